@@ -39,10 +39,6 @@ void TmoxOCalculo::ConfigurarPathXML() { NaoDisponivel("TmoxOCalculo.ConfigurarP
 void TmoxOCalculo::GerarIDCalculo() { NaoDisponivel("TmoxOCalculo.GerarIDCalculo"); }
 void TmoxOCalculo::ExecutarCalculoPatronaleSocial() { NaoDisponivel("TmoxOCalculo.ExecutarCalculoPatronaleSocial"); }
 void TmoxOCalculo::SincronizarVrozIRRF0561() { NaoDisponivel("TmoxOCalculo.SincronizarVrozIRRF0561"); }
-void TmoxOCalculo::AtualizarEtapaCalcAutoComErro(int codigoEmpresa, const std::string& mensagem) { NaoDisponivel("TmoxOCalculo.AtualizarEtapaCalcAutoComErro"); }
-void TmoxOCalculo::AtualizarEtapaCalcAutoComAdvertencia(int codigoEmpresa, const std::string& mensagem) { NaoDisponivel("TmoxOCalculo.AtualizarEtapaCalcAutoComAdvertencia"); }
-void TmoxOCalculo::AtualizarEtapaCalcAutoComErroTodasEmp(const std::string& mensagem) { NaoDisponivel("TmoxOCalculo.AtualizarEtapaCalcAutoComErroTodasEmp"); }
-void TmoxOCalculo::AtualizarEtapaCalcAutoComAdvertenciaTodasEmp(const std::string& mensagem) { NaoDisponivel("TmoxOCalculo.AtualizarEtapaCalcAutoComAdvertenciaTodasEmp"); }
 int TmoxOCalculo::PegarEtapaCalc() { NaoDisponivel("TmoxOCalculo.PegarEtapaCalc"); }
 int TmoxOCalculo::PegarEmpresa() { NaoDisponivel("TmoxOCalculo.PegarEmpresa"); }
 bool TmoxOCalculo::ExecutarSQLVerificandoConfiguracaoEmpresa() { NaoDisponivel("TmoxOCalculo.ExecutarSQLVerificandoConfiguracaoEmpresa"); }

@@ -3,7 +3,6 @@
 
 // Steps of the general load whose loaders are not built yet.
 void TmoxOCalculo::CarregarCursorSindicato() { NaoDisponivel("TmoxOCalculo.CarregarCursorSindicato"); }
-void TmoxOCalculo::CarregarCursorCadastroPreLiminar() { NaoDisponivel("TmoxOCalculo.CarregarCursorCadastroPreLiminar"); }
 void TmoxOCalculo::CarregarCursorFuncAvPrevAPT() { NaoDisponivel("TmoxOCalculo.CarregarCursorFuncAvPrevAPT"); }
 void TmoxOCalculo::CarregarCursorNotEvento() { NaoDisponivel("TmoxOCalculo.CarregarCursorNotEvento"); }
 void TmoxOCalculo::CarregarCursorRescisoesDissidio() { NaoDisponivel("TmoxOCalculo.CarregarCursorRescisoesDissidio"); }

@@ -25,6 +25,37 @@ struct TnTipoMensagemEnum : TnEnumTipo<TnTipoMensagem, TnTipoMensagemEnum> {
   static const std::vector<std::string>& GetArrayIdentifiers();
 };
 
+// Steps of the automated payroll calculation; the number is what the step
+// status table stores.
+enum TnEtapaCalcAuto : int {
+  tNenhum = 0,
+  tPreCheck = 1,
+  tCriarPeriodoCalculo = 2,
+  tCalculoFolha = 3,
+  tCalculoGPS = 4,
+  tCalculoIRRF = 5,
+  tCalculoPIS = 6,
+  tCalculoSindical = 7,
+  tArquivoSefip = 8,
+  tCarregarPeriodoCalculoBase = 9,
+  tExecutarContabilizacao = 10,
+  tImprimirGPS = 11,
+  tImprimirHolerite = 12,
+  tImprimirSindical = 13,
+  tGeracaoEventoeSocial = 14,
+  tGeracaoExportSal = 15,
+  tGeracaoProvisoes = 16,
+};
+
+// Status of one company's step in an automated run, stored as a small integer.
+enum TnStatusEtapaCalcAuto : int {
+  tsecaNenhum = 0,
+  tsecaProcessando = 1,
+  tsecaConcluidoAdvertencia = 2,
+  tsecaErro = 3,
+  tsecaConcluido = 4,
+};
+
 // Origin of a stored row; stored as the ordinal.
 enum class TnOrigemDado : int { nodDigitado = 0, nodSistema = 1, nodImportado = 2 };
 struct TnOrigemDadoEnum : TnEnumTipo<TnOrigemDado, TnOrigemDadoEnum> {

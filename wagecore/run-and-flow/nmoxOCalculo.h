@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Enums.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/Variant.h"
 #include "platform/data/Params.h"
@@ -36,8 +37,8 @@ class TDadoProced {
   std::unique_ptr<TmoxOProcedBase> Instancia;
 };
 
-// Steps of the automated payroll pipeline and their status.
-enum TnEtapaCalcAuto : std::uint8_t { tCalculoFolha = 3, tExecutarContabilizacao = 10 };
+// Steps of the automated payroll pipeline.
+using pl::TnEtapaCalcAuto;
 
 class TmoxOCalculo {
  public:

@@ -1,8 +1,40 @@
+// Marks of the run on the automated payroll pipeline: a warning or an error
+// for one company's step, or for the step of every company of the pipeline.
+#include "platform/brand/CalcAutoEtapaEmp.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
-void TmoxOCalculo::AtualizarEtapaCalcAutoComErro(int codigoEmpresa, const std::string& mensagem) { NaoDisponivel("TmoxOCalculo.AtualizarEtapaCalcAutoComErro"); }
-void TmoxOCalculo::AtualizarEtapaCalcAutoComAdvertencia(int codigoEmpresa, const std::string& mensagem) { NaoDisponivel("TmoxOCalculo.AtualizarEtapaCalcAutoComAdvertencia"); }
-void TmoxOCalculo::AtualizarEtapaCalcAutoComErroTodasEmp(const std::string& mensagem) { NaoDisponivel("TmoxOCalculo.AtualizarEtapaCalcAutoComErroTodasEmp"); }
-void TmoxOCalculo::AtualizarEtapaCalcAutoComAdvertenciaTodasEmp(const std::string& mensagem) { NaoDisponivel("TmoxOCalculo.AtualizarEtapaCalcAutoComAdvertenciaTodasEmp"); }
+namespace {
+
+// The run's own step: accounting while a provision is calculated.
+pl::TnEtapaCalcAuto EtapaDoCalculo(const TCalculoContainer& c) {
+  return c.FCalculandoProvisao ? pl::tExecutarContabilizacao : pl::tCalculoFolha;
+}
+
+}  // namespace
+
+void TmoxOCalculo::AtualizarEtapaCalcAutoComErro(int codigoEmpresa, const std::string& mensagem) {
+  const TCalculoContainer& c = *FContainer;
+  pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(codigoEmpresa == 0 ? c.FCodigoEmpresa : codigoEmpresa,
+                                                            EtapaDoCalculo(c), pl::tsecaErro, mensagem);
+}
+
+void TmoxOCalculo::AtualizarEtapaCalcAutoComAdvertencia(int codigoEmpresa, const std::string& mensagem) {
+  const TCalculoContainer& c = *FContainer;
+  pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(codigoEmpresa == 0 ? c.FCodigoEmpresa : codigoEmpresa,
+                                                            EtapaDoCalculo(c), pl::tsecaConcluidoAdvertencia,
+                                                            mensagem);
+}
+
+void TmoxOCalculo::AtualizarEtapaCalcAutoComErroTodasEmp(const std::string& mensagem) {
+  pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigTodasEmp(EtapaDoCalculo(*FContainer), pl::tsecaErro,
+                                                                    mensagem);
+}
+
+void TmoxOCalculo::AtualizarEtapaCalcAutoComAdvertenciaTodasEmp(const std::string& mensagem) {
+  pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigTodasEmp(EtapaDoCalculo(*FContainer),
+                                                                    pl::tsecaConcluidoAdvertencia, mensagem);
+}
+
 void TmoxOCalculo::CarregarCursorCadastroPreLiminar() { NaoDisponivel("TmoxOCalculo.CarregarCursorCadastroPreLiminar"); }

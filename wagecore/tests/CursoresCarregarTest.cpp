@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
@@ -31,6 +33,7 @@ class CursoresCarregar : public ::testing::TestWithParam<pl::TTipoCon> {
   }
   void TearDown() override {
     pl::SetEhCalcAutoFolha(false);
+    pl::LiberarControleCalcAutoEtapaEmp();
     calculo_.reset();
     pl::FecharConexao();
     db_.reset();
@@ -171,6 +174,39 @@ TEST_P(CursoresCarregar, EmpresaComCalculoEmCompetenciaPosteriorSoNoCalculoAutom
     EXPECT_EQ(calc.TemEmpComCalcCompetPosterior(1), caso.temPosterior) << pl::MonthOf(caso.compet) << "/" << caso.tipo;
     EXPECT_FALSE(calc.TemEmpComCalcCompetPosterior(2));
   }
+}
+
+TEST_P(CursoresCarregar, CalculoAutomaticoRegistraEmpresaComCalculoPosteriorUmaVezComoErroDaEtapa) {
+  fab_.Periodo({1, 2, 1, pl::EncodeDate(2024, 4, 1)});
+  Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1, 2)");
+  pl::SetEhCalcAutoFolha(true);
+  pl::TnClientDataSet empresas;
+  empresas.AddField("CODIGOEMPRESA", pl::ftInteger);
+  empresas.CreateDataSet();
+  empresas.AppendRecord({1});
+  empresas.AppendRecord({2});
+  pl::TnMoxCalcAutoEtapaEmp& etapas = pl::ControleCalcAutoEtapaEmp();
+  etapas.CodigoConfig = 1;
+  etapas.IniciarControleEtapas(empresas, ";1;2;9;3;4");
+
+  TmoxOCalculo& calc = Calculo(tncfNormal, pl::EncodeDate(2024, 3, 1));
+  pl::TnAviso avisos;
+  calc.Container().FGerenteAviso = &avisos;
+  calc.CarregarCursorEmpComCalcCompetPosterior();
+  calc.VerificarEmpComCalcCompetPosterior();
+
+  EXPECT_EQ(avisos.TotalAvisos(pl::ntMsgErro), 1);
+  EXPECT_NE(avisos.ParaTexto().find("Empresa possui cálculo em períodos posteriores."), std::string::npos);
+  EXPECT_EQ(etapas.PegarStatusEtapa(1, pl::tCalculoFolha), pl::tsecaErro);
+  EXPECT_EQ(etapas.PegarTextoEtapa(1, pl::tCalculoFolha), "Empresa possui cálculo em períodos posteriores.");
+  EXPECT_EQ(etapas.PegarStatusEtapa(2, pl::tCalculoFolha), pl::tsecaNenhum);
+  // The employee loop passes over company 1 and calculates company 2.
+  EXPECT_TRUE(calc.TemEmpComCalcCompetPosterior(1));
+  EXPECT_FALSE(calc.TemEmpComCalcCompetPosterior(2));
+  // The failed step keeps company 1 out of the steps after it.
+  EXPECT_FALSE(etapas.PodeIrProximaEtapaCalcAuto(1, pl::tCalculoGPS));
+  EXPECT_TRUE(etapas.PodeIrProximaEtapaCalcAuto(2, pl::tCalculoGPS));
+  calc.Container().FGerenteAviso = nullptr;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Loaders of the employee records and settings the calculation and the
 // personnel notifications read: acquisition periods, vacation programme,
 // stability periods, working-time reduction agreements, notices of
-// dismissal, instalment settings of the periods and notification settings.
+// dismissal, preliminary registrations, instalment settings of the periods
+// and notification settings.
 #include <string>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialS2190.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -205,4 +207,12 @@ void TmoxOCalculo::CarregarCursorFuncExameMedico() {
   c.FcurFuncExameMedico = ExecutarSQLTemp(s, "FuncExameMedico", pl::Variant(), true, false, {});
   c.FcurFuncExameMedicoClone = pl::CloneCDS(*c.FcurFuncExameMedico, true);
   c.FcurFuncExameMedicoClone->SetIndexFieldNames("CODIGOEMPRESA;CodigoFuncContr;DATAREALIZADO");
+}
+
+// Preliminary registrations of the run's companies not yet linked to a
+// contract; the company change of the run lists them as warnings.
+void TmoxOCalculo::CarregarCursorCadastroPreLiminar() {
+  TCalculoContainer& c = *FContainer;
+  c.FcurCadastrosPreLiminar = ExecutarSQLTemp(pl::TnSQLeSocialS2190::PegarSqlCadastroPreliminarCalculo(),
+                                              "CadastrosPreLiminar", pl::Variant(), true, false, {});
 }

@@ -1,7 +1,6 @@
 // Marks of the run on the automated payroll pipeline: a warning or an error
 // for one company's step, or for the step of every company of the pipeline.
 #include "platform/brand/CalcAutoEtapaEmp.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -37,4 +36,3 @@ void TmoxOCalculo::AtualizarEtapaCalcAutoComAdvertenciaTodasEmp(const std::strin
                                                                     pl::tsecaConcluidoAdvertencia, mensagem);
 }
 
-void TmoxOCalculo::CarregarCursorCadastroPreLiminar() { NaoDisponivel("TmoxOCalculo.CarregarCursorCadastroPreLiminar"); }

@@ -323,3 +323,29 @@ TEST_P(CursoresPeriodo, MovimentoIntermitenteDeCadaFuncionarioReexecutado) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(CursoresPeriodo, CadastrosPreliminaresNaoIntegradosSoDasEmpresasDoCalculo) {
+  struct TPre {
+    int empresa, contrato;
+    const char* cpf;
+    const char* nome;
+    const char* integrado;
+  };
+  for (const TPre& p : {TPre{1, 50, "22233344405", "ANA", "0"}, TPre{1, 51, "11122233396", "BETO", "0"},
+                        TPre{1, 52, "33344455501", "CAIO", "1"}, TPre{2, 50, "44455566602", "DORA", "0"}})
+    Sql("INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, CPFFUNC, NOMEFUNC, INTEGRADOFUNCCONTRATO) "
+        "VALUES (:E, :C, :CPF, :N, :I)",
+        pl::VarArrayOf({p.empresa, p.contrato, p.cpf, p.nome, p.integrado}));
+  TmoxOCalculo& calc = Calculo();
+  calc.CarregarCursorCadastroPreLiminar();
+  pl::TnClientDataSet& ds = *calc.Container().FcurCadastrosPreLiminar;
+  std::vector<std::string> linhas;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    linhas.push_back(ds.FieldByName("CODIGOEMPRESA")->AsString() + ":" + ds.FieldByName("CPFFUNC")->AsString() + ":" +
+                     ds.FieldByName("NOMEFUNC")->AsString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"1:11122233396:BETO", "1:22233344405:ANA"}));
+}
+
+}  // namespace

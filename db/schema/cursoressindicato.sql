@@ -1,6 +1,7 @@
 -- Legal and union tables read when a calculation loads its input: family
 -- allowance bands, rates of other entities by FPAS code, the selections a
--- union applies to, and the annuity (seniority bonus) history of a contract.
+-- union applies to, the annuity (seniority bonus) history of a contract and
+-- the normative rules of a union.
 
 -- Family-allowance bands in force from DATAINICIAL: the quota paid per child
 -- to remunerations between LIMITEDE and LIMITEATE.
@@ -134,4 +135,26 @@ CREATE TABLE ANUIDADEITEM (
   VALORMINIMO NUMERIC(18,2),
   VALORMAXIMO NUMERIC(18,2),
   CONSTRAINT PK_ANUIDADEITEM PRIMARY KEY (CODIGOANUIDADE, DATAINICIAL, QTDEANOS, QTDMES)
+);
+
+-- Normative rules of a union from DATAINICIAL (in force from DATAEFEITO): the
+-- basic normative salary (the floor), which details set normative salaries
+-- (by months of service, age, position, category, schedule; flags '0'/'1')
+-- and the hour rules of monthly-paid (HORAMENSAL) and hourly-paid
+-- (HORAHORISTA) salaries. A collective-agreement adjustment records its
+-- rules under its code; the union's own rules have code 0.
+CREATE TABLE SINDNORMATIVO (
+  CODIGOSINDDISSIDIO INTEGER NOT NULL,
+  CODIGOSIND INTEGER NOT NULL,
+  DATAINICIAL DATE NOT NULL,
+  DATAEFEITO DATE,
+  NORMATBASICO NUMERIC(16,2),
+  TEMPOSERVICO CHAR(1),
+  IDADE CHAR(1),
+  CARGOFUNCAO CHAR(1),
+  CATEGORIA CHAR(1),
+  ESCALA CHAR(1),
+  HORAMENSAL SMALLINT,
+  HORAHORISTA SMALLINT,
+  CONSTRAINT PK_SINDNORMATIVO PRIMARY KEY (CODIGOSINDDISSIDIO, CODIGOSIND, DATAINICIAL)
 );

@@ -21,7 +21,9 @@ CREATE TABLE SINDICATO (
 
 -- Collective agreements of a union from their effective date; MESDATABASE
 -- the month of the base date, DIVMEDIA13INTEGRAL the divisor of the averages
--- of a full 13th salary.
+-- of a full 13th salary. The settings below are what the calculation reads
+-- of the union (flags '0'/'1'; times of day in minutes; percentages of
+-- 0-100).
 CREATE TABLE SINDCONVENCAO (
   CODIGOSIND INTEGER NOT NULL,
   DATAEFEITO DATE NOT NULL,
@@ -34,6 +36,88 @@ CREATE TABLE SINDCONVENCAO (
   DIVMEDIA13INTEGRAL SMALLINT,
   CODIGOANUIDADE INTEGER,
   ANUIDADETEMPOSERVICO INTEGER,
+  -- Night work: the night period, its additional and how it is paid
+  -- (TIPOADICNOTURNO 2: by hour averages), its continuation ("1", "2") up to
+  -- a limit time.
+  HORAINICIONOTURNO INTEGER,
+  HORAFINALNOTURNO INTEGER,
+  PERCADICNOT NUMERIC(16,6),
+  TIPOADICNOTURNO SMALLINT,
+  CONTINUAHORARIONOTURNO CHAR(1),
+  HORALIMITENOTURNO INTEGER,
+  -- Vacation: pay form of monthly-paid (1-5) and hourly-paid (1-3)
+  -- employees, twelfths by calendar months of the acquisition period
+  -- (CONTRPERAQUIS 1), days that earn a twelfth, least twelfths of a
+  -- proportional vacation, amounts of agreement differences in the month the
+  -- receipt starts (2).
+  TIPOPGTOFERIASMENSAL SMALLINT,
+  TIPOPGTOFERIASHORISTA SMALLINT,
+  CONTRPERAQUIS SMALLINT,
+  DIASAVOFERIAS SMALLINT,
+  MINAVOSFERIASPROP SMALLINT,
+  FERIASDISSIDIOMESRECIBO SMALLINT,
+  -- 13th salary: advance percentage and month rule (1-12, 13-15), whether an
+  -- advance already paid allows a complement, days that keep a month's
+  -- twelfth, admission year counted up to December, rule of an admission in
+  -- February (1, 2).
+  PERCADTO NUMERIC(16,6),
+  MESADTO13 SMALLINT,
+  PERMCOMPL CHAR(1),
+  DIASAVO13SAL SMALLINT,
+  AVOS13ADMATEDEZ CHAR(1),
+  REGRAADMFEVEREIRO SMALLINT,
+  -- Terminations: the returned notice days count, the termination date is
+  -- extended by a count of days, an early end of a fixed-term contract is
+  -- projected.
+  SOMADIASAVISOREAVIDO CHAR(1),
+  PRORROGADATARESCISAO CHAR(1),
+  PROJETAFIMCONTREXP CHAR(1),
+  -- Averages of hours (overtime) and of values: months, divisor, greatest
+  -- months, kind, disregard of the smallest month; calendar-year limit and
+  -- averages in the 13th advance; provision (2: the provision month counts)
+  -- and termination (1 last month, 3 last month or greater) rules; currency
+  -- and its conversion day (1-6); the event over itself.
+  MESESMEDIAHORAEXT SMALLINT,
+  DIVISORMEDIAHORAEXT SMALLINT,
+  MAIORESMEDIAHORAEXT SMALLINT,
+  TIPOMEDIAHORAEXT SMALLINT,
+  DESCMENORHORAMEDIA CHAR(1),
+  MESESMEDIAVALVAR SMALLINT,
+  DIVISORMEDIAVALVAR SMALLINT,
+  MAIORESMEDIAVALVAR SMALLINT,
+  TIPOMEDIAVALVAR SMALLINT,
+  DESCMENORVALMEDIA CHAR(1),
+  MEDIA13ANOCIVIL CHAR(1),
+  MEDIAADTO13 CHAR(1),
+  TIPOMEDIAPROVISAO SMALLINT,
+  TIPOMEDIARESCISAO SMALLINT,
+  DIACONVERSAO SMALLINT,
+  CALCEVENTOSOBRESI CHAR(1),
+  -- Attendance award: form (1-7), tolerance (days or minutes), percentage
+  -- or amount, situations disregarded (one flag per situation code).
+  TIPOASSIDUIDADE SMALLINT,
+  TOLERANCIAASSIDUIDADE INTEGER,
+  VALORASSIDUIDADE NUMERIC(16,6),
+  SITDESCONSASSIDUIDADE VARCHAR(200),
+  -- Cash shortage: kind (1 percentage, 2 days, 3 value), figure, limits.
+  TIPOQUEBRACAIXA SMALLINT,
+  VALORQUEBRACAIXA NUMERIC(16,6),
+  TETOMINIMOQUEBRACAIXA NUMERIC(16,2),
+  TETOMAXIMOQUEBRACAIXA NUMERIC(16,2),
+  -- Day-care allowance: who (2 women, 3 everyone), form (0 percentage,
+  -- 1 days, 2 hours value, 3 days of proportional notice), limits, figure.
+  TIPOAUXCRECHE SMALLINT,
+  FORMAAUXCRECHE SMALLINT,
+  VALORMINAUXCRECHE NUMERIC(16,2),
+  VALORMAXAUXCRECHE NUMERIC(16,2),
+  PERCAUXCRECHE NUMERIC(16,6),
+  -- Award every given number of years of service: counting mode and years.
+  TIPOCONTAGEMPREMIO SMALLINT,
+  ANOSPREMIO SMALLINT,
+  -- Days before the base month in which the notice indemnity is paid;
+  -- schedule form of hourly-paid employees in the 13th salary.
+  DIASANTDATABASE SMALLINT,
+  FORMAESCALAHORISTA SMALLINT,
   CONSTRAINT PK_SINDCONVENCAO PRIMARY KEY (CODIGOSIND, DATAEFEITO)
 );
 

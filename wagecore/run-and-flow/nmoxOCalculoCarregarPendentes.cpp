@@ -2,7 +2,6 @@
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 // Steps of the general load whose loaders are not built yet.
-void TmoxOCalculo::CarregarCursorSindicato() { NaoDisponivel("TmoxOCalculo.CarregarCursorSindicato"); }
 void TmoxOCalculo::CarregarCursorFuncAvPrevAPT() { NaoDisponivel("TmoxOCalculo.CarregarCursorFuncAvPrevAPT"); }
 void TmoxOCalculo::CarregarCursorNotEvento() { NaoDisponivel("TmoxOCalculo.CarregarCursorNotEvento"); }
 void TmoxOCalculo::CarregarCursorRescisoesDissidio() { NaoDisponivel("TmoxOCalculo.CarregarCursorRescisoesDissidio"); }

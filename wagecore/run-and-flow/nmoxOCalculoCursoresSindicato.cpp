@@ -1,8 +1,10 @@
 // Loaders of the legal and union tables of the run: IRRF, INSS and
 // family-allowance tables, holidays, other-entity rates by FPAS code, the
-// companies' eSocial configuration, union selections and the annuity
-// history of the run's employees.
+// companies' eSocial configuration, the union settings, union selections and
+// the annuity history of the run's employees.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
@@ -12,6 +14,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -27,6 +30,11 @@ pl::TDateTime DataHistorico(pl::MapField TMapHisCalculo::*campo) {
   const pl::MapField& f = MapHisCalculo->*campo;
   if (!f.Bound() || f.Field()->IsNull()) return 0;
   return f.Field()->AsDateTime();
+}
+
+// A column of the history's current row as it stands (null stays null).
+pl::Variant Valor(const pl::MapField& f) {
+  return f.Bound() && !f.Field()->IsNull() ? f.Field()->AsVariant() : pl::Variant();
 }
 
 }  // namespace
@@ -95,6 +103,35 @@ void TmoxOCalculo::CarregarCursorESocialCFG() {
       "where E.DATAINICIAL = (select max(X.DATAINICIAL) from ESOCIALCFG X where X.CODIGOEMPRESA = E.CODIGOEMPRESA "
       "and X.DATAINICIAL <= :pData) order by E.CODIGOEMPRESA";
   c.FcurESocialCFG = ExecutarSQL(s, "curESocialCFG", Data(c.FDataFinal), true, false);
+}
+
+// ---- Union settings ---------------------------------------------------------------------------
+
+void TmoxOCalculo::CarregarCursorSindicato() {
+  TCalculoContainer& c = *FContainer;
+  // Agreement and vacation periods re-read the union's rules at the versions
+  // recorded for the employee's monthly calculation; without a recorded row
+  // (or any other period) the rules in force at the period's end.
+  std::vector<pl::Variant> datas(8, Data(c.FDataFinal));
+  pl::Variant dissidio = c.FCodigoSindDissidioEmp;
+  if (c.PeriodoEhDissidioColetivoOUFerias() && MapHisCalculo != nullptr &&
+      container_busca::Localizar(c.FcurHisCalculoMensal, {c.FCodigoEmpresa, c.FCodigoFuncContr})) {
+    TMapHisCalculo& h = *MapHisCalculo;
+    const pl::MapField* campos[] = {&h.DataSindconvencao, &h.DataSindcontrib1, &h.DataSindcontrib2,
+                                    &h.DataSindcontrib3,  &h.DataSindcontrib4, &h.DataSindcontrib5,
+                                    &h.DataSindcontrib6,  &h.DataSindNormativo};
+    for (std::size_t i = 0; i < datas.size(); ++i) datas[i] = Valor(*campos[i]);
+    dissidio = Valor(h.CodigoSindDissidio);
+  }
+  std::vector<pl::Variant> valores = datas;
+  valores.push_back(dissidio);
+  const std::string coluna = c.CalcularHistoricoPelaDataEfeito() ? "DataEfeito" : "DataInicial";
+  const std::string s = pl::Format(pl::PegarSQL("Sindicato06"), {coluna});
+  pl::DestruirSQL(c.curSindicato);
+  c.curSindicato = ExecutarSQLTemp(s, "Sindicato", pl::Variant(std::move(valores)), true, false, {});
+  // Positioned per employee by a key search on the union code.
+  c.curSindicato->SetIndexFieldNames("CODIGOSIND");
+  c.curSindicato->First();
 }
 
 // ---- Union selections and annuity history ------------------------------------------------------

@@ -117,7 +117,11 @@ CREATE TABLE RESCISAORATEIO (
 
 -- Situations (kinds of leave and absence). PERDEFERIAS: 1 the leave counts
 -- against the vacation, 2 paid leave. DIMINUIVALETRANSP '1': a day in the
--- situation loses the transport voucher.
+-- situation loses the transport voucher. PORESCALAMENS / PORESCALAHORISTA 1:
+-- the situation's hours follow the work scale for monthly / hourly paid
+-- employees; DSRAFASTAMENTO: the weekly-rest setting of a leave in it;
+-- SALDOSALARIO 1: its days count in the salary balance; HORAUTIL '1': its
+-- hours are useful hours.
 CREATE TABLE SITUACAO (
   CODIGOSIT INTEGER NOT NULL,
   DESCRSIT VARCHAR(60),
@@ -129,6 +133,11 @@ CREATE TABLE SITUACAO (
   CONSIDERAAVO13MEDIA CHAR(1),
   AFASTAMENTOESOCIAL VARCHAR(2),
   DIMINUIVALETRANSP CHAR(1),
+  PORESCALAMENS SMALLINT,
+  PORESCALAHORISTA SMALLINT,
+  DSRAFASTAMENTO CHAR(1),
+  SALDOSALARIO SMALLINT,
+  HORAUTIL CHAR(1),
   CONSTRAINT PK_SITUACAO PRIMARY KEY (CODIGOSIT)
 );
 

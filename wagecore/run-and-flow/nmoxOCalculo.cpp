@@ -53,9 +53,6 @@ void TmoxOCalculo::CarregarSQLAposLimparCalculo() { NaoDisponivel("TmoxOCalculo.
 void TmoxOCalculo::carregarSQLProfessor() { NaoDisponivel("TmoxOCalculo.carregarSQLProfessor"); }
 void TmoxOCalculo::CarregarCursorReciboFeriasContratoVerdeAmarelo() { NaoDisponivel("TmoxOCalculo.CarregarCursorReciboFeriasContratoVerdeAmarelo"); }
 void TmoxOCalculo::CarregarSQLPorEmpresa() { NaoDisponivel("TmoxOCalculo.CarregarSQLPorEmpresa"); }
-void TmoxOCalculo::CarregarCursoresEventos(bool refresh) { NaoDisponivel("TmoxOCalculo.CarregarCursoresEventos"); }
-void TmoxOCalculo::CarregarCursorEvento(bool refresh) { NaoDisponivel("TmoxOCalculo.CarregarCursorEvento"); }
-void TmoxOCalculo::CarregarCursorEventoSelecao(bool refresh) { NaoDisponivel("TmoxOCalculo.CarregarCursorEventoSelecao"); }
 void TmoxOCalculo::CarregarCursorReciboUmTercoPago() { NaoDisponivel("TmoxOCalculo.CarregarCursorReciboUmTercoPago"); }
 void TmoxOCalculo::CarregarCursorParaDissidioColetivo() { NaoDisponivel("TmoxOCalculo.CarregarCursorParaDissidioColetivo"); }
 void TmoxOCalculo::CarregarConvocacaoIntermitente() { NaoDisponivel("TmoxOCalculo.CarregarConvocacaoIntermitente"); }
@@ -63,10 +60,8 @@ void TmoxOCalculo::CarregarCfgEmpresaOpcao() { NaoDisponivel("TmoxOCalculo.Carre
 void TmoxOCalculo::CarregarCriticaFuncOutroCont() { NaoDisponivel("TmoxOCalculo.CarregarCriticaFuncOutroCont"); }
 void TmoxOCalculo::CarrregarOutrosContratosValidacoes() { NaoDisponivel("TmoxOCalculo.CarrregarOutrosContratosValidacoes"); }
 void TmoxOCalculo::PrepararPlanoSaudeFaixa() { NaoDisponivel("TmoxOCalculo.PrepararPlanoSaudeFaixa"); }
-bool TmoxOCalculo::AtualizarEventosRefresh() { NaoDisponivel("TmoxOCalculo.AtualizarEventosRefresh"); }
 void TmoxOCalculo::VirtualizarPeriodoCalculoParaMedias() { NaoDisponivel("TmoxOCalculo.VirtualizarPeriodoCalculoParaMedias"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
-void TmoxOCalculo::ClonaCurEvento() { NaoDisponivel("TmoxOCalculo.ClonaCurEvento"); }
 void TmoxOCalculo::ClonarCursorEventoVariavel() { NaoDisponivel("TmoxOCalculo.ClonarCursorEventoVariavel"); }
 pl::TDateTime TmoxOCalculo::PegarDataPgtoRescComplSeDentroPeriodo() { NaoDisponivel("TmoxOCalculo.PegarDataPgtoRescComplSeDentroPeriodo"); }
 void TmoxOCalculo::SQLRescisao(int codigoEmpresa, const std::string& contratos, int complementar) { NaoDisponivel("TmoxOCalculo.SQLRescisao"); }

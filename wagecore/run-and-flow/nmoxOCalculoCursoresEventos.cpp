@@ -1,4 +1,5 @@
-// Loaders of the calculation object for the personalised procedures, the
+// Loaders of the calculation object for the event configuration (from the
+// process-wide event caches) and its clones, the personalised procedures, the
 // standard fixed events, the judicial pensions, the union contributions and
 // time-of-service rules, the calculation periods of the run's companies and
 // the companies that already have a calculation in a later competence.
@@ -8,8 +9,10 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/event-cache/EventoCache.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -31,6 +34,60 @@ bool PodeValidarEmpComCalcCompetPosterior(const TCalculoContainer& c) {
 }
 
 }  // namespace
+
+// ---- Event configuration ---------------------------------------------------------------------
+
+bool TmoxOCalculo::AtualizarEventosRefresh() {
+  const pl::Variant versao = pl::nDMSQLDataSet().PegarValorCampo("OPCAOSISTEMA", "VERSAOEVENTOMOX", "");
+  return AtualizarEventos(pl::VarToIntDef(versao, 0));
+}
+
+void TmoxOCalculo::CarregarCursoresEventos(bool refresh) {
+  TCalculoContainer& c = *FContainer;
+  c.FCloneCurBaseEvento.reset();  // shares the rows being replaced
+  c.FcurEventoTpContr = PegarEventoTpContr(refresh);
+  c.FcurEventoTipoCalc = PegarEventoTipoCalc(refresh);
+  c.FcurEventoSituacao = PegarEventoSituacao(refresh);
+  c.FcurEventoSubst = PegarEventoSubst(refresh);
+  c.FcurEventoBase = PegarEventoBase(refresh);
+  c.FcurSituacao = PegarSituacao(refresh);
+  // Formulas are always read again.
+  c.FcurEventoFormula = PegarEventoFormula(true);
+  c.FcurEventoFormulaCampo = PegarEventoFormulaCampo(true);
+}
+
+void TmoxOCalculo::CarregarCursorEvento(bool refresh) {
+  TCalculoContainer& c = *FContainer;
+  c.FCloneCurEvento.reset();
+  c.FCloneCurEventoOrdem.reset();
+  c.FCloneCurEventoEstrut.reset();
+  c.FCloneCurEventoProced90.reset();
+  c.FcurEvento = c.FCodigoTipoCalc == tncfFolhaComplAgrup ? PegarEventoAgrupado(refresh) : PegarEvento(refresh);
+  ClonaCurEvento();
+}
+
+void TmoxOCalculo::CarregarCursorEventoSelecao(bool refresh) {
+  FContainer->FcurEventoSelecao = PegarEventoSelecao(refresh);
+}
+
+void TmoxOCalculo::ClonaCurEvento() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FcurEventoBase) {
+    c.FCloneCurBaseEvento = pl::CloneCDS(*c.FcurEventoBase, true);
+    c.FCloneCurBaseEvento->SetIndexFieldNames("CODIGOEVENTOUTIL");
+  }
+  if (!c.FcurEvento) return;
+  pl::TnClientDataSet& ev = *c.FcurEvento;
+  c.FCloneCurEvento = pl::CloneCDS(ev, true);
+  c.FCloneCurEvento->SetIndexFieldNames("CODIGOEVENTO");
+  c.FCloneCurEventoOrdem = pl::CloneCDS(ev, true);
+  c.FCloneCurEventoOrdem->SetIndexFieldNames("ORDEMCALCULO;CODIGOEVENTO");
+  c.FCloneCurEventoEstrut = pl::CloneCDS(ev, true);
+  c.FCloneCurEventoEstrut->SetIndexFieldNames("CODIGOESTRUT");
+  c.FCloneCurEventoProced90 = pl::CloneCDS(ev, true);
+  c.FCloneCurEventoProced90->SetIndexFieldNames("CODIGOPROCED;CODIGOEVENTO");
+  c.FCloneCurEventoProced90->SetRange({pl::Variant(90)}, {pl::Variant(90)});
+}
 
 // ---- Personalised procedures and standard fixed events ----------------------------------
 

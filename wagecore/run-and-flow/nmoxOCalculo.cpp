@@ -64,8 +64,6 @@ void TmoxOCalculo::VirtualizarPeriodoCalculoParaMedias() { NaoDisponivel("TmoxOC
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
 void TmoxOCalculo::ClonarCursorEventoVariavel() { NaoDisponivel("TmoxOCalculo.ClonarCursorEventoVariavel"); }
 pl::TDateTime TmoxOCalculo::PegarDataPgtoRescComplSeDentroPeriodo() { NaoDisponivel("TmoxOCalculo.PegarDataPgtoRescComplSeDentroPeriodo"); }
-void TmoxOCalculo::SQLRescisao(int codigoEmpresa, const std::string& contratos, int complementar) { NaoDisponivel("TmoxOCalculo.SQLRescisao"); }
-void TmoxOCalculo::SQLRescisaoMovim(int codigoEmpresa, const std::string& funcionarios) { NaoDisponivel("TmoxOCalculo.SQLRescisaoMovim"); }
 void TmoxOCalculo::SQLReciboFerias() { NaoDisponivel("TmoxOCalculo.SQLReciboFerias"); }
 void TmoxOCalculo::SQLCalculoEvento() { NaoDisponivel("TmoxOCalculo.SQLCalculoEvento"); }
 void TmoxOCalculo::SQLFGTS() { NaoDisponivel("TmoxOCalculo.SQLFGTS"); }

@@ -1,0 +1,118 @@
+-- Terminations of the calculation run.
+--
+-- Rescisao01 gives one row per termination (RESCISAO) of the company,
+-- contract and complement, with the cause's flags; callers read it BY
+-- POSITION (Rescisao01Simul has the same layout over RESCISAOSIMUL). The
+-- run replaces the phrase "and A.CodigoFuncContr = :CodigoFuncContr" by its
+-- contract selection and, in a tax recalculation, drops
+-- "and A.Complementar = :Complementar". Flags are '1' for yes.
+--
+-- pos  column                  meaning
+--   0  CODIGOEMPRESA           company (key)
+--   1  CODIGOFUNCCONTR         contract (key)
+--   2  COMPLEMENTAR            complement number (key; 1 the termination itself)
+--   3  DIASPGTOMES             days to pay of the termination month
+--   4  DIASAVISOPREVIO         indemnified notice days
+--   5  DIASAVISOREAVIDO        notice days given back (reavido)
+--   6  DIASESTABILIDADE        stability days
+--   7  DIASGRATIFICACAO        gratification days
+--   8  DATARESC                termination date
+--   9  DATAAVISOPREVIO         notice date (start of the projection)
+--  10  FGTSMESANT              FGTS of earlier competences in the previous-month value (1, 2)
+--  11  CODIGOPERCALCULO        period of a collective-agreement termination
+--  12  TERMEXPFUNCMENOSANO     employee ends the fixed term, below one year
+--  13  TERMEXPFUNCMAISANO      employee ends the fixed term, one year on
+--  14  TERMEXPEMPMENOSANO      company ends the fixed term, below one year
+--  15  TERMEXPEMPMAISANO       company ends the fixed term, one year on
+--  16  INDENIZANTESOPCAO       indemnity for service before the FGTS option
+--  17  GRATIFMAISANO           gratification, more than one year of service
+--  18  GRATIFMENOSANO          gratification, one year or less
+--  19  INDENIZADICMAISANO      additional indemnity before the base date, more than one year
+--  20  INDENIZADICMENOSANO     additional indemnity before the base date, the others
+--  21  PERCMULTAFGTS           FGTS fine percentage (0 no fine)
+--  22  PERCMULTAADICFGTS       additional FGTS fine percentage
+--  23  SALDOFGTS               FGTS balance, base of the fine
+--  24  PAGAFERIASVENC          pays overdue vacation
+--  25  PAGAFERIASPROPMENOSANO  pays proportional vacation, below one year
+--  26  PAGA13MENOSANO          13th due, service below one year
+--  27  PAGA13MAISANO           13th due, one year or more
+--  28  PAGA13AVISOMENOSANO     13th on the indemnified notice, below one year
+--  29  PAGA13AVISOMAISANO      13th on the indemnified notice, one year or more
+--  30  CODIGOCAUSA             termination cause
+--  31  EMITEGRFC               issues the FGTS guide (off for kinds 4 and 5)
+--  32  JUSTACAUSA              just cause ('1')
+--  33  AVISOPREVIOPROP         '1': the proportional notice is checked
+--  34  DIASAVISOPREVIOPROP     proportional notice days
+--  35  AVISOPROP13             1: the proportional notice counts for the 13th (05.18)
+--  36  AVISOPROPFERIAS         1: the proportional notice counts for vacation (05.19)
+--  37  CONTAGEMPROJECAO        2: one more day on the notice projection
+--  38  JORNADASABADO           '1': hourly Saturday workload kept as it is
+--  39  PAGADSRPOSRESCISAO      '1': pays the rest after the termination
+--  40  FIMANTECIPADO           early end of the fixed term (early-end rule)
+--  41  TIPORESCISAO            termination kind
+--  42  DATAPGTORESC            payment date
+--  43  DIASPROJECAOAVISO       days added to the notice date
+--  44  EMITEGRFCORIGINAL       the cause's FGTS-guide flag as registered
+--  45  CODIGOSINDDISSIDIOEMP   collective agreement of the termination
+--  46  AVOSFERIASPROP          twelfths of proportional vacation
+--  47  AVOSFERIASAVISO         twelfths of vacation through the notice
+--  48  PAGAFERIASPROPMAISANO   pays proportional vacation, one year on
+
+-- name: Rescisao01  kind: query  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, COMPLEMENTAR SMALLINT
+-- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DIASPGTOMES, DIASAVISOPREVIO, DIASAVISOREAVIDO, DIASESTABILIDADE, DIASGRATIFICACAO, DATARESC, DATAAVISOPREVIO, FGTSMESANT, CODIGOPERCALCULO, TERMEXPFUNCMENOSANO, TERMEXPFUNCMAISANO, TERMEXPEMPMENOSANO, TERMEXPEMPMAISANO, INDENIZANTESOPCAO, GRATIFMAISANO, GRATIFMENOSANO, INDENIZADICMAISANO, INDENIZADICMENOSANO, PERCMULTAFGTS, PERCMULTAADICFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, EMITEGRFC, JUSTACAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS, CONTAGEMPROJECAO, JORNADASABADO, PAGADSRPOSRESCISAO, FIMANTECIPADO, TIPORESCISAO, DATAPGTORESC, DIASPROJECAOAVISO, EMITEGRFCORIGINAL, CODIGOSINDDISSIDIOEMP, AVOSFERIASPROP, AVOSFERIASAVISO, PAGAFERIASPROPMAISANO
+SELECT A.CODIGOEMPRESA,
+       A.CODIGOFUNCCONTR,
+       A.COMPLEMENTAR,
+       A.DIASPGTOMES,
+       A.DIASAVISOPREVIO,
+       A.DIASAVISOREAVIDO,
+       A.DIASESTABILIDADE,
+       A.DIASGRATIFICACAO,
+       A.DATARESC,
+       A.DATAAVISOPREVIO,
+       A.FGTSMESANT,
+       A.CODIGOPERCALCULO,
+       A.TERMEXPFUNCMENOSANO,
+       A.TERMEXPFUNCMAISANO,
+       A.TERMEXPEMPMENOSANO,
+       A.TERMEXPEMPMAISANO,
+       A.INDENIZANTESOPCAO,
+       A.GRATIFMAISANO,
+       A.GRATIFMENOSANO,
+       A.INDENIZADICMAISANO,
+       A.INDENIZADICMENOSANO,
+       A.PERCMULTAFGTS,
+       A.PERCMULTAADICFGTS,
+       A.SALDOFGTS,
+       A.PAGAFERIASVENC,
+       A.PAGAFERIASPROPMENOSANO,
+       A.PAGA13MENOSANO,
+       A.PAGA13MAISANO,
+       A.PAGA13AVISOMENOSANO,
+       A.PAGA13AVISOMAISANO,
+       A.CODIGOCAUSA,
+       CASE WHEN A.TIPORESCISAO IN (4, 5) THEN '0' ELSE COALESCE(CD.EMITEGRFC, '0') END AS EMITEGRFC,
+       COALESCE(CD.JUSTACAUSA, '0') AS JUSTACAUSA,
+       A.AVISOPREVIOPROP,
+       A.DIASAVISOPREVIOPROP,
+       A.AVISOPROP13,
+       A.AVISOPROPFERIAS,
+       A.CONTAGEMPROJECAO,
+       A.JORNADASABADO,
+       A.PAGADSRPOSRESCISAO,
+       A.FIMANTECIPADO,
+       A.TIPORESCISAO,
+       A.DATAPGTORESC,
+       A.DIASPROJECAOAVISO,
+       CD.EMITEGRFC AS EMITEGRFCORIGINAL,
+       A.CODIGOSINDDISSIDIOEMP,
+       A.AVOSFERIASPROP,
+       A.AVOSFERIASAVISO,
+       A.PAGAFERIASPROPMAISANO
+  FROM RESCISAO A
+  LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = A.CODIGOCAUSA
+ WHERE A.CodigoEmpresa = :CodigoEmpresa
+   and A.CodigoFuncContr = :CodigoFuncContr
+   and A.Complementar = :Complementar
+ ORDER BY 1, 2, 3

@@ -46,9 +46,6 @@ std::string Trocar(const std::string& texto, const std::string& frase, const std
   return pl::StringReplace(texto, frase, por, pl::rfReplaceAll);
 }
 
-}  // namespace
-
-namespace {
 // The termination parameter list (company, contract, complement), named as
 // the stored texts name their parameters.
 pl::TParams& ParametrosRescisao(TCalculoParametros& p) {

@@ -118,6 +118,8 @@ class TmoxOCalculo {
   void CarregarCursorPerCalculoDissidio();
   void CarregarCursorPerCalculoCalcs();
   void CarregarEventoIntermitMovim();
+  void ClonarCursorIntermitenteMovim();
+  void AtualizarHistoricoCalculoIntermitente();
   void CarregarCursoresEventos(bool refresh);
   void CarregarCursorEvento(bool refresh);
   void CarregarCursorEventoSelecao(bool refresh);
@@ -159,6 +161,7 @@ class TmoxOCalculo {
   void CarregarCursorPensaoJud();
   void CarregarCursorPensaoJudEv();
   void CarregarCursorEnventoIntermitente();
+  void ClonarCursorEventoIntermitenteVar();
   void CarregarCursorEventoFixoPadrao();
   void CarregarCursorEventoFixoPadraoInativo();
   void CarregarCursorMoxNotificacao();

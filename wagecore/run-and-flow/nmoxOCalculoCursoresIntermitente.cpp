@@ -6,9 +6,13 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/core/Format.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -30,9 +34,24 @@ void TmoxOCalculo::CarregarCursorEnventoIntermitente() {
   c.FcurEventoIntermitenteVar =
       ExecutarSQLTemp(s, "EventoIntermitenteVar", Data(c.FCompet), true, false, {});
   MapEventoIntermitenteVar = &c.FcurEventoIntermitenteVar->Map<TMapEventoIntermitenteVar>();
+  ClonarCursorEventoIntermitenteVar();
+}
+
+void TmoxOCalculo::ClonarCursorEventoIntermitenteVar() {
+  TCalculoContainer& c = *FContainer;
+  c.FCloneCurEventoIntermitenteVar.reset();
+  if (!c.FcurEventoIntermitenteVar) return;
   c.FCloneCurEventoIntermitenteVar = pl::CloneCDS(*c.FcurEventoIntermitenteVar, true);
   c.FCloneCurEventoIntermitenteVar->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT;CODIGOCONVOCACAO");
   MapCloneEventoIntermitenteVar = &c.FCloneCurEventoIntermitenteVar->Map<TMapCloneEventoIntermitenteVar>();
+}
+
+void TmoxOCalculo::ClonarCursorIntermitenteMovim() {
+  TCalculoContainer& c = *FContainer;
+  c.FCloneCurIntermitenteMovimCodigoBenef.reset();
+  if (!c.FcurIntermitenteMovim) return;
+  c.FCloneCurIntermitenteMovimCodigoBenef = pl::CloneCDS(*c.FcurIntermitenteMovim, true);
+  c.FCloneCurIntermitenteMovimCodigoBenef->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
 }
 
 void TmoxOCalculo::CarregarCurFerias() {
@@ -110,8 +129,7 @@ void TmoxOCalculo::CarregarReciboIntermitente() {
       "order by 1, 2, 3, 4, 5, 6, 7, 8";
   c.FcurIntermitenteMovim = ExecutarSQLTemp(s, "Intermitente Movimento", valores, true, false, {});
   MapIntermitenteMovim = &c.FcurIntermitenteMovim->Map<TMapIntermitenteMovim>();
-  c.FCloneCurIntermitenteMovimCodigoBenef = pl::CloneCDS(*c.FcurIntermitenteMovim, true);
-  c.FCloneCurIntermitenteMovimCodigoBenef->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
+  ClonarCursorIntermitenteMovim();
 }
 
 void TmoxOCalculo::CarregarReciboIntermitenteNormal() {
@@ -177,6 +195,26 @@ void TmoxOCalculo::CarregarEventoIntermitMovim() {
     c.FcurIntermitenteMovim = ExecutarSQL(s, "Intermitente Movimento", valores, true, true);
   }
   MapIntermitenteMovim = &c.FcurIntermitenteMovim->Map<TMapIntermitenteMovim>();
-  c.FCloneCurIntermitenteMovimCodigoBenef = pl::CloneCDS(*c.FcurIntermitenteMovim, true);
-  c.FCloneCurIntermitenteMovimCodigoBenef->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
+  ClonarCursorIntermitenteMovim();
+}
+
+// After an intermittent worker's calculation is recorded: the hours history
+// of the worker's receipts of the competence (of the run's convocation, when
+// there is one) takes the status of the calculation and its period. Only the
+// recorded worker's rows: another worker of the run may still fail.
+void TmoxOCalculo::AtualizarHistoricoCalculoIntermitente() {
+  TCalculoContainer& c = *FContainer;
+  if (!c.FcurFuncionario || c.FcurFuncionario->IsEmpty() || c.FcurFuncionario->FieldCount() <= 46) return;
+  if (c.FcurFuncionario->Fields(46)->AsInteger() != 111) return;
+  std::string onde = " where TMP.IDCalculo = " + pl::ValorParaSQL(pl::Variant(FIDCalculo)) +
+                     PegarFiltroFuncionarios() +
+                     " and TMP.CodigoEmpresa = " + pl::ValorParaSQL(pl::Variant(c.FCodigoEmpresa)) +
+                     " and TMP.CodigoFuncContr = " + pl::ValorParaSQL(pl::Variant(c.FCodigoFuncContr)) +
+                     " and RI.Compet = " + pl::ValorParaSQL(Data(c.FCompet));
+  if (c.FcodigoConvocacao > 0)
+    onde += " and RI.CodigoConvocacao = " + pl::ValorParaSQL(pl::Variant(c.FcodigoConvocacao));
+  const int status = c.FcodigoConvocacao > 0 ? 2 : 3;
+  const std::string sql = pl::Format(CalculoSQLCursores->PegarSQLAtualizarHistoricoCalculoIntermitente(),
+                                     {status, c.FCodigoPerCalc, onde});
+  pl::nDMConexao()->ExecuteDirect(sql);
 }

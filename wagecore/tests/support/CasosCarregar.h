@@ -451,6 +451,48 @@ TEST_P(CasosCarregar, IntermittentHoursHistoryTakesTheStatusAndPeriodOfTheRun) {
   }
 }
 
+// The recorded worker's history only: the other intermittent worker of the
+// run keeps its status until its own calculation is recorded.
+TEST_P(CasosCarregar, IntermittentHistoryOfTheRecordedWorkerOnly) {
+  for (int contrato : {1, 2}) {
+    Sql("INSERT INTO FUNCCONTRINTERMHSCALC (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, STATUS) "
+        "VALUES (1, :F, 1, :D, 0)",
+        pl::VarArrayOf({contrato, D(2024, 3, 1)}));
+    Sql("INSERT INTO RECIBOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, "
+        "SEQRECIBOINTERMITENTE) VALUES (1, :F, 1, :D, 1)",
+        pl::VarArrayOf({contrato, D(2024, 3, 1)}));
+  }
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2024, 3, 1));
+  TCalculoContainer& c = calc.Container();
+  // The employee cursor's row of contract 1; column 46 is the eSocial category.
+  c.FcurFuncionario = std::make_unique<pl::TnClientDataSet>();
+  for (int i = 0; i <= 46; ++i) c.FcurFuncionario->AddField("C" + std::to_string(i), pl::ftInteger);
+  c.FcurFuncionario->CreateDataSet();
+  std::vector<pl::Variant> linha(47, pl::Variant(0));
+  c.FcurFuncionario->AppendRecord(linha);
+  c.FCodigoEmpresa = 1;
+  c.FCodigoFuncContr = 1;
+  c.FCodigoPerCalc = 9;
+  auto status = [] {
+    return Coluna(*pl::ExecutarSQL("SELECT STATUS FROM FUNCCONTRINTERMHSCALC ORDER BY CODIGOFUNCCONTR"), "STATUS");
+  };
+  struct TCaso {
+    int categoria, convocacao;
+    std::vector<int> esperado;
+  };
+  for (const TCaso& caso : {TCaso{101, 1, {0, 0}}, TCaso{111, 1, {2, 0}}, TCaso{111, 0, {3, 0}}}) {
+    SCOPED_TRACE(caso.categoria * 10 + caso.convocacao);
+    c.FcurFuncionario->Edit();
+    c.FcurFuncionario->Fields(46)->SetAsInteger(caso.categoria);
+    c.FcurFuncionario->Post();
+    c.FcodigoConvocacao = caso.convocacao;
+    calc.AtualizarHistoricoCalculoIntermitente();
+    EXPECT_EQ(status(), caso.esperado);
+  }
+  auto periodo = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM FUNCCONTRINTERMHSCALC WHERE CODIGOFUNCCONTR = 1");
+  EXPECT_EQ(periodo->Fields(0)->AsInteger(), 9);
+}
+
 // Every text of the library runs on the database under the settings that
 // change it.
 TEST_P(CasosCarregar, EveryCursorTextRunsUnderEachKindOfCalculation) {

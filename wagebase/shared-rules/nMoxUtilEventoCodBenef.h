@@ -56,3 +56,10 @@ TnMoxUtilEventoCodBenef& UtilEventoCodBenef();
 // register it under this name for their parameter forms.
 inline constexpr const char* kFuncaoEstruturaUsaCodBenef = "ESTRUTURAUSACODBENEF";
 pl::Variant EstruturaUsaCodBenef(const std::vector<std::string>& params);
+
+// Registers ESTRUTURAUSACODBENEF in a plug-in's field-expression module
+// (pl::TFieldExpressionModule, or the process table).
+template <class TRegistro>
+void RegistrarEstruturaUsaCodBenef(TRegistro& registro) {
+  registro.RegisterFunction(kFuncaoEstruturaUsaCodBenef, &EstruturaUsaCodBenef);
+}

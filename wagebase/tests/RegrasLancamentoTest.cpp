@@ -1,6 +1,8 @@
 // Event entry rules: health-plan events kept out of variable postings, the
 // benefit-code field, the companies' apportionment setting and the
 // cash-shortage check of the job's rules.
+#include <functional>
+
 #include "platform/core/Utilitarios.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/shared-rules/nMoxEventoEmpUtil.h"
@@ -62,6 +64,20 @@ TEST_P(RegrasLancamento, CodigoDeBeneficioSoNasEstruturasExatas) {
     EXPECT_EQ(EstruturaUsaCodBenef({c.argumento}).AsBoolean(), c.habilita) << c.argumento;
   }
   EXPECT_FALSE(EstruturaUsaCodBenef({}).AsBoolean());
+
+  // What a plug-in registers answers through the instance.
+  struct Registro {
+    std::string nome;
+    std::function<pl::Variant(const std::vector<std::string>&)> funcao;
+    void RegisterFunction(std::string_view n, std::function<pl::Variant(const std::vector<std::string>&)> f) {
+      nome = n;
+      funcao = std::move(f);
+    }
+  } registro;
+  RegistrarEstruturaUsaCodBenef(registro);
+  EXPECT_EQ(registro.nome, "ESTRUTURAUSACODBENEF");
+  EXPECT_TRUE(registro.funcao({"4", "ignorado"}).AsBoolean());
+  EXPECT_FALSE(registro.funcao({"2"}).AsBoolean());
 
   // Events created later are seen only after a reload.
   Evento(8, 1, "97.02.05");

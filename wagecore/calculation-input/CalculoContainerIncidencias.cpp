@@ -3,6 +3,7 @@
 // validity checks of the calculated events with their warnings.
 #include <string>
 
+#include "platform/brand/NaturezasRubrica.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -41,10 +42,6 @@ enum : int { epTipoIncidencia = 2, epIncidMensal = 3, epAbrangencia = 7 };
 enum : int { evCodigo = 1, evDescricao = 42 };
 // eSocial reference cursors.
 enum : int { refCodigo = 0, refDataInicial = 1, refDataFinal = 2 };
-
-// Rubric natures kept out of the validity check: none here, every rubric of
-// an event is checked against its validity.
-bool NaturezasQueNaoDevemSerValidadas(std::int64_t /*codigoEventoeSocial*/) { return false; }
 
 std::int8_t IncidenciaDoEvento(const std::unique_ptr<pl::TnClientDataSet>& clone, int coluna) {
   if (coluna < 0) return 0;
@@ -155,7 +152,8 @@ constexpr double kInicioValidacaoRubrica = 41641.0;
 
 bool TCalculoContainer::VerificarValidadeRubricaDoEvento(const TDadosEvento& evento) {
   if (evento.CodigoEvento >= 5000 || evento.Valor <= 0) return true;
-  if (NaturezasQueNaoDevemSerValidadas(evento.CodigoEventoeSocial)) return true;
+  // Rubric natures the suite keeps out of the validity check.
+  if (pl::NaturezasQueNaoDevemSerValidadas(evento.CodigoEventoeSocial)) return true;
   if (!Localizar(FcurRubrica, {pl::Variant(static_cast<long long>(evento.CodigoEventoeSocial))})) return true;
   const pl::TDateTime inicio = container_linhas::Data(FcurRubrica, refDataInicial);
   const pl::TDateTime fim = container_linhas::Data(FcurRubrica, refDataFinal);

@@ -489,6 +489,15 @@ void PrepararFirebird(TComando& c, soci::session& sessao, int qtdParams, bool po
     }
   }
   c.st.define_and_bind();
+  // The client library does not clear the input buffers it allocates: a NULL
+  // text parameter would reach the engine with garbage in its buffer, which
+  // the engine may refuse as a malformed string.
+  for (int i = 0; i < in->sqld; ++i) {
+    XSQLVAR& v = in->sqlvar[i];
+    const int t = v.sqltype & ~1;
+    if ((t == SQL_TEXT || t == SQL_VARYING) && v.sqldata)
+      std::memset(v.sqldata, 0, static_cast<size_t>(v.sqllen) + (t == SQL_VARYING ? sizeof(short) : 0));
+  }
 }
 
 void PrepararPostgreSQL(TComando& c, soci::session& sessao, int qtdParams) {

@@ -3,6 +3,7 @@
 TMapIntermitenteMovim* MapIntermitenteMovim = nullptr;
 TMapFuncionario* MapFuncionario = nullptr;
 TMapFuncOutroContr* MapFuncOutroContr = nullptr;
+TMapPeriodoAquisFerias* MapPeriodoAquisFerias = nullptr;
 TMapEmpresaSelecao* MapEmpresaSelecao = nullptr;
 TMapFaixaINSS* MapFaixaINSS = nullptr;
 TMapHisCalculo* MapHisCalculo = nullptr;

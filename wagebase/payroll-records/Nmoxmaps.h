@@ -552,6 +552,22 @@ struct TMapFaixaINSS : pl::TFieldMap {
   pl::MapField Deduzir{this, "Deduzir"};
 };
 
+struct TMapPeriodoAquisFerias : pl::TFieldMap {
+  pl::MapField CodigoEmpresa{this, "CodigoEmpresa"};
+  pl::MapField CodigoFuncContr{this, "CodigoFuncContr"};
+  pl::MapField DataInicial{this, "DataInicial"};
+  pl::MapField DataFinal{this, "DataFinal"};
+  pl::MapField SitPeriodo{this, "SitPeriodo"};
+  pl::MapField DiasJaPagos{this, "DiasJaPagos"};
+  pl::MapField DiasAbono{this, "DiasAbono"};
+  pl::MapField DiasFaltas{this, "DiasFaltas"};
+  pl::MapField DiasAfast{this, "DiasAfast"};
+  pl::MapField DiasLicRem{this, "DiasLicRem"};
+  pl::MapField DiasLicMatern{this, "DiasLicMatern"};
+  pl::MapField DiasServMilit{this, "DiasServMilit"};
+  pl::MapField DataLimPgto{this, "DataLimPgto"};
+};
+
 extern TMapIntermitenteMovim* MapIntermitenteMovim;
 extern TMapFuncionario* MapFuncionario;
 extern TMapHisCalculo* MapHisCalculo;
@@ -594,3 +610,4 @@ extern TMapFuncContratoProfBaixaAlteracao* MapFuncContratoProfBaixaResilicao;
 extern TMapFuncOutroContr* MapFuncOutroContr;
 extern TMapEmpresaSelecao* MapEmpresaSelecao;
 extern TMapFaixaINSS* MapFaixaINSS;
+extern TMapPeriodoAquisFerias* MapPeriodoAquisFerias;

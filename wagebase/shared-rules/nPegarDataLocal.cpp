@@ -1,0 +1,3 @@
+#include "wagebase/shared-rules/nPegarDataLocal.h"
+
+pl::TDateTime TnPegarDataLocal::PegarDataInicialNoDB() { return PegarDataHistorico("FuncLocal", "DataTransf"); }

@@ -1,0 +1,3 @@
+#include "wagebase/shared-rules/nPegarDataSalario.h"
+
+pl::TDateTime TnPegarDataSalario::PegarDataInicialNoDB() { return PegarDataHistorico("FuncSalario", "DataInicial"); }

@@ -48,14 +48,9 @@ void TmoxOCalculo::AtualizarProgresso() { NaoDisponivel("TmoxOCalculo.AtualizarP
 void TmoxOCalculo::IncrementarBarraProgressoTotal() { NaoDisponivel("TmoxOCalculo.IncrementarBarraProgressoTotal"); }
 void TmoxOCalculo::SetPermitirCancelar(bool valor) { NaoDisponivel("TmoxOCalculo.SetPermitirCancelar"); }
 void TmoxOCalculo::OnClickButton() { NaoDisponivel("TmoxOCalculo.OnClickButton"); }
-void TmoxOCalculo::CarregarSQLGeral2() { NaoDisponivel("TmoxOCalculo.CarregarSQLGeral2"); }
 void TmoxOCalculo::CarregarSQLAposLimparCalculo() { NaoDisponivel("TmoxOCalculo.CarregarSQLAposLimparCalculo"); }
 void TmoxOCalculo::carregarSQLProfessor() { NaoDisponivel("TmoxOCalculo.carregarSQLProfessor"); }
-void TmoxOCalculo::CarregarCursorReciboFeriasContratoVerdeAmarelo() { NaoDisponivel("TmoxOCalculo.CarregarCursorReciboFeriasContratoVerdeAmarelo"); }
-void TmoxOCalculo::CarregarSQLPorEmpresa() { NaoDisponivel("TmoxOCalculo.CarregarSQLPorEmpresa"); }
-void TmoxOCalculo::CarregarCursorReciboUmTercoPago() { NaoDisponivel("TmoxOCalculo.CarregarCursorReciboUmTercoPago"); }
 void TmoxOCalculo::CarregarCursorParaDissidioColetivo() { NaoDisponivel("TmoxOCalculo.CarregarCursorParaDissidioColetivo"); }
-void TmoxOCalculo::CarregarConvocacaoIntermitente() { NaoDisponivel("TmoxOCalculo.CarregarConvocacaoIntermitente"); }
 void TmoxOCalculo::CarregarCfgEmpresaOpcao() { NaoDisponivel("TmoxOCalculo.CarregarCfgEmpresaOpcao"); }
 void TmoxOCalculo::CarregarCriticaFuncOutroCont() { NaoDisponivel("TmoxOCalculo.CarregarCriticaFuncOutroCont"); }
 void TmoxOCalculo::CarrregarOutrosContratosValidacoes() { NaoDisponivel("TmoxOCalculo.CarrregarOutrosContratosValidacoes"); }
@@ -63,31 +58,10 @@ void TmoxOCalculo::PrepararPlanoSaudeFaixa() { NaoDisponivel("TmoxOCalculo.Prepa
 void TmoxOCalculo::VirtualizarPeriodoCalculoParaMedias() { NaoDisponivel("TmoxOCalculo.VirtualizarPeriodoCalculoParaMedias"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
 void TmoxOCalculo::ClonarCursorEventoVariavel() { NaoDisponivel("TmoxOCalculo.ClonarCursorEventoVariavel"); }
-pl::TDateTime TmoxOCalculo::PegarDataPgtoRescComplSeDentroPeriodo() { NaoDisponivel("TmoxOCalculo.PegarDataPgtoRescComplSeDentroPeriodo"); }
-void TmoxOCalculo::SQLReciboFerias() { NaoDisponivel("TmoxOCalculo.SQLReciboFerias"); }
 void TmoxOCalculo::SQLCalculoEvento() { NaoDisponivel("TmoxOCalculo.SQLCalculoEvento"); }
-void TmoxOCalculo::SQLFGTS() { NaoDisponivel("TmoxOCalculo.SQLFGTS"); }
-void TmoxOCalculo::SQLFeriasMovim() { NaoDisponivel("TmoxOCalculo.SQLFeriasMovim"); }
-void TmoxOCalculo::SQLFeriasMovimNormal() { NaoDisponivel("TmoxOCalculo.SQLFeriasMovimNormal"); }
-void TmoxOCalculo::SQLFuncExcecao() { NaoDisponivel("TmoxOCalculo.SQLFuncExcecao"); }
-void TmoxOCalculo::SQLFuncOutraEmp() { NaoDisponivel("TmoxOCalculo.SQLFuncOutraEmp"); }
-void TmoxOCalculo::SQLFuncRateio() { NaoDisponivel("TmoxOCalculo.SQLFuncRateio"); }
-void TmoxOCalculo::ClonaCurFuncRateio() { NaoDisponivel("TmoxOCalculo.ClonaCurFuncRateio"); }
-void TmoxOCalculo::SQLValeTransp() { NaoDisponivel("TmoxOCalculo.SQLValeTransp"); }
-void TmoxOCalculo::SQLFuncEscalaValeRefeicao() { NaoDisponivel("TmoxOCalculo.SQLFuncEscalaValeRefeicao"); }
-void TmoxOCalculo::SQLRefeicao() { NaoDisponivel("TmoxOCalculo.SQLRefeicao"); }
-void TmoxOCalculo::SQLRefeicaoQtde() { NaoDisponivel("TmoxOCalculo.SQLRefeicaoQtde"); }
-void TmoxOCalculo::SQLBeneficio() { NaoDisponivel("TmoxOCalculo.SQLBeneficio"); }
-void TmoxOCalculo::SQLSeguro() { NaoDisponivel("TmoxOCalculo.SQLSeguro"); }
-void TmoxOCalculo::SQLDebitoFolha() { NaoDisponivel("TmoxOCalculo.SQLDebitoFolha"); }
-void TmoxOCalculo::SQLVale() { NaoDisponivel("TmoxOCalculo.SQLVale"); }
-void TmoxOCalculo::SQLSalarioMinReg() { NaoDisponivel("TmoxOCalculo.SQLSalarioMinReg"); }
 void TmoxOCalculo::SQLCalculoEventoOutro() { NaoDisponivel("TmoxOCalculo.SQLCalculoEventoOutro"); }
 void TmoxOCalculo::SQLFeriasEventoOutro() { NaoDisponivel("TmoxOCalculo.SQLFeriasEventoOutro"); }
 void TmoxOCalculo::SQLRescisaoEventoOutro() { NaoDisponivel("TmoxOCalculo.SQLRescisaoEventoOutro"); }
-void TmoxOCalculo::SQLCalculoPensao() { NaoDisponivel("TmoxOCalculo.SQLCalculoPensao"); }
-void TmoxOCalculo::SQLCalcContrSind() { NaoDisponivel("TmoxOCalculo.SQLCalcContrSind"); }
-void TmoxOCalculo::SQLNormativoDet() { NaoDisponivel("TmoxOCalculo.SQLNormativoDet"); }
 void TmoxOCalculo::ExecutarOutrosSQL() { NaoDisponivel("TmoxOCalculo.ExecutarOutrosSQL"); }
 void TmoxOCalculo::AjustarReferenciaEValorHorasProf() { NaoDisponivel("TmoxOCalculo.AjustarReferenciaEValorHorasProf"); }
 void TmoxOCalculo::LoopFuncionarios() { NaoDisponivel("TmoxOCalculo.LoopFuncionarios"); }
@@ -123,8 +97,6 @@ bool TmoxOCalculo::EhIntegracaoRescisao() { NaoDisponivel("TmoxOCalculo.EhIntegr
 bool TmoxOCalculo::LimitarCalculosPosteriores() { NaoDisponivel("TmoxOCalculo.LimitarCalculosPosteriores"); }
 bool TmoxOCalculo::PodeCalcularContribSindical() { NaoDisponivel("TmoxOCalculo.PodeCalcularContribSindical"); }
 bool TmoxOCalculo::FGTSEhRecolhidoNaGRRF(const std::string& codigoEstrut, TnIntegrando integrando) { NaoDisponivel("TmoxOCalculo.FGTSEhRecolhidoNaGRRF"); }
-int TmoxOCalculo::PegarTipoMovimento(int codigoTipoCalc) { NaoDisponivel("TmoxOCalculo.PegarTipoMovimento"); }
-int TmoxOCalculo::PegarTipoMovimentoPensaoJud(const std::string& codigoEstrut) { NaoDisponivel("TmoxOCalculo.PegarTipoMovimentoPensaoJud"); }
 
 TCalculoFolha::TCalculoFolha() = default;
 TCalculoFolha::~TCalculoFolha() = default;

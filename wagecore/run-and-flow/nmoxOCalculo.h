@@ -225,6 +225,16 @@ class TmoxOCalculo {
   std::string PegarSQLFuncExcecaoQuebraCaixa();
   std::string PegarSQLQuebraCaixaEmpresa();
   std::int64_t PegarSeqCalculo();
+  // Texts of the dated employee histories; in an agreement or vacation
+  // period they also take the rows at the dates recorded by the first
+  // calculation of the period (PegarSQLHistCalculoMensal).
+  std::string PegarSQLHistCalculoMensal(const std::string& campo, const std::string& campoHist,
+                                        const std::string& alias, const std::string& filtro,
+                                        const std::string& conector);
+  std::string PegarSQLFuncCargo();
+  std::string PegarSQLFuncAdicional();
+  std::string PegarSQLFuncEscala();
+  std::string PegarSQLFuncLocal();
   pl::TDateTime PegarDataPgtoRescComplSeDentroPeriodo();
   pl::TDateTime BuscarDataTransferencia();
   void SQLRescisao(int codigoEmpresa, const std::string& contratos, int complementar);

@@ -39,7 +39,6 @@ void TmoxOCalculo::ConfigurarPathXML() { NaoDisponivel("TmoxOCalculo.ConfigurarP
 void TmoxOCalculo::GerarIDCalculo() { NaoDisponivel("TmoxOCalculo.GerarIDCalculo"); }
 void TmoxOCalculo::ExecutarCalculoPatronaleSocial() { NaoDisponivel("TmoxOCalculo.ExecutarCalculoPatronaleSocial"); }
 void TmoxOCalculo::SincronizarVrozIRRF0561() { NaoDisponivel("TmoxOCalculo.SincronizarVrozIRRF0561"); }
-int TmoxOCalculo::PegarEtapaCalc() { NaoDisponivel("TmoxOCalculo.PegarEtapaCalc"); }
 int TmoxOCalculo::PegarEmpresa() { NaoDisponivel("TmoxOCalculo.PegarEmpresa"); }
 bool TmoxOCalculo::ExecutarSQLVerificandoConfiguracaoEmpresa() { NaoDisponivel("TmoxOCalculo.ExecutarSQLVerificandoConfiguracaoEmpresa"); }
 void TmoxOCalculo::IniciarCursores() { NaoDisponivel("TmoxOCalculo.IniciarCursores"); }

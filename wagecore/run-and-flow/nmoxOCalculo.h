@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Enums.h"
@@ -263,6 +264,22 @@ class TmoxOCalculo {
   void SQLCalculoPensao();
   void SQLCalcContrSind();
   void SQLNormativoDet();
+  void SQLCalculoFuncPlanoSaudeCompl();
+  void SQLCalculoPensaoCompl();
+  void SQLIRRFFolhaSeq();
+  void SQLFunc13();
+  // The run's parameter list of that name ("prmVale", "prmFGTS",
+  // "prmCalculoPensao" ...), created on first use with the items its
+  // statements bind by name; callers fill the items by position.
+  pl::TParams& ListaParametros(std::string_view nome);
+  // Condition leaving out working-time reduction motives of a history alias;
+  // empty outside provisions and 13th-salary calculations.
+  std::string SQLDesconsiderarMotvReducaoJornada(const std::string& alias);
+  pl::TDateTime PegarDataAtualOuHomologacaoDissidio(pl::TDateTime data);
+  std::string PegarSQLFuncEscalaValeTransp();
+  // The window of the assignments to other companies: the period, or the
+  // receipt of an intermittent convocation.
+  void PrepararDatasConsultaFuncOutraEmp(pl::TDateTime& inicio, pl::TDateTime& fim);
   void ExecutarOutrosSQL();
   void AjustarReferenciaEValorHorasProf();
 

@@ -1,0 +1,27 @@
+-- Alimony results recorded by the calculation.
+
+-- The greatest sequence recorded for the contract (the recording takes the
+-- next one; sequences are unique per contract, whatever the beneficiary) and
+-- the beneficiary being recorded. One row, SEQ null when nothing is recorded.
+-- name: CalculoPensao01  kind: query  dialect: any
+-- params: CODIGOBENEF INTEGER, CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER
+-- columns: SEQ, CODIGOBENEF
+SELECT MAX(A.SEQ) AS SEQ, CAST(:CODIGOBENEF AS INTEGER) AS CODIGOBENEF
+  FROM CALCULOPENSAO A
+ WHERE A.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND A.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+
+-- The alimony already recorded for a beneficiary and structure by the
+-- calculation that the period :CODIGOPERCALCULO complements.
+-- name: CalculoPensao03  kind: query  dialect: any
+-- params: CODIGOBENEF INTEGER, CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOESTRUT VARCHAR(20), CODIGOPERCALCULO INTEGER
+-- columns: CODIGOBENEF, VALORPENSAO
+SELECT A.CODIGOBENEF, CAST(SUM(A.VALORPENSAO) AS NUMERIC(18,2)) AS VALORPENSAO
+  FROM CALCULOPENSAO A
+ WHERE A.CODIGOBENEF = :CODIGOBENEF
+   AND A.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND A.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND A.CODIGOESTRUT = :CODIGOESTRUT
+   AND A.CODIGOPERCALCULO = (SELECT P.CODIGOPERCALCCOMPL FROM PERIODOCALCULO P
+                              WHERE P.CODIGOEMPRESA = A.CODIGOEMPRESA AND P.CODIGOPERCALCULO = :CODIGOPERCALCULO)
+ GROUP BY A.CODIGOBENEF

@@ -744,6 +744,8 @@ class TCalculoContainer {
   std::unique_ptr<pl::TnClientDataSet> FcurFaixaValorAdicional;
   std::unique_ptr<pl::TnClientDataSet> FcurAssiduidade;
   std::unique_ptr<pl::TnClientDataSet> FcurFuncSemPgtoUmTerco;
+  // Intermittent convocations of the run's employees (CarregarConvocacaoIntermitente).
+  std::unique_ptr<pl::TnClientDataSet> FcurConvocacaoIntermitente;
   std::unique_ptr<pl::TnClientDataSet> FClonecurSindExcecaoMedia;
   std::unique_ptr<pl::TnClientDataSet> FCloneCurFeriasMovimCodigoBenef;
   std::unique_ptr<pl::TnClientDataSet> FClonecurFuncContratoProf;

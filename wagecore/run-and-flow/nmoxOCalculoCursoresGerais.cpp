@@ -554,3 +554,25 @@ void TmoxOCalculo::CarregarSQLGeral2() {
           ") group by SE.CODIGOSIND having count(SE.CODIGOEVENTO) > 1 order by 1",
       "SindExcecaoMediaEventoQtd", pl::Variant(), true, false, {});
 }
+
+// ---- Intermittent convocations ---------------------------------------------------------------------
+
+void TmoxOCalculo::CarregarConvocacaoIntermitente() {
+  TCalculoContainer& c = *FContainer;
+  std::string s =
+      "select FCI.CODIGOEMPRESA, FCI.CODIGOFUNCCONTR, FCI.DATAPAGAMENTO, CI.DATAINICIAL, CI.DATAFINAL "
+      "from CLCFOLHA TMP join FUNCCONTRINTERMITENTE FCI on FCI.CODIGOEMPRESA = TMP.CODIGOEMPRESA "
+      "and FCI.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
+      "join CONVOCACAOINTERMITENTE CI on CI.CODIGOCONVOCACAO = FCI.CODIGOCONVOCACAO "
+      "and CI.CODIGOEMPRESA = FCI.CODIGOEMPRESA where TMP.IDCALCULO = %0:d %1:s";
+  if (c.FcodigoConvocacao < 1) {
+    // The open convocations overlapping the run's dates.
+    const std::string i = Data(c.FDataInicial), f = Data(c.FDataFinal);
+    s += " and ((CI.DATAINICIAL <= " + i + " or CI.DATAINICIAL between " + i + " and " + f + ") and (CI.DATAFINAL >= " +
+         f + " or CI.DATAFINAL between " + i + " and " + f + "))";
+  } else {
+    s += " and FCI.CODIGOCONVOCACAO = " + Inteiro(c.FcodigoConvocacao);
+  }
+  s += " and FCI.SITUACAO = 0 order by FCI.CODIGOEMPRESA, FCI.CODIGOFUNCCONTR";
+  c.FcurConvocacaoIntermitente = ExecutarSQLTemp(s, "ConvocacaoIntermitente", pl::Variant(), true, false, {});
+}

@@ -501,4 +501,46 @@ TEST_P(CasosCursoresGerais, ProvisaoEComplementarDeDissidio) {
   EXPECT_EQ(normal.Container().FcurComplementarDissidioColetivo, nullptr);
 }
 
+// Open convocations overlapping the period, or the one the run names.
+TEST_P(CasosCursoresGerais, ConvocacoesIntermitentes) {
+  const struct {
+    int contrato, convocacao, situacao;
+    pl::Variant inicio, fim;
+  } convocacoes[] = {
+      {1, 1, 0, DataGeral(2024, 2, 20), DataGeral(2024, 3, 5)},   // ends inside
+      {1, 2, 0, DataGeral(2024, 3, 10), DataGeral(2024, 4, 10)},  // starts inside
+      {1, 3, 1, DataGeral(2024, 3, 10), DataGeral(2024, 3, 20)},  // closed
+      {2, 4, 0, DataGeral(2024, 4, 1), DataGeral(2024, 4, 10)},   // after the period
+      {2, 5, 0, DataGeral(2024, 2, 1), DataGeral(2024, 4, 30)},   // covers it
+      {3, 6, 0, DataGeral(2024, 3, 1), DataGeral(2024, 3, 31)},   // not in the run
+  };
+  for (const auto& v : convocacoes) {
+    Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL) "
+        "VALUES (1, :F, :C, :I, :X)",
+        pl::VarArrayOf({v.contrato, v.convocacao, v.inicio, v.fim}));
+    Sql("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAPAGAMENTO, SITUACAO) "
+        "VALUES (1, :F, :C, :X, :S)",
+        pl::VarArrayOf({v.contrato, v.convocacao, v.fim, v.situacao}));
+  }
+  const struct {
+    int convocacao;
+    std::vector<std::vector<std::string>> linhas;  // contract, start of the convocation
+  } casos[] = {
+      {0, {{"1", "2024-2-20"}, {"1", "2024-3-10"}, {"2", "2024-2-1"}}},
+      {4, {{"2", "2024-4-1"}}},
+      {3, {}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE("convocação " + std::to_string(k.convocacao));
+    TmoxOCalculo& calc = Calculo(tncfIntermitenteMensal);
+    calc.Container().FcodigoConvocacao = k.convocacao;
+    calc.CarregarConvocacaoIntermitente();
+    pl::TnClientDataSet& ds = *calc.Container().FcurConvocacaoIntermitente;
+    std::vector<std::vector<std::string>> lidas;
+    for (ds.First(); !ds.Eof(); ds.Next()) lidas.push_back({ds.Fields(1)->AsString(), DataTexto(ds, 3)});
+    std::sort(lidas.begin(), lidas.end());
+    EXPECT_EQ(lidas, k.linhas);
+  }
+}
+
 }  // namespace teste

@@ -481,6 +481,8 @@ void TmoxOCalculo::CarregarSQLGeral2() {
                       "FUNCPLANOSAUDE", "FPS") +
           planos + "order by 1, 2, 3, 4",
       "FuncPlanoSaude", pl::Variant(), true, false, {});
+  c.FcurFuncEscalaValeTransp =
+      ExecutarSQLTemp(PegarSQLFuncEscalaValeTransp(), "curFuncEscalaValeTransp", pl::Variant(), true, false, {});
   const std::string mesmoPlano =
       " FPSD on FPSD.CODIGOEMPRESA = FPS.CODIGOEMPRESA and FPSD.CODIGOFUNCCONTR = FPS.CODIGOFUNCCONTR "
       "and FPSD.CODIGOOUTEMP = FPS.CODIGOOUTEMP and FPSD.DATAINICIAL = FPS.DATAINICIAL";

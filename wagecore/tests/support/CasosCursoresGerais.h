@@ -411,6 +411,7 @@ TEST_P(CasosCursoresGerais, EscalasLocaisPlanosEPrevidencia) {
   for (c.FcurFuncLocal->First(); !c.FcurFuncLocal->Eof(); c.FcurFuncLocal->Next())
     if (c.FcurFuncLocal->Fields(1)->AsInteger() == 1) locais.push_back(c.FcurFuncLocal->Fields(4)->AsString());
   EXPECT_EQ(locais, (std::vector<std::string>{"02", "03"}));
+  EXPECT_NE(c.FcurFuncEscalaValeTransp, nullptr);
   EXPECT_EQ(Linhas(*c.FcurFuncPlanoSaude, {1, 2}), (std::vector<std::vector<std::string>>{{"1", "5"}}));
   EXPECT_EQ(Linhas(*c.FcurFuncPlanoSaudeDepend, {1, 4}), (std::vector<std::vector<std::string>>{{"1", "1"}}));
   EXPECT_EQ(Linhas(*c.FcurFuncPlanoSaudeDespesa, {1, 4}), (std::vector<std::vector<std::string>>{{"1", "2"}}));

@@ -165,15 +165,18 @@ void TmoxOCalculo::CarregarCursorGps() {
                             tipo == tncfFolhaCompl) &&
                            c.FTipoDctoCompl == 3;
   const std::string referencia = Data(homologacao ? c.FDataHomolog : c.FDataFinal);
+  // Read by position: company, table and agreement kind (the key), rates,
+  // FPAS code, the agreement's rate, validity, process rates and codes,
+  // framing, concurrent activity and the other entities.
   const std::string colunas =
-      "A.CODIGOEMPRESA, A.CODIGOTABGPS, A.PERCPARTEEMP, A.PERCENTFINANC, A.PERCPARTESAT, A.PERCPARTETERC, "
-      "A.PERCDIRAUTON, A.PERCISENCAOFILANT, A.CODIGOFPAS, A.PERCACRESCFAP, A.DATAINICIAL, A.PERCRATCOMPROC, "
-      "A.PERCFAPCOMPROC, A.PERCTERCOMPROC, A.CODIGOPROCESSOJUDADMRAT, A.CODIGOPROCESSOJUDADMFAP, "
-      "A.CODIGOPROCESSOJUDADMTER, A.TERCEIROS, C.TIPOCONV, C.PERCDEVIDO, G.TIPOENQUAD";
+      "A.CODIGOEMPRESA, A.CODIGOTABGPS, C.TIPOCONV, A.PERCPARTEEMP, A.PERCENTFINANC, A.PERCPARTESAT, "
+      "A.PERCPARTETERC, A.PERCDIRAUTON, A.PERCISENCAOFILANT, A.CODIGOFPAS, C.PERCDEVIDO, A.PERCACRESCFAP, "
+      "A.DATAINICIAL, A.PERCRATCOMPROC, A.PERCFAPCOMPROC, A.PERCTERCOMPROC, A.CODIGOPROCESSOJUDADMRAT, "
+      "A.CODIGOPROCESSOJUDADMFAP, A.CODIGOPROCESSOJUDADMTER, G.TIPOENQUAD";
   const std::string comitante = "COALESCE(O.ATIVCOMCOMITANTE, CAST('0' AS VARCHAR(1)))";
   const std::string s =
       "select " + colunas + ", " + comitante +
-      " AtivComComitante from GPS A "
+      " AtivComComitante, A.TERCEIROS from GPS A "
       "left join GPSCONVENIO C on C.CODIGOEMPRESA = A.CODIGOEMPRESA and C.CODIGOTABGPS = A.CODIGOTABGPS "
       "and C.DATAINICIAL = A.DATAINICIAL "
       "left join CFGEMPRESAKIV G on G.CODIGOEMPRESA = A.CODIGOEMPRESA "
@@ -184,7 +187,7 @@ void TmoxOCalculo::CarregarCursorGps() {
       "and TMP.CODIGOEMPRESA = A.CODIGOEMPRESA) "
       "and A.DATAINICIAL = (select max(X.DATAINICIAL) from GPS X where X.CODIGOEMPRESA = A.CODIGOEMPRESA "
       "and X.CODIGOTABGPS = A.CODIGOTABGPS and X.DATAINICIAL <= " +
-      referencia + ") group by " + colunas + ", " + comitante + " order by 1, 2, 3";
+      referencia + ") group by " + colunas + ", " + comitante + ", A.TERCEIROS order by 1, 2, 3";
   c.FcurGPS = ExecutarSQLTemp(s, "GPS", pl::Variant(), true, false, {});
 }
 
@@ -544,6 +547,8 @@ void TmoxOCalculo::CarregarSQLGeral2() {
             UltimoAte("FHP", "FUNCHORPROF", "DATAINICIAL", df, "and X.DIASEMANA = FHP.DIASEMANA ") + " group by " +
             colunas + ", FHP.DATAINICIAL order by 1, 2, 3, 4, 5, 6",
         "FuncHorProf", pl::Variant(), true, false, {});
+    c.FcurFuncHorProf->SetIndexFieldNames(
+        "CODIGOEMPRESA;CODIGOFUNCCONTR;DIASEMANA;CODIGOEVENTO;CODIGOCENTROCUSTO;CODIGOOUTEMP");
   }
 
   // Unions (of the employees' union in force) listing more than one averaged event.

@@ -188,10 +188,11 @@ TEST_P(CasosCursoresGerais, GpsDaDataDeReferencia) {
     calc.Container().FDataHomolog = pl::EncodeDate(2024, 3, 10);
     calc.CarregarCursorGps();
     pl::TnClientDataSet& ds = *calc.Container().FcurGPS;
-    EXPECT_EQ(Linhas(ds, {0, 1, 18, 21}), k.linhas);
-    EXPECT_DOUBLE_EQ(ds.Fields(2)->AsFloat(), k.percParteEmp);
-    EXPECT_EQ(ds.Fields(8)->AsInteger(), 515);  // CodigoFPAS
-    EXPECT_EQ(ds.Fields(20)->AsInteger(), 3);   // Tipoenquad
+    EXPECT_EQ(Linhas(ds, {0, 1, 2, 20}), k.linhas);
+    EXPECT_DOUBLE_EQ(ds.Fields(3)->AsFloat(), k.percParteEmp);
+    EXPECT_EQ(ds.Fields(9)->AsInteger(), 515);  // CodigoFPAS
+    EXPECT_EQ(ds.Fields(19)->AsInteger(), 3);   // Tipoenquad
+    EXPECT_EQ(ds.FieldCount(), 22);
   }
 }
 

@@ -225,7 +225,6 @@ class TmoxOCalculo {
   std::string PegarSQLFaixaRemun();
   std::string PegarSQLFuncExcecaoQuebraCaixa();
   std::string PegarSQLQuebraCaixaEmpresa();
-  std::int64_t PegarSeqCalculo();
   // Texts of the dated employee histories; in an agreement or vacation
   // period they also take the rows at the dates recorded by the first
   // calculation of the period (PegarSQLHistCalculoMensal).
@@ -236,6 +235,7 @@ class TmoxOCalculo {
   std::string PegarSQLFuncAdicional();
   std::string PegarSQLFuncEscala();
   std::string PegarSQLFuncLocal();
+  std::int64_t PegarSeqCalculo();
   pl::TDateTime PegarDataPgtoRescComplSeDentroPeriodo();
   pl::TDateTime BuscarDataTransferencia();
   void SQLRescisao(int codigoEmpresa, const std::string& contratos, int complementar);

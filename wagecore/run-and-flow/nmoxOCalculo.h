@@ -245,6 +245,7 @@ class TmoxOCalculo {
   void SQLFGTS();
   void SQLFeriasMovim();
   void SQLFeriasMovimNormal();
+  void ClonarCursorFeriasMovim();
   void SQLFuncExcecao();
   void SQLFuncOutraEmp();
   void SQLFuncRateio();

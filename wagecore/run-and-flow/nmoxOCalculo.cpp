@@ -56,7 +56,6 @@ void TmoxOCalculo::CarrregarOutrosContratosValidacoes() { NaoDisponivel("TmoxOCa
 void TmoxOCalculo::PrepararPlanoSaudeFaixa() { NaoDisponivel("TmoxOCalculo.PrepararPlanoSaudeFaixa"); }
 void TmoxOCalculo::VirtualizarPeriodoCalculoParaMedias() { NaoDisponivel("TmoxOCalculo.VirtualizarPeriodoCalculoParaMedias"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
-void TmoxOCalculo::ClonarCursorEventoVariavel() { NaoDisponivel("TmoxOCalculo.ClonarCursorEventoVariavel"); }
 void TmoxOCalculo::SQLCalculoEvento() { NaoDisponivel("TmoxOCalculo.SQLCalculoEvento"); }
 void TmoxOCalculo::SQLCalculoEventoOutro() { NaoDisponivel("TmoxOCalculo.SQLCalculoEventoOutro"); }
 void TmoxOCalculo::SQLFeriasEventoOutro() { NaoDisponivel("TmoxOCalculo.SQLFeriasEventoOutro"); }

@@ -441,3 +441,15 @@ void TmoxOCalculo::CarregarCursorReciboFeriasContratoVerdeAmarelo() {
   c.FcurReciboFeriasContratoVerdeAmarelo =
       ExecutarSQLTemp(sql, "ReciboFeriasContratoVerdeAmarelo", pl::Variant(), true, false, {});
 }
+
+// ---- Clone of the variable events ----------------------------------------------------------------
+
+// The variable events by beneficiary, made again each time the cursor is
+// re-opened for a company.
+void TmoxOCalculo::ClonarCursorEventoVariavel() {
+  TCalculoContainer& c = *FContainer;
+  c.FCloneCurEventoVariavelCodigoBenef.reset();
+  if (!c.curEventoVariavel) return;
+  c.FCloneCurEventoVariavelCodigoBenef = pl::CloneCDS(*c.curEventoVariavel, true);
+  c.FCloneCurEventoVariavelCodigoBenef->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
+}

@@ -380,15 +380,7 @@ TEST_P(CasosFerias, MovimentoDeFeriasReexecutadoPorFuncionario) {
             (Linhas{{1, 901, 1, 150, 5}, {1, 902, 1, 150, 0}, {1, 903, 1, 150, 0}}));
 }
 
-// The variable-event clones belong to the employee step; until it is built
-// their call is the only expected failure.
-inline void CarregarPorEmpresa(TmoxOCalculo& calc) {
-  try {
-    calc.CarregarSQLPorEmpresa();
-  } catch (const pl::Exception& e) {
-    if (e.Message().find("ClonarCursorEventoVariavel") == std::string::npos) throw;
-  }
-}
+inline void CarregarPorEmpresa(TmoxOCalculo& calc) { calc.CarregarSQLPorEmpresa(); }
 
 TEST_P(CasosFerias, CursoresPorEmpresa) {
   // Period 2 (type 6) complements period 1.
@@ -430,6 +422,10 @@ TEST_P(CasosFerias, CursoresPorEmpresa) {
                   c.curEventoVariavel->Fields(4)->AsInteger()});
   EXPECT_EQ(ev, (Linhas{{1, 901, 2}, {1, 902, 1}, {2, 901, 1}}));
   EXPECT_EQ(c.curEventoVariavel->FieldCount(), 19);
+  // The clone by beneficiary is made again with the cursor.
+  ASSERT_TRUE(c.FCloneCurEventoVariavelCodigoBenef);
+  EXPECT_TRUE(c.FCloneCurEventoVariavelCodigoBenef->FindKey({1, 2, 0}));
+  EXPECT_EQ(c.FCloneCurEventoVariavelCodigoBenef->Fields(3)->AsInteger(), 901);
 
   // A tax recalculation: terminations, their events from the period's
   // calculation and the values to correct.

@@ -122,6 +122,10 @@ std::string LiteralDoToken(const std::string& t, int tipo) {
 
 }  // namespace
 
+std::string DataParaSQL(TDateTime d) { return ValorParaSQL(Variant::FromDate(DateOf(d)), kTipoCampoData); }
+
+std::string InteiroParaSQL(int v) { return ValorParaSQL(Variant(v), kTipoCampoInteiro); }
+
 std::string ValorParaSQL(const Variant& valor, int tipoCampo) {
   if (valor.IsClear()) return "NULL";
   if (valor.IsArray()) {

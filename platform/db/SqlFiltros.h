@@ -24,6 +24,9 @@ constexpr int kTipoCampoTimeStamp = 36;
 // With a field type the value is converted first (a text that is not a
 // number raises for a numeric type). Type 0 takes the value's own type.
 std::string ValorParaSQL(const Variant& valor, int tipoCampo = 0);
+// The literal of a date without its time, and of an integer.
+std::string DataParaSQL(TDateTime d);
+std::string InteiroParaSQL(int v);
 // A condition on a dataset field: "NOME op literal" of its current value, or
 // "NOME IS NULL" ("IS NOT NULL" for "<>") when it has none.
 class TField;

@@ -17,8 +17,6 @@ using container_busca::Localizar;
 
 namespace {
 
-std::string Data(pl::TDateTime d) { return pl::ValorParaSQL(pl::Variant::FromDate(pl::DateOf(d))); }
-
 // The employee condition on a column (nothing when the selection takes all);
 // the selection text is checked, so it cannot change the statement.
 std::string FiltroFuncionarios(std::string_view coluna, const std::string& selecao) {
@@ -63,7 +61,7 @@ std::string TCalculoContainer::ObterSqlUnionIntermitenteEventoMovimento(const st
                           FiltroFuncionarios("RM.CodigoFuncContr", selecaoContratos);
   if (FTipoRescisao == tntrComplementarOutrasVerbas)
     condicoes += " AND R.COMPLEMENTAR = " + std::to_string(FRescisaoComplementar);
-  condicoes += " AND RM.COMPET = " + Data(FCompet);
+  condicoes += " AND RM.COMPET = " + pl::DataParaSQL(FCompet);
   const std::string juncoes =
       " JOIN EVENTO E ON E.CODIGOEVENTO = RM.CODIGOEVENTO"
       " JOIN RESCISAO R ON R.CODIGOEMPRESA = RM.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = RM.CODIGOFUNCCONTR"
@@ -96,7 +94,7 @@ void TCalculoContainer::CarregarRescisaoMovimento(int codigoEmpresa, const std::
           " join Resilicao R on R.CodigoEmpresa = RM.CodigoEmpresa and R.CodigoFuncContr = RM.CodigoFuncContr"
           " and R.SEQ = RM.SEQ" +
           std::string(kJuncaoTipoAulaRM) + " where RM.CodigoEmpresa = :CodigoEmpresa" +
-          FiltroFuncionarios("RM.CodigoFuncContr", selecaoContratos) + " and R.DataResilicao = " + Data(FDataFinal) +
+          FiltroFuncionarios("RM.CodigoFuncContr", selecaoContratos) + " and R.DataResilicao = " + pl::DataParaSQL(FDataFinal) +
           " and RM.SEQ = " + std::to_string(FRescisaoComplementar);
   } else {
     sql = "select RM.CodigoEmpresa, RM.CodigoFuncContr, E.CodigoEstrut, RM.CodigoEvento, RM.Complementar,"
@@ -123,8 +121,8 @@ void TCalculoContainer::CarregarRescisaoMovimento(int codigoEmpresa, const std::
              " and TA.CodigoProfTipoAula = EV.CodigoProfTipoAula"
              " where EV.CodigoEmpresa = :CodigoEmpresa" +
              FiltroFuncionarios("EV.CodigoFuncContr", selecaoContratos) +
-             " and P.CodigoTipoCalc in (21, 23) and P.Compet between " + Data(pl::EncodeDate(ano, 1, 1)) + " and " +
-             Data(pl::EncodeDate(ano, 12, 31)) + " and EV.CodigoEvento not in (select RM.CodigoEvento" +
+             " and P.CodigoTipoCalc in (21, 23) and P.Compet between " + pl::DataParaSQL(pl::EncodeDate(ano, 1, 1)) + " and " +
+             pl::DataParaSQL(pl::EncodeDate(ano, 12, 31)) + " and EV.CodigoEvento not in (select RM.CodigoEvento" +
              FonteRescisaoMovim(*this, selecaoContratos, false) +
              " and RM.CodigoFuncContr = EV.CodigoFuncContr)";
     }

@@ -8,10 +8,7 @@
 
 namespace {
 
-// Literal of a date (without its time) and of a date-time.
-std::string Data(pl::TDateTime d) {
-  return pl::ValorParaSQL(pl::Variant::FromDate(pl::DateOf(d)), pl::kTipoCampoData);
-}
+// Literal of a date-time.
 std::string DataHora(pl::TDateTime d) { return pl::ValorParaSQL(pl::Variant::FromDate(d), pl::kTipoCampoDataHora); }
 
 template <std::size_t N>
@@ -69,14 +66,14 @@ std::string TnMoxCalculoSQLCursores::PegarSQLHistCalculoMensal(const std::string
   if (EhTipoFerias()) {
     // The date recorded with the first receipt of the same vacation.
     s += "where H.CodigoEmpresa = " + AAlias + ".CodigoEmpresa " + "and H.CodigoFuncContr = " + AAlias +
-         ".CodigoFuncContr " + "and H.DataInicialFerias = " + Data(C().FDataInicial) +
+         ".CodigoFuncContr " + "and H.DataInicialFerias = " + pl::DataParaSQL(C().FDataInicial) +
          " and H.SeqReciboFerias = 1 " + " ) ) " + " or ( " + AFiltroOriginal + ")) ";
   } else {
     // The date recorded when the competence was calculated.
     s += "join PeriodoCalculo P on P.CodigoEmpresa = H.CodigoEmpresa and P.CodigoPerCalculo = H.CodigoPerCalculo "
          "where H.CodigoEmpresa = " +
          AAlias + ".CodigoEmpresa " + "and H.CodigoFuncContr = " + AAlias + ".CodigoFuncContr " +
-         "and P.Compet = " + Data(C().FCompet) + " )) " + " or( " + AFiltroOriginal + " )) ";
+         "and P.Compet = " + pl::DataParaSQL(C().FCompet) + " )) " + " or( " + AFiltroOriginal + " )) ";
   }
   return s;
 }
@@ -116,7 +113,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLFuncSalario(bool semReducao) {
          "from FUNCPERCALCULO F2 join PERIODOCALCULO P2 on P2.CodigoEmpresa = F2.CodigoEmpresa "
          "and P2.CodigoPerCalculo = F2.CodigoPerCalculo "
          "where P2.CodigoTipoCalc in " +
-         ListaSQL(TiposCalculoSalarioAntesDissidio) + " and P2.Compet = " + Data(c.FCompet) +
+         ListaSQL(TiposCalculoSalarioAntesDissidio) + " and P2.Compet = " + pl::DataParaSQL(c.FCompet) +
          " and exists(select 1 from CalculoEvento C2 where C2.CodigoEmpresa = F2.CodigoEmpresa "
          "and C2.CodigoFuncContr = F2.CodigoFuncContr and C2.CodigoPerCalculo = F2.CodigoPerCalculo "
          "and C2.CodigoEvento = 5002 and C2.ValorEvento > 0) "
@@ -136,7 +133,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLFuncSalario(bool semReducao) {
   const std::string mesmoFunc = "FuS.CodigoEmpresa = FS.CodigoEmpresa and FuS.CodigoFuncContr = FS.CodigoFuncContr ";
   auto escolhaNormal = [&](pl::TDateTime referencia) {
     return " FS.DataInicial = (select max(FuS.DataInicial) from FuncSalario FuS where " + mesmoFunc +
-           "and FuS.DataInicial <= " + Data(referencia) + motivo("FuS") + ")" +
+           "and FuS.DataInicial <= " + pl::DataParaSQL(referencia) + motivo("FuS") + ")" +
            " and FS.SEQ = (select max(FuS.SEQ) from FuncSalario FuS where " + mesmoFunc +
            "and FuS.DataInicial = FS.DataInicial" + motivo("FuS") + ")";
   };
@@ -150,7 +147,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLFuncSalario(bool semReducao) {
     s += " and FS.DataInicial = (select max(H.DATASALARIO) from histCalculoMensal H "
          "where H.CodigoEmpresa = FS.CodigoEmpresa and H.CodigoFuncContr = FS.CodigoFuncContr "
          "and H.DataInicialFerias = " +
-         Data(c.FDataInicial) +
+         pl::DataParaSQL(c.FDataInicial) +
          " and H.SeqReciboFerias = 1)"
          " and FS.SEQ = (select max(H.SEQFUNCSALARIO) from histCalculoMensal H "
          "where H.CodigoEmpresa = FS.CodigoEmpresa and H.CodigoFuncContr = FS.CodigoFuncContr "
@@ -162,9 +159,9 @@ std::string TnMoxCalculoSQLCursores::PegarSQLFuncSalario(bool semReducao) {
     const pl::TDateTime fimMes = pl::DateOf(pl::EndOfTheMonth(c.FDataHomolog));
     const pl::TDateTime limiteEfeito = (semReducao && tipo == 5) ? c.FDataAlteracao : c.FDataFinal;
     const std::string doMes =
-        "and FuS.DataInicial between " + Data(inicioMes) + " and " + Data(fimMes) + " ";
+        "and FuS.DataInicial between " + pl::DataParaSQL(inicioMes) + " and " + pl::DataParaSQL(fimMes) + " ";
     s += " and ((FS.DataEfeito = (select max(FuS.DataEfeito) from FuncSalario FuS where " + mesmoFunc + doMes +
-         "and FuS.DataEfeito <= " + Data(limiteEfeito) + motivo("FuS") + ")" +
+         "and FuS.DataEfeito <= " + pl::DataParaSQL(limiteEfeito) + motivo("FuS") + ")" +
          " and FS.SEQ = (select max(FuS.SEQ) from FuncSalario FuS where " + mesmoFunc + doMes +
          "and FuS.DataEfeito = FS.DataEfeito" + motivo("FuS") + "))" +
          " or (not exists(select 1 from FuncSalario FuS where " + mesmoFunc + doMes +
@@ -194,7 +191,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorFuncionarioSalarioAnteriorMai
          "and FSAtual.DataInicial = (select max(FuS.DataInicial) from FuncSalario FuS "
          "where FuS.CodigoEmpresa = FSAtual.CodigoEmpresa and FuS.CodigoFuncContr = FSAtual.CodigoFuncContr "
          "and FuS.DataInicial <= " +
-         Data(referencia) + SQLDesconsiderarMotvReducaoJornada("FuS") +
+         pl::DataParaSQL(referencia) + SQLDesconsiderarMotvReducaoJornada("FuS") +
          ") and FSAtual.SEQ = (select max(FuS.SEQ) from FuncSalario FuS "
          "where FuS.CodigoEmpresa = FSAtual.CodigoEmpresa and FuS.CodigoFuncContr = FSAtual.CodigoFuncContr "
          "and FuS.DataInicial = FSAtual.DataInicial" +
@@ -205,8 +202,8 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorFuncionarioSalarioAnteriorMai
 
 std::string TnMoxCalculoSQLCursores::PegarSQLCursorHorario() {
   TCalculoContainer& c = C();
-  const std::string seg = Data(SegundaFeira(c.FDataInicial));
-  const std::string dom = Data(Domingo(c.FDataFinal));
+  const std::string seg = pl::DataParaSQL(SegundaFeira(c.FDataInicial));
+  const std::string dom = pl::DataParaSQL(Domingo(c.FDataFinal));
   const std::string colunas =
       "select ho.CodigoHorario, dh.Seq, ho.TipoHorario, dh.HoraEntrada, dh.HoraSaida, ho.IntraJornada, "
       "ho.HORASINTRAJORDIURNA, ho.HORASINTRAJORNOTURNA "
@@ -240,8 +237,8 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorHorario() {
 
 std::string TnMoxCalculoSQLCursores::PegarSQLCursorEscala() {
   TCalculoContainer& c = C();
-  const std::string seg = Data(SegundaFeira(c.FDataInicial));
-  const std::string dom = Data(Domingo(c.FDataFinal));
+  const std::string seg = pl::DataParaSQL(SegundaFeira(c.FDataInicial));
+  const std::string dom = pl::DataParaSQL(Domingo(c.FDataFinal));
   const std::string colunas =
       "select FE.CodigoEscala, ds.Data, es.CargaHorMensal, es.CargaHorSemanal, es.CargaHorDiaria, "
       "es.TabelaFeriado, es.CodigoTabFeriado, ds.CodigoHorario, ds.Turno, es.CodigoSelecao "
@@ -278,8 +275,8 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorFuncEscalaSemReducao() { retu
 
 std::string TnMoxCalculoSQLCursores::PegarSQLFuncEscala(bool semReducao) {
   TCalculoContainer& c = C();
-  const std::string seg = Data(SegundaFeira(c.FDataInicial));
-  const std::string dom = Data(Domingo(c.FDataFinal));
+  const std::string seg = pl::DataParaSQL(SegundaFeira(c.FDataInicial));
+  const std::string dom = pl::DataParaSQL(Domingo(c.FDataFinal));
   const bool historico = c.PeriodoEhDissidioColetivoOUFerias();
   auto motivo = [&](const std::string& alias) {
     return semReducao ? ExcluirMotivosReducao(alias) : SQLDesconsiderarMotvReducaoJornada(alias);
@@ -333,7 +330,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorMediasReducao() {
 
 std::string TnMoxCalculoSQLCursores::PegarSQLCursorPensaoJud() {
   // Valid on the last day of the competence month.
-  const std::string ultimoDia = Data(pl::EndOfTheMonth(C().FCompet));
+  const std::string ultimoDia = pl::DataParaSQL(pl::EndOfTheMonth(C().FCompet));
   return "select Distinct P.CodigoEmpresa, P.CodigoFuncContr, P.CodigoBenef, P.TipoPgto, P.PercValor, "
          "P.DescNormal, P.Desc13, P.Desc13Adto, P.DescFerias, P.DescontaIRRF, P.DESCADTOSALARIAL, P.QUOTASSALFAM, "
          "P.NOMEBENEF, P.DESC13INDENIZADO "
@@ -358,7 +355,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorPensaoJudEv() {
 
 std::string TnMoxCalculoSQLCursores::PegarSQLCursorEventoFixo() {
   TCalculoContainer& c = C();
-  const std::string compet = Data(c.FCompet);
+  const std::string compet = pl::DataParaSQL(c.FCompet);
   if (PeriodoEhDissidioColetivo()) {
     // The fixed events recorded with the calculations of the competence.
     return "select TMP.CodigoEmpresa, HEF.CodigoFuncContr, E.CodigoEstrut, HEF.CodigoEvento, HEF.ReferEvento, "
@@ -394,7 +391,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorEventoFixo() {
 std::string TnMoxCalculoSQLCursores::PegarSQLCursorEventoProcesso(pl::TDateTime ADataFiltro, int ASimulado) {
   std::string validade;
   if (ASimulado == 3)
-    validade = "P.DataFinalVal = " + Data(pl::EncodeDate(1899, 12, 31));
+    validade = "P.DataFinalVal = " + pl::DataParaSQL(pl::EncodeDate(1899, 12, 31));
   else
     validade = "P.DataInicialVal <= " + DataHora(ADataFiltro) + " and (P.DataFinalVal >= " + DataHora(ADataFiltro) +
                " or P.DataFinalVal is null)";
@@ -411,7 +408,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorEventoProcesso(pl::TDateTime 
          "and EP.DATAINICIAL = (select max(E2.DATAINICIAL) from EVENTOPROCESSO E2 "
          "where E2.CODIGOEMPRESA = EP.CODIGOEMPRESA and E2.CODIGOPROCESSOJUDADM = EP.CODIGOPROCESSOJUDADM "
          "and E2.TIPOINCIDENCIA = EP.TIPOINCIDENCIA and E2.DATAINICIAL <= " +
-         Data(C().FCompet) + ") and " + validade + " group by 1, 2, 3, 4, 5, 6, 7, 8 order by 1, 2, 3";
+         pl::DataParaSQL(C().FCompet) + ") and " + validade + " group by 1, 2, 3, 4, 5, 6, 7, 8 order by 1, 2, 3";
 }
 
 // ---- Intermittent hours history ------------------------------------------------------

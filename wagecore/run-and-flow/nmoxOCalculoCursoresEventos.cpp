@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Data(pl::TDateTime d) {
-  return pl::ValorParaSQL(pl::Variant::FromDate(pl::DateOf(d)), pl::kTipoCampoData);
-}
-
 // The run's companies as a condition on `coluna` (" AND ..."; "" for all).
 std::string FiltroEmpresas(const TCalculoContainer& c, const std::string& coluna) {
   return pl::FilterInterval(coluna, c.FEmpresas);
@@ -104,7 +100,7 @@ void TmoxOCalculo::CarregarCursorEventoFixoPadrao() {
   std::string condicao = "  AND EV.CODIGOTIPOCALC = " + tipo;
   if (pl::MonthOf(c.FCompet) == 12 && c.FCodigoTipoCalc == tncfNormal)
     condicao = "  AND EV.CODIGOTIPOCALC IN ( " + tipo + ",21,22,23)";
-  const std::string compet = Data(c.FCompet);
+  const std::string compet = pl::DataParaSQL(c.FCompet);
   std::string s;
   if (c.PeriodoEhDissidioColetivo()) {
     // What the monthly calculation of the competence recorded.
@@ -173,7 +169,7 @@ void TmoxOCalculo::CarregarCursorSindContrib() {
   // period end, or by start date up to the period start.
   const bool porEfeito = c.CalcularHistoricoPelaDataEfeito();
   const std::string coluna = porEfeito ? "DataEfeito" : "DataInicial";
-  const std::string limite = porEfeito ? Data(c.FDataFinal) : Data(c.FDataInicial);
+  const std::string limite = porEfeito ? pl::DataParaSQL(c.FDataFinal) : pl::DataParaSQL(c.FDataInicial);
   const std::string s =
       "select SC.CodigoSind, SC.ContribSind, SC.DataInicial, SC.MesReferencia, SC.TipoContrib, SC.ValorSocio, "
       "SC.ValorMinSocio, SC.ValorMaxSocio, SC.ValorNaoSocio, SC.ValorMinNaoSocio, SC.ValorMaxNaoSocio, "
@@ -191,7 +187,7 @@ void TmoxOCalculo::CarregarCursorSindTempoTrab() {
       "select STT.CodigoSind, STT.ContribSind, STT.DataInicial, STT.Seq, STT.DiasIni, STT.DiasFin, STT.AvosDireito "
       "from SindTempoTrab STT where STT.DataInicial = (select max(X.DataInicial) from SindTempoTrab X "
       "where X.CodigoSind = STT.CodigoSind and X.ContribSind = STT.ContribSind and X.DataInicial <= " +
-      Data(c.FDataInicial) + ")" + pl::FilterInterval("STT.CodigoSind", c.FSindicatos) + " order by 1, 2, 3, 4 ";
+      pl::DataParaSQL(c.FDataInicial) + ")" + pl::FilterInterval("STT.CodigoSind", c.FSindicatos) + " order by 1, 2, 3, 4 ";
   c.FcurSindTempoTrab = ExecutarSQL(s, "SindTempoTrab", pl::Variant(), true, false);
 }
 
@@ -229,8 +225,8 @@ void TmoxOCalculo::CarregarCursorPerCalculoCalcs() {
   const std::string s =
       "select PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO, PC.CODIGOTIPOCALC from PERIODOCALCULO PC "
       "where PC.COMPET = " +
-      Data(c.FCompet) + " and PC.CODIGOTIPOCALC in " + tipos + " and PC.CODIGOPERCALCULO <> " +
-      std::to_string(c.FCodigoPerCalc) + " and PC.DATAPGTO < " + Data(c.FDataPgto) +
+      pl::DataParaSQL(c.FCompet) + " and PC.CODIGOTIPOCALC in " + tipos + " and PC.CODIGOPERCALCULO <> " +
+      std::to_string(c.FCodigoPerCalc) + " and PC.DATAPGTO < " + pl::DataParaSQL(c.FDataPgto) +
       FiltroEmpresas(c, "PC.CODIGOEMPRESA") +
       " group by PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO, PC.CODIGOTIPOCALC order by 1, 2";
   c.FcurPerCalculoCalcs = ExecutarSQL(s, "PerCalculoCalcs", pl::Variant(), true, false);
@@ -242,7 +238,7 @@ void TmoxOCalculo::CarregarCursorPerCalculoDissidio() {
   std::string condicao;
   if (c.FCodigoTipoCalc == tncfFolhaCompl) {
     condicao = " and PC.CODIGOTIPOCALC = " + std::string(semTipo6 ? "1" : "6") + " and PC.DATAPGTO <= " +
-               Data(c.FDataPgto);
+               pl::DataParaSQL(c.FDataPgto);
   } else if (c.FCodigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc) {
     condicao = semTipo6 ? " and PC.CODIGOTIPOCALC = 1"
                         : " and PC.CODIGOTIPOCALC = 6 and PC.CODIGOSINDDISSIDIOEMP = " +
@@ -253,7 +249,7 @@ void TmoxOCalculo::CarregarCursorPerCalculoDissidio() {
   const std::string s =
       "select PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO, PC.CODIGOTIPOCALC from PERIODOCALCULO PC "
       "where PC.COMPET = " +
-      Data(c.FCompet) + " and PC.CODIGOPERCALCULO <> " + std::to_string(c.FCodigoPerCalc) + condicao +
+      pl::DataParaSQL(c.FCompet) + " and PC.CODIGOPERCALCULO <> " + std::to_string(c.FCodigoPerCalc) + condicao +
       FiltroEmpresas(c, "PC.CODIGOEMPRESA") +
       " group by PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO, PC.CODIGOTIPOCALC order by 1, 2";
   c.curPerCalculoDissidio.reset();
@@ -269,7 +265,7 @@ void TmoxOCalculo::CarregarCursorEmpComCalcCompetPosterior() {
       "select FPC.CODIGOEMPRESA from FUNCPERCALCULO FPC "
       "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA and PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO "
       "where PC.CODIGOTIPOCALC = 1 and PC.COMPET > " +
-      Data(c.FCompet) + FiltroEmpresas(c, "FPC.CODIGOEMPRESA") + " group by FPC.CODIGOEMPRESA order by 1";
+      pl::DataParaSQL(c.FCompet) + FiltroEmpresas(c, "FPC.CODIGOEMPRESA") + " group by FPC.CODIGOEMPRESA order by 1";
   c.FcurEmpComCalcCompetPosterior = ExecutarSQL(s, "EmpComCalcCompetPosterior", pl::Variant(), true, false);
   c.FcurEmpComCalcCompetPosterior->SetIndexFieldNames("CODIGOEMPRESA");
 }

@@ -20,11 +20,6 @@
 
 namespace {
 
-std::string Data(pl::TDateTime d) {
-  return pl::ValorParaSQL(pl::Variant::FromDate(pl::DateOf(d)), pl::kTipoCampoData);
-}
-std::string Inteiro(int v) { return pl::ValorParaSQL(pl::Variant(v), pl::kTipoCampoInteiro); }
-
 bool Entre(pl::TDateTime d, pl::TDateTime de, pl::TDateTime ate) {
   return d > 0 && pl::DateOf(d) >= pl::DateOf(de) && pl::DateOf(d) <= pl::DateOf(ate);
 }
@@ -169,8 +164,8 @@ void TmoxOCalculo::SQLReciboFerias() {
   prm.Items(4).SetAsInteger(tipo);
 
   pl::DestruirSQL(c.curReciboFerias);
-  const std::string di = Data(c.FDataInicial);
-  const std::string df = Data(c.FDataFinal);
+  const std::string di = pl::DataParaSQL(c.FDataInicial);
+  const std::string df = pl::DataParaSQL(c.FDataFinal);
   const int tipoCalc = c.FCodigoTipoCalc;
   const bool ferias = tipoCalc == tncfFerias || tipoCalc == tncfFeriasColet;
 
@@ -189,7 +184,7 @@ void TmoxOCalculo::SQLReciboFerias() {
                                    {":CodigoFuncContr", "%3:s"},
                                    {":TipoRecibo", "%4:s"}})
       sql = pl::StringReplace(sql, de, para, pl::rfReplaceAll);
-    sql = pl::Format(sql, {di, df, Inteiro(c.FCodigoEmpresa), Inteiro(c.FCodigoFuncContr), Inteiro(tipo)});
+    sql = pl::Format(sql, {di, df, pl::InteiroParaSQL(c.FCodigoEmpresa), pl::InteiroParaSQL(c.FCodigoFuncContr), pl::InteiroParaSQL(tipo)});
     c.curReciboFerias = ExecutarSQLTemp(sql, "ReciboFerias", pl::Variant(), true, false, {});
   } else {
     const bool simulado = c.FSimulado == tsRescisaoSimulada;
@@ -220,14 +215,14 @@ void TmoxOCalculo::SQLReciboFerias() {
       sql += " or RF.TipoRecibo = 3) ";
 
     if (c.FCalculandoReciboFeriasResc) {
-      sql += " and RF.DataInicial = " + Data(c.FDataInicioPerAquis) + " and RF.TipoRecibo in (3, 7) ";
+      sql += " and RF.DataInicial = " + pl::DataParaSQL(c.FDataInicioPerAquis) + " and RF.TipoRecibo in (3, 7) ";
     } else if (!ferias) {
       // Later payments without a percentage count in the month they are paid.
       std::string pagamento;
       if (tipoCalc == tncfRescisao || tipoCalc == tncfRescisaoCompl)
-        pagamento = " and ((RF.DataPgto between " + Data(pl::StartOfTheMonth(c.FDataInicial)) + " and " +
-                    Data(pl::EndOfTheMonth(c.FDataFinal)) + ") or (RF.DataPgto between " +
-                    Data(pl::StartOfTheMonth(c.FDataPgto)) + " and " + Data(pl::EndOfTheMonth(c.FDataPgto)) + ")) ";
+        pagamento = " and ((RF.DataPgto between " + pl::DataParaSQL(pl::StartOfTheMonth(c.FDataInicial)) + " and " +
+                    pl::DataParaSQL(pl::EndOfTheMonth(c.FDataFinal)) + ") or (RF.DataPgto between " +
+                    pl::DataParaSQL(pl::StartOfTheMonth(c.FDataPgto)) + " and " + pl::DataParaSQL(pl::EndOfTheMonth(c.FDataPgto)) + ")) ";
       else
         pagamento = " and RF.DataPgto between " + di + " and " + df + " ";
       sql += " union " + select(InicioMes("RF.DataPgto"), FimMes("RF.DataPgto")) + "  and RF.SeqReciboFerias > 1 " +
@@ -271,13 +266,13 @@ void TmoxOCalculo::SQLReciboFerias() {
 void TmoxOCalculo::CarregarSQLPorEmpresa() {
   TCalculoContainer& c = *FContainer;
   const int tipoCalc = c.FCodigoTipoCalc;
-  const std::string p = Inteiro(c.FCodigoPerCalc);
-  const std::string compl_ = Inteiro(c.FCodigoPerCalcCompl);
-  const std::string compet = Data(c.FCompet);
+  const std::string p = pl::InteiroParaSQL(c.FCodigoPerCalc);
+  const std::string compl_ = pl::InteiroParaSQL(c.FCodigoPerCalcCompl);
+  const std::string compet = pl::DataParaSQL(c.FCompet);
   // Reference payment date: the run's, or for the trial calculation of an
   // agreement the end of the month of its payment limit.
   const std::string r =
-      Data(tipoCalc == tncfFolhaApurDifSalRascunhoCalc ? pl::EndOfTheMonth(c.FDataLimitePagto) : c.FDataPgto);
+      pl::DataParaSQL(tipoCalc == tncfFolhaApurDifSalRascunhoCalc ? pl::EndOfTheMonth(c.FDataLimitePagto) : c.FDataPgto);
   const bool recalcImpostos = c.FRecalcBaseImpostos || c.FRecalcBaseReferImpostos || c.FRecalcINSSDesoneracao;
 
   // 1. Terminations.
@@ -354,8 +349,8 @@ void TmoxOCalculo::CarregarSQLPorEmpresa() {
       else if (tipoCalc != tncfNormal)
         sql += " and P.CodigoPerCalculo = " + compl_;
     }
-    sql += " and P.Compet between " + Data(pl::StartOfTheYear(c.FCompet)) + " and " +
-           Data(pl::EndOfTheYear(c.FCompet));
+    sql += " and P.Compet between " + pl::DataParaSQL(pl::StartOfTheYear(c.FCompet)) + " and " +
+           pl::DataParaSQL(pl::EndOfTheYear(c.FCompet));
     // Not when the same event is launched for the employee in the period
     // (or in the complemented period) paid up to the reference date.
     std::string periodos = "EV2.CodigoPerCalculo = " + p;
@@ -435,8 +430,8 @@ void TmoxOCalculo::CarregarCursorReciboFeriasContratoVerdeAmarelo() {
   const int empresa = c.FcurFuncionario && c.FcurFuncionario->Active() && !c.FcurFuncionario->IsEmpty()
                           ? c.FcurFuncionario->Fields(1)->AsInteger()
                           : 0;
-  const std::string sql = pl::Format(pl::PegarSQL(texto), {Data(c.FDataInicial), Data(c.FDataFinal),
-                                                           Inteiro(tipoRecibo), Inteiro(empresa)});
+  const std::string sql = pl::Format(pl::PegarSQL(texto), {pl::DataParaSQL(c.FDataInicial), pl::DataParaSQL(c.FDataFinal),
+                                                           pl::InteiroParaSQL(tipoRecibo), pl::InteiroParaSQL(empresa)});
   pl::DestruirSQL(c.FcurReciboFeriasContratoVerdeAmarelo);
   c.FcurReciboFeriasContratoVerdeAmarelo =
       ExecutarSQLTemp(sql, "ReciboFeriasContratoVerdeAmarelo", pl::Variant(), true, false, {});

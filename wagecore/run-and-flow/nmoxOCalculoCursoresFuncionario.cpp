@@ -25,11 +25,6 @@
 
 namespace {
 
-std::string Data(pl::TDateTime d) {
-  return pl::ValorParaSQL(pl::Variant::FromDate(pl::DateOf(d)), pl::kTipoCampoData);
-}
-std::string Inteiro(int v) { return pl::ValorParaSQL(pl::Variant(v), pl::kTipoCampoInteiro); }
-
 bool Entre(int v, std::initializer_list<int> lista) {
   for (int x : lista)
     if (v == x) return true;
@@ -180,7 +175,7 @@ std::string TmoxOCalculo::PegarSQLFuncEscalaValeTransp() {
   const TCalculoContainer& c = *FContainer;
   return DosFuncionarios("FEVT.CODIGOEMPRESA, FEVT.CODIGOFUNCCONTR, FEVT.DATAINICIAL, FEVT.DATAFINAL, FEVT.CODIGOESCVT",
                          "FUNCESCALAVALETRANSP", "FEVT") +
-         " and FEVT.DataInicial <= " + Data(c.FDataFinal) + " and( FEVT.DataFinal >= " + Data(c.FDataInicial) +
+         " and FEVT.DataInicial <= " + pl::DataParaSQL(c.FDataFinal) + " and( FEVT.DataFinal >= " + pl::DataParaSQL(c.FDataInicial) +
          "  or FEVT.DataFinal is null)  Order by 1, 2, 3 ";
 }
 
@@ -329,7 +324,7 @@ void TmoxOCalculo::SQLFuncRateio() {
     condicao = " and R.competinicial = (Select MAX(COMPETINICIAL) from FuncRateio FR where "
                "FR.CodigoEmpresa = R.CodigoEmpresa and FR.CodigoFuncContr = R.CodigoFuncContr and "
                "FR.CompetInicial <= " +
-               Data(c.FCompet) + ")";
+               pl::DataParaSQL(c.FCompet) + ")";
   } else if (tipo == 60 || tipo == 61) {
     // The rules in force at the termination date; one date per contract, so
     // that complements do not repeat the rules.
@@ -380,7 +375,7 @@ void TmoxOCalculo::SQLValeTransp() {
       std::string(tipo3 ? "numeric(20,2)" : "numeric(16,2)") +
       ") TOTALVTRANSP from CLCFOLHA TMP join QTDEVTRANSPDET Q on Q.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
       "Q.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR where TMP.IDCALCULO = %0:d %1:s and Q.COMPET = " +
-      Data(c.FCompet) + " group by TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR order by 1, 2";
+      pl::DataParaSQL(c.FCompet) + " group by TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR order by 1, 2";
   pl::DestruirSQL(c.FcurValeTransp);
   c.FcurValeTransp = ExecutarSQLTemp(s, "ValeTransp", pl::Variant(), true, false, {});
 }
@@ -392,7 +387,7 @@ void TmoxOCalculo::SQLFuncEscalaValeRefeicao() {
       DosFuncionarios("FEVR.CODIGOEMPRESA, FEVR.CODIGOFUNCCONTR, FEVR.CODIGOESCALAREFEICAO, FEVR.DATAINICIAL, "
                       "FEVR.DATAFINAL",
                       "FUNCESCALAVALEREFEICAO", "FEVR") +
-      " and FEVR.DataInicial <= " + Data(c.FDataFinal) + " and (FEVR.DataFinal >= " + Data(c.FDataInicial) +
+      " and FEVR.DataInicial <= " + pl::DataParaSQL(c.FDataFinal) + " and (FEVR.DataFinal >= " + pl::DataParaSQL(c.FDataInicial) +
       " or FEVR.DataFinal is null) order by 1, 2, 3";
   c.FcurFuncEscalaValeRefeicao = ExecutarSQLTemp(s, "FuncEscalaValeRefeicao", pl::Variant(), true, false, {});
 }
@@ -406,7 +401,7 @@ void TmoxOCalculo::SQLRefeicao() {
       "select TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR, cast(sum(Q.VALORREFEICAO * Q.QTDEREFEICAO) as numeric(18,2)) "
       "TOTALREFEICAO from CLCFOLHA TMP join REFEICAOQTDEDET Q on Q.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
       "Q.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR where TMP.IDCALCULO = %0:d %1:s and Q.COMPET = " +
-      Data(compet) + " group by TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR order by 1, 2";
+      pl::DataParaSQL(compet) + " group by TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR order by 1, 2";
   pl::DestruirSQL(c.FcurRefeicao);
   c.FcurRefeicao = ExecutarSQLTemp(s, "Refeicao", pl::Variant(), true, false, {});
 }
@@ -418,7 +413,7 @@ void TmoxOCalculo::SQLRefeicaoQtde() {
       "select TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR from CLCFOLHA TMP where TMP.IDCALCULO = %0:d %1:s and exists "
       "(select 1 from REFEICAOQTDE R where R.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
       "R.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR and R.COMPET = " +
-      Data(pl::IncMonth(pl::DateOf(c.FCompet), 1)) + ") order by 1, 2";
+      pl::DataParaSQL(pl::IncMonth(pl::DateOf(c.FCompet), 1)) + ") order by 1, 2";
   pl::DestruirSQL(c.FcurRefeicaoQtde);
   c.FcurRefeicaoQtde = ExecutarSQLTemp(s, "RefeicaoQtde", pl::Variant(), true, false, {});
 }
@@ -435,7 +430,7 @@ void TmoxOCalculo::SQLBeneficio() {
       "BQ.CodigoFuncContr = TMP.CodigoFuncContr join BeneficioQtdeDet BQD  on BQD.CodigoEmpresa = BQ.CodigoEmpresa "
       "and BQD.CodigoFuncContr = BQ.CodigoFuncContr and BQD.Compet = BQ.Compet where TMP.IDCalculo = %0:d  %1:S "
       "and BQ.Compet = " +
-      Data(compet) +
+      pl::DataParaSQL(compet) +
       " group by BQ.CodigoEmpresa, BQ.CodigoFuncContr, BQ.CodigoEscalaBeneficio, BQD.TipoBeneficio, "
       "BQD.DataBeneficio order by 1, 2, 3, 4, 5";
   MapBeneficio = nullptr;
@@ -454,8 +449,8 @@ void TmoxOCalculo::SQLFunc13() {
       "join FUNCPERCALCULO fpc on fpc.CODIGOEMPRESA = TMP.CODIGOEMPRESA and fpc.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
       "join PeriodoCalculo pc on pc.CODIGOEMPRESA = fpc.CODIGOEMPRESA and pc.CODIGOPERCALCULO = fpc.CODIGOPERCALCULO "
       "where TMP.IDCALCULO = %0:d %1:s and pc.codigotipocalc = 23 and pc.codigoPerCalculo <> " +
-      Inteiro(c.FCodigoPerCalc) + " and pc.compet between " + Data(pl::StartOfTheYear(c.FDataInicial)) + " and " +
-      Data(c.FDataFinal) + " order by 1, 2";
+      pl::InteiroParaSQL(c.FCodigoPerCalc) + " and pc.compet between " + pl::DataParaSQL(pl::StartOfTheYear(c.FDataInicial)) + " and " +
+      pl::DataParaSQL(c.FDataFinal) + " order by 1, 2";
   pl::DestruirSQL(c.FcurFunc13);
   c.FcurFunc13 = ExecutarSQLTemp(s, "Func13", pl::Variant(), true, false, {});
 }
@@ -610,7 +605,7 @@ void TmoxOCalculo::SQLNormativoDet() {
   if (porIdade) s += sinal("SinalAnos", "Anos", ":Anos");
   if (porCargo) s += "and (CodigoCargo is null or CodigoCargo  = :CodigoCargo) ";
   if (porCategoria) s += "and (Categoria is null or Categoria = :CodigoCateg) ";
-  if (c.FCodigoSindDissidioEmp > 0) s += "and  A.CodigosindDissidio =  " + Inteiro(c.FCodigoSindDissidioEmp) + " ";
+  if (c.FCodigoSindDissidioEmp > 0) s += "and  A.CodigosindDissidio =  " + pl::InteiroParaSQL(c.FCodigoSindDissidioEmp) + " ";
   if (porEscala) s += "and (CodigoEscala is null or CodigoEscala = :CodigoEscala) ";
   s += " order by 1, 2 desc";
 
@@ -648,19 +643,19 @@ void TmoxOCalculo::SQLDebitoFolha() {
   TCalculoContainer& c = *FContainer;
   const int movimento = PegarTipoMovimento(c.FCodigoTipoCalc);
   std::string extra;
-  if (movimento == 5 || movimento == 6) extra += " AND DF.DATAINICIALFERIAS = " + Data(c.FDataInicial);
-  if (movimento == 8 || movimento == 9) extra += " AND DF.COMPLEMENTAR = " + Inteiro(c.FRescisaoComplementar);
+  if (movimento == 5 || movimento == 6) extra += " AND DF.DATAINICIALFERIAS = " + pl::DataParaSQL(c.FDataInicial);
+  if (movimento == 8 || movimento == 9) extra += " AND DF.COMPLEMENTAR = " + pl::InteiroParaSQL(c.FRescisaoComplementar);
   if (movimento == 23)
-    extra += " AND DF.CODIGOCONVOCACAO = " + Inteiro(c.FcodigoConvocacao) + " AND DF.COMPET = " + Data(c.FCompet);
+    extra += " AND DF.CODIGOCONVOCACAO = " + pl::InteiroParaSQL(c.FcodigoConvocacao) + " AND DF.COMPET = " + pl::DataParaSQL(c.FCompet);
   const std::string s =
       "SELECT DF.CODIGOEMPRESA, DF.CODIGOFUNCCONTR FROM (SELECT TMP.IDCALCULO, TMP.CODIGOEMPRESA FROM CLCFOLHA TMP "
       "WHERE TMP.IDCALCULO = %0:d %1:s GROUP BY TMP.IDCALCULO, TMP.CODIGOEMPRESA) E "
       "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = E.CODIGOEMPRESA "
       "JOIN DEBITOFOLHA DF ON DF.CODIGOEMPRESA = PC.CODIGOEMPRESA AND DF.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "
       "WHERE 1 = 1 AND PC.CODIGOTIPOCALC = " +
-      Inteiro(c.FCodigoTipoCalc) + "    AND PC.COMPET = " + Data(c.FCompet) +
+      pl::InteiroParaSQL(c.FCodigoTipoCalc) + "    AND PC.COMPET = " + pl::DataParaSQL(c.FCompet) +
       "   AND ((DF.SITUACAODEBITO <> 1) OR (NOT DF.CODIGOPROTOCOLO IS NULL))  AND DF.TIPOMOVIMENTO = " +
-      Inteiro(movimento) + extra + " ORDER BY 1,2";
+      pl::InteiroParaSQL(movimento) + extra + " ORDER BY 1,2";
   pl::DestruirSQL(c.FcurDebitoFolha);
   c.FcurDebitoFolha = ExecutarSQLTemp(s, "DebitoFolha", pl::Variant(), true, false, {});
 

@@ -20,11 +20,6 @@
 
 namespace {
 
-std::string Data(pl::TDateTime d) {
-  return pl::ValorParaSQL(pl::Variant::FromDate(pl::DateOf(d)), pl::kTipoCampoData);
-}
-std::string Inteiro(int v) { return pl::ValorParaSQL(pl::Variant(v), pl::kTipoCampoInteiro); }
-
 // Rows of `tabela` (alias `alias`) of the run's employees, company and
 // contract first.
 std::string DosFuncionarios(const std::string& colunas, const std::string& tabela, const std::string& alias,
@@ -56,7 +51,7 @@ bool EhSimulacaoDeMedias(TnTipoSimulado s) {
 void TmoxOCalculo::CarregarCursorFuncAvPrevAPT() {
   TCalculoContainer& c = *FContainer;
   if (c.FcurFuncAvPrevAPT) return;  // kept from an earlier load
-  const std::string di = Data(c.FDataInicial), df = Data(c.FDataFinal);
+  const std::string di = pl::DataParaSQL(c.FDataInicial), df = pl::DataParaSQL(c.FDataFinal);
   const std::string s =
       DosFuncionarios("F.COMPLEMENTAR, F.DATARESC, F.DATAAVPREVIO, F.INICIOCONTAGEM", "FUNCAVISOPREVIO", "F") +
       "and (F.DATAAVPREVIO <= " + di + " or F.DATAAVPREVIO between " + di + " and " + df + ") " +
@@ -83,7 +78,7 @@ void TmoxOCalculo::CarregarCursorRescisoesDissidio() {
       "select distinct R.CODIGOEMPRESA, R.CODIGOFUNCCONTR from CLCFOLHA TMP "
       "join RESCISAO R on R.CODIGOEMPRESA = TMP.CODIGOEMPRESA and R.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
       "join PERIODOCALCULO PA on PA.CODIGOEMPRESA = TMP.CODIGOEMPRESA and PA.CODIGOPERCALCULO = " +
-      Inteiro(c.FCodigoPerCalc) +
+      pl::InteiroParaSQL(c.FCodigoPerCalc) +
       " join PERIODOCALCULO PCC on PCC.CODIGOEMPRESAAGRUPADOR = PA.CODIGOEMPRESA "
       "and PCC.CODIGOPERCALCULOAGRUPADOR = PA.CODIGOPERCALCULO "
       "join PERIODOCALCULO PO on PO.CODIGOEMPRESA = PCC.CODIGOEMPRESACOMPL "
@@ -113,9 +108,9 @@ std::string SQLCalculoEventoDissidio(const TCalculoContainer& c, const std::stri
       " CE on CE.CODIGOEMPRESA = PC.CODIGOEMPRESA and CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "
       "and CE.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
       "where TMP.IDCALCULO = %0:d %1:s and PC.TIPODCTOCOMPL = 3 " +
-      condicoes + " and PCA.COMPET = " + Data(c.FCompet);
+      condicoes + " and PCA.COMPET = " + pl::DataParaSQL(c.FCompet);
   if (c.FCodigoTipoCalc == tncfFolhaComplAgrup)
-    s += " and PCA.CODIGOPERCALCULO = " + Inteiro(c.FCodigoPerCalc);
+    s += " and PCA.CODIGOPERCALCULO = " + pl::InteiroParaSQL(c.FCodigoPerCalc);
   else
     s += " and PC.TIPOINTEGRACAO in (4, 5)";
   return s + " order by " + ordem;
@@ -164,7 +159,7 @@ void TmoxOCalculo::CarregarCursorGps() {
   const bool homologacao = (tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet ||
                             tipo == tncfFolhaCompl) &&
                            c.FTipoDctoCompl == 3;
-  const std::string referencia = Data(homologacao ? c.FDataHomolog : c.FDataFinal);
+  const std::string referencia = pl::DataParaSQL(homologacao ? c.FDataHomolog : c.FDataFinal);
   // Read by position: company, table and agreement kind (the key), rates,
   // FPAS code, the agreement's rate, validity, process rates and codes,
   // framing, concurrent activity and the other entities.
@@ -290,7 +285,7 @@ void TmoxOCalculo::CarregarCursorFuncCom13NaCompetRescicao() {
       DosFuncionarios("PC.CODIGOTIPOCALC, PC.DATAPGTO", "FUNCPERCALCULO", "FPC",
                       "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA "
                       "and PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO") +
-      "and PC.COMPET in (" + Data(c.FCompet) + ", " + Data(pl::IncMonth(c.FCompet, -1)) +
+      "and PC.COMPET in (" + pl::DataParaSQL(c.FCompet) + ", " + pl::DataParaSQL(pl::IncMonth(c.FCompet, -1)) +
       ") and PC.CODIGOTIPOCALC in (20, 21, 23) and (TMP.DATADEM between PC.DATAINICIALFOLHA and "
       "PC.DATAFINALFOLHA or TMP.DATADEM > PC.DATAFINALFOLHA) order by 1, 2, 3";
   c.FcurFuncCom13NaCompetRescicao = ExecutarSQLTemp(s, "FuncCom13NaCompetRescicao", pl::Variant(), true, false, {});
@@ -308,7 +303,7 @@ void TmoxOCalculo::CarregarCursorFaixaValoresAdicionais() {
       "WHERE HIST.%0:s = (SELECT MAX(H.%0:s) FROM FAIXAVALORADICIONALHIST H "
       "WHERE H.CODIGOFAIXASALARIO = HIST.CODIGOFAIXASALARIO AND H.%0:s <= %1:s) order by 1, 3";
   const std::string coluna = c.CalcularHistoricoPelaDataEfeito() ? "DATAEFEITO" : "DATAINICIAL";
-  const std::string s = pl::Format(texto, {pl::Variant(coluna), pl::Variant(Data(c.FCompet))});
+  const std::string s = pl::Format(texto, {pl::Variant(coluna), pl::Variant(pl::DataParaSQL(c.FCompet))});
   c.FcurFaixaValorAdicional = ExecutarSQLTemp(s, "curFaixaValorAdicional", pl::Variant(), true, false, {});
   MapFaixaValorAdicional = &c.FcurFaixaValorAdicional->Map<TMapFaixaValorAdicional>();
 }
@@ -414,7 +409,7 @@ std::string TmoxOCalculo::PegarSQLFuncCargo() {
   const TCalculoContainer& c = *FContainer;
   return DosFuncionarios("FC.CODIGOCARGO, C.CODIGOSELECAO, FC.DATAINICIAL, C.DESCRCARGO, C.CBO", "FUNCCARGO", "FC",
                          "join CARGO C on C.CODIGOCARGO = FC.CODIGOCARGO") +
-         CondicaoHistorico(*this, UltimoAte("FC", "FUNCCARGO", "DATAINICIAL", Data(c.FDataFinal)), "FC.DATAINICIAL",
+         CondicaoHistorico(*this, UltimoAte("FC", "FUNCCARGO", "DATAINICIAL", pl::DataParaSQL(c.FDataFinal)), "FC.DATAINICIAL",
                            "DATACARGO") +
          " order by 1, 2";
 }
@@ -424,7 +419,7 @@ std::string TmoxOCalculo::PegarSQLFuncAdicional() {
   return DosFuncionarios("A.DATAINICIAL, A.PERCINSALUB, A.PERCPERICUL, A.AGENTENOCIVO, A.PERCINNATURA, "
                          "A.PERCTRANSF, A.PERCESPEC",
                          "FUNCADICIONAL", "A") +
-         CondicaoHistorico(*this, UltimoAte("A", "FUNCADICIONAL", "DATAINICIAL", Data(c.FDataFinal)),
+         CondicaoHistorico(*this, UltimoAte("A", "FUNCADICIONAL", "DATAINICIAL", pl::DataParaSQL(c.FDataFinal)),
                            "A.DATAINICIAL", "DATAFUNCADICIONAL") +
          " order by 1, 2, 3";
 }
@@ -436,8 +431,8 @@ std::string TmoxOCalculo::PegarSQLFuncEscala() {
 
 std::string TmoxOCalculo::PegarSQLFuncLocal() {
   const TCalculoContainer& c = *FContainer;
-  const std::string t = Data(BuscarDataTransferencia());
-  const std::string df = Data(c.FDataFinal);
+  const std::string t = pl::DataParaSQL(BuscarDataTransferencia());
+  const std::string df = pl::DataParaSQL(c.FDataFinal);
   const std::string base = DosFuncionarios("FL.DATATRANSF, FL.CODIGOESTAB, FL.CLASSIFORGAN, FL.TIPOTRANSF",
                                            "FUNCLOCAL", "FL");
   const std::string n1 = UltimoAte("FL", "FUNCLOCAL", "DATATRANSF", t);
@@ -457,14 +452,14 @@ std::string TmoxOCalculo::PegarSQLFuncLocal() {
   const bool dissidio = c.FCodigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc ||
                         (c.FCodigoTipoCalc == tncfFolhaCompl && c.FCodigoSindDissidioEmp > 0);
   if (!dissidio)
-    s += " union " + base + "and FL.DATATRANSF between " + Data(c.FDataInicial) + " and " + df;
+    s += " union " + base + "and FL.DATATRANSF between " + pl::DataParaSQL(c.FDataInicial) + " and " + df;
   return s + " order by 1, 2, 3";
 }
 
 void TmoxOCalculo::CarregarSQLGeral2() {
   TCalculoContainer& c = *FContainer;
-  const std::string di = Data(c.FDataInicial);
-  const std::string df = Data(c.FDataFinal);
+  const std::string di = pl::DataParaSQL(c.FDataInicial);
+  const std::string df = pl::DataParaSQL(c.FDataFinal);
 
   c.FcurFuncCargo = ExecutarSQLTemp(PegarSQLFuncCargo(), "FuncCargo", pl::Variant(), true, false, {});
   c.FcurFuncCargo->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
@@ -475,7 +470,7 @@ void TmoxOCalculo::CarregarSQLGeral2() {
   c.FcurFuncLocal = ExecutarSQLTemp(PegarSQLFuncLocal(), "FuncLocal", pl::Variant(), true, false, {});
 
   // Health plans in force on the last day of the first month of the period.
-  const std::string e = Data(pl::EndOfTheMonth(c.FDataInicial));
+  const std::string e = pl::DataParaSQL(pl::EndOfTheMonth(c.FDataInicial));
   const std::string planos = "and FPS.DATAINICIAL <= " + e + " and (FPS.DATAFINAL >= " + e +
                              " or FPS.DATAFINAL is null) ";
   c.FcurFuncPlanoSaude = ExecutarSQLTemp(
@@ -574,11 +569,11 @@ void TmoxOCalculo::CarregarConvocacaoIntermitente() {
       "and CI.CODIGOEMPRESA = FCI.CODIGOEMPRESA where TMP.IDCALCULO = %0:d %1:s";
   if (c.FcodigoConvocacao < 1) {
     // The open convocations overlapping the run's dates.
-    const std::string i = Data(c.FDataInicial), f = Data(c.FDataFinal);
+    const std::string i = pl::DataParaSQL(c.FDataInicial), f = pl::DataParaSQL(c.FDataFinal);
     s += " and ((CI.DATAINICIAL <= " + i + " or CI.DATAINICIAL between " + i + " and " + f + ") and (CI.DATAFINAL >= " +
          f + " or CI.DATAFINAL between " + i + " and " + f + "))";
   } else {
-    s += " and FCI.CODIGOCONVOCACAO = " + Inteiro(c.FcodigoConvocacao);
+    s += " and FCI.CODIGOCONVOCACAO = " + pl::InteiroParaSQL(c.FcodigoConvocacao);
   }
   s += " and FCI.SITUACAO = 0 order by FCI.CODIGOEMPRESA, FCI.CODIGOFUNCCONTR";
   c.FcurConvocacaoIntermitente = ExecutarSQLTemp(s, "ConvocacaoIntermitente", pl::Variant(), true, false, {});

@@ -26,11 +26,6 @@ constexpr const char* kFraseContratoResilicao = "AND A.CODIGOFUNCCONTR    = :COD
 // their events are not complements grouped with a termination.
 constexpr const char* kTiposCalculoDissidio = "(5, 6)";
 
-std::string Data(pl::TDateTime d) {
-  return pl::ValorParaSQL(pl::Variant::FromDate(pl::DateOf(d)), pl::kTipoCampoData);
-}
-std::string Inteiro(int v) { return pl::ValorParaSQL(pl::Variant(v), pl::kTipoCampoInteiro); }
-
 // The contract selection on a column; "" takes every contract. The text is
 // checked, so a typed selection cannot change the statement.
 std::string Filtro(const char* coluna, const std::string& contratos, int variante = 0) {
@@ -72,8 +67,8 @@ void TmoxOCalculo::SQLRescisao(int codigoEmpresa, const std::string& contratos, 
   prm.Items(2).SetAsInteger(complementar);
   SQLRescisaoMovim(codigoEmpresa, contratos);
 
-  const std::string di = Data(c.FDataInicial);
-  const std::string df = Data(c.FDataFinal);
+  const std::string di = pl::DataParaSQL(c.FDataInicial);
+  const std::string df = pl::DataParaSQL(c.FDataFinal);
 
   // 1. The termination rows.
   const std::string filtro = Filtro("A.CodigoFuncContr", contratos);
@@ -100,7 +95,7 @@ void TmoxOCalculo::SQLRescisao(int codigoEmpresa, const std::string& contratos, 
       "select R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, PC.CodigoPerCalculo "
       "from RESCISAO R join PERIODOCALCULO PC on PC.CodigoEmpresa = R.CodigoEmpresa "
       "where R.CodigoEmpresa = " +
-          Inteiro(codigoEmpresa) + Filtro("R.CodigoFuncContr", contratos, 2) +
+          pl::InteiroParaSQL(codigoEmpresa) + Filtro("R.CodigoFuncContr", contratos, 2) +
           " and exists (select 1 from FUNCPERCALCULO FPC where FPC.CodigoEmpresa = PC.CodigoEmpresa "
           "and FPC.CodigoFuncContr = R.CodigoFuncContr and FPC.CodigoPerCalculo = PC.CodigoPerCalculo) "
           "and ((R.TipoRescisao = 1 and R.DataResc between PC.DataInicialFolha and PC.DataFinalFolha) "
@@ -154,7 +149,7 @@ void TmoxOCalculo::SQLRescisao(int codigoEmpresa, const std::string& contratos, 
             "join PERIODOCALCULO PC on PC.CodigoEmpresa = R.CodigoEmpresa "
             "and PC.CODIGOSINDDISSIDIOEMP = R.CODIGOSINDDISSIDIOEMP " +
             complementos + "and PCC.CodigoTipoCalc not in " + kTiposCalculoDissidio + " and PC.CodigoTipoCalc not in " +
-            kTiposCalculoDissidio + " and R.CODIGOSINDDISSIDIOEMP = " + Inteiro(c.FCodigoSindDissidioEmp) +
+            kTiposCalculoDissidio + " and R.CODIGOSINDDISSIDIOEMP = " + pl::InteiroParaSQL(c.FCodigoSindDissidioEmp) +
             " order by 1, 2, 3, 4",
         "CalculoEventoDissidio", &prm, true, false, {});
   }

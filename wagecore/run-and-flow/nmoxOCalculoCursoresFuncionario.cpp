@@ -20,6 +20,7 @@
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -39,28 +40,11 @@ std::string DosFuncionarios(const std::string& colunas, const std::string& tabel
          "where TMP.IDCALCULO = %0:d %1:s";
 }
 
-// A column of the current row of a cursor; null when the cursor is not open,
-// is empty or lacks the column.
-pl::Variant Coluna(const std::unique_ptr<pl::TnClientDataSet>& ds, int indice) {
-  if (!ds || !ds->Active() || ds->IsEmpty() || ds->Eof() || indice >= ds->FieldCount()) return {};
-  pl::TField* f = ds->Fields(indice);
-  return f->IsNull() ? pl::Variant() : f->AsVariant();
-}
-
-int ColunaInteiro(const std::unique_ptr<pl::TnClientDataSet>& ds, int indice) {
-  return pl::VarToIntDef(Coluna(ds, indice), 0);
-}
-
-bool ColunaBooleana(const std::unique_ptr<pl::TnClientDataSet>& ds, int indice) {
-  if (!ds || !ds->Active() || ds->IsEmpty() || ds->Eof() || indice >= ds->FieldCount()) return false;
-  pl::TField* f = ds->Fields(indice);
-  return !f->IsNull() && f->AsBoolean();
-}
-
-pl::TDateTime ColunaData(const std::unique_ptr<pl::TnClientDataSet>& ds, int indice) {
-  if (!ds || !ds->Active() || ds->IsEmpty() || ds->Eof() || indice >= ds->FieldCount()) return 0;
-  pl::TField* f = ds->Fields(indice);
-  return f->IsNull() ? 0 : f->AsDateTime();
+// The value of a column of the cursor's current row; Null when the cursor is
+// not loaded, empty or shorter, or the column is empty.
+pl::Variant ValorColuna(const std::unique_ptr<pl::TnClientDataSet>& ds, int indice) {
+  const pl::TField* f = container_linhas::Coluna(ds, indice);
+  return f && !f->IsNull() ? f->AsVariant() : pl::Variant();
 }
 
 // A date of a typed map's current row; 0 when unbound or empty.
@@ -395,7 +379,7 @@ void TmoxOCalculo::SQLFuncEscalaValeRefeicao() {
 void TmoxOCalculo::SQLRefeicao() {
   TCalculoContainer& c = *FContainer;
   // UTILREFEICAO 4: the meals of the following month are paid in this one.
-  const bool posterior = ColunaInteiro(c.FcurCfgEmpresaMox, 18) == 4;
+  const bool posterior = container_linhas::Int(c.FcurCfgEmpresaMox, 18) == 4;
   const pl::TDateTime compet = posterior ? pl::IncMonth(pl::DateOf(c.FCompet), 1) : c.FCompet;
   const std::string s =
       "select TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR, cast(sum(Q.VALORREFEICAO * Q.QTDEREFEICAO) as numeric(18,2)) "
@@ -408,7 +392,7 @@ void TmoxOCalculo::SQLRefeicao() {
 
 void TmoxOCalculo::SQLRefeicaoQtde() {
   TCalculoContainer& c = *FContainer;
-  if (ColunaInteiro(c.FcurCfgEmpresaMox, 18) != 4) return;
+  if (container_linhas::Int(c.FcurCfgEmpresaMox, 18) != 4) return;
   const std::string s =
       "select TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR from CLCFOLHA TMP where TMP.IDCALCULO = %0:d %1:s and exists "
       "(select 1 from REFEICAOQTDE R where R.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
@@ -420,7 +404,7 @@ void TmoxOCalculo::SQLRefeicaoQtde() {
 
 void TmoxOCalculo::SQLBeneficio() {
   TCalculoContainer& c = *FContainer;
-  const int utilBeneficio = ColunaInteiro(c.FcurCfgEmpresaMox, 32);
+  const int utilBeneficio = container_linhas::Int(c.FcurCfgEmpresaMox, 32);
   const pl::TDateTime compet =
       utilBeneficio == 2 || utilBeneficio == 3 ? c.FCompet : pl::IncMonth(pl::DateOf(c.FCompet), 1);
   const std::string s =
@@ -586,11 +570,11 @@ void TmoxOCalculo::SQLVale() {
 
 void TmoxOCalculo::SQLNormativoDet() {
   TCalculoContainer& c = *FContainer;
-  const bool porMeses = ColunaBooleana(c.curSindicato, 58);
-  const bool porIdade = ColunaBooleana(c.curSindicato, 59);
-  const bool porCargo = ColunaBooleana(c.curSindicato, 60);
-  const bool porCategoria = ColunaBooleana(c.curSindicato, 61);
-  const bool porEscala = ColunaBooleana(c.curSindicato, 62);
+  const bool porMeses = container_linhas::Bool(c.curSindicato, 58);
+  const bool porIdade = container_linhas::Bool(c.curSindicato, 59);
+  const bool porCargo = container_linhas::Bool(c.curSindicato, 60);
+  const bool porCategoria = container_linhas::Bool(c.curSindicato, 61);
+  const bool porEscala = container_linhas::Bool(c.curSindicato, 62);
 
   std::string s =
       "select A.CodigoSind, A.SalarioNormat from NormativoDet A where A.CodigoSind = :CodigoSind and "
@@ -613,11 +597,11 @@ void TmoxOCalculo::SQLNormativoDet() {
   // agreement or vacation period, when there is one.
   const pl::TDateTime hist = MapHisCalculo != nullptr ? DataMapa(MapHisCalculo->DataSindNormativo) : 0;
   const pl::TDateTime data = hist > 0 ? PegarDataAtualOuHistCalc(c.FDataFinal, hist) : c.FDataFinal;
-  const pl::TDateTime admissao = ColunaData(c.FcurFuncionario, 4);
-  const pl::TDateTime nascimento = ColunaData(c.FcurFuncionario, 7);
+  const pl::TDateTime admissao = container_linhas::Data(c.FcurFuncionario, 4);
+  const pl::TDateTime nascimento = container_linhas::Data(c.FcurFuncionario, 7);
 
   pl::TParams& prm = ListaParametros("prmNormativoDet");
-  prm.Items(0).SetValue(Coluna(c.curSindicato, 0));
+  prm.Items(0).SetValue(ValorColuna(c.curSindicato, 0));
   prm.Items(1).SetAsDate(pl::DateOf(data));
   prm.Items(2).SetAsBoolean(porMeses);
   prm.Items(3).SetAsBoolean(porIdade);
@@ -626,11 +610,11 @@ void TmoxOCalculo::SQLNormativoDet() {
   prm.Items(6).SetAsBoolean(porEscala);
   prm.Items(7).SetAsInteger(admissao > 0 ? c.CalcularMeses(admissao, c.FDataFinal) : 0);
   prm.Items(8).SetAsInteger(AnosCompletos(nascimento, c.FDataFinal));
-  const pl::Variant cargo = Coluna(c.FcurFuncCargo, 2);
+  const pl::Variant cargo = ValorColuna(c.FcurFuncCargo, 2);
   if (cargo.IsClear()) prm.Items(9).Clear(); else prm.Items(9).SetAsInteger(pl::VarToIntDef(cargo, 0));
-  const pl::Variant categoria = Coluna(c.FcurFuncionario, 8);
+  const pl::Variant categoria = ValorColuna(c.FcurFuncionario, 8);
   if (categoria.IsClear()) prm.Items(10).Clear(); else prm.Items(10).SetAsString(pl::VarToStr(categoria));
-  const pl::Variant escala = Coluna(c.FcurFuncEscala, 3);
+  const pl::Variant escala = ValorColuna(c.FcurFuncEscala, 3);
   if (escala.IsClear()) prm.Items(11).Clear(); else prm.Items(11).SetAsInteger(pl::VarToIntDef(escala, 0));
 
   pl::DestruirSQL(c.curNormativoDet);

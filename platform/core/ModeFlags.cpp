@@ -40,6 +40,7 @@ bool EhExecutorJobs() { return GetModo(TnModo::EhExecutorJobs); }
 bool EhUsoInterno() { return GetModo(TnModo::EhUsoInterno); }
 bool EhImplantacao() { return GetModo(TnModo::EhImplantacao); }
 bool EhDiretorDividendo() { return GetModo(TnModo::EhDiretorDividendo); }
+bool GerandoContantes() { return GetModo(TnModo::GerandoContantes); }
 bool PodeOnSQLConverte() { return GetModo(TnModo::PodeOnSQLConverte); }
 bool EhWebOrWebExe() { return EhWeb() || EhHttpExe(); }
 bool EhWebOrHttp() { return EhWeb() || EhHttp(); }
@@ -55,6 +56,7 @@ void SetEhExecutorJobs(bool v) { SetModo(TnModo::EhExecutorJobs, v); }
 void SetEhUsoInterno(bool v) { SetModo(TnModo::EhUsoInterno, v); }
 void SetEhImplantacao(bool v) { SetModo(TnModo::EhImplantacao, v); }
 void SetEhDiretorDividendo(bool v) { SetModo(TnModo::EhDiretorDividendo, v); }
+void SetGerandoContantes(bool v) { SetModo(TnModo::GerandoContantes, v); }
 void SetPodeOnSQLConverte(bool v) { SetModo(TnModo::PodeOnSQLConverte, v); }
 
 }  // namespace pl

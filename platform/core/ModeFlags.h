@@ -16,6 +16,7 @@ enum class TnModo : int {
   EhImplantacao,        // implantation mode
   EhDiretorDividendo,   // directors' dividends switch of the payment exports
   PodeOnSQLConverte,    // automatic SQL conversion of the data layer (on by default)
+  GerandoContantes,     // the calculation is generating its constants
   Count
 };
 
@@ -36,6 +37,7 @@ bool EhUsoInterno();
 bool EhImplantacao();
 bool EhDiretorDividendo();
 bool PodeOnSQLConverte();
+bool GerandoContantes();
 bool EhWebOrWebExe();  // EhWeb or EhHttpExe
 bool EhWebOrHttp();    // EhWeb or EhHttp
 
@@ -50,6 +52,7 @@ void SetEhExecutorJobs(bool v);
 void SetEhUsoInterno(bool v);
 void SetEhImplantacao(bool v);
 void SetEhDiretorDividendo(bool v);
+void SetGerandoContantes(bool v);
 void SetPodeOnSQLConverte(bool v);
 
 // Saves a switch, sets it to `value`, and restores the saved value when it

@@ -5,7 +5,7 @@
 // every change of company.
 #include <string>
 
-#include "platform/core/Config.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
@@ -26,7 +26,6 @@ bool Entre(pl::TDateTime d, pl::TDateTime de, pl::TDateTime ate) {
 
 // The platform is generating the calculation's constants (a process switch
 // of the product's settings).
-bool GerandoContantes() { return pl::nConfig().GetBool("GerandoContantes"); }
 
 // The vacation-movement list: company, contract, period start, period end,
 // receipt sequence, named as the stored texts name them.
@@ -369,7 +368,7 @@ void TmoxOCalculo::CarregarSQLPorEmpresa() {
   c.curEventoVariavel = ExecutarSQLTemp(sql, "EventoVariavel", pl::Variant(), true, false, {});
 
   // 4. Values a tax recalculation corrects.
-  if (GerandoContantes() || c.FOpcoesFiltroImpostos > 0) {
+  if (pl::GerandoContantes() || c.FOpcoesFiltroImpostos > 0) {
     auto abrir = [&](std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& colunasRecalc,
                      const std::string& tabela, const std::string& resto, const std::string& nome) {
       pl::DestruirSQL(cursor);

@@ -3,7 +3,7 @@
 # Quiet and quick when everything is already present.
 set -euo pipefail
 PKGS=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libsoci-dev libsoci-firebird4.0 libsoci-postgresql4.0 libboost-dev

@@ -61,8 +61,17 @@ function(folha_tests name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE FOLHA_FIXTURES="${A_DIR}/fixtures"
-                                             FOLHA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Paths relative to the build folder, where ctest runs the tests, so the
+  # compiled objects do not depend on where the clone lies (ccache hits).
+  file(RELATIVE_PATH fixtures_rel ${CMAKE_BINARY_DIR} ${A_DIR}/fixtures)
+  file(RELATIVE_PATH source_rel ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  if(source_rel STREQUAL "")
+    set(source_rel ".")
+  endif()
+  target_compile_definitions(${name} PRIVATE FOLHA_FIXTURES="${fixtures_rel}"
+                                             FOLHA_SOURCE_DIR="${source_rel}")
+  # GoogleTest's headers are the heaviest part of every test file.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   # ctest cannot pass a list of labels through test discovery, so the labels
   # are joined into one ("db_pg"); "ctest -L" matches by regular expression,
   # so both "-L db" and "-L pg" select it.

@@ -2,5 +2,9 @@
 # Configures and builds into ./build (Ninja, RelWithDebInfo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache keyed on paths relative to the clone, so a fresh clone elsewhere
+# still finds what an earlier build compiled (PCH needs the sloppiness).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake --preset default >/dev/null
 cmake --build build -j "$(nproc)"

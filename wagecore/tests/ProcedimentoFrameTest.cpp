@@ -208,3 +208,71 @@ TEST_F(PorTipoAula, EventosDeTotalFicamComOUltimoTipoDeAula) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace teste_procedimento;
+
+TEST(ProcedimentoHoras, ProfessorSemTipoDeAulaGuardaASomaNaPrimeiraPergunta) {
+  TCenario s({{.Codigo = 100}});
+  s.c.FUtilCalcProfNovo = true;
+  auto horas = [&s](int tipoAula, int diurnas, int noturnas) {
+    TDadosSituacaoTipoAula* h = nullptr;
+    s.c.EncontrarTipoSitTipoAula(h, tntsFerias, tipoAula, true);
+    h->HorasDiurnas = diurnas;
+    h->HorasNoturnas = noturnas;
+  };
+  for (int tipo : {1, 2}) {
+    auto contrato = std::make_unique<TContratoTipoAula>();
+    contrato->CodigoProfTipoAula = tipo;
+    s.c.FContratosTipoAula[tipo] = std::move(contrato);
+  }
+  horas(1, 600, 60);
+  horas(2, 300, 0);
+  TDadosSituacao* total = s.pack()._GetHorasPreCalc(tntsFerias);
+  EXPECT_EQ(total->HorasDiurnas, 900);
+  EXPECT_EQ(total->HorasNoturnas, 60);
+  horas(2, 1000, 0);  // later changes of a class type are not seen
+  EXPECT_EQ(s.pack()._GetHorasPreCalc(tntsFerias)->HorasDiurnas, 900);
+  // A situation without hours in any class type is kept with no type.
+  EXPECT_EQ(s.pack()._GetHorasPreCalc(tntsAbonoFerias)->TipoSit, static_cast<TnTipoSit>(0));
+}
+
+TEST(ProcedimentoFeriasParceladas, ResultadoSomadoNoMovimentoDeFerias) {
+  TCenario s({{.Codigo = 100, .Estrut = "03.01.01.01"}});
+  s.c.FCodigoTipoCalc = tncfFerias;
+  s.c.FSeqReciboFerias = 2;
+  s.c.FDataInicial = pl::EncodeDate(2024, 3, 1);
+  s.c.FDataFinal = pl::EncodeDate(2024, 3, 31);
+  s.c.FCloneCurEventoEstrut = CursorEventos({{.Codigo = 100, .Estrut = "03.01.01.01"}});
+  s.c.FCloneCurEventoEstrut->SetIndexFieldNames("CODIGOESTRUT");
+  std::vector<teste_container::TColuna> colunas;
+  for (int i = 0; i < 15; ++i) {
+    pl::TFieldType tipo = pl::ftInteger;
+    if (i == 2 || i == 14) tipo = pl::ftString;
+    if (i == 5 || i == 11 || i == 12) tipo = pl::ftDate;
+    if (i >= 7 && i <= 10) tipo = pl::ftFloat;
+    colunas.push_back({"C" + std::to_string(i), tipo});
+  }
+  s.c.FcurFeriasMovim = teste_container::Cursor(colunas, {}, "C0;C1;C2;C3;C4;C5");
+  s.pack().FResultadoValor = 300;
+  s.pack().FResultadoReferencia = 10;
+  s.pack()._GravarValorEmMemoriaNoEventoVariavel("03.01.01.01");
+  s.pack()._GravarValorEmMemoriaNoEventoVariavel("03.01.01.01");
+  pl::TnClientDataSet& m = *s.c.FcurFeriasMovim;
+  ASSERT_EQ(m.RecordCount(), 1);
+  m.First();
+  EXPECT_EQ(m.Fields(3)->AsInteger(), 100);
+  EXPECT_EQ(m.Fields(4)->AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(m.Fields(7)->AsFloat(), 600);  // repeated calls accumulate
+  EXPECT_DOUBLE_EQ(m.Fields(8)->AsFloat(), 20);
+  EXPECT_DOUBLE_EQ(m.Fields(11)->AsDateTime(), pl::EncodeDate(2024, 3, 31));
+
+  // A single-receipt vacation keeps nothing.
+  s.c.FSeqReciboFerias = 1;
+  s.c.FcurFeriasMovim->EmptyDataSet();
+  s.pack()._GravarValorEmMemoriaNoEventoVariavel("03.01.01.01");
+  EXPECT_EQ(s.c.FcurFeriasMovim->RecordCount(), 0);
+}
+
+}  // namespace

@@ -183,6 +183,9 @@ TEST_F(Lancamentos, PLRIncompativelComACategoria) {
   EXPECT_FALSE(Pegar());
   EXPECT_DOUBLE_EQ(Valor(), 0);
   ASSERT_EQ(s.c.FGerenteAviso->TotalAvisos(), 2);  // once per failing row
+  EXPECT_EQ(s.c.FGerenteAviso->Grupos().back().Itens.back().Texto,
+            "Empregado não calculado, evento de PLR informado para empregado com categoria do eSocial incompatível. "
+            "Revise!");
   s.c.FcurFuncionario = CursorFuncionario(101);
   EXPECT_TRUE(Pegar());
   EXPECT_DOUBLE_EQ(Valor(), 800);
@@ -244,6 +247,70 @@ TEST(LancamentosNoCalculo, ValorLancadoDispensaOProcedimento) {
   EXPECT_DOUBLE_EQ(s.Evento(100).Valor, 150);
   EXPECT_DOUBLE_EQ(s.Evento(100).Referencia, 2);
   EXPECT_TRUE(s.Evento(100).Gravar);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace teste_procedimento;
+using teste_container::Cursor;
+using pl::EncodeDate;
+
+// Memory lines of the launched rows, under the event's reference and value lines.
+TEST(LancamentosMemoria, RotulosDasLinhasTomadas) {
+  TCenario s({{.Codigo = 100, .Descricao = "Comissão"}});
+  s.c.FCompet = EncodeDate(2024, 2, 1);
+  s.c.FUtilMemCalc = true;
+  pl::MemCalc()->NovaMemoria();
+  pl::MemCalc()->GerarMemCalculoID("Memória", "Empresa: 1 Funcionário: 7");
+  s.c.curEventoVariavel = CursorVariavel({{1, EncodeDate(2024, 1, 1), 0, 0}});  // taken, nothing to show
+  s.c.FcurEventoEmpresa = CursorEmpresa(55);
+  s.proc.Valores[0] = 0;
+  s.Executar(100);
+  s.c.curEventoVariavel = CursorVariavel({});
+  s.c.FcurEventoFixo = CursorFixo(70, 3);
+  s.Executar(100);
+  pl::MemCalc()->LimparRegistrosInvalidos();
+  EXPECT_EQ(pl::MemCalc()->ParaTexto(),
+            "Memória\n"
+            "Empresa: 1 Funcionário: 7\n"
+            "  100 - Comissão\n"
+            "    Base Cálculo = 0,00\n"
+            "    Referência = 3,00\n"
+            "      (+) Evento Fixo  = 3,00\n"
+            "    Valor = 70,00\n"
+            "      (+) Evento Fixo  = 70,00\n");
+}
+
+TEST(LancamentosRescisao, PLRDaRescisaoIncompativel) {
+  TCenario s({{.Codigo = 100, .Estrut = "97.02.06"}});
+  s.c.FCodigoTipoCalc = tncfRescisao;
+  s.c.FcurFuncionario = CursorFuncionario(305);
+  std::vector<teste_container::TColuna> colunas;
+  for (int i = 0; i < 12; ++i)
+    colunas.push_back({"C" + std::to_string(i), i == 2 || i == 11 ? pl::ftString : (i == 5 || i == 6 ? pl::ftFloat : pl::ftInteger)});
+  auto linha = [](int complementar, double valor) {
+    std::vector<pl::Variant> l(12, pl::Variant(0));
+    l[0] = 1;
+    l[1] = 7;
+    l[2] = "97.02.06";
+    l[3] = 100;
+    l[4] = complementar;
+    l[5] = valor;
+    l[11] = "";
+    return l;
+  };
+  s.c.curRescisaoMovim = Cursor(colunas, {linha(0, 400), linha(1, 90)}, "C0;C1;C2;C3;C4");
+  s.c.FcurEvento->First();
+  s.pack().SetEstruturaEventoPack("97.02.06");
+  EXPECT_FALSE(s.pack()._PegarValoresLancamento(100));
+  ASSERT_EQ(s.c.FGerenteAviso->TotalAvisos(), 1);  // the complement above the current one is not read
+  EXPECT_EQ(s.c.FGerenteAviso->Grupos().back().Itens.back().Texto,
+            "Evento variável de PLR não calculado por ser incompatível com a categoria do eSocial");
+  s.c.FcurFuncionario = CursorFuncionario(101);
+  EXPECT_TRUE(s.pack()._PegarValoresLancamento(100));
+  EXPECT_DOUBLE_EQ(s.pack().FResultadoValor, 400);
 }
 
 }  // namespace

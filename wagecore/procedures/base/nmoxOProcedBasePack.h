@@ -84,7 +84,8 @@ class TmoxOProcedBasePack {
   bool _ChecarEventoLancamento(int ACodigoEvento);
   void _DepoisExecutar(int ACodigoEvento);
   void _ValidaResultadoEvento(int ACodigoEvento);
-  // Whether the current event writes calculation-memory lines.
+  // True for the events that write no calculation-memory lines: the totals
+  // and accumulators from 5000 on, except 5054, 5055, 5060 and 13969.
   bool ValidarEvento() const;
 
   // ---- Setters and accessors ---------------------------------------------

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -52,7 +52,8 @@ class TProcTrivial : public TmoxOProcedBase {
   }
 };
 
-std::unique_ptr<pl::TnClientDataSet> NovoCursor(const std::vector<std::pair<std::string, pl::TFieldType>>& campos) {
+std::unique_ptr<pl::TnClientDataSet> NovoCursor(
+    const std::vector<std::pair<std::string, pl::TFieldType>>& campos) {
   auto ds = std::make_unique<pl::TnClientDataSet>();
   for (const auto& [nome, tipo] : campos) ds->AddField(nome, tipo, tipo == pl::ftString ? 20 : 0);
   ds->CreateDataSet();
@@ -67,7 +68,9 @@ void Carregar(TCalculoContainer& c, int empregados) {
   c.RegistrarFormulas();
   std::vector<std::pair<std::string, pl::TFieldType>> campos;
   for (int i = 0; i < 48; ++i)
-    campos.push_back({i == 0 ? "ORDEMCALCULO" : i == 1 ? "CODIGOEVENTO" : "C" + std::to_string(i),
+    campos.push_back({i == 0   ? "ORDEMCALCULO"
+                      : i == 1 ? "CODIGOEVENTO"
+                               : "C" + std::to_string(i),
                       i == 3 || i == 25 || i == 42 ? pl::ftString : pl::ftInteger});
   auto eventos = NovoCursor(campos);
   for (int e = 0; e < kEventos; ++e) {
@@ -85,31 +88,39 @@ void Carregar(TCalculoContainer& c, int empregados) {
   c.FCloneCurEvento = pl::CloneCDS(*eventos);
   c.FcurEvento = std::move(eventos);
 
-  auto base = NovoCursor({{"CODIGOEVENTO", pl::ftInteger}, {"OPERADOR", pl::ftInteger},
-                          {"CODIGOEVENTOUTIL", pl::ftInteger}, {"CODIGOTIPO", pl::ftInteger},
-                          {"CODIGOESTRUT", pl::ftString}, {"VALORCALCULO", pl::ftFloat},
+  auto base = NovoCursor({{"CODIGOEVENTO", pl::ftInteger},
+                          {"OPERADOR", pl::ftInteger},
+                          {"CODIGOEVENTOUTIL", pl::ftInteger},
+                          {"CODIGOTIPO", pl::ftInteger},
+                          {"CODIGOESTRUT", pl::ftString},
+                          {"VALORCALCULO", pl::ftFloat},
                           {"CODIGOPROCEDREF", pl::ftInteger}});
-  for (int e = 1; e < kEventos; ++e) base->AppendRecord({Codigo(e), 1, Codigo(e - 1), 1, "01.01.01.01", 0.0, 1});
+  for (int e = 1; e < kEventos; ++e)
+    base->AppendRecord({Codigo(e), 1, Codigo(e - 1), 1, "01.01.01.01", 0.0, 1});
   base->SetIndexFieldNames("CODIGOEVENTO");
   c.FcurEventoBase = std::move(base);
-  auto formula = NovoCursor({{"CODIGOEVENTO", pl::ftInteger}, {"CODIGOTIPO", pl::ftInteger}, {"FORMULA", pl::ftString}});
+  auto formula =
+      NovoCursor({{"CODIGOEVENTO", pl::ftInteger}, {"CODIGOTIPO", pl::ftInteger}, {"FORMULA", pl::ftString}});
   formula->SetIndexFieldNames("CODIGOEVENTO;CODIGOTIPO");
   c.FcurEventoFormula = std::move(formula);
 
   std::vector<std::pair<std::string, pl::TFieldType>> tipo;
-  for (int i = 0; i < 13; ++i) tipo.push_back({"C" + std::to_string(i), i == 12 ? pl::ftString : pl::ftInteger});
+  for (int i = 0; i < 13; ++i)
+    tipo.push_back({"C" + std::to_string(i), i == 12 ? pl::ftString : pl::ftInteger});
   c.FcurTipoContrato = NovoCursor(tipo);
   c.FcurTipoContrato->AppendRecord(std::vector<pl::Variant>(12, pl::Variant(0)));
 
   // One variable launch and one fixed value per employee, of the first event.
   std::vector<std::pair<std::string, pl::TFieldType>> variavel;
   for (int i = 0; i < 17; ++i)
-    variavel.push_back({"C" + std::to_string(i), i == 2 || i == 11 ? pl::ftString
-                                                 : (i == 5 || i == 6) ? pl::ftFloat
-                                                 : (i == 12 || i == 13) ? pl::ftDate : pl::ftInteger});
+    variavel.push_back({"C" + std::to_string(i), i == 2 || i == 11      ? pl::ftString
+                                                 : (i == 5 || i == 6)   ? pl::ftFloat
+                                                 : (i == 12 || i == 13) ? pl::ftDate
+                                                                        : pl::ftInteger});
   auto lanctos = NovoCursor(variavel);
   std::vector<std::pair<std::string, pl::TFieldType>> fixo;
-  for (int i = 0; i < 11; ++i) fixo.push_back({"C" + std::to_string(i), i == 2 || i == 10 ? pl::ftString : pl::ftFloat});
+  for (int i = 0; i < 11; ++i)
+    fixo.push_back({"C" + std::to_string(i), i == 2 || i == 10 ? pl::ftString : pl::ftFloat});
   auto fixos = NovoCursor(fixo);
   for (int f = 1; f <= empregados; ++f) {
     std::vector<pl::Variant> l(17, pl::Variant(0));
@@ -182,22 +193,29 @@ void BM_FrameEmpregados(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameEmpregados)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// Both sizes timed side by side and their ratio.
+// Both sizes timed side by side and their ratio, in the thread's CPU time so
+// that other work on the machine does not tilt it.
+double TempoCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_RazaoEmpregados(benchmark::State& state) {
   TCalculo mil(1000), doisMil(2000);
   double t1 = 0, t2 = 0;
   for (auto _ : state) {
-    auto a = std::chrono::steady_clock::now();
+    const double a = TempoCpuMs();
     mil.Todos();
-    auto b = std::chrono::steady_clock::now();
+    const double b = TempoCpuMs();
     doisMil.Todos();
-    auto d = std::chrono::steady_clock::now();
-    t1 += std::chrono::duration<double, std::milli>(b - a).count();
-    t2 += std::chrono::duration<double, std::milli>(d - b).count();
+    const double d = TempoCpuMs();
+    t1 += b - a;
+    t2 += d - b;
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["ms_1000"] = t1 / n;
-  state.counters["ms_2000"] = t2 / n;
+  state.counters["ms_cpu_1000"] = t1 / n;
+  state.counters["ms_cpu_2000"] = t2 / n;
   state.counters["razao"] = t2 / t1;
 }
 BENCHMARK(BM_RazaoEmpregados)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -213,8 +231,8 @@ void BM_AlocacoesPorEvento(benchmark::State& state) {
     alocacoes += gAlocacoes.load() - antes;
   }
   state.SetItemsProcessed(state.iterations() * kEventos);
-  state.counters["alocacoes_por_evento"] =
-      benchmark::Counter(static_cast<double>(alocacoes) / (static_cast<double>(state.iterations()) * kEventos));
+  state.counters["alocacoes_por_evento"] = benchmark::Counter(
+      static_cast<double>(alocacoes) / (static_cast<double>(state.iterations()) * kEventos));
 }
 BENCHMARK(BM_AlocacoesPorEvento);
 

@@ -200,20 +200,34 @@ TEST_F(MemoriaEvento, GruposDoEsqueletoEmOrdem) {
   const auto grupos = pl::MemCalc()->Filhos(pl::MemCalc()->IdBase);
   std::vector<std::string> textos;
   for (int id : grupos) textos.push_back(pl::MemCalc()->Linha(id)->Texto);
-  const std::vector<std::string> esperado = {
-      "Valores (Tipos: 1 a 10 e 91 a 94)", "Valores (Tipos: 95)", "Avos (Tipos: 11 a 15)",
-      "Valores Hora (Tipos: 16 a 30)", "Bases (Tipos: 31 a 40)", "Fixo (Tipos: 41 a 50)",
-      "Referências (Tipos: 51 a 60)", "Médias Hora (Tipos: 61 a 70)", "Médias Valor (Tipos: 71 a 80)",
-      "Valor Acrescentar Proporcional Adto 13º (Tipo: 82)", "Valor Acrescentar Sem Descontar Adto 13º (Tipo: 83)",
-      "Referência e Base Acrescentar (Tipo: 84)", "Valor e Base Acrescentar (Tipo: 85)",
-      "Valor e Ref. Acrescentar (Tipo: 86)", "Valor, Ref. e Base Acrescentar (Tipo: 87)",
-      "Base Acrescentar (Tipo: 88)", "Referência Acrescentar (Tipo: 89)", "Valor Acrescentar (Tipo: 90)"};
+  const std::vector<std::string> esperado = {"Valores (Tipos: 1 a 10 e 91 a 94)",
+                                             "Valores (Tipos: 95)",
+                                             "Avos (Tipos: 11 a 15)",
+                                             "Valores Hora (Tipos: 16 a 30)",
+                                             "Bases (Tipos: 31 a 40)",
+                                             "Fixo (Tipos: 41 a 50)",
+                                             "Referências (Tipos: 51 a 60)",
+                                             "Médias Hora (Tipos: 61 a 70)",
+                                             "Médias Valor (Tipos: 71 a 80)",
+                                             "Valor Acrescentar Proporcional Adto 13º (Tipo: 82)",
+                                             "Valor Acrescentar Sem Descontar Adto 13º (Tipo: 83)",
+                                             "Referência e Base Acrescentar (Tipo: 84)",
+                                             "Valor e Base Acrescentar (Tipo: 85)",
+                                             "Valor e Ref. Acrescentar (Tipo: 86)",
+                                             "Valor, Ref. e Base Acrescentar (Tipo: 87)",
+                                             "Base Acrescentar (Tipo: 88)",
+                                             "Referência Acrescentar (Tipo: 89)",
+                                             "Valor Acrescentar (Tipo: 90)"};
   EXPECT_EQ(textos, esperado);
   // Each type code hangs under its group; codes without one under the base line.
-  const std::vector<std::pair<int, std::string>> casos = {
-      {12, "Valores (Tipos: 1 a 10 e 91 a 94)"}, {95, "Valores (Tipos: 95)"}, {11, "Avos (Tipos: 11 a 15)"},
-      {27, "Valores Hora (Tipos: 16 a 30)"}, {84, "Referência e Base Acrescentar (Tipo: 84)"},
-      {90, "Valor Acrescentar (Tipo: 90)"}, {13, "Base Cálculo"}, {99, "Base Cálculo"}};
+  const std::vector<std::pair<int, std::string>> casos = {{12, "Valores (Tipos: 1 a 10 e 91 a 94)"},
+                                                          {95, "Valores (Tipos: 95)"},
+                                                          {11, "Avos (Tipos: 11 a 15)"},
+                                                          {27, "Valores Hora (Tipos: 16 a 30)"},
+                                                          {84, "Referência e Base Acrescentar (Tipo: 84)"},
+                                                          {90, "Valor Acrescentar (Tipo: 90)"},
+                                                          {13, "Base Cálculo"},
+                                                          {99, "Base Cálculo"}};
   for (const auto& [tipo, texto] : casos)
     EXPECT_EQ(pl::MemCalc()->Linha(s.c.CodigoTipoIDMemCalc(tipo))->Texto, texto) << tipo;
 }
@@ -225,10 +239,12 @@ TEST_F(MemoriaEvento, ExcecaoDeMediaDoSindicato) {
   linhaFunc[3] = 9;
   s.c.FcurFuncionario = Cursor(func, {linhaFunc});
   s.c.FcurSindExcecaoMedia = Cursor({{"C0"}, {"C1"}, {"C2"}, {"C3"}, {"C4"}, {"C5"}}, {{9, 1, 2, 4, 0, 1}});
-  s.c.FcurSindExcecaoMediaEvento = Cursor({{"CODIGOSIND"}, {"CODIGOEVENTO"}}, {{9, 50}, {9, 100}}, "CODIGOSIND;CODIGOEVENTO");
+  s.c.FcurSindExcecaoMediaEvento =
+      Cursor({{"CODIGOSIND"}, {"CODIGOEVENTO"}}, {{9, 50}, {9, 100}}, "CODIGOSIND;CODIGOEVENTO");
   s.c.FcurSindExcecaoMediaDet = Cursor({{"C0"}, {"C1"}, {"C2"}, {"C3"}, {"C4"}}, {{9, 1, 12, 6, 10}});
   std::vector<teste_container::TColuna> recibo;
-  for (int i = 0; i < 17; ++i) recibo.push_back({"C" + std::to_string(i), (i == 5 || i == 16) ? pl::ftDate : pl::ftInteger});
+  for (int i = 0; i < 17; ++i)
+    recibo.push_back({"C" + std::to_string(i), (i == 5 || i == 16) ? pl::ftDate : pl::ftInteger});
   std::vector<pl::Variant> linhaRecibo(17, pl::Variant(0));
   linhaRecibo[5] = teste_container::D(pl::EncodeDate(2023, 2, 1));
   linhaRecibo[16] = teste_container::D(pl::EncodeDate(2024, 1, 31));

@@ -77,7 +77,8 @@ TEST(ProcedimentoFrame, TotaisDoDecimoTerceiroEAnualNaoInformados) {
 class Substituicao : public ::testing::Test {
  protected:
   void SetUp() override {
-    s.c.FcurEventoSubst = Cursor({{"CODIGOEVENTO"}, {"CODIGOEVENTOSUBST"}}, {{100, 150}, {100, 200}}, "CODIGOEVENTO");
+    s.c.FcurEventoSubst =
+        Cursor({{"CODIGOEVENTO"}, {"CODIGOEVENTOSUBST"}}, {{100, 150}, {100, 200}}, "CODIGOEVENTO");
     TDadosEvento* outro = nullptr;
     s.c.EncontrarEvento(200, outro, true);
     outro->Valor = 10;
@@ -120,8 +121,8 @@ TEST(ProcedimentoFrame, AdiantamentoSalarialGravaSoSeusEventos) {
     int evento, proced;
     bool gravar;
   };
-  const TCaso casos[] = {{100, 1, false}, {100, 12, true}, {100, 81, true},
-                         {5002, 1, true}, {5021, 1, true}, {5040, 1, true}, {5060, 1, false}};
+  const TCaso casos[] = {{100, 1, false}, {100, 12, true}, {100, 81, true}, {5002, 1, true},
+                         {5021, 1, true}, {5040, 1, true}, {5060, 1, false}};
   for (const auto& caso : casos) {
     TCenario s({{.Codigo = caso.evento, .Proced = caso.proced}});
     s.c.FCodigoTipoCalc = tncfAdiantSal;
@@ -146,7 +147,8 @@ TEST(ProcedimentoFrame, FalhasDoProcedimento) {
     s.Executar(100);
     FAIL() << "a falha do procedimento deveria parar o cálculo";
   } catch (const pl::Exception& e) {
-    EXPECT_EQ(e.Message(), std::string("Código Evento: 100 Código Procedimento: 3 Erro: \r\nDivisão inválida"));
+    EXPECT_EQ(e.Message(),
+              std::string("Código Evento: 100 Código Procedimento: 3 Erro: \r\nDivisão inválida"));
   }
 }
 
@@ -166,7 +168,8 @@ class PorTipoAula : public ::testing::Test {
     s = std::make_unique<TCenario>(std::vector<TEventoLimite>{{.Codigo = evento, .Maximo = maximo}}, true);
     s->c.FUtilCalcProfNovo = true;
     std::vector<teste_container::TColuna> colunas;
-    for (int i = 0; i < 11; ++i) colunas.push_back({"C" + std::to_string(i), i == 10 ? pl::ftString : pl::ftInteger});
+    for (int i = 0; i < 11; ++i)
+      colunas.push_back({"C" + std::to_string(i), i == 10 ? pl::ftString : pl::ftInteger});
     auto linha = [](int tipo, const char* descr) {
       std::vector<pl::Variant> l(11, pl::Variant(0));
       l[0] = 1;

@@ -85,11 +85,21 @@ TEST(InterfaceBasePack, OFrameChamaAsSubstituicoesDoProcedimento) {
   pack.FPegarTetoMaximoQuebraCaixa();
   pack.FPegarTetoMinimoQuebraCaixa();
 
-  const char* passos[] = {"CalcularEvento",     "GetPropBaseFerias",  "GetPropRefernciaFerias",
-                          "AntesExecutar",      "AplicarPercRateio",  "CalcularRateio",
-                          "CalcularTipo",       "ChecarEventoLancamento", "DepoisExecutar",
-                          "ExecutarInterno",    "MontarBase",         "SetEstruturaEvento",
-                          "SetResultadoValor",  "PegarTipoQuebraCaixa", "PegarTetoMaximoQuebraCaixa",
+  const char* passos[] = {"CalcularEvento",
+                          "GetPropBaseFerias",
+                          "GetPropRefernciaFerias",
+                          "AntesExecutar",
+                          "AplicarPercRateio",
+                          "CalcularRateio",
+                          "CalcularTipo",
+                          "ChecarEventoLancamento",
+                          "DepoisExecutar",
+                          "ExecutarInterno",
+                          "MontarBase",
+                          "SetEstruturaEvento",
+                          "SetResultadoValor",
+                          "PegarTipoQuebraCaixa",
+                          "PegarTetoMaximoQuebraCaixa",
                           "PegarTetoMinimoQuebraCaixa"};
   for (const char* passo : passos) EXPECT_GE(proc.Chamadas.count(passo), 1u) << passo;
   EXPECT_DOUBLE_EQ(s.Evento(100).Valor, 10);

@@ -11,9 +11,9 @@
 namespace {
 
 using namespace teste_procedimento;
+using pl::EncodeDate;
 using teste_container::Cursor;
 using teste_container::D;
-using pl::EncodeDate;
 
 // A variable launch: period, competence, reference, value, class type.
 struct TLancto {
@@ -73,7 +73,8 @@ std::unique_ptr<pl::TnClientDataSet> CursorFixo(double valor, double referencia 
 std::unique_ptr<pl::TnClientDataSet> CursorEmpresa(double valor) {
   std::vector<teste_container::TColuna> colunas;
   for (int i = 0; i < 13; ++i)
-    colunas.push_back({"C" + std::to_string(i), (i == 7 || i == 8) ? pl::ftDate : (i == 12 ? pl::ftString : pl::ftFloat)});
+    colunas.push_back(
+        {"C" + std::to_string(i), (i == 7 || i == 8) ? pl::ftDate : (i == 12 ? pl::ftString : pl::ftFloat)});
   std::vector<pl::Variant> l(13, pl::Variant(0));
   l[0] = 1;
   l[2] = 100;
@@ -117,7 +118,8 @@ class Lancamentos : public ::testing::Test {
 };
 
 TEST_F(Lancamentos, VariaveisDeDoisPeriodosSomam) {
-  s.c.curEventoVariavel = CursorVariavel({{1, EncodeDate(2024, 1, 1), 10, 100}, {2, EncodeDate(2024, 2, 1), 5, 40}});
+  s.c.curEventoVariavel =
+      CursorVariavel({{1, EncodeDate(2024, 1, 1), 10, 100}, {2, EncodeDate(2024, 2, 1), 5, 40}});
   EXPECT_TRUE(Pegar());
   EXPECT_DOUBLE_EQ(Referencia(), 15);
   EXPECT_DOUBLE_EQ(Valor(), 140);
@@ -148,7 +150,8 @@ TEST_F(Lancamentos, LancamentoFuturoTiraOFixoDoEmpregadoMasNaoODaEmpresa) {
 TEST_F(Lancamentos, FeriasNaoUsamOFixoDoEmpregado) {
   s.c.FCodigoTipoCalc = tncfFerias;
   std::vector<teste_container::TColuna> movim;
-  for (int i = 0; i < 15; ++i) movim.push_back({"C" + std::to_string(i), i == 2 || i == 14 ? pl::ftString : pl::ftFloat});
+  for (int i = 0; i < 15; ++i)
+    movim.push_back({"C" + std::to_string(i), i == 2 || i == 14 ? pl::ftString : pl::ftFloat});
   s.c.FcurFeriasMovim = Cursor(movim, {}, "C0;C1;C2;C3");
   s.c.FcurEventoFixo = CursorFixo(70);
   s.c.FcurEventoEmpresa = CursorEmpresa(55);
@@ -158,8 +161,8 @@ TEST_F(Lancamentos, FeriasNaoUsamOFixoDoEmpregado) {
 
 TEST_F(Lancamentos, CalculoPatronaleSocialFicaComAMaiorReferenciaDeHoras) {
   UsarCalculoPatronaleSocialAtual() = [](int, pl::TDateTime) { return true; };
-  s.c.curEventoVariavel = CursorVariavel({{1, EncodeDate(2024, 1, 1), 10, 100, 0, treHora},
-                                          {2, EncodeDate(2024, 2, 1), 8, 80, 0, treHora}});
+  s.c.curEventoVariavel = CursorVariavel(
+      {{1, EncodeDate(2024, 1, 1), 10, 100, 0, treHora}, {2, EncodeDate(2024, 2, 1), 8, 80, 0, treHora}});
   EXPECT_TRUE(Pegar());
   EXPECT_DOUBLE_EQ(Referencia(), 10);
   EXPECT_DOUBLE_EQ(Valor(), 180);
@@ -184,7 +187,8 @@ TEST_F(Lancamentos, PLRIncompativelComACategoria) {
   EXPECT_DOUBLE_EQ(Valor(), 0);
   ASSERT_EQ(s.c.FGerenteAviso->TotalAvisos(), 2);  // once per failing row
   EXPECT_EQ(s.c.FGerenteAviso->Grupos().back().Itens.back().Texto,
-            "Empregado não calculado, evento de PLR informado para empregado com categoria do eSocial incompatível. "
+            "Empregado não calculado, evento de PLR informado para empregado com categoria do eSocial "
+            "incompatível. "
             "Revise!");
   s.c.FcurFuncionario = CursorFuncionario(101);
   EXPECT_TRUE(Pegar());
@@ -219,7 +223,8 @@ TEST_F(Lancamentos, TipoDeAulaDoProfessor) {
     contrato->CodigoProfTipoAula = tipo;
     s.c.FContratosTipoAula[tipo] = std::move(contrato);
   }
-  s.c.curEventoVariavel = CursorVariavel({{1, EncodeDate(2024, 1, 1), 0, 100, 2}, {2, EncodeDate(2024, 2, 1), 0, 40, 3}});
+  s.c.curEventoVariavel =
+      CursorVariavel({{1, EncodeDate(2024, 1, 1), 0, 100, 2}, {2, EncodeDate(2024, 2, 1), 0, 40, 3}});
   s.pack().SetCodigoProfTipoAula(2);
   EXPECT_TRUE(Pegar());
   EXPECT_DOUBLE_EQ(Valor(), 100);  // the launch of class type 3 is skipped
@@ -254,8 +259,8 @@ TEST(LancamentosNoCalculo, ValorLancadoDispensaOProcedimento) {
 namespace {
 
 using namespace teste_procedimento;
-using teste_container::Cursor;
 using pl::EncodeDate;
+using teste_container::Cursor;
 
 // Memory lines of the launched rows, under the event's reference and value lines.
 TEST(LancamentosMemoria, RotulosDasLinhasTomadas) {
@@ -289,7 +294,8 @@ TEST(LancamentosRescisao, PLRDaRescisaoIncompativel) {
   s.c.FcurFuncionario = CursorFuncionario(305);
   std::vector<teste_container::TColuna> colunas;
   for (int i = 0; i < 12; ++i)
-    colunas.push_back({"C" + std::to_string(i), i == 2 || i == 11 ? pl::ftString : (i == 5 || i == 6 ? pl::ftFloat : pl::ftInteger)});
+    colunas.push_back({"C" + std::to_string(i),
+                       i == 2 || i == 11 ? pl::ftString : (i == 5 || i == 6 ? pl::ftFloat : pl::ftInteger)});
   auto linha = [](int complementar, double valor) {
     std::vector<pl::Variant> l(12, pl::Variant(0));
     l[0] = 1;

@@ -83,17 +83,38 @@ inline std::unique_ptr<pl::TnClientDataSet> CursorEventos(const std::vector<TEve
   std::vector<TColuna> colunas;
   for (int i = 0; i < 48; ++i) {
     switch (i) {
-      case 0: colunas.push_back({"ORDEMCALCULO"}); break;
-      case 1: colunas.push_back({"CODIGOEVENTO"}); break;
-      case 2: colunas.push_back({"CODIGOPROCED"}); break;
-      case 3: colunas.push_back({"CODIGOESTRUT", pl::ftString}); break;
-      case 4: colunas.push_back({"REFEREVENTO"}); break;
-      case 6: colunas.push_back({"VALORCALCULO", pl::ftFloat}); break;
-      case 7: colunas.push_back({"VALORMINIMO", pl::ftFloat}); break;
-      case 8: colunas.push_back({"VALORMAXIMO", pl::ftFloat}); break;
-      case 25: colunas.push_back({"GRAVAREVENTO", pl::ftString}); break;
-      case 42: colunas.push_back({"DESCREVENTO", pl::ftString}); break;
-      default: colunas.push_back({"C" + std::to_string(i)});
+      case 0:
+        colunas.push_back({"ORDEMCALCULO"});
+        break;
+      case 1:
+        colunas.push_back({"CODIGOEVENTO"});
+        break;
+      case 2:
+        colunas.push_back({"CODIGOPROCED"});
+        break;
+      case 3:
+        colunas.push_back({"CODIGOESTRUT", pl::ftString});
+        break;
+      case 4:
+        colunas.push_back({"REFEREVENTO"});
+        break;
+      case 6:
+        colunas.push_back({"VALORCALCULO", pl::ftFloat});
+        break;
+      case 7:
+        colunas.push_back({"VALORMINIMO", pl::ftFloat});
+        break;
+      case 8:
+        colunas.push_back({"VALORMAXIMO", pl::ftFloat});
+        break;
+      case 25:
+        colunas.push_back({"GRAVAREVENTO", pl::ftString});
+        break;
+      case 42:
+        colunas.push_back({"DESCREVENTO", pl::ftString});
+        break;
+      default:
+        colunas.push_back({"C" + std::to_string(i)});
     }
   }
   std::vector<std::vector<pl::Variant>> linhas;
@@ -124,8 +145,12 @@ struct TLinhaBase {
 inline std::unique_ptr<pl::TnClientDataSet> CursorBase(const std::vector<TLinhaBase>& linhas) {
   std::vector<std::vector<pl::Variant>> l;
   for (const auto& b : linhas) l.push_back({b.Evento, b.Sinal, b.Util, b.Tipo, "01.01.01.01", 0.0, b.Proced});
-  return teste_container::Cursor({{"CODIGOEVENTO"}, {"OPERADOR"}, {"CODIGOEVENTOUTIL"}, {"CODIGOTIPO"},
-                                  {"CODIGOESTRUT", pl::ftString}, {"VALORCALCULO", pl::ftFloat},
+  return teste_container::Cursor({{"CODIGOEVENTO"},
+                                  {"OPERADOR"},
+                                  {"CODIGOEVENTOUTIL"},
+                                  {"CODIGOTIPO"},
+                                  {"CODIGOESTRUT", pl::ftString},
+                                  {"VALORCALCULO", pl::ftFloat},
                                   {"CODIGOPROCEDREF"}},
                                  l, "CODIGOEVENTO");
 }
@@ -157,7 +182,8 @@ class TCenario {
 
   void TipoContrato(const std::string& porDias) {
     std::vector<TColuna> colunas;
-    for (int i = 0; i < 13; ++i) colunas.push_back({"C" + std::to_string(i), i == 12 ? pl::ftString : pl::ftInteger});
+    for (int i = 0; i < 13; ++i)
+      colunas.push_back({"C" + std::to_string(i), i == 12 ? pl::ftString : pl::ftInteger});
     std::vector<pl::Variant> linha(13, pl::Variant(0));
     linha[12] = porDias;
     c.FcurTipoContrato = teste_container::Cursor(colunas, {linha});

@@ -10,9 +10,9 @@
 namespace {
 
 using namespace teste_procedimento;
+using pl::EncodeDate;
 using teste_container::Cursor;
 using teste_container::D;
-using pl::EncodeDate;
 
 // Event 100 is calculated from base event 10; 11 is an hour event.
 class ValorTipo : public ::testing::Test {
@@ -20,8 +20,8 @@ class ValorTipo : public ::testing::Test {
   void SetUp() override { s.c.FcurEvento->FindKey({pl::Variant(100)}); }
   double Valor(int base, int tipo) { return s.pack()._CalcularValorTipo(100, base, tipo); }
 
-  TCenario s{{{.Codigo = 100}, {.Codigo = 10}, {.Codigo = 11, .Refer = 1}, {.Codigo = 5002},
-              {.Codigo = 14006}}};
+  TCenario s{
+      {{.Codigo = 100}, {.Codigo = 10}, {.Codigo = 11, .Refer = 1}, {.Codigo = 5002}, {.Codigo = 14006}}};
 };
 
 TEST_F(ValorTipo, CasosPorCodigo) {
@@ -35,23 +35,16 @@ TEST_F(ValorTipo, CasosPorCodigo) {
     double esperado;
   };
   const TCaso casos[] = {
-      {10, 1, 1320},
-      {10, 4, 660},            // 1320 / 13200 * (6000 + 600)
-      {10, 2, 660},            // by the workload, equal here
-      {10, 5, 600},
-      {10, 17, 6},             // 1320 / 220 hours of workload
-      {10, 18, 6},
-      {10, 20, 13.2},          // 1320 / 100 useful hours
-      {10, 31, 10},
-      {10, 33, 1},             // nearest(10 / 7)
-      {10, 37, 2},             // nearest(12.5 / 5 = 2.5): halves to even
-      {10, 36, 12.5},
-      {10, 51, 12.5},
-      {11, 16, 35},
-      {11, 101, 48},           // 35 * 48 / 35
-      {11, 100, 42},           // 35 * 6 / 5
-      {11, 24, 35},
-      {10, 13, 0}, {10, 57, 0}, {10, 120, 0}, {10, 61, 0}, {10, 62, 0}, {10, 71, 0}, {10, 99, 0},
+      {10, 1, 1320},  {10, 4, 660},                                 // 1320 / 13200 * (6000 + 600)
+      {10, 2, 660},                                                 // by the workload, equal here
+      {10, 5, 600},   {10, 17, 6},                                  // 1320 / 220 hours of workload
+      {10, 18, 6},    {10, 20, 13.2},                               // 1320 / 100 useful hours
+      {10, 31, 10},   {10, 33, 1},                                  // nearest(10 / 7)
+      {10, 37, 2},                                                  // nearest(12.5 / 5 = 2.5): halves to even
+      {10, 36, 12.5}, {10, 51, 12.5}, {11, 16, 35}, {11, 101, 48},  // 35 * 48 / 35
+      {11, 100, 42},                                                // 35 * 6 / 5
+      {11, 24, 35},   {10, 13, 0},    {10, 57, 0},  {10, 120, 0},
+      {10, 61, 0},    {10, 62, 0},    {10, 71, 0},  {10, 99, 0},
   };
   for (const auto& c : casos) EXPECT_NEAR(Valor(c.base, c.tipo), c.esperado, 1e-9) << "tipo " << c.tipo;
 
@@ -70,7 +63,8 @@ TEST_F(ValorTipo, ValorFixoEmpregadoEmpresaPadrao) {
   std::vector<teste_container::TColuna> fixo;
   for (int i = 0; i < 11; ++i) fixo.push_back({"C" + std::to_string(i), i == 2 ? pl::ftString : pl::ftFloat});
   std::vector<teste_container::TColuna> empresa;
-  for (int i = 0; i < 13; ++i) empresa.push_back({"C" + std::to_string(i), (i == 7 || i == 8) ? pl::ftDate : pl::ftFloat});
+  for (int i = 0; i < 13; ++i)
+    empresa.push_back({"C" + std::to_string(i), (i == 7 || i == 8) ? pl::ftDate : pl::ftFloat});
   auto linhaEmpresa = [](double valor) {
     std::vector<pl::Variant> l(13, pl::Variant(0));
     l[0] = 1;
@@ -87,16 +81,15 @@ TEST_F(ValorTipo, ValorFixoEmpregadoEmpresaPadrao) {
     l[5] = valor;
     return l;
   };
-  const std::vector<teste_container::TColuna> padrao = {{"C0"}, {"C1", pl::ftDate}, {"C2", pl::ftDate}, {"C3"}, {"C4", pl::ftFloat}};
+  const std::vector<teste_container::TColuna> padrao = {
+      {"C0"}, {"C1", pl::ftDate}, {"C2", pl::ftDate}, {"C3"}, {"C4", pl::ftFloat}};
   struct TCaso {
     std::vector<double> empregado, empresa;
     double esperado;
   };
   const TCaso casos[] = {
-      {{100, 20}, {300}, 120},
-      {{50, -50}, {300}, 300},   // the employee's values add up to 0
-      {{}, {300}, 300},
-      {{}, {}, 80},
+      {{100, 20}, {300}, 120}, {{50, -50}, {300}, 300},  // the employee's values add up to 0
+      {{}, {300}, 300},        {{}, {}, 80},
       {{}, {0}, 80},
   };
   for (const auto& caso : casos) {

@@ -22,6 +22,11 @@ using container_linhas::Texto;
 
 namespace {
 
+// A loaded cursor with rows: a key search on it is worth making.
+inline bool Tem(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return ds && ds->Active() && !ds->IsEmpty();
+}
+
 // Columns of the event-base cursor.
 enum ColunaBase : int { cbEvento = 0, cbSinal = 1, cbUtil = 2, cbTipo = 3, cbProced = 6 };
 // Columns of the event-formula cursor.
@@ -49,25 +54,44 @@ std::span<const TFaixa> FaixasDoTipo(TTipoBase tipo) {
   static constexpr TFaixa t85[] = {{85, 85}}, t86[] = {{86, 86}}, t84[] = {{84, 84}}, t83[] = {{83, 83}};
   static constexpr TFaixa t82[] = {{82, 82}};
   switch (tipo) {
-    case tbValores: return valores;
-    case tbValoresDiv6: return div6;
-    case tbValoresHora: return hora;
-    case tbBases: return bases;
-    case tbFixo: return fixo;
-    case tbReferencias: return refer;
-    case tbMediasHora: return mediasHora;
-    case tbMediasValor: return mediasValor;
-    case tbAvos: return avos;
-    case tbValoresAcrescentar: return t90;
-    case tbBasesAcrescentar: return t88;
-    case tbReferenciasAcrescentar: return t89;
-    case tbValoresRefBaseAcrescentar: return t87;
-    case tbValoresBaseAcrescentar: return t85;
-    case tbValoresRefAcrescentar: return t86;
-    case tbBaseRefAcrescentar: return t84;
-    case tbValoresAcrescentarSemDesc13: return t83;
-    case tbValoresAcrescentarPropAdto13: return t82;
-    default: return {};  // tbPorCodigo is by argument; tbRefValoresAcrescentar sums nothing
+    case tbValores:
+      return valores;
+    case tbValoresDiv6:
+      return div6;
+    case tbValoresHora:
+      return hora;
+    case tbBases:
+      return bases;
+    case tbFixo:
+      return fixo;
+    case tbReferencias:
+      return refer;
+    case tbMediasHora:
+      return mediasHora;
+    case tbMediasValor:
+      return mediasValor;
+    case tbAvos:
+      return avos;
+    case tbValoresAcrescentar:
+      return t90;
+    case tbBasesAcrescentar:
+      return t88;
+    case tbReferenciasAcrescentar:
+      return t89;
+    case tbValoresRefBaseAcrescentar:
+      return t87;
+    case tbValoresBaseAcrescentar:
+      return t85;
+    case tbValoresRefAcrescentar:
+      return t86;
+    case tbBaseRefAcrescentar:
+      return t84;
+    case tbValoresAcrescentarSemDesc13:
+      return t83;
+    case tbValoresAcrescentarPropAdto13:
+      return t82;
+    default:
+      return {};  // tbPorCodigo is by argument; tbRefValoresAcrescentar sums nothing
   }
 }
 
@@ -76,10 +100,14 @@ enum TCampoTotal : int { ctTotal, ctTotalRefer, ctTotalBase, ctTotalReferAcs };
 
 double Campo(const TSomaTipo& s, int campo) {
   switch (campo) {
-    case ctTotalRefer: return s.TotalRefer;
-    case ctTotalBase: return s.TotalBase;
-    case ctTotalReferAcs: return s.TotalReferAcs;
-    default: return s.Total;
+    case ctTotalRefer:
+      return s.TotalRefer;
+    case ctTotalBase:
+      return s.TotalBase;
+    case ctTotalReferAcs:
+      return s.TotalReferAcs;
+    default:
+      return s.Total;
   }
 }
 
@@ -133,7 +161,7 @@ void TmoxOProcedBasePack::MontarBaseIntegracaoDissidio(int) {
 
 void TmoxOProcedBasePack::MontarBaseTipoAula(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
-  const bool temBase = Localizar(c.FcurEventoBase, {pl::Variant(ACodigoEvento)});
+  const bool temBase = Tem(c.FcurEventoBase) && Localizar(c.FcurEventoBase, {pl::Variant(ACodigoEvento)});
   bool modo27 = false;
   if (temBase) {
     pl::TnClientDataSet& base = *c.FcurEventoBase;
@@ -160,7 +188,8 @@ void TmoxOProcedBasePack::MontarBaseTipoAula(int ACodigoEvento) {
     const int proced = base.Fields(cbProced)->AsInteger();
     const auto sinal = static_cast<std::int8_t>(base.Fields(cbSinal)->AsInteger());
     bool admite = !((modo27 && (Entre(tipo, 16, 26) || Entre(tipo, 28, 30))) || (!modo27 && tipo == 27));
-    if (proced == 11 && Entre(tipo, 11, 30) && FPegarTipoQuebraCaixa() == tnqcValor) admite = admite && util == 5052;
+    if (proced == 11 && Entre(tipo, 11, 30) && FPegarTipoQuebraCaixa() == tnqcValor)
+      admite = admite && util == 5052;
     if (proced == 61 && Entre(tipo, 11, 30) && Int(c.curSindicato, snQuebraCaixaValor) == 2)
       admite = admite && util == 5057;
     // Night work is not a base of the procedure-23 events.
@@ -208,7 +237,8 @@ void TmoxOProcedBasePack::_CalcularTipo(int ACodigoEventoRef, int ACodigoEventoU
   const std::string estruturaUtil = Texto(c.FCloneCurEvento, 3);
   const int operacao = v < 0 ? 2 : 1;
   double mostrado = v;
-  if (Int(c.FcurEvento, 2) == 31 && ACodigoTipo != 97 && c.GetEhMensalista() && _GetTipoPgtoFeriasMensal() == 3) {
+  if (Int(c.FcurEvento, 2) == 31 && ACodigoTipo != 97 && c.GetEhMensalista() &&
+      _GetTipoPgtoFeriasMensal() == 3) {
     const std::string util8 = estruturaUtil.substr(0, 8);
     if ((FEstruturaEvento == "03.01.50.01" && util8 != "03.01.09" && util8 != "03.01.51") ||
         (FEstruturaEvento == "03.02.50.01" && util8 != "03.02.09" && util8 != "03.02.51")) {
@@ -228,11 +258,12 @@ void TmoxOProcedBasePack::_CalcularTipo(int ACodigoEventoRef, int ACodigoEventoU
            c.CodigoTipoNome(tipoNome) + ")" + GetDescrTipoAula();
   };
   auto linha = [&](int tipoNome, double valor) {
-    m.AddMemCalc(ACodigoEventoUtil, texto(tipoNome), std::fabs(valor), operacao, FIDCalculoTipo, pl::tnMCTpValor, 1,
-                 1);
+    m.AddMemCalc(ACodigoEventoUtil, texto(tipoNome), std::fabs(valor), operacao, FIDCalculoTipo,
+                 pl::tnMCTpValor, 1, 1);
   };
-  const int tipoPrincipal =
-      (ACodigoTipo == 85 || ACodigoTipo == 86 || ACodigoTipo == 87) ? 90 : (ACodigoTipo == 84 ? 89 : ACodigoTipo);
+  const int tipoPrincipal = (ACodigoTipo == 85 || ACodigoTipo == 86 || ACodigoTipo == 87)
+                                ? 90
+                                : (ACodigoTipo == 84 ? 89 : ACodigoTipo);
   linha(tipoPrincipal, mostrado);
   if (ACodigoTipo == 86 || ACodigoTipo == 87) linha(89, z->TotalReferAcs);
   if (ACodigoTipo == 84 || ACodigoTipo == 85 || ACodigoTipo == 87) linha(88, z->TotalBase);
@@ -243,7 +274,7 @@ void TmoxOProcedBasePack::_CalcularTipo(int ACodigoEventoRef, int ACodigoEventoU
 
 void TmoxOProcedBasePack::_CalcularTipos(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
-  if (Localizar(c.FcurEventoBase, {pl::Variant(ACodigoEvento)})) {
+  if (Tem(c.FcurEventoBase) && Localizar(c.FcurEventoBase, {pl::Variant(ACodigoEvento)})) {
     pl::TnClientDataSet& base = *c.FcurEventoBase;
     for (; !base.Eof() && base.Fields(cbEvento)->AsInteger() == ACodigoEvento; base.Next()) {
       const int tipo = base.Fields(cbTipo)->AsInteger();
@@ -259,7 +290,7 @@ void TmoxOProcedBasePack::_CalcularTipos(int ACodigoEvento) {
 
 void TmoxOProcedBasePack::CalcularFormulas(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
-  if (!Localizar(c.FcurEventoFormula, {pl::Variant(ACodigoEvento)})) return;
+  if (!(Tem(c.FcurEventoFormula) && Localizar(c.FcurEventoFormula, {pl::Variant(ACodigoEvento)}))) return;
   pl::TnClientDataSet& f = *c.FcurEventoFormula;
   for (; !f.Eof() && f.Fields(cfEvento)->AsInteger() == ACodigoEvento; f.Next()) {
     const int linha = f.RecNo();
@@ -273,27 +304,30 @@ void TmoxOProcedBasePack::_CalcularTiposFormula(int ACodigoEvento, int ATipo, co
   TSomaTipo* z = c.EncontrarTipo(ACodigoEvento, FCodigoProfTipoAula, ATipo);
   c.FMathParser->FData = this;
   const double x = c.FMathParser->Execute(AFormula);
-  if (c.FSimulado == tsCalMen && c.FSimulaFormula != nullptr && c.FSimulaFormula->CodigoEvento == ACodigoEvento &&
-      c.FSimulaFormula->CodigoTipo == ATipo)
+  if (c.FSimulado == tsCalMen && c.FSimulaFormula != nullptr &&
+      c.FSimulaFormula->CodigoEvento == ACodigoEvento && c.FSimulaFormula->CodigoTipo == ATipo)
     c.FSimulaFormula->Valor = x;
   z->Total += x;
   if (!c.FUtilMemCalc) return;
   const bool proprio = FIDCalculoTipo == 0;
   if (proprio) FIDCalculoTipo = c.CodigoTipoIDMemCalc(ATipo);
-  pl::MemCalc()->AddMemCalc(ACodigoEvento, GetDescrTipoAula() + " Fórmula [" + std::to_string(ATipo) + "]: " + AFormula,
+  pl::MemCalc()->AddMemCalc(ACodigoEvento,
+                            GetDescrTipoAula() + " Fórmula [" + std::to_string(ATipo) + "]: " + AFormula,
                             std::fabs(x), x < 0 ? 2 : 1, FIDCalculoTipo, pl::tnMCTpValor, 1, 1);
   if (proprio) FIDCalculoTipo = 0;
 }
 
 // ---- Readers of the totals ------------------------------------------------------------------
 
-double TmoxOProcedBasePack::SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase, int ACampo) {
+double TmoxOProcedBasePack::SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase,
+                                            int ACampo) {
   TCalculoContainer& c = *FContainer;
   auto somar = [&](double acumulado) {
     if (ATipoBase == tbPorCodigo)
       return acumulado + Campo(*c.EncontrarTipo(ACodigoEvento, FCodigoProfTipoAula, ACodigoTipoBase), ACampo);
     for (const TFaixa& f : FaixasDoTipo(ATipoBase))
-      for (int t = f.De; t <= f.Ate; ++t) acumulado += Campo(*c.EncontrarTipo(ACodigoEvento, FCodigoProfTipoAula, t), ACampo);
+      for (int t = f.De; t <= f.Ate; ++t)
+        acumulado += Campo(*c.EncontrarTipo(ACodigoEvento, FCodigoProfTipoAula, t), ACampo);
     // Hour averages are whole: halves go to the even neighbour.
     if (ATipoBase == tbMediasHora) acumulado = std::nearbyint(acumulado);
     return acumulado;
@@ -312,7 +346,8 @@ double TmoxOProcedBasePack::_GetTotalTipoBase(int ACodigoEvento, int ACodigoTipo
   return SomarTotaisTipo(ACodigoEvento, ACodigoTipoBase, ATipoBase, ctTotal);
 }
 
-double TmoxOProcedBasePack::_GetTotalTipoBaseRef(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase) {
+double TmoxOProcedBasePack::_GetTotalTipoBaseRef(int ACodigoEvento, int ACodigoTipoBase,
+                                                 TTipoBase ATipoBase) {
   return SomarTotaisTipo(ACodigoEvento, ACodigoTipoBase, ATipoBase, ctTotalRefer);
 }
 
@@ -325,7 +360,8 @@ double TmoxOProcedBasePack::_GetTotalTipoBaseRet(int ACodigoEvento, int ACodigoT
                          ATipoRetorno == trBase ? ctTotalBase : ctTotalReferAcs);
 }
 
-double TmoxOProcedBasePack::SomarTotaisTipoPerAquis(int ACodigoEvento, TTipoBase ATipoBase, pl::TDateTime ADataInicial) {
+double TmoxOProcedBasePack::SomarTotaisTipoPerAquis(int ACodigoEvento, TTipoBase ATipoBase,
+                                                    pl::TDateTime ADataInicial) {
   TCalculoContainer& c = *FContainer;
   auto somar = [&](double acumulado) {
     for (const TFaixa& f : FaixasDoTipo(ATipoBase))
@@ -371,12 +407,27 @@ bool TmoxOProcedBasePack::ValidarSeEventoUsaReferenciaParaCalcular(const TDadosE
   TCalculoContainer& c = *FContainer;
   const int proced = c.GetEvento(ADadosEvento.CodigoEvento)->CodigoProced;
   switch (proced) {
-    case 17: case 22: case 23: case 24: case 25: case 26: case 48: case 49: case 56:
-    case 89: case 92: case 94: case 97: case 98: case 99:
+    case 17:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 48:
+    case 49:
+    case 56:
+    case 89:
+    case 92:
+    case 94:
+    case 97:
+    case 98:
+    case 99:
       return true;
-    default: break;
+    default:
+      break;
   }
   const std::string inicio = FEstruturaEvento.substr(0, 5);
-  if (inicio == "03.01" || inicio == "03.02" || inicio == "03.04" || FEstruturaEvento == "01.01.11.04") return true;
+  if (inicio == "03.01" || inicio == "03.02" || inicio == "03.04" || FEstruturaEvento == "01.01.11.04")
+    return true;
   return c.FUtilCalcProfNovo && proced == 16;
 }

@@ -23,6 +23,11 @@ using container_linhas::Texto;
 
 namespace {
 
+// A loaded cursor with rows: a key search on it is worth making.
+inline bool Tem(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return ds && ds->Active() && !ds->IsEmpty();
+}
+
 // Columns of the event cursor.
 enum ColunaEvento : int { ceProced = 2, ceEstrut = 3, ceRefer = 4, ceMinimo = 7, ceMaximo = 8 };
 // Column of the contract-type cursor: the 13th salary is proportional by days.
@@ -40,7 +45,8 @@ bool Um(int v, T... valores) {
 // Sets the class type back to none when a loop over class types ends.
 class TRestaurarTipoAula {
  public:
-  explicit TRestaurarTipoAula(TmoxOProcedBasePack& p, bool descricao = false) : p_(p), descricao_(descricao) {}
+  explicit TRestaurarTipoAula(TmoxOProcedBasePack& p, bool descricao = false)
+      : p_(p), descricao_(descricao) {}
   ~TRestaurarTipoAula() {
     p_.SetCodigoProfTipoAula(0);
     if (descricao_) p_.FDescrTipoAula.clear();
@@ -106,9 +112,8 @@ void TmoxOProcedBasePack::_Executar(int ACodigoEvento) {
   } catch (const EmoxOProcedBase&) {
     // The procedure gave the event up: it ends here, the run goes on.
   } catch (const std::exception& e) {
-    throw pl::Exception("Código Evento: " + std::to_string(ACodigoEvento) +
-                        " Código Procedimento: " + std::to_string(Int(c.FcurEvento, ceProced)) + " Erro: " + "\r\n" +
-                        e.what());
+    throw pl::Exception("Código Evento: " + std::to_string(ACodigoEvento) + " Código Procedimento: " +
+                        std::to_string(Int(c.FcurEvento, ceProced)) + " Erro: " + "\r\n" + e.what());
   }
 }
 
@@ -207,7 +212,8 @@ bool TmoxOProcedBasePack::_AntesExecutar(int ACodigoEvento) {
   FResultadoBase = FResultadoReferencia = FResultadoValor = 0;
   FDiferencaBase = FDiferencaReferencia = FDiferencaValor = 0;
   pl::MemCalc()->SetIdFiltro(0);
-  if (c.FOpcoesFiltroImpostos > 0 && ACodigoEvento < 5000 && !FRecalcularImpostos(ACodigoEvento)) return false;
+  if (c.FOpcoesFiltroImpostos > 0 && ACodigoEvento < 5000 && !FRecalcularImpostos(ACodigoEvento))
+    return false;
   if (!FCalcular13AdtoFerias(ACodigoEvento)) return false;
   if (!FCalcularValorAnterior(ACodigoEvento)) return false;
   if (FCalcularEvento(ACodigoEvento)) {
@@ -302,7 +308,7 @@ bool TmoxOProcedBasePack::EventoLancadoVariavel(int ACodigoEvento) {
 void TmoxOProcedBasePack::_ValidaResultadoEvento(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   // Substitution: another event of the employee already paid takes its place.
-  if (Localizar(c.FcurEventoSubst, {pl::Variant(ACodigoEvento)})) {
+  if (Tem(c.FcurEventoSubst) && Localizar(c.FcurEventoSubst, {pl::Variant(ACodigoEvento)})) {
     pl::TnClientDataSet& subst = *c.FcurEventoSubst;
     for (; !subst.Eof() && subst.Fields(0)->AsInteger() == ACodigoEvento; subst.Next()) {
       TDadosEvento* outro = nullptr;
@@ -316,7 +322,8 @@ void TmoxOProcedBasePack::_ValidaResultadoEvento(int ACodigoEvento) {
       }
     }
   }
-  if (!FAcumular && c.FCodigoSindDissidioEmp > 0 && c.FCodigoTipoCalc == tncfFolhaCompl && c.FTipoDctoCompl == 3) {
+  if (!FAcumular && c.FCodigoSindDissidioEmp > 0 && c.FCodigoTipoCalc == tncfFolhaCompl &&
+      c.FTipoDctoCompl == 3) {
     FGravar = true;
     FAcumular = true;
   }
@@ -378,7 +385,8 @@ bool TmoxOProcedBasePack::ContribuicaoSindicalEmpregadoAdmitidoDezembro() {
 
 bool TmoxOProcedBasePack::TemEscalaReducao() {
   TCalculoContainer& c = *FContainer;
-  return Localizar(c.FcurFuncEscalaSemReducao, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)});
+  return Localizar(c.FcurFuncEscalaSemReducao,
+                   {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)});
 }
 
 // ---- Hours and workload --------------------------------------------------------------
@@ -403,7 +411,8 @@ TDadosSituacao* TmoxOProcedBasePack::_GetHorasPreCalc(TnTipoSit ATipoSit) {
   return horas;
 }
 
-TDadosSituacaoTipoAula* TmoxOProcedBasePack::_GetHorasPreCalcTipoAula(TnTipoSit ATipoSit, int ACodigoProfTipoAula) {
+TDadosSituacaoTipoAula* TmoxOProcedBasePack::_GetHorasPreCalcTipoAula(TnTipoSit ATipoSit,
+                                                                      int ACodigoProfTipoAula) {
   return FContainer->GetHorasPreCalcTipoAula(ATipoSit, ACodigoProfTipoAula);
 }
 
@@ -418,7 +427,8 @@ double HorasTipoAula(TCalculoContainer& c, TnTipoSit tipo, int tipoAula, bool pr
 std::int32_t TmoxOProcedBasePack::_GetCargaMensal() {
   TCalculoContainer& c = *FContainer;
   if (c.FUtilCalcProfNovo)
-    return static_cast<std::int32_t>(HorasTipoAula(c, tntsCargaHorariaProfessores, FCodigoProfTipoAula, false));
+    return static_cast<std::int32_t>(
+        HorasTipoAula(c, tntsCargaHorariaProfessores, FCodigoProfTipoAula, false));
   if (pl::MonthOf(c.FCompet) == 12 && FEstruturaEvento.starts_with("04.02") && TemEscalaReducao())
     return c.FPreCalculo->FCargaHoraMensalReducao;
   return c.FPreCalculo->FCargaHoraMensal;
@@ -427,7 +437,8 @@ std::int32_t TmoxOProcedBasePack::_GetCargaMensal() {
 std::int32_t TmoxOProcedBasePack::_GetCargaMensalFerias() {
   TCalculoContainer& c = *FContainer;
   if (c.FUtilCalcProfNovo)
-    return static_cast<std::int32_t>(HorasTipoAula(c, tntsCargaHorariaProfessores, FCodigoProfTipoAula, false));
+    return static_cast<std::int32_t>(
+        HorasTipoAula(c, tntsCargaHorariaProfessores, FCodigoProfTipoAula, false));
   return c.FPreCalculo->FCargaHoraMensalFerias;
 }
 
@@ -447,7 +458,8 @@ double TmoxOProcedBasePack::_GetCargaMensalRealProfessor() {
 
 std::int32_t TmoxOProcedBasePack::_GetTotalHorasDiurnas() {
   TmoxOPreCalculo& p = *FContainer->FPreCalculo;
-  return FContainer->FUtilCalcProfNovo ? p.GetTotalHorasDiurnasTipoAula(FCodigoProfTipoAula) : p.GetTotalHorasDiurnas();
+  return FContainer->FUtilCalcProfNovo ? p.GetTotalHorasDiurnasTipoAula(FCodigoProfTipoAula)
+                                       : p.GetTotalHorasDiurnas();
 }
 
 std::int32_t TmoxOProcedBasePack::_GetTotalHorasDiurnasIndenizadas() {
@@ -486,8 +498,9 @@ void TmoxOProcedBasePack::_GravarValorEmMemoriaNoEventoVariavel(const std::strin
   if (!achou || !container_busca::Aberto(c.FcurFeriasMovim)) return;
   const int evento = clone->Fields(1)->AsInteger();
   pl::TnClientDataSet& movim = *c.FcurFeriasMovim;
-  if (Localizar(movim, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(ACodigoEstrut),
-                        pl::Variant(evento), pl::Variant(c.FSeqReciboFerias), pl::Variant::FromDate(c.FDataInicial)}))
+  if (Localizar(movim, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                        pl::Variant(ACodigoEstrut), pl::Variant(evento), pl::Variant(c.FSeqReciboFerias),
+                        pl::Variant::FromDate(c.FDataInicial)}))
     movim.Edit();
   else
     movim.Append();
@@ -499,8 +512,10 @@ void TmoxOProcedBasePack::_GravarValorEmMemoriaNoEventoVariavel(const std::strin
   movim.Fields(5)->SetAsDateTime(c.FDataInicial);
   movim.Fields(9)->SetAsFloat(0);
   movim.Fields(10)->SetAsFloat(0);
-  movim.Fields(8)->SetAsFloat((movim.Fields(8)->IsNull() ? 0.0 : movim.Fields(8)->AsFloat()) + FResultadoReferencia);
-  movim.Fields(7)->SetAsFloat((movim.Fields(7)->IsNull() ? 0.0 : movim.Fields(7)->AsFloat()) + FResultadoValor);
+  movim.Fields(8)->SetAsFloat((movim.Fields(8)->IsNull() ? 0.0 : movim.Fields(8)->AsFloat()) +
+                              FResultadoReferencia);
+  movim.Fields(7)->SetAsFloat((movim.Fields(7)->IsNull() ? 0.0 : movim.Fields(7)->AsFloat()) +
+                              FResultadoValor);
   movim.Fields(13)->SetAsInteger(FCodigoProfTipoAula);
   movim.Fields(14)->SetAsString(" ");
   movim.Fields(11)->SetAsDateTime(c.FDataFinal);

@@ -31,6 +31,11 @@ struct TmoxOProcedBasePack::TLinhaLancada {
 
 namespace {
 
+// A loaded cursor with rows: a key search on it is worth making.
+inline bool Tem(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return ds && ds->Active() && !ds->IsEmpty();
+}
+
 template <class... T>
 bool Um(int v, T... valores) {
   return ((v == valores) || ...);
@@ -38,20 +43,44 @@ bool Um(int v, T... valores) {
 
 // Columns of the launch cursors.
 enum : int {
-  evReferEvento = 5, evValorEvento = 6, evTipoAula = 10, evDescrTipoAula = 11, evDataPgto = 12, evCompet = 13,
+  evReferEvento = 5,
+  evValorEvento = 6,
+  evTipoAula = 10,
+  evDescrTipoAula = 11,
+  evDataPgto = 12,
+  evCompet = 13,
   evTipoReferencia = 16,
-  fmValor = 7, fmReferencia = 8, fmTipoAula = 13, fmDescrTipoAula = 14,
-  rmComplementar = 4, rmValor = 5, rmReferencia = 6, rmTipoAula = 10, rmDescrTipoAula = 11,
-  efReferEvento = 4, efValorEvento = 5, efTipoAula = 9, efDescrTipoAula = 10,
-  emValor = 3, emReferencia = 6, emCompetInicial = 7, emCompetFinal = 8, emTipoAula = 11, emDescrTipoAula = 12,
-  epCompetInicial = 1, epCompetFinal = 2, epReferencia = 3, epValor = 4,
+  fmValor = 7,
+  fmReferencia = 8,
+  fmTipoAula = 13,
+  fmDescrTipoAula = 14,
+  rmComplementar = 4,
+  rmValor = 5,
+  rmReferencia = 6,
+  rmTipoAula = 10,
+  rmDescrTipoAula = 11,
+  efReferEvento = 4,
+  efValorEvento = 5,
+  efTipoAula = 9,
+  efDescrTipoAula = 10,
+  emValor = 3,
+  emReferencia = 6,
+  emCompetInicial = 7,
+  emCompetFinal = 8,
+  emTipoAula = 11,
+  emDescrTipoAula = 12,
+  epCompetInicial = 1,
+  epCompetFinal = 2,
+  epReferencia = 3,
+  epValor = 4,
 };
 constexpr int fnCategESocial = 46;
 
 const char* const kAvisoPLRRescisao =
     "Evento variável de PLR não calculado por ser incompatível com a categoria do eSocial";
 const char* const kAvisoPLRVariavel =
-    "Empregado não calculado, evento de PLR informado para empregado com categoria do eSocial incompatível. Revise!";
+    "Empregado não calculado, evento de PLR informado para empregado com categoria do eSocial incompatível. "
+    "Revise!";
 
 int AsInt(const pl::MapField& f) { return f->IsNull() ? 0 : f->AsInteger(); }
 double AsNum(const pl::MapField& f) { return f->IsNull() ? 0.0 : f->AsFloat(); }
@@ -65,7 +94,8 @@ void TmoxOProcedBasePack::MemoriaLinhaLancada(const std::string& ARotulo, double
   if (AValor != 0) m.AddMemCalc(0, ARotulo, AValor, 1, m.IdValor, pl::tnMCTpValor, 1, 1);
 }
 
-bool TmoxOProcedBasePack::SepararTipoAula(int ACodigoEvento, const TLinhaLancada& ALinha, const std::string& ARotulo) {
+bool TmoxOProcedBasePack::SepararTipoAula(int ACodigoEvento, const TLinhaLancada& ALinha,
+                                          const std::string& ARotulo) {
   if (ALinha.TipoAula == 0) return false;
   TCalculoContainer& c = *FContainer;
   bool tomou = false;
@@ -96,8 +126,9 @@ bool TmoxOProcedBasePack::SepararTipoAula(int ACodigoEvento, const TLinhaLancada
   return tomou;
 }
 
-bool TmoxOProcedBasePack::TomarLinha(int ACodigoEvento, const TLinhaLancada& ALinha, const std::string& ARotulo,
-                                     const std::string& ARotuloMesmoTipo, bool AMaiorReferencia) {
+bool TmoxOProcedBasePack::TomarLinha(int ACodigoEvento, const TLinhaLancada& ALinha,
+                                     const std::string& ARotulo, const std::string& ARotuloMesmoTipo,
+                                     bool AMaiorReferencia) {
   if (ALinha.TipoAula == 0 || FCodigoProfTipoAula < 1) {
     if (!AMaiorReferencia)
       FResultadoReferencia += ALinha.Referencia;
@@ -121,7 +152,8 @@ bool TmoxOProcedBasePack::ValidarRegraRubricaCompativelCategoria(bool ARescisao)
   TCalculoContainer& c = *FContainer;
   const int categoria = Int(c.FcurFuncionario, fnCategESocial);
   if (categoria >= 100 && categoria <= 199) return true;
-  c.FGerenteAviso->AddAviso(ARescisao ? kAvisoPLRRescisao : kAvisoPLRVariavel, c.FCodigoEmpresa, c.FCodigoFuncContr);
+  c.FGerenteAviso->AddAviso(ARescisao ? kAvisoPLRRescisao : kAvisoPLRVariavel, c.FCodigoEmpresa,
+                            c.FCodigoFuncContr);
   return false;
 }
 
@@ -131,12 +163,14 @@ bool TmoxOProcedBasePack::BuscarMovimentoFerias(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.FcurFeriasMovim;
   bool achou = false;
-  if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(FEstruturaEvento),
-                      pl::Variant(ACodigoEvento)}))
+  if (!(Tem(ds) && Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                  pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})))
     return false;
-  for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1) && Texto(ds, 2) == FEstruturaEvento && Int(ds, 3) == ACodigoEvento;
+  for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1) && Texto(ds, 2) == FEstruturaEvento &&
+         Int(ds, 3) == ACodigoEvento;
        ds->Next()) {
-    const TLinhaLancada linha{Int(ds, fmTipoAula), Num(ds, fmReferencia), Num(ds, fmValor), Texto(ds, fmDescrTipoAula)};
+    const TLinhaLancada linha{Int(ds, fmTipoAula), Num(ds, fmReferencia), Num(ds, fmValor),
+                              Texto(ds, fmDescrTipoAula)};
     if (SepararTipoAula(ACodigoEvento, linha, "Movimento Férias") ||
         TomarLinha(ACodigoEvento, linha, "Movimento Férias", "Movimento Férias ", false))
       achou = true;
@@ -148,14 +182,16 @@ bool TmoxOProcedBasePack::BuscarMovimentoRescisao(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.curRescisaoMovim;
   bool achou = false;
-  if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(FEstruturaEvento),
-                      pl::Variant(ACodigoEvento)}))
+  if (!(Tem(ds) && Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                  pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})))
     return false;
-  for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1) && Texto(ds, 2) == FEstruturaEvento && Int(ds, 3) == ACodigoEvento;
+  for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1) && Texto(ds, 2) == FEstruturaEvento &&
+         Int(ds, 3) == ACodigoEvento;
        ds->Next()) {
     if (Int(ds, rmComplementar) > c.FRescisaoComplementar) break;
     if (!ValidarRegraRubricaCompativelCategoria(true)) continue;
-    const TLinhaLancada linha{Int(ds, rmTipoAula), Num(ds, rmReferencia), Num(ds, rmValor), Texto(ds, rmDescrTipoAula)};
+    const TLinhaLancada linha{Int(ds, rmTipoAula), Num(ds, rmReferencia), Num(ds, rmValor),
+                              Texto(ds, rmDescrTipoAula)};
     if (SepararTipoAula(ACodigoEvento, linha, "Movimento Rescisão") ||
         TomarLinha(ACodigoEvento, linha, "Movimento Rescisão", "Movimento Rescisão", false))
       achou = true;
@@ -168,13 +204,14 @@ bool TmoxOProcedBasePack::BuscarMovimentoIntermitente(int ACodigoEvento) {
   auto& ds = c.FcurIntermitenteMovim;
   if (!Aberto(ds)) return false;
   auto& m = ds->Map<TMapIntermitenteMovim>();
-  if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(FEstruturaEvento),
-                      pl::Variant(ACodigoEvento)}))
+  if (!(Tem(ds) && Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                  pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})))
     return false;
   bool achou = false;
   for (; !ds->Eof(); ds->Next()) {
     if (AsInt(m.CodigoEmpresa) != c.FCodigoEmpresa || AsInt(m.CodigoFuncContr) != c.FCodigoFuncContr ||
-        m.CodigoEstrut->AsString() != FEstruturaEvento || (AsInt(m.CodigoEvento) != ACodigoEvento && ACodigoEvento != 0))
+        m.CodigoEstrut->AsString() != FEstruturaEvento ||
+        (AsInt(m.CodigoEvento) != ACodigoEvento && ACodigoEvento != 0))
       break;
     const TLinhaLancada linha{AsInt(m.CodigoProfTipoAula), AsNum(m.ReferEvento), AsNum(m.ValorEvento),
                               m.DescrProfTipoAula->AsString()};
@@ -189,8 +226,8 @@ bool TmoxOProcedBasePack::BuscarMovimentoIntermitente(int ACodigoEvento) {
 bool TmoxOProcedBasePack::BuscarEventoVariavel(int ACodigoEvento, bool& ATemLinhas) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.curEventoVariavel;
-  ATemLinhas = Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                              pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)});
+  ATemLinhas = (Tem(ds) && Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                          pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)}));
   if (!ATemLinhas) return false;
   const bool maiorReferencia = UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador);
   const int proced = c.GetEvento(ACodigoEvento)->CodigoProced;
@@ -218,15 +255,16 @@ bool TmoxOProcedBasePack::BuscarEventoVariavel(int ACodigoEvento, bool& ATemLinh
 bool TmoxOProcedBasePack::BuscarEventoFixo(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.FcurEventoFixo;
-  if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(FEstruturaEvento),
-                      pl::Variant(ACodigoEvento)}))
+  if (!(Tem(ds) && Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                  pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})))
     return false;
   bool achou = false;
   for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1) && Int(ds, 3) == ACodigoEvento; ds->Next()) {
     const TLinhaLancada linha{Int(ds, efTipoAula), Num(ds, efReferEvento), Num(ds, efValorEvento),
                               Texto(ds, efDescrTipoAula)};
     const std::string rotulo = "Evento Fixo " + linha.Descricao;
-    if (SepararTipoAula(ACodigoEvento, linha, "Evento Fixo") || TomarLinha(ACodigoEvento, linha, rotulo, rotulo, false))
+    if (SepararTipoAula(ACodigoEvento, linha, "Evento Fixo") ||
+        TomarLinha(ACodigoEvento, linha, rotulo, rotulo, false))
       achou = true;
   }
   return achou;
@@ -235,14 +273,19 @@ bool TmoxOProcedBasePack::BuscarEventoFixo(int ACodigoEvento) {
 bool TmoxOProcedBasePack::BuscarEventoEmpresa(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.FcurEventoEmpresa;
-  if (!pack_busca::LocalizarColunas(ds, {0, 2}, {pl::Variant(c.FCodigoEmpresa), pl::Variant(ACodigoEvento)})) return false;
+  if (!(Tem(ds) && pack_busca::LocalizarColunas(ds, {0, 2},
+                                                {pl::Variant(c.FCodigoEmpresa), pl::Variant(ACodigoEvento)})))
+    return false;
   bool achou = false;
   for (; !ds->Eof() && Int(ds, 0) == c.FCodigoEmpresa && Int(ds, 2) == ACodigoEvento; ds->Next()) {
-    if (container_linhas::Data(ds, emCompetInicial) > c.FCompet || c.FCompet > container_linhas::Data(ds, emCompetFinal))
+    if (container_linhas::Data(ds, emCompetInicial) > c.FCompet ||
+        c.FCompet > container_linhas::Data(ds, emCompetFinal))
       continue;
-    const TLinhaLancada linha{Int(ds, emTipoAula), Num(ds, emReferencia), Num(ds, emValor), Texto(ds, emDescrTipoAula)};
+    const TLinhaLancada linha{Int(ds, emTipoAula), Num(ds, emReferencia), Num(ds, emValor),
+                              Texto(ds, emDescrTipoAula)};
     const std::string rotulo = "Evento Fixo " + linha.Descricao;
-    if (SepararTipoAula(ACodigoEvento, linha, "Evento Fixo") || TomarLinha(ACodigoEvento, linha, rotulo, rotulo, false))
+    if (SepararTipoAula(ACodigoEvento, linha, "Evento Fixo") ||
+        TomarLinha(ACodigoEvento, linha, rotulo, rotulo, false))
       achou = true;
   }
   return achou;
@@ -251,10 +294,11 @@ bool TmoxOProcedBasePack::BuscarEventoEmpresa(int ACodigoEvento) {
 bool TmoxOProcedBasePack::BuscarEventoFixoPadrao(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.FCurEventoFixoPadrao;
-  if (!Localizar(ds, {pl::Variant(ACodigoEvento)})) return false;
+  if (!(Tem(ds) && Localizar(ds, {pl::Variant(ACodigoEvento)}))) return false;
   bool achou = false;
   for (; !ds->Eof() && Int(ds, 0) == ACodigoEvento; ds->Next()) {
-    if (container_linhas::Data(ds, epCompetInicial) > c.FCompet || c.FCompet > container_linhas::Data(ds, epCompetFinal))
+    if (container_linhas::Data(ds, epCompetInicial) > c.FCompet ||
+        c.FCompet > container_linhas::Data(ds, epCompetFinal))
       continue;
     const double referencia = Num(ds, epReferencia), valor = Num(ds, epValor);
     FResultadoReferencia += referencia;
@@ -361,8 +405,8 @@ bool TmoxOProcedBasePack::_PegarValoresLancamento(int ACodigoEvento) {
 bool TmoxOProcedBasePack::_ExisteValoresLancadoEventoVariavel(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.curEventoVariavel;
-  if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(FEstruturaEvento),
-                      pl::Variant(ACodigoEvento)}))
+  if (!(Tem(ds) && Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                  pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})))
     return false;
   for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1) && Int(ds, 3) == ACodigoEvento; ds->Next()) {
     if (container_linhas::Data(ds, evCompet) > c.FCompet) break;

@@ -67,13 +67,20 @@ enum : int {
 
 const char* TextoDiaConversao(int dia) {
   switch (dia) {
-    case 1: return "Dia Conversão Exceção: Data Inicial do Cálculo";
-    case 2: return "Dia Conversão Exceção: Data Final do Cálculo";
-    case 3: return "Dia Conversão Exceção: Data do Pagamento";
-    case 4: return "Dia Conversão Exceção: Índice Acumulado";
-    case 5: return "Dia Conversão Exceção: Índice Acumulado Composto";
-    case 6: return "Dia Conversão Exceção: Índice Acumulado IGP-M";
-    default: return nullptr;
+    case 1:
+      return "Dia Conversão Exceção: Data Inicial do Cálculo";
+    case 2:
+      return "Dia Conversão Exceção: Data Final do Cálculo";
+    case 3:
+      return "Dia Conversão Exceção: Data do Pagamento";
+    case 4:
+      return "Dia Conversão Exceção: Índice Acumulado";
+    case 5:
+      return "Dia Conversão Exceção: Índice Acumulado Composto";
+    case 6:
+      return "Dia Conversão Exceção: Índice Acumulado IGP-M";
+    default:
+      return nullptr;
   }
 }
 
@@ -89,7 +96,8 @@ void LinhasExcecaoMedia(TCalculoContainer& c, int codigoEvento, int idEvento) {
       if (ds.BookmarkValid(pos)) ds.GotoBookmark(pos);
     }
   } voltar{*excecaoEvento, posicao};
-  if (!Localizar(*excecaoEvento, {pl::Variant(Int(c.FcurFuncionario, fnSindicato)), pl::Variant(codigoEvento)}))
+  if (!Localizar(*excecaoEvento,
+                 {pl::Variant(Int(c.FcurFuncionario, fnSindicato)), pl::Variant(codigoEvento)}))
     return;
   pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
   auto linha = [&](const std::string& texto, double valor) {
@@ -122,13 +130,15 @@ void TmoxOProcedBasePack::IniciarMemCalcEvento() {
   pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
   std::string descricao;
   if (Localizar(c.FCloneCurEvento, {pl::Variant(FCodigoEvento)})) descricao = Texto(c.FCloneCurEvento, 42);
-  m.IdEvento = m.AddMemCalc(FCodigoEvento, std::to_string(FCodigoEvento) + " - " + descricao, 0, opTexto, m.IdRaiz,
-                            pl::tnMCTpValor, regGrupo, vlrLinha);
+  m.IdEvento = m.AddMemCalc(FCodigoEvento, std::to_string(FCodigoEvento) + " - " + descricao, 0, opTexto,
+                            m.IdRaiz, pl::tnMCTpValor, regGrupo, vlrLinha);
   LinhasExcecaoMedia(c, FCodigoEvento, m.IdEvento);
   m.IdBase = m.AddMemCalc(0, "Base Cálculo", 0, opResultado, m.IdEvento, pl::tnMCTpValor, regLinha, vlrLinha);
   for (const auto& g : kGrupos)
-    m.IdGrupoTipo[g.Slot] = m.AddMemCalc(0, g.Texto, 0, opResultado, m.IdBase, pl::tnMCTpValor, regGrupo, vlrLinha);
-  m.IdReferencia = m.AddMemCalc(0, "Referência", 0, opResultado, m.IdEvento, pl::tnMCTpValor, regGrupo, vlrLinha);
+    m.IdGrupoTipo[g.Slot] =
+        m.AddMemCalc(0, g.Texto, 0, opResultado, m.IdBase, pl::tnMCTpValor, regGrupo, vlrLinha);
+  m.IdReferencia =
+      m.AddMemCalc(0, "Referência", 0, opResultado, m.IdEvento, pl::tnMCTpValor, regGrupo, vlrLinha);
   m.IdValor = m.AddMemCalc(0, "Valor", 0, opResultado, m.IdEvento, pl::tnMCTpValor, regGrupo, vlrLinha);
 }
 
@@ -142,7 +152,8 @@ void TmoxOProcedBasePack::ValidarMemCalcEvento() {
                    pl::TnTipoMemCalculoTpVlr tipo) {
     if (!formula.empty())
       m.AddMemCalc(0, "Fórmula: " + formula, 0, opTexto, pai, pl::tnMCTpValor, regLinha, vlrLinha);
-    if (!calculo.empty()) m.AddMemCalc(0, "Cálculo: " + calculo, resultado, opResultado, pai, tipo, regLinha, vlrLinha);
+    if (!calculo.empty())
+      m.AddMemCalc(0, "Cálculo: " + calculo, resultado, opResultado, pai, tipo, regLinha, vlrLinha);
   };
   const bool separado = c.FUtilCalcProfNovo && FEventoTipoAulaSeparado();
   int pai = m.IdBase;
@@ -151,7 +162,8 @@ void TmoxOProcedBasePack::ValidarMemCalcEvento() {
   parte(pai, FFormulaBase, FCalculoBase, FResultadoBase, FTpVlrBase);
   pai = m.IdReferencia;
   if (c.FUtilCalcProfNovo && !(FFormulaRefer + FCalculoRefer).empty() && FEventoTipoAulaSeparado())
-    pai = m.AddMemCalc(0, GetDescrTipoAula(), 0, opTexto, m.IdReferencia, pl::tnMCTpValor, regLinha, vlrLinha);
+    pai =
+        m.AddMemCalc(0, GetDescrTipoAula(), 0, opTexto, m.IdReferencia, pl::tnMCTpValor, regLinha, vlrLinha);
   parte(pai, FFormulaRefer, FCalculoRefer, FResultadoReferencia, FTpVlrRefer);
   pai = m.IdValor;
   if (c.FUtilCalcProfNovo && !(FFormulaValor + FCalculoValor).empty() && FEventoTipoAulaSeparado())

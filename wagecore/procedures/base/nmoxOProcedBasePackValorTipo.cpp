@@ -24,6 +24,11 @@ using pl::Dividir;
 
 namespace {
 
+// A loaded cursor with rows: a key search on it is worth making.
+inline bool Tem(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return ds && ds->Active() && !ds->IsEmpty();
+}
+
 template <class... T>
 bool Um(int v, T... valores) {
   return ((v == valores) || ...);
@@ -32,11 +37,11 @@ bool Um(int v, T... valores) {
 bool Ferias(const TCalculoContainer& c) { return Um(c.FCodigoTipoCalc, tncfFerias, tncfFeriasColet); }
 
 // Columns read here.
-constexpr int fsTipoSalario = 2, fsComplSal = 4;        // salary
-constexpr int fnPerPgto = 23;                           // employee
-constexpr int snPercAdto13 = 12, snPercNoturno = 22, snModoHoraNoturna = 117;  // union
+constexpr int fsTipoSalario = 2, fsComplSal = 4;                                               // salary
+constexpr int fnPerPgto = 23;                                                                  // employee
+constexpr int snPercAdto13 = 12, snPercNoturno = 22, snModoHoraNoturna = 117;                  // union
 constexpr int rfDataInicialFerias = 4, rfDataInicial = 5, rfSeqRecibo = 6, rfDiasFerias = 13;  // receipt
-constexpr int ebEstrutura = 4;                          // event base
+constexpr int ebEstrutura = 4;                                                                 // event base
 
 double Minutos(const TDadosSituacao* s) { return s == nullptr ? 0.0 : s->GetTotalHoras(); }
 
@@ -74,13 +79,26 @@ double TmoxOProcedBasePack::_CalcularValorTipo(int ACodigoEventoRef, int ACodigo
   auto cm = [&] { return static_cast<double>(FGetCargaMensal()); };
 
   switch (ACodigoTipo) {
-    case 1: case 11: case 96: case 97: case 85: case 86: case 87: case 90: case 95:
+    case 1:
+    case 11:
+    case 96:
+    case 97:
+    case 85:
+    case 86:
+    case 87:
+    case 90:
+    case 95:
       return vt();
-    case 2: return Dividir(vt(), cm()) * uteisDsr();
-    case 3: return Dividir(vt(), cm()) * hu();
-    case 4: return Dividir(vt(), 13200) * uteisDsr();
-    case 5: return Dividir(vt(), 13200) * hu();
-    case 6: return PegarValorProporcionalNoturno(ACodigoEventoRef, ACodigoEventoBase, vt());
+    case 2:
+      return Dividir(vt(), cm()) * uteisDsr();
+    case 3:
+      return Dividir(vt(), cm()) * hu();
+    case 4:
+      return Dividir(vt(), 13200) * uteisDsr();
+    case 5:
+      return Dividir(vt(), 13200) * hu();
+    case 6:
+      return PegarValorProporcionalNoturno(ACodigoEventoRef, ACodigoEventoBase, vt());
     case 7: {
       const std::string inicio = e.CodigoEstrut.substr(0, 5);
       double q = 0;
@@ -90,10 +108,13 @@ double TmoxOProcedBasePack::_CalcularValorTipo(int ACodigoEventoRef, int ACodigo
         q = Dividir(vt(), Minutos(FGetHorasPreCalc(tntsAbonoFerias)));
       else
         q = Dividir(e.GetValorTotal(), c.FHorasNormais->GetTotalHoras() + c.FDSRNormal->GetTotalHoras());
-      return q * (c.GetEhMensalista() && PagaPelosDiasDoMes(ACodigoEventoRef, false) ? FGetCargaMensalReal() : cm());
+      return q * (c.GetEhMensalista() && PagaPelosDiasDoMes(ACodigoEventoRef, false) ? FGetCargaMensalReal()
+                                                                                     : cm());
     }
-    case 8: return BuscarValorEventoFixo(ACodigoEventoBase, e);
-    case 9: return e.ValorCalculo;
+    case 8:
+      return BuscarValorEventoFixo(ACodigoEventoBase, e);
+    case 9:
+      return e.ValorCalculo;
     case 10: {
       if (Int(c.curSindicato, snModoHoraNoturna) == 2) {
         const double n = c.FHorasNoturnasLancadas->GetTotalHoras();
@@ -104,48 +125,86 @@ double TmoxOProcedBasePack::_CalcularValorTipo(int ACodigoEventoRef, int ACodigo
     }
     case 12:
       return vt() / 30 * (c.FDataFinal - c.FDataInicial - PegarDiasFeriasDesconsiderarPeriodo() + 1);
-    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
       return ValorHoraTipo(ACodigoEventoRef, ACodigoTipo, e, t);
-    case 31: return e.Base;
-    case 32: return Int(c.FcurFuncSalario, fsTipoSalario) == 1 ? e.Base : e.Referencia;
-    case 33: return std::nearbyint(e.Base / 7);
-    case 34: return std::nearbyint(e.Base / 6);
-    case 35: return Num(c.FcurFuncSalario, fsComplSal);
-    case 36: return e.Referencia;
-    case 37: return std::nearbyint(e.Base / 5);
-    case 41: return ReferenciaEventoFixo(ACodigoEventoBase, e);
-    case 42: return ReferenciaLancamentos(ACodigoEventoBase, e);
-    case 51: return rf();
-    case 52: return rf() + rf() * c.GetEvento(ACodigoEventoBase)->ValorCalculo / 100;
-    case 53: return std::nearbyint(rf() / 7);
-    case 54: return std::nearbyint(rf() / 6);
-    case 55: return std::nearbyint(rf() * (Num(c.curSindicato, snPercNoturno) / 100 + 1));
-    case 56: return std::nearbyint(rf() / 5);
+    case 31:
+      return e.Base;
+    case 32:
+      return Int(c.FcurFuncSalario, fsTipoSalario) == 1 ? e.Base : e.Referencia;
+    case 33:
+      return std::nearbyint(e.Base / 7);
+    case 34:
+      return std::nearbyint(e.Base / 6);
+    case 35:
+      return Num(c.FcurFuncSalario, fsComplSal);
+    case 36:
+      return e.Referencia;
+    case 37:
+      return std::nearbyint(e.Base / 5);
+    case 41:
+      return ReferenciaEventoFixo(ACodigoEventoBase, e);
+    case 42:
+      return ReferenciaLancamentos(ACodigoEventoBase, e);
+    case 51:
+      return rf();
+    case 52:
+      return rf() + rf() * c.GetEvento(ACodigoEventoBase)->ValorCalculo / 100;
+    case 53:
+      return std::nearbyint(rf() / 7);
+    case 54:
+      return std::nearbyint(rf() / 6);
+    case 55:
+      return std::nearbyint(rf() * (Num(c.curSindicato, snPercNoturno) / 100 + 1));
+    case 56:
+      return std::nearbyint(rf() / 5);
     case 72: {
       const double faltas = Minutos(c.GetHorasPreCalc(tntsDSRFaltas));
       return vt() * (c.FPreCalculo->FTotalDiaDSR - std::nearbyint(Dividir(faltas, c.FCargaDiaria)));
     }
-    case 73: return vt() * c.FPreCalculo->FTotalDiaNormal;
-    case 82: return c.GetEvento(ACodigoEventoBase)->Valor * Num(c.curSindicato, snPercAdto13) / 100;
-    case 83: return c.GetEvento(ACodigoEventoBase)->ValorTotal13Adto;
-    case 84: case 89: return rt();
-    case 88: return bt();
-    case 91: return e.ValorTotal13Adto;
-    case 92: return e.ValorTotal13Int;
-    case 93: return PegarValorCompetAnt(ACodigoEventoBase);
-    case 94: return e.ValorTotalAnual;
-    default: break;
+    case 73:
+      return vt() * c.FPreCalculo->FTotalDiaNormal;
+    case 82:
+      return c.GetEvento(ACodigoEventoBase)->Valor * Num(c.curSindicato, snPercAdto13) / 100;
+    case 83:
+      return c.GetEvento(ACodigoEventoBase)->ValorTotal13Adto;
+    case 84:
+    case 89:
+      return rt();
+    case 88:
+      return bt();
+    case 91:
+      return e.ValorTotal13Adto;
+    case 92:
+      return e.ValorTotal13Int;
+    case 93:
+      return PegarValorCompetAnt(ACodigoEventoBase);
+    case 94:
+      return e.ValorTotalAnual;
+    default:
+      break;
   }
   if (ACodigoTipo >= 100 && ACodigoTipo <= 119) {
-    const double h = ValorHoraTipo(ACodigoEventoRef, kTiposHora[static_cast<std::size_t>((ACodigoTipo - 100) / 2)], e, t);
+    const double h =
+        ValorHoraTipo(ACodigoEventoRef, kTiposHora[static_cast<std::size_t>((ACodigoTipo - 100) / 2)], e, t);
     return ACodigoTipo % 2 == 0 ? Dividir(h * 6, 5) : Dividir(h * 48, 35);
   }
   // 61, 62 and 71 belong to the averages' own step; other codes have no rule.
   return 0;
 }
 
-double TmoxOProcedBasePack::PegarValorTotal(int ACodigoEventoBase, int ACodigoTipo, const TDadosEvento& AEvento,
-                                            const TEventoTipoAula* ATipoAula) {
+double TmoxOProcedBasePack::PegarValorTotal(int ACodigoEventoBase, int ACodigoTipo,
+                                            const TDadosEvento& AEvento, const TEventoTipoAula* ATipoAula) {
   if (ATipoAula != nullptr) return ATipoAula->Valor;
   TCalculoContainer& c = *FContainer;
   if (c.FCompet <= pl::EncodeDate(2022, 12, 1) && Um(c.FCodigoTipoCalc, 1, 5, 6, 7, 22, 60, 61) &&
@@ -171,20 +230,29 @@ double TmoxOProcedBasePack::ValorHoraTipo(int ACodigoEventoRef, int ACodigoTipo,
         return PegaValorHoraPelaCargaHoraria(ACodigoEventoRef, e);
       return PegaValorHora(ACodigoEventoRef, e);
     }
-    case 17: return Dividir(vt(), cm60());
-    case 18: return vt() / 220;
+    case 17:
+      return Dividir(vt(), cm60());
+    case 18:
+      return vt() / 220;
     case 19: {
       if (c.GetEhMensalista() || (c.GetEhHorista() && c.PegarFormaEscalaHorista() != 2))
         return Dividir(vt(), (c.FHorasUteis->GetTotalHoras() + c.FDSRNormal->GetTotalHoras() +
-                               c.FDSRFeriados->GetTotalHoras()) / 60.0);
+                              c.FDSRFeriados->GetTotalHoras()) /
+                                 60.0);
       return Dividir(vt(), pl::DaysInMonth(c.FCompet) * c.FCargaDiaria / 60.0);
     }
-    case 20: return Dividir(vt(), c.FHorasUteis->GetTotalHoras() / 60.0);
-    case 21: return Dividir(vt(), FGetTotalHorasNoturnas() / 60.0);
-    case 22: return Dividir(e.ValorTotal13Int, cm60());
-    case 23: return Dividir(e.ValorTotalAnual, cm60());
-    case 24: return Dividir(vt(), e.Referencia / 60);
-    case 25: return PegaValorHora(ACodigoEventoRef, e) / 3;
+    case 20:
+      return Dividir(vt(), c.FHorasUteis->GetTotalHoras() / 60.0);
+    case 21:
+      return Dividir(vt(), FGetTotalHorasNoturnas() / 60.0);
+    case 22:
+      return Dividir(e.ValorTotal13Int, cm60());
+    case 23:
+      return Dividir(e.ValorTotalAnual, cm60());
+    case 24:
+      return Dividir(vt(), e.Referencia / 60);
+    case 25:
+      return PegaValorHora(ACodigoEventoRef, e) / 3;
     case 26:
       return t != nullptr ? PegaValorHoraPelaCargaHorariaTipoAulaProf(ACodigoEventoRef, *t)
                           : PegaValorHoraPelaCargaHoraria(ACodigoEventoRef, e);
@@ -207,7 +275,8 @@ double TmoxOProcedBasePack::ValorHoraTipo(int ACodigoEventoRef, int ACodigoTipo,
       }
       return Dividir(e.Valor, carga / 60);
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -264,7 +333,8 @@ double TmoxOProcedBasePack::PegaValorHoraPelaCargaHoraria(int ACodigoEventoRef, 
 double TmoxOProcedBasePack::PegaValorHoraPelaCargaHorariaTipoAulaProf(int ACodigoEventoRef,
                                                                       const TEventoTipoAula& t) {
   TCalculoContainer& c = *FContainer;
-  const pl::TField* escala = Aberto(c.FcurCfgEmpresaMox) ? c.FcurCfgEmpresaMox->FindField("ESCALAMENSALPROF") : nullptr;
+  const pl::TField* escala =
+      Aberto(c.FcurCfgEmpresaMox) ? c.FcurCfgEmpresaMox->FindField("ESCALAMENSALPROF") : nullptr;
   const bool escalaMensal = escala != nullptr && !c.FcurCfgEmpresaMox->IsEmpty() && escala->AsInteger() == 2;
   double h = 0;
   if (Ferias(c) && Texto(c.FCloneCurEvento, 3).starts_with("03.01") && escalaMensal)
@@ -289,19 +359,20 @@ double TmoxOProcedBasePack::BuscarValorEventoFixo(int ACodigoEventoBase, const T
   const bool porTipoAula = EhCalculoEventoProf();
   double soma = 0;
   auto& fixo = c.FcurEventoFixo;
-  if (Localizar(fixo, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(e.CodigoEstrut),
-                       pl::Variant(ACodigoEventoBase)}))
+  if (Tem(fixo) && Localizar(fixo, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                    pl::Variant(e.CodigoEstrut), pl::Variant(ACodigoEventoBase)}))
     for (; !fixo->Eof() && c.MesmoFuncionario(*fixo, 0, 1) && Int(fixo, 3) == ACodigoEventoBase; fixo->Next())
       if (!porTipoAula || Int(fixo, 9) == FCodigoProfTipoAula) soma += Num(fixo, 5);
   if (soma != 0) return soma;
   auto& empresa = c.FcurEventoEmpresa;
-  if (pack_busca::LocalizarColunas(empresa, {0, 2}, {pl::Variant(c.FCodigoEmpresa), pl::Variant(ACodigoEventoBase)}))
+  if (Tem(empresa) && pack_busca::LocalizarColunas(
+                          empresa, {0, 2}, {pl::Variant(c.FCodigoEmpresa), pl::Variant(ACodigoEventoBase)}))
     for (; !empresa->Eof() && Int(empresa, 0) == c.FCodigoEmpresa && Int(empresa, 2) == ACodigoEventoBase;
          empresa->Next())
       if (!porTipoAula || Int(empresa, 11) == FCodigoProfTipoAula) soma += Num(empresa, 3);
   if (soma != 0) return soma;
   auto& padrao = c.FCurEventoFixoPadrao;
-  if (Localizar(padrao, {pl::Variant(ACodigoEventoBase)}))
+  if (Tem(padrao) && Localizar(padrao, {pl::Variant(ACodigoEventoBase)}))
     for (; !padrao->Eof() && Int(padrao, 0) == ACodigoEventoBase; padrao->Next()) soma += Num(padrao, 4);
   return soma;
 }
@@ -312,8 +383,8 @@ double TmoxOProcedBasePack::ReferenciaEventoFixo(int ACodigoEventoBase, const TD
   const double divisor = e.ReferEvento == treHora ? 60.0 : (e.ReferEvento == trePercentual ? 100.0 : 1.0);
   double soma = 0;
   auto& fixo = c.FcurEventoFixo;
-  if (Localizar(fixo, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(e.CodigoEstrut),
-                       pl::Variant(ACodigoEventoBase)}))
+  if (Tem(fixo) && Localizar(fixo, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                    pl::Variant(e.CodigoEstrut), pl::Variant(ACodigoEventoBase)}))
     for (; !fixo->Eof() && c.MesmoFuncionario(*fixo, 0, 1) && Int(fixo, 3) == ACodigoEventoBase; fixo->Next())
       if (!porTipoAula || Int(fixo, 9) == FCodigoProfTipoAula) soma += Num(fixo, 4) / divisor;
   return soma;
@@ -327,7 +398,7 @@ double TmoxOProcedBasePack::ReferenciaLancamentos(int ACodigoEventoBase, const T
   double soma = 0;
   if (Um(c.FCodigoTipoCalc, tncfRescisao, tncfRescisaoCompl)) {
     auto& movim = c.curRescisaoMovim;
-    if (Localizar(movim, chave))
+    if (Tem(movim) && Localizar(movim, chave))
       for (; !movim->Eof() && c.MesmoFuncionario(*movim, 0, 1) && Texto(movim, 2) == e.CodigoEstrut &&
              Int(movim, 3) == ACodigoEventoBase;
            movim->Next())
@@ -335,7 +406,7 @@ double TmoxOProcedBasePack::ReferenciaLancamentos(int ACodigoEventoBase, const T
     return soma;
   }
   auto& variavel = c.curEventoVariavel;
-  if (Localizar(variavel, chave))
+  if (Tem(variavel) && Localizar(variavel, chave))
     for (; !variavel->Eof() && c.MesmoFuncionario(*variavel, 0, 1) && Int(variavel, 3) == ACodigoEventoBase;
          variavel->Next())
       if (!porTipoAula || Int(variavel, 10) == FCodigoProfTipoAula) soma += Num(variavel, 5);
@@ -348,7 +419,8 @@ double TmoxOProcedBasePack::PegarValorCompetAnt(int ACodigoEventoBase) {
   const std::string estrutura = Texto(c.FcurEventoBase, ebEstrutura);
   const pl::TDateTime anterior = pl::IncMonth(pl::StartOfTheMonth(c.FCompet), -1);
   double soma = 0;
-  if (!Localizar(calc, {pl::Variant(estrutura), pl::Variant(ACodigoEventoBase), pl::Variant::FromDate(anterior)}))
+  if (!Localizar(calc,
+                 {pl::Variant(estrutura), pl::Variant(ACodigoEventoBase), pl::Variant::FromDate(anterior)}))
     return 0;
   const pl::TField* valor = calc->FindField("VALOREVENTO");
   const pl::TField* compet = calc->FindField("COMPET");
@@ -364,15 +436,18 @@ int TmoxOProcedBasePack::PegarDiasFeriasDesconsiderarPeriodo() {
   TCalculoContainer& c = *FContainer;
   if (!Ferias(c)) return 0;
   // The number of days of the list of dates to disregard.
-  return static_cast<int>(c.PegarDatasDesconsiderar(container_linhas::Data(c.curReciboFerias, rfDataInicial),
-                                                    container_linhas::Data(c.curReciboFerias, rfDataInicialFerias),
-                                                    Int(c.curReciboFerias, rfSeqRecibo))
-                              .size());
+  return static_cast<int>(
+      c.PegarDatasDesconsiderar(container_linhas::Data(c.curReciboFerias, rfDataInicial),
+                                container_linhas::Data(c.curReciboFerias, rfDataInicialFerias),
+                                Int(c.curReciboFerias, rfSeqRecibo))
+          .size());
 }
 
 // ---- Predicates --------------------------------------------------------------------------------
 
-bool TmoxOProcedBasePack::EhEventoBaseReducao(int ACodigoEvento) { return Um(ACodigoEvento, 5002, 5003, 5004); }
+bool TmoxOProcedBasePack::EhEventoBaseReducao(int ACodigoEvento) {
+  return Um(ACodigoEvento, 5002, 5003, 5004);
+}
 
 bool TmoxOProcedBasePack::EhTipoEventoValorProporcionalAvos11(int ACodigoTipo) { return ACodigoTipo == 11; }
 
@@ -382,12 +457,15 @@ double TmoxOProcedBasePack::RetornarValorEventoReducao(int ACodigoEvento) {
   return FContainer->GetEvento(reducao, e) ? e->Valor : 0;
 }
 
-bool TmoxOProcedBasePack::ProcedEhDeMedia(int ACodigoProced) { return Um(ACodigoProced, 23, 24, 25, 26, 48, 49, 89, 92); }
+bool TmoxOProcedBasePack::ProcedEhDeMedia(int ACodigoProced) {
+  return Um(ACodigoProced, 23, 24, 25, 26, 48, 49, 89, 92);
+}
 
 bool TmoxOProcedBasePack::EventoEhAbono(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   if (Ferias(c)) return false;
-  return Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEvento)}) && Texto(c.FCloneCurEvento, 3).starts_with("03.02");
+  return Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEvento)}) &&
+         Texto(c.FCloneCurEvento, 3).starts_with("03.02");
 }
 
 double TmoxOProcedBasePack::PegarValorProporcionalNoturno(int, int, double) {

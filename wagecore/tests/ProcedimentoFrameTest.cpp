@@ -152,6 +152,16 @@ TEST(ProcedimentoFrame, FalhasDoProcedimento) {
   }
 }
 
+TEST(ProcedimentoFrame, ProcedimentoSemContainerAvisaEmVezDeParar) {
+  TmoxOProcedBase proc;
+  try {
+    proc.Executar()(100);
+    FAIL() << "sem contêiner o evento não pode ser calculado";
+  } catch (const pl::Exception& e) {
+    EXPECT_EQ(e.Message(), std::string("Procedimento executado sem o contêiner do cálculo"));
+  }
+}
+
 TEST(ProcedimentoFrame, SemCalculoDoProcedimentoNadaEGravado) {
   TCenario s({{.Codigo = 100}});
   s.proc.Valores[0] = 90;

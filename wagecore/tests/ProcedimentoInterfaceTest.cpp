@@ -106,3 +106,45 @@ TEST(InterfaceBasePack, OFrameChamaAsSubstituicoesDoProcedimento) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace teste_procedimento;
+
+// The steps that a procedure cannot replace are still reached through their
+// callbacks, so that the later units that fill them are seen by the frame.
+TEST(InterfaceBasePack, PassosFixosTambemPassamPeloCallback) {
+  TCenario s({{.Codigo = 100}, {.Codigo = 10}});
+  TmoxOProcedBasePack& p = s.pack();
+  std::multiset<std::string> chamadas;
+  auto espiar = [&chamadas](auto& campo, const char* nome) {
+    auto original = campo;
+    campo = [&chamadas, nome, original](auto... a) {
+      chamadas.insert(nome);
+      return original(a...);
+    };
+  };
+  espiar(p.FValidaResultadoEvento, "ValidaResultadoEvento");
+  espiar(p.FCalcularAcumuladores, "CalcularAcumuladores");
+  espiar(p.FPegarValoresLancamento, "PegarValoresLancamento");
+  espiar(p.FGetTotalTipoBase, "GetTotalTipoBase");
+  espiar(p.FCalcularValorTipo, "CalcularValorTipo");
+  espiar(p.FCalcularTiposFormula, "CalcularTiposFormula");
+  espiar(p.FMontarRateioBase, "MontarRateioBase");
+  espiar(p.FRecalcularImpostos, "RecalcularImpostos");
+  espiar(p.FCalcular13AdtoFerias, "Calcular13AdtoFerias");
+  espiar(p.FCalcularValorAnterior, "CalcularValorAnterior");
+  espiar(p.FSetEstruturaEvento, "SetEstruturaEvento");
+  s.c.FUtilRateio = true;
+  s.c.SetOpcoesFiltroImpostos(1);
+  s.c.FcurEventoBase = CursorBase({{100, 1, 10, 1}});
+  s.c.FcurEventoFormula = CursorFormula({{100, 91, "1"}});
+  s.Executar(100);
+  const char* passos[] = {"ValidaResultadoEvento", "CalcularAcumuladores", "PegarValoresLancamento",
+                          "GetTotalTipoBase",      "CalcularValorTipo",    "CalcularTiposFormula",
+                          "MontarRateioBase",      "RecalcularImpostos",   "Calcular13AdtoFerias",
+                          "CalcularValorAnterior", "SetEstruturaEvento"};
+  for (const char* passo : passos) EXPECT_GE(chamadas.count(passo), 1u) << passo;
+}
+
+}  // namespace

@@ -270,3 +270,39 @@ TEST_F(MemoriaEvento, ExcecaoDeMediaDoSindicato) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace teste_procedimento;
+using teste_container::Cursor;
+
+// A monthly-paid employee whose vacation is paid by the days of the month:
+// the memory shows the base amount by the days of the competence, the total
+// keeps the amount itself.
+TEST(MemoriaFeriasMensalista, ValorMostradoPelosDiasDoMes) {
+  TCenario s({{.Codigo = 100, .Proced = 31, .Estrut = "03.01.50.01", .Descricao = "Férias"},
+              {.Codigo = 10, .Descricao = "Salário"}});
+  s.c.FCodigoTipoCalc = tncfNormal;
+  s.c.FCompet = pl::EncodeDate(2024, 3, 1);
+  s.c.FcurFuncSalario = Cursor({{"C0"}, {"C1"}, {"C2"}}, {{1, 7, 1}});
+  s.c.curSindicato = Cursor({{"C0"}, {"C1"}, {"C2"}, {"C3"}}, {{0, 0, 0, 4}});
+  s.c.FcurEventoBase = CursorBase({{100, 1, 10, 1, 31}});
+  s.Calculado(10, 300);
+  s.c.FUtilMemCalc = true;
+  pl::MemCalc()->NovaMemoria();
+  pl::MemCalc()->GerarMemCalculoID("Memória", "Empresa: 1 Funcionário: 7");
+  s.proc.Passo = [&s](int e) { s.proc.SetResultadoValor(s.proc.GetTotalTipoBase(e, 0, tbValores)); };
+  s.Executar(100);
+  EXPECT_DOUBLE_EQ(s.Evento(100).Valor, 300);
+  pl::MemCalc()->LimparRegistrosInvalidos();
+  EXPECT_EQ(pl::MemCalc()->ParaTexto(),
+            "Memória\n"
+            "Empresa: 1 Funcionário: 7\n"
+            "  100 - Férias\n"
+            "    Base Cálculo = 0,00\n"
+            "      Valores (Tipos: 1 a 10 e 91 a 94) = 310,00\n"
+            "        (+) 10 - Salário (1: Valor do Evento) = 310,00\n"
+            "    Valor = 300,00\n");
+}
+
+}  // namespace

@@ -306,3 +306,37 @@ TEST(MemoriaFeriasMensalista, ValorMostradoPelosDiasDoMes) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace teste_procedimento;
+
+// With apportionment, an hour event of a procedure other than 16 takes the
+// employee's apportionment at its first hour-value row, and its later rows
+// add no apportionment of their own.
+TEST(BasesRateio, EventoHoraTomaORateioDoEmpregadoUmaVez) {
+  TCenario s({{.Codigo = 100, .Proced = 5, .Refer = 1}, {.Codigo = 10}, {.Codigo = 20}});
+  s.c.FUtilRateio = true;
+  s.c.FcurEventoBase = CursorBase({{100, 1, 10, 1}, {100, 1, 10, 17}, {100, 1, 20, 18}, {100, 1, 20, 1}});
+  std::vector<std::string> rateio;
+  s.pack().FMontarRateio = [&rateio](int) { rateio.push_back("rateio"); };
+  s.pack().FMontarRateioBase = [&rateio](int, int util, std::int8_t) {
+    rateio.push_back(std::to_string(util));
+  };
+  s.Executar(100);
+  EXPECT_EQ(rateio, (std::vector<std::string>{"10", "rateio"}));
+
+  // Procedure 16 apportions by each base event, hour rows included.
+  TCenario p({{.Codigo = 100, .Proced = 16, .Refer = 1}, {.Codigo = 10}, {.Codigo = 20}});
+  p.c.FUtilRateio = true;
+  p.c.FcurEventoBase = CursorBase({{100, 1, 10, 17}, {100, 1, 20, 18}});
+  rateio.clear();
+  p.pack().FMontarRateio = [&rateio](int) { rateio.push_back("rateio"); };
+  p.pack().FMontarRateioBase = [&rateio](int, int util, std::int8_t) {
+    rateio.push_back(std::to_string(util));
+  };
+  p.Executar(100);
+  EXPECT_EQ(rateio, (std::vector<std::string>{"10", "20"}));
+}
+
+}  // namespace

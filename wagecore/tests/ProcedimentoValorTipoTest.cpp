@@ -54,6 +54,26 @@ TEST_F(ValorTipo, CasosPorCodigo) {
   EXPECT_NEAR(Valor(10, 18), 6, 1e-9);
 }
 
+TEST_F(ValorTipo, DiasEHorasNoturnasLancadas) {
+  s.Calculado(10, 100);
+  s.c.FPreCalculo->FTotalDiaDSR = 5;
+  s.c.FPreCalculo->FTotalDiaNormal = 22;
+  s.c.FCargaDiaria = 480;
+  EXPECT_DOUBLE_EQ(Valor(10, 72), 500);
+  EXPECT_DOUBLE_EQ(Valor(10, 73), 2200);
+  // Night hours taken from the launches (union mode 2): value / (useful + rest) * launched night minutes.
+  std::vector<teste_container::TColuna> sind;
+  for (int i = 0; i < 118; ++i) sind.push_back({"C" + std::to_string(i)});
+  std::vector<pl::Variant> linha(118, pl::Variant(0));
+  linha[117] = 2;
+  s.c.curSindicato = Cursor(sind, {linha});
+  s.c.FHorasUteis->SetHorasDiurnas(9000);
+  s.c.FDSRNormal->SetHorasDiurnas(1000);
+  EXPECT_DOUBLE_EQ(Valor(10, 10), 0);  // no launched night hours
+  s.c.FHorasNoturnasLancadas->SetHorasNoturnas(600);
+  EXPECT_DOUBLE_EQ(Valor(10, 10), 6);
+}
+
 TEST_F(ValorTipo, DivisorZeroDaZero) {
   s.Calculado(10, 1320);
   for (int tipo : {2, 3, 17, 19, 20, 22, 24}) EXPECT_EQ(Valor(10, tipo), 0) << tipo;

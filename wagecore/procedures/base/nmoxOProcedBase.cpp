@@ -198,8 +198,8 @@ double TmoxOProcedBase::GetTotalTipoBaseRet(int ACodigoEvento, int ACodigoTipoBa
                                             TTipoRetorno ATipoRetorno) {
   return FBasePack->_GetTotalTipoBaseRet(ACodigoEvento, ACodigoTipoBase, ATipoBase, ATipoRetorno);
 }
-double TmoxOProcedBase::GetTotalTipoPerAquisBase(int, TTipoBase, pl::TDateTime) {
-  NaoDisponivel("TmoxOProcedBase.GetTotalTipoPerAquisBase");
+double TmoxOProcedBase::GetTotalTipoPerAquisBase(int ACodigoEvento, TTipoBase ATipoBase, pl::TDateTime ADataInicial) {
+  return FBasePack->_GetTotalTipoPerAquisBase(ACodigoEvento, ATipoBase, ADataInicial);
 }
 TDadosSituacao* TmoxOProcedBase::GetHorasPreCalc(TnTipoSit ATipoSit) { return FBasePack->_GetHorasPreCalc(ATipoSit); }
 TDadosSituacao* TmoxOProcedBase::GetHorasPreCalcTipoAula(TnTipoSit ATipoSit, int ACodigoProfTipoAula) {

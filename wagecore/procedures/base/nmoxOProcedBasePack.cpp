@@ -98,36 +98,13 @@ std::string TmoxOProcedBasePack::GetDescrTipoAula() const {
 TTipoPropFerias TmoxOProcedBasePack::_GetPropBaseFerias() { return tpfSempre; }
 TTipoPropFerias TmoxOProcedBasePack::_GetPropReferenciaFerias() { return tpfSempre; }
 
-void TmoxOProcedBasePack::_Executar(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._Executar"); }
-bool TmoxOProcedBasePack::_AntesExecutar(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._AntesExecutar"); }
-bool TmoxOProcedBasePack::_ChecarEventoLancamento(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._ChecarEventoLancamento"); }
-void TmoxOProcedBasePack::_DepoisExecutar(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._DepoisExecutar"); }
-void TmoxOProcedBasePack::_ValidaResultadoEvento(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._ValidaResultadoEvento"); }
-TDadosSituacao* TmoxOProcedBasePack::_GetHorasPreCalc(TnTipoSit ATipoSit) { NaoDisponivel("TmoxOProcedBasePack._GetHorasPreCalc"); }
-TDadosSituacaoTipoAula* TmoxOProcedBasePack::_GetHorasPreCalcTipoAula(TnTipoSit ATipoSit, int ACodigoProfTipoAula) { NaoDisponivel("TmoxOProcedBasePack._GetHorasPreCalcTipoAula"); }
-std::int32_t TmoxOProcedBasePack::_GetCargaMensal() { NaoDisponivel("TmoxOProcedBasePack._GetCargaMensal"); }
-std::int32_t TmoxOProcedBasePack::_GetCargaMensalFerias() { NaoDisponivel("TmoxOProcedBasePack._GetCargaMensalFerias"); }
-std::int32_t TmoxOProcedBasePack::_GetCargaMensalReal() { NaoDisponivel("TmoxOProcedBasePack._GetCargaMensalReal"); }
-double TmoxOProcedBasePack::_GetCargaMensalProfessor() { NaoDisponivel("TmoxOProcedBasePack._GetCargaMensalProfessor"); }
-double TmoxOProcedBasePack::_GetCargaMensalRealProfessor() { NaoDisponivel("TmoxOProcedBasePack._GetCargaMensalRealProfessor"); }
-std::int32_t TmoxOProcedBasePack::_GetTotalHorasDiurnas() { NaoDisponivel("TmoxOProcedBasePack._GetTotalHorasDiurnas"); }
-std::int32_t TmoxOProcedBasePack::_GetTotalHorasDiurnasIndenizadas() { NaoDisponivel("TmoxOProcedBasePack._GetTotalHorasDiurnasIndenizadas"); }
-std::int32_t TmoxOProcedBasePack::_GetTotalHorasNoturnas() { NaoDisponivel("TmoxOProcedBasePack._GetTotalHorasNoturnas"); }
-std::int32_t TmoxOProcedBasePack::_GetTotalHorasNoturnasIndenizadas() { NaoDisponivel("TmoxOProcedBasePack._GetTotalHorasNoturnasIndenizadas"); }
-void TmoxOProcedBasePack::_GravarValorEmMemoriaNoEventoVariavel(const std::string& ACodigoEstrut) { NaoDisponivel("TmoxOProcedBasePack._GravarValorEmMemoriaNoEventoVariavel"); }
 bool TmoxOProcedBasePack::_EventoTipoAulaSeparado() { NaoDisponivel("TmoxOProcedBasePack._EventoTipoAulaSeparado"); }
 bool TmoxOProcedBasePack::_CalcularEvento(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularEvento"); }
 double TmoxOProcedBasePack::_CalcularTotalAcum(TDadosEvento& AEvento, int ACodigoImposto, TTipoAcumulador ATipoAcum, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._CalcularTotalAcum"); }
-double TmoxOProcedBasePack::_CalcularValorTipo(int ACodigoEventoRef, int ACodigoEventoBase, int ACodigoTipo) { NaoDisponivel("TmoxOProcedBasePack._CalcularValorTipo"); }
-double TmoxOProcedBasePack::_GetTotalTipoBase(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase) { NaoDisponivel("TmoxOProcedBasePack._GetTotalTipoBase"); }
-double TmoxOProcedBasePack::_GetTotalTipoBaseRef(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase) { NaoDisponivel("TmoxOProcedBasePack._GetTotalTipoBaseRef"); }
-double TmoxOProcedBasePack::_GetTotalTipoBaseRet(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase, TTipoRetorno ATipoRetorno) { NaoDisponivel("TmoxOProcedBasePack._GetTotalTipoBaseRet"); }
-bool TmoxOProcedBasePack::_PegarValoresLancamento(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._PegarValoresLancamento"); }
 bool TmoxOProcedBasePack::_Calcular13AdtoFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._Calcular13AdtoFerias"); }
 bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFerias"); }
 bool TmoxOProcedBasePack::_CalculoEstaIntegralizandoResilicao(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalculoEstaIntegralizandoResilicao"); }
 bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._RecalcularImpostos"); }
-bool TmoxOProcedBasePack::_ExisteValoresLancadoEventoVariavel(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._ExisteValoresLancadoEventoVariavel"); }
 bool TmoxOProcedBasePack::_CalcularValorAnterior(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularValorAnterior"); }
 void TmoxOProcedBasePack::_AplicarPercRateio(TDadosRateio& ADadosRateio, TDadosEvento& ADadosEvento, double APercentual) { NaoDisponivel("TmoxOProcedBasePack._AplicarPercRateio"); }
 void TmoxOProcedBasePack::_CalcularAcumuladores(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularAcumuladores"); }
@@ -136,12 +113,8 @@ void TmoxOProcedBasePack::_IntegrarResilicao(int ACodigoEvento) { NaoDisponivel(
 void TmoxOProcedBasePack::_CalcularRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularRateio"); }
 void TmoxOProcedBasePack::_DepoisExecutarTipoAula(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._DepoisExecutarTipoAula"); }
 void TmoxOProcedBasePack::_GerarPercRateioBase(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._GerarPercRateioBase"); }
-void TmoxOProcedBasePack::_MontarBase(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._MontarBase"); }
-void TmoxOProcedBasePack::_CalcularTipos(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularTipos"); }
 void TmoxOProcedBasePack::_MontarRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._MontarRateio"); }
 void TmoxOProcedBasePack::_CalcularPropFeriasTipoAula(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFeriasTipoAula"); }
-void TmoxOProcedBasePack::_CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) { NaoDisponivel("TmoxOProcedBasePack._CalcularTipo"); }
-void TmoxOProcedBasePack::_CalcularTiposFormula(int ACodigoEvento, int ATipo, const std::string& AFormula) { NaoDisponivel("TmoxOProcedBasePack._CalcularTiposFormula"); }
 void TmoxOProcedBasePack::_MontarRateioBase(int ACodigoEvento, int ACodigoEventoBase, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._MontarRateioBase"); }
 pl::TDateTime TmoxOProcedBasePack::_PegarDataInicioLicMat() { NaoDisponivel("TmoxOProcedBasePack._PegarDataInicioLicMat"); }
 bool TmoxOProcedBasePack::_EstaEmAfastamentoLicMat() { NaoDisponivel("TmoxOProcedBasePack._EstaEmAfastamentoLicMat"); }

@@ -84,7 +84,8 @@ class TmoxOProcedBasePack {
   bool _ChecarEventoLancamento(int ACodigoEvento);
   void _DepoisExecutar(int ACodigoEvento);
   void _ValidaResultadoEvento(int ACodigoEvento);
-  // Whether the current event writes calculation-memory lines.
+  // True for the events that write no calculation-memory lines: the totals
+  // and accumulators from 5000 on, except 5054, 5055, 5060 and 13969.
   bool ValidarEvento() const;
 
   // ---- Setters and accessors ---------------------------------------------
@@ -153,6 +154,21 @@ class TmoxOProcedBasePack {
   double _PegarTetoMaximoQuebraCaixa();
   double _PegarTetoMinimoQuebraCaixa();
   TInformAvos _PegarAvosCalculado();
+
+  // ---- Bases, formulas and totals -----------------------------------------
+  void CalcularFormulas(int ACodigoEvento);
+  double _GetTotalTipoPerAquisBase(int ACodigoEvento, TTipoBase ATipoBase, pl::TDateTime ADataInicial);
+  // A copy of the event's calculated data (of the current class type when
+  // one is set); the caller owns it.
+  std::unique_ptr<TDadosEvento> MontaDadosEvento(int ACodigoEvento);
+  bool ValidarSeEventoUsaReferenciaParaCalcular(const TDadosEvento& ADadosEvento);
+  int _GetTipoPgtoFeriasMensal();
+
+  // ---- Memory of calculation of the current event -------------------------
+  void IniciarMemCalcEvento();
+  void ValidarMemCalcEvento();
+  void ValidarMemCalcEventoTotais();
+  void ExcluirMemCalcEvento();
 
   // ---- State, in declaration order ---------------------------------------
   int FTemPercentualAdd = 0;
@@ -251,4 +267,55 @@ class TmoxOProcedBasePack {
   double FTotalRatReferencia = 0;
   double FTotalRatValor = 0;
   std::map<TRecChaveRateio, double> FDicValorRateio;
+
+ private:
+  bool MemoriaLigada() const;
+  // Keeps the event's memory lines when it has a value, else removes them.
+  void ValidarOuExcluirMemoria();
+  void ExecutarPorTipoAula(int ACodigoEvento);
+  bool EventoLancadoVariavel(int ACodigoEvento);
+  bool ContribuicaoSindicalEmpregadoAdmitidoDezembro();
+  bool TemEscalaReducao();
+  void MontarBaseTipoAula(int ACodigoEvento);
+  void MontarBaseIntegracaoDissidio(int ACodigoEvento);
+  double SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase, int ACampo);
+  double SomarTotaisTipoPerAquis(int ACodigoEvento, TTipoBase ATipoBase, pl::TDateTime ADataInicial);
+  // Launched values.
+  struct TLinhaLancada;
+  bool SepararTipoAula(int ACodigoEvento, const TLinhaLancada& ALinha, const std::string& ARotulo);
+  bool TomarLinha(int ACodigoEvento, const TLinhaLancada& ALinha, const std::string& ARotulo,
+                  const std::string& ARotuloMesmoTipo, bool AMaiorReferencia);
+  void MemoriaLinhaLancada(const std::string& ARotulo, double AReferencia, double AValor);
+  bool ValidarRegraRubricaCompativelCategoria(bool ARescisao);
+  bool BuscarMovimentoFerias(int ACodigoEvento);
+  bool BuscarMovimentoRescisao(int ACodigoEvento);
+  bool BuscarMovimentoIntermitente(int ACodigoEvento);
+  bool BuscarEventoVariavel(int ACodigoEvento, bool& ATemLinhas);
+  bool BuscarEventoFixo(int ACodigoEvento);
+  bool BuscarEventoEmpresa(int ACodigoEvento);
+  bool BuscarEventoFixoPadrao(int ACodigoEvento);
+  bool BuscarEventoIntermitenteVar(int ACodigoEvento);
+  void SobreporReferenciaAvos(const TInformAvos& AAvos);
+  // Value by type code.
+  double PegarValorTotal(int ACodigoEventoBase, int ACodigoTipo, const TDadosEvento& AEvento,
+                         const TEventoTipoAula* ATipoAula);
+  double PegaValorHora(int ACodigoEventoRef, const TDadosEvento& AEvento);
+  double PegaValorHoraPelaCargaHoraria(int ACodigoEventoRef, const TDadosEvento& AEvento);
+  double PegaValorHoraPelaCargaHorariaTipoAulaProf(int ACodigoEventoRef, const TEventoTipoAula& ATipoAula);
+  double ValorHoraTipo(int ACodigoEventoRef, int ACodigoTipo, const TDadosEvento& AEvento,
+                       const TEventoTipoAula* ATipoAula);
+  bool CondicaoDiasFerias(int ACodigoEventoRef);
+  bool PagaPelosDiasDoMes(int ACodigoEventoRef, bool AProfessor);
+  double BuscarValorEventoFixo(int ACodigoEventoBase, const TDadosEvento& AEvento);
+  double ReferenciaEventoFixo(int ACodigoEventoBase, const TDadosEvento& AEvento);
+  double ReferenciaLancamentos(int ACodigoEventoBase, const TDadosEvento& AEvento);
+  double PegarValorCompetAnt(int ACodigoEventoBase);
+  int PegarDiasFeriasDesconsiderarPeriodo();
+  bool EhEventoBaseReducao(int ACodigoEvento);
+  bool EhTipoEventoValorProporcionalAvos11(int ACodigoTipo);
+  double RetornarValorEventoReducao(int ACodigoEvento);
+  double PegarValorProporcionalNoturno(int ACodigoEventoRef, int ACodigoEventoBase, double AValorTotal);
+  bool EhCalculoEventoProf();
+  bool ProcedEhDeMedia(int ACodigoProced);
+  bool EventoEhAbono(int ACodigoEvento);
 };

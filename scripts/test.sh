@@ -12,3 +12,7 @@ if [ -z "${FOLHA_PG:-}" ] && [ -x scripts/pg-cluster.sh ]; then
   fi
 fi
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The sanitizer build of the platform and the host (CI sets FOLHA_ASAN=1).
+if [ "${FOLHA_ASAN:-0}" = 1 ]; then
+  ./scripts/test-asan.sh
+fi

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sanitizer build (address + undefined) of the platform libraries and the
+# host, with their tests. FOLHA_ASAN_ALL=1 builds and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+cmake --preset asan >/dev/null
+if [ "${FOLHA_ASAN_ALL:-0}" = 1 ]; then
+  cmake --build build-asan -j "$(nproc)"
+  ctest --preset asan -j "$(nproc)"
+else
+  targets=(plcore_tests pldata_tests pldb_tests pldb_pg_tests plui_tests plbrand_tests
+           plscreens_tests plfiles_tests plledger_tests plledger_pg_tests plnet_tests host_tests)
+  cmake --build build-asan -j "$(nproc)" --target "${targets[@]}"
+  ctest --preset asan -j "$(nproc)" -L '^(core|data|db|ui|brand|screens|files|ledger|net|host)(_|$)'
+fi

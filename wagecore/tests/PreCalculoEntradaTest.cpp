@@ -299,6 +299,32 @@ TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
   }
 }
 
+TEST(PreCalculoEntrada, DezembroPassaAntesPelasEscalasSemReducao) {
+  // Schedule 2 is a working-time reduction from November; schedule 1 the
+  // one without it. The December pass lays the window of schedule 1 first
+  // (and stops where the daily walk begins); other runs only see schedule 2.
+  struct TCaso {
+    pl::TDateTime inicio;
+    int tipoCalc;
+    int escalaDaJanela;
+  };
+  const TCaso casos[] = {{EncodeDate(2024, 12, 1), tncfDecTerSal, 1},
+                         {EncodeDate(2024, 12, 1), tncfNormal, 1},
+                         {EncodeDate(2024, 12, 1), tncfFerias, 2},
+                         {EncodeDate(2024, 11, 1), tncfNormal, 2}};
+  for (const auto& caso : casos) {
+    TCenario cen(caso.inicio, pl::DateOf(pl::EndOfTheMonth(caso.inicio)), caso.tipoCalc);
+    std::vector<TDiaEscala> dias = Semana(1, EncodeDate(2024, 1, 1), 13200, 440);
+    for (const auto& d : Semana(2, EncodeDate(2024, 1, 1), 8800, 300)) dias.push_back(d);
+    cen.c.FcurEscala = Escala(dias);
+    cen.c.FcurFuncEscala = FuncEscala({{EncodeDate(2024, 11, 1), 2}});
+    cen.c.FcurFuncEscalaSemReducao = FuncEscala({{EncodeDate(2024, 1, 1), 1}});
+    EXPECT_NE(MensagemDe([&] { cen.Pre().Calcular(); }), "");
+    EXPECT_EQ(cen.Pre().FEscala[60].CodigoEscala, caso.escalaDaJanela) << caso.tipoCalc;
+    EXPECT_EQ(cen.c.FCargaDiaria, caso.escalaDaJanela == 1 ? 440 : 300) << caso.tipoCalc;
+  }
+}
+
 TEST(PreCalculoEntrada, SemContainerOCalculoAvisa) {
   TmoxOPreCalculo pre;
   EXPECT_EQ(MensagemDe([&] { pre.Calcular(); }), "Pré-Cálculo: Contêiner de cálculo não informado!");

@@ -67,7 +67,7 @@ void TmoxOPreCalculo::Calcular() {
   pl::TnClientDataSet* semReducao = c.FcurFuncEscalaSemReducao.get();
   if (Aberto(semReducao) && !semReducao->IsEmpty() && pl::MonthOf(c.FCompet) == 12 &&
       (tipo == 1 || tipo == 5 || tipo == 6 || tipo == 7 || tipo == 20 || tipo == 21) &&
-      Buscar(semReducao, pl::gkaMEIG, {c.FCodigoEmpresa, c.FCodigoFuncContr, D(c.FDataFinal)}) &&
+      Buscar(semReducao, pl::gkaMEIG, {c.FCodigoEmpresa, c.FCodigoFuncContr, D(c.FDataFinal)}, 3) &&
       Int(semReducao, 0) == c.FCodigoEmpresa && Int(semReducao, 1) == c.FCodigoFuncContr) {
     IniciarVariaveis(semReducao);
     CriarEscala(semReducao);
@@ -100,7 +100,7 @@ void TmoxOPreCalculo::Calcular() {
   // schedule where the walk stopped.
   if (EhRescisao(tipo) && !c.GetEhMensalista() && (FEscalaMensalHor == 1 || FEscalaMensalHor == 2) &&
       c.FDataDemFunc > 0 && !c.FUtilCalcProfNovo && FDiaEscala >= 1 && FDiaEscala <= MaxDiasEscala &&
-      Buscar(c.FcurEscala, pl::gkaIG, {FEscala[static_cast<std::size_t>(FDiaEscala)].CodigoEscala}))
+      Buscar(c.FcurEscala, pl::gkaIG, {FEscala[static_cast<std::size_t>(FDiaEscala)].CodigoEscala}, 2))
     FCargaHoraMensal = Int(c.FcurEscala, "CargaHorMensal");
 
   if (EhRescisao(tipo)) {
@@ -192,9 +192,9 @@ void TmoxOPreCalculo::IniciarVariaveis(pl::TnClientDataSet* cursorEscala) {
   FHoraLimite = Int(c.curSindicato, sinHoraLimite);
   FContinuaHorarioNoturno = TextoInt(c.curSindicato, sinContinuaNoturno);
   c.FCargaDiaria = 0;
-  if (Buscar(cursorEscala, pl::gkaMEIG, {c.FCodigoEmpresa, c.FCodigoFuncContr, D(c.FDataFinal)}) &&
+  if (Buscar(cursorEscala, pl::gkaMEIG, {c.FCodigoEmpresa, c.FCodigoFuncContr, D(c.FDataFinal)}, 3) &&
       Int(cursorEscala, 0) == c.FCodigoEmpresa && Int(cursorEscala, 1) == c.FCodigoFuncContr &&
-      Buscar(c.FcurEscala, pl::gkaIG, {TextoInt(cursorEscala, 3)}))
+      Buscar(c.FcurEscala, pl::gkaIG, {TextoInt(cursorEscala, 3)}, 2))
     c.FCargaDiaria = Int(c.FcurEscala, "CargaHorDiaria");
 
   // 13.

@@ -158,7 +158,7 @@ void TmoxOPreCalculo::VerificarAfastamentos() {
   FCodigoTipoSit = tntsTrabalhando;
 
   pl::TnClientDataSet* af = c.FcurAfastamento.get();
-  if (!Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr})) return;
+  if (!Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 3)) return;
   auto mesmo = [&] {
     return !af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
            Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
@@ -228,7 +228,7 @@ void TmoxOPreCalculo::VerificarSituacaoLicMat() {
 bool TmoxOPreCalculo::FuncionarioIniciouOUFinalizouAfastamentoLicencaMedicaPrimeiroDiadoMes() {
   TCalculoContainer& c = *FContainerObj;
   pl::TnClientDataSet* af = c.FcurAfastamento.get();
-  if (!Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr})) return false;
+  if (!Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 3)) return false;
   const pl::TDateTime compet = pl::DateOf(c.FCompet);
   for (; !af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
          Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
@@ -250,7 +250,7 @@ bool TmoxOPreCalculo::TemIniFimAfast(pl::TDateTime primeiro, pl::TDateTime ultim
   const pl::TDateTime ate = pl::DateOf(ultimo);
   auto entre = [](pl::TDateTime d, pl::TDateTime a, pl::TDateTime b) { return d != 0 && d >= a && d <= b; };
   bool tem = false;
-  if (Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr})) {
+  if (Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 3)) {
     for (; !tem && !af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
            Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
          af->Next()) {

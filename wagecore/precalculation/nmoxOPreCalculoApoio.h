@@ -3,6 +3,7 @@
 // position or by name of the current row, 0 / "" / zero date when the cursor
 // is missing, empty, past its end or cleared by a search that found nothing.
 // Internal to the pre-calculation's units.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,22 +66,26 @@ int TextoInt(const pl::TnClientDataSet* ds, K coluna) {
   return pl::StrToIntDef(pl::Trim(Texto(ds, coluna)), 0);
 }
 
-// Key search by mode; a cursor without rows or index finds nothing.
-inline bool Buscar(pl::TnClientDataSet* ds, pl::TgkaTipo modo, const std::vector<pl::Variant>& chave) {
-  if (!Aberto(ds)) return false;
-  if (ds->IsEmpty()) return false;
-  if (ds->GetIndexFieldNames().empty() && ds->GetIndexName().empty()) {
-    // Cursors built without an index are searched on their leading columns.
-    std::string campos;
-    for (std::size_t i = 0; i < chave.size() && static_cast<int>(i) < ds->FieldCount(); ++i)
-      campos += (i ? ";" : "") + ds->Fields(static_cast<int>(i))->FieldName();
-    ds->SetIndexFieldNames(campos);
+// Key search by mode. Cursors are searched on their leading columns (the
+// loaders' order): a cursor without an index of enough fields is indexed on
+// the first `largura` columns (at least as many as the key). A cursor without
+// rows finds nothing.
+inline bool Buscar(pl::TnClientDataSet* ds, pl::TgkaTipo modo, const std::vector<pl::Variant>& chave,
+                   int largura = 0) {
+  if (!Aberto(ds) || ds->IsEmpty()) return false;
+  const int necessarios = std::max(static_cast<int>(chave.size()), largura);
+  const std::string indice = ds->GetIndexFieldNames();
+  const int campos = indice.empty() ? 0 : static_cast<int>(std::count(indice.begin(), indice.end(), ';')) + 1;
+  if (campos < necessarios && (ds->GetIndexName().empty() || campos > 0)) {
+    std::string nomes;
+    for (int i = 0; i < necessarios && i < ds->FieldCount(); ++i) nomes += (i ? ";" : "") + ds->Fields(i)->FieldName();
+    ds->SetIndexFieldNames(nomes);
   }
   return ds->GotoKeyAproximado(modo, chave);
 }
 inline bool Buscar(const std::unique_ptr<pl::TnClientDataSet>& ds, pl::TgkaTipo modo,
-                   const std::vector<pl::Variant>& chave) {
-  return Buscar(ds.get(), modo, chave);
+                   const std::vector<pl::Variant>& chave, int largura = 0) {
+  return Buscar(ds.get(), modo, chave, largura);
 }
 
 // The company's row of the payroll configuration; null when there is none.

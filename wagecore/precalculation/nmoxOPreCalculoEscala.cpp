@@ -118,10 +118,10 @@ int TmoxOPreCalculo::PegarDiaDoMesPeloDiaEscala(int indiceEscala) const {
 void TmoxOPreCalculo::PosicionarEscala(int codigoEscala, pl::TDateTime data) {
   TCalculoContainer& c = *FContainerObj;
   pl::TnClientDataSet* escala = c.FcurEscala.get();
-  if (!Buscar(escala, pl::gkaIG, {codigoEscala})) return;
+  if (!Buscar(escala, pl::gkaIG, {codigoEscala}, 2)) return;
   const pl::TDateTime primeira = pl::DateOf(Data(escala, "Data"));
   pl::TDateTime ultima = 0;
-  if (Buscar(escala, pl::gkaME, {codigoEscala + 1})) ultima = pl::DateOf(Data(escala, "Data"));
+  if (Buscar(escala, pl::gkaME, {codigoEscala + 1}, 2)) ultima = pl::DateOf(Data(escala, "Data"));
   const int ciclo = DiasEntre(primeira, ultima) + 1;
   if (ciclo <= 0) {
     escala->LimparBuffers();
@@ -135,7 +135,7 @@ void TmoxOPreCalculo::PosicionarEscala(int codigoEscala, pl::TDateTime data) {
 
 pl::TDateTime TmoxOPreCalculo::ProximaEscala(pl::TnClientDataSet* cursorEscala, pl::TDateTime data) {
   TCalculoContainer& c = *FContainerObj;
-  if (Buscar(cursorEscala, pl::gkaMA, {c.FCodigoEmpresa, c.FCodigoFuncContr, D(data)}) &&
+  if (Buscar(cursorEscala, pl::gkaMA, {c.FCodigoEmpresa, c.FCodigoFuncContr, D(data)}, 3) &&
       MesmoFuncionario(c, cursorEscala, fesEmpresa, fesFuncContr))
     return pl::DateOf(Data(cursorEscala, fesDataInicial));
   return 0;
@@ -148,7 +148,7 @@ pl::TDateTime TmoxOPreCalculo::DiaFeriado(pl::TDateTime data) {
   // Work sites with their own holiday table.
   if (c.FUtilRateio && Int(CfgEmpresa(c), "UTILOBRATOMADORTABFERIADO") == 1) {
     pl::TnClientDataSet* alocacoes = c.FcurFuncOutraEmp.get();
-    if (Buscar(alocacoes, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr})) {
+    if (Buscar(alocacoes, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 3)) {
       for (; MesmoFuncionario(c, alocacoes); alocacoes->Next()) {
         const pl::TDateTime inicio = pl::DateOf(Data(alocacoes, foeDataInicial));
         const pl::TDateTime fim = pl::DateOf(Data(alocacoes, foeDataFinal));
@@ -260,7 +260,7 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
   const bool troca31 = c.TemTrocaEscalaMes31Dias();
 
   // 2. The first schedule of the employee.
-  Buscar(cursorEscala, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr});
+  Buscar(cursorEscala, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 3);
   int escalaAtual = TextoInt(cursorEscala, fesCodigoEscala);
   PosicionarEscala(escalaAtual, FSegunda);
   pl::TDateTime proximaTroca = ProximaEscala(cursorEscala, FSegunda);
@@ -345,7 +345,7 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
     intervalos.clear();
 
     const int codigoHorario = Int(escala, "CodigoHorario");
-    const bool temHorario = Buscar(horario, pl::gkaIG, {codigoHorario});
+    const bool temHorario = Buscar(horario, pl::gkaIG, {codigoHorario}, 2);
     e.CodigoHorario = Int(horario, "CodigoHorario");
     const int tipoHorarioProprio = Int(horario, "TipoHorario");
     e.TipoHorario = static_cast<TTipoHorarios>(tipoHorarioProprio);
@@ -429,7 +429,7 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
     } else {
       if (Aberto(escala) && !escala->Eof()) escala->Next();
       if (!Aberto(escala) || escala->Eof() || Int(escala, "CodigoEscala") != escalaAtual) {
-        if (!Buscar(escala, pl::gkaIG, {escalaAtual}))
+        if (!Buscar(escala, pl::gkaIG, {escalaAtual}, 2))
           throw pl::Exception(Erro("Escala %s não encontrada!", {std::to_string(escalaAtual)}));
       }
       if (dia == proximaTroca) trocarEscala(proximaTroca);
@@ -582,7 +582,7 @@ void TmoxOPreCalculo::CalcularCargaHoraMensal() {
         const char* coluna = Entre(tipo, {1, 8, 20, 21, 23, 40, 41, 42, 50, 52, 60, 61, 80}) ? "CargaHorMensal"
                                                                                               : "CargaHorDiaria";
         const int escalaFim = FEscala[static_cast<std::size_t>(fimMes)].CodigoEscala;
-        Buscar(escala, pl::gkaIG, {escalaFim});
+        Buscar(escala, pl::gkaIG, {escalaFim}, 2);
         FCargaHoraMensal = static_cast<std::int32_t>(std::trunc(Int(escala, coluna) * 30.0 / 30.0));
         if (FEscala[static_cast<std::size_t>(ch)].CodigoEscala != escalaFim && c.FGerenteAviso != nullptr) {
           c.FGerenteAviso->AddTituloMensagem(

@@ -177,6 +177,18 @@ TEST(PreCalculoEscala, JanelaComOsDiasDaEscalaEOsFeriados) {
   EXPECT_EQ(pre.FEscalaHoras[50].DataEscala, pre.FEscala[50].DataEscala);
 }
 
+TEST(PreCalculoEscala, HoraNoturnaReduzidaNaJanela) {
+  // Weekdays 22:00-23:45: 105 night minutes, 120 with the reduced night hour.
+  for (const int reduzida : {0, 1}) {
+    TCenario cen(kJunho, kFimJunho);
+    cen.c.FcurCfgEmpresaMox = CfgEmpresa({{"HORASNOT5230", reduzida}});
+    cen.c.FcurHorario = Horario({{1, 1, 1, 1320, 1425}, {2, 1, 2, 0, 0}, {3, 1, 5, 0, 0}});
+    cen.Preparar();
+    EXPECT_EQ(Dia(cen, EncodeDate(2024, 6, 5)).HorasDiurnas, 0);
+    EXPECT_EQ(Dia(cen, EncodeDate(2024, 6, 5)).HorasNoturnas, reduzida ? 120 : 105);
+  }
+}
+
 TEST(PreCalculoEscala, TabelaDeFeriadosDaEscalaOuDaObra) {
   // The schedule's own table.
   TCenario propria(kJunho, kFimJunho);
@@ -244,6 +256,18 @@ TEST(PreCalculoEscala, MensalistaComTrocaDeEscalaNoMesProporcionaACarga) {
   ASSERT_EQ(grupos[0].Itens.size(), 1u);
   EXPECT_EQ(grupos[0].Itens[0].Empresa, kEmpresa);
   EXPECT_EQ(grupos[0].Itens[0].Contrato, kFunc);
+
+  // The loaders hand the cursors over without an index: they are searched on
+  // their leading columns all the same.
+  TCenario semIndice(kJunho, kFimJunho);
+  TrocaNoDia11(semIndice);
+  for (auto* ds : {&semIndice.c.FcurEscala, &semIndice.c.FcurFuncEscala, &semIndice.c.FcurHorario,
+                   &semIndice.c.FcurFeriado, &semIndice.c.FcurSituacao, &semIndice.c.FcurAfastamento}) {
+    (*ds)->SetIndexFieldNames("");
+    ASSERT_EQ((*ds)->GetIndexFieldNames(), "");
+  }
+  semIndice.Preparar();
+  EXPECT_EQ(semIndice.Pre().FCargaIdeal, 11600);
 
   // One schedule all month: its whole load, no notice.
   TCenario unica(kJunho, kFimJunho);

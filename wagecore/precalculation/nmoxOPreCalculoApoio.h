@@ -4,6 +4,7 @@
 // is missing, empty, past its end or cleared by a search that found nothing.
 // Internal to the pre-calculation's units.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/FieldType.h"
 
 class TCalculoContainer;
 
@@ -55,6 +57,18 @@ std::string Texto(const pl::TnClientDataSet* ds, K coluna) {
 template <class K>
 std::string Texto(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
   return Texto(ds.get(), coluna);
+}
+// Minutes after midnight of a column that holds a time of day (TIME in the
+// tables) or a count of minutes.
+template <class K>
+int Minutos(const pl::TnClientDataSet* ds, K coluna) {
+  const pl::TField* f = Coluna(ds, coluna);
+  if (f == nullptr || f->IsNull()) return 0;
+  if (pl::IsDateFieldType(f->DataType())) {
+    const double dia = f->AsDateTime();
+    return static_cast<int>(std::lround((dia - std::floor(dia)) * 1440.0)) % 1440;
+  }
+  return pl::VarToIntDef(f->AsVariant(), 0);
 }
 // A text column read as a whole number (0 when it is not one).
 template <class K>

@@ -351,8 +351,8 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
     e.TipoHorario = static_cast<TTipoHorarios>(tipoHorarioProprio);
     if (e.TipoHorario != thFolga && e.TipoHorario != thSabado && temHorario) {
       for (; Aberto(horario) && !horario->Eof() && Int(horario, "CodigoHorario") == codigoHorario; horario->Next()) {
-        std::int32_t entrada = Int(horario, "HoraEntrada");
-        std::int32_t saida = Int(horario, "HoraSaida");
+        std::int32_t entrada = Minutos(horario, "HoraEntrada");
+        std::int32_t saida = Minutos(horario, "HoraSaida");
         intervalos.push_back({entrada, saida});
         HorasEscala(entrada, saida);
         e.HorasDiurnas += entrada;

@@ -189,6 +189,30 @@ TEST(PreCalculoEscala, HoraNoturnaReduzidaNaJanela) {
   }
 }
 
+TEST(PreCalculoEscala, HorariosGravadosComoHoraDoDia) {
+  // The time tables keep entry and exit as times of day.
+  TCenario cen(kJunho, kFimJunho);
+  auto hora = [](int h, int m) { return Variant::FromDate(pl::EncodeTime(h, m, 0)); };
+  cen.c.FcurHorario = Cursor({{"CodigoHorario"}, {"Seq"}, {"TipoHorario"}, {"HoraEntrada", pl::ftTime},
+                              {"HoraSaida", pl::ftTime}, {"IntraJornada"}, {"HORASINTRAJORDIURNA"},
+                              {"HORASINTRAJORNOTURNA"}},
+                             {{1, 1, 1, hora(8, 0), hora(12, 0), 0, 0, 0},
+                              {1, 2, 1, hora(13, 0), hora(23, 0), 1, 15, 30},
+                              {2, 1, 2, Variant(), Variant(), 0, 0, 0},
+                              {3, 1, 5, Variant(), Variant(), 0, 0, 0}},
+                             "CodigoHorario;Seq");
+  cen.Preparar();
+  const auto& dia = Dia(cen, EncodeDate(2024, 6, 5));
+  EXPECT_EQ(dia.HorasDiurnas, 240 + 540);
+  EXPECT_EQ(dia.HorasNoturnas, 60);
+  EXPECT_EQ(dia.HorasIntraJornadaDiurna, 15);
+  EXPECT_EQ(dia.HorasIntraJornadaNoturna, 30);
+  const auto& intervalos = cen.Pre().Horarios[static_cast<std::size_t>(Indice(cen, EncodeDate(2024, 6, 5)))];
+  ASSERT_EQ(intervalos.size(), 2u);
+  EXPECT_EQ(intervalos[1].HoraInicial, 780);
+  EXPECT_EQ(intervalos[1].HoraFinal, 1380);
+}
+
 TEST(PreCalculoEscala, TabelaDeFeriadosDaEscalaOuDaObra) {
   // The schedule's own table.
   TCenario propria(kJunho, kFimJunho);

@@ -232,3 +232,9 @@ class TDadosSituacaoTipoAula : public TDadosSituacao {
   double HorasDiurnasProf = 0;
   double HorasNoturnasProf = 0;
 };
+
+// Whole minutes of a fractional count of minutes: the nearest, halves away
+// from zero.
+std::int32_t ArredondarMinutos(double minutos);
+// "HH:NN" of a count of minutes (hours beyond 23 kept whole).
+std::string FormatarMinutosHora(std::int32_t minutos);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -19,10 +20,27 @@ struct TDataHoraTrabalhadaIntermitente {
   std::int32_t HorasTrabalhadas = 0;
 };
 
+namespace pl {
+class TnClientDataSet;
+}
+
 class TmoxOPreCalculo {
  public:
   static constexpr int MaxDiasPeriodo = 32;
   static constexpr int MaxDiasEscala = 102;
+
+  // A day of the schedule window (not the outside day entry of the same name).
+  struct TDadosEscala {
+    TTipoHorarios TipoHorario = thNone;
+    std::int32_t CodigoEscala = 0;
+    std::int32_t HorasDiurnas = 0;
+    std::int32_t HorasNoturnas = 0;
+    std::int32_t CargaDiaria = 0;
+    std::int32_t HorasIntraJornadaDiurna = 0;
+    std::int32_t HorasIntraJornadaNoturna = 0;
+    pl::TDateTime DataEscala = 0;
+    std::int32_t CodigoHorario = 0;
+  };
 
   TmoxOPreCalculo() = default;
   ~TmoxOPreCalculo();
@@ -65,6 +83,83 @@ class TmoxOPreCalculo {
   pl::TDateTime PegarDataAvisoPrevio();
   int ConsideraSituacaoDiaNoSaldoDeSalario(int codigoSit);
   bool GerarTipoSit94();
+
+  // ---- Steps of the calculation, shared by its parts ---------------------
+  // "Pré-Cálculo: " followed by the filled format.
+  static std::string Erro(std::string_view formato, const std::vector<pl::Variant>& argumentos = {});
+  // Type of a company situation code (0 when missing or not a number).
+  int PegarTipoSit(int codigoSit);
+  bool AdmNaData(pl::TDateTime data) const { return data >= FDataAdm; }
+  bool DemNaData(pl::TDateTime data) const { return FDataDem != 0 && data > FDataDem; }
+  static std::int32_t ZeroSeNegativo(std::int32_t valor) { return valor > 0 ? valor : 0; }
+  void IniciarVariaveis(pl::TnClientDataSet* cursorEscala);
+  void CalculoNormal();
+  void CalculoFerias();
+  void CalculaIntermitente();
+  bool AcumularSitDiurnas(TnTipoSit tipoSit) const;
+  bool AcumularSitNoturnas(TnTipoSit tipoSit) const;
+  bool AcumularSitDiurnasIndenizadas(TnTipoSit tipoSit);
+  bool AcumularSitNoturnasIndenizadas(TnTipoSit tipoSit);
+
+  // Schedule window, holidays and monthly workload.
+  void CriarEscala(pl::TnClientDataSet* cursorEscala);
+  void PosicionarEscala(int codigoEscala, pl::TDateTime data);
+  pl::TDateTime ProximaEscala(pl::TnClientDataSet* cursorEscala, pl::TDateTime data);
+  pl::TDateTime DiaFeriado(pl::TDateTime data);
+  // On return `inicio` holds the day-time minutes and `fim` the night-time ones.
+  void HorasEscala(std::int32_t& inicio, std::int32_t& fim);
+  bool ContinuaHorarioNoturnoHoraLimite(std::int32_t inicio, std::int32_t limite) const;
+  std::int32_t HorasDiurnasSemana(pl::TDateTime segunda, bool usarAcumulado);
+  std::int32_t HorasNoturnasSemana(pl::TDateTime segunda, bool usarAcumulado);
+  std::int32_t HorasSemana(pl::TDateTime segunda, bool usarAcumulado);
+  void CarregarHorasSemana(pl::TDateTime data, pl::TnClientDataSet* cursor, bool usarAcumulado);
+  bool PorEscala(int codigoSit);
+  void ConfiguraHorasUteis();
+  void CalcularCargaHoraMensal();
+  void CalculaCargaHorariaMensalAbono();
+  static int DiaDaSemana(pl::TDateTime data);
+  static pl::TDateTime Segunda(pl::TDateTime data);
+  static pl::TDateTime Domingo(pl::TDateTime data);
+  int DiaProporcionalEscala(pl::TDateTime data) const;
+  void EncontrarIndicesSegundaDomingo(pl::TDateTime data, pl::TDateTime dataFinal, int indiceDia, int& primeiro,
+                                      int& ultimo) const;
+  int PegarDiaDoMesPeloDiaEscala(int indiceEscala) const;
+
+  // Leaves and absences by the hour.
+  void VerificarAfastamentos();
+  void VerificarSituacaoLicMat();
+  void HorasAfast(int diaEscala, std::int32_t inicio, std::int32_t fim, std::int32_t& diurnas,
+                  std::int32_t& noturnas);
+  void HorasAfastInicial(int diaEscala, std::int32_t inicio, std::int32_t& diurnas, std::int32_t& noturnas);
+  void HorasAfastFinal(int diaEscala, std::int32_t fim, std::int32_t& diurnas, std::int32_t& noturnas);
+  bool VerificarDesconsiderarHorasNormais(int dia, int indice, TnTipoSit tipoSit, int codigoSit);
+  bool FuncionarioIniciouOUFinalizouAfastamentoLicencaMedicaPrimeiroDiadoMes();
+  bool TemIniFimAfast(pl::TDateTime primeiro, pl::TDateTime ultimo);
+  TnTipoSit PegarTipoSituacaoAfastamentoOuSuspensao(int primeiro, int ultimo) const;
+  static int InverterSeForFalta(TnTipoSit tipoSit);
+  int PegarTipoSituacaoFeriasouAfastamento(TDadosSituacao* situacao);
+  bool TipoSituacaoEhFerias(int codigoSit);
+  bool ConsiderarDSRAfastamento(int codigoSit);
+
+  // Steps of the daily walk, vacation, termination, teacher and intermittent
+  // hours, built with those calculations.
+  void AcumularHorasEmCadaDia();
+  void CalcularHorasRescisao();
+  void CalcularHoraProfNovo();
+  void CalcularTotaisHoras();
+  void AjustarHorasFaltasExcesso();
+  void AcumularHorasFeriasEmCadaDia();
+  void CalcularFerias();
+  std::int32_t PegarHorasDeSaldoDeSalario();
+  std::int32_t PegarHorasFeriasSaldoSalario();
+  void CalcularDSRTotalMes(pl::TDateTime compet, TnTipoSit tipoSit, std::int32_t& totalDias,
+                           std::int32_t& totalDSR);
+  void AcumularVariaveisdeHoras();
+  std::int32_t PegarHorasDiaJaAcumulado(pl::TDateTime segunda, pl::TDateTime dia);
+  std::int32_t PegarHorasDiaJaAcumuladoNoturna(pl::TDateTime segunda, pl::TDateTime dia);
+  int PegarDiasConvocacaoIntermitente();
+  void SetDataContratoProf();
+  void CalculaCargaHoraTipoAula();
 
   // ---- State, in declaration order ---------------------------------------
   std::int32_t FCodigoSitLicencaMed = 0;

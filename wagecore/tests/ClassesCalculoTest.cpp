@@ -74,9 +74,9 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
     std::function<void()> chamada;
   };
   const Caso casos[] = {
-      {"TmoxOPreCalculo.GetTotalHorasDiurnas", [&] { c.FPreCalculo->GetTotalHorasDiurnas(); }},
+      {"TmoxOPreCalculo.GerarDadosTipoAula", [&] { c.FPreCalculo->GerarDadosTipoAula(); }},
       {"TmoxOCalculo.LoopFuncionarios", [&] { calculo.LoopFuncionarios(); }},
-      {"TmoxOPreCalculo.Calcular", [&] { c.FPreCalculo->Calcular(); }},
+      {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
       {"TmoxOCalculo.CarregarCursorCalculo", [&] { calculo.CarregarCursorCalculo(); }},
       {"TmoxOCalculo.ExecutarEventoCalc", [&] { calculo.Container().FExecutarEvento(5001, 80); }},
       {"TCalculoFolha.ExecutarCalculo", [&] { folha.ExecutarCalculo(tiNenhum); }},

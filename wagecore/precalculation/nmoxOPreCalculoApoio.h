@@ -1,0 +1,110 @@
+#pragma once
+// Reading the container's cursors in the pre-calculation: columns by
+// position or by name of the current row, 0 / "" / zero date when the cursor
+// is missing, empty, past its end or cleared by a search that found nothing.
+// Internal to the pre-calculation's units.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/StrUtils.h"
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/FieldType.h"
+
+class TCalculoContainer;
+
+namespace precalculo_apoio {
+
+inline bool Aberto(const pl::TnClientDataSet* ds) { return ds != nullptr && ds->Active(); }
+inline bool Aberto(const std::unique_ptr<pl::TnClientDataSet>& ds) { return Aberto(ds.get()); }
+
+inline const pl::TField* Coluna(const pl::TnClientDataSet* ds, int i) {
+  if (!Aberto(ds) || ds->IsEmpty() || ds->Eof() || i < 0 || i >= ds->FieldCount()) return nullptr;
+  return ds->Fields(i);
+}
+inline const pl::TField* Coluna(const pl::TnClientDataSet* ds, std::string_view nome) {
+  if (!Aberto(ds) || ds->IsEmpty() || ds->Eof()) return nullptr;
+  return ds->FindField(nome);
+}
+
+template <class K>
+int Int(const pl::TnClientDataSet* ds, K coluna) {
+  const pl::TField* f = Coluna(ds, coluna);
+  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
+}
+template <class K>
+int Int(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
+  return Int(ds.get(), coluna);
+}
+template <class K>
+pl::TDateTime Data(const pl::TnClientDataSet* ds, K coluna) {
+  const pl::TField* f = Coluna(ds, coluna);
+  return f && !f->IsNull() ? f->AsDateTime() : 0.0;
+}
+template <class K>
+pl::TDateTime Data(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
+  return Data(ds.get(), coluna);
+}
+template <class K>
+std::string Texto(const pl::TnClientDataSet* ds, K coluna) {
+  const pl::TField* f = Coluna(ds, coluna);
+  return f && !f->IsNull() ? f->AsString() : std::string();
+}
+template <class K>
+std::string Texto(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
+  return Texto(ds.get(), coluna);
+}
+// Minutes after midnight of a column that holds a time of day (TIME in the
+// tables) or a count of minutes.
+template <class K>
+int Minutos(const pl::TnClientDataSet* ds, K coluna) {
+  const pl::TField* f = Coluna(ds, coluna);
+  if (f == nullptr || f->IsNull()) return 0;
+  if (pl::IsDateFieldType(f->DataType())) {
+    const double dia = f->AsDateTime();
+    return static_cast<int>(std::lround((dia - std::floor(dia)) * 1440.0)) % 1440;
+  }
+  return pl::VarToIntDef(f->AsVariant(), 0);
+}
+// A text column read as a whole number (0 when it is not one).
+template <class K>
+int TextoInt(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
+  return pl::StrToIntDef(pl::Trim(Texto(ds.get(), coluna)), 0);
+}
+template <class K>
+int TextoInt(const pl::TnClientDataSet* ds, K coluna) {
+  return pl::StrToIntDef(pl::Trim(Texto(ds, coluna)), 0);
+}
+
+// Key search by mode. Cursors are searched on their leading columns (the
+// loaders' order): a cursor without an index of enough fields is indexed on
+// the first `largura` columns (at least as many as the key). A cursor without
+// rows finds nothing.
+inline bool Buscar(pl::TnClientDataSet* ds, pl::TgkaTipo modo, const std::vector<pl::Variant>& chave,
+                   int largura = 0) {
+  if (!Aberto(ds) || ds->IsEmpty()) return false;
+  const int necessarios = std::max(static_cast<int>(chave.size()), largura);
+  const std::string indice = ds->GetIndexFieldNames();
+  const int campos = indice.empty() ? 0 : static_cast<int>(std::count(indice.begin(), indice.end(), ';')) + 1;
+  if (campos < necessarios && (ds->GetIndexName().empty() || campos > 0)) {
+    std::string nomes;
+    for (int i = 0; i < necessarios && i < ds->FieldCount(); ++i) nomes += (i ? ";" : "") + ds->Fields(i)->FieldName();
+    ds->SetIndexFieldNames(nomes);
+  }
+  return ds->GotoKeyAproximado(modo, chave);
+}
+inline bool Buscar(const std::unique_ptr<pl::TnClientDataSet>& ds, pl::TgkaTipo modo,
+                   const std::vector<pl::Variant>& chave, int largura = 0) {
+  return Buscar(ds.get(), modo, chave, largura);
+}
+
+// The company's row of the payroll configuration; null when there is none.
+pl::TnClientDataSet* CfgEmpresa(TCalculoContainer& c);
+
+inline pl::Variant D(pl::TDateTime d) { return pl::Variant::FromDate(d); }
+
+}  // namespace precalculo_apoio

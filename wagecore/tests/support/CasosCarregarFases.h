@@ -210,6 +210,30 @@ TEST_P(CasosCarregarFases, AbortedRunRaisesAtTheNextCursorOfAnyPhase) {
   }
 }
 
+TEST_P(CasosCarregarFases, EmployeeSelectionRestrictsTheTextsOnlyInTheVacationProvisionInDays) {
+  const std::string texto = "select TMP.CODIGOFUNCCONTR from CLCFOLHA TMP where TMP.IDCalculo = %0:d  %1:s order by 1";
+  struct TCaso {
+    const char* nome;
+    int tipo;
+    bool provisao;
+    std::vector<int> contratos;
+  };
+  const TCaso casos[] = {
+      {"folha mensal", 1, false, {1, 2}},
+      {"provisão de 13º", 21, true, {1, 2}},
+      {"provisão de férias em dias", 50, true, {2}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TmoxOCalculo& calc = Calculo(caso.tipo, pl::EncodeDate(2023, 12, 1));
+    calc.Container().FFuncs = "2";
+    calc.Container().FCalculandoProvisao = caso.provisao;
+    EXPECT_EQ(calc.PegarFiltroFuncionarios().empty(), caso.contratos.size() == 2);
+    auto ds = calc.ExecutarSQLTemp(texto, "Selecao", pl::Variant(), true, false, {});
+    EXPECT_EQ(Coluna(*ds, "CODIGOFUNCCONTR"), caso.contratos);
+  }
+}
+
 TEST_P(CasosCarregarFases, LastMonthlyPeriodGetsAVirtualPeriodOfTheNextMonth) {
   fab_.Periodo({1, 2, 8, pl::EncodeDate(2024, 1, 1), 0, 4});  // salary advance after the payroll
   Sql("UPDATE PERIODOCALCULO SET COMPET = :C, DATAINICIALFOLHA = :I, DATAFINALFOLHA = :F, SEQ = 3 "

@@ -583,6 +583,36 @@ TEST_P(CasosCalculoEvento, OtherContractsEventsOfThePaymentMonth) {
   EXPECT_TRUE(c.curRescisaoEventoOutro->IsEmpty());
 }
 
+TEST_P(CasosCalculoEvento, TeacherClassHoursOfEarlierCalculationsLessTheHoursGivenUp) {
+  Sql("INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL, "
+      "QTDEHORADIURNA, QTDEHORANOTURNA, INDICESEMANAL, INDICEDSR, STATUS) VALUES (1, 1, 1, :D, 20, 0, 4.5, 0.75, 1)",
+      D(2023, 1, 1));
+  // Two reductions of the contract, only the first of this class type.
+  for (int seq : {1, 2}) {
+    Sql("INSERT INTO RESILICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, DATARESILICAO) VALUES (1, 1, :S, :D)",
+        pl::VarArrayOf({seq, D(2023, 10, 1)}));
+    Sql("INSERT INTO RESILICAOITEM (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPROFTIPOAULA, DATAINICIAL, "
+        "QTDEHORADIURNA, QTDEHORANOTURNA) VALUES (1, 1, :S, :T, :D, 5, 0)",
+        pl::VarArrayOf({seq, seq, D(2023, 1, 1)}));
+  }
+  Calculado(1, 1, 100, pl::EncodeDate(2024, 1, 5), {});
+  Sql("INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, CODIGOPROFTIPOAULA, "
+      "BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 1, 1, 1, 1000, 100, 1000)");
+  TmoxOCalculo& calc = Preparado(1, pl::EncodeDate(2023, 12, 1));
+  calc.Container().FUtilCalcProfNovo = true;
+  CarregarFuncionario(calc, 1);
+  pl::TnClientDataSet& h = *calc.Container().FcurFuncContratoProfHoras;
+  ASSERT_EQ(h.RecordCount(), 1);
+  // 5 of the 20 weekly hours given up (weekly index of a class-hour event):
+  // outside a reduction calculation the reference and value lose the share
+  // of the hours kept, 1 - 5/20.
+  EXPECT_DOUBLE_EQ(h.FieldByName("ReferEvento")->AsFloat(), 25);
+  EXPECT_DOUBLE_EQ(h.FieldByName("ValorEvento")->AsFloat(), 250);
+  EXPECT_DOUBLE_EQ(h.FieldByName("QtdeHoraDiurna")->AsFloat(), 15);
+  EXPECT_DOUBLE_EQ(h.FieldByName("QtdeHoraDiurnaTotal")->AsFloat(), 20);
+  EXPECT_EQ(h.FieldByName("SEQ")->AsInteger(), 1);
+}
+
 // ---- Teachers ---------------------------------------------------------------------------------
 
 class CasosProfessor : public CasosCarregarFases {

@@ -93,8 +93,9 @@ pl::TDateTime DataAdmissao(TCalculoContainer& c) {
   return d != 0 ? d : c.FDataAdmFunc;
 }
 
-// Days of an experience contract left after an early end, when the union and
-// the termination say that they project the termination.
+// Substituto: the product base's count of the days of an experience contract
+// left after an early end, when the union and the termination say that they
+// project the termination; a local rule until that function is built.
 int DiasFimAntecipadoContratoTrab(pl::TDateTime inicioContrato, pl::TDateTime dataRescisao, int diasContrato,
                                   bool sindicatoProjeta, const std::string& fimAntecipado, int /*tipoContr*/) {
   if (!sindicatoProjeta || pl::Trim(fimAntecipado) != "1" || diasContrato <= 0) return 0;

@@ -47,21 +47,12 @@ void TmoxOCalculo::AtualizarProgresso() { NaoDisponivel("TmoxOCalculo.AtualizarP
 void TmoxOCalculo::IncrementarBarraProgressoTotal() { NaoDisponivel("TmoxOCalculo.IncrementarBarraProgressoTotal"); }
 void TmoxOCalculo::SetPermitirCancelar(bool valor) { NaoDisponivel("TmoxOCalculo.SetPermitirCancelar"); }
 void TmoxOCalculo::OnClickButton() { NaoDisponivel("TmoxOCalculo.OnClickButton"); }
-void TmoxOCalculo::CarregarSQLAposLimparCalculo() { NaoDisponivel("TmoxOCalculo.CarregarSQLAposLimparCalculo"); }
-void TmoxOCalculo::carregarSQLProfessor() { NaoDisponivel("TmoxOCalculo.carregarSQLProfessor"); }
 void TmoxOCalculo::CarregarCursorParaDissidioColetivo() { NaoDisponivel("TmoxOCalculo.CarregarCursorParaDissidioColetivo"); }
 void TmoxOCalculo::CarregarCfgEmpresaOpcao() { NaoDisponivel("TmoxOCalculo.CarregarCfgEmpresaOpcao"); }
-void TmoxOCalculo::CarregarCriticaFuncOutroCont() { NaoDisponivel("TmoxOCalculo.CarregarCriticaFuncOutroCont"); }
 void TmoxOCalculo::CarrregarOutrosContratosValidacoes() { NaoDisponivel("TmoxOCalculo.CarrregarOutrosContratosValidacoes"); }
 void TmoxOCalculo::PrepararPlanoSaudeFaixa() { NaoDisponivel("TmoxOCalculo.PrepararPlanoSaudeFaixa"); }
-void TmoxOCalculo::VirtualizarPeriodoCalculoParaMedias() { NaoDisponivel("TmoxOCalculo.VirtualizarPeriodoCalculoParaMedias"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
-void TmoxOCalculo::SQLCalculoEvento() { NaoDisponivel("TmoxOCalculo.SQLCalculoEvento"); }
-void TmoxOCalculo::SQLCalculoEventoOutro() { NaoDisponivel("TmoxOCalculo.SQLCalculoEventoOutro"); }
-void TmoxOCalculo::SQLFeriasEventoOutro() { NaoDisponivel("TmoxOCalculo.SQLFeriasEventoOutro"); }
-void TmoxOCalculo::SQLRescisaoEventoOutro() { NaoDisponivel("TmoxOCalculo.SQLRescisaoEventoOutro"); }
 void TmoxOCalculo::ExecutarOutrosSQL() { NaoDisponivel("TmoxOCalculo.ExecutarOutrosSQL"); }
-void TmoxOCalculo::AjustarReferenciaEValorHorasProf() { NaoDisponivel("TmoxOCalculo.AjustarReferenciaEValorHorasProf"); }
 void TmoxOCalculo::LoopFuncionarios() { NaoDisponivel("TmoxOCalculo.LoopFuncionarios"); }
 void TmoxOCalculo::ProcessarFuncionario() { NaoDisponivel("TmoxOCalculo.ProcessarFuncionario"); }
 void TmoxOCalculo::ProcessarHoras() { NaoDisponivel("TmoxOCalculo.ProcessarHoras"); }
@@ -75,7 +66,6 @@ void TmoxOCalculo::RemoverDadosJaCalculados() { NaoDisponivel("TmoxOCalculo.Remo
 bool TmoxOCalculo::ValidarDados() { NaoDisponivel("TmoxOCalculo.ValidarDados"); }
 bool TmoxOCalculo::ValidarEventosInativos() { NaoDisponivel("TmoxOCalculo.ValidarEventosInativos"); }
 void TmoxOCalculo::ValidarPeriodoCalculo() { NaoDisponivel("TmoxOCalculo.ValidarPeriodoCalculo"); }
-void TmoxOCalculo::VerificarCalculoRescisao13Salario() { NaoDisponivel("TmoxOCalculo.VerificarCalculoRescisao13Salario"); }
 bool TmoxOCalculo::CalcularOutrosContratos() { NaoDisponivel("TmoxOCalculo.CalcularOutrosContratos"); }
 void TmoxOCalculo::ConfiguraPeriododeCalculo() { NaoDisponivel("TmoxOCalculo.ConfiguraPeriododeCalculo"); }
 void TmoxOCalculo::MontarRateio() { NaoDisponivel("TmoxOCalculo.MontarRateio"); }
@@ -94,7 +84,6 @@ bool TmoxOCalculo::EhCalculoDecimoTerceiro() { NaoDisponivel("TmoxOCalculo.EhCal
 bool TmoxOCalculo::EhIntegracaoRescisao() { NaoDisponivel("TmoxOCalculo.EhIntegracaoRescisao"); }
 bool TmoxOCalculo::LimitarCalculosPosteriores() { NaoDisponivel("TmoxOCalculo.LimitarCalculosPosteriores"); }
 bool TmoxOCalculo::PodeCalcularContribSindical() { NaoDisponivel("TmoxOCalculo.PodeCalcularContribSindical"); }
-bool TmoxOCalculo::FGTSEhRecolhidoNaGRRF(const std::string& codigoEstrut, TnIntegrando integrando) { NaoDisponivel("TmoxOCalculo.FGTSEhRecolhidoNaGRRF"); }
 
 TCalculoFolha::TCalculoFolha() = default;
 TCalculoFolha::~TCalculoFolha() = default;

@@ -113,7 +113,11 @@ class TmoxOCalculo {
   void CarregarSQLGeral();
   void CarregarSQLGeral2();
   void CarregarSQLAposLimparCalculo();
+  void CarregarCursorcurFuncPerCalculoUltCalculo();
   void carregarSQLProfessor();
+  void SQLProfessores();
+  std::string FiltrarTipoAulaBaixaManual();
+  std::string FiltrarTipoAulaBaixaManualPeriodoAquisitivo();
   void CarregarCursorReciboFeriasContratoVerdeAmarelo();
   void CarregarSQLPorEmpresa();
   void CarregarCursorPerCalculoDissidio();

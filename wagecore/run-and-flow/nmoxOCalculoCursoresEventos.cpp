@@ -221,7 +221,10 @@ void TmoxOCalculo::CarregarCursorPerCalculoCalcs() {
   if (t != tncfFolhaApurDifSalRascunhoCalc && t != tncfFolhaDissidioColet && t != tncfFolhaCompl &&
       t != tncfAbonoSal)
     return;
-  const std::string tipos = CalculaDissidioSemTipo6() ? "(1, 5, 7)" : "(1, 6, 7)";
+  // Only types 5 and 7 can run the agreement without its type-6 payroll.
+  const bool semTipo6 =
+      (t == tncfFolhaApurDifSalRascunhoCalc || t == tncfFolhaCompl) && CalculaDissidioSemTipo6();
+  const std::string tipos = semTipo6 ? "(1, 5, 7)" : "(1, 6, 7)";
   const std::string s =
       "select PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO, PC.CODIGOTIPOCALC from PERIODOCALCULO PC "
       "where PC.COMPET = " +
@@ -234,13 +237,14 @@ void TmoxOCalculo::CarregarCursorPerCalculoCalcs() {
 
 void TmoxOCalculo::CarregarCursorPerCalculoDissidio() {
   TCalculoContainer& c = *FContainer;
-  const bool semTipo6 = CalculaDissidioSemTipo6();
+  // Only the complementary payroll and the agreement trial read it; the
+  // other kinds keep what an earlier company loaded.
   std::string condicao;
   if (c.FCodigoTipoCalc == tncfFolhaCompl) {
-    condicao = " and PC.CODIGOTIPOCALC = " + std::string(semTipo6 ? "1" : "6") + " and PC.DATAPGTO <= " +
-               pl::DataParaSQL(c.FDataPgto);
+    condicao = " and PC.CODIGOTIPOCALC = " + std::string(CalculaDissidioSemTipo6() ? "1" : "6") +
+               " and PC.DATAPGTO <= " + pl::DataParaSQL(c.FDataPgto);
   } else if (c.FCodigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc) {
-    condicao = semTipo6 ? " and PC.CODIGOTIPOCALC = 1"
+    condicao = CalculaDissidioSemTipo6() ? " and PC.CODIGOTIPOCALC = 1"
                         : " and PC.CODIGOTIPOCALC = 6 and PC.CODIGOSINDDISSIDIOEMP = " +
                               std::to_string(c.FCodigoSindDissidioEmp);
   } else {

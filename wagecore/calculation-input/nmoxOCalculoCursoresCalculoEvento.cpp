@@ -1,0 +1,535 @@
+// What the employee was already paid: the events recorded by earlier
+// calculations, filtered against the calculation being run, the teacher
+// class hours of those calculations, and the payroll, vacation and
+// termination events of the employee's other contracts.
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "wagebase/payroll-records/CalculoParametros.h"
+#include "wagebase/payroll-records/Nmoxmaps.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+bool Entre(int v, std::initializer_list<int> lista) {
+  for (int x : lista)
+    if (v == x) return true;
+  return false;
+}
+
+std::string Data(pl::TDateTime d) { return pl::DataParaSQL(pl::DateOf(d)); }
+
+bool EhPostgreSQL() {
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  return con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
+}
+
+// Columns of the event cursor the filtering reads.
+constexpr int kEventoEstrut = 3;
+constexpr int kEventoTipo = 5;
+constexpr int kEventoIncidEsocialCP = 46;
+
+// Columns of the period cursor.
+enum ColunaPeriodo : int {
+  cpTipoCalc = 2,
+  cpCompet = 3,
+  cpDataInicialFolha = 4,
+  cpDataFinalFolha = 5,
+  cpPerCalcCompl = 6,
+  cpSindDissidio = 14,
+};
+
+// Transfer calculations between companies are read only by vacation and
+// termination calculations and by provisions.
+bool ConsideraTransfEmpresa(const TCalculoContainer& c) {
+  return Entre(c.FCodigoTipoCalc, {50, 52, 60, 61}) || c.FCalculandoProvisao;
+}
+
+// Calculations of later periods are left out of tax filters and
+// simulations, except for intermittent, vacation and termination runs.
+bool LimitaPosteriores(const TCalculoContainer& c) {
+  return (c.FOpcoesFiltroImpostos > 0 || Entre(c.FSimulado, {1, 2, 3, 4, 5})) &&
+         !Entre(c.FCodigoTipoCalc, {40, 41, 42, 50, 52, 60, 61});
+}
+
+// Substituto: the product base's company-configuration answer of whether the
+// company uses the eSocial employer-contribution calculation at a
+// competence; read here from the company's option competence.
+bool UsarCalculoPatronaleSocial(int empresa, pl::TDateTime compet) {
+  auto ds = pl::ExecutarSQL(
+      "select COMPETOPCAOCALCPATRONAL from CFGEMPRESAMOX where CODIGOEMPRESA = " + pl::InteiroParaSQL(empresa));
+  if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return false;
+  return ds->Fields(0)->AsDateTime() <= pl::DateOf(compet);
+}
+
+// Restores the period cursor's position on the way out.
+struct TPosicaoPeriodo {
+  pl::TnClientDataSet* ds;
+  explicit TPosicaoPeriodo(pl::TnClientDataSet* d) : ds(d) {
+    if (ds) ds->SetSavePoint();
+  }
+  ~TPosicaoPeriodo() {
+    if (ds) ds->RestoreSavePoint();
+  }
+};
+
+void CriarCalculoEvento(pl::TnClientDataSet& ds) {
+  ds.AddField("CodigoEstrut", pl::ftString, 20);
+  ds.AddField("CodigoEvento", pl::ftSmallint);
+  ds.AddField("Compet", pl::ftDate);
+  ds.AddField("CodigoPerCalculo", pl::ftSmallint);
+  ds.AddField("BaseEvento", pl::ftFloat);
+  ds.AddField("ReferEvento", pl::ftFloat);
+  ds.AddField("ValorEvento", pl::ftFloat);
+  ds.AddField("CodigoTipoCalc", pl::ftSmallint);
+  ds.AddField("DataPgto", pl::ftDate);
+  ds.AddField("DataInicialFolha", pl::ftDate);
+  ds.AddField("DataFinalFolha", pl::ftDate);
+  ds.AddField("CodigoPerCalcCompl", pl::ftSmallint);
+  ds.AddField("CodigoEmpresaImp", pl::ftSmallint);
+  ds.AddField("CodigoPerCalcImp", pl::ftSmallint);
+  ds.AddField("SeqCalculo", pl::ftLargeint);
+  ds.AddField("TipoEvento", pl::ftSmallint);
+  ds.AddField("TipoDctoCompl", pl::ftSmallint);
+  ds.AddField("CodigoSindDissidioEmp", pl::ftSmallint);
+  ds.AddField("IncidEsocialCP", pl::ftSmallint);
+  ds.CreateDataSet();
+  ds.SetIndexFieldNames("CodigoEstrut;CodigoEvento;Compet;CodigoPerCalculo");
+  ds.SetnLogChanges(false);
+  ds.DisableControls();
+}
+
+void CriarCalculoEventoOutro(pl::TnClientDataSet& ds) {
+  ds.AddField("CodigoEmpresa", pl::ftSmallint);
+  ds.AddField("CodigoFuncContr", pl::ftInteger);
+  ds.AddField("CodigoEstrut", pl::ftString, 20);
+  ds.AddField("SeqCalculo", pl::ftLargeint);
+  ds.AddField("BaseEvento", pl::ftFloat);
+  ds.AddField("ValorEvento", pl::ftFloat);
+  ds.AddField("Compet", pl::ftDate);
+  ds.AddField("DataPgto", pl::ftDate);
+  ds.AddField("DataInicialFolha", pl::ftDate);
+  ds.AddField("CodigoEvento", pl::ftInteger);
+  ds.AddField("CodigoTipoCalc", pl::ftSmallint);
+  ds.CreateDataSet();
+  ds.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoEstrut;SeqCalculo");
+  ds.SetnLogChanges(false);
+  ds.DisableControls();
+}
+
+std::unique_ptr<pl::TnClientDataSet> Clone(pl::TnClientDataSet& origem, const char* indice) {
+  auto clone = pl::CloneCDS(origem, true);
+  if (clone->GetIndexFieldNames() != indice) clone->SetIndexFieldNames(indice);
+  return clone;
+}
+
+// Date condition of the other contracts' results: paid in the payment month
+// or of the competence (alias PC).
+const char* const kPagoNoMesOuCompet =
+    " and (({EXTRACT(YEAR, PC.DataPgto)} = :AnoPgto and {EXTRACT(MONTH, PC.DataPgto)} = :MesPgto) "
+    "or PC.Compet = :Compet) ";
+
+pl::TParams& Lista(TCalculoParametros& p, std::string_view nome,
+                   std::initializer_list<std::pair<const char*, pl::TFieldType>> itens) {
+  pl::TParams& l = p.Lista(nome);
+  if (l.Count() == 0)
+    for (const auto& [item, tipo] : itens) l.Add(item, tipo);
+  return l;
+}
+
+std::string CpfDoFuncionario() {
+  if (MapFuncionario == nullptr || !MapFuncionario->CPFFunc.Bound()) return {};
+  return MapFuncionario->CPFFunc->AsString();
+}
+
+}  // namespace
+
+void TmoxOCalculo::SQLCalculoEvento() {
+  TCalculoContainer& c = *FContainer;
+  const int tipo = c.FCodigoTipoCalc;
+  TPosicaoPeriodo posicao(c.FcurPeriodoCalculo.get());
+
+  // 2. The values of the texts.
+  pl::TParams& prm = Lista(*FParametros, "prmCalculoEvento",
+                           {{"CodigoEmpresa", pl::ftInteger},
+                            {"CodigoFuncContr", pl::ftInteger},
+                            {"DataDem", pl::ftDate},
+                            {"CompetInicial", pl::ftDate},
+                            {"SeqCalculo", pl::ftLargeint},
+                            {"DataPgto", pl::ftDate},
+                            {"SeqLimite", pl::ftLargeint}});
+  const pl::TDateTime dataDem = c.FCalculandoProvisao ? 0 : pl::DateOf(c.FDataDemFunc);
+  pl::TDateTime competInicial = pl::IncMonth(pl::DateOf(c.FCompet), -36);
+  if (c.FPossuiComplAdto && c.FcurFuncionario && !c.FcurFuncionario->IsEmpty())
+    competInicial = pl::StartOfTheMonth(c.FcurFuncionario->FieldByName("DATAADM")->AsDateTime());
+  std::int64_t seqUltimo = 0;
+  if (c.FcurFuncPerCalculo &&
+      c.FcurFuncPerCalculo->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                   pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr})))
+    seqUltimo = c.FcurFuncPerCalculo->FieldByName("SEQCALCULO")->AsLargeInt();
+  prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
+  prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
+  prm.Items(2).SetAsDate(dataDem);
+  prm.Items(3).SetAsDate(competInicial);
+  prm.Items(4).SetAsLargeInt(seqUltimo);
+  prm.Items(5).SetAsDate(pl::DateOf(c.FDataPgto));
+  prm.Items(6).SetAsLargeInt(c.FSeqCalculo);
+  const std::string empresa = pl::InteiroParaSQL(c.FCodigoEmpresa);
+  const std::string contrato = pl::InteiroParaSQL(c.FCodigoFuncContr);
+
+  // 3. The recorded events: of the last earlier calculation, and of every
+  // calculation from the lower competence on.
+  const bool pg = EhPostgreSQL();
+  const std::string nBase = pg ? "numeric(27,9)" : "numeric(18,9)";
+  const std::string nRefer = pg ? "numeric(20,2)" : "numeric(16,2)";
+  const std::string nValor = pg ? "numeric(16,2)" : "numeric(14,2)";
+  const std::string semTransf = ConsideraTransfEmpresa(c) ? "" : " and PC.CodigoTipoCalc <> 80 ";
+  auto linhas = [&](const std::string& tabela, const std::string& evento) {
+    return "select F.CODIGOEMPRESA, F.CODIGOPERCALCULO, F.DataPgtoFolha DataPgto, F.CodigoEmpresaImp, "
+           "F.CodigoPerCalcImp, F.SeqCalculo, " +
+           evento + " CodigoEvento, cast(A.BaseEvento as " + nBase + ") BaseEvento, cast(A.ReferEvento as " + nRefer +
+           ") ReferEvento, cast(A.ValorEvento as " + nValor +
+           ") ValorEvento, PC.TipoDctoCompl "
+           "from FUNCPERCALCULO F join PERIODOCALCULO PC on PC.CodigoEmpresa = F.CodigoEmpresa "
+           "and PC.CodigoPerCalculo = F.CodigoPerCalculo join " +
+           tabela +
+           " A on A.CodigoEmpresa = F.CodigoEmpresa and A.CodigoPerCalculo = F.CodigoPerCalculo "
+           "and A.CodigoFuncContr = F.CodigoFuncContr "
+           "where F.CodigoEmpresa = " +
+           empresa + " and F.CodigoFuncContr = " + contrato;
+  };
+  std::string s = linhas("CALCULOEVENTO", "A.CodigoEvento") + " and (cast(F.SeqCalculo as Numeric(18,0)) = " +
+                  std::to_string(seqUltimo) +
+                  " or exists (select 1 from PERIODOCALCULO P where P.CodigoEmpresa = F.CodigoEmpresa "
+                  "and P.CodigoPerCalculo = F.CodigoPerCalculo and P.COMPET >= " +
+                  Data(competInicial) + ")) " + semTransf;
+  if (!Entre(tipo, {5, 7})) s += " and PC.CodigoTipoCalc <> 6 ";
+  if (c.FCalculandoProvisao)
+    s += "and not exists (Select 1 from Rescisao R where R.CodigoEmpresa = F.CodigoEmpresa and R.CodigoFuncContr = "
+         "F.CodigoFuncContr and Coalesce(R.CodigoPerCalculo, 0) = F.CodigoPerCalculo and R.TipoRescisao > 2 and "
+         "not(R.DataPgtoResc between " +
+         Data(pl::StartOfTheMonth(c.FCompet)) + " and " + Data(pl::EndOfTheMonth(c.FCompet)) + "))";
+  else if (!Entre(tipo, {5, 6, 7, 9, 50, 52, 60, 61}))
+    s += " and PC.DataPgto <= " + Data(c.FDataPgto);
+  if (LimitaPosteriores(c)) s += " and cast(PC.SEQ as numeric(18,0)) <= " + std::to_string(c.FSeqCalculo);
+
+  // 4. The 13th salary adds the year's recorded agreement differences, one
+  // summed row per period and event (every row of both parts counts).
+  if (Entre(tipo, {21, 23})) {
+    s = "SELECT T.CODIGOEMPRESA ,T.CODIGOPERCALCULO ,T.DataPgto ,T.CodigoEmpresaImp ,T.CodigoPerCalcImp ,T.SeqCalculo "
+        ",T.CodigoEvento ,cast(sum(T.BaseEvento) as " +
+        nBase + ") BaseEvento, cast(sum(T.ReferEvento) as " + nRefer + ") ReferEvento, cast(sum(T.ValorEvento) as " +
+        nValor + ") ValorEvento, T.TipoDctoCompl from (" + s + " union all " +
+        linhas("CALCULOEVENTODIF", "A.CodigoEventoBase") + " and {EXTRACT(YEAR, PC.COMPET)} = " +
+        std::to_string(pl::YearOf(c.FCompet)) + semTransf +
+        " ) T group by  T.CODIGOEMPRESA ,T.CODIGOPERCALCULO ,T.DataPgto ,T.CodigoEmpresaImp ,T.CodigoPerCalcImp "
+        ",T.SeqCalculo ,T.CodigoEvento ,T.TipoDctoCompl";
+  }
+  // 5.
+  if (tipo == tncfFolhaCompl) s += " AND PC.CODIGOSINDDISSIDIOEMP IS NULL ";
+  s += " ORDER BY 1, 2, 7 ";
+
+  // 6.
+  pl::DestruirSQL(c.curFPC);
+  c.curFPC = ExecutarSQLTemp(s, "FuncPerCalculoPeriodoCalculo", pl::Variant(), true, false, {});
+  pl::TnClientDataSet& fpc = *c.curFPC;
+  const pl::TField* fldEmpresa = fpc.FieldByName("CODIGOEMPRESA");
+  const pl::TField* fldPerCalculo = fpc.FieldByName("CODIGOPERCALCULO");
+  const pl::TField* fldDataPgto = fpc.FieldByName("DATAPGTO");
+  const pl::TField* fldEmpresaImp = fpc.FieldByName("CodigoEmpresaImp");
+  const pl::TField* fldPerCalcImp = fpc.FieldByName("CODIGOPERCALCIMP");
+  const pl::TField* fldSeqCalculo = fpc.FieldByName("SEQCALCULO");
+  const pl::TField* fldEvento = fpc.FieldByName("CODIGOEVENTO");
+  const pl::TField* fldBase = fpc.FieldByName("BASEEVENTO");
+  const pl::TField* fldRefer = fpc.FieldByName("REFEREVENTO");
+  const pl::TField* fldValor = fpc.FieldByName("VALOREVENTO");
+  const pl::TField* fldTipoDctoCompl = fpc.FieldByName("TipoDctoCompl");
+
+  // 7.
+  if (!c.FcurCalculoEvento) {
+    c.FcurCalculoEvento = std::make_unique<pl::TnClientDataSet>();
+    CriarCalculoEvento(*c.FcurCalculoEvento);
+  } else {
+    c.FcurCalculoEvento->EmptyDataSet();
+  }
+  pl::TnClientDataSet& destino = *c.FcurCalculoEvento;
+
+  // 8. Row by row against the calculation being run.
+  const bool dezembro = pl::MonthOf(c.FCompet) == 12;
+  int usaPatronal = -1;  // asked once, when a row needs it
+  for (fpc.First(); !fpc.Eof(); fpc.Next()) {
+    if (!c.FCloneCurEvento || !c.FCloneCurEvento->FindKey({fldEvento->AsVariant()})) continue;
+    if (!c.FcurPeriodoCalculo ||
+        !c.FcurPeriodoCalculo->Locate("CODIGOEMPRESA;CODIGOPERCALCULO",
+                                      pl::VarArrayOf({fldEmpresa->AsVariant(), fldPerCalculo->AsVariant()})))
+      continue;
+    pl::TnClientDataSet& ev = *c.FCloneCurEvento;
+    pl::TnClientDataSet& per = *c.FcurPeriodoCalculo;
+    const std::string estrut = ev.Fields(kEventoEstrut)->AsString();
+    const int tipoPer = per.Fields(cpTipoCalc)->AsInteger();
+    const int sindPer = per.FieldCount() > cpSindDissidio ? per.Fields(cpSindDissidio)->AsInteger() : 0;
+    const bool demissaoNoPeriodo = dataDem >= pl::DateOf(per.Fields(cpDataInicialFolha)->AsDateTime()) &&
+                                   dataDem <= pl::DateOf(per.Fields(cpDataFinalFolha)->AsDateTime());
+    const bool estrut13 = estrut == "04.03.01.01" || estrut == "04.03.02.01";
+    if (tipoPer != 15 && tipoPer != 9) {
+      const bool fica = tipo == 60 && demissaoNoPeriodo && (estrut.rfind("98.03", 0) == 0 || sindPer > 0);
+      if (!fica) {
+        // The termination replaces the payrolls of the dismissal month.
+        if (Entre(tipo, {60, 61}) && !Entre(tipoPer, {8, 12, 20, 21, 23}) && !(estrut13 && dezembro) &&
+            demissaoNoPeriodo && !Entre(c.FSimulado, {3, 4, 5}))
+          continue;
+        if (tipo == 61 && demissaoNoPeriodo && c.FSimulado == 3) continue;
+        if (tipoPer == 1 && estrut13 && tipo == 5 && dezembro) {
+          if (usaPatronal < 0) usaPatronal = UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador) ? 1 : 0;
+          if (usaPatronal == 0) continue;
+        }
+      }
+    }
+    if (tipoPer == 6 && tipo == 9) continue;
+    destino.AppendRecord({ev.Fields(kEventoEstrut)->AsVariant(), ev.FieldByName("CODIGOEVENTO")->AsVariant(),
+                          per.Fields(cpCompet)->AsVariant(), fldPerCalculo->AsVariant(), fldBase->AsVariant(),
+                          fldRefer->AsVariant(), fldValor->AsVariant(), per.Fields(cpTipoCalc)->AsVariant(),
+                          fldDataPgto->AsVariant(), per.Fields(cpDataInicialFolha)->AsVariant(),
+                          per.Fields(cpDataFinalFolha)->AsVariant(), per.Fields(cpPerCalcCompl)->AsVariant(),
+                          fldEmpresaImp->AsVariant(), fldPerCalcImp->AsVariant(), fldSeqCalculo->AsVariant(),
+                          ev.Fields(kEventoTipo)->AsVariant(), fldTipoDctoCompl->AsVariant(),
+                          per.FieldCount() > cpSindDissidio ? per.Fields(cpSindDissidio)->AsVariant() : pl::Variant(),
+                          ev.FieldCount() > kEventoIncidEsocialCP ? ev.Fields(kEventoIncidEsocialCP)->AsVariant()
+                                                                  : pl::Variant()});
+  }
+  destino.First();
+
+  // 9.
+  c.curCalculoEventoSeq = Clone(destino, "CodigoEvento;DataPgto;SeqCalculo");
+  c.curCalculoEventoTipoCalc = Clone(destino, "CodigoTipoCalc;CodigoEvento;CodigoPerCalcCompl");
+  c.clonecurCalculoEventoCompet = Clone(destino, "CodigoEvento;Compet");
+
+  // 10. Teacher class hours of the same calculations, with the hours given up
+  // in a reduction of the class-type row in force.
+  if (c.FUtilCalcProfNovo) {
+    const std::string texto =
+        "select CP.CODIGOEVENTO, CP.CODIGOPROFTIPOAULA, CP.CODIGOPERCALCULO, CP.BASEEVENTO, CP.REFEREVENTO, "
+        "CP.VALOREVENTO, FC.QTDEHORADIURNA QTDEHORADIURNATOTAL, FC.QTDEHORANOTURNA QTDEHORANOTURNATOTAL, "
+        "coalesce(RI.QTDEHORADIURNA, 0) QtdeHoraDiurnaResilicao, coalesce(RI.QTDEHORANOTURNA, 0) "
+        "QtdeHoraNoturnaResilicao, FC.IndiceDSR, FC.IndiceSemanal, E.CODIGOESTRUT "
+        "from CALCULOPROF CP join FUNCPERCALCULO FPC on FPC.CodigoEmpresa = CP.CodigoEmpresa "
+        "and FPC.CodigoPerCalculo = CP.CodigoPerCalculo and FPC.CodigoFuncContr = CP.CodigoFuncContr "
+        "join PERIODOCALCULO PC on PC.CodigoEmpresa = CP.CodigoEmpresa and PC.CodigoPerCalculo = CP.CodigoPerCalculo "
+        "join EVENTO E on E.CodigoEvento = CP.CodigoEvento "
+        "join FUNCCONTRATOPROF FC on FC.CodigoEmpresa = CP.CodigoEmpresa and FC.CodigoFuncContr = CP.CodigoFuncContr "
+        "and FC.CodigoProfTipoAula = CP.CodigoProfTipoAula and FC.DATAINICIAL = (select max(FCC.DATAINICIAL) "
+        "from FUNCCONTRATOPROF FCC where FCC.CodigoEmpresa = FC.CodigoEmpresa and FCC.CodigoFuncContr = "
+        "FC.CodigoFuncContr and FCC.CodigoProfTipoAula = FC.CodigoProfTipoAula" +
+        SQLDesconsiderarMotvReducaoJornada("FCC") +
+        " and FCC.DATAINICIAL < PC.DATAFINALFOLHA) "
+        "left join RESILICAOITEM RI on RI.CodigoEmpresa = FC.CodigoEmpresa and RI.CodigoFuncContr = FC.CodigoFuncContr "
+        "and RI.CodigoProfTipoAula = FC.CodigoProfTipoAula and RI.DataInicial = FC.DataInicial "
+        "and exists (select 1 from RESILICAO R where R.CodigoEmpresa = RI.CodigoEmpresa "
+        "and R.CodigoFuncContr = RI.CodigoFuncContr and R.SEQ = RI.SEQ) "
+        "where CP.CodigoEmpresa = " +
+        empresa + " and CP.CodigoFuncContr = " + contrato + " and PC.COMPET >= " + Data(competInicial) +
+        " order by 1, 2, 3, 4";
+    pl::DestruirSQL(c.curFPCProf);
+    c.curFPCProf = ExecutarSQLTemp(texto, "FuncContratoProfHoras", pl::Variant(), true, false, {});
+    MapFPCProfHrs = &c.curFPCProf->Map<TMapFPCProfHrs>();
+    AjustarReferenciaEValorHorasProf();
+  }
+}
+
+void TmoxOCalculo::AjustarReferenciaEValorHorasProf() {
+  TCalculoContainer& c = *FContainer;
+  if (!c.FcurFuncContratoProfHoras) {
+    auto ds = std::make_unique<pl::TnClientDataSet>();
+    ds->AddField("CodigoEvento", pl::ftSmallint);
+    ds->AddField("CodigoProfTipoAula", pl::ftSmallint);
+    ds->AddField("CodigoPerCalculo", pl::ftSmallint);
+    ds->AddField("BaseEvento", pl::ftFloat);
+    ds->AddField("ReferEvento", pl::ftFloat);
+    ds->AddField("ValorEvento", pl::ftFloat);
+    ds->AddField("QtdeHoraDiurna", pl::ftFloat);
+    ds->AddField("QtdeHoraNoturna", pl::ftFloat);
+    ds->AddField("QtdeHoraDiurnaTotal", pl::ftFloat);
+    ds->AddField("QtdeHoraNoturnaTotal", pl::ftFloat);
+    ds->AddField("SEQ", pl::ftInteger);
+    ds->CreateDataSet();
+    ds->SetIndexFieldNames("CodigoEvento;CodigoProfTipoAula;CodigoPerCalculo;BaseEvento;SEQ");
+    ds->SetnLogChanges(false);
+    c.FcurFuncContratoProfHoras = std::move(ds);
+  } else {
+    c.FcurFuncContratoProfHoras->EmptyDataSet();
+  }
+  if (!c.curFPCProf) return;
+  pl::TnClientDataSet& origem = *c.curFPCProf;
+  const TMapFPCProfHrs& m = origem.Map<TMapFPCProfHrs>();
+  pl::TnClientDataSet& horas = *c.FcurFuncContratoProfHoras;
+  int seq = 0;
+  for (origem.First(); !origem.Eof(); origem.Next()) {
+    double refer = m.ReferEvento->AsFloat();
+    double valor = m.ValorEvento->AsFloat();
+    const double diurnaTotal = m.QtdeHoraDiurnaTotal->AsFloat();
+    const double noturnaTotal = m.QtdeHoraNoturnaTotal->AsFloat();
+    const double diurnaResil = m.QtdeHoraDiurnaResilicao->AsFloat();
+    const double noturnaResil = m.QtdeHoraNoturnaResilicao->AsFloat();
+    const double horasResil = diurnaResil + noturnaResil;
+    if (horasResil > 0) {
+      const std::string estrut = m.CodigoEstrut->AsString();
+      const double indice = estrut == "01.01.01.02" || estrut == "01.01.02.02" ? m.IndiceDSR->AsFloat()
+                                                                             : m.IndiceSemanal->AsFloat();
+      const double p = 1 - pl::Dividir(horasResil * indice, (diurnaTotal + noturnaTotal) * indice);
+      if (c.FCalculandoResilicao) {
+        refer *= p;
+        valor *= p;
+      } else {
+        refer -= refer * p;
+        valor -= valor * p;
+      }
+    }
+    horas.AppendRecord({m.CodigoEvento->AsVariant(), m.CodigoProfTipoAula->AsVariant(), m.CodigoPerCalculo->AsVariant(),
+                        m.BaseEvento->AsVariant(), refer, valor, diurnaTotal - diurnaResil, noturnaTotal - noturnaResil,
+                        diurnaTotal, noturnaTotal, ++seq});
+  }
+}
+
+void TmoxOCalculo::SQLCalculoEventoOutro() {
+  TCalculoContainer& c = *FContainer;
+  pl::TParams& prm = Lista(*FParametros, "prmCalculoEventoPgto",
+                           {{"CodigoEmpresa", pl::ftInteger},
+                            {"CodigoFuncContr", pl::ftInteger},
+                            {"Compet", pl::ftDate},
+                            {"MesPgto", pl::ftInteger},
+                            {"AnoPgto", pl::ftInteger},
+                            {"InscrFederal", pl::ftString}});
+  prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
+  prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
+  prm.Items(2).SetAsDate(pl::DateOf(c.FCompet));
+  prm.Items(3).SetAsInteger(pl::MonthOf(c.FDataPgto));
+  prm.Items(4).SetAsInteger(pl::YearOf(c.FDataPgto));
+  prm.Items(5).SetAsString(CpfDoFuncionario());
+  if (c.FcurCEO) {
+    pl::RefreshSQL(*c.FcurCEO, prm, true);
+  } else {
+    const std::string resto =
+        " join FUNCPERCALCULO F on F.CodigoEmpresa = O.CodigoEmpresa and F.CodigoFuncContr = O.CodigoFuncContr "
+        "join PERIODOCALCULO PC on PC.CodigoEmpresa = F.CodigoEmpresa and PC.CodigoPerCalculo = F.CodigoPerCalculo "
+        "join CALCULOEVENTO A on A.CodigoEmpresa = F.CodigoEmpresa and A.CodigoPerCalculo = F.CodigoPerCalculo "
+        "and A.CodigoFuncContr = F.CodigoFuncContr ";
+    const std::string colunas =
+        "select O.CodigoEmpresa, O.CodigoFuncContr, F.DataPgtoFolha DataPgto, F.SeqCalculo, A.CodigoEvento, "
+        "A.BaseEvento, A.ValorEvento, PC.Compet, PC.DataInicialFolha, PC.CodigoTipoCalc from ";
+    const std::string texto =
+        colunas +
+        "(select FOC.CODIGOEMPRESAOUTRO CodigoEmpresa, FOC.CodigoFuncContrOutro CodigoFuncContr "
+        "from FUNCOUTROCONTR FOC where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CodigoFuncContr = :CodigoFuncContr "
+        "and not exists (select 1 from MULTIPLOVINCULOFUNC MV where MV.CodigoEmpresa = FOC.CODIGOEMPRESAOUTRO "
+        "and MV.CodigoFuncContr = FOC.CodigoFuncContrOutro)) O" +
+        resto + "where 1 = 1" + kPagoNoMesOuCompet + " union " + colunas +
+        "(select distinct MV.CodigoEmpresa, MV.CodigoFuncContr from MULTIPLOVINCULOFUNC MV "
+        "where MV.CodigoEmpresa = :CodigoEmpresa and MV.InscrFederal = :InscrFederal "
+        "and MV.CodigoFuncContr <> :CodigoFuncContr) O" +
+        resto + "where 1 = 1" + kPagoNoMesOuCompet + " order by 1, 2, 3, 4, 5";
+    c.FcurCEO = ExecutarSQLTemp(texto, "CalculoEventoOutro", &prm, true, true, {});
+  }
+  pl::TnClientDataSet& ceo = *c.FcurCEO;
+  if (!c.FcurCalculoEventoOutro) {
+    c.FcurCalculoEventoOutro = std::make_unique<pl::TnClientDataSet>();
+    CriarCalculoEventoOutro(*c.FcurCalculoEventoOutro);
+  } else {
+    c.FcurCalculoEventoOutro->EmptyDataSet();
+  }
+  for (ceo.First(); !ceo.Eof(); ceo.Next()) {
+    if (!c.FCloneCurEvento || !c.FCloneCurEvento->FindKey({ceo.Fields(4)->AsVariant()})) continue;
+    c.FcurCalculoEventoOutro->AppendRecord(
+        {ceo.Fields(0)->AsVariant(), ceo.Fields(1)->AsVariant(), c.FCloneCurEvento->Fields(kEventoEstrut)->AsVariant(),
+         ceo.Fields(3)->AsVariant(), ceo.Fields(5)->AsVariant(), ceo.Fields(6)->AsVariant(), ceo.Fields(7)->AsVariant(),
+         ceo.Fields(2)->AsVariant(), ceo.Fields(8)->AsVariant(), ceo.Fields(4)->AsVariant(), ceo.Fields(9)->AsVariant()});
+  }
+  c.FcurCalculoEventoOutro->First();
+}
+
+void TmoxOCalculo::SQLFeriasEventoOutro() {
+  TCalculoContainer& c = *FContainer;
+  pl::TParams& prm = Lista(*FParametros, "prmFeriasEventoOutro",
+                           {{"CodigoEmpresa", pl::ftInteger},
+                            {"CodigoFuncContr", pl::ftInteger},
+                            {"AnoPgto", pl::ftInteger},
+                            {"MesPgto", pl::ftInteger},
+                            {"AnoInicial", pl::ftInteger},
+                            {"MesInicial", pl::ftInteger}});
+  prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
+  prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
+  prm.Items(2).SetAsInteger(pl::YearOf(c.FDataPgto));
+  prm.Items(3).SetAsInteger(pl::MonthOf(c.FDataPgto));
+  prm.Items(4).SetAsInteger(pl::YearOf(c.FDataInicial));
+  prm.Items(5).SetAsInteger(pl::MonthOf(c.FDataInicial));
+  if (c.FcurFeriasEventoOutro) {
+    pl::RefreshSQL(*c.FcurFeriasEventoOutro, prm, true);
+    return;
+  }
+  c.FcurFeriasEventoOutro = ExecutarSQL(
+      "select F.CODIGOEMPRESA, F.CodigoFuncContr, E.CODIGOESTRUT, FE.BASEEVENTO, FE.VALOREVENTO, "
+      "F.DATAINICIALFERIAS, F.DATAPGTO "
+      "from FUNCOUTROCONTR FOC join RECIBOFERIAS F on F.CODIGOEMPRESA = FOC.CODIGOEMPRESAOUTRO "
+      "and F.CODIGOFUNCCONTR = FOC.CODIGOFUNCCONTROUTRO "
+      "join FERIASEVENTO FE on FE.CODIGOEMPRESA = F.CODIGOEMPRESA and FE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
+      "and FE.DATAINICIAL = F.DATAINICIAL and FE.DATAINICIALFERIAS = F.DATAINICIALFERIAS "
+      "and FE.SEQRECIBOFERIAS = F.SEQRECIBOFERIAS "
+      "join EVENTO E on E.CODIGOEVENTO = FE.CODIGOEVENTO "
+      "where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CODIGOFUNCCONTR = :CodigoFuncContr and F.TIPORECIBO <> 3 "
+      "and (({EXTRACT(YEAR, F.DATAPGTO)} = :AnoPgto and {EXTRACT(MONTH, F.DATAPGTO)} = :MesPgto) "
+      "or ({EXTRACT(YEAR, F.DATAINICIALFERIAS)} = :AnoInicial and {EXTRACT(MONTH, F.DATAINICIALFERIAS)} = :MesInicial)) "
+      "order by 1, 2, 3",
+      "FeriasEventoOutro", &prm, true, true);
+}
+
+void TmoxOCalculo::SQLRescisaoEventoOutro() {
+  TCalculoContainer& c = *FContainer;
+  pl::TParams& prm = Lista(*FParametros, "prmRescisaoEventoOutro",
+                           {{"CodigoEmpresa", pl::ftInteger},
+                            {"CodigoFuncContr", pl::ftInteger},
+                            {"AnoPgto", pl::ftInteger},
+                            {"MesPgto", pl::ftInteger},
+                            {"AnoInicial", pl::ftInteger},
+                            {"MesInicial", pl::ftInteger},
+                            {"InscrFederal", pl::ftString}});
+  prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
+  prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
+  prm.Items(2).SetAsInteger(pl::YearOf(c.FDataPgto));
+  prm.Items(3).SetAsInteger(pl::MonthOf(c.FDataPgto));
+  prm.Items(4).SetAsInteger(pl::YearOf(c.FDataInicial));
+  prm.Items(5).SetAsInteger(pl::MonthOf(c.FDataInicial));
+  prm.Items(6).SetAsString(CpfDoFuncionario());
+  if (c.curRescisaoEventoOutro) {
+    pl::RefreshSQL(*c.curRescisaoEventoOutro, prm, true);
+    return;
+  }
+  const std::string colunas =
+      "select R.CODIGOEMPRESA, R.CodigoFuncContr, E.CODIGOESTRUT, RE.BASEEVENTO, RE.VALOREVENTO, R.DATARESC, "
+      "R.DATAPGTORESC from ";
+  const std::string resto =
+      " join RESCISAO R on R.CODIGOEMPRESA = O.CodigoEmpresa and R.CODIGOFUNCCONTR = O.CodigoFuncContr "
+      "join RESCISAOEVENTO RE on RE.CODIGOEMPRESA = R.CODIGOEMPRESA and RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
+      "and RE.COMPLEMENTAR = R.COMPLEMENTAR "
+      "join EVENTO E on E.CODIGOEVENTO = RE.CODIGOEVENTO "
+      "where (({EXTRACT(YEAR, R.DATAPGTORESC)} = :AnoPgto and {EXTRACT(MONTH, R.DATAPGTORESC)} = :MesPgto) "
+      "or ({EXTRACT(YEAR, R.DATARESC)} = :AnoInicial and {EXTRACT(MONTH, R.DATARESC)} = :MesInicial)) ";
+  c.curRescisaoEventoOutro = ExecutarSQL(
+      colunas +
+          "(select FOC.CODIGOEMPRESAOUTRO CodigoEmpresa, FOC.CodigoFuncContrOutro CodigoFuncContr "
+          "from FUNCOUTROCONTR FOC where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CodigoFuncContr = "
+          ":CodigoFuncContr and not exists (select 1 from MULTIPLOVINCULOFUNC MV "
+          "where MV.CodigoEmpresa = FOC.CODIGOEMPRESAOUTRO and MV.CodigoFuncContr = FOC.CodigoFuncContrOutro)) O" +
+          resto + " union " + colunas +
+          "(select distinct MV.CodigoEmpresa, MV.CodigoFuncContr from MULTIPLOVINCULOFUNC MV "
+          "where MV.CodigoEmpresa = :CodigoEmpresa and MV.InscrFederal = :InscrFederal "
+          "and MV.CodigoFuncContr <> :CodigoFuncContr) O" +
+          resto + " order by 1, 2, 3",
+      "RescisaoEventoOutro", &prm, true, true);
+}

@@ -1,0 +1,740 @@
+#pragma once
+// Cases of the loading phases of a run as a whole and of the cursors of
+// recorded results (after clearing, earlier calculated events, teachers),
+// run unchanged on Firebird and on PostgreSQL.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/payroll-records/Nmoxmaps.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/tests/support/FabricaDadosFolha.h"
+
+namespace teste {
+
+class CasosCarregarFases : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    fab_.CenarioPadrao(pl::EncodeDate(2023, 12, 1));
+  }
+  void TearDown() override {
+    calculo_.reset();
+    pl::FecharConexao();
+    db_.reset();
+  }
+
+  static pl::Variant D(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }
+
+  static std::string MensagemDe(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return {};
+  }
+
+  static void Sql(const std::string& texto, const pl::Variant& valores = pl::Variant()) {
+    pl::ExecutarSQLDireto(texto, valores);
+  }
+
+  // A run of company 1 over the month of `compet`, with CLCFOLHA rows for
+  // the given contracts.
+  TmoxOCalculo& Calculo(int tipo, pl::TDateTime compet, std::vector<int> contratos = {1, 2}) {
+    calculo_ = std::make_unique<TmoxOCalculo>();
+    calculo_->FIDCalculo = ++id_;
+    TCalculoContainer& c = calculo_->Container();
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(tipo);
+    c.FCompet = compet;
+    c.FCompetAgrupador = compet;
+    c.FDataInicial = compet;
+    c.FDataFinal = pl::EncodeDate(pl::YearOf(compet), pl::MonthOf(compet),
+                                  pl::DaysInAMonth(pl::YearOf(compet), pl::MonthOf(compet)));
+    c.FDataPgto = c.FDataFinal + 5;
+    c.FCodigoPerCalc = 1;
+    c.FEmpresas = "1";
+    for (int contrato : contratos)
+      Sql("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (:I, 1, :F)",
+          pl::VarArrayOf({calculo_->FIDCalculo, contrato}));
+    calculo_->InstanciarSQLCursores();
+    return *calculo_;
+  }
+
+  // Phase 2 of a run (the loaders of the run's own flow that are not input
+  // cursors are left out), then phase 5; false when no employee was loaded.
+  static bool CarregarEntrada(TmoxOCalculo& calc) {
+    if (!calc.CarregarFuncionario()) return false;
+    calc.VerificarCalculoRescisao13Salario();
+    if (calc.FAbortarCalculo) return true;
+    calc.CarregarPeriodoCalculoOutInf();
+    calc.CarregarHistCalculo();
+    calc.CarregarSQLGeral();
+    calc.CarregarCriticaFuncOutroCont();
+    calc.carregarSQLProfessor();
+    calc.CarregarCursorReciboFeriasContratoVerdeAmarelo();
+    calc.CarregarSQLAposLimparCalculo();
+    return true;
+  }
+
+  // The per-employee cursors of an employee of company 1.
+  static void CarregarFuncionario(TmoxOCalculo& calc, int contrato) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(contrato);
+    c.FcurFuncionario->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({1, contrato}));
+    c.FSeqCalculo = 2147483647;
+    calc.SQLCalculoEvento();
+  }
+
+  static std::vector<int> Coluna(pl::TnClientDataSet& ds, const std::string& coluna) {
+    std::vector<int> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r.push_back(ds.FieldByName(coluna)->AsInteger());
+    return r;
+  }
+
+  // A calculation of contract `contrato` in period `periodo` with the events
+  // and values given.
+  static void Calculado(int periodo, int contrato, std::int64_t seq, pl::TDateTime dataPgto,
+                        const std::vector<std::pair<int, double>>& eventos) {
+    Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQCALCULO, DATAPGTOFOLHA) "
+        "VALUES (1, :F, :P, :S, :D)",
+        pl::VarArrayOf({contrato, periodo, pl::Variant(seq), pl::Variant::FromDate(dataPgto)}));
+    for (const auto& [evento, valor] : eventos)
+      Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+          "REFEREVENTO, VALOREVENTO) VALUES (1, :F, :P, :E, :V, 0, :V)",
+          pl::VarArrayOf({contrato, periodo, evento, valor}));
+  }
+
+  std::unique_ptr<pl::TBancoTeste> db_;
+  TFabricaDadosFolha fab_;
+  std::unique_ptr<TmoxOCalculo> calculo_;
+  int id_ = 200;
+};
+
+// ---- The whole input of a run ------------------------------------------------------------
+
+TEST_P(CasosCarregarFases, WholeInputLoadsUnderEachKindOfCalculation) {
+  struct TAjuste {
+    const char* nome;
+    int tipo;
+    std::function<void(TCalculoContainer&)> ajustar;
+  };
+  const TAjuste ajustes[] = {
+      {"folha mensal de dezembro", 1, [](TCalculoContainer&) {}},
+      {"dissídio coletivo", 6, [](TCalculoContainer& c) { c.FTipoDctoCompl = 3; }},
+      {"segundo recibo de férias", 50, [](TCalculoContainer& c) { c.FSeqReciboFerias = 2; }},
+      {"13º salário na provisão", 21, [](TCalculoContainer& c) { c.FCalculandoProvisao = true; }},
+      {"rascunho de dissídio", 5, [](TCalculoContainer& c) { c.FTipoDctoCompl = 3; }},
+      {"rescisão complementar com acordo", 61, [](TCalculoContainer& c) { c.FCodigoSindDissidioEmp = 3; }},
+      {"professor", 1,
+       [](TCalculoContainer& c) {
+         c.FUtilCalcProf = true;
+         c.FUtilCalcProfNovo = true;
+       }},
+  };
+  for (const auto& a : ajustes) {
+    SCOPED_TRACE(a.nome);
+    TmoxOCalculo& calc = Calculo(a.tipo, pl::EncodeDate(2023, 12, 1));
+    a.ajustar(calc.Container());
+    bool carregou = false;
+    ASSERT_EQ(MensagemDe([&] { carregou = CarregarEntrada(calc); }), "");
+    EXPECT_TRUE(carregou);
+    TCalculoContainer& c = calc.Container();
+    EXPECT_TRUE(c.FcurFeriasEvento && c.FClonecurFeriasEvento && c.FcurFuncPerCalculo && c.FcurIntermitenteEvento);
+    EXPECT_TRUE(calc.curImpCalcChaveDebGPS && c.FcurFuncPrevPrivadaVar && c.FcurResilicaoEventoAcum);
+    EXPECT_EQ(c.FcurFuncContratoProf != nullptr, c.FUtilCalcProf);
+    // The company's cursors, then the cursors of each employee; the agreement
+    // trial stops at the agreement calculation, not built yet.
+    const std::string porEmpresa = MensagemDe([&] {
+      c.FCodigoEmpresa = 1;
+      calc.CarregarCursorPerCalculoDissidio();
+      calc.CarregarSQLPorEmpresa();
+    });
+    EXPECT_EQ(porEmpresa, a.tipo == 5 ? "TmoxOCalculo.CalculaDissidioSemTipo6: não disponível ainda" : "");
+    for (int contrato : {1, 2}) {
+      ASSERT_EQ(MensagemDe([&] { CarregarFuncionario(calc, contrato); }), "") << contrato;
+      EXPECT_TRUE(c.FcurCalculoEvento && c.curCalculoEventoSeq);
+    }
+  }
+}
+
+TEST_P(CasosCarregarFases, EmptyEmployeeCursorOpensNoGeneralCursor) {
+  pl::TnModoSaver multiCalc(pl::TnModo::EhTesteExecMultCalc, true);
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2023, 12, 1), {});
+  calc.FEhCalculoPeloDissidio = true;  // answers false instead of raising
+  EXPECT_FALSE(CarregarEntrada(calc));
+  EXPECT_EQ(calc.Container().FCursoreAbertos, 1);
+  EXPECT_EQ(calc.Container().FcurEvento, nullptr);
+  EXPECT_EQ(calc.Container().FcurFeriasEvento, nullptr);
+}
+
+TEST_P(CasosCarregarFases, AbortedRunRaisesAtTheNextCursorOfAnyPhase) {
+  struct TCaso {
+    const char* fase;
+    std::function<void(TmoxOCalculo&)> carregar;
+  };
+  const TCaso casos[] = {
+      {"geral", [](TmoxOCalculo& calc) { calc.CarregarSQLGeral(); }},
+      {"professor",
+       [](TmoxOCalculo& calc) {
+         calc.Container().FUtilCalcProf = true;
+         calc.carregarSQLProfessor();
+       }},
+      {"após limpar o cálculo", [](TmoxOCalculo& calc) { calc.CarregarSQLAposLimparCalculo(); }},
+      {"por empresa", [](TmoxOCalculo& calc) { calc.CarregarSQLPorEmpresa(); }},
+      {"por funcionário", [](TmoxOCalculo& calc) { calc.SQLCalculoEvento(); }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fase);
+    TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2023, 12, 1));
+    ASSERT_TRUE(calc.CarregarFuncionario());
+    calc.FAbortarCalculo = true;
+    const int abertos = calc.Container().FCursoreAbertos;
+    EXPECT_EQ(MensagemDe([&] { caso.carregar(calc); }), "Abertura de Cursores Abortada");
+    EXPECT_EQ(calc.Container().FCursoreAbertos, abertos);
+  }
+}
+
+TEST_P(CasosCarregarFases, EmployeeSelectionRestrictsTheTextsOnlyInTheVacationProvisionInDays) {
+  const std::string texto = "select TMP.CODIGOFUNCCONTR from CLCFOLHA TMP where TMP.IDCalculo = %0:d  %1:s order by 1";
+  struct TCaso {
+    const char* nome;
+    int tipo;
+    bool provisao;
+    std::vector<int> contratos;
+  };
+  const TCaso casos[] = {
+      {"folha mensal", 1, false, {1, 2}},
+      {"provisão de 13º", 21, true, {1, 2}},
+      {"provisão de férias em dias", 50, true, {2}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TmoxOCalculo& calc = Calculo(caso.tipo, pl::EncodeDate(2023, 12, 1));
+    calc.Container().FFuncs = "2";
+    calc.Container().FCalculandoProvisao = caso.provisao;
+    EXPECT_EQ(calc.PegarFiltroFuncionarios().empty(), caso.contratos.size() == 2);
+    auto ds = calc.ExecutarSQLTemp(texto, "Selecao", pl::Variant(), true, false, {});
+    EXPECT_EQ(Coluna(*ds, "CODIGOFUNCCONTR"), caso.contratos);
+  }
+}
+
+TEST_P(CasosCarregarFases, LastMonthlyPeriodGetsAVirtualPeriodOfTheNextMonth) {
+  fab_.Periodo({1, 2, 8, pl::EncodeDate(2024, 1, 1), 0, 4});  // salary advance after the payroll
+  Sql("UPDATE PERIODOCALCULO SET COMPET = :C, DATAINICIALFOLHA = :I, DATAFINALFOLHA = :F, SEQ = 3 "
+      "WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1",
+      pl::VarArrayOf({D(2024, 1, 1), D(2024, 1, 1), D(2024, 1, 31)}));
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2024, 1, 1));
+  calc.CarregarCursorProxPeriodoCalculo();
+  calc.CarregarCursorPeriodoCalculo();
+  calc.VirtualizarPeriodoCalculoParaMedias();
+  pl::TnClientDataSet& p = *calc.Container().FcurPeriodoCalculo;
+  ASSERT_EQ(p.RecordCount(), 3);
+  ASSERT_TRUE(p.Locate("CODIGOEMPRESA;CODIGOPERCALCULO", pl::VarArrayOf({1, 3})));
+  EXPECT_EQ(p.Fields(2)->AsInteger(), 1);
+  EXPECT_EQ(p.Fields(3)->AsDateTime(), pl::EncodeDate(2024, 2, 1));
+  EXPECT_EQ(p.Fields(4)->AsDateTime(), pl::EncodeDate(2024, 2, 1));
+  EXPECT_EQ(p.Fields(5)->AsDateTime(), pl::EncodeDate(2024, 2, 29));
+  EXPECT_TRUE(p.Fields(6)->IsNull());
+  EXPECT_EQ(p.Fields(11)->AsInteger(), 5);
+  EXPECT_FALSE(p.Filtered());
+}
+
+TEST_P(CasosCarregarFases, ThirteenthSalaryWarnsOfContractsLeftOutByATermination) {
+  TContratoTeste demitido;
+  demitido.Contrato = 3;
+  demitido.DataDem = pl::EncodeDate(2023, 12, 10);
+  fab_.Contrato(demitido);
+  struct TCaso {
+    int tipo;
+    bool aviso;
+  };
+  for (const TCaso& caso : {TCaso{21, true}, TCaso{23, true}, TCaso{1, false}}) {
+    SCOPED_TRACE(caso.tipo);
+    pl::TnAviso avisos;
+    TmoxOCalculo& calc = Calculo(caso.tipo, pl::EncodeDate(2023, 12, 1));
+    calc.Container().FGerenteAviso = &avisos;
+    calc.VerificarCalculoRescisao13Salario();
+    const std::string texto = avisos.ParaTexto();
+    EXPECT_EQ(texto.find("Funcionários Não Calculados por existir Rescisão na Mesma Competência, VERIFIQUE") !=
+                  std::string::npos,
+              caso.aviso)
+        << texto;
+    EXPECT_EQ(texto.find("Funcionário 3") != std::string::npos, caso.aviso) << texto;
+    calc.Container().FGerenteAviso = nullptr;
+  }
+}
+
+// ---- Recorded data read after clearing --------------------------------------------------------
+
+TEST_P(CasosCarregarFases, TerminationCursorsOnlyWithARecordedTermination) {
+  Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC) VALUES (1, 'Sem justa causa', '1')");
+  TmoxOCalculo& sem = Calculo(1, pl::EncodeDate(2023, 12, 1));
+  sem.CarregarSQLAposLimparCalculo();
+  EXPECT_TRUE(sem.Container().curRescisaoEvento && sem.Container().curRescisaoEvento->IsEmpty());
+  EXPECT_EQ(sem.Container().FcurRescisaoRateio, nullptr);
+  EXPECT_EQ(sem.Container().FcurRescisaoEventoProf, nullptr);
+
+  Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "
+      "CODIGOCAUSA) VALUES (1, 1, 1, :R, :P, 5, 1)",
+      pl::VarArrayOf({D(2023, 12, 10), D(2023, 12, 15)}));
+  Sql("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO) "
+      "VALUES (1, 1, 1, 1, 1500)");
+  Sql("INSERT INTO RESCISAORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
+      "CODIGOCENTROCUSTO, VALOREVENTO) VALUES (1, 1, 1, 1, 1, 10, 1500)");
+  TmoxOCalculo& com = Calculo(6, pl::EncodeDate(2023, 12, 1));
+  com.CarregarSQLAposLimparCalculo();
+  TCalculoContainer& c = com.Container();
+  ASSERT_EQ(c.curRescisaoEvento->RecordCount(), 1);
+  EXPECT_EQ(c.curRescisaoEvento->FieldCount(), 19);
+  ASSERT_TRUE(c.FcurRescisaoRateio && c.FcurRescisaoEventoProf);
+  EXPECT_EQ(Coluna(*c.FcurRescisaoRateio, "CODIGOCENTROCUSTO"), (std::vector<int>{10}));
+  // FGTS through the termination guide: agreement kinds, termination type 5,
+  // a termination integration, never "98.01.06".
+  c.curRescisaoEvento->First();
+  EXPECT_TRUE(com.FGTSEhRecolhidoNaGRRF("98.01.01", tiRescisao));
+  EXPECT_FALSE(com.FGTSEhRecolhidoNaGRRF("98.01.06", tiRescisao));
+  EXPECT_FALSE(com.FGTSEhRecolhidoNaGRRF("98.01.01", tiFerias));
+}
+
+TEST_P(CasosCarregarFases, ComplementaryTerminationReadsTheTaxesOfTheTerminationOnlyWhenPaidInAnotherMonth) {
+  Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC) VALUES (1, 'Sem justa causa', '1')");
+  Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "
+      "CODIGOCAUSA) VALUES (1, 1, 1, :R, :P, 1, 1)",
+      pl::VarArrayOf({D(2023, 12, 10), D(2023, 12, 15)}));
+  Sql("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO) "
+      "VALUES (1, 1, 1, 1, 1500)");
+  fab_.Periodo({1, 7, 60, pl::EncodeDate(2023, 12, 1), pl::EncodeDate(2023, 12, 15), 2});
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, BASEINSSFUNC) "
+      "VALUES (1, 7, 1, 1, 1500)");
+
+  TmoxOCalculo& mesmoMes = Calculo(61, pl::EncodeDate(2023, 12, 1), {1});
+  mesmoMes.Container().FDataPgto = pl::EncodeDate(2023, 12, 28);
+  mesmoMes.CarregarSQLAposLimparCalculo();
+  EXPECT_EQ(mesmoMes.Container().FcurImpostoCalculoRescCompl, nullptr);
+
+  TmoxOCalculo& outroMes = Calculo(61, pl::EncodeDate(2023, 12, 1), {1});
+  TCalculoContainer& c = outroMes.Container();
+  c.FDataPgto = pl::EncodeDate(2024, 1, 10);
+  c.FFuncs = "1";
+  outroMes.CarregarSQLAposLimparCalculo();
+  ASSERT_NE(c.FcurImpostoCalculoRescCompl, nullptr);
+  EXPECT_EQ(Coluna(*c.FcurImpostoCalculoRescCompl, "CODIGOPERCALCULO"), (std::vector<int>{7}));
+  // Loaded again: the same cursor, run with the new values.
+  const pl::TnClientDataSet* antes = c.FcurImpostoCalculoRescCompl.get();
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, BASEINSSFUNC) "
+      "VALUES (1, 7, 1, 2, 100)");
+  outroMes.CarregarSQLAposLimparCalculo();
+  EXPECT_EQ(c.FcurImpostoCalculoRescCompl.get(), antes);
+  EXPECT_EQ(c.FcurImpostoCalculoRescCompl->RecordCount(), 2);
+
+  // A selection of several companies is no number.
+  TmoxOCalculo& varias = Calculo(61, pl::EncodeDate(2023, 12, 1), {1});
+  varias.Container().FDataPgto = pl::EncodeDate(2024, 1, 10);
+  varias.Container().FEmpresas = "1,2";
+  EXPECT_EQ(MensagemDe([&] { varias.CarregarSQLAposLimparCalculo(); }), "'1,2' não é um valor inteiro válido");
+}
+
+TEST_P(CasosCarregarFases, IntermittentApportionmentOnlyWithIntermittentEvents) {
+  TmoxOCalculo& sem = Calculo(1, pl::EncodeDate(2023, 12, 1));
+  sem.CarregarSQLAposLimparCalculo();
+  EXPECT_EQ(sem.Container().FcurIntermitenteRateio, nullptr);
+  ASSERT_NE(sem.Container().FcurIntermitenteEventoProf, nullptr);
+
+  Sql("INSERT INTO RECIBOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, "
+      "SEQRECIBOINTERMITENTE, CODIGOTIPOCALC, DATAPGTO) VALUES (1, 1, 4, :C, 1, 40, :P)",
+      pl::VarArrayOf({D(2023, 12, 1), D(2024, 1, 3)}));
+  Sql("INSERT INTO INTERMITENTEEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, "
+      "SEQRECIBOINTERMITENTE, CODIGOEVENTO, VALOREVENTO) VALUES (1, 1, 4, :C, 1, 1, 700)",
+      D(2023, 12, 1));
+  TmoxOCalculo& com = Calculo(1, pl::EncodeDate(2023, 12, 1));
+  com.CarregarSQLAposLimparCalculo();
+  TCalculoContainer& c = com.Container();
+  ASSERT_NE(c.FcurIntermitenteRateio, nullptr);
+  EXPECT_TRUE(c.FcurIntermitenteRateio->IsEmpty());
+  ASSERT_EQ(c.FcurIntermitenteEvento->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(MapIntermitenteEvento->ValorEvento->AsFloat(), 700);
+  EXPECT_EQ(MapIntermitenteEvento->CodigoConvocacao->AsInteger(), 4);
+  ASSERT_EQ(c.FcurIntermitenteEventoAcum->RecordCount(), 1);
+  // Paid in the year of the run's payment date, up to the end of its month.
+  EXPECT_EQ(MapIntermitenteEventoACum->DataPgto->AsDateTime(), pl::EncodeDate(2024, 1, 3));
+  // One map class, one map object per cursor.
+  EXPECT_NE(MapIntermitenteEvento, MapIntermitenteEventoACum);
+}
+
+TEST_P(CasosCarregarFases, VacationEventsOfATerminationReceiptReadOnlyFirstReceipts) {
+  for (int seq : {1, 2}) {
+    Sql("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "DATAFINALFERIAS, DATAPGTO, TIPORECIBO) VALUES (1, 1, :A, :I, :S, :F, :P, 1)",
+        pl::VarArrayOf({D(2023, 1, 1), D(2023, 12, 4), seq, D(2023, 12, 23),
+                        seq == 1 ? D(2023, 12, 1) : D(2023, 12, 20)}));
+    Sql("INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "CODIGOEVENTO, VALOREVENTO) VALUES (1, 1, :A, :I, :S, 1, :V)",
+        pl::VarArrayOf({D(2023, 1, 1), D(2023, 12, 4), seq, 1000.0 * seq}));
+  }
+  struct TCaso {
+    bool reciboRescisao;
+    std::vector<int> recibos;
+  };
+  for (const TCaso& caso : {TCaso{false, {2, 1}}, TCaso{true, {1}}}) {
+    SCOPED_TRACE(caso.reciboRescisao);
+    TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2023, 12, 1));
+    calc.Container().FCalculandoReciboFeriasResc = caso.reciboRescisao;
+    calc.CarregarSQLAposLimparCalculo();
+    pl::TnClientDataSet& f = *calc.Container().FcurFeriasEvento;
+    EXPECT_EQ(Coluna(f, "SEQRECIBOFERIAS"), caso.recibos);
+    EXPECT_EQ(f.FieldCount(), 24);
+    if (caso.recibos.size() == 2) {
+      // A later payment stands for the month it was paid in (and sorts by it).
+      f.First();
+      EXPECT_EQ(f.FieldByName("DATAINICIALFERIAS")->AsDateTime(), pl::EncodeDate(2023, 12, 1));
+      EXPECT_EQ(f.FieldByName("DATAFINALFERIAS")->AsDateTime(), pl::EncodeDate(2023, 12, 31));
+      EXPECT_EQ(f.FieldByName("DATAINICIALFERIASORIG")->AsDateTime(), pl::EncodeDate(2023, 12, 4));
+    }
+    EXPECT_EQ(calc.Container().FClonecurFeriasEvento->RecordCount(), static_cast<int>(caso.recibos.size()));
+  }
+}
+
+TEST_P(CasosCarregarFases, LastCalculationSequenceAndPrivatePensionOfThePeriod) {
+  fab_.Periodo({1, 2, 1, pl::EncodeDate(2023, 11, 1), 0, 1});
+  Calculado(2, 1, 500, pl::EncodeDate(2023, 12, 5), {{1, 3000}});
+  Calculado(1, 1, 600, pl::EncodeDate(2024, 1, 5), {{1, 3000}});
+  for (int seq : {1, 2})
+    Sql("INSERT INTO FUNCPREVPRIVADAVAR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "BASEEVENTO) VALUES (1, 2, 1, 600, :S, 125.5)",
+        pl::Variant(seq));
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2023, 12, 1));
+  calc.CarregarSQLAposLimparCalculo();
+  TCalculoContainer& c = calc.Container();
+  pl::TnClientDataSet& fpc = *c.FcurFuncPerCalculo;
+  ASSERT_EQ(fpc.RecordCount(), 1);
+  EXPECT_EQ(fpc.Fields(1)->AsInteger(), 1);
+  EXPECT_EQ(fpc.Fields(3)->AsLargeInt(), 600);
+  pl::TnClientDataSet& prev = *c.FcurFuncPrevPrivadaVar;
+  ASSERT_EQ(prev.RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(prev.FieldByName("BASEEVENTO")->AsFloat(), 251);
+}
+
+// ---- Earlier calculated events -------------------------------------------------------------
+
+class CasosCalculoEvento : public CasosCarregarFases {
+ protected:
+  // The event, period and employee cursors a run has when its employee loop
+  // starts.
+  TmoxOCalculo& Preparado(int tipo, pl::TDateTime compet, std::vector<int> contratos = {1}) {
+    TmoxOCalculo& calc = Calculo(tipo, compet, contratos);
+    calc.CarregarFuncionario();
+    calc.CarregarCursorEvento(false);
+    calc.CarregarCursorPeriodoCalculo();
+    calc.CarregarCursorcurFuncPerCalculoUltCalculo();
+    return calc;
+  }
+  static std::vector<int> Eventos(pl::TnClientDataSet& ds) {
+    std::vector<int> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r.push_back(ds.FieldByName("CODIGOEVENTO")->AsInteger());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+TEST_P(CasosCalculoEvento, NoRecordedEventGivesEmptyCursorsWithTheirFields) {
+  TmoxOCalculo& calc = Preparado(1, pl::EncodeDate(2023, 12, 1));
+  CarregarFuncionario(calc, 1);
+  TCalculoContainer& c = calc.Container();
+  ASSERT_NE(c.FcurCalculoEvento, nullptr);
+  EXPECT_TRUE(c.FcurCalculoEvento->IsEmpty());
+  EXPECT_EQ(c.FcurCalculoEvento->FieldCount(), 19);
+  for (auto* clone : {c.curCalculoEventoSeq.get(), c.curCalculoEventoTipoCalc.get(), c.clonecurCalculoEventoCompet.get()}) {
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(clone->IsEmpty());
+    EXPECT_EQ(clone->FieldCount(), 19);
+  }
+  EXPECT_EQ(c.curCalculoEventoSeq->GetIndexFieldNames(), "CodigoEvento;DataPgto;SeqCalculo");
+  EXPECT_EQ(c.FcurCalculoEvento->FieldByName("SeqCalculo")->DataType(), pl::ftLargeint);
+}
+
+TEST_P(CasosCalculoEvento, OldCalculationIsReadOnlyWhenItIsTheLastOne) {
+  // 37 months before December 2023.
+  fab_.Periodo({1, 2, 1, pl::EncodeDate(2020, 11, 1), 0, 1});
+  Calculado(2, 1, 100, pl::EncodeDate(2020, 12, 5), {{1, 2000}});
+  struct TCaso {
+    const char* nome;
+    bool recente;
+    std::vector<int> periodos;
+  };
+  for (const TCaso& caso : {TCaso{"a última", false, {2}}, TCaso{"com outra depois", true, {3}}}) {
+    SCOPED_TRACE(caso.nome);
+    if (caso.recente) {
+      fab_.Periodo({1, 3, 1, pl::EncodeDate(2023, 10, 1), 0, 1});
+      Calculado(3, 1, 200, pl::EncodeDate(2023, 11, 5), {{1, 3000}});
+    }
+    TmoxOCalculo& calc = Preparado(1, pl::EncodeDate(2023, 12, 1));
+    CarregarFuncionario(calc, 1);
+    EXPECT_EQ(Coluna(*calc.Container().FcurCalculoEvento, "CodigoPerCalculo"), caso.periodos);
+  }
+}
+
+TEST_P(CasosCalculoEvento, TerminationInTheDismissalMonthKeepsTaxesAgreementsAndOtherKindsOfPayroll) {
+  Sql("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1", D(2023, 12, 15));
+  for (int evento : {1, 2})
+    Sql("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (:E, 60)", pl::Variant(evento));
+  // The month's payroll, a complement with an agreement and the 13th advance.
+  fab_.Periodo({1, 2, 7, pl::EncodeDate(2023, 12, 1), pl::EncodeDate(2023, 12, 8), 1});
+  Sql("UPDATE PERIODOCALCULO SET CODIGOSINDDISSIDIOEMP = 3 WHERE CODIGOPERCALCULO = 2");
+  fab_.Periodo({1, 3, 20, pl::EncodeDate(2023, 12, 1), pl::EncodeDate(2023, 12, 1), 1});
+  Calculado(1, 1, 300, pl::EncodeDate(2023, 12, 5), {{1, 3000}, {501, 120}});
+  Calculado(2, 1, 310, pl::EncodeDate(2023, 12, 8), {{2, 80}});
+  Calculado(3, 1, 290, pl::EncodeDate(2023, 12, 1), {{1, 1500}});
+  Sql("UPDATE PERIODOCALCULO SET DATAINICIALFOLHA = :I, DATAFINALFOLHA = :F WHERE CODIGOEMPRESA = 1",
+      pl::VarArrayOf({D(2023, 12, 1), D(2023, 12, 31)}));
+  struct TCaso {
+    int tipo;
+    std::vector<std::pair<int, int>> linhas;  // (period, event)
+  };
+  const TCaso casos[] = {
+      {60, {{1, 501}, {2, 2}, {3, 1}}},
+      {1, {{1, 1}, {1, 501}, {2, 2}, {3, 1}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    TmoxOCalculo& calc = Preparado(caso.tipo, pl::EncodeDate(2023, 12, 1));
+    calc.Container().FDataDemFunc = pl::EncodeDate(2023, 12, 15);
+    CarregarFuncionario(calc, 1);
+    std::vector<std::pair<int, int>> lidas;
+    pl::TnClientDataSet& ce = *calc.Container().FcurCalculoEvento;
+    for (ce.First(); !ce.Eof(); ce.Next())
+      lidas.emplace_back(ce.FieldByName("CodigoPerCalculo")->AsInteger(), ce.FieldByName("CodigoEvento")->AsInteger());
+    std::sort(lidas.begin(), lidas.end());
+    EXPECT_EQ(lidas, caso.linhas);
+  }
+}
+
+TEST_P(CasosCalculoEvento, ThirteenthSalaryAddsTheYearsAgreementDifferences) {
+  fab_.Periodo({1, 2, 21, pl::EncodeDate(2023, 11, 1), pl::EncodeDate(2023, 11, 30), 1});
+  Sql("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (1, 21)");
+  Calculado(2, 1, 100, pl::EncodeDate(2023, 11, 30), {{1, 1500}});
+  // Two differences of event 1, one of them the same amount as the event.
+  Sql("INSERT INTO CALCULOEVENTODIF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "CODIGOEVENTOBASE, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 900, 1, 1500, 0, 1500)");
+  Sql("INSERT INTO CALCULOEVENTODIF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "CODIGOEVENTOBASE, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 901, 1, 40, 0, 40)");
+  TmoxOCalculo& calc = Preparado(21, pl::EncodeDate(2023, 12, 1));
+  CarregarFuncionario(calc, 1);
+  pl::TnClientDataSet& ce = *calc.Container().FcurCalculoEvento;
+  ASSERT_EQ(ce.RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(ce.FieldByName("ValorEvento")->AsFloat(), 3040);
+  EXPECT_DOUBLE_EQ(ce.FieldByName("BaseEvento")->AsFloat(), 3040);
+}
+
+TEST_P(CasosCalculoEvento, OtherContractsEventsOfThePaymentMonth) {
+  TEmpresaTeste outra;
+  outra.Codigo = 2;
+  outra.Nome = "Outra";
+  outra.Cnpj = "11222333000181";
+  fab_.Empresa(outra);
+  TContratoTeste c2;
+  c2.Empresa = 2;
+  c2.Contrato = 7;
+  c2.Pessoa = 1;
+  fab_.Contrato(c2);
+  fab_.Periodo({2, 1, 1, pl::EncodeDate(2023, 12, 1), pl::EncodeDate(2024, 1, 5), 1});
+  Sql("INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+      "CODIGOFUNCCONTROUTRO) VALUES (1, 1, 1, 2, 2, 7)");
+  Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQCALCULO, DATAPGTOFOLHA) "
+      "VALUES (2, 7, 1, 10, :D)",
+      D(2024, 1, 5));
+  Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+      "VALOREVENTO) VALUES (2, 7, 1, 500, 2000, 160)");
+  TmoxOCalculo& calc = Preparado(1, pl::EncodeDate(2023, 12, 1));
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoEmpresa = 1;
+  c.setCodigoFuncContr(1);
+  calc.SQLCalculoEventoOutro();
+  pl::TnClientDataSet& o = *c.FcurCalculoEventoOutro;
+  ASSERT_EQ(o.RecordCount(), 1);
+  EXPECT_EQ(o.FieldByName("CodigoEmpresa")->AsInteger(), 2);
+  EXPECT_EQ(o.FieldByName("CodigoEstrut")->AsString(), "98.02.01");
+  EXPECT_DOUBLE_EQ(o.FieldByName("ValorEvento")->AsFloat(), 160);
+  // The next employee re-runs the same cursor.
+  const pl::TnClientDataSet* antes = c.FcurCEO.get();
+  c.setCodigoFuncContr(2);
+  calc.SQLCalculoEventoOutro();
+  EXPECT_EQ(c.FcurCEO.get(), antes);
+  EXPECT_TRUE(c.FcurCalculoEventoOutro->IsEmpty());
+  // Vacation and termination events of the other contracts open empty.
+  calc.SQLFeriasEventoOutro();
+  calc.SQLRescisaoEventoOutro();
+  EXPECT_TRUE(c.FcurFeriasEventoOutro->IsEmpty());
+  EXPECT_TRUE(c.curRescisaoEventoOutro->IsEmpty());
+}
+
+TEST_P(CasosCalculoEvento, TeacherClassHoursOfEarlierCalculationsLessTheHoursGivenUp) {
+  Sql("INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL, "
+      "QTDEHORADIURNA, QTDEHORANOTURNA, INDICESEMANAL, INDICEDSR, STATUS) VALUES (1, 1, 1, :D, 20, 0, 4.5, 0.75, 1)",
+      D(2023, 1, 1));
+  // Two reductions of the contract, only the first of this class type.
+  for (int seq : {1, 2}) {
+    Sql("INSERT INTO RESILICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, DATARESILICAO) VALUES (1, 1, :S, :D)",
+        pl::VarArrayOf({seq, D(2023, 10, 1)}));
+    Sql("INSERT INTO RESILICAOITEM (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPROFTIPOAULA, DATAINICIAL, "
+        "QTDEHORADIURNA, QTDEHORANOTURNA) VALUES (1, 1, :S, :T, :D, 5, 0)",
+        pl::VarArrayOf({seq, seq, D(2023, 1, 1)}));
+  }
+  Calculado(1, 1, 100, pl::EncodeDate(2024, 1, 5), {});
+  Sql("INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, CODIGOPROFTIPOAULA, "
+      "BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 1, 1, 1, 1000, 100, 1000)");
+  TmoxOCalculo& calc = Preparado(1, pl::EncodeDate(2023, 12, 1));
+  calc.Container().FUtilCalcProfNovo = true;
+  CarregarFuncionario(calc, 1);
+  pl::TnClientDataSet& h = *calc.Container().FcurFuncContratoProfHoras;
+  ASSERT_EQ(h.RecordCount(), 1);
+  // 5 of the 20 weekly hours given up (weekly index of a class-hour event):
+  // outside a reduction calculation the reference and value lose the share
+  // of the hours kept, 1 - 5/20.
+  EXPECT_DOUBLE_EQ(h.FieldByName("ReferEvento")->AsFloat(), 25);
+  EXPECT_DOUBLE_EQ(h.FieldByName("ValorEvento")->AsFloat(), 250);
+  EXPECT_DOUBLE_EQ(h.FieldByName("QtdeHoraDiurna")->AsFloat(), 15);
+  EXPECT_DOUBLE_EQ(h.FieldByName("QtdeHoraDiurnaTotal")->AsFloat(), 20);
+  EXPECT_EQ(h.FieldByName("SEQ")->AsInteger(), 1);
+}
+
+// ---- Teachers ---------------------------------------------------------------------------------
+
+class CasosProfessor : public CasosCarregarFases {
+ protected:
+  void SetUp() override {
+    CasosCarregarFases::SetUp();
+    if (IsSkipped()) return;
+    Sql("INSERT INTO PROFTIPOAULA (CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA, CODIGOEMPRESA) VALUES (1, 'Regular', 1)");
+    Sql("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+        "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 1, :D, 1, 1, 42)",
+        D(2020, 1, 1));
+  }
+  static void Linha(pl::TDateTime inicio, pl::Variant fim, int status, int tipoAula = 1) {
+    Sql("INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL, DATAFINAL, "
+        "QTDEHORADIURNA, QTDEHORANOTURNA, INDICESEMANAL, INDICEDSR, STATUS) VALUES (1, 1, :T, :I, :F, 20, 0, 4.5, "
+        "0.75, :S)",
+        pl::VarArrayOf({tipoAula, pl::Variant::FromDate(inicio), fim, status}));
+  }
+};
+
+TEST_P(CasosProfessor, RowEndingAfterTheDateIsReportedOpenAndInForce) {
+  Linha(pl::EncodeDate(2023, 1, 1), D(2024, 6, 30), 2);
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2023, 12, 1), {1});
+  calc.SQLProfessores();
+  pl::TnClientDataSet& p = *calc.Container().FcurFuncContratoProf;
+  ASSERT_EQ(p.RecordCount(), 1);
+  EXPECT_TRUE(MapFuncContratoProf->DataFinal->IsNull());
+  EXPECT_TRUE(MapFuncContratoProf->DataFinalParaAvo->IsNull());
+  EXPECT_EQ(MapFuncContratoProf->Status->AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(MapFuncContratoProf->ValorAula->AsFloat(), 42);
+  EXPECT_DOUBLE_EQ(MapFuncContratoProf->IndiceSemanalDSR->AsFloat(), 5.25);
+  EXPECT_EQ(p.FieldCount(), 17);
+  // The copy is read through its own map.
+  ASSERT_NE(calc.Container().FClonecurFuncContratoProf, nullptr);
+  EXPECT_NE(MapCloneFuncContratoProf, MapFuncContratoProf);
+  EXPECT_EQ(MapCloneFuncContratoProf->Status->AsInteger(), 1);
+
+  // Opened again, the cursor is read through the map of the new cursor.
+  Sql("INSERT INTO PROFTIPOAULA (CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA, CODIGOEMPRESA) VALUES (2, 'Reforço', 1)");
+  Sql("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+      "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 1, :D, 1, 2, 50)",
+      D(2020, 1, 1));
+  Linha(pl::EncodeDate(2023, 5, 1), pl::Variant::Null(), 1, 2);
+  calc.SQLProfessores();
+  pl::TnClientDataSet& novo = *calc.Container().FcurFuncContratoProf;
+  ASSERT_EQ(novo.RecordCount(), 2);
+  novo.Last();
+  EXPECT_EQ(MapFuncContratoProf->CodigoProfTipoAula->AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(MapFuncContratoProf->ValorAula->AsFloat(), 50);
+}
+
+TEST_P(CasosProfessor, StatusFilterOfThirteenthSalaryAndTermination) {
+  // One class type per status, each row valid at the end of December.
+  for (int status : {1, 2, 4, 5, 6}) {
+    Sql("INSERT INTO PROFTIPOAULA (CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA, CODIGOEMPRESA) VALUES (:T, 'Aula', 1)",
+        pl::Variant(10 + status));
+    Sql("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+        "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 1, :D, 1, :T, 40)",
+        pl::VarArrayOf({D(2020, 1, 1), 10 + status}));
+    Linha(pl::EncodeDate(2023, 3, 1), D(2023, 12, 31), status, 10 + status);
+  }
+  struct TCaso {
+    int tipo;
+    std::vector<int> status;
+  };
+  for (const TCaso& caso : {TCaso{21, {1, 2, 5, 6}}, TCaso{20, {1, 2, 5, 6}}, TCaso{60, {1, 2, 4, 6}},
+                            TCaso{1, {1, 2, 4, 5, 6}}}) {
+    SCOPED_TRACE(caso.tipo);
+    TmoxOCalculo& calc = Calculo(caso.tipo, pl::EncodeDate(2023, 12, 1), {1});
+    calc.SQLProfessores();
+    std::vector<int> lidas;
+    pl::TnClientDataSet& p = *calc.Container().FcurFuncContratoProf;
+    for (p.First(); !p.Eof(); p.Next()) lidas.push_back(p.FieldByName("CODIGOPROFTIPOAULA")->AsInteger() - 10);
+    EXPECT_EQ(lidas, caso.status);
+  }
+}
+
+TEST_P(CasosProfessor, WriteOffsByStatusAndTheScheduleOfThePeriodsWeeks) {
+  // A manual write-off in December followed by a new row.
+  Linha(pl::EncodeDate(2023, 1, 1), D(2023, 12, 10), 2);
+  Linha(pl::EncodeDate(2023, 12, 11), pl::Variant::Null(), 1);
+  // Schedules: one before the first Monday, one changed mid-period.
+  for (const auto& inicio : {D(2023, 6, 1), D(2023, 12, 13)}) {
+    Sql("INSERT INTO FUNCESCALAPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) VALUES (1, 1, :D)", inicio);
+    Sql("INSERT INTO FUNCESCALAPROFDET (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOPROFTIPOAULA, DIASEMANA, "
+        "QTDEHORADIURNA) VALUES (1, 1, :D, 1, 2, 240)",
+        inicio);
+  }
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2023, 12, 1), {1});
+  calc.SQLProfessores();
+  TCalculoContainer& c = calc.Container();
+  ASSERT_EQ(c.FcurFuncContratoProfBaixaManual->RecordCount(), 1);
+  EXPECT_EQ(MapFuncContratoProfBaixaManual->DataFinal->AsDateTime(), pl::EncodeDate(2023, 12, 10));
+  EXPECT_TRUE(c.FcurFuncProfAltEscala->IsEmpty());
+  pl::TnClientDataSet& esc = *c.FcurFuncEscalaDet;
+  std::vector<pl::TDateTime> inicios;
+  for (esc.First(); !esc.Eof(); esc.Next()) inicios.push_back(esc.FieldByName("DATAINICIAL")->AsDateTime());
+  EXPECT_EQ(inicios, (std::vector<pl::TDateTime>{pl::EncodeDate(2023, 6, 1), pl::EncodeDate(2023, 12, 13)}));
+  // The current row of December 31st.
+  ASSERT_EQ(c.FcurFuncContratoProf->RecordCount(), 1);
+  EXPECT_EQ(MapFuncContratoProf->DataInicial->AsDateTime(), pl::EncodeDate(2023, 12, 11));
+}
+
+TEST_P(CasosProfessor, ReductionLeavesTheHoursNotGivenUp) {
+  Linha(pl::EncodeDate(2023, 1, 1), D(2023, 12, 20), 3);
+  Sql("INSERT INTO RESILICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, DATARESILICAO, DATAPGTO, DIASTRAB) "
+      "VALUES (1, 1, 1, :D, :P, 20)",
+      pl::VarArrayOf({D(2023, 12, 31), D(2024, 1, 5)}));
+  Sql("INSERT INTO RESILICAOITEM (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPROFTIPOAULA, DATAINICIAL, "
+      "QTDEHORADIURNA, QTDEHORANOTURNA) VALUES (1, 1, 1, 1, :D, 8, 0)",
+      D(2023, 1, 1));
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2023, 12, 1), {1});
+  calc.Container().FCalculandoResilicao = true;
+  calc.SQLProfessores();
+  TCalculoContainer& c = calc.Container();
+  ASSERT_EQ(c.FcurFuncContratoProf->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(MapFuncContratoProf->QtdeHoraDiurna->AsFloat(), 12);
+  ASSERT_EQ(c.FcurResilicao->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(c.FcurResilicao->FieldByName("QTDEHORADIURNA")->AsFloat(), 8);
+  EXPECT_EQ(c.FcurResilicao->FieldByName("DIASTRAB")->AsInteger(), 20);
+  ASSERT_EQ(c.FcurFuncProfResilicao->RecordCount(), 1);
+  EXPECT_EQ(MapFuncProfResilicao->DataFinal->AsDateTime(), pl::EncodeDate(2023, 12, 20));
+}
+
+}  // namespace teste

@@ -67,7 +67,6 @@ TEST(ClassesCalculo, CursoresPeloNome) {
 TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
   TCalculoContainer c;
   TmoxOCalculo calculo;
-  TCalculoFolha folha;
   TmoxOProcedBase proced;
   struct Caso {
     const char* membro;
@@ -77,9 +76,9 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
       {"TmoxOPreCalculo.GetTotalHorasDiurnas", [&] { c.FPreCalculo->GetTotalHorasDiurnas(); }},
       {"TmoxOCalculo.LoopFuncionarios", [&] { calculo.LoopFuncionarios(); }},
       {"TmoxOPreCalculo.Calcular", [&] { c.FPreCalculo->Calcular(); }},
-      {"TmoxOCalculo.CarregarCursorCalculo", [&] { calculo.CarregarCursorCalculo(); }},
+      {"TmoxOCalculo.ValidarDados", [&] { calculo.ValidarDados(); }},
       {"TmoxOCalculo.ExecutarEventoCalc", [&] { calculo.Container().FExecutarEvento(5001, 80); }},
-      {"TCalculoFolha.ExecutarCalculo", [&] { folha.ExecutarCalculo(tiNenhum); }},
+      {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
       {"TmoxOProcedBasePack._Executar", [&] { proced.Executar()(5001); }},
       {"TmoxOProcedBasePack._MontarBase", [&] { proced.MontarBase(5001); }},
   };

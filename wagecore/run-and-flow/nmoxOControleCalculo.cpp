@@ -18,6 +18,16 @@ int UsuarioAtual() {
   return con->CodigoUsuario();
 }
 
+// Another transaction changed the row first (Firebird: deadlock, lock or
+// update conflict; PostgreSQL: serialization failure, deadlock, lock not
+// available).
+bool ConflitoDeMarca(const pl::EDatabaseError& e) {
+  const long c = e.Codigo();
+  const std::string& estado = e.SQLState();
+  return c == 335544336 || c == 335544345 || c == 335545096 || estado == "40001" || estado == "40P01" ||
+         estado == "55P03";
+}
+
 // Runs `corpo` in a transaction of its own: committed, or rolled back and
 // raised again.
 template <class F>
@@ -84,11 +94,19 @@ std::vector<int> TnControleCalculo::GravarEmpresas() {
     for (empresas->First(); !empresas->Eof(); empresas->Next()) {
       const int empresa = empresas->Fields(0)->AsInteger();
       // Only an unmarked row changes: a company taken since the reading
-      // gives no row.
-      const std::int64_t linhas = pl::ExecutarSQLDireto(
-          "update cfgempresamox set CodigoUsuarioCalculando = :USUARIO "
-          " where CodigoUsuarioCalculando is null and CodigoEmpresa = :EMPRESA",
-          pl::VarArrayOf({usuario, empresa}));
+      // gives no row, or a conflict with the run that is marking it now.
+      std::int64_t linhas = 0;
+      pl::TSavePoint marca;
+      try {
+        linhas = pl::ExecutarSQLDireto(
+            "update cfgempresamox set CodigoUsuarioCalculando = :USUARIO "
+            " where CodigoUsuarioCalculando is null and CodigoEmpresa = :EMPRESA",
+            pl::VarArrayOf({usuario, empresa}));
+        marca.Liberar();
+      } catch (const pl::EDatabaseError& e) {
+        if (!ConflitoDeMarca(e)) throw;
+        marca.Desfazer();
+      }
       if (linhas > 0) continue;
       const bool jaSabida = std::any_of(FEmpresasBloqueadas.begin(), FEmpresasBloqueadas.end(),
                                         [&](const TnEmpresaCalulo& e) { return e.CodigoEmpresa == empresa; });

@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/nmoxUtilCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
@@ -397,6 +402,80 @@ TEST_P(CasosCalculoFolha, IncidenciaPisAlinhadaComInss) {
   EXPECT_TRUE(AvisoTem("Eventos com incidências de PIS atualizados para mesma incidência de INSS"));
   EXPECT_TRUE(AvisoTem("10 - Salário")) << aviso_.ParaTexto();
   EXPECT_FALSE(AvisoTem("11 - Igual"));
+}
+
+// Two runs, each with its own session (users 7 and 9), read company 1 free
+// at the same moment and then both try to mark it: exactly one calculates,
+// the other finds the company taken and reports the lock.
+TEST_P(CasosCalculoFolha, DuasExecucoesDisputamUmaEmpresa) {
+  TnmoxUtilCalculo::GetInstance();  // the process-wide utility, made before the threads
+  pl::TnDMConexao conA(db_->Config());
+  conA.SetUsuario(7, "Ana");
+  pl::TnDMConexao conB(db_->Config());
+  conB.SetUsuario(9, "Bia");
+  std::mutex m;
+  std::condition_variable cv;
+  int leram = 0;
+  int terminadas = 0;
+  std::vector<std::string> perguntas;
+  auto& d = pl::TnRespostasDialogo::Instancia();
+  d.Limpar();
+  d.Adicionar("O que deseja fazer", "Abortar");
+  d.SetRegistro([&](const pl::TnRegistroDialogo& r) {
+    const std::lock_guard<std::mutex> l(m);
+    perguntas.push_back(r.Texto);
+  });
+  struct Resultado {
+    std::string erro;
+    TCalculoRunnerTeste::Registro reg;
+    pl::TnAviso aviso;
+  } res[2];
+  auto rodar = [&](int i, pl::TnDMConexao* con) {
+    const pl::TConexaoDaThread sessao(con);
+    TCalculoFolhaTeste p;
+    p.Empresas = "1";
+    p.CodigoTipoCalc = tncfAdiantSal;
+    p.Compet = pl::EncodeDate(2024, 3, 1);
+    p.DataInicial = pl::EncodeDate(2024, 3, 1);
+    p.DataFinal = pl::EncodeDate(2024, 3, 31);
+    p.CaptionForm = "Mensal";
+    p.GerenteAviso = &res[i].aviso;
+    p.aposVerificar = [&](int chamada) {
+      if (chamada != 1) return;
+      std::unique_lock<std::mutex> l(m);
+      ++leram;
+      cv.notify_all();
+      cv.wait_for(l, std::chrono::seconds(30), [&] { return leram == 2; });
+    };
+    p.FabricaCalculo = [&, i] {
+      // The winner keeps its mark until the other run has answered.
+      return std::make_unique<TCalculoRunnerTeste>(&res[i].reg, [&] {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::seconds(30), [&] { return terminadas > 0; });
+      });
+    };
+    res[i].erro = Executar(p);
+    const std::lock_guard<std::mutex> l(m);
+    ++terminadas;
+    cv.notify_all();
+  };
+  std::thread a(rodar, 0, &conA);
+  std::thread b(rodar, 1, &conB);
+  a.join();
+  b.join();
+
+  EXPECT_EQ(res[0].reg.calculos + res[1].reg.calculos, 1);
+  const int perdedor = res[0].reg.calculos == 1 ? 1 : 0;
+  const int vencedor = 1 - perdedor;
+  EXPECT_EQ(res[vencedor].erro, "");
+  EXPECT_EQ(res[perdedor].erro, "Erro Cálculo: Cálculo abortado pelo usuário.");
+  EXPECT_EQ(res[vencedor].reg.marcasDuranteCalculo,
+            (std::vector<std::string>{vencedor == 0 ? "1:7" : "1:9"}));
+  ASSERT_EQ(perguntas.size(), 1u);
+  EXPECT_NE(perguntas[0].find(vencedor == 0 ? "Usuário: 7-Ana\r\nEmpresas: [1]" : "Usuário: 9-Bia\r\nEmpresas: [1]"),
+            std::string::npos)
+      << perguntas[0];
+  EXPECT_TRUE(Marcas().empty());
 }
 
 }  // namespace teste

@@ -52,10 +52,7 @@ void TmoxOCalculo::VerificarCalcularAvos13() { NaoDisponivel("TmoxOCalculo.Verif
 void TmoxOCalculo::VerificarDebitoFolha() { NaoDisponivel("TmoxOCalculo.VerificarDebitoFolha"); }
 void TmoxOCalculo::VerificaEventoLancadoNaoCalc() { NaoDisponivel("TmoxOCalculo.VerificaEventoLancadoNaoCalc"); }
 void TmoxOCalculo::ConfirmarCalculoPeloDissidio() { NaoDisponivel("TmoxOCalculo.ConfirmarCalculoPeloDissidio"); }
-bool TmoxOCalculo::CalculaDissidioSemTipo6() { NaoDisponivel("TmoxOCalculo.CalculaDissidioSemTipo6"); }
 bool TmoxOCalculo::EhCalculoDecimoTerceiro() { NaoDisponivel("TmoxOCalculo.EhCalculoDecimoTerceiro"); }
-bool TmoxOCalculo::EhIntegracaoRescisao() { NaoDisponivel("TmoxOCalculo.EhIntegracaoRescisao"); }
-bool TmoxOCalculo::LimitarCalculosPosteriores() { NaoDisponivel("TmoxOCalculo.LimitarCalculosPosteriores"); }
 bool TmoxOCalculo::PodeCalcularContribSindical() { NaoDisponivel("TmoxOCalculo.PodeCalcularContribSindical"); }
 bool TmoxOCalculo::FGTSEhRecolhidoNaGRRF(const std::string& codigoEstrut, TnIntegrando integrando) { NaoDisponivel("TmoxOCalculo.FGTSEhRecolhidoNaGRRF"); }
 

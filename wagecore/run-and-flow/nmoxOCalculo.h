@@ -109,7 +109,6 @@ class TmoxOCalculo {
                                           bool sincronizado, const std::vector<std::string>& erros);
   void AdicionarMensagemTempo(const std::string& texto);
   bool EhDissidio();
-  bool TemIntegracaoRescisaoNoCalculoDissidio();
   bool TemPagamentoIntegralNaRescisao();
   bool ExisteApenasTrocoEEstouro();
   bool TemEventoEnviarParaeSocial();

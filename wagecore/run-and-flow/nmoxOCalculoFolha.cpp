@@ -110,16 +110,17 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
           if (erro) std::rethrow_exception(erro);
         };
         try {
-          calc.Calcular(CodigoPerCalculo, CodigoTipoCalc, Recalcular, Compet, DataInicial, DataFinal, DataPgto,
-                        Empresas, Estabs, Organogramas, Funcs, Sindicatos, TipoDctoCompl, CodigoTipoCalcCompl,
-                        CodigoPerCalcCompl, CompetRescIgualFechMes, TiposContrs, OpcoesFiltroImpostos,
-                        CodigoGrupoProc, PossuiComplAdto, DataPgtoDiret, UtilMemCalc, Simulado,
-                        RescisaoComplementar, PgtoDissidioNaRescisao, TipoRescisao, TipoCorrecaoRecalImp,
-                        AlterarValorExistenteRecalImp, EventosCorrecaoRecalImp, CodigoSindDissidioEmp,
-                        CodigoConvocacao, CodigoTipoCalculoReciboIntermitente, SeqReciboIntermitente,
-                        UtilizaNovaRegraDissidio, PerfilCalculo, CodigoConfig, SeqReciboFerias,
-                        PercentualReciboFerias, ConsiderarHistoricoSalario, TipoRegraTribCompl,
-                        DeixarValidarEmpresaeSocialEPeriodoPosterior, integrando, NaoGravarCalculo);
+          calc.Calcular(CodigoPerCalculo, CodigoTipoCalc, Recalcular, Compet, DataInicial, DataFinal,
+                        DataPgto, Empresas, Estabs, Organogramas, Funcs, Sindicatos, TipoDctoCompl,
+                        CodigoTipoCalcCompl, CodigoPerCalcCompl, CompetRescIgualFechMes, TiposContrs,
+                        OpcoesFiltroImpostos, CodigoGrupoProc, PossuiComplAdto, DataPgtoDiret, UtilMemCalc,
+                        Simulado, RescisaoComplementar, PgtoDissidioNaRescisao, TipoRescisao,
+                        TipoCorrecaoRecalImp, AlterarValorExistenteRecalImp, EventosCorrecaoRecalImp,
+                        CodigoSindDissidioEmp, CodigoConvocacao, CodigoTipoCalculoReciboIntermitente,
+                        SeqReciboIntermitente, UtilizaNovaRegraDissidio, PerfilCalculo, CodigoConfig,
+                        SeqReciboFerias, PercentualReciboFerias, ConsiderarHistoricoSalario,
+                        TipoRegraTribCompl, DeixarValidarEmpresaeSocialEPeriodoPosterior, integrando,
+                        NaoGravarCalculo);
           EventoMediaCalculada = std::move(calc.FEventoMediaCalculada);
           calc.FEventoMediaCalculada.clear();
         } catch (...) {
@@ -152,13 +153,16 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
           }
           GerenteAviso->AddInformacao(concluido);
           if (CodigoTipoCalc == tncfRescisao && pl::nConfig().GetHabilitaFGTSRescisorio()) {
-            const std::string onde = pl::EhHttpExe() ? "no cloud, em Operações > Folha de Pagamento > Configurador "
-                                                       "Unificado > Empresa."
-                                                     : "no desktop, em Configurações > Configurador Inteligente > "
-                                                       "Empresa.";
+            const std::string onde = pl::EhHttpExe()
+                                         ? "no cloud, em Operações > Folha de Pagamento > Configurador "
+                                           "Unificado > Empresa."
+                                         : "no desktop, em Configurações > Configurador Inteligente > "
+                                           "Empresa.";
             GerenteAviso->AddInformacao(
-                "Para solicitar o extrato e a guia do FGTS rescisório no site do FGTS Digital, certifique-se de que "
-                "a opção 'Utiliza guia automatizada FGTS Rescisório' esteja definida como 'Sim'.\r\nVocê pode "
+                "Para solicitar o extrato e a guia do FGTS rescisório no site do FGTS Digital, certifique-se "
+                "de que "
+                "a opção 'Utiliza guia automatizada FGTS Rescisório' esteja definida como 'Sim'.\r\nVocê "
+                "pode "
                 "encontrar esse campo " +
                 onde);
           }
@@ -283,7 +287,8 @@ bool TCalculoFolha::DecidirEmpresasBloqueadas() {
   }
   const std::string bloqueadas = ControleCalculo->EmpresasBloqueadasStr();
   const int resposta =
-      pl::EhHttpExe() ? -1 : PerguntarBloqueio(texto + "\r\n" + bloqueadas + "\r\n\r\n" + "O que deseja fazer?");
+      pl::EhHttpExe() ? -1
+                      : PerguntarBloqueio(texto + "\r\n" + bloqueadas + "\r\n\r\n" + "O que deseja fazer?");
   if (resposta == 0) {
     const int confirma = pl::nMessageDlg(
         "Esta opção poderá causar inconsistência no banco de dados. \r\nPara os cálculos que estão sendo "
@@ -341,27 +346,34 @@ bool TCalculoFolha::EhEmpresaComTributacaoPis(const std::string& empresas) {
 bool TCalculoFolha::EhCalculoTributacaoPis(const std::string& empresas) {
   const bool provisao = FCalculo != nullptr && FCalculo->Container().FCalculandoProvisao;
   if (provisao || EhSimulacaoCalc || SimuladoRescisao) return false;
-  if (CodigoTipoCalc != tncfNormal && CodigoTipoCalc != tncfFerias && CodigoTipoCalc != tncfRescisao) return false;
+  if (CodigoTipoCalc != tncfNormal && CodigoTipoCalc != tncfFerias && CodigoTipoCalc != tncfRescisao)
+    return false;
   return EhEmpresaComTributacaoPis(empresas);
 }
 
 std::string TCalculoFolha::PegarSQLIncidenciaTributacaoPis() {
-  return "SELECT (CODIGOEVENTO || ' - ' || DESCREVENTO) AS EVENTOS  FROM EVENTO  WHERE (INSSMENSALEMP <> PISMENSAL "
+  return "SELECT (CODIGOEVENTO || ' - ' || DESCREVENTO) AS EVENTOS  FROM EVENTO  WHERE (INSSMENSALEMP <> "
+         "PISMENSAL "
          " OR INSS13EMP <> PIS13  OR INSSFERIASEMP <> PISFERIAS)";
 }
 
 std::string TCalculoFolha::UpdateSQLIncidenciaTributacaoPis() {
-  return "UPDATE EVENTO SET  PISMENSAL = INSSMENSALEMP,  PIS13     = INSS13EMP,  PISFERIAS = INSSFERIASEMP  WHERE "
+  return "UPDATE EVENTO SET  PISMENSAL = INSSMENSALEMP,  PIS13     = INSS13EMP,  PISFERIAS = INSSFERIASEMP  "
+         "WHERE "
          "(INSSMENSALEMP <> PISMENSAL      OR INSS13EMP <> PIS13      OR INSSFERIASEMP <> PISFERIAS)";
 }
 
 std::string TCalculoFolha::MontarMsgIncidenciaTributacaoPis() {
   if (pl::EhCalcAutoFolha())
-    return "O(s) evento(s) com incidências de PIS diferentes das incidências de INSS foram atualizados para evitar "
+    return "O(s) evento(s) com incidências de PIS diferentes das incidências de INSS foram atualizados para "
+           "evitar "
            "divergências entre o valor calculado Tovaris X eSocial ";
-  return "O eSocial considera a mesma base para o cálculo do INSS Empresa e do PIS s/ folha de pagamento. \r\n"
-         "Orienta-se aplicar as mesmas incidências para evitar divergências entre o valor calculado Tovaris X "
-         "eSocial. \r\nO(s) evento(s) com incidências de PIS diferentes das incidências de INSS serão atualizados. ";
+  return "O eSocial considera a mesma base para o cálculo do INSS Empresa e do PIS s/ folha de pagamento. "
+         "\r\n"
+         "Orienta-se aplicar as mesmas incidências para evitar divergências entre o valor calculado Tovaris "
+         "X "
+         "eSocial. \r\nO(s) evento(s) com incidências de PIS diferentes das incidências de INSS serão "
+         "atualizados. ";
 }
 
 void TCalculoFolha::ValidarIncidenciaTributacaoPis(const std::string& empresas) {
@@ -373,7 +385,8 @@ void TCalculoFolha::ValidarIncidenciaTributacaoPis(const std::string& empresas) 
   GerenteAviso->AddTituloMensagem("Eventos com incidências de PIS atualizados para mesma incidência de INSS",
                                   pl::ntMsgAviso);
   if (pl::EhCalcAutoFolha()) GerenteAviso->AddAviso(texto);
-  for (ds->First(); !ds->Eof(); ds->Next()) GerenteAviso->AddInformacao(ds->FieldByName("EVENTOS")->AsString());
+  for (ds->First(); !ds->Eof(); ds->Next())
+    GerenteAviso->AddInformacao(ds->FieldByName("EVENTOS")->AsString());
   AtualizarIncidenciaTributacaoPis();
   OrdenarEventosTributacaoPis();
 }
@@ -391,8 +404,8 @@ void TCalculoFolha::OrdenarEventosTributacaoPis() {
 
 bool TCalculoFolha::PodeValidarIncidFGTSINSS() {
   const bool provisao = FCalculo != nullptr && FCalculo->Container().FCalculandoProvisao;
-  return (CodigoTipoCalc == tncfNormal || CodigoTipoCalc == tncfRescisao) && !EhSimulado(Simulado) && !provisao &&
-         !EhSimulacaoCalc && !SimuladoRescisao;
+  return (CodigoTipoCalc == tncfNormal || CodigoTipoCalc == tncfRescisao) && !EhSimulado(Simulado) &&
+         !provisao && !EhSimulacaoCalc && !SimuladoRescisao;
 }
 
 void TCalculoFolha::ValidarInconsistenciasDeIncidencias(TnIntegrando integrando) {
@@ -418,8 +431,8 @@ void TCalculoFolha::ValidarInconsistenciaEventosIncidIRRF() {
 }
 
 void TCalculoFolha::ImprimeMensagemSimulacao() {
-  const std::string filtros = pl::FilterInterval("R.CODIGOEMPRESA", Empresas) +
-                              pl::FilterInterval("R.CodigoFuncContr", Funcs);
+  const std::string filtros =
+      pl::FilterInterval("R.CODIGOEMPRESA", Empresas) + pl::FilterInterval("R.CodigoFuncContr", Funcs);
   const std::string parte =
       " select R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, %d as TIPO, R.CODIGOEVENTO, E.DESCREVENTO "
       " from RESCISAOEVENTO R join EVENTO E on E.CODIGOEVENTO = R.CODIGOEVENTO "
@@ -455,7 +468,8 @@ void TCalculoFolha::ImprimeMensagemSimulacao() {
 std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculo(int codigoEmpresa, int codigoFuncContr,
                                                             int codigoPerCalculo) {
   auto ds = pl::ExecutarSQL(
-      " select CodigoPerCalculo ,DataInicialFolha ,DataFinalFolha ,DataPgto ,DataPgtoDiret ,Compet ,CodigoTipoCalc "
+      " select CodigoPerCalculo ,DataInicialFolha ,DataFinalFolha ,DataPgto ,DataPgtoDiret ,Compet "
+      ",CodigoTipoCalc "
       ",TipoDctoCompl from PeriodoCalculo where CodigoEmpresa = :pCodigoEmpresa and CodigoPerCalculo = "
       ":pCodigoPerCalculo",
       pl::VarArrayOf({codigoEmpresa, codigoPerCalculo}));
@@ -480,7 +494,8 @@ std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculoNormal(int codigoEmpr
                                                                   TnTipoCalculoFolha codigoTipoCalc,
                                                                   pl::TDateTime compet) {
   auto ds = pl::ExecutarSQL(
-      " select CodigoPerCalculo ,DataInicialFolha ,DataFinalFolha ,DataPgto ,DataPgtoDiret from PeriodoCalculo "
+      " select CodigoPerCalculo ,DataInicialFolha ,DataFinalFolha ,DataPgto ,DataPgtoDiret from "
+      "PeriodoCalculo "
       "where CodigoEmpresa = :pCodigoEmpresa and Compet = :pCompet and CodigoTipoCalc = :pCodigoTipoCalc",
       pl::VarArrayOf({codigoEmpresa, pl::Variant::FromDate(compet), static_cast<int>(codigoTipoCalc)}));
   auto r = std::make_unique<TCalculoFolha>();
@@ -509,7 +524,8 @@ pl::TnEtapaCalcAuto TCalculoFolha::PegarEtapaCalc() const {
 }
 
 void TCalculoFolha::AtualizarEtapaCalcAutoProcessandoTodasEmp() {
-  pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigTodasEmp(PegarEtapaCalc(), pl::tsecaProcessando, "");
+  pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigTodasEmp(PegarEtapaCalc(), pl::tsecaProcessando,
+                                                                    "");
 }
 
 void TCalculoFolha::AtualizarEtapaCalcAutoSemRestricoes() {

@@ -26,8 +26,8 @@
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
-#include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
+#include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/calculation-input/nMoxSincronizaVrozIRRF0561.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -204,23 +204,20 @@ void TmoxOCalculo::GravarSeqPeriodoCalculo(const std::string& empresas, int codi
 
 // ---- Calcular -------------------------------------------------------------------
 
-void TmoxOCalculo::Calcular(int CodigoPerCalculo, TnTipoCalculoFolha CodigoTipoCalc, bool Recalcular,
-                            pl::TDateTime Compet, pl::TDateTime DataInicial, pl::TDateTime DataFinal,
-                            pl::TDateTime DataPgto, const std::string& Empresas, const std::string& Estabs,
-                            const std::string& Organogramas, const std::string& Funcs,
-                            const std::string& Sindicatos, int TipoDctoCompl, TnTipoCalculoFolha CodigoTipoCalcCompl,
-                            int CodigoPerCalcCompl, bool CompetRescIgualFechMes, const std::string& TiposContrs,
-                            int OpcoesFiltroImpostos, int /*CodigoGrupoProc*/, bool PossuiComplAdto,
-                            pl::TDateTime DataPgtoDiret, bool UtilMemCalc, TnTipoSimulado Simulado,
-                            std::int16_t RescisaoComplementar, bool PgtoDissidioNaRescisao, int TipoRescisao,
-                            int TipoCorrecaoRecalImp, bool AlterarValorExistenteRecalImp,
-                            const std::string& EventosCorrecaoRecalImp, int CodigoSindDissidioEmp,
-                            int CodigoConvocacao, std::int16_t CodigoTipoCalculoReciboIntermitente,
-                            int SeqReciboIntermitente, bool UtilizaNovaRegraDissidio,
-                            TnMoxPerfilCalculo PerfilCalculo, int CodigoConfig, int SeqReciboFerias,
-                            double PercentualReciboFerias, std::int16_t ConsiderarHistoricoSalario,
-                            std::int16_t TipoRegraTribCompl, bool /*DeixarValidarEmpresaeSocialEPeriodoPosterior*/,
-                            TnIntegrando Integrando, bool NaoGravarCalculo) {
+void TmoxOCalculo::Calcular(
+    int CodigoPerCalculo, TnTipoCalculoFolha CodigoTipoCalc, bool Recalcular, pl::TDateTime Compet,
+    pl::TDateTime DataInicial, pl::TDateTime DataFinal, pl::TDateTime DataPgto, const std::string& Empresas,
+    const std::string& Estabs, const std::string& Organogramas, const std::string& Funcs,
+    const std::string& Sindicatos, int TipoDctoCompl, TnTipoCalculoFolha CodigoTipoCalcCompl,
+    int CodigoPerCalcCompl, bool CompetRescIgualFechMes, const std::string& TiposContrs,
+    int OpcoesFiltroImpostos, int /*CodigoGrupoProc*/, bool PossuiComplAdto, pl::TDateTime DataPgtoDiret,
+    bool UtilMemCalc, TnTipoSimulado Simulado, std::int16_t RescisaoComplementar, bool PgtoDissidioNaRescisao,
+    int TipoRescisao, int TipoCorrecaoRecalImp, bool AlterarValorExistenteRecalImp,
+    const std::string& EventosCorrecaoRecalImp, int CodigoSindDissidioEmp, int CodigoConvocacao,
+    std::int16_t CodigoTipoCalculoReciboIntermitente, int SeqReciboIntermitente,
+    bool UtilizaNovaRegraDissidio, TnMoxPerfilCalculo PerfilCalculo, int CodigoConfig, int SeqReciboFerias,
+    double PercentualReciboFerias, std::int16_t ConsiderarHistoricoSalario, std::int16_t TipoRegraTribCompl,
+    bool /*DeixarValidarEmpresaeSocialEPeriodoPosterior*/, TnIntegrando Integrando, bool NaoGravarCalculo) {
   // Substituto: the desktop's exit control has no counterpart here; a run
   // is not left half-way by closing the program.
   TCalculoContainer& c = *FContainer;
@@ -229,7 +226,8 @@ void TmoxOCalculo::Calcular(int CodigoPerCalculo, TnTipoCalculoFolha CodigoTipoC
     if (const pl::TnDMConexao* con = pl::nDMConexao();
         con != nullptr && con->TempoForceCommitStartTransactionLimite < 30000 && c.FGerenteAviso != nullptr)
       c.FGerenteAviso->AddAviso(
-          "O cálculo da folha pode estar com perda de performance devido ao tempo de ForceCommit muito baixo : " +
+          "O cálculo da folha pode estar com perda de performance devido ao tempo de ForceCommit muito baixo "
+          ": " +
           std::to_string(con->TempoForceCommitStartTransactionLimite));
   }
   FHoraComeco = pl::Now();
@@ -244,8 +242,8 @@ void TmoxOCalculo::Calcular(int CodigoPerCalculo, TnTipoCalculoFolha CodigoTipoC
   FProgresso->MostrarMultiplo();
   std::string caption = "Calculando " + FCaptionForm;
   if (CodigoPerCalculo > 0)
-    caption += " - Período: " + std::to_string(CodigoPerCalculo) + "   Compet: " +
-               pl::FormatDateTime("mm/yyyy  ", Compet);
+    caption += " - Período: " + std::to_string(CodigoPerCalculo) +
+               "   Compet: " + pl::FormatDateTime("mm/yyyy  ", Compet);
   FProgresso->ConfigurarProgressoTotal(7, caption);
   if (FAbortarCalculo) return;
 
@@ -300,7 +298,8 @@ void TmoxOCalculo::Calcular(int CodigoPerCalculo, TnTipoCalculoFolha CodigoTipoC
   c.FCompetRescIgualFechMes = CompetRescIgualFechMes;
   c.FPossuiComplAdto = PossuiComplAdto;
   c.FPgtoDissidioNaRescisao = PgtoDissidioNaRescisao;
-  c.FTipoCorrecaoRecalImp = static_cast<TnTipoCorrecaoRecalImp>(static_cast<std::uint8_t>(TipoCorrecaoRecalImp));
+  c.FTipoCorrecaoRecalImp =
+      static_cast<TnTipoCorrecaoRecalImp>(static_cast<std::uint8_t>(TipoCorrecaoRecalImp));
   c.FAlterarValorExistenteRecalImp = AlterarValorExistenteRecalImp;
   c.FEventosCorrecaoRecalImp = EventosCorrecaoRecalImp;
   c.FCodigoSindDissidioEmp = CodigoSindDissidioEmp;
@@ -391,7 +390,8 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     AdicionarMensagemTempo(FResumoTempoCursores);
     if (!FResumoTempo.empty()) FMensagemTempo += "\r\n" + FResumoTempo;
     RecalculoReciboFeriasVencidos();
-    if (Integrando != tiSimulado && (c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl))
+    if (Integrando != tiSimulado &&
+        (c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl))
       GerarGRRFAutomaticamente();
     FMensagemTempo += "\r\nTotal Tempo Cálculo: " + Decorrido(FHoraComeco);
     LiberarProvisao();
@@ -463,9 +463,7 @@ bool TmoxOCalculo::CarregarCursorCalculo() {
   return resultado;
 }
 
-void TmoxOCalculo::CarregarCursoresTabelas() {
-  CarregarTabelasCalculo(FContainer.get(), FIDCalculo, this);
-}
+void TmoxOCalculo::CarregarCursoresTabelas() { CarregarTabelasCalculo(FContainer.get(), FIDCalculo, this); }
 
 // ---- After the employees -------------------------------------------------------------
 
@@ -474,10 +472,11 @@ void TmoxOCalculo::ExecutarCalculoPatronaleSocial() {
   if (c.FCodigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc || c.FCodigoSindDissidioEmp != 0) return;
   // Substituto: the companies that use it are those whose payroll
   // configuration names the competence from which they opted for it.
-  auto ds = pl::ExecutarSQL("select CodigoEmpresa from CfgEmpresaMox where COMPETOPCAOCALCPATRONAL is not null "
-                            " and COMPETOPCAOCALCPATRONAL <= :COMPET " +
-                                pl::FilterInterval("CodigoEmpresa", c.FEmpresas) + " order by CodigoEmpresa",
-                            pl::Variant::FromDate(c.FCompet));
+  auto ds = pl::ExecutarSQL(
+      "select CodigoEmpresa from CfgEmpresaMox where COMPETOPCAOCALCPATRONAL is not null "
+      " and COMPETOPCAOCALCPATRONAL <= :COMPET " +
+          pl::FilterInterval("CodigoEmpresa", c.FEmpresas) + " order by CodigoEmpresa",
+      pl::Variant::FromDate(c.FCompet));
   if (ds->IsEmpty()) return;
   if (!pl::ClasseRegistrada("TnMoxDPCalculoPatronaleSocial")) {
     if (c.FGerenteAviso != nullptr) {
@@ -498,11 +497,11 @@ void TmoxOCalculo::SincronizarVrozIRRF0561() {
   FProgresso->IncProgressoParcial(1);
   if (FContainer->FGerenteAviso != nullptr)
     FContainer->FGerenteAviso->AddTituloMensagem("Sincronização Tovaris Vroz...", pl::ntMsgConfirmacao);
-  FSincronizaVrozIRRF0561->Sincronizar([this](int empresa, int estab, const std::string& /*resposta*/,
-                                              const std::string& mensagem, bool sincronizado,
-                                              const std::vector<std::string>& erros, pl::TDateTime /*compet*/) {
-    TratarRetornoSincronizacaoIRRF0561(empresa, estab, mensagem, sincronizado, erros);
-  });
+  FSincronizaVrozIRRF0561->Sincronizar(
+      [this](int empresa, int estab, const std::string& /*resposta*/, const std::string& mensagem,
+             bool sincronizado, const std::vector<std::string>& erros, pl::TDateTime /*compet*/) {
+        TratarRetornoSincronizacaoIRRF0561(empresa, estab, mensagem, sincronizado, erros);
+      });
   FProgresso->IncProgressoParcial(0);
 }
 
@@ -531,8 +530,8 @@ void TmoxOCalculo::AtualizarTempo(const std::string& texto) {
   FResumoTempo = adicional;
   const pl::TnClientDataSet* func = FContainer->FcurFuncionario.get();
   if (func != nullptr && func->RecNo() > 0) {
-    adicional += " - Total Funcionários: " + std::to_string(func->RecNo()) + "/" +
-                 std::to_string(func->RecordCount());
+    adicional +=
+        " - Total Funcionários: " + std::to_string(func->RecNo()) + "/" + std::to_string(func->RecordCount());
     FResumoTempo += " - Total Funcionários: " + std::to_string(func->RecNo());
   }
   FProgresso->SetTextoParcial(adicional);
@@ -574,7 +573,9 @@ int TmoxOCalculo::PegarEmpresa() {
 
 void TmoxOCalculo::ValidarEventos() { NaoDisponivel("TmoxOCalculo.ValidarEventos"); }
 void TmoxOCalculo::ExecutarDLLVirtual() { NaoDisponivel("TmoxOCalculo.ExecutarDLLVirtual"); }
-void TmoxOCalculo::CadastrarFuncionarioParaCalc() { NaoDisponivel("TmoxOCalculo.CadastrarFuncionarioParaCalc"); }
+void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
+  NaoDisponivel("TmoxOCalculo.CadastrarFuncionarioParaCalc");
+}
 void TmoxOCalculo::CadastrarFuncionarioParaCalcProvisaoFeriasEmDias() {
   NaoDisponivel("TmoxOCalculo.CadastrarFuncionarioParaCalcProvisaoFeriasEmDias");
 }
@@ -588,8 +589,12 @@ void TmoxOCalculo::LimparListasBaseCalculoMultiVinculado(bool) {
 void TmoxOCalculo::NotificarCalculoTerceiroMultiploViculo() {
   NaoDisponivel("TmoxOCalculo.NotificarCalculoTerceiroMultiploViculo");
 }
-void TmoxOCalculo::ValidarSeEmpresaEhDesonerada() { NaoDisponivel("TmoxOCalculo.ValidarSeEmpresaEhDesonerada"); }
-void TmoxOCalculo::ReCalcularMultiplosVinculos() { NaoDisponivel("TmoxOCalculo.ReCalcularMultiplosVinculos"); }
+void TmoxOCalculo::ValidarSeEmpresaEhDesonerada() {
+  NaoDisponivel("TmoxOCalculo.ValidarSeEmpresaEhDesonerada");
+}
+void TmoxOCalculo::ReCalcularMultiplosVinculos() {
+  NaoDisponivel("TmoxOCalculo.ReCalcularMultiplosVinculos");
+}
 void TmoxOCalculo::GerarGRRFAutomaticamente() { NaoDisponivel("TmoxOCalculo.GerarGRRFAutomaticamente"); }
 void TmoxOCalculo::CadastrarEventoEmpresa() { NaoDisponivel("TmoxOCalculo.CadastrarEventoEmpresa"); }
 void TmoxOCalculo::GravarFeriasEvDctoRecalculoImposto() {

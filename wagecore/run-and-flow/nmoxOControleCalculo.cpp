@@ -1,7 +1,6 @@
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Exceptions.h"
@@ -54,10 +53,11 @@ void TnControleCalculo::SetEmpresas(const std::string& empresas) {
 
 void TnControleCalculo::VerificarEmpresas() {
   // A mark whose user has no register row is a mark all the same.
-  auto ds = pl::ExecutarSQL(" Select C.CodigoEmpresa       , c.CodigoUsuarioCalculando       , u.NomeUsuario "
-                            " from CfgEmpresaMox C  left join usuario u on u.CodigoUsuario = c.CodigoUsuarioCalculando "
-                            " where not C.CodigoUsuarioCalculando is null " +
-                            pl::FilterInterval("C.CodigoEmpresa", FEmpresas) + " Order By 2, 1");
+  auto ds = pl::ExecutarSQL(
+      " Select C.CodigoEmpresa       , c.CodigoUsuarioCalculando       , u.NomeUsuario "
+      " from CfgEmpresaMox C  left join usuario u on u.CodigoUsuario = c.CodigoUsuarioCalculando "
+      " where not C.CodigoUsuarioCalculando is null " +
+      pl::FilterInterval("C.CodigoEmpresa", FEmpresas) + " Order By 2, 1");
   FEmpresasBloqueadas.clear();
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnEmpresaCalulo e;
@@ -119,8 +119,9 @@ std::vector<int> TnControleCalculo::GravarEmpresas() {
 
 void TnControleCalculo::LiberarEmpresas() {
   const int usuario = UsuarioAtual();
-  std::string sql = "update cfgempresamox set CodigoUsuarioCalculando = null  where CodigoUsuarioCalculando = :USUARIO " +
-                    pl::FilterInterval("CodigoEmpresa", FEmpresas);
+  std::string sql =
+      "update cfgempresamox set CodigoUsuarioCalculando = null  where CodigoUsuarioCalculando = :USUARIO " +
+      pl::FilterInterval("CodigoEmpresa", FEmpresas);
   if (!FEmpresasTomadas.empty()) {
     std::vector<std::int64_t> tomadas(FEmpresasTomadas.begin(), FEmpresasTomadas.end());
     sql += " and not (1 = 1 " + pl::FilterInterval("CodigoEmpresa", pl::MontarInclusao(tomadas)) + ")";
@@ -133,7 +134,8 @@ std::string TnControleCalculo::ToJson() const {
   j["Empresas"] = FEmpresas;
   j["EmpresasBloqueadas"] = nlohmann::json::array();
   for (const TnEmpresaCalulo& e : FEmpresasBloqueadas)
-    j["EmpresasBloqueadas"].push_back(
-        {{"CodigoEmpresa", e.CodigoEmpresa}, {"CodigoUsuario", e.CodigoUsuario}, {"NomeUsuario", e.NomeUsuario}});
+    j["EmpresasBloqueadas"].push_back({{"CodigoEmpresa", e.CodigoEmpresa},
+                                       {"CodigoUsuario", e.CodigoUsuario},
+                                       {"NomeUsuario", e.NomeUsuario}});
   return j.dump();
 }

@@ -3,17 +3,16 @@
 // run unchanged on Firebird and on PostgreSQL. The calculation object is a
 // test subclass whose database steps stand for the real ones.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
-#include <filesystem>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Config.h"
@@ -48,15 +47,17 @@ class TCalculoRunnerTeste : public TmoxOCalculo {
   void ValidarEventos() override {}
   void ExecutarDLLVirtual() override {}
   void CadastrarFuncionarioParaCalc() override {
-    pl::ExecutarSQLDireto("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (:I, 1, 1)",
-                          pl::Variant(IdCalculo()));
+    pl::ExecutarSQLDireto(
+        "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (:I, 1, 1)",
+        pl::Variant(IdCalculo()));
   }
   void CalcularFolha(TnIntegrando, TnTipoCalculoFolha) override {
     ++r_->calculos;
     r_->idCalculo = IdCalculo();
     r_->tipoContainer = Container().FCodigoTipoCalc;
     auto ds = pl::ExecutarSQL(
-        "select CODIGOEMPRESA, CODIGOUSUARIOCALCULANDO from CFGEMPRESAMOX where CODIGOUSUARIOCALCULANDO is not null "
+        "select CODIGOEMPRESA, CODIGOUSUARIOCALCULANDO from CFGEMPRESAMOX where CODIGOUSUARIOCALCULANDO is "
+        "not null "
         "order by CODIGOEMPRESA");
     for (ds->First(); !ds->Eof(); ds->Next())
       r_->marcasDuranteCalculo.push_back(ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString());
@@ -97,7 +98,8 @@ class CasosCalculoFolha : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::ExecutarSQLDireto("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (7, 'Ana')");
     pl::ExecutarSQLDireto("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (9, 'Bia')");
     for (int e : {1, 2, 5}) {
-      pl::ExecutarSQLDireto("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (:E, 'E')", pl::Variant(e));
+      pl::ExecutarSQLDireto("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (:E, 'E')",
+                            pl::Variant(e));
       pl::ExecutarSQLDireto("insert into CFGEMPRESAMOX (CODIGOEMPRESA) values (:E)", pl::Variant(e));
     }
   }
@@ -130,9 +132,11 @@ class CasosCalculoFolha : public ::testing::TestWithParam<pl::TTipoCon> {
   static std::vector<std::string> Marcas() {
     std::vector<std::string> r;
     auto ds = pl::ExecutarSQL(
-        "select CODIGOEMPRESA, CODIGOUSUARIOCALCULANDO from CFGEMPRESAMOX where CODIGOUSUARIOCALCULANDO is not null "
+        "select CODIGOEMPRESA, CODIGOUSUARIOCALCULANDO from CFGEMPRESAMOX where CODIGOUSUARIOCALCULANDO is "
+        "not null "
         "order by CODIGOEMPRESA");
-    for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString());
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString());
     return r;
   }
   static int LinhasClcFolha() {
@@ -162,7 +166,9 @@ class CasosCalculoFolha : public ::testing::TestWithParam<pl::TTipoCon> {
     }
     return {};
   }
-  bool AvisoTem(const std::string& texto) const { return aviso_.ParaTexto().find(texto) != std::string::npos; }
+  bool AvisoTem(const std::string& texto) const {
+    return aviso_.ParaTexto().find(texto) != std::string::npos;
+  }
 
   std::unique_ptr<pl::TBancoTeste> db_;
   std::string pasta_;
@@ -180,7 +186,8 @@ TEST_P(CasosCalculoFolha, BloqueioListaPorUsuarioELiberaSoOsProprios) {
   Marcar(5, 9);
   TnControleCalculo controle("1..5");
   ASSERT_TRUE(controle.TemEmpresasBloqueadas());
-  EXPECT_EQ(controle.EmpresasBloqueadasStr(), "Usuário: 7-Ana\r\nEmpresas: [1, 2]\r\nUsuário: 9-Bia\r\nEmpresas: [5]");
+  EXPECT_EQ(controle.EmpresasBloqueadasStr(),
+            "Usuário: 7-Ana\r\nEmpresas: [1, 2]\r\nUsuário: 9-Bia\r\nEmpresas: [5]");
   controle.LiberarEmpresas();
   EXPECT_EQ(Marcas(), (std::vector<std::string>{"5:9"}));
 
@@ -229,8 +236,10 @@ TEST_P(CasosCalculoFolha, MarcasELimpezaDeRealESimulado) {
 // The clean-up deletes only the run's rows; a failure is reported in the
 // system's words.
 TEST_P(CasosCalculoFolha, LimpezaDoClcFolhaPorIdDoCalculo) {
-  pl::ExecutarSQLDireto("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (900001, 1, 1)");
-  pl::ExecutarSQLDireto("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (900002, 1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (900001, 1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (900002, 1, 1)");
   TCalculoFolha p;
   p.LimparTabelaCalculoFolha(900001);
   EXPECT_EQ(LinhasClcFolha(), 1);
@@ -256,7 +265,12 @@ TEST_P(CasosCalculoFolha, RespostasAoBloqueio) {
     const char* erro;  // "" when the run goes on
     int calculos;
   } casos[] = {
-      {"abortar", {{"O que deseja fazer", "Abortar"}}, 0, false, "Erro Cálculo: Cálculo abortado pelo usuário.", 0},
+      {"abortar",
+       {{"O que deseja fazer", "Abortar"}},
+       0,
+       false,
+       "Erro Cálculo: Cálculo abortado pelo usuário.",
+       0},
       {"forçar", {{"O que deseja fazer", "Forçar Geração"}, {"Tem certeza", "Sim"}}, 0, false, "", 1},
       {"forçar e desistir",
        {{"O que deseja fazer", "Forçar Geração"}, {"Tem certeza", "Não"}},
@@ -268,7 +282,8 @@ TEST_P(CasosCalculoFolha, RespostasAoBloqueio) {
        {},
        0,
        false,
-       "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia Empresas: [2] "
+       "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia Empresas: "
+       "[2] "
        ".Cálculo abortado.",
        0},
       {"recálculo de impostos", {}, 0, true, "", 1},
@@ -278,7 +293,8 @@ TEST_P(CasosCalculoFolha, RespostasAoBloqueio) {
     SCOPED_TRACE(c.nome);
     pl::ExecutarSQLDireto("update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = null");
     Marcar(2, 9);
-    pl::ExecutarSQLDireto("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (800000, 2, 1)");
+    pl::ExecutarSQLDireto(
+        "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (800000, 2, 1)");
     Respostas(c.respostas);
     aviso_.LimparTodosOsAvisos();
     aviso_.FTemErros = false;
@@ -314,7 +330,8 @@ TEST_P(CasosCalculoFolha, NovaTentativaAposOutroUsuarioTerminar) {
   pl::TnRespostasDialogo::Instancia().SetRegistro([this](const pl::TnRegistroDialogo& r) {
     dialogos_.push_back(r);
     if (r.Texto.find("O que deseja fazer") != std::string::npos)
-      pl::ExecutarSQLDireto("update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = null where CODIGOEMPRESA = 2");
+      pl::ExecutarSQLDireto(
+          "update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = null where CODIGOEMPRESA = 2");
   });
   EXPECT_EQ(Executar(*p), "");
   EXPECT_EQ(reg_.calculos, 1);
@@ -329,7 +346,8 @@ TEST_P(CasosCalculoFolha, PipelineForcaAGeracao) {
   auto p = Pedido();
   EXPECT_EQ(Executar(*p), "");
   EXPECT_EQ(reg_.calculos, 1);
-  EXPECT_TRUE(AvisoTem("O cálculo já estava sendo efetuado por outro usuário. Foi forçada a geração automaticamente."));
+  EXPECT_TRUE(AvisoTem(
+      "O cálculo já estava sendo efetuado por outro usuário. Foi forçada a geração automaticamente."));
   EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:9"}));
 }
 
@@ -381,16 +399,20 @@ TEST_P(CasosCalculoFolha, IncidenciaPisAlinhadaComInss) {
   pl::ExecutarSQLDireto("update CFGEMPRESAMOX set PERCPIS = 1 where CODIGOEMPRESA = 1");
   pl::ExecutarSQLDireto("insert into OPCAOSISTEMA (ORDEMEVENTO) values (1)");
   pl::ExecutarSQLDireto(
-      "insert into EVENTO (CODIGOEVENTO, DESCREVENTO, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, PISMENSAL, PIS13, "
+      "insert into EVENTO (CODIGOEVENTO, DESCREVENTO, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, PISMENSAL, "
+      "PIS13, "
       "PISFERIAS) values (10, 'Salário', 1, 1, 1, 0, 1, 1)");
   pl::ExecutarSQLDireto(
-      "insert into EVENTO (CODIGOEVENTO, DESCREVENTO, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, PISMENSAL, PIS13, "
+      "insert into EVENTO (CODIGOEVENTO, DESCREVENTO, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, PISMENSAL, "
+      "PIS13, "
       "PISFERIAS) values (11, 'Igual', 1, 0, 1, 1, 0, 1)");
   auto simulado = Pedido("1");
   simulado->CodigoTipoCalc = tncfNormal;
   simulado->Simulado = tsCalXml;
   EXPECT_EQ(Executar(*simulado), "");
-  auto pis = [] { return pl::ExecutarSQL("select PISMENSAL from EVENTO where CODIGOEVENTO = 10")->Fields(0)->AsInteger(); };
+  auto pis = [] {
+    return pl::ExecutarSQL("select PISMENSAL from EVENTO where CODIGOEVENTO = 10")->Fields(0)->AsInteger();
+  };
   EXPECT_EQ(pis(), 0);
 
   auto p = Pedido("1");
@@ -472,7 +494,8 @@ TEST_P(CasosCalculoFolha, DuasExecucoesDisputamUmaEmpresa) {
   EXPECT_EQ(res[vencedor].reg.marcasDuranteCalculo,
             (std::vector<std::string>{vencedor == 0 ? "1:7" : "1:9"}));
   ASSERT_EQ(perguntas.size(), 1u);
-  EXPECT_NE(perguntas[0].find(vencedor == 0 ? "Usuário: 7-Ana\r\nEmpresas: [1]" : "Usuário: 9-Bia\r\nEmpresas: [1]"),
+  EXPECT_NE(perguntas[0].find(vencedor == 0 ? "Usuário: 7-Ana\r\nEmpresas: [1]"
+                                            : "Usuário: 9-Bia\r\nEmpresas: [1]"),
             std::string::npos)
       << perguntas[0];
   EXPECT_TRUE(Marcas().empty());

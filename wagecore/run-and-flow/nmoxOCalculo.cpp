@@ -11,7 +11,6 @@
 TDadoProced::TDadoProced(std::string nome) : Nome(std::move(nome)) {}
 TDadoProced::~TDadoProced() = default;
 
-bool TmoxOCalculo::ExecutarSQLVerificandoConfiguracaoEmpresa() { NaoDisponivel("TmoxOCalculo.ExecutarSQLVerificandoConfiguracaoEmpresa"); }
 void TmoxOCalculo::IniciarCursores() { NaoDisponivel("TmoxOCalculo.IniciarCursores"); }
 void TmoxOCalculo::CarregarSQLAposLimparCalculo() { NaoDisponivel("TmoxOCalculo.CarregarSQLAposLimparCalculo"); }
 void TmoxOCalculo::carregarSQLProfessor() { NaoDisponivel("TmoxOCalculo.carregarSQLProfessor"); }

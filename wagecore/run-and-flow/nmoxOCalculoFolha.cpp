@@ -80,6 +80,7 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
         FGerenteAvisoInterno = true;
       }
       c.FGerenteAviso = GerenteAviso;
+      calc.AvisarFalhasProcedsPersonalizados();
 
       calc.FPeriodoInicial = PeriodoInicial;
       c.FSimulaFormula = SimulaFormula;

@@ -569,6 +569,33 @@ int TmoxOCalculo::PegarEmpresa() {
   return FContainer->FCodigoEmpresa;
 }
 
+bool TmoxOCalculo::ExecutarSQLVerificandoConfiguracaoEmpresa() {
+  TCalculoContainer& c = *FContainer;
+  pl::TnClientDataSet* cfg = c.FcurCfgEmpresaMox.get();
+  if (cfg == nullptr || !cfg->Locate("CODIGOEMPRESA", pl::Variant(c.FCodigoEmpresa)))
+    throw pl::Exception("Empresa sem configuração");
+  // A cursor loaded for one company serves every later company of the run.
+  c.FUtilRateio = c.EmpresaUtilizaRateio();
+  if (!c.FcurFuncRateio && c.FUtilRateio) {
+    SQLFuncOutraEmp();
+    SQLFuncRateio();
+    ClonaCurFuncRateio();
+    SQLFuncExcecao();
+  }
+  const int valeTransp = cfg->FieldByName("UTILVALETRANSP")->AsInteger();
+  if (!c.FcurValeTransp && (valeTransp == 2 || valeTransp == 3)) SQLValeTransp();
+  const int refeicao = cfg->FieldByName("UTILREFEICAO")->AsInteger();
+  if (!c.FcurRefeicao && (refeicao == 2 || refeicao == 4)) {
+    SQLFuncEscalaValeRefeicao();
+    SQLRefeicao();
+    SQLRefeicaoQtde();
+  }
+  if (!c.FcurBeneficio && cfg->FieldByName("UTILBENEFICIO")->AsInteger() > 1) SQLBeneficio();
+  c.FEmpresaTemProcessos = c.FcurEventoProcesso != nullptr &&
+                           c.FcurEventoProcesso->Locate("CODIGOEMPRESA", pl::Variant(c.FCodigoEmpresa));
+  return c.FEmpresaTemProcessos;
+}
+
 // ---- Steps built in their own units ------------------------------------------------------
 
 void TmoxOCalculo::ValidarEventos() { NaoDisponivel("TmoxOCalculo.ValidarEventos"); }

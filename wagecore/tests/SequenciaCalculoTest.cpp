@@ -640,4 +640,29 @@ TEST_F(SequenciaCalculo, IndicadorDeMultiploVinculo) {
   EXPECT_EQ(indmv(), 2);
 }
 
+// Company-dependent cursors load once, for the first company that needs
+// them; a company without configuration stops the employee.
+TEST_F(SequenciaCalculo, CursoresPorConfiguracaoDaEmpresa) {
+  pl::ExecutarSQLDireto("insert into CFGEMPRESAMOX (CODIGOEMPRESA, UTILVALETRANSP) values (1, 0)");
+  pl::ExecutarSQLDireto("insert into CFGEMPRESAMOX (CODIGOEMPRESA, UTILVALETRANSP) values (2, 3)");
+  pl::ExecutarSQLDireto("insert into CFGEMPRESAMOX (CODIGOEMPRESA, UTILVALETRANSP) values (3, 2)");
+  TmoxOCalculo c;
+  TCalculoContainer& k = c.Container();
+  k.FCompet = pl::EncodeDate(2024, 3, 1);
+  k.FcurCfgEmpresaMox = pl::ExecutarSQL("select * from CFGEMPRESAMOX order by CODIGOEMPRESA");
+  k.FExecutandoCalculo = true;
+  k.FCodigoEmpresa = 1;
+  EXPECT_FALSE(c.ExecutarSQLVerificandoConfiguracaoEmpresa());
+  EXPECT_EQ(k.FcurValeTransp, nullptr);
+  k.FCodigoEmpresa = 2;
+  c.ExecutarSQLVerificandoConfiguracaoEmpresa();
+  ASSERT_NE(k.FcurValeTransp, nullptr);
+  const pl::TnClientDataSet* carregado = k.FcurValeTransp.get();
+  k.FCodigoEmpresa = 3;
+  c.ExecutarSQLVerificandoConfiguracaoEmpresa();
+  EXPECT_EQ(k.FcurValeTransp.get(), carregado);
+  k.FCodigoEmpresa = 9;
+  EXPECT_EQ(MensagemDe([&] { c.ExecutarSQLVerificandoConfiguracaoEmpresa(); }), "Empresa sem configuração");
+}
+
 }  // namespace

@@ -426,6 +426,26 @@ TEST_P(CasosCalculoFolha, IncidenciaPisAlinhadaComInss) {
   EXPECT_FALSE(AvisoTem("11 - Igual"));
 }
 
+// A failing calculation still releases the marks and clears its CLCFOLHA
+// rows; the caller gets the message with its prefix, or, in the automated
+// pipeline, an error in the notice tree.
+TEST_P(CasosCalculoFolha, FalhaDoCalculoLiberaELimpa) {
+  aoCalcular_ = [] { throw pl::Exception("falhou"); };
+  auto p = Pedido();
+  EXPECT_EQ(Executar(*p), "Erro Cálculo: falhou");
+  EXPECT_EQ(reg_.calculos, 1);
+  EXPECT_TRUE(Marcas().empty());
+  EXPECT_EQ(LinhasClcFolha(), 0);
+
+  pl::SetEhCalcAutoFolha(true);
+  auto a = Pedido();
+  EXPECT_EQ(Executar(*a), "");
+  EXPECT_TRUE(AvisoTem("Erro Cálculo: falhou"));
+  EXPECT_TRUE(aviso_.FTemErros);
+  EXPECT_TRUE(Marcas().empty());
+  EXPECT_EQ(LinhasClcFolha(), 0);
+}
+
 // Two runs, each with its own session (users 7 and 9), read company 1 free
 // at the same moment and then both try to mark it: exactly one calculates,
 // the other finds the company taken and reports the lock.

@@ -665,4 +665,29 @@ TEST_F(SequenciaCalculo, CursoresPorConfiguracaoDaEmpresa) {
   EXPECT_EQ(MensagemDe([&] { c.ExecutarSQLVerificandoConfiguracaoEmpresa(); }), "Empresa sem configuração");
 }
 
+// Answers of the IRRF synchronisation: a confirmation per item sent, the
+// message and each error as inconsistencies per item refused.
+TEST_F(SequenciaCalculo, RetornoDaSincronizacaoIRRF) {
+  TmoxOCalculo c;
+  pl::TnAviso aviso;
+  c.Container().FGerenteAviso = &aviso;
+  c.SincronizarVrozIRRF0561();  // nothing queued: nothing happens
+  EXPECT_TRUE(aviso.IsEmpty());
+  c.TratarRetornoSincronizacaoIRRF0561(1, 2, "Enviado", true, {});
+  c.TratarRetornoSincronizacaoIRRF0561(1, 3, "Recusado", false, {"CNPJ inválido", "Competência fechada"});
+  ASSERT_EQ(aviso.Grupos().size(), 1u);
+  const auto& itens = aviso.Grupos()[0].Itens;
+  ASSERT_EQ(itens.size(), 4u);
+  EXPECT_EQ(itens[0].Tipo, pl::ntMsgConfirmacao);
+  EXPECT_EQ(itens[0].Texto, "Enviado");
+  EXPECT_EQ(itens[0].Estab, 2);
+  EXPECT_EQ(itens[1].Tipo, pl::ntMsgIncosistencia);
+  EXPECT_EQ(itens[1].Texto, "Recusado:");
+  EXPECT_EQ(itens[2].Texto, "CNPJ inválido");
+  EXPECT_EQ(itens[3].Texto, "Competência fechada");
+  EXPECT_EQ(itens[3].Empresa, 1);
+  EXPECT_EQ(itens[3].Estab, 3);
+  c.Container().FGerenteAviso = nullptr;
+}
+
 }  // namespace

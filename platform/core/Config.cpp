@@ -98,4 +98,6 @@ void TnConfig::Recarregar() {
   s.ini.reset();
 }
 
+std::string PastaPrograma() { return ProgramDir(); }
+
 }  // namespace pl

@@ -49,4 +49,7 @@ class TnConfig {
 // The process-wide configuration object.
 TnConfig& nConfig();
 
+// Folder of the running program's file.
+std::string PastaPrograma();
+
 }  // namespace pl

@@ -38,6 +38,9 @@ std::unique_ptr<TnDMConexao>& Global() {
   return g;
 }
 
+// A connection that stands in for the process's one in this thread.
+thread_local TnDMConexao* g_conexaoDaThread = nullptr;
+
 }  // namespace
 
 // --- settings ----------------------------------------------------------------------
@@ -330,7 +333,13 @@ void TnDMConexao::LimparCacheSQL() {
 
 // --- process-wide connection ---------------------------------------------------------
 
-TnDMConexao* nDMConexao() noexcept { return Global().get(); }
+TnDMConexao* nDMConexao() noexcept {
+  if (g_conexaoDaThread != nullptr) return g_conexaoDaThread;
+  return Global().get();
+}
+
+TConexaoDaThread::TConexaoDaThread(TnDMConexao* con) : anterior_(g_conexaoDaThread) { g_conexaoDaThread = con; }
+TConexaoDaThread::~TConexaoDaThread() { g_conexaoDaThread = anterior_; }
 
 TnDMConexao& AbrirConexao(const TConfigConexao& cfg, bool conferirSchema) {
   Global().reset();

@@ -105,6 +105,20 @@ TnDMConexao* nDMConexao() noexcept;
 TnDMConexao& AbrirConexao(const TConfigConexao& cfg, bool conferirSchema = true);
 void FecharConexao() noexcept;
 
+// Makes `con` the connection nDMConexao() answers in the calling thread for
+// the scope's lifetime (a second session working beside the process's one,
+// e.g. another run in a worker thread); the caller keeps `con` open.
+class TConexaoDaThread {
+ public:
+  explicit TConexaoDaThread(TnDMConexao* con);
+  ~TConexaoDaThread();
+  TConexaoDaThread(const TConexaoDaThread&) = delete;
+  TConexaoDaThread& operator=(const TConexaoDaThread&) = delete;
+
+ private:
+  TnDMConexao* anterior_;
+};
+
 // Write transaction of a scope: started on construction, rolled back on
 // destruction unless Commit was called. No-op without a connection.
 class TTransacao {

@@ -2,6 +2,7 @@
 // The payroll calculation of one run (TmoxOCalculo) and the request object
 // that starts it (TCalculoFolha).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ class TmoxOProcedBase;
 class TnSimulaFormula;
 class TCalculoParametros;
 class TnMoxCalculoSQLCursores;
+class TnMoxSincronizaVrozIRRF0561;
+class TnControleCalculo;
+class iCursoresFactoryInterface;
 
 // An entry of the run's procedure list: the procedure name and its instance,
 // created on first use.
@@ -44,7 +48,7 @@ using pl::TnEtapaCalcAuto;
 class TmoxOCalculo {
  public:
   TmoxOCalculo();
-  ~TmoxOCalculo();
+  virtual ~TmoxOCalculo();
   TmoxOCalculo(const TmoxOCalculo&) = delete;
   TmoxOCalculo& operator=(const TmoxOCalculo&) = delete;
 
@@ -67,12 +71,51 @@ class TmoxOCalculo {
                 int SeqReciboFerias, double PercentualReciboFerias, std::int16_t ConsiderarHistoricoSalario,
                 std::int16_t TipoRegraTribCompl, bool DeixarValidarEmpresaeSocialEPeriodoPosterior,
                 TnIntegrando Integrando, bool NaoGravarCalculo);
-  void CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha CodigoTipoCalc);
-  bool CarregarCursorCalculo();
+  virtual void CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha CodigoTipoCalc);
+  virtual bool CarregarCursorCalculo();
   void ConfigurarPathXML();
   void GerarIDCalculo();
-  void ExecutarCalculoPatronaleSocial();
-  void SincronizarVrozIRRF0561();
+  // Steps of the run built in their own units; a test subclass may replace
+  // any of them.
+  virtual void ValidarEventos();
+  virtual void ExecutarDLLVirtual();
+  virtual void CadastrarFuncionarioParaCalc();
+  virtual void CadastrarFuncionarioParaCalcProvisaoFeriasEmDias();
+  virtual void CalcularProvisaoFeriasEmDias(TnIntegrando Integrando, TnTipoCalculoFolha CodigoTipoCalc);
+  // The run's tables through the table-cursor factory, in their order.
+  virtual void CarregarCursoresTabelas();
+  virtual void InserirCalcContrSind();
+  virtual void LimparListasBaseCalculoMultiVinculado(bool limparTodas);
+  virtual void NotificarCalculoTerceiroMultiploViculo();
+  virtual void ValidarSeEmpresaEhDesonerada();
+  virtual void ReCalcularMultiplosVinculos();
+  virtual void GerarGRRFAutomaticamente();
+  virtual void CadastrarEventoEmpresa();
+  virtual void GravarFeriasEvDctoRecalculoImposto();
+  virtual void DestruirCursores();
+  // Closing of the memory of calculation at the end of CalcularFolha.
+  virtual void FinalizarMemoriaCalculo();
+  void AbrirProcedsPersonalizados();
+  // Libraries that failed to load, as errors in the run's notice tree.
+  void AvisarFalhasProcedsPersonalizados();
+  // Provision calculator of a provision run (13th salary or vacation).
+  virtual void CriarProvisao(bool provisaoFerias);
+  virtual void LiberarProvisao();
+  // Folder of the custom procedure libraries: key "Processos" of section
+  // "RadozEriduziz" of the product's INI (default: "Processos" beside the
+  // program) followed by "nMox"; the INI file is left as it is.
+  static std::string PegarPastaProcedsPersonalizados();
+  void TratarRetornoSincronizacaoIRRF0561(int codigoEmpresa, int codigoEstab, const std::string& mensagem,
+                                          bool sincronizado, const std::vector<std::string>& erros);
+  void AdicionarMensagemTempo(const std::string& texto);
+  bool EhDissidio();
+  bool TemPagamentoIntegralNaRescisao();
+  bool ExisteApenasTrocoEEstouro();
+  bool TemEventoEnviarParaeSocial();
+  double GetPercentualDevido(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data);
+  void CorrigirINDMVeSocial();
+  virtual void ExecutarCalculoPatronaleSocial();
+  virtual void SincronizarVrozIRRF0561();
   void AtualizarEtapaCalcAutoComErro(int codigoEmpresa, const std::string& mensagem);
   void AtualizarEtapaCalcAutoComAdvertencia(int codigoEmpresa, const std::string& mensagem);
   void AtualizarEtapaCalcAutoComErroTodasEmp(const std::string& mensagem);
@@ -95,7 +138,7 @@ class TmoxOCalculo {
                                                        const std::string& tmp);
   int PegarEmpresa();
   bool ExecutarSQLVerificandoConfiguracaoEmpresa();
-  void IniciarCursores();
+  virtual void IniciarCursores();
   void InstanciarSQLCursores();
   void AtualizaProgressoCursor(const std::string& nomeCursor);
   void AtualizarTempoCursores();
@@ -106,19 +149,19 @@ class TmoxOCalculo {
   void OnClickButton();
 
   // ---- Loading of the input cursors -----------------------------------------
-  bool CarregarFuncionario();
-  bool CarregarFuncionarioProvisaoFeriasEmDias();
-  void CarregarHistCalculo();
-  void CarregarPeriodoCalculoOutInf();
-  void CarregarSQLGeral();
+  virtual bool CarregarFuncionario();
+  virtual bool CarregarFuncionarioProvisaoFeriasEmDias();
+  virtual void CarregarHistCalculo();
+  virtual void CarregarPeriodoCalculoOutInf();
+  virtual void CarregarSQLGeral();
   void CarregarSQLGeral2();
-  void CarregarSQLAposLimparCalculo();
+  virtual void CarregarSQLAposLimparCalculo();
   void CarregarCursorcurFuncPerCalculoUltCalculo();
-  void carregarSQLProfessor();
+  virtual void carregarSQLProfessor();
   void SQLProfessores();
   std::string FiltrarTipoAulaBaixaManual();
   std::string FiltrarTipoAulaBaixaManualPeriodoAquisitivo();
-  void CarregarCursorReciboFeriasContratoVerdeAmarelo();
+  virtual void CarregarCursorReciboFeriasContratoVerdeAmarelo();
   void CarregarSQLPorEmpresa();
   void CarregarCursorPerCalculoDissidio();
   void CarregarCursorPerCalculoCalcs();
@@ -132,10 +175,10 @@ class TmoxOCalculo {
   void CarregarCursorReciboUmTercoPago();
   void CarregarCursorParaDissidioColetivo();
   void CarregarConvocacaoIntermitente();
-  void CarregarCfgEmpresaOpcao();
-  void CarregarCriticaFuncOutroCont();
-  void CarrregarOutrosContratosValidacoes();
-  void PrepararPlanoSaudeFaixa();
+  virtual void CarregarCfgEmpresaOpcao();
+  virtual void CarregarCriticaFuncOutroCont();
+  virtual void CarrregarOutrosContratosValidacoes();
+  virtual void PrepararPlanoSaudeFaixa();
   bool AtualizarEventosRefresh();
   void AjustandoCalculoProvisao();
   void VirtualizarPeriodoCalculoParaMedias();
@@ -289,7 +332,7 @@ class TmoxOCalculo {
   void AjustarReferenciaEValorHorasProf();
 
   // ---- Employees and events ----------------------------------------------------
-  void LoopFuncionarios();
+  virtual void LoopFuncionarios();
   void ProcessarFuncionario();
   void ProcessarHoras();
   void ProcessarEventos();
@@ -298,18 +341,18 @@ class TmoxOCalculo {
   void CalcularEventos();
   TDadoProced& EncontrarProced(const std::string& nomeProced);
   std::unique_ptr<TmoxOProcedBase> PegarInstancia(const std::string& nomeProced);
-  void RemoverDadosJaCalculados();
-  bool ValidarDados();
-  bool ValidarEventosInativos();
-  void ValidarPeriodoCalculo();
+  virtual void RemoverDadosJaCalculados();
+  virtual bool ValidarDados();
+  virtual bool ValidarEventosInativos();
+  virtual void ValidarPeriodoCalculo();
   void VerificarEmpComCalcCompetPosterior();
   bool TemEmpComCalcCompetPosterior(int codigoEmpresa);
-  void VerificarCalculoRescisao13Salario();
-  bool CalcularOutrosContratos();
+  virtual void VerificarCalculoRescisao13Salario();
+  virtual bool CalcularOutrosContratos();
   void ConfiguraPeriododeCalculo();
   void MontarRateio();
   void PrepararMemoriaCalc();
-  void RecalculoReciboFeriasVencidos();
+  virtual void RecalculoReciboFeriasVencidos();
   void ProximoRegistroFuncionario();
   void VerificarCalcularAvos13();
   void VerificarDebitoFolha();
@@ -317,7 +360,7 @@ class TmoxOCalculo {
   void MensagemNenhumFuncCalculoProvisaoFeriasEmDias();
   void ConfirmarCalculoPeloDissidio();
   void LimparProcedPersonalizado();
-  void GravarSeqPeriodoCalculo(const std::string& empresas, int codigoPerCalculo);
+  virtual void GravarSeqPeriodoCalculo(const std::string& empresas, int codigoPerCalculo);
   void DestruirContainer();
 
   // ---- Calculation-kind predicates --------------------------------------------
@@ -340,6 +383,8 @@ class TmoxOCalculo {
   std::unique_ptr<TCalculoParametros> FParametros;
   std::unique_ptr<TnMoxCalculoSQLCursores> CalculoSQLCursores;  // InstanciarSQLCursores
   std::unique_ptr<pl::TnFraProgresso> FProgresso;  // total and partial bars, cancel
+  std::string FCaptionBotaoProgresso = "Cancelar";  // caption of the frame's button
+  std::unique_ptr<TnMoxSincronizaVrozIRRF0561> FSincronizaVrozIRRF0561;  // made by the IRRF recording
   pl::TDateTime FHoraComeco = 0;
   bool FPermitirCancelar = true;
   bool FAbortarCalculo = false;
@@ -387,23 +432,60 @@ class TmoxOCalculo {
   std::unique_ptr<pl::TnClientDataSet> curPeriodoAquis;
   std::unique_ptr<pl::TnClientDataSet> curOpcao;
   std::unique_ptr<pl::TnClientDataSet> curProcedPerso;
+
+ protected:
+  // Releasing steps of DestruirContainer.
+  virtual void LiberarParametros();
+  virtual void LiberarProcedimento(TDadoProced& item);
+  virtual void LiberarListaSOUS();
 };
 
 // Request of one payroll calculation and the runner that carries it out.
 class TCalculoFolha {
  public:
   TCalculoFolha();
-  ~TCalculoFolha();
+  virtual ~TCalculoFolha();
   TCalculoFolha(const TCalculoFolha&) = delete;
   TCalculoFolha& operator=(const TCalculoFolha&) = delete;
 
   // Runs the calculation; raises on failure unless the run is part of the
-  // automated pipeline or OpcoesFiltroImpostos is not 0.
+  // automated pipeline (the failure then goes to the notice tree, with the
+  // error mark set).
   void ExecutarCalculo(TnIntegrando integrando);
-  bool VerificarPodeCalcular(const std::string& empresas);
+  // Reads the marks of the companies and decides, with the user when
+  // needed, whether the run goes on; true or raises.
+  virtual bool VerificarPodeCalcular(const std::string& empresas);
   std::string VerificaCalculoEmp(const std::string& empresas);
   void LimparTabelaCalculoFolha(int idCalculo);
   void AdicionarMensagemTempo(const std::string& texto);
+
+  // PIS incidences of the events aligned with the employer INSS ones.
+  bool EhEmpresaComTributacaoPis(const std::string& empresas);
+  bool EhCalculoTributacaoPis(const std::string& empresas);
+  std::string PegarSQLIncidenciaTributacaoPis();
+  std::string UpdateSQLIncidenciaTributacaoPis();
+  std::string MontarMsgIncidenciaTributacaoPis();
+  void ValidarIncidenciaTributacaoPis(const std::string& empresas);
+  void AtualizarIncidenciaTributacaoPis();
+  void OrdenarEventosTributacaoPis();
+  // Incidence checks after the run.
+  void ValidarInconsistenciasDeIncidencias(TnIntegrando integrando);
+  bool PodeValidarIncidFGTSINSS();
+  virtual void ValidarInconsistenciaEventosIncidFGTSINSS();
+  void ValidarInconsistenciaEventosIncidIRRF();
+  // Termination-report consistency after a simulated termination.
+  void ImprimeMensagemSimulacao();
+  // Ready requests for one contract from a stored period; the caller owns them.
+  static std::unique_ptr<TCalculoFolha> MontarCalculo(int codigoEmpresa, int codigoFuncContr, int codigoPerCalculo);
+  static std::unique_ptr<TCalculoFolha> MontarCalculoNormal(int codigoEmpresa, int codigoFuncContr,
+                                                            TnTipoCalculoFolha codigoTipoCalc, pl::TDateTime compet);
+  pl::TnEtapaCalcAuto PegarEtapaCalc() const;
+  void AtualizarEtapaCalcAutoProcessandoTodasEmp();
+  void AtualizarEtapaCalcAutoSemRestricoes();
+  std::string ToJson() const;
+
+  // Builds the run's calculation object (a new TmoxOCalculo when empty).
+  std::function<std::unique_ptr<TmoxOCalculo>()> FabricaCalculo;
 
   // ---- Request -------------------------------------------------------------------
   int CodigoPerCalculo = 0;
@@ -463,9 +545,17 @@ class TCalculoFolha {
   // ---- Results -------------------------------------------------------------------
   bool Abortado = false;
   std::map<int, std::vector<TDadosMedia>> EventoMediaCalculada;
+  std::unique_ptr<TnControleCalculo> ControleCalculo;  // lock of the run
 
  private:
+  // Marks the companies; a company another run took between the reading and
+  // the mark counts as one found marked.
+  void MarcarEmpresas();
+  bool DecidirEmpresasBloqueadas();
+
   std::unique_ptr<TmoxOCalculo> FCalculo;  // alive only during ExecutarCalculo
   bool FGerenteAvisoInterno = false;
   bool FGerenteNotificacoesInterno = false;
+  std::unique_ptr<pl::TnAviso> FGerenteAvisoProprio;  // the tree kept when none was given
+  bool FSeguirSobreBloqueio = false;  // the run goes on over companies found marked
 };

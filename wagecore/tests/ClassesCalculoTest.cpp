@@ -67,7 +67,6 @@ TEST(ClassesCalculo, CursoresPeloNome) {
 TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
   TCalculoContainer c;
   TmoxOCalculo calculo;
-  TCalculoFolha folha;
   TmoxOProcedBase proced;
   struct Caso {
     const char* membro;
@@ -77,9 +76,9 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
       {"TmoxOPreCalculo.GerarDadosTipoAula", [&] { c.FPreCalculo->GerarDadosTipoAula(); }},
       {"TmoxOCalculo.LoopFuncionarios", [&] { calculo.LoopFuncionarios(); }},
       {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
-      {"TmoxOCalculo.CarregarCursorCalculo", [&] { calculo.CarregarCursorCalculo(); }},
+      {"TmoxOCalculo.ValidarDados", [&] { calculo.ValidarDados(); }},
       {"TmoxOCalculo.ExecutarEventoCalc", [&] { calculo.Container().FExecutarEvento(5001, 80); }},
-      {"TCalculoFolha.ExecutarCalculo", [&] { folha.ExecutarCalculo(tiNenhum); }},
+      {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
       {"TmoxOProcedBasePack._CalcularAcumuladores", [&] { proced.CalcularAcumuladores(5001); }},
       {"TmoxOProcedBasePack._CalcularRateio", [&] { proced.CalcularRateio(5001); }},
   };

@@ -158,14 +158,13 @@ TEST_P(CasosCarregarFases, WholeInputLoadsUnderEachKindOfCalculation) {
     EXPECT_TRUE(c.FcurFeriasEvento && c.FClonecurFeriasEvento && c.FcurFuncPerCalculo && c.FcurIntermitenteEvento);
     EXPECT_TRUE(calc.curImpCalcChaveDebGPS && c.FcurFuncPrevPrivadaVar && c.FcurResilicaoEventoAcum);
     EXPECT_EQ(c.FcurFuncContratoProf != nullptr, c.FUtilCalcProf);
-    // The company's cursors, then the cursors of each employee; the agreement
-    // trial stops at the agreement calculation, not built yet.
+    // The company's cursors, then the cursors of each employee.
     const std::string porEmpresa = MensagemDe([&] {
       c.FCodigoEmpresa = 1;
       calc.CarregarCursorPerCalculoDissidio();
       calc.CarregarSQLPorEmpresa();
     });
-    EXPECT_EQ(porEmpresa, a.tipo == 5 ? "TmoxOCalculo.CalculaDissidioSemTipo6: não disponível ainda" : "");
+    EXPECT_EQ(porEmpresa, "");
     for (int contrato : {1, 2}) {
       ASSERT_EQ(MensagemDe([&] { CarregarFuncionario(calc, contrato); }), "") << contrato;
       EXPECT_TRUE(c.FcurCalculoEvento && c.curCalculoEventoSeq);

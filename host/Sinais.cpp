@@ -16,6 +16,7 @@
 namespace {
 
 std::atomic<int> g_sinal{0};
+int g_vezes = 0;           // signals received, under g_mu
 std::mutex g_mu;
 bool g_encerrado = false;  // under g_mu
 
@@ -50,11 +51,17 @@ void Vigiar() {
     if (sigwait(&s, &sinal) != 0) continue;
     std::lock_guard lock(g_mu);
     if (g_encerrado) continue;
-    if (g_sinal.exchange(sinal) == 0) {
+    const int vez = ++g_vezes;
+    if (vez == 1) {
+      g_sinal = sinal;
       Escrever(std::string("\nfolha: interrompendo (") + Nome(sinal) + "); desfazendo o que está em andamento...\n");
       pl::SolicitarInterrupcao();
+    } else if (vez == 2) {
+      // Ending in the middle of the engine's work can leave its shared locks
+      // held for every other program on the machine: only when insisted on.
+      Escrever("folha: já interrompendo; aguarde. Um novo sinal encerra na hora, sem esperar.\n");
     } else {
-      Escrever("folha: interrompido de novo; encerrando agora. O que não tinha sido confirmado no banco foi descartado.\n");
+      Escrever("folha: encerrado na hora; o que não tinha sido confirmado no banco foi descartado.\n");
       std::_Exit(3);
     }
   }

@@ -5,8 +5,9 @@
 // thread of their own, so that neither the database engine nor anything else
 // reacts to them in the middle of a statement. The first one asks the work in
 // progress to stop (pl::SolicitarInterrupcao): it raises at its next step, its
-// open transaction is rolled back and the command ends with code 3. A second
-// one ends the program at once with code 3; nothing uncommitted is kept.
+// open transaction is rolled back and the command ends with code 3. A third
+// one ends the program at once with code 3 (nothing uncommitted is kept, but
+// the embedded engine may be left with shared locks held, as after a kill).
 
 // First thing in main, before any other thread starts.
 void IniciarSinais();

@@ -89,6 +89,19 @@ class Processo {
   }
   pid_t Pid() const { return pid_; }
   void Sinal(int sinal) { ::kill(pid_, sinal); }
+  // Waits until the program took charge of SIGINT (it blocks it first thing
+  // in main); before that the signal ends it as any program.
+  void EsperarSinaisBloqueados() const {
+    const auto limite = Relogio::now() + std::chrono::seconds(60);
+    while (Relogio::now() < limite) {
+      std::ifstream f("/proc/" + std::to_string(pid_) + "/status");
+      std::string linha;
+      while (std::getline(f, linha))
+        if (linha.rfind("SigBlk:", 0) == 0 && (std::stoull(linha.substr(7), nullptr, 16) & (1ull << (SIGINT - 1))))
+          return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
   Fim Esperar() {
     Fim f;
     if (pid_ > 0) ::waitpid(pid_, &f.status, 0);
@@ -127,6 +140,7 @@ class Interrupcao : public ::testing::Test {
   // Starts `folha db demo` on the file and sends `sinal` after `espera`.
   Fim DemoInterrompida(const fs::path& banco, int sinal, Relogio::duration espera) {
     Processo p({"db", "demo", "--db", "fb:" + banco.string()}, pasta_ / "err.txt", {Travas()});
+    if (sinal != SIGKILL) p.EsperarSinaisBloqueados();
     std::this_thread::sleep_for(espera);
     p.Sinal(sinal);
     Fim f = p.Esperar();

@@ -3,10 +3,8 @@
 #include "host/DbCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "platform/core/Interrupcao.h"

@@ -117,7 +117,6 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& posicio
     Falhar(e, pl::csFalha);
     return;
   }
-  InstalarCancelamento();
   ImprimirResultado(pl::ExecutarTela(pedido));
 }
 

@@ -3,12 +3,11 @@
 #include "host/DbCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
+#include "platform/core/Interrupcao.h"
 #include "platform/db/ArquivosEmbutidos.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -29,8 +28,10 @@ void CarregarDemo(const pl::TConfigConexao& cfg) {
     pl::TTransacao t(&con);
     const pl::TConjuntoEmbutido demo = pl::ArquivosDemo();
     for (std::size_t i = 0; i < demo.quantidade; ++i)
-      for (const std::string& cmd : pl::SepararComandos({demo.arquivos[i].texto, demo.arquivos[i].tamanho}))
+      for (const std::string& cmd : pl::SepararComandos({demo.arquivos[i].texto, demo.arquivos[i].tamanho})) {
+        pl::VerificarInterrupcao();
         pl::ExecutarSQLDireto(cmd, pl::Variant(), &con);
+      }
     t.Commit();
   } catch (...) {
     pl::FecharConexao();
@@ -42,16 +43,10 @@ void CarregarDemo(const pl::TConfigConexao& cfg) {
 }  // namespace
 
 void PrepararAmbienteBanco() {
-  try {
-    const char* pasta = std::getenv("FOLHA_FIREBIRD_RAIZ");
-    std::string raiz = (pasta && *pasta) ? std::string(pasta)
-                                         : (std::filesystem::temp_directory_path() /
-                                            ("folha-firebird-" + std::to_string(::getuid())))
-                                               .string();
-    pl::PrepararRaizFirebird(raiz);
-  } catch (const std::exception&) {
-    // Without our root the engine runs in its default mode (one process).
-  }
+  const char* pasta = std::getenv("FOLHA_FIREBIRD_RAIZ");
+  // An unsafe folder stops the command; without an engine installation the
+  // connection reports what is missing.
+  pl::PrepararRaizFirebird((pasta && *pasta) ? std::string(pasta) : pl::PastaRaizFirebirdPadrao());
 }
 
 void RegistrarComandoDb(CLI::App& app) {
@@ -94,17 +89,8 @@ void RegistrarComandoDb(CLI::App& app) {
     try {
       pl::TConfigConexao cfg = cfgDemo();
       PrepararAmbienteBanco();
-      pl::CriarBancoDeDados(cfg);
-      try {
-        CarregarDemo(cfg);
-      } catch (...) {
-        // A half-loaded demo database is worth nothing: remove it.
-        try {
-          pl::ExcluirBancoDeDados(cfg);
-        } catch (const std::exception&) {
-        }
-        throw;
-      }
+      // Schema and demo rows are in place before the database gets its name.
+      pl::CriarBancoDeDados(cfg, {}, CarregarDemo);
       std::cout << "Banco de dados de demonstração criado: " << cfg.Descricao() << "\n";
     } catch (const std::exception& e) {
       std::cerr << "erro: " << e.what() << "\n";

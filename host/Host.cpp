@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -62,12 +61,6 @@ void LerVariavel(const std::string& texto) {
   if (igual == std::string::npos || pl::Trim(texto.substr(0, igual)).empty())
     throw pl::Exception("Variável externa sem \"=\": \"" + texto + "\" (use --var NOME=VALOR).");
   pl::SetarValorExternalVar(pl::Trim(texto.substr(0, igual)), texto.substr(igual + 1));
-}
-
-// The first interruption asks the run to stop; a second one ends the program.
-void AoInterromper(int sinal) {
-  pl::TnFraProgresso::CancelarTodos();
-  std::signal(sinal, SIG_DFL);
 }
 
 }  // namespace
@@ -139,12 +132,4 @@ void PrepararHost(bool abrirBanco) {
     PrepararAmbienteBanco();
     pl::AbrirConexao(cfg);
   }
-}
-
-void InstalarCancelamento() {
-  struct sigaction sa {};
-  sa.sa_handler = AoInterromper;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
 }

@@ -35,6 +35,3 @@ std::vector<std::string> PluginsConfigurados(bool& obrigatorios);
 // Loads the plug-ins and applies the shared options (variables, answers,
 // output, database, progress on stderr). Raises with a clear message.
 void PrepararHost(bool abrirBanco);
-
-// Ctrl+C cancels the run in progress (the run then ends as aborted).
-void InstalarCancelamento();

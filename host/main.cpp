@@ -9,9 +9,11 @@
 #include "host/Comandos.h"
 #include "host/DbCommand.h"
 #include "host/Host.h"
+#include "host/Sinais.h"
 #include "platform/db/Conexao.h"
 
 int main(int argc, char** argv) {
+  IniciarSinais();
   CLI::App app{"folha - folha de pagamento (host de linha de comando)", "folha"};
   app.set_version_flag("--version", std::string("folha ") + FOLHA_VERSION);
   app.require_subcommand(0, 1);
@@ -30,5 +32,5 @@ int main(int argc, char** argv) {
   if (argc == 1) std::cout << app.help();
   // The connection ends here, before the process's statics go away.
   pl::FecharConexao();
-  return codigo;
+  return EncerrarSinais(codigo);
 }

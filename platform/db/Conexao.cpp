@@ -8,7 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/core/IniFile.h"
 #include "platform/core/ModeFlags.h"
@@ -116,15 +123,41 @@ std::string TConfigConexao::Descricao() const {
 
 std::string TConfigConexao::TextoConexao() const {
   if (Tipo == TTipoCon::PostgreSQL) {
-    std::string t = Banco;
-    if (!Senha.empty() && t.find("password") == std::string::npos) {
-      std::string s;
-      for (char c : Senha) {
-        if (c == '\'' || c == '\\') s += '\\';
-        s += c;
-      }
-      t += " password='" + s + "'";
+    // Passed on as a URI: the database library splits a keyword=value text
+    // at blanks, which breaks quoted values such as dbname='my db'.
+    char* erro = nullptr;
+    PQconninfoOption* opts = PQconninfoParse(Banco.c_str(), &erro);
+    if (!opts) {
+      std::string msg = erro ? erro : "";
+      if (erro) PQfreemem(erro);
+      while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+      throw Exception("Texto de conexão PostgreSQL inválido: " + msg);
     }
+    auto codificar = [](std::string_view v) {
+      static const char* hex = "0123456789ABCDEF";
+      std::string r;
+      for (unsigned char c : v) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+          r += static_cast<char>(c);
+        } else {
+          r += '%';
+          r += hex[c >> 4];
+          r += hex[c & 15];
+        }
+      }
+      return r;
+    };
+    std::string t = "postgresql://";
+    char sep = '?';
+    bool temSenha = false;
+    for (PQconninfoOption* o = opts; o->keyword; ++o) {
+      if (!o->val) continue;
+      if (std::string_view(o->keyword) == "password") temSenha = true;
+      t += sep + codificar(o->keyword) + "=" + codificar(o->val);
+      sep = '&';
+    }
+    PQconninfoFree(opts);
+    if (!Senha.empty() && !temSenha) t += sep + std::string("password=") + codificar(Senha);
     return t;
   }
   auto valor = [](const std::string& v) {
@@ -432,10 +465,121 @@ void DesfazerTransacao() {
 
 // --- Firebird root folder ----------------------------------------------------------------
 
-void PrepararRaizFirebird(const std::string& pasta) {
-  namespace fs = std::filesystem;
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Modo(mode_t m) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%04o", static_cast<unsigned>(m & 07777));
+  return buf;
+}
+
+// Every folder above the engine root: a real folder (no symbolic link), of
+// root or of this user, writable by others only when sticky (as /tmp is), so
+// that nobody else can put another folder in its place.
+void ConferirCaminhoAcima(const fs::path& pasta) {
+  const uid_t eu = ::geteuid();
+  for (fs::path p = pasta.parent_path(); !p.empty(); p = p.parent_path()) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0)
+      throw Exception("Não foi possível examinar a pasta " + p.string() + ": " + std::strerror(errno));
+    if (S_ISLNK(st.st_mode))
+      throw Exception("A pasta do motor Firebird " + pasta.string() + " passa pelo link simbólico " + p.string() +
+                      "; indique um caminho sem links em FOLHA_FIREBIRD_RAIZ");
+    if (st.st_uid != 0 && st.st_uid != eu)
+      throw Exception("A pasta " + p.string() + ", acima da pasta do motor Firebird " + pasta.string() +
+                      ", pertence a outro usuário (uid " + std::to_string(st.st_uid) +
+                      "); indique outra pasta em FOLHA_FIREBIRD_RAIZ");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+      throw Exception("A pasta " + p.string() + ", acima da pasta do motor Firebird " + pasta.string() +
+                      ", pode ser alterada por outros usuários (modo " + Modo(st.st_mode) +
+                      "); indique outra pasta em FOLHA_FIREBIRD_RAIZ");
+    if (p == p.root_path()) break;
+  }
+}
+
+// The writes go to a new name beside and are renamed over the old one, so a
+// process starting at the same time never reads half a file, and whatever
+// stood under the name before (a file or a link) is replaced, not followed.
+void GravarArquivo(const fs::path& destino, const std::string& texto) {
+  fs::path tmp = destino;
+  tmp += ".tmp" + std::to_string(::getpid());
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  bool ok = fd >= 0;
+  for (std::size_t feito = 0; ok && feito < texto.size();) {
+    ssize_t n = ::write(fd, texto.data() + feito, texto.size() - feito);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) feito += static_cast<std::size_t>(n);
+  }
+  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  if (!ok || ::rename(tmp.c_str(), destino.c_str()) != 0) {
+    const std::string erro = std::strerror(errno);
+    ::unlink(tmp.c_str());
+    throw Exception("Não foi possível gravar " + destino.string() + ": " + erro);
+  }
+}
+
+void GravarLink(const fs::path& destino, const fs::path& alvo) {
+  fs::path tmp = destino;
+  tmp += ".tmp" + std::to_string(::getpid());
+  ::unlink(tmp.c_str());
+  if (::symlink(alvo.c_str(), tmp.c_str()) != 0 || ::rename(tmp.c_str(), destino.c_str()) != 0) {
+    const std::string erro = std::strerror(errno);
+    ::unlink(tmp.c_str());
+    throw Exception("Não foi possível criar o link " + destino.string() + ": " + erro);
+  }
+}
+
+std::string LerArquivo(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+void ConferirPastaPrivada(const std::string& pasta) {
+  if (pasta.empty() || pasta.front() != '/')
+    throw Exception("A pasta do motor Firebird precisa de um caminho absoluto: \"" + pasta + "\"");
+  const fs::path p = fs::path(pasta).lexically_normal();
+  ConferirCaminhoAcima(p);
+  if (::mkdir(p.c_str(), 0700) != 0 && errno != EEXIST)
+    throw Exception("Não foi possível criar a pasta do motor Firebird " + p.string() + ": " + std::strerror(errno));
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0)
+    throw Exception("Não foi possível examinar a pasta do motor Firebird " + p.string() + ": " + std::strerror(errno));
+  if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode))
+    throw Exception("A pasta do motor Firebird " + p.string() + (S_ISLNK(st.st_mode) ? " é um link simbólico" : " não é uma pasta") +
+                    "; remova-a ou indique outra em FOLHA_FIREBIRD_RAIZ");
+  if (st.st_uid != ::geteuid())
+    throw Exception("A pasta do motor Firebird " + p.string() + " pertence a outro usuário (uid " +
+                    std::to_string(st.st_uid) + "); remova-a ou indique outra em FOLHA_FIREBIRD_RAIZ");
+  if (st.st_mode & (S_IWGRP | S_IWOTH))
+    throw Exception("A pasta do motor Firebird " + p.string() + " pode ser alterada por outros usuários (modo " +
+                    Modo(st.st_mode) + "); remova-a para que seja criada de novo, ou indique outra em FOLHA_FIREBIRD_RAIZ");
+  // Ours and closed to writes by others: only readable by them, close it.
+  if ((st.st_mode & 0777) != 0700 && ::chmod(p.c_str(), 0700) != 0)
+    throw Exception("Não foi possível fechar a pasta do motor Firebird " + p.string() + " (chmod 700): " +
+                    std::strerror(errno));
+}
+
+std::string PastaRaizFirebirdPadrao() {
+  const uid_t eu = ::geteuid();
+  // The session's own runtime folder, when it is really this user's (a root
+  // command run with another user's environment must not write there).
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/') {
+    struct stat st {};
+    if (::lstat(xdg, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == eu)
+      return (fs::path(xdg) / "folha-firebird").lexically_normal().string();
+  }
+  return "/tmp/folha-firebird-" + std::to_string(eu);
+}
+
+bool PrepararRaizFirebird(const std::string& pasta) {
   const char* atual = std::getenv("FIREBIRD");
-  if (atual && *atual) return;
+  if (atual && *atual) return true;
   static const char* const kCandidatos[] = {"/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0",
                                             "/usr/lib/firebird/3.0", "/opt/firebird"};
   fs::path sistema;
@@ -444,40 +588,23 @@ void PrepararRaizFirebird(const std::string& pasta) {
       sistema = c;
       break;
     }
-  if (sistema.empty()) throw Exception("Instalação do Firebird não encontrada (pasta plugins)");
-  std::error_code ec;
-  fs::path raiz(pasta);
-  fs::create_directories(raiz, ec);
-  if (ec) throw Exception("Não foi possível criar a pasta " + pasta + ": " + ec.message());
-  // Written beside and renamed, so that a process starting at the same time
-  // never reads half a file.
-  const std::string conteudo =
-      "# Modo que permite a vários processos abrir o mesmo arquivo de banco.\nServerMode = SuperClassic\n";
-  auto gravar = [&](const fs::path& destino, const std::string& texto) {
-    std::ifstream atual(destino, std::ios::binary);
-    std::string lido((std::istreambuf_iterator<char>(atual)), std::istreambuf_iterator<char>());
-    if (atual && lido == texto) return;
-    fs::path tmp = destino;
-    tmp += ".tmp" + std::to_string(::getpid());
-    {
-      std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-      f << texto;
-      if (!f) throw Exception("Não foi possível gravar " + destino.string());
-    }
-    fs::rename(tmp, destino);
-  };
-  gravar(raiz / "firebird.conf", conteudo);
-  if (!fs::exists(raiz / "plugins.conf")) {
-    std::ifstream orig(sistema / "plugins.conf", std::ios::binary);
-    gravar(raiz / "plugins.conf",
-           std::string((std::istreambuf_iterator<char>(orig)), std::istreambuf_iterator<char>()));
-  }
+  if (sistema.empty()) return false;
+  ConferirPastaPrivada(pasta);
+  const fs::path raiz = fs::path(pasta).lexically_normal();
+  // The engine obeys these files (plugins.conf names libraries it loads):
+  // written afresh on every start, never taken as found.
+  GravarArquivo(raiz / "firebird.conf",
+                "# Modo que permite a vários processos abrir o mesmo arquivo de banco.\nServerMode = SuperClassic\n");
+  GravarArquivo(raiz / "plugins.conf", LerArquivo(sistema / "plugins.conf"));
+  for (const char* item : {"databases.conf", "fbtrace.conf"}) ::unlink((raiz / item).c_str());
   for (const char* item : {"firebird.msg", "intl", "plugins", "UDF", "lib"}) {
-    fs::path destino = raiz / item;
-    if (fs::exists(fs::symlink_status(destino))) continue;
-    if (fs::exists(sistema / item)) fs::create_symlink(sistema / item, destino, ec);
+    if (fs::exists(sistema / item))
+      GravarLink(raiz / item, sistema / item);
+    else
+      ::unlink((raiz / item).c_str());
   }
   ::setenv("FIREBIRD", raiz.c_str(), 1);
+  return true;
 }
 
 }  // namespace pl

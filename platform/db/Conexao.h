@@ -162,8 +162,20 @@ void DesfazerTransacao();
 // Prepares a Firebird root folder of the project's own in `pasta` (server
 // mode SuperClassic, links to the system's engine files) and points the
 // FIREBIRD environment variable at it, so that several processes can open
-// the same database file. Must run before the first Firebird connection of
-// the process; does nothing when FIREBIRD is already set.
-void PrepararRaizFirebird(const std::string& pasta);
+// the same database file. The folder must be private to the user (see
+// ConferirPastaPrivada); its files are written afresh every time. Must run
+// before the first Firebird connection of the process; does nothing when
+// FIREBIRD is already set. False when no engine installation was found (the
+// connection then reports it); raises when the folder is unsafe.
+bool PrepararRaizFirebird(const std::string& pasta);
+// The default root: $XDG_RUNTIME_DIR/folha-firebird when that folder is the
+// user's own, else /tmp/folha-firebird-<uid>.
+std::string PastaRaizFirebirdPadrao();
+// Creates `pasta` with mode 0700 when missing; else requires a real folder
+// (not a symbolic link) owned by the user and writable by nobody else (one
+// readable by others is closed to 0700). The folders above it must be real
+// folders of root or of the user, writable by others only when sticky.
+// Raises naming what is wrong and how to fix it.
+void ConferirPastaPrivada(const std::string& pasta);
 
 }  // namespace pl

@@ -3,9 +3,20 @@
 #include <ibase.h>
 #include <libpq-fe.h>
 
-#include <cctype>
-#include <filesystem>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "platform/core/Interrupcao.h"
 #include "platform/db/ArquivosEmbutidos.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/SqlTexto.h"
@@ -100,9 +111,33 @@ std::string IdentificadorPG(const std::string& nome) {
   return r + "\"";
 }
 
+// The same libpq settings naming another database.
+std::string TextoComBanco(const std::string& conninfo, const std::string& nome) {
+  char* erro = nullptr;
+  PQconninfoOption* opts = PQconninfoParse(conninfo.c_str(), &erro);
+  if (!opts) {
+    std::string msg = erro ? erro : "";
+    if (erro) PQfreemem(erro);
+    throw Exception("Texto de conexão PostgreSQL inválido: " + msg);
+  }
+  auto citar = [](const std::string& v) {
+    std::string r = "'";
+    for (char c : v) {
+      if (c == '\'' || c == '\\') r += '\\';
+      r += c;
+    }
+    return r + "'";
+  };
+  std::string t;
+  for (PQconninfoOption* o = opts; o->keyword; ++o)
+    if (o->val && std::string_view(o->keyword) != "dbname") t += std::string(o->keyword) + "=" + citar(o->val) + " ";
+  PQconninfoFree(opts);
+  return t + "dbname=" + citar(nome);
+}
+
 TConfigConexao Manutencao(const TConfigConexao& cfg) {
   TConfigConexao m = cfg;
-  m.Banco = cfg.Banco + " dbname=postgres";
+  m.Banco = TextoComBanco(cfg.Banco, "postgres");
   return m;
 }
 
@@ -135,7 +170,7 @@ std::string MensagemIsc(const ISC_STATUS* st) {
   return msg;
 }
 
-void CriarArquivoFirebird(const TConfigConexao& cfg) {
+void CriarArquivoFirebird(const TConfigConexao& cfg, const std::string& descricao) {
   auto citar = [](const std::string& s) {
     std::string r = "'";
     for (char c : s) {
@@ -152,13 +187,138 @@ void CriarArquivoFirebird(const TConfigConexao& cfg) {
   isc_db_handle db = 0;
   isc_tr_handle tr = 0;
   if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr))
-    throw EDatabaseError("Não foi possível criar o banco de dados " + cfg.Descricao() + ": " + MensagemIsc(st));
+    throw EDatabaseError("Não foi possível criar o banco de dados " + descricao + ": " + MensagemIsc(st) +
+                         detail::DiagnosticoTravasFirebird());
   isc_detach_database(st, &db);
 }
 
 void CarregarEm(const TConfigConexao& cfg) {
   TnDMConexao con(cfg, false);
   CarregarSchema(con);
+}
+
+// Forced writes (a disk flush at every commit) of a Firebird file: off while
+// a new database is filled under its temporary name, on before it is put in
+// place.
+void GravacaoForcada(const TConfigConexao& cfg, bool ligada, const std::string& descricao) {
+  std::string dpb(1, static_cast<char>(isc_dpb_version1));
+  auto opcao = [&](char codigo, const std::string& valor) {
+    dpb += codigo;
+    dpb += static_cast<char>(valor.size());
+    dpb += valor;
+  };
+  if (!cfg.Usuario.empty()) opcao(isc_dpb_user_name, cfg.Usuario);
+  if (!cfg.Senha.empty()) opcao(isc_dpb_password, cfg.Senha);
+  opcao(isc_dpb_force_write, std::string(1, ligada ? 1 : 0));
+  ISC_STATUS_ARRAY st;
+  isc_db_handle db = 0;
+  if (isc_attach_database(st, 0, cfg.Banco.c_str(), &db, static_cast<short>(dpb.size()), dpb.data()))
+    throw EDatabaseError("Não foi possível abrir o banco de dados " + descricao + ": " + MensagemIsc(st) +
+                         detail::DiagnosticoTravasFirebird());
+  isc_detach_database(st, &db);
+}
+
+// Writes a file's data to the disk.
+void Sincronizar(const fs::path& p, bool pasta) {
+  int fd = ::open(p.c_str(), (pasta ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw Exception("Não foi possível abrir " + p.string() + ": " + std::strerror(errno));
+  int r = ::fsync(fd);
+  const int erro = errno;
+  ::close(fd);
+  if (r != 0 && !pasta) throw Exception("Não foi possível gravar " + p.string() + " no disco: " + std::strerror(erro));
+}
+
+// Name of the file a process builds a Firebird database in, beside the final one.
+const char* const kSufixoConstrucao = ".criando-";
+
+fs::path ArquivoEmConstrucao(const fs::path& final, pid_t pid) {
+  fs::path p = final;
+  p += kSufixoConstrucao + std::to_string(pid);
+  return p;
+}
+
+// Removes what creations of `final` killed before they ended left behind
+// (their process no longer exists).
+void RemoverRestos(const fs::path& final) {
+  const fs::path pasta = final.has_parent_path() ? final.parent_path() : fs::path(".");
+  const std::string prefixo = final.filename().string() + kSufixoConstrucao;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(pasta, ec)) {
+    const std::string nome = e.path().filename().string();
+    if (nome.size() <= prefixo.size() || nome.compare(0, prefixo.size(), prefixo) != 0) continue;
+    const std::string num = nome.substr(prefixo.size());
+    if (num.find_first_not_of("0123456789") != std::string::npos || num.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(num));
+    if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
+  }
+}
+
+// Puts a finished file under its final name, never over an existing one.
+void Publicar(const fs::path& tmp, const TConfigConexao& cfg) {
+  const fs::path final(cfg.Banco);
+  if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) != 0) {
+    int erro = errno;
+    if (erro == EINVAL || erro == ENOSYS || erro == ENOTSUP) {
+      // A file system without that rename: a link fails as well when the name is taken.
+      erro = ::link(tmp.c_str(), final.c_str()) == 0 ? 0 : errno;
+      if (erro == 0) ::unlink(tmp.c_str());
+    }
+    if (erro == EEXIST)
+      throw Exception("O arquivo de banco de dados " + cfg.Descricao() + " já existe; nada foi alterado");
+    if (erro != 0)
+      throw Exception("Não foi possível pôr o banco de dados em " + cfg.Descricao() + ": " + std::strerror(erro));
+  }
+  Sincronizar(final.has_parent_path() ? final.parent_path() : fs::path("."), true);
+}
+
+void CriarFirebirdLocal(const TConfigConexao& cfg, const std::string& modelo,
+                        const std::function<void(const TConfigConexao&)>& preencher) {
+  const fs::path final(cfg.Banco);
+  if (fs::exists(fs::symlink_status(final)))
+    throw Exception("O arquivo de banco de dados " + cfg.Descricao() + " já existe; nada foi alterado");
+  fs::path pasta = final.parent_path();
+  if (!pasta.empty() && !fs::is_directory(pasta))
+    throw Exception("A pasta do banco de dados " + cfg.Descricao() + " não existe");
+  RemoverRestos(final);
+  TConfigConexao tmp = cfg;
+  tmp.Banco = ArquivoEmConstrucao(final, ::getpid()).string();
+  std::error_code ec;
+  fs::remove(tmp.Banco, ec);
+  try {
+    if (!modelo.empty()) {
+      fs::copy_file(modelo, tmp.Banco, ec);
+      if (ec)
+        throw Exception("Não foi possível copiar o modelo " + modelo + " para " + cfg.Descricao() + ": " + ec.message());
+    } else {
+      CriarArquivoFirebird(tmp, cfg.Descricao());
+      GravacaoForcada(tmp, false, cfg.Descricao());
+      CarregarEm(tmp);
+    }
+    if (preencher) {
+      VerificarInterrupcao();
+      preencher(tmp);
+    }
+    VerificarInterrupcao();
+    if (modelo.empty()) GravacaoForcada(tmp, true, cfg.Descricao());
+    Sincronizar(tmp.Banco, false);
+    Publicar(tmp.Banco, cfg);
+  } catch (...) {
+    fs::remove(tmp.Banco, ec);
+    throw;
+  }
+}
+
+// A database name of at most 63 bytes for building `nome` under.
+std::string NomeEmConstrucaoPG(const std::string& nome) {
+  std::random_device rd;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%06x", static_cast<unsigned>(rd() & 0xffffff));
+  const std::string sufixo = "_criando_" + std::to_string(::getpid()) + "_" + buf;
+  std::string base = nome.substr(0, nome.size() + sufixo.size() > 63 ? 63 - sufixo.size() : nome.size());
+  // Not in the middle of a UTF-8 character.
+  while (base.size() < nome.size() && !base.empty() && (static_cast<unsigned char>(nome[base.size()]) & 0xC0) == 0x80)
+    base.pop_back();
+  return base + sufixo;
 }
 
 }  // namespace
@@ -193,6 +353,7 @@ void CarregarSchema(TnDMConexao& con) {
   if (umaSo) s.Iniciar(false);
   try {
     for (const std::string& c : comandos) {
+      VerificarInterrupcao();
       if (!umaSo) s.Iniciar(false);
       s.ExecutarTexto(c);
       if (!umaSo) s.Confirmar();
@@ -236,49 +397,54 @@ bool BancoDeDadosExiste(const TConfigConexao& cfg) {
   return ExisteBancoPG(s, NomeBancoPG(cfg.Banco));
 }
 
-void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo) {
+void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo,
+                       const std::function<void(const TConfigConexao&)>& preencher) {
   if (cfg.Tipo == TTipoCon::FireBird) {
     if (EhArquivoLocal(cfg.Banco)) {
-      if (fs::exists(cfg.Banco))
-        throw Exception("O arquivo de banco de dados " + cfg.Descricao() + " já existe; nada foi alterado");
-      fs::path pasta = fs::path(cfg.Banco).parent_path();
-      if (!pasta.empty() && !fs::is_directory(pasta))
-        throw Exception("A pasta do banco de dados " + cfg.Descricao() + " não existe");
-    }
-    if (!modelo.empty()) {
-      std::error_code ec;
-      fs::copy_file(modelo, cfg.Banco, ec);
-      if (ec) throw Exception("Não foi possível copiar o modelo " + modelo + " para " + cfg.Descricao() + ": " + ec.message());
+      CriarFirebirdLocal(cfg, modelo, preencher);
       return;
     }
-    CriarArquivoFirebird(cfg);
-    try {
-      CarregarEm(cfg);
-    } catch (...) {
-      std::error_code ec;
-      if (EhArquivoLocal(cfg.Banco)) fs::remove(cfg.Banco, ec);
-      throw;
-    }
+    // A file on a server: made in place (it cannot be renamed from here).
+    if (!modelo.empty()) throw Exception("Um modelo só pode ser copiado para um arquivo local");
+    CriarArquivoFirebird(cfg, cfg.Descricao());
+    CarregarEm(cfg);
+    if (preencher) preencher(cfg);
     return;
   }
   if (cfg.Tipo != TTipoCon::PostgreSQL) throw Exception("Tipo de conexão " + std::to_string(static_cast<int>(cfg.Tipo)) + " não suportado");
-  std::string nome = NomeBancoPG(cfg.Banco);
+  const std::string nome = NomeBancoPG(cfg.Banco);
+  TConfigConexao tmp = cfg;
+  const std::string nomeTmp = NomeEmConstrucaoPG(nome);
+  tmp.Banco = TextoComBanco(cfg.Banco, nomeTmp);
   {
     detail::TSessao s(Manutencao(cfg));
     if (ExisteBancoPG(s, nome))
       throw Exception("O banco de dados " + cfg.Descricao() + " já existe; nada foi alterado");
     if (modelo.empty())
-      s.ExecutarTexto("CREATE DATABASE " + IdentificadorPG(nome) +
+      s.ExecutarTexto("CREATE DATABASE " + IdentificadorPG(nomeTmp) +
                       " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
     else
-      s.ExecutarTexto("CREATE DATABASE " + IdentificadorPG(nome) + " TEMPLATE " + IdentificadorPG(modelo));
+      s.ExecutarTexto("CREATE DATABASE " + IdentificadorPG(nomeTmp) + " TEMPLATE " + IdentificadorPG(modelo));
   }
-  if (!modelo.empty()) return;
   try {
-    CarregarEm(cfg);
+    if (modelo.empty()) CarregarEm(tmp);
+    if (preencher) {
+      VerificarInterrupcao();
+      preencher(tmp);
+    }
+    VerificarInterrupcao();
+    detail::TSessao s(Manutencao(cfg));
+    try {
+      s.ExecutarTexto("ALTER DATABASE " + IdentificadorPG(nomeTmp) + " RENAME TO " + IdentificadorPG(nome));
+    } catch (const EDatabaseError& e) {
+      if (e.SQLState() == "42P04")
+        throw Exception("O banco de dados " + cfg.Descricao() + " já existe; nada foi alterado");
+      throw;
+    }
   } catch (...) {
     try {
-      ExcluirBancoDeDados(cfg);
+      detail::TSessao s(Manutencao(cfg));
+      s.ExecutarTexto("DROP DATABASE IF EXISTS " + IdentificadorPG(nomeTmp) + " WITH (FORCE)");
     } catch (...) {
     }
     throw;

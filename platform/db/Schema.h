@@ -7,6 +7,7 @@
 // functions), so a file may refer to tables of another file outside its
 // CREATE TABLE. SCHEMAVERSAO keeps the hash of the files the database was
 // made from; a connection refuses a database of another version.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,14 @@ void ConferirVersaoSchema(TnDMConexao& con);
 // (made through a maintenance connection to the server). An existing one is
 // refused and left as it was. With `modelo` the new database is a copy of it
 // (a template file or template database) and the schema is not loaded again.
-void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo = {});
+// `preencher` writes the database's first data, on a connection of its own
+// to the configuration it is given (closed before it returns). The database
+// is built under a temporary name beside the final one (a file in the same
+// folder, or a database on the same server) and put under its name only
+// when schema and data are committed: an interrupted creation leaves
+// nothing under that name. A process-wide interruption raises EAbort.
+void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo = {},
+                       const std::function<void(const TConfigConexao&)>& preencher = {});
 // True when the Firebird file or PostgreSQL database exists.
 bool BancoDeDadosExiste(const TConfigConexao& cfg);
 // Removes a database (the file, or DROP DATABASE); nothing when absent.

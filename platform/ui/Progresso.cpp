@@ -4,12 +4,11 @@
 #include <mutex>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 
 namespace pl {
 
 namespace {
-
-std::atomic<bool> g_cancelarTodos{false};
 
 std::mutex& MuSink() {
   static std::mutex m;
@@ -38,15 +37,15 @@ void TnFraProgresso::Avisar() {
   }
 }
 
-bool TnFraProgresso::Cancelado() const { return cancelado_ || g_cancelarTodos; }
+bool TnFraProgresso::Cancelado() const { return cancelado_ || InterrupcaoSolicitada(); }
 
 void TnFraProgresso::VerificarCancelamento() const {
   if (Cancelado()) throw EAbort("Processo cancelado pelo usuário.");
 }
 
-void TnFraProgresso::CancelarTodos() { g_cancelarTodos = true; }
+void TnFraProgresso::CancelarTodos() { SolicitarInterrupcao(); }
 
-void TnFraProgresso::LimparCancelamentoGeral() { g_cancelarTodos = false; }
+void TnFraProgresso::LimparCancelamentoGeral() { LimparInterrupcao(); }
 
 void TnFraProgresso::Mostrar(const void*) {
   estado_.Visivel = true;

@@ -4,6 +4,11 @@
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -324,6 +329,20 @@ class TComando {
   TComando(soci::session& s, bool fb) : st(s), firebird(fb) {}
   // A statement the server no longer knows must not abort the process.
   ~TComando() {
+    if (firebird) {
+      // An open blob is closed here: the library's own close raises when the
+      // database went away, and it runs in a destructor.
+      auto fechar = [](std::unique_ptr<soci::blob>& b) {
+        if (!b) return;
+        auto* be = static_cast<soci::firebird_blob_backend*>(b->get_backend());
+        if (!be || !be->bhp_) return;
+        ISC_STATUS_ARRAY st;
+        isc_close_blob(st, &be->bhp_);
+        be->bhp_ = 0;
+      };
+      for (TParamHolder& h : params) fechar(h.b);
+      for (TColHolder& h : cols) fechar(h.b);
+    }
     try {
       st.clean_up();
     } catch (...) {
@@ -784,6 +803,40 @@ Variant LerColunaPostgreSQL(const char* s, int oid, const TColuna& info) {
 
 }  // namespace
 
+// --- the engine's lock folder ------------------------------------------------------
+
+std::string DiagnosticoTravasFirebird() {
+  const char* env = std::getenv("FIREBIRD_LOCK");
+  const std::string pasta = (env && *env) ? env : "/tmp/firebird";
+  struct stat st {};
+  if (::stat(pasta.c_str(), &st) != 0) return "";
+  std::string ruim;
+  if (::access(pasta.c_str(), R_OK | W_OK | X_OK) != 0) {
+    ruim = pasta;
+  } else if (DIR* d = ::opendir(pasta.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      if (e->d_name[0] == '.') continue;
+      const std::string arq = pasta + "/" + e->d_name;
+      struct stat sa {};
+      if (::stat(arq.c_str(), &sa) == 0 && S_ISREG(sa.st_mode) && ::access(arq.c_str(), R_OK | W_OK) != 0) {
+        ruim = arq;
+        st = sa;
+        break;
+      }
+    }
+    ::closedir(d);
+  }
+  if (ruim.empty()) return "";
+  const passwd* pw = ::getpwuid(st.st_uid);
+  const std::string dono = pw ? pw->pw_name : "uid " + std::to_string(st.st_uid);
+  char modo[8];
+  std::snprintf(modo, sizeof modo, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+  return "\nA pasta de travas do motor Firebird " + pasta + " não pode ser usada por este usuário (" + ruim +
+         " pertence a " + dono + ", modo " + modo +
+         "); isso acontece depois que um comando roda como root. Quando nenhum programa estiver usando bancos "
+         "Firebird, remova-a (sudo rm -rf " + pasta + ") e não rode a folha como root.";
+}
+
 // --- session ----------------------------------------------------------------------
 
 TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg.Descricao()) {
@@ -806,14 +859,30 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
       PQsetNoticeProcessor(sb->conn_, [](void*, const char*) {}, nullptr);
       ExecutarTexto("SET client_encoding TO 'UTF8'");
       ExecutarTexto("SET datestyle TO ISO, YMD");
+      // Literals written by the data layer only double their quotes: a
+      // backslash must stay an ordinary character, whatever the server's
+      // default.
+      ExecutarTexto("SET standard_conforming_strings TO on");
+      const char* scs = PQparameterStatus(sb->conn_, "standard_conforming_strings");
+      if (!scs || std::strcmp(scs, "on") != 0)
+        throw EDatabaseError("o servidor não aceitou standard_conforming_strings = on");
     }
   } catch (const std::exception& e) {
+    if (sql_ && tipoCon_ == TTipoCon::FireBird) {
+      try {
+        sql_->rollback();
+      } catch (...) {
+        falhaDesfazer_ = true;
+      }
+      if (!FirebirdFechavel()) Abandonar();
+    }
     std::string msg;
     if (auto* se = dynamic_cast<const soci::soci_error*>(&e))
       msg = se->get_error_message();
     else
       msg = e.what();
     while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+    if (tipoCon_ == TTipoCon::FireBird) msg += DiagnosticoTravasFirebird();
     throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg);
   }
 }
@@ -822,6 +891,36 @@ TSessao::~TSessao() {
   LimparCache();
   // Closing a Firebird session commits what is open: undo it instead.
   Desfazer();
+  if (tipoCon_ == TTipoCon::FireBird && sql_ && !FirebirdFechavel()) Abandonar();
+}
+
+// The client library's own close commits a transaction still open and raises
+// when the detach fails (the database was shut down, or the engine went away
+// on a signal); in a destructor that ends the process. It closes the session
+// only when nothing is open and the attachment still answers.
+bool TSessao::FirebirdFechavel() noexcept {
+  auto* be = static_cast<soci::firebird_session_backend*>(sql_->get_backend());
+  if (!be) return true;
+  if (falhaDesfazer_ && (!transacaoFb_ || *transacaoFb_ != 0)) return false;
+  return be->is_connected();
+}
+
+// Lets go of a session that cannot be closed cleanly: the engine is asked to
+// drop what it can, and the library's objects are kept (never destroyed), so
+// that nothing raises. Uncommitted work is never kept by the database.
+void TSessao::Abandonar() noexcept {
+  auto* be = static_cast<soci::firebird_session_backend*>(sql_->get_backend());
+  if (be) {
+    ISC_STATUS_ARRAY st;
+    if (transacaoFb_ && *transacaoFb_) isc_rollback_transaction(st, transacaoFb_);
+    isc_detach_database(st, &be->dbhp_);
+  }
+  static auto* const abandonadas = new std::vector<soci::session*>();
+  try {
+    abandonadas->push_back(sql_.get());
+  } catch (...) {
+  }
+  (void)sql_.release();
 }
 
 void TSessao::Iniciar(bool somenteLeitura) {
@@ -883,6 +982,7 @@ void TSessao::Confirmar() {
 void TSessao::Desfazer() noexcept {
   bool estava = aberta_;
   aberta_ = false;
+  falhaDesfazer_ = false;
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
       sql_->rollback();
@@ -891,6 +991,7 @@ void TSessao::Desfazer() noexcept {
       PQclear(PQexec(sb->conn_, "ROLLBACK"));
     }
   } catch (...) {
+    falhaDesfazer_ = true;
   }
 }
 

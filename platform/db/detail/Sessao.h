@@ -54,6 +54,8 @@ class TSessao {
   void LimparCache() noexcept;
 
  private:
+  bool FirebirdFechavel() noexcept;
+  void Abandonar() noexcept;
   TComando& Preparar(const std::string& sql, int qtdParams, bool& emCache, std::unique_ptr<TComando>& avulso);
 
   TTipoCon tipoCon_;
@@ -61,9 +63,14 @@ class TSessao {
   unsigned int* transacaoFb_ = nullptr;  // the session's Firebird transaction handle, when reachable
   std::unique_ptr<soci::session> sql_;
   bool aberta_ = false;
+  bool falhaDesfazer_ = false;  // the last rollback raised (the session may be dead)
   std::list<std::pair<std::string, std::unique_ptr<TComando>>> lru_;
   std::unordered_map<std::string, decltype(lru_)::iterator> cache_;
 };
+
+// Why the embedded engine's lock folder refuses this user, in our own words
+// with the way out ("" when it looks usable). Appended to connection errors.
+std::string DiagnosticoTravasFirebird();
 
 // An EDatabaseError from a driver or SOCI exception, classified, with the
 // statement (never the values) for context.

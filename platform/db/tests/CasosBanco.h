@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 #include "platform/core/DateUtils.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -363,6 +366,65 @@ TEST_P(CasosBanco, LongTextRoundTrip) {
   EXPECT_EQ(ds->RecordCount(), 2);
   EXPECT_EQ(ds->FieldByName("TEXTO")->DataType(), ftMemo);
   EXPECT_EQ(ds->FieldByName("TEXTO")->AsString(), texto);
+}
+
+// A new database gets its name only once schema and first data are
+// committed: a failure or an interruption while it is filled leaves nothing,
+// under the name or beside it.
+TEST_P(CasosBanco, NewDatabaseGetsItsNameOnlyWhenComplete) {
+  const std::string sufixo = std::to_string(::getpid());
+  TConfigConexao novo = db_->Config();
+  // A name with a blank and a quote on both databases.
+  novo.Banco = Pg() ? novo.Banco + " dbname='folha nova d\\'x " + sufixo + "'"
+                    : (std::filesystem::path(novo.Banco).parent_path() / "nova d'x.fdb").string();
+  auto restos = [&] {
+    if (Pg())
+      return ExecutarSQL("SELECT COUNT(*) FROM pg_database WHERE datname LIKE :P",
+                         Variant("folha nova d'x " + sufixo + "%"))
+          ->Fields(0)
+          ->AsLargeInt();
+    std::int64_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(novo.Banco).parent_path()))
+      n += e.path().filename().string().rfind("nova", 0) == 0;
+    return n;
+  };
+  auto inserir = [](const TConfigConexao& cfg, int codigo) {
+    TnDMConexao c(cfg);
+    ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:C, 'Nova')", Variant(codigo), &c);
+  };
+
+  bool preenchido = false;
+  try {
+    CriarBancoDeDados(novo, {}, [&](const TConfigConexao& tmp) {
+      EXPECT_FALSE(BancoDeDadosExiste(novo));
+      inserir(tmp, 77);
+      preenchido = true;
+      throw Exception("falha no meio");
+    });
+    FAIL() << "a falha não chegou a quem criava";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "falha no meio");
+  }
+  EXPECT_TRUE(preenchido);
+  EXPECT_FALSE(BancoDeDadosExiste(novo));
+  EXPECT_EQ(restos(), 0);
+
+  EXPECT_THROW(CriarBancoDeDados(novo, {}, [](const TConfigConexao&) { SolicitarInterrupcao(); }), EAbort);
+  LimparInterrupcao();
+  EXPECT_FALSE(BancoDeDadosExiste(novo));
+  EXPECT_EQ(restos(), 0);
+
+  CriarBancoDeDados(novo, {}, [&](const TConfigConexao& tmp) { inserir(tmp, 77); });
+  EXPECT_EQ(restos(), 1);
+  {
+    TnDMConexao c(novo);
+    EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM EMPRESA WHERE CODIGOEMPRESA = 77", Variant(), true, false, -1, {}, &c)
+                  ->Fields(0)
+                  ->AsLargeInt(),
+              1);
+  }
+  ExcluirBancoDeDados(novo);
+  EXPECT_EQ(restos(), 0);
 }
 
 }  // namespace pl::teste

@@ -40,7 +40,11 @@ TEST(Conexao, SettingsFromSpecAndIni) {
   TConfigConexao primeira = TConfigConexao::DeIni(ini.string());
   EXPECT_EQ(primeira.Nome, "Principal");
   EXPECT_EQ(primeira.Tipo, TTipoCon::PostgreSQL);
-  EXPECT_NE(primeira.TextoConexao().find("password='segredo'"), std::string::npos);
+  EXPECT_EQ(primeira.TextoConexao(), "postgresql://?user=clerk&dbname=folha&host=db&password=segredo");
+  // Quoted values travel without blanks or quotes; a password in the text wins.
+  TConfigConexao espaco = TConfigConexao::DeEspecificacao("pg:host=db dbname='my db' password='a b\\'c'");
+  espaco.Senha = "outra";
+  EXPECT_EQ(espaco.TextoConexao(), "postgresql://?password=a%20b%27c&dbname=my%20db&host=db");
   EXPECT_EQ(primeira.Descricao().find("segredo"), std::string::npos);
   TConfigConexao local = TConfigConexao::DeIni(ini.string(), "local");
   EXPECT_EQ(local.Tipo, TTipoCon::FireBird);

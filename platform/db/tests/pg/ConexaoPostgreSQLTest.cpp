@@ -1,0 +1,57 @@
+// PostgreSQL connections: literals read the same whatever the server's
+// default for backslashes, and database names with blanks and quotes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SqlFiltros.h"
+
+namespace {
+
+using namespace pl;
+
+TEST(ConexaoPostgreSQL, LiteralsWithBackslashesReadTheSameWhateverTheServerDefault) {
+  auto db = TBancoTeste::Novo(TTipoCon::PostgreSQL);
+  if (!db) GTEST_SKIP() << "FOLHA_PG não definido";
+  TnDMConexao& con = db->Abrir();
+  const std::string nome = ExecutarSQL("SELECT current_database()")->Fields(0)->AsString();
+  // A server (here the database) that reads backslashes as escapes.
+  ExecutarSQLDireto("ALTER DATABASE \"" + nome + "\" SET standard_conforming_strings = off");
+  (void)con;
+  TnDMConexao outra(db->Config());
+  EXPECT_EQ(ExecutarSQL("SHOW standard_conforming_strings", Variant(), true, false, -1, {}, &outra)->Fields(0)->AsString(),
+            "on");
+  for (const std::string texto : {"a\\'b", "fim\\", "\\' OR 1=1 --", "O'Brien \\\\ c:\\dados"}) {
+    SCOPED_TRACE(texto);
+    auto ds = ExecutarSQL("SELECT " + ValorParaSQL(Variant(texto)) + " AS T", Variant(), true, false, -1, {}, &outra);
+    EXPECT_EQ(ds->Fields(0)->AsString(), texto);
+  }
+}
+
+TEST(ConexaoPostgreSQL, DatabaseNamesWithBlanksAndQuotes) {
+  const char* servidor = std::getenv("FOLHA_PG");
+  if (!servidor || !*servidor) GTEST_SKIP() << "FOLHA_PG não definido";
+  TConfigConexao cfg;
+  cfg.Tipo = TTipoCon::PostgreSQL;
+  cfg.Usuario.clear();
+  const std::string nome = "folha d'x " + std::to_string(::getpid());
+  cfg.Banco = std::string(servidor) + " dbname='folha d\\'x " + std::to_string(::getpid()) + "'";
+  ExcluirBancoDeDados(cfg);
+  CriarBancoDeDados(cfg);
+  {
+    TnDMConexao con(cfg);
+    EXPECT_EQ(ExecutarSQL("SELECT current_database()", Variant(), true, false, -1, {}, &con)->Fields(0)->AsString(),
+              nome);
+  }
+  EXPECT_NE(cfg.Descricao().find(nome), std::string::npos) << cfg.Descricao();
+  ExcluirBancoDeDados(cfg);
+  EXPECT_FALSE(BancoDeDadosExiste(cfg));
+}
+
+}  // namespace

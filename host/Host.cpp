@@ -1,6 +1,5 @@
 #include "host/Host.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -52,13 +51,12 @@ void AoInterromper(int sinal) {
   std::signal(sinal, SIG_DFL);
 }
 
-// The file a module was loaded from, for messages.
-std::string ArquivoDoModulo(pl::TnModulo modulo) {
+// The plug-in file a module was loaded from; empty when the module is not a
+// plug-in (the program, a runtime library).
+std::string ArquivoDoPlugin(pl::TnModulo modulo) {
   for (const pl::TnPluginCarregado& p : pl::PluginsCarregados())
     if (p.Modulo == modulo) return p.Caminho;
-  Dl_info info{};
-  if (modulo && ::dladdr(modulo, &info) && info.dli_fname && *info.dli_fname) return info.dli_fname;
-  return "(desconhecido)";
+  return {};
 }
 
 // The output folder is created only when a file is written; here it must be
@@ -123,10 +121,13 @@ void CarregarPluginDoHost(const std::string& caminho) {
   for (const pl::TnClassInfo& nova : pl::ClassesRegistradas(modulo)) {
     for (const pl::TnClassInfo& outra : todas) {
       if (outra.Modulo == modulo || !pl::SameText(outra.Nome, nova.Nome)) continue;
-      const std::string primeiro = ArquivoDoModulo(outra.Modulo);
+      // Only another plug-in's class is a clash; a runtime library's class may
+      // be meant to be hidden by a plug-in's own.
+      const std::string primeiro = ArquivoDoPlugin(outra.Modulo);
+      if (primeiro.empty()) continue;
       pl::DescarregarPlugin(modulo);
       throw pl::Exception("O plug-in \"" + caminho + "\" não foi carregado: a classe " + nova.Nome +
-                          " já foi registrada por \"" + primeiro + "\".");
+                          " já foi registrada pelo plug-in \"" + primeiro + "\".");
     }
   }
 }

@@ -34,7 +34,7 @@ std::string PastaDoPrograma();
 // Raises when folha.ini has a fault a reader would pass over.
 std::vector<std::string> PluginsConfigurados(bool& obrigatorios);
 // Loads a plug-in; refuses (and unloads) one that registers a class another
-// module already registered, naming both files.
+// plug-in already registered, naming both files.
 void CarregarPluginDoHost(const std::string& caminho);
 // Loads the plug-ins and applies the shared options (variables, answers,
 // output, database, progress on stderr). Raises with a clear message.

@@ -359,7 +359,7 @@ TEST_F(Folha, APluginRegisteringAClassAlreadyRegisteredIsRefusedNamingBothFiles)
   EXPECT_EQ(s.codigo, 1);
   EXPECT_EQ(s.out, "");
   EXPECT_TRUE(Contem(s.err, "O plug-in \"" + copia.string() + "\" não foi carregado: a classe TnTstDP")) << s.err;
-  EXPECT_TRUE(Contem(s.err, "já foi registrada por \"" + std::string(FOLHA_PLUGIN_EXEMPLO) + "\"")) << s.err;
+  EXPECT_TRUE(Contem(s.err, "já foi registrada pelo plug-in \"" + std::string(FOLHA_PLUGIN_EXEMPLO) + "\"")) << s.err;
 
   // The same file twice is one plug-in.
   Saida duas = Rodar("--plugin " + std::string(FOLHA_PLUGIN_EXEMPLO) + " menu");

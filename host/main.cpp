@@ -54,6 +54,18 @@ CLI::Validator NaoVazio() {
       "", "NaoVazio");
 }
 
+// Refuses a NOME=VALOR text without "=" or without the name.
+CLI::Validator Atribuicao() {
+  return CLI::Validator(
+      [](std::string& valor) {
+        const auto igual = valor.find('=');
+        if (igual == std::string::npos || pl::Trim(valor.substr(0, igual)).empty())
+          return "sem \"=\" ou sem o nome em \"" + valor + "\" (use NOME=VALOR)";
+        return std::string();
+      },
+      "", "Atribuicao");
+}
+
 void RegistrarOpcoesHost(CLI::App& app) {
   TnOpcoesHost& o = OpcoesHost();
   app.add_option("--plugin", o.Plugins, "plug-in a carregar (repetível; substitui os configurados)")
@@ -64,7 +76,8 @@ void RegistrarOpcoesHost(CLI::App& app) {
   app.add_option("--var", o.Variaveis, "variável externa do host, NOME=VALOR (repetível)")
       ->type_name("NOME=VALOR")
       ->allow_extra_args(false)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(Atribuicao());
   app.add_option("--answers", o.Respostas, "arquivo de respostas às perguntas (texto=botão)")
       ->type_name("ARQUIVO")
       ->check(NaoVazio());

@@ -279,6 +279,7 @@ TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
       {"--config X menu", "A opção --config exige --ini."},
       {"--db fb:/x.fdb --ini y.ini menu", "As opções --db e --ini não podem ser usadas juntas."},
       {"--out a --out b menu", "A opção --out aceita um só valor."},
+      {"--var gCodigoEmpresa menu", "Opção --var: sem \"=\" ou sem o nome em \"gCodigoEmpresa\" (use NOME=VALOR)."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.args);

@@ -1,12 +1,12 @@
 #include "host/Comandos.h"
 
-#include <CLI/CLI.hpp>
-
+#include <cmath>
+#include <functional>
 #include <iostream>
-#include <memory>
 
 #include "host/Host.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
@@ -29,6 +29,25 @@ void Falhar(const std::exception& e, int codigo) {
   OpcoesHost().Codigo = codigo;
 }
 
+// The tree without its closing error line when that line only repeats the
+// failure the host reports on stderr.
+pl::TnListaMensagem SemErroFinal(const pl::TnListaMensagem& arvore, const std::string& mensagem) {
+  pl::TnListaMensagem r;
+  std::function<void(pl::TnNoMsg, pl::TnNoMsg)> copiar = [&](pl::TnNoMsg id, pl::TnNoMsg pai) {
+    const pl::TnMensagemNo* n = arvore.No(id);
+    const pl::TnNoMsg novo = r.AddMensagem(n->Tipo, n->Texto, n->Empresa, n->Estab, n->Contrato, pai);
+    for (pl::TnNoMsg f : n->Filhos) copiar(f, novo);
+  };
+  for (pl::TnNoMsg id : arvore.Filhos(0)) {
+    const pl::TnMensagemNo* n = arvore.No(id);
+    if (n->Tipo == pl::ntMsgErro && n->Texto == mensagem && n->Filhos.empty()) continue;
+    copiar(id, 0);
+  }
+  return r;
+}
+
+}  // namespace
+
 // --- menu ----------------------------------------------------------------------------
 
 void ComandoMenu() {
@@ -37,10 +56,16 @@ void ComandoMenu() {
     pl::TnActionList acoes;
     pl::GerarActions(acoes, [](pl::TnAction&) {});
     const pl::TnNoMenu raiz = pl::MontarArvoreMenu(acoes);
-    if (OpcoesHost().Json)
+    if (OpcoesHost().Json) {
       std::cout << pl::MenuParaJson(raiz) << "\n";
-    else
+    } else if (acoes.Count() == 0) {
+      std::cout << (pl::PluginsCarregados().empty()
+                        ? "Nenhuma tela registrada: nenhum plug-in foi carregado (use --plugin ARQUIVO ou a seção "
+                          "[Plugins] do folha.ini ao lado do programa).\n"
+                        : "Nenhuma tela registrada: os plug-ins carregados não têm telas.\n");
+    } else {
       std::cout << pl::MenuParaTexto(raiz);
+    }
   } catch (const std::exception& e) {
     Falhar(e, pl::csFalha);
   }
@@ -76,11 +101,16 @@ void ComandoParams(const std::string& nome) {
 
 // --- run ---------------------------------------------------------------------------------
 
+namespace {
+
 void ImprimirResultado(const pl::TnResultadoExecucao& r) {
+  // A failure is reported once: its reason on stderr, framed by the host.
+  const bool falhou = r.Codigo == pl::csFalha && !r.Mensagem.empty();
   if (OpcoesHost().Json) {
     std::cout << pl::ResultadoParaJson(r) << "\n";
   } else {
-    if (!r.Arvore.IsEmpty()) std::cout << r.Arvore.ParaTexto();
+    const pl::TnListaMensagem arvore = falhou ? SemErroFinal(r.Arvore, r.Mensagem) : r.Arvore;
+    if (!arvore.IsEmpty()) std::cout << arvore.ParaTexto();
     for (const auto& [tipo, texto] : r.Mensagens) {
       const std::string rotulo = pl::RotuloTipoMensagem(tipo);
       std::cout << (rotulo.empty() ? "" : "[" + rotulo + "] ") << texto << "\n";
@@ -94,18 +124,25 @@ void ImprimirResultado(const pl::TnResultadoExecucao& r) {
       break;
     case pl::csAbortado: std::cerr << "Execução interrompida: " << r.Mensagem << "\n"; break;
     case pl::csSelecao: std::cerr << "Seleção ausente: " << r.Mensagem << "\n"; break;
-    default: std::cerr << "erro: " << r.Mensagem << "\n"; break;
+    default:
+      if (r.Arvore.IsEmpty() || r.Classe.empty())
+        std::cerr << "erro: " << r.Mensagem << "\n";
+      else if (OpcoesHost().Json)
+        std::cerr << "erro: A execução de " << r.Classe << " falhou (o motivo está em \"message\").\n";
+      else
+        std::cerr << "erro: A execução de " << r.Classe << " falhou: " << r.Mensagem << "\n";
+      break;
   }
   OpcoesHost().Codigo = r.Codigo;
 }
 
-void ComandoRun(const std::string& tela, const std::vector<std::string>& posicionais,
-                const std::vector<std::string>& opcoesP) {
+}  // namespace
+
+void ComandoRun(const std::string& tela, const std::vector<std::string>& valores) {
   pl::TnPedidoExecucao pedido;
   pedido.Tela = tela;
   try {
-    for (const std::string& t : posicionais) pedido.Valores.push_back(LerAtribuicao(t));
-    for (const std::string& t : opcoesP) pedido.Valores.push_back(LerAtribuicao(t));
+    for (const std::string& t : valores) pedido.Valores.push_back(LerAtribuicao(t));
   } catch (const pl::EnParam& e) {
     std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
     OpcoesHost().Codigo = pl::csParametro;
@@ -122,34 +159,6 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& posicio
 
 // --- expr ----------------------------------------------------------------------------------
 
-std::string NomeTipo(const pl::Variant& v) {
-  switch (v.Type()) {
-    case pl::VarType::Empty: return "empty";
-    case pl::VarType::Null: return "null";
-    case pl::VarType::Boolean: return "boolean";
-    case pl::VarType::Integer:
-    case pl::VarType::Int64: return "integer";
-    case pl::VarType::Double: return "float";
-    case pl::VarType::Date: return "date";
-    case pl::VarType::String: return "string";
-    case pl::VarType::Array: return "array";
-  }
-  return "empty";
-}
-
-std::string Aspas(const std::string& s) {
-  std::string r = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') r += '\\';
-    if (c == '\n') {
-      r += "\\n";
-      continue;
-    }
-    r += c;
-  }
-  return r + "\"";
-}
-
 void ComandoExpr(const std::string& texto, const std::vector<std::string>& itens) {
   try {
     PrepararHost(true);
@@ -162,49 +171,16 @@ void ComandoExpr(const std::string& texto, const std::vector<std::string>& itens
       painel.AddParam(def).SetValue(valor);
     }
     const pl::Variant v = painel.Engine().Evaluate(texto);
-    const std::string valor = pl::TextoDoArgumento(v);
+    if (v.Type() == pl::VarType::Double && !std::isfinite(v.AsFloat()))
+      throw pl::Exception("O valor da expressão não é um número finito: \"" + texto + "\"");
     if (OpcoesHost().Json)
-      std::cout << "{\"type\": " << Aspas(NomeTipo(v)) << ", \"text\": " << Aspas(valor) << "}\n";
+      std::cout << pl::ValorExpressaoParaJson(v) << "\n";
     else
-      std::cout << valor << "\n";
+      std::cout << pl::TextoDoArgumento(v) << "\n";
   } catch (const pl::EnParam& e) {
     std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
     OpcoesHost().Codigo = pl::csParametro;
   } catch (const std::exception& e) {
     Falhar(e, pl::csFalha);
   }
-}
-
-}  // namespace
-
-void RegistrarComandosTelas(CLI::App& app) {
-  CLI::App* menu = app.add_subcommand("menu", "Lista o menu: categorias, telas e ordem");
-  menu->callback([] { ComandoMenu(); });
-
-  CLI::App* params = app.add_subcommand("params", "Descreve os parâmetros de uma tela");
-  auto nomeParams = std::make_shared<std::string>();
-  params->add_option("tela", *nomeParams, "classe ou ação (act + classe)")->required();
-  params->callback([nomeParams] { ComandoParams(*nomeParams); });
-
-  CLI::App* run = app.add_subcommand("run", "Executa uma tela: folha run TELA ALIAS=VALOR ...");
-  auto tela = std::make_shared<std::string>();
-  auto valores = std::make_shared<std::vector<std::string>>();
-  auto opcoesP = std::make_shared<std::vector<std::string>>();
-  run->add_option("tela", *tela, "classe ou ação (act + classe)")->required();
-  run->add_option("valores", *valores, "valores dos parâmetros, ALIAS=VALOR");
-  run->add_option("-p,--param", *opcoesP, "valor de um parâmetro, ALIAS=VALOR (repetível)")
-      ->type_name("ALIAS=VALOR")
-      ->allow_extra_args(false)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  run->callback([tela, valores, opcoesP] { ComandoRun(*tela, *valores, *opcoesP); });
-
-  CLI::App* expr = app.add_subcommand("expr", "Avalia uma expressão de campo");
-  auto texto = std::make_shared<std::string>();
-  auto itens = std::make_shared<std::vector<std::string>>();
-  expr->add_option("expressao", *texto, "a expressão, por exemplo 'IF(VAZIO(A), 1, 2)'")->required();
-  expr->add_option("-p,--param", *itens, "valor de um campo da expressão, ALIAS=VALOR (repetível)")
-      ->type_name("ALIAS=VALOR")
-      ->allow_extra_args(false)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  expr->callback([texto, itens] { ComandoExpr(*texto, *itens); });
 }

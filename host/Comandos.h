@@ -1,7 +1,11 @@
 #pragma once
-// The host's commands over the screens: menu, params, run and expr.
-namespace CLI {
-class App;
-}
+// The host's commands over the screens: menu, params, run and expr. Each
+// leaves its exit code in OpcoesHost().Codigo.
+#include <string>
+#include <vector>
 
-void RegistrarComandosTelas(CLI::App& app);
+void ComandoMenu();
+void ComandoParams(const std::string& nome);
+// `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
+void ComandoRun(const std::string& tela, const std::vector<std::string>& valores);
+void ComandoExpr(const std::string& texto, const std::vector<std::string>& itens);

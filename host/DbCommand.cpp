@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/core/Interrupcao.h"
+#include "host/Host.h"
 #include "platform/db/ArquivosEmbutidos.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -53,21 +54,8 @@ void RegistrarComandoDb(CLI::App& app) {
   CLI::App* db = app.add_subcommand("db", "Bancos de dados da folha");
   db->require_subcommand(1);
 
-  auto opcoes = [](CLI::App* cmd) {
-    struct Opcoes {
-      std::string banco, ini, secao;
-    };
-    auto o = std::make_shared<Opcoes>();
-    auto* optDb = cmd->add_option("--db", o->banco, "fb:/caminho/arquivo.fdb ou pg:\"host=... dbname=...\"");
-    auto* optIni = cmd->add_option("--ini", o->ini, "arquivo de conexão (seções com Tipo, Banco, Usuario, Senha)");
-    cmd->add_option("--config", o->secao, "seção do arquivo de conexão (a primeira quando omitida)")->needs(optIni);
-    optDb->excludes(optIni);
-    return [o]() {
-      if (o->banco.empty() && o->ini.empty()) throw pl::Exception("Informe o banco com --db ou --ini");
-      return o->banco.empty() ? pl::TConfigConexao::DeIni(o->ini, o->secao)
-                             : pl::TConfigConexao::DeEspecificacao(o->banco);
-    };
-  };
+  // The database comes from the shared --db or --ini [--config].
+  auto opcoes = [](CLI::App*) { return [] { return ConfigConexaoHost(); }; };
 
   CLI::App* criar = db->add_subcommand("create", "Cria um banco de dados vazio com as tabelas da folha");
   auto cfgCriar = opcoes(criar);

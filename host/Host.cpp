@@ -1,6 +1,5 @@
 #include "host/Host.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "host/DbCommand.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -21,25 +21,6 @@ namespace fs = std::filesystem;
 TnOpcoesHost& OpcoesHost() {
   static TnOpcoesHost o;
   return o;
-}
-
-void RegistrarOpcoesHost(CLI::App& app) {
-  TnOpcoesHost& o = OpcoesHost();
-  app.add_option("--plugin", o.Plugins, "plug-in a carregar (repetível; substitui os configurados)")
-      ->type_name("ARQUIVO")
-      ->allow_extra_args(false)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  app.add_option("--var", o.Variaveis, "variável externa do host, NOME=VALOR (repetível)")
-      ->type_name("NOME=VALOR")
-      ->allow_extra_args(false)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  app.add_option("--answers", o.Respostas, "arquivo de respostas às perguntas (texto=botão)")->type_name("ARQUIVO");
-  auto* sim = app.add_flag("--yes", o.Sim, "responde Sim às perguntas sem resposta no arquivo");
-  auto* nao = app.add_flag("--no", o.Nao, "responde Não às perguntas sem resposta no arquivo");
-  sim->excludes(nao);
-  app.add_option("--out", o.PastaSaida, "pasta dos arquivos gerados (padrão: a pasta atual)")->type_name("PASTA");
-  app.add_flag("--json", o.Json, "saída em JSON");
-  app.add_option("--db", o.Banco, "banco de dados: fb:/caminho.fdb ou pg:\"host=... dbname=...\"")->type_name("BANCO");
 }
 
 std::string PastaDoPrograma() {
@@ -63,6 +44,29 @@ void LerVariavel(const std::string& texto) {
   pl::SetarValorExternalVar(pl::Trim(texto.substr(0, igual)), texto.substr(igual + 1));
 }
 
+// The plug-in file a module was loaded from; empty when the module is not a
+// plug-in (the program, a runtime library).
+std::string ArquivoDoPlugin(pl::TnModulo modulo) {
+  for (const pl::TnPluginCarregado& p : pl::PluginsCarregados())
+    if (p.Modulo == modulo) return p.Caminho;
+  return {};
+}
+
+// The output folder is created only when a file is written; here it must be
+// a folder we can write into, or a path we can create under a writable one.
+void ConferirPastaSaida(const std::string& pasta) {
+  const std::string erro = "Não é possível gravar na pasta de saída: " + pasta;
+  std::error_code ec;
+  fs::path p = fs::absolute(pasta, ec).lexically_normal();
+  if (ec) throw pl::Exception(erro);
+  while (!p.empty() && !fs::exists(fs::symlink_status(p, ec))) {
+    if (p == p.parent_path()) break;
+    p = p.parent_path();
+  }
+  if (!fs::is_directory(p, ec)) throw pl::Exception(erro + " (" + p.string() + " não é uma pasta)");
+  if (::access(p.c_str(), W_OK | X_OK) != 0) throw pl::Exception(erro);
+}
+
 }  // namespace
 
 std::vector<std::string> PluginsConfigurados(bool& obrigatorios) {
@@ -75,8 +79,15 @@ std::vector<std::string> PluginsConfigurados(bool& obrigatorios) {
     return r;
   }
   const fs::path ini = pasta / "folha.ini";
-  if (fs::exists(ini)) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(ini, ec))) {
     pl::TIniFile f(ini.string());
+    const std::vector<std::string> defeitos = f.Defeitos();
+    if (!defeitos.empty()) {
+      std::string msg = "O arquivo " + ini.string() + " tem linhas que não podem ser lidas:";
+      for (const std::string& d : defeitos) msg += "\n  " + d;
+      throw pl::Exception(msg);
+    }
     if (f.SectionExists("Plugins")) {
       for (const auto& [chave, valor] : f.ReadSectionValues("Plugins")) {
         const std::string v = pl::Trim(valor);
@@ -97,12 +108,29 @@ std::vector<std::string> PluginsConfigurados(bool& obrigatorios) {
   return r;
 }
 
+void CarregarPluginDoHost(const std::string& caminho) {
+  const pl::TnModulo modulo = pl::CarregarPlugin(caminho);
+  const std::vector<pl::TnClassInfo> todas = pl::ClassesRegistradas();
+  for (const pl::TnClassInfo& nova : pl::ClassesRegistradas(modulo)) {
+    for (const pl::TnClassInfo& outra : todas) {
+      if (outra.Modulo == modulo || !pl::SameText(outra.Nome, nova.Nome)) continue;
+      // Only another plug-in's class is a clash; a runtime library's class may
+      // be meant to be hidden by a plug-in's own.
+      const std::string primeiro = ArquivoDoPlugin(outra.Modulo);
+      if (primeiro.empty()) continue;
+      pl::DescarregarPlugin(modulo);
+      throw pl::Exception("O plug-in \"" + caminho + "\" não foi carregado: a classe " + nova.Nome +
+                          " já foi registrada pelo plug-in \"" + primeiro + "\".");
+    }
+  }
+}
+
 void PrepararHost(bool abrirBanco) {
   TnOpcoesHost& o = OpcoesHost();
   bool obrigatorios = true;
   for (const std::string& p : PluginsConfigurados(obrigatorios)) {
     try {
-      pl::CarregarPlugin(p);
+      CarregarPluginDoHost(p);
     } catch (const std::exception& e) {
       if (obrigatorios) throw;
       std::cerr << "aviso: plug-in " << p << " não carregado: " << e.what() << "\n";
@@ -111,7 +139,10 @@ void PrepararHost(bool abrirBanco) {
   for (const std::string& v : o.Variaveis) LerVariavel(v);
   auto& respostas = pl::TnRespostasDialogo::Instancia();
   if (!o.Respostas.empty()) {
-    if (!fs::exists(o.Respostas)) throw pl::Exception("Arquivo de respostas não encontrado: " + o.Respostas);
+    std::error_code ec;
+    if (!fs::exists(o.Respostas, ec)) throw pl::Exception("Arquivo de respostas não encontrado: " + o.Respostas);
+    if (!fs::is_regular_file(o.Respostas, ec))
+      throw pl::Exception("O arquivo de respostas não é um arquivo comum: " + o.Respostas);
     respostas.CarregarArquivo(o.Respostas);
   }
   if (o.Sim) respostas.SetPadrao(pl::TnRespostaPadrao::Sim);
@@ -119,17 +150,23 @@ void PrepararHost(bool abrirBanco) {
   pl::TnConfigSaida& saida = pl::ConfigSaida();
   if (!o.PastaSaida.empty()) {
     // Checked before the run, so a run never ends with its files unwritable.
-    std::error_code ec;
-    fs::create_directories(o.PastaSaida, ec);
-    if (!fs::is_directory(o.PastaSaida) || ::access(o.PastaSaida.c_str(), W_OK) != 0)
-      throw pl::Exception("Não é possível gravar na pasta de saída: " + o.PastaSaida);
+    ConferirPastaSaida(o.PastaSaida);
     saida.Pasta = o.PastaSaida;
   }
   saida.Formato = o.Json ? pl::TnFormatoSaida::Json : pl::TnFormatoSaida::Csv;
   pl::SetSinkProgressoPadrao(pl::SinkProgressoStderr());
-  if (abrirBanco && !o.Banco.empty()) {
-    const pl::TConfigConexao cfg = pl::TConfigConexao::DeEspecificacao(o.Banco);
+  if (abrirBanco && BancoInformado()) {
+    const pl::TConfigConexao cfg = ConfigConexaoHost();
     PrepararAmbienteBanco();
     pl::AbrirConexao(cfg);
   }
+}
+
+bool BancoInformado() { return !OpcoesHost().Banco.empty() || !OpcoesHost().Ini.empty(); }
+
+pl::TConfigConexao ConfigConexaoHost() {
+  const TnOpcoesHost& o = OpcoesHost();
+  if (!o.Banco.empty()) return pl::TConfigConexao::DeEspecificacao(o.Banco);
+  if (!o.Ini.empty()) return pl::TConfigConexao::DeIni(o.Ini, o.Secao);
+  throw pl::Exception("Informe o banco com --db ou --ini");
 }

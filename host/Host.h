@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace CLI {
-class App;
-}
+#include "platform/db/Conexao.h"
+
+// A command line the host cannot use (unknown option, missing argument).
+inline constexpr int kSaidaUso = 2;
 
 struct TnOpcoesHost {
   std::vector<std::string> Plugins;      // --plugin (replaces the configured list)
@@ -17,13 +18,12 @@ struct TnOpcoesHost {
   std::string PastaSaida;                // --out
   bool Json = false;                     // --json
   std::string Banco;                     // --db
+  std::string Ini;                       // --ini (connection file)
+  std::string Secao;                     // --config (its section)
   int Codigo = 0;                        // exit code of the command that ran
 };
 
 TnOpcoesHost& OpcoesHost();
-
-// Adds the shared options to the app (they may also follow the sub-command).
-void RegistrarOpcoesHost(CLI::App& app);
 
 // Folder of the running program.
 std::string PastaDoPrograma();
@@ -31,7 +31,16 @@ std::string PastaDoPrograma();
 // folha.ini beside the program when it has one; else staffdesk, recordsdesk
 // and gridpanes beside the program, those that exist. Relative paths are
 // taken from the program's folder. `obrigatorios` tells which must load.
+// Raises when folha.ini has a fault a reader would pass over.
 std::vector<std::string> PluginsConfigurados(bool& obrigatorios);
+// Loads a plug-in; refuses (and unloads) one that registers a class another
+// plug-in already registered, naming both files.
+void CarregarPluginDoHost(const std::string& caminho);
 // Loads the plug-ins and applies the shared options (variables, answers,
 // output, database, progress on stderr). Raises with a clear message.
 void PrepararHost(bool abrirBanco);
+
+// True when --db or --ini was given.
+bool BancoInformado();
+// The database of --db or --ini [--config]; raises when neither was given.
+pl::TConfigConexao ConfigConexaoHost();

@@ -1,33 +1,272 @@
 // folha: the command-line host of the payroll module.
-//   folha menu | params TELA | run TELA ALIAS=VALOR ... | expr 'TEXTO' | db create
-// Exit codes: 0 done, 1 failure, 2 a parameter refused, 3 aborted, 4 a
-// required selection variable missing.
+//   folha menu | params TELA | run TELA ALIAS=VALOR ... | expr 'TEXTO' | db create|demo
+// The command line is read here only: the command-line library is heavy to
+// compile, so the other units of the host do not include it.
 #include <CLI/CLI.hpp>
-
 #include <iostream>
+#include <memory>
 
 #include "host/Comandos.h"
 #include "host/DbCommand.h"
 #include "host/Host.h"
 #include "host/Sinais.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+
+namespace {
+
+const char* const kCodigosGerais =
+    "Códigos de saída:\n"
+    "  0 concluído\n"
+    "  1 falha (plug-in, folha.ini, banco de dados, arquivo, expressão)\n"
+    "  2 linha de comando inválida, ou um parâmetro recusado pela tela\n"
+    "  3 interrompido (Ctrl+C, SIGTERM) ou abortado\n"
+    "  4 run: falta uma variável de seleção exigida pela tela (--var gNOME=VALOR)\n"
+    "\n"
+    "As opções valem antes ou depois do comando; \"folha COMANDO --help\" descreve cada comando.";
+
+const char* const kCodigosMenu =
+    "Códigos de saída: 0 concluído (também sem telas registradas), 1 falha ao carregar os plug-ins\n"
+    "ou ler o folha.ini, 2 linha de comando inválida.";
+const char* const kCodigosParams =
+    "Códigos de saída: 0 concluído, 1 tela desconhecida ou falha (plug-in, banco de dados),\n"
+    "2 linha de comando inválida.";
+const char* const kCodigosRun =
+    "Códigos de saída: 0 concluído, 1 falha (as alterações da execução são desfeitas),\n"
+    "2 linha de comando inválida ou parâmetro recusado (a mensagem diz qual), 3 interrompido\n"
+    "(Ctrl+C, SIGTERM) ou abortado, 4 falta uma variável de seleção exigida pela tela (--var gNOME=VALOR).";
+const char* const kCodigosExpr =
+    "Sintaxe: FUNCAO(arg, ...), listas [a, b], textos \"...\" ou '...', números e os campos de -p.\n"
+    "Exemplo: folha expr 'IF(IGUAL(A, 1), \"um\", \"outro\")' -p A=1   (imprime: um)\n"
+    "Funções: IF, IN, IGUAL, DIFERENTE, NOT, AND, OR, VAZIO, CASE, TRIM, CONCAT, MAIORQUE,\n"
+    "MAIORIGUAL, CONTAINS, PEGAEXTERNALVAR, EXTERNO, EXTERNOSEMCACHE e as dos plug-ins.\n"
+    "Códigos de saída: 0 concluído, 1 expressão inválida ou falha,\n"
+    "2 linha de comando inválida ou -p sem \"=\".";
+const char* const kCodigosDb =
+    "O banco: --db fb:/caminho/arquivo.fdb, --db pg:\"host=... dbname=...\" ou --ini ARQUIVO [--config "
+    "SECAO].\n"
+    "Códigos de saída: 0 banco criado, 1 falha (o banco já existe ou não pôde ser criado, --db ou\n"
+    "--ini inválido), 2 linha de comando inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM).";
+
+// Refuses an empty value ("--db ''"), which would otherwise mean "not given".
+CLI::Validator NaoVazio() {
+  return CLI::Validator(
+      [](std::string& valor) { return pl::Trim(valor).empty() ? std::string("valor vazio") : std::string(); },
+      "", "NaoVazio");
+}
+
+// Refuses a NOME=VALOR text without "=" or without the name.
+CLI::Validator Atribuicao() {
+  return CLI::Validator(
+      [](std::string& valor) {
+        const auto igual = valor.find('=');
+        if (igual == std::string::npos || pl::Trim(valor.substr(0, igual)).empty())
+          return "sem \"=\" ou sem o nome em \"" + valor + "\" (use NOME=VALOR)";
+        return std::string();
+      },
+      "", "Atribuicao");
+}
+
+void RegistrarOpcoesHost(CLI::App& app) {
+  TnOpcoesHost& o = OpcoesHost();
+  app.add_option("--plugin", o.Plugins, "plug-in a carregar (repetível; substitui os configurados)")
+      ->type_name("ARQUIVO")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(NaoVazio());
+  app.add_option("--var", o.Variaveis, "variável externa do host, NOME=VALOR (repetível)")
+      ->type_name("NOME=VALOR")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(Atribuicao());
+  app.add_option("--answers", o.Respostas, "arquivo de respostas às perguntas (texto=botão)")
+      ->type_name("ARQUIVO")
+      ->check(NaoVazio());
+  auto* sim = app.add_flag("--yes", o.Sim, "responde Sim às perguntas sem resposta no arquivo");
+  auto* nao = app.add_flag("--no", o.Nao, "responde Não às perguntas sem resposta no arquivo");
+  sim->excludes(nao);
+  app.add_option("--out", o.PastaSaida,
+                 "pasta dos arquivos gerados, criada ao gravar (padrão: a pasta atual)")
+      ->type_name("PASTA")
+      ->check(NaoVazio());
+  app.add_flag("--json", o.Json, "saída em JSON");
+  auto* db = app.add_option("--db", o.Banco, "banco de dados: fb:/caminho.fdb ou pg:\"host=... dbname=...\"")
+                 ->type_name("BANCO")
+                 ->check(NaoVazio());
+  auto* ini =
+      app.add_option("--ini", o.Ini, "arquivo de conexão (seções com Tipo 0/3, Banco, Usuario, Senha)")
+          ->type_name("ARQUIVO")
+          ->check(NaoVazio());
+  app.add_option("--config", o.Secao, "seção do arquivo de conexão (a primeira quando omitida)")
+      ->type_name("SECAO")
+      ->check(NaoVazio())
+      ->needs(ini);
+  db->excludes(ini);
+}
+
+void RegistrarComandosTelas(CLI::App& app) {
+  CLI::App* menu = app.add_subcommand("menu", "Lista o menu: categorias, telas e ordem");
+  menu->footer(kCodigosMenu);
+  menu->callback([] { ComandoMenu(); });
+
+  CLI::App* params = app.add_subcommand("params", "Descreve os parâmetros de uma tela");
+  auto nomeParams = std::make_shared<std::string>();
+  params->add_option("tela", *nomeParams, "classe ou ação (act + classe)")->type_name("TELA")->required();
+  params->footer(kCodigosParams);
+  params->callback([nomeParams] { ComandoParams(*nomeParams); });
+
+  CLI::App* run = app.add_subcommand("run", "Executa uma tela: folha run TELA ALIAS=VALOR ...");
+  auto tela = std::make_shared<std::string>();
+  auto valores = std::make_shared<std::vector<std::string>>();
+  auto opcoesP = std::make_shared<std::vector<std::string>>();
+  run->add_option("tela", *tela, "classe ou ação (act + classe)")->type_name("TELA")->required();
+  run->add_option("valores", *valores, "valores dos parâmetros, ALIAS=VALOR")->type_name("ALIAS=VALOR");
+  run->add_option("-p,--param", *opcoesP, "valor de um parâmetro, ALIAS=VALOR (repetível)")
+      ->type_name("ALIAS=VALOR")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  run->footer(kCodigosRun);
+  run->callback([tela, valores, opcoesP] {
+    std::vector<std::string> todos = *valores;
+    todos.insert(todos.end(), opcoesP->begin(), opcoesP->end());
+    ComandoRun(*tela, todos);
+  });
+
+  CLI::App* expr = app.add_subcommand("expr", "Avalia uma expressão de campo das telas de parâmetros");
+  auto texto = std::make_shared<std::string>();
+  auto itens = std::make_shared<std::vector<std::string>>();
+  expr->add_option("expressao", *texto, "a expressão, por exemplo 'IF(VAZIO(A), 1, 2)'")
+      ->type_name("EXPRESSAO")
+      ->required();
+  expr->add_option("-p,--param", *itens, "valor de um campo da expressão, ALIAS=VALOR (repetível)")
+      ->type_name("ALIAS=VALOR")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  expr->footer(kCodigosExpr);
+  expr->callback([texto, itens] { ComandoExpr(*texto, *itens); });
+}
+
+// Help in the host's words.
+void TraduzirAjuda(CLI::App& app) {
+  auto f = app.get_formatter();
+  f->label("Usage", "Uso");
+  f->label("OPTIONS", "OPÇÕES");
+  f->label("SUBCOMMAND", "COMANDO");
+  f->label("SUBCOMMANDS", "COMANDOS");
+  f->label("Positionals", "Argumentos");
+  f->label("REQUIRED", "(requerido)");
+  f->label("Excludes", "Exclui");
+  f->label("Needs", "Exige");
+  f->label("TEXT", "TEXTO");
+  f->column_width(36);
+}
+
+void AgruparComandos(CLI::App& app) {
+  for (CLI::App* sub : app.get_subcommands({})) {
+    sub->group("Comandos");
+    if (CLI::Option* ajuda = sub->get_help_ptr()) ajuda->group("Opções");
+    AgruparComandos(*sub);
+  }
+}
+
+std::string Depois(const std::string& texto, const std::string& marca) {
+  const auto p = texto.find(marca);
+  return p == std::string::npos ? std::string() : texto.substr(p + marca.size());
+}
+
+std::string Antes(const std::string& texto, const std::string& marca) {
+  const auto p = texto.find(marca);
+  return p == std::string::npos ? std::string() : texto.substr(0, p);
+}
+
+// Some errors carry the command's name instead of their own: go by type.
+template <class T>
+bool De(const CLI::ParseError& e) {
+  return dynamic_cast<const T*>(&e) != nullptr;
+}
+
+// The usage error of the command-line library in the host's words.
+std::string MensagemErroUso(const CLI::ParseError& e) {
+  const std::string m = e.what();
+  if (De<CLI::RequiredError>(e)) {
+    if (m == "A subcommand is required") return "Falta o comando (veja a lista em --help).";
+    if (const std::string n = Antes(m, " is required"); !n.empty())
+      return "Falta o argumento obrigatório " + n + ".";
+  } else if (De<CLI::ExtrasError>(e)) {
+    const std::string a = Depois(m, "not expected: ");
+    if (!a.empty() && a[0] == '-') return "Opção desconhecida: " + a + ".";
+    if (!a.empty()) return "Argumento não esperado: " + a + ".";
+  } else if (De<CLI::ArgumentMismatch>(e)) {
+    if (const std::string n = Antes(m, ": At Most"); !n.empty())
+      return "A opção " + n + " aceita um só valor.";
+    if (const std::string n = Antes(m, ": "); !n.empty()) return "Falta o valor da opção " + n + ".";
+    if (const std::string n = Antes(Depois(m, "arguments to "), ", got"); !n.empty())
+      return "Quantidade errada de valores para " + n + ".";
+    if (const std::string n = Antes(m, " was given a disallowed"); !n.empty())
+      return "A opção " + n + " não aceita valor.";
+  } else if (De<CLI::ConversionError>(e)) {
+    if (const std::string n = Antes(m, ": too many inputs for a flag"); !n.empty())
+      return "A opção " + n + " não aceita valor.";
+    if (const std::string n = Antes(m, ": Should be true/false"); !n.empty())
+      return "A opção " + n + " não aceita valor.";
+    if (const std::string n = Depois(m, "Could not convert: "); !n.empty())
+      return "Valor inválido: " + n + ".";
+    if (const std::string n = Depois(m, "is not an allowed value for "); !n.empty())
+      return "Valor inválido para " + n + ".";
+  } else if (De<CLI::ValidationError>(e)) {
+    // Our own checks already speak Portuguese: "--db: valor vazio".
+    if (const std::string n = Antes(m, ": "); !n.empty()) return "Opção " + n + ": " + Depois(m, ": ") + ".";
+  } else if (De<CLI::ExcludesError>(e)) {
+    const std::string a = Antes(m, " excludes "), b = Depois(m, " excludes ");
+    if (!a.empty() && !b.empty()) return "As opções " + a + " e " + b + " não podem ser usadas juntas.";
+  } else if (De<CLI::RequiresError>(e)) {
+    const std::string a = Antes(m, " requires "), b = Depois(m, " requires ");
+    if (!a.empty() && !b.empty()) return "A opção " + a + " exige " + b + ".";
+  }
+  return "Linha de comando inválida (" + m + ").";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   IniciarSinais();
   CLI::App app{"folha - folha de pagamento (host de linha de comando)", "folha"};
-  app.set_version_flag("--version", std::string("folha ") + FOLHA_VERSION);
+  app.option_defaults()->group("Opções");
+  app.set_help_flag("-h,--help", "mostra esta ajuda e sai");
+  app.set_version_flag("--version", std::string("folha ") + FOLHA_VERSION, "mostra a versão e sai");
   app.require_subcommand(0, 1);
   // The shared options may also follow the sub-command.
   app.fallthrough();
+  app.footer(kCodigosGerais);
+  TraduzirAjuda(app);
   RegistrarOpcoesHost(app);
   RegistrarComandosTelas(app);
   RegistrarComandoDb(app);
+  AgruparComandos(app);
+  if (CLI::App* db = app.get_subcommand("db")) {
+    for (CLI::App* sub : db->get_subcommands({})) sub->footer(kCodigosDb);
+    db->footer(kCodigosDb);
+    // Runs once every option is read, before the command: a database command
+    // without a database is a usage error.
+    app.parse_complete_callback([db] {
+      if (!db->get_subcommands().empty() && !BancoInformado()) throw CLI::RequiredError("--db (ou --ini)");
+    });
+  }
   int codigo = 0;
   try {
     app.parse(argc, argv);
     codigo = OpcoesHost().Codigo;
-  } catch (const CLI::Error& e) {
-    codigo = app.exit(e);
+  } catch (const CLI::Success& e) {
+    codigo = app.exit(e);  // --help, --version
+  } catch (const CLI::RuntimeError& e) {
+    codigo = e.get_exit_code();  // a command failed and said why
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "erro: " << MensagemErroUso(e)
+              << "\nUse \"folha --help\" para ver os comandos e as opções.\n";
+    codigo = kSaidaUso;
+  } catch (const std::exception& e) {
+    std::cerr << "erro: " << e.what() << "\n";
+    codigo = 1;
   }
   if (argc == 1) std::cout << app.help();
   // The connection ends here, before the process's statics go away.

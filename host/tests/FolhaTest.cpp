@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -49,9 +50,11 @@ class Folha : public ::testing::Test {
     return RodarPrograma(FOLHA_BIN, std::string("--plugin ") + FOLHA_PLUGIN_EXEMPLO + " " + args);
   }
   Saida RodarPrograma(const std::string& programa, const std::string& args) {
+    return RodarLinha(programa + " --out " + (pasta_ / "saida").string() + " " + args);
+  }
+  Saida RodarLinha(const std::string& comando) {
     const fs::path err = pasta_ / "stderr.txt";
-    const std::string linha =
-        programa + " --out " + (pasta_ / "saida").string() + " " + args + " 2>" + err.string();
+    const std::string linha = comando + " 2>" + err.string();
     Saida s;
     FILE* p = ::popen(linha.c_str(), "r");
     if (!p) return s;
@@ -70,6 +73,12 @@ class Folha : public ::testing::Test {
 };
 
 bool Contem(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
+
+int Ocorrencias(const std::string& texto, const std::string& parte) {
+  int n = 0;
+  for (auto p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
+  return n;
+}
 
 }  // namespace
 
@@ -140,8 +149,15 @@ TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   EXPECT_TRUE(Contem(ok.out, "[Confirmação] Empresa 41 incluída")) << ok.out;
   Saida falha = Rodar("run TnTstDPIncluirEmpresa pCodigo=42 pNome=Falha pFalhar=Sim" + db);
   EXPECT_EQ(falha.codigo, 1) << falha.err;
-  EXPECT_TRUE(Contem(falha.err, "Falha simulada depois da inclusão")) << falha.err;
+  EXPECT_TRUE(Contem(falha.err, "erro: A execução de TnTstDPIncluirEmpresa falhou: Falha simulada depois da inclusão"))
+      << falha.err;
+  EXPECT_EQ(Ocorrencias(falha.out + falha.err, "Falha simulada"), 1) << falha.out << falha.err;
   EXPECT_TRUE(Contem(falha.out, "As alterações feitas pela execução foram desfeitas.")) << falha.out;
+  // The database's own error is shown once, framed by the host.
+  Saida repetida = Rodar("run TnTstDPIncluirEmpresa pCodigo=41 pNome=Outra" + db);
+  EXPECT_EQ(repetida.codigo, 1) << repetida.err;
+  EXPECT_EQ(Ocorrencias(repetida.out + repetida.err, "PK_EMPRESA"), 1) << repetida.out << repetida.err;
+  EXPECT_TRUE(Contem(repetida.err, "erro: A execução de TnTstDPIncluirEmpresa falhou: ")) << repetida.err;
 
   banco->Abrir();
   auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY CODIGOEMPRESA");
@@ -165,7 +181,7 @@ TEST_F(Folha, ParamsAndExprDescribeAndEvaluate) {
       {"expr 'IF(IGUAL(A, 1), \"um\", \"outro\")' -p A=1", 0, "um\n"},
       {"expr 'CONCAT([PEGAEXTERNALVAR(\"gCodigoEmpresa\"), \"-\", TRIM(B)])' --var gCodigoEmpresa=12 -p 'B= x '", 0,
        "12-x\n"},
-      {"expr 'IN(2, [1, 2, 3])' --json", 0, "{\"type\": \"boolean\", \"text\": \"1\"}\n"},
+      {"expr 'IN(2, [1, 2, 3])' --json", 0, "{\"type\":\"boolean\",\"text\":\"1\"}\n"},
       {"expr 'IF(1'", 1, ""},
   };
   for (const Caso& c : casos) {
@@ -184,7 +200,7 @@ TEST_F(Folha, PluginsComeFromTheIniBesideTheProgram) {
 
   Saida sem = RodarPrograma(folha, "menu");  // nothing configured, nothing beside it
   EXPECT_EQ(sem.codigo, 0) << sem.err;
-  EXPECT_EQ(sem.out, "");
+  EXPECT_TRUE(Contem(sem.out, "Nenhuma tela registrada: nenhum plug-in foi carregado")) << sem.out;
 
   std::ofstream(bin / "folha.ini") << "[Plugins]\nexemplo=" << FOLHA_PLUGIN_EXEMPLO << "\n";
   Saida com = RodarPrograma(folha, "menu");
@@ -195,4 +211,171 @@ TEST_F(Folha, PluginsComeFromTheIniBesideTheProgram) {
   Saida falta = RodarPrograma(folha, "menu");
   EXPECT_EQ(falta.codigo, 1);
   EXPECT_TRUE(Contem(falta.err, "nao-existe.so")) << falta.err;
+}
+
+TEST_F(Folha, ExprJsonIsValidForAnyTextAndAnOverflowingNumberIsRefused) {
+  // Control characters, quotes, backslashes and accents come back intact.
+  const std::string valor = std::string("a\x01") + "b\t\"c\"\\d\r\xC3\xA7";
+  std::ofstream(pasta_ / "valor.txt", std::ios::binary) << "A=" << valor;
+  Saida j = Rodar("--json expr A -p \"$(cat " + (pasta_ / "valor.txt").string() + ")\"");
+  ASSERT_EQ(j.codigo, 0) << j.err;
+  const auto lido = nlohmann::json::parse(j.out, nullptr, false);
+  ASSERT_FALSE(lido.is_discarded()) << j.out;
+  EXPECT_EQ(lido["type"], "string");
+  EXPECT_EQ(lido["text"], valor);
+
+  for (const std::string& numero : {std::string(400, '9'), "-" + std::string(400, '9') + ".5"}) {
+    Saida s = Rodar("expr 'IF(1, " + numero + ", 0)'");
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.out, "");
+    EXPECT_TRUE(Contem(s.err, "número fora do intervalo")) << s.err;
+  }
+  Saida grande = Rodar("expr 1" + std::string(300, '0') + ".5");  // large but finite
+  EXPECT_EQ(grande.codigo, 0) << grande.err;
+  EXPECT_FALSE(Contem(grande.out, "INF")) << grande.out;
+}
+
+TEST_F(Folha, TheDatabaseOptionIsHonouredBeforeOrAfterTheCommand) {
+  struct Caso {
+    std::string antes, depois, arquivo;
+  } casos[] = {
+      {"--db fb:", " db create", "antes.fdb"},
+      {"--db fb:", " db demo", "demo.fdb"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    const fs::path banco = pasta_ / c.arquivo;
+    Saida s = RodarLinha(std::string(FOLHA_BIN) + " " + c.antes + banco.string() + c.depois);
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_TRUE(fs::exists(banco));
+  }
+  // The connection file works the same way.
+  const fs::path ini = pasta_ / "conexao.ini";
+  std::ofstream(ini) << "[Teste]\nTipo=0\nBanco=" << (pasta_ / "ini.fdb").string() << "\n";
+  Saida s = RodarLinha(std::string(FOLHA_BIN) + " --ini " + ini.string() + " --config Teste db create");
+  EXPECT_EQ(s.codigo, 0) << s.err;
+  EXPECT_TRUE(fs::exists(pasta_ / "ini.fdb"));
+}
+
+TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
+  struct Caso {
+    std::string args;
+    std::string erro;  // part of stderr
+  } casos[] = {
+      {"params", "Falta o argumento obrigatório tela."},
+      {"run", "Falta o argumento obrigatório tela."},
+      {"expr", "Falta o argumento obrigatório expressao."},
+      {"--foo menu", "Opção desconhecida: --foo."},
+      {"menu sobra", "Argumento não esperado: sobra."},
+      {"db", "Falta o comando"},
+      {"db create", "Falta o argumento obrigatório --db (ou --ini)."},
+      {"db demo", "Falta o argumento obrigatório --db (ou --ini)."},
+      {"menu --db", "Falta o valor da opção --db."},
+      {"--db '' menu", "Opção --db: valor vazio."},
+      {"--db ' ' db create", "Opção --db: valor vazio."},
+      {"--answers '' menu", "Opção --answers: valor vazio."},
+      {"--out '' menu", "Opção --out: valor vazio."},
+      {"--yes --no menu", "As opções --yes e --no não podem ser usadas juntas."},
+      {"--config X menu", "A opção --config exige --ini."},
+      {"--db fb:/x.fdb --ini y.ini menu", "As opções --db e --ini não podem ser usadas juntas."},
+      {"--out a --out b menu", "A opção --out aceita um só valor."},
+      {"--var gCodigoEmpresa menu", "Opção --var: sem \"=\" ou sem o nome em \"gCodigoEmpresa\" (use NOME=VALOR)."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.args);
+    Saida s = RodarLinha(std::string(FOLHA_BIN) + " " + c.args);
+    EXPECT_EQ(s.codigo, 2) << s.err;
+    EXPECT_TRUE(Contem(s.err, "erro: " + c.erro)) << s.err;
+    EXPECT_TRUE(Contem(s.err, "folha --help")) << s.err;
+    EXPECT_FALSE(Contem(s.err, "required") || Contem(s.err, "expected") || Contem(s.err, "Run with")) << s.err;
+  }
+  for (const std::string comando : {"", "menu ", "params ", "run ", "expr ", "db ", "db create ", "db demo "}) {
+    SCOPED_TRACE(comando);
+    Saida s = RodarLinha(std::string(FOLHA_BIN) + " " + comando + "--help");
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_TRUE(Contem(s.out, "Códigos de saída")) << s.out;
+    EXPECT_TRUE(Contem(s.out, "2 linha de comando inválida")) << s.out;
+  }
+}
+
+TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) {
+  const fs::path nova = pasta_ / "nova" / "sub";
+  const std::string base = std::string(FOLHA_BIN) + " --plugin " + FOLHA_PLUGIN_EXEMPLO + " --out " + nova.string();
+  Saida menu = RodarLinha(base + " menu");
+  EXPECT_EQ(menu.codigo, 0) << menu.err;
+  EXPECT_FALSE(fs::exists(pasta_ / "nova"));
+  Saida recusada = RodarLinha(base + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1 pQuantidade=x");
+  EXPECT_EQ(recusada.codigo, 2) << recusada.err;
+  EXPECT_FALSE(fs::exists(pasta_ / "nova"));
+  Saida gravou = RodarLinha(base + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1 pQuantidade=1");
+  EXPECT_EQ(gravou.codigo, 0) << gravou.err;
+  EXPECT_TRUE(fs::exists(nova / "TnTstDPConsultaLinhas.csv"));
+
+  std::ofstream(pasta_ / "arquivo") << "x";
+  Saida sobreArquivo = RodarLinha(std::string(FOLHA_BIN) + " --out " + (pasta_ / "arquivo" / "x").string() + " menu");
+  EXPECT_EQ(sobreArquivo.codigo, 1);
+  EXPECT_TRUE(Contem(sobreArquivo.err, "Não é possível gravar na pasta de saída")) << sobreArquivo.err;
+
+  Saida pasta = Rodar("--answers " + pasta_.string() + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1");
+  EXPECT_EQ(pasta.codigo, 1);
+  EXPECT_TRUE(Contem(pasta.err, "O arquivo de respostas não é um arquivo comum: " + pasta_.string())) << pasta.err;
+}
+
+TEST_F(Folha, FaultsOfFolhaIniAreReportedWithTheirLine) {
+  const fs::path bin = pasta_ / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(FOLHA_BIN, bin / "folha");
+  const std::string folha = (bin / "folha").string();
+  const std::string plugin = FOLHA_PLUGIN_EXEMPLO;
+  struct Caso {
+    std::string ini;
+    std::string erro;
+  } casos[] = {
+      {"[Plugins]\nexemplo=" + plugin + "\nexemplo=outro.so\n",
+       "linha 3: chave \"exemplo\" repetida na seção [Plugins] (já na linha 2"},
+      {"[Plugins\nexemplo=" + plugin + "\n", "linha 1: cabeçalho de seção sem \"]\": [Plugins"},
+      {"[Plugins]\n" + plugin + "\n", "linha 2: linha sem \"=\" (use chave=valor): " + plugin},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ini);
+    std::ofstream(bin / "folha.ini") << c.ini;
+    Saida s = RodarPrograma(folha, "menu");
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.out, "");
+    EXPECT_TRUE(Contem(s.err, "O arquivo " + (bin / "folha.ini").string() + " tem linhas que não podem ser lidas"))
+        << s.err;
+    EXPECT_TRUE(Contem(s.err, c.erro)) << s.err;
+  }
+  fs::remove(bin / "folha.ini");
+  fs::create_directories(bin / "folha.ini");
+  Saida pasta = RodarPrograma(folha, "menu");
+  EXPECT_EQ(pasta.codigo, 1);
+  EXPECT_TRUE(Contem(pasta.err, "\"" + (bin / "folha.ini").string() + "\" é uma pasta, não um arquivo")) << pasta.err;
+}
+
+TEST_F(Folha, APluginRegisteringAClassAlreadyRegisteredIsRefusedNamingBothFiles) {
+  const fs::path copia = pasta_ / "copia.so";
+  fs::copy_file(FOLHA_PLUGIN_EXEMPLO, copia);
+  Saida s = Rodar("--plugin " + copia.string() + " menu");
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_EQ(s.out, "");
+  EXPECT_TRUE(Contem(s.err, "O plug-in \"" + copia.string() + "\" não foi carregado: a classe TnTstDP")) << s.err;
+  EXPECT_TRUE(Contem(s.err, "já foi registrada pelo plug-in \"" + std::string(FOLHA_PLUGIN_EXEMPLO) + "\"")) << s.err;
+
+  // The same file twice is one plug-in.
+  Saida duas = Rodar("--plugin " + std::string(FOLHA_PLUGIN_EXEMPLO) + " menu");
+  EXPECT_EQ(duas.codigo, 0) << duas.err;
+  EXPECT_EQ(Ocorrencias(duas.out, "(actTnTstDPIncluirEmpresa)"), 1) << duas.out;
+}
+
+TEST_F(Folha, CompanionProgramsAnswerHelpWithExitZero) {
+  for (const std::string programa : {FOLHA_RELAYMON_BIN, FOLHA_RETENTIONJOB_BIN}) {
+    SCOPED_TRACE(programa);
+    Saida ajuda = RodarLinha(programa + " --help");
+    EXPECT_EQ(ajuda.codigo, 0) << ajuda.err;
+    EXPECT_TRUE(Contem(ajuda.out, "Códigos de saída")) << ajuda.out;
+    Saida errado = RodarLinha(programa + " --nao-existe");
+    EXPECT_EQ(errado.codigo, 2);
+    EXPECT_TRUE(Contem(errado.err, "argumento não esperado: --nao-existe")) << errado.err;
+  }
 }

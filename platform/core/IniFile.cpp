@@ -48,9 +48,13 @@ TIniFile::TIniFile(std::string fileName, bool autoSave) : fileName_(std::move(fi
 
 void TIniFile::Load() {
   lines_.clear();
+  std::error_code ec;
+  if (std::filesystem::is_directory(fileName_, ec))
+    throw Exception("O arquivo de configuração \"" + fileName_ + "\" é uma pasta, não um arquivo.");
   std::ifstream in(fileName_, std::ios::binary);
   if (!in) return;
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw Exception("Não foi possível ler o arquivo de configuração \"" + fileName_ + "\".");
   if (data.rfind("\xEF\xBB\xBF", 0) == 0) data.erase(0, 3);
   if (!ValidUtf8(data)) {
     cp1252_ = true;
@@ -197,6 +201,33 @@ std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(std
     bool dup = false;
     for (const auto& kv : r) dup = dup || SameText(kv.first, l.key);
     if (!dup) r.emplace_back(l.key, ReadString(section, l.key));
+  }
+  return r;
+}
+
+std::vector<std::string> TIniFile::Defeitos() const {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    const std::string onde = "linha " + std::to_string(i + 1) + ": ";
+    const std::string t = Trim(l.text);
+    std::string name;
+    if (IsComment(t) || IsHeader(t, name)) continue;
+    if (t.front() == '[') {
+      r.push_back(onde + "cabeçalho de seção sem \"]\": " + t);
+    } else if (t.find('=') == std::string::npos) {
+      r.push_back(onde + "linha sem \"=\" (use chave=valor): " + t);
+    } else if (l.key.empty()) {
+      r.push_back(onde + "linha sem o nome da chave: " + t);
+    } else {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (lines_[j].key.empty() || !SameText(lines_[j].section, l.section) || !SameText(lines_[j].key, l.key))
+          continue;
+        r.push_back(onde + "chave \"" + l.key + "\" repetida na seção [" + l.section + "] (já na linha " +
+                    std::to_string(j + 1) + "; só a primeira vale)");
+        break;
+      }
+    }
   }
   return r;
 }

@@ -13,7 +13,8 @@ namespace pl {
 class TIniFile {
  public:
   // Reads the file when it exists; a missing file is an empty one. A file
-  // that is not UTF-8 is read (and written back) as CP1252.
+  // that is not UTF-8 is read (and written back) as CP1252. Raises when the
+  // name is a folder or the file cannot be read.
   explicit TIniFile(std::string fileName);
   virtual ~TIniFile() = default;
 
@@ -42,6 +43,11 @@ class TIniFile {
   std::vector<std::string> ReadSection(std::string_view section) const;
   std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
   void EraseSection(std::string_view section);
+  // Lines a reader ignores or reads only in part: a section header without
+  // "]", a line that is neither comment, header nor "key=value", a key
+  // repeated in its section (only the first is read). One text per fault,
+  // naming its line; empty when the file is sound.
+  std::vector<std::string> Defeitos() const;
   void DeleteKey(std::string_view section, std::string_view ident);
 
   // Writes pending changes; raises pl::Exception when the file cannot be written.

@@ -11,6 +11,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
+#include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/Dialogos.h"
 
 namespace pl {
@@ -356,6 +357,29 @@ std::string ResultadoParaJson(const TnResultadoExecucao& r, int indentacao) {
   j["messages"] = std::move(msgs);
   j["files"] = r.Arquivos;
   j["tree"] = ojson::parse(r.Arvore.ParaJson(), nullptr, false);
+  return Dump(j, indentacao);
+}
+
+}  // namespace pl
+
+namespace pl {
+
+std::string ValorExpressaoParaJson(const Variant& valor, int indentacao) {
+  const char* tipo = "empty";
+  switch (valor.Type()) {
+    case VarType::Empty: tipo = "empty"; break;
+    case VarType::Null: tipo = "null"; break;
+    case VarType::Boolean: tipo = "boolean"; break;
+    case VarType::Integer:
+    case VarType::Int64: tipo = "integer"; break;
+    case VarType::Double: tipo = "float"; break;
+    case VarType::Date: tipo = "date"; break;
+    case VarType::String: tipo = "string"; break;
+    case VarType::Array: tipo = "array"; break;
+  }
+  ojson j;
+  j["type"] = tipo;
+  j["text"] = TextoDoArgumento(valor);
   return Dump(j, indentacao);
 }
 

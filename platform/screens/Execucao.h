@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Variant.h"
 #include "platform/ui/MessageTree.h"
 
 namespace pl {
@@ -80,5 +81,15 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido);
 // The result as JSON: {"code","class","message","alias","missingSelection",
 // "transaction","messages","files","tree"}.
 std::string ResultadoParaJson(const TnResultadoExecucao& r, int indentacao = 2);
+
+}  // namespace pl
+
+namespace pl {
+
+// --- a field expression's value ---------------------------------------------------------
+
+// {"type": "empty|null|boolean|integer|float|date|string|array", "text": "..."};
+// the text as the expression functions read the value.
+std::string ValorExpressaoParaJson(const Variant& valor, int indentacao = -1);
 
 }  // namespace pl

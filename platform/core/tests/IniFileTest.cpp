@@ -121,3 +121,28 @@ TEST(ControleUsuario, AllowsByDefaultAndRefusesWhenConfigured) {
   ControleUsuario()->Restaurar();
   EXPECT_NO_THROW(ControleUsuario()->ValidarAcaoUsuarioMox(5, 1, ini, fim));
 }
+
+TEST(IniFile, FaultsAReaderWouldPassOverAreNamedWithTheirLine) {
+  TempIni sao("; comentário\n[Plugins]\na=x.so\n\n# outro\nb = y.so\n[Outra]\na=z\n", "sao.ini");
+  EXPECT_TRUE(TIniFile(sao.Path()).Defeitos().empty());
+
+  TempIni f("[Plugins\nexemplo.so\n=sem-chave\n[Plugins]\na=x.so\nA=y.so\n", "defeitos.ini");
+  const std::vector<std::string> d = TIniFile(f.Path()).Defeitos();
+  ASSERT_EQ(d.size(), 4u);
+  EXPECT_EQ(d[0], "linha 1: cabeçalho de seção sem \"]\": [Plugins");
+  EXPECT_EQ(d[1], "linha 2: linha sem \"=\" (use chave=valor): exemplo.so");
+  EXPECT_EQ(d[2], "linha 3: linha sem o nome da chave: =sem-chave");
+  EXPECT_EQ(d[3], "linha 6: chave \"A\" repetida na seção [Plugins] (já na linha 5; só a primeira vale)");
+}
+
+TEST(IniFile, AFolderInPlaceOfTheFileIsRefusedInPlainWords) {
+  const auto pasta = std::filesystem::temp_directory_path() / ("plcore_" + std::to_string(::getpid()) + "_pasta.ini");
+  std::filesystem::create_directories(pasta);
+  try {
+    TIniFile ini(pasta.string());
+    ADD_FAILURE() << "uma pasta foi lida como arquivo";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "O arquivo de configuração \"" + pasta.string() + "\" é uma pasta, não um arquivo.");
+  }
+  std::filesystem::remove(pasta);
+}

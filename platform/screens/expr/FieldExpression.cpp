@@ -176,7 +176,12 @@ class Parser {
       if (n >= INT32_MIN && n <= INT32_MAX) no->valor = Variant(static_cast<int>(n));
       else no->valor = Variant(static_cast<long long>(n));
     } else {
-      no->valor = Variant(std::strtod(t.c_str(), nullptr));
+      const double d = std::strtod(t.c_str(), nullptr);
+      if (!std::isfinite(d)) {
+        i_ = b;
+        Erro("número fora do intervalo: " + (t.size() > 20 ? t.substr(0, 20) + "..." : t));
+      }
+      no->valor = Variant(d);
     }
     return no;
   }

@@ -144,6 +144,15 @@ TEST(ExprEngine, ErrorsNameTheExpression) {
   } catch (const EExpressaoCampo& ex) {
     EXPECT_NE(std::string(ex.what()).find("aninhada"), std::string::npos);
   }
+  // A number beyond the double range is refused, never read as infinity.
+  for (const std::string& enorme : {std::string(400, '9'), "-" + std::string(320, '9') + ".5"}) {
+    try {
+      TFieldExpressionEngine().Evaluate("IF(1, " + enorme + ", 0)");
+      ADD_FAILURE() << "no error";
+    } catch (const EExpressaoCampo& ex) {
+      EXPECT_NE(std::string(ex.what()).find("número fora do intervalo"), std::string::npos) << ex.what();
+    }
+  }
   Itens f = Formulario();
   TFieldExpressionEngine e(&f);
   for (const auto& c : cases) {

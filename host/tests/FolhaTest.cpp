@@ -110,6 +110,7 @@ TEST_F(Folha, RunRefusesBadInputWithItsExitCodeAndWritesNothing) {
   } casos[] = {
       {"run TnTstDPIncluirEmpresa pCodigo=0 pNome=X", 2, "Parâmetro pCodigo: O código da empresa deve ser maior que zero"},
       {"run actTnTstDPIncluirEmpresa -p pCodigo=abc -p pNome=X", 2, "Parâmetro pCodigo: Valor inválido"},
+      {"run TnTstDPIncluirEmpresa pCodigo=99999999999 pNome=X", 2, "Parâmetro pCodigo: Valor inválido para o campo Código"},
       {"run TnTstDPIncluirEmpresa pCodigo=1 pNome=X pCor=azul", 2, "Parâmetro pCor: A tela TnTstDPIncluirEmpresa não tem"},
       {"run TnTstDPIncluirEmpresa pCodigo=1", 2, "Parâmetro pNome: O campo Nome é obrigatório"},
       {"run TnTstDPIncluirEmpresa pCodigo=1 pNome=X pTipo=2", 2, "Parâmetro pData: O campo Data é obrigatório"},

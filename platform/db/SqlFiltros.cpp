@@ -60,7 +60,8 @@ bool TemHora(TDateTime d) { return std::fabs(d - std::floor(d)) > 1e-9; }
 std::int64_t InteiroDe(const Variant& v) {
   if (v.Type() == VarType::String) {
     std::int64_t r;
-    std::string_view t = Aparar(v.AsString());
+    const std::string texto = v.AsString();
+    std::string_view t = Aparar(texto);
     if (!TryStrToInt64(t, r)) throw EConvertError("\"" + std::string(t) + "\" não é um número inteiro válido");
     return r;
   }
@@ -71,7 +72,8 @@ std::int64_t InteiroDe(const Variant& v) {
 double RealDe(const Variant& v) {
   if (v.Type() == VarType::String) {
     double r;
-    std::string_view t = Aparar(v.AsString());
+    const std::string texto = v.AsString();
+    std::string_view t = Aparar(texto);
     if (!TryStrToFloat(t, r)) throw EConvertError("\"" + std::string(t) + "\" não é um número válido");
     return r;
   }
@@ -339,9 +341,9 @@ std::string MontarWhere(std::string_view condicoes, bool comWhere) {
 std::string MontarWhere(const std::vector<std::string>& condicoes, bool comWhere) {
   std::string junto;
   for (const auto& c : condicoes) {
-    std::string_view p = Aparar(MontarWhere(c, false));
+    const std::string p = MontarWhere(c, false);
     if (p.empty()) continue;
-    junto += (junto.empty() ? "" : " AND ") + std::string(p);
+    junto += (junto.empty() ? "" : " AND ") + p;
   }
   return MontarWhere(junto, comWhere);
 }

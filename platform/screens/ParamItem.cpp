@@ -1,6 +1,7 @@
 #include "platform/screens/ParamItem.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/core/DateUtils.h"
@@ -158,6 +159,7 @@ void TnpqParamItem::ResolverTipo() {
   // A list without options has nothing to check the value against.
   if ((t == TnTipoValor::Opcao || t == TnTipoValor::Opcoes) && opcoes_.empty()) t = TnTipoValor::Texto;
   tipo_ = t;
+  largura_ = (t == TnTipoValor::Inteiro && def && def->Tipo == TnTipoValor::Inteiro) ? def->Tamanho : 0;
 }
 
 std::string TnpqParamItem::Normalizar(std::string_view texto) const {
@@ -172,7 +174,13 @@ std::string TnpqParamItem::Normalizar(std::string_view texto) const {
     case TnTipoValor::Inteiro: {
       std::int64_t v;
       if (!TryStrToInt64(t, v)) return recusar("não é um número inteiro.");
-      return IntToStr(v);
+      // Integer items are 32-bit, as the columns they are written to.
+      if (v < INT32_MIN || v > INT32_MAX)
+        return recusar("está fora do intervalo de um número inteiro (-2147483648 a 2147483647).");
+      std::string r = IntToStr(v);
+      if (largura_ > 0 && static_cast<int>(r.size()) > largura_)
+        return recusar("tem mais de " + IntToStr(largura_) + " caracteres.");
+      return r;
     }
     case TnTipoValor::Decimal: {
       double v;
@@ -260,12 +268,22 @@ std::int64_t TnpqParamItem::GetAsInt64() const {
   switch (tipo_) {
     case TnTipoValor::Data:
     case TnTipoValor::MesAno: return static_cast<std::int64_t>(GetAsDate());
-    case TnTipoValor::Decimal: return static_cast<std::int64_t>(std::trunc(GetAsFloat()));
+    case TnTipoValor::Decimal: {
+      const double v = std::trunc(GetAsFloat());
+      if (!(v >= -9.2e18 && v <= 9.2e18)) throw EnParam(*this, "O valor do campo " + Rotulo() + " não é um número inteiro.");
+      return static_cast<std::int64_t>(v);
+    }
     default: return StrToInt64(Trim(valor_));
   }
 }
 
-int TnpqParamItem::GetAsInteger() const { return static_cast<int>(GetAsInt64()); }
+int TnpqParamItem::GetAsInteger() const {
+  const std::int64_t v = GetAsInt64();
+  if (v < INT32_MIN || v > INT32_MAX)
+    throw EnParam(*this, "O valor do campo " + Rotulo() + " (" + IntToStr(v) +
+                             ") está fora do intervalo de um número inteiro (-2147483648 a 2147483647).");
+  return static_cast<int>(v);
+}
 
 TDateTime TnpqParamItem::GetAsDate() const {
   if (IsNull()) return 0;
@@ -345,7 +363,7 @@ void TnpqParamItem::SetAsDate(TDateTime data) {
 }
 
 void TnpqParamItem::SetAsFloat(double valor) {
-  if (tipo_ == TnTipoValor::Inteiro && valor == std::trunc(valor))
+  if (tipo_ == TnTipoValor::Inteiro && valor == std::trunc(valor) && std::fabs(valor) < 9.2e18)
     return SetValue(IntToStr(static_cast<std::int64_t>(valor)));
   if (tipo_ == TnTipoValor::Data || tipo_ == TnTipoValor::MesAno) return SetAsDate(valor);
   SetValue(FloatToStr(valor));

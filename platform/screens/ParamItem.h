@@ -139,7 +139,7 @@ class TnpqParamItem {
   // The value as text; "" when empty.
   std::string GetAsString() const;
   // Empty: -1 for an option list, 0 otherwise. Raises EConvertError for a
-  // text that is not an integer.
+  // text that is not an integer, EnParam for one an int cannot hold.
   int GetAsInteger() const;
   std::int64_t GetAsInt64() const;
   // Empty: 0 (the empty date).
@@ -192,6 +192,7 @@ class TnpqParamItem {
   TnTipoValor tipoDeclarado_ = TnTipoValor::Auto;
   std::vector<TnOpcaoParam> opcoes_;
   int tipoInclusao_ = 1;
+  int largura_ = 0;  // characters of an integer item (0: any that fits)
   std::string valor_;
   bool digitado_ = false;
   std::string erroExpressao_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
@@ -88,4 +91,32 @@ TEST(SqlFiltros, InclusionHelpers) {
   EXPECT_EQ(MontarWhere(" AND (A = 1) AND B = 2", true), " WHERE (A = 1) AND B = 2");
   EXPECT_EQ(MontarWhere(std::vector<std::string>{" and X = 1", "", " AND Y = 2"}, false), "X = 1 AND Y = 2");
   EXPECT_EQ(MontarWhere("  ", true), "");
+}
+
+// Texts longer than the string's inline buffer live on the heap: the value is
+// read from them whole, and a refused one is quoted exactly as given.
+TEST(SqlFiltros, LongTextsAreReadWhole) {
+  EXPECT_EQ(ValorParaSQL(Variant("12345678901234567"), 3), "12345678901234567");
+  EXPECT_EQ(ValorParaSQL(Variant("      -9000000000000000001        "), 25), "-9000000000000000001");
+  EXPECT_EQ(ValorParaSQL(Variant("   1234567890.125000000000000   "), 6), "1234567890.125");
+  EXPECT_TRUE(CheckInInclusion(Variant("    00000000000000000000000005    "), "1..7", tiNumeric, 0));
+  try {
+    ValorParaSQL(Variant("   12345678901234567890123456789x   "), 3);
+    ADD_FAILURE() << "aceitou";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "\"12345678901234567890123456789x\" não é um número inteiro válido");
+  }
+  try {
+    ValorParaSQL(Variant("   1234567890.125000000000000x   "), 6);
+    ADD_FAILURE() << "aceitou";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "\"1234567890.125000000000000x\" não é um número válido");
+  }
+
+  const std::vector<std::string> condicoes = {
+      " AND FUNCIONARIO.CODIGOEMPRESA = 1   ", "   ", "  and FUNCIONARIO.DATAADMISSAO <= DATE '2024-01-31'",
+      "FUNCIONARIO.CODIGOFUNCCONTR IN (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)"};
+  EXPECT_EQ(MontarWhere(condicoes, true),
+            " WHERE FUNCIONARIO.CODIGOEMPRESA = 1 AND FUNCIONARIO.DATAADMISSAO <= DATE '2024-01-31' AND "
+            "FUNCIONARIO.CODIGOFUNCCONTR IN (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)");
 }

@@ -19,6 +19,7 @@ const ParamItemDef kForm[] = {
     {.Alias = "TABS", .Caption = "Tabelas", .CtrlType = ntcCheckListBox, .CtrlNameValues = "A=0;B=3;C=4;"},
     {.Alias = "EMPRESAS", .Caption = "Empresas", .Dicionario = "CodigoEmpresa"},
     {.Alias = "INICIAL", .Caption = "Inicial", .Dicionario = "DICSIMNAO", .Value = "'1'"},
+    {.Alias = "QTD", .Caption = "Quantidade", .Dicionario = "DICINTEGER"},
 };
 
 struct Painel : TnpqDovodOroza {
@@ -120,6 +121,10 @@ TEST(ParamItem, AValueTheItemCannotHoldIsRefusedNamingTheItem) {
       {"DT", "01/01/2024", "31/02/2024"}, {"DT", "01/01/2024", "ontem"}, {"COMPET", "01/2024", "13/2024"},
       {"TIPO", "1", "3"},          {"TABS", "0", "3;9"},        {"EMPRESAS", "1", "1;DROP"},
       {"SIMNAO", "1", "talvez"},
+      // An integer item holds what its width and a 32-bit integer allow.
+      {"INT", "-99999", "1234567"},   {"INT", "999999", "-100000"}, {"INT", "7", "99999999999"},
+      {"QTD", "2147483647", "2147483648"}, {"QTD", "-2147483648", "-2147483649"},
+      {"QTD", "7", "99999999999999999999"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.alias) + "=" + c.invalido);
@@ -135,4 +140,37 @@ TEST(ParamItem, AValueTheItemCannotHoldIsRefusedNamingTheItem) {
     }
     EXPECT_EQ(item.GetAsString(), antes);
   }
+}
+
+TEST(ParamItem, IntegerItemsNeverWrap) {
+  Painel p;
+  TnpqParamItem& qtd = p.Param("QTD");
+  qtd.SetAsInteger(2147483647);
+  EXPECT_EQ(qtd.GetAsInteger(), 2147483647);
+  EXPECT_THROW(qtd.SetAsInteger(4294967296 + 5), EnParam);
+  EXPECT_THROW(qtd.SetAsFloat(1e30), EnParam);
+  EXPECT_EQ(qtd.GetAsInteger(), 2147483647);
+  try {
+    p.Param("INT").SetValue("99999999999");
+    ADD_FAILURE() << "aceitou";
+  } catch (const EnParam& e) {
+    EXPECT_STREQ(e.what(), "Valor inválido para o campo Inteiro: \"99999999999\" está fora do intervalo de um "
+                           "número inteiro (-2147483648 a 2147483647).");
+  }
+  try {
+    p.Param("INT").SetValue("1234567");
+    ADD_FAILURE() << "aceitou";
+  } catch (const EnParam& e) {
+    EXPECT_STREQ(e.what(), "Valor inválido para o campo Inteiro: \"1234567\" tem mais de 6 caracteres.");
+  }
+  // Kinds that hold wider numbers are refused when read as an int, not cut.
+  TnpqParamItem& empresas = p.Param("EMPRESAS");
+  empresas.SetValue("99999999999");
+  EXPECT_EQ(empresas.GetAsInt64(), 99999999999);
+  EXPECT_THROW(empresas.GetAsInteger(), EnParam);
+  TnpqParamItem& valor = p.Param("VLR");
+  valor.SetAsFloat(3e9);
+  EXPECT_THROW(valor.GetAsInteger(), EnParam);
+  valor.SetAsFloat(1e300);
+  EXPECT_THROW(valor.GetAsInt64(), EnParam);
 }

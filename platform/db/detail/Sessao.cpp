@@ -1124,7 +1124,20 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
         res.afetadas = c->st.get_affected_rows();
       }
     } else {
-      c->st.execute(false);
+      try {
+        c->st.execute(false);
+      } catch (...) {
+        // The backend keeps the parameter buffers of a failed run and
+        // allocates new ones on the next: the statement is dropped instead.
+        if (emCache) {
+          auto it = cache_.find(p.sql);
+          if (it != cache_.end()) {
+            lru_.erase(it->second);
+            cache_.erase(it);
+          }
+        }
+        throw;
+      }
       res.colunas = c->info;
       auto* be = static_cast<soci::postgresql_statement_backend*>(c->st.get_backend());
       PGresult* r = be->result_.get_result();

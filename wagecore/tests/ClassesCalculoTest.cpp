@@ -80,8 +80,8 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
       {"TmoxOCalculo.CarregarCursorCalculo", [&] { calculo.CarregarCursorCalculo(); }},
       {"TmoxOCalculo.ExecutarEventoCalc", [&] { calculo.Container().FExecutarEvento(5001, 80); }},
       {"TCalculoFolha.ExecutarCalculo", [&] { folha.ExecutarCalculo(tiNenhum); }},
-      {"TmoxOProcedBasePack._CalcularAcumuladores", [&] { proced.CalcularAcumuladores(5001); }},
-      {"TmoxOProcedBasePack._CalcularRateio", [&] { proced.CalcularRateio(5001); }},
+      {"TmoxOCalculo.ConfigurarPathXML", [&] { calculo.ConfigurarPathXML(); }},
+      {"TmoxOCalculo.GerarIDCalculo", [&] { calculo.GerarIDCalculo(); }},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(MensagemDe(caso.chamada), std::string(caso.membro) + ": não disponível ainda") << caso.membro;

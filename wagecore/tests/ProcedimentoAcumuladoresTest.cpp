@@ -242,6 +242,36 @@ TEST_F(AcumuladoresEvento, FeriasDoProfessorSomamNaBaseDe5059PorTipoDeAula) {
   EXPECT_DOUBLE_EQ(s.c.GetEventoTipoAula(5059, 1)->Base, 200);
 }
 
+TEST_F(AcumuladoresEvento, EventoExecutadoRateiaEAcumulaAsPartesNasBases) {
+  // The whole path of the frame: value, shares by the employee's templates,
+  // accumulators and their apportionment bases.
+  p().FCalcularRateio = [this](int e) { p()._CalcularRateio(e); };
+  p().FMontarRateio = [this](int e) { p()._MontarRateio(e); };
+  p().FMontarRateioBase = [this](int a, int b, std::int8_t o) { p()._MontarRateioBase(a, b, o); };
+  s.c.FUtilRateio = true;
+  s.c.FcurFuncRateio = Cursor({{"CODIGOEMPRESA"}}, {});
+  for (auto [cc, valor] : {std::pair{101.0, 600.0}, std::pair{102.0, 400.0}}) {
+    TDadosRateioBase* b = nullptr;
+    s.c.EncontrarRateioBase(0, cc, 0, 0, b, true);
+    b->ValorEvento = valor;
+    b->Percentual = valor / 1000;
+  }
+  Colunas(s, 10, {{inINSSMensal, 1}, {inTipoEvento, 1}});
+  s.proc.Valores[0] = 1000;
+  s.Executar(10);
+  EXPECT_DOUBLE_EQ(s.Evento(10).Valor, 1000);
+  EXPECT_DOUBLE_EQ(s.c.GetEventoRateio(10, 101, 0, 0)->Valor, 600);
+  EXPECT_DOUBLE_EQ(s.c.GetEventoRateio(10, 102, 0, 0)->Valor, 400);
+  EXPECT_DOUBLE_EQ(s.Evento(14000).Base, 1000);
+  for (int codigo : {12003, 5021}) {
+    TDadosRateioBase* b = nullptr;
+    ASSERT_TRUE(s.c.EncontrarRateioBase(codigo, 101, 0, 0, b, false)) << codigo;
+    EXPECT_DOUBLE_EQ(b->ValorEvento, 600) << codigo;
+    ASSERT_TRUE(s.c.EncontrarRateioBase(codigo, 102, 0, 0, b, false)) << codigo;
+    EXPECT_DOUBLE_EQ(b->ValorEvento, 400) << codigo;
+  }
+}
+
 // ---- Apportionment bases ----------------------------------------------------------------
 
 class BasesRateioEvento : public ::testing::Test {

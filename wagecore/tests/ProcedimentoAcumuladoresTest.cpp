@@ -195,6 +195,42 @@ TEST_F(AcumuladoresEvento, ComplementarTipoUmTiraDaBaseOValorJaPagoNoMes) {
   EXPECT_DOUBLE_EQ(s.Evento(13997).Base, 100);
 }
 
+TEST_F(AcumuladoresEvento, ComplementarDoProfessorTiraOValorJaPagoUmaVezSo) {
+  // Two class types share the event; the earlier payment of the month comes
+  // out of the base once, not once per class type.
+  s.c.FUtilCalcProfNovo = true;
+  for (int tipo : {1, 2}) {
+    auto contrato = std::make_unique<TContratoTipoAula>();
+    contrato->CodigoProfTipoAula = tipo;
+    s.c.FContratosTipoAula[tipo] = std::move(contrato);
+  }
+  s.c.FCodigoTipoCalc = tncfFolhaCompl;
+  s.c.FTipoDctoCompl = 1;
+  s.c.FCodigoPerCalc = 5;
+  std::vector<TColuna> colunas;
+  for (int i = 0; i < 17; ++i)
+    colunas.push_back({i == 0 ? "CODIGOESTRUT" : "C" + std::to_string(i),
+                       i == 0 ? pl::ftString : i == 2 ? pl::ftDateTime : i == 6 ? pl::ftFloat : pl::ftInteger});
+  std::vector<pl::Variant> linha(17, pl::Variant(0));
+  linha[0] = "01.01.01.01";
+  linha[1] = 10;
+  linha[2] = D(s.c.FCompet);
+  linha[3] = 4;
+  linha[6] = 40.0;
+  linha[16] = 2;
+  s.c.FcurCalculoEvento = Cursor(colunas, {linha}, "CODIGOESTRUT;C1");
+  TDadosEvento& ev = s.Calculado(10, 100);
+  ev.CodigoEstrut = "01.01.01.01";
+  for (int tipo : {1, 2}) {
+    TEventoTipoAula* t = nullptr;
+    s.c.EncontrarEventoTipoAula(10, tipo, t, true);
+    t->Valor = 50;
+  }
+  p()._CalcularTotalAcum(ev, 14000, taBase, 1);
+  EXPECT_DOUBLE_EQ(s.Evento(14000).Base, 60);
+  EXPECT_DOUBLE_EQ(s.c.GetEventoTipoAula(14000, 1)->Base, 50);
+}
+
 TEST_F(AcumuladoresEvento, EventoRejeitadoPeloESocialNaoAlimentaNada) {
   Colunas(s, 10, {{inINSSMensal, 1}, {inIncidCP, 23}, {inSegDesemp, 2}});
   s.Calculado(10, 100).IncidEsocialCP = 23;

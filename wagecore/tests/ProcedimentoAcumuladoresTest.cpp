@@ -231,6 +231,32 @@ TEST_F(AcumuladoresEvento, ComplementarDoProfessorTiraOValorJaPagoUmaVezSo) {
   EXPECT_DOUBLE_EQ(s.c.GetEventoTipoAula(14000, 1)->Base, 50);
 }
 
+TEST_F(AcumuladoresEvento, CabecalhosDaRescisaoSoNoCalculoDeRescisaoEUmaVezPorMemoria) {
+  s.c.FUtilMemCalc = true;
+  TDadosEvento& ev = s.Calculado(10, 120);
+  p().FCodigoEvento = 10;
+  p()._CalcularTotalAcum(ev, 13970, taValor, 1);
+  pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
+  EXPECT_EQ(m.Quantidade(), 0);  // a monthly payroll shows no CAGED remuneration
+  s.c.FCodigoTipoCalc = tncfRescisao;
+  p()._CalcularTotalAcum(ev, 13970, taValor, 1);
+  p()._CalcularTotalAcum(ev, 13970, taValor, 1);
+  const std::vector<int> topo = m.Filhos(0);
+  ASSERT_EQ(topo.size(), 1u);
+  EXPECT_EQ(m.Linha(topo[0])->Texto, "Remuneração Caged");
+  const std::vector<int> base = m.Filhos(topo[0]);
+  ASSERT_EQ(base.size(), 1u);
+  EXPECT_EQ(m.Linha(base[0])->Texto, "Base Cálculo");
+  const std::vector<int> integral = m.Filhos(base[0]);
+  ASSERT_EQ(integral.size(), 1u);
+  EXPECT_EQ(m.Linha(integral[0])->Texto, "Integral");
+  EXPECT_EQ(m.Filhos(integral[0]).size(), 2u);  // one line per addition
+  // A new memory starts its own headers.
+  m.NovaMemoria();
+  p()._CalcularTotalAcum(ev, 13970, taValor, 1);
+  EXPECT_EQ(m.Filhos(0).size(), 1u);
+}
+
 TEST_F(AcumuladoresEvento, EventoRejeitadoPeloESocialNaoAlimentaNada) {
   Colunas(s, 10, {{inINSSMensal, 1}, {inIncidCP, 23}, {inSegDesemp, 2}});
   s.Calculado(10, 100).IncidEsocialCP = 23;

@@ -369,6 +369,13 @@ TEST_F(TipoAulaEvento, ProporcaoDeFeriasPorTipoDeAulaSomaOsTipos) {
   EXPECT_DOUBLE_EQ(p().FResultadoValor, 150);
   EXPECT_DOUBLE_EQ(p().FResultadoReferencia, 20);  // hour events add the references
   EXPECT_EQ(p().FCodigoProfTipoAula, 0);
+  // A separated procedure keeps its own per-class-type records.
+  s.c.FcurEvento = CursorEventos({{.Codigo = 10, .Proced = 1, .Refer = 1}});
+  p().FEventoTipoAulaSeparado = [this] { return p()._EventoTipoAulaSeparado(); };
+  p().FResultadoValor = 300;
+  p().FCalcularPropFeriasTipoAula(10);
+  EXPECT_DOUBLE_EQ(Valor(10, 1), 50);
+  EXPECT_DOUBLE_EQ(Valor(10, 2), 100);
 }
 
 TEST_F(TipoAulaEvento, DepoisDeExecutarPassaPorCadaTipoEVoltaOsValores) {

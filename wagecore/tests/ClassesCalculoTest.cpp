@@ -68,7 +68,6 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
   TCalculoContainer c;
   TmoxOCalculo calculo;
   TCalculoFolha folha;
-  TmoxOProcedBase proced;
   struct Caso {
     const char* membro;
     std::function<void()> chamada;

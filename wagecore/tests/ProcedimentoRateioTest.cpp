@@ -239,6 +239,26 @@ TEST_F(RateioEvento, ComplementoDeRescisaoLimpaAParteNaPrimeiraLinhaDeCadaChave)
   EXPECT_DOUBLE_EQ(Parte(10, 101), 50);
 }
 
+TEST_F(RateioEvento, ProfessorRateiaOValorDoTipoDeAula) {
+  s.c.FUtilCalcProfNovo = true;
+  s.Calculado(10, 300);
+  TEventoTipoAula* t = nullptr;
+  s.c.EncontrarEventoTipoAula(10, 1, t, true);
+  t->Valor = 100.01;
+  for (double cc : {101.0, 102.0}) {
+    TDadosRateioBase* b = nullptr;
+    s.c.EncontrarRateioBase(10, cc, 0, 1, b, true);
+    b->ValorEvento = 1;
+  }
+  p().SetCodigoProfTipoAula(1);
+  Ratear(10);
+  p().SetCodigoProfTipoAula(0);
+  // Each half of 100.01 rounds to 50.01; the closing against the class
+  // type's 100.01 (not the event's 300) takes the extra cent from the first.
+  EXPECT_DOUBLE_EQ(s.c.GetEventoRateio(10, 101, 0, 1)->Valor, 50);
+  EXPECT_DOUBLE_EQ(s.c.GetEventoRateio(10, 102, 0, 1)->Valor, 50.01);
+}
+
 // ---- Teacher class types ---------------------------------------------------------------
 
 class TipoAulaEvento : public ::testing::Test {

@@ -67,7 +67,6 @@ TEST(ClassesCalculo, CursoresPeloNome) {
 TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
   TCalculoContainer c;
   TmoxOCalculo calculo;
-  TmoxOProcedBase proced;
   struct Caso {
     const char* membro;
     std::function<void()> chamada;
@@ -79,8 +78,6 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
       {"TmoxOCalculo.ValidarDados", [&] { calculo.ValidarDados(); }},
       {"TmoxOCalculo.ExecutarEventoCalc", [&] { calculo.Container().FExecutarEvento(5001, 80); }},
       {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
-      {"TmoxOProcedBasePack._CalcularAcumuladores", [&] { proced.CalcularAcumuladores(5001); }},
-      {"TmoxOProcedBasePack._CalcularRateio", [&] { proced.CalcularRateio(5001); }},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(MensagemDe(caso.chamada), std::string(caso.membro) + ": não disponível ainda") << caso.membro;

@@ -98,27 +98,15 @@ std::string TmoxOProcedBasePack::GetDescrTipoAula() const {
 TTipoPropFerias TmoxOProcedBasePack::_GetPropBaseFerias() { return tpfSempre; }
 TTipoPropFerias TmoxOProcedBasePack::_GetPropReferenciaFerias() { return tpfSempre; }
 
-bool TmoxOProcedBasePack::_EventoTipoAulaSeparado() { NaoDisponivel("TmoxOProcedBasePack._EventoTipoAulaSeparado"); }
 bool TmoxOProcedBasePack::_CalcularEvento(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularEvento"); }
-double TmoxOProcedBasePack::_CalcularTotalAcum(TDadosEvento& AEvento, int ACodigoImposto, TTipoAcumulador ATipoAcum, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._CalcularTotalAcum"); }
 bool TmoxOProcedBasePack::_Calcular13AdtoFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._Calcular13AdtoFerias"); }
 bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFerias"); }
 bool TmoxOProcedBasePack::_CalculoEstaIntegralizandoResilicao(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalculoEstaIntegralizandoResilicao"); }
 bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._RecalcularImpostos"); }
 bool TmoxOProcedBasePack::_CalcularValorAnterior(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularValorAnterior"); }
-void TmoxOProcedBasePack::_AplicarPercRateio(TDadosRateio& ADadosRateio, TDadosEvento& ADadosEvento, double APercentual) { NaoDisponivel("TmoxOProcedBasePack._AplicarPercRateio"); }
-void TmoxOProcedBasePack::_CalcularAcumuladores(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularAcumuladores"); }
-void TmoxOProcedBasePack::_CalcularAcumuladoresRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularAcumuladoresRateio"); }
 void TmoxOProcedBasePack::_IntegrarResilicao(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._IntegrarResilicao"); }
-void TmoxOProcedBasePack::_CalcularRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularRateio"); }
-void TmoxOProcedBasePack::_DepoisExecutarTipoAula(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._DepoisExecutarTipoAula"); }
-void TmoxOProcedBasePack::_GerarPercRateioBase(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._GerarPercRateioBase"); }
-void TmoxOProcedBasePack::_MontarRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._MontarRateio"); }
-void TmoxOProcedBasePack::_CalcularPropFeriasTipoAula(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFeriasTipoAula"); }
-void TmoxOProcedBasePack::_MontarRateioBase(int ACodigoEvento, int ACodigoEventoBase, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._MontarRateioBase"); }
 pl::TDateTime TmoxOProcedBasePack::_PegarDataInicioLicMat() { NaoDisponivel("TmoxOProcedBasePack._PegarDataInicioLicMat"); }
 bool TmoxOProcedBasePack::_EstaEmAfastamentoLicMat() { NaoDisponivel("TmoxOProcedBasePack._EstaEmAfastamentoLicMat"); }
-void TmoxOProcedBasePack::_DistribuiEventoTipoAula(int ACodigoEvento, const std::vector<int>& ACodigoEventoBase) { NaoDisponivel("TmoxOProcedBasePack._DistribuiEventoTipoAula"); }
 void TmoxOProcedBasePack::_CarregaResilicaoEventoTipoAula(int ACodigoEventoOrigem, int ACodigoEventoDestino) { NaoDisponivel("TmoxOProcedBasePack._CarregaResilicaoEventoTipoAula"); }
 double TmoxOProcedBasePack::_PegarValorHoraFerias(int ACodigoEvento, double AValorTotal) { NaoDisponivel("TmoxOProcedBasePack._PegarValorHoraFerias"); }
 double TmoxOProcedBasePack::_ProporcionalizarValorFerias(int ACodigoEvento, double AValor, bool ACalTotalAbono) { NaoDisponivel("TmoxOProcedBasePack._ProporcionalizarValorFerias"); }
@@ -126,4 +114,3 @@ bool TmoxOProcedBasePack::_CalculoEhPorHora() { NaoDisponivel("TmoxOProcedBasePa
 TnQuebraCaixa TmoxOProcedBasePack::_PegarTipoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTipoQuebraCaixa"); }
 double TmoxOProcedBasePack::_PegarTetoMaximoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTetoMaximoQuebraCaixa"); }
 double TmoxOProcedBasePack::_PegarTetoMinimoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTetoMinimoQuebraCaixa"); }
-TInformAvos TmoxOProcedBasePack::_PegarAvosCalculado() { NaoDisponivel("TmoxOProcedBasePack._PegarAvosCalculado"); }

@@ -164,6 +164,17 @@ class TmoxOProcedBasePack {
   bool ValidarSeEventoUsaReferenciaParaCalcular(const TDadosEvento& ADadosEvento);
   int _GetTipoPgtoFeriasMensal();
 
+  // ---- Accumulators and apportionment of the event -------------------------
+  void AcumularBaseRemSegDesemp(int ACodigoEvento);
+  void AcumularDescontaFaixaRemun(int ACodigoEvento);
+  // The registered fraction (1 = 100%) of the employee's split for the other
+  // company and cost centre; 0 and not found when there is none.
+  double ObterPercentualFuncRateio(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoOutEmp,
+                                   double ACodigoCentroCusto, int ACodigoProfTipoAula, bool& AEncontrou);
+  void MontarRateioBaseInt(int ACodigoEvento, int ACodigoEventoBase, std::int8_t AOperador);
+  void AplicarDiferencaAteFecharValor(int ACodigoEvento, bool APositivo, double ADiferenca);
+  void AplicarDiferencaAteFecharValorBASE(int ACodigoEvento, bool APositivo, double ADiferenca);
+
   // ---- Memory of calculation of the current event -------------------------
   void IniciarMemCalcEvento();
   void ValidarMemCalcEvento();

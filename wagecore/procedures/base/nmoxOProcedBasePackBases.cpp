@@ -155,10 +155,6 @@ void TmoxOProcedBasePack::_MontarBase(int ACodigoEvento) {
   evento->ValorHora = valorHora;
 }
 
-void TmoxOProcedBasePack::MontarBaseIntegracaoDissidio(int) {
-  NaoDisponivel("TmoxOProcedBasePack.MontarBaseIntegracaoDissidio");
-}
-
 void TmoxOProcedBasePack::MontarBaseTipoAula(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
   const bool temBase = Tem(c.FcurEventoBase) && Localizar(c.FcurEventoBase, {pl::Variant(ACodigoEvento)});

@@ -99,7 +99,6 @@ TTipoPropFerias TmoxOProcedBasePack::_GetPropBaseFerias() { return tpfSempre; }
 TTipoPropFerias TmoxOProcedBasePack::_GetPropReferenciaFerias() { return tpfSempre; }
 
 bool TmoxOProcedBasePack::_EventoTipoAulaSeparado() { NaoDisponivel("TmoxOProcedBasePack._EventoTipoAulaSeparado"); }
-bool TmoxOProcedBasePack::_CalcularEvento(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularEvento"); }
 double TmoxOProcedBasePack::_CalcularTotalAcum(TDadosEvento& AEvento, int ACodigoImposto, TTipoAcumulador ATipoAcum, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._CalcularTotalAcum"); }
 bool TmoxOProcedBasePack::_Calcular13AdtoFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._Calcular13AdtoFerias"); }
 bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFerias"); }
@@ -116,8 +115,6 @@ void TmoxOProcedBasePack::_GerarPercRateioBase(int ACodigoEvento) { NaoDisponive
 void TmoxOProcedBasePack::_MontarRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._MontarRateio"); }
 void TmoxOProcedBasePack::_CalcularPropFeriasTipoAula(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFeriasTipoAula"); }
 void TmoxOProcedBasePack::_MontarRateioBase(int ACodigoEvento, int ACodigoEventoBase, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._MontarRateioBase"); }
-pl::TDateTime TmoxOProcedBasePack::_PegarDataInicioLicMat() { NaoDisponivel("TmoxOProcedBasePack._PegarDataInicioLicMat"); }
-bool TmoxOProcedBasePack::_EstaEmAfastamentoLicMat() { NaoDisponivel("TmoxOProcedBasePack._EstaEmAfastamentoLicMat"); }
 void TmoxOProcedBasePack::_DistribuiEventoTipoAula(int ACodigoEvento, const std::vector<int>& ACodigoEventoBase) { NaoDisponivel("TmoxOProcedBasePack._DistribuiEventoTipoAula"); }
 void TmoxOProcedBasePack::_CarregaResilicaoEventoTipoAula(int ACodigoEventoOrigem, int ACodigoEventoDestino) { NaoDisponivel("TmoxOProcedBasePack._CarregaResilicaoEventoTipoAula"); }
 double TmoxOProcedBasePack::_PegarValorHoraFerias(int ACodigoEvento, double AValorTotal) { NaoDisponivel("TmoxOProcedBasePack._PegarValorHoraFerias"); }

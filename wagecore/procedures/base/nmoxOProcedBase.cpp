@@ -2,6 +2,7 @@
 
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/base/nmoxOProcedBasePackPassos.h"
 
 TmoxOProcedBase::TmoxOProcedBase() {
   InternalRegElement();
@@ -177,7 +178,7 @@ void TmoxOProcedBase::CalcularAcumuladoresRateio(int ACodigoEvento) {
 bool TmoxOProcedBase::Calcular13AdtoFerias(int ACodigoEvento) { return FBasePack->_Calcular13AdtoFerias(ACodigoEvento); }
 bool TmoxOProcedBase::CalcularPropFerias(int ACodigoEvento) { return FBasePack->_CalcularPropFerias(ACodigoEvento); }
 void TmoxOProcedBase::CalcularAPP(int) { NaoDisponivel("TmoxOProcedBase.CalcularAPP"); }
-void TmoxOProcedBase::IntegraValorAcrescentar(int) { NaoDisponivel("TmoxOProcedBase.IntegraValorAcrescentar"); }
+void TmoxOProcedBase::IntegraValorAcrescentar(int ACodigoEvento) { pack_passos::IntegraValorAcrescentar(*FBasePack, ACodigoEvento); }
 void TmoxOProcedBase::ValidaResultadoEvento(int ACodigoEvento) { FBasePack->_ValidaResultadoEvento(ACodigoEvento); }
 void TmoxOProcedBase::DepoisExecutarTipoAula(int ACodigoEvento) { FBasePack->_DepoisExecutarTipoAula(ACodigoEvento); }
 bool TmoxOProcedBase::EventoTipoAulaSeparado() { return FBasePack->_EventoTipoAulaSeparado(); }

@@ -102,13 +102,10 @@ bool TmoxOProcedBasePack::_EventoTipoAulaSeparado() { NaoDisponivel("TmoxOProced
 double TmoxOProcedBasePack::_CalcularTotalAcum(TDadosEvento& AEvento, int ACodigoImposto, TTipoAcumulador ATipoAcum, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._CalcularTotalAcum"); }
 bool TmoxOProcedBasePack::_Calcular13AdtoFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._Calcular13AdtoFerias"); }
 bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFerias"); }
-bool TmoxOProcedBasePack::_CalculoEstaIntegralizandoResilicao(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalculoEstaIntegralizandoResilicao"); }
 bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._RecalcularImpostos"); }
-bool TmoxOProcedBasePack::_CalcularValorAnterior(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularValorAnterior"); }
 void TmoxOProcedBasePack::_AplicarPercRateio(TDadosRateio& ADadosRateio, TDadosEvento& ADadosEvento, double APercentual) { NaoDisponivel("TmoxOProcedBasePack._AplicarPercRateio"); }
 void TmoxOProcedBasePack::_CalcularAcumuladores(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularAcumuladores"); }
 void TmoxOProcedBasePack::_CalcularAcumuladoresRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularAcumuladoresRateio"); }
-void TmoxOProcedBasePack::_IntegrarResilicao(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._IntegrarResilicao"); }
 void TmoxOProcedBasePack::_CalcularRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularRateio"); }
 void TmoxOProcedBasePack::_DepoisExecutarTipoAula(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._DepoisExecutarTipoAula"); }
 void TmoxOProcedBasePack::_GerarPercRateioBase(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._GerarPercRateioBase"); }
@@ -116,7 +113,6 @@ void TmoxOProcedBasePack::_MontarRateio(int ACodigoEvento) { NaoDisponivel("Tmox
 void TmoxOProcedBasePack::_CalcularPropFeriasTipoAula(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFeriasTipoAula"); }
 void TmoxOProcedBasePack::_MontarRateioBase(int ACodigoEvento, int ACodigoEventoBase, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._MontarRateioBase"); }
 void TmoxOProcedBasePack::_DistribuiEventoTipoAula(int ACodigoEvento, const std::vector<int>& ACodigoEventoBase) { NaoDisponivel("TmoxOProcedBasePack._DistribuiEventoTipoAula"); }
-void TmoxOProcedBasePack::_CarregaResilicaoEventoTipoAula(int ACodigoEventoOrigem, int ACodigoEventoDestino) { NaoDisponivel("TmoxOProcedBasePack._CarregaResilicaoEventoTipoAula"); }
 double TmoxOProcedBasePack::_PegarValorHoraFerias(int ACodigoEvento, double AValorTotal) { NaoDisponivel("TmoxOProcedBasePack._PegarValorHoraFerias"); }
 double TmoxOProcedBasePack::_ProporcionalizarValorFerias(int ACodigoEvento, double AValor, bool ACalTotalAbono) { NaoDisponivel("TmoxOProcedBasePack._ProporcionalizarValorFerias"); }
 bool TmoxOProcedBasePack::_CalculoEhPorHora() { NaoDisponivel("TmoxOProcedBasePack._CalculoEhPorHora"); }

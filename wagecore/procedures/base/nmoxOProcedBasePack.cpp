@@ -114,8 +114,4 @@ void TmoxOProcedBasePack::_MontarRateioBase(int ACodigoEvento, int ACodigoEvento
 void TmoxOProcedBasePack::_DistribuiEventoTipoAula(int ACodigoEvento, const std::vector<int>& ACodigoEventoBase) { NaoDisponivel("TmoxOProcedBasePack._DistribuiEventoTipoAula"); }
 double TmoxOProcedBasePack::_PegarValorHoraFerias(int ACodigoEvento, double AValorTotal) { NaoDisponivel("TmoxOProcedBasePack._PegarValorHoraFerias"); }
 double TmoxOProcedBasePack::_ProporcionalizarValorFerias(int ACodigoEvento, double AValor, bool ACalTotalAbono) { NaoDisponivel("TmoxOProcedBasePack._ProporcionalizarValorFerias"); }
-bool TmoxOProcedBasePack::_CalculoEhPorHora() { NaoDisponivel("TmoxOProcedBasePack._CalculoEhPorHora"); }
-TnQuebraCaixa TmoxOProcedBasePack::_PegarTipoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTipoQuebraCaixa"); }
-double TmoxOProcedBasePack::_PegarTetoMaximoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTetoMaximoQuebraCaixa"); }
-double TmoxOProcedBasePack::_PegarTetoMinimoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTetoMinimoQuebraCaixa"); }
 TInformAvos TmoxOProcedBasePack::_PegarAvosCalculado() { NaoDisponivel("TmoxOProcedBasePack._PegarAvosCalculado"); }

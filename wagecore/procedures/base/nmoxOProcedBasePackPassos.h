@@ -9,3 +9,19 @@ namespace pack_passos {
 void IntegraValorAcrescentar(TmoxOProcedBasePack& p, int ACodigoEvento);
 
 }  // namespace pack_passos
+
+namespace pack_passos {
+
+// Additional percentage of the event's structure as a fraction; 1 when there
+// is none (then FTemPercentualAdd is 0).
+double PegaPercAdicional(TmoxOProcedBasePack& p);
+// The additional percentage in percent; 0 when there is none.
+double PegaPercentual(TmoxOProcedBasePack& p);
+// Assiduity award as a fraction; 0 when absences pass the tolerance.
+double PegaPercAssiduidade(TmoxOProcedBasePack& p);
+// Cash-break percentage as a fraction, by the source in force.
+double PegaPercQuebraCaixa(TmoxOProcedBasePack& p);
+// Additional of the termination structures into the pack's result.
+void CalcularAPP(TmoxOProcedBasePack& p, int ACodigoEvento);
+
+}  // namespace pack_passos

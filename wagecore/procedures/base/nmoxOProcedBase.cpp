@@ -225,7 +225,7 @@ double TmoxOProcedBase::PegarValorHoraFerias(int ACodigoEvento, double AValorTot
   return FBasePack->_PegarValorHoraFerias(ACodigoEvento, AValorTotal);
 }
 double TmoxOProcedBase::PegarValorTrocoFeriasParceladas() {
-  NaoDisponivel("TmoxOProcedBase.PegarValorTrocoFeriasParceladas");
+  return pack_passos::PegarValorTrocoFeriasParceladas(*FBasePack);
 }
 int TmoxOProcedBase::GetTipoPgtoFeriasMensal() { return FBasePack->_GetTipoPgtoFeriasMensal(); }
 double TmoxOProcedBase::ProporcionalizarValorFerias(int ACodigoEvento, double AValor, bool ACalTotalAbono) {

@@ -112,6 +112,4 @@ void TmoxOProcedBasePack::_MontarRateio(int ACodigoEvento) { NaoDisponivel("Tmox
 void TmoxOProcedBasePack::_CalcularPropFeriasTipoAula(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFeriasTipoAula"); }
 void TmoxOProcedBasePack::_MontarRateioBase(int ACodigoEvento, int ACodigoEventoBase, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._MontarRateioBase"); }
 void TmoxOProcedBasePack::_DistribuiEventoTipoAula(int ACodigoEvento, const std::vector<int>& ACodigoEventoBase) { NaoDisponivel("TmoxOProcedBasePack._DistribuiEventoTipoAula"); }
-double TmoxOProcedBasePack::_PegarValorHoraFerias(int ACodigoEvento, double AValorTotal) { NaoDisponivel("TmoxOProcedBasePack._PegarValorHoraFerias"); }
-double TmoxOProcedBasePack::_ProporcionalizarValorFerias(int ACodigoEvento, double AValor, bool ACalTotalAbono) { NaoDisponivel("TmoxOProcedBasePack._ProporcionalizarValorFerias"); }
 TInformAvos TmoxOProcedBasePack::_PegarAvosCalculado() { NaoDisponivel("TmoxOProcedBasePack._PegarAvosCalculado"); }

@@ -25,3 +25,11 @@ double PegaPercQuebraCaixa(TmoxOProcedBasePack& p);
 void CalcularAPP(TmoxOProcedBasePack& p, int ACodigoEvento);
 
 }  // namespace pack_passos
+
+namespace pack_passos {
+
+// Change paid back on parcelled vacations: the employee's parcelled rows of
+// the vacation-plus-abono structure.
+double PegarValorTrocoFeriasParceladas(TmoxOProcedBasePack& p);
+
+}  // namespace pack_passos

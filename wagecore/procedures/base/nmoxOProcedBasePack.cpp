@@ -100,7 +100,6 @@ TTipoPropFerias TmoxOProcedBasePack::_GetPropReferenciaFerias() { return tpfSemp
 
 bool TmoxOProcedBasePack::_EventoTipoAulaSeparado() { NaoDisponivel("TmoxOProcedBasePack._EventoTipoAulaSeparado"); }
 double TmoxOProcedBasePack::_CalcularTotalAcum(TDadosEvento& AEvento, int ACodigoImposto, TTipoAcumulador ATipoAcum, std::int8_t AOperador) { NaoDisponivel("TmoxOProcedBasePack._CalcularTotalAcum"); }
-bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._RecalcularImpostos"); }
 void TmoxOProcedBasePack::_AplicarPercRateio(TDadosRateio& ADadosRateio, TDadosEvento& ADadosEvento, double APercentual) { NaoDisponivel("TmoxOProcedBasePack._AplicarPercRateio"); }
 void TmoxOProcedBasePack::_CalcularAcumuladores(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularAcumuladores"); }
 void TmoxOProcedBasePack::_CalcularAcumuladoresRateio(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularAcumuladoresRateio"); }

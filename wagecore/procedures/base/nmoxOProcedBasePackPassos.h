@@ -33,3 +33,17 @@ namespace pack_passos {
 double PegarValorTrocoFeriasParceladas(TmoxOProcedBasePack& p);
 
 }  // namespace pack_passos
+
+class TDadosEvento;
+class TDadosRateio;
+
+namespace pack_passos {
+
+// What the earlier calculations of the competence already paid, added into
+// the event (complementary calculations).
+void SomarCalculoComplementar(TmoxOProcedBasePack& p, TDadosEvento& AEvento);
+void SomarCalculoComplementarRateio(TmoxOProcedBasePack& p, TDadosRateio& ARateio);
+// Reference in whole minutes from a value and its base (0 without base).
+double CalcularRefPelaBase(double AValor, double ABase);
+
+}  // namespace pack_passos

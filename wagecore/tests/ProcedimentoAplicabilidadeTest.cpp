@@ -13,6 +13,7 @@ namespace {
 using namespace teste_procedimento;
 using pl::EncodeDate;
 using teste_container::Cursor;
+using teste_container::D;
 using teste_container::TColuna;
 
 constexpr int kEvento = 100;
@@ -219,6 +220,30 @@ TEST_F(Aplicabilidade, EventosDeFeriasSoNoCalculoDeFerias) {
   EXPECT_FALSE(Calcular("97.01.06", 1, {1}));
   EXPECT_FALSE(Calcular("97.06.02", 50, {50}));
   EXPECT_TRUE(Calcular("97.06.02", 1, {1}));
+}
+
+TEST_F(Aplicabilidade, AfastamentoSemTerminoAvisaSemMudarAResposta) {
+  std::vector<TColuna> colunas;
+  for (int i = 0; i < 25; ++i) colunas.push_back({"C" + std::to_string(i), i == 10 ? pl::ftDate : pl::ftInteger});
+  std::vector<pl::Variant> l(25, pl::Variant(0));
+  l[0] = 1;
+  l[1] = 7;
+  l[10] = D(EncodeDate(2024, 2, 10));
+  l[24] = 2;
+  s.c.FcurAfastamento = Cursor(colunas, {l});
+  s.c.FCompet = EncodeDate(2024, 11, 1);
+  EXPECT_TRUE(Calcular("04.02.01.01", 21, {21}));
+  const auto& grupos = s.c.FGerenteAviso->Grupos();
+  ASSERT_EQ(grupos.size(), 1u);
+  EXPECT_EQ(grupos[0].Titulo,
+            "Funcionários com Afastamento na competência sem Data do Término preenchida, favor verificar.");
+  EXPECT_EQ(grupos[0].Tipo, pl::ntMsgConfirmacao);
+  ASSERT_EQ(grupos[0].Itens.size(), 1u);
+  EXPECT_EQ(grupos[0].Itens[0].Contrato, 7);
+  // A monthly payroll with no 13th salary calculated in the period gives no notice.
+  s.c.FGerenteAviso->LimparTodosOsAvisos();
+  EXPECT_TRUE(Calcular("01.01.01.01", 1, {1}));
+  EXPECT_TRUE(s.c.FGerenteAviso->Grupos().empty());
 }
 
 }  // namespace

@@ -146,4 +146,22 @@ TEST_F(PropFerias, EntradasQueNaoProporcionam) {
   EXPECT_FALSE(Proporcionalizar(3000));
 }
 
+TEST(PropFeriasNoturno, ParteNoturnaDoValor) {
+  TCenario s{{{.Codigo = 100}, {.Codigo = 10}}};
+  s.Calculado(10, 600);
+  s.pack().FGetTotalHorasNoturnas = [] { return 120; };
+  s.pack().FGetTotalHorasDiurnas = [] { return 480; };
+  EXPECT_DOUBLE_EQ(s.pack()._CalcularValorTipo(100, 10, 6), 120);
+  // Union rule 2: over working and rest minutes, by the launched night minutes.
+  std::vector<pl::Variant> sind(118, pl::Variant(0));
+  sind[117] = 2;
+  s.c.curSindicato = Cursor(Colunas(118, {}), {sind});
+  s.c.FHorasUteis = std::make_unique<TDadosSituacao>(tntsFaltas, 400, 0);
+  s.c.FDSRNormal = std::make_unique<TDadosSituacao>(tntsFaltas, 100, 0);
+  s.c.FDSRFeriados = std::make_unique<TDadosSituacao>(tntsFaltas, 100, 0);
+  EXPECT_DOUBLE_EQ(s.pack()._CalcularValorTipo(100, 10, 6), 0);
+  s.c.FHorasNoturnasLancadas = std::make_unique<TDadosSituacao>(tntsFaltas, 0, 60);
+  EXPECT_DOUBLE_EQ(s.pack()._CalcularValorTipo(100, 10, 6), 60);
+}
+
 }  // namespace

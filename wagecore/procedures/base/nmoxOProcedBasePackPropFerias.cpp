@@ -542,3 +542,16 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
   }
   return true;
 }
+
+double TmoxOProcedBasePack::PegarValorProporcionalNoturno(int, int, double AValorTotal) {
+  TCalculoContainer& c = *FContainer;
+  auto minutos = [](const std::unique_ptr<TDadosSituacao>& s) { return s ? s->GetTotalHoras() : 0; };
+  if (Int(c.curSindicato, 117) == 2 && FEstruturaEvento != "01.01.11.04") {
+    const double noturnas = minutos(c.FHorasNoturnasLancadas);
+    if (noturnas == 0) return 0;
+    return pl::Dividir(AValorTotal, minutos(c.FHorasUteis) + minutos(c.FDSRNormal) + minutos(c.FDSRFeriados)) *
+           noturnas;
+  }
+  const double noturnas = FGetTotalHorasNoturnas();
+  return pl::Dividir(AValorTotal, noturnas + FGetTotalHorasDiurnas()) * noturnas;
+}

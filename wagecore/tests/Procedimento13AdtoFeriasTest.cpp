@@ -49,7 +49,8 @@ class AdtoFerias : public ::testing::Test {
     r[4] = D(EncodeDate(2024, 3, 10));
     r[6] = 1;
     r[14] = D(EncodeDate(2024, 3, 8));
-    s.c.curReciboFerias = Cursor(Colunas(31, {{4, pl::ftDate}, {14, pl::ftDate}, {30, pl::ftFloat}}), {r}, "C0;C1");
+    s.c.curReciboFerias =
+        Cursor(Colunas(31, {{4, pl::ftDate}, {14, pl::ftDate}, {30, pl::ftFloat}}), {r}, "C0;C1");
     // The receipt paid 800 for the event.
     std::vector<pl::Variant> f(24, pl::Variant(0));
     f[0] = 1;
@@ -111,8 +112,9 @@ TEST_F(AdtoFerias, DoisRecibosDivergentesAvisamUmaVez) {
   Recibo(EncodeDate(2024, 3, 25), false);
   EXPECT_FALSE(s.pack()._Calcular13AdtoFerias(kEvento));
   ASSERT_EQ(Inconsistencias(), 1);
-  EXPECT_EQ(s.c.FGerenteAviso->Grupos().back().Itens.back().Texto,
-            "Verifique o Evento: 100, pois pode haver divergência de valores em relação aos recibos de férias.");
+  EXPECT_EQ(
+      s.c.FGerenteAviso->Grupos().back().Itens.back().Texto,
+      "Verifique o Evento: 100, pois pode haver divergência de valores em relação aos recibos de férias.");
 }
 
 TEST_F(AdtoFerias, LancamentoVenceORecibo) {

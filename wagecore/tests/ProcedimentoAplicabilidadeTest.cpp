@@ -24,9 +24,11 @@ std::unique_ptr<pl::TnClientDataSet> CursorPares(const std::vector<std::pair<int
   return Cursor({{"A"}, {"B"}}, l, "A;B");
 }
 
-std::unique_ptr<pl::TnClientDataSet> CursorFuncionario(bool recebe13, int tipoContrato = 1, int sindicato = 4) {
+std::unique_ptr<pl::TnClientDataSet> CursorFuncionario(bool recebe13, int tipoContrato = 1,
+                                                       int sindicato = 4) {
   std::vector<TColuna> colunas;
-  for (int i = 0; i < 16; ++i) colunas.push_back({"C" + std::to_string(i), i == 15 ? pl::ftBoolean : pl::ftInteger});
+  for (int i = 0; i < 16; ++i)
+    colunas.push_back({"C" + std::to_string(i), i == 15 ? pl::ftBoolean : pl::ftInteger});
   std::vector<pl::Variant> l(16, pl::Variant(0));
   l[0] = 1;
   l[1] = 7;
@@ -116,7 +118,8 @@ TEST_F(Aplicabilidade, DecimoTerceiroJaCalculadoEmOutroMesAvisaERecusa) {
   const auto& item = grupos.back().Itens.back();
   EXPECT_EQ(item.Tipo, pl::ntMsgIncosistencia);
   EXPECT_EQ(item.Texto,
-            "Funcionário já possui 13º Salário calculado em mês diferente de dezembro, Período de Cálculo : 202406.");
+            "Funcionário já possui 13º Salário calculado em mês diferente de dezembro, Período de Cálculo : "
+            "202406.");
   EXPECT_EQ(item.Empresa, 1);
   EXPECT_EQ(item.Contrato, 7);
 }
@@ -210,7 +213,8 @@ TEST_F(Aplicabilidade, RegrasFinais) {
 TEST_F(Aplicabilidade, EventosDeFeriasSoNoCalculoDeFerias) {
   std::vector<TColuna> colunas;
   for (int i = 0; i < 31; ++i)
-    colunas.push_back({"C" + std::to_string(i), i == 23 || i == 10 ? pl::ftBoolean : (i == 24 ? pl::ftString : pl::ftInteger)});
+    colunas.push_back({"C" + std::to_string(i),
+                       i == 23 || i == 10 ? pl::ftBoolean : (i == 24 ? pl::ftString : pl::ftInteger)});
   std::vector<pl::Variant> l(31, pl::Variant(0));
   l[10] = false;
   l[23] = true;
@@ -224,7 +228,8 @@ TEST_F(Aplicabilidade, EventosDeFeriasSoNoCalculoDeFerias) {
 
 TEST_F(Aplicabilidade, AfastamentoSemTerminoAvisaSemMudarAResposta) {
   std::vector<TColuna> colunas;
-  for (int i = 0; i < 25; ++i) colunas.push_back({"C" + std::to_string(i), i == 10 ? pl::ftDate : pl::ftInteger});
+  for (int i = 0; i < 25; ++i)
+    colunas.push_back({"C" + std::to_string(i), i == 10 ? pl::ftDate : pl::ftInteger});
   std::vector<pl::Variant> l(25, pl::Variant(0));
   l[0] = 1;
   l[1] = 7;

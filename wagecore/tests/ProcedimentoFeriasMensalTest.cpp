@@ -96,13 +96,13 @@ TEST_F(FeriasMensal, SemDiasDoTipoOuForaDasFeriasNada) {
 }
 
 TEST_F(FeriasMensal, TrocoDasFeriasParceladas) {
-  s.c.FcurFeriasEventoParcelado =
-      Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"ValorEvento", pl::ftFloat}},
-             {{1, 7, std::string("03.01.16.01"), 100.0},
-              {1, 7, std::string("03.01.01.01"), 900.0},
-              {1, 7, std::string("03.01.16.01"), 50.0},
-              {1, 8, std::string("03.01.16.01"), 70.0}},
-             "CodigoEmpresa;CodigoFuncContr");
+  s.c.FcurFeriasEventoParcelado = Cursor(
+      {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"ValorEvento", pl::ftFloat}},
+      {{1, 7, std::string("03.01.16.01"), 100.0},
+       {1, 7, std::string("03.01.01.01"), 900.0},
+       {1, 7, std::string("03.01.16.01"), 50.0},
+       {1, 8, std::string("03.01.16.01"), 70.0}},
+      "CodigoEmpresa;CodigoFuncContr");
   EXPECT_DOUBLE_EQ(pack_passos::PegarValorTrocoFeriasParceladas(s.pack()), 150);
   s.c.FCodigoFuncContr = 9;
   EXPECT_DOUBLE_EQ(pack_passos::PegarValorTrocoFeriasParceladas(s.pack()), 0);

@@ -68,17 +68,23 @@ TEST_F(Percentuais, AssiduidadeComTolerancia) {
 
 TEST_F(Percentuais, AdicionalDoFuncionarioPelaEstrutura) {
   s.c.FcurFuncionario = Linha(5, {{0, 1}, {1, 7}, {4, D(EncodeDate(2020, 1, 1))}}, {{4, pl::ftDate}});
-  s.c.FcurFuncAdicional =
-      Cursor({{"E"}, {"F"}, {"D", pl::ftDate}, {"I", pl::ftFloat}, {"P", pl::ftFloat}, {"A"}, {"N", pl::ftFloat},
-              {"T", pl::ftFloat}, {"S", pl::ftFloat}},
-             {{1, 7, D(EncodeDate(2021, 1, 1)), 10.0, 30.0, 0, 0.0, 0.0, 0.0},
-              {1, 7, D(EncodeDate(2023, 1, 1)), 20.0, 30.0, 0, 5.0, 0.0, 0.0}},
-             "E;F;D");
+  s.c.FcurFuncAdicional = Cursor({{"E"},
+                                  {"F"},
+                                  {"D", pl::ftDate},
+                                  {"I", pl::ftFloat},
+                                  {"P", pl::ftFloat},
+                                  {"A"},
+                                  {"N", pl::ftFloat},
+                                  {"T", pl::ftFloat},
+                                  {"S", pl::ftFloat}},
+                                 {{1, 7, D(EncodeDate(2021, 1, 1)), 10.0, 30.0, 0, 0.0, 0.0, 0.0},
+                                  {1, 7, D(EncodeDate(2023, 1, 1)), 20.0, 30.0, 0, 5.0, 0.0, 0.0}},
+                                 "E;F;D");
   struct Caso {
     std::string Estrut;
     double Percentual;
-  } casos[] = {{"05.17.11.01", 20}, {"05.20.11.02", 30}, {"05.18.11.07", 5}, {"05.18.11.08", 0},
-               {"05.18.11.06", 0},  {"01.01.01.01", 0}};
+  } casos[] = {{"05.17.11.01", 20}, {"05.20.11.02", 30}, {"05.18.11.07", 5},
+               {"05.18.11.08", 0},  {"05.18.11.06", 0},  {"01.01.01.01", 0}};
   for (const auto& k : casos) {
     p().SetEstruturaEventoPack(k.Estrut);
     EXPECT_NEAR(pack_passos::PegaPercentual(p()), k.Percentual, 1e-9) << k.Estrut;
@@ -92,10 +98,16 @@ TEST_F(Percentuais, AdicionalDoFuncionarioPelaEstrutura) {
 TEST_F(Percentuais, AdicionalNaRescisao) {
   s.c.FCodigoTipoCalc = 60;
   s.c.curRescisao = Linha(37, {{35, std::string("1")}}, {{35, pl::ftString}, {36, pl::ftString}});
-  s.c.FcurFuncAdicional =
-      Cursor({{"E"}, {"F"}, {"D", pl::ftDate}, {"I", pl::ftFloat}, {"P", pl::ftFloat}, {"A"}, {"N", pl::ftFloat},
-              {"T", pl::ftFloat}, {"S", pl::ftFloat}},
-             {{1, 7, D(EncodeDate(2021, 1, 1)), 40.0, 30.0, 0, 0.0, 0.0, 0.0}}, "E;F;D");
+  s.c.FcurFuncAdicional = Cursor({{"E"},
+                                  {"F"},
+                                  {"D", pl::ftDate},
+                                  {"I", pl::ftFloat},
+                                  {"P", pl::ftFloat},
+                                  {"A"},
+                                  {"N", pl::ftFloat},
+                                  {"T", pl::ftFloat},
+                                  {"S", pl::ftFloat}},
+                                 {{1, 7, D(EncodeDate(2021, 1, 1)), 40.0, 30.0, 0, 0.0, 0.0, 0.0}}, "E;F;D");
   // Only the structure's own additional of "05.18.11.01" from the twelfths.
   p().FDividir13 = 12;
   p().FPegarAvosCalculado = [] {
@@ -135,7 +147,8 @@ TEST_F(Percentuais, LicencaMaternidadeNaCompetencia) {
     return l;
   };
   std::vector<TColuna> c;
-  for (int i = 0; i < 25; ++i) c.push_back({"C" + std::to_string(i), i == 2 || i == 8 || i == 10 ? pl::ftDate : pl::ftInteger});
+  for (int i = 0; i < 25; ++i)
+    c.push_back({"C" + std::to_string(i), i == 2 || i == 8 || i == 10 ? pl::ftDate : pl::ftInteger});
   s.c.FCompet = EncodeDate(2024, 3, 1);
   s.c.FcurAfastamento = Cursor(c, {afast(EncodeDate(2024, 3, 20), D(EncodeDate(2024, 7, 17)))});
   EXPECT_TRUE(p()._EstaEmAfastamentoLicMat());

@@ -113,8 +113,8 @@ TEST_F(PropFerias, ReciboQueTerminaNoMesTiraOQueJaFoiDescontado) {
   d[5] = 10;
   d[9] = 1600.0;
   d[10] = 1;
-  s.c.FcurFeriasEvDcto =
-      Cursor(Colunas(14, {{3, pl::ftDate}, {7, pl::ftFloat}, {8, pl::ftFloat}, {9, pl::ftFloat}}), {d}, "C0;C1;C2");
+  s.c.FcurFeriasEvDcto = Cursor(
+      Colunas(14, {{3, pl::ftDate}, {7, pl::ftFloat}, {8, pl::ftFloat}, {9, pl::ftFloat}}), {d}, "C0;C1;C2");
   EXPECT_TRUE(Proporcionalizar(3000));
   EXPECT_DOUBLE_EQ(s.pack().FResultadoValor, 1400);
 }

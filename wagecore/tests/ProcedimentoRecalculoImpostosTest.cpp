@@ -19,7 +19,8 @@ using teste_container::TColuna;
 std::unique_ptr<pl::TnClientDataSet> Gravados(const std::vector<std::vector<double>>& linhas) {
   std::vector<std::vector<pl::Variant>> l;
   for (const auto& r : linhas) l.push_back({1, 7, static_cast<int>(r[0]), r[1], r[2], r[3]});
-  return Cursor({{"E"}, {"F"}, {"V"}, {"B", pl::ftFloat}, {"R", pl::ftFloat}, {"X", pl::ftFloat}}, l, "E;F;V");
+  return Cursor({{"E"}, {"F"}, {"V"}, {"B", pl::ftFloat}, {"R", pl::ftFloat}, {"X", pl::ftFloat}}, l,
+                "E;F;V");
 }
 
 class RecalculoImpostos : public ::testing::Test {
@@ -105,10 +106,9 @@ TEST_F(RecalculoImpostos, ComplementarSomaOsPeriodosAnteriores) {
     l[6] = valor;
     return l;
   };
-  s.c.FcurCalculoEvento = Cursor({{"S", pl::ftString}, {"V"}, {"C", pl::ftDate}, {"P"}, {"B", pl::ftFloat}, {"R"},
-                                  {"X", pl::ftFloat}},
-                                 {calc("01.01.01.01", 400, 120), calc("97.02.03", 500, 80), calc("01.01.01.01", 600, 70)},
-                                 "S;V;C;P");
+  s.c.FcurCalculoEvento = Cursor(
+      {{"S", pl::ftString}, {"V"}, {"C", pl::ftDate}, {"P"}, {"B", pl::ftFloat}, {"R"}, {"X", pl::ftFloat}},
+      {calc("01.01.01.01", 400, 120), calc("97.02.03", 500, 80), calc("01.01.01.01", 600, 70)}, "S;V;C;P");
   TDadosEvento e(400);
   e.CodigoEstrut = "01.01.01.01";
   pack_passos::SomarCalculoComplementar(s.pack(), e);

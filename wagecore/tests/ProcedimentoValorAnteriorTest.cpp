@@ -68,10 +68,8 @@ class ValorAnterior : public ::testing::Test {
 
 TEST_F(ValorAnterior, ComplementoDaRescisaoSomaOsAnteriores) {
   s.c.FCodigoTipoCalc = 61;
-  s.c.curRescisaoEvento = RescisaoEvento({{1, kEvento, 1000, 30, 500},
-                                          {1, 101, 9, 9, 9},
-                                          {2, kEvento, 200, 10, 80},
-                                          {3, kEvento, 7, 7, 7}});
+  s.c.curRescisaoEvento = RescisaoEvento(
+      {{1, kEvento, 1000, 30, 500}, {1, 101, 9, 9, 9}, {2, kEvento, 200, 10, 80}, {3, kEvento, 7, 7, 7}});
   // Complement 1: nothing earlier, the event is calculated.
   s.c.FRescisaoComplementar = 1;
   s.c.curRescisaoMovim = MovimRescisao(1, "1");
@@ -115,9 +113,9 @@ TEST_F(ValorAnterior, FolhaComplementarTomaASequenciaOriginal) {
     return l;
   };
   // The later competence is skipped and the scan goes on to the next launch.
-  s.c.curEventoVariavel = Cursor(Colunas(15, {{2, pl::ftString}, {13, pl::ftDate}, {14, pl::ftString}}),
-                                 {lancto(EncodeDate(2024, 4, 1)), lancto(EncodeDate(2024, 3, 1))},
-                                 "C0;C1;C2;C3");
+  s.c.curEventoVariavel =
+      Cursor(Colunas(15, {{2, pl::ftString}, {13, pl::ftDate}, {14, pl::ftString}}),
+             {lancto(EncodeDate(2024, 4, 1)), lancto(EncodeDate(2024, 3, 1))}, "C0;C1;C2;C3");
   auto calc = [](int seq, double valor) {
     std::vector<pl::Variant> l(15, pl::Variant(0));
     l[0] = kEstrut;
@@ -148,10 +146,14 @@ TEST_F(ValorAnterior, AcrescimosNaoDeixamOValorNegativo) {
   TmoxOProcedBasePack& p = s.pack();
   p.FGetTotalTipoBase = [](int, int, TTipoBase t) {
     switch (t) {
-      case tbValoresAcrescentar: return -150.0;
-      case tbBasesAcrescentar: return 40.0;
-      case tbReferenciasAcrescentar: return 2.0;
-      default: return 0.0;
+      case tbValoresAcrescentar:
+        return -150.0;
+      case tbBasesAcrescentar:
+        return 40.0;
+      case tbReferenciasAcrescentar:
+        return 2.0;
+      default:
+        return 0.0;
     }
   };
   p.FGetTotalTipoBaseRet = [](int, int, TTipoBase, TTipoRetorno) { return 0.0; };
@@ -186,8 +188,10 @@ std::unique_ptr<pl::TnClientDataSet> Resilicao(const std::string& estrut, int ti
   l[8] = 2.0;
   l[9] = valor;
   l[11] = D(data);
-  return Cursor(Colunas(12, {{2, pl::ftString}, {7, pl::ftFloat}, {8, pl::ftFloat}, {9, pl::ftFloat}, {11, pl::ftDate}}),
-                {l}, "C0;C1;C2;C3;C4");
+  return Cursor(
+      Colunas(12,
+              {{2, pl::ftString}, {7, pl::ftFloat}, {8, pl::ftFloat}, {9, pl::ftFloat}, {11, pl::ftDate}}),
+      {l}, "C0;C1;C2;C3;C4");
 }
 
 TEST_F(ValorAnterior, ResilicaoIntegradaSoNoPeriodoESoEstruturas98) {

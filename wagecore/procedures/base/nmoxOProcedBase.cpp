@@ -179,7 +179,9 @@ void TmoxOProcedBase::CalcularAcumuladoresRateio(int ACodigoEvento) {
 bool TmoxOProcedBase::Calcular13AdtoFerias(int ACodigoEvento) { return FBasePack->_Calcular13AdtoFerias(ACodigoEvento); }
 bool TmoxOProcedBase::CalcularPropFerias(int ACodigoEvento) { return FBasePack->_CalcularPropFerias(ACodigoEvento); }
 void TmoxOProcedBase::CalcularAPP(int ACodigoEvento) { pack_passos::CalcularAPP(*FBasePack, ACodigoEvento); }
-void TmoxOProcedBase::IntegraValorAcrescentar(int ACodigoEvento) { pack_passos::IntegraValorAcrescentar(*FBasePack, ACodigoEvento); }
+void TmoxOProcedBase::IntegraValorAcrescentar(int ACodigoEvento) {
+  pack_passos::IntegraValorAcrescentar(*FBasePack, ACodigoEvento);
+}
 void TmoxOProcedBase::ValidaResultadoEvento(int ACodigoEvento) { FBasePack->_ValidaResultadoEvento(ACodigoEvento); }
 void TmoxOProcedBase::DepoisExecutarTipoAula(int ACodigoEvento) { FBasePack->_DepoisExecutarTipoAula(ACodigoEvento); }
 bool TmoxOProcedBase::EventoTipoAulaSeparado() { return FBasePack->_EventoTipoAulaSeparado(); }

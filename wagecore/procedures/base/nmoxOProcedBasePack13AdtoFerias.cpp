@@ -83,7 +83,8 @@ bool TmoxOProcedBasePack::_Calcular13AdtoFerias(int ACodigoEvento) {
   for (const auto& recibo : c.FDadosFeriasRecibo) {
     if (recibo->DataInicialFerias < c.FDataInicial || recibo->DataInicialFerias > c.FDataFinal) continue;
     const pl::Variant inicio = pl::Variant::FromDate(recibo->DataInicialFerias);
-    if (!Localizar(c.FcurFeriasEvento, {empresa, contrato, pl::Variant(estrut), pl::Variant(ACodigoEvento), inicio}))
+    if (!Localizar(c.FcurFeriasEvento,
+                   {empresa, contrato, pl::Variant(estrut), pl::Variant(ACodigoEvento), inicio}))
       continue;
     auto& fe = c.FcurFeriasEvento;
     temRecibo = true;
@@ -157,10 +158,11 @@ bool TmoxOProcedBasePack::_Calcular13AdtoFerias(int ACodigoEvento) {
       }
     }
     if (diverge && c.FGerenteAviso)
-      c.FGerenteAviso->AddInconsistencia("Verifique o Evento: " + std::to_string(ACodigoEvento) +
-                                             ", pois pode haver divergência de valores em relação aos recibos de "
-                                             "férias.",
-                                         c.FCodigoEmpresa, c.FCodigoFuncContr);
+      c.FGerenteAviso->AddInconsistencia(
+          "Verifique o Evento: " + std::to_string(ACodigoEvento) +
+              ", pois pode haver divergência de valores em relação aos recibos de "
+              "férias.",
+          c.FCodigoEmpresa, c.FCodigoFuncContr);
   }
   if (!temLancamento) FCalcularAcumuladores(ACodigoEvento);
   return !(temLancamento || (reciboPagaAdto13 && temRecibo));

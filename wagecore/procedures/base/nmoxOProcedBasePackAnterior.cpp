@@ -27,15 +27,16 @@ enum ColunaRescisaoEvento : int { reEvento = 4, reBase = 6, reRefer = 7, reValor
 // Columns of the variable launches.
 enum ColunaVariavel : int { evTipoAula = 10, evCompet = 13, evBuscarUlt = 14 };
 // Columns of the earlier calculated events.
-enum ColunaCalculoEvento : int { ceEvento = 1, cePeriodo = 3, ceBase = 4, ceRefer = 5, ceValor = 6, ceSeq = 14 };
-// Columns of the resilição results.
-enum ColunaResilicao : int {
-  rsTipoAula = 4,
-  rsBase = 7,
-  rsRefer = 8,
-  rsValor = 9,
-  rsData = 11
+enum ColunaCalculoEvento : int {
+  ceEvento = 1,
+  cePeriodo = 3,
+  ceBase = 4,
+  ceRefer = 5,
+  ceValor = 6,
+  ceSeq = 14
 };
+// Columns of the resilição results.
+enum ColunaResilicao : int { rsTipoAula = 4, rsBase = 7, rsRefer = 8, rsValor = 9, rsData = 11 };
 
 void Somar(TDadosEvento& e, double base, double referencia, double valor, bool gravar) {
   e.Base += base;
@@ -88,15 +89,17 @@ bool TmoxOProcedBasePack::_CalcularValorAnterior(int ACodigoEvento) {
 
   if (tipo == 60 || tipo == 61) {
     auto& mov = c.curRescisaoMovim;
-    if (Tem(mov) && Localizar(mov, {empresa, contrato, pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})) {
-      while (!mov->Eof() && c.MesmoFuncionario(*mov, 0, 1) && mov->Fields(2)->AsString() == FEstruturaEvento &&
-             mov->Fields(3)->AsInteger() == ACodigoEvento &&
+    if (Tem(mov) &&
+        Localizar(mov, {empresa, contrato, pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})) {
+      while (!mov->Eof() && c.MesmoFuncionario(*mov, 0, 1) &&
+             mov->Fields(2)->AsString() == FEstruturaEvento && mov->Fields(3)->AsInteger() == ACodigoEvento &&
              mov->Fields(rmComplementar)->AsInteger() <= c.FRescisaoComplementar) {
         if (mov->Fields(rmBuscarUlt)->AsString() != "1") {
           mov->Next();
           continue;
         }
-        const int tipoAulaLancto = mov->Fields(rmTipoAula)->IsNull() ? 0 : mov->Fields(rmTipoAula)->AsInteger();
+        const int tipoAulaLancto =
+            mov->Fields(rmTipoAula)->IsNull() ? 0 : mov->Fields(rmTipoAula)->AsInteger();
         for (int i = 1; i < c.FRescisaoComplementar; ++i) {
           auto& re = c.curRescisaoEvento;
           if (Tem(re) && Localizar(re, {empresa, contrato, pl::Variant(i), pl::Variant(FEstruturaEvento)})) {
@@ -120,27 +123,32 @@ bool TmoxOProcedBasePack::_CalcularValorAnterior(int ACodigoEvento) {
               TEventoTipoAula* ta = nullptr;
               c.EncontrarEventoTipoAula(ACodigoEvento, t, ta, true);
               auto& rp = c.FcurRescisaoEventoProf;
-              Somar(*ta, rp->Fields(5)->AsFloat(), rp->Fields(6)->AsFloat(), rp->Fields(7)->AsFloat(), evento->Gravar);
+              Somar(*ta, rp->Fields(5)->AsFloat(), rp->Fields(6)->AsFloat(), rp->Fields(7)->AsFloat(),
+                    evento->Gravar);
             }
           }
           if (MemoriaLigada() && c.EncontrarEvento(ACodigoEvento, evento, false))
-            Memoria("Movimento Rescisão Anterior, Compl = " + std::to_string(i), evento->Referencia, evento->Valor);
+            Memoria("Movimento Rescisão Anterior, Compl = " + std::to_string(i), evento->Referencia,
+                    evento->Valor);
         }
         mov->Next();
       }
     }
   } else if (tipo == 5 || tipo == 6 || tipo == 7 || tipo == 9) {
     int seq = 0;
-    if (Localizar(c.FcurFuncPerCalculo, {empresa, contrato})) seq = Int(c.FcurFuncPerCalculo, tipo == 9 ? 3 : 2);
+    if (Localizar(c.FcurFuncPerCalculo, {empresa, contrato}))
+      seq = Int(c.FcurFuncPerCalculo, tipo == 9 ? 3 : 2);
     auto& var = c.curEventoVariavel;
-    if (Tem(var) && Localizar(var, {empresa, contrato, pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})) {
+    if (Tem(var) &&
+        Localizar(var, {empresa, contrato, pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)})) {
       while (!var->Eof() && c.MesmoFuncionario(*var, 0, 1) && var->Fields(3)->AsInteger() == ACodigoEvento) {
         if (var->Fields(evCompet)->AsDateTime() > c.FCompet || var->Fields(evBuscarUlt)->AsString() != "1") {
           var->Next();
           continue;
         }
         r = false;
-        const int tipoAulaLancto = var->Fields(evTipoAula)->IsNull() ? 0 : var->Fields(evTipoAula)->AsInteger();
+        const int tipoAulaLancto =
+            var->Fields(evTipoAula)->IsNull() ? 0 : var->Fields(evTipoAula)->AsInteger();
         auto& ce = c.FcurCalculoEvento;
         if (Tem(ce) && ce->GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(FEstruturaEvento)})) {
           while (!ce->Eof() && ce->Fields(0)->AsString() == FEstruturaEvento) {
@@ -192,7 +200,8 @@ void pack_passos::IntegraValorAcrescentar(TmoxOProcedBasePack& p, int ACodigoEve
   auto gr = [&](TTipoBase t, TTipoRetorno r) { return p.FGetTotalTipoBaseRet(ACodigoEvento, 0, t, r); };
   p.FBaseAcrescentar = g(tbBasesAcrescentar);
   p.FReferenciaAcrescentar = g(tbReferenciasAcrescentar);
-  p.FValorAcrescentar = g(tbValoresAcrescentar) + g(tbValoresAcrescentarSemDesc13) + g(tbValoresAcrescentarPropAdto13);
+  p.FValorAcrescentar =
+      g(tbValoresAcrescentar) + g(tbValoresAcrescentarSemDesc13) + g(tbValoresAcrescentarPropAdto13);
   double v = gr(tbValoresRefBaseAcrescentar, trValor);
   if (v != 0) {
     p.FValorAcrescentar += v;
@@ -291,8 +300,8 @@ void TmoxOProcedBasePack::_IntegrarResilicao(int ACodigoEvento) {
       totalTipo->Base += sinal * valor;
       if (MemoriaLigada()) {
         pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
-        static int idCabecalho = 0;
-        static int idRaiz = -1;
+        thread_local int idCabecalho = 0;
+        thread_local int idRaiz = -1;
         if (idRaiz != m.IdRaiz || idCabecalho == 0) {
           idCabecalho = m.AddMemCalc(13964, "13964", 0, 3, m.IdRaiz, pl::tnMCTpValor, 1, 1);
           idRaiz = m.IdRaiz;
@@ -309,7 +318,8 @@ void TmoxOProcedBasePack::_IntegrarResilicao(int ACodigoEvento) {
 bool TmoxOProcedBasePack::_CalculoEstaIntegralizandoResilicao(int) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.FcurResilicaoEvento;
-  if (!Tem(ds) || !Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) return false;
+  if (!Tem(ds) || !Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
+    return false;
   return ResilicaoNoPeriodo(c, *ds);
 }
 

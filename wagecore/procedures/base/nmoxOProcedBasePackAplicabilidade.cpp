@@ -102,7 +102,8 @@ bool SelecoesAdmitem(TmoxOProcedBasePack& p, TCalculoContainer& c, int evento) {
         }
         break;
       case tsSindicato:
-        casa = Localizar(c.FcurSindSelecao, {pl::Variant(Int(c.FcurFuncionario, cfSindicato)), pl::Variant(selecao)});
+        casa = Localizar(c.FcurSindSelecao,
+                         {pl::Variant(Int(c.FcurFuncionario, cfSindicato)), pl::Variant(selecao)});
         break;
       case tsCargo:
         casa = Tem(c.FcurFuncCargo) && Int(c.FcurFuncCargo, 3) == selecao;
@@ -125,12 +126,14 @@ bool SelecoesAdmitem(TmoxOProcedBasePack& p, TCalculoContainer& c, int evento) {
         container_linhas::PercorrerFuncionario(c, c.FcurFuncRateio, [&](pl::TnClientDataSet& ds) {
           if (r) return;
           linhas = true;
-          const bool m = Localizar(c.FcurOutraEmpEmp, {empresa, ds.Fields(2)->AsVariant(), pl::Variant(selecao)});
+          const bool m =
+              Localizar(c.FcurOutraEmpEmp, {empresa, ds.Fields(2)->AsVariant(), pl::Variant(selecao)});
           r = m ? inc : exc;
         });
         if (!linhas) {
           container_linhas::PercorrerFuncionario(c, c.FcurFuncOutraEmp, [&](pl::TnClientDataSet& ds) {
-            const bool m = Localizar(c.FcurOutraEmpEmp, {empresa, ds.Fields(4)->AsVariant(), pl::Variant(selecao)});
+            const bool m =
+                Localizar(c.FcurOutraEmpEmp, {empresa, ds.Fields(4)->AsVariant(), pl::Variant(selecao)});
             r = m ? inc : exc;
           });
         }
@@ -248,7 +251,8 @@ bool TmoxOProcedBasePack::_CalcularEvento(int ACodigoEvento) {
   if (!r) return false;
 
   // Situations.
-  if (p2 != "04" && Tem(c.FcurEventoSituacao) && Localizar(c.FcurEventoSituacao, {pl::Variant(ACodigoEvento)})) {
+  if (p2 != "04" && Tem(c.FcurEventoSituacao) &&
+      Localizar(c.FcurEventoSituacao, {pl::Variant(ACodigoEvento)})) {
     auto& ds = c.FcurEventoSituacao;
     while (r && !ds->Eof() && ds->Fields(0)->AsInteger() == ACodigoEvento) {
       r = !teveSituacao(static_cast<TnTipoSit>(ds->Fields(2)->AsInteger()));
@@ -277,7 +281,8 @@ bool TmoxOProcedBasePack::_CalcularEvento(int ACodigoEvento) {
         while (!r && !fe->Eof() && fe->Fields(0)->AsInteger() == c.FCodigoEmpresa &&
                fe->Fields(1)->AsInteger() == c.FCodigoFuncContr && fe->Fields(2)->AsString() == estrut &&
                fe->Fields(3)->AsInteger() == ACodigoEvento) {
-          r = c.FCompet >= pl::StartOfTheMonth(fe->Fields(4)->AsDateTime()) && c.FCompet <= fe->Fields(7)->AsDateTime();
+          r = c.FCompet >= pl::StartOfTheMonth(fe->Fields(4)->AsDateTime()) &&
+              c.FCompet <= fe->Fields(7)->AsDateTime();
           fe->Next();
         }
       }
@@ -294,7 +299,8 @@ bool TmoxOProcedBasePack::_CalcularEvento(int ACodigoEvento) {
   }
 
   if (!r && c.FUtilCalcProfNovo && c.FcurResilicaoEvento)
-    r = Localizar(c.FcurResilicaoEvento, {empresa, contrato, pl::Variant(estrut), pl::Variant(ACodigoEvento)});
+    r = Localizar(c.FcurResilicaoEvento,
+                  {empresa, contrato, pl::Variant(estrut), pl::Variant(ACodigoEvento)});
 
   if (Um(tipo, 5, 6, 7) && p5 == "04.01") r = false;
   if (tipo == 7 && dissidio && c.FTipoDctoCompl == 3) {

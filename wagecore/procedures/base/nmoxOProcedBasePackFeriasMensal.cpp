@@ -37,13 +37,15 @@ int Dias(pl::TDateTime de, pl::TDateTime ate) { return container_linhas::Dias(de
 
 }  // namespace
 
-double TmoxOProcedBasePack::_ProporcionalizarValorFerias(int ACodigoEvento, double AValor, bool ACalTotalAbono) {
+double TmoxOProcedBasePack::_ProporcionalizarValorFerias(int ACodigoEvento, double AValor,
+                                                         bool ACalTotalAbono) {
   TCalculoContainer& c = *FContainer;
   if (!(Ferias(c) || EventoEhAbono(ACodigoEvento))) return 0;
   TDadosEvento* evento = nullptr;
   c.EncontrarEvento(ACodigoEvento, evento, true);
-  const std::string estrut = Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEvento)}) ? Texto(c.FCloneCurEvento, 3)
-                                                                                          : std::string();
+  const std::string estrut = Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEvento)})
+                                 ? Texto(c.FCloneCurEvento, 3)
+                                 : std::string();
   const bool ferias = estrut.substr(0, 5) == "03.01";
   auto& r = c.curReciboFerias;
   const double diasFerias = Num(r, rfDiasFerias);
@@ -74,7 +76,8 @@ double TmoxOProcedBasePack::_ProporcionalizarValorFerias(int ACodigoEvento, doub
 
   std::vector<pl::TDateTime> desconsiderar;
   if (ferias)
-    desconsiderar = c.PegarDatasDesconsiderar(Data(r, rfDataInicial), Data(r, rfDataInicialFerias), Int(r, rfSeq));
+    desconsiderar =
+        c.PegarDatasDesconsiderar(Data(r, rfDataInicial), Data(r, rfDataInicialFerias), Int(r, rfSeq));
   double resultado = 0, contados = 0;
   const pl::TDateTime ultimoMes = pl::StartOfTheMonth(fim);
   const bool mesmoMes = pl::StartOfTheMonth(inicio) == ultimoMes;
@@ -114,8 +117,9 @@ double TmoxOProcedBasePack::_PegarValorHoraFerias(int ACodigoEvento, double AVal
   if (minutos(static_cast<TnTipoSit>(2)) + minutos(static_cast<TnTipoSit>(90)) == 0) return 0;
   if (!(Ferias(c) || EventoEhAbono(ACodigoEvento))) return 0;
   const double total = FProporcionalizarValorFerias(ACodigoEvento, AValorTotal, true);
-  const std::string estrut = Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEvento)}) ? Texto(c.FCloneCurEvento, 3)
-                                                                                          : std::string();
+  const std::string estrut = Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEvento)})
+                                 ? Texto(c.FCloneCurEvento, 3)
+                                 : std::string();
   const double dias = estrut.starts_with("03.01") ? Num(c.curReciboFerias, rfDiasFerias)
                                                   : Num(c.curReciboFerias, rfDiasAbono);
   const double divisor = dias * c.FCargaDiaria;
@@ -132,7 +136,8 @@ double pack_passos::PegarValorTrocoFeriasParceladas(TmoxOProcedBasePack& p) {
   const pl::TField* estrut = ds->FieldByName("CodigoEstrut");
   const pl::TField* valor = ds->FieldByName("ValorEvento");
   double soma = 0;
-  while (!ds->Eof() && empresa->AsInteger() == c.FCodigoEmpresa && contrato->AsInteger() == c.FCodigoFuncContr) {
+  while (!ds->Eof() && empresa->AsInteger() == c.FCodigoEmpresa &&
+         contrato->AsInteger() == c.FCodigoFuncContr) {
     if (estrut->AsString().find("03.01.16.01") != std::string::npos) soma += valor->AsFloat();
     ds->Next();
   }

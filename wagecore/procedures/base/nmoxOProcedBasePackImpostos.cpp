@@ -54,7 +54,8 @@ void pack_passos::SomarCalculoComplementar(TmoxOProcedBasePack& p, TDadosEvento&
       if (!(E.CodigoEvento < 5000 || E.CodigoEvento == 5047)) continue;
       if (!ContaAnterior(proced, per->Fields(2)->AsInteger() == 1, estrut)) continue;
       if (estrut != "97.02.03") E.Valor += c.FcurCalculoEvento->Fields(6)->AsFloat();
-      if ((proced == 80 || proced == 82 || proced == 83) && c.FRecalcBaseImpostos && Complementar(c.FCodigoTipoCalc))
+      if ((proced == 80 || proced == 82 || proced == 83) && c.FRecalcBaseImpostos &&
+          Complementar(c.FCodigoTipoCalc))
         E.Base += c.FcurCalculoEvento->Fields(4)->AsFloat();
     }
   }
@@ -66,7 +67,8 @@ void pack_passos::SomarCalculoComplementar(TmoxOProcedBasePack& p, TDadosEvento&
 void pack_passos::SomarCalculoComplementarRateio(TmoxOProcedBasePack& p, TDadosRateio& R) {
   TCalculoContainer& c = *p.FContainer;
   const std::string& estrut = R.CodigoEstrut;
-  if ((R.CodigoEvento > 5000 && R.CodigoEvento != 5047) || estrut == "01.01.16.01" || estrut == "01.01.16.03") return;
+  if ((R.CodigoEvento > 5000 && R.CodigoEvento != 5047) || estrut == "01.01.16.01" || estrut == "01.01.16.03")
+    return;
   auto& per = c.FcurPerCalculoCalcs;
   auto& rc = c.FcurCalculoRateioCompl;
   if (!Tem(per) || !Tem(rc)) return;
@@ -76,8 +78,9 @@ void pack_passos::SomarCalculoComplementarRateio(TmoxOProcedBasePack& p, TDadosR
     if (!Localizar(rc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(periodo), pl::Variant(c.FCodigoFuncContr),
                         pl::Variant(R.CodigoEvento)}))
       continue;
-    while (!rc->Eof() && rc->Fields(0)->AsInteger() == c.FCodigoEmpresa && rc->Fields(1)->AsInteger() == periodo &&
-           rc->Fields(2)->AsInteger() == c.FCodigoFuncContr && rc->Fields(3)->AsInteger() == R.CodigoEvento) {
+    while (!rc->Eof() && rc->Fields(0)->AsInteger() == c.FCodigoEmpresa &&
+           rc->Fields(1)->AsInteger() == periodo && rc->Fields(2)->AsInteger() == c.FCodigoFuncContr &&
+           rc->Fields(3)->AsInteger() == R.CodigoEvento) {
       if (rc->Fields(5)->AsInteger() == R.CodigoOutEmp && rc->Fields(6)->AsFloat() == R.CodigoCentroCusto &&
           rc->Fields(9)->AsInteger() == R.CodigoProfTipoAula &&
           ContaAnterior(proced, per->Fields(2)->AsInteger() == 1, estrut)) {
@@ -122,7 +125,8 @@ bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) {
 
     const bool tipoRefer = E->ReferEvento == treHora || E->ReferEvento == trePercentual ||
                            (E->ReferEvento == treMedia && (E->CodigoProced == 23 || E->CodigoProced == 24));
-    if (c.FRecalcBaseReferImpostos && tipoRefer && Localizar(c.curEventoRecalcImp, {empresa, contrato, evento})) {
+    if (c.FRecalcBaseReferImpostos && tipoRefer &&
+        Localizar(c.curEventoRecalcImp, {empresa, contrato, evento})) {
       const bool minutos = Int(c.curEventoRecalcImp, 3) == 3;
       switch (c.FTipoCorrecaoRecalImp) {
         case tcriTransfCentesimalParaSexagesimal:
@@ -146,7 +150,8 @@ bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) {
             E->ValorHora = FGetTotalTipoBase(ACodigoEvento, 0, tbValoresHora);
             if (FExecutarInterno(ACodigoEvento)) {
               E->Base = FResultadoBase;
-              if (E->ReferEvento == treHora) FResultadoReferencia = pack_passos::CalcularRefPelaBase(E->Valor, E->Base);
+              if (E->ReferEvento == treHora)
+                FResultadoReferencia = pack_passos::CalcularRefPelaBase(E->Valor, E->Base);
               SetResultadoValorPack(valorGravado);
               FValidaResultadoEvento(ACodigoEvento);
             }
@@ -159,8 +164,8 @@ bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) {
     c.EncontrarEvento(ACodigoEvento, E, true);
     container_linhas::PercorrerFuncionario(c, c.curCalculoRateioRecalcImp, [&](pl::TnClientDataSet& r) {
       if (r.Fields(2)->AsInteger() != ACodigoEvento) return;
-      TDadosRateio* entrada = c.EncontrarRateio(ACodigoEvento, r.Fields(6)->AsFloat(), r.Fields(7)->AsInteger(),
-                                                r.Fields(8)->AsInteger());
+      TDadosRateio* entrada = c.EncontrarRateio(ACodigoEvento, r.Fields(6)->AsFloat(),
+                                                r.Fields(7)->AsInteger(), r.Fields(8)->AsInteger());
       if (Complementar(c.FCodigoTipoCalc)) pack_passos::SomarCalculoComplementarRateio(*this, *entrada);
       entrada->Base += r.Fields(3)->AsFloat();
       entrada->Referencia = r.Fields(4)->AsFloat();

@@ -161,9 +161,8 @@ void pack_passos::CalcularAPP(TmoxOProcedBasePack& p, int ACodigoEvento) {
   if (e == "05.18.11.01") {
     base = p.FGetTotalTipoBase(ACodigoEvento, 0, tbAvos);
     valor = p.FDividir13 != 0 ? base / p.FDividir13 * avos.Avos13APP / 100 * referencia : 0;
-  } else if (e.starts_with("05.18") ||
-             (baseDeValores && (e == "05.17.11.02" || e == "05.19.11.02" || e == "05.17.11.04" ||
-                                e == "05.19.11.04"))) {
+  } else if (e.starts_with("05.18") || (baseDeValores && (e == "05.17.11.02" || e == "05.19.11.02" ||
+                                                          e == "05.17.11.04" || e == "05.19.11.04"))) {
     valor = base * referencia / 100;
   } else {
     valor = base / 60 * p.FGetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) * referencia / 100;
@@ -184,5 +183,6 @@ void pack_passos::CalcularAPP(TmoxOProcedBasePack& p, int ACodigoEvento) {
 bool TmoxOProcedBasePack::_CalculoEhPorHora() {
   TCalculoContainer& c = *FContainer;
   if (EhCalculoEventoProf()) return Int(c.FcurCfgEmpresaMox, 31) == 1;
-  return Int(c.FcurFuncSalario, 2) == 5 && Int(c.FcurCfgEmpresaMox, 5) == 1 && Int(c.curSindicato, siRegraHora) == 1;
+  return Int(c.FcurFuncSalario, 2) == 5 && Int(c.FcurCfgEmpresaMox, 5) == 1 &&
+         Int(c.curSindicato, siRegraHora) == 1;
 }

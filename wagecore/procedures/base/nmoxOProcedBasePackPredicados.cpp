@@ -14,7 +14,9 @@ namespace {
 // Columns of the leave cursor.
 enum ColunaAfastamento : int { caInicio = 2, caFim = 8, caDataAno = 10, caTipo = 18, caSemTermino = 24 };
 
-bool Carregado(const std::unique_ptr<pl::TnClientDataSet>& ds) { return ds && ds->Active() && !ds->IsEmpty(); }
+bool Carregado(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return ds && ds->Active() && !ds->IsEmpty();
+}
 
 // Walks the employee's leaves of the kind from the last row backwards and
 // stops at the first; false when there is none.
@@ -64,7 +66,8 @@ bool ValidarAfastamentoSemDataTerminoNoCalculoDeAvos13(TCalculoContainer& c) {
   if (!Carregado(ds) || ds->Eof()) return false;
   if (ds->Fields(caSemTermino)->AsInteger() != 2) return false;
   const pl::TDateTime data = ds->Fields(caDataAno)->AsDateTime();
-  if (!(c.FCodigoTipoCalc == 20 || c.FCodigoTipoCalc == 21 || FoiCalculadaEstruturas(c, "04.01"))) return false;
+  if (!(c.FCodigoTipoCalc == 20 || c.FCodigoTipoCalc == 21 || FoiCalculadaEstruturas(c, "04.01")))
+    return false;
   return !ds->Fields(caDataAno)->IsNull() && pl::YearOf(data) == pl::YearOf(c.FCompet);
 }
 

@@ -73,7 +73,9 @@ struct TValores {
 };
 
 // Event of the Pack's result, seen as three amounts.
-TValores Atual(const TmoxOProcedBasePack& p) { return {p.FResultadoBase, p.FResultadoReferencia, p.FResultadoValor}; }
+TValores Atual(const TmoxOProcedBasePack& p) {
+  return {p.FResultadoBase, p.FResultadoReferencia, p.FResultadoValor};
+}
 
 // The one-third of "03.01.50.01" over the remuneration is not proportioned.
 bool EhTercoNaoProporcional(TCalculoContainer& c, const std::string& estrut, int evento) {
@@ -90,7 +92,8 @@ bool HoristaCalculadoPorMedia(TCalculoContainer& c) {
 
 bool CalcularPorProporcaoFeriasDiasDoMes(TCalculoContainer& c, const std::string& estrut, int evento) {
   const int salario = Int(c.FcurFuncSalario, 2);
-  return c.PgtoFeriasMens_DiasMes() && salario != 2 && salario != 5 && !EhTercoNaoProporcional(c, estrut, evento);
+  return c.PgtoFeriasMens_DiasMes() && salario != 2 && salario != 5 &&
+         !EhTercoNaoProporcional(c, estrut, evento);
 }
 
 // Base, reference and value of the event in the earlier terminations.
@@ -121,24 +124,31 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
   const pl::Variant empresa(c.FCodigoEmpresa), contrato(c.FCodigoFuncContr);
 
   const bool elegivel =
-      UmTexto(p5, {"03.01", "03.02", "97.01", "97.06"}) || UmTexto(p8, {"97.05.03", "97.05.04", "01.01.18"}) ||
-      UmTexto(e, {"97.09.04", "97.09.05", "97.09.06", "97.09.10", "97.09.11", "97.09.12", "97.10.02", "97.10.07",
-                  "97.10.12", "97.10.17", "97.10.22", "97.10.25", "97.10.28", "97.10.31", "98.03.02", "98.02.03",
-                  "97.02.02", "97.02.10", "97.02.04", "98.04.02", "98.01.03", "99.02.01.03.004", "99.02.01.03.041",
-                  "98.06.03", "98.07.02"});
+      UmTexto(p5, {"03.01", "03.02", "97.01", "97.06"}) ||
+      UmTexto(p8, {"97.05.03", "97.05.04", "01.01.18"}) ||
+      UmTexto(e, {"97.09.04", "97.09.05",        "97.09.06",        "97.09.10", "97.09.11",
+                  "97.09.12", "97.10.02",        "97.10.07",        "97.10.12", "97.10.17",
+                  "97.10.22", "97.10.25",        "97.10.28",        "97.10.31", "98.03.02",
+                  "98.02.03", "97.02.02",        "97.02.10",        "97.02.04", "98.04.02",
+                  "98.01.03", "99.02.01.03.004", "99.02.01.03.041", "98.06.03", "98.07.02"});
   if (!elegivel || e == "03.01.51.02" || e == "03.02.51.02") return false;
   // FGTS, PIS and INSS bases only when the receipt paid them.
-  if (e == "98.01.03" && (tipo == 60 || tipo == 61) && Tem(c.curRescisao) && Bool(c.curRescisao, 31)) return false;
+  if (e == "98.01.03" && (tipo == 60 || tipo == 61) && Tem(c.curRescisao) && Bool(c.curRescisao, 31))
+    return false;
   if (UmTexto(e, {"98.04.02", "98.01.03", "99.02.01.03.004"}) &&
       !Localizar(fe, {empresa, contrato, pl::Variant(e), pl::Variant(ACodigoEvento)}))
     return false;
   if (Tem(c.FcurEvento) && !Bool(c.FcurEvento, 25)) return false;
 
-  const bool sindical = p5 == "97.01" || p5 == "97.06" || p8 == "97.05.03" || p8 == "97.05.04" || p8 == "01.01.18";
+  const bool sindical =
+      p5 == "97.01" || p5 == "97.06" || p8 == "97.05.03" || p8 == "97.05.04" || p8 == "01.01.18";
   if ((e == "03.01.51.04" || sindical) && fe) {
     if (!Localizar(fe, {empresa, contrato, pl::Variant(e), pl::Variant(ACodigoEvento)})) {
-      static const std::pair<const char*, int> kSindicais[] = {
-          {"97.01.01", 13957}, {"97.01.02", 13958}, {"97.01.03", 13959}, {"97.01.04", 13960}, {"97.01.05", 13961}};
+      static const std::pair<const char*, int> kSindicais[] = {{"97.01.01", 13957},
+                                                               {"97.01.02", 13958},
+                                                               {"97.01.03", 13959},
+                                                               {"97.01.04", 13960},
+                                                               {"97.01.05", 13961}};
       for (const auto& [estr, codigo] : kSindicais) {
         if (p8 != estr) continue;
         // The contribution already paid on vacation leaves the monthly one.
@@ -188,8 +198,8 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
   const int regra70 = Int(c.curSindicato, 70);
   const bool porHora = FCalculoEhPorHora();
   const bool estrutAbono = p5 == "03.02";
-  const bool referenciaProporcional = !UmTexto(e, {"98.04.02", "98.05.02", "99.02.01.03.004", "99.02.01.03.041"});
-
+  const bool referenciaProporcional =
+      !UmTexto(e, {"98.04.02", "98.05.02", "99.02.01.03.004", "99.02.01.03.041"});
 
   // Positions the receipt's own row (full key, walking the rows of the start date).
   auto posicionar = [&](const TDadosFerias& r) {
@@ -213,7 +223,8 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
     auto& d = c.FcurFeriasEvDcto;
     if (!Localizar(d, {empresa, contrato, pl::Variant(ACodigoEvento)})) return;
     while (!d->Eof() && d->Fields(0)->AsInteger() == c.FCodigoEmpresa &&
-           d->Fields(1)->AsInteger() == c.FCodigoFuncContr && d->Fields(fdEvento)->AsInteger() == ACodigoEvento) {
+           d->Fields(1)->AsInteger() == c.FCodigoFuncContr &&
+           d->Fields(fdEvento)->AsInteger() == ACodigoEvento) {
       if (pl::DateOf(d->Fields(fdDataInicialFerias)->AsDateTime()) == pl::DateOf(r.DataInicialFerias) &&
           d->Fields(fdSeq)->AsInteger() == r.SeqReciboFerias) {
         if (!f(*d)) return;
@@ -250,7 +261,8 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
       fora = (porHora ? r.GetHorasFerias() + r.GetHorasAbono() : r.DiasFerias + r.DiasAbono) - dentro;
     } else if (estrutAbono || (e == "97.02.10" && r.DiasAbono > 0)) {
       inicio = r.DataAbono;
-      fim = regra71 == 3 ? r.DataInicialFerias + std::round(r.DiasFerias) + r.DiasAbono - 1 : r.DataFinalAbono;
+      fim =
+          regra71 == 3 ? r.DataInicialFerias + std::round(r.DiasFerias) + r.DiasAbono - 1 : r.DataFinalAbono;
       if (tipo == 60)
         dentro = porHora ? r.GetHorasAbono() : r.DiasAbono;
       else
@@ -266,7 +278,8 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
         fora = r.GetHorasFerias() - dentro;
       } else {
         dentro = r.DiasMesFerias;
-        if (r.DiasFerias > r.DataFinalFerias - r.DataInicialFerias + 1 && r.DataFinalFerias > c.FDataFinal && i > 0)
+        if (r.DiasFerias > r.DataFinalFerias - r.DataInicialFerias + 1 && r.DataFinalFerias > c.FDataFinal &&
+            i > 0)
           dentro += pl::Frac(r.DiasFerias);
         fora = r.DiasFerias - dentro;
       }
@@ -283,7 +296,8 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
       auto& d = c.FcurFeriasEvDcto;
       if (Localizar(d, {empresa, contrato, pl::Variant(ACodigoEvento)})) {
         while (!d->Eof() && d->Fields(0)->AsInteger() == c.FCodigoEmpresa &&
-               d->Fields(1)->AsInteger() == c.FCodigoFuncContr && d->Fields(fdEvento)->AsInteger() == ACodigoEvento) {
+               d->Fields(1)->AsInteger() == c.FCodigoFuncContr &&
+               d->Fields(fdEvento)->AsInteger() == ACodigoEvento) {
           if (pl::DateOf(d->Fields(fdDataInicialFerias)->AsDateTime()) == pl::DateOf(r.DataInicialFerias) &&
               d->Fields(fdSeq)->AsInteger() == r.SeqReciboFerias &&
               d->Fields(fdPeriodo)->AsInteger() == c.FCodigoPerCalcCompl && !pularDesconto(*d)) {
@@ -330,7 +344,8 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
         }
         // A termination complement takes what the earlier terminations recorded.
         TValores rescAnt;
-        const bool terminoComplementar = tipo == 61 && ResultadoRescisaoAnterior(c, porTipoAula, ACodigoEvento, rescAnt);
+        const bool terminoComplementar =
+            tipo == 61 && ResultadoRescisaoAnterior(c, porTipoAula, ACodigoEvento, rescAnt);
         if (propBase == tpfSempre)
           parcela.Base = !terminaNoPeriodo     ? Proporcionalizar(baseRow, montante, proporcao)
                          : terminoComplementar ? pl::RoundValor(rescAnt.Base, 2)
@@ -344,7 +359,8 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
           bool temDesconto = false;
           if ((e == "98.01.03" || e == "98.04.02") && !iniciaNoPeriodo)
             percorrerDescontos(r, [&](pl::TnClientDataSet&) { return !(temDesconto = true); });
-          parcela.Valor = ((e == "98.01.03" || e == "98.04.02") && !iniciaNoPeriodo && !temDesconto) ? anterior.Valor
+          parcela.Valor = ((e == "98.01.03" || e == "98.04.02") && !iniciaNoPeriodo && !temDesconto)
+                              ? anterior.Valor
                           : terminoComplementar ? pl::RoundValor(rescAnt.Valor, 2)
                                                 : valorRow;
         } else {
@@ -353,12 +369,13 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
             proporcao = dentro * pl::DaysInMonth(fim);
             montante = fora * pl::DaysInMonth(inicio) + proporcao;
           }
-          parcela.Valor = (e == "98.01.03" || e == "98.04.02") ? anterior.Valor - FResultadoValor
-                                                               : Proporcionalizar(valorRow, montante, proporcao);
+          parcela.Valor = (e == "98.01.03" || e == "98.04.02")
+                              ? anterior.Valor - FResultadoValor
+                              : Proporcionalizar(valorRow, montante, proporcao);
         }
         // Abono rules of the union.
-        const bool abonoRelacionado = UmTexto(p5, {"03.02", "97.01", "97.02", "97.06"}) ||
-                                      p8 == "97.05.03" || p8 == "97.05.04" || e == "03.01.16.01";
+        const bool abonoRelacionado = UmTexto(p5, {"03.02", "97.01", "97.02", "97.06"}) || p8 == "97.05.03" ||
+                                      p8 == "97.05.04" || e == "03.01.16.01";
         auto zerarEvento = [&] {
           parcela.Zerar();
           anterior.Zerar();
@@ -380,7 +397,8 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
               parcela.Referencia = referRow;
             }
           } else if (regra71 == 3 && abonoSo) {
-            if (!NoPeriodo(c, r.DataInicialFerias + std::round(r.DiasFerias) + r.DiasAbono - 1)) zerarEvento();
+            if (!NoPeriodo(c, r.DataInicialFerias + std::round(r.DiasFerias) + r.DiasAbono - 1))
+              zerarEvento();
           } else if (regra71 == 4 && abonoSo) {
             if (!NoPeriodo(c, r.DataAbono)) {
               zerarEvento();
@@ -448,8 +466,11 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
   if (lancadoEmFerias) anterior = Atual(*this);
   const int tipoEvento = Int(c.FcurEvento, 5);
   const int sinal = (tipoEvento == 1 || tipoEvento == 2) ? 1 : (tipoEvento == 3 ? -1 : 0);
-  static const std::pair<const char*, int> kAcumulaSindicais[] = {
-      {"97.01.06", 13957}, {"97.01.07", 13958}, {"97.01.08", 13959}, {"97.01.09", 13960}, {"97.01.10", 13961}};
+  static const std::pair<const char*, int> kAcumulaSindicais[] = {{"97.01.06", 13957},
+                                                                  {"97.01.07", 13958},
+                                                                  {"97.01.08", 13959},
+                                                                  {"97.01.09", 13960},
+                                                                  {"97.01.10", 13961}};
   bool sindicalAcumulado = false;
   for (const auto& [estr, codigo] : kAcumulaSindicais) {
     if (p8 != estr) continue;
@@ -500,10 +521,12 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
     if (c.FUtilMemCalc && pl::RoundValor(FDiferencaValor, 2) != 0) {
       pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
       if (codigoDif == 13980 || codigoDif == 13976) {
-        const std::string descricao =
-            Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEvento)}) ? Texto(c.FCloneCurEvento, 42) : std::string();
+        const std::string descricao = Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEvento)})
+                                          ? Texto(c.FCloneCurEvento, 42)
+                                          : std::string();
         const int cab = m.AddMemCalc(codigoDif, std::to_string(codigoDif), 0, 3, m.IdRaiz, FTpVlrValor, 1, 1);
-        m.AddMemCalc(0, std::to_string(ACodigoEvento) + " - " + descricao, FDiferencaValor, 1, cab, FTpVlrValor, 1, 1);
+        m.AddMemCalc(0, std::to_string(ACodigoEvento) + " - " + descricao, FDiferencaValor, 1, cab,
+                     FTpVlrValor, 1, 1);
       }
       m.AddMemCalc(0, "Diferença", FDiferencaValor, 1, m.IdValor, FTpVlrValor, 1, 1);
     }
@@ -549,7 +572,8 @@ double TmoxOProcedBasePack::PegarValorProporcionalNoturno(int, int, double AValo
   if (Int(c.curSindicato, 117) == 2 && FEstruturaEvento != "01.01.11.04") {
     const double noturnas = minutos(c.FHorasNoturnasLancadas);
     if (noturnas == 0) return 0;
-    return pl::Dividir(AValorTotal, minutos(c.FHorasUteis) + minutos(c.FDSRNormal) + minutos(c.FDSRFeriados)) *
+    return pl::Dividir(AValorTotal,
+                       minutos(c.FHorasUteis) + minutos(c.FDSRNormal) + minutos(c.FDSRFeriados)) *
            noturnas;
   }
   const double noturnas = FGetTotalHorasNoturnas();

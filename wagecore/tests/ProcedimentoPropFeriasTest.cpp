@@ -164,4 +164,34 @@ TEST(PropFeriasNoturno, ParteNoturnaDoValor) {
   EXPECT_DOUBLE_EQ(s.pack()._CalcularValorTipo(100, 10, 6), 60);
 }
 
+TEST_F(PropFerias, NoturnasNaBasePelasHorasNoturnasDoRecibo) {
+  s.c.FCompet = s.c.FDataInicial = EncodeDate(2024, 3, 1);
+  s.c.FDataFinal = EncodeDate(2024, 3, 31);
+  s.c.FSeqReciboFerias = 1;
+  TDadosFerias& r = Recibo();
+  r.DiasMesFerias = 16;
+  r.HorasEstrut03010201 = 600;
+  r.HorasNoturnasMesFerias = 300;
+  s.c.FCloneCurEvento =
+      CursorEventos({{.Codigo = kEvento, .Estrut = kEstrut}, {.Codigo = 10, .Estrut = "03.01.02.01"}});
+  s.c.FcurEventoBase = CursorBase({{.Evento = kEvento, .Sinal = 1, .Util = 10, .Tipo = 1}});
+  s.c.FcurEventoBase->Edit();
+  s.c.FcurEventoBase->Fields(4)->SetAsString("03.01.02.01");
+  s.c.FcurEventoBase->Post();
+  // The receipt paid 500 for the night base event.
+  std::vector<pl::Variant> f(24, pl::Variant(0));
+  f[0] = 1;
+  f[1] = 7;
+  f[2] = std::string("03.01.02.01");
+  f[3] = 10;
+  f[4] = D(EncodeDate(2024, 3, 16));
+  f[5] = 1;
+  f[11] = 500.0;
+  f[18] = false;
+  s.c.FcurFeriasEvento->AppendRecord(f);
+  EXPECT_TRUE(Proporcionalizar(3000));
+  // 500 of night base, 500 / 600 * 300 of it in the month: 3000 / 500 * 250.
+  EXPECT_DOUBLE_EQ(s.pack().FResultadoValor, 1500);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/brand/MemoriaCalculo.h"
@@ -107,6 +108,85 @@ bool ResultadoRescisaoAnterior(TCalculoContainer& c, bool porTipoAula, int event
     v = {d.Fields(6)->AsFloat(), d.Fields(7)->AsFloat(), d.Fields(8)->AsFloat()};
   });
   return achou;
+}
+
+// Night events among the bases of the event.
+bool TemEventosNotunosNaBase(TCalculoContainer& c, const std::string& estrut, int evento) {
+  const std::string p8 = estrut.substr(0, 8);
+  if (UmTexto(p8, {"03.01.11", "03.01.13", "03.02.11", "03.02.13", "03.03.11", "03.03.13"}) &&
+      !UmTexto(estrut, {"03.01.11.04", "03.02.11.04", "03.03.11.04"}))
+    return false;
+  if (!Localizar(c.FcurEventoBase, {pl::Variant(evento)})) return false;
+  auto& b = c.FcurEventoBase;
+  std::vector<int> bases;
+  for (; !b->Eof() && b->Fields(0)->AsInteger() == evento; b->Next())
+    bases.push_back(b->Fields(2)->AsInteger());
+  for (int base : bases)
+    if (Localizar(c.FCloneCurEvento, {pl::Variant(base)}) &&
+        UmTexto(Texto(c.FCloneCurEvento, 3), {"03.01.02.01", "03.02.02.01"}))
+      return true;
+  return false;
+}
+
+// Night share of a value: by the launched night minutes over working and
+// rest minutes (union rule 2), else by the night part of the hours.
+double ValorProporcionalNoturno(TmoxOProcedBasePack& p, double AValorTotal) {
+  TCalculoContainer& c = *p.FContainer;
+  auto minutos = [](const std::unique_ptr<TDadosSituacao>& s) { return s ? s->GetTotalHoras() : 0; };
+  if (Int(c.curSindicato, 117) == 2 && p.FEstruturaEvento != "01.01.11.04") {
+    const double noturnas = minutos(c.FHorasNoturnasLancadas);
+    if (noturnas == 0) return 0;
+    return pl::Dividir(AValorTotal,
+                       minutos(c.FHorasUteis) + minutos(c.FDSRNormal) + minutos(c.FDSRFeriados)) *
+           noturnas;
+  }
+  const double noturnas = p.FGetTotalHorasNoturnas();
+  return pl::Dividir(AValorTotal, noturnas + p.FGetTotalHorasDiurnas()) * noturnas;
+}
+
+}  // namespace
+
+// Receipt values of the event's value bases; the vacation-event cursor is
+// left where it was.
+namespace {
+
+double PegarTotalBaseEventoFerias(TmoxOProcedBasePack& p, TCalculoContainer& c,
+                                  std::unique_ptr<pl::TnClientDataSet>& fe, int evento, pl::TDateTime inicio,
+                                  bool porTipoAula) {
+  if (!Localizar(c.FcurEventoBase, {pl::Variant(evento)}) || !fe || !fe->Active()) return 0;
+  std::vector<std::tuple<int, int, std::string>> bases;  // base event, type, structure
+  for (auto& b = c.FcurEventoBase; !b->Eof() && b->Fields(0)->AsInteger() == evento; b->Next())
+    bases.emplace_back(b->Fields(2)->AsInteger(), b->Fields(3)->AsInteger(), b->Fields(4)->AsString());
+  const pl::TBookmark marca = fe->GetBookmark();
+  auto minutosSit = [&](int sit, bool noturnas) {
+    TDadosSituacao* d = p.FGetHorasPreCalc(static_cast<TnTipoSit>(sit));
+    return d == nullptr ? 0.0 : static_cast<double>(noturnas ? d->HorasNoturnas : d->GetTotalHoras());
+  };
+  double total = 0;
+  for (const auto& [base, tipo, estrutBase] : bases) {
+    if (!((tipo >= 1 && tipo <= 10) || (tipo >= 91 && tipo <= 94) || (tipo >= 96 && tipo <= 98))) continue;
+    if (!Localizar(fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                        pl::Variant(estrutBase), pl::Variant(base), pl::Variant::FromDate(inicio)}))
+      continue;
+    for (; !fe->Eof() && fe->Fields(3)->AsInteger() == base && fe->Fields(2)->AsString() == estrutBase &&
+           pl::DateOf(fe->Fields(4)->AsDateTime()) == pl::DateOf(inicio);
+         fe->Next()) {
+      if (fe->Fields(5)->AsInteger() != c.FSeqReciboFerias) continue;
+      if (porTipoAula && fe->Fields(21)->AsInteger() != p.FCodigoProfTipoAula) continue;
+      const double valor = fe->Fields(11)->AsFloat();
+      if (tipo != 6) {
+        total += valor;
+      } else {
+        const std::string& e = p.FEstruturaEvento;
+        const int sit = e == "03.01.11.04" ? 2 : e == "03.02.11.04" ? 90 : e == "03.03.11.04" ? 9 : 0;
+        total += sit != 0 ? pl::Dividir(valor, minutosSit(sit, false)) * minutosSit(sit, true)
+                          : ValorProporcionalNoturno(p, valor);
+      }
+      break;
+    }
+  }
+  if (fe->BookmarkValid(marca)) fe->GotoBookmark(marca);
+  return total;
 }
 
 }  // namespace
@@ -337,6 +417,10 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
           } else if (e.substr(0, 8) == "03.02.02" || e.substr(0, 8) == "03.02.09") {
             montante = r.HorasEstrut03020201;
             proporcao = r.HorasNoturnasMesAbono;
+          } else if (r.HorasEstrut03010201 > 0 && r.HorasNoturnasMesFerias > 0 &&
+                     TemEventosNotunosNaBase(c, e, ACodigoEvento)) {
+            montante = PegarTotalBaseEventoFerias(*this, c, fe, ACodigoEvento, r.DataFerias, porTipoAula);
+            proporcao = pl::Dividir(montante, r.HorasEstrut03010201) * r.HorasNoturnasMesFerias;
           } else if (e.starts_with("98") && !e.starts_with("98.02")) {
             montante = baseRow;
             proporcao = anterior.Base - FResultadoBase;
@@ -567,15 +651,5 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
 }
 
 double TmoxOProcedBasePack::PegarValorProporcionalNoturno(int, int, double AValorTotal) {
-  TCalculoContainer& c = *FContainer;
-  auto minutos = [](const std::unique_ptr<TDadosSituacao>& s) { return s ? s->GetTotalHoras() : 0; };
-  if (Int(c.curSindicato, 117) == 2 && FEstruturaEvento != "01.01.11.04") {
-    const double noturnas = minutos(c.FHorasNoturnasLancadas);
-    if (noturnas == 0) return 0;
-    return pl::Dividir(AValorTotal,
-                       minutos(c.FHorasUteis) + minutos(c.FDSRNormal) + minutos(c.FDSRFeriados)) *
-           noturnas;
-  }
-  const double noturnas = FGetTotalHorasNoturnas();
-  return pl::Dividir(AValorTotal, noturnas + FGetTotalHorasDiurnas()) * noturnas;
+  return ValorProporcionalNoturno(*this, AValorTotal);
 }

@@ -194,4 +194,22 @@ TEST_F(PropFerias, NoturnasNaBasePelasHorasNoturnasDoRecibo) {
   EXPECT_DOUBLE_EQ(s.pack().FResultadoValor, 1500);
 }
 
+TEST_F(PropFerias, PorHoraComAsHorasDoTipoDeAula) {
+  s.c.FCompet = s.c.FDataInicial = EncodeDate(2024, 3, 1);
+  s.c.FDataFinal = EncodeDate(2024, 3, 31);
+  TDadosFerias& r = Recibo();
+  r.HorasEstrut03010101 = 9000;  // hours of the whole receipt, not of the class type
+  r.HorasDiurnasMesFerias = 100;
+  r.HorasTipoAula[3] = {.HorasDiurnasMesFerias = 400,
+                        .HorasNoturnasMesFerias = 200,
+                        .HorasDiurnasFerias = 1000,
+                        .HorasNoturnasFerias = 200};
+  s.pack().FCalculoEhPorHora = [] { return true; };
+  s.pack().FEventoTipoAulaSeparado = [] { return true; };
+  s.pack().SetCodigoProfTipoAula(3);
+  EXPECT_TRUE(Proporcionalizar(3000));
+  EXPECT_DOUBLE_EQ(s.pack().FResultadoValor, 1500);
+  s.pack().SetCodigoProfTipoAula(0);
+}
+
 }  // namespace

@@ -277,6 +277,7 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
   const int regra71 = Int(c.curSindicato, 71);
   const int regra70 = Int(c.curSindicato, 70);
   const bool porHora = FCalculoEhPorHora();
+  const bool separadoTipoAula = porHora && FEventoTipoAulaSeparado();
   const bool estrutAbono = p5 == "03.02";
   const bool referenciaProporcional =
       !UmTexto(e, {"98.04.02", "98.05.02", "99.02.01.03.004", "99.02.01.03.041"});
@@ -322,14 +323,31 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
   for (std::size_t i = 0; i < recibos.size(); ++i) {
     const TDadosFerias& r = *recibos[i];
     if (r.TipoRecibo == 3) continue;
-    // Days (or hours) of the receipt inside and outside the period.
+    // Days (or hours) of the receipt inside and outside the period; the hours
+    // of the current class type when the event is calculated by class type.
     double dentro = 0, fora = 0;
+    const THorasFeriasTipoAula* ht = nullptr;
+    if (porHora && separadoTipoAula) {
+      static const THorasFeriasTipoAula kVazio{};
+      auto it = r.HorasTipoAula.find(FCodigoProfTipoAula);
+      ht = it != r.HorasTipoAula.end() ? &it->second : &kVazio;
+    }
+    auto horasFerias = [&] {
+      return ht ? ht->HorasDiurnasFerias + ht->HorasNoturnasFerias : r.GetHorasFerias();
+    };
+    auto horasAbono = [&] { return ht ? ht->HorasDiurnasAbono + ht->HorasNoturnasAbono : r.GetHorasAbono(); };
+    auto horasMesFerias = [&] {
+      return ht ? ht->HorasDiurnasMesFerias + ht->HorasNoturnasMesFerias : double(r.GetHorasMesFerias());
+    };
+    auto horasMesAbono = [&] {
+      return ht ? ht->HorasDiurnasMesAbono + ht->HorasNoturnasMesAbono : double(r.GetHorasMesAbono());
+    };
     pl::TDateTime inicio = 0, fim = 0;
     if (e == "03.01.16.01" || e == "03.01.16.03") {
       inicio = r.DataInicialFerias;
       fim = r.DataInicialFerias + r.DiasFerias + r.DiasAbono - 1;
       if (porHora) {
-        dentro = r.GetHorasMesFerias() + r.GetHorasMesAbono();
+        dentro = horasMesFerias() + horasMesAbono();
       } else {
         const double total = r.DiasFerias + r.DiasAbono;
         dentro = r.DiasMesFerias + r.DiasMesAbono;
@@ -337,25 +355,25 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
           dentro += pl::Frac(total);
       }
       if (regra71 == 3 && e == "03.01.16.01" && !NoPeriodo(c, fim) && tipo != 60 && tipo != 61)
-        dentro -= porHora ? r.GetHorasMesAbono() : r.DiasMesAbono;
-      fora = (porHora ? r.GetHorasFerias() + r.GetHorasAbono() : r.DiasFerias + r.DiasAbono) - dentro;
+        dentro -= porHora ? horasMesAbono() : r.DiasMesAbono;
+      fora = (porHora ? horasFerias() + horasAbono() : r.DiasFerias + r.DiasAbono) - dentro;
     } else if (estrutAbono || (e == "97.02.10" && r.DiasAbono > 0)) {
       inicio = r.DataAbono;
       fim =
           regra71 == 3 ? r.DataInicialFerias + std::round(r.DiasFerias) + r.DiasAbono - 1 : r.DataFinalAbono;
       if (tipo == 60)
-        dentro = porHora ? r.GetHorasAbono() : r.DiasAbono;
+        dentro = porHora ? horasAbono() : r.DiasAbono;
       else
-        dentro = porHora ? r.GetHorasMesAbono() : r.DiasMesAbono;
-      fora = (porHora ? r.GetHorasAbono() : r.DiasAbono) - dentro;
+        dentro = porHora ? horasMesAbono() : r.DiasMesAbono;
+      fora = (porHora ? horasAbono() : r.DiasAbono) - dentro;
     } else if ((e == "97.02.10" && r.DiasAbono <= 0) || (e == "97.02.02" && r.DiasFerias <= 0)) {
       inicio = fim = 0;
     } else {
       inicio = r.DataFerias;
       fim = r.DataFinalFerias;
       if (porHora) {
-        dentro = r.GetHorasMesFerias();
-        fora = r.GetHorasFerias() - dentro;
+        dentro = horasMesFerias();
+        fora = horasFerias() - dentro;
       } else {
         dentro = r.DiasMesFerias;
         if (r.DiasFerias > r.DataFinalFerias - r.DataInicialFerias + 1 && r.DataFinalFerias > c.FDataFinal &&

@@ -2,6 +2,8 @@
 
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/base/nmoxOProcedBasePackPassos.h"
+#include "wagecore/procedures/base/nmoxOProcedBasePackPredicados.h"
 
 TmoxOProcedBase::TmoxOProcedBase() {
   InternalRegElement();
@@ -176,15 +178,19 @@ void TmoxOProcedBase::CalcularAcumuladoresRateio(int ACodigoEvento) {
 }
 bool TmoxOProcedBase::Calcular13AdtoFerias(int ACodigoEvento) { return FBasePack->_Calcular13AdtoFerias(ACodigoEvento); }
 bool TmoxOProcedBase::CalcularPropFerias(int ACodigoEvento) { return FBasePack->_CalcularPropFerias(ACodigoEvento); }
-void TmoxOProcedBase::CalcularAPP(int) { NaoDisponivel("TmoxOProcedBase.CalcularAPP"); }
-void TmoxOProcedBase::IntegraValorAcrescentar(int) { NaoDisponivel("TmoxOProcedBase.IntegraValorAcrescentar"); }
+void TmoxOProcedBase::CalcularAPP(int ACodigoEvento) { pack_passos::CalcularAPP(*FBasePack, ACodigoEvento); }
+void TmoxOProcedBase::IntegraValorAcrescentar(int ACodigoEvento) {
+  pack_passos::IntegraValorAcrescentar(*FBasePack, ACodigoEvento);
+}
 void TmoxOProcedBase::ValidaResultadoEvento(int ACodigoEvento) { FBasePack->_ValidaResultadoEvento(ACodigoEvento); }
 void TmoxOProcedBase::DepoisExecutarTipoAula(int ACodigoEvento) { FBasePack->_DepoisExecutarTipoAula(ACodigoEvento); }
 bool TmoxOProcedBase::EventoTipoAulaSeparado() { return FBasePack->_EventoTipoAulaSeparado(); }
-bool TmoxOProcedBase::GetEhCalculoEventoProf() { NaoDisponivel("TmoxOProcedBase.GetEhCalculoEventoProf"); }
+bool TmoxOProcedBase::GetEhCalculoEventoProf() {
+  return FBasePack->FContainer->FUtilCalcProfNovo && FBasePack->FCodigoProfTipoAula > 0;
+}
 std::string TmoxOProcedBase::GetDescrTipoAula() { return FBasePack->GetDescrTipoAula(); }
 bool TmoxOProcedBase::CalculoEhPorHora() { return FBasePack->_CalculoEhPorHora(); }
-double TmoxOProcedBase::PegaPercentual() { NaoDisponivel("TmoxOProcedBase.PegaPercentual"); }
+double TmoxOProcedBase::PegaPercentual() { return pack_passos::PegaPercentual(*FBasePack); }
 void TmoxOProcedBase::GravarValorEmMemoriaNoEventoVariavel(const std::string& ACodigoEstrut) {
   FBasePack->_GravarValorEmMemoriaNoEventoVariavel(ACodigoEstrut);
 }
@@ -221,19 +227,19 @@ double TmoxOProcedBase::PegarValorHoraFerias(int ACodigoEvento, double AValorTot
   return FBasePack->_PegarValorHoraFerias(ACodigoEvento, AValorTotal);
 }
 double TmoxOProcedBase::PegarValorTrocoFeriasParceladas() {
-  NaoDisponivel("TmoxOProcedBase.PegarValorTrocoFeriasParceladas");
+  return pack_passos::PegarValorTrocoFeriasParceladas(*FBasePack);
 }
-int TmoxOProcedBase::GetTipoPgtoFeriasMensal() { NaoDisponivel("TmoxOProcedBase.GetTipoPgtoFeriasMensal"); }
+int TmoxOProcedBase::GetTipoPgtoFeriasMensal() { return FBasePack->_GetTipoPgtoFeriasMensal(); }
 double TmoxOProcedBase::ProporcionalizarValorFerias(int ACodigoEvento, double AValor, bool ACalTotalAbono) {
   return FBasePack->_ProporcionalizarValorFerias(ACodigoEvento, AValor, ACalTotalAbono);
 }
 pl::TDateTime TmoxOProcedBase::PegarDataFinalReciboFerias() {
-  NaoDisponivel("TmoxOProcedBase.PegarDataFinalReciboFerias");
+  return pack_predicados::PegarDataFinalReciboFerias(*FBasePack->FContainer);
 }
 TInformAvos TmoxOProcedBase::PegarAvosCalculado() { return FBasePack->_PegarAvosCalculado(); }
 bool TmoxOProcedBase::EstaEmAfastamentoLicMat() { return FBasePack->_EstaEmAfastamentoLicMat(); }
 bool TmoxOProcedBase::EstaEmAfastamentoLicMatDiretor() {
-  NaoDisponivel("TmoxOProcedBase.EstaEmAfastamentoLicMatDiretor");
+  return pack_predicados::EstaEmAfastamento(*FBasePack->FContainer, 6);
 }
 pl::TDateTime TmoxOProcedBase::PegarDataInicioLicMat() { return FBasePack->_PegarDataInicioLicMat(); }
 void TmoxOProcedBase::GerarPercRateioBase(int ACodigoEvento) { FBasePack->_GerarPercRateioBase(ACodigoEvento); }

@@ -98,19 +98,3 @@ std::string TmoxOProcedBasePack::GetDescrTipoAula() const {
 TTipoPropFerias TmoxOProcedBasePack::_GetPropBaseFerias() { return tpfSempre; }
 TTipoPropFerias TmoxOProcedBasePack::_GetPropReferenciaFerias() { return tpfSempre; }
 
-bool TmoxOProcedBasePack::_CalcularEvento(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularEvento"); }
-bool TmoxOProcedBasePack::_Calcular13AdtoFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._Calcular13AdtoFerias"); }
-bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularPropFerias"); }
-bool TmoxOProcedBasePack::_CalculoEstaIntegralizandoResilicao(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalculoEstaIntegralizandoResilicao"); }
-bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._RecalcularImpostos"); }
-bool TmoxOProcedBasePack::_CalcularValorAnterior(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._CalcularValorAnterior"); }
-void TmoxOProcedBasePack::_IntegrarResilicao(int ACodigoEvento) { NaoDisponivel("TmoxOProcedBasePack._IntegrarResilicao"); }
-pl::TDateTime TmoxOProcedBasePack::_PegarDataInicioLicMat() { NaoDisponivel("TmoxOProcedBasePack._PegarDataInicioLicMat"); }
-bool TmoxOProcedBasePack::_EstaEmAfastamentoLicMat() { NaoDisponivel("TmoxOProcedBasePack._EstaEmAfastamentoLicMat"); }
-void TmoxOProcedBasePack::_CarregaResilicaoEventoTipoAula(int ACodigoEventoOrigem, int ACodigoEventoDestino) { NaoDisponivel("TmoxOProcedBasePack._CarregaResilicaoEventoTipoAula"); }
-double TmoxOProcedBasePack::_PegarValorHoraFerias(int ACodigoEvento, double AValorTotal) { NaoDisponivel("TmoxOProcedBasePack._PegarValorHoraFerias"); }
-double TmoxOProcedBasePack::_ProporcionalizarValorFerias(int ACodigoEvento, double AValor, bool ACalTotalAbono) { NaoDisponivel("TmoxOProcedBasePack._ProporcionalizarValorFerias"); }
-bool TmoxOProcedBasePack::_CalculoEhPorHora() { NaoDisponivel("TmoxOProcedBasePack._CalculoEhPorHora"); }
-TnQuebraCaixa TmoxOProcedBasePack::_PegarTipoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTipoQuebraCaixa"); }
-double TmoxOProcedBasePack::_PegarTetoMaximoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTetoMaximoQuebraCaixa"); }
-double TmoxOProcedBasePack::_PegarTetoMinimoQuebraCaixa() { NaoDisponivel("TmoxOProcedBasePack._PegarTetoMinimoQuebraCaixa"); }

@@ -468,6 +468,3 @@ bool TmoxOProcedBasePack::EventoEhAbono(int ACodigoEvento) {
          Texto(c.FCloneCurEvento, 3).starts_with("03.02");
 }
 
-double TmoxOProcedBasePack::PegarValorProporcionalNoturno(int, int, double) {
-  NaoDisponivel("TmoxOProcedBasePack.PegarValorProporcionalNoturno");
-}

@@ -31,15 +31,9 @@ bool ConflitoDeMarca(const pl::EDatabaseError& e) {
 // raised again.
 template <class F>
 void EmTransacao(F&& corpo) {
-  pl::TnDMConexao* con = pl::nDMConexao();
-  con->StartTransaction(1, true, false);
-  try {
-    corpo();
-    con->Commit(1);
-  } catch (...) {
-    con->RollBack(1);
-    throw;
-  }
+  pl::TTransacao transacao;
+  corpo();
+  transacao.Commit();
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// Which recording an employee goes to, the multiple-employment guard and the
+// twelfths of event 5043 before recording.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/builders/BlockCommand.h"
+#include "wagebase/payroll-records/DadosCalculo.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxOGravacaoCalculo.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+std::string Mensagem(TmoxOCalculo& calc, TnIntegrando integrando = tiNenhum) {
+  try {
+    calc.GravarCalculo(integrando);
+  } catch (const pl::Exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+struct CasoDespacho {
+  int tipo;
+  bool reciboFeriasResc;
+  bool resilicao;
+  const char* gravacao;
+};
+
+TEST(GravacaoCalculo, CadaTipoDeCalculoVaiParaASuaGravacao) {
+  const CasoDespacho casos[] = {
+      {1, false, false, "GravarNormal"},       {8, false, false, "GravarNormal"},
+      {41, false, false, "GravarNormal"},      {42, false, false, "GravarNormal"},
+      {40, false, false, "GravarIntermitente"}, {50, false, false, "GravarFerias"},
+      {52, false, false, "GravarFerias"},      {60, false, false, "GravarRescisao"},
+      {61, false, false, "GravarRescisao"},    {60, true, false, "GravarFerias"},
+      {60, false, true, "GravarResilicao"},    {40, false, true, "GravarResilicao"},
+  };
+  for (const auto& caso : casos) {
+    TmoxOCalculo calc;
+    auto& c = calc.Container();
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    c.FCalculandoReciboFeriasResc = caso.reciboFeriasResc;
+    c.FCalculandoResilicao = caso.resilicao;
+    calc.FInsPensaoJud = calc.FInsPlanoSaude = true;
+    EXPECT_EQ(Mensagem(calc), std::string("TmoxOCalculo.") + caso.gravacao + ": não disponível ainda") << caso.tipo;
+    EXPECT_FALSE(calc.FInsPensaoJud);
+    EXPECT_FALSE(calc.FInsPlanoSaude);
+  }
+}
+
+TEST(GravacaoCalculo, VariosVinculosForaDaPassagemPropriaNaoGravaNada) {
+  TmoxOCalculo calc;
+  auto& c = calc.Container();
+  c.FCodigoTipoCalc = tncfNormal;
+  c.FTemMultiploVinculo = true;
+  EXPECT_EQ(Mensagem(calc), "");  // nothing recorded, nothing raised
+  // In the multiple-employment pass the employee is recorded.
+  c.FCalculandoMultiploVinculo = true;
+  EXPECT_EQ(Mensagem(calc), "TmoxOCalculo.GravarNormal: não disponível ainda");
+  // An agreement payroll of a company outside the selection is not.
+  c.FCodigoTipoCalc = tncfFolhaDissidioColet;
+  c.FCodigoEmpresa = 3;
+  c.FEmpresas = "1;2";
+  EXPECT_EQ(Mensagem(calc), "");
+  c.FEmpresas = "1;3";
+  EXPECT_EQ(Mensagem(calc), "TmoxOCalculo.GravarNormal: não disponível ainda");
+}
+
+struct Caso5043 {
+  const char* nome;
+  int tipo;
+  bool processos;
+  TnIntegrando integrando;
+  int categoria;
+  double valor;
+  double referencia;  // expected
+  double base;        // expected
+};
+
+TEST(GravacaoCalculo, AvosDoEvento5043) {
+  // Twelfths from January to April (4 months), one of them of maternity
+  // leave; competence March.
+  const double avosJanAbr = 1 + 2 + 4 + 8;
+  const double marco = 4;
+  const Caso5043 casos[] = {
+      {"mensal com processos", 1, true, tiNenhum, 101, 500, 4, avosJanAbr},
+      {"valor zero mantém", 1, true, tiNenhum, 101, 0, 9, 99},
+      {"sem processos mantém", 1, false, tiNenhum, 101, 500, 9, 99},
+      {"13º integral sem processos", 21, false, tiNenhum, 101, 500, 4, avosJanAbr},
+      {"integração mantém", 1, true, tiRescisao, 101, 500, 9, 99},
+      {"adiantamento não se aplica", 8, true, tiNenhum, 101, 500, 9, 99},
+      {"Verde Amarelo mensal", 1, true, tiNenhum, 108, 500, 1, marco},
+      {"Verde Amarelo 107 mensal", 1, true, tiNenhum, 107, 500, 1, marco},
+      {"Verde Amarelo na rescisão", 60, true, tiNenhum, 108, 500, 4, avosJanAbr},
+  };
+  for (const auto& caso : casos) {
+    TCalculoContainer c;
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    c.FCalculoComProcessos = caso.processos;
+    c.FCompet = pl::EncodeDate(2024, 3, 1);
+    c.FAvos13 = 3;
+    c.FAvos13LicMat = 1;
+    c.FCompetenciaAvos13 = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    auto ev = std::make_unique<TDadosEvento>(5043);
+    ev->Valor = caso.valor;
+    ev->Referencia = 9;
+    ev->Base = 99;
+    TDadosEvento* p = ev.get();
+    c.FEventoCalculado.push_back(std::move(ev));
+    AjustarEvento5043(c, caso.integrando, caso.categoria);
+    EXPECT_DOUBLE_EQ(p->Referencia, caso.referencia) << caso.nome;
+    EXPECT_DOUBLE_EQ(p->Base, caso.base) << caso.nome;
+  }
+}
+
+TEST(GravacaoCalculo, MesesDaCompetenciaEmAvos) {
+  EXPECT_EQ(PegarCompetAvo(pl::EncodeDate(2024, 12, 1)),
+            (std::vector<std::uint16_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_DOUBLE_EQ(ConverterCompetParaAvosEmDouble(PegarCompetAvo(pl::EncodeDate(2024, 1, 15))), 1);
+  EXPECT_DOUBLE_EQ(ConverterCompetParaAvosEmDouble(std::vector<std::uint16_t>(12, 1)), 4095);
+}
+
+TEST(GravacaoCalculo, MemoriaNaoGravaEmSimulacaoNemProvisao) {
+  TCalculoContainer c;
+  TDadosFaixaINSS f;
+  f.Create(0, 1412.00, 7.5, 1000, 1000, 75.0, 1, "Faixa 1");
+  c.FListaFaixaINSS[5001] = {f};
+  pl::TCommandInsert bloco("MEMORIACALCULO", kColunasMemoriaCalculo);
+  c.FSimulado = tsCalMedia;
+  GravarMemoriaCalculo(c, bloco, 5001, 0);
+  EXPECT_EQ(bloco.Count(), 0);
+  c.FSimulado = tsNenhum;
+  c.FCalculandoProvisao = true;
+  GravarMemoriaCalculo(c, bloco, 5001, 0);
+  EXPECT_EQ(bloco.Count(), 0);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
+#include "wagecore/results/nmoxOGravacaoFuncPerCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -138,6 +139,53 @@ TEST(GravacaoCalculo, MemoriaNaoGravaEmSimulacaoNemProvisao) {
   c.FCalculandoProvisao = true;
   GravarMemoriaCalculo(c, bloco, 5001, 0);
   EXPECT_EQ(bloco.Count(), 0);
+}
+
+struct CasoEnvelope {
+  const char* nome;
+  int tipo;
+  TnIntegrando integrando;
+  double v5020, v5021, v5022, outros13;  // outros13: event of structure "04.06.01.03"
+  bool integracaoDissidio;
+  const char* esperado;
+};
+
+TEST(GravacaoCalculo, EnvelopeEmitido) {
+  const CasoEnvelope casos[] = {
+      {"mensal com líquido", 1, tiNenhum, 0, 100, 0, 0, false, "1"},
+      {"mensal líquido zero", 1, tiNenhum, 0, 0, 0, 0, false, "0"},
+      {"mensal usa 5022 quando 5021 é zero", 1, tiNenhum, 0, 0, 30, 0, false, "1"},
+      {"5021 negativo não olha 5022", 1, tiNenhum, 0, -5, 30, 0, false, "0"},
+      {"integração intermitente", 1, tiIntermitente, 0, 100, 0, 0, false, "0"},
+      {"integração rescisão", 1, tiRescisao, 0, 100, 0, 0, false, "0"},
+      {"integração resilição", 1, tiResilicao, 0, 100, 0, 0, false, "0"},
+      {"adiantamento 13º líquido zero com outros eventos", 20, tiNenhum, 0, 0, 0, 40, false, "1"},
+      {"adiantamento 13º com 5020", 20, tiNenhum, 10, 0, 0, 0, false, "1"},
+      {"adiantamento 13º sem nada", 20, tiNenhum, 0, 100, 0, 0, false, "0"},
+      {"complementar com rescisão no dissídio", 7, tiNenhum, 0, 100, 0, 0, true, "0"},
+      {"complementar sem rescisão no dissídio", 7, tiNenhum, 0, 100, 0, 0, false, "1"},
+  };
+  for (const auto& caso : casos) {
+    TCalculoContainer c;
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    auto add = [&](int codigo, double valor, const char* estrut) {
+      auto ev = std::make_unique<TDadosEvento>(codigo);
+      ev->Valor = valor;
+      ev->CodigoEstrut = estrut;
+      c.FEventoCalculado.push_back(std::move(ev));
+    };
+    if (caso.outros13 != 0) add(300, caso.outros13, "04.06.01.03");
+    if (caso.v5020 != 0) add(5020, caso.v5020, "");
+    add(5021, caso.v5021, "");
+    add(5022, caso.v5022, "");
+    EXPECT_EQ(EmiteEnvelope(c, caso.integrando, caso.integracaoDissidio), caso.esperado) << caso.nome;
+  }
+}
+
+TEST(GravacaoCalculo, ValorDaParcelaPelaData) {
+  const std::map<int, double> valores{{static_cast<int>(pl::EncodeDate(2024, 3, 10)), 12.5}};
+  EXPECT_DOUBLE_EQ(PegarValorParcela(valores, pl::EncodeDate(2024, 3, 10)), 12.5);
+  EXPECT_DOUBLE_EQ(PegarValorParcela(valores, pl::EncodeDate(2024, 3, 11)), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
+#include "wagecore/results/nmoxOGravacaoFuncPerCalculo.h"
 
 namespace teste {
 
@@ -137,6 +138,60 @@ TEST_P(CasosGravacaoCalculo, MemoriaDeRescisaoEProfessorLevaAChaveDoTipo) {
   EXPECT_TRUE(ds->FieldByName("CODIGOPERCALCULO")->IsNull());
   EXPECT_EQ(ds->FieldByName("COMPLEMENTAR")->AsInteger(), 2);
   EXPECT_EQ(ds->FieldByName("CODIGOPROFTIPOAULA")->AsInteger(), 4);
+}
+
+// Instalments of a split payment on the 10th, 20th and 30th of March.
+class CasosGravacaoParcelas : public CasosGravacaoCalculo {
+ protected:
+  void SetUp() override {
+    CasosGravacaoCalculo::SetUp();
+    if (IsSkipped()) return;
+    for (int dia : {10, 20, 30})
+      pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULOPARC (CODIGOEMPRESA, CODIGOPERCALCULO, DATAPGTO) VALUES (1, 3, :D)",
+                            pl::Variant::FromDate(pl::EncodeDate(2024, 3, dia)));
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULOPARC (CODIGOEMPRESA, CODIGOPERCALCULO, DATAPGTO) VALUES (1, 4, :D)",
+                          pl::Variant::FromDate(pl::EncodeDate(2024, 4, 10)));
+    c.FCodigoEmpresa = 1;
+    c.FCodigoFuncContr = 7;
+    c.FCodigoPerCalc = 3;
+    c.FcurPeriodoCalculoParc = pl::ExecutarSQL(
+        "SELECT CODIGOEMPRESA, CODIGOPERCALCULO, DATAPGTO FROM PERIODOCALCULOPARC ORDER BY 1, 2, 3");
+  }
+  static int Dia(int d) { return static_cast<int>(pl::EncodeDate(2024, 3, d)); }
+  TCalculoContainer c;
+};
+
+TEST_P(CasosGravacaoParcelas, UmaLinhaPorParcelaComValor) {
+  const std::map<int, double> valores{{Dia(10), 1000.0}, {Dia(30), 0.0},
+                                      {static_cast<int>(pl::EncodeDate(2024, 4, 10)), 50.0}};
+  pl::nDMConexao()->StartTransaction(1);
+  GravarFuncPerCalculoPgto(c, valores);
+  pl::nDMConexao()->Commit(1);
+  // The 20th has no value and the 30th is 0: neither is written; April
+  // belongs to another period.
+  auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, VALORLIQUIDO FROM FUNCPERCALCULOPGTO");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 7);
+  EXPECT_EQ(ds->FieldByName("CODIGOPERCALCULO")->AsInteger(), 3);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("DATAPGTO")->AsDateTime(), pl::EncodeDate(2024, 3, 10));
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALORLIQUIDO")->AsFloat(), 1000.0);
+}
+
+TEST_P(CasosGravacaoParcelas, ParcelaNegativaParaOEmpregadoSemGravarParcela) {
+  const std::map<int, double> valores{{Dia(10), 1000.0}, {Dia(20), -0.01}, {Dia(30), 200.0}};
+  pl::nDMConexao()->StartTransaction(1);
+  std::string mensagem;
+  try {
+    GravarFuncPerCalculoPgto(c, valores);
+  } catch (const std::exception& e) {
+    mensagem = e.what();
+  }
+  pl::nDMConexao()->RollBack(1);
+  EXPECT_EQ(mensagem,
+            "Não será gerado o Pagamento Parcial pois há parcelas com o valor negativo. \r\nEmpresa: 1 "
+            "\r\nPeríodo Cálculo: 3 \r\nContrato Empregado: 7\r\nData Parcela: " +
+                pl::DateToStr(pl::EncodeDate(2024, 3, 20)));
+  EXPECT_EQ(Contar("FUNCPERCALCULOPGTO"), 0);
 }
 
 }  // namespace teste

@@ -12,6 +12,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/results/nmoxOGravacaoFuncPerCalculo.h"
+#include "wagecore/results/nmoxOGravacaoNormal.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -186,6 +187,58 @@ TEST(GravacaoCalculo, ValorDaParcelaPelaData) {
   const std::map<int, double> valores{{static_cast<int>(pl::EncodeDate(2024, 3, 10)), 12.5}};
   EXPECT_DOUBLE_EQ(PegarValorParcela(valores, pl::EncodeDate(2024, 3, 10)), 12.5);
   EXPECT_DOUBLE_EQ(PegarValorParcela(valores, pl::EncodeDate(2024, 3, 11)), 0);
+}
+
+TEST(GravacaoCalculo, EventosQueNaoSeGravam) {
+  struct Caso {
+    int codigo;
+    double valor;
+    double valorEsperado;
+    bool gravarEsperado;
+  };
+  const Caso casos[] = {
+      {5080, -10, 0, false}, {5081, -0.01, 0, false}, {5082, -3, 0, false}, {5041, -1, 0, false},
+      {5043, -2, 0, false},  {5080, 10, 10, true},    {5040, -5, -5, true}, {5083, -5, -5, true},
+      {12000, 50, 50, false}, {13971, 0, 0, false},   {11999, 50, 50, true},
+  };
+  for (const auto& caso : casos) {
+    TDadosEvento ev(caso.codigo);
+    ev.Valor = caso.valor;
+    ev.Gravar = true;
+    AjustarEventoAntesGravar(ev);
+    EXPECT_DOUBLE_EQ(ev.Valor, caso.valorEsperado) << caso.codigo;
+    EXPECT_EQ(ev.Gravar, caso.gravarEsperado) << caso.codigo;
+  }
+}
+
+TEST(GravacaoCalculo, BlocoDasPartesPorTipoDeAula) {
+  TCalculoContainer c;
+  const std::pair<int, TnBlocoTipoAula> tipos[] = {
+      {1, TnBlocoTipoAula::Normal},        {41, TnBlocoTipoAula::Intermitente}, {40, TnBlocoTipoAula::Intermitente},
+      {50, TnBlocoTipoAula::Ferias},       {52, TnBlocoTipoAula::Ferias},       {60, TnBlocoTipoAula::Rescisao},
+      {61, TnBlocoTipoAula::Rescisao},
+  };
+  for (const auto& [tipo, bloco] : tipos) {
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(tipo);
+    EXPECT_EQ(EscolherBlocoTipoAula(c), bloco) << tipo;
+  }
+  c.FCodigoTipoCalc = 60;
+  c.FCalculandoReciboFeriasResc = true;
+  EXPECT_EQ(EscolherBlocoTipoAula(c), TnBlocoTipoAula::Ferias);
+  c.FCalculandoResilicao = true;
+  EXPECT_EQ(EscolherBlocoTipoAula(c), TnBlocoTipoAula::Resilicao);
+}
+
+TEST(GravacaoCalculo, SequenciaDoRateioPorEvento) {
+  // Shares of events 10, 10, 20, 10: sequences 1, 2, 1, 1.
+  int seq = 0, anterior = 0;
+  std::vector<int> seqs;
+  for (int evento : {10, 10, 20, 10}) {
+    seq = ProximaSeqRateio(seq, anterior, evento);
+    anterior = evento;
+    seqs.push_back(seq);
+  }
+  EXPECT_EQ(seqs, (std::vector<int>{1, 2, 1, 1}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/results/nmoxOGravacaoFuncPerCalculo.h"
+#include "wagecore/results/nmoxOGravacaoNormal.h"
 
 namespace teste {
 
@@ -138,6 +139,49 @@ TEST_P(CasosGravacaoCalculo, MemoriaDeRescisaoEProfessorLevaAChaveDoTipo) {
   EXPECT_TRUE(ds->FieldByName("CODIGOPERCALCULO")->IsNull());
   EXPECT_EQ(ds->FieldByName("COMPLEMENTAR")->AsInteger(), 2);
   EXPECT_EQ(ds->FieldByName("CODIGOPROFTIPOAULA")->AsInteger(), 4);
+}
+
+TEST_P(CasosGravacaoCalculo, PartesPorTipoDeAulaNaFolhaMensal) {
+  TCalculoContainer c;
+  c.FCodigoEmpresa = 1;
+  c.FCodigoFuncContr = 7;
+  c.FCodigoPerCalc = 3;
+  c.FCodigoTipoCalc = tncfNormal;
+  auto parte = [&](int evento, int tipoAula, double base, double refer, double valor) {
+    auto p = std::make_unique<TEventoTipoAula>(evento, tipoAula);
+    p->Base = base;
+    p->Referencia = refer;
+    p->Valor = valor;
+    c.FEventoCalculadoProf.push_back(std::move(p));
+  };
+  parte(10, 1, 1500.005, 40.126, 750.124);
+  parte(10, 2, 0, 12, 0);  // nothing to show: skipped in the monthly block
+  parte(10, 3, 0, 0, 80);
+  parte(20, 1, 100, 1, 100);  // another event
+  pl::TCommandInsert bloco("CALCULOPROF", ColunasEventoTipoAula(TnBlocoTipoAula::Normal), GetParam());
+  pl::nDMConexao()->StartTransaction(1);
+  GravarEventoTipoAula(c, bloco, 10);
+  ASSERT_EQ(bloco.Count(), 2);
+  GravarBlocoCommandInsert(bloco);
+  pl::nDMConexao()->Commit(1);
+  auto ds = pl::ExecutarSQL(
+      "SELECT SEQ, CODIGOPERCALCULO, CODIGOEVENTO, CODIGOPROFTIPOAULA, BASEEVENTO, REFEREVENTO, VALOREVENTO "
+      "FROM CALCULOPROF ORDER BY CODIGOPROFTIPOAULA");
+  ASSERT_EQ(ds->RecordCount(), 2);
+  const auto seq = ds->FieldByName("SEQ")->AsLargeInt();
+  EXPECT_EQ(ds->FieldByName("CODIGOPERCALCULO")->AsInteger(), 3);
+  EXPECT_EQ(ds->FieldByName("CODIGOPROFTIPOAULA")->AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("REFEREVENTO")->AsFloat(), 40.13);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOREVENTO")->AsFloat(), 750.12);
+  ds->Next();
+  EXPECT_EQ(ds->FieldByName("CODIGOPROFTIPOAULA")->AsInteger(), 3);
+  EXPECT_NE(ds->FieldByName("SEQ")->AsLargeInt(), seq);
+
+  // A termination keeps the share without base and value.
+  c.FCodigoTipoCalc = tncfRescisao;
+  pl::TCommandInsert resc("CALCULOPROF", ColunasEventoTipoAula(TnBlocoTipoAula::Rescisao), GetParam());
+  GravarEventoTipoAula(c, resc, 10);
+  EXPECT_EQ(resc.Count(), 3);
 }
 
 // Instalments of a split payment on the 10th, 20th and 30th of March.

@@ -1,6 +1,9 @@
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
 TnRemocao EscolherRemocao(const TCalculoContainer& c) {
@@ -49,4 +52,48 @@ std::vector<TComandoRemocao> ComandosRemocaoRecalc(const TCalculoContainer& c, b
   }
   if (removerCaged) comandos.push_back({"CagedRemunDel1", compet});
   return comandos;
+}
+
+void ExecutarRemocao(int empresa, int contrato, const std::vector<TComandoRemocao>& comandos, pl::TnDMConexao* con) {
+  for (const auto& cmd : comandos) pl::ExecutarSQLDireto(cmd.nome, pl::Variant({empresa, contrato, cmd.valor}), con);
+}
+
+namespace {
+// A transfer in (TipoTransf 1) of the employee on or after the run's start.
+bool TransferidoNoPeriodo(const TCalculoContainer& c, int empresa, int contrato) {
+  auto* local = c.FcurFuncLocal.get();
+  if (local == nullptr || !local->Active()) return false;
+  if (!local->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::Variant({empresa, contrato}))) return false;
+  for (; !local->Eof(); local->Next()) {
+    if (local->FieldByName("CODIGOEMPRESA")->AsInteger() != empresa ||
+        local->FieldByName("CODIGOFUNCCONTR")->AsInteger() != contrato)
+      break;
+    if (local->FieldByName("TIPOTRANSF")->AsInteger() == 1 &&
+        local->FieldByName("DATATRANSF")->AsDateTime() >= c.FDataInicial)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio, pl::TnDMConexao* con) {
+  try {
+    auto* func = c.FcurFuncionario.get();
+    if (func == nullptr || !func->Active()) return;
+    for (func->First(); !func->Eof(); func->Next()) {
+      const int empresa = func->Fields(1)->AsInteger();
+      const int contrato = func->Fields(2)->AsInteger();
+      const pl::TDateTime admissao = func->Fields(4)->AsDateTime();
+      const pl::TDateTime demissao = func->Fields(5)->IsNull() ? 0 : func->Fields(5)->AsDateTime();
+      if (apoio.PodeIrProximaEtapa && !apoio.PodeIrProximaEtapa(empresa)) continue;
+      if (ManterDadosRecalculo(c, demissao)) continue;
+      if (apoio.TemEmpComCalcCompetPosterior && apoio.TemEmpComCalcCompetPosterior(empresa)) continue;
+      c.FCodigoEmpresa = empresa;
+      if (apoio.ConfigurarPeriodo) apoio.ConfigurarPeriodo();
+      const bool caged = RemoverCaged(c, admissao, demissao, TransferidoNoPeriodo(c, empresa, contrato));
+      ExecutarRemocao(empresa, contrato, ComandosRemocaoRecalc(c, caged, apoio.PodeCalcularContribSindical), con);
+    }
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados recálculo, erro: \r\n") + e.what());
+  }
 }

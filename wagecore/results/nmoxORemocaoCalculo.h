@@ -1,6 +1,7 @@
 #pragma once
 // Removal of the results an earlier run of the same calculation left, before
 // a recalculation records anything.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,3 +34,29 @@ struct TComandoRemocao {
 // they run; the period is the container's for the employee's company.
 std::vector<TComandoRemocao> ComandosRemocaoRecalc(const TCalculoContainer& c, bool removerCaged,
                                                    bool podeCalcularContribSindical);
+
+namespace pl {
+class TnDMConexao;
+}
+
+// Runs an employee's removal statements, each bound to (company, contract,
+// third value), in the caller's transaction. No timed commit: a failure
+// later in the run rolls all removals of the run back.
+void ExecutarRemocao(int empresa, int contrato, const std::vector<TComandoRemocao>& comandos,
+                     pl::TnDMConexao* con = nullptr);
+
+// What the removal of a recalculation asks of the calculation flow.
+struct TnApoioRemocaoRecalc {
+  // False when the company may not go on (automated calculation step control).
+  std::function<bool(int empresa)> PodeIrProximaEtapa;
+  // True when the company already has a later monthly competence.
+  std::function<bool(int empresa)> TemEmpComCalcCompetPosterior;
+  // Sets the container's period and payment date for its company.
+  std::function<void()> ConfigurarPeriodo;
+  bool PodeCalcularContribSindical = false;
+};
+
+// Removal of a recalculated payroll: for each employee of the run's employee
+// cursor not kept, sets the company, configures its period and removes the
+// earlier results. Failures raise with "Remoção dados recálculo, erro: ".
+void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio, pl::TnDMConexao* con = nullptr);

@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
 TnRemocao EscolherRemocao(const TCalculoContainer& c) {
@@ -95,5 +96,18 @@ void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio,
     }
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados recálculo, erro: \r\n") + e.what());
+  }
+}
+
+void DeletarContrSind(const TCalculoContainer& c, pl::TnDMConexao* con) {
+  try {
+    // The selections are checked by the filter: only codes and ranges reach
+    // the statement.
+    const std::string sql = "DELETE FROM CALCCONTRSIND WHERE COMPET = :COMPET" +
+                            pl::FilterInterval("CODIGOEMPRESA", c.FEmpresas) +
+                            pl::FilterInterval("CODIGOFUNCCONTR", c.FFuncs);
+    pl::ExecutarSQLDireto(sql, pl::Variant({pl::Variant::FromDate(pl::DateOf(c.FCompet))}), con);
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados CalcContribSind normais, erro: \r\n") + e.what());
   }
 }

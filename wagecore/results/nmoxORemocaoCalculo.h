@@ -60,3 +60,8 @@ struct TnApoioRemocaoRecalc {
 // cursor not kept, sets the company, configures its period and removes the
 // earlier results. Failures raise with "Remoção dados recálculo, erro: ".
 void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio, pl::TnDMConexao* con = nullptr);
+
+// Removes the union contribution of the competence of the run's companies
+// and contracts. Failures raise with "Remoção dados CalcContribSind normais,
+// erro: ".
+void DeletarContrSind(const TCalculoContainer& c, pl::TnDMConexao* con = nullptr);

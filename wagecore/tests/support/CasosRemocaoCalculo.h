@@ -136,4 +136,24 @@ TEST_P(CasosRemocaoCalculo, FalhaNoMeioDesfazTodaARemocao) {
   EXPECT_EQ(Contar("CAGEDREMUN"), 4);
 }
 
+TEST_P(CasosRemocaoCalculo, ContribuicaoSindicalDaCompetenciaDosContratosDaExecucao) {
+  c.FEmpresas = "1";
+  c.FFuncs = "2..5";
+  pl::nDMConexao()->StartTransaction(1);
+  DeletarContrSind(c);
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(Contar("CALCCONTRSIND"), 3);
+  EXPECT_EQ(Contar("CALCCONTRSIND WHERE CODIGOFUNCCONTR = 2 AND COMPET = '2024-03-01'"), 0);
+
+  // A selection that is not a list of codes never reaches the statement.
+  c.FFuncs = "1) OR (1=1";
+  try {
+    DeletarContrSind(c);
+    FAIL();
+  } catch (const pl::Exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Remoção dados CalcContribSind normais, erro: \r\n", 0), 0u);
+  }
+  EXPECT_EQ(Contar("CALCCONTRSIND"), 3);
+}
+
 }  // namespace teste

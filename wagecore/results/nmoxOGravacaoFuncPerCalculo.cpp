@@ -80,3 +80,10 @@ void GravarFuncPerCalculoPgto(TCalculoContainer& c, const std::map<int, double>&
   }
   GravarBlocoCommandInsert(bloco, con);
 }
+
+bool PularFuncPerCalculo(const TCalculoContainer& c, TnIntegrando integrando) {
+  const int tipo = c.FCodigoTipoCalc;
+  return c.FEmpresaTemProcessos && c.FCalculoComProcessos &&
+         (integrando == tiNenhum || integrando == tiRescisao || integrando == tiIntermitente) &&
+         (tipo == 1 || tipo == 5 || tipo == 6 || tipo == 7 || tipo == 21);
+}

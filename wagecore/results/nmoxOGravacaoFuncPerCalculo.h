@@ -31,3 +31,10 @@ std::string EmiteEnvelope(TCalculoContainer& c, TnIntegrando integrando, bool te
 // positive value. A negative instalment raises before any row is written.
 void GravarFuncPerCalculoPgto(TCalculoContainer& c, const std::map<int, double>& valorParcelamento,
                               pl::TnDMConexao* con = nullptr);
+
+// True when the period row is not written in this pass: a company with
+// processes, in the pass with them, of a monthly, agreement, complementary or
+// 13th-salary calculation (types 1, 5, 6, 7, 21) in a plain run, a
+// termination or an intermittent integration; the pass without processes
+// already wrote it.
+bool PularFuncPerCalculo(const TCalculoContainer& c, TnIntegrando integrando);

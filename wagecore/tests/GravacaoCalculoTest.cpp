@@ -241,4 +241,27 @@ TEST(GravacaoCalculo, SequenciaDoRateioPorEvento) {
   EXPECT_EQ(seqs, (std::vector<int>{1, 2, 1, 1}));
 }
 
+TEST(GravacaoCalculo, LinhaDoPeriodoUmaVezComProcessos) {
+  TCalculoContainer c;
+  c.FCodigoTipoCalc = 1;
+  c.FEmpresaTemProcessos = true;
+  c.FCalculoComProcessos = false;
+  EXPECT_FALSE(PularFuncPerCalculo(c, tiNenhum));  // the pass without processes writes it
+  c.FCalculoComProcessos = true;
+  for (int tipo : {1, 5, 6, 7, 21}) {
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(tipo);
+    EXPECT_TRUE(PularFuncPerCalculo(c, tiNenhum)) << tipo;
+    EXPECT_TRUE(PularFuncPerCalculo(c, tiRescisao)) << tipo;
+    EXPECT_TRUE(PularFuncPerCalculo(c, tiIntermitente)) << tipo;
+    EXPECT_FALSE(PularFuncPerCalculo(c, tiResilicao)) << tipo;
+  }
+  for (int tipo : {8, 20, 41}) {
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(tipo);
+    EXPECT_FALSE(PularFuncPerCalculo(c, tiNenhum)) << tipo;  // run with processes only
+  }
+  c.FCodigoTipoCalc = 1;
+  c.FEmpresaTemProcessos = false;
+  EXPECT_FALSE(PularFuncPerCalculo(c, tiNenhum));
+}
+
 }  // namespace

@@ -361,6 +361,8 @@ class TmoxOCalculo {
   void ConfirmarCalculoPeloDissidio();
   void LimparProcedPersonalizado();
   virtual void GravarSeqPeriodoCalculo(const std::string& empresas, int codigoPerCalculo);
+  // Records the current employee through the recording of the calculation type.
+  void GravarCalculo(TnIntegrando integrando);
   void DestruirContainer();
 
   // ---- Calculation-kind predicates --------------------------------------------

@@ -1,0 +1,18 @@
+-- Loan instalments discounted by a calculation.
+
+-- Releases the instalments the period discounted for the contract.
+-- name: CalcUpValeParcela3  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
+UPDATE VALEPARCELA SET CODIGOPERCALCULO = NULL
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO = :CODIGOPERCALCULO
+
+-- Releases the instalments of the competence discounted for the contract.
+-- name: CalcUpValeParcela4  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, COMPET DATE
+UPDATE VALEPARCELA SET CODIGOPERCALCULO = NULL
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND COMPET = :COMPET
+   AND CODIGOPERCALCULO IS NOT NULL

@@ -1,0 +1,113 @@
+#include "wagecore/results/nmoxORemocaoCalculo.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+
+TnRemocao EscolherRemocao(const TCalculoContainer& c) {
+  if (c.FSimulado == tsCalMen || c.FSimulado == tsCalXml || c.FOpcoesFiltroImpostos != 0) return TnRemocao::Nenhuma;
+  const int tipo = c.FCodigoTipoCalc;
+  if (c.FCalculandoProvisao) return TnRemocao::Provisao;
+  if (c.FCalculandoResilicao) return TnRemocao::Resilicao;
+  if (tipo == 50) return TnRemocao::FeriasNormal;
+  if (tipo == 52) return TnRemocao::FeriasColet;
+  if ((tipo == 60 || tipo == 61) && !c.FCalculandoReciboFeriasResc) return TnRemocao::Rescisao;
+  if (tipo >= 40 && tipo <= 42) return TnRemocao::Intermitente;
+  if (c.FRecalcular) return TnRemocao::Recalc;
+  return TnRemocao::Nenhuma;
+}
+
+bool ManterDadosRecalculo(const TCalculoContainer& c, pl::TDateTime dataDemissao) {
+  const int tipo = c.FCodigoTipoCalc;
+  return tipo >= 8 && tipo <= 22 && dataDemissao > 0 && dataDemissao >= c.FDataInicial &&
+         dataDemissao <= c.FDataFinal;
+}
+
+bool RemoverCaged(const TCalculoContainer& c, pl::TDateTime dataAdmissao, pl::TDateTime dataDemissao,
+                  bool transferidoNoPeriodo) {
+  const int tipo = c.FCodigoTipoCalc;
+  if (tipo < 1 || tipo > 7 || dataDemissao > 0) return false;
+  return (dataAdmissao >= c.FDataInicial && dataAdmissao <= c.FDataFinal) || transferidoNoPeriodo;
+}
+
+std::vector<TComandoRemocao> ComandosRemocaoRecalc(const TCalculoContainer& c, bool removerCaged,
+                                                   bool podeCalcularContribSindical) {
+  const pl::Variant periodo(c.FCodigoPerCalc);
+  const pl::Variant compet = pl::Variant::FromDate(pl::DateOf(c.FCompet));
+  std::vector<TComandoRemocao> comandos;
+  if (c.FSimulado == tsCalMedia || c.FSimulado == tsCalMediaComMemCalculo || c.FSimulado == tsRescisaoSimulada)
+    comandos.push_back({"CreditoFolhaDel1", periodo});
+  comandos.push_back({"DebitoFolhaDel2", periodo});
+  comandos.push_back({"FuncPerCalculoUpd1", periodo});
+  if (c.FCodigoTipoCalc == 60)
+    comandos.push_back({"CalcUpValeParcela4", compet});
+  else
+    comandos.push_back({"CalcUpValeParcela3", periodo});
+  comandos.push_back({"FuncPerCalculoDel", periodo});
+  if (podeCalcularContribSindical) {
+    comandos.push_back({"CalcContribSindDel", compet});
+    comandos.push_back({"CalcContribSindNullUpd", compet});
+  }
+  if (removerCaged) comandos.push_back({"CagedRemunDel1", compet});
+  return comandos;
+}
+
+void ExecutarRemocao(int empresa, int contrato, const std::vector<TComandoRemocao>& comandos, pl::TnDMConexao* con) {
+  for (const auto& cmd : comandos) pl::ExecutarSQLDireto(cmd.nome, pl::Variant({empresa, contrato, cmd.valor}), con);
+}
+
+namespace {
+// A transfer in (TipoTransf 1) of the employee on or after the run's start.
+bool TransferidoNoPeriodo(const TCalculoContainer& c, int empresa, int contrato) {
+  auto* local = c.FcurFuncLocal.get();
+  if (local == nullptr || !local->Active()) return false;
+  if (!local->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::Variant({empresa, contrato}))) return false;
+  for (; !local->Eof(); local->Next()) {
+    if (local->FieldByName("CODIGOEMPRESA")->AsInteger() != empresa ||
+        local->FieldByName("CODIGOFUNCCONTR")->AsInteger() != contrato)
+      break;
+    if (local->FieldByName("TIPOTRANSF")->AsInteger() == 1 &&
+        local->FieldByName("DATATRANSF")->AsDateTime() >= c.FDataInicial)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio, pl::TnDMConexao* con) {
+  try {
+    auto* func = c.FcurFuncionario.get();
+    if (func == nullptr || !func->Active()) return;
+    for (func->First(); !func->Eof(); func->Next()) {
+      const int empresa = func->Fields(1)->AsInteger();
+      const int contrato = func->Fields(2)->AsInteger();
+      const pl::TDateTime admissao = func->Fields(4)->AsDateTime();
+      const pl::TDateTime demissao = func->Fields(5)->IsNull() ? 0 : func->Fields(5)->AsDateTime();
+      if (apoio.PodeIrProximaEtapa && !apoio.PodeIrProximaEtapa(empresa)) continue;
+      if (ManterDadosRecalculo(c, demissao)) continue;
+      if (apoio.TemEmpComCalcCompetPosterior && apoio.TemEmpComCalcCompetPosterior(empresa)) continue;
+      c.FCodigoEmpresa = empresa;
+      if (apoio.ConfigurarPeriodo) apoio.ConfigurarPeriodo();
+      const bool caged = RemoverCaged(c, admissao, demissao, TransferidoNoPeriodo(c, empresa, contrato));
+      ExecutarRemocao(empresa, contrato, ComandosRemocaoRecalc(c, caged, apoio.PodeCalcularContribSindical), con);
+    }
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados recálculo, erro: \r\n") + e.what());
+  }
+}
+
+void DeletarContrSind(const TCalculoContainer& c, pl::TnDMConexao* con) {
+  try {
+    // The selections are checked by the filter: only codes and ranges reach
+    // the statement.
+    const std::string sql = "DELETE FROM CALCCONTRSIND WHERE COMPET = :COMPET" +
+                            pl::FilterInterval("CODIGOEMPRESA", c.FEmpresas) +
+                            pl::FilterInterval("CODIGOFUNCCONTR", c.FFuncs);
+    pl::ExecutarSQLDireto(sql, pl::Variant({pl::Variant::FromDate(pl::DateOf(c.FCompet))}), con);
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados CalcContribSind normais, erro: \r\n") + e.what());
+  }
+}

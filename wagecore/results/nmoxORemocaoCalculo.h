@@ -1,0 +1,67 @@
+#pragma once
+// Removal of the results an earlier run of the same calculation left, before
+// a recalculation records anything.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+class TCalculoContainer;
+
+// The removal a run makes; Nenhuma in simulation modes 1 and 2, with tax
+// filter options, or when no rule applies.
+enum class TnRemocao { Nenhuma, Provisao, Resilicao, FeriasNormal, FeriasColet, Rescisao, Intermitente, Recalc };
+TnRemocao EscolherRemocao(const TCalculoContainer& c);
+
+// An employee dismissed within the run's dates keeps his earlier results in
+// a run of type 8 to 22. The date is the employee's own (the container's
+// dismissal date belongs to no employee while the removal runs).
+bool ManterDadosRecalculo(const TCalculoContainer& c, pl::TDateTime dataDemissao);
+
+// The CAGED remuneration is removed for an employee without dismissal date,
+// admitted within the run's dates or transferred in on or after its start.
+bool RemoverCaged(const TCalculoContainer& c, pl::TDateTime dataAdmissao, pl::TDateTime dataDemissao,
+                  bool transferidoNoPeriodo);
+
+// One removal statement of an employee: its stored name and the third value
+// (period code or competence) after company and contract.
+struct TComandoRemocao {
+  std::string nome;
+  pl::Variant valor;
+};
+// The statements that remove one employee's earlier results, in the order
+// they run; the period is the container's for the employee's company.
+std::vector<TComandoRemocao> ComandosRemocaoRecalc(const TCalculoContainer& c, bool removerCaged,
+                                                   bool podeCalcularContribSindical);
+
+namespace pl {
+class TnDMConexao;
+}
+
+// Runs an employee's removal statements, each bound to (company, contract,
+// third value), in the caller's transaction. No timed commit: a failure
+// later in the run rolls all removals of the run back.
+void ExecutarRemocao(int empresa, int contrato, const std::vector<TComandoRemocao>& comandos,
+                     pl::TnDMConexao* con = nullptr);
+
+// What the removal of a recalculation asks of the calculation flow.
+struct TnApoioRemocaoRecalc {
+  // False when the company may not go on (automated calculation step control).
+  std::function<bool(int empresa)> PodeIrProximaEtapa;
+  // True when the company already has a later monthly competence.
+  std::function<bool(int empresa)> TemEmpComCalcCompetPosterior;
+  // Sets the container's period and payment date for its company.
+  std::function<void()> ConfigurarPeriodo;
+  bool PodeCalcularContribSindical = false;
+};
+
+// Removal of a recalculated payroll: for each employee of the run's employee
+// cursor not kept, sets the company, configures its period and removes the
+// earlier results. Failures raise with "Remoção dados recálculo, erro: ".
+void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio, pl::TnDMConexao* con = nullptr);
+
+// Removes the union contribution of the competence of the run's companies
+// and contracts. Failures raise with "Remoção dados CalcContribSind normais,
+// erro: ".
+void DeletarContrSind(const TCalculoContainer& c, pl::TnDMConexao* con = nullptr);

@@ -1,0 +1,159 @@
+#pragma once
+// Cases run unchanged on Firebird and on PostgreSQL: removal of the results
+// an earlier run of a monthly payroll left.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
+
+namespace teste {
+
+// Contracts 1 and 2 of company 1 calculated in period 5 (March 2024) and in
+// period 4 (February).
+class CasosRemocaoCalculo : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    const auto marco = pl::Variant::FromDate(pl::EncodeDate(2024, 3, 1));
+    const auto fevereiro = pl::Variant::FromDate(pl::EncodeDate(2024, 2, 1));
+    int chave = 0;
+    for (int contrato : {1, 2}) {
+      for (int periodo : {4, 5}) {
+        pl::ExecutarSQLDireto(
+            "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, :F, :P)",
+            pl::Variant({contrato, periodo}));
+        ++chave;
+        pl::ExecutarSQLDireto(
+            "INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) "
+            "VALUES (:K, 1, :F, :P)",
+            pl::Variant({chave, contrato, periodo}));
+        pl::ExecutarSQLDireto("INSERT INTO CREDITOFOLHA (CHAVECREDITOFOLHA, CHAVEDEBITOFOLHA) VALUES (:K, :K)",
+                              pl::Variant({chave}));
+        pl::ExecutarSQLDireto(
+            "INSERT INTO VALEPARCELA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET, CODIGOPERCALCULO) "
+            "VALUES (1, :F, :D, 1, :C, :P)",
+            pl::Variant({contrato, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 10)),
+                         periodo == 5 ? marco : fevereiro, periodo}));
+      }
+      for (const auto& compet : {fevereiro, marco}) {
+        pl::ExecutarSQLDireto("INSERT INTO CAGEDREMUN (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, VALORREMUN) "
+                              "VALUES (1, :F, :C, 100)",
+                              pl::Variant({contrato, compet}));
+        pl::ExecutarSQLDireto("INSERT INTO CALCCONTRSIND (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET) VALUES (1, :F, :C)",
+                              pl::Variant({contrato, compet}));
+      }
+    }
+    c.FCodigoTipoCalc = 1;
+    c.FRecalcular = true;
+    c.FCompet = pl::EncodeDate(2024, 3, 1);
+    c.FDataInicial = pl::EncodeDate(2024, 3, 1);
+    c.FDataFinal = pl::EncodeDate(2024, 3, 31);
+    // Both admitted on 10 March: the CAGED remuneration goes too.
+    c.FcurFuncionario = pl::ExecutarSQL(
+        "SELECT 0 AS ID, CODIGOEMPRESA, CODIGOFUNCCONTR, 0 AS NADA, CAST('2024-03-10' AS DATE) AS DATAADM, "
+        "CAST(NULL AS DATE) AS DATADEM FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 5 ORDER BY 3");
+    apoio.ConfigurarPeriodo = [this] { c.FCodigoPerCalc = 5; };
+    apoio.PodeCalcularContribSindical = true;
+  }
+  void TearDown() override {
+    c.FcurFuncionario.reset();
+    pl::FecharConexao();
+    db_.reset();
+  }
+  static int Contar(const std::string& sql) {
+    return pl::ExecutarSQL("SELECT COUNT(*) AS N FROM " + sql)->FieldByName("N")->AsInteger();
+  }
+  std::unique_ptr<pl::TBancoTeste> db_;
+  TCalculoContainer c;
+  TnApoioRemocaoRecalc apoio;
+};
+
+TEST_P(CasosRemocaoCalculo, RecalculoRemoveSoOPeriodoDaExecucao) {
+  pl::nDMConexao()->StartTransaction(1);
+  DeletarDadosRecalc(c, apoio);
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOPERCALCULO = 5"), 0);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOPERCALCULO = 4"), 2);
+  EXPECT_EQ(Contar("DEBITOFOLHA WHERE CODIGOPERCALCULO = 5"), 0);
+  EXPECT_EQ(Contar("DEBITOFOLHA WHERE CODIGOPERCALCULO = 4"), 2);
+  EXPECT_EQ(Contar("CREDITOFOLHA"), 4);  // a real run leaves the credits
+  EXPECT_EQ(Contar("VALEPARCELA WHERE CODIGOPERCALCULO IS NULL"), 2);
+  EXPECT_EQ(Contar("CAGEDREMUN"), 2);
+  EXPECT_EQ(Contar("CALCCONTRSIND"), 2);
+  EXPECT_EQ(c.FCodigoEmpresa, 1);
+}
+
+TEST_P(CasosRemocaoCalculo, SimulacaoDeMediasRemoveOsCreditosAntesDosDebitos) {
+  c.FSimulado = tsCalMedia;
+  pl::nDMConexao()->StartTransaction(1);
+  DeletarDadosRecalc(c, apoio);
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(Contar("CREDITOFOLHA"), 2);
+  EXPECT_EQ(Contar("DEBITOFOLHA"), 2);
+  EXPECT_EQ(Contar("CREDITOFOLHA C JOIN DEBITOFOLHA D ON D.CHAVEDEBITOFOLHA = C.CHAVEDEBITOFOLHA"), 2);
+}
+
+TEST_P(CasosRemocaoCalculo, EmpresaComCompetenciaPosteriorMantemTudo) {
+  apoio.TemEmpComCalcCompetPosterior = [](int empresa) { return empresa == 1; };
+  pl::nDMConexao()->StartTransaction(1);
+  DeletarDadosRecalc(c, apoio);
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(Contar("FUNCPERCALCULO"), 4);
+  EXPECT_EQ(Contar("CAGEDREMUN"), 4);
+}
+
+// A failure at the second employee: the rollback of the run's transaction
+// brings back the first employee's results too, however long it was open.
+TEST_P(CasosRemocaoCalculo, FalhaNoMeioDesfazTodaARemocao) {
+  pl::nDMConexao()->TempoForceCommitStartTransactionLimite = 0;
+  int chamadas = 0;
+  apoio.ConfigurarPeriodo = [&] {
+    if (++chamadas == 2) throw pl::Exception("Período de Cálculo não encontrado. ");
+    c.FCodigoPerCalc = 5;
+  };
+  pl::nDMConexao()->StartTransaction(1);
+  std::string mensagem;
+  try {
+    DeletarDadosRecalc(c, apoio);
+  } catch (const std::exception& e) {
+    mensagem = e.what();
+  }
+  pl::nDMConexao()->RollBack(1);
+  EXPECT_EQ(mensagem, "Remoção dados recálculo, erro: \r\nPeríodo de Cálculo não encontrado. ");
+  EXPECT_EQ(Contar("FUNCPERCALCULO"), 4);
+  EXPECT_EQ(Contar("DEBITOFOLHA"), 4);
+  EXPECT_EQ(Contar("CAGEDREMUN"), 4);
+}
+
+TEST_P(CasosRemocaoCalculo, ContribuicaoSindicalDaCompetenciaDosContratosDaExecucao) {
+  c.FEmpresas = "1";
+  c.FFuncs = "2..5";
+  pl::nDMConexao()->StartTransaction(1);
+  DeletarContrSind(c);
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(Contar("CALCCONTRSIND"), 3);
+  EXPECT_EQ(Contar("CALCCONTRSIND WHERE CODIGOFUNCCONTR = 2 AND COMPET = '2024-03-01'"), 0);
+
+  // A selection that is not a list of codes never reaches the statement.
+  c.FFuncs = "1) OR (1=1";
+  try {
+    DeletarContrSind(c);
+    FAIL();
+  } catch (const pl::Exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Remoção dados CalcContribSind normais, erro: \r\n", 0), 0u);
+  }
+  EXPECT_EQ(Contar("CALCCONTRSIND"), 3);
+}
+
+}  // namespace teste

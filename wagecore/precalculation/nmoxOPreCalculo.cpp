@@ -429,25 +429,17 @@ int TmoxOPreCalculo::ConsideraSituacaoDiaNoSaldoDeSalario(int) {
   NaoDisponivel("TmoxOPreCalculo.ConsideraSituacaoDiaNoSaldoDeSalario");
 }
 void TmoxOPreCalculo::CalculaIntermitente() { NaoDisponivel("TmoxOPreCalculo.CalculaIntermitente"); }
-void TmoxOPreCalculo::AcumularHorasEmCadaDia() { NaoDisponivel("TmoxOPreCalculo.AcumularHorasEmCadaDia"); }
 void TmoxOPreCalculo::CalcularHorasRescisao() { NaoDisponivel("TmoxOPreCalculo.CalcularHorasRescisao"); }
 void TmoxOPreCalculo::CalcularHoraProfNovo() { NaoDisponivel("TmoxOPreCalculo.CalcularHoraProfNovo"); }
-void TmoxOPreCalculo::CalcularTotaisHoras() { NaoDisponivel("TmoxOPreCalculo.CalcularTotaisHoras"); }
-void TmoxOPreCalculo::AjustarHorasFaltasExcesso() { NaoDisponivel("TmoxOPreCalculo.AjustarHorasFaltasExcesso"); }
 void TmoxOPreCalculo::AcumularHorasFeriasEmCadaDia() {
   NaoDisponivel("TmoxOPreCalculo.AcumularHorasFeriasEmCadaDia");
 }
-void TmoxOPreCalculo::CalcularFerias() { NaoDisponivel("TmoxOPreCalculo.CalcularFerias"); }
 std::int32_t TmoxOPreCalculo::PegarHorasDeSaldoDeSalario() {
   NaoDisponivel("TmoxOPreCalculo.PegarHorasDeSaldoDeSalario");
 }
 std::int32_t TmoxOPreCalculo::PegarHorasFeriasSaldoSalario() {
   NaoDisponivel("TmoxOPreCalculo.PegarHorasFeriasSaldoSalario");
 }
-void TmoxOPreCalculo::CalcularDSRTotalMes(pl::TDateTime, TnTipoSit, std::int32_t&, std::int32_t&) {
-  NaoDisponivel("TmoxOPreCalculo.CalcularDSRTotalMes");
-}
-void TmoxOPreCalculo::AcumularVariaveisdeHoras() { NaoDisponivel("TmoxOPreCalculo.AcumularVariaveisdeHoras"); }
 std::int32_t TmoxOPreCalculo::PegarHorasDiaJaAcumulado(pl::TDateTime, pl::TDateTime) {
   NaoDisponivel("TmoxOPreCalculo.PegarHorasDiaJaAcumulado");
 }

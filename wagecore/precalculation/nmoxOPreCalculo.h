@@ -144,6 +144,14 @@ class TmoxOPreCalculo {
   // Steps of the daily walk, vacation, termination, teacher and intermittent
   // hours, built with those calculations.
   void AcumularHorasEmCadaDia();
+  // Weekly rest lost by absences and leaves.
+  void CalcularFaltas(std::int32_t& diurnas, std::int32_t& noturnas, bool& perdeDSR);
+  bool VerificaSeEstaDeFeriasNoDSR();
+  void PerdeDSRFaltas(pl::TDateTime dia, pl::TDateTime dataFinal, int indiceDia, bool perdeFaltas,
+                      std::int32_t semanaDiurnas, std::int32_t semanaNoturnas, std::int32_t faltasDiurnas,
+                      std::int32_t faltasNoturnas);
+  void CalcularPerdasFaltas(std::int32_t faltasDiurnas, std::int32_t faltasNoturnas);
+  bool AddAfastamentoDSRPerde(int codigoSit, TTipoHorarios tipoHorario);
   void CalcularHorasRescisao();
   void CalcularHoraProfNovo();
   void CalcularTotaisHoras();

@@ -12,6 +12,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
+#include "wagecore/precalculation/nmoxOPrecalculoLcto.h"
 
 using namespace precalculo_apoio;
 
@@ -240,8 +241,16 @@ void TmoxOPreCalculo::CalculoFerias() {
   CalcularCargaHoraMensal();
   CalcularFerias();
   CalculaCargaHorariaMensalAbono();
-  // The launched-entry check of vacation runs comes with its own class.
-  NaoDisponivel("TnMoxOPrecalculoLcto.CalcularLctoFerias");
+  TCalculoContainer& c = *FContainerObj;
+  TnMoxOPrecalculoLcto lcto(FContainerObj);
+  pl::TnClientDataSet* prof = c.FcurFuncContratoProf.get();
+  if (c.FUtilCalcProfNovo) {
+    if (Buscar(prof, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2))
+      for (; !prof->Eof() && Int(prof, 0) == c.FCodigoEmpresa && Int(prof, 1) == c.FCodigoFuncContr; prof->Next())
+        lcto.CalcularLctoFerias(Int(prof, "CODIGOPROFTIPOAULA"));
+  } else {
+    lcto.CalcularLctoFerias(0);
+  }
 }
 
 // ---- Day lists -----------------------------------------------------------------------------------
@@ -431,9 +440,6 @@ int TmoxOPreCalculo::ConsideraSituacaoDiaNoSaldoDeSalario(int) {
 void TmoxOPreCalculo::CalculaIntermitente() { NaoDisponivel("TmoxOPreCalculo.CalculaIntermitente"); }
 void TmoxOPreCalculo::CalcularHorasRescisao() { NaoDisponivel("TmoxOPreCalculo.CalcularHorasRescisao"); }
 void TmoxOPreCalculo::CalcularHoraProfNovo() { NaoDisponivel("TmoxOPreCalculo.CalcularHoraProfNovo"); }
-void TmoxOPreCalculo::AcumularHorasFeriasEmCadaDia() {
-  NaoDisponivel("TmoxOPreCalculo.AcumularHorasFeriasEmCadaDia");
-}
 std::int32_t TmoxOPreCalculo::PegarHorasDeSaldoDeSalario() {
   NaoDisponivel("TmoxOPreCalculo.PegarHorasDeSaldoDeSalario");
 }

@@ -587,17 +587,3 @@ void TmoxOPreCalculo::AcumularVariaveisdeHoras() {
   c.FHorasUteis->Diminuir(h(tntsDSRNormalSeparado));
 }
 
-// ---- Vacation minutes of the monthly run -----------------------------------------------------------
-
-void TmoxOPreCalculo::CalcularFerias() {
-  TCalculoContainer& c = *FContainerObj;
-  if (c.FUtilCalcProfNovo) NaoDisponivel("TmoxOPreCalculo.CalcularFeriasProfessor");
-  TDadosSituacao* r = nullptr;
-  const bool temFerias = c.EncontrarTipoSit(r, tntsFerias, false) || c.EncontrarTipoSit(r, tntsLicencaRemunerada, false);
-  pl::TnClientDataSet* recibos = c.curReciboFerias.get();
-  const bool temRecibo = Buscar(recibos, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2) &&
-                         Int(recibos, recEmpresa) == c.FCodigoEmpresa && Int(recibos, recFunc) == c.FCodigoFuncContr;
-  // Without vacation minutes nor receipts there is no allowance and nothing to average.
-  if (!temFerias && !temRecibo) return;
-  NaoDisponivel("TmoxOPreCalculo.CalcularFerias");
-}

@@ -274,8 +274,9 @@ TEST(PreCalculoEntrada, TotaisPorTipoDeAulaFiltramOTipoDeAula) {
 }
 
 TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
-  // The monthly road runs to its end; the others stop where their own walk
-  // begins.
+  // The monthly road runs to its end; a vacation run without the receipt it
+  // stands on stops with a message; the intermittent road stops where its own
+  // walk begins.
   struct TCaso {
     int tipoCalc;
     int categoria;
@@ -283,8 +284,8 @@ TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
   };
   const TCaso casos[] = {
       {tncfNormal, 101, nullptr},
-      {tncfFerias, 101, "TmoxOPreCalculo.AcumularHorasFeriasEmCadaDia"},
-      {tncfFeriasColet, 101, "TmoxOPreCalculo.AcumularHorasFeriasEmCadaDia"},
+      {tncfFerias, 101, "!Pré-Cálculo: Recibo de férias do funcionário não encontrado!"},
+      {tncfFeriasColet, 101, "!Pré-Cálculo: Recibo de férias do funcionário não encontrado!"},
       {tncfDistrLucro, 111, "TmoxOPreCalculo.CalculaIntermitente"},
       {tncfNormal, 111, "TmoxOPreCalculo.PegarDiasConvocacaoIntermitente"},
   };
@@ -292,7 +293,9 @@ TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
     TCenario cen(kJunho, kFimJunho, caso.tipoCalc);
     cen.c.FcurFuncionario = Funcionario(EncodeDate(2020, 1, 6), 0, caso.categoria);
     EXPECT_EQ(MensagemDe([&] { cen.Pre().Calcular(); }),
-              caso.membro ? std::string(caso.membro) + ": não disponível ainda" : std::string())
+              !caso.membro         ? std::string()
+              : caso.membro[0] == '!' ? std::string(caso.membro + 1)
+                                      : std::string(caso.membro) + ": não disponível ainda")
         << caso.tipoCalc;
     // The window is laid before the road is taken.
     if (caso.categoria != 111 || caso.tipoCalc != tncfNormal) {
@@ -305,7 +308,7 @@ TEST(PreCalculoEntrada, DezembroPassaAntesPelasEscalasSemReducao) {
   // Schedule 2 is a working-time reduction from November; schedule 1 the
   // one without it. The December pass lays the window of schedule 1 first and
   // keeps its monthly workload; the ordinary pass then lays schedule 2.
-  // Other runs only see schedule 2 (a vacation run stops at its own walk).
+  // Other runs only see schedule 2 (a vacation run without its receipt stops).
   struct TCaso {
     pl::TDateTime inicio;
     int tipoCalc;
@@ -324,7 +327,7 @@ TEST(PreCalculoEntrada, DezembroPassaAntesPelasEscalasSemReducao) {
     cen.c.FcurFuncEscalaSemReducao = FuncEscala({{EncodeDate(2024, 1, 1), 1}});
     const std::string mensagem = MensagemDe([&] { cen.Pre().Calcular(); });
     EXPECT_EQ(mensagem, caso.tipoCalc == tncfFerias
-                            ? "TmoxOPreCalculo.AcumularHorasFeriasEmCadaDia: não disponível ainda"
+                            ? "Pré-Cálculo: Recibo de férias do funcionário não encontrado!"
                             : "")
         << caso.tipoCalc;
     EXPECT_EQ(cen.Pre().FEscala[60].CodigoEscala, 2) << caso.tipoCalc;

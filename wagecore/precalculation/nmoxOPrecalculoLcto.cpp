@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -44,6 +45,11 @@ bool Cabe(int codigoProfTipoAula, const pl::TnClientDataSet* ds) {
   return codigoProfTipoAula == 0 || codigoProfTipoAula == Int(ds, "CodigoProfTipoAula");
 }
 
+double Real(const pl::TnClientDataSet* ds, int coluna) {
+  const pl::TField* f = Coluna(ds, coluna);
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
 double Referencia(const pl::TnClientDataSet* ds) {
   const pl::TField* f = Coluna(ds, std::string_view("ReferEvento"));
   return f && !f->IsNull() ? f->AsFloat() : 0.0;
@@ -78,13 +84,52 @@ bool TnMoxOPrecalculoLcto::ChecarLancamento(const std::string& estrutura, int co
                                             std::int32_t& valorLcto, int codigoEvento) {
   TCalculoContainer& c = *FContainer;
   const int tipo = c.FCodigoTipoCalc;
-  // Terminations and intermittent work read their own movements.
-  if (tipo == tncfRescisao || tipo == tncfRescisaoCompl || tipo == 40 || tipo == 41 || tipo == 42)
-    NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLancamento");
-  const int aux = c.FCodigoTipoCalcAux;
-  if (aux == 5 || aux == 6 || aux == 7 || aux == 9) NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLancamento");
-
+  // Terminations read their own movement and earlier complementary ones.
+  if (tipo == tncfRescisao || tipo == tncfRescisaoCompl) NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLancamento");
   bool achou = false;
+  auto somar = [&](pl::TnClientDataSet* ds) {
+    if (Cabe(codigoProfTipoAula, ds)) valorLcto += MinutosDaReferencia(Referencia(ds));
+  };
+  if (tipo == 40 || tipo == 41 || tipo == 42) {
+    // Intermittent work: its movement, else the variable events of the
+    // convocation, else the fixed events.
+    achou = Varrer(c.FcurIntermitenteMovim.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, somar);
+    if (!achou) {
+      pl::TnClientDataSet* var = c.FCloneCurEventoIntermitenteVar.get();
+      if (Aberto(var) && !var->IsEmpty() && var->FindField("CodigoConvocacao")) {
+        for (var->First(); !var->Eof(); var->Next())
+          if (Int(var, "CodigoEmpresa") == c.FCodigoEmpresa && Int(var, "CodigoFuncContr") == c.FCodigoFuncContr &&
+              pl::Trim(Texto(var, "CodigoEstrut")) == estrutura && Int(var, "CodigoConvocacao") == c.FcodigoConvocacao) {
+            achou = true;
+            somar(var);
+          }
+      }
+    }
+    if (!achou) achou = ChecarLancamentoFixo(estrutura, codigoProfTipoAula, valorLcto, codigoEvento);
+    return achou;
+  }
+  const int aux = c.FCodigoTipoCalcAux;
+  // Reuse of the values calculated in the period the run repeats.
+  if (aux == 5 || aux == 6 || aux == 7 || aux == 9) {
+    pl::TnClientDataSet* per = c.FcurFuncPerCalculo.get();
+    int periodo = 0;
+    if (Buscar(per, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2)) periodo = Int(per, aux == 9 ? 3 : 2);
+    pl::TnClientDataSet* calc = c.FcurCalculoEvento.get();
+    Varrer(c.curEventoVariavel.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento,
+           [&](pl::TnClientDataSet* var) {
+             if (Data(var, "Compet") > c.FCompet || pl::Trim(Texto(var, "BuscarUltValorCalc")) != "1") return;
+             if (c.FUtilCalcProfNovo && Int(var, "CodigoProfTipoAula") != 0)
+               NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLancamento");
+             if (!Aberto(calc) || calc->IsEmpty()) return;
+             for (calc->First(); !calc->Eof(); calc->Next())
+               if (pl::Trim(Texto(calc, "CodigoEstrut")) == estrutura &&
+                   (codigoEvento <= 0 || Int(calc, "CodigoEvento") == codigoEvento) &&
+                   Int(calc, "CodigoPerCalculo") == periodo) {
+                 achou = true;
+                 valorLcto += static_cast<std::int32_t>(pl::Trunc(Referencia(calc)));
+               }
+           });
+  }
   // Salary bands: the first value above 0 replaces the minutes.
   if (c.FUtilFaixaRemun) {
     pl::TnClientDataSet* estrut = c.FCloneCurEventoEstrut.get();
@@ -136,11 +181,29 @@ void TnMoxOPrecalculoLcto::ChecarLctoFerias(const std::string& estrutura, int co
       }
     }
     if (codigoProfTipoAula != 0 && codigoProfTipoAula != Int(ds, "CodigoProfTipoAula")) return;
-    std::int32_t minutos = Int(ds, "Minutos");
-    if (ferias && porDias) minutos = e->HorasDiurnas;
+    double minutos = ferias && porDias ? e->HorasDiurnas : MinutosDaReferencia(Referencia(ds));
     // Other runs take the share of the receipt's days inside the period.
-    if (tipo != tncfFerias && tipo != tncfFeriasColet) NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLctoFerias");
-    total += minutos;
+    if (tipo != tncfFerias && tipo != tncfFeriasColet) {
+      const pl::TDateTime inicioFerias = pl::DateOf(Data(ds, "DATAINICIALFERIAS"));
+      const pl::TDateTime inicioPerAquis = pl::DateOf(Data(ds, "DATAINICIAL"));
+      const int seq = Int(ds, "SEQRECIBOFERIAS");
+      pl::TnClientDataSet* rec = c.ClonecurReciboFerias.get();
+      if (Buscar(rec, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2)) {
+        for (; !rec->Eof() && Int(rec, 0) == c.FCodigoEmpresa && Int(rec, 1) == c.FCodigoFuncContr; rec->Next()) {
+          if (pl::DateOf(Data(rec, 4)) != inicioFerias || pl::DateOf(Data(rec, 5)) != inicioPerAquis ||
+              Int(rec, 6) != seq)
+            continue;
+          const bool abono = estrutura.rfind("03.02", 0) == 0;
+          const pl::TDateTime de = abono ? pl::DateOf(Data(rec, 8)) : inicioFerias;
+          const double dias = abono ? Real(rec, 7) : Real(rec, 13);
+          const pl::TDateTime ate = abono ? de + std::ceil(dias) - 1 : pl::DateOf(Data(rec, 9));
+          const int dentro = de == 0 ? 0 : c.CalcularDiasDeFeriasNoMes(c.FDataInicial, c.FDataFinal, de, ate);
+          minutos = pl::Round(pl::Dividir(minutos, dias) * dentro);
+          break;
+        }
+      }
+    }
+    total += static_cast<std::int32_t>(minutos);
   });
   if (!temLinha || e == nullptr) return;
   if (diurna) {

@@ -370,11 +370,19 @@ TEST(PreCalculoLcto, SomaDosEventosDaEstruturaEUnidadeDoLancamento) {
   EXPECT_EQ(valor, 0);
 }
 
+std::unique_ptr<pl::TnClientDataSet> FeriasMovim(double minutos) {
+  return teste_container::Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"CodigoEvento"},
+                                  {"SEQRECIBOFERIAS"}, {"DATAINICIALFERIAS", pl::ftDateTime}, {"DATAINICIAL", pl::ftDateTime},
+                                  {"VALOREVENTO", pl::ftFloat}, {"ReferEvento", pl::ftFloat}, {"CodigoProfTipoAula"}},
+                                 {{kEmpresa, kFunc, "03.01.01.01", 50, 1, D(EncodeDate(2024, 6, 20)),
+                                   D(EncodeDate(2023, 1, 2)), 0.0, minutos, 0}},
+                                 "CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
+}
+
 TEST(PreCalculoLcto, FeriasLancadasSubstituemAMetadeDoDia) {
+  // A vacation run takes the launch whole.
   TCenario cen(kJunho, kFimJunho, tncfFerias, 5);
-  cen.c.FcurFeriasMovim = teste_container::Cursor(
-      {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"Minutos"}, {"CodigoProfTipoAula"}},
-      {{kEmpresa, kFunc, "03.01.01.01", 300, 0}}, "CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
+  cen.c.FcurFeriasMovim = FeriasMovim(300);
   Criar(cen.c, tntsFerias, 400, 100);
   TnMoxOPrecalculoLcto lcto(&cen.c);
   lcto.CalcularLctoFerias(0);
@@ -383,6 +391,20 @@ TEST(PreCalculoLcto, FeriasLancadasSubstituemAMetadeDoDia) {
   EXPECT_EQ(f.HorasNoturnas, 0);
   EXPECT_TRUE(f.TemLctoDiur);
   EXPECT_FALSE(f.TemLctoNot);
+
+  // A monthly run takes the share of the receipt's 30 days inside June
+  // (the 20th to the 30th: 11 days).
+  TCenario mes(kJunho, kFimJunho, tncfNormal, 5);
+  mes.c.FcurFeriasMovim = FeriasMovim(3000);
+  mes.c.ClonecurReciboFerias = Largo(31,
+      {{0, {"CODIGOEMPRESA"}}, {1, {"CODIGOFUNCCONTR"}}, {4, {"DATAINICIALFERIAS", pl::ftDateTime}},
+       {5, {"DATAINICIAL", pl::ftDateTime}}, {9, {"DATAFINALFERIAS", pl::ftDateTime}}, {13, {"DIASFERIAS", pl::ftFloat}}},
+      {{0, kEmpresa}, {1, kFunc}, {4, D(EncodeDate(2024, 6, 20))}, {5, D(EncodeDate(2023, 1, 2))}, {6, 1},
+       {9, D(EncodeDate(2024, 7, 19))}, {13, 30.0}});
+  Criar(mes.c, tntsFerias, 0, 0);
+  TnMoxOPrecalculoLcto lm(&mes.c);
+  lm.CalcularLctoFerias(0);
+  EXPECT_EQ(mes.c.GetHorasPreCalc(tntsFerias)->HorasDiurnas, 1100);
 }
 
 }  // namespace

@@ -308,10 +308,6 @@ double TmoxOPreCalculo::GetHoraSituacaoPeriodo(const std::vector<TnTipoSit>& tip
   return total;
 }
 
-double TmoxOPreCalculo::GetHoraSituacaoPeriodoTipoAula(int, pl::TDateTime, pl::TDateTime,
-                                                       const std::vector<pl::TDateTime>&, bool) {
-  NaoDisponivel("TmoxOPreCalculo.GetHoraSituacaoPeriodoTipoAula");
-}
 
 // ---- Hour totals ---------------------------------------------------------------------------------
 
@@ -455,5 +451,4 @@ std::int32_t TmoxOPreCalculo::PegarHorasDiaJaAcumuladoNoturna(pl::TDateTime, pl:
 int TmoxOPreCalculo::PegarDiasConvocacaoIntermitente() {
   NaoDisponivel("TmoxOPreCalculo.PegarDiasConvocacaoIntermitente");
 }
-void TmoxOPreCalculo::SetDataContratoProf() { NaoDisponivel("TmoxOPreCalculo.SetDataContratoProf"); }
-void TmoxOPreCalculo::CalculaCargaHoraTipoAula() { NaoDisponivel("TmoxOPreCalculo.CalculaCargaHoraTipoAula"); }
+

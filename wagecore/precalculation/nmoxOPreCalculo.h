@@ -168,6 +168,11 @@ class TmoxOPreCalculo {
   int PegarDiasConvocacaoIntermitente();
   void SetDataContratoProf();
   void CalculaCargaHoraTipoAula();
+  // Teacher schedule minutes of the current class type between two dates,
+  // inside the period.
+  void CarregarTipoAulaPelaEscala(TDadosSituacaoTipoAula& horas, pl::TDateTime primeiro, pl::TDateTime ultimo);
+  void AplicarDSR(TDadosSituacaoTipoAula& horas);
+  bool ExisteResilicaoNaCompet();
 
   // ---- State, in declaration order ---------------------------------------
   std::int32_t FCodigoSitLicencaMed = 0;

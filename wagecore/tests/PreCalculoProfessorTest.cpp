@@ -1,0 +1,104 @@
+// Teacher class-type hours: contract dates, schedule minutes, weekly-rest
+// share and the monthly workload of a class type.
+#include <gtest/gtest.h>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
+#include "wagecore/tests/PreCalculoTesteApoio.h"
+
+namespace {
+
+using namespace teste_precalculo;
+
+const pl::TDateTime kJulho = EncodeDate(2024, 7, 1);
+const pl::TDateTime kFimJulho = EncodeDate(2024, 7, 31);
+
+// A class-type contract row: 2 class type, 3 start, 4 end, 7/8 weekly day
+// and night minutes, 10 description, 11 weekly index, 12 rest index, 13 both.
+std::unique_ptr<pl::TnClientDataSet> ContratoProf(pl::TDateTime inicio, pl::TDateTime fim, int diurnas = 600,
+                                                  int noturnas = 300) {
+  return Largo(17,
+               {{0, {"CODIGOEMPRESA"}}, {1, {"CODIGOFUNCCONTR"}}, {2, {"CODIGOPROFTIPOAULA"}},
+                {3, {"DATAINICIAL", pl::ftDateTime}}, {4, {"DATAFINAL", pl::ftDateTime}},
+                {10, {"DESCRPROFTIPOAULA", pl::ftString}}, {11, {"INDICESEMANAL", pl::ftFloat}},
+                {12, {"INDICEDSR", pl::ftFloat}}, {13, {"INDICESEMANALDSR", pl::ftFloat}}},
+               {{0, kEmpresa}, {1, kFunc}, {2, 5}, {3, D(inicio)}, {4, fim ? D(fim) : Variant()}, {7, diurnas},
+                {8, noturnas}, {10, "Ensino Médio"}, {11, 4.5}, {12, 0.75}, {13, 5.25}});
+}
+
+// Teacher schedule detail of class type 5: Monday 120/60 and Wednesday 90/0.
+std::unique_ptr<pl::TnClientDataSet> EscalaDet(int tipoAula = 5) {
+  return teste_container::Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoProfTipoAula"},
+                                  {"DataInicial", pl::ftDateTime}, {"DiaSemana"}, {"QtdeHoraDiurna"},
+                                  {"QtdeHoraNoturna"}, {"CodigoHorario"}},
+                                 {{kEmpresa, kFunc, tipoAula, D(EncodeDate(2024, 1, 1)), 2, 120, 60, 1},
+                                  {kEmpresa, kFunc, tipoAula, D(EncodeDate(2024, 1, 1)), 4, 90, 0, 1}});
+}
+
+TEST(PreCalculoProfessor, DiasDoContratoNoMes) {
+  struct TCaso {
+    pl::TDateTime inicio;
+    pl::TDateTime fim;
+    int tipoCalc;
+    int escalaMensalProf;
+    int dias;
+  };
+  const TCaso casos[] = {
+      {EncodeDate(2024, 7, 10), 0, tncfNormal, 0, 22},
+      {EncodeDate(2024, 7, 10), 0, tncfNormal, 3, 22},  // started inside the period
+      {EncodeDate(2024, 1, 1), 0, tncfNormal, 3, 30},
+      {EncodeDate(2024, 1, 1), 0, tncfNormal, 0, 31},
+      {EncodeDate(2024, 1, 1), EncodeDate(2024, 7, 15), tncfNormal, 0, 15},
+      {EncodeDate(2024, 7, 10), 0, tncfAdiantSal, 0, 30},
+      {EncodeDate(2024, 7, 10), 0, tncfDecTerAdiant, 0, 30},
+      {EncodeDate(2024, 7, 10), 0, tncfDecTerSal, 0, 30},
+  };
+  for (const auto& caso : casos) {
+    TCenario cen(kJulho, kFimJulho, caso.tipoCalc);
+    cen.c.FcurCfgEmpresaMox = CfgEmpresa({{"ESCALAMENSALPROF", caso.escalaMensalProf}});
+    cen.c.FcurFuncContratoProf = ContratoProf(caso.inicio, caso.fim);
+    cen.Pre().SetDataContratoProf();
+    EXPECT_EQ(cen.Pre().FDiasNoMesProf, caso.dias) << pl::DateToStr(caso.inicio) << " " << caso.tipoCalc;
+  }
+}
+
+TEST(PreCalculoProfessor, MinutosDaEscalaSoDentroDoPeriodoEDescanso) {
+  TCenario cen(kJulho, kFimJulho);
+  cen.c.FcurFuncContratoProf = ContratoProf(EncodeDate(2024, 1, 1), 0);
+  cen.c.FcurFuncEscalaDet = EscalaDet();
+  TDadosSituacaoTipoAula horas(tntsTrabalhando, 5, 0, 0);
+  // From Saturday 29 June: the days before the period add nothing; July 2024
+  // has 5 Mondays and 5 Wednesdays.
+  cen.Pre().CarregarTipoAulaPelaEscala(horas, EncodeDate(2024, 6, 29), kFimJulho);
+  EXPECT_EQ(horas.HorasDiurnas, 5 * 120 + 5 * 90);
+  EXPECT_EQ(horas.HorasNoturnas, 5 * 60);
+  // Rest share: minutes / 4.5 x 0.75.
+  cen.Pre().AplicarDSR(horas);
+  EXPECT_EQ(horas.HorasDiurnas, 1050 + 175);
+  EXPECT_EQ(horas.HorasNoturnas, 300 + 50);
+  EXPECT_EQ(cen.Pre().GetHoraSituacaoPeriodoTipoAula(5, kJulho, EncodeDate(2024, 7, 7), {}, true), 210);
+
+  // A class type without schedule detail.
+  cen.c.FcurFuncEscalaDet = EscalaDet(6);
+  EXPECT_EQ(MensagemDe([&] { cen.Pre().CarregarTipoAulaPelaEscala(horas, kJulho, kFimJulho); }),
+            "Empresa configurada com a opção: Pagamento Afastamento Professor.\r\nFuncionário sem escala informada "
+            "para Tipo Aula Ensino Médio");
+}
+
+TEST(PreCalculoProfessor, CargaDoTipoAulaNoMes) {
+  // New teacher calculation: the month counts its 31 days.
+  TCenario cen(kJulho, kFimJulho);
+  cen.c.FUtilCalcProfNovo = true;
+  cen.c.FcurFuncContratoProf = ContratoProf(EncodeDate(2024, 7, 10), 0);
+  cen.Pre().SetDataContratoProf();
+  cen.Pre().CalculaCargaHoraTipoAula();
+  const int m = 31;
+  TDadosSituacaoTipoAula* r = nullptr;
+  ASSERT_TRUE(cen.c.EncontrarTipoSitTipoAula(r, tntsTrabalhando, 5, false));
+  EXPECT_EQ(r->HorasDiurnas, static_cast<int>(pl::Round(600 * 4.5 / m * 22)));
+  ASSERT_TRUE(cen.c.EncontrarTipoSitTipoAula(r, tntsCargaHorariaProfessores, 5, false));
+  EXPECT_EQ(r->HorasDiurnas, static_cast<int>(pl::Round(600 * 5.25)));
+  EXPECT_EQ(r->HorasNoturnas, static_cast<int>(pl::Round(300 * 5.25)));
+}
+
+}  // namespace

@@ -428,7 +428,6 @@ int TmoxOPreCalculo::PegarTipoSit(int codigoSit) {
 // intermittent hours ------------------------------------------------------------------------------
 
 void TmoxOPreCalculo::GerarDadosTipoAula() { NaoDisponivel("TmoxOPreCalculo.GerarDadosTipoAula"); }
-void TmoxOPreCalculo::CalcularHoraProfAntigo() { NaoDisponivel("TmoxOPreCalculo.CalcularHoraProfAntigo"); }
 pl::TDateTime TmoxOPreCalculo::PegarDataAvisoPrevio() { NaoDisponivel("TmoxOPreCalculo.PegarDataAvisoPrevio"); }
 int TmoxOPreCalculo::ConsideraSituacaoDiaNoSaldoDeSalario(int) {
   NaoDisponivel("TmoxOPreCalculo.ConsideraSituacaoDiaNoSaldoDeSalario");

@@ -5,10 +5,14 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/payroll-records/DadosCalculo.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
+#include "wagecore/precalculation/nmoxOPrecalculoLcto.h"
 
 using namespace precalculo_apoio;
 
@@ -171,4 +175,193 @@ double TmoxOPreCalculo::GetHoraSituacaoPeriodoTipoAula(int codigoProfTipoAula, p
   if (Buscar(c.FcurFuncContratoProf, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr, codigoProfTipoAula}, 3))
     CarregarTipoAulaPelaEscala(*horas, dataInicial, dataFinal);
   return diurnas ? horas->HorasDiurnas : horas->HorasNoturnas;
+}
+
+// ---- Old teacher method: the weekly schedule into the teacher events ------------------------------
+
+namespace {
+// Weekly teacher schedule columns.
+enum : int { hpDiaSemana = 2, hpEvento = 3, hpEstrut = 6, hpOrdem = 7, hpValorCalculo = 8, hpNumeroHoras = 9, hpDataInicial = 10 };
+// Teacher leave-event columns.
+enum : int { eaTipoSit = 0, eaEventoProf = 1, eaEventoAfast = 3, eaEstrutAfast = 4, eaOrdemAfast = 5 };
+}  // namespace
+
+void TmoxOPreCalculo::CalcularHoraProfAntigo() {
+  TCalculoContainer& c = *FContainerObj;
+  pl::TnClientDataSet* hor = c.FcurFuncHorProf.get();
+  TnMoxOPrecalculoLcto lcto(FContainerObj);
+  if (!Buscar(hor, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2)) return;
+  auto doFuncionario = [&](pl::TnClientDataSet* ds) {
+    return !ds->Eof() && Int(ds, 0) == c.FCodigoEmpresa && Int(ds, 1) == c.FCodigoFuncContr;
+  };
+  if (!doFuncionario(hor)) return;
+  pl::TDateTime ultimaEscala = 0;
+  if (Buscar(c.FcurFuncHorProfMaxDate, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2))
+    ultimaEscala = pl::DateOf(Data(c.FcurFuncHorProfMaxDate, 2));
+  const int tipo = c.FCodigoTipoCalc;
+  auto evento = [&](int ordem, int codigo, bool criar) -> TDadosEvento* {
+    // An event the container does not know is skipped.
+    TDadosEvento* e = nullptr;
+    c.EncontrarEvento(ordem, codigo, e, criar);
+    return e;
+  };
+  auto definir = [&](int ordem, int codigo, double referencia) {
+    if (TDadosEvento* e = evento(ordem, codigo, true)) e->Referencia = referencia;
+  };
+  auto somar = [&](int ordem, int codigo, double minutos) {
+    if (TDadosEvento* e = evento(ordem, codigo, true)) e->Referencia += minutos;
+  };
+
+  // 3. The schedule into the events.
+  if (tipo != 21 && tipo != 22 && tipo != 23) {
+    const pl::TDateTime de = pl::DateOf(pl::StartOfTheMonth(ultimaEscala));
+    const pl::TDateTime ate = pl::DateOf(pl::EndOfTheMonth(ultimaEscala));
+    Buscar(hor, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2);
+    for (; doFuncionario(hor); hor->Next()) {
+      const pl::TDateTime inicio = pl::DateOf(Data(hor, hpDataInicial));
+      if (inicio < de || inicio > ate) continue;
+      std::int32_t lancado = 0;
+      const bool temLancamento =
+          lcto.ChecarLancamento(pl::Trim(Texto(hor, hpEstrut)), 0, lancado, Int(hor, hpEvento));
+      const double minutos = temLancamento ? lancado : Real(hor, hpNumeroHoras);
+      const int dia = Int(hor, hpDiaSemana);
+      if (dia >= 1 && dia <= 7) {
+        auto& lista = FDiaPeriodoCalculo[static_cast<std::size_t>(dia)];
+        if (lista.empty() || lista.back()->TipoHorario != thProfessor)
+          lista.push_back(std::make_unique<TDadosPreCalc>(0, 0, tntsSemTipoSitDefinido, 0, 0, 0, thProfessor, 0, 0, false));
+        lista.back()->HoraDiurna += static_cast<std::int32_t>(minutos);
+      }
+      TDadosEvento* ev = evento(Int(hor, hpOrdem), Int(hor, hpEvento), true);
+      if (ev == nullptr) continue;
+      if (temLancamento) {
+        ev->Referencia = minutos;
+        ev->Valor = -1;
+      } else {
+        ev->Referencia += minutos * Real(hor, hpValorCalculo);
+      }
+    }
+  }
+
+  // 4-7. Leaves move the minutes of their days to the leave events.
+  pl::TnClientDataSet* evAfast = c.FcurEvAfastProf.get();
+  if (!Aberto(evAfast)) return;
+  pl::TnClientDataSet* af = c.FcurAfastamento.get();
+  const pl::TDateTime periodoIni = pl::DateOf(c.FDataInicial), periodoFim = pl::DateOf(c.FDataFinal);
+  auto linhasDoTipo = [&](int tipoSit, auto&& fn) {
+    for (evAfast->First(); !evAfast->Eof(); evAfast->Next())
+      if (Int(evAfast, eaTipoSit) == tipoSit) fn();
+  };
+  auto horarioDoEvento = [&](int codigoEvento) {
+    Buscar(hor, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2);
+    for (; doFuncionario(hor); hor->Next())
+      if (Int(hor, hpEvento) == codigoEvento) return true;
+    return false;
+  };
+  if (Aberto(af) && !af->IsEmpty()) {
+    const pl::TBookmark marca = af->Eof() ? pl::TBookmark{} : af->GetBookmark();
+    if (Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2)) {
+      for (; !af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
+             Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
+           af->Next()) {
+        const pl::TDateTime inicio = pl::DateOf(Data(af, "DATAAFAST"));
+        const pl::TDateTime termino = pl::DateOf(Data(af, "DATATERMINO"));
+        const std::string tipoTexto = pl::Trim(Texto(af, "TIPOSIT"));
+        const int tipoSit = pl::StrToIntDef(tipoTexto, 0);
+        const bool faltaOuSuspensao = tipoTexto == "27" || tipoTexto == "99";
+        if ((termino != 0 && termino < periodoIni) || tipoTexto == "02" || tipoTexto == "12" || tipoTexto == "13") continue;
+        const int diasLic = Int(af, "DIASLICMEDICA");
+        if (inicio <= periodoIni && (termino == 0 || termino >= periodoFim)) {
+          // 5. The whole period.
+          linhasDoTipo(tipoSit, [&] {
+            const int eventoProf = Int(evAfast, eaEventoProf);
+            if (!horarioDoEvento(eventoProf)) return;
+            TDadosEvento* prof = evento(Int(hor, hpOrdem), eventoProf, false);
+            if (prof == nullptr) return;
+            double minutos = static_cast<double>(pl::Round(prof->Referencia));
+            if (prof->Valor != -1 && !faltaOuSuspensao) prof->Referencia = 0;
+            TDadosEvento* afast = evento(Int(evAfast, eaOrdemAfast), Int(evAfast, eaEventoAfast), true);
+            if (afast == nullptr) return;
+            if ((Int(evAfast, eaTipoSit) == 3 || Int(evAfast, eaTipoSit) == 4) && diasLic > 0) {
+              const double p = periodoFim - periodoIni + 1;
+              double beneficio;
+              if (inicio < periodoIni) {
+                const double decorridos = static_cast<double>(pl::Round(periodoIni - inicio));
+                const double restantes = diasLic < decorridos ? 0.0 : static_cast<double>(pl::Round(diasLic - decorridos));
+                beneficio = static_cast<double>(pl::Round(p - restantes));
+              } else {
+                beneficio = static_cast<double>(pl::Round(p - diasLic));
+              }
+              afast->Referencia = static_cast<double>(pl::Round(minutos / p * beneficio));
+              minutos = static_cast<double>(pl::Round(minutos - afast->Referencia));
+              const pl::TBookmark linha = evAfast->GetBookmark();
+              for (evAfast->First(); !evAfast->Eof(); evAfast->Next())
+                if (Int(evAfast, eaTipoSit) == 10 && Int(evAfast, eaEventoProf) == eventoProf) {
+                  definir(Int(evAfast, eaOrdemAfast), Int(evAfast, eaEventoAfast), minutos);
+                  break;
+                }
+              evAfast->GotoBookmark(linha);
+            } else {
+              afast->Referencia = minutos;
+            }
+          });
+          break;
+        }
+        // 6. Day by day inside the period.
+        pl::TDateTime de = inicio;
+        int deslocamento = 0;
+        if (inicio < periodoIni) {
+          deslocamento = static_cast<int>(periodoIni - inicio);
+          de = periodoIni;
+        }
+        const pl::TDateTime fim = termino == 0 || termino > periodoFim ? periodoFim : termino;
+        const int n = static_cast<int>(fim - de);
+        const int q = Int(af, "QTDEHORAFALTA");
+        for (int i = deslocamento; i <= deslocamento + n; ++i) {
+          const pl::TDateTime d = inicio + i;
+          int chave = tipoSit;
+          if ((chave == 3 || chave == 4) && diasLic > 0 && inicio + (diasLic - 1) >= d) chave = 10;
+          const int semana = DiaSemana(d);
+          const bool parcial = (Minutos(af, "HORAAFAST") != 0 && i == 0) ||
+                               (Minutos(af, "HORATERMINO") != 0 && i == deslocamento + n);
+          // Class slots of the weekday come from their own stored query.
+          if (parcial) NaoDisponivel("TmoxOPreCalculo.CalcularHoraProfAntigo");
+          double totalDia = 0;
+          if (q != 0 && faltaOuSuspensao) {
+            Buscar(hor, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2);
+            for (; doFuncionario(hor); hor->Next())
+              if (Int(hor, hpDiaSemana) == semana) totalDia += Real(hor, hpNumeroHoras);
+          }
+          linhasDoTipo(chave, [&] {
+            const int eventoProf = Int(evAfast, eaEventoProf);
+            double minutos = 0;
+            int ordem = 0;
+            bool achou = false;
+            Buscar(hor, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2);
+            for (; doFuncionario(hor); hor->Next())
+              if (Int(hor, hpDiaSemana) == semana && Int(hor, hpEvento) == eventoProf) {
+                if (!achou) ordem = Int(hor, hpOrdem);
+                achou = true;
+                minutos += Real(hor, hpNumeroHoras);
+              }
+            if (!achou) return;
+            if (q != 0 && faltaOuSuspensao) {
+              minutos = static_cast<double>(pl::Round(pl::Dividir(minutos, totalDia) * q));
+            } else if (!faltaOuSuspensao) {
+              TDadosEvento* prof = evento(ordem, eventoProf, false);
+              if (prof != nullptr && prof->Valor != -1) prof->Referencia -= minutos;
+            }
+            somar(Int(evAfast, eaOrdemAfast), Int(evAfast, eaEventoAfast), minutos);
+          });
+        }
+      }
+    }
+    if (af->BookmarkValid(marca)) af->GotoBookmark(marca);
+  }
+
+  // 8. Launched leave events win.
+  for (evAfast->First(); !evAfast->Eof(); evAfast->Next()) {
+    std::int32_t lancado = 0;
+    if (lcto.ChecarLancamento(pl::Trim(Texto(evAfast, eaEstrutAfast)), 0, lancado, Int(evAfast, eaEventoAfast)))
+      definir(Int(evAfast, eaOrdemAfast), Int(evAfast, eaEventoAfast), lancado);
+  }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
+#include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagecore/tests/PreCalculoTesteApoio.h"
 
 namespace {
@@ -99,6 +100,96 @@ TEST(PreCalculoProfessor, CargaDoTipoAulaNoMes) {
   ASSERT_TRUE(cen.c.EncontrarTipoSitTipoAula(r, tntsCargaHorariaProfessores, 5, false));
   EXPECT_EQ(r->HorasDiurnas, static_cast<int>(pl::Round(600 * 5.25)));
   EXPECT_EQ(r->HorasNoturnas, static_cast<int>(pl::Round(300 * 5.25)));
+}
+
+// Weekly teacher schedule: Monday, event 100 (order 10), 600 minutes.
+std::unique_ptr<pl::TnClientDataSet> HorProf(pl::TDateTime inicio) {
+  return Largo(11,
+               {{0, {"CodigoEmpresa"}}, {1, {"CodigoFuncContr"}}, {2, {"DiaSemana"}}, {3, {"CodigoEvento"}},
+                {6, {"CodigoEstrut", pl::ftString}}, {8, {"ValorCalculo", pl::ftFloat}},
+                {9, {"NumeroHoras", pl::ftFloat}}, {10, {"DataInicial", pl::ftDateTime}}},
+               {{0, kEmpresa}, {1, kFunc}, {2, 2}, {3, 100}, {6, "01.01.01.01"}, {7, 10}, {8, 1.0}, {9, 600.0},
+                {10, D(inicio)}});
+}
+
+// The events of the teacher and of its leaves.
+void Eventos(TCalculoContainer& c) {
+  using teste_container::Evento;
+  c.FcurEvento = teste_container::CursorEvento(
+      {Evento(10, 100, "01.01.01.01", 1), Evento(20, 300, "02.01.01.01", 1), Evento(30, 400, "02.05.01.01", 1),
+       Evento(40, 500, "02.07.01.01", 1)},
+      "ORDEMCALCULO;CODIGOEVENTO");
+}
+
+double Referencia(TCalculoContainer& c, int ordem, int codigo) {
+  TDadosEvento* e = nullptr;
+  c.EncontrarEvento(ordem, codigo, e, false);
+  return e ? e->Referencia : 0;
+}
+
+TEST(PreCalculoProfessor, MetodoAntigoLicencaDoencaDoMesAnterior) {
+  // Sick leave from 20 June, no end, 15 employer-paid days, period of 30
+  // days (1 to 30 July): 11 days elapsed, 4 employer days remain, 26/30 of
+  // the teacher event's minutes go to the sickness event, the rest to the
+  // medical-leave event.
+  TCenario cen(kJulho, EncodeDate(2024, 7, 30));
+  cen.c.FUtilCalcProf = true;
+  Eventos(cen.c);
+  cen.c.FcurFuncHorProf = HorProf(EncodeDate(2024, 7, 1));
+  cen.c.FcurFuncHorProfMaxDate = Largo(3, {{2, {"DataInicial", pl::ftDateTime}}},
+                                       {{0, kEmpresa}, {1, kFunc}, {2, D(EncodeDate(2024, 7, 1))}});
+  cen.c.FcurEvAfastProf = teste_container::Cursor(
+      {{"TipoSit"}, {"EventoProf"}, {"C2"}, {"EventoAfast"}, {"EstrutAfast", pl::ftString}, {"OrdemAfast"}},
+      {{3, 100, 0, 300, "02.01.01.01", 20}, {10, 100, 0, 400, "02.05.01.01", 30}});
+  TAfastamento a;
+  a.DataAfast = EncodeDate(2024, 6, 20);
+  a.CodigoSit = 3;
+  a.TipoSit = "03";
+  a.DiasLicMedica = 15;
+  cen.c.FcurAfastamento = Afastamento({a});
+  cen.Pre().CalcularHoraProfAntigo();
+  EXPECT_EQ(Referencia(cen.c, 10, 100), 0);
+  EXPECT_EQ(Referencia(cen.c, 20, 300), 520);
+  EXPECT_EQ(Referencia(cen.c, 30, 400), 80);
+  // The Monday list holds the schedule's minutes.
+  EXPECT_EQ(cen.Pre().GetDados(2, 0)->HoraDiurna, 600);
+}
+
+TEST(PreCalculoProfessor, MetodoAntigoIgnoraEscalaDeMesAnteriorEAusenciaPorHoras) {
+  // The schedule row of June is older than the latest change (July): ignored.
+  TCenario cen(kJulho, kFimJulho);
+  cen.c.FUtilCalcProf = true;
+  Eventos(cen.c);
+  cen.c.FcurFuncHorProf = HorProf(EncodeDate(2024, 6, 1));
+  cen.c.FcurFuncHorProfMaxDate = Largo(3, {{2, {"DataInicial", pl::ftDateTime}}},
+                                       {{0, kEmpresa}, {1, kFunc}, {2, D(EncodeDate(2024, 7, 1))}});
+  cen.Pre().CalcularHoraProfAntigo();
+  EXPECT_EQ(Referencia(cen.c, 10, 100), 0);
+
+  // A 120-minute absence on Monday 8 July, prorated over the day's 600
+  // schedule minutes; the teacher event keeps its minutes.
+  TCenario falta(kJulho, kFimJulho);
+  falta.c.FUtilCalcProf = true;
+  Eventos(falta.c);
+  falta.c.FcurFuncHorProf = HorProf(EncodeDate(2024, 7, 1));
+  falta.c.FcurFuncHorProfMaxDate = Largo(3, {{2, {"DataInicial", pl::ftDateTime}}},
+                                         {{0, kEmpresa}, {1, kFunc}, {2, D(EncodeDate(2024, 7, 1))}});
+  falta.c.FcurEvAfastProf = teste_container::Cursor(
+      {{"TipoSit"}, {"EventoProf"}, {"C2"}, {"EventoAfast"}, {"EstrutAfast", pl::ftString}, {"OrdemAfast"}},
+      {{99, 100, 0, 500, "02.07.01.01", 40}});
+  TAfastamento a;
+  a.DataAfast = a.DataTermino = EncodeDate(2024, 7, 8);
+  a.CodigoSit = 99;
+  a.TipoSit = "99";
+  falta.c.FcurAfastamento = Afastamento({a});
+  auto& af = *falta.c.FcurAfastamento;
+  af.First();
+  af.Edit();
+  af.FieldByName("QTDEHORAFALTA")->SetAsInteger(120);
+  af.Post();
+  falta.Pre().CalcularHoraProfAntigo();
+  EXPECT_EQ(Referencia(falta.c, 10, 100), 600);
+  EXPECT_EQ(Referencia(falta.c, 40, 500), 120);
 }
 
 }  // namespace

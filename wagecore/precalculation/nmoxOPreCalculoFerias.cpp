@@ -227,9 +227,16 @@ void TmoxOPreCalculo::CalcularFerias() {
       FCargaIdeal = 0;
       // Each day's workload at the day's own schedule index.
       const int dias = static_cast<int>(pl::DateOf(c.FDataFinal) - pl::DateOf(c.FDataInicial)) + 1;
+      // The employee's last receipt.
+      pl::TDateTime ultimoRecibo = 0;
+      if (Buscar(rec, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2))
+        for (; doFuncionario(); rec->Next()) ultimoRecibo = pl::DateOf(Data(rec, rfDataInicialFerias));
+      auto mesmoMes = [](pl::TDateTime a, pl::TDateTime b) {
+        return pl::MonthOf(a) == pl::MonthOf(b) && pl::YearOf(a) == pl::YearOf(b);
+      };
       int primeiro = 1;
-      if (pl::MonthOf(c.FDataAdmFunc) == pl::MonthOf(c.FDataInicial) &&
-          pl::YearOf(c.FDataAdmFunc) == pl::YearOf(c.FDataInicial) && c.FDataAdmFunc > c.FDataInicial)
+      if (mesmoMes(c.FDataAdmFunc, c.FDataInicial) && c.FDataAdmFunc > c.FDataInicial && ultimoRecibo != 0 &&
+          mesmoMes(ultimoRecibo, c.FCompet))
         primeiro = static_cast<int>(pl::DateOf(c.FDataAdmFunc) - pl::DateOf(c.FDataInicial)) + 1;
       for (int dia = primeiro; dia <= dias; ++dia) {
         const int idx = DiaProporcionalEscala(pl::DateOf(c.FDataInicial) + dia - 1);

@@ -175,6 +175,36 @@ TEST(PreCalculoDia, FeriasNoDomingoDaSemanaNaoPerdeDescanso) {
   EXPECT_EQ(d, 0);
 }
 
+TEST(PreCalculoDia, SemanaQueComecaAntesDoPeriodoLeAsFaltasDosAfastamentos) {
+  // Period from Wednesday the 12th: the week of Monday the 10th reaches
+  // outside it, so its absences come from the leave rows. An absence of
+  // 120 minutes by quantity on the 11th splits as the daily walk does and
+  // carries no night minutes left from an earlier leave.
+  TCenario cen(EncodeDate(2024, 6, 12), kFimJunho);
+  cen.c.FcurEscala = Escala(Semana(1, EncodeDate(2024, 1, 1), 13200, 480));
+  cen.c.FcurCfgEmpresaMox = CfgEmpresa({{"CALCULOFALTAS", 1}, {"PERDEDSRFALTAS", 2}});
+  TAfastamento a;
+  a.DataAfast = a.DataTermino = EncodeDate(2024, 6, 11);
+  a.CodigoSit = 99;
+  a.TipoSit = "99";
+  a.PerdeDSR = 1;
+  cen.c.FcurAfastamento = Afastamento({a});
+  QtdeHoraFalta(cen, 120);
+  cen.Preparar();
+  auto& p = cen.Pre();
+  p.FDia = 5;  // Sunday the 16th
+  p.FDataInicioCalculoHoras = EncodeDate(2024, 6, 16);
+  p.FSegunda = EncodeDate(2024, 6, 10);
+  p.FDomingo = EncodeDate(2024, 6, 16);
+  p.FHorasAfastNoturna = 77;
+  std::int32_t d = 0, n = 0;
+  bool perde = false;
+  p.CalcularFaltas(d, n, perde);
+  EXPECT_TRUE(perde);
+  EXPECT_EQ(d, 120);
+  EXPECT_EQ(n, 0);
+}
+
 TEST(PreCalculoDia, FaltaEmDSRInterrompeComCALCULOFALTAS1) {
   struct TCaso {
     int calculoFaltas;

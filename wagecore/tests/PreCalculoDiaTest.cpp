@@ -205,6 +205,33 @@ TEST(PreCalculoDia, SemanaQueComecaAntesDoPeriodoLeAsFaltasDosAfastamentos) {
   EXPECT_EQ(n, 0);
 }
 
+TEST(PreCalculoDia, PerdaProporcionalMaiorQueUmPeriodoSaiDoOutro) {
+  // Loss mode 5: 800 absence day minutes against a week of 600 give a share
+  // above one; the Sunday entry of 300 day and 200 night minutes loses 400
+  // day minutes, the 100 beyond its day minutes come from its night ones.
+  TMes m({{"PERDEDSRFALTAS", 5}});
+  auto& p = m.cen.Pre();
+  p.FPerdeDSRFaltas = 5;
+  p.FDia = 7;
+  p.FDiaEscala = 10;
+  p.FEscala[10].TipoHorario = thDomingo;
+  p.FDataInicioCalculoHoras = EncodeDate(2024, 6, 16);
+  p.FDataFimCalculoHoras = kFimJunho;
+  p.FTotalHorasDiurnasSemana = 600;
+  p.FTotalHorasNoturnasSemana = 0;
+  p.FTotalHorasSemana = 600;
+  p.FDiaPeriodoCalculo[7].push_back(std::make_unique<TDadosPreCalc>(EncodeDate(2024, 6, 16), 1, tntsTrabalhando, 1, 3,
+                                                                    1, thDomingo, 300, 200, false));
+  p.CalcularPerdasFaltas(800, 0);
+  ASSERT_EQ(p.GetHighPeriodo(7), 1);
+  EXPECT_EQ(p.GetDados(7, 0)->HoraDiurna, 0);
+  EXPECT_EQ(p.GetDados(7, 0)->HoraNoturna, 100);
+  EXPECT_EQ(p.GetDados(7, 1)->TipoSit, tntsFaltas);
+  EXPECT_EQ(p.GetDados(7, 1)->CodigoSit, 99);
+  EXPECT_EQ(p.GetDados(7, 1)->HoraDiurna, 400);
+  EXPECT_EQ(p.GetDados(7, 1)->HoraNoturna, 0);
+}
+
 TEST(PreCalculoDia, FaltaEmDSRInterrompeComCALCULOFALTAS1) {
   struct TCaso {
     int calculoFaltas;

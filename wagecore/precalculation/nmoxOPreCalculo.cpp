@@ -427,7 +427,6 @@ int TmoxOPreCalculo::PegarTipoSit(int codigoSit) {
 // ---- Parts built with the daily walk, vacation, termination, teacher and
 // intermittent hours ------------------------------------------------------------------------------
 
-void TmoxOPreCalculo::GerarDadosTipoAula() { NaoDisponivel("TmoxOPreCalculo.GerarDadosTipoAula"); }
 pl::TDateTime TmoxOPreCalculo::PegarDataAvisoPrevio() { NaoDisponivel("TmoxOPreCalculo.PegarDataAvisoPrevio"); }
 int TmoxOPreCalculo::ConsideraSituacaoDiaNoSaldoDeSalario(int) {
   NaoDisponivel("TmoxOPreCalculo.ConsideraSituacaoDiaNoSaldoDeSalario");

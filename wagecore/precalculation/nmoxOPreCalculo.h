@@ -173,6 +173,9 @@ class TmoxOPreCalculo {
   void CarregarTipoAulaPelaEscala(TDadosSituacaoTipoAula& horas, pl::TDateTime primeiro, pl::TDateTime ultimo);
   void AplicarDSR(TDadosSituacaoTipoAula& horas);
   bool ExisteResilicaoNaCompet();
+  // Vacation and abono minutes of the class type on which the contract
+  // cursor stands.
+  void CalcularFeriasProfTipoAula();
 
   // ---- State, in declaration order ---------------------------------------
   std::int32_t FCodigoSitLicencaMed = 0;

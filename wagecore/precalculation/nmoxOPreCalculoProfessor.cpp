@@ -365,3 +365,173 @@ void TmoxOPreCalculo::CalcularHoraProfAntigo() {
       definir(Int(evAfast, eaOrdemAfast), Int(evAfast, eaEventoAfast), lancado);
   }
 }
+
+// ---- Per-day class-type entries and the vacation of a class type -------------------------------
+
+namespace {
+// Vacation receipt columns read by position.
+enum : int {
+  rfEmpresa = 0,
+  rfFunc = 1,
+  rfDataInicialFerias = 4,
+  rfDataInicial = 5,
+  rfSeq = 6,
+  rfDiasAbono = 7,
+  rfDataAbono = 8,
+  rfDataFinalFerias = 9,
+  rfDiasFerias = 13,
+  rfTipoRecibo = 15,
+};
+double Fracao(double x) { return x - std::trunc(x); }
+}  // namespace
+
+void TmoxOPreCalculo::CalcularFeriasProfTipoAula() {
+  TCalculoContainer& c = *FContainerObj;
+  const int tipo = c.FCodigoTipoCalc;
+  if (tipo == tncfFerias || tipo == tncfFeriasColet) return;
+  pl::TnClientDataSet* prof = c.FcurFuncContratoProf.get();
+  const int tipoAula = Int(prof, cpTipoAula);
+  const double d = Real(prof, cpHoraDiurna), n = Real(prof, cpHoraNoturna);
+  const double w = Real(prof, cpIndiceSemanal), wd = Real(prof, cpIndiceSemanalDSR);
+  const int regra = Int(c.curSindicato, "REGRAABONOFERIAS");
+  const pl::TDateTime ini = pl::DateOf(FDataInicialCalculo), fim = pl::DateOf(FDataFinalCalculo);
+  pl::TnClientDataSet* rec = c.curReciboFerias.get();
+  auto doFuncionario = [&] {
+    return !rec->Eof() && Int(rec, rfEmpresa) == c.FCodigoEmpresa && Int(rec, rfFunc) == c.FCodigoFuncContr;
+  };
+  if (!Buscar(rec, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2) || !doFuncionario()) return;
+
+  // 1. Abono of the receipts; the employee's vacation receipt is kept for step 2.
+  pl::TBookmark recibo{};
+  bool temRecibo = false;
+  for (; doFuncionario(); rec->Next()) {
+    const int tipoRecibo = Int(rec, rfTipoRecibo);
+    if (tipoRecibo != 1 && tipoRecibo != 2) continue;
+    recibo = rec->GetBookmark();
+    temRecibo = true;
+    pl::TDateTime dataAbono = pl::DateOf(Data(rec, rfDataAbono));
+    if (dataAbono == 0) continue;
+    int dias = static_cast<int>(std::trunc(Real(rec, rfDiasAbono))) + (Fracao(Real(rec, rfDiasAbono)) > 1e-9 ? 1 : 0);
+    if (regra != 2 && regra != 3 && regra != 4) {
+      if (dataAbono < ini) {
+        dias = std::max(0, dias - static_cast<int>(ini - dataAbono));
+        dataAbono = dias > 0 ? ini : 0;
+      }
+      if (dataAbono != 0 && dataAbono + dias - 1 > fim && tipo != tncfRescisao)
+        dias = std::max(0, static_cast<int>(fim - dataAbono) + 1);
+    }
+    TDadosSituacaoTipoAula* r90 = RegAula(c, tntsAbonoFerias, tipoAula);
+    r90->HorasDiurnas = Arred(pl::Dividir(d * w, FDiasTotalMesProf) * dias);
+    r90->HorasNoturnas = Arred(pl::Dividir(n * w, FDiasTotalMesProf) * dias);
+  }
+  if (!temRecibo) return;
+  rec->GotoBookmark(recibo);
+
+  // 2. Vacation of the receipt.
+  const pl::TDateTime inicioFerias = pl::DateOf(Data(rec, rfDataInicialFerias));
+  const pl::TDateTime fimFerias = pl::DateOf(Data(rec, rfDataFinalFerias));
+  const double diasFerias = Real(rec, rfDiasFerias), diasAbono = Real(rec, rfDiasAbono);
+  const int k = static_cast<int>(c.PegarDatasDesconsiderar(Data(rec, rfDataInicial), inicioFerias, Int(rec, rfSeq)).size());
+  const double limite = fimFerias - (inicioFerias + k) + 1;
+  double fv = Fracao(diasFerias), fa = Fracao(diasAbono);
+  if (diasFerias > limite) fv += 1;
+  if (diasAbono > limite) fa += 1;
+  const double a = std::trunc(diasAbono), v = std::trunc(diasFerias);
+  const pl::TDateTime dataAbono = pl::DateOf(Data(rec, rfDataAbono));
+  TDadosSituacaoTipoAula* ferias = RegAula(c, tntsFerias, tipoAula);
+  if (Int(CfgEmpresa(c), "ESCALAMENSALPROF") == 1) {
+    TDadosSituacaoTipoAula* carga = RegAula(c, tntsCargaHorariaProfessores, tipoAula);
+    carga->HorasDiurnas = Arred(d * wd);
+    carga->HorasNoturnas = Arred(n * wd);
+    ferias = RegAula(c, tntsFerias, tipoAula);
+    CarregarTipoAulaPelaEscala(*ferias, FDataIniCalculoProf, FDataFimCalculoProf);
+    AplicarDSR(*ferias);
+    if (a + fa > 0) {
+      TDadosSituacaoTipoAula* r90 = RegAula(c, tntsAbonoFerias, tipoAula);
+      CarregarTipoAulaPelaEscala(*r90, dataAbono, dataAbono + a + fa - 1);
+      AplicarDSR(*r90);
+    }
+  } else {
+    ferias->HorasDiurnas = Arred(pl::Dividir(d * wd, FDiasTotalMesProf) * (v + fv));
+    ferias->HorasNoturnas = Arred(pl::Dividir(n * wd, FDiasTotalMesProf) * (v + fv));
+    if (a + fa > 0) {
+      TDadosSituacaoTipoAula* r90 = RegAula(c, tntsAbonoFerias, tipoAula);
+      r90->HorasDiurnas = Arred(pl::Dividir(d * wd, FDiasTotalMesProf) * (a + fa));
+      r90->HorasNoturnas = Arred(pl::Dividir(n * wd, FDiasTotalMesProf) * (a + fa));
+    }
+  }
+
+  // 3. The share of the vacation days inside the period.
+  const pl::TDateTime periodoIni = pl::DateOf(c.FDataInicial), periodoFim = pl::DateOf(c.FDataFinal);
+  auto dentro = [&](pl::TDateTime x) { return x >= periodoIni && x <= periodoFim; };
+  Buscar(rec, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2);
+  for (; doFuncionario(); rec->Next()) {
+    const int tipoRecibo = Int(rec, rfTipoRecibo);
+    if (tipoRecibo != 1 && tipoRecibo != 2) continue;
+    const pl::TDateTime de = pl::DateOf(Data(rec, rfDataInicialFerias)), ate = pl::DateOf(Data(rec, rfDataFinalFerias));
+    if (!dentro(de) && !dentro(ate) && tipo != tncfRescisao && tipo != tncfRescisaoCompl) continue;
+    const double dias = c.CalcularDiasDeFeriasNoMes(c.FDataInicial, c.FDataFinal, de, ate);
+    ferias = RegAula(c, tntsFerias, tipoAula);
+    ferias->HorasDiurnas = Arred(pl::Dividir(dias * ferias->HorasDiurnas, Real(rec, rfDiasFerias)));
+    ferias->HorasNoturnas = Arred(pl::Dividir(dias * ferias->HorasNoturnas, Real(rec, rfDiasFerias)));
+  }
+}
+
+void TmoxOPreCalculo::GerarDadosTipoAula() {
+  TCalculoContainer& c = *FContainerObj;
+  pl::TnClientDataSet* prof = c.FcurFuncContratoProf.get();
+  const int tipoAula = Int(prof, cpTipoAula);
+  const std::string descricao = Texto(prof, cpDescricao);
+  // 2. The class type's schedule detail.
+  std::vector<std::tuple<int, int, int, int>> linhas;  // weekday, day, night, time table
+  if (pl::TnClientDataSet* det = c.FcurFuncEscalaDet.get(); Aberto(det) && !det->IsEmpty())
+    for (det->First(); !det->Eof(); det->Next())
+      if (Int(det, edEmpresa) == c.FCodigoEmpresa && Int(det, edFunc) == c.FCodigoFuncContr &&
+          Int(det, edTipoAula) == tipoAula)
+        linhas.emplace_back(Int(det, edDiaSemana), Int(det, edHoraDiurna), Int(det, edHoraNoturna), Int(det, 7));
+  if (linhas.empty())
+    throw pl::Exception("Verifique, Professor sem Detalhamento da Escala. Tipo Aula " + descricao);
+  // 3.
+  TDadosSituacaoTipoAula* existente = nullptr;
+  const bool existia = c.EncontrarTipoSitTipoAula(existente, tntsTrabalhando, tipoAula, false);
+  RegAula(c, tntsTrabalhando, tipoAula);
+  // 4. Per-day entries.
+  for (int dia = 1; dia <= MaxDiasPeriodo; ++dia)
+    for (int i = 0; i <= GetHighPeriodo(dia); ++i) {
+      const TDadosPreCalc* e = GetDados(dia, i);
+      if (e == nullptr) continue;
+      auto p = std::make_unique<TDadosPreCalcProf>(tipoAula, descricao, e->DataEscala, e->CodigoSit, e->TipoSit,
+                                                   e->CodigoEscala, e->CodigoHorario, e->SeqHorario, e->TipoHorario,
+                                                   0, 0, e->PerdeDSR);
+      const int semana = DiaSemana(e->DataEscala);
+      for (const auto& [diaSemana, diurna, noturna, horario] : linhas)
+        if (diaSemana == semana) {
+          p->CodigoHorario = horario;
+          p->HoraDiurna += diurna;
+          p->HoraNoturna += noturna;
+          if ((e->TipoSit == tntsTrabalhando || e->TipoSit == tntsAvisoPrevioTrabalhado) &&
+              e->TipoHorario == thFeriadoSFD) {
+            TDadosSituacaoTipoAula* r94 = RegAula(c, tntsDSRFeriado, tipoAula);
+            r94->HorasDiurnas += p->HoraDiurna;
+            r94->HorasNoturnas += p->HoraNoturna;
+          }
+        }
+      if (e->DataEscala > 0) FDiaPeriodoCalculoProf[pl::DateOf(e->DataEscala)][tipoAula] = std::move(p);
+    }
+  // 5.
+  CalcularFeriasProfTipoAula();
+  // 6-8.
+  if (!existia) return;
+  TDadosSituacaoTipoAula* trabalho = RegAula(c, tntsTrabalhando, tipoAula);
+  auto horas = [&](TnTipoSit t) {
+    TDadosSituacaoTipoAula* r = nullptr;
+    return c.EncontrarTipoSitTipoAula(r, t, tipoAula, false) ? TDadosSituacao(*r) : TDadosSituacao();
+  };
+  trabalho->Diminuir(horas(tntsFaltas)).Diminuir(horas(tntsFaltasInjustificadas));
+  trabalho->Somar(horas(tntsLicencaMedica)).Somar(horas(tntsLicencaMedicaConcessao)).Somar(horas(tntsLicencaMedicaCovid19));
+  const double semanal = Real(prof, cpIndiceSemanal), dsr = Real(prof, cpIndiceDSR);
+  const std::int32_t td = trabalho->HorasDiurnas, tn = trabalho->HorasNoturnas;
+  TDadosSituacaoTipoAula* r97 = RegAula(c, tntsDSRNormal, tipoAula);
+  r97->HorasDiurnas = Arred(pl::Dividir(td, semanal) * dsr);
+  r97->HorasNoturnas = Arred(pl::Dividir(tn, semanal) * dsr);
+}

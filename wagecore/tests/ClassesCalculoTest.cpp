@@ -74,7 +74,7 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
     std::function<void()> chamada;
   };
   const Caso casos[] = {
-      {"TmoxOPreCalculo.GerarDadosTipoAula", [&] { c.FPreCalculo->GerarDadosTipoAula(); }},
+      {"TmoxOPreCalculo.CalcularHorasRescisao", [&] { c.FPreCalculo->CalcularHorasRescisao(); }},
       {"TmoxOCalculo.LoopFuncionarios", [&] { calculo.LoopFuncionarios(); }},
       {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
       {"TmoxOCalculo.CarregarCursorCalculo", [&] { calculo.CarregarCursorCalculo(); }},

@@ -192,4 +192,42 @@ TEST(PreCalculoProfessor, MetodoAntigoIgnoraEscalaDeMesAnteriorEAusenciaPorHoras
   EXPECT_EQ(Referencia(falta.c, 40, 500), 120);
 }
 
+TEST(PreCalculoProfessor, EntradasPorDiaDoTipoAulaEFerias) {
+  TCenario cen(kJulho, kFimJulho);
+  cen.c.FUtilCalcProfNovo = true;
+  cen.c.FcurEscala = Escala(Semana(1, EncodeDate(2024, 1, 1), 13200, 480));
+  cen.c.FcurFuncContratoProf = ContratoProf(EncodeDate(2024, 1, 1), 0);
+  // 30 vacation days from 1 July with 10 abono days.
+  cen.c.curReciboFerias = Largo(31,
+      {{0, {"CODIGOEMPRESA"}}, {1, {"CODIGOFUNCCONTR"}}, {4, {"DATAINICIALFERIAS", pl::ftDateTime}},
+       {5, {"DATAINICIAL", pl::ftDateTime}}, {7, {"DIASABONO", pl::ftFloat}}, {8, {"DATAABONO", pl::ftDateTime}},
+       {9, {"DATAFINALFERIAS", pl::ftDateTime}}, {13, {"DIASFERIAS", pl::ftFloat}}},
+      {{0, kEmpresa}, {1, kFunc}, {4, D(kJulho)}, {5, D(EncodeDate(2023, 1, 2))}, {6, 1}, {7, 10.0},
+       {8, D(EncodeDate(2024, 7, 21))}, {9, D(EncodeDate(2024, 7, 30))}, {13, 30.0}, {15, 1}});
+  cen.Preparar();
+  ASSERT_EQ(cen.Pre().FDiasTotalMesProf, 31);
+
+  // Without schedule detail nothing is built.
+  EXPECT_EQ(MensagemDe([&] { cen.Pre().GerarDadosTipoAula(); }),
+            "Verifique, Professor sem Detalhamento da Escala. Tipo Aula Ensino Médio");
+
+  cen.c.FcurFuncEscalaDet = EscalaDet();
+  cen.Pre().FDiaPeriodoCalculo[1].push_back(std::make_unique<TDadosPreCalc>(kJulho, 1, tntsTrabalhando, 1, 1, 1,
+                                                                            thNormal, 480, 0, false));
+  cen.Pre().GerarDadosTipoAula();
+  // Monday 1 July takes the class type's Monday minutes.
+  const auto& dia = cen.Pre().FDiaPeriodoCalculoProf.at(kJulho).at(5);
+  EXPECT_EQ(dia->HoraDiurna, 120);
+  EXPECT_EQ(dia->HoraNoturna, 60);
+  EXPECT_EQ(dia->DescrProfTipoAula, "Ensino Médio");
+  // Vacation: weekly minutes x 5.25 / 31 x 30 days, all inside the period;
+  // abono: the same for its 10 days.
+  TDadosSituacaoTipoAula* r = nullptr;
+  ASSERT_TRUE(cen.c.EncontrarTipoSitTipoAula(r, tntsFerias, 5, false));
+  EXPECT_EQ(r->HorasDiurnas, static_cast<int>(pl::Round(600 * 5.25 / 31 * 30)));
+  EXPECT_EQ(r->HorasNoturnas, static_cast<int>(pl::Round(300 * 5.25 / 31 * 30)));
+  ASSERT_TRUE(cen.c.EncontrarTipoSitTipoAula(r, tntsAbonoFerias, 5, false));
+  EXPECT_EQ(r->HorasDiurnas, static_cast<int>(pl::Round(600 * 5.25 / 31 * 10)));
+}
+
 }  // namespace

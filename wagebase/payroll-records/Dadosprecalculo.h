@@ -203,8 +203,9 @@ class TDadosSituacao {
   TnTipoSit TipoSit = tntsSemTipoSitDefinido;
   std::int32_t HorasDiurnas = 0;
   std::int32_t HorasNoturnas = 0;
-  bool AjustavelDiurna = false;
-  bool AjustavelNoturna = false;
+  // Each half may absorb differences of the adjustment until told otherwise.
+  bool AjustavelDiurna = true;
+  bool AjustavelNoturna = true;
   bool HoraUtil = false;
 };
 

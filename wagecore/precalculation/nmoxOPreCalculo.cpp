@@ -12,6 +12,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
+#include "wagecore/precalculation/nmoxOPrecalculoLcto.h"
 
 using namespace precalculo_apoio;
 
@@ -240,8 +241,16 @@ void TmoxOPreCalculo::CalculoFerias() {
   CalcularCargaHoraMensal();
   CalcularFerias();
   CalculaCargaHorariaMensalAbono();
-  // The launched-entry check of vacation runs comes with its own class.
-  NaoDisponivel("TnMoxOPrecalculoLcto.CalcularLctoFerias");
+  TCalculoContainer& c = *FContainerObj;
+  TnMoxOPrecalculoLcto lcto(FContainerObj);
+  pl::TnClientDataSet* prof = c.FcurFuncContratoProf.get();
+  if (c.FUtilCalcProfNovo) {
+    if (Buscar(prof, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2))
+      for (; !prof->Eof() && Int(prof, 0) == c.FCodigoEmpresa && Int(prof, 1) == c.FCodigoFuncContr; prof->Next())
+        lcto.CalcularLctoFerias(Int(prof, "CODIGOPROFTIPOAULA"));
+  } else {
+    lcto.CalcularLctoFerias(0);
+  }
 }
 
 // ---- Day lists -----------------------------------------------------------------------------------
@@ -299,10 +308,6 @@ double TmoxOPreCalculo::GetHoraSituacaoPeriodo(const std::vector<TnTipoSit>& tip
   return total;
 }
 
-double TmoxOPreCalculo::GetHoraSituacaoPeriodoTipoAula(int, pl::TDateTime, pl::TDateTime,
-                                                       const std::vector<pl::TDateTime>&, bool) {
-  NaoDisponivel("TmoxOPreCalculo.GetHoraSituacaoPeriodoTipoAula");
-}
 
 // ---- Hour totals ---------------------------------------------------------------------------------
 
@@ -422,32 +427,19 @@ int TmoxOPreCalculo::PegarTipoSit(int codigoSit) {
 // ---- Parts built with the daily walk, vacation, termination, teacher and
 // intermittent hours ------------------------------------------------------------------------------
 
-void TmoxOPreCalculo::GerarDadosTipoAula() { NaoDisponivel("TmoxOPreCalculo.GerarDadosTipoAula"); }
-void TmoxOPreCalculo::CalcularHoraProfAntigo() { NaoDisponivel("TmoxOPreCalculo.CalcularHoraProfAntigo"); }
 pl::TDateTime TmoxOPreCalculo::PegarDataAvisoPrevio() { NaoDisponivel("TmoxOPreCalculo.PegarDataAvisoPrevio"); }
 int TmoxOPreCalculo::ConsideraSituacaoDiaNoSaldoDeSalario(int) {
   NaoDisponivel("TmoxOPreCalculo.ConsideraSituacaoDiaNoSaldoDeSalario");
 }
 void TmoxOPreCalculo::CalculaIntermitente() { NaoDisponivel("TmoxOPreCalculo.CalculaIntermitente"); }
-void TmoxOPreCalculo::AcumularHorasEmCadaDia() { NaoDisponivel("TmoxOPreCalculo.AcumularHorasEmCadaDia"); }
 void TmoxOPreCalculo::CalcularHorasRescisao() { NaoDisponivel("TmoxOPreCalculo.CalcularHorasRescisao"); }
 void TmoxOPreCalculo::CalcularHoraProfNovo() { NaoDisponivel("TmoxOPreCalculo.CalcularHoraProfNovo"); }
-void TmoxOPreCalculo::CalcularTotaisHoras() { NaoDisponivel("TmoxOPreCalculo.CalcularTotaisHoras"); }
-void TmoxOPreCalculo::AjustarHorasFaltasExcesso() { NaoDisponivel("TmoxOPreCalculo.AjustarHorasFaltasExcesso"); }
-void TmoxOPreCalculo::AcumularHorasFeriasEmCadaDia() {
-  NaoDisponivel("TmoxOPreCalculo.AcumularHorasFeriasEmCadaDia");
-}
-void TmoxOPreCalculo::CalcularFerias() { NaoDisponivel("TmoxOPreCalculo.CalcularFerias"); }
 std::int32_t TmoxOPreCalculo::PegarHorasDeSaldoDeSalario() {
   NaoDisponivel("TmoxOPreCalculo.PegarHorasDeSaldoDeSalario");
 }
 std::int32_t TmoxOPreCalculo::PegarHorasFeriasSaldoSalario() {
   NaoDisponivel("TmoxOPreCalculo.PegarHorasFeriasSaldoSalario");
 }
-void TmoxOPreCalculo::CalcularDSRTotalMes(pl::TDateTime, TnTipoSit, std::int32_t&, std::int32_t&) {
-  NaoDisponivel("TmoxOPreCalculo.CalcularDSRTotalMes");
-}
-void TmoxOPreCalculo::AcumularVariaveisdeHoras() { NaoDisponivel("TmoxOPreCalculo.AcumularVariaveisdeHoras"); }
 std::int32_t TmoxOPreCalculo::PegarHorasDiaJaAcumulado(pl::TDateTime, pl::TDateTime) {
   NaoDisponivel("TmoxOPreCalculo.PegarHorasDiaJaAcumulado");
 }
@@ -457,5 +449,4 @@ std::int32_t TmoxOPreCalculo::PegarHorasDiaJaAcumuladoNoturna(pl::TDateTime, pl:
 int TmoxOPreCalculo::PegarDiasConvocacaoIntermitente() {
   NaoDisponivel("TmoxOPreCalculo.PegarDiasConvocacaoIntermitente");
 }
-void TmoxOPreCalculo::SetDataContratoProf() { NaoDisponivel("TmoxOPreCalculo.SetDataContratoProf"); }
-void TmoxOPreCalculo::CalculaCargaHoraTipoAula() { NaoDisponivel("TmoxOPreCalculo.CalculaCargaHoraTipoAula"); }
+

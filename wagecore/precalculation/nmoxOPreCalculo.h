@@ -144,6 +144,14 @@ class TmoxOPreCalculo {
   // Steps of the daily walk, vacation, termination, teacher and intermittent
   // hours, built with those calculations.
   void AcumularHorasEmCadaDia();
+  // Weekly rest lost by absences and leaves.
+  void CalcularFaltas(std::int32_t& diurnas, std::int32_t& noturnas, bool& perdeDSR);
+  bool VerificaSeEstaDeFeriasNoDSR();
+  void PerdeDSRFaltas(pl::TDateTime dia, pl::TDateTime dataFinal, int indiceDia, bool perdeFaltas,
+                      std::int32_t semanaDiurnas, std::int32_t semanaNoturnas, std::int32_t faltasDiurnas,
+                      std::int32_t faltasNoturnas);
+  void CalcularPerdasFaltas(std::int32_t faltasDiurnas, std::int32_t faltasNoturnas);
+  bool AddAfastamentoDSRPerde(int codigoSit, TTipoHorarios tipoHorario);
   void CalcularHorasRescisao();
   void CalcularHoraProfNovo();
   void CalcularTotaisHoras();
@@ -160,6 +168,14 @@ class TmoxOPreCalculo {
   int PegarDiasConvocacaoIntermitente();
   void SetDataContratoProf();
   void CalculaCargaHoraTipoAula();
+  // Teacher schedule minutes of the current class type between two dates,
+  // inside the period.
+  void CarregarTipoAulaPelaEscala(TDadosSituacaoTipoAula& horas, pl::TDateTime primeiro, pl::TDateTime ultimo);
+  void AplicarDSR(TDadosSituacaoTipoAula& horas);
+  bool ExisteResilicaoNaCompet();
+  // Vacation and abono minutes of the class type on which the contract
+  // cursor stands.
+  void CalcularFeriasProfTipoAula();
 
   // ---- State, in declaration order ---------------------------------------
   std::int32_t FCodigoSitLicencaMed = 0;

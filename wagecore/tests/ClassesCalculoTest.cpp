@@ -72,7 +72,7 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
     std::function<void()> chamada;
   };
   const Caso casos[] = {
-      {"TmoxOPreCalculo.GerarDadosTipoAula", [&] { c.FPreCalculo->GerarDadosTipoAula(); }},
+      {"TmoxOPreCalculo.CalcularHorasRescisao", [&] { c.FPreCalculo->CalcularHorasRescisao(); }},
       {"TmoxOCalculo.LoopFuncionarios", [&] { calculo.LoopFuncionarios(); }},
       {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
       {"TmoxOCalculo.ValidarDados", [&] { calculo.ValidarDados(); }},

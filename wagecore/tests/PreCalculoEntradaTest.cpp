@@ -274,23 +274,28 @@ TEST(PreCalculoEntrada, TotaisPorTipoDeAulaFiltramOTipoDeAula) {
 }
 
 TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
-  // The daily walks come later: each road stops where its own walk begins.
+  // The monthly road runs to its end; a vacation run without the receipt it
+  // stands on stops with a message; the intermittent road stops where its own
+  // walk begins.
   struct TCaso {
     int tipoCalc;
     int categoria;
     const char* membro;
   };
   const TCaso casos[] = {
-      {tncfNormal, 101, "TmoxOPreCalculo.AcumularHorasEmCadaDia"},
-      {tncfFerias, 101, "TmoxOPreCalculo.AcumularHorasFeriasEmCadaDia"},
-      {tncfFeriasColet, 101, "TmoxOPreCalculo.AcumularHorasFeriasEmCadaDia"},
+      {tncfNormal, 101, nullptr},
+      {tncfFerias, 101, "!Pré-Cálculo: Recibo de férias do funcionário não encontrado!"},
+      {tncfFeriasColet, 101, "!Pré-Cálculo: Recibo de férias do funcionário não encontrado!"},
       {tncfDistrLucro, 111, "TmoxOPreCalculo.CalculaIntermitente"},
       {tncfNormal, 111, "TmoxOPreCalculo.PegarDiasConvocacaoIntermitente"},
   };
   for (const auto& caso : casos) {
     TCenario cen(kJunho, kFimJunho, caso.tipoCalc);
     cen.c.FcurFuncionario = Funcionario(EncodeDate(2020, 1, 6), 0, caso.categoria);
-    EXPECT_EQ(MensagemDe([&] { cen.Pre().Calcular(); }), std::string(caso.membro) + ": não disponível ainda")
+    EXPECT_EQ(MensagemDe([&] { cen.Pre().Calcular(); }),
+              !caso.membro         ? std::string()
+              : caso.membro[0] == '!' ? std::string(caso.membro + 1)
+                                      : std::string(caso.membro) + ": não disponível ainda")
         << caso.tipoCalc;
     // The window is laid before the road is taken.
     if (caso.categoria != 111 || caso.tipoCalc != tncfNormal) {
@@ -301,8 +306,9 @@ TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
 
 TEST(PreCalculoEntrada, DezembroPassaAntesPelasEscalasSemReducao) {
   // Schedule 2 is a working-time reduction from November; schedule 1 the
-  // one without it. The December pass lays the window of schedule 1 first
-  // (and stops where the daily walk begins); other runs only see schedule 2.
+  // one without it. The December pass lays the window of schedule 1 first and
+  // keeps its monthly workload; the ordinary pass then lays schedule 2.
+  // Other runs only see schedule 2 (a vacation run without its receipt stops).
   struct TCaso {
     pl::TDateTime inicio;
     int tipoCalc;
@@ -319,9 +325,14 @@ TEST(PreCalculoEntrada, DezembroPassaAntesPelasEscalasSemReducao) {
     cen.c.FcurEscala = Escala(dias);
     cen.c.FcurFuncEscala = FuncEscala({{EncodeDate(2024, 11, 1), 2}});
     cen.c.FcurFuncEscalaSemReducao = FuncEscala({{EncodeDate(2024, 1, 1), 1}});
-    EXPECT_NE(MensagemDe([&] { cen.Pre().Calcular(); }), "");
-    EXPECT_EQ(cen.Pre().FEscala[60].CodigoEscala, caso.escalaDaJanela) << caso.tipoCalc;
-    EXPECT_EQ(cen.c.FCargaDiaria, caso.escalaDaJanela == 1 ? 440 : 300) << caso.tipoCalc;
+    const std::string mensagem = MensagemDe([&] { cen.Pre().Calcular(); });
+    EXPECT_EQ(mensagem, caso.tipoCalc == tncfFerias
+                            ? "Pré-Cálculo: Recibo de férias do funcionário não encontrado!"
+                            : "")
+        << caso.tipoCalc;
+    EXPECT_EQ(cen.Pre().FEscala[60].CodigoEscala, 2) << caso.tipoCalc;
+    EXPECT_EQ(cen.c.FCargaDiaria, 300) << caso.tipoCalc;
+    EXPECT_EQ(cen.Pre().FCargaHoraMensalReducao, caso.escalaDaJanela == 1 ? 13200 : 0) << caso.tipoCalc;
   }
 }
 

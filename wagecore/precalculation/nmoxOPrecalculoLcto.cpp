@@ -1,0 +1,264 @@
+// Launched entries that replace the computed minutes of a situation.
+#include "wagecore/precalculation/nmoxOPrecalculoLcto.h"
+
+#include <cmath>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
+#include "platform/data/ClientDataSet.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
+
+using namespace precalculo_apoio;
+
+namespace {
+
+// Scans the rows of (company, contract, structure[, event]) of a cursor of
+// launched events, searched on those named columns; the cursor's own index
+// is put back afterwards.
+template <class Fn>
+bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::string& estrutura, int evento,
+            Fn&& visitar) {
+  if (!Aberto(ds) || ds->IsEmpty() || !ds->FindField("CodigoEstrut")) return false;
+  const std::string anterior = ds->GetIndexFieldNames();
+  const bool comEvento = evento > 0 && ds->FindField("CodigoEvento");
+  const std::string indice = std::string("CodigoEmpresa;CodigoFuncContr;CodigoEstrut") + (comEvento ? ";CodigoEvento" : "");
+  if (anterior != indice) ds->SetIndexFieldNames(indice);
+  std::vector<pl::Variant> chave{empresa, contrato, estrutura};
+  if (comEvento) chave.push_back(evento);
+  bool achou = ds->GotoKeyAproximado(pl::gkaIG, chave);
+  if (achou) {
+    for (; !ds->Eof(); ds->Next()) {
+      if (Int(ds, "CodigoEmpresa") != empresa || Int(ds, "CodigoFuncContr") != contrato ||
+          pl::Trim(Texto(ds, "CodigoEstrut")) != estrutura || (comEvento && Int(ds, "CodigoEvento") != evento))
+        break;
+      visitar(ds);
+    }
+    if (ds->Eof()) ds->LimparBuffers();
+  }
+  if (anterior != indice && !anterior.empty()) ds->SetIndexFieldNames(anterior);
+  return achou;
+}
+
+bool Cabe(int codigoProfTipoAula, const pl::TnClientDataSet* ds) {
+  return codigoProfTipoAula == 0 || codigoProfTipoAula == Int(ds, "CodigoProfTipoAula");
+}
+
+double Real(const pl::TnClientDataSet* ds, int coluna) {
+  const pl::TField* f = Coluna(ds, coluna);
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+double Referencia(const pl::TnClientDataSet* ds) {
+  const pl::TField* f = Coluna(ds, std::string_view("ReferEvento"));
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+}  // namespace
+
+// Substituto: launch unit of the outside payroll package; references are hours
+// when the company keeps its payroll in hours or the salary is by the hour.
+int TnMoxOPrecalculoLcto::FolhaHoraDia() {
+  TCalculoContainer& c = *FContainer;
+  const int folha = Int(CfgEmpresa(c), "FOLHAHORADIA");
+  if (folha == 1 || folha == 2) return folha;
+  return Int(c.FcurFuncSalario, "TipoSalario") == 5 ? 1 : 2;
+}
+
+std::int32_t TnMoxOPrecalculoLcto::MinutosDaReferencia(double referencia) {
+  if (FolhaHoraDia() == 1) return static_cast<std::int32_t>(pl::Trunc(referencia));
+  return static_cast<std::int32_t>(pl::Trunc(referencia * FContainer->FCargaDiaria));
+}
+
+bool TnMoxOPrecalculoLcto::ChecarLancamentoFixo(const std::string& estrutura, int codigoProfTipoAula,
+                                                std::int32_t& valorLcto, int codigoEvento) {
+  TCalculoContainer& c = *FContainer;
+  return Varrer(c.FcurEventoFixo.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento,
+                [&](pl::TnClientDataSet* ds) {
+                  if (Cabe(codigoProfTipoAula, ds)) valorLcto += MinutosDaReferencia(Referencia(ds));
+                });
+}
+
+bool TnMoxOPrecalculoLcto::ChecarLancamento(const std::string& estrutura, int codigoProfTipoAula,
+                                            std::int32_t& valorLcto, int codigoEvento) {
+  TCalculoContainer& c = *FContainer;
+  const int tipo = c.FCodigoTipoCalc;
+  // Terminations read their own movement and earlier complementary ones.
+  if (tipo == tncfRescisao || tipo == tncfRescisaoCompl) NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLancamento");
+  bool achou = false;
+  auto somar = [&](pl::TnClientDataSet* ds) {
+    if (Cabe(codigoProfTipoAula, ds)) valorLcto += MinutosDaReferencia(Referencia(ds));
+  };
+  if (tipo == 40 || tipo == 41 || tipo == 42) {
+    // Intermittent work: its movement, else the variable events of the
+    // convocation, else the fixed events.
+    achou = Varrer(c.FcurIntermitenteMovim.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, somar);
+    if (!achou) {
+      pl::TnClientDataSet* var = c.FCloneCurEventoIntermitenteVar.get();
+      if (Aberto(var) && !var->IsEmpty() && var->FindField("CodigoConvocacao")) {
+        for (var->First(); !var->Eof(); var->Next())
+          if (Int(var, "CodigoEmpresa") == c.FCodigoEmpresa && Int(var, "CodigoFuncContr") == c.FCodigoFuncContr &&
+              pl::Trim(Texto(var, "CodigoEstrut")) == estrutura && Int(var, "CodigoConvocacao") == c.FcodigoConvocacao) {
+            achou = true;
+            somar(var);
+          }
+      }
+    }
+    if (!achou) achou = ChecarLancamentoFixo(estrutura, codigoProfTipoAula, valorLcto, codigoEvento);
+    return achou;
+  }
+  const int aux = c.FCodigoTipoCalcAux;
+  // Reuse of the values calculated in the period the run repeats.
+  if (aux == 5 || aux == 6 || aux == 7 || aux == 9) {
+    pl::TnClientDataSet* per = c.FcurFuncPerCalculo.get();
+    int periodo = 0;
+    if (Buscar(per, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2)) periodo = Int(per, aux == 9 ? 3 : 2);
+    pl::TnClientDataSet* calc = c.FcurCalculoEvento.get();
+    Varrer(c.curEventoVariavel.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento,
+           [&](pl::TnClientDataSet* var) {
+             if (Data(var, "Compet") > c.FCompet || pl::Trim(Texto(var, "BuscarUltValorCalc")) != "1") return;
+             if (c.FUtilCalcProfNovo && Int(var, "CodigoProfTipoAula") != 0)
+               NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLancamento");
+             if (!Aberto(calc) || calc->IsEmpty()) return;
+             for (calc->First(); !calc->Eof(); calc->Next())
+               if (pl::Trim(Texto(calc, "CodigoEstrut")) == estrutura &&
+                   (codigoEvento <= 0 || Int(calc, "CodigoEvento") == codigoEvento) &&
+                   Int(calc, "CodigoPerCalculo") == periodo) {
+                 achou = true;
+                 valorLcto += static_cast<std::int32_t>(pl::Trunc(Referencia(calc)));
+               }
+           });
+  }
+  // Salary bands: the first value above 0 replaces the minutes.
+  if (c.FUtilFaixaRemun) {
+    pl::TnClientDataSet* estrut = c.FCloneCurEventoEstrut.get();
+    if (Aberto(estrut) && !estrut->IsEmpty() && Buscar(estrut, pl::gkaIG, {estrutura}, 1)) {
+      double valor = 0;
+      for (; !estrut->Eof() && pl::Trim(Texto(estrut, "CodigoEstrut")) == estrutura; estrut->Next()) {
+        valor = c.ProcessarFaixaRemun(Int(estrut, "CodigoEvento"), false);
+        if (valor > 0) break;
+      }
+      if (valor != 0) {
+        achou = true;
+        valorLcto = static_cast<std::int32_t>(pl::Round(valor));
+      }
+    }
+  }
+  if (!achou) {
+    pl::TnClientDataSet* variavel = c.curEventoVariavel.get();
+    Varrer(variavel, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, [&](pl::TnClientDataSet* ds) {
+      if (aux == 5 && Int(ds, "CODIGOTIPOCALC") == 7 && Int(ds, "CODIGOSINDDISSIDIOEMP") != 0) return;
+      if (!Cabe(codigoProfTipoAula, ds)) return;
+      achou = true;
+      valorLcto += MinutosDaReferencia(Referencia(ds));
+    });
+  }
+  if (!achou) achou = ChecarLancamentoFixo(estrutura, codigoProfTipoAula, valorLcto, codigoEvento);
+  return achou;
+}
+
+void TnMoxOPrecalculoLcto::ChecarLctoFerias(const std::string& estrutura, int codigoProfTipoAula, TnTipoSit tipoSit,
+                                            bool diurna) {
+  TCalculoContainer& c = *FContainer;
+  pl::TnClientDataSet* movim = c.FcurFeriasMovim.get();
+  if (!Aberto(movim) || movim->IsEmpty() || c.FCalculandoProvisao) return;
+  const int tipo = c.FCodigoTipoCalc;
+  TDadosSituacao* e = nullptr;
+  bool temLinha = false;
+  std::int32_t total = 0;
+  const bool ferias = estrutura == "03.01.01.01" || estrutura == "03.01.02.01";
+  const bool porDias = FolhaHoraDia() == 2;
+  Varrer(movim, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, 0, [&](pl::TnClientDataSet* ds) {
+    if (!temLinha) {
+      temLinha = true;
+      if (codigoProfTipoAula > 0) {
+        TDadosSituacaoTipoAula* p = nullptr;
+        c.EncontrarTipoSitTipoAula(p, tipoSit, codigoProfTipoAula, true);
+        e = p;
+      } else {
+        c.EncontrarTipoSit(e, tipoSit, true);
+      }
+    }
+    if (codigoProfTipoAula != 0 && codigoProfTipoAula != Int(ds, "CodigoProfTipoAula")) return;
+    double minutos = ferias && porDias ? e->HorasDiurnas : MinutosDaReferencia(Referencia(ds));
+    // Other runs take the share of the receipt's days inside the period.
+    if (tipo != tncfFerias && tipo != tncfFeriasColet) {
+      const pl::TDateTime inicioFerias = pl::DateOf(Data(ds, "DATAINICIALFERIAS"));
+      const pl::TDateTime inicioPerAquis = pl::DateOf(Data(ds, "DATAINICIAL"));
+      const int seq = Int(ds, "SEQRECIBOFERIAS");
+      pl::TnClientDataSet* rec = c.ClonecurReciboFerias.get();
+      if (Buscar(rec, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2)) {
+        for (; !rec->Eof() && Int(rec, 0) == c.FCodigoEmpresa && Int(rec, 1) == c.FCodigoFuncContr; rec->Next()) {
+          if (pl::DateOf(Data(rec, 4)) != inicioFerias || pl::DateOf(Data(rec, 5)) != inicioPerAquis ||
+              Int(rec, 6) != seq)
+            continue;
+          const bool abono = estrutura.rfind("03.02", 0) == 0;
+          const pl::TDateTime de = abono ? pl::DateOf(Data(rec, 8)) : inicioFerias;
+          const double dias = abono ? Real(rec, 7) : Real(rec, 13);
+          const pl::TDateTime ate = abono ? de + std::ceil(dias) - 1 : pl::DateOf(Data(rec, 9));
+          const int dentro = de == 0 ? 0 : c.CalcularDiasDeFeriasNoMes(c.FDataInicial, c.FDataFinal, de, ate);
+          minutos = pl::Round(pl::Dividir(minutos, dias) * dentro);
+          break;
+        }
+      }
+    }
+    total += static_cast<std::int32_t>(minutos);
+  });
+  if (!temLinha || e == nullptr) return;
+  if (diurna) {
+    e->TemLctoDiur = true;
+    e->HorasDiurnas = total;
+    if (!e->TemLctoNot) e->HorasNoturnas = std::max(0, e->HorasNoturnas - total);
+  } else {
+    e->TemLctoNot = true;
+    e->HorasNoturnas = total;
+    if (!e->TemLctoDiur) e->HorasDiurnas = std::max(0, e->HorasDiurnas - total);
+  }
+}
+
+void TnMoxOPrecalculoLcto::CalcularLctoFerias(int codigoProfTipoAula) {
+  static const struct {
+    const char* diurna;
+    const char* noturna;
+    TnTipoSit tipo;
+  } pares[] = {
+      {"02.07.01.01", "02.07.02.01", tntsFaltas},
+      {"02.07.01.04", "02.07.02.04", tntsSuspensao},
+      {"02.07.01.03", "02.07.02.03", tntsFaltasNaoPerdeFerias},
+      {"02.07.01.05", "02.07.02.05", tntsFaltasInjustificadas},
+      {"02.07.01.06", "02.07.02.06", tntsFaltasPerdeAssiduidade},
+      {"02.07.01.02", "02.07.02.02", tntsDSRFaltas},
+      {"03.02.01.01", "03.02.02.01", tntsAbonoFerias},
+      {"01.01.01.01", "01.01.02.01", tntsTrabalhando},
+      {"01.01.01.02", "01.01.02.02", tntsDSRNormal},
+      {"01.01.01.15", "01.01.02.15", tntsDSRFeriado},
+      {"01.01.01.05", "01.01.02.05", tntsCasamento},
+      {"01.01.01.06", "01.01.02.06", tntsFalecimento},
+      {"01.01.01.07", "01.01.02.07", tntsLicencaPaternidade},
+      {"01.01.01.08", "01.01.02.08", tntsDoacaoDeSangue},
+      {"01.01.01.09", "01.01.02.09", tntsComparecimentoEmJuizo},
+      {"01.01.01.10", "01.01.02.10", tntsProvasdeVestibular},
+      {"01.01.01.11", "01.01.02.11", tntsSaidaAntecipada},
+      {"02.01.01.01", "02.01.02.01", tntsAuxilioDoenca},
+      {"02.10.01.01", "02.10.02.01", tntsLicencaSemRemuneracao},
+      {"02.02.01.01", "02.02.02.01", tntsAcidenteDeTrabalho},
+      {"02.03.01.01", "02.03.02.01", tntsServicoMilitar},
+      {"02.06.01.01", "02.06.02.01", tntsMandatoSindical},
+      {"03.03.01.01", "03.03.02.01", tntsFerias},
+      {"03.01.01.01", "03.01.02.01", tntsFerias},
+      {"02.05.01.01", "02.05.02.01", tntsLicencaMedica},
+      {"02.05.01.02", "02.05.02.02", tntsLicencaMedicaCovid19},
+      {"02.05.01.03", "02.05.02.03", tntsLicencaMedicaConcessao},
+      {"02.04.01.01", "02.04.02.01", tntsLicencaMaternidade},
+      {"02.08.01.01", "02.08.02.01", tntsLicencaMaternidadeDeducaoGPS},
+      {"02.11.01.01", "02.11.02.01", tntsLicencaMaternidadeProrrogacao},
+      {"02.13.01.01", "02.13.02.01", tntsLicencaPaternidadeProrrogacao},
+      {"03.04.01.01", "03.04.02.01", tntsPremioFerias},
+      {"01.01.01.16", "01.01.02.16", tntsAcompanhamentoMembroFamiliar},
+  };
+  for (const auto& p : pares) {
+    ChecarLctoFerias(p.diurna, codigoProfTipoAula, p.tipo, true);
+    ChecarLctoFerias(p.noturna, codigoProfTipoAula, p.tipo, false);
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Launched entries of the employee that replace computed minutes: whether a
+// launch of an event structure exists and how many minutes it amounts to, and
+// the minutes launched in the vacation movement.
+#include <cstdint>
+#include <string>
+
+#include "wagebase/payroll-records/Dadosprecalculo.h"
+
+class TCalculoContainer;
+
+class TnMoxOPrecalculoLcto {
+ public:
+  explicit TnMoxOPrecalculoLcto(TCalculoContainer* container) : FContainer(container) {}
+
+  // Adds the launched minutes of the structure to valorLcto (a salary-band
+  // value replaces it) and answers whether a launch exists. Event 0: any
+  // event; class type 0: any class type.
+  bool ChecarLancamento(const std::string& estrutura, int codigoProfTipoAula, std::int32_t& valorLcto,
+                        int codigoEvento);
+  void ChecarLctoFerias(const std::string& estrutura, int codigoProfTipoAula, TnTipoSit tipoSit, bool diurna);
+  void CalcularLctoFerias(int codigoProfTipoAula);
+
+  // Minutes of a launched reference by the employee's launch unit.
+  std::int32_t MinutosDaReferencia(double referencia);
+  // 1: references in hours (whole minutes); otherwise in days.
+  int FolhaHoraDia();
+
+ private:
+  bool ChecarLancamentoFixo(const std::string& estrutura, int codigoProfTipoAula, std::int32_t& valorLcto,
+                            int codigoEvento);
+  TCalculoContainer* FContainer;
+};

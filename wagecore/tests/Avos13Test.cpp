@@ -339,3 +339,77 @@ TEST_F(Avos13, ContratoPorDiaNaRescisaoDaDiasDeAviso) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Avos13, TiposDeCalculoQuePagamO13) {
+  struct TCaso {
+    const char* nome;
+    int tipoCalc;
+    int mes;
+    int regra;
+    int opcoesFiltro;
+    int reciboPaga13;
+    bool soFormula;
+    int avos13;
+  };
+  // Employee of an earlier year; a count by formula only stops at the competence.
+  const TCaso casos[] = {
+      {"13o integral", tncfDecTerSal, 5, 12, 0, 0, false, 12},
+      {"adiantamento com regra 13", tncfDecTerAdiant, 5, 13, 0, 0, false, 12},
+      {"adiantamento com regra de mes", tncfDecTerAdiant, 5, 5, 0, 0, true, 5},
+      {"mensal de dezembro", tncfNormal, 12, 5, 0, 0, false, 12},
+      {"mensal do mes da regra", tncfNormal, 5, 5, 0, 0, false, 12},
+      {"mensal pela regra 15 no mes do aniversario", tncfNormal, 5, 15, 0, 0, false, 12},
+      {"mensal pela regra 15 fora do aniversario", tncfNormal, 6, 15, 0, 0, true, 6},
+      {"mensal fora do mes da regra", tncfNormal, 5, 12, 0, 0, true, 5},
+      {"recalculo de impostos", tncfNormal, 5, 12, 1, 0, false, 12},
+      {"complementar fora do mes da regra", tncfFolhaCompl, 5, 12, 1, 0, true, 5},
+      {"ferias com recibo que paga o 13o", tncfFerias, 5, 12, 0, 1, false, 12},
+      {"ferias sem recibo que paga o 13o", tncfFerias, 5, 12, 0, 0, true, 5},
+      {"adiantamento salarial", tncfAdiantSal, 5, 12, 0, 0, true, 5},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Preparar({EncodeDate(2024, caso.mes, 1), caso.tipoCalc, EncodeDate(2020, 1, 6), 15, caso.regra});
+    c->FOpcoesFiltroImpostos = caso.opcoesFiltro;
+    c->curReciboFerias = Linha(11, {{10, caso.reciboPaga13}});
+    calc->CalcularAvos13(0, 0);
+    EXPECT_EQ(calc->FCalcAvosSoFormula, caso.soFormula);
+    EXPECT_EQ(calc->FAvos13, caso.avos13);
+  }
+}
+
+TEST_F(Avos13, FimAntecipadoDoContratoDeExperienciaProjetaARescisao) {
+  struct TCaso {
+    int sindicatoProjeta;
+    std::string fimAntecipado;
+    int avos13;
+  };
+  // 45-day term from 01/04 ends on 15/05; dismissed on 10/05.
+  const TCaso casos[] = {{1, "1", 2}, {0, "1", 1}, {1, "0", 1}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.sindicatoProjeta) + "/" + caso.fimAntecipado);
+    Preparar({EncodeDate(2024, 5, 1), tncfRescisao, EncodeDate(2024, 4, 1)});
+    c->FcurFuncionario = Linha(11, {{9, 45}, {10, 45}});
+    c->curSindicato->Edit();
+    c->curSindicato->Fields(87)->SetAsInteger(caso.sindicatoProjeta);
+    c->curSindicato->Post();
+    Rescindir(EncodeDate(2024, 5, 10), {{40, caso.fimAntecipado}});
+    calc->CalcularAvos13();
+    EXPECT_EQ(calc->FAvos13, caso.avos13);
+  }
+}
+
+TEST_F(Avos13, ContratoDeAulaBaixadoTerminaNaSuaDataFinal) {
+  Preparar({EncodeDate(2024, 12, 1), tncfDecTerSal, EncodeDate(2020, 1, 6)});
+  c->FUtilCalcProfNovo = true;
+  calc->FCodigoProfTipoAula = 3;
+  calc->FStatusTipoAula = 2;
+  calc->FDataFinal = EncodeDate(2024, 8, 20);
+  calc->CalcularAvos13();
+  EXPECT_EQ(calc->FAvos13, 8);
+  EXPECT_EQ(calc->FCompetenciaAvos13, Meses(1, 8));
+}
+
+}  // namespace

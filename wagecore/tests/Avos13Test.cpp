@@ -63,7 +63,7 @@ struct TCenario {
   int RegraFevereiro = 1;
   bool AteDezembroAdmissao = false;
   bool PorDia = false;
-  std::vector<TAfast> Afast;
+  std::vector<TAfast> Afast = {};
 };
 
 class Avos13 : public ::testing::Test {

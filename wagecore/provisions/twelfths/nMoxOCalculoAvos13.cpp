@@ -100,8 +100,6 @@ int Dia(pl::TDateTime d) {
 }
 int MesAbsoluto(pl::TDateTime d) { return Ano(d) * 12 + Mes(d); }
 
-std::string Tipo(TCalculoContainer& c) { return pl::Trim(Texto(c.FcurAfastTempoServ, afTipoSit)); }
-
 }  // namespace
 
 // Month m of the count: m of the competence year, m - 12 of the next one.
@@ -128,6 +126,21 @@ void TnMoxOCalculo13::Inicializar() {
   FDiasLicMat = FDiasLicMatProrrog = 0;
   FAvos13API = FAvos13APP = 0;
   FTemAvosLicMatCompet = false;
+}
+
+void TnMoxOCalculo13::CarregarAfastamentos() {
+  TCalculoContainer& c = *Container;
+  FAfastamentos.clear();
+  PercorrerFuncionario(c, c.FcurAfastTempoServ, [&](pl::TnClientDataSet&) {
+    TAfastamento a;
+    a.Inicio = Data(c.FcurAfastTempoServ, afDataAfast);
+    a.Termino = Data(c.FcurAfastTempoServ, afDataTermino);
+    a.DiasLicMedica = Int(c.FcurAfastTempoServ, afDiasLicMedica);
+    a.Tipo = pl::Trim(Texto(c.FcurAfastTempoServ, afTipoSit));
+    a.AvoSup15Dias13 = Bool(c.FcurAfastTempoServ, afAvoSup15Dias13);
+    a.Perde13 = pl::Trim(Texto(c.FcurAfastTempoServ, afPerde13)) == "1";
+    FAfastamentos.push_back(std::move(a));
+  });
 }
 
 bool TnMoxOCalculo13::ContagemRescisao() const {
@@ -168,6 +181,7 @@ void TnMoxOCalculo13::CalcularAvos13(pl::TDateTime dataDem, pl::TDateTime dataIn
   TCalculoContainer& c = *Container;
   Inicializar();
   FCompetenciaAvos13.assign(12, 0);
+  CarregarAfastamentos();
 
   const int mesCompet = Mes(c.FCompet);
   const int regra = Int(c.curSindicato, sinRegraMes13);
@@ -224,17 +238,17 @@ void TnMoxOCalculo13::CalcularAvos13(pl::TDateTime dataDem, pl::TDateTime dataIn
 // ---- Maternity licence ----------------------------------------------------------------------
 
 void TnMoxOCalculo13::CalcularLicencaMaternidade() {
-  TCalculoContainer& c = *Container;
-  PercorrerFuncionario(c, c.FcurAfastTempoServ, [&](pl::TnClientDataSet&) {
-    if (Bool(c.FcurAfastTempoServ, afAvoSup15Dias13)) return;
-    const std::string t = Tipo(c);
+  const TCalculoContainer& c = *Container;
+  for (const TAfastamento& a : FAfastamentos) {
+    if (a.AvoSup15Dias13) continue;
+    const std::string& t = a.Tipo;
     if (t == "06" || t == "26" || (t == "14" && c.FCodigoTipoCalc != tncfDecTerAdiant))
-      FAvos13LicMat += ContarAvos(FAvos13LicMat);
-    if (t == "26") FAvos13LicMatProrrog += ContarAvos(FAvos13LicMatProrrog);
-  });
+      FAvos13LicMat += ContarAvos(a, FAvos13LicMat);
+    if (t == "26") FAvos13LicMatProrrog += ContarAvos(a, FAvos13LicMatProrrog);
+  }
 }
 
-int TnMoxOCalculo13::ContarAvos(int& contadorDias) {
+int TnMoxOCalculo13::ContarAvos(const TAfastamento& a, int& contadorDias) {
   TCalculoContainer& c = *Container;
   const int ano = Ano(c.FCompet);
   const int minDias = Int(c.curSindicato, sinDiasMinimos);
@@ -244,10 +258,9 @@ int TnMoxOCalculo13::ContarAvos(int& contadorDias) {
       ((Int(c.curSindicato, sinRegraMes13) == 14 || c.FCodigoTipoCalc == tncfDecTerAdiant) &&
        Ano(FDataInicial) == ano && !Bool(c.curSindicato, sinAvosAteDezAdmissao)))
     fim = pl::DateOf(pl::EndOfTheMonth(c.FCompet));
-  const pl::TDateTime afast = Data(c.FcurAfastTempoServ, afDataAfast);
-  const pl::TDateTime termino = Data(c.FcurAfastTempoServ, afDataTermino);
+  const pl::TDateTime afast = a.Inicio;
   inicio = std::max(inicio, afast);
-  fim = std::min(fim, termino);
+  fim = std::min(fim, a.Termino);
 
   if (pl::Trim(Texto(c.FcurTipoContrato, tcProporc13Dia)) == "1") {
     contadorDias += std::max(0, Dias(inicio, fim));
@@ -274,7 +287,7 @@ bool TnMoxOCalculo13::Calcular13Salario(pl::TDateTime dataDem, pl::TDateTime dat
   TCalculoContainer& c = *Container;
   FAvos13AuxDoenca = FDiasAuxDoenca = 0;
   bool marca = false;
-  if (container_linhas::TemLinhaFuncionario(c, c.FcurAfastTempoServ)) CalcularAcidenteServMilitar(marca);
+  if (!FAfastamentos.empty()) CalcularAcidenteServMilitar(marca);
 
   const TDadosAfast doenca = c.PegarDiasAfastamentoNoAno(3);
   if (doenca.Calcular13) marca = true;
@@ -303,22 +316,22 @@ void TnMoxOCalculo13::CalcularAcidenteServMilitar(bool& marca) {
     if (c.FDataDemFunc > 0 && c.FDataDemFunc < fimMes) fimMes = pl::DateOf(c.FDataDemFunc);
     const int mesAbs = MesAbsoluto(mes.Primeiro);
     int diasAcid = 0, diasMil = 0;
-    PercorrerFuncionario(c, c.FcurAfastTempoServ, [&](pl::TnClientDataSet&) {
-      const pl::TDateTime afast = Data(c.FcurAfastTempoServ, afDataAfast);
-      const pl::TDateTime termino = Data(c.FcurAfastTempoServ, afDataTermino);
-      if (MesAbsoluto(afast) > mesAbs || termino == 0 || MesAbsoluto(termino) < mesAbs) return;
-      const std::string t = Tipo(c);
-      if (t != "04" && t != "05") return;
-      if (mensal) marca = Bool(c.FcurAfastTempoServ, afAvoSup15Dias13);
+    for (const TAfastamento& a : FAfastamentos) {
+      const pl::TDateTime afast = a.Inicio;
+      const pl::TDateTime termino = a.Termino;
+      if (MesAbsoluto(afast) > mesAbs || termino == 0 || MesAbsoluto(termino) < mesAbs) continue;
+      const std::string& t = a.Tipo;
+      if (t != "04" && t != "05") continue;
+      if (mensal) marca = a.AvoSup15Dias13;
       pl::TDateTime de = mes.Primeiro;
-      de = std::max(de, afast + (t == "04" ? Int(c.FcurAfastTempoServ, afDiasLicMedica) : 0));
+      de = std::max(de, afast + (t == "04" ? a.DiasLicMedica : 0));
       const pl::TDateTime ate = std::min(mes.Ultimo, termino);
       if (porDias) {
         (t == "04" ? FAvos13AcidTrab : FAvos13ServMilitar) += std::max(0, Dias(de, ate));
       } else {
         (t == "04" ? diasAcid : diasMil) += std::max(0, Dias(std::max(de, mes.Primeiro), std::min(ate, fimMes)));
       }
-    });
+    }
     const int diaFim = Dia(fimMes);
     if (diaFim - diasAcid < minDias && diasAcid >= minDias) ++FAvos13AcidTrab;
     if (diaFim - diasMil < minDias && diasMil >= minDias) ++FAvos13ServMilitar;
@@ -368,20 +381,19 @@ void TnMoxOCalculo13::CalcularPorDia() {
 
   const bool descontaDias = container_busca::Localizar(c.FcurSituacao, {pl::Variant(10)}) &&
                             !Bool(c.FcurSituacao, sitDescontaDias);
-  PercorrerFuncionario(c, c.FcurAfastTempoServ, [&](pl::TnClientDataSet&) {
-    const pl::TDateTime afast = Data(c.FcurAfastTempoServ, afDataAfast);
-    const pl::TDateTime termino = Data(c.FcurAfastTempoServ, afDataTermino);
-    const std::string t = Tipo(c);
+  for (const TAfastamento& a : FAfastamentos) {
+    const pl::TDateTime afast = a.Inicio;
+    const pl::TDateTime termino = a.Termino;
+    const std::string& t = a.Tipo;
     pl::TDateTime inicioPeca = afast;
     if (t == "03" || t == "04") {
       if (descontaDias && afast <= fim)
         dias -= std::max(0, Dias(std::max(afast, inicio), std::min(termino, fim)));
-      inicioPeca = afast + Int(c.FcurAfastTempoServ, afDiasLicMedica);
+      inicioPeca = afast + a.DiasLicMedica;
     }
-    if (Bool(c.FcurAfastTempoServ, afAvoSup15Dias13) || t == "07" ||
-        (t == "14" && c.FCodigoTipoCalc == tncfDecTerAdiant) || inicioPeca > fim ||
+    if (a.AvoSup15Dias13 || t == "07" || (t == "14" && c.FCodigoTipoCalc == tncfDecTerAdiant) || inicioPeca > fim ||
         (termino != 0 && termino < inicio))
-      return;
+      continue;
     const int d = std::max(0, Dias(std::max(inicioPeca, inicio), (termino == 0 || termino > fim) ? fim : termino));
     dias -= d;
     if (t == "14") {
@@ -390,7 +402,7 @@ void TnMoxOCalculo13::CalcularPorDia() {
     } else if (t == "26") {
       prorrog += d;
     }
-  });
+  }
 
   int faltas = 0;
   double tempo = 0;
@@ -458,24 +470,20 @@ void TnMoxOCalculo13::CalcularPorMes(pl::TDateTime dataDemArg, pl::TDateTime dat
     if (mes.Contem(FDataInicial)) dias = dias - Dia(FDataInicial) + 1;
 
     int licencaMes = 0, prorrogMes = 0;
-    PercorrerFuncionario(c, c.FcurAfastTempoServ, [&](pl::TnClientDataSet&) {
-      const pl::TDateTime afast = Data(c.FcurAfastTempoServ, afDataAfast);
-      const pl::TDateTime termino = Data(c.FcurAfastTempoServ, afDataTermino);
-      const std::string t = Tipo(c);
-      const pl::TDateTime inicioPeca = afast + Int(c.FcurAfastTempoServ, afDiasLicMedica);
+    for (const TAfastamento& a : FAfastamentos) {
+      const pl::TDateTime afast = a.Inicio;
+      const pl::TDateTime termino = a.Termino;
+      const std::string& t = a.Tipo;
+      const pl::TDateTime inicioPeca = afast + a.DiasLicMedica;
       if ((t == "03" || t == "04") && descontaDias && inicioPeca >= mes.Primeiro && inicioPeca <= mes.Ultimo) {
         if (inicioPeca > mes.Primeiro)
           dias -= termino > mes.Ultimo ? Dias(inicioPeca, mes.Ultimo) : std::max(0, Dias(afast, termino));
         else
           dias -= std::max(0, Dias(mes.Primeiro, std::min(termino, mes.Ultimo)));
       }
-      if (Bool(c.FcurAfastTempoServ, afAvoSup15Dias13) || t == "07" ||
-          (t == "14" && c.FCodigoTipoCalc == tncfDecTerAdiant))
-        return;
-      if ((t == "27" || t == "99") &&
-          !((calculoFaltas == 1 || calculoFaltas == 2) && pl::Trim(Texto(c.FcurAfastTempoServ, afPerde13)) == "1"))
-        return;
-      if (inicioPeca > mes.Ultimo || (termino != 0 && termino < mes.Primeiro)) return;
+      if (a.AvoSup15Dias13 || t == "07" || (t == "14" && c.FCodigoTipoCalc == tncfDecTerAdiant)) continue;
+      if ((t == "27" || t == "99") && !((calculoFaltas == 1 || calculoFaltas == 2) && a.Perde13)) continue;
+      if (inicioPeca > mes.Ultimo || (termino != 0 && termino < mes.Primeiro)) continue;
       const int d = std::max(
           0, Dias(std::max(inicioPeca, mes.Primeiro), (termino == 0 || termino > mes.Ultimo) ? mes.Ultimo : termino));
       dias -= d;
@@ -485,7 +493,7 @@ void TnMoxOCalculo13::CalcularPorMes(pl::TDateTime dataDemArg, pl::TDateTime dat
       } else if (t == "26") {
         prorrogMes += d;
       }
-    });
+    }
 
     if (calculoFaltas >= 3 && calculoFaltas <= 5) {
       int faltas = 0;

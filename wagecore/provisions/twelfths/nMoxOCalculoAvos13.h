@@ -4,6 +4,7 @@
 // accident, military service, sickness benefit and notice. Contract types
 // that pay the 13th by day get days instead of twelfths.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -59,10 +60,22 @@ class TnMoxOCalculo13 {
 
  private:
   struct TMes;
+  // One leave of the employee, read once per count.
+  struct TAfastamento {
+    pl::TDateTime Inicio = 0;
+    pl::TDateTime Termino = 0;  // 0 when open
+    int DiasLicMedica = 0;
+    std::string Tipo;
+    bool AvoSup15Dias13 = false;
+    bool Perde13 = false;
+  };
+  std::vector<TAfastamento> FAfastamentos;
+
+  void CarregarAfastamentos();
 
   void Inicializar();
   void CalcularLicencaMaternidade();
-  int ContarAvos(int& contadorDias);
+  int ContarAvos(const TAfastamento& a, int& contadorDias);
   bool Calcular13Salario(pl::TDateTime dataDem, pl::TDateTime dataIniIndenizado);
   bool TemAdint13eFeriasMes(int);
   void CalcularAcidenteServMilitar(bool& marca);

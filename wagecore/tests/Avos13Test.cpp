@@ -187,6 +187,15 @@ TEST_F(Avos13, LicencaMaternidadeDiasERetorno) {
   EXPECT_TRUE(calc->FTemAvosLicMatCompet);
   EXPECT_FALSE(calc->FRetornouLicMat);
   EXPECT_EQ(calc->FDiasLicMat, 92);
+
+  // A licence without an end has not ended: no return, its days run to each month end.
+  Preparar({EncodeDate(2024, 10, 1), tncfDecTerSal, EncodeDate(2020, 1, 6), 15, 12, 1, false, false,
+            {{EncodeDate(2024, 10, 20), 0, "14"}}});
+  calc->CalcularAvos13(0, 0);
+  EXPECT_FALSE(calc->FRetornouLicMat);
+  EXPECT_FALSE(calc->FTemAvosLicMatCompet);  // 12 days in October
+  EXPECT_EQ(calc->FDiasLicMat, 12 + 30 + 31);
+  EXPECT_EQ(calc->FAvos13ComLicMat, 12);
 }
 
 TEST_F(Avos13, FaltasDoMesTiramOAvo) {

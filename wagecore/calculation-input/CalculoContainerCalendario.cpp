@@ -11,6 +11,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/calculation-input/UtilDiasCalculo.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 
 using container_linhas::Bool;
@@ -91,16 +92,6 @@ bool DescontaDiasPagosEmpresa(TCalculoContainer& c) {
 pl::TDateTime DataAdmissao(TCalculoContainer& c) {
   const pl::TDateTime d = Data(c.FcurFuncionario, funDataAdm);
   return d != 0 ? d : c.FDataAdmFunc;
-}
-
-// Substituto: the product base's count of the days of an experience contract
-// left after an early end, when the union and the termination say that they
-// project the termination; a local rule until that function is built.
-int DiasFimAntecipadoContratoTrab(pl::TDateTime inicioContrato, pl::TDateTime dataRescisao, int diasContrato,
-                                  bool sindicatoProjeta, const std::string& fimAntecipado, int /*tipoContr*/) {
-  if (!sindicatoProjeta || pl::Trim(fimAntecipado) != "1" || diasContrato <= 0) return 0;
-  const pl::TDateTime fimContrato = pl::DateOf(inicioContrato) + diasContrato - 1;
-  return dataRescisao < fimContrato ? Diferenca(pl::DateOf(dataRescisao), fimContrato) : 0;
 }
 
 }  // namespace

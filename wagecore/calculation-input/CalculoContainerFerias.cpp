@@ -14,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/calculation-input/UtilDiasCalculo.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 
 using container_busca::Aberto;
@@ -76,9 +77,6 @@ class TFaixaDescon {
  private:
   pl::TnClientDataSet& ds_;
 };
-
-// The company setting of payroll by hours or days (1: hours by reference).
-int PegarFolhaHoraDia(int folhaHoraDia, int /*tipoSalario*/) { return folhaHoraDia; }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Recording the results of 10,000 employees x 40 events into CALCULOEVENTO:
-// through the recording's block insert (one block per employee, flushed by
-// GravarBlocoCommandInsert) and, in the same run on the same database, through
+// through the monthly recording of the calculated events (GravarEventosNormal,
+// one block per employee) and, in the same run on the same database, through
 // SOCI's bulk binding directly; both times and their ratio are reported, on
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
@@ -17,7 +17,11 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/builders/BlockCommand.h"
+#include "wagebase/payroll-records/DadosCalculo.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
+#include "wagecore/results/nmoxOGravacaoNormal.h"
+#include <ctime>
 
 namespace {
 
@@ -26,7 +30,9 @@ using namespace pl;
 constexpr int kFuncionarios = 10000;
 constexpr int kEventos = 40;
 const char* kColunas =
-    "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO";
+    "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, "
+    "ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO";
+const double kAgora = 45382.5;  // 2024-03-31 12:00
 
 std::unique_ptr<TBancoTeste>& Banco(TTipoCon tipo) {
   static std::unique_ptr<TBancoTeste> fb, pg;
@@ -51,13 +57,28 @@ void Gravacao(benchmark::State& state, TTipoCon tipo) {
     state.PauseTiming();
     con.ExecuteDirect("DELETE FROM CALCULOEVENTO");
     state.ResumeTiming();
+    TCalculoContainer c;
+    c.FCodigoEmpresa = 1;
+    c.FCodigoPerCalc = 1;
+    c.FCodigoTipoCalc = 1;
+    c.FCalculoComProcessos = true;
+    for (int e = 0; e < kEventos; ++e) {
+      c.FEventoCalculado.push_back(std::make_unique<TDadosEvento>(1000 + e));
+      c.FEventoCalculado.back()->Gravar = c.FEventoCalculado.back()->GravarEvento = true;
+    }
     const auto inicio = std::chrono::steady_clock::now();
-    TCommandInsert bloco("CALCULOEVENTO", kColunas, tipo);
+    TCommandInsert eventos("CALCULOEVENTO", kColunasCalculoEvento, tipo);
+    TCommandInsert tipoAula("CALCULOPROF", ColunasEventoTipoAula(TnBlocoTipoAula::Normal), tipo);
     con.StartTransaction(1, true, false);
     for (int f = 1; f <= kFuncionarios; ++f) {
-      for (int e = 0; e < kEventos; ++e)
-        bloco.AddValues({1, f, 1, 1000 + e, Base(f, e), (e % 30) + 0.5, Valor(f, e)});
-      GravarBlocoCommandInsert(bloco, &con);
+      c.FCodigoFuncContr = f;
+      for (int e = 0; e < kEventos; ++e) {
+        auto& ev = *c.FEventoCalculado[e];
+        ev.Base = Base(f, e);
+        ev.Referencia = (e % 30) + 0.5;
+        ev.Valor = Valor(f, e);
+      }
+      GravarEventosNormal(c, eventos, tipoAula, 1, kAgora, &con);
     }
     con.Commit(1);
     tempos[tipo].first =
@@ -88,6 +109,14 @@ void Direto(benchmark::State& state, TTipoCon tipo) {
     const int n = kFuncionarios * kEventos;
     std::vector<int> empresa(n, 1), contrato(n), periodo(n, 1), evento(n);
     std::vector<double> base(n), referencia(n), valor(n);
+    std::vector<int> origem(n, 0), usuario(n, 1);
+    std::vector<soci::indicator> semOrigem(n, soci::i_null);
+    std::tm agora{};
+    agora.tm_year = 124;
+    agora.tm_mon = 2;
+    agora.tm_mday = 31;
+    agora.tm_hour = 12;
+    std::vector<std::tm> dataHora(n, agora);
     for (int f = 1, i = 0; f <= kFuncionarios; ++f)
       for (int e = 0; e < kEventos; ++e, ++i) {
         contrato[i] = f;
@@ -97,9 +126,10 @@ void Direto(benchmark::State& state, TTipoCon tipo) {
         valor[i] = Valor(f, e);
       }
     soci::transaction tr(sql);
-    sql << "INSERT INTO CALCULOEVENTO (" << kColunas << ") VALUES (:A, :B, :C, :D, :E, :F, :G)", soci::use(empresa),
-        soci::use(contrato), soci::use(periodo), soci::use(evento), soci::use(base), soci::use(referencia),
-        soci::use(valor);
+    sql << "INSERT INTO CALCULOEVENTO (" << kColunas << ") VALUES (:A, :B, :C, :D, :E, :F, :G, :H, :I, :J)",
+        soci::use(empresa), soci::use(contrato), soci::use(periodo), soci::use(evento), soci::use(base),
+        soci::use(referencia), soci::use(valor), soci::use(origem, semOrigem), soci::use(usuario),
+        soci::use(dataHora);
     tr.commit();
     tempos[tipo].second =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();

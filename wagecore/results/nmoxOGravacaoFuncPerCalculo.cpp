@@ -87,3 +87,98 @@ bool PularFuncPerCalculo(const TCalculoContainer& c, TnIntegrando integrando) {
          (integrando == tiNenhum || integrando == tiRescisao || integrando == tiIntermitente) &&
          (tipo == 1 || tipo == 5 || tipo == 6 || tipo == 7 || tipo == 21);
 }
+
+namespace {
+bool Aberto(const pl::TnClientDataSet* ds) { return ds != nullptr && ds->Active() && !ds->IsEmpty(); }
+
+pl::Variant Data(const pl::TnClientDataSet& ds, const char* campo) {
+  const auto* f = ds.FieldByName(campo);
+  return f->IsNull() ? pl::Variant::Null() : pl::Variant::FromDate(pl::DateOf(f->AsDateTime()));
+}
+
+// Row of the employee's history in force at the date (the last one starting
+// on or before it); false when the employee has none.
+bool PosicionarHistorico(pl::TnClientDataSet& ds, const char* campoData, int empresa, int contrato,
+                         pl::TDateTime data) {
+  if (ds.GetIndexFieldNames().empty() && ds.GetIndexName().empty())
+    ds.SetIndexFieldNames(std::string("CODIGOEMPRESA;CODIGOFUNCCONTR;") + campoData);
+  if (!ds.GotoKeyAproximado(pl::gkaMEIG, {empresa, contrato, pl::Variant::FromDate(pl::DateOf(data))})) return false;
+  return !ds.Eof() && ds.FieldByName("CODIGOEMPRESA")->AsInteger() == empresa &&
+         ds.FieldByName("CODIGOFUNCCONTR")->AsInteger() == contrato;
+}
+}  // namespace
+
+std::vector<TColunaFuncPerCalculo> MontarFuncPerCalculo(TCalculoContainer& c, TnIntegrando integrando,
+                                                        bool temIntegracaoRescisaoNoDissidio, int codigoUsuario,
+                                                        pl::TDateTime dataHora) {
+  const pl::Variant nulo = pl::Variant::Null();
+  auto data = [&](const std::unique_ptr<pl::TnClientDataSet>& ds, const char* campo) {
+    return Aberto(ds.get()) && !ds->Eof() ? Data(*ds, campo) : nulo;
+  };
+  auto historico = [&](const std::unique_ptr<pl::TnClientDataSet>& ds, const char* campo) {
+    return Aberto(ds.get()) && PosicionarHistorico(*ds, campo, c.FCodigoEmpresa, c.FCodigoFuncContr, c.FDataFinal)
+               ? Data(*ds, campo)
+               : nulo;
+  };
+  pl::Variant dataLocal = nulo;
+  if (c.PeriodoEhComplementarParaFuncLocal())
+    dataLocal = data(c.FcurFuncLocal, "DATATRANSF");
+  else
+    dataLocal = historico(c.FcurFuncLocal, "DATATRANSF");
+  const int tipo = c.FCodigoTipoCalc;
+  const bool semImp = tipo >= 5 && tipo <= 7 && c.FTipoDctoCompl == 2;
+  std::vector<TColunaFuncPerCalculo> r{
+      {"CODIGOEMPRESA", c.FCodigoEmpresa},
+      {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+      {"CODIGOPERCALCULO", c.FCodigoPerCalc},
+      {"DATACARGO", data(c.FcurFuncCargo, "DATAINICIAL")},
+      {"DATAESCALA", historico(c.FcurFuncEscala, "DATAINICIAL")},
+      {"DATALOCAL", dataLocal},
+      {"DATASALARIO", data(c.FcurFuncSalario, "DATAINICIAL")},
+      {"DATAPGTOFOLHA", pl::Variant::FromDate(pl::DateOf(c.FDataPgto))},
+      {"SEQCALCULO", static_cast<long long>(c.FSeqCalculo)},
+      {"CODIGOEMPRESAIMP", semImp ? nulo : pl::Variant(c.FCodigoEmpresa)},
+      {"CODIGOPERCALCIMP", semImp ? nulo : pl::Variant(c.FCodigoPerCalc)},
+      {"EMITEENVEL", pl::Variant(EmiteEnvelope(c, integrando, temIntegracaoRescisaoNoDissidio))},
+      {"CODIGOUSUARIO", codigoUsuario},
+      {"DATAHORALCTO", pl::Variant::FromDate(dataHora)},
+  };
+  const bool temSind = Aberto(c.curSindicato.get()) && !c.curSindicato->Eof() &&
+                       !c.curSindicato->FieldByName("CODIGOSIND")->IsNull();
+  r.push_back({"CODIGOSIND", temSind ? pl::Variant(c.curSindicato->FieldByName("CODIGOSIND")->AsInteger()) : nulo});
+  for (const char* campo : {"DATASINDCONVENCAO", "DATASINDCONTRIB1", "DATASINDCONTRIB2", "DATASINDCONTRIB3",
+                            "DATASINDCONTRIB4", "DATASINDCONTRIB5", "DATASINDCONTRIB6"})
+    r.push_back({campo, temSind ? Data(*c.curSindicato, campo) : nulo});
+  r.push_back({"DATAFUNCSINDICATO", data(c.FcurFuncionario, "DATAFUNCSINDICATO")});
+  r.push_back({"DATAESCALAVALETRANSP", historico(c.FcurFuncEscalaValeTransp, "DATAINICIAL")});
+  r.push_back({"INDMV", static_cast<int>(c.FIndicadorINSS)});
+  r.push_back({"GERARESOCIAL", 0});
+  r.push_back({"SEQFUNCSALARIO", Aberto(c.FcurFuncSalario.get()) && !c.FcurFuncSalario->Eof()
+                                     ? pl::Variant(c.FcurFuncSalario->FieldByName("SEQ")->AsInteger())
+                                     : nulo});
+  return r;
+}
+
+void GravarFuncPerCalculo(TCalculoContainer& c, TnIntegrando integrando, bool temIntegracaoRescisaoNoDissidio,
+                          int codigoUsuario, pl::TDateTime dataHora, pl::TnDMConexao* con) {
+  if (PularFuncPerCalculo(c, integrando)) return;
+  const auto colunas = MontarFuncPerCalculo(c, integrando, temIntegracaoRescisaoNoDissidio, codigoUsuario, dataHora);
+  std::string nomes;
+  std::vector<pl::Variant> valores;
+  for (const auto& col : colunas) {
+    nomes += (nomes.empty() ? "" : ", ") + col.nome;
+    valores.push_back(col.valor);
+  }
+  pl::TnDMConexao* conexao = con != nullptr ? con : pl::nDMConexao();
+  pl::TCommandInsert bloco("FUNCPERCALCULO", nomes,
+                           conexao != nullptr ? conexao->PegarTipoCon() : pl::TTipoCon::FireBird);
+  bloco.AddValues(valores);
+  try {
+    GravarBlocoCommandInsert(bloco, con);
+  } catch (const std::exception& e) {
+    std::string lista;
+    for (const auto& col : colunas)
+      lista += col.nome + " = " + (col.valor.IsNull() ? std::string("null") : col.valor.AsString()) + "\r\n";
+    throw pl::Exception(std::string(e.what()) + "\r\n" + lista);
+  }
+}

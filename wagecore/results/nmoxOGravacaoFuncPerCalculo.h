@@ -3,6 +3,9 @@
 // instalment of a split payment.
 #include <map>
 #include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
 
 #include "platform/core/Enums.h"
 #include "wagebase/payroll-records/TiposFolha.h"
@@ -38,3 +41,18 @@ void GravarFuncPerCalculoPgto(TCalculoContainer& c, const std::map<int, double>&
 // termination or an intermittent integration; the pass without processes
 // already wrote it.
 bool PularFuncPerCalculo(const TCalculoContainer& c, TnIntegrando integrando);
+
+// Columns of the period row and their values, in the order written.
+struct TColunaFuncPerCalculo {
+  std::string nome;
+  pl::Variant valor;
+};
+std::vector<TColunaFuncPerCalculo> MontarFuncPerCalculo(TCalculoContainer& c, TnIntegrando integrando,
+                                                        bool temIntegracaoRescisaoNoDissidio, int codigoUsuario,
+                                                        pl::TDateTime dataHora);
+
+// Writes the employee's FUNCPERCALCULO row of the period in the caller's
+// transaction (nothing in the pass that PularFuncPerCalculo skips). A
+// failure raises with the columns and values appended.
+void GravarFuncPerCalculo(TCalculoContainer& c, TnIntegrando integrando, bool temIntegracaoRescisaoNoDissidio,
+                          int codigoUsuario, pl::TDateTime dataHora, pl::TnDMConexao* con = nullptr);

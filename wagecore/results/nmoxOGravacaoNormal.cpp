@@ -11,6 +11,7 @@
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxOGravacaoCalculo.h"
 
 void AjustarEventoAntesGravar(TDadosEvento& evento) {
   const int codigo = evento.CodigoEvento;
@@ -85,4 +86,34 @@ void GravarEventoTipoAula(TCalculoContainer& c, pl::TCommandInsert& bloco, int c
 
 int ProximaSeqRateio(int seqAnterior, int eventoAnterior, int codigoEvento) {
   return codigoEvento == eventoAnterior ? seqAnterior + 1 : 1;
+}
+
+const char* const kColunasCalculoEvento =
+    "CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, BaseEvento, ReferEvento, ValorEvento, "
+    "OrigemDado, CodigoUsuario, DataHoraLcto";
+
+void GravarEventosNormal(TCalculoContainer& c, pl::TCommandInsert& blocoEventos, pl::TCommandInsert& blocoTipoAula,
+                         int codigoUsuario, double dataHora, pl::TnDMConexao* con) {
+  try {
+    for (auto& evento : c.FEventoCalculado) {
+      AjustarEventoAntesGravar(*evento);
+      if (!c.FCalculoComProcessos || !evento->Gravar || !evento->GravarEvento) continue;
+      GravarEventoTipoAula(c, blocoTipoAula, evento->CodigoEvento, con);
+      blocoEventos.AddValues({c.FCodigoEmpresa, c.FCodigoFuncContr, c.FCodigoPerCalc, evento->CodigoEvento,
+                              pl::RoundValor(evento->Base, 9), pl::RoundValor(evento->Referencia, 2),
+                              pl::RoundValor(evento->Valor, 2), pl::Variant::Null(), codigoUsuario,
+                              pl::Variant::FromDate(dataHora)});
+    }
+    if (!c.FCalculoComProcessos) {
+      blocoEventos.LimparValues();
+      blocoTipoAula.LimparValues();
+      return;
+    }
+    GravarBlocoCommandInsert(blocoTipoAula, con);
+    GravarBlocoCommandInsert(blocoEventos, con);
+  } catch (...) {
+    blocoEventos.LimparValues();
+    blocoTipoAula.LimparValues();
+    throw;
+  }
 }

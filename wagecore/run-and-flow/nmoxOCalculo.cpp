@@ -27,7 +27,6 @@ void TmoxOCalculo::ExecutarEventoCalc(int codigoEvento, int codigoProced) { NaoD
 void TmoxOCalculo::CalcularEventos() { NaoDisponivel("TmoxOCalculo.CalcularEventos"); }
 TDadoProced& TmoxOCalculo::EncontrarProced(const std::string& nomeProced) { NaoDisponivel("TmoxOCalculo.EncontrarProced"); }
 std::unique_ptr<TmoxOProcedBase> TmoxOCalculo::PegarInstancia(const std::string& nomeProced) { NaoDisponivel("TmoxOCalculo.PegarInstancia"); }
-void TmoxOCalculo::RemoverDadosJaCalculados() { NaoDisponivel("TmoxOCalculo.RemoverDadosJaCalculados"); }
 bool TmoxOCalculo::ValidarDados() { NaoDisponivel("TmoxOCalculo.ValidarDados"); }
 bool TmoxOCalculo::ValidarEventosInativos() { NaoDisponivel("TmoxOCalculo.ValidarEventosInativos"); }
 void TmoxOCalculo::ValidarPeriodoCalculo() { NaoDisponivel("TmoxOCalculo.ValidarPeriodoCalculo"); }
@@ -42,6 +41,5 @@ void TmoxOCalculo::VerificarDebitoFolha() { NaoDisponivel("TmoxOCalculo.Verifica
 void TmoxOCalculo::VerificaEventoLancadoNaoCalc() { NaoDisponivel("TmoxOCalculo.VerificaEventoLancadoNaoCalc"); }
 void TmoxOCalculo::ConfirmarCalculoPeloDissidio() { NaoDisponivel("TmoxOCalculo.ConfirmarCalculoPeloDissidio"); }
 bool TmoxOCalculo::EhCalculoDecimoTerceiro() { NaoDisponivel("TmoxOCalculo.EhCalculoDecimoTerceiro"); }
-bool TmoxOCalculo::PodeCalcularContribSindical() { NaoDisponivel("TmoxOCalculo.PodeCalcularContribSindical"); }
 
 

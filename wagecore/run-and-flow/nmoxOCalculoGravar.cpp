@@ -1,9 +1,12 @@
 // Entry of the recording of one calculated employee.
+#include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
@@ -37,5 +40,47 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
       NaoDisponivel("TmoxOCalculo.GravarRescisao");
     case TnGravacaoCalculo::Normal:
       NaoDisponivel("TmoxOCalculo.GravarNormal");
+  }
+}
+
+bool TmoxOCalculo::PodeCalcularContribSindical() {
+  const TCalculoContainer& c = *FContainer;
+  const int tipo = c.FCodigoTipoCalc;
+  return (tipo == 1 || tipo == 50 || tipo == 60) && !c.FCalculandoProvisao && !c.FCalculandoResilicao;
+}
+
+// Removal of the results of an earlier run, in the flow's transaction. No
+// timed commit here: a failure must roll every removal of the run back.
+void TmoxOCalculo::RemoverDadosJaCalculados() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FSimulado == tsCalMen || c.FSimulado == tsCalXml) return;
+  if (FProgresso) FProgresso->ConfigurarProgressoParcial(2, "Removendo dados");
+  switch (EscolherRemocao(c)) {
+    case TnRemocao::Nenhuma:
+      return;
+    case TnRemocao::Provisao:
+      NaoDisponivel("TmoxOCalculo.DeletarProvisao");
+    case TnRemocao::Resilicao:
+      NaoDisponivel("TmoxOCalculo.DeletarResilicao");
+    case TnRemocao::FeriasNormal:
+      NaoDisponivel("TmoxOCalculo.DeletarDadosFeriasNormal");
+    case TnRemocao::FeriasColet:
+      NaoDisponivel("TmoxOCalculo.DeletarDadosFeriasColet");
+    case TnRemocao::Rescisao:
+      NaoDisponivel("TmoxOCalculo.DeletarDadosRescisao");
+    case TnRemocao::Intermitente:
+      NaoDisponivel("TmoxOCalculo.DeletarDadosIntermitente");
+    case TnRemocao::Recalc: {
+      TnApoioRemocaoRecalc apoio;
+      const pl::TnEtapaCalcAuto etapa = c.FCalculandoProvisao ? pl::tExecutarContabilizacao : pl::tCalculoFolha;
+      apoio.PodeIrProximaEtapa = [etapa](int empresa) {
+        return pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(empresa, etapa);
+      };
+      apoio.TemEmpComCalcCompetPosterior = [this](int empresa) { return TemEmpComCalcCompetPosterior(empresa); };
+      apoio.ConfigurarPeriodo = [this] { ConfiguraPeriododeCalculo(); };
+      apoio.PodeCalcularContribSindical = PodeCalcularContribSindical();
+      DeletarDadosRecalc(c, apoio);
+      return;
+    }
   }
 }

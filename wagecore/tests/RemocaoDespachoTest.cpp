@@ -1,0 +1,84 @@
+// Which removal a run makes before its first employee, and when the union
+// contribution may be calculated.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Exceptions.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+std::string Mensagem(TmoxOCalculo& calc) {
+  try {
+    calc.RemoverDadosJaCalculados();
+  } catch (const pl::Exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+struct CasoRemocao {
+  int tipo;
+  TnTipoSimulado simulado;
+  int filtroImpostos;
+  bool provisao;
+  bool resilicao;
+  bool reciboFeriasResc;
+  const char* esperado;  // seam reached, or "" when nothing is removed or raised
+};
+
+TEST(RemocaoDespacho, CadaExecucaoChamaASuaRemocao) {
+  const CasoRemocao casos[] = {
+      {50, tsCalMen, 0, false, false, false, ""},
+      {50, tsCalXml, 0, false, false, false, ""},
+      {50, tsNenhum, 1, false, false, false, ""},
+      {1, tsNenhum, 0, true, false, false, "DeletarProvisao"},
+      {60, tsNenhum, 0, false, true, false, "DeletarResilicao"},
+      {50, tsNenhum, 0, false, false, false, "DeletarDadosFeriasNormal"},
+      {50, tsCalMedia, 0, false, false, false, "DeletarDadosFeriasNormal"},
+      {52, tsNenhum, 0, false, false, false, "DeletarDadosFeriasColet"},
+      {61, tsNenhum, 0, false, false, false, "DeletarDadosRescisao"},
+      {41, tsNenhum, 0, false, false, false, "DeletarDadosIntermitente"},
+      // A vacation receipt inside a termination goes to the recalculation,
+      // which without employees removes nothing.
+      {60, tsNenhum, 0, false, false, true, ""},
+      {1, tsNenhum, 0, false, false, false, ""},
+  };
+  for (const auto& caso : casos) {
+    TmoxOCalculo calc;
+    auto& c = calc.Container();
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    c.FSimulado = caso.simulado;
+    c.FOpcoesFiltroImpostos = caso.filtroImpostos;
+    c.FCalculandoProvisao = caso.provisao;
+    c.FCalculandoResilicao = caso.resilicao;
+    c.FCalculandoReciboFeriasResc = caso.reciboFeriasResc;
+    c.FRecalcular = true;
+    const std::string esperado =
+        *caso.esperado ? std::string("TmoxOCalculo.") + caso.esperado + ": não disponível ainda" : "";
+    EXPECT_EQ(Mensagem(calc), esperado) << caso.tipo << " " << static_cast<int>(caso.simulado);
+  }
+}
+
+TEST(RemocaoDespacho, ContribuicaoSindicalSoNaFolhaFeriasERescisao) {
+  struct {
+    int tipo;
+    bool provisao;
+    bool resilicao;
+    bool pode;
+  } casos[] = {{1, false, false, true},  {50, false, false, true}, {60, false, false, true},
+               {61, false, false, false}, {5, false, false, false}, {1, true, false, false},
+               {60, false, true, false}};
+  for (const auto& caso : casos) {
+    TmoxOCalculo calc;
+    auto& c = calc.Container();
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    c.FCalculandoProvisao = caso.provisao;
+    c.FCalculandoResilicao = caso.resilicao;
+    EXPECT_EQ(calc.PodeCalcularContribSindical(), caso.pode) << caso.tipo;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#pragma once
+// Cases run unchanged on Firebird and on PostgreSQL: the calculated events of
+// a monthly payroll written into CALCULOEVENTO with their class-type shares.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/builders/BlockCommand.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxOGravacaoNormal.h"
+
+namespace teste {
+
+class CasosGravacaoNormal : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    c.FCodigoEmpresa = 1;
+    c.FCodigoFuncContr = 7;
+    c.FCodigoPerCalc = 3;
+    c.FCodigoTipoCalc = tncfNormal;
+    c.FCalculoComProcessos = true;
+    // Recorded, with two class-type shares.
+    Evento(10, 3000.1234567894, 30.005, 3000.004);
+    Parte(10, 1, 2000, 20, 2000);
+    Parte(10, 2, 1000.1234567894, 10.005, 1000.004);
+    Evento(20, 100, 1, 100).GravarEvento = false;  // the register does not record it
+    Evento(30, 50, 1, 50).Gravar = false;
+    Evento(5080, 0, 0, -12.5);  // negative: 0 and not recorded
+    Evento(12001, 10, 1, 10);  // never recorded
+    Evento(5021, 2900, 0, 2900);
+  }
+  void TearDown() override {
+    pl::FecharConexao();
+    db_.reset();
+  }
+  TDadosEvento& Evento(int codigo, double base, double refer, double valor) {
+    auto e = std::make_unique<TDadosEvento>(codigo);
+    e->Base = base;
+    e->Referencia = refer;
+    e->Valor = valor;
+    e->Gravar = true;
+    e->GravarEvento = true;
+    c.FEventoCalculado.push_back(std::move(e));
+    return *c.FEventoCalculado.back();
+  }
+  void Parte(int codigo, int tipoAula, double base, double refer, double valor) {
+    auto p = std::make_unique<TEventoTipoAula>(codigo, tipoAula);
+    p->Base = base;
+    p->Referencia = refer;
+    p->Valor = valor;
+    c.FEventoCalculadoProf.push_back(std::move(p));
+  }
+  static int Contar(const std::string& tabela) {
+    return pl::ExecutarSQL("SELECT COUNT(*) AS N FROM " + tabela)->FieldByName("N")->AsInteger();
+  }
+  void Gravar() { GravarEventosNormal(c, eventos, tipoAula, 42, agora); }
+
+  std::unique_ptr<pl::TBancoTeste> db_;
+  TCalculoContainer c;
+  pl::TCommandInsert eventos{"CALCULOEVENTO", kColunasCalculoEvento, GetParam()};
+  pl::TCommandInsert tipoAula{"CALCULOPROF", ColunasEventoTipoAula(TnBlocoTipoAula::Normal), GetParam()};
+  const double agora = pl::EncodeDate(2024, 3, 31) + 0.5;
+};
+
+TEST_P(CasosGravacaoNormal, PassagemComProcessosGravaEventosEPartes) {
+  pl::nDMConexao()->StartTransaction(1);
+  Gravar();
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(eventos.Count(), 0);
+  EXPECT_EQ(tipoAula.Count(), 0);
+
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, "
+      "ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO FROM CALCULOEVENTO ORDER BY CODIGOEVENTO");
+  ASSERT_EQ(ds->RecordCount(), 2);
+  EXPECT_EQ(ds->FieldByName("CODIGOEMPRESA")->AsInteger(), 1);
+  EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 7);
+  EXPECT_EQ(ds->FieldByName("CODIGOPERCALCULO")->AsInteger(), 3);
+  EXPECT_EQ(ds->FieldByName("CODIGOEVENTO")->AsInteger(), 10);
+  EXPECT_NEAR(ds->FieldByName("BASEEVENTO")->AsFloat(), 3000.123456789, 1e-9);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("REFEREVENTO")->AsFloat(), 30.01);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOREVENTO")->AsFloat(), 3000.00);
+  EXPECT_TRUE(ds->FieldByName("ORIGEMDADO")->IsNull());
+  EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 42);
+  EXPECT_NEAR(ds->FieldByName("DATAHORALCTO")->AsDateTime(), agora, 1e-6);
+  ds->Next();
+  EXPECT_EQ(ds->FieldByName("CODIGOEVENTO")->AsInteger(), 5021);
+
+  // 5080 was zeroed in the list, not only left out.
+  for (const auto& e : c.FEventoCalculado)
+    if (e->CodigoEvento == 5080) EXPECT_EQ(e->Valor, 0);
+
+  auto prof = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO, CODIGOEVENTO, CODIGOPROFTIPOAULA, BASEEVENTO, VALOREVENTO FROM CALCULOPROF "
+      "ORDER BY CODIGOPROFTIPOAULA");
+  ASSERT_EQ(prof->RecordCount(), 2);
+  EXPECT_EQ(prof->FieldByName("CODIGOPERCALCULO")->AsInteger(), 3);
+  EXPECT_EQ(prof->FieldByName("CODIGOEVENTO")->AsInteger(), 10);
+  prof->Next();
+  EXPECT_EQ(prof->FieldByName("CODIGOPROFTIPOAULA")->AsInteger(), 2);
+  EXPECT_NEAR(prof->FieldByName("BASEEVENTO")->AsFloat(), 1000.12, 1e-9);  // the column keeps 2 decimals
+  EXPECT_DOUBLE_EQ(prof->FieldByName("VALOREVENTO")->AsFloat(), 1000.00);
+}
+
+TEST_P(CasosGravacaoNormal, PassagemSemProcessosNaoGravaNada) {
+  c.FCalculoComProcessos = false;
+  pl::nDMConexao()->StartTransaction(1);
+  Gravar();
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(eventos.Count(), 0);
+  EXPECT_EQ(tipoAula.Count(), 0);
+  EXPECT_EQ(Contar("CALCULOEVENTO"), 0);
+  EXPECT_EQ(Contar("CALCULOPROF"), 0);
+}
+
+// An event row that cannot be written fails the employee whole: the shares
+// already flushed stay in the transaction, which the caller rolls back, with
+// no timed commit in between however long the transaction was open.
+TEST_P(CasosGravacaoNormal, FalhaDesfazTudoNaTransacaoDoChamador) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+      "VALUES (1, 7, 3, 5021, 1)");
+  auto con = pl::nDMConexao();
+  con->TempoForceCommitStartTransactionLimite = 0;
+  con->StartTransaction(1);
+  EXPECT_ANY_THROW(Gravar());
+  EXPECT_EQ(eventos.Count(), 0);
+  EXPECT_EQ(tipoAula.Count(), 0);
+  con->RollBack(1);
+  EXPECT_EQ(Contar("CALCULOEVENTO"), 1);
+  EXPECT_EQ(Contar("CALCULOPROF"), 0);
+  auto ds = pl::ExecutarSQL("SELECT VALOREVENTO FROM CALCULOEVENTO");
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOREVENTO")->AsFloat(), 1.0);
+}
+
+}  // namespace teste

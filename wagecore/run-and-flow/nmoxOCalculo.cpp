@@ -18,7 +18,6 @@ void TmoxOCalculo::CarrregarOutrosContratosValidacoes() { NaoDisponivel("TmoxOCa
 void TmoxOCalculo::PrepararPlanoSaudeFaixa() { NaoDisponivel("TmoxOCalculo.PrepararPlanoSaudeFaixa"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
 void TmoxOCalculo::ExecutarOutrosSQL() { NaoDisponivel("TmoxOCalculo.ExecutarOutrosSQL"); }
-void TmoxOCalculo::LoopFuncionarios() { NaoDisponivel("TmoxOCalculo.LoopFuncionarios"); }
 void TmoxOCalculo::ProcessarFuncionario() { NaoDisponivel("TmoxOCalculo.ProcessarFuncionario"); }
 void TmoxOCalculo::ProcessarHoras() { NaoDisponivel("TmoxOCalculo.ProcessarHoras"); }
 void TmoxOCalculo::ProcessarEventos() { NaoDisponivel("TmoxOCalculo.ProcessarEventos"); }
@@ -36,7 +35,6 @@ void TmoxOCalculo::ConfiguraPeriododeCalculo() { NaoDisponivel("TmoxOCalculo.Con
 void TmoxOCalculo::MontarRateio() { NaoDisponivel("TmoxOCalculo.MontarRateio"); }
 void TmoxOCalculo::PrepararMemoriaCalc() { NaoDisponivel("TmoxOCalculo.PrepararMemoriaCalc"); }
 void TmoxOCalculo::RecalculoReciboFeriasVencidos() { NaoDisponivel("TmoxOCalculo.RecalculoReciboFeriasVencidos"); }
-void TmoxOCalculo::ProximoRegistroFuncionario() { NaoDisponivel("TmoxOCalculo.ProximoRegistroFuncionario"); }
 void TmoxOCalculo::VerificarCalcularAvos13() { NaoDisponivel("TmoxOCalculo.VerificarCalcularAvos13"); }
 void TmoxOCalculo::VerificarDebitoFolha() { NaoDisponivel("TmoxOCalculo.VerificarDebitoFolha"); }
 void TmoxOCalculo::VerificaEventoLancadoNaoCalc() { NaoDisponivel("TmoxOCalculo.VerificaEventoLancadoNaoCalc"); }

@@ -333,7 +333,7 @@ class TmoxOCalculo {
 
   // ---- Employees and events ----------------------------------------------------
   virtual void LoopFuncionarios();
-  void ProcessarFuncionario();
+  virtual void ProcessarFuncionario();
   void ProcessarHoras();
   void ProcessarEventos();
   void ExecutarEventos();

@@ -158,6 +158,8 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
   const int tipo = c.FCodigoTipoCalc;
   if (c.FCalculandoProvisao && tipo == tncfFerias) {
     pl::TnClientDataSet* rec = c.curReciboFerias.get();
+    // A further receipt keeps the same record; the loop's key check already
+    // keeps that employee from being counted twice.
     bool achouMesAnterior = false;
     if (rec != nullptr) rec->Next();
     if (rec == nullptr || rec->Eof()) {
@@ -175,8 +177,6 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
         }
       }
       if (rec != nullptr) rec->LimparBuffers();
-    } else {
-      --c.FEmpresaJaCalculada;
     }
     if (Inteiro(rec, 0) == 0 && (EhCalculoProvisaoFeriasEmDias() || !achouMesAnterior)) {
       proximoFunc();
@@ -219,7 +219,6 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
         c.EncontrarEvento(13955, ev, true);
         c.FBaseINSSColet += ev->Base;
       }
-      --c.FEmpresaJaCalculada;
       return;
     }
     zerarTotais();

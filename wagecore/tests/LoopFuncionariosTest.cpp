@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -31,6 +33,8 @@ class TCalculoLoop : public TmoxOCalculo {
   std::pair<int, int> cancelarApos{0, 0};
   std::vector<std::pair<int, int>> processados;
   std::vector<int> ultEmpresa;  // FUltCodigoEmpresa seen by each employee
+  std::vector<double> baseIRRFColet;  // collective totals seen by each processing
+  std::vector<double> baseINSSColet;
 
   void ProcessarFuncionario() override {
     TCalculoContainer& c = Container();
@@ -38,6 +42,17 @@ class TCalculoLoop : public TmoxOCalculo {
     const int contrato = c.FcurFuncionario->Fields(1)->AsInteger();
     processados.emplace_back(empresa, contrato);
     ultEmpresa.push_back(c.FUltCodigoEmpresa);
+    baseIRRFColet.push_back(c.FBaseIRRFColet);
+    baseINSSColet.push_back(c.FBaseINSSColet);
+    if (c.FCodigoTipoCalc == tncfFeriasColet) {
+      // What a receipt leaves for the next one of the same employee.
+      TDadosEvento* ev = nullptr;
+      c.EncontrarEvento(13997, ev, true);
+      ev->Valor = 100;
+      c.EncontrarEvento(13955, ev, true);
+      ev->Base = 1000;
+      return;
+    }
     const char* ins = "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (:P0, :P1, :P2)";
     const pl::Variant valores = pl::VarArrayOf({kIdTeste, empresa, contrato});
     pl::ExecutarSQLDireto(ins, valores);
@@ -178,6 +193,54 @@ TEST_F(LoopFuncionarios, SegundaPassagemSoMultiploVinculo) {
   EXPECT_EQ(calc.processados, (std::vector<std::pair<int, int>>{{1, 11}, {1, 12}}));
   EXPECT_EQ(calc.ultEmpresa, (std::vector<int>{0, 0}));
   EXPECT_EQ(c.FEmpresaJaCalculada, 3);  // every record is counted, processed or not
+}
+
+// Vacation receipts: company, contract, sequence, vacation start.
+std::unique_ptr<pl::TnClientDataSet> Recibos(const std::vector<std::tuple<int, int, pl::TDateTime>>& lista) {
+  auto ds = std::make_unique<pl::TnClientDataSet>();
+  ds->AddField("CODIGOEMPRESA", pl::ftInteger);
+  ds->AddField("CODIGOFUNCCONTR", pl::ftInteger);
+  ds->AddField("SEQ", pl::ftInteger);
+  ds->AddField("DATAINICIALFERIAS", pl::ftDate);
+  ds->CreateDataSet();
+  int seq = 0;
+  for (const auto& [empresa, contrato, inicio] : lista)
+    ds->AppendRecord({empresa, contrato, ++seq, pl::Variant::FromDate(inicio)});
+  ds->First();
+  return ds;
+}
+
+// Collective vacation: an employee with three receipts is processed three
+// times, counted once, and each later receipt sees the taxes of the ones
+// before (INSS only for receipts starting in the competence).
+TEST_F(LoopFuncionarios, FeriasColetivasTresRecibosContadosUmaVez) {
+  TCalculoLoop calc;
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoTipoCalc = tncfFeriasColet;
+  c.FCompet = pl::EncodeDate(2024, 3, 1);
+  Funcionarios(c, {{1, 10}, {1, 11}});
+  c.curReciboFerias = Recibos({{1, 10, pl::EncodeDate(2024, 3, 4)},
+                               {1, 10, pl::EncodeDate(2024, 3, 11)},
+                               {1, 10, pl::EncodeDate(2024, 4, 1)},
+                               {1, 11, pl::EncodeDate(2024, 3, 4)}});
+  calc.LoopFuncionarios();
+  EXPECT_EQ(calc.processados, (std::vector<std::pair<int, int>>{{1, 10}, {1, 10}, {1, 10}, {1, 11}}));
+  EXPECT_EQ(calc.baseIRRFColet, (std::vector<double>{0, 100, 200, 0}));
+  EXPECT_EQ(calc.baseINSSColet, (std::vector<double>{0, 1000, 1000, 0}));
+  EXPECT_EQ(c.FEmpresaJaCalculada, 2);
+}
+
+// Individual vacation: employees without a receipt are passed over, neither
+// processed nor counted.
+TEST_F(LoopFuncionarios, FeriasIndividuaisPulaQuemNaoTemRecibo) {
+  TCalculoLoop calc;
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoTipoCalc = tncfFerias;
+  Funcionarios(c, {{1, 10}, {1, 11}, {1, 12}, {1, 13}});
+  c.curReciboFerias = Recibos({{1, 10, pl::EncodeDate(2024, 3, 4)}, {1, 13, pl::EncodeDate(2024, 3, 4)}});
+  calc.LoopFuncionarios();
+  EXPECT_EQ(calc.processados, (std::vector<std::pair<int, int>>{{1, 10}, {1, 13}}));
+  EXPECT_EQ(c.FEmpresaJaCalculada, 2);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ std::unique_ptr<TmoxOProcedBase> TmoxOCalculo::PegarInstancia(const std::string&
 void TmoxOCalculo::RemoverDadosJaCalculados() { NaoDisponivel("TmoxOCalculo.RemoverDadosJaCalculados"); }
 bool TmoxOCalculo::ValidarDados() { NaoDisponivel("TmoxOCalculo.ValidarDados"); }
 bool TmoxOCalculo::ValidarEventosInativos() { NaoDisponivel("TmoxOCalculo.ValidarEventosInativos"); }
-void TmoxOCalculo::ValidarPeriodoCalculo() { NaoDisponivel("TmoxOCalculo.ValidarPeriodoCalculo"); }
 bool TmoxOCalculo::CalcularOutrosContratos() { NaoDisponivel("TmoxOCalculo.CalcularOutrosContratos"); }
 void TmoxOCalculo::ConfiguraPeriododeCalculo() { NaoDisponivel("TmoxOCalculo.ConfiguraPeriododeCalculo"); }
 void TmoxOCalculo::MontarRateio() { NaoDisponivel("TmoxOCalculo.MontarRateio"); }

@@ -333,7 +333,7 @@ class TmoxOCalculo {
 
   // ---- Employees and events ----------------------------------------------------
   virtual void LoopFuncionarios();
-  void ProcessarFuncionario();
+  virtual void ProcessarFuncionario();
   void ProcessarHoras();
   void ProcessarEventos();
   void ExecutarEventos();
@@ -360,6 +360,13 @@ class TmoxOCalculo {
   void MensagemNenhumFuncCalculoProvisaoFeriasEmDias();
   void ConfirmarCalculoPeloDissidio();
   void LimparProcedPersonalizado();
+  // Per-employee settings: the payment date moved back to a working day of
+  // the establishment (0 leaves it unchanged), and the director calculation.
+  void GerarDataPgto(pl::TDateTime data);
+  bool ConfigurarCalculoComoDiretor();
+  bool GetCategESocialTranspAutonomo();
+  bool GetTipoContratoDiretor();
+  bool GetTipoContratoAutonomo();
   virtual void GravarSeqPeriodoCalculo(const std::string& empresas, int codigoPerCalculo);
   // Records the current employee through the recording of the calculation type.
   void GravarCalculo(TnIntegrando integrando);

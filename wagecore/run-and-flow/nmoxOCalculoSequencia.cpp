@@ -600,9 +600,6 @@ bool TmoxOCalculo::ExecutarSQLVerificandoConfiguracaoEmpresa() {
 
 void TmoxOCalculo::ValidarEventos() { NaoDisponivel("TmoxOCalculo.ValidarEventos"); }
 void TmoxOCalculo::ExecutarDLLVirtual() { NaoDisponivel("TmoxOCalculo.ExecutarDLLVirtual"); }
-void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
-  NaoDisponivel("TmoxOCalculo.CadastrarFuncionarioParaCalc");
-}
 void TmoxOCalculo::CadastrarFuncionarioParaCalcProvisaoFeriasEmDias() {
   NaoDisponivel("TmoxOCalculo.CadastrarFuncionarioParaCalcProvisaoFeriasEmDias");
 }

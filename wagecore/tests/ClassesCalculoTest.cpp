@@ -73,7 +73,7 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
   };
   const Caso casos[] = {
       {"TmoxOPreCalculo.CalcularHorasRescisao", [&] { c.FPreCalculo->CalcularHorasRescisao(); }},
-      {"TmoxOCalculo.LoopFuncionarios", [&] { calculo.LoopFuncionarios(); }},
+      {"TmoxOCalculo.ProcessarFuncionario", [&] { calculo.ProcessarFuncionario(); }},
       {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
       {"TmoxOCalculo.ValidarDados", [&] { calculo.ValidarDados(); }},
       {"TmoxOCalculo.ExecutarEventoCalc", [&] { calculo.Container().FExecutarEvento(5001, 80); }},

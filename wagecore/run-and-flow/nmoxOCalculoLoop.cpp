@@ -1,0 +1,241 @@
+// The walk over the run's employees: one transaction per pass, one save
+// point per employee, and the advance to the next record (next receipt of
+// the same employee in vacation runs, or the next employee).
+#include <optional>
+
+#include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/brand/MemoriaCalculo.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/Progresso.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+// Kinds whose employees of several bonds are calculated together.
+bool CalculaMultiploVinculo(const TCalculoContainer& c) {
+  const int tipo = c.FCodigoTipoCalc;
+  const bool tipoCalcula = tipo == tncfNormal || tipo == tncfFolhaApurDifSalRascunhoCalc ||
+                           tipo == tncfFolhaDissidioColet || tipo == tncfFolhaCompl || tipo == tncfDecTerSal;
+  return tipoCalcula && !pl::ModoTeste() && !c.FCalculandoProvisao;
+}
+
+int Inteiro(const pl::TnClientDataSet* ds, int campo) {
+  if (ds == nullptr || ds->RecordCount() == 0 || ds->Eof()) return 0;
+  return ds->Fields(campo)->AsInteger();
+}
+
+}  // namespace
+
+void TmoxOCalculo::LoopFuncionarios() {
+  TCalculoContainer& c = *FContainer;
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (con != nullptr) con->StartTransaction(1);
+  pl::TnClientDataSet* func = c.FcurFuncionario.get();
+
+  c.FEmpresaJaCalculada = 0;
+  IncrementarBarraProgressoTotal();
+  FProgresso->ConfigurarProgressoParcial(func != nullptr ? func->RecordCount() : 0, "Funcionários...");
+  FBaseMesAntNormal = 0;
+  FBaseMesAnt13 = 0;
+  FValorMesAnt = 0;
+  std::string chaveAnterior;
+  c.FUltCodigoEmpresa = 0;
+  c.FUltCodigoFuncContr = 0;
+  if (func != nullptr) func->First();
+
+  // Progress, advance and clean-up of the current record; also run when an
+  // exception leaves the pass.
+  auto avancar = [&] {
+    const int empresa = Inteiro(func, 0);
+    const int contrato = Inteiro(func, 1);
+    const std::string chave = std::to_string(empresa) + std::to_string(contrato);
+    if (chave != chaveAnterior) AtualizarProgresso();
+    chaveAnterior = chave;
+    c.FUltCodigoEmpresa = empresa;
+    c.FUltCodigoFuncContr = contrato;
+    ProximoRegistroFuncionario();
+    c.LimparDados();
+  };
+
+  try {
+    while (Inteiro(func, 0) >= 1 && !FAbortarCalculo) {
+      const int empresa = Inteiro(func, 0);
+      const int contrato = Inteiro(func, 1);
+      c.FIndiceMediaPorEvento.clear();
+      bool achou = false;
+      if (c.FcurMultVinculoFunc) {
+        pl::Variant chave = pl::VarArrayOf(
+            {pl::Variant(empresa), func->FieldByName("CPFFunc")->Value(), pl::Variant(contrato)});
+        achou = c.FcurMultVinculoFunc->Locate("CODIGOEMPRESA;INSCRFEDERAL;CODIGOFUNCCONTR", chave);
+      }
+      c.FTemMultiploVinculo = achou && CalculaMultiploVinculo(c);
+
+      if (c.FCalculandoMultiploVinculo && !c.FTemMultiploVinculo) {
+        c.FCodigoEmpresa = empresa;
+      } else {
+        if (c.FCalculandoMultiploVinculo) {
+          c.FUltCodigoEmpresa = 0;
+          c.FUltCodigoFuncContr = 0;
+        }
+        if (!TemEmpComCalcCompetPosterior(empresa)) {
+          // The timed commit runs between employees, never inside one: the
+          // employee's work is under its own save point, undone alone when
+          // it fails, so those before it keep theirs.
+          if (con != nullptr && !pl::ModoTeste()) con->ForceCommitStartTransactionTempo(1);
+          std::optional<pl::TSavePoint> ponto;
+          if (con != nullptr) ponto.emplace(con);
+          try {
+            AtualizarTempo("Tempo Cálculo: ");
+            if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(
+                    empresa, static_cast<pl::TnEtapaCalcAuto>(PegarEtapaCalc())))
+              ProcessarFuncionario();
+            if (ponto) ponto->Liberar();
+          } catch (const std::exception& e) {
+            if (ponto) ponto->Desfazer();
+            const std::string mensagem = e.what();
+            if (pl::EhUsoInterno() && !pl::ModoTeste())
+              pl::nMessageDlg("TmoxOCalculo.LoopFuncionarios Emp:" + std::to_string(empresa) +
+                                  " Func:" + std::to_string(contrato) + "\r\n" + mensagem + "\r\n",
+                              pl::mtError, {"OK"});
+            if (c.FGerenteAviso != nullptr) {
+              c.FGerenteAviso->AddTituloMensagem(mensagem, pl::ntMsgConfirmacao);
+              c.FGerenteAviso->AddErro("", empresa, contrato);
+              c.FGerenteAviso->FTemErros = true;
+            }
+            AtualizarEtapaCalcAutoComErro(empresa, mensagem);
+          }
+        }
+      }
+      avancar();
+    }
+  } catch (...) {
+    // What the employees before finished is kept; the current one was
+    // already undone to its save point.
+    try {
+      avancar();
+    } catch (...) {
+    }
+    if (con != nullptr) con->Commit(1);
+    throw;
+  }
+  if (con != nullptr) con->Commit(1);
+}
+
+void TmoxOCalculo::ProximoRegistroFuncionario() {
+  TCalculoContainer& c = *FContainer;
+  pl::TnClientDataSet* func = c.FcurFuncionario.get();
+  auto proximoFunc = [&] {
+    func->Next();
+    if (func->Eof()) func->LimparBuffers();
+  };
+  auto assumirFuncionario = [&] {
+    c.FCodigoEmpresa = Inteiro(func, 0);
+    c.setCodigoFuncContr(Inteiro(func, 1));
+    c.PegarCodigoAssiduidade();
+  };
+  auto reciboDoFuncionario = [&] {
+    pl::TnClientDataSet* rec = c.curReciboFerias.get();
+    return rec != nullptr &&
+           rec->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
+                       pl::VarArrayOf({pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}));
+  };
+
+  if (c.FUtilMemCalc) {
+    pl::TnDMMemoriaCalculo* mem = pl::MemCalc();
+    mem->ExcluirMemCalculo(mem->IdTemporario1);
+    mem->ExcluirMemCalculo(mem->IdTemporario2);
+    mem->LimparRegistrosInvalidos();
+    if (!c.FCalculandoMultiploVinculo || c.FTemMultiploVinculo) NaoDisponivel("TmoxOCalculo.GetArquivoMemCalc");
+  }
+
+  const int tipo = c.FCodigoTipoCalc;
+  if (c.FCalculandoProvisao && tipo == tncfFerias) {
+    pl::TnClientDataSet* rec = c.curReciboFerias.get();
+    // A further receipt keeps the same record; the loop's key check already
+    // keeps that employee from being counted twice.
+    bool achouMesAnterior = false;
+    if (rec != nullptr) rec->Next();
+    if (rec == nullptr || rec->Eof()) {
+      if (c.FcurProvisao) {
+        const pl::TDateTime mesAnterior = pl::IncMonth(c.FCompet, -1);
+        for (c.FcurProvisao->First(); !c.FcurProvisao->Eof(); c.FcurProvisao->Next()) {
+          if (c.FcurProvisao->FieldByName("Utilizado")->AsString() != "0") continue;
+          c.FcurProvisao->Edit();
+          c.FcurProvisao->FieldByName("Utilizado")->SetAsString("2");
+          c.FcurProvisao->Post();
+          if (c.FcurProvisao->FieldByName("Compet")->AsDateTime() == mesAnterior) {
+            achouMesAnterior = true;
+            break;
+          }
+        }
+      }
+      if (rec != nullptr) rec->LimparBuffers();
+    }
+    if (Inteiro(rec, 0) == 0 && (EhCalculoProvisaoFeriasEmDias() || !achouMesAnterior)) {
+      proximoFunc();
+      c.curReciboFerias.reset();
+      assumirFuncionario();
+      c.FDataDemFunc = 0;
+      if (Inteiro(func, 0) >= 1) {
+        const pl::TDateTime dataDem = func->Fields(4)->AsDateTime();
+        if (dataDem != 0 && dataDem <= c.FDataFinal) c.FDataDemFunc = dataDem;
+        SQLReciboFerias();
+        if (c.curReciboFerias) c.curReciboFerias->First();
+      }
+    }
+    return;
+  }
+
+  if (tipo == tncfFeriasColet) {
+    pl::TnClientDataSet* rec = c.curReciboFerias.get();
+    auto zerarTotais = [&] {
+      c.FDctoAdtoFerias = false;
+      c.FBaseIRRFColet = c.FValorIRRFColet = c.FBaseINSSColet = c.FValorINSSColet = 0;
+    };
+    if (rec != nullptr) rec->Next();
+    if (rec == nullptr || rec->Eof()) {
+      zerarTotais();
+      if (rec != nullptr) rec->LimparBuffers();
+      proximoFunc();
+      return;
+    }
+    if (rec->Fields(0)->AsInteger() == Inteiro(func, 0) && rec->Fields(1)->AsInteger() == Inteiro(func, 1)) {
+      // Another receipt of the same employee: carry the taxes of the ones before.
+      c.FDctoAdtoFerias = true;
+      TDadosEvento* ev = nullptr;
+      c.EncontrarEvento(13997, ev, true);
+      c.FBaseIRRFColet += ev->Valor;
+      c.EncontrarEvento(13972, ev, true);
+      c.FValorIRRFColet += ev->Valor;
+      if (pl::StartOfTheMonth(rec->Fields(3)->AsDateTime()) == pl::StartOfTheMonth(c.FCompet)) {
+        c.FValorINSSColet += ev->Base;
+        c.EncontrarEvento(13955, ev, true);
+        c.FBaseINSSColet += ev->Base;
+      }
+      return;
+    }
+    zerarTotais();
+    do {
+      proximoFunc();
+      assumirFuncionario();
+    } while (Inteiro(func, 0) >= 1 && !reciboDoFuncionario());
+    return;
+  }
+
+  if (tipo == tncfFerias && !c.FCalculandoProvisao) {
+    do {
+      proximoFunc();
+      assumirFuncionario();
+    } while (Inteiro(func, 0) >= 1 && !reciboDoFuncionario());
+    return;
+  }
+
+  proximoFunc();
+}

@@ -1,0 +1,97 @@
+// Per-employee settings of the run: payment date on a working day of the
+// establishment, and the director calculation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+pl::TDateTime D(int m, int d) { return pl::EncodeDate(2024, m, d); }
+
+class AjustesFuncionario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    db_->Abrir();
+    calc_ = std::make_unique<TmoxOCalculo>();
+    TCalculoContainer& c = calc_->Container();
+    c.FcurCfgEstabMox = std::make_unique<pl::TnClientDataSet>();
+    c.FcurCfgEstabMox->AddField("CODIGOTABFERIADO", pl::ftInteger);
+    c.FcurCfgEstabMox->CreateDataSet();
+    c.FcurCfgEstabMox->AppendRecord({3});
+    c.FcurFeriado = std::make_unique<pl::TnClientDataSet>();
+    c.FcurFeriado->AddField("CODIGOTABFERIADO", pl::ftInteger);
+    c.FcurFeriado->AddField("DATAFERIADO", pl::ftDate);
+    c.FcurFeriado->CreateDataSet();
+    // 29/03/2024 (Friday) is a holiday of table 3; 05/04 (Friday) only of table 9.
+    c.FcurFeriado->AppendRecord({3, pl::Variant::FromDate(D(3, 29))});
+    c.FcurFeriado->AppendRecord({9, pl::Variant::FromDate(D(4, 5))});
+  }
+  void TearDown() override {
+    calc_.reset();
+    pl::FecharConexao();
+    db_.reset();
+  }
+  std::unique_ptr<pl::TBancoTeste> db_;
+  std::unique_ptr<TmoxOCalculo> calc_;
+};
+
+TEST_F(AjustesFuncionario, DataPagamentoEmDiaUtil) {
+  const struct {
+    pl::TDateTime data, esperado;
+    const char* caso;
+  } casos[] = {
+      {D(4, 3), D(4, 3), "quarta-feira fica"},
+      {D(4, 7), D(4, 5), "domingo vai para a sexta"},
+      {D(4, 6), D(4, 5), "sábado vai para a sexta"},
+      {D(3, 31), D(3, 28), "domingo, sexta feriado: quinta"},
+      {D(3, 30), D(3, 28), "sábado, sexta feriado: quinta"},
+      {D(3, 29), D(3, 28), "o próprio feriado"},
+      {D(4, 5), D(4, 5), "feriado de outra tabela não conta"},
+  };
+  TCalculoContainer& c = calc_->Container();
+  for (const auto& caso : casos) {
+    c.FDataPgto = D(1, 1);
+    calc_->GerarDataPgto(caso.data);
+    EXPECT_EQ(c.FDataPgto, caso.esperado) << caso.caso;
+  }
+  c.FDataPgto = D(1, 10);
+  calc_->GerarDataPgto(0);
+  EXPECT_EQ(c.FDataPgto, D(1, 10)) << "data zero não altera";
+}
+
+TEST_F(AjustesFuncionario, CalculoComoDiretor) {
+  const struct {
+    int categoria;
+    const char* tipoContr;
+    bool diretor;
+  } casos[] = {
+      {711, "01", true}, {712, "05", true}, {101, "04", true}, {101, "08", true},
+      {101, "11", true}, {101, "05", false}, {101, "01", false},
+  };
+  TCalculoContainer& c = calc_->Container();
+  for (const auto& caso : casos) {
+    c.FcurFuncionario = std::make_unique<pl::TnClientDataSet>();
+    c.FcurFuncionario->AddField("CATEGESOCIAL", pl::ftInteger);
+    c.FcurFuncionario->CreateDataSet();
+    c.FcurFuncionario->AppendRecord({caso.categoria});
+    c.FcurTipoContrato = std::make_unique<pl::TnClientDataSet>();
+    c.FcurTipoContrato->AddField("CODIGOTIPOCONTR", pl::ftInteger);
+    c.FcurTipoContrato->AddField("TIPOCONTR", pl::ftString, 2);
+    c.FcurTipoContrato->CreateDataSet();
+    c.FcurTipoContrato->AppendRecord({1, caso.tipoContr});
+    c.FDiretor = !caso.diretor;
+    EXPECT_EQ(calc_->ConfigurarCalculoComoDiretor(), caso.diretor) << caso.categoria << " " << caso.tipoContr;
+    EXPECT_EQ(c.FDiretor, caso.diretor);
+  }
+}
+
+}  // namespace

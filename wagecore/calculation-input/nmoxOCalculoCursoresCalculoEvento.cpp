@@ -15,6 +15,7 @@
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -58,16 +59,6 @@ bool ConsideraTransfEmpresa(const TCalculoContainer& c) {
 bool LimitaPosteriores(const TCalculoContainer& c) {
   return (c.FOpcoesFiltroImpostos > 0 || Entre(c.FSimulado, {1, 2, 3, 4, 5})) &&
          !Entre(c.FCodigoTipoCalc, {40, 41, 42, 50, 52, 60, 61});
-}
-
-// Substituto: the product base's company-configuration answer of whether the
-// company uses the eSocial employer-contribution calculation at a
-// competence; read here from the company's option competence.
-bool UsarCalculoPatronaleSocial(int empresa, pl::TDateTime compet) {
-  auto ds = pl::ExecutarSQL(
-      "select COMPETOPCAOCALCPATRONAL from CFGEMPRESAMOX where CODIGOEMPRESA = " + pl::InteiroParaSQL(empresa));
-  if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return false;
-  return ds->Fields(0)->AsDateTime() <= pl::DateOf(compet);
 }
 
 // Restores the period cursor's position on the way out.
@@ -288,7 +279,7 @@ void TmoxOCalculo::SQLCalculoEvento() {
           continue;
         if (tipo == 61 && demissaoNoPeriodo && c.FSimulado == 3) continue;
         if (tipoPer == 1 && estrut13 && tipo == 5 && dezembro) {
-          if (usaPatronal < 0) usaPatronal = UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador) ? 1 : 0;
+          if (usaPatronal < 0) usaPatronal = UsarCalculoPatronaleSocialNoBanco(c.FCodigoEmpresa, c.FCompetAgrupador) ? 1 : 0;
           if (usaPatronal == 0) continue;
         }
       }

@@ -9,21 +9,10 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
-
-// Substituto: whether the company opted for the employer-contribution
-// calculation by eSocial rules at that date, read from the competence of its
-// option in the payroll configuration.
-bool UsarCalculoPatronaleSocial(int codigoEmpresa, pl::TDateTime data) {
-  auto ds = pl::ExecutarSQL(
-      "select CodigoEmpresa from CfgEmpresaMox where CodigoEmpresa = :EMPRESA and COMPETOPCAOCALCPATRONAL is "
-      "not null "
-      " and COMPETOPCAOCALCPATRONAL <= :DATA",
-      pl::VarArrayOf({codigoEmpresa, pl::Variant::FromDate(data)}));
-  return !ds->IsEmpty();
-}
 
 bool EstruturaDeTrocoOuEstouro(const std::string& e) {
   return e == "01.01.16.04" || e == "01.01.16.02" || e == "01.01.16.03" || e == "03.01.16.01";
@@ -42,7 +31,7 @@ bool TmoxOCalculo::CalculaDissidioSemTipo6() {
   const TCalculoContainer& c = *FContainer;
   if (c.FCodigoTipoCalc != tncfFolhaApurDifSalRascunhoCalc && c.FCodigoTipoCalc != tncfFolhaCompl)
     return false;
-  return UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador);
+  return UsarCalculoPatronaleSocialNoBanco(c.FCodigoEmpresa, c.FCompetAgrupador);
 }
 
 bool TmoxOCalculo::LimitarCalculosPosteriores() {

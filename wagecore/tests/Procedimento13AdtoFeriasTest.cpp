@@ -18,13 +18,6 @@ using teste_container::TColuna;
 constexpr int kEvento = 100;
 const std::string kEstrut = "04.01.01.01";
 
-std::vector<TColuna> Colunas(int n, std::initializer_list<std::pair<int, pl::TFieldType>> tipos) {
-  std::vector<TColuna> c;
-  for (int i = 0; i < n; ++i) c.push_back({"C" + std::to_string(i)});
-  for (auto [i, t] : tipos) c[i].Tipo = t;
-  return c;
-}
-
 class AdtoFerias : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -20,6 +20,14 @@ namespace teste_procedimento {
 
 using teste_container::TColuna;
 
+// Columns "C0".."Cn-1", floats unless given another type.
+inline std::vector<TColuna> Colunas(int n, std::initializer_list<std::pair<int, pl::TFieldType>> tipos) {
+  std::vector<TColuna> c;
+  for (int i = 0; i < n; ++i) c.push_back({"C" + std::to_string(i)});
+  for (auto [i, t] : tipos) c[i].Tipo = t;
+  return c;
+}
+
 class TProcTeste : public TmoxOProcedBase {
  public:
   // Value set by the procedure's own step, by class type (0: the event).

@@ -18,13 +18,6 @@ using teste_container::TColuna;
 constexpr int kEvento = 100;
 const std::string kEstrut = "01.01.01.01";
 
-std::vector<TColuna> Colunas(int n, std::initializer_list<std::pair<int, pl::TFieldType>> tipos) {
-  std::vector<TColuna> c;
-  for (int i = 0; i < n; ++i) c.push_back({"C" + std::to_string(i)});
-  for (auto [i, t] : tipos) c[i].Tipo = t;
-  return c;
-}
-
 // Termination movement row: complement, fetch-last flag.
 std::unique_ptr<pl::TnClientDataSet> MovimRescisao(int compl_, const std::string& buscar) {
   std::vector<pl::Variant> l(13, pl::Variant(0));

@@ -13,3 +13,7 @@ inline bool UsarCalculoPatronaleSocial(int codigoEmpresa, pl::TDateTime competAg
   auto& f = UsarCalculoPatronaleSocialAtual();
   return f ? f(codigoEmpresa, competAgrupador) : false;
 }
+
+// Substituto: the same answer read from the competence of the company's option
+// in the payroll configuration (CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL).
+bool UsarCalculoPatronaleSocialNoBanco(int codigoEmpresa, pl::TDateTime data);

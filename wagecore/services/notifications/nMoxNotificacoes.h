@@ -1,0 +1,116 @@
+#pragma once
+// Personnel notifications of the payroll: the manager that creates the
+// twenty checks, loads the configuration of the employee's company and
+// orders the rows; the filter that ties a run of the checks to one
+// calculation container; the check base and the employee result row.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/screens/BaseNotificacoes.h"
+
+class TCalculoContainer;
+class TnMoxGerenteNotificacao;
+
+// Ties a run of the checks to a container: its company, employee and cursors.
+class TnMoxNotFiltroContainer : public pl::TnNotFiltro {
+ public:
+  explicit TnMoxNotFiltroContainer(TCalculoContainer* container) : FContainer(container) {}
+  TCalculoContainer* FContainer;  // not owned
+};
+
+// Base of the payroll checks.
+class TnMoxNotChecagem : public pl::TnNotChecagem {
+ public:
+  TnMoxGerenteNotificacao* GetGerente() const;
+  void SetGerente(pl::TnGerenteNotificacao* g) override { pl::TnNotChecagem::SetGerente(g); }
+  // The base captions and those of the employee row.
+  void CarregarDescrPropriedade() override;
+};
+
+// A result row about one employee.
+class TnMoxNotNotificacaoFunc : public pl::TnNotNotificacaoEmp {
+ public:
+  TnMoxNotNotificacaoFunc() = default;
+  // Company from the manager, employee from its container and employee cursor.
+  explicit TnMoxNotNotificacaoFunc(TnMoxGerenteNotificacao& gerente);
+  void Propriedades(pl::TnPropriedadesNotificacao& props) const override;
+  int Contrato() const override { return CodigoFuncContr; }
+  int CodigoFuncContr = 0;
+  std::string NomeFunc;
+};
+
+// Row of the union base-date check: about a union, not an employee.
+class TnMoxNotNotificacaoDataSindicatoCateg : public pl::TnNotNotificacaoEmp {
+ public:
+  void Propriedades(pl::TnPropriedadesNotificacao& props) const override;
+  int CodigoSind = 0;
+  std::string NomeSind;
+  std::string DtBase;
+};
+
+class TnMoxGerenteNotificacao : public pl::TnGerenteNotificacao {
+ public:
+  TnMoxGerenteNotificacao();
+  ~TnMoxGerenteNotificacao() override;
+
+  // The twenty checks, in their fixed order.
+  void CriarChecagens();
+  // The configuration of the first filter's company; any failure is
+  // reported as the one message of the notifications settings.
+  void CarregarConfiguracoes() override;
+  // By company, check title and employee (or union), each compared as text.
+  void Ordenar() override;
+
+  TCalculoContainer* GetContainer() const noexcept { return FContainer; }
+  void SetContainer(TCalculoContainer* c) noexcept { FContainer = c; }
+
+  // Settings of the loaded company (see CarregarConfiguracoes).
+  bool FNotFerias = false;
+  bool FNotExamePeriodicos = false;
+  bool FNotVencExameMed = false;
+  bool FNotVencContratExp = false;
+  bool FNotCNHContnuada = false;
+  bool FNotSegVidaContinuada = false;
+  bool FNotHistEfetivacao = false;
+  bool FNotExameRetTrabalho = false;
+  bool FNotExameMudFuncao = false;
+  bool FNotExameContinuado = false;
+  bool FNotVencCNH = false;
+  bool FNotVencSegVida = false;
+  bool FNotAvisaProgFerias = false;
+  std::string FNotExameQtdDiasAntes;
+  std::string FNotCNHQtdDiasAntes;
+  std::string FNotSegVidaQtdDiasAntes;
+  std::string FNotBaseAvisos;
+  int FNotConsidContratoExp = 0;
+  std::string FNotPeriodosAvisar;
+  TCalculoContainer* FContainer = nullptr;  // not owned
+  std::string FNotFeriasQtdDiasAntes;
+  int FCodigoEmpresa = 0;
+  pl::TDateTime FDataInicial = 0;
+  pl::TDateTime FDataFinal = 0;
+  pl::TDateTime FCompet = 0;
+  std::string FNomeEmpresa;
+  bool FNotFaltaDoc = false;
+  bool FNotFaltaDocDepend = false;
+  bool FNotEvento = false;
+  bool FNoteEstab = false;
+  bool FNotAvPrevProp = false;
+  bool FNotPerConflit = false;
+  bool FNot30AntDataBase = false;
+  bool FNotRetAfast = false;
+  std::string FNotRetAfastQtdDiasAntes;
+  bool FNotDebitoFolha = false;
+  std::string FNotProgFeriasQtdDiasAntes;
+  std::string FNotVenContExpQtdDiasAntes;
+  bool FNotAvisoPrevio = false;
+  std::string FNotAvisoPrevioQtdDiasAntes;
+  bool FNotAvisoPrevioRescisaoCalc = false;
+  bool FNotDataSindicatoCateg = false;
+  std::string FNotDataSindcatQtdDiasAntes;
+
+ private:
+  void LerConfiguracoes();
+  void HabilitarChecagens();
+};

@@ -35,20 +35,27 @@ namespace {
 
 std::string Procurar(const std::vector<std::pair<std::string, std::string>>& lista, std::string_view nome) {
   for (const auto& [n, v] : lista)
-    if (n.size() == nome.size() &&
-        std::equal(n.begin(), n.end(), nome.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+    if (n.size() == nome.size() && std::equal(n.begin(), n.end(), nome.begin(), [](char a, char b) {
+          return std::tolower(a) == std::tolower(b);
+        }))
       return v;
   return {};
 }
 
 TFieldType TipoCampo(const Variant& v) {
   switch (v.Type()) {
-    case VarType::Boolean: return ftBoolean;
-    case VarType::Integer: return ftInteger;
-    case VarType::Int64: return ftLargeint;
-    case VarType::Double: return ftFloat;
-    case VarType::Date: return ftDateTime;
-    default: return ftString;
+    case VarType::Boolean:
+      return ftBoolean;
+    case VarType::Integer:
+      return ftInteger;
+    case VarType::Int64:
+      return ftLargeint;
+    case VarType::Double:
+      return ftFloat;
+    case VarType::Date:
+      return ftDateTime;
+    default:
+      return ftString;
   }
 }
 
@@ -67,7 +74,9 @@ std::string TnNotChecagem::PegarDescrPropriedade(std::string_view nome) const {
   return d.empty() ? std::string(nome) : d;
 }
 
-std::string TnNotChecagem::PegarDisplayFormat(std::string_view nome) const { return Procurar(formatos_, nome); }
+std::string TnNotChecagem::PegarDisplayFormat(std::string_view nome) const {
+  return Procurar(formatos_, nome);
+}
 
 void TnNotChecagem::EnviarParaCDS() {
   resultado_.reset();
@@ -93,12 +102,14 @@ void TnNotChecagem::EnviarParaCDS() {
     ds->AddField(props[i].Nome, t, t == ftString ? 255 : 0);
   }
   ds->CreateDataSet();
-  for (int i = 0; i < ds->FieldCount(); ++i) ds->Fields(i)->DisplayLabel = PegarDescrPropriedade(props[i].Nome);
+  for (int i = 0; i < ds->FieldCount(); ++i)
+    ds->Fields(i)->DisplayLabel = PegarDescrPropriedade(props[i].Nome);
   for (const TnNotNotificacao* l : linhas) {
     TnPropriedadesNotificacao p;
     l->Propriedades(p);
     std::vector<Variant> valores;
-    for (std::size_t i = 0; i < props.size(); ++i) valores.push_back(i < p.size() ? p[i].Valor : Variant::Null());
+    for (std::size_t i = 0; i < props.size(); ++i)
+      valores.push_back(i < p.size() ? p[i].Valor : Variant::Null());
     ds->AppendRecord(valores);
   }
   ds->First();
@@ -107,8 +118,7 @@ void TnNotChecagem::EnviarParaCDS() {
 
 // ---- Manager ----------------------------------------------------------------------------------
 
-TnGerenteNotificacao::TnGerenteNotificacao()
-    : checagens_([this](TnNotChecagem& c) { c.SetGerente(this); }) {}
+TnGerenteNotificacao::TnGerenteNotificacao() : checagens_([this](TnNotChecagem& c) { c.SetGerente(this); }) {}
 
 TnGerenteNotificacao::~TnGerenteNotificacao() = default;
 
@@ -151,10 +161,14 @@ void TnGerenteNotificacao::GerarCDS() {
 std::string TextoValorNotificacao(const Variant& valor, std::string_view formato) {
   switch (valor.Type()) {
     case VarType::Empty:
-    case VarType::Null: return {};
-    case VarType::Date: return valor.AsDateTime() == 0 ? std::string() : FormatDateTime("dd/mm/yyyy", valor.AsDateTime());
-    case VarType::Double: return formato.empty() ? FloatToStr(valor.AsFloat()) : FormatFloat(formato, valor.AsFloat());
-    default: return valor.AsString();
+    case VarType::Null:
+      return {};
+    case VarType::Date:
+      return valor.AsDateTime() == 0 ? std::string() : FormatDateTime("dd/mm/yyyy", valor.AsDateTime());
+    case VarType::Double:
+      return formato.empty() ? FloatToStr(valor.AsFloat()) : FormatFloat(formato, valor.AsFloat());
+    default:
+      return valor.AsString();
   }
 }
 

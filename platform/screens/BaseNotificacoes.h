@@ -32,7 +32,8 @@ template <class T>
 class TnListaNotificacao {
  public:
   using Item = std::unique_ptr<T>;
-  explicit TnListaNotificacao(std::function<void(T&)> aoAdicionar = {}) : aoAdicionar_(std::move(aoAdicionar)) {}
+  explicit TnListaNotificacao(std::function<void(T&)> aoAdicionar = {})
+      : aoAdicionar_(std::move(aoAdicionar)) {}
   T& Add(Item item) {
     T& ref = *item;
     itens_.push_back(std::move(item));
@@ -103,7 +104,9 @@ class TnNotChecagem {
   virtual std::string PegarDisplayFormat(std::string_view nome) const;
 
   TnClientDataSet* GetResultado() const noexcept { return resultado_.get(); }
-  const std::vector<std::pair<std::string, std::string>>& DescrPropriedades() const noexcept { return descr_; }
+  const std::vector<std::pair<std::string, std::string>>& DescrPropriedades() const noexcept {
+    return descr_;
+  }
 
  protected:
   void AddDescrPropriedade(std::string nome, std::string descricao);

@@ -23,20 +23,44 @@ using teste_container::Cursor;
 using teste_container::TColuna;
 
 // Column names of the configuration cursors from position 2 on.
-const char* const kColunas[] = {
-    "NOTFERIAS",          "NOTFERIASQTDDIASANTES",     "NOTBASEAVISOS",
-    "NOTPERIODOSAVISAR",  "NOTAVISAPROGFERIAS",        "NOTVENCCONTRATEXP",
-    "NOTCONSIDCONTARTOEXP", "NOTHISTEFETIVACAO",       "NOTVENCCNH",
-    "NOTCNHQTDDIASANTES", "NOTCNHCONTNUADA",           "NOTVENCEXAMEMED",
-    "NOTEXAMEPERIODICOS", "NOTEXAMEQTDDIASANTES",      "NOTEXAMERETTRABALHO",
-    "NOTEXAMEMUDFUNCAO",  "NOTEXAMECONTINUADO",        "NOTFALTADOC",
-    "NOTVACINFREQ",       "NOTEVENTOCALC",             "NOTESTABILIDADE",
-    "NOT30ANTESDATABASE", "NOTFERIASDOBRO",            "NOTAVISOPREVIOPROP",
-    "NOTPERIODOSCONFLIT", "NOTRETAFAST",               "NOTRETAFASTQTDDIASANTES",
-    "NOTDEBITOFOLHA",     "NOTVALIDADESEGUROVIDA",     "NOTSEGVIDAQTDDIASANTES",
-    "NOTSEGVIDACONTINUADA", "NOTPROGFERIASQTDDIASANTES", "NOTVENCONTEXPQTDDIASANTES",
-    "NOTAVISOPREVIO",     "NOTAVISOPREVIOQTDDIASANTES", "NOTAVISOPREVIORESCISAOCALC",
-    "NOTDATASINDICATOCATEG", "NOTDATASINDCATQTDDIASANTES"};
+const char* const kColunas[] = {"NOTFERIAS",
+                                "NOTFERIASQTDDIASANTES",
+                                "NOTBASEAVISOS",
+                                "NOTPERIODOSAVISAR",
+                                "NOTAVISAPROGFERIAS",
+                                "NOTVENCCONTRATEXP",
+                                "NOTCONSIDCONTARTOEXP",
+                                "NOTHISTEFETIVACAO",
+                                "NOTVENCCNH",
+                                "NOTCNHQTDDIASANTES",
+                                "NOTCNHCONTNUADA",
+                                "NOTVENCEXAMEMED",
+                                "NOTEXAMEPERIODICOS",
+                                "NOTEXAMEQTDDIASANTES",
+                                "NOTEXAMERETTRABALHO",
+                                "NOTEXAMEMUDFUNCAO",
+                                "NOTEXAMECONTINUADO",
+                                "NOTFALTADOC",
+                                "NOTVACINFREQ",
+                                "NOTEVENTOCALC",
+                                "NOTESTABILIDADE",
+                                "NOT30ANTESDATABASE",
+                                "NOTFERIASDOBRO",
+                                "NOTAVISOPREVIOPROP",
+                                "NOTPERIODOSCONFLIT",
+                                "NOTRETAFAST",
+                                "NOTRETAFASTQTDDIASANTES",
+                                "NOTDEBITOFOLHA",
+                                "NOTVALIDADESEGUROVIDA",
+                                "NOTSEGVIDAQTDDIASANTES",
+                                "NOTSEGVIDACONTINUADA",
+                                "NOTPROGFERIASQTDDIASANTES",
+                                "NOTVENCONTEXPQTDDIASANTES",
+                                "NOTAVISOPREVIO",
+                                "NOTAVISOPREVIOQTDDIASANTES",
+                                "NOTAVISOPREVIORESCISAOCALC",
+                                "NOTDATASINDICATOCATEG",
+                                "NOTDATASINDCATQTDDIASANTES"};
 
 using TLinhaCfg = std::map<std::string, std::string>;  // column -> value; others empty
 
@@ -59,9 +83,9 @@ std::vector<TColuna> Colunas(pl::TFieldType tipoEmpresa) {
 TLinhaCfg TudoLigado() {
   TLinhaCfg l;
   for (const char* c : kColunas) l[c] = "1";
-  for (const char* c : {"NOTFERIAS", "NOTAVISAPROGFERIAS", "NOTVENCCONTRATEXP", "NOTHISTEFETIVACAO", "NOTVENCCNH",
-                        "NOTVENCEXAMEMED", "NOTFALTADOC", "NOTRETAFAST", "NOTDEBITOFOLHA", "NOTVALIDADESEGUROVIDA",
-                        "NOTAVISOPREVIO", "NOTDATASINDICATOCATEG"})
+  for (const char* c : {"NOTFERIAS", "NOTAVISAPROGFERIAS", "NOTVENCCONTRATEXP", "NOTHISTEFETIVACAO",
+                        "NOTVENCCNH", "NOTVENCEXAMEMED", "NOTFALTADOC", "NOTRETAFAST", "NOTDEBITOFOLHA",
+                        "NOTVALIDADESEGUROVIDA", "NOTAVISOPREVIO", "NOTDATASINDICATOCATEG"})
     l[c] = "123";
   return l;
 }
@@ -84,8 +108,11 @@ class Notificacoes : public ::testing::Test {
     for (const auto& [e, l] : empresas) linhas.push_back(Linha(e, "Empresa " + std::to_string(e), l));
     c->FcurMoxNotificacaoEmp = Cursor(Colunas(pl::ftInteger), linhas, "CODIGOEMPRESA");
     std::vector<TColuna> cfg;
-    for (int i = 0; i < 30; ++i) cfg.push_back({i == 0 ? "CODIGOEMPRESA" : i == 26 ? "NOMEEMPRESA" : "C" + std::to_string(i),
-                                                i == 26 ? pl::ftString : pl::ftInteger});
+    for (int i = 0; i < 30; ++i)
+      cfg.push_back({i == 0    ? "CODIGOEMPRESA"
+                     : i == 26 ? "NOMEEMPRESA"
+                               : "C" + std::to_string(i),
+                     i == 26 ? pl::ftString : pl::ftInteger});
     std::vector<Variant> linhaCfg(30, Variant(0));
     linhaCfg[0] = empresa;
     linhaCfg[26] = "Comercial Alfa";
@@ -147,12 +174,15 @@ TEST_F(Notificacoes, DigitosDeContextoDizemEmQueTelaAChecagemAparece) {
     std::string digitos;
     std::uint8_t contexto;
     bool esperado;
-  } casos[] = {{"12", 1, true}, {"12", 0, true},  {"12", 2, false}, {"", 1, false}, {"", 0, false},
-               {"", 2, false},  {"3", 2, true},   {"3", 1, false},  {"123", 0, true}, {"2", 1, false}};
+  } casos[] = {{"12", 1, true}, {"12", 0, true}, {"12", 2, false}, {"", 1, false},   {"", 0, false},
+               {"", 2, false},  {"3", 2, true},  {"3", 1, false},  {"123", 0, true}, {"2", 1, false}};
   for (const auto& k : casos) {
     SCOPED_TRACE("'" + k.digitos + "' contexto " + std::to_string(k.contexto));
-    Preparar(1, tncfNormal, {{"NOTFERIAS", k.digitos}, {"NOTVALIDADESEGUROVIDA", k.digitos},
-                             {"NOTVACINFREQ", "1"}, {"NOTEVENTOCALC", "1"}});
+    Preparar(1, tncfNormal,
+             {{"NOTFERIAS", k.digitos},
+              {"NOTVALIDADESEGUROVIDA", k.digitos},
+              {"NOTVACINFREQ", "1"},
+              {"NOTEVENTOCALC", "1"}});
     Carregar(k.contexto);
     EXPECT_EQ(g.FNotFerias, k.esperado);
     EXPECT_EQ(g.FNotVencSegVida, k.esperado);
@@ -183,7 +213,8 @@ TEST_F(Notificacoes, EmpresaSemLinhaPropriaUsaALinhaDoSistema) {
 }
 
 TEST_F(Notificacoes, ContratoDeExperienciaQueNaoEhNumeroVale0) {
-  for (const auto& [texto, esperado] : std::vector<std::pair<std::string, int>>{{"", 0}, {"x", 0}, {" 3", 3}, {"1", 1}}) {
+  for (const auto& [texto, esperado] :
+       std::vector<std::pair<std::string, int>>{{"", 0}, {"x", 0}, {" 3", 3}, {"1", 1}}) {
     Preparar(1, tncfNormal, {{"NOTCONSIDCONTARTOEXP", texto}});
     g.FNotConsidContratoExp = 9;
     Carregar(1);
@@ -198,8 +229,12 @@ TEST_F(Notificacoes, HabilitacaoDasChecagensPeloTipoDeCalculo) {
   const struct {
     int tipo;
     bool mensais, rescisao;
-  } casos[] = {{tncfNormal, true, false},      {tncfDecTerAdiant, true, false}, {tncfDecTerSal, true, false},
-               {tncfDecTerSalMesDif, true, false}, {tncfRescisao, false, true},  {tncfRescisaoCompl, false, true},
+  } casos[] = {{tncfNormal, true, false},
+               {tncfDecTerAdiant, true, false},
+               {tncfDecTerSal, true, false},
+               {tncfDecTerSalMesDif, true, false},
+               {tncfRescisao, false, true},
+               {tncfRescisaoCompl, false, true},
                {2, false, false}};
   for (const auto& k : casos) {
     SCOPED_TRACE("tipo " + std::to_string(k.tipo));
@@ -239,8 +274,9 @@ TEST_F(Notificacoes, ExamesDeRetornoEMudancaPedemTambemOExameMedico) {
     bool ret, mud;
   } casos[] = {{"1", "1", "0", true, false}, {"1", "0", "1", false, true}, {"2", "1", "1", false, false}};
   for (const auto& k : casos) {
-    Preparar(1, tncfNormal,
-             {{"NOTVENCEXAMEMED", k.exame}, {"NOTEXAMERETTRABALHO", k.retorno}, {"NOTEXAMEMUDFUNCAO", k.mudanca}});
+    Preparar(
+        1, tncfNormal,
+        {{"NOTVENCEXAMEMED", k.exame}, {"NOTEXAMERETTRABALHO", k.retorno}, {"NOTEXAMEMUDFUNCAO", k.mudanca}});
     Carregar(1);
     EXPECT_EQ(Ligada<TnMoxNotChecagemRetornoTrab>(), k.ret) << k.exame << k.retorno << k.mudanca;
     EXPECT_EQ(Ligada<TnMoxNotChecagemMudancaFunc>(), k.mud) << k.exame << k.retorno << k.mudanca;
@@ -259,7 +295,8 @@ TEST_F(Notificacoes, ConfiguracaoVaziaNaoMudaNada) {
 }
 
 TEST_F(Notificacoes, QualquerFalhaAoCarregarDaAMensagemDasConfiguracoes) {
-  const std::string msg = "Problema encontrado ao obter os parâmetros de Notificações, verifique as configurações.";
+  const std::string msg =
+      "Problema encontrado ao obter os parâmetros de Notificações, verifique as configurações.";
   g.SetContexto(1);
   try {
     g.CarregarConfiguracoes();
@@ -285,8 +322,8 @@ TEST_F(Notificacoes, QualquerFalhaAoCarregarDaAMensagemDasConfiguracoes) {
 TEST_F(Notificacoes, OrdenarPorEmpresaTituloEFuncionarioComoTexto) {
   Preparar(1, tncfNormal, {});
   Carregar(1);
-  pl::TnNotChecagem& ferias = g.GetChecagens().Get(0);     // "Férias Vencidas"
-  pl::TnNotChecagem& cnh = g.GetChecagens().Get(4);        // "Carteira de Habilitação"
+  pl::TnNotChecagem& ferias = g.GetChecagens().Get(0);      // "Férias Vencidas"
+  pl::TnNotChecagem& cnh = g.GetChecagens().Get(4);         // "Carteira de Habilitação"
   pl::TnNotChecagem& sindicato = g.GetChecagens().Get(19);  // "Data Base Categoria - ..."
   auto func = [&](int empresa, pl::TnNotChecagem& ch, int contrato) {
     auto n = std::make_unique<TnMoxNotNotificacaoFunc>();
@@ -308,9 +345,11 @@ TEST_F(Notificacoes, OrdenarPorEmpresaTituloEFuncionarioComoTexto) {
   std::vector<std::string> ordem;
   for (const auto& n : g.GetNotificacoes().Itens()) {
     const auto& e = dynamic_cast<const pl::TnNotNotificacaoEmp&>(*n);
-    ordem.push_back(std::to_string(e.CodigoEmpresa) + "/" + n->Checagem->GetTitulo().substr(0, 1) + "/" +
-                    std::to_string(n->Contrato() ? n->Contrato()
-                                                 : dynamic_cast<const TnMoxNotNotificacaoDataSindicatoCateg&>(*n).CodigoSind));
+    ordem.push_back(
+        std::to_string(e.CodigoEmpresa) + "/" + n->Checagem->GetTitulo().substr(0, 1) + "/" +
+        std::to_string(n->Contrato()
+                           ? n->Contrato()
+                           : dynamic_cast<const TnMoxNotNotificacaoDataSindicatoCateg&>(*n).CodigoSind));
   }
   EXPECT_EQ(ordem, (std::vector<std::string>{"10/C/5", "10/D/4", "10/F/20", "10/F/3", "9/C/1"}));
 }
@@ -337,7 +376,8 @@ TEST_F(Notificacoes, ChecagemLigadaAindaNaoConstruidaAvisaUmaVezNaArvoreDoCalcul
 TEST_F(Notificacoes, LinhaDoFuncionarioTomaEmpresaDoGerenteENomeDoCursor) {
   Preparar(1, tncfNormal, {});
   Carregar(1);
-  c->FcurFuncionario = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"NOMEFUNC", pl::ftString}}, {{1, 7, "Ana Lima"}});
+  c->FcurFuncionario =
+      Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"NOMEFUNC", pl::ftString}}, {{1, 7, "Ana Lima"}});
   TnMoxNotNotificacaoFunc linha(g);
   EXPECT_EQ(linha.CodigoEmpresa, 1);
   EXPECT_EQ(linha.NomeEmpresa, "Comercial Alfa");

@@ -44,7 +44,8 @@ TEST(PlanoSaudeDespesa, ItensPorChaveComValoresDoEmpregadoEDaEmpresaSeparados) {
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nome);
     TGerentePlanoSaude g;
-    for (const auto& l : k.lancamentos) g.AddItem(l.contrato, l.operadora, l.tipo, l.calc, l.valor, l.dependente);
+    for (const auto& l : k.lancamentos)
+      g.AddItem(l.contrato, l.operadora, l.tipo, l.calc, l.valor, l.dependente);
     ASSERT_EQ(g.PlanoSaude.size(), k.itens.size());
     for (std::size_t i = 0; i < k.itens.size(); ++i) {
       const TPlanoSaude& p = *g.PlanoSaude[i];

@@ -9,13 +9,16 @@
 namespace {
 
 // A code property as the key value of a search; false when it is no number.
-bool Codigo(const std::string& texto, std::int64_t& codigo) { return pl::TryStrToInt64(pl::Trim(texto), codigo); }
+bool Codigo(const std::string& texto, std::int64_t& codigo) {
+  return pl::TryStrToInt64(pl::Trim(texto), codigo);
+}
 
 }  // namespace
 
 TnMoxOPlanoSaudeFaixa::TnMoxOPlanoSaudeFaixa() = default;
 
-TnMoxOPlanoSaudeFaixa::TnMoxOPlanoSaudeFaixa(TnTipoBuscaPlanoSaudeFaixa tipoBusca, const std::string& empresas) {
+TnMoxOPlanoSaudeFaixa::TnMoxOPlanoSaudeFaixa(TnTipoBuscaPlanoSaudeFaixa tipoBusca,
+                                             const std::string& empresas) {
   CodigoEmpresa = pl::Trim(empresas);
   if (CodigoEmpresa.empty()) CodigoEmpresa = "0";
   TipoBuscaFaixaPlanoSaude = tipoBusca;
@@ -35,7 +38,8 @@ TnMoxOPlanoSaudeFaixa::TnMoxOPlanoSaudeFaixa(TnTipoBuscaPlanoSaudeFaixa, const s
 
 TnMoxOPlanoSaudeFaixa::TnMoxOPlanoSaudeFaixa(TnTipoBuscaPlanoSaudeFaixa, const std::string& empresas,
                                              const std::string& operadoras, const std::string& funcionarios,
-                                             pl::TDateTime compet, TnOrigemLocalizacaoFaixaPlanoSaude origem) {
+                                             pl::TDateTime compet,
+                                             TnOrigemLocalizacaoFaixaPlanoSaude origem) {
   CodigoEmpresa = empresas;
   Compet = compet;
   CodigoFuncContr = funcionarios;
@@ -63,7 +67,8 @@ void TnMoxOPlanoSaudeFaixa::CarregarFaixas() {
         " AND H.CODIGOTIPOPLANOSAUDE = OPER.CODIGOTIPOPLANOSAUDE AND H.COMPET <= " +
         pl::ValorParaSQL(pl::Variant::FromDate(Compet), pl::kTipoCampoData) + ")";
   FCurFaixaPlanoSaude = pl::ExecutarSQL(
-      "SELECT COALESCE(EMP.CODIGOEMPRESA, 0) AS CODIGOEMPRESA, COALESCE(EMP.CODIGOOUTEMPEMP, 0) AS CODIGOOUTEMPEMP,"
+      "SELECT COALESCE(EMP.CODIGOEMPRESA, 0) AS CODIGOEMPRESA, COALESCE(EMP.CODIGOOUTEMPEMP, 0) AS "
+      "CODIGOOUTEMPEMP,"
       " COALESCE(OPER.CODIGOTIPOPLANOSAUDE, 0) AS CODIGOTIPOPLANOSAUDE, HIST.COMPET AS COMPET,"
       " COALESCE(DET.IDADEINICIO, -1) AS IDADEINICIO, COALESCE(DET.IDADEFIM, -1) AS IDADEFIM,"
       " COALESCE(DET.VALORTITULAR, 0) AS VALORTITULAR, COALESCE(DET.VALOREMPTITULAR, 0) AS VALOREMPTITULAR,"
@@ -74,9 +79,11 @@ void TnMoxOPlanoSaudeFaixa::CarregarFaixas() {
       " LEFT JOIN OPERADORATIPOPLANOSAUDE OPER ON OPER.CODIGOEMPRESA = EMP.CODIGOEMPRESA"
       " AND OPER.CODIGOOUTEMPEMP = EMP.CODIGOOUTEMPEMP"
       " LEFT JOIN OPERTPPLANOSAUDEHIST HIST ON HIST.CODIGOEMPRESA = OPER.CODIGOEMPRESA"
-      " AND HIST.CODIGOOUTEMPEMP = OPER.CODIGOOUTEMPEMP AND HIST.CODIGOTIPOPLANOSAUDE = OPER.CODIGOTIPOPLANOSAUDE"
+      " AND HIST.CODIGOOUTEMPEMP = OPER.CODIGOOUTEMPEMP AND HIST.CODIGOTIPOPLANOSAUDE = "
+      "OPER.CODIGOTIPOPLANOSAUDE"
       " LEFT JOIN OPERTPPLANOSAUDEDET DET ON DET.CODIGOEMPRESA = HIST.CODIGOEMPRESA"
-      " AND DET.CODIGOOUTEMPEMP = HIST.CODIGOOUTEMPEMP AND DET.CODIGOTIPOPLANOSAUDE = HIST.CODIGOTIPOPLANOSAUDE"
+      " AND DET.CODIGOOUTEMPEMP = HIST.CODIGOOUTEMPEMP AND DET.CODIGOTIPOPLANOSAUDE = "
+      "HIST.CODIGOTIPOPLANOSAUDE"
       " AND DET.COMPET = HIST.COMPET"
       " WHERE 1 = 1" +
       filtro + " ORDER BY 1, 2, 3, 4");
@@ -89,7 +96,8 @@ void TnMoxOPlanoSaudeFaixa::CarregarFuncionarios() {
   FCurDataNascFuncContr = pl::ExecutarSQL(
       "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FP.CODIGOFUNCPESSOA, FP.DATANASC, FC.DATAADM"
       " FROM FUNCPLANOSAUDE FPS"
-      " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPS.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPS.CODIGOFUNCCONTR"
+      " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPS.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = "
+      "FPS.CODIGOFUNCCONTR"
       " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
       " WHERE 1 = 1" +
       filtro + " ORDER BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR");
@@ -98,11 +106,13 @@ void TnMoxOPlanoSaudeFaixa::CarregarFuncionarios() {
 
 void TnMoxOPlanoSaudeFaixa::CarregarDependentes() {
   std::string filtro = pl::FilterInterval("DEP.CODIGOEMPRESA", CodigoEmpresa);
-  if (!pl::Trim(CodigoFuncContr).empty()) filtro += pl::FilterInterval("DEP.CODIGOFUNCCONTR", CodigoFuncContr);
+  if (!pl::Trim(CodigoFuncContr).empty())
+    filtro += pl::FilterInterval("DEP.CODIGOFUNCCONTR", CodigoFuncContr);
   FCurDataNascDependente = pl::ExecutarSQL(
       "SELECT DEP.CODIGOEMPRESA, DEP.CODIGOFUNCCONTR, DEP.CODIGODEPEND, DEP.DATANASC, FC.DATAADM"
       " FROM DEPENDENTE DEP"
-      " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = DEP.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = DEP.CODIGOFUNCCONTR"
+      " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = DEP.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = "
+      "DEP.CODIGOFUNCCONTR"
       " WHERE 1 = 1" +
       filtro + " ORDER BY DEP.CODIGOEMPRESA, DEP.CODIGOFUNCCONTR, DEP.CODIGODEPEND");
   FMapDataNascDependete = &FCurDataNascDependente->Map<TMapDataNascDependete>();
@@ -121,8 +131,8 @@ void TnMoxOPlanoSaudeFaixa::LocalizarFaixaPlanoSaude() {
   switch (TipoBuscaFaixaPlanoSaude) {
     case tnbpsfFuncionario:
       if (!FCurDataNascFuncContr ||
-          !FCurDataNascFuncContr->FindKey({pl::Variant(static_cast<long long>(empresa)),
-                                           pl::Variant(static_cast<long long>(contrato))}))
+          !FCurDataNascFuncContr->FindKey(
+              {pl::Variant(static_cast<long long>(empresa)), pl::Variant(static_cast<long long>(contrato))}))
         return;
       FDataNascUsuarioPlano = FMapDataNascFuncionario->DataNasc->AsDateTime();
       FDataAdmFuncionario = FMapDataNascFuncionario->DataAdm->AsDateTime();
@@ -143,20 +153,28 @@ void TnMoxOPlanoSaudeFaixa::LocalizarFaixaPlanoSaude() {
   if (!FCurFaixaPlanoSaude || !Codigo(CodigoOutEmp, operadora)) return;
   pl::TnClientDataSet& cur = *FCurFaixaPlanoSaude;
   const TMapPlanoSaudeFaixa& m = *FMapPlanoSaudeFaixa;
-  if (!cur.FindKey({pl::Variant(static_cast<long long>(empresa)), pl::Variant(static_cast<long long>(operadora)),
-                    pl::Variant(CodigoTipoPlanoSaude)}))
+  if (!cur.FindKey({pl::Variant(static_cast<long long>(empresa)),
+                    pl::Variant(static_cast<long long>(operadora)), pl::Variant(CodigoTipoPlanoSaude)}))
     return;
   const std::string empresaTexto = pl::Trim(CodigoEmpresa), operadoraTexto = pl::Trim(CodigoOutEmp);
-  for (; !cur.Eof() && m.CodigoEmpresa->AsString() == empresaTexto && m.CodigoOutEmpEmp->AsString() == operadoraTexto &&
+  for (; !cur.Eof() && m.CodigoEmpresa->AsString() == empresaTexto &&
+         m.CodigoOutEmpEmp->AsString() == operadoraTexto &&
          m.CodigoTipoPlanoSaude->AsInteger() == CodigoTipoPlanoSaude;
        cur.Next()) {
     const pl::TDateTime competLista = m.Compet->IsNull() ? 0 : m.Compet->AsDateTime();
     int idade = 0;
     switch (m.TipoAlteracao->AsInteger()) {
-      case 0: idade = pl::YearsBetween(FDataNascUsuarioPlano, pl::EndOfTheMonth(competLista)); break;
-      case 1: idade = pl::YearsBetween(pl::EndOfTheMonth(Compet), FDataNascUsuarioPlano); break;
-      case 2: idade = pl::YearsBetween(Compet, FDataNascUsuarioPlano); break;
-      default: continue;
+      case 0:
+        idade = pl::YearsBetween(FDataNascUsuarioPlano, pl::EndOfTheMonth(competLista));
+        break;
+      case 1:
+        idade = pl::YearsBetween(pl::EndOfTheMonth(Compet), FDataNascUsuarioPlano);
+        break;
+      case 2:
+        idade = pl::YearsBetween(Compet, FDataNascUsuarioPlano);
+        break;
+      default:
+        continue;
     }
     if (m.IdadeInicio->AsInteger() <= idade && idade <= m.IdadeFim->AsInteger() && competLista <= Compet) {
       ValorFaixaTitular = m.ValorTitular->AsFloat();

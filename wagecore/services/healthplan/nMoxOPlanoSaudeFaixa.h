@@ -22,10 +22,10 @@ enum TnOrigemLocalizacaoFaixaPlanoSaude : int { tnoFunc = 1, tnoDepend = 2 };
 
 struct TMapPlanoSaudeFaixa : pl::TFieldMap {
   pl::MapField CodigoEmpresa{this, "CodigoEmpresa"}, CodigoOutEmpEmp{this, "CodigoOutEmpEmp"},
-      CodigoTipoPlanoSaude{this, "CodigoTipoPlanoSaude"}, Compet{this, "Compet"}, IdadeInicio{this, "IdadeInicio"},
-      IdadeFim{this, "IdadeFim"}, ValorTitular{this, "ValorTitular"}, ValorEmpTitular{this, "ValorEmpTitular"},
-      ValorDependente{this, "ValorDependente"}, ValorEmpDependente{this, "ValorEmpDependente"},
-      TipoAlteracao{this, "TipoAlteracao"};
+      CodigoTipoPlanoSaude{this, "CodigoTipoPlanoSaude"}, Compet{this, "Compet"},
+      IdadeInicio{this, "IdadeInicio"}, IdadeFim{this, "IdadeFim"}, ValorTitular{this, "ValorTitular"},
+      ValorEmpTitular{this, "ValorEmpTitular"}, ValorDependente{this, "ValorDependente"},
+      ValorEmpDependente{this, "ValorEmpDependente"}, TipoAlteracao{this, "TipoAlteracao"};
 };
 struct TMapDataNascDependete : pl::TFieldMap {
   pl::MapField CodigoEmpresa{this, "CodigoEmpresa"}, CodigoFuncContr{this, "CodigoFuncContr"},

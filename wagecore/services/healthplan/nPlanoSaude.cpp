@@ -9,8 +9,8 @@ TPlanoSaude& TGerentePlanoSaude::PegarPlanoSaude(int codigoFuncContr, int codigo
                                                  TTipoDespesaPlanoSaude tipoDespesa, TTipoCalcPlanoSaude,
                                                  int codigoDepend) {
   for (const auto& p : PlanoSaude)
-    if (p->CodigoFuncContr == codigoFuncContr && p->CodigoOutEmp == codigoOutEmp && p->TipoDespesa == tipoDespesa &&
-        p->CodigoDepend == codigoDepend)
+    if (p->CodigoFuncContr == codigoFuncContr && p->CodigoOutEmp == codigoOutEmp &&
+        p->TipoDespesa == tipoDespesa && p->CodigoDepend == codigoDepend)
       return *p;
   auto novo = std::make_unique<TPlanoSaude>();
   novo->CodigoFuncContr = codigoFuncContr;
@@ -21,8 +21,9 @@ TPlanoSaude& TGerentePlanoSaude::PegarPlanoSaude(int codigoFuncContr, int codigo
   return *PlanoSaude.back();
 }
 
-TPlanoSaude& TGerentePlanoSaude::AddItem(int codigoFuncContr, int codigoOutEmp, TTipoDespesaPlanoSaude tipoDespesa,
-                                         TTipoCalcPlanoSaude tipoCalc, double valor, int codigoDepend) {
+TPlanoSaude& TGerentePlanoSaude::AddItem(int codigoFuncContr, int codigoOutEmp,
+                                         TTipoDespesaPlanoSaude tipoDespesa, TTipoCalcPlanoSaude tipoCalc,
+                                         double valor, int codigoDepend) {
   TPlanoSaude& p = PegarPlanoSaude(codigoFuncContr, codigoOutEmp, tipoDespesa, tipoCalc, codigoDepend);
   if (tipoCalc == tcpsBenefEmpresa)
     p.ValorBenefEmp += valor;
@@ -31,7 +32,8 @@ TPlanoSaude& TGerentePlanoSaude::AddItem(int codigoFuncContr, int codigoOutEmp, 
   return p;
 }
 
-double TGerentePlanoSaude::TotalDespesa(TTipoDespesaPlanoSaude tipoDespesa, TTipoCalcPlanoSaude tipoCalc) const {
+double TGerentePlanoSaude::TotalDespesa(TTipoDespesaPlanoSaude tipoDespesa,
+                                        TTipoCalcPlanoSaude tipoCalc) const {
   double total = 0;
   for (const auto& p : PlanoSaude)
     if (p->TipoDespesa == tipoDespesa) total += tipoCalc == tcpsBenefEmpresa ? p->ValorBenefEmp : p->Valor;

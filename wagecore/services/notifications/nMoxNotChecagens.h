@@ -19,10 +19,10 @@ class TnMoxNotChecagemPendente : public TnMoxNotChecagem {
   bool avisado_ = false;
 };
 
-#define FOLHA_CHECAGEM_PENDENTE(Classe, Titulo)                              \
-  class Classe : public TnMoxNotChecagemPendente {                          \
-   public:                                                                  \
-    Classe() : TnMoxNotChecagemPendente(#Classe, Titulo) {}                 \
+#define FOLHA_CHECAGEM_PENDENTE(Classe, Titulo)             \
+  class Classe : public TnMoxNotChecagemPendente {          \
+   public:                                                  \
+    Classe() : TnMoxNotChecagemPendente(#Classe, Titulo) {} \
   };
 
 FOLHA_CHECAGEM_PENDENTE(TnMoxNotChecagemFerias, "Férias Vencidas")

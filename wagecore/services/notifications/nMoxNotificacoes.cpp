@@ -248,8 +248,8 @@ void TnMoxGerenteNotificacao::LerConfiguracoes() {
 
 void TnMoxGerenteNotificacao::HabilitarChecagens() {
   const int tipo = FContainer->FCodigoTipoCalc;
-  const bool mensal = tipo == tncfNormal || tipo == tncfDecTerAdiant || tipo == tncfDecTerSal ||
-                      tipo == tncfDecTerSalMesDif;
+  const bool mensal =
+      tipo == tncfNormal || tipo == tncfDecTerAdiant || tipo == tncfDecTerSal || tipo == tncfDecTerSalMesDif;
   const bool rescisao = EhRescisao(tipo);
   for (const auto& item : GetChecagens().Itens()) {
     pl::TnNotChecagem& c = *item;
@@ -260,26 +260,45 @@ void TnMoxGerenteNotificacao::HabilitarChecagens() {
       continue;
     }
     if (mensal) {
-      if (t == typeid(TnMoxNotChecagemFerias)) c.SetHabilitado(FNotFerias);
-      else if (t == typeid(TnMoxNotChecagemProgFerias)) c.SetHabilitado(FNotAvisaProgFerias);
-      else if (t == typeid(TnMoxNotChecagemContExp)) c.SetHabilitado(FNotVencContratExp);
-      else if (t == typeid(TnMoxNotChecagemEfetExp)) c.SetHabilitado(FNotHistEfetivacao);
-      else if (t == typeid(TnMoxNotChecagemCNH)) c.SetHabilitado(FNotVencCNH);
-      else if (t == typeid(TnMoxNotChecagemExameMedico)) c.SetHabilitado(FNotVencExameMed);
-      else if (t == typeid(TnMoxNotChecagemRetornoTrab)) c.SetHabilitado(FNotVencExameMed && FNotExameRetTrabalho);
-      else if (t == typeid(TnMoxNotChecagemMudancaFunc)) c.SetHabilitado(FNotVencExameMed && FNotExameMudFuncao);
-      else if (t == typeid(TnMoxNotChecagemDoc)) c.SetHabilitado(FNotFaltaDoc);
-      else if (t == typeid(TnMoxNotChecagemDocDepend)) c.SetHabilitado(FNotFaltaDocDepend);
-      else if (t == typeid(TnMoxNotChecagemRetAfast)) c.SetHabilitado(FNotRetAfast);
-      else if (t == typeid(TnMoxNotChecagemDebitoFolha)) c.SetHabilitado(FNotDebitoFolha);
-      else if (t == typeid(TnMoxNotChecagemSeguroVida)) c.SetHabilitado(FNotVencSegVida);
-      else if (t == typeid(TnMoxNotChecagemAvisoPrevio)) c.SetHabilitado(FNotAvisoPrevio);
-      else if (t == typeid(TnMoxNotChecagemDataSindicatoCateg)) c.SetHabilitado(FNotDataSindicatoCateg);
+      if (t == typeid(TnMoxNotChecagemFerias))
+        c.SetHabilitado(FNotFerias);
+      else if (t == typeid(TnMoxNotChecagemProgFerias))
+        c.SetHabilitado(FNotAvisaProgFerias);
+      else if (t == typeid(TnMoxNotChecagemContExp))
+        c.SetHabilitado(FNotVencContratExp);
+      else if (t == typeid(TnMoxNotChecagemEfetExp))
+        c.SetHabilitado(FNotHistEfetivacao);
+      else if (t == typeid(TnMoxNotChecagemCNH))
+        c.SetHabilitado(FNotVencCNH);
+      else if (t == typeid(TnMoxNotChecagemExameMedico))
+        c.SetHabilitado(FNotVencExameMed);
+      else if (t == typeid(TnMoxNotChecagemRetornoTrab))
+        c.SetHabilitado(FNotVencExameMed && FNotExameRetTrabalho);
+      else if (t == typeid(TnMoxNotChecagemMudancaFunc))
+        c.SetHabilitado(FNotVencExameMed && FNotExameMudFuncao);
+      else if (t == typeid(TnMoxNotChecagemDoc))
+        c.SetHabilitado(FNotFaltaDoc);
+      else if (t == typeid(TnMoxNotChecagemDocDepend))
+        c.SetHabilitado(FNotFaltaDocDepend);
+      else if (t == typeid(TnMoxNotChecagemRetAfast))
+        c.SetHabilitado(FNotRetAfast);
+      else if (t == typeid(TnMoxNotChecagemDebitoFolha))
+        c.SetHabilitado(FNotDebitoFolha);
+      else if (t == typeid(TnMoxNotChecagemSeguroVida))
+        c.SetHabilitado(FNotVencSegVida);
+      else if (t == typeid(TnMoxNotChecagemAvisoPrevio))
+        c.SetHabilitado(FNotAvisoPrevio);
+      else if (t == typeid(TnMoxNotChecagemDataSindicatoCateg))
+        c.SetHabilitado(FNotDataSindicatoCateg);
     } else if (rescisao) {
-      if (t == typeid(TnMoxNotChecagemEstab)) c.SetHabilitado(FNoteEstab);
-      else if (t == typeid(TnMoxNotChecagem30AntDataBase)) c.SetHabilitado(FNot30AntDataBase);
-      else if (t == typeid(TnMoxNotChecagemAvPrevioProp)) c.SetHabilitado(FNotAvPrevProp);
-      else if (t == typeid(TnMoxNotChecagemPerConflit)) c.SetHabilitado(FNotPerConflit);
+      if (t == typeid(TnMoxNotChecagemEstab))
+        c.SetHabilitado(FNoteEstab);
+      else if (t == typeid(TnMoxNotChecagem30AntDataBase))
+        c.SetHabilitado(FNot30AntDataBase);
+      else if (t == typeid(TnMoxNotChecagemAvPrevioProp))
+        c.SetHabilitado(FNotAvPrevProp);
+      else if (t == typeid(TnMoxNotChecagemPerConflit))
+        c.SetHabilitado(FNotPerConflit);
     }
   }
 }
@@ -290,7 +309,8 @@ void TnMoxGerenteNotificacao::Ordenar() {
   };
   auto chave = [](const pl::TnNotNotificacao& n) {
     Chave k;
-    if (const auto* e = dynamic_cast<const pl::TnNotNotificacaoEmp*>(&n)) k.empresa = std::to_string(e->CodigoEmpresa);
+    if (const auto* e = dynamic_cast<const pl::TnNotNotificacaoEmp*>(&n))
+      k.empresa = std::to_string(e->CodigoEmpresa);
     if (n.Checagem != nullptr) k.titulo = n.Checagem->GetTitulo();
     if (const auto* f = dynamic_cast<const TnMoxNotNotificacaoFunc*>(&n))
       k.codigo = std::to_string(f->CodigoFuncContr);

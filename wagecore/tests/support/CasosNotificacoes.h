@@ -55,7 +55,9 @@ class CasosNotificacoes : public ::testing::TestWithParam<pl::TTipoCon> {
     calculo_->CarregarCursorMoxNotificacaoEmp();
     std::vector<teste_container::TColuna> cfg;
     for (int i = 0; i < 27; ++i)
-      cfg.push_back({i == 0 ? "CODIGOEMPRESA" : i == 26 ? "NOMEEMPRESA" : "C" + std::to_string(i),
+      cfg.push_back({i == 0    ? "CODIGOEMPRESA"
+                     : i == 26 ? "NOMEEMPRESA"
+                               : "C" + std::to_string(i),
                      i == 26 ? pl::ftString : pl::ftInteger});
     std::vector<pl::Variant> l1(27, pl::Variant(0)), l2(27, pl::Variant(0));
     l1[0] = 1;
@@ -78,7 +80,8 @@ class CasosNotificacoes : public ::testing::TestWithParam<pl::TTipoCon> {
 
 TEST_P(CasosNotificacoes, LinhaDaEmpresaOuDoSistemaComoAsTabelasGuardam) {
   Sql("INSERT INTO MOXNOTIFICACAO (CODIGOMOXNOTIFICACAO, NOTFERIAS, NOTFERIASQTDDIASANTES, NOTBASEAVISOS, "
-      "NOTPERIODOSAVISAR, NOTCONSIDCONTARTOEXP, NOTVENCCNH, NOTCNHQTDDIASANTES, NOTCNHCONTNUADA, NOTESTABILIDADE, "
+      "NOTPERIODOSAVISAR, NOTCONSIDCONTARTOEXP, NOTVENCCNH, NOTCNHQTDDIASANTES, NOTCNHCONTNUADA, "
+      "NOTESTABILIDADE, "
       "NOTPERIODOSCONFLIT, NOTDATASINDICATOCATEG, NOTDATASINDCATQTDDIASANTES) "
       "VALUES (1, '12', '25..30', '2', '2', '3', '3', '30;60', '1', '1', 1, '123', '5')");
   Sql("INSERT INTO MOXNOTIFICACAOEMP (CODIGOEMPRESA, NOTFERIAS, NOTFERIASQTDDIASANTES, NOTBASEAVISOS, "

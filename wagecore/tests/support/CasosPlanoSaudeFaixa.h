@@ -64,11 +64,12 @@ class CasosPlanoSaudeFaixa : public ::testing::TestWithParam<pl::TTipoCon> {
         } faixas[] = {{0, 39, 100}, {40, 49, 200}, {50, 58, 300}, {59, 999, 400}};
         for (const auto& f : faixas) {
           const double titular = f.base * tipo + mes;
-          Sql("INSERT INTO OPERTPPLANOSAUDEDET (CODIGOEMPRESA, CODIGOOUTEMPEMP, CODIGOTIPOPLANOSAUDE, COMPET, "
+          Sql("INSERT INTO OPERTPPLANOSAUDEDET (CODIGOEMPRESA, CODIGOOUTEMPEMP, CODIGOTIPOPLANOSAUDE, "
+              "COMPET, "
               "IDADEINICIO, IDADEFIM, VALORTITULAR, VALOREMPTITULAR, VALORDEPENDENTE, VALOREMPDEPENDENTE) "
               "VALUES (1, 50, :T, :C, :I, :F, :V1, :V2, :V3, :V4)",
-              pl::VarArrayOf({tipo, D(2020, mes, 1), f.de, f.ate, titular, titular / 10, titular / 2,
-                              titular / 20}));
+              pl::VarArrayOf(
+                  {tipo, D(2020, mes, 1), f.de, f.ate, titular, titular / 10, titular / 2, titular / 20}));
         }
       }
     }
@@ -102,7 +103,8 @@ TEST_P(CasosPlanoSaudeFaixa, FaixaPelaIdadeDaPessoaNaCompetencia) {
   const TCasoFaixa casos[] = {
       // Born 20/03/1980: the end of March counts (40), the first of March not (39).
       {"aniversário no mês", EncodeDate(2020, 3, 1), EncodeDate(2020, 3, 1), 1, F, "1", "", 200 + 1},
-      {"mês seguinte ao aniversário", EncodeDate(2020, 3, 1), EncodeDate(2020, 3, 1), 2, F, "1", "", 2 * 100 + 1},
+      {"mês seguinte ao aniversário", EncodeDate(2020, 3, 1), EncodeDate(2020, 3, 1), 2, F, "1", "",
+       2 * 100 + 1},
       // Age at the end of the price list's own month: January 2020 -> 39.
       {"mês da tabela", EncodeDate(2020, 3, 1), EncodeDate(2020, 3, 1), 3, F, "1", "", 3 * 100 + 1},
       {"mês da tabela de julho", 0, EncodeDate(2020, 8, 1), 3, F, "1", "", 3 * 200 + 7},

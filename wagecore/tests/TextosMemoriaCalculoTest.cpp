@@ -11,6 +11,8 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
@@ -316,6 +318,26 @@ TEST_F(MemoriaDoCalculo, OpcoesDeMediaNaoUsadasVaoParaOEvento) {
   // Event 400 has no block: its options stay where they were.
   ASSERT_NE(mem->Linha(bloco400), nullptr);
   EXPECT_EQ(mem->Filhos(bloco400).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The key of a monthly history row comes from its own sequence of the
+// database, one value per call.
+TEST(SequenciasDoCalculo, HistoricoMensalPelaSequencia) {
+  auto db = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+  db->Abrir();
+  {
+    TmoxOCalculo calc;
+    const std::int64_t a = calc.GerarSeqHistCalculoMensal().AsInt64();
+    const std::int64_t b = calc.GerarSeqHistCalculoMensal().AsInt64();
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(b, a + 1);
+    EXPECT_GT(calc.IdCalculo(), 0);  // the run's id, from GEN_IDCLCFOLHA
+  }
+  pl::FecharConexao();
 }
 
 }  // namespace

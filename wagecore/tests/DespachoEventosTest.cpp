@@ -428,6 +428,42 @@ TEST_F(Despacho, RecalculoGravaComRescisaoDoMensal) {
   EXPECT_EQ(calc.passos.back(), "GravarRecalculoImpostos normal");
 }
 
+// ---- Maternity kind among the leaves -----------------------------------------------------------
+
+TEST_F(Despacho, TipoDoAuxilioMaternidadePelosAfastamentos) {
+  struct Linha {
+    int contrato;
+    pl::TDateTime inicio;
+    const char* tipo;
+  };
+  struct Caso {
+    std::vector<Linha> linhas;
+    int esperado;
+  };
+  const pl::TDateTime antes = pl::EncodeDate(2024, 2, 1), depois = pl::EncodeDate(2024, 4, 1);
+  const std::vector<Caso> casos = {
+      {{}, 0},
+      {{{7, antes, "06"}}, 2},
+      {{{7, antes, "14"}}, 1},
+      {{{7, antes, "26"}}, 1},
+      {{{7, depois, "06"}}, 0},                    // starts after the period
+      {{{8, antes, "06"}}, 0},                     // another contract
+      {{{7, antes, "06"}, {7, antes, "14"}}, 1},   // the last match wins
+      {{{7, antes, "14"}, {7, antes, "03"}}, 1},   // other leave kinds change nothing
+  };
+  TCalculoContainer& c = calc.Container();
+  for (const auto& caso : casos) {
+    std::vector<std::vector<pl::Variant>> linhas;
+    for (const auto& l : caso.linhas)
+      linhas.push_back({1, l.contrato, teste_container::D(l.inicio), 0, 0, l.tipo});
+    c.FcurAfastTempoServ = teste_container::Cursor(
+        {{"C0"}, {"C1"}, {"C2", pl::ftDate}, {"C3"}, {"C4"}, {"C5", pl::ftString}}, linhas);
+    c.FAuxMatern = 9;
+    calc.EncontraTipoAuxMatern();
+    EXPECT_EQ(c.FAuxMatern, caso.esperado) << caso.linhas.size();
+  }
+}
+
 // ---- Process-wide list ---------------------------------------------------------------------------
 
 TEST(ListaProcedGlobal, BuscaSemInserirEDestruicaoDosItens) {

@@ -8,3 +8,6 @@ CREATE SEQUENCE GEN_SEQMEMORIACALCULO;
 
 -- Key of the recorded class-type shares (CALCULOPROF.SEQ).
 CREATE SEQUENCE GEN_SEQCALCULOPROF;
+
+-- Key of a monthly calculation history row.
+CREATE SEQUENCE GENHISTCALCULOMENSAL;

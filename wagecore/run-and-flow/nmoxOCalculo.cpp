@@ -18,20 +18,18 @@ void TmoxOCalculo::CarrregarOutrosContratosValidacoes() { NaoDisponivel("TmoxOCa
 void TmoxOCalculo::PrepararPlanoSaudeFaixa() { NaoDisponivel("TmoxOCalculo.PrepararPlanoSaudeFaixa"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
 void TmoxOCalculo::ExecutarOutrosSQL() { NaoDisponivel("TmoxOCalculo.ExecutarOutrosSQL"); }
-void TmoxOCalculo::ProcessarFuncionario() { NaoDisponivel("TmoxOCalculo.ProcessarFuncionario"); }
-void TmoxOCalculo::ProcessarHoras() { NaoDisponivel("TmoxOCalculo.ProcessarHoras"); }
-void TmoxOCalculo::ProcessarEventos() { NaoDisponivel("TmoxOCalculo.ProcessarEventos"); }
-void TmoxOCalculo::ExecutarEventos() { NaoDisponivel("TmoxOCalculo.ExecutarEventos"); }
-void TmoxOCalculo::ExecutarEventoCalc(int codigoEvento, int codigoProced) { NaoDisponivel("TmoxOCalculo.ExecutarEventoCalc"); }
-void TmoxOCalculo::CalcularEventos() { NaoDisponivel("TmoxOCalculo.CalcularEventos"); }
-TDadoProced& TmoxOCalculo::EncontrarProced(const std::string& nomeProced) { NaoDisponivel("TmoxOCalculo.EncontrarProced"); }
-std::unique_ptr<TmoxOProcedBase> TmoxOCalculo::PegarInstancia(const std::string& nomeProced) { NaoDisponivel("TmoxOCalculo.PegarInstancia"); }
 bool TmoxOCalculo::ValidarDados() { NaoDisponivel("TmoxOCalculo.ValidarDados"); }
 bool TmoxOCalculo::ValidarEventosInativos() { NaoDisponivel("TmoxOCalculo.ValidarEventosInativos"); }
 bool TmoxOCalculo::CalcularOutrosContratos() { NaoDisponivel("TmoxOCalculo.CalcularOutrosContratos"); }
 void TmoxOCalculo::ConfiguraPeriododeCalculo() { NaoDisponivel("TmoxOCalculo.ConfiguraPeriododeCalculo"); }
-void TmoxOCalculo::MontarRateio() { NaoDisponivel("TmoxOCalculo.MontarRateio"); }
-void TmoxOCalculo::PrepararMemoriaCalc() { NaoDisponivel("TmoxOCalculo.PrepararMemoriaCalc"); }
+void TmoxOCalculo::MontarRateio() {
+  // Without apportionment the bases are only emptied.
+  if (!FContainer->FUtilRateio) {
+    FContainer->FRateioBase.clear();
+    return;
+  }
+  NaoDisponivel("TmoxOCalculo.MontarRateio");
+}
 void TmoxOCalculo::RecalculoReciboFeriasVencidos() { NaoDisponivel("TmoxOCalculo.RecalculoReciboFeriasVencidos"); }
 void TmoxOCalculo::VerificarCalcularAvos13() { NaoDisponivel("TmoxOCalculo.VerificarCalcularAvos13"); }
 void TmoxOCalculo::VerificarDebitoFolha() { NaoDisponivel("TmoxOCalculo.VerificarDebitoFolha"); }

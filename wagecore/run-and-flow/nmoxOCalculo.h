@@ -137,7 +137,7 @@ class TmoxOCalculo {
                                                        const pl::Variant& valores, bool usarCDS, bool preparar,
                                                        const std::string& tmp);
   int PegarEmpresa();
-  bool ExecutarSQLVerificandoConfiguracaoEmpresa();
+  virtual bool ExecutarSQLVerificandoConfiguracaoEmpresa();
   virtual void IniciarCursores();
   void InstanciarSQLCursores();
   void AtualizaProgressoCursor(const std::string& nomeCursor);
@@ -162,10 +162,10 @@ class TmoxOCalculo {
   std::string FiltrarTipoAulaBaixaManual();
   std::string FiltrarTipoAulaBaixaManualPeriodoAquisitivo();
   virtual void CarregarCursorReciboFeriasContratoVerdeAmarelo();
-  void CarregarSQLPorEmpresa();
-  void CarregarCursorPerCalculoDissidio();
+  virtual void CarregarSQLPorEmpresa();
+  virtual void CarregarCursorPerCalculoDissidio();
   void CarregarCursorPerCalculoCalcs();
-  void CarregarEventoIntermitMovim();
+  virtual void CarregarEventoIntermitMovim();
   void ClonarCursorIntermitenteMovim();
   void AtualizarHistoricoCalculoIntermitente();
   void CarregarCursoresEventos(bool refresh);
@@ -173,7 +173,7 @@ class TmoxOCalculo {
   void CarregarCursorEventoSelecao(bool refresh);
   void CarregarCursorProcedPerso();
   void CarregarCursorReciboUmTercoPago();
-  void CarregarCursorParaDissidioColetivo();
+  virtual void CarregarCursorParaDissidioColetivo();
   void CarregarConvocacaoIntermitente();
   virtual void CarregarCfgEmpresaOpcao();
   virtual void CarregarCriticaFuncOutroCont();
@@ -266,7 +266,7 @@ class TmoxOCalculo {
   void CarregarCurSindicatoConvencoes();
   void CarregarCursorFaixaRemun();
   // Cancels a key range a procedure left on the IRRF table cursor.
-  void LimparFiltroCursorFaixaIRRF();
+  virtual void LimparFiltroCursorFaixaIRRF();
   std::string PegarFiltroFuncionarios();
   pl::TDateTime PegarDataAtualOuHistCalc(pl::TDateTime dataAtual, pl::TDateTime dataHistorico);
   std::string PegarSQLFaixaRemun();
@@ -283,17 +283,17 @@ class TmoxOCalculo {
   std::string PegarSQLFuncEscala();
   std::string PegarSQLFuncLocal();
   std::int64_t PegarSeqCalculo();
-  pl::TDateTime PegarDataPgtoRescComplSeDentroPeriodo();
+  virtual pl::TDateTime PegarDataPgtoRescComplSeDentroPeriodo();
   pl::TDateTime BuscarDataTransferencia();
   void SQLRescisao(int codigoEmpresa, const std::string& contratos, int complementar);
   void SQLRescisaoMovim(int codigoEmpresa, const std::string& funcionarios);
   void SQLReciboFerias();
-  void SQLCalculoEvento();
-  void SQLFGTS();
-  void SQLFeriasMovim();
-  void SQLFeriasMovimNormal();
+  virtual void SQLCalculoEvento();
+  virtual void SQLFGTS();
+  virtual void SQLFeriasMovim();
+  virtual void SQLFeriasMovimNormal();
   void ClonarCursorFeriasMovim();
-  void SQLFuncExcecao();
+  virtual void SQLFuncExcecao();
   void SQLFuncOutraEmp();
   void SQLFuncRateio();
   void ClonaCurFuncRateio();
@@ -302,7 +302,7 @@ class TmoxOCalculo {
   void SQLRefeicao();
   void SQLRefeicaoQtde();
   void SQLBeneficio();
-  void SQLSeguro();
+  virtual void SQLSeguro();
   void SQLDebitoFolha();
   void SQLVale();
   void SQLSalarioMinReg();
@@ -328,13 +328,13 @@ class TmoxOCalculo {
   // The window of the assignments to other companies: the period, or the
   // receipt of an intermittent convocation.
   void PrepararDatasConsultaFuncOutraEmp(pl::TDateTime& inicio, pl::TDateTime& fim);
-  void ExecutarOutrosSQL();
+  virtual void ExecutarOutrosSQL();
   void AjustarReferenciaEValorHorasProf();
 
   // ---- Employees and events ----------------------------------------------------
   virtual void LoopFuncionarios();
   virtual void ProcessarFuncionario();
-  void ProcessarHoras();
+  virtual void ProcessarHoras();
   void ProcessarEventos();
   void ExecutarEventos();
   void ExecutarEventoCalc(int codigoEvento, int codigoProced);
@@ -349,12 +349,12 @@ class TmoxOCalculo {
   bool TemEmpComCalcCompetPosterior(int codigoEmpresa);
   virtual void VerificarCalculoRescisao13Salario();
   virtual bool CalcularOutrosContratos();
-  void ConfiguraPeriododeCalculo();
-  void MontarRateio();
+  virtual void ConfiguraPeriododeCalculo();
+  virtual void MontarRateio();
   void PrepararMemoriaCalc();
   virtual void RecalculoReciboFeriasVencidos();
   void ProximoRegistroFuncionario();
-  void VerificarCalcularAvos13();
+  virtual void VerificarCalcularAvos13();
   void VerificarDebitoFolha();
   void VerificaEventoLancadoNaoCalc();
   void MensagemNenhumFuncCalculoProvisaoFeriasEmDias();
@@ -369,7 +369,7 @@ class TmoxOCalculo {
   bool GetTipoContratoAutonomo();
   virtual void GravarSeqPeriodoCalculo(const std::string& empresas, int codigoPerCalculo);
   // Records the current employee through the recording of the calculation type.
-  void GravarCalculo(TnIntegrando integrando);
+  virtual void GravarCalculo(TnIntegrando integrando);
   void DestruirContainer();
 
   // ---- Calculation-kind predicates --------------------------------------------
@@ -385,6 +385,83 @@ class TmoxOCalculo {
   bool FGTSEhRecolhidoNaGRRF(const std::string& codigoEstrut, TnIntegrando integrando);
   int PegarTipoMovimento(int codigoTipoCalc);
   int PegarTipoMovimentoPensaoJud(const std::string& codigoEstrut);
+
+  // ---- Per-employee processing and event dispatch -------------------------------
+  // Entries of the events of one contract: the normal calculation and the
+  // tax recalculation.
+  virtual void ExecutarEventosGravarNormal();
+  virtual void ExecutarEventosGravarRecalculo();
+  // Gate and dispatch of one event; answers the gate.
+  bool ExecutarEvento(int codigoEvento, int sequencia, int codigoProced);
+  bool PodeExecutarEvento(int codigoEvento, int sequencia);
+  // Events of a complementary calculation that run just before event 5020.
+  bool EventoCalculadoManualEmComplementares(const std::string& codigoEstrut);
+  void EncontraTipoAuxMatern();
+  // A leave that suspends the salary advance on the payment date.
+  bool FuncAfast();
+  // Payment day of the organogram for the kind, 0 when none.
+  pl::TDateTime PegarDataPgtoOrganograma();
+  // Steps of other units called by the per-employee processing and the walk.
+  virtual void PrepararEmpresa(int codigoEmpresa);
+  virtual pl::TDateTime PegarCompetPeriodoCalcAgrupador();
+  virtual void AjustarDataPgtoEmpresa();
+  virtual void ZerarAcumuladorPis();
+  virtual void ListarCadastrosPreLiminar();
+  virtual void ValidarConfiguracaoAnuidadeEmpresa();
+  virtual void SetarReciboFeriasContratoVerdeAmarelo();
+  virtual void AjustarDataPgtoIntermitente();
+  virtual bool TemEventoFeriasNoFixoVar();
+  virtual void AjustarSetRangeFuncExcecaoQuebraCaixa();
+  virtual void AjustarSetRangeQuebraCaixaEmpresa();
+  virtual void AjustarTabelaIRRF();
+  virtual void CalcularHorasProporcionalProfessor();
+  virtual void AjustarHistoricoAulaProfAlteracaoEscala();
+  virtual void CarregarContratoProf();
+  virtual void IntegrarRescisao();
+  virtual void IntegrarIntermitente();
+  virtual void SQLAfastamentoProvisao();
+  virtual void ValidarContratoVerdeAmareloTemDireitoAvo13EFerias();
+  virtual void Procurar13Integral(const std::string& codigoEstrut);
+  virtual void ControlaPerdaPeriodoAquisitivoPorFaltas();
+  virtual void GravarPlanoSaude(bool gravar);
+  virtual void AtualizarDiasSaldoDeSalario();
+  virtual void NotificarCriticaFuncOutroCont();
+  virtual void NotificarFuncionariosComReciboUmTercoAberto();
+  virtual void NotificarSeUsuarioAdmitidoTemInformacaoRateio();
+  virtual void NotificarFuncRateioComPercentualDiferentede100();
+  virtual void ExecutarNotificacoesCalculo();
+  virtual void LimpaListaEventoRateio();
+  virtual void GravarXMLSimulado();
+  virtual void CalcularProvisao();
+  virtual void CalcularProvisaoFerias();
+  virtual void GerarListaEventoMedia();
+  virtual void GravarRecalculoImpostos(bool rescisaoNoMensal);
+  virtual bool RecalcularFaixaRemun();
+  virtual void ProcessarFaixaRemun();
+  virtual void ProcessaPensaoJud();
+  virtual bool TemExcessaoMedia();
+  virtual void ReprocessarEventosDeMedias();
+  virtual void CalcularHoraProfAntigo();
+  virtual void VerificarAvisoPrev();
+  virtual void VerificarPagamentoValeNasFerias();
+  virtual void CalcularComplementar();
+  virtual void CalcularComplementarDissidio();
+  virtual void CalcularComplementarFerias();
+  virtual void CalcularComplementarIntermitente();
+  virtual void CalcularRescisaoCompl();
+  virtual void CalcularRescisaoIntermitente();
+  virtual void CarregarCursorCalculosPeriodo();
+  // The health-plan procedure (068) of the run, when it was created.
+  TmoxOProcedBase* PegarGerentePlanoSaude();
+  void LimparListaPlanoSaude();
+  void LimparListaPensao();
+
+  // ---- Memory of calculation of the run -----------------------------------------
+  std::string GetTextoMemCalc();
+  // Name of the employee's memory file: E<company>_F<contract> and the kind's suffix.
+  std::string GetArquivoMemCalc();
+  void UnificarMediasMemCalc();
+  pl::Variant GerarSeqHistCalculoMensal();
 
   // ---- State ---------------------------------------------------------------------
   int FIDCalculo = 0;  // next value of GEN_IDCLCFOLHA; keys the run's CLCFOLHA rows
@@ -441,6 +518,14 @@ class TmoxOCalculo {
   std::unique_ptr<pl::TnClientDataSet> curPeriodoAquis;
   std::unique_ptr<pl::TnClientDataSet> curOpcao;
   std::unique_ptr<pl::TnClientDataSet> curProcedPerso;
+  // Work fields of the per-employee processing.
+  pl::TDateTime ADataPgtoTmp = 0;
+  pl::TDateTime ADataPgtoAnt = 0;
+  std::uint16_t FDia = 0, FMes = 0, FAno = 0;
+  std::int32_t FNumeroMesesAfastProvisao = 0;
+  bool FSemTermino = false;
+  std::int32_t FDiasLicMed = 0;
+  pl::TDateTime FDataIniAfast = 0;
 
  protected:
   // Releasing steps of DestruirContainer.

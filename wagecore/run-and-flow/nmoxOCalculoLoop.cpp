@@ -152,7 +152,7 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
     mem->ExcluirMemCalculo(mem->IdTemporario1);
     mem->ExcluirMemCalculo(mem->IdTemporario2);
     mem->LimparRegistrosInvalidos();
-    if (!c.FCalculandoMultiploVinculo || c.FTemMultiploVinculo) NaoDisponivel("TmoxOCalculo.GetArquivoMemCalc");
+    if (!c.FCalculandoMultiploVinculo || c.FTemMultiploVinculo) mem->GravarMemCalculoArquivo(GetArquivoMemCalc());
   }
 
   const int tipo = c.FCodigoTipoCalc;

@@ -73,10 +73,8 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
   };
   const Caso casos[] = {
       {"TmoxOPreCalculo.CalcularHorasRescisao", [&] { c.FPreCalculo->CalcularHorasRescisao(); }},
-      {"TmoxOCalculo.ProcessarFuncionario", [&] { calculo.ProcessarFuncionario(); }},
       {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
       {"TmoxOCalculo.ValidarDados", [&] { calculo.ValidarDados(); }},
-      {"TmoxOCalculo.ExecutarEventoCalc", [&] { calculo.Container().FExecutarEvento(5001, 80); }},
       {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
   };
   for (const auto& caso : casos)

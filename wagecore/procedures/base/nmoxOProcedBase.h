@@ -161,6 +161,33 @@ class TmoxOProcedBase : public pl::TPersistentObj {
   void MontarRateioBase(int ACodigoEvento, int ACodigoEventoBase, std::int8_t AOperador);
   void MontarRateio(int ACodigoEvento);
 
+  // ---- Formula and calculation texts of the value ---------------------------
+  void TipoFormulaValor(std::uint8_t ATipo);
+  void TipoCalculoValor(std::uint8_t ATipo);
+  // Display kind of hour quantities: centesimal hours when the host's
+  // "gHoraCent" is "1", else hours and minutes.
+  static pl::TnTipoData PegarTipoMinutosParaHora();
+
+  // ---- Lines of the memory of calculation ------------------------------------
+  void MCDescontoPerCalc(double AValor);
+  void MCPerCalcDescAdiant(double AValor, const std::string& ATexto);
+  void MCPerCalc(double AValor);
+  int MCPerCalcBsIRRF(double AValor);
+  int MCPerCalcBsIRRFPLR(double AValor);
+  void MCValorDeduzir(double AValor, int AIdPai);
+  void MCValorMaximo(double AValor, int AIdPai);
+  void MCValorMaximoOutrosContrs(double AValor, int AIdPai);
+  void MCValorMinimo(double AValor);
+  int MCOutroContrBsIRRF(double AValor);
+  void MCOutroContrBsINSS(double AValor);
+  void MCFeriasOutroContrBs(double AValor);
+  int MCRescisaoOutroContrBs(double AValor);
+  int MCPerCalcOutroContrBs(double AValor);
+  int MCOutroContrForaBsIRRF(double AValor);
+  void MCOutroContrForaBsINSS(double AValor);
+  void MCValorAvos(double AValor, int ATipoFormula);
+  int GetIdLinhaAvos() const { return FIdLinhaAvos; }
+
  protected:
   pl::TnTipoData FTipoData = pl::ntdMinutoParaHoras;  // display of hour quantities in the texts
   TmoxOProcedBaseExecutarEvent FExecutar;
@@ -173,4 +200,5 @@ class TmoxOProcedBase : public pl::TPersistentObj {
 
   std::unique_ptr<TmoxOProcedBasePack> FBasePack;
   double FValorAvos = 0;
+  int FIdLinhaAvos = 0;  // twelfths line of the memory, set by MCValorAvos
 };

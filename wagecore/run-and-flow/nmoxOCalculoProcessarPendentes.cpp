@@ -1,0 +1,77 @@
+// Steps of other units that the per-employee processing and the event walk
+// call; each raises until its unit is built. Some answer for the case that
+// has nothing to do (no alimony, no average exceptions, no advance notice),
+// which is the whole answer there.
+#include "platform/data/ClientDataSet.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->Active() || ds->IsEmpty(); }
+}  // namespace
+
+pl::TDateTime TmoxOCalculo::PegarCompetPeriodoCalcAgrupador() { NaoDisponivel("TmoxOCalculo.PegarCompetPeriodoCalcAgrupador"); }
+void TmoxOCalculo::AjustarDataPgtoEmpresa() { NaoDisponivel("TmoxOCalculo.AjustarDataPgtoEmpresa"); }
+void TmoxOCalculo::ZerarAcumuladorPis() { NaoDisponivel("TmoxOCalculo.ZerarAcumuladorPis"); }
+void TmoxOCalculo::ListarCadastrosPreLiminar() { NaoDisponivel("TmoxOCalculo.ListarCadastrosPreLiminar"); }
+void TmoxOCalculo::ValidarConfiguracaoAnuidadeEmpresa() { NaoDisponivel("TmoxOCalculo.ValidarConfiguracaoAnuidadeEmpresa"); }
+void TmoxOCalculo::SetarReciboFeriasContratoVerdeAmarelo() { NaoDisponivel("TmoxOCalculo.SetarReciboFeriasContratoVerdeAmarelo"); }
+void TmoxOCalculo::AjustarDataPgtoIntermitente() { NaoDisponivel("TmoxOCalculo.AjustarDataPgtoIntermitente"); }
+bool TmoxOCalculo::TemEventoFeriasNoFixoVar() { NaoDisponivel("TmoxOCalculo.TemEventoFeriasNoFixoVar"); }
+void TmoxOCalculo::AjustarSetRangeFuncExcecaoQuebraCaixa() { NaoDisponivel("TmoxOCalculo.AjustarSetRangeFuncExcecaoQuebraCaixa"); }
+void TmoxOCalculo::AjustarSetRangeQuebraCaixaEmpresa() { NaoDisponivel("TmoxOCalculo.AjustarSetRangeQuebraCaixaEmpresa"); }
+void TmoxOCalculo::AjustarTabelaIRRF() { NaoDisponivel("TmoxOCalculo.AjustarTabelaIRRF"); }
+void TmoxOCalculo::CalcularHorasProporcionalProfessor() { NaoDisponivel("TmoxOCalculo.CalcularHorasProporcionalProfessor"); }
+void TmoxOCalculo::AjustarHistoricoAulaProfAlteracaoEscala() { NaoDisponivel("TmoxOCalculo.AjustarHistoricoAulaProfAlteracaoEscala"); }
+void TmoxOCalculo::CarregarContratoProf() { NaoDisponivel("TmoxOCalculo.CarregarContratoProf"); }
+void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
+void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
+void TmoxOCalculo::SQLAfastamentoProvisao() { NaoDisponivel("TmoxOCalculo.SQLAfastamentoProvisao"); }
+void TmoxOCalculo::ValidarContratoVerdeAmareloTemDireitoAvo13EFerias() { NaoDisponivel("TmoxOCalculo.ValidarContratoVerdeAmareloTemDireitoAvo13EFerias"); }
+void TmoxOCalculo::Procurar13Integral(const std::string&) { NaoDisponivel("TmoxOCalculo.Procurar13Integral"); }
+void TmoxOCalculo::ControlaPerdaPeriodoAquisitivoPorFaltas() { NaoDisponivel("TmoxOCalculo.ControlaPerdaPeriodoAquisitivoPorFaltas"); }
+void TmoxOCalculo::GravarPlanoSaude(bool) { NaoDisponivel("TmoxOCalculo.GravarPlanoSaude"); }
+void TmoxOCalculo::AtualizarDiasSaldoDeSalario() { NaoDisponivel("TmoxOCalculo.AtualizarDiasSaldoDeSalario"); }
+void TmoxOCalculo::NotificarCriticaFuncOutroCont() { NaoDisponivel("TmoxOCalculo.NotificarCriticaFuncOutroCont"); }
+void TmoxOCalculo::NotificarFuncionariosComReciboUmTercoAberto() { NaoDisponivel("TmoxOCalculo.NotificarFuncionariosComReciboUmTercoAberto"); }
+void TmoxOCalculo::NotificarSeUsuarioAdmitidoTemInformacaoRateio() { NaoDisponivel("TmoxOCalculo.NotificarSeUsuarioAdmitidoTemInformacaoRateio"); }
+void TmoxOCalculo::NotificarFuncRateioComPercentualDiferentede100() { NaoDisponivel("TmoxOCalculo.NotificarFuncRateioComPercentualDiferentede100"); }
+void TmoxOCalculo::ExecutarNotificacoesCalculo() { NaoDisponivel("TmoxOCalculo.PodeExibirNotificacoesCalculo"); }
+void TmoxOCalculo::LimpaListaEventoRateio() { NaoDisponivel("TmoxOCalculo.LimpaListaEventoRateio"); }
+void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
+void TmoxOCalculo::CalcularProvisao() { NaoDisponivel("TmoxOCalculo.CalcularProvisao"); }
+void TmoxOCalculo::CalcularProvisaoFerias() { NaoDisponivel("TmoxOCalculo.CalcularProvisaoFerias"); }
+void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }
+void TmoxOCalculo::GravarRecalculoImpostos(bool) { NaoDisponivel("TmoxOCalculo.GravarRecalculoImpostos"); }
+bool TmoxOCalculo::RecalcularFaixaRemun() { NaoDisponivel("TmoxOCalculo.RecalcularFaixaRemun"); }
+void TmoxOCalculo::ProcessarFaixaRemun() { NaoDisponivel("TmoxOCalculo.ProcessarFaixaRemun"); }
+void TmoxOCalculo::ReprocessarEventosDeMedias() { NaoDisponivel("TmoxOCalculo.ReprocessarEventosDeMedias"); }
+void TmoxOCalculo::CalcularComplementar() { NaoDisponivel("TmoxOCalculo.CalcularComplementar"); }
+void TmoxOCalculo::CalcularComplementarDissidio() { NaoDisponivel("TmoxOCalculo.CalcularComplementarDissidio"); }
+void TmoxOCalculo::CalcularComplementarFerias() { NaoDisponivel("TmoxOCalculo.CalcularComplementarFerias"); }
+void TmoxOCalculo::CalcularComplementarIntermitente() { NaoDisponivel("TmoxOCalculo.CalcularComplementarIntermitente"); }
+void TmoxOCalculo::CalcularRescisaoCompl() { NaoDisponivel("TmoxOCalculo.CalcularRescisaoCompl"); }
+void TmoxOCalculo::CalcularRescisaoIntermitente() { NaoDisponivel("TmoxOCalculo.CalcularRescisaoIntermitente"); }
+
+void TmoxOCalculo::ProcessaPensaoJud() {
+  if (Vazio(FContainer->FcurPensaoJud)) return;  // no alimony in the run
+  NaoDisponivel("TmoxOCalculo.ProcessaPensaoJud");
+}
+
+bool TmoxOCalculo::TemExcessaoMedia() {
+  if (Vazio(FContainer->FcurSindExcecaoMediaEvento)) return false;  // no union has exception averages
+  NaoDisponivel("TmoxOCalculo.TemExcessaoMedia");
+}
+
+void TmoxOCalculo::VerificarAvisoPrev() {
+  if (Vazio(FContainer->FcurFuncAvPrevAPT)) return;  // no advance notice in the run
+  NaoDisponivel("TmoxOCalculo.VerificarAvisoPrev");
+}
+
+void TmoxOCalculo::VerificarPagamentoValeNasFerias() {
+  const int tipo = FContainer->FCodigoTipoCalc;
+  if (tipo != tncfFerias && tipo != tncfFeriasColet) return;  // only vacation receipts are checked
+  NaoDisponivel("TmoxOCalculo.VerificarPagamentoValeNasFerias");
+}
+

@@ -232,7 +232,7 @@ void TmoxOBaseMedias::CalcularProprioEvento(int ACodigoEvento) {
   if (!SindicatoBool(snCalcularProprioEvento) || TemOEventoNaBaseDeleMesmo(ACodigoEvento)) return;
   const std::string e = GetEstruturaEvento();
   if (e != "03.01.07.01" && e != "03.01.08.01" && e != "03.01.09.01") return;
-  TmoxOProcedBase::CalcularTipo(ACodigoEvento, ACodigoEvento, PegarCodigoTipo(), 1);
+  CalcularTipo(ACodigoEvento, ACodigoEvento, PegarCodigoTipo(), 1);
 }
 
 bool TmoxOBaseMedias::TemOEventoNaBaseDeleMesmo(int ACodigoEvento) {

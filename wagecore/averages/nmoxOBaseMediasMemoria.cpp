@@ -154,7 +154,7 @@ void TmoxOBaseMedias::SetCalculoRefer(int ATipo) {
   const std::string d13 = Int(d13v), s30 = d13v == 12 ? " / 30" : "";
   const std::string tv = Num(FTotalValoresMedia);
   auto bmh = [&] { return h(GetTotalTipoBase(GetCodigoEvento(), 0, tbMediasHora)); };
-  auto avos = [&] { return PegarAvosCalculado(); };
+  auto avos = [&] { return BasePack().FPegarAvosCalculado(); };
   std::string t;
   switch (ATipo) {
     case 1: t = "(" + rbf + " / " + cm + ") * (" + hd + " + " + hn + ")"; break;

@@ -75,12 +75,12 @@ class TMediaTeste : public TmoxOBaseMedias {
   bool ExecutarInterno(int) override { return true; }
 };
 
-// The union cursor: 110 integer columns C0..C109.
+// The union cursor: 130 integer columns C0..C129.
 inline std::unique_ptr<pl::TnClientDataSet> CursorSindicato(const std::map<int, int>& valores) {
   std::vector<TColuna> colunas;
-  for (int i = 0; i < 110; ++i) colunas.push_back({"C" + std::to_string(i)});
+  for (int i = 0; i < 130; ++i) colunas.push_back({"C" + std::to_string(i)});
   colunas[0].Nome = "CODIGOSIND";
-  std::vector<pl::Variant> linha(110, pl::Variant(0));
+  std::vector<pl::Variant> linha(130, pl::Variant(0));
   linha[0] = 5;
   for (auto [col, v] : valores) linha[std::size_t(col)] = v;
   return Cursor(colunas, {linha}, "CODIGOSIND");
@@ -96,23 +96,47 @@ struct TExcecao {
 
 // Container of one employee (company 1, contract 7, union 5) with the
 // averaged event 100 of procedure `proced` and its base event 200.
+inline void PrepararContainer(TCalculoContainer& c, int proced, const std::string& estrutura,
+                              const std::map<int, int>& sindicato) {
+  c.FCodigoEmpresa = 1;
+  c.FCodigoFuncContr = 7;
+  c.FCompet = pl::EncodeDate(2024, 3, 1);
+  c.FDataInicial = c.FCompet;
+  c.FDataFinal = pl::EncodeDate(2024, 3, 31);
+  c.RegistrarFormulas();
+  std::vector<teste_procedimento::TEventoLimite> eventos = {{100, proced, estrutura}, {200, 1, "01.01.01.04"}};
+  eventos[1].Descricao = "Horas extras";
+  c.FcurEvento = teste_procedimento::CursorEventos(eventos);
+  c.FCloneCurEvento = teste_procedimento::CursorEventos(eventos);
+  c.FcurEvento->FindKey({pl::Variant(100)});
+  c.FcurFuncionario = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOSIND"}, {"C3"}, {"DATAADM", pl::ftDate}},
+                             {{1, 7, 5, 0, D(pl::EncodeDate(2010, 1, 4))}});
+  c.curSindicato = CursorSindicato(sindicato);
+}
+
+inline void Excecao(TCalculoContainer& c, const TExcecao& e) {
+  std::vector<std::vector<pl::Variant>> cab, ev, det;
+  if (!e.Alternativas.empty()) {
+    cab.push_back({5, 1, 0, 0, 0, 0, 0, e.FormaCalculo, e.ConsidMedia});
+    ev.push_back({5, 1, 100});
+    for (auto [m, g, d] : e.Alternativas) det.push_back({5, 1, m, g, d});
+  }
+  c.FcurSindExcecaoMedia = Cursor({{"CODIGOSIND"}, {"SEQEXCECAOMEDIA"}, {"CODIGOMOEDA"}, {"DIACONVERSAO"},
+                                   {"TIPOMEDIAVALVAR"}, {"TIPOMEDIAHORAEXT"}, {"DESCMENORVALMEDIA"},
+                                   {"FORMACALCULO"}, {"CONSIDMEDIA"}},
+                                  cab, "CODIGOSIND;SEQEXCECAOMEDIA");
+  c.FcurSindExcecaoMediaEvento =
+      Cursor({{"CODIGOSIND"}, {"SEQEXCECAOMEDIA"}, {"CODIGOEVENTO"}}, ev, "CODIGOSIND;CODIGOEVENTO;SEQEXCECAOMEDIA");
+  c.FcurSindExcecaoMediaDet =
+      Cursor({{"CODIGOSIND"}, {"SEQEXCECAOMEDIA"}, {"MESESMEDIA"}, {"MAIORMEDIA"}, {"DIVMEDIA"}}, det,
+             "CODIGOSIND;SEQEXCECAOMEDIA;MESESMEDIA");
+}
+
 class TCenarioMedia {
  public:
   explicit TCenarioMedia(int proced = 25, std::string estrutura = "01.01.01.01",
                          std::map<int, int> sindicato = {{6, 12}, {8, 12}}) {
-    c.FCodigoEmpresa = 1;
-    c.FCodigoFuncContr = 7;
-    c.FCompet = pl::EncodeDate(2024, 3, 1);
-    c.FDataInicial = c.FCompet;
-    c.FDataFinal = pl::EncodeDate(2024, 3, 31);
-    c.RegistrarFormulas();
-    std::vector<teste_procedimento::TEventoLimite> eventos = {{100, proced, estrutura}, {200, 1, "01.01.01.04"}};
-    eventos[1].Descricao = "Horas extras";
-    c.FcurEvento = teste_procedimento::CursorEventos(eventos);
-    c.FCloneCurEvento = teste_procedimento::CursorEventos(eventos);
-    c.FcurEvento->FindKey({pl::Variant(100)});
-    c.FcurFuncionario = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOSIND"}}, {{1, 7, 5}});
-    c.curSindicato = CursorSindicato(sindicato);
+    PrepararContainer(c, proced, estrutura, sindicato);
     Excecao({});
     proc.SetContainer()(&c);
     teste_procedimento::SubstituirPassosExternos(proc.BasePack());
@@ -120,23 +144,7 @@ class TCenarioMedia {
     pl::MemCalc()->NovaMemoria();
   }
 
-  void Excecao(const TExcecao& e) {
-    std::vector<std::vector<pl::Variant>> cab, ev, det;
-    if (!e.Alternativas.empty()) {
-      cab.push_back({5, 1, 0, 0, 0, 0, 0, e.FormaCalculo, e.ConsidMedia});
-      ev.push_back({5, 1, 100});
-      for (auto [m, g, d] : e.Alternativas) det.push_back({5, 1, m, g, d});
-    }
-    c.FcurSindExcecaoMedia = Cursor({{"CODIGOSIND"}, {"SEQEXCECAOMEDIA"}, {"CODIGOMOEDA"}, {"DIACONVERSAO"},
-                                     {"TIPOMEDIAVALVAR"}, {"TIPOMEDIAHORAEXT"}, {"DESCMENORVALMEDIA"},
-                                     {"FORMACALCULO"}, {"CONSIDMEDIA"}},
-                                    cab, "CODIGOSIND;SEQEXCECAOMEDIA");
-    c.FcurSindExcecaoMediaEvento =
-        Cursor({{"CODIGOSIND"}, {"SEQEXCECAOMEDIA"}, {"CODIGOEVENTO"}}, ev, "CODIGOSIND;CODIGOEVENTO;SEQEXCECAOMEDIA");
-    c.FcurSindExcecaoMediaDet =
-        Cursor({{"CODIGOSIND"}, {"SEQEXCECAOMEDIA"}, {"MESESMEDIA"}, {"MAIORMEDIA"}, {"DIVMEDIA"}}, det,
-               "CODIGOSIND;SEQEXCECAOMEDIA;MESESMEDIA");
-  }
+  void Excecao(const TExcecao& e) { teste_medias::Excecao(c, e); }
 
   // Runs the base row (100, 200, kind 61) as the procedure's base building does.
   void Linha(std::int8_t sinal = 1) {

@@ -250,17 +250,26 @@ void TmoxOProced023::CarregarMeses(int ACodigoEventoRef, int ACodigoEventoUtil, 
   bool tocado = false, primeiroRemovido = false;
   auto& ce = c.FcurCalculoEvento;
   const bool temLinhas = !Vazio(ce);
-  auto campo = [&](const char* nome) { return ce->FieldByName(nome); };
+  // Columns looked up once: the walks read them on every row.
+  auto coluna = [&](const char* nome) { return temLinhas ? ce->FieldByName(nome) : nullptr; };
+  pl::TField* const fEstrut = coluna("CodigoEstrut");
+  pl::TField* const fEvento = coluna("CodigoEvento");
+  pl::TField* const fCompet = coluna("Compet");
+  pl::TField* const fPer = coluna("CodigoPerCalculo");
+  pl::TField* const fRefer = coluna("ReferEvento");
+  pl::TField* const fTipoCalc = coluna("CodigoTipoCalc");
+  pl::TField* const fPerCompl = coluna("CodigoPerCalcCompl");
+  pl::TField* const fSindDiss = coluna("CodigoSindDissidioEmp");
   // Reference of the current row: the class-type share for teachers.
   auto referencia = [&]() -> double {
-    if (!prof) return campo("ReferEvento")->AsFloat();
+    if (!prof) return fRefer->AsFloat();
     if (!c.EncontrarEventoProfessor(tipoAula) || Vazio(c.FcurFuncContratoProfHoras)) return 0;
     return c.FcurFuncContratoProfHoras->Fields(4)->AsFloat();
   };
   auto ignorar = [&] {
-    if (campo("CodigoPerCalculo")->IsNull()) return true;
+    if (fPer->IsNull()) return true;
     if (prof && !c.EncontrarEventoProfessor(tipoAula)) return true;
-    return campo("CodigoTipoCalc")->AsInteger() == tncfFolhaDissidioColet;
+    return fTipoCalc->AsInteger() == tncfFolhaDissidioColet;
   };
 
   if (temLinhas) {
@@ -270,27 +279,26 @@ void TmoxOProced023::CarregarMeses(int ACodigoEventoRef, int ACodigoEventoUtil, 
                                              pl::Variant::FromDate(j.Inicio)})) {
       ce->LimparBuffers();
     } else {
-      for (; !ce->Eof() && campo("CodigoEvento")->AsInteger() == ACodigoEventoUtil &&
-             campo("Compet")->AsDateTime() < j.Fim;
+      for (; !ce->Eof() && fEvento->AsInteger() == ACodigoEventoUtil && fCompet->AsDateTime() < j.Fim;
            ce->Next()) {
         if (ignorar()) continue;
-        const pl::TDateTime compet = campo("Compet")->AsDateTime();
+        const pl::TDateTime compet = fCompet->AsDateTime();
         if (MesPerdeuAvos(compet)) continue;
-        const int tipoCalc = campo("CodigoTipoCalc")->AsInteger();
-        const int perCalc = campo("CodigoPerCalculo")->AsInteger();
+        const int tipoCalc = fTipoCalc->AsInteger();
+        const int perCalc = fPer->AsInteger();
         if (compet != ultimoMes) {
           resto = 0;
           ultimoMes = compet;
           atual = &FVetMedia->Add(std::make_unique<TDadosMedia>(compet, perCalc, 0, 0));
           tocado = true;
         }
-        if (tipoCalc == tncfFolhaCompl && campo("CodigoSindDissidioEmp")->AsInteger() > 0) continue;
+        if (tipoCalc == tncfFolhaCompl && fSindDiss->AsInteger() > 0) continue;
         q = 0;
         const bool compl_ = Complementar(tipoCalc);
         if (compl_) {
           const int linha = ce->RecNo();
-          if (ce->FindKey({campo("CodigoEstrut")->AsVariant(), pl::Variant(ACodigoEventoUtil),
-                           pl::Variant::FromDate(compet), campo("CodigoPerCalcCompl")->AsVariant()}))
+          if (ce->FindKey({fEstrut->AsVariant(), pl::Variant(ACodigoEventoUtil),
+                           pl::Variant::FromDate(compet), fPerCompl->AsVariant()}))
             q = double(pl::Round(referencia()));
           ce->SetRecNo(linha);
         }
@@ -372,7 +380,7 @@ void TmoxOProced023::CarregarMeses(int ACodigoEventoRef, int ACodigoEventoUtil, 
     ultimoMes = -1;
     ce->LimparBuffers();
     for (ce->First(); !ce->Eof(); ce->Next()) {
-      const pl::TDateTime compet = campo("Compet")->AsDateTime();
+      const pl::TDateTime compet = fCompet->AsDateTime();
       if (compet < j.Inicio || compet > j.Fim) break;
       if (ignorar() || compet == ultimoMes) continue;
       ultimoMes = compet;
@@ -380,7 +388,7 @@ void TmoxOProced023::CarregarMeses(int ACodigoEventoRef, int ACodigoEventoUtil, 
       if (EhCalcRescisaoEQuantMesMediaMaiorConfNoSind(primeiroRemovido, compet) || ExisteNaListaVetMedia(compet))
         continue;
       const TDadosMedia& novo =
-          FVetMedia->Add(std::make_unique<TDadosMedia>(compet, campo("CodigoPerCalculo")->AsInteger(), 0, 0));
+          FVetMedia->Add(std::make_unique<TDadosMedia>(compet, fPer->AsInteger(), 0, 0));
       if (ultMesMaior && !ExisteNaListaVetMediaTmp(compet)) {
         if (!FVetMediaTmp) FVetMediaTmp = std::make_unique<TnListaDadosMedia>();
         FVetMediaTmp->Add(std::make_unique<TDadosMedia>(novo));

@@ -2,6 +2,9 @@
 // window and month vector of procedure 023.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "wagecore/averages/nmoxOProced023.h"
 #include "wagecore/tests/MediasApoio.h"
@@ -326,4 +329,29 @@ TEST(MediasHora023, MesesPerdidosPorReducaoNaoEntram) {
   EXPECT_DOUBLE_EQ((*v)[1].Valor, 0);
   EXPECT_DOUBLE_EQ(s.proc.TotalMed(), 300);
   EXPECT_EQ(s.proc.DivisorEncontrado(), 11);
+}
+
+TEST(MediasHora023, RegistradoPeloNomeDoProcedimento) {
+  auto obj = pl::FindClass("TmoxOProced023").Criar();
+  EXPECT_NE(dynamic_cast<TmoxOProced023*>(obj.get()), nullptr);
+}
+
+TEST(MediasHora023, RescisaoUltimoMesOuMaiorTrocaOPrimeiroMesPeloAtual) {
+  // Union rule 3: the month being calculated enters, the window's first month
+  // leaves and is not listed again as a month without hours.
+  TCenario023 s("05.13.08.01", {{6, 3}, {7, 3}, {8, 3}, {91, 3}}, tncfRescisao, M(2024, 3));
+  s.c.FDataDemFunc = pl::EncodeDate(2024, 3, 20);
+  s.Linhas({{M(2023, 12), 1, 100}, {M(2024, 1), 2, 200}, {M(2024, 2), 3, 300}});
+  TDadosEvento* atual = nullptr;
+  s.c.EncontrarEvento(200, atual, true);
+  atual->Referencia = 600;
+  s.Rodar();
+  EXPECT_EQ(s.proc.CompetInicial(), M(2023, 12));
+  const TnListaDadosMedia* v = s.Vetor();
+  ASSERT_NE(v, nullptr);
+  std::vector<pl::TDateTime> meses;
+  for (int i = 0; i < v->Count(); ++i) meses.push_back((*v)[i].Competencia);
+  std::sort(meses.begin(), meses.end());
+  EXPECT_EQ(meses, (std::vector<pl::TDateTime>{M(2024, 1), M(2024, 2), M(2024, 3)}));
+  EXPECT_DOUBLE_EQ(s.proc.TotalMed(), 1100);  // 1,100 / 3 beats the months before (600 / 3)
 }

@@ -298,7 +298,8 @@ void TmoxOBaseMedias::CarregarVetor(int ACodigoEvento, int ACodigoEventoUtil, in
 
 void TmoxOBaseMedias::SetarValorVetorMedia(int ACodigoEvento, int ACodigoEventoUtil, int, double ATotal) {
   TCalculoContainer& c = C();
-  FDivisor = static_cast<std::uint8_t>(FDivisorEncontrado);
+  // A divisor found below zero (more months lost than configured) divides by nothing.
+  FDivisor = static_cast<std::uint8_t>(FDivisorEncontrado > 0 ? FDivisorEncontrado : 0);
   pl::TDateTime perAquis = 0;
   if (FDadosFerias) {
     FDataInicial = FDadosFerias->DataInicialPerAquis;

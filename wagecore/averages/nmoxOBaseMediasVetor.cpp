@@ -1,5 +1,6 @@
 // Reduction of the month vector, currency correction and the months whose
 // twelfths are lost, of the averages base.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/brand/MemoriaCalculo.h"
@@ -383,9 +384,10 @@ void TmoxOBaseMedias::PercorrerPerdaDeAvos(pl::TDateTime ACompetInicial, pl::TDa
     }
   }
   if (perdidos > 0) {
-    FMesesMedia = static_cast<std::uint8_t>(FMesesMedia - perdidos);
+    // Counts stop at zero: a byte that wrapped round would count every month again.
+    FMesesMedia = static_cast<std::uint8_t>(std::max(0, FMesesMedia - perdidos));
     FDivisorEncontrado -= perdidos;
-    FMaior = static_cast<std::uint8_t>(GetMaior() - perdidos);
+    FMaior = static_cast<std::uint8_t>(std::max(0, GetMaior() - perdidos));
   }
 }
 

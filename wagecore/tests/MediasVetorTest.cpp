@@ -445,3 +445,27 @@ TEST(MediasMemoria, TextosDaMediaProporcional) {
   EXPECT_EQ(Textos(filhos[0]), (std::vector<std::string>{"Fórmula: (Base Calc Vlrs / Meses ou Dias Ano / 30 )",
                                                          "Cálculo: 1200 * 40 / 100 / 12"}));
 }
+
+TEST(MediasPerdaAvos, MaisMesesPerdidosQueOsConfiguradosNaoContamNada) {
+  // Twelve months lost for an average of 6 months and 3 greatest: the counts
+  // stop at zero and the closed average is 0, not a wrapped byte.
+  TCenarioMedia s(25, "04.01.01.01", {{6, 6}, {8, 3}, {82, 15}});
+  s.c.FCodigoTipoCalc = tncfDecTerSal;
+  s.proc.BasePack()._SetEstruturaEvento("04.01.01.01");
+  Reducoes(s, {{pl::EncodeDate(2023, 1, 1), pl::EncodeDate(2023, 12, 31)}}, "0");
+  s.proc.RangeSindicato(100);
+  s.proc.CarregarDadosMedia();
+  s.proc.FDivisorEncontrado = 6;
+  EXPECT_EQ(s.proc.CalcularPerdaDeAvosReducaoSuspensao(pl::EncodeDate(2023, 1, 1), pl::EncodeDate(2024, 1, 1)).size(),
+            12u);
+  EXPECT_EQ(s.proc.MesesMedia(), 0);
+  EXPECT_EQ(s.proc.Maior(), 0);
+  EXPECT_EQ(s.proc.DivisorEncontrado(), -6);
+  s.proc.FVetMedia = std::make_unique<TnListaDadosMedia>();
+  s.proc.FVetMedia->Add(std::make_unique<TDadosMedia>(pl::EncodeDate(2023, 5, 1), 1, 0, 500));
+  s.proc.ProcessaVetorMedia(pl::tnMCTpValor, 1);
+  EXPECT_DOUBLE_EQ(s.proc.TotalMed(), 0);
+  s.proc.SetarValorVetorMedia(100, 200, 61, 500);
+  EXPECT_EQ(s.proc.Divisor(), 0);
+  EXPECT_DOUBLE_EQ(s.proc.MediasCalculadas().at(0)->Valor, 0);
+}

@@ -20,7 +20,6 @@ constexpr int snDiaConversao = 19;
 constexpr int snMediaHoraExtPerAquis = 9;
 constexpr int snCalcularProprioEvento = 73;
 constexpr int snMediaValVarPerAquis = 74;
-constexpr int snDiasMinimoAvo = 82;
 constexpr int snRegraMediaRescisao = 91;
 
 // Event-base cursor columns.
@@ -58,8 +57,6 @@ int Grupo(const std::string& estrutura, std::size_t inicio) {
   if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
   return (a - '0') * 10 + (b - '0');
 }
-
-std::string MesAno(pl::TDateTime d) { return pl::FormatDateTime("mm/yyyy", d); }
 
 }  // namespace
 

@@ -12,7 +12,6 @@ PL_REGISTER_CLASS(TmoxOProced023);
 
 namespace {
 
-constexpr int snTipoMediaHoraExt = 9;
 constexpr int snMedia13NoAno = 10;
 constexpr int snPagaMediaAdto13 = 11;
 constexpr int snRegraMediaProvisao = 69;

@@ -421,3 +421,7 @@ void TCalculoContainer::AjustarMediaAcumuladaParaNaoUtiliza() {
     if (media) media->FUtilizadoNoCalculo = false;
 }
 
+void TCalculoContainer::LimparMediaAcumulada() {
+  FMediaAcumulada.clear();
+  ++FGeracaoMediaAcumulada;
+}

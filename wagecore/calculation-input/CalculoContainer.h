@@ -127,6 +127,9 @@ class TCalculoContainer {
   int TotalCursores() const { return GetTotalCursores(); }
   int TotalCursoresAbertos() const { return GetTotalCursoresAbertos(); }
   void AjustarMediaAcumuladaParaNaoUtiliza();
+  // Empties the averages cache when the run starts an employee's events; each
+  // emptying starts a new generation, which the average procedures follow.
+  void LimparMediaAcumulada();
 
   // ---- Setters -----------------------------------------------------------
   void SetLista(std::vector<std::string> lista) { FLista = std::move(lista); }
@@ -525,6 +528,7 @@ class TCalculoContainer {
   std::map<int, std::vector<TDadosFaixaINSS>> FListaFaixaINSS;
   std::unordered_map<TRecMediaCalculada, std::unique_ptr<TMediaAcumulada>> FMediaAcumulada;
   std::map<int, int> FIndiceMediaPorEvento;
+  std::uint64_t FGeracaoMediaAcumulada = 0;
 
   // Reusable search keys: a look-up rewrites the key; when the key is
   // inserted into its list the field becomes empty.

@@ -1,0 +1,169 @@
+// Hour average of procedure 023: 1,000 employees, each with 24 months of
+// earlier calculations of five base events, one averaged event whose base
+// lists the five, memory of calculation off. Baseline in the same run: a
+// keyed walk over the same calculated-event rows summing their reference.
+// Aim: the averages within 4x the baseline.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
+#include "wagecore/averages/nmoxOProced023.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+
+namespace {
+
+constexpr int kEmpregados = 1000;
+constexpr int kMeses = 24;
+constexpr int kBases = 5;
+const char* const kEstrut = "01.01.01.04";
+
+std::unique_ptr<pl::TnClientDataSet> NovoCursor(const std::vector<std::pair<std::string, pl::TFieldType>>& campos) {
+  auto ds = std::make_unique<pl::TnClientDataSet>();
+  for (const auto& [nome, tipo] : campos) ds->AddField(nome, tipo, tipo == pl::ftString ? 20 : 0);
+  ds->CreateDataSet();
+  ds->SetnLogChanges(false);
+  return ds;
+}
+
+std::unique_ptr<pl::TnClientDataSet> CalculoEvento(int empregado) {
+  auto ds = NovoCursor({{"CodigoEstrut", pl::ftString},
+                        {"CodigoEvento", pl::ftInteger},
+                        {"Compet", pl::ftDate},
+                        {"CodigoPerCalculo", pl::ftInteger},
+                        {"BaseEvento", pl::ftFloat},
+                        {"ReferEvento", pl::ftFloat},
+                        {"ValorEvento", pl::ftFloat},
+                        {"CodigoTipoCalc", pl::ftInteger},
+                        {"DataPgto", pl::ftDate},
+                        {"DataInicialFolha", pl::ftDate},
+                        {"DataFinalFolha", pl::ftDate},
+                        {"CodigoPerCalcCompl", pl::ftInteger},
+                        {"CodigoEmpresaImp", pl::ftInteger},
+                        {"CodigoPerCalcImp", pl::ftInteger},
+                        {"SeqCalculo", pl::ftInteger},
+                        {"TipoEvento", pl::ftInteger},
+                        {"TipoDctoCompl", pl::ftInteger},
+                        {"CodigoSindDissidioEmp", pl::ftInteger},
+                        {"IncidEsocialCP", pl::ftInteger}});
+  const pl::TDateTime inicio = pl::EncodeDate(2022, 3, 1);
+  for (int b = 0; b < kBases; ++b)
+    for (int m = 0; m < kMeses; ++m)
+      ds->AppendRecord({kEstrut, 200 + b, pl::Variant::FromDate(pl::IncMonth(inicio, m)), m + 1, 0.0,
+                        double(60 * ((empregado + b + m) % 17)), 0.0, 1, pl::Variant(), pl::Variant(), pl::Variant(),
+                        0, 0, 0, m + 1, 1, 0, 0, 0});
+  ds->SetIndexFieldNames("CodigoEstrut;CodigoEvento;Compet;CodigoPerCalculo");
+  ds->First();
+  return ds;
+}
+
+struct TCenario {
+  TCenario() {
+    c.FCodigoEmpresa = 1;
+    c.FCompet = pl::EncodeDate(2024, 3, 1);
+    c.FDataInicial = c.FCompet;
+    c.FCodigoTipoCalc = 1;
+    c.RegistrarFormulas();
+    std::vector<std::pair<std::string, pl::TFieldType>> campos;
+    for (int i = 0; i < 48; ++i)
+      campos.push_back({i == 1 ? "CODIGOEVENTO" : "C" + std::to_string(i),
+                        i == 3 || i == 25 || i == 42 ? pl::ftString : pl::ftInteger});
+    auto eventos = NovoCursor(campos);
+    for (int e = 0; e <= kBases; ++e) {
+      std::vector<pl::Variant> l(48, pl::Variant(0));
+      l[0] = e + 1;
+      l[1] = e == 0 ? 100 : 199 + e;
+      l[2] = e == 0 ? 23 : 1;
+      l[3] = e == 0 ? "01.01.08.04" : kEstrut;
+      l[25] = "1";
+      l[42] = "Evento";
+      eventos->AppendRecord(l);
+    }
+    eventos->SetIndexFieldNames("CODIGOEVENTO");
+    c.FCloneCurEvento = pl::CloneCDS(*eventos);
+    c.FcurEvento = std::move(eventos);
+    c.FcurEvento->FindKey({pl::Variant(100)});
+    auto base = NovoCursor({{"CODIGOEVENTO", pl::ftInteger}, {"OPERADOR", pl::ftInteger},
+                            {"CODIGOEVENTOUTIL", pl::ftInteger}, {"CODIGOTIPO", pl::ftInteger},
+                            {"CODIGOESTRUT", pl::ftString}, {"VALORCALCULO", pl::ftFloat},
+                            {"CODIGOPROCEDREF", pl::ftInteger}});
+    for (int b = 0; b < kBases; ++b) base->AppendRecord({100, 1, 200 + b, 61, kEstrut, 0.0, 23});
+    base->SetIndexFieldNames("CODIGOEVENTO");
+    c.FcurEventoBase = std::move(base);
+    c.FcurFuncionario = NovoCursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOFUNCCONTR", pl::ftInteger},
+                                    {"CODIGOSIND", pl::ftInteger}, {"DATAADM", pl::ftDate}});
+    c.FcurFuncionario->AppendRecord({1, 1, 5, pl::Variant::FromDate(pl::EncodeDate(2010, 1, 4))});
+    std::vector<std::pair<std::string, pl::TFieldType>> sind;
+    for (int i = 0; i < 130; ++i) sind.push_back({"C" + std::to_string(i), pl::ftInteger});
+    c.curSindicato = NovoCursor(sind);
+    std::vector<pl::Variant> s(130, pl::Variant(0));
+    s[6] = 12;
+    s[7] = 12;
+    s[8] = 12;
+    c.curSindicato->AppendRecord(s);
+    for (int e = 0; e < kEmpregados; ++e) calculos.push_back(CalculoEvento(e));
+    proc.SetContainer()(&c);
+    proc.SetCodigoEvento(100);
+    proc.BasePack()._SetEstruturaEvento("01.01.08.04");
+  }
+
+  TCalculoContainer c;
+  TmoxOProced023 proc;
+  std::vector<std::unique_ptr<pl::TnClientDataSet>> calculos;
+};
+
+TCenario& Cenario() {
+  static TCenario s;
+  return s;
+}
+
+void BM_Proced023(benchmark::State& state) {
+  TCenario& s = Cenario();
+  double soma = 0;
+  for (auto _ : state) {
+    for (int e = 0; e < kEmpregados; ++e) {
+      s.c.FCodigoFuncContr = e + 1;
+      s.c.LimparMediaAcumulada();
+      s.c.LimparDadosParaReprocessar();
+      s.c.FcurCalculoEvento.swap(s.calculos[std::size_t(e)]);
+      s.proc.RangeSindicato(100);
+      s.proc.CarregarDadosMedia();
+      auto& base = *s.c.FcurEventoBase;
+      for (base.FindKey({pl::Variant(100)}); !base.Eof(); base.Next())
+        s.proc.CalcularTipo(100, base.Fields(2)->AsInteger(), 61, 1);
+      soma += s.c.EncontrarTipo(100, 0, 61)->Total;
+      s.c.FcurCalculoEvento.swap(s.calculos[std::size_t(e)]);
+    }
+  }
+  benchmark::DoNotOptimize(soma);
+  state.SetItemsProcessed(state.iterations() * kEmpregados);
+}
+BENCHMARK(BM_Proced023)->Unit(benchmark::kMillisecond);
+
+void BM_CaminhoChaveado(benchmark::State& state) {
+  TCenario& s = Cenario();
+  const pl::TDateTime inicio = pl::EncodeDate(2023, 3, 1), fim = pl::EncodeDate(2024, 3, 1);
+  double soma = 0;
+  for (auto _ : state) {
+    for (int e = 0; e < kEmpregados; ++e) {
+      auto& ds = *s.calculos[std::size_t(e)];
+      for (int b = 0; b < kBases; ++b) {
+        if (!ds.GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(kEstrut), pl::Variant(200 + b), pl::Variant::FromDate(inicio)}))
+          continue;
+        for (; !ds.Eof() && ds.Fields(1)->AsInteger() == 200 + b && ds.Fields(2)->AsDateTime() < fim; ds.Next())
+          soma += ds.Fields(5)->AsFloat();
+      }
+    }
+  }
+  benchmark::DoNotOptimize(soma);
+  state.SetItemsProcessed(state.iterations() * kEmpregados);
+}
+BENCHMARK(BM_CaminhoChaveado)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,203 @@
+#pragma once
+// Base of every average procedure: the union's averages settings and
+// exceptions, the month vector of an average, its reduction to the months
+// that count, the currency correction, the months whose twelfths are lost,
+// the closing and caching of an average and the memory texts that explain it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "wagebase/payroll-records/DadosCalculo.h"
+#include "wagecore/procedures/base/nmoxOProcedBase.h"
+
+// One closed average of a base row for one alternative of the union.
+class TDadosMediaItem {
+ public:
+  TDadosMediaItem(std::uint8_t ADivisor, std::uint8_t AMaior, std::uint8_t AMesesMedia, double AValor,
+                  std::unique_ptr<TnListaDadosMedia> AVetorMedia);
+
+  std::uint8_t Divisor = 0;
+  std::uint8_t Maior = 0;
+  std::uint8_t MesesMedia = 0;
+  double Valor = 0;
+  std::unique_ptr<TnListaDadosMedia> VetorMedia;  // owned
+};
+
+class TmoxOBaseMedias : public TmoxOProcedBase {
+ public:
+  TmoxOBaseMedias();
+  ~TmoxOBaseMedias() override;
+
+  // ---- Framework slots --------------------------------------------------------
+  void MontarBase(int ACodigoEvento) override;
+  std::string GetEstruturaEvento() override;
+
+  // ---- Own virtual operations ---------------------------------------------------
+  virtual int PegarCodigoTipo() = 0;
+  virtual bool DesconsiderarMenorValorProporcional() = 0;
+  virtual void CarregarVetorNormal(int ACodigoEvento, int ACodigoEventoUtil, int ATipo, std::int8_t ASinalEvento);
+  virtual void CarregarDadosMedia();
+  virtual void CalcularProprioEvento(int ACodigoEvento);
+  virtual void MCInfoInicial(int ACodigoEventoUtil, int ACodigoTipo, pl::TDateTime ACompet);
+
+  // ---- Settings and exception ranges --------------------------------------------
+  void RangeSindicato(int ACodigoEvento);
+  void RangeSindicatoIndividual(int ACodigoEvento, int AMesesMedia);
+  std::uint8_t GetMaior();
+  int BuscarDivisorMedia13Integral();
+  int VerificaDataFinalParaMedia13();
+  // The union's exception applies to the event being averaged.
+  bool TemExcecao();
+
+  // ---- Vector -------------------------------------------------------------------
+  void LimparVetorMedia();
+  void ClonarVetorMedia();
+
+  // ---- Running, closing and caching ---------------------------------------------
+  void CarregarVetor(int ACodigoEvento, int ACodigoEventoUtil, int ATipo, std::int8_t ASinalEvento);
+  void SetarValorVetorMedia(int ACodigoEvento, int ACodigoEventoUtil, int ATipo, double ATotal);
+  void AcumularMedia(int ACodigoEventoRef, int ACodigoEventoUtil, int AMesesMedia, pl::TDateTime ADataPerAquis,
+                     int ACodigoProfTipoAula);
+  void MarcarMediaUtilizada(int ACodigoEventoRef, int ACodigoEventoUtil, int AIndexMedia, std::int8_t ASinalEvento,
+                            int ATipo, pl::TDateTime ADataPerAquis);
+  int PegarMaiorMediaCalculada();
+  void PegarMesMaiorMediaIndividualBase(int ACodigoEvento, int ACodigoEventoUtil);
+
+  // ---- Questions the procedures ask ---------------------------------------------
+  bool TemOEventoNaBaseDeleMesmo(int ACodigoEvento);
+  bool EstruturaEhMedia13Salario();
+  bool EstruturaEhMedia13SalarioAdicionais();
+  bool EhMediaEstruturas13Salario();
+  bool CompetenciaEhDezembro();
+  bool CalcMediaRescisaoUltMes();
+  bool CalcMediaRescisaoUltMesMaior();
+  bool CalcMediaRescisaoUltMesOuMaior();
+  bool CalcMediaRescisaoFeriasPerAquisHorExt();
+  bool CalcMediaRescisaoFeriasPerAquisValVar();
+  double GetReferEventoCompet(int ACodigoEvento);
+  double GetValorEventoCompet(int ACodigoEvento);
+  bool GetGerouEventoPropor() const { return FGerouEventoPropor; }
+
+  // ---- Reduction of the month vector --------------------------------------------
+  void ProcessaVetorMedia(pl::TnTipoMemCalculoTpVlr ATipoValor, std::int8_t ASinal);
+  void DesconsiderarValores(std::uint8_t& AMaior, double& ATotal);
+  void Considerar3Maiores3Menos(std::uint8_t& AMaior, double& ATotal);
+  void DesconsiderarMenorValor(std::uint8_t& AMaior, double& ATotal);
+  void DeletarCompetMesRescNaoUtilizado();
+  void AdicionarCompetExcluidaNoCalculoMasUtilizadoNaMedia();
+
+  // ---- Currency correction and lost twelfths ------------------------------------
+  double ValorCotacao(int ACodigoMoeda);
+  double CalcularCotacaoAcum();
+  const std::vector<pl::TDateTime>& CalcularPerdaDeAvosReducaoSuspensao(pl::TDateTime ACompetInicial,
+                                                                        pl::TDateTime ACompetFinal);
+  void CalcularPerdaDeAvosReducaoSuspensao13(pl::TDateTime ACompetInicial, pl::TDateTime ACompetFinal);
+  void CalcularPerdaDeAvosReducaoSuspensaoFerias(pl::TDateTime ACompetInicial, pl::TDateTime ACompetFinal);
+  bool MesPerdeuAvos(pl::TDateTime ACompet) const;
+
+  // ---- Calculation-memory texts -------------------------------------------------
+  int MCVlrPerCalc(double AValor, pl::TnTipoMemCalculoTpVlr ATipoValor, const std::string& ATexto = {});
+  int MCVlrPerCalcAtual(double AValor, pl::TnTipoMemCalculoTpVlr ATipoValor, const std::string& ATexto = {});
+  void MCTotalPerCalc(double ATotal, pl::TnTipoMemCalculoTpVlr ATipoValor);
+  void MCMediaPerCalc(double ATotal, double AMedia, std::int8_t ASinal, pl::TnTipoMemCalculoTpVlr ATipoValor);
+  void MCMediaProp(double AValor);
+  void SetFormulaRefer(int ATipo);
+  void SetCalculoRefer(int ATipo);
+  void SetFormulaValor(int ATipo);
+  void SetCalculoValor(int ATipo);
+  void SetFormulaMedProp(int ATipo);
+  void SetCalculoMedProp(int ATipo);
+  // Appends a memory line id to the lines of a month of the vector.
+  void RegistrarIdMemCalcMes(pl::TDateTime ACompet, int AId);
+
+  using TmoxOProcedBase::SetCalculoRefer;
+  using TmoxOProcedBase::SetCalculoValor;
+  using TmoxOProcedBase::SetFormulaRefer;
+  using TmoxOProcedBase::SetFormulaValor;
+
+  // ---- Published properties -----------------------------------------------------
+  pl::TDateTime DataInicial() const { return FDataInicial; }
+  pl::TDateTime CompetFinal() const { return FCompetFinal; }
+  pl::TDateTime CompetInicial() const { return FCompetInicial; }
+  TnListaDadosMedia* VetMedia() const { return FVetMedia.get(); }
+  std::uint8_t Divisor() const { return FDivisor; }
+  std::uint8_t Maior() const { return FMaior; }
+  std::uint8_t MesesMedia() const { return FMesesMedia; }
+  std::uint8_t TipoMediaValVar() const { return FTipoMediaValVar; }
+  std::uint8_t TipoMediaHoraExt() const { return FTipoMediaHoraExt; }
+  int DivisorEncontrado() const { return FDivisorEncontrado; }
+  bool DesconsMenorValor() const { return FDesconsMenorValor; }
+  int CodigoMoeda() const { return FCodigoMoeda; }
+  int DiaConversao() const { return FDiaConversao; }
+  double TotalValoresMedia() const { return FTotalValoresMedia; }
+  double ValorMediaProp() const { return FValorMediaProp; }
+  const std::string& FormulaMedProp() const { return FFormulaMedProp; }
+  const std::string& CalculoMedProp() const { return FCalculoMedProp; }
+  double TotalMed() const { return FTotalMed; }
+  std::uint8_t FormaCalculo() const { return FFormaCalculo; }
+  const std::map<int, std::unique_ptr<TDadosMediaItem>>& MediasCalculadas() const { return FMediasCalculadas; }
+  const std::vector<pl::TDateTime>& ListaPerdaDeAvos() const { return FListaPerdaDeAvosReducaoSuspensao; }
+  void SetCodigoMoeda(int AValue) { FCodigoMoeda = AValue; }
+  void SetDiaConversao(int AValue) { FDiaConversao = AValue; }
+  void SetTotalValoresMedia(double AValue) { FTotalValoresMedia = AValue; }
+  void SetValorMediaProp(double AValue) { FValorMediaProp = AValue; }
+  void SetTipoMediaHoraExt(std::uint8_t AValue) { FTipoMediaHoraExt = AValue; }
+  void SetTipoMediaValVar(std::uint8_t AValue) { FTipoMediaValVar = AValue; }
+
+ protected:
+  TCalculoContainer& C() const;
+  // Column of the union cursor by position; 0 when the cursor is closed or empty.
+  int Sindicato(int coluna) const;
+  double SindicatoFloat(int coluna) const;
+  bool SindicatoBool(int coluna) const;
+  std::string SindicatoTexto(int coluna) const;
+  int CodigoSindFuncionario() const;
+  // Procedure code of the event being calculated (column 2 of the event cursor).
+  int ProcedEvento() const;
+  // Deletes the memory lines recorded for a month of the vector.
+  void ExcluirLinhasMes(pl::TDateTime ACompet);
+  // The month walk shared by both halves of the lost twelfths.
+  void PercorrerPerdaDeAvos(pl::TDateTime ACompetInicial, pl::TDateTime ACompetFinal);
+
+  int FCodigoMoeda = 0;
+  int FDiaConversao = 0;
+  int FDivisorEncontrado = 0;
+  bool FDesconsMenorValor = false;
+  std::string FCalculoMedProp, FFormulaMedProp;
+  double FTotalValoresMedia = 0;
+  double FValorMediaProp = 0;
+  std::uint8_t FTipoMediaValVar = 0;
+  std::uint8_t FTipoMediaHoraExt = 0;
+  std::uint8_t FFormaCalculo = 1;
+  std::map<pl::TDateTime, std::vector<int>> FIndiceMemCalcVetor;
+  pl::TDateTime FCompetFinal = 0;
+  pl::TDateTime FDataInicial = 0;
+  pl::TDateTime FCompetInicial = 0;
+  std::map<int, std::unique_ptr<TDadosMediaItem>> FMediasCalculadas;
+  std::unique_ptr<TnListaDadosMedia> FVetMedia;
+  std::unique_ptr<TnListaDadosMedia> FVetMediaTmp;
+  TDadosFerias* FDadosFerias = nullptr;  // not owned
+  std::uint16_t FRecibosRescisao = 0;
+  std::uint8_t FDivisor = 0;
+  std::uint8_t FMaior = 0;
+  std::uint8_t FMesesMedia = 0;
+  bool FGravouInfoMC = false;
+  bool FGerouEventoPropor = false;
+  pl::TDateTime FUltimaCompet = 0;
+  int FUltimoEvento = -1;
+  int FHorasDiurnas = 0;
+  int FHorasNoturnas = 0;
+  int AIdMemCalc = -1;
+  double FValorCalculo = 0;
+  double FTotalMed = 0;
+  std::uint8_t FDivisorTmp = 0;
+  std::uint8_t FMaiorTmp = 0;
+  std::vector<pl::TDateTime> FListaPerdaDeAvosReducaoSuspensao;
+
+ private:
+  // Employee and cache generation for which FGerouEventoPropor was set.
+  std::int64_t FPropEmpresa = -1, FPropContrato = -1;
+  std::uint64_t FPropGeracao = 0;
+};

@@ -161,6 +161,17 @@ class TmoxOProcedBase : public pl::TPersistentObj {
   void MontarRateioBase(int ACodigoEvento, int ACodigoEventoBase, std::int8_t AOperador);
   void MontarRateio(int ACodigoEvento);
 
+  // ---- Shared procedure rules ---------------------------------------------
+  // Value formula and calculation texts of the memory, by type number.
+  void TipoFormulaValor(std::uint8_t ATipo);
+  void TipoCalculoValor(std::uint8_t ATipo);
+  // Adds the day (or night) minutes of a situation of every class type to the
+  // event's class-type entries; answers their sum.
+  double CarregarHoraSituacaoTipoAula(int ACodigoEvento, TnTipoSit ATipoSit, bool ANoturno);
+  // Memory line of the current calculation-event row under the value line.
+  void MCPerCalcDescAdiant(double AValor, const std::string& ATexto);
+  void MCPerCalc(double AValor) { MCPerCalcDescAdiant(AValor, std::string()); }
+
  protected:
   pl::TnTipoData FTipoData = pl::ntdMinutoParaHoras;  // display of hour quantities in the texts
   TmoxOProcedBaseExecutarEvent FExecutar;

@@ -21,6 +21,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
 
@@ -63,6 +64,8 @@ class THarnessProcedimento {
     c.FDataFinal = pl::EncodeDate(pl::YearOf(compet), pl::MonthOf(compet), pl::DaysInMonth(compet));
   }
   void Memoria(bool ligada) { c.SetUtilMemCalc(ligada); }
+  // The employee's monthly workload in minutes.
+  void CargaMensal(int minutos) { c.FPreCalculo->FCargaHoraMensal = minutos; }
 
   // ---- Input cursors ----------------------------------------------------------
   // A cursor of `n` columns with one row per entry; columns 0 and 1 are the
@@ -137,6 +140,20 @@ class THarnessProcedimento {
                                                    {"ValorEvento", pl::ftFloat},
                                                    {"CodigoTipoCalc"}},
                                                   rows, "CodigoEstrut;CodigoEvento;Compet;CodigoPerCalculo");
+  }
+
+  // Values launched for the employee's events (fixed events).
+  struct TLancamento {
+    int Evento = 0;
+    double Referencia = 0;
+    double Valor = 0;
+  };
+  void Lancamentos(const std::vector<TLancamento>& linhas) {
+    std::vector<TValores> l;
+    for (const auto& x : linhas)
+      l.push_back({{2, EstruturaDe(x.Evento)}, {3, x.Evento}, {4, x.Referencia}, {5, x.Valor}, {10, std::string()}});
+    c.FcurEventoFixo = CursorPosicional(11, l, true, {{2, "CODIGOESTRUT"}, {3, "CODIGOEVENTO"}});
+    c.FcurEventoFixo->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT;CODIGOEVENTO");
   }
 
   // ---- Events -----------------------------------------------------------------
@@ -258,6 +275,12 @@ class THarnessProcedimento {
     }
     montados_ = eventos_.size();
     basesMontadas_ = bases_.size();
+  }
+
+  std::string EstruturaDe(int evento) const {
+    for (const auto& e : eventos_)
+      if (e.Codigo == evento) return e.Estrut;
+    return {};
   }
 
   int ProcedDoEvento(int evento) const {

@@ -211,7 +211,7 @@ bool TmoxOProced001::ReferenciaPelaTabela(int ACodigoEvento, const std::string& 
     if (bloqueado) return true;
 
     double ref = 0;
-    std::string formula = texto;
+    bool feriado = false;
     if (prof) {
       for (int s : l.Situacoes) ref += CarregarHoraSituacaoTipoAula(ACodigoEvento, Sit(s), ehNoite);
     } else if (l.Regra == rA && ehDia) {
@@ -243,12 +243,14 @@ bool TmoxOProced001::ReferenciaPelaTabela(int ACodigoEvento, const std::string& 
           ref += CarregarHoraSituacaoTipoAula(ACodigoEvento, Sit(94), ehNoite);
         else {
           ref += ehDia ? dia(94) : noite(94);
-          formula += ehDia ? " + Hrs DSR Feriado Dirunas" : " + Hrs DSR Feriado Noturnas";
+          feriado = true;
         }
       }
     }
     SetResultadoReferencia(ref);
-    if (memoria) SetFormulaRefer(formula);
+    if (memoria)
+      SetFormulaRefer(std::string(texto) +
+                      (!feriado ? "" : ehDia ? " + Hrs DSR Feriado Dirunas" : " + Hrs DSR Feriado Noturnas"));
     return true;
   }
   return false;

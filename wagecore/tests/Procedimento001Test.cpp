@@ -162,6 +162,25 @@ TEST_F(Procedimento001, FeriasIndenizadasPorDiasUsamSalario) {
   EXPECT_DOUBLE_EQ(r.Valor, ref * 3600 / 360);
 }
 
+TEST_F(Procedimento001, ProfessorComEscalaMensalEmMesDe31Dias) {
+  // With sickness minutes the hour value of normal hours is taken to 30/31.
+  for (int doenca : {0, 600}) {
+    THarnessProcedimento h(tncfNormal, pl::EncodeDate(2024, 3, 1));
+    h.Evento(kEvento, "01.01.01.01", 1);
+    h.CfgEmpresa({{31, 2}});
+    h.ContratoTipoAula(5, "Aula Regular");
+    h.SituacaoTipoAula(5, 1, 6000);
+    h.SituacaoTipoAula(5, 3, doenca);
+    h.SituacaoTipoAula(5, 106, 13200);
+    h.Situacao(3, doenca);
+    h.TotalTipoAula(kEvento, 5, kTipoValorHora, 15);
+    const auto r = h.Executar(kEvento);
+    const double hora = doenca > 0 ? 15.0 * 30 / 31 : 15.0;
+    EXPECT_DOUBLE_EQ(r.Referencia, 6000) << doenca;
+    EXPECT_DOUBLE_EQ(r.Valor, pl::RoundValor(6000 * hora / 60, 2)) << doenca;
+  }
+}
+
 TEST_F(Procedimento001, PropBaseFeriasPeloModoDaFolha) {
   THarnessProcedimento h;
   h.CfgEmpresa({{8, 1}});

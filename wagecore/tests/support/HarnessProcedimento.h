@@ -186,6 +186,26 @@ class THarnessProcedimento {
     h->HorasNoturnas = noturnas;
   }
 
+  // Teacher calculation: one class-type contract and its situation minutes.
+  void ContratoTipoAula(int tipoAula, const std::string& descricao) {
+    c.FUtilCalcProfNovo = true;
+    auto contrato = std::make_unique<TContratoTipoAula>();
+    contrato->CodigoProfTipoAula = tipoAula;
+    contrato->DescrTipoAula = descricao;
+    c.FContratosTipoAula[tipoAula] = std::move(contrato);
+    tiposAula_.push_back({{2, tipoAula}, {10, descricao}});
+    c.FcurFuncContratoProf = CursorPosicional(11, tiposAula_, true);
+  }
+  void SituacaoTipoAula(int tipoAula, int tipoSit, int diurnas, int noturnas = 0) {
+    TDadosSituacaoTipoAula* h = nullptr;
+    c.EncontrarTipoSitTipoAula(h, static_cast<TnTipoSit>(tipoSit), tipoAula, true);
+    h->HorasDiurnas = diurnas;
+    h->HorasNoturnas = noturnas;
+  }
+  void TotalTipoAula(int evento, int tipoAula, int tipo, double valor) {
+    c.EncontrarTipo(evento, tipoAula, tipo)->Total = valor;
+  }
+
   // ---- Running ----------------------------------------------------------------
   // The procedure of the event's code ("TmoxOProced" + three digits),
   // created once through the class registry.
@@ -303,6 +323,7 @@ class THarnessProcedimento {
   };
   std::vector<teste_container::TEventoCfg> eventos_;
   std::vector<TBase> bases_;
+  std::vector<TValores> tiposAula_;
   size_t montados_ = static_cast<size_t>(-1);
   size_t basesMontadas_ = 0;
   std::map<int, std::unique_ptr<TmoxOProcedBase>> procs_;

@@ -98,7 +98,15 @@ class THarnessProcedimento {
     return teste_container::Cursor(colunas, rows, chaveFuncionario ? "CODIGOEMPRESA;CODIGOFUNCCONTR" : "");
   }
 
-  void Funcionario(const TValores& v) { c.FcurFuncionario = CursorPosicional(50, {v}, true); }
+  // The employee cursor begins with the calculation order, then company and
+  // contract.
+  void Funcionario(TValores v) {
+    v.emplace(0, 1);
+    v.emplace(1, kEmpresa);
+    v.emplace(2, kContrato);
+    c.FcurFuncionario = CursorPosicional(50, {v}, false,
+                                         {{0, "ORDEMCALCULO"}, {1, "CODIGOEMPRESA"}, {2, "CODIGOFUNCCONTR"}});
+  }
   void Salario(const TValores& v) { c.FcurFuncSalario = CursorPosicional(12, {v}, true); }
   // Column 0 is the company.
   void CfgEmpresa(TValores v) {

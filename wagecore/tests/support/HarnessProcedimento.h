@@ -164,6 +164,21 @@ class THarnessProcedimento {
     c.FcurEventoFixo->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT;CODIGOEVENTO");
   }
 
+  // Takes cursors loaded by the run's own loaders (from a database) out of
+  // another container, by the container's cursor names, each positioned on
+  // the harness's employee (columns CODIGOEMPRESA and CODIGOFUNCCONTR).
+  void TomarCursores(TCalculoContainer& origem, const std::vector<std::string>& nomes) {
+    for (const auto& nome : nomes) {
+      auto& destino = c.Cursor(nome);
+      destino = std::move(origem.Cursor(nome));
+      if (!destino) throw std::runtime_error(nome + " não carregado");
+      const pl::TField* emp = destino->FindField("CODIGOEMPRESA");
+      const pl::TField* fun = destino->FindField("CODIGOFUNCCONTR");
+      for (destino->First(); !destino->Eof() && emp && fun; destino->Next())
+        if (emp->AsInteger() == c.FCodigoEmpresa && fun->AsInteger() == c.FCodigoFuncContr) break;
+    }
+  }
+
   // ---- Events -----------------------------------------------------------------
   teste_container::TEventoCfg& Evento(int codigo, const std::string& estrut, int proced, int refer = 1) {
     auto e = teste_container::Evento(static_cast<int>(eventos_.size()) + 1, codigo, estrut, refer, proced);

@@ -181,6 +181,39 @@ TEST_F(Procedimento001, ProfessorComEscalaMensalEmMesDe31Dias) {
   }
 }
 
+TEST_F(Procedimento001, VerdeAmareloComAntecipacaoPagaUmDozeAvos) {
+  for (bool direito : {true, false}) {
+    THarnessProcedimento h(tncfFerias);
+    h.Evento(kEvento, "03.06.01.01", 1);
+    h.Funcionario({{46, 108}, {48, std::string("1")}});
+    h.c.FTemDireitoAvoVerdeAmareloFerias = direito;
+    h.Total(kEvento, kTipoValor, 2400);
+    const auto r = h.Executar(kEvento);
+    EXPECT_DOUBLE_EQ(r.Referencia, direito ? 1 : 0) << direito;
+    EXPECT_DOUBLE_EQ(r.Valor, direito ? 200 : 0) << direito;
+  }
+}
+
+TEST_F(Procedimento001, FeriasDoAvisoProporcionalNaRescisao) {
+  // Hours mode: the monthly workload split by the day share of the notice
+  // minutes, over the 13th divisor, times the twelfths of the notice.
+  for (int marca : {1, 0}) {
+    THarnessProcedimento h(tncfRescisao);
+    h.Evento(kEvento, "05.19.01.01", 1);
+    h.Rescisao({{36, marca}});
+    h.CargaMensal(13200);
+    h.c.FAvos13APP = 2;
+    h.Situacao(73, 300, 100);
+    h.Total(kEvento, kTipoValorHora, 12);
+    const auto r = h.Executar(kEvento);
+    const double ref = 13200 * 0.75 / 12;  // 825
+    // Without the termination's mark nothing is priced and nothing recorded.
+    EXPECT_DOUBLE_EQ(r.Referencia, marca ? ref : 13200 * 0.75) << marca;
+    EXPECT_DOUBLE_EQ(r.Valor, marca ? 12 * (ref / 60) * 2 : 0) << marca;
+    EXPECT_EQ(r.Gravar, marca == 1) << marca;
+  }
+}
+
 TEST_F(Procedimento001, PropBaseFeriasPeloModoDaFolha) {
   THarnessProcedimento h;
   h.CfgEmpresa({{8, 1}});

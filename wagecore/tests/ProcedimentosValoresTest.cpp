@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TCaso002{"sem lançamento usa o fixo", 0, 90, 100, 20, 90, 60, 40},
                       TCaso002{"sem horas: base zerada", 0, 0, 50, 20, 0, 0, 0}));
 
+TEST_F(ProcedimentosValores, Proced002Memoria) {
+  THarnessProcedimento h;
+  h.Memoria(true);
+  h.Evento(kEvento, "01.01.04.01", 2).ValorCalculo = 50;
+  h.Lancamentos({{kEvento, 120, 0}});
+  h.Total(kEvento, kTipoValorHora, 20);
+  const auto r = h.Executar(kEvento);
+  EXPECT_NE(r.Memoria.find("Fórmula: (Bs Calc Vlrs Hora * (1 + (Valor Cálculo / 100)))"), std::string::npos)
+      << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Cálculo: (20) * (1 + (50 / 100)) = 30"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Cálculo: (120 * ((20 * (1 + (50 / 100))) / 60) = 60"), std::string::npos) << r.Memoria;
+}
+
 // ---- 004 ------------------------------------------------------------------------
 
 TEST_F(ProcedimentosValores, ProLaboreHorasEDias) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ExternalVars.h"
 #include "platform/core/Rounding.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"
 
@@ -132,6 +133,18 @@ TEST_F(Procedimento001, MemoriaDasHorasEDoValor) {
   EXPECT_NE(r.Memoria.find("Cálculo: 176:00"), std::string::npos) << r.Memoria;
   EXPECT_NE(r.Memoria.find("Fórmula: (Referência * Base Calc Vlrs Hora / 60)"), std::string::npos) << r.Memoria;
   EXPECT_NE(r.Memoria.find("Cálculo: (176:00 * 15 / 60)"), std::string::npos) << r.Memoria;
+}
+
+TEST_F(Procedimento001, HorasCentesimaisPelaVariavelDoHost) {
+  pl::SetarValorExternalVar("gHoraCent", "1");
+  THarnessProcedimento h;
+  h.Memoria(true);
+  h.Evento(kEvento, "01.01.01.01", 1);
+  h.Situacao(1, 10590);
+  h.Total(kEvento, kTipoValorHora, 15);
+  const auto r = h.Executar(kEvento);
+  pl::RemoverExternalVar("gHoraCent");
+  EXPECT_NE(r.Memoria.find("Cálculo: 176,50"), std::string::npos) << r.Memoria;
 }
 
 TEST_F(Procedimento001, FeriasIntermitentePagaUmDozeAvos) {

@@ -51,7 +51,7 @@ TmoxOProcedBase::TmoxOProcedBase() {
   p.FMontarRateioBase = [this](int e, int b, std::int8_t op) { MontarRateioBase(e, b, op); };
   p.FValidaResultadoEvento = [this](int e) { ValidaResultadoEvento(e); };
   p.FPegarDataInicioLicMat = [this] { return PegarDataInicioLicMat(); };
-  // The display kind of hour quantities comes with the shared procedure rules.
+  FTipoData = PegarTipoMinutosParaHora();
 }
 
 TmoxOProcedBase::~TmoxOProcedBase() = default;

@@ -171,6 +171,9 @@ class TmoxOProcedBase : public pl::TPersistentObj {
   // Memory line of the current calculation-event row under the value line.
   void MCPerCalcDescAdiant(double AValor, const std::string& ATexto);
   void MCPerCalc(double AValor) { MCPerCalcDescAdiant(AValor, std::string()); }
+  // Display kind of hour quantities: centesimal hours when the host's
+  // variable "gHoraCent" is "1", else hours and minutes.
+  static pl::TnTipoData PegarTipoMinutosParaHora();
 
  protected:
   pl::TnTipoData FTipoData = pl::ntdMinutoParaHoras;  // display of hour quantities in the texts

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/brand/MemoriaCalculo.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
@@ -153,4 +154,8 @@ void TmoxOProcedBase::MCPerCalcDescAdiant(double AValor, const std::string& ATex
                             "Compet: " + pl::FormatDateTime("mm/yyyy", Data(c.FcurCalculoEvento, kCalcCompet)) +
                             ATexto;
   m.AddMemCalc(0, texto, AValor, 1, m.IdValor, 1, 1, 1);
+}
+
+pl::TnTipoData TmoxOProcedBase::PegarTipoMinutosParaHora() {
+  return pl::PegarValorExternalVar("gHoraCent") == "1" ? pl::ntdMinutoParaHorasCent : pl::ntdMinutoParaHoras;
 }

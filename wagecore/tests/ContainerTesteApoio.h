@@ -46,6 +46,9 @@ struct TEventoCfg {
   int Rubrica = 0;   // column 44
   int IncidCP = 0;   // column 46
   int IncidIRRF = 0; // column 47
+  double Minimo = 0;  // column 7
+  double Maximo = 0;  // column 8
+  int OperadorINSS = 0;  // column 26
 };
 
 inline TEventoCfg Evento(int ordem, int codigo, std::string estrut, int refer = 2, int proced = 0) {
@@ -67,7 +70,8 @@ inline std::unique_ptr<pl::TnClientDataSet> CursorEvento(const std::vector<TEven
       {3, {"CODIGOESTRUT", pl::ftString}}, {4, {"REFEREVENTO"}}, {5, {"TIPOEVENTO"}},
       {6, {"VALORCALCULO", pl::ftFloat}},  {13, {"INSSMENSAL"}},  {25, {"GRAVAREVENTO", pl::ftString}},
       {42, {"DESCREVENTO", pl::ftString}}, {44, {"CODIGOEVENTOESOCIAL"}}, {46, {"INCIDESOCIALCP"}},
-      {47, {"INCIDESOCIALIRRF"}},
+      {47, {"INCIDESOCIALIRRF"}},   {7, {"VALORMINIMO", pl::ftFloat}}, {8, {"VALORMAXIMO", pl::ftFloat}},
+      {26, {"OPERADORINSS"}},
   };
   std::vector<TColuna> colunas;
   for (int i = 0; i < 48; ++i) {
@@ -90,6 +94,9 @@ inline std::unique_ptr<pl::TnClientDataSet> CursorEvento(const std::vector<TEven
     l[44] = e.Rubrica;
     l[46] = e.IncidCP;
     l[47] = e.IncidIRRF;
+    l[7] = e.Minimo;
+    l[8] = e.Maximo;
+    l[26] = e.OperadorINSS;
     linhas.push_back(l);
   }
   return Cursor(colunas, linhas, indice);

@@ -187,6 +187,9 @@ class TmoxOProcedBase : public pl::TPersistentObj {
   void MCOutroContrForaBsINSS(double AValor);
   void MCValorAvos(double AValor, int ATipoFormula);
   int GetIdLinhaAvos() const { return FIdLinhaAvos; }
+  // Adds the day (or night) minutes of a situation of every class type to the
+  // event's class-type entries; answers their sum.
+  double CarregarHoraSituacaoTipoAula(int ACodigoEvento, TnTipoSit ATipoSit, bool ANoturno);
 
  protected:
   pl::TnTipoData FTipoData = pl::ntdMinutoParaHoras;  // display of hour quantities in the texts

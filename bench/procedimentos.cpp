@@ -1,0 +1,156 @@
+// The hour events of a monthly payroll through the procedure frame: procedure
+// 001 on six structures and procedure 002 (overtime) for 1,000 employees,
+// memory of calculation off. The baseline runs the same events through the
+// same frame with a procedure whose own step does nothing; the procedures
+// should stay within 1.5 times its time and make no more heap allocations
+// per event. The steps of the frame that read the database are replaced by
+// plain stand-ins in both runs.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/base/nmoxOProcedBase.h"
+
+#include "bench/ContarAlocacoes.h"
+
+namespace {
+
+constexpr int kEmpregados = 1000;
+struct TEventoBench {
+  int Codigo;
+  int Proced;
+  const char* Estrut;
+};
+const std::vector<TEventoBench> kEventos = {
+    {101, 1, "01.01.01.01"}, {102, 1, "01.01.02.01"}, {103, 1, "01.01.01.02"}, {104, 1, "02.01.01.01"},
+    {105, 1, "03.01.01.01"}, {106, 1, "01.01.01.04"}, {107, 2, "01.01.04.01"},
+};
+
+class TProcVazio : public TmoxOProcedBase {
+ public:
+  bool ExecutarInterno(int) override { return true; }
+};
+
+std::unique_ptr<pl::TnClientDataSet> NovoCursor(const std::vector<std::pair<std::string, pl::TFieldType>>& campos) {
+  auto ds = std::make_unique<pl::TnClientDataSet>();
+  for (const auto& [nome, tipo] : campos) ds->AddField(nome, tipo, tipo == pl::ftString ? 20 : 0);
+  ds->CreateDataSet();
+  ds->SetnLogChanges(false);
+  return ds;
+}
+
+void Carregar(TCalculoContainer& c) {
+  c.FCodigoEmpresa = 1;
+  c.FCodigoTipoCalc = 1;
+  c.FCompet = pl::EncodeDate(2024, 3, 1);
+  c.RegistrarFormulas();
+  std::vector<std::pair<std::string, pl::TFieldType>> campos;
+  for (int i = 0; i < 48; ++i)
+    campos.push_back({i == 0 ? "ORDEMCALCULO" : i == 1 ? "CODIGOEVENTO" : "C" + std::to_string(i),
+                      i == 3 || i == 25 || i == 42 ? pl::ftString : (i == 6 ? pl::ftFloat : pl::ftInteger)});
+  auto eventos = NovoCursor(campos);
+  auto tipos = NovoCursor({{"CODIGOEVENTO", pl::ftInteger}, {"CODIGOTIPOCALC", pl::ftInteger}});
+  int ordem = 0;
+  for (const auto& e : kEventos) {
+    std::vector<pl::Variant> l(48, pl::Variant(0));
+    l[0] = ++ordem;
+    l[1] = e.Codigo;
+    l[2] = e.Proced;
+    l[3] = e.Estrut;
+    l[4] = 1;
+    l[5] = 1;
+    l[6] = 50.0;
+    l[25] = "1";
+    l[42] = "Evento";
+    eventos->AppendRecord(l);
+    tipos->AppendRecord({e.Codigo, 1});
+  }
+  eventos->SetIndexFieldNames("CODIGOEVENTO");
+  tipos->SetIndexFieldNames("CODIGOEVENTO;CODIGOTIPOCALC");
+  c.FCloneCurEvento = pl::CloneCDS(*eventos);
+  c.FcurEvento = std::move(eventos);
+  c.FcurEventoTipoCalc = std::move(tipos);
+  std::vector<std::pair<std::string, pl::TFieldType>> tipo;
+  for (int i = 0; i < 14; ++i) tipo.push_back({"C" + std::to_string(i), i >= 12 ? pl::ftString : pl::ftInteger});
+  c.FcurTipoContrato = NovoCursor(tipo);
+  std::vector<pl::Variant> linha(14, pl::Variant(0));
+  linha[12] = std::string("0");
+  linha[13] = std::string("0");
+  c.FcurTipoContrato->AppendRecord(linha);
+}
+
+void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
+  p.FRecalcularImpostos = [](int) { return true; };
+  p.FCalcular13AdtoFerias = [](int) { return true; };
+  p.FCalcularValorAnterior = [](int) { return true; };
+  p.FCalcularAcumuladores = [](int) {};
+  p.FPegarAvosCalculado = [] { return TInformAvos{}; };
+}
+
+struct TCalculo {
+  explicit TCalculo(bool vazio) {
+    Carregar(c);
+    if (vazio) {
+      procs.push_back(std::make_unique<TProcVazio>());
+      procs.push_back(std::make_unique<TProcVazio>());
+    } else {
+      for (const char* nome : {"TmoxOProced001", "TmoxOProced002"}) {
+        auto obj = pl::CriarObjeto(nome);
+        procs.emplace_back(dynamic_cast<TmoxOProcedBase*>(obj.release()));
+      }
+    }
+    for (auto& p : procs) {
+      p->SetContainer()(&c);
+      SubstituirPassosExternos(p->BasePack());
+    }
+  }
+  void Funcionario(int f) {
+    c.FCodigoFuncContr = f;
+    c.FEventoCalculado.clear();
+    c.FTotaisTipo.clear();
+    for (auto [sit, minutos] : {std::pair{1, 8800}, {97, 1760}, {94, 440}, {3, 880}, {2, 0}, {79, 60}}) {
+      TDadosSituacao* h = nullptr;
+      c.EncontrarTipoSit(h, static_cast<TnTipoSit>(sit), true);
+      h->HorasDiurnas = minutos;
+      h->HorasNoturnas = sit == 1 ? 600 : 0;
+    }
+    for (const auto& e : kEventos) {
+      c.EncontrarTipo(e.Codigo, 0, 16)->Total = 15;
+      c.EncontrarTipo(e.Codigo, 0, 41)->Total = 120;
+      c.FcurEvento->FindKey({pl::Variant(e.Codigo)});
+      procs[e.Proced - 1]->Executar()(e.Codigo);
+    }
+  }
+  void Todos() {
+    for (int f = 1; f <= kEmpregados; ++f) Funcionario(f);
+  }
+  TCalculoContainer c;
+  std::vector<std::unique_ptr<TmoxOProcedBase>> procs;
+};
+
+void Medir(benchmark::State& state, bool vazio) {
+  TCalculo calc(vazio);
+  calc.Todos();  // the employee's records exist from here on
+  const long long antes = gAlocacoes.load();
+  calc.Todos();
+  const double porEvento = double(gAlocacoes.load() - antes) / (kEmpregados * double(kEventos.size()));
+  for (auto _ : state) calc.Todos();
+  state.counters["alocacoes_por_evento"] = porEvento;
+  state.SetItemsProcessed(state.iterations() * kEmpregados * static_cast<long long>(kEventos.size()));
+}
+
+void BM_ProcedimentosHoras(benchmark::State& state) { Medir(state, false); }
+void BM_FrameProcedimentoVazio(benchmark::State& state) { Medir(state, true); }
+BENCHMARK(BM_FrameProcedimentoVazio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcedimentosHoras)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

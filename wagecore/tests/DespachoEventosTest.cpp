@@ -63,10 +63,31 @@ class TmoxOProced050 : public pl::TPersistentObj {};  // not a procedure
 
 }  // namespace
 
-PL_REGISTER_CLASS(TmoxOProced012);
-PL_REGISTER_CLASS(TmoxOProced099);
 PL_REGISTER_CLASS(TProcedPersTeste);
-PL_REGISTER_CLASS(TmoxOProced050);
+
+namespace {
+
+// The doubles under the names of real procedures, registered only while a
+// test runs: a later registration hides the real class until it is removed.
+class TRegistroDubles {
+ public:
+  TRegistroDubles() {
+    const pl::TnModulo modulo = pl::ModuloDoEndereco(reinterpret_cast<const void*>(&Chamadas));
+    ids_.push_back(pl::RegisterClass("TmoxOProced012", [] -> pl::TPersistentObj* { return new TmoxOProced012(); }, modulo));
+    ids_.push_back(pl::RegisterClass("TmoxOProced099", [] -> pl::TPersistentObj* { return new TmoxOProced099(); }, modulo));
+    ids_.push_back(pl::RegisterClass("TmoxOProced050", [] -> pl::TPersistentObj* { return new TmoxOProced050(); }, modulo));
+  }
+  ~TRegistroDubles() {
+    for (auto id : ids_) pl::nUnRegisterClass(id);
+  }
+  TRegistroDubles(const TRegistroDubles&) = delete;
+  TRegistroDubles& operator=(const TRegistroDubles&) = delete;
+
+ private:
+  std::vector<std::uint64_t> ids_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -119,6 +140,7 @@ class Despacho : public ::testing::Test {
     return r;
   }
 
+  TRegistroDubles registro;
   TCalculoPassos calc;
   std::vector<std::pair<int, int>> notados;
 };
@@ -147,7 +169,7 @@ TEST_F(Despacho, ProcedimentoNaoCriadoAvisaComONome) {
     const char* inicio;
   };
   const Caso casos[] = {
-      {"moxOProced077", "Abrindo procedimento moxOProced077: "},  // not registered
+      {"moxOProced997", "Abrindo procedimento moxOProced997: "},  // not registered
       {"moxOProced050", "Abrindo procedimento moxOProced050: "},  // registered, not a procedure
   };
   for (const auto& caso : casos) {
@@ -187,10 +209,10 @@ TEST_F(Despacho, CodigoDoProcedimentoOuNomePersonalizadoEscolheAClasse) {
   // An event whose procedure is not registered stops the run with its name.
   c.FcurEvento->Locate("CODIGOEVENTO", 300);
   try {
-    c.FExecutarEvento(300, 77);
+    c.FExecutarEvento(300, 997);
     FAIL();
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Abrindo procedimento moxOProced077: ", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("Abrindo procedimento moxOProced997: ", 0), 0u) << e.what();
   }
 }
 
@@ -467,6 +489,7 @@ TEST_F(Despacho, TipoDoAuxilioMaternidadePelosAfastamentos) {
 // ---- Process-wide list ---------------------------------------------------------------------------
 
 TEST(ListaProcedGlobal, BuscaSemInserirEDestruicaoDosItens) {
+  TRegistroDubles registro;
   DestroiItensLista(true, true);
   EXPECT_EQ(EncontrarProced("moxOProced012", false), nullptr);
   ASSERT_NE(ListaProced(), nullptr);
@@ -477,7 +500,7 @@ TEST(ListaProcedGlobal, BuscaSemInserirEDestruicaoDosItens) {
   ASSERT_NE(a->Classe, nullptr);  // the class registered as "T" + name
   EXPECT_EQ(a->Instancia, nullptr);
   EXPECT_EQ(EncontrarProced("MOXOPROCED012", true), a);
-  EXPECT_EQ(EncontrarProced("moxOProced077", true)->Classe, nullptr);
+  EXPECT_EQ(EncontrarProced("moxOProced997", true)->Classe, nullptr);
   EXPECT_EQ(ListaProced()->size(), 2u);
 
   a->Instancia = a->Classe->Criar();

@@ -235,7 +235,7 @@ TEST_F(ProcedimentosValores, Proced013MemoriaDoPeriodo) {
   h.Evento(kEvento, "01.02.02.01", 13, 2);
   h.CalculosAnteriores({{"01.02.01.01", 310, pl::EncodeDate(2024, 3, 1), 2, 1000, tncfAdiantSal}});
   const auto r = h.Executar(kEvento);
-  EXPECT_NE(r.Memoria.find("Per Calc: 2, Compet: 03/2024 = 1000"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Per Calc: 2, Compet: 01/03/2024 = 1000"), std::string::npos) << r.Memoria;
 }
 
 // ---- 022 ------------------------------------------------------------------------

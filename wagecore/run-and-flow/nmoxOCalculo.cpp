@@ -12,12 +12,7 @@ TDadoProced::TDadoProced(std::string nome) : Nome(std::move(nome)) {}
 TDadoProced::~TDadoProced() = default;
 
 void TmoxOCalculo::IniciarCursores() { NaoDisponivel("TmoxOCalculo.IniciarCursores"); }
-void TmoxOCalculo::CarregarCursorParaDissidioColetivo() { NaoDisponivel("TmoxOCalculo.CarregarCursorParaDissidioColetivo"); }
-void TmoxOCalculo::CarregarCfgEmpresaOpcao() { NaoDisponivel("TmoxOCalculo.CarregarCfgEmpresaOpcao"); }
-void TmoxOCalculo::CarrregarOutrosContratosValidacoes() { NaoDisponivel("TmoxOCalculo.CarrregarOutrosContratosValidacoes"); }
-void TmoxOCalculo::PrepararPlanoSaudeFaixa() { NaoDisponivel("TmoxOCalculo.PrepararPlanoSaudeFaixa"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
-void TmoxOCalculo::ExecutarOutrosSQL() { NaoDisponivel("TmoxOCalculo.ExecutarOutrosSQL"); }
 void TmoxOCalculo::ProcessarFuncionario() { NaoDisponivel("TmoxOCalculo.ProcessarFuncionario"); }
 void TmoxOCalculo::ProcessarHoras() { NaoDisponivel("TmoxOCalculo.ProcessarHoras"); }
 void TmoxOCalculo::ProcessarEventos() { NaoDisponivel("TmoxOCalculo.ProcessarEventos"); }
@@ -26,17 +21,12 @@ void TmoxOCalculo::ExecutarEventoCalc(int codigoEvento, int codigoProced) { NaoD
 void TmoxOCalculo::CalcularEventos() { NaoDisponivel("TmoxOCalculo.CalcularEventos"); }
 TDadoProced& TmoxOCalculo::EncontrarProced(const std::string& nomeProced) { NaoDisponivel("TmoxOCalculo.EncontrarProced"); }
 std::unique_ptr<TmoxOProcedBase> TmoxOCalculo::PegarInstancia(const std::string& nomeProced) { NaoDisponivel("TmoxOCalculo.PegarInstancia"); }
-bool TmoxOCalculo::ValidarDados() { NaoDisponivel("TmoxOCalculo.ValidarDados"); }
 bool TmoxOCalculo::ValidarEventosInativos() { NaoDisponivel("TmoxOCalculo.ValidarEventosInativos"); }
 bool TmoxOCalculo::CalcularOutrosContratos() { NaoDisponivel("TmoxOCalculo.CalcularOutrosContratos"); }
-void TmoxOCalculo::ConfiguraPeriododeCalculo() { NaoDisponivel("TmoxOCalculo.ConfiguraPeriododeCalculo"); }
 void TmoxOCalculo::MontarRateio() { NaoDisponivel("TmoxOCalculo.MontarRateio"); }
 void TmoxOCalculo::PrepararMemoriaCalc() { NaoDisponivel("TmoxOCalculo.PrepararMemoriaCalc"); }
 void TmoxOCalculo::RecalculoReciboFeriasVencidos() { NaoDisponivel("TmoxOCalculo.RecalculoReciboFeriasVencidos"); }
 void TmoxOCalculo::VerificarCalcularAvos13() { NaoDisponivel("TmoxOCalculo.VerificarCalcularAvos13"); }
-void TmoxOCalculo::VerificarDebitoFolha() { NaoDisponivel("TmoxOCalculo.VerificarDebitoFolha"); }
-void TmoxOCalculo::VerificaEventoLancadoNaoCalc() { NaoDisponivel("TmoxOCalculo.VerificaEventoLancadoNaoCalc"); }
-void TmoxOCalculo::ConfirmarCalculoPeloDissidio() { NaoDisponivel("TmoxOCalculo.ConfirmarCalculoPeloDissidio"); }
 bool TmoxOCalculo::EhCalculoDecimoTerceiro() { NaoDisponivel("TmoxOCalculo.EhCalculoDecimoTerceiro"); }
 
 

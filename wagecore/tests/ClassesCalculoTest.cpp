@@ -75,7 +75,6 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
       {"TmoxOPreCalculo.CalcularHorasRescisao", [&] { c.FPreCalculo->CalcularHorasRescisao(); }},
       {"TmoxOCalculo.ProcessarFuncionario", [&] { calculo.ProcessarFuncionario(); }},
       {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
-      {"TmoxOCalculo.ValidarDados", [&] { calculo.ValidarDados(); }},
       {"TmoxOCalculo.ExecutarEventoCalc", [&] { calculo.Container().FExecutarEvento(5001, 80); }},
       {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
   };

@@ -182,4 +182,67 @@ TEST_P(CasosValidacoesCalculo, OpcoesDePorteDasEmpresas) {
   EXPECT_EQ(C().FcurCfgEmpresaMoxOpcao->RecordCount(), 1);  // company 2 of the run
 }
 
+// The teachers' check has its own tests.
+class TCalculoValidacao : public TmoxOCalculo {
+ public:
+  void ValidarRotinasProfessorBaixaManualEmferias() override {}
+};
+
+// The stops and the refusal of ValidarDados, by kind.
+TEST_P(CasosValidacoesCalculo, ValidarDadosPorTipo) {
+  const std::string estrutura = "\r\nNão foi criado evento para a estrutura: ";
+  const struct {
+    int tipo;
+    std::vector<std::string> estruturas;  // events present
+    bool automatico;
+    std::string erro;
+    bool resultado;
+  } casos[] = {
+      {tncfNormal, {}, false, "", true},
+      {tncfFerias, {}, false, "", true},
+      {tncfFeriasColet, {}, false, "Nenhum Recibo de Férias encontrado!", false},
+      {tncfRescisaoCompl, {}, false,
+       estrutura + "01.01.16.06 - Valor Líquido Negativo na Rescisão Complementar\r\n", false},
+      {tncfRescisaoCompl, {"01.01.16.06"}, false, "", true},
+      {tncfFolhaCompl, {"98.01.17"}, false,
+       estrutura + "04.03.01.04 - 13o Salário Complementar Ano Anterior\r\n" + estrutura +
+           "04.03.02.04 - 13o Salário Complementar a devolver Ano Anterior\r\n",
+       false},
+      {tncfNormal, {}, true, "", false},  // company 2 without size option, in the pipeline
+  };
+  for (const auto& caso : casos) {
+    TCalculoValidacao calc;
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    c.FCompet = pl::EncodeDate(2024, 3, 1);
+    c.FDataInicial = c.FCompet;
+    c.FDataFinal = pl::EncodeDate(2024, 3, 31);
+    c.FEmpresas = "1;2";
+    c.FcurCfgEmpresaMox = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"GERARDEBITOFOLHACTR", pl::ftBoolean},
+                                  {"VALORARRED", pl::ftFloat}},
+                                 {{1, false, 0.5}, {2, false, 0.0}});
+    c.FcurCfgEstabMox = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOESTAB", pl::ftInteger}}, {});
+    c.FCloneCurEventoEstrut = Cursor({{"CODIGOESTRUT", pl::ftString}}, {});
+    for (const auto& e : caso.estruturas) c.FCloneCurEventoEstrut->AppendRecord({e});
+    c.curReciboFerias = Cursor({{"CODIGOEMPRESA", pl::ftInteger}}, {});
+    if (caso.automatico) {
+      pl::SetEhCalcAutoFolha(true);
+      calc.curOpcao = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"DATAOPCAO", pl::ftDate}}, {{2, pl::Variant::Null()}});
+    }
+    c.FGerenteAviso->AddAviso("aviso anterior");
+    bool resultado = false;
+    std::string erro;
+    try {
+      resultado = calc.ValidarDados();
+    } catch (const pl::Exception& e) {
+      erro = e.Message();
+    }
+    pl::SetEhCalcAutoFolha(false);
+    EXPECT_EQ(erro, caso.erro) << caso.tipo;
+    EXPECT_EQ(resultado, caso.resultado) << caso.tipo;
+    // Only the missing receipts of a collective vacation clear the tree.
+    EXPECT_EQ(c.FGerenteAviso->IsEmpty(), caso.tipo == tncfFeriasColet) << caso.tipo;
+  }
+}
+
 }  // namespace teste

@@ -482,7 +482,7 @@ void TmoxOCalculo::VerificaEventoLancadoNaoCalc() {
        m.Next()) {
     const int evento = Inteiro(m, "CODIGOEVENTO");
     TDadosEvento* dados = nullptr;
-    if (c.EncontrarEvento(evento, dados, false) && dados != nullptr && dados->Gravar) continue;
+    if (c.GetEvento(evento, dados) && dados != nullptr && dados->Gravar) continue;
     std::string descricao;
     if (Localizar(c.FCloneCurEvento.get(), "CODIGOEVENTO", pl::Variant(evento)))
       descricao = c.FCloneCurEvento->FieldByName("DESCREVENTO")->AsString();

@@ -399,4 +399,94 @@ TEST_F(ValidacoesCalculo, CadastroPreliminarNaoVinculado) {
   EXPECT_EQ(itens[1].Texto, "333: Caio");
 }
 
+// Posted termination events missing from the calculation, or calculated
+// without recording, of the termination's complement number only.
+TEST_F(ValidacoesCalculo, EventoLancadoNaoCalculado) {
+  C().FCodigoTipoCalc = tncfRescisao;
+  C().FCodigoEmpresa = 1;
+  C().FCodigoFuncContr = 2;
+  C().FRescisaoComplementar = 1;
+  C().curRescisaoMovim = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOFUNCCONTR", pl::ftInteger},
+                                 {"CODIGOEVENTO", pl::ftInteger}, {"COMPLEMENTAR", pl::ftInteger}},
+                                {{1, 1, 300, 1}, {1, 2, 100, 1}, {1, 2, 200, 1}, {1, 2, 400, 1}, {1, 2, 500, 2}});
+  C().FCloneCurEvento = Cursor({{"CODIGOEVENTO", pl::ftInteger}, {"DESCREVENTO", pl::ftString}},
+                               {{100, "Saldo de salário"}, {200, "Aviso prévio"}, {400, "Multa"}, {500, "Outro"}});
+  for (auto [codigo, gravar] : {std::pair{100, true}, std::pair{200, false}}) {
+    auto e = std::make_unique<TDadosEvento>(codigo);
+    e->Gravar = gravar;
+    C().FEventoCalculado.push_back(std::move(e));
+  }
+  calc_->VerificaEventoLancadoNaoCalc();
+  EXPECT_EQ(Titulos(Aviso()), (std::vector<std::string>{"Evento lançado não presente no cálculo : 200 - Aviso prévio",
+                                                        "Evento lançado não presente no cálculo : 400 - Multa"}));
+  Aviso().LimparTodosOsAvisos();
+  C().FCodigoTipoCalc = tncfNormal;
+  calc_->VerificaEventoLancadoNaoCalc();
+  EXPECT_TRUE(Aviso().IsEmpty());
+}
+
+TEST_F(ValidacoesCalculo, SalarioMenorQueOAnterior) {
+  C().FcurFuncSalarioValidacao =
+      Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOFUNCCONTR", pl::ftInteger},
+              {"VALORSALANTERIOR", pl::ftFloat}, {"VALORSALATUAL", pl::ftFloat}},
+             {{1, 8, 2500.0, 2345.6}});
+  std::vector<pl::TnRegistroDialogo> dialogos;
+  pl::TnRespostasDialogo::Instancia().SetRegistro([&](const pl::TnRegistroDialogo& r) { dialogos.push_back(r); });
+  const struct {
+    int tipo;
+    bool automatico;
+    size_t dialogos;
+  } casos[] = {{tncfNormal, false, 0}, {tncfFerias, false, 1}, {tncfRescisao, false, 1}, {tncfFerias, true, 0}};
+  for (const auto& caso : casos) {
+    dialogos.clear();
+    Aviso().LimparTodosOsAvisos();
+    C().FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    pl::SetEhCalcAutoFolha(caso.automatico);
+    calc_->ValidarHistoricoSalarioMaiorAnt();
+    EXPECT_EQ(dialogos.size(), caso.dialogos) << caso.tipo;
+    ASSERT_EQ(Aviso().Grupos().size(), 1u);
+    EXPECT_EQ(Aviso().Grupos()[0].Titulo,
+              "O SALÁRIO UTILIZADO NO CÁLCULO É MENOR QUE O CÁLCULO ANTERIOR. REVISE OS HISTÓRICOS.");
+    const auto& item = Aviso().Grupos()[0].Itens.at(0);
+    EXPECT_EQ(item.Texto, " Valor Salário Ant.: R$ 2.500,00 Valor Salário Utilizado: R$ 2.345,60");
+    EXPECT_EQ(item.Tipo, pl::ntMsgIncosistencia);
+    EXPECT_EQ(item.Contrato, 8);
+  }
+  pl::SetEhCalcAutoFolha(false);
+}
+
+TEST_F(ValidacoesCalculo, ContratoVerdeAmareloAntecipa) {
+  const struct {
+    const char* antecipa;
+    int categoria;
+    bool direito;
+  } casos[] = {{"1", 107, true}, {"1", 108, true}, {"1", 101, false}, {"0", 107, false}, {"", 108, false},
+               {"x", 107, false}};
+  for (const auto& caso : casos) {
+    C().FcurFuncionario = Cursor({{"ANTECIPDECIMOTERCEIROEFERIAS", pl::ftString}, {"CATEGESOCIAL", pl::ftInteger}},
+                                 {{caso.antecipa, caso.categoria}});
+    calc_->ValidarContratoVerdeAmareloTemDireitoAvo13EFerias();
+    EXPECT_EQ(C().FTemDireitoAvoVerdeAmarelo, caso.direito) << caso.antecipa << " " << caso.categoria;
+    EXPECT_EQ(C().FTemDireitoAvoVerdeAmareloFerias, caso.direito);
+  }
+}
+
+// An advance notice dated before the end of the run without a termination.
+TEST_F(ValidacoesCalculo, AvisoPrevioSemRescisao) {
+  C().FcurFuncAvPrevAPT = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOFUNCCONTR", pl::ftInteger},
+                                  {"COMPLEMENTAR", pl::ftInteger}, {"DATARESC", pl::ftDate},
+                                  {"DATAAVPREVIO", pl::ftDate}, {"INICIOCONTAGEM", pl::ftDate}},
+                                 {{1, 2, 0, Dt(D(2024, 3, 20)), Dt(D(2024, 2, 19)), Dt(D(2024, 2, 20))}});
+  C().FcurFuncionario = Cursor({{"NOMEFUNC", pl::ftString}}, {{"Maria"}});
+  C().FCodigoEmpresa = 1;
+  C().FCodigoFuncContr = 2;
+  C().FDataFinal = D(2024, 3, 31);
+  calc_->VerificarAvisoPrev();
+  EXPECT_EQ(Titulos(Aviso()), (std::vector<std::string>{"Maria, possui aviso prévio sem rescisão para este período."}));
+  Aviso().LimparTodosOsAvisos();
+  C().FCalculandoReciboFeriasResc = true;
+  calc_->VerificarAvisoPrev();
+  EXPECT_TRUE(Aviso().IsEmpty());
+}
+
 }  // namespace

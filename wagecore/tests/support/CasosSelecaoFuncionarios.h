@@ -257,6 +257,30 @@ TEST_P(CasosSelecaoFuncionarios, OutrosContratosDoFuncionario) {
   EXPECT_EQ(grupos[0].Itens[0].Contrato, 21);
 }
 
+// Vacation provision in days: the base library's selection of the calculated
+// contracts with an acquisition period of companies that post accounting,
+// under the run's id and the employee filter.
+TEST_P(CasosSelecaoFuncionarios, ProvisaoFeriasEmDias) {
+  Executar("UPDATE CFGEMPRESAMOX SET CONTABILIZA = '1' WHERE CODIGOEMPRESA = 1");
+  Executar("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1, 5)");
+  for (int contrato : {1, 4})
+    Executar("INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) VALUES (1, :F, :I, :D)",
+             pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)),
+                             pl::Variant::FromDate(pl::EncodeDate(2024, 12, 31))}));
+  const std::pair<const char*, std::vector<std::pair<int, int>>> casos[] = {
+      {"1;4;7", {{1, 1}, {1, 4}}},
+      {"4", {{1, 4}}},
+      {"", {{1, 1}, {1, 3}, {1, 4}, {1, 5}, {1, 8}}}};  // with the terminations of March
+  for (const auto& [funcs, esperado] : casos) {
+    TCalculoSelecao calc;
+    Preparar(calc, tncfFerias, 5, funcs);
+    calc.Container().FCalculandoProvisao = true;
+    calc.CadastrarFuncionarioParaCalcProvisaoFeriasEmDias();
+    EXPECT_EQ(Pares(calc.IdCalculo()), esperado) << funcs;
+    EXPECT_TRUE(pl::PodeOnSQLConverte());
+  }
+}
+
 // Multiple employment: the person's contract in company 2 with its own
 // multiple-employment record joins the monthly run of contract 1.
 TEST_P(CasosSelecaoFuncionarios, MultiploVinculoDaPessoa) {

@@ -182,6 +182,52 @@ TEST_P(CasosValidacoesCalculo, OpcoesDePorteDasEmpresas) {
   EXPECT_EQ(C().FcurCfgEmpresaMoxOpcao->RecordCount(), 1);  // company 2 of the run
 }
 
+// Leaves that cost vacation, up to the run's end, per employee; the cursor
+// opened once and refreshed for the next employee.
+TEST_P(CasosValidacoesCalculo, AfastamentosQuePerdemFerias) {
+  {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) VALUES (90, 'Doença', '03', 1)");
+    pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) VALUES (91, 'Licença', '10', 0)");
+    for (auto [contrato, sit, mes] : {std::tuple{10, 90, 1}, std::tuple{10, 91, 2}, std::tuple{10, 90, 4},
+                                      std::tuple{11, 90, 3}})
+      pl::ExecutarSQLDireto(
+          "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA) "
+          "VALUES (1, :F, :D, 1, :S, 15)",
+          pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2024, mes, 5)), sit}));
+    t.Commit();
+  }
+  C().FCodigoEmpresa = 1;
+  C().FCodigoFuncContr = 10;
+  calc_->SQLAfastamentoProvisao();
+  ASSERT_NE(C().FcurAfastamentoProvisao, nullptr);
+  EXPECT_EQ(C().FcurAfastamentoProvisao->RecordCount(), 1);
+  EXPECT_EQ(C().FcurAfastamentoProvisao->Fields(0)->AsDateTime(), pl::EncodeDate(2024, 1, 5));
+  const pl::TnClientDataSet* primeiro = C().FcurAfastamentoProvisao.get();
+  C().FCodigoFuncContr = 11;
+  calc_->SQLAfastamentoProvisao();
+  EXPECT_EQ(C().FcurAfastamentoProvisao.get(), primeiro);
+  ASSERT_EQ(C().FcurAfastamentoProvisao->RecordCount(), 1);
+  EXPECT_EQ(C().FcurAfastamentoProvisao->Fields(0)->AsDateTime(), pl::EncodeDate(2024, 3, 5));
+}
+
+// Competence of the agreement's grouped complementary period of the company.
+TEST_P(CasosValidacoesCalculo, CompetenciaDoAgrupadorDoDissidio) {
+  TFabricaDadosFolha f;
+  f.Periodo({.Empresa = 1, .Codigo = 9, .TipoCalc = 9, .Compet = pl::EncodeDate(2024, 6, 1)});
+  {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET CODIGOSINDDISSIDIOEMP = 4 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 9");
+    t.Commit();
+  }
+  C().FCodigoEmpresa = 1;
+  EXPECT_EQ(calc_->PegarCompetPeriodoCalcAgrupador(), pl::EncodeDate(1900, 1, 1)) << "sem dissídio";
+  C().FCodigoSindDissidioEmp = 4;
+  EXPECT_EQ(calc_->PegarCompetPeriodoCalcAgrupador(), pl::EncodeDate(2024, 6, 1));
+  C().FCodigoEmpresa = 2;
+  EXPECT_EQ(calc_->PegarCompetPeriodoCalcAgrupador(), 0) << "empresa sem o período agrupador";
+}
+
 // The teachers' check has its own tests.
 class TCalculoValidacao : public TmoxOCalculo {
  public:

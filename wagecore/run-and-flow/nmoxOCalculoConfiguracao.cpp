@@ -22,7 +22,9 @@
 
 namespace {
 
-bool TemLinhas(const std::unique_ptr<pl::TnClientDataSet>& ds) { return ds != nullptr && ds->Active() && !ds->IsEmpty(); }
+bool TemLinhas(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return ds != nullptr && ds->Active() && !ds->IsEmpty();
+}
 
 std::string Trim(const std::string& s) {
   const auto i = s.find_first_not_of(" \t\r\n");
@@ -34,26 +36,32 @@ std::string Trim(const std::string& s) {
 
 void TmoxOCalculo::CarregarCfgEmpresaOpcao() {
   TCalculoContainer& c = *FContainer;
-  const std::string filtro = Trim(c.FEmpresas).empty() ? std::string() : pl::FilterInterval("E.CODIGOEMPRESA", c.FEmpresas);
+  const std::string filtro =
+      Trim(c.FEmpresas).empty() ? std::string() : pl::FilterInterval("E.CODIGOEMPRESA", c.FEmpresas);
   const pl::TDateTime referencia = c.PegarDataAtualOuHomologacaoDissidio(pl::DateOf(c.FDataInicial));
   pl::DestruirSQL(curOpcao);
   curOpcao = ExecutarSQL(
-      " select E.CODIGOEMPRESA ,C.DATAOPCAO from EMPRESA E left join CFGEMPRESAMOXOPCAO C on E.CODIGOEMPRESA = "
+      " select E.CODIGOEMPRESA ,C.DATAOPCAO from EMPRESA E left join CFGEMPRESAMOXOPCAO C on E.CODIGOEMPRESA "
+      "= "
       "C.CODIGOEMPRESA where (C.DATAOPCAO is null or " +
           pl::DataParaSQL(referencia) +
-          " < (select min(C1.DATAOPCAO) from CFGEMPRESAMOXOPCAO C1 where C1.CODIGOEMPRESA = C.CODIGOEMPRESA)) " +
+          " < (select min(C1.DATAOPCAO) from CFGEMPRESAMOXOPCAO C1 where C1.CODIGOEMPRESA = "
+          "C.CODIGOEMPRESA)) " +
           filtro + "  order by E.CODIGOEMPRESA ",
       "Opcao", pl::Variant(), true, false);
 
   c.FcurCFGEmpresaDesonerada = ExecutarSQL(
-      "select E.CodigoEmpresa,  E.DataOpcao from CFGEMPRESAMOXOPCAO E where E.PORTEEMP in (9, 10, 11) " + filtro +
+      "select E.CodigoEmpresa,  E.DataOpcao from CFGEMPRESAMOXOPCAO E where E.PORTEEMP in (9, 10, 11) " +
+          filtro +
           " and E.DATAOPCAO = (select max(C1.DATAOPCAO) from CFGEMPRESAMOXOPCAO C1 where C1.CODIGOEMPRESA = "
-          "E.CODIGOEMPRESA and C1.PorteEmp = E.PorteEmp and C1.DATAOPCAO <= :pData)  order by E.CodigoEmpresa ",
+          "E.CODIGOEMPRESA and C1.PorteEmp = E.PorteEmp and C1.DATAOPCAO <= :pData)  order by "
+          "E.CodigoEmpresa ",
       "CfgEmpresaMoxOpcaoPorteDesonerado",
       pl::Variant::FromDate(c.PegarDataAtualOuHomologacaoDissidio(c.FCompet)), true, false);
 
   c.FcurCfgEmpresaMoxOpcao = ExecutarSQLTemp(
-      "SELECT TMP.CODIGOEMPRESA, C.DATAOPCAO, C.PORTEEMP, C.QUEBRAGPS FROM CLCFOLHA TMP join CFGEMPRESAMOXOPCAO C on "
+      "SELECT TMP.CODIGOEMPRESA, C.DATAOPCAO, C.PORTEEMP, C.QUEBRAGPS FROM CLCFOLHA TMP join "
+      "CFGEMPRESAMOXOPCAO C on "
       "C.CodigoEmpresa = TMP.CodigoEmpresa where TMP.IDCalculo = %0:d  %1:S  group by TMP.CODIGOEMPRESA, "
       "C.DATAOPCAO, C.PORTEEMP, C.QUEBRAGPS  ORDER BY CODIGOEMPRESA, DATAOPCAO ",
       "CfgEmpresaMoxOpcaoPorte", pl::Variant(), true, false, {});
@@ -71,7 +79,8 @@ void TmoxOCalculo::CarrregarOutrosContratosValidacoes() {
   pl::TnAviso& aviso = *c.FGerenteAviso;
   if (!FSqlNaoCalculados.empty()) {
     FSqlNaoCalculados +=
-        " and not exists (select 1 from CLCFOLHA TMP where TMP.IDCalculo = %0:d  %1:S  and TMP.CodigoEmpresa = "
+        " and not exists (select 1 from CLCFOLHA TMP where TMP.IDCalculo = %0:d  %1:S  and TMP.CodigoEmpresa "
+        "= "
         "F.CodigoEmpresa and TMP.CodigoFuncContr = F.CodigoFuncContr )";
     auto ds = ExecutarSQLTemp(FSqlNaoCalculados, "NaoCalculados", pl::Variant(), true, false, {});
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -99,8 +108,8 @@ pl::TDateTime TmoxOCalculo::PegarCompetPeriodoCalcAgrupador() {
   if (c.FCodigoSindDissidioEmp <= 0) return pl::EncodeDate(1900, 1, 1);
   const pl::Variant v = pl::nDMSQLDataSet().PegarValorCampo(
       "PERIODOCALCULO", "COMPET",
-      "CODIGOEMPRESA = " + std::to_string(c.FCodigoEmpresa) +
-          " and CodigoSindDissidioEmp = " + std::to_string(c.FCodigoSindDissidioEmp) + " and CodigoTipoCalc = 9");
+      "CODIGOEMPRESA = " + std::to_string(c.FCodigoEmpresa) + " and CodigoSindDissidioEmp = " +
+          std::to_string(c.FCodigoSindDissidioEmp) + " and CodigoTipoCalc = 9");
   if (v.IsNull() || v.IsClear()) return 0;
   return v.AsDateTime();
 }
@@ -110,17 +119,17 @@ void TmoxOCalculo::ConfiguraPeriododeCalculo() {
   const int tipo = c.FCodigoTipoCalc;
   if (c.EhConsultaEvento13() || c.FCalculandoProvisao) return;
   for (int t : {tncfFolhaApurDifSalRascunhoCalc, tncfFolhaDissidioColet, tncfFolhaCompl, tncfDecTerAdiant,
-                tncfIntermitenteMensal, tncfIntermitenteCompl, tncfIntermitenteAdiant, tncfFerias, tncfFeriasColet,
-                tncfRescisao, tncfRescisaoCompl, tncfFeriasRescisao, tncfResilicao, tncfProvisaoDecTer,
-                tncfProvisaoFerias, tncfProvisaoFeriasEmDias})
+                tncfIntermitenteMensal, tncfIntermitenteCompl, tncfIntermitenteAdiant, tncfFerias,
+                tncfFeriasColet, tncfRescisao, tncfRescisaoCompl, tncfFeriasRescisao, tncfResilicao,
+                tncfProvisaoDecTer, tncfProvisaoFerias, tncfProvisaoFeriasEmDias})
     if (tipo == t) return;
   if (tipo == tncfAdiantSal && pl::EhCalcAutoFolha()) return;
 
   // From the company's last period backwards: the kind and competence of the
   // run, and for advances, profit payments and bonuses also its payment date.
   pl::TnClientDataSet& p = *c.FcurPeriodoCalculo;
-  const bool comDataPgto =
-      tipo == tncfAdiantSal || tipo == tncfDistrLucro || tipo == tncfParticLucroResult || tipo == tncfAbonoSal;
+  const bool comDataPgto = tipo == tncfAdiantSal || tipo == tncfDistrLucro || tipo == tncfParticLucroResult ||
+                           tipo == tncfAbonoSal;
   bool achou = false;
   if (!p.IsEmpty()) {
     for (p.Last();; p.Prior()) {
@@ -138,10 +147,11 @@ void TmoxOCalculo::ConfiguraPeriododeCalculo() {
   if (!achou) {
     const pl::Variant nome = pl::nDMSQLDataSet().PegarValorCampo(
         "EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = " + std::to_string(c.FCodigoEmpresa));
-    throw pl::Exception("Período de Cálculo não encontrado. \r\n\r\nEmpresa: " +
-                        (nome.IsNull() || nome.IsClear() ? std::string() : nome.AsString()) +
-                        "\r\nPossíveis Problemas:\r\n 1) Não existe o Período de Cálculo na Competência.\r\n 2) "
-                        "Tipo de Cálculo Divergente.\r\n 3) Data de Pagamento Divergente.");
+    throw pl::Exception(
+        "Período de Cálculo não encontrado. \r\n\r\nEmpresa: " +
+        (nome.IsNull() || nome.IsClear() ? std::string() : nome.AsString()) +
+        "\r\nPossíveis Problemas:\r\n 1) Não existe o Período de Cálculo na Competência.\r\n 2) "
+        "Tipo de Cálculo Divergente.\r\n 3) Data de Pagamento Divergente.");
   }
   c.FCodigoPerCalc = p.FieldByName("CODIGOPERCALCULO")->AsInteger();
   c.FDataPgto = p.FieldByName("DATAPGTO")->AsDateTime();
@@ -150,9 +160,12 @@ void TmoxOCalculo::ConfiguraPeriododeCalculo() {
 
 void TmoxOCalculo::AjustarDataPgtoEmpresa() {
   TCalculoContainer& c = *FContainer;
-  if (c.FCodigoTipoCalc < tncfNormal || c.FCodigoTipoCalc > tncfDecTerCompl || !TemLinhas(c.FcurPeriodoCalculo)) return;
+  if (c.FCodigoTipoCalc < tncfNormal || c.FCodigoTipoCalc > tncfDecTerCompl ||
+      !TemLinhas(c.FcurPeriodoCalculo))
+    return;
   pl::TnClientDataSet& p = *c.FcurPeriodoCalculo;
-  if (!p.Locate("CODIGOEMPRESA;CODIGOPERCALCULO", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoPerCalc}))) return;
+  if (!p.Locate("CODIGOEMPRESA;CODIGOPERCALCULO", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoPerCalc})))
+    return;
   c.FDataPgto = p.FieldByName("DATAPGTO")->AsDateTime();
   FDataPgtoOriginal = c.FDataPgto;
   FDataPgtoDiretOriginal = p.FieldByName("DATAPGTODIRET")->AsDateTime();

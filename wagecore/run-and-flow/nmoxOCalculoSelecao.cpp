@@ -19,7 +19,8 @@
 namespace {
 
 const char* const kInsertCLCFolha =
-    "INSERT INTO CLCFOLHA (  IDCALCULO , CODIGOEMPRESA , CODIGOFUNCCONTR , DATADEM , DATAFNPERAQUIS , GRAUINSTR , "
+    "INSERT INTO CLCFOLHA (  IDCALCULO , CODIGOEMPRESA , CODIGOFUNCCONTR , DATADEM , DATAFNPERAQUIS , "
+    "GRAUINSTR , "
     "DATALIMPGTO , TIPOCONTR ) ";
 
 std::string Data(pl::TDateTime d) { return pl::DataParaSQL(d); }
@@ -49,11 +50,12 @@ std::string RamoPorTipo(const TCalculoContainer& c, pl::TDateTime inicio) {
   const std::string di = Data(c.FDataInicial), df = Data(c.FDataFinal);
   if (EhTipo(tipo, {tncfNormal, tncfFolhaApurDifSalRascunhoCalc, tncfFolhaDissidioColet, tncfFolhaCompl,
                     tncfFolhaComplAgrup, tncfRescisao, tncfRescisaoCompl})) {
-    std::string r = " or F.DATADEM >= " + Data(inicio) + " or" +
-                    ExisteRescisao("R.DATARESC between " + di + " and " + df + " or (R.DATAPGTORESC between " + di +
-                                   " and " + df + " and R.TIPORESCISAO in (4)) or R.CODIGOPERCALCULO = " +
-                                   Int(c.FCodigoPerCalc) + " or R.CODIGOSINDDISSIDIOEMP = " +
-                                   Int(c.FCodigoSindDissidioEmp));
+    std::string r =
+        " or F.DATADEM >= " + Data(inicio) + " or" +
+        ExisteRescisao("R.DATARESC between " + di + " and " + df + " or (R.DATAPGTORESC between " + di +
+                       " and " + df +
+                       " and R.TIPORESCISAO in (4)) or R.CODIGOPERCALCULO = " + Int(c.FCodigoPerCalc) +
+                       " or R.CODIGOSINDDISSIDIOEMP = " + Int(c.FCodigoSindDissidioEmp));
     if (tipo == tncfFolhaCompl)
       r += " or exists (select 1 from FUNCSALARIO FSA where FSA.CODIGOEMPRESA = F.CODIGOEMPRESA and "
            "FSA.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FSA.CODIGOSINDDISSIDIOEMP = " +
@@ -68,13 +70,14 @@ std::string RamoPorTipo(const TCalculoContainer& c, pl::TDateTime inicio) {
 std::string FiltroRescisao(const TCalculoContainer& c, pl::TDateTime inicio) {
   const int tipo = c.FCodigoTipoCalc;
   const std::string di = Data(c.FDataInicial), df = Data(c.FDataFinal);
-  if (EhSimulacaoMedia(c) && EhTipo(tipo, {tncfIntermitenteMensal, tncfIntermitenteCompl, tncfIntermitenteAdiant,
-                                           tncfFerias, tncfFeriasColet}))
+  if (EhSimulacaoMedia(c) && EhTipo(tipo, {tncfIntermitenteMensal, tncfIntermitenteCompl,
+                                           tncfIntermitenteAdiant, tncfFerias, tncfFeriasColet}))
     return {};
   if (c.FOpcoesFiltroImpostos > 0)
     return " and (F.DATADEM is null or F.DATADEM >= " + Data(inicio) + " or" +
-           ExisteRescisao("R.DATARESC between " + di + " and " + df + " or (R.DATAPGTORESC between " + di + " and " +
-                          df + " and R.TIPORESCISAO in (4)) or R.CODIGOPERCALCULO = " + Int(c.FCodigoPerCalc)) +
+           ExisteRescisao("R.DATARESC between " + di + " and " + df + " or (R.DATAPGTORESC between " + di +
+                          " and " + df +
+                          " and R.TIPORESCISAO in (4)) or R.CODIGOPERCALCULO = " + Int(c.FCodigoPerCalc)) +
            ")";
   // Profit distribution and sharing: whoever has the variable event posted.
   if (tipo == tncfDistrLucro || tipo == tncfParticLucroResult)
@@ -89,13 +92,14 @@ std::string FiltroRescisao(const TCalculoContainer& c, pl::TDateTime inicio) {
       // competence, or paid from the start of the run on.
       r += " or exists (select 1 from FUNCPERCALCULO FPX join PERIODOCALCULO PCX on PCX.CODIGOEMPRESA = "
            "FPX.CODIGOEMPRESA and PCX.CODIGOPERCALCULO = FPX.CODIGOPERCALCULO join RESCISAO R on "
-           "R.CODIGOEMPRESA = FPX.CODIGOEMPRESA and R.CODIGOFUNCCONTR = FPX.CODIGOFUNCCONTR and R.COMPLEMENTAR > 1 "
+           "R.CODIGOEMPRESA = FPX.CODIGOEMPRESA and R.CODIGOFUNCCONTR = FPX.CODIGOFUNCCONTR and "
+           "R.COMPLEMENTAR > 1 "
            "where FPX.CODIGOEMPRESA = F.CODIGOEMPRESA and FPX.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and "
            "((R.DATARESC between " +
            di + " and " + df + " and PCX.COMPET = " + Data(c.FCompet) + ") or R.DATAPGTORESC >= " + di + "))";
     else
-      r += " or" + ExisteRescisao("R.DATARESC between " + di + " and " + df + " or (R.DATAPGTORESC between " + di +
-                                  " and " + df + " and R.COMPLEMENTAR > 1)");
+      r += " or" + ExisteRescisao("R.DATARESC between " + di + " and " + df + " or (R.DATAPGTORESC between " +
+                                  di + " and " + df + " and R.COMPLEMENTAR > 1)");
   } else {
     r += RamoPorTipo(c, inicio);
   }
@@ -108,7 +112,8 @@ std::string FiltroRescisaoFunc(const TCalculoContainer& c, pl::TDateTime inicio)
   std::string r = " and (F.DATADEM is null ";
   if (c.FCalculandoProvisao || EhSimulacaoMedia(c))
     r += " or F.DATADEM >= " + Data(inicio) + " or" +
-         ExisteRescisao("R.DATARESC between " + di + " and " + df + " or R.DATAPGTORESC between " + di + " and " + df);
+         ExisteRescisao("R.DATARESC between " + di + " and " + df + " or R.DATAPGTORESC between " + di +
+                        " and " + df);
   else
     r += RamoPorTipo(c, inicio);
   return r + ")";
@@ -116,13 +121,15 @@ std::string FiltroRescisaoFunc(const TCalculoContainer& c, pl::TDateTime inicio)
 
 std::string ExpressaoDataDem(const TCalculoContainer& c) {
   return c.FCalculandoProvisao ? std::string("F.DATADEM")
-                               : std::string("case when RTRS.CODIGOFUNCCONTR is null then F.DATADEM else "
-                                             "cast(null as date) end");
+                               : std::string(
+                                     "case when RTRS.CODIGOFUNCCONTR is null then F.DATADEM else "
+                                     "cast(null as date) end");
 }
 
 // Select list; DATADEM null for a transfer to a group company outside provisions.
 std::string SQLCampos(const TCalculoContainer& c, int idCalculo) {
-  return "select " + Int(idCalculo) + " as IDCALCULO, F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, " + ExpressaoDataDem(c) +
+  return "select " + Int(idCalculo) + " as IDCALCULO, F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, " +
+         ExpressaoDataDem(c) +
          " as DATADEM, P.DATAFINAL as DATAFNPERAQUIS, FP.GRAUINSTR, P.DATALIMPGTO, TC.TIPOCONTR ";
 }
 
@@ -134,7 +141,8 @@ std::string JoinsComuns(const TCalculoContainer& c) {
   std::string s =
       "left join FUNCSINDICATO FS on FS.CODIGOEMPRESA = F.CODIGOEMPRESA and FS.CODIGOFUNCCONTR = "
       "F.CODIGOFUNCCONTR and FS.DATAINICIAL = (select max(FSI.DATAINICIAL) from FUNCSINDICATO FSI where "
-      "FSI.CODIGOEMPRESA = F.CODIGOEMPRESA and FSI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FSI.DATAINICIAL <= " +
+      "FSI.CODIGOEMPRESA = F.CODIGOEMPRESA and FSI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FSI.DATAINICIAL "
+      "<= " +
       df + ") ";
   s += "left join PERIODOAQUIS P on P.CODIGOEMPRESA = F.CODIGOEMPRESA and P.CODIGOFUNCCONTR = "
        "F.CODIGOFUNCCONTR and P.DATAFINAL <= " +
@@ -147,7 +155,8 @@ std::string JoinsComuns(const TCalculoContainer& c) {
   s += "left join (select distinct R.CODIGOEMPRESA, R.CODIGOFUNCCONTR from RESCISAO R join CAUSADEMISSAO CD "
        "on CD.CODIGOCAUSA = R.CODIGOCAUSA where CD.CODIGOMOTIVODESLIG in ('11', '12', '13', '34', '36', "
        "'99') and extract(day from R.DATARESC) <> 1 and R.DATARESC between " +
-       di + " and " + df + ") RTRS on RTRS.CODIGOEMPRESA = F.CODIGOEMPRESA and RTRS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR ";
+       di + " and " + df +
+       ") RTRS on RTRS.CODIGOEMPRESA = F.CODIGOEMPRESA and RTRS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR ";
   return s;
 }
 
@@ -165,7 +174,8 @@ std::string SQLFrom(const TCalculoContainer& c, const std::string& joinExtra, bo
 std::string SQLHistoricoEmpresaForaTovaris(const std::string& df) {
   return " and not exists (select 1 from FUNCLOCAL FLX join HISTORICOEMPRESA HE on HE.CODIGOEMPRESA = "
          "FLX.CODIGOEMPRESA and HE.CODIGOESTAB = FLX.CODIGOESTAB and HE.TIPOEVENTO = 10 and HE.DATAEVENTO = "
-         "(select max(HE2.DATAEVENTO) from HISTORICOEMPRESA HE2 where HE2.CODIGOEMPRESA = HE.CODIGOEMPRESA and "
+         "(select max(HE2.DATAEVENTO) from HISTORICOEMPRESA HE2 where HE2.CODIGOEMPRESA = HE.CODIGOEMPRESA "
+         "and "
          "HE2.CODIGOESTAB = HE.CODIGOESTAB and HE2.DATAEVENTO <= " +
          df +
          ") where FLX.CODIGOEMPRESA = F.CODIGOEMPRESA and FLX.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and "
@@ -198,8 +208,8 @@ std::string SQLContratoVigente(const TCalculoContainer& c, const std::string& al
   const std::string di = Data(c.FDataInicial), df = Data(c.FDataFinal);
   return " and (" + alias + ".DATADEM is null or " + alias + ".DATADEM >= " + di +
          " or exists (select 1 from RESCISAO RV where RV.CODIGOEMPRESA = " + alias +
-         ".CODIGOEMPRESA and RV.CODIGOFUNCCONTR = " + alias + ".CODIGOFUNCCONTR and (RV.DATARESC between " + di +
-         " and " + df + " or RV.DATAPGTORESC between " + di + " and " + df + "))) and " + alias +
+         ".CODIGOEMPRESA and RV.CODIGOFUNCCONTR = " + alias + ".CODIGOFUNCCONTR and (RV.DATARESC between " +
+         di + " and " + df + " or RV.DATAPGTORESC between " + di + " and " + df + "))) and " + alias +
          ".DATAADM <= " + df;
 }
 
@@ -265,15 +275,16 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
   // Recalculation of taxes: only contracts already calculated in the period.
   std::string joinExtra;
   if (c.FOpcoesFiltroImpostos > 0)
-    joinExtra = "join FUNCPERCALCULO FPP on FPP.CODIGOEMPRESA = F.CODIGOEMPRESA and FPP.CODIGOFUNCCONTR = "
-                "F.CODIGOFUNCCONTR and FPP.CODIGOPERCALCULO = " +
-                Int(c.FCodigoPerCalc) + " ";
+    joinExtra =
+        "join FUNCPERCALCULO FPP on FPP.CODIGOEMPRESA = F.CODIGOEMPRESA and FPP.CODIGOFUNCCONTR = "
+        "F.CODIGOFUNCCONTR and FPP.CODIGOPERCALCULO = " +
+        Int(c.FCodigoPerCalc) + " ";
 
   std::string where = " where F.DATAADM <= " + df;
   where += FiltroRescisao(c, inicio);
-  where += " and  (" + (c.FEmpresas.empty() ? std::string("1 = 1")
-                                            : pl::FilterInterval("F.CODIGOEMPRESA", c.FEmpresas, pl::tiNumeric, 0,
-                                                                 false));
+  where += " and  (" + (c.FEmpresas.empty()
+                            ? std::string("1 = 1")
+                            : pl::FilterInterval("F.CODIGOEMPRESA", c.FEmpresas, pl::tiNumeric, 0, false));
   where += " and (F.PERPGTO = " + flagPerPgto + " or " + flagPerPgto + " = 0) ";
   where += SQLHistoricoEmpresaForaTovaris(df);
   if (!c.FFuncs.empty()) where += pl::FilterInterval("F.CODIGOFUNCCONTR", c.FFuncs);
@@ -282,13 +293,15 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
   if (!c.FTiposContrs.empty()) where += pl::FilterInterval("F.CODIGOTIPOCONTR", c.FTiposContrs);
   if (c.FPerfilCalculo == epcProLaboreSemFunc) where += pl::FilterInterval("TC.CATEGESOCIAL", "721;722;723");
   if (!c.FRecalcular)
-    where += " and not exists (select 1 from FUNCPERCALCULO FPC where FPC.CODIGOEMPRESA = F.CODIGOEMPRESA and "
-             "FPC.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FPC.CODIGOPERCALCULO = " +
-             Int(c.FCodigoPerCalc) + ")";
+    where +=
+        " and not exists (select 1 from FUNCPERCALCULO FPC where FPC.CODIGOEMPRESA = F.CODIGOEMPRESA and "
+        "FPC.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FPC.CODIGOPERCALCULO = " +
+        Int(c.FCodigoPerCalc) + ")";
   if (porLocal) {
-    where += " and T.DATATRANSF = (select max(T2.DATATRANSF) from FUNCLOCAL T2 where T2.CODIGOEMPRESA = "
-             "F.CODIGOEMPRESA and T2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and T2.DATATRANSF <= " +
-             df + ")";
+    where +=
+        " and T.DATATRANSF = (select max(T2.DATATRANSF) from FUNCLOCAL T2 where T2.CODIGOEMPRESA = "
+        "F.CODIGOEMPRESA and T2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and T2.DATATRANSF <= " +
+        df + ")";
     where += pl::FilterInterval("T.CODIGOESTAB", c.FEstabs);
     where += pl::FilterInterval("T.CLASSIFORGAN", c.FOrganogramas, pl::tiString);
   }
@@ -307,46 +320,53 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
     std::string outros =
         SQLCampos(c, FIDCalculo) +
         SQLFrom(c,
-                joinExtra + " join FUNCOUTROCONTR FOO on FOO.CODIGOEMPRESAOUTRO = F.CODIGOEMPRESA and "
-                            "FOO.CODIGOFUNCCONTROUTRO = F.CODIGOFUNCCONTR ",
+                joinExtra +
+                    " join FUNCOUTROCONTR FOO on FOO.CODIGOEMPRESAOUTRO = F.CODIGOEMPRESA and "
+                    "FOO.CODIGOFUNCCONTROUTRO = F.CODIGOFUNCCONTR ",
                 false);
     outros += " where 1 = 1" + pl::FilterInterval("FOO.CODIGOEMPRESA", c.FEmpresas) +
               pl::FilterInterval("FOO.CODIGOFUNCCONTR", c.FFuncs);
-    outros += " and exists (select 1 from FUNCOUTROCONTR FO join FUNCCONTRATO FU on FU.CODIGOEMPRESA = "
-              "FO.CODIGOEMPRESAOUTRO and FU.CODIGOFUNCCONTR = FO.CODIGOFUNCCONTROUTRO where FU.CODIGOEMPRESA = "
-              "F.CODIGOEMPRESA and FU.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR" +
-              pl::FilterInterval("FO.CODIGOEMPRESA", c.FEmpresas) + pl::FilterInterval("FO.CODIGOFUNCCONTR", c.FFuncs) +
-              SQLContratoVigente(c, "FU") + ")";
+    outros +=
+        " and exists (select 1 from FUNCOUTROCONTR FO join FUNCCONTRATO FU on FU.CODIGOEMPRESA = "
+        "FO.CODIGOEMPRESAOUTRO and FU.CODIGOFUNCCONTR = FO.CODIGOFUNCCONTROUTRO where FU.CODIGOEMPRESA = "
+        "F.CODIGOEMPRESA and FU.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR" +
+        pl::FilterInterval("FO.CODIGOEMPRESA", c.FEmpresas) +
+        pl::FilterInterval("FO.CODIGOFUNCCONTR", c.FFuncs) + SQLContratoVigente(c, "FU") + ")";
     FSqlNaoCalculados = outros;
     // Not when already calculated in a period of its company paid later.
     const std::string dp = Data(c.FDataPgto);
-    outros += " and not exists (select 1 from FUNCPERCALCULO FPO join PERIODOCALCULO PC on PC.CODIGOEMPRESA = "
-              "FPO.CODIGOEMPRESA and PC.CODIGOPERCALCULO = FPO.CODIGOPERCALCULO where FPO.CODIGOEMPRESA = "
-              "F.CODIGOEMPRESA and FPO.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and PC.CODIGOTIPOCALC <> 10 and "
-              "(PC.DATAPGTO > " +
-              dp + " or (PC.DATAPGTO = " + dp +
-              " and PC.SEQ > (select max(PCR.SEQ) from PERIODOCALCULO PCR where PCR.CODIGOEMPRESA = FOO.CODIGOEMPRESA "
-              "and PCR.CODIGOPERCALCULO = " +
-              Int(c.FCodigoPerCalc) + "))))";
+    outros +=
+        " and not exists (select 1 from FUNCPERCALCULO FPO join PERIODOCALCULO PC on PC.CODIGOEMPRESA = "
+        "FPO.CODIGOEMPRESA and PC.CODIGOPERCALCULO = FPO.CODIGOPERCALCULO where FPO.CODIGOEMPRESA = "
+        "F.CODIGOEMPRESA and FPO.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and PC.CODIGOTIPOCALC <> 10 and "
+        "(PC.DATAPGTO > " +
+        dp + " or (PC.DATAPGTO = " + dp +
+        " and PC.SEQ > (select max(PCR.SEQ) from PERIODOCALCULO PCR where PCR.CODIGOEMPRESA = "
+        "FOO.CODIGOEMPRESA "
+        "and PCR.CODIGOPERCALCULO = " +
+        Int(c.FCodigoPerCalc) + "))))";
     outros += SQLComum(c) + SQLContabiliza(c);
     sql += " UNION " + outros;
   }
 
   if (tipo != tncfIntermitenteMensal && ComMultiploVinculo(c)) {
     // Every contract of the person of a selected contract with multiple employment.
-    std::string multiplo = SQLCampos(c, FIDCalculo) +
-                           " from MULTIPLOVINCULOFUNC MVF join FUNCPESSOA FP on FP.CPFFUNC = MVF.INSCRFEDERAL "
-                           "join FUNCCONTRATO F on F.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA " +
-                           JoinsComuns(c);
+    std::string multiplo =
+        SQLCampos(c, FIDCalculo) +
+        " from MULTIPLOVINCULOFUNC MVF join FUNCPESSOA FP on FP.CPFFUNC = MVF.INSCRFEDERAL "
+        "join FUNCCONTRATO F on F.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA " +
+        JoinsComuns(c);
     multiplo += " where 1 = 1" + pl::FilterInterval("MVF.CODIGOEMPRESA", c.FEmpresas) +
                 pl::FilterInterval("MVF.CODIGOFUNCCONTR", c.FFuncs);
     multiplo += FiltroRescisaoFunc(c, inicio);
-    multiplo += " and exists (select 1 from FUNCLOCAL FLM where FLM.CODIGOEMPRESA = F.CODIGOEMPRESA and "
-                "FLM.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FLM.DATATRANSF <= " +
-                df + ")";
-    multiplo += " and exists (select 1 from MULTIPLOVINCULOFUNC MV where MV.CODIGOEMPRESA = F.CODIGOEMPRESA and "
-                "MV.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and MV.COMPETINI <= " +
-                df + " and (MV.COMPETFIM >= " + di + " or MV.COMPETFIM is null))" + SQLContratoVigente(c, "F");
+    multiplo +=
+        " and exists (select 1 from FUNCLOCAL FLM where FLM.CODIGOEMPRESA = F.CODIGOEMPRESA and "
+        "FLM.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FLM.DATATRANSF <= " +
+        df + ")";
+    multiplo +=
+        " and exists (select 1 from MULTIPLOVINCULOFUNC MV where MV.CODIGOEMPRESA = F.CODIGOEMPRESA and "
+        "MV.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and MV.COMPETINI <= " +
+        df + " and (MV.COMPETFIM >= " + di + " or MV.COMPETFIM is null))" + SQLContratoVigente(c, "F");
     multiplo += SQLHistoricoEmpresaForaTovaris(df);
     if (tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaCompl)
       multiplo += " and (F.DATADEM > " + df + " or" +
@@ -361,9 +381,10 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
   }
 
   if (tipo == tncfIntermitenteMensal)
-    sql += " and exists (select 1 from FUNCCONTRINTERMITENTE FCI where FCI.CODIGOEMPRESA = F.CODIGOEMPRESA and "
-           "FCI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FCI.CODIGOCONVOCACAO = " +
-           Int(c.FcodigoConvocacao) + " and FCI.SITUACAO = 0)";
+    sql +=
+        " and exists (select 1 from FUNCCONTRINTERMITENTE FCI where FCI.CODIGOEMPRESA = F.CODIGOEMPRESA and "
+        "FCI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FCI.CODIGOCONVOCACAO = " +
+        Int(c.FcodigoConvocacao) + " and FCI.SITUACAO = 0)";
   ExecutarInsercao(kInsertCLCFolha + sql + " order by 1, 2, 3", false);
 }
 

@@ -26,7 +26,8 @@ namespace {
 
 // True when the selection is one company code.
 bool EhUmaEmpresa(const std::string& empresas) {
-  if (empresas.empty() || empresas.size() > 9 || empresas.find_first_not_of("0123456789") != std::string::npos)
+  if (empresas.empty() || empresas.size() > 9 ||
+      empresas.find_first_not_of("0123456789") != std::string::npos)
     return false;
   return std::stoi(empresas) != 0;
 }
@@ -58,7 +59,8 @@ class TnValidacoesContratoVerdeAmarelo {
   std::string FAntecipDecimoTerceiroeFerias;
   int FCategESocial = -1;
   bool Antecipa13FeriasEEhContratoVerdeAmarelo() const {
-    return TextoParaInteiro(FAntecipDecimoTerceiroeFerias) == 1 && (FCategESocial == 107 || FCategESocial == 108);
+    return TextoParaInteiro(FAntecipDecimoTerceiroeFerias) == 1 &&
+           (FCategESocial == 107 || FCategESocial == 108);
   }
 };
 
@@ -73,8 +75,10 @@ std::string ValidarParcelamentoPeriodoCalculo(pl::TnClientDataSet* eventos, int 
 }
 
 const char* const kMsgArredondamento =
-    "Conforme orientação da Tabela 03 - Natureza das Rubricas da Folha de Pagamento do eSocial os arredondamentos "
-    "da verbas salariais não devem ultrapassar o limite de R$ 0,99. Revise sua configuração em Configurações \\ "
+    "Conforme orientação da Tabela 03 - Natureza das Rubricas da Folha de Pagamento do eSocial os "
+    "arredondamentos "
+    "da verbas salariais não devem ultrapassar o limite de R$ 0,99. Revise sua configuração em Configurações "
+    "\\ "
     "Empresa campo: Valor Arredondamento.";
 
 const char* const kMsgSalarioMenor =
@@ -106,7 +110,8 @@ bool TmoxOCalculo::ValidarDados() {
   std::string faltando;
   for (const auto& e : estruturas)
     if (!Localizar(c.FCloneCurEventoEstrut.get(), "CODIGOESTRUT", pl::Variant(std::string(e.codigo))))
-      faltando += std::string("\r\nNão foi criado evento para a estrutura: ") + e.codigo + " - " + e.descricao + "\r\n";
+      faltando += std::string("\r\nNão foi criado evento para a estrutura: ") + e.codigo + " - " +
+                  e.descricao + "\r\n";
   if (!faltando.empty()) throw pl::Exception(faltando);
 
   VerificarCfgEstabMox();
@@ -134,33 +139,34 @@ void TmoxOCalculo::ValidarAfastamentos() {
   TCalculoContainer& c = *FContainer;
   pl::TnAviso& aviso = *c.FGerenteAviso;
   if (c.FCalculandoProvisao || !Tem(c.FcurAfastamento)) return;
-  {
-    pl::TnClientDataSet& a = *c.FcurAfastamento;
-    for (a.First(); !a.Eof(); a.Next()) {
-      const int empresa = Inteiro(a, "CODIGOEMPRESA"), contrato = Inteiro(a, "CODIGOFUNCCONTR");
-      auto avisar = [&](const std::string& texto) {
-        aviso.AddTituloMensagem(texto, pl::ntMsgConfirmacao);
-        aviso.AddAviso(texto, empresa, contrato);
-        AtualizarEtapaCalcAutoComAdvertencia(empresa, texto);
-      };
-      const pl::TDateTime prev = a.FieldByName("DATAPREVTERMINO")->AsDateTime();
-      if (!a.FieldByName("DATAPREVTERMINO")->IsNull() && pl::StartOfTheMonth(prev) <= c.FCompet &&
-          a.FieldByName("ENVIARDATATERMINOESOCIAL")->AsInteger() == 2)
-        avisar("Funcionários com Afastamento na competência sem Data do Término preenchida, favor verificar.");
-      // An open leave has no end: it never covers the competence here.
-      const pl::TDateTime termino =
-          a.FieldByName("DATATERMINO")->IsNull() ? 0 : pl::EndOfTheMonth(a.FieldByName("DATATERMINO")->AsDateTime());
-      const bool cobre = c.FCompet >= pl::StartOfTheMonth(a.FieldByName("DATAAFAST")->AsDateTime()) &&
-                         c.FCompet <= termino;
-      const std::string tipoSit = a.FieldByName("TIPOSIT")->AsString();
-      if ((tipoSit == "06" || tipoSit == "14") && cobre && a.FieldByName("DATAPARTO")->IsNull())
-        avisar("Funcionários em Afastamento de Licença Maternidade, Data do Parto não preenchida, favor verificar.");
-      if (c.FCompet >= pl::EncodeDate(2020, 7, 1) && cobre && (tipoSit == "47" || tipoSit == "48"))
-        avisar("Existem trabalhadores afastados com situação relacionada ao Art. 5º da Lei 13.982/2020. A "
-               "utilização desta situação encerrou sua vigência em 30/06/2020. Revise.");
-    }
+  pl::TnClientDataSet& a = *c.FcurAfastamento;
+  for (a.First(); !a.Eof(); a.Next()) {
+    const int empresa = Inteiro(a, "CODIGOEMPRESA"), contrato = Inteiro(a, "CODIGOFUNCCONTR");
+    auto avisar = [&](const std::string& texto) {
+      aviso.AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+      aviso.AddAviso(texto, empresa, contrato);
+      AtualizarEtapaCalcAutoComAdvertencia(empresa, texto);
+    };
+    const pl::TDateTime prev = a.FieldByName("DATAPREVTERMINO")->AsDateTime();
+    if (!a.FieldByName("DATAPREVTERMINO")->IsNull() && pl::StartOfTheMonth(prev) <= c.FCompet &&
+        a.FieldByName("ENVIARDATATERMINOESOCIAL")->AsInteger() == 2)
+      avisar("Funcionários com Afastamento na competência sem Data do Término preenchida, favor verificar.");
+    // An open leave has no end: it never covers the competence here.
+    const pl::TDateTime termino = a.FieldByName("DATATERMINO")->IsNull()
+                                      ? 0
+                                      : pl::EndOfTheMonth(a.FieldByName("DATATERMINO")->AsDateTime());
+    const bool cobre =
+        c.FCompet >= pl::StartOfTheMonth(a.FieldByName("DATAAFAST")->AsDateTime()) && c.FCompet <= termino;
+    const std::string tipoSit = a.FieldByName("TIPOSIT")->AsString();
+    if ((tipoSit == "06" || tipoSit == "14") && cobre && a.FieldByName("DATAPARTO")->IsNull())
+      avisar(
+          "Funcionários em Afastamento de Licença Maternidade, Data do Parto não preenchida, favor "
+          "verificar.");
+    if (c.FCompet >= pl::EncodeDate(2020, 7, 1) && cobre && (tipoSit == "47" || tipoSit == "48"))
+      avisar(
+          "Existem trabalhadores afastados com situação relacionada ao Art. 5º da Lei 13.982/2020. A "
+          "utilização desta situação encerrou sua vigência em 30/06/2020. Revise.");
   }
-
 }
 
 // Intermittent workers of a monthly run with a convocation and no receipt.
@@ -168,23 +174,20 @@ void TmoxOCalculo::ValidarIntermitenteSemRecibo() {
   TCalculoContainer& c = *FContainer;
   pl::TnAviso& aviso = *c.FGerenteAviso;
   if (c.FCodigoTipoCalc != tncfNormal || !Tem(c.FcurFuncionario)) return;
-  {
-    pl::TnClientDataSet& f = *c.FcurFuncionario;
-    const pl::TBookmark marca = f.GetBookmark();
-    for (f.First(); !f.Eof(); f.Next()) {
-      if (Inteiro(f, "CATEGESOCIAL") != 111) continue;
-      const pl::Variant chave = pl::VarArrayOf({Inteiro(f, "CODIGOEMPRESA"), Inteiro(f, "CODIGOFUNCCONTR")});
-      if (Localizar(c.FcurConvocacaoIntermitente.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", chave) &&
-          !Localizar(c.FcurReciboIntermitente.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", chave)) {
-        const std::string texto = "Funcionários Intermitente, com convocação e sem recibo, favor verificar.";
-        aviso.AddTituloMensagem(texto, pl::ntMsgConfirmacao);
-        aviso.AddErro(texto, Inteiro(f, "CODIGOEMPRESA"), Inteiro(f, "CODIGOFUNCCONTR"));
-        AtualizarEtapaCalcAutoComErro(Inteiro(f, "CODIGOEMPRESA"), texto);
-      }
+  pl::TnClientDataSet& f = *c.FcurFuncionario;
+  const pl::TBookmark marca = f.GetBookmark();
+  for (f.First(); !f.Eof(); f.Next()) {
+    if (Inteiro(f, "CATEGESOCIAL") != 111) continue;
+    const pl::Variant chave = pl::VarArrayOf({Inteiro(f, "CODIGOEMPRESA"), Inteiro(f, "CODIGOFUNCCONTR")});
+    if (Localizar(c.FcurConvocacaoIntermitente.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", chave) &&
+        !Localizar(c.FcurReciboIntermitente.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", chave)) {
+      const std::string texto = "Funcionários Intermitente, com convocação e sem recibo, favor verificar.";
+      aviso.AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+      aviso.AddErro(texto, Inteiro(f, "CODIGOEMPRESA"), Inteiro(f, "CODIGOFUNCCONTR"));
+      AtualizarEtapaCalcAutoComErro(Inteiro(f, "CODIGOEMPRESA"), texto);
     }
-    if (f.BookmarkValid(marca)) f.GotoBookmark(marca);
   }
-
+  if (f.BookmarkValid(marca)) f.GotoBookmark(marca);
 }
 
 void TmoxOCalculo::ValidarRotinasProfessorBaixaManualEmferias() {
@@ -203,7 +206,8 @@ void TmoxOCalculo::VerificarDebitoFolha() {
   pl::TnClientDataSet& f = *c.FcurFuncionario;
   for (f.First(); !f.Eof(); f.Next()) {
     const int empresa = Inteiro(f, "CODIGOEMPRESA"), contrato = Inteiro(f, "CODIGOFUNCCONTR");
-    if (!Localizar(c.FcurDebitoFolha.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({empresa, contrato})))
+    if (!Localizar(c.FcurDebitoFolha.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                   pl::VarArrayOf({empresa, contrato})))
       continue;
     if (empresa != empresaAnterior) {
       if (multiEmpresa)
@@ -219,11 +223,12 @@ void TmoxOCalculo::VerificarDebitoFolha() {
   f.First();
   if (lista.empty()) return;
   lista += "]";
-  const std::string msg = f.RecordCount() <= 1
-                              ? "Funcionário possui recibo já baixado ou com Protocolo. \r\nNão é possível recalcular."
-                              : "Funcionários da seleção possuem recibos já baixados ou com Protocolo. \r\nNão é "
-                                "possível recalcular.\r\n" +
-                                    lista;
+  const std::string msg =
+      f.RecordCount() <= 1
+          ? "Funcionário possui recibo já baixado ou com Protocolo. \r\nNão é possível recalcular."
+          : "Funcionários da seleção possuem recibos já baixados ou com Protocolo. \r\nNão é "
+            "possível recalcular.\r\n" +
+                lista;
   pl::nMessageDlg(msg, pl::mtWarning, {"OK"});
   FAbortarCalculo = true;
 }
@@ -253,7 +258,8 @@ void TmoxOCalculo::VerificarCfgEstabMox() {
   bool faltou = false;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int empresa = ds->Fields(0)->AsInteger(), estab = ds->Fields(1)->AsInteger();
-    if (Localizar(c.FcurCfgEstabMox.get(), "CODIGOEMPRESA;CODIGOESTAB", pl::VarArrayOf({empresa, estab}))) continue;
+    if (Localizar(c.FcurCfgEstabMox.get(), "CODIGOEMPRESA;CODIGOESTAB", pl::VarArrayOf({empresa, estab})))
+      continue;
     const std::string texto = "Configuração de Filial não encontrada";
     c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
     c.FGerenteAviso->Add(pl::ntMsgErro, texto, empresa, estab, 0);
@@ -280,7 +286,8 @@ bool TmoxOCalculo::VerificarLimiteUsuario() {
         const std::string msg =
             curOpcao->FieldByName("DATAOPCAO")->IsNull()
                 ? "É necessário configurar o Porte da empresa e Regime de apuração do super simples."
-                : "Configuração do Porte da empresa e Regime apuração do super simples é superior a data inicial "
+                : "Configuração do Porte da empresa e Regime apuração do super simples é superior a data "
+                  "inicial "
                   "do cálculo.";
         if (!pl::EhCalcAutoFolha()) throw pl::Exception(msg);
         c.FGerenteAviso->AddErro(msg);
@@ -345,19 +352,21 @@ void TmoxOCalculo::ValidarHistoricoSalarioMaiorAnt() {
   const int tipo = c.FCodigoTipoCalc;
   pl::TnClientDataSet& s = *c.FcurFuncSalarioValidacao;
   for (s.First(); !s.Eof(); s.Next()) {
-    const std::string detalhe =
-        " Valor Salário Ant.: R$ " + pl::FormatFloat("#,##0.00", s.FieldByName("VALORSALANTERIOR")->AsFloat()) +
-        " Valor Salário Utilizado: R$ " + pl::FormatFloat("#,##0.00", s.FieldByName("VALORSALATUAL")->AsFloat());
+    const std::string detalhe = " Valor Salário Ant.: R$ " +
+                                pl::FormatFloat("#,##0.00", s.FieldByName("VALORSALANTERIOR")->AsFloat()) +
+                                " Valor Salário Utilizado: R$ " +
+                                pl::FormatFloat("#,##0.00", s.FieldByName("VALORSALATUAL")->AsFloat());
     if ((tipo == tncfFerias || tipo == tncfRescisao) && c.FSimulado == tsNenhum && !FEhSimulacaoCalc &&
         !pl::EhCloud() && !pl::EhCalcAutoFolha())
-      pl::nMessageDlg(std::string("  *** ATENÇÃO ***\r\n\r\n") + kMsgSalarioMenor +
-                          "\r\n\r\nO sistema utiliza a maior sequência da Data de Alteração. \r\nCaso exista "
-                          "histórico de dissídio, com efeito retroativo, \r\no histórico, com valor superior ao "
-                          "histórico já atualizado \r\npelo dissídio/convenção, precisará ser  incluído em uma "
-                          "\r\nnova sequência, informando como data de efeito a data \r\ndeste histórico de maior "
-                          "valor.\r\n\r\n" +
-                          detalhe,
-                      pl::mtWarning, {"OK"});
+      pl::nMessageDlg(
+          std::string("  *** ATENÇÃO ***\r\n\r\n") + kMsgSalarioMenor +
+              "\r\n\r\nO sistema utiliza a maior sequência da Data de Alteração. \r\nCaso exista "
+              "histórico de dissídio, com efeito retroativo, \r\no histórico, com valor superior ao "
+              "histórico já atualizado \r\npelo dissídio/convenção, precisará ser  incluído em uma "
+              "\r\nnova sequência, informando como data de efeito a data \r\ndeste histórico de maior "
+              "valor.\r\n\r\n" +
+              detalhe,
+          pl::mtWarning, {"OK"});
     const int empresa = Inteiro(s, "CODIGOEMPRESA");
     c.FGerenteAviso->AddTituloMensagem(kMsgSalarioMenor, pl::ntMsgConfirmacao);
     c.FGerenteAviso->AddInconsistencia(detalhe, empresa, Inteiro(s, "CODIGOFUNCCONTR"));
@@ -372,7 +381,8 @@ void TmoxOCalculo::ValidarConfiguracaoAnuidadeEmpresa() {
   if (c.SistemaAnuidadeEmpresa(c.FCodigoEmpresa) != 1) return;
   if (c.curTabelaAnuidade && c.curTabelaAnuidade->Active() && !c.curTabelaAnuidade->IsEmpty()) return;
   const std::string texto =
-      "Na configuração da empresa existe configuração para anuidade porém não existe anuidade informada para a "
+      "Na configuração da empresa existe configuração para anuidade porém não existe anuidade informada para "
+      "a "
       "mesma. Favor verificar e ajustar";
   c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
   c.FGerenteAviso->AddAviso(texto, c.FCodigoEmpresa);
@@ -382,7 +392,8 @@ void TmoxOCalculo::ValidarConfiguracaoAnuidadeEmpresa() {
 void TmoxOCalculo::ValidarContratoVerdeAmareloTemDireitoAvo13EFerias() {
   TCalculoContainer& c = *FContainer;
   TnValidacoesContratoVerdeAmarelo v;
-  v.FAntecipDecimoTerceiroeFerias = c.FcurFuncionario->FieldByName("ANTECIPDECIMOTERCEIROEFERIAS")->AsString();
+  v.FAntecipDecimoTerceiroeFerias =
+      c.FcurFuncionario->FieldByName("ANTECIPDECIMOTERCEIROEFERIAS")->AsString();
   v.FCategESocial = c.FcurFuncionario->FieldByName("CATEGESOCIAL")->AsInteger();
   c.FTemDireitoAvoVerdeAmarelo = v.Antecipa13FeriasEEhContratoVerdeAmarelo();
   c.FTemDireitoAvoVerdeAmareloFerias = c.FTemDireitoAvoVerdeAmarelo;
@@ -390,9 +401,11 @@ void TmoxOCalculo::ValidarContratoVerdeAmareloTemDireitoAvo13EFerias() {
 
 std::string TmoxOCalculo::MensagemConfiguracaoIncompletaParcelamento() {
   const pl::TnClientDataSet& p = *FContainer->FcurPeriodoCalculo;
-  return "Configuração de Pagamento Parcial do período de cálculo incompleta.\r\n%s\r\nAltere a configuração de "
+  return "Configuração de Pagamento Parcial do período de cálculo incompleta.\r\n%s\r\nAltere a configuração "
+         "de "
          "Pagamento Parcial no período de cálculo:\r\nPeríodo de Cálculo: " +
-         p.FieldByName("CODIGOPERCALCULO")->AsString() + "\r\nEmpresa: " + p.FieldByName("CODIGOEMPRESA")->AsString();
+         p.FieldByName("CODIGOPERCALCULO")->AsString() +
+         "\r\nEmpresa: " + p.FieldByName("CODIGOEMPRESA")->AsString();
 }
 
 void TmoxOCalculo::VerificarParcelamentoPeriodoCalculo() {
@@ -400,9 +413,11 @@ void TmoxOCalculo::VerificarParcelamentoPeriodoCalculo() {
   pl::TnClientDataSet& p = *c.FcurPeriodoCalculo;
   if (TextoParaInteiro(p.FieldByName("POSSUIPARCELAMENTO")->AsString()) != 1) return;
   const int empresa = Inteiro(p, "CODIGOEMPRESA"), periodo = Inteiro(p, "CODIGOPERCALCULO");
-  if (!Localizar(c.FcurPeriodoCalculoParc.get(), "CODIGOEMPRESA;CODIGOPERCALCULO", pl::VarArrayOf({empresa, periodo})))
+  if (!Localizar(c.FcurPeriodoCalculoParc.get(), "CODIGOEMPRESA;CODIGOPERCALCULO",
+                 pl::VarArrayOf({empresa, periodo})))
     return;
-  const std::string resposta = ValidarParcelamentoPeriodoCalculo(c.FcurPeriodoCalculoParcEvento.get(), empresa, periodo);
+  const std::string resposta =
+      ValidarParcelamentoPeriodoCalculo(c.FcurPeriodoCalculoParcEvento.get(), empresa, periodo);
   if (resposta.empty()) return;
   std::string msg = MensagemConfiguracaoIncompletaParcelamento();
   msg.replace(msg.find("%s"), 2, resposta);
@@ -426,14 +441,15 @@ void TmoxOCalculo::ListarCadastrosPreLiminar() {
 
 void TmoxOCalculo::ConfirmarCalculoPeloDissidio() {
   const TCalculoContainer& c = *FContainer;
-  std::string texto = "ATENÇÃO \r\nOs valores calculados poderão sofrer alterações.\r\n\r\nEmpresa: " + c.FEmpresas +
-                      "\r\n";
+  std::string texto =
+      "ATENÇÃO \r\nOs valores calculados poderão sofrer alterações.\r\n\r\nEmpresa: " + c.FEmpresas + "\r\n";
   if (c.FCodigoPerCalc > 0) texto += "Periodo de Cálculo: " + std::to_string(c.FCodigoPerCalc) + "\r\n";
   texto += "Competência: " + pl::FormatDateTime("dd/mm/yyyy", pl::StartOfTheMonth(c.FCompet)) +
            "\r\n\r\nEstá certo de que deseja efetuar o recálculo?";
   if (pl::nMessageDlg(texto, pl::mtConfirmation, {"Sim", "Não"}, 1, 1) != 0) pl::Abort();
-  pl::nMessageDlg("Efetue a conferência dos valores e reapure os impostos e declarações acessórias caso necessário!",
-                  pl::mtInformation, {"OK"});
+  pl::nMessageDlg(
+      "Efetue a conferência dos valores e reapure os impostos e declarações acessórias caso necessário!",
+      pl::mtInformation, {"OK"});
 }
 
 void TmoxOCalculo::VerificaCalculoRefeicao() {
@@ -458,13 +474,13 @@ void TmoxOCalculo::VerificarAvisoPrev() {
                  pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr})))
     return;
   if (c.FcurFuncAvPrevAPT->Fields(3)->AsDateTime() >= c.FDataFinal) return;
-  if (pl::nDMSQLDataSet().PegarTemRegistro("RESCISAO", "CODIGOEMPRESA",
-                                           "CODIGOEMPRESA = " + std::to_string(c.FCodigoEmpresa) +
-                                               " and CODIGOFUNCCONTR = " + std::to_string(c.FCodigoFuncContr) +
-                                               " and TipoRescisao = 1"))
+  if (pl::nDMSQLDataSet().PegarTemRegistro(
+          "RESCISAO", "CODIGOEMPRESA",
+          "CODIGOEMPRESA = " + std::to_string(c.FCodigoEmpresa) +
+              " and CODIGOFUNCCONTR = " + std::to_string(c.FCodigoFuncContr) + " and TipoRescisao = 1"))
     return;
-  const std::string texto =
-      c.FcurFuncionario->FieldByName("NOMEFUNC")->AsString() + ", possui aviso prévio sem rescisão para este período.";
+  const std::string texto = c.FcurFuncionario->FieldByName("NOMEFUNC")->AsString() +
+                            ", possui aviso prévio sem rescisão para este período.";
   c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
   c.FGerenteAviso->AddAviso(texto, c.FCodigoEmpresa, c.FCodigoFuncContr);
   AtualizarEtapaCalcAutoComAdvertencia(c.FCodigoEmpresa, texto);
@@ -475,7 +491,8 @@ void TmoxOCalculo::VerificaEventoLancadoNaoCalc() {
   if (c.FCodigoTipoCalc != tncfRescisao && c.FCodigoTipoCalc != tncfRescisaoCompl) return;
   if (!Tem(c.curRescisaoMovim)) return;
   pl::TnClientDataSet& m = *c.curRescisaoMovim;
-  if (!m.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr}))) return;
+  if (!m.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr})))
+    return;
   for (; !m.Eof() && Inteiro(m, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
          Inteiro(m, "CODIGOFUNCCONTR") == c.FCodigoFuncContr &&
          Inteiro(m, "COMPLEMENTAR") == c.FRescisaoComplementar;

@@ -49,8 +49,9 @@ class CasosValidacoesCalculo : public ::testing::TestWithParam<pl::TTipoCon> {
     c.FDataFinal = pl::EncodeDate(2024, 3, 31);
     pl::TTransacao t;
     for (auto [empresa, contrato] : {std::pair{1, 10}, std::pair{1, 11}, std::pair{2, 5}})
-      pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (:I, :E, :F)",
-                            pl::VarArrayOf({calc_->IdCalculo(), empresa, contrato}));
+      pl::ExecutarSQLDireto(
+          "INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (:I, :E, :F)",
+          pl::VarArrayOf({calc_->IdCalculo(), empresa, contrato}));
     t.Commit();
   }
   void TearDown() override {
@@ -75,7 +76,8 @@ class CasosValidacoesCalculo : public ::testing::TestWithParam<pl::TTipoCon> {
   }
 
   void Funcionarios(const std::vector<std::vector<pl::Variant>>& linhas) {
-    C().FcurFuncionario = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOFUNCCONTR", pl::ftInteger}}, linhas);
+    C().FcurFuncionario =
+        Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOFUNCCONTR", pl::ftInteger}}, linhas);
   }
 
   std::unique_ptr<pl::TBancoTeste> db_;
@@ -88,9 +90,11 @@ TEST_P(CasosValidacoesCalculo, DebitoFolhaJaBaixado) {
   {
     pl::TTransacao t;
     int chave = 1;
-    for (auto [empresa, contrato, periodo] : {std::tuple{1, 10, 3}, std::tuple{1, 11, 3}, std::tuple{2, 5, 4}})
+    for (auto [empresa, contrato, periodo] :
+         {std::tuple{1, 10, 3}, std::tuple{1, 11, 3}, std::tuple{2, 5, 4}})
       pl::ExecutarSQLDireto(
-          "INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, TIPOMOVIMENTO, "
+          "INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+          "TIPOMOVIMENTO, "
           "SITUACAODEBITO) VALUES (:K, :E, :F, :P, 1, 2)",
           pl::VarArrayOf({chave++, empresa, contrato, periodo}));
     t.Commit();
@@ -101,7 +105,8 @@ TEST_P(CasosValidacoesCalculo, DebitoFolhaJaBaixado) {
   pl::TnRespostasDialogo::Instancia().SetRegistro(
       [&](const pl::TnRegistroDialogo& r) { dialogos.push_back(r.Texto); });
   const std::string plural =
-      "Funcionários da seleção possuem recibos já baixados ou com Protocolo. \r\nNão é possível recalcular.\r\n";
+      "Funcionários da seleção possuem recibos já baixados ou com Protocolo. \r\nNão é possível "
+      "recalcular.\r\n";
   const struct {
     const char* empresas;
     std::vector<std::vector<pl::Variant>> funcionarios;
@@ -109,7 +114,9 @@ TEST_P(CasosValidacoesCalculo, DebitoFolhaJaBaixado) {
   } casos[] = {
       {"1", {{1, 10}, {1, 11}}, plural + "Funcionários: [10, 11]"},
       {"1;2", {{1, 10}, {1, 11}, {2, 5}}, plural + "Empresa: 1 [10, 11]\r\nEmpresa: 2 [5]"},
-      {"1", {{1, 11}}, "Funcionário possui recibo já baixado ou com Protocolo. \r\nNão é possível recalcular."},
+      {"1",
+       {{1, 11}},
+       "Funcionário possui recibo já baixado ou com Protocolo. \r\nNão é possível recalcular."},
   };
   for (const auto& caso : casos) {
     dialogos.clear();
@@ -135,7 +142,7 @@ TEST_P(CasosValidacoesCalculo, DebitoFolhaJaBaixado) {
 // establishment missing, then one stop.
 TEST_P(CasosValidacoesCalculo, ConfiguracaoDeFilial) {
   const std::vector<std::pair<std::string, pl::TFieldType>> colunas = {{"CODIGOEMPRESA", pl::ftInteger},
-                                                                        {"CODIGOESTAB", pl::ftInteger}};
+                                                                       {"CODIGOESTAB", pl::ftInteger}};
   C().FcurCfgEstabMox = Cursor(colunas, {{1, 1}, {2, 1}, {1, 2}});
   EXPECT_NO_THROW(calc_->VerificarCfgEstabMox());
   EXPECT_TRUE(C().FGerenteAviso->IsEmpty());
@@ -165,9 +172,11 @@ TEST_P(CasosValidacoesCalculo, OpcoesDePorteDasEmpresas) {
   {
     pl::TTransacao t;
     pl::ExecutarSQLDireto("DELETE FROM CFGEMPRESAMOXOPCAO");
-    for (auto [empresa, data] : {std::pair{2, pl::EncodeDate(2024, 5, 1)}, std::pair{3, pl::EncodeDate(2020, 1, 1)}})
-      pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP) VALUES (:E, :D, 9)",
-                            pl::VarArrayOf({empresa, pl::Variant::FromDate(data)}));
+    for (auto [empresa, data] :
+         {std::pair{2, pl::EncodeDate(2024, 5, 1)}, std::pair{3, pl::EncodeDate(2020, 1, 1)}})
+      pl::ExecutarSQLDireto(
+          "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP) VALUES (:E, :D, 9)",
+          pl::VarArrayOf({empresa, pl::Variant::FromDate(data)}));
     t.Commit();
   }
   C().FEmpresas = "1..3";
@@ -187,12 +196,15 @@ TEST_P(CasosValidacoesCalculo, OpcoesDePorteDasEmpresas) {
 TEST_P(CasosValidacoesCalculo, AfastamentosQuePerdemFerias) {
   {
     pl::TTransacao t;
-    pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) VALUES (90, 'Doença', '03', 1)");
-    pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) VALUES (91, 'Licença', '10', 0)");
-    for (auto [contrato, sit, mes] : {std::tuple{10, 90, 1}, std::tuple{10, 91, 2}, std::tuple{10, 90, 4},
-                                      std::tuple{11, 90, 3}})
+    pl::ExecutarSQLDireto(
+        "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) VALUES (90, 'Doença', '03', 1)");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) VALUES (91, 'Licença', '10', 0)");
+    for (auto [contrato, sit, mes] :
+         {std::tuple{10, 90, 1}, std::tuple{10, 91, 2}, std::tuple{10, 90, 4}, std::tuple{11, 90, 3}})
       pl::ExecutarSQLDireto(
-          "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA) "
+          "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "
+          "DIASLICMEDICA) "
           "VALUES (1, :F, :D, 1, :S, 15)",
           pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2024, mes, 5)), sit}));
     t.Commit();
@@ -217,7 +229,9 @@ TEST_P(CasosValidacoesCalculo, CompetenciaDoAgrupadorDoDissidio) {
   f.Periodo({.Empresa = 1, .Codigo = 9, .TipoCalc = 9, .Compet = pl::EncodeDate(2024, 6, 1)});
   {
     pl::TTransacao t;
-    pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET CODIGOSINDDISSIDIOEMP = 4 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 9");
+    pl::ExecutarSQLDireto(
+        "UPDATE PERIODOCALCULO SET CODIGOSINDDISSIDIOEMP = 4 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = "
+        "9");
     t.Commit();
   }
   C().FCodigoEmpresa = 1;
@@ -247,10 +261,15 @@ TEST_P(CasosValidacoesCalculo, ValidarDadosPorTipo) {
       {tncfNormal, {}, false, "", true},
       {tncfFerias, {}, false, "", true},
       {tncfFeriasColet, {}, false, "Nenhum Recibo de Férias encontrado!", false},
-      {tncfRescisaoCompl, {}, false,
-       estrutura + "01.01.16.06 - Valor Líquido Negativo na Rescisão Complementar\r\n", false},
+      {tncfRescisaoCompl,
+       {},
+       false,
+       estrutura + "01.01.16.06 - Valor Líquido Negativo na Rescisão Complementar\r\n",
+       false},
       {tncfRescisaoCompl, {"01.01.16.06"}, false, "", true},
-      {tncfFolhaCompl, {"98.01.17"}, false,
+      {tncfFolhaCompl,
+       {"98.01.17"},
+       false,
        estrutura + "04.03.01.04 - 13o Salário Complementar Ano Anterior\r\n" + estrutura +
            "04.03.02.04 - 13o Salário Complementar a devolver Ano Anterior\r\n",
        false},
@@ -264,7 +283,8 @@ TEST_P(CasosValidacoesCalculo, ValidarDadosPorTipo) {
     c.FDataInicial = c.FCompet;
     c.FDataFinal = pl::EncodeDate(2024, 3, 31);
     c.FEmpresas = "1;2";
-    c.FcurCfgEmpresaMox = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"GERARDEBITOFOLHACTR", pl::ftBoolean},
+    c.FcurCfgEmpresaMox = Cursor({{"CODIGOEMPRESA", pl::ftInteger},
+                                  {"GERARDEBITOFOLHACTR", pl::ftBoolean},
                                   {"VALORARRED", pl::ftFloat}},
                                  {{1, false, 0.5}, {2, false, 0.0}});
     c.FcurCfgEstabMox = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOESTAB", pl::ftInteger}}, {});
@@ -273,7 +293,8 @@ TEST_P(CasosValidacoesCalculo, ValidarDadosPorTipo) {
     c.curReciboFerias = Cursor({{"CODIGOEMPRESA", pl::ftInteger}}, {});
     if (caso.automatico) {
       pl::SetEhCalcAutoFolha(true);
-      calc.curOpcao = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"DATAOPCAO", pl::ftDate}}, {{2, pl::Variant::Null()}});
+      calc.curOpcao =
+          Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"DATAOPCAO", pl::ftDate}}, {{2, pl::Variant::Null()}});
     }
     c.FGerenteAviso->AddAviso("aviso anterior");
     bool resultado = false;

@@ -12,16 +12,9 @@ TDadoProced::TDadoProced(std::string nome) : Nome(std::move(nome)) {}
 TDadoProced::~TDadoProced() = default;
 
 void TmoxOCalculo::IniciarCursores() { NaoDisponivel("TmoxOCalculo.IniciarCursores"); }
-void TmoxOCalculo::CarregarCursorParaDissidioColetivo() { NaoDisponivel("TmoxOCalculo.CarregarCursorParaDissidioColetivo"); }
-void TmoxOCalculo::CarregarCfgEmpresaOpcao() { NaoDisponivel("TmoxOCalculo.CarregarCfgEmpresaOpcao"); }
-void TmoxOCalculo::CarrregarOutrosContratosValidacoes() { NaoDisponivel("TmoxOCalculo.CarrregarOutrosContratosValidacoes"); }
-void TmoxOCalculo::PrepararPlanoSaudeFaixa() { NaoDisponivel("TmoxOCalculo.PrepararPlanoSaudeFaixa"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
-void TmoxOCalculo::ExecutarOutrosSQL() { NaoDisponivel("TmoxOCalculo.ExecutarOutrosSQL"); }
-bool TmoxOCalculo::ValidarDados() { NaoDisponivel("TmoxOCalculo.ValidarDados"); }
 bool TmoxOCalculo::ValidarEventosInativos() { NaoDisponivel("TmoxOCalculo.ValidarEventosInativos"); }
 bool TmoxOCalculo::CalcularOutrosContratos() { NaoDisponivel("TmoxOCalculo.CalcularOutrosContratos"); }
-void TmoxOCalculo::ConfiguraPeriododeCalculo() { NaoDisponivel("TmoxOCalculo.ConfiguraPeriododeCalculo"); }
 void TmoxOCalculo::MontarRateio() {
   // Without apportionment the bases are only emptied.
   if (!FContainer->FUtilRateio) {
@@ -32,9 +25,6 @@ void TmoxOCalculo::MontarRateio() {
 }
 void TmoxOCalculo::RecalculoReciboFeriasVencidos() { NaoDisponivel("TmoxOCalculo.RecalculoReciboFeriasVencidos"); }
 void TmoxOCalculo::VerificarCalcularAvos13() { NaoDisponivel("TmoxOCalculo.VerificarCalcularAvos13"); }
-void TmoxOCalculo::VerificarDebitoFolha() { NaoDisponivel("TmoxOCalculo.VerificarDebitoFolha"); }
-void TmoxOCalculo::VerificaEventoLancadoNaoCalc() { NaoDisponivel("TmoxOCalculo.VerificaEventoLancadoNaoCalc"); }
-void TmoxOCalculo::ConfirmarCalculoPeloDissidio() { NaoDisponivel("TmoxOCalculo.ConfirmarCalculoPeloDissidio"); }
 bool TmoxOCalculo::EhCalculoDecimoTerceiro() { NaoDisponivel("TmoxOCalculo.EhCalculoDecimoTerceiro"); }
 
 

@@ -360,6 +360,26 @@ class TmoxOCalculo {
   void MensagemNenhumFuncCalculoProvisaoFeriasEmDias();
   void ConfirmarCalculoPeloDissidio();
   void LimparProcedPersonalizado();
+  // Checks of the run's data, of the current company and of the current
+  // employee: notices, step marks, dialogs or a stop.
+  void VerificarCfgEstabMox();
+  bool VerificarLimiteUsuario();
+  void ValidarAcaoUsuarioFolhaPgto();
+  void ValidarAcaoUsuarioFolhaPgtoCalculo();
+  void ValidarAcaoUsuarioFolhaPgtoCalculoComplementar();
+  void ValidarAcaoUsuarioFolhaPgtoCalculoProvisao();
+  void ValidarArredondamento();
+  void ValidarAfastamentos();
+  void ValidarIntermitenteSemRecibo();
+  void ValidarHistoricoSalarioMaiorAnt();
+  virtual void ValidarRotinasProfessorBaixaManualEmferias();
+  void ValidarConfiguracaoAnuidadeEmpresa();
+  void ValidarContratoVerdeAmareloTemDireitoAvo13EFerias();
+  void VerificarParcelamentoPeriodoCalculo();
+  std::string MensagemConfiguracaoIncompletaParcelamento();
+  void ListarCadastrosPreLiminar();
+  void VerificaCalculoRefeicao();
+  void VerificarAvisoPrev();
   // Per-employee settings: the payment date moved back to a working day of
   // the establishment (0 leaves it unchanged), and the director calculation.
   void GerarDataPgto(pl::TDateTime data);
@@ -367,6 +387,21 @@ class TmoxOCalculo {
   bool GetCategESocialTranspAutonomo();
   bool GetTipoContratoDiretor();
   bool GetTipoContratoAutonomo();
+  void AjustarDataPgtoIntermitente();
+  void AjustarSetRangeFuncExcecaoQuebraCaixa();
+  void AjustarSetRangeQuebraCaixaEmpresa();
+  void SQLAfastamentoProvisao();
+  // Concomitant activity and Annex IV proportions of the employer INSS.
+  void CarregarValoresConcomitantes();
+  // Key parameters of a recording statement by the run's kind; the two
+  // vacation dates must be in every set.
+  void PreencherParametrosChave(pl::TParams& prm);
+  void LimparParametros(pl::TParams& prm);
+  TnCalcIntermitente PegarUltimoCalculoIntermitente();
+  // On a change of company: the agreement's grouping competence, the
+  // payment date of the company's period.
+  pl::TDateTime PegarCompetPeriodoCalcAgrupador();
+  void AjustarDataPgtoEmpresa();
   virtual void GravarSeqPeriodoCalculo(const std::string& empresas, int codigoPerCalculo);
   // Records the current employee through the recording of the calculation type.
   virtual void GravarCalculo(TnIntegrando integrando);
@@ -493,6 +528,8 @@ class TmoxOCalculo {
   bool FTemEventoHorasFaixaRemun = false;
   double PercentualDevido = 0;
   bool AtividadeComitante = false;
+  double PercentAnexoIV = 0;      // the month's Annex IV proportion (fraction)
+  double PercentAnexoIVAcum = 0;  // the accumulated one
   std::vector<std::string> ListaFuncionarioParaCalculo;
   // Averages computed in the run: event code -> its calculated averages;
   // handed to the request at the end.
@@ -526,6 +563,9 @@ class TmoxOCalculo {
   bool FSemTermino = false;
   std::int32_t FDiasLicMed = 0;
   pl::TDateTime FDataIniAfast = 0;
+  // The other-contract (or multiple-employment) part of the employee
+  // selection, for the notice of the contracts left out of the run.
+  std::string FSqlNaoCalculados;
 
  protected:
   // Releasing steps of DestruirContainer.

@@ -600,9 +600,6 @@ bool TmoxOCalculo::ExecutarSQLVerificandoConfiguracaoEmpresa() {
 
 void TmoxOCalculo::ValidarEventos() { NaoDisponivel("TmoxOCalculo.ValidarEventos"); }
 void TmoxOCalculo::ExecutarDLLVirtual() { NaoDisponivel("TmoxOCalculo.ExecutarDLLVirtual"); }
-void TmoxOCalculo::CadastrarFuncionarioParaCalcProvisaoFeriasEmDias() {
-  NaoDisponivel("TmoxOCalculo.CadastrarFuncionarioParaCalcProvisaoFeriasEmDias");
-}
 void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando, TnTipoCalculoFolha) {
   NaoDisponivel("TmoxOCalculo.CalcularProvisaoFeriasEmDias");
 }

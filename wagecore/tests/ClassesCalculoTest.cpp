@@ -74,7 +74,6 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
   const Caso casos[] = {
       {"TmoxOPreCalculo.CalcularHorasRescisao", [&] { c.FPreCalculo->CalcularHorasRescisao(); }},
       {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
-      {"TmoxOCalculo.ValidarDados", [&] { calculo.ValidarDados(); }},
       {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
   };
   for (const auto& caso : casos)

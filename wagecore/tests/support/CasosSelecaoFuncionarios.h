@@ -14,6 +14,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
@@ -24,6 +25,12 @@ namespace teste {
 class TCalculoSelecao : public TmoxOCalculo {
  public:
   bool CalcularOutrosContratos() override { return false; }
+};
+
+// The selected employee's other contracts join the run.
+class TCalculoSelecaoOutros : public TmoxOCalculo {
+ public:
+  bool CalcularOutrosContratos() override { return true; }
 };
 
 // Company 1, March 2024, monthly period 5: contract 1 active, 2 terminated in
@@ -94,6 +101,22 @@ class CasosSelecaoFuncionarios : public ::testing::TestWithParam<pl::TTipoCon> {
     return r;
   }
 
+  // Company and contract of the rows of the run.
+  static std::vector<std::pair<int, int>> Pares(int idCalculo) {
+    std::vector<std::pair<int, int>> r;
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR FROM CLCFOLHA WHERE IDCALCULO = :I ORDER BY 1, 2",
+        pl::Variant(idCalculo));
+    for (ds->First(); !ds->Eof(); ds->Next()) r.emplace_back(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger());
+    return r;
+  }
+
+  static void Executar(const std::string& sql, const pl::Variant& valores = pl::Variant()) {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(sql, valores);
+    t.Commit();
+  }
+
   std::unique_ptr<pl::TBancoTeste> db_;
 };
 
@@ -145,6 +168,138 @@ TEST_P(CasosSelecaoFuncionarios, SelecaoInvalidaRecusada) {
   EXPECT_ANY_THROW(calc.CadastrarFuncionarioParaCalc());
   EXPECT_TRUE(Linhas(calc.IdCalculo()).empty());
   EXPECT_FALSE(pl::nDMConexao()->InTransaction(1));
+}
+
+// Profit distribution: whoever has a variable event posted in the period,
+// whatever the termination.
+TEST_P(CasosSelecaoFuncionarios, DistribuicaoDeLucrosPeloEventoVariavel) {
+  TFabricaDadosFolha f;
+  f.Periodo({.Codigo = 7, .TipoCalc = 10, .Compet = pl::EncodeDate(2024, 3, 1), .Seq = 3});
+  for (int contrato : {1, 2})
+    Executar("INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+             "VALOREVENTO) VALUES (1, :F, 7, 100, 1, 10)",
+             pl::Variant(contrato));
+  TCalculoSelecao calc;
+  Preparar(calc, tncfDistrLucro, 7);
+  calc.CadastrarFuncionarioParaCalc();
+  EXPECT_EQ(Linhas(calc.IdCalculo()), (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
+}
+
+// Collective agreement with a union selection: anyone whose union history
+// names a selected union, even after a change of union; a union nobody
+// belonged to selects nobody.
+TEST_P(CasosSelecaoFuncionarios, SindicatoDoDissidioPeloHistorico) {
+  const auto d = [](int a, int m) { return pl::Variant::FromDate(pl::EncodeDate(a, m, 1)); };
+  for (auto [contrato, sind, data] : {std::tuple{1, 10, d(2023, 1)}, std::tuple{1, 20, d(2024, 2)},
+                                      std::tuple{3, 20, d(2023, 1)}, std::tuple{5, 10, d(2023, 1)}})
+    Executar("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, :F, :D, :S)",
+             pl::VarArrayOf({contrato, data, sind}));
+  TCalculoSelecao calc;
+  Preparar(calc, tncfFolhaDissidioColet, 5);
+  calc.Container().FCodigoSindDissidioEmp = 4;
+  calc.Container().FSindicatos = "10";
+  calc.CadastrarFuncionarioParaCalc();
+  EXPECT_EQ(Linhas(calc.IdCalculo()), (std::vector<std::pair<int, bool>>{{1, false}, {5, true}}));
+
+  TCalculoSelecao nenhum;
+  Preparar(nenhum, tncfFolhaDissidioColet, 5);
+  nenhum.Container().FCodigoSindDissidioEmp = 4;
+  nenhum.Container().FSindicatos = "30";
+  nenhum.CadastrarFuncionarioParaCalc();
+  EXPECT_TRUE(Linhas(nenhum.IdCalculo()).empty());
+  EXPECT_TRUE(pl::PodeOnSQLConverte()) << "the conversion switch is given back";
+}
+
+// Intermittent run: only contracts with the run's convocation still open.
+TEST_P(CasosSelecaoFuncionarios, IntermitenteSoComConvocacaoAberta) {
+  for (auto [contrato, situacao] : {std::pair{6, 0}, std::pair{1, 1}})
+    Executar("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, SITUACAO) "
+             "VALUES (1, :F, 9, :S)",
+             pl::VarArrayOf({contrato, situacao}));
+  TCalculoSelecao calc;
+  Preparar(calc, tncfIntermitenteMensal, 5);
+  calc.Container().FcodigoConvocacao = 9;
+  calc.CadastrarFuncionarioParaCalc();
+  EXPECT_EQ(Linhas(calc.IdCalculo()), (std::vector<std::pair<int, bool>>{{6, false}}));
+}
+
+// A single employee of a monthly run brings his other contract of company 2,
+// unless it was already calculated in a period paid later; the contract left
+// out is then listed.
+TEST_P(CasosSelecaoFuncionarios, OutrosContratosDoFuncionario) {
+  TFabricaDadosFolha f;
+  f.Empresa({.Codigo = 2, .Cnpj = "11222333000181"});
+  f.Contrato({.Empresa = 2, .Contrato = 21, .Pessoa = 1});
+  f.Periodo({.Empresa = 2, .Codigo = 5, .TipoCalc = 1, .Compet = pl::EncodeDate(2024, 3, 1)});
+  Executar("INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+           "CODIGOFUNCCONTROUTRO) VALUES (1, 1, 1, 1, 2, 21)");
+  TCalculoSelecaoOutros calc;
+  Preparar(calc, tncfNormal, 5, "1");
+  calc.Container().FDataPgto = pl::EncodeDate(2024, 4, 5);
+  calc.CadastrarFuncionarioParaCalc();
+  EXPECT_EQ(Pares(calc.IdCalculo()), (std::vector<std::pair<int, int>>{{1, 1}, {2, 21}}));
+
+  // Company 2 paid the contract later in another period.
+  f.Periodo({.Empresa = 2, .Codigo = 8, .TipoCalc = 1, .Compet = pl::EncodeDate(2024, 3, 1),
+             .DataPgto = pl::EncodeDate(2024, 4, 20), .Seq = 2});
+  Executar("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (2, 21, 8)");
+  TCalculoSelecaoOutros depois;
+  Preparar(depois, tncfNormal, 5, "1");
+  depois.Container().FDataPgto = pl::EncodeDate(2024, 4, 5);
+  depois.CadastrarFuncionarioParaCalc();
+  EXPECT_EQ(Pares(depois.IdCalculo()), (std::vector<std::pair<int, int>>{{1, 1}}));
+  depois.CarrregarOutrosContratosValidacoes();
+  const auto& grupos = depois.Container().FGerenteAviso->Grupos();
+  ASSERT_EQ(grupos.size(), 1u);
+  EXPECT_EQ(grupos[0].Titulo, "Outros Contratos que não puderam ser calculados");
+  ASSERT_EQ(grupos[0].Itens.size(), 1u);
+  EXPECT_EQ(grupos[0].Itens[0].Empresa, 2);
+  EXPECT_EQ(grupos[0].Itens[0].Contrato, 21);
+}
+
+// Vacation provision in days: the base library's selection of the calculated
+// contracts with an acquisition period of companies that post accounting,
+// under the run's id and the employee filter.
+TEST_P(CasosSelecaoFuncionarios, ProvisaoFeriasEmDias) {
+  Executar("UPDATE CFGEMPRESAMOX SET CONTABILIZA = '1' WHERE CODIGOEMPRESA = 1");
+  Executar("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1, 5)");
+  for (int contrato : {1, 4})
+    Executar("INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) VALUES (1, :F, :I, :D)",
+             pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)),
+                             pl::Variant::FromDate(pl::EncodeDate(2024, 12, 31))}));
+  const std::pair<const char*, std::vector<std::pair<int, int>>> casos[] = {
+      {"1;4;7", {{1, 1}, {1, 4}}},
+      {"4", {{1, 4}}},
+      {"", {{1, 1}, {1, 3}, {1, 4}, {1, 5}, {1, 8}}}};  // with the terminations of March
+  for (const auto& [funcs, esperado] : casos) {
+    TCalculoSelecao calc;
+    Preparar(calc, tncfFerias, 5, funcs);
+    calc.Container().FCalculandoProvisao = true;
+    calc.CadastrarFuncionarioParaCalcProvisaoFeriasEmDias();
+    EXPECT_EQ(Pares(calc.IdCalculo()), esperado) << funcs;
+    EXPECT_TRUE(pl::PodeOnSQLConverte());
+  }
+}
+
+// Multiple employment: the person's contract in company 2 with its own
+// multiple-employment record joins the monthly run of contract 1.
+TEST_P(CasosSelecaoFuncionarios, MultiploVinculoDaPessoa) {
+  pl::SetModoTeste(false);
+  TFabricaDadosFolha f;
+  f.Empresa({.Codigo = 2, .Cnpj = "11222333000181"});
+  f.Contrato({.Empresa = 2, .Contrato = 21, .Pessoa = 1});
+  f.Periodo({.Empresa = 2, .Codigo = 5, .TipoCalc = 1, .Compet = pl::EncodeDate(2024, 3, 1)});
+  auto cpf = pl::ExecutarSQL("SELECT CPFFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 1");
+  for (auto [empresa, contrato] : {std::pair{1, 1}, std::pair{2, 21}})
+    Executar("INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOFUNCCONTR, "
+             "COMPETINI) VALUES (1, :C, :E, :F, :D)",
+             pl::VarArrayOf({cpf->Fields(0)->AsString(), empresa, contrato,
+                             pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1))}));
+  TCalculoSelecao calc;
+  Preparar(calc, tncfNormal, 5, "1");
+  calc.CadastrarFuncionarioParaCalc();
+  EXPECT_EQ(Pares(calc.IdCalculo()), (std::vector<std::pair<int, int>>{{1, 1}, {2, 21}}));
+  EXPECT_FALSE(calc.FSqlNaoCalculados.empty());
 }
 
 }  // namespace teste

@@ -1,0 +1,512 @@
+// Checks of the data a run was given: run-level checks after the cursors are
+// loaded (ValidarDados) and the per-company and per-employee checks that the
+// employee walk calls. Each ends in a stop, a refusal, a notice or a step mark.
+#include <string>
+#include <vector>
+
+#include "platform/core/ControleUsuario.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/Progresso.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+// True when the selection is one company code.
+bool EhUmaEmpresa(const std::string& empresas) {
+  if (empresas.empty() || empresas.size() > 9 ||
+      empresas.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  return std::stoi(empresas) != 0;
+}
+
+bool Tem(const std::unique_ptr<pl::TnClientDataSet>& ds) { return ds != nullptr && ds->Active(); }
+
+int Inteiro(const pl::TnClientDataSet& ds, const char* campo) { return ds.FieldByName(campo)->AsInteger(); }
+
+// A text read as an integer, 0 when it is not one.
+int TextoParaInteiro(const std::string& texto) {
+  if (texto.empty()) return 0;
+  std::size_t pos = 0;
+  try {
+    const int v = std::stoi(texto, &pos);
+    return pos == texto.size() ? v : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+bool Localizar(pl::TnClientDataSet* ds, const char* campos, const pl::Variant& valores) {
+  return ds != nullptr && ds->Active() && ds->Locate(campos, valores);
+}
+
+// Whether a "Verde Amarelo" contract anticipates the 13th salary and the
+// vacation: the flag reads as the "yes" value and the category is 107 or 108.
+class TnValidacoesContratoVerdeAmarelo {
+ public:
+  std::string FAntecipDecimoTerceiroeFerias;
+  int FCategESocial = -1;
+  bool Antecipa13FeriasEEhContratoVerdeAmarelo() const {
+    return TextoParaInteiro(FAntecipDecimoTerceiroeFerias) == 1 &&
+           (FCategESocial == 107 || FCategESocial == 108);
+  }
+};
+
+// Substituto: the check of a period's partial-payment configuration belongs
+// to the shared payroll rules; until then a configuration without any
+// instalment event is the only one found incomplete.
+std::string ValidarParcelamentoPeriodoCalculo(pl::TnClientDataSet* eventos, int empresa, int periodo) {
+  if (eventos != nullptr && eventos->Active() &&
+      eventos->Locate("CODIGOEMPRESA;CODIGOPERCALCULO", pl::VarArrayOf({empresa, periodo})))
+    return {};
+  return "Nenhum evento configurado para o pagamento parcial.";
+}
+
+const char* const kMsgArredondamento =
+    "Conforme orientação da Tabela 03 - Natureza das Rubricas da Folha de Pagamento do eSocial os "
+    "arredondamentos "
+    "da verbas salariais não devem ultrapassar o limite de R$ 0,99. Revise sua configuração em Configurações "
+    "\\ "
+    "Empresa campo: Valor Arredondamento.";
+
+const char* const kMsgSalarioMenor =
+    "O SALÁRIO UTILIZADO NO CÁLCULO É MENOR QUE O CÁLCULO ANTERIOR. REVISE OS HISTÓRICOS.";
+
+}  // namespace
+
+// ---- Run-level checks -----------------------------------------------------------------------
+
+bool TmoxOCalculo::ValidarDados() {
+  TCalculoContainer& c = *FContainer;
+  const int tipo = c.FCodigoTipoCalc;
+  pl::TnAviso& aviso = *c.FGerenteAviso;
+
+  if (c.FOpcoesFiltroImpostos <= 0 && !c.FCalculandoProvisao) VerificarDebitoFolha();
+
+  // Automatic events the kind needs.
+  struct Estrutura {
+    const char* codigo;
+    const char* descricao;
+  };
+  std::vector<Estrutura> estruturas;
+  if (tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet || tipo == tncfFolhaCompl)
+    estruturas = {{"98.01.17", "FGTS S/13o Salário Complementar Ano Anterior"},
+                  {"04.03.01.04", "13o Salário Complementar Ano Anterior"},
+                  {"04.03.02.04", "13o Salário Complementar a devolver Ano Anterior"}};
+  else if (tipo == tncfRescisaoCompl)
+    estruturas = {{"01.01.16.06", "Valor Líquido Negativo na Rescisão Complementar"}};
+  std::string faltando;
+  for (const auto& e : estruturas)
+    if (!Localizar(c.FCloneCurEventoEstrut.get(), "CODIGOESTRUT", pl::Variant(std::string(e.codigo))))
+      faltando += std::string("\r\nNão foi criado evento para a estrutura: ") + e.codigo + " - " +
+                  e.descricao + "\r\n";
+  if (!faltando.empty()) throw pl::Exception(faltando);
+
+  VerificarCfgEstabMox();
+  VerificarEmpComCalcCompetPosterior();
+  if (!VerificarLimiteUsuario()) return false;
+
+  if (c.curReciboFerias) c.curReciboFerias->First();
+  if (tipo == tncfFeriasColet && (!c.curReciboFerias || c.curReciboFerias->IsEmpty())) {
+    aviso.LimparTodosOsAvisos();
+    throw pl::Exception("Nenhum Recibo de Férias encontrado!");
+  }
+
+  ValidarAfastamentos();
+  ValidarArredondamento();
+
+  ValidarIntermitenteSemRecibo();
+  ValidarRotinasProfessorBaixaManualEmferias();
+  ValidarHistoricoSalarioMaiorAnt();
+  return true;
+}
+
+// Leaves without end date sent, maternity leaves without birth date and the
+// situations of the 2020 law still in use.
+void TmoxOCalculo::ValidarAfastamentos() {
+  TCalculoContainer& c = *FContainer;
+  pl::TnAviso& aviso = *c.FGerenteAviso;
+  if (c.FCalculandoProvisao || !Tem(c.FcurAfastamento)) return;
+  pl::TnClientDataSet& a = *c.FcurAfastamento;
+  for (a.First(); !a.Eof(); a.Next()) {
+    const int empresa = Inteiro(a, "CODIGOEMPRESA"), contrato = Inteiro(a, "CODIGOFUNCCONTR");
+    auto avisar = [&](const std::string& texto) {
+      aviso.AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+      aviso.AddAviso(texto, empresa, contrato);
+      AtualizarEtapaCalcAutoComAdvertencia(empresa, texto);
+    };
+    const pl::TDateTime prev = a.FieldByName("DATAPREVTERMINO")->AsDateTime();
+    if (!a.FieldByName("DATAPREVTERMINO")->IsNull() && pl::StartOfTheMonth(prev) <= c.FCompet &&
+        a.FieldByName("ENVIARDATATERMINOESOCIAL")->AsInteger() == 2)
+      avisar("Funcionários com Afastamento na competência sem Data do Término preenchida, favor verificar.");
+    // An open leave has no end: it never covers the competence here.
+    const pl::TDateTime termino = a.FieldByName("DATATERMINO")->IsNull()
+                                      ? 0
+                                      : pl::EndOfTheMonth(a.FieldByName("DATATERMINO")->AsDateTime());
+    const bool cobre =
+        c.FCompet >= pl::StartOfTheMonth(a.FieldByName("DATAAFAST")->AsDateTime()) && c.FCompet <= termino;
+    const std::string tipoSit = a.FieldByName("TIPOSIT")->AsString();
+    if ((tipoSit == "06" || tipoSit == "14") && cobre && a.FieldByName("DATAPARTO")->IsNull())
+      avisar(
+          "Funcionários em Afastamento de Licença Maternidade, Data do Parto não preenchida, favor "
+          "verificar.");
+    if (c.FCompet >= pl::EncodeDate(2020, 7, 1) && cobre && (tipoSit == "47" || tipoSit == "48"))
+      avisar(
+          "Existem trabalhadores afastados com situação relacionada ao Art. 5º da Lei 13.982/2020. A "
+          "utilização desta situação encerrou sua vigência em 30/06/2020. Revise.");
+  }
+}
+
+// Intermittent workers of a monthly run with a convocation and no receipt.
+void TmoxOCalculo::ValidarIntermitenteSemRecibo() {
+  TCalculoContainer& c = *FContainer;
+  pl::TnAviso& aviso = *c.FGerenteAviso;
+  if (c.FCodigoTipoCalc != tncfNormal || !Tem(c.FcurFuncionario)) return;
+  pl::TnClientDataSet& f = *c.FcurFuncionario;
+  const pl::TBookmark marca = f.GetBookmark();
+  for (f.First(); !f.Eof(); f.Next()) {
+    if (Inteiro(f, "CATEGESOCIAL") != 111) continue;
+    const pl::Variant chave = pl::VarArrayOf({Inteiro(f, "CODIGOEMPRESA"), Inteiro(f, "CODIGOFUNCCONTR")});
+    if (Localizar(c.FcurConvocacaoIntermitente.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", chave) &&
+        !Localizar(c.FcurReciboIntermitente.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", chave)) {
+      const std::string texto = "Funcionários Intermitente, com convocação e sem recibo, favor verificar.";
+      aviso.AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+      aviso.AddErro(texto, Inteiro(f, "CODIGOEMPRESA"), Inteiro(f, "CODIGOFUNCCONTR"));
+      AtualizarEtapaCalcAutoComErro(Inteiro(f, "CODIGOEMPRESA"), texto);
+    }
+  }
+  if (f.BookmarkValid(marca)) f.GotoBookmark(marca);
+}
+
+void TmoxOCalculo::ValidarRotinasProfessorBaixaManualEmferias() {
+  NaoDisponivel("TmoxOCalculo.ValidarRotinasProfessorBaixaManualEmferias");
+}
+
+void TmoxOCalculo::VerificarDebitoFolha() {
+  TCalculoContainer& c = *FContainer;
+  if (!Tem(c.FcurCfgEmpresaMox) || c.FcurCfgEmpresaMox->IsEmpty()) return;
+  if (!c.FcurCfgEmpresaMox->FieldByName("GERARDEBITOFOLHACTR")->AsBoolean()) return;
+  if (c.FSimulado != tsNenhum && c.FSimulado != tsIntermitente) return;
+  SQLDebitoFolha();
+  const bool multiEmpresa = !EhUmaEmpresa(c.FEmpresas);
+  std::string lista;
+  int empresaAnterior = -1;
+  pl::TnClientDataSet& f = *c.FcurFuncionario;
+  for (f.First(); !f.Eof(); f.Next()) {
+    const int empresa = Inteiro(f, "CODIGOEMPRESA"), contrato = Inteiro(f, "CODIGOFUNCCONTR");
+    if (!Localizar(c.FcurDebitoFolha.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                   pl::VarArrayOf({empresa, contrato})))
+      continue;
+    if (empresa != empresaAnterior) {
+      if (multiEmpresa)
+        lista += (lista.empty() ? "" : "]\r\n") + std::string("Empresa: ") + std::to_string(empresa) + " [";
+      else
+        lista = "Funcionários: [";
+      empresaAnterior = empresa;
+    } else {
+      lista += ", ";
+    }
+    lista += std::to_string(contrato);
+  }
+  f.First();
+  if (lista.empty()) return;
+  lista += "]";
+  const std::string msg =
+      f.RecordCount() <= 1
+          ? "Funcionário possui recibo já baixado ou com Protocolo. \r\nNão é possível recalcular."
+          : "Funcionários da seleção possuem recibos já baixados ou com Protocolo. \r\nNão é "
+            "possível recalcular.\r\n" +
+                lista;
+  pl::nMessageDlg(msg, pl::mtWarning, {"OK"});
+  FAbortarCalculo = true;
+}
+
+void TmoxOCalculo::VerificarCfgEstabMox() {
+  TCalculoContainer& c = *FContainer;
+  FProgresso->ConfigurarProgressoParcial(2, "Verificando configuração da empresa");
+  FProgresso->IncProgressoParcial();
+  const std::string sql =
+      "select TMP.CodigoEmpresa, FL.CodigoEstab from CLCFOLHA TMP join FuncLocal FL  on FL.CodigoEmpresa = "
+      "TMP.CodigoEmpresa and FL.CodigoFuncContr = TMP.CodigoFuncContr join (select FuL.CodigoEmpresa, "
+      "FuL.CodigoFuncContr, max(FuL.DataTransf) DataTransf from FuncLocal FuL where FuL.DataTransf <= " +
+      pl::DataParaSQL(c.FDataInicial) +
+      " group by FuL.CodigoEmpresa, FuL.CodigoFuncContr) FULS on FuLs.CodigoEmpresa = FL.CodigoEmpresa and "
+      "FuLs.CodigoFuncContr = FL.CodigoFuncContr where TMP.IDCalculo = %0:d  %1:S and FL.DataTransf = "
+      "FuLs.DataTransf  group by TMP.CodigoEmpresa, FL.CodigoEstab";
+  const bool converter = pl::PodeOnSQLConverte();
+  pl::SetPodeOnSQLConverte(true);
+  std::unique_ptr<pl::TnClientDataSet> ds;
+  try {
+    ds = ExecutarSQLTemp(sql, "FuncLocal", pl::Variant(), true, false, {});
+  } catch (...) {
+    pl::SetPodeOnSQLConverte(converter);
+    throw;
+  }
+  pl::SetPodeOnSQLConverte(converter);
+  bool faltou = false;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int empresa = ds->Fields(0)->AsInteger(), estab = ds->Fields(1)->AsInteger();
+    if (Localizar(c.FcurCfgEstabMox.get(), "CODIGOEMPRESA;CODIGOESTAB", pl::VarArrayOf({empresa, estab})))
+      continue;
+    const std::string texto = "Configuração de Filial não encontrada";
+    c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+    c.FGerenteAviso->Add(pl::ntMsgErro, texto, empresa, estab, 0);
+    c.FGerenteAviso->FTemErros = true;
+    AtualizarEtapaCalcAutoComErro(empresa, texto);
+    faltou = true;
+  }
+  ds.reset();
+  if (faltou) throw pl::Exception("Inconsistência nas Configurações da Filial. Verifique");
+  FProgresso->IncProgressoParcial();
+}
+
+bool TmoxOCalculo::VerificarLimiteUsuario() {
+  TCalculoContainer& c = *FContainer;
+  if (!Tem(c.FcurCfgEmpresaMox)) return true;
+  pl::TnClientDataSet& cfg = *c.FcurCfgEmpresaMox;
+  int anterior = -1;
+  for (cfg.First(); !cfg.Eof(); cfg.Next()) {
+    const int empresa = Inteiro(cfg, "CODIGOEMPRESA");
+    if (empresa == anterior) continue;
+    anterior = empresa;
+    try {
+      if (Localizar(curOpcao.get(), "CODIGOEMPRESA", pl::Variant(empresa))) {
+        const std::string msg =
+            curOpcao->FieldByName("DATAOPCAO")->IsNull()
+                ? "É necessário configurar o Porte da empresa e Regime de apuração do super simples."
+                : "Configuração do Porte da empresa e Regime apuração do super simples é superior a data "
+                  "inicial "
+                  "do cálculo.";
+        if (!pl::EhCalcAutoFolha()) throw pl::Exception(msg);
+        c.FGerenteAviso->AddErro(msg);
+        AtualizarEtapaCalcAutoComErro(empresa, msg);
+        return false;
+      }
+      ValidarAcaoUsuarioFolhaPgto();
+    } catch (const pl::Exception& e) {
+      throw pl::Exception("Empresa: " + std::to_string(empresa) + "\r\n\r\n" + e.Message());
+    }
+  }
+  return true;
+}
+
+void TmoxOCalculo::ValidarAcaoUsuarioFolhaPgto() {
+  const int tipo = FContainer->FCodigoTipoCalc;
+  if (tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet || tipo == tncfFolhaCompl ||
+      tipo == tncfFolhaComplAgrup)
+    ValidarAcaoUsuarioFolhaPgtoCalculoComplementar();
+  else if (tipo == tncfProvisaoDecTer || tipo == tncfProvisaoFerias || tipo == tncfProvisaoFeriasEmDias)
+    ValidarAcaoUsuarioFolhaPgtoCalculoProvisao();
+  else
+    ValidarAcaoUsuarioFolhaPgtoCalculo();
+}
+
+void TmoxOCalculo::ValidarAcaoUsuarioFolhaPgtoCalculo() {
+  const TCalculoContainer& c = *FContainer;
+  pl::ControleUsuario()->ValidarAcaoUsuarioMox(Inteiro(*c.FcurCfgEmpresaMox, "CODIGOEMPRESA"), 0, c.FCompet,
+                                               c.FCompet);
+}
+
+void TmoxOCalculo::ValidarAcaoUsuarioFolhaPgtoCalculoComplementar() {
+  const TCalculoContainer& c = *FContainer;
+  pl::ControleUsuario()->ValidarAcaoUsuarioMox(Inteiro(*c.FcurCfgEmpresaMox, "CODIGOEMPRESA"), 0, c.FDataPgto,
+                                               c.FDataPgto);
+}
+
+void TmoxOCalculo::ValidarAcaoUsuarioFolhaPgtoCalculoProvisao() {
+  const TCalculoContainer& c = *FContainer;
+  pl::ControleUsuario()->ValidarAcaoUsuarioMox(Inteiro(*c.FcurCfgEmpresaMox, "CODIGOEMPRESA"), 2, c.FCompet,
+                                               c.FCompet);
+}
+
+void TmoxOCalculo::ValidarArredondamento() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FCalculandoProvisao || !Tem(c.FcurCfgEmpresaMox)) return;
+  pl::TnClientDataSet& cfg = *c.FcurCfgEmpresaMox;
+  for (cfg.First(); !cfg.Eof(); cfg.Next()) {
+    const double valor = cfg.FieldByName("VALORARRED")->AsFloat();
+    if (valor >= 0 && valor <= 0.99) continue;
+    const int empresa = Inteiro(cfg, "CODIGOEMPRESA");
+    c.FGerenteAviso->AddTituloMensagem(kMsgArredondamento, pl::ntMsgConfirmacao);
+    c.FGerenteAviso->AddAviso(kMsgArredondamento, empresa);
+    AtualizarEtapaCalcAutoComAdvertencia(empresa, kMsgArredondamento);
+  }
+  cfg.First();
+}
+
+void TmoxOCalculo::ValidarHistoricoSalarioMaiorAnt() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FCalculandoProvisao || !Tem(c.FcurFuncSalarioValidacao)) return;
+  const int tipo = c.FCodigoTipoCalc;
+  pl::TnClientDataSet& s = *c.FcurFuncSalarioValidacao;
+  for (s.First(); !s.Eof(); s.Next()) {
+    const std::string detalhe = " Valor Salário Ant.: R$ " +
+                                pl::FormatFloat("#,##0.00", s.FieldByName("VALORSALANTERIOR")->AsFloat()) +
+                                " Valor Salário Utilizado: R$ " +
+                                pl::FormatFloat("#,##0.00", s.FieldByName("VALORSALATUAL")->AsFloat());
+    if ((tipo == tncfFerias || tipo == tncfRescisao) && c.FSimulado == tsNenhum && !FEhSimulacaoCalc &&
+        !pl::EhCloud() && !pl::EhCalcAutoFolha())
+      pl::nMessageDlg(
+          std::string("  *** ATENÇÃO ***\r\n\r\n") + kMsgSalarioMenor +
+              "\r\n\r\nO sistema utiliza a maior sequência da Data de Alteração. \r\nCaso exista "
+              "histórico de dissídio, com efeito retroativo, \r\no histórico, com valor superior ao "
+              "histórico já atualizado \r\npelo dissídio/convenção, precisará ser  incluído em uma "
+              "\r\nnova sequência, informando como data de efeito a data \r\ndeste histórico de maior "
+              "valor.\r\n\r\n" +
+              detalhe,
+          pl::mtWarning, {"OK"});
+    const int empresa = Inteiro(s, "CODIGOEMPRESA");
+    c.FGerenteAviso->AddTituloMensagem(kMsgSalarioMenor, pl::ntMsgConfirmacao);
+    c.FGerenteAviso->AddInconsistencia(detalhe, empresa, Inteiro(s, "CODIGOFUNCCONTR"));
+    AtualizarEtapaCalcAutoComAdvertencia(empresa, kMsgSalarioMenor);
+  }
+}
+
+// ---- Per-company and per-employee checks ------------------------------------------------------
+
+void TmoxOCalculo::ValidarConfiguracaoAnuidadeEmpresa() {
+  TCalculoContainer& c = *FContainer;
+  if (c.SistemaAnuidadeEmpresa(c.FCodigoEmpresa) != 1) return;
+  if (c.curTabelaAnuidade && c.curTabelaAnuidade->Active() && !c.curTabelaAnuidade->IsEmpty()) return;
+  const std::string texto =
+      "Na configuração da empresa existe configuração para anuidade porém não existe anuidade informada para "
+      "a "
+      "mesma. Favor verificar e ajustar";
+  c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+  c.FGerenteAviso->AddAviso(texto, c.FCodigoEmpresa);
+  AtualizarEtapaCalcAutoComAdvertencia(c.FCodigoEmpresa, texto);
+}
+
+void TmoxOCalculo::ValidarContratoVerdeAmareloTemDireitoAvo13EFerias() {
+  TCalculoContainer& c = *FContainer;
+  TnValidacoesContratoVerdeAmarelo v;
+  v.FAntecipDecimoTerceiroeFerias =
+      c.FcurFuncionario->FieldByName("ANTECIPDECIMOTERCEIROEFERIAS")->AsString();
+  v.FCategESocial = c.FcurFuncionario->FieldByName("CATEGESOCIAL")->AsInteger();
+  c.FTemDireitoAvoVerdeAmarelo = v.Antecipa13FeriasEEhContratoVerdeAmarelo();
+  c.FTemDireitoAvoVerdeAmareloFerias = c.FTemDireitoAvoVerdeAmarelo;
+}
+
+std::string TmoxOCalculo::MensagemConfiguracaoIncompletaParcelamento() {
+  const pl::TnClientDataSet& p = *FContainer->FcurPeriodoCalculo;
+  return "Configuração de Pagamento Parcial do período de cálculo incompleta.\r\n%s\r\nAltere a configuração "
+         "de "
+         "Pagamento Parcial no período de cálculo:\r\nPeríodo de Cálculo: " +
+         p.FieldByName("CODIGOPERCALCULO")->AsString() +
+         "\r\nEmpresa: " + p.FieldByName("CODIGOEMPRESA")->AsString();
+}
+
+void TmoxOCalculo::VerificarParcelamentoPeriodoCalculo() {
+  TCalculoContainer& c = *FContainer;
+  pl::TnClientDataSet& p = *c.FcurPeriodoCalculo;
+  if (TextoParaInteiro(p.FieldByName("POSSUIPARCELAMENTO")->AsString()) != 1) return;
+  const int empresa = Inteiro(p, "CODIGOEMPRESA"), periodo = Inteiro(p, "CODIGOPERCALCULO");
+  if (!Localizar(c.FcurPeriodoCalculoParc.get(), "CODIGOEMPRESA;CODIGOPERCALCULO",
+                 pl::VarArrayOf({empresa, periodo})))
+    return;
+  const std::string resposta =
+      ValidarParcelamentoPeriodoCalculo(c.FcurPeriodoCalculoParcEvento.get(), empresa, periodo);
+  if (resposta.empty()) return;
+  std::string msg = MensagemConfiguracaoIncompletaParcelamento();
+  msg.replace(msg.find("%s"), 2, resposta);
+  throw pl::Exception(msg);
+}
+
+void TmoxOCalculo::ListarCadastrosPreLiminar() {
+  TCalculoContainer& c = *FContainer;
+  if (!Tem(c.FcurCadastrosPreLiminar)) return;
+  pl::TnClientDataSet& p = *c.FcurCadastrosPreLiminar;
+  if (!p.Locate("CODIGOEMPRESA", pl::Variant(c.FCodigoEmpresa))) return;
+  for (; !p.Eof() && Inteiro(p, "CODIGOEMPRESA") == c.FCodigoEmpresa; p.Next()) {
+    const std::string cpf = p.FieldByName("CPFFUNC")->AsString();
+    if (cpf.empty()) continue;
+    const std::string titulo = "Cadastro Preliminar não vinculado";
+    c.FGerenteAviso->AddTituloMensagem(titulo, pl::ntMsgConfirmacao);
+    c.FGerenteAviso->AddAviso(cpf + ": " + p.FieldByName("NOMEFUNC")->AsString());
+    AtualizarEtapaCalcAutoComAdvertencia(c.FCodigoEmpresa, titulo);
+  }
+}
+
+void TmoxOCalculo::ConfirmarCalculoPeloDissidio() {
+  const TCalculoContainer& c = *FContainer;
+  std::string texto =
+      "ATENÇÃO \r\nOs valores calculados poderão sofrer alterações.\r\n\r\nEmpresa: " + c.FEmpresas + "\r\n";
+  if (c.FCodigoPerCalc > 0) texto += "Periodo de Cálculo: " + std::to_string(c.FCodigoPerCalc) + "\r\n";
+  texto += "Competência: " + pl::FormatDateTime("dd/mm/yyyy", pl::StartOfTheMonth(c.FCompet)) +
+           "\r\n\r\nEstá certo de que deseja efetuar o recálculo?";
+  if (pl::nMessageDlg(texto, pl::mtConfirmation, {"Sim", "Não"}, 1, 1) != 0) pl::Abort();
+  pl::nMessageDlg(
+      "Efetue a conferência dos valores e reapure os impostos e declarações acessórias caso necessário!",
+      pl::mtInformation, {"OK"});
+}
+
+void TmoxOCalculo::VerificaCalculoRefeicao() {
+  TCalculoContainer& c = *FContainer;
+  if (!Tem(c.FcurCfgEmpresaMox) || c.FcurCfgEmpresaMox->IsEmpty() ||
+      c.FcurCfgEmpresaMox->FieldByName("UTILREFEICAO")->AsInteger() != 4)
+    return;
+  const pl::Variant chave = pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr});
+  if (!Localizar(c.FcurFuncEscalaValeRefeicao.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", chave) ||
+      Localizar(c.FcurRefeicaoQtde.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR", chave))
+    return;
+  const std::string texto = "Não existe \"Cálculo de Vale Refeição\" na competência posterior.";
+  c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+  c.FGerenteAviso->AddAviso(texto, c.FCodigoEmpresa, c.FCodigoFuncContr);
+  AtualizarEtapaCalcAutoComAdvertencia(c.FCodigoEmpresa, texto);
+}
+
+void TmoxOCalculo::VerificarAvisoPrev() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FCalculandoReciboFeriasResc) return;
+  if (!Localizar(c.FcurFuncAvPrevAPT.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                 pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr})))
+    return;
+  if (c.FcurFuncAvPrevAPT->Fields(3)->AsDateTime() >= c.FDataFinal) return;
+  if (pl::nDMSQLDataSet().PegarTemRegistro(
+          "RESCISAO", "CODIGOEMPRESA",
+          "CODIGOEMPRESA = " + std::to_string(c.FCodigoEmpresa) +
+              " and CODIGOFUNCCONTR = " + std::to_string(c.FCodigoFuncContr) + " and TipoRescisao = 1"))
+    return;
+  const std::string texto = c.FcurFuncionario->FieldByName("NOMEFUNC")->AsString() +
+                            ", possui aviso prévio sem rescisão para este período.";
+  c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+  c.FGerenteAviso->AddAviso(texto, c.FCodigoEmpresa, c.FCodigoFuncContr);
+  AtualizarEtapaCalcAutoComAdvertencia(c.FCodigoEmpresa, texto);
+}
+
+void TmoxOCalculo::VerificaEventoLancadoNaoCalc() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FCodigoTipoCalc != tncfRescisao && c.FCodigoTipoCalc != tncfRescisaoCompl) return;
+  if (!Tem(c.curRescisaoMovim)) return;
+  pl::TnClientDataSet& m = *c.curRescisaoMovim;
+  if (!m.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr})))
+    return;
+  for (; !m.Eof() && Inteiro(m, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
+         Inteiro(m, "CODIGOFUNCCONTR") == c.FCodigoFuncContr &&
+         Inteiro(m, "COMPLEMENTAR") == c.FRescisaoComplementar;
+       m.Next()) {
+    const int evento = Inteiro(m, "CODIGOEVENTO");
+    TDadosEvento* dados = nullptr;
+    if (c.GetEvento(evento, dados) && dados != nullptr && dados->Gravar) continue;
+    std::string descricao;
+    if (Localizar(c.FCloneCurEvento.get(), "CODIGOEVENTO", pl::Variant(evento)))
+      descricao = c.FCloneCurEvento->FieldByName("DESCREVENTO")->AsString();
+    const std::string texto =
+        "Evento lançado não presente no cálculo : " + std::to_string(evento) + " - " + descricao;
+    c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+    c.FGerenteAviso->AddAviso(texto, c.FCodigoEmpresa, c.FCodigoFuncContr);
+    AtualizarEtapaCalcAutoComAdvertencia(c.FCodigoEmpresa, texto);
+  }
+}

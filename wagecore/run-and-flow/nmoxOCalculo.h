@@ -373,13 +373,9 @@ class TmoxOCalculo {
   void ValidarIntermitenteSemRecibo();
   void ValidarHistoricoSalarioMaiorAnt();
   virtual void ValidarRotinasProfessorBaixaManualEmferias();
-  void ValidarConfiguracaoAnuidadeEmpresa();
-  void ValidarContratoVerdeAmareloTemDireitoAvo13EFerias();
   void VerificarParcelamentoPeriodoCalculo();
   std::string MensagemConfiguracaoIncompletaParcelamento();
-  void ListarCadastrosPreLiminar();
   void VerificaCalculoRefeicao();
-  void VerificarAvisoPrev();
   // Per-employee settings: the payment date moved back to a working day of
   // the establishment (0 leaves it unchanged), and the director calculation.
   void GerarDataPgto(pl::TDateTime data);
@@ -387,10 +383,6 @@ class TmoxOCalculo {
   bool GetCategESocialTranspAutonomo();
   bool GetTipoContratoDiretor();
   bool GetTipoContratoAutonomo();
-  void AjustarDataPgtoIntermitente();
-  void AjustarSetRangeFuncExcecaoQuebraCaixa();
-  void AjustarSetRangeQuebraCaixaEmpresa();
-  void SQLAfastamentoProvisao();
   // Concomitant activity and Annex IV proportions of the employer INSS.
   void CarregarValoresConcomitantes();
   // Key parameters of a recording statement by the run's kind; the two
@@ -398,10 +390,6 @@ class TmoxOCalculo {
   void PreencherParametrosChave(pl::TParams& prm);
   void LimparParametros(pl::TParams& prm);
   TnCalcIntermitente PegarUltimoCalculoIntermitente();
-  // On a change of company: the agreement's grouping competence, the
-  // payment date of the company's period.
-  pl::TDateTime PegarCompetPeriodoCalcAgrupador();
-  void AjustarDataPgtoEmpresa();
   virtual void GravarSeqPeriodoCalculo(const std::string& empresas, int codigoPerCalculo);
   // Records the current employee through the recording of the calculation type.
   virtual void GravarCalculo(TnIntegrando integrando);

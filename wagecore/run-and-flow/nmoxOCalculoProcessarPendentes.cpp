@@ -11,24 +11,15 @@ namespace {
 bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->Active() || ds->IsEmpty(); }
 }  // namespace
 
-pl::TDateTime TmoxOCalculo::PegarCompetPeriodoCalcAgrupador() { NaoDisponivel("TmoxOCalculo.PegarCompetPeriodoCalcAgrupador"); }
-void TmoxOCalculo::AjustarDataPgtoEmpresa() { NaoDisponivel("TmoxOCalculo.AjustarDataPgtoEmpresa"); }
 void TmoxOCalculo::ZerarAcumuladorPis() { NaoDisponivel("TmoxOCalculo.ZerarAcumuladorPis"); }
-void TmoxOCalculo::ListarCadastrosPreLiminar() { NaoDisponivel("TmoxOCalculo.ListarCadastrosPreLiminar"); }
-void TmoxOCalculo::ValidarConfiguracaoAnuidadeEmpresa() { NaoDisponivel("TmoxOCalculo.ValidarConfiguracaoAnuidadeEmpresa"); }
 void TmoxOCalculo::SetarReciboFeriasContratoVerdeAmarelo() { NaoDisponivel("TmoxOCalculo.SetarReciboFeriasContratoVerdeAmarelo"); }
-void TmoxOCalculo::AjustarDataPgtoIntermitente() { NaoDisponivel("TmoxOCalculo.AjustarDataPgtoIntermitente"); }
 bool TmoxOCalculo::TemEventoFeriasNoFixoVar() { NaoDisponivel("TmoxOCalculo.TemEventoFeriasNoFixoVar"); }
-void TmoxOCalculo::AjustarSetRangeFuncExcecaoQuebraCaixa() { NaoDisponivel("TmoxOCalculo.AjustarSetRangeFuncExcecaoQuebraCaixa"); }
-void TmoxOCalculo::AjustarSetRangeQuebraCaixaEmpresa() { NaoDisponivel("TmoxOCalculo.AjustarSetRangeQuebraCaixaEmpresa"); }
 void TmoxOCalculo::AjustarTabelaIRRF() { NaoDisponivel("TmoxOCalculo.AjustarTabelaIRRF"); }
 void TmoxOCalculo::CalcularHorasProporcionalProfessor() { NaoDisponivel("TmoxOCalculo.CalcularHorasProporcionalProfessor"); }
 void TmoxOCalculo::AjustarHistoricoAulaProfAlteracaoEscala() { NaoDisponivel("TmoxOCalculo.AjustarHistoricoAulaProfAlteracaoEscala"); }
 void TmoxOCalculo::CarregarContratoProf() { NaoDisponivel("TmoxOCalculo.CarregarContratoProf"); }
 void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
 void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
-void TmoxOCalculo::SQLAfastamentoProvisao() { NaoDisponivel("TmoxOCalculo.SQLAfastamentoProvisao"); }
-void TmoxOCalculo::ValidarContratoVerdeAmareloTemDireitoAvo13EFerias() { NaoDisponivel("TmoxOCalculo.ValidarContratoVerdeAmareloTemDireitoAvo13EFerias"); }
 void TmoxOCalculo::Procurar13Integral(const std::string&) { NaoDisponivel("TmoxOCalculo.Procurar13Integral"); }
 void TmoxOCalculo::ControlaPerdaPeriodoAquisitivoPorFaltas() { NaoDisponivel("TmoxOCalculo.ControlaPerdaPeriodoAquisitivoPorFaltas"); }
 void TmoxOCalculo::GravarPlanoSaude(bool) { NaoDisponivel("TmoxOCalculo.GravarPlanoSaude"); }
@@ -64,10 +55,6 @@ bool TmoxOCalculo::TemExcessaoMedia() {
   NaoDisponivel("TmoxOCalculo.TemExcessaoMedia");
 }
 
-void TmoxOCalculo::VerificarAvisoPrev() {
-  if (Vazio(FContainer->FcurFuncAvPrevAPT)) return;  // no advance notice in the run
-  NaoDisponivel("TmoxOCalculo.VerificarAvisoPrev");
-}
 
 void TmoxOCalculo::VerificarPagamentoValeNasFerias() {
   const int tipo = FContainer->FCodigoTipoCalc;

@@ -606,7 +606,6 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalcProvisaoFeriasEmDias() {
 void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando, TnTipoCalculoFolha) {
   NaoDisponivel("TmoxOCalculo.CalcularProvisaoFeriasEmDias");
 }
-void TmoxOCalculo::InserirCalcContrSind() { NaoDisponivel("TmoxOCalculo.InserirCalcContrSind"); }
 void TmoxOCalculo::LimparListasBaseCalculoMultiVinculado(bool) {
   NaoDisponivel("TmoxOCalculo.LimparListasBaseCalculoMultiVinculado");
 }

@@ -16,6 +16,7 @@
 #include "wagecore/results/nmoxOFormaEnvioeSocial.h"
 #include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/results/nmoxORemocaoProvisao.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
 
@@ -131,6 +132,24 @@ TEST(GravacaoMensal, DadosDaFormaDeEnvioeSocial) {
   EXPECT_EQ(d.FCodigoPerCalc, 9);
   EXPECT_EQ(d.FCodigoSindDissidioEmp, 4);
   EXPECT_TRUE(d.FTemEventoEnviarParaeSocial);
+}
+
+// An employee the procedures left nothing to record is let go without a
+// row, his events freed; a run that does not calculate the union
+// contribution inserts none.
+TEST(GravacaoMensal, CalculoSemNadaAGravar) {
+  TmoxOCalculo calc;
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoTipoCalc = tncfNormal;
+  c.FGravarEv = false;
+  c.FEventoCalculado.push_back(std::make_unique<TDadosEvento>(10));
+  calc.FInsPensaoJud = true;
+  calc.GravarCalculo(tiNenhum);
+  EXPECT_TRUE(c.FEventoCalculado.empty());
+  EXPECT_FALSE(calc.FInsPensaoJud);
+
+  c.FCodigoTipoCalc = tncfRescisaoCompl;
+  EXPECT_NO_THROW(calc.InserirCalcContrSind());  // no statement run, no connection needed
 }
 
 }  // namespace

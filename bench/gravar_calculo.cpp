@@ -1,6 +1,6 @@
 // Recording the results of 10,000 employees x 40 events into CALCULOEVENTO:
-// through the monthly recording of the calculated events (GravarEventosNormal,
-// one block per employee) and, in the same run on the same database, through
+// through the monthly recording (GravarNormal, one block per employee, the
+// run's per-event steps reduced to queuing the row) and, in the same run on the same database, through
 // SOCI's bulk binding directly; both times and their ratio are reported, on
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
@@ -14,12 +14,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Rounding.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
+#include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/results/nmoxOGravacaoNormal.h"
 #include <ctime>
 
@@ -67,18 +69,44 @@ void Gravacao(benchmark::State& state, TTipoCon tipo) {
       c.FEventoCalculado.back()->Gravar = c.FEventoCalculado.back()->GravarEvento = true;
     }
     const auto inicio = std::chrono::steady_clock::now();
-    TCommandInsert eventos("CALCULOEVENTO", kColunasCalculoEvento, tipo);
-    TCommandInsert tipoAula("CALCULOPROF", ColunasEventoTipoAula(TnBlocoTipoAula::Normal), tipo);
+    TnBlocosGravacao blocos(tipo);
+    TnApoioGravacaoNormal apoio;
+    std::map<int, double> parcelas;
+    apoio.CodigoUsuario = 1;
+    apoio.DataHora = kAgora;
+    apoio.DicValorParcelamento = &parcelas;
+    auto nada = [] {};
+    auto nadaEvento = [](TDadosEvento&) {};
+    apoio.GravarFuncPerCalculo = [](TnIntegrando) {};
+    apoio.GravarHistoricoDeCalculo = apoio.GravarHistEventoFixos = nada;
+    apoio.AtualizarHistoricoCalculoIntermitente = apoio.AlterarFormaEnvioeSocialCalculo = nada;
+    apoio.CarregarValorEvento = apoio.CorrigirINDMVeSocial = nada;
+    apoio.PorteEmpresa = [] { return 1; };
+    apoio.CalcularImpostoCalculo = [](TDadosImpostoCalculo&, TDadosEvento&, TnIntegrando, bool) {};
+    apoio.AcumularEventoPis = apoio.CorrigirEventoPis = nadaEvento;
+    apoio.AtualizarContrSind = apoio.AtualizarParcelaVale = nadaEvento;
+    apoio.AcumularDebitoFolha = [](TDadosEvento&, TDadoDebitoFolha&) {};
+    apoio.InserirEvento = [&](TDadosEvento& ev) {
+      blocos.CalculoEvento.AddValues({c.FCodigoEmpresa, c.FCodigoFuncContr, c.FCodigoPerCalc, ev.CodigoEvento,
+                                      RoundValor(ev.Base, 9), RoundValor(ev.Referencia, 2), RoundValor(ev.Valor, 2),
+                                      Variant::Null(), apoio.CodigoUsuario, Variant::FromDate(apoio.DataHora)});
+    };
+    apoio.GravarFeriasEvDcto = [](TnIntegrando) {};
+    apoio.GravarImpostoCalculo = [](TDadosImpostoCalculo&, int) {};
+    apoio.GravarPensaoJud = apoio.GravarPlanoSaude = [](bool) {};
+    apoio.GravarGRCS = [](TnGRCSGravacao&) {};
+    apoio.InserirCaged = [](int, int, TDateTime, double) {};
     con.StartTransaction(1, true, false);
     for (int f = 1; f <= kFuncionarios; ++f) {
       c.FCodigoFuncContr = f;
+      c.FGravarEv = true;
       for (int e = 0; e < kEventos; ++e) {
         auto& ev = *c.FEventoCalculado[e];
         ev.Base = Base(f, e);
         ev.Referencia = (e % 30) + 0.5;
         ev.Valor = Valor(f, e);
       }
-      GravarEventosNormal(c, eventos, tipoAula, 1, kAgora, &con);
+      GravarNormal(c, tiNenhum, blocos, apoio, &con);
     }
     con.Commit(1);
     tempos[tipo].first =

@@ -31,6 +31,8 @@ class TnMoxCalculoSQLCursores;
 class TnMoxSincronizaVrozIRRF0561;
 class TnControleCalculo;
 class iCursoresFactoryInterface;
+struct TnBlocosGravacao;
+struct TnBlocosFerias;
 
 // An entry of the run's procedure list: the procedure name and its instance,
 // created on first use.
@@ -394,6 +396,16 @@ class TmoxOCalculo {
   // Records the current employee through the recording of the calculation type.
   virtual void GravarCalculo(TnIntegrando integrando);
   void DestruirContainer();
+  // Monthly and vacation recordings, their helpers and the removals of
+  // earlier provisions and resilições.
+  virtual void GravarNormal(TnIntegrando integrando);
+  void InserirEventoDiferenca();
+  virtual void GravarFerias();
+  void AlterarFormaEnvioeSocialCalculo();
+  virtual void DeletarProvisao();
+  virtual void DeletarResilicao();
+  // The run's insert blocks, made on first use with the connection's kind.
+  TnBlocosGravacao& BlocosGravacao();
 
   // ---- Calculation-kind predicates --------------------------------------------
   bool EhCalculoRascunhoDissidio();
@@ -554,6 +566,9 @@ class TmoxOCalculo {
   // The other-contract (or multiple-employment) part of the employee
   // selection, for the notice of the contracts left out of the run.
   std::string FSqlNaoCalculados;
+  // Insert blocks of the recordings, made on first use.
+  std::shared_ptr<TnBlocosGravacao> FBlocosGravacao;
+  std::shared_ptr<TnBlocosFerias> FBlocosFerias;
 
  protected:
   // Releasing steps of DestruirContainer.

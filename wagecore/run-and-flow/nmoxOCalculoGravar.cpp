@@ -31,7 +31,8 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
 
   switch (EscolherGravacao(c)) {
     case TnGravacaoCalculo::Ferias:
-      NaoDisponivel("TmoxOCalculo.GravarFerias");
+      GravarFerias();
+      return;
     case TnGravacaoCalculo::Resilicao:
       NaoDisponivel("TmoxOCalculo.GravarResilicao");
     case TnGravacaoCalculo::Intermitente:
@@ -39,7 +40,8 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
     case TnGravacaoCalculo::Rescisao:
       NaoDisponivel("TmoxOCalculo.GravarRescisao");
     case TnGravacaoCalculo::Normal:
-      NaoDisponivel("TmoxOCalculo.GravarNormal");
+      GravarNormal(integrando);
+      return;
   }
 }
 
@@ -59,9 +61,11 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
     case TnRemocao::Nenhuma:
       return;
     case TnRemocao::Provisao:
-      NaoDisponivel("TmoxOCalculo.DeletarProvisao");
+      DeletarProvisao();
+      return;
     case TnRemocao::Resilicao:
-      NaoDisponivel("TmoxOCalculo.DeletarResilicao");
+      DeletarResilicao();
+      return;
     case TnRemocao::FeriasNormal:
       NaoDisponivel("TmoxOCalculo.DeletarDadosFeriasNormal");
     case TnRemocao::FeriasColet:

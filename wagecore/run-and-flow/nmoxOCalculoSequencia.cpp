@@ -603,7 +603,6 @@ void TmoxOCalculo::ExecutarDLLVirtual() { NaoDisponivel("TmoxOCalculo.ExecutarDL
 void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando, TnTipoCalculoFolha) {
   NaoDisponivel("TmoxOCalculo.CalcularProvisaoFeriasEmDias");
 }
-void TmoxOCalculo::InserirCalcContrSind() { NaoDisponivel("TmoxOCalculo.InserirCalcContrSind"); }
 void TmoxOCalculo::LimparListasBaseCalculoMultiVinculado(bool) {
   NaoDisponivel("TmoxOCalculo.LimparListasBaseCalculoMultiVinculado");
 }

@@ -17,13 +17,29 @@
 
 namespace {
 
-std::string Mensagem(TmoxOCalculo& calc, TnIntegrando integrando = tiNenhum) {
+// Notes which of the recordings built so far the dispatch chose; the others
+// still raise.
+class TCalculoGravacao : public TmoxOCalculo {
+ public:
+  std::string gravacao;
+  void GravarNormal(TnIntegrando) override { gravacao = "GravarNormal"; }
+  void GravarFerias() override { gravacao = "GravarFerias"; }
+};
+
+// The recording reached: the one noted, or the member of the message raised.
+std::string Mensagem(TCalculoGravacao& calc, TnIntegrando integrando = tiNenhum) {
+  calc.gravacao.clear();
   try {
     calc.GravarCalculo(integrando);
   } catch (const pl::Exception& e) {
     return e.what();
   }
-  return "";
+  return calc.gravacao;
+}
+
+std::string Esperado(const std::string& gravacao) {
+  if (gravacao == "GravarNormal" || gravacao == "GravarFerias") return gravacao;
+  return "TmoxOCalculo." + gravacao + ": não disponível ainda";
 }
 
 struct CasoDespacho {
@@ -43,34 +59,34 @@ TEST(GravacaoCalculo, CadaTipoDeCalculoVaiParaASuaGravacao) {
       {60, false, true, "GravarResilicao"},    {40, false, true, "GravarResilicao"},
   };
   for (const auto& caso : casos) {
-    TmoxOCalculo calc;
+    TCalculoGravacao calc;
     auto& c = calc.Container();
     c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
     c.FCalculandoReciboFeriasResc = caso.reciboFeriasResc;
     c.FCalculandoResilicao = caso.resilicao;
     calc.FInsPensaoJud = calc.FInsPlanoSaude = true;
-    EXPECT_EQ(Mensagem(calc), std::string("TmoxOCalculo.") + caso.gravacao + ": não disponível ainda") << caso.tipo;
+    EXPECT_EQ(Mensagem(calc), Esperado(caso.gravacao)) << caso.tipo;
     EXPECT_FALSE(calc.FInsPensaoJud);
     EXPECT_FALSE(calc.FInsPlanoSaude);
   }
 }
 
 TEST(GravacaoCalculo, VariosVinculosForaDaPassagemPropriaNaoGravaNada) {
-  TmoxOCalculo calc;
+  TCalculoGravacao calc;
   auto& c = calc.Container();
   c.FCodigoTipoCalc = tncfNormal;
   c.FTemMultiploVinculo = true;
   EXPECT_EQ(Mensagem(calc), "");  // nothing recorded, nothing raised
   // In the multiple-employment pass the employee is recorded.
   c.FCalculandoMultiploVinculo = true;
-  EXPECT_EQ(Mensagem(calc), "TmoxOCalculo.GravarNormal: não disponível ainda");
+  EXPECT_EQ(Mensagem(calc), "GravarNormal");
   // An agreement payroll of a company outside the selection is not.
   c.FCodigoTipoCalc = tncfFolhaDissidioColet;
   c.FCodigoEmpresa = 3;
   c.FEmpresas = "1;2";
   EXPECT_EQ(Mensagem(calc), "");
   c.FEmpresas = "1;3";
-  EXPECT_EQ(Mensagem(calc), "TmoxOCalculo.GravarNormal: não disponível ainda");
+  EXPECT_EQ(Mensagem(calc), "GravarNormal");
 }
 
 struct Caso5043 {

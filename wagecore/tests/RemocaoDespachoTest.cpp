@@ -10,13 +10,22 @@
 
 namespace {
 
-std::string Mensagem(TmoxOCalculo& calc) {
+// Notes which of the removals built in their own units the dispatch chose;
+// the others still raise.
+class TCalculoRemocao : public TmoxOCalculo {
+ public:
+  std::string remocao;
+  void DeletarProvisao() override { remocao = "DeletarProvisao"; }
+  void DeletarResilicao() override { remocao = "DeletarResilicao"; }
+};
+
+std::string Mensagem(TCalculoRemocao& calc) {
   try {
     calc.RemoverDadosJaCalculados();
   } catch (const pl::Exception& e) {
     return e.what();
   }
-  return "";
+  return calc.remocao;
 }
 
 struct CasoRemocao {
@@ -47,7 +56,7 @@ TEST(RemocaoDespacho, CadaExecucaoChamaASuaRemocao) {
       {1, tsNenhum, 0, false, false, false, ""},
   };
   for (const auto& caso : casos) {
-    TmoxOCalculo calc;
+    TCalculoRemocao calc;
     auto& c = calc.Container();
     c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
     c.FSimulado = caso.simulado;
@@ -56,8 +65,10 @@ TEST(RemocaoDespacho, CadaExecucaoChamaASuaRemocao) {
     c.FCalculandoResilicao = caso.resilicao;
     c.FCalculandoReciboFeriasResc = caso.reciboFeriasResc;
     c.FRecalcular = true;
-    const std::string esperado =
-        *caso.esperado ? std::string("TmoxOCalculo.") + caso.esperado + ": não disponível ainda" : "";
+    const std::string membro = caso.esperado;
+    const std::string esperado = membro.empty() || membro == "DeletarProvisao" || membro == "DeletarResilicao"
+                                     ? membro
+                                     : "TmoxOCalculo." + membro + ": não disponível ainda";
     EXPECT_EQ(Mensagem(calc), esperado) << caso.tipo << " " << static_cast<int>(caso.simulado);
   }
 }

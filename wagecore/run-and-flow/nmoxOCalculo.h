@@ -431,6 +431,24 @@ class TmoxOCalculo {
   std::unique_ptr<pl::TCommandInsert> FBlockInsertCalculoEvento;
   std::unique_ptr<pl::TCommandInsert> FBlockInsertCalculoRateio;
   std::unique_ptr<pl::TnClientDataSet> FcurValeSeq;
+  // Remuneration-band search: the employee's events are calculated again
+  // with a trial amount of the band event until the payroll total meets the
+  // band's target.
+  double PegarValorCompararFaixaRemun();
+  double PegarValorEsperadoFaixaRemun();
+  bool RecalcularFaixaRemun();
+  void ProcessarFaixaRemun();
+  // Resets the search and decides whether it applies to the contract.
+  void IniciarFaixaRemun();
+  // Runs the pass once, or, while the search is active, until no further
+  // pass is needed, narrowing the interval after each.
+  void ExecutarBuscaFaixaRemun(const std::function<void()>& passo);
+  // 13th-salary helpers of the run.
+  double PegarValorOutrosEventos13();
+  bool ExisteEvento13ComplementarCalculado();
+  // Sets FRescisao13 to "Complem" when an earlier calculation of the
+  // competence's year paid a 13th-salary event of the structure group.
+  void Procurar13Integral(const std::string& prefixo);
 
   // ---- State ---------------------------------------------------------------------
   int FIDCalculo = 0;  // next value of GEN_IDCLCFOLHA; keys the run's CLCFOLHA rows

@@ -225,8 +225,12 @@ void TmoxOCalculo::CalcularImpostoCalculo(TDadosImpostoCalculo& r, TDadosEvento&
         if (est == "98.01.11")
           segue = integrando == tiNenhum || integrando == tiResilicao ||
                   (integrando == tiRescisao && !EmiteGRFC(resc));
-        if (segue && c.FCodigoTipoCalc == tncfNormal && pl::MonthOf(c.FCompet) == 12 && c.FRescisao13 == "Complem")
-          r.BaseFGTS13Compl += e.Base;
+        if (segue && c.FCodigoTipoCalc == tncfNormal && pl::MonthOf(c.FCompet) == 12) {
+          c.FRescisao13 = "Proporc";
+          for (const char* grupo : {"04.02", "04.04", "04.05", "04.06"})
+            if (c.FRescisao13 == "Proporc") Procurar13Integral(grupo);
+          if (c.FRescisao13 == "Complem") r.BaseFGTS13Compl += e.Base;
+        }
       }
       break;
     }

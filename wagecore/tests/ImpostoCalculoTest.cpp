@@ -288,4 +288,64 @@ TEST_F(ImpostoCalculoTest, ContribuicoesSindicaisEDebitoDaFolha) {
   EXPECT_DOUBLE_EQ(debito.Total, 2500.5);
 }
 
+TEST_F(ImpostoCalculoTest, DecimoTerceiroIntegralJaPagoNoAno) {
+  // Earlier calculated events of the employee: structure, event, date.
+  auto calculados = [&](const std::vector<std::vector<pl::Variant>>& linhas) {
+    c.FcurCalculoEvento = Cursor({{"CodigoEstrut", pl::ftString}, {"CodigoEvento"}, {"Compet", pl::ftDate}}, linhas,
+                                 "CodigoEstrut");
+  };
+  const auto ano = teste_container::D(pl::EncodeDate(2024, 6, 1));
+  const auto anoAnterior = teste_container::D(pl::EncodeDate(2023, 12, 1));
+  struct Caso {
+    const char* nome;
+    std::vector<std::vector<pl::Variant>> linhas;
+    const char* prefixo;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"04.02.01.01 no ano", {{"01.01.01.01", 1, ano}, {"04.02.01.01", 40, ano}}, "04.02", "Complem"},
+      {"04.02.99.01 não conta", {{"04.02.99.01", 41, ano}}, "04.02", "Proporc"},
+      {"de outro ano", {{"04.02.01.01", 40, anoAnterior}}, "04.02", "Proporc"},
+      {"de outro grupo", {{"04.04.01.01", 42, ano}}, "04.02", "Proporc"},
+      {"grupo 04.06 sem 04.06.01.03", {{"04.06.01.03", 43, ano}, {"04.06.02.01", 44, ano}}, "04.06", "Complem"},
+  };
+  for (const auto& caso : casos) {
+    calculados(caso.linhas);
+    c.FRescisao13 = "Proporc";
+    calc.Procurar13Integral(caso.prefixo);
+    EXPECT_EQ(c.FRescisao13, caso.esperado) << caso.nome;
+  }
+
+  // A December termination FGTS of the GRRF feeds the complement base only
+  // when the 13th salary was already paid in the year.
+  c.FCompet = pl::EncodeDate(2024, 12, 1);
+  c.FDataDemFunc = pl::EncodeDate(2024, 12, 10);
+  c.FOpcoesFiltroImpostos = 1;
+  TipoContrato(8, 0);
+  Funcionarios({{1, 10, "0", 1, 101}});
+  c.curRescisao = Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"Complementar"}, {"EmiteGRFC", pl::ftString},
+                          {"EmiteGRFCOriginal", pl::ftString}, {"TipoRescisao"}},
+                         {{1, 10, 0, "1", "0", 1}});
+  for (const auto& [linhas, base] : {std::pair{std::vector<std::vector<pl::Variant>>{{"04.04.01.01", 42, ano}}, 3000.0},
+                                     std::pair{std::vector<std::vector<pl::Variant>>{{"04.04.01.01", 42, anoAnterior}}, 0.0}}) {
+    calculados(linhas);
+    TDadosImpostoCalculo rec;
+    auto e = Ev(601, 82, "98.01.04", 3000, 240);
+    calc.CalcularImpostoCalculo(rec, *e, tiRescisao, false);
+    EXPECT_DOUBLE_EQ(rec.BaseFGTS13Compl, base);
+    EXPECT_DOUBLE_EQ(rec.ValorFGTS13, 0);  // collected by the GRRF
+  }
+}
+
+TEST_F(ImpostoCalculoTest, OutrosEventosDe13EComplementoCalculado) {
+  EXPECT_DOUBLE_EQ(calc.PegarValorOutrosEventos13(), 0);
+  EXPECT_FALSE(calc.ExisteEvento13ComplementarCalculado());
+  c.FEventoCalculado.push_back(Ev(410, 1, "04.06.01.03", 0, 321.5));
+  c.FEventoCalculado.push_back(Ev(411, 1, "04.03.01.01", 0, 0));
+  EXPECT_DOUBLE_EQ(calc.PegarValorOutrosEventos13(), 321.5);
+  EXPECT_FALSE(calc.ExisteEvento13ComplementarCalculado());
+  c.FEventoCalculado.back()->Valor = 10;
+  EXPECT_TRUE(calc.ExisteEvento13ComplementarCalculado());
+}
+
 }  // namespace

@@ -105,3 +105,15 @@ enum TTipoReferEvento : std::uint8_t {
   treMedia = 6,
   treImposto = 7,
 };
+
+// Kind of an event in the event register.
+enum TTipoEvento : std::uint8_t {
+  teNone = 0,
+  teProvento = 1,
+  teVantagem = 2,
+  teDesconto = 3,
+  teOutros = 4,
+  teOutrosProventos = 5,
+  teOutrosDescontos = 6,
+  teBasesRemunRescisao = 7,
+};

@@ -19,6 +19,7 @@
 
 namespace pl {
 class TnClientDataSet;
+class TCommandInsert;
 class TnAviso;
 class TnFraProgresso;
 }  // namespace pl
@@ -497,6 +498,64 @@ class TmoxOCalculo {
   std::string GetArquivoMemCalc();
   void UnificarMediasMemCalc();
   pl::Variant GerarSeqHistCalculoMensal();
+
+  // ---- Tax records, accumulators and apportionment of the recording -------------
+  // Adds one calculated event into the employee's tax record (INSS, FGTS, PIS,
+  // employer bases), keyed by cost centre, other company and class type.
+  void CalcularImpostoCalculo(TDadosImpostoCalculo& imposto, TDadosEvento& evento, TnIntegrando integrando,
+                              bool porte2);
+  bool EhCalculoImpostoCalculo(const TDadosEvento& evento) const;
+  static bool EhEstruturaValidaPreencherDeducao(const std::string& estrutura);
+  TDadosImpostoCalculo* EncontrarImpostoCalc(double codigoCentroCusto, int codigoOutEmp, int codigoProfTipoAula);
+  // Company PIS: the last employee with PIS takes the cent that makes the
+  // company's PIS exactly 1% of its base.
+  void AcumularEventoPis(const TDadosEvento& evento);
+  void CorrigirEventoPis(TDadosEvento& evento);
+  void CalculoImpostoEventoPis(TDadosImpostoCalculo& imposto, TDadosEvento& evento);
+  virtual bool EhUltimoFuncionarioComPis(int codigoEvento);
+  // IRRF rows, union contributions (GRCS 1 to 5) and payroll debit.
+  void AcumularIRRF(const TDadosEvento& evento, TDadoIRRF& irrf);
+  void AcumularGRCS(const TDadosEvento& evento, TDadoGRCS& grcs1, TDadoGRCS& grcs2, TDadoGRCS& grcs3,
+                    TDadoGRCS& grcs4, TDadoGRCS& grcs5);
+  void AcumularDebitoFolha(const TDadosEvento& evento, TDadoDebitoFolha& debito);
+  bool CalcularIrrfFolhaNoCalculoConformeCategoriaESocial(const TDadosEvento& evento);
+  // Apportionment: the parts of an event add up to its value; rows of
+  // CALCULOEVENTO and CALCULORATEIO queued in the run's blocks.
+  void RatearAntesGravar(TDadosEvento& evento);
+  void CarregarValorEvento();
+  void CarregarValorRateio();
+  void InserirEvento(TDadosEvento& evento);
+  void InserirRateio(int seq, TDadosRateio& parte);
+  void LimparListaRateioBase();
+  // GRRF and CAGED of a termination.
+  void AjustarEventosGRRF();
+  void InserirCaged(int codigoEmpresa, int codigoFuncContr, pl::TDateTime data, double valor);
+  // Voucher instalments, partial-payment amounts and union contributions
+  // marked as paid by an event.
+  void AtualizarParcelaVale(const TDadosEvento& evento);
+  void AtualizarValorParcela(const TDadosEvento& evento, double valor, int tipoEvento);
+  int PegarValeSeq();
+  void AtualizarContrSind(const TDadosEvento& evento);
+  // Blocks of the calculated-event and apportionment rows; created on first
+  // use, executed by the recording.
+  std::unique_ptr<pl::TCommandInsert> FBlockInsertCalculoEvento;
+  std::unique_ptr<pl::TCommandInsert> FBlockInsertCalculoRateio;
+  std::unique_ptr<pl::TnClientDataSet> FcurValeSeq;
+  // Remuneration-band search: the employee's events are calculated again
+  // with a trial amount of the band event until the payroll total meets the
+  // band's target.
+  double PegarValorCompararFaixaRemun();
+  double PegarValorEsperadoFaixaRemun();
+  // Resets the search and decides whether it applies to the contract.
+  void IniciarFaixaRemun();
+  // Runs the pass once, or, while the search is active, until no further
+  // pass is needed, narrowing the interval after each.
+  void ExecutarBuscaFaixaRemun(const std::function<void()>& passo);
+  // 13th-salary helpers of the run.
+  double PegarValorOutrosEventos13();
+  bool ExisteEvento13ComplementarCalculado();
+  // Sets FRescisao13 to "Complem" when an earlier calculation of the
+  // competence's year paid a 13th-salary event of the structure group.
 
   // ---- State ---------------------------------------------------------------------
   int FIDCalculo = 0;  // next value of GEN_IDCLCFOLHA; keys the run's CLCFOLHA rows

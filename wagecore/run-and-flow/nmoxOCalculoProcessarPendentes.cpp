@@ -11,7 +11,6 @@ namespace {
 bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->Active() || ds->IsEmpty(); }
 }  // namespace
 
-void TmoxOCalculo::ZerarAcumuladorPis() { NaoDisponivel("TmoxOCalculo.ZerarAcumuladorPis"); }
 void TmoxOCalculo::SetarReciboFeriasContratoVerdeAmarelo() { NaoDisponivel("TmoxOCalculo.SetarReciboFeriasContratoVerdeAmarelo"); }
 bool TmoxOCalculo::TemEventoFeriasNoFixoVar() { NaoDisponivel("TmoxOCalculo.TemEventoFeriasNoFixoVar"); }
 void TmoxOCalculo::AjustarTabelaIRRF() { NaoDisponivel("TmoxOCalculo.AjustarTabelaIRRF"); }
@@ -20,7 +19,6 @@ void TmoxOCalculo::AjustarHistoricoAulaProfAlteracaoEscala() { NaoDisponivel("Tm
 void TmoxOCalculo::CarregarContratoProf() { NaoDisponivel("TmoxOCalculo.CarregarContratoProf"); }
 void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
 void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
-void TmoxOCalculo::Procurar13Integral(const std::string&) { NaoDisponivel("TmoxOCalculo.Procurar13Integral"); }
 void TmoxOCalculo::ControlaPerdaPeriodoAquisitivoPorFaltas() { NaoDisponivel("TmoxOCalculo.ControlaPerdaPeriodoAquisitivoPorFaltas"); }
 void TmoxOCalculo::GravarPlanoSaude(bool) { NaoDisponivel("TmoxOCalculo.GravarPlanoSaude"); }
 void TmoxOCalculo::AtualizarDiasSaldoDeSalario() { NaoDisponivel("TmoxOCalculo.AtualizarDiasSaldoDeSalario"); }
@@ -29,14 +27,11 @@ void TmoxOCalculo::NotificarFuncionariosComReciboUmTercoAberto() { NaoDisponivel
 void TmoxOCalculo::NotificarSeUsuarioAdmitidoTemInformacaoRateio() { NaoDisponivel("TmoxOCalculo.NotificarSeUsuarioAdmitidoTemInformacaoRateio"); }
 void TmoxOCalculo::NotificarFuncRateioComPercentualDiferentede100() { NaoDisponivel("TmoxOCalculo.NotificarFuncRateioComPercentualDiferentede100"); }
 void TmoxOCalculo::ExecutarNotificacoesCalculo() { NaoDisponivel("TmoxOCalculo.PodeExibirNotificacoesCalculo"); }
-void TmoxOCalculo::LimpaListaEventoRateio() { NaoDisponivel("TmoxOCalculo.LimpaListaEventoRateio"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
 void TmoxOCalculo::CalcularProvisao() { NaoDisponivel("TmoxOCalculo.CalcularProvisao"); }
 void TmoxOCalculo::CalcularProvisaoFerias() { NaoDisponivel("TmoxOCalculo.CalcularProvisaoFerias"); }
 void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }
 void TmoxOCalculo::GravarRecalculoImpostos(bool) { NaoDisponivel("TmoxOCalculo.GravarRecalculoImpostos"); }
-bool TmoxOCalculo::RecalcularFaixaRemun() { NaoDisponivel("TmoxOCalculo.RecalcularFaixaRemun"); }
-void TmoxOCalculo::ProcessarFaixaRemun() { NaoDisponivel("TmoxOCalculo.ProcessarFaixaRemun"); }
 void TmoxOCalculo::ReprocessarEventosDeMedias() { NaoDisponivel("TmoxOCalculo.ReprocessarEventosDeMedias"); }
 void TmoxOCalculo::CalcularComplementar() { NaoDisponivel("TmoxOCalculo.CalcularComplementar"); }
 void TmoxOCalculo::CalcularComplementarDissidio() { NaoDisponivel("TmoxOCalculo.CalcularComplementarDissidio"); }

@@ -18,6 +18,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/builders/BlockCommand.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"

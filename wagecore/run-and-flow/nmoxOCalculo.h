@@ -18,6 +18,7 @@
 #include "wagecore/calculation-input/nMoxCalculoRecord.h"
 
 namespace pl {
+class TCommandInsert;
 class TnClientDataSet;
 class TnAviso;
 class TnFraProgresso;
@@ -441,6 +442,46 @@ class TmoxOCalculo {
   std::unique_ptr<pl::TnClientDataSet> curPeriodoAquis;
   std::unique_ptr<pl::TnClientDataSet> curOpcao;
   std::unique_ptr<pl::TnClientDataSet> curProcedPerso;
+
+  // ---- Recording of taxes, debits, vouchers, union slips and alimony ------------
+  // (wagecore/results/nmoxOGravacaoImpostos.cpp, nmoxOGravacaoDebitos.cpp,
+  // nmoxOGravacaoPensao.cpp). Every row is written in the caller's transaction.
+  void GravarImpostoCalculo(int seq, TDadosImpostoCalculo& imposto, bool porParte, TnIntegrando integrando);
+  double BuscarValorBaseINSSCVA(TDadosImpostoCalculo& imposto);
+  pl::Variant PegarChaveDebitoGPS(int empresa, int periodo, int contrato, int estab, int outEmp, double centroCusto,
+                                  const std::string& classifOrgan);
+  void GravarIRRF(double base, double valor, int tipoIRRF, int origem);
+  int CodigoSeqIRRF(int origem);
+  void AdicionarIRRFParaSincronizacaoVroz(int codigoImposto, int variacaoImposto);
+  void GravarDebitoFolha(const TDadoDebitoFolha& debito);
+  void GravarDebitoFolhaParcelamento(const TDadoDebitoFolha& debito);
+  void GravarParcelaVale(int codigoTipoVale, int numeroParcelas, pl::TDateTime competInicial, pl::TDateTime dataVale,
+                         double valorVale, const std::string& documento);
+  void GravarGRCS(const TDadoGRCS& a, const TDadoGRCS& b, const TDadoGRCS& c, const TDadoGRCS& d,
+                  const TDadoGRCS& e);
+  void GravarPensaoJud(bool temPensao);
+  void GravarPensaoJudRecalc(const std::string& codigoEstrut, double valor);
+  // Key items of a recording list ("CodigoPerCalculo", "DataInicialPerAquis",
+  // "DataInicialFerias", "SeqReciboFerias", "Complementar", "ResilicaoSeq",
+  // "CodigoConvocacao", "CodigoTipoCalc", "SeqReciboIntermitente"), each
+  // cleared and set when the calculation type asks for it.
+  void PreencherParametrosChave(pl::TParams& prm);
+  int CodigoSeqPensao(int codigoBenef);
+  std::string PegarObservPensaoJud(int codigoBenef);
+  // Run members the recordings call; built with the run.
+  virtual void CalcularINSSEmp(int codigoOutEmp, double baseINSSEmp, double baseINSSEmp13, double baseINSSCVA);
+  virtual void InserirImpostoCalculoResumido();
+  virtual int PegarValeSeq();
+  virtual void EncontrarDadosEventoFixo();
+  virtual void EncontrarDadosRescisaoMovim();
+  virtual void EncontrarDadosIntermitenteMovim();
+  virtual void EncontrarDadosFeriasMovim();
+  // The DEBITOFOLHA block and the current employee's alimony list.
+  std::unique_ptr<pl::TCommandInsert> FBlockInsertDebitoFolha;
+  std::vector<std::unique_ptr<TDadosEvento>> FListPensaoPropria;  // used when procedure 055 has none
+  std::vector<std::unique_ptr<TDadosEvento>>* FListPensao = nullptr;
+  int FQtdeBenefiado = 0;
+  bool FTemLancamentoPensaoJudicial = false;
 
  protected:
   // Releasing steps of DestruirContainer.

@@ -19,6 +19,7 @@
 
 namespace pl {
 class TCommandInsert;
+class TConvBlockCommand;
 class TnClientDataSet;
 class TnAviso;
 class TnFraProgresso;
@@ -476,6 +477,12 @@ class TmoxOCalculo {
   virtual void EncontrarDadosRescisaoMovim();
   virtual void EncontrarDadosIntermitenteMovim();
   virtual void EncontrarDadosFeriasMovim();
+  // Fixed events in force for the competence (standard, company, contract)
+  // and the health-plan charges (nmoxOGravacaoHistorico.cpp,
+  // nmoxOGravacaoPlanoSaude.cpp).
+  void GravarHistEventoFixos();
+  void GravarPlanoSaude(bool pular);
+  std::unique_ptr<pl::TConvBlockCommand> FBlockInsertHistEventoFixos;
   // The DEBITOFOLHA block and the current employee's alimony list.
   std::unique_ptr<pl::TCommandInsert> FBlockInsertDebitoFolha;
   std::vector<std::unique_ptr<TDadosEvento>> FListPensaoPropria;  // used when procedure 055 has none

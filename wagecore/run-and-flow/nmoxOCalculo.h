@@ -483,6 +483,10 @@ class TmoxOCalculo {
   void GravarHistEventoFixos();
   void GravarPlanoSaude(bool pular);
   std::unique_ptr<pl::TConvBlockCommand> FBlockInsertHistEventoFixos;
+  // Vacation-proportional parts of the month's events, one FERIASEVDCTO row
+  // per receipt, event and class type (nmoxOGravacaoFeriasEvDcto.cpp).
+  void GravarFeriasEvDcto(TnIntegrando integrando);
+  std::unique_ptr<pl::TCommandInsert> FBlockInsertFeriasEVDcto;
   // The DEBITOFOLHA block and the current employee's alimony list.
   std::unique_ptr<pl::TCommandInsert> FBlockInsertDebitoFolha;
   std::vector<std::unique_ptr<TDadosEvento>> FListPensaoPropria;  // used when procedure 055 has none

@@ -3,3 +3,7 @@
 namespace teste {
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosGravacaoHistorico, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosFeriasEvDcto, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

@@ -16,6 +16,7 @@
 #include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
+#include "wagecore/results/nmoxOGravacaoFeriasEvDcto.h"
 #include "wagecore/results/nmoxOGravacaoPlanoSaude.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
@@ -31,6 +32,15 @@ class TProcedPlanoSaudeTeste : public TmoxOProcedBase, public TnGerentePlanoSaud
  public:
   TGerentePlanoSaude& GerentePlanoSaude() override { return gerente; }
   TGerentePlanoSaude gerente;
+};
+
+// The vacation procedure: the part of net event 5042 for the first receipt.
+class TProcedFeriasTeste : public TmoxOProcedBase, public TnCalculaValorPropFerias {
+ public:
+  void CalcularValorPropFerias(int codigoEvento) override {
+    Container->FFeriasEvDcto.push_back(std::make_unique<TDadosFeriasEvDcto>(
+        *Container->FDadosFeriasRecibo[0], Container->FCodigoPerCalc, codigoEvento, 0, 80, 0, 80));
+  }
 };
 
 class CasosGravacaoHistorico : public ::testing::TestWithParam<pl::TTipoCon> {
@@ -221,6 +231,111 @@ TEST_P(CasosGravacaoHistorico, PlanoSaudeRecalculoDaRescisao) {
   calc.GravarPlanoSaude(false);
   EXPECT_EQ(Contar("CALCULOFUNCPLANOSAUDE"), 0);
   EXPECT_EQ(aviso.TotalAvisos(), 1);
+}
+
+// ---- Vacation discount events -------------------------------------------------------
+
+class CasosFeriasEvDcto : public CasosGravacaoHistorico {
+ protected:
+  void SetUp() override {
+    CasosGravacaoHistorico::SetUp();
+    if (!db_) return;
+    Recibo(EncodeDate(2023, 5, 1), EncodeDate(2024, 3, 1), 1, EncodeDate(2024, 3, 1));
+    Recibo(EncodeDate(2023, 5, 1), EncodeDate(2024, 3, 1), 2, EncodeDate(2024, 3, 20));
+  }
+  void Recibo(pl::TDateTime perAquis, pl::TDateTime inicio, int seq, pl::TDateTime gozo) {
+    auto r = std::make_unique<TDadosFerias>();
+    r->DataInicialPerAquis = perAquis;
+    r->DataInicialFeriasOrig = inicio;
+    r->DataInicialFerias = gozo;
+    r->DataFerias = gozo;
+    r->SeqReciboFerias = seq;
+    c.FDadosFeriasRecibo.push_back(std::move(r));
+  }
+  void Parte(int recibo, int evento, int tipoAula, double base, double refer, double valor) {
+    c.FFeriasEvDcto.push_back(std::make_unique<TDadosFeriasEvDcto>(*c.FDadosFeriasRecibo[recibo], c.FCodigoPerCalc,
+                                                                   evento, tipoAula, base, refer, valor));
+  }
+  void Calculado(int codigo, double valor) {
+    auto e = std::make_unique<TDadosEvento>(codigo);
+    e->Valor = valor;
+    c.FEventoCalculado.push_back(std::move(e));
+  }
+  // Rows as "receipt:event:class:seq:base:reference:value".
+  static std::vector<std::string> Linhas() {
+    std::vector<std::string> r;
+    auto ds = pl::ExecutarSQL(
+        "SELECT SEQRECIBOFERIAS, CODIGOEVENTO, CODIGOPROFTIPOAULA, SEQ, BASEEVENTO, REFEREVENTO, VALOREVENTO "
+        "FROM FERIASEVDCTO ORDER BY SEQRECIBOFERIAS, CODIGOEVENTO, SEQ");
+    for (; !ds->Eof(); ds->Next()) {
+      char texto[120];
+      std::snprintf(texto, sizeof texto, "%d:%d:%d:%d:%.2f:%.2f:%.2f", ds->Fields(0)->AsInteger(),
+                    ds->Fields(1)->AsInteger(), ds->Fields(2)->AsInteger(), ds->Fields(3)->AsInteger(),
+                    ds->Fields(4)->AsFloat(), ds->Fields(5)->AsFloat(), ds->Fields(6)->AsFloat());
+      r.emplace_back(texto);
+    }
+    return r;
+  }
+};
+
+// Event 100 split only to the first receipt: the second gets a row of
+// zeros; 5100 is recorded only as the event of structure "98.07.02".
+TEST_P(CasosFeriasEvDcto, ParteDeUmReciboEZerosNoOutro) {
+  Parte(0, 100, 0, 1000.5, 10, 500.255);
+  Parte(0, 5100, 0, 10, 1, 10);
+  calc.GravarFeriasEvDcto(tiNenhum);
+  EXPECT_EQ(Linhas(), (std::vector<std::string>{"1:100:0:1:1000.50:10.00:500.26", "2:100:0:1:0.00:0.00:0.00"}));
+
+  pl::ExecutarSQLDireto("DELETE FROM FERIASEVDCTO");
+  c.FFeriasEvDcto.clear();
+  Parte(0, 5100, 0, 10, 1, 10);
+  c.FCloneCurEventoEstrut = Cursor({{"CODIGOESTRUT", pl::ftString}, {"CODIGOEVENTO"}}, {{"98.07.02", 5100}});
+  calc.GravarFeriasEvDcto(tiNenhum);
+  EXPECT_EQ(Contar("FERIASEVDCTO", "CODIGOEVENTO = 5100"), 2);
+}
+
+// Two class types of one receipt and event: consecutive sequences.
+TEST_P(CasosFeriasEvDcto, TiposDeAulaComSequenciasSeguidas) {
+  c.FDadosFeriasRecibo.pop_back();
+  Parte(0, 100, 3, 100, 1, 100);
+  Parte(0, 100, 5, 200, 2, 200);
+  calc.GravarFeriasEvDcto(tiNenhum);
+  EXPECT_EQ(Contar("FERIASEVDCTO", "SEQ IN (1, 2)"), 2);
+  EXPECT_EQ(Contar("FERIASEVDCTO", "CODIGOPROFTIPOAULA IN (3, 5)"), 2);
+}
+
+TEST_P(CasosFeriasEvDcto, NadaForaDaFolhaMensalComProcessos) {
+  struct Caso {
+    int tipo;
+    bool comProcessos;
+    TnIntegrando integrando;
+  };
+  for (const Caso& k : {Caso{tncfFolhaCompl, true, tiNenhum}, Caso{tncfNormal, false, tiNenhum},
+                        Caso{tncfNormal, true, tiFerias}}) {
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(k.tipo);
+    c.FCalculoComProcessos = k.comProcessos;
+    c.FFeriasEvDcto.clear();
+    Parte(0, 100, 0, 1, 1, 1);
+    calc.GravarFeriasEvDcto(k.integrando);
+  }
+  EXPECT_EQ(Contar("FERIASEVDCTO"), 0);
+}
+
+// Net event 5042: its parts come from the vacation procedure; a zero part
+// beside a valued one is recorded; a procedure that cannot be opened stops
+// the recording with its name.
+TEST_P(CasosFeriasEvDcto, LiquidoPeloProcedimentoDeFerias) {
+  Calculado(5042, 80);
+  calc.ListaSOUS.push_back(std::make_unique<TDadoProced>("moxOProced099"));
+  try {
+    calc.GravarFeriasEvDcto(tiNenhum);
+    FAIL();
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Abrindo procedimento moxOProced099: ", 0), 0u) << e.what();
+  }
+  calc.ListaSOUS.back()->Instancia = std::make_unique<TProcedFeriasTeste>();
+  calc.GravarFeriasEvDcto(tiNenhum);
+  EXPECT_EQ(Linhas(), (std::vector<std::string>{"1:5042:0:1:80.00:0.00:80.00", "2:5042:0:1:0.00:0.00:0.00"}));
 }
 
 }  // namespace teste

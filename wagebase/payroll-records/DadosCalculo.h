@@ -386,7 +386,8 @@ class TDadosFeriasEvDcto {
       : DataInicialPerAquis(recibo.DataInicialPerAquis), DataInicialFerias(recibo.DataInicialFerias),
         SeqReciboFerias(recibo.SeqReciboFerias), DataPgto(recibo.DataPgto),
         CodigoPerCalculo(codigoPerCalculo), CodigoEvento(codigoEvento),
-        CodigoProfTipoAula(codigoProfTipoAula), Base(base), Referencia(referencia), Valor(valor) {}
+        CodigoProfTipoAula(codigoProfTipoAula), Base(base), Referencia(referencia), Valor(valor),
+        DataInicialFeriasOrig(recibo.DataInicialFeriasOrig), DataFerias(recibo.DataFerias) {}
 
   pl::TDateTime DataInicialPerAquis = 0;
   pl::TDateTime DataInicialFerias = 0;
@@ -398,6 +399,8 @@ class TDadosFeriasEvDcto {
   double Base = 0;
   double Referencia = 0;
   double Valor = 0;
+  pl::TDateTime DataInicialFeriasOrig = 0;  // the vacation start that keys the receipt
+  pl::TDateTime DataFerias = 0;             // enjoyment start, for the order of the entries
 };
 
 // A teacher class-type contract of the employee.

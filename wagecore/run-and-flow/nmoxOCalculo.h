@@ -18,6 +18,8 @@
 #include "wagecore/calculation-input/nMoxCalculoRecord.h"
 
 namespace pl {
+class TCommandInsert;
+class TConvBlockCommand;
 class TnClientDataSet;
 class TCommandInsert;
 class TnAviso;
@@ -534,7 +536,7 @@ class TmoxOCalculo {
   // marked as paid by an event.
   void AtualizarParcelaVale(const TDadosEvento& evento);
   void AtualizarValorParcela(const TDadosEvento& evento, double valor, int tipoEvento);
-  int PegarValeSeq();
+  virtual int PegarValeSeq();
   void AtualizarContrSind(const TDadosEvento& evento);
   // Blocks of the calculated-event and apportionment rows; created on first
   // use, executed by the recording.
@@ -628,6 +630,49 @@ class TmoxOCalculo {
   // Insert blocks of the recordings, made on first use.
   std::shared_ptr<TnBlocosGravacao> FBlocosGravacao;
   std::shared_ptr<TnBlocosFerias> FBlocosFerias;
+
+  // ---- Recording of taxes, debits, vouchers, union slips and alimony ------------
+  // (wagecore/results/nmoxOGravacaoImpostos.cpp, nmoxOGravacaoDebitos.cpp,
+  // nmoxOGravacaoPensao.cpp). Every row is written in the caller's transaction.
+  void GravarImpostoCalculo(int seq, TDadosImpostoCalculo& imposto, bool porParte, TnIntegrando integrando);
+  double BuscarValorBaseINSSCVA(TDadosImpostoCalculo& imposto);
+  pl::Variant PegarChaveDebitoGPS(int empresa, int periodo, int contrato, int estab, int outEmp, double centroCusto,
+                                  const std::string& classifOrgan);
+  void GravarIRRF(double base, double valor, int tipoIRRF, int origem);
+  int CodigoSeqIRRF(int origem);
+  void AdicionarIRRFParaSincronizacaoVroz(int codigoImposto, int variacaoImposto);
+  void GravarDebitoFolha(const TDadoDebitoFolha& debito);
+  void GravarDebitoFolhaParcelamento(const TDadoDebitoFolha& debito);
+  void GravarParcelaVale(int codigoTipoVale, int numeroParcelas, pl::TDateTime competInicial, pl::TDateTime dataVale,
+                         double valorVale, const std::string& documento);
+  void GravarGRCS(const TDadoGRCS& a, const TDadoGRCS& b, const TDadoGRCS& c, const TDadoGRCS& d,
+                  const TDadoGRCS& e);
+  void GravarPensaoJud(bool temPensao);
+  void GravarPensaoJudRecalc(const std::string& codigoEstrut, double valor);
+  int CodigoSeqPensao(int codigoBenef);
+  std::string PegarObservPensaoJud(int codigoBenef);
+  // Run members the recordings call; built with the run.
+  virtual void CalcularINSSEmp(int codigoOutEmp, double baseINSSEmp, double baseINSSEmp13, double baseINSSCVA);
+  virtual void InserirImpostoCalculoResumido();
+  virtual void EncontrarDadosEventoFixo();
+  virtual void EncontrarDadosRescisaoMovim();
+  virtual void EncontrarDadosIntermitenteMovim();
+  virtual void EncontrarDadosFeriasMovim();
+  // Fixed events in force for the competence (standard, company, contract)
+  // and the health-plan charges (nmoxOGravacaoHistorico.cpp,
+  // nmoxOGravacaoPlanoSaude.cpp).
+  void GravarHistEventoFixos();
+  std::unique_ptr<pl::TConvBlockCommand> FBlockInsertHistEventoFixos;
+  // Vacation-proportional parts of the month's events, one FERIASEVDCTO row
+  // per receipt, event and class type (nmoxOGravacaoFeriasEvDcto.cpp).
+  void GravarFeriasEvDcto(TnIntegrando integrando);
+  std::unique_ptr<pl::TCommandInsert> FBlockInsertFeriasEVDcto;
+  // The DEBITOFOLHA block and the current employee's alimony list.
+  std::unique_ptr<pl::TCommandInsert> FBlockInsertDebitoFolha;
+  std::vector<std::unique_ptr<TDadosEvento>> FListPensaoPropria;  // used when procedure 055 has none
+  std::vector<std::unique_ptr<TDadosEvento>>* FListPensao = nullptr;
+  int FQtdeBenefiado = 0;
+  bool FTemLancamentoPensaoJudicial = false;
 
  protected:
   // Releasing steps of DestruirContainer.

@@ -20,7 +20,6 @@ void TmoxOCalculo::CarregarContratoProf() { NaoDisponivel("TmoxOCalculo.Carregar
 void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
 void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
 void TmoxOCalculo::ControlaPerdaPeriodoAquisitivoPorFaltas() { NaoDisponivel("TmoxOCalculo.ControlaPerdaPeriodoAquisitivoPorFaltas"); }
-void TmoxOCalculo::GravarPlanoSaude(bool) { NaoDisponivel("TmoxOCalculo.GravarPlanoSaude"); }
 void TmoxOCalculo::AtualizarDiasSaldoDeSalario() { NaoDisponivel("TmoxOCalculo.AtualizarDiasSaldoDeSalario"); }
 void TmoxOCalculo::NotificarCriticaFuncOutroCont() { NaoDisponivel("TmoxOCalculo.NotificarCriticaFuncOutroCont"); }
 void TmoxOCalculo::NotificarFuncionariosComReciboUmTercoAberto() { NaoDisponivel("TmoxOCalculo.NotificarFuncionariosComReciboUmTercoAberto"); }

@@ -10,6 +10,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/builders/BlockCommand.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"

@@ -1,0 +1,28 @@
+#pragma once
+// Court-ordered alimony recorded per beneficiary (CALCULOPENSAO): the entry
+// order, the structures that count and the procedure that keeps the
+// entries. The recordings themselves are members of TmoxOCalculo.
+#include <memory>
+#include <string>
+#include <vector>
+
+class TDadosEvento;
+
+// A procedure that keeps the current employee's alimony entries (the
+// alimony procedure): beneficiary code in CodigoEvento, amount in Valor,
+// structure in CodigoEstrut.
+class TnListaPensaoProced {
+ public:
+  virtual ~TnListaPensaoProced() = default;
+  virtual std::vector<std::unique_ptr<TDadosEvento>>& GetListaPensDados() = 0;
+};
+
+// Alimony structures: "96.02.01" and the "97.02.xx" family.
+bool VerificarEstruturaValidaPensaoJudicial(const std::string& codigoEstrut);
+// Alimony structures of vacation ("97.02.02" and "97.02.10").
+bool VerificarEstruturaValidaPensaoJudicialFerias(const std::string& codigoEstrut);
+// By beneficiary code, then by structure compared without regard to case.
+void OrdenarListPensao(std::vector<std::unique_ptr<TDadosEvento>>& lista);
+// Shares of an amount among beneficiaries in proportion to their amounts
+// (the last one takes the cents left), or equally when they have none.
+std::vector<double> RatearValorPensao(double valor, const std::vector<double>& pesos);

@@ -18,6 +18,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "bench/CursoresCalculoBench.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 
@@ -25,8 +26,7 @@
 
 namespace {
 
-constexpr int kEventos = 40;
-int Codigo(int i) { return 100 + i; }
+using namespace bench_calculo;
 
 // Value of the event: its value total by type (the event before it).
 class TProcTrivial : public TmoxOProcedBase {
@@ -37,114 +37,6 @@ class TProcTrivial : public TmoxOProcedBase {
     return true;
   }
 };
-
-std::unique_ptr<pl::TnClientDataSet> NovoCursor(
-    const std::vector<std::pair<std::string, pl::TFieldType>>& campos) {
-  auto ds = std::make_unique<pl::TnClientDataSet>();
-  for (const auto& [nome, tipo] : campos) ds->AddField(nome, tipo, tipo == pl::ftString ? 20 : 0);
-  ds->CreateDataSet();
-  ds->SetnLogChanges(false);
-  return ds;
-}
-
-// The run's cursors for `empregados` employees of company 1.
-void Carregar(TCalculoContainer& c, int empregados) {
-  c.FCodigoEmpresa = 1;
-  c.FCompet = pl::EncodeDate(2024, 3, 1);
-  c.RegistrarFormulas();
-  std::vector<std::pair<std::string, pl::TFieldType>> campos;
-  for (int i = 0; i < 48; ++i)
-    campos.push_back({i == 0   ? "ORDEMCALCULO"
-                      : i == 1 ? "CODIGOEVENTO"
-                               : "C" + std::to_string(i),
-                      i == 3 || i == 25 || i == 42 ? pl::ftString : pl::ftInteger});
-  auto eventos = NovoCursor(campos);
-  for (int e = 0; e < kEventos; ++e) {
-    std::vector<pl::Variant> l(48, pl::Variant(0));
-    l[0] = e + 1;
-    l[1] = Codigo(e);
-    l[2] = 1;
-    l[3] = "01.01.01.01";
-    l[4] = 2;
-    l[25] = "1";
-    l[42] = "Evento";
-    eventos->AppendRecord(l);
-  }
-  eventos->SetIndexFieldNames("CODIGOEVENTO");
-  c.FCloneCurEvento = pl::CloneCDS(*eventos);
-  c.FcurEvento = std::move(eventos);
-
-  auto base = NovoCursor({{"CODIGOEVENTO", pl::ftInteger},
-                          {"OPERADOR", pl::ftInteger},
-                          {"CODIGOEVENTOUTIL", pl::ftInteger},
-                          {"CODIGOTIPO", pl::ftInteger},
-                          {"CODIGOESTRUT", pl::ftString},
-                          {"VALORCALCULO", pl::ftFloat},
-                          {"CODIGOPROCEDREF", pl::ftInteger}});
-  for (int e = 1; e < kEventos; ++e)
-    base->AppendRecord({Codigo(e), 1, Codigo(e - 1), 1, "01.01.01.01", 0.0, 1});
-  base->SetIndexFieldNames("CODIGOEVENTO");
-  c.FcurEventoBase = std::move(base);
-  auto formula =
-      NovoCursor({{"CODIGOEVENTO", pl::ftInteger}, {"CODIGOTIPO", pl::ftInteger}, {"FORMULA", pl::ftString}});
-  formula->SetIndexFieldNames("CODIGOEVENTO;CODIGOTIPO");
-  c.FcurEventoFormula = std::move(formula);
-
-  std::vector<std::pair<std::string, pl::TFieldType>> tipo;
-  for (int i = 0; i < 13; ++i)
-    tipo.push_back({"C" + std::to_string(i), i == 12 ? pl::ftString : pl::ftInteger});
-  c.FcurTipoContrato = NovoCursor(tipo);
-  c.FcurTipoContrato->AppendRecord(std::vector<pl::Variant>(12, pl::Variant(0)));
-
-  // One variable launch and one fixed value per employee, of the first event.
-  std::vector<std::pair<std::string, pl::TFieldType>> variavel;
-  for (int i = 0; i < 17; ++i)
-    variavel.push_back({"C" + std::to_string(i), i == 2 || i == 11      ? pl::ftString
-                                                 : (i == 5 || i == 6)   ? pl::ftFloat
-                                                 : (i == 12 || i == 13) ? pl::ftDate
-                                                                        : pl::ftInteger});
-  auto lanctos = NovoCursor(variavel);
-  std::vector<std::pair<std::string, pl::TFieldType>> fixo;
-  for (int i = 0; i < 11; ++i)
-    fixo.push_back({"C" + std::to_string(i), i == 2 || i == 10 ? pl::ftString : pl::ftFloat});
-  auto fixos = NovoCursor(fixo);
-  for (int f = 1; f <= empregados; ++f) {
-    std::vector<pl::Variant> l(17, pl::Variant(0));
-    l[0] = 1;
-    l[1] = f;
-    l[2] = "01.01.01.01";
-    l[3] = Codigo(0);
-    l[4] = 1;
-    l[6] = 50.0;
-    l[11] = "";
-    l[12] = pl::Variant::FromDate(c.FCompet);
-    l[13] = pl::Variant::FromDate(c.FCompet);
-    lanctos->AppendRecord(l);
-    std::vector<pl::Variant> x(11, pl::Variant(0));
-    x[0] = 1;
-    x[1] = f;
-    x[2] = "01.01.01.01";
-    x[3] = Codigo(1);
-    x[5] = 30.0;
-    x[10] = "";
-    fixos->AppendRecord(x);
-  }
-  lanctos->SetIndexFieldNames("C0;C1;C2;C3;C4");
-  fixos->SetIndexFieldNames("C0;C1;C2;C3");
-  c.curEventoVariavel = std::move(lanctos);
-  c.FcurEventoFixo = std::move(fixos);
-}
-
-void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
-  p.FRecalcularImpostos = [](int) { return true; };
-  p.FCalcular13AdtoFerias = [](int) { return true; };
-  p.FCalcularValorAnterior = [](int) { return true; };
-  p.FCalcularPropFerias = [](int) { return true; };
-  p.FCalcularAcumuladores = [](int) {};
-  p.FEventoTipoAulaSeparado = [] { return false; };
-  p.FCalculoEstaIntegralizandoResilicao = [](int) { return false; };
-  p.FPegarAvosCalculado = [] { return TInformAvos{}; };
-}
 
 struct TCalculo {
   explicit TCalculo(int empregados) : empregados(empregados) {

@@ -53,8 +53,8 @@ void TmoxOCalculo::LoopFuncionarios() {
   // Progress, advance and clean-up of the current record; also run when an
   // exception leaves the pass.
   auto avancar = [&] {
-    const int empresa = Inteiro(func, 0);
-    const int contrato = Inteiro(func, 1);
+    const int empresa = Inteiro(func, 1);
+    const int contrato = Inteiro(func, 2);
     const std::string chave = std::to_string(empresa) + std::to_string(contrato);
     if (chave != chaveAnterior) AtualizarProgresso();
     chaveAnterior = chave;
@@ -65,9 +65,9 @@ void TmoxOCalculo::LoopFuncionarios() {
   };
 
   try {
-    while (Inteiro(func, 0) >= 1 && !FAbortarCalculo) {
-      const int empresa = Inteiro(func, 0);
-      const int contrato = Inteiro(func, 1);
+    while (Inteiro(func, 1) >= 1 && !FAbortarCalculo) {
+      const int empresa = Inteiro(func, 1);
+      const int contrato = Inteiro(func, 2);
       c.FIndiceMediaPorEvento.clear();
       bool achou = false;
       if (c.FcurMultVinculoFunc) {
@@ -136,8 +136,8 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
     if (func->Eof()) func->LimparBuffers();
   };
   auto assumirFuncionario = [&] {
-    c.FCodigoEmpresa = Inteiro(func, 0);
-    c.setCodigoFuncContr(Inteiro(func, 1));
+    c.FCodigoEmpresa = Inteiro(func, 1);
+    c.setCodigoFuncContr(Inteiro(func, 2));
     c.PegarCodigoAssiduidade();
   };
   auto reciboDoFuncionario = [&] {
@@ -183,7 +183,7 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
       c.curReciboFerias.reset();
       assumirFuncionario();
       c.FDataDemFunc = 0;
-      if (Inteiro(func, 0) >= 1) {
+      if (Inteiro(func, 1) >= 1) {
         const pl::TDateTime dataDem = func->Fields(4)->AsDateTime();
         if (dataDem != 0 && dataDem <= c.FDataFinal) c.FDataDemFunc = dataDem;
         SQLReciboFerias();
@@ -206,7 +206,7 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
       proximoFunc();
       return;
     }
-    if (rec->Fields(0)->AsInteger() == Inteiro(func, 0) && rec->Fields(1)->AsInteger() == Inteiro(func, 1)) {
+    if (rec->Fields(0)->AsInteger() == Inteiro(func, 1) && rec->Fields(1)->AsInteger() == Inteiro(func, 2)) {
       // Another receipt of the same employee: carry the taxes of the ones before.
       c.FDctoAdtoFerias = true;
       TDadosEvento* ev = nullptr;
@@ -225,7 +225,7 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
     do {
       proximoFunc();
       assumirFuncionario();
-    } while (Inteiro(func, 0) >= 1 && !reciboDoFuncionario());
+    } while (Inteiro(func, 1) >= 1 && !reciboDoFuncionario());
     return;
   }
 
@@ -233,7 +233,7 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
     do {
       proximoFunc();
       assumirFuncionario();
-    } while (Inteiro(func, 0) >= 1 && !reciboDoFuncionario());
+    } while (Inteiro(func, 1) >= 1 && !reciboDoFuncionario());
     return;
   }
 

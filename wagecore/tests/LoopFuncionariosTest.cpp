@@ -38,8 +38,8 @@ class TCalculoLoop : public TmoxOCalculo {
 
   void ProcessarFuncionario() override {
     TCalculoContainer& c = Container();
-    const int empresa = c.FcurFuncionario->Fields(0)->AsInteger();
-    const int contrato = c.FcurFuncionario->Fields(1)->AsInteger();
+    const int empresa = c.FcurFuncionario->Fields(1)->AsInteger();
+    const int contrato = c.FcurFuncionario->Fields(2)->AsInteger();
     processados.emplace_back(empresa, contrato);
     ultEmpresa.push_back(c.FUltCodigoEmpresa);
     baseIRRFColet.push_back(c.FBaseIRRFColet);
@@ -77,19 +77,22 @@ class LoopFuncionarios : public ::testing::Test {
     db_.reset();
   }
 
-  // The employee cursor of the run: company, contract, CPF, establishment,
-  // termination date.
+  // The employee cursor of the run: calculation order, company, contract,
+  // CPF, establishment, termination date. The order is a number no company
+  // or contract has, so a read of the wrong column shows.
   static void Funcionarios(TCalculoContainer& c, const std::vector<std::pair<int, int>>& lista) {
     c.FcurFuncionario = std::make_unique<pl::TnClientDataSet>();
     pl::TnClientDataSet& ds = *c.FcurFuncionario;
+    ds.AddField("ORDEMCALCULO", pl::ftInteger);
     ds.AddField("CODIGOEMPRESA", pl::ftInteger);
     ds.AddField("CODIGOFUNCCONTR", pl::ftInteger);
     ds.AddField("CPFFUNC", pl::ftString, 14);
     ds.AddField("CODIGOESTAB", pl::ftInteger);
     ds.AddField("DATADEM", pl::ftDate);
     ds.CreateDataSet();
+    int ordem = 900;
     for (const auto& [empresa, contrato] : lista)
-      ds.AppendRecord({empresa, contrato, "CPF" + std::to_string(contrato), 1, pl::Variant()});
+      ds.AppendRecord({ordem++, empresa, contrato, "CPF" + std::to_string(contrato), 1, pl::Variant()});
   }
 
   static std::vector<std::pair<int, int>> Gravados() {

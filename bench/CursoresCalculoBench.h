@@ -16,6 +16,8 @@
 namespace bench_calculo {
 
 constexpr int kEventos = 40;
+// Procedure code of the benchmarks' trivial procedure: one no real procedure has.
+constexpr int kProcedTrivial = 998;
 inline int Codigo(int i) { return 100 + i; }
 
 inline void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
@@ -54,7 +56,7 @@ inline void Carregar(TCalculoContainer& c, int empregados) {
     std::vector<pl::Variant> l(48, pl::Variant(0));
     l[0] = e + 1;
     l[1] = Codigo(e);
-    l[2] = 1;
+    l[2] = kProcedTrivial;
     l[3] = "01.01.01.01";
     l[4] = 2;
     l[25] = "1";

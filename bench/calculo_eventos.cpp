@@ -27,9 +27,9 @@ namespace {
 using namespace bench_calculo;
 
 // Value of the event: its value total by type (the event before it).
-class TmoxOProced001 : public TmoxOProcedBase {
+class TmoxOProced998 : public TmoxOProcedBase {
  public:
-  TmoxOProced001() { SubstituirPassosExternos(BasePack()); }
+  TmoxOProced998() { SubstituirPassosExternos(BasePack()); }
   bool CalcularEvento(int) override { return true; }
   bool ExecutarInterno(int e) override {
     SetResultadoValor(10 + GetTotalTipoBase(e, 0, tbValores));
@@ -39,7 +39,7 @@ class TmoxOProced001 : public TmoxOProcedBase {
 
 }  // namespace
 
-PL_REGISTER_CLASS(TmoxOProced001);
+PL_REGISTER_CLASS(TmoxOProced998);
 
 namespace {
 

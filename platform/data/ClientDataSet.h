@@ -321,6 +321,11 @@ class TFieldMap {
   TFieldMap(const TFieldMap&) = delete;
   TFieldMap& operator=(const TFieldMap&) = delete;
   const std::vector<MapField*>& Members() const noexcept { return members_; }
+  // A map dies with its cursor: a unit that keeps global pointers to maps
+  // registers a function, called with every map being destroyed, that
+  // clears the pointers to it.
+  using TAoDestruirMapa = void (*)(const TFieldMap* mapa);
+  static void AoDestruir(TAoDestruirMapa f);
 
  protected:
   TFieldMap() = default;

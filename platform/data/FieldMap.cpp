@@ -3,7 +3,19 @@
 
 namespace pl {
 
-TFieldMap::~TFieldMap() = default;
+namespace {
+// Never destroyed: maps of other units may die after this unit's statics.
+std::vector<TFieldMap::TAoDestruirMapa>& AoDestruirMapas() {
+  static auto* lista = new std::vector<TFieldMap::TAoDestruirMapa>();
+  return *lista;
+}
+}  // namespace
+
+TFieldMap::~TFieldMap() {
+  for (TAoDestruirMapa f : AoDestruirMapas()) f(this);
+}
+
+void TFieldMap::AoDestruir(TAoDestruirMapa f) { AoDestruirMapas().push_back(f); }
 
 MapField::MapField(TFieldMap* owner, const char* name) : name_(name ? name : "") {
   if (owner) owner->members_.push_back(this);

@@ -43,3 +43,61 @@ TMapFuncContratoProfBaixaManual* MapFuncContratoProfBaixaManual = nullptr;
 TMapFuncContratoProfBaixaAlteracao* MapFuncContratoProfAlteracaoEscala = nullptr;
 TMapFuncContratoProfBaixaAlteracao* MapFuncContratoProfBaixaParcial = nullptr;
 TMapFuncContratoProfBaixaAlteracao* MapFuncContratoProfBaixaResilicao = nullptr;
+
+namespace {
+
+template <class T>
+void Limpar(T*& global, const pl::TFieldMap* mapa) {
+  if (global != nullptr && static_cast<const pl::TFieldMap*>(global) == mapa) global = nullptr;
+}
+
+// A cursor's maps die with it: no global is left pointing at a freed map.
+void LimparMapasGlobais(const pl::TFieldMap* m) {
+  Limpar(MapIntermitenteMovim, m);
+  Limpar(MapFuncionario, m);
+  Limpar(MapFuncOutroContr, m);
+  Limpar(MapPeriodoAquisFerias, m);
+  Limpar(MapEmpresaSelecao, m);
+  Limpar(MapFaixaINSS, m);
+  Limpar(MapHisCalculo, m);
+  Limpar(MapPeriodoCalculoOutInf, m);
+  Limpar(MapReciboIntermitente, m);
+  Limpar(MapMultVincForaTovarisBase, m);
+  Limpar(MapMultiploVinculoTerc, m);
+  Limpar(MapMultVincNaoRescINSS, m);
+  Limpar(MapMultVincINSS13, m);
+  Limpar(MapMultiploVinculoFunc, m);
+  Limpar(MapCloneMultiploVinculoFunc, m);
+  Limpar(MapTabelaAnuidade, m);
+  Limpar(MapCloneTabelaAnuidade, m);
+  Limpar(MapClonePensaoJud, m);
+  Limpar(MapEventoIntermitenteVar, m);
+  Limpar(MapCloneEventoIntermitenteVar, m);
+  Limpar(MapFuncExcecaoQuebraCaixa, m);
+  Limpar(MapQuebraCaixaEmpresa, m);
+  Limpar(MapSindSelecao, m);
+  Limpar(MapFeriasEventoParcelado, m);
+  Limpar(MapFeriasEventoPgtoParc, m);
+  Limpar(MapReducaoContratoTrabalho, m);
+  Limpar(MapFaixaValorAdicional, m);
+  Limpar(MapFeriasEvDctoProv, m);
+  Limpar(MapResilicaoEventoAcum, m);
+  Limpar(MapIntermitenteEvento, m);
+  Limpar(MapIntermitenteEventoACum, m);
+  Limpar(MapIntermitenteEventoRateio, m);
+  Limpar(MapIntermitenteEventoProf, m);
+  Limpar(MapBeneficio, m);
+  Limpar(MapFuncContratoProfHoras, m);
+  Limpar(MapFPCProfHrs, m);
+  Limpar(MapFuncProfResilicao, m);
+  Limpar(MapFuncContratoProf, m);
+  Limpar(MapCloneFuncContratoProf, m);
+  Limpar(MapFuncContratoProfBaixaManual, m);
+  Limpar(MapFuncContratoProfAlteracaoEscala, m);
+  Limpar(MapFuncContratoProfBaixaParcial, m);
+  Limpar(MapFuncContratoProfBaixaResilicao, m);
+}
+
+const bool kVigiaMapas = (pl::TFieldMap::AoDestruir(&LimparMapasGlobais), true);
+
+}  // namespace

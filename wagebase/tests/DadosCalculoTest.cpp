@@ -189,7 +189,26 @@ TEST(Nmoxmaps, MapaLigaAsColunasPeloNome) {
   EXPECT_DOUBLE_EQ(MapFuncionario->DataAdm->AsDateTime(), 45000);
   EXPECT_FALSE(MapFuncionario->DataDem.Bound());  // a column the cursor lacks
   EXPECT_THROW(MapFuncionario->DataDem->AsDateTime(), pl::Exception);
-  MapFuncionario = nullptr;
+}
+
+// The global map pointer dies with its cursor, not after it: a later read
+// finds no map instead of freed memory.
+TEST(Nmoxmaps, CursorDestruidoLimpaOPonteiroGlobal) {
+  auto ds = std::make_unique<pl::TnClientDataSet>();
+  ds->AddField("CODIGOEMPRESA", pl::ftInteger);
+  ds->CreateDataSet();
+  MapFuncionario = &ds->Map<TMapFuncionario>();
+  MapFaixaINSS = &ds->Map<TMapFaixaINSS>();
+  pl::TnClientDataSet outro;
+  outro.AddField("CODIGOEMPRESA", pl::ftInteger);
+  outro.CreateDataSet();
+  TMapFuncOutroContr* deOutro = &outro.Map<TMapFuncOutroContr>();
+  MapFuncOutroContr = deOutro;
+  ds.reset();
+  EXPECT_EQ(MapFuncionario, nullptr);
+  EXPECT_EQ(MapFaixaINSS, nullptr);
+  EXPECT_EQ(MapFuncOutroContr, deOutro);  // a map of another cursor stays
+  MapFuncOutroContr = nullptr;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 // A tax procedure of the tests: base 1,000, reference 30 and value 300, and
 // it notes whether it ran and whether the event had a launched value.
-class TmoxOProced998 : public TmoxOProcedBaseImpostos {
+class TmoxOProced982 : public TmoxOProcedBaseImpostos {
  public:
   bool ExecutarInterno(int ACodigoEvento) override {
     Rodou = true;
@@ -20,10 +20,10 @@ class TmoxOProced998 : public TmoxOProcedBaseImpostos {
   bool Rodou = false;
   bool Lancado = false;
 };
-PL_REGISTER_CLASS(TmoxOProced998);
+PL_REGISTER_CLASS(TmoxOProced982);
 
 // The same procedure on the plain base, for contrast.
-class TmoxOProced997 : public TmoxOProcedBase {
+class TmoxOProced981 : public TmoxOProcedBase {
  public:
   bool ExecutarInterno(int ACodigoEvento) override {
     SetResultadoBase(1000);
@@ -33,7 +33,7 @@ class TmoxOProced997 : public TmoxOProcedBase {
     return true;
   }
 };
-PL_REGISTER_CLASS(TmoxOProced997);
+PL_REGISTER_CLASS(TmoxOProced981);
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_P(BaseImpostosLancamento, ValorLancadoPermanece) {
   EXPECT_DOUBLE_EQ(r.Valor, k.Valor) << k.Nome;
   EXPECT_DOUBLE_EQ(r.Base, k.Base) << k.Nome;
   EXPECT_DOUBLE_EQ(r.Referencia, k.Referencia) << k.Nome;
-  if (auto* p = dynamic_cast<TmoxOProced998*>(&h.Procedimento(k.Proced))) {
+  if (auto* p = dynamic_cast<TmoxOProced982*>(&h.Procedimento(k.Proced))) {
     EXPECT_EQ(p->Rodou, k.Rodou) << k.Nome;
     EXPECT_EQ(p->Lancado, k.Lancou) << k.Nome;
   }
@@ -69,24 +69,24 @@ TEST_P(BaseImpostosLancamento, ValorLancadoPermanece) {
 INSTANTIATE_TEST_SUITE_P(
     Tabela, BaseImpostosLancamento,
     ::testing::Values(
-        TCasoLancamento{"sem lançamento: o cálculo vale", 998, 0, 0, 300, 1000, 30, true, false},
-        TCasoLancamento{"lançado: roda, mas o valor lançado fica", 998, 250.5, 0, 250.5, 1000, 30, true, true},
-        TCasoLancamento{"sem lançamento: o máximo do evento limita", 998, 0, 200, 200, 1000, 30, true, false},
-        TCasoLancamento{"lançado acima do máximo: o limite não o troca", 998, 250, 200, 250, 1000, 30, true,
+        TCasoLancamento{"sem lançamento: o cálculo vale", 982, 0, 0, 300, 1000, 30, true, false},
+        TCasoLancamento{"lançado: roda, mas o valor lançado fica", 982, 250.5, 0, 250.5, 1000, 30, true, true},
+        TCasoLancamento{"sem lançamento: o máximo do evento limita", 982, 0, 200, 200, 1000, 30, true, false},
+        TCasoLancamento{"lançado acima do máximo: o limite não o troca", 982, 250, 200, 250, 1000, 30, true,
                         true},
-        TCasoLancamento{"base comum lançada: não roda", 997, 250, 0, 250, 0, 0, false, false}));
+        TCasoLancamento{"base comum lançada: não roda", 981, 250, 0, 250, 0, 0, false, false}));
 
 // The flag belongs to the event checked last: an event without a launch
 // after one with a launch takes its calculated value.
 TEST_F(BaseImpostos, LancamentoNaoPassaAoEventoSeguinte) {
   THarnessProcedimento h;
-  h.Evento(kEvento, "98.02.01.01", 998, 2);
-  h.Evento(kEvento + 1, "98.02.01.02", 998, 2);
+  h.Evento(kEvento, "98.02.01.01", 982, 2);
+  h.Evento(kEvento + 1, "98.02.01.02", 982, 2);
   h.Lancamentos({{kEvento, 0, 250}});
   EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, 250);
   const auto r = h.Executar(kEvento + 1);
   EXPECT_DOUBLE_EQ(r.Valor, 300);
-  EXPECT_FALSE(dynamic_cast<TmoxOProced998&>(h.Procedimento(998)).Lancado);
+  EXPECT_FALSE(dynamic_cast<TmoxOProced982&>(h.Procedimento(982)).Lancado);
 }
 
 struct TCasoRescCompl {
@@ -101,7 +101,7 @@ TEST_P(BaseImpostosRescCompl, PagaEmOutroMes) {
   const TCasoRescCompl& k = GetParam();
   THarnessProcedimento h(k.TipoCalculo, pl::EncodeDate(2024, 2, 1));
   h.c.FDataPgto = k.Pagamento;
-  auto& p = dynamic_cast<TmoxOProcedBaseImpostos&>(h.Procedimento(998));
+  auto& p = dynamic_cast<TmoxOProcedBaseImpostos&>(h.Procedimento(982));
   p.Container = &h.c;
   EXPECT_EQ(p.RescComplMesDif(), k.Esperado) << k.Nome;
 }

@@ -196,8 +196,6 @@ int TmoxOProcedBaseMediaHora::LinhaEntrada(const std::string& AEstrutura) const 
   return linha <= 8 ? 55 : 0;
 }
 
-void TmoxOProcedBaseMediaHora::CalcularLinha(int, int) {}
-
 bool TmoxOProcedBaseMediaHora::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   BasePack().FPegarAvosCalculado();

@@ -266,10 +266,6 @@ void TmoxOProcedBaseMediaHora::CalcularLinhaLicenca(int ACodigoEvento, double AM
   MemoriaLinha(1, 1);
 }
 
-void TmoxOProcedBaseMediaHora::CalcularFeriasVencidasPerAquis(int, int) {
-  NaoDisponivel("TmoxOProcedBaseMediaHora.CalcularFeriasVencidasPerAquis");
-}
-
 void TmoxOProcedBaseMediaHora::CalcularLinha13Salario(int, int) {
   NaoDisponivel("TmoxOProcedBaseMediaHora.CalcularLinha13Salario");
 }

@@ -212,17 +212,78 @@ TEST(MediasHoraLinhas, FeriasVencidasDaRescisaoPorRecibo) {
   TCenarioLinha n({.estrutura = "05.10.11.04", .tipoCalc = tncfRescisao, .situacoes = {{85, 600, 0}}});
   n.Executar();
   EXPECT_DOUBLE_EQ(n.Referencia(), 60);
-  // By acquisition period in a termination: shared by receipt elsewhere.
-  for (const char* e : {"05.10.08.01", "05.10.11.04"}) {
-    TCenarioLinha s({.estrutura = e, .tipoCalc = tncfRescisao, .situacoes = {{85, 600, 0}}});
+}
+
+// Expired receipts by acquisition period: each takes the average of its own
+// period over its share of the hours of situation 85.
+TEST(MediasHoraLinhas, FeriasVencidasPorPeriodoAquisitivo) {
+  const pl::TDateTime per1 = pl::EncodeDate(2021, 5, 1), per2 = pl::EncodeDate(2022, 5, 1);
+  struct Caso {
+    const char* nome;
+    const char* estrutura;
+    std::vector<std::tuple<pl::TDateTime, double, bool>> recibos;  // period start, days, expired
+    double v;
+    double base, refer, valor;
+  };
+  // 400 min shared 300 / 100; period averages 1320 and 2640 over CM 13200.
+  const double r1 = 0.1 * 300, r2 = 0.2 * 100;
+  const Caso casos[] = {
+      {"extra, dois recibos", "05.10.08.01", {{per1, 30, true}, {per2, 10, true}}, 0, 3960, r1 + r2,
+       10 * (r1 + r2) / 60},
+      {"noturno soma os valores uma vez", "05.10.11.04", {{per1, 30, true}, {per2, 10, true}}, 50, 3960, r1 + r2,
+       10 * (r1 + r2) / 60 * 0.2 + 50},
+      {"recibo não vencido fica fora", "05.10.08.01", {{per1, 30, true}, {per2, 10, false}}, 0, 1320, 0.1 * 400,
+       10 * 0.1 * 400 / 60},
+      {"sem recibo vencido, extra", "05.10.08.01", {{per1, 30, false}}, 50, 0, 0, 0},
+      {"sem recibo vencido, noturno", "05.10.11.04", {}, 50, 0, 0, 50},
+      // vacation days adding up to 0: no hours are shared, the row ends at 0
+      {"dias de férias zerados", "05.10.08.01", {{per1, 0, true}}, 0, 0, 0, 0},
+  };
+  for (const auto& k : casos) {
+    TCenarioLinha s({.estrutura = k.estrutura, .tipoCalc = tncfRescisao, .v = k.v, .situacoes = {{85, 300, 100}}});
     s.proc.SetTipoMediaHoraExt(1);
-    try {
-      s.Executar();
-      ADD_FAILURE() << e;
-    } catch (const pl::Exception& x) {
-      EXPECT_STREQ(x.what(), "TmoxOProcedBaseMediaHora.CalcularFeriasVencidasPerAquis: não disponível ainda");
+    s.proc.FReciboFeriasVencido = [](const TDadosFerias& r) { return r.SitPeriodo == 1; };
+    for (auto [inicio, dias, vencido] : k.recibos) {
+      auto r = std::make_unique<TDadosFerias>();
+      r->DataInicialPerAquis = inicio;
+      r->DiasFerias = dias;
+      r->SitPeriodo = vencido ? 1 : 0;
+      s.c.FDadosFeriasRecibo.push_back(std::move(r));
     }
+    s.c.EncontrarTipoPerAquis(100, 0, 61, per1)->Total = 1320;
+    s.c.EncontrarTipoPerAquis(100, 0, 61, per2)->Total = 2640;
+    s.Executar();
+    EXPECT_DOUBLE_EQ(s.Referencia(), k.refer) << k.nome;
+    EXPECT_DOUBLE_EQ(s.Valor(), pl::RoundValor(k.valor, 2)) << k.nome;
+    EXPECT_DOUBLE_EQ(s.Base(), k.valor != 0 ? k.base : 0) << k.nome;
   }
+}
+
+TEST(MediasHoraLinhas, FeriasVencidasPorPeriodoNaMemoria) {
+  TCenarioLinha s({.estrutura = "05.10.08.01", .tipoCalc = tncfRescisao, .situacoes = {{85, 300, 100}}});
+  s.c.SetUtilMemCalc(true);
+  s.proc.SetTipoMediaHoraExt(1);
+  s.proc.FReciboFeriasVencido = [](const TDadosFerias&) { return true; };
+  for (double dias : {30.0, 10.0}) {
+    auto r = std::make_unique<TDadosFerias>();
+    r->DataInicialPerAquis = pl::EncodeDate(dias == 30 ? 2021 : 2022, 5, 1);
+    r->DiasFerias = dias;
+    s.c.FDadosFeriasRecibo.push_back(std::move(r));
+  }
+  pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
+  m.IdReferencia = m.AddMemCalc(0, "Referência", 0, 0, 0, pl::tnMCTpValor, 1, 1);
+  m.IdValor = m.AddMemCalc(0, "Valor", 0, 0, 0, pl::tnMCTpValor, 1, 1);
+  s.Executar();
+  const std::string texto = m.ParaTexto();
+  EXPECT_NE(texto.find("Fórmula: (Base do Período / Carga Hor Mensal * (Horas Período / Total Dias Ferias * Dias "
+                       "Ferias Período))"),
+            std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("Fórmula: (Base Vlr Hr * Referencia / 60 * Valor Calculo)"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(" / 40 * 30)) "), std::string::npos) << texto;
+  EXPECT_NE(texto.find(" / 40 * 10)) "), std::string::npos) << texto;
+  EXPECT_EQ(s.proc.GetFormulaRefer(), "");
+  EXPECT_EQ(s.proc.GetCalculoValor(), "");
 }
 
 TEST(MediasHoraLinhas, FeriasIndenizadasDaRescisao) {

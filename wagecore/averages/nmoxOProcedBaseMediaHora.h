@@ -57,4 +57,6 @@ class TmoxOProcedBaseMediaHora : public TmoxOBaseMedias {
   std::uint8_t FEstrut12 = 0;
   std::uint8_t FEstrut45 = 0;
   int FUltimaLinha = 0;
+  // The 13th advance rows computed and ask for the discount of amounts already paid.
+  bool FDescontar13 = true;
 };

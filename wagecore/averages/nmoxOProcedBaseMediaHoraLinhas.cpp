@@ -265,7 +265,3 @@ void TmoxOProcedBaseMediaHora::CalcularLinhaLicenca(int ACodigoEvento, double AM
   SetResultadoValor(AVH * refer / 60 * FValorCalculo);
   MemoriaLinha(1, 1);
 }
-
-void TmoxOProcedBaseMediaHora::CalcularLinha13Salario(int, int) {
-  NaoDisponivel("TmoxOProcedBaseMediaHora.CalcularLinha13Salario");
-}

@@ -356,14 +356,154 @@ TEST(MediasHoraLinhas, LicencaComBaseDaCompetenciaAnterior) {
   EXPECT_DOUBLE_EQ(s.Base(), 0);
 }
 
-TEST(MediasHoraLinhas, Linhas13SalarioAindaNaoDisponiveis) {
-  for (const char* e : {"04.02.08.01", "05.12.09.01"}) {
-    TCenarioLinha s({.estrutura = e});
-    try {
-      s.Executar();
-      ADD_FAILURE() << e;
-    } catch (const pl::Exception& x) {
-      EXPECT_STREQ(x.what(), "TmoxOProcedBaseMediaHora.CalcularLinha13Salario: não disponível ainda");
-    }
+// ---- 13th salary ---------------------------------------------------------------------------------
+
+namespace {
+
+struct TEntrada13 {
+  const char* estrutura;
+  int tipoCalc = tncfDecTerSal;
+  int dividir13 = 12;
+  int auxMatern = 1;
+  std::string rescisao13;
+  TInformAvos avos{};
+  int diasLicMat = 0, diasLicMatProrrog = 0;
+  pl::TDateTime compet = pl::EncodeDate(2024, 11, 1);
+};
+
+struct TCenario13 : TCenarioLinha {
+  explicit TCenario13(const TEntrada13& e)
+      : TCenarioLinha({.estrutura = e.estrutura, .tipoCalc = e.tipoCalc, .mh = 1200, .vh = 12, .v = 30,
+                       .sindicato = {{117, 2}, {22, 20}, {11, 1}, {12, 50}}}) {
+    c.FCompet = e.compet;
+    c.FAuxMatern = e.auxMatern;
+    c.FRescisao13 = e.rescisao13;
+    c.FDiasLicMat = e.diasLicMat;
+    c.FDiasLicMatProrrog = e.diasLicMatProrrog;
+    proc.SetDividir13(e.dividir13);
+    proc.BasePack().FPegarAvosCalculado = [a = e.avos] { return a; };
+  }
+};
+
+TInformAvos Avos(int avos13, int comLicMat, int licMat, int api = 0, int app = 0) {
+  TInformAvos a;
+  a.Avos13 = avos13;
+  a.Avos13ComLicMat = comLicMat;
+  a.Avos13LicMat = licMat;
+  a.Avos13API = api;
+  a.Avos13APP = app;
+  return a;
+}
+
+}  // namespace
+
+TEST(MediasHora13, DozeAvosEDiasDeLicenca) {
+  // MH 1200, VH 12, V 30, N% 20: one twelfth = 100 minutes.
+  const double anualNot = (1200.0 / 60 * 12 + 30) * 0.2, anualExt = 1200.0 / 60 * 12;
+  struct Caso {
+    const char* nome;
+    TEntrada13 e;
+    double base, refer, valor, anual;
+  };
+  const Caso casos[] = {
+      {"13º integral noturno informa o próprio valor", {.estrutura = "04.02.11.04", .avos = Avos(0, 6, 0)}, 6, 600,
+       (600.0 / 60 * 12 + 30) * 0.2, (600.0 / 60 * 12 + 30) * 0.2},
+      {"licença-maternidade noturno", {.estrutura = "04.04.11.04", .avos = Avos(0, 0, 3)}, 3, 300,
+       (300.0 / 60 * 12 + 30) * 0.2, anualNot},
+      // 45 days of leave: 1.5 twelfths in the base, or 45 with the division in the reference
+      {"dias de licença noturno", {.estrutura = "04.05.11.04", .diasLicMat = 45}, 1.5, 150,
+       (150.0 / 60 * 12 + 30) * 0.2, anualNot},
+      {"dias de prorrogação na rescisão", {.estrutura = "05.21.11.04", .tipoCalc = tncfRescisao,
+                                           .diasLicMatProrrog = 45}, 1.5, 150, (150.0 / 60 * 12 + 30) * 0.2,
+       anualNot},
+      {"dias de licença extra", {.estrutura = "04.05.08.01", .diasLicMat = 45}, 45, 150, 30, anualExt},
+      {"dias de licença na rescisão proporcional",
+       {.estrutura = "05.15.09.01", .tipoCalc = tncfRescisao, .rescisao13 = "Proporc", .diasLicMat = 45}, 45, 150,
+       30, anualExt},
+      {"divisor por dias", {.estrutura = "04.05.08.01", .dividir13 = 365, .diasLicMat = 45}, 45,
+       1200.0 / 365 * 45, 1200.0 / 365 * 45 / 60 * 12, anualExt},
+      {"extra integral", {.estrutura = "04.02.09.01", .avos = Avos(0, 7, 0)}, 7, 700, 140, anualExt},
+      {"licença sem auxílio-maternidade 2", {.estrutura = "04.04.08.01", .avos = Avos(0, 0, 3)}, 0, 0, 0, 0},
+      {"licença com auxílio-maternidade 2", {.estrutura = "04.04.08.01", .auxMatern = 2, .avos = Avos(0, 0, 3)}, 3,
+       300, 60, anualExt},
+      // a termination pays the full-13th rows only as a complement
+      {"integral na rescisão proporcional",
+       {.estrutura = "04.02.08.01", .tipoCalc = tncfRescisao, .rescisao13 = "Proporc", .avos = Avos(0, 7, 0)}, 0, 0,
+       0, 0},
+      {"integral na rescisão complementar",
+       {.estrutura = "04.02.08.01", .tipoCalc = tncfRescisao, .rescisao13 = "Complem", .avos = Avos(0, 7, 0)}, 7,
+       700, 140, anualExt},
+      {"proporcional na rescisão complementar",
+       {.estrutura = "05.12.08.01", .tipoCalc = tncfRescisao, .rescisao13 = "Complem", .avos = Avos(0, 7, 0)}, 0, 0,
+       0, 0},
+      // 1200 / 12 x 7 = 700 (whole already)
+      {"proporcional na rescisão", {.estrutura = "05.12.08.01", .tipoCalc = tncfRescisao, .rescisao13 = "Proporc",
+                                    .avos = Avos(0, 7, 0)}, 7, 700, 140, anualExt},
+      {"aviso indenizado sem condição", {.estrutura = "05.13.08.01", .tipoCalc = tncfRescisao,
+                                         .rescisao13 = "Complem", .avos = Avos(0, 0, 0, 1)}, 1, 100, 20, anualExt},
+  };
+  for (const auto& k : casos) {
+    TCenario13 s(k.e);
+    s.Executar();
+    EXPECT_DOUBLE_EQ(s.Base(), k.base) << k.nome;
+    EXPECT_NEAR(s.Referencia(), k.refer, 1e-9) << k.nome;
+    EXPECT_DOUBLE_EQ(s.Valor(), pl::RoundValor(k.valor, 2)) << k.nome;
+    EXPECT_NEAR(s.proc.GetValorTotalAnual(), k.anual, 0.005) << k.nome;
+  }
+}
+
+TEST(MediasHora13, GravacaoDo13IntegralPeloTipoDeCalculo) {
+  struct Caso {
+    int tipoCalc;
+    bool provisao;
+    bool gravar, acumular;
+  };
+  for (const auto& k : {Caso{tncfDecTerSal, false, true, true}, Caso{tncfDecTerSalMesDif, false, true, true},
+                        Caso{tncfNormal, false, false, false}, Caso{tncfNormal, true, false, true}}) {
+    TCenario13 s({.estrutura = "04.02.08.01", .tipoCalc = k.tipoCalc, .avos = Avos(0, 6, 0)});
+    s.c.FCalculandoProvisao = k.provisao;
+    s.Executar();
+    EXPECT_EQ(s.proc.GetGravar(), k.gravar) << k.tipoCalc << k.provisao;
+    EXPECT_EQ(s.proc.GetAcumular(), k.acumular) << k.tipoCalc << k.provisao;
+  }
+}
+
+TEST(MediasHora13, AdiantamentoDo13) {
+  // Row 34: 6 twelfths (+2 of maternity) = 800 minutes; A% 50.
+  {
+    TCenario13 s({.estrutura = "04.01.08.01", .tipoCalc = tncfDecTerAdiant, .avos = Avos(6, 0, 2)});
+    int descontos = 0;
+    s.proc.FDescontarValoresJaPagos13 = [&](int) { return ++descontos, true; };
+    s.Executar();
+    EXPECT_DOUBLE_EQ(s.Base(), 8);
+    EXPECT_DOUBLE_EQ(s.Referencia(), 800);
+    EXPECT_DOUBLE_EQ(s.Valor(), 80);
+    EXPECT_DOUBLE_EQ(s.proc.GetValorTotal13Adto(), 80);
+    EXPECT_DOUBLE_EQ(s.proc.GetValorTotal13Int(), 160);
+    EXPECT_DOUBLE_EQ(s.proc.GetValorTotalAnual(), 240);
+    EXPECT_EQ(descontos, 1);
+  }
+  // Row 13: night, only the annual total besides the results.
+  {
+    TCenario13 s({.estrutura = "04.01.11.04", .tipoCalc = tncfDecTerAdiant, .auxMatern = 2, .avos = Avos(6, 0, 2)});
+    s.Executar();
+    EXPECT_EQ(s.proc.UltimaLinha(), 13);
+    EXPECT_DOUBLE_EQ(s.Referencia(), 600);
+    EXPECT_DOUBLE_EQ(s.Valor(), pl::RoundValor((600.0 / 60 * 0.5 * 12 + 30) * 0.2, 2));
+    EXPECT_DOUBLE_EQ(s.proc.GetValorTotalAnual(), (1200.0 / 60 * 12 + 30) * 0.2);
+    EXPECT_DOUBLE_EQ(s.proc.GetValorTotal13Int(), 0);
+  }
+  // December, or no twelfths: nothing computed and no discount asked.
+  for (auto [estrutura, compet, avos13] :
+       {std::tuple{"04.01.08.01", pl::EncodeDate(2024, 12, 1), 6}, std::tuple{"04.01.11.04", pl::EncodeDate(2024, 12, 1), 6},
+        std::tuple{"04.01.08.01", pl::EncodeDate(2024, 11, 1), 0}}) {
+    TCenario13 s({.estrutura = estrutura, .tipoCalc = tncfDecTerAdiant, .avos = Avos(avos13, 0, 0), .compet = compet});
+    bool descontou = false;
+    s.proc.FDescontarValoresJaPagos13 = [&](int) { return descontou = true; };
+    s.proc.SetResultadoValor(5);
+    s.Executar();
+    EXPECT_FALSE(descontou) << estrutura;
+    EXPECT_DOUBLE_EQ(s.Referencia(), 0) << estrutura;
+    if (std::string(estrutura) == "04.01.08.01") EXPECT_DOUBLE_EQ(s.Valor(), 0);
   }
 }

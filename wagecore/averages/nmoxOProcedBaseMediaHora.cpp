@@ -196,8 +196,6 @@ int TmoxOProcedBaseMediaHora::LinhaEntrada(const std::string& AEstrutura) const 
   return linha <= 8 ? 55 : 0;
 }
 
-void TmoxOProcedBaseMediaHora::CalcularLinha(int, int) {}
-
 bool TmoxOProcedBaseMediaHora::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   BasePack().FPegarAvosCalculado();
@@ -205,9 +203,11 @@ bool TmoxOProcedBaseMediaHora::ExecutarInterno(int ACodigoEvento) {
   FHorasNoturnas = 0;
   const double vc = Vazio(c.FcurEvento) ? 0 : c.FcurEvento->Fields(6)->AsFloat();
   FValorCalculo = vc != 0 ? vc / 100 : 1;
+  FDescontar13 = true;
   FUltimaLinha = LinhaEntrada(GetEstruturaEvento());
   if (FUltimaLinha > 0) CalcularLinha(FUltimaLinha, ACodigoEvento);
-  if ((FUltimaLinha == 13 || FUltimaLinha == 34) && !FDescontarValoresJaPagos13(ACodigoEvento)) return true;
+  if ((FUltimaLinha == 13 || FUltimaLinha == 34) && FDescontar13 && !FDescontarValoresJaPagos13(ACodigoEvento))
+    return true;
   IntegraValorAcrescentar(ACodigoEvento);
   if (!FHeBaseProced90(ACodigoEvento)) BasePack().FCalcularPropFerias(ACodigoEvento);
   if (GetResultadoValor() == 0) SetResultadoBase(0);

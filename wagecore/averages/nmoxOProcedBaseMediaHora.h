@@ -38,6 +38,18 @@ class TmoxOProcedBaseMediaHora : public TmoxOBaseMedias {
   // Computation of an entered row; the rows' own rules come with the
   // leave, vacation, termination and 13th-salary averages.
   virtual void CalcularLinha(int ALinha, int ACodigoEvento);
+  // Rows of the 13th-salary averages.
+  void CalcularLinha13Salario(int ALinha, int ACodigoEvento);
+  // Expired vacation of a termination shared by acquisition period.
+  void CalcularFeriasVencidasPerAquis(int ALinha, int ACodigoEvento);
+  // Indemnified vacation of a termination, with its own memory texts.
+  void CalcularLinhaFeriasIndenizadas(int ACodigoEvento, double AMH, double AVH, double ACM, bool ARescisao);
+  // Any other leave code: base of the previous competence.
+  void CalcularLinhaLicenca(int ACodigoEvento, double AMH, double AVH, double ACM);
+  // Day and night minutes of a situation into FHorasDiurnas / FHorasNoturnas.
+  void LerHorasSituacao(int ASituacao);
+  // Memory kinds of the reference and the value.
+  void MemoriaLinha(int ARefer, int AValor);
 
   std::uint8_t FEstrut78 = 0;
   double FValorCalculo1 = 0;
@@ -45,4 +57,6 @@ class TmoxOProcedBaseMediaHora : public TmoxOBaseMedias {
   std::uint8_t FEstrut12 = 0;
   std::uint8_t FEstrut45 = 0;
   int FUltimaLinha = 0;
+  // The 13th advance rows computed and ask for the discount of amounts already paid.
+  bool FDescontar13 = true;
 };

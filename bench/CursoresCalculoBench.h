@@ -2,6 +2,7 @@
 // In-memory cursors of a run for the benchmarks of the per-event path:
 // `empregados` employees of company 1 with the same events, and the frame's
 // steps that reach outside replaced by plain answers.
+#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,13 @@ constexpr int kEventos = 40;
 // Procedure code of the benchmarks' trivial procedure: one no real procedure has.
 constexpr int kProcedTrivial = 998;
 inline int Codigo(int i) { return 100 + i; }
+
+// The thread's CPU time, so that other work on the machine does not tilt a ratio.
+inline double TempoCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 inline void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
   p.FRecalcularImpostos = [](int) { return true; };

@@ -73,12 +73,6 @@ BENCHMARK(BM_FrameEmpregados)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecon
 
 // Both sizes timed side by side and their ratio, in the thread's CPU time so
 // that other work on the machine does not tilt it.
-double TempoCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 void BM_RazaoEmpregados(benchmark::State& state) {
   TCalculo mil(1000), doisMil(2000);
   double t1 = 0, t2 = 0;

@@ -72,7 +72,10 @@ std::unique_ptr<pl::TnClientDataSet> AbrirMultVinculo(TmoxOCalculo& calc, const 
 std::string BlocoMultVinculoFunc(int bloco) {
   const std::string base =
       "select MVF.CODIGOEMPRESA, MVF.INSCRFEDERAL, MVF.CODIGOFUNCCONTR, MVF.COMPETINI, MVF.COMPETFIM, "
-      "MVF.TIPOVINCULO, MVF.ORDEMCALCULO, FC.DATADEM, FC.CATEGESOCIAL from CLCFOLHA TMP "
+      "MVF.TIPOVINCULO, MVF.ORDEMCALCULO, FC.DATADEM, FC.CATEGESOCIAL, "
+      // The dismissal date of the row's own contract.
+      "(select FCV.DATADEM from FUNCCONTRATO FCV where FCV.CODIGOEMPRESA = MVF.CODIGOEMPRESA and "
+      "FCV.CODIGOFUNCCONTR = MVF.CODIGOFUNCCONTR) as DATADEMVINCULO from CLCFOLHA TMP "
       "join FUNCCONTRATO FC on FC.CODIGOEMPRESA = TMP.CODIGOEMPRESA and FC.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
       "join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA ";
   // Another contract of the company with the same CPF and a link in force.

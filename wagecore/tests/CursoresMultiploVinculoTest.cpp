@@ -128,6 +128,25 @@ TEST_P(CursoresMultiploVinculo, VinculoDeOutroContratoDaEmpresaSoComRescisaoNoPe
   }
 }
 
+TEST_P(CursoresMultiploVinculo, CadaVinculoTrazADataDeDemissaoDoProprioContrato) {
+  SegundoContratoDaPessoa(1, 3);
+  Vinculo(1, 1, 1, 1);
+  Vinculo(1, 3, 1, 2);
+  Sql("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3",
+      pl::VarArrayOf({D(2024, 3, 10)}));
+  Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC) "
+      "VALUES (1, 3, 0, :R, :P)",
+      pl::VarArrayOf({D(2024, 3, 10), D(2024, 3, 15)}));
+  TmoxOCalculo& calc = Calculo(pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 4, 5));
+  calc.CarregarCursorMultVinculoFunc();
+  pl::TnClientDataSet& ds = *calc.Container().FcurMultVinculoFunc;
+  ASSERT_EQ(Coluna(ds, "CODIGOFUNCCONTR"), (std::vector<int>{1, 3}));
+  ds.First();
+  EXPECT_TRUE(ds.FieldByName("DATADEMVINCULO")->IsNull());
+  ds.Next();
+  EXPECT_EQ(ds.FieldByName("DATADEMVINCULO")->AsDateTime(), pl::EncodeDate(2024, 3, 10));
+}
+
 TEST_P(CursoresMultiploVinculo, VinculoEncerradoAntesDoPeriodoNaoEntra) {
   Vinculo(1, 1, 1, 4, D(2023, 1, 1), D(2024, 2, 1));
   TmoxOCalculo& calc = Calculo(pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 4, 5));

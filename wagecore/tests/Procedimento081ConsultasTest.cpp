@@ -422,4 +422,83 @@ TEST_F(Irrf081Consultas, AdiantamentosSalariaisDoMes) {
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 12);
 }
 
+TEST_F(Irrf081Consultas, PLRDasOutrasSequenciasDaRescisao) {
+  TIrrf081 t(tncfRescisaoCompl, pl::EncodeDate(2024, 1, 1), "98.03.08", kPgto);
+  t.h.c.FRescisaoComplementar = 2;
+  t.RescisaoCalcs({1, 2, 3, 4});
+  t.RescisaoEventos({{1, "98.03.08", 880, 500, 20, pl::EncodeDate(2024, 1, 15)},
+                     {2, "98.03.08", 880, 900, 90, pl::EncodeDate(2024, 3, 15)},
+                     {3, "98.03.08", 880, 0, 5, pl::EncodeDate(2024, 2, 1)},
+                     {4, "98.03.08", 880, 700, 7, pl::EncodeDate(2023, 12, 20)}});
+  t.p.SomarPLRRescisoes();
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 0);
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 20);
+  EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"Base Rescisão Seq: 1 Pgto: 15/01/2024 = 500"}));
+}
+
+TEST_F(Irrf081Consultas, RecibosDeFeriasDoMes) {
+  const pl::TDateTime pgto = pl::EncodeDate(2024, 3, 15);
+  const pl::TDateTime ini = pl::EncodeDate(2024, 3, 1);
+  const pl::TDateTime depois = pl::EncodeDate(2024, 3, 20);
+  auto recibos = [&] {
+    return Recibos({Recibo("99.02.01.03.014", ini, 1, pl::EncodeDate(2024, 3, 2), 0, 1800),
+                    Recibo("98.03.02", ini, 1, pl::EncodeDate(2024, 3, 2), 2500, 45),
+                    Recibo("98.03.02", depois, 2, pl::EncodeDate(2024, 3, 3), 9000, 900),
+                    Recibo("98.03.01", ini, 1, pl::EncodeDate(2024, 3, 2), 2500, 70),
+                    Recibo("98.03.01", pl::EncodeDate(2024, 3, 5), 1, pl::EncodeDate(2024, 3, 3), 2000, 30),
+                    Recibo("98.03.01", ini, 1, pl::EncodeDate(2024, 2, 28), 7000, 700)});
+  };
+  TIrrf081 ferias(tncfFerias, kMar, "98.03.02", pgto);
+  ferias.h.c.FDataInicial = pl::EncodeDate(2024, 3, 18);
+  ferias.h.c.FcurFeriasEvento = recibos();
+  TTrabalhoIRRF w;
+  ferias.p.SomarRecibosFeriasDoMes(w);
+  EXPECT_DOUBLE_EQ(ferias.p.GetResultadoBase(), 1800);  // the recorded IRRF base of the earlier receipt
+  EXPECT_DOUBLE_EQ(ferias.p.GetResultadoValor(), 45);
+
+  TIrrf081 outra(tncfFerias, kMar, "98.03.01", pgto);
+  outra.h.c.FDataInicial = pl::EncodeDate(2024, 3, 18);
+  outra.h.CfgEmpresa({{21, 1}});
+  outra.h.c.FcurFeriasEvento = recibos();
+  TTrabalhoIRRF w2;
+  w2.M = 50;
+  outra.p.SomarRecibosFeriasDoMes(w2);
+  EXPECT_DOUBLE_EQ(outra.p.GetResultadoBase(), 2500);
+  EXPECT_DOUBLE_EQ(outra.p.GetResultadoValor(), 100);
+  EXPECT_TRUE(w2.W);
+  EXPECT_EQ(outra.LinhasBase(), (std::vector<std::string>{"Base do Mês Já Calculado 02/03/2024 = 2500"}));
+}
+
+TEST_F(Irrf081Consultas, FeriasDentroDoMes) {
+  TIrrf081 t(tncfNormal, kMar, "98.03.04", kPgto);
+  t.h.c.FTemFerias = true;
+  t.p.FCompetPgtoOriginal = pl::EncodeDate(2024, 2, 1);
+  t.Calculos({{"03.01.51.02", 351, kMar, 11, 0, 1000, 1, pl::EncodeDate(2024, 3, 5)},
+              {"03.01.51.02", 351, kMar, 12, 0, 500, 6, pl::EncodeDate(2024, 3, 6)},
+              {"03.01.51.02", 351, pl::EncodeDate(2023, 3, 1), 13, 0, 400, 1, pl::EncodeDate(2023, 3, 6)},
+              {"98.03.04", 840, kMar, 11, 0, 25, 1, pl::EncodeDate(2024, 3, 5)},
+              {"98.03.04", 840, kMar, 12, 0, 90, 6, pl::EncodeDate(2024, 3, 6)}});
+  auto outros = TIrrf081::Cursor(8, {{{0, 1}, {1, 7}, {2, 1}, {3, 1}, {4, 20}, {7, 1}}},
+                                 {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "TIPOOUTRO"}, {3, "CODIGOEMPRESAOUTRO"},
+                                  {4, "CODIGOFUNCCONTROUTRO"}, {7, "ORDEMCALCULO"}},
+                                 "CODIGOEMPRESA;CODIGOFUNCCONTR;ORDEMCALCULO");
+  t.h.c.FcurFuncOutroContr = std::move(outros);
+  auto outro = [](double valor, pl::TDateTime pgto) {
+    return TValores{{0, 1}, {1, 20}, {2, std::string("03.01.51.02")}, {5, valor}, {7, pl::Variant::FromDate(pgto)}};
+  };
+  t.h.c.FcurCalculoEventoOutro =
+      TIrrf081::Cursor(11, {outro(300, pl::EncodeDate(2024, 3, 5)), outro(200, pl::EncodeDate(2024, 2, 5)),
+                            outro(100, pl::EncodeDate(2024, 1, 5))},
+                       {{0, "CodigoEmpresa"}, {1, "CodigoFuncContr"}, {2, "CodigoEstrut"}},
+                       "CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
+  t.p.SomarFeriasNoMes();
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 1000);
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 25);
+  EXPECT_DOUBLE_EQ(t.p.FBaseOutro, 300);
+  EXPECT_DOUBLE_EQ(t.p.FBaseOutroContr, 200);
+  EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"Base Calc IRRF, Per Calc: 11, Compet: 01/03/2024 = 1000",
+                                                       "Cálculo Normal Outro Contrato = 300",
+                                                       "Cálculo Normal Outro Contrato = 200"}));
+}
+
 }  // namespace

@@ -103,7 +103,11 @@ TEST_F(Irrf081Mensais, ComplementarNaoSomaMesmaCompetenciaEGuardaAnteriorDeOutro
 TEST_F(Irrf081Mensais, PeriodoComplementadoPagoEmOutroMes) {
   TIrrf081 t(tncfFolhaCompl, kMar, "98.03.01", pl::EncodeDate(2024, 4, 10));
   t.h.c.FCodigoPerCalcCompl = 11;
-  t.Calculos(Periodo(11, kMar, 1500, 40, tncfNormal, pl::EncodeDate(2024, 3, 28), 1));
+  // INSS of the complemented period in multiple employment: asked only for
+  // rows paid in another month, where it counts nothing.
+  t.h.c.FTemMultiploVinculo = true;
+  t.Calculos(Juntar({Periodo(11, kMar, 1500, 40, tncfNormal, pl::EncodeDate(2024, 3, 28), 1),
+                     {{"98.02.01", 800, kMar, 11, 0, 310, tncfNormal, pl::EncodeDate(2024, 3, 28), 1}}}));
   t.p.AcumularBasesMensais(kEvento);
   EXPECT_DOUBLE_EQ(t.p.FBaseOriginalForaMes, 1500);
   EXPECT_DOUBLE_EQ(t.p.FVlrINSSNormalPagoPeridoCalculo, 0);

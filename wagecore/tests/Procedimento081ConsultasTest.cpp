@@ -501,4 +501,20 @@ TEST_F(Irrf081Consultas, FeriasDentroDoMes) {
                                                        "Cálculo Normal Outro Contrato = 200"}));
 }
 
+TEST_F(Irrf081Consultas, RescisaoSemReciboNemDiferencaUsaCalculosDeFerias) {
+  const pl::TDateTime pgto = pl::EncodeDate(2024, 3, 20);
+  TIrrf081 t(tncfRescisao, kMar, "98.03.05", pgto);
+  t.h.c.FDataInicial = pl::EncodeDate(2024, 3, 1);
+  t.h.CfgEmpresa({{21, 1}});
+  t.h.c.FcurFeriasEvento = Recibos({});
+  t.Calculos({{"98.03.02", 820, kMar, 11, 3000, 150, 1, pl::EncodeDate(2024, 3, 2), 1, pl::EncodeDate(2024, 2, 1)},
+              {"98.03.02", 820, kMar, 12, 3500, 80, tncfFolhaCompl, pl::EncodeDate(2024, 3, 3), 2, kMar}});
+  TTrabalhoIRRF w;
+  w.M = 100;
+  t.p.SomarFeriasRescisao(w);
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 3500);  // a complementary calculation counts though begun in the period
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 230);
+  EXPECT_TRUE(w.W);
+}
+
 }  // namespace

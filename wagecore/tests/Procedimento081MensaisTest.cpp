@@ -358,4 +358,47 @@ TEST_F(Irrf081Mensais, RetidoDeOutroContratoForaNaRescisao) {
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 33);
 }
 
+TEST_F(Irrf081Mensais, FeriasDeOutroContratoDoSistemaNoMes) {
+  const pl::TDateTime pgto = pl::EncodeDate(2024, 3, 15);
+  TIrrf081 t(tncfFerias, kMar, "98.03.02", pgto);
+  t.h.c.FcurFuncOutroContr = OutrosContratos({{{2, 1}, {3, 1}, {4, 20}, {7, 1}}});
+  auto linha = [](const char* estrut, double valor, pl::TDateTime pgto) {
+    return TValores{{0, 1}, {1, 20}, {2, std::string(estrut)}, {4, valor}, {5, Dt(2024, 3, 1)},
+                    {6, pl::Variant::FromDate(pgto)}};
+  };
+  t.h.c.FcurFeriasEventoOutro = TIrrf081::Cursor(
+      7,
+      {linha("98.03.02", 40, pl::EncodeDate(2024, 3, 10)), linha("98.03.02", 99, pl::EncodeDate(2024, 3, 20)),
+       linha("99.02.01.03.014", 2100, pl::EncodeDate(2024, 3, 10)),
+       linha("99.02.01.03.014", 900, pl::EncodeDate(2024, 2, 27))},
+      {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "CODIGOESTRUT"}, {5, "DATAINICIALFERIAS"}},
+      "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT");
+  t.p.AcumularValoresOutrosContratosMultiploVinculo();
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 40);
+  EXPECT_DOUBLE_EQ(t.p.FBaseOutro, 2100);
+  EXPECT_EQ(t.LinhasBase(),
+            (std::vector<std::string>{"Férias Outro Contrato, Empresa: 1 Funcionário: 20 Data: 01/03/2024 = 2100"}));
+}
+
+TEST_F(Irrf081Mensais, RescisaoDeOutroContratoNoMesDeixaSeusCalculosDeFora) {
+  TIrrf081 t(tncfRescisao, kMar, "98.03.01", kPgto);
+  t.h.c.FcurFuncOutroContr = OutrosContratos({{{2, 1}, {3, 1}, {4, 20}, {7, 1}}});
+  t.h.c.curRescisaoEventoOutro = RescisoesOutros({RescOutro(20, "98.03.01", 50, pl::EncodeDate(2024, 3, 15)),
+                                                  RescOutro(20, "99.02.01.03.013", 900, pl::EncodeDate(2024, 3, 15))});
+  t.h.c.FcurCalculoEventoOutro = CalculosOutros({CalcOutro(20, "98.03.01", 11, pl::EncodeDate(2024, 3, 5)),
+                                                 CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5))});
+  t.p.AcumularValoresOutrosContratosMultiploVinculo();
+  EXPECT_DOUBLE_EQ(t.p.FBaseOutro, 900);
+  EXPECT_DOUBLE_EQ(t.p.FBaseOutroContr, 0);
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 50);
+
+  TIrrf081 sem(tncfRescisao, kMar, "98.03.01", kPgto);  // no termination of the other contract
+  sem.h.c.FcurFuncOutroContr = OutrosContratos({{{2, 1}, {3, 1}, {4, 20}, {7, 1}}});
+  sem.h.c.FcurCalculoEventoOutro = CalculosOutros({CalcOutro(20, "98.03.01", 11, pl::EncodeDate(2024, 3, 5)),
+                                                   CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5))});
+  sem.p.AcumularValoresOutrosContratosMultiploVinculo();
+  EXPECT_DOUBLE_EQ(sem.p.FBaseOutroContr, 400);
+  EXPECT_DOUBLE_EQ(sem.p.GetResultadoValor(), 11);
+}
+
 }  // namespace

@@ -28,12 +28,6 @@ enum : int {
 enum : int { ceCompet = 2, ceValorEvento = 6, ceCodigoTipoCalc = 7, ceDataPgto = 8 };
 // Company payroll configuration: how the tax collection is generated.
 constexpr int kCfgFormaGeracaoDarf = 21;
-
-// Restores a cursor's range when a look-up ends, also on error.
-struct TCancelarRange {
-  pl::TnClientDataSet& ds;
-  ~TCancelarRange() { ds.CancelRange(); }
-};
 }  // namespace
 
 void TmoxOProced081::CarregarAdtoFerias() {
@@ -121,21 +115,21 @@ double TmoxOProced081::PegarValorIntermitente() {
 
 namespace {
 // The rows of the event's structure in the year's intermittent receipts:
-// the last base or the sum of the values.
+// the last base or the sum of the values. The cursor is ordered by company,
+// contract and structure, so the employee's rows of the structure follow
+// each other and no range is needed.
 double Acumulado(TCalculoContainer& c, const std::string& estrut, bool soma) {
   auto& ds = c.FcurIntermitenteEventoAcum;
   if (!Aberto(ds)) return 0;
   double r = 0;
-  TCancelarRange cancelar{*ds};
-  const std::vector<pl::Variant> chave{pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                       pl::Variant(estrut)};
-  ds->SetRange(chave, chave);
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    if (soma)
-      r += Num(ds, "ValorEvento");
-    else
-      r = Num(ds, "BaseEvento");
-  }
+  PercorrerPorNome(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(estrut)},
+                   {"CodigoEmpresa", "CodigoFuncContr", "CodigoEstrut"}, [&] {
+                     if (soma)
+                       r += Num(ds, "ValorEvento");
+                     else
+                       r = Num(ds, "BaseEvento");
+                     return true;
+                   });
   return r;
 }
 }  // namespace

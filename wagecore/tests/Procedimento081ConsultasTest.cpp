@@ -178,9 +178,13 @@ TEST_F(Irrf081Consultas, ConvocacoesIntermitentesDoMes) {
                                       "810 IRRF, Cálculo Intermitente convocação = 1 Pgto: 05/03/2024 = 0",
                                       "810 IRRF, Cálculo Intermitente convocação = 2 Pgto: 20/03/2024 = 42,5"}));
 
+  // As loaded: ordered by company, contract and structure, no index.
+  TValores outraEstrut = Convocacao(4, pl::EncodeDate(2024, 3, 21), 5000, 500);
+  outraEstrut[2] = std::string("98.03.03");
   t.h.c.FcurIntermitenteEventoAcum =
-      Convocacoes({Convocacao(1, pl::EncodeDate(2024, 1, 5), 800, 10), Convocacao(2, pl::EncodeDate(2024, 3, 20), 1500, 42.5)},
-                  "CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
+      Convocacoes({Convocacao(1, pl::EncodeDate(2024, 1, 5), 800, 10), Convocacao(2, pl::EncodeDate(2024, 3, 20), 1500, 42.5),
+                   outraEstrut},
+                  "");
   EXPECT_DOUBLE_EQ(t.p.PegarBaseIntermitenteAcum(), 1500);
   EXPECT_DOUBLE_EQ(t.p.PegarValorIntermitenteAcum(), 52.5);
   EXPECT_FALSE(t.h.c.FcurIntermitenteEventoAcum->IsRanged());

@@ -19,7 +19,9 @@ constexpr int kPcDataPgtoOriginal = 12;
 TmoxOProced081::TmoxOProced081() = default;
 TmoxOProced081::~TmoxOProced081() = default;
 
-bool TmoxOProced081::ExecutarInterno(int /*ACodigoEvento*/) { NaoDisponivel("TmoxOProced081.ExecutarInterno"); }
+bool TmoxOProced081::ExecutarInterno(int /*ACodigoEvento*/) {
+  NaoDisponivel("TmoxOProced081.ExecutarInterno");
+}
 
 void TmoxOProced081::ZerarAcumulados() {
   FUltimaBaseCalcNoMes = 0;
@@ -72,15 +74,21 @@ pl::TDateTime TmoxOProced081::PegarDataPgtoOriginal() {
 bool TmoxOProced081::AcumuladorRateio(const std::string& e, int& acum, bool& flag) {
   auto eh = [&](const char* s) { return e.rfind(s, 0) == 0; };
   flag = false;
-  if (eh("98.03.01") || eh("96.01.03")) acum = 12014;
-  else if (eh("98.03.03") || eh("96.01.04")) acum = 12015;
-  else if (eh("98.03.06") || eh("98.03.08")) acum = 12025;
-  else if (eh("98.03.04")) acum = 12016;
+  if (eh("98.03.01") || eh("96.01.03"))
+    acum = 12014;
+  else if (eh("98.03.03") || eh("96.01.04"))
+    acum = 12015;
+  else if (eh("98.03.06") || eh("98.03.08"))
+    acum = 12025;
+  else if (eh("98.03.04"))
+    acum = 12016;
   else if (eh("98.03.05")) {
     acum = 12017;
     flag = true;
-  } else if (eh("98.03.02")) acum = 12018;
-  else return false;
+  } else if (eh("98.03.02"))
+    acum = 12018;
+  else
+    return false;
   return true;
 }
 
@@ -100,7 +108,8 @@ TTipoPropFerias TmoxOProced081::GetPropRefernciaFerias() { return tpfFerias; }
 // Substituto: the framework's rule of the same name.
 bool TmoxOProced081::CalculandoRescisao() {
   TCalculoContainer& c = *Container;
-  return c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl || c.RecalculoImpostosRescisao();
+  return c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl ||
+         c.RecalculoImpostosRescisao();
 }
 
 // Substituto: the framework's rule of the same name.

@@ -85,15 +85,15 @@ class TmoxOProced081 : public TmoxOProcedBaseImpostos {
   void AcumularBasesResilicao(int ACodigoEvento);
 
   // ---- Amounts already paid in the month, in the order the tax takes them ----
-  void SomarBasesNegativasRescisao();                          // complementary termination
-  void SomarPLRDoAno();                                         // profit sharing of the year
-  void SomarPLRRescisoes();                                     // profit sharing of other sequences
-  void SomarRecibosFeriasDoMes(TTrabalhoIRRF& T);               // vacation receipts of the month
+  void SomarBasesNegativasRescisao();                               // complementary termination
+  void SomarPLRDoAno();                                             // profit sharing of the year
+  void SomarPLRRescisoes();                                         // profit sharing of other sequences
+  void SomarRecibosFeriasDoMes(TTrabalhoIRRF& T);                   // vacation receipts of the month
   void SomarFeriasParceladas(int ACodigoEvento, TTrabalhoIRRF& T);  // split vacation payments
-  void SomarDiferencasFerias(TTrabalhoIRRF& T);                 // earlier difference calculations
-  void SomarFeriasNoMes();                                      // vacation inside the month
-  void SomarFeriasRescisao(TTrabalhoIRRF& T);                   // vacation paid on termination
-  void SomarAdiantamentos(TTrabalhoIRRF& T);                    // salary advances
+  void SomarDiferencasFerias(TTrabalhoIRRF& T);                     // earlier difference calculations
+  void SomarFeriasNoMes();                                          // vacation inside the month
+  void SomarFeriasRescisao(TTrabalhoIRRF& T);                       // vacation paid on termination
+  void SomarAdiantamentos(TTrabalhoIRRF& T);                        // salary advances
 
   // ---- Shared rules of the framework used here ------------------------------
   bool CalculandoRescisao();

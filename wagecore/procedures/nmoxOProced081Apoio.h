@@ -60,7 +60,8 @@ inline pl::TDateTime Dia(pl::TDateTime d) { return pl::DateOf(d); }
 // still hold the key's values; `f` answers false to stop. Nothing happens on
 // a cursor that is not open or a key not found.
 template <class F>
-void Percorrer(const TCursor& ds, const std::vector<pl::Variant>& chave, const std::vector<int>& colunas, F&& f) {
+void Percorrer(const TCursor& ds, const std::vector<pl::Variant>& chave, const std::vector<int>& colunas,
+               F&& f) {
   if (!Aberto(ds) || ds->IsEmpty()) return;
   if (!container_busca::Localizar(*ds, chave)) return;
   while (!ds->Eof()) {
@@ -98,8 +99,8 @@ inline std::vector<int> Colunas(const TCursor& ds, const std::vector<const char*
 
 // Walk by named key columns; a cursor lacking one of them is not walked.
 template <class F>
-void PercorrerPorNome(const TCursor& ds, const std::vector<pl::Variant>& chave, const std::vector<const char*>& nomes,
-                      F&& f) {
+void PercorrerPorNome(const TCursor& ds, const std::vector<pl::Variant>& chave,
+                      const std::vector<const char*>& nomes, F&& f) {
   const std::vector<int> cols = Colunas(ds, nomes);
   for (int c : cols)
     if (c < 0) return;

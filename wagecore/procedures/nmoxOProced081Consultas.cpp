@@ -51,10 +51,11 @@ void TmoxOProced081::BuscarBaseIRRFSeqAntCalcFerias() {
   FBaseSeqAntFerias = 0;
   auto& ds = c.FcurFeriasEvento;
   auto somar = [&](const std::string& estrut, int coluna) {
-    Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(estrut)}, {0, 1, 2},
-              [&] {
-                if (Mes(Data(ds, feDataInicialFerias)) == Dia(c.FCompet) && Num(ds, fePercentualReciboFerias) <= 0 &&
-                    Data(ds, feDataPgto) > 0 && Int(ds, feSeqReciboFerias) + 1 == c.FSeqReciboFerias)
+    Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(estrut)},
+              {0, 1, 2}, [&] {
+                if (Mes(Data(ds, feDataInicialFerias)) == Dia(c.FCompet) &&
+                    Num(ds, fePercentualReciboFerias) <= 0 && Data(ds, feDataPgto) > 0 &&
+                    Int(ds, feSeqReciboFerias) + 1 == c.FSeqReciboFerias)
                   FBaseSeqAntFerias += Num(ds, coluna);
                 return true;
               });
@@ -134,8 +135,12 @@ double Acumulado(TCalculoContainer& c, const std::string& estrut, bool soma) {
 }
 }  // namespace
 
-double TmoxOProced081::PegarBaseIntermitenteAcum() { return Acumulado(*Container, GetEstruturaEvento(), false); }
-double TmoxOProced081::PegarValorIntermitenteAcum() { return Acumulado(*Container, GetEstruturaEvento(), true); }
+double TmoxOProced081::PegarBaseIntermitenteAcum() {
+  return Acumulado(*Container, GetEstruturaEvento(), false);
+}
+double TmoxOProced081::PegarValorIntermitenteAcum() {
+  return Acumulado(*Container, GetEstruturaEvento(), true);
+}
 
 double TmoxOProced081::PegarBaseIRRFDataPgtoDentroCompet() {
   TCalculoContainer& c = *Container;
@@ -153,14 +158,15 @@ double TmoxOProced081::PegarBaseIRRFDataPgtoDentroCompet() {
 
 double TmoxOProced081::BuscarValorINSSDescontadoNaComplDissidio() {
   TCalculoContainer& c = *Container;
-  if ((c.FCodigoTipoCalc != 5 && c.FCodigoTipoCalc != 7) || GetEstruturaEvento().rfind("98.03.01", 0) != 0) return 0;
+  if ((c.FCodigoTipoCalc != 5 && c.FCodigoTipoCalc != 7) || GetEstruturaEvento().rfind("98.03.01", 0) != 0)
+    return 0;
   TDadosEvento* e = nullptr;
   c.EncontrarEvento(13965, e, true);
   const double base = e->Base;
   if (c.FUtilMemCalc && pl::RoundValor(base, 2) != 0) {
     pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
-    m.AddMemCalc(0, "INSS Pago Em Complementares Anteriores Per. Calc.", std::fabs(base), 2, m.IdBase, GetTpVlrBase(),
-                 1, 1);
+    m.AddMemCalc(0, "INSS Pago Em Complementares Anteriores Per. Calc.", std::fabs(base), 2, m.IdBase,
+                 GetTpVlrBase(), 1, 1);
   }
   return base;
 }
@@ -184,7 +190,8 @@ bool JanelaPorData(pl::TDateTime d, pl::TDateTime& l, pl::TDateTime& u) {
 }
 }  // namespace
 
-void TmoxOProced081::PegarDataIRRF(pl::TDateTime ADataPgto, pl::TDateTime& ADataInicial, pl::TDateTime& ADataFinal) {
+void TmoxOProced081::PegarDataIRRF(pl::TDateTime ADataPgto, pl::TDateTime& ADataInicial,
+                                   pl::TDateTime& ADataFinal) {
   const pl::TDateTime d = Dia(ADataPgto);
   const int forma = Int(Container->FcurCfgEmpresaMox, kCfgFormaGeracaoDarf);
   if ((forma == 1 || forma == 6) && JanelaPorData(d, ADataInicial, ADataFinal)) return;

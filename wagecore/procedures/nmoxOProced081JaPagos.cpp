@@ -50,10 +50,12 @@ void PercorrerOutrasRescisoes(TCalculoContainer& c, const std::vector<pl::Varian
   auto& ev = c.curRescisaoEvento;
   PercorrerTodos(calcs, [&] {
     const int seq = Int(calcs, kRcComplementar);
-    if (Int(calcs, 0) != c.FCodigoEmpresa || Int(calcs, 1) != c.FCodigoFuncContr || seq == c.FRescisaoComplementar)
+    if (Int(calcs, 0) != c.FCodigoEmpresa || Int(calcs, 1) != c.FCodigoFuncContr ||
+        seq == c.FRescisaoComplementar)
       return true;
     if (!Aberto(ev) || ev->IsEmpty()) return true;
-    std::vector<pl::Variant> chave{pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(seq)};
+    std::vector<pl::Variant> chave{pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                   pl::Variant(seq)};
     chave.insert(chave.end(), resto.begin(), resto.end());
     if (container_busca::Localizar(*ev, chave)) f(seq);
     return true;
@@ -70,7 +72,8 @@ void TmoxOProced081::SomarBasesNegativasRescisao() {
     const double b = Num(ev, reBaseEvento);
     SetResultadoBase(GetResultadoBase() + b);
     if (b > 0 && c.FUtilMemCalc)
-      Trocar(id, MemLinha("Base Negativa Rescisão Seq: " + std::to_string(seq) + " Pgto: " + Texto(ev, reDataPgtoResc),
+      Trocar(id, MemLinha("Base Negativa Rescisão Seq: " + std::to_string(seq) +
+                              " Pgto: " + Texto(ev, reDataPgtoResc),
                           b, 1));
   });
 }
@@ -107,7 +110,8 @@ void TmoxOProced081::SomarPLRRescisoes() {
     if (pl::YearOf(Data(ev, reDataPgtoResc)) != pl::YearOf(c.FDataPgto) || b <= 0) return;
     SetResultadoValor(GetResultadoValor() + Num(ev, reValorEvento));
     if (c.FUtilMemCalc)
-      Trocar(id, MemLinha("Base Rescisão Seq: " + std::to_string(seq) + " Pgto: " + Texto(ev, reDataPgtoResc), b, 1));
+      Trocar(id, MemLinha("Base Rescisão Seq: " + std::to_string(seq) + " Pgto: " + Texto(ev, reDataPgtoResc),
+                          b, 1));
   });
 }
 
@@ -122,10 +126,11 @@ void TmoxOProced081::SomarRecibosFeriasDoMes(TTrabalhoIRRF& T) {
   auto& ds = c.FcurFeriasEvento;
   const std::string estrut = GetEstruturaEvento();
   auto percorrer = [&](const std::string& e, auto&& f) {
-    Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(e)}, {0, 1, 2}, [&] {
-      if (AnteriorNoMes(c, Data(ds, feDataPgto), Data(ds, feDataInicialFerias))) f();
-      return true;
-    });
+    Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(e)}, {0, 1, 2},
+              [&] {
+                if (AnteriorNoMes(c, Data(ds, feDataPgto), Data(ds, feDataInicialFerias))) f();
+                return true;
+              });
   };
   if (estrut.rfind("98.03.02", 0) == 0) {
     // The IRRF bases recorded by the earlier receipts, then their tax.
@@ -148,23 +153,24 @@ void TmoxOProced081::SomarRecibosFeriasDoMes(TTrabalhoIRRF& T) {
 void TmoxOProced081::SomarFeriasParceladas(int ACodigoEvento, TTrabalhoIRRF& T) {
   TCalculoContainer& c = *Container;
   auto& ds = c.FcurFeriasEventoPgtoParc;
-  PercorrerPorNome(ds,
-                   {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(GetEstruturaEvento()),
-                    pl::Variant(ACodigoEvento)},
-                   {"CodigoEmpresa", "CodigoFuncContr", "CodigoEstrut", "CodigoEvento"}, [&] {
-                     const pl::TDateTime pgto = Data(ds, "DataPgto");
-                     if (!MesmoMes(pgto, c.FDataPgto)) return true;
-                     if (!(Dia(pgto) < Dia(c.FDataPgto) ||
-                           (Dia(pgto) == Dia(c.FDataPgto) && Dia(Data(ds, "DataInicialFerias")) < Dia(c.FDataInicial))))
-                       return true;
-                     const double b = Num(ds, "BaseEvento");
-                     SetResultadoBase(GetResultadoBase() + b);
-                     if (c.FUtilMemCalc) MemLinha("Base do Mês Parcelado Já Calculado " + Texto(ds, "DataPgto"), b, 1);
-                     const double v = Num(ds, "ValorEvento");
-                     SetResultadoValor(GetResultadoValor() + v);
-                     if (DentroJanelaIRRF(c.FDataPgto, pgto) && v >= T.M) T.W = true;
-                     return true;
-                   });
+  PercorrerPorNome(
+      ds,
+      {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(GetEstruturaEvento()),
+       pl::Variant(ACodigoEvento)},
+      {"CodigoEmpresa", "CodigoFuncContr", "CodigoEstrut", "CodigoEvento"}, [&] {
+        const pl::TDateTime pgto = Data(ds, "DataPgto");
+        if (!MesmoMes(pgto, c.FDataPgto)) return true;
+        if (!(Dia(pgto) < Dia(c.FDataPgto) ||
+              (Dia(pgto) == Dia(c.FDataPgto) && Dia(Data(ds, "DataInicialFerias")) < Dia(c.FDataInicial))))
+          return true;
+        const double b = Num(ds, "BaseEvento");
+        SetResultadoBase(GetResultadoBase() + b);
+        if (c.FUtilMemCalc) MemLinha("Base do Mês Parcelado Já Calculado " + Texto(ds, "DataPgto"), b, 1);
+        const double v = Num(ds, "ValorEvento");
+        SetResultadoValor(GetResultadoValor() + v);
+        if (DentroJanelaIRRF(c.FDataPgto, pgto) && v >= T.M) T.W = true;
+        return true;
+      });
 }
 
 namespace {
@@ -230,8 +236,8 @@ void TmoxOProced081::SomarFeriasNoMes() {
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
                      if (Int(oc, "ORDEMCALCULO") > ordem) return false;
                      Percorrer(co,
-                               {pl::Variant(Int(oc, "CODIGOEMPRESAOUTRO")), pl::Variant(Int(oc, "CODIGOFUNCCONTROUTRO")),
-                                pl::Variant("03.01.51.02")},
+                               {pl::Variant(Int(oc, "CODIGOEMPRESAOUTRO")),
+                                pl::Variant(Int(oc, "CODIGOFUNCCONTROUTRO")), pl::Variant("03.01.51.02")},
                                {0, 1, 2}, [&] {
                                  const pl::TDateTime m = Mes(Data(co, coDataPgto));
                                  const double v = Num(co, coValorEvento);
@@ -254,8 +260,8 @@ void TmoxOProced081::SomarFeriasRescisao(TTrabalhoIRRF& T) {
   if (CalculandoRescisao()) CarregarAdtoFerias();
   bool achou = false;
   auto& fe = c.FcurFeriasEvento;
-  Percorrer(fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant("98.03.02")}, {0, 1, 2},
-            [&] {
+  Percorrer(fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant("98.03.02")},
+            {0, 1, 2}, [&] {
               const pl::TDateTime pgto = Data(fe, feDataPgto);
               if (Dia(pgto) > Dia(c.FDataPgto) || Dia(Data(fe, feDataInicialFerias)) >= Dia(c.FDataInicial))
                 return true;
@@ -308,13 +314,15 @@ void TmoxOProced081::SomarAdiantamentos(TTrabalhoIRRF& T) {
   });
   int q = 0;
   filtro([&](int tipo) {
-    if (tipo == 6 || Int(ds, ceCodigoPerCalculo) == c.FCodigoPerCalcCompl || Int(ds, ceSeqCalculo) <= q) return;
+    if (tipo == 6 || Int(ds, ceCodigoPerCalculo) == c.FCodigoPerCalcCompl || Int(ds, ceSeqCalculo) <= q)
+      return;
     T.A = Num(ds, ceValorEvento);
     q = Int(ds, ceSeqCalculo);
   });
   auto& va = c.FcurVale;
   if (Aberto(va) && !va->IsEmpty() &&
-      container_busca::Localizar(*va, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(2)}) &&
+      container_busca::Localizar(
+          *va, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(2)}) &&
       Int(va, vaTipo) == 2 && pl::MonthOf(Data(va, vaData)) == pl::MonthOf(c.FDataPgto)) {
     const pl::TField* flag = Campo(va, vaFlag);
     if (flag != nullptr && !flag->IsNull() && flag->AsBoolean()) {

@@ -65,7 +65,8 @@ bool TmoxOProced081::PeriodoIntegracaoIntermitente() {
 
 bool TmoxOProced081::PeriodoCalculadoComplDissidio() {
   TCalculoContainer& c = *Container;
-  return (c.FCodigoTipoCalc == 5 || c.FCodigoTipoCalc == 7) && Int(c.curCalculoEventoSeq, ceCodigoTipoCalc) == 6;
+  return (c.FCodigoTipoCalc == 5 || c.FCodigoTipoCalc == 7) &&
+         Int(c.curCalculoEventoSeq, ceCodigoTipoCalc) == 6;
 }
 
 bool TmoxOProced081::EventoNoMesouAposRescisao() {
@@ -88,7 +89,8 @@ int TmoxOProced081::PegarSeqOriginal() {
   TCalculoContainer& c = *Container;
   int s = INT_MAX;
   if (Aberto(c.FcurFuncPerCalculo) && !c.FcurFuncPerCalculo->IsEmpty() &&
-      container_busca::Localizar(*c.FcurFuncPerCalculo, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
+      container_busca::Localizar(*c.FcurFuncPerCalculo,
+                                 {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
     s = Int(c.FcurFuncPerCalculo, kFpcSeqOriginal);
   else if (c.FCodigoTipoCalc == 5 || c.FCodigoTipoCalc == 6 || c.FCodigoTipoCalc == 7)
     s = 0;
@@ -98,8 +100,8 @@ int TmoxOProced081::PegarSeqOriginal() {
 
 double TmoxOProced081::PegarValor13ComplementarAnoAnterior() {
   TCalculoContainer& c = *Container;
-  if (c.FCodigoTipoCalc != tncfRescisaoCompl || pl::MonthOf(c.FCompet) != 12 || DataPgtoRescComplNaCompetDaResc() ||
-      pl::YearOf(c.FCompet) == pl::YearOf(c.FDataPgto))
+  if (c.FCodigoTipoCalc != tncfRescisaoCompl || pl::MonthOf(c.FCompet) != 12 ||
+      DataPgtoRescComplNaCompetDaResc() || pl::YearOf(c.FCompet) == pl::YearOf(c.FDataPgto))
     return 0;
   const pl::TDateTime compet = Data(c.curCalculoEventoSeq, ceCompet);
   if (Dia(compet) != Dia(c.FCompet)) return 0;
@@ -108,8 +110,8 @@ double TmoxOProced081::PegarValor13ComplementarAnoAnterior() {
     return 0;
   const int evento = Int(c.FCloneCurEventoEstrut, 1);
   if (!Aberto(c.FcurCalculoEvento) || c.FcurCalculoEvento->IsEmpty() ||
-      !container_busca::Localizar(*c.FcurCalculoEvento,
-                                  {pl::Variant("04.03.01.01"), pl::Variant(evento), pl::Variant::FromDate(compet)}))
+      !container_busca::Localizar(*c.FcurCalculoEvento, {pl::Variant("04.03.01.01"), pl::Variant(evento),
+                                                         pl::Variant::FromDate(compet)}))
     return 0;
   return Num(c.FcurCalculoEvento, ceValorEvento);
 }
@@ -121,7 +123,8 @@ double TmoxOProced081::PegarBasePeriodo() {
   double p = 0;
   auto achar = [&](const std::string& estrut, int evento) {
     return Aberto(c.FcurCalculoEvento) && !c.FcurCalculoEvento->IsEmpty() &&
-           container_busca::Localizar(*c.FcurCalculoEvento, {pl::Variant(estrut), pl::Variant(evento), compet, per});
+           container_busca::Localizar(*c.FcurCalculoEvento,
+                                      {pl::Variant(estrut), pl::Variant(evento), compet, per});
   };
   if (achar(FEstrutOutro, 5031)) {
     p = Num(c.FcurCalculoEvento, ceValorEvento);
@@ -153,8 +156,8 @@ double TmoxOProced081::GetVlrINSSPagoPeriodoCalculo() {
 void TmoxOProced081::AddMemCalcPeriodo(double AValor, int AOperacao) {
   TCalculoContainer& c = *Container;
   if (!c.FUtilMemCalc) return;
-  MemLinha("Bs Calc IRRF, Per Calc: " + Texto(c.curCalculoEventoSeq, ceCodigoPerCalculo) + ", " + "Compet: " +
-               Texto(c.curCalculoEventoSeq, ceCompet),
+  MemLinha("Bs Calc IRRF, Per Calc: " + Texto(c.curCalculoEventoSeq, ceCodigoPerCalculo) + ", " +
+               "Compet: " + Texto(c.curCalculoEventoSeq, ceCompet),
            AValor, AOperacao);
 }
 
@@ -167,12 +170,13 @@ void TmoxOProced081::AcumularBasesMensais(int ACodigoEvento) {
 
   if (c.FCodigoTipoCalc == tncfFolhaCompl && Aberto(c.curRescisaoEvento) && !c.curRescisaoEvento->IsEmpty()) {
     auto rescisao = [&](const std::string& estrut, double& destino) {
-      if (!container_busca::Localizar(*c.curRescisaoEvento, {pl::Variant(c.FCodigoEmpresa),
-                                                             pl::Variant(c.FCodigoFuncContr), pl::Variant(1),
-                                                             pl::Variant(estrut)}))
+      if (!container_busca::Localizar(*c.curRescisaoEvento,
+                                      {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                       pl::Variant(1), pl::Variant(estrut)}))
         return;
       const pl::TDateTime pgto = Data(c.curRescisaoEvento, kReDataPgtoResc);
-      if (Mes(pgto) == mesPgto && Dia(pgto) <= Dia(c.FDataPgto)) destino += Num(c.curRescisaoEvento, kReValorEvento);
+      if (Mes(pgto) == mesPgto && Dia(pgto) <= Dia(c.FDataPgto))
+        destino += Num(c.curRescisaoEvento, kReValorEvento);
     };
     rescisao(FEstrutOutro, FBaseOriginalNoMesRescisaoCompl);
     rescisao("98.03.01", FValorOriginalNoMesRescisaoCompl);
@@ -217,7 +221,8 @@ void TmoxOProced081::AcumularBasesMensais(int ACodigoEvento) {
     } else if (complementado) {
       FBaseOriginalForaMes += v + GetVlrINSSPagoPeriodoCalculo();
       AddMemCalcPeriodo(v, 2);
-    } else if (c.FCodigoTipoCalc == 5 || c.FCodigoTipoCalc == 6 || c.FCodigoTipoCalc == 7 || c.FCodigoTipoCalc == 9) {
+    } else if (c.FCodigoTipoCalc == 5 || c.FCodigoTipoCalc == 6 || c.FCodigoTipoCalc == 7 ||
+               c.FCodigoTipoCalc == 9) {
       FVlrINSSNormalPagoPeridoCalculo = GetVlrINSSPagoPeriodoCalculo();
     }
     if ((tipo == 5 || tipo == 7) && mesmaCompet && m != mesPgto) FBaseComplAntMesmaCompet += v;

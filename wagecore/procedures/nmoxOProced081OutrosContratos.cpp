@@ -31,12 +31,16 @@ struct TColunasFora {
   const char* Retido = nullptr;
 };
 bool ColunasFora(const std::string& e, bool comFerias, TColunasFora& k) {
-  if (Eh(e, "98.03.01")) k = {"IRRFBASEMENSAL", nullptr, "IRRFRETIDOMENSAL"};
+  if (Eh(e, "98.03.01"))
+    k = {"IRRFBASEMENSAL", nullptr, "IRRFRETIDOMENSAL"};
   else if (comFerias && (Eh(e, "98.03.02") || Eh(e, "98.03.04")))
     k = {"IRRFBASEFERIAS", "INSSRETIDOFERIAS", "IRRFRETIDOFERIAS"};
-  else if (Eh(e, "98.03.03")) k = {"IRRFBASE13", nullptr, "IRRFRETIDO13"};
-  else if (Eh(e, "98.03.06")) k = {"PARTICLUCROBASE", nullptr, "PARTICLUCRORETIDO"};
-  else return false;
+  else if (Eh(e, "98.03.03"))
+    k = {"IRRFBASE13", nullptr, "IRRFRETIDO13"};
+  else if (Eh(e, "98.03.06"))
+    k = {"PARTICLUCROBASE", nullptr, "PARTICLUCRORETIDO"};
+  else
+    return false;
   return true;
 }
 
@@ -71,13 +75,14 @@ void TmoxOProced081::SomarRescisaoOutro(int AEmpresa, int AContrato, bool& AAcho
   TCalculoContainer& c = *Container;
   const pl::TDateTime d0 = Mes(c.FDataPgto);
   auto& ds = c.curRescisaoEventoOutro;
-  Percorrer(ds, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(GetEstruturaEvento())}, {0, 1, 2}, [&] {
-    if (Mes(Data(ds, roDataPgtoResc)) == d0) {
-      SetResultadoValor(GetResultadoValor() + Num(ds, roValorEvento));
-      AAchou = true;
-    }
-    return true;
-  });
+  Percorrer(ds, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(GetEstruturaEvento())}, {0, 1, 2},
+            [&] {
+              if (Mes(Data(ds, roDataPgtoResc)) == d0) {
+                SetResultadoValor(GetResultadoValor() + Num(ds, roValorEvento));
+                AAchou = true;
+              }
+              return true;
+            });
   Percorrer(ds, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(FEstrutOutro)}, {0, 1, 2}, [&] {
     if (Mes(Data(ds, roDataPgtoResc)) == d0) {
       const double v = Num(ds, roValorEvento);
@@ -93,11 +98,12 @@ void TmoxOProced081::SomarCalculoOutro(int AEmpresa, int AContrato) {
   TCalculoContainer& c = *Container;
   const pl::TDateTime d0 = Mes(c.FDataPgto);
   auto& ds = c.FcurCalculoEventoOutro;
-  Percorrer(ds, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(GetEstruturaEvento())}, {0, 1, 2}, [&] {
-    if (Int(ds, coCodigoTipoCalc) != 6 && Mes(Data(ds, coDataPgto)) == d0)
-      SetResultadoValor(GetResultadoValor() + Num(ds, coValorEvento));
-    return true;
-  });
+  Percorrer(ds, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(GetEstruturaEvento())}, {0, 1, 2},
+            [&] {
+              if (Int(ds, coCodigoTipoCalc) != 6 && Mes(Data(ds, coDataPgto)) == d0)
+                SetResultadoValor(GetResultadoValor() + Num(ds, coValorEvento));
+              return true;
+            });
   Percorrer(ds, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(FEstrutOutro)}, {0, 1, 2}, [&] {
     if (Int(ds, coCodigoTipoCalc) != 6 && Mes(Data(ds, coDataPgto)) == d0) {
       const double v = Num(ds, coValorEvento);
@@ -112,20 +118,21 @@ void TmoxOProced081::SomarOutroContratoRetido(int AEmpresa, int AContrato) {
   TCalculoContainer& c = *Container;
   const pl::TDateTime d0 = Mes(c.FDataPgto);
   auto& ds = c.FcurCalculoEventoOutro;
-  Percorrer(ds, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(GetEstruturaEvento())}, {0, 1, 2}, [&] {
-    if (Int(ds, coCodigoTipoCalc) != 6 && Mes(Data(ds, coDataPgto)) == d0)
-      SetResultadoValor(GetResultadoValor() + Num(ds, coValorEvento));
-    return true;
-  });
+  Percorrer(ds, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(GetEstruturaEvento())}, {0, 1, 2},
+            [&] {
+              if (Int(ds, coCodigoTipoCalc) != 6 && Mes(Data(ds, coDataPgto)) == d0)
+                SetResultadoValor(GetResultadoValor() + Num(ds, coValorEvento));
+              return true;
+            });
 }
 
 namespace {
 // The employee's multiple-employment row exists.
 bool EmMultiploVinculo(TCalculoContainer& c) {
   return Aberto(c.FcurMultVinculoFunc) && !c.FcurMultVinculoFunc->IsEmpty() &&
-         container_busca::Localizar(*c.FcurMultVinculoFunc,
-                                    {pl::Variant(c.FCodigoEmpresa), pl::Variant(Texto(c.FcurFuncionario, kFuCpf)),
-                                     pl::Variant(c.FCodigoFuncContr)});
+         container_busca::Localizar(*c.FcurMultVinculoFunc, {pl::Variant(c.FCodigoEmpresa),
+                                                             pl::Variant(Texto(c.FcurFuncionario, kFuCpf)),
+                                                             pl::Variant(c.FCodigoFuncContr)});
 }
 
 // Walks the employee's multiple-employment rows (same company and CPF).
@@ -133,9 +140,11 @@ template <class F>
 void PercorrerVinculos(TCalculoContainer& c, F&& f) {
   auto& ds = c.FcurMultVinculoFunc;
   if (!Aberto(ds) || ds->IsEmpty()) return;
-  if (!container_busca::Localizar(*ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(Texto(c.FcurFuncionario, kFuCpf))}))
+  if (!container_busca::Localizar(
+          *ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(Texto(c.FcurFuncionario, kFuCpf))}))
     return;
-  for (; !ds->Eof() && c.MesmoVinculo(ds->Fields(mvEmpresa)->AsVariant(), ds->Fields(mvCpf)->AsVariant()); ds->Next())
+  for (; !ds->Eof() && c.MesmoVinculo(ds->Fields(mvEmpresa)->AsVariant(), ds->Fields(mvCpf)->AsVariant());
+       ds->Next())
     if (!f()) return;
 }
 
@@ -180,7 +189,8 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
       auto& fora = c.FcurMultVinculoForaTovarisBase;
       PercorrerPorNome(fora, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                        {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                         if (ordem < ordemVinculo || Int(fora, "ORDEMCALCULOFORATOVARIS") > ordem) return false;
+                         if (ordem < ordemVinculo || Int(fora, "ORDEMCALCULOFORATOVARIS") > ordem)
+                           return false;
                          if (JanelaContem(fora, d0)) {
                            const double b = SomarFora(*this, fora, false);
                            if (c.FUtilMemCalc) LinhaBaseFora(*this, c, b);
@@ -261,7 +271,8 @@ void TmoxOProced081::AcumularRetidoOutrosContratosRescisao() {
   } else if (rescisao && TemOutrosContratos(c)) {
     auto& oc = c.FcurFuncOutroContr;
     PercorrerOutrosContratos(c, [&] {
-      if (Int(oc, "TIPOOUTRO") == 2) SomarOutroContratoRetido(Int(oc, "CODIGOEMPRESAOUTRO"), Int(oc, "CODIGOFUNCCONTROUTRO"));
+      if (Int(oc, "TIPOOUTRO") == 2)
+        SomarOutroContratoRetido(Int(oc, "CODIGOEMPRESAOUTRO"), Int(oc, "CODIGOFUNCCONTROUTRO"));
       return true;
     });
   } else if (multiplo && c.FDataDemFunc > 0 && !rescisao) {

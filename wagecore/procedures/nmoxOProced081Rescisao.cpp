@@ -83,20 +83,22 @@ void TmoxOProced081::AcumulaBaseRescisaoComplementarNaComplementar() {
   if (c.FCodigoTipoCalc != tncfFolhaCompl) return;
   const std::string estrut = GetEstruturaEvento();
   auto& ds = c.curRescisaoEvento;
-  PercorrerDesde(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(1), pl::Variant(estrut)},
-                 {0, 1, reCodigoEstrut},
-                 {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(estrut)}, [&] {
-                   const double base = Num(ds, reBaseEvento);
-                   if (Int(ds, reComplementar) < c.FRescisaoComplementar &&
-                       Int(ds, reTipoRescisao) == kRescisaoPropria) {
-                     SetResultadoBase(GetResultadoBase() + base);
-                     SetResultadoValor(GetResultadoValor() + Num(ds, reValorEvento));
-                   }
-                   if (c.FUtilMemCalc)
-                     MemLinha("Base Rescisão Seq: " + Texto(ds, reComplementar) + " Pgto: " + Texto(ds, reDataPgtoResc),
-                              base, 2);
-                   return true;
-                 });
+  PercorrerDesde(
+      ds,
+      {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(1), pl::Variant(estrut)},
+      {0, 1, reCodigoEstrut},
+      {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(estrut)}, [&] {
+        const double base = Num(ds, reBaseEvento);
+        if (Int(ds, reComplementar) < c.FRescisaoComplementar &&
+            Int(ds, reTipoRescisao) == kRescisaoPropria) {
+          SetResultadoBase(GetResultadoBase() + base);
+          SetResultadoValor(GetResultadoValor() + Num(ds, reValorEvento));
+        }
+        if (c.FUtilMemCalc)
+          MemLinha("Base Rescisão Seq: " + Texto(ds, reComplementar) + " Pgto: " + Texto(ds, reDataPgtoResc),
+                   base, 2);
+        return true;
+      });
 }
 
 void TmoxOProced081::AcumularBasesRescisaoComplementar() {
@@ -123,8 +125,8 @@ void TmoxOProced081::AcumularBasesRescisaoComplementar() {
     if (m != Mes(c.FDataPgto) && base >= baseAnt) {
       SetResultadoBase(GetResultadoBase() - (base - baseAnt));
       if (c.FUtilMemCalc)
-        MemLinha("Base Rescisão Seq: " + std::to_string(seq) + " Pgto: " + Texto(ev, reDataPgtoResc), base - baseAnt,
-                 2);
+        MemLinha("Base Rescisão Seq: " + std::to_string(seq) + " Pgto: " + Texto(ev, reDataPgtoResc),
+                 base - baseAnt, 2);
       baseAnt = base;
     }
     return true;

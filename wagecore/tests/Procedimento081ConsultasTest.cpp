@@ -26,19 +26,20 @@ struct TCasoJanela {
 
 TEST_F(Irrf081Consultas, JanelaDeRecolhimentoPelaDataDePagamento) {
   using pl::EncodeDate;
-  for (const TCasoJanela& k : {
-           TCasoJanela{"semanal, quarta-feira", 0, EncodeDate(2024, 5, 15), EncodeDate(2024, 5, 11), EncodeDate(2024, 5, 19)},
-           TCasoJanela{"decêndio de dezembro de 2007", 1, EncodeDate(2007, 12, 15), EncodeDate(2007, 12, 11),
-                       EncodeDate(2007, 12, 31)},
-           TCasoJanela{"primeiro decêndio de 2006", 6, EncodeDate(2006, 12, 10), EncodeDate(2006, 12, 1),
-                       EncodeDate(2006, 12, 31)},
-           TCasoJanela{"último decêndio de 2006", 1, EncodeDate(2006, 12, 21), EncodeDate(2006, 12, 21),
-                       EncodeDate(2006, 12, 31)},
-           TCasoJanela{"mensal", 1, EncodeDate(2010, 3, 15), EncodeDate(2010, 3, 1), EncodeDate(2010, 3, 31)},
-           TCasoJanela{"antes de 31/12/2005: semanal", 1, EncodeDate(2005, 12, 20), EncodeDate(2005, 12, 17),
-                       EncodeDate(2005, 12, 25)},
-           TCasoJanela{"31/12/2005: mensal", 1, EncodeDate(2005, 12, 31), EncodeDate(2005, 12, 1),
-                       EncodeDate(2005, 12, 31)}}) {
+  for (const TCasoJanela& k :
+       {TCasoJanela{"semanal, quarta-feira", 0, EncodeDate(2024, 5, 15), EncodeDate(2024, 5, 11),
+                    EncodeDate(2024, 5, 19)},
+        TCasoJanela{"decêndio de dezembro de 2007", 1, EncodeDate(2007, 12, 15), EncodeDate(2007, 12, 11),
+                    EncodeDate(2007, 12, 31)},
+        TCasoJanela{"primeiro decêndio de 2006", 6, EncodeDate(2006, 12, 10), EncodeDate(2006, 12, 1),
+                    EncodeDate(2006, 12, 31)},
+        TCasoJanela{"último decêndio de 2006", 1, EncodeDate(2006, 12, 21), EncodeDate(2006, 12, 21),
+                    EncodeDate(2006, 12, 31)},
+        TCasoJanela{"mensal", 1, EncodeDate(2010, 3, 15), EncodeDate(2010, 3, 1), EncodeDate(2010, 3, 31)},
+        TCasoJanela{"antes de 31/12/2005: semanal", 1, EncodeDate(2005, 12, 20), EncodeDate(2005, 12, 17),
+                    EncodeDate(2005, 12, 25)},
+        TCasoJanela{"31/12/2005: mensal", 1, EncodeDate(2005, 12, 31), EncodeDate(2005, 12, 1),
+                    EncodeDate(2005, 12, 31)}}) {
     TIrrf081 t(tncfNormal, kMar, "98.03.01", kPgto);
     t.h.CfgEmpresa({{21, k.Forma}});
     pl::TDateTime l = 0, u = 0;
@@ -122,10 +123,17 @@ TEST_F(Irrf081Consultas, AdiantamentoDeFeriasDoMes) {
 
 // Vacation-receipt events: structure, vacation start, sequence, payment,
 // base, value, share of the receipt.
-TValores Recibo(const char* estrut, pl::TDateTime inicio, int seq, pl::TDateTime pgto, double base, double valor,
-                double perc = 0) {
-  return {{0, 1}, {1, 7}, {2, std::string(estrut)}, {4, pl::Variant::FromDate(inicio)}, {5, seq},
-          {8, pl::Variant::FromDate(pgto)}, {9, base}, {11, valor}, {22, perc}};
+TValores Recibo(const char* estrut, pl::TDateTime inicio, int seq, pl::TDateTime pgto, double base,
+                double valor, double perc = 0) {
+  return {{0, 1},
+          {1, 7},
+          {2, std::string(estrut)},
+          {4, pl::Variant::FromDate(inicio)},
+          {5, seq},
+          {8, pl::Variant::FromDate(pgto)},
+          {9, base},
+          {11, valor},
+          {22, perc}};
 }
 std::unique_ptr<pl::TnClientDataSet> Recibos(const std::vector<TValores>& l) {
   return TIrrf081::Cursor(24, l, {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "CODIGOESTRUT"}},
@@ -155,35 +163,42 @@ TEST_F(Irrf081Consultas, BaseDoReciboAnteriorDaFeriasParcelada) {
 
 std::unique_ptr<pl::TnClientDataSet> Convocacoes(const std::vector<TValores>& l, const std::string& indice) {
   return TIrrf081::Cursor(14, l,
-                          {{0, "CodigoEmpresa"}, {1, "CodigoFuncContr"}, {2, "CodigoEstrut"}, {6, "CodigoEvento"},
-                           {7, "CodigoConvocacao"}, {8, "DataPgto"}, {9, "BaseEvento"}, {11, "ValorEvento"}},
+                          {{0, "CodigoEmpresa"},
+                           {1, "CodigoFuncContr"},
+                           {2, "CodigoEstrut"},
+                           {6, "CodigoEvento"},
+                           {7, "CodigoConvocacao"},
+                           {8, "DataPgto"},
+                           {9, "BaseEvento"},
+                           {11, "ValorEvento"}},
                           indice);
 }
 TValores Convocacao(int conv, pl::TDateTime pgto, double base, double valor) {
-  return {{0, 1}, {1, 7}, {2, std::string("98.03.01")}, {6, 810}, {7, conv}, {8, pl::Variant::FromDate(pgto)},
+  return {{0, 1},    {1, 7},     {2, std::string("98.03.01")},
+          {6, 810},  {7, conv},  {8, pl::Variant::FromDate(pgto)},
           {9, base}, {11, valor}};
 }
 
 TEST_F(Irrf081Consultas, ConvocacoesIntermitentesDoMes) {
   TIrrf081 t(tncfNormal, kMar, "98.03.01", kPgto);
-  t.h.c.FcurIntermitenteEvento =
-      Convocacoes({Convocacao(1, pl::EncodeDate(2024, 3, 5), 800, 0), Convocacao(2, pl::EncodeDate(2024, 3, 20), 1500, 42.5),
-                   Convocacao(3, pl::EncodeDate(2024, 2, 20), 3000, 99)},
-                  "CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
+  t.h.c.FcurIntermitenteEvento = Convocacoes({Convocacao(1, pl::EncodeDate(2024, 3, 5), 800, 0),
+                                              Convocacao(2, pl::EncodeDate(2024, 3, 20), 1500, 42.5),
+                                              Convocacao(3, pl::EncodeDate(2024, 2, 20), 3000, 99)},
+                                             "CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
   EXPECT_DOUBLE_EQ(t.p.PegarBaseIntermitente(), 1500);
   EXPECT_DOUBLE_EQ(t.p.PegarValorIntermitente(), 42.5);
-  EXPECT_EQ(t.LinhasValor(),
-            (std::vector<std::string>{"810 IRRF, Cálculo Intermitente convocação = 1 Pgto: 05/03/2024 = 800",
-                                      "810 IRRF, Cálculo Intermitente convocação = 2 Pgto: 20/03/2024 = 1500",
-                                      "810 IRRF, Cálculo Intermitente convocação = 1 Pgto: 05/03/2024 = 0",
-                                      "810 IRRF, Cálculo Intermitente convocação = 2 Pgto: 20/03/2024 = 42,5"}));
+  EXPECT_EQ(t.LinhasValor(), (std::vector<std::string>{
+                                 "810 IRRF, Cálculo Intermitente convocação = 1 Pgto: 05/03/2024 = 800",
+                                 "810 IRRF, Cálculo Intermitente convocação = 2 Pgto: 20/03/2024 = 1500",
+                                 "810 IRRF, Cálculo Intermitente convocação = 1 Pgto: 05/03/2024 = 0",
+                                 "810 IRRF, Cálculo Intermitente convocação = 2 Pgto: 20/03/2024 = 42,5"}));
 
   // As loaded: ordered by company, contract and structure, no index.
   TValores outraEstrut = Convocacao(4, pl::EncodeDate(2024, 3, 21), 5000, 500);
   outraEstrut[2] = std::string("98.03.03");
   t.h.c.FcurIntermitenteEventoAcum =
-      Convocacoes({Convocacao(1, pl::EncodeDate(2024, 1, 5), 800, 10), Convocacao(2, pl::EncodeDate(2024, 3, 20), 1500, 42.5),
-                   outraEstrut},
+      Convocacoes({Convocacao(1, pl::EncodeDate(2024, 1, 5), 800, 10),
+                   Convocacao(2, pl::EncodeDate(2024, 3, 20), 1500, 42.5), outraEstrut},
                   "");
   EXPECT_DOUBLE_EQ(t.p.PegarBaseIntermitenteAcum(), 1500);
   EXPECT_DOUBLE_EQ(t.p.PegarValorIntermitenteAcum(), 52.5);
@@ -203,16 +218,18 @@ TEST_F(Irrf081Consultas, INSSDasComplementaresDeDissidio) {
   TIrrf081 t(tncfFolhaCompl, kMar, "98.03.01", kPgto);
   t.h.Calculado(13965, 0, -212.34);
   EXPECT_DOUBLE_EQ(t.p.BuscarValorINSSDescontadoNaComplDissidio(), -212.34);
-  EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"INSS Pago Em Complementares Anteriores Per. Calc. = -212,34"}));
+  EXPECT_EQ(t.LinhasBase(),
+            (std::vector<std::string>{"INSS Pago Em Complementares Anteriores Per. Calc. = -212,34"}));
 }
 
 TEST_F(Irrf081Consultas, BaseDaComplementarDeDissidioPagaNaCompetencia) {
   TIrrf081 t(tncfFolhaCompl, kMar, "98.03.01", kPgto);
   t.h.c.FCodigoSindDissidioEmp = 3;
-  t.Calculos({{"99.02.01.03.013", 5031, kMar, 11, 0, 1000, 1, pl::EncodeDate(2024, 3, 10)},
-              {"99.02.01.03.013", 5031, kMar, 12, 0, 300, 8, pl::EncodeDate(2024, 3, 15)},
-              {"99.02.01.03.013", 5031, kMar, 13, 0, 200, 7, pl::EncodeDate(2024, 4, 2)},
-              {"99.02.01.03.013", 5031, pl::EncodeDate(2024, 2, 1), 14, 0, 50, 1, pl::EncodeDate(2024, 3, 2)}});
+  t.Calculos(
+      {{"99.02.01.03.013", 5031, kMar, 11, 0, 1000, 1, pl::EncodeDate(2024, 3, 10)},
+       {"99.02.01.03.013", 5031, kMar, 12, 0, 300, 8, pl::EncodeDate(2024, 3, 15)},
+       {"99.02.01.03.013", 5031, kMar, 13, 0, 200, 7, pl::EncodeDate(2024, 4, 2)},
+       {"99.02.01.03.013", 5031, pl::EncodeDate(2024, 2, 1), 14, 0, 50, 1, pl::EncodeDate(2024, 3, 2)}});
   EXPECT_DOUBLE_EQ(t.p.PegarBaseIRRFDataPgtoDentroCompet(), 1000);
   t.h.c.FCodigoSindDissidioEmp = 0;
   EXPECT_DOUBLE_EQ(t.p.PegarBaseIRRFDataPgtoDentroCompet(), 0);
@@ -228,15 +245,21 @@ TEST_F(Irrf081Consultas, BasesDasComplementaresAnterioresDaRescisao) {
     std::vector<std::string> Linhas;
   };
   const pl::TDateTime jan = pl::EncodeDate(2024, 1, 20);
-  for (const TCaso& k : {TCaso{"complementar 2 no mês da 1", pl::EncodeDate(2024, 1, 25), -1400,
-                               {"Base Rescisão Seq: 1 Pgto: 20/01/2024 = -1000", "Base Rescisão Seq: 2 Pgto: 25/01/2024 = -400"}},
-                         TCaso{"complementar 2 em mês próprio", pl::EncodeDate(2024, 2, 25), -2400,
+  for (const TCaso& k : {TCaso{"complementar 2 no mês da 1",
+                               pl::EncodeDate(2024, 1, 25),
+                               -1400,
+                               {"Base Rescisão Seq: 1 Pgto: 20/01/2024 = -1000",
+                                "Base Rescisão Seq: 2 Pgto: 25/01/2024 = -400"}},
+                         TCaso{"complementar 2 em mês próprio",
+                               pl::EncodeDate(2024, 2, 25),
+                               -2400,
                                {"Base Rescisão Seq: 1 Pgto: 20/01/2024 = -1000",
                                 "Base Rescisão Seq: 2 Pgto: 25/02/2024 = -1400"}}}) {
     TIrrf081 t(tncfRescisaoCompl, pl::EncodeDate(2024, 1, 1), "98.03.01", kPgto);
     t.h.c.FRescisaoComplementar = 3;
     t.RescisaoCalcs({1, 2, 3});
-    t.RescisaoEventos({{1, "98.03.01", 810, 1000, 0, jan, 1}, {2, "98.03.01", 810, 1400, 0, k.PgtoCompl2, 2},
+    t.RescisaoEventos({{1, "98.03.01", 810, 1000, 0, jan, 1},
+                       {2, "98.03.01", 810, 1400, 0, k.PgtoCompl2, 2},
                        {3, "98.03.01", 810, 9999, 0, kPgto, 2}});
     t.p.AcumularBasesRescisaoComplementar();
     EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), k.Base) << k.Nome;
@@ -283,32 +306,34 @@ TEST_F(Irrf081Consultas, ComplementarAposRescisao) {
   for (int seq : {1, 2}) {
     TIrrf081 t(tncfFolhaCompl, kMar, "98.03.01", kPgto);
     t.h.c.FRescisaoComplementar = static_cast<std::int16_t>(seq);
-    t.RescisaoEventos({{1, "98.03.01", 810, 1000, 75, d, 1}, {1, "98.03.01", 811, 200, 5, d, 1},
+    t.RescisaoEventos({{1, "98.03.01", 810, 1000, 75, d, 1},
+                       {1, "98.03.01", 811, 200, 5, d, 1},
                        {1, "98.03.03", 830, 500, 0, d, 1}});
     t.p.AcumulaBaseRescisaoComplementarNaComplementar();
     EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), seq > 1 ? 1200 : 0) << seq;
     EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), seq > 1 ? 80 : 0) << seq;
     EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"Base Rescisão Seq: 1 Pgto: 10/03/2024 = -1000",
-                                                         "Base Rescisão Seq: 1 Pgto: 10/03/2024 = -200"}))
+                                                        "Base Rescisão Seq: 1 Pgto: 10/03/2024 = -200"}))
         << seq;
   }
 }
 
 std::unique_ptr<pl::TnClientDataSet> Resilicoes(const std::vector<TValores>& l) {
-  return TIrrf081::Cursor(13, l, {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}}, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  return TIrrf081::Cursor(13, l, {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}},
+                          "CODIGOEMPRESA;CODIGOFUNCCONTR");
 }
 
 TEST_F(Irrf081Consultas, BasesDaResilicao) {
   auto linha = [](int evento, int seq, pl::TDateTime pgto, double base, double valor) {
-    return TValores{{0, 1}, {1, 7}, {3, evento}, {6, seq}, {7, base}, {9, valor}, {10, pl::Variant::FromDate(pgto)}};
+    return TValores{
+        {0, 1}, {1, 7}, {3, evento}, {6, seq}, {7, base}, {9, valor}, {10, pl::Variant::FromDate(pgto)}};
   };
   TIrrf081 t(tncfNormal, kMar, "98.03.01", kPgto);
   t.h.c.FRescisaoComplementar = 2;
   t.p.FBaseOutrosNoMesAntesMensal = 100;
-  t.h.c.FcurResilicaoEvento = Resilicoes({linha(810, 1, pl::EncodeDate(2024, 3, 5), 900, 30),
-                                          linha(810, 0, pl::EncodeDate(2024, 3, 5), 50, 1),
-                                          linha(811, 1, pl::EncodeDate(2024, 3, 5), 70, 2),
-                                          linha(810, 1, pl::EncodeDate(2024, 2, 5), 60, 3)});
+  t.h.c.FcurResilicaoEvento = Resilicoes(
+      {linha(810, 1, pl::EncodeDate(2024, 3, 5), 900, 30), linha(810, 0, pl::EncodeDate(2024, 3, 5), 50, 1),
+       linha(811, 1, pl::EncodeDate(2024, 3, 5), 70, 2), linha(810, 1, pl::EncodeDate(2024, 2, 5), 60, 3)});
   t.p.AcumularBasesResilicao(810);
   EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 800);
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 30);
@@ -333,7 +358,8 @@ TEST_F(Irrf081Consultas, BasesNegativasDasOutrasSequencias) {
                      {4, "99.02.01.03.013", 5031, 700, 0, pl::EncodeDate(2024, 3, 2)}});
   t.p.SomarBasesNegativasRescisao();
   EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 250);  // the sequence paid in this month adds nothing
-  EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"Base Negativa Rescisão Seq: 1 Pgto: 20/01/2024 = 300"}));
+  EXPECT_EQ(t.LinhasBase(),
+            (std::vector<std::string>{"Base Negativa Rescisão Seq: 1 Pgto: 20/01/2024 = 300"}));
 }
 
 TEST_F(Irrf081Consultas, PLRDoAnoSoComBaseMaior) {
@@ -353,8 +379,14 @@ TEST_F(Irrf081Consultas, PLRDoAnoSoComBaseMaior) {
 
 TEST_F(Irrf081Consultas, FeriasParceladasPagasNoMes) {
   auto linha = [](pl::TDateTime pgto, pl::TDateTime inicio, double base, double valor) {
-    return TValores{{0, 1}, {1, 7}, {2, std::string("98.03.02")}, {3, 820}, {4, pl::Variant::FromDate(inicio)},
-                    {8, pl::Variant::FromDate(pgto)}, {9, base}, {11, valor}};
+    return TValores{{0, 1},
+                    {1, 7},
+                    {2, std::string("98.03.02")},
+                    {3, 820},
+                    {4, pl::Variant::FromDate(inicio)},
+                    {8, pl::Variant::FromDate(pgto)},
+                    {9, base},
+                    {11, valor}};
   };
   const pl::TDateTime pgto = pl::EncodeDate(2024, 3, 15);
   TIrrf081 t(tncfFerias, kMar, "98.03.02", pgto);
@@ -365,8 +397,14 @@ TEST_F(Irrf081Consultas, FeriasParceladasPagasNoMes) {
        linha(pgto, pl::EncodeDate(2024, 3, 4), 200, 2),                          // same day, begun before
        linha(pgto, pl::EncodeDate(2024, 3, 18), 400, 4),                         // same day, this period
        linha(pl::EncodeDate(2024, 2, 28), pl::EncodeDate(2024, 3, 4), 800, 8)},  // another month
-      {{0, "CodigoEmpresa"}, {1, "CodigoFuncContr"}, {2, "CodigoEstrut"}, {3, "CodigoEvento"}, {4, "DataInicialFerias"},
-       {8, "DataPgto"}, {9, "BaseEvento"}, {11, "ValorEvento"}},
+      {{0, "CodigoEmpresa"},
+       {1, "CodigoFuncContr"},
+       {2, "CodigoEstrut"},
+       {3, "CodigoEvento"},
+       {4, "DataInicialFerias"},
+       {8, "DataPgto"},
+       {9, "BaseEvento"},
+       {11, "ValorEvento"}},
       "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;CodigoEvento");
   TTrabalhoIRRF w;
   w.M = 2;
@@ -399,30 +437,36 @@ TEST_F(Irrf081Consultas, ReciboDeFeriasPagoNaRescisao) {
   const pl::TDateTime pgto = pl::EncodeDate(2024, 3, 20);
   TIrrf081 t(tncfRescisao, kMar, "98.03.05", pgto);
   t.h.c.FDataInicial = pl::EncodeDate(2024, 3, 1);
-  t.h.c.FcurFeriasEvento = Recibos({Recibo("98.03.02", pl::EncodeDate(2024, 2, 10), 1, pl::EncodeDate(2024, 2, 8), 5000, 500),
-                                     Recibo("98.03.02", pl::EncodeDate(2024, 2, 26), 1, pl::EncodeDate(2024, 3, 5), 2000, 60)});
-  t.Calculos({{"98.03.02", 820, kMar, 11, 9000, 900, 1, pl::EncodeDate(2024, 3, 2), 1, pl::EncodeDate(2024, 2, 1)}});
+  t.h.c.FcurFeriasEvento =
+      Recibos({Recibo("98.03.02", pl::EncodeDate(2024, 2, 10), 1, pl::EncodeDate(2024, 2, 8), 5000, 500),
+               Recibo("98.03.02", pl::EncodeDate(2024, 2, 26), 1, pl::EncodeDate(2024, 3, 5), 2000, 60)});
+  t.Calculos(
+      {{"98.03.02", 820, kMar, 11, 9000, 900, 1, pl::EncodeDate(2024, 3, 2), 1, pl::EncodeDate(2024, 2, 1)}});
   TTrabalhoIRRF w;
   t.p.SomarFeriasRescisao(w);
   EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 2000);
-  EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 60);  // a receipt was found: earlier 98.03.02 calculations stay out
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(),
+                   60);  // a receipt was found: earlier 98.03.02 calculations stay out
   EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"Recibo Pago 05/03/2024 = 2000"}));
 }
 
 TEST_F(Irrf081Consultas, AdiantamentosSalariaisDoMes) {
   TIrrf081 t(tncfNormal, kMar, "98.03.01", kPgto);
   t.h.c.FDataInicial = kMar;
-  t.Calculos({{"99.02.01.03.028", 5034, kMar, 11, 0, 600, 8, pl::EncodeDate(2024, 3, 5), 1, pl::EncodeDate(2024, 2, 20)},
-              {"99.02.01.03.028", 5034, kMar, 12, 0, 650, 8, pl::EncodeDate(2024, 3, 6), 3, pl::EncodeDate(2024, 2, 20)},
-              {"99.02.01.03.028", 5034, kMar, 13, 0, 990, 6, pl::EncodeDate(2024, 3, 7), 9, pl::EncodeDate(2024, 2, 20)}});
+  t.Calculos({{"99.02.01.03.028", 5034, kMar, 11, 0, 600, 8, pl::EncodeDate(2024, 3, 5), 1,
+               pl::EncodeDate(2024, 2, 20)},
+              {"99.02.01.03.028", 5034, kMar, 12, 0, 650, 8, pl::EncodeDate(2024, 3, 6), 3,
+               pl::EncodeDate(2024, 2, 20)},
+              {"99.02.01.03.028", 5034, kMar, 13, 0, 990, 6, pl::EncodeDate(2024, 3, 7), 9,
+               pl::EncodeDate(2024, 2, 20)}});
   t.h.c.FcurPerCalculoCalcs = TIrrf081::Cursor(2, {{{1, 12}}}, {{1, "CODIGOPERCALCULO"}}, "");
   t.h.Vales({{{2, 2}, {8, true}, {9, 400.0}, {10, 12.0}, {13, Dt(2023, 3, 5)}}});
   t.h.c.FcurVale->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;C2");
   TTrabalhoIRRF w;
   t.p.SomarAdiantamentos(w);
   EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 650);  // only the period of the competence paid before
-  EXPECT_DOUBLE_EQ(w.A, 650);                      // the latest advance (type 6 skipped)
-  EXPECT_DOUBLE_EQ(w.V, 400);                      // month numbers only
+  EXPECT_DOUBLE_EQ(w.A, 650);                     // the latest advance (type 6 skipped)
+  EXPECT_DOUBLE_EQ(w.V, 400);                     // month numbers only
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 12);
 }
 
@@ -483,16 +527,22 @@ TEST_F(Irrf081Consultas, FeriasDentroDoMes) {
               {"98.03.04", 840, kMar, 11, 0, 25, 1, pl::EncodeDate(2024, 3, 5)},
               {"98.03.04", 840, kMar, 12, 0, 90, 6, pl::EncodeDate(2024, 3, 6)}});
   auto outros = TIrrf081::Cursor(8, {{{0, 1}, {1, 7}, {2, 1}, {3, 1}, {4, 20}, {7, 1}}},
-                                 {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "TIPOOUTRO"}, {3, "CODIGOEMPRESAOUTRO"},
-                                  {4, "CODIGOFUNCCONTROUTRO"}, {7, "ORDEMCALCULO"}},
+                                 {{0, "CODIGOEMPRESA"},
+                                  {1, "CODIGOFUNCCONTR"},
+                                  {2, "TIPOOUTRO"},
+                                  {3, "CODIGOEMPRESAOUTRO"},
+                                  {4, "CODIGOFUNCCONTROUTRO"},
+                                  {7, "ORDEMCALCULO"}},
                                  "CODIGOEMPRESA;CODIGOFUNCCONTR;ORDEMCALCULO");
   t.h.c.FcurFuncOutroContr = std::move(outros);
   auto outro = [](double valor, pl::TDateTime pgto) {
-    return TValores{{0, 1}, {1, 20}, {2, std::string("03.01.51.02")}, {5, valor}, {7, pl::Variant::FromDate(pgto)}};
+    return TValores{
+        {0, 1}, {1, 20}, {2, std::string("03.01.51.02")}, {5, valor}, {7, pl::Variant::FromDate(pgto)}};
   };
   t.h.c.FcurCalculoEventoOutro =
-      TIrrf081::Cursor(11, {outro(300, pl::EncodeDate(2024, 3, 5)), outro(200, pl::EncodeDate(2024, 2, 5)),
-                            outro(100, pl::EncodeDate(2024, 1, 5))},
+      TIrrf081::Cursor(11,
+                       {outro(300, pl::EncodeDate(2024, 3, 5)), outro(200, pl::EncodeDate(2024, 2, 5)),
+                        outro(100, pl::EncodeDate(2024, 1, 5))},
                        {{0, "CodigoEmpresa"}, {1, "CodigoFuncContr"}, {2, "CodigoEstrut"}},
                        "CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
   t.p.SomarFeriasNoMes();
@@ -500,9 +550,10 @@ TEST_F(Irrf081Consultas, FeriasDentroDoMes) {
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 25);
   EXPECT_DOUBLE_EQ(t.p.FBaseOutro, 300);
   EXPECT_DOUBLE_EQ(t.p.FBaseOutroContr, 200);
-  EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"Base Calc IRRF, Per Calc: 11, Compet: 01/03/2024 = 1000",
-                                                       "Cálculo Normal Outro Contrato = 300",
-                                                       "Cálculo Normal Outro Contrato = 200"}));
+  EXPECT_EQ(t.LinhasBase(),
+            (std::vector<std::string>{"Base Calc IRRF, Per Calc: 11, Compet: 01/03/2024 = 1000",
+                                      "Cálculo Normal Outro Contrato = 300",
+                                      "Cálculo Normal Outro Contrato = 200"}));
 }
 
 TEST_F(Irrf081Consultas, RescisaoSemReciboNemDiferencaUsaCalculosDeFerias) {
@@ -511,12 +562,14 @@ TEST_F(Irrf081Consultas, RescisaoSemReciboNemDiferencaUsaCalculosDeFerias) {
   t.h.c.FDataInicial = pl::EncodeDate(2024, 3, 1);
   t.h.CfgEmpresa({{21, 1}});
   t.h.c.FcurFeriasEvento = Recibos({});
-  t.Calculos({{"98.03.02", 820, kMar, 11, 3000, 150, 1, pl::EncodeDate(2024, 3, 2), 1, pl::EncodeDate(2024, 2, 1)},
-              {"98.03.02", 820, kMar, 12, 3500, 80, tncfFolhaCompl, pl::EncodeDate(2024, 3, 3), 2, kMar}});
+  t.Calculos(
+      {{"98.03.02", 820, kMar, 11, 3000, 150, 1, pl::EncodeDate(2024, 3, 2), 1, pl::EncodeDate(2024, 2, 1)},
+       {"98.03.02", 820, kMar, 12, 3500, 80, tncfFolhaCompl, pl::EncodeDate(2024, 3, 3), 2, kMar}});
   TTrabalhoIRRF w;
   w.M = 100;
   t.p.SomarFeriasRescisao(w);
-  EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 3500);  // a complementary calculation counts though begun in the period
+  EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(),
+                   3500);  // a complementary calculation counts though begun in the period
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 230);
   EXPECT_TRUE(w.W);
 }

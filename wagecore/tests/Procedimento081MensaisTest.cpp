@@ -23,8 +23,9 @@ using Irrf081Mensais = teste::TesteProcedimentos;
 // structure) beside its IRRF row.
 std::vector<TCalcAnterior> Periodo(int per, pl::TDateTime compet, double base, double irrf, int tipo,
                                    pl::TDateTime pgto, int seq) {
-  return {{"98.03.01", kEvento, compet, per, base, irrf, tipo, pgto, seq, compet, pl::EndOfTheMonth(compet)},
-          {"99.02.01.03.013", 5031, compet, per, 0, base, tipo, pgto, seq, compet, pl::EndOfTheMonth(compet)}};
+  return {
+      {"98.03.01", kEvento, compet, per, base, irrf, tipo, pgto, seq, compet, pl::EndOfTheMonth(compet)},
+      {"99.02.01.03.013", 5031, compet, per, 0, base, tipo, pgto, seq, compet, pl::EndOfTheMonth(compet)}};
 }
 
 std::vector<TCalcAnterior> Juntar(std::initializer_list<std::vector<TCalcAnterior>> partes) {
@@ -40,8 +41,9 @@ TEST_F(Irrf081Mensais, CalculosAnterioresDaCompetenciaPagosNoMesSomamBaseEImpost
   t.p.AcumularBasesMensais(kEvento);
   EXPECT_DOUBLE_EQ(t.p.GetResultadoBase(), 2000);
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 20.5);
-  EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"Bs Calc IRRF, Per Calc: 11, Compet: 01/03/2024 = 1200",
-                                                       "Bs Calc IRRF, Per Calc: 12, Compet: 01/03/2024 = 800"}));
+  EXPECT_EQ(t.LinhasBase(),
+            (std::vector<std::string>{"Bs Calc IRRF, Per Calc: 11, Compet: 01/03/2024 = 1200",
+                                      "Bs Calc IRRF, Per Calc: 12, Compet: 01/03/2024 = 800"}));
   EXPECT_DOUBLE_EQ(t.p.FBaseOutrosNoMesAntesMensal + t.p.FBaseOutrosNoMesAposMensal, 0);
 }
 
@@ -69,8 +71,9 @@ TEST_F(Irrf081Mensais, OutraCompetenciaPagaNoMesPelaSequencia) {
                         TCaso{"sequência até a original", tncfNormal, 5, 700, 0},
                         TCaso{"rescisão: sequência original máxima", tncfRescisao, 9, 700, 0}}) {
     TIrrf081 t(k.Tipo, kMar, "98.03.01", kPgto);
-    t.h.c.FcurFuncPerCalculo = TIrrf081::Cursor(
-        4, {{{0, 1}, {1, 7}, {2, 5}, {3, 6}}}, {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}}, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+    t.h.c.FcurFuncPerCalculo =
+        TIrrf081::Cursor(4, {{{0, 1}, {1, 7}, {2, 5}, {3, 6}}},
+                         {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}}, "CODIGOEMPRESA;CODIGOFUNCCONTR");
     t.Calculos(Periodo(11, kFev, 700, 30, tncfNormal, pl::EncodeDate(2024, 3, 5), k.Seq));
     t.p.AcumularBasesMensais(kEvento);
     EXPECT_DOUBLE_EQ(t.p.FBaseOutrosNoMesAntesMensal, k.Antes) << k.Nome;
@@ -111,7 +114,8 @@ TEST_F(Irrf081Mensais, PeriodoComplementadoPagoEmOutroMes) {
   t.p.AcumularBasesMensais(kEvento);
   EXPECT_DOUBLE_EQ(t.p.FBaseOriginalForaMes, 1500);
   EXPECT_DOUBLE_EQ(t.p.FVlrINSSNormalPagoPeridoCalculo, 0);
-  EXPECT_EQ(t.LinhasBase(), (std::vector<std::string>{"Bs Calc IRRF, Per Calc: 11, Compet: 01/03/2024 = -1500"}));
+  EXPECT_EQ(t.LinhasBase(),
+            (std::vector<std::string>{"Bs Calc IRRF, Per Calc: 11, Compet: 01/03/2024 = -1500"}));
 }
 
 TEST_F(Irrf081Mensais, BaseNegativaGravadaDaPeriodoENegativa) {
@@ -147,9 +151,10 @@ TEST_F(Irrf081Mensais, EstruturasDeInformacaoPelaEstruturaDoEvento) {
     const char* Outro;
     const char* Vale;
   };
-  for (const TCaso k : {TCaso{"98.03.01", "99.02.01.03.013", "99.02.01.03.028"}, TCaso{"98.03.02", "99.02.01.03.014", ""},
-                        TCaso{"98.03.04", "99.02.01.03.014", ""}, TCaso{"98.03.03", "99.02.01.03.015", ""},
-                        TCaso{"98.03.06", "99.02.01.03.016", ""}, TCaso{"98.03.08", "", ""}}) {
+  for (const TCaso k :
+       {TCaso{"98.03.01", "99.02.01.03.013", "99.02.01.03.028"}, TCaso{"98.03.02", "99.02.01.03.014", ""},
+        TCaso{"98.03.04", "99.02.01.03.014", ""}, TCaso{"98.03.03", "99.02.01.03.015", ""},
+        TCaso{"98.03.06", "99.02.01.03.016", ""}, TCaso{"98.03.08", "", ""}}) {
     TIrrf081 t(tncfNormal, kMar, k.Estrut, kPgto);
     EXPECT_EQ(t.p.FEstrutOutro, k.Outro) << k.Estrut;
     EXPECT_EQ(t.p.FEstrutVale, k.Vale) << k.Estrut;
@@ -177,8 +182,14 @@ std::unique_ptr<pl::TnClientDataSet> OutrosContratos(const std::vector<TValores>
     l.push_back(v);
   }
   auto ds = TIrrf081::Cursor(8, l,
-                             {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "TIPOOUTRO"}, {3, "CODIGOEMPRESAOUTRO"},
-                              {4, "CODIGOFUNCCONTROUTRO"}, {5, "TIPOOUTROFORA"}, {6, "DATADEM"}, {7, "ORDEMCALCULO"}},
+                             {{0, "CODIGOEMPRESA"},
+                              {1, "CODIGOFUNCCONTR"},
+                              {2, "TIPOOUTRO"},
+                              {3, "CODIGOEMPRESAOUTRO"},
+                              {4, "CODIGOFUNCCONTROUTRO"},
+                              {5, "TIPOOUTROFORA"},
+                              {6, "DATADEM"},
+                              {7, "ORDEMCALCULO"}},
                              "CODIGOEMPRESA;CODIGOFUNCCONTR;ORDEMCALCULO");
   // No outside contract of its own and no dismissal unless given.
   for (ds->First(); !ds->Eof(); ds->Next())
@@ -194,12 +205,18 @@ std::unique_ptr<pl::TnClientDataSet> OutrosContratos(const std::vector<TValores>
 
 // Bases typed for an outside contract: window and the monthly IRRF base and tax.
 TValores BaseFora(pl::TDateTime ini, pl::TDateTime fim, double base, double retido, double plr = 0) {
-  return {{0, 1}, {1, 7}, {2, pl::Variant::FromDate(ini)}, {7, base}, {8, retido}, {13, plr}, {15, pl::Variant::FromDate(fim)}};
+  return {{0, 1},      {1, 7},    {2, pl::Variant::FromDate(ini)}, {7, base},
+          {8, retido}, {13, plr}, {15, pl::Variant::FromDate(fim)}};
 }
 std::unique_ptr<pl::TnClientDataSet> BasesFora(const std::vector<TValores>& l) {
   return TIrrf081::Cursor(18, l,
-                          {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "COMPETINICIAL"}, {7, "IRRFBASEMENSAL"},
-                           {8, "IRRFRETIDOMENSAL"}, {13, "PARTICLUCROBASE"}, {15, "COMPETFINAL"}},
+                          {{0, "CODIGOEMPRESA"},
+                           {1, "CODIGOFUNCCONTR"},
+                           {2, "COMPETINICIAL"},
+                           {7, "IRRFBASEMENSAL"},
+                           {8, "IRRFRETIDOMENSAL"},
+                           {13, "PARTICLUCROBASE"},
+                           {15, "COMPETFINAL"}},
                           "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPETINICIAL");
 }
 
@@ -237,7 +254,10 @@ std::unique_ptr<pl::TnClientDataSet> Vinculos(const std::vector<TVinculo>& v) {
     l.push_back(r);
   }
   auto ds = TIrrf081::Cursor(10, l,
-                             {{0, "CODIGOEMPRESA"}, {1, "INSCRFEDERAL"}, {2, "CODIGOFUNCCONTR"}, {7, "DATADEM"},
+                             {{0, "CODIGOEMPRESA"},
+                              {1, "INSCRFEDERAL"},
+                              {2, "CODIGOFUNCCONTR"},
+                              {7, "DATADEM"},
                               {9, "DATADEMVINCULO"}},
                              "CODIGOEMPRESA;INSCRFEDERAL;CODIGOFUNCCONTR");
   // A walked employment without dismissal has a null date.
@@ -253,19 +273,25 @@ std::unique_ptr<pl::TnClientDataSet> Vinculos(const std::vector<TVinculo>& v) {
 
 // Other contracts' calculated events and terminations of the payment month.
 std::unique_ptr<pl::TnClientDataSet> CalculosOutros(const std::vector<TValores>& l) {
-  return TIrrf081::Cursor(11, l, {{0, "CodigoEmpresa"}, {1, "CodigoFuncContr"}, {2, "CodigoEstrut"}, {3, "SeqCalculo"}},
-                          "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;SeqCalculo");
+  return TIrrf081::Cursor(
+      11, l, {{0, "CodigoEmpresa"}, {1, "CodigoFuncContr"}, {2, "CodigoEstrut"}, {3, "SeqCalculo"}},
+      "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;SeqCalculo");
 }
 TValores CalcOutro(int contrato, const char* estrut, double valor, pl::TDateTime pgto, int tipo = 1) {
-  return {{0, 1}, {1, contrato}, {2, std::string(estrut)}, {5, valor}, {7, pl::Variant::FromDate(pgto)}, {10, tipo}};
+  return {{0, 1},    {1, contrato}, {2, std::string(estrut)}, {5, valor}, {7, pl::Variant::FromDate(pgto)},
+          {10, tipo}};
 }
 std::unique_ptr<pl::TnClientDataSet> RescisoesOutros(const std::vector<TValores>& l) {
-  return TIrrf081::Cursor(7, l,
-                          {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "CODIGOESTRUT"}, {5, "DATARESC"}},
-                          "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT");
+  return TIrrf081::Cursor(
+      7, l, {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "CODIGOESTRUT"}, {5, "DATARESC"}},
+      "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT");
 }
 TValores RescOutro(int contrato, const char* estrut, double valor, pl::TDateTime pgto) {
-  return {{0, 1}, {1, contrato}, {2, std::string(estrut)}, {4, valor}, {5, pl::Variant::FromDate(pgto)},
+  return {{0, 1},
+          {1, contrato},
+          {2, std::string(estrut)},
+          {4, valor},
+          {5, pl::Variant::FromDate(pgto)},
           {6, pl::Variant::FromDate(pgto)}};
 }
 
@@ -277,13 +303,15 @@ TEST_F(Irrf081Mensais, RescisaoDeUmVinculoNaoTiraOsCalculosDosOutros) {
   TIrrf081 t(tncfRescisao, kMar, "98.03.01", kPgto);
   MultiploVinculo(t);
   t.h.c.FcurMultVinculoFunc = Vinculos({{7, 1, 1}, {20, 1, 2}, {30, 1, 3}});
-  t.h.c.curRescisaoEventoOutro = RescisoesOutros({RescOutro(20, "98.03.01", 50, pl::EncodeDate(2024, 3, 15)),
-                                                  RescOutro(20, "99.02.01.03.013", 900, pl::EncodeDate(2024, 3, 15))});
-  t.h.c.FcurCalculoEventoOutro = CalculosOutros({CalcOutro(20, "98.03.01", 11, pl::EncodeDate(2024, 3, 5)),
-                                                 CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5)),
-                                                 CalcOutro(30, "98.03.01", 7, pl::EncodeDate(2024, 3, 5)),
-                                                 CalcOutro(30, "99.02.01.03.013", 600, pl::EncodeDate(2024, 3, 5)),
-                                                 CalcOutro(30, "99.02.01.03.013", 80, pl::EncodeDate(2024, 3, 5), 6)});
+  t.h.c.curRescisaoEventoOutro =
+      RescisoesOutros({RescOutro(20, "98.03.01", 50, pl::EncodeDate(2024, 3, 15)),
+                       RescOutro(20, "99.02.01.03.013", 900, pl::EncodeDate(2024, 3, 15))});
+  t.h.c.FcurCalculoEventoOutro =
+      CalculosOutros({CalcOutro(20, "98.03.01", 11, pl::EncodeDate(2024, 3, 5)),
+                      CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5)),
+                      CalcOutro(30, "98.03.01", 7, pl::EncodeDate(2024, 3, 5)),
+                      CalcOutro(30, "99.02.01.03.013", 600, pl::EncodeDate(2024, 3, 5)),
+                      CalcOutro(30, "99.02.01.03.013", 80, pl::EncodeDate(2024, 3, 5), 6)});
   t.p.AcumularValoresOutrosContratosMultiploVinculo();
   EXPECT_DOUBLE_EQ(t.p.FBaseOutro, 900);       // termination of employment 20
   EXPECT_DOUBLE_EQ(t.p.FBaseOutroContr, 600);  // employment 30 still counts (type 6 skipped)
@@ -296,8 +324,9 @@ TEST_F(Irrf081Mensais, DemissaoDoProprioVinculoDecideSeOsCalculosEntram) {
   MultiploVinculo(t);
   t.h.Funcionario({{47, std::string("111")}, {5, Dt(2024, 3, 31)}});  // the current contract is dismissed
   t.h.c.FcurMultVinculoFunc = Vinculos({{7, 1, 1}, {20, 1, 2, Dt(2024, 2, 10)}, {30, 1, 3}});
-  t.h.c.FcurCalculoEventoOutro = CalculosOutros({CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5)),
-                                                 CalcOutro(30, "99.02.01.03.013", 600, pl::EncodeDate(2024, 3, 5))});
+  t.h.c.FcurCalculoEventoOutro =
+      CalculosOutros({CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5)),
+                      CalcOutro(30, "99.02.01.03.013", 600, pl::EncodeDate(2024, 3, 5))});
   t.p.AcumularValoresOutrosContratosMultiploVinculo();
   EXPECT_DOUBLE_EQ(t.p.FBaseOutroContr, 600);
 }
@@ -307,14 +336,25 @@ TEST_F(Irrf081Mensais, VinculoForaDoSistemaComDuasBasesValidasSomaAmbas) {
   MultiploVinculo(t);
   t.h.c.FcurMultVinculoFunc = Vinculos({{7, 1, 1}});
   auto linha = [](double base, double retido) {
-    return TValores{{0, 1}, {1, 7}, {2, pl::Variant::FromDate(kFev)}, {3, pl::Variant::FromDate(pl::EncodeDate(2024, 12, 1))},
-                    {4, 0}, {5, 0}, {11, base}, {12, retido}};
+    return TValores{{0, 1},
+                    {1, 7},
+                    {2, pl::Variant::FromDate(kFev)},
+                    {3, pl::Variant::FromDate(pl::EncodeDate(2024, 12, 1))},
+                    {4, 0},
+                    {5, 0},
+                    {11, base},
+                    {12, retido}};
   };
-  t.h.c.FcurMultVinculoForaTovarisBase =
-      TIrrf081::Cursor(19, {linha(1000, 10), linha(700, 4)},
-                       {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "COMPETINICIAL"}, {3, "COMPETFINAL"},
-                        {4, "ORDEMCALCULO"}, {5, "ORDEMCALCULOFORATOVARIS"}, {11, "IRRFBASEMENSAL"}, {12, "IRRFRETIDOMENSAL"}},
-                       "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  t.h.c.FcurMultVinculoForaTovarisBase = TIrrf081::Cursor(19, {linha(1000, 10), linha(700, 4)},
+                                                          {{0, "CODIGOEMPRESA"},
+                                                           {1, "CODIGOFUNCCONTR"},
+                                                           {2, "COMPETINICIAL"},
+                                                           {3, "COMPETFINAL"},
+                                                           {4, "ORDEMCALCULO"},
+                                                           {5, "ORDEMCALCULOFORATOVARIS"},
+                                                           {11, "IRRFBASEMENSAL"},
+                                                           {12, "IRRFRETIDOMENSAL"}},
+                                                          "CODIGOEMPRESA;CODIGOFUNCCONTR");
   t.p.AcumularValoresOutrosContratosMultiploVinculo();
   EXPECT_DOUBLE_EQ(t.p.FBaseOutro, 1700);
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 14);
@@ -363,7 +403,11 @@ TEST_F(Irrf081Mensais, FeriasDeOutroContratoDoSistemaNoMes) {
   TIrrf081 t(tncfFerias, kMar, "98.03.02", pgto);
   t.h.c.FcurFuncOutroContr = OutrosContratos({{{2, 1}, {3, 1}, {4, 20}, {7, 1}}});
   auto linha = [](const char* estrut, double valor, pl::TDateTime pgto) {
-    return TValores{{0, 1}, {1, 20}, {2, std::string(estrut)}, {4, valor}, {5, Dt(2024, 3, 1)},
+    return TValores{{0, 1},
+                    {1, 20},
+                    {2, std::string(estrut)},
+                    {4, valor},
+                    {5, Dt(2024, 3, 1)},
                     {6, pl::Variant::FromDate(pgto)}};
   };
   t.h.c.FcurFeriasEventoOutro = TIrrf081::Cursor(
@@ -377,16 +421,19 @@ TEST_F(Irrf081Mensais, FeriasDeOutroContratoDoSistemaNoMes) {
   EXPECT_DOUBLE_EQ(t.p.GetResultadoValor(), 40);
   EXPECT_DOUBLE_EQ(t.p.FBaseOutro, 2100);
   EXPECT_EQ(t.LinhasBase(),
-            (std::vector<std::string>{"Férias Outro Contrato, Empresa: 1 Funcionário: 20 Data: 01/03/2024 = 2100"}));
+            (std::vector<std::string>{
+                "Férias Outro Contrato, Empresa: 1 Funcionário: 20 Data: 01/03/2024 = 2100"}));
 }
 
 TEST_F(Irrf081Mensais, RescisaoDeOutroContratoNoMesDeixaSeusCalculosDeFora) {
   TIrrf081 t(tncfRescisao, kMar, "98.03.01", kPgto);
   t.h.c.FcurFuncOutroContr = OutrosContratos({{{2, 1}, {3, 1}, {4, 20}, {7, 1}}});
-  t.h.c.curRescisaoEventoOutro = RescisoesOutros({RescOutro(20, "98.03.01", 50, pl::EncodeDate(2024, 3, 15)),
-                                                  RescOutro(20, "99.02.01.03.013", 900, pl::EncodeDate(2024, 3, 15))});
-  t.h.c.FcurCalculoEventoOutro = CalculosOutros({CalcOutro(20, "98.03.01", 11, pl::EncodeDate(2024, 3, 5)),
-                                                 CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5))});
+  t.h.c.curRescisaoEventoOutro =
+      RescisoesOutros({RescOutro(20, "98.03.01", 50, pl::EncodeDate(2024, 3, 15)),
+                       RescOutro(20, "99.02.01.03.013", 900, pl::EncodeDate(2024, 3, 15))});
+  t.h.c.FcurCalculoEventoOutro =
+      CalculosOutros({CalcOutro(20, "98.03.01", 11, pl::EncodeDate(2024, 3, 5)),
+                      CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5))});
   t.p.AcumularValoresOutrosContratosMultiploVinculo();
   EXPECT_DOUBLE_EQ(t.p.FBaseOutro, 900);
   EXPECT_DOUBLE_EQ(t.p.FBaseOutroContr, 0);
@@ -394,8 +441,9 @@ TEST_F(Irrf081Mensais, RescisaoDeOutroContratoNoMesDeixaSeusCalculosDeFora) {
 
   TIrrf081 sem(tncfRescisao, kMar, "98.03.01", kPgto);  // no termination of the other contract
   sem.h.c.FcurFuncOutroContr = OutrosContratos({{{2, 1}, {3, 1}, {4, 20}, {7, 1}}});
-  sem.h.c.FcurCalculoEventoOutro = CalculosOutros({CalcOutro(20, "98.03.01", 11, pl::EncodeDate(2024, 3, 5)),
-                                                   CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5))});
+  sem.h.c.FcurCalculoEventoOutro =
+      CalculosOutros({CalcOutro(20, "98.03.01", 11, pl::EncodeDate(2024, 3, 5)),
+                      CalcOutro(20, "99.02.01.03.013", 400, pl::EncodeDate(2024, 3, 5))});
   sem.p.AcumularValoresOutrosContratosMultiploVinculo();
   EXPECT_DOUBLE_EQ(sem.p.FBaseOutroContr, 400);
   EXPECT_DOUBLE_EQ(sem.p.GetResultadoValor(), 11);

@@ -60,22 +60,34 @@ class TIrrf081 {
   std::vector<std::string> LinhasValor() const { return Linhas(pl::MemCalc()->IdValor); }
 
   static std::vector<teste_container::TColuna> ColunasCalculo() {
-    return {{"CodigoEstrut", pl::ftString}, {"CodigoEvento"},       {"Compet", pl::ftDate},
-            {"CodigoPerCalculo"},           {"BaseEvento", pl::ftFloat}, {"ReferEvento", pl::ftFloat},
-            {"ValorEvento", pl::ftFloat},   {"CodigoTipoCalc"},     {"DataPgto", pl::ftDate},
-            {"DataInicialFolha", pl::ftDate}, {"DataFinalFolha", pl::ftDate}, {"CodigoPerCalcCompl"},
-            {"CodigoEmpresaImp"},           {"CodigoPerCalcImp"},   {"SeqCalculo"}};
+    return {{"CodigoEstrut", pl::ftString},
+            {"CodigoEvento"},
+            {"Compet", pl::ftDate},
+            {"CodigoPerCalculo"},
+            {"BaseEvento", pl::ftFloat},
+            {"ReferEvento", pl::ftFloat},
+            {"ValorEvento", pl::ftFloat},
+            {"CodigoTipoCalc"},
+            {"DataPgto", pl::ftDate},
+            {"DataInicialFolha", pl::ftDate},
+            {"DataFinalFolha", pl::ftDate},
+            {"CodigoPerCalcCompl"},
+            {"CodigoEmpresaImp"},
+            {"CodigoPerCalcImp"},
+            {"SeqCalculo"}};
   }
   // Fills FcurCalculoEvento and its clone ordered by event, payment, sequence.
   void Calculos(const std::vector<TCalcAnterior>& linhas) {
     std::vector<std::vector<pl::Variant>> rows;
     for (const auto& l : linhas)
       rows.push_back({l.Estrut, l.Evento, pl::Variant::FromDate(l.Compet), l.PerCalculo, l.Base, 0.0, l.Valor,
-                      l.TipoCalc, pl::Variant::FromDate(l.DataPgto), pl::Variant::FromDate(l.DataInicialFolha),
-                      pl::Variant::FromDate(l.DataFinalFolha), 0, 0, 0, l.Seq});
+                      l.TipoCalc, pl::Variant::FromDate(l.DataPgto),
+                      pl::Variant::FromDate(l.DataInicialFolha), pl::Variant::FromDate(l.DataFinalFolha), 0,
+                      0, 0, l.Seq});
     h.c.FcurCalculoEvento =
         teste_container::Cursor(ColunasCalculo(), rows, "CodigoEstrut;CodigoEvento;Compet;CodigoPerCalculo");
-    h.c.curCalculoEventoSeq = teste_container::Cursor(ColunasCalculo(), rows, "CodigoEvento;DataPgto;SeqCalculo");
+    h.c.curCalculoEventoSeq =
+        teste_container::Cursor(ColunasCalculo(), rows, "CodigoEvento;DataPgto;SeqCalculo");
   }
 
   // A cursor of `n` columns with named key columns and an index on them.
@@ -111,16 +123,24 @@ class TIrrf081 {
                    {10, pl::Variant::FromDate(r.DataPgto)},
                    {14, pl::Variant::FromDate(r.DataPgto)},
                    {15, r.TipoRescisao}});
-    h.c.curRescisaoEvento =
-        Cursor(19, l, {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "COMPLEMENTAR"}, {3, "CODIGOESTRUT"}, {4, "CODIGOEVENTO"}},
-               "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOESTRUT;CODIGOEVENTO");
+    h.c.curRescisaoEvento = Cursor(19, l,
+                                   {{0, "CODIGOEMPRESA"},
+                                    {1, "CODIGOFUNCCONTR"},
+                                    {2, "COMPLEMENTAR"},
+                                    {3, "CODIGOESTRUT"},
+                                    {4, "CODIGOEVENTO"}},
+                                   "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOESTRUT;CODIGOEVENTO");
   }
   // One row per complement of the employee's terminations.
   void RescisaoCalcs(const std::vector<int>& complementos) {
     std::vector<TValores> l;
     for (int c : complementos)
-      l.push_back({{0, THarnessProcedimento::kEmpresa}, {1, THarnessProcedimento::kContrato}, {2, c}, {3, c == 1 ? 1 : 2}});
-    h.c.curRescisaoCalcs = Cursor(4, l, {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "COMPLEMENTAR"}}, "");
+      l.push_back({{0, THarnessProcedimento::kEmpresa},
+                   {1, THarnessProcedimento::kContrato},
+                   {2, c},
+                   {3, c == 1 ? 1 : 2}});
+    h.c.curRescisaoCalcs =
+        Cursor(4, l, {{0, "CODIGOEMPRESA"}, {1, "CODIGOFUNCCONTR"}, {2, "COMPLEMENTAR"}}, "");
   }
 
   THarnessProcedimento h;

@@ -53,6 +53,8 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   void AjustarIndMvtAliqProgressiva();
   void LimparIndMvt() { FIndMvt = TIndMvt{}; }
   static bool CategeSocialEhContribInd(std::int16_t ACategoria);
+  // An amount as the band descriptions show it ("###,###,##0.00").
+  static std::string FormatarValor(double AValor);
   bool GetCategeSocialEntreContribuinteIndividual();
 
   // ---- Earlier terminations and the integral 13th salary (later work) -------

@@ -1,5 +1,6 @@
 // Procedure 080: the INSS bands and rates, the standard result value, the
 // eSocial indicator of multiple employment and the apportionment.
+#include <cmath>
 #include <string>
 
 #include "platform/brand/MemoriaCalculo.h"
@@ -38,11 +39,35 @@ std::string CampoTexto(pl::TnClientDataSet& ds, const char* nome) {
   return f ? f->AsString() : std::string();
 }
 
+}  // namespace
+
+// The amount as "###,###,##0.00" with the system separators. Written out
+// here because every band of every employee is described.
+std::string TmoxOProced080::FormatarValor(double AValor) {
+  const double r = pl::RoundValor(AValor, 2);
+  const long long centavos = std::llround(std::fabs(r) * 100);
+  if (centavos >= 100000000000000LL) return pl::FormatFloat(kMascara, AValor);
+  const pl::TFormatSettings& fs = pl::FormatSettings();
+  const std::string inteiro = std::to_string(centavos / 100);
+  std::string s;
+  s.reserve(inteiro.size() + inteiro.size() / 3 + 4);
+  if (r < 0 && centavos != 0) s += '-';
+  for (std::size_t i = 0; i < inteiro.size(); ++i) {
+    if (i != 0 && (inteiro.size() - i) % 3 == 0) s += fs.ThousandSeparator;
+    s += inteiro[i];
+  }
+  s += fs.DecimalSeparator;
+  s += static_cast<char>('0' + centavos % 100 / 10);
+  s += static_cast<char>('0' + centavos % 10);
+  return s;
+}
+
+namespace {
 std::string DescricaoFaixa(const std::string& tipo, double de, double ate, double base, double aliquota,
                            double valor) {
-  return "Faixa " + tipo + pl::FormatFloat(kMascara, de) + " até " + pl::FormatFloat(kMascara, ate) + " | " +
-         "BC: " + pl::FormatFloat(kMascara, base) + " | " + "Aliq: " + pl::FloatToStr(aliquota) + "%" + " | " +
-         "Vlr: " + pl::FormatFloat(kMascara, valor);
+  return "Faixa " + tipo + TmoxOProced080::FormatarValor(de) + " até " + TmoxOProced080::FormatarValor(ate) +
+         " | " + "BC: " + TmoxOProced080::FormatarValor(base) + " | " + "Aliq: " + pl::FloatToStr(aliquota) + "%" +
+         " | " + "Vlr: " + TmoxOProced080::FormatarValor(valor);
 }
 }  // namespace
 
@@ -128,10 +153,16 @@ void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior
     return;
   const double anterior = ABaseAnterior;
   double limite = ALimite;
-  for (; !ds.Eof() && CampoInt(ds, "CODIGOTABINSS") == tabela; ds.Next()) {
-    const double de = Campo(ds, "LIMITEDE");
-    const double ate = Campo(ds, "LIMITEATE");
-    const double aliquota = Campo(ds, "ALIQUOTA");
+  const pl::TField* fTabela = ds.FindField("CODIGOTABINSS");
+  const pl::TField* fDe = ds.FindField("LIMITEDE");
+  const pl::TField* fAte = ds.FindField("LIMITEATE");
+  const pl::TField* fAliquota = ds.FindField("ALIQUOTA");
+  auto num = [](const pl::TField* f) { return f && !f->IsNull() ? f->AsFloat() : 0.0; };
+  if (fTabela == nullptr) return;
+  for (; !ds.Eof() && fTabela->AsInteger() == tabela; ds.Next()) {
+    const double de = num(fDe);
+    const double ate = num(fAte);
+    const double aliquota = num(fAliquota);
     double parcela = 0;
     bool parar = false;
     if (anterior == ate && teto == anterior && limite > 0) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "wagecore/calculation-input/nmoxOCalculoMultiploVinculo.h"
 #include "wagecore/procedures/nmoxOProced080.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"
@@ -112,6 +113,13 @@ TEST_F(Faixas080Textos, DescricaoDasFaixas) {
   ASSERT_EQ(h.c.FListaFaixaINSS[kINSS].size(), 1u);
   EXPECT_EQ(h.c.FListaFaixaINSS[kINSS][0].DescrReferencia,
             "Faixa Residual :0,00 até 1.518,00 | BC: 1.000,00 | Aliq: 7,5% | Vlr: 75,00");
+}
+
+// The band amounts are written as the system's number format writes them.
+TEST_F(Faixas080Textos, FormatoDosValoresComoOSistema) {
+  for (double v : {0.0, 0.004, 0.005, 1.0, 7.5, 99.995, 113.85, 1518.0, 1275.88, 43.38, 999999.999, 8157.41,
+                   1234567.891, 100000000.0, -1.5, -1234.565, 12345678901.23})
+    EXPECT_EQ(TmoxOProced080::FormatarValor(v), pl::FormatFloat("###,###,##0.00", v)) << v;
 }
 
 // ---- Standard result value ------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
 #include "wagecore/procedures/nmoxOProced080.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"
 #include "wagecore/tests/support/Procedimento080Apoio.h"
@@ -453,6 +454,54 @@ TEST_F(Fluxo080Unico, MemoriaDasFaixas080) {
   EXPECT_NE(r.Memoria.find("Valor  = 4,5\n"), std::string::npos) << r.Memoria;
   ASSERT_EQ(h.c.FListaFaixaINSS[kINSS].size(), 2u);
   EXPECT_EQ(int(h.c.FIndicadorINSS), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// In a complementary payroll, what the monthly payroll of the complemented
+// period based and withheld, less what the collective-agreement payrolls of
+// the competence already took.
+TEST_F(Fluxo080Unico, DiferencaDaFolhaNormalEDoDissidio080) {
+  THarnessProcedimento h(tncfFolhaApurDifSalRascunhoCalc, kMarco);
+  Preparar(h, "98.02.01.01");
+  h.c.FCodigoPerCalcCompl = 5;
+  h.c.FcurCalculoEvento = teste::CursorCalculados({{"98.02.01.01", kINSS, kMarco, 5, 1000, 9, 100, tncfNormal},
+                                                   {"98.02.01.01", kINSS, kMarco, 8, 400, 9, 40, 6},
+                                                   {"98.02.01.01", kINSS, kMarco, 9, 300, 9, 30, 6}});
+  h.c.curPerCalculoDissidio = teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOPERCALCULO"}}, {{1, 8}});
+  auto& p = dynamic_cast<TmoxOProced080&>(h.Procedimento(80));
+  p.SetContainer()(&h.c);
+  p.SetCodigoEvento(kINSS);
+  p.SetEstruturaEvento("98.02.01.01");
+  p.FCompet = kMarco;
+  const TrBaseValor d = p.PegarDiferencaBaseNormalECompDissidioColet();
+  EXPECT_DOUBLE_EQ(d.Base, 600);
+  EXPECT_DOUBLE_EQ(d.Valor, 60);
+  h.c.FCodigoTipoCalc = tncfFolhaCompl;
+  EXPECT_DOUBLE_EQ(p.PegarDiferencaBaseNormalECompDissidioColet().Base, 0);
+}
+
+// The 13th-salary INSS of a complementary payroll counts what the monthly
+// payroll already based and withheld, unless the company calculates the
+// employer contribution by the eSocial rules.
+class Patronal080 : public teste::TesteProcedimentos {
+ protected:
+  void TearDown() override { UsarCalculoPatronaleSocialAtual() = nullptr; }
+};
+
+TEST_F(Patronal080, DecimoTerceiroDaComplementar) {
+  for (bool patronal : {false, true}) {
+    UsarCalculoPatronaleSocialAtual() = [patronal](int, pl::TDateTime) { return patronal; };
+    THarnessProcedimento h(tncfFolhaApurDifSalRascunhoCalc, kMarco);
+    Preparar(h, "98.02.04.01");
+    h.c.FCodigoPerCalcCompl = 5;
+    h.c.FcurCalculoEvento = teste::CursorCalculados({{"98.02.04.01", kINSS, kMarco, 5, 1000, 9, 100, tncfNormal}});
+    const auto r = h.Executar(kINSS);
+    EXPECT_DOUBLE_EQ(r.Valor, 0) << patronal;
+    EXPECT_DOUBLE_EQ(ValorDe(h, 13982), patronal ? 0 : 29.5) << patronal;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#pragma once
+// Procedure 080: the employee's INSS. The base of the month is split over the
+// bands of the INSS table in force (each band at its own rate from 03/2020,
+// the whole base at one rate before), every band value is cut to cents, the
+// INSS already withheld in the month is subtracted and an excess goes to the
+// refund accumulators, which the refund events then take.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "wagecore/calculation-input/nMoxCalculoRecord.h"
+#include "wagecore/calculation-input/nMoxProcedimentoRecord.h"
+#include "wagecore/procedures/nmoxOProcedBaseImpostos.h"
+
+struct TDadosEvento;
+
+// INSS split between the contributor-individual side and the employee side.
+struct TValorINSS {
+  double ValorContrInd = 0;
+  double ValorContr = 0;
+  void Limpar() { ValorContrInd = ValorContr = 0; }
+  double ValorTotal() const { return ValorContr + ValorContrInd; }
+};
+
+struct TrBaseValor {
+  double Base = 0;
+  double Valor = 0;
+  void Limpar() { Base = Valor = 0; }
+};
+
+class TmoxOProced080 : public TmoxOProcedBaseImpostos {
+ public:
+  bool ExecutarInterno(int ACodigoEvento) override;
+  TTipoPropFerias GetPropBaseFerias() override { return tpfCalculo; }
+  TTipoPropFerias GetPropRefernciaFerias() override { return tpfFerias; }
+  void CalcularRateio(int ACodigoEvento) override;
+
+  void SetarEstruturasOutros();
+
+  // ---- Bands and rates --------------------------------------------------------
+  // Fills the event's band list: progressive from 03/2020, else single rate.
+  void CalcularFaixaEAliquotaINSS(double ABase, double ABaseAnterior, double ALimite);
+  void CalcularFaixaProgressiva(double ABase, double ABaseAnterior, double ALimite);
+  void CalcularFaixaPelaBase(double ABase, double ABaseFaixa);
+  double PegarValorINSS();
+  double PegarAliquotaINSS();
+  double PegarBaseCalculoINSS();
+  std::vector<TDadosFaixaINSS>& LimparListaFaixaINSS();
+  void CalcularResultadoValor();
+  bool CalcularResultadoValorMultiVinculado();
+  void SetResultadoValorPadrao();
+  void AjustarIndMvt();
+  void AjustarIndMvtAliqProgressiva();
+  void LimparIndMvt() { FIndMvt = TIndMvt{}; }
+  static bool CategeSocialEhContribInd(std::int16_t ACategoria);
+  // An amount as the band descriptions show it ("###,###,##0.00").
+  static std::string FormatarValor(double AValor);
+  bool GetCategeSocialEntreContribuinteIndividual();
+
+  // ---- Earlier terminations and the integral 13th salary (later work) -------
+  TnValorCalc GetINSSRescisao();
+  bool ExisteEventoINSSNaRescisaoAnterior();
+  bool DescontaRescisoesComplementares();
+
+  // ---- Vacation, intermittent work, complementary payrolls (later work) ------
+  double GetValorINSSFerias();
+  void BuscarValorINSSFeriasParcUmTerco();
+  TnCalcInterm GetValorINSSIntermitente();
+  TnCalcInterm GetValorINSSIntermitenteAcum();
+  TnCalcInterm GetValorINSSIntermitenteRescisao();
+  TrBaseValor PegarDiferencaBaseNormalECompDissidioColet();
+  bool EventoDiferencaFeriasIncideINSSFERIAS();
+  void CalcularDiferencaINSSFerias();
+  void CalcularDevolucaoINSSFerias();
+
+  // ---- Multiple employment (later work) -------------------------------------
+  void SetResultadoValorMultiVinculado();
+  void BuscarBaseMultiploVinculoNoRescisorioINSS();
+  void AcumularMultVinculo();
+  void SetReferenciaAliquotaInssMultiVinculado();
+
+  // ---- Other contracts and employments outside the system (later work) ------
+  void AcumularOutrosContratos();
+  void LimparListaMultiploVinculoForaTovaris();
+  void BuscarBaseMultiploContratoForaTovaris();
+  void BuscarBaseMultiploContratoTerc();
+
+  // State kept between the steps of one execution.
+  pl::TDateTime FCompet = 0;
+  std::string FEstrutOutro;
+  std::string FEstrutAux;
+  double FBaseOutro = 0;
+  double FBaseOutroLimiteFaixa = 0;
+  double FBaseAux = 0;
+  double FBaseOutroAux = 0;
+  int FIDMemCalcINSSRescAnt = 0;
+  TDadosEvento* FEventoINSSRescAnt = nullptr;
+  TDadosEvento* FEvento = nullptr;
+  TIndMvt FIndMvt;
+  double FBaseCorrigida = 0;
+  bool FEhContratoMultVinculado = false;
+  int FIDRefAliq01 = 0, FIDRefAliq02 = 0, FIDRefAliq03 = 0, FIDRefAliq04 = 0;
+
+  // Upper limit of the INSS band of the employee's table holding the value;
+  // 0 when none. With 9999999999.99, the contribution ceiling. Leaves the
+  // band cursor on that band. (A shared rule of the procedures; 080 is its
+  // first user.)
+  double GetFaixaINSSValorTetoMaxLimitada(double AValor);
+  // The employee's INSS table: the contract type's table code.
+  int CodigoTabINSS();
+  // Positions the band cursor on the band of the table holding `valor`
+  // (greatest lower limit not above it); false when there is none.
+  bool LocalizarFaixa(double valor);
+  // The contract has a multiple-employment row (the cursor stays on it).
+  bool TemMultiploVinculo();
+  // A date of the procedure's competence month.
+  bool EhCompetencia(pl::TDateTime data) const;
+
+ private:
+  void GerarRateio(int ACodigoEvento, int ACodigoEventoOrigem);
+  void LinhasFaixaMemoria(int numeroLinha, const std::string& tipo, double de, double ate, double base,
+                          double aliquota, double valor);
+  std::string TextoAliquotaCursor();
+};

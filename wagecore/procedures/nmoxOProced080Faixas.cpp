@@ -1,0 +1,420 @@
+// Procedure 080: the INSS bands and rates, the standard result value, the
+// eSocial indicator of multiple employment and the apportionment.
+#include <cmath>
+#include <string>
+
+#include "platform/brand/MemoriaCalculo.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/data/ClientDataSet.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/calculation-input/nmoxOCalculoMultiploVinculo.h"
+#include "wagecore/procedures/nmoxOProced080.h"
+
+using namespace container_linhas;
+
+namespace {
+constexpr int kTcCodigoTabINSS = 10;   // contract type: INSS table code
+constexpr int kRescTipoCodigo = 41;    // termination: its type code
+constexpr int kFuncCategESocial = 46;  // employee: eSocial category
+constexpr int kFuncCpf = 47;           // employee: CPF
+constexpr double kValorTeto = 9999999999.99;
+const char* const kMascara = "###,###,##0.00";
+
+bool Estrutura(const std::string& estrutura, const char* prefixo) { return estrutura.rfind(prefixo, 0) == 0; }
+
+double Campo(pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = ds.FindField(nome);
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+int CampoInt(pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = ds.FindField(nome);
+  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
+}
+std::string CampoTexto(pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = ds.FindField(nome);
+  return f ? f->AsString() : std::string();
+}
+
+}  // namespace
+
+// The amount as "###,###,##0.00" with the system separators. Written out
+// here because every band of every employee is described.
+std::string TmoxOProced080::FormatarValor(double AValor) {
+  const double r = pl::RoundValor(AValor, 2);
+  const long long centavos = std::llround(std::fabs(r) * 100);
+  if (centavos >= 100000000000000LL) return pl::FormatFloat(kMascara, AValor);
+  const pl::TFormatSettings& fs = pl::FormatSettings();
+  const std::string inteiro = std::to_string(centavos / 100);
+  std::string s;
+  s.reserve(inteiro.size() + inteiro.size() / 3 + 4);
+  if (r < 0 && centavos != 0) s += '-';
+  for (std::size_t i = 0; i < inteiro.size(); ++i) {
+    if (i != 0 && (inteiro.size() - i) % 3 == 0) s += fs.ThousandSeparator;
+    s += inteiro[i];
+  }
+  s += fs.DecimalSeparator;
+  s += static_cast<char>('0' + centavos % 100 / 10);
+  s += static_cast<char>('0' + centavos % 10);
+  return s;
+}
+
+namespace {
+std::string DescricaoFaixa(const std::string& tipo, double de, double ate, double base, double aliquota,
+                           double valor) {
+  return "Faixa " + tipo + TmoxOProced080::FormatarValor(de) + " até " + TmoxOProced080::FormatarValor(ate) +
+         " | " + "BC: " + TmoxOProced080::FormatarValor(base) + " | " + "Aliq: " + pl::FloatToStr(aliquota) + "%" +
+         " | " + "Vlr: " + TmoxOProced080::FormatarValor(valor);
+}
+}  // namespace
+
+// ---- Band table --------------------------------------------------------------
+
+int TmoxOProced080::CodigoTabINSS() { return Int(Container->FcurTipoContrato, kTcCodigoTabINSS); }
+
+double TmoxOProced080::GetFaixaINSSValorTetoMaxLimitada(double AValor) {
+  if (!LocalizarFaixa(AValor)) return 0;
+  return Campo(*Container->FcurFaixaINSS, "LIMITEATE");
+}
+
+bool TmoxOProced080::LocalizarFaixa(double valor) {
+  auto& ds = Container->FcurFaixaINSS;
+  if (!container_busca::Aberto(ds) || ds->IsEmpty()) return false;
+  if (ds->GetIndexFieldNames() != "CODIGOTABINSS;LIMITEDE") ds->SetIndexFieldNames("CODIGOTABINSS;LIMITEDE");
+  const int tabela = CodigoTabINSS();
+  if (!ds->GotoKeyAproximado(pl::gkaMEIG, {pl::Variant(tabela), pl::Variant(valor)})) return false;
+  return !ds->Eof() && CampoInt(*ds, "CODIGOTABINSS") == tabela;
+}
+
+std::string TmoxOProced080::TextoAliquotaCursor() {
+  auto& ds = Container->FcurFaixaINSS;
+  if (!container_busca::Aberto(ds) || ds->IsEmpty() || ds->Eof()) return {};
+  return CampoTexto(*ds, "ALIQUOTA");
+}
+
+std::vector<TDadosFaixaINSS>& TmoxOProced080::LimparListaFaixaINSS() {
+  auto& lista = Container->FListaFaixaINSS[GetCodigoEvento()];
+  lista.clear();
+  if (Container->FUtilMemCalc) {
+    pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
+    for (int* id : {&FIDRefAliq01, &FIDRefAliq02, &FIDRefAliq03, &FIDRefAliq04})
+      if (*id != 0 && m.Linha(*id) != nullptr) m.ExcluirMemCalculo(*id);
+  }
+  return lista;
+}
+
+void TmoxOProced080::LinhasFaixaMemoria(int numeroLinha, const std::string& tipo, double de, double ate,
+                                        double base, double aliquota, double valor) {
+  pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
+  const int id = m.AddMemCalc(0, "Faixa " + tipo + pl::FloatToStr(de) + " até " + pl::FloatToStr(ate), 0, 0,
+                              m.IdEvento, 1, 1, 1);
+  m.AddMemCalc(0, "Base", base, 0, id, 1, 1, 1);
+  m.AddMemCalc(0, "Alíquota", aliquota, 0, id, 1, 1, 1);
+  m.AddMemCalc(0, "Valor ", valor, 0, id, 1, 1, 1);
+  switch (numeroLinha) {
+    case 1: FIDRefAliq01 = id; break;
+    case 2: FIDRefAliq02 = id; break;
+    case 3: FIDRefAliq03 = id; break;
+    case 4: FIDRefAliq04 = id; break;
+    default: break;
+  }
+}
+
+void TmoxOProced080::CalcularFaixaEAliquotaINSS(double ABase, double ABaseAnterior, double ALimite) {
+  if (Container->CalcularINSSFaixaProgressiva())
+    CalcularFaixaProgressiva(ABase, ABaseAnterior, ALimite);
+  else
+    CalcularFaixaPelaBase(ABase, ABaseAnterior);
+}
+
+void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior, double ALimite) {
+  TCalculoContainer& c = *Container;
+  FIDRefAliq01 = FIDRefAliq02 = FIDRefAliq03 = FIDRefAliq04 = 0;
+  const double teto = GetFaixaINSSValorTetoMaxLimitada(kValorTeto);
+  double base = ABase;
+  if (base > teto) {
+    base = teto;
+    if (c.FUtilMemCalc) MCValorMaximo(base, 0);
+  }
+  if (c.FUtilMemCalc) {
+    SetFormulaRefer("Campo Faixas INSS (Alíquota)");
+    SetCalculoRefer(TextoAliquotaCursor());
+  }
+  auto& lista = LimparListaFaixaINSS();
+  double resto = base;
+  if (resto <= 0) return;
+  auto& ds = *c.FcurFaixaINSS;
+  const int tabela = CodigoTabINSS();
+  if (!ds.GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(tabela)}) || ds.Eof() ||
+      CampoInt(ds, "CODIGOTABINSS") != tabela)
+    return;
+  const double anterior = ABaseAnterior;
+  double limite = ALimite;
+  const pl::TField* fTabela = ds.FindField("CODIGOTABINSS");
+  const pl::TField* fDe = ds.FindField("LIMITEDE");
+  const pl::TField* fAte = ds.FindField("LIMITEATE");
+  const pl::TField* fAliquota = ds.FindField("ALIQUOTA");
+  auto num = [](const pl::TField* f) { return f && !f->IsNull() ? f->AsFloat() : 0.0; };
+  if (fTabela == nullptr) return;
+  for (; !ds.Eof() && fTabela->AsInteger() == tabela; ds.Next()) {
+    const double de = num(fDe);
+    const double ate = num(fAte);
+    const double aliquota = num(fAliquota);
+    double parcela = 0;
+    bool parar = false;
+    if (anterior == ate && teto == anterior && limite > 0) {
+      parcela = limite;
+    } else if (anterior > 0 && anterior >= ate) {
+      continue;  // the band lies wholly under the earlier base
+    } else if (anterior > 0 && de <= anterior && anterior <= ate) {
+      parcela = pl::RoundValor(ate - anterior, 2);
+      if (limite > 0 && parcela > limite) {
+        parcela = limite;
+        parar = true;
+      } else if (limite > 0) {
+        limite -= parcela;
+      }
+      if (parcela > resto) parcela = resto;
+    } else {
+      if (limite > 0 && resto > limite) {
+        parcela = limite;
+        parar = true;
+      } else {
+        parcela = resto;
+      }
+      if (de <= 0) {
+        if (parcela > ate) parcela = ate;
+      } else {
+        const double largura = pl::RoundValor(ate - de + 0.01, 2);
+        if (parcela > largura) parcela = largura;
+      }
+    }
+    const double valor = pl::TruncateValor(parcela * (aliquota / 100), 2);
+    if (valor > 0) {
+      const std::string tipo = base >= ate ? "Completa :" : "Residual :";
+      const int idEvento = c.FUtilMemCalc ? pl::MemCalc()->IdEvento : 0;
+      lista.push_back(TDadosFaixaINSS{}.Create(de, ate, aliquota, parcela, base, valor, idEvento,
+                                               DescricaoFaixa(tipo, de, ate, parcela, aliquota, valor)));
+      SetResultadoReferencia(aliquota);
+      if (c.FUtilMemCalc) LinhasFaixaMemoria(ds.RecNo(), tipo, de, ate, parcela, aliquota, valor);
+    }
+    resto = parar ? 0 : pl::RoundValorTruncate(resto - parcela, 2);
+  }
+}
+
+void TmoxOProced080::CalcularFaixaPelaBase(double ABase, double ABaseFaixa) {
+  TCalculoContainer& c = *Container;
+  FIDRefAliq01 = FIDRefAliq02 = FIDRefAliq03 = FIDRefAliq04 = 0;
+  const double chave = ABaseFaixa > 0 && ABaseFaixa > ABase ? ABaseFaixa : ABase;
+  const bool achou = LocalizarFaixa(chave);
+  auto& lista = LimparListaFaixaINSS();
+  if (!achou) return;
+  auto& ds = *c.FcurFaixaINSS;
+  const double de = Campo(ds, "LIMITEDE");
+  const double ate = Campo(ds, "LIMITEATE");
+  const double aliquota = Campo(ds, "ALIQUOTA");
+  double base = ABase;
+  if (ate < base) {
+    base = ate;
+    if (c.FUtilMemCalc) MCValorMaximo(base, 0);
+  }
+  const double valor = pl::TruncateValor(base * (aliquota / 100), 2);
+  const std::string tipo = ate > base ? "Residual :" : "Completa :";
+  const int idEvento = c.FUtilMemCalc ? pl::MemCalc()->IdEvento : 0;
+  lista.push_back(TDadosFaixaINSS{}.Create(de, ate, aliquota, base, base, valor, idEvento,
+                                           DescricaoFaixa(tipo, de, ate, base, aliquota, valor)));
+  if (c.FUtilMemCalc) {
+    SetFormulaRefer("Campo Faixas INSS (Alíquota)");
+    SetCalculoRefer(TextoAliquotaCursor());
+    LinhasFaixaMemoria(ds.RecNo(), tipo, de, ate, base, aliquota, valor);
+  }
+}
+
+double TmoxOProced080::PegarValorINSS() {
+  auto it = Container->FListaFaixaINSS.find(GetCodigoEvento());
+  if (it == Container->FListaFaixaINSS.end()) return 0;
+  double soma = 0;
+  for (const auto& f : it->second) soma += f.Valor;
+  return pl::TruncateValor(soma, 2);
+}
+
+double TmoxOProced080::PegarAliquotaINSS() {
+  auto it = Container->FListaFaixaINSS.find(GetCodigoEvento());
+  return it == Container->FListaFaixaINSS.end() || it->second.empty() ? 0 : it->second.back().Aliquota;
+}
+
+double TmoxOProced080::PegarBaseCalculoINSS() {
+  auto it = Container->FListaFaixaINSS.find(GetCodigoEvento());
+  return it == Container->FListaFaixaINSS.end() || it->second.empty() ? 0 : it->second.back().BaseCalculo;
+}
+
+// ---- Result value -------------------------------------------------------------
+
+bool TmoxOProced080::CalcularResultadoValorMultiVinculado() {
+  const std::string e = GetEstruturaEvento();
+  if (!Estrutura(e, "98.02.01") && !Estrutura(e, "98.02.04")) return false;
+  const int tipo = Container->FCodigoTipoCalc;
+  return Container->FCalculandoMultiploVinculo || tipo == tncfRescisao || tipo == tncfRescisaoCompl;
+}
+
+void TmoxOProced080::CalcularResultadoValor() {
+  if (CalcularResultadoValorMultiVinculado()) {
+    SetResultadoValorMultiVinculado();
+    if (Container->CalcularINSSFaixaProgressiva())
+      AjustarIndMvtAliqProgressiva();
+    else
+      AjustarIndMvt();
+  } else {
+    SetResultadoValorPadrao();
+  }
+}
+
+void TmoxOProced080::SetResultadoValorPadrao() {
+  TCalculoContainer& c = *Container;
+  const std::string e = GetEstruturaEvento();
+  const double teto = GetFaixaINSSValorTetoMaxLimitada(GetResultadoBase());
+  if (GetResultadoBase() > teto && (Estrutura(e, "98.02.01") || Estrutura(e, "98.02.04"))) {
+    SetResultadoBase(teto);
+    FIndMvt.UltrapassouBaseTetoInssForaMultiVinculado = true;
+  } else {
+    FIndMvt.UltrapassouBaseTetoInssForaMultiVinculado = false;
+  }
+  FIndMvt.BaseTetoInss = teto;
+  FIndMvt.ValorBaseCalculado = GetResultadoBase();
+  if (!(GetResultadoReferencia() > 0 && GetResultadoBase() > 0)) return;
+
+  const int tipo = c.FCodigoTipoCalc;
+  const bool dezembro = pl::MonthOf(FCompet) == 12;
+  double deducao;
+  if (GetRescComplMesDif() && dezembro && Int(c.curRescisao, kRescTipoCodigo) == 4) {
+    deducao = 0;
+  } else {
+    deducao = (tipo == tncfRescisao || tipo == 6) && c.FCodigoSindDissidioEmp > 0 ? 0 : GetResultadoValor();
+    // A monthly payroll in December does not deduct what a collective-agreement
+    // payroll complementing its period already withheld.
+    if (tipo == tncfNormal && dezembro && container_busca::Aberto(c.FcurCalculoEvento)) {
+      auto& ds = *c.FcurCalculoEvento;
+      if (ds.GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(e)}))
+        for (; !ds.Eof() && CampoTexto(ds, "CodigoEstrut") == e; ds.Next()) {
+          const pl::TField* compet = ds.FindField("Compet");
+          const int periodo = CampoInt(ds, "CodigoPerCalculo");
+          if (!compet || pl::StartOfTheMonth(compet->AsDateTime()) != FCompet) continue;
+          if (periodo == c.FCodigoPerCalc || periodo != c.FCodigoPerCalcCompl) continue;
+          if (CampoInt(ds, "CodigoTipoCalc") != 7) continue;
+          bool dissidio = false;
+          if (container_busca::Aberto(c.FcurPeriodoCalculo)) {
+            auto& per = *c.FcurPeriodoCalculo;
+            for (per.First(); !per.Eof(); per.Next())
+              if (CampoInt(per, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
+                  CampoInt(per, "CODIGOPERCALCULO") == periodo) {
+                dissidio = CampoInt(per, "CODIGOSINDDISSIDIOEMP") != 0;
+                break;
+              }
+          }
+          if (dissidio) deducao -= Campo(ds, "ValorEvento");
+        }
+    }
+  }
+  SetResultadoValor(pl::TruncateValor(PegarValorINSS() - deducao, 2));
+}
+
+// ---- eSocial indicator --------------------------------------------------------
+
+void TmoxOProced080::AjustarIndMvt() {
+  const std::string e = GetEstruturaEvento();
+  if (!Estrutura(e, "98.02.01") && !Estrutura(e, "98.02.04")) return;
+  const TIndMvt& i = FIndMvt;
+  TnTipoContribuicao ind;
+  if (i.ForaTovarisUltrapassouTetoInss)
+    ind = 3;
+  else if (i.UltrapassadoTetoInssPrimeiraOrdem)
+    ind = 0;
+  else if (i.UltrapassouBaseTetoInssNestaOrdem)
+    ind = 2;
+  else if (i.LimiteBaseTetoInssJaDescontado)
+    ind = 3;
+  else if (i.UltrapassouBaseTetoInssForaMultiVinculado)
+    ind = 0;
+  else if (!i.NaoUltrapassouBaseTetoInss)
+    ind = 2;
+  else
+    ind = 1;
+  Container->FIndicadorINSS = ind;
+}
+
+void TmoxOProced080::AjustarIndMvtAliqProgressiva() {
+  TCalculoContainer& c = *Container;
+  const TIndMvt& i = FIndMvt;
+  const int ordem = c.PegarOrdemCalcMultiploVinculoFuncionario();
+  if (ordem == 1)
+    c.FIndicadorINSS = 1;
+  else if (!i.UltrapassouBaseTetoInssNestaOrdem && i.LimiteBaseTetoInssJaDescontado && c.CalcularINSSFaixaProgressiva())
+    c.FIndicadorINSS = 3;
+  else if (i.UltrapassouBaseTetoInssNestaOrdem || i.NaoUltrapassouBaseTetoInss)
+    c.FIndicadorINSS = 2;
+  else
+    c.FIndicadorINSS = 3;
+
+  // Earlier employments of the same company hand on their indicator.
+  const std::string estrutura = GetEstruturaEvento();
+  const std::string cpf = Texto(c.FcurFuncionario, kFuncCpf);
+  auto& lista = CalculoMultiploVinculo().FListaBaseINSSMultiVinculadoOrdemCalculo;
+  auto& mv = c.FcurMultVinculoFunc;
+  if (container_busca::Localizar(mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf)})) {
+    for (; !mv->Eof() && CampoInt(*mv, "CODIGOEMPRESA") == c.FCodigoEmpresa && CampoTexto(*mv, "INSCRFEDERAL") == cpf;
+         mv->Next()) {
+      const int ordemLinha = CampoInt(*mv, "ORDEMCALCULO");
+      if (ordemLinha >= ordem) continue;
+      auto it = lista.find(c.ChaveMultiploVinculoBasesCalculadas(estrutura, cpf, ordemLinha, c.FCodigoEmpresa,
+                                                                 CampoInt(*mv, "CODIGOFUNCCONTR")));
+      if (it != lista.end()) c.FIndicadorINSS = it->second.IndicadorINSS;
+    }
+  }
+  auto proprio = lista.find(
+      c.ChaveMultiploVinculoBasesCalculadas(estrutura, cpf, ordem, c.FCodigoEmpresa, c.FCodigoFuncContr));
+  if (proprio != lista.end()) proprio->second.IndicadorINSS = c.FIndicadorINSS;
+}
+
+// ---- eSocial categories -------------------------------------------------------
+
+bool TmoxOProced080::CategeSocialEhContribInd(std::int16_t ACategoria) {
+  return (ACategoria >= 700 && ACategoria <= 800) || ACategoria == 902 || ACategoria == 903;
+}
+
+bool TmoxOProced080::GetCategeSocialEntreContribuinteIndividual() {
+  const int categoria = Int(Container->FcurFuncionario, kFuncCategESocial);
+  return categoria >= 700 && categoria <= 800;
+}
+
+// ---- Apportionment ------------------------------------------------------------
+
+void TmoxOProced080::GerarRateio(int ACodigoEvento, int ACodigoEventoOrigem) {
+  TCalculoContainer& c = *Container;
+  const int tipoAula = GetCodigoProfTipoAula();
+  std::vector<TDadosRateioBase> origem;
+  for (std::size_t i = static_cast<std::size_t>(c.IndiceEventoRateioBase(ACodigoEventoOrigem));
+       i < c.FRateioBase.size() && c.FRateioBase[i]->CodigoEvento == ACodigoEventoOrigem; ++i)
+    if (c.FRateioBase[i]->CodigoProfTipoAula == tipoAula) origem.push_back(*c.FRateioBase[i]);
+  for (const TDadosRateioBase& o : origem) {
+    TDadosRateioBase* b = nullptr;
+    c.EncontrarRateioBase(ACodigoEvento, o.CodigoCentroCusto, o.CodigoOutEmp, o.CodigoProfTipoAula, b, true);
+    b->ValorEvento += o.ValorEvento;
+    b->BaseEvento += o.BaseEvento;
+    b->Percentual += o.Percentual;
+  }
+}
+
+void TmoxOProced080::CalcularRateio(int ACodigoEvento) {
+  const std::string e = GetEstruturaEvento();
+  int origem = 0;
+  for (const char* s : {"98.02.01", "96.01.01", "98.02.03", "98.02.09", "96.01.06"})
+    if (Estrutura(e, s)) origem = 12003;
+  for (const char* s : {"98.02.04", "96.01.02"})
+    if (Estrutura(e, s)) origem = 12005;
+  if (origem == 0) return;
+  GerarRateio(ACodigoEvento, origem);
+  TmoxOProcedBaseImpostos::CalcularRateio(ACodigoEvento);
+}

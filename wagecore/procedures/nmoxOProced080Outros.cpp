@@ -1,0 +1,246 @@
+// Procedure 080: INSS of earlier terminations, vacation, intermittent work,
+// complementary payrolls, other contracts and multiple employment. Each
+// answers its neutral value where its case is absent; the cases still to be
+// built raise instead of answering a made-up value.
+#include <string>
+
+#include "platform/data/ClientDataSet.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/nmoxOProced080.h"
+
+using namespace container_linhas;
+
+namespace {
+constexpr int kTcFlagFerias = 3;         // contract type: vacation-difference flag
+constexpr int kEventoINSSFerias = 11;    // event table: INSS on vacation
+constexpr int kPerDissidioCodigo = 1;    // collective-agreement periods: period code
+
+bool Um(int v, std::initializer_list<int> l) {
+  for (int x : l)
+    if (v == x) return true;
+  return false;
+}
+double Campo(pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = ds.FindField(nome);
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+int CampoInt(pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = ds.FindField(nome);
+  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
+}
+std::string CampoTexto(pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = ds.FindField(nome);
+  return f ? f->AsString() : std::string();
+}
+pl::TDateTime CampoData(pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = ds.FindField(nome);
+  return f && !f->IsNull() ? f->AsDateTime() : 0.0;
+}
+bool Prefixo(const std::string& s, const std::string& p) { return !p.empty() && s.rfind(p, 0) == 0; }
+}  // namespace
+
+// ---- Earlier terminations -------------------------------------------------------
+
+TnValorCalc TmoxOProced080::GetINSSRescisao() { NaoDisponivel("TmoxOProced080.GetINSSRescisao"); }
+
+bool TmoxOProced080::ExisteEventoINSSNaRescisaoAnterior() {
+  NaoDisponivel("TmoxOProced080.ExisteEventoINSSNaRescisaoAnterior");
+}
+
+bool TmoxOProced080::DescontaRescisoesComplementares() {
+  NaoDisponivel("TmoxOProced080.DescontaRescisoesComplementares");
+}
+
+// ---- Vacation ---------------------------------------------------------------------
+
+double TmoxOProced080::GetValorINSSFerias() {
+  if (Container->FDadosFeriasRecibo.empty()) return 0;
+  NaoDisponivel("TmoxOProced080.GetValorINSSFerias");
+}
+
+void TmoxOProced080::BuscarValorINSSFeriasParcUmTerco() {
+  // Only a later parcel of a receipt has an earlier parcel's bonus to leave out.
+  if (GetEstruturaEvento().substr(0, 8) != "98.02.03" || Container->FSeqReciboFerias <= 1) return;
+  NaoDisponivel("TmoxOProced080.BuscarValorINSSFeriasParcUmTerco");
+}
+
+bool TmoxOProced080::EventoDiferencaFeriasIncideINSSFERIAS() {
+  auto& ds = Container->FCloneCurEventoEstrut;
+  if (!container_busca::Aberto(ds) || ds->IsEmpty()) return false;
+  if (!ds->GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(std::string("03.01.51.02"))}) || ds->Eof()) return false;
+  if (!Prefixo(CampoTexto(*ds, "CODIGOESTRUT"), "03.01.51.02")) return false;
+  return pl::VarToIntDef(ds->Fields(kEventoINSSFerias)->AsVariant(), 0) == 1;
+}
+
+void TmoxOProced080::CalcularDiferencaINSSFerias() {
+  if (GetEstruturaEvento().substr(0, 8) != "98.02.09") return;
+  if (!Container->FTemFerias || !Bool(Container->FcurTipoContrato, kTcFlagFerias) ||
+      !EventoDiferencaFeriasIncideINSSFERIAS())
+    return;
+  NaoDisponivel("TmoxOProced080.CalcularDiferencaINSSFerias");
+}
+
+void TmoxOProced080::CalcularDevolucaoINSSFerias() {
+  if (GetEstruturaEvento().substr(0, 8) != "96.01.06") return;
+  if (!Container->FTemFerias || !Bool(Container->FcurTipoContrato, kTcFlagFerias) ||
+      !EventoDiferencaFeriasIncideINSSFERIAS())
+    return;
+  NaoDisponivel("TmoxOProced080.CalcularDevolucaoINSSFerias");
+}
+
+// ---- Intermittent work --------------------------------------------------------------
+
+namespace {
+// Receipts of intermittent work of the employee already paid: still to be built.
+TnCalcInterm ValorINSSIntermitente(TCalculoContainer& c) {
+  if (!TemLinhaFuncionario(c, c.FcurIntermitenteEvento)) return {};
+  NaoDisponivel("TmoxOProced080.ValorINSSIntermitente");
+}
+}  // namespace
+
+TnCalcInterm TmoxOProced080::GetValorINSSIntermitente() {
+  return Um(Container->FCodigoTipoCalc, {40, 41, 42}) ? ValorINSSIntermitente(*Container) : TnCalcInterm{};
+}
+
+TnCalcInterm TmoxOProced080::GetValorINSSIntermitenteAcum() {
+  if (GetEstruturaEvento().substr(0, 8) != "98.02.04" || !Um(Container->FCodigoTipoCalc, {40, 41, 42})) return {};
+  return ValorINSSIntermitente(*Container);
+}
+
+TnCalcInterm TmoxOProced080::GetValorINSSIntermitenteRescisao() {
+  return Container->FCodigoTipoCalc == tncfRescisao ? ValorINSSIntermitente(*Container) : TnCalcInterm{};
+}
+
+// ---- Complementary payroll behind a collective agreement ---------------------------
+
+TrBaseValor TmoxOProced080::PegarDiferencaBaseNormalECompDissidioColet() {
+  TrBaseValor r;
+  TCalculoContainer& c = *Container;
+  if (c.FCodigoTipoCalc != 5 || !container_busca::Aberto(c.FcurCalculoEvento)) return r;
+  auto& ds = *c.FcurCalculoEvento;
+  const std::string estrut = GetEstruturaEvento();
+  const int evento = GetCodigoEvento();
+  auto mesmo = [&] {
+    return CampoTexto(ds, "CodigoEstrut") == estrut && CampoInt(ds, "CodigoEvento") == evento &&
+           CampoData(ds, "Compet") == FCompet;
+  };
+  if (container_busca::Localizar(ds, {pl::Variant(estrut), pl::Variant(evento), pl::Variant::FromDate(FCompet)}))
+    for (; !ds.Eof() && mesmo(); ds.Next())
+      if (CampoInt(ds, "CodigoPerCalculo") == c.FCodigoPerCalcCompl && CampoInt(ds, "CodigoTipoCalc") == 1) {
+        r.Base += Campo(ds, "BaseEvento");
+        r.Valor += Campo(ds, "ValorEvento");
+      }
+  auto& per = c.curPerCalculoDissidio;
+  if (!container_busca::Aberto(per)) return r;
+  for (per->First(); !per->Eof(); per->Next()) {
+    const int periodo = pl::VarToIntDef(per->Fields(kPerDissidioCodigo)->AsVariant(), 0);
+    if (!container_busca::Localizar(ds, {pl::Variant(estrut), pl::Variant(evento), pl::Variant::FromDate(FCompet),
+                                         pl::Variant(periodo)}))
+      continue;
+    for (; !ds.Eof() && mesmo() && CampoInt(ds, "CodigoPerCalculo") == periodo; ds.Next()) {
+      r.Base -= Campo(ds, "BaseEvento");
+      r.Valor -= Campo(ds, "ValorEvento");
+    }
+  }
+  return r;
+}
+
+// ---- Multiple employment ------------------------------------------------------------
+
+void TmoxOProced080::SetResultadoValorMultiVinculado() {
+  NaoDisponivel("TmoxOProced080.SetResultadoValorMultiVinculado");
+}
+void TmoxOProced080::BuscarBaseMultiploVinculoNoRescisorioINSS() {
+  NaoDisponivel("TmoxOProced080.BuscarBaseMultiploVinculoNoRescisorioINSS");
+}
+void TmoxOProced080::AcumularMultVinculo() { NaoDisponivel("TmoxOProced080.AcumularMultVinculo"); }
+void TmoxOProced080::SetReferenciaAliquotaInssMultiVinculado() {
+  NaoDisponivel("TmoxOProced080.SetReferenciaAliquotaInssMultiVinculado");
+}
+void TmoxOProced080::LimparListaMultiploVinculoForaTovaris() {
+  NaoDisponivel("TmoxOProced080.LimparListaMultiploVinculoForaTovaris");
+}
+void TmoxOProced080::BuscarBaseMultiploContratoForaTovaris() {
+  NaoDisponivel("TmoxOProced080.BuscarBaseMultiploContratoForaTovaris");
+}
+void TmoxOProced080::BuscarBaseMultiploContratoTerc() {
+  NaoDisponivel("TmoxOProced080.BuscarBaseMultiploContratoTerc");
+}
+
+// ---- Other contracts ------------------------------------------------------------------
+
+void TmoxOProced080::AcumularOutrosContratos() {
+  TCalculoContainer& c = *Container;
+  auto& oc = c.FcurFuncOutroContr;
+  if (!container_busca::Localizar(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) return;
+  const std::string estrut = GetEstruturaEvento();
+  const std::string e8 = estrut.substr(0, 8);
+  const int tipo = c.FCodigoTipoCalc;
+  const bool rescisao = tipo == tncfRescisao || tipo == tncfRescisaoCompl;
+  const int ordem = container_busca::Aberto(c.FcurFuncionario) && c.FcurFuncionario->FindField("ORDEMCALCULO")
+                        ? CampoInt(*c.FcurFuncionario, "ORDEMCALCULO")
+                        : 0;
+  const char* colBase = e8 == "98.02.01"   ? "INSSBASEMENSAL"
+                        : e8 == "98.02.04" ? "INSSBASE13"
+                        : e8 == "98.02.03" ? "INSSBASEFERIAS"
+                                           : nullptr;
+  const char* colRetido = e8 == "98.02.01"   ? "INSSRETIDOMENSAL"
+                          : e8 == "98.02.04" ? "INSSRETIDO13"
+                          : e8 == "98.02.03" ? "INSSRETIDOFERIAS"
+                                             : nullptr;
+  for (; !oc->Eof() && c.MesmoFuncionario(*oc, 0, 1); oc->Next()) {
+    if (CampoInt(*oc, "ORDEMCALCULO") > ordem) break;
+    const int tipoOutro = CampoInt(*oc, "TIPOOUTRO");
+    if (tipoOutro == 2) {
+      // A contract outside the system: its bases typed by month.
+      auto& bo = c.FcurBaseOutroContr;
+      if (colBase == nullptr ||
+          !container_busca::Localizar(bo, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
+        continue;
+      for (; !bo->Eof() && c.MesmoFuncionario(*bo, 0, 1); bo->Next()) {
+        const pl::TDateTime ini = CampoData(*bo, "COMPETINICIAL"), fim = CampoData(*bo, "COMPETFINAL");
+        if (ini > FCompet || fim < FCompet) continue;
+        const double base = Campo(*bo, colBase);
+        FBaseOutro += base;
+        FBaseOutroLimiteFaixa += base;
+        SetResultadoValor(GetResultadoValor() + Campo(*bo, colRetido));
+        if (Container->FUtilMemCalc) MCOutroContrBsINSS(base);
+        break;
+      }
+      continue;
+    }
+    if (tipoOutro != 1 && tipoOutro != 3) continue;
+    if (rescisao || tipo == 50 || tipo == 52 || !CampoTexto(*oc, "TIPOOUTROFORA").empty())
+      NaoDisponivel("TmoxOProced080.AcumularOutrosContratos");
+    const int empOutro = CampoInt(*oc, "CODIGOEMPRESAOUTRO");
+    const int contrOutro = CampoInt(*oc, "CODIGOFUNCCONTROUTRO");
+    const bool demitido = CampoData(*oc, "DATADEM") != 0;
+    auto& ce = c.FcurCalculoEventoOutro;
+    if (!container_busca::Localizar(ce, {pl::Variant(empOutro), pl::Variant(contrOutro)})) continue;
+    for (; !ce->Eof() && CampoInt(*ce, "CodigoEmpresa") == empOutro && CampoInt(*ce, "CodigoFuncContr") == contrOutro;
+         ce->Next()) {
+      if (!EhCompetencia(CampoData(*ce, "Compet"))) continue;
+      const std::string s = CampoTexto(*ce, "CodigoEstrut");
+      const double base = Campo(*ce, "BaseEvento"), valor = Campo(*ce, "ValorEvento");
+      if (e8 == "98.02.01" && Prefixo(s, FEstrutAux)) {
+        FBaseOutroAux += base;
+        SetResultadoValor(GetResultadoValor() + valor);
+        if (Container->FUtilMemCalc) MCPerCalcOutroContrBs(base);
+      }
+      if (demitido) continue;
+      if (s == estrut) {
+        FBaseOutroLimiteFaixa += base;
+        SetResultadoValor(GetResultadoValor() + valor);
+      } else if (Prefixo(s, FEstrutOutro)) {
+        FBaseOutro += valor;
+        if (Container->FUtilMemCalc) MCPerCalcOutroContrBs(valor);
+      }
+    }
+    FBaseOutro += FBaseOutroAux;
+    if (FBaseOutro < 0) FBaseOutro = 0;
+    FBaseOutroAux = 0;
+  }
+}

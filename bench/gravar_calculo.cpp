@@ -1,6 +1,7 @@
 // Recording the results of 10,000 employees x 40 events into CALCULOEVENTO:
-// through the monthly recording (GravarNormal, one block per employee, the
-// run's per-event steps reduced to queuing the row) and, in the same run on the same database, through
+// through the monthly recording (GravarNormal, one block per employee, each
+// row queued by the run's own InserirEvento; the other per-event steps
+// reduced to nothing) and, in the same run on the same database, through
 // SOCI's bulk binding directly; both times and their ratio are reported, on
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/results/nmoxOGravacaoNormal.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include <ctime>
 
 namespace {
@@ -34,7 +36,6 @@ constexpr int kEventos = 40;
 const char* kColunas =
     "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, "
     "ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO";
-const double kAgora = 45382.5;  // 2024-03-31 12:00
 
 std::unique_ptr<TBancoTeste>& Banco(TTipoCon tipo) {
   static std::unique_ptr<TBancoTeste> fb, pg;
@@ -59,7 +60,8 @@ void Gravacao(benchmark::State& state, TTipoCon tipo) {
     state.PauseTiming();
     con.ExecuteDirect("DELETE FROM CALCULOEVENTO");
     state.ResumeTiming();
-    TCalculoContainer c;
+    TmoxOCalculo calc;
+    TCalculoContainer& c = calc.Container();
     c.FCodigoEmpresa = 1;
     c.FCodigoPerCalc = 1;
     c.FCodigoTipoCalc = 1;
@@ -69,33 +71,27 @@ void Gravacao(benchmark::State& state, TTipoCon tipo) {
       c.FEventoCalculado.back()->Gravar = c.FEventoCalculado.back()->GravarEvento = true;
     }
     const auto inicio = std::chrono::steady_clock::now();
-    TnBlocosGravacao blocos(tipo);
+    // The run's own steps of the events (CarregarValorEvento, InserirEvento
+    // into the run's block); the other recordings of the employee do nothing.
     TnApoioGravacaoNormal apoio;
-    std::map<int, double> parcelas;
-    apoio.CodigoUsuario = 1;
-    apoio.DataHora = kAgora;
-    apoio.DicValorParcelamento = &parcelas;
+    calc.PreencherApoioGravacaoNormal(apoio, tiNenhum);
     auto nada = [] {};
     auto nadaEvento = [](TDadosEvento&) {};
     apoio.GravarFuncPerCalculo = [](TnIntegrando) {};
     apoio.GravarHistoricoDeCalculo = apoio.GravarHistEventoFixos = nada;
     apoio.AtualizarHistoricoCalculoIntermitente = apoio.AlterarFormaEnvioeSocialCalculo = nada;
-    apoio.CarregarValorEvento = apoio.CorrigirINDMVeSocial = nada;
+    apoio.CorrigirINDMVeSocial = nada;
     apoio.PorteEmpresa = [] { return 1; };
     apoio.CalcularImpostoCalculo = [](TDadosImpostoCalculo&, TDadosEvento&, TnIntegrando, bool) {};
     apoio.AcumularEventoPis = apoio.CorrigirEventoPis = nadaEvento;
     apoio.AtualizarContrSind = apoio.AtualizarParcelaVale = nadaEvento;
     apoio.AcumularDebitoFolha = [](TDadosEvento&, TDadoDebitoFolha&) {};
-    apoio.InserirEvento = [&](TDadosEvento& ev) {
-      blocos.CalculoEvento.AddValues({c.FCodigoEmpresa, c.FCodigoFuncContr, c.FCodigoPerCalc, ev.CodigoEvento,
-                                      RoundValor(ev.Base, 9), RoundValor(ev.Referencia, 2), RoundValor(ev.Valor, 2),
-                                      Variant::Null(), apoio.CodigoUsuario, Variant::FromDate(apoio.DataHora)});
-    };
     apoio.GravarFeriasEvDcto = [](TnIntegrando) {};
     apoio.GravarImpostoCalculo = [](TDadosImpostoCalculo&, int) {};
     apoio.GravarPensaoJud = apoio.GravarPlanoSaude = [](bool) {};
     apoio.GravarGRCS = [](TnGRCSGravacao&) {};
     apoio.InserirCaged = [](int, int, TDateTime, double) {};
+    TnBlocosGravacao& blocos = calc.BlocosGravacao();
     con.StartTransaction(1, true, false);
     for (int f = 1; f <= kFuncionarios; ++f) {
       c.FCodigoFuncContr = f;

@@ -26,3 +26,11 @@ VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOOUTEMP, :DATAPGTO, :TIPO, :SEQ,
         :TIPODESPESA, :VALOR, :CodigoPerCalculo, :DataInicialPerAquis, :DataInicialFerias,
         :Complementar, :ORIGEMDADO, :VALORBENFEMP, :SeqReciboFerias, :ResilicaoSeq,
         :CodigoConvocacao, :CodigoTipoCalc, :SeqReciboIntermitente)
+
+-- Removes the contract's health-plan charges of the period before it is calculated again.
+-- name: CalculoFuncPlanoSaudeDel1  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
+DELETE FROM CALCULOFUNCPLANOSAUDE
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO = :CODIGOPERCALCULO

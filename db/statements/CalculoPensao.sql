@@ -37,3 +37,11 @@ VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOBENEF, :SEQ, :CODIGOPERCALCCOMP
         :VALORPENSAO, :DATAPGTO, :CODIGOESTRUT, :CodigoConvocacao, :COMPET, :CodigoPerCalculo,
         :DataInicialPerAquis, :DataInicialFerias, :SeqReciboFerias, :ResilicaoSeq, :CodigoTipoCalc,
         :SeqReciboIntermitente)
+
+-- Removes the contract's alimony per beneficiary of the period before it is calculated again.
+-- name: CalculoPensaoDel1  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
+DELETE FROM CALCULOPENSAO
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO = :CODIGOPERCALCULO

@@ -9,3 +9,11 @@ INSERT INTO GRCS (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAINICIAL,
 VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CodigoPerCalculo, :DataInicialPerAquis, :DataInicialFerias, :SeqReciboFerias,
         :Complementar, :ResilicaoSeq, :CodigoConvocacao, :CodigoTipoCalc, :SeqReciboIntermitente, :TIPOGRCS,
         :TOTALREM, :VALORCONTRIB, :CODIGOESTAB, :CODIGOSIND)
+
+-- Removes the contract's union contribution slips of the period before it is calculated again.
+-- name: GRCSDel1  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
+DELETE FROM GRCS
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO = :CODIGOPERCALCULO

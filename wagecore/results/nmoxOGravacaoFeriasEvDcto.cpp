@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -12,6 +14,8 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Progresso.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
@@ -148,4 +152,79 @@ void TmoxOCalculo::GravarFeriasEvDcto(TnIntegrando integrando) {
          pl::Variant::Null()});
   }
   GravarBlocoCommandInsert(*FBlockInsertFeriasEVDcto);
+}
+
+namespace {
+
+const char* const kColunasFeriasEvDctoRecalculo =
+    "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQ, SEQRECIBOFERIAS, CODIGOPERCALCULO, "
+    "CODIGOPROFTIPOAULA, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO";
+
+// Whether the period has no vacation-part row of the contract's event any
+// more (of a receipt, period and event that still exist).
+bool EventoFaltante(const pl::TnClientDataSet& ds) {
+  auto existe = pl::ExecutarSQL(
+      "SELECT X.CODIGOEMPRESA FROM FERIASEVDCTO X"
+      " JOIN RECIBOFERIAS RF ON RF.CODIGOEMPRESA = X.CODIGOEMPRESA AND RF.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR"
+      " AND RF.DATAINICIAL = X.DATAINICIAL AND RF.DATAINICIALFERIAS = X.DATAINICIALFERIAS"
+      " AND RF.SEQRECIBOFERIAS = X.SEQRECIBOFERIAS"
+      " JOIN PERIODOCALCULO PC ON X.CODIGOEMPRESA = PC.CODIGOEMPRESA AND X.CODIGOPERCALCULO = PC.CODIGOPERCALCULO"
+      " JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO"
+      " WHERE X.CODIGOEMPRESA = :PCODIGOEMPRESA AND X.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR"
+      " AND X.CODIGOEVENTO = :PCODIGOEVENTO AND X.CODIGOPERCALCULO = :PCODIGOPERCALCULO",
+      pl::Variant({ds.FieldByName("CODIGOEMPRESA")->Value(), ds.FieldByName("CODIGOFUNCCONTR")->Value(),
+                   ds.FieldByName("CODIGOEVENTO")->Value(), ds.FieldByName("CODIGOPERCALCULO")->Value()}));
+  return existe->IsEmpty();
+}
+
+}  // namespace
+
+void TmoxOCalculo::GravarFeriasEvDctoRecalculoImposto() {
+  TCalculoContainer& c = *FContainer;
+  if (!c.FRecalcular || c.FCodigoTipoCalc != tncfNormal || !(c.FRecalcBaseImpostos || c.FRecalcAcumuladores)) return;
+  static const std::string kPrefixo = "Ocorreu um erro ao Inserir Eventos Faltantes na Tabela FeriasEvDcto : ";
+  pl::TnDMConexao* con = pl::nDMConexao();
+  bool emTransacao = false;
+  try {
+    if (FProgresso) FProgresso->Progresso("Buscando Eventos Faltantes na Tabela FeriasEvDcto.");
+    pl::TnClientDataSet* ds = c.FcurFeriasEvDcto.get();
+    const bool temLinhas = ds != nullptr && ds->Active() && !ds->IsEmpty();
+    if (FProgresso)
+      FProgresso->ConfigurarProgressoParcial(temLinhas ? ds->RecordCount() : 0,
+                                             "Inserindo Eventos Faltantes na Tabela FeriasEvDcto.");
+    pl::TCommandInsert bloco("FERIASEVDCTO", kColunasFeriasEvDctoRecalculo,
+                             con != nullptr ? con->PegarTipoCon() : pl::TTipoCon::FireBird);
+    if (con != nullptr) {
+      con->StartTransaction(1);
+      emTransacao = true;
+    }
+    if (temLinhas) {
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (!EventoFaltante(*ds)) continue;
+        std::vector<pl::Variant> linha;
+        for (const char* campo : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS", "SEQ",
+                                  "SEQRECIBOFERIAS", "CODIGOPERCALCULO", "CODIGOPROFTIPOAULA", "CODIGOEVENTO",
+                                  "BASEEVENTO", "REFEREVENTO", "VALOREVENTO", "ORIGEMDADO"}) {
+          const pl::TField* f = ds->FindField(campo);
+          if (f == nullptr || f->IsNull() || (std::string(campo) == "CODIGOPROFTIPOAULA" && f->AsInteger() < 1))
+            linha.push_back(pl::Variant::Null());
+          else
+            linha.push_back(f->Value());
+        }
+        bloco.AddValues(linha);
+        if (FProgresso) FProgresso->IncProgressoParcial();
+      }
+    }
+    GravarBlocoCommandInsert(bloco);
+    if (con != nullptr) con->Commit(1);
+  } catch (const std::exception& e) {
+    if (emTransacao) {
+      try {
+        con->RollBack(1);
+      } catch (...) {
+      }
+    }
+    const std::string mensagem = e.what();
+    throw pl::Exception(mensagem.rfind(kPrefixo, 0) == 0 ? mensagem : kPrefixo + mensagem);
+  }
 }

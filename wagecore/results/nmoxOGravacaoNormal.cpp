@@ -91,29 +91,3 @@ int ProximaSeqRateio(int seqAnterior, int eventoAnterior, int codigoEvento) {
 const char* const kColunasCalculoEvento =
     "CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, BaseEvento, ReferEvento, ValorEvento, "
     "OrigemDado, CodigoUsuario, DataHoraLcto";
-
-void GravarEventosNormal(TCalculoContainer& c, pl::TCommandInsert& blocoEventos, pl::TCommandInsert& blocoTipoAula,
-                         int codigoUsuario, double dataHora, pl::TnDMConexao* con) {
-  try {
-    for (auto& evento : c.FEventoCalculado) {
-      AjustarEventoAntesGravar(*evento);
-      if (!c.FCalculoComProcessos || !evento->Gravar || !evento->GravarEvento) continue;
-      GravarEventoTipoAula(c, blocoTipoAula, evento->CodigoEvento, con);
-      blocoEventos.AddValues({c.FCodigoEmpresa, c.FCodigoFuncContr, c.FCodigoPerCalc, evento->CodigoEvento,
-                              pl::RoundValor(evento->Base, 9), pl::RoundValor(evento->Referencia, 2),
-                              pl::RoundValor(evento->Valor, 2), pl::Variant::Null(), codigoUsuario,
-                              pl::Variant::FromDate(dataHora)});
-    }
-    if (!c.FCalculoComProcessos) {
-      blocoEventos.LimparValues();
-      blocoTipoAula.LimparValues();
-      return;
-    }
-    GravarBlocoCommandInsert(blocoTipoAula, con);
-    GravarBlocoCommandInsert(blocoEventos, con);
-  } catch (...) {
-    blocoEventos.LimparValues();
-    blocoTipoAula.LimparValues();
-    throw;
-  }
-}

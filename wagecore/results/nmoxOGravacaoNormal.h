@@ -33,13 +33,3 @@ int ProximaSeqRateio(int seqAnterior, int eventoAnterior, int codigoEvento);
 
 // Columns of the calculated-event rows, in the order their rows carry them.
 extern const char* const kColunasCalculoEvento;
-
-// The calculated events of one employee of a monthly-type payroll. Each event
-// is adjusted first (AjustarEventoAntesGravar). In the pass with processes an
-// event to be recorded gets its class-type shares and its row (company,
-// contract, period, code, base to 9 decimals, reference and value to 2, user
-// and time), and both blocks are flushed in the caller's transaction, shares
-// first; the pass without processes discards them. A failure leaves both
-// blocks empty and the rows already written for the caller to roll back.
-void GravarEventosNormal(TCalculoContainer& c, pl::TCommandInsert& blocoEventos, pl::TCommandInsert& blocoTipoAula,
-                         int codigoUsuario, double dataHora, pl::TnDMConexao* con = nullptr);

@@ -320,3 +320,16 @@ void TmoxOCalculo::GravarPensaoJudRecalc(const std::string& codigoEstrut, double
     pl::ExecutarSQLDireto("CalculoPensaoIns", p);
   }
 }
+
+bool ExisteEventoQueFormaBasESomenteTemEventoTotalizador(const TCalculoContainer& c) {
+  bool formaBase = false;
+  bool paraGravarComValor = false;
+  for (const auto& ev : c.FEventoCalculado) {
+    if (ev->CodigoEstrut == "01.01.18.20") {
+      if (ev->Valor > 0) formaBase = true;
+    } else if (ev->Gravar && ev->GravarEvento && ev->CodigoEvento < 5000 && ev->Valor > 0) {
+      paraGravarComValor = true;
+    }
+  }
+  return !formaBase || paraGravarComValor;
+}

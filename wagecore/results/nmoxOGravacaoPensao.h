@@ -26,3 +26,10 @@ void OrdenarListPensao(std::vector<std::unique_ptr<TDadosEvento>>& lista);
 // Shares of an amount among beneficiaries in proportion to their amounts
 // (the last one takes the cents left), or equally when they have none.
 std::vector<double> RatearValorPensao(double valor, const std::vector<double>& pesos);
+
+class TCalculoContainer;
+// Whether a calculation of types 5, 6, 7, 8 and 20 is worth recording: when
+// an event of structure "01.01.18.20" (a base-forming event) has a value,
+// only if an event below 5000 of another structure, to be recorded, has
+// one too; otherwise always.
+bool ExisteEventoQueFormaBasESomenteTemEventoTotalizador(const TCalculoContainer& c);

@@ -33,6 +33,21 @@ bool RemoverCaged(const TCalculoContainer& c, pl::TDateTime dataAdmissao, pl::TD
   return (dataAdmissao >= c.FDataInicial && dataAdmissao <= c.FDataFinal) || transferidoNoPeriodo;
 }
 
+const char* const kResultadosPeriodo[] = {
+    "CalculoEventoDel1",
+    "CalculoProfDel1",
+    "CalculoRateioDel1",
+    "CalculoEventoDifDel1",
+    "MemoriaCalculoDel1",
+    "ImpostoCalculoDel1",
+    "IRRFFolhaDel1",
+    "FuncPerCalculoPgtoDel1",
+    "CalculoPensaoDel1",
+    "GRCSDel1",
+    "CalculoFuncPlanoSaudeDel1",
+    "HistCalculoMensalDel1",
+};
+
 std::vector<TComandoRemocao> ComandosRemocaoRecalc(const TCalculoContainer& c, bool removerCaged,
                                                    bool podeCalcularContribSindical) {
   const pl::Variant periodo(c.FCodigoPerCalc);
@@ -47,6 +62,9 @@ std::vector<TComandoRemocao> ComandosRemocaoRecalc(const TCalculoContainer& c, b
   else
     comandos.push_back({"CalcUpValeParcela3", periodo});
   comandos.push_back({"FuncPerCalculoDel", periodo});
+  // What the period row's recording wrote beside it, so that no stale row
+  // survives the new calculation.
+  for (const char* nome : kResultadosPeriodo) comandos.push_back({nome, periodo});
   if (podeCalcularContribSindical) {
     comandos.push_back({"CalcContribSindDel", compet});
     comandos.push_back({"CalcContribSindNullUpd", compet});

@@ -36,6 +36,7 @@ class TnControleCalculo;
 class iCursoresFactoryInterface;
 struct TnBlocosGravacao;
 struct TnBlocosFerias;
+struct TnApoioGravacaoNormal;
 
 // An entry of the run's procedure list: the procedure name and its instance,
 // created on first use.
@@ -409,6 +410,10 @@ class TmoxOCalculo {
   virtual void DeletarResilicao();
   // The run's insert blocks, made on first use with the connection's kind.
   TnBlocosGravacao& BlocosGravacao();
+  // The run's steps that the monthly recording calls, for one employee.
+  void PreencherApoioGravacaoNormal(TnApoioGravacaoNormal& apoio, TnIntegrando integrando);
+  // One row of the monthly calculation history of the employee.
+  void GravarHistoricoDeCalculo();
 
   // ---- Calculation-kind predicates --------------------------------------------
   bool EhCalculoRascunhoDissidio();
@@ -538,10 +543,6 @@ class TmoxOCalculo {
   void AtualizarValorParcela(const TDadosEvento& evento, double valor, int tipoEvento);
   virtual int PegarValeSeq();
   void AtualizarContrSind(const TDadosEvento& evento);
-  // Blocks of the calculated-event and apportionment rows; created on first
-  // use, executed by the recording.
-  std::unique_ptr<pl::TCommandInsert> FBlockInsertCalculoEvento;
-  std::unique_ptr<pl::TCommandInsert> FBlockInsertCalculoRateio;
   std::unique_ptr<pl::TnClientDataSet> FcurValeSeq;
   // Remuneration-band search: the employee's events are calculated again
   // with a trial amount of the band event until the payroll total meets the

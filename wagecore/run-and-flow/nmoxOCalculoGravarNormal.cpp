@@ -1,7 +1,10 @@
 // The monthly and vacation recordings of the calculation object, the eSocial
 // sending form of the period row, the union contribution of the run and the
 // removals of provisions and resilições.
+#include <algorithm>
+
 #include "platform/core/Config.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -12,6 +15,7 @@
 #include "wagecore/results/nmoxOGravacaoFeriasRecibo.h"
 #include "wagecore/results/nmoxOGravacaoFuncPerCalculo.h"
 #include "wagecore/results/nmoxOGravacaoMensal.h"
+#include "wagecore/results/nmoxOGravacaoPensao.h"
 #include "wagecore/results/nmoxORemocaoProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -34,20 +38,37 @@ TnBlocosGravacao& TmoxOCalculo::BlocosGravacao() {
   return *FBlocosGravacao;
 }
 
-// Steps of other recordings and of the run not wired here stay empty: the
-// recording raises "<member>: não disponível ainda" when it reaches one
-// (CalcularImpostoCalculo, EncontrarImpostoCalc, CarregarValorEvento,
-// InserirEvento, RatearAntesGravar, AcumularEventoPis, CorrigirEventoPis,
-// AcumularGRCS, AcumularIRRF, AcumularDebitoFolha, AtualizarContrSind,
-// AtualizarParcelaVale, InserirCaged, CarregarValorRateio, InserirRateio,
-// AtualizarDataLimPgto, DiasAfastamento, GravarHistoricoDeCalculo,
-// GravarHistEventoFixos, GravarFeriasEvDcto, GravarImpostoCalculo,
-// GravarPensaoJud, GravarPlanoSaude, GravarIRRF, GravarDebitoFolha,
-// GravarDebitoFolhaParcelamento, GravarGRCS,
-// ExisteEventoQueFormaBasESomenteTemEventoTotalizador).
-void TmoxOCalculo::GravarNormal(TnIntegrando integrando) {
+namespace {
+
+// Leave days of the employee between two dates, for the end of the next
+// acquisition period: the days of each finished leave that fall in the span.
+// Substituto: the suite's own count (which leaves and situations move the
+// period) comes from outside the system.
+double DiasAfastamentoPeriodo(const TCalculoContainer& c, pl::TDateTime inicio, pl::TDateTime fim) {
+  pl::TnClientDataSet* afast = c.FcurAfastamento.get();
+  if (afast == nullptr || !afast->Active() || afast->IsEmpty() || afast->FindField("DATAAFAST") == nullptr) return 0;
+  double dias = 0;
+  for (afast->First(); !afast->Eof(); afast->Next()) {
+    if (afast->FieldByName("CODIGOEMPRESA")->AsInteger() != c.FCodigoEmpresa ||
+        afast->FieldByName("CODIGOFUNCCONTR")->AsInteger() != c.FCodigoFuncContr)
+      continue;
+    const pl::TField* termino = afast->FindField("DATATERMINO");
+    const pl::TDateTime de = std::max(pl::DateOf(afast->FieldByName("DATAAFAST")->AsDateTime()), pl::DateOf(inicio));
+    const pl::TDateTime ate =
+        termino == nullptr || termino->IsNull() ? pl::DateOf(fim) : std::min(pl::DateOf(termino->AsDateTime()), pl::DateOf(fim));
+    if (ate >= de) dias += ate - de + 1;
+  }
+  return dias;
+}
+
+}  // namespace
+
+// The steps the monthly recording asks of the run. AtualizarDataLimPgto
+// stays empty until the run has it: the recording raises
+// "TmoxOCalculo.AtualizarDataLimPgto: não disponível ainda" when it writes a
+// new acquisition period.
+void TmoxOCalculo::PreencherApoioGravacaoNormal(TnApoioGravacaoNormal& apoio, TnIntegrando integrando) {
   TCalculoContainer& c = *FContainer;
-  TnApoioGravacaoNormal apoio;
   apoio.CodigoUsuario = UsuarioLogado();
   apoio.DataHora = pl::Now();
   apoio.OrigemIRRF = FOrigemIRRF;
@@ -56,6 +77,9 @@ void TmoxOCalculo::GravarNormal(TnIntegrando integrando) {
   apoio.DicValorParcelamento = &FDicValorParcelamento;
 
   apoio.ExisteApenasTrocoEEstouro = [this] { return ExisteApenasTrocoEEstouro(); };
+  apoio.ExisteEventoQueFormaBasESomenteTemEventoTotalizador = [this] {
+    return ::ExisteEventoQueFormaBasESomenteTemEventoTotalizador(*FContainer);
+  };
   apoio.GravarFuncPerCalculo = [this, &apoio](TnIntegrando i) {
     TCalculoContainer& cc = *FContainer;
     // Only a complementary payroll asks whether the agreement pays a
@@ -66,16 +90,66 @@ void TmoxOCalculo::GravarNormal(TnIntegrando integrando) {
             : false;
     ::GravarFuncPerCalculo(cc, i, integracaoRescisao, apoio.CodigoUsuario, apoio.DataHora);
   };
+  apoio.GravarHistoricoDeCalculo = [this] { GravarHistoricoDeCalculo(); };
+  apoio.GravarHistEventoFixos = [this] { GravarHistEventoFixos(); };
   apoio.AtualizarHistoricoCalculoIntermitente = [this] { AtualizarHistoricoCalculoIntermitente(); };
   apoio.AlterarFormaEnvioeSocialCalculo = [this] { AlterarFormaEnvioeSocialCalculo(); };
   apoio.AtualizarFuncPerCalculoImp = [&c] {
     pl::ExecutarSQLDireto("FuncPerCalculoUpdImp",
                           pl::Variant({c.FCodigoEmpresa, c.FCodigoPerCalc, c.FCodigoFuncContr}));
   };
-  apoio.EhIntegracaoRescisao = [this] { return EhIntegracaoRescisao(); };
-  apoio.PegarTipoMovimento = [this](int tipo) { return PegarTipoMovimento(tipo); };
-  apoio.CorrigirINDMVeSocial = [this] { CorrigirINDMVeSocial(); };
 
+  // Per event: the run's accumulators and the rows queued in its blocks.
+  apoio.CarregarValorEvento = [this] { CarregarValorEvento(); };
+  apoio.CalcularImpostoCalculo = [this](TDadosImpostoCalculo& imp, TDadosEvento& ev, TnIntegrando i, bool porte) {
+    CalcularImpostoCalculo(imp, ev, i, porte);
+  };
+  apoio.EncontrarImpostoCalc = [this](double centro, int outEmp, int tipoAula) -> TDadosImpostoCalculo& {
+    TDadosImpostoCalculo* imp = EncontrarImpostoCalc(centro, outEmp, tipoAula);
+    if (imp == nullptr) throw pl::Exception("Registro de impostos do funcionário não encontrado");
+    return *imp;
+  };
+  apoio.RatearAntesGravar = [this](TDadosEvento& ev) { RatearAntesGravar(ev); };
+  apoio.AcumularEventoPis = [this](TDadosEvento& ev) { AcumularEventoPis(ev); };
+  apoio.CorrigirEventoPis = [this](TDadosEvento& ev) { CorrigirEventoPis(ev); };
+  apoio.InserirEvento = [this](TDadosEvento& ev) { InserirEvento(ev); };
+  apoio.AcumularGRCS = [this](TDadosEvento& ev, TnGRCSGravacao& g) { AcumularGRCS(ev, g[0], g[1], g[2], g[3], g[4]); };
+  apoio.AcumularIRRF = [this](TDadosEvento& ev, TDadoIRRF& irrf) { AcumularIRRF(ev, irrf); };
+  apoio.AcumularDebitoFolha = [this](TDadosEvento& ev, TDadoDebitoFolha& d) { AcumularDebitoFolha(ev, d); };
+  apoio.AtualizarContrSind = [this](TDadosEvento& ev) { AtualizarContrSind(ev); };
+  apoio.AtualizarParcelaVale = [this](TDadosEvento& ev) { AtualizarParcelaVale(ev); };
+  apoio.EhIntegracaoRescisao = [this] { return EhIntegracaoRescisao(); };
+
+  // After the events.
+  apoio.GravarFeriasEvDcto = [this](TnIntegrando i) { GravarFeriasEvDcto(i); };
+  apoio.GravarImpostoCalculo = [this, integrando](TDadosImpostoCalculo& imp, int seq) {
+    TCalculoContainer& cc = *FContainer;
+    // One record of several: per class type or per apportionment share.
+    const bool porParte = cc.FUtilCalcProfNovo || !cc.FRateioCalculado.empty();
+    GravarImpostoCalculo(seq, imp, porParte, integrando);
+  };
+  apoio.GravarPensaoJud = [this](bool ins) { GravarPensaoJud(ins); };
+  apoio.GravarPlanoSaude = [this](bool pular) { GravarPlanoSaude(pular); };
+  apoio.GravarIRRF = [this](double base, double valor, int tipo, int origem) { GravarIRRF(base, valor, tipo, origem); };
+  apoio.PegarTipoMovimento = [this](int tipo) { return PegarTipoMovimento(tipo); };
+  apoio.GravarDebitoFolha = [this](TDadoDebitoFolha& d) { GravarDebitoFolha(d); };
+  apoio.GravarDebitoFolhaParcelamento = [this](TDadoDebitoFolha& d) { GravarDebitoFolhaParcelamento(d); };
+  apoio.GravarGRCS = [this](TnGRCSGravacao& g) { GravarGRCS(g[0], g[1], g[2], g[3], g[4]); };
+  apoio.InserirCaged = [this](int empresa, int contrato, pl::TDateTime compet, double valor) {
+    InserirCaged(empresa, contrato, compet, valor);
+  };
+  apoio.DiasAfastamento = [this](int, int, pl::TDateTime inicio, pl::TDateTime fim) {
+    return DiasAfastamentoPeriodo(*FContainer, inicio, fim);
+  };
+  apoio.CarregarValorRateio = [this] { CarregarValorRateio(); };
+  apoio.InserirRateio = [this](int seq, TDadosRateio& parte) { InserirRateio(seq, parte); };
+  apoio.CorrigirINDMVeSocial = [this] { CorrigirINDMVeSocial(); };
+}
+
+void TmoxOCalculo::GravarNormal(TnIntegrando integrando) {
+  TCalculoContainer& c = *FContainer;
+  TnApoioGravacaoNormal apoio;
+  PreencherApoioGravacaoNormal(apoio, integrando);
   try {
     ::GravarNormal(c, integrando, BlocosGravacao(), apoio);
   } catch (...) {
@@ -103,6 +177,17 @@ void TmoxOCalculo::GravarFerias() {
   apoio.InsPlanoSaude = FInsPlanoSaude;
   apoio.AtualizarEtapaCalcAutoComAdvertencia = [this](int empresa, const std::string& mensagem) {
     AtualizarEtapaCalcAutoComAdvertencia(empresa, mensagem);
+  };
+  apoio.AcumularIRRF = [this](TDadosEvento& ev, TDadoIRRF& irrf) { AcumularIRRF(ev, irrf); };
+  apoio.AcumularDebitoFolha = [this](TDadosEvento& ev, TDadoDebitoFolha& d) { AcumularDebitoFolha(ev, d); };
+  apoio.AtualizarContrSind = [this](TDadosEvento& ev) { AtualizarContrSind(ev); };
+  apoio.GravarHistoricoDeCalculo = [this] { GravarHistoricoDeCalculo(); };
+  apoio.GravarPensaoJud = [this](bool ins) { GravarPensaoJud(ins); };
+  apoio.GravarPlanoSaude = [this](bool pular) { GravarPlanoSaude(pular); };
+  apoio.GravarIRRF = [this](double base, double valor, int tipo, int origem) { GravarIRRF(base, valor, tipo, origem); };
+  apoio.GravarDebitoFolha = [this](TDadoDebitoFolha& d) { GravarDebitoFolha(d); };
+  apoio.GravarParcelaVale = [this](const TInsertVale& v) {
+    GravarParcelaVale(v.CodigoTipoVale, v.NumeroParcelas, v.CompetInicial, v.DataVale, v.ValorVale, v.Documento);
   };
   try {
     ::GravarFerias(c, *FBlocosFerias, BlocosGravacao(), apoio);

@@ -1,7 +1,7 @@
 // Apportionment of the calculated events when they are recorded: the parts of
 // an event spread again over its final value (the last part takes the
 // rounding difference), and the rows of CALCULOEVENTO and CALCULORATEIO
-// queued in the run's blocks.
+// queued in the run's recording blocks, which the monthly recording flushes.
 #include <string>
 #include <vector>
 
@@ -13,15 +13,11 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/results/nmoxOGravacaoNormal.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
-
-pl::TTipoCon TipoConexao() {
-  const pl::TnDMConexao* con = pl::nDMConexao();
-  return con != nullptr ? con->PegarTipoCon() : pl::TTipoCon::FireBird;
-}
 
 // Named parameter list, given its items the first time.
 pl::TParams& Lista(TCalculoParametros& parametros, const char* nome,
@@ -70,10 +66,6 @@ pl::TParams& ParametrosProf(TCalculoParametros& p) {
                 {"CodigoFuncContr", pl::ftInteger},
                 {"CodigoPerCalculo", pl::ftInteger}});
 }
-
-const char* const kColunasCalculoRateio =
-    "CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, Seq, CodigoOutEmp, CodigoCentroCusto, "
-    "BaseEvento, ReferEvento, ValorEvento, OrigemDado, CodigoUsuario, DataHoraLcto, CodigoProfTipoAula";
 
 // The values of the named items, in the order of the block's columns.
 std::vector<pl::Variant> Linha(const pl::TParams& prm, const char* colunas) {
@@ -158,9 +150,7 @@ void TmoxOCalculo::InserirEvento(TDadosEvento& evento) {
   prm.ParamByName("BaseEvento").SetAsFloat(pl::RoundValor(evento.Base, 9));
   prm.ParamByName("ReferEvento").SetAsFloat(pl::RoundValor(evento.Referencia, 2));
   prm.ParamByName("ValorEvento").SetAsFloat(pl::RoundValor(evento.Valor, 2));
-  if (!FBlockInsertCalculoEvento)
-    FBlockInsertCalculoEvento = std::make_unique<pl::TCommandInsert>("CALCULOEVENTO", kColunasCalculoEvento, TipoConexao());
-  FBlockInsertCalculoEvento->AddValues(Linha(prm, kColunasCalculoEvento));
+  BlocosGravacao().CalculoEvento.AddValues(Linha(prm, kColunasCalculoEvento));
 }
 
 void TmoxOCalculo::InserirRateio(int seq, TDadosRateio& parte) {
@@ -190,9 +180,7 @@ void TmoxOCalculo::InserirRateio(int seq, TDadosRateio& parte) {
     tipoAula.SetAsInteger(parte.CodigoProfTipoAula);
   else
     tipoAula.Clear();
-  if (!FBlockInsertCalculoRateio)
-    FBlockInsertCalculoRateio = std::make_unique<pl::TCommandInsert>("CALCULORATEIO", kColunasCalculoRateio, TipoConexao());
-  FBlockInsertCalculoRateio->AddValues(Linha(prm, kColunasCalculoRateio));
+  BlocosGravacao().CalculoRateio.AddValues(Linha(prm, kColunasCalculoRateio));
 }
 
 void TmoxOCalculo::LimpaListaEventoRateio() {

@@ -619,8 +619,5 @@ void TmoxOCalculo::ReCalcularMultiplosVinculos() {
 }
 void TmoxOCalculo::GerarGRRFAutomaticamente() { NaoDisponivel("TmoxOCalculo.GerarGRRFAutomaticamente"); }
 void TmoxOCalculo::CadastrarEventoEmpresa() { NaoDisponivel("TmoxOCalculo.CadastrarEventoEmpresa"); }
-void TmoxOCalculo::GravarFeriasEvDctoRecalculoImposto() {
-  NaoDisponivel("TmoxOCalculo.GravarFeriasEvDctoRecalculoImposto");
-}
 void TmoxOCalculo::CriarProvisao(bool) { NaoDisponivel("TCalcularProvisao.Create"); }
 void TmoxOCalculo::LiberarProvisao() {}

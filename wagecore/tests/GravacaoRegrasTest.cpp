@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/DateUtils.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/tests/support/PlanoSaudeApoio.h"
 #include "wagecore/results/nmoxOGravacaoDebitos.h"
 #include "wagecore/results/nmoxOGravacaoImpostos.h"
@@ -72,6 +73,39 @@ TEST(GravacaoRegras, PlanoSaudeProporcionalAoValorDeCadaItem) {
   // The company's benefit of the kind is 0: the holder takes it all.
   DefinirItensPlanoSaude(g, {{7, 0, 1, tdMensalidade, 10, 0}, {7, 0, 0, tdMensalidade, 10, 0}, {7, 0, 2, tdMensalidade, 10, 0}});
   EXPECT_EQ(partes(90, tdMensalidade, tcpsBenefEmpresa), (std::vector<double>{0, 90, 0}));
+}
+
+// A payroll of types 5-8 and 20 is recorded unless its only valued events
+// are base-forming ones ("01.01.18.20") and totals.
+TEST(GravacaoRegras, SoEventoQueFormaBaseNaoBastaParaGravar) {
+  struct Caso {
+    double formaBase, outro;
+    int codigoOutro;
+    bool gravarOutro;
+    bool esperado;
+  };
+  const Caso casos[] = {
+      {0, 0, 10, true, true},        // nothing forms a base
+      {100, 0, 10, true, false},     // only the base-forming event
+      {100, 50, 10, true, true},     // another event with value
+      {100, 50, 5021, true, false},  // a total does not count
+      {100, 50, 10, false, false},   // an event not recorded does not count
+  };
+  for (const auto& k : casos) {
+    TCalculoContainer c;
+    auto base = std::make_unique<TDadosEvento>(20);
+    base->CodigoEstrut = "01.01.18.20";
+    base->Valor = k.formaBase;
+    base->Gravar = base->GravarEvento = true;
+    auto outro = std::make_unique<TDadosEvento>(k.codigoOutro);
+    outro->CodigoEstrut = "01.01.01.01";
+    outro->Valor = k.outro;
+    outro->Gravar = outro->GravarEvento = k.gravarOutro;
+    c.FEventoCalculado.push_back(std::move(base));
+    c.FEventoCalculado.push_back(std::move(outro));
+    EXPECT_EQ(ExisteEventoQueFormaBasESomenteTemEventoTotalizador(c), k.esperado)
+        << k.formaBase << " " << k.outro << " " << k.codigoOutro;
+  }
 }
 
 }  // namespace

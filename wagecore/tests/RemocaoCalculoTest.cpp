@@ -61,11 +61,14 @@ TEST(RemocaoCalculo, ComandosDoRecalculoNaOrdem) {
   c.FCodigoPerCalc = 12;
   c.FCompet = pl::EncodeDate(2024, 3, 1);
   auto cmds = ComandosRemocaoRecalc(c, true, true);
-  EXPECT_EQ(Nomes(cmds), (std::vector<std::string>{"DebitoFolhaDel2", "FuncPerCalculoUpd1", "CalcUpValeParcela3",
-                                                  "FuncPerCalculoDel", "CalcContribSindDel",
-                                                  "CalcContribSindNullUpd", "CagedRemunDel1"}));
+  std::vector<std::string> esperado{"DebitoFolhaDel2", "FuncPerCalculoUpd1", "CalcUpValeParcela3",
+                                    "FuncPerCalculoDel"};
+  for (const char* nome : kResultadosPeriodo) esperado.push_back(nome);
+  for (const char* nome : {"CalcContribSindDel", "CalcContribSindNullUpd", "CagedRemunDel1"}) esperado.push_back(nome);
+  EXPECT_EQ(Nomes(cmds), esperado);
   EXPECT_EQ(cmds[2].valor.AsInteger(), 12);
-  EXPECT_DOUBLE_EQ(cmds[4].valor.AsDateTime(), pl::EncodeDate(2024, 3, 1));
+  EXPECT_EQ(cmds[4].valor.AsInteger(), 12);  // the results of the period
+  EXPECT_DOUBLE_EQ(cmds[4 + 12].valor.AsDateTime(), pl::EncodeDate(2024, 3, 1));
 
   // Simulations 3 to 5 first remove the payroll credits.
   for (TnTipoSimulado s : {tsCalMedia, tsCalMediaComMemCalculo, tsRescisaoSimulada}) {
@@ -79,8 +82,11 @@ TEST(RemocaoCalculo, ComandosDoRecalculoNaOrdem) {
   c.FSimulado = tsNenhum;
   c.FCodigoTipoCalc = 60;
   cmds = ComandosRemocaoRecalc(c, false, false);
-  EXPECT_EQ(Nomes(cmds), (std::vector<std::string>{"DebitoFolhaDel2", "FuncPerCalculoUpd1", "CalcUpValeParcela4",
-                                                  "FuncPerCalculoDel"}));
+  ASSERT_EQ(cmds.size(), 4u + 12u);
+  const auto nomes = Nomes(cmds);
+  EXPECT_EQ(std::vector<std::string>(nomes.begin(), nomes.begin() + 4),
+            (std::vector<std::string>{"DebitoFolhaDel2", "FuncPerCalculoUpd1", "CalcUpValeParcela4",
+                                      "FuncPerCalculoDel"}));
   EXPECT_DOUBLE_EQ(cmds[2].valor.AsDateTime(), pl::EncodeDate(2024, 3, 1));
 }
 

@@ -218,7 +218,7 @@ TEST_P(CasosCarregar, CalculationHistoryReadsTheDatesRecordedInTheCompetence) {
       "VALUES (1, 1, 1, 1, :S, :I)",
       pl::VarArrayOf({D(2024, 3, 1), D(2024, 1, 1)}));
   Sql("INSERT INTO HISTCALCULOMENSAL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, DATASALARIO) "
-      "VALUES (1, 1, 2, 1, :S)",
+      "VALUES (1, 1, 2, 2, :S)",
       D(2024, 2, 1));
   TmoxOCalculo& calc = Calculo(6, pl::EncodeDate(2024, 3, 1));
   calc.CarregarHistCalculo();

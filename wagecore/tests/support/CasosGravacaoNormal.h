@@ -1,6 +1,8 @@
 #pragma once
 // Cases run unchanged on Firebird and on PostgreSQL: the calculated events of
-// a monthly payroll written into CALCULOEVENTO with their class-type shares.
+// a monthly payroll written into CALCULOEVENTO with their class-type shares,
+// through the monthly recording and the run's own InserirEvento, which
+// queues each row in the block the recording flushes (once).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +15,9 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/results/nmoxOGravacaoNormal.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {
 
@@ -28,6 +32,7 @@ class CasosGravacaoNormal : public ::testing::TestWithParam<pl::TTipoCon> {
     c.FCodigoPerCalc = 3;
     c.FCodigoTipoCalc = tncfNormal;
     c.FCalculoComProcessos = true;
+    c.FGravarEv = true;
     // Recorded, with two class-type shares.
     Evento(10, 3000.1234567894, 30.005, 3000.004);
     Parte(10, 1, 2000, 20, 2000);
@@ -39,6 +44,7 @@ class CasosGravacaoNormal : public ::testing::TestWithParam<pl::TTipoCon> {
     Evento(5021, 2900, 0, 2900);
   }
   void TearDown() override {
+    calc.reset();
     pl::FecharConexao();
     db_.reset();
   }
@@ -62,21 +68,41 @@ class CasosGravacaoNormal : public ::testing::TestWithParam<pl::TTipoCon> {
   static int Contar(const std::string& tabela) {
     return pl::ExecutarSQL("SELECT COUNT(*) AS N FROM " + tabela)->FieldByName("N")->AsInteger();
   }
-  void Gravar() { GravarEventosNormal(c, eventos, tipoAula, 42, agora); }
+  // The run's steps of the events; the other recordings do nothing here.
+  void Gravar() {
+    TnApoioGravacaoNormal apoio;
+    calc->PreencherApoioGravacaoNormal(apoio, tiNenhum);
+    auto nada = [] {};
+    auto nadaEvento = [](TDadosEvento&) {};
+    apoio.GravarFuncPerCalculo = [](TnIntegrando) {};
+    apoio.GravarHistoricoDeCalculo = apoio.GravarHistEventoFixos = nada;
+    apoio.AtualizarHistoricoCalculoIntermitente = apoio.AlterarFormaEnvioeSocialCalculo = nada;
+    apoio.CorrigirINDMVeSocial = nada;
+    apoio.PorteEmpresa = [] { return 1; };
+    apoio.CalcularImpostoCalculo = [](TDadosImpostoCalculo&, TDadosEvento&, TnIntegrando, bool) {};
+    apoio.AtualizarContrSind = apoio.AtualizarParcelaVale = nadaEvento;
+    apoio.GravarFeriasEvDcto = [](TnIntegrando) {};
+    apoio.GravarImpostoCalculo = [](TDadosImpostoCalculo&, int) {};
+    apoio.GravarPensaoJud = apoio.GravarPlanoSaude = [](bool) {};
+    apoio.GravarIRRF = [](double, double, int, int) {};
+    apoio.GravarGRCS = [](TnGRCSGravacao&) {};
+    apoio.InserirCaged = [](int, int, pl::TDateTime, double) {};
+    GravarNormal(c, tiNenhum, calc->BlocosGravacao(), apoio);
+  }
+  pl::TCommandInsert& eventos() { return calc->BlocosGravacao().CalculoEvento; }
+  pl::TCommandInsert& tipoAula() { return calc->BlocosGravacao().EventoTipoAula; }
 
   std::unique_ptr<pl::TBancoTeste> db_;
-  TCalculoContainer c;
-  pl::TCommandInsert eventos{"CALCULOEVENTO", kColunasCalculoEvento, GetParam()};
-  pl::TCommandInsert tipoAula{"CALCULOPROF", ColunasEventoTipoAula(TnBlocoTipoAula::Normal), GetParam()};
-  const double agora = pl::EncodeDate(2024, 3, 31) + 0.5;
+  std::unique_ptr<TmoxOCalculo> calc = std::make_unique<TmoxOCalculo>();
+  TCalculoContainer& c = calc->Container();
 };
 
 TEST_P(CasosGravacaoNormal, PassagemComProcessosGravaEventosEPartes) {
   pl::nDMConexao()->StartTransaction(1);
   Gravar();
   pl::nDMConexao()->Commit(1);
-  EXPECT_EQ(eventos.Count(), 0);
-  EXPECT_EQ(tipoAula.Count(), 0);
+  EXPECT_EQ(eventos().Count(), 0);
+  EXPECT_EQ(tipoAula().Count(), 0);
 
   auto ds = pl::ExecutarSQL(
       "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, "
@@ -90,8 +116,8 @@ TEST_P(CasosGravacaoNormal, PassagemComProcessosGravaEventosEPartes) {
   EXPECT_DOUBLE_EQ(ds->FieldByName("REFEREVENTO")->AsFloat(), 30.01);
   EXPECT_DOUBLE_EQ(ds->FieldByName("VALOREVENTO")->AsFloat(), 3000.00);
   EXPECT_TRUE(ds->FieldByName("ORIGEMDADO")->IsNull());
-  EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 42);
-  EXPECT_NEAR(ds->FieldByName("DATAHORALCTO")->AsDateTime(), agora, 1e-6);
+  EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), pl::nDMConexao()->CodigoUsuario());
+  EXPECT_FALSE(ds->FieldByName("DATAHORALCTO")->IsNull());
   ds->Next();
   EXPECT_EQ(ds->FieldByName("CODIGOEVENTO")->AsInteger(), 5021);
 
@@ -111,13 +137,33 @@ TEST_P(CasosGravacaoNormal, PassagemComProcessosGravaEventosEPartes) {
   EXPECT_DOUBLE_EQ(prof->FieldByName("VALOREVENTO")->AsFloat(), 1000.00);
 }
 
+// Each row is written once: the block the run's InserirEvento fills is the
+// one the recording flushes and leaves empty, so the next employee writes
+// only its own rows.
+TEST_P(CasosGravacaoNormal, CadaLinhaGravadaUmaVezPorFuncionario) {
+  pl::nDMConexao()->StartTransaction(1);
+  Gravar();
+  c.FCodigoFuncContr = 8;
+  for (auto& e : c.FEventoCalculado) e->Gravar = e->CodigoEvento == 10 || e->CodigoEvento == 5021;
+  Gravar();
+  pl::nDMConexao()->Commit(1);
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, COUNT(*) AS N FROM CALCULOEVENTO GROUP BY CODIGOFUNCCONTR ORDER BY CODIGOFUNCCONTR");
+  ASSERT_EQ(ds->RecordCount(), 2);
+  EXPECT_EQ(ds->FieldByName("N")->AsInteger(), 2);
+  ds->Next();
+  EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 8);
+  EXPECT_EQ(ds->FieldByName("N")->AsInteger(), 2);
+  EXPECT_EQ(Contar("CALCULOPROF"), 4);
+}
+
 TEST_P(CasosGravacaoNormal, PassagemSemProcessosNaoGravaNada) {
   c.FCalculoComProcessos = false;
   pl::nDMConexao()->StartTransaction(1);
   Gravar();
   pl::nDMConexao()->Commit(1);
-  EXPECT_EQ(eventos.Count(), 0);
-  EXPECT_EQ(tipoAula.Count(), 0);
+  EXPECT_EQ(eventos().Count(), 0);
+  EXPECT_EQ(tipoAula().Count(), 0);
   EXPECT_EQ(Contar("CALCULOEVENTO"), 0);
   EXPECT_EQ(Contar("CALCULOPROF"), 0);
 }
@@ -133,8 +179,8 @@ TEST_P(CasosGravacaoNormal, FalhaDesfazTudoNaTransacaoDoChamador) {
   con->TempoForceCommitStartTransactionLimite = 0;
   con->StartTransaction(1);
   EXPECT_ANY_THROW(Gravar());
-  EXPECT_EQ(eventos.Count(), 0);
-  EXPECT_EQ(tipoAula.Count(), 0);
+  EXPECT_EQ(eventos().Count(), 0);
+  EXPECT_EQ(tipoAula().Count(), 0);
   con->RollBack(1);
   EXPECT_EQ(Contar("CALCULOEVENTO"), 1);
   EXPECT_EQ(Contar("CALCULOPROF"), 0);

@@ -17,6 +17,7 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
+#include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {
@@ -140,11 +141,10 @@ TEST_P(CasosRegistrosCalculo, EventoEPartesRateadasPelosBlocos) {
   semChave.Valor = 40;
   calc->InserirRateio(1, comCentro);
   calc->InserirRateio(2, semChave);
-  ASSERT_NE(calc->FBlockInsertCalculoEvento, nullptr);
-  ASSERT_NE(calc->FBlockInsertCalculoRateio, nullptr);
-  EXPECT_EQ(calc->FBlockInsertCalculoRateio->Count(), 2);
-  GravarBlocoCommandInsert(*calc->FBlockInsertCalculoEvento);
-  GravarBlocoCommandInsert(*calc->FBlockInsertCalculoRateio);
+  EXPECT_EQ(calc->BlocosGravacao().CalculoEvento.Count(), 1);
+  EXPECT_EQ(calc->BlocosGravacao().CalculoRateio.Count(), 2);
+  GravarBlocoCommandInsert(calc->BlocosGravacao().CalculoEvento);
+  GravarBlocoCommandInsert(calc->BlocosGravacao().CalculoRateio);
   t.Commit();
 
   auto ev = SQL("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, BASEEVENTO, REFEREVENTO, VALOREVENTO, "

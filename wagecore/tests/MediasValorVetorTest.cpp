@@ -313,3 +313,86 @@ TEST_F(MediasValor, MemoriaDoVetor) {
   EXPECT_NE(r.Memoria.find("Cotação = 2"), std::string::npos) << r.Memoria;
   EXPECT_NE(r.Memoria.find("Total Evento = 270"), std::string::npos) << r.Memoria;
 }
+
+TEST_F(MediasValor, AvisoIndenizadoQuaseNoInicioDoPeriodoUsaOReciboAnterior) {
+  struct Caso {
+    const char* nome;
+    pl::TDateTime dataAviso;
+    int diasAviso;
+    int recibo;
+  };
+  const Caso casos[] = {
+      {"aviso a 9 dias do período proporcional", pl::EncodeDate(2023, 1, 22), 10, 0},
+      {"aviso a 40 dias", pl::EncodeDate(2022, 12, 21), 10, 1},
+  };
+  for (const auto& k : casos) {
+    TCenarioValor s(25, "05.11.07.01", tncfRescisao);
+    s.ComBase();
+    s.h.Situacao(86, 6600);
+    s.h.c.curRescisao = THarnessProcedimento::CursorPosicional(
+        50, {{{4, 30}, {9, D(k.dataAviso)}, {43, k.diasAviso}}}, true);
+    const pl::TDateTime inicios[] = {pl::EncodeDate(2022, 2, 10), pl::EncodeDate(2023, 2, 10)};
+    s.Recibo(3, inicios[0], 0);
+    s.Recibo(3, inicios[1], 2);
+    s.Rodar();
+    EXPECT_EQ(s.h.c.FMediaAcumulada.size(), 1u) << k.nome;
+    EXPECT_NE(s.Cache(inicios[k.recibo]), nullptr) << k.nome;
+  }
+}
+
+TEST_F(MediasValor, JanelaDoPeriodoAquisitivoNasFerias) {
+  struct Caso {
+    const char* nome;
+    int proced;
+    pl::TDateTime inicioAquis, fimAquis;
+    pl::TDateTime inicio, fim;
+  };
+  const Caso casos[] = {
+      {"025: período do dia 10", 25, pl::EncodeDate(2023, 2, 10), pl::EncodeDate(2024, 2, 9), M(2023, 2), M(2024, 2)},
+      {"026: período do dia 10", 26, pl::EncodeDate(2023, 2, 10), pl::EncodeDate(2024, 2, 9), M(2023, 3), M(2024, 2)},
+      {"025: período do dia 1", 25, M(2023, 3), pl::EncodeDate(2024, 2, 29), M(2023, 3), M(2024, 3)},
+      {"026: período do dia 1", 26, M(2023, 3), pl::EncodeDate(2024, 2, 29), M(2023, 3), M(2024, 3)},
+  };
+  for (const auto& k : casos) {
+    TCenarioValor s(k.proced, "03.01.07.01", tncfFerias, M(2024, 4), {{15, 12}, {16, 12}, {17, 12}, {74, 1}});
+    s.ComBase();
+    s.h.c.curReciboFerias = teste_container::Cursor(
+        {{"DataInicialFerias", pl::ftDate}, {"DataInicial", pl::ftDate}, {"DataFinal", pl::ftDate},
+         {"DiasFerias", pl::ftFloat}},
+        {{D(M(2024, 4)), D(k.inicioAquis), D(k.fimAquis), 30.0}});
+    s.Linhas(Crescentes(M(2023, 1), 15));
+    s.Rodar();
+    EXPECT_EQ(s.Proc().CompetInicial(), k.inicio) << k.nome;
+    EXPECT_EQ(s.Proc().CompetFinal(), k.fim) << k.nome;
+    ASSERT_NE(s.Media(), nullptr) << k.nome;
+    const int meses = int(pl::TimeStampDiff(6, k.inicio, k.fim));
+    EXPECT_EQ(s.Media()->VetorMedia->Count(), meses) << k.nome;
+  }
+}
+
+TEST_F(MediasValor, RescisaoUltimoMesOuMaiorTrocaOPrimeiroMesPeloAtual) {
+  struct Caso {
+    const char* nome;
+    double atual;
+    double media;
+  };
+  const Caso casos[] = {
+      {"mês atual maior: sai o primeiro mês", 500, (1100.0 + 500) / 12},
+      {"meses anteriores maiores", 50, 1200.0 / 12},
+  };
+  for (const auto& k : casos) {
+    TCenarioValor s(25, "05.02.07.01", tncfRescisao, M(2024, 3), {{15, 12}, {16, 12}, {17, 12}, {91, 3}});
+    s.ComBase();
+    s.h.Situacao(83, 6600);
+    s.h.c.FDataDemFunc = pl::EncodeDate(2024, 3, 15);
+    std::vector<TLinhaCalc> l;
+    for (int i = 0; i < 12; ++i) l.push_back({pl::IncMonth(M(2023, 3), i), 100});
+    s.Linhas(l);
+    s.h.Calculado(200, k.atual);
+    s.Rodar();
+    EXPECT_NEAR(s.h.TotalTipo(100, 71), k.media, 1e-9) << k.nome;
+    // The first month removed for the current one is not filled back.
+    EXPECT_EQ(Mes(s.Media(), M(2023, 3)), nullptr) << k.nome;
+    EXPECT_NE(Mes(s.Media(), M(2024, 3)), nullptr) << k.nome;
+  }
+}

@@ -163,11 +163,16 @@ TEST_F(MediasValorEventos, LicencaUsaABaseDoMesAnteriorCorrigida) {
       {"maternidade: 1000 / 2 * 2,5", 25, "02.04.07.01", true, 1250},
       {"026: maternidade: 1000 / 2 * 2,5", 26, "02.04.07.01", true, 1250},
       {"sem mês anterior: média atual corrigida", 25, "02.04.07.01", false, 2000},
+      // Medical leave: 026 keeps the current average; 025 still corrects it
+      // by the previous month's quotations.
+      {"026: licença médica sem correção do mês anterior", 26, "02.05.07.01", true, 2000},
+      {"025: licença médica corrigida pelo mês anterior", 25, "02.05.07.01", true, 2000.0 / 2 * 2.5},
   };
   for (const auto& k : casos) {
     TCenarioValor s(k.proced, k.estrutura, tncfNormal, M(2024, 3), {{18, 1}, {19, 1}});
     s.h.Total(100, 71, 800);
     s.h.Situacao(6, 13200, 0);
+    s.h.Situacao(10, 13200, 0);
     s.Cotacoes({{1, M(2024, 2), 2.0}, {1, M(2024, 3), 2.5}});
     if (k.anterior)
       s.Linhas({{.Compet = M(2024, 2), .Valor = 900, .Base = 1000, .Estrut = k.estrutura, .Evento = 100}});

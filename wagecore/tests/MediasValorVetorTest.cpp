@@ -396,3 +396,22 @@ TEST_F(MediasValor, RescisaoUltimoMesOuMaiorTrocaOPrimeiroMesPeloAtual) {
     EXPECT_NE(Mes(s.Media(), M(2024, 3)), nullptr) << k.nome;
   }
 }
+
+TEST_F(MediasValor, IndiceAcumuladoComposto) {
+  TCenarioValor s(25, "04.02.07.01", tncfNormal, M(2024, 3), {{15, 12}, {16, 12}, {17, 12}, {18, 1}, {19, 5}});
+  s.ComBase();
+  s.h.Memoria(true);
+  s.h.c.FAvos13ComLicMat = 12;
+  s.Linhas({{M(2023, 12), 1000}});
+  s.Cotacoes({{1, M(2023, 12), 0.01}, {1, M(2024, 1), 0.01}, {1, M(2024, 2), 0.01}});
+  const auto r = s.Rodar();
+  const TDadosMedia* dez = Mes(s.Media(), M(2023, 12));
+  ASSERT_NE(dez, nullptr);
+  // 1.01 compounded over December, January and February, at 4 decimals.
+  EXPECT_DOUBLE_EQ(dez->FatorCotacao, 1.0303);
+  EXPECT_DOUBLE_EQ(dez->Valor, 1030.3);
+  EXPECT_DOUBLE_EQ(dez->Quantidade, 1000);
+  EXPECT_EQ(dez->DescrCotacao, "Índice");
+  EXPECT_NE(r.Memoria.find("Fórmula: (Valor Evento * Cotação) = 1030,3"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Total Cotação = 1,0303"), std::string::npos) << r.Memoria;
+}

@@ -294,7 +294,9 @@ bool TmoxOProcedBaseMediaValor::ExecutarMediaValor(int ACodigoEvento, TVariante 
       const double r = avos.Avos13ComLicMat;
       SetResultadoReferencia(r);
       const double valor = pl::Dividir(b, d13) * r * vc;
-      // The value to add enters once, at the end, for every class type.
+      // 026 keeps every decimal. The value to add is not read here: it enters
+      // once, at the end, and under the teacher calculation it may still hold
+      // the previous class type's amount.
       SetResultadoValor(v026 ? valor : pl::RoundValor(valor, 4));
       anual();
       gravarAcumular();

@@ -415,3 +415,30 @@ TEST_F(MediasValor, IndiceAcumuladoComposto) {
   EXPECT_NE(r.Memoria.find("Fórmula: (Valor Evento * Cotação) = 1030,3"), std::string::npos) << r.Memoria;
   EXPECT_NE(r.Memoria.find("Total Cotação = 1,0303"), std::string::npos) << r.Memoria;
 }
+
+TEST_F(MediasValor, ProfessorSomaOValorDoTipoDeAula) {
+  TCenarioValor s(25, "04.02.07.01");
+  s.ComBase();
+  s.Linhas({{M(2023, 4), 999, 1}, {M(2023, 5), 999, 2}});
+  s.h.c.FcurFuncContratoProfHoras = teste_container::Cursor(
+      {{"CODIGOEVENTO"}, {"CODIGOPROFTIPOAULA"}, {"CODIGOPERCALCULO"}, {"C3"}, {"REFEREVENTO", pl::ftFloat},
+       {"VALOREVENTO", pl::ftFloat}},
+      {{200, 3, 1, 0, 0.0, 120.0}, {200, 4, 2, 0, 0.0, 80.0}}, "CODIGOEVENTO;CODIGOPROFTIPOAULA;CODIGOPERCALCULO");
+  s.h.Calculado(200, 0);  // builds the event cursors
+  TmoxOProcedBaseMediaValor& p = s.Proc();
+  p.SetContainer()(&s.h.c);
+  s.h.c.FcurEvento->FindKey({pl::Variant(100)});
+  p.SetCodigoEvento(100);
+  p.BasePack()._SetEstruturaEvento("04.02.07.01");
+  p.BasePack().SetCodigoProfTipoAula(3);
+  s.h.c.FUtilCalcProfNovo = true;
+  p.RangeSindicato(100);
+  p.CarregarDadosMedia();
+  s.h.c.FcurEventoBase->FindKey({pl::Variant(100)});
+  p.CalcularTipo(100, 200, 71, 1);
+  // May has no hours of class type 3: no month, not even an empty one.
+  ASSERT_NE(s.Media(), nullptr);
+  ASSERT_EQ(s.Media()->VetorMedia->Count(), 1);
+  EXPECT_DOUBLE_EQ((*s.Media()->VetorMedia)[0].Valor, 120);
+  EXPECT_DOUBLE_EQ(s.h.c.EncontrarTipo(100, 3, 71)->Total, 10);
+}

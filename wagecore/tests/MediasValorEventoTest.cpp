@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                     .Base = 1200, .Referencia = 6},
         TCasoEvento{.Nome = "adiantamento do 13º em dezembro", .Estrutura = "04.01.07.01", .Media = 1200,
                     .Compet = M(2024, 12)},
+        // Maternity rows of the 13th salary by the kind of maternity benefit.
+        TCasoEvento{.Nome = "13º da licença-maternidade paga pela empresa", .Estrutura = "04.04.07.01",
+                    .Media = 1200, .AuxMatern = 2, .Valor = 200, .Base = 1200, .Referencia = 2},
+        TCasoEvento{.Nome = "13º da licença-maternidade paga pela previdência", .Estrutura = "04.04.07.01",
+                    .Media = 1200, .AuxMatern = 1},
+        TCasoEvento{.Nome = "13º pelos dias de licença-maternidade", .Estrutura = "04.05.07.01", .Media = 3600,
+                    .AuxMatern = 1, .DiasLicMat = 120, .Valor = 1200, .Base = 3600, .Referencia = 120},
+        TCasoEvento{.Nome = "13º pelos dias, benefício da empresa", .Estrutura = "04.05.07.01", .Media = 3600,
+                    .AuxMatern = 2, .DiasLicMat = 120},
         // 13th salary in a termination: paid by 05.12 unless it complements.
         TCasoEvento{.Nome = "13º na rescisão proporcional", .Estrutura = "04.02.07.01", .Tipo = tncfRescisao,
                     .Media = 1200, .Rescisao13 = "Proporc"},
@@ -240,4 +249,17 @@ TEST_F(MediasValorEventos, ConsultaDeMediasLeOsValoresGravadosNaRescisao) {
   EXPECT_DOUBLE_EQ(p.GetValorEventoCompet(200), 750);
   EXPECT_DOUBLE_EQ(p.GetReferEventoCompet(200), 5);
   p.SetFazendoConsultaMedia(false);
+}
+
+TEST_F(MediasValorEventos, AdiantamentoJaPagoEncerraSemOsPassosFinais) {
+  for (bool descontou : {true, false}) {
+    TCenarioValor s(25, "04.01.07.01", tncfNormal, M(2024, 3), {{12, 50}});
+    s.h.Total(100, 71, 1200);
+    s.h.c.FAvos13 = 6;
+    bool passosFinais = false;
+    s.Proc().FDescontarValoresJaPagos13 = [&](int) { return descontou; };
+    s.Proc().FHeBaseProced90 = [&](int) { return passosFinais = true, false; };
+    s.Rodar();
+    EXPECT_EQ(passosFinais, descontou);
+  }
 }

@@ -1,7 +1,8 @@
-// Hour average of procedure 023: 1,000 employees, each with 24 months of
-// earlier calculations of five base events, one averaged event whose base
-// lists the five, memory of calculation off. Baseline in the same run: a
-// keyed walk over the same calculated-event rows summing their reference.
+// Hour average of procedure 023 and value average of procedure 025 (a 13th
+// salary over 12 months): 1,000 employees, each with 24 months of earlier
+// calculations of five base events, one averaged event whose base lists the
+// five, memory of calculation off. Baseline in the same run: a keyed walk
+// over the same calculated-event rows summing their reference.
 // Aim: the averages within 4x the baseline.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/averages/nmoxOProced023.h"
+#include "wagecore/averages/nmoxOProced025.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
 namespace {
@@ -54,7 +56,7 @@ std::unique_ptr<pl::TnClientDataSet> CalculoEvento(int empregado) {
   for (int b = 0; b < kBases; ++b)
     for (int m = 0; m < kMeses; ++m)
       ds->AppendRecord({kEstrut, 200 + b, pl::Variant::FromDate(pl::IncMonth(inicio, m)), m + 1, 0.0,
-                        double(60 * ((empregado + b + m) % 17)), 0.0, 1, pl::Variant(), pl::Variant(), pl::Variant(),
+                        double(60 * ((empregado + b + m) % 17)), double(10 * ((empregado + b + m) % 17)), 1, pl::Variant(), pl::Variant(), pl::Variant(),
                         0, 0, 0, m + 1, 1, 0, 0, 0});
   ds->SetIndexFieldNames("CodigoEstrut;CodigoEvento;Compet;CodigoPerCalculo");
   ds->First();
@@ -62,7 +64,9 @@ std::unique_ptr<pl::TnClientDataSet> CalculoEvento(int empregado) {
 }
 
 struct TCenario {
-  TCenario() {
+  // The averaged event of the procedure, its structure and the kind of its base rows.
+  TCenario(std::unique_ptr<TmoxOBaseMedias> procedimento, int proced, const char* estrutura, int tipo)
+      : proc(std::move(procedimento)), tipoBase(tipo) {
     c.FCodigoEmpresa = 1;
     c.FCompet = pl::EncodeDate(2024, 3, 1);
     c.FDataInicial = c.FCompet;
@@ -77,8 +81,8 @@ struct TCenario {
       std::vector<pl::Variant> l(48, pl::Variant(0));
       l[0] = e + 1;
       l[1] = e == 0 ? 100 : 199 + e;
-      l[2] = e == 0 ? 23 : 1;
-      l[3] = e == 0 ? "01.01.08.04" : kEstrut;
+      l[2] = e == 0 ? proced : 1;
+      l[3] = e == 0 ? estrutura : kEstrut;
       l[25] = "1";
       l[42] = "Evento";
       eventos->AppendRecord(l);
@@ -91,7 +95,7 @@ struct TCenario {
                             {"CODIGOEVENTOUTIL", pl::ftInteger}, {"CODIGOTIPO", pl::ftInteger},
                             {"CODIGOESTRUT", pl::ftString}, {"VALORCALCULO", pl::ftFloat},
                             {"CODIGOPROCEDREF", pl::ftInteger}});
-    for (int b = 0; b < kBases; ++b) base->AppendRecord({100, 1, 200 + b, 61, kEstrut, 0.0, 23});
+    for (int b = 0; b < kBases; ++b) base->AppendRecord({100, 1, 200 + b, tipo, kEstrut, 0.0, proced});
     base->SetIndexFieldNames("CODIGOEVENTO");
     c.FcurEventoBase = std::move(base);
     c.FcurFuncionario = NovoCursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOFUNCCONTR", pl::ftInteger},
@@ -101,28 +105,31 @@ struct TCenario {
     for (int i = 0; i < 130; ++i) sind.push_back({"C" + std::to_string(i), pl::ftInteger});
     c.curSindicato = NovoCursor(sind);
     std::vector<pl::Variant> s(130, pl::Variant(0));
-    s[6] = 12;
-    s[7] = 12;
-    s[8] = 12;
+    for (int coluna : {6, 7, 8, 15, 16, 17}) s[std::size_t(coluna)] = 12;
     c.curSindicato->AppendRecord(s);
     for (int e = 0; e < kEmpregados; ++e) calculos.push_back(CalculoEvento(e));
-    proc.SetContainer()(&c);
-    proc.SetCodigoEvento(100);
-    proc.BasePack()._SetEstruturaEvento("01.01.08.04");
+    proc->SetContainer()(&c);
+    proc->SetCodigoEvento(100);
+    proc->BasePack()._SetEstruturaEvento(estrutura);
   }
 
   TCalculoContainer c;
-  TmoxOProced023 proc;
+  std::unique_ptr<TmoxOBaseMedias> proc;
+  int tipoBase;
   std::vector<std::unique_ptr<pl::TnClientDataSet>> calculos;
 };
 
 TCenario& Cenario() {
-  static TCenario s;
+  static TCenario s(std::make_unique<TmoxOProced023>(), 23, "01.01.08.04", 61);
   return s;
 }
 
-void BM_Proced023(benchmark::State& state) {
-  TCenario& s = Cenario();
+TCenario& Cenario025() {
+  static TCenario s(std::make_unique<TmoxOProced025>(), 25, "04.02.07.01", 71);
+  return s;
+}
+
+void Medias(benchmark::State& state, TCenario& s) {
   double soma = 0;
   for (auto _ : state) {
     for (int e = 0; e < kEmpregados; ++e) {
@@ -130,19 +137,24 @@ void BM_Proced023(benchmark::State& state) {
       s.c.LimparMediaAcumulada();
       s.c.LimparDadosParaReprocessar();
       s.c.FcurCalculoEvento.swap(s.calculos[std::size_t(e)]);
-      s.proc.RangeSindicato(100);
-      s.proc.CarregarDadosMedia();
+      s.proc->RangeSindicato(100);
+      s.proc->CarregarDadosMedia();
       auto& base = *s.c.FcurEventoBase;
       for (base.FindKey({pl::Variant(100)}); !base.Eof(); base.Next())
-        s.proc.CalcularTipo(100, base.Fields(2)->AsInteger(), 61, 1);
-      soma += s.c.EncontrarTipo(100, 0, 61)->Total;
+        s.proc->CalcularTipo(100, base.Fields(2)->AsInteger(), s.tipoBase, 1);
+      soma += s.c.EncontrarTipo(100, 0, s.tipoBase)->Total;
       s.c.FcurCalculoEvento.swap(s.calculos[std::size_t(e)]);
     }
   }
   benchmark::DoNotOptimize(soma);
   state.SetItemsProcessed(state.iterations() * kEmpregados);
 }
+
+void BM_Proced023(benchmark::State& state) { Medias(state, Cenario()); }
 BENCHMARK(BM_Proced023)->Unit(benchmark::kMillisecond);
+
+void BM_Proced025(benchmark::State& state) { Medias(state, Cenario025()); }
+BENCHMARK(BM_Proced025)->Unit(benchmark::kMillisecond);
 
 void BM_CaminhoChaveado(benchmark::State& state) {
   TCenario& s = Cenario();

@@ -449,6 +449,7 @@ bool TmoxOBaseMedias::CalcMediaRescisaoFeriasPerAquisValVar() {
 
 double TmoxOBaseMedias::GetReferEventoCompet(int ACodigoEvento) {
   TCalculoContainer& c = C();
+  if (double valor = 0, refer = 0; EventoGravadoRescisao(ACodigoEvento, valor, refer)) return refer;
   if (c.FUtilCalcProfNovo && GetCodigoProfTipoAula() > 0) {
     TEventoTipoAula* e = c.GetEventoTipoAula(ACodigoEvento, GetCodigoProfTipoAula());
     return e ? e->Referencia : 0;
@@ -459,10 +460,35 @@ double TmoxOBaseMedias::GetReferEventoCompet(int ACodigoEvento) {
 
 double TmoxOBaseMedias::GetValorEventoCompet(int ACodigoEvento) {
   TCalculoContainer& c = C();
+  if (double valor = 0, refer = 0; EventoGravadoRescisao(ACodigoEvento, valor, refer)) return valor;
   if (c.FUtilCalcProfNovo && GetCodigoProfTipoAula() > 0) {
     TEventoTipoAula* e = c.GetEventoTipoAula(ACodigoEvento, GetCodigoProfTipoAula());
     return e ? e->Valor : 0;
   }
   TDadosEvento* e = c.GetEvento(ACodigoEvento);
   return e ? e->Valor : 0;
+}
+
+bool TmoxOBaseMedias::EventoGravadoRescisao(int ACodigoEvento, double& AValor, double& AReferencia) {
+  if (!FFazendoConsultaMedia || !CalcMediaRescisaoUltMesMaior()) return false;
+  TCalculoContainer& c = C();
+  AValor = AReferencia = 0;
+  // Teacher rows: company, contract, complement, event, class type, base, reference, value.
+  const bool porTipoAula = c.FUtilCalcProfNovo && GetCodigoProfTipoAula() > 0;
+  auto& ds = porTipoAula ? c.FcurRescisaoEventoProf : c.curRescisaoEvento;
+  if (Vazio(ds)) return true;
+  const int colEvento = porTipoAula ? 3 : 4;
+  const int colRefer = porTipoAula ? 6 : 7;
+  const int linha = ds->RecNo();
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(0)->AsLargeInt() != c.FCodigoEmpresa || ds->Fields(1)->AsLargeInt() != c.FCodigoFuncContr ||
+        ds->Fields(colEvento)->AsInteger() != ACodigoEvento)
+      continue;
+    if (porTipoAula && ds->Fields(4)->AsInteger() != GetCodigoProfTipoAula()) continue;
+    AValor = ds->Fields(colRefer + 1)->AsFloat();
+    AReferencia = ds->Fields(colRefer)->AsFloat();
+    break;
+  }
+  ds->SetRecNo(linha);
+  return true;
 }

@@ -78,6 +78,9 @@ class TmoxOBaseMedias : public TmoxOProcedBase {
   bool CalcMediaRescisaoFeriasPerAquisValVar();
   double GetReferEventoCompet(int ACodigoEvento);
   double GetValorEventoCompet(int ACodigoEvento);
+  // An averages consultation is running (the termination's recorded values stand for the month).
+  bool GetFazendoConsultaMedia() const { return FFazendoConsultaMedia; }
+  void SetFazendoConsultaMedia(bool AValue) { FFazendoConsultaMedia = AValue; }
   bool GetGerouEventoPropor() const { return FGerouEventoPropor; }
 
   // ---- Reduction of the month vector --------------------------------------------
@@ -160,6 +163,10 @@ class TmoxOBaseMedias : public TmoxOProcedBase {
   void ExcluirLinhasMes(pl::TDateTime ACompet);
   // The month walk shared by both halves of the lost twelfths.
   void PercorrerPerdaDeAvos(pl::TDateTime ACompetInicial, pl::TDateTime ACompetFinal);
+  // Latest quotation of the currency at or before the date; its date when asked.
+  bool CotacaoNaData(int ACodigoMoeda, pl::TDateTime AData, double& AValor, pl::TDateTime* ADataCotacao = nullptr);
+  // Stops the calculation for a zero quotation, naming its month.
+  void AbortarCotacaoZero(pl::TDateTime ADataCotacao);
 
   int FCodigoMoeda = 0;
   int FDiaConversao = 0;
@@ -195,8 +202,11 @@ class TmoxOBaseMedias : public TmoxOProcedBase {
   std::uint8_t FDivisorTmp = 0;
   std::uint8_t FMaiorTmp = 0;
   std::vector<pl::TDateTime> FListaPerdaDeAvosReducaoSuspensao;
+  bool FFazendoConsultaMedia = false;
 
  private:
+  // Value and reference of the event recorded on the employee's termination.
+  bool EventoGravadoRescisao(int ACodigoEvento, double& AValor, double& AReferencia);
   // Employee and cache generation for which FGerouEventoPropor was set.
   std::int64_t FPropEmpresa = -1, FPropContrato = -1;
   std::uint64_t FPropGeracao = 0;

@@ -234,6 +234,23 @@ bool CotacaoNoMes(TCalculoContainer& c, int moeda, pl::TDateTime mes, double& va
 
 }  // namespace
 
+bool TmoxOBaseMedias::CotacaoNaData(int ACodigoMoeda, pl::TDateTime AData, double& AValor,
+                                    pl::TDateTime* ADataCotacao) {
+  TCalculoContainer& c = C();
+  if (!::CotacaoNaData(c, ACodigoMoeda, AData, AValor)) return false;
+  if (ADataCotacao) *ADataCotacao = c.FcurCotacao->FieldByName("DATACOTACAO")->AsDateTime();
+  return true;
+}
+
+void TmoxOBaseMedias::AbortarCotacaoZero(pl::TDateTime ADataCotacao) {
+  TCalculoContainer& c = C();
+  if (!c.FGerenteAviso) return;
+  c.FGerenteAviso->SetAbortarComErro(
+      "Período possui indexador de moeda com valor zero em (Cotações das Moedas/Indexadores).");
+  c.FGerenteAviso->AddErro("Período " + pl::FormatDateTime("mm/yyyy", ADataCotacao), int(c.FCodigoEmpresa),
+                           int(c.FCodigoFuncContr));
+}
+
 double TmoxOBaseMedias::ValorCotacao(int ACodigoMoeda) {
   if (ACodigoMoeda == 0) return 1;
   TCalculoContainer& c = C();
@@ -253,7 +270,7 @@ double TmoxOBaseMedias::ValorCotacao(int ACodigoMoeda) {
       return 1;
   }
   double valor = 1;
-  return CotacaoNaData(c, ACodigoMoeda, data, valor) ? valor : 1;
+  return ::CotacaoNaData(c, ACodigoMoeda, data, valor) ? valor : 1;
 }
 
 double TmoxOBaseMedias::CalcularCotacaoAcum() {
@@ -266,12 +283,7 @@ double TmoxOBaseMedias::CalcularCotacaoAcum() {
     pl::TDateTime dataCotacao = 0;
     if (!CotacaoNoMes(c, FCodigoMoeda, d, q, dataCotacao)) return;
     if (q == 0) {
-      if (c.FGerenteAviso) {
-        c.FGerenteAviso->SetAbortarComErro(
-            "Período possui indexador de moeda com valor zero em (Cotações das Moedas/Indexadores).");
-        c.FGerenteAviso->AddErro("Período " + pl::FormatDateTime("mm/yyyy", dataCotacao), int(c.FCodigoEmpresa),
-                                 int(c.FCodigoFuncContr));
-      }
+      AbortarCotacaoZero(dataCotacao);
       return;
     }
     compor(q);

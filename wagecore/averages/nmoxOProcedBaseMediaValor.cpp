@@ -1,0 +1,161 @@
+#include "wagecore/averages/nmoxOProcedBaseMediaValor.h"
+
+#include <cmath>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+
+namespace {
+
+// Union cursor columns of value averages.
+constexpr int snMesesMediaValor = 15;
+constexpr int snMaiorMediaValor = 16;
+constexpr int snDivMediaValor = 17;
+constexpr int snTipoMediaValVar = 74;
+constexpr int snDesconsMenorValor = 104;
+
+bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->Active() || ds->IsEmpty(); }
+
+int Numero(const std::string& e, std::size_t inicio) {
+  if (e.size() < inicio + 2) return 0;
+  const char a = e[inicio], b = e[inicio + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
+  return (a - '0') * 10 + (b - '0');
+}
+
+int ColunaInt(const std::unique_ptr<pl::TnClientDataSet>& ds, int coluna) {
+  if (Vazio(ds) || coluna >= ds->FieldCount() || ds->Fields(coluna)->IsNull()) return 0;
+  return ds->Fields(coluna)->AsInteger();
+}
+
+bool Rescisao(int tipo) { return tipo == tncfRescisao || tipo == tncfRescisaoCompl; }
+
+}  // namespace
+
+TmoxOProcedBaseMediaValor::TmoxOProcedBaseMediaValor() {
+  FReciboFeriasVencido = [](const TDadosFerias&) -> bool { NaoDisponivel("TmoxOProcedBase.ReciboFeriasVencido"); };
+  FReciboFeriasInd = [](const TDadosFerias&) -> bool { NaoDisponivel("TmoxOProcedBase.ReciboFeriasInd"); };
+  FReciboFeriasProporcionalInd = [](const TDadosFerias&) -> bool {
+    NaoDisponivel("TmoxOProcedBase.ReciboFeriasProporcionalInd");
+  };
+  FHeBaseProced90 = [](int) -> bool { NaoDisponivel("TmoxOProcedBase.HeBaseProced90"); };
+  FDescontarValoresJaPagos13 = [](int) -> bool { NaoDisponivel("TmoxOProcedBase.DescontarValoresJaPagos13"); };
+}
+
+void TmoxOProcedBaseMediaValor::ConfigMediaValor(int& AMeses, int& AMaior, int& ADivisor) {
+  if (!TemExcecao()) {
+    AMeses = Sindicato(snMesesMediaValor);
+    AMaior = Sindicato(snMaiorMediaValor);
+    ADivisor = Sindicato(snDivMediaValor);
+    return;
+  }
+  const auto& det = Container->FcurSindExcecaoMediaDet;
+  AMeses = ColunaInt(det, 2);
+  AMaior = ColunaInt(det, 3);
+  ADivisor = ColunaInt(det, 4);
+}
+
+void TmoxOProcedBaseMediaValor::CarregarDadosMedia() {
+  TmoxOBaseMedias::CarregarDadosMedia();
+  int meses = 0, maior = 0, divisor = 0;
+  ConfigMediaValor(meses, maior, divisor);
+  FMesesMedia = static_cast<std::uint8_t>(meses);
+  FDivisorEncontrado = divisor;
+  FMaior = static_cast<std::uint8_t>(maior);
+}
+
+int TmoxOProcedBaseMediaValor::TipoMediaValVarConfig() {
+  return TemExcecao() ? ColunaInt(Container->FcurSindExcecaoMedia, 4) : Sindicato(snTipoMediaValVar);
+}
+
+void TmoxOProcedBaseMediaValor::CarregarDadosMediaValVar() {
+  SetTipoMediaValVar(static_cast<std::uint8_t>(TipoMediaValVarConfig()));
+  const auto& exc = Container->FcurSindExcecaoMedia;
+  if (!TemExcecao())
+    FDesconsMenorValor = pl::Trim(SindicatoTexto(snDesconsMenorValor)) == "1";
+  else
+    FDesconsMenorValor = exc->FieldCount() > 6 && pl::Trim(exc->Fields(6)->AsString()) == "1";
+}
+
+bool TmoxOProcedBaseMediaValor::DesconsiderarMenorValorProporcional() {
+  int meses = 0, maior = 0, divisor = 0;
+  ConfigMediaValor(meses, maior, divisor);
+  if (meses == maior && maior == divisor) return false;
+  return divisor != FDivisorEncontrado;
+}
+
+void TmoxOProcedBaseMediaValor::CalcularTipo(int E, int B, int T, std::int8_t S) {
+  TCalculoContainer& c = *Container;
+  const std::string estrutura = GetEstruturaEvento();
+  if (E == B) {
+    FCodigoEstrut1 = estrutura;
+  } else if (!Vazio(c.FcurEventoBase)) {
+    FCodigoEstrut1 = c.FcurEventoBase->Fields(4)->AsString();
+  }
+  if (T != PegarCodigoTipo()) {
+    TmoxOProcedBase::CalcularTipo(E, B, T, S);
+    FDivisor = static_cast<std::uint8_t>(FDivisorEncontrado & 0xFF);
+    return;
+  }
+  FEstrut12 = static_cast<std::uint8_t>(Numero(estrutura, 0));
+  FEstrut45 = static_cast<std::uint8_t>(Numero(estrutura, 3));
+  FDadosFerias = nullptr;
+  FRecibosRescisao = 0;
+  int escolhido = -1;
+  const bool rescisao = Rescisao(c.FCodigoTipoCalc);
+  auto& recibos = c.FDadosFeriasRecibo;
+  for (std::size_t i = 0; i < recibos.size(); ++i) {
+    FDadosFerias = recibos[i].get();
+    if (FEstrut12 == 3 && (FDadosFerias->TipoRecibo == 1 || FDadosFerias->TipoRecibo == 2)) escolhido = int(i);
+    if (FEstrut12 == 5 && rescisao && FEstrut45 == 10 && FReciboFeriasVencido(*FDadosFerias)) {
+      ++FRecibosRescisao;
+      CarregarVetor(E, B, T, S);
+    }
+  }
+  const bool feriasRescisao = FEstrut45 == 11 || FEstrut45 == 19 || FEstrut45 == 20;
+  if (FEstrut12 == 5 && !recibos.empty() && feriasRescisao && rescisao &&
+      FReciboFeriasProporcionalInd(*recibos.back())) {
+    escolhido = int(recibos.size()) - 1;
+    FRecibosRescisao = 1;
+    FDadosFerias = recibos.back().get();
+    if (FReciboFeriasInd(*FDadosFerias) && escolhido > 0) {
+      --escolhido;
+      FDadosFerias = recibos[std::size_t(escolhido)].get();
+    }
+    // Little of the chosen period reached by the notice: the receipt before it.
+    const auto& r = c.curRescisao;
+    if (recibos.size() > 1 && !Vazio(r) && r->FieldCount() > 43 && r->Fields(4)->AsInteger() > 0 && escolhido > 0 &&
+        FDadosFerias == recibos[std::size_t(escolhido)].get()) {
+      const pl::TDateTime limite = pl::DateOf(r->Fields(9)->AsDateTime()) + r->Fields(43)->AsInteger();
+      if (std::fabs(double(limite - FDadosFerias->DataInicialPerAquis)) < 15)
+        FDadosFerias = recibos[std::size_t(escolhido - 1)].get();
+    }
+    CarregarVetor(E, B, T, S);
+  }
+  if (escolhido >= 0) FDadosFerias = recibos[std::size_t(escolhido)].get();
+  if (!(FEstrut12 == 5 && (FEstrut45 == 10 || feriasRescisao))) CarregarVetor(E, B, T, S);
+  FDivisor = static_cast<std::uint8_t>(FDivisorEncontrado & 0xFF);
+}
+
+bool TmoxOProcedBaseMediaValor::EhCalcRescisaoEQuantMesMediaMaiorConfNoSind(bool APrimeiroExcluido,
+                                                                             pl::TDateTime ACompet) {
+  return APrimeiroExcluido && CalcMediaRescisaoUltMesMaior() && FVetMedia && FVetMedia->Count() > 0 &&
+         ACompet == FCompetInicial;
+}
+
+bool TmoxOProcedBaseMediaValor::ExisteNaListaVetMedia(pl::TDateTime ACompet) const {
+  if (!FVetMedia) return false;
+  for (int i = 0; i < FVetMedia->Count(); ++i)
+    if (pl::StartOfTheMonth((*FVetMedia)[i].Competencia) == pl::StartOfTheMonth(ACompet)) return true;
+  return false;
+}
+
+bool TmoxOProcedBaseMediaValor::ExisteNaListaVetMediaTmp(pl::TDateTime ACompet) const {
+  if (!FVetMediaTmp) return false;
+  for (int i = 0; i < FVetMediaTmp->Count(); ++i)
+    if (pl::StartOfTheMonth((*FVetMediaTmp)[i].Competencia) == pl::StartOfTheMonth(ACompet)) return true;
+  return false;
+}

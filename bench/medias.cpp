@@ -2,7 +2,10 @@
 // earlier calculations of five base events, one averaged event whose base
 // lists the five, memory of calculation off. Baseline in the same run: a
 // keyed walk over the same calculated-event rows summing their reference.
-// Aim: the averages within 4x the baseline.
+// Aim: the averages within 4x the baseline. The same months also feed the
+// overtime averages paid with vacation (03.01.08.01, calculation type 50)
+// and with the 13th salary (04.02.08.01, type 21): the average of each base
+// row and then the row that turns it into the event's reference and value.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -62,11 +65,11 @@ std::unique_ptr<pl::TnClientDataSet> CalculoEvento(int empregado) {
 }
 
 struct TCenario {
-  TCenario() {
+  explicit TCenario(const char* estrutura = "01.01.08.04", int tipoCalc = 1) {
     c.FCodigoEmpresa = 1;
     c.FCompet = pl::EncodeDate(2024, 3, 1);
     c.FDataInicial = c.FCompet;
-    c.FCodigoTipoCalc = 1;
+    c.FCodigoTipoCalc = std::uint8_t(tipoCalc);
     c.RegistrarFormulas();
     std::vector<std::pair<std::string, pl::TFieldType>> campos;
     for (int i = 0; i < 48; ++i)
@@ -78,7 +81,7 @@ struct TCenario {
       l[0] = e + 1;
       l[1] = e == 0 ? 100 : 199 + e;
       l[2] = e == 0 ? 23 : 1;
-      l[3] = e == 0 ? "01.01.08.04" : kEstrut;
+      l[3] = e == 0 ? estrutura : kEstrut;
       l[25] = "1";
       l[42] = "Evento";
       eventos->AppendRecord(l);
@@ -108,7 +111,10 @@ struct TCenario {
     for (int e = 0; e < kEmpregados; ++e) calculos.push_back(CalculoEvento(e));
     proc.SetContainer()(&c);
     proc.SetCodigoEvento(100);
-    proc.BasePack()._SetEstruturaEvento("01.01.08.04");
+    proc.BasePack()._SetEstruturaEvento(estrutura);
+    // The frame's steps that read the database or the twelfths stay out.
+    proc.BasePack().FPegarAvosCalculado = [] { return TInformAvos{}; };
+    proc.BasePack().FCalcularPropFerias = [](int) { return true; };
   }
 
   TCalculoContainer c;
@@ -143,6 +149,41 @@ void BM_Proced023(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kEmpregados);
 }
 BENCHMARK(BM_Proced023)->Unit(benchmark::kMillisecond);
+
+// The average of each base row, then the vacation or 13th-salary row.
+void MedirLinha(benchmark::State& state, TCenario& s) {
+  double soma = 0;
+  for (auto _ : state) {
+    for (int e = 0; e < kEmpregados; ++e) {
+      s.c.FCodigoFuncContr = e + 1;
+      s.c.LimparMediaAcumulada();
+      s.c.LimparDadosParaReprocessar();
+      s.c.FcurCalculoEvento.swap(s.calculos[std::size_t(e)]);
+      s.proc.RangeSindicato(100);
+      s.proc.CarregarDadosMedia();
+      auto& base = *s.c.FcurEventoBase;
+      for (base.FindKey({pl::Variant(100)}); !base.Eof(); base.Next())
+        s.proc.CalcularTipo(100, base.Fields(2)->AsInteger(), 61, 1);
+      s.proc.ExecutarInterno(100);
+      soma += s.proc.GetResultadoValor() + s.c.EncontrarTipo(100, 0, 61)->Total;
+      s.c.FcurCalculoEvento.swap(s.calculos[std::size_t(e)]);
+    }
+  }
+  benchmark::DoNotOptimize(soma);
+  state.SetItemsProcessed(state.iterations() * kEmpregados);
+}
+
+void BM_Proced023Ferias(benchmark::State& state) {
+  static TCenario s("03.01.08.01", tncfFerias);
+  MedirLinha(state, s);
+}
+BENCHMARK(BM_Proced023Ferias)->Unit(benchmark::kMillisecond);
+
+void BM_Proced023DecimoTerceiro(benchmark::State& state) {
+  static TCenario s("04.02.08.01", tncfDecTerSal);
+  MedirLinha(state, s);
+}
+BENCHMARK(BM_Proced023DecimoTerceiro)->Unit(benchmark::kMillisecond);
 
 void BM_CaminhoChaveado(benchmark::State& state) {
   TCenario& s = Cenario();

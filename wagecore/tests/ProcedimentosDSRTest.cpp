@@ -196,6 +196,27 @@ TEST_F(ProcedimentosDSR, Proced003ProfessorPorIndices) {
   EXPECT_DOUBLE_EQ(r.Valor, 100);
 }
 
+TEST_F(ProcedimentosDSR, ProfessorComDissidioCalculaSobreOLancado) {
+  // Per class type under a company agreement the launch is loaded first and
+  // the computation replaces it; without the agreement the launch stays.
+  for (int sindDissidio : {0, 5}) {
+    THarnessProcedimento h;
+    h.Evento(kDSR, "01.01.05.01", 3);
+    h.Evento(kHoraExtra, "01.01.04.01", 2).ValorCalculo = 50;
+    h.Base(kDSR, kHoraExtra, kTipoValor);
+    IndicesTipoAula(h, 1, "Teórica", 4.5, 1);
+    h.c.FCodigoSindDissidioEmp = sindDissidio;
+    h.Calculado(kHoraExtra, 450, 0, 600);
+    TEventoTipoAula* e = nullptr;
+    h.c.EncontrarEventoTipoAula(kHoraExtra, 1, e, true);
+    e->Valor = 450;
+    e->Referencia = 600;
+    h.Lancamentos({{kDSR, 0, 123.45}});
+    const auto r = h.Executar(kDSR);
+    EXPECT_DOUBLE_EQ(r.Valor, sindDissidio > 0 ? 100 : 123.45) << sindDissidio;
+  }
+}
+
 TEST_F(ProcedimentosDSR, IndiceSemanalZeroNomeiaOTipoDeAula) {
   for (int proced : {3, 16}) {
     THarnessProcedimento h;

@@ -3,7 +3,10 @@
 // calculations of five base events, one averaged event whose base lists the
 // five, memory of calculation off. Baseline in the same run: a keyed walk
 // over the same calculated-event rows summing their reference.
-// Aim: the averages within 4x the baseline.
+// Aim: the averages within 4x the baseline. The same months also feed the
+// overtime averages paid with vacation (03.01.08.01, calculation type 50)
+// and with the 13th salary (04.02.08.01, type 21): the average of each base
+// row and then the row that turns it into the event's reference and value.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -65,12 +68,13 @@ std::unique_ptr<pl::TnClientDataSet> CalculoEvento(int empregado) {
 
 struct TCenario {
   // The averaged event of the procedure, its structure and the kind of its base rows.
-  TCenario(std::unique_ptr<TmoxOBaseMedias> procedimento, int proced, const char* estrutura, int tipo)
+  TCenario(std::unique_ptr<TmoxOBaseMedias> procedimento, int proced, const char* estrutura, int tipo,
+           int tipoCalc = 1)
       : proc(std::move(procedimento)), tipoBase(tipo) {
     c.FCodigoEmpresa = 1;
     c.FCompet = pl::EncodeDate(2024, 3, 1);
     c.FDataInicial = c.FCompet;
-    c.FCodigoTipoCalc = 1;
+    c.FCodigoTipoCalc = std::uint8_t(tipoCalc);
     c.RegistrarFormulas();
     std::vector<std::pair<std::string, pl::TFieldType>> campos;
     for (int i = 0; i < 48; ++i)
@@ -111,6 +115,9 @@ struct TCenario {
     proc->SetContainer()(&c);
     proc->SetCodigoEvento(100);
     proc->BasePack()._SetEstruturaEvento(estrutura);
+    // The frame's steps that read the database or the twelfths stay out.
+    proc->BasePack().FPegarAvosCalculado = [] { return TInformAvos{}; };
+    proc->BasePack().FCalcularPropFerias = [](int) { return true; };
   }
 
   TCalculoContainer c;
@@ -155,6 +162,41 @@ BENCHMARK(BM_Proced023)->Unit(benchmark::kMillisecond);
 
 void BM_Proced025(benchmark::State& state) { Medias(state, Cenario025()); }
 BENCHMARK(BM_Proced025)->Unit(benchmark::kMillisecond);
+
+// The average of each base row, then the vacation or 13th-salary row.
+void MedirLinha(benchmark::State& state, TCenario& s) {
+  double soma = 0;
+  for (auto _ : state) {
+    for (int e = 0; e < kEmpregados; ++e) {
+      s.c.FCodigoFuncContr = e + 1;
+      s.c.LimparMediaAcumulada();
+      s.c.LimparDadosParaReprocessar();
+      s.c.FcurCalculoEvento.swap(s.calculos[std::size_t(e)]);
+      s.proc->RangeSindicato(100);
+      s.proc->CarregarDadosMedia();
+      auto& base = *s.c.FcurEventoBase;
+      for (base.FindKey({pl::Variant(100)}); !base.Eof(); base.Next())
+        s.proc->CalcularTipo(100, base.Fields(2)->AsInteger(), 61, 1);
+      static_cast<TmoxOProced023&>(*s.proc).ExecutarInterno(100);
+      soma += s.proc->GetResultadoValor() + s.c.EncontrarTipo(100, 0, 61)->Total;
+      s.c.FcurCalculoEvento.swap(s.calculos[std::size_t(e)]);
+    }
+  }
+  benchmark::DoNotOptimize(soma);
+  state.SetItemsProcessed(state.iterations() * kEmpregados);
+}
+
+void BM_Proced023Ferias(benchmark::State& state) {
+  static TCenario s(std::make_unique<TmoxOProced023>(), 23, "03.01.08.01", 61, tncfFerias);
+  MedirLinha(state, s);
+}
+BENCHMARK(BM_Proced023Ferias)->Unit(benchmark::kMillisecond);
+
+void BM_Proced023DecimoTerceiro(benchmark::State& state) {
+  static TCenario s(std::make_unique<TmoxOProced023>(), 23, "04.02.08.01", 61, tncfDecTerSal);
+  MedirLinha(state, s);
+}
+BENCHMARK(BM_Proced023DecimoTerceiro)->Unit(benchmark::kMillisecond);
 
 void BM_CaminhoChaveado(benchmark::State& state) {
   TCenario& s = Cenario();

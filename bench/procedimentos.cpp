@@ -1,6 +1,6 @@
 // The hour events of a monthly payroll through the procedure frame: procedure
-// 001 on six structures and procedure 002 (overtime) for 1,000 employees,
-// memory of calculation off. The baseline runs the same events through the
+// 001 on six structures, procedure 002 (overtime) and procedure 003 (weekly
+// rest on the overtime) for 1,000 employees, memory of calculation off. The baseline runs the same events through the
 // same frame with a procedure whose own step does nothing; the procedures
 // should stay within 1.5 times its time and make no more heap allocations
 // per event. The steps of the frame that read the database are replaced by
@@ -31,7 +31,10 @@ struct TEventoBench {
 const std::vector<TEventoBench> kEventos = {
     {101, 1, "01.01.01.01"}, {102, 1, "01.01.02.01"}, {103, 1, "01.01.01.02"}, {104, 1, "02.01.01.01"},
     {105, 1, "03.01.01.01"}, {106, 1, "01.01.01.04"}, {107, 2, "01.01.04.01"},
+    {108, 3, "01.01.05.01"},
 };
+// The weekly rest event takes the overtime into its base.
+constexpr int kEventoDSR = 108, kEventoHoraExtra = 107;
 
 class TProcVazio : public TmoxOProcedBase {
  public:
@@ -77,6 +80,13 @@ void Carregar(TCalculoContainer& c) {
   c.FCloneCurEvento = pl::CloneCDS(*eventos);
   c.FcurEvento = std::move(eventos);
   c.FcurEventoTipoCalc = std::move(tipos);
+  auto base = NovoCursor({{"CODIGOEVENTO", pl::ftInteger}, {"OPERADOR", pl::ftInteger},
+                          {"CODIGOEVENTOUTIL", pl::ftInteger}, {"CODIGOTIPO", pl::ftInteger},
+                          {"CODIGOESTRUT", pl::ftString}, {"VALORCALCULO", pl::ftFloat},
+                          {"CODIGOPROCEDREF", pl::ftInteger}});
+  base->AppendRecord({kEventoDSR, 1, kEventoHoraExtra, 1, std::string("01.01.04.01"), 50.0, 2});
+  base->SetIndexFieldNames("CODIGOEVENTO");
+  c.FcurEventoBase = std::move(base);
   std::vector<std::pair<std::string, pl::TFieldType>> tipo;
   for (int i = 0; i < 14; ++i) tipo.push_back({"C" + std::to_string(i), i >= 12 ? pl::ftString : pl::ftInteger});
   c.FcurTipoContrato = NovoCursor(tipo);
@@ -98,10 +108,9 @@ struct TCalculo {
   explicit TCalculo(bool vazio) {
     Carregar(c);
     if (vazio) {
-      procs.push_back(std::make_unique<TProcVazio>());
-      procs.push_back(std::make_unique<TProcVazio>());
+      for (int i = 0; i < 3; ++i) procs.push_back(std::make_unique<TProcVazio>());
     } else {
-      for (const char* nome : {"TmoxOProced001", "TmoxOProced002"}) {
+      for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003"}) {
         auto obj = pl::CriarObjeto(nome);
         procs.emplace_back(dynamic_cast<TmoxOProcedBase*>(obj.release()));
       }
@@ -115,6 +124,7 @@ struct TCalculo {
     c.FCodigoFuncContr = f;
     c.FEventoCalculado.clear();
     c.FTotaisTipo.clear();
+    c.FDSRNormal->SetHorasDiurnas(1760);
     for (auto [sit, minutos] : {std::pair{1, 8800}, {97, 1760}, {94, 440}, {3, 880}, {2, 0}, {79, 60}}) {
       TDadosSituacao* h = nullptr;
       c.EncontrarTipoSit(h, static_cast<TnTipoSit>(sit), true);

@@ -6,6 +6,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagecore/averages/RegrasRecibosFerias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
 PL_REGISTER_CLASS(TmoxOProced023);
@@ -49,6 +50,8 @@ pl::TDateTime Data(const std::unique_ptr<pl::TnClientDataSet>& ds, const char* n
 bool Complementar(int tipo) { return tipo == 5 || tipo == 6 || tipo == 7 || tipo == 15; }
 
 }  // namespace
+
+TmoxOProced023::TmoxOProced023() { regras_recibos_ferias::Ligar(*this); }
 
 void TmoxOProced023::CarregarVetorNormal(int ACodigoEventoRef, int ACodigoEventoUtil, int ATipo,
                                          std::int8_t ASinalEvento) {

@@ -5,6 +5,7 @@
 
 class TmoxOProced023 : public TmoxOProcedBaseMediaHora {
  public:
+  TmoxOProced023();
   void CarregarVetorNormal(int ACodigoEventoRef, int ACodigoEventoUtil, int ATipo, std::int8_t ASinalEvento) override;
 
  private:

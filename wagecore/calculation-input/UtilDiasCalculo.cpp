@@ -25,7 +25,3 @@ int QtdadeDia(pl::TDateTime de, pl::TDateTime ate, int diaLimite) {
   }
   return dias;
 }
-
-// Substituto: the product base reads the setting together with the salary
-// kind; the setting alone decides until that function is built.
-int PegarFolhaHoraDia(int folhaHoraDia, int /*tipoSalario*/) { return folhaHoraDia; }

@@ -1,10 +1,11 @@
 #pragma once
 // Day counts shared by the container and the twelfths counter: the days of an
 // experience contract left after an early end, the days between two dates
-// with a day limit per month, and the company's payroll-by-hours setting.
+// with a day limit per month.
 #include <string>
 
 #include "platform/core/DateUtils.h"
+#include "wagebase/payroll-records/FolhaHoraDia.h"
 
 // Days of an experience contract left after an early end, when the union and
 // the termination say that they project the termination; 0 otherwise.
@@ -14,6 +15,3 @@ int DiasFimAntecipadoContratoTrab(pl::TDateTime inicioContrato, pl::TDateTime da
 // Days from `de` to `ate`, both counted, leaving out the days of a month
 // numbered above `diaLimite`; 0 when `ate` is before `de`.
 int QtdadeDia(pl::TDateTime de, pl::TDateTime ate, int diaLimite);
-
-// The company setting of payroll by hours or days (1: hours by reference).
-int PegarFolhaHoraDia(int folhaHoraDia, int tipoSalario);

@@ -7,9 +7,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "wagebase/payroll-records/FolhaHoraDia.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
-#include "wagecore/calculation-input/UtilDiasCalculo.h"
 #include "wagecore/services/nmoxValidacoesContratoVerdeAmarelo.h"
 
 using container_linhas::Bool;

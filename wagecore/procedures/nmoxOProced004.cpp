@@ -2,9 +2,9 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
+#include "wagebase/payroll-records/FolhaHoraDia.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
-#include "wagecore/calculation-input/UtilDiasCalculo.h"
 
 using container_linhas::Int;
 

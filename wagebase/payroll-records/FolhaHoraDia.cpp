@@ -1,0 +1,3 @@
+#include "wagebase/payroll-records/FolhaHoraDia.h"
+
+int PegarFolhaHoraDia(int folhaHoraDia, int /*tipoSalario*/) { return folhaHoraDia; }

@@ -681,7 +681,7 @@ void TmoxOProced099::ValorDissidioRescisao() {
                                               "01.03.13", "01.03.14", "01.03.15"};
     auto& cur = c.FcurComplementarDissidioColetivo;
     PercorrerFuncionario(c, cur, [&](pl::TnClientDataSet&) {
-      const std::string e = TextoCampo(cur, "CODIGOESTRUT");
+      const std::string e = TextoCampo(cur, "CODIGOESTRUT").substr(0, 8);
       for (const char* s : kEstruturas) {
         if (e != s) continue;
         SetResultadoBase(GetResultadoBase() + NumCampo(cur, "BASEEVENTO"));

@@ -403,4 +403,56 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Procedimento082Rateio,
                                            TCasoRateio{"98.01.05.01", 12010}, TCasoRateio{"98.01.06.01", 12011},
                                            TCasoRateio{"98.01.14.01", 12011}, TCasoRateio{"98.01.07.01", 0}));
 
+// ---- Year of payment, December complement, complementary read-back ---------------------------------
+
+TEST_F(Procedimento082, DecimoTerceiroPagoEmOutroAno) {
+  // The 13th of 98.01.04 goes to 98.01.17 when the payment falls in the next
+  // year, except for intermittent workers.
+  for (const bool intermitente : {false, true}) {
+    THarnessProcedimento h(intermitente ? tncfIntermitenteMensal : tncfFolhaCompl, EncodeDate(2023, 12, 1));
+    h.c.FDataPgto = EncodeDate(2024, 1, 5);
+    Fgts(h, 8, 0, intermitente ? 111 : 101);
+    h.Evento(kEvento, "98.01.04.01", 82);
+    h.Evento(821, "98.01.17.01", 82);
+    AcumuladorFGTS(h, 0, 1000);
+    EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, intermitente ? 80 : 0) << intermitente;
+    EXPECT_DOUBLE_EQ(h.Executar(821).Valor, 80) << intermitente;
+  }
+}
+
+TEST_F(Procedimento082, ComplementoDeDezembroDa980111) {
+  THarnessProcedimento h(tncfRescisaoCompl, EncodeDate(2023, 12, 1));
+  h.c.FDataPgto = EncodeDate(2024, 1, 10);
+  Fgts(h);
+  h.Funcionario({{19, true}, {46, 101}, {24, D(EncodeDate(2023, 12, 20))}});
+  Rescisao(h, {});
+  h.Evento(kEvento, "98.01.11.01", 82);
+  h.Evento(400, "04.03.01.01", 1);
+  h.c.FCloneCurEventoEstrut = THarnessProcedimento::CursorPosicional(
+      4, {{{1, 400}, {3, std::string("04.03.01.01")}}, {{1, kEvento}, {3, std::string("98.01.11.01")}}}, false,
+      {{1, "CODIGOEVENTO"}, {3, "CODIGOESTRUT"}});
+  h.c.FCloneCurEventoEstrut->SetIndexFieldNames("CODIGOESTRUT");
+  h.CalculosAnteriores({{"04.03.01.01", 400, EncodeDate(2022, 12, 1), 1, 999},
+                        {"04.03.01.01", 400, EncodeDate(2023, 11, 1), 2, 1500},
+                        {"04.03.01.01", 400, EncodeDate(2023, 12, 1), 3, 500}});
+  AcumuladorFGTS(h, 0, 0, 0, 0, 1000);
+  const auto r = h.Executar(kEvento);
+  EXPECT_DOUBLE_EQ(r.Base, 3000);  // 1000 of the accumulator + the 13th paid in 2023
+  EXPECT_DOUBLE_EQ(r.Valor, 240);
+}
+
+TEST_F(Procedimento082, LeituraDoCalculoComplementado) {
+  THarnessProcedimento h(tncfFolhaApurDifSalRascunhoCalc);
+  Fgts(h);
+  h.c.FTipoDctoCompl = 2;
+  h.c.FCodigoPerCalcCompl = 4;
+  h.Evento(kEvento, "98.01.01.01", 82);
+  AcumuladorFGTS(h, 1000);
+  h.CalculosAnteriores({{"98.01.01.01", kEvento, EncodeDate(2024, 3, 1), 3, 11},
+                        {"98.01.01.01", kEvento, EncodeDate(2024, 3, 1), 4, 55.5}});
+  EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, 55.5);
+  h.c.FTipoDctoCompl = 1;
+  EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, 80);
+}
+
 }  // namespace

@@ -440,4 +440,63 @@ TEST_F(Procedimento099, AnuidadePorDiasDeLicencaMedica) {
   EXPECT_DOUBLE_EQ(h.Executar(5054).Base, 2 * 480);
 }
 
+TEST_F(Procedimento099, AnuidadeDoFuncionarioOuDoSindicato) {
+  // The employee's own row counts from its start date, ahead of the company.
+  THarnessProcedimento h;
+  Anuidade(h, 2);
+  auto nomes = kColunasAnuidade;
+  nomes[2] = "INICIOANUIDADE";
+  nomes[3] = "PERCANUIDADE";
+  nomes[4] = "NUMEROANOS";
+  nomes[12] = "TIPOANUIDADE";
+  h.c.FcurFuncAnuidade = THarnessProcedimento::CursorPosicional(
+      13, {{{2, teste_container::D(EncodeDate(2020, 3, 31))}, {3, 30.0}, {4, 2}, {12, 2}}}, true,
+      {{2, "INICIOANUIDADE"}, {3, "PERCANUIDADE"}, {4, "NUMEROANOS"}, {12, "TIPOANUIDADE"}});
+  h.c.FcurEmpresaAnuidade = RegraAnuidade(1, "CODIGOEMPRESA", {{1, 50.0}, {2, 3}, {8, 2}});
+  h.Evento(5054, "01.05.01.01", 99);
+  auto r = h.Executar(5054);
+  EXPECT_DOUBLE_EQ(r.Valor, 60);  // 4 years / 2 × 30.00
+
+  // Without employee and company rows, the union's row of the annuity by amount.
+  h.c.FcurFuncAnuidade.reset();
+  h.c.FcurEmpresaAnuidade.reset();
+  h.c.FcurSindicatoAnuidade = RegraAnuidade(4, "CODIGOSIND", {{1, 10.0}, {2, 1}, {8, 2}});
+  r = h.Executar(5054);
+  EXPECT_DOUBLE_EQ(r.Referencia, 9);
+  EXPECT_DOUBLE_EQ(r.Valor, 90);
+  // An annuity system other than 1 and 2 pays nothing.
+  Anuidade(h, 3);
+  EXPECT_DOUBLE_EQ(h.Executar(5054).Valor, 0);
+}
+
+TEST_F(Procedimento099, DissidioNaRescisao) {
+  // A complementary termination of the agreement adds the agreement's amounts
+  // of the salary structures 01.03.03 to 01.03.15.
+  THarnessProcedimento h(tncfRescisaoCompl);
+  h.c.FTipoRescisao = tntrComplementarDissidioColetivo;
+  h.c.FcurComplementarDissidioColetivo = THarnessProcedimento::CursorPosicional(
+      8,
+      {{{4, std::string("01.03.03.01")}, {5, 100.0}, {6, 1.0}, {7, 10.0}},
+       {{4, std::string("01.03.15.02")}, {5, 200.0}, {6, 2.0}, {7, 20.0}},
+       {{4, std::string("01.03.16.01")}, {5, 900.0}, {6, 9.0}, {7, 90.0}}},
+      true, {{4, "CODIGOESTRUT"}, {5, "BASEEVENTO"}, {6, "REFEREVENTO"}, {7, "VALOREVENTO"}});
+  h.Evento(4100, "01.03.17.01", 99);
+  auto r = h.Executar(4100);
+  EXPECT_DOUBLE_EQ(r.Valor, 30);
+  EXPECT_DOUBLE_EQ(r.Base, 300);
+  EXPECT_DOUBLE_EQ(r.Referencia, 3);
+
+  // A termination adds the net pay of the agreement's integrations (kind 5).
+  THarnessProcedimento t(tncfRescisao);
+  t.c.FTipoRescisao = tntrNormal;
+  const auto linha = [](int tipo, int evento, double valor) {
+    return TValores{{0, tipo}, {1, 1}, {2, 7}, {3, evento}, {6, valor}};
+  };
+  t.c.CurCalculoEventoDissidio = THarnessProcedimento::CursorPosicional(
+      8, {linha(5, 5020, 120), linha(5, 5020, 30), linha(2, 5020, 999), linha(5, 5002, 999)}, false,
+      {{0, "TIPOINTEGRACAO"}, {1, "CODIGOEMPRESA"}, {2, "CODIGOFUNCCONTR"}, {3, "CODIGOEVENTO"}, {6, "VALOREVENTO"}});
+  t.Evento(4100, "01.03.17.01", 99);
+  EXPECT_DOUBLE_EQ(t.Executar(4100).Valor, 150);
+}
+
 }  // namespace

@@ -499,4 +499,25 @@ TEST_F(Procedimento099, DissidioNaRescisao) {
   EXPECT_DOUBLE_EQ(t.Executar(4100).Valor, 150);
 }
 
+TEST_F(Procedimento099, LiquidoPorTipoDeAula) {
+  THarnessProcedimento h;
+  h.ContratoTipoAula(1, "Regular");
+  h.ContratoTipoAula(2, "Extra");
+  h.Evento(5020, "99.01.01.01", 99);
+  h.Calculado(5021, 1500.0);
+  h.Calculado(5023, 200.004);
+  const auto parte = [&](int evento, int tipoAula, double valor) {
+    TEventoTipoAula* e = nullptr;
+    h.c.EncontrarEventoTipoAula(evento, tipoAula, e, true);
+    e->Valor = valor;
+  };
+  parte(5021, 1, 1000);
+  parte(5021, 2, 500);
+  parte(5023, 1, 150.004);
+  parte(5023, 2, 50);
+  EXPECT_DOUBLE_EQ(h.Executar(5020).Valor, 1300);
+  EXPECT_DOUBLE_EQ(h.c.GetEventoTipoAula(5020, 1)->Valor, 850);
+  EXPECT_DOUBLE_EQ(h.c.GetEventoTipoAula(5020, 2)->Valor, 450);
+}
+
 }  // namespace

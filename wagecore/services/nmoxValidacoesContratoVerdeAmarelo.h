@@ -15,6 +15,9 @@ class TnValidacoesContratoVerdeAmarelo {
   // The option read as a whole number (0 when it is not one) equals 1.
   bool AnteciparDecimoTerceiroEFerias() const;
   bool Antecipa13FeriasEEhContratoVerdeAmarelo() const;
+  // Category 108: the contract with the agreement to anticipate the FGTS
+  // fine monthly.
+  bool EhCategoriaVerdeAmareloComAcordoAntecipacao() const { return FCategoriaEsocial == 108; }
 
  private:
   std::string FAntecipDecimoTerceiroeFerias;

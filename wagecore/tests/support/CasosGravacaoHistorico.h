@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "wagecore/tests/support/PlanoSaudeApoio.h"
 #include "platform/data/ClientDataSet.h"
@@ -328,12 +329,16 @@ TEST_P(CasosFeriasEvDcto, NadaForaDaFolhaMensalComProcessos) {
 TEST_P(CasosFeriasEvDcto, LiquidoPeloProcedimentoDeFerias) {
   Calculado(5042, 80);
   calc.ListaSOUS.push_back(std::make_unique<TDadoProced>("moxOProced099"));
+  // A registration that cannot create the procedure hides the real one.
+  const std::uint64_t falha = pl::RegisterClass(
+      "TmoxOProced099", []() -> pl::TPersistentObj* { throw pl::Exception("sem procedimento"); }, nullptr);
   try {
     calc.GravarFeriasEvDcto(tiNenhum);
-    FAIL();
+    ADD_FAILURE();
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()).rfind("Abrindo procedimento moxOProced099: ", 0), 0u) << e.what();
   }
+  pl::nUnRegisterClass(falha);
   calc.ListaSOUS.back()->Instancia = std::make_unique<TProcedFeriasTeste>();
   calc.GravarFeriasEvDcto(tiNenhum);
   EXPECT_EQ(Linhas(), (std::vector<std::string>{"1:5042:0:1:80.00:0.00:80.00", "2:5042:0:1:0.00:0.00:0.00"}));

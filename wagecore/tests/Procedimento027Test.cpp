@@ -169,3 +169,21 @@ TEST_F(Procedimento027, RescisaoComplementarTomaOTrocoDaAnterior) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Procedimento027, ProfessorDevolveOTrocoSoNoPrimeiroTipoDeAula) {
+  THarnessProcedimento h;
+  h.ContratoTipoAula(1, "Regular");
+  h.ContratoTipoAula(2, "Extra");
+  h.Evento(275, "01.01.16.02", 27);
+  Anteriores(h);
+  EventosPorEstrutura(h, true);
+  // The last calculation's change per class type: event, class type, period.
+  h.c.FcurFuncContratoProfHoras =
+      teste_container::Cursor({{"C0"}, {"C1"}, {"C2"}, {"C3", pl::ftFloat}, {"C4", pl::ftFloat}, {"C5", pl::ftFloat}},
+                              {{271, 1, 2, 0.0, 0.0, 0.30}, {271, 2, 2, 0.0, 0.0, 0.14}}, "C0;C1;C2");
+  EXPECT_DOUBLE_EQ(h.Executar(275).Valor, 0.30);
+}
+
+}  // namespace

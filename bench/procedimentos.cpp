@@ -1,7 +1,9 @@
 // The hour events of a monthly payroll through the procedure frame: procedure
-// 001 on six structures, procedure 002 (overtime) and procedure 003 (weekly
-// rest on the overtime) for 1,000 employees, memory of calculation off. The baseline runs the same events through the
-// same frame with a procedure whose own step does nothing; the procedures
+// 001 on six structures, procedure 002 (overtime), procedure 003 (weekly
+// rest on the overtime), and the 13th-salary advance (040) and 13th salary
+// (041) events, for 1,000 employees, memory of calculation off. The baseline
+// runs the same events through the same frame with a procedure whose own
+// step does nothing; the procedures
 // should stay within 1.5 times its time and make no more heap allocations
 // per event. The steps of the frame that read the database are replaced by
 // plain stand-ins in both runs.
@@ -31,10 +33,17 @@ struct TEventoBench {
 const std::vector<TEventoBench> kEventos = {
     {101, 1, "01.01.01.01"}, {102, 1, "01.01.02.01"}, {103, 1, "01.01.01.02"}, {104, 1, "02.01.01.01"},
     {105, 1, "03.01.01.01"}, {106, 1, "01.01.01.04"}, {107, 2, "01.01.04.01"},
-    {108, 3, "01.01.05.01"},
+    {108, 3, "01.01.05.01"}, {109, 40, "04.01.01.01"}, {110, 41, "04.02.01.01"},
 };
 // The weekly rest event takes the overtime into its base.
 constexpr int kEventoDSR = 108, kEventoHoraExtra = 107;
+// Procedure codes, in the order of TCalculo::procs.
+const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41};
+std::size_t Indice(int proced) {
+  for (std::size_t i = 0; i < kProcedimentos.size(); ++i)
+    if (kProcedimentos[i] == proced) return i;
+  return 0;
+}
 
 class TProcVazio : public TmoxOProcedBase {
  public:
@@ -94,6 +103,20 @@ void Carregar(TCalculoContainer& c) {
   linha[12] = std::string("0");
   linha[13] = std::string("0");
   c.FcurTipoContrato->AppendRecord(linha);
+  // The employee gets the 13th salary (column 15).
+  std::vector<std::pair<std::string, pl::TFieldType>> func;
+  for (int i = 0; i < 20; ++i) func.push_back({"C" + std::to_string(i), i == 15 ? pl::ftBoolean : pl::ftInteger});
+  c.FcurFuncionario = NovoCursor(func);
+  std::vector<pl::Variant> f(20, pl::Variant(0));
+  f[15] = true;
+  c.FcurFuncionario->AppendRecord(f);
+  // The union's 13th-advance percentage.
+  std::vector<std::pair<std::string, pl::TFieldType>> sind;
+  for (int i = 0; i < 20; ++i) sind.push_back({"C" + std::to_string(i), i == 12 ? pl::ftFloat : pl::ftInteger});
+  c.curSindicato = NovoCursor(sind);
+  std::vector<pl::Variant> s(20, pl::Variant(0));
+  s[12] = 50.0;
+  c.curSindicato->AppendRecord(s);
 }
 
 void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
@@ -101,16 +124,20 @@ void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
   p.FCalcular13AdtoFerias = [](int) { return true; };
   p.FCalcularValorAnterior = [](int) { return true; };
   p.FCalcularAcumuladores = [](int) {};
-  p.FPegarAvosCalculado = [] { return TInformAvos{}; };
+  p.FPegarAvosCalculado = [] {
+    TInformAvos a;
+    a.Avos13 = a.Avos13ComLicMat = 3;
+    return a;
+  };
 }
 
 struct TCalculo {
   explicit TCalculo(bool vazio) {
     Carregar(c);
     if (vazio) {
-      for (int i = 0; i < 3; ++i) procs.push_back(std::make_unique<TProcVazio>());
+      for (std::size_t i = 0; i < kProcedimentos.size(); ++i) procs.push_back(std::make_unique<TProcVazio>());
     } else {
-      for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003"}) {
+      for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003", "TmoxOProced040", "TmoxOProced041"}) {
         auto obj = pl::CriarObjeto(nome);
         procs.emplace_back(dynamic_cast<TmoxOProcedBase*>(obj.release()));
       }
@@ -134,8 +161,9 @@ struct TCalculo {
     for (const auto& e : kEventos) {
       c.EncontrarTipo(e.Codigo, 0, 16)->Total = 15;
       c.EncontrarTipo(e.Codigo, 0, 41)->Total = 120;
+      c.EncontrarTipo(e.Codigo, 0, 11)->Total = 3600;
       c.FcurEvento->FindKey({pl::Variant(e.Codigo)});
-      procs[e.Proced - 1]->Executar()(e.Codigo);
+      procs[Indice(e.Proced)]->Executar()(e.Codigo);
     }
   }
   void Todos() {

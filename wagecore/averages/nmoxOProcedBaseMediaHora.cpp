@@ -78,7 +78,7 @@ TmoxOProcedBaseMediaHora::TmoxOProcedBaseMediaHora() {
   FReciboFeriasVencido = [](const TDadosFerias&) -> bool { NaoDisponivel("TmoxOProcedBase.ReciboFeriasVencido"); };
   FReciboFeriasInd = [](const TDadosFerias&) -> bool { NaoDisponivel("TmoxOProcedBase.ReciboFeriasInd"); };
   FHeBaseProced90 = [](int) -> bool { NaoDisponivel("TmoxOProcedBase.HeBaseProced90"); };
-  FDescontarValoresJaPagos13 = [](int) -> bool { NaoDisponivel("TmoxOProcedBase.DescontarValoresJaPagos13"); };
+  FDescontarValoresJaPagos13 = [this](int e) { return DescontarValoresJaPagos13(e); };
 }
 
 bool TmoxOProcedBaseMediaHora::SindicatoPagaMediaAdto13() const { return Sindicato(snPagaMediaAdto13) == 1; }

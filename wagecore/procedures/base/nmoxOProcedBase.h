@@ -191,6 +191,22 @@ class TmoxOProcedBase : public pl::TPersistentObj {
   // event's class-type entries; answers their sum.
   double CarregarHoraSituacaoTipoAula(int ACodigoEvento, TnTipoSit ATipoSit, bool ANoturno);
 
+  // ---- Rules of the 13th salary shared by its procedures -------------------------
+  // Discounts from the result value what the event already paid in the year;
+  // false (value and base 0) when an earlier advance exists and the union
+  // forbids a second one.
+  bool DescontarValoresJaPagos13(int ACodigoEvento);
+  // The 13th advance of the event paid on a vacation receipt and not yet
+  // among the calculated events.
+  double VlrRebFerMesAdiant13(int ACodigoEvento, const std::string& ACodigoEstrut);
+  // 13th advances paid in the competence's year during work-accident and
+  // military-service leave.
+  double PegarValor13AdtoAcidenteTrabalho();
+  double PegarValor13AdtoAfastServicoMilitar();
+  // The competence's year differs from the payment's (December of types 1, 6
+  // and 60 excepted).
+  bool EhAnoDiferente();
+
  protected:
   pl::TnTipoData FTipoData = pl::ntdMinutoParaHoras;  // display of hour quantities in the texts
   TmoxOProcedBaseExecutarEvent FExecutar;

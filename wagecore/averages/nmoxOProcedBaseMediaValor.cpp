@@ -5,8 +5,8 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/RegrasRecibosFerias.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ bool Rescisao(int tipo) { return tipo == tncfRescisao || tipo == tncfRescisaoCom
 }  // namespace
 
 TmoxOProcedBaseMediaValor::TmoxOProcedBaseMediaValor() {
-  FReciboFeriasVencido = [](const TDadosFerias&) -> bool { NaoDisponivel("TmoxOProcedBase.ReciboFeriasVencido"); };
-  FReciboFeriasInd = [](const TDadosFerias&) -> bool { NaoDisponivel("TmoxOProcedBase.ReciboFeriasInd"); };
-  FReciboFeriasProporcionalInd = [](const TDadosFerias&) -> bool {
-    NaoDisponivel("TmoxOProcedBase.ReciboFeriasProporcionalInd");
+  FReciboFeriasVencido = [this](const TDadosFerias& r) { return regras_proced::ReciboFeriasVencido(*Container, r); };
+  FReciboFeriasInd = [this](const TDadosFerias& r) { return regras_proced::ReciboFeriasInd(*Container, r); };
+  FReciboFeriasProporcionalInd = [this](const TDadosFerias& r) {
+    return regras_proced::ReciboFeriasProporcionalInd(*Container, r);
   };
-  FHeBaseProced90 = [](int) -> bool { NaoDisponivel("TmoxOProcedBase.HeBaseProced90"); };
-  FDescontarValoresJaPagos13 = [](int) -> bool { NaoDisponivel("TmoxOProcedBase.DescontarValoresJaPagos13"); };
+  FHeBaseProced90 = [this](int e) { return regras_proced::HeBaseProced90(*Container, e); };
+  FDescontarValoresJaPagos13 = [this](int e) { return DescontarValoresJaPagos13(e); };
 }
 
 void TmoxOProcedBaseMediaValor::ConfigMediaValor(int& AMeses, int& AMaior, int& ADivisor) {

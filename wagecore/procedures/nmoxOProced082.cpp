@@ -55,12 +55,6 @@ bool CalculandoRescisao(TCalculoContainer& c) {
   return c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl || c.RecalculoImpostosRescisao();
 }
 
-bool EhAnoDiferente(TCalculoContainer& c) {
-  if (pl::MonthOf(c.FCompet) == 12 && Um(c.FCodigoTipoCalc, {tncfNormal, tncfFolhaDissidioColet, tncfRescisao}))
-    return false;
-  return pl::YearOf(c.FCompet) != pl::YearOf(c.FDataPgto);
-}
-
 bool CalculandoIntermitente(TCalculoContainer& c) {
   return Int(c.FcurFuncionario, fnCategESocial) == 111 && c.FCodigoTipoCalc >= tncfIntermitenteMensal &&
          c.FCodigoTipoCalc <= tncfIntermitenteAdiant;
@@ -146,7 +140,7 @@ bool TmoxOProced082::EscolherBase(int ACodigoEvento, const std::string& AEstrut)
   const bool acordoVA = va.EhCategoriaVerdeAmareloComAcordoAntecipacao();
   const bool grfc = EhRescisaoEEmiteGRFC();
   const bool rescisao = CalculandoRescisao(c);
-  const bool anoDif = EhAnoDiferente(c);
+  const bool anoDif = EhAnoDiferente();
   const bool intermitente = CalculandoIntermitente(c);
   const auto decimoTerceiro = [&] {
     if (pl::RoundValor(a.Referencia, 2) == 0 && c.FOpcoesFiltroImpostos > 0)

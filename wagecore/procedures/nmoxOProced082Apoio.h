@@ -15,9 +15,6 @@ TValoresAcumulador Acumulador(TCalculoContainer& c, int codigo);
 
 // Types 60 and 61, or the taxes of a termination being recalculated.
 bool CalculandoRescisao(TCalculoContainer& c);
-// The competence's year is not the payment's (December payrolls of types
-// 1, 6 and 60 excepted).
-bool EhAnoDiferente(TCalculoContainer& c);
 // An intermittent worker (eSocial category 111) in types 40 to 42.
 bool CalculandoIntermitente(TCalculoContainer& c);
 // The complementary termination is paid in the month of the calculation's

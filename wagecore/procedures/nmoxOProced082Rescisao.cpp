@@ -96,7 +96,7 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
     return e;
   };
 
-  if (grupo == 1 || grupo == 2 || grupo == 3 || grupo == 10 || (grupo == 17 && EhAnoDiferente(c))) {
+  if (grupo == 1 || grupo == 2 || grupo == 3 || grupo == 10 || (grupo == 17 && EhAnoDiferente())) {
     const double v = pl::RoundOrTruncateValor(perc * GetResultadoBase() / 100, 2, pl::taArredondarPadrao);
     acum->Valor += v;
     LinhaAcumulador(c, 3, ACodigoEvento, v);

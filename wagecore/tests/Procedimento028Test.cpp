@@ -9,7 +9,7 @@
 namespace {
 
 using pl::EncodeDate;
-using teste::TCalcAnterior;
+using teste::TCalc13Anterior;
 using teste::THarnessProcedimento;
 constexpr int kEvento = 280;
 constexpr int kTransporte = 13967;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kFuncRecebe13 = 15;  // the employee gets the 13th salary
 
 using pl::EncodeDate;
-using teste::TCalcAnterior;
+using teste::TCalc13Anterior;
 using teste::THarnessProcedimento;
 constexpr int kEvento = 420;
 constexpr int kBase = 401;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kFuncRecebe13 = 15;  // the employee gets the 13th salary
 
-using teste::TCalcAnterior;
+using teste::TCalc13Anterior;
 using teste::THarnessProcedimento;
 using pl::EncodeDate;
 constexpr int kEvento = 401;
@@ -39,7 +39,7 @@ const char* const kEstrut = "04.01.01.01";
 struct TCasoDesconto {
   const char* Nome;
   int Tipo;
-  std::vector<TCalcAnterior> Anteriores;
+  std::vector<TCalc13Anterior> Anteriores;
   std::vector<teste::TFeriasEventoLinha> Ferias;
   int MesAdto13;            // union field 13
   const char* DescontaAdto; // union field 14

@@ -11,7 +11,7 @@
 namespace teste {
 
 // One earlier calculated event.
-struct TCalcAnterior {
+struct TCalc13Anterior {
   std::string Estrut;
   int Evento = 0;
   pl::TDateTime Compet = 0;
@@ -23,7 +23,7 @@ struct TCalcAnterior {
 };
 
 // The earlier calculated events with the run's nineteen columns and index.
-inline void CalculosAnteriores13(THarnessProcedimento& h, const std::vector<TCalcAnterior>& linhas) {
+inline void CalculosAnteriores13(THarnessProcedimento& h, const std::vector<TCalc13Anterior>& linhas) {
   using teste_container::D;
   std::vector<std::vector<pl::Variant>> rows;
   for (const auto& l : linhas)

@@ -27,11 +27,8 @@ void TmoxOCalculo::NotificarSeUsuarioAdmitidoTemInformacaoRateio() { NaoDisponiv
 void TmoxOCalculo::NotificarFuncRateioComPercentualDiferentede100() { NaoDisponivel("TmoxOCalculo.NotificarFuncRateioComPercentualDiferentede100"); }
 void TmoxOCalculo::ExecutarNotificacoesCalculo() { NaoDisponivel("TmoxOCalculo.PodeExibirNotificacoesCalculo"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
-void TmoxOCalculo::CalcularProvisao() { NaoDisponivel("TmoxOCalculo.CalcularProvisao"); }
-void TmoxOCalculo::CalcularProvisaoFerias() { NaoDisponivel("TmoxOCalculo.CalcularProvisaoFerias"); }
 void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }
 void TmoxOCalculo::GravarRecalculoImpostos(bool) { NaoDisponivel("TmoxOCalculo.GravarRecalculoImpostos"); }
-void TmoxOCalculo::ReprocessarEventosDeMedias() { NaoDisponivel("TmoxOCalculo.ReprocessarEventosDeMedias"); }
 void TmoxOCalculo::CalcularComplementar() { NaoDisponivel("TmoxOCalculo.CalcularComplementar"); }
 void TmoxOCalculo::CalcularComplementarDissidio() { NaoDisponivel("TmoxOCalculo.CalcularComplementarDissidio"); }
 void TmoxOCalculo::CalcularComplementarFerias() { NaoDisponivel("TmoxOCalculo.CalcularComplementarFerias"); }
@@ -44,10 +41,6 @@ void TmoxOCalculo::ProcessaPensaoJud() {
   NaoDisponivel("TmoxOCalculo.ProcessaPensaoJud");
 }
 
-bool TmoxOCalculo::TemExcessaoMedia() {
-  if (Vazio(FContainer->FcurSindExcecaoMediaEvento)) return false;  // no union has exception averages
-  NaoDisponivel("TmoxOCalculo.TemExcessaoMedia");
-}
 
 
 void TmoxOCalculo::VerificarPagamentoValeNasFerias() {

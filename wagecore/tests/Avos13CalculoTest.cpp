@@ -1,0 +1,145 @@
+// The run's 13th-salary twelfths: the calculator asked for the contract, the
+// indemnified notice counted when the company pays it in twelfths, the
+// formula-only counters, provisions, directors and the competence vector.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/tests/ContainerTesteApoio.h"
+
+namespace {
+
+using pl::EncodeDate;
+using pl::Variant;
+using teste_container::Cursor;
+using teste_container::D;
+using teste_container::TColuna;
+
+std::unique_ptr<pl::TnClientDataSet> Linha(int n, const std::map<int, Variant>& valores,
+                                           const std::map<int, pl::TFieldType>& tipos = {}) {
+  std::vector<TColuna> colunas;
+  for (int i = 0; i < n; ++i) {
+    auto t = tipos.find(i);
+    colunas.push_back({"C" + std::to_string(i), t != tipos.end() ? t->second : pl::ftInteger});
+  }
+  std::vector<Variant> linha(n, Variant(0));
+  for (const auto& [i, v] : valores) linha[i] = v;
+  return Cursor(colunas, {linha});
+}
+
+std::vector<std::uint16_t> Meses(int de, int ate) {
+  std::vector<std::uint16_t> v(12, 0);
+  for (int m = de; m <= ate; ++m) v[m - 1] = 1;
+  return v;
+}
+
+class Avos13Calculo : public ::testing::Test {
+ protected:
+  void Preparar(pl::TDateTime compet, int tipo, bool porDia = false) {
+    c.FCodigoEmpresa = 1;
+    c.FCodigoFuncContr = 7;
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(tipo);
+    c.FCompet = compet;
+    c.FDataInicial = compet;
+    c.FDataFinal = pl::DateOf(pl::EndOfTheMonth(compet));
+    c.FCargaDiaria = 440;
+    c.FDataAdmFunc = EncodeDate(2020, 1, 6);
+    c.curSindicato = Linha(106, {{13, 12}, {82, 15}, {105, 1}});
+    c.FcurTipoContrato = Linha(14, {{12, porDia ? "1" : "0"}, {13, "0"}}, {{12, pl::ftString}, {13, pl::ftString}});
+    c.FcurFuncionario = Linha(11, {{4, D(c.FDataAdmFunc)}, {7, D(EncodeDate(1990, 5, 20))}},
+                              {{4, pl::ftDateTime}, {7, pl::ftDateTime}});
+    c.FcurCfgEmpresaMox = Linha(17, {});
+  }
+  TmoxOCalculo calc;
+  TCalculoContainer& c = calc.Container();
+};
+
+TEST_F(Avos13Calculo, VetorDaCompetencia) {
+  Preparar(EncodeDate(2024, 3, 1), tncfNormal);
+  EXPECT_EQ(calc.PegarCompetAvo(), (std::vector<std::uint16_t>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// A monthly run outside the union's 13th month counts for formulas only:
+// the live counters keep their values; in December they take the count.
+TEST_F(Avos13Calculo, MensalSoParaFormulasForaDoMesDo13) {
+  Preparar(EncodeDate(2024, 5, 1), tncfNormal);
+  c.FAvos13 = 77;
+  calc.VerificarCalcularAvos13();
+  EXPECT_EQ(c.FAvos13Formula, 5);
+  EXPECT_EQ(c.FCompetenciaAvos13Formula, Meses(1, 5));
+  EXPECT_EQ(c.FAvos13, 77);
+
+  Preparar(EncodeDate(2024, 12, 1), tncfNormal);
+  calc.VerificarCalcularAvos13();
+  EXPECT_EQ(c.FAvos13, 12);
+  EXPECT_EQ(c.FCompetenciaAvos13, Meses(1, 12));
+}
+
+TEST_F(Avos13Calculo, AvisoIndenizadoEmAvosQuandoAEmpresaPagaPorAvos) {
+  struct Caso {
+    int forma;
+    int api;
+  };
+  // 45 days of notice from 20/06: projected to 04/08, July is one more twelfth.
+  for (const Caso k : {Caso{1, 1}, Caso{2, -1}}) {
+    Preparar(EncodeDate(2024, 6, 1), tncfRescisao);
+    c.FFormaCalcFer13Sal = k.forma;
+    c.FDataDemFunc = EncodeDate(2024, 6, 20);
+    c.FDataFinal = c.FDataDemFunc;
+    c.curRescisao = Linha(41, {{4, 45}, {8, D(c.FDataDemFunc)}, {26, 1}, {27, 1}, {28, 1}, {29, 1}},
+                          {{8, pl::ftDateTime}, {35, pl::ftString}, {40, pl::ftString}});
+    calc.VerificarCalcularAvos13();
+    EXPECT_EQ(c.FAvos13, 6) << k.forma;
+    if (k.api >= 0) {
+      EXPECT_EQ(c.FAvos13APIFormula, k.api) << k.forma;
+      EXPECT_EQ(c.FAvos13API, k.api) << k.forma;
+    }
+  }
+}
+
+TEST_F(Avos13Calculo, ProvisaoEDiretor) {
+  struct Caso {
+    bool porDia;
+    int avos;
+  };
+  for (const Caso k : {Caso{true, 365}, Caso{false, 12}}) {
+    Preparar(EncodeDate(2024, 5, 1), tncfDecTerSal, k.porDia);
+    c.FCalculandoProvisao = true;
+    c.FUtilCalcProfNovo = true;
+    c.FContratosTipoAula[3] = std::make_unique<TContratoTipoAula>();
+    calc.VerificarCalcularAvos13();
+    EXPECT_EQ(c.FAvos13, k.avos);
+    EXPECT_EQ(c.FAvos13ComLicMat, k.avos);
+    ASSERT_EQ(c.FCalculoAvos.count(3), 1u);
+    EXPECT_EQ(c.FCalculoAvos[3]->Avos13, k.avos);
+    EXPECT_EQ(c.FCalculoAvos[3]->Avos13API, 0);
+  }
+  Preparar(EncodeDate(2024, 5, 1), tncfNormal);
+  c.FCalculandoProvisao = false;
+  c.FDiretor = true;
+  c.FAvos13 = 77;
+  calc.VerificarCalcularAvos13();
+  EXPECT_EQ(c.FAvos13, 77);
+}
+
+TEST_F(Avos13Calculo, ContratosDeTipoDeAulaDoProfessor) {
+  Preparar(EncodeDate(2024, 12, 1), tncfNormal);
+  c.FUtilCalcProfNovo = true;
+  auto contrato = std::make_unique<TContratoTipoAula>();
+  contrato->DataInicial = EncodeDate(2024, 3, 1);
+  contrato->DataFinal = 0;
+  contrato->Status = 1;
+  c.FContratosTipoAula[4] = std::move(contrato);
+  calc.VerificarCalcularAvos13();
+  ASSERT_EQ(c.FCalculoAvos.count(4), 1u);
+  EXPECT_EQ(c.FCalculoAvos[4]->Avos13, 10);  // March to December
+  EXPECT_EQ(c.FAvos13, 12);                  // the whole contract
+}
+
+}  // namespace

@@ -16,7 +16,6 @@ bool TmoxOCalculo::TemEventoFeriasNoFixoVar() { NaoDisponivel("TmoxOCalculo.TemE
 void TmoxOCalculo::AjustarTabelaIRRF() { NaoDisponivel("TmoxOCalculo.AjustarTabelaIRRF"); }
 void TmoxOCalculo::CalcularHorasProporcionalProfessor() { NaoDisponivel("TmoxOCalculo.CalcularHorasProporcionalProfessor"); }
 void TmoxOCalculo::AjustarHistoricoAulaProfAlteracaoEscala() { NaoDisponivel("TmoxOCalculo.AjustarHistoricoAulaProfAlteracaoEscala"); }
-void TmoxOCalculo::CarregarContratoProf() { NaoDisponivel("TmoxOCalculo.CarregarContratoProf"); }
 void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
 void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
 void TmoxOCalculo::ControlaPerdaPeriodoAquisitivoPorFaltas() { NaoDisponivel("TmoxOCalculo.ControlaPerdaPeriodoAquisitivoPorFaltas"); }

@@ -143,3 +143,51 @@ TEST_F(Avos13Calculo, ContratosDeTipoDeAulaDoProfessor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContratosProfessor, CarregadosDoCursorPorTipoDeAula) {
+  TmoxOCalculo calc;
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoEmpresa = 1;
+  c.FCodigoFuncContr = 7;
+  c.FContratosTipoAula[99] = std::make_unique<TContratoTipoAula>();  // of the previous employee
+  std::vector<TColuna> cols;
+  for (int i = 0; i < 17; ++i) {
+    pl::TFieldType t = pl::ftInteger;
+    if (i >= 3 && i <= 6) t = pl::ftDate;
+    if (i == 9 || i == 11) t = pl::ftFloat;
+    if (i == 10) t = pl::ftString;
+    cols.push_back({"C" + std::to_string(i), t});
+  }
+  auto linha = [](int contrato, int tipo, pl::TDateTime inicio, double valor, int status) {
+    std::vector<Variant> l(17, Variant(0));
+    l[0] = 1;
+    l[1] = contrato;
+    l[2] = tipo;
+    l[3] = D(inicio);
+    l[4] = Variant::Null();
+    l[5] = D(inicio);
+    l[6] = Variant::Null();
+    l[9] = valor;
+    l[10] = "Tipo " + std::to_string(tipo);
+    l[11] = 4.5;
+    l[16] = status;
+    return l;
+  };
+  c.FcurFuncContratoProf = Cursor(cols, {linha(7, 3, EncodeDate(2024, 1, 1), 30, 1),
+                                         linha(7, 3, EncodeDate(2024, 3, 1), 35, 4),  // replaces the first
+                                         linha(7, 5, EncodeDate(2024, 2, 1), 20, 1),
+                                         linha(8, 6, EncodeDate(2024, 2, 1), 20, 1)});
+  calc.CarregarContratoProf();
+  ASSERT_EQ(c.FContratosTipoAula.size(), 2u);
+  const TContratoTipoAula& t3 = *c.FContratosTipoAula.at(3);
+  EXPECT_EQ(t3.DataInicial, EncodeDate(2024, 3, 1));
+  EXPECT_DOUBLE_EQ(t3.ValorAula, 35);
+  EXPECT_EQ(t3.Status, 4);
+  EXPECT_EQ(t3.DescrTipoAula, "Tipo 3");
+  EXPECT_DOUBLE_EQ(t3.IndiceSemanal, 4.5);
+  EXPECT_EQ(c.FContratosTipoAula.count(5), 1u);
+}
+
+}  // namespace

@@ -597,6 +597,10 @@ class TmoxOCalculo {
   // 13th-salary twelfths of the contract and of each class-type contract.
   void CalcularAvos13();
   void CalcularAvos13ProfProvisao();
+  // 13th-salary base of the teacher contract dissolutions of the year.
+  bool PodeAcumularBase13SalResilicao(int codigoProfTipoAula);
+  void AcumularBase13SalResilicao(int codigoProfTipoAula, const std::string& codigoEstrut, double& baseCalculo,
+                                  double& valor);
   // Twelve months with 1 at the competence's month.
   std::vector<std::uint16_t> PegarCompetAvo();
   // Provision calculators of a provision run; the factories are the

@@ -174,3 +174,43 @@ void TmoxOCalculo::CalcularAvos13ProfProvisao() {
 }
 
 std::vector<std::uint16_t> TmoxOCalculo::PegarCompetAvo() { return ::PegarCompetAvo(FContainer->FCompet); }
+
+bool TmoxOCalculo::PodeAcumularBase13SalResilicao(int codigoProfTipoAula) {
+  TCalculoContainer& c = *FContainer;
+  if (c.FDataDemFunc != 0) return true;
+  pl::TnClientDataSet* ds = c.FcurFuncProfResilicao.get();
+  if (ds == nullptr || !ds->Active()) return true;
+  bool achou = false;
+  bool pode = false;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(0)->AsInteger() != c.FCodigoEmpresa || ds->Fields(1)->AsInteger() != c.FCodigoFuncContr ||
+        ds->Fields(2)->AsInteger() != codigoProfTipoAula)
+      continue;
+    // The last dissolution of the class type decides.
+    achou = true;
+    const pl::TDateTime data = ds->Fields(4)->IsNull() ? 0 : ds->Fields(4)->AsDateTime();
+    pode = (data != 0 && pl::MonthOf(data) == 12) || c.FCodigoTipoCalc == tncfDecTerSal;
+  }
+  return !achou || pode;
+}
+
+void TmoxOCalculo::AcumularBase13SalResilicao(int codigoProfTipoAula, const std::string& codigoEstrut,
+                                              double& baseCalculo, double& valor) {
+  TCalculoContainer& c = *FContainer;
+  baseCalculo = 0;
+  valor = 0;
+  if (c.FDataDemFunc != 0) return;
+  pl::TnClientDataSet* ds = c.FcurResilicaoEventoAcum.get();
+  if (ds == nullptr || !ds->Active()) return;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->FieldByName("CODIGOEMPRESA")->AsInteger() != c.FCodigoEmpresa ||
+        ds->FieldByName("CODIGOFUNCCONTR")->AsInteger() != c.FCodigoFuncContr ||
+        pl::Trim(ds->FieldByName("CODIGOESTRUT")->AsString()) != codigoEstrut ||
+        ds->FieldByName("CODIGOPROFTIPOAULA")->AsInteger() != codigoProfTipoAula)
+      continue;
+    const pl::TField* data = ds->FieldByName("DATARESILICAO");
+    if (data->IsNull() || pl::MonthOf(data->AsDateTime()) > 11) continue;  // January to November
+    baseCalculo += ds->FieldByName("BASEEVENTO")->AsFloat();
+    valor += ds->FieldByName("VALOREVENTO")->AsFloat();
+  }
+}

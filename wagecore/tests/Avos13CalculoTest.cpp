@@ -191,3 +191,54 @@ TEST(ContratosProfessor, CarregadosDoCursorPorTipoDeAula) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Base13Resilicao, DissolucaoDeDezembroOuNo13Integral) {
+  struct Caso {
+    pl::TDateTime dissolucao;
+    int tipo;
+    bool pode;
+  };
+  const Caso casos[] = {{EncodeDate(2024, 12, 10), tncfNormal, true},
+                        {EncodeDate(2024, 6, 10), tncfNormal, false},
+                        {EncodeDate(2024, 6, 10), tncfDecTerSal, true}};
+  for (const auto& k : casos) {
+    TmoxOCalculo calc;
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.FCodigoFuncContr = 7;
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(k.tipo);
+    c.FcurFuncProfResilicao = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOPROFTIPOAULA"},
+                                      {"DATAINICIAL", pl::ftDate}, {"DATAFINAL", pl::ftDate}},
+                                     {{1, 7, 3, D(EncodeDate(2020, 1, 1)), D(k.dissolucao)}});
+    EXPECT_EQ(calc.PodeAcumularBase13SalResilicao(3), k.pode) << pl::DateToStr(k.dissolucao) << " " << k.tipo;
+    EXPECT_TRUE(calc.PodeAcumularBase13SalResilicao(4)) << "no dissolution of that class type";
+  }
+}
+
+TEST(Base13Resilicao, SomaJaneiroANovembro) {
+  TmoxOCalculo calc;
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoEmpresa = 1;
+  c.FCodigoFuncContr = 7;
+  auto linha = [](const char* estrut, int tipo, pl::TDateTime data, double base, double valor) {
+    return std::vector<Variant>{1, 7, estrut, tipo, 500, base, valor, D(data)};
+  };
+  c.FcurResilicaoEventoAcum = Cursor(
+      {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOESTRUT", pl::ftString}, {"CODIGOPROFTIPOAULA"}, {"CODIGOEVENTO"},
+       {"BASEEVENTO", pl::ftFloat}, {"VALOREVENTO", pl::ftFloat}, {"DATARESILICAO", pl::ftDate}},
+      {linha("04.02.01.01", 3, EncodeDate(2024, 3, 5), 1000, 100), linha("04.02.01.01", 3, EncodeDate(2024, 11, 30), 500, 50),
+       linha("04.02.01.01", 3, EncodeDate(2024, 12, 2), 800, 80), linha("04.02.01.01", 4, EncodeDate(2024, 5, 2), 9, 9),
+       linha("04.02.01.02", 3, EncodeDate(2024, 5, 2), 7, 7)});
+  double base = -1, valor = -1;
+  calc.AcumularBase13SalResilicao(3, "04.02.01.01", base, valor);
+  EXPECT_DOUBLE_EQ(base, 1500);
+  EXPECT_DOUBLE_EQ(valor, 150);
+  c.FDataDemFunc = EncodeDate(2024, 12, 20);  // terminated: nothing accumulated
+  calc.AcumularBase13SalResilicao(3, "04.02.01.01", base, valor);
+  EXPECT_DOUBLE_EQ(base, 0);
+  EXPECT_DOUBLE_EQ(valor, 0);
+}
+
+}  // namespace

@@ -263,8 +263,6 @@ void TmoxOCalculo::GravarImpostoCalculo(int seq, TDadosImpostoCalculo& r, bool /
     pl::ExecutarSQLDireto("ImpostoCalculoIns", p);
 }
 
-void TmoxOCalculo::CalcularINSSEmp(int, double, double, double) { NaoDisponivel("TmoxOCalculo.CalcularINSSEmp"); }
-void TmoxOCalculo::InserirImpostoCalculoResumido() { NaoDisponivel("TmoxOCalculo.InserirImpostoCalculoResumido"); }
 
 // ---- IRRFFOLHA ------------------------------------------------------------------
 

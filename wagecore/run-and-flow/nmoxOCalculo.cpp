@@ -14,17 +14,7 @@ TDadoProced::~TDadoProced() = default;
 void TmoxOCalculo::IniciarCursores() { NaoDisponivel("TmoxOCalculo.IniciarCursores"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
 bool TmoxOCalculo::ValidarEventosInativos() { NaoDisponivel("TmoxOCalculo.ValidarEventosInativos"); }
-bool TmoxOCalculo::CalcularOutrosContratos() { NaoDisponivel("TmoxOCalculo.CalcularOutrosContratos"); }
-void TmoxOCalculo::MontarRateio() {
-  // Without apportionment the bases are only emptied.
-  if (!FContainer->FUtilRateio) {
-    FContainer->FRateioBase.clear();
-    return;
-  }
-  NaoDisponivel("TmoxOCalculo.MontarRateio");
-}
 void TmoxOCalculo::RecalculoReciboFeriasVencidos() { NaoDisponivel("TmoxOCalculo.RecalculoReciboFeriasVencidos"); }
-void TmoxOCalculo::VerificarCalcularAvos13() { NaoDisponivel("TmoxOCalculo.VerificarCalcularAvos13"); }
 bool TmoxOCalculo::EhCalculoDecimoTerceiro() { NaoDisponivel("TmoxOCalculo.EhCalculoDecimoTerceiro"); }
 
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,12 @@ class TnSimulaFormula;
 class TCalculoParametros;
 class TnMoxCalculoSQLCursores;
 class TnMoxSincronizaVrozIRRF0561;
+class TnMoxOCalculoINSSReceita;
+class TnRegrasINSSEmpresa;
+class TDadosImpostoCalculoResumido;
+class TDadosRateioBase;
+class TCalcularProvisao;
+class TnMoxCalcularProvisaoFeriasEmDias;
 class TnControleCalculo;
 class iCursoresFactoryInterface;
 struct TnBlocosGravacao;
@@ -554,6 +561,81 @@ class TmoxOCalculo {
   // Runs the pass once, or, while the search is active, until no further
   // pass is needed, narrowing the interval after each.
   void ExecutarBuscaFaixaRemun(const std::function<void()>& passo);
+  // Employer INSS of the tax record: the parts written into the recording's
+  // tax-record list, the summary of the pass without processes, and the
+  // FPAS code of a termination.
+  double CalcularPorOpcaoEmpresa(int codigoOutEmp, double base, double base13, double perc, bool flag);
+  double ObterINSSParteEmp(int codigoOutEmp, double base, double base13, double perc, bool flag);
+  double ObterINSSDIRAUTON(int codigoOutEmp, double base, double base13, double perc, bool flag);
+  double ObterINSSParteSATNaoComitante(double base, double base13, double perc);
+  double ObterINSSParteSATComitante(double base, double prop, double base13, double propAcum, double perc);
+  double ObterAcresFAPNaoComitente(double base, double base13, double perc, double fap);
+  double ObterAcresFAPComitante(double base, double prop, double base13, double propAcum, double perc, double fap);
+  double ObterAcresSAT(double valor);
+  double ObterINSSParteTerc(double base, double percTerc, double percConvenio);
+  double ObterINSSParteTercVerdeAmarelo(double base, double percTerc, double percConvenio);
+  double ObterValorInssEmp(double base);
+  virtual bool VerificarFaseamentoESocialCFG();
+  virtual bool UsaTipoFPASProducao();
+  bool ValidaAcrescimoRAT();
+  int AtividadeSimplesOrganograma();
+  bool OutraEmpresaEhConcomitanteEEhObra(int codigoEmpresa, int codigoOutEmp);
+  int PegarCodigoTabGPS(int codigoEstab, int codigoOutEmp, const std::string& classifOrgan, bool ignorarPorte);
+  std::string ClassifOrganTexto() const;
+  bool EhContratoVerdeAmareloFunc();
+  double BuscarBaseINSSEmp(double base, double baseCVA);
+  double ValorSalarioMinimoEMeio();
+  TDadosImpostoCalculoResumido* ObterImpostocalculoResumido();
+  void Avos13ParaINSSReceita(int& avos, std::vector<int>& meses);
+  virtual void CalcularINSSEmpIntermitente(int codigoOutEmp);
+  // Termination parameters 29 (FPAS code) and 30 (other company).
+  void PreencherCodigoFPAS(pl::TParams& rescisao);
+  // Apportionment bases of the employee (MontarRateio's steps).
+  TDadosRateioBase& EntradaRateioBase(int codigoEvento, double centroCusto, int outEmp, int tipoAula);
+  double PesosHorasNormaisRateio();
+  void RateioHorasProfessor();
+  void RateioFixoFuncionario();
+  // 13th-salary twelfths of the contract and of each class-type contract.
+  void CalcularAvos13();
+  void CalcularAvos13ProfProvisao();
+  // 13th-salary base of the teacher contract dissolutions of the year.
+  bool PodeAcumularBase13SalResilicao(int codigoProfTipoAula);
+  void AcumularBase13SalResilicao(int codigoProfTipoAula, const std::string& codigoEstrut, double& baseCalculo,
+                                  double& valor);
+  // Twelve months with 1 at the competence's month.
+  std::vector<std::uint16_t> PegarCompetAvo();
+  // Provision calculators of a provision run; the factories are the
+  // provisions' (empty: not available).
+  std::shared_ptr<TCalcularProvisao> FProvisao;
+  std::shared_ptr<TnMoxCalcularProvisaoFeriasEmDias> FProvisaoEmDias;
+  std::function<std::unique_ptr<TCalcularProvisao>(bool provisaoFerias)> FabricaProvisao;
+  std::function<std::unique_ptr<TnMoxCalcularProvisaoFeriasEmDias>()> FabricaProvisaoEmDias;
+  // Takes the amounts under process out of the events (integration of a
+  // company with processes).
+  virtual void AjustarIntegracaoEventosComProcessoProvisao();
+  // The employees of the run in groups, one filter text per group.
+  virtual void SelecionarGruposProvisaoFeriasEmDias(std::unique_ptr<std::vector<std::string>>& grupos);
+  // FGTS Digital applies at the date (termination runs make their GRRF).
+  virtual bool EhFGTSDigital(pl::TDateTime data);
+  // Averages-exception pass: each option of the rule calculated, the
+  // greatest total chosen per event.
+  void CalcularEventosExcecao(int opcao);
+  int MaiorSeq();
+  void TransfereMemoriasNaoUtilizadas();
+  std::string MontarDescricaoMemoriaNaoUtilizada(int opcao);
+  std::vector<std::pair<TKeyEvento, int>> FMemoriasExcecaoMedia;  // trial memory blocks
+  std::vector<std::pair<int, double>> FTotaisExcecaoMedia;        // option -> total, in the order met
+  int FRegraExcecaoMedia = 0;
+  pl::TParams& ParametrosImpostoCalculo();
+  TnRegrasINSSEmpresa& RegrasINSSEmpresa();
+  std::shared_ptr<TnMoxOCalculoINSSReceita> FCalcINSSReceita;  // made on first use
+  // Makes the revenue-based calculator; empty: the shared payroll rules'.
+  std::function<std::unique_ptr<TnMoxOCalculoINSSReceita>()> FabricaINSSReceita;
+  std::shared_ptr<TnRegrasINSSEmpresa> FRegrasINSSEmpresa;
+  std::set<int> FEmpresasSemINSSReceita;  // companies already told
+  double FPercParteSAT = 0;
+  double FPercAcrescFAP = 0;
+  double FPercParteTerc = 0;
   // 13th-salary helpers of the run.
   double PegarValorOutrosEventos13();
   bool ExisteEvento13ComplementarCalculado();

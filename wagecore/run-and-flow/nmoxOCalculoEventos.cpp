@@ -120,11 +120,6 @@ void TmoxOCalculo::ExecutarEventosGravarRecalculo() {
 
 void TmoxOCalculo::ExecutarEventos() {
   TCalculoContainer& c = *FContainer;
-  c.FFaixaRemunMenor = 1.0;
-  c.FFaixaRemunMaior = 0;
-  c.FFaixaRemunCiclo = 0;
-  c.FFaixaRemunAbortar = false;
-
   c.FBaseINSSIRRFPensaoJud = std::make_unique<std::map<int, std::vector<TPensaoJudicialEv>>>();
   struct TLiberarPensao {
     TCalculoContainer& c;
@@ -133,28 +128,12 @@ void TmoxOCalculo::ExecutarEventos() {
 
   if (!FTemEventoHorasFaixaRemun) ProcessarHoras();
 
-  const int tipo = c.FCodigoTipoCalc;
-  bool faixas = false;
-  if (Verdadeiro(Campo(c.FcurCfgEmpresaMox.get(), 34)) &&
-      (tipo == tncfNormal || tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet ||
-       tipo == tncfFolhaCompl) &&
-      c.FcurFaixaRemun && c.FcurFaixaRemun->Active() &&
-      c.FcurFaixaRemun->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
-                               pl::VarArrayOf({pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) &&
-      c.FOpcoesFiltroImpostos < 1)
-    faixas = RecalcularFaixaRemun();
-  c.FUtilFaixaRemun = faixas;
-
-  if (faixas) {
-    while (RecalcularFaixaRemun()) {
-      ProcessaPensaoJud();
-      ProcessarEventos();
-      ProcessarFaixaRemun();
-    }
-  } else {
+  // One pass, or the band search's passes until the payroll meets the band.
+  IniciarFaixaRemun();
+  ExecutarBuscaFaixaRemun([this] {
     ProcessaPensaoJud();
     ProcessarEventos();
-  }
+  });
 }
 
 void TmoxOCalculo::ProcessarEventos() {

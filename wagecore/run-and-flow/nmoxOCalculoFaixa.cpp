@@ -101,7 +101,7 @@ void TmoxOCalculo::IniciarFaixaRemun() {
   c.FFaixaRemunAbortar = false;
   c.FUtilFaixaRemun = false;
   const auto* cfg = c.FcurCfgEmpresaMox.get();
-  const bool configurado = cfg != nullptr && cfg->Active() && !cfg->IsEmpty() && cfg->FieldCount() > 34 &&
+  const bool configurado = cfg != nullptr && cfg->Active() && !cfg->IsEmpty() && !cfg->Eof() && cfg->FieldCount() > 34 &&
                            cfg->Fields(34)->AsBoolean();
   const int tipo = c.FCodigoTipoCalc;
   if (!configurado || !(tipo == 1 || tipo == 5 || tipo == 6 || tipo == 7) || c.FOpcoesFiltroImpostos != 0 ||

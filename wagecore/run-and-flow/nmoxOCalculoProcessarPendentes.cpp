@@ -16,7 +16,6 @@ bool TmoxOCalculo::TemEventoFeriasNoFixoVar() { NaoDisponivel("TmoxOCalculo.TemE
 void TmoxOCalculo::AjustarTabelaIRRF() { NaoDisponivel("TmoxOCalculo.AjustarTabelaIRRF"); }
 void TmoxOCalculo::CalcularHorasProporcionalProfessor() { NaoDisponivel("TmoxOCalculo.CalcularHorasProporcionalProfessor"); }
 void TmoxOCalculo::AjustarHistoricoAulaProfAlteracaoEscala() { NaoDisponivel("TmoxOCalculo.AjustarHistoricoAulaProfAlteracaoEscala"); }
-void TmoxOCalculo::CarregarContratoProf() { NaoDisponivel("TmoxOCalculo.CarregarContratoProf"); }
 void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
 void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
 void TmoxOCalculo::ControlaPerdaPeriodoAquisitivoPorFaltas() { NaoDisponivel("TmoxOCalculo.ControlaPerdaPeriodoAquisitivoPorFaltas"); }
@@ -27,11 +26,8 @@ void TmoxOCalculo::NotificarSeUsuarioAdmitidoTemInformacaoRateio() { NaoDisponiv
 void TmoxOCalculo::NotificarFuncRateioComPercentualDiferentede100() { NaoDisponivel("TmoxOCalculo.NotificarFuncRateioComPercentualDiferentede100"); }
 void TmoxOCalculo::ExecutarNotificacoesCalculo() { NaoDisponivel("TmoxOCalculo.PodeExibirNotificacoesCalculo"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
-void TmoxOCalculo::CalcularProvisao() { NaoDisponivel("TmoxOCalculo.CalcularProvisao"); }
-void TmoxOCalculo::CalcularProvisaoFerias() { NaoDisponivel("TmoxOCalculo.CalcularProvisaoFerias"); }
 void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }
 void TmoxOCalculo::GravarRecalculoImpostos(bool) { NaoDisponivel("TmoxOCalculo.GravarRecalculoImpostos"); }
-void TmoxOCalculo::ReprocessarEventosDeMedias() { NaoDisponivel("TmoxOCalculo.ReprocessarEventosDeMedias"); }
 void TmoxOCalculo::CalcularComplementar() { NaoDisponivel("TmoxOCalculo.CalcularComplementar"); }
 void TmoxOCalculo::CalcularComplementarDissidio() { NaoDisponivel("TmoxOCalculo.CalcularComplementarDissidio"); }
 void TmoxOCalculo::CalcularComplementarFerias() { NaoDisponivel("TmoxOCalculo.CalcularComplementarFerias"); }
@@ -44,10 +40,6 @@ void TmoxOCalculo::ProcessaPensaoJud() {
   NaoDisponivel("TmoxOCalculo.ProcessaPensaoJud");
 }
 
-bool TmoxOCalculo::TemExcessaoMedia() {
-  if (Vazio(FContainer->FcurSindExcecaoMediaEvento)) return false;  // no union has exception averages
-  NaoDisponivel("TmoxOCalculo.TemExcessaoMedia");
-}
 
 
 void TmoxOCalculo::VerificarPagamentoValeNasFerias() {

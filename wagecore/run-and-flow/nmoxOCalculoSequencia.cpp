@@ -602,22 +602,13 @@ bool TmoxOCalculo::ExecutarSQLVerificandoConfiguracaoEmpresa() {
 
 void TmoxOCalculo::ValidarEventos() { NaoDisponivel("TmoxOCalculo.ValidarEventos"); }
 void TmoxOCalculo::ExecutarDLLVirtual() { NaoDisponivel("TmoxOCalculo.ExecutarDLLVirtual"); }
-void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando, TnTipoCalculoFolha) {
-  NaoDisponivel("TmoxOCalculo.CalcularProvisaoFeriasEmDias");
-}
 void TmoxOCalculo::LimparListasBaseCalculoMultiVinculado(bool) {
   NaoDisponivel("TmoxOCalculo.LimparListasBaseCalculoMultiVinculado");
 }
 void TmoxOCalculo::NotificarCalculoTerceiroMultiploViculo() {
   NaoDisponivel("TmoxOCalculo.NotificarCalculoTerceiroMultiploViculo");
 }
-void TmoxOCalculo::ValidarSeEmpresaEhDesonerada() {
-  NaoDisponivel("TmoxOCalculo.ValidarSeEmpresaEhDesonerada");
-}
 void TmoxOCalculo::ReCalcularMultiplosVinculos() {
   NaoDisponivel("TmoxOCalculo.ReCalcularMultiplosVinculos");
 }
-void TmoxOCalculo::GerarGRRFAutomaticamente() { NaoDisponivel("TmoxOCalculo.GerarGRRFAutomaticamente"); }
 void TmoxOCalculo::CadastrarEventoEmpresa() { NaoDisponivel("TmoxOCalculo.CadastrarEventoEmpresa"); }
-void TmoxOCalculo::CriarProvisao(bool) { NaoDisponivel("TCalcularProvisao.Create"); }
-void TmoxOCalculo::LiberarProvisao() {}

@@ -437,6 +437,52 @@ TEST_F(Despacho, OQueCadaSimulacaoGrava) {
   EXPECT_TRUE(run.passos.empty());
 }
 
+// The band event takes the trial amount and the net pay follows it: the
+// events are calculated again until the net meets the band's 2 500.00.
+TEST_F(Despacho, FaixaDeRemuneracaoRecalculaOsEventosAteOAlvo) {
+  TCalculoContainer& c = calc.Container();
+  Eventos(c, {Ev(1, 600, 12), Ev(2, 5020, 12)});
+  std::vector<TColuna> colunas;
+  std::vector<pl::Variant> linha;
+  for (int i = 0; i < 35; ++i) {
+    colunas.push_back({"C" + std::to_string(i), i == 34 ? pl::ftString : pl::ftInteger});
+    linha.push_back(i == 34 ? pl::Variant("1") : pl::Variant(0));
+  }
+  c.FcurCfgEmpresaMox = teste_container::Cursor(colunas, {linha});
+  c.FcurFaixaRemun = teste_container::Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEvento"},
+                                              {"Avaliar"}, {"ValorFaixa", pl::ftFloat}, {"CodigoProced"},
+                                              {"CompetInicial", pl::ftDate}},
+                                             {{1, 7, 600, 3, 2500.0, 12, pl::Variant::FromDate(c.FCompet)}},
+                                             "CodigoEmpresa;CodigoFuncContr;CodigoEvento");
+  int passagens = 0;
+  c.FExecutarEvento = [&](int evento, int) {
+    TDadosEvento* e = nullptr;
+    c.EncontrarEvento(evento, e, true);
+    if (evento == 600) {
+      ++passagens;
+      e->ReferEvento = treValor;
+      e->Valor = c.ProcessarFaixaRemun(600, false);
+    } else {
+      e->Valor = c.GetEvento(600)->Valor + 200;
+    }
+  };
+  calc.ExecutarEventos();
+  EXPECT_TRUE(c.FUtilFaixaRemun);
+  EXPECT_GT(passagens, 1);
+  EXPECT_LT(passagens, 20);
+  EXPECT_NEAR(c.GetEvento(5020)->Valor, 2500, 1);
+
+  // Without the company's option the events run once.
+  passagens = 0;
+  c.FcurCfgEmpresaMox->Edit();
+  c.FcurCfgEmpresaMox->Fields(34)->SetAsString("0");
+  c.FcurCfgEmpresaMox->Post();
+  c.FEventoCalculado.clear();
+  calc.ExecutarEventos();
+  EXPECT_FALSE(c.FUtilFaixaRemun);
+  EXPECT_EQ(passagens, 1);
+}
+
 TEST_F(Despacho, RecalculoGravaComRescisaoDoMensal) {
   TCalculoContainer& c = calc.Container();
   Notar();

@@ -1,0 +1,111 @@
+// Provision runs: the employee's events handed to the provision calculator,
+// the closing forced by a termination or a long leave, and the vacation
+// provision in days run once per group of employees.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/Progresso.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/nMoxOCalculoFuncionarioParaCalculo.h"
+#include "wagecore/run-and-flow/nMoxOCalcularProvisao.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+bool TemLinha(const pl::TnClientDataSet* ds) { return ds != nullptr && ds->Active() && !ds->IsEmpty() && !ds->Eof(); }
+
+}  // namespace
+
+void TmoxOCalculo::CriarProvisao(bool provisaoFerias) {
+  if (!FabricaProvisao) NaoDisponivel("TCalcularProvisao.Create");
+  FProvisao = FabricaProvisao(provisaoFerias);
+}
+
+void TmoxOCalculo::LiberarProvisao() { FProvisao.reset(); }
+
+void TmoxOCalculo::AjustarIntegracaoEventosComProcessoProvisao() {
+  // Only a company with processes has amounts to take out.
+  if (FContainer->FEmpresaTemProcessos) NaoDisponivel("TmoxOCalculo.AjustarIntegracaoEventoComProcesso");
+}
+
+void TmoxOCalculo::CalcularProvisao() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FEmpresaTemProcessos && !c.FCalculoComProcessos) return;
+  const int tipo = c.FCodigoTipoCalc;
+  if (tipo == tncfNormal || tipo == tncfDecTerSal || tipo == tncfDecTerSalMesDif) {
+    c.FAvos13 = 0;
+    EncontraTipoAuxMatern();
+    CalcularAvos13();
+  }
+  AjustarIntegracaoEventosComProcessoProvisao();
+  if (!FProvisao) NaoDisponivel("TCalcularProvisao.Create");
+
+  TCalcularProvisao& p = *FProvisao;
+  p.FForcarFecham = c.FDataDemFunc != 0 && pl::DateOf(c.FDataDemFunc) >= pl::DateOf(c.FDataInicial) &&
+                    pl::DateOf(c.FDataDemFunc) <= pl::DateOf(c.FDataFinal);
+  if (tipo == tncfFerias) {
+    const pl::TnClientDataSet* prov = c.FcurProvisao.get();
+    const pl::TField* utilizado = TemLinha(prov) ? prov->FindField("Utilizado") : nullptr;
+    if ((utilizado != nullptr && pl::Trim(utilizado->AsString()) == "2") || FNumeroMesesAfastProvisao > 5)
+      p.FForcarFecham = true;
+    const pl::TnClientDataSet* tc = c.FcurTipoContrato.get();
+    const int direito = TemLinha(tc) && tc->FieldCount() > 9 && !tc->Fields(9)->IsNull() ? tc->Fields(9)->AsInteger() : 0;
+    if (direito <= 0) return;  // no vacation right, no vacation provision
+  }
+  if (pl::nConfig().GetUsarProvisaoFeriasAntiga() || p.EhProvisao13()) {
+    p.IniciarProvisao("Provisao", FCodigoEstab, FClassifOrgan);
+    p.Calcular();
+    return;
+  }
+  if (!FProvisaoEmDias) NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.Create");
+  FProvisaoEmDias->IniciarProvisao(FCodigoEstab, FClassifOrgan);
+  FProvisaoEmDias->Calcular();
+  FProvisaoEmDias->FinalizarProvisao();
+}
+
+void TmoxOCalculo::CalcularProvisaoFerias() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FEmpresaTemProcessos && !c.FCalculoComProcessos) return;
+  AjustarIntegracaoEventosComProcessoProvisao();
+  if (!FProvisaoEmDias) NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.Create");
+  FProvisaoEmDias->IniciarProvisao(FCodigoEstab, FClassifOrgan);
+  FProvisaoEmDias->Calcular();
+  FProvisaoEmDias->FinalizarProvisao();
+}
+
+void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando integrando, TnTipoCalculoFolha tipo) {
+  TCalculoContainer& c = *FContainer;
+  std::unique_ptr<std::vector<std::string>> grupos;
+  SelecionarGruposProvisaoFeriasEmDias(grupos);
+  if (!grupos || grupos->empty()) {
+    MensagemNenhumFuncCalculoProvisaoFeriasEmDias();
+    return;
+  }
+  struct TFim {
+    TmoxOCalculo& calc;
+    ~TFim() { calc.IncrementarBarraProgressoTotal(); }
+  } fim{*this};
+  FProgresso->ConfigurarProgressoTotal(static_cast<long long>(grupos->size()) + 1, "Calculando " + FCaptionForm);
+  FProgresso->IncProgressoTotal();
+  for (const std::string& grupo : *grupos) {
+    c.FFuncs = grupo;
+    if (!FabricaProvisaoEmDias) NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.Create");
+    FProvisaoEmDias = FabricaProvisaoEmDias();
+    struct TLiberar {
+      TmoxOCalculo& calc;
+      ~TLiberar() { calc.FProvisaoEmDias.reset(); }
+    } liberar{*this};
+    CalcularFolha(integrando, tipo);
+    FProgresso->IncProgressoTotal();
+  }
+}
+
+void TmoxOCalculo::SelecionarGruposProvisaoFeriasEmDias(std::unique_ptr<std::vector<std::string>>& grupos) {
+  TnMoxOCalculoFuncionarioParaCalculo::SelecionarFuncionariosEDividirEmSubListas(FIDCalculo, grupos);
+}

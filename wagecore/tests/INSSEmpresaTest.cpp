@@ -1,0 +1,206 @@
+// Employer INSS of a tax record: the parts by the GPS rates, directors,
+// category 13, Verde Amarelo, FAP, the revenue-based calculator missing, the
+// pass with processes and the other-entity rates of the FPAS table.
+#include <gtest/gtest.h>
+
+#include "wagecore/tests/INSSEmpresaApoio.h"
+
+namespace {
+
+using teste_inss::TGps;
+using teste_inss::TMontagemINSS;
+
+class INSSEmpresa : public ::testing::Test, public TMontagemINSS {};
+
+TEST_F(INSSEmpresa, PartesPelasTaxasDaGPS) {
+  struct Caso {
+    const char* nome;
+    double fap;
+    pl::TDateTime inicio;
+    double parteEmp, sat, acresFAP, terc, conv01, conv03;
+  };
+  const Caso casos[] = {
+      // 3 000.00: employer 20 %, RAT 2 %, FAP 1.5 → (1.5 × 2 − 2) %, other
+      // entities 5.8 % less the agreements' 2.7 %.
+      {"mensal", 1.5, pl::EncodeDate(2024, 3, 1), 600, 60, 30, 93, 75, 6},
+      {"FAP 1", 1.0, pl::EncodeDate(2024, 3, 1), 600, 60, 0, 93, 75, 6},
+      {"período de 2009", 1.5, pl::EncodeDate(2009, 12, 1), 600, 60, 0, 93, 75, 6},
+  };
+  for (const auto& k : casos) {
+    TGps g;
+    g.FAP = k.fap;
+    Gps(g);
+    calc.Container().FDataInicial = k.inicio;
+    Limpar();
+    calc.CalcularINSSEmp(0, 3000, 0, 0);
+    EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), k.parteEmp) << k.nome;
+    EXPECT_DOUBLE_EQ(Valor("INSSPARTESAT"), k.sat) << k.nome;
+    EXPECT_DOUBLE_EQ(Valor("ACRESFAP"), k.acresFAP) << k.nome;
+    EXPECT_DOUBLE_EQ(Valor("INSSPARTETERC"), k.terc) << k.nome;
+    EXPECT_DOUBLE_EQ(Posicao(40).AsFloat(), k.conv01) << k.nome;
+    EXPECT_TRUE(Posicao(41).IsNull()) << k.nome << ": no agreement of kind 02";
+    EXPECT_DOUBLE_EQ(Posicao(42).AsFloat(), k.conv03) << k.nome;
+    EXPECT_DOUBLE_EQ(Valor("INSSDIRAUTON"), -1) << k.nome;
+  }
+}
+
+TEST_F(INSSEmpresa, DecimoTerceiroEntraNaParteEmpresaENosDemais) {
+  taxa13 = 20;
+  calc.CalcularINSSEmp(0, 3000, 1000, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 600 + 200);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTESAT"), 80);
+  EXPECT_DOUBLE_EQ(Valor("ACRESFAP"), 40);
+  EXPECT_DOUBLE_EQ(Posicao(40).AsFloat(), 100);
+}
+
+TEST_F(INSSEmpresa, DiretorPelaCategoriaESocial) {
+  struct Caso {
+    int categESocial;
+    double parteEmp, dirAuton;
+  };
+  const Caso casos[] = {{711, 600, -1}, {712, 600, -1}, {721, -1, 600}};
+  for (const auto& k : casos) {
+    Funcionario(k.categESocial, 11);
+    calc.Container().FDiretor = true;
+    Limpar();
+    calc.CalcularINSSEmp(0, 3000, 0, 0);
+    EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), k.parteEmp) << k.categESocial;
+    EXPECT_DOUBLE_EQ(Valor("INSSDIRAUTON"), k.dirAuton) << k.categESocial;
+    EXPECT_DOUBLE_EQ(Valor("INSSPARTESAT"), -1) << "nothing else for a director";
+    EXPECT_TRUE(Posicao(40).IsNull());
+  }
+}
+
+TEST_F(INSSEmpresa, Categoria13SoParteEmpresa) {
+  Funcionario(101, 13);
+  calc.CalcularINSSEmp(0, 3000, 0, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 600);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTESAT"), -1);
+  EXPECT_DOUBLE_EQ(Valor("ACRESFAP"), -1);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTETERC"), -1);
+  EXPECT_TRUE(Posicao(40).IsNull());
+}
+
+TEST_F(INSSEmpresa, VerdeAmareloOutrasEntidadesAcimaDeUmSalarioMinimoEMeio) {
+  // 1.5 minimum wages = 2 118.00.
+  struct Caso {
+    double base, terc;
+  };
+  const Caso casos[] = {{2000, 0}, {2118, 0}, {3118, 1000 * 3.1 / 100}};
+  Funcionario(107, 1);
+  for (const auto& k : casos) {
+    Limpar();
+    calc.CalcularINSSEmp(0, k.base, 0, k.base > 2118 ? k.base - 2118 : 0);
+    EXPECT_NEAR(Valor("INSSPARTETERC"), k.terc, 1e-9) << k.base;
+    // The employer part and agreements are on the Verde Amarelo base.
+    EXPECT_NEAR(Valor("INSSPARTEEMP"), (k.base > 2118 ? k.base - 2118 : 0) * 0.2, 1e-9) << k.base;
+  }
+}
+
+TEST_F(INSSEmpresa, RATeFAPZeradosPeloEnquadramento) {
+  regras->zerar = true;
+  calc.CalcularINSSEmp(0, 3000, 0, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTESAT"), 0);
+  EXPECT_DOUBLE_EQ(Valor("ACRESFAP"), 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 600);
+}
+
+TEST_F(INSSEmpresa, TipoDeContratoSemINSSEmpresaNadaCalcula) {
+  auto& tc = *calc.Container().FcurTipoContrato;
+  tc.Edit();
+  tc.Fields(11)->SetAsInteger(0);
+  tc.Post();
+  calc.CalcularINSSEmp(0, 3000, 0, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), -1);
+}
+
+TEST_F(INSSEmpresa, CalculadoraDaReceitaIndisponivelAvisaECalculaSemDeducao) {
+  calc.FabricaINSSReceita = nullptr;
+  calc.CalcularINSSEmp(0, 3000, 1000, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 800);
+  Limpar();
+  calc.CalcularINSSEmp(0, 3000, 0, 0);  // told once per company
+  ASSERT_EQ(aviso.Grupos().size(), 1u);
+  const auto& g = aviso.Grupos()[0];
+  EXPECT_EQ(g.Titulo, "Porte Empresa: 10-Não Optante - Vestuário, Calçados e Móveis");
+  ASSERT_EQ(g.Itens.size(), 1u);
+  EXPECT_EQ(g.Itens[0].Tipo, pl::ntMsgIncosistencia);
+  EXPECT_EQ(g.Itens[0].Empresa, 1);
+  EXPECT_NE(g.Itens[0].Texto.find("não disponível ainda"), std::string::npos);
+  EXPECT_NE(g.Itens[0].Texto.find("\r\n INSS Parte Empresa calculado sobre o Percentual configurado na GPS sem a Dedução"),
+            std::string::npos);
+}
+
+TEST_F(INSSEmpresa, PassagemComProcessosCopiaOQueNenhumProcessoAbrange) {
+  TCalculoContainer& c = calc.Container();
+  c.FCalculoComProcessos = false;
+  calc.CalcularINSSEmp(0, 3000, 0, 0);
+  calc.InserirImpostoCalculoResumido();
+  // The pass with processes: other rates, every part copied.
+  c.FCalculoComProcessos = true;
+  c.FEmpresaTemProcessos = true;
+  TGps g;
+  g.ParteEmp = 10;
+  g.SAT = 3;
+  g.Terc = 1;
+  Gps(g, true);
+  Limpar();
+  calc.CalcularINSSEmp(0, 3000, 0, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 600);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTESAT"), 60);
+  EXPECT_DOUBLE_EQ(Valor("ACRESFAP"), 30);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTETERC"), 93);
+  // Without a summary of the first pass the parts are 0.
+  Item("CODIGOFUNCCONTR").SetAsInteger(8);
+  calc.CalcularINSSEmp(0, 3000, 0, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 0);
+}
+
+TEST_F(INSSEmpresa, OutrasEntidadesPelaTabelaFPAS) {
+  TCalculoContainer& c = calc.Container();
+  // The GPS row pays salário-educação (1) and SENAI (4): 2.5 + 1.0.
+  c.FcurGPS->Edit();
+  c.FcurGPS->FieldByName("TERCEIROS")->SetAsInteger(5);
+  c.FcurGPS->Post();
+  std::vector<teste_container::TColuna> cols{{"CODIGOFPAS", pl::ftString}, {"TIPOFPAS"}, {"PREVSOCIAL", pl::ftFloat},
+                                             {"GILRAT", pl::ftFloat}};
+  for (const char* e : {"SE", "INCRA", "SENAI", "SESI", "SENAC", "SESC", "SEBRAE", "DPC", "AERO", "SENAR", "SEST",
+                        "SENAT", "SESCOOP", "TOTAL"})
+    cols.push_back({e, pl::ftFloat});
+  auto linha = [](const char* fpas, int tipo, double se, double senai) {
+    std::vector<pl::Variant> l{fpas, tipo, 20.0, 2.0, se, 0.2, senai};
+    for (int i = 0; i < 10; ++i) l.push_back(0.5);
+    l.push_back(0.0);
+    return l;
+  };
+  // The first row of 515 sums 0 for these entities: the next one gives the value.
+  c.FcurTabelaAliquotaCodigoFPAS =
+      teste_container::Cursor(cols, {linha("507", 0, 9, 9), linha("515", 0, 0, 0), linha("515", 0, 2.5, 1.0),
+                                     linha("515", 1, 7, 7)});
+  c.FcurGPS->First();
+  EXPECT_DOUBLE_EQ(calc.ObterValorInssEmp(1000), 35);
+  // A missing rate ends the entity columns.
+  c.FcurTabelaAliquotaCodigoFPAS = teste_container::Cursor(
+      cols, {{"515", 0, 20.0, 2.0, pl::Variant::Null(), 0.2, 1.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
+              0.5, 0.0}});
+  EXPECT_DOUBLE_EQ(calc.ObterValorInssEmp(1000), 0);
+}
+
+TEST_F(INSSEmpresa, EmpresaDesoneradaPeloPorteEPelaOpcao) {
+  struct Caso {
+    const char* porte;
+    bool desonerada;
+  };
+  const Caso casos[] = {{"3", false}, {"9", true}, {"10", true}, {"11", true}, {"7", false}};
+  for (const auto& k : casos) {
+    TCalculoContainer& c = calc.Container();
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), k.porte, 0}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FOldCodigoEmpresaPorteEmp = -1;
+    calc.ValidarSeEmpresaEhDesonerada();
+    EXPECT_EQ(c.FEhEmpresaDesonerada, k.desonerada) << k.porte;
+  }
+}
+
+}  // namespace

@@ -4,10 +4,13 @@
 // table in force from May 2025 is read from the database by its statement.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/core/Rounding.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/DependenteIR.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"
+#include "wagecore/tests/support/Irrf081Apoio.h"
 
 namespace {
 
@@ -164,19 +167,31 @@ TEST_F(Irrf081Executar, MinimoEImpostoNegativoDevolvido) {
     EXPECT_NEAR(f.h.Executar(kIRRF).Valor, 11.10, 0.001);
   }
   {
-    // Tax withheld earlier in the month above the tax of the total: given back by 96.01.03.
+    // A payroll of the month already withheld 80.00 on 3,000.00; the
+    // complement brings no base: the tax of the month is 0 (3,000.00 less the
+    // simplified discount is exempt), the 80.00 is given back by 96.01.03.
     TFolha f(0);
-    f.Bases(3000 + 607.20, 0);
-    f.h.c.FcurCalculoEvento = nullptr;
+    f.Bases(0, 0);
+    const pl::TDateTime compet = pl::EncodeDate(2025, 6, 1), pgto = pl::EncodeDate(2025, 7, 2);
+    std::vector<std::vector<pl::Variant>> linhas;
+    for (const auto& [estrut, evento, base, valor] :
+         std::vector<std::tuple<std::string, int, double, double>>{{"98.03.01", kIRRF, 3000, 80},
+                                                                   {"99.02.01.03.013", 5031, 0, 3000}})
+      linhas.push_back({estrut, evento, pl::Variant::FromDate(compet), 11, base, 0.0, valor, int(tncfNormal),
+                        pl::Variant::FromDate(pgto), pl::Variant::FromDate(compet),
+                        pl::Variant::FromDate(pl::EndOfTheMonth(compet)), 0, 0, 0, 1});
+    f.h.c.FcurCalculoEvento = teste_container::Cursor(teste::TIrrf081::ColunasCalculo(), linhas,
+                                                      "CodigoEstrut;CodigoEvento;Compet;CodigoPerCalculo");
+    f.h.c.curCalculoEventoSeq =
+        teste_container::Cursor(teste::TIrrf081::ColunasCalculo(), linhas, "CodigoEvento;DataPgto;SeqCalculo");
     f.h.Executar(kSimpl);
-    // 3,000.00 at 15 % less 394.16 = 55.84; 80.00 already withheld.
-    f.h.Calculado(kIRRF, 0);
-    TDadosEvento* e = nullptr;
-    f.h.c.GetEvento(kIRRF, e);
     const auto i = f.h.Executar(kIRRF);
-    EXPECT_GE(i.Valor, 0);
-    const auto d = f.h.Executar(kDevol);
-    EXPECT_GE(d.Valor, 0);
+    EXPECT_DOUBLE_EQ(i.Valor, 0);
+    TDadosEvento* neg = nullptr;
+    ASSERT_TRUE(f.h.c.GetEvento(13991, neg));
+    EXPECT_NEAR(neg->Valor, 80, 0.001);
+    EXPECT_FALSE(neg->Gravar);
+    EXPECT_NEAR(f.h.Executar(kDevol).Valor, 80, 0.001);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/DependenteIR.h"
+#include "wagecore/procedures/nmoxIRRFSimplificado.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"
 #include "wagecore/tests/support/Irrf081Apoio.h"
 
@@ -215,6 +216,87 @@ TEST(DependenteIR, ContaAteAIdadeLimite) {
   EXPECT_FALSE(ValidarDependenteIR(nasc, 21, 1, pl::EncodeDate(2025, 6, 15)));
   EXPECT_TRUE(ValidarDependenteIR(nasc, 0, 1, pl::EncodeDate(2090, 1, 1)));
   EXPECT_FALSE(ValidarDependenteIR(nasc, 0, 1, pl::EncodeDate(2004, 6, 14)));
+}
+
+}  // namespace
+
+namespace {
+
+// The simplified deduction of the monthly payroll for an INSS already
+// calculated, by payment date and calculation type.
+TEST_F(Irrf081Executar, DeducaoSimplificadaPorDataETipo) {
+  struct TRegra {
+    const char* Nome;
+    int Tipo;
+    pl::TDateTime Pgto;
+    double INSS;
+    double Esperado;
+    bool Linhas;
+  };
+  const TRegra casos[] = {
+      {"30/04/2023", tncfNormal, pl::EncodeDate(2023, 4, 30), 100, 0, false},
+      {"01/05/2023", tncfNormal, pl::EncodeDate(2023, 5, 1), 100, 507.20, true},
+      {"deduções iguais ao máximo", tncfNormal, pl::EncodeDate(2025, 7, 4), 607.20, 0, true},
+      {"tipo 5", 5, pl::EncodeDate(2025, 7, 4), 100, 0, false},
+      {"tipo 6", 6, pl::EncodeDate(2025, 7, 4), 100, 0, false},
+      {"tipo 10", 10, pl::EncodeDate(2025, 7, 4), 100, 0, false},
+  };
+  for (const auto& k : casos) {
+    TFolha f(0, pl::EncodeDate(2025, 7, 4));
+    f.h.c.FCodigoTipoCalc = static_cast<std::uint8_t>(k.Tipo);
+    f.h.Calculado(kINSS, k.INSS);
+    pl::MemCalc()->IdBase = pl::MemCalc()->AddMemCalc(0, "Base Cálculo", 0, 0, 0);
+    auto s = TmoxIRRFSimplificado::New();
+    s->AddContainer(&f.h.c);
+    f.h.c.FDataPgto = k.Pgto;
+    f.h.c.curTabelaIRRF->First();
+    const double v = s->CarregarParametros("98.06.01", 0).BuscarValorIRRFDescontoSimplificado();
+    EXPECT_NEAR(v, k.Esperado, 0.001) << k.Nome;
+    const auto linhas = pl::MemCalc()->Filhos(pl::MemCalc()->IdBase);
+    EXPECT_EQ(!linhas.empty(), k.Linhas) << k.Nome;
+    if (k.Nome == std::string("deduções iguais ao máximo")) {
+      ASSERT_EQ(linhas.size(), 1u);
+      EXPECT_EQ(pl::MemCalc()->Linha(linhas[0])->Texto, "Dedução Simplificada é menor que deduções - Aplicado deduções");
+    }
+  }
+}
+
+TEST_F(Irrf081Executar, IRRFDeFeriasLeADeducaoDeFerias) {
+  TFolha f(0);
+  f.eventos.push_back(teste_container::Evento(6, 862, "98.06.02", 7, 81));
+  f.eventos.push_back(teste_container::Evento(7, 863, "98.06.03", 7, 81));
+  f.h.c.FCloneCurEventoEstrut = teste_container::CursorEvento(f.eventos, "CODIGOESTRUT;CODIGOEVENTO");
+  f.h.Evento(862, "98.06.02", 81, 7);
+  f.h.Evento(863, "98.06.03", 81, 7);
+  f.h.Calculado(862, 22);
+  f.h.Calculado(863, 33);
+  auto s = TmoxIRRFSimplificado::New();
+  EXPECT_DOUBLE_EQ(s->AddContainer(&f.h.c).CarregarParametros("98.03.02", 0).VerificaRegraIRRFDescontoSimplificado(), 33);
+  EXPECT_DOUBLE_EQ(s->CarregarParametros("98.03.03", 0).VerificaRegraIRRFDescontoSimplificado(), 22);
+}
+
+// Alimony calculated in the payroll, or paid by an advance of the month,
+// leaves no simplified deduction and no memory line.
+TEST_F(Irrf081Executar, PensaoAlimenticiaSemDeducaoSimplificada) {
+  for (bool adiantamento : {false, true}) {
+    TFolha f(0);
+    f.eventos.push_back(teste_container::Evento(6, 970, "97.02.01", 7, 0));
+    f.h.c.FCloneCurEventoEstrut = teste_container::CursorEvento(f.eventos, "CODIGOESTRUT;CODIGOEVENTO");
+    f.h.Calculado(kINSS, 100);
+    if (adiantamento) {
+      std::vector<std::vector<pl::Variant>> l{{std::string("97.02.01"), 970, D(2025, 7, 1), 5, 0.0, 0.0, 300.0,
+                                               int(tncfAdiantSal), D(2025, 7, 1), D(2025, 7, 1), D(2025, 7, 31), 0,
+                                               0, 0, 1}};
+      f.h.c.FcurCalculoEvento = teste_container::Cursor(teste::TIrrf081::ColunasCalculo(), l,
+                                                        "CodigoEstrut;CodigoEvento;Compet;CodigoPerCalculo");
+    } else {
+      f.h.Calculado(970, 300);
+    }
+    pl::MemCalc()->IdBase = pl::MemCalc()->AddMemCalc(0, "Base Cálculo", 0, 0, 0);
+    auto s = TmoxIRRFSimplificado::New();
+    EXPECT_DOUBLE_EQ(s->AddContainer(&f.h.c).CarregarParametros("98.06.01", 0).BuscarValorIRRFDescontoSimplificado(), 0);
+    EXPECT_TRUE(pl::MemCalc()->Filhos(pl::MemCalc()->IdBase).empty());
+  }
 }
 
 }  // namespace

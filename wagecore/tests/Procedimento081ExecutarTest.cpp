@@ -300,3 +300,23 @@ TEST_F(Irrf081Executar, PensaoAlimenticiaSemDeducaoSimplificada) {
 }
 
 }  // namespace
+
+namespace {
+
+// The base of an earlier vacation sequence left by one employee is not
+// subtracted from the next employee's base; within one employee it stays.
+TEST_F(Irrf081Executar, BaseDeFeriasAnteriorNaoPassaAoProximoEmpregado) {
+  TFolha f(0);
+  f.Bases(3626.88, 373.12);
+  f.h.Executar(kSimpl);
+  auto& p = dynamic_cast<TmoxOProced081&>(f.h.Procedimento(81));
+  p.FBaseSeqAntFerias = 1000;  // left by the previous employee
+  f.h.c.FCodigoFuncContr = THarnessProcedimento::kContrato + 1;
+  EXPECT_NEAR(f.h.Executar(kIRRF).Valor, 114.76, 0.001);
+  p.FBaseSeqAntFerias = 1000;  // found for this employee
+  f.h.Calculado(13997, 0, 3626.88);
+  // 3,392.80 - 1,000.00 = 2,392.80: exempt.
+  EXPECT_DOUBLE_EQ(f.h.Executar(kIRRF).Valor, 0);
+}
+
+}  // namespace

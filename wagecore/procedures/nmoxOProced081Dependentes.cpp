@@ -1,5 +1,6 @@
 // Procedure 081: the employee's IRRF dependants and the dependants-deduction
 // entries; the update of other contracts' recorded IRRF events.
+#include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/DependenteIR.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
@@ -13,16 +14,28 @@ namespace {
 enum : int { deCodigoDepend = 2, deDataNasc = 3, deIdadeLimIR = 6, deFormaControleIR = 12 };
 constexpr int kTiDeducaoDepend = 3;
 
-// The employee has other contracts whose data the tax must reach.
-bool TemOutrosContratos(TCalculoContainer& c) {
-  if (c.FTemMultiploVinculo && Aberto(c.FcurMultVinculoFunc) && !c.FcurMultVinculoFunc->IsEmpty()) return true;
-  bool tem = false;
-  PercorrerPorNome(c.FcurFuncOutroContr, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
+constexpr int kFuOrdemCalculo = 0;
+
+bool MultiploVinculo(TCalculoContainer& c) {
+  return c.FTemMultiploVinculo && Aberto(c.FcurMultVinculoFunc) && !c.FcurMultVinculoFunc->IsEmpty();
+}
+
+// The employee's other contracts of type 1 calculated up to this one, in
+// the order of the other-contracts cursor; the walk stops at the first
+// contract calculated later.
+template <class F>
+void OutrosContratos(TCalculoContainer& c, F&& f) {
+  auto& ds = c.FcurFuncOutroContr;
+  const auto col = Colunas(ds, {"TIPOOUTRO", "CODIGOEMPRESAOUTRO", "CODIGOFUNCCONTROUTRO", "ORDEMCALCULO"});
+  for (int i : col)
+    if (i < 0) return;
+  const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
+  PercorrerPorNome(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     tem = true;
-                     return false;
+                     if (Int(ds, col[3]) > ordem) return false;
+                     if (Int(ds, col[0]) == 1) f(Int(ds, col[1]), Int(ds, col[2]));
+                     return true;
                    });
-  return tem;
 }
 
 // Dependants of the own contract that count for the tax.
@@ -56,8 +69,28 @@ int TmoxOProced081::EncontrarQuantidadeDependentes(bool AGuardar) {
   return n;
 }
 
-void TmoxOProced081::EncontrarDependenteOutroContrato(int& /*ACount*/) {
-  if (TemOutrosContratos(*Container)) NaoDisponivel("TmoxOProced081.EncontrarDependenteOutroContrato");
+void TmoxOProced081::EncontrarDependenteOutroContrato(int& ACount) {
+  TCalculoContainer& c = *Container;
+  if (MultiploVinculo(c)) NaoDisponivel("TmoxOProced081.EncontrarDependenteOutroContrato");
+  OutrosContratos(c, [&](int empresa, int contrato) {
+    const pl::Variant chave = pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(c.FDataFinal)});
+    if (!curDependOutContr)
+      curDependOutContr = pl::ExecutarSQL("IRRFOutrosContratos01", chave);
+    else
+      pl::RefreshSQL(*curDependOutContr, chave);
+    auto& d = curDependOutContr;
+    for (d->First(); !d->Eof(); d->Next()) {
+      if (!ValidarDependenteIR(Data(d, "DATANASC"), Int(d, "IDADELIMIR"), Int(d, "FORMACONTROLEIR"), c.FDataFinal))
+        continue;
+      const pl::Variant per =
+          pl::VarArrayOf({empresa, contrato, Int(d, "CODIGODEPEND"), pl::Variant::FromDate(c.FCompet)});
+      if (!curDependIROutContr)
+        curDependIROutContr = pl::ExecutarSQL("IRRFOutrosContratos02", per);
+      else
+        pl::RefreshSQL(*curDependIROutContr, per);
+      if (curDependIROutContr->IsEmpty()) ++ACount;
+    }
+  });
 }
 
 void TmoxOProced081::GravarDependente() {
@@ -97,6 +130,36 @@ void TmoxOProced081::GravarDependente() {
   e->Gravar = e->Valor > 0;
 }
 
-void TmoxOProced081::AtualizarEventoIRRF(int /*ACodigoEvento*/) {
-  if (TemOutrosContratos(*Container)) NaoDisponivel("TmoxOProced081.AtualizarEventoIRRF");
+void TmoxOProced081::AtualizarEventoIRRF(int ACodigoEvento) {
+  TCalculoContainer& c = *Container;
+  if (MultiploVinculo(c)) NaoDisponivel("TmoxOProced081.AtualizarEventoIRRF");
+  const double base = GetResultadoBase();
+  const double refer = GetResultadoReferencia();
+  const bool ferias = c.FCodigoTipoCalc == tncfFerias || c.FCodigoTipoCalc == tncfFeriasColet;
+  OutrosContratos(c, [&](int empresa, int contrato) {
+    if (ferias) {
+      const pl::TDateTime ini = Mes(c.FDataInicial);
+      pl::ExecutarSQLDireto("IRRFOutrosContratos05",
+                            pl::VarArrayOf({base, refer, empresa, contrato, pl::Variant::FromDate(ini),
+                                            pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(ini))),
+                                            ACodigoEvento}));
+      return;
+    }
+    int periodo = 0;
+    if (empresa == c.FCodigoEmpresa) {
+      periodo = c.FCodigoPerCalc;
+    } else {
+      const pl::Variant chave =
+          pl::VarArrayOf({empresa, int(c.FCodigoTipoCalc), pl::Variant::FromDate(c.FCompet)});
+      if (!curPC)
+        curPC = pl::ExecutarSQL("IRRFOutrosContratos03", chave);
+      else
+        pl::RefreshSQL(*curPC, chave);
+      curPC->First();
+      periodo = curPC->IsEmpty() ? 0 : curPC->Fields(0)->AsInteger();
+    }
+    if (periodo <= 0) return;
+    pl::ExecutarSQLDireto("IRRFOutrosContratos04",
+                          pl::VarArrayOf({base, refer, empresa, periodo, contrato, ACodigoEvento}));
+  });
 }

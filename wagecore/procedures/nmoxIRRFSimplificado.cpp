@@ -42,7 +42,9 @@ std::vector<int> EventosDaEstrutura(TCalculoContainer& c, const std::string& e) 
 }
 }  // namespace
 
-std::shared_ptr<iIRRFSimplificado> TmoxIRRFSimplificado::New() { return std::make_shared<TmoxIRRFSimplificado>(); }
+std::shared_ptr<iIRRFSimplificado> TmoxIRRFSimplificado::New() {
+  return std::make_shared<TmoxIRRFSimplificado>();
+}
 
 iIRRFSimplificado& TmoxIRRFSimplificado::AddContainer(TCalculoContainer* AContainer) {
   FContainer = AContainer;
@@ -71,7 +73,8 @@ void TmoxIRRFSimplificado::DataPagamento() {
   }
 }
 
-double TmoxIRRFSimplificado::CalcularValorIRRFDescontoSimplificado(double ATotalDescontos, double AValorMaximo) {
+double TmoxIRRFSimplificado::CalcularValorIRRFDescontoSimplificado(double ATotalDescontos,
+                                                                   double AValorMaximo) {
   return ATotalDescontos > AValorMaximo ? 0 : AValorMaximo - ATotalDescontos;
 }
 
@@ -88,10 +91,10 @@ bool TmoxIRRFSimplificado::EstruturasQueNaoPodeCalcular() const {
   if (Um(FCodigoTipoCalculo, {50, 52}))
     return Um(e, {"97.10.02", "97.10.07", "97.10.12", "97.10.17", "97.10.22", "98.03.08"});
   if (Um(FCodigoTipoCalculo, {21, 22, 23, 60, 61}))
-    return Um(e, {"97.10.03", "97.10.04", "97.10.08", "97.10.09", "97.10.13", "97.10.14", "97.10.18", "97.10.19",
-                  "98.03.08"});
-  return Um(e, {"97.10.01", "97.10.05", "97.10.06", "97.10.08", "97.10.10", "97.10.11", "97.10.15", "97.10.16",
-                "97.10.20", "97.10.21", "98.03.08"});
+    return Um(e, {"97.10.03", "97.10.04", "97.10.08", "97.10.09", "97.10.13", "97.10.14", "97.10.18",
+                  "97.10.19", "98.03.08"});
+  return Um(e, {"97.10.01", "97.10.05", "97.10.06", "97.10.08", "97.10.10", "97.10.11", "97.10.15",
+                "97.10.16", "97.10.20", "97.10.21", "98.03.08"});
 }
 
 bool TmoxIRRFSimplificado::EhCalculoDezembroNormal() const {
@@ -112,7 +115,8 @@ bool TmoxIRRFSimplificado::ExisteValorParaEstruturaCalculadaNaCompet(const std::
   bool achou = false;
   auto mesmo = [&](const TCursor& ds, int colEstrut, int colData, int colValor) {
     PercorrerTodos(ds, [&] {
-      if (Texto(ds, colEstrut) == s && MesmoMes(Data(ds, colData), FDataPgto) && Num(ds, colValor) > 0) achou = true;
+      if (Texto(ds, colEstrut) == s && MesmoMes(Data(ds, colData), FDataPgto) && Num(ds, colValor) > 0)
+        achou = true;
       return !achou;
     });
   };
@@ -123,7 +127,8 @@ bool TmoxIRRFSimplificado::ExisteValorParaEstruturaCalculadaNaCompet(const std::
 }
 
 bool TmoxIRRFSimplificado::Dezembro13SemDevolucao() {
-  return EhCalculoDezembroNormal() && !TemDevolucao13() && ExisteValorParaEstruturaCalculadaNaCompet("04.03.01.01");
+  return EhCalculoDezembroNormal() && !TemDevolucao13() &&
+         ExisteValorParaEstruturaCalculadaNaCompet("04.03.01.01");
 }
 
 std::string TmoxIRRFSimplificado::RetornarEstruturaAdiantamento() const {
@@ -174,7 +179,8 @@ double TmoxIRRFSimplificado::DentroPagamento(const std::string& s, bool AAnual) 
     } else if (MesmoMes(pgto, FDataPgto) && Dia(pgto) <= Dia(FDataPgto)) {
       if (c.FCodigoSindDissidioEmp < 1)
         r += Num(ds, ceValor);
-      else if (Int(ds, ceSindDissidio) != c.FCodigoSindDissidioEmp && Mes(Data(ds, ceCompet)) == Mes(c.FCompet) &&
+      else if (Int(ds, ceSindDissidio) != c.FCodigoSindDissidioEmp &&
+               Mes(Data(ds, ceCompet)) == Mes(c.FCompet) &&
                (FDataResc == kSemData || Mes(Data(ds, ceCompet)) == Mes(FDataResc)))
         r += Num(ds, ceValor);
     }
@@ -188,7 +194,8 @@ double TmoxIRRFSimplificado::RescisaoOriginal(const std::string& s, bool AAnual)
   if (AAnual && c.FCodigoSindDissidioEmp > 0 && c.FCodigoTipoCalc == tncfFolhaCompl) return 0;
   auto& ev = c.curRescisaoEvento;
   double r = 0;
-  Percorrer(ev, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(1), pl::Variant(s)},
+  Percorrer(ev,
+            {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(1), pl::Variant(s)},
             {0, 1, 2, reEstrut}, [&] {
               const pl::TDateTime pgto = Data(ev, reDataPgtoResc);
               const bool ok = AAnual ? MesmoAno(pgto, c.FDataPgto)
@@ -211,14 +218,15 @@ double TmoxIRRFSimplificado::ComplementarPago(const std::string& s, bool AAnual)
     const int codigo = codigos->Fields(0)->AsInteger();
     PercorrerTodos(c.FcurPerCalculoCalcs, [&] {
       const int per = Int(c.FcurPerCalculoCalcs, 1);
-      PercorrerDesde(ds, {pl::Variant(s), pl::Variant(codigo), pl::Variant::FromDate(c.FCompet), pl::Variant(per)},
-                     {ceEstrut, 1, ceCompet},
-                     {pl::Variant(s), pl::Variant(codigo), pl::Variant::FromDate(c.FCompet)}, [&] {
-                       const double v = Num(ds, ceValor);
-                       if (!AAnual && v > atual) return false;
-                       r += v;
-                       return true;
-                     });
+      PercorrerDesde(
+          ds, {pl::Variant(s), pl::Variant(codigo), pl::Variant::FromDate(c.FCompet), pl::Variant(per)},
+          {ceEstrut, 1, ceCompet}, {pl::Variant(s), pl::Variant(codigo), pl::Variant::FromDate(c.FCompet)},
+          [&] {
+            const double v = Num(ds, ceValor);
+            if (!AAnual && v > atual) return false;
+            r += v;
+            return true;
+          });
       return true;
     });
   }
@@ -226,7 +234,8 @@ double TmoxIRRFSimplificado::ComplementarPago(const std::string& s, bool AAnual)
 }
 
 double TmoxIRRFSimplificado::Mensal(const std::string& s) {
-  return DentroPagamento(s, false) + ValorCalculado(s) + RescisaoOriginal(s, false) - ComplementarPago(s, false);
+  return DentroPagamento(s, false) + ValorCalculado(s) + RescisaoOriginal(s, false) -
+         ComplementarPago(s, false);
 }
 
 double TmoxIRRFSimplificado::Anual(const std::string& s) {
@@ -237,12 +246,14 @@ double TmoxIRRFSimplificado::ReciboFeriasAnterior(const std::string& s) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.FcurFeriasEvento;
   double r = 0;
-  Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(s)}, {0, 1, 2}, [&] {
-    const pl::TDateTime pgto = Data(ds, feDataPgto);
-    if (Dia(pgto) <= Dia(FDataPgto) && Data(ds, feDataInicialFerias) < c.FDataInicial && MesmoMes(pgto, FDataPgto))
-      r += Num(ds, feValor);
-    return true;
-  });
+  Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(s)}, {0, 1, 2},
+            [&] {
+              const pl::TDateTime pgto = Data(ds, feDataPgto);
+              if (Dia(pgto) <= Dia(FDataPgto) && Data(ds, feDataInicialFerias) < c.FDataInicial &&
+                  MesmoMes(pgto, FDataPgto))
+                r += Num(ds, feValor);
+              return true;
+            });
   return r;
 }
 
@@ -263,11 +274,12 @@ double TmoxIRRFSimplificado::INSSIntermitenteAnterior(const std::string& s) {
   TCalculoContainer& c = *FContainer;
   auto& ds = c.FcurIntermitenteEvento;
   double r = 0;
-  Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(s)}, {0, 1, 2}, [&] {
-    if (MesmoMes(Data(ds, ieDataPgto), FDataPgto) && Int(ds, ieConvocacao) <= c.FcodigoConvocacao)
-      r += Num(ds, ieValor);
-    return true;
-  });
+  Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(s)}, {0, 1, 2},
+            [&] {
+              if (MesmoMes(Data(ds, ieDataPgto), FDataPgto) && Int(ds, ieConvocacao) <= c.FcodigoConvocacao)
+                r += Num(ds, ieValor);
+              return true;
+            });
   return r;
 }
 
@@ -303,14 +315,14 @@ double TmoxIRRFSimplificado::SomaValorINSS() {
 
 bool TmoxIRRFSimplificado::ValidaEstruturasPrevidencia(const std::string& s) {
   const char* flag = nullptr;
-  if (FEstruturaEvento == "98.06.01" &&
-      Um(s, {"97.10.01", "97.10.05", "97.10.06", "97.10.08", "97.10.10", "97.10.11", "97.10.15", "97.10.16",
-             "97.10.20", "97.10.21"}))
+  if (FEstruturaEvento == "98.06.01" && Um(s, {"97.10.01", "97.10.05", "97.10.06", "97.10.08", "97.10.10",
+                                               "97.10.11", "97.10.15", "97.10.16", "97.10.20", "97.10.21"}))
     flag = "IRRFMENSAL";
-  else if (FEstruturaEvento == "98.06.02" &&
-           Um(s, {"97.10.03", "97.10.04", "97.10.08", "97.10.09", "97.10.13", "97.10.14", "97.10.18", "97.10.19"}))
+  else if (FEstruturaEvento == "98.06.02" && Um(s, {"97.10.03", "97.10.04", "97.10.08", "97.10.09",
+                                                    "97.10.13", "97.10.14", "97.10.18", "97.10.19"}))
     flag = "IRRF13";
-  else if (FEstruturaEvento == "98.06.03" && Um(s, {"97.10.02", "97.10.07", "97.10.12", "97.10.17", "97.10.22"}))
+  else if (FEstruturaEvento == "98.06.03" &&
+           Um(s, {"97.10.02", "97.10.07", "97.10.12", "97.10.17", "97.10.22"}))
     flag = "IRRFFERIAS";
   if (flag == nullptr) return false;
   const auto& ds = FContainer->FCloneCurEvento;
@@ -336,7 +348,8 @@ double TmoxIRRFSimplificado::Previdencia(const char* ADe, const char* AAte) {
     if (e >= ADe && e <= AAte) eventos.emplace_back(e, ds->Fields(col[1])->AsInteger());
     return true;
   });
-  std::stable_sort(eventos.begin(), eventos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(eventos.begin(), eventos.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [estrut, codigo] : eventos) {
     TDadosEvento* e = nullptr;
     if (!FContainer->GetEvento(codigo, e)) continue;
@@ -349,12 +362,13 @@ double TmoxIRRFSimplificado::PegarValorPrevidenciaPrivada() {
   const std::string& e = FEstruturaEvento;
   const int t = FCodigoTipoCalculo;
   if (e == "98.06.01")
-    return Um(t, {1, 7, 40, 60}) ? Previdencia("97.10.01", "97.10.21") + Mensal("97.10.23") + Mensal("97.10.26") +
-                                       Mensal("97.10.29")
+    return Um(t, {1, 7, 40, 60}) ? Previdencia("97.10.01", "97.10.21") + Mensal("97.10.23") +
+                                       Mensal("97.10.26") + Mensal("97.10.29")
                                  : 0;
   if (e == "98.06.02") {
     if (Um(t, {21, 22, 23, 40, 60}))
-      return Previdencia("97.10.03", "97.10.19") + Mensal("97.10.24") + Mensal("97.10.27") + Mensal("97.10.30");
+      return Previdencia("97.10.03", "97.10.19") + Mensal("97.10.24") + Mensal("97.10.27") +
+             Mensal("97.10.30");
     if (!Dezembro13SemDevolucao()) return 0;
     double r = 0;
     for (const char* s : {"97.10.03", "97.10.04", "97.10.08", "97.10.09", "97.10.13", "97.10.14", "97.10.18",
@@ -363,8 +377,8 @@ double TmoxIRRFSimplificado::PegarValorPrevidenciaPrivada() {
     return r;
   }
   if (e == "98.06.03")
-    return Um(t, {50, 52, 60}) ? Previdencia("97.10.02", "97.10.22") + Mensal("97.10.25") + Mensal("97.10.28") +
-                                     Mensal("97.10.31")
+    return Um(t, {50, 52, 60}) ? Previdencia("97.10.02", "97.10.22") + Mensal("97.10.25") +
+                                     Mensal("97.10.28") + Mensal("97.10.31")
                                : 0;
   return 0;
 }
@@ -411,7 +425,9 @@ void TmoxIRRFSimplificado::AddMemCalc(double AINSS, double ADependentes, double 
   if (AResultado > 0) {
     m.AddMemCalc(0, "Formula (BC Dedução Simplificada - Dedução IRRF) > 0.00", 0, 0, m.IdBase, 1, 1, 1);
     const int valores = m.AddMemCalc(0, "Valores: ", 0, 0, m.IdBase, 1, 1, 1);
-    m.AddMemCalc(0, "BC Dedução Simplificada Tabela IRRF, Compet: " + pl::FormatDateTime("dd/mm/yyyy", FContainer->FCompet),
+    m.AddMemCalc(0,
+                 "BC Dedução Simplificada Tabela IRRF, Compet: " +
+                     pl::FormatDateTime("dd/mm/yyyy", FContainer->FCompet),
                  AMaximo, 1, valores, 1, 1, 1);
     m.AddMemCalc(0, "INSS: ", AINSS, 2, valores, 1, 1, 1);
     m.AddMemCalc(0, "Dependentes: ", ADependentes, 2, valores, 1, 1, 1);

@@ -43,11 +43,12 @@ int DependentesProprios(TCalculoContainer& c) {
   int n = 0;
   auto& ds = c.FcurDependente;
   Percorrer(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}, {0, 1}, [&] {
-    if (!ValidarDependenteIR(Data(ds, deDataNasc), Int(ds, deIdadeLimIR), Int(ds, deFormaControleIR), c.FDataFinal))
+    if (!ValidarDependenteIR(Data(ds, deDataNasc), Int(ds, deIdadeLimIR), Int(ds, deFormaControleIR),
+                             c.FDataFinal))
       return true;
-    const bool comPeriodo =
-        container_busca::Localizar(c.FcurDependPerIR, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                                        pl::Variant(Int(ds, deCodigoDepend))});
+    const bool comPeriodo = container_busca::Localizar(
+        c.FcurDependPerIR, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                            pl::Variant(Int(ds, deCodigoDepend))});
     if (!comPeriodo) ++n;
     return true;
   });
@@ -80,7 +81,8 @@ void TmoxOProced081::EncontrarDependenteOutroContrato(int& ACount) {
       pl::RefreshSQL(*curDependOutContr, chave);
     auto& d = curDependOutContr;
     for (d->First(); !d->Eof(); d->Next()) {
-      if (!ValidarDependenteIR(Data(d, "DATANASC"), Int(d, "IDADELIMIR"), Int(d, "FORMACONTROLEIR"), c.FDataFinal))
+      if (!ValidarDependenteIR(Data(d, "DATANASC"), Int(d, "IDADELIMIR"), Int(d, "FORMACONTROLEIR"),
+                               c.FDataFinal))
         continue;
       const pl::Variant per =
           pl::VarArrayOf({empresa, contrato, Int(d, "CODIGODEPEND"), pl::Variant::FromDate(c.FCompet)});
@@ -139,10 +141,10 @@ void TmoxOProced081::AtualizarEventoIRRF(int ACodigoEvento) {
   OutrosContratos(c, [&](int empresa, int contrato) {
     if (ferias) {
       const pl::TDateTime ini = Mes(c.FDataInicial);
-      pl::ExecutarSQLDireto("IRRFOutrosContratos05",
-                            pl::VarArrayOf({base, refer, empresa, contrato, pl::Variant::FromDate(ini),
-                                            pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(ini))),
-                                            ACodigoEvento}));
+      pl::ExecutarSQLDireto(
+          "IRRFOutrosContratos05",
+          pl::VarArrayOf({base, refer, empresa, contrato, pl::Variant::FromDate(ini),
+                          pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(ini))), ACodigoEvento}));
       return;
     }
     int periodo = 0;

@@ -110,12 +110,13 @@ bool TmoxOProced081::ExecutarInterno(int ACodigoEvento) {
       EncontrarFaixaTabelaIRRF();
       const int n = EncontrarQuantidadeDependentes(false);
       auto simpl = TmoxIRRFSimplificado::New();
-      const double s = simpl->AddContainer(&c).CarregarParametros(estrut, n).BuscarValorIRRFDescontoSimplificado();
+      const double s =
+          simpl->AddContainer(&c).CarregarParametros(estrut, n).BuscarValorIRRFDescontoSimplificado();
       const int t = c.FCodigoTipoCalc;
       const bool aplica =
           estrut == "98.06.01" ||
-          (estrut == "98.06.02" && (t == 7 || t == 21 || t == 22 || t == 23 || t == 40 || t == 41 || t == 42 ||
-                                    t == 60 || t == 61 || EhCalculoDezembroNormal())) ||
+          (estrut == "98.06.02" && (t == 7 || t == 21 || t == 22 || t == 23 || t == 40 || t == 41 ||
+                                    t == 42 || t == 60 || t == 61 || EhCalculoDezembroNormal())) ||
           (estrut == "98.06.03" && (t == 50 || t == 52));
       TDadosEvento* e = nullptr;
       if (s > 0 && aplica && c.EncontrarEvento(ACodigoEvento, e, true)) {
@@ -138,7 +139,8 @@ bool TmoxOProced081::ExecutarInterno(int ACodigoEvento) {
     if (EncontrarFaixaTabelaIRRF())
       T.M = Num(c.curTabelaIRRF, estrut == "98.03.03" ? tiValorMinRecol13 : tiValorMinRecol);
     auto simpl = TmoxIRRFSimplificado::New();
-    const double s = simpl->AddContainer(&c).CarregarParametros(estrut, 0).VerificaRegraIRRFDescontoSimplificado();
+    const double s =
+        simpl->AddContainer(&c).CarregarParametros(estrut, 0).VerificaRegraIRRFDescontoSimplificado();
     int n = 0;
     if (c.FCodigoTipoCalc == tncfRescisaoCompl) SomarBasesNegativasRescisao();
     if (estrut == "98.03.08") {
@@ -169,14 +171,18 @@ bool TmoxOProced081::ExecutarInterno(int ACodigoEvento) {
     bool tabela = true;
     ComporBase(ACodigoEvento, T, s, tabela);
     // Final deductions.
-    double base = GetResultadoBase() - FBaseOriginalForaMes - FVlrINSSNormalPagoPeridoCalculo - FBaseSeqAntFerias;
+    double base =
+        GetResultadoBase() - FBaseOriginalForaMes - FVlrINSSNormalPagoPeridoCalculo - FBaseSeqAntFerias;
     if (estrut != "98.03.01") base -= s;
     SetResultadoBase(pl::RoundValor(base, 2));
     if (tabela) CalcularPelaTabela(n);
     // Negative tax and minimum.
     double valor = GetResultadoValor();
     if (valor < 0) {
-      const int codigo = estrut == "98.03.01" ? 13991 : estrut == "98.03.02" ? 13992 : estrut == "98.03.03" ? 13993 : 0;
+      const int codigo = estrut == "98.03.01"   ? 13991
+                         : estrut == "98.03.02" ? 13992
+                         : estrut == "98.03.03" ? 13993
+                                                : 0;
       if (codigo != 0) {
         TDadosEvento* e = Entrada(c, codigo);
         e->Valor = std::fabs(valor);
@@ -187,7 +193,8 @@ bool TmoxOProced081::ExecutarInterno(int ACodigoEvento) {
     } else {
       const double m = Num(c.curTabelaIRRF, estrut == "98.03.03" ? tiValorMinRecol13 : tiValorMinRecol);
       if (valor < m && !T.W) SetResultadoValor(0);
-      if (estrut == "98.03.01" && c.FCodigoTipoCalc == tncfAdiantSal && c.FPgtoFolhaMensalAdto) SetResultadoValor(0);
+      if (estrut == "98.03.01" && c.FCodigoTipoCalc == tncfAdiantSal && c.FPgtoFolhaMensalAdto)
+        SetResultadoValor(0);
       if (estrut == "98.03.02") Entrada(c, 13972)->Valor = GetResultadoValor();
     }
     // The simplified deduction shown back on the base.
@@ -219,7 +226,8 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
   const std::string estrut = GetEstruturaEvento();
   const bool mem = c.FUtilMemCalc;
   const int tipo = c.FCodigoTipoCalc;
-  const bool intermitente = Int(c.FcurFuncionario, kFuCategeSocial) == 111 && tipo != 40 && tipo != 41 && tipo != 42;
+  const bool intermitente =
+      Int(c.FcurFuncionario, kFuCategeSocial) == 111 && tipo != 40 && tipo != 41 && tipo != 42;
   auto linha = [&](const char* texto, double v, int op) {
     if (mem && v != 0) MemLinha(texto, v, op);
   };
@@ -229,7 +237,7 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
     const double i = PegarBaseIntermitente();
     const double j = PegarValorINSSRescisaoCompl();
     const double l = FBaseOriginalNoMesRescisaoCompl > 0 ? FBaseOriginalNoMesRescisaoCompl
-                                                           : PegarBaseIRRFDataPgtoDentroCompet();
+                                                         : PegarBaseIRRFDataPgtoDentroCompet();
     TDadosEvento* e = nullptr;
     const bool temE = c.GetEvento(13997, e);
     double eBase = temE ? e->Base : 0;
@@ -241,7 +249,8 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
     }
     if (temE) e->Base = eBase;
     if (mem) MemLinha("INSS Outras Complementares ", j, 1);
-    if (FBaseOutrosNoMesAposMensal > 0) FBaseOutrosNoMesAposMensal = FBaseOutrosNoMesAposMensal - T.V - FBaseOutro;
+    if (FBaseOutrosNoMesAposMensal > 0)
+      FBaseOutrosNoMesAposMensal = FBaseOutrosNoMesAposMensal - T.V - FBaseOutro;
     DescontarINSSRescisaoDoResultadoBase();
     FValorINSSPagoComplDissidio = BuscarValorINSSDescontadoNaComplDissidio();
     double base = 0;
@@ -257,8 +266,8 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
       linha("Base Vale", T.V, 1);
     } else {
       k = eBase;
-      base = GetResultadoBase() + eBase + FBaseOutrosNoMesAntesMensal - T.A + T.V + FBaseOutro + FBaseOutroContr +
-             FBaseAdtoNoMes - S;
+      base = GetResultadoBase() + eBase + FBaseOutrosNoMesAntesMensal - T.A + T.V + FBaseOutro +
+             FBaseOutroContr + FBaseAdtoNoMes - S;
       linha("Adiantamento no Mês", FBaseAdtoNoMes, 1);
       linha("Outras Bases", FBaseOutrosNoMesAntesMensal, 1);
       linha("Base Vale Ant", T.A, 2);
@@ -298,7 +307,8 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
       SetResultadoValor(PegarValorIntermitenteAcum());
     }
     if (temE) e->Referencia = eRef;
-    SetResultadoBase(GetResultadoBase() + FBaseOutro + eRef + FBaseOutrosNoMesAntesMensal + FBaseOutroContr + i);
+    SetResultadoBase(GetResultadoBase() + FBaseOutro + eRef + FBaseOutrosNoMesAntesMensal + FBaseOutroContr +
+                     i);
     AcumulaBaseRescisaoComplementarNaComplementar();
     const double p = temE ? e->Referencia : eRef;
     DescontarINSSRescisaoDoResultadoBase();
@@ -322,7 +332,8 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
     f->Gravar = v > 0;
   } else if (estrut == "98.03.08") {
     const double b = Acumulador(c, 14001)->Base;
-    SetResultadoBase(GetResultadoBase() - T.A + T.V + FBaseOutro + b + FBaseOutrosNoMesAntesMensal + FBaseOutroContr);
+    SetResultadoBase(GetResultadoBase() - T.A + T.V + FBaseOutro + b + FBaseOutrosNoMesAntesMensal +
+                     FBaseOutroContr);
     if (mem) MemLinha("Base IRRF PLR", b, 1);
     TakeOver(14001, 1);
     TDadosEvento* f = Entrada(c, 5058);
@@ -371,13 +382,14 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
       auto& fe = c.FcurFeriasEvento;
       for (const auto& r : c.FDadosFeriasRecibo) {
         if (!Aberto(fe) || fe->IsEmpty()) break;
-        if (!container_busca::Localizar(*fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                              pl::Variant(estrut), pl::Variant(ACodigoEvento),
-                                              pl::Variant::FromDate(r->DataInicialFerias),
-                                              pl::Variant(c.FSeqReciboFerias)}))
+        if (!container_busca::Localizar(
+                *fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(estrut),
+                      pl::Variant(ACodigoEvento), pl::Variant::FromDate(r->DataInicialFerias),
+                      pl::Variant(c.FSeqReciboFerias)}))
           continue;
-        SetResultadoValor(GetResultadoValor() + pl::Dividir(Num(fe, kFeValorEvento), r->DiasFerias + r->DiasAbono) *
-                                                    (r->DiasMesFerias + r->DiasMesAbono));
+        SetResultadoValor(GetResultadoValor() +
+                          pl::Dividir(Num(fe, kFeValorEvento), r->DiasFerias + r->DiasAbono) *
+                              (r->DiasMesFerias + r->DiasMesAbono));
         SetResultadoReferencia(Num(fe, kFeReferEvento));
       }
       SetResultadoBase(ev);
@@ -433,7 +445,8 @@ void TmoxOProced081::CalcularPelaTabela(int N) {
   } else {
     if (c.FUtilMemCalc) {
       SetFormulaValor(
-          "(Referência * (Bs Calc + Bs Calc Adiant Férias - (Deduçao Dependentes) - Valor Redução) / 100 - Valor "
+          "(Referência * (Bs Calc + Bs Calc Adiant Férias - (Deduçao Dependentes) - Valor Redução) / 100 - "
+          "Valor "
           "Anterior - Vlr Adiant Férias - Campo Tabela IRRF (Deduzir))");
       SetCalculoValor("(" + pl::FloatToStr(ref) + " * (" + pl::FloatToStr(base) + " + " +
                       pl::FloatToStr(FBaseAdtoFerias) + " - (" + pl::FloatToStr(deducao * n) + ") - " +

@@ -27,7 +27,11 @@ class CasosIrrf081OutrosContratos : public ::testing::TestWithParam<pl::TTipoCon
     h_->c.FDataPgto = pl::EncodeDate(2025, 7, 4);
     // Contract 1 is calculated before the harness's employee, contract 2 after.
     h_->c.FcurFuncOutroContr = teste_container::Cursor(
-        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"TIPOOUTRO"}, {"CODIGOEMPRESAOUTRO"}, {"CODIGOFUNCCONTROUTRO"},
+        {{"CODIGOEMPRESA"},
+         {"CODIGOFUNCCONTR"},
+         {"TIPOOUTRO"},
+         {"CODIGOEMPRESAOUTRO"},
+         {"CODIGOFUNCCONTROUTRO"},
          {"ORDEMCALCULO"}},
         {{1, THarnessProcedimento::kContrato, 1, 1, 1, 1}, {1, THarnessProcedimento::kContrato, 1, 1, 2, 2}},
         "CODIGOEMPRESA;CODIGOFUNCCONTR");
@@ -46,13 +50,16 @@ class CasosIrrf081OutrosContratos : public ::testing::TestWithParam<pl::TTipoCon
   }
   static pl::Variant D(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }
   static void Dependente(int contrato, int codigo, const pl::Variant& nasc, int idadeLim) {
-    Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, IDADELIMIR, "
+    Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "
+        "IDADELIMIR, "
         "FORMACONTROLEIR) VALUES (1, :F, :C, 'Dependente', :N, :L, 1)",
         pl::VarArrayOf({contrato, codigo, nasc, idadeLim}));
   }
-  static std::pair<double, double> BaseRefer(const std::string& tabela, int contrato, const std::string& filtro = "") {
+  static std::pair<double, double> BaseRefer(const std::string& tabela, int contrato,
+                                             const std::string& filtro = "") {
     auto ds = pl::ExecutarSQL("SELECT BASEEVENTO, REFEREVENTO, VALOREVENTO FROM " + tabela +
-                                  " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :F AND CODIGOEVENTO = 501" + filtro,
+                                  " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :F AND CODIGOEVENTO = 501" +
+                                  filtro,
                               pl::Variant(contrato));
     EXPECT_DOUBLE_EQ(ds->Fields(2)->AsFloat(), 50) << tabela << " " << contrato;  // the value stays
     return {ds->Fields(0)->AsFloat(), ds->Fields(1)->AsFloat()};
@@ -85,7 +92,8 @@ TEST_P(CasosIrrf081OutrosContratos, DependentesDosContratosCalculadosAntes) {
 
 TEST_P(CasosIrrf081OutrosContratos, AtualizaBaseEReferenciaDosContratosCalculadosAntes) {
   for (int contrato : {1, 2})
-    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "BASEEVENTO, "
         "REFEREVENTO, VALOREVENTO) VALUES (1, :F, 1, 501, 1000, 7.5, 50)",
         pl::Variant(contrato));
   p_.SetResultadoBase(5000);
@@ -98,11 +106,14 @@ TEST_P(CasosIrrf081OutrosContratos, AtualizaBaseEReferenciaDosContratosCalculado
 TEST_P(CasosIrrf081OutrosContratos, FeriasAtualizamRecibosQueComecamNoMes) {
   h_->c.FCodigoTipoCalc = tncfFerias;
   p_.SetEstruturaEvento("98.03.02");
-  for (const auto& [inicio, seq] : std::vector<std::pair<pl::Variant, int>>{{D(2025, 6, 10), 1}, {D(2025, 7, 1), 2}})
-    Sql("INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+  for (const auto& [inicio, seq] :
+       std::vector<std::pair<pl::Variant, int>>{{D(2025, 6, 10), 1}, {D(2025, 7, 1), 2}})
+    Sql("INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+        "SEQRECIBOFERIAS, "
         "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, :P, :I, :S, 501, 1000, 7.5, 50)",
         pl::VarArrayOf({D(2024, 1, 1), inicio, seq}));
-  Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+  Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "BASEEVENTO, "
       "REFEREVENTO, VALOREVENTO) VALUES (1, 1, 1, 501, 1000, 7.5, 50)");
   p_.SetResultadoBase(4000);
   p_.SetResultadoReferencia(22.5);

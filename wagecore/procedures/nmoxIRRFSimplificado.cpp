@@ -36,8 +36,11 @@ std::vector<int> EventosDaEstrutura(TCalculoContainer& c, const std::string& e) 
   auto& ds = c.FCloneCurEventoEstrut;
   const auto col = Colunas(ds, {"CODIGOESTRUT", "CODIGOEVENTO"});
   if (col[0] < 0 || col[1] < 0 || ds->IsEmpty()) return r;
-  for (ds->First(); !ds->Eof(); ds->Next())
-    if (ds->Fields(col[0])->AsString() == e) r.push_back(ds->Fields(col[1])->AsInteger());
+  // The cursor is indexed by structure: only the rows of the key are read.
+  Percorrer(ds, {pl::Variant(e)}, {col[0]}, [&] {
+    r.push_back(ds->Fields(col[1])->AsInteger());
+    return true;
+  });
   return r;
 }
 }  // namespace
@@ -151,8 +154,8 @@ double TmoxIRRFSimplificado::SomaValorPensaoPagamentoDentroDoMesAdiantamento() {
   if (s.empty()) return 0;
   auto& ds = FContainer->FcurCalculoEvento;
   double r = 0;
-  PercorrerTodos(ds, [&] {
-    if (Texto(ds, ceEstrut) == s && MesmoMes(Data(ds, ceDataPgto), FDataPgto)) r += Num(ds, ceValor);
+  Percorrer(ds, {pl::Variant(s)}, {ceEstrut}, [&] {
+    if (MesmoMes(Data(ds, ceDataPgto), FDataPgto)) r += Num(ds, ceValor);
     return true;
   });
   return r;

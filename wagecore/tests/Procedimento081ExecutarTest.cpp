@@ -230,3 +230,40 @@ TEST_F(Irrf081Executar, BaseDeFeriasAnteriorNaoPassaAoProximoEmpregado) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Irrf081Executar, ParticipacaoNosLucrosPelaTabelaPropriaSemDependentes) {
+  TFolha f(1);
+  f.eventos.push_back(teste_container::Evento(6, 830, "98.03.08", 7, 81));
+  f.h.c.FCloneCurEventoEstrut = teste_container::CursorEvento(f.eventos, "CODIGOESTRUT;CODIGOEVENTO");
+  f.h.Evento(830, "98.03.08", 81, 7);
+  f.h.Calculado(14001, 0, 9000);
+  const auto r = f.h.Executar(830);
+  EXPECT_NEAR(r.Referencia, 7.5, 1e-9);
+  EXPECT_NEAR(r.Valor, 101.94, 0.001);  // 9,000.00 x 7.5 % - 573.06
+  EXPECT_NEAR(r.Base, 9000, 0.001);
+}
+
+TEST_F(Irrf081Executar, AdiantamentoComFolhaMensalPagaNoAdiantamentoNaoRetem) {
+  for (bool pagaNoAdto : {false, true}) {
+    TFolha f(0);
+    f.h.c.FCodigoTipoCalc = tncfAdiantSal;
+    f.h.c.FPgtoFolhaMensalAdto = pagaNoAdto;
+    f.Bases(3626.88, 373.12);
+    f.h.Executar(kSimpl);
+    EXPECT_NEAR(f.h.Executar(kIRRF).Valor, pagaNoAdto ? 0 : 114.76, 0.001) << pagaNoAdto;
+  }
+}
+
+// The 13th-salary calculation records no dependants deduction of the monthly tax.
+TEST_F(Irrf081Executar, DecimoTerceiroNaoGravaDependentesDoMensal) {
+  TFolha f(1);
+  f.h.c.FCodigoTipoCalc = tncfDecTerSal;
+  f.Bases(3626.88, 373.12);
+  f.h.Executar(kIRRF);
+  TDadosEvento* e = nullptr;
+  EXPECT_FALSE(f.h.c.GetEvento(kDepend, e));
+}
+
+}  // namespace

@@ -37,6 +37,13 @@ inline void CarregarTabelaIRRF() {
         "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
         "VALUES (:D, 1, :DE, :ATE, :A, :R)",
         pl::VarArrayOf({D(2025, 5, 1), f[0], f[1] > 0 ? pl::Variant(f[1]) : pl::Variant(), f[2], f[3]}));
+  // Profit sharing: its own bands, without dependants.
+  const double plr[][4] = {{0, 7640.80, 0, 0}, {7640.81, 9922.28, 7.5, 573.06}};
+  for (const auto& f : plr)
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+        "VALUES (:D, 2, :DE, :ATE, :A, :R)",
+        pl::VarArrayOf({D(2025, 5, 1), f[0], f[1], f[2], f[3]}));
   pl::ExecutarSQLDireto(
       "INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND, VALORMINRECOL, VALORMINRECOL13) "
       "VALUES (:D, 106, 10, 10)",

@@ -2,7 +2,6 @@
 // entries; the update of other contracts' recorded IRRF events.
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/DependenteIR.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/nmoxOProced081.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
@@ -16,8 +15,29 @@ constexpr int kTiDeducaoDepend = 3;
 
 constexpr int kFuOrdemCalculo = 0;
 
-bool MultiploVinculo(TCalculoContainer& c) {
-  return c.FTemMultiploVinculo && Aberto(c.FcurMultVinculoFunc) && !c.FcurMultVinculoFunc->IsEmpty();
+constexpr int kFuCpf = 47;
+// Multiple-employment rows.
+enum : int { mvEmpresa = 0, mvCpf = 1, mvContrato = 2, mvTipoVinculo = 5, mvOrdemCalculo = 6 };
+
+// The employee's multiple-employment links of type 1 calculated up to this
+// contract (its own row included); false when the employee has none, and
+// the other contracts are then looked at instead.
+template <class F>
+bool Vinculos(TCalculoContainer& c, F&& f) {
+  auto& ds = c.FcurMultVinculoFunc;
+  if (!Aberto(ds) || ds->IsEmpty()) return false;
+  if (!container_busca::Localizar(*ds,
+                                  {pl::Variant(c.FCodigoEmpresa), pl::Variant(Texto(c.FcurFuncionario, kFuCpf))}))
+    return false;
+  const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
+  for (; !ds->Eof() && c.MesmoVinculo(ds->Fields(mvEmpresa)->AsVariant(), ds->Fields(mvCpf)->AsVariant());
+       ds->Next()) {
+    if (Int(ds, mvOrdemCalculo) > ordem) break;
+    if (Int(ds, mvTipoVinculo) != 1) continue;
+    const int empresa = Int(ds, mvEmpresa), contrato = Int(ds, mvContrato);
+    f(empresa, contrato, empresa == c.FCodigoEmpresa && contrato == c.FCodigoFuncContr);
+  }
+  return true;
 }
 
 // The employee's other contracts of type 1 calculated up to this one, in
@@ -72,8 +92,7 @@ int TmoxOProced081::EncontrarQuantidadeDependentes(bool AGuardar) {
 
 void TmoxOProced081::EncontrarDependenteOutroContrato(int& ACount) {
   TCalculoContainer& c = *Container;
-  if (MultiploVinculo(c)) NaoDisponivel("TmoxOProced081.EncontrarDependenteOutroContrato");
-  OutrosContratos(c, [&](int empresa, int contrato) {
+  auto contar = [&](int empresa, int contrato) {
     const pl::Variant chave = pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(c.FDataFinal)});
     if (!curDependOutContr)
       curDependOutContr = pl::ExecutarSQL("IRRFOutrosContratos01", chave);
@@ -92,7 +111,11 @@ void TmoxOProced081::EncontrarDependenteOutroContrato(int& ACount) {
         pl::RefreshSQL(*curDependIROutContr, per);
       if (curDependIROutContr->IsEmpty()) ++ACount;
     }
+  };
+  const bool vinculos = Vinculos(c, [&](int empresa, int contrato, bool proprio) {
+    if (!proprio) contar(empresa, contrato);
   });
+  if (!vinculos) OutrosContratos(c, contar);
 }
 
 void TmoxOProced081::GravarDependente() {
@@ -134,11 +157,10 @@ void TmoxOProced081::GravarDependente() {
 
 void TmoxOProced081::AtualizarEventoIRRF(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
-  if (MultiploVinculo(c)) NaoDisponivel("TmoxOProced081.AtualizarEventoIRRF");
   const double base = GetResultadoBase();
   const double refer = GetResultadoReferencia();
   const bool ferias = c.FCodigoTipoCalc == tncfFerias || c.FCodigoTipoCalc == tncfFeriasColet;
-  OutrosContratos(c, [&](int empresa, int contrato) {
+  auto atualizar = [&](int empresa, int contrato) {
     if (ferias) {
       const pl::TDateTime ini = Mes(c.FDataInicial);
       pl::ExecutarSQLDireto(
@@ -163,5 +185,10 @@ void TmoxOProced081::AtualizarEventoIRRF(int ACodigoEvento) {
     if (periodo <= 0) return;
     pl::ExecutarSQLDireto("IRRFOutrosContratos04",
                           pl::VarArrayOf({base, refer, empresa, periodo, contrato, ACodigoEvento}));
+  };
+  // Multiple-employment links are not updated in vacation calculations.
+  const bool vinculos = Vinculos(c, [&](int empresa, int contrato, bool) {
+    if (!ferias) atualizar(empresa, contrato);
   });
+  if (!vinculos) OutrosContratos(c, atualizar);
 }

@@ -123,4 +123,41 @@ TEST_P(CasosIrrf081OutrosContratos, FeriasAtualizamRecibosQueComecamNoMes) {
   EXPECT_EQ(BaseRefer("CALCULOEVENTO", 1), std::make_pair(1000.0, 7.5));
 }
 
+// With multiple-employment links the other-contracts rows are not looked
+// at: the links calculated before this contract give the dependants, and
+// their payrolls (never their vacation receipts) take the base and rate.
+TEST_P(CasosIrrf081OutrosContratos, VinculosMultiplosNoLugarDosOutrosContratos) {
+  h_->Funcionario({{47, std::string("111")}});
+  // Company, CPF, contract, link type, calculation order.
+  auto vinculo = [](int contrato, int tipo, int ordem) {
+    return TValores{{0, 1}, {1, std::string("111")}, {2, contrato}, {5, tipo}, {6, ordem}};
+  };
+  h_->c.FcurMultVinculoFunc = THarnessProcedimento::CursorPosicional(
+      7, {vinculo(1, 1, 0), vinculo(THarnessProcedimento::kContrato, 1, 1), vinculo(2, 1, 2)}, false,
+      {{0, "CODIGOEMPRESA"}, {1, "INSCRFEDERAL"}, {2, "CODIGOFUNCCONTR"}, {5, "TIPOVINCULO"}, {6, "ORDEMCALCULO"}});
+  h_->c.FcurMultVinculoFunc->SetIndexFieldNames("CODIGOEMPRESA;INSCRFEDERAL;ORDEMCALCULO");
+  // An other-contracts row that would count contract 2.
+  h_->c.FcurFuncOutroContr = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"TIPOOUTRO"}, {"CODIGOEMPRESAOUTRO"}, {"CODIGOFUNCCONTROUTRO"},
+       {"ORDEMCALCULO"}},
+      {{1, THarnessProcedimento::kContrato, 1, 1, 2, 0}}, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  Dependente(1, 1, D(2015, 3, 1), 21);
+  Dependente(2, 1, D(2016, 3, 1), 21);
+  EXPECT_EQ(p_.EncontrarQuantidadeDependentes(false), 1);
+
+  for (int contrato : {1, 2})
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+        "REFEREVENTO, VALOREVENTO) VALUES (1, :F, 1, 501, 1000, 7.5, 50)",
+        pl::Variant(contrato));
+  h_->c.FCodigoTipoCalc = tncfFerias;
+  p_.SetResultadoBase(5000);
+  p_.SetResultadoReferencia(27.5);
+  p_.AtualizarEventoIRRF(kEventoIRRF);
+  EXPECT_EQ(BaseRefer("CALCULOEVENTO", 1), std::make_pair(1000.0, 7.5));
+  h_->c.FCodigoTipoCalc = tncfNormal;
+  p_.AtualizarEventoIRRF(kEventoIRRF);
+  EXPECT_EQ(BaseRefer("CALCULOEVENTO", 1), std::make_pair(5000.0, 27.5));
+  EXPECT_EQ(BaseRefer("CALCULOEVENTO", 2), std::make_pair(1000.0, 7.5));
+}
+
 }  // namespace teste

@@ -267,3 +267,30 @@ TEST_F(Irrf081Executar, DecimoTerceiroNaoGravaDependentesDoMensal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The recorded IRRF event of a contract calculated before takes the base and
+// rate only when there is tax.
+TEST_F(Irrf081Executar, OutroContratoAtualizadoSoComImposto) {
+  for (const auto& [base, esperado] : std::vector<std::pair<double, double>>{{2000, 1000}, {3626.88, 3626.88}}) {
+    pl::ExecutarSQLDireto("DELETE FROM CALCULOEVENTO");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+        "REFEREVENTO, VALOREVENTO) VALUES (1, 1, 100, :E, 1000, 7.5, 50)",
+        pl::Variant(int(kIRRF)));
+    TFolha f(0);
+    f.h.c.FcurFuncOutroContr = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"TIPOOUTRO"}, {"CODIGOEMPRESAOUTRO"}, {"CODIGOFUNCCONTROUTRO"},
+         {"ORDEMCALCULO"}},
+        {{1, THarnessProcedimento::kContrato, 1, 1, 1, 0}}, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+    f.Bases(base, 373.12);
+    f.h.Executar(kSimpl);
+    f.h.Executar(kIRRF);
+    auto ds = pl::ExecutarSQL("SELECT BASEEVENTO, VALOREVENTO FROM CALCULOEVENTO");
+    EXPECT_NEAR(ds->Fields(0)->AsFloat(), esperado, 0.001) << base;
+    EXPECT_DOUBLE_EQ(ds->Fields(1)->AsFloat(), 50) << base;
+  }
+}
+
+}  // namespace

@@ -19,10 +19,6 @@ constexpr int kPcDataPgtoOriginal = 12;
 TmoxOProced081::TmoxOProced081() = default;
 TmoxOProced081::~TmoxOProced081() = default;
 
-bool TmoxOProced081::ExecutarInterno(int /*ACodigoEvento*/) {
-  NaoDisponivel("TmoxOProced081.ExecutarInterno");
-}
-
 void TmoxOProced081::ZerarAcumulados() {
   FUltimaBaseCalcNoMes = 0;
   FBaseOutrosNoMesAposMensal = 0;

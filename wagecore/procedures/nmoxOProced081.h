@@ -132,10 +132,26 @@ class TmoxOProced081 : public TmoxOProcedBaseImpostos {
   // Zeroes the amounts gathered per event.
   void ZerarAcumulados();
 
+  // ---- Tax of the event, dependants and other contracts' recorded events ----
+  bool EhCalculoDezembroNormal();
+  void DescontarINSSRescisaoDoResultadoBase();
+  // Positions the IRRF table on the first band of the kind; false when none.
+  bool EncontrarFaixaTabelaIRRF();
+  int EncontrarQuantidadeDependentes(bool AGuardar);
+  void EncontrarDependenteOutroContrato(int& ACount);
+  void GravarDependente();
+  void AtualizarEventoIRRF(int ACodigoEvento);
+
  private:
   void AddMemCalcPeriodo(double AValor, int AOperacao);
   void SomarOutroContratoRetido(int AEmpresa, int AContrato);
   void SomarRescisaoOutro(int AEmpresa, int AContrato, bool& AAchou);
   void SomarCalculoOutro(int AEmpresa, int AContrato);
   int MemLinha(const std::string& ATexto, double AValor, int AOperacao);
+  void ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, bool& ACalcularTabela);
+  void CalcularPelaTabela(int N);
+  void TakeOver(int ACodigoAcum, int ATipo);
+  int FCodigoEventoAtual = 0;
+  int FEmpresaEmpregado = -1;  // employee whose vacation base is held
+  int FContratoEmpregado = -1;
 };

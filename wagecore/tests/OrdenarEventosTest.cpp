@@ -237,3 +237,25 @@ TEST_F(OrdenarEventosBanco, SemOpcaoDoSistema) {
 }
 
 }  // namespace
+
+// The INSS before the simplified deduction, the tax before its dependants
+// deduction, whatever the event codes.
+TEST_F(OrdenarEventosBanco, DeducoesDoIRRFNaOrdemDoImposto) {
+  Evento(100, "98.07.01", 81);
+  Evento(150, "98.06.01", 81);
+  Evento(200, "98.03.01", 81);
+  Evento(800, "98.02.01", 80);
+  Evento(810, "98.07.03", 81);
+  Evento(820, "98.06.02", 81);
+  Evento(830, "98.03.03", 81);
+  Evento(900, "98.02.04", 80);
+  TnOrdenarEventos o;
+  o.Processar();
+  const std::map<int, int> ordem = Ordens();
+  EXPECT_LT(ordem.at(800), ordem.at(150));
+  EXPECT_LT(ordem.at(150), ordem.at(200));
+  EXPECT_LT(ordem.at(200), ordem.at(100));
+  EXPECT_LT(ordem.at(900), ordem.at(820));
+  EXPECT_LT(ordem.at(820), ordem.at(830));
+  EXPECT_LT(ordem.at(830), ordem.at(810));
+}

@@ -8,7 +8,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/ui/Aviso.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/payroll-records/DependenteIR.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/procedures/nmoxOProced099Apoio.h"
@@ -90,9 +90,10 @@ std::string TextoCampo(const std::unique_ptr<pl::TnClientDataSet>& ds, std::stri
 }  // namespace proced099
 
 TmoxOProced099::TmoxOProced099() {
-  // Substituto: the income-tax dependant rule comes with the dependants'
-  // registration rules.
-  FDependenteIR = [](pl::TDateTime, int, int) -> bool { NaoDisponivel("TmoxOProcedBase.DependenteIR"); };
+  // The frame's dependant rule, on the calculation's payment date.
+  FDependenteIR = [this](pl::TDateTime ADataNasc, int AIdadeLimIR, int AFormaControleIR) {
+    return ValidarDependenteIR(ADataNasc, AIdadeLimIR, AFormaControleIR, Container->FDataPgto);
+  };
 }
 
 // ---- Class types ------------------------------------------------------------------------------
@@ -165,8 +166,8 @@ void TmoxOProced099::MontarBaseInt(int ACodigoEvento) {
       double n = 0;
       PercorrerFuncionario(c, c.FcurDependente, [&](pl::TnClientDataSet&) {
         const bool conta = FDependenteIR(DataCampo(c.FcurDependente, "DATANASC"),
-                                         IntCampo(c.FcurDependente, "FORMACONTROLEIR"),
-                                         IntCampo(c.FcurDependente, "PARENTESCO"));
+                                         IntCampo(c.FcurDependente, "IDADELIMIR"),
+                                         IntCampo(c.FcurDependente, "FORMACONTROLEIR"));
         if (!conta) return;
         const bool usado = container_busca::Localizar(
             c.FcurDependPerIR, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),

@@ -31,8 +31,8 @@ class TmoxOProced099 : public TmoxOProcedBase, public TnCalculaValorPropFerias {
   // count as service time forward, paid medical days back).
   int CalcularDiasAfastamento(pl::TDateTime ADataInicial);
 
-  // Whether a dependant counts for income tax at a date (date, control
-  // kind, relationship).
+  // Whether a dependant counts for income tax (birth date, IR age limit, IR
+  // control form).
   std::function<bool(pl::TDateTime, int, int)> FDependenteIR;
 
  private:

@@ -174,26 +174,28 @@ TEST_F(Procedimento099, LiquidoContaDependentesDeIRUmaVez) {
   THarnessProcedimento h;
   h.Evento(5020, "99.01.01.01", 99);
   h.Calculado(5021, 1000.0);
+  h.c.FDataPgto = pl::EncodeDate(2025, 6, 30);
+  const auto nasc = [](int ano) { return pl::Variant::FromDate(pl::EncodeDate(ano, 3, 1)); };
+  // Dependant 1 is 15 years old, 2 is already used by another deduction
+  // period, 3 is 35 with a limit of 21.
   h.c.FcurDependente = THarnessProcedimento::CursorPosicional(
-      13, {{{2, 1}, {4, 1}}, {{2, 2}, {4, 1}}, {{2, 3}, {4, 9}}}, true, {{2, "CODIGODEPEND"}, {4, "PARENTESCO"}});
+      13,
+      {{{2, 1}, {4, 1}, {5, nasc(2010)}, {6, 21}},
+       {{2, 2}, {4, 1}, {5, nasc(2012)}, {6, 21}},
+       {{2, 3}, {4, 1}, {5, nasc(1990)}, {6, 21}}},
+      true, {{2, "CODIGODEPEND"}, {4, "FORMACONTROLEIR"}, {5, "DATANASC"}, {6, "IDADELIMIR"}});
   h.c.FcurDependPerIR = THarnessProcedimento::CursorPosicional(3, {{{2, 2}}}, true, {{2, "CODIGODEPEND"}});
-  // Without the rule of dependants the calculation says so.
-  try {
-    h.Executar(5020);
-    ADD_FAILURE() << "sem a regra de dependentes";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("TmoxOProcedBase.DependenteIR: não disponível ainda"), std::string::npos)
-        << e.what();
-  }
+  EXPECT_DOUBLE_EQ(h.Executar(5020).Base, 1);
+  // 13994 is built once per employee.
   h.c.LimparDados();
   h.Calculado(5021, 1000.0);
   int chamadas = 0;
-  Proced(h).FDependenteIR = [&](pl::TDateTime, int, int parentesco) {
+  Proced(h).FDependenteIR = [&](pl::TDateTime, int idadeLim, int) {
     ++chamadas;
-    return parentesco == 1;
+    return idadeLim == 21;
   };
-  EXPECT_DOUBLE_EQ(h.Executar(5020).Base, 1);  // dependant 2 was already used
-  EXPECT_DOUBLE_EQ(h.Executar(5020).Base, 1);  // 13994 is built once
+  EXPECT_DOUBLE_EQ(h.Executar(5020).Base, 2);  // dependant 2 was already used
+  EXPECT_DOUBLE_EQ(h.Executar(5020).Base, 2);
   EXPECT_EQ(chamadas, 3);
 }
 

@@ -114,3 +114,23 @@ TEST_F(Procedimento029, ValorAbaixoDoValorCalculoZera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Procedimento029, MemoriaDasHorasEDaCargaProporcional) {
+  THarnessProcedimento h;
+  h.Memoria(true);
+  Preparar(h, TCaso029{"", tncfNormal, 1, 30, 16, 1, 0, 13200, 6600, 3000, 0, 0, 0});
+  const auto r = h.Executar(kEvento);
+  EXPECT_DOUBLE_EQ(r.Valor, 1500);
+  EXPECT_NE(r.Memoria.find("Horas Pagas Empresa"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Horas Normais"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Carga Proporc = 6600"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Fórmula: (13200 / 30 * (Data Final - Data Admissão + 1))"), std::string::npos)
+      << r.Memoria;
+  EXPECT_NE(r.Memoria.find("((Valor Salário Normativo / Carga Proporc * Referência) - Bs Calc Vlrs)"),
+            std::string::npos)
+      << r.Memoria;
+}
+
+}  // namespace

@@ -194,3 +194,20 @@ TEST_F(Procedimento037, DiferencaComMovimentoDeFeriasNaoCalcula) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Procedimento031, MemoriaDoPercentualDoSindicato) {
+  THarnessProcedimento h;
+  h.Memoria(true);
+  h.Evento(kEvento, "03.01.50.03", 31);
+  h.Sindicato({{kSindPercUmTerco, 50.0}});
+  h.Total(kEvento, kTipoValores, 3000);
+  const auto r = h.Executar(kEvento);
+  EXPECT_DOUBLE_EQ(r.Valor, 1500);
+  EXPECT_NE(r.Memoria.find("Fórmula: Campo Sindicato (Percentual 1/3 Férias)"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Fórmula: Bs Calc Vlrs * Referência / 100"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Cálculo: 3000 * 50 / 100"), std::string::npos) << r.Memoria;
+}
+
+}  // namespace

@@ -53,11 +53,12 @@ void TmoxOProced029::AdicionarMemoriaCalculo(double AReferencia) {
   if (!Container->FUtilMemCalc) return;
   pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
   const int pai = m.AddMemCalc(0, "Horas Pagas Empresa", AReferencia, 3, m.IdReferencia, pl::tnMCTpHora);
-  const std::pair<TnTipoSit, const char*> linhas[] = {{tntsTrabalhando, "Horas Normais"},
-                                                       {tntsDSRNormal, "Horas DSR Normais"},
-                                                       {tntsLicencaRemunerada, "Horas Lic Remun"},
-                                                       {tntsLicencaMedica, "Horas Lic Médica"},
-                                                       {tntsLicencaMaternidadeDeducaoGPS, "Horas Lic Mat (Dedução GPS)"}};
+  const std::pair<TnTipoSit, const char*> linhas[] = {
+      {tntsTrabalhando, "Horas Normais"},
+      {tntsDSRNormal, "Horas DSR Normais"},
+      {tntsLicencaRemunerada, "Horas Lic Remun"},
+      {tntsLicencaMedica, "Horas Lic Médica"},
+      {tntsLicencaMaternidadeDeducaoGPS, "Horas Lic Mat (Dedução GPS)"}};
   for (const auto& [sit, texto] : linhas) {
     const double h = GetHorasPreCalc(sit)->GetTotalHoras();
     if (h > 0) m.AddMemCalc(0, texto, h, 1, pai, pl::tnMCTpHora);
@@ -108,7 +109,8 @@ bool TmoxOProced029::ExecutarInterno(int ACodigoEvento) {
   if (c.FDiretor) return true;
   TDadosEvento* normativo = nullptr;
   if (!c.EncontrarEvento(kSalarioNormativo, normativo, false))
-    throw pl::Exception("Não encontrado evento " + std::to_string(kSalarioNormativo) + " na lista de cálculo");
+    throw pl::Exception("Não encontrado evento " + std::to_string(kSalarioNormativo) +
+                        " na lista de cálculo");
   const bool memoria = c.FUtilMemCalc;
   const int tipo = c.FCodigoTipoCalc;
   const int tipoSalario = Int(c.FcurFuncSalario, kSalTipoSalario);
@@ -146,10 +148,12 @@ bool TmoxOProced029::ExecutarInterno(int ACodigoEvento) {
         const bool curto = dias < 30;
         const double fator = curto ? c.FDataFinal - admissao + (31 - dias) : trabalhados;
         if (memoria) {
-          const std::string parte = curto ? "(Data Final - Data Admissão + (31 - (Data Final - Data Inicial + 1))))"
-                                          : "(Data Final - Data Admissão + 1))";
-          const std::string calc = curto ? dFim + " - " + dAdm + " + (31 - (" + dFim + " - " + dIni + " + 1))))"
-                                         : dFim + " - " + dAdm + " + 1))";
+          const std::string parte =
+              curto ? "(Data Final - Data Admissão + (31 - (Data Final - Data Inicial + 1))))"
+                    : "(Data Final - Data Admissão + 1))";
+          const std::string calc = curto
+                                       ? dFim + " - " + dAdm + " + (31 - (" + dFim + " - " + dIni + " + 1))))"
+                                       : dFim + " - " + dAdm + " + 1))";
           SetFormulaRefer("(Horas Paga Empresa / 30 * " + parte);
           SetCalculoRefer("(" + horas(ref) + " / 30 * (" + calc);
           formulaCarga = "(13200 / 30 * " + parte;
@@ -168,7 +172,8 @@ bool TmoxOProced029::ExecutarInterno(int ACodigoEvento) {
       formulaCarga = "(13200)";
     }
   }
-  if (regra56 == 3 && tipoSalario == 5 && !Um(tipo, {tncfRescisao, tncfRescisaoCompl}) && admissao < c.FDataInicial) {
+  if (regra56 == 3 && tipoSalario == 5 && !Um(tipo, {tncfRescisao, tncfRescisaoCompl}) &&
+      admissao < c.FDataInicial) {
     ref = ref / 30 * dias;
     if (memoria) SetFormulaRefer("(Horas Paga Empresa / 30 * (Data Final - Data Inicial + 1))");
   }
@@ -176,7 +181,8 @@ bool TmoxOProced029::ExecutarInterno(int ACodigoEvento) {
     const int d13 = GetDividir13();
     if (memoria) {
       SetFormulaRefer("(Horas Paga Empresa / " + std::to_string(d13) + " * Avos 13º)");
-      SetCalculoRefer("(" + Real(ref) + " / " + std::to_string(d13) + " * " + std::to_string(c.FAvos13) + ")");
+      SetCalculoRefer("(" + Real(ref) + " / " + std::to_string(d13) + " * " + std::to_string(c.FAvos13) +
+                      ")");
     }
     ref = pl::Dividir(ref, d13) * c.FAvos13;
   }
@@ -206,7 +212,8 @@ bool TmoxOProced029::ExecutarInterno(int ACodigoEvento) {
     m.AddMemCalc(0, "Fórmula: " + formulaCarga, 0, 0, linha);
     m.AddMemCalc(0, "Cálculo: " + calculoCarga, carga, 1, linha);
     std::string formula = "((Valor Salário Normativo / Carga Proporc * Referência) - Bs Calc Vlrs)";
-    std::string calculo = "((" + Real(S) + " / " + Real(carga) + " * " + Real(ref) + ") - " + Real(bases) + ")";
+    std::string calculo =
+        "((" + Real(S) + " / " + Real(carga) + " * " + Real(ref) + ") - " + Real(bases) + ")";
     if (tipo == tncfDecTerAdiant) {
       formula += " * Perc Adto / 100";
       calculo += " * " + Real(Num(c.curSindicato, kSindPercAdto13)) + " / 100";

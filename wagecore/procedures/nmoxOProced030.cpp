@@ -64,10 +64,11 @@ double TmoxOProced030::CalcularOutros(int ACodigoEvento, double& AB, double& AN)
   double F = 0, G = 0, R = 0;
   if (e == "05.10.51.01") {
     // Overdue vacation of a termination, its days from the pre-calculated time.
-    const int forma =
-        PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia), Int(c.FcurFuncSalario, kSalTipoSalario));
+    const int forma = PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia),
+                                        Int(c.FcurFuncSalario, kSalTipoSalario));
     const double X = GetTotalTipoBase(ACodigoEvento, 0, forma == 1 ? tbReferencias : tbBases);
-    AB = X * GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 60 + GetTotalTipoBase(ACodigoEvento, 0, tbValores);
+    AB = X * GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 60 +
+         GetTotalTipoBase(ACodigoEvento, 0, tbValores);
     AN = F = pl::Dividir(GetHorasPreCalc(tntsFeriasVencidasRescisao)->GetTotalHoras(), c.FCargaDiaria);
   }
   const bool rescisao = c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
@@ -89,8 +90,9 @@ double TmoxOProced030::CalcularOutros(int ACodigoEvento, double& AB, double& AN)
       F = recibo.GetHorasMesFerias();
       if (c.FUtilCalcProfNovo && EventoTipoAulaSeparado()) {
         auto it = recibo.HorasTipoAula.find(GetCodigoProfTipoAula());
-        F = it == recibo.HorasTipoAula.end() ? 0
-                                             : it->second.HorasDiurnasMesFerias + it->second.HorasNoturnasMesFerias;
+        F = it == recibo.HorasTipoAula.end()
+                ? 0
+                : it->second.HorasDiurnasMesFerias + it->second.HorasNoturnasMesFerias;
       }
     } else {
       F = recibo.DiasMesFerias;

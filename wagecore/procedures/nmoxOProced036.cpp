@@ -51,7 +51,8 @@ const std::vector<TLinhaSit>& Tabela() {
 
 int TmoxOProced036::FolhaHoraDia() {
   TCalculoContainer& c = *Container;
-  return PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia), Int(c.FcurFuncSalario, kSalTipoSalario));
+  return PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia),
+                           Int(c.FcurFuncSalario, kSalTipoSalario));
 }
 
 bool TmoxOProced036::ReferenciaPelaTabela(int ACodigoEvento, const std::string& e) {

@@ -102,8 +102,8 @@ bool TmoxOProced037::ExecutarInterno(int ACodigoEvento) {
     if (c.FUtilMemCalc) TrazerMemoria(memoria);
     TDadosEvento* a = nullptr;
     double valor = 0;
-    if (e == "03.01.51.02" && (c.FCodigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc ||
-                               c.FCodigoTipoCalc == tncfFolhaCompl) &&
+    if (e == "03.01.51.02" &&
+        (c.FCodigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc || c.FCodigoTipoCalc == tncfFolhaCompl) &&
         !c.EhEventoTipoCalculo()) {
       valor = 0;
     } else if (acum != 0 && c.GetEvento(acum, a)) {

@@ -32,7 +32,8 @@ void TmoxOProced045::Calcular13ProporcContrVerdeAmarelo(int ACodigoEvento) {
   TnValidacoesContratoVerdeAmarelo v;
   v.SetAntecipDecimoTerceiroeFerias(container_linhas::Texto(c.FcurFuncionario, kFuncAntecip13Ferias));
   v.SetCategoriaEsocial(container_linhas::Int(c.FcurFuncionario, kFuncCategESocial));
-  if (!(v.EhCategoriaContratoVerdeAmarelo() && v.AnteciparDecimoTerceiroEFerias() && c.FTemDireitoAvoVerdeAmarelo))
+  if (!(v.EhCategoriaContratoVerdeAmarelo() && v.AnteciparDecimoTerceiroEFerias() &&
+        c.FTemDireitoAvoVerdeAmarelo))
     return;
   const double ref = 1;
   const double base = GetTotalTipoBase(ACodigoEvento, 0, tbValores);
@@ -59,8 +60,9 @@ void TmoxOProced045::ConferirSituacao(int ACodigoEvento, bool AAcidente, bool AE
   c.FGerenteAviso->AddTituloMensagem(
       "Situação: " + nome + " está configurada como Avo Sup. 15 Dias 13º = " + (AEsperaSim ? "Não" : "Sim"),
       kTipoAvisoTitulo);
-  c.FGerenteAviso->AddAviso("Para o Evento: " + Int(ACodigoEvento) + " com a Estrutura " + GetEstruturaEvento() +
-                                " deve estar configurada como " + (AEsperaSim ? "Sim." : "Não."),
+  c.FGerenteAviso->AddAviso("Para o Evento: " + Int(ACodigoEvento) + " com a Estrutura " +
+                                GetEstruturaEvento() + " deve estar configurada como " +
+                                (AEsperaSim ? "Sim." : "Não."),
                             c.FCodigoEmpresa);
 }
 
@@ -68,7 +70,8 @@ void TmoxOProced045::CalcularAfastamento(int ACodigoEvento, int AReferencia) {
   TCalculoContainer& c = *Container;
   const std::string estrut = GetEstruturaEvento();
   const bool acidente = estrut == "05.16.01.01" || estrut == "05.16.01.02";
-  const bool primeiro = estrut.ends_with(".01");  // the situation should say "0" and the advance is discounted
+  const bool primeiro =
+      estrut.ends_with(".01");  // the situation should say "0" and the advance is discounted
   const int R = AReferencia;
   SetResultadoReferencia(R);
   SetResultadoValor(0);
@@ -78,7 +81,9 @@ void TmoxOProced045::CalcularAfastamento(int ACodigoEvento, int AReferencia) {
   // The accident's second structure is checked only on the twelfths path.
   const bool conferirAntes = !(acidente && !primeiro);
   if (conferirAntes) ConferirSituacao(ACodigoEvento, acidente, !primeiro);
-  const double P = !primeiro ? 0 : acidente ? PegarValor13AdtoAcidenteTrabalho() : PegarValor13AdtoAfastServicoMilitar();
+  const double P = !primeiro  ? 0
+                   : acidente ? PegarValor13AdtoAcidenteTrabalho()
+                              : PegarValor13AdtoAfastServicoMilitar();
   if (c.FUtilMemCalc) {
     SetFormulaRefer(acidente ? "(Avos 13º Acid Trab)" : "(Avos 13º Serviço Militar)");
     SetCalculoRefer("(" + Int(R) + ")");

@@ -58,6 +58,7 @@ bool TnValidacoesContratoVerdeAmarelo::ValidarPrazoContratoVerdeAmarelo() const 
 }
 
 bool TnValidacoesContratoVerdeAmarelo::PossuiContratoEncerradoMenor180Dias() const {
-  return PossuiContratroVerdeAmarelo == pl::TnNaoSim::nsSim && ContratoVerdeAmareloEncerrado == pl::TnNaoSim::nsSim &&
+  return PossuiContratroVerdeAmarelo == pl::TnNaoSim::nsSim &&
+         ContratoVerdeAmareloEncerrado == pl::TnNaoSim::nsSim &&
          pl::Trunc(DataEncerContrVerdeAmarelo - FDataAdmissao) <= 180;
 }

@@ -17,11 +17,11 @@ constexpr int kTipoValores = 1;
 struct TCaso029 {
   const char* Nome;
   int TipoCalc;
-  int Dia1, DiaN;       // payroll dates in April 2024 (30 days)
-  int DiaAdmissao;      // 0: admitted in 2020
+  int Dia1, DiaN;   // payroll dates in April 2024 (30 days)
+  int DiaAdmissao;  // 0: admitted in 2020
   int Regra55, Regra56;
   int CargaMensal;
-  int Minutos;          // worked minutes
+  int Minutos;  // worked minutes
   double Salario, Bases;
   double Referencia, Valor;
 };
@@ -32,7 +32,8 @@ void Preparar(THarnessProcedimento& h, const TCaso029& k) {
   h.Competencia(pl::EncodeDate(2024, 4, 1));
   h.c.FDataInicial = pl::EncodeDate(2024, 4, k.Dia1);
   h.c.FDataFinal = pl::EncodeDate(2024, 4, k.DiaN);
-  const pl::TDateTime adm = k.DiaAdmissao == 0 ? pl::EncodeDate(2020, 1, 1) : pl::EncodeDate(2024, 4, k.DiaAdmissao);
+  const pl::TDateTime adm =
+      k.DiaAdmissao == 0 ? pl::EncodeDate(2020, 1, 1) : pl::EncodeDate(2024, 4, k.DiaAdmissao);
   h.Funcionario({{4, pl::Variant::FromDate(adm)}});
   h.Salario({{2, 1}});  // monthly paid
   h.CfgEmpresa({{3, 2}, {20, 2}});
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso029{"mês cheio", tncfNormal, 1, 30, 0, 0, 0, 13200, 13200, 3000, 200, 13200, 2800},
         // Admitted on the 16th: 13200 / 30 * 15 = 6600 both ways; the days
         // workload (30 x 440) is the starting point of the admission rule 2.
-        TCaso029{"admissão no dia 16 com regra 55", tncfNormal, 1, 30, 16, 1, 0, 13200, 6600, 3000, 0, 6600, 1500},
+        TCaso029{"admissão no dia 16 com regra 55", tncfNormal, 1, 30, 16, 1, 0, 13200, 6600, 3000, 0, 6600,
+                 1500},
         // Ten days of termination: reference x 3 capped at 13200, workload 39600.
         TCaso029{"rescisão de 10 dias", tncfRescisao, 1, 10, 0, 1, 0, 13200, 6000, 3000, 0, 6000, 1000},
         TCaso029{"carga mensal zero não divide", tncfNormal, 1, 30, 0, 0, 0, 0, 13200, 3000, 0, 13200, 0}),

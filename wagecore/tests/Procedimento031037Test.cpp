@@ -26,9 +26,9 @@ pl::Variant Dia(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDa
 
 struct TCaso031 {
   const char* Nome;
-  int TipoSalario;   // 1 monthly paid, 5 hourly
-  int PgtoMensal;    // union field: 5 pays vacation monthly by real days (type 3)
-  int TipoBase;      // 97: the base event is not proportioned
+  int TipoSalario;  // 1 monthly paid, 5 hourly
+  int PgtoMensal;   // union field: 5 pays vacation monthly by real days (type 3)
+  int TipoBase;     // 97: the base event is not proportioned
   double Percentual;
   double Base, Valor;
 };
@@ -51,7 +51,8 @@ TEST_P(Procedimento031Casos, BasePelosEventosDeBase) {
 INSTANTIATE_TEST_SUITE_P(
     Tabela, Procedimento031Casos,
     ::testing::Values(TCaso031{"mensalista tipo 3: 3000 / 30 * 31", 1, 5, kTipoValores, 50, 3100, 1550},
-                      TCaso031{"tipo de base 97 não proporcionaliza", 1, 5, kTipoSemProporcao, 50, 3000, 1500},
+                      TCaso031{"tipo de base 97 não proporcionaliza", 1, 5, kTipoSemProporcao, 50, 3000,
+                               1500},
                       TCaso031{"horista soma valor e diferença", 5, 5, kTipoValores, 50, 3000, 1500},
                       TCaso031{"percentual 0: valor 0 mostra base 0", 1, 5, kTipoValores, 0, 0, 0}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
@@ -92,7 +93,8 @@ TEST_P(Procedimento031VerdeAmarelo, AntecipacaoMensal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Procedimento031VerdeAmarelo,
-                         ::testing::Values(TCasoVerdeAmarelo{"categoria 108 com antecipação", 108, "1", true, 250},
+                         ::testing::Values(TCasoVerdeAmarelo{"categoria 108 com antecipação", 108, "1", true,
+                                                             250},
                                            TCasoVerdeAmarelo{"categoria 101", 101, "1", true, 0},
                                            TCasoVerdeAmarelo{"sem antecipação", 107, "0", true, 0},
                                            TCasoVerdeAmarelo{"sem direito a avos", 107, "1", false, 0}),
@@ -109,8 +111,8 @@ TEST_F(Procedimento031, OutraEstruturaUsaOsValoresDaBase) {
 // Receipt row: company, contract, vacation start 4, sequence 6, end 9,
 // payment 14, original start 28, pays one-third 29, percentage 30.
 TValores Recibo(int seq, const char* pagaUmTerco, pl::Variant pgto) {
-  return {{4, Dia(2024, 2, 20)}, {6, seq},   {9, Dia(2024, 3, 20)},   {14, pgto},
-          {28, Dia(2024, 2, 20)}, {29, std::string(pagaUmTerco)}, {30, 0.0}};
+  return {{4, Dia(2024, 2, 20)},          {6, seq}, {9, Dia(2024, 3, 20)}, {14, pgto}, {28, Dia(2024, 2, 20)},
+          {29, std::string(pagaUmTerco)}, {30, 0.0}};
 }
 
 TEST_F(Procedimento031, SegundoReciboSomaUmTercoJaCalculadoNosMesesDasFerias) {
@@ -119,7 +121,8 @@ TEST_F(Procedimento031, SegundoReciboSomaUmTercoJaCalculadoNosMesesDasFerias) {
     h.Evento(kEvento, "03.01.50.02", 31);
     h.Sindicato({{kSindPercUmTerco, 100.0}});
     h.c.FSeqReciboFerias = seq;
-    h.c.curReciboFerias = THarnessProcedimento::CursorPosicional(31, {Recibo(1, "0", Dia(2024, 2, 18))}, true);
+    h.c.curReciboFerias =
+        THarnessProcedimento::CursorPosicional(31, {Recibo(1, "0", Dia(2024, 2, 18))}, true);
     h.CalculosAnteriores({{"03.01.51.02", 500, pl::EncodeDate(2024, 2, 1), 1, 300, tncfNormal},
                           {"03.01.51.02", 500, pl::EncodeDate(2024, 3, 1), 2, 200, tncfFolhaCompl},
                           {"03.01.51.02", 500, pl::EncodeDate(2024, 3, 1), 3, 999, tncfAdiantSal},
@@ -165,9 +168,10 @@ void Diferenca(THarnessProcedimento& h, bool movimento) {
   h.Evento(kEvento, "03.01.51.07", 37);
   h.Evento(320, "03.01.50.02", 31);
   h.Sindicato({{kSindPercUmTerco, 100.0}});
-  h.c.FCloneCurEventoEstrut = teste_container::CursorEvento(
-      {teste_container::Evento(1, kEvento, "03.01.51.07", 2, 37), teste_container::Evento(2, 320, "03.01.50.02", 2, 31)},
-      "CODIGOESTRUT");
+  h.c.FCloneCurEventoEstrut =
+      teste_container::CursorEvento({teste_container::Evento(1, kEvento, "03.01.51.07", 2, 37),
+                                     teste_container::Evento(2, 320, "03.01.50.02", 2, 31)},
+                                    "CODIGOESTRUT");
   h.c.curReciboFerias = THarnessProcedimento::CursorPosicional(
       31, {Recibo(2, "0", Dia(2024, 3, 5)), Recibo(2, "0", Dia(2024, 4, 5))}, true);
   h.CalculosAnteriores({{"03.01.51.02", 500, pl::EncodeDate(2024, 2, 1), 1, 300, tncfNormal},
@@ -205,7 +209,8 @@ TEST_F(Procedimento031, MemoriaDoPercentualDoSindicato) {
   h.Total(kEvento, kTipoValores, 3000);
   const auto r = h.Executar(kEvento);
   EXPECT_DOUBLE_EQ(r.Valor, 1500);
-  EXPECT_NE(r.Memoria.find("Fórmula: Campo Sindicato (Percentual 1/3 Férias)"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Fórmula: Campo Sindicato (Percentual 1/3 Férias)"), std::string::npos)
+      << r.Memoria;
   EXPECT_NE(r.Memoria.find("Fórmula: Bs Calc Vlrs * Referência / 100"), std::string::npos) << r.Memoria;
   EXPECT_NE(r.Memoria.find("Cálculo: 3000 * 50 / 100"), std::string::npos) << r.Memoria;
 }

@@ -24,7 +24,7 @@ struct TCaso036 {
   const char* Estrut;
   std::vector<TSit> Situacoes;
   double ValorHora;
-  int FolhaHoraDia;  // company setting: 2 keeps the payroll in days
+  int FolhaHoraDia;                // company setting: 2 keeps the payroll in days
   double Base, Referencia, Valor;  // base 0 and no value: not calculated further
 };
 using Procedimento036Casos = teste::TesteProcedimentosCasos<TCaso036>;
@@ -48,10 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCaso036{"faltas diurnas", "02.07.01.01", {{99, 480, 60}}, 15, 1, 15, 480, 120},
         TCaso036{"faltas noturnas", "02.07.02.01", {{99, 480, 60}}, 15, 1, 15, 60, 15},
-        TCaso036{"DSR diurno soma faltas e suspensão", "02.07.01.02", {{98, 120, 30}, {100, 60, 90}}, 10, 1, 10,
-                 180, 30},
-        TCaso036{"DSR noturno soma faltas e suspensão", "02.07.02.02", {{98, 120, 30}, {100, 60, 90}}, 10, 1, 10,
-                 120, 20},
+        TCaso036{"DSR diurno soma faltas e suspensão",
+                 "02.07.01.02",
+                 {{98, 120, 30}, {100, 60, 90}},
+                 10,
+                 1,
+                 10,
+                 180,
+                 30},
+        TCaso036{"DSR noturno soma faltas e suspensão",
+                 "02.07.02.02",
+                 {{98, 120, 30}, {100, 60, 90}},
+                 10,
+                 1,
+                 10,
+                 120,
+                 20},
         TCaso036{"perde férias", "02.07.01.03", {{103, 240, 0}, {99, 999, 0}}, 15, 1, 15, 240, 60},
         TCaso036{"suspensão noturna", "02.07.02.04", {{27, 480, 120}}, 15, 1, 15, 120, 30},
         TCaso036{"injustificadas", "02.07.01.05", {{104, 60, 0}}, 12, 1, 12, 60, 12},
@@ -59,8 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso036{"saída antecipada", "01.01.01.11", {{22, 90, 30}}, 20, 1, 20, 90, 30},
         TCaso036{"saída antecipada noturna", "01.01.02.11", {{22, 90, 30}}, 20, 1, 20, 30, 10},
         TCaso036{"sem minutos: não calcula", "02.07.01.01", {{99, 0, 480}}, 15, 1, 0, 0, 0},
-        TCaso036{"folha por dias: base em minutos, referência em dias", "02.07.01.01", {{99, 960, 0}}, 10, 2,
-                 960, 2, 160},
+        TCaso036{"folha por dias: base em minutos, referência em dias",
+                 "02.07.01.01",
+                 {{99, 960, 0}},
+                 10,
+                 2,
+                 960,
+                 2,
+                 160},
         TCaso036{"folha por dias sem minutos: não calcula", "02.07.01.04", {{27, 0, 0}}, 10, 2, 0, 0, 0}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
@@ -86,7 +104,8 @@ TEST_F(Procedimento036, MemoriaEmHorasEEmDias) {
     const auto r = h.Executar(kEvento);
     EXPECT_NE(r.Memoria.find("Fórmula: Hrs Normais Diurnas"), std::string::npos) << r.Memoria;
     EXPECT_NE(r.Memoria.find("Cálculo: 08:00"), std::string::npos) << r.Memoria;
-    EXPECT_NE(r.Memoria.find("Fórmula: (Referência * Base Calc Vlrs Hora / 60)"), std::string::npos) << r.Memoria;
+    EXPECT_NE(r.Memoria.find("Fórmula: (Referência * Base Calc Vlrs Hora / 60)"), std::string::npos)
+        << r.Memoria;
   }
   {
     THarnessProcedimento h;
@@ -107,7 +126,8 @@ TEST_F(Procedimento036, ProfessorSomaOsTiposDeAulaPeloValorDaAula) {
   THarnessProcedimento h;
   h.Evento(kEvento, "02.07.01.01", 36);
   h.ContratoTipoAula(5, "Aula Regular");
-  h.c.FcurFuncContratoProf = THarnessProcedimento::CursorPosicional(11, {{{2, 5}, {9, 30.0}, {10, std::string("Aula Regular")}}}, true);
+  h.c.FcurFuncContratoProf = THarnessProcedimento::CursorPosicional(
+      11, {{{2, 5}, {9, 30.0}, {10, std::string("Aula Regular")}}}, true);
   h.SituacaoTipoAula(5, 99, 120);
   h.Situacao(99, 120);
   const auto r = h.Executar(kEvento);

@@ -39,8 +39,11 @@ TEST(ValidacoesContratoVerdeAmarelo, PrazoMaximoDe24Meses) {
   struct {
     int Exp, Prorrog;
     bool Informou, Ultrapassou;
-  } casos[] = {{732, 0, true, true}, {731, 0, true, false}, {366, 366, true, true},
-               {90, 0, true, false}, {0, 0, false, false}};
+  } casos[] = {{732, 0, true, true},
+               {731, 0, true, false},
+               {366, 366, true, true},
+               {90, 0, true, false},
+               {0, 0, false, false}};
   for (const auto& k : casos) {
     auto v = Contrato(107, pl::EncodeDate(2020, 3, 2));
     v.SetDiaContrExp(k.Exp);
@@ -57,9 +60,9 @@ TEST(ValidacoesContratoVerdeAmarelo, IdadeDe18A29Anos) {
   struct {
     pl::TDateTime Nascimento;
     bool Valida;
-  } casos[] = {{pl::EncodeDate(1990, 6, 12), true},   // 29
-               {pl::EncodeDate(1990, 6, 11), false},  // 30 on the day after
-               {pl::EncodeDate(2002, 6, 11), true},   // 18 on the day after
+  } casos[] = {{pl::EncodeDate(1990, 6, 12), true},    // 29
+               {pl::EncodeDate(1990, 6, 11), false},   // 30 on the day after
+               {pl::EncodeDate(2002, 6, 11), true},    // 18 on the day after
                {pl::EncodeDate(2002, 6, 12), false}};  // 17
   for (const auto& k : casos) {
     auto v = Contrato(107, admissao);

@@ -1,7 +1,8 @@
 // The hour events of a monthly payroll through the procedure frame: procedure
 // 001 on six structures, procedure 002 (overtime), procedure 003 (weekly
 // rest on the overtime), and the 13th-salary advance (040) and 13th salary
-// (041) events, for 1,000 employees, memory of calculation off. The baseline
+// (041) events, the absence hours (036), the one-third vacation bonus
+// (031) and the proportional 13th on termination (045), for 1,000 employees, memory of calculation off. The baseline
 // runs the same events through the same frame with a procedure whose own
 // step does nothing; the procedures
 // should stay within 1.5 times its time and make no more heap allocations
@@ -34,11 +35,12 @@ const std::vector<TEventoBench> kEventos = {
     {101, 1, "01.01.01.01"}, {102, 1, "01.01.02.01"}, {103, 1, "01.01.01.02"}, {104, 1, "02.01.01.01"},
     {105, 1, "03.01.01.01"}, {106, 1, "01.01.01.04"}, {107, 2, "01.01.04.01"},
     {108, 3, "01.01.05.01"}, {109, 40, "04.01.01.01"}, {110, 41, "04.02.01.01"},
+    {111, 36, "02.07.01.01"}, {112, 31, "03.01.50.03"}, {113, 45, "05.12.01.01"},
 };
 // The weekly rest event takes the overtime into its base.
 constexpr int kEventoDSR = 108, kEventoHoraExtra = 107;
 // Procedure codes, in the order of TCalculo::procs.
-const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41};
+const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45};
 std::size_t Indice(int proced) {
   for (std::size_t i = 0; i < kProcedimentos.size(); ++i)
     if (kProcedimentos[i] == proced) return i;
@@ -110,12 +112,14 @@ void Carregar(TCalculoContainer& c) {
   std::vector<pl::Variant> f(20, pl::Variant(0));
   f[15] = true;
   c.FcurFuncionario->AppendRecord(f);
-  // The union's 13th-advance percentage.
+  // The union's 13th-advance and one-third percentages.
   std::vector<std::pair<std::string, pl::TFieldType>> sind;
-  for (int i = 0; i < 20; ++i) sind.push_back({"C" + std::to_string(i), i == 12 ? pl::ftFloat : pl::ftInteger});
+  for (int i = 0; i < 67; ++i)
+    sind.push_back({"C" + std::to_string(i), i == 12 || i == 66 ? pl::ftFloat : pl::ftInteger});
   c.curSindicato = NovoCursor(sind);
-  std::vector<pl::Variant> s(20, pl::Variant(0));
+  std::vector<pl::Variant> s(67, pl::Variant(0));
   s[12] = 50.0;
+  s[66] = 100.0 / 3;
   c.curSindicato->AppendRecord(s);
 }
 
@@ -137,7 +141,8 @@ struct TCalculo {
     if (vazio) {
       for (std::size_t i = 0; i < kProcedimentos.size(); ++i) procs.push_back(std::make_unique<TProcVazio>());
     } else {
-      for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003", "TmoxOProced040", "TmoxOProced041"}) {
+      for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003", "TmoxOProced040", "TmoxOProced041",
+                                "TmoxOProced036", "TmoxOProced031", "TmoxOProced045"}) {
         auto obj = pl::CriarObjeto(nome);
         procs.emplace_back(dynamic_cast<TmoxOProcedBase*>(obj.release()));
       }
@@ -152,7 +157,9 @@ struct TCalculo {
     c.FEventoCalculado.clear();
     c.FTotaisTipo.clear();
     c.FDSRNormal->SetHorasDiurnas(1760);
-    for (auto [sit, minutos] : {std::pair{1, 8800}, {97, 1760}, {94, 440}, {3, 880}, {2, 0}, {79, 60}}) {
+    c.FRescisao13 = "Proporc";
+    c.FAvos13ComLicMat = 3;
+    for (auto [sit, minutos] : {std::pair{1, 8800}, {97, 1760}, {94, 440}, {3, 880}, {2, 0}, {79, 60}, {99, 480}}) {
       TDadosSituacao* h = nullptr;
       c.EncontrarTipoSit(h, static_cast<TnTipoSit>(sit), true);
       h->HorasDiurnas = minutos;

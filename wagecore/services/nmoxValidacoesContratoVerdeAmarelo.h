@@ -3,6 +3,9 @@
 // the employee's option to receive the 13th salary and vacation in advance.
 #include <string>
 
+#include "platform/core/DateUtils.h"
+#include "platform/core/Enums.h"
+
 class TnValidacoesContratoVerdeAmarelo {
  public:
   TnValidacoesContratoVerdeAmarelo() = default;
@@ -19,7 +22,41 @@ class TnValidacoesContratoVerdeAmarelo {
   // fine monthly.
   bool EhCategoriaVerdeAmareloComAcordoAntecipacao() const { return FCategoriaEsocial == 108; }
 
+  // ---- Term, age and admission period -----------------------------------
+  int CodigoFuncContr = -1;  // -1: no contract given
+  int CodigoEmpresa = 0;
+  pl::TnNaoSim PossuiContratroVerdeAmarelo = pl::TnNaoSim::nsNao;
+  pl::TnNaoSim ContratoVerdeAmareloEncerrado = pl::TnNaoSim::nsNao;
+  pl::TDateTime DataEncerContrVerdeAmarelo = 0;
+  std::string CPFFunc;
+  std::string MsgNotificacaoOutroContratoAtivo;  // for the caller; never read here
+
+  void SetDataAdmissao(pl::TDateTime AValue) { FDataAdmissao = AValue; }
+  void SetDataNascimento(pl::TDateTime AValue) { FDataNascimento = AValue; }
+  void SetDiaContrExp(int AValue) { FDiaContrExp = AValue; }
+  void SetDiaProrrogContrExp(int AValue) { FDiaProrrogContrExp = AValue; }
+  pl::TDateTime GetDataAdmissao() const { return FDataAdmissao; }
+  int GetCategoriaEsocial() const { return FCategoriaEsocial; }
+
+  bool InformouPrazoContratoVerdeAmarelo() const { return FDiaContrExp + FDiaProrrogContrExp > 0; }
+  // The term (experience days and extension) reaches 24 whole mean months.
+  bool UltrapassouPrazoMaximoContratoVerdeAmarelo() const;
+  // A Verde Amarelo category admitted within the modality's period.
+  bool ValidarCategoriaEPeriodoContratoVerdeAmarelo() const;
+  // Age on the day after the admission from 18 to 29 whole years.
+  bool ValidarIdadeTrabalhadorParaContratoVerdeAmarelo() const;
+  // Violations: a Verde Amarelo admission of a worker out of age, or with a
+  // term beyond 24 months.
+  bool ValidarCategoriaPeriodoIdadeContratoVerdeAmarelo() const;
+  bool ValidarPrazoContratoVerdeAmarelo() const;
+  // An earlier Verde Amarelo contract closed at most 180 days from the admission.
+  bool PossuiContratoEncerradoMenor180Dias() const;
+
  private:
   std::string FAntecipDecimoTerceiroeFerias;
   int FCategoriaEsocial = 0;
+  pl::TDateTime FDataAdmissao = 0;
+  pl::TDateTime FDataNascimento = 0;
+  int FDiaContrExp = 0;
+  int FDiaProrrogContrExp = 0;
 };

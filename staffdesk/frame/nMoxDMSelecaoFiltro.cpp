@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/frame/MenusEmpresa.h"
 
 namespace staffdesk {
 
@@ -175,6 +176,10 @@ void TnMoxDMSelecaoFiltro::DepoisConfirmacao() {
     }
   }
   if (pl::EhCloud()) DerivarParametros();
+}
+
+void TnMoxDMSelecaoFiltro::HabilitarDesabilitarMenus(const pl::TnActionList& acoes) {
+  HabilitarDesabilitarActions(&acoes);
 }
 
 std::string TnMoxDMSelecaoFiltro::MontarDescricaoPeriodo(int codigo, int tipo, std::string_view inicio,

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "platform/screens/Selecao.h"
 
 namespace staffdesk {
 
-class TnMoxDMSelecaoFiltro {
+class TnMoxDMSelecaoFiltro : public pl::TnDMSelecao {
  public:
   TnMoxDMSelecaoFiltro();
 
@@ -20,7 +21,7 @@ class TnMoxDMSelecaoFiltro {
   // text parameters "CODIGOFUNCCONTR" and "COMPLEMENTAR" close the list.
   std::vector<std::pair<std::string, std::string>>& Parametros() { return params_; }
   std::string Valor(std::string_view nome) const;
-  void SetarValor(std::string_view nome, std::string_view valor);
+  void SetarValor(std::string_view nome, std::string_view valor) override;
 
   static int QuantidadeDeParametrosMostrar() { return 4; }
   // Positions 4, 6, 8 take the competence from; 5, 7, 9 the competence to;
@@ -31,7 +32,9 @@ class TnMoxDMSelecaoFiltro {
   static void ValidarFaixaCompetencia(std::string& de, std::string& ate);
 
   // Checks the company, publishes the selection and activates the period.
-  void DepoisConfirmacao();
+  void DepoisConfirmacao() override;
+  // The company settings applied to the host's actions.
+  void HabilitarDesabilitarMenus(const pl::TnActionList& acoes) override;
   void LimparSelecao();
   void SetCodigoPerCalculo(int codigo);
   int CodigoPerCalculo() const { return codigoPerCalculo_; }

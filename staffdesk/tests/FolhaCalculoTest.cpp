@@ -59,11 +59,11 @@ class FolhaCalculo : public ::testing::Test {
     return s;
   }
 
-  Saida Calcular(const std::string& empresas) {
-    return Rodar("run TnmoxDPCalculo --db fb:" + banco_ +
-                 " --var gCodigoEmpresa=1 --var gCodigoEmpresaAtiva=1 --var gCodigoPerCalculo=1 --yes Empresas=" +
-                 empresas);
+  // The selection confirmed from the command line, as the module's dialog does.
+  Saida Calcular(const std::string& selecao, const std::string& valores = {}) {
+    return Rodar("run TnmoxDPCalculo --db fb:" + banco_ + " " + selecao + " --yes " + valores);
   }
+  Saida Calcular() { return Calcular("--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1"); }
 
   // Rows of the period's results, read after the program ended.
   std::string Resultados() {
@@ -90,23 +90,36 @@ class FolhaCalculo : public ::testing::Test {
   std::string banco_;
 };
 
-TEST_F(FolhaCalculo, EmptyCompanySelectionStopsWithTheMessageAndWritesNothing) {
+TEST_F(FolhaCalculo, RefusedSelectionsStopWithTheirMessageAndWriteNothing) {
   const std::string antes = Resultados();
-  Saida s = Calcular("''");
-  EXPECT_EQ(s.codigo, 1);
-  EXPECT_NE(s.err.find("Nenhuma Empresa Selecionada!"), std::string::npos) << s.err;
+  struct Caso {
+    std::string selecao, valores;
+    int codigo;
+    std::string mensagem;
+  } casos[] = {
+      {"--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1", "Empresas=''", 1, "Nenhuma Empresa Selecionada!"},
+      {"--selecao CodigoEmpresa=9 --selecao CodigoPerCalculo=1", "", 1,
+       "Empresa não configurada no módulo Corvane. É necessário fazer a Configuração Geral da Empresa, antes de "
+       "prosseguir."},
+      {"--selecao CodigoEmpresa=1", "", 4, "CodigoPerCalculo"},
+  };
+  for (const Caso& c : casos) {
+    Saida s = Calcular(c.selecao, c.valores);
+    EXPECT_EQ(s.codigo, c.codigo) << c.selecao << "\n" << s.err;
+    EXPECT_NE(s.err.find(c.mensagem), std::string::npos) << s.err;
+  }
   EXPECT_EQ(Resultados(), antes);
 }
 
 TEST_F(FolhaCalculo, MonthlyPayrollIsCalculatedAndRecordedAndARecalculationGivesTheSameRows) {
-  Saida s = Calcular("1");
+  Saida s = Calcular();
   if (s.codigo != 0 && s.err.find("não disponível ainda") != std::string::npos)
     GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.err;
   ASSERT_EQ(s.codigo, 0) << s.err;
   EXPECT_NE(s.out.find("Cálculo de Normal concluído."), std::string::npos) << s.out;
   const std::string primeira = Resultados();
   EXPECT_NE(primeira.rfind("--\n--\n", 0), 0u) << "nenhuma linha gravada";
-  Saida outra = Calcular("1");
+  Saida outra = Calcular();
   ASSERT_EQ(outra.codigo, 0) << outra.err;
   EXPECT_EQ(Resultados(), primeira);
 }

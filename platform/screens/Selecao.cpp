@@ -40,7 +40,8 @@ std::vector<std::string> ClassesSelecao() {
   return r;
 }
 
-void ConfirmarSelecao(const std::vector<std::pair<std::string, std::string>>& valores, const TnActionList& acoes) {
+void ConfirmarSelecao(const std::vector<std::pair<std::string, std::string>>& valores,
+                      const TnActionList& acoes) {
   const std::vector<std::string> classes = ClassesSelecao();
   if (classes.empty()) throw Exception("Nenhum módulo carregado oferece a seleção de empresa e período.");
   for (const std::string& classe : classes) {

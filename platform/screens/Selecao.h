@@ -32,7 +32,8 @@ std::vector<std::string> ClassesSelecao();
 // Confirms a selection through every registered selection class: values set
 // in order, then DepoisConfirmacao and the actions adjusted. Raises when no
 // class is registered or a class refuses the selection.
-void ConfirmarSelecao(const std::vector<std::pair<std::string, std::string>>& valores, const TnActionList& acoes);
+void ConfirmarSelecao(const std::vector<std::pair<std::string, std::string>>& valores,
+                      const TnActionList& acoes);
 
 // Keeps a module's selection class registered while the object lives (a
 // static object of a plug-in).

@@ -24,8 +24,10 @@ bool MostrarNotificacoesAposCalculo(int tipo, bool executorJobs, bool httpExe) {
     case 21:
     case 23:
     case 60:
-    case 61: return true;
-    default: return false;
+    case 61:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -30,53 +30,111 @@ int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::Pegar
 // program; outside it the construction sets the rules of the group.
 const pl::ParamItemDef TnmoxDPCalculo::Form[] = {
     {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true},
-    {.Alias = "CodigoPerCalculo", .Caption = "Período de Cálculo", .Dicionario = "CODIGOPERCALCULO",
+    {.Alias = "CodigoPerCalculo",
+     .Caption = "Período de Cálculo",
+     .Dicionario = "CODIGOPERCALCULO",
      .ExprEnabled = "NOT(1)"},
     {.Alias = "DataInicial", .Caption = "Período Inicial", .Dicionario = "DICDATA", .ExprEnabled = "NOT(1)"},
     {.Alias = "DataFinal", .Caption = "Período Final", .Dicionario = "DICDATA", .ExprEnabled = "NOT(1)"},
     {.Alias = "Compet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .ExprEnabled = "NOT(1)"},
     {.Alias = "DataPgto", .Caption = "Data Pagamento", .Dicionario = "DICDATA", .ExprEnabled = "NOT(1)"},
-    {.Alias = "DataPgtoDiret", .Caption = "Data do Pagamento Diretores", .Dicionario = "DICDATA",
+    {.Alias = "DataPgtoDiret",
+     .Caption = "Data do Pagamento Diretores",
+     .Dicionario = "DICDATA",
      .ExprEnabled = "NOT(1)"},
-    {.Alias = "TipoDctoCompl", .Caption = "Tipo dos Desconto",
+    {.Alias = "TipoDctoCompl",
+     .Caption = "Tipo dos Desconto",
      .CtrlNameValues = "Diferença da Folha=1;Adiantamento Salarial=2;Reclamatória Trabalhista, Conciliação "
                        "Prévia ou Dissídio Coletivo=3;",
-     .Value = "1", .ExprEnabled = "NOT(1)"},
-    {.Alias = "CodigoPerCalcCompl", .Caption = "Período do Cálculo Complementar", .Dicionario = "CODIGOPERCALCULO",
+     .Value = "1",
      .ExprEnabled = "NOT(1)"},
-    {.Alias = "PossuiComplAdto", .Caption = "Possui Complementar Tipo Adiant.", .Dicionario = "DICSIMNAO",
-     .Requerid = true, .Value = "0"},
-    {.Alias = "Recalcular", .Caption = "Recalcular", .Dicionario = "DICSIMNAO", .Value = "1"},
-    {.Alias = "pConsiderarHistoricoSalario", .Caption = "Considerar Histórico Salarial",
-     .CtrlType = pl::ntcComboBox, .CtrlNameValues = "Data Alteração=0;Data Efeito=1"},
-    {.Alias = "CodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc"},
-    {.Alias = "Empresas", .Caption = "Empresas", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true,
-     .ExprEnabled = "VAZIO(CODIGOGRUPOPROC)", .ExprClear = kGrupoLimpa},
-    {.Alias = "Estabs", .Caption = "Filiais", .Dicionario = "CODIGOESTAB", .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabled, .ExprClear = kGrupoLimpa},
-    {.Alias = "Organs", .Caption = "Organogramas", .Dicionario = "CLASSIFORGAN", .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabled, .ExprClear = kGrupoLimpa},
-    {.Alias = "Funcs", .Caption = "Funcionários", .Dicionario = "CODIGOFUNCCONTR", .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabledFuncs, .ExprClear = kGrupoLimpa},
-    {.Alias = "Sinds", .Caption = "Sindicatos", .Dicionario = "CodigoSind", .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabled, .ExprClear = kGrupoLimpa},
-    {.Alias = "TiposContrs", .Caption = "Tipos Contratos", .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
-     .ConsultMultSelect = true, .ExprEnabled = kFiltroEnabled, .ExprClear = kGrupoLimpa},
-    {.Alias = "StatusPeriodo", .Caption = "Status do Período", .CtrlType = pl::ntcComboBox,
-     .CtrlNameValues = "Iniciado=1;Fechado Parcial=2;Fechado=3", .Visible = false, .Value = "1"},
-    {.Alias = "PerfilCalculo", .Caption = "Perfil do Cálculo", .Dicionario = "PERFILCALCULO", .Visible = false},
-    {.Alias = "GeracaoAutomatizada", .Caption = "Geração Automática", .Dicionario = "DICSIMNAO", .Visible = false},
-    {.Alias = "CodigoConfig", .Caption = "Código Configuração", .Dicionario = "CODIGOCONFIG", .Visible = false},
-    // The calculation-memory control of the form, without a window.
-    {.Alias = "UtilMemCalc", .Caption = "Memória de Cálculo", .Dicionario = "DICSIMNAO", .Visible = false,
+    {.Alias = "CodigoPerCalcCompl",
+     .Caption = "Período do Cálculo Complementar",
+     .Dicionario = "CODIGOPERCALCULO",
+     .ExprEnabled = "NOT(1)"},
+    {.Alias = "PossuiComplAdto",
+     .Caption = "Possui Complementar Tipo Adiant.",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
      .Value = "0"},
-    {.Alias = "Simulado", .Caption = "Simulado", .Visible = false, .Value = "0", .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "Recalcular", .Caption = "Recalcular", .Dicionario = "DICSIMNAO", .Value = "1"},
+    {.Alias = "pConsiderarHistoricoSalario",
+     .Caption = "Considerar Histórico Salarial",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Data Alteração=0;Data Efeito=1"},
+    {.Alias = "CodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc"},
+    {.Alias = "Empresas",
+     .Caption = "Empresas",
+     .Dicionario = "CodigoEmpresa",
+     .ConsultMultSelect = true,
+     .ExprEnabled = "VAZIO(CODIGOGRUPOPROC)",
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "Estabs",
+     .Caption = "Filiais",
+     .Dicionario = "CODIGOESTAB",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabled,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "Organs",
+     .Caption = "Organogramas",
+     .Dicionario = "CLASSIFORGAN",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabled,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "Funcs",
+     .Caption = "Funcionários",
+     .Dicionario = "CODIGOFUNCCONTR",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabledFuncs,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "Sinds",
+     .Caption = "Sindicatos",
+     .Dicionario = "CodigoSind",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabled,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "TiposContrs",
+     .Caption = "Tipos Contratos",
+     .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabled,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "StatusPeriodo",
+     .Caption = "Status do Período",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Iniciado=1;Fechado Parcial=2;Fechado=3",
+     .Visible = false,
+     .Value = "1"},
+    {.Alias = "PerfilCalculo",
+     .Caption = "Perfil do Cálculo",
+     .Dicionario = "PERFILCALCULO",
+     .Visible = false},
+    {.Alias = "GeracaoAutomatizada",
+     .Caption = "Geração Automática",
+     .Dicionario = "DICSIMNAO",
+     .Visible = false},
+    {.Alias = "CodigoConfig",
+     .Caption = "Código Configuração",
+     .Dicionario = "CODIGOCONFIG",
+     .Visible = false},
+    // The calculation-memory control of the form, without a window.
+    {.Alias = "UtilMemCalc",
+     .Caption = "Memória de Cálculo",
+     .Dicionario = "DICSIMNAO",
+     .Visible = false,
+     .Value = "0"},
+    {.Alias = "Simulado",
+     .Caption = "Simulado",
+     .Visible = false,
+     .Value = "0",
+     .Tipo = pl::TnTipoValor::Inteiro},
 };
 
 TnmoxDPCalculo::TnmoxDPCalculo() = default;
 TnmoxDPCalculo::~TnmoxDPCalculo() = default;
 
-void TnmoxDPCalculo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+void TnmoxDPCalculo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                      const pl::TnNotifyEvent& e) {
   pl::TnAction& a = pl::NovaAction(c, l, e);
   a.Category = "04 Cálculo";
   a.SetCaption("Cálculo");
@@ -100,9 +158,7 @@ void TnmoxDPCalculo::DataModuleDestroy() {
   pl::TnDMDovodOroza::DataModuleDestroy();
 }
 
-void TnmoxDPCalculo::AntesConfigurar(pl::TnFrmVisual& form) {
-  pl::TnDMDovodOroza::AntesConfigurar(form);
-}
+void TnmoxDPCalculo::AntesConfigurar(pl::TnFrmVisual& form) { pl::TnDMDovodOroza::AntesConfigurar(form); }
 
 void TnmoxDPCalculo::DepoisConfigurar(pl::TnFrmVisual& form) {
   PreencherPeriodo();
@@ -134,7 +190,8 @@ void TnmoxDPCalculo::npqDovodOrozaParamExit(pl::TnpqParamItem& item) {
 void TnmoxDPCalculo::PreencherPeriodo() {
   const std::string periodo = pl::Trim(pl::PegarValorExternalVar("gCodigoPerCalculo"));
   if (!periodo.empty()) Item("CodigoPerCalculo").SetValue(periodo);
-  const int empresa = pl::EhWebOrWebExe() ? Item("CodigoEmpresa").GetAsInteger() : ExternaInteiro("gCodigoEmpresa");
+  const int empresa =
+      pl::EhWebOrWebExe() ? Item("CodigoEmpresa").GetAsInteger() : ExternaInteiro("gCodigoEmpresa");
   const int codigo =
       pl::EhWebOrWebExe() ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
   auto ds = pl::ExecutarSQL("PeriodoCalculo03", pl::VarArrayOf({empresa, codigo}));
@@ -142,7 +199,8 @@ void TnmoxDPCalculo::PreencherPeriodo() {
   Item("Compet").SetAsDate(ds->FieldByName("COMPET")->AsDateTime());
   Item("DataInicial").SetAsDate(ds->FieldByName("DATAINICIALFOLHA")->AsDateTime());
   Item("DataFinal").SetAsDate(ds->FieldByName("DATAFINALFOLHA")->AsDateTime());
-  if (!ds->FieldByName("DATAPGTO")->IsNull()) Item("DataPgto").SetAsDate(ds->FieldByName("DATAPGTO")->AsDateTime());
+  if (!ds->FieldByName("DATAPGTO")->IsNull())
+    Item("DataPgto").SetAsDate(ds->FieldByName("DATAPGTO")->AsDateTime());
   if (!ds->FieldByName("DATAPGTODIRET")->IsNull())
     Item("DataPgtoDiret").SetAsDate(ds->FieldByName("DATAPGTODIRET")->AsDateTime());
   if (!ds->FieldByName("TIPODCTOCOMPL")->IsNull())
@@ -156,7 +214,8 @@ void TnmoxDPCalculo::PreencherPeriodo() {
 void TnmoxDPCalculo::AtualizarTiposPeriodo() {
   const bool doPainel = pl::EhWebOrWebExe() || pl::EhTesteExecMultCalc();
   const int empresa = doPainel ? Item("CodigoEmpresa").GetAsInteger() : ExternaInteiro("gCodigoEmpresa");
-  const int periodo = doPainel ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
+  const int periodo =
+      doPainel ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
   auto ds = pl::ExecutarSQL("PeriodoCalculo02", pl::VarArrayOf({empresa, periodo}));
   if (ds->IsEmpty()) return;
   FCodigoTipoCalc = static_cast<std::uint8_t>(ds->FieldByName("CODIGOTIPOCALC")->AsInteger());
@@ -174,7 +233,8 @@ void TnmoxDPCalculo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
   ValidarAdmissaoPendente(EmpresasCalculo(), *this);
   if (!pl::EhCalcAutoFolha() && !ValidarImportacaoPortaleSocial(EmpresasCalculo()))
-    throw pl::Exception("Não será possível calcular a folha pois há dados sendo importados do portal do eSocial.");
+    throw pl::Exception(
+        "Não será possível calcular a folha pois há dados sendo importados do portal do eSocial.");
   if (Action != nullptr && !AcaoHabilitada(*Action) && !pl::EhCalcAutoFolha())
     throw pl::Exception("Período de cálculo selecionado já está calculado!");
   if (pl::ExecutarSQL("select ORDEMEVENTO from OPCAOSISTEMA")->IsEmpty())
@@ -216,8 +276,8 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   FCalculo.reset();
   FCalculo = std::make_unique<TCalculoFolha>();
   TCalculoFolha& c = *FCalculo;
-  c.CodigoPerCalculo =
-      pl::EhTesteExecMultCalc() ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
+  c.CodigoPerCalculo = pl::EhTesteExecMultCalc() ? Item("CodigoPerCalculo").GetAsInteger()
+                                                 : ExternaInteiro("gCodigoPerCalculo");
   c.Compet = Item("Compet").GetAsDate();
   c.DataInicial = Item("DataInicial").GetAsDate();
   c.DataFinal = Item("DataFinal").GetAsDate();
@@ -255,7 +315,8 @@ void TnmoxDPCalculo::ExecutarCalculo() {
 
 void TnmoxDPCalculo::DepoisExecutareFecharTransacao() {
   pl::TnDMDovodOroza::DepoisExecutareFecharTransacao();
-  if (MostrarNotificacoesAposCalculo(FCodigoTipoCalc, pl::EhExecutorJobs(), pl::EhHttpExe())) MostrarNotificacoes();
+  if (MostrarNotificacoesAposCalculo(FCodigoTipoCalc, pl::EhExecutorJobs(), pl::EhHttpExe()))
+    MostrarNotificacoes();
 }
 
 void TnmoxDPCalculo::MostrarNotificacoes() {

@@ -72,7 +72,8 @@ void HabilitarDesabilitarActions(const pl::TnActionList* lista) {
   a.Habilitar({"TnMoxDMFuncAula", "TnMoxDMFuncHorProf"}, f);
   // 4: accounting tables.
   f = Igual("gContabiliza", "1") || Igual("gContabiliza", "2");
-  a.Habilitar({"TnMoxDMTabelaContabil", "TnCtbDMCentroCusto", "TnCtbDMCfgCentroCusto", "TnCtbDMHistoricoCtb"}, f);
+  a.Habilitar({"TnMoxDMTabelaContabil", "TnCtbDMCentroCusto", "TnCtbDMCfgCentroCusto", "TnCtbDMHistoricoCtb"},
+              f);
   // 5: salary structure.
   f = Igual("gUtilEstrutSal", "1");
   a.Mostrar({"TnMoxDMEstrutSalarial", "TnMoxDMTabelaSalarial", "TnmoxDPTabelaSalManut"}, f);
@@ -81,11 +82,11 @@ void HabilitarDesabilitarActions(const pl::TnActionList* lista) {
   a.Habilitar({"TnMoxDMMeioTransp", "TnMoxDMLinhaTransp", "TnMoxDMEscalaVT", "TnMoxDMQtdeVTransp",
                "TnmoxDPCalculoVtNP"},
               !Igual("gUtilValeTransp", "1"));
-  a.Habilitar({"TnMoxDMRefeicaoTipo", "TnMoxDMRefeicaoValorOutEmp", "TnMoxDMRefeicaoEscala", "TnMoxDMRefeicaoQtde",
-               "TnMoxDPCalculoRefeicao"},
+  a.Habilitar({"TnMoxDMRefeicaoTipo", "TnMoxDMRefeicaoValorOutEmp", "TnMoxDMRefeicaoEscala",
+               "TnMoxDMRefeicaoQtde", "TnMoxDPCalculoRefeicao"},
               !Igual("gUtilRefeicao", "1"));
-  a.Habilitar({"TnMoxDMBeneficioEscala", "TnMoxDMCfgBeneficio", "TnMoxDPCalculoBeneficio", "TnMoxDMBeneficioQtde",
-               "TnMoxDPLancHistBeneficio", "TnMoxDMFuncBeneficio"},
+  a.Habilitar({"TnMoxDMBeneficioEscala", "TnMoxDMCfgBeneficio", "TnMoxDPCalculoBeneficio",
+               "TnMoxDMBeneficioQtde", "TnMoxDPLancHistBeneficio", "TnMoxDMFuncBeneficio"},
               !Igual("gUtilBeneficio", "1"));
   // 9: provisions and accounting places (the old vacation provision is not offered).
   const std::string contabiliza = pl::Trim(pl::PegarValorExternalVar("gContabiliza"));
@@ -97,7 +98,8 @@ void HabilitarDesabilitarActions(const pl::TnActionList* lista) {
   // 10: apportionment.
   f = Igual("gUtilRateio", "1") || Igual("gRateioGerencial", "1");
   a.Habilitar({"TnMoxDMFuncRateio"}, Igual("gUtilObraTomadorTabFeriado", "0"));
-  a.Habilitar({"TnMoxDPFuncRateio", "TnMoxDMFuncExcecao", "TnMoxDPFichaFinancRateio", "TnMoxDPCorrecaoFichaRat"}, f);
+  a.Habilitar(
+      {"TnMoxDPFuncRateio", "TnMoxDMFuncExcecao", "TnMoxDPFichaFinancRateio", "TnMoxDPCorrecaoFichaRat"}, f);
   // 11: several CNAE activities.
   f = Igual("gDIVERSASATIVCNAE", "1");
   a.Habilitar({"TnMoxDMFuncLegais", "TnMoxDPFuncCNAE"}, f);
@@ -106,10 +108,10 @@ void HabilitarDesabilitarActions(const pl::TnActionList* lista) {
   a.Habilitar({"TnMoxDMFuncOutraEmp", "TnMoxDPAlocacaoMaoObra"}, Igual("gUtilRateio", "1"));
   // 13: payroll tax relief and the Simples revenue.
   if (empresa != 0) {
-    const bool f1 = TemLinha("select CODIGOEMPRESA from ESOCIALCFG where CODIGOEMPRESA = :E and DESNONERAFOLHA = 1",
-                             empresa);
-    const bool f2 =
-        TemLinha("select CODIGOEMPRESA from ESOCIALCFG where CODIGOEMPRESA = :E and CLASSIFTRIB = 3", empresa);
+    const bool f1 = TemLinha(
+        "select CODIGOEMPRESA from ESOCIALCFG where CODIGOEMPRESA = :E and DESNONERAFOLHA = 1", empresa);
+    const bool f2 = TemLinha(
+        "select CODIGOEMPRESA from ESOCIALCFG where CODIGOEMPRESA = :E and CLASSIFTRIB = 3", empresa);
     a.Mostrar({"TnMoxDMINSSReceita"}, f1);
     a.Habilitar({"TnMoxDMINSSReceita"}, f1);
     a.Mostrar({"TnMoxDMGPSRECEITASIMPLES"}, f2);
@@ -123,8 +125,8 @@ void HabilitarDesabilitarActions(const pl::TnActionList* lista) {
   a.Mostrar({"TnMoxDMFuncPrevPrivada", "TnMoxDPExportarPrevPriv", "TnMoxDMFuncPrevPrivadaVar"}, f);
   // 18: internal use.
   f = pl::EhUsoInterno();
-  a.Habilitar({"TnMoxDMEventoVariavelVROZ", "TnMoxDMDependenteVroz", "TnMoxDMPensaoJudVroz", "TnMoxDMFuncComplVroz",
-               "TnMoxDMFuncContrAntVroz", "TnMoxDMEventoIntermitenteVar"},
+  a.Habilitar({"TnMoxDMEventoVariavelVROZ", "TnMoxDMDependenteVroz", "TnMoxDMPensaoJudVroz",
+               "TnMoxDMFuncComplVroz", "TnMoxDMFuncContrAntVroz", "TnMoxDMEventoIntermitenteVar"},
               f);
   a.Mostrar({"TnMoxDPAjusteOrdemCalculo"}, f);
   // 19: salary bands.

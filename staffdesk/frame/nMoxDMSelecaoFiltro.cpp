@@ -15,20 +15,47 @@ namespace staffdesk {
 
 namespace {
 
-constexpr const char* kNomes[] = {
-    "CodigoEmpresa", "CodigoPerCalculo", "Compet_MAIORIGUAL", "Compet_MENORIGUAL", "DataLctoCtr_MAIORIGUAL",
-    "DataLctoCtr_MENORIGUAL", "CompetRefeicao_MAIORIGUAL", "CompetRefeicao_MENORIGUAL", "DataPgto_MAIORIGUAL",
-    "DataPgto_MENORIGUAL", "DataAnot_MAIORIGUAL", "DataEmissao_MAIORIGUAL", "DataVale_MAIORIGUAL",
-    "CompetFinal_MAIORIGUAL", "DataAlter_MAIORIGUAL", "DataAfast_MAIORIGUAL", "DataFinal_MAIORIGUAL",
-    "DataExame_MAIORIGUAL", "DataFinalFerias_MAIORIGUAL", "DataInicialFerias_MAIORIGUAL", "AnoBase_MAIORIGUAL",
-    "DataSaldo_MAIORIGUAL", "DataSaque_MAIORIGUAL", "DataDem_MAIORIGUAL", "DataTermino_MAIORIGUAL",
-    "DataPrevTermino_MAIORIGUAL", "DataAdto_MAIORIGUAL", "FimProgFerias_MAIORIGUAL", "CompetFinal_MAIORIGUAL",
-    "DataResc_MAIORIGUAL", "COMPETCOMP_MAIORIGUAL", "inicioAnuidade_MAIORIGUAL", "DataTransf_MAIORIGUAL",
-    "DataInicial_MAIORIGUAL", "CODIGOFUNCCONTR", "COMPLEMENTAR"};
+constexpr const char* kNomes[] = {"CodigoEmpresa",
+                                  "CodigoPerCalculo",
+                                  "Compet_MAIORIGUAL",
+                                  "Compet_MENORIGUAL",
+                                  "DataLctoCtr_MAIORIGUAL",
+                                  "DataLctoCtr_MENORIGUAL",
+                                  "CompetRefeicao_MAIORIGUAL",
+                                  "CompetRefeicao_MENORIGUAL",
+                                  "DataPgto_MAIORIGUAL",
+                                  "DataPgto_MENORIGUAL",
+                                  "DataAnot_MAIORIGUAL",
+                                  "DataEmissao_MAIORIGUAL",
+                                  "DataVale_MAIORIGUAL",
+                                  "CompetFinal_MAIORIGUAL",
+                                  "DataAlter_MAIORIGUAL",
+                                  "DataAfast_MAIORIGUAL",
+                                  "DataFinal_MAIORIGUAL",
+                                  "DataExame_MAIORIGUAL",
+                                  "DataFinalFerias_MAIORIGUAL",
+                                  "DataInicialFerias_MAIORIGUAL",
+                                  "AnoBase_MAIORIGUAL",
+                                  "DataSaldo_MAIORIGUAL",
+                                  "DataSaque_MAIORIGUAL",
+                                  "DataDem_MAIORIGUAL",
+                                  "DataTermino_MAIORIGUAL",
+                                  "DataPrevTermino_MAIORIGUAL",
+                                  "DataAdto_MAIORIGUAL",
+                                  "FimProgFerias_MAIORIGUAL",
+                                  "CompetFinal_MAIORIGUAL",
+                                  "DataResc_MAIORIGUAL",
+                                  "COMPETCOMP_MAIORIGUAL",
+                                  "inicioAnuidade_MAIORIGUAL",
+                                  "DataTransf_MAIORIGUAL",
+                                  "DataInicial_MAIORIGUAL",
+                                  "CODIGOFUNCCONTR",
+                                  "COMPLEMENTAR"};
 constexpr std::size_t kTextos = 2;  // the two text parameters at the end
 
 // Messages of the platform for a refused selection.
-constexpr const char* nCtbSPeriodoSelecaoInvalido = "Período de seleção inválido: a competência inicial é posterior à final.";
+constexpr const char* nCtbSPeriodoSelecaoInvalido =
+    "Período de seleção inválido: a competência inicial é posterior à final.";
 constexpr const char* nInvSCancelamentoSelecaoEmpresa =
     "Seleção de empresa cancelada: a empresa não está configurada no Módulo Folha de Pagamento.";
 
@@ -68,7 +95,8 @@ bool ChecarConfiguracaoEmpresaKiv(int empresa) {
 }
 
 bool ChecarConfiguracaoMox(int empresa) {
-  return !pl::ExecutarSQL("select CODIGOEMPRESA from CFGEMPRESAMOX where CODIGOEMPRESA = :E", pl::Variant(empresa))
+  return !pl::ExecutarSQL("select CODIGOEMPRESA from CFGEMPRESAMOX where CODIGOEMPRESA = :E",
+                          pl::Variant(empresa))
               ->IsEmpty();
 }
 
@@ -124,7 +152,8 @@ void TnMoxDMSelecaoFiltro::Publicar() {
          {"g" + n, "p" + n, "p" + n + "_Pad", "g" + n + "Ativa", n + "_Pad", n + "Ativa", n})
       Externa(nome, v);
     if (n == "CodigoEmpresa")
-      for (const char* nome : {"Empresas_Pad", "Empresas", "pEmpresaAtiva", "pEmpresaAtiva_Pad"}) Externa(nome, v);
+      for (const char* nome : {"Empresas_Pad", "Empresas", "pEmpresaAtiva", "pEmpresaAtiva_Pad"})
+        Externa(nome, v);
   }
 }
 
@@ -134,7 +163,8 @@ void TnMoxDMSelecaoFiltro::LimparSelecao() {
          {"g" + n, "p" + n, "p" + n + "_Pad", "g" + n + "Ativa", n + "_Pad", n + "Ativa", n})
       Externa(nome, " ");
     if (n == "CodigoEmpresa")
-      for (const char* nome : {"Empresas_Pad", "Empresas", "pEmpresaAtiva", "pEmpresaAtiva_Pad"}) Externa(nome, " ");
+      for (const char* nome : {"Empresas_Pad", "Empresas", "pEmpresaAtiva", "pEmpresaAtiva_Pad"})
+        Externa(nome, " ");
   }
 }
 
@@ -144,7 +174,8 @@ void TnMoxDMSelecaoFiltro::DepoisConfirmacao() {
   if (!ChecarConfiguracaoEmpresaKiv(empresa)) {
     LimparSelecao();
     throw pl::Exception(
-        "Empresa não configurada no módulo Corvane. É necessário fazer a Configuração Geral da Empresa, antes de "
+        "Empresa não configurada no módulo Corvane. É necessário fazer a Configuração Geral da Empresa, "
+        "antes de "
         "prosseguir.");
   }
   if (ChecarConfiguracaoMox(empresa)) {
@@ -162,7 +193,8 @@ void TnMoxDMSelecaoFiltro::DepoisConfirmacao() {
       const int botao = pl::nMessageDlg(
           "A empresa selecionada não está configurada no Módulo Folha de Pagamento.\r\nDeseja fazer a "
           "configuração agora?",
-          pl::mtConfirmation, {"Sim, Duplicar de Outra Empresa.", "Sim, Configurar Manual.", "Não, Cancelar."}, 2, 2);
+          pl::mtConfirmation,
+          {"Sim, Duplicar de Outra Empresa.", "Sim, Configurar Manual.", "Não, Cancelar."}, 2, 2);
       // Substituto: the configuration screens belong to the suite, not to this module.
       if (botao == 0 || botao == 1)
         pl::nShowMessage(std::string(botao == 0 ? "TnMoxDPDuplicarConfigConfiguradorInteligente"
@@ -189,7 +221,8 @@ std::string TnMoxDMSelecaoFiltro::MontarDescricaoPeriodo(int codigo, int tipo, s
 }
 
 void TnMoxDMSelecaoFiltro::SetCodigoPerCalculo(int codigo) {
-  auto ds = pl::ExecutarSQL("PeriodoCalculo03", pl::VarArrayOf({ExternaInteiro("gCodigoEmpresaAtiva"), codigo}));
+  auto ds =
+      pl::ExecutarSQL("PeriodoCalculo03", pl::VarArrayOf({ExternaInteiro("gCodigoEmpresaAtiva"), codigo}));
   if (ds->IsEmpty()) {
     descricaoPeriodo_.clear();
     codigoPerCalculo_ = 0;
@@ -201,15 +234,17 @@ void TnMoxDMSelecaoFiltro::SetCodigoPerCalculo(int codigo) {
   Externa("gDataFinCalc", dataFinalFolha_);
   Externa("gCompetCalculo", Texto(ds->FieldByName("COMPET")));
   descricaoPeriodo_ = MontarDescricaoPeriodo(ds->FieldByName("CODIGOPERCALCULO")->AsInteger(),
-                                             ds->FieldByName("CODIGOTIPOCALC")->AsInteger(), dataInicialFolha_,
-                                             dataFinalFolha_);
+                                             ds->FieldByName("CODIGOTIPOCALC")->AsInteger(),
+                                             dataInicialFolha_, dataFinalFolha_);
   const std::string texto = codigo != 0 ? pl::IntToStr(codigo) : std::string();
-  for (const char* nome : {"gCodigoPerCalculo", "pCodigoPerCalculo", "CodigoPerCalculo"}) Externa(nome, texto);
+  for (const char* nome : {"gCodigoPerCalculo", "pCodigoPerCalculo", "CodigoPerCalculo"})
+    Externa(nome, texto);
   codigoPerCalculo_ = codigo;
 }
 
 std::string TnMoxDMSelecaoFiltro::SelecaoTextoExibir() const {
-  const int empresa = EhNumero(Valor("CodigoEmpresa")) ? pl::StrToIntDef(pl::Trim(Valor("CodigoEmpresa")), 0) : 0;
+  const int empresa =
+      EhNumero(Valor("CodigoEmpresa")) ? pl::StrToIntDef(pl::Trim(Valor("CodigoEmpresa")), 0) : 0;
   if (empresa <= 0) return "Nenhuma empresa selecionada!";
   auto ds = pl::ExecutarSQL("select NOMEEMPRESA from EMPRESA where CODIGOEMPRESA = :E", pl::Variant(empresa));
   const std::string nome = ds->IsEmpty() ? "Empresa não encontrada!" : ds->Fields(0)->AsString();

@@ -45,7 +45,8 @@ class TnMoxDMSelecaoFiltro : public pl::TnDMSelecao {
   bool PegarValor(std::string_view nome, pl::Variant& valor) const;
 
   // "005 - 01 - 01/03/2024 - 31/03/2024".
-  static std::string MontarDescricaoPeriodo(int codigo, int tipo, std::string_view inicio, std::string_view fim);
+  static std::string MontarDescricaoPeriodo(int codigo, int tipo, std::string_view inicio,
+                                            std::string_view fim);
 
  private:
   void Publicar();

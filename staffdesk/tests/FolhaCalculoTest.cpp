@@ -73,7 +73,8 @@ class FolhaCalculo : public ::testing::Test {
     for (const char* sql :
          {"select CODIGOFUNCCONTR from FUNCPERCALCULO where CODIGOEMPRESA = 1 and CODIGOPERCALCULO = 1 "
           "order by CODIGOFUNCCONTR",
-          "select CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO from CALCULOEVENTO where CODIGOEMPRESA = 1 and "
+          "select CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO from CALCULOEVENTO where "
+          "CODIGOEMPRESA = 1 and "
           "CODIGOPERCALCULO = 1 order by CODIGOFUNCCONTR, CODIGOEVENTO"}) {
       auto ds = pl::ExecutarSQL(sql);
       for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -97,9 +98,11 @@ TEST_F(FolhaCalculo, RefusedSelectionsStopWithTheirMessageAndWriteNothing) {
     int codigo;
     std::string mensagem;
   } casos[] = {
-      {"--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1", "Empresas=''", 1, "Nenhuma Empresa Selecionada!"},
+      {"--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1", "Empresas=''", 1,
+       "Nenhuma Empresa Selecionada!"},
       {"--selecao CodigoEmpresa=9 --selecao CodigoPerCalculo=1", "", 1,
-       "Empresa não configurada no módulo Corvane. É necessário fazer a Configuração Geral da Empresa, antes de "
+       "Empresa não configurada no módulo Corvane. É necessário fazer a Configuração Geral da Empresa, antes "
+       "de "
        "prosseguir."},
       {"--selecao CodigoEmpresa=1", "", 4, "CodigoPerCalculo"},
   };

@@ -32,17 +32,23 @@ class CasosTelaCalculo : public ::testing::Test {
              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",
              "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (1)",
              "INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, VERSAOEVENTOMOX, ORDEMEVENTO) VALUES (1, 1, 1)",
-             // 1 monthly, 2 complementary of 1, 3 type 5 with an agreement union, 4 type 1 with the same union.
-             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+             // 1 monthly, 2 complementary of 1, 3 type 5 with an agreement union, 4 type 1 with the same
+             // union.
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, "
              "DATAFINALFOLHA, DATAPGTO, SEQ) VALUES (1, 1, 1, DATE '2024-03-01', DATE '2024-03-01', "
              "DATE '2024-03-31', DATE '2024-04-05', 1)",
-             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-             "DATAFINALFOLHA, DATAPGTO, SEQ, CODIGOPERCALCCOMPL, TIPODCTOCOMPL) VALUES (1, 2, 2, DATE '2024-03-01', "
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, "
+             "DATAFINALFOLHA, DATAPGTO, SEQ, CODIGOPERCALCCOMPL, TIPODCTOCOMPL) VALUES (1, 2, 2, DATE "
+             "'2024-03-01', "
              "DATE '2024-03-01', DATE '2024-03-31', DATE '2024-04-10', 2, 1, 3)",
-             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, "
              "DATAFINALFOLHA, DATAPGTO, SEQ, CODIGOSINDDISSIDIOEMP) VALUES (1, 3, 5, DATE '2024-03-01', "
              "DATE '2024-03-01', DATE '2024-03-31', DATE '2024-04-05', 3, 7)",
-             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, "
              "DATAFINALFOLHA, DATAPGTO, SEQ, CODIGOSINDDISSIDIOEMP) VALUES (1, 4, 1, DATE '2024-04-01', "
              "DATE '2024-04-01', DATE '2024-04-30', DATE '2024-05-05', 4, 7)",
          })
@@ -69,61 +75,62 @@ class CasosTelaCalculo : public ::testing::Test {
 };
 
 // The period's dates and types reach the panel when the screen is configured.
-#define CASOS_TELA_CALCULO(Fixture)                                                                           \
-  TEST_F(Fixture, ConfiguredScreenShowsThePeriodAndItsTypes) {                                                \
-    Selecionar(1, 2);                                                                                         \
-    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculo");                                                  \
-    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                       \
-    ASSERT_NE(tela, nullptr);                                                                                 \
-    EXPECT_EQ(tela->Param("CodigoEmpresa"), "1");                                                             \
-    EXPECT_EQ(tela->Param("CodigoPerCalculo"), "2");                                                          \
-    EXPECT_EQ(tela->Param("CodigoPerCalcCompl"), "1");                                                        \
-    EXPECT_EQ(tela->Param("TipoDctoCompl"), "3");                                                             \
-    EXPECT_EQ(tela->Item("DataFinal").GetText(), "31/03/2024");                                               \
-    EXPECT_EQ(tela->Item("DataPgto").GetText(), "10/04/2024");                                                \
-    pl::DestruirDMDefinitivo(dm);                                                                             \
-  }                                                                                                           \
-                                                                                                              \
-  TEST_F(Fixture, RequestsRefusedBeforeTheRunWriteNothing) {                                                  \
-    struct Caso {                                                                                             \
-      int periodo;                                                                                            \
-      std::string empresas;                                                                                   \
-      std::string mensagem;                                                                                   \
-    } casos[] = {                                                                                             \
-        {3, "1", "Dissídio presente no Cálculo. O Cálculo deve ser realizado pela Área de Trabalho de "       \
-                 "Dissídio."},                                                                                \
-        {1, "", "Nenhuma Empresa Selecionada!"},                                                              \
-    };                                                                                                        \
-    for (const Caso& c : casos) {                                                                             \
-      Selecionar(1, c.periodo);                                                                               \
-      pl::TnResultadoExecucao r = pl::ExecutarTela({"actTnmoxDPCalculo", {{"Empresas", c.empresas}}});        \
-      EXPECT_EQ(r.Codigo, pl::csFalha) << c.mensagem;                                                         \
-      EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << r.Mensagem;                                \
-      EXPECT_EQ(Linhas("FUNCPERCALCULO"), 0);                                                                 \
-      EXPECT_EQ(Linhas("CALCULOEVENTO"), 0);                                                                  \
-    }                                                                                                         \
-    pl::ExecutarSQLDireto("DELETE FROM OPCAOSISTEMA");                                                        \
-    Selecionar(1, 1);                                                                                         \
-    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {{"Empresas", "1"}}});                    \
-    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                         \
-    EXPECT_EQ(r.Mensagem.find("Para Calcular é necessário configurar a opção do sistema\r\nMenu: "            \
-                              "Configurações/Opções Gerais") != std::string::npos,                            \
-              true)                                                                                           \
-        << r.Mensagem;                                                                                        \
-  }                                                                                                           \
-                                                                                                              \
-  TEST_F(Fixture, TypeOneWithAnAgreementUnionIsNotStoppedByTheAgreementCheck) {                               \
-    Selecionar(1, 4);                                                                                         \
-    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {{"Empresas", "1"}}});                    \
-    EXPECT_EQ(r.Mensagem.find("Dissídio presente"), std::string::npos) << r.Mensagem;                         \
-  }                                                                                                           \
-                                                                                                              \
-  TEST_F(Fixture, MissingSelectionStopsTheRunWithItsCode) {                                                   \
-    pl::SetarValorExternalVar("gCodigoEmpresa", "1");                                                         \
-    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {}});                                     \
-    EXPECT_EQ(r.Codigo, pl::csSelecao);                                                                       \
-    ASSERT_EQ(r.SelecaoFaltante.size(), 1u);                                                                  \
-    EXPECT_EQ(r.SelecaoFaltante[0], "CodigoPerCalculo");                                                      \
+#define CASOS_TELA_CALCULO(Fixture)                                                                    \
+  TEST_F(Fixture, ConfiguredScreenShowsThePeriodAndItsTypes) {                                         \
+    Selecionar(1, 2);                                                                                  \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculo");                                           \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                \
+    ASSERT_NE(tela, nullptr);                                                                          \
+    EXPECT_EQ(tela->Param("CodigoEmpresa"), "1");                                                      \
+    EXPECT_EQ(tela->Param("CodigoPerCalculo"), "2");                                                   \
+    EXPECT_EQ(tela->Param("CodigoPerCalcCompl"), "1");                                                 \
+    EXPECT_EQ(tela->Param("TipoDctoCompl"), "3");                                                      \
+    EXPECT_EQ(tela->Item("DataFinal").GetText(), "31/03/2024");                                        \
+    EXPECT_EQ(tela->Item("DataPgto").GetText(), "10/04/2024");                                         \
+    pl::DestruirDMDefinitivo(dm);                                                                      \
+  }                                                                                                    \
+                                                                                                       \
+  TEST_F(Fixture, RequestsRefusedBeforeTheRunWriteNothing) {                                           \
+    struct Caso {                                                                                      \
+      int periodo;                                                                                     \
+      std::string empresas;                                                                            \
+      std::string mensagem;                                                                            \
+    } casos[] = {                                                                                      \
+        {3, "1",                                                                                       \
+         "Dissídio presente no Cálculo. O Cálculo deve ser realizado pela Área de Trabalho de "    \
+         "Dissídio."},                                                                                 \
+        {1, "", "Nenhuma Empresa Selecionada!"},                                                       \
+    };                                                                                                 \
+    for (const Caso& c : casos) {                                                                      \
+      Selecionar(1, c.periodo);                                                                        \
+      pl::TnResultadoExecucao r = pl::ExecutarTela({"actTnmoxDPCalculo", {{"Empresas", c.empresas}}}); \
+      EXPECT_EQ(r.Codigo, pl::csFalha) << c.mensagem;                                                  \
+      EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << r.Mensagem;                         \
+      EXPECT_EQ(Linhas("FUNCPERCALCULO"), 0);                                                          \
+      EXPECT_EQ(Linhas("CALCULOEVENTO"), 0);                                                           \
+    }                                                                                                  \
+    pl::ExecutarSQLDireto("DELETE FROM OPCAOSISTEMA");                                                 \
+    Selecionar(1, 1);                                                                                  \
+    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {{"Empresas", "1"}}});             \
+    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                  \
+    EXPECT_EQ(r.Mensagem.find("Para Calcular é necessário configurar a opção do sistema\r\nMenu: " \
+                              "Configurações/Opções Gerais") != std::string::npos,                     \
+              true)                                                                                    \
+        << r.Mensagem;                                                                                 \
+  }                                                                                                    \
+                                                                                                       \
+  TEST_F(Fixture, TypeOneWithAnAgreementUnionIsNotStoppedByTheAgreementCheck) {                        \
+    Selecionar(1, 4);                                                                                  \
+    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {{"Empresas", "1"}}});             \
+    EXPECT_EQ(r.Mensagem.find("Dissídio presente"), std::string::npos) << r.Mensagem;                  \
+  }                                                                                                    \
+                                                                                                       \
+  TEST_F(Fixture, MissingSelectionStopsTheRunWithItsCode) {                                            \
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");                                                  \
+    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {}});                              \
+    EXPECT_EQ(r.Codigo, pl::csSelecao);                                                                \
+    ASSERT_EQ(r.SelecaoFaltante.size(), 1u);                                                           \
+    EXPECT_EQ(r.SelecaoFaltante[0], "CodigoPerCalculo");                                               \
   }
 
 }  // namespace teste

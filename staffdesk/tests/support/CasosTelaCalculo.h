@@ -90,6 +90,29 @@ class CasosTelaCalculo : public ::testing::Test {
     pl::DestruirDMDefinitivo(dm);                                                                      \
   }                                                                                                    \
                                                                                                        \
+  TEST_F(Fixture, FilterItemsFollowTheProcessingGroupAndEachOther) {                                   \
+    Selecionar(1, 1);                                                                                  \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculo");                                           \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                \
+    ASSERT_NE(tela, nullptr);                                                                          \
+    const char* filtros[] = {"Empresas", "Estabs", "Organs", "Funcs", "Sinds", "TiposContrs"};         \
+    for (const char* a : filtros) EXPECT_TRUE(tela->EdEnabledField(a)) << a;                           \
+    tela->Item("Estabs").SetValue("2");                                                                \
+    EXPECT_FALSE(tela->EdEnabledField("Funcs"));                                                       \
+    tela->Item("Estabs").SetValue("");                                                                 \
+    tela->Item("Empresas").SetValue("1;2");                                                            \
+    EXPECT_FALSE(tela->EdEnabledField("Funcs"));                                                       \
+    tela->Item("Empresas").SetValue("1");                                                              \
+    EXPECT_TRUE(tela->EdEnabledField("Funcs"));                                                        \
+    tela->Item("Sinds").SetValue("4");                                                                 \
+    tela->Item("CodigoGrupoProc").SetValue("1");                                                       \
+    for (const char* a : filtros) {                                                                    \
+      EXPECT_FALSE(tela->EdEnabledField(a)) << a;                                                      \
+      EXPECT_EQ(tela->Param(a), "") << a;                                                              \
+    }                                                                                                  \
+    pl::DestruirDMDefinitivo(dm);                                                                      \
+  }                                                                                                    \
+                                                                                                       \
   TEST_F(Fixture, RequestsRefusedBeforeTheRunWriteNothing) {                                           \
     struct Caso {                                                                                      \
       int periodo;                                                                                     \

@@ -9,6 +9,7 @@
 #include "platform/screens/Painel.h"
 #include "staffdesk/calculation/CalculoRegras.h"
 #include "staffdesk/frame/Substitutos.h"
+#include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -231,7 +232,12 @@ std::string TnmoxDPCalculo::EmpresasCalculo() {
 
 void TnmoxDPCalculo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
-  ValidarAdmissaoPendente(EmpresasCalculo(), *this);
+  {
+    TnMoxValidarAdmissaoPendente pendentes;
+    pendentes.Empresas = pl::Trim(EmpresasCalculo());
+    pendentes.FormDovodOroza = this;
+    pendentes.ValidarAdmissaoNaoIntegrada();
+  }
   if (!pl::EhCalcAutoFolha() && !ValidarImportacaoPortaleSocial(EmpresasCalculo()))
     throw pl::Exception(
         "Não será possível calcular a folha pois há dados sendo importados do portal do eSocial.");

@@ -10,8 +10,6 @@ namespace staffdesk {
 
 bool ValidarImportacaoPortaleSocial(std::string_view) { return true; }
 
-void ValidarAdmissaoPendente(std::string_view, pl::TnDMDovodOroza&) {}
-
 void LimparControleBaixaAutomaticas(std::string_view) {}
 
 void MostrarNotificacoesCalculo(pl::TnDMDovodOroza&) {}

@@ -15,10 +15,6 @@ namespace staffdesk {
 // being imported, so the companies may be calculated.
 bool ValidarImportacaoPortaleSocial(std::string_view empresas);
 
-// Substituto: the pending-admission check of the admission area; there is no
-// admission area yet, so it adds no message.
-void ValidarAdmissaoPendente(std::string_view empresas, pl::TnDMDovodOroza& tela);
-
 // Substituto: the automatic-settlement control has nothing to clear here.
 void LimparControleBaixaAutomaticas(std::string_view chave);
 

@@ -138,11 +138,13 @@ void ImprimirResultado(const pl::TnResultadoExecucao& r) {
 
 }  // namespace
 
-void ComandoRun(const std::string& tela, const std::vector<std::string>& valores) {
+void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
+                const std::vector<std::string>& selecao) {
   pl::TnPedidoExecucao pedido;
   pedido.Tela = tela;
   try {
     for (const std::string& t : valores) pedido.Valores.push_back(LerAtribuicao(t));
+    for (const std::string& t : selecao) pedido.Selecao.push_back(LerAtribuicao(t));
   } catch (const pl::EnParam& e) {
     std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
     OpcoesHost().Codigo = pl::csParametro;

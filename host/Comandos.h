@@ -7,5 +7,6 @@
 void ComandoMenu();
 void ComandoParams(const std::string& nome);
 // `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
-void ComandoRun(const std::string& tela, const std::vector<std::string>& valores);
+void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
+                const std::vector<std::string>& selecao = {});
 void ComandoExpr(const std::string& texto, const std::vector<std::string>& itens);

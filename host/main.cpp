@@ -125,11 +125,18 @@ void RegistrarComandosTelas(CLI::App& app) {
       ->type_name("ALIAS=VALOR")
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  auto selecao = std::make_shared<std::vector<std::string>>();
+  run->add_option("--selecao", *selecao,
+                  "valor da seleção do módulo (empresa, período), NOME=VALOR (repetível), confirmado\n"
+                  "quando a tela exige uma seleção não informada; ex.: --selecao CodigoEmpresa=1")
+      ->type_name("NOME=VALOR")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   run->footer(kCodigosRun);
-  run->callback([tela, valores, opcoesP] {
+  run->callback([tela, valores, opcoesP, selecao] {
     std::vector<std::string> todos = *valores;
     todos.insert(todos.end(), opcoesP->begin(), opcoesP->end());
-    ComandoRun(*tela, todos);
+    ComandoRun(*tela, todos, *selecao);
   });
 
   CLI::App* expr = app.add_subcommand("expr", "Avalia uma expressão de campo das telas de parâmetros");

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/core/ExternalVars.h"
+#include "platform/screens/Selecao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/screens/DM.h"
@@ -250,6 +251,10 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     const std::string vs = acao ? acao->VerificaSelecao : FindClass(r.Classe).VerificaSelecao();
     if (pedido.ConferirSelecao) {
       r.SelecaoFaltante = SelecaoFaltante(vs);
+      if (!r.SelecaoFaltante.empty() && !pedido.Selecao.empty()) {
+        ConfirmarSelecao(pedido.Selecao, acoes);
+        r.SelecaoFaltante = SelecaoFaltante(vs);
+      }
       if (!r.SelecaoFaltante.empty()) {
         std::string nomes, vars;
         for (const std::string& n : r.SelecaoFaltante) {

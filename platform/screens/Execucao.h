@@ -61,6 +61,9 @@ struct TnPedidoExecucao {
   std::string Tela;  // class or action name
   std::vector<std::pair<std::string, std::string>> Valores;  // alias, value; set in order
   bool ConferirSelecao = true;
+  // Selection values (name, value) confirmed through the modules' selection
+  // when the screen's VerificaSelecao is not met.
+  std::vector<std::pair<std::string, std::string>> Selecao;
 };
 
 struct TnResultadoExecucao {

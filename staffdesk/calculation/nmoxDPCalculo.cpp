@@ -1,0 +1,335 @@
+#include "staffdesk/calculation/nmoxDPCalculo.h"
+
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Painel.h"
+#include "staffdesk/calculation/CalculoRegras.h"
+#include "staffdesk/frame/Substitutos.h"
+#include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
+#include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace staffdesk {
+
+namespace {
+
+constexpr const char* kFiltroEnabledFuncs =
+    "AND([VAZIO(ESTABS), VAZIO(SINDS), VAZIO(ORGANS), VAZIO(TIPOSCONTRS), VAZIO(CODIGOGRUPOPROC), "
+    "IN(EXTERNO(\"TIPOSELECAOEMPRESA\" , [EMPRESAS]), [0, 1])])";
+constexpr const char* kFiltroEnabled = "AND([VAZIO(CODIGOGRUPOPROC), VAZIO(FUNCS)])";
+constexpr const char* kGrupoLimpa = "NOT(VAZIO(CODIGOGRUPOPROC))";
+
+int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
+
+}  // namespace
+
+// The filters are never cleared and always enabled inside the HTTP server
+// program; outside it the construction sets the rules of the group.
+const pl::ParamItemDef TnmoxDPCalculo::Form[] = {
+    {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true},
+    {.Alias = "CodigoPerCalculo",
+     .Caption = "Período de Cálculo",
+     .Dicionario = "CODIGOPERCALCULO",
+     .ExprEnabled = "NOT(1)"},
+    {.Alias = "DataInicial", .Caption = "Período Inicial", .Dicionario = "DICDATA", .ExprEnabled = "NOT(1)"},
+    {.Alias = "DataFinal", .Caption = "Período Final", .Dicionario = "DICDATA", .ExprEnabled = "NOT(1)"},
+    {.Alias = "Compet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .ExprEnabled = "NOT(1)"},
+    {.Alias = "DataPgto", .Caption = "Data Pagamento", .Dicionario = "DICDATA", .ExprEnabled = "NOT(1)"},
+    {.Alias = "DataPgtoDiret",
+     .Caption = "Data do Pagamento Diretores",
+     .Dicionario = "DICDATA",
+     .ExprEnabled = "NOT(1)"},
+    {.Alias = "TipoDctoCompl",
+     .Caption = "Tipo dos Desconto",
+     .CtrlNameValues = "Diferença da Folha=1;Adiantamento Salarial=2;Reclamatória Trabalhista, Conciliação "
+                       "Prévia ou Dissídio Coletivo=3;",
+     .Value = "1",
+     .ExprEnabled = "NOT(1)"},
+    {.Alias = "CodigoPerCalcCompl",
+     .Caption = "Período do Cálculo Complementar",
+     .Dicionario = "CODIGOPERCALCULO",
+     .ExprEnabled = "NOT(1)"},
+    {.Alias = "PossuiComplAdto",
+     .Caption = "Possui Complementar Tipo Adiant.",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "Recalcular", .Caption = "Recalcular", .Dicionario = "DICSIMNAO", .Value = "1"},
+    {.Alias = "pConsiderarHistoricoSalario",
+     .Caption = "Considerar Histórico Salarial",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Data Alteração=0;Data Efeito=1"},
+    {.Alias = "CodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc"},
+    {.Alias = "Empresas",
+     .Caption = "Empresas",
+     .Dicionario = "CodigoEmpresa",
+     .ConsultMultSelect = true,
+     .ExprEnabled = "VAZIO(CODIGOGRUPOPROC)",
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "Estabs",
+     .Caption = "Filiais",
+     .Dicionario = "CODIGOESTAB",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabled,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "Organs",
+     .Caption = "Organogramas",
+     .Dicionario = "CLASSIFORGAN",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabled,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "Funcs",
+     .Caption = "Funcionários",
+     .Dicionario = "CODIGOFUNCCONTR",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabledFuncs,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "Sinds",
+     .Caption = "Sindicatos",
+     .Dicionario = "CodigoSind",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabled,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "TiposContrs",
+     .Caption = "Tipos Contratos",
+     .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroEnabled,
+     .ExprClear = kGrupoLimpa},
+    {.Alias = "StatusPeriodo",
+     .Caption = "Status do Período",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Iniciado=1;Fechado Parcial=2;Fechado=3",
+     .Visible = false,
+     .Value = "1"},
+    {.Alias = "PerfilCalculo",
+     .Caption = "Perfil do Cálculo",
+     .Dicionario = "PERFILCALCULO",
+     .Visible = false},
+    {.Alias = "GeracaoAutomatizada",
+     .Caption = "Geração Automática",
+     .Dicionario = "DICSIMNAO",
+     .Visible = false},
+    {.Alias = "CodigoConfig",
+     .Caption = "Código Configuração",
+     .Dicionario = "CODIGOCONFIG",
+     .Visible = false},
+    // The calculation-memory control of the form, without a window.
+    {.Alias = "UtilMemCalc",
+     .Caption = "Memória de Cálculo",
+     .Dicionario = "DICSIMNAO",
+     .Visible = false,
+     .Value = "0"},
+    {.Alias = "Simulado",
+     .Caption = "Simulado",
+     .Visible = false,
+     .Value = "0",
+     .Tipo = pl::TnTipoValor::Inteiro},
+};
+
+TnmoxDPCalculo::TnmoxDPCalculo() = default;
+TnmoxDPCalculo::~TnmoxDPCalculo() = default;
+
+void TnmoxDPCalculo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                      const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "04 Cálculo";
+  a.SetCaption("Cálculo");
+  a.MenuIndex = 20;
+  a.ShortCut = 24696;  // Ctrl+Shift+F9
+  a.ImageIndex = 62;
+  a.CriarHTTP = true;
+}
+
+std::span<const pl::ParamItemDef> TnmoxDPCalculo::FormParams() const { return Form; }
+
+void TnmoxDPCalculo::DataModuleCreate() {
+  pl::TnDMDovodOroza::DataModuleCreate();
+  FVisualDinamico = true;
+  SetNaoCriarTrans(true);
+  SetMsgTreeExibir(true);
+}
+
+void TnmoxDPCalculo::DataModuleDestroy() {
+  FCalculo.reset();
+  pl::TnDMDovodOroza::DataModuleDestroy();
+}
+
+void TnmoxDPCalculo::AntesConfigurar(pl::TnFrmVisual& form) { pl::TnDMDovodOroza::AntesConfigurar(form); }
+
+void TnmoxDPCalculo::DepoisConfigurar(pl::TnFrmVisual& form) {
+  PreencherPeriodo();
+  if (!pl::EhWebOrWebExe()) {
+    const std::string empresa = pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa"));
+    if (!empresa.empty()) Item("CodigoEmpresa").SetValue(empresa);
+  }
+  // The selection filter publishes the chosen companies under the item's alias.
+  const std::string empresas = pl::Trim(pl::PegarValorExternalVar("Empresas"));
+  if (Item("Empresas").IsNull() && !empresas.empty()) Item("Empresas").SetValue(empresas);
+  AtualizarLookup();
+  pl::TnDMDovodOroza::DepoisConfigurar(form);
+}
+
+void TnmoxDPCalculo::Refresh() {
+  pl::TnDMDovodOroza::Refresh();
+  PreencherPeriodo();
+  AtualizarTiposPeriodo();
+}
+
+void TnmoxDPCalculo::AtualizarLookup() { npqDovodOrozaParamExit(Item("CodigoPerCalculo")); }
+
+void TnmoxDPCalculo::npqDovodOrozaParamExit(pl::TnpqParamItem& item) {
+  pl::TnDMDovodOroza::npqDovodOrozaParamExit(item);
+  if (pl::UpperCase(item.Alias) == "CODIGOPERCALCULO" && !pl::EhHttpExe()) AtualizarTiposPeriodo();
+}
+
+// The period row of the chosen company and period, with its dates.
+void TnmoxDPCalculo::PreencherPeriodo() {
+  const std::string periodo = pl::Trim(pl::PegarValorExternalVar("gCodigoPerCalculo"));
+  if (!periodo.empty()) Item("CodigoPerCalculo").SetValue(periodo);
+  const int empresa =
+      pl::EhWebOrWebExe() ? Item("CodigoEmpresa").GetAsInteger() : ExternaInteiro("gCodigoEmpresa");
+  const int codigo =
+      pl::EhWebOrWebExe() ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
+  auto ds = pl::ExecutarSQL("PeriodoCalculo03", pl::VarArrayOf({empresa, codigo}));
+  if (ds->IsEmpty()) return;
+  Item("Compet").SetAsDate(ds->FieldByName("COMPET")->AsDateTime());
+  Item("DataInicial").SetAsDate(ds->FieldByName("DATAINICIALFOLHA")->AsDateTime());
+  Item("DataFinal").SetAsDate(ds->FieldByName("DATAFINALFOLHA")->AsDateTime());
+  if (!ds->FieldByName("DATAPGTO")->IsNull())
+    Item("DataPgto").SetAsDate(ds->FieldByName("DATAPGTO")->AsDateTime());
+  if (!ds->FieldByName("DATAPGTODIRET")->IsNull())
+    Item("DataPgtoDiret").SetAsDate(ds->FieldByName("DATAPGTODIRET")->AsDateTime());
+  if (!ds->FieldByName("TIPODCTOCOMPL")->IsNull())
+    Item("TipoDctoCompl").SetValue(pl::IntToStr(ds->FieldByName("TIPODCTOCOMPL")->AsInteger()));
+  if (ds->FieldByName("CODIGOPERCALCCOMPL")->IsNull())
+    Item("CodigoPerCalcCompl").Clear();
+  else
+    Item("CodigoPerCalcCompl").SetValue(pl::IntToStr(ds->FieldByName("CODIGOPERCALCCOMPL")->AsInteger()));
+}
+
+void TnmoxDPCalculo::AtualizarTiposPeriodo() {
+  const bool doPainel = pl::EhWebOrWebExe() || pl::EhTesteExecMultCalc();
+  const int empresa = doPainel ? Item("CodigoEmpresa").GetAsInteger() : ExternaInteiro("gCodigoEmpresa");
+  const int periodo =
+      doPainel ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
+  auto ds = pl::ExecutarSQL("PeriodoCalculo02", pl::VarArrayOf({empresa, periodo}));
+  if (ds->IsEmpty()) return;
+  FCodigoTipoCalc = static_cast<std::uint8_t>(ds->FieldByName("CODIGOTIPOCALC")->AsInteger());
+  if (!ds->FieldByName("CODIGOPERCALCCOMPL")->IsNull() && !ds->FieldByName("CODIGOTIPOCALCCOMPL")->IsNull())
+    FCodigoTipoCalcCompl = static_cast<std::uint8_t>(ds->FieldByName("CODIGOTIPOCALCCOMPL")->AsInteger());
+  else if (ds->FieldByName("CODIGOPERCALCCOMPL")->IsNull() && !pl::ModoTeste())
+    Item("CodigoPerCalcCompl").Clear();
+}
+
+std::string TnmoxDPCalculo::EmpresasCalculo() {
+  return pl::EmpresasGrupoCalculo(pl::StrToIntDef(Param("CodigoGrupoProc"), 0), Param("Empresas"), true);
+}
+
+void TnmoxDPCalculo::ValidarDado() {
+  pl::TnDMDovodOroza::ValidarDado();
+  {
+    TnMoxValidarAdmissaoPendente pendentes;
+    pendentes.Empresas = pl::Trim(EmpresasCalculo());
+    pendentes.FormDovodOroza = this;
+    pendentes.ValidarAdmissaoNaoIntegrada();
+  }
+  if (!pl::EhCalcAutoFolha() && !ValidarImportacaoPortaleSocial(EmpresasCalculo()))
+    throw pl::Exception(
+        "Não será possível calcular a folha pois há dados sendo importados do portal do eSocial.");
+  if (Action != nullptr && !AcaoHabilitada(*Action) && !pl::EhCalcAutoFolha())
+    throw pl::Exception("Período de cálculo selecionado já está calculado!");
+  if (pl::ExecutarSQL("select ORDEMEVENTO from OPCAOSISTEMA")->IsEmpty())
+    throw pl::Exception(
+        "Para Calcular é necessário configurar a opção do sistema\r\nMenu: Configurações/Opções Gerais");
+  if (pl::ModoTeste() || pl::EhHttpExe())
+    AtualizarTiposPeriodo();
+  else
+    AtualizarLookup();
+  if (pl::Trim(EmpresasCalculo()).empty()) throw pl::Exception("Nenhuma Empresa Selecionada!");
+  if (TipoCalculoVerificaDissidio(FCodigoTipoCalc)) {
+    auto ds = pl::ExecutarSQL(
+        "select CODIGOSINDDISSIDIOEMP from PERIODOCALCULO where CODIGOEMPRESA = :E and CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({Item("CodigoEmpresa").GetAsInteger(), Item("CodigoPerCalculo").GetAsInteger()}));
+    if (!ds->IsEmpty() && !ds->Fields(0)->IsNull() && ds->Fields(0)->AsInteger() != 0)
+      throw pl::Exception(
+          "Dissídio presente no Cálculo. O Cálculo deve ser realizado pela Área de Trabalho de Dissídio.");
+  }
+}
+
+void TnmoxDPCalculo::Executar() {
+  pl::TnDMDovodOroza::Executar();
+  LimparControleBaixaAutomaticas("");
+  {
+    TnOrdenarEventos ordenar;
+    ordenar.Processar();
+  }
+  ExecutarCalculo();
+  if (!pl::EhHttpExe()) {
+    for (const char* classe : {"TnMoxDMFuncPerCalculo", "TnMoxDCFuncPerCalculo", "TnMoxDPFichaFinancEvento",
+                               "TnMoxDPFichaFinancRateio"})
+      pl::AtualizarDM(classe, "", 0);
+    pl::AtualizarDM("TnMoxDMCalculoEvento", "_FichaFin", 0);
+    pl::AtualizarDM("TnMoxDMCalculoRateio", "_FichaFin", 0);
+  }
+}
+
+void TnmoxDPCalculo::ExecutarCalculo() {
+  FCalculo.reset();
+  FCalculo = std::make_unique<TCalculoFolha>();
+  TCalculoFolha& c = *FCalculo;
+  c.CodigoPerCalculo = pl::EhTesteExecMultCalc() ? Item("CodigoPerCalculo").GetAsInteger()
+                                                 : ExternaInteiro("gCodigoPerCalculo");
+  c.Compet = Item("Compet").GetAsDate();
+  c.DataInicial = Item("DataInicial").GetAsDate();
+  c.DataFinal = Item("DataFinal").GetAsDate();
+  c.DataPgto = Item("DataPgto").IsNull() ? 0 : Item("DataPgto").GetAsDate();
+  c.DataPgtoDiret = Item("DataPgtoDiret").IsNull() ? 0 : Item("DataPgtoDiret").GetAsDate();
+  c.TipoDctoCompl = Item("TipoDctoCompl").IsNull() ? 0 : Item("TipoDctoCompl").GetAsInteger();
+  c.CodigoPerCalcCompl = Item("CodigoPerCalcCompl").IsNull() ? 0 : Item("CodigoPerCalcCompl").GetAsInteger();
+  c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(FCodigoTipoCalc);
+  c.Recalcular = Item("Recalcular").GetAsBoolean();
+  if (pl::ModoTeste()) c.MultiCalculo = true;
+  if (!pl::ModoTeste()) {
+    c.UtilMemCalc = Item("UtilMemCalc").GetAsBoolean();
+    c.Simulado = static_cast<TnTipoSimulado>(Item("Simulado").IsNull() ? 0 : Item("Simulado").GetAsInteger());
+  }
+  c.Empresas = Param("Empresas");
+  c.Estabs = Param("Estabs");
+  c.Organogramas = Param("Organs");
+  c.Funcs = Param("Funcs");
+  c.Sindicatos = Param("Sinds");
+  c.CodigoTipoCalcCompl = static_cast<TnTipoCalculoFolha>(FCodigoTipoCalcCompl);
+  c.TiposContrs = Param("TiposContrs");
+  c.CodigoGrupoProc = Item("CodigoGrupoProc").IsNull() ? 0 : Item("CodigoGrupoProc").GetAsInteger();
+  c.PossuiComplAdto = Item("PossuiComplAdto").GetAsBoolean();
+  c.CaptionForm = "Normal";
+  c.PerfilCalculo = static_cast<TnMoxPerfilCalculo>(
+      static_cast<std::uint8_t>(Item("PerfilCalculo").IsNull() ? 0 : Item("PerfilCalculo").GetAsInteger()));
+  c.CodigoConfig = Item("CodigoConfig").IsNull() ? 0 : Item("CodigoConfig").GetAsInteger();
+  c.ConsiderarHistoricoSalario = static_cast<std::int16_t>(
+      Item("pConsiderarHistoricoSalario").IsNull() ? 0 : Item("pConsiderarHistoricoSalario").GetAsInteger());
+  aviso_.LimparTodosOsAvisos();
+  c.GerenteAviso = &aviso_;
+  c.ExecutarCalculo(tiNenhum);
+  aviso_.Listar(GetMsgTreeLista());
+}
+
+void TnmoxDPCalculo::DepoisExecutareFecharTransacao() {
+  pl::TnDMDovodOroza::DepoisExecutareFecharTransacao();
+  if (MostrarNotificacoesAposCalculo(FCodigoTipoCalc, pl::EhExecutorJobs(), pl::EhHttpExe()))
+    MostrarNotificacoes();
+}
+
+void TnmoxDPCalculo::MostrarNotificacoes() {
+  ++notificacoesMostradas_;
+  MostrarNotificacoesCalculo(*this);
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculo);

@@ -1,0 +1,60 @@
+#pragma once
+// The payroll calculation screen: calculates the active calculation period
+// of the chosen companies through the calculation runner.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/screens/DM.h"
+#include "platform/ui/Aviso.h"
+
+class TCalculoFolha;
+
+namespace staffdesk {
+
+class TnmoxDPCalculo : public pl::TnDMDovodOroza {
+ public:
+  TnmoxDPCalculo();
+  ~TnmoxDPCalculo() override;
+
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa;CodigoPerCalculo"; }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override;
+  void DataModuleDestroy() override;
+  void AntesConfigurar(pl::TnFrmVisual& form) override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void Refresh() override;
+  void npqDovodOrozaParamExit(pl::TnpqParamItem& item) override;
+  void ValidarDado() override;
+  void Executar() override;
+  void DepoisExecutareFecharTransacao() override;
+
+  void AtualizarLookup();
+  // Types of the chosen period and of its complementary period.
+  std::uint8_t CodigoTipoCalc() const { return FCodigoTipoCalc; }
+  std::uint8_t CodigoTipoCalcCompl() const { return FCodigoTipoCalcCompl; }
+  // The runner of the last execution (null before the first).
+  TCalculoFolha* Calculo() const { return FCalculo.get(); }
+  // How many times the notifications were shown (after the run).
+  int NotificacoesMostradas() const { return notificacoesMostradas_; }
+
+ private:
+  void PreencherPeriodo();
+  void AtualizarTiposPeriodo();
+  void ExecutarCalculo();
+  void MostrarNotificacoes();
+  std::string EmpresasCalculo();
+
+  std::unique_ptr<TCalculoFolha> FCalculo;
+  pl::TnAviso aviso_;
+  std::uint8_t FCodigoTipoCalc = 0;
+  std::uint8_t FCodigoTipoCalcCompl = 0;
+  int notificacoesMostradas_ = 0;
+
+  static const pl::ParamItemDef Form[];
+};
+
+}  // namespace staffdesk

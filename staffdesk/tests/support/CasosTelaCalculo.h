@@ -1,0 +1,208 @@
+#pragma once
+// Cases of the payroll calculation screen over a database, run unchanged on
+// Firebird and on PostgreSQL: the plug-in is loaded, the screen is run as
+// the host runs it, and the checks that stop the run write nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
+#include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
+
+namespace teste {
+
+class CasosTelaCalculo : public ::testing::Test {
+ protected:
+  virtual pl::TTipoCon Tipo() const = 0;
+
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(Tipo());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    modulo_ = pl::CarregarPlugin(STAFFDESK_PLUGIN);
+    pl::LimparExternalVars();
+    for (const char* sql : {
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",
+             "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (1)",
+             "INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, VERSAOEVENTOMOX, ORDEMEVENTO) VALUES (1, 1, 1)",
+             // 1 monthly, 2 complementary of 1, 3 type 5 with an agreement union, 4 type 1 with the same
+             // union.
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, "
+             "DATAFINALFOLHA, DATAPGTO, SEQ) VALUES (1, 1, 1, DATE '2024-03-01', DATE '2024-03-01', "
+             "DATE '2024-03-31', DATE '2024-04-05', 1)",
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, "
+             "DATAFINALFOLHA, DATAPGTO, SEQ, CODIGOPERCALCCOMPL, TIPODCTOCOMPL) VALUES (1, 2, 2, DATE "
+             "'2024-03-01', "
+             "DATE '2024-03-01', DATE '2024-03-31', DATE '2024-04-10', 2, 1, 3)",
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, "
+             "DATAFINALFOLHA, DATAPGTO, SEQ, CODIGOSINDDISSIDIOEMP) VALUES (1, 3, 5, DATE '2024-03-01', "
+             "DATE '2024-03-01', DATE '2024-03-31', DATE '2024-04-05', 3, 7)",
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, "
+             "DATAFINALFOLHA, DATAPGTO, SEQ, CODIGOSINDDISSIDIOEMP) VALUES (1, 4, 1, DATE '2024-04-01', "
+             "DATE '2024-04-01', DATE '2024-04-30', DATE '2024-05-05', 4, 7)",
+         })
+      pl::ExecutarSQLDireto(sql);
+  }
+
+  void TearDown() override {
+    pl::LimparExternalVars();
+    if (modulo_) pl::DescarregarPlugin(modulo_);
+  }
+
+  void Selecionar(int empresa, int periodo) {
+    pl::SetarValorExternalVar("gCodigoEmpresa", std::to_string(empresa));
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", std::to_string(empresa));
+    pl::SetarValorExternalVar("gCodigoPerCalculo", std::to_string(periodo));
+  }
+
+  static int Linhas(const char* tabela) {
+    return pl::ExecutarSQL(std::string("select count(*) from ") + tabela)->Fields(0)->AsInteger();
+  }
+
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  pl::TnModulo modulo_ = nullptr;
+};
+
+// The period's dates and types reach the panel when the screen is configured.
+#define CASOS_TELA_CALCULO(Fixture)                                                                          \
+  TEST_F(Fixture, ConfiguredScreenShowsThePeriodAndItsTypes) {                                               \
+    Selecionar(1, 2);                                                                                        \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculo");                                                 \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    EXPECT_EQ(tela->Param("CodigoEmpresa"), "1");                                                            \
+    EXPECT_EQ(tela->Param("CodigoPerCalculo"), "2");                                                         \
+    EXPECT_EQ(tela->Param("CodigoPerCalcCompl"), "1");                                                       \
+    EXPECT_EQ(tela->Param("TipoDctoCompl"), "3");                                                            \
+    EXPECT_EQ(tela->Item("DataFinal").GetText(), "31/03/2024");                                              \
+    EXPECT_EQ(tela->Item("DataPgto").GetText(), "10/04/2024");                                               \
+    pl::DestruirDMDefinitivo(dm);                                                                            \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, FilterItemsFollowTheProcessingGroupAndEachOther) {                                         \
+    Selecionar(1, 1);                                                                                        \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculo");                                                 \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    const char* filtros[] = {"Empresas", "Estabs", "Organs", "Funcs", "Sinds", "TiposContrs"};               \
+    for (const char* a : filtros) EXPECT_TRUE(tela->EdEnabledField(a)) << a;                                 \
+    tela->Item("Estabs").SetValue("2");                                                                      \
+    EXPECT_FALSE(tela->EdEnabledField("Funcs"));                                                             \
+    tela->Item("Estabs").SetValue("");                                                                       \
+    tela->Item("Empresas").SetValue("1;2");                                                                  \
+    EXPECT_FALSE(tela->EdEnabledField("Funcs"));                                                             \
+    tela->Item("Empresas").SetValue("1");                                                                    \
+    EXPECT_TRUE(tela->EdEnabledField("Funcs"));                                                              \
+    tela->Item("Sinds").SetValue("4");                                                                       \
+    tela->Item("CodigoGrupoProc").SetValue("1");                                                             \
+    for (const char* a : filtros) {                                                                          \
+      EXPECT_FALSE(tela->EdEnabledField(a)) << a;                                                            \
+      EXPECT_EQ(tela->Param(a), "") << a;                                                                    \
+    }                                                                                                        \
+    pl::DestruirDMDefinitivo(dm);                                                                            \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, PendingAdmissionsOfSimplifiedLayoutCompaniesAreListed) {                                   \
+    for (                                                                                                    \
+        const char* sql : {                                                                                  \
+            "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Dois')",                           \
+            "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (3, 'Tres')",                           \
+            "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, VERSAOLEIAUTEESOCIAL) VALUES (1, DATE "     \
+            "'2021-01-01', 7)",                                                                              \
+            "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, VERSAOLEIAUTEESOCIAL) VALUES (2, DATE "     \
+            "'2021-01-01', 9)",                                                                              \
+            "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, VERSAOLEIAUTEESOCIAL) VALUES (3, DATE "     \
+            "'2021-01-01', 5)",                                                                              \
+            "INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, INTEGRADOFUNCCONTRATO) " \
+            "VALUES (2, 45, 'Bia', '0')",                                                                    \
+            "INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, INTEGRADOFUNCCONTRATO) " \
+            "VALUES (1, 9, 'Ana', '0')",                                                                     \
+            "INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, INTEGRADOFUNCCONTRATO) " \
+            "VALUES (1, 4, 'Caio', '0')",                                                                    \
+            "INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, INTEGRADOFUNCCONTRATO) " \
+            "VALUES (1, 5, 'Integrado', '1')",                                                               \
+            "INSERT INTO FUNCCONTRATOPRE (CODIGOEMPRESA, CODIGOFUNCCONTR, NOMEFUNC, INTEGRADOFUNCCONTRATO) " \
+            "VALUES (3, 7, 'Outro leiaute', '0')",                                                           \
+        })                                                                                                   \
+      pl::ExecutarSQLDireto(sql);                                                                            \
+    Selecionar(1, 1);                                                                                        \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculo");                                                 \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    staffdesk::TnMoxValidarAdmissaoPendente v;                                                               \
+    v.Empresas = "1-3";                                                                                      \
+    v.FormDovodOroza = tela;                                                                                 \
+    v.ValidarAdmissaoNaoIntegrada();                                                                         \
+    ASSERT_EQ(tela->MsgTreeProprio().Quantidade(), 2u);                                                      \
+    EXPECT_EQ(tela->MsgTreeProprio().No(1)->Texto,                                                           \
+              "Empregado não calculado, cadastro em aberto na área de admissão. Verifique!");                \
+    EXPECT_EQ(tela->MsgTreeProprio().No(2)->Texto,                                                           \
+              "Empresa: 1\r\nFuncionário: 4 - Caio\r\nFuncionário: 9 - Ana\r\nEmpresa: 2\r\n"              \
+              "Funcionário: 45 - Bia");                                                                      \
+    tela->LimparMsgTreeLista();                                                                              \
+    v.Empresas = "3";                                                                                        \
+    v.ValidarAdmissaoNaoIntegrada(); /* only a company of another layout pends */                            \
+    EXPECT_EQ(tela->MsgTreeProprio().Quantidade(), 0u);                                                      \
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "3");                                                   \
+    v.Empresas = "";                                                                                         \
+    v.ValidarAdmissaoNaoIntegrada(); /* active company on another layout: nothing */                         \
+    EXPECT_EQ(tela->MsgTreeProprio().Quantidade(), 0u);                                                      \
+    pl::DestruirDMDefinitivo(dm);                                                                            \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, RequestsRefusedBeforeTheRunWriteNothing) {                                                 \
+    struct Caso {                                                                                            \
+      int periodo;                                                                                           \
+      std::string empresas;                                                                                  \
+      std::string mensagem;                                                                                  \
+    } casos[] = {                                                                                            \
+        {3, "1",                                                                                             \
+         "Dissídio presente no Cálculo. O Cálculo deve ser realizado pela Área de Trabalho de "          \
+         "Dissídio."},                                                                                       \
+        {1, "", "Nenhuma Empresa Selecionada!"},                                                             \
+    };                                                                                                       \
+    for (const Caso& c : casos) {                                                                            \
+      Selecionar(1, c.periodo);                                                                              \
+      pl::TnResultadoExecucao r = pl::ExecutarTela({"actTnmoxDPCalculo", {{"Empresas", c.empresas}}});       \
+      EXPECT_EQ(r.Codigo, pl::csFalha) << c.mensagem;                                                        \
+      EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << r.Mensagem;                               \
+      EXPECT_EQ(Linhas("FUNCPERCALCULO"), 0);                                                                \
+      EXPECT_EQ(Linhas("CALCULOEVENTO"), 0);                                                                 \
+    }                                                                                                        \
+    pl::ExecutarSQLDireto("DELETE FROM OPCAOSISTEMA");                                                       \
+    Selecionar(1, 1);                                                                                        \
+    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {{"Empresas", "1"}}});                   \
+    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
+    EXPECT_EQ(r.Mensagem.find("Para Calcular é necessário configurar a opção do sistema\r\nMenu: "       \
+                              "Configurações/Opções Gerais") != std::string::npos,                           \
+              true)                                                                                          \
+        << r.Mensagem;                                                                                       \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, TypeOneWithAnAgreementUnionIsNotStoppedByTheAgreementCheck) {                              \
+    Selecionar(1, 4);                                                                                        \
+    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {{"Empresas", "1"}}});                   \
+    EXPECT_EQ(r.Mensagem.find("Dissídio presente"), std::string::npos) << r.Mensagem;                        \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, MissingSelectionStopsTheRunWithItsCode) {                                                  \
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");                                                        \
+    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {}});                                    \
+    EXPECT_EQ(r.Codigo, pl::csSelecao);                                                                      \
+    ASSERT_EQ(r.SelecaoFaltante.size(), 1u);                                                                 \
+    EXPECT_EQ(r.SelecaoFaltante[0], "CodigoPerCalculo");                                                     \
+  }
+
+}  // namespace teste

@@ -68,6 +68,10 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   TnCalcInterm GetValorINSSIntermitente();
   TnCalcInterm GetValorINSSIntermitenteAcum();
   TnCalcInterm GetValorINSSIntermitenteRescisao();
+  // Base and INSS of the intermittent receipts of the competence already paid.
+  TnCalcInterm ValorINSSIntermitente();
+  // Monthly INSS of the competence withheld by earlier calculations.
+  double GetValorINSSNormal();
   TrBaseValor PegarDiferencaBaseNormalECompDissidioColet();
   bool EventoDiferencaFeriasIncideINSSFERIAS();
   void CalcularDiferencaINSSFerias();

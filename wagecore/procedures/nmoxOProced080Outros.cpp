@@ -4,6 +4,9 @@
 // built raise instead of answering a made-up value.
 #include <string>
 
+#include "platform/brand/MemoriaCalculo.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
@@ -17,6 +20,10 @@ namespace {
 constexpr int kTcFlagFerias = 3;         // contract type: vacation-difference flag
 constexpr int kEventoINSSFerias = 11;    // event table: INSS on vacation
 constexpr int kPerDissidioCodigo = 1;    // collective-agreement periods: period code
+constexpr int kEventoCodigo = 1;         // event table: event code
+constexpr int kEventoEstrut = 3;         // event table: structure
+constexpr int kReciboInicio = 4;         // vacation receipt: its start date
+constexpr int kBaseFerias = 13955, kDiferencasFerias = 13980, kDevolverDifFerias = 14003;
 
 bool Um(int v, std::initializer_list<int> l) {
   for (int x : l)
@@ -57,14 +64,73 @@ bool TmoxOProced080::DescontaRescisoesComplementares() {
 // ---- Vacation ---------------------------------------------------------------------
 
 double TmoxOProced080::GetValorINSSFerias() {
-  if (Container->FDadosFeriasRecibo.empty()) return 0;
-  NaoDisponivel("TmoxOProced080.GetValorINSSFerias");
+  TCalculoContainer& c = *Container;
+  if (c.FDadosFeriasRecibo.empty()) return 0;
+  auto& ev = c.FCloneCurEventoEstrut;
+  if (!container_busca::Aberto(ev) || ev->IsEmpty()) return 0;
+  if (!ev->GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(std::string("98.02.03"))}) || ev->Eof()) return 0;
+  const std::string estrut = ev->Fields(kEventoEstrut)->AsString();
+  if (!Prefixo(estrut, "98.02.03")) return 0;
+  const int evento = pl::VarToIntDef(ev->Fields(kEventoCodigo)->AsVariant(), 0);
+  auto& fe = c.FcurFeriasEvento;
+  double r = 0;
+  for (const auto& recibo : c.FDadosFeriasRecibo) {
+    const TDadosFerias& R = *recibo;
+    if (!container_busca::Localizar(fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                         pl::Variant(estrut), pl::Variant(evento),
+                                         pl::Variant::FromDate(R.DataInicialFerias), pl::Variant(R.SeqReciboFerias)}))
+      continue;
+    for (; !fe->Eof() && CampoInt(*fe, "CodigoEmpresa") == c.FCodigoEmpresa &&
+           CampoInt(*fe, "CodigoFuncContr") == c.FCodigoFuncContr && CampoTexto(*fe, "CodigoEstrut") == estrut &&
+           CampoInt(*fe, "CodigoEvento") == evento && CampoData(*fe, "DataInicialFerias") == R.DataInicialFerias &&
+           CampoInt(*fe, "SeqReciboFerias") == R.SeqReciboFerias;
+         fe->Next()) {
+      if (CampoData(*fe, "DataInicialFeriasORIG") != R.DataInicialFeriasOrig) continue;
+      const double valor = Campo(*fe, "ValorEvento");
+      // A later parcel paid without a percentage counts whole; otherwise the
+      // share of the receipt's vacation days inside the competence.
+      if (R.SeqReciboFerias > 1 && R.PercentualReciboFerias <= 0)
+        r += valor;
+      else
+        r += pl::Dividir(valor, R.DiasFerias) * R.DiasMesFerias;
+    }
+  }
+  return r;
 }
 
 void TmoxOProced080::BuscarValorINSSFeriasParcUmTerco() {
   // Only a later parcel of a receipt has an earlier parcel's bonus to leave out.
   if (GetEstruturaEvento().substr(0, 8) != "98.02.03" || Container->FSeqReciboFerias <= 1) return;
-  NaoDisponivel("TmoxOProced080.BuscarValorINSSFeriasParcUmTerco");
+  TCalculoContainer& c = *Container;
+  const std::string estrut = "99.02.01.03.004";
+  const pl::TDateTime inicioRecibo = Data(c.curReciboFerias, kReciboInicio);
+  auto& fe = c.FcurFeriasEvento;
+  if (!container_busca::Localizar(fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                       pl::Variant(estrut)}))
+    return;
+  for (; !fe->Eof() && CampoInt(*fe, "CodigoEmpresa") == c.FCodigoEmpresa &&
+         CampoInt(*fe, "CodigoFuncContr") == c.FCodigoFuncContr && CampoTexto(*fe, "CodigoEstrut") == estrut;
+       fe->Next()) {
+    const pl::TDateTime inicio = CampoData(*fe, "DataInicialFerias");
+    if (!EhCompetencia(inicio) || inicio != inicioRecibo) continue;
+    if (Campo(*fe, "PercentualReciboFerias") > 0 || CampoInt(*fe, "SeqReciboFerias") != c.FSeqReciboFerias - 1)
+      continue;
+    SetResultadoBase(GetResultadoBase() - Campo(*fe, "ValorEvento"));
+  }
+}
+
+double TmoxOProced080::GetValorINSSNormal() {
+  TCalculoContainer& c = *Container;
+  auto& ds = c.FcurCalculoEvento;
+  if (!container_busca::Aberto(ds)) return 0;
+  const bool complementar = Um(c.FCodigoTipoCalc, {5, 7});
+  double r = 0;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (!Prefixo(CampoTexto(*ds, "CodigoEstrut"), "98.02.01") || !EhCompetencia(CampoData(*ds, "Compet"))) continue;
+    if (complementar && CampoInt(*ds, "CodigoTipoCalc") == 6) continue;
+    r += Campo(*ds, "ValorEvento");
+  }
+  return r;
 }
 
 bool TmoxOProced080::EventoDiferencaFeriasIncideINSSFERIAS() {
@@ -75,12 +141,42 @@ bool TmoxOProced080::EventoDiferencaFeriasIncideINSSFERIAS() {
   return pl::VarToIntDef(ds->Fields(kEventoINSSFerias)->AsVariant(), 0) == 1;
 }
 
+namespace {
+double TotalBase(TCalculoContainer& c, int codigo) {
+  TDadosEvento* e = nullptr;
+  return c.GetEvento(codigo, e) ? e->Base : 0;
+}
+double TotalValor(TCalculoContainer& c, int codigo) {
+  TDadosEvento* e = nullptr;
+  return c.GetEvento(codigo, e) ? e->Valor : 0;
+}
+}  // namespace
+
 void TmoxOProced080::CalcularDiferencaINSSFerias() {
   if (GetEstruturaEvento().substr(0, 8) != "98.02.09") return;
   if (!Container->FTemFerias || !Bool(Container->FcurTipoContrato, kTcFlagFerias) ||
       !EventoDiferencaFeriasIncideINSSFERIAS())
     return;
-  NaoDisponivel("TmoxOProced080.CalcularDiferencaINSSFerias");
+  TCalculoContainer& c = *Container;
+  CalcularFaixaEAliquotaINSS(TotalBase(c, kBaseFerias) + TotalValor(c, kDiferencasFerias), 0, 0);
+  SetResultadoBase(PegarBaseCalculoINSS());
+  const double inss = PegarValorINSS();
+  const double ferias = GetValorINSSFerias();
+  const double normal = GetValorINSSNormal();
+  const double valor = pl::TruncateValor(inss - (ferias + normal), 2);
+  SetResultadoValor(valor);
+  if (valor >= 0) return;
+  // Nothing to withhold: the difference is only shown in the memory.
+  if (c.FUtilMemCalc) {
+    auto& m = *pl::MemCalc();
+    m.AddMemCalc(0, "Vlr INSS ", inss, 1, m.IdValor, 1, 1, 1);
+    m.AddMemCalc(0, "Vlr INSS Férias", ferias, 2, m.IdValor, 1, 1, 1);
+    m.AddMemCalc(0, "Vlr INSS Normal Anterior", normal, 2, m.IdValor, 1, 1, 1);
+    m.AddMemCalc(0, "Vlr INSS Férias", valor, 3, m.IdValor, 1, 1, 1);
+  }
+  SetResultadoBase(0);
+  SetResultadoValor(0);
+  SetResultadoReferencia(0);
 }
 
 void TmoxOProced080::CalcularDevolucaoINSSFerias() {
@@ -88,30 +184,55 @@ void TmoxOProced080::CalcularDevolucaoINSSFerias() {
   if (!Container->FTemFerias || !Bool(Container->FcurTipoContrato, kTcFlagFerias) ||
       !EventoDiferencaFeriasIncideINSSFERIAS())
     return;
-  NaoDisponivel("TmoxOProced080.CalcularDevolucaoINSSFerias");
+  TCalculoContainer& c = *Container;
+  SetResultadoBase(TotalBase(c, kBaseFerias));
+  CalcularFaixaEAliquotaINSS(GetResultadoBase(), 0, 0);
+  SetResultadoValor(TotalValor(c, kDevolverDifFerias));
 }
 
 // ---- Intermittent work --------------------------------------------------------------
 
-namespace {
-// Receipts of intermittent work of the employee already paid: still to be built.
-TnCalcInterm ValorINSSIntermitente(TCalculoContainer& c) {
-  if (!TemLinhaFuncionario(c, c.FcurIntermitenteEvento)) return {};
-  NaoDisponivel("TmoxOProced080.ValorINSSIntermitente");
+TnCalcInterm TmoxOProced080::ValorINSSIntermitente() {
+  TCalculoContainer& c = *Container;
+  TnCalcInterm r{};
+  const std::string estrut = GetEstruturaEvento();
+  auto& ie = c.FcurIntermitenteEvento;
+  if (!container_busca::Localizar(ie, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                       pl::Variant(estrut)}))
+    return r;
+  for (; !ie->Eof() && CampoInt(*ie, "CodigoEmpresa") == c.FCodigoEmpresa &&
+         CampoInt(*ie, "CodigoFuncContr") == c.FCodigoFuncContr && CampoTexto(*ie, "CodigoEstrut") == estrut;
+       ie->Next()) {
+    const pl::TDateTime compet = CampoData(*ie, "Compet");
+    if (compet == 0 || pl::StartOfTheMonth(compet) != pl::StartOfTheMonth(c.FCompet)) continue;
+    // Receipts paid before this one, or the same day under another convocation.
+    const pl::TDateTime pgto = CampoData(*ie, "DataPgto");
+    const int convocacao = CampoInt(*ie, "CodigoConvocacao");
+    if (!(pgto < c.FDataPgto || (pgto == c.FDataPgto && convocacao != c.FcodigoConvocacao))) continue;
+    const double base = Campo(*ie, "BaseEvento"), valor = Campo(*ie, "ValorEvento");
+    r.BaseCalculo = base;
+    r.Valor += valor;
+    if (c.FUtilMemCalc && valor > 0) {
+      auto& m = *pl::MemCalc();
+      m.AddMemCalc(0, std::to_string(CampoInt(*ie, "CodigoEvento")) +
+                          " - INSS Pago, Cálculo Intermitente convocação = " + std::to_string(convocacao),
+                   base, 1, m.IdBase, GetTpVlrBase(), 1, 1);
+    }
+  }
+  return r;
 }
-}  // namespace
 
 TnCalcInterm TmoxOProced080::GetValorINSSIntermitente() {
-  return Um(Container->FCodigoTipoCalc, {40, 41, 42}) ? ValorINSSIntermitente(*Container) : TnCalcInterm{};
+  return Um(Container->FCodigoTipoCalc, {40, 41, 42}) ? ValorINSSIntermitente() : TnCalcInterm{};
 }
 
 TnCalcInterm TmoxOProced080::GetValorINSSIntermitenteAcum() {
   if (GetEstruturaEvento().substr(0, 8) != "98.02.04" || !Um(Container->FCodigoTipoCalc, {40, 41, 42})) return {};
-  return ValorINSSIntermitente(*Container);
+  return ValorINSSIntermitente();
 }
 
 TnCalcInterm TmoxOProced080::GetValorINSSIntermitenteRescisao() {
-  return Container->FCodigoTipoCalc == tncfRescisao ? ValorINSSIntermitente(*Container) : TnCalcInterm{};
+  return Container->FCodigoTipoCalc == tncfRescisao ? ValorINSSIntermitente() : TnCalcInterm{};
 }
 
 // ---- Complementary payroll behind a collective agreement ---------------------------

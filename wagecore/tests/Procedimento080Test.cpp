@@ -434,9 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, NaoDisponivel080,
     ::testing::Values(
         TCasoNaoDisponivel{"rescisão", tncfRescisao, "98.02.01.01", false,
-                           "TmoxOProced080.SetResultadoValorMultiVinculado: não disponível ainda"},
-        TCasoNaoDisponivel{"férias do mês com recibo", tncfNormal, "98.02.03.01", true,
-                           "TmoxOProced080.GetValorINSSFerias: não disponível ainda"}));
+                           "TmoxOProced080.SetResultadoValorMultiVinculado: não disponível ainda"}));
 
 // With the calculation memory on, each band is a line with its base, rate and
 // value, and the value formula names what was already withheld.

@@ -51,14 +51,84 @@ bool Prefixo(const std::string& s, const std::string& p) { return !p.empty() && 
 
 // ---- Earlier terminations -------------------------------------------------------
 
-TnValorCalc TmoxOProced080::GetINSSRescisao() { NaoDisponivel("TmoxOProced080.GetINSSRescisao"); }
+namespace {
+// Termination events: positions of the columns read here.
+constexpr int reEmpresa = 0, reContrato = 1, reComplementar = 2, reEstrut = 3, reBase = 6, reValor = 8,
+              reTipoRescisao = 15;
+constexpr int kRescTipoCodigo = 41;  // termination: its type code
+constexpr int kFuncCpf = 47;         // employee: CPF
+
+// Walks the termination rows of the employee (company and contract).
+template <class F>
+void PercorrerRescisaoFuncionario(TCalculoContainer& c, F&& f) {
+  auto& re = c.curRescisaoEvento;
+  if (!container_busca::Localizar(re, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) return;
+  for (; !re->Eof() && Int(re, reEmpresa) == c.FCodigoEmpresa && Int(re, reContrato) == c.FCodigoFuncContr;
+       re->Next())
+    f(*re);
+}
+}  // namespace
+
+TnValorCalc TmoxOProced080::GetINSSRescisao() {
+  TCalculoContainer& c = *Container;
+  TnValorCalc r{};
+  PercorrerRescisaoFuncionario(c, [&](pl::TnClientDataSet&) {
+    if (Int(c.curRescisaoEvento, reComplementar) >= c.FRescisaoComplementar) return;
+    if (!Prefixo(Texto(c.curRescisaoEvento, reEstrut), "98.02.01")) return;
+    r.BaseCalculo += Num(c.curRescisaoEvento, reBase);
+    r.Valor += Num(c.curRescisaoEvento, reValor);
+  });
+  return r;
+}
 
 bool TmoxOProced080::ExisteEventoINSSNaRescisaoAnterior() {
-  NaoDisponivel("TmoxOProced080.ExisteEventoINSSNaRescisaoAnterior");
+  TCalculoContainer& c = *Container;
+  if (c.FCodigoTipoCalc != tncfRescisaoCompl || Int(c.curRescisao, kRescTipoCodigo) == 4) return false;
+  bool existe = false;
+  PercorrerRescisaoFuncionario(c, [&](pl::TnClientDataSet&) {
+    if (Int(c.curRescisaoEvento, reComplementar) < c.FRescisaoComplementar &&
+        Prefixo(Texto(c.curRescisaoEvento, reEstrut), "98.02.01") && Num(c.curRescisaoEvento, reValor) > 0)
+      existe = true;
+  });
+  return existe;
 }
 
 bool TmoxOProced080::DescontaRescisoesComplementares() {
-  NaoDisponivel("TmoxOProced080.DescontaRescisoesComplementares");
+  TCalculoContainer& c = *Container;
+  if (c.FCodigoTipoCalc != tncfRescisaoCompl || !GetRescComplMesDif()) return false;
+  const bool tipo4 = Int(c.curRescisao, kRescTipoCodigo) == 4;
+  auto& re = c.curRescisaoEvento;
+  if (!container_busca::Aberto(re)) return tipo4;
+  const std::string estrut = GetEstruturaEvento();
+  TDadosEvento* anterior = FEventoINSSRescAnt;
+  double O = 0, B = 0;
+  for (re->First(); !re->Eof(); re->Next()) {
+    if (Int(re, reEmpresa) != c.FCodigoEmpresa || Int(re, reContrato) != c.FCodigoFuncContr) continue;
+    if (Int(re, reComplementar) == c.FRescisaoComplementar) continue;
+    const std::string s = Texto(re, reEstrut);
+    const double valor = Num(re, reValor);
+    const int tipoResc = Int(re, reTipoRescisao);
+    if (tipo4) {
+      if (s != FEstrutOutro) continue;
+      O += valor;
+      if (tipoResc != 1 && anterior) anterior->Base -= valor;
+    } else if (s == estrut) {
+      if (tipoResc == 4) {
+        B += Num(re, reBase);
+        if (anterior) anterior->Base -= valor;
+      } else {
+        SetResultadoValor(GetResultadoValor() + valor);
+        if (tipoResc != 1 && anterior) anterior->Base -= valor;
+      }
+    }
+  }
+  SetResultadoBase(GetResultadoBase() - O - B);
+  if (c.FUtilMemCalc && anterior && pl::RoundValor(anterior->Base, 2) != 0) {
+    auto& m = *pl::MemCalc();
+    m.AddMemCalc(0, std::to_string(GetCodigoEvento()) + " - INSS Pago em Rescisões Complementares Anteriores",
+                 anterior->Base, 2, FIDMemCalcINSSRescAnt, GetTpVlrBase(), 1, 1);
+  }
+  return tipo4;
 }
 
 // ---- Vacation ---------------------------------------------------------------------
@@ -272,6 +342,17 @@ TrBaseValor TmoxOProced080::PegarDiferencaBaseNormalECompDissidioColet() {
 // ---- Multiple employment ------------------------------------------------------------
 
 void TmoxOProced080::SetResultadoValorMultiVinculado() {
+  TCalculoContainer& c = *Container;
+  // A termination of a CPF without other employments: no stored bases of
+  // other orders, nothing outside the system, so the standard result.
+  const bool rescisao = c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
+  const bool cpfComVinculos =
+      container_busca::Localizar(c.FcurMultVinculoFunc,
+                                 {pl::Variant(c.FCodigoEmpresa), pl::Variant(Texto(c.FcurFuncionario, kFuncCpf))});
+  if (rescisao && !cpfComVinculos) {
+    SetResultadoValorPadrao();
+    return;
+  }
   NaoDisponivel("TmoxOProced080.SetResultadoValorMultiVinculado");
 }
 void TmoxOProced080::BuscarBaseMultiploVinculoNoRescisorioINSS() {

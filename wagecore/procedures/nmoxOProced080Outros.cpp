@@ -139,9 +139,9 @@ double TmoxOProced080::GetValorINSSFerias() {
   auto& ev = c.FCloneCurEventoEstrut;
   if (!container_busca::Aberto(ev) || ev->IsEmpty()) return 0;
   if (!ev->GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(std::string("98.02.03"))}) || ev->Eof()) return 0;
-  const std::string estrut = ev->Fields(kEventoEstrut)->AsString();
+  const std::string estrut = Texto(ev, kEventoEstrut);
   if (!Prefixo(estrut, "98.02.03")) return 0;
-  const int evento = pl::VarToIntDef(ev->Fields(kEventoCodigo)->AsVariant(), 0);
+  const int evento = Int(ev, kEventoCodigo);
   auto& fe = c.FcurFeriasEvento;
   double r = 0;
   for (const auto& recibo : c.FDadosFeriasRecibo) {

@@ -57,6 +57,9 @@ constexpr int reEmpresa = 0, reContrato = 1, reComplementar = 2, reEstrut = 3, r
               reTipoRescisao = 15;
 constexpr int kRescTipoCodigo = 41;  // termination: its type code
 constexpr int kFuncCpf = 47;         // employee: CPF
+constexpr int kFuncCategESocial = 46;  // employee: eSocial category
+// Integral 13th-salary INSS of the CPF: positions of the columns read here.
+constexpr int diCpf = 2, diOrdem = 5, diCategoria = 6, diValor = 8, diEstrut = 9;
 
 // Walks the termination rows of the employee (company and contract).
 template <class F>
@@ -129,6 +132,32 @@ bool TmoxOProced080::DescontaRescisoesComplementares() {
                  anterior->Base, 2, FIDMemCalcINSSRescAnt, GetTpVlrBase(), 1, 1);
   }
   return tipo4;
+}
+
+double TmoxOProced080::GetInformacaoDescimoTerceiroIntegral(int AColuna) {
+  TCalculoContainer& c = *Container;
+  if (c.FCalculandoExcecaoMedia || c.FCodigoTipoCalc == 21) return 0;
+  auto& ds = c.FcurMultVinculoINSSDecimoTerceiroSalIntegral;
+  const std::string cpf = Texto(c.FcurFuncionario, kFuncCpf);
+  if (!container_busca::Localizar(ds, {pl::Variant(cpf)})) return 0;
+  const std::string categoria = Texto(c.FcurFuncionario, kFuncCategESocial);
+  const std::string estrut = GetEstruturaEvento();
+  const int ordem = container_busca::Aberto(c.FcurFuncionario) && c.FcurFuncionario->FindField("ORDEMCALCULO")
+                        ? CampoInt(*c.FcurFuncionario, "ORDEMCALCULO")
+                        : 0;
+  double r = 0;
+  for (; !ds->Eof() && Texto(ds, diCpf) == cpf; ds->Next()) {
+    // A row of another category or structure is passed over: later rows of
+    // the CPF may still match, and missing them would withhold twice.
+    if (Texto(ds, diCategoria) != categoria || Texto(ds, diEstrut) != estrut) continue;
+    if (Int(ds, diOrdem) > ordem || Num(ds, diValor) <= 0) continue;
+    r += Num(ds, AColuna);
+  }
+  return r;
+}
+
+double TmoxOProced080::GetValoresINSSPagosDecimoTerceiroSalIntegral() {
+  return pl::MonthOf(FCompet) == 12 ? GetInformacaoDescimoTerceiroIntegral(diValor) : 0;
 }
 
 // ---- Vacation ---------------------------------------------------------------------

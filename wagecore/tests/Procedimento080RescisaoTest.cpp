@@ -118,3 +118,44 @@ TEST_F(Rescisao080Unico, ComplementaresAnteriores) {
 }
 
 }  // namespace
+
+namespace {
+
+// INSS already paid on the integral 13th salary by the CPF: a row of another
+// category does not end the walk over the CPF's rows.
+TEST_F(Rescisao080Unico, DecimoTerceiroIntegralPago) {
+  struct TCaso {
+    const char* Nome;
+    pl::TDateTime Compet;
+    int Tipo;
+    double Valor;
+  };
+  const pl::TDateTime dez = pl::EncodeDate(2024, 12, 1);
+  for (const TCaso& k : std::vector<TCaso>{{"dezembro", dez, tncfNormal, 50},
+                                           {"fora de dezembro", pl::EncodeDate(2024, 11, 1), tncfNormal, 0},
+                                           {"no próprio 13º integral", dez, 21, 0}}) {
+    THarnessProcedimento h(k.Tipo, k.Compet);
+    h.Evento(kINSS, "98.02.04.01", 80, 3);
+    h.c.FcurFuncionario = THarnessProcedimento::CursorPosicional(
+        50, {{{0, 2}, {1, THarnessProcedimento::kEmpresa}, {2, THarnessProcedimento::kContrato}, {46, 101},
+              {47, std::string("12345678909")}}},
+        false, {{0, "ORDEMCALCULO"}, {1, "CODIGOEMPRESA"}, {2, "CODIGOFUNCCONTR"}});
+    const auto linha = [](int ordem, int categoria, const char* estrut, double valor) {
+      return TValores{{0, 1}, {1, 8}, {2, std::string("12345678909")}, {5, ordem}, {6, categoria},
+                      {7, 1000.0}, {8, valor}, {9, std::string(estrut)}};
+    };
+    h.c.FcurMultVinculoINSSDecimoTerceiroSalIntegral = THarnessProcedimento::CursorPosicional(
+        10,
+        {linha(1, 101, "98.02.04.01", 20), linha(1, 701, "98.02.04.01", 99), linha(1, 101, "98.02.04.01", 30),
+         linha(3, 101, "98.02.04.01", 40), linha(1, 101, "98.02.01.01", 45)},
+        false, {{2, "INSCRFEDERAL"}});
+    h.c.FcurMultVinculoINSSDecimoTerceiroSalIntegral->SetIndexFieldNames("INSCRFEDERAL");
+    auto& p = dynamic_cast<TmoxOProced080&>(h.Procedimento(80));
+    p.SetContainer()(&h.c);
+    p.SetEstruturaEvento("98.02.04.01");
+    p.FCompet = k.Compet;
+    EXPECT_DOUBLE_EQ(p.GetValoresINSSPagosDecimoTerceiroSalIntegral(), k.Valor) << k.Nome;
+  }
+}
+
+}  // namespace

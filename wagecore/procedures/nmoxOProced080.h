@@ -61,6 +61,11 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   TnValorCalc GetINSSRescisao();
   bool ExisteEventoINSSNaRescisaoAnterior();
   bool DescontaRescisoesComplementares();
+  // A column summed over the integral 13th-salary rows of the employee's CPF
+  // (same category and structure, orders up to the employee's).
+  double GetInformacaoDescimoTerceiroIntegral(int AColuna);
+  // INSS already paid on the integral 13th salary: only in December.
+  double GetValoresINSSPagosDecimoTerceiroSalIntegral();
 
   // ---- Vacation, intermittent work, complementary payrolls (later work) ------
   double GetValorINSSFerias();
@@ -68,6 +73,10 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   TnCalcInterm GetValorINSSIntermitente();
   TnCalcInterm GetValorINSSIntermitenteAcum();
   TnCalcInterm GetValorINSSIntermitenteRescisao();
+  // Base and INSS of the intermittent receipts of the competence already paid.
+  TnCalcInterm ValorINSSIntermitente();
+  // Monthly INSS of the competence withheld by earlier calculations.
+  double GetValorINSSNormal();
   TrBaseValor PegarDiferencaBaseNormalECompDissidioColet();
   bool EventoDiferencaFeriasIncideINSSFERIAS();
   void CalcularDiferencaINSSFerias();

@@ -417,6 +417,11 @@ TEST_P(NaoDisponivel080, Levanta) {
   Preparar(h, k.Estrut);
   h.c.FTemFerias = k.TemFerias;
   if (k.TemFerias) h.c.FDadosFeriasRecibo.push_back(std::make_unique<TDadosFerias>());
+  // Another employment of the CPF in the company.
+  h.Funcionario({{47, std::string("12345678909")}});
+  h.c.FcurMultVinculoFunc = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"INSCRFEDERAL", pl::ftString}, {"CODIGOFUNCCONTR"}},
+      {{THarnessProcedimento::kEmpresa, std::string("12345678909"), 8}}, "CODIGOEMPRESA;INSCRFEDERAL;CODIGOFUNCCONTR");
   h.Calculado(14000, 0, 450);
   h.Calculado(13955, 0, 450);
   try {
@@ -433,10 +438,8 @@ TEST_P(NaoDisponivel080, Levanta) {
 INSTANTIATE_TEST_SUITE_P(
     Tabela, NaoDisponivel080,
     ::testing::Values(
-        TCasoNaoDisponivel{"rescisão", tncfRescisao, "98.02.01.01", false,
-                           "TmoxOProced080.SetResultadoValorMultiVinculado: não disponível ainda"},
-        TCasoNaoDisponivel{"férias do mês com recibo", tncfNormal, "98.02.03.01", true,
-                           "TmoxOProced080.GetValorINSSFerias: não disponível ainda"}));
+        TCasoNaoDisponivel{"rescisão com outro vínculo do CPF", tncfRescisao, "98.02.01.01", false,
+                           "TmoxOProced080.SetResultadoValorMultiVinculado: não disponível ainda"}));
 
 // With the calculation memory on, each band is a line with its base, rate and
 // value, and the value formula names what was already withheld.

@@ -5,6 +5,7 @@
 // a test needs by position and fills the others with 0. The result is the
 // event's calculated record, its type totals, its memory lines and the
 // notices of the calculation.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -73,6 +74,10 @@ class THarnessProcedimento {
   static std::unique_ptr<pl::TnClientDataSet> CursorPosicional(int n, const std::vector<TValores>& linhas,
                                                                bool chaveFuncionario,
                                                                const std::map<int, std::string>& nomes = {}) {
+    // A value past the last column widens the cursor rather than writing past its rows.
+    for (const auto& l : linhas)
+      if (!l.empty()) n = std::max(n, l.rbegin()->first + 1);
+    for (const auto& [i, _] : nomes) n = std::max(n, i + 1);
     std::vector<teste_container::TColuna> colunas;
     for (int i = 0; i < n; ++i) {
       teste_container::TColuna col{"C" + std::to_string(i)};

@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Selecao.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/expr/FieldExpression.h"
 #include "platform/ui/MessageTree.h"
@@ -50,11 +51,20 @@ pl::TnListaMensagem SemErroFinal(const pl::TnListaMensagem& arvore, const std::s
 
 // --- menu ----------------------------------------------------------------------------
 
-void ComandoMenu() {
+void ComandoMenu(const std::vector<std::string>& selecao) {
+  std::vector<std::pair<std::string, std::string>> valores;
   try {
-    PrepararHost(false);
+    for (const std::string& t : selecao) valores.push_back(LerAtribuicao(t));
+  } catch (const pl::EnParam& e) {
+    std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
+    OpcoesHost().Codigo = pl::csParametro;
+    return;
+  }
+  try {
+    PrepararHost(!valores.empty());
     pl::TnActionList acoes;
     pl::GerarActions(acoes, [](pl::TnAction&) {});
+    if (!valores.empty()) pl::ConfirmarSelecao(valores, acoes);
     const pl::TnNoMenu raiz = pl::MontarArvoreMenu(acoes);
     if (OpcoesHost().Json) {
       std::cout << pl::MenuParaJson(raiz) << "\n";

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-void ComandoMenu();
+// With a selection, the menu as the selection leaves it (disabled and hidden
+// screens marked).
+void ComandoMenu(const std::vector<std::string>& selecao = {});
 void ComandoParams(const std::string& nome);
 // `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,

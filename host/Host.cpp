@@ -12,6 +12,7 @@
 #include "platform/core/PluginLoader.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
@@ -155,6 +156,8 @@ void PrepararHost(bool abrirBanco) {
   }
   saida.Formato = o.Json ? pl::TnFormatoSaida::Json : pl::TnFormatoSaida::Csv;
   pl::SetSinkProgressoPadrao(pl::SinkProgressoStderr());
+  // The host's menu listing is its main menu: modules may adjust its items.
+  pl::SetFormMenuPrincipal(true);
   if (abrirBanco && BancoInformado()) {
     const pl::TConfigConexao cfg = ConfigConexaoHost();
     PrepararAmbienteBanco();

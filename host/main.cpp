@@ -26,8 +26,8 @@ const char* const kCodigosGerais =
     "As opções valem antes ou depois do comando; \"folha COMANDO --help\" descreve cada comando.";
 
 const char* const kCodigosMenu =
-    "Códigos de saída: 0 concluído (também sem telas registradas), 1 falha ao carregar os plug-ins\n"
-    "ou ler o folha.ini, 2 linha de comando inválida.";
+    "Códigos de saída: 0 concluído (também sem telas registradas), 1 falha ao carregar os plug-ins,\n"
+    "ler o folha.ini ou confirmar a seleção, 2 linha de comando inválida.";
 const char* const kCodigosParams =
     "Códigos de saída: 0 concluído, 1 tela desconhecida ou falha (plug-in, banco de dados),\n"
     "2 linha de comando inválida.";
@@ -107,7 +107,12 @@ void RegistrarOpcoesHost(CLI::App& app) {
 void RegistrarComandosTelas(CLI::App& app) {
   CLI::App* menu = app.add_subcommand("menu", "Lista o menu: categorias, telas e ordem");
   menu->footer(kCodigosMenu);
-  menu->callback([] { ComandoMenu(); });
+  auto selecaoMenu = std::make_shared<std::vector<std::string>>();
+  menu->add_option("--selecao", *selecaoMenu,
+                   "NOME=VALOR (repetível): confirma uma seleção (empresa, período) e mostra as telas "
+                   "desabilitadas ou ocultas pelas configurações da empresa; ex.: --selecao CodigoEmpresa=1")
+      ->type_name("NOME=VALOR");
+  menu->callback([selecaoMenu] { ComandoMenu(*selecaoMenu); });
 
   CLI::App* params = app.add_subcommand("params", "Descreve os parâmetros de uma tela");
   auto nomeParams = std::make_shared<std::string>();

@@ -10,7 +10,8 @@ CREATE SEQUENCE GEN_CODIGOESOCIALTRANSACAO;
 -- CLASSIFTRIB the tax classification; INDOPCCP 1 contribution on the
 -- commercialisation of production, 2 on the payroll; VERSAOLEIAUTEESOCIAL
 -- the layout version (0: the system's); MATRIZ '1' head office; GEROUINICIAIS
--- the phasing level already loaded ('0' none).
+-- the phasing level already loaded ('0' none); UTILIZAPPP 1 the company
+-- keeps the PPP (professional profile) records.
 CREATE TABLE ESOCIALCFG (
   CODIGOEMPRESA INTEGER NOT NULL,
   DATAINICIAL DATE NOT NULL,
@@ -28,6 +29,7 @@ CREATE TABLE ESOCIALCFG (
   BLOQUEIOESOCIAL SMALLINT,
   CODIGOUSUARIO INTEGER,
   DATAHORALCTO TIMESTAMP,
+  UTILIZAPPP SMALLINT,
   CONSTRAINT PK_ESOCIALCFG PRIMARY KEY (CODIGOEMPRESA, DATAINICIAL)
 );
 

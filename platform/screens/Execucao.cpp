@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/expr/FieldExpression.h"
@@ -31,9 +32,18 @@ int OrdemNivelMenu(std::string_view nivel) {
 
 namespace {
 
-void Ordenar(TnNoMenu& no) {
-  std::stable_sort(no.Filhos.begin(), no.Filhos.end(), [](const TnNoMenu& a, const TnNoMenu& b) {
-    const int oa = OrdemNivelMenu(a.Nome), ob = OrdemNivelMenu(b.Nome);
+// A level's position: the index the menu form gave to a main-menu item,
+// else its leading number.
+int OrdemNo(const TnNoMenu& no, bool principal) {
+  if (principal)
+    if (const TnFrmMenu* f = FormMenuPrincipal())
+      if (auto i = f->MenuIndex(no.Nome)) return *i;
+  return OrdemNivelMenu(no.Nome);
+}
+
+void Ordenar(TnNoMenu& no, bool principal = true) {
+  std::stable_sort(no.Filhos.begin(), no.Filhos.end(), [principal](const TnNoMenu& a, const TnNoMenu& b) {
+    const int oa = OrdemNo(a, principal), ob = OrdemNo(b, principal);
     const int ka = oa < 0 ? INT_MAX : oa, kb = ob < 0 ? INT_MAX : ob;
     if (ka != kb) return ka < kb;
     return CompareText(a.Nome, b.Nome) < 0;
@@ -42,7 +52,16 @@ void Ordenar(TnNoMenu& no) {
     if (a->MenuIndex != b->MenuIndex) return a->MenuIndex < b->MenuIndex;
     return CompareText(a->Caption, b->Caption) < 0;
   });
-  for (TnNoMenu& f : no.Filhos) Ordenar(f);
+  for (TnNoMenu& f : no.Filhos) Ordenar(f, false);
+}
+
+bool NoHabilitado(const TnNoMenu& no, const std::string& pai) {
+  const TnFrmMenu* f = FormMenuPrincipal();
+  return !f || f->MenuHabilitado(no.Nome, pai);
+}
+bool NoVisivel(const TnNoMenu& no, const std::string& pai) {
+  const TnFrmMenu* f = FormMenuPrincipal();
+  return !f || f->MenuVisivel(no.Nome, pai);
 }
 
 void TextoMenu(const TnNoMenu& no, int nivel, std::string& out) {
@@ -51,17 +70,26 @@ void TextoMenu(const TnNoMenu& no, int nivel, std::string& out) {
     out += recuo + "[" + std::to_string(a->MenuIndex) + "] " + a->Caption + " (" + a->Name + ")";
     if (!a->VerificaSelecao.empty()) out += " seleção: " + a->VerificaSelecao;
     if (!a->CriarMenu) out += " [sem item de menu]";
+    if (!AcaoHabilitada(a->Name)) out += " [desabilitada]";
+    if (!AcaoVisivel(a->Name)) out += " [oculta]";
     out += "\n";
   }
   for (const TnNoMenu& f : no.Filhos) {
-    out += recuo + f.Nome + "\n";
+    out += recuo + f.Nome;
+    if (!NoHabilitado(f, no.Nome)) out += " [desabilitado]";
+    if (!NoVisivel(f, no.Nome)) out += " [oculto]";
+    out += "\n";
     TextoMenu(f, nivel + 1, out);
   }
 }
 
-ojson JsonMenu(const TnNoMenu& no) {
+ojson JsonMenu(const TnNoMenu& no, const std::string& pai = {}) {
   ojson j;
   j["name"] = no.Nome;
+  if (!no.Nome.empty()) {
+    j["enabled"] = NoHabilitado(no, pai);
+    j["visible"] = NoVisivel(no, pai);
+  }
   ojson acoes = ojson::array();
   for (const TnAction* a : no.Acoes) {
     acoes.push_back({{"name", a->Name},
@@ -70,11 +98,13 @@ ojson JsonMenu(const TnNoMenu& no) {
                      {"menuIndex", a->MenuIndex},
                      {"class", a->NomeClasse},
                      {"verificaSelecao", a->VerificaSelecao},
-                     {"criarMenu", a->CriarMenu}});
+                     {"criarMenu", a->CriarMenu},
+                     {"enabled", AcaoHabilitada(a->Name)},
+                     {"visible", AcaoVisivel(a->Name)}});
   }
   j["actions"] = std::move(acoes);
   ojson filhos = ojson::array();
-  for (const TnNoMenu& f : no.Filhos) filhos.push_back(JsonMenu(f));
+  for (const TnNoMenu& f : no.Filhos) filhos.push_back(JsonMenu(f, no.Nome));
   j["children"] = std::move(filhos);
   return j;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "staffdesk/calculation/CalculoRegras.h"
@@ -241,7 +242,7 @@ void TnmoxDPCalculo::ValidarDado() {
   if (!pl::EhCalcAutoFolha() && !ValidarImportacaoPortaleSocial(EmpresasCalculo()))
     throw pl::Exception(
         "Não será possível calcular a folha pois há dados sendo importados do portal do eSocial.");
-  if (Action != nullptr && !AcaoHabilitada(*Action) && !pl::EhCalcAutoFolha())
+  if (Action != nullptr && !pl::AcaoHabilitada(Action->Name) && !pl::EhCalcAutoFolha())
     throw pl::Exception("Período de cálculo selecionado já está calculado!");
   if (pl::ExecutarSQL("select ORDEMEVENTO from OPCAOSISTEMA")->IsEmpty())
     throw pl::Exception(

@@ -7,9 +7,19 @@ class TnActionList;
 
 namespace staffdesk {
 
-// Applies the company's settings to the actions of the list; nothing for a
-// null list. The state goes to EdEnabledMenu/EdVisibleMenu by action name.
+// Applies the company's settings to the actions of the list and to the
+// host's main menu; nothing for a null list.
 void HabilitarDesabilitarActions(const pl::TnActionList* lista);
+
+// The company's eSocial configuration in force at a date (all false/0 when
+// it has none). Substituto: stands for the accounting module's reader.
+struct TCfgESocialEmpresa {
+  bool Existe = false;
+  bool UtilizaPPP = false;
+  int ClassifTrib = 0;
+  bool EmProducao = false;  // production environment (TIPOAMBIENTE 1)
+};
+TCfgESocialEmpresa PegarCFGEmpresa(int empresa, double data);
 
 // Substituto: cross compensation is not built yet; no company is configured
 // for it.

@@ -22,12 +22,4 @@ void LimparControleBaixaAutomaticas(std::string_view chave);
 // nothing is shown.
 void MostrarNotificacoesCalculo(pl::TnDMDovodOroza& tela);
 
-// The menu state the module's settings give to the host's actions
-// (disabled or hidden), kept by action name, case ignored.
-void EdEnabledMenu(std::string_view nomeAcao, bool habilitada);
-void EdVisibleMenu(std::string_view nomeAcao, bool visivel);
-bool AcaoHabilitada(const pl::TnAction& acao);
-bool AcaoVisivel(const pl::TnAction& acao);
-void LimparEstadoMenu();
-
 }  // namespace staffdesk

@@ -8,6 +8,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
@@ -135,4 +136,42 @@ TEST(MenuHost, CategoriesOrderByTheirNumbersAndItemsByMenuIndex) {
             "  [5] Resumo (actResumo)\n"
             "Sem número\n"
             "  [0] Solta (actSolta)\n");
+}
+
+// What a module's selection left disabled, hidden or moved shows in the
+// listing; main-menu items only when the host has a menu form.
+TEST(MenuHost, ListingShowsTheStateModulesGave) {
+  TnActionList lista;
+  for (auto [cat, cap] : {std::pair{"2 Cadastros", "Bancos"}, {"2 Cadastros\\5 Contábeis", "Plano"},
+                          {"10 Relatórios", "Resumo"}, {"Utilitários", "Backup"}}) {
+    TnAction& x = lista.Add();
+    x.Category = cat;
+    x.Caption = cap;
+    x.Name = std::string("act") + cap;
+  }
+  LimparEstadoMenu();
+  EdEnabledAcao("ACTBANCOS", false);  // case ignored
+  EdVisibleAcao("actResumo", false);
+  SetFormMenuPrincipal(false);
+  FormMenuPrincipal();  // null: nothing to adjust
+  SetFormMenuPrincipal(true);
+  FormMenuPrincipal()->EdEnabledMenu("Contábeis", false, "Cadastros");
+  FormMenuPrincipal()->EdVisibleMenu("Contábeis", false, "Relatórios");  // another parent: not this item
+  FormMenuPrincipal()->SetMenuIndex("Utilitários", 6);
+  EXPECT_EQ(MenuParaTexto(MontarArvoreMenu(lista)),
+            "2 Cadastros\n"
+            "  [0] Bancos (actBancos) [desabilitada]\n"
+            "  5 Contábeis [desabilitado]\n"
+            "    [0] Plano (actPlano)\n"
+            "Utilitários\n"
+            "  [0] Backup (actBackup)\n"
+            "10 Relatórios\n"
+            "  [0] Resumo (actResumo) [oculta]\n");
+  const std::string json = MenuParaJson(MontarArvoreMenu(lista), -1);
+  EXPECT_NE(json.find(R"("name":"5 Contábeis","enabled":false,"visible":true)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("name":"actBancos","caption":"Bancos")"), std::string::npos);
+  EXPECT_NE(json.find(R"("criarMenu":true,"enabled":false,"visible":true)"), std::string::npos) << json;
+  SetFormMenuPrincipal(false);
+  EXPECT_EQ(MenuParaTexto(MontarArvoreMenu(lista)).find("[desabilitado]"), std::string::npos);
+  LimparEstadoMenu();
 }

@@ -10,9 +10,12 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/core/Config.h"
+#include "platform/core/ControleUsuario.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/screens/EstadoMenu.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/frame/MenusEmpresa.h"
-#include "staffdesk/frame/Substitutos.h"
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 
 namespace teste {
@@ -26,7 +29,7 @@ class CasosSelecaoFiltro : public ::testing::Test {
     if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
     banco_->Abrir();
     pl::LimparExternalVars();
-    staffdesk::LimparEstadoMenu();
+    pl::LimparEstadoMenu();
     pl::TnRespostasDialogo::Instancia().Limpar();
     for (const char* sql : {
              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (12, 'ALFA')",
@@ -42,7 +45,9 @@ class CasosSelecaoFiltro : public ::testing::Test {
 
   void TearDown() override {
     pl::LimparExternalVars();
-    staffdesk::LimparEstadoMenu();
+    pl::LimparEstadoMenu();
+    pl::SetFormMenuPrincipal(false);
+    pl::nConfig().LimparValores();
     pl::TnRespostasDialogo::Instancia().Limpar();
   }
 
@@ -121,8 +126,8 @@ class CasosSelecaoFiltro : public ::testing::Test {
           "actTnMoxDMFuncAnuidade", "actTnMoxDMEmpresaAnuidade", "actnmoxRREnvelPgtoGraficoRat",             \
           "actTnMoxDMFuncRateio", "actTnMoxDMFuncPrevPrivada", "actTnMoxDMINSSReceita"})                     \
       lista.Add().Name = n;                                                                                  \
-    auto hab = [&](const char* n) { return staffdesk::AcaoHabilitada(*lista.FindAction(n)); };               \
-    auto vis = [&](const char* n) { return staffdesk::AcaoVisivel(*lista.FindAction(n)); };                  \
+    auto hab = [&](const char* n) { return pl::AcaoHabilitada(n); };               \
+    auto vis = [&](const char* n) { return pl::AcaoVisivel(n); };                  \
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "12");                                                  \
     pl::SetarValorExternalVar("gUtilValeTransp", "1");                                                       \
     pl::SetarValorExternalVar("gSistemaAnuidade", "3");                                                      \
@@ -158,6 +163,76 @@ class CasosSelecaoFiltro : public ::testing::Test {
     EXPECT_TRUE(hab("actTnMoxDMINSSReceita"));                                                               \
     EXPECT_FALSE(hab("actnmoxRREnvelPgtoGraficoRat"));                                                       \
     staffdesk::HabilitarDesabilitarActions(nullptr); /* no list: nothing */                                  \
+  }                                                                                                           \
+                                                                                                             \
+  /* Rows read from the company's eSocial configuration, its payroll       */                               \
+  /* configuration and the product settings; main-menu items follow them  */                               \
+  /* only when the host has a menu form.                                  */                               \
+  TEST_F(Fixture, MenuRowsOfTheCompanyConfigurationAndTheMainMenu) {                                         \
+    pl::TnActionList lista;                                                                                  \
+    for (const char* n : {"actTnMoxDMLaudoMedico", "actTnMoxDMeSocialIsentas", "actTnMoxDMLotacaoTributaria", \
+                          "actTnMoxDMLotacao", "actTnMoxDPReiniciarAmbienteESocial",                         \
+                          "actTnmoxDPConsultaCustoIndFolha"})                                                \
+      lista.Add().Name = n;                                                                                  \
+    auto hab = [&](const char* n) { return pl::AcaoHabilitada(n); };                                         \
+    auto vis = [&](const char* n) { return pl::AcaoVisivel(n); };                                            \
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "12");                                                  \
+    pl::SetarValorExternalVar("gCompetCalculo", "01/03/2024");                                               \
+    pl::SetFormMenuPrincipal(true);                                                                          \
+    /* no eSocial configuration: no PPP, not exempt, not in production */                                   \
+    staffdesk::HabilitarDesabilitarActions(&lista);                                                          \
+    pl::TnFrmMenu* menu = pl::FormMenuPrincipal();                                                           \
+    EXPECT_FALSE(hab("actTnMoxDMLaudoMedico"));                                                              \
+    EXPECT_FALSE(menu->MenuHabilitado("PPP", "Configurações"));                                              \
+    EXPECT_FALSE(hab("actTnMoxDMeSocialIsentas"));                                                           \
+    EXPECT_FALSE(hab("actTnMoxDMLotacaoTributaria"));                                                        \
+    EXPECT_FALSE(vis("actTnMoxDMLotacaoTributaria"));                                                        \
+    EXPECT_TRUE(hab("actTnMoxDMLotacao"));                                                                   \
+    EXPECT_TRUE(hab("actTnMoxDPReiniciarAmbienteESocial"));                                                  \
+    EXPECT_FALSE(vis("actTnmoxDPConsultaCustoIndFolha"));                                                    \
+    EXPECT_FALSE(menu->MenuVisivel("Demonstrativos Gerenciais", "Consultas"));                               \
+    EXPECT_TRUE(menu->MenuHabilitado("Vale Transporte", "Funcionários"));                                   \
+    EXPECT_EQ(menu->MenuIndex("Utilitários"), 6);                                                            \
+                                                                                                             \
+    /* a later configuration row is not yet in force at the competence */                                   \
+    pl::ExecutarSQLDireto(                                                                                   \
+        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, UTILIZAPPP, CLASSIFTRIB, TIPOAMBIENTE) "        \
+        "VALUES (12, DATE '2024-01-01', 1, 80, 1)");                                                         \
+    pl::ExecutarSQLDireto(                                                                                   \
+        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, UTILIZAPPP, CLASSIFTRIB, TIPOAMBIENTE) "        \
+        "VALUES (12, DATE '2024-06-01', 0, 99, 2)");                                                         \
+    pl::ExecutarSQLDireto(                                                                                   \
+        "UPDATE CFGEMPRESAMOX SET COMPETOPCAOCALCPATRONAL = DATE '2024-02-01' WHERE CODIGOEMPRESA = 12");     \
+    pl::nConfig().SetValor("HabilitarConsultaCustoIndicadoresFolha", "1");                                   \
+    pl::ControleUsuario()->SetAdministrador(true);                                                           \
+    pl::SetEhUsoInterno(false);                                                                              \
+    pl::SetarValorExternalVar("gUtilValeTransp", "1");                                                       \
+    staffdesk::HabilitarDesabilitarActions(&lista);                                                          \
+    EXPECT_TRUE(hab("actTnMoxDMLaudoMedico"));                                                               \
+    EXPECT_TRUE(menu->MenuHabilitado("PPP", "Configurações"));                                               \
+    EXPECT_TRUE(hab("actTnMoxDMeSocialIsentas"));                                                            \
+    EXPECT_TRUE(hab("actTnMoxDMLotacaoTributaria"));                                                         \
+    EXPECT_TRUE(vis("actTnMoxDMLotacaoTributaria"));                                                         \
+    EXPECT_FALSE(hab("actTnMoxDMLotacao"));                                                                  \
+    EXPECT_FALSE(vis("actTnMoxDMLotacao"));                                                                  \
+    /* in production, an administrator outside internal use may not clear */                                \
+    EXPECT_FALSE(hab("actTnMoxDPReiniciarAmbienteESocial"));                                                 \
+    EXPECT_FALSE(menu->MenuVisivel("Limpar Transações Ambiente de Testes - Tovaris", "Correção"));           \
+    EXPECT_TRUE(vis("actTnmoxDPConsultaCustoIndFolha"));                                                     \
+    EXPECT_TRUE(menu->MenuVisivel("Demonstrativos Gerenciais", "Consultas"));                                \
+    EXPECT_FALSE(menu->MenuHabilitado("Vale Transporte", "Funcionários"));                                   \
+    pl::SetEhUsoInterno(true);                                                                               \
+    staffdesk::HabilitarDesabilitarActions(&lista);                                                          \
+    EXPECT_TRUE(hab("actTnMoxDPReiniciarAmbienteESocial"));                                                  \
+    pl::SetEhUsoInterno(false);                                                                              \
+                                                                                                             \
+    /* without a menu form the main menu is left alone */                                                   \
+    pl::LimparEstadoMenu();                                                                                  \
+    pl::SetFormMenuPrincipal(false);                                                                         \
+    staffdesk::HabilitarDesabilitarActions(&lista);                                                          \
+    pl::SetFormMenuPrincipal(true);                                                                          \
+    EXPECT_TRUE(pl::FormMenuPrincipal()->MenuHabilitado("Vale Transporte", "Funcionários"));                 \
+    EXPECT_FALSE(pl::FormMenuPrincipal()->MenuIndex("Utilitários").has_value());                             \
   }
 
 }  // namespace teste

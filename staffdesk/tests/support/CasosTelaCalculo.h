@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/EstadoMenu.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
@@ -181,6 +182,15 @@ class CasosTelaCalculo : public ::testing::Test {
       EXPECT_EQ(Linhas("FUNCPERCALCULO"), 0);                                                                \
       EXPECT_EQ(Linhas("CALCULOEVENTO"), 0);                                                                 \
     }                                                                                                        \
+    /* the selection disabled the screen's action: the period is calculated */                               \
+    pl::EdEnabledAcao("actTnmoxDPCalculo", false);                                                           \
+    Selecionar(1, 1);                                                                                        \
+    pl::TnResultadoExecucao calc = pl::ExecutarTela({"actTnmoxDPCalculo", {{"Empresas", "1"}}});             \
+    pl::LimparEstadoMenu();                                                                                  \
+    EXPECT_EQ(calc.Codigo, pl::csFalha);                                                                     \
+    EXPECT_NE(calc.Mensagem.find("Período de cálculo selecionado já está calculado!"), std::string::npos)    \
+        << calc.Mensagem;                                                                                    \
+    EXPECT_EQ(Linhas("FUNCPERCALCULO"), 0);                                                                  \
     pl::ExecutarSQLDireto("DELETE FROM OPCAOSISTEMA");                                                       \
     Selecionar(1, 1);                                                                                        \
     pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPCalculo", {{"Empresas", "1"}}});                   \

@@ -60,5 +60,5 @@ bool TnValidacoesContratoVerdeAmarelo::ValidarPrazoContratoVerdeAmarelo() const 
 bool TnValidacoesContratoVerdeAmarelo::PossuiContratoEncerradoMenor180Dias() const {
   return PossuiContratroVerdeAmarelo == pl::TnNaoSim::nsSim &&
          ContratoVerdeAmareloEncerrado == pl::TnNaoSim::nsSim &&
-         pl::Trunc(DataEncerContrVerdeAmarelo - FDataAdmissao) <= 180;
+         pl::DaysBetween(FDataAdmissao, DataEncerContrVerdeAmarelo) <= 180;
 }

@@ -52,6 +52,27 @@ class TnValidacoesContratoVerdeAmarelo {
   // An earlier Verde Amarelo contract closed at most 180 days from the admission.
   bool PossuiContratoEncerradoMenor180Dias() const;
 
+  // ---- Admission checks of a person (by CPFFunc) against the database ----
+  // Each raises "Não foi informado um CPF ..." when CPFFunc is empty.
+  // Categories of the person's non-employee contracts still open, or ended
+  // on or after the admission in another company, joined by ", ".
+  std::string PossuiCPFEmNaoEmpregados() const;
+  // Categories of migrated experience contracts that stand in the way.
+  std::string ExisteCPFPrimeiroEmpregoComContratoMigrado() const;
+  // No other contract of the person disqualifies the new one.
+  bool EhCPFValidoParaCategoria() const;
+  // Another contract admitted on the same day, and the user declines to go on.
+  bool ExisteCPFAtivoOutrosContrato(int _ACodigoEmpresa) const;
+  // Another contract still in its experience period, and the user declines
+  // to go on; raises when that contract is in the company given.
+  bool ExisteCPFAtivoOutrosContratoEmExperiencia(int _ACodigoEmpresa) const;
+  // The new contract is the person's first job.
+  bool GetCTVAPrimeiroEmprego() const;
+  // Another non-intermittent contract of the person in the company.
+  bool JaExisteContratoAtivo(int _ACodigoEmpresa) const;
+  // An open first-job exception contract in CodigoEmpresa admitted before.
+  bool PossuiAdmisaoMesmaEmpresaSemRescisao() const;
+
  private:
   std::string FAntecipDecimoTerceiroeFerias;
   int FCategoriaEsocial = 0;

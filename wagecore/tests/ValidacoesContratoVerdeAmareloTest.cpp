@@ -91,7 +91,11 @@ TEST(ValidacoesContratoVerdeAmarelo, ContratoEncerradoHaAte180Dias) {
   } casos[] = {{180, TnNaoSim::nsSim, TnNaoSim::nsSim, true},
                {181, TnNaoSim::nsSim, TnNaoSim::nsSim, false},
                {10, TnNaoSim::nsNao, TnNaoSim::nsSim, false},
-               {10, TnNaoSim::nsSim, TnNaoSim::nsNao, false}};
+               {10, TnNaoSim::nsSim, TnNaoSim::nsNao, false},
+               // the earlier contract usually closed before this admission
+               {-180, TnNaoSim::nsSim, TnNaoSim::nsSim, true},
+               {-181, TnNaoSim::nsSim, TnNaoSim::nsSim, false},
+               {-730, TnNaoSim::nsSim, TnNaoSim::nsSim, false}};
   for (const auto& k : casos) {
     auto v = Contrato(107, pl::EncodeDate(2020, 3, 2));
     v.PossuiContratroVerdeAmarelo = k.Possui;

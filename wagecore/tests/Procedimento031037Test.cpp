@@ -2,6 +2,8 @@
 // and its payroll difference, through the procedure harness.
 #include <gtest/gtest.h>
 
+#include "platform/brand/MemoriaCalculo.h"
+
 #include <string>
 #include <vector>
 
@@ -160,6 +162,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TCaso037{"diferença", "03.01.51.06", 14002, 80, 0, 80},
                       TCaso037{"nada acumulado", "03.01.51.02", 0, 0, 0, 0}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
+
+// With the memory on, the lines the vacation proportion wrote under its
+// accumulator move under the closing event; the difference structure takes
+// those of the one-third accumulator too.
+TEST_F(Procedimento037, FechamentoTrazAMemoriaDoAcumulador) {
+  for (const char* estrut : {"03.01.51.02", "03.01.51.06"}) {
+    THarnessProcedimento h;
+    h.Memoria(true);
+    h.Evento(kEvento, estrut, 37);
+    h.Calculado(13980, 500);
+    h.Calculado(14002, 80);
+    pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
+    m.SetTipoItemCalculo(1);  // lines of the calculation, as the run writes them
+    const int acum = m.AddMemCalc(13980, "13980 - 1/3 Férias", 500, 0, 0);
+    m.AddMemCalc(0, "Média das horas extras", 120, 3, acum);
+    const auto r = h.Executar(kEvento);
+    EXPECT_NE(r.Memoria.find("Média das horas extras"), std::string::npos) << estrut << "\n" << r.Memoria;
+    EXPECT_TRUE(m.Filhos(acum).empty()) << estrut;
+    m.SetTipoItemCalculo(0);
+  }
+}
 
 // The one-third difference of a second receipt paid in the payroll month:
 // the one-third of the earlier payrolls less the base of this calculation's

@@ -13,7 +13,6 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/results/nmoxOGravacaoImpostos.h"
@@ -91,12 +90,6 @@ std::string TmoxOCalculo::PegarObservPensaoJud(int codigoBenef) {
          " - Competência: " + pl::DateToStr(c.FCompet);
 }
 
-void TmoxOCalculo::EncontrarDadosEventoFixo() { NaoDisponivel("TmoxOCalculo.EncontrarDadosEventoFixo"); }
-void TmoxOCalculo::EncontrarDadosRescisaoMovim() { NaoDisponivel("TmoxOCalculo.EncontrarDadosRescisaoMovim"); }
-void TmoxOCalculo::EncontrarDadosIntermitenteMovim() {
-  NaoDisponivel("TmoxOCalculo.EncontrarDadosIntermitenteMovim");
-}
-void TmoxOCalculo::EncontrarDadosFeriasMovim() { NaoDisponivel("TmoxOCalculo.EncontrarDadosFeriasMovim"); }
 
 namespace {
 

@@ -741,6 +741,14 @@ class TmoxOCalculo {
   virtual void EncontrarDadosRescisaoMovim();
   virtual void EncontrarDadosIntermitenteMovim();
   virtual void EncontrarDadosFeriasMovim();
+  // An alimony of the employee is withheld per beneficiary ("3").
+  bool CalculandoPensaoJudEspecifico();
+  // The entry of a posted alimony for the beneficiary of the current alimony
+  // row, from the current row of the source cursor.
+  void AddBeneficiadoListPensaoEventoFixo();
+  void AddBeneficiadoListPensaoRescisaoMovim();
+  void AddBeneficiadoListPensaoIntermitenteMovim();
+  void AddBeneficiadoListPensaoFeriasMovim();
   // Fixed events in force for the competence (standard, company, contract)
   // and the health-plan charges (nmoxOGravacaoHistorico.cpp,
   // nmoxOGravacaoPlanoSaude.cpp).

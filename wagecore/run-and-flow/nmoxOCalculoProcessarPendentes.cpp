@@ -35,10 +35,6 @@ void TmoxOCalculo::CalcularComplementarIntermitente() { NaoDisponivel("TmoxOCalc
 void TmoxOCalculo::CalcularRescisaoCompl() { NaoDisponivel("TmoxOCalculo.CalcularRescisaoCompl"); }
 void TmoxOCalculo::CalcularRescisaoIntermitente() { NaoDisponivel("TmoxOCalculo.CalcularRescisaoIntermitente"); }
 
-void TmoxOCalculo::ProcessaPensaoJud() {
-  if (Vazio(FContainer->FcurPensaoJud)) return;  // no alimony in the run
-  NaoDisponivel("TmoxOCalculo.ProcessaPensaoJud");
-}
 
 
 

@@ -441,6 +441,42 @@ TEST_P(CasosGravacaoImpostos, PensaoDoProcedimento) {
   }
 }
 
+// Alimony posted by hand in fixed events and in the movements of the
+// vacation receipt being calculated, for the employee only.
+TEST_P(CasosGravacaoImpostos, PensaoLancadaEmEventoFixoEMovimentoDeFerias) {
+  Beneficiarios({1});
+  c.FCodigoTipoCalc = tncfFolhaCompl;
+  c.FTipoDctoCompl = 1;
+  c.FSeqReciboFerias = 1;
+  const std::vector<teste_container::TColuna> cols{{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"},
+                                                   {"CODIGOESTRUT", pl::ftString}, {"VALOREVENTO", pl::ftFloat},
+                                                   {"SEQRECIBOFERIAS"}};
+  c.FcurEventoFixo = Cursor(cols, {{1, 7, "97.02.01", 120.0, 0}, {1, 7, "01.01.01.01", 999.0, 0},
+                                   {1, 8, "97.02.01", 50.0, 0}},
+                            "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT");
+  c.FcurFeriasMovim = Cursor(cols, {{1, 7, "97.02.02", 30.0, 1}, {1, 7, "97.02.02", 40.0, 2}},
+                             "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT");
+  calc.GravarPensaoJud(true);
+  EXPECT_EQ(Pensoes(), (std::vector<std::string>{"1:97.02.01:120.00", "1:97.02.02:30.00"}));
+}
+
+TEST_P(CasosGravacaoImpostos, PensaoPorBeneficiarioQuandoDescontaIRRFTres) {
+  const auto clone = [&](std::vector<std::vector<pl::Variant>> linhas) {
+    c.FCloneCurPensaoJud = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOBENEF"},
+                                   {"DESCONTAIRRF", pl::ftString}},
+                                  linhas, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
+  };
+  clone({{1, 7, 1, "1"}, {1, 7, 2, "3"}});
+  EXPECT_TRUE(calc.CalculandoPensaoJudEspecifico());
+  clone({{1, 7, 1, "1"}, {1, 7, 2, "2"}, {1, 8, 1, "3"}});
+  EXPECT_FALSE(calc.CalculandoPensaoJudEspecifico());
+  clone({});
+  EXPECT_FALSE(calc.CalculandoPensaoJudEspecifico());
+  // Without such an alimony the events are calculated once, as usual.
+  calc.ProcessaPensaoJud();
+  EXPECT_FALSE(c.FCalculandoPensaoJudEspecifico);
+}
+
 TEST_P(CasosGravacaoImpostos, PensaoNadaGravadoEsvaziaALista) {
   Beneficiarios({1});
   for (const bool temPensao : {false, true}) {

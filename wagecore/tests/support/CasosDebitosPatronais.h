@@ -110,6 +110,30 @@ TEST_P(CasosDebitosPatronais, EncargosDeTerceiroSomadosEGravados) {
   EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 300);
 }
 
+TEST_P(CasosDebitosPatronais, DesoneracaoAnualPelasReceitasDosDozeMeses) {
+  SQLCalculoPatronal().GetSQLInssReceita13o = [] {
+    return std::string(
+        "SELECT SUM(RECEITATOTAL) AS RECEITATOTAL, SUM(RECEITABASECALCINSS) AS RECEITABASECALCINSS FROM INSSRECEITA "
+        "WHERE COMPET BETWEEN :COMPETINICIAL AND :COMPETFINAL AND CODIGOEMPRESA = :CODIGOEMPRESA "
+        "AND :CODIGOESTAB >= 0");
+  };
+  auto receita = [](const char* compet, int seq, double total, double base) {
+    pl::ExecutarSQLDireto(std::string("INSERT INTO INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, "
+                                      "RECEITABASECALCINSS) VALUES (1, DATE '") +
+                          compet + "', " + std::to_string(seq) + ", " + pl::ValorParaSQL(total) + ", " +
+                          pl::ValorParaSQL(base) + ")");
+  };
+  receita("2022-12-01", 1, 9000, 0);  // before the window
+  receita("2023-01-01", 1, 1000, 400);
+  receita("2023-12-01", 1, 1000, 600);
+  receita("2024-01-01", 1, 5000, 0);  // the competence itself: outside
+  const pl::TDateTime compet = pl::EncodeDate(2024, 1, 1);
+  // 20 / 2000 x (2000 - 1000)
+  EXPECT_DOUBLE_EQ(TCalculoEncargo::BuscarAliquotaFatorDesoneracaoAnual(20, compet, 1, 1), 10);
+  // No revenue: the rule's rate.
+  EXPECT_DOUBLE_EQ(TCalculoEncargo::BuscarAliquotaFatorDesoneracaoAnual(20, compet, 2, 1), 20);
+}
+
 // --- federal debit lines -----------------------------------------------------------------------
 
 TEST_P(CasosDebitosPatronais, ObraDeConstrucaoCivil) {

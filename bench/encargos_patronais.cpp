@@ -24,7 +24,7 @@ using teste_encargos::D;
 constexpr int kFuncionarios = 10000;
 constexpr int kRegras = 40;
 
-double tempoEncargos = 0, tempoDireto = 0;
+double tempoEncargos = 0, tempoDireto = 0, tempoCalculo = 0;
 
 std::unique_ptr<TBancoTeste>& Banco() {
   static std::unique_ptr<TBancoTeste> b;
@@ -73,6 +73,7 @@ void Encargos(benchmark::State& state) {
     state.ResumeTiming();
     const auto inicio = std::chrono::steady_clock::now();
     t.GerarCalculoEncargos(base.get());
+    tempoCalculo = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
     t.inserirCalculoEncargos();
     tempoEncargos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
     state.counters["linhas"] = t.CalculoEncargosNormal()->RecordCount();
@@ -114,8 +115,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   if (tempoDireto > 0)
-    std::printf("Encargos (cálculo e gravação): %.0f ms; inserção direta: %.0f ms; razão %.2f\n", tempoEncargos,
-                tempoDireto, tempoEncargos / tempoDireto);
+    std::printf("Encargos (cálculo e gravação): %.0f ms, dos quais cálculo %.0f ms; inserção direta: %.0f ms; "
+                "razão %.2f\n",
+                tempoEncargos, tempoCalculo, tempoDireto, tempoEncargos / tempoDireto);
   benchmark::Shutdown();
   return 0;
 }

@@ -818,8 +818,18 @@ std::string TCalculoEncargo::PegarInsertCalculoEncargos(const TRecCalculoEncargo
 
 namespace {
 
+// The INSERT text of the library with named parameters in place of its
+// literals (:P0 ... :Pn): prepared once, every row bound to it. The values
+// are those the literal form would carry.
+std::string InsertComParametros(const std::string& texto, int n) {
+  std::vector<Variant> nomes;
+  for (int i = 0; i < n; ++i) nomes.push_back(":P" + std::to_string(i));
+  return Format(texto, nomes);
+}
+
 // Writes the in-memory rows in one transaction: all of them or none.
-void GravarBloco(TnClientDataSet* ds, const std::function<std::string(TnClientDataSet&)>& insert) {
+void GravarBloco(TnClientDataSet* ds, const std::string& sql,
+                 const std::function<std::vector<Variant>(TnClientDataSet&)>& valores) {
   if (ds == nullptr || ds->IsEmpty()) return;
   TnDMConexao* con = nDMConexao();
   if (con == nullptr) throw Exception("Sem conexão com o banco de dados.");
@@ -827,7 +837,7 @@ void GravarBloco(TnClientDataSet* ds, const std::function<std::string(TnClientDa
   try {
     // No failure is tolerated: a skipped row would be a lost charge.
     TConvBlockCommand bloco(con, con->PegarTipoCon(), 0, {});
-    for (ds->First(); !ds->Eof(); ds->Next()) bloco.AddCommand(insert(*ds));
+    for (ds->First(); !ds->Eof(); ds->Next()) bloco.AddCommand(sql, Variant(valores(*ds)));
     bloco.ExecuteBlock();
     con->Commit(1);
   } catch (...) {
@@ -836,33 +846,26 @@ void GravarBloco(TnClientDataSet* ds, const std::function<std::string(TnClientDa
   }
 }
 
+Variant Nulo(TnClientDataSet& ds, std::string_view campo) {
+  const std::int64_t v = Inteiro64(ds, campo);
+  return NuloSeZero(v);
+}
+
 }  // namespace
 
 void TCalculoEncargo::inserirCalculoEncargos() {
-  GravarBloco(FCDSCalculoEncargosNormal.get(), [this](TnClientDataSet& ds) {
-    TRecCalculoEncargo r;
-    r.FCodigoImposto = Inteiro(ds, "CODIGOIMPOSTO");
-    r.FVariacaoImposto = Inteiro(ds, "VARIACAOIMPOSTO");
-    r.FCompetPerApur = ds.FieldByName("COMPETPERAPUR")->AsDateTime();
-    r.FCodigoEmpresa = Inteiro(ds, "CODIGOEMPRESA");
-    r.FCodigoPerCalculo = Inteiro(ds, "CODIGOPERCALCULO");
-    r.FCodigoFuncContr = Inteiro(ds, "CODIGOFUNCCONTR");
-    r.FIndApuracao = Inteiro(ds, "INDAPURACAO");
-    r.FSeq = Inteiro(ds, "SEQ");
-    r.FRegra = Inteiro(ds, "REGRA");
-    r.FCodigoCentroCusto = Inteiro64(ds, "CODIGOCENTROCUSTO");
-    r.FCodigoOutEmp = Inteiro(ds, "CODIGOOUTEMP");
-    r.FCodigoProfTipoAula = Inteiro(ds, "CODIGOPROFTIPOAULA");
-    r.FOrigemLotacao = Inteiro(ds, "ORIGEMLOTACAO");
-    r.FCodigoFPAS = Inteiro(ds, "CODIGOFPAS");
-    r.FTipoLotacao = Inteiro(ds, "TIPOLOTACAO");
-    r.FCodigoLotacao = Inteiro(ds, "CODIGOLOTACAO");
-    r.FFator = Real(ds, "FATOR");
-    r.FAliquota = Real(ds, "ALIQUOTA");
-    r.FBaseCalculo = Real(ds, "BASECALCULO");
-    r.FValor = Real(ds, "VALOR");
-    return PegarInsertCalculoEncargos(r, Inteiro(ds, "CODIGOUSUARIO"), ds.FieldByName("DATAHORALCTO")->AsDateTime(),
-                                      Inteiro(ds, "ORIGEMDADO"));
+  if (!FCDSCalculoEncargosNormal || FCDSCalculoEncargosNormal->IsEmpty()) return;
+  const std::string sql = InsertComParametros(SQLCalculoPatronal().GetSQLInsertCalculoEncargos(false), 23);
+  GravarBloco(FCDSCalculoEncargosNormal.get(), sql, [](TnClientDataSet& ds) {
+    return std::vector<Variant>{
+        Inteiro(ds, "CODIGOIMPOSTO"), Inteiro(ds, "VARIACAOIMPOSTO"),
+        Variant::FromDate(DateOf(ds.FieldByName("COMPETPERAPUR")->AsDateTime())), Inteiro(ds, "CODIGOEMPRESA"),
+        Inteiro(ds, "CODIGOPERCALCULO"), Inteiro(ds, "CODIGOFUNCCONTR"), Inteiro(ds, "INDAPURACAO"),
+        Inteiro(ds, "SEQ"), Inteiro(ds, "REGRA"), Nulo(ds, "CODIGOCENTROCUSTO"), Nulo(ds, "CODIGOOUTEMP"),
+        Nulo(ds, "CODIGOPROFTIPOAULA"), Inteiro(ds, "ORIGEMLOTACAO"), Inteiro(ds, "CODIGOFPAS"),
+        Inteiro(ds, "TIPOLOTACAO"), Inteiro(ds, "CODIGOLOTACAO"), Real(ds, "FATOR"), Real(ds, "ALIQUOTA"),
+        Centavos(Real(ds, "BASECALCULO")), Centavos(Real(ds, "VALOR")), Inteiro(ds, "CODIGOUSUARIO"),
+        Variant::FromDate(ds.FieldByName("DATAHORALCTO")->AsDateTime()), Inteiro(ds, "ORIGEMDADO")};
   });
 }
 
@@ -974,28 +977,17 @@ void TCalculoEncargo::InserirTerceiroPgtoEncargos(TnClientDataSet* baseCursor) {
   }
   ds.First();
 
-  GravarBloco(FCDSTerceiroPgtoEncargos.get(), [this](TnClientDataSet& d) {
-    TRecTerceiroPgtoEncargos r;
-    r.FCodigoImposto = Inteiro(d, "CODIGOIMPOSTO");
-    r.FVariacaoImposto = Inteiro(d, "VARIACAOIMPOSTO");
-    r.FCompetPerApur = d.FieldByName("COMPETPERAPUR")->AsDateTime();
-    r.FCodigoEmpresa = Inteiro(d, "CODIGOEMPRESA");
-    r.FCodigoTerc = Inteiro(d, "CODIGOTERC");
-    r.FIndApuracao = Inteiro(d, "INDAPURACAO");
-    r.FSeq = Inteiro(d, "SEQ");
-    r.FRegra = Inteiro(d, "REGRA");
-    r.FCodigoCentroCusto = Inteiro64(d, "CODIGOCENTROCUSTO");
-    r.FCodigoOutEmp = Inteiro(d, "CODIGOOUTEMP");
-    r.FOrigemLotacao = Inteiro(d, "ORIGEMLOTACAO");
-    r.FCodigoFPAS = Inteiro(d, "CODIGOFPAS");
-    r.FTipoLotacao = Inteiro(d, "TIPOLOTACAO");
-    r.FCodigoLotacao = Inteiro(d, "CODIGOLOTACAO");
-    r.FFator = Real(d, "FATOR");
-    r.FAliquota = Real(d, "ALIQUOTA");
-    r.FBaseCalculo = Real(d, "BASECALCULO");
-    r.FValor = Real(d, "VALOR");
-    return PegarInsertTerceiroPgtoEncargos(r, Inteiro(d, "CODIGOUSUARIO"), d.FieldByName("DATAHORALCTO")->AsDateTime(),
-                                           Inteiro(d, "ORIGEMDADO"));
+  if (ds.IsEmpty()) return;
+  const std::string sql = InsertComParametros(SQLCalculoPatronal().GetSQLInsertCalculoEncargos(true), 21);
+  GravarBloco(FCDSTerceiroPgtoEncargos.get(), sql, [](TnClientDataSet& d) {
+    return std::vector<Variant>{
+        Inteiro(d, "CODIGOIMPOSTO"), Inteiro(d, "VARIACAOIMPOSTO"),
+        Variant::FromDate(DateOf(d.FieldByName("COMPETPERAPUR")->AsDateTime())), Inteiro(d, "CODIGOEMPRESA"),
+        Inteiro(d, "CODIGOTERC"), Inteiro(d, "INDAPURACAO"), Inteiro(d, "SEQ"), Inteiro(d, "REGRA"),
+        Nulo(d, "CODIGOCENTROCUSTO"), Nulo(d, "CODIGOOUTEMP"), Inteiro(d, "ORIGEMLOTACAO"), Inteiro(d, "CODIGOFPAS"),
+        Inteiro(d, "TIPOLOTACAO"), Inteiro(d, "CODIGOLOTACAO"), Real(d, "FATOR"), Real(d, "ALIQUOTA"),
+        Centavos(Real(d, "BASECALCULO")), Centavos(Real(d, "VALOR")), Inteiro(d, "CODIGOUSUARIO"),
+        Variant::FromDate(d.FieldByName("DATAHORALCTO")->AsDateTime()), Inteiro(d, "ORIGEMDADO")};
   });
 }
 

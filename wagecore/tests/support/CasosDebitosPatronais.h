@@ -87,13 +87,14 @@ TEST_P(CasosDebitosPatronais, FalhaNaGravacaoNaoDeixaMetadeDosEncargos) {
   teste_encargos::TBase a, b;
   b.CentroCusto = 5;
   t.Calcular({a, b});
-  auto original = SQLCalculoPatronal().GetSQLInsertCalculoEncargos;
-  int chamadas = 0;
-  SQLCalculoPatronal().GetSQLInsertCalculoEncargos = [&](bool terceiro) {
-    return ++chamadas == 2 ? std::string("INSERT INTO TABELAINEXISTENTE VALUES (1)") : original(terceiro);
-  };
+  // A row already holding the key of the second charge: the insert fails,
+  // is not skipped, and the first charge is undone with it.
+  Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 1, 1, 1, 0, 3, 100, 1, 1, 2);
   EXPECT_THROW(t.inserirCalculoEncargos(), std::exception);
-  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM CALCULOENCARGOS")->FieldByName("N")->AsInteger(), 0);
+  auto ds = pl::ExecutarSQL("SELECT SEQ, VALOR FROM CALCULOENCARGOS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 1);
 }
 
 TEST_P(CasosDebitosPatronais, EncargosDeTerceiroSomadosEGravados) {

@@ -137,7 +137,7 @@ TEST_P(CasosTotaisPatronais, ArredondamentoDistribuiTodaADiferenca) {
   }
 }
 
-TEST_P(CasosTotaisPatronais, ArredondamentoDeTerceiroNaSuaTabelaEFGTS) {
+TEST_P(CasosTotaisPatronais, ArredondamentoDeTerceiroNaSuaTabela) {
   using teste_encargos::D;
   Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 100, 20);
   Encargo("TERCEIROPGTOENCARGOS", 1138, 1, 1, 5, 150, 30);
@@ -157,6 +157,28 @@ TEST_P(CasosTotaisPatronais, ArredondamentoDeTerceiroNaSuaTabelaEFGTS) {
   a.ProcessarArredondamentoINSS(*grupos, *detalhe);
   EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM TERCEIROPGTOENCARGOS"), 29.99);
   EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 19.99);
+}
+
+TEST_P(CasosTotaisPatronais, ArredondamentoFGTSPorTipoDePeriodo) {
+  using teste_encargos::D;
+  Encargo("CALCULOENCARGOS", 1000, 11, 2, 7, 100, 8);
+  Encargo("CALCULOENCARGOS", 1000, 11, 2, 8, 500, 40);
+  auto detalhe = teste_encargos::Tabela(
+      {{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
+       {"CODIGOPERCALCULO"}, {"PESSOA"}, {"INDAPURACAO"}, {"REGRA"}, {"SEQ"}, {"AGRUPADOR", pl::ftString},
+       {"TIPOPERIODO", pl::ftString}, {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat}, {"VALOR", pl::ftFloat}},
+      {{1000, 11, D(2024, 1, 1), 1, 10, 8, 1, 2, 1, "1", "0", 8.0, 100.0, 40.0},
+       {1000, 11, D(2024, 1, 1), 1, 10, 7, 1, 2, 1, "1", "1", 8.0, 100.0, 8.0}});
+  auto grupos = teste_encargos::Tabela(
+      {{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
+       {"AGRUPADOR", pl::ftString}, {"TIPOPERIODO", pl::ftString}, {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat},
+       {"DIFERENCA", pl::ftFloat}},
+      {{1000, 11, D(2024, 1, 1), 1, "1", "1", 8.0, 100.0, 0.01}});
+  TArredondamentoEncargos a;
+  a.ProcessarArredondamentoFGTS(*grupos, *detalhe);
+  // Only the row of the group's period kind, though the other is larger.
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 8.01);
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 8"), 40);
 }
 
 // --- tax-calculation totals ---------------------------------------------------------------------

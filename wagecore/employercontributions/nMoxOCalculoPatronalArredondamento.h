@@ -1,0 +1,38 @@
+#pragma once
+// Rounding of the INSS and FGTS charges: the rows of a group (company,
+// competence, tax, variation, grouping key, [period kind,] rate and factor)
+// are corrected cent by cent, largest values first, so that they add up to
+// the charge on the group's total base.
+#include <string>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnClientDataSet;
+class TnFraProgresso;
+}  // namespace pl
+
+class TArredondamentoEncargos {
+ public:
+  pl::TDateTime Compet = 0;
+  std::string Empresas;
+  pl::TnFraProgresso* FProgresso = nullptr;
+
+  // INSS, then FGTS; each kind commits on its own.
+  void ArredondarValoresImpostos();
+  void ArredondarINSS();
+  void ArredondarFGTS();
+  // Group list and detail list of one kind: the corrections in one
+  // transaction.
+  void ProcessarArredondamentoINSS(pl::TnClientDataSet& grupos, pl::TnClientDataSet& detalhe);
+  void ProcessarArredondamentoFGTS(pl::TnClientDataSet& grupos, pl::TnClientDataSet& detalhe);
+
+  static std::string PegarUpdateCalculoEncargos(double passo, int imposto, int variacao, pl::TDateTime compet,
+                                                int empresa, int periodo, int contrato, int indApuracao, int regra,
+                                                int seq);
+  static std::string PegarUpdateTerceiroPgtoEncargos(double passo, int imposto, int variacao, pl::TDateTime compet,
+                                                     int empresa, int terceiro, int indApuracao, int regra, int seq);
+
+ private:
+  void Processar(pl::TnClientDataSet& grupos, pl::TnClientDataSet& detalhe, bool fgts);
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The texts of the contribution SQL library that the charge, rounding and
+// totals steps run, reached through one table of functions so that these
+// steps do not depend on how the library is linked. Each member starts as a
+// stand-in that raises "<Classe.Membro>: não disponível ainda"; the library
+// installs its own operations (and tests their fixtures) with
+// SQLCalculoPatronal().
+#include <functional>
+#include <string>
+
+struct TSQLCalculoPatronal {
+  using Texto = std::function<std::string()>;
+  // Look-up cursors of the charges.
+  Texto GetSQLFuncPerCalulo, GetSQLFuncLocal, GetSQLFuncAdicional, GetSQLOutraEmpEmpLotacao, GetSQLOutraEmpEmp,
+      GetSQLOutraEmpresa, GetSQLOrganogramaLotacao, GetSQLCfgEstabMOXLotacao, GetSQLEstab, GetSQLESocialCFG,
+      GetSQLIntegracaoFAPEstab, GetSQLIntegracaoFAPObra, GetSQLAcrescimoSat, GetSQLInssReceita, GetSQLInssReceita13o,
+      GetSQLGPSReceitaSimples, GetSQLPeriodoCalculo1, GetSQLTerceiroPgto, GetSQLRegraEncargoESocial,
+      GetSQLEstruturaCalculoEncargosnormal, GetSQLEstruturaTerceiroPgtoEncargos;
+  std::function<std::string(bool ehTerceiro)> GetSQLInsertCalculoEncargos;
+  // Rounding of the charges.
+  Texto GetSQLEncargosINSS, GetSQLEncargosFGTS, GetSQLEncargosComDiferencaINSS, GetSQLEncargosComDiferencaFGTS,
+      GetSQLUpdateCalculoEncargos, GetSQLUpdateTerceiroPgtoEncargos;
+  // Tax-calculation totals.
+  Texto GetSQLPeriodoCalculo, GetSQLImpostoCalculo, GetSQLUpdateImpostoCalculo;
+  std::function<std::string(int tipoPeriodo, int tipoDctoCompl, int codigoSindDissidioEmp)>
+      GetSQLImpostoCalculoCalcESocial, GetSQLImpostoCalculoCalcEncargos;
+  // Service totals of third parties.
+  Texto GetSQLTerceiroPGTOEncargos, GetSQLTerceiroPGTOServico, GetSQLDeleteTerceiroPGTOServico9062,
+      GetSQLInsertTerceiroPGTOServico;
+
+  // Every member back to its stand-in.
+  void Restaurar();
+};
+
+// The process's table (stand-ins until the library installs itself).
+TSQLCalculoPatronal& SQLCalculoPatronal();

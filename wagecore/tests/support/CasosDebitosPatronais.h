@@ -1,0 +1,351 @@
+#pragma once
+// Cases run unchanged on Firebird and on PostgreSQL: the charges recorded in
+// CALCULOENCARGOS, and the texts from which the federal and FGTS debits and
+// credits are made.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Format.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalSQL.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
+#include "wagecore/tests/support/DebitosPatronaisApoio.h"
+#include "wagecore/tests/support/EncargosPatronaisApoio.h"
+
+namespace teste {
+
+using TSQLDeb = TnMoxSQLCalculoPatronaleSocialDebitos;
+
+class CasosDebitosPatronais : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    CriarTabelasDaBiblioteca();
+  }
+  void TearDown() override {
+    SQLCalculoPatronal().Restaurar();
+    pl::FecharConexao();
+    db_.reset();
+  }
+
+  static void Executar(const std::string& sql) { pl::ExecutarSQLDireto(sql); }
+
+  // The federal debit lines of January 2024 for company 1.
+  static std::unique_ptr<pl::TnClientDataSet> Linhas(int indApuracao = 1) {
+    std::vector<pl::Variant> args{pl::FilterInterval("CE.CODIGOEMPRESA", "1", pl::tiNumeric, 0, false),
+                                  "1082, 1099"};
+    const char* padroes[] = {"1", "2", "4", "8", "16", "32", "64", "128", "256", "512", "1024", "2048", "4096"};
+    for (const char* v : padroes) {
+      args.push_back(pl::ValorParaSQL(std::string("%;") + v + "%"));
+      args.push_back(pl::ValorParaSQL(std::string("%") + v + ";%"));
+    }
+    auto ds = pl::ExecutarSQL(pl::Format(TSQLDeb::GetSQLEncargosImpostoFederal(), args),
+                              pl::Variant{pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), indApuracao});
+    ds->SetIndexFieldNames("CODIGOIMPOSTO;EHOBRA;CODIGOOUTEMP");
+    ds->First();
+    return ds;
+  }
+
+  std::unique_ptr<pl::TBancoTeste> db_;
+};
+
+// --- charges recorded ---------------------------------------------------------------------
+
+TEST_P(CasosDebitosPatronais, EncargosGravadosEmCentavos) {
+  teste_encargos::TFGTSDigital ligado(true);
+  teste_encargos::TCalculoEncargoTeste t;
+  teste_encargos::TBase aprendiz;
+  aprendiz.Grupo = "82";
+  aprendiz.Categ = 103;
+  aprendiz.Valor = 1234.59;
+  t.Calcular({aprendiz});
+  t.inserirCalculoEncargos();
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, SEQ, ALIQUOTA, FATOR, BASECALCULO, VALOR, CODIGOCENTROCUSTO, "
+      "ORIGEMDADO FROM CALCULOENCARGOS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("CODIGOIMPOSTO")->AsInteger(), 1000);
+  EXPECT_EQ(ds->FieldByName("VARIACAOIMPOSTO")->AsInteger(), 15);
+  EXPECT_EQ(ds->FieldByName("REGRA")->AsInteger(), 6);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("ALIQUOTA")->AsFloat(), 2);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("BASECALCULO")->AsFloat(), 1234.59);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 24.69);  // 24.6918
+  EXPECT_TRUE(ds->FieldByName("CODIGOCENTROCUSTO")->IsNull());
+  EXPECT_EQ(ds->FieldByName("ORIGEMDADO")->AsInteger(), 1);
+}
+
+TEST_P(CasosDebitosPatronais, FalhaNaGravacaoNaoDeixaMetadeDosEncargos) {
+  teste_encargos::TCalculoEncargoTeste t;
+  t.Regras({teste_encargos::TRegra{}});
+  teste_encargos::TBase a, b;
+  b.CentroCusto = 5;
+  t.Calcular({a, b});
+  // A row already holding the key of the second charge: the insert fails,
+  // is not skipped, and the first charge is undone with it.
+  Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 1, 1, 1, 0, 3, 100, 1, 1, 2);
+  EXPECT_THROW(t.inserirCalculoEncargos(), std::exception);
+  auto ds = pl::ExecutarSQL("SELECT SEQ, VALOR FROM CALCULOENCARGOS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 1);
+}
+
+TEST_P(CasosDebitosPatronais, EncargosDeTerceiroSomadosEGravados) {
+  teste_encargos::TCalculoEncargoTeste t;
+  t.Regras({teste_encargos::TRegra{}});
+  teste_encargos::TBase a, b;
+  a.Func = b.Func = 5;
+  b.Valor = 500;
+  auto base = teste_encargos::TCalculoEncargoTeste::BasesTerceiro({a, b});
+  t.InserirTerceiroPgtoEncargos(base.get());
+  auto ds = pl::ExecutarSQL("SELECT CODIGOTERC, SEQ, BASECALCULO, VALOR FROM TERCEIROPGTOENCARGOS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("BASECALCULO")->AsFloat(), 1500);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 300);
+}
+
+TEST_P(CasosDebitosPatronais, DesoneracaoAnualPelasReceitasDosDozeMeses) {
+  SQLCalculoPatronal().GetSQLInssReceita13o = [] {
+    return std::string(
+        "SELECT SUM(RECEITATOTAL) AS RECEITATOTAL, SUM(RECEITABASECALCINSS) AS RECEITABASECALCINSS FROM INSSRECEITA "
+        "WHERE COMPET BETWEEN :COMPETINICIAL AND :COMPETFINAL AND CODIGOEMPRESA = :CODIGOEMPRESA "
+        "AND :CODIGOESTAB >= 0");
+  };
+  auto receita = [](const char* compet, int seq, double total, double base) {
+    pl::ExecutarSQLDireto(std::string("INSERT INTO INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, "
+                                      "RECEITABASECALCINSS) VALUES (1, DATE '") +
+                          compet + "', " + std::to_string(seq) + ", " + pl::ValorParaSQL(total) + ", " +
+                          pl::ValorParaSQL(base) + ")");
+  };
+  receita("2022-12-01", 1, 9000, 0);  // before the window
+  receita("2023-01-01", 1, 1000, 400);
+  receita("2023-12-01", 1, 1000, 600);
+  receita("2024-01-01", 1, 5000, 0);  // the competence itself: outside
+  const pl::TDateTime compet = pl::EncodeDate(2024, 1, 1);
+  // 20 / 2000 x (2000 - 1000)
+  EXPECT_DOUBLE_EQ(TCalculoEncargo::BuscarAliquotaFatorDesoneracaoAnual(20, compet, 1, 1), 10);
+  // No revenue: the rule's rate.
+  EXPECT_DOUBLE_EQ(TCalculoEncargo::BuscarAliquotaFatorDesoneracaoAnual(20, compet, 2, 1), 20);
+}
+
+// --- federal debit lines -----------------------------------------------------------------------
+
+TEST_P(CasosDebitosPatronais, ObraDeConstrucaoCivil) {
+  Regra(1082, 1, 1);
+  Regra(1138, 1, 2);
+  Regra(1000, 11, 2, "82");
+  Executar("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, TIPOINSCR) VALUES (40, 3)");
+  Executar("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA) VALUES (1, 40, 1, 1)");
+  Encargo("CALCULOENCARGOS", 1082, 1, 1, 7, 1000, 110, 1, 40, 1, 300);
+  Encargo("CALCULOENCARGOS", 1138, 1, 2, 7, 1000, 200, 1, 40, 1, 300);
+  Encargo("CALCULOENCARGOS", 1138, 1, 2, 8, 500, 100);
+  Encargo("CALCULOENCARGOS", 1000, 11, 2, 8, 500, 40);  // FGTS never becomes a federal debit
+  auto ds = Linhas();
+  ASSERT_EQ(ds->RecordCount(), 3);
+  struct {
+    int imposto, ehObra, outEmp, lotacao;
+    double base, valor;
+  } esperado[] = {{1082, 0, 0, 0, 1000, 110}, {1138, 0, 0, 0, 500, 100}, {1138, 1, 40, 300, 1000, 200}};
+  int i = 0;
+  for (ds->First(); !ds->Eof(); ds->Next(), ++i) {
+    EXPECT_EQ(ds->FieldByName("CODIGOIMPOSTO")->AsInteger(), esperado[i].imposto);
+    EXPECT_EQ(ds->FieldByName("EHOBRA")->AsInteger(), esperado[i].ehObra);
+    EXPECT_EQ(ds->FieldByName("CODIGOOUTEMP")->AsInteger(), esperado[i].outEmp);
+    EXPECT_EQ(ds->FieldByName("CODIGOLOTACAO")->AsInteger(), esperado[i].lotacao);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("BASECALCULO")->AsFloat(), esperado[i].base);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), esperado[i].valor);
+    EXPECT_EQ(ds->FieldByName("INDAPURACAO")->AsInteger(), 1);
+  }
+}
+
+TEST_P(CasosDebitosPatronais, ConveniosDaLotacaoPorItemInteiro) {
+  Regra(1176, 1, 1);
+  Regra(1170, 1, 2);
+  struct {
+    const char* convenios;
+    int imposto;
+    bool fica;
+  } casos[] = {{"2", 1176, false},   {"4;2", 1176, false}, {"2;8", 1176, false}, {"4;8", 1176, true},
+               {"32;64", 1176, true}, {"4;16", 1170, true}, {"1", 1170, false},  {"16;1", 1170, false}};
+  int lotacao = 500;
+  for (const auto& c : casos) {
+    Executar("DELETE FROM CALCULOENCARGOS");
+    ++lotacao;
+    Executar("INSERT INTO LOTACAOTRIBUTARIADET (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO, SEQ, CONVENIOS) "
+             "VALUES (1, " + std::to_string(lotacao) + ", 1, 1, '" + c.convenios + "')");
+    Encargo("CALCULOENCARGOS", c.imposto, 1, c.imposto == 1176 ? 1 : 2, 7, 1000, 2, 1, 0, 3, lotacao);
+    EXPECT_EQ(Linhas()->RecordCount(), c.fica ? 1 : 0) << c.convenios << " / " << c.imposto;
+  }
+}
+
+TEST_P(CasosDebitosPatronais, FuncionariosETerceirosComSomasIguaisNaoSeFundem) {
+  Regra(1138, 1, 1);
+  Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 1000, 200);
+  Encargo("TERCEIROPGTOENCARGOS", 1138, 1, 1, 5, 1000, 200);
+  auto ds = Linhas();
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("BASECALCULO")->AsFloat(), 2000);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 400);
+}
+
+TEST_P(CasosDebitosPatronais, ApuracaoAnualETerceiroDeOutraEmpresa) {
+  Regra(1138, 1, 1);
+  Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 1000, 200, 2);
+  Encargo("TERCEIROPGTOENCARGOS", 1138, 1, 1, 5, 300, 60, 1, 40, 1, 300);
+  auto anual = Linhas(2);
+  ASSERT_EQ(anual->RecordCount(), 1);
+  EXPECT_EQ(anual->FieldByName("INDAPURACAO")->AsInteger(), 4);
+  auto mensal = Linhas(1);
+  ASSERT_EQ(mensal->RecordCount(), 1);
+  EXPECT_EQ(mensal->FieldByName("EHOBRA")->AsInteger(), 1);
+  EXPECT_EQ(mensal->FieldByName("CODIGOOUTEMP")->AsInteger(), 40);
+}
+
+// --- debits and credits ------------------------------------------------------------------------
+
+TEST_P(CasosDebitosPatronais, DebitosCreditosESaldoEmAberto) {
+  const std::string empresa = pl::FilterInterval("DF.CODIGOEMPRESA", "1", pl::tiNumeric, 0, false);
+  auto debito = [](int imposto, double valor) {
+    std::vector<pl::Variant> v{"1", "1", "1", std::to_string(imposto), "1", "1", "NULL", "DATE '2024-01-01'",
+                               "DATE '2024-01-31'", pl::ValorParaSQL(valor), pl::ValorParaSQL(valor), "0", "0", "0",
+                               "0", "0", "0", "DATE '2024-02-20'", "NULL", "NULL", "NULL", "0", "1", "'MOX-DCTFWEB'",
+                               "1", "TIMESTAMP '2024-02-01 10:00:00'", "1"};
+    Executar(pl::Format(TSQLDeb::GetSQLInsertEncargosImpostoFederal(), v));
+  };
+  debito(1225, 50);
+  debito(1138, 1000);
+  debito(1170, 80);
+  auto credito = [](int chave, double valor) {
+    Executar(pl::Format(TSQLDeb::GetSQLInsertCreditoFederal(),
+                        {"1", std::to_string(chave), "1", "7", "DATE '2024-01-01'", "DATE '2024-02-20'",
+                         pl::ValorParaSQL(valor), "0", "0", "21", "1", "TIMESTAMP '2024-02-01 10:00:00'", "1"}));
+  };
+  credito(2, 300);
+  credito(2, 200);
+  auto chaves = pl::ExecutarSQL("SELECT CHAVEDEBITOFED, CODIGOIMPOSTO FROM DEBITOFEDERAL ORDER BY CHAVEDEBITOFED");
+  ASSERT_EQ(chaves->RecordCount(), 3);
+  chaves->Last();
+  EXPECT_EQ(chaves->FieldByName("CHAVEDEBITOFED")->AsInteger(), 3);
+  auto seq = pl::ExecutarSQL("SELECT SEQ FROM CREDITOFEDERAL ORDER BY SEQ");
+  seq->Last();
+  EXPECT_EQ(seq->FieldByName("SEQ")->AsInteger(), 2);
+
+  auto ds = pl::ExecutarSQL(pl::Format(TSQLDeb::GetSQLDebitoFederal(), {empresa}),
+                            pl::Variant{pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), 1});
+  ASSERT_EQ(ds->RecordCount(), 3);
+  struct {
+    int imposto, ordem;
+    double aberto;
+  } esperado[] = {{1138, 4, 500}, {1170, 11, 80}, {1225, 23, 50}};
+  int i = 0;
+  for (ds->First(); !ds->Eof(); ds->Next(), ++i) {
+    EXPECT_EQ(ds->FieldByName("CODIGOIMPOSTO")->AsInteger(), esperado[i].imposto);
+    EXPECT_EQ(ds->FieldByName("ORDEM")->AsInteger(), esperado[i].ordem);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("VALORDEBITO")->AsFloat(), esperado[i].aberto);
+  }
+
+  Executar(pl::Format(TSQLDeb::GetSQLUpdateDebitoFederal(), {"2", "1", "2"}));
+  EXPECT_EQ(pl::ExecutarSQL("SELECT SITUACAODEBITO FROM DEBITOFEDERAL WHERE CHAVEDEBITOFED = 2")
+                ->FieldByName("SITUACAODEBITO")
+                ->AsInteger(),
+            2);
+  Executar(pl::Format(TSQLDeb::GetSQLDeleteCreditoFederal(),
+                      {pl::FilterInterval("CODIGOEMPRESA", "1", pl::tiNumeric, 0, false),
+                       " ORIGEMCREDITO IN (21,22,24) ", "DATE '2024-01-01'"}));
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM CREDITOFEDERAL")->FieldByName("N")->AsInteger(), 0);
+  Executar(pl::Format(TSQLDeb::GetSQLDeleteEncargosImpostoFederal(),
+                      {pl::FilterInterval("CODIGOEMPRESA", "1", pl::tiNumeric, 0, false), "DATE '2024-01-01'",
+                       "DATE '2024-01-31'", "1"}));
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM DEBITOFEDERAL")->FieldByName("N")->AsInteger(), 0);
+}
+
+TEST_P(CasosDebitosPatronais, CreditosPorOrigem) {
+  auto base = [](int incid, int ind, double valor, int func) {
+    Executar("INSERT INTO CALCULOESOCIAL (CODIGOGRUPOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, "
+             "CODIGOFUNCCONTR, CATEGESOCIAL, INCIDESOCIAL, INDAPURACAO, SEQ, VALOR) VALUES ('80', DATE '2024-01-01', "
+             "1, 10, " + std::to_string(func) + ", 101, " + std::to_string(incid) + ", " + std::to_string(ind) +
+             ", 1, " + pl::ValorParaSQL(valor) + ")");
+  };
+  base(51, 1, 60, 7);
+  base(51, 1, 40, 8);
+  base(21, 1, 1000, 7);
+  base(22, 1, 500, 8);
+  base(22, 2, 300, 7);
+  base(11, 1, 5000, 7);
+  Executar("INSERT INTO TOTALCPPRESTADOS (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORIGEM, VALORTOTAL) "
+           "VALUES (1, 1, DATE '2024-01-01', 24, 77)");
+  const std::string empresa = pl::FilterInterval("CODIGOEMPRESA", "1", pl::tiNumeric, 0, false);
+  auto mensal = pl::ExecutarSQL(pl::Format(TSQLDeb::GetSQLValorCreditoOrigem(), {empresa}),
+                                pl::Variant{pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), 1});
+  ASSERT_EQ(mensal->RecordCount(), 3);
+  double esperadoMensal[][2] = {{21, 100}, {22, 1500}, {24, 77}};
+  int i = 0;
+  for (mensal->First(); !mensal->Eof(); mensal->Next(), ++i) {
+    EXPECT_EQ(mensal->FieldByName("ORIGEMCREDITO")->AsInteger(), esperadoMensal[i][0]);
+    EXPECT_DOUBLE_EQ(mensal->FieldByName("VALORCREDITO")->AsFloat(), esperadoMensal[i][1]);
+  }
+  auto anual = pl::ExecutarSQL(pl::Format(TSQLDeb::GetSQLValorCreditoOrigem(), {empresa}),
+                               pl::Variant{pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), 2});
+  ASSERT_EQ(anual->RecordCount(), 2);
+  anual->First();
+  EXPECT_EQ(anual->FieldByName("ORIGEMCREDITO")->AsInteger(), 23);
+  EXPECT_DOUBLE_EQ(anual->FieldByName("VALORCREDITO")->AsFloat(), 300);
+}
+
+TEST_P(CasosDebitosPatronais, DebitosFGTS) {
+  auto fgts = [](int periodo, int func, double base, double valor, int empresa = 1, const char* compet = "2024-01-01") {
+    Executar(std::string("INSERT INTO CALCULOENCARGOS (CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, "
+                         "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, INDAPURACAO, SEQ, REGRA, BASECALCULO, "
+                         "VALOR) VALUES (1000, 11, DATE '") +
+             compet + "', " + std::to_string(empresa) + ", " + std::to_string(periodo) + ", " + std::to_string(func) +
+             ", 1, 1, 2, " + pl::ValorParaSQL(base) + ", " + pl::ValorParaSQL(valor) + ")");
+  };
+  fgts(10, 7, 1000, 80);
+  fgts(11, 7, 500, 40);
+  fgts(10, 8, 2000, 160);
+  const std::string agregado = TSQLDeb::GetSQLAgregadoPeriodos(GetParam());
+  const std::string empresa = pl::FilterInterval("CODIGOEMPRESA", "1", pl::tiNumeric, 0, false);
+  const pl::Variant params{pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), 1000};
+  auto emp = pl::ExecutarSQL(pl::Format(TSQLDeb::GetSQLDebitoFGTS(), {agregado, empresa}), params);
+  ASSERT_EQ(emp->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(emp->FieldByName("BASECALCULO")->AsFloat(), 3500);
+  EXPECT_DOUBLE_EQ(emp->FieldByName("VALOR")->AsFloat(), 280);
+  std::string periodos = emp->FieldByName("PERIODOCALCULO")->AsString();
+  EXPECT_TRUE(periodos == "10;11" || periodos == "11;10") << periodos;
+  auto func = pl::ExecutarSQL(pl::Format(TSQLDeb::GetSQLDebitoFGTSFuncionario(), {agregado, empresa}), params);
+  ASSERT_EQ(func->RecordCount(), 2);
+
+  // Company 1 January and February, company 2 January with the same key.
+  auto debito = [](int empresa, int chave, const char* data) {
+    Executar(pl::Format(TSQLDeb::GetSQLInsertDebitoFGTS(),
+                        {std::to_string(empresa), std::to_string(chave), "1", "1000", "11", data,
+                         "DATE '2024-01-31'", "3500", "280", "DATE '2024-02-07'", "0", "1", "'MOX-FGTS'", "1",
+                         "TIMESTAMP '2024-02-01 10:00:00'", "1", "1", "'10;11'"}));
+    Executar(pl::Format(TSQLDeb::GetSQLInsertDebitoFGTSFunc(),
+                        {std::to_string(empresa), "7", data, "6", "1", "1", "11", "1500", "120", "0",
+                         std::to_string(chave), "'10;11'"}));
+  };
+  debito(1, 1, "DATE '2024-01-01'");
+  debito(1, 2, "DATE '2024-02-01'");
+  debito(2, 1, "DATE '2024-01-01'");
+  const std::string cond = pl::FilterInterval("CODIGOEMPRESA", "1", pl::tiNumeric, 0, false);
+  Executar(pl::Format(TSQLDeb::GetSQLDeleteDebitoFGTSFunc(), {cond, cond, "1000", "DATE '2024-01-01'", "6"}));
+  Executar(pl::Format(TSQLDeb::GetSQLDeleteDebitoFGTS(), {cond, "1000", "DATE '2024-01-01'"}));
+  auto resto = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CHAVEDEBITOFGTS FROM DEBITOFGTSFUNC ORDER BY CODIGOEMPRESA, "
+                               "CHAVEDEBITOFGTS");
+  ASSERT_EQ(resto->RecordCount(), 2);
+  EXPECT_EQ(resto->FieldByName("CODIGOEMPRESA")->AsInteger(), 1);
+  EXPECT_EQ(resto->FieldByName("CHAVEDEBITOFGTS")->AsInteger(), 2);
+  resto->Next();
+  EXPECT_EQ(resto->FieldByName("CODIGOEMPRESA")->AsInteger(), 2);
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM DEBITOFGTS")->FieldByName("N")->AsInteger(), 2);
+}
+
+}  // namespace teste

@@ -1,0 +1,288 @@
+#pragma once
+// Cases run unchanged on Firebird and on PostgreSQL: rounding of the charges,
+// the tax-calculation totals and the service totals of third parties.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalArredondamento.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalImpostoCalculo.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalSQL.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalTerceiroServico.h"
+#include "wagecore/tests/support/DebitosPatronaisApoio.h"
+#include "wagecore/tests/support/EncargosPatronaisApoio.h"
+
+namespace teste {
+
+class TImpostoCalculoTeste : public TImpostoCalculo {
+ public:
+  using TImpostoCalculo::FCDSImpostoCalcEncargos;
+  using TImpostoCalculo::FCDSImpostoCalcEsocial;
+  using TImpostoCalculo::FCDSImpostoCalculo;
+};
+
+class TTerceiroPGTOServicoTeste : public TTerceiroPGTOServico {
+ public:
+  using TTerceiroPGTOServico::FCDSTerceiroPGTOEncargos;
+  using TTerceiroPGTOServico::FCDSTerceiroPGTOServico;
+};
+
+class CasosTotaisPatronais : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    CriarTabelasDaBiblioteca();
+    auto& s = SQLCalculoPatronal();
+    s.GetSQLUpdateCalculoEncargos = [] {
+      return std::string(
+          "UPDATE CALCULOENCARGOS SET VALOR = VALOR + (%0:s) WHERE CODIGOIMPOSTO = %1:s AND VARIACAOIMPOSTO = %2:s "
+          "AND COMPETPERAPUR = %3:s AND CODIGOEMPRESA = %4:s AND CODIGOPERCALCULO = %5:s AND CODIGOFUNCCONTR = %6:s "
+          "AND INDAPURACAO = %7:s AND REGRA = %8:s AND SEQ = %9:s");
+    };
+    s.GetSQLUpdateTerceiroPgtoEncargos = [] {
+      return std::string(
+          "UPDATE TERCEIROPGTOENCARGOS SET VALOR = VALOR + (%0:s) WHERE CODIGOIMPOSTO = %1:s AND VARIACAOIMPOSTO = "
+          "%2:s AND COMPETPERAPUR = %3:s AND CODIGOEMPRESA = %4:s AND CODIGOTERC = %5:s AND INDAPURACAO = %6:s AND "
+          "REGRA = %7:s AND SEQ = %8:s");
+    };
+    s.GetSQLUpdateImpostoCalculo = [] {
+      std::string sql = "UPDATE IMPOSTOCALCULO SET ";
+      const char* cols[] = {"BASEINSSEMP", "BASEINSS13EMP", "VALORINSS", "VALORINSS13", "SALFAMILIA", "DEDUCAO",
+                            "ACRESSAT", "INSSPARTEEMP", "INSSENTFINANC", "INSSPARTESAT", "INSSPARTETERC",
+                            "INSSDIRAUTON", "INSSSALEDUCACAO", "INSSINCRA", "INSSSENAI", "INSSSESI", "INSSSENAC",
+                            "INSSSEST", "INSSSESC", "INSSSENAT", "INSSSEBRAE", "INSSDPC", "INSSFAER", "INSSSESCOOP",
+                            "INSSSENAR", "ISENCAOFILANTROPICA", "ACRESFAP", "ISENCAOCONVENIOS", "VALORRETSEST",
+                            "VALORRETSENAT"};
+      for (int i = 0; i < 30; ++i) sql += std::string(i ? ", " : "") + cols[i] + " = %" + std::to_string(i) + ":s";
+      sql += " WHERE CODIGOEMPRESA = %30:s AND CODIGOPERCALCULO = %31:s AND CODIGOFUNCCONTR = %32:s AND SEQ = %33:s "
+             "AND CODIGOESTAB = %34:s AND CODIGOCENTROCUSTO = %35:s AND CODIGOPROFTIPOAULA = %36:s AND CODIGOOUTEMP "
+             "= %37:s AND COMPROCESSO = %38:s";
+      return sql;
+    };
+    s.GetSQLDeleteTerceiroPGTOServico9062 = [] {
+      return std::string("DELETE FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = %0:s AND CODIGOTERC = %1:s AND "
+                         "COMPET = %2:s AND SEQ = %3:s AND CODIGOSERVICO = 9062");
+    };
+    s.GetSQLInsertTerceiroPGTOServico = [] {
+      return std::string("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, "
+                         "CODIGOPROCESSOJUDADM, VALOR, COMPENSACAOSEFIP, VALORRETIDO, ORIGEMDADO, CODIGOUSUARIO, "
+                         "DATAHORALCTO) VALUES (%0:S, %1:S, %2:S, %3:S, %4:S, %5:S, %6:S, %7:S, %8:S, %9:S, %10:S, "
+                         "%11:S)");
+    };
+  }
+  void TearDown() override {
+    SQLCalculoPatronal().Restaurar();
+    pl::FecharConexao();
+    db_.reset();
+  }
+  static void Executar(const std::string& sql) { pl::ExecutarSQLDireto(sql); }
+  static double Valor(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsFloat(); }
+
+  std::unique_ptr<pl::TBancoTeste> db_;
+};
+
+// --- rounding --------------------------------------------------------------------------------
+
+struct CasoArredondamento {
+  double diferenca;
+  std::vector<double> valores;  // in the order the detail list brings them
+  std::vector<double> esperado;
+};
+
+TEST_P(CasosTotaisPatronais, ArredondamentoDistribuiTodaADiferenca) {
+  const CasoArredondamento casos[] = {
+      {0.03, {10, 50, 30, 20, 40}, {10, 50.01, 30.01, 20, 40.01}},
+      {-0.02, {10, 50, 30, 20, 40}, {10, 49.99, 30, 20, 39.99}},
+      {0.05, {7, 9}, {7.02, 9.03}},  // every cent applied: the group adds up
+      {-0.07, {1, 2, 3}, {0.98, 1.98, 2.97}},
+  };
+  using teste_encargos::D;
+  for (const auto& c : casos) {
+    Executar("DELETE FROM CALCULOENCARGOS");
+    auto detalhe = teste_encargos::Tabela(
+        {{"ORIGEM"}, {"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
+         {"CODIGOPERCALCULO"}, {"PESSOA"}, {"INDAPURACAO"}, {"REGRA"}, {"SEQ"}, {"AGRUPADOR", pl::ftString},
+         {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat}, {"VALOR", pl::ftFloat}});
+    int func = 0;
+    for (double v : c.valores) {
+      ++func;
+      Encargo("CALCULOENCARGOS", 1138, 1, 1, func, v * 5, v);
+      detalhe->AppendRecord({1, 1138, 1, D(2024, 1, 1), 1, 10, func, 1, 1, 1, "1", 20.0, 100.0, v});
+    }
+    auto grupos = teste_encargos::Tabela({{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate},
+                                          {"CODIGOEMPRESA"}, {"AGRUPADOR", pl::ftString}, {"ALIQUOTA", pl::ftFloat},
+                                          {"FATOR", pl::ftFloat}, {"DIFERENCA", pl::ftFloat}},
+                                         {{1138, 1, D(2024, 1, 1), 1, "1", 20.0, 100.0, c.diferenca}});
+    TArredondamentoEncargos a;
+    a.ProcessarArredondamentoINSS(*grupos, *detalhe);
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, VALOR FROM CALCULOENCARGOS ORDER BY CODIGOFUNCCONTR");
+    ASSERT_EQ(ds->RecordCount(), static_cast<int>(c.esperado.size()));
+    double antes = std::accumulate(c.valores.begin(), c.valores.end(), 0.0), depois = 0;
+    int i = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++i) {
+      EXPECT_NEAR(ds->FieldByName("VALOR")->AsFloat(), c.esperado[i], 1e-9) << c.diferenca << " linha " << i;
+      depois += ds->FieldByName("VALOR")->AsFloat();
+    }
+    EXPECT_NEAR(depois - antes, c.diferenca, 1e-9);
+  }
+}
+
+TEST_P(CasosTotaisPatronais, ArredondamentoDeTerceiroNaSuaTabela) {
+  using teste_encargos::D;
+  Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 100, 20);
+  Encargo("TERCEIROPGTOENCARGOS", 1138, 1, 1, 5, 150, 30);
+  auto detalhe = teste_encargos::Tabela(
+      {{"ORIGEM"}, {"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
+       {"CODIGOPERCALCULO"}, {"PESSOA"}, {"INDAPURACAO"}, {"REGRA"}, {"SEQ"}, {"AGRUPADOR", pl::ftString},
+       {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat}, {"VALOR", pl::ftFloat}},
+      {{2, 1138, 1, D(2024, 1, 1), 1, pl::Variant::Null(), 5, 1, 1, 1, "1", 20.0, 100.0, 30.0},
+       {1, 1138, 1, D(2024, 1, 1), 1, 10, 7, 1, 1, 1, "1", 20.0, 100.0, 20.0},
+       // another grouping key: not touched
+       {1, 1138, 1, D(2024, 1, 1), 1, 10, 8, 1, 1, 1, "A", 20.0, 100.0, 99.0}});
+  auto grupos = teste_encargos::Tabela({{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate},
+                                        {"CODIGOEMPRESA"}, {"AGRUPADOR", pl::ftString}, {"ALIQUOTA", pl::ftFloat},
+                                        {"FATOR", pl::ftFloat}, {"DIFERENCA", pl::ftFloat}},
+                                       {{1138, 1, D(2024, 1, 1), 1, "1", 20.0, 100.0, -0.02}});
+  TArredondamentoEncargos a;
+  a.ProcessarArredondamentoINSS(*grupos, *detalhe);
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM TERCEIROPGTOENCARGOS"), 29.99);
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 19.99);
+}
+
+TEST_P(CasosTotaisPatronais, ArredondamentoFGTSPorTipoDePeriodo) {
+  using teste_encargos::D;
+  Encargo("CALCULOENCARGOS", 1000, 11, 2, 7, 100, 8);
+  Encargo("CALCULOENCARGOS", 1000, 11, 2, 8, 500, 40);
+  auto detalhe = teste_encargos::Tabela(
+      {{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
+       {"CODIGOPERCALCULO"}, {"PESSOA"}, {"INDAPURACAO"}, {"REGRA"}, {"SEQ"}, {"AGRUPADOR", pl::ftString},
+       {"TIPOPERIODO", pl::ftString}, {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat}, {"VALOR", pl::ftFloat}},
+      {{1000, 11, D(2024, 1, 1), 1, 10, 8, 1, 2, 1, "1", "0", 8.0, 100.0, 40.0},
+       {1000, 11, D(2024, 1, 1), 1, 10, 7, 1, 2, 1, "1", "1", 8.0, 100.0, 8.0}});
+  auto grupos = teste_encargos::Tabela(
+      {{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
+       {"AGRUPADOR", pl::ftString}, {"TIPOPERIODO", pl::ftString}, {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat},
+       {"DIFERENCA", pl::ftFloat}},
+      {{1000, 11, D(2024, 1, 1), 1, "1", "1", 8.0, 100.0, 0.01}});
+  TArredondamentoEncargos a;
+  a.ProcessarArredondamentoFGTS(*grupos, *detalhe);
+  // Only the row of the group's period kind, though the other is larger.
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 8.01);
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 8"), 40);
+}
+
+// --- tax-calculation totals ---------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<pl::TnClientDataSet> Totais(const std::vector<std::string>& colunas, double valor,
+                                            const std::vector<std::vector<long long>>& chaves) {
+  std::vector<teste_encargos::TCol> cols{{"CODIGOEMPRESA"}, {"CODIGOPERCALCULO"},  {"CODIGOFUNCCONTR"},
+                                         {"CODIGOESTAB"},   {"CODIGOCENTROCUSTO"}, {"CODIGOPROFTIPOAULA"},
+                                         {"CODIGOOUTEMP"}};
+  for (const auto& c : colunas) cols.push_back({c, pl::ftFloat});
+  auto ds = teste_encargos::Tabela(cols);
+  for (const auto& k : chaves) {
+    std::vector<pl::Variant> l;
+    for (long long v : k) l.push_back(v);
+    for (std::size_t i = 0; i < colunas.size(); ++i) l.push_back(valor + static_cast<double>(i));
+    ds->AppendRecord(l);
+  }
+  return ds;
+}
+
+const std::vector<std::string> kColsESocial{"BASEINSSEMP", "BASEINSS13EMP", "VALORINSS",
+                                            "VALORINSS13", "SALFAMILIA",    "DEDUCAO"};
+const std::vector<std::string> kColsEncargos{
+    "ACRESSAT",  "INSSPARTEEMP", "INSSENTFINANC", "INSSPARTESAT", "INSSPARTETERC", "INSSDIRAUTON",
+    "INSSSALEDUCACAO", "INSSINCRA", "INSSSENAI",   "INSSSESI",     "INSSSENAC",     "INSSSEST",
+    "INSSSESC",  "INSSSENAT",    "INSSSEBRAE",    "INSSDPC",      "INSSFAER",      "INSSSESCOOP",
+    "INSSSENAR", "ISENCAOFILANTROPICA", "ACRESFAP", "ISENCAOCONVENIOS", "VALORRETSEST", "VALORRETSENAT"};
+
+}  // namespace
+
+TEST_P(CasosTotaisPatronais, TotaisDaImpostoCalculo) {
+  // Contract 7: with process, null cost centre; 8: without process, cost
+  // centre 12; 9: no charge totals, keeps its values.
+  Executar("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+           "CODIGOCENTROCUSTO, COMPROCESSO, INSSPARTEEMP, INSSINCRA) VALUES (1, 10, 7, 1, 1, NULL, '1', 5, 5)");
+  Executar("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+           "CODIGOCENTROCUSTO, COMPROCESSO, INSSPARTEEMP) VALUES (1, 10, 8, 1, 1, 12, '0', 5)");
+  Executar("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+           "CODIGOCENTROCUSTO, COMPROCESSO, INSSPARTEEMP) VALUES (1, 10, 9, 1, 1, NULL, '1', 5)");
+  TImpostoCalculoTeste t;
+  t.FCDSImpostoCalculo = pl::ExecutarSQL(
+      "SELECT CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOESTAB, COALESCE(CODIGOCENTROCUSTO, 0) AS "
+      "CODIGOCENTROCUSTO, COALESCE(CODIGOPROFTIPOAULA, 0) AS CODIGOPROFTIPOAULA, COALESCE(CODIGOOUTEMP, 0) AS "
+      "CODIGOOUTEMP, COMPROCESSO, SEQ FROM IMPOSTOCALCULO ORDER BY CODIGOFUNCCONTR");
+  t.FCDSImpostoCalcEsocial = Totais(kColsESocial, 1000, {{1, 10, 7, 1, 0, 0, 0}, {1, 10, 8, 1, 12, 0, 0},
+                                                         {1, 10, 9, 1, 0, 0, 0}});
+  t.FCDSImpostoCalcEncargos = Totais(kColsEncargos, 10, {{1, 10, 7, 1, 0, 0, 0}, {1, 10, 8, 1, 12, 0, 0}});
+  t.AtualizarImpostoCalculo();
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, BASEINSSEMP, DEDUCAO, INSSPARTEEMP, INSSPARTETERC, INSSINCRA, INSSSENAR, "
+      "VALORRETSENAT FROM IMPOSTOCALCULO ORDER BY CODIGOFUNCCONTR");
+  ASSERT_EQ(ds->RecordCount(), 3);
+  ds->First();
+  EXPECT_DOUBLE_EQ(ds->FieldByName("BASEINSSEMP")->AsFloat(), 1000);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("DEDUCAO")->AsFloat(), 1005);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("INSSPARTEEMP")->AsFloat(), 11);
+  // The thirteen entities (16 .. 28) summed into INSSPARTETERC, 0 each.
+  EXPECT_DOUBLE_EQ(ds->FieldByName("INSSPARTETERC")->AsFloat(), 286);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("INSSINCRA")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("INSSSENAR")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALORRETSENAT")->AsFloat(), 33);
+  ds->Next();
+  EXPECT_DOUBLE_EQ(ds->FieldByName("BASEINSSEMP")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("INSSPARTEEMP")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALORRETSENAT")->AsFloat(), 0);
+  ds->Next();
+  EXPECT_DOUBLE_EQ(ds->FieldByName("INSSPARTEEMP")->AsFloat(), 5);
+  EXPECT_TRUE(ds->FieldByName("BASEINSSEMP")->IsNull());
+}
+
+// --- service totals of third parties ---------------------------------------------------------------
+
+TEST_P(CasosTotaisPatronais, ServicoDoTerceiroComASomaDosEncargos) {
+  Executar("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, "
+           "CODIGOPROCESSOJUDADM, VALOR, VALORRETIDO, COMPENSACAOSEFIP) VALUES (1, 6, DATE '2024-01-01', 1, 9062, "
+           "33, 1, 10, 0)");
+  Executar("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, "
+           "CODIGOPROCESSOJUDADM, VALOR, VALORRETIDO, COMPENSACAOSEFIP) VALUES (1, 9, DATE '2024-01-01', 1, 9062, "
+           "NULL, 77, 0, 0)");
+  TTerceiroPGTOServicoTeste t;
+  using teste_encargos::D;
+  t.FCDSTerceiroPGTOEncargos = teste_encargos::Tabela(
+      {{"CODIGOEMPRESA"}, {"CODIGOTERC"}, {"SEQ"}, {"COMPETPERAPUR", pl::ftDate}, {"VALOR", pl::ftFloat}},
+      {{1, 5, 1, D(2024, 1, 1), 123.45}, {1, 6, 1, D(2024, 1, 1), 100.0}, {1, 6, 1, D(2024, 1, 1), 20.0}});
+  t.FCDSTerceiroPGTOServico = pl::ExecutarSQL(
+      "SELECT * FROM TERCEIROPGTOSERVICO WHERE CODIGOSERVICO = 9062 ORDER BY CODIGOEMPRESA, CODIGOTERC, SEQ");
+  t.AtualizarTerceiroPGTOServico();
+  auto ds = pl::ExecutarSQL("SELECT CODIGOTERC, CODIGOPROCESSOJUDADM, VALOR, VALORRETIDO, COMPENSACAOSEFIP, ORIGEMDADO "
+                            "FROM TERCEIROPGTOSERVICO ORDER BY CODIGOTERC");
+  ASSERT_EQ(ds->RecordCount(), 3);
+  ds->First();  // new row
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 123.45);
+  EXPECT_TRUE(ds->FieldByName("CODIGOPROCESSOJUDADM")->IsNull());
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALORRETIDO")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("COMPENSACAOSEFIP")->AsFloat(), 0);
+  EXPECT_EQ(ds->FieldByName("ORIGEMDADO")->AsInteger(), 2);
+  ds->Next();  // replaced: the sum of both charges, process and withheld value kept
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 120);
+  EXPECT_EQ(ds->FieldByName("CODIGOPROCESSOJUDADM")->AsInteger(), 33);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALORRETIDO")->AsFloat(), 10);
+  ds->Next();  // no 1138 charge: kept as it was
+  EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), 77);
+}
+
+}  // namespace teste

@@ -137,4 +137,31 @@ TEST(PreCalculoRescisao, SaldoDeSalarioPelasSituacoesDoDia) {
   EXPECT_EQ(p.PegarHorasFeriasSaldoSalario(), 0);
 }
 
+TEST(PreCalculoRescisao, FeriasIndenizadasSeparadasOuNasProporcionais) {
+  // One year of service or more, proportional vacation paid, no proportional
+  // twelfths (46 = 0) and one twelfth indemnified through the notice (47):
+  // the days of the running period (15 here) go to 71, or to 86 when the
+  // company does not keep the indemnified vacation apart.
+  struct TCaso {
+    int separar;
+    int s71, s86;
+  };
+  for (const TCaso caso : {TCaso{0, 0, 15 * 480}, TCaso{1, 15 * 480, 0}}) {
+    TRescisao r(std::map<int, Variant>{{4, 30}, {46, 0}, {47, 1}, {48, 1}});
+    auto& c = r.cen.c;
+    c.FcurCfgEmpresaMox = CfgEmpresa({{"SEPARARFERIASIND", caso.separar}});
+    c.curReciboFerias = Largo(27,
+                              {{0, {"CODIGOEMPRESA"}}, {1, {"CODIGOFUNCCONTR"}}, {4, {"DATAINICIALFERIAS", pl::ftDateTime}},
+                               {5, {"DATAINICIAL", pl::ftDateTime}}, {13, {"DIASFERIAS", pl::ftFloat}},
+                               {15, {"TIPORECIBO"}}, {16, {"DATAFINAL", pl::ftDateTime}}},
+                              {{0, kEmpresa}, {1, kFunc}, {4, D(EncodeDate(2024, 6, 29))},
+                               {5, D(EncodeDate(2024, 1, 6))}, {13, 0.0}, {15, 3}, {16, D(EncodeDate(2025, 1, 5))}});
+    r.cen.Preparar();
+    ASSERT_EQ(MensagemDe([&] { r.cen.Pre().CalcularHorasRescisao(); }), "") << caso.separar;
+    EXPECT_DOUBLE_EQ(r.cen.Pre().FAvosDiasFeriasIndenizado, 15) << caso.separar;
+    EXPECT_EQ(r.H(tntsFeriasIndenizadas).HorasDiurnas, caso.s71) << caso.separar;
+    EXPECT_EQ(r.H(tntsFeriasProporcionaisRescisao).HorasDiurnas, caso.s86) << caso.separar;
+  }
+}
+
 }  // namespace

@@ -427,26 +427,4 @@ int TmoxOPreCalculo::PegarTipoSit(int codigoSit) {
 // ---- Parts built with the daily walk, vacation, termination, teacher and
 // intermittent hours ------------------------------------------------------------------------------
 
-pl::TDateTime TmoxOPreCalculo::PegarDataAvisoPrevio() { NaoDisponivel("TmoxOPreCalculo.PegarDataAvisoPrevio"); }
-int TmoxOPreCalculo::ConsideraSituacaoDiaNoSaldoDeSalario(int) {
-  NaoDisponivel("TmoxOPreCalculo.ConsideraSituacaoDiaNoSaldoDeSalario");
-}
-void TmoxOPreCalculo::CalculaIntermitente() { NaoDisponivel("TmoxOPreCalculo.CalculaIntermitente"); }
-void TmoxOPreCalculo::CalcularHorasRescisao() { NaoDisponivel("TmoxOPreCalculo.CalcularHorasRescisao"); }
-void TmoxOPreCalculo::CalcularHoraProfNovo() { NaoDisponivel("TmoxOPreCalculo.CalcularHoraProfNovo"); }
-std::int32_t TmoxOPreCalculo::PegarHorasDeSaldoDeSalario() {
-  NaoDisponivel("TmoxOPreCalculo.PegarHorasDeSaldoDeSalario");
-}
-std::int32_t TmoxOPreCalculo::PegarHorasFeriasSaldoSalario() {
-  NaoDisponivel("TmoxOPreCalculo.PegarHorasFeriasSaldoSalario");
-}
-std::int32_t TmoxOPreCalculo::PegarHorasDiaJaAcumulado(pl::TDateTime, pl::TDateTime) {
-  NaoDisponivel("TmoxOPreCalculo.PegarHorasDiaJaAcumulado");
-}
-std::int32_t TmoxOPreCalculo::PegarHorasDiaJaAcumuladoNoturna(pl::TDateTime, pl::TDateTime) {
-  NaoDisponivel("TmoxOPreCalculo.PegarHorasDiaJaAcumuladoNoturna");
-}
-int TmoxOPreCalculo::PegarDiasConvocacaoIntermitente() {
-  NaoDisponivel("TmoxOPreCalculo.PegarDiasConvocacaoIntermitente");
-}
 

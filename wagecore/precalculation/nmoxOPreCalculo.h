@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,11 @@ class TmoxOPreCalculo {
   std::int32_t PegarHorasDiaJaAcumulado(pl::TDateTime segunda, pl::TDateTime dia);
   std::int32_t PegarHorasDiaJaAcumuladoNoturna(pl::TDateTime segunda, pl::TDateTime dia);
   int PegarDiasConvocacaoIntermitente();
+  // The walk of an intermittent worker and the weekly rest of the month.
+  void CalcularConvocacaoIntermitente();
+  void CalcularDSRIntermitente();
+  // The day walk; with convocation dates, that of an intermittent worker.
+  void PercorrerDias(const std::set<pl::TDateTime>* convocacao);
   void SetDataContratoProf();
   void CalculaCargaHoraTipoAula();
   // Teacher schedule minutes of the current class type between two dates,

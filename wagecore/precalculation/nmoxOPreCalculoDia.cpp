@@ -2,6 +2,7 @@
 // situation with the weekly-rest separations, and the summary records.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "platform/core/DateUtils.h"
@@ -35,8 +36,15 @@ void ZerarQtdeHoraFalta(pl::TnClientDataSet* af) {
 
 }  // namespace
 
-void TmoxOPreCalculo::AcumularHorasEmCadaDia() {
+void TmoxOPreCalculo::AcumularHorasEmCadaDia() { PercorrerDias(nullptr); }
+
+// The day walk; with convocation dates, the walk of an intermittent worker:
+// leaves only on convocation days, idle entries outside them, and the
+// worked days collected for the recording.
+void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
   TCalculoContainer& c = *FContainerObj;
+  const bool intermitente = convocacao != nullptr;
+  const bool rescisao = c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
   const bool mensalista = c.GetEhMensalista();
   pl::TnClientDataSet* cfg = CfgEmpresa(c);
   const int calculoFaltas = Int(cfg, "CALCULOFALTAS");
@@ -61,6 +69,10 @@ void TmoxOPreCalculo::AcumularHorasEmCadaDia() {
     FHorasAfastDiurna = FHorasAfastNoturna = FDiasLicenMedica = 0;
   };
   const bool separaFeriado =
+      intermitente ? FSepararDSRMensFer == 1 || FSepararDSRMensFer == 4 ||
+                         ((FSepararDSRMensFer == 2 || FSepararDSRMensFer == 5) && mensalista) ||
+                         ((FSepararDSRMensFer == 3 || FSepararDSRMensFer == 6) && !mensalista)
+                   :
       (FSepararDSRMensFer == 1 || FSepararDSRMensFer == 4) &&
           (!mensalista || sepDSRMens == 1 || sepDSRMens == 3 || sepDSRMens == 4) ||
       ((FSepararDSRMensFer == 2 || FSepararDSRMensFer == 5) && mensalista &&
@@ -76,6 +88,11 @@ void TmoxOPreCalculo::AcumularHorasEmCadaDia() {
       throw pl::Exception(Erro("Período de cálculo maior que a escala do funcionário!"));
     auto& lista = FDiaPeriodoCalculo[FDia];
     TDadosEscala& s = FEscala[static_cast<std::size_t>(FDiaEscala)];
+    const bool convocado = intermitente && convocacao->count(d) != 0;
+    const bool diaNormal = s.TipoHorario == thNormal;
+    // Leave entries of an intermittent worker count on convocation days
+    // only, and never in a termination.
+    const bool gravaAfastamento = !intermitente || (convocado && !rescisao);
     auto dividirCarga = [&] {
       s.HorasDiurnas = ArredondarMinutos(pl::Dividir(FTotalHorasDiurnasSemana, FTotalHorasSemana) * s.CargaDiaria);
       s.HorasNoturnas = s.CargaDiaria - s.HorasDiurnas;
@@ -231,7 +248,7 @@ void TmoxOPreCalculo::AcumularHorasEmCadaDia() {
           }
           // 6.5-6.6 Leaves that do not follow the schedule.
           const int t = FCodigoTipoSit;
-          const bool porHora = (t == 9 || t == 10 || t == 27 || t == 48 || t == 99) &&
+          const bool porHora = (t == 9 || t == 10 || t == 27 || t == 48 || t == 99 || (intermitente && t == 117)) &&
                                (Minutos(af, "HORAAFAST") > 0 || q > 0);
           if (!porHora && !PorEscala(FSituacaoFunc)) {
             if (FTotalHorasSemana != 0) {
@@ -253,10 +270,12 @@ void TmoxOPreCalculo::AcumularHorasEmCadaDia() {
           }
           // 6.8
           const bool perde = Int(af, "PERDEDSR") != 0 && ((afastD == 0 && afastN == 0) || s.TipoHorario == thNormal);
-          lista.push_back(std::make_unique<TDadosPreCalc>(d, FSituacaoFunc, FCodigoTipoSit, s.CodigoEscala,
-                                                          s.CodigoHorario, static_cast<std::uint16_t>(lista.size() + 1),
-                                                          s.TipoHorario, afastD, afastN, perde));
-          if (!FPerdeDSRAfast) FPerdeDSRAfast = perde;
+          if (gravaAfastamento) {
+            lista.push_back(std::make_unique<TDadosPreCalc>(d, FSituacaoFunc, FCodigoTipoSit, s.CodigoEscala,
+                                                            s.CodigoHorario, static_cast<std::uint16_t>(lista.size() + 1),
+                                                            s.TipoHorario, afastD, afastN, perde));
+            if (!FPerdeDSRAfast) FPerdeDSRAfast = perde;
+          }
         }
         // 6.9 The leave's last day: on to the employee's next leave.
         if (pl::DateOf(FDataAfast) == pl::DateOf(FDataAfastFinal)) {
@@ -272,7 +291,7 @@ void TmoxOPreCalculo::AcumularHorasEmCadaDia() {
               FHorasAfastNoturna = Minutos(af, "HORATERMINO");
             }
             FDiasLicenMedica = Int(af, "DIASLICMEDICA");
-            if (FTemLicRemColet && Int(af, "QTDEHORAFALTA") > 0) {
+            if (FTemLicRemColet && Int(af, "QTDEHORAFALTA") > 0 && gravaAfastamento) {
               const bool perde = Int(af, "PERDEDSR") != 0;
               lista.push_back(std::make_unique<TDadosPreCalc>(
                   d, Int(af, "CODIGOSIT"), static_cast<TnTipoSit>(TextoInt(af, "TIPOSIT")), s.CodigoEscala,
@@ -285,20 +304,32 @@ void TmoxOPreCalculo::AcumularHorasEmCadaDia() {
           FDataAfast += 1;
       }
     }
-    // 7. Working entry.
-    const bool temMinutos = s.HorasDiurnas != 0 || s.HorasNoturnas != 0 || s.TipoHorario == thFolga ||
-                            s.TipoHorario == thFeriado || s.TipoHorario == thSabado;
-    if (temMinutos && (FCodigoTipoSit == tntsTrabalhando ||
-                       (EhFaltaOuSuspensao(FCodigoTipoSit) && !(calculoFaltas == 1 && (mensalista || FEscalaMensalHor != 1)))))
-      lista.push_back(std::make_unique<TDadosPreCalc>(d, 1, tntsTrabalhando, s.CodigoEscala, s.CodigoHorario,
-                                                      static_cast<std::uint16_t>(lista.size() + 1), s.TipoHorario,
-                                                      s.HorasDiurnas, s.HorasNoturnas, false));
-    // 8. Intra-day break.
-    if ((s.HorasDiurnas != 0 || s.HorasNoturnas != 0) && FCodigoTipoSit == tntsTrabalhando &&
-        s.HorasIntraJornadaDiurna + s.HorasIntraJornadaNoturna > 0)
-      lista.push_back(std::make_unique<TDadosPreCalc>(d, 1, tntsHorasIntraJornada, s.CodigoEscala, s.CodigoHorario,
-                                                      static_cast<std::uint16_t>(lista.size() + 1), s.TipoHorario,
-                                                      s.HorasIntraJornadaDiurna, s.HorasIntraJornadaNoturna, false));
+    // 7. Working entry; an intermittent worker outside the convocation
+    // days is idle.
+    if (intermitente && !convocado) {
+      if (s.HorasDiurnas != 0 || s.HorasNoturnas != 0 || s.TipoHorario == thFolga || s.TipoHorario == thSabado) {
+        const bool feriadoSeparado = s.TipoHorario == thFeriado && FSepararDSRMensFer != 1 &&
+                                     FSepararDSRMensFer != 2 && FSepararDSRMensFer != 5 && FSepararDSRMensFer != 7;
+        lista.push_back(std::make_unique<TDadosPreCalc>(
+            d, 0, feriadoSeparado ? tntsOciosoIntermitenteFeriado : tntsOciosoIntermitente, s.CodigoEscala,
+            s.CodigoHorario, static_cast<std::uint16_t>(lista.size() + 1), s.TipoHorario, s.HorasDiurnas,
+            s.HorasNoturnas, false));
+      }
+    } else {
+      const bool temMinutos = s.HorasDiurnas != 0 || s.HorasNoturnas != 0 || s.TipoHorario == thFolga ||
+                              s.TipoHorario == thFeriado || s.TipoHorario == thSabado;
+      if (temMinutos && (FCodigoTipoSit == tntsTrabalhando ||
+                         (EhFaltaOuSuspensao(FCodigoTipoSit) && !(calculoFaltas == 1 && (mensalista || FEscalaMensalHor != 1)))))
+        lista.push_back(std::make_unique<TDadosPreCalc>(d, 1, tntsTrabalhando, s.CodigoEscala, s.CodigoHorario,
+                                                        static_cast<std::uint16_t>(lista.size() + 1), s.TipoHorario,
+                                                        s.HorasDiurnas, s.HorasNoturnas, false));
+      // 8. Intra-day break.
+      if ((s.HorasDiurnas != 0 || s.HorasNoturnas != 0) && FCodigoTipoSit == tntsTrabalhando &&
+          s.HorasIntraJornadaDiurna + s.HorasIntraJornadaNoturna > 0)
+        lista.push_back(std::make_unique<TDadosPreCalc>(d, 1, tntsHorasIntraJornada, s.CodigoEscala, s.CodigoHorario,
+                                                        static_cast<std::uint16_t>(lista.size() + 1), s.TipoHorario,
+                                                        s.HorasIntraJornadaDiurna, s.HorasIntraJornadaNoturna, false));
+    }
     // 9. Week end.
     if (DiaDaSemana(d) == 7 || d == fim) {
       FTotalHorasFaltasDiurnas = FTotalHorasFaltasNoturnas = 0;
@@ -308,6 +339,10 @@ void TmoxOPreCalculo::AcumularHorasEmCadaDia() {
                      FTotalHorasFaltasDiurnas, FTotalHorasFaltasNoturnas);
       if (FPerdeDSRAfast && perde) CalcularPerdasFaltas(FTotalHorasFaltasDiurnas, FTotalHorasFaltasNoturnas);
     }
+    // The worked day of a convocation, with the minutes of its last entry.
+    if (convocado && diaNormal && FCodigoTipoSit == tntsTrabalhando && !lista.empty() &&
+        FListaDiasTrabalhadosIntermitente)
+      FListaDiasTrabalhadosIntermitente->push_back({d, lista.back()->GetTotalHoras()});
     // 10.
     ++FDiaEscala;
     FCodigoTipoSit = tntsTrabalhando;

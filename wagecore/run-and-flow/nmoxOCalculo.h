@@ -43,6 +43,8 @@ class TnControleCalculo;
 class iCursoresFactoryInterface;
 struct TnBlocosGravacao;
 struct TnBlocosFerias;
+struct TnBlocosIntermitente;
+struct TnBlocosResilicao;
 struct TnApoioGravacaoNormal;
 
 // An entry of the run's procedure list: the procedure name and its instance,
@@ -412,6 +414,8 @@ class TmoxOCalculo {
   virtual void GravarNormal(TnIntegrando integrando);
   void InserirEventoDiferenca();
   virtual void GravarFerias();
+  virtual void GravarIntermitente();
+  virtual void GravarResilicao();
   void AlterarFormaEnvioeSocialCalculo();
   virtual void DeletarProvisao();
   virtual void DeletarResilicao();
@@ -713,6 +717,8 @@ class TmoxOCalculo {
   // Insert blocks of the recordings, made on first use.
   std::shared_ptr<TnBlocosGravacao> FBlocosGravacao;
   std::shared_ptr<TnBlocosFerias> FBlocosFerias;
+  std::shared_ptr<TnBlocosIntermitente> FBlocosIntermitente;
+  std::shared_ptr<TnBlocosResilicao> FBlocosResilicao;
 
   // ---- Recording of taxes, debits, vouchers, union slips and alimony ------------
   // (wagecore/results/nmoxOGravacaoImpostos.cpp, nmoxOGravacaoDebitos.cpp,

@@ -7,6 +7,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
+#include "wagecore/results/nmoxORemocaoIntermitente.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
@@ -34,9 +35,11 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
       GravarFerias();
       return;
     case TnGravacaoCalculo::Resilicao:
-      NaoDisponivel("TmoxOCalculo.GravarResilicao");
+      GravarResilicao();
+      return;
     case TnGravacaoCalculo::Intermitente:
-      NaoDisponivel("TmoxOCalculo.GravarIntermitente");
+      GravarIntermitente();
+      return;
     case TnGravacaoCalculo::Rescisao:
       NaoDisponivel("TmoxOCalculo.GravarRescisao");
     case TnGravacaoCalculo::Normal:
@@ -73,7 +76,8 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
     case TnRemocao::Rescisao:
       NaoDisponivel("TmoxOCalculo.DeletarDadosRescisao");
     case TnRemocao::Intermitente:
-      NaoDisponivel("TmoxOCalculo.DeletarDadosIntermitente");
+      DeletarDadosIntermitente(c, FIDCalculo);
+      return;
     case TnRemocao::Recalc: {
       TnApoioRemocaoRecalc apoio;
       const pl::TnEtapaCalcAuto etapa = c.FCalculandoProvisao ? pl::tExecutarContabilizacao : pl::tCalculoFolha;

@@ -65,15 +65,12 @@ TEST(ClassesCalculo, CursoresPeloNome) {
 }
 
 TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
-  TCalculoContainer c;
   TmoxOCalculo calculo;
   struct Caso {
     const char* membro;
     std::function<void()> chamada;
   };
   const Caso casos[] = {
-      {"TmoxOPreCalculo.CalcularHorasRescisao", [&] { c.FPreCalculo->CalcularHorasRescisao(); }},
-      {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
       {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
   };
   for (const auto& caso : casos)

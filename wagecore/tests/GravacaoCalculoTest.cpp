@@ -24,6 +24,8 @@ class TCalculoGravacao : public TmoxOCalculo {
   std::string gravacao;
   void GravarNormal(TnIntegrando) override { gravacao = "GravarNormal"; }
   void GravarFerias() override { gravacao = "GravarFerias"; }
+  void GravarIntermitente() override { gravacao = "GravarIntermitente"; }
+  void GravarResilicao() override { gravacao = "GravarResilicao"; }
 };
 
 // The recording reached: the one noted, or the member of the message raised.
@@ -38,7 +40,9 @@ std::string Mensagem(TCalculoGravacao& calc, TnIntegrando integrando = tiNenhum)
 }
 
 std::string Esperado(const std::string& gravacao) {
-  if (gravacao == "GravarNormal" || gravacao == "GravarFerias") return gravacao;
+  if (gravacao == "GravarNormal" || gravacao == "GravarFerias" || gravacao == "GravarIntermitente" ||
+      gravacao == "GravarResilicao")
+    return gravacao;
   return "TmoxOCalculo." + gravacao + ": não disponível ainda";
 }
 

@@ -274,9 +274,8 @@ TEST(PreCalculoEntrada, TotaisPorTipoDeAulaFiltramOTipoDeAula) {
 }
 
 TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
-  // The monthly road runs to its end; a vacation run without the receipt it
-  // stands on stops with a message; the intermittent road stops where its own
-  // walk begins.
+  // The monthly and intermittent roads run to their end; a vacation run
+  // without the receipt it stands on stops with a message.
   struct TCaso {
     int tipoCalc;
     int categoria;
@@ -286,8 +285,8 @@ TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
       {tncfNormal, 101, nullptr},
       {tncfFerias, 101, "!Pré-Cálculo: Recibo de férias do funcionário não encontrado!"},
       {tncfFeriasColet, 101, "!Pré-Cálculo: Recibo de férias do funcionário não encontrado!"},
-      {tncfDistrLucro, 111, "TmoxOPreCalculo.CalculaIntermitente"},
-      {tncfNormal, 111, "TmoxOPreCalculo.PegarDiasConvocacaoIntermitente"},
+      {tncfDistrLucro, 111, nullptr},
+      {tncfNormal, 111, nullptr},
   };
   for (const auto& caso : casos) {
     TCenario cen(kJunho, kFimJunho, caso.tipoCalc);
@@ -298,9 +297,7 @@ TEST(PreCalculoEntrada, CaminhoDoCalculoSegueOTipoDeCalculo) {
                                       : std::string(caso.membro) + ": não disponível ainda")
         << caso.tipoCalc;
     // The window is laid before the road is taken.
-    if (caso.categoria != 111 || caso.tipoCalc != tncfNormal) {
-      EXPECT_EQ(cen.Pre().FEscala[1].DataEscala, EncodeDate(2024, 4, 29)) << caso.tipoCalc;
-    }
+    EXPECT_EQ(cen.Pre().FEscala[1].DataEscala, EncodeDate(2024, 4, 29)) << caso.tipoCalc;
   }
 }
 

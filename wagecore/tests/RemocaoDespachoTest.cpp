@@ -35,7 +35,7 @@ struct CasoRemocao {
   bool provisao;
   bool resilicao;
   bool reciboFeriasResc;
-  const char* esperado;  // seam reached, or "" when nothing is removed or raised
+  const char* esperado;  // seam reached, "!" and the message raised, or "" when nothing is removed
 };
 
 TEST(RemocaoDespacho, CadaExecucaoChamaASuaRemocao) {
@@ -49,7 +49,9 @@ TEST(RemocaoDespacho, CadaExecucaoChamaASuaRemocao) {
       {50, tsCalMedia, 0, false, false, false, "DeletarDadosFeriasNormal"},
       {52, tsNenhum, 0, false, false, false, "DeletarDadosFeriasColet"},
       {61, tsNenhum, 0, false, false, false, "DeletarDadosRescisao"},
-      {41, tsNenhum, 0, false, false, false, "DeletarDadosIntermitente"},
+      // The intermittent removal: without a company code it stops first.
+      {41, tsNenhum, 0, false, false, false,
+       "!Seleção de empresa inválida para o cálculo: \"\" não é um código de empresa."},
       // A vacation receipt inside a termination goes to the recalculation,
       // which without employees removes nothing.
       {60, tsNenhum, 0, false, false, true, ""},
@@ -68,7 +70,8 @@ TEST(RemocaoDespacho, CadaExecucaoChamaASuaRemocao) {
     const std::string membro = caso.esperado;
     const std::string esperado = membro.empty() || membro == "DeletarProvisao" || membro == "DeletarResilicao"
                                      ? membro
-                                     : "TmoxOCalculo." + membro + ": não disponível ainda";
+                                 : membro[0] == '!' ? membro.substr(1)
+                                                    : "TmoxOCalculo." + membro + ": não disponível ainda";
     EXPECT_EQ(Mensagem(calc), esperado) << caso.tipo << " " << static_cast<int>(caso.simulado);
   }
 }

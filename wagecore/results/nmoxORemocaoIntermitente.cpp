@@ -1,0 +1,88 @@
+#include "wagecore/results/nmoxORemocaoIntermitente.h"
+
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+
+int EmpresaUnicaRemocao(std::string_view empresas) {
+  const std::string texto = pl::Trim(std::string(empresas));
+  if (texto.find(';') != std::string::npos || texto.find("..") != std::string::npos)
+    throw pl::Exception("O cálculo não está preparado para receber mais de uma empresa. Comunique o Suporte.");
+  // Only a code reaches the statements, as a bound value.
+  const bool numero = !texto.empty() && texto.size() <= 9 &&
+                      texto.find_first_not_of("0123456789") == std::string::npos;
+  if (!numero) throw pl::Exception("Seleção de empresa inválida para o cálculo: \"" + texto + "\" não é um código de empresa.");
+  return std::stoi(texto);
+}
+
+void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConexao* con) {
+  const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
+  try {
+    const pl::Variant compet = pl::Variant::FromDate(pl::DateOf(c.FCompet));
+    const int conv = c.FcodigoConvocacao, seq = c.FSeqReciboIntermitente;
+    // The receipt's own calculation type, as the recording wrote it.
+    const int tipo = c.FCodigoTipoCalcReciboIntermitente != 0 ? c.FCodigoTipoCalcReciboIntermitente : c.FCodigoTipoCalc;
+    // The run's employees: its contract selection (checked by the filter) and
+    // its CLCFOLHA rows.
+    auto doCalculo = [&](const char* alias) {
+      const std::string a(alias);
+      return " AND " + a + ".CODIGOEMPRESA = :EMPRESA" + pl::FilterInterval(a + ".CODIGOFUNCCONTR", c.FFuncs) +
+             " AND EXISTS (SELECT 1 FROM CLCFOLHA TMP WHERE TMP.IDCALCULO = :IDCALCULO AND TMP.CODIGOEMPRESA = " + a +
+             ".CODIGOEMPRESA AND TMP.CODIGOFUNCCONTR = " + a + ".CODIGOFUNCCONTR)";
+    };
+    auto executar = [&](const std::string& sql, const pl::Variant& valores) { pl::ExecutarSQLDireto(sql, valores, con); };
+
+    // The monthly period of the payment date.
+    pl::DestruirSQL(c.CurPerCalcFerResc);
+    c.CurPerCalcFerResc = pl::ExecutarSQL(
+        "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :EMPRESA AND CODIGOTIPOCALC = 1 AND "
+        "DATAINICIALFOLHA <= :DATA AND DATAFINALFOLHA >= :DATA ORDER BY CODIGOPERCALCULO",
+        pl::Variant({empresa, pl::Variant::FromDate(pl::DateOf(c.FDataPgto))}), true, false, -1, "PerCalcFerResc",
+        con);
+    c.CurPerCalcFerResc->First();
+    if (!c.CurPerCalcFerResc->Eof())
+      executar("DELETE FROM FERIASEVDCTO X WHERE X.CODIGOPERCALCULO = :PERIODO" + doCalculo("X"),
+               pl::Variant({c.CurPerCalcFerResc->Fields(0)->AsInteger(), empresa, idCalculo}));
+
+    const pl::Variant convCompet({conv, compet, empresa, idCalculo});
+    executar("DELETE FROM CALCULOPENSAO X WHERE X.CODIGOCONVOCACAO = :CONV AND X.DATAPGTO = :DATAPGTO" + doCalculo("X"),
+             pl::Variant({conv, pl::Variant::FromDate(pl::DateOf(c.FDataPgto)), empresa, idCalculo}));
+    // The health-plan rows carry no competence: the receipt's sequence tells them.
+    executar("DELETE FROM CALCULOFUNCPLANOSAUDE X WHERE X.CODIGOCONVOCACAO = :CONV AND "
+             "(X.SEQRECIBOINTERMITENTE IS NULL OR X.SEQRECIBOINTERMITENTE = :SEQ)" + doCalculo("X"),
+             pl::Variant({conv, seq, empresa, idCalculo}));
+    executar("DELETE FROM CALCULOPROF X WHERE X.CODIGOCONVOCACAO = :CONV AND X.SEQRECIBOINTERMITENTE = :SEQ AND "
+             "X.COMPET = :COMPET" + doCalculo("X"),
+             pl::Variant({conv, seq, compet, empresa, idCalculo}));
+    executar("DELETE FROM IRRFFOLHA X WHERE X.ORIGEMIRRF = 16 AND X.CODIGOCONVOCACAO = :CONV AND X.COMPET = :COMPET" +
+                 doCalculo("X"),
+             convCompet);
+    if (c.FSimulado == tsCalMedia || c.FSimulado == tsCalMediaComMemCalculo || c.FSimulado == tsRescisaoSimulada)
+      executar("DELETE FROM CREDITOFOLHA WHERE CHAVEDEBITOFOLHA IN (SELECT X.CHAVEDEBITOFOLHA FROM DEBITOFOLHA X "
+               "WHERE X.CODIGOCONVOCACAO = :CONV AND X.COMPET = :COMPET" + doCalculo("X") + ")",
+               convCompet);
+    executar("DELETE FROM DEBITOFOLHA X WHERE X.CODIGOCONVOCACAO = :CONV AND X.COMPET = :COMPET" + doCalculo("X"),
+             convCompet);
+    const std::string recibo =
+        " X.CODIGOCONVOCACAO = :CONV AND X.COMPET = :COMPET AND X.SEQRECIBOINTERMITENTE = :SEQ AND "
+        "X.CODIGOTIPOCALC = :TIPO" + doCalculo("X");
+    const pl::Variant valoresRecibo({conv, compet, seq, tipo, empresa, idCalculo});
+    executar("DELETE FROM INTERMITENTEEVENTO X WHERE" + recibo, valoresRecibo);
+    executar("DELETE FROM INTERMITENTERATEIO X WHERE" + recibo, valoresRecibo);
+    executar("UPDATE FUNCCONTRINTERMHSCALC X SET STATUS = 1 WHERE X.CODIGOCONVOCACAO = :CONV AND X.COMPET = :COMPET" +
+                 doCalculo("X"),
+             convCompet);
+    // The worked days go with their receipt row.
+    executar("DELETE FROM DIATRABINTERMITENTEDET X WHERE" + recibo, valoresRecibo);
+    executar("DELETE FROM DIATRABINTERMITENTE X WHERE" + recibo, valoresRecibo);
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados Intermitente, erro: \r\n") + e.what());
+  }
+}

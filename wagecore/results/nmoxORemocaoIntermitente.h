@@ -1,0 +1,22 @@
+#pragma once
+// Removal of the results of an earlier run of an intermittent receipt
+// (types 40 to 42), before the run records anything.
+#include <string_view>
+
+namespace pl {
+class TnDMConexao;
+}
+
+class TCalculoContainer;
+
+// The one company code of a vacation, termination or intermittent run. A
+// list or a range is refused with "O cálculo não está preparado para
+// receber mais de uma empresa. Comunique o Suporte."; a text that is no
+// code is refused as well.
+int EmpresaUnicaRemocao(std::string_view empresas);
+
+// Removes, for the run's employees (CLCFOLHA rows of `idCalculo`), the rows
+// that the recording of the receipt (convocation, competence, sequence and
+// calculation type) wrote, in the caller's transaction. Failures raise with
+// "Remoção dados Intermitente, erro: ".
+void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConexao* con = nullptr);

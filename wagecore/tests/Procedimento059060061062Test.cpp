@@ -281,6 +281,46 @@ TEST_F(Procedimentos059a062, CrecheLicencaSemDiasNaoDaInfinito) {
   EXPECT_DOUBLE_EQ(anual, 0);
 }
 
+struct TCaso061Estrut {
+  const char* Nome;
+  const char* Estrut;
+  int TipoCalc;
+  const char* Rescisao13;
+  int Forma;
+  double Auxilio;
+  int Coluna35;
+  double Valor;
+};
+using Procedimento061EstrutCasos = teste::TesteProcedimentosCasos<TCaso061Estrut>;
+
+// One child, monthly 10 % of 1500 = 150, one twelfth 1200 / 12 * 10 % = 10.
+TEST_P(Procedimento061EstrutCasos, AuxilioCrechePorEstrutura) {
+  const TCaso061Estrut& k = GetParam();
+  THarnessProcedimento h(k.TipoCalc);
+  Creche(h, k.Forma, k.Auxilio, k.Estrut);
+  h.c.FRescisao13 = k.Rescisao13;
+  h.c.FAvos13ComLicMat = 6;
+  h.Rescisao({{34, 15.0}, {35, k.Coluna35}});
+  Filhos(h, {10});
+  h.Total(kEvento, kTipoValores, 1500);
+  h.Total(kEvento, kTipoAvos, 1200);
+  EXPECT_NEAR(h.Executar(kEvento).Valor, k.Valor, 0.005) << k.Nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Procedimento061EstrutCasos,
+    ::testing::Values(
+        TCaso061Estrut{"13º salário soma os avos", "04.02.11.10", tncfDecTerSal, "", 0, 10, 0, 210},
+        TCaso061Estrut{"13º na rescisão proporcional fica no mensal", "04.02.11.10", tncfRescisao, "Proporc", 0, 10,
+                       0, 150},
+        TCaso061Estrut{"05.18 sem a coluna 35", "05.18.11.10", tncfRescisao, "Proporc", 3, 60, 0, 0},
+        // Days of proportional notice: 60 / 30 * 15.
+        TCaso061Estrut{"05.18 em dias", "05.18.11.10", tncfRescisao, "Proporc", 3, 60, 1, 30},
+        TCaso061Estrut{"05.20 fora da rescisão fica no mensal", "05.20.11.10", tncfNormal, "", 0, 10, 0, 150},
+        TCaso061Estrut{"estrutura mensal", "01.01.11.10", tncfNormal, "", 0, 10, 0, 150},
+        TCaso061Estrut{"outra estrutura", "01.01.12.10", tncfNormal, "", 0, 10, 0, 0}),
+    [](const auto& info) { return "caso" + std::to_string(info.index); });
+
 // ---- 062 -------------------------------------------------------------------------
 
 struct TCaso062 {

@@ -160,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso060{"valor fixo admitido no dia 11", tncfNormal, 11, false, 1, 3, 300, "4", 0, 0, 3000, 200, 0},
         TCaso060{"mínimo", tncfNormal, 0, false, 1, 1, 5, "4", 200, 0, 3000, 200, 5},
         TCaso060{"máximo", tncfNormal, 0, false, 1, 1, 5, "4", 0, 100, 3000, 100, 5},
-        TCaso060{"13º usa a posição 13", tncfDecTerSal, 0, false, 1, 1, 5, "13", 0, 0, 3000, 150, 5}),
+        TCaso060{"13º usa a posição 13", tncfDecTerSal, 0, false, 1, 1, 5, "13", 0, 0, 3000, 150, 5},
+        // Kind 4 of the union stays 4: 20 days from the 11th reach the 30th, so
+        // the maximum's days (15) are paid, with no limits applied.
+        TCaso060{"dias pela admissão dentro do mês", tncfNormal, 11, false, 1, 4, 20, "4", 10, 15, 3000, 1500, 15},
+        TCaso060{"dias pela admissão fora do mês", tncfNormal, 12, false, 1, 4, 20, "4", 10, 15, 3000, 1000, 10}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 // ---- 061 -------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
+#include "wagecore/results/nmoxOGravacaoPlanoSaude.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -544,12 +545,14 @@ void TmoxOCalculo::ProcessarFuncionario() {
 
 TmoxOProcedBase* TmoxOCalculo::PegarGerentePlanoSaude() {
   for (const auto& item : ListaSOUS)
-    if (pl::CompareText(item->Nome, "moxOProced068") == 0 && item->Instancia)
-      NaoDisponivel("TmoxOProced068.GerentePlanoSaude");
+    if (pl::CompareText(item->Nome, "moxOProced068") == 0 && item->Instancia) return item->Instancia.get();
   return nullptr;
 }
 
-void TmoxOCalculo::LimparListaPlanoSaude() { PegarGerentePlanoSaude(); }
+// The health-plan items of the previous employee are not carried into the next.
+void TmoxOCalculo::LimparListaPlanoSaude() {
+  if (auto* p = dynamic_cast<TnGerentePlanoSaudeProced*>(PegarGerentePlanoSaude())) p->GerentePlanoSaude().Clear();
+}
 
 void TmoxOCalculo::LimparListaPensao() {
   for (const auto& item : ListaSOUS)

@@ -154,7 +154,8 @@ void PrepararHost(bool abrirBanco) {
     saida.Pasta = o.PastaSaida;
   }
   saida.Formato = o.Json ? pl::TnFormatoSaida::Json : pl::TnFormatoSaida::Csv;
-  pl::SetSinkProgressoPadrao(pl::SinkProgressoStderr());
+  // A bar on a terminal; nothing when standard error goes to a file or pipe.
+  pl::SetSinkProgressoPadrao(::isatty(STDERR_FILENO) ? pl::SinkProgressoTerminal() : pl::SinkProgressoSilencioso());
   if (abrirBanco && BancoInformado()) {
     const pl::TConfigConexao cfg = ConfigConexaoHost();
     PrepararAmbienteBanco();

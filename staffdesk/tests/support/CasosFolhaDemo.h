@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,8 +292,8 @@ class CasosFolhaDemo : public ::testing::Test {
     if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
     const teste_demo::TSaida arvore = Rodar("--json run TnmoxDPCalculo --db " + Especificacao() +         \
                                             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes"); \
-    EXPECT_NE(arvore.Out.find("\"company\": 1"), std::string::npos) << arvore.Out;                        \
-    EXPECT_NE(arvore.Out.find("\"contract\": 8"), std::string::npos) << arvore.Out;                       \
+    EXPECT_TRUE(std::regex_search(arvore.Out, std::regex("\"company\": 1,\\s*\"contract\": 8\\b")))        \
+        << arvore.Out;                                                                                    \
     const auto r = Resultados();                                                                          \
     EXPECT_EQ(r.count({1, 8}), 0u);                                                                       \
     for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                       \

@@ -64,6 +64,10 @@ for empresa in 1 2; do
   rm -f "$erro"
 done
 [ $situacao -eq 1 ] && exit 1
+if [ $situacao -eq 10 ]; then
+  echo "Nenhum resultado gravado: o cálculo ainda depende de uma etapa não disponível." >&2
+  exit 0
+fi
 
 # What was recorded, per contract, read back through a stored statement.
 for empresa in 1 2; do

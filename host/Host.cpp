@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <iostream>
 
 #include "host/DbCommand.h"
@@ -155,7 +157,12 @@ void PrepararHost(bool abrirBanco) {
     saida.Pasta = o.PastaSaida;
   }
   saida.Formato = o.Json ? pl::TnFormatoSaida::Json : pl::TnFormatoSaida::Csv;
-  pl::SetSinkProgressoPadrao(pl::SinkProgressoStderr());
+  // A bar on a terminal; nothing when standard error goes to a file or pipe,
+  // unless FOLHA_PROGRESSO=1 asks for it (a script that copies the terminal's
+  // standard error through a pipe).
+  const char* forcar = std::getenv("FOLHA_PROGRESSO");
+  const bool barra = ::isatty(STDERR_FILENO) || (forcar != nullptr && std::string_view(forcar) == "1");
+  pl::SetSinkProgressoPadrao(barra ? pl::SinkProgressoTerminal() : pl::SinkProgressoSilencioso());
   // The host's menu listing is its main menu: modules may adjust its items.
   pl::SetFormMenuPrincipal(true);
   if (abrirBanco && BancoInformado()) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/Comandos.h"
+#include "host/ConsultaCommand.h"
 #include "host/DbCommand.h"
 #include "host/Host.h"
 #include "host/Sinais.h"
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
   RegistrarOpcoesHost(app);
   RegistrarComandosTelas(app);
   RegistrarComandoDb(app);
+  RegistrarComandoConsulta(app);
   AgruparComandos(app);
   if (CLI::App* db = app.get_subcommand("db")) {
     for (CLI::App* sub : db->get_subcommands({})) sub->footer(kCodigosDb);

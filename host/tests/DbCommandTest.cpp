@@ -86,8 +86,8 @@ TEST_F(DbCreate, DemoDatabaseHoldsTheDemoCompany) {
   pl::TnDMConexao& con = pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao("fb:" + banco.string()));
   auto contratos = pl::ExecutarSQL("SELECT COUNT(*) AS N FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1", pl::Variant(),
                                    true, false, -1, {}, &con);
-  EXPECT_EQ(contratos->FieldByName("N")->AsInteger(), 5);
-  auto salario = pl::ExecutarSQL("SELECT VALORSAL FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 3", pl::Variant(), true,
+  EXPECT_EQ(contratos->FieldByName("N")->AsInteger(), 7);
+  auto salario = pl::ExecutarSQL("SELECT VALORSAL FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3", pl::Variant(), true,
                                  false, -1, {}, &con);
   EXPECT_DOUBLE_EQ(salario->FieldByName("VALORSAL")->AsFloat(), 15.50);
   pl::FecharConexao();

@@ -157,10 +157,9 @@ class Interrupcao : public ::testing::Test {
   // The demo data set is there whole.
   static bool DemoCompleta(const fs::path& banco) {
     pl::TnDMConexao con(pl::TConfigConexao::DeEspecificacao("fb:" + banco.string()));
-    return pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1", pl::Variant(), true, false, -1,
-                           {}, &con)
+    return pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCCONTRATO", pl::Variant(), true, false, -1, {}, &con)
                ->Fields(0)
-               ->AsLargeInt() == 5;
+               ->AsLargeInt() == 12;
   }
   // Files left beside the databases by creations that did not end.
   std::vector<std::string> Restos() const {

@@ -185,4 +185,45 @@ TnSinkProgresso SinkProgressoStderr() {
   };
 }
 
+TnSinkProgresso SinkProgressoTerminal() {
+  struct Ultimo {
+    std::string linha;
+    bool desenhada = false;
+  };
+  auto ultimo = std::make_shared<Ultimo>();
+  return [ultimo](const TnEstadoProgresso& e) {
+    if (!e.Visivel) {
+      if (ultimo->desenhada) std::fputs("\r\033[K", stderr);
+      ultimo->desenhada = false;
+      ultimo->linha.clear();
+      std::fflush(stderr);
+      return;
+    }
+    auto pct = [](long long pos, long long tot) { return tot > 0 ? (pos >= tot ? 100 : pos * 100 / tot) : -1; };
+    auto barra = [](long long p) {
+      constexpr int kLargura = 20;
+      const int cheios = static_cast<int>(p * kLargura / 100);
+      return "[" + std::string(static_cast<std::size_t>(cheios), '#') +
+             std::string(static_cast<std::size_t>(kLargura - cheios), '.') + "]";
+    };
+    std::string linha = e.Texto;
+    const long long p = e.Circular ? -1 : pct(e.Posicao, e.Total);
+    if (p >= 0) linha += " " + barra(p) + " " + std::to_string(p) + "%";
+    if (e.Multiplo || !e.TextoParcial.empty()) {
+      linha += " | " + e.TextoParcial;
+      const long long pp = e.CircularParcial ? -1 : pct(e.PosicaoParcial, e.TotalParcial);
+      if (pp >= 0) linha += " " + std::to_string(pp) + "%";
+    }
+    if (linha == ultimo->linha) return;
+    ultimo->linha = linha;
+    ultimo->desenhada = true;
+    std::fprintf(stderr, "\r\033[K%s", linha.c_str());
+    std::fflush(stderr);
+  };
+}
+
+TnSinkProgresso SinkProgressoSilencioso() {
+  return [](const TnEstadoProgresso&) {};
+}
+
 }  // namespace pl

@@ -91,5 +91,10 @@ TnFraProgresso& GetProgresso();
 void SetSinkProgressoPadrao(TnSinkProgresso sink);
 // A sink that writes a line to stderr when a caption or the whole percentage changes.
 TnSinkProgresso SinkProgressoStderr();
+// A bar redrawn in place on standard error, for a terminal; the line is
+// cleared when the frame is hidden.
+TnSinkProgresso SinkProgressoTerminal();
+// Shows nothing (output that is not a terminal).
+TnSinkProgresso SinkProgressoSilencioso();
 
 }  // namespace pl

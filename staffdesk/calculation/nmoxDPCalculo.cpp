@@ -252,6 +252,15 @@ void TnmoxDPCalculo::ValidarDado() {
   else
     AtualizarLookup();
   if (pl::Trim(EmpresasCalculo()).empty()) throw pl::Exception("Nenhuma Empresa Selecionada!");
+  {
+    // A period the company does not have would run on empty dates.
+    const bool doPainel = pl::EhWebOrWebExe() || pl::EhTesteExecMultCalc();
+    const int empresa = doPainel ? Item("CodigoEmpresa").GetAsInteger() : ExternaInteiro("gCodigoEmpresa");
+    const int periodo =
+        doPainel ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
+    if (periodo < 1 || pl::ExecutarSQL("PeriodoCalculo02", pl::VarArrayOf({empresa, periodo}))->IsEmpty())
+      throw pl::Exception("Período de cálculo inválido: Verifique!");
+  }
   if (TipoCalculoVerificaDissidio(FCodigoTipoCalc)) {
     auto ds = pl::ExecutarSQL(
         "select CODIGOSINDDISSIDIOEMP from PERIODOCALCULO where CODIGOEMPRESA = :E and CODIGOPERCALCULO = :P",

@@ -5,6 +5,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
@@ -24,7 +25,12 @@ bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::strin
   const std::string anterior = ds->GetIndexFieldNames();
   const bool comEvento = evento > 0 && ds->FindField("CodigoEvento");
   const std::string indice = std::string("CodigoEmpresa;CodigoFuncContr;CodigoEstrut") + (comEvento ? ";CodigoEvento" : "");
-  if (anterior != indice) ds->SetIndexFieldNames(indice);
+  // An index that already starts with these fields serves the search: the
+  // cursor holds every employee of the run, and re-sorting it twice per
+  // search made the hours of a payroll grow with the square of its size.
+  const bool trocar =
+      (pl::UpperCase(anterior) + ";").compare(0, indice.size() + 1, pl::UpperCase(indice) + ";") != 0;
+  if (trocar) ds->SetIndexFieldNames(indice);
   std::vector<pl::Variant> chave{empresa, contrato, estrutura};
   if (comEvento) chave.push_back(evento);
   bool achou = ds->GotoKeyAproximado(pl::gkaIG, chave);
@@ -37,7 +43,7 @@ bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::strin
     }
     if (ds->Eof()) ds->LimparBuffers();
   }
-  if (anterior != indice && !anterior.empty()) ds->SetIndexFieldNames(anterior);
+  if (trocar && !anterior.empty()) ds->SetIndexFieldNames(anterior);
   return achou;
 }
 

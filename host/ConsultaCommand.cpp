@@ -1,0 +1,187 @@
+#include "host/ConsultaCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Saidas.h"
+
+namespace {
+
+constexpr int kFalha = 1;
+
+std::string Maiusculas(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Only the names of stored statements: a text of SQL is never run from the
+// command line.
+bool NomeValido(const std::string& nome) {
+  return !nome.empty() && std::all_of(nome.begin(), nome.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0 || c == '_';
+  });
+}
+
+// The text with its comment lines and leading blanks removed starts with SELECT.
+bool EhConsulta(const std::string& texto) {
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
+    if (texto.compare(i, 2, "--") != 0) break;
+    i = texto.find('\n', i);
+    if (i == std::string::npos) return false;
+  }
+  return Maiusculas(texto.substr(i, 6)) == "SELECT";
+}
+
+// The :NAME parameters in order of first appearance ("::" casts skipped).
+std::vector<std::string> Parametros(const std::string& texto) {
+  std::vector<std::string> nomes;
+  bool aspas = false;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (c == '\'') aspas = !aspas;
+    if (aspas || c != ':') continue;
+    if (i + 1 < texto.size() && texto[i + 1] == ':') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < texto.size() && (std::isalnum(static_cast<unsigned char>(texto[j])) || texto[j] == '_')) ++j;
+    if (j == i + 1) continue;
+    const std::string nome = Maiusculas(texto.substr(i + 1, j - i - 1));
+    if (std::find(nomes.begin(), nomes.end(), nome) == nomes.end()) nomes.push_back(nome);
+    i = j - 1;
+  }
+  return nomes;
+}
+
+pl::Variant ValorDoTexto(const std::string& v) {
+  const bool inteiro = !v.empty() && v.size() < 10 &&
+                       std::all_of(v.begin() + (v[0] == '-' ? 1 : 0), v.end(),
+                                   [](unsigned char c) { return std::isdigit(c) != 0; }) &&
+                       v != "-";
+  if (inteiro) return pl::Variant(std::stoi(v));
+  return pl::Variant(v);
+}
+
+// Columns aligned; numbers to the right.
+void ImprimirTabela(pl::TnClientDataSet& ds) {
+  const int n = ds.FieldCount();
+  std::vector<std::vector<std::string>> linhas;
+  std::vector<std::size_t> largura(static_cast<std::size_t>(n));
+  std::vector<bool> numero(static_cast<std::size_t>(n), true);
+  std::vector<std::string> cab;
+  auto tamanho = [](const std::string& s) {  // characters, not bytes
+    std::size_t t = 0;
+    for (unsigned char c : s) t += (c & 0xC0) != 0x80;
+    return t;
+  };
+  for (int i = 0; i < n; ++i) {
+    cab.push_back(ds.Fields(i)->FieldName());
+    largura[i] = tamanho(cab.back());
+  }
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    std::vector<std::string> l;
+    for (int i = 0; i < n; ++i) {
+      const pl::TField* f = ds.Fields(i);
+      std::string t;
+      if (!f->IsNull()) {
+        const pl::VarType tipo = f->AsVariant().Type();
+        if (tipo == pl::VarType::Double)
+          t = pl::FormatFloat("#,##0.00", f->AsFloat());
+        else
+          t = f->AsString();
+        if (tipo != pl::VarType::Double && tipo != pl::VarType::Integer && tipo != pl::VarType::Int64)
+          numero[i] = false;
+      }
+      largura[i] = std::max(largura[i], tamanho(t));
+      l.push_back(std::move(t));
+    }
+    linhas.push_back(std::move(l));
+  }
+  auto imprimir = [&](const std::vector<std::string>& l) {
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+      const std::string preenche(largura[i] - tamanho(l[i]), ' ');
+      if (i > 0) s += "  ";
+      s += numero[i] ? preenche + l[i] : l[i] + (i + 1 < n ? preenche : "");
+    }
+    std::cout << s << "\n";
+  };
+  imprimir(cab);
+  for (const auto& l : linhas) imprimir(l);
+}
+
+void ComandoConsulta(const std::string& nome, const std::vector<std::string>& itens, std::string formato) {
+  try {
+    if (!NomeValido(nome)) throw pl::Exception("Nome de consulta inválido: \"" + nome + "\"");
+    if (OpcoesHost().Json) formato = "json";
+    PrepararHost(true);
+    const std::string texto = pl::PegarSQL(nome);
+    if (!EhConsulta(texto)) throw pl::Exception("A instrução \"" + nome + "\" não é uma consulta.");
+    std::vector<std::pair<std::string, std::string>> dados;
+    for (const std::string& t : itens) {
+      const auto igual = t.find('=');
+      if (igual == std::string::npos || igual == 0) {
+        std::cerr << "erro: Parâmetro sem \"=\": \"" << t << "\" (use NOME=VALOR).\n";
+        OpcoesHost().Codigo = kSaidaUso;
+        return;
+      }
+      dados.emplace_back(Maiusculas(pl::Trim(t.substr(0, igual))), t.substr(igual + 1));
+    }
+    std::vector<pl::Variant> valores;
+    for (const std::string& p : Parametros(texto)) {
+      auto it = std::find_if(dados.begin(), dados.end(), [&](const auto& d) { return d.first == p; });
+      if (it == dados.end()) {
+        std::cerr << "erro: Falta o parâmetro " << p << " da consulta " << nome << " (-p " << p << "=VALOR).\n";
+        OpcoesHost().Codigo = kSaidaUso;
+        return;
+      }
+      valores.push_back(ValorDoTexto(it->second));
+    }
+    auto ds = pl::ExecutarSQL(nome, valores.empty() ? pl::Variant()
+                                                    : valores.size() == 1 ? valores[0] : pl::Variant(valores));
+    if (formato == "json")
+      std::cout << pl::DataSetParaJson(*ds) << "\n";
+    else if (formato == "csv")
+      std::cout << pl::DataSetParaCsv(*ds);
+    else
+      ImprimirTabela(*ds);
+    OpcoesHost().Codigo = 0;
+  } catch (const std::exception& e) {
+    std::cerr << "erro: " << e.what() << "\n";
+    OpcoesHost().Codigo = kFalha;
+  }
+}
+
+}  // namespace
+
+void RegistrarComandoConsulta(CLI::App& app) {
+  CLI::App* c = app.add_subcommand("consulta", "Executa uma consulta armazenada e mostra as linhas");
+  auto nome = std::make_shared<std::string>();
+  auto itens = std::make_shared<std::vector<std::string>>();
+  auto formato = std::make_shared<std::string>("tabela");
+  c->add_option("nome", *nome, "nome da consulta armazenada (db/statements)")->type_name("NOME")->required();
+  c->add_option("-p,--param", *itens, "valor de um parâmetro da consulta, NOME=VALOR (repetível)")
+      ->type_name("NOME=VALOR")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  c->add_option("--formato", *formato, "tabela (padrão), csv ou json")
+      ->type_name("FORMATO")
+      ->check(CLI::IsMember({"tabela", "csv", "json"}));
+  c->footer("Códigos de saída: 0 concluído, 1 falha (banco, consulta desconhecida), 2 linha de comando inválida.");
+  c->callback([nome, itens, formato] { ComandoConsulta(*nome, *itens, *formato); });
+}

@@ -1,0 +1,14 @@
+// The main job end to end on the embedded Firebird database.
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace {
+
+class FolhaDemoFb : public teste_demo::CasosFolhaDemo {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::FireBird; }
+};
+
+CASOS_FOLHA_DEMO_CALCULO(FolhaDemoFb)
+CASOS_FOLHA_DEMO_ENTRADA(FolhaDemoFb)
+
+}  // namespace

@@ -1,0 +1,14 @@
+// The main job end to end on PostgreSQL (FOLHA_PG).
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace {
+
+class FolhaDemoPg : public teste_demo::CasosFolhaDemo {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_FOLHA_DEMO_CALCULO(FolhaDemoPg)
+CASOS_FOLHA_DEMO_ENTRADA(FolhaDemoPg)
+
+}  // namespace

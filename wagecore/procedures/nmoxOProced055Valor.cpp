@@ -131,7 +131,7 @@ double TmoxOProced055::DescontarPensaoJundicialSobreAdtoSalPagas() {
       const int evento = Int(ds, 1);
       std::string descricao;
       if (Localizar(c.FCloneCurEvento, {pl::Variant(evento)})) descricao = Txt(c.FCloneCurEvento, 42);
-      Linha(std::to_string(evento) + "-" + descricao, v, 2, GetIDCalculoTipo() != 0 ? GetIDCalculoTipo() : Cabecalho());
+      Linha(std::to_string(evento) + "-" + descricao, v, 2, Cabecalho());
     }
   }
   return soma;
@@ -154,8 +154,8 @@ double TmoxOProced055::PegarINSSPagoDecTercPgtoDifDez() {
       const int evento = Int(ds, 1);
       std::string descricao;
       if (Localizar(c.FCloneCurEvento, {pl::Variant(evento)})) descricao = Txt(c.FCloneCurEvento, 42);
-      Linha(std::to_string(evento) + "-" + descricao + ". INSS S/13o Salário ", v, 2, GetIDCalculoTipo());
-      if (GetIDCalculoTipo() != 0) m.AtualizarValor(GetIDCalculoTipo(), -v, true);
+      Linha(std::to_string(evento) + "-" + descricao + ". INSS S/13o Salário ", v, 2, Cabecalho());
+      m.AtualizarValor(Cabecalho(), -v, true);
     }
   }
   return soma;
@@ -303,7 +303,10 @@ void TmoxOProced055::RegrasPercentual(int ACodigoEvento, const std::string& AEst
   if (AEstrut == "97.02.03") {
     if (Um(tipo, {7, 15, 60, 61}) || (tipo == 1 && dezembro)) {
       if (memoria) {
-        FIdG = Linha("Código Beneficiado - " + std::to_string(benef), V, 3, m.IdValor);
+        if (FIdG == 0)
+          FIdG = Linha("Código Beneficiado - " + std::to_string(benef), V, 3, m.IdValor);
+        else
+          m.AtualizarValor(FIdG, V, false);
         SetFormulaValor("Fórmula: (Bs Calc * Campo Pensão Judicial (Percentual/Valor Benefício) / 100)");
         SetCalculoValor("Cálculo: (" + Numero(R->Base) + " * " + Numero(perc) + " / 100)");
       }
@@ -381,7 +384,7 @@ void TmoxOProced055::RegrasValorFixo(const std::string& AEstrut, double& V) {
   if (aplica) {
     V = RetornaValorPensao();
     if (memoria) {
-      FIdG = Linha("Código Beneficiado - " + std::to_string(FBenefAtual), 0, 1, m.IdValor);
+      if (FIdG == 0) FIdG = Linha("Código Beneficiado - " + std::to_string(FBenefAtual), 0, 1, m.IdValor);
       Linha("(Campo Pensão Judicial (Percentual/Valor Benefício)", V, 1, FIdG);
     }
   }

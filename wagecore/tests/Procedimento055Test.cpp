@@ -236,6 +236,32 @@ TEST_F(Procedimento055, ValorFixoNo13oPelosAvosENuncaNegativo) {
   }
 }
 
+// The salary advance already paid is taken only from a beneficiary whose own
+// base events discount it (Descontar 6), whichever beneficiary was walked last.
+TEST_F(Procedimento055, AdiantamentoSalarialPagoSaiSoDoBeneficiarioQueODesconta) {
+  THarnessProcedimento h;
+  Montar(h, "97.02.01");
+  h.Evento(560, "97.02.08", 55);
+  h.Calculado(100, 1000);
+  TBenef a{1, 1, 30};
+  a.DescAdtoSal = "1";
+  TBenef b{2, 1, 20};
+  b.DescAdtoSal = "1";
+  Beneficiarios(h, {a, b});
+  BasesBeneficiarios(h, {{1, 100, 1}, {1, 100, 6}, {2, 100, 1}});
+  h.CalculosAnteriores({{"97.02.08", 560, EncodeDate(2024, 3, 1), 2, 50},
+                        {"97.02.08", 560, EncodeDate(2024, 2, 1), 2, 70}});
+  h.Memoria(true);
+  const auto r = h.Executar(kEvento);
+  EXPECT_DOUBLE_EQ(Registro(h, 1, "97.02.01")->Valor, 300 - 50);
+  EXPECT_DOUBLE_EQ(Registro(h, 2, "97.02.01")->Valor, 200);
+  EXPECT_DOUBLE_EQ(r.Valor, 450);
+  // The discount line hangs under the header of its own beneficiary.
+  EXPECT_NE(r.Memoria.find("  Valor = 450\n    Código Beneficiado - 1 = 250\n      560-Evento 560 = 50\n"),
+            std::string::npos)
+      << r.Memoria;
+}
+
 // A zero workload or a zero day count gives 0, never an infinite alimony.
 TEST_F(Procedimento055, CargaOuDiasZeradosDaoZeroENuncaInfinito) {
   {

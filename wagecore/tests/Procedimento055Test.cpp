@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/procedures/nMoxDPCalculoPensao.h"
 #include "wagecore/procedures/nMoxIteracaoPensaoIRRF.h"
@@ -307,19 +308,24 @@ class Procedimento055IRRF : public teste::TesteProcedimentos {
         "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
         "VALUES (:D, 1, 0, NULL, 10, 0)",
         D(EncodeDate(2024, 1, 1)));
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+        "VALUES (:D, 2, 0, NULL, 20, 0)",
+        D(EncodeDate(2024, 1, 1)));
   }
   // A monthly payroll whose IRRF base (13997) is 1100 and a beneficiary of
   // 10% net of tax on a base of 1100.
   static void Montar(THarnessProcedimento& h, double minimo, int tipoPgto = 1,
-                     const std::string& estrut = "97.02.01", int descontar = 1) {
+                     const std::string& estrut = "97.02.01", int descontar = 1, const std::string& descontaIRRF = "1",
+                     const std::string& estrutBase = "01.01.01.01") {
     ::Montar(h, estrut);
     h.c.FDataPgto = EncodeDate(2024, 4, 5);
     h.Calculado(100, 1100);
-    h.Calculado(13997, 0, 1100);
+    h.Calculado(13997, 0, 1100).DiferencaValor = 1100;
     TBenef b{1, tipoPgto, tipoPgto == 1 ? 10.0 : 300.0};
-    b.DescontaIRRF = "1";
+    b.DescontaIRRF = descontaIRRF;
     Beneficiarios(h, {b});
-    BasesBeneficiarios(h, {{1, 100, descontar}});
+    BasesBeneficiarios(h, {{1, 100, descontar, estrutBase}});
     h.c.curTabelaIRRF = teste_container::Cursor(
         {{"TIPOALIQUOTA"}, {"LIMITEDE", pl::ftFloat}, {"LIMITEATE", pl::ftFloat}, {"DEDUCAODEPEND", pl::ftFloat},
          {"VALORMINRECOL", pl::ftFloat}, {"VALORMINRECOL13", pl::ftFloat}},
@@ -368,6 +374,67 @@ TEST_F(Procedimento055IRRF, SemSimulacaoNoAdiantamento13oENoValorFixo) {
     const auto r = h.Executar(kEvento);
     EXPECT_EQ(Proced(h).DM(), nullptr);
     EXPECT_DOUBLE_EQ(r.Valor, 300);
+  }
+}
+
+TEST_F(Procedimento055IRRF, QuandoOImpostoESimuladoPeloDescontaIRRF) {
+  struct Caso {
+    const char* nome;
+    int tipo;
+    std::string estrut;
+    int descontar;
+    std::string descontaIRRF;
+    bool simula;
+  } casos[] = {
+      {"2 simula na folha", tncfNormal, "97.02.01", 1, "2", true},
+      {"2 não simula nas férias da rescisão", tncfRescisao, "97.02.05", 4, "2", false},
+      {"1 simula nas férias da rescisão", tncfRescisao, "97.02.05", 4, "1", true},
+      {"3 sem valores guardados simula como 1", tncfNormal, "97.02.01", 1, "3", true},
+      {"0 não simula", tncfNormal, "97.02.01", 1, "0", false},
+  };
+  for (const Caso& k : casos) {
+    THarnessProcedimento h(k.tipo);
+    Montar(h, 0, 1, k.estrut, k.descontar, k.descontaIRRF);
+    h.Executar(kEvento);
+    EXPECT_EQ(Proced(h).DM() != nullptr, k.simula) << k.nome;
+    const TDadosEvento* reg = Registro(h, 1, k.estrut);
+    ASSERT_NE(reg, nullptr) << k.nome;
+    EXPECT_EQ(reg->Base < 1100, k.simula) << k.nome;
+  }
+}
+
+TEST_F(Procedimento055IRRF, DescontaIRRF3GuardaNoCalculoEspecificoEReusaDepois) {
+  THarnessProcedimento h;
+  Montar(h, 0, 1, "97.02.01", 1, "3");
+  h.c.FCalculandoPensaoJudEspecifico = true;
+  h.Executar(kEvento);
+  ASSERT_NE(h.c.FBaseINSSIRRFPensaoJud, nullptr);
+  const auto& lista = (*h.c.FBaseINSSIRRFPensaoJud)[1];
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_EQ(lista[0].CodigoEstrut, "97.02.01");
+  EXPECT_NEAR(lista[0].Valor, 100, 0.01);
+
+  THarnessProcedimento g;
+  Montar(g, 0, 1, "97.02.01", 1, "3");
+  g.c.FBaseINSSIRRFPensaoJud = std::make_unique<std::map<int, std::vector<TPensaoJudicialEv>>>();
+  (*g.c.FBaseINSSIRRFPensaoJud)[1].push_back(TPensaoJudicialEv{"97.02.01", 42});
+  g.Executar(kEvento);
+  EXPECT_EQ(Proced(g).DM(), nullptr);
+  EXPECT_DOUBLE_EQ(Registro(g, 1, "97.02.01")->Base, 1100 - 42);
+}
+
+TEST_F(Procedimento055IRRF, LucrosUsamFaixasDoTipo2SemDependentes) {
+  for (bool lucros : {false, true}) {
+    THarnessProcedimento h(lucros ? tncfParticLucroResult : tncfNormal);
+    Montar(h, 0, 1, lucros ? "97.02.06" : "97.02.01", lucros ? 5 : 1, "1", lucros ? "01.01.12.03" : "01.01.01.01");
+    h.c.FcurDependente = THarnessProcedimento::CursorPosicional(13, {{{2, 1}, {3, D(EncodeDate(2015, 1, 1))}}}, true);
+    h.Executar(kEvento);
+    TnMoxDPCalculoPensao* dm = Proced(h).DM();
+    ASSERT_NE(dm, nullptr) << lucros;
+    EXPECT_EQ(dm->Param("pTipoAliquota"), lucros ? "2" : "1");
+    EXPECT_NEAR(pl::StrToFloatDef(dm->Param("pValorDependente"), -1), lucros ? 0 : 189.59, 1e-9);
+    // 20% on the profit-sharing bands: T = 0.2 x (1100 - 0.1 x (1100 - T)).
+    if (lucros) EXPECT_NEAR(dm->Iteracao().ValorIRRF(), 198 / 0.98, 0.01);
   }
 }
 

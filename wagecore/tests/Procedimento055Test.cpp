@@ -263,6 +263,40 @@ TEST_F(Procedimento055, AdiantamentoSalarialPagoSaiSoDoBeneficiarioQueODesconta)
       << r.Memoria;
 }
 
+// The 13th-advance alimony recorded in the year ("96.02.01") and the final
+// 13th alimony give the difference event "97.02.07".
+TEST_F(Procedimento055, DiferencaEntreAdiantamentoEPensaoFinalDo13o) {
+  struct Caso {
+    int tipo;
+    double final13, esperado;
+  } casos[] = {{tncfDecTerSal, 200, 250 - 200}, {tncfFolhaCompl, 200, 0}, {tncfFolhaCompl, -300, 250 + 300 - 250}};
+  for (const Caso& k : casos) {
+    THarnessProcedimento h(k.tipo);
+    Montar(h, "97.02.07");
+    h.Evento(551, "96.02.01", 55);
+    h.Evento(560, "97.02.04", 55);
+    h.c.FcurEventoBase = teste_container::Cursor({{"CODIGOEVENTO"},
+                                                  {"OPERADOR"},
+                                                  {"CODIGOEVENTOUTIL"},
+                                                  {"CODIGOTIPO"},
+                                                  {"CODIGOESTRUT", pl::ftString},
+                                                  {"VALORCALCULO", pl::ftFloat},
+                                                  {"CODIGOPROCEDREF"}},
+                                                 {{551, 1, 560, 1, "97.02.04", 0.0, 0}}, "CODIGOEVENTO");
+    Beneficiarios(h, {{1, 1, 30}});
+    BasesBeneficiarios(h, {});
+    Adto13(h, {{1, "97.02.04", 250}});
+    const auto adto = h.Executar(551);
+    EXPECT_DOUBLE_EQ(adto.Valor, 250) << k.tipo;
+    ASSERT_NE(Registro(h, 1, "96.02.01"), nullptr);
+    auto e = std::make_unique<TDadosEvento>(1);
+    e->CodigoEstrut = "97.02.03";
+    e->Valor = k.final13;
+    Proced(h).GetListaPensDados().push_back(std::move(e));
+    EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, k.esperado) << k.tipo << " " << k.final13;
+  }
+}
+
 // A zero workload or a zero day count gives 0, never an infinite alimony.
 TEST_F(Procedimento055, CargaOuDiasZeradosDaoZeroENuncaInfinito) {
   {

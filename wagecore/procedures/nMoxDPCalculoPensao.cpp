@@ -25,7 +25,10 @@ const pl::ParamItemDef TnMoxDPCalculoPensao::Form[] = {
     {.Alias = "pNumDependente", .Caption = "Numero de Dependentes", .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "pValorDependente", .Caption = "Valor dos dependentes", .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "pPercPensao", .Caption = "Percentual da Pensão", .Tipo = pl::TnTipoValor::Texto},
-    {.Alias = "pDataBase", .Caption = "Data Base Tabela IRRF", .Dicionario = "DICDATA", .CtrlType = pl::ntcActData},
+    {.Alias = "pDataBase",
+     .Caption = "Data Base Tabela IRRF",
+     .Dicionario = "DICDATA",
+     .CtrlType = pl::ntcActData},
     {.Alias = "pValorIRRF", .Caption = "Valor do IRRF", .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "pTipoAliquota",
      .Caption = "Tipo Alíquota",
@@ -37,7 +40,7 @@ TnMoxDPCalculoPensao::TnMoxDPCalculoPensao() : FIteracao(std::make_unique<TnIter
 TnMoxDPCalculoPensao::~TnMoxDPCalculoPensao() = default;
 
 void TnMoxDPCalculoPensao::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
-                                             const pl::TnNotifyEvent& e) {
+                                            const pl::TnNotifyEvent& e) {
   pl::TnAction& a = pl::NovaAction(c, l, e);
   a.Category = "Teste Pensão";
   a.SetCaption("Cálculo da Pensão Judicial");

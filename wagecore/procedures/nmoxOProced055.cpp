@@ -46,7 +46,8 @@ TDadosEvento& TmoxOProced055::RegistroNovo(int ABenef, const std::string& AEstru
 
 bool TmoxOProced055::PosicionarBeneficiario(int ABenef) {
   TCalculoContainer& c = *Container;
-  return Localizar(c.FcurPensaoJud, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(ABenef)});
+  return Localizar(c.FcurPensaoJud,
+                   {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(ABenef)});
 }
 
 bool TmoxOProced055::ValorAdto13(int ABenef, const std::string& AEstrut, double& AValor) {
@@ -121,7 +122,8 @@ void TmoxOProced055::MontarBase(int ACodigoEvento) {
     primeiro = false;
     anterior = benef;
     FBenefAtual = benef;
-    if (std::find(FListaPens->begin(), FListaPens->end(), benef) == FListaPens->end()) FListaPens->push_back(benef);
+    if (std::find(FListaPens->begin(), FListaPens->end(), benef) == FListaPens->end())
+      FListaPens->push_back(benef);
 
     if (estrut == "96.02.01") {
       TmoxOProcedBase::MontarBase(ACodigoEvento);
@@ -132,7 +134,8 @@ void TmoxOProced055::MontarBase(int ACodigoEvento) {
     const int tipoPgto = Int(pj, pjTipoPgto);
     if (tipoPgto == 1) {
       auto& ev = c.FcurPensaoJudEv;
-      if (Localizar(ev, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(benef)})) {
+      if (Localizar(ev,
+                    {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(benef)})) {
         for (; !ev->Eof() && c.MesmoFuncionario(*ev, peEmpresa, peFuncContr) && Int(ev, peBenef) == benef;
              ev->Next()) {
           if (!Inclui(tipo, estrut, Int(ev, peDescontar), dezembro, c.FAvos13, pj)) continue;
@@ -177,7 +180,8 @@ void TmoxOProced055::MontarBase(int ACodigoEvento) {
 
 // ---- CalcularTipo -----------------------------------------------------------------------------
 
-void TmoxOProced055::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) {
+void TmoxOProced055::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo,
+                                  std::int8_t ASinal) {
   TCalculoContainer& c = *Container;
   const std::string estrut = GetEstruturaEvento();
   const int benef = FBenefAtual;
@@ -211,7 +215,8 @@ void TmoxOProced055::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, i
         }
   }
   const double valor =
-      (guardado > 0 ? guardado : CalcularValorTipo(ACodigoEventoRef, ACodigoEventoUtil, ACodigoTipo)) * ASinal;
+      (guardado > 0 ? guardado : CalcularValorTipo(ACodigoEventoRef, ACodigoEventoUtil, ACodigoTipo)) *
+      ASinal;
   if (R != nullptr) {
     R->Base += valor;
   } else {
@@ -220,25 +225,27 @@ void TmoxOProced055::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, i
   }
   R->Base -= PegarBaseINSSDecimoTercNoCalcNormal(estrut, ACodigoEventoUtil);
 
-  if (estrutBase.rfind("98.02", 0) == 0 && Um(ACodigoTipo, {1, 96, 97}) && c.FCodigoTipoCalc == tncfRescisaoCompl &&
-      Tem(c.curRescisaoCalcs)) {
+  if (estrutBase.rfind("98.02", 0) == 0 && Um(ACodigoTipo, {1, 96, 97}) &&
+      c.FCodigoTipoCalc == tncfRescisaoCompl && Tem(c.curRescisaoCalcs)) {
     // Other terminations of the employee paid in another month.
     std::vector<int> outras;
     auto& rc = c.curRescisaoCalcs;
     for (rc->First(); !rc->Eof(); rc->Next())
-      if (c.MesmoFuncionario(*rc, 0, 1) && Int(rc, 2) != c.FRescisaoComplementar) outras.push_back(Int(rc, 2));
+      if (c.MesmoFuncionario(*rc, 0, 1) && Int(rc, 2) != c.FRescisaoComplementar)
+        outras.push_back(Int(rc, 2));
     for (int compl_ : outras) {
       auto& re = c.curRescisaoEvento;
       if (!Localizar(re, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(compl_),
                           pl::Variant(estrutBase), pl::Variant(ACodigoEventoUtil)}))
         continue;
       const pl::TDateTime pgto = Data(re, 10);
-      if (pl::YearOf(pgto) == pl::YearOf(c.FDataPgto) && pl::MonthOf(pgto) == pl::MonthOf(c.FDataPgto)) continue;
+      if (pl::YearOf(pgto) == pl::YearOf(c.FDataPgto) && pl::MonthOf(pgto) == pl::MonthOf(c.FDataPgto))
+        continue;
       const double v = Num(re, 8) * ASinal;
       R->Base += v;
       if (c.FUtilMemCalc)
-        Linha(std::to_string(ACodigoEventoUtil) + "-" + Txt(c.FCloneCurEvento, 42) + ". Rescisão Seq: " +
-                  std::to_string(compl_) + " Pgto: " + pl::DateToStr(pgto),
+        Linha(std::to_string(ACodigoEventoUtil) + "-" + Txt(c.FCloneCurEvento, 42) +
+                  ". Rescisão Seq: " + std::to_string(compl_) + " Pgto: " + pl::DateToStr(pgto),
               std::abs(v), ASinal < 0 ? 2 : 1, GetIDCalculoTipo());
     }
   }
@@ -257,7 +264,8 @@ double TmoxOProced055::DescontarUmTercoParceladoPensaoFerias(int ACodigoEvento) 
   const pl::TField* fEvento = ds->FindField("CODIGOEVENTO");
   double soma = 0;
   for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1); ds->Next()) {
-    if ((fEstrut && pl::Trim(fEstrut->AsString()) != estrut) || (fEvento && fEvento->AsInteger() != ACodigoEvento))
+    if ((fEstrut && pl::Trim(fEstrut->AsString()) != estrut) ||
+        (fEvento && fEvento->AsInteger() != ACodigoEvento))
       break;
     if (Int(ds, 5) + 1 != c.FSeqReciboFerias || Data(ds, 8) == 0 || Num(ds, 22) > 0) continue;
     soma += Num(ds, 9);
@@ -265,7 +273,8 @@ double TmoxOProced055::DescontarUmTercoParceladoPensaoFerias(int ACodigoEvento) 
   return soma;
 }
 
-double TmoxOProced055::PegarBaseINSSDecimoTercNoCalcNormal(const std::string& AEstrut, int ACodigoEventoBase) {
+double TmoxOProced055::PegarBaseINSSDecimoTercNoCalcNormal(const std::string& AEstrut,
+                                                           int ACodigoEventoBase) {
   TCalculoContainer& c = *Container;
   if (pl::MonthOf(c.FCompet) != 12 || AEstrut.find("97.02.03") == std::string::npos) return 0;
   std::string estrutBase;
@@ -276,7 +285,8 @@ double TmoxOProced055::PegarBaseINSSDecimoTercNoCalcNormal(const std::string& AE
   double soma = 0;
   for (; !ds->Eof() && Txt(ds, 0) == estrutBase; ds->Next()) {
     const pl::TDateTime compet = Data(ds, 2);
-    if (pl::YearOf(compet) != pl::YearOf(c.FCompet) || pl::MonthOf(compet) != pl::MonthOf(c.FCompet)) continue;
+    if (pl::YearOf(compet) != pl::YearOf(c.FCompet) || pl::MonthOf(compet) != pl::MonthOf(c.FCompet))
+      continue;
     const double v = Num(ds, 6);
     soma += v;
     if (c.FUtilMemCalc) {

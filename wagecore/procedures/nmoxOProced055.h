@@ -23,7 +23,8 @@ class TmoxOProced055 : public TmoxOProcedBase, public TnListaPensaoProced {
   ~TmoxOProced055() override;
 
   void MontarBase(int ACodigoEvento) override;
-  void CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) override;
+  void CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo,
+                    std::int8_t ASinal) override;
   bool ExecutarInterno(int ACodigoEvento) override;
   TTipoPropFerias GetPropBaseFerias() override { return tpfFerias; }
   TTipoPropFerias GetPropRefernciaFerias() override { return tpfFerias; }

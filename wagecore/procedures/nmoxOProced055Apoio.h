@@ -14,18 +14,39 @@ namespace proced055 {
 
 // Beneficiary registry (FcurPensaoJud).
 enum : int {
-  pjEmpresa = 0, pjFuncContr = 1, pjBenef = 2, pjTipoPgto = 3, pjPercValor = 4, pjDescNormal = 5, pjDesc13 = 6,
-  pjDesc13Adto = 7, pjDescFerias = 8, pjDescontaIRRF = 9, pjDescAdtoSalarial = 10, pjQuotasSalFam = 11,
-  pjNomeBenef = 12, pjDesc13Indenizado = 13
+  pjEmpresa = 0,
+  pjFuncContr = 1,
+  pjBenef = 2,
+  pjTipoPgto = 3,
+  pjPercValor = 4,
+  pjDescNormal = 5,
+  pjDesc13 = 6,
+  pjDesc13Adto = 7,
+  pjDescFerias = 8,
+  pjDescontaIRRF = 9,
+  pjDescAdtoSalarial = 10,
+  pjQuotasSalFam = 11,
+  pjNomeBenef = 12,
+  pjDesc13Indenizado = 13
 };
 // Base events of a beneficiary (FcurPensaoJudEv and its clone).
-enum : int { peEmpresa = 0, peFuncContr = 1, peBenef = 2, peSinal = 3, peEvento = 4, peDescontar = 5, peEstrut = 6 };
+enum : int {
+  peEmpresa = 0,
+  peFuncContr = 1,
+  peBenef = 2,
+  peSinal = 3,
+  peEvento = 4,
+  peDescontar = 5,
+  peEstrut = 6
+};
 // 13th-advance alimony already recorded (FcurCalculoPensaoAdto13).
 enum : int { a13Empresa = 0, a13FuncContr = 1, a13Benef = 2, a13Estrut = 3, a13SeqRecibo = 4, a13Valor = 5 };
 // Vacation alimony already recorded (FcurCalculoPensaoFerias).
 enum : int { pfBenef = 2, pfDataInicialFerias = 3, pfSeqRecibo = 4, pfValor = 5 };
 
-inline bool Tem(const std::unique_ptr<pl::TnClientDataSet>& ds) { return ds && ds->Active() && !ds->IsEmpty(); }
+inline bool Tem(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return ds && ds->Active() && !ds->IsEmpty();
+}
 inline bool NaLinha(const std::unique_ptr<pl::TnClientDataSet>& ds) { return Tem(ds) && !ds->Eof(); }
 inline int Int(const std::unique_ptr<pl::TnClientDataSet>& ds, int col) {
   if (!NaLinha(ds) || col >= ds->FieldCount()) return 0;

@@ -27,7 +27,9 @@ bool TmoxOProced055::DescontaIRRFPensaoJudicial(const TDadosEvento& R) {
   return d == "1" || d == "3" || (d == "2" && R.CodigoEstrut != "97.02.05");
 }
 
-bool TmoxOProced055::EhDescontoIRRFApenasPensao() { return Txt(Container->FcurPensaoJud, pjDescontaIRRF) == "3"; }
+bool TmoxOProced055::EhDescontoIRRFApenasPensao() {
+  return Txt(Container->FcurPensaoJud, pjDescontaIRRF) == "3";
+}
 
 bool TmoxOProced055::EhAdiantamentoSalarialComDesconto(const TDadosEvento& R) {
   return Container->FCodigoTipoCalc == tncfAdiantSal && R.CodigoEstrut == "97.02.08" &&
@@ -42,8 +44,8 @@ double TmoxOProced055::SimularIRRF(TDadosEvento& R, double APercentual) {
   TCalculoContainer& c = *Container;
   double valor = 0;
   const int benef = Int(c.FcurPensaoJud, pjBenef);
-  if (!EhTipoCalculoDecimoTerceiroAdiantamento() && EhTipoPagamentoPercentual() && DescontaIRRFPensaoJudicial(R) &&
-      !EhAdiantamentoSalarialComDesconto(R)) {
+  if (!EhTipoCalculoDecimoTerceiroAdiantamento() && EhTipoPagamentoPercentual() &&
+      DescontaIRRFPensaoJudicial(R) && !EhAdiantamentoSalarialComDesconto(R)) {
     const std::vector<TPensaoJudicialEv>* guardados = nullptr;
     if (c.FBaseINSSIRRFPensaoJud) {
       auto it = c.FBaseINSSIRRFPensaoJud->find(benef);
@@ -55,7 +57,8 @@ double TmoxOProced055::SimularIRRF(TDadosEvento& R, double APercentual) {
     } else {
       valor = BuscarValorSimuladoIRRF(R, APercentual);
       // Below the table's minimum no tax is withheld.
-      const int coluna = Um(c.FCodigoTipoCalc, {20, 21, 23, 40, 41, 42}) ? tiValorMinRecol13 : tiValorMinRecol;
+      const int coluna =
+          Um(c.FCodigoTipoCalc, {20, 21, 23, 40, 41, 42}) ? tiValorMinRecol13 : tiValorMinRecol;
       if (valor < Num(c.curTabelaIRRF, coluna)) valor = 0;
     }
   }
@@ -97,13 +100,18 @@ double TmoxOProced055::BuscarBaseIRRFCalculado(const TDadosEvento& R) {
   switch (c.FCodigoTipoCalc) {
     case 1:
     case 60:
-    case 61: return decimo ? e->Referencia + PegarBaseIRRFDecimoTercNoCalcNormal() : e->Base;
+    case 61:
+      return decimo ? e->Referencia + PegarBaseIRRFDecimoTercNoCalcNormal() : e->Base;
     case 50:
-    case 52: return decimo ? e->Referencia + PegarBaseIRRFDecimoTercNoCalcNormal() : e->Valor;
-    case 12: return e->DiferencaValor;
+    case 52:
+      return decimo ? e->Referencia + PegarBaseIRRFDecimoTercNoCalcNormal() : e->Valor;
+    case 12:
+      return e->DiferencaValor;
     case 21:
-    case 23: return e->Referencia;
-    default: return e->Base;
+    case 23:
+      return e->Referencia;
+    default:
+      return e->Base;
   }
 }
 
@@ -119,8 +127,8 @@ double TmoxOProced055::PegarBaseIRRFDecimoTercNoCalcNormal() {
     for (ds->First(); !ds->Eof(); ds->Next()) {
       if (Txt(ds, 0) != "98.03.03") continue;
       const pl::TDateTime pgto = fPgto && !fPgto->IsNull() ? fPgto->AsDateTime() : 0;
-      if (pgto == 0 || pl::DateOf(pgto) > pl::DateOf(c.FDataPgto) || pl::YearOf(pgto) != pl::YearOf(c.FDataPgto) ||
-          pl::MonthOf(pgto) != pl::MonthOf(c.FDataPgto))
+      if (pgto == 0 || pl::DateOf(pgto) > pl::DateOf(c.FDataPgto) ||
+          pl::YearOf(pgto) != pl::YearOf(c.FDataPgto) || pl::MonthOf(pgto) != pl::MonthOf(c.FDataPgto))
         continue;
       if (fPer && fPer->AsInteger() == c.FCodigoPerCalc) continue;
       soma += fBase ? fBase->AsFloat() : 0;
@@ -155,8 +163,8 @@ int TmoxOProced055::PegarNumDependentes() {
   if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) return 0;
   for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1); ds->Next()) {
     if (!ValidarDependenteIR(Data(ds, 3), Int(ds, 6), Int(ds, 12), c.FDataPgto)) continue;
-    if (Localizar(c.FcurDependPerIR, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                      pl::Variant(Int(ds, 2))}))
+    if (Localizar(c.FcurDependPerIR,
+                  {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(Int(ds, 2))}))
       continue;
     ++n;
   }

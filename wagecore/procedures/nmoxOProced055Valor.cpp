@@ -42,7 +42,8 @@ std::string Numero(double v) { return pl::FloatToStr(v); }
 
 double TmoxOProced055::RetornaValorPensao() {
   TCalculoContainer& c = *Container;
-  if (Int(c.FcurPensaoJud, pjTipoPgto) == 2 && c.FCodigoTipoCalc == tncfFolhaCompl && c.FCodigoSindDissidioEmp > 0)
+  if (Int(c.FcurPensaoJud, pjTipoPgto) == 2 && c.FCodigoTipoCalc == tncfFolhaCompl &&
+      c.FCodigoSindDissidioEmp > 0)
     return 0;
   return Num(c.FcurPensaoJud, pjPercValor);
 }
@@ -97,8 +98,8 @@ int TmoxOProced055::RetornaDiasProporcionais() {
 
 double TmoxOProced055::CalcularResultadoValorPensaoJudicial() {
   TCalculoContainer& c = *Container;
-  const double salFam = pl::Dividir(GetIdexacaoQuotaSalarioFamilia(), pl::DaysInMonth(c.FCompet)) *
-                        RetornaDiasProporcionais();
+  const double salFam =
+      pl::Dividir(GetIdexacaoQuotaSalarioFamilia(), pl::DaysInMonth(c.FCompet)) * RetornaDiasProporcionais();
   // Fixed values: the sum of the beneficiaries' fixed values.
   if (Int(c.FcurPensaoJud, pjTipoPgto) != 1) return FPensaoJudicial.ValorPensao + salFam;
   return GetResultadoBase() * FPensaoJudicial.PercentualTotal / 100 + salFam;
@@ -110,8 +111,8 @@ double TmoxOProced055::ObterValorPensaoJudicialSobre13Salario() {
   if (indenizado != "0" && indenizado != "1") return 0;
   const int avos = c.FAvos13 + (indenizado == "1" ? c.FAvos13API : 0);
   const double perc = Num(c.FcurPensaoJud, pjPercValor);
-  const double v = Int(c.FcurPensaoJud, pjTipoPgto) == 1 ? GetResultadoBase() / 12 * avos * perc / 100
-                                                          : perc / 12 * avos;
+  const double v =
+      Int(c.FcurPensaoJud, pjTipoPgto) == 1 ? GetResultadoBase() / 12 * avos * perc / 100 : perc / 12 * avos;
   SetResultadoValor(GetResultadoValor() + v);
   return v;
 }
@@ -167,7 +168,8 @@ bool TmoxOProced055::DescontarAbonoPecuniario() {
   const int benef = Int(c.FcurPensaoJud, pjBenef);
   if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(benef)}))
     return false;
-  for (; !ds->Eof() && c.MesmoFuncionario(*ds, peEmpresa, peFuncContr) && Int(ds, peBenef) == benef; ds->Next())
+  for (; !ds->Eof() && c.MesmoFuncionario(*ds, peEmpresa, peFuncContr) && Int(ds, peBenef) == benef;
+       ds->Next())
     if (Int(ds, peDescontar) == 7 && Txt(ds, peEstrut).rfind("99.02", 0) == 0) return true;
   return false;
 }
@@ -190,7 +192,9 @@ bool TmoxOProced055::DataRescisaoEntrePeriodoAquisitivo(std::size_t AIndiceRecib
   return data >= pl::DateOf(r.DataInicialPerAquis) && data <= pl::DateOf(r.DataFinalPerAquis);
 }
 
-bool TmoxOProced055::VerificarRescisaoNotJustaCausa() { return Int(Container->curRescisao, kRescisaoJustaCausa) != 1; }
+bool TmoxOProced055::VerificarRescisaoNotJustaCausa() {
+  return Int(Container->curRescisao, kRescisaoJustaCausa) != 1;
+}
 
 double TmoxOProced055::CargaFerias() {
   return GetTipoPgtoFeriasMensal() == 1 && AbonoHoras() > 0 ? GetCargaMensalFerias() : GetCargaMensalReal();
@@ -202,7 +206,8 @@ bool TmoxOProced055::BaseComEventoAcimaDe4999() {
   const int benef = Int(c.FcurPensaoJud, pjBenef);
   if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(benef)}))
     return false;
-  for (; !ds->Eof() && c.MesmoFuncionario(*ds, peEmpresa, peFuncContr) && Int(ds, peBenef) == benef; ds->Next())
+  for (; !ds->Eof() && c.MesmoFuncionario(*ds, peEmpresa, peFuncContr) && Int(ds, peBenef) == benef;
+       ds->Next())
     if (Int(ds, peEvento) > 4999) return true;
   return false;
 }
@@ -214,7 +219,8 @@ bool TmoxOProced055::BeneficiarioDescontaAdtoSalarial() {
   const int benef = Int(c.FcurPensaoJud, pjBenef);
   if (!Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(benef)}))
     return false;
-  for (; !ds->Eof() && c.MesmoFuncionario(*ds, peEmpresa, peFuncContr) && Int(ds, peBenef) == benef; ds->Next())
+  for (; !ds->Eof() && c.MesmoFuncionario(*ds, peEmpresa, peFuncContr) && Int(ds, peBenef) == benef;
+       ds->Next())
     if (Int(ds, peDescontar) == 6) return true;
   return false;
 }
@@ -236,7 +242,8 @@ bool TmoxOProced055::VerifProporcRescisao() {
 void TmoxOProced055::ProporcRescisao(int ATipo, double& V) {
   TCalculoContainer& c = *Container;
   if (!VerifProporcRescisao()) return;
-  const int dias = std::min(30, static_cast<int>(std::lround(pl::DateOf(c.FDataFinal) - pl::DateOf(c.FDataInicial) + 1)));
+  const int dias =
+      std::min(30, static_cast<int>(std::lround(pl::DateOf(c.FDataFinal) - pl::DateOf(c.FDataInicial) + 1)));
   V = pl::Dividir(V, 30) * dias;
   if (!c.FUtilMemCalc) return;
   if (ATipo == 2) {
@@ -459,8 +466,8 @@ void TmoxOProced055::RegrasValorFixo(const std::string& AEstrut, double& V) {
     auto& a = c.FcurCalculoPensaoAdto13;
     Localizar(a, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(FBenefAtual),
                   pl::Variant(AEstrut)});
-    for (; NaLinha(a) && c.MesmoFuncionario(*a, a13Empresa, a13FuncContr) && Int(a, a13Benef) == FBenefAtual &&
-           Txt(a, a13Estrut) == AEstrut;
+    for (; NaLinha(a) && c.MesmoFuncionario(*a, a13Empresa, a13FuncContr) &&
+           Int(a, a13Benef) == FBenefAtual && Txt(a, a13Estrut) == AEstrut;
          a->Next()) {
       if (Int(c.curSindicato, kSindicatoAdto13Desconta) == 0) {
         V = 0;
@@ -535,7 +542,8 @@ bool TmoxOProced055::ExecutarInterno(int ACodigoEvento) {
     FBenefAtual = benef;
     FIdG = 0;
     if (estrut == "96.02.01") {
-      if (const TDadosEvento* r = Registro(benef, "96.02.01")) SetResultadoValor(GetResultadoValor() + r->Valor);
+      if (const TDadosEvento* r = Registro(benef, "96.02.01"))
+        SetResultadoValor(GetResultadoValor() + r->Valor);
       continue;
     }
     const int tipoPgto = Int(c.FcurPensaoJud, pjTipoPgto);

@@ -37,14 +37,24 @@ struct TBenef {
 void Beneficiarios(THarnessProcedimento& h, const std::vector<TBenef>& l) {
   std::vector<std::vector<pl::Variant>> rows;
   for (const auto& b : l)
-    rows.push_back({THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, b.Codigo, b.TipoPgto, b.Perc,
-                    "1", "1", "1", "1", b.DescontaIRRF, b.DescAdtoSal, b.Quotas, "Benef", b.Desc13Indenizado});
-  h.c.FcurPensaoJud = teste_container::Cursor(
-      {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOBENEF"}, {"TIPOPGTO"}, {"PERCVALOR", pl::ftFloat},
-       {"DESCNORMAL", pl::ftString}, {"DESC13", pl::ftString}, {"DESC13ADTO", pl::ftString},
-       {"DESCFERIAS", pl::ftString}, {"DESCONTAIRRF", pl::ftString}, {"DESCADTOSALARIAL", pl::ftString},
-       {"QUOTASSALFAM"}, {"NOMEBENEF", pl::ftString}, {"DESC13INDENIZADO", pl::ftString}},
-      rows, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
+    rows.push_back({THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, b.Codigo, b.TipoPgto,
+                    b.Perc, "1", "1", "1", "1", b.DescontaIRRF, b.DescAdtoSal, b.Quotas, "Benef",
+                    b.Desc13Indenizado});
+  h.c.FcurPensaoJud = teste_container::Cursor({{"CODIGOEMPRESA"},
+                                               {"CODIGOFUNCCONTR"},
+                                               {"CODIGOBENEF"},
+                                               {"TIPOPGTO"},
+                                               {"PERCVALOR", pl::ftFloat},
+                                               {"DESCNORMAL", pl::ftString},
+                                               {"DESC13", pl::ftString},
+                                               {"DESC13ADTO", pl::ftString},
+                                               {"DESCFERIAS", pl::ftString},
+                                               {"DESCONTAIRRF", pl::ftString},
+                                               {"DESCADTOSALARIAL", pl::ftString},
+                                               {"QUOTASSALFAM"},
+                                               {"NOMEBENEF", pl::ftString},
+                                               {"DESC13INDENIZADO", pl::ftString}},
+                                              rows, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
 }
 
 struct TBaseBenef {
@@ -56,10 +66,14 @@ struct TBaseBenef {
 void BasesBeneficiarios(THarnessProcedimento& h, const std::vector<TBaseBenef>& l) {
   std::vector<std::vector<pl::Variant>> rows;
   for (const auto& b : l)
-    rows.push_back({THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, b.Benef, b.Sinal, b.Evento,
-                    b.Descontar, b.Estrut});
-  const std::vector<teste_container::TColuna> cols{{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOBENEF"},
-                                                   {"SINALEVENTO", pl::ftString}, {"CODIGOEVENTO"}, {"DESCONTAR"},
+    rows.push_back({THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, b.Benef, b.Sinal,
+                    b.Evento, b.Descontar, b.Estrut});
+  const std::vector<teste_container::TColuna> cols{{"CODIGOEMPRESA"},
+                                                   {"CODIGOFUNCCONTR"},
+                                                   {"CODIGOBENEF"},
+                                                   {"SINALEVENTO", pl::ftString},
+                                                   {"CODIGOEVENTO"},
+                                                   {"DESCONTAR"},
                                                    {"CODIGOESTRUT", pl::ftString}};
   h.c.FcurPensaoJudEv = teste_container::Cursor(cols, rows, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
   h.c.FCloneCurPensaoJudEv = teste_container::Cursor(cols, rows, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF");
@@ -73,11 +87,16 @@ struct TAdto13 {
 void Adto13(THarnessProcedimento& h, const std::vector<TAdto13>& l) {
   std::vector<std::vector<pl::Variant>> rows;
   for (const auto& a : l)
-    rows.push_back({THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, a.Benef, a.Estrut, 1, a.Valor});
-  h.c.FcurCalculoPensaoAdto13 = teste_container::Cursor(
-      {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOBENEF"}, {"CODIGOESTRUT", pl::ftString}, {"SEQRECIBOFERIAS"},
-       {"VALORADTO13", pl::ftFloat}},
-      rows, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF;CODIGOESTRUT;SEQRECIBOFERIAS");
+    rows.push_back(
+        {THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, a.Benef, a.Estrut, 1, a.Valor});
+  h.c.FcurCalculoPensaoAdto13 =
+      teste_container::Cursor({{"CODIGOEMPRESA"},
+                               {"CODIGOFUNCCONTR"},
+                               {"CODIGOBENEF"},
+                               {"CODIGOESTRUT", pl::ftString},
+                               {"SEQRECIBOFERIAS"},
+                               {"VALORADTO13", pl::ftFloat}},
+                              rows, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF;CODIGOESTRUT;SEQRECIBOFERIAS");
 }
 
 // An employee whose alimony event has the structure, and base events 100
@@ -149,8 +168,10 @@ TEST_F(Procedimento055, BasesPorRegraDoTipoDeCalculoESinal) {
   } casos[] = {
       {"mensal com desconto normal", tncfNormal, "97.02.01", 1, "01.01.01.01", 800},
       {"mensal: Descontar de férias não entra", tncfNormal, "97.02.01", 2, "01.01.01.01", 0},
-      {"participação nos lucros só soma 01.01.12.03", tncfParticLucroResult, "97.02.06", 5, "01.01.12.03", 800},
-      {"participação nos lucros ignora outra estrutura", tncfParticLucroResult, "97.02.06", 5, "01.01.01.01", 0},
+      {"participação nos lucros só soma 01.01.12.03", tncfParticLucroResult, "97.02.06", 5, "01.01.12.03",
+       800},
+      {"participação nos lucros ignora outra estrutura", tncfParticLucroResult, "97.02.06", 5, "01.01.01.01",
+       0},
       {"mensal ignora 01.01.12.03", tncfNormal, "97.02.01", 1, "01.01.12.03", 0},
       {"adiantamento salarial", tncfAdiantSal, "97.02.08", 6, "01.01.01.01", 800},
   };
@@ -250,8 +271,8 @@ TEST_F(Procedimento055, AdiantamentoSalarialPagoSaiSoDoBeneficiarioQueODesconta)
   b.DescAdtoSal = "1";
   Beneficiarios(h, {a, b});
   BasesBeneficiarios(h, {{1, 100, 1}, {1, 100, 6}, {2, 100, 1}});
-  h.CalculosAnteriores({{"97.02.08", 560, EncodeDate(2024, 3, 1), 2, 50},
-                        {"97.02.08", 560, EncodeDate(2024, 2, 1), 2, 70}});
+  h.CalculosAnteriores(
+      {{"97.02.08", 560, EncodeDate(2024, 3, 1), 2, 50}, {"97.02.08", 560, EncodeDate(2024, 2, 1), 2, 70}});
   h.Memoria(true);
   const auto r = h.Executar(kEvento);
   EXPECT_DOUBLE_EQ(Registro(h, 1, "97.02.01")->Valor, 300 - 50);
@@ -269,7 +290,8 @@ TEST_F(Procedimento055, DiferencaEntreAdiantamentoEPensaoFinalDo13o) {
   struct Caso {
     int tipo;
     double final13, esperado;
-  } casos[] = {{tncfDecTerSal, 200, 250 - 200}, {tncfFolhaCompl, 200, 0}, {tncfFolhaCompl, -300, 250 + 300 - 250}};
+  } casos[] = {
+      {tncfDecTerSal, 200, 250 - 200}, {tncfFolhaCompl, 200, 0}, {tncfFolhaCompl, -300, 250 + 300 - 250}};
   for (const Caso& k : casos) {
     THarnessProcedimento h(k.tipo);
     Montar(h, "97.02.07");
@@ -322,10 +344,15 @@ TEST_F(Procedimento055, CargaOuDiasZeradosDaoZeroENuncaInfinito) {
     Beneficiarios(h, {{1, 1, 10}});
     BasesBeneficiarios(h, {{1, 100, 1}, {1, 5010, 1}});
     Recibo(h, 1, 0, 10);
-    h.c.FcurCalculoPensaoFerias = teste_container::Cursor(
-        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOBENEF"}, {"DATAINICIALFERIAS", pl::ftDate},
-         {"SEQRECIBOFERIAS"}, {"VALORFERIAS", pl::ftFloat}},
-        {{THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, 1, D(EncodeDate(2024, 3, 5)), 1, 50.0}});
+    h.c.FcurCalculoPensaoFerias =
+        teste_container::Cursor({{"CODIGOEMPRESA"},
+                                 {"CODIGOFUNCCONTR"},
+                                 {"CODIGOBENEF"},
+                                 {"DATAINICIALFERIAS", pl::ftDate},
+                                 {"SEQRECIBOFERIAS"},
+                                 {"VALORFERIAS", pl::ftFloat}},
+                                {{THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, 1,
+                                  D(EncodeDate(2024, 3, 5)), 1, 50.0}});
     const auto r = h.Executar(kEvento);
     EXPECT_TRUE(std::isfinite(r.Valor));
     EXPECT_DOUBLE_EQ(r.Valor, 100);
@@ -350,8 +377,8 @@ class Procedimento055IRRF : public teste::TesteProcedimentos {
   // A monthly payroll whose IRRF base (13997) is 1100 and a beneficiary of
   // 10% net of tax on a base of 1100.
   static void Montar(THarnessProcedimento& h, double minimo, int tipoPgto = 1,
-                     const std::string& estrut = "97.02.01", int descontar = 1, const std::string& descontaIRRF = "1",
-                     const std::string& estrutBase = "01.01.01.01") {
+                     const std::string& estrut = "97.02.01", int descontar = 1,
+                     const std::string& descontaIRRF = "1", const std::string& estrutBase = "01.01.01.01") {
     ::Montar(h, estrut);
     h.c.FDataPgto = EncodeDate(2024, 4, 5);
     h.Calculado(100, 1100);
@@ -360,10 +387,13 @@ class Procedimento055IRRF : public teste::TesteProcedimentos {
     b.DescontaIRRF = descontaIRRF;
     Beneficiarios(h, {b});
     BasesBeneficiarios(h, {{1, 100, descontar, estrutBase}});
-    h.c.curTabelaIRRF = teste_container::Cursor(
-        {{"TIPOALIQUOTA"}, {"LIMITEDE", pl::ftFloat}, {"LIMITEATE", pl::ftFloat}, {"DEDUCAODEPEND", pl::ftFloat},
-         {"VALORMINRECOL", pl::ftFloat}, {"VALORMINRECOL13", pl::ftFloat}},
-        {{1, 0.0, 0.0, 189.59, minimo, minimo}}, "TIPOALIQUOTA");
+    h.c.curTabelaIRRF = teste_container::Cursor({{"TIPOALIQUOTA"},
+                                                 {"LIMITEDE", pl::ftFloat},
+                                                 {"LIMITEATE", pl::ftFloat},
+                                                 {"DEDUCAODEPEND", pl::ftFloat},
+                                                 {"VALORMINRECOL", pl::ftFloat},
+                                                 {"VALORMINRECOL13", pl::ftFloat}},
+                                                {{1, 0.0, 0.0, 189.59, minimo, minimo}}, "TIPOALIQUOTA");
   }
 };
 
@@ -460,8 +490,10 @@ TEST_F(Procedimento055IRRF, DescontaIRRF3GuardaNoCalculoEspecificoEReusaDepois) 
 TEST_F(Procedimento055IRRF, LucrosUsamFaixasDoTipo2SemDependentes) {
   for (bool lucros : {false, true}) {
     THarnessProcedimento h(lucros ? tncfParticLucroResult : tncfNormal);
-    Montar(h, 0, 1, lucros ? "97.02.06" : "97.02.01", lucros ? 5 : 1, "1", lucros ? "01.01.12.03" : "01.01.01.01");
-    h.c.FcurDependente = THarnessProcedimento::CursorPosicional(13, {{{2, 1}, {3, D(EncodeDate(2015, 1, 1))}}}, true);
+    Montar(h, 0, 1, lucros ? "97.02.06" : "97.02.01", lucros ? 5 : 1, "1",
+           lucros ? "01.01.12.03" : "01.01.01.01");
+    h.c.FcurDependente =
+        THarnessProcedimento::CursorPosicional(13, {{{2, 1}, {3, D(EncodeDate(2015, 1, 1))}}}, true);
     h.Executar(kEvento);
     TnMoxDPCalculoPensao* dm = Proced(h).DM();
     ASSERT_NE(dm, nullptr) << lucros;

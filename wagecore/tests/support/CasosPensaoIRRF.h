@@ -57,8 +57,8 @@ struct TCasoPensaoIRRF {
   double Renda, Base, INSS, Dependentes, Perc, PensaoInicial;
   int TipoAliquota;
   const char* IRRFInicial;
-  int Iteracoes;    // 0: no band applied
-  double IRRF;      // "pValorIRRF" read back (the initial text when nothing ran)
+  int Iteracoes;  // 0: no band applied
+  double IRRF;    // "pValorIRRF" read back (the initial text when nothing ran)
 };
 
 inline const TCasoPensaoIRRF kCasosPensaoIRRF[] = {

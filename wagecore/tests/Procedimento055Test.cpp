@@ -12,6 +12,7 @@
 #include "wagecore/procedures/nMoxDPCalculoPensao.h"
 #include "wagecore/procedures/nMoxIteracaoPensaoIRRF.h"
 #include "wagecore/procedures/nmoxOProced055.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"
 
 namespace {
@@ -317,6 +318,19 @@ TEST_F(Procedimento055, DiferencaEntreAdiantamentoEPensaoFinalDo13o) {
     Proced(h).GetListaPensDados().push_back(std::move(e));
     EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, k.esperado) << k.tipo << " " << k.final13;
   }
+}
+
+// Before each employee the run empties the entries the procedure kept.
+TEST_F(Procedimento055, ORunEsvaziaAListaDoProcedimentoAntesDeCadaFuncionario) {
+  TmoxOCalculo calc;
+  auto item = std::make_unique<TDadoProced>("moxOProced055");
+  auto proced = std::make_unique<TmoxOProced055>();
+  TmoxOProced055& p = *proced;
+  item->Instancia = std::move(proced);
+  calc.ListaSOUS.push_back(std::move(item));
+  p.GetListaPensDados().push_back(std::make_unique<TDadosEvento>(1));
+  calc.LimparListaPensao();
+  EXPECT_TRUE(p.GetListaPensDados().empty());
 }
 
 // A zero workload or a zero day count gives 0, never an infinite alimony.

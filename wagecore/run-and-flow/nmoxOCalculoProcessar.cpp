@@ -16,6 +16,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
+#include "wagecore/results/nmoxOGravacaoPensao.h"
 #include "wagecore/results/nmoxOGravacaoPlanoSaude.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -557,7 +558,8 @@ void TmoxOCalculo::LimparListaPlanoSaude() {
 void TmoxOCalculo::LimparListaPensao() {
   for (const auto& item : ListaSOUS)
     if (pl::CompareText(item->Nome, "moxOProced055") == 0 && item->Instancia)
-      NaoDisponivel("TmoxOProced055.ListaPensao");
+      if (auto* proced = dynamic_cast<TnListaPensaoProced*>(item->Instancia.get()))
+        proced->GetListaPensDados().clear();
 }
 
 void TmoxOCalculo::CalcularHoraProfAntigo() { FContainer->FPreCalculo->CalcularHoraProfAntigo(); }

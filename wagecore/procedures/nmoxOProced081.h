@@ -96,10 +96,8 @@ class TmoxOProced081 : public TmoxOProcedBaseImpostos {
   void SomarAdiantamentos(TTrabalhoIRRF& T);                        // salary advances
 
   // ---- Shared rules of the framework used here ------------------------------
-  bool CalculandoRescisao();
   bool DataPgtoRescNaCompetDaResc();
   bool DataPgtoRescComplNaCompetDaResc();
-  void GerarRateio(int ACodigoEvento, int ACodigoEventoOrigem, bool AFlag);
 
   // ---- Data shared by the parts of the tax ----------------------------------
   pl::TDateTime FDataPgtoOriginal = 0;

@@ -13,13 +13,6 @@ struct TValoresAcumulador {
 };
 TValoresAcumulador Acumulador(TCalculoContainer& c, int codigo);
 
-// Types 60 and 61, or the taxes of a termination being recalculated.
-bool CalculandoRescisao(TCalculoContainer& c);
-// An intermittent worker (eSocial category 111) in types 40 to 42.
-bool CalculandoIntermitente(TCalculoContainer& c);
-// The complementary termination is paid in the month of the calculation's
-// payment.
-bool DataPgtoRescComplNaCompetDaResc(TCalculoContainer& c);
 // The first event whose structure begins with `estrut`; 0 when none.
 int EventoDaEstrutura(TCalculoContainer& c, const std::string& estrut);
 // "code - description" of an event.

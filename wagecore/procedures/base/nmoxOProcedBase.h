@@ -207,6 +207,26 @@ class TmoxOProcedBase : public pl::TPersistentObj {
   // and 60 excepted).
   bool EhAnoDiferente();
 
+  // ---- Predicates of the calculation -------------------------------------------------
+  // Types 60 and 61, or the taxes of a termination being recalculated.
+  bool CalculandoRescisao();
+  // An intermittent worker (eSocial category 111) in types 40 to 42.
+  bool CalculandoIntermitente();
+  // The complementary termination is paid in the month of the calculation's
+  // payment.
+  bool DataPgtoRescComplNaCompetDaResc();
+
+  // ---- Bands and apportionment -------------------------------------------------------
+  // Upper limit of the INSS band of a value in the contract type's table; 0
+  // when no band starts at or below it.
+  double GetFaixaINSSValorTetoMaxLimitada(double AValor);
+  // Positions the INSS bands on the last band of the contract type's table
+  // starting at or below the value.
+  bool LocalizarFaixaINSS(double AValor);
+  // Copies the apportionment bases of the source event, of the current class
+  // type, to the event.
+  void GerarRateio(int ACodigoEvento, int ACodigoEventoOrigem, bool AFlag);
+
  protected:
   pl::TnTipoData FTipoData = pl::ntdMinutoParaHoras;  // display of hour quantities in the texts
   TmoxOProcedBaseExecutarEvent FExecutar;

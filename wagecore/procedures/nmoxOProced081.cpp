@@ -10,7 +10,6 @@ using namespace proced081;
 namespace {
 // Columns of the termination events.
 constexpr int kReDataPgtoResc = 10;
-constexpr int kReDataResc = 14;
 // Calculation periods: payment date of the complemented period.
 constexpr int kPcDataPgtoOriginal = 12;
 }  // namespace
@@ -97,20 +96,6 @@ void TmoxOProced081::CalcularRateio(int ACodigoEvento) {
 
 TTipoPropFerias TmoxOProced081::GetPropBaseFerias() { return tpfSempre; }
 TTipoPropFerias TmoxOProced081::GetPropRefernciaFerias() { return tpfFerias; }
-
-// ---- Shared rules of the framework ------------------------------------------
-
-// Substituto: the framework's rule of the same name.
-bool TmoxOProced081::DataPgtoRescNaCompetDaResc() {
-  TCalculoContainer& c = *Container;
-  return MesmoMes(Data(c.curRescisaoEvento, kReDataPgtoResc), Data(c.curRescisaoEvento, kReDataResc));
-}
-
-// Substituto: the framework's rule of the same name.
-bool TmoxOProced081::DataPgtoRescComplNaCompetDaResc() {
-  TCalculoContainer& c = *Container;
-  return MesmoMes(Data(c.curRescisaoEvento, kReDataPgtoResc), c.FDataPgto);
-}
 
 // ---- Memory lines -----------------------------------------------------------
 

@@ -370,7 +370,7 @@ void TmoxOProced082::CalcularRateio(int ACodigoEvento) {
   } else {
     return;
   }
-  if (!c.FCalculouExcecaoMedia) proced082::GerarRateio(c, ACodigoEvento, fonte, GetCodigoProfTipoAula());
+  if (!c.FCalculouExcecaoMedia) GerarRateio(ACodigoEvento, fonte, false);
   TmoxOProcedBase::CalcularRateio(ACodigoEvento);
   if (c.FCodigoTipoCalc == tncfFolhaCompl && c.FCodigoSindDissidioEmp > 0) MontarBase(ACodigoEvento);
 }

@@ -20,8 +20,5 @@ std::string LinhaEvento(TCalculoContainer& c, int codigo);
 // Moves the memory lines of an accumulated amount (kind 1 to 6) under the
 // current event's line.
 void MoverMemoriaAcumulador(TCalculoContainer& c, int codigo, int tipo);
-// Copies the apportionment bases of the source event of a class type to the
-// event, adding into the entries it already has.
-void GerarRateio(TCalculoContainer& c, int evento, int fonte, int tipoAula);
 
 }  // namespace proced082

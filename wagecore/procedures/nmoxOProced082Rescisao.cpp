@@ -42,23 +42,6 @@ void LinhaAcumulador(TCalculoContainer& c, int tipo, int evento, double valor) {
 
 }  // namespace
 
-namespace proced082 {
-
-void GerarRateio(TCalculoContainer& c, int evento, int fonte, int tipoAula) {
-  std::vector<TDadosRateioBase> bases;
-  for (std::size_t i = static_cast<std::size_t>(std::max(0, c.IndiceEventoRateioBase(fonte)));
-       i < c.FRateioBase.size() && c.FRateioBase[i]->CodigoEvento == fonte; ++i)
-    if (c.FRateioBase[i]->CodigoProfTipoAula == tipoAula) bases.push_back(*c.FRateioBase[i]);
-  for (const TDadosRateioBase& b : bases) {
-    TDadosRateioBase* destino = nullptr;
-    c.EncontrarRateioBase(evento, b.CodigoCentroCusto, b.CodigoOutEmp, b.CodigoProfTipoAula, destino, true);
-    destino->ValorEvento += b.ValorEvento;
-    destino->BaseEvento += b.BaseEvento;
-  }
-}
-
-}  // namespace proced082
-
 void TmoxOProced082::BaseMulta() {
   TCalculoContainer& c = *Container;
   FMulta = true;

@@ -124,7 +124,7 @@ void TmoxOProced083::CalcularRateio(int ACodigoEvento) {
   const std::string e = GetEstruturaEvento().substr(0, 8);
   const int fonte = e == "98.04.01" ? 12019 : e == "98.04.02" ? 12021 : e == "98.04.03" ? 12020 : 0;
   if (fonte == 0) return;
-  proced082::GerarRateio(*Container, ACodigoEvento, fonte, 0);
+  GerarRateio(ACodigoEvento, fonte, false);
   TmoxOProcedBase::CalcularRateio(ACodigoEvento);
   MontarBase(ACodigoEvento);
 }

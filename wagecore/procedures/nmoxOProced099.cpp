@@ -70,7 +70,7 @@ class TGuardaPosicao {
 TmoxOProced099::TmoxOProced099() {
   // The frame's dependant rule, on the calculation's payment date.
   FDependenteIR = [this](pl::TDateTime ADataNasc, int AIdadeLimIR, int AFormaControleIR) {
-    return ValidarDependenteIR(ADataNasc, AIdadeLimIR, AFormaControleIR, Container->FDataPgto);
+    return DependenteIR(ADataNasc, AIdadeLimIR, AFormaControleIR);
   };
 }
 

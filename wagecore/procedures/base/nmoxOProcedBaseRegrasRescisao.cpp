@@ -1,15 +1,26 @@
 // Rules of the procedure base shared by the numbered procedures: what is
-// being calculated (termination, intermittent work) and when a termination
-// is paid.
+// being calculated (termination, intermittent work), when a termination is
+// paid, the vacation receipts settled in it and the income-tax dependant.
 #include "platform/core/DateUtils.h"
+#include "wagebase/payroll-records/DependenteIR.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/RegrasRecibosFerias.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 
 namespace {
 constexpr int kFuncCategESocial = 46;  // employee: eSocial category
-constexpr int kFuncDataPgtoCompl = 24;
 constexpr int kCategIntermitente = 111;
+// Termination events: payment date and termination date.
+constexpr int kReDataPgtoResc = 10, kReDataResc = 14;
+
+// The month of a column of the current termination row; false without a row.
+bool MesRescisao(TCalculoContainer& c, int coluna, pl::TDateTime& mes) {
+  const pl::TField* f = container_linhas::Coluna(c.curRescisaoEvento, coluna);
+  if (f == nullptr || f->IsNull()) return false;
+  mes = pl::StartOfTheMonth(f->AsDateTime());
+  return true;
+}
 }  // namespace
 
 bool TmoxOProcedBase::CalculandoRescisao() {
@@ -23,8 +34,29 @@ bool TmoxOProcedBase::CalculandoIntermitente() {
          c.FCodigoTipoCalc >= tncfIntermitenteMensal && c.FCodigoTipoCalc <= tncfIntermitenteAdiant;
 }
 
+bool TmoxOProcedBase::DataPgtoRescNaCompetDaResc() {
+  pl::TDateTime pgto = 0, resc = 0;
+  return MesRescisao(*Container, kReDataPgtoResc, pgto) && MesRescisao(*Container, kReDataResc, resc) &&
+         pgto == resc;
+}
+
 bool TmoxOProcedBase::DataPgtoRescComplNaCompetDaResc() {
-  TCalculoContainer& c = *Container;
-  const pl::TDateTime pgtoCompl = container_linhas::Data(c.FcurFuncionario, kFuncDataPgtoCompl);
-  return pgtoCompl != 0 && pl::StartOfTheMonth(pgtoCompl) == pl::StartOfTheMonth(c.FDataPgto);
+  pl::TDateTime resc = 0;
+  return MesRescisao(*Container, kReDataResc, resc) && resc == pl::StartOfTheMonth(Container->FDataPgto);
+}
+
+bool TmoxOProcedBase::ReciboFeriasInd(const TDadosFerias& ARecibo) {
+  return regras_proced::ReciboFeriasInd(*Container, ARecibo);
+}
+
+bool TmoxOProcedBase::ReciboFeriasProporcionalInd(const TDadosFerias& ARecibo) {
+  return regras_proced::ReciboFeriasProporcionalInd(*Container, ARecibo);
+}
+
+bool TmoxOProcedBase::ReciboFeriasVencido(const TDadosFerias& ARecibo) {
+  return regras_proced::ReciboFeriasVencido(*Container, ARecibo);
+}
+
+bool TmoxOProcedBase::DependenteIR(pl::TDateTime ADataNasc, int AIdadeLimIR, int AFormaControleIR) {
+  return ValidarDependenteIR(ADataNasc, AIdadeLimIR, AFormaControleIR, Container->FDataPgto);
 }

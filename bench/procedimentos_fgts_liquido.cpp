@@ -19,8 +19,12 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
+#include "bench/CursoresCalculoBench.h"
 
 namespace {
+
+using bench_calculo::NovoCursor;
+using bench_calculo::SubstituirPassosExternos;
 
 constexpr int kEmpregados = 10000;
 struct TEventoBench {
@@ -35,14 +39,6 @@ class TProcVazio : public TmoxOProcedBase {
  public:
   bool ExecutarInterno(int) override { return true; }
 };
-
-std::unique_ptr<pl::TnClientDataSet> NovoCursor(const std::vector<std::pair<std::string, pl::TFieldType>>& campos) {
-  auto ds = std::make_unique<pl::TnClientDataSet>();
-  for (const auto& [nome, tipo] : campos) ds->AddField(nome, tipo, tipo == pl::ftString ? 20 : 0);
-  ds->CreateDataSet();
-  ds->SetnLogChanges(false);
-  return ds;
-}
 
 std::vector<std::pair<std::string, pl::TFieldType>> Campos(int n, const std::vector<std::string>& nomes,
                                                           pl::TFieldType (*tipo)(int)) {
@@ -123,14 +119,6 @@ void Carregar(TCalculoContainer& c) {
   s[5] = 0.0;
   s[7] = 0.0;
   c.FcurFuncSalario->AppendRecord(s);
-}
-
-void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
-  p.FRecalcularImpostos = [](int) { return true; };
-  p.FCalcular13AdtoFerias = [](int) { return true; };
-  p.FCalcularValorAnterior = [](int) { return true; };
-  p.FCalcularAcumuladores = [](int) {};
-  p.FPegarAvosCalculado = [] { return TInformAvos{}; };
 }
 
 struct TCalculo {

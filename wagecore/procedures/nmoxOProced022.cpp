@@ -6,10 +6,12 @@
 #include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/CamposCursor.h"
 
 using container_linhas::Data;
 using container_linhas::Int;
 using container_linhas::Texto;
+using campos_cursor::Campo;
 
 namespace {
 constexpr int kRescDiasEstabilidade = 6;
@@ -21,11 +23,6 @@ bool EhDoProcedimento(const std::string& e) {
   return e == "05.07.01.01" || e == "05.07.02.01" || e == "05.07.03.01";
 }
 
-// A column by its name; 0 / "" when the cursor lacks it.
-double NumCampo(const std::unique_ptr<pl::TnClientDataSet>& ds, const char* nome) {
-  const pl::TField* f = ds->FindField(nome);
-  return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
 }  // namespace
 
 int TmoxOProced022::AvosEstabilidade() {
@@ -123,7 +120,7 @@ bool TmoxOProced022::DataEstabilEhMaiorDataRescisao() {
 
 double TmoxOProced022::ObterPercentual(double APercentual) {
   TCalculoContainer& c = *Container;
-  if (NumCampo(c.FcurReducaoContratoTrabalho, "TIPOADESAO") == 2) return 1;
+  if (Campo(*c.FcurReducaoContratoTrabalho, "TIPOADESAO") == 2) return 1;
   if (APercentual > 0 && APercentual < 25) return 0;
   if (APercentual >= 25 && APercentual < 50) return 0.5;
   if (APercentual >= 50 && APercentual < 70) return 0.75;
@@ -141,17 +138,17 @@ double TmoxOProced022::PegarPercReducaoContradoTrabalho() {
   if (!container_busca::Localizar(*estabil, chave)) return fator;
   for (; !estabil->Eof() && c.MesmoFuncionario(*estabil); estabil->Next()) {
     if (!DataEstabilEhMaiorDataRescisao()) continue;
-    if (NumCampo(estabil, "TIPOALTERACAO") != 5) return 1;
+    if (Campo(*estabil, "TIPOALTERACAO") != 5) return 1;
     if (!acordos || !acordos->Active() || acordos->IsEmpty() || !container_busca::Localizar(*acordos, chave))
       continue;
-    const double perc = NumCampo(acordos, "PERCREDUCAO");
-    const double tipo = NumCampo(acordos, "TIPOADESAO");
+    const double perc = Campo(*acordos, "PERCREDUCAO");
+    const double tipo = Campo(*acordos, "TIPOADESAO");
     for (; !acordos->Eof() && c.MesmoFuncionario(*acordos); acordos->Next()) {
-      if (NumCampo(acordos, "PERCREDUCAO") != perc || NumCampo(acordos, "TIPOADESAO") != tipo) {
+      if (Campo(*acordos, "PERCREDUCAO") != perc || Campo(*acordos, "TIPOADESAO") != tipo) {
         NotificarHistoricosDiferentes();
         return 1;
       }
-      fator = ObterPercentual(NumCampo(acordos, "PERCREDUCAO"));
+      fator = ObterPercentual(Campo(*acordos, "PERCREDUCAO"));
     }
   }
   return fator;

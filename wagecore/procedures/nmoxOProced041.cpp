@@ -9,20 +9,9 @@
 #include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/Apoio13Afastamento.h"
 
-namespace {
-
-constexpr int kSindPercAdto13 = 12;
-constexpr int kSitAvoSup15Dias = 5;
-constexpr int kSitAcidenteTrabalho = 4;
-constexpr int kSitServicoMilitar = 5;
-constexpr int kSalarioMensal = 5002;
-constexpr int kTipoAvisoTitulo = 5;
-
-std::string Int(int v) { return pl::IntToStr(v); }
-std::string Real(double v) { return pl::FloatToStr(v); }
-
-}  // namespace
+using namespace apoio13;
 
 bool TmoxOProced041::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
@@ -88,19 +77,9 @@ void TmoxOProced041::CalcularAfastamento(int ACodigoEvento, const TInformAvos& A
   const int D = std::min(d13, AAvos.Avos13);
   if (R <= 0) return;
 
-  const int situacao = acidente ? kSitAcidenteTrabalho : kSitServicoMilitar;
-  if (container_busca::Localizar(c.FcurSituacao, {pl::Variant(situacao)})) {
-    const std::string avoSup = pl::Trim(container_linhas::Texto(c.FcurSituacao, kSitAvoSup15Dias));
-    if (avoSup == (primeiro ? "1" : "0") && c.FGerenteAviso != nullptr) {
-      const std::string nome = acidente ? "Acidente de Trabalho" : "Serviço Militar";
-      c.FGerenteAviso->AddTituloMensagem(
-          "Situação: " + nome + " está configurada como Avo Sup. 15 Dias 13º = " + (primeiro ? "Sim" : "Não"),
-          kTipoAvisoTitulo);
-      c.FGerenteAviso->AddAviso("Para o Evento: " + Int(ACodigoEvento) + " com a Estrutura " + estrut +
-                                    " deve estar configurada como " + (primeiro ? "Não." : "Sim."),
-                                c.FCodigoEmpresa);
-    }
-  }
+  std::string avoSup;
+  if (AvoSup15DiasSituacao(c, acidente, avoSup) && avoSup == (primeiro ? "1" : "0"))
+    AvisarAvoSup15Dias(c, ACodigoEvento, estrut, acidente, primeiro ? "Sim" : "Não", primeiro ? "Não" : "Sim");
 
   const double P = acidente ? PegarValor13AdtoAcidenteTrabalho() : PegarValor13AdtoAfastServicoMilitar();
   const double A = GetTotalTipoBase(ACodigoEvento, 0, tbAvos);

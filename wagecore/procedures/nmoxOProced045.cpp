@@ -9,23 +9,17 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/Apoio13Afastamento.h"
 #include "wagecore/services/nmoxValidacoesContratoVerdeAmarelo.h"
 
 namespace {
 
-constexpr int kSindPercAdto13 = 12;
-constexpr int kSitAvoSup15Dias = 5;
-constexpr int kSitAcidenteTrabalho = 4;
-constexpr int kSitServicoMilitar = 5;
-constexpr int kSalarioMensal = 5002;
-constexpr int kTipoAvisoTitulo = 5;
 constexpr int kFuncCategESocial = 46;
 constexpr int kFuncAntecip13Ferias = 48;
 
-std::string Int(int v) { return pl::IntToStr(v); }
-std::string Real(double v) { return pl::FloatToStr(v); }
-
 }  // namespace
+
+using namespace apoio13;
 
 void TmoxOProced045::Calcular13ProporcContrVerdeAmarelo(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
@@ -52,18 +46,10 @@ void TmoxOProced045::Calcular13ProporcContrVerdeAmarelo(int ACodigoEvento) {
 
 void TmoxOProced045::ConferirSituacao(int ACodigoEvento, bool AAcidente, bool AEsperaSim) {
   TCalculoContainer& c = *Container;
-  const int situacao = AAcidente ? kSitAcidenteTrabalho : kSitServicoMilitar;
-  if (!container_busca::Localizar(c.FcurSituacao, {pl::Variant(situacao)})) return;
-  const std::string avoSup = pl::Trim(container_linhas::Texto(c.FcurSituacao, kSitAvoSup15Dias));
-  if (avoSup != (AEsperaSim ? "0" : "1") || c.FGerenteAviso == nullptr) return;
-  const std::string nome = AAcidente ? "Acidente de Trabalho" : "Serviço Militar";
-  c.FGerenteAviso->AddTituloMensagem(
-      "Situação: " + nome + " está configurada como Avo Sup. 15 Dias 13º = " + (AEsperaSim ? "Não" : "Sim"),
-      kTipoAvisoTitulo);
-  c.FGerenteAviso->AddAviso("Para o Evento: " + Int(ACodigoEvento) + " com a Estrutura " +
-                                GetEstruturaEvento() + " deve estar configurada como " +
-                                (AEsperaSim ? "Sim." : "Não."),
-                            c.FCodigoEmpresa);
+  std::string avoSup;
+  if (!AvoSup15DiasSituacao(c, AAcidente, avoSup) || avoSup != (AEsperaSim ? "0" : "1")) return;
+  AvisarAvoSup15Dias(c, ACodigoEvento, GetEstruturaEvento(), AAcidente, AEsperaSim ? "Não" : "Sim",
+                     AEsperaSim ? "Sim" : "Não");
 }
 
 void TmoxOProced045::CalcularAfastamento(int ACodigoEvento, int AReferencia) {

@@ -14,9 +14,11 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
 
 using namespace container_linhas;
+using namespace campos_cursor;
 
 namespace {
 constexpr int kRescData = 8;           // termination: its date
@@ -35,22 +37,6 @@ bool Um(int v, std::initializer_list<int> l) {
   for (int x : l)
     if (v == x) return true;
   return false;
-}
-double Campo(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
-int CampoInt(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
-}
-std::string CampoTexto(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f ? f->AsString() : std::string();
-}
-pl::TDateTime CampoData(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? f->AsDateTime() : 0.0;
 }
 std::string Num(double v) { return pl::FloatToStr(v); }
 }  // namespace
@@ -499,7 +485,7 @@ class TFluxo080 {
         if (!c_.FCloneCurEvento->FindKey({pl::Variant(CampoInt(*ds, "CodigoEvento"))})) continue;
         total += Campo(*ds, "ValorEvento") * c_.FCloneCurEvento->Fields(kEventoINSS13)->AsFloat();
       }
-    if (!p_.LocalizarFaixa(total)) return;
+    if (!p_.LocalizarFaixaINSS(total)) return;
     const double limite = Campo(*c_.FcurFaixaINSS, "LIMITEATE");
     if (!(total > limite)) return;
     SetBase(Base() + total - limite);

@@ -110,23 +110,14 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   bool FEhContratoMultVinculado = false;
   int FIDRefAliq01 = 0, FIDRefAliq02 = 0, FIDRefAliq03 = 0, FIDRefAliq04 = 0;
 
-  // Upper limit of the INSS band of the employee's table holding the value;
-  // 0 when none. With 9999999999.99, the contribution ceiling. Leaves the
-  // band cursor on that band. (A shared rule of the procedures; 080 is its
-  // first user.)
-  double GetFaixaINSSValorTetoMaxLimitada(double AValor);
   // The employee's INSS table: the contract type's table code.
   int CodigoTabINSS();
-  // Positions the band cursor on the band of the table holding `valor`
-  // (greatest lower limit not above it); false when there is none.
-  bool LocalizarFaixa(double valor);
   // The contract has a multiple-employment row (the cursor stays on it).
   bool TemMultiploVinculo();
   // A date of the procedure's competence month.
   bool EhCompetencia(pl::TDateTime data) const;
 
  private:
-  void GerarRateio(int ACodigoEvento, int ACodigoEventoOrigem);
   void LinhasFaixaMemoria(int numeroLinha, const std::string& tipo, double de, double ate, double base,
                           double aliquota, double valor);
   std::string TextoAliquotaCursor();

@@ -11,10 +11,12 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/calculation-input/nmoxOCalculoMultiploVinculo.h"
 #include "wagecore/procedures/nmoxOProced080.h"
 
 using namespace container_linhas;
+using namespace campos_cursor;
 
 namespace {
 constexpr int kTcCodigoTabINSS = 10;   // contract type: INSS table code
@@ -26,18 +28,6 @@ const char* const kMascara = "###,###,##0.00";
 
 bool Estrutura(const std::string& estrutura, const char* prefixo) { return estrutura.rfind(prefixo, 0) == 0; }
 
-double Campo(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
-int CampoInt(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
-}
-std::string CampoTexto(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f ? f->AsString() : std::string();
-}
 
 }  // namespace
 
@@ -74,20 +64,6 @@ std::string DescricaoFaixa(const std::string& tipo, double de, double ate, doubl
 // ---- Band table --------------------------------------------------------------
 
 int TmoxOProced080::CodigoTabINSS() { return Int(Container->FcurTipoContrato, kTcCodigoTabINSS); }
-
-double TmoxOProced080::GetFaixaINSSValorTetoMaxLimitada(double AValor) {
-  if (!LocalizarFaixa(AValor)) return 0;
-  return Campo(*Container->FcurFaixaINSS, "LIMITEATE");
-}
-
-bool TmoxOProced080::LocalizarFaixa(double valor) {
-  auto& ds = Container->FcurFaixaINSS;
-  if (!container_busca::Aberto(ds) || ds->IsEmpty()) return false;
-  if (ds->GetIndexFieldNames() != "CODIGOTABINSS;LIMITEDE") ds->SetIndexFieldNames("CODIGOTABINSS;LIMITEDE");
-  const int tabela = CodigoTabINSS();
-  if (!ds->GotoKeyAproximado(pl::gkaMEIG, {pl::Variant(tabela), pl::Variant(valor)})) return false;
-  return !ds->Eof() && CampoInt(*ds, "CODIGOTABINSS") == tabela;
-}
 
 std::string TmoxOProced080::TextoAliquotaCursor() {
   auto& ds = Container->FcurFaixaINSS;
@@ -209,7 +185,7 @@ void TmoxOProced080::CalcularFaixaPelaBase(double ABase, double ABaseFaixa) {
   TCalculoContainer& c = *Container;
   FIDRefAliq01 = FIDRefAliq02 = FIDRefAliq03 = FIDRefAliq04 = 0;
   const double chave = ABaseFaixa > 0 && ABaseFaixa > ABase ? ABaseFaixa : ABase;
-  const bool achou = LocalizarFaixa(chave);
+  const bool achou = LocalizarFaixaINSS(chave);
   auto& lista = LimparListaFaixaINSS();
   if (!achou) return;
   auto& ds = *c.FcurFaixaINSS;
@@ -391,22 +367,6 @@ bool TmoxOProced080::GetCategeSocialEntreContribuinteIndividual() {
 
 // ---- Apportionment ------------------------------------------------------------
 
-void TmoxOProced080::GerarRateio(int ACodigoEvento, int ACodigoEventoOrigem) {
-  TCalculoContainer& c = *Container;
-  const int tipoAula = GetCodigoProfTipoAula();
-  std::vector<TDadosRateioBase> origem;
-  for (std::size_t i = static_cast<std::size_t>(c.IndiceEventoRateioBase(ACodigoEventoOrigem));
-       i < c.FRateioBase.size() && c.FRateioBase[i]->CodigoEvento == ACodigoEventoOrigem; ++i)
-    if (c.FRateioBase[i]->CodigoProfTipoAula == tipoAula) origem.push_back(*c.FRateioBase[i]);
-  for (const TDadosRateioBase& o : origem) {
-    TDadosRateioBase* b = nullptr;
-    c.EncontrarRateioBase(ACodigoEvento, o.CodigoCentroCusto, o.CodigoOutEmp, o.CodigoProfTipoAula, b, true);
-    b->ValorEvento += o.ValorEvento;
-    b->BaseEvento += o.BaseEvento;
-    b->Percentual += o.Percentual;
-  }
-}
-
 void TmoxOProced080::CalcularRateio(int ACodigoEvento) {
   const std::string e = GetEstruturaEvento();
   int origem = 0;
@@ -415,6 +375,6 @@ void TmoxOProced080::CalcularRateio(int ACodigoEvento) {
   for (const char* s : {"98.02.04", "96.01.02"})
     if (Estrutura(e, s)) origem = 12005;
   if (origem == 0) return;
-  GerarRateio(ACodigoEvento, origem);
+  GerarRateio(ACodigoEvento, origem, false);
   TmoxOProcedBaseImpostos::CalcularRateio(ACodigoEvento);
 }

@@ -12,9 +12,11 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nmoxOProced080.h"
 
 using namespace container_linhas;
+using namespace campos_cursor;
 
 namespace {
 constexpr int kTcFlagFerias = 3;         // contract type: vacation-difference flag
@@ -29,22 +31,6 @@ bool Um(int v, std::initializer_list<int> l) {
   for (int x : l)
     if (v == x) return true;
   return false;
-}
-double Campo(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
-int CampoInt(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
-}
-std::string CampoTexto(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f ? f->AsString() : std::string();
-}
-pl::TDateTime CampoData(pl::TnClientDataSet& ds, const char* nome) {
-  const pl::TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? f->AsDateTime() : 0.0;
 }
 bool Prefixo(const std::string& s, const std::string& p) { return !p.empty() && s.rfind(p, 0) == 0; }
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/ClassRegistry.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
 
@@ -11,7 +10,6 @@ using namespace proced081;
 namespace {
 // Columns of the termination events.
 constexpr int kReDataPgtoResc = 10;
-constexpr int kReDataResc = 14;
 // Calculation periods: payment date of the complemented period.
 constexpr int kPcDataPgtoOriginal = 12;
 }  // namespace
@@ -98,30 +96,6 @@ void TmoxOProced081::CalcularRateio(int ACodigoEvento) {
 
 TTipoPropFerias TmoxOProced081::GetPropBaseFerias() { return tpfSempre; }
 TTipoPropFerias TmoxOProced081::GetPropRefernciaFerias() { return tpfFerias; }
-
-// ---- Shared rules of the framework ------------------------------------------
-
-// Substituto: the framework's rule of the same name.
-bool TmoxOProced081::CalculandoRescisao() {
-  TCalculoContainer& c = *Container;
-  return c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl ||
-         c.RecalculoImpostosRescisao();
-}
-
-// Substituto: the framework's rule of the same name.
-bool TmoxOProced081::DataPgtoRescNaCompetDaResc() {
-  TCalculoContainer& c = *Container;
-  return MesmoMes(Data(c.curRescisaoEvento, kReDataPgtoResc), Data(c.curRescisaoEvento, kReDataResc));
-}
-
-// Substituto: the framework's rule of the same name.
-bool TmoxOProced081::DataPgtoRescComplNaCompetDaResc() {
-  TCalculoContainer& c = *Container;
-  return MesmoMes(Data(c.curRescisaoEvento, kReDataPgtoResc), c.FDataPgto);
-}
-
-// Substituto: the framework's copy of a source event's apportionment.
-void TmoxOProced081::GerarRateio(int, int, bool) { NaoDisponivel("TmoxOProcedBase.GerarRateio"); }
 
 // ---- Memory lines -----------------------------------------------------------
 

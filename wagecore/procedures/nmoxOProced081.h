@@ -95,12 +95,6 @@ class TmoxOProced081 : public TmoxOProcedBaseImpostos {
   void SomarFeriasRescisao(TTrabalhoIRRF& T);                       // vacation paid on termination
   void SomarAdiantamentos(TTrabalhoIRRF& T);                        // salary advances
 
-  // ---- Shared rules of the framework used here ------------------------------
-  bool CalculandoRescisao();
-  bool DataPgtoRescNaCompetDaResc();
-  bool DataPgtoRescComplNaCompetDaResc();
-  void GerarRateio(int ACodigoEvento, int ACodigoEventoOrigem, bool AFlag);
-
   // ---- Data shared by the parts of the tax ----------------------------------
   pl::TDateTime FDataPgtoOriginal = 0;
   pl::TDateTime FCompetPgtoOriginal = 0;

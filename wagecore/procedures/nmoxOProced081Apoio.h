@@ -9,40 +9,35 @@
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/procedures/CamposCursor.h"
 
 namespace proced081 {
 
-using TCursor = std::unique_ptr<pl::TnClientDataSet>;
+using campos_cursor::TCursor;
 
 inline bool Aberto(const TCursor& ds) { return ds && ds->Active(); }
-inline bool NaLinha(const TCursor& ds) { return Aberto(ds) && !ds->IsEmpty() && !ds->Eof(); }
+using campos_cursor::NaLinha;
 
 // Columns of the current row by position or name; 0 / "" when absent or null.
-inline const pl::TField* Campo(const TCursor& ds, int i) {
-  return NaLinha(ds) && i < ds->FieldCount() ? ds->Fields(i) : nullptr;
-}
-inline const pl::TField* Campo(const TCursor& ds, const char* nome) {
-  return NaLinha(ds) ? ds->FindField(nome) : nullptr;
+template <class K>
+const pl::TField* Campo(const TCursor& ds, K k) {
+  return campos_cursor::CampoLinha(ds, k);
 }
 template <class K>
 double Num(const TCursor& ds, K k) {
-  const pl::TField* f = Campo(ds, k);
-  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+  return campos_cursor::ValorNum(Campo(ds, k));
 }
 template <class K>
 int Int(const TCursor& ds, K k) {
-  const pl::TField* f = Campo(ds, k);
-  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
+  return campos_cursor::ValorInt(Campo(ds, k));
 }
 template <class K>
 pl::TDateTime Data(const TCursor& ds, K k) {
-  const pl::TField* f = Campo(ds, k);
-  return f && !f->IsNull() ? f->AsDateTime() : 0.0;
+  return campos_cursor::ValorData(Campo(ds, k));
 }
 template <class K>
 std::string Texto(const TCursor& ds, K k) {
-  const pl::TField* f = Campo(ds, k);
-  return f ? f->AsString() : std::string();
+  return campos_cursor::ValorTexto(Campo(ds, k));
 }
 template <class K>
 bool Nulo(const TCursor& ds, K k) {

@@ -12,15 +12,13 @@
 #include "platform/core/StrUtils.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nmoxOProced082Apoio.h"
-#include "wagecore/procedures/nmoxOProced099Apoio.h"
 #include "wagecore/services/nmoxValidacoesContratoVerdeAmarelo.h"
 
 using namespace container_linhas;
 using namespace proced082;
-using proced099::IntCampo;
-using proced099::NumCampo;
-using proced099::TextoCampo;
+using namespace campos_cursor;
 
 namespace {
 
@@ -51,31 +49,17 @@ TValoresAcumulador Acumulador(TCalculoContainer& c, int codigo) {
   return r;
 }
 
-bool CalculandoRescisao(TCalculoContainer& c) {
-  return c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl || c.RecalculoImpostosRescisao();
-}
-
-bool CalculandoIntermitente(TCalculoContainer& c) {
-  return Int(c.FcurFuncionario, fnCategESocial) == 111 && c.FCodigoTipoCalc >= tncfIntermitenteMensal &&
-         c.FCodigoTipoCalc <= tncfIntermitenteAdiant;
-}
-
-bool DataPgtoRescComplNaCompetDaResc(TCalculoContainer& c) {
-  const pl::TDateTime pgtoCompl = Data(c.FcurFuncionario, 24);
-  return pgtoCompl != 0 && pl::StartOfTheMonth(pgtoCompl) == pl::StartOfTheMonth(c.FDataPgto);
-}
-
 int EventoDaEstrutura(TCalculoContainer& c, const std::string& estrut) {
   auto& ds = c.FCloneCurEventoEstrut;
   if (!container_busca::Aberto(ds) || ds->IsEmpty()) return 0;
   if (!ds->GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(estrut)}) || ds->Eof()) return 0;
-  return TextoCampo(ds, "CODIGOESTRUT").starts_with(estrut) ? IntCampo(ds, "CODIGOEVENTO") : 0;
+  return CampoTextoLimpo(ds, "CODIGOESTRUT").starts_with(estrut) ? CampoInt(ds, "CODIGOEVENTO") : 0;
 }
 
 std::string LinhaEvento(TCalculoContainer& c, int codigo) {
   std::string descr;
   if (container_busca::Localizar(c.FCloneCurEvento, {pl::Variant(codigo)}))
-    descr = TextoCampo(c.FCloneCurEvento, "DESCREVENTO");
+    descr = CampoTextoLimpo(c.FCloneCurEvento, "DESCREVENTO");
   return std::to_string(codigo) + " - " + descr;
 }
 
@@ -98,8 +82,8 @@ bool TmoxOProced082::CalcularEvento(int ACodigoEvento) {
 
 bool TmoxOProced082::EhRescisaoEEmiteGRFC() {
   TCalculoContainer& c = *Container;
-  const pl::TField* f = proced099::Campo(c.curRescisao, "EMITEGRFC");
-  return CalculandoRescisao(c) && f != nullptr && f->AsBoolean();
+  const pl::TField* f = CampoLinha(c.curRescisao, "EMITEGRFC");
+  return CalculandoRescisao() && f != nullptr && f->AsBoolean();
 }
 
 bool TmoxOProced082::ExecutarInterno(int ACodigoEvento) {
@@ -139,9 +123,9 @@ bool TmoxOProced082::EscolherBase(int ACodigoEvento, const std::string& AEstrut)
   va.SetCategoriaEsocial(Int(c.FcurFuncionario, fnCategESocial));
   const bool acordoVA = va.EhCategoriaVerdeAmareloComAcordoAntecipacao();
   const bool grfc = EhRescisaoEEmiteGRFC();
-  const bool rescisao = CalculandoRescisao(c);
+  const bool rescisao = CalculandoRescisao();
   const bool anoDif = EhAnoDiferente();
-  const bool intermitente = CalculandoIntermitente(c);
+  const bool intermitente = CalculandoIntermitente();
   const auto decimoTerceiro = [&] {
     if (pl::RoundValor(a.Referencia, 2) == 0 && c.FOpcoesFiltroImpostos > 0)
       BaseDoAcumulador(a.DifReferencia, kAcumFGTS, 5);
@@ -265,22 +249,22 @@ void TmoxOProced082::VerdeAmarelo(const std::string& AEstrut) {
 // a December paid in the next year.
 void TmoxOProced082::Complemento13Dezembro() {
   TCalculoContainer& c = *Container;
-  if (c.FCodigoTipoCalc != tncfRescisaoCompl || pl::MonthOf(c.FCompet) != 12 || DataPgtoRescComplNaCompetDaResc(c) ||
+  if (c.FCodigoTipoCalc != tncfRescisaoCompl || pl::MonthOf(c.FCompet) != 12 || DataPgtoRescComplNaCompetDaResc() ||
       pl::YearOf(c.FCompet) == pl::YearOf(c.FDataPgto))
     return;
   const int evento = EventoDaEstrutura(c, "04.03.01.01");
   auto& ds = c.FcurCalculoEvento;
   if (evento == 0 || !container_busca::Aberto(ds) || ds->IsEmpty()) return;
-  const std::string estrut = TextoCampo(c.FCloneCurEventoEstrut, "CODIGOESTRUT");
+  const std::string estrut = CampoTextoLimpo(c.FCloneCurEventoEstrut, "CODIGOESTRUT");
   const int ano = pl::YearOf(c.FCompet);
   if (!ds->GotoKeyAproximado(pl::gkaMAIG,
                              {pl::Variant(estrut), pl::Variant(evento), pl::Variant::FromDate(pl::EncodeDate(ano, 1, 1))}))
     return;
   pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
-  for (; !ds->Eof() && IntCampo(ds, "CODIGOEVENTO") == evento &&
-         pl::YearOf(proced099::DataCampo(ds, "COMPET")) == ano;
+  for (; !ds->Eof() && CampoInt(ds, "CODIGOEVENTO") == evento &&
+         pl::YearOf(CampoData(ds, "COMPET")) == ano;
        ds->Next()) {
-    const double v = NumCampo(ds, "VALOREVENTO");
+    const double v = Campo(ds, "VALOREVENTO");
     SetResultadoBase(GetResultadoBase() + v);
     if (c.FUtilMemCalc) m.AddMemCalc(evento, LinhaEvento(c, evento), v, 1, m.IdEvento);
   }
@@ -297,8 +281,8 @@ void TmoxOProced082::AcumularDissidios() {
     auto& ds = c.FCloneCurEventoEstrut;
     if (!container_busca::Aberto(ds) || ds->IsEmpty()) return;
     if (!ds->GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(std::string(estrut))})) continue;
-    for (; !ds->Eof() && TextoCampo(ds, "CODIGOESTRUT").find(estrut) != std::string::npos; ds->Next())
-      eventos.push_back(IntCampo(ds, "CODIGOEVENTO"));
+    for (; !ds->Eof() && CampoTextoLimpo(ds, "CODIGOESTRUT").find(estrut) != std::string::npos; ds->Next())
+      eventos.push_back(CampoInt(ds, "CODIGOEVENTO"));
     for (int ev : eventos) {
       AcumularTipoIntegracao(2, ev);
       AcumularTipoIntegracao(3, ev);
@@ -312,16 +296,16 @@ void TmoxOProced082::AcumularTipoIntegracao(int ATipoIntegracao, int ACodigoEven
   const std::vector<pl::Variant> chave = {pl::Variant(ATipoIntegracao), pl::Variant(c.FCodigoEmpresa),
                                           pl::Variant(c.FCodigoFuncContr), pl::Variant(ACodigoEvento)};
   if (!container_busca::Localizar(ds, chave)) return;
-  const pl::TDateTime mesRescisao = pl::StartOfTheMonth(proced099::DataCampo(c.curRescisao, "DATARESC"));
+  const pl::TDateTime mesRescisao = pl::StartOfTheMonth(CampoData(c.curRescisao, "DATARESC"));
   pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
-  for (; !ds->Eof() && IntCampo(ds, "TIPOINTEGRACAO") == ATipoIntegracao &&
-         IntCampo(ds, "CODIGOEMPRESA") == c.FCodigoEmpresa && IntCampo(ds, "CODIGOFUNCCONTR") == c.FCodigoFuncContr &&
-         IntCampo(ds, "CODIGOEVENTO") == ACodigoEvento;
+  for (; !ds->Eof() && CampoInt(ds, "TIPOINTEGRACAO") == ATipoIntegracao &&
+         CampoInt(ds, "CODIGOEMPRESA") == c.FCodigoEmpresa && CampoInt(ds, "CODIGOFUNCCONTR") == c.FCodigoFuncContr &&
+         CampoInt(ds, "CODIGOEVENTO") == ACodigoEvento;
        ds->Next()) {
-    const pl::TDateTime compet = proced099::DataCampo(ds, "COMPET");
+    const pl::TDateTime compet = CampoData(ds, "COMPET");
     // The agreement's month of a complementary termination already calculated.
     if (c.FCodigoTipoCalc == tncfRescisaoCompl && c.FCodigoSindDissidioEmp > 0 && compet == mesRescisao) continue;
-    const double valor = NumCampo(ds, "VALOREVENTO"), base = NumCampo(ds, "BASEEVENTO");
+    const double valor = Campo(ds, "VALOREVENTO"), base = Campo(ds, "BASEEVENTO");
     SetResultadoValor(GetResultadoValor() + valor);
     SetResultadoBase(GetResultadoBase() + base);
     if (!c.FUtilMemCalc) continue;
@@ -345,8 +329,8 @@ void TmoxOProced082::LeituraComplementar(int ACodigoEvento) {
   if (!container_busca::Localizar(ds, {pl::Variant(GetEstruturaEvento()), pl::Variant(ACodigoEvento),
                                        pl::Variant::FromDate(c.FCompet), pl::Variant(c.FCodigoPerCalcCompl)}))
     return;
-  const double base = NumCampo(ds, "BASEEVENTO"), refer = NumCampo(ds, "REFEREVENTO"),
-               valor = NumCampo(ds, "VALOREVENTO");
+  const double base = Campo(ds, "BASEEVENTO"), refer = Campo(ds, "REFEREVENTO"),
+               valor = Campo(ds, "VALOREVENTO");
   SetResultadoBase(base);
   SetResultadoReferencia(refer);
   SetResultadoValor(valor);
@@ -380,13 +364,13 @@ void TmoxOProced082::CalcularRateio(int ACodigoEvento) {
     fonte = 12010;
   else if (Um(grupo, {6, 14}))
     fonte = 12011;
-  else if (grupo == 7 && CalculandoRescisao(c)) {
+  else if (grupo == 7 && CalculandoRescisao()) {
     MontarRateio(ACodigoEvento);
     fonte = -1;
   } else {
     return;
   }
-  if (!c.FCalculouExcecaoMedia) GerarRateio(c, ACodigoEvento, fonte, GetCodigoProfTipoAula());
+  if (!c.FCalculouExcecaoMedia) GerarRateio(ACodigoEvento, fonte, false);
   TmoxOProcedBase::CalcularRateio(ACodigoEvento);
   if (c.FCodigoTipoCalc == tncfFolhaCompl && c.FCodigoSindDissidioEmp > 0) MontarBase(ACodigoEvento);
 }

@@ -13,13 +13,6 @@ struct TValoresAcumulador {
 };
 TValoresAcumulador Acumulador(TCalculoContainer& c, int codigo);
 
-// Types 60 and 61, or the taxes of a termination being recalculated.
-bool CalculandoRescisao(TCalculoContainer& c);
-// An intermittent worker (eSocial category 111) in types 40 to 42.
-bool CalculandoIntermitente(TCalculoContainer& c);
-// The complementary termination is paid in the month of the calculation's
-// payment.
-bool DataPgtoRescComplNaCompetDaResc(TCalculoContainer& c);
 // The first event whose structure begins with `estrut`; 0 when none.
 int EventoDaEstrutura(TCalculoContainer& c, const std::string& estrut);
 // "code - description" of an event.
@@ -27,8 +20,5 @@ std::string LinhaEvento(TCalculoContainer& c, int codigo);
 // Moves the memory lines of an accumulated amount (kind 1 to 6) under the
 // current event's line.
 void MoverMemoriaAcumulador(TCalculoContainer& c, int codigo, int tipo);
-// Copies the apportionment bases of the source event of a class type to the
-// event, adding into the entries it already has.
-void GerarRateio(TCalculoContainer& c, int evento, int fonte, int tipoAula);
 
 }  // namespace proced082

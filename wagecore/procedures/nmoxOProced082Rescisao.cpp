@@ -12,14 +12,11 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/procedures/nmoxOProced082.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nmoxOProced082Apoio.h"
-#include "wagecore/procedures/nmoxOProced099Apoio.h"
 
 using namespace proced082;
-using proced099::Campo;
-using proced099::DataCampo;
-using proced099::IntCampo;
-using proced099::NumCampo;
+using namespace campos_cursor;
 
 namespace {
 
@@ -28,7 +25,7 @@ constexpr int kAcumRescisao = 13975;
 constexpr int kFeriasRescisao = 13968;
 
 bool Sim(const std::unique_ptr<pl::TnClientDataSet>& ds, const char* nome) {
-  const pl::TField* f = Campo(ds, nome);
+  const pl::TField* f = CampoLinha(ds, nome);
   return f != nullptr && f->AsBoolean();
 }
 
@@ -45,28 +42,11 @@ void LinhaAcumulador(TCalculoContainer& c, int tipo, int evento, double valor) {
 
 }  // namespace
 
-namespace proced082 {
-
-void GerarRateio(TCalculoContainer& c, int evento, int fonte, int tipoAula) {
-  std::vector<TDadosRateioBase> bases;
-  for (std::size_t i = static_cast<std::size_t>(std::max(0, c.IndiceEventoRateioBase(fonte)));
-       i < c.FRateioBase.size() && c.FRateioBase[i]->CodigoEvento == fonte; ++i)
-    if (c.FRateioBase[i]->CodigoProfTipoAula == tipoAula) bases.push_back(*c.FRateioBase[i]);
-  for (const TDadosRateioBase& b : bases) {
-    TDadosRateioBase* destino = nullptr;
-    c.EncontrarRateioBase(evento, b.CodigoCentroCusto, b.CodigoOutEmp, b.CodigoProfTipoAula, destino, true);
-    destino->ValorEvento += b.ValorEvento;
-    destino->BaseEvento += b.BaseEvento;
-  }
-}
-
-}  // namespace proced082
-
 void TmoxOProced082::BaseMulta() {
   TCalculoContainer& c = *Container;
   FMulta = true;
-  if (NumCampo(c.curRescisao, "PERCMULTAFGTS") != 0 && IntCampo(c.curRescisao, "TIPORESCISAO") != 4)
-    SetResultadoBase(NumCampo(c.curRescisao, "SALDOFGTS"));
+  if (Campo(c.curRescisao, "PERCMULTAFGTS") != 0 && CampoInt(c.curRescisao, "TIPORESCISAO") != 4)
+    SetResultadoBase(Campo(c.curRescisao, "SALDOFGTS"));
   if (c.FUtilMemCalc && GetResultadoBase() != 0) {
     pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
     m.AddMemCalc(GetCodigoEvento(), "Saldo FGTS", GetResultadoBase(), 1, m.IdEvento);
@@ -75,9 +55,9 @@ void TmoxOProced082::BaseMulta() {
 
 void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEstrut) {
   TCalculoContainer& c = *Container;
-  const bool rescisao = CalculandoRescisao(c);
+  const bool rescisao = CalculandoRescisao();
   const bool grfcCadastrada = rescisao && Sim(c.curRescisao, "EMITEGRFCORIGINAL") &&
-                              IntCampo(c.curRescisao, "TIPORESCISAO") == 5;
+                              CampoInt(c.curRescisao, "TIPORESCISAO") == 5;
   if (!(rescisao && (Sim(c.curRescisao, "EMITEGRFC") || grfcCadastrada))) return;
 
   TDadosEvento* acum = nullptr;
@@ -120,17 +100,17 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
   }
 
   // The 13th salary paid around the termination.
-  const pl::TDateTime dataResc = DataCampo(c.curRescisao, "DATARESC");
+  const pl::TDateTime dataResc = CampoData(c.curRescisao, "DATARESC");
   const int diaResc = pl::DayOf(dataResc);
-  const int fgtsMesAnt = IntCampo(c.curRescisao, "FGTSMESANT");
+  const int fgtsMesAnt = CampoInt(c.curRescisao, "FGTSMESANT");
   const bool tem13 = container_busca::Localizar(c.FcurFuncCom13NaCompetRescicao,
                                                 {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)});
-  const pl::TDateTime pgto13 = tem13 ? DataCampo(c.FcurFuncCom13NaCompetRescicao, "DATAPGTO") : 0;
+  const pl::TDateTime pgto13 = tem13 ? CampoData(c.FcurFuncCom13NaCompetRescicao, "DATAPGTO") : 0;
   const auto linhasFGTS = [&](bool doMes, auto&& f) {
     auto& ds = c.FcurFGTS;
     if (!container_busca::Aberto(ds) || ds->IsEmpty()) return;
     for (ds->First(); !ds->Eof(); ds->Next())
-      if ((DataCampo(ds, "COMPET") == c.FCompet) == doMes) f(ds);
+      if ((CampoData(ds, "COMPET") == c.FCompet) == doMes) f(ds);
   };
   const auto somar = [&](double valor, double base) {
     SetResultadoValor(GetResultadoValor() + valor);
@@ -141,8 +121,8 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
     const bool antecipado13 = tem13 && diaResc < 8 && pl::MonthOf(dataResc) == pl::MonthOf(pgto13);
     if (fgtsMesAnt != 2 || antecipado13) return;
     linhasFGTS(false, [&](auto& ds) {
-      const double vn = NumCampo(ds, "VALORFGTSNORM"), bn = NumCampo(ds, "BASEFGTSNORM");
-      somar(vn + NumCampo(ds, "VALORADICFGTSNORM"), bn);
+      const double vn = Campo(ds, "VALORFGTSNORM"), bn = Campo(ds, "BASEFGTSNORM");
+      somar(vn + Campo(ds, "VALORADICFGTSNORM"), bn);
       acum->Base += bn;
       acum->Valor += vn;
       LinhaAcumulador(c, 3, ACodigoEvento, vn);
@@ -151,8 +131,8 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
   } else if (AEstrut == "98.01.09") {
     if (fgtsMesAnt != 2 || !(tem13 && pgto13 < dataResc)) return;
     linhasFGTS(false, [&](auto& ds) {
-      const double v = NumCampo(ds, "VALORFGTS13"), b = NumCampo(ds, "BASEFGTS13");
-      somar(v + NumCampo(ds, "VALORADICFGTS13"), b);
+      const double v = Campo(ds, "VALORFGTS13"), b = Campo(ds, "BASEFGTS13");
+      somar(v + Campo(ds, "VALORADICFGTS13"), b);
       acum->DiferencaBase += b;
       acum->DiferencaValor += v;
       LinhaAcumulador(c, 6, ACodigoEvento, v);
@@ -163,8 +143,8 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
         diaResc >= 8 || (tem13 && ((fgtsMesAnt == 2 && diaResc < 8) || (fgtsMesAnt == 1 && dataResc <= pgto13)));
     if (!preenche) return;
     linhasFGTS(true, [&](auto& ds) {
-      const double v = NumCampo(ds, "VALORFGTS13"), b = NumCampo(ds, "BASEFGTS13");
-      somar(v + NumCampo(ds, "VALORADICFGTS13"), b);
+      const double v = Campo(ds, "VALORFGTS13"), b = Campo(ds, "BASEFGTS13");
+      somar(v + Campo(ds, "VALORADICFGTS13"), b);
       acum->DiferencaReferencia += b;
       acum->Referencia += v;
       LinhaAcumulador(c, 6, ACodigoEvento, v);
@@ -192,9 +172,9 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
 
 void TmoxOProced082::CalcularMulta() {
   TCalculoContainer& c = *Container;
-  const double perc = NumCampo(c.curRescisao, "PERCMULTAFGTS");
+  const double perc = Campo(c.curRescisao, "PERCMULTAFGTS");
   if (perc == 0) return;
-  const double adic = NumCampo(c.curRescisao, "PERCMULTAADICFGTS");
+  const double adic = Campo(c.curRescisao, "PERCMULTAADICFGTS");
   const TValoresAcumulador a = Acumulador(c, kAcumRescisao);
   // Negative deposit totals do not lower the fine.
   const double depositos = pl::RoundValor(std::max(0.0, a.DifValor) + std::max(0.0, a.Valor) + std::max(0.0, a.Referencia), 2);

@@ -11,13 +11,11 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nmoxOProced082Apoio.h"
-#include "wagecore/procedures/nmoxOProced099Apoio.h"
 
 using namespace container_linhas;
-using proced099::IntCampo;
-using proced099::NumCampo;
-using proced099::TextoCampo;
+using namespace campos_cursor;
 
 namespace {
 constexpr int kAcumPIS = 13996;
@@ -50,7 +48,7 @@ bool TmoxOProced083::ExecutarInterno(int ACodigoEvento) {
   SetResultadoBase(pl::RoundValor(GetResultadoBase(), 2));
   SetResultadoReferencia(0);
   if (Bool(c.FcurTipoContrato, tcCalculaPIS)) {
-    SetResultadoReferencia(NumCampo(c.FcurCfgEmpresaMox, "PERCPIS"));
+    SetResultadoReferencia(Campo(c.FcurCfgEmpresaMox, "PERCPIS"));
     if (c.FUtilMemCalc) {
       SetFormulaRefer("Campo Configuração Empresa (% PIS)");
       SetCalculoRefer(Num(GetResultadoReferencia()));
@@ -82,20 +80,20 @@ bool TmoxOProced083::ExecutarInterno(int ACodigoEvento) {
 void TmoxOProced083::Complemento13Dezembro() {
   TCalculoContainer& c = *Container;
   if (c.FCodigoTipoCalc != tncfRescisaoCompl || pl::MonthOf(c.FCompet) != 12 ||
-      proced082::DataPgtoRescComplNaCompetDaResc(c) || pl::YearOf(c.FCompet) == pl::YearOf(c.FDataPgto))
+      DataPgtoRescComplNaCompetDaResc() || pl::YearOf(c.FCompet) == pl::YearOf(c.FDataPgto))
     return;
   const int evento = proced082::EventoDaEstrutura(c, "04.03.01.01");
   auto& ds = c.FcurCalculoEvento;
   if (evento == 0 || !container_busca::Aberto(ds) || ds->IsEmpty()) return;
-  const std::string estrut = TextoCampo(c.FCloneCurEventoEstrut, "CODIGOESTRUT");
+  const std::string estrut = CampoTextoLimpo(c.FCloneCurEventoEstrut, "CODIGOESTRUT");
   const int ano = pl::YearOf(c.FCompet);
   if (!ds->GotoKeyAproximado(pl::gkaMAIG,
                              {pl::Variant(estrut), pl::Variant(evento), pl::Variant::FromDate(pl::EncodeDate(ano, 1, 1))}))
     return;
   pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
-  for (; !ds->Eof() && IntCampo(ds, "CODIGOEVENTO") == evento && pl::YearOf(proced099::DataCampo(ds, "COMPET")) == ano;
+  for (; !ds->Eof() && CampoInt(ds, "CODIGOEVENTO") == evento && pl::YearOf(CampoData(ds, "COMPET")) == ano;
        ds->Next()) {
-    const double v = NumCampo(ds, "VALOREVENTO");
+    const double v = Campo(ds, "VALOREVENTO");
     SetResultadoBase(GetResultadoBase() + v);
     if (c.FUtilMemCalc) m.AddMemCalc(evento, proced082::LinhaEvento(c, evento), v, 1, m.IdEvento);
   }
@@ -108,9 +106,9 @@ void TmoxOProced083::LeituraComplementar(int ACodigoEvento) {
   if (!container_busca::Localizar(ds, {pl::Variant(GetEstruturaEvento()), pl::Variant(ACodigoEvento),
                                        pl::Variant::FromDate(c.FCompet), pl::Variant(c.FCodigoPerCalcCompl)}))
     return;
-  SetResultadoBase(NumCampo(ds, "BASEEVENTO"));
-  SetResultadoReferencia(NumCampo(ds, "REFEREVENTO"));
-  SetResultadoValor(NumCampo(ds, "VALOREVENTO"));
+  SetResultadoBase(Campo(ds, "BASEEVENTO"));
+  SetResultadoReferencia(Campo(ds, "REFEREVENTO"));
+  SetResultadoValor(Campo(ds, "VALOREVENTO"));
   if (!c.FUtilMemCalc) return;
   const std::string prefixo =
       "Per Calc: " + std::to_string(c.FCodigoPerCalcCompl) + ", Ev: " + std::to_string(ACodigoEvento);
@@ -126,7 +124,7 @@ void TmoxOProced083::CalcularRateio(int ACodigoEvento) {
   const std::string e = GetEstruturaEvento().substr(0, 8);
   const int fonte = e == "98.04.01" ? 12019 : e == "98.04.02" ? 12021 : e == "98.04.03" ? 12020 : 0;
   if (fonte == 0) return;
-  proced082::GerarRateio(*Container, ACodigoEvento, fonte, 0);
+  GerarRateio(ACodigoEvento, fonte, false);
   TmoxOProcedBase::CalcularRateio(ACodigoEvento);
   MontarBase(ACodigoEvento);
 }

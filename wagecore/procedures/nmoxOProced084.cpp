@@ -7,12 +7,10 @@
 #include "platform/core/Format.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nmoxOProced082Apoio.h"
-#include "wagecore/procedures/nmoxOProced099Apoio.h"
 
-using proced099::IntCampo;
-using proced099::NumCampo;
-using proced099::TextoCampo;
+using namespace campos_cursor;
 
 std::string TmoxOProced084::PegarEstrutura() {
   const std::string e = GetEstruturaEvento().substr(0, 8);
@@ -27,17 +25,17 @@ TnResultDevProv TmoxOProced084::BuscarDadosDevolucaoProvisao(const std::string& 
   TCalculoContainer& c = *Container;
   const int evento = proced082::EventoDaEstrutura(c, AEstrut);
   if (evento == 0) return r;
-  const std::string estrut = TextoCampo(c.FCloneCurEventoEstrut, "CODIGOESTRUT");
+  const std::string estrut = CampoTextoLimpo(c.FCloneCurEventoEstrut, "CODIGOESTRUT");
   auto& ds = c.FcurCalculoEvento;
   if (!container_busca::Localizar(ds, {pl::Variant(estrut), pl::Variant(evento)})) return r;
   const int ano = pl::YearOf(c.FCompet);
   // The advance of the year: the last type-20 row wins.
-  for (; !ds->Eof() && IntCampo(ds, "CODIGOEVENTO") == evento && TextoCampo(ds, "CODIGOESTRUT") == estrut;
+  for (; !ds->Eof() && CampoInt(ds, "CODIGOEVENTO") == evento && CampoTextoLimpo(ds, "CODIGOESTRUT") == estrut;
        ds->Next()) {
-    if (IntCampo(ds, "CODIGOTIPOCALC") != 20 || pl::YearOf(proced099::DataCampo(ds, "COMPET")) != ano) continue;
-    r.ResultadoBase = NumCampo(ds, "BASEEVENTO");
-    r.ResultadoReferencia = NumCampo(ds, "REFEREVENTO");
-    r.ResultadoValor = NumCampo(ds, "VALOREVENTO");
+    if (CampoInt(ds, "CODIGOTIPOCALC") != 20 || pl::YearOf(CampoData(ds, "COMPET")) != ano) continue;
+    r.ResultadoBase = Campo(ds, "BASEEVENTO");
+    r.ResultadoReferencia = Campo(ds, "REFEREVENTO");
+    r.ResultadoValor = Campo(ds, "VALOREVENTO");
   }
   return r;
 }

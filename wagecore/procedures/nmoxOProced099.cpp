@@ -11,10 +11,12 @@
 #include "wagebase/payroll-records/DependenteIR.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nmoxOProced099Apoio.h"
 
 using namespace container_linhas;
 using namespace proced099;
+using namespace campos_cursor;
 
 namespace {
 
@@ -64,35 +66,11 @@ class TGuardaPosicao {
 
 }  // namespace
 
-namespace proced099 {
-
-const pl::TField* Campo(const std::unique_ptr<pl::TnClientDataSet>& ds, std::string_view nome) {
-  if (!container_busca::Aberto(ds) || ds->IsEmpty() || ds->Eof()) return nullptr;
-  return ds->FindField(nome);
-}
-double NumCampo(const std::unique_ptr<pl::TnClientDataSet>& ds, std::string_view nome) {
-  const pl::TField* f = Campo(ds, nome);
-  return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
-int IntCampo(const std::unique_ptr<pl::TnClientDataSet>& ds, std::string_view nome) {
-  const pl::TField* f = Campo(ds, nome);
-  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
-}
-pl::TDateTime DataCampo(const std::unique_ptr<pl::TnClientDataSet>& ds, std::string_view nome) {
-  const pl::TField* f = Campo(ds, nome);
-  return f && !f->IsNull() ? f->AsDateTime() : 0.0;
-}
-std::string TextoCampo(const std::unique_ptr<pl::TnClientDataSet>& ds, std::string_view nome) {
-  const pl::TField* f = Campo(ds, nome);
-  return f ? pl::Trim(f->AsString()) : std::string();
-}
-
-}  // namespace proced099
 
 TmoxOProced099::TmoxOProced099() {
   // The frame's dependant rule, on the calculation's payment date.
   FDependenteIR = [this](pl::TDateTime ADataNasc, int AIdadeLimIR, int AFormaControleIR) {
-    return ValidarDependenteIR(ADataNasc, AIdadeLimIR, AFormaControleIR, Container->FDataPgto);
+    return DependenteIR(ADataNasc, AIdadeLimIR, AFormaControleIR);
   };
 }
 
@@ -165,13 +143,13 @@ void TmoxOProced099::MontarBaseInt(int ACodigoEvento) {
       // Counted once per employee: dependants not yet used for income tax.
       double n = 0;
       PercorrerFuncionario(c, c.FcurDependente, [&](pl::TnClientDataSet&) {
-        const bool conta = FDependenteIR(DataCampo(c.FcurDependente, "DATANASC"),
-                                         IntCampo(c.FcurDependente, "IDADELIMIR"),
-                                         IntCampo(c.FcurDependente, "FORMACONTROLEIR"));
+        const bool conta = FDependenteIR(CampoData(c.FcurDependente, "DATANASC"),
+                                         CampoInt(c.FcurDependente, "IDADELIMIR"),
+                                         CampoInt(c.FcurDependente, "FORMACONTROLEIR"));
         if (!conta) return;
         const bool usado = container_busca::Localizar(
             c.FcurDependPerIR, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                pl::Variant(IntCampo(c.FcurDependente, "CODIGODEPEND"))});
+                                pl::Variant(CampoInt(c.FcurDependente, "CODIGODEPEND"))});
         if (!usado) n += 1;
       });
       dependentes->Valor += n;
@@ -367,11 +345,11 @@ bool TmoxOProced099::ExecutarInterno(int ACodigoEvento) {
         if (tipo10) break;
         if (container_busca::Localizar(c.FcurFuncExcecaoQuebraCaixa,
                                        {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) {
-          if (IntCampo(c.FcurFuncExcecaoQuebraCaixa, "TIPOQUEBRACAIXA") == 3)
-            SetResultadoValor(NumCampo(c.FcurFuncExcecaoQuebraCaixa, "VALORQUEBRA"));
+          if (CampoInt(c.FcurFuncExcecaoQuebraCaixa, "TIPOQUEBRACAIXA") == 3)
+            SetResultadoValor(Campo(c.FcurFuncExcecaoQuebraCaixa, "VALORQUEBRA"));
         } else if (container_busca::Localizar(c.curQuebraCaixaEmpresa, {pl::Variant(c.FCodigoEmpresa)})) {
-          if (IntCampo(c.curQuebraCaixaEmpresa, "TIPOQUEBRACAIXA") == 3)
-            SetResultadoValor(NumCampo(c.curQuebraCaixaEmpresa, "VALORQUEBRA"));
+          if (CampoInt(c.curQuebraCaixaEmpresa, "TIPOQUEBRACAIXA") == 3)
+            SetResultadoValor(Campo(c.curQuebraCaixaEmpresa, "VALORQUEBRA"));
         } else if (Int(c.curSindicato, sindTipoQuebra) == 3) {
           SetResultadoValor(Num(c.curSindicato, sindValorQuebra));
         }
@@ -490,7 +468,7 @@ void TmoxOProced099::EventoSalario(int ACodigoEvento) {
         [&] {
           TEventoTipoAula* e = nullptr;
           c.EncontrarEventoTipoAula(ACodigoEvento, GetCodigoProfTipoAula(), e, true);
-          const double valorAula = NumCampo(c.FcurFuncContratoProf, "VALORAULA");
+          const double valorAula = Campo(c.FcurFuncContratoProf, "VALORAULA");
           double valor = 0;
           switch (ACodigoEvento) {
             case 5002:
@@ -634,10 +612,10 @@ void TmoxOProced099::AcrescimoAposentadoria(double ABase) {
   double taxa = 0;
   bool tem = false;
   if (container_busca::Localizar(c.FcurFuncAdicional, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) {
-    const std::string anos = TextoCampo(c.FcurFuncAdicional, "AGENTENOCIVO");
+    const std::string anos = CampoTextoLimpo(c.FcurFuncAdicional, "AGENTENOCIVO");
     if (anos == "15" || anos == "20" || anos == "25") {
       if (container_busca::Aberto(c.FcurAcrescimoSAT) && !c.FcurAcrescimoSAT->IsEmpty()) c.FcurAcrescimoSAT->First();
-      taxa = NumCampo(c.FcurAcrescimoSAT, "PERC" + anos + "ANOS");
+      taxa = Campo(c.FcurAcrescimoSAT, "PERC" + anos + "ANOS");
       tem = true;
     }
   }
@@ -682,12 +660,12 @@ void TmoxOProced099::ValorDissidioRescisao() {
                                               "01.03.13", "01.03.14", "01.03.15"};
     auto& cur = c.FcurComplementarDissidioColetivo;
     PercorrerFuncionario(c, cur, [&](pl::TnClientDataSet&) {
-      const std::string e = TextoCampo(cur, "CODIGOESTRUT").substr(0, 8);
+      const std::string e = CampoTextoLimpo(cur, "CODIGOESTRUT").substr(0, 8);
       for (const char* s : kEstruturas) {
         if (e != s) continue;
-        SetResultadoBase(GetResultadoBase() + NumCampo(cur, "BASEEVENTO"));
-        SetResultadoReferencia(GetResultadoReferencia() + NumCampo(cur, "REFEREVENTO"));
-        SetResultadoValor(GetResultadoValor() + NumCampo(cur, "VALOREVENTO"));
+        SetResultadoBase(GetResultadoBase() + Campo(cur, "BASEEVENTO"));
+        SetResultadoReferencia(GetResultadoReferencia() + Campo(cur, "REFEREVENTO"));
+        SetResultadoValor(GetResultadoValor() + Campo(cur, "VALOREVENTO"));
         break;
       }
     });
@@ -698,11 +676,11 @@ void TmoxOProced099::ValorDissidioRescisao() {
     if (!container_busca::Aberto(cur)) return;
     TGuardaPosicao guarda(cur);
     for (cur->First(); !cur->Eof(); cur->Next()) {
-      if (IntCampo(cur, "TIPOINTEGRACAO") != 5 || IntCampo(cur, "CODIGOEMPRESA") != c.FCodigoEmpresa ||
-          IntCampo(cur, "CODIGOFUNCCONTR") != c.FCodigoFuncContr || IntCampo(cur, "CODIGOEVENTO") != 5020)
+      if (CampoInt(cur, "TIPOINTEGRACAO") != 5 || CampoInt(cur, "CODIGOEMPRESA") != c.FCodigoEmpresa ||
+          CampoInt(cur, "CODIGOFUNCCONTR") != c.FCodigoFuncContr || CampoInt(cur, "CODIGOEVENTO") != 5020)
         continue;
-      if (c.FUtilCalcProfNovo && IntCampo(cur, "CODIGOPROFTIPOAULA") != GetCodigoProfTipoAula()) continue;
-      SetResultadoValor(GetResultadoValor() + NumCampo(cur, "VALOREVENTO"));
+      if (c.FUtilCalcProfNovo && CampoInt(cur, "CODIGOPROFTIPOAULA") != GetCodigoProfTipoAula()) continue;
+      SetResultadoValor(GetResultadoValor() + Campo(cur, "VALOREVENTO"));
     }
   }
 }
@@ -710,7 +688,7 @@ void TmoxOProced099::ValorDissidioRescisao() {
 void TmoxOProced099::GerarDescontoAdiantFeriaseIRRF(int ACodigoEvento, const std::string& AEstrutura) {
   TCalculoContainer& c = *Container;
   if (!container_busca::Localizar(c.FCloneCurEventoEstrut, {pl::Variant(AEstrutura)})) return;
-  const int achado = IntCampo(c.FCloneCurEventoEstrut, "CODIGOEVENTO");
+  const int achado = CampoInt(c.FCloneCurEventoEstrut, "CODIGOEVENTO");
   if (!CondicaoTipoAula()) {
     SetResultadoValor(GetResultadoValor() + ValorEvento(c, achado));
     return;
@@ -733,7 +711,7 @@ TSalarioMinimoINSS SalarioMinimoINSS(TCalculoContainer& c, bool segundoValor) {
   const int tabela = Int(c.FcurTipoContrato, ctCodigoTabINSS);
   if (!container_busca::Localizar(c.curTabelaINSS, {pl::Variant(tabela)})) return r;
   r.Achou = true;
-  const pl::TField* minimo = Campo(c.curTabelaINSS, "SALARIOMINIMO");
+  const pl::TField* minimo = CampoLinha(c.curTabelaINSS, "SALARIOMINIMO");
   if (minimo == nullptr) return r;
   const pl::TField* f = minimo;
   if (segundoValor) {

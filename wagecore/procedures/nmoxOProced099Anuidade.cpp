@@ -8,9 +8,11 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/procedures/nmoxOProced099.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nmoxOProced099Apoio.h"
 
 using namespace proced099;
+using namespace campos_cursor;
 
 namespace {
 
@@ -31,18 +33,18 @@ TRegraAnuidade LerRegra(TCalculoContainer& c, const std::unique_ptr<pl::TnClient
   TRegraAnuidade r;
   r.Origem = origem;
   if (origem == oaFuncionario) {
-    r.Inicio = DataCampo(ds, "INICIOANUIDADE");
+    r.Inicio = CampoData(ds, "INICIOANUIDADE");
   } else {
     r.Inicio = container_linhas::Data(c.FcurFuncionario, fnDataAdm);
     if (r.Inicio == 0) r.Inicio = c.FDataAdmFunc;
   }
-  r.Perc = NumCampo(ds, "PERCANUIDADE");
-  r.PercOutra = NumCampo(ds, "PERCANUIDADEOUTRA");
-  r.Anos = IntCampo(ds, "NUMEROANOS");
-  r.AnosOutra = IntCampo(ds, "NUMEROANOSOUTRA");
-  r.Consid = IntCampo(ds, "CONSIDANUIDADE");
-  r.Regra = IntCampo(ds, "REGRAENTREANUIDADES");
-  r.Tipo = IntCampo(ds, "TIPOANUIDADE");
+  r.Perc = Campo(ds, "PERCANUIDADE");
+  r.PercOutra = Campo(ds, "PERCANUIDADEOUTRA");
+  r.Anos = CampoInt(ds, "NUMEROANOS");
+  r.AnosOutra = CampoInt(ds, "NUMEROANOSOUTRA");
+  r.Consid = CampoInt(ds, "CONSIDANUIDADE");
+  r.Regra = CampoInt(ds, "REGRAENTREANUIDADES");
+  r.Tipo = CampoInt(ds, "TIPOANUIDADE");
   return r;
 }
 
@@ -160,9 +162,9 @@ void TmoxOProced099::AnuidadeDiasLicenca() {
   const pl::TDateTime di = c.FDataInicial, df = c.FDataFinal;
   int dias = 0;
   container_linhas::PercorrerFuncionario(c, c.FcurAfastamento, [&](pl::TnClientDataSet&) {
-    const int n = IntCampo(c.FcurAfastamento, "DIASLICMEDICA");
+    const int n = CampoInt(c.FcurAfastamento, "DIASLICMEDICA");
     if (n <= 0) return;
-    const pl::TDateTime inicio = DataCampo(c.FcurAfastamento, "DATAAFAST");
+    const pl::TDateTime inicio = CampoData(c.FcurAfastamento, "DATAAFAST");
     const pl::TDateTime fim = inicio + n;
     if (inicio >= di && inicio <= df)
       dias += fim > df ? container_linhas::Diferenca(inicio, df) : n;
@@ -171,8 +173,8 @@ void TmoxOProced099::AnuidadeDiasLicenca() {
   });
   double cargaDiaria = 0;
   if (container_busca::Localizar(c.FcurFuncEscala, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}) &&
-      container_busca::Localizar(c.FcurEscala, {pl::Variant(IntCampo(c.FcurFuncEscala, "CODIGOESCALA"))}))
-    cargaDiaria = NumCampo(c.FcurEscala, "CARGAHORDIARIA");
+      container_busca::Localizar(c.FcurEscala, {pl::Variant(CampoInt(c.FcurFuncEscala, "CODIGOESCALA"))}))
+    cargaDiaria = Campo(c.FcurEscala, "CARGAHORDIARIA");
   const double base = dias * cargaDiaria;
   const double refer = GetTotalTipoBase(5002, 0, tbValoresHora);
   SetResultadoBase(base);

@@ -52,28 +52,6 @@ bool TmoxOProcedBaseDSRComHE::ChecarEventoLancamento(int ACodigoEvento) {
   return result;
 }
 
-double TmoxOProcedBaseDSRComHE::GetPrimeiraReferenciaBase(int ACodigoEvento) {
-  TCalculoContainer& c = *Container;
-  double referencia = 0;
-  auto& base = c.FcurEventoBase;
-  if (!pack_busca::LocalizarColunas(base, {0}, {pl::Variant(ACodigoEvento)})) return 0;
-  for (; !base->Eof() && base->Fields(0)->AsInteger() == ACodigoEvento; base->Next()) {
-    const int tipo = base->Fields(3)->AsInteger();
-    if (tipo < 1 || tipo > 10) continue;
-    const int util = base->Fields(2)->AsInteger();
-    // A base event not calculated in the run counts as 0.
-    if (GetEhCalculoEventoProf()) {
-      TEventoTipoAula* e = nullptr;
-      referencia = c.EncontrarEventoTipoAula(util, GetCodigoProfTipoAula(), e, false) ? e->Referencia : 0;
-    } else {
-      TDadosEvento* e = nullptr;
-      referencia = c.EncontrarEvento(util, e, false) ? e->Referencia : 0;
-    }
-    if (referencia > 0) break;
-  }
-  return referencia;
-}
-
 int TmoxOProcedBaseDSRComHE::MinutosSituacao(int ATipoSit) {
   const TDadosSituacao* h = GetHorasPreCalc(static_cast<TnTipoSit>(ATipoSit));
   return h ? h->GetTotalHoras() : 0;

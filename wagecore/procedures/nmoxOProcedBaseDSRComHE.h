@@ -21,11 +21,6 @@ class TmoxOProcedBaseDSRComHE : public TmoxOProcedBase {
   bool PodeSetarResultValor() const { return FPodeSetarResultValor; }
   bool EventoLancado() const { return FEventoLancado; }
 
-  // Reference of the first base event (base types 1 to 10) whose reference
-  // is above 0; the last one read when none is; 0 without such rows. Under
-  // the teacher calculation, the class type's reference.
-  double GetPrimeiraReferenciaBase(int ACodigoEvento);
-
  protected:
   // Minutes (day plus night) of a pre-calculated situation of the current
   // employee or class type; 0 when it has none.

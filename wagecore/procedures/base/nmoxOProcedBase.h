@@ -207,6 +207,59 @@ class TmoxOProcedBase : public pl::TPersistentObj {
   // and 60 excepted).
   bool EhAnoDiferente();
 
+  // The event is an attendance award of vacation, 13th salary or
+  // termination (and the run has an attendance award).
+  bool CalcularAssiduidadeNaFeriasRescisao13Sal();
+  // The union contribution of cost type 2 into the result base and value:
+  // the base over the days of the month the employee is paid for, times the
+  // reference.
+  void CalculoContribSindTipCust2(int ACodigoEvento);
+
+  // ---- Predicates of the calculation -------------------------------------------------
+  // Types 60 and 61, or the taxes of a termination being recalculated.
+  bool CalculandoRescisao();
+  // An intermittent worker (eSocial category 111) in types 40 to 42.
+  bool CalculandoIntermitente();
+  // The termination is paid in its own month.
+  bool DataPgtoRescNaCompetDaResc();
+  // The termination falls in the month of the calculation's payment.
+  bool DataPgtoRescComplNaCompetDaResc();
+  // Vacation receipts settled in the termination (kind 3, or 7 in an
+  // agreement termination) by their acquisition period against the
+  // termination date: starting on or after it, ending on or after it,
+  // ending before it.
+  bool ReciboFeriasInd(const TDadosFerias& ARecibo);
+  bool ReciboFeriasProporcionalInd(const TDadosFerias& ARecibo);
+  bool ReciboFeriasVencido(const TDadosFerias& ARecibo);
+  // The income-tax dependant counts on the calculation's payment date.
+  bool DependenteIR(pl::TDateTime ADataNasc, int AIdadeLimIR, int AFormaControleIR);
+
+  // ---- References of the bases ------------------------------------------------------
+  // Reference of procedures 071 and 094: of an hour or day event, the bases'
+  // references (else the first calculated value base's); of the others, the
+  // event's calculation value.
+  void AlterarResultadoReferenciaProced9471(int ACodigoEvento);
+  // Reference of the first base event (base types 1 to 10) whose reference
+  // is above 0; the last one read when none is; 0 without such rows. A base
+  // event not calculated in the run counts as 0. Under the teacher
+  // calculation, the class type's reference.
+  double GetPrimeiraReferenciaBase(int ACodigoEvento);
+  // The event is a base of some event of procedure 090.
+  bool HeBaseProced90(int ACodigoEvento);
+
+  // ---- Bands and apportionment -------------------------------------------------------
+  // Upper limit of the INSS band of a value in the contract type's table; 0
+  // when no band starts at or below it.
+  double GetFaixaINSSValorTetoMaxLimitada(double AValor);
+  // Positions the INSS bands on the last band of the contract type's table
+  // starting at or below the value.
+  bool LocalizarFaixaINSS(double AValor);
+  // Copies the apportionment bases of the source event, of the current class
+  // type, to the event: a new entry takes the source's amounts, an entry
+  // already there grows its base by the source's value (to the cent). The
+  // flag changes nothing.
+  void GerarRateio(int ACodigoEvento, int ACodigoEventoOrigem, bool AFlag);
+
  protected:
   pl::TnTipoData FTipoData = pl::ntdMinutoParaHoras;  // display of hour quantities in the texts
   TmoxOProcedBaseExecutarEvent FExecutar;

@@ -1,0 +1,3 @@
+#include "wagecore/procedures/nmoxOProced079.h"
+
+PL_REGISTER_CLASS(TmoxOProced079);

@@ -74,7 +74,7 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
   const Caso casos[] = {
       {"TmoxOPreCalculo.CalcularHorasRescisao", [&] { c.FPreCalculo->CalcularHorasRescisao(); }},
       {"TmoxOPreCalculo.PegarDataAvisoPrevio", [&] { c.FPreCalculo->PegarDataAvisoPrevio(); }},
-      {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
+      {"TmoxOCalculo.BuscarPeriodoDissidio", [&] { calculo.BuscarPeriodoDissidio(); }},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(MensagemDe(caso.chamada), std::string(caso.membro) + ": não disponível ainda") << caso.membro;

@@ -11,10 +11,7 @@
 TDadoProced::TDadoProced(std::string nome) : Nome(std::move(nome)) {}
 TDadoProced::~TDadoProced() = default;
 
-void TmoxOCalculo::IniciarCursores() { NaoDisponivel("TmoxOCalculo.IniciarCursores"); }
 void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
-bool TmoxOCalculo::ValidarEventosInativos() { NaoDisponivel("TmoxOCalculo.ValidarEventosInativos"); }
-void TmoxOCalculo::RecalculoReciboFeriasVencidos() { NaoDisponivel("TmoxOCalculo.RecalculoReciboFeriasVencidos"); }
 bool TmoxOCalculo::EhCalculoDecimoTerceiro() { NaoDisponivel("TmoxOCalculo.EhCalculoDecimoTerceiro"); }
 
 

@@ -35,6 +35,7 @@ class TnMoxCalculoSQLCursores;
 class TnMoxSincronizaVrozIRRF0561;
 class TnMoxOCalculoINSSReceita;
 class TnRegrasINSSEmpresa;
+class TnMoxGerenteNotificacao;
 class TDadosImpostoCalculoResumido;
 class TDadosRateioBase;
 class TCalcularProvisao;
@@ -106,6 +107,8 @@ class TmoxOCalculo {
   virtual void ReCalcularMultiplosVinculos();
   virtual void GerarGRRFAutomaticamente();
   virtual void CadastrarEventoEmpresa();
+  // The run's kind registers the company events it recorded.
+  bool GetTipoCalculoCadastraEventoEmp();
   virtual void GravarFeriasEvDctoRecalculoImposto();
   virtual void DestruirCursores();
   // Closing of the memory of calculation at the end of CalcularFolha.
@@ -484,6 +487,9 @@ class TmoxOCalculo {
   virtual void NotificarSeUsuarioAdmitidoTemInformacaoRateio();
   virtual void NotificarFuncRateioComPercentualDiferentede100();
   virtual void ExecutarNotificacoesCalculo();
+  bool PodeExibirNotificacoesCalculo();
+  // The personnel notification manager of the run, made on first use.
+  std::shared_ptr<TnMoxGerenteNotificacao> FGerenteNotificacoes;
   virtual void LimpaListaEventoRateio();
   virtual void GravarXMLSimulado();
   virtual void CalcularProvisao();

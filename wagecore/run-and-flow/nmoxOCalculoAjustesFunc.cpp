@@ -121,7 +121,7 @@ void TmoxOCalculo::ExecutarOutrosSQL() {
       (c.FcurFuncOutroContr && c.FcurFuncOutroContr->Active() &&
        c.FcurFuncOutroContr->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", chave)) ||
       (c.FcurMultVinculoFunc && c.FcurMultVinculoFunc->Active() &&
-       c.FcurMultVinculoFunc->Locate("CODIGOEMPRESA;CPFFUNC;CODIGOFUNCCONTR",
+       c.FcurMultVinculoFunc->Locate("CODIGOEMPRESA;INSCRFEDERAL;CODIGOFUNCCONTR",
                                      pl::VarArrayOf({c.FCodigoEmpresa, c.FcurFuncionario->FieldByName("CPFFUNC")->AsVariant(),
                                                      c.FCodigoFuncContr})));
   // The events of the other contracts come with the loaders of the

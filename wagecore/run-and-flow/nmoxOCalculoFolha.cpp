@@ -19,6 +19,7 @@
 #include "platform/ui/TipoMensagem.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/shared-rules/nMoxUtilPrevidenciaComplementar.h"
+#include "wagebase/shared-rules/nmoxFgtsDigitalUtil.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
@@ -411,7 +412,29 @@ void TCalculoFolha::ValidarInconsistenciasDeIncidencias(TnIntegrando integrando)
 }
 
 void TCalculoFolha::ValidarInconsistenciaEventosIncidFGTSINSS() {
-  NaoDisponivel("TCalculoFolha.ValidarInconsistenciaEventosIncidFGTSINSS");
+  struct TLiberar {
+    ~TLiberar() { TnmoxFgtsDigitalUtil::LiberarListaMensagem(); }
+  } liberar;
+  const bool silencioso = pl::EhCalcAutoFolha() || pl::EhTesteExecMultCalc();
+  const bool valido =
+      CodigoTipoCalc == tncfRescisao
+          ? TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSRescisao(Empresas, Compet, silencioso)
+          : TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal(Empresas, Compet, silencioso);
+  if (valido || GerenteAviso == nullptr) return;
+  if (!TnmoxFgtsDigitalUtil::FListaEventosFGTS.empty()) {
+    GerenteAviso->AddTituloMensagem(
+        "Para evitar divergências no FGTS Digital, revise o campo \"Incidência Tributária para FGTS\" dos "
+        "seguintes eventos:",
+        pl::ntMsgAviso);
+    for (const std::string& e : TnmoxFgtsDigitalUtil::FListaEventosFGTS) GerenteAviso->AddInformacao(e);
+  }
+  if (!TnmoxFgtsDigitalUtil::FListaEventosINSS.empty()) {
+    GerenteAviso->AddTituloMensagem(
+        "Para evitar divergências na DCTFWeb, revise o campo \"Incidência Tributária Previdência Social\" dos "
+        "seguintes eventos:",
+        pl::ntMsgAviso);
+    for (const std::string& e : TnmoxFgtsDigitalUtil::FListaEventosINSS) GerenteAviso->AddInformacao(e);
+  }
 }
 
 void TCalculoFolha::ValidarInconsistenciaEventosIncidIRRF() {

@@ -18,6 +18,8 @@
 #include "wagecore/results/nmoxOGravacaoPensao.h"
 #include "wagecore/results/nmoxORemocaoProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOCalculoDataLimPgto.h"
+#include "wagecore/services/nMoxORedefinirGerarEsocialFuncPerCalculo.h"
 
 namespace {
 
@@ -63,14 +65,14 @@ double DiasAfastamentoPeriodo(const TCalculoContainer& c, pl::TDateTime inicio, 
 
 }  // namespace
 
-// The steps the monthly recording asks of the run. AtualizarDataLimPgto
-// stays empty until the run has it: the recording raises
-// "TmoxOCalculo.AtualizarDataLimPgto: não disponível ainda" when it writes a
-// new acquisition period.
+// The steps the monthly recording asks of the run.
 void TmoxOCalculo::PreencherApoioGravacaoNormal(TnApoioGravacaoNormal& apoio, TnIntegrando integrando) {
   TCalculoContainer& c = *FContainer;
   apoio.CodigoUsuario = UsuarioLogado();
   apoio.DataHora = pl::Now();
+  apoio.AtualizarDataLimPgto = [](int empresa, int contrato, double dias, pl::TDateTime inicio, pl::TDateTime fim) {
+    return ::AtualizarDataLimPgto(empresa, contrato, 0, 0, 0, dias, inicio, fim);
+  };
   apoio.OrigemIRRF = FOrigemIRRF;
   apoio.InsPensaoJud = FInsPensaoJud;
   apoio.InsPlanoSaude = FInsPlanoSaude;
@@ -205,8 +207,7 @@ void TmoxOCalculo::AlterarFormaEnvioeSocialCalculo() {
   if (c.FCodigoTipoCalc == tncfFolhaApurDifSalRascunhoCalc) return;
   const TDadosGerarEsocialFuncPerCalculo dados =
       MontarDadosGerarEsocialFuncPerCalculo(c, !TemPagamentoIntegralNaRescisao(), TemEventoEnviarParaeSocial());
-  (void)dados;
-  NaoDisponivel("TnValidarGerarEsocialFuncPerCalculo.UpdateGerarEsocialFuncPerCalculo");
+  TnValidarGerarEsocialFuncPerCalculo(dados).UpdateGerarEsocialFuncPerCalculo();
 }
 
 void TmoxOCalculo::InserirCalcContrSind() {

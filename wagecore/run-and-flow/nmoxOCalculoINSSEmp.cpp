@@ -123,9 +123,21 @@ double SomaPercDevido(pl::TnClientDataSet& gps, int empresa, int tabela, pl::TDa
 
 // ---- Rules -----------------------------------------------------------------------------------
 
-bool TnRegrasINSSEmpresa::ZerarPercFAPSAT(int, const std::string&, const std::string&, int, int, int,
-                                          pl::TDateTime) {
-  NaoDisponivel("TnRegrasINSSEmpresa.ZerarPercFAPSAT");
+// Substituto: the shared payroll rules' own test. Standard rule: a company
+// under the Simples Nacional (sizes 2, 4, 6 and 7) pays the RAT and the FAP
+// inside the monthly Simples tax, except for activities of Annex IV, which
+// pay them on the payroll. The organogram's activity tells which: 1 taxed
+// inside the Simples (no RAT/FAP here), 2 outside it (Annex IV), 3
+// concomitant (the Annex IV share is applied by the caller). An individual
+// micro-entrepreneur (framing 4) pays no RAT/FAP either. Every other
+// company pays them.
+bool TnRegrasINSSEmpresa::ZerarPercFAPSAT(int tipoEnquad, const std::string&, const std::string& ativComitante,
+                                          int porteEmpresa, int atividadeSimples, int, pl::TDateTime) {
+  if (tipoEnquad == 4) return true;
+  const bool simples = porteEmpresa == 2 || porteEmpresa == 4 || porteEmpresa == 6 || porteEmpresa == 7;
+  if (!simples) return false;
+  if (pl::Trim(ativComitante) == "1") return false;
+  return atividadeSimples == 1;
 }
 
 bool TnRegrasINSSEmpresa::EmpresaeSocialEhConcomitanteEConstrutora(int, pl::TDateTime) {

@@ -11,20 +11,12 @@ namespace {
 bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->Active() || ds->IsEmpty(); }
 }  // namespace
 
-void TmoxOCalculo::SetarReciboFeriasContratoVerdeAmarelo() { NaoDisponivel("TmoxOCalculo.SetarReciboFeriasContratoVerdeAmarelo"); }
 bool TmoxOCalculo::TemEventoFeriasNoFixoVar() { NaoDisponivel("TmoxOCalculo.TemEventoFeriasNoFixoVar"); }
-void TmoxOCalculo::AjustarTabelaIRRF() { NaoDisponivel("TmoxOCalculo.AjustarTabelaIRRF"); }
 void TmoxOCalculo::CalcularHorasProporcionalProfessor() { NaoDisponivel("TmoxOCalculo.CalcularHorasProporcionalProfessor"); }
 void TmoxOCalculo::AjustarHistoricoAulaProfAlteracaoEscala() { NaoDisponivel("TmoxOCalculo.AjustarHistoricoAulaProfAlteracaoEscala"); }
 void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
 void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
-void TmoxOCalculo::ControlaPerdaPeriodoAquisitivoPorFaltas() { NaoDisponivel("TmoxOCalculo.ControlaPerdaPeriodoAquisitivoPorFaltas"); }
 void TmoxOCalculo::AtualizarDiasSaldoDeSalario() { NaoDisponivel("TmoxOCalculo.AtualizarDiasSaldoDeSalario"); }
-void TmoxOCalculo::NotificarCriticaFuncOutroCont() { NaoDisponivel("TmoxOCalculo.NotificarCriticaFuncOutroCont"); }
-void TmoxOCalculo::NotificarFuncionariosComReciboUmTercoAberto() { NaoDisponivel("TmoxOCalculo.NotificarFuncionariosComReciboUmTercoAberto"); }
-void TmoxOCalculo::NotificarSeUsuarioAdmitidoTemInformacaoRateio() { NaoDisponivel("TmoxOCalculo.NotificarSeUsuarioAdmitidoTemInformacaoRateio"); }
-void TmoxOCalculo::NotificarFuncRateioComPercentualDiferentede100() { NaoDisponivel("TmoxOCalculo.NotificarFuncRateioComPercentualDiferentede100"); }
-void TmoxOCalculo::ExecutarNotificacoesCalculo() { NaoDisponivel("TmoxOCalculo.PodeExibirNotificacoesCalculo"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
 void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }
 void TmoxOCalculo::GravarRecalculoImpostos(bool) { NaoDisponivel("TmoxOCalculo.GravarRecalculoImpostos"); }

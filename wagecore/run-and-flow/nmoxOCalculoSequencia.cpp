@@ -600,15 +600,3 @@ bool TmoxOCalculo::ExecutarSQLVerificandoConfiguracaoEmpresa() {
 
 // ---- Steps built in their own units ------------------------------------------------------
 
-void TmoxOCalculo::ValidarEventos() { NaoDisponivel("TmoxOCalculo.ValidarEventos"); }
-void TmoxOCalculo::ExecutarDLLVirtual() { NaoDisponivel("TmoxOCalculo.ExecutarDLLVirtual"); }
-void TmoxOCalculo::LimparListasBaseCalculoMultiVinculado(bool) {
-  NaoDisponivel("TmoxOCalculo.LimparListasBaseCalculoMultiVinculado");
-}
-void TmoxOCalculo::NotificarCalculoTerceiroMultiploViculo() {
-  NaoDisponivel("TmoxOCalculo.NotificarCalculoTerceiroMultiploViculo");
-}
-void TmoxOCalculo::ReCalcularMultiplosVinculos() {
-  NaoDisponivel("TmoxOCalculo.ReCalcularMultiplosVinculos");
-}
-void TmoxOCalculo::CadastrarEventoEmpresa() { NaoDisponivel("TmoxOCalculo.CadastrarEventoEmpresa"); }

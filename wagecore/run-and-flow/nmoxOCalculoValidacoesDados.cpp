@@ -191,7 +191,25 @@ void TmoxOCalculo::ValidarIntermitenteSemRecibo() {
 }
 
 void TmoxOCalculo::ValidarRotinasProfessorBaixaManualEmferias() {
-  NaoDisponivel("TmoxOCalculo.ValidarRotinasProfessorBaixaManualEmferias");
+  TCalculoContainer& c = *FContainer;
+  if (c.FCodigoTipoCalc != tncfFerias && c.FCodigoTipoCalc != tncfFeriasColet) return;
+  if (!Tem(c.FcurFuncContratoProfBaixaManual) || c.FGerenteAviso == nullptr) return;
+  pl::TnClientDataSet& b = *c.FcurFuncContratoProfBaixaManual;
+  const std::string titulo = "Professor com Baixa Manual de Aula no Período de Férias, Favor verificar.";
+  const pl::TBookmark marca = b.GetBookmark();
+  for (b.First(); !b.Eof(); b.Next()) {
+    const pl::TField* data = b.FieldByName("DATAFINAL");
+    if (data->IsNull()) continue;
+    const pl::TDateTime d = pl::DateOf(data->AsDateTime());
+    if (d < pl::DateOf(c.FDataInicial) || d > pl::DateOf(c.FDataFinal)) continue;
+    const int empresa = Inteiro(b, "CODIGOEMPRESA");
+    c.FGerenteAviso->AddTituloMensagem(titulo, pl::ntMsgConfirmacao);
+    c.FGerenteAviso->AddErro("Código da Aula: " + std::to_string(Inteiro(b, "CODIGOPROFTIPOAULA")), empresa,
+                             Inteiro(b, "CODIGOFUNCCONTR"));
+    c.FGerenteAviso->FTemErros = true;
+    AtualizarEtapaCalcAutoComErro(empresa, titulo);
+  }
+  if (b.BookmarkValid(marca)) b.GotoBookmark(marca);
 }
 
 void TmoxOCalculo::VerificarDebitoFolha() {

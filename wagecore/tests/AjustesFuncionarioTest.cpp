@@ -95,3 +95,74 @@ TEST_F(AjustesFuncionario, CalculoComoDiretor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The multiple-employment cursor is keyed by the person's CPF in its
+// INSCRFEDERAL column: a contract found there loads its other contracts.
+TEST_F(AjustesFuncionario, OutrosContratosPeloCPFDoMultiploVinculo) {
+  TCalculoContainer& c = calc_->Container();
+  c.FcurFuncionario = std::make_unique<pl::TnClientDataSet>();
+  c.FcurFuncionario->AddField("CODIGOESCALABENEFICIO", pl::ftInteger);
+  c.FcurFuncionario->AddField("SIGLAESTADOMINREG", pl::ftString);
+  c.FcurFuncionario->AddField("CPFFUNC", pl::ftString);
+  c.FcurFuncionario->CreateDataSet();
+  c.FcurFuncionario->AppendRecord({0, "", "11144477735"});
+  c.FcurMultVinculoFunc = std::make_unique<pl::TnClientDataSet>();
+  c.FcurMultVinculoFunc->AddField("CODIGOEMPRESA", pl::ftInteger);
+  c.FcurMultVinculoFunc->AddField("INSCRFEDERAL", pl::ftString);
+  c.FcurMultVinculoFunc->AddField("CODIGOFUNCCONTR", pl::ftInteger);
+  c.FcurMultVinculoFunc->CreateDataSet();
+  c.FcurMultVinculoFunc->AppendRecord({1, "11144477735", 2});
+  c.FCodigoEmpresa = 1;
+  struct Caso {
+    int contrato;
+    std::string erro;
+  } casos[] = {{1, ""}, {2, "TmoxOCalculo.SQLCalculoEventoOutro: não disponível ainda"}};
+  for (const Caso& k : casos) {
+    c.FCodigoFuncContr = k.contrato;
+    std::string erro;
+    try {
+      calc_->ExecutarOutrosSQL();
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro, k.erro) << k.contrato;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Only companies that count absences against the vacation reach the count.
+TEST_F(AjustesFuncionario, PerdaDoPeriodoAquisitivoSoComFaltasDescontadasDasFerias) {
+  TCalculoContainer& c = calc_->Container();
+  c.FcurCfgEmpresaMox = std::make_unique<pl::TnClientDataSet>();
+  c.FcurCfgEmpresaMox->AddField("CALCULOFALTAS", pl::ftInteger);
+  c.FcurCfgEmpresaMox->CreateDataSet();
+  c.FcurCfgEmpresaMox->AppendRecord({0});
+  struct Caso {
+    int calculoFaltas, tipo;
+    pl::TDateTime demissao;
+    bool chega;
+  } casos[] = {{1, tncfNormal, 0, false},         {3, tncfNormal, 0, true},  {5, tncfAbonoSal, 0, true},
+               {4, tncfAdiantSal, 0, false},      {6, tncfNormal, 0, false},
+               {3, tncfNormal, D(3, 10), false}};
+  for (const Caso& k : casos) {
+    c.FcurCfgEmpresaMox->Edit();
+    c.FcurCfgEmpresaMox->Fields(0)->SetAsInteger(k.calculoFaltas);
+    c.FcurCfgEmpresaMox->Post();
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(k.tipo);
+    c.FDataDemFunc = k.demissao;
+    std::string erro;
+    try {
+      calc_->ControlaPerdaPeriodoAquisitivoPorFaltas();
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro.empty(), !k.chega) << k.calculoFaltas << " " << k.tipo;
+  }
+}
+
+}  // namespace

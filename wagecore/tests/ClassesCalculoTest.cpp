@@ -71,7 +71,7 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
     std::function<void()> chamada;
   };
   const Caso casos[] = {
-      {"TmoxOCalculo.ValidarEventos", [&] { calculo.ValidarEventos(); }},
+      {"TmoxOCalculo.BuscarPeriodoDissidio", [&] { calculo.BuscarPeriodoDissidio(); }},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(MensagemDe(caso.chamada), std::string(caso.membro) + ": não disponível ainda") << caso.membro;

@@ -1,0 +1,5 @@
+#include "wagebase/tests/FgtsDigitalCasos.h"
+
+namespace teste_regras {
+INSTANTIATE_TEST_SUITE_P(Firebird, FgtsDigital, ::testing::Values(pl::TTipoCon::FireBird));
+}

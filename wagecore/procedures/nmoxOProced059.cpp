@@ -109,7 +109,7 @@ void TmoxOProced059::CarregarValorFeriasPrevidencia() {
 }
 
 void TmoxOProced059::CalcularRateio(int ACodigoEvento) {
-  proced082::GerarRateio(*Container, ACodigoEvento, kRateioFerias, GetCodigoProfTipoAula());
+  GerarRateio(ACodigoEvento, kRateioFerias, false);
   TmoxOProcedBase::CalcularRateio(ACodigoEvento);
 }
 

@@ -266,4 +266,40 @@ TEST_F(MultiVinculo080Base, TerceiroSoNaOrdemSeguinte) {
   EXPECT_DOUBLE_EQ(fora[TmoxOProced080::GerarChaveMultVincForaTeTerc(1, kCpf)].BaseCalculoContrInd, 100);
 }
 
+// In a termination the other contract's termination events of the month give
+// its bases and INSS; its calculated events are then not read, and a
+// dismissed contract without termination rows adds nothing.
+TEST_F(MultiVinculo080Base, OutroContratoNaRescisao) {
+  for (const bool comRescisao : {true, false}) {
+    THarnessProcedimento h(tncfRescisao, kMarco2024);
+    Preparar(h, {1, 7, 1, 101}, {}, 100);
+    h.c.FcurFuncOutroContr = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"TIPOOUTRO"}, {"CODIGOEMPRESAOUTRO"}, {"CODIGOFUNCCONTROUTRO"},
+         {"TIPOOUTROFORA", pl::ftString}, {"DATADEM", pl::ftDate}, {"ORDEMCALCULO"}},
+        {{1, 7, 1, 1, 9, "", teste_container::D(pl::EncodeDate(2024, 3, 10)), 0}}, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+    const pl::Variant marco = teste_container::D(pl::EncodeDate(2024, 3, 10));
+    std::vector<std::vector<pl::Variant>> resc;
+    if (comRescisao)
+      resc = {{1, 9, std::string(kEstrut), 300.0, 25.0, marco},
+              {1, 9, std::string("99.02.01.03.002"), 0.0, 500.0, marco}};
+    h.c.curRescisaoEventoOutro = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOESTRUT", pl::ftString}, {"BASEEVENTO", pl::ftFloat},
+         {"VALOREVENTO", pl::ftFloat}, {"DATARESC", pl::ftDate}},
+        resc, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+    h.c.FcurCalculoEventoOutro = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"SeqCalculo"},
+         {"BaseEvento", pl::ftFloat}, {"ValorEvento", pl::ftFloat}, {"Compet", pl::ftDate}},
+        {{1, 9, std::string(kEstrut), 1, 1000.0, 80.0, teste_container::D(kMarco2024)}},
+        "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;SeqCalculo");
+    TmoxOProced080& p = Proced(h);
+    p.FBaseOutro = p.FBaseOutroLimiteFaixa = p.FBaseOutroAux = 0;
+    p.SetarEstruturasOutros();
+    p.SetResultadoValor(0);
+    p.AcumularOutrosContratos();
+    EXPECT_DOUBLE_EQ(p.FBaseOutroLimiteFaixa, comRescisao ? 300 : 0);
+    EXPECT_DOUBLE_EQ(p.FBaseOutro, comRescisao ? 500 : 0);
+    EXPECT_DOUBLE_EQ(p.GetResultadoValor(), comRescisao ? 25 : 0);
+  }
+}
+
 }  // namespace

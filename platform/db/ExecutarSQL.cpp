@@ -1,4 +1,5 @@
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLOrigem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -139,6 +140,10 @@ void Reexecutar(TnSQLClientDataSet& q, std::vector<Variant> valores, const TPrep
 }
 
 }  // namespace
+
+bool AbertoPorExecutarSQL(const TnClientDataSet& ds) noexcept {
+  return dynamic_cast<const TnSQLClientDataSet*>(&ds) != nullptr;
+}
 
 void RegistrarRepositorioSQL(TRepositorioSQL repositorio) { Repositorio() = repositorio; }
 

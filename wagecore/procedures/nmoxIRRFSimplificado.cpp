@@ -5,8 +5,10 @@
 #include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/Format.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLOrigem.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
 
 using namespace proced081;
@@ -286,10 +288,31 @@ double TmoxIRRFSimplificado::INSSIntermitenteAnterior(const std::string& s) {
   return r;
 }
 
-double TmoxIRRFSimplificado::INSSMultiVinculado(const std::string&) {
+// INSS withheld in the competence by the CPF's earlier orders, read again
+// so that the employments calculated earlier in this run are seen.
+double TmoxIRRFSimplificado::INSSMultiVinculado(const std::string& AEstrutura) {
   TCalculoContainer& c = *FContainer;
   if (!c.FTemMultiploVinculo || !Aberto(c.FcurMultVinculoFunc) || c.FcurMultVinculoFunc->IsEmpty()) return 0;
-  NaoDisponivel("TmoxIRRFSimplificado.BuscarValorINSSMultiVinculado");
+  auto& mv = c.FcurMultVinculoFunc;
+  const std::string cpf = Texto(c.FcurFuncionario, 47);
+  if (!container_busca::Localizar(mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf), pl::Variant(c.FCodigoFuncContr)}))
+    return 0;
+  if (Int(mv, "TIPOVINCULO") != 1 || !Aberto(c.FcurMultVinculoINSSFolhaNormal)) return 0;
+  auto& fn = *c.FcurMultVinculoINSSFolhaNormal;
+  if (pl::AbertoPorExecutarSQL(fn)) pl::RefreshSQL(fn);
+  if (Int(mv, "CODIGOEMPRESA") != c.FCodigoEmpresa || Texto(mv, "INSCRFEDERAL") != cpf) return 0;
+  const int ordem = Int(mv, "ORDEMCALCULO");
+  double r = 0;
+  for (fn.First(); !fn.Eof(); fn.Next()) {
+    const pl::TField* f = fn.FindField("INSCRFEDERAL");
+    if (f == nullptr || f->AsString() != cpf) continue;
+    const pl::TField* o = fn.FindField("ORDEMCALCULO");
+    const pl::TField* e = fn.FindField("CODIGOESTRUT");
+    const pl::TField* v = fn.FindField("VALOREVENTO");
+    if (o && e && v && !v->IsNull() && pl::VarToIntDef(o->AsVariant(), 0) < ordem && e->AsString() == AEstrutura)
+      r += v->AsFloat();
+  }
+  return r;
 }
 
 double TmoxIRRFSimplificado::SomaValorINSS() {

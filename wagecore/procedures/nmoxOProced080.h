@@ -94,6 +94,36 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   void BuscarBaseMultiploContratoForaTovaris();
   void BuscarBaseMultiploContratoTerc();
 
+  // ---- Multiple employment: stored employments and accumulated bases --------
+  TnBaseINSSMultiVinculadoOrdemCalculo GetFuncOrdemCalculoBase();
+  void SetFuncOrdemCalculoBase(const TnBaseINSSMultiVinculadoOrdemCalculo& ABase);
+  void PrepararBaseInssMultiVinculadoOrdemCalculo(const TnFaixaINSSMultVinc& S, double ABaseTotal);
+  void PrepararBaseCalculoMultiVinculado(TnFaixaINSSMultVinc& S, double& ABase);
+  void AjustarValoresFaixaINSSQuandoForaTovarisUltrapassaValorTetoMax(TnFaixaINSSMultVinc& S);
+  TValorINSS GetValoresBasesAcumuladasAteOrdemCalculo();
+  TValorINSS GetValoresBasesAcumuladasAtePresenteOrdemCalculo();
+  TValorINSS GetValorBasesAcumuladasAtePresenteOrdemCalculoEmpresa();
+  TValorINSS GetValoresBaseAcumuldadaComplementar();
+  double GetValorInssPagagosMultiVinculadosTodasEmpresas();
+  double GetValoresInssPagagosMultiVinculadosMesmaEmpresa();
+  double PegarValorINSSDescMaiorMultVinculo();
+  double PegarValorINSSIntegracaoFeriasMultVinculo();
+  // Outside bases of the CPF: of the earlier orders, or of every order for the rate.
+  TValorINSS GetBaseForaTovaris(bool AParaAliquota);
+  double GetBaseForaTovarisParaAliq();
+  static std::string GerarChaveMultVincForaTeTerc(int AOrdem, const std::string& ACpf);
+  static TnChaveMultiploVinculoForaT GetChaveMultVicForaTeTerc(const std::string& AChave);
+  // Terminations of the CPF's employments, vacation INSS paid and the bases
+  // of the normal payroll behind a complementary calculation.
+  double GetInformacaoRescisao(int AColuna, bool AValor);
+  double GetBaseINSSRescisaoParaAliq();
+  double GetValoresINSSPagosRescisaoMesmaEmpresa();
+  TnFaixaMultVincOutrasBase GetBaseINSSRescisao();
+  double GetBaseCalculoINSSRescisao();
+  double GetValoresINSSPagosFerias();
+  TValorINSS GetBaseINSSNormalParaCalcComplementar();
+  TValorINSS GetBaseINSSNormalAcumuladasAteOrdemCalculo();
+
   // State kept between the steps of one execution.
   pl::TDateTime FCompet = 0;
   std::string FEstrutOutro;
@@ -118,6 +148,12 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   bool EhCompetencia(pl::TDateTime data) const;
 
  private:
+  std::string CpfFuncionario();
+  int CategoriaFuncionario();
+  int OrdemFuncionario();
+  double TetoINSS();
+  double ValorOutrosVinculosEmpresa(const std::string& AEstrut, bool ASemDemissao);
+  TValorINSS BasesFolhaNormal(bool AAcumuladas);
   void LinhasFaixaMemoria(int numeroLinha, const std::string& tipo, double de, double ate, double base,
                           double aliquota, double valor);
   std::string TextoAliquotaCursor();

@@ -401,46 +401,6 @@ TEST_F(Fluxo080Unico, OutroContratoNaoPassaDeUmEventoAOutro080) {
   EXPECT_DOUBLE_EQ(avos.Valor, 90);
 }
 
-// Cases still to be built raise instead of answering a made-up value.
-struct TCasoNaoDisponivel {
-  const char* Nome;
-  int Tipo;
-  const char* Estrut;
-  bool TemFerias;
-  const char* Mensagem;
-};
-using NaoDisponivel080 = teste::TesteProcedimentosCasos<TCasoNaoDisponivel>;
-
-TEST_P(NaoDisponivel080, Levanta) {
-  const TCasoNaoDisponivel& k = GetParam();
-  THarnessProcedimento h(k.Tipo, kMarco);
-  Preparar(h, k.Estrut);
-  h.c.FTemFerias = k.TemFerias;
-  if (k.TemFerias) h.c.FDadosFeriasRecibo.push_back(std::make_unique<TDadosFerias>());
-  // Another employment of the CPF in the company.
-  h.Funcionario({{47, std::string("12345678909")}});
-  h.c.FcurMultVinculoFunc = teste_container::Cursor(
-      {{"CODIGOEMPRESA"}, {"INSCRFEDERAL", pl::ftString}, {"CODIGOFUNCCONTR"}},
-      {{THarnessProcedimento::kEmpresa, std::string("12345678909"), 8}}, "CODIGOEMPRESA;INSCRFEDERAL;CODIGOFUNCCONTR");
-  h.Calculado(14000, 0, 450);
-  h.Calculado(13955, 0, 450);
-  try {
-    h.Executar(kINSS);
-    ADD_FAILURE() << k.Nome << ": não levantou";
-  } catch (const std::exception& e) {
-    // The frame names the event and procedure before the member's message.
-    const std::string m = e.what(), esperado = k.Mensagem;
-    EXPECT_TRUE(m.size() >= esperado.size() && m.compare(m.size() - esperado.size(), esperado.size(), esperado) == 0)
-        << k.Nome << ": " << m;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, NaoDisponivel080,
-    ::testing::Values(
-        TCasoNaoDisponivel{"rescisão com outro vínculo do CPF", tncfRescisao, "98.02.01.01", false,
-                           "TmoxOProced080.SetResultadoValorMultiVinculado: não disponível ainda"}));
-
 // With the calculation memory on, each band is a line with its base, rate and
 // value, and the value formula names what was already withheld.
 TEST_F(Fluxo080Unico, MemoriaDasFaixas080) {

@@ -149,7 +149,7 @@ void TmoxOCalculo::SQLCalculoEvento() {
   TPosicaoPeriodo posicao(c.FcurPeriodoCalculo.get());
 
   // 2. The values of the texts.
-  pl::TParams& prm = Lista(*FParametros, "prmCalculoEvento",
+  pl::TParams& prm = Lista(*FParametros, "prmCursorCalculoEvento",
                            {{"CodigoEmpresa", pl::ftInteger},
                             {"CodigoFuncContr", pl::ftInteger},
                             {"DataDem", pl::ftDate},

@@ -18,7 +18,9 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/BlockCommand.h"
+#include "platform/core/Format.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr int kFuncionarios = 10000;
 constexpr int kEventos = 30;
 
 std::map<TTipoCon, std::pair<double, double>> tempos;  // bases step, plain insert (ms)
+std::map<TTipoCon, double> consultas;                  // the base query alone (ms)
 
 Variant D(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
 
@@ -75,6 +78,12 @@ void Bases(benchmark::State& state, TTipoCon tipo) {
   TnDMConexao& con = banco->Abrir();
   Preencher(con);
   for (auto _ : state) {
+    // The base query alone, for the share of the step it takes.
+    const auto q0 = std::chrono::steady_clock::now();
+    auto consulta = ExecutarSQL(Format(TnMoxSQLCalculoPatronaleSocial::GetSQLBasesCalc(false, true), {std::string()}),
+                                Variant{D(2024, 3, 1), 1, Variant::FromDate(EndOfTheMonth(EncodeDate(2024, 3, 1)))});
+    consultas[tipo] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - q0).count();
+    consulta.reset();
     const auto t0 = std::chrono::steady_clock::now();
     TBaseCalculo b;
     b.Compet = EncodeDate(2024, 3, 1);
@@ -121,8 +130,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const auto& [tipo, t] : tempos)
-    std::printf("%s: passo das bases %.0f ms, inserção simples %.0f ms, razão %.2f\n",
-                tipo == TTipoCon::FireBird ? "Firebird" : "PostgreSQL", t.first, t.second,
+    std::printf("%s: passo das bases %.0f ms (consulta das bases %.0f ms), inserção simples %.0f ms, razão %.2f\n",
+                tipo == TTipoCon::FireBird ? "Firebird" : "PostgreSQL", t.first, consultas[tipo], t.second,
                 t.second > 0 ? t.first / t.second : 0.0);
   return 0;
 }

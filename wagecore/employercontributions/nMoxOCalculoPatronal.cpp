@@ -17,7 +17,10 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalArredondamento.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalEncargo.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalImpostoCalculo.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronalTerceiroServico.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
 #include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
 
@@ -450,9 +453,29 @@ void TCalculoPatronal::GerarBasesCalculo() {
   FCDSBaseCalculoTerceiro = std::move(base.CDSBaseCalcTerceiro);
 }
 
-void TCalculoPatronal::GerarCalculoEncargos() { NaoDisponivel("TCalculoPatronal.GerarCalculoEncargos"); }
+void TCalculoPatronal::GerarCalculoEncargos() {
+  TCalculoEncargo encargo;
+  encargo.Compet = Compet;
+  encargo.Empresas = Empresas;
+  encargo.CDSBaseCalcNormal = FCDSBaseCalculoNormal.get();
+  encargo.CDSBaseCalcTerceiro = FCDSBaseCalculoTerceiro.get();
+  encargo.Imposto = Imposto;
+  encargo.Variacao = Variacao;
+  encargo.Regra = Regra;
+  encargo.Aviso = Aviso;
+  encargo.FProgresso = FProgresso.get();
+  encargo.CalcularTerceiros = CalcularTerceiros;
+  encargo.CalcularFuncionarios = CalcularFuncionarios;
+  encargo.GerarCalculoEncargo();
+}
 
-void TCalculoPatronal::ArredondarValoresImpostos() { NaoDisponivel("TCalculoPatronal.ArredondarValoresImpostos"); }
+void TCalculoPatronal::ArredondarValoresImpostos() {
+  TArredondamentoEncargos arredondamento;
+  arredondamento.Compet = Compet;
+  arredondamento.Empresas = Empresas;
+  arredondamento.FProgresso = FProgresso.get();
+  arredondamento.ArredondarValoresImpostos();
+}
 
 void TCalculoPatronal::AtualizarImpostoCalculo() {
   if (CalcularFuncionarios) ExecutarAtualizacaoImpostoCalculo();
@@ -462,10 +485,22 @@ void TCalculoPatronal::AtualizarTerceiroPGTOServico() {
   if (CalcularTerceiros) ExecutarAtualizacaoTerceiroPGTOServico();
 }
 
-void TCalculoPatronal::ExecutarAtualizacaoImpostoCalculo() { NaoDisponivel("TImpostoCalculo.ExecutarAtualizacao"); }
+void TCalculoPatronal::ExecutarAtualizacaoImpostoCalculo() {
+  TImpostoCalculo totais;
+  totais.Compet = Compet;
+  totais.Empresas = Empresas;
+  totais.CodigoPerCalculo = CodigoPerCalculo;
+  totais.FProgresso = FProgresso.get();
+  totais.ExecutarAtualizacao();
+}
 
 void TCalculoPatronal::ExecutarAtualizacaoTerceiroPGTOServico() {
-  NaoDisponivel("TTerceiroPGTOServico.ExecutarAtualizacao");
+  TTerceiroPGTOServico servicos;
+  servicos.Compet = Compet;
+  servicos.Empresas = Empresas;
+  servicos.CodigoPerCalculo = CodigoPerCalculo;
+  servicos.FProgresso = FProgresso.get();
+  servicos.ExecutarAtualizacao();
 }
 
 void TCalculoPatronal::ExecutarCalculoPatronalParaFuncMultiplosVinculos() {

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-class TnMoxSQLCalculoPatronaleSocial {
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
+
+class TnMoxSQLCalculoPatronaleSocial : public TnMoxSQLCalculoPatronaleSocialDebitos {
  public:
   TnMoxSQLCalculoPatronaleSocial() = delete;
 

@@ -153,6 +153,20 @@ TEST_P(CasosCalculoPatronalCompleto, RunRecordsBasesAndChargesRoundedToTheCharge
   EXPECT_FALSE(pl::nDMConexao()->InTransaction(1));
 }
 
+TEST_P(CasosCalculoPatronalCompleto, TheTaxRowsOfThePeriodTakeTheNewTotals) {
+  Sql("INSERT INTO IMPOSTODETALHE (CODIGOIMPOSTODCTFWEB, VARIACAOIMPOSTO, VARIACAOIMPOSTODCTFWEB) VALUES (1138, 1, 1)");
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, "
+      "BASEINSSEMP, INSSPARTEEMP) VALUES (1, 1, 1, 1, 1, '1', 5, 5)");
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, "
+      "BASEINSSEMP, INSSPARTEEMP) VALUES (1, 1, 2, 1, 2, '1', 5, 5)");
+  auto c = Execucao();
+  c->CodigoPerCalculo = 1;
+  c->ExecutarCalculo();
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, BASEINSSEMP, INSSPARTEEMP FROM IMPOSTOCALCULO ORDER BY CODIGOFUNCCONTR",
+                   2),
+            (std::vector<std::string>{"1/1000.00=75.00", "2/333.33=24.99"}));
+}
+
 TEST_P(CasosCalculoPatronalCompleto, ARunAgainReplacesTheChargesOfTheCompetence) {
   Execucao()->ExecutarCalculo();
   Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 2000 WHERE CODIGOFUNCCONTR = 1");

@@ -102,7 +102,7 @@ class TCalculoPatronal {
   void ExecutarCalculoPatronal();
   void ExecutarCalculoPatronalParaFuncMultiplosVinculos();
   void GerarBasesCalculo();
-  // Steps built with the charges; their seams raise until then.
+  // The steps after the bases (virtual: tests put their own in).
   virtual void GerarCalculoEncargos();
   virtual void ArredondarValoresImpostos();
   virtual void AtualizarImpostoCalculo();

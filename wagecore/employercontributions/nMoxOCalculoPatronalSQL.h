@@ -27,7 +27,7 @@ struct TSQLCalculoPatronal {
   Texto GetSQLTerceiroPGTOEncargos, GetSQLTerceiroPGTOServico, GetSQLDeleteTerceiroPGTOServico9062,
       GetSQLInsertTerceiroPGTOServico;
 
-  // Every member back to its stand-in.
+  // Every member back to the library's own operation.
   void Restaurar();
 };
 

@@ -31,7 +31,6 @@ std::unique_ptr<TBancoTeste>& Banco() {
   if (!b) {
     b = TBancoTeste::Novo(TTipoCon::FireBird);
     b->Abrir();
-    teste::CriarTabelasDaBiblioteca();
   }
   return b;
 }

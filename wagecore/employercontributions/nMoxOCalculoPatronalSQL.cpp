@@ -1,63 +1,61 @@
 #include "wagecore/employercontributions/nMoxOCalculoPatronalSQL.h"
 
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
 
 namespace {
 
-// Substituto: the contribution SQL library is built on its own; until it
-// installs its operations every text raises.
-#define FOLHA_SQL_SEAM(membro) \
-  t.membro = [](auto...) -> std::string { NaoDisponivel("TnMoxSQLCalculoPatronaleSocial." #membro); }
+// Every member runs the library's own operation.
+#define FOLHA_SQL_OPERACAO(membro) t.membro = &TnMoxSQLCalculoPatronaleSocial::membro
 
-void Seams(TSQLCalculoPatronal& t) {
-  FOLHA_SQL_SEAM(GetSQLFuncPerCalulo);
-  FOLHA_SQL_SEAM(GetSQLFuncLocal);
-  FOLHA_SQL_SEAM(GetSQLFuncAdicional);
-  FOLHA_SQL_SEAM(GetSQLOutraEmpEmpLotacao);
-  FOLHA_SQL_SEAM(GetSQLOutraEmpEmp);
-  FOLHA_SQL_SEAM(GetSQLOutraEmpresa);
-  FOLHA_SQL_SEAM(GetSQLOrganogramaLotacao);
-  FOLHA_SQL_SEAM(GetSQLCfgEstabMOXLotacao);
-  FOLHA_SQL_SEAM(GetSQLEstab);
-  FOLHA_SQL_SEAM(GetSQLESocialCFG);
-  FOLHA_SQL_SEAM(GetSQLIntegracaoFAPEstab);
-  FOLHA_SQL_SEAM(GetSQLIntegracaoFAPObra);
-  FOLHA_SQL_SEAM(GetSQLAcrescimoSat);
-  FOLHA_SQL_SEAM(GetSQLInssReceita);
-  FOLHA_SQL_SEAM(GetSQLInssReceita13o);
-  FOLHA_SQL_SEAM(GetSQLGPSReceitaSimples);
-  FOLHA_SQL_SEAM(GetSQLPeriodoCalculo1);
-  FOLHA_SQL_SEAM(GetSQLTerceiroPgto);
-  FOLHA_SQL_SEAM(GetSQLRegraEncargoESocial);
-  FOLHA_SQL_SEAM(GetSQLEstruturaCalculoEncargosnormal);
-  FOLHA_SQL_SEAM(GetSQLEstruturaTerceiroPgtoEncargos);
-  FOLHA_SQL_SEAM(GetSQLInsertCalculoEncargos);
-  FOLHA_SQL_SEAM(GetSQLEncargosINSS);
-  FOLHA_SQL_SEAM(GetSQLEncargosFGTS);
-  FOLHA_SQL_SEAM(GetSQLEncargosComDiferencaINSS);
-  FOLHA_SQL_SEAM(GetSQLEncargosComDiferencaFGTS);
-  FOLHA_SQL_SEAM(GetSQLUpdateCalculoEncargos);
-  FOLHA_SQL_SEAM(GetSQLUpdateTerceiroPgtoEncargos);
-  FOLHA_SQL_SEAM(GetSQLPeriodoCalculo);
-  FOLHA_SQL_SEAM(GetSQLImpostoCalculo);
-  FOLHA_SQL_SEAM(GetSQLUpdateImpostoCalculo);
-  FOLHA_SQL_SEAM(GetSQLImpostoCalculoCalcESocial);
-  FOLHA_SQL_SEAM(GetSQLImpostoCalculoCalcEncargos);
-  FOLHA_SQL_SEAM(GetSQLTerceiroPGTOEncargos);
-  FOLHA_SQL_SEAM(GetSQLTerceiroPGTOServico);
-  FOLHA_SQL_SEAM(GetSQLDeleteTerceiroPGTOServico9062);
-  FOLHA_SQL_SEAM(GetSQLInsertTerceiroPGTOServico);
+void Operacoes(TSQLCalculoPatronal& t) {
+  FOLHA_SQL_OPERACAO(GetSQLFuncPerCalulo);
+  FOLHA_SQL_OPERACAO(GetSQLFuncLocal);
+  FOLHA_SQL_OPERACAO(GetSQLFuncAdicional);
+  FOLHA_SQL_OPERACAO(GetSQLOutraEmpEmpLotacao);
+  FOLHA_SQL_OPERACAO(GetSQLOutraEmpEmp);
+  FOLHA_SQL_OPERACAO(GetSQLOutraEmpresa);
+  FOLHA_SQL_OPERACAO(GetSQLOrganogramaLotacao);
+  FOLHA_SQL_OPERACAO(GetSQLCfgEstabMOXLotacao);
+  FOLHA_SQL_OPERACAO(GetSQLEstab);
+  FOLHA_SQL_OPERACAO(GetSQLESocialCFG);
+  FOLHA_SQL_OPERACAO(GetSQLIntegracaoFAPEstab);
+  FOLHA_SQL_OPERACAO(GetSQLIntegracaoFAPObra);
+  FOLHA_SQL_OPERACAO(GetSQLAcrescimoSat);
+  FOLHA_SQL_OPERACAO(GetSQLInssReceita);
+  FOLHA_SQL_OPERACAO(GetSQLInssReceita13o);
+  FOLHA_SQL_OPERACAO(GetSQLGPSReceitaSimples);
+  FOLHA_SQL_OPERACAO(GetSQLPeriodoCalculo1);
+  FOLHA_SQL_OPERACAO(GetSQLTerceiroPgto);
+  FOLHA_SQL_OPERACAO(GetSQLRegraEncargoESocial);
+  FOLHA_SQL_OPERACAO(GetSQLEstruturaCalculoEncargosnormal);
+  FOLHA_SQL_OPERACAO(GetSQLEstruturaTerceiroPgtoEncargos);
+  FOLHA_SQL_OPERACAO(GetSQLInsertCalculoEncargos);
+  FOLHA_SQL_OPERACAO(GetSQLEncargosINSS);
+  FOLHA_SQL_OPERACAO(GetSQLEncargosFGTS);
+  FOLHA_SQL_OPERACAO(GetSQLEncargosComDiferencaINSS);
+  FOLHA_SQL_OPERACAO(GetSQLEncargosComDiferencaFGTS);
+  FOLHA_SQL_OPERACAO(GetSQLUpdateCalculoEncargos);
+  FOLHA_SQL_OPERACAO(GetSQLUpdateTerceiroPgtoEncargos);
+  FOLHA_SQL_OPERACAO(GetSQLPeriodoCalculo);
+  FOLHA_SQL_OPERACAO(GetSQLImpostoCalculo);
+  FOLHA_SQL_OPERACAO(GetSQLUpdateImpostoCalculo);
+  FOLHA_SQL_OPERACAO(GetSQLImpostoCalculoCalcESocial);
+  FOLHA_SQL_OPERACAO(GetSQLImpostoCalculoCalcEncargos);
+  FOLHA_SQL_OPERACAO(GetSQLTerceiroPGTOEncargos);
+  FOLHA_SQL_OPERACAO(GetSQLTerceiroPGTOServico);
+  FOLHA_SQL_OPERACAO(GetSQLDeleteTerceiroPGTOServico9062);
+  FOLHA_SQL_OPERACAO(GetSQLInsertTerceiroPGTOServico);
 }
-#undef FOLHA_SQL_SEAM
+#undef FOLHA_SQL_OPERACAO
 
 }  // namespace
 
-void TSQLCalculoPatronal::Restaurar() { Seams(*this); }
+void TSQLCalculoPatronal::Restaurar() { Operacoes(*this); }
 
 TSQLCalculoPatronal& SQLCalculoPatronal() {
   static TSQLCalculoPatronal t = [] {
     TSQLCalculoPatronal r;
-    Seams(r);
+    Operacoes(r);
     return r;
   }();
   return t;

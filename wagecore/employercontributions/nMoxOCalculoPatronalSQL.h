@@ -1,10 +1,9 @@
 #pragma once
 // The texts of the contribution SQL library that the charge, rounding and
 // totals steps run, reached through one table of functions so that these
-// steps do not depend on how the library is linked. Each member starts as a
-// stand-in that raises "<Classe.Membro>: não disponível ainda"; the library
-// installs its own operations (and tests their fixtures) with
-// SQLCalculoPatronal().
+// steps can be given other texts in tests. Each member starts as the
+// library's own operation (TnMoxSQLCalculoPatronaleSocial); Restaurar()
+// puts them back.
 #include <functional>
 #include <string>
 
@@ -28,9 +27,9 @@ struct TSQLCalculoPatronal {
   Texto GetSQLTerceiroPGTOEncargos, GetSQLTerceiroPGTOServico, GetSQLDeleteTerceiroPGTOServico9062,
       GetSQLInsertTerceiroPGTOServico;
 
-  // Every member back to its stand-in.
+  // Every member back to the library's own operation.
   void Restaurar();
 };
 
-// The process's table (stand-ins until the library installs itself).
+// The process's table.
 TSQLCalculoPatronal& SQLCalculoPatronal();

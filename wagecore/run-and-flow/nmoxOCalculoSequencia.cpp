@@ -28,6 +28,7 @@
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/employercontributions/nMoxDPCalculoPatronaleSocial.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 #include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/calculation-input/nMoxSincronizaVrozIRRF0561.h"
@@ -490,7 +491,30 @@ void TmoxOCalculo::ExecutarCalculoPatronaleSocial() {
     }
     return;
   }
-  NaoDisponivel("TmoxOCalculo.ExecutarCalculoPatronaleSocial");
+  // The screen, created by name and driven without its panel; its messages
+  // go to the run's notice tree.
+  pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoPatronaleSocial");
+  try {
+    auto* tela = dynamic_cast<TnMoxDPCalculoPatronaleSocial*>(dm);
+    if (tela == nullptr) NaoDisponivel("TmoxOCalculo.ExecutarCalculoPatronaleSocial");
+    tela->FNaoGravarIniParams = true;
+    tela->SetMsgTreeExibir(false);
+    tela->Item("Empresas").SetValue(c.FEmpresas);
+    tela->Item("Compet").SetAsDate(c.FCompet);
+    tela->Item("CodigoPerCalculo").SetValue(std::to_string(c.FCodigoPerCalc));
+    tela->Item("Estabs").SetValue(c.FEstabs);
+    tela->Item("Organs").SetValue(c.FOrganogramas);
+    tela->Item("Sinds").SetValue(c.FSindicatos);
+    tela->Item("Funcs").SetValue(c.FFuncs);
+    tela->Item("TiposContrs").SetValue(c.FTiposContrs);
+    tela->Item("CodigoGrupoProc").Clear();
+    tela->Item("FuncTerc").SetValue("1;2");
+    tela->ExecutarCalculo(c.FGerenteAviso);
+  } catch (...) {
+    pl::DestruirDMDefinitivo(dm);
+    throw;
+  }
+  pl::DestruirDMDefinitivo(dm);
 }
 
 void TmoxOCalculo::SincronizarVrozIRRF0561() {

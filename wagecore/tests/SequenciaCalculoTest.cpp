@@ -540,8 +540,9 @@ TEST_F(SequenciaCalculo, BibliotecasDeProcedimentosPersonalizados) {
 }
 
 // A company configured for the employer-contribution calculation by eSocial
-// rules is told that the module is missing, never passed over in silence.
-TEST_F(SequenciaCalculo, CalculoPatronalSemModulo) {
+// rules gets the calculation screen's run, whose messages go to the run's
+// notices: here the company has no eSocial configuration, and is told so.
+TEST_F(SequenciaCalculo, CalculoPatronalPelaTela) {
   pl::ExecutarSQLDireto(
       "insert into CFGEMPRESAMOX (CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL) values (1, DATE '2024-01-01')");
   pl::ExecutarSQLDireto("insert into CFGEMPRESAMOX (CODIGOEMPRESA) values (2)");
@@ -552,8 +553,10 @@ TEST_F(SequenciaCalculo, CalculoPatronalSemModulo) {
   c.Container().FCompet = pl::EncodeDate(2024, 3, 1);
   c.Container().FCodigoTipoCalc = tncfNormal;
   c.ExecutarCalculoPatronaleSocial();
-  EXPECT_TRUE(aviso.FTemErros);
-  EXPECT_NE(aviso.ParaTexto().find("TnMoxDPCalculoPatronaleSocial"), std::string::npos);
+  EXPECT_NE(aviso.ParaTexto().find("Geração Cálculo Patronal eSocial"), std::string::npos) << aviso.ParaTexto();
+  EXPECT_NE(aviso.ParaTexto().find("A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!"),
+            std::string::npos)
+      << aviso.ParaTexto();
   // Type 5, or a collective agreement: not run at all.
   pl::TnAviso nada;
   c.Container().FGerenteAviso = &nada;

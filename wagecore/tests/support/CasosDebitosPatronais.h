@@ -27,7 +27,6 @@ class CasosDebitosPatronais : public ::testing::TestWithParam<pl::TTipoCon> {
     db_ = pl::TBancoTeste::Novo(GetParam());
     if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
     db_->Abrir();
-    CriarTabelasDaBiblioteca();
   }
   void TearDown() override {
     SQLCalculoPatronal().Restaurar();
@@ -112,17 +111,11 @@ TEST_P(CasosDebitosPatronais, EncargosDeTerceiroSomadosEGravados) {
 }
 
 TEST_P(CasosDebitosPatronais, DesoneracaoAnualPelasReceitasDosDozeMeses) {
-  SQLCalculoPatronal().GetSQLInssReceita13o = [] {
-    return std::string(
-        "SELECT SUM(RECEITATOTAL) AS RECEITATOTAL, SUM(RECEITABASECALCINSS) AS RECEITABASECALCINSS FROM INSSRECEITA "
-        "WHERE COMPET BETWEEN :COMPETINICIAL AND :COMPETFINAL AND CODIGOEMPRESA = :CODIGOEMPRESA "
-        "AND :CODIGOESTAB >= 0");
-  };
   auto receita = [](const char* compet, int seq, double total, double base) {
     pl::ExecutarSQLDireto(std::string("INSERT INTO INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, "
-                                      "RECEITABASECALCINSS) VALUES (1, DATE '") +
+                                      "RECEITABASECALCINSS, CODIGOESTAB) VALUES (1, DATE '") +
                           compet + "', " + std::to_string(seq) + ", " + pl::ValorParaSQL(total) + ", " +
-                          pl::ValorParaSQL(base) + ")");
+                          pl::ValorParaSQL(base) + ", 1)");
   };
   receita("2022-12-01", 1, 9000, 0);  // before the window
   receita("2023-01-01", 1, 1000, 400);

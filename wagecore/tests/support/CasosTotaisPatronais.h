@@ -41,44 +41,6 @@ class CasosTotaisPatronais : public ::testing::TestWithParam<pl::TTipoCon> {
     db_ = pl::TBancoTeste::Novo(GetParam());
     if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
     db_->Abrir();
-    CriarTabelasDaBiblioteca();
-    auto& s = SQLCalculoPatronal();
-    s.GetSQLUpdateCalculoEncargos = [] {
-      return std::string(
-          "UPDATE CALCULOENCARGOS SET VALOR = VALOR + (%0:s) WHERE CODIGOIMPOSTO = %1:s AND VARIACAOIMPOSTO = %2:s "
-          "AND COMPETPERAPUR = %3:s AND CODIGOEMPRESA = %4:s AND CODIGOPERCALCULO = %5:s AND CODIGOFUNCCONTR = %6:s "
-          "AND INDAPURACAO = %7:s AND REGRA = %8:s AND SEQ = %9:s");
-    };
-    s.GetSQLUpdateTerceiroPgtoEncargos = [] {
-      return std::string(
-          "UPDATE TERCEIROPGTOENCARGOS SET VALOR = VALOR + (%0:s) WHERE CODIGOIMPOSTO = %1:s AND VARIACAOIMPOSTO = "
-          "%2:s AND COMPETPERAPUR = %3:s AND CODIGOEMPRESA = %4:s AND CODIGOTERC = %5:s AND INDAPURACAO = %6:s AND "
-          "REGRA = %7:s AND SEQ = %8:s");
-    };
-    s.GetSQLUpdateImpostoCalculo = [] {
-      std::string sql = "UPDATE IMPOSTOCALCULO SET ";
-      const char* cols[] = {"BASEINSSEMP", "BASEINSS13EMP", "VALORINSS", "VALORINSS13", "SALFAMILIA", "DEDUCAO",
-                            "ACRESSAT", "INSSPARTEEMP", "INSSENTFINANC", "INSSPARTESAT", "INSSPARTETERC",
-                            "INSSDIRAUTON", "INSSSALEDUCACAO", "INSSINCRA", "INSSSENAI", "INSSSESI", "INSSSENAC",
-                            "INSSSEST", "INSSSESC", "INSSSENAT", "INSSSEBRAE", "INSSDPC", "INSSFAER", "INSSSESCOOP",
-                            "INSSSENAR", "ISENCAOFILANTROPICA", "ACRESFAP", "ISENCAOCONVENIOS", "VALORRETSEST",
-                            "VALORRETSENAT"};
-      for (int i = 0; i < 30; ++i) sql += std::string(i ? ", " : "") + cols[i] + " = %" + std::to_string(i) + ":s";
-      sql += " WHERE CODIGOEMPRESA = %30:s AND CODIGOPERCALCULO = %31:s AND CODIGOFUNCCONTR = %32:s AND SEQ = %33:s "
-             "AND CODIGOESTAB = %34:s AND CODIGOCENTROCUSTO = %35:s AND CODIGOPROFTIPOAULA = %36:s AND CODIGOOUTEMP "
-             "= %37:s AND COMPROCESSO = %38:s";
-      return sql;
-    };
-    s.GetSQLDeleteTerceiroPGTOServico9062 = [] {
-      return std::string("DELETE FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = %0:s AND CODIGOTERC = %1:s AND "
-                         "COMPET = %2:s AND SEQ = %3:s AND CODIGOSERVICO = 9062");
-    };
-    s.GetSQLInsertTerceiroPGTOServico = [] {
-      return std::string("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, "
-                         "CODIGOPROCESSOJUDADM, VALOR, COMPENSACAOSEFIP, VALORRETIDO, ORIGEMDADO, CODIGOUSUARIO, "
-                         "DATAHORALCTO) VALUES (%0:S, %1:S, %2:S, %3:S, %4:S, %5:S, %6:S, %7:S, %8:S, %9:S, %10:S, "
-                         "%11:S)");
-    };
   }
   void TearDown() override {
     SQLCalculoPatronal().Restaurar();

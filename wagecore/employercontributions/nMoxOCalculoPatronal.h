@@ -1,0 +1,126 @@
+#pragma once
+// The employer-contribution calculation by the eSocial rules: the run of one
+// request (TCalculoPatronal) and its base builder (TBaseCalculo), which
+// records the contribution bases of employees, terminations and payments to
+// third parties from the calculated payroll.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnClientDataSet;
+class TnFraProgresso;
+class TnAviso;
+struct TComandoSQL;
+}  // namespace pl
+
+class TBaseCalculo {
+ public:
+  TBaseCalculo();
+  ~TBaseCalculo();
+  TBaseCalculo(const TBaseCalculo&) = delete;
+  TBaseCalculo& operator=(const TBaseCalculo&) = delete;
+
+  std::string Empresas;  // codes and ranges of the request
+  pl::TDateTime Compet = 0;
+  std::string Estabs, Organogramas, Sindicatos, Funcs, TiposContrs;
+  bool CalcularFuncionarios = true;
+  bool CalcularTerceiros = true;
+  pl::TnFraProgresso* FProgresso = nullptr;  // borrowed; may be absent
+
+  // Base rows of all processed companies; absent when none was built. The
+  // run takes them over.
+  std::unique_ptr<pl::TnClientDataSet> CDSBaseCalcNormal;
+  std::unique_ptr<pl::TnClientDataSet> CDSBaseCalcTerceiro;
+  const pl::TnClientDataSet* CDSBaseCalcRescisao() const { return FCDSBaseCalcRescisao.get(); }
+
+  // Removes the earlier bases and charges of the selection and records the
+  // new bases, all in one transaction (joined to the caller's when open).
+  void ExecutarCalculo();
+
+  // The condition that alias + "CODIGOEMPRESA" is in the list of companies
+  // (checked codes and ranges); an empty list selects no company.
+  static std::string ListaEmpresas(std::string_view alias, std::string_view empresas);
+
+  void CarregarCursores();
+  void CarregarIncidenciaNormal();
+  void CarregarIncidenciaTerceiro();
+  void CarregarBasesCalcNormal();
+  void CarregarBasesCalcTerceiro();
+  void CarregarBaseCalcRescisao();
+  bool EmpresaRecolhePis(int empresa);
+  void GerarBasesCalculo();
+  void CarregarSequenciaCalcNormal();
+  int PegarSequenciaBaseCalc(const std::string& chave);
+  void InserirBaseCalcNormal();
+  void InserirBaseCalcTerceiro();
+  void InserirBaseCalcRescisao();
+  void DestruirCursores();
+
+ private:
+  pl::TDateTime DataCompet() const;
+  pl::TDateTime FimCompet() const;
+  void Parcial(long long total, std::string_view texto);
+  void IncParcial(std::string_view texto = {});
+
+  std::unique_ptr<pl::TnClientDataSet> FCDSIncidenciaNormal;
+  std::unique_ptr<pl::TnClientDataSet> FCDSIncidenciaTerceiro;
+  std::unique_ptr<pl::TnClientDataSet> FCDSBaseCalcRescisao;
+  std::unordered_map<std::string, int> FSequenciaBaseCalc;
+};
+
+class TCalculoPatronal {
+ public:
+  TCalculoPatronal();
+  virtual ~TCalculoPatronal();
+  TCalculoPatronal(const TCalculoPatronal&) = delete;
+  TCalculoPatronal& operator=(const TCalculoPatronal&) = delete;
+
+  pl::TDateTime Compet = 0;
+  std::string Empresas;
+  int CodigoGrupoProc = 0;
+  int CodigoPerCalculo = 0;
+  std::string Estabs, Organogramas, Sindicatos, Funcs, TiposContrs;
+  std::string Imposto, Variacao, Regra;
+  pl::TnAviso* Aviso = nullptr;  // borrowed
+  bool CalcularTerceiros = true;
+  bool CalcularFuncionarios = true;
+
+  // The whole request: title, competence of a separate collective-agreement
+  // period, company check, calculation pass, multiple-bond pass, final
+  // message.
+  void ExecutarCalculo();
+
+  void PeriodoDissidioAvulso();
+  bool ValidarEmpresa();
+  bool EmpresasUsamPatronal();
+  // One pass over the current selection, in one transaction: removals,
+  // bases, charges, rounding and totals are kept together or not at all.
+  void ExecutarCalculoPatronal();
+  void ExecutarCalculoPatronalParaFuncMultiplosVinculos();
+  void GerarBasesCalculo();
+  // The steps after the bases (virtual: tests put their own in).
+  virtual void GerarCalculoEncargos();
+  virtual void ArredondarValoresImpostos();
+  virtual void AtualizarImpostoCalculo();
+  virtual void AtualizarTerceiroPGTOServico();
+  void DestruirCursores();
+
+  // The base lists of the pass (for the charge step); absent outside one.
+  pl::TnClientDataSet* CDSBaseCalculoNormal() const { return FCDSBaseCalculoNormal.get(); }
+  pl::TnClientDataSet* CDSBaseCalculoTerceiro() const { return FCDSBaseCalculoTerceiro.get(); }
+  pl::TnFraProgresso* Progresso() const { return FProgresso.get(); }
+
+ protected:
+  // The totals steps proper, called when their kind is calculated.
+  virtual void ExecutarAtualizacaoImpostoCalculo();
+  virtual void ExecutarAtualizacaoTerceiroPGTOServico();
+
+ private:
+  std::unique_ptr<pl::TnClientDataSet> FCDSBaseCalculoNormal;
+  std::unique_ptr<pl::TnClientDataSet> FCDSBaseCalculoTerceiro;
+  std::unique_ptr<pl::TnFraProgresso> FProgresso;
+};

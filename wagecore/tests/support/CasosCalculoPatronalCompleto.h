@@ -1,0 +1,188 @@
+#pragma once
+// Cases run unchanged on Firebird and on PostgreSQL: the whole
+// employer-contribution run of a small company, from the calculated events
+// to the stored bases, the charges and their rounding to the cent.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
+#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
+
+namespace teste {
+
+class CasosCalculoPatronalCompleto : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    UsarCalculoPatronaleSocialAtual() = [](int, pl::TDateTime) { return true; };
+    pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
+    Cenario();
+  }
+  void TearDown() override {
+    UsarCalculoPatronaleSocialAtual() = nullptr;
+    pl::nConfig().LimparValores();
+    pl::LimparExternalVars();
+    pl::FecharConexao();
+  }
+
+  static void Sql(const std::string& s, const pl::Variant& v = pl::Variant()) { pl::ExecutarSQLDireto(s, v); }
+  static pl::Variant D(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }
+
+  // An establishment with its lotação and FAP/RAT rates.
+  static void Estab(int estab) {
+    Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, TIPOINSCR) VALUES (1, :S, 1)", pl::Variant(estab));
+    Sql("INSERT INTO CFGESTABMOXLOTACAO (CODIGOEMPRESA, CODIGOESTAB, COMPETINICIAL, ORIGEMLOTACAO, CODIGOFPAS, "
+        "TIPOLOTACAO, CODIGOLOTACAO) VALUES (1, :S, :D, 3, 515, 1, :L)",
+        pl::Variant{estab, D(2020, 1, 1), 100 + estab});
+    Sql("INSERT INTO INTEGRACAOFAPESTAB (CODIGOEMPRESA, CODIGOESTAB, ANO, MES, PERCENTUALFAP, PERCENTUALRAT) "
+        "VALUES (1, :S, 2024, 1, 1, 2)",
+        pl::Variant(estab));
+  }
+  // An employee of category 101 in `estab` with the salary `valor` in the
+  // monthly period of March 2024.
+  static void Funcionario(int contrato, int estab, double valor) {
+    Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+        "CATEGESOCIAL) VALUES (1, :C, :C, 1, :D, 101)",
+        pl::Variant{contrato, D(2020, 1, 1)});
+    Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) "
+        "VALUES (1, :C, :D, :S, '01')",
+        pl::Variant{contrato, D(2020, 1, 1), estab});
+    Sql("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, :C, :D, 1)",
+        pl::Variant{contrato, D(2020, 1, 1)});
+    Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL) "
+        "VALUES (1, :C, 1, :D)",
+        pl::Variant{contrato, D(2020, 1, 1)});
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+        "VALUES (1, :C, 1, 1, :V)",
+        pl::Variant{contrato, valor});
+  }
+
+  // Company 1, competence March 2024, monthly period 1, event 1 a salary
+  // with INSS and FGTS incidence 11. Employer INSS: one rule of 7.5 % on
+  // incidence 11. Contract 1 (establishment 1) earns 1,000.00; contract 2
+  // (establishment 2, a group of its own) 333.33.
+  void Cenario() {
+    Sql("INSERT INTO EMPRESA (CODIGOEMPRESA) VALUES (1)");
+    Sql("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, CLASSIFTRIB, INDTRIBFOLHAPIS) VALUES (1, :D, 1, 0)",
+        D(2020, 1, 1));
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP) "
+        "VALUES (1, 1, 11, 11, '00')");
+    Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 1, 1, :C)",
+        D(2024, 3, 1));
+    Sql("INSERT INTO REGRAENCARGOESOCIAL (CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO, "
+        "INDAPURACAO, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA) VALUES (1138, 1, 1, :D, 80, 1, '11', 1, 7.5)",
+        D(2020, 1, 1));
+    // The FGTS rule of the table in force (monthly, category 101) listed
+    // among the rules too: its group is what the FGTS rounding reads.
+    Sql("INSERT INTO REGRAENCARGOESOCIAL (CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO, "
+        "INDAPURACAO, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA) VALUES (1000, 11, 2, :D, 82, 1, '11', 1, 8)",
+        D(2020, 1, 1));
+    Estab(1);
+    Estab(2);
+    Funcionario(1, 1, 1000.00);
+    Funcionario(2, 2, 333.33);
+  }
+
+  static std::unique_ptr<TCalculoPatronal> Execucao() {
+    auto c = std::make_unique<TCalculoPatronal>();
+    c->Compet = pl::EncodeDate(2024, 3, 1);
+    c->Empresas = "1";
+    return c;
+  }
+
+  // Rows of a query as texts: the columns joined by "/", the last
+  // `valores` as amounts, the very last after "=".
+  static std::vector<std::string> Linhas(const std::string& sql, int valores = 1) {
+    auto q = pl::ExecutarSQL(sql);
+    std::vector<std::string> r;
+    const int n = q->FieldCount();
+    for (q->First(); !q->Eof(); q->Next()) {
+      std::string l;
+      for (int i = 0; i < n - valores; ++i) l += (i ? "/" : "") + pl::Trim(q->Fields(i)->AsString());
+      for (int i = n - valores; i < n; ++i) {
+        char valor[32];
+        std::snprintf(valor, sizeof valor, "%.2f", q->Fields(i)->AsFloat());
+        l += std::string(i == n - 1 ? "=" : "/") + valor;
+      }
+      r.push_back(l);
+    }
+    return r;
+  }
+  static std::vector<std::string> Bases() {
+    return Linhas(
+        "SELECT CODIGOGRUPOIMPOSTO, CODIGOFUNCCONTR, INCIDESOCIAL, VALOR FROM CALCULOESOCIAL "
+        "ORDER BY CODIGOGRUPOIMPOSTO, CODIGOFUNCCONTR, INCIDESOCIAL");
+  }
+  static std::vector<std::string> Encargos() {
+    return Linhas(
+        "SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOFUNCCONTR, BASECALCULO, VALOR FROM CALCULOENCARGOS "
+        "ORDER BY CODIGOIMPOSTO, CODIGOFUNCCONTR",
+        2);
+  }
+
+  std::unique_ptr<pl::TBancoTeste> db_;
+};
+
+TEST_P(CasosCalculoPatronalCompleto, RunRecordsBasesAndChargesRoundedToTheChargeOnTheTotal) {
+  pl::TnAviso aviso;
+  auto c = Execucao();
+  c->Aviso = &aviso;
+  c->ExecutarCalculo();
+  EXPECT_NE(aviso.ParaTexto().find("Cálculo Patronal eSocial Concluído"), std::string::npos) << aviso.ParaTexto();
+  EXPECT_EQ(Bases(), (std::vector<std::string>{"80/1/11=1000.00", "80/2/11=333.33", "82/1/11=1000.00",
+                                               "82/2/11=333.33"}));
+  // FGTS 8 %: 80.00; 26.6664 kept to the truncated 26.66. INSS 7.5 %:
+  // 75.00; 24.99975 kept to the truncated 24.99.
+  EXPECT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/1000.00=80.00", "1000/11/2/333.33=26.66",
+                                                  "1138/1/1/1000.00=75.00", "1138/1/2/333.33=24.99"}))
+      << aviso.ParaTexto();
+  EXPECT_FALSE(pl::nDMConexao()->InTransaction(1));
+}
+
+TEST_P(CasosCalculoPatronalCompleto, TheTaxRowsOfThePeriodTakeTheNewTotals) {
+  Sql("INSERT INTO IMPOSTODETALHE (CODIGOIMPOSTODCTFWEB, VARIACAOIMPOSTO, VARIACAOIMPOSTODCTFWEB) VALUES (1138, 1, 1)");
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, "
+      "BASEINSSEMP, INSSPARTEEMP) VALUES (1, 1, 1, 1, 1, '1', 5, 5)");
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, "
+      "BASEINSSEMP, INSSPARTEEMP) VALUES (1, 1, 2, 1, 2, '1', 5, 5)");
+  auto c = Execucao();
+  c->CodigoPerCalculo = 1;
+  c->ExecutarCalculo();
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, BASEINSSEMP, INSSPARTEEMP FROM IMPOSTOCALCULO ORDER BY CODIGOFUNCCONTR",
+                   2),
+            (std::vector<std::string>{"1/1000.00=75.00", "2/333.33=24.99"}));
+}
+
+TEST_P(CasosCalculoPatronalCompleto, ARunAgainReplacesTheChargesOfTheCompetence) {
+  Execucao()->ExecutarCalculo();
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 2000 WHERE CODIGOFUNCCONTR = 1");
+  Execucao()->ExecutarCalculo();
+  EXPECT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/2000.00=160.00", "1000/11/2/333.33=26.66",
+                                                  "1138/1/1/2000.00=150.00", "1138/1/2/333.33=24.99"}));
+}
+
+TEST_P(CasosCalculoPatronalCompleto, AnEmployeeWithoutFapIsSkippedWithItsNotice) {
+  Sql("DELETE FROM INTEGRACAOFAPESTAB WHERE CODIGOESTAB = 2");
+  pl::TnAviso aviso;
+  auto c = Execucao();
+  c->Aviso = &aviso;
+  c->ExecutarCalculo();
+  EXPECT_NE(aviso.ParaTexto().find("Necessário Informar Percentual RAT e FAP"), std::string::npos);
+  EXPECT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/1000.00=80.00", "1138/1/1/1000.00=75.00"}));
+}
+
+}  // namespace teste

@@ -19,7 +19,9 @@ pl::Variant Campo(const pl::TnClientDataSet& ds, const char* nome) { return ds.F
 }  // namespace
 
 bool EventoFixoVigente(const pl::TnClientDataSet& ds, pl::TDateTime compet) {
-  const auto* inicial = ds.FieldByName("COMPETINICIAL");
+  // The contract's fixed-event cursor names its first competence COMPET.
+  const auto* inicial = ds.FindField("COMPETINICIAL");
+  if (inicial == nullptr) inicial = ds.FieldByName("COMPET");
   const auto* final = ds.FieldByName("COMPETFINAL");
   const pl::TDateTime mes = pl::DateOf(compet);
   if (inicial->IsNull() || pl::DateOf(inicial->AsDateTime()) > mes) return false;

@@ -42,32 +42,17 @@ banco="fb:$PWD/out/demo.fdb"
 situacao=0
 for empresa in 1 2; do
   echo "== Cálculo da folha mensal 06/2025 da empresa $empresa" >&2
-  erro=$(mktemp)
-  # Standard error goes on to the terminal (the progress bar) and is kept to
-  # tell a step not available yet from a failure.
+  # Standard error goes on to the terminal (the progress bar).
   progresso=0
   [ -t 2 ] && progresso=1
   set +e
   FOLHA_PROGRESSO=$progresso "$folha" run TnmoxDPCalculo --db "$banco" --selecao CodigoEmpresa=$empresa \
-    --selecao CodigoPerCalculo=2 --yes 2> >(tee "$erro" >&2) >&2
+    --selecao CodigoPerCalculo=2 --yes >&2
   codigo=$?
   set -e
-  wait
-  if [ $codigo -ne 0 ]; then
-    if grep -q "não disponível ainda" "$erro"; then
-      echo "(o cálculo ainda para numa etapa não disponível; nada foi gravado)" >&2
-      [ $situacao -eq 0 ] && situacao=10
-    else
-      situacao=1
-    fi
-  fi
-  rm -f "$erro"
+  [ $codigo -ne 0 ] && situacao=1
 done
 [ $situacao -eq 1 ] && exit 1
-if [ $situacao -eq 10 ]; then
-  echo "Nenhum resultado gravado: o cálculo ainda depende de uma etapa não disponível." >&2
-  exit 0
-fi
 
 # What was recorded, per contract, read back through a stored statement.
 for empresa in 1 2; do

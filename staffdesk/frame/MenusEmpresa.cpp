@@ -73,16 +73,12 @@ pl::TDateTime DataReferencia() {
 
 TCfgESocialEmpresa PegarCFGEmpresa(int empresa, double data) {
   TCfgESocialEmpresa r;
-  auto ds = pl::ExecutarSQL(
-      "select E.UTILIZAPPP, E.CLASSIFTRIB, E.TIPOAMBIENTE from ESOCIALCFG E where E.CODIGOEMPRESA = :E and "
-      "E.DATAINICIAL = (select max(X.DATAINICIAL) from ESOCIALCFG X where X.CODIGOEMPRESA = :E2 and "
-      "X.DATAINICIAL <= :D)",
-      pl::VarArrayOf({empresa, empresa, pl::Variant::FromDate(pl::DateOf(data))}));
+  auto ds = ESocialCfgEmVigor(empresa, data);
   if (ds->IsEmpty()) return r;
   r.Existe = true;
-  r.UtilizaPPP = ds->Fields(0)->AsInteger() == 1;
-  r.ClassifTrib = ds->Fields(1)->AsInteger();
-  r.EmProducao = ds->Fields(2)->AsInteger() == 1;
+  r.UtilizaPPP = ds->FieldByName("UTILIZAPPP")->AsInteger() == 1;
+  r.ClassifTrib = ds->FieldByName("CLASSIFTRIB")->AsInteger();
+  r.EmProducao = ds->FieldByName("TIPOAMBIENTE")->AsInteger() == 1;
   return r;
 }
 

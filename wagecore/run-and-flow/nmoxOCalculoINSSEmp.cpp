@@ -12,12 +12,12 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
-#include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/run-and-flow/nMoxOCalculoINSSReceita.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -146,11 +146,9 @@ bool TnRegrasINSSEmpresa::ZerarPercFAPSAT(int tipoEnquad, const std::string&, co
 // has the Simples tax classification with substituted and non-substituted
 // contribution (3) and the construction indicator (1).
 bool TnRegrasINSSEmpresa::EmpresaeSocialEhConcomitanteEConstrutora(int codigoEmpresa, pl::TDateTime data) {
-  auto ds = pl::ExecutarSQL(
-      "select E.CLASSIFTRIB, E.INDCONSTRUTORA from ESOCIALCFG E where E.CODIGOEMPRESA = :E and E.DATAINICIAL = "
-      "(select max(X.DATAINICIAL) from ESOCIALCFG X where X.CODIGOEMPRESA = :E2 and X.DATAINICIAL <= :D)",
-      pl::VarArrayOf({codigoEmpresa, codigoEmpresa, pl::Variant::FromDate(pl::DateOf(data))}));
-  return !ds->IsEmpty() && ds->Fields(0)->AsInteger() == 3 && ds->Fields(1)->AsInteger() == 1;
+  auto ds = ESocialCfgEmVigor(codigoEmpresa, data);
+  return !ds->IsEmpty() && ds->FieldByName("CLASSIFTRIB")->AsInteger() == 3 &&
+         ds->FieldByName("INDCONSTRUTORA")->AsInteger() == 1;
 }
 
 std::vector<int> TnRegrasINSSEmpresa::ConverterDoubleParaAvosNaCompet(double) {

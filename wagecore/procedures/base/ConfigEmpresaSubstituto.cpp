@@ -17,3 +17,10 @@ bool UsarCalculoPatronaleSocialNoBanco(int codigoEmpresa, pl::TDateTime data) {
       pl::VarArrayOf({codigoEmpresa, pl::Variant::FromDate(pl::DateOf(data))}));
   return !ds->IsEmpty();
 }
+
+std::unique_ptr<pl::TnClientDataSet> ESocialCfgEmVigor(int codigoEmpresa, pl::TDateTime data) {
+  return pl::ExecutarSQL(
+      "select E.* from ESOCIALCFG E where E.CODIGOEMPRESA = :E and E.DATAINICIAL = (select max(X.DATAINICIAL) "
+      "from ESOCIALCFG X where X.CODIGOEMPRESA = :E2 and X.DATAINICIAL <= :D)",
+      pl::VarArrayOf({codigoEmpresa, codigoEmpresa, pl::Variant::FromDate(pl::DateOf(data))}));
+}

@@ -19,7 +19,7 @@ using namespace container_linhas;
 using namespace campos_cursor;
 
 namespace {
-constexpr int kTcFlagFerias = 3;         // contract type: vacation-difference flag
+constexpr int kTcFlagFerias = 3;         // contract type: CALCULAINSS (no INSS, no vacation difference)
 constexpr int kEventoINSSFerias = 11;    // event table: INSS on vacation
 constexpr int kPerDissidioCodigo = 1;    // collective-agreement periods: period code
 constexpr int kEventoCodigo = 1;         // event table: event code

@@ -28,9 +28,21 @@ VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOOUTEMP, :DATAPGTO, :TIPO, :SEQ,
         :CodigoConvocacao, :CodigoTipoCalc, :SeqReciboIntermitente)
 
 -- Removes the contract's health-plan charges of the period before it is calculated again.
--- name: CalculoFuncPlanoSaudeDel1  kind: model  dialect: any
+-- name: CalculoFuncPlanoSaudeDel  kind: model  dialect: any
 -- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
 DELETE FROM CALCULOFUNCPLANOSAUDE
  WHERE CODIGOEMPRESA = :CODIGOEMPRESA
    AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
    AND CODIGOPERCALCULO = :CODIGOPERCALCULO
+
+-- Removes the health-plan charges of a vacation receipt
+-- (company, contract, acquisition-period start, vacation start, sequence; a
+-- row without sequence counts as 1) before the receipt is calculated again.
+-- name: CalculoFuncPlanoSaudeDel1  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE, DATAINICIALFERIAS DATE, SEQRECIBOFERIAS SMALLINT
+DELETE FROM CALCULOFUNCPLANOSAUDE
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND DATAINICIAL = :DATAINICIAL
+   AND DATAINICIALFERIAS = :DATAINICIALFERIAS
+   AND COALESCE(SEQRECIBOFERIAS, 1) = :SEQRECIBOFERIAS

@@ -39,9 +39,21 @@ VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOBENEF, :SEQ, :CODIGOPERCALCCOMP
         :SeqReciboIntermitente)
 
 -- Removes the contract's alimony per beneficiary of the period before it is calculated again.
--- name: CalculoPensaoDel1  kind: model  dialect: any
+-- name: CalculoPensaoDel  kind: model  dialect: any
 -- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
 DELETE FROM CALCULOPENSAO
  WHERE CODIGOEMPRESA = :CODIGOEMPRESA
    AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
    AND CODIGOPERCALCULO = :CODIGOPERCALCULO
+
+-- Removes the alimony of a vacation receipt
+-- (company, contract, acquisition-period start, vacation start, sequence; a
+-- row without sequence counts as 1) before the receipt is calculated again.
+-- name: CalculoPensaoDel1  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE, DATAINICIALFERIAS DATE, SEQRECIBOFERIAS SMALLINT
+DELETE FROM CALCULOPENSAO
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND DATAINICIAL = :DATAINICIAL
+   AND DATAINICIALFERIAS = :DATAINICIALFERIAS
+   AND COALESCE(SEQRECIBOFERIAS, 1) = :SEQRECIBOFERIAS

@@ -64,16 +64,20 @@ void AjustarEvento5043(TCalculoContainer& c, TnIntegrando integrando, int catego
   if (integrando != tiNenhum) return;
   TDadosEvento* evento = nullptr;
   if (!c.EncontrarEvento(5043, evento, false) || evento == nullptr || !(evento->Valor > 0)) return;
+  ReconstruirAvos5043(c, *evento, categoriaeSocial);
+}
 
+void ReconstruirAvos5043(TCalculoContainer& c, TDadosEvento& evento, int categoriaeSocial) {
+  const int tipo = c.FCodigoTipoCalc;
   if (!EhContratoVerdeAmarelo(categoriaeSocial) ||
       Entre(tipo, {tncfDecTerAdiant, tncfDecTerSal, tncfDecTerSalMesDif, tncfRescisao, tncfRescisaoCompl})) {
     const int app = c.FAvos13APP > 0 && c.GetConsiderarAPPCalcINSS() ? c.FAvos13APP : 0;
     const int api = c.FAvos13API > 0 && c.GetConsiderarAPICalcINSS() ? c.FAvos13API : 0;
-    evento->Referencia = static_cast<double>(c.FAvos13 + c.FAvos13LicMat + app + api);
-    evento->Base = ConverterCompetParaAvosEmDouble(c.FCompetenciaAvos13);
+    evento.Referencia = static_cast<double>(c.FAvos13 + c.FAvos13LicMat + app + api);
+    evento.Base = ConverterCompetParaAvosEmDouble(c.FCompetenciaAvos13);
   } else {
-    evento->Referencia = 1.0;
-    evento->Base = ConverterCompetParaAvosEmDouble(PegarCompetAvo(c.FCompet));
+    evento.Referencia = 1.0;
+    evento.Base = ConverterCompetParaAvosEmDouble(PegarCompetAvo(c.FCompet));
   }
 }
 

@@ -28,6 +28,9 @@ bool NaoGravaMultiploVinculo(const TCalculoContainer& c);
 // Event 5043 (proportional 13th salary in twelfths): reference and base
 // recomputed from the twelfths of the employee before recording.
 void AjustarEvento5043(TCalculoContainer& c, TnIntegrando integrando, int categoriaeSocial);
+// The twelfths rule itself, for an event 5043 in hand.
+class TDadosEvento;
+void ReconstruirAvos5043(TCalculoContainer& c, TDadosEvento& evento, int categoriaeSocial);
 
 // Twelve month flags with 1 at the competence's month only.
 std::vector<std::uint16_t> PegarCompetAvo(pl::TDateTime compet);

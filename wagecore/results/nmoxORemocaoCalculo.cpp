@@ -35,16 +35,16 @@ bool RemoverCaged(const TCalculoContainer& c, pl::TDateTime dataAdmissao, pl::TD
 
 const char* const kResultadosPeriodo[] = {
     "CalculoEventoDel1",
-    "CalculoProfDel1",
+    "CalculoProfDel2",
     "CalculoRateioDel1",
     "CalculoEventoDifDel1",
     "MemoriaCalculoDel1",
     "ImpostoCalculoDel1",
     "IRRFFolhaDel1",
     "FuncPerCalculoPgtoDel1",
-    "CalculoPensaoDel1",
+    "CalculoPensaoDel",
     "GRCSDel1",
-    "CalculoFuncPlanoSaudeDel1",
+    "CalculoFuncPlanoSaudeDel",
     "HistCalculoMensalDel1",
 };
 

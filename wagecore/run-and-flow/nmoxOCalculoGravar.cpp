@@ -7,6 +7,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
+#include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
 #include "wagecore/results/nmoxORemocaoIntermitente.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -70,11 +71,14 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
       DeletarResilicao();
       return;
     case TnRemocao::FeriasNormal:
-      NaoDisponivel("TmoxOCalculo.DeletarDadosFeriasNormal");
+      DeletarDadosFeriasNormal(c, {PodeCalcularContribSindical()});
+      return;
     case TnRemocao::FeriasColet:
-      NaoDisponivel("TmoxOCalculo.DeletarDadosFeriasColet");
+      DeletarDadosFeriasColet(c);
+      return;
     case TnRemocao::Rescisao:
-      NaoDisponivel("TmoxOCalculo.DeletarDadosRescisao");
+      DeletarDadosRescisao(c, {PodeCalcularContribSindical()});
+      return;
     case TnRemocao::Intermitente:
       DeletarDadosIntermitente(c, FIDCalculo);
       return;

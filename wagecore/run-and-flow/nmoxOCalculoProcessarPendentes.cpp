@@ -19,7 +19,6 @@ void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.Integrar
 void TmoxOCalculo::AtualizarDiasSaldoDeSalario() { NaoDisponivel("TmoxOCalculo.AtualizarDiasSaldoDeSalario"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
 void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }
-void TmoxOCalculo::GravarRecalculoImpostos(bool) { NaoDisponivel("TmoxOCalculo.GravarRecalculoImpostos"); }
 void TmoxOCalculo::CalcularComplementar() { NaoDisponivel("TmoxOCalculo.CalcularComplementar"); }
 void TmoxOCalculo::CalcularComplementarDissidio() { NaoDisponivel("TmoxOCalculo.CalcularComplementarDissidio"); }
 void TmoxOCalculo::CalcularComplementarFerias() { NaoDisponivel("TmoxOCalculo.CalcularComplementarFerias"); }

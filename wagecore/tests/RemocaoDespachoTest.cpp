@@ -45,10 +45,15 @@ TEST(RemocaoDespacho, CadaExecucaoChamaASuaRemocao) {
       {50, tsNenhum, 1, false, false, false, ""},
       {1, tsNenhum, 0, true, false, false, "DeletarProvisao"},
       {60, tsNenhum, 0, false, true, false, "DeletarResilicao"},
-      {50, tsNenhum, 0, false, false, false, "DeletarDadosFeriasNormal"},
-      {50, tsCalMedia, 0, false, false, false, "DeletarDadosFeriasNormal"},
-      {52, tsNenhum, 0, false, false, false, "DeletarDadosFeriasColet"},
-      {61, tsNenhum, 0, false, false, false, "DeletarDadosRescisao"},
+      // Vacation and termination removals: without a company code they stop
+      // first; the collective vacations without receipts remove nothing.
+      {50, tsNenhum, 0, false, false, false,
+       "!Seleção de empresa inválida para o cálculo: \"\" não é um código de empresa."},
+      {50, tsCalMedia, 0, false, false, false,
+       "!Seleção de empresa inválida para o cálculo: \"\" não é um código de empresa."},
+      {52, tsNenhum, 0, false, false, false, ""},
+      {61, tsNenhum, 0, false, false, false,
+       "!Seleção de empresa inválida para o cálculo: \"\" não é um código de empresa."},
       // The intermittent removal: without a company code it stops first.
       {41, tsNenhum, 0, false, false, false,
        "!Seleção de empresa inválida para o cálculo: \"\" não é um código de empresa."},

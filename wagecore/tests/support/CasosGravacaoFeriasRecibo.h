@@ -18,6 +18,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoFeriasRecibo.h"
 #include "wagecore/results/nmoxOGravacaoMensal.h"
+#include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
 
 namespace teste {
 
@@ -220,6 +221,38 @@ TEST_P(CasosGravacaoFeriasRecibo, FalhaAvisaComPrefixoEEsvaziaOsBlocos) {
   pl::nDMConexao()->RollBack(1);
   EXPECT_TRUE(Gravados().empty());
   EXPECT_TRUE(advertencias.empty());
+}
+
+// Calculate, recalculate, recalculate again: the removal of the receipt's
+// earlier results before each recording leaves the same rows every time;
+// the other receipt of the contract keeps its events.
+TEST_P(CasosGravacaoFeriasRecibo, RecalcularOReciboDaOsMesmosRegistros) {
+  c.FEmpresas = "1";
+  c.FFuncs = "7";
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+      "CODIGOEVENTO, VALOREVENTO) VALUES (1, 7, :A, :I, 2, 100, 1)",
+      pl::Variant({D(2023, 3, 1), D(2024, 3, 1)}));
+  auto fotografia = [] {
+    std::vector<std::string> r;
+    for (auto ds = pl::ExecutarSQL("SELECT SEQRECIBOFERIAS, CODIGOEVENTO, VALOREVENTO FROM FERIASEVENTO "
+                                   "ORDER BY 1, 2");
+         !ds->Eof(); ds->Next())
+      r.push_back(ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" + ds->Fields(2)->AsString());
+    r.push_back(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM CALCULOEVENTODIF")->Fields(0)->AsString());
+    r.push_back(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM MEMORIACALCULO")->Fields(0)->AsString());
+    return r;
+  };
+  Gravar();
+  const auto primeira = fotografia();
+  ASSERT_EQ(primeira.size(), 6u + 2u);
+  for (int vez = 0; vez < 2; ++vez) {
+    pl::nDMConexao()->StartTransaction(1);
+    DeletarDadosFeriasNormal(c, {});
+    GravarFerias(c, *ferias, *blocos, apoio);
+    pl::nDMConexao()->Commit(1);
+    EXPECT_EQ(fotografia(), primeira) << vez;
+  }
 }
 
 }  // namespace teste

@@ -1,0 +1,186 @@
+#include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
+
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
+#include "wagecore/results/nmoxORemocaoIntermitente.h"
+#include "wagecore/results/nmoxORemocaoProvisao.h"
+
+namespace {
+
+pl::Variant DataSQL(pl::TDateTime d) { return pl::Variant::FromDate(pl::DateOf(d)); }
+
+bool SimulacaoComCredito(const TCalculoContainer& c) {
+  return c.FSimulado == tsCalMedia || c.FSimulado == tsCalMediaComMemCalculo || c.FSimulado == tsRescisaoSimulada;
+}
+
+// The company (bound) and the run's contracts (the filter lets only codes
+// and ranges through) of the rows of alias `a`.
+std::string DaExecucao(const TCalculoContainer& c, const std::string& a) {
+  return " AND " + a + ".CODIGOEMPRESA = :EMPRESA" + pl::FilterInterval(a + ".CODIGOFUNCCONTR", c.FFuncs);
+}
+
+void Executar(const std::string& sql, const pl::Variant& valores, pl::TnDMConexao* con) {
+  pl::ExecutarSQLDireto(sql, valores, con);
+}
+
+}  // namespace
+
+int CarregarCurPerCalcFerResc(TCalculoContainer& c, int empresa, pl::TnDMConexao* con) {
+  const pl::TDateTime referencia = c.FCodigoTipoCalc == 60 ? c.FDataFinal : c.FDataPgto;
+  pl::DestruirSQL(c.CurPerCalcFerResc);
+  c.CurPerCalcFerResc = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :EMPRESA AND CODIGOTIPOCALC = 1 AND "
+      "DATAINICIALFOLHA <= :DATA AND DATAFINALFOLHA >= :DATA ORDER BY CODIGOPERCALCULO",
+      pl::Variant({empresa, DataSQL(referencia)}), true, false, -1, "PerCalcFerResc", con);
+  c.CurPerCalcFerResc->First();
+  return c.CurPerCalcFerResc->Eof() ? 0 : c.CurPerCalcFerResc->Fields(0)->AsInteger();
+}
+
+void AtualizarCalcContrSind(const TCalculoContainer& c, pl::TnDMConexao* con) {
+  try {
+    pl::ExecutarSQLDireto("UPDATE CALCCONTRSIND SET COMPETPGTO = NULL WHERE COMPETPGTO = :COMPET" +
+                              pl::FilterInterval("CODIGOEMPRESA", c.FEmpresas) +
+                              pl::FilterInterval("CODIGOFUNCCONTR", c.FFuncs),
+                          pl::Variant({DataSQL(c.FCompet)}), con);
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Alteração dos dados CalcContribSind, erro: \r\n") + e.what());
+  }
+}
+
+void DeletarDadosFeriasNormal(TCalculoContainer& c, const TnApoioRemocaoFerias& apoio, pl::TnDMConexao* con) {
+  const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
+  try {
+    // The receipt: its vacation start and its sequence (none counts as 1).
+    auto recibo = [&](const std::string& a) {
+      return " " + a + ".DATAINICIALFERIAS = :INICIOFERIAS AND COALESCE(" + a + ".SEQRECIBOFERIAS, 1) = :SEQ" +
+             DaExecucao(c, a);
+    };
+    const pl::Variant valores({DataSQL(c.FDataInicial), c.FSeqReciboFerias, empresa});
+
+    Executar("UPDATE ADTOFERIAS X SET DATAINICIALFERIAS = NULL, SEQRECIBOFERIAS = NULL WHERE" + recibo("X"), valores,
+             con);
+    Executar("DELETE FROM CALCULOPENSAO X WHERE" + recibo("X"), valores, con);
+    Executar("DELETE FROM CALCULOFUNCPLANOSAUDE X WHERE" + recibo("X"), valores, con);
+    Executar("DELETE FROM CALCULOPROF X WHERE" + recibo("X"), valores, con);
+    Executar("DELETE FROM IRRFFOLHA X WHERE X.ORIGEMIRRF = 5 AND" + recibo("X"), valores, con);
+    if (SimulacaoComCredito(c))
+      Executar("DELETE FROM CREDITOFOLHA WHERE CHAVEDEBITOFOLHA IN (SELECT X.CHAVEDEBITOFOLHA FROM DEBITOFOLHA X "
+               "WHERE" + recibo("X") + ")",
+               valores, con);
+    Executar("DELETE FROM DEBITOFOLHA X WHERE X.TIPOMOVIMENTO IN (5, 17) AND" + recibo("X"), valores, con);
+    // The instalments go with their voucher: left alone they would still be
+    // discounted beside the voucher the new run writes.
+    Executar("DELETE FROM VALEPARCELA VP WHERE EXISTS (SELECT 1 FROM VALE X WHERE X.CODIGOEMPRESA = VP.CODIGOEMPRESA "
+             "AND X.CODIGOFUNCCONTR = VP.CODIGOFUNCCONTR AND X.DATAVALE = VP.DATAVALE AND X.SEQ = VP.SEQ AND" +
+                 recibo("X") + ")",
+             valores, con);
+    Executar("DELETE FROM VALE X WHERE" + recibo("X"), valores, con);
+    Executar("DELETE FROM FERIASEVENTO X WHERE" + recibo("X"), valores, con);
+    // Differences and memory lines the receipt's recording wrote beside its
+    // events, each under a new sequence.
+    Executar("DELETE FROM CALCULOEVENTODIF X WHERE" + recibo("X"), valores, con);
+    Executar("DELETE FROM MEMORIACALCULO X WHERE" + recibo("X"), valores, con);
+
+    if (apoio.PodeCalcularContribSindical) {
+      DeletarContrSind(c, con);
+      AtualizarCalcContrSind(c, con);
+    }
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados férias normais, erro: \r\n") + e.what());
+  }
+}
+
+void DeletarDadosFeriasColet(TCalculoContainer& c, pl::TnDMConexao* con) {
+  try {
+    pl::TnClientDataSet* rf = c.curReciboFerias.get();
+    if (rf == nullptr || !rf->Active()) return;
+    static const char* const kComandos[] = {
+        "AdtoFeriasUpd1", "CalculoPensaoDel1", "CalculoFuncPlanoSaudeDel1", "CalculoProfDel1",
+        "IRRFFolhaDel3",  "DebitoFolhaDel3",   "ValeParcelaDel1",          "ValeDel1",
+        "FeriasEventoDel", "CalculoEventoDifDel2", "MemoriaCalculoDel2"};
+    for (rf->First(); !rf->Eof(); rf->Next()) {
+      // Company, contract, acquisition-period start, vacation start, sequence.
+      const pl::Variant valores({rf->Fields(0)->AsInteger(), rf->Fields(1)->AsInteger(),
+                                 DataSQL(rf->Fields(5)->AsDateTime()), DataSQL(rf->Fields(4)->AsDateTime()),
+                                 rf->Fields(6)->IsNull() ? 1 : rf->Fields(6)->AsInteger()});
+      for (const char* nome : kComandos) pl::ExecutarSQLDireto(nome, valores, con);
+    }
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados férias coletivas, erro: \r\n") + e.what());
+  }
+}
+
+void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoio, pl::TnDMConexao* con) {
+  const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
+  try {
+    const int tipo = c.FCodigoTipoCalc;
+    const int compl_ = c.FRescisaoComplementar;
+    const int periodo = CarregarCurPerCalcFerResc(c, empresa, con);
+    const pl::Variant chave({compl_, empresa});
+    auto doCompl = [&](const std::string& a) { return " " + a + ".COMPLEMENTAR = :COMPL" + DaExecucao(c, a); };
+
+    if (periodo != 0)
+      Executar("DELETE FROM FERIASEVDCTO X WHERE X.CODIGOPERCALCULO = :PERIODO" + DaExecucao(c, "X"),
+               pl::Variant({periodo, empresa}), con);
+    if (tipo == 60)
+      Executar("DELETE FROM CAGEDREMUN X WHERE X.COMPET = :COMPET" + DaExecucao(c, "X"),
+               pl::Variant({DataSQL(c.FCompet), empresa}), con);
+    Executar("DELETE FROM CALCULOPENSAO X WHERE" + doCompl("X"), chave, con);
+    Executar("DELETE FROM CALCULOFUNCPLANOSAUDE X WHERE" + doCompl("X"), chave, con);
+    Executar("DELETE FROM CALCULOPROF X WHERE" + doCompl("X"), chave, con);
+    Executar("DELETE FROM IRRFFOLHA X WHERE X.ORIGEMIRRF = :ORIGEM AND" + doCompl("X"),
+             pl::Variant({tipo == 60 ? 8 : 9, compl_, empresa}), con);
+    if (SimulacaoComCredito(c))
+      Executar("DELETE FROM CREDITOFOLHA WHERE CHAVEDEBITOFOLHA IN (SELECT X.CHAVEDEBITOFOLHA FROM DEBITOFOLHA X "
+               "WHERE" + doCompl("X") + ")",
+               chave, con);
+    Executar("DELETE FROM DEBITOFOLHA X WHERE" + doCompl("X"), chave, con);
+    const char* eventos = c.FSimulado == tsRescisaoSimulada ? "RESCISAOEVENTOSIMUL" : "RESCISAOEVENTO";
+    Executar(std::string("DELETE FROM ") + eventos + " X WHERE" + doCompl("X"), chave, con);
+    if (c.FSimulado != tsRescisaoSimulada) {
+      // What the termination's recording wrote beside its events: the
+      // apportionment and, under new sequences, the differences and the
+      // memory lines.
+      Executar("DELETE FROM RESCISAORATEIO X WHERE" + doCompl("X"), chave, con);
+      Executar("DELETE FROM CALCULOEVENTODIF X WHERE" + doCompl("X"), chave, con);
+      Executar("DELETE FROM MEMORIACALCULO X WHERE" + doCompl("X"), chave, con);
+    }
+
+    // Rows of the monthly period the termination is paid in.
+    const std::string daRescisao =
+        " EXISTS (SELECT 1 FROM RESCISAO R JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = R.CODIGOEMPRESA "
+        "JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = PC.CODIGOEMPRESA AND FP.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "
+        "AND FP.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
+        "WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR "
+        "AND R.CODIGOPERCALCULO = X.CODIGOPERCALCULO AND R.COMPLEMENTAR = :COMPL" +
+        pl::FilterInterval("R.CODIGOFUNCCONTR", c.FFuncs) +
+        " AND ((R.TIPORESCISAO = 1 AND R.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA) "
+        "OR (R.TIPORESCISAO IN (2, 4) AND R.DATAPGTORESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA) "
+        "OR (R.TIPORESCISAO = 3 AND EXISTS (SELECT 1 FROM PERIODOCALCULO P7 JOIN FUNCPERCALCULO F7 "
+        "ON F7.CODIGOEMPRESA = P7.CODIGOEMPRESA AND F7.CODIGOPERCALCULO = P7.CODIGOPERCALCULO "
+        "AND F7.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR WHERE P7.CODIGOEMPRESA = R.CODIGOEMPRESA "
+        "AND P7.CODIGOTIPOCALC = 7 AND P7.COMPET BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)) "
+        "OR (R.TIPORESCISAO = 5 AND R.CODIGOPERCALCULO = PC.CODIGOPERCALCULO)))";
+    const pl::Variant soCompl({compl_, empresa});
+    Executar("DELETE FROM DEBITOFOLHA X WHERE" + daRescisao + " AND X.CODIGOEMPRESA = :EMPRESA", soCompl, con);
+    Executar("UPDATE VALEPARCELA X SET TIPODESCONTO = 1, CODIGOPERCALCULO = NULL WHERE" + daRescisao +
+                 " AND X.CODIGOEMPRESA = :EMPRESA",
+             soCompl, con);
+    Executar("DELETE FROM FUNCPERCALCULO X WHERE" + daRescisao + " AND X.CODIGOEMPRESA = :EMPRESA", soCompl, con);
+
+    if (apoio.PodeCalcularContribSindical && tipo == 60) {
+      DeletarContrSind(c, con);
+      AtualizarCalcContrSind(c, con);
+    }
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados rescisão, erro: \r\n") + e.what());
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Removal of the results of an earlier run of a vacation receipt, of the
+// collective vacations or of a termination, before the run records anything.
+// Each runs in the caller's (the removal's) transaction and raises on
+// failure with its own prefix; the caller rolls the transaction back.
+#include <functional>
+
+namespace pl {
+class TnDMConexao;
+}
+
+class TCalculoContainer;
+
+// Opens into the container's CurPerCalcFerResc the monthly periods (type 1)
+// of the company whose payroll dates contain the reference date (the end of
+// the run for type 60, the payment date otherwise), on its first row.
+// Returns the first period code, 0 when there is none.
+int CarregarCurPerCalcFerResc(TCalculoContainer& c, int empresa, pl::TnDMConexao* con = nullptr);
+
+// Clears the payment competence of the union contributions of the run's
+// companies and contracts paid in the run's competence.
+void AtualizarCalcContrSind(const TCalculoContainer& c, pl::TnDMConexao* con = nullptr);
+
+// What the removals ask of the run: whether the union contribution of the
+// competence is removed and released as well (types 1, 50 and 60 outside
+// provisions and resilições).
+struct TnApoioRemocaoFerias {
+  bool PodeCalcularContribSindical = false;
+};
+
+// Vacation receipt (type 50) of the run's company and contracts starting at
+// the run's first day with the container's receipt sequence (a receipt
+// without sequence counts as 1). Failures raise with "Remoção dados férias
+// normais, erro: ".
+void DeletarDadosFeriasNormal(TCalculoContainer& c, const TnApoioRemocaoFerias& apoio,
+                              pl::TnDMConexao* con = nullptr);
+
+// Collective vacations (type 52): the results of each receipt of the run's
+// receipt cursor. Failures raise with "Remoção dados férias coletivas, erro: ".
+void DeletarDadosFeriasColet(TCalculoContainer& c, pl::TnDMConexao* con = nullptr);
+
+// Termination (60) or complementary termination (61) of the container's
+// complementary number, for the run's company and contracts; a termination
+// simulation removes its events from the simulation table only. Failures
+// raise with "Remoção dados rescisão, erro: ".
+void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoio, pl::TnDMConexao* con = nullptr);

@@ -22,7 +22,7 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
   FInsPlanoSaude = false;
 
   if (NaoGravaMultiploVinculo(c)) {
-    if (c.FCalculoComProcessos) NaoDisponivel("TmoxOCalculo.AcumularBaseINSSMultiploVinculo");
+    GuardarBasesMultiploVinculoSemGravar();
     return;
   }
 

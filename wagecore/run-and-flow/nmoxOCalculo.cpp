@@ -11,7 +11,5 @@
 TDadoProced::TDadoProced(std::string nome) : Nome(std::move(nome)) {}
 TDadoProced::~TDadoProced() = default;
 
-void TmoxOCalculo::BuscarPeriodoDissidio() { NaoDisponivel("TmoxOCalculo.BuscarPeriodoDissidio"); }
-bool TmoxOCalculo::EhCalculoDecimoTerceiro() { NaoDisponivel("TmoxOCalculo.EhCalculoDecimoTerceiro"); }
 
 

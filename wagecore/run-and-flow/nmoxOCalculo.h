@@ -777,6 +777,22 @@ class TmoxOCalculo {
   int FQtdeBenefiado = 0;
   bool FTemLancamentoPensaoJudicial = false;
 
+  // ---- Multiple employment between the two passes --------------------------------
+  // Adds the employee's INSS bases ("98.02.04", "98.02.01") to the person's
+  // entries of the run-wide holder, read by the INSS of the other employments.
+  void AcumularBaseINSSMultiploVinculo();
+  void AcumularValorIRRFMultiploVinculo();
+  // What the recording does instead of recording an employee of several
+  // employments outside the second pass.
+  void GuardarBasesMultiploVinculoSemGravar();
+  // A vacation receipt after the first of a split vacation.
+  bool EhCalcReciboParcelado();
+  // INSS composition (13984-13990) of an integrated event: by the signs of
+  // the event register, the event's teacher parts and apportioned parts.
+  void AcumulaTabINSS(int ordemCalculo, int codigoEvento, double valor);
+  void CalcularAcumulado(int codigoAlvo, int codigoOrigem, int sinal, double valor);
+  void AcumulaTabINSSRat(const TDadosRateio& parte, int codigoEvento, int sinal);
+
  protected:
   // Releasing steps of DestruirContainer.
   virtual void LiberarParametros();

@@ -124,9 +124,15 @@ void TmoxOCalculo::ExecutarOutrosSQL() {
        c.FcurMultVinculoFunc->Locate("CODIGOEMPRESA;INSCRFEDERAL;CODIGOFUNCCONTR",
                                      pl::VarArrayOf({c.FCodigoEmpresa, c.FcurFuncionario->FieldByName("CPFFUNC")->AsVariant(),
                                                      c.FCodigoFuncContr})));
-  // The events of the other contracts come with the loaders of the
-  // calculation input.
-  if (outroContrato) NaoDisponivel("TmoxOCalculo.SQLCalculoEventoOutro");
+  // The events of the employee's other contracts.
+  if (!outroContrato) return;
+  if (c.FCodigoTipoCalc == tncfFerias || c.FCodigoTipoCalc == tncfFeriasColet) {
+    SQLCalculoEventoOutro();
+    SQLFeriasEventoOutro();
+  } else {
+    SQLRescisaoEventoOutro();
+    SQLCalculoEventoOutro();
+  }
 }
 
 void TmoxOCalculo::SQLAfastamentoProvisao() {

@@ -23,7 +23,7 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
   FInsPlanoSaude = false;
 
   if (NaoGravaMultiploVinculo(c)) {
-    if (c.FCalculoComProcessos) NaoDisponivel("TmoxOCalculo.AcumularBaseINSSMultiploVinculo");
+    GuardarBasesMultiploVinculoSemGravar();
     return;
   }
 

@@ -151,8 +151,16 @@ bool TnRegrasINSSEmpresa::EmpresaeSocialEhConcomitanteEConstrutora(int codigoEmp
          ds->FieldByName("INDCONSTRUTORA")->AsInteger() == 1;
 }
 
-std::vector<int> TnRegrasINSSEmpresa::ConverterDoubleParaAvosNaCompet(double) {
-  NaoDisponivel("TnRegrasINSSEmpresa.ConverterDoubleParaAvosNaCompet");
+// Substituto: the shared decoding of the month flags that the recording
+// codes into event 5043's base (ConverterCompetParaAvosEmDouble): bit i set
+// gives a twelfth in month i + 1 (January first). Twelve flags, 0 or 1; an
+// amount that is not a whole number of flags decodes by its whole part.
+std::vector<int> TnRegrasINSSEmpresa::ConverterDoubleParaAvosNaCompet(double valor) {
+  std::vector<int> meses(12, 0);
+  if (!(valor > 0)) return meses;
+  const long long bits = std::llround(std::floor(valor + 1e-6));
+  for (int i = 0; i < 12; ++i) meses[i] = (bits >> i) & 1 ? 1 : 0;
+  return meses;
 }
 
 std::vector<int> TnRegrasINSSEmpresa::ConverterValorAvosParaAvosNaCompet(double) {

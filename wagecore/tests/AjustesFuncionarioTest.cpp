@@ -115,20 +115,27 @@ TEST_F(AjustesFuncionario, OutrosContratosPeloCPFDoMultiploVinculo) {
   c.FcurMultVinculoFunc->CreateDataSet();
   c.FcurMultVinculoFunc->AppendRecord({1, "11144477735", 2});
   c.FCodigoEmpresa = 1;
-  struct Caso {
-    int contrato;
-    std::string erro;
-  } casos[] = {{1, ""}, {2, "TmoxOCalculo.SQLCalculoEventoOutro: não disponível ainda"}};
-  for (const Caso& k : casos) {
-    c.FCodigoFuncContr = k.contrato;
-    std::string erro;
-    try {
-      calc_->ExecutarOutrosSQL();
-    } catch (const std::exception& e) {
-      erro = e.what();
-    }
-    EXPECT_EQ(erro, k.erro) << k.contrato;
-  }
+  c.FCodigoTipoCalc = tncfNormal;
+  c.FCompet = c.FDataInicial = D(3, 1);
+  c.FDataFinal = D(3, 31);
+  c.FDataPgto = D(4, 5);
+  // Not there: nothing more is loaded.
+  c.FCodigoFuncContr = 1;
+  calc_->ExecutarOutrosSQL();
+  EXPECT_EQ(c.curRescisaoEventoOutro, nullptr);
+  EXPECT_EQ(c.FcurCalculoEventoOutro, nullptr);
+  // There: the terminations and payrolls of the other contracts (none in
+  // this database); a vacation run reads vacation receipts instead.
+  c.FCodigoFuncContr = 2;
+  calc_->ExecutarOutrosSQL();
+  ASSERT_NE(c.curRescisaoEventoOutro, nullptr);
+  ASSERT_NE(c.FcurCalculoEventoOutro, nullptr);
+  EXPECT_TRUE(c.FcurCalculoEventoOutro->IsEmpty());
+  EXPECT_EQ(c.FcurFeriasEventoOutro, nullptr);
+  c.FCodigoTipoCalc = tncfFerias;
+  calc_->ExecutarOutrosSQL();
+  ASSERT_NE(c.FcurFeriasEventoOutro, nullptr);
+  EXPECT_TRUE(c.FcurFeriasEventoOutro->IsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
+#include "wagecore/run-and-flow/nMoxOCalculoINSSReceita.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
     std::function<void()> chamada;
   };
   const Caso casos[] = {
-      {"TmoxOCalculo.BuscarPeriodoDissidio", [&] { calculo.BuscarPeriodoDissidio(); }},
+      {"TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet",
+       [&] { calculo.RegrasINSSEmpresa().ConverterValorAvosParaAvosNaCompet(5); }},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(MensagemDe(caso.chamada), std::string(caso.membro) + ": não disponível ainda") << caso.membro;

@@ -294,3 +294,59 @@ TEST_F(Irrf081Executar, OutroContratoAtualizadoSoComImposto) {
 }
 
 }  // namespace
+
+// The simplified deduction of a person with several employments: the INSS
+// the earlier calculation orders of the same person withheld in the
+// competence counts with the employee's own INSS.
+namespace {
+
+const char* const kCpfMultiVinculo = "12345678909";
+
+// The employee (company 1, contract 7) is calculation order 2 of the CPF.
+void MultiploVinculo(TFolha& f, int tipoVinculo, const std::vector<std::vector<pl::Variant>>& inssOutros) {
+  TCalculoContainer& c = f.h.c;
+  f.h.Funcionario({{47, std::string(kCpfMultiVinculo)}});
+  c.FTemMultiploVinculo = true;
+  c.FcurMultVinculoFunc = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"INSCRFEDERAL", pl::ftString}, {"CODIGOFUNCCONTR"}, {"TIPOVINCULO"}, {"ORDEMCALCULO"}},
+      {{1, std::string(kCpfMultiVinculo), 7, tipoVinculo, 2}, {1, std::string(kCpfMultiVinculo), 9, tipoVinculo, 1}},
+      "CODIGOEMPRESA;INSCRFEDERAL;CODIGOFUNCCONTR");
+  c.FcurMultVinculoINSSFolhaNormal = teste_container::Cursor(
+      {{"INSCRFEDERAL", pl::ftString}, {"ORDEMCALCULO"}, {"CODIGOESTRUT", pl::ftString}, {"VALOREVENTO", pl::ftFloat}},
+      inssOutros, "INSCRFEDERAL");
+}
+
+TEST_F(Irrf081Executar, MultiploVinculoINSSDasOrdensAnterioresEntraNasDeducoes) {
+  // Earlier order 1: 250.00 of INSS. Order 3 (calculated later), the 13th
+  // salary and another person do not count.
+  const std::vector<std::vector<pl::Variant>> outros = {
+      {std::string(kCpfMultiVinculo), 1, std::string("98.02.01"), 250.0},
+      {std::string(kCpfMultiVinculo), 1, std::string("98.02.04"), 90.0},
+      {std::string(kCpfMultiVinculo), 3, std::string("98.02.01"), 400.0},
+      {std::string("98765432100"), 1, std::string("98.02.01"), 500.0},
+  };
+  struct Caso {
+    const char* Nome;
+    int TipoVinculo;
+    double Simplificado;
+  } casos[] = {
+      // 607.20 - (300.00 + 250.00)
+      {"vínculos no sistema", 1, 57.20},
+      // Contracts outside the system are declared apart: only the own INSS.
+      {"outros vínculos fora do sistema", 2, 307.20},
+  };
+  for (const Caso& k : casos) {
+    TFolha f(0);
+    f.Bases(3000, 300);
+    MultiploVinculo(f, k.TipoVinculo, outros);
+    const auto s = f.h.Executar(kSimpl);
+    EXPECT_NEAR(s.Valor, k.Simplificado, 0.001) << k.Nome;
+  }
+  // The deductions of the person reach the simplified discount: nothing is granted.
+  TFolha f(0);
+  f.Bases(3000, 300);
+  MultiploVinculo(f, 1, {{std::string(kCpfMultiVinculo), 1, std::string("98.02.01"), 400.0}});
+  EXPECT_NEAR(f.h.Executar(kSimpl).Valor, 0, 0.001);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// A person with two contracts in the demo company, calculated in one run of
+// June 2025: the second contract's INSS takes the bands the first one left.
+//
+// Worked by hand with the 2025 table (up to 1,518.00 at 7.5 %, 2,793.88 at
+// 9 %, 4,190.83 at 12 %, 8,157.41 at 14 %, each part cut to cents):
+// - contract 8, calculation order 1, 2,000.00: 1,518.00 x 7.5 % = 113.85 +
+//   482.00 x 9 % = 43.38 -> 157.23;
+// - contract 9, order 2, 3,000.00 on top of 2,000.00 (5,000.00 in all):
+//   793.88 x 9 % = 71.4492 -> 71.44; 1,396.95 x 12 % = 167.634 -> 167.63;
+//   809.17 x 14 % = 113.2838 -> 113.28; 352.35. The two together are the
+//   INSS of 5,000.00 (509.58); alone, 3,000.00 would pay 253.40.
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace teste_demo {
+
+// The person, the two contracts and the links of multiple employment.
+inline void InserirDoisContratosMesmaPessoa() {
+  pl::TTransacao t;
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR) VALUES "
+      "(13, 'Sílvia Duarte Campos', '12345678909', DATE '1986-04-03', 'F', '07')");
+  const struct {
+    int contrato;
+    const char* salario;
+    int ordem;
+  } contratos[] = {{8, "2000.00", 1}, {9, "3000.00", 2}};
+  for (const auto& k : contratos) {
+    const std::string n = std::to_string(k.contrato);
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+        "DATADEM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, DATAOPCAOFGTS, OPTANTEFGTS, RECEBE13SAL, RECEBEADTO, "
+        "PERCADTO, PERPGTO) VALUES (1, " +
+        n + ", 13, 1, DATE '2023-03-01', NULL, 1, 101, 1, DATE '2023-03-01', '1', '1', '0', 0, 1)");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
+        "TIPOTRANSF) VALUES (1, " +
+        n + ", DATE '2023-03-01', 1, '01', 1)");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES (1, " +
+        n + ", DATE '2023-03-01', 1, 1, " + k.salario + ")");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, " + n +
+        ", DATE '2023-03-01', 1)");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, " + n +
+        ", DATE '2023-03-01', 2)");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, DESCMENSSIND, "
+        "DESCCONTRIBSIND) VALUES (1, " +
+        n + ", DATE '2023-03-01', 1, '0', '0')");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOFUNCCONTR, "
+        "COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, '12345678909', 1, " +
+        n + ", DATE '2025-01-01', 1, NULL, " + std::to_string(k.ordem) + ")");
+  }
+  pl::ExecutarSQLDireto("INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) VALUES (1, '12345678909')");
+  t.Commit();
+}
+
+}  // namespace teste_demo
+
+#define CASOS_FOLHA_MULTIPLO_VINCULO(Fixture)                                                             \
+  TEST_F(Fixture, TheSecondContractOfAPersonTakesTheINSSBandsTheFirstLeft) {                             \
+    Ler([] { teste_demo::InserirDoisContratosMesmaPessoa(); });                                          \
+    const teste_demo::TSaida s = Calcular(1);                                                            \
+    if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                     \
+    const auto r = Resultados();                                                                         \
+    ASSERT_EQ(r.count({1, 8}), 1u) << s.Out;                                                             \
+    ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                             \
+    EXPECT_NEAR(r.at({1, 8}).Bruto, 2000.00, 0.001);                                                     \
+    EXPECT_NEAR(r.at({1, 9}).Bruto, 3000.00, 0.001);                                                     \
+    EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001);                                                       \
+    /* The company's other contracts are as before. */                                                   \
+    for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                      \
+      if (k.Empresa != 1) continue;                                                                      \
+      auto it = r.find({k.Empresa, k.Contrato});                                                         \
+      ASSERT_NE(it, r.end()) << k.Contrato;                                                              \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001) << k.Contrato;                                         \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001) << k.Contrato;                                   \
+    }                                                                                                    \
+    /* A second run of the period records the same values. */                                            \
+    const teste_demo::TSaida outra = Calcular(1);                                                        \
+    ASSERT_EQ(outra.Codigo, 0) << outra.Err;                                                             \
+    const auto depois = Resultados();                                                                    \
+    EXPECT_NEAR(depois.at({1, 8}).INSS, 157.23, 0.001);                                                  \
+    EXPECT_NEAR(depois.at({1, 9}).INSS, 352.35, 0.001);                                                  \
+  }

@@ -371,6 +371,9 @@ class TmoxOCalculo {
   virtual void MontarRateio();
   void PrepararMemoriaCalc();
   virtual void RecalculoReciboFeriasVencidos();
+  // Adjusts the current employee's overdue receipts to the termination's values.
+  void AjusteFeriasVencidas();
+  virtual void DeletarDadosFeriasVencidas();
   void ProximoRegistroFuncionario();
   virtual void VerificarCalcularAvos13();
   void VerificarDebitoFolha();
@@ -707,6 +710,7 @@ class TmoxOCalculo {
   // Cursors kept by the run itself.
   std::unique_ptr<pl::TnClientDataSet> curImpCalcChaveDebGPS;
   std::unique_ptr<pl::TnClientDataSet> curPeriodoAquis;
+  std::unique_ptr<pl::TnClientDataSet> curEventoVariavel;  // absences of the acquisition period
   std::unique_ptr<pl::TnClientDataSet> curOpcao;
   std::unique_ptr<pl::TnClientDataSet> curProcedPerso;
   // Work fields of the per-employee processing.

@@ -22,3 +22,35 @@ void TmoxOCalculo::AjustarTabelaIRRF() {
   c.curTabelaIRRF =
       ExecutarSQL("TabelaIRRF01", "TabelaIRRF", pl::Variant::FromDate(pl::DateOf(c.FDataPgto)), true, true);
 }
+
+namespace {
+
+// Substituto: the shared payroll rules' list of the fixed events in force and
+// the variable events launched for a contract in a competence.
+std::unique_ptr<pl::TnClientDataSet> PegarEvFixVarParaMovimRescisao(int codigoEmpresa, int codigoFuncContr,
+                                                                    pl::TDateTime compet) {
+  return pl::ExecutarSQL(
+      "select E.CODIGOESTRUT as CodigoEstrut, EF.CODIGOEVENTO from EVENTOFIXO EF "
+      "join EVENTO E on E.CODIGOEVENTO = EF.CODIGOEVENTO "
+      "where EF.CODIGOEMPRESA = :pCodigoEmpresa and EF.CODIGOFUNCCONTR = :pCodigoFuncContr "
+      "and EF.COMPETINICIAL <= :pCompet and (EF.COMPETFINAL is null or EF.COMPETFINAL >= :pCompet) "
+      "union all "
+      "select E.CODIGOESTRUT, EV.CODIGOEVENTO from EVENTOVARIAVEL EV "
+      "join PERIODOCALCULO P on P.CODIGOEMPRESA = EV.CODIGOEMPRESA and P.CODIGOPERCALCULO = EV.CODIGOPERCALCULO "
+      "join EVENTO E on E.CODIGOEVENTO = EV.CODIGOEVENTO "
+      "where EV.CODIGOEMPRESA = :pCodigoEmpresa and EV.CODIGOFUNCCONTR = :pCodigoFuncContr "
+      "and P.COMPET = :pCompet",
+      pl::VarArrayOf({codigoEmpresa, codigoFuncContr, pl::Variant::FromDate(pl::DateOf(compet))}));
+}
+
+}  // namespace
+
+// A vacation event (structure "03…") launched as a fixed or variable event of
+// the competence.
+bool TmoxOCalculo::TemEventoFeriasNoFixoVar() {
+  const TCalculoContainer& c = *FContainer;
+  auto eventos = PegarEvFixVarParaMovimRescisao(c.FCodigoEmpresa, c.FCodigoFuncContr, c.FCompet);
+  for (eventos->First(); !eventos->Eof(); eventos->Next())
+    if (eventos->FieldByName("CODIGOESTRUT")->AsString().rfind("03", 0) == 0) return true;
+  return false;
+}

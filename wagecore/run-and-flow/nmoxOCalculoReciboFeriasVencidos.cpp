@@ -1,14 +1,239 @@
 // Overdue vacation receipts of a termination run, calculated again after the
-// employee loop. Runs of other kinds only advance the progress.
+// employee loop as vacation receipts and then adjusted so that their event
+// values add up to the termination's. Runs of other kinds only advance the
+// progress.
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Rounding.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+// Columns of curPeriodoAquiVencido.
+enum : int { pvEmpresa = 0, pvContrato = 1, pvDataInicial = 2, pvDataInicialFerias = 3, pvDiasFerias = 4 };
+// Date column of the termination cursor (stored statement Rescisao01).
+constexpr int kRescData = 8;
+
+struct TReciboVencido {
+  pl::TDateTime DataInicial = 0;
+  pl::TDateTime DataInicialFerias = 0;
+  double DiasFerias = 0;
+};
+
+// The overdue receipts of one employee, in the cursor's order (acquisition
+// period start).
+std::vector<TReciboVencido> RecibosDoFuncionario(pl::TnClientDataSet* ds, int empresa, int contrato) {
+  std::vector<TReciboVencido> r;
+  if (ds == nullptr || !ds->Active()) return r;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(pvEmpresa)->AsInteger() != empresa || ds->Fields(pvContrato)->AsInteger() != contrato)
+      continue;
+    r.push_back({pl::DateOf(ds->Fields(pvDataInicial)->AsDateTime()),
+                 pl::DateOf(ds->Fields(pvDataInicialFerias)->AsDateTime()),
+                 ds->Fields(pvDiasFerias)->IsNull() ? 0.0 : ds->Fields(pvDiasFerias)->AsFloat()});
+  }
+  return r;
+}
+
+pl::Variant Data(pl::TDateTime d) { return pl::Variant::FromDate(pl::DateOf(d)); }
+
+void AlterarDataFinalFerias(const char* sql, const TReciboVencido& r, int empresa, int contrato,
+                            pl::TDateTime fim) {
+  pl::ExecutarSQLDireto(
+      sql, pl::VarArrayOf({Data(fim), empresa, contrato, Data(r.DataInicial), Data(r.DataInicialFerias)}));
+}
+
+void RetornarDataFinalFerias(const char* sql, const TReciboVencido& r, int empresa, int contrato) {
+  pl::ExecutarSQLDireto(sql,
+                        pl::VarArrayOf({empresa, contrato, Data(r.DataInicial), Data(r.DataInicialFerias)}));
+}
+
+// A receipt's acquisition year is complete before the dismissal.
+bool PeriodoVencidoNaDemissao(pl::TDateTime inicioPerAquis, pl::TDateTime dataDemissao) {
+  return pl::IncYear(pl::DateOf(inicioPerAquis) - 1) < pl::DateOf(dataDemissao);
+}
+
+std::string Precisao() {
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  return con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL ? "(16,2)" : "(14,2)";
+}
+
+}  // namespace
+
+// The removal of the earlier overdue-vacation events belongs to the removals
+// of earlier results.
+void TmoxOCalculo::DeletarDadosFeriasVencidas() { NaoDisponivel("TmoxOCalculo.DeletarDadosFeriasVencidas"); }
 
 void TmoxOCalculo::RecalculoReciboFeriasVencidos() {
   TCalculoContainer& c = *FContainer;
   if (c.FSimulado >= 1 && c.FSimulado <= 6) return;
   IncrementarBarraProgressoTotal();
   if (c.FCodigoTipoCalc != tncfRescisao) return;
-  // The recalculation of the receipts belongs to the termination recording.
-  NaoDisponivel("TmoxOCalculo.RecalculoReciboFeriasVencidos");
+
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (con != nullptr) con->StartTransaction(1);
+  const pl::TDateTime horaComeco = FHoraComeco;
+  FHoraComeco = pl::Now();
+  pl::TnClientDataSet* func = c.FcurFuncionario.get();
+  if (FProgresso)
+    FProgresso->ConfigurarProgressoParcial(func != nullptr ? func->RecordCount() : 0,
+                                           "Recalculo dos Recibos de Férias Vencidas");
+  const bool calculandoReciboFeriasResc = c.FCalculandoReciboFeriasResc;
+  const bool utilMemCalc = c.FUtilMemCalc;
+  const std::int32_t horasSaldo = c.FPreCalculo ? c.FPreCalculo->FHorasSaldoDeSalario : 0;
+  const std::int32_t horasFeriasSaldo = c.FPreCalculo ? c.FPreCalculo->FHorasFeriasSaldoSalario : 0;
+  c.FCalculandoReciboFeriasResc = true;
+  c.SetUtilMemCalc(false);
+
+  auto restaurar = [&] {
+    c.FReciboFeriasRescisao = false;
+    c.SetUtilMemCalc(utilMemCalc);
+    if (c.FPreCalculo) {
+      c.FPreCalculo->FHorasSaldoDeSalario = horasSaldo;
+      c.FPreCalculo->FHorasFeriasSaldoSalario = horasFeriasSaldo;
+    }
+    c.FCalculandoReciboFeriasResc = calculandoReciboFeriasResc;
+    FHoraComeco = horaComeco;
+    AdicionarMensagemTempo(FMensagemTempo + "\r\n" + FResumoTempo);
+  };
+
+  try {
+    DeletarDadosFeriasVencidas();
+    c.FReciboFeriasRescisao = true;
+    if (func != nullptr) func->First();
+    while (func != nullptr && !func->Eof()) {
+      AtualizarTempo("Recalculo Recibo Férias Vencidas: ");
+      const pl::TDateTime dataInicial = c.FDataInicial;
+      const pl::TDateTime dataFinal = c.FDataFinal;
+      const int empresa = func->Fields(1)->AsInteger();
+      const int contrato = func->Fields(2)->AsInteger();
+      c.FCodigoEmpresa = empresa;
+      c.setCodigoFuncContr(contrato);
+      const std::vector<TReciboVencido> recibos =
+          RecibosDoFuncionario(c.curPeriodoAquiVencido.get(), empresa, contrato);
+
+      // Each receipt ends, for now, its days after the termination date.
+      pl::TDateTime dataRescisao = 0;
+      if (c.curRescisao &&
+          c.curRescisao->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({empresa, contrato})))
+        dataRescisao = pl::DateOf(c.curRescisao->Fields(kRescData)->AsDateTime());
+      if (dataRescisao > 0)
+        for (const TReciboVencido& r : recibos)
+          AlterarDataFinalFerias(
+              "update RECIBOFERIAS set DATAFINALFERIAS = :pDATAFINALFERIAS where CODIGOEMPRESA = "
+              ":pCodigoEmpresa and "
+              "CodigoFuncContr = :pCodigoFuncContr and DATAINICIAL = :pDATAINICIAL and DATAINICIALFERIAS = "
+              ":pDATAINICIALFERIAS",
+              r, empresa, contrato, dataRescisao + r.DiasFerias);
+
+      c.FDiasFeriasVencidasRescisao = 0;
+      for (const TReciboVencido& r : recibos)
+        if (PeriodoVencidoNaDemissao(r.DataInicial, c.FDataDemFunc))
+          c.FDiasFeriasVencidasRescisao += r.DiasFerias;
+
+      for (const TReciboVencido& r : recibos) {
+        c.FDataInicioPerAquis = r.DataInicial;
+        c.FDataInicial = r.DataInicialFerias;
+        c.FDataFinal = r.DataInicialFerias + r.DiasFerias;
+        SQLReciboFerias();
+        if (c.curReciboFerias) {
+          c.curReciboFerias->SetFilter("CODIGOEMPRESA = " + std::to_string(empresa) +
+                                       " and CODIGOFUNCCONTR = " + std::to_string(contrato));
+          c.curReciboFerias->SetFiltered(true);
+          c.curReciboFerias->First();
+        }
+        c.FDataInicial = dataInicial;
+        c.FDataFinal = dataFinal;
+        ProcessarFuncionario();
+      }
+
+      AtualizarProgresso();
+      AjusteFeriasVencidas();
+      for (const TReciboVencido& r : recibos)
+        RetornarDataFinalFerias(
+            "update RECIBOFERIAS set DATAFINALFERIAS = DataInicialFerias where CODIGOEMPRESA = "
+            ":pCodigoEmpresa and "
+            "CodigoFuncContr = :pCodigoFuncContr and DATAINICIAL = :pDATAINICIAL and DATAINICIALFERIAS = "
+            ":pDATAINICIALFERIAS",
+            r, empresa, contrato);
+      func->Next();
+    }
+  } catch (const std::exception& e) {
+    const std::string mensagem = e.what();
+    try {
+      restaurar();
+    } catch (...) {
+    }
+    if (con != nullptr) con->RollBack(1);
+    throw pl::Exception("Ocorreu um erro no Recalculo Recibo Férias Vencidas : " + mensagem);
+  }
+  restaurar();
+  if (con != nullptr) con->Commit(1);
+}
+
+// The termination's value of each event minus the receipts' sum of it goes
+// to the latest overdue receipt that holds the event under that sequence.
+void TmoxOCalculo::AjusteFeriasVencidas() {
+  TCalculoContainer& c = *FContainer;
+  const int empresa = c.FCodigoEmpresa;
+  const int contrato = c.FCodigoFuncContr;
+  const std::vector<TReciboVencido> recibos =
+      RecibosDoFuncionario(c.curPeriodoAquiVencido.get(), empresa, contrato);
+  if (recibos.empty()) return;
+  const std::string precisao = Precisao();
+
+  auto feriasEvento = ExecutarSQL(
+      "select E.CodigoEvento, E.SeqReciboFerias, CAST(Sum(E.ValorEvento) AS NUMERIC" + precisao +
+          ") ValorEvento from FERIASEVENTO E join RECIBOFERIAS R on R.CODIGOEMPRESA = E.CODIGOEMPRESA and "
+          "R.CodigoFuncContr = E.CodigoFuncContr and R.DATAINICIAL = E.DATAINICIAL and R.DATAINICIALFERIAS = "
+          "E.DATAINICIALFERIAS where E.CODIGOEMPRESA = :pCodigoEmpresa and R.CodigoFuncContr = "
+          ":pCodigoFuncContr "
+          "and R.DATAINICIALFERIAS = :pDataInicialFerias group by E.CodigoEvento, E.SeqReciboFerias",
+      "FeriasEvento", pl::VarArrayOf({empresa, contrato, Data(recibos.back().DataInicialFerias)}), true,
+      false);
+  auto rescisaoEvento = ExecutarSQL(
+      "select RE.CodigoEvento, RE.ValorEvento from RESCISAOEVENTO RE join RESCISAO R on R.CODIGOEMPRESA = "
+      "RE.CODIGOEMPRESA and R.CodigoFuncContr = RE.CodigoFuncContr AND R.COMPLEMENTAR = RE.COMPLEMENTAR "
+      "where "
+      "R.CODIGOEMPRESA = :pCodigoEmpresa and R.CodigoFuncContr = :pCodigoFuncContr  and R.TipoRescisao = 1  "
+      "order "
+      "by 1",
+      "RescisaoEvento", pl::VarArrayOf({empresa, contrato}), true, false);
+
+  const std::string atualizar =
+      "update FERIASEVENTO set VALOREVENTO = VALOREVENTO + CAST(:pVALOREVENTO AS NUMERIC" + precisao +
+      ") where CODIGOEMPRESA = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr and DATAINICIAL = "
+      ":pDATAINICIAL and DATAINICIALFERIAS = :pDATAINICIALFERIAS and SeqReciboFerias = :pSeqReciboFerias and "
+      "CODIGOEVENTO = :pCODIGOEVENTO";
+  std::size_t atual = recibos.size() - 1;
+  for (feriasEvento->First(); !feriasEvento->Eof(); feriasEvento->Next()) {
+    const int evento = feriasEvento->Fields(0)->AsInteger();
+    if (!rescisaoEvento->Locate("CODIGOEVENTO", pl::Variant(evento))) continue;
+    const double diferenca = pl::RoundOrTruncateValor(
+        rescisaoEvento->Fields(1)->AsFloat() - feriasEvento->Fields(2)->AsFloat(), 2, pl::taArredondar);
+    const int seq = feriasEvento->Fields(1)->AsInteger();
+    for (;;) {
+      const TReciboVencido& r = recibos[atual];
+      const std::int64_t linhas =
+          pl::ExecutarSQLDireto(atualizar, pl::VarArrayOf({diferenca, empresa, contrato, Data(r.DataInicial),
+                                                           Data(r.DataInicialFerias), seq, evento}));
+      if (linhas == 0 && atual > 0) {
+        --atual;
+        continue;
+      }
+      atual = recibos.size() - 1;
+      break;
+    }
+  }
 }

@@ -162,13 +162,10 @@ TEST_F(AjustesFuncionario, PerdaDoPeriodoAquisitivoSoComFaltasDescontadasDasFeri
     c.FcurCfgEmpresaMox->Post();
     c.FCodigoTipoCalc = static_cast<std::uint8_t>(k.tipo);
     c.FDataDemFunc = k.demissao;
-    std::string erro;
-    try {
-      calc_->ControlaPerdaPeriodoAquisitivoPorFaltas();
-    } catch (const std::exception& e) {
-      erro = e.what();
-    }
-    EXPECT_EQ(erro.empty(), !k.chega) << k.calculoFaltas << " " << k.tipo;
+    calc_->curPeriodoAquis.reset();
+    calc_->ControlaPerdaPeriodoAquisitivoPorFaltas();
+    // Only a check that gets past the gate reads the acquisition period.
+    EXPECT_EQ(calc_->curPeriodoAquis != nullptr, k.chega) << k.calculoFaltas << " " << k.tipo;
   }
 }
 

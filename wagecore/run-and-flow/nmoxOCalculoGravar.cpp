@@ -41,7 +41,8 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
       GravarIntermitente();
       return;
     case TnGravacaoCalculo::Rescisao:
-      NaoDisponivel("TmoxOCalculo.GravarRescisao");
+      GravarRescisao();
+      return;
     case TnGravacaoCalculo::Normal:
       GravarNormal(integrando);
       return;

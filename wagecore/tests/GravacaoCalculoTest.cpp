@@ -26,6 +26,7 @@ class TCalculoGravacao : public TmoxOCalculo {
   void GravarFerias() override { gravacao = "GravarFerias"; }
   void GravarIntermitente() override { gravacao = "GravarIntermitente"; }
   void GravarResilicao() override { gravacao = "GravarResilicao"; }
+  void GravarRescisao() override { gravacao = "GravarRescisao"; }
 };
 
 // The recording reached: the one noted, or the member of the message raised.
@@ -41,7 +42,7 @@ std::string Mensagem(TCalculoGravacao& calc, TnIntegrando integrando = tiNenhum)
 
 std::string Esperado(const std::string& gravacao) {
   if (gravacao == "GravarNormal" || gravacao == "GravarFerias" || gravacao == "GravarIntermitente" ||
-      gravacao == "GravarResilicao")
+      gravacao == "GravarResilicao" || gravacao == "GravarRescisao")
     return gravacao;
   return "TmoxOCalculo." + gravacao + ": não disponível ainda";
 }

@@ -1,0 +1,22 @@
+-- Leaves of a contract.
+
+-- Leaves of the contract met by the monthly payroll periods from a
+-- competence on, one row per leave and month. The caller completes the
+-- select list with the leave's start (%s, ending in ", "), counted after
+-- its medical-leave days; an open leave ends with the period.
+-- name: Afastamento21  kind: query  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, COMPET DATE
+-- columns: DATAAFAST, DATAINICIALFOLHA, DATATERMINO, DATAFINALFOLHA, COMPET
+-- format: ({TIMESTAMPADD('DAY', AF.DiasLicMedica, (AF.DataAfast))}) DataAfast,
+SELECT %s PC.DATAINICIALFOLHA, COALESCE(AF.DATATERMINO, PC.DATAFINALFOLHA) AS DATATERMINO, PC.DATAFINALFOLHA,
+       PC.COMPET
+  FROM (SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, COALESCE(A.DIASLICMEDICA, 0) AS DIASLICMEDICA,
+               A.DATATERMINO
+          FROM AFASTAMENTO A) AF
+  JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = AF.CODIGOEMPRESA AND PC.CODIGOTIPOCALC = 1
+ WHERE AF.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND AF.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND PC.COMPET >= :COMPET
+   AND {TIMESTAMPADD(DAY, AF.DIASLICMEDICA, AF.DATAAFAST)} <= PC.DATAFINALFOLHA
+   AND (AF.DATATERMINO IS NULL OR AF.DATATERMINO >= PC.DATAINICIALFOLHA)
+ ORDER BY 5, 1

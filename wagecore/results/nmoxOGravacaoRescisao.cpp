@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -320,19 +321,45 @@ void CalcularUltimosSalarios(TCalculoContainer& c, pl::TParams& upd, const TnAbr
   prmRemun.Add("pCodigoFuncContr", pl::ftInteger).SetAsInteger(c.FCodigoFuncContr);
   prmRemun.Add("pCompet", pl::ftDate).SetAsDate(pl::IncMonth(pl::StartOfTheMonth(c.FCompet), -1));
   std::unique_ptr<pl::TnClientDataSet> remun = abrir(SQLRemunRescisao(tipoCon), "RemunRescisao", prmRemun);
-  double integral = 0, proporcional = 0;
+  // With the memory on, the lines of the remuneration under "Remuneração
+  // Rescisão": its base by group (integral, proportional) and its value.
+  pl::TnDMMemoriaCalculo* mem = c.FUtilMemCalc ? pl::MemCalc() : nullptr;
+  int idValor = 0, idGrupo[3] = {0, 0, 0};
+  if (mem != nullptr) {
+    mem->IdBase = mem->AddMemCalc(0, "Base Cálculo", 0, 0, mem->IdRemuneracaoRescisao, 1, 1, 1);
+    idValor = mem->AddMemCalc(13969, "Valor", 0, 0, mem->IdRemuneracaoRescisao, 1, 1, 1);
+  }
+  double soma[3] = {0, 0, 0};  // by REMUNRESCISAO: 1 proportional, 2 integral
   int diasMes = 0;
   if (Aberto(remun.get())) {
     remun->First();
     diasMes = remun->Fields(2)->IsNull() ? 0 : remun->Fields(2)->AsInteger();
-    for (; !remun->Eof(); remun->Next()) {
-      const int codigo = remun->Fields(3)->AsInteger();
-      if (c.FUtilCalcProfNovo && codigo == 5002) continue;
-      const double valor = remun->Fields(1)->IsNull() ? 0.0 : remun->Fields(1)->AsFloat();
-      const int tipo = remun->Fields(0)->AsInteger();
-      if (tipo == 2) integral += valor;
-      if (tipo == 1) proporcional += valor;
+    for (int tipo : {2, 1}) {
+      for (remun->First(); !remun->Eof(); remun->Next()) {
+        if (remun->Fields(0)->AsInteger() != tipo) continue;
+        const int codigo = remun->Fields(3)->AsInteger();
+        if (c.FUtilCalcProfNovo && codigo == 5002) continue;
+        const double valor = remun->Fields(1)->IsNull() ? 0.0 : remun->Fields(1)->AsFloat();
+        soma[tipo] += valor;
+        if (mem == nullptr) continue;
+        if (idGrupo[tipo] == 0)
+          idGrupo[tipo] = mem->AddMemCalc(0, tipo == 2 ? "Integral" : "Proporcional", 0, 3, mem->IdBase, 1, 1, 1);
+        mem->AddMemCalc(0, std::to_string(codigo) + "-" + remun->Fields(4)->AsString(), valor, 1, idGrupo[tipo], 1, 1,
+                        1);
+      }
     }
+  }
+  const double integral = soma[2], proporcional = soma[1];
+  const int diasTrabalhados = diasMes - diasMesAnterior;
+  if (mem != nullptr) {
+    mem->AddMemCalc(0, "Fórmula: (Bs Calc Proporcional / Dias Trabalhados * 30) + Bs Calc Integral", 0, 3, idValor,
+                    1, 1, 1);
+    mem->AddMemCalc(0,
+                    "Cálculo: (" + pl::FormatFloat("#,##0.00", proporcional) + " / " +
+                        std::to_string(diasTrabalhados) + " * 30) + " + pl::FormatFloat("#,##0.00", integral),
+                    RemuneracaoRescisao(integral, proporcional, diasTrabalhados), 3, idValor, 1, 1, 1);
+    if (proporcional > 0 && idGrupo[1] != 0) mem->AtualizarValor(idGrupo[1], proporcional, false);
+    if (idGrupo[2] != 0) mem->AtualizarValor(idGrupo[2], integral, false);
   }
   const bool admitidoNoMes = admissao != 0 && pl::StartOfTheMonth(c.FDataDemFunc) == pl::StartOfTheMonth(admissao);
   if (admitidoNoMes) {
@@ -340,7 +367,7 @@ void CalcularUltimosSalarios(TCalculoContainer& c, pl::TParams& upd, const TnAbr
     upd[ruRemunRescisao].SetAsFloat(Aberto(c.FcurFuncSalario.get()) && sal != nullptr && !sal->IsNull() ? sal->AsFloat()
                                                                                                      : 0.0);
   } else {
-    upd[ruRemunRescisao].SetAsFloat(RemuneracaoRescisao(integral, proporcional, diasMes - diasMesAnterior));
+    upd[ruRemunRescisao].SetAsFloat(RemuneracaoRescisao(integral, proporcional, diasTrabalhados));
   }
 }
 

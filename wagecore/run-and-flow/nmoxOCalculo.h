@@ -46,7 +46,6 @@ struct TnBlocosGravacao;
 struct TnBlocosFerias;
 struct TnBlocosIntermitente;
 struct TnBlocosResilicao;
-struct TnBlocosRescisao;
 struct TnApoioGravacaoNormal;
 
 // An entry of the run's procedure list: the procedure name and its instance,
@@ -420,7 +419,6 @@ class TmoxOCalculo {
   virtual void GravarFerias();
   virtual void GravarIntermitente();
   virtual void GravarResilicao();
-  virtual void GravarRescisao();
   void AlterarFormaEnvioeSocialCalculo();
   virtual void DeletarProvisao();
   virtual void DeletarResilicao();
@@ -556,8 +554,6 @@ class TmoxOCalculo {
   // GRRF and CAGED of a termination.
   void AjustarEventosGRRF();
   void InserirCaged(int codigoEmpresa, int codigoFuncContr, pl::TDateTime data, double valor);
-  // Table of the FGTS events a termination's GRRF pays; the caller owns it.
-  std::unique_ptr<pl::TnClientDataSet> CriarCdsArredGRRF();
   // Voucher instalments, partial-payment amounts and union contributions
   // marked as paid by an event.
   void AtualizarParcelaVale(const TDadosEvento& evento);
@@ -729,7 +725,6 @@ class TmoxOCalculo {
   std::shared_ptr<TnBlocosFerias> FBlocosFerias;
   std::shared_ptr<TnBlocosIntermitente> FBlocosIntermitente;
   std::shared_ptr<TnBlocosResilicao> FBlocosResilicao;
-  std::shared_ptr<TnBlocosRescisao> FBlocosRescisao;
 
   // ---- Recording of taxes, debits, vouchers, union slips and alimony ------------
   // (wagecore/results/nmoxOGravacaoImpostos.cpp, nmoxOGravacaoDebitos.cpp,

@@ -8,9 +8,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
-#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
-std::unique_ptr<pl::TnClientDataSet> NovoCdsArredGRRF() {
+std::unique_ptr<pl::TnClientDataSet> CriarCdsArredGRRF() {
   auto cds = std::make_unique<pl::TnClientDataSet>("ArredGRRF");
   cds->AddField("CodigoEvento", pl::ftInteger);
   cds->AddField("CodigoEstrutura", pl::ftString, 20);
@@ -20,8 +19,6 @@ std::unique_ptr<pl::TnClientDataSet> NovoCdsArredGRRF() {
   cds->SetIndexFieldNames("CODIGOEVENTO;CODIGOESTRUTURA");
   return cds;
 }
-
-std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::CriarCdsArredGRRF() { return NovoCdsArredGRRF(); }
 
 void InserirEventoGRRF(pl::TnClientDataSet& cds, int codigoEvento, const std::string& codigoEstrut, double base,
                        double valor) {

@@ -14,7 +14,7 @@ class TnClientDataSet;
 
 // New empty table: CodigoEvento, CodigoEstrutura (20), BaseEvento and
 // ValorEvento (2 decimals), indexed on "CODIGOEVENTO;CODIGOESTRUTURA".
-std::unique_ptr<pl::TnClientDataSet> NovoCdsArredGRRF();
+std::unique_ptr<pl::TnClientDataSet> CriarCdsArredGRRF();
 
 // Replaces the row of the event and structure, or appends one; base and
 // value truncated to 2 decimals.

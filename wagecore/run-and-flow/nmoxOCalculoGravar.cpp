@@ -9,6 +9,7 @@
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/results/nmoxORemocaoIntermitente.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOCalculoGravarRescisao.h"
 
 void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
   TCalculoContainer& c = *FContainer;
@@ -41,7 +42,7 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
       GravarIntermitente();
       return;
     case TnGravacaoCalculo::Rescisao:
-      GravarRescisao();
+      GravarRescisaoCalculo(*this);
       return;
     case TnGravacaoCalculo::Normal:
       GravarNormal(integrando);

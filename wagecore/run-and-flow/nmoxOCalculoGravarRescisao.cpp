@@ -8,49 +8,51 @@
 #include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/results/nmoxOGravacaoRescisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOCalculoArredGRRF.h"
+#include "wagecore/run-and-flow/nmoxOCalculoGravarRescisao.h"
 
-void TmoxOCalculo::GravarRescisao() {
-  TCalculoContainer& c = *FContainer;
+void GravarRescisaoCalculo(TmoxOCalculo& calc) {
+  TCalculoContainer& c = calc.Container();
   pl::TnDMConexao* con = pl::nDMConexao();
   const pl::TTipoCon tipoCon = con != nullptr ? con->PegarTipoCon() : pl::TTipoCon::FireBird;
-  if (!FBlocosRescisao) FBlocosRescisao = std::make_shared<TnBlocosRescisao>(tipoCon);
-  pl::TParams& upd = PrepararListaRescisaoUpd(FParametros->Lista(kListaRescisaoUpd));
+  TnBlocosRescisao blocos(tipoCon);
+  pl::TParams& upd = PrepararListaRescisaoUpd(calc.FParametros->Lista(kListaRescisaoUpd));
   TnApoioGravacaoRescisao apoio;
   apoio.CodigoUsuario = con != nullptr ? con->CodigoUsuario() : 0;
   apoio.DataHora = pl::Now();
-  apoio.InsPensaoJud = FInsPensaoJud;
-  apoio.InsPlanoSaude = FInsPlanoSaude;
+  apoio.InsPensaoJud = calc.FInsPensaoJud;
+  apoio.InsPlanoSaude = calc.FInsPlanoSaude;
   apoio.CategoriaeSocial =
       MapFuncionario != nullptr && MapFuncionario->CategeSocial.Bound() ? MapFuncionario->CategeSocial->AsInteger() : 0;
-  apoio.MesAnterior = {FBaseMesAntNormal, FBaseMesAnt13, FValorMesAnt};
-  apoio.CriarCdsArredGRRF = [this] { return CriarCdsArredGRRF(); };
-  apoio.AjustarEventosGRRF = [this] { AjustarEventosGRRF(); };
-  apoio.AcumularIRRF = [this](TDadosEvento& ev, TDadoIRRF& irrf) { AcumularIRRF(ev, irrf); };
-  apoio.AcumularDebitoFolha = [this](TDadosEvento& ev, TDadoDebitoFolha& d) { AcumularDebitoFolha(ev, d); };
-  apoio.AtualizarContrSind = [this](TDadosEvento& ev) { AtualizarContrSind(ev); };
-  apoio.AtualizarParcelaVale = [this](TDadosEvento& ev) { AtualizarParcelaVale(ev); };
-  apoio.GravarPensaoJud = [this](bool ins) { GravarPensaoJud(ins); };
-  apoio.GravarPlanoSaude = [this](bool pular) { GravarPlanoSaude(pular); };
-  apoio.GravarDebitoFolha = [this](TDadoDebitoFolha& d) { GravarDebitoFolha(d); };
-  apoio.GravarIRRF = [this](double base, double valor, int tipo, int origem) { GravarIRRF(base, valor, tipo, origem); };
-  apoio.PreencherCodigoFPAS = [this](pl::TParams& prm) { PreencherCodigoFPAS(prm); };
-  apoio.InserirCaged = [this](int empresa, int contrato, pl::TDateTime compet, double valor) {
-    InserirCaged(empresa, contrato, compet, valor);
+  apoio.MesAnterior = {calc.FBaseMesAntNormal, calc.FBaseMesAnt13, calc.FValorMesAnt};
+  apoio.CriarCdsArredGRRF = [] { return CriarCdsArredGRRF(); };
+  apoio.AjustarEventosGRRF = [&calc] { calc.AjustarEventosGRRF(); };
+  apoio.AcumularIRRF = [&calc](TDadosEvento& ev, TDadoIRRF& irrf) { calc.AcumularIRRF(ev, irrf); };
+  apoio.AcumularDebitoFolha = [&calc](TDadosEvento& ev, TDadoDebitoFolha& d) { calc.AcumularDebitoFolha(ev, d); };
+  apoio.AtualizarContrSind = [&calc](TDadosEvento& ev) { calc.AtualizarContrSind(ev); };
+  apoio.AtualizarParcelaVale = [&calc](TDadosEvento& ev) { calc.AtualizarParcelaVale(ev); };
+  apoio.GravarPensaoJud = [&calc](bool ins) { calc.GravarPensaoJud(ins); };
+  apoio.GravarPlanoSaude = [&calc](bool pular) { calc.GravarPlanoSaude(pular); };
+  apoio.GravarDebitoFolha = [&calc](TDadoDebitoFolha& d) { calc.GravarDebitoFolha(d); };
+  apoio.GravarIRRF = [&calc](double base, double valor, int tipo, int origem) { calc.GravarIRRF(base, valor, tipo, origem); };
+  apoio.PreencherCodigoFPAS = [&calc](pl::TParams& prm) { calc.PreencherCodigoFPAS(prm); };
+  apoio.InserirCaged = [&calc](int empresa, int contrato, pl::TDateTime compet, double valor) {
+    calc.InserirCaged(empresa, contrato, compet, valor);
   };
   // Opened without the timed commit of the run's temporary cursors: the
   // rows of the termination already written must stay in this transaction.
-  apoio.AbrirCursor = [this](const std::string& sql, const std::string& nome, const pl::TParams& prm) {
-    return ExecutarSQL(sql, nome, &prm, true, false);
+  apoio.AbrirCursor = [&calc](const std::string& sql, const std::string& nome, const pl::TParams& prm) {
+    return calc.ExecutarSQL(sql, nome, &prm, true, false);
   };
-  apoio.VerificaEventoLancadoNaoCalc = [this] { VerificaEventoLancadoNaoCalc(); };
-  apoio.AlterarFormaEnvioeSocialCalculo = [this] { AlterarFormaEnvioeSocialCalculo(); };
+  apoio.VerificaEventoLancadoNaoCalc = [&calc] { calc.VerificaEventoLancadoNaoCalc(); };
+  apoio.AlterarFormaEnvioeSocialCalculo = [&calc] { calc.AlterarFormaEnvioeSocialCalculo(); };
   try {
-    ::GravarRescisao(c, *FBlocosRescisao, BlocosGravacao(), upd, apoio);
+    GravarRescisao(c, blocos, calc.BlocosGravacao(), upd, apoio);
   } catch (...) {
-    FInsPensaoJud = apoio.InsPensaoJud;
-    FInsPlanoSaude = apoio.InsPlanoSaude;
+    calc.FInsPensaoJud = apoio.InsPensaoJud;
+    calc.FInsPlanoSaude = apoio.InsPlanoSaude;
     throw;
   }
-  FInsPensaoJud = apoio.InsPensaoJud;
-  FInsPlanoSaude = apoio.InsPlanoSaude;
+  calc.FInsPensaoJud = apoio.InsPensaoJud;
+  calc.FInsPlanoSaude = apoio.InsPlanoSaude;
 }

@@ -26,7 +26,6 @@ class TCalculoGravacao : public TmoxOCalculo {
   void GravarFerias() override { gravacao = "GravarFerias"; }
   void GravarIntermitente() override { gravacao = "GravarIntermitente"; }
   void GravarResilicao() override { gravacao = "GravarResilicao"; }
-  void GravarRescisao() override { gravacao = "GravarRescisao"; }
 };
 
 // The recording reached: the one noted, or the member of the message raised.
@@ -41,8 +40,10 @@ std::string Mensagem(TCalculoGravacao& calc, TnIntegrando integrando = tiNenhum)
 }
 
 std::string Esperado(const std::string& gravacao) {
+  // The termination recording writes nothing in the pass without processes.
+  if (gravacao == "GravarRescisao") return "";
   if (gravacao == "GravarNormal" || gravacao == "GravarFerias" || gravacao == "GravarIntermitente" ||
-      gravacao == "GravarResilicao" || gravacao == "GravarRescisao")
+      gravacao == "GravarResilicao")
     return gravacao;
   return "TmoxOCalculo." + gravacao + ": não disponível ainda";
 }

@@ -295,6 +295,14 @@ TEST_P(CasosGravacaoRescisao, UltimosSalariosERemuneracaoDaRescisao) {
   EXPECT_EQ(Rescisao("REMUNANTEPENULT, REMUNPENULT, REMUNULT, REMUNRESC"), "900.00 0.00 1660.00 1628.57");
 }
 
+TEST_P(CasosGravacaoRescisao, MesSemLinhasFicaEmZeroNoSeuLugar) {
+  // Rows only in the third and the first month back: each in its own place.
+  pl::ExecutarSQLDireto("DELETE FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 4");
+  pl::ExecutarSQLDireto("DELETE FROM AFASTAMENTO WHERE DATAAFAST = DATE '2024-04-01'");
+  Gravar();
+  EXPECT_EQ(Rescisao("REMUNANTEPENULT, REMUNPENULT, REMUNULT"), "900.00 0.00 1660.00");
+}
+
 TEST_P(CasosGravacaoRescisao, RemuneracaoPelosDiasTrabalhados) {
   // 9 days of leave in May leave 22 days worked: 1 000 + 440 / 22 * 30.
   pl::ExecutarSQLDireto("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2024-05-19' WHERE DATAAFAST = DATE '2024-05-11'");

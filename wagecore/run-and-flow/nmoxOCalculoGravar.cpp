@@ -10,6 +10,7 @@
 #include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
 #include "wagecore/results/nmoxORemocaoIntermitente.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOCalculoGravarRescisao.h"
 
 void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
   TCalculoContainer& c = *FContainer;
@@ -42,7 +43,8 @@ void TmoxOCalculo::GravarCalculo(TnIntegrando integrando) {
       GravarIntermitente();
       return;
     case TnGravacaoCalculo::Rescisao:
-      NaoDisponivel("TmoxOCalculo.GravarRescisao");
+      GravarRescisaoCalculo(*this);
+      return;
     case TnGravacaoCalculo::Normal:
       GravarNormal(integrando);
       return;

@@ -76,7 +76,8 @@ void TmoxOCalculo::AtualizarParcelaVale(const TDadosEvento& evento) {
     c.GetEvento(5021, fechamento);
     const double limite = (fechamento != nullptr ? fechamento->Valor : 0) * 0.3;
     double soma = 0;
-    pl::TParams* prmVale = FParametros->Existe("prmValeIns") ? &FParametros->Lista("prmValeIns") : nullptr;
+    // The loan's data goes to the termination row update.
+    pl::TParams* prmVale = FParametros->Existe("FprmRescisaoUpd") ? &FParametros->Lista("FprmRescisaoUpd") : nullptr;
     PorFuncionario(vale, c.FCodigoEmpresa, c.FCodigoFuncContr, [&](pl::TnClientDataSet& v) {
       if (Int(&v, "IRRFVale") != 1 || Int(&v, "CodigoEvento") != evento.CodigoEvento) return;
       if (Data(&v, "Compet") == pl::DateOf(c.FCompet) && c.FCompetRescIgualFechMes) return;

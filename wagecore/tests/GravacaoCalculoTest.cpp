@@ -40,6 +40,8 @@ std::string Mensagem(TCalculoGravacao& calc, TnIntegrando integrando = tiNenhum)
 }
 
 std::string Esperado(const std::string& gravacao) {
+  // The termination recording writes nothing in the pass without processes.
+  if (gravacao == "GravarRescisao") return "";
   if (gravacao == "GravarNormal" || gravacao == "GravarFerias" || gravacao == "GravarIntermitente" ||
       gravacao == "GravarResilicao")
     return gravacao;

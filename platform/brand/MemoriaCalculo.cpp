@@ -285,6 +285,35 @@ std::string TnDMMemoriaCalculo::ParaTexto() const {
   return r;
 }
 
+std::vector<std::string> TnDMMemoriaCalculo::PegarDescrEvento(int codigo, int idFiltro, int) const {
+  std::vector<std::string> r;
+  std::function<void(int, int)> escrever = [&](int id, int nivel) {
+    const auto* l = Achar(id);
+    if (!l) return;
+    std::string t(static_cast<std::size_t>(nivel) * 2, ' ');
+    if (l->Operacao == 1) t += "(+) ";
+    if (l->Operacao == 2) t += "(-) ";
+    t += l->Texto;
+    if (l->Operacao != 0 || l->Valor != 0.0) {
+      std::string v = FormatarValor(*l);
+      if (!v.empty()) t += " = " + v;
+    }
+    r.push_back(std::move(t));
+    for (int f : l->Filhos) escrever(f, nivel + 1);
+  };
+  std::function<void(int)> procurar = [&](int id) {
+    const auto* l = Achar(id);
+    if (!l) return;
+    if (l->Codigo == codigo && (idFiltro <= 0 || l->IdFiltro == idFiltro)) {
+      escrever(id, 0);
+      return;
+    }
+    for (int f : l->Filhos) procurar(f);
+  };
+  for (int t : topo_) procurar(t);
+  return r;
+}
+
 std::string TnDMMemoriaCalculo::GravarMemCalculoArquivo(std::string_view nome) const {
   namespace fs = std::filesystem;
   ValidarNomeArquivo(nome);

@@ -95,6 +95,11 @@ class TnDMMemoriaCalculo {
 
   // The memory as an indented text, one line per node.
   std::string ParaTexto() const;
+  // The lines of an event's memory as ParaTexto writes them: every block
+  // headed by a line of the event code (of the class type `idFiltro` when
+  // above 0), its heading first. The months of the average pick no lines:
+  // the memory keeps only the option used under the event.
+  std::vector<std::string> PegarDescrEvento(int codigo, int idFiltro, int meses) const;
   // Folder of the saved memories (created when missing); default "MemoriaCalculo"
   // under the current folder.
   void SetPastaArquivos(std::string pasta) { pasta_ = std::move(pasta); }

@@ -17,6 +17,7 @@
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/calculation-input/nMoxCalculoRecord.h"
+#include "wagecore/averages/nmoxOConsMedResult.h"
 
 namespace pl {
 class TCommandInsert;
@@ -639,6 +640,9 @@ class TmoxOCalculo {
   std::vector<std::pair<TKeyEvento, int>> FMemoriasExcecaoMedia;  // trial memory blocks
   std::vector<std::pair<int, double>> FTotaisExcecaoMedia;        // option -> total, in the order met
   int FRegraExcecaoMedia = 0;
+  // Result list of the averages: one result per cached average.
+  std::unique_ptr<TnMediaCalculo> CriarResult(int codigoProced, int codigoEventoRef, const std::string& codigoEstrut);
+  double PegarValorCalculo(int codigoEventoRef, int codigoEventoUtil, double referencia);
   pl::TParams& ParametrosImpostoCalculo();
   TnRegrasINSSEmpresa& RegrasINSSEmpresa();
   std::shared_ptr<TnMoxOCalculoINSSReceita> FCalcINSSReceita;  // made on first use
@@ -688,9 +692,9 @@ class TmoxOCalculo {
   double PercentAnexoIV = 0;      // the month's Annex IV proportion (fraction)
   double PercentAnexoIVAcum = 0;  // the accumulated one
   std::vector<std::string> ListaFuncionarioParaCalculo;
-  // Averages computed in the run: event code -> its calculated averages;
-  // handed to the request at the end.
-  std::map<int, std::vector<TDadosMedia>> FEventoMediaCalculada;
+  // Averages computed in the run: averages key -> its results; handed to
+  // the request at the end.
+  TnEventoMediaCalculada FEventoMediaCalculada;
   // Personalised procedure libraries loaded for the run.
   pl::TnBibliotecasProcedimentos FListProcedPersonalizado;
   // The run's procedures, one instance per procedure name; freed before the
@@ -908,7 +912,7 @@ class TCalculoFolha {
 
   // ---- Results -------------------------------------------------------------------
   bool Abortado = false;
-  std::map<int, std::vector<TDadosMedia>> EventoMediaCalculada;
+  TnEventoMediaCalculada EventoMediaCalculada;
   std::unique_ptr<TnControleCalculo> ControleCalculo;  // lock of the run
 
  private:

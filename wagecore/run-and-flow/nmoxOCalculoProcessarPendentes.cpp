@@ -11,12 +11,9 @@ namespace {
 bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->Active() || ds->IsEmpty(); }
 }  // namespace
 
-void TmoxOCalculo::CalcularHorasProporcionalProfessor() { NaoDisponivel("TmoxOCalculo.CalcularHorasProporcionalProfessor"); }
-void TmoxOCalculo::AjustarHistoricoAulaProfAlteracaoEscala() { NaoDisponivel("TmoxOCalculo.AjustarHistoricoAulaProfAlteracaoEscala"); }
 void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
 void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
-void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }
 void TmoxOCalculo::CalcularComplementar() { NaoDisponivel("TmoxOCalculo.CalcularComplementar"); }
 void TmoxOCalculo::CalcularComplementarDissidio() { NaoDisponivel("TmoxOCalculo.CalcularComplementarDissidio"); }
 void TmoxOCalculo::CalcularComplementarFerias() { NaoDisponivel("TmoxOCalculo.CalcularComplementarFerias"); }

@@ -161,3 +161,28 @@ TEST(MemoriaCalculo, ProcessWideModule) {
   SetFabricaMemCalc(nullptr);
   DestroyMemCalc();
 }
+
+namespace {
+
+TEST(MemoriaCalculo, DescricaoDeUmEvento) {
+  TnDMMemoriaCalculo m;
+  m.NovaMemoria();
+  const int raiz = m.GerarMemCalculoID("Memória", "Empresa: 1");
+  m.SetIdFiltro(2);
+  const int ev2 = m.AddMemCalc(300, "300 - MÉDIA", 150, 3, raiz);
+  m.AddMemCalc(0, "Meses Média", 3, 0, ev2);
+  m.SetIdFiltro(5);
+  const int ev5 = m.AddMemCalc(300, "300 - MÉDIA", 90, 3, raiz);
+  m.AddMemCalc(0, "Meses Média", 6, 0, ev5);
+  m.SetIdFiltro(0);
+  m.AddMemCalc(301, "301 - OUTRA", 10, 3, raiz);
+
+  const std::vector<std::string> tipo2 = m.PegarDescrEvento(300, 2, 3);
+  ASSERT_EQ(tipo2.size(), 2u);
+  EXPECT_NE(tipo2[0].find("300 - MÉDIA"), std::string::npos);
+  EXPECT_EQ(tipo2[1].rfind("  Meses Média", 0), 0u) << tipo2[1];
+  EXPECT_EQ(m.PegarDescrEvento(300, 0, 3).size(), 4u) << "both class types";
+  EXPECT_TRUE(m.PegarDescrEvento(302, 0, 3).empty());
+}
+
+}  // namespace

@@ -20,12 +20,6 @@ void TmoxOCalculo::AtualizarDiasSaldoDeSalario() { NaoDisponivel("TmoxOCalculo.A
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
 void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }
 void TmoxOCalculo::GravarRecalculoImpostos(bool) { NaoDisponivel("TmoxOCalculo.GravarRecalculoImpostos"); }
-void TmoxOCalculo::CalcularComplementar() { NaoDisponivel("TmoxOCalculo.CalcularComplementar"); }
-void TmoxOCalculo::CalcularComplementarDissidio() { NaoDisponivel("TmoxOCalculo.CalcularComplementarDissidio"); }
-void TmoxOCalculo::CalcularComplementarFerias() { NaoDisponivel("TmoxOCalculo.CalcularComplementarFerias"); }
-void TmoxOCalculo::CalcularComplementarIntermitente() { NaoDisponivel("TmoxOCalculo.CalcularComplementarIntermitente"); }
-void TmoxOCalculo::CalcularRescisaoCompl() { NaoDisponivel("TmoxOCalculo.CalcularRescisaoCompl"); }
-void TmoxOCalculo::CalcularRescisaoIntermitente() { NaoDisponivel("TmoxOCalculo.CalcularRescisaoIntermitente"); }
 
 
 

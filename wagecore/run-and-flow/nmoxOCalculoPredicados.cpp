@@ -10,6 +10,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
+#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool TmoxOCalculo::CalculaDissidioSemTipo6() {
   const TCalculoContainer& c = *FContainer;
   if (c.FCodigoTipoCalc != tncfFolhaApurDifSalRascunhoCalc && c.FCodigoTipoCalc != tncfFolhaCompl)
     return false;
-  return UsarCalculoPatronaleSocialNoBanco(c.FCodigoEmpresa, c.FCompetAgrupador);
+  return TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador);
 }
 
 bool TmoxOCalculo::LimitarCalculosPosteriores() {

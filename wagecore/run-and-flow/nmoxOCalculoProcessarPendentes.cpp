@@ -14,15 +14,6 @@ bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->
 void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
 void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
-void TmoxOCalculo::CalcularComplementar() { NaoDisponivel("TmoxOCalculo.CalcularComplementar"); }
-void TmoxOCalculo::CalcularComplementarDissidio() { NaoDisponivel("TmoxOCalculo.CalcularComplementarDissidio"); }
-void TmoxOCalculo::CalcularComplementarFerias() { NaoDisponivel("TmoxOCalculo.CalcularComplementarFerias"); }
-void TmoxOCalculo::CalcularComplementarIntermitente() { NaoDisponivel("TmoxOCalculo.CalcularComplementarIntermitente"); }
-void TmoxOCalculo::CalcularRescisaoCompl() { NaoDisponivel("TmoxOCalculo.CalcularRescisaoCompl"); }
-void TmoxOCalculo::CalcularRescisaoIntermitente() { NaoDisponivel("TmoxOCalculo.CalcularRescisaoIntermitente"); }
-
-
-
 
 void TmoxOCalculo::VerificarPagamentoValeNasFerias() {
   const int tipo = FContainer->FCodigoTipoCalc;

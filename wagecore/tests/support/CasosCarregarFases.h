@@ -303,6 +303,9 @@ TEST_P(CasosCarregarFases, TerminationCursorsOnlyWithARecordedTermination) {
   EXPECT_EQ(c.curRescisaoEvento->FieldCount(), 19);
   ASSERT_TRUE(c.FcurRescisaoRateio && c.FcurRescisaoEventoProf);
   EXPECT_EQ(Coluna(*c.FcurRescisaoRateio, "CODIGOCENTROCUSTO"), (std::vector<int>{10}));
+  // The complementary termination positions it by company first.
+  EXPECT_EQ(c.FcurRescisaoRateio->FindField("CODIGOEMPRESA"), c.FcurRescisaoRateio->Fields(0));
+  EXPECT_EQ(Coluna(*c.FcurRescisaoRateio, "CODIGOEMPRESA"), (std::vector<int>{1}));
   // FGTS through the termination guide: agreement kinds, termination type 5,
   // a termination integration, never "98.01.06".
   c.curRescisaoEvento->First();

@@ -476,6 +476,22 @@ class TmoxOCalculo {
   virtual void CarregarContratoProf();
   virtual void IntegrarRescisao();
   virtual void IntegrarIntermitente();
+  // Integration of terminations and intermittent receipts into the
+  // calculated events of the run (nmoxOCalculoIntegracaoRescisao.cpp,
+  // nmoxOCalculoIntegracaoIntermitente.cpp).
+  // Vacation discounts of the month that a termination settled (monthly runs).
+  void IntegrarFeriasEvDctoRescisao();
+  // Amounts under process (5080-5083) taken out of 5041, 5042, 5043 and 5047:
+  // calculated events, class-type entries and apportionment entries.
+  void AjustarIntegracaoEventoComProcesso();
+  void AjustarIntegracaoEventoComProcessoProf();
+  void AjustarIntegracaoEventoComProcessoRateio();
+  // The receipts of the competence into the calculated events; records nothing.
+  void ProcessarIntegracaoIntermitente();
+  // INSS composition events (13984-13990) of an integrated event and of an
+  // apportioned part.
+  virtual void AcumulaTabINSS(int ordemCalculo, int codigoEvento, double valor);
+  virtual void AcumulaTabINSSRat(TDadosRateio& parte, int codigoEvento, int sinal);
   virtual void SQLAfastamentoProvisao();
   virtual void ValidarContratoVerdeAmareloTemDireitoAvo13EFerias();
   virtual void Procurar13Integral(const std::string& codigoEstrut);

@@ -14,8 +14,6 @@ bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->
 bool TmoxOCalculo::TemEventoFeriasNoFixoVar() { NaoDisponivel("TmoxOCalculo.TemEventoFeriasNoFixoVar"); }
 void TmoxOCalculo::CalcularHorasProporcionalProfessor() { NaoDisponivel("TmoxOCalculo.CalcularHorasProporcionalProfessor"); }
 void TmoxOCalculo::AjustarHistoricoAulaProfAlteracaoEscala() { NaoDisponivel("TmoxOCalculo.AjustarHistoricoAulaProfAlteracaoEscala"); }
-void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
-void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
 void TmoxOCalculo::AtualizarDiasSaldoDeSalario() { NaoDisponivel("TmoxOCalculo.AtualizarDiasSaldoDeSalario"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
 void TmoxOCalculo::GerarListaEventoMedia() { NaoDisponivel("TmoxOCalculo.GerarListaEventoMedia"); }

@@ -215,8 +215,7 @@ std::string PegarSQLCurRescisaoEvento(const TCalculoContainer& c) {
 }
 
 std::string PegarSQLCurRescisaoRateio() {
-  return "select TMP.CodigoEmpresa, RR.CodigoFuncContr, RR.Complementar, E.CodigoEstrut, RR.CodigoEvento, "
-         "E.CodigoProced, "
+  return "select TMP.CodigoEmpresa, RR.CodigoFuncContr, RR.Complementar, E.CodigoEstrut, RR.CodigoEvento, E.CodigoProced, "
          "RR.CodigoCentroCusto, RR.CodigoOutEmp, RR.BaseEvento, RR.ReferEvento, RR.ValorEvento, "
          "RR.CodigoProfTipoAula "
          "from CLCFOLHA TMP join RESCISAORATEIO RR on RR.CodigoEmpresa = TMP.CodigoEmpresa "

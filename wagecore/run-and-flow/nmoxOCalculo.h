@@ -480,6 +480,22 @@ class TmoxOCalculo {
   virtual void CarregarContratoProf();
   virtual void IntegrarRescisao();
   virtual void IntegrarIntermitente();
+  // Integration of terminations and intermittent receipts into the
+  // calculated events of the run (nmoxOCalculoIntegracaoRescisao.cpp,
+  // nmoxOCalculoIntegracaoIntermitente.cpp).
+  // Vacation discounts of the month that a termination settled (monthly runs).
+  void IntegrarFeriasEvDctoRescisao();
+  // Amounts under process (5080-5083) taken out of 5041, 5042, 5043 and 5047:
+  // calculated events, class-type entries and apportionment entries.
+  void AjustarIntegracaoEventoComProcesso();
+  void AjustarIntegracaoEventoComProcessoProf();
+  void AjustarIntegracaoEventoComProcessoRateio();
+  // The receipts of the competence into the calculated events; records nothing.
+  void ProcessarIntegracaoIntermitente();
+  // INSS composition events (13984-13990) of an integrated event and of an
+  // apportioned part.
+  virtual void AcumulaTabINSS(int ordemCalculo, int codigoEvento, double valor);
+  virtual void AcumulaTabINSSRat(const TDadosRateio& parte, int codigoEvento, int sinal);
   virtual void SQLAfastamentoProvisao();
   virtual void ValidarContratoVerdeAmareloTemDireitoAvo13EFerias();
   virtual void Procurar13Integral(const std::string& codigoEstrut);
@@ -795,11 +811,9 @@ class TmoxOCalculo {
   void GuardarBasesMultiploVinculoSemGravar();
   // A vacation receipt after the first of a split vacation.
   bool EhCalcReciboParcelado();
-  // INSS composition (13984-13990) of an integrated event: by the signs of
-  // the event register, the event's teacher parts and apportioned parts.
-  void AcumulaTabINSS(int ordemCalculo, int codigoEvento, double valor);
+  // The INSS composition above reads the signs of the event register and
+  // adds the event's teacher parts and apportioned parts.
   void CalcularAcumulado(int codigoAlvo, int codigoOrigem, int sinal, double valor);
-  void AcumulaTabINSSRat(const TDadosRateio& parte, int codigoEvento, int sinal);
 
  protected:
   // Releasing steps of DestruirContainer.

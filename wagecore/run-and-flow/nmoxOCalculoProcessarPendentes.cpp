@@ -11,8 +11,6 @@ namespace {
 bool Vazio(const std::unique_ptr<pl::TnClientDataSet>& ds) { return !ds || !ds->Active() || ds->IsEmpty(); }
 }  // namespace
 
-void TmoxOCalculo::IntegrarRescisao() { NaoDisponivel("TmoxOCalculo.IntegrarRescisao"); }
-void TmoxOCalculo::IntegrarIntermitente() { NaoDisponivel("TmoxOCalculo.IntegrarIntermitente"); }
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
 
 void TmoxOCalculo::VerificarPagamentoValeNasFerias() {

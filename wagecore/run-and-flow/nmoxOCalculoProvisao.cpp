@@ -31,7 +31,10 @@ void TmoxOCalculo::LiberarProvisao() { FProvisao.reset(); }
 
 void TmoxOCalculo::AjustarIntegracaoEventosComProcessoProvisao() {
   // Only a company with processes has amounts to take out.
-  if (FContainer->FEmpresaTemProcessos) NaoDisponivel("TmoxOCalculo.AjustarIntegracaoEventoComProcesso");
+  if (!FContainer->FEmpresaTemProcessos) return;
+  AjustarIntegracaoEventoComProcesso();
+  AjustarIntegracaoEventoComProcessoProf();
+  AjustarIntegracaoEventoComProcessoRateio();
 }
 
 void TmoxOCalculo::CalcularProvisao() {

@@ -277,7 +277,5 @@ void TmoxOCalculo::CalcularRescisaoCompl() {
 
 void TmoxOCalculo::CalcularRescisaoIntermitente() {
   FContainer->FGravarEv = true;
-  // The integration of the convocation receipts is the intermittent
-  // integration's own step.
-  NaoDisponivel("TmoxOCalculo.ProcessarIntegracaoIntermitente");
+  ProcessarIntegracaoIntermitente();
 }

@@ -262,14 +262,11 @@ TEST(RescisaoComplementar, RateioPerdeOQueARescisaoRateouNaMesmaChave) {
   EXPECT_DOUBLE_EQ(inss.Valor, 350.00);
 }
 
-TEST(RescisaoComplementar, RescisaoIntermitenteGravaEPedeAIntegracao) {
+// Without receipts of the competence the integration adds nothing, but the
+// termination is still recorded.
+TEST(RescisaoComplementar, RescisaoIntermitenteGravaEIntegraOsRecibos) {
   TRunCompl r(tncfRescisao, kJan24, pl::EncodeDate(2024, 1, 25));
-  try {
-    r.calc.CalcularRescisaoIntermitente();
-    FAIL() << "a integração intermitente ainda não existe";
-  } catch (const pl::Exception& e) {
-    EXPECT_EQ(std::string(e.what()), "TmoxOCalculo.ProcessarIntegracaoIntermitente: não disponível ainda");
-  }
+  r.calc.CalcularRescisaoIntermitente();
   EXPECT_TRUE(r.c.FGravarEv);
 }
 

@@ -66,6 +66,30 @@ TEST(ClientDataSet, TypedFieldsReadWriteAndConvert) {
   EXPECT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), 5001);
 }
 
+// Names are found ignoring the case of plain letters only; a dataset opened
+// again with other fields finds the new ones.
+TEST(ClientDataSet, FieldsAreFoundByNameIgnoringCase) {
+  TnClientDataSet ds;
+  ds.AddField("Valor", ftFloat);
+  ds.AddField("ValorX", ftInteger);
+  ds.AddField("Situação", ftString, 10);
+  ds.AddField("Cod_1$", ftInteger);
+  ds.CreateDataSet();
+  EXPECT_EQ(ds.FindField("vALOR"), ds.Fields(0));
+  EXPECT_EQ(ds.FindField("VALORx"), ds.Fields(1));
+  EXPECT_EQ(ds.FindField("situação"), ds.Fields(2));
+  EXPECT_EQ(ds.FindField("SITUAÇÃO"), nullptr);  // accented letters keep their case
+  EXPECT_EQ(ds.FindField("COD_1$"), ds.Fields(3));
+  EXPECT_EQ(ds.FindField("Cod_1"), nullptr);
+  EXPECT_EQ(ds.FindField(""), nullptr);
+  ds.Close();
+  ds.FieldDefs().Clear();
+  ds.AddField("Outro", ftInteger);
+  ds.CreateDataSet();
+  EXPECT_EQ(ds.FindField("valor"), nullptr);
+  EXPECT_EQ(ds.FindField("OUTRO"), ds.Fields(0));
+}
+
 TEST(ClientDataSet, UnknownFieldRaisesWithTheName) {
   auto ds = MakeEventos();
   EXPECT_EQ(ds->FindField("NaoExiste"), nullptr);

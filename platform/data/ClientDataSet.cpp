@@ -836,6 +836,15 @@ void TnClientDataSet::SetRecNo(int n) {
   d.CheckActive();
   d.CheckBrowse();
   d.EnsureBounds();
+  if (!d.UseFilter()) {
+    // Every row in the bounds is visible: the n-th one is at hand.
+    if (n >= 1 && static_cast<std::size_t>(n) <= d.hi - d.lo) {
+      d.MoveTo(d.lo + static_cast<std::size_t>(n) - 1);
+      d.eof = d.bof = false;
+      return;
+    }
+    throw EDataSetError("Registro " + std::to_string(n) + " fora dos limites do conjunto de dados");
+  }
   int k = 0;
   for (std::size_t p = d.NextVisible(d.lo); p < d.hi; p = d.NextVisible(p + 1)) {
     if (++k == n) {

@@ -90,6 +90,30 @@ TEST(ClientDataSet, FieldsAreFoundByNameIgnoringCase) {
   EXPECT_EQ(ds.FindField("OUTRO"), ds.Fields(0));
 }
 
+// RecNo counts the visible rows of the range in the index order; SetRecNo
+// goes back to the same row, with or without a filter, and raises out of it.
+TEST(ClientDataSet, RecNoAndSetRecNoAgreeWithinRangesAndFilters) {
+  auto ds = MakeEventos();
+  for (int i = 1; i <= 8; ++i) ds->AppendRecord({i % 2 + 1, 10 - i, Variant::Null(), 100 + i, i * 1.0, ""});
+  ds->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
+  ds->SetRange({2}, {2});
+  for (bool filtro : {false, true}) {
+    ds->SetFilter("Valor > 2");
+    ds->SetFiltered(filtro);
+    std::vector<int> porPosicao;
+    for (ds->First(); !ds->Eof(); ds->Next()) porPosicao.push_back(ds->FieldByName("CodigoEvento")->AsInteger());
+    ASSERT_EQ(porPosicao.size(), filtro ? 3u : 4u);
+    for (int n = static_cast<int>(porPosicao.size()); n >= 1; --n) {
+      ds->SetRecNo(n);
+      EXPECT_EQ(ds->RecNo(), n) << filtro;
+      EXPECT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), porPosicao[static_cast<std::size_t>(n - 1)]) << filtro;
+      EXPECT_FALSE(ds->Eof());
+    }
+    EXPECT_THROW(ds->SetRecNo(0), EDataSetError);
+    EXPECT_THROW(ds->SetRecNo(static_cast<int>(porPosicao.size()) + 1), EDataSetError);
+  }
+}
+
 TEST(ClientDataSet, UnknownFieldRaisesWithTheName) {
   auto ds = MakeEventos();
   EXPECT_EQ(ds->FindField("NaoExiste"), nullptr);

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <soci/firebird/soci-firebird.h>
 #include <soci/soci.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -43,11 +44,19 @@ constexpr int kPeriodo = 2;  // June 2025
 
 struct TMedida {
   double Geracao = 0, Calculo = 0, Direto = 0;  // ms
+  double CpuCalculo = 0;                         // ms of processor time of the host running the calculation
   long Linhas = 0;
   std::string Resumo;  // the run's own time summary
   std::string Parada;  // message of a step not available yet
 };
 std::map<int, TMedida> medidas;
+
+// Processor time (user and system) of the children waited for so far, in ms.
+double CpuFilhos() {
+  rusage u{};
+  ::getrusage(RUSAGE_CHILDREN, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
 
 double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
@@ -233,11 +242,13 @@ void Folha(benchmark::State& state) {
     // Calculation and recording, as the clerk's menu action runs them.
     const fs::path pasta = fs::path(cfg.Banco).parent_path();
     inicio = std::chrono::steady_clock::now();
+    const double cpuAntes = CpuFilhos();
     const TSaida s = Rodar("--json run TnmoxDPCalculo --db fb:" + cfg.Banco + " --selecao CodigoEmpresa=" +
                                std::to_string(kEmpresa) + " --selecao CodigoPerCalculo=" +
                                std::to_string(kPeriodo) + " --yes",
                            pasta);
     m.Calculo = Ms(inicio);
+    m.CpuCalculo = CpuFilhos() - cpuAntes;
     if (s.Codigo != 0) {
       m.Parada = MensagemDoRun(s.Out);
       if (m.Parada.empty()) m.Parada = s.Err;
@@ -297,6 +308,7 @@ int main(int argc, char** argv) {
     std::printf(", cálculo e gravação %.0f ms (%.0f funcionários/s), %ld linhas gravadas, inserção direta %.0f ms",
                 m.Calculo, n / (m.Calculo / 1000), m.Linhas, m.Direto);
     if (m.Direto > 0) std::printf(", razão %.2f", m.Calculo / m.Direto);
+    std::printf(", processador do cálculo %.0f ms", m.CpuCalculo);
     std::printf("\n  tempo do cálculo: %s\n", m.Resumo.c_str());
   }
   pl::FecharConexao();

@@ -90,18 +90,29 @@ bool TnClientDataSet::Impl::SameLayout(const std::vector<TFieldDef>& d) const {
 
 void TnClientDataSet::Impl::BuildFields() {
   fields.clear();
+  fieldHashes.clear();
   const auto& d = store->defs;
   for (std::size_t i = 0; i < d.size(); ++i) {
     fields.push_back(std::unique_ptr<TField>(new TField(self, static_cast<int>(i), d[i])));
     fields.back()->Required = d[i].Required;
+    fieldHashes.emplace_back(TextHash(d[i].Name), static_cast<std::uint32_t>(i));
   }
+  std::sort(fieldHashes.begin(), fieldHashes.end());
   // Maps already handed out stay valid: their members point at the new fields.
   for (auto& m : maps) FieldMapper().MapearFields(*self, *m.second);
 }
 
+// The first field of the name, as a walk over the fields finds it.
+int TnClientDataSet::Impl::FieldIndex(std::string_view n) const noexcept {
+  const std::uint64_t h = TextHash(n);
+  auto it = std::lower_bound(fieldHashes.begin(), fieldHashes.end(), std::make_pair(h, std::uint32_t{0}));
+  for (; it != fieldHashes.end() && it->first == h; ++it)
+    if (SameText(fields[it->second]->FieldName(), n)) return static_cast<int>(it->second);
+  return -1;
+}
+
 int TnClientDataSet::Impl::ColOf(std::string_view n) const {
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (SameText(fields[i]->FieldName(), n)) return static_cast<int>(i);
+  if (const int i = FieldIndex(n); i >= 0) return i;
   throw EDataSetError("Campo " + Quoted(n) + " não encontrado" +
                       (name.empty() ? std::string() : " no conjunto de dados " + name));
 }
@@ -778,9 +789,8 @@ TField* TnClientDataSet::Fields(int i) const {
 }
 
 TField* TnClientDataSet::FindField(std::string_view name) const noexcept {
-  for (const auto& f : d_->fields)
-    if (SameText(f->FieldName(), name)) return f.get();
-  return nullptr;
+  const int i = d_->FieldIndex(name);
+  return i < 0 ? nullptr : d_->fields[static_cast<std::size_t>(i)].get();
 }
 
 TField* TnClientDataSet::FieldByName(std::string_view name) const {
@@ -826,6 +836,15 @@ void TnClientDataSet::SetRecNo(int n) {
   d.CheckActive();
   d.CheckBrowse();
   d.EnsureBounds();
+  if (!d.UseFilter()) {
+    // Every row in the bounds is visible: the n-th one is at hand.
+    if (n >= 1 && static_cast<std::size_t>(n) <= d.hi - d.lo) {
+      d.MoveTo(d.lo + static_cast<std::size_t>(n) - 1);
+      d.eof = d.bof = false;
+      return;
+    }
+    throw EDataSetError("Registro " + std::to_string(n) + " fora dos limites do conjunto de dados");
+  }
   int k = 0;
   for (std::size_t p = d.NextVisible(d.lo); p < d.hi; p = d.NextVisible(p + 1)) {
     if (++k == n) {

@@ -103,6 +103,8 @@ void VariantToCell(const Variant& v, Kind k, TFieldType t, Cell& out, const std:
 Variant CellToVariant(const Cell& c, Kind k, TFieldType t);
 
 bool SameText(std::string_view a, std::string_view b) noexcept;
+// Hash of a text that ignores case as SameText does.
+std::uint64_t TextHash(std::string_view a) noexcept;
 std::vector<std::string> SplitFieldList(std::string_view names);  // "A;B" (also ',')
 
 // XML data packet (DataPacket.cpp).
@@ -128,6 +130,10 @@ struct TnClientDataSet::Impl {
   TFieldDefs defs;
   std::shared_ptr<Store> store;
   std::vector<std::unique_ptr<TField>> fields;
+  // (TextHash of the name, position) of every field, sorted: finds a field
+  // by name without comparing it with every other name.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> fieldHashes;
+  int FieldIndex(std::string_view n) const noexcept;  // -1 when absent
   TDataSetState state = TDataSetState::dsInactive;
 
   // Index.

@@ -48,13 +48,27 @@ Kind KindOf(TFieldType t) {
   throw EDataSetError("Tipo de campo não suportado: " + FieldTypeName(t));
 }
 
+namespace {
+// Letters folded as the "C" locale's tolower folds them (ASCII only).
+inline unsigned char Fold(unsigned char x) noexcept { return x >= 'A' && x <= 'Z' ? x + ('a' - 'A') : x; }
+}  // namespace
+
 bool SameText(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x != y && std::tolower(x) != std::tolower(y)) return false;
+    if (x != y && Fold(x) != Fold(y)) return false;
   }
   return true;
+}
+
+std::uint64_t TextHash(std::string_view a) noexcept {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the folded letters
+  for (char c : a) {
+    h ^= Fold(static_cast<unsigned char>(c));
+    h *= 1099511628211ull;
+  }
+  return h;
 }
 
 std::vector<std::string> SplitFieldList(std::string_view names) {

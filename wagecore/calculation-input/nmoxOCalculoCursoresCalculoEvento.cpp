@@ -194,14 +194,15 @@ void TmoxOCalculo::SQLCalculoEvento() {
            tabela +
            " A on A.CodigoEmpresa = F.CodigoEmpresa and A.CodigoPerCalculo = F.CodigoPerCalculo "
            "and A.CodigoFuncContr = F.CodigoFuncContr "
-           "where F.CodigoEmpresa = " +
-           empresa + " and F.CodigoFuncContr = " + contrato;
+           "where F.CodigoEmpresa = :CodigoEmpresa and F.CodigoFuncContr = :CodigoFuncContr";
   };
-  std::string s = linhas("CALCULOEVENTO", "A.CodigoEvento") + " and (cast(F.SeqCalculo as Numeric(18,0)) = " +
-                  std::to_string(seqUltimo) +
+  // The employee's values are parameters: one prepared statement serves the
+  // whole run.
+  std::string s = linhas("CALCULOEVENTO", "A.CodigoEvento") +
+                  " and (cast(F.SeqCalculo as Numeric(18,0)) = :SeqCalculo"
                   " or exists (select 1 from PERIODOCALCULO P where P.CodigoEmpresa = F.CodigoEmpresa "
-                  "and P.CodigoPerCalculo = F.CodigoPerCalculo and P.COMPET >= " +
-                  Data(competInicial) + ")) " + semTransf;
+                  "and P.CodigoPerCalculo = F.CodigoPerCalculo and P.COMPET >= :CompetInicial)) " +
+                  semTransf;
   if (!Entre(tipo, {5, 7})) s += " and PC.CodigoTipoCalc <> 6 ";
   if (c.FCalculandoProvisao)
     s += "and not exists (Select 1 from Rescisao R where R.CodigoEmpresa = F.CodigoEmpresa and R.CodigoFuncContr = "
@@ -209,7 +210,7 @@ void TmoxOCalculo::SQLCalculoEvento() {
          "not(R.DataPgtoResc between " +
          Data(pl::StartOfTheMonth(c.FCompet)) + " and " + Data(pl::EndOfTheMonth(c.FCompet)) + "))";
   else if (!Entre(tipo, {5, 6, 7, 9, 50, 52, 60, 61}))
-    s += " and PC.DataPgto <= " + Data(c.FDataPgto);
+    s += " and PC.DataPgto <= :DataPgto";
   if (LimitaPosteriores(c)) s += " and cast(PC.SEQ as numeric(18,0)) <= " + std::to_string(c.FSeqCalculo);
 
   // 4. The 13th salary adds the year's recorded agreement differences, one
@@ -230,7 +231,7 @@ void TmoxOCalculo::SQLCalculoEvento() {
 
   // 6.
   pl::DestruirSQL(c.curFPC);
-  c.curFPC = ExecutarSQLTemp(s, "FuncPerCalculoPeriodoCalculo", pl::Variant(), true, false, {});
+  c.curFPC = ExecutarSQLTemp(s, "FuncPerCalculoPeriodoCalculo", &prm, true, false, {});
   pl::TnClientDataSet& fpc = *c.curFPC;
   const pl::TField* fldEmpresa = fpc.FieldByName("CODIGOEMPRESA");
   const pl::TField* fldPerCalculo = fpc.FieldByName("CODIGOPERCALCULO");

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/builders/BlockCommand.h"
@@ -67,9 +68,44 @@ bool DoFuncionario(const TCalculoContainer& c, Cursor& ds) {
          InteiroOuZero(ds, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
 }
 
+// The cursor's order begins with the company and the contract.
+bool OrdemPorFuncionario(const Cursor& ds) {
+  const std::string indice = pl::UpperCase(ds.GetIndexFieldNames());
+  return indice == "CODIGOEMPRESA;CODIGOFUNCCONTR" || indice.rfind("CODIGOEMPRESA;CODIGOFUNCCONTR;", 0) == 0;
+}
+
+// Posicionar over the employee's rows only, when they lie together in the
+// cursor's order: the same row is chosen and the cursor is left as the whole
+// walk leaves it (on the row, or at the end when there is none).
+bool PosicionarFuncionario(const TCalculoContainer& c, Cursor* ds, const char* campoData, pl::TDateTime limite) {
+  if (!Aberto(ds) || ds->Filtered() || !OrdemPorFuncionario(*ds))
+    return Posicionar(ds, campoData, limite, [&](Cursor& r) { return DoFuncionario(c, r); });
+  if (ds->FindField(campoData) == nullptr) return false;
+  pl::TBookmark melhor;
+  pl::TDateTime melhorData = 0;
+  if (ds->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::Variant({c.FCodigoEmpresa, c.FCodigoFuncContr}))) {
+    for (; !ds->Eof() && DoFuncionario(c, *ds); ds->Next()) {
+      const pl::TDateTime d = DataOuZero(*ds, campoData);
+      if (limite > 0 && d > pl::DateOf(limite)) continue;
+      if (!melhor.Valid() || d > melhorData) {
+        melhor = ds->GetBookmark();
+        melhorData = d;
+      }
+    }
+  }
+  if (!melhor.Valid()) {
+    ds->Last();
+    ds->Next();
+    return false;
+  }
+  ds->GotoBookmark(melhor);
+  if (ds->RecNo() == 1) ds->First();
+  return true;
+}
+
 // Date of the employee's history row in force at the end of the period.
 pl::Variant Historico(const TCalculoContainer& c, Cursor* ds, const char* campo) {
-  return Posicionar(ds, campo, c.FDataFinal, [&](Cursor& r) { return DoFuncionario(c, r); }) ? Data(*ds, campo) : kNulo;
+  return PosicionarFuncionario(c, ds, campo, c.FDataFinal) ? Data(*ds, campo) : kNulo;
 }
 
 bool Ferias(const TCalculoContainer& c) {

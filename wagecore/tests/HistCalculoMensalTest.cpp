@@ -92,6 +92,38 @@ TEST_F(HistCalculoMensal, MensalGuardaPeriodoETabelasEmVigor) {
     EXPECT_TRUE(Coluna(linha, nome).IsNull()) << nome;
 }
 
+// The schedule in force is the same whether the history is read in the order
+// it was added or in the order of company and contract; without a row of the
+// contract in force the cursor is left at its end.
+TEST_F(HistCalculoMensal, EscalaEmVigorEmQualquerOrdemDoCursor) {
+  auto& e = *c.FcurFuncEscala;
+  e.AppendRecord({1, 6, D(2024, 5, 1)});
+  e.AppendRecord({1, 9, D(2024, 8, 1)});  // only after the period
+  const struct {
+    const char* indice;
+    int contrato;
+    double esperado;  // 0: none
+  } casos[] = {{"", 7, pl::EncodeDate(2024, 3, 1)},
+               {"CODIGOEMPRESA;CODIGOFUNCCONTR", 7, pl::EncodeDate(2024, 3, 1)},
+               {"CodigoEmpresa;CodigoFuncContr;DataInicial", 7, pl::EncodeDate(2024, 3, 1)},
+               {"CODIGOEMPRESA;CODIGOFUNCCONTR", 8, pl::EncodeDate(2024, 6, 1)},
+               {"CODIGOEMPRESA;CODIGOFUNCCONTR", 6, pl::EncodeDate(2024, 5, 1)},
+               {"CODIGOEMPRESA;CODIGOFUNCCONTR", 9, 0},
+               {"", 9, 0}};
+  for (const auto& caso : casos) {
+    e.SetIndexFieldNames(caso.indice);
+    c.FCodigoFuncContr = caso.contrato;
+    const auto linha = MontarHistCalculoMensal(c, pl::Variant(1));
+    if (caso.esperado == 0) {
+      EXPECT_TRUE(Coluna(linha, "DATAESCALA").IsNull()) << caso.indice << " " << caso.contrato;
+      EXPECT_TRUE(e.Eof()) << caso.indice;
+    } else {
+      EXPECT_DOUBLE_EQ(Coluna(linha, "DATAESCALA").AsDateTime(), caso.esperado) << caso.indice << " " << caso.contrato;
+      EXPECT_EQ(e.FieldByName("CODIGOFUNCCONTR")->AsInteger(), caso.contrato) << caso.indice;
+    }
+  }
+}
+
 struct CasoRecibo {
   int seq;
   double percentual;

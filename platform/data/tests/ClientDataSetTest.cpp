@@ -66,6 +66,54 @@ TEST(ClientDataSet, TypedFieldsReadWriteAndConvert) {
   EXPECT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), 5001);
 }
 
+// Names are found ignoring the case of plain letters only; a dataset opened
+// again with other fields finds the new ones.
+TEST(ClientDataSet, FieldsAreFoundByNameIgnoringCase) {
+  TnClientDataSet ds;
+  ds.AddField("Valor", ftFloat);
+  ds.AddField("ValorX", ftInteger);
+  ds.AddField("Situação", ftString, 10);
+  ds.AddField("Cod_1$", ftInteger);
+  ds.CreateDataSet();
+  EXPECT_EQ(ds.FindField("vALOR"), ds.Fields(0));
+  EXPECT_EQ(ds.FindField("VALORx"), ds.Fields(1));
+  EXPECT_EQ(ds.FindField("situação"), ds.Fields(2));
+  EXPECT_EQ(ds.FindField("SITUAÇÃO"), nullptr);  // accented letters keep their case
+  EXPECT_EQ(ds.FindField("COD_1$"), ds.Fields(3));
+  EXPECT_EQ(ds.FindField("Cod_1"), nullptr);
+  EXPECT_EQ(ds.FindField(""), nullptr);
+  ds.Close();
+  ds.FieldDefs().Clear();
+  ds.AddField("Outro", ftInteger);
+  ds.CreateDataSet();
+  EXPECT_EQ(ds.FindField("valor"), nullptr);
+  EXPECT_EQ(ds.FindField("OUTRO"), ds.Fields(0));
+}
+
+// RecNo counts the visible rows of the range in the index order; SetRecNo
+// goes back to the same row, with or without a filter, and raises out of it.
+TEST(ClientDataSet, RecNoAndSetRecNoAgreeWithinRangesAndFilters) {
+  auto ds = MakeEventos();
+  for (int i = 1; i <= 8; ++i) ds->AppendRecord({i % 2 + 1, 10 - i, Variant::Null(), 100 + i, i * 1.0, ""});
+  ds->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
+  ds->SetRange({2}, {2});
+  for (bool filtro : {false, true}) {
+    ds->SetFilter("Valor > 2");
+    ds->SetFiltered(filtro);
+    std::vector<int> porPosicao;
+    for (ds->First(); !ds->Eof(); ds->Next()) porPosicao.push_back(ds->FieldByName("CodigoEvento")->AsInteger());
+    ASSERT_EQ(porPosicao.size(), filtro ? 3u : 4u);
+    for (int n = static_cast<int>(porPosicao.size()); n >= 1; --n) {
+      ds->SetRecNo(n);
+      EXPECT_EQ(ds->RecNo(), n) << filtro;
+      EXPECT_EQ(ds->FieldByName("CodigoEvento")->AsInteger(), porPosicao[static_cast<std::size_t>(n - 1)]) << filtro;
+      EXPECT_FALSE(ds->Eof());
+    }
+    EXPECT_THROW(ds->SetRecNo(0), EDataSetError);
+    EXPECT_THROW(ds->SetRecNo(static_cast<int>(porPosicao.size()) + 1), EDataSetError);
+  }
+}
+
 TEST(ClientDataSet, UnknownFieldRaisesWithTheName) {
   auto ds = MakeEventos();
   EXPECT_EQ(ds->FindField("NaoExiste"), nullptr);

@@ -322,6 +322,33 @@ class CasosFolhaDemo : public ::testing::Test {
       EXPECT_NE(s.Err.find(c.mensagem), std::string::npos) << s.Err;                                     \
     }                                                                                                     \
     EXPECT_EQ(Gravado(), antes);                                                                          \
+  }                                                                                                       \
+                                                                                                          \
+  /* The competence's assessment period was closed (S-1299 processed, not   */                          \
+  /* reopened): the run names the competence and writes nothing.             */                          \
+  TEST_F(Fixture, AClosedCompetenceEndsWithTheEngineMessageAndWritesNothing) {                            \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto(                                                                              \
+          "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) "         \
+          "VALUES (1, 1, 'S-1299', 8)");                                                                  \
+      pl::ExecutarSQLDireto(                                                                              \
+          "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) "   \
+          "VALUES (1, 1, DATE '2025-06-01', 1)");                                                         \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    const std::string antes = Gravado();                                                                  \
+    const teste_demo::TSaida s = Calcular(1);                                                             \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                             \
+    EXPECT_NE(s.Err.find("Período de apuração fechado.\r\nCompetência: 06/2025.\r\n"                     \
+                         "Para realizar o calculo, o período deve ser reaberto"),                         \
+              std::string::npos)                                                                          \
+        << s.Err;                                                                                         \
+    EXPECT_EQ(Gravado(), antes);                                                                          \
+    /* The other company's competence stays open. */                                                     \
+    const teste_demo::TSaida outra = Calcular(2);                                                         \
+    if (NaoDisponivel(outra)) GTEST_SKIP() << outra.Err;                                                  \
+    EXPECT_EQ(outra.Codigo, 0) << outra.Err;                                                              \
   }
 
 }  // namespace teste_demo

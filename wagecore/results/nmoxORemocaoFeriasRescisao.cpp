@@ -184,3 +184,16 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
     throw pl::Exception(std::string("Remoção dados rescisão, erro: \r\n") + e.what());
   }
 }
+
+void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con) {
+  const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
+  try {
+    Executar("DELETE FROM FERIASEVENTO X WHERE EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = "
+             "X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND R.DATAINICIAL = X.DATAINICIAL AND "
+             "R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)" +
+                 DaExecucao(c, "X"),
+             pl::Variant({empresa}), con);
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados férias vencidas, erro: \r\n") + e.what());
+  }
+}

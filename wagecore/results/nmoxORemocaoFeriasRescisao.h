@@ -44,3 +44,8 @@ void DeletarDadosFeriasColet(TCalculoContainer& c, pl::TnDMConexao* con = nullpt
 // simulation removes its events from the simulation table only. Failures
 // raise with "Remoção dados rescisão, erro: ".
 void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoio, pl::TnDMConexao* con = nullptr);
+
+// Vacation events of the overdue-vacation receipts (type 3), of every date,
+// of the run's company and contracts, before a termination recalculates
+// them. Failures raise with "Remoção dados férias vencidas, erro: ".
+void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con = nullptr);

@@ -23,6 +23,8 @@ struct TnConfigINSSReceita {
   std::string ClassifOrgan;
   bool Flag = false;
   bool ComplementarDissidio = false;
+  // The GPS rate of the employer part the run applies.
+  double PercParteEmp = 0;
   // Second configuration only.
   int CodigoTipoCalc = 0;
   bool Tem13Complementar = false;
@@ -59,6 +61,8 @@ class TnRegrasINSSEmpresa {
   virtual std::vector<int> ConverterValorAvosParaAvosNaCompet(double valor);
 };
 
-// The calculator of a run; raises "não disponível ainda" until the shared
-// payroll rules register one.
+// The calculator of a run. Until the shared payroll rules give theirs, the
+// run's one answers for companies without revenue-based relief (the whole
+// base bears the GPS rate) and raises "não disponível ainda" for a company
+// whose size is a relief size (9 to 11).
 std::unique_ptr<TnMoxOCalculoINSSReceita> CriarCalculoINSSReceita();

@@ -129,6 +129,7 @@ class TmoxOCalculo {
   void AdicionarMensagemTempo(const std::string& texto);
   bool EhDissidio();
   bool TemPagamentoIntegralNaRescisao();
+  bool TemIntegracaoRescisaoNoCalculoDissidio();
   bool ExisteApenasTrocoEEstouro();
   bool TemEventoEnviarParaeSocial();
   double GetPercentualDevido(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data);

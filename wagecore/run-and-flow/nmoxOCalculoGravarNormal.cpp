@@ -88,7 +88,7 @@ void TmoxOCalculo::PreencherApoioGravacaoNormal(TnApoioGravacaoNormal& apoio, Tn
     // termination.
     const bool integracaoRescisao =
         cc.FCodigoTipoCalc == tncfFolhaCompl && i == tiNenhum
-            ? (NaoDisponivel("TmoxOCalculo.TemIntegracaoRescisaoNoCalculoDissidio"), false)
+            ? TemIntegracaoRescisaoNoCalculoDissidio()
             : false;
     ::GravarFuncPerCalculo(cc, i, integracaoRescisao, apoio.CodigoUsuario, apoio.DataHora);
   };

@@ -167,8 +167,33 @@ std::vector<int> TnRegrasINSSEmpresa::ConverterValorAvosParaAvosNaCompet(double)
   NaoDisponivel("TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet");
 }
 
+namespace {
+// Substituto: the revenue-based INSS calculator of the shared payroll rules,
+// for the companies it leaves alone: no relief size, so the factor is 1 and
+// the payroll and 13th-salary bases bear the GPS rate whole.
+class TnINSSReceitaSemDesoneracao : public TnMoxOCalculoINSSReceita {
+ public:
+  void Configurar(const TnConfigINSSReceita& config) override {
+    if (config.PorteEmpresa >= 9 && config.PorteEmpresa <= 11) NaoDisponivel("TnMoxOCalculoINSSReceita.Configurar");
+    perc_ = config.PercParteEmp;
+  }
+  double PegarFatorAcumulado() override { return 1; }
+  double CalcPorOpcaoEmpresa(double base) override { return base; }
+  double CalculoParteINSSEmpresa(double, double, pl::TDateTime) override {
+    NaoDisponivel("TnMoxOCalculoINSSReceita.CalculoParteINSSEmpresa");
+  }
+  double CalcPorOpcaoEmpresaPropPorMes(int, double base13, double, pl::TDateTime, pl::TDateTime,
+                                       const std::vector<int>&, bool, bool, bool, int) override {
+    return base13 * perc_ / 100;
+  }
+
+ private:
+  double perc_ = 0;
+};
+}  // namespace
+
 std::unique_ptr<TnMoxOCalculoINSSReceita> CriarCalculoINSSReceita() {
-  NaoDisponivel("TnMoxOCalculoINSSReceita.Criar");
+  return std::make_unique<TnINSSReceitaSemDesoneracao>();
 }
 
 TnRegrasINSSEmpresa& TmoxOCalculo::RegrasINSSEmpresa() {
@@ -395,6 +420,7 @@ double TmoxOCalculo::CalcularPorOpcaoEmpresa(int codigoOutEmp, double base, doub
     cfg.ClassifOrgan = ClassifOrganTexto();
     cfg.Flag = true;
     cfg.ComplementarDissidio = EhCalculoFolhaComplDissidio();
+    cfg.PercParteEmp = perc;
     FCalcINSSReceita->Configurar(cfg);
     fatorAcumulado = FCalcINSSReceita->PegarFatorAcumulado();
     cfg.Compet = c.GetCompetOpcaoEmp();

@@ -73,6 +73,24 @@ bool TmoxOCalculo::TemPagamentoIntegralNaRescisao() {
   return false;
 }
 
+// The agreement of the run pays, for this employee, a termination beyond
+// its first complement (the termination-event cursor's column 2 is the
+// complement, column 18 the agreement).
+bool TmoxOCalculo::TemIntegracaoRescisaoNoCalculoDissidio() {
+  const TCalculoContainer& c = *FContainer;
+  if (c.FCodigoSindDissidioEmp <= 0) return false;
+  pl::TnClientDataSet* r = c.curRescisaoEvento.get();
+  if (r == nullptr || !r->Active() || r->IsEmpty()) return false;
+  const int posicao = r->RecNo();
+  bool tem = false;
+  for (r->First(); !r->Eof() && !tem; r->Next())
+    tem = r->Fields(0)->AsInteger() == c.FCodigoEmpresa && r->Fields(1)->AsInteger() == c.FCodigoFuncContr &&
+          !r->Fields(18)->IsNull() && r->Fields(18)->AsInteger() == c.FCodigoSindDissidioEmp &&
+          r->Fields(2)->AsInteger() > 1;
+  if (posicao > 0) r->SetRecNo(posicao);
+  return tem;
+}
+
 bool TmoxOCalculo::TemEventoEnviarParaeSocial() {
   const TCalculoContainer& c = *FContainer;
   pl::TnClientDataSet* eventos = c.FCloneCurEvento.get();

@@ -16,6 +16,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
+#include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -71,9 +72,7 @@ std::string Precisao() {
 
 }  // namespace
 
-// The removal of the earlier overdue-vacation events belongs to the removals
-// of earlier results.
-void TmoxOCalculo::DeletarDadosFeriasVencidas() { NaoDisponivel("TmoxOCalculo.DeletarDadosFeriasVencidas"); }
+void TmoxOCalculo::DeletarDadosFeriasVencidas() { ::DeletarDadosFeriasVencidas(*FContainer); }
 
 void TmoxOCalculo::RecalculoReciboFeriasVencidos() {
   TCalculoContainer& c = *FContainer;

@@ -12,6 +12,7 @@
 #include "platform/core/DateUtils.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagebase/payroll-records/TiposFolha.h"
+#include "wagecore/averages/nmoxOConsMedResult.h"
 
 namespace pl {
 class TnAviso;
@@ -19,8 +20,8 @@ class TnAviso;
 class TCalculoFolha;
 class TmoxOCalculo;
 
-// Event code -> the averages calculated for it.
-using TEventoMediaCalculada = std::map<int, std::vector<TDadosMedia>>;
+// The run's averages by averages key (company, contract, event).
+using TEventoMediaCalculada = TnEventoMediaCalculada;
 
 class TmoxOConsultaMedia {
  public:

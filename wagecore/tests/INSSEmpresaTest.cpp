@@ -3,6 +3,7 @@
 // pass with processes and the other-entity rates of the FPAS table.
 #include <gtest/gtest.h>
 
+#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/tests/INSSEmpresaApoio.h"
 
 namespace {
@@ -114,8 +115,37 @@ TEST_F(INSSEmpresa, TipoDeContratoSemINSSEmpresaNadaCalcula) {
   EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), -1);
 }
 
-TEST_F(INSSEmpresa, CalculadoraDaReceitaIndisponivelAvisaECalculaSemDeducao) {
+// A company without revenue-based relief: the run's own calculator gives the
+// GPS rate on the whole payroll and 13th-salary bases, and nothing to tell.
+TEST_F(INSSEmpresa, SemDesoneracaoACalculadoraDaExecucaoUsaATaxaDaGPS) {
   calc.FabricaINSSReceita = nullptr;
+  calc.CalcularINSSEmp(0, 3000, 1000, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 800);
+  EXPECT_TRUE(aviso.Grupos().empty());
+
+  auto r = CriarCalculoINSSReceita();
+  TnConfigINSSReceita cfg;
+  cfg.PorteEmpresa = 3;
+  cfg.PercParteEmp = 20;
+  r->Configurar(cfg);
+  EXPECT_DOUBLE_EQ(r->PegarFatorAcumulado(), 1);
+  EXPECT_DOUBLE_EQ(r->CalcPorOpcaoEmpresa(3000), 3000);
+  EXPECT_DOUBLE_EQ(r->CalcPorOpcaoEmpresaPropPorMes(12, 1000, 1, 0, 0, {}, true, false, false, 0), 200);
+  for (int porte : {9, 10, 11}) {
+    cfg.PorteEmpresa = porte;
+    try {
+      r->Configurar(cfg);
+      ADD_FAILURE() << porte;
+    } catch (const std::exception& e) {
+      EXPECT_STREQ(e.what(), "TnMoxOCalculoINSSReceita.Configurar: não disponível ainda");
+    }
+  }
+}
+
+TEST_F(INSSEmpresa, CalculadoraDaReceitaIndisponivelAvisaECalculaSemDeducao) {
+  calc.FabricaINSSReceita = []() -> std::unique_ptr<TnMoxOCalculoINSSReceita> {
+    NaoDisponivel("TnMoxOCalculoINSSReceita.Configurar");
+  };
   calc.CalcularINSSEmp(0, 3000, 1000, 0);
   EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 800);
   Limpar();

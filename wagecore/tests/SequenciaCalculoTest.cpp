@@ -24,6 +24,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
+#include "wagecore/tests/support/HarnessProcedimento.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -607,6 +608,38 @@ TEST_F(SequenciaCalculo, PredicadosDoTipoDeCalculo) {
   evento(30, "01.01.01.01", 1500);
   evento(5020, "99.01", 100);
   EXPECT_FALSE(c.ExisteApenasTrocoEEstouro());
+}
+
+// A complementary payroll of an agreement integrates the employee's
+// termination only when the agreement's termination goes beyond the first
+// complement (company 0, contract 1, complement 2, agreement 18).
+TEST_F(SequenciaCalculo, IntegracaoDeRescisaoNoDissidio) {
+  TmoxOCalculo c;
+  TCalculoContainer& k = c.Container();
+  k.FCodigoEmpresa = 1;
+  k.FCodigoFuncContr = 7;
+  EXPECT_FALSE(c.TemIntegracaoRescisaoNoCalculoDissidio());  // no cursor
+  struct TCaso {
+    int sindicatoDaExecucao;
+    std::vector<teste::TValores> linhas;
+    bool integra;
+  };
+  const TCaso casos[] = {
+      {3, {{{0, 1}, {1, 7}, {2, 2}, {18, 3}}}, true},
+      {3, {{{0, 1}, {1, 7}, {2, 1}, {18, 3}}}, false},                          // first complement
+      {0, {{{0, 1}, {1, 7}, {2, 2}, {18, 3}}}, false},                          // no agreement in the run
+      {3, {{{0, 1}, {1, 7}, {2, 2}, {18, 4}}}, false},                          // another agreement
+      {3, {{{0, 1}, {1, 7}, {2, 2}}}, false},                                   // ordinary termination
+      {3, {{{0, 1}, {1, 8}, {2, 2}, {18, 3}}, {{0, 2}, {1, 7}, {2, 2}, {18, 3}}}, false},  // others
+      {3, {{{0, 1}, {1, 7}, {2, 1}, {18, 3}}, {{0, 1}, {1, 7}, {2, 3}, {18, 3}}}, true},
+  };
+  for (const auto& caso : casos) {
+    k.FCodigoSindDissidioEmp = caso.sindicatoDaExecucao;
+    k.curRescisaoEvento = teste::THarnessProcedimento::CursorPosicional(19, caso.linhas, false);
+    k.curRescisaoEvento->First();
+    EXPECT_EQ(c.TemIntegracaoRescisaoNoCalculoDissidio(), caso.integra) << &caso - casos;
+    EXPECT_EQ(k.curRescisaoEvento->RecNo(), 1);  // the cursor stays where it was
+  }
 }
 
 // The multiple-employment indicator: 3 when the INSS discounts of the period

@@ -51,7 +51,10 @@ class TCalculoConsultaTeste : public TmoxOCalculo {
     r_->commitForcado = pl::nDMConexao()->ForceCommitStartTransactionTempo(1);
     pl::ExecutarSQLDireto("update RESCISAO set DIASPGTOMES = 99");
     if (r_->falhar) throw pl::Exception("falha no meio do cálculo");
-    FEventoMediaCalculada[100].emplace_back(pl::EncodeDate(2024, 2, 1), 7, 10, 250.00);
+    auto media = std::make_unique<TnMediaCalculo>();
+    media->FCodigoEventoUtil = 100;
+    media->FValorEvento = 250.00;
+    FEventoMediaCalculada[100].push_back(std::move(media));
   }
 
  private:
@@ -123,7 +126,7 @@ TEST_P(CasosConsultaMedia, MediasSemNadaGravado) {
   m.Executar();
   ASSERT_TRUE(m.EventoMediaCalculada);
   ASSERT_EQ(m.EventoMediaCalculada->count(100), 1u);
-  EXPECT_DOUBLE_EQ(m.EventoMediaCalculada->at(100).at(0).Valor, 250.00);
+  EXPECT_DOUBLE_EQ(m.EventoMediaCalculada->at(100).at(0)->FValorEvento, 250.00);
   EXPECT_EQ(reg_.simulado, tsCalMedia);
   EXPECT_TRUE(reg_.memoria);
   EXPECT_FALSE(reg_.commitForcado);

@@ -221,6 +221,36 @@ TEST_P(CasosRemocaoFeriasRescisao, SoUmCodigoDeEmpresa) {
   EXPECT_EQ(Contar("FERIASEVENTO"), 0);
 }
 
+// Overdue vacations: the events of every type-3 receipt of the run's
+// contracts go, whatever their date; other receipt types, other contracts
+// and the receipts themselves stay.
+TEST_P(CasosRemocaoFeriasRescisao, FeriasVencidasRemoveSoEventosDosRecibosTipo3) {
+  auto recibo = [](int contrato, int tipo, const pl::Variant& aq, const pl::Variant& inicio) {
+    Sql("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "TIPORECIBO) VALUES (1, :F, :A, :I, 1, :T)",
+        pl::Variant({contrato, aq, inicio, tipo}));
+    for (int evento : {10, 11})
+      Sql("INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+          "SEQRECIBOFERIAS, CODIGOEVENTO) VALUES (1, :F, :A, :I, 1, :E)",
+          pl::Variant({contrato, aq, inicio, evento}));
+  };
+  recibo(7, 3, D(2021, 5, 1), D(2022, 6, 1));  // overdue, long before the run
+  recibo(7, 3, D(2022, 5, 1), D(2024, 3, 1));
+  recibo(7, 1, D(2023, 5, 1), D(2024, 1, 2));  // an ordinary receipt
+  recibo(8, 3, D(2022, 5, 1), D(2024, 3, 1));  // not in the run
+  c.FCodigoTipoCalc = 60;
+  EXPECT_EQ(Remover([&] { DeletarDadosFeriasVencidas(c); }), "");
+  EXPECT_EQ(Contar("FERIASEVENTO WHERE CODIGOFUNCCONTR = 7"), 2);
+  EXPECT_EQ(Contar("FERIASEVENTO WHERE CODIGOFUNCCONTR = 7 AND DATAINICIALFERIAS = '2024-01-02'"), 2);
+  EXPECT_EQ(Contar("FERIASEVENTO WHERE CODIGOFUNCCONTR = 8"), 2);
+  EXPECT_EQ(Contar("RECIBOFERIAS"), 4);
+
+  c.FEmpresas = "1;2";
+  EXPECT_EQ(Remover([&] { DeletarDadosFeriasVencidas(c); }),
+            "O cálculo não está preparado para receber mais de uma empresa. Comunique o Suporte.");
+  EXPECT_EQ(Contar("FERIASEVENTO"), 4);
+}
+
 // Terminations: contract 7 has a first (0) and a complementary (1)
 // termination, contract 8 (outside the run) a first one; their rows in
 // every table the removal touches, and the rows of the monthly period

@@ -74,6 +74,12 @@ inline void InserirDoisContratosMesmaPessoa() {
     EXPECT_NEAR(r.at({1, 9}).Bruto, 3000.00, 0.001);                                                     \
     EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
     EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001);                                                       \
+    /* IRRF on the person's pay in the company: 5,000.00 less the simplified  \
+       607.20 (above the 509.58 of INSS) = 4,392.80 x 22.5 % - 675.49 = 312.89, \
+       less the 0.00 withheld from contract 8 (1,392.80 alone is exempt). */   \
+    EXPECT_NEAR(r.at({1, 8}).IRRF, 0.00, 0.001);                                                         \
+    EXPECT_NEAR(r.at({1, 9}).IRRF, 312.89, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).Liquido, 2334.76, 0.001);                                                   \
     /* The company's other contracts are as before. */                                                   \
     for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                      \
       if (k.Empresa != 1) continue;                                                                      \

@@ -9,7 +9,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOFormaEnvioeSocial.h"
 #include "wagecore/results/nmoxOGravacaoFeriasRecibo.h"

@@ -13,7 +13,6 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Progresso.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/results/nmoxORemocaoFeriasRescisao.h"

@@ -9,7 +9,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"

@@ -6,7 +6,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "wagecore/averages/RegrasRecibosFerias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
 PL_REGISTER_CLASS(TmoxOProced023);
@@ -51,7 +50,7 @@ bool Complementar(int tipo) { return tipo == 5 || tipo == 6 || tipo == 7 || tipo
 
 }  // namespace
 
-TmoxOProced023::TmoxOProced023() { regras_recibos_ferias::Ligar(*this); }
+TmoxOProced023::TmoxOProced023() = default;
 
 void TmoxOProced023::CarregarVetorNormal(int ACodigoEventoRef, int ACodigoEventoUtil, int ATipo,
                                          std::int8_t ASinalEvento) {

@@ -6,7 +6,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "wagecore/averages/RegrasRecibosFerias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
 PL_REGISTER_CLASS(TmoxOProced024);
@@ -53,7 +52,7 @@ bool TipoMensal(int tipo) { return tipo == 1 || tipo == 5 || tipo == 6 || tipo =
 
 }  // namespace
 
-TmoxOProced024::TmoxOProced024() { regras_recibos_ferias::Ligar(*this); }
+TmoxOProced024::TmoxOProced024() = default;
 
 void TmoxOProced024::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ATipo, std::int8_t ASinal) {
   TCalculoContainer& c = *Container;

@@ -7,8 +7,8 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/RegrasRecibosFerias.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ bool LinhaNoturna(int linha) {
 }  // namespace
 
 TmoxOProcedBaseMediaHora::TmoxOProcedBaseMediaHora() {
-  FReciboFeriasVencido = [](const TDadosFerias&) -> bool { NaoDisponivel("TmoxOProcedBase.ReciboFeriasVencido"); };
-  FReciboFeriasInd = [](const TDadosFerias&) -> bool { NaoDisponivel("TmoxOProcedBase.ReciboFeriasInd"); };
-  FHeBaseProced90 = [](int) -> bool { NaoDisponivel("TmoxOProcedBase.HeBaseProced90"); };
+  FReciboFeriasVencido = [this](const TDadosFerias& r) { return regras_proced::ReciboFeriasVencido(*Container, r); };
+  FReciboFeriasInd = [this](const TDadosFerias& r) { return regras_proced::ReciboFeriasInd(*Container, r); };
+  FHeBaseProced90 = [this](int e) { return regras_proced::HeBaseProced90(*Container, e); };
   FDescontarValoresJaPagos13 = [this](int e) { return DescontarValoresJaPagos13(e); };
 }
 

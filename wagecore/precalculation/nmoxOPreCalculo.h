@@ -159,6 +159,15 @@ class TmoxOPreCalculo {
   void AjustarHorasFaltasExcesso();
   void AcumularHorasFeriasEmCadaDia();
   void CalcularFerias();
+  // The class types' vacation, abono and real workload minutes of the
+  // receipts of the acquisition period in hand (class-type calculation).
+  void CalcularFeriasProfessor();
+  // Adds to diurnas (structure prefix "xx.xx.01") or noturnas the references
+  // of the calculated events of the prefix in the competences primeira to
+  // ultima (a supplementary calculation only by its difference), and their
+  // competences (whole day numbers) to the list.
+  void TotalMediaFerias(const std::string& prefixo, pl::TDateTime primeira, pl::TDateTime ultima,
+                        std::int32_t& diurnas, std::int32_t& noturnas, std::vector<long>& competencias);
   std::int32_t PegarHorasDeSaldoDeSalario();
   std::int32_t PegarHorasFeriasSaldoSalario();
   void CalcularDSRTotalMes(pl::TDateTime compet, TnTipoSit tipoSit, std::int32_t& totalDias,

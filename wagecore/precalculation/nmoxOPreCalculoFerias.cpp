@@ -2,11 +2,13 @@
 // allowance (abono) minutes of the month.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
@@ -27,6 +29,7 @@ enum : int {
   rfDataFinalFerias = 9,
   rfDiasFerias = 13,
   rfTipoRecibo = 15,
+  rfDataFinalPerAquis = 16,
 };
 
 double Real(const pl::TnClientDataSet* ds, int coluna) {
@@ -46,12 +49,45 @@ TDadosSituacao* Reg(TCalculoContainer& c, TnTipoSit t, bool criar) {
 
 bool EhCalculoFerias(int tipo) { return tipo == tncfFerias || tipo == tncfFeriasColet; }
 
-// Union settings of the vacation: the abono rule and the option of hourly-paid
-// employees (1 and 3 from the schedule, 2 averages).
-int RegraAbono(TCalculoContainer& c) { return Int(c.curSindicato, "REGRAABONOFERIAS"); }
+// Union settings of the vacation: the abono rule (how the abono days count,
+// 1 to 4) and the option of hourly-paid employees (1 and 3 from the
+// schedule, 2 averages).
+int RegraAbono(TCalculoContainer& c) { return Int(c.curSindicato, "INTEGABONOFERIAS"); }
 int OpcaoFeriasHorista(TCalculoContainer& c) {
-  return c.SimularPgtoFeriasHorista3() ? 3 : Int(c.curSindicato, "FERIASHORISTA");
+  return c.SimularPgtoFeriasHorista3() ? 3 : Int(c.curSindicato, "TIPOPGTOFERIASHORISTA");
 }
+
+// The union's abono rule on the receipt in hand: rules 2, 3 and 4 keep the
+// abono days n and date when the vacation start, its end or the abono date
+// lies in the period, and drop them otherwise; any other rule clips them to
+// the calculation window (a termination keeps the days past its end).
+void AjustarAbonoPelaRegra(TCalculoContainer& c, int regra, const pl::TnClientDataSet* rec, pl::TDateTime ini,
+                           pl::TDateTime fim, int& n, double& f, pl::TDateTime& dataAbono) {
+  const pl::TDateTime c0 = pl::DateOf(c.FDataInicial), c1 = pl::DateOf(c.FDataFinal);
+  auto dentro = [&](pl::TDateTime d) { return d >= c0 && d <= c1; };
+  if (regra == 2 || regra == 3 || regra == 4) {
+    const pl::TDateTime teste = regra == 2   ? pl::DateOf(Data(rec, rfDataInicialFerias))
+                                : regra == 3 ? pl::DateOf(Data(rec, rfDataFinalFerias))
+                                             : dataAbono;
+    if (!dentro(teste)) n = 0, dataAbono = 0;
+    return;
+  }
+  if (dataAbono < ini) {
+    n = std::max(0, n - static_cast<int>(ini - dataAbono));
+    dataAbono = n > 0 ? ini : 0;
+  }
+  if (dataAbono != 0 && dataAbono + n - 1 > fim && c.FCodigoTipoCalc != tncfRescisao) {
+    n = std::max(0, static_cast<int>(fim - dataAbono) + 1);
+    f = 0;
+  }
+}
+
+// Prefixes of the hour events whose averages pay an hourly worker's vacation:
+// day-time ones first, then the night-time ones.
+constexpr const char* kPrefixosMediaFerias[] = {
+    "01.01.01", "02.01.01", "02.02.01", "02.04.01", "02.05.01", "02.08.01", "02.11.01",
+    "02.10.01", "03.01.01", "03.03.01", "01.01.02", "02.01.02", "02.02.02", "02.04.02",
+    "02.05.02", "02.08.02", "02.11.02", "02.10.02", "03.01.02", "03.03.02"};
 
 }  // namespace
 
@@ -139,7 +175,10 @@ void TmoxOPreCalculo::AcumularHorasFeriasEmCadaDia() {
 
 void TmoxOPreCalculo::CalcularFerias() {
   TCalculoContainer& c = *FContainerObj;
-  if (c.FUtilCalcProfNovo) NaoDisponivel("TmoxOPreCalculo.CalcularFeriasProfessor");
+  if (c.FUtilCalcProfNovo) {
+    CalcularFeriasProfessor();
+    return;
+  }
   const int tipo = c.FCodigoTipoCalc;
   const bool mensalista = c.GetEhMensalista();
   pl::TnClientDataSet* rec = c.curReciboFerias.get();
@@ -159,23 +198,7 @@ void TmoxOPreCalculo::CalcularFerias() {
       int n = DiasInteiros(diasAbono);
       double f = Fracao(diasAbono);
       // a. The union's rule.
-      const pl::TDateTime c0 = pl::DateOf(c.FDataInicial), c1 = pl::DateOf(c.FDataFinal);
-      auto dentro = [&](pl::TDateTime d) { return d >= c0 && d <= c1; };
-      if (regra == 2 || regra == 3 || regra == 4) {
-        const pl::TDateTime teste = regra == 2   ? pl::DateOf(Data(rec, rfDataInicialFerias))
-                                    : regra == 3 ? pl::DateOf(Data(rec, rfDataFinalFerias))
-                                                 : dataAbono;
-        if (!dentro(teste)) n = 0, dataAbono = 0;
-      } else {
-        if (dataAbono < ini) {
-          n = std::max(0, n - static_cast<int>(ini - dataAbono));
-          dataAbono = n > 0 ? ini : 0;
-        }
-        if (dataAbono != 0 && dataAbono + n - 1 > fim && tipo != tncfRescisao) {
-          n = std::max(0, static_cast<int>(fim - dataAbono) + 1);
-          f = 0;
-        }
-      }
+      AjustarAbonoPelaRegra(c, regra, rec, ini, fim, n, f, dataAbono);
       if (n <= 0 || dataAbono == 0) continue;
       // c. Minutes of each abono day by its week's share.
       int j = DiaProporcionalEscala(dataAbono);
@@ -252,5 +275,108 @@ void TmoxOPreCalculo::CalcularFerias() {
     if (FEscalaMensalHor == 3) trabalho();
     return;
   }
-  if (opcao == 2) NaoDisponivel("TmoxOPreCalculo.TotalMediaFerias");
+  if (opcao != 2) return;
+
+  // 4. Averages of the hour events of the acquisition period.
+  const bool calculoFerias = EhCalculoFerias(tipo);
+  TDadosSituacao* r2 = Reg(c, tntsFerias, true);
+  const TDadosSituacao antes = *r2;
+  r2->TemLctoDiur = true;
+  r2->TemLctoNot = true;
+  r2->HorasDiurnas = 0;
+  r2->HorasNoturnas = 0;
+  if (TDadosSituacao* r90 = Reg(c, tntsAbonoFerias, false)) r90->HorasDiurnas = r90->HorasNoturnas = 0;
+  const bool tinhaTrabalho = Reg(c, tntsTrabalhando, false) != nullptr;
+  std::int32_t diurnas = 0, noturnas = 0;
+  std::vector<long> competencias;
+  pl::TDateTime perAquisAnterior = -1;
+  auto reciboDeFerias = [&] {
+    const int t = Int(rec, rfTipoRecibo);
+    return t == 1 || t == 2;
+  };
+  auto receber = [&] {
+    // c. The averages of the receipt's acquisition period, once per period.
+    const pl::TDateTime perAquis = pl::DateOf(Data(rec, rfDataInicial));
+    if (perAquis != perAquisAnterior) {
+      perAquisAnterior = perAquis;
+      diurnas = noturnas = 0;
+      competencias.clear();
+      pl::TDateTime primeira = pl::DateOf(pl::StartOfTheMonth(perAquis));
+      if (perAquis == primeira) primeira = pl::IncMonth(primeira, 1);
+      const pl::TDateTime inicioFerias = pl::DateOf(Data(rec, rfDataInicialFerias));
+      pl::TDateTime ultima = pl::DateOf(pl::StartOfTheMonth(Data(rec, rfDataFinalPerAquis)));
+      if (!(ultima < pl::DateOf(pl::StartOfTheMonth(inicioFerias)))) ultima = pl::IncMonth(ultima, -1);
+      for (const char* prefixo : kPrefixosMediaFerias)
+        TotalMediaFerias(prefixo, primeira, ultima, diurnas, noturnas, competencias);
+    }
+    // d. Vacation days inside the window; the vacation follows an abono
+    // taken at its start.
+    const double diasFerias = Real(rec, rfDiasFerias);
+    pl::TDateTime inicio = pl::DateOf(Data(rec, rfDataInicialFerias));
+    pl::TDateTime dataAbono = pl::DateOf(Data(rec, rfDataAbono));
+    const double diasAbono = Real(rec, rfDiasAbono);
+    int n = DiasInteiros(diasAbono);
+    double f = Fracao(diasAbono);
+    AjustarAbonoPelaRegra(c, regra, rec, ini, fim, n, f, dataAbono);
+    if (dataAbono != 0 && dataAbono == inicio) inicio = dataAbono + n;
+    const pl::TDateTime termino = inicio + diasFerias - 1;
+    long m = 0;
+    if (inicio != 0) m = std::max(0L, static_cast<long>(std::min(termino, fim) - std::max(inicio, ini)) + 1);
+    // e.
+    const double meses = static_cast<double>(competencias.size());
+    auto media = [&](std::int32_t total, double dias) { return ArredondarMinutos(pl::Dividir(dias * total / 30, meses)); };
+    r2->HorasDiurnas += media(diurnas, static_cast<double>(m));
+    r2->HorasNoturnas += media(noturnas, static_cast<double>(m));
+    if (n > 0) {
+      TDadosSituacao* r90 = Reg(c, tntsAbonoFerias, true);
+      r90->HorasDiurnas += media(diurnas, n);
+      r90->HorasNoturnas += media(noturnas, n);
+    }
+  };
+  if (calculoFerias) {
+    // f. The receipt in hand.
+    if (Aberto(rec) && !rec->IsEmpty() && !rec->Eof()) receber();
+  } else if (Buscar(rec, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2)) {
+    for (; doFuncionario() && reciboDeFerias(); rec->Next()) receber();
+    if (rec->Eof()) rec->LimparBuffers();
+  }
+  // g.
+  FCargaReal += r2->GetTotalHoras() - antes.GetTotalHoras();
+  if (!tinhaTrabalho) {
+    const double total = r2->GetTotalHoras();
+    const double resto = FCargaHoraMensal - total;
+    TDadosSituacao* w = Reg(c, tntsTrabalhando, true);
+    w->HorasDiurnas = ArredondarMinutos(pl::Dividir(resto * r2->HorasDiurnas, total));
+    w->HorasNoturnas = ArredondarMinutos(pl::Dividir(resto * r2->HorasNoturnas, total));
+    FCargaReal += w->GetTotalHoras();
+  }
+}
+
+void TmoxOPreCalculo::TotalMediaFerias(const std::string& prefixo, pl::TDateTime primeira, pl::TDateTime ultima,
+                                       std::int32_t& diurnas, std::int32_t& noturnas,
+                                       std::vector<long>& competencias) {
+  pl::TnClientDataSet* ev = FContainerObj->FcurCalculoEvento.get();
+  if (!Aberto(ev) || ev->IsEmpty()) return;
+  const bool diurno = prefixo.size() >= 8 && prefixo.compare(6, 2, "01") == 0;
+  primeira = pl::DateOf(primeira);
+  ultima = pl::DateOf(ultima);
+  if (!Buscar(ev, pl::gkaMAIG, {pl::Variant(prefixo)}, 4)) return;
+  for (; !ev->Eof() && pl::Trim(Texto(ev, "CodigoEstrut")).compare(0, prefixo.size(), prefixo) == 0; ev->Next()) {
+    const pl::TDateTime compet = pl::DateOf(Data(ev, "Compet"));
+    if (compet < primeira || compet > ultima) continue;
+    const long dia = static_cast<long>(compet);
+    if (std::find(competencias.begin(), competencias.end(), dia) == competencias.end()) competencias.push_back(dia);
+    std::int32_t referencia = ev->FieldByName("ReferEvento")->AsInteger();
+    const int tipoCalc = Int(ev, "CodigoTipoCalc");
+    if (tipoCalc == tncfFolhaCompl || tipoCalc == tncfAbonoSal) {
+      // Only the difference to the period it supplements.
+      const pl::TBookmark marca = ev->GetBookmark();
+      const std::vector<pl::Variant> chave{ev->FieldByName("CodigoEstrut")->AsVariant(), Int(ev, "CodigoEvento"),
+                                           pl::Variant::FromDate(compet), Int(ev, "CodigoPerCalcCompl")};
+      if (ev->GotoKeyAproximado(pl::gkaIG, chave)) referencia -= ev->FieldByName("ReferEvento")->AsInteger();
+      ev->GotoBookmark(marca);
+    }
+    (diurno ? diurnas : noturnas) += referencia;
+  }
+  if (ev->Eof()) ev->LimparBuffers();
 }

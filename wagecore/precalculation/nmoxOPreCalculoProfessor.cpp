@@ -393,7 +393,7 @@ void TmoxOPreCalculo::CalcularFeriasProfTipoAula() {
   const int tipoAula = Int(prof, cpTipoAula);
   const double d = Real(prof, cpHoraDiurna), n = Real(prof, cpHoraNoturna);
   const double w = Real(prof, cpIndiceSemanal), wd = Real(prof, cpIndiceSemanalDSR);
-  const int regra = Int(c.curSindicato, "REGRAABONOFERIAS");
+  const int regra = Int(c.curSindicato, "INTEGABONOFERIAS");
   const pl::TDateTime ini = pl::DateOf(FDataInicialCalculo), fim = pl::DateOf(FDataFinalCalculo);
   pl::TnClientDataSet* rec = c.curReciboFerias.get();
   auto doFuncionario = [&] {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
@@ -266,6 +266,66 @@ struct TRescisaoHoras {
     return total > 0 && Real(r, recDiasJaPagos) + Real(r, recDiasJaPagosAbono) >= total;
   }
 
+  // Receipts of an hourly worker paid by the averages of the hour events of
+  // the acquisition period.
+  void RecibosHoristas() {
+    bool achou = false;
+    double ultimosDiasVencidos = 0, ultimosDias = 0;
+    std::vector<long> meses;
+    for (; DoFuncionario(c, recibos); recibos->Next()) {
+      // 1-2.
+      const double dias = Real(recibos, recDiasFerias);
+      ultimosDias = dias;
+      if (!Conta(recibos)) continue;
+      achou = true;
+      const pl::TDateTime inicioPerAquis = pl::DateOf(Data(recibos, recInicioPerAquis));
+      const pl::TDateTime fimPerAquis = pl::DateOf(Data(recibos, recFimPerAquis));
+      pl::TDateTime primeira, ultima;
+      if (fimPerAquis == pl::DateOf(c.FDataPerAquisRescisao)) {
+        const pl::TDateTime mes = pl::DateOf(pl::StartOfTheMonth(p.FDataFimCalculoHoras));
+        primeira = pl::IncMonth(mes, -12);
+        ultima = pl::IncMonth(mes, -1);
+      } else {
+        primeira = pl::DateOf(pl::StartOfTheMonth(inicioPerAquis));
+        if (primeira == inicioPerAquis) primeira = pl::IncMonth(primeira, 1);
+        const pl::TDateTime mesCalculo = pl::DateOf(pl::StartOfTheMonth(p.FDataInicioCalculoHoras));
+        ultima = pl::DateOf(pl::StartOfTheMonth(fimPerAquis)) == mesCalculo ? pl::IncMonth(mesCalculo, -1) : mesCalculo;
+      }
+      const int codigo = CodigoTipoSitFerias(inicioPerAquis, fimPerAquis);
+      if (c.FCalculandoReciboFeriasResc) achou = codigo == tntsFeriasProporcionaisRescisao;
+      // 3.
+      meses.clear();
+      std::int32_t diurnas = 0, noturnas = 0;
+      for (const char* prefixo : {"01.01.01", "02.04.01", "02.05.01", "02.08.01", "02.11.01", "03.01.01", "03.03.01",
+                                  "01.01.02", "02.04.02", "02.05.02", "02.08.02", "02.11.02", "03.01.02", "03.03.02"})
+        p.TotalMediaFerias(prefixo, primeira, ultima, diurnas, noturnas, meses);
+      // 4.
+      if (dias > 0) {
+        const double n = static_cast<double>(meses.size());
+        TDadosSituacao& h = Sit(codigo);
+        h.HorasDiurnas += ArredondarMinutos(pl::Dividir(diurnas * dias / 30, n));
+        h.HorasNoturnas += ArredondarMinutos(pl::Dividir(noturnas * dias / 30, n));
+        if (codigo == tntsFeriasVencidasRescisao) ultimosDiasVencidos = dias;
+      }
+    }
+    // 5. The last overdue days go to the proportional vacation when only
+    // the overdue vacation got minutes.
+    const int minimo = Int(c.curSindicato, sinAvos81);
+    const bool aviso = Int(res, resDiasAvisoIndenizado) >= minimo ||
+                       (!Marcado(c.curSindicato.get(), sinFlag5) && Int(res, resDiasAvisoReavido) >= minimo);
+    if (!achou || pl::Trim(Texto(CfgEmpresa(c), "SEPARARFERIASIND")) == "1" || !aviso || !(ultimosDias > 0)) return;
+    TDadosSituacao& s86 = Sit(tntsFeriasProporcionaisRescisao);
+    TDadosSituacao& s85 = Sit(tntsFeriasVencidasRescisao);
+    if (s86.GetTotalHoras() != 0 || s85.GetTotalHoras() == 0) return;
+    const std::int32_t cd = CargaDia();
+    const std::int32_t dia = ArredondarMinutos(Share() * cd * ultimosDiasVencidos);
+    const std::int32_t noite = ArredondarMinutos(cd * ultimosDiasVencidos) - dia;
+    s86.HorasDiurnas += dia;
+    s86.HorasNoturnas += noite;
+    s85.HorasDiurnas -= dia;
+    s85.HorasNoturnas -= noite;
+  }
+
   // Receipts of an employee not paid by the hourly average.
   void LacoRecibos() {
     diasPagos = 0;
@@ -359,8 +419,9 @@ void TRescisaoHoras::Calcular() {
     const int forma = Int(c.FcurFuncionario, funFormaCalculo);
     if (Int(c.curSindicato, sinFormaFeriasHorista) == 2 && !c.SimularPgtoFeriasHorista3() && !c.GetEhMensalista() &&
         (p.FEscalaMensalHor == 1 || p.FEscalaMensalHor == 2) && (forma == 1 || forma == 3))
-      NaoDisponivel("TmoxOPreCalculo.TotalMediaFerias");  // hourly workers paid by the average
-    LacoRecibos();
+      RecibosHoristas();  // hourly workers paid by the average
+    else
+      LacoRecibos();
 
     // 14-15. Vacation days per twelfth.
     p.FAvosDiasFeriasIndenizado = 0;

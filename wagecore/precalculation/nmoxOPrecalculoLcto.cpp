@@ -2,12 +2,12 @@
 #include "wagecore/precalculation/nmoxOPrecalculoLcto.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // Scans the rows of (company, contract, structure[, event]) of a cursor of
 // launched events, searched on those named columns; the cursor's own index
-// is put back afterwards.
+// is put back afterwards. A visitor that answers false ends the scan.
 template <class Fn>
 bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::string& estrutura, int evento,
             Fn&& visitar) {
@@ -39,7 +39,11 @@ bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::strin
       if (Int(ds, "CodigoEmpresa") != empresa || Int(ds, "CodigoFuncContr") != contrato ||
           pl::Trim(Texto(ds, "CodigoEstrut")) != estrutura || (comEvento && Int(ds, "CodigoEvento") != evento))
         break;
-      visitar(ds);
+      if constexpr (std::is_same_v<decltype(visitar(ds)), bool>) {
+        if (!visitar(ds)) break;
+      } else {
+        visitar(ds);
+      }
     }
     if (ds->Eof()) ds->LimparBuffers();
   }
@@ -86,12 +90,72 @@ bool TnMoxOPrecalculoLcto::ChecarLancamentoFixo(const std::string& estrutura, in
                 });
 }
 
+bool TnMoxOPrecalculoLcto::ChecarLancamentoRescisao(const std::string& estrutura, int codigoProfTipoAula,
+                                                    std::int32_t& valorLcto, int codigoEvento) {
+  TCalculoContainer& c = *FContainer;
+  pl::TnClientDataSet* movim = c.curRescisaoMovim.get();
+  const int complementar = c.FRescisaoComplementar;
+  bool achou = false;
+
+  // 1. Movements that take the values of the earlier complementary
+  // terminations, up to this one.
+  pl::TnClientDataSet* anteriores = c.curRescisaoEvento.get();
+  pl::TnClientDataSet* prof = c.FcurRescisaoEventoProf.get();
+  Varrer(movim, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, [&](pl::TnClientDataSet* m) {
+    if (Int(m, "Complementar") > complementar) return false;
+    if (pl::Trim(Texto(m, "BuscarUltValorCalc")) != "1") return true;
+    const int tipoAula = Int(m, "CodigoProfTipoAula");
+    for (int i = 1; i < complementar; ++i) {
+      std::vector<pl::Variant> chave{c.FCodigoEmpresa, c.FCodigoFuncContr, i, estrutura};
+      if (codigoEvento > 0) chave.push_back(codigoEvento);
+      if (!Buscar(anteriores, pl::gkaIG, chave, 5)) continue;
+      for (; !anteriores->Eof(); anteriores->Next()) {
+        if (Int(anteriores, 0) != c.FCodigoEmpresa || Int(anteriores, 1) != c.FCodigoFuncContr ||
+            Int(anteriores, 2) != i || pl::Trim(Texto(anteriores, 3)) != estrutura ||
+            (codigoEvento > 0 && Int(anteriores, 4) != codigoEvento))
+          break;
+        achou = true;
+        if (c.FUtilCalcProfNovo &&
+            Buscar(prof, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr, i, codigoEvento, tipoAula}, 5))
+          valorLcto += static_cast<std::int32_t>(pl::Trunc(Referencia(prof)));
+        else
+          valorLcto += static_cast<std::int32_t>(pl::Trunc(Referencia(anteriores)));
+      }
+      if (anteriores->Eof()) anteriores->LimparBuffers();
+    }
+    return true;
+  });
+  if (achou) return true;
+
+  // 2. Every movement of the structure; the expired vacation of a receipt
+  // settled in the termination by the days of its acquisition period.
+  const bool vencidas = c.FReciboFeriasRescisao && (estrutura == "05.10.01.01" || estrutura == "05.10.02.01");
+  pl::TnClientDataSet* periodo = c.curPeriodoAquiVencido.get();
+  return Varrer(movim, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, [&](pl::TnClientDataSet* m) {
+    if (!Cabe(codigoProfTipoAula, m)) return;
+    if (!vencidas) {
+      valorLcto += MinutosDaReferencia(Referencia(m));
+      return;
+    }
+    if (!Aberto(periodo) || periodo->IsEmpty()) return;
+    const pl::TDateTime inicio = pl::DateOf(Data(periodo, "DATAINICIAL"));
+    if (!(pl::IncYear(inicio - 1, 1) < pl::DateOf(c.FDataDemFunc))) return;
+    const double dias = Real(periodo, 4);
+    const double referencia = Referencia(m);
+    const double minutos = FolhaHoraDia() == 1
+                               ? pl::Dividir(referencia, c.FDiasFeriasVencidasRescisao) * dias
+                               : pl::Dividir(referencia * c.FCargaDiaria, c.FDiasFeriasVencidasRescisao) * dias;
+    valorLcto += static_cast<std::int32_t>(pl::Round(minutos));
+  });
+}
+
 bool TnMoxOPrecalculoLcto::ChecarLancamento(const std::string& estrutura, int codigoProfTipoAula,
                                             std::int32_t& valorLcto, int codigoEvento) {
   TCalculoContainer& c = *FContainer;
   const int tipo = c.FCodigoTipoCalc;
   // Terminations read their own movement and earlier complementary ones.
-  if (tipo == tncfRescisao || tipo == tncfRescisaoCompl) NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLancamento");
+  if (tipo == tncfRescisao || tipo == tncfRescisaoCompl)
+    return ChecarLancamentoRescisao(estrutura, codigoProfTipoAula, valorLcto, codigoEvento);
   bool achou = false;
   auto somar = [&](pl::TnClientDataSet* ds) {
     if (Cabe(codigoProfTipoAula, ds)) valorLcto += MinutosDaReferencia(Referencia(ds));
@@ -124,15 +188,18 @@ bool TnMoxOPrecalculoLcto::ChecarLancamento(const std::string& estrutura, int co
     Varrer(c.curEventoVariavel.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento,
            [&](pl::TnClientDataSet* var) {
              if (Data(var, "Compet") > c.FCompet || pl::Trim(Texto(var, "BuscarUltValorCalc")) != "1") return;
-             if (c.FUtilCalcProfNovo && Int(var, "CodigoProfTipoAula") != 0)
-               NaoDisponivel("TnMoxOPrecalculoLcto.ChecarLancamento");
              if (!Aberto(calc) || calc->IsEmpty()) return;
+             const int tipoAula = Int(var, "CodigoProfTipoAula");
              for (calc->First(); !calc->Eof(); calc->Next())
                if (pl::Trim(Texto(calc, "CodigoEstrut")) == estrutura &&
                    (codigoEvento <= 0 || Int(calc, "CodigoEvento") == codigoEvento) &&
                    Int(calc, "CodigoPerCalculo") == periodo) {
                  achou = true;
-                 valorLcto += static_cast<std::int32_t>(pl::Trunc(Referencia(calc)));
+                 // A teacher's class type: the hours recorded for it.
+                 if (c.FUtilCalcProfNovo && tipoAula != 0 && c.EncontrarEventoProfessor(tipoAula))
+                   valorLcto += static_cast<std::int32_t>(pl::Trunc(Referencia(c.FcurFuncContratoProfHoras.get())));
+                 else
+                   valorLcto += static_cast<std::int32_t>(pl::Trunc(Referencia(calc)));
                }
            });
   }

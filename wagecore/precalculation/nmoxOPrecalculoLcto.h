@@ -27,6 +27,8 @@ class TnMoxOPrecalculoLcto {
   int FolhaHoraDia();
 
  private:
+  bool ChecarLancamentoRescisao(const std::string& estrutura, int codigoProfTipoAula, std::int32_t& valorLcto,
+                                int codigoEvento);
   bool ChecarLancamentoFixo(const std::string& estrutura, int codigoProfTipoAula, std::int32_t& valorLcto,
                             int codigoEvento);
   TCalculoContainer* FContainer;

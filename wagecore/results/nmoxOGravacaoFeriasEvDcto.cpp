@@ -20,7 +20,6 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
@@ -103,7 +102,9 @@ void TmoxOCalculo::GravarFeriasEvDcto(TnIntegrando integrando) {
     item->Instancia->Container = &c;
     if (item->Instancia->SetContainer()) item->Instancia->SetContainer()(&c);
     auto* proced = dynamic_cast<TnCalculaValorPropFerias*>(item->Instancia.get());
-    if (proced == nullptr) NaoDisponivel("TmoxOProced099.CalcularValorPropFerias");
+    // Only a procedure registered under that name by another module fails here.
+    if (proced == nullptr)
+      throw pl::Exception("Abrindo procedimento " + nome + ": o procedimento não calcula a proporção de férias.");
     proced->CalcularValorPropFerias(codigo);
   }
 

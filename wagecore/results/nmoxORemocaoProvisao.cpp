@@ -8,9 +8,9 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
+#include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
 
 std::vector<std::string> ComandosRemocaoProvisao(int codigoTipoCalc, bool usarProvisaoFeriasAntiga) {
   if (codigoTipoCalc == 1 || codigoTipoCalc == 21 || codigoTipoCalc == 23) return {"Provisao13Del", "Provisao13RatDel"};
@@ -95,9 +95,8 @@ void InserirCalcContrSind(const TCalculoContainer& c, int idCalculo, pl::TnDMCon
 }
 
 void DeletarAtualizarCalcContrSind(const TCalculoContainer& c, bool podeCalcularContribSindical,
-                                   const std::function<void()>& atualizarCalcContrSind, pl::TnDMConexao* con) {
+                                   pl::TnDMConexao* con) {
   if (!podeCalcularContribSindical) return;
   DeletarContrSind(c, con);
-  if (!atualizarCalcContrSind) NaoDisponivel("TmoxOCalculo.AtualizarCalcContrSind");
-  atualizarCalcContrSind();
+  AtualizarCalcContrSind(c, con);
 }

@@ -3,7 +3,6 @@
 // the union contribution the run inserts after the removal; all in the
 // caller's transaction, without timed commits, so that a failure later in
 // the run undoes every removal.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,6 @@ void InserirCalcContrSind(const TCalculoContainer& c, int idCalculo, pl::TnDMCon
 
 // Removal of the union contribution of the competence (DeletarContrSind)
 // followed by the release of the contributions the competence paid
-// (atualizarCalcContrSind), only when the run may calculate it.
+// (AtualizarCalcContrSind), only when the run may calculate it.
 void DeletarAtualizarCalcContrSind(const TCalculoContainer& c, bool podeCalcularContribSindical,
-                                   const std::function<void()>& atualizarCalcContrSind,
                                    pl::TnDMConexao* con = nullptr);

@@ -5,10 +5,3 @@
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 void TmoxOCalculo::GravarXMLSimulado() { NaoDisponivel("TmoxOCalculo.GravarXML"); }
-
-void TmoxOCalculo::VerificarPagamentoValeNasFerias() {
-  const int tipo = FContainer->FCodigoTipoCalc;
-  if (tipo != tncfFerias && tipo != tncfFeriasColet) return;  // only vacation receipts are checked
-  NaoDisponivel("TmoxOCalculo.VerificarPagamentoValeNasFerias");
-}
-

@@ -26,7 +26,6 @@
 #include "platform/ui/Progresso.h"
 #include "platform/ui/TipoMensagem.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/employercontributions/nMoxDPCalculoPatronaleSocial.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
@@ -496,7 +495,9 @@ void TmoxOCalculo::ExecutarCalculoPatronaleSocial() {
   pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoPatronaleSocial");
   try {
     auto* tela = dynamic_cast<TnMoxDPCalculoPatronaleSocial*>(dm);
-    if (tela == nullptr) NaoDisponivel("TmoxOCalculo.ExecutarCalculoPatronaleSocial");
+    // Only a class registered under that name by another module fails here.
+    if (tela == nullptr)
+      throw pl::Exception("A classe registrada como TnMoxDPCalculoPatronaleSocial não é o cálculo patronal do eSocial.");
     tela->FNaoGravarIniParams = true;
     tela->SetMsgTreeExibir(false);
     tela->Item("Empresas").SetValue(c.FEmpresas);

@@ -158,15 +158,16 @@ TEST(MediasHoraBase, FatorDoValorCalculoZeroEhUm) {
   }
 }
 
-TEST(MediasHoraBase, RegrasCompartilhadasAindaNaoDisponiveis) {
+// The hour-average base answers the frame's rule on the procedure-090 base.
+TEST(MediasHoraBase, BaseDoProcedimento90PelaRegraDoFrame) {
   TCenario023 s("01.01.01.01", {});
-  s.proc.FHeBaseProced90 = TmoxOProcedBaseMediaHora().FHeBaseProced90;
-  try {
-    s.proc.ExecutarInterno(100);
-    FAIL();
-  } catch (const pl::Exception& e) {
-    EXPECT_STREQ(e.what(), "TmoxOProcedBase.HeBaseProced90: não disponível ainda");
-  }
+  TProced023Teste proc;
+  proc.SetContainer()(&s.c);
+  s.c.FCloneCurBaseEvento = Cursor({{"CODIGOEVENTO"}, {"OPERADOR"}, {"CODIGOEVENTOUTIL"}, {"CODIGOTIPO"}},
+                                   {{300, 1, 200, 1}}, "CODIGOEVENTOUTIL");
+  s.c.FCloneCurEventoProced90 = Cursor({{"CODIGOPROCED"}, {"CODIGOEVENTO"}}, {{90, 300}}, "CODIGOPROCED;CODIGOEVENTO");
+  EXPECT_TRUE(proc.FHeBaseProced90(200));
+  EXPECT_FALSE(proc.FHeBaseProced90(201));
 }
 
 TEST(MediasHoraBase, SettingsDoSindicatoOuDaExcecao) {

@@ -225,22 +225,26 @@ TEST_P(CasosRemocaoProvisao, ContribuicaoSindicalDaCompetencia) {
 }
 
 // The run's contributions of the competence go, then those the competence
-// paid are released; nothing in a run that does not calculate them.
+// paid are released (of the run's contracts only); nothing in a run that
+// does not calculate them.
 TEST_P(CasosRemocaoProvisao, RemocaoDaContribuicaoSindicalDaCompetencia) {
   for (int contrato : {1, 2})
     for (int mes : {2, 3})
       Sql("INSERT INTO CALCCONTRSIND (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET) VALUES (1, :F, :C)",
           pl::Variant({contrato, D(2024, mes, 1)}));
+  // The February contributions were paid in March.
+  Sql("UPDATE CALCCONTRSIND SET COMPETPGTO = :P WHERE COMPET = :C", pl::Variant({D(2024, 3, 1), D(2024, 2, 1)}));
   c.FFuncs = "1";
-  int liberacoes = 0;
   pl::nDMConexao()->StartTransaction(1);
-  DeletarAtualizarCalcContrSind(c, false, [&] { ++liberacoes; });
+  DeletarAtualizarCalcContrSind(c, false);
   EXPECT_EQ(Contar("CALCCONTRSIND"), 4);
-  DeletarAtualizarCalcContrSind(c, true, [&] { ++liberacoes; });
+  EXPECT_EQ(Contar("CALCCONTRSIND WHERE COMPETPGTO IS NOT NULL"), 2);
+  DeletarAtualizarCalcContrSind(c, true);
   pl::nDMConexao()->Commit(1);
-  EXPECT_EQ(liberacoes, 1);
   EXPECT_EQ(Contar("CALCCONTRSIND"), 3);
   EXPECT_EQ(Contar("CALCCONTRSIND WHERE CODIGOFUNCCONTR = 1 AND COMPET = '2024-03-01'"), 0);
+  EXPECT_EQ(Contar("CALCCONTRSIND WHERE CODIGOFUNCCONTR = 1 AND COMPETPGTO IS NOT NULL"), 0);
+  EXPECT_EQ(Contar("CALCCONTRSIND WHERE CODIGOFUNCCONTR = 2 AND COMPETPGTO = '2024-03-01'"), 1);
 }
 
 }  // namespace teste

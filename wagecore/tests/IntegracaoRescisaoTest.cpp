@@ -4,6 +4,7 @@
 // a company with processes, and the vacation discounts of the month.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,7 +100,11 @@ class IntegracaoRescisao : public ::testing::Test {
                     {95, 5047, 0, "99.06"},
                     {96, 5080, 0, "99.07"},
                     {97, 5081, 0, "99.08"},
-                    {98, 5083, 0, "99.09"}});
+                    {98, 5083, 0, "99.09"},
+                    {20, 20, 0, "03.01.01.01"},
+                    {21, 21, 0, "98.01.12"},
+                    {22, 22, 0, "03.02.01.01"},
+                    {23, 23, 0, "98.01.03"}});
   }
   // Salary, INSS, FGTS and net of one termination.
   static std::vector<TLinha> Rescisao(int complementar, int tipo, double salario, double baseINSS, double fgtsBase,
@@ -340,6 +345,136 @@ TEST_F(IntegracaoRescisao, AjusteDosValoresEmProcessoNoRateioENosTiposDeAula) {
   c.FEmpresaTemProcessos = false;  // without processes nothing changes
   calc.AjustarIntegracaoEventoComProcesso();
   EXPECT_DOUBLE_EQ(calc.Valor(5041), 300);
+}
+
+// Vacation receipts of the employee (the 31 columns read by position), a
+// vacation taken in January: SitPeriodo in column 17, receipt kind in 15.
+struct TReciboFerias {
+  int Situacao = 2;
+  int Tipo = 1;
+};
+const pl::TDateTime kPerAquis = EncodeDate(2023, 1, 2), kInicioFerias = EncodeDate(2024, 1, 8);
+
+std::unique_ptr<pl::TnClientDataSet> RecibosFerias(const std::vector<TReciboFerias>& recibos) {
+  std::vector<TColuna> colunas;
+  for (int i = 0; i < 31; ++i) colunas.push_back({"C" + std::to_string(i)});
+  colunas[0].Nome = "CODIGOEMPRESA";
+  colunas[1].Nome = "CODIGOFUNCCONTR";
+  for (int i : {4, 5, 8, 9, 14, 16, 28}) colunas[i].Tipo = pl::ftDateTime;
+  for (int i : {7, 11, 12, 13, 20, 30}) colunas[i].Tipo = pl::ftFloat;
+  std::vector<std::vector<Variant>> rows;
+  for (const auto& r : recibos) {
+    std::vector<Variant> l(31, Variant(0));
+    l[0] = 1;
+    l[1] = 7;
+    l[4] = D(kInicioFerias);
+    l[5] = D(kPerAquis);
+    l[6] = 1;
+    l[8] = Variant();
+    l[9] = D(EncodeDate(2024, 1, 27));
+    l[13] = 20.0;
+    l[14] = D(EncodeDate(2024, 1, 5));
+    l[15] = r.Tipo;
+    l[16] = D(EncodeDate(2024, 1, 1));
+    l[17] = r.Situacao;
+    l[20] = 20.0;
+    l[28] = D(kInicioFerias);
+    rows.push_back(l);
+  }
+  return Cursor(colunas, rows, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+}
+
+// Stored events of the January receipt: event, base, reference, value.
+std::unique_ptr<pl::TnClientDataSet> EventosFerias(const std::vector<std::array<double, 4>>& eventos) {
+  const std::vector<TColuna> colunas = {
+      {"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOESTRUT", pl::ftString}, {"CODIGOEVENTO"},
+      {"DATAINICIALFERIAS", pl::ftDate}, {"SEQRECIBOFERIAS"}, {"DATAINICIAL", pl::ftDate}, {"C7"}, {"C8"},
+      {"BASEEVENTO", pl::ftFloat}, {"REFEREVENTO", pl::ftFloat}, {"VALOREVENTO", pl::ftFloat}};
+  std::vector<std::vector<Variant>> rows;
+  for (const auto& e : eventos)
+    rows.push_back({1, 7, "03.01.01.01", int(e[0]), D(kInicioFerias), 1, D(kPerAquis), 0, 0, e[1], e[2], e[3]});
+  return Cursor(colunas, rows, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+}
+
+// The vacation amounts a termination settled: vacation ("03.01."), the
+// vacation of the termination ("98.01.12", "98.01.03"), a bonus at 0 and the
+// salary, which is no vacation amount.
+std::vector<TLinha> RescisaoComFerias(int complementar, int tipo) {
+  std::vector<TLinha> l;
+  for (TLinha x : {TLinha{complementar, "01.01.01.01", 1, 1, 1000, 30, 1000},
+                   TLinha{complementar, "03.01.01.01", 20, 0, 3000, 10, 1000},
+                   TLinha{complementar, "98.01.12", 21, 0, 1200, 4, 400},
+                   TLinha{complementar, "03.02.01.01", 22, 0, 0, 0, 0},
+                   TLinha{complementar, "98.01.03", 23, 0, 750, 2, 250}}) {
+    x.Tipo = tipo;
+    x.Ordem = x.Evento == 1 ? 10 : x.Evento;
+    l.push_back(x);
+  }
+  return l;
+}
+
+struct TDesconto {
+  int Evento;
+  double Base, Refer, Valor;
+  bool operator==(const TDesconto&) const = default;
+};
+std::vector<TDesconto> Descontos(const TCalculoContainer& c) {
+  std::vector<TDesconto> d;
+  for (const auto& e : c.FFeriasEvDcto) {
+    EXPECT_EQ(e->CodigoPerCalculo, 10);
+    EXPECT_EQ(e->CodigoProfTipoAula, 0);
+    EXPECT_EQ(e->DataInicialFerias, kInicioFerias);
+    EXPECT_EQ(e->SeqReciboFerias, 1);
+    d.push_back({e->CodigoEvento, e->Base, e->Referencia, e->Valor});
+  }
+  return d;
+}
+
+TEST_F(IntegracaoRescisao, FeriasDoPeriodoVencidoPagasNaRescisaoViramDescontoDoMes) {
+  // Situation 2: every vacation amount of the termination above 0 enters with
+  // the termination's amounts.
+  c.curReciboFerias = RecibosFerias({{2, 1}});
+  c.curRescisaoEvento = Rescisoes(RescisaoComFerias(1, tntrNormal));
+  calc.IntegrarRescisao();
+  ASSERT_EQ(c.FDadosFeriasRecibo.size(), 1u);
+  EXPECT_EQ(Descontos(c), (std::vector<TDesconto>{{20, 3000, 10, 1000}, {21, 1200, 4, 400}, {23, 750, 2, 250}}));
+
+  // Other runs than the monthly one leave the list alone.
+  c.FCodigoTipoCalc = tncfFolhaCompl;
+  calc.IntegrarFeriasEvDctoRescisao();
+  EXPECT_EQ(c.FFeriasEvDcto.size(), 3u);
+}
+
+TEST_F(IntegracaoRescisao, FeriasDoPeriodoEmCursoSoNaPrimeiraRescisao) {
+  // Situation 3: the receipt's own events the termination also paid (with
+  // the receipt's amounts when the receipt was settled in the termination,
+  // kind 3, else with the termination's), plus "98.01.12" for a receipt of
+  // kind 1; a complementary termination (complement 2) gives nothing.
+  struct TCaso {
+    const char* nome;
+    int tipoRecibo;
+    int complementar;
+    std::vector<TDesconto> esperado;
+  };
+  const TCaso casos[] = {
+      {"recibo quitado na rescisão", 3, 1, {{20, 2800, 20, 1900}}},
+      {"recibo normal", 1, 1, {{20, 3000, 10, 1000}, {21, 1200, 4, 400}}},
+      {"rescisão complementar", 1, 2, {}},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    calc.gravacoes.clear();
+    c.LimparDadosParaReprocessar();
+    c.curReciboFerias = RecibosFerias({{3, caso.tipoRecibo}});
+    c.ClonecurReciboFerias = RecibosFerias({{3, caso.tipoRecibo}});
+    // 24 was not paid by the termination, 5020 is no vacation amount.
+    c.FClonecurFeriasEvento = EventosFerias({{20, 2800, 20, 1900}, {24, 100, 1, 100}, {5020, 0, 0, 1900}});
+    c.curRescisaoEvento = Rescisoes(RescisaoComFerias(
+        caso.complementar, caso.complementar == 1 ? tntrNormal : tntrComplementarMesmoMesRescisao));
+    calc.IntegrarRescisao();
+    EXPECT_EQ(c.FRescisaoComplementar, caso.complementar);
+    EXPECT_EQ(Descontos(c), caso.esperado);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "wagecore/tests/support/CasosProvisaoFeriasEmDias.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosGravarProvisaoFeriasEmDias, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}  // namespace teste

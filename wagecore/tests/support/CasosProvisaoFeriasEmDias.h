@@ -499,6 +499,30 @@ TEST_P(CasosRegrasProvisaoFeriasEmDias, RescisaoComplementarSoNoUltimoPeriodo) {
   EXPECT_TRUE(F::HasRescisaoComplementarCompetAnteriores(c_, cur));
 }
 
+// A later receipt paying the one-third counts from the month of its
+// payment; a normal termination counts when both its date and its payment
+// fall in the competence's month.
+TEST_P(CasosRegrasProvisaoFeriasEmDias, UmTercoPagoDepoisERescisaoNormalNaCompetencia) {
+  for (int seq : {1, 2})
+    Sql("insert into RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "DATAFINALFERIAS, DIASFERIAS, DATAPGTO, PAGAUMTERCO, TIPORECIBO) values (1, 11, :I, :F, :S, :T, 20, :P, :U, 1)",
+        pl::VarArrayOf({Dt(2023, 8, 1), Dt(2024, 4, 1), seq, Dt(2024, 4, 20), seq == 1 ? Dt(2024, 3, 29) : Dt(2024, 5, 20),
+                        seq == 1 ? "0" : "1"}));
+  auto& cur = Carregar(kSemTransferencia, 5);
+  EXPECT_TRUE(F::HasReciboPagamentoUmTercoFerias(c_, cur));
+  c_.FCompet = pl::EncodeDate(2024, 4, 1);
+  cur.AtualizarCursores(5);
+  EXPECT_FALSE(F::HasReciboPagamentoUmTercoFerias(c_, cur));
+  c_.FCompet = pl::EncodeDate(2024, 5, 1);
+
+  EXPECT_FALSE(F::IsDataRescEPagamentoRescNormalNaCompetProvisao(c_));
+  Sql("insert into RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO) "
+      "values (1, 11, 1, :R, :P, 1)", pl::VarArrayOf({Dt(2024, 5, 10), Dt(2024, 6, 3)}));
+  EXPECT_FALSE(F::IsDataRescEPagamentoRescNormalNaCompetProvisao(c_));
+  Sql("update RESCISAO set DATAPGTORESC = :P where CODIGOFUNCCONTR = 11", Dt(2024, 5, 15));
+  EXPECT_TRUE(F::IsDataRescEPagamentoRescNormalNaCompetProvisao(c_));
+}
+
 // The registered apportionment of a cost centre, and the eSocial rates of
 // a share read with its codes bound as parameters.
 TEST_P(CasosRegrasProvisaoFeriasEmDias, PercentuaisDoRateioCadastrado) {

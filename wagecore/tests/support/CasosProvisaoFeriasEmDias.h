@@ -523,6 +523,35 @@ TEST_P(CasosRegrasProvisaoFeriasEmDias, UmTercoPagoDepoisERescisaoNormalNaCompet
   EXPECT_TRUE(F::IsDataRescEPagamentoRescNormalNaCompetProvisao(c_));
 }
 
+// Without complementary-termination apportionment in the competence's
+// periods, the collective-agreement termination of the month takes its
+// place; a share's part is its cost centre's value in those rows.
+TEST_P(CasosRegrasProvisaoFeriasEmDias, RateioDaRescisaoComplementarDeDissidio) {
+  Sql("insert into RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "
+      "CODIGOSINDDISSIDIOEMP) values (1, 11, 2, :R, :P, 5, 4)", pl::VarArrayOf({Dt(2024, 5, 8), Dt(2024, 5, 10)}));
+  Sql("insert into EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO) values (101, '05.01.01.01', 1)");
+  int seq = 0;
+  for (int cc : {9, 8})
+    Sql("insert into RESCISAORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, CODIGOOUTEMP, "
+        "CODIGOCENTROCUSTO, VALOREVENTO) values (1, 11, 2, 101, :S, 0, :C, :V)",
+        pl::VarArrayOf({++seq, cc, cc == 9 ? 30.0 : 90.0}));
+  auto& cur = Carregar(kSemTransferencia, 5);
+  ASSERT_EQ(cur.CurCalculoRateioRescCompl()->RecordCount(), 2);
+  ASSERT_EQ(cur.CurListaDadosRateioOutraEmpresaRescCompl()->RecordCount(), 2);
+  EXPECT_TRUE(F::HasRescisaoComplementarRateio(c_, cur));
+  TnMoxDadosProvisaoFeriasEmDias d;
+  d.SetCodigoEmpresa(1);
+  TnMoxDadosProvisaoFeriasEmDiasRateio r(d);
+  r.CodigoOutEmpEmp = 0;
+  r.CodigoCentroCusto = 9;
+  EXPECT_DOUBLE_EQ(F::GetPercentualRateioRescComplementar(r, cur), 0.25);
+
+  // Another employee: both cursors opened anew, empty.
+  Carregar(kTransferido, 5);
+  EXPECT_TRUE(cur.CurCalculoRateioRescCompl()->IsEmpty());
+  EXPECT_FALSE(F::HasRescisaoComplementarRateio(c_, cur));
+}
+
 // The registered apportionment of a cost centre, and the eSocial rates of
 // a share read with its codes bound as parameters.
 TEST_P(CasosRegrasProvisaoFeriasEmDias, PercentuaisDoRateioCadastrado) {

@@ -1,0 +1,320 @@
+#include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Variant.h"
+#include "platform/data/Params.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
+
+using Sql = TnMoxSQLCalcularProvisaoFeriasEmDias;
+using Cursores = TnMoxCarregarCursoresProvisaoFeriasEmDias;
+
+namespace {
+
+struct TValor {
+  const char* nome;
+  pl::Variant valor;
+};
+
+pl::TParams Params(std::initializer_list<TValor> valores) {
+  pl::TParams p;
+  for (const TValor& v : valores) p.Add(v.nome).SetValue(v.valor);
+  return p;
+}
+
+pl::Variant Data(pl::TDateTime d) { return pl::Variant::FromDate(d); }
+
+// Opens the cursor on its first load; later loads run its statement again
+// with the new values.
+void Carregar(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& sql, const pl::TParams& params) {
+  if (cursor)
+    pl::RefreshSQL(*cursor, params, true);
+  else
+    cursor = pl::ExecutarSQL(sql, params);
+}
+
+// Opens the cursor anew, dropping the earlier one.
+void Reabrir(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& sql, const pl::TParams& params) {
+  pl::DestruirSQL(cursor);
+  cursor = pl::ExecutarSQL(sql, params);
+}
+
+bool Vazio(const pl::TnClientDataSet* ds) { return ds == nullptr || ds->IsEmpty(); }
+
+}  // namespace
+
+Cursores::TnMoxCarregarCursoresProvisaoFeriasEmDias(TCalculoContainer& container) : FContainer(container) {}
+
+Cursores::~TnMoxCarregarCursoresProvisaoFeriasEmDias() {
+  // The clones go before the cursors they view.
+  pl::DestruirSQL(FCurCloneProvisao);
+  pl::DestruirSQL(FCurCloneEventoBase);
+}
+
+pl::TnClientDataSet* Cursores::CurCalculoRateio() const { return pl::CDS(FContainer.FcurCalculoRateio); }
+pl::TnClientDataSet* Cursores::CurProvisao() const { return pl::CDS(FContainer.FcurProvisao); }
+
+void Cursores::AtualizarCursores(int codigoEstab) {
+  FCodigoEstab = codigoEstab;
+  CarregarCursorCalculoRateio();
+  CarregarCursorReciboFeriasPagasAnt();
+  CarregarCursorDiasFaltasAcumuladas();
+  CarregarCursorDiasLicencaRemunerada();
+  CarregarCursorDiasAfastamento();
+  CarregarCursorFuncLocal();  // before the balances: UsarEstabOuEstabOld reads it
+  CarregarCursorSaldoAnterior();
+  CarregarCursorSaldoAnteriorSaidaTransferenciaFilial();
+  CarregarCursorTransferenciaFilialAnterior();
+  CarregarCursorStatusProvisao();
+  CarregarCursorInssReceita();
+  CarregarCursorProcessoAdmJud();
+  CarregarCursorRescisaoComplementar();
+  CarregarCursorCursorReciboFeriasFechamento();
+  CarregarCursorListaDadosRateioOutraEmpresaRescCompl();
+  CarregarCursorCalculoRateioRescCompl();
+  CarregarCursorFeriasEventoRescNormal();
+  CarregarCursorProvisao();
+  CarregarCursorProvisaoFeriasPagas();
+  CarregarCursorReciboFeriasComPgtoUmTercoPosterior();
+  CarregarCursorSindicatoConvencao();
+  CarregarCursorCloneEventoBase();
+  CarregarCursorCloneProvisao();  // after the receipts and the provision it ranges over
+  CarregarCursorINSSPatronalEsocialCP();
+}
+
+int Cursores::UsarEstabOuEstabOld() const {
+  const pl::TnClientDataSet* fl = FCurFuncLocal.get();
+  int old = 0;
+  if (!Vazio(fl) && !fl->Eof()) old = pl::VarToIntDef(fl->FieldByName("CODIGOESTABOLD")->Value(), 0);
+  return old != 0 ? old : FCodigoEstab;
+}
+
+void Cursores::CarregarCursorCalculoRateio() {
+  TCalculoContainer& c = FContainer;
+  if (c.FRateioCalculado.empty()) return;
+  // The filter (one calculation period or the competence) belongs to the
+  // employee in hand, so a cursor opened for another filter is opened anew.
+  const std::string sql =
+      Sql::GetSQLCurCalculoRateio(TnMoxFuncoesProvisaoFeriasEmDias::IsFuncDemitidoNormalComplementarMesDiferenca(c),
+                                  TnMoxFuncoesProvisaoFeriasEmDias::GetPeriodoCalculoComplSeDentroPeriodo(c), c.FCompet);
+  const pl::TParams p = Params({{"CODIGOEMPRESA", c.FCodigoEmpresa}, {"CODIGOFUNCCONTR", c.FCodigoFuncContr}});
+  if (c.FcurCalculoRateio && sql == FSQLCalculoRateio)
+    pl::RefreshSQL(*c.FcurCalculoRateio, p, true);
+  else
+    Reabrir(c.FcurCalculoRateio, sql, p);
+  FSQLCalculoRateio = sql;
+}
+
+void Cursores::CarregarCursorReciboFeriasPagasAnt() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurReciboFeriasPagasAnt, Sql::GetSQLCurReciboFeriasPagasAnt(),
+           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                   {"DATAINICIALPERAQUIS", Data(c.FDataInicioPerAquis)}}));
+}
+
+namespace {
+
+// Company, contract, acquisition period and the last day of the competence.
+pl::TParams ParamsPeriodoAquis(const TCalculoContainer& c) {
+  return Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                 {"DATAINICIOPERIODOAQUIS", Data(c.FDataInicioPerAquis)},
+                 {"DATAFIMPERIODOAQUIS", Data(c.FDataFinalPerAquis)},
+                 {"COMPET", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))}});
+}
+
+// The previous month's balance of the acquisition period under `estab`.
+pl::TParams ParamsSaldo(const TCalculoContainer& c, int estab) {
+  return Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                 {"CODIGOESTAB", estab},
+                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                 {"DATAINICIAL", Data(c.FDataInicioPerAquis)},
+                 {"COMPET", Data(c.FCompet)}});
+}
+
+pl::TParams ParamsContrato(const TCalculoContainer& c) {
+  return Params({{"CODIGOEMPRESA", c.FCodigoEmpresa}, {"CODIGOFUNCCONTR", c.FCodigoFuncContr}});
+}
+
+pl::TParams ParamsRescCompl(const TCalculoContainer& c) {
+  return Params({{"pCOMPET", Data(c.FCompet)},
+                 {"pCODIGOEMPRESA", c.FCodigoEmpresa},
+                 {"pCODIGOFUNCCONTR", c.FCodigoFuncContr}});
+}
+
+pl::TParams ParamsRescComplDissidio(const TCalculoContainer& c) {
+  return Params({{"pCOMPETINI", Data(c.FCompet)},
+                 {"pCOMPETFIM", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))},
+                 {"pCODIGOEMPRESA", c.FCodigoEmpresa},
+                 {"pCODIGOFUNCCONTR", c.FCodigoFuncContr}});
+}
+
+}  // namespace
+
+void Cursores::CarregarCursorDiasFaltasAcumuladas() {
+  Carregar(FCurDiasFaltasAcumuladas, Sql::GetSQLCurDiasFaltasAcumuladas(), ParamsPeriodoAquis(FContainer));
+}
+
+void Cursores::CarregarCursorDiasLicencaRemunerada() {
+  Carregar(FCurDiasLicencaRemunerada, Sql::GetSQLCurDiasLicencaRemunerada(), ParamsPeriodoAquis(FContainer));
+}
+
+void Cursores::CarregarCursorDiasAfastamento() {
+  Carregar(FCurDiasAfastamento, Sql::GetSQLCurDiasAfastamento(), ParamsPeriodoAquis(FContainer));
+}
+
+void Cursores::CarregarCursorFuncLocal() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurFuncLocal, Sql::GetSQLCurFuncLocal(),
+           Params({{"DATAINICIOCOMPET", Data(pl::StartOfTheMonth(c.FCompet))},
+                   {"DATAFINALCOMPET", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))},
+                   {"CODIGOEMPRESA", c.FCodigoEmpresa},
+                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}));
+}
+
+void Cursores::CarregarCursorSaldoAnterior() {
+  Carregar(FCurSaldoAnterior, Sql::GetSQLCurSaldoAnterior(), ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+}
+
+void Cursores::CarregarCursorSaldoAnteriorSaidaTransferenciaFilial() {
+  Carregar(FCurSaldoAnteriorSaidaTransferenciaFilial, Sql::GetSQLCurSaldoAnteriorSaidaTransferenciaFilial(),
+           ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+}
+
+void Cursores::CarregarCursorTransferenciaFilialAnterior() {
+  Carregar(FCurTransferenciaFilialAnterior, Sql::GetSQLCurTransferenciaFilialAnterior(),
+           ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+}
+
+void Cursores::CarregarCursorStatusProvisao() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurStatusProvisao, Sql::GetSQLCurStatusProvisao(),
+           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                   {"DATAINICIAL", Data(c.FDataInicioPerAquis)},
+                   {"COMPET", Data(c.FCompet)},
+                   {"YEARCOMPET", pl::YearOf(c.FCompet)},
+                   {"MONTHCOMPET", pl::MonthOf(c.FCompet)}}));
+}
+
+void Cursores::CarregarCursorInssReceita() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurInssReceita, Sql::GetSQLCurInssReceita(),
+           Params({{"PCODIGOEMPRESA", c.FCodigoEmpresa}, {"PCOMPET", Data(c.FCompet)}}));
+}
+
+void Cursores::CarregarCursorProcessoAdmJud() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurProcessoAdmJud, Sql::GetSQLCurProcessoAdmJud(),
+           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa}, {"COMPET", Data(c.FCompet)}}));
+}
+
+void Cursores::CarregarCursorRescisaoComplementar() {
+  Carregar(FCurRescisaoComplementar, Sql::GetSQLCurRescisaoComplementar(), ParamsContrato(FContainer));
+}
+
+void Cursores::CarregarCursorCursorReciboFeriasFechamento() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurReciboFeriasFechamento, Sql::GetSQLCurReciboFeriasFechamento(),
+           Params({{"DATAINICIAL", Data(c.FDataInicial)},
+                   {"DATAFINAL", Data(pl::DateOf(c.FDataFinal))},
+                   {"CODIGOEMPRESA", c.FCodigoEmpresa},
+                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}));
+}
+
+void Cursores::CarregarCursorListaDadosRateioOutraEmpresaRescCompl() {
+  Reabrir(FCurListaDadosRateioOutraEmpresaRescCompl, Sql::GetSQLCurListaDadosRateioOutraEmpresaRescCompl(),
+          ParamsRescCompl(FContainer));
+  if (Vazio(FCurListaDadosRateioOutraEmpresaRescCompl.get()))
+    CarregarCursorListaDadosRateioOutraEmpresaRescComplDissidio();
+}
+
+void Cursores::CarregarCursorListaDadosRateioOutraEmpresaRescComplDissidio() {
+  Reabrir(FCurListaDadosRateioOutraEmpresaRescCompl, Sql::GetSQLCurListaDadosRateioOutraEmpresaRescComplDissidio(),
+          ParamsRescComplDissidio(FContainer));
+}
+
+void Cursores::CarregarCursorCalculoRateioRescCompl() {
+  Reabrir(FCurCalculoRateioRescCompl, Sql::GetSQLCurCalculoRateioRescComplementar(), ParamsRescCompl(FContainer));
+  if (Vazio(FCurCalculoRateioRescCompl.get())) CarregarCursorCalculoRateioRescComplDissidio();
+}
+
+void Cursores::CarregarCursorCalculoRateioRescComplDissidio() {
+  Reabrir(FCurCalculoRateioRescCompl, Sql::GetSQLCurCalculoRateioRescComplementarDissidio(),
+          ParamsRescComplDissidio(FContainer));
+}
+
+void Cursores::CarregarCursorFeriasEventoRescNormal() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurFeriasEventoRescNormal, Sql::GetSQLCurFeriasEventoRescisaoNormal(),
+           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                   {"DATAINICIOPERAQUIS", Data(c.FDataInicioPerAquis)},
+                   {"DATAINICIAL", Data(pl::StartOfTheMonth(c.FCompet))},
+                   {"DATAFINAL", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))}}));
+}
+
+void Cursores::CarregarCursorProvisao() {
+  Carregar(FContainer.FcurProvisao, Sql::GetSQLCurProvisao(), ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+}
+
+void Cursores::CarregarCursorProvisaoFeriasPagas() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurProvisaoFeriasPagas, Sql::GetSQLCurProvisaoFeriasPagas(),
+           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                   {"COMPET", Data(c.FCompet)}}));
+}
+
+void Cursores::CarregarCursorReciboFeriasComPgtoUmTercoPosterior() {
+  Carregar(FCurReciboFeriasComPgtoUmTercoPosterior, Sql::GetSQLCurReciboFeriasComPgtoUmTercoPosterior(),
+           ParamsContrato(FContainer));
+}
+
+void Cursores::CarregarCursorSindicatoConvencao() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurSindicatoConvencao, Sql::GetSQLCurSindicatoConvencao(),
+           Params({{"COMPET", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))},
+                   {"CODIGOEMPRESA", c.FCodigoEmpresa},
+                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}));
+}
+
+void Cursores::CarregarCursorCloneEventoBase() {
+  if (FCurCloneEventoBase || !FContainer.FcurEventoBase) return;
+  FCurCloneEventoBase = pl::CloneCDS(*FContainer.FcurEventoBase, true);
+  FCurCloneEventoBase->SetIndexFieldNames("CODIGOEVENTOUTIL;CODIGOPROCEDREF");
+}
+
+void Cursores::CarregarCursorCloneProvisao() {
+  const TCalculoContainer& c = FContainer;
+  pl::TnClientDataSet* prov = CurProvisao();
+  if (prov == nullptr) return;
+  if (!FCurCloneProvisao || FOrigemCloneProvisao != prov) {
+    FCurCloneProvisao = pl::CloneCDS(*prov, true);
+    FCurCloneProvisao->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAFINAL;COMPET");
+    FOrigemCloneProvisao = prov;
+  }
+  // The previous month's row of the acquisition period of the receipt in hand.
+  const pl::TnClientDataSet* recibos = FCurReciboFeriasPagasAnt.get();
+  pl::Variant inicio = pl::Variant::Null(), fim = pl::Variant::Null();
+  if (!Vazio(recibos) && !recibos->Eof()) {
+    inicio = recibos->FieldByName("DATAINICIAL")->Value();
+    fim = recibos->FieldByName("DATAFINAL")->Value();
+  }
+  const std::vector<pl::Variant> chave = {c.FCodigoEmpresa, c.FCodigoFuncContr, inicio, fim,
+                                          Data(pl::IncMonth(c.FCompet, -1))};
+  FCurCloneProvisao->SetRange(chave, chave);
+  FCurCloneProvisao->First();
+}
+
+void Cursores::CarregarCursorINSSPatronalEsocialCP() {
+  const TCalculoContainer& c = FContainer;
+  Carregar(FCurINSSPatronalEsocialCP, Sql::GetSQLCarregarINSSPatronalEsocialCP(),
+           Params({{"PCODIGOEMPRESA", c.FCodigoEmpresa},
+                   {"PCODIGOFUNCCONTR", c.FCodigoFuncContr},
+                   {"PCOMPETPERAPUR", Data(c.FCompet)},
+                   {"PCODIGOTIPOCALC", 1}}));
+}

@@ -1,0 +1,144 @@
+#include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
+
+#include <iterator>
+
+#include "platform/data/Params.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
+
+namespace {
+
+using D = TnMoxDadosProvisaoFeriasEmDias;
+
+struct TColuna {
+  const char* nome;
+  pl::Variant (*valor)(const D&);
+};
+
+// Every column of the table, in the order of the insert.
+const TColuna kColunas[] = {
+    {"CODIGOEMPRESA", [](const D& d) { return pl::Variant(d.CodigoEmpresa()); }},
+    {"CODIGOESTAB", [](const D& d) { return pl::Variant(d.CodigoEstab()); }},
+    {"CODIGOFUNCCONTR", [](const D& d) { return pl::Variant(d.CodigoFuncContr()); }},
+    {"DATAINICIAL", [](const D& d) { return pl::Variant::FromDate(d.DataInicial()); }},
+    {"COMPET", [](const D& d) { return pl::Variant::FromDate(d.Compet()); }},
+    {"STATUS", [](const D& d) { return pl::Variant(d.Status()); }},
+    {"AVOS", [](const D& d) { return pl::Variant(d.Avos()); }},
+    {"DIASFALTASACUMULADAS", [](const D& d) { return pl::Variant(d.DiasFaltasAcumuladas()); }},
+    {"DIASAFASTAMENTO", [](const D& d) { return pl::Variant(d.DiasAfastamento()); }},
+    {"DIASLICENCAREMUNERADA", [](const D& d) { return pl::Variant(d.DiasLicencaRemunerada()); }},
+    {"DIASAFASTAMENTOACRESPERIODO", [](const D& d) { return pl::Variant(d.DiasAfastamentoAcresPeriodo()); }},
+    {"DIASADQUIRIDOSCOMPET", [](const D& d) { return pl::Variant(d.DiasAdquiridosCompet()); }},
+    {"DIASDIREITOCOMPET", [](const D& d) { return pl::Variant(d.DiasDireitoCompet()); }},
+    {"DIASPAGOSCOMPETANTERIORES", [](const D& d) { return pl::Variant(d.DiasPagosCompetAnteriores()); }},
+    {"DIASABONOCOMPETANTERIORES", [](const D& d) { return pl::Variant(d.DiasAbonoCompetAnteriores()); }},
+    {"DIASPAGOSCOMPET", [](const D& d) { return pl::Variant(d.DiasPagosCompet()); }},
+    {"DIASABONOPAGOSCOMPET", [](const D& d) { return pl::Variant(d.DiasAbonoPagosCompet()); }},
+    {"DIASSALDOCOMPET", [](const D& d) { return pl::Variant(d.DiasSaldoCompet()); }},
+    {"PROVISAOREMUNERACAO", [](const D& d) { return pl::Variant(d.ProvisaoRemuneracao()); }},
+    {"SALARIOBASE", [](const D& d) { return pl::Variant(d.SalBase()); }},
+    {"ADICIONAL", [](const D& d) { return pl::Variant(d.Adicional()); }},
+    {"MEDIAHORAEXTRA", [](const D& d) { return pl::Variant(d.MediaHoraExtra()); }},
+    {"MEDIAVALORVARIAVEL", [](const D& d) { return pl::Variant(d.MediaValorVar()); }},
+    {"PROVISAOREMUNERACAOBASETERCO", [](const D& d) { return pl::Variant(d.ProvisaoRemuneracaoBaseTerco()); }},
+    {"PERCENTUALEMPRESA", [](const D& d) { return pl::Variant(d.PercentualEmpresa()); }},
+    {"PERCENTUALENTIDADEFINAN", [](const D& d) { return pl::Variant(d.PercentualEntidadeFinan()); }},
+    {"PERCENTUALRATEFAP", [](const D& d) { return pl::Variant(d.PercentualRateFap()); }},
+    {"PERCENTUALAPOSENTADORIAESP", [](const D& d) { return pl::Variant(d.PercentualAposentadoriaEspecial()); }},
+    {"PERCENTUALTERCEIROS", [](const D& d) { return pl::Variant(d.PercentualTerceiros()); }},
+    {"BASEINSSEMPRESA", [](const D& d) { return pl::Variant(d.BaseInssEmpresa()); }},
+    {"BASEINSSENTIDADEFINANCEIRA", [](const D& d) { return pl::Variant(d.BaseInssEntidadeFinanceira()); }},
+    {"BASEINSSRATEFAP", [](const D& d) { return pl::Variant(d.BaseInssRateFap()); }},
+    {"BASEINSSAPOSENTADORIAESPECIAL", [](const D& d) { return pl::Variant(d.BaseInssAposentadoriaEspecial()); }},
+    {"BASEINSSTERCEIROS", [](const D& d) { return pl::Variant(d.BaseInssTerceiros()); }},
+    {"BASETERCOINSSEMPRESA", [](const D& d) { return pl::Variant(d.BaseTercoInssEmpresa()); }},
+    {"BASETERCOINSSENTFINAN", [](const D& d) { return pl::Variant(d.BaseTercoInssEntFinan()); }},
+    {"BASETERCOINSSRATEFAP", [](const D& d) { return pl::Variant(d.BaseTercoInssRateFap()); }},
+    {"BASETERCOAPOSENTADORIAESPECIAL", [](const D& d) { return pl::Variant(d.BaseTercoInssAposentadoriaEspecial()); }},
+    {"BASETERCOINSSTERCEIROS", [](const D& d) { return pl::Variant(d.BaseTercoInssTerceiros()); }},
+    {"BASEINSSEMPRESADEDPROC", [](const D& d) { return pl::Variant(d.BaseInssEmpresaDedProc()); }},
+    {"BASEINSSENTIDADEFINANDEDPROC", [](const D& d) { return pl::Variant(d.BaseInssEntidadeFinanDedProc()); }},
+    {"BASEINSSRATEFAPDEDPROC", [](const D& d) { return pl::Variant(d.BaseInssRateFapDedProc()); }},
+    {"BASEINSSAPOSENTAESPDEDPROC", [](const D& d) { return pl::Variant(d.BaseInssAposentaEspDedProc()); }},
+    {"BASEINSSTERCEIROSDEDPROC", [](const D& d) { return pl::Variant(d.BaseInssTerceirosDedProc()); }},
+    {"BASETERCOINSSEMPRESADEDPROC", [](const D& d) { return pl::Variant(d.BaseTercoInssEmpresaDedProc()); }},
+    {"BASETERCOINSSENTFINANDEDPROC", [](const D& d) { return pl::Variant(d.BaseTercoInssEntFinanDedProc()); }},
+    {"BASETERCOINSSRATEFAPDEDPROC", [](const D& d) { return pl::Variant(d.BaseTercoInssRateFapDedProc()); }},
+    {"BASETERCOINSSAPOSAESPDEDPROC", [](const D& d) { return pl::Variant(d.BaseTercoInssAposaEspDedProc()); }},
+    {"BASETERCOINSSTERCEIROSDEDPROC", [](const D& d) { return pl::Variant(d.BaseTercoInssTerceirosDedProc()); }},
+    {"BASEFGTS", [](const D& d) { return pl::Variant(d.BaseFGTS()); }},
+    {"BASETERCOFGTS", [](const D& d) { return pl::Variant(d.BaseTercoFGTS()); }},
+    {"BASEPIS", [](const D& d) { return pl::Variant(d.BasePIS()); }},
+    {"BASETERCOPIS", [](const D& d) { return pl::Variant(d.BaseTercoPIS()); }},
+    {"SALDOANTERIORREMUNERACAO", [](const D& d) { return pl::Variant(d.SaldoAnteriorRemuneracao()); }},
+    {"SALDOANTERIORTERCOFERIAS", [](const D& d) { return pl::Variant(d.SaldoAnteriorTercoFerias()); }},
+    {"SALDOANTERIORINSS", [](const D& d) { return pl::Variant(d.SaldoAnteriorInss()); }},
+    {"SALDOANTERIORFGTS", [](const D& d) { return pl::Variant(d.SaldoAnteriorFgts()); }},
+    {"SALDOANTERIORPIS", [](const D& d) { return pl::Variant(d.SaldoAnteriorPis()); }},
+    {"PROVISAOMESREMUNERACAO", [](const D& d) { return pl::Variant(d.ProvisaoMesRemuneracao()); }},
+    {"PROVISAOMESTERCOFERIAS", [](const D& d) { return pl::Variant(d.ProvisaoMesTercoFerias()); }},
+    {"PROVISAOMESINSS", [](const D& d) { return pl::Variant(d.ProvisaoMesINSS()); }},
+    {"PROVISAOMESFGTS", [](const D& d) { return pl::Variant(d.ProvisaoMesFGTS()); }},
+    {"PROVISAOMESPIS", [](const D& d) { return pl::Variant(d.ProvisaoMesPIS()); }},
+    {"PAGOREMUNERACAO", [](const D& d) { return pl::Variant(d.PagoRemuneracao()); }},
+    {"PAGOTERCOFERIAS", [](const D& d) { return pl::Variant(d.PagoTercoFerias()); }},
+    {"PAGOINSS", [](const D& d) { return pl::Variant(d.PagoINSS()); }},
+    {"PAGOFGTS", [](const D& d) { return pl::Variant(d.PagoFGTS()); }},
+    {"PAGOPIS", [](const D& d) { return pl::Variant(d.PagoPIS()); }},
+    {"AJUSTEREMUNERACAO", [](const D& d) { return pl::Variant(d.AjusteRemuneracao()); }},
+    {"AJUSTETERCOFERIAS", [](const D& d) { return pl::Variant(d.AjusteTercoFerias()); }},
+    {"AJUSTEINSS", [](const D& d) { return pl::Variant(d.AjusteINSS()); }},
+    {"AJUSTEFGTS", [](const D& d) { return pl::Variant(d.AjusteFGTS()); }},
+    {"AJUSTEPIS", [](const D& d) { return pl::Variant(d.AjustePIS()); }},
+    {"DIFERENCAPAGAMENTOREMUNERACAO", [](const D& d) { return pl::Variant(d.DiferencaPagamentoRemuneracao()); }},
+    {"DIFERENCAPAGAMENTOTERCOFERIAS", [](const D& d) { return pl::Variant(d.DiferencaPagamentoTercoFerias()); }},
+    {"DIFERENCAPAGAMENTOINSS", [](const D& d) { return pl::Variant(d.DiferencaPagamentoINSS()); }},
+    {"DIFERENCAPAGAMENTOFGTS", [](const D& d) { return pl::Variant(d.DiferencaPagamentoFGTS()); }},
+    {"DIFERENCAPAGAMENTOPIS", [](const D& d) { return pl::Variant(d.DiferencaPagamentoPIS()); }},
+    {"TRANSFERENCIAFILIALREMUNERACAO", [](const D& d) { return pl::Variant(d.TransferenciaFilialRemuneracao()); }},
+    {"TRANSFERENCIAFILIALTERCOFERIAS", [](const D& d) { return pl::Variant(d.TransferenciaFilialTercoFerias()); }},
+    {"TRANSFERENCIAFILIALINSS", [](const D& d) { return pl::Variant(d.TransferenciaFilialInss()); }},
+    {"TRANSFERENCIAFILIALFGTS", [](const D& d) { return pl::Variant(d.TransferenciaFilialFgts()); }},
+    {"TRANSFERENCIAFILIALPIS", [](const D& d) { return pl::Variant(d.TransferenciaFilialPis()); }},
+    {"SALDOFINALREMUNERACAO", [](const D& d) { return pl::Variant(d.SaldoFinalRemuneracao()); }},
+    {"SALDOFINALTERCOFERIAS", [](const D& d) { return pl::Variant(d.SaldoFinalTercoFerias()); }},
+    {"SALDOFINALINSS", [](const D& d) { return pl::Variant(d.SaldoFinalInss()); }},
+    {"SALDOFINALFGTS", [](const D& d) { return pl::Variant(d.SaldoFinalFgts()); }},
+    {"SALDOFINALPIS", [](const D& d) { return pl::Variant(d.SaldoFinalPis()); }},
+    {"DATAHORALCTO", [](const D& d) { return pl::Variant::FromDate(d.DataHoraLancamento()); }},
+    {"CODIGOUSUARIO", [](const D& d) { return pl::Variant(static_cast<int>(d.CodigoUsuario())); }},
+    {"ORIGEMDADO", [](const D& d) { return pl::Variant(static_cast<int>(d.OrigemDado())); }},
+};
+
+// The five key values, the parameters of the delete.
+constexpr int kColunasChave = 5;
+
+pl::TParams Parametros(const D& d, int quantidade) {
+  pl::TParams p;
+  for (int i = 0; i < quantidade; ++i) p.Add(kColunas[i].nome).SetValue(kColunas[i].valor(d));
+  return p;
+}
+
+}  // namespace
+
+TnMoxGravarDadosProvisaoFeriasEmDiasUtil::TnMoxGravarDadosProvisaoFeriasEmDiasUtil(
+    const TnMoxDadosProvisaoFeriasEmDias& dadosProvisao)
+    : FDadosProvisao(dadosProvisao) {}
+
+std::string TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GetSQLDeleteProvisaoFeriasEmDias() {
+  return pl::PegarSQL("ProvisaoFeriasEmDiasDel");
+}
+
+std::string TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GetSQLInclusaoProvisaoFeriasEmDias() {
+  return pl::PegarSQL("ProvisaoFeriasEmDiasIns");
+}
+
+void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GravarDados() {
+  // The transaction scope rolls back unless committed, then the error goes on.
+  pl::TTransacao transacao;
+  pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), Parametros(FDadosProvisao, kColunasChave));
+  pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDias(),
+                        Parametros(FDadosProvisao, static_cast<int>(std::size(kColunas))));
+  transacao.Commit();
+}

@@ -25,6 +25,7 @@
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/results/nmoxOGravacaoNormal.h"
+#include "wagecore/results/nmoxOGravacaoRescisaoMemoria.h"
 #include "wagecore/results/nmoxOGravacaoRescisaoRemun.h"
 #include "wagecore/results/nmoxOGravacaoResilicao.h"
 #include "wagecore/run-and-flow/nmoxOCalculoArredGRRF.h"
@@ -77,9 +78,14 @@ double Real(const pl::TField* f) { return f == nullptr ? 0.0 : f->AsFloat(); }
 
 pl::Variant NuloSeZero(double v) { return v == 0 ? pl::Variant::Null() : pl::Variant(static_cast<long long>(v)); }
 
-double ValorEvento(TCalculoContainer& c, int codigo) {
+const TDadosEvento* Evento(TCalculoContainer& c, int codigo) {
   TDadosEvento* e = nullptr;
-  return c.EncontrarEvento(codigo, e, false) && e != nullptr ? e->Valor : 0.0;
+  return c.EncontrarEvento(codigo, e, false) ? e : nullptr;
+}
+
+double ValorEvento(TCalculoContainer& c, int codigo) {
+  const TDadosEvento* e = Evento(c, codigo);
+  return e != nullptr ? e->Valor : 0.0;
 }
 
 bool EhFloat(const pl::TParam& p) {
@@ -110,10 +116,15 @@ void AcumularFGTS(const TDadosEvento& ev, pl::TParams& upd, int categoria) {
   }
 }
 
+// Kind 5 with column 44: the GRFC pays the notice FGTS and the fine only.
+bool GRFCSoAvisoEMulta(const pl::TnClientDataSet* rescisao) {
+  return Verdadeiro(Campo(rescisao, 44)) && Inteiro(Campo(rescisao, 41)) == 5;
+}
+
 // Kind 5 with column 44 keeps the notice FGTS and the fine; a termination
 // without GRFC keeps nothing.
 void AplicarRegraTipo5(const pl::TnClientDataSet* rescisao, pl::TParams& upd) {
-  if (Verdadeiro(Campo(rescisao, 44)) && Inteiro(Campo(rescisao, 41)) == 5) {
+  if (GRFCSoAvisoEMulta(rescisao)) {
     const int posicoes[] = {ruBaseInden, ruBaseInden13, ruValorInden, ruRemMulta, ruValorMulta, ruMultaAdic1,
                             ruMultaAdic2};
     std::vector<pl::Variant> guardados;
@@ -306,14 +317,25 @@ void CalcularUltimosSalarios(TCalculoContainer& c, pl::TParams& upd, const TnAbr
   eventos.reset();
   afastamentos.reset();
 
+  pl::TnDMMemoriaCalculo* mem = c.FUtilMemCalc ? pl::MemCalc() : nullptr;
+  std::unique_ptr<TnMemoriaUltimosSalarios> memMeses;
+  if (mem != nullptr) memMeses = std::make_unique<TnMemoriaUltimosSalarios>(*mem, c.FCloneCurEvento);
   const pl::TField* adm = Campo(c.FcurFuncionario.get(), 4);
   const pl::TDateTime admissao = adm != nullptr ? pl::DateOf(adm->AsDateTime()) : 0;
   int diasMesAnterior = 0;
   const std::array<double, 3> salarios =
-      UltimosSalarios(meses, afast, c.FCompet, admissao, c.FUtilCalcProfNovo, diasMesAnterior);
+      UltimosSalarios(meses, afast, c.FCompet, admissao, c.FUtilCalcProfNovo, diasMesAnterior, memMeses.get());
   upd[ruRemunAntepenultimo].SetAsFloat(salarios[0]);
   upd[ruRemunPenultimo].SetAsFloat(salarios[1]);
   upd[ruRemunUltimo].SetAsFloat(salarios[2]);
+  if (mem != nullptr) {
+    // The last remuneration (event 13966) over the days of the termination month.
+    const int diasRescisao =
+        std::min(static_cast<int>(pl::Round(std::trunc(c.FDataFinal) - std::trunc(c.FDataInicial) + 1)), 30);
+    const TDadosEvento* e13966 = Evento(c, 13966);
+    MemoriaUltimaRemuneracao(*mem, e13966 != nullptr ? e13966->Valor : 0.0,
+                             e13966 != nullptr ? e13966->Referencia : 0.0, diasRescisao);
+  }
 
   // Termination remuneration from the previous month's monthly payroll.
   pl::TParams prmRemun;
@@ -321,46 +343,25 @@ void CalcularUltimosSalarios(TCalculoContainer& c, pl::TParams& upd, const TnAbr
   prmRemun.Add("pCodigoFuncContr", pl::ftInteger).SetAsInteger(c.FCodigoFuncContr);
   prmRemun.Add("pCompet", pl::ftDate).SetAsDate(pl::IncMonth(pl::StartOfTheMonth(c.FCompet), -1));
   std::unique_ptr<pl::TnClientDataSet> remun = abrir(SQLRemunRescisao(tipoCon), "RemunRescisao", prmRemun);
-  // With the memory on, the lines of the remuneration under "Remuneração
-  // Rescisão": its base by group (integral, proportional) and its value.
-  pl::TnDMMemoriaCalculo* mem = c.FUtilMemCalc ? pl::MemCalc() : nullptr;
-  int idValor = 0, idGrupo[3] = {0, 0, 0};
-  if (mem != nullptr) {
-    mem->IdBase = mem->AddMemCalc(0, "Base Cálculo", 0, 0, mem->IdRemuneracaoRescisao, 1, 1, 1);
-    idValor = mem->AddMemCalc(13969, "Valor", 0, 0, mem->IdRemuneracaoRescisao, 1, 1, 1);
-  }
   double soma[3] = {0, 0, 0};  // by REMUNRESCISAO: 1 proportional, 2 integral
   int diasMes = 0;
+  std::vector<TnEventoRemunRescisao> linhasRemun;
   if (Aberto(remun.get())) {
     remun->First();
     diasMes = remun->Fields(2)->IsNull() ? 0 : remun->Fields(2)->AsInteger();
-    for (int tipo : {2, 1}) {
-      for (remun->First(); !remun->Eof(); remun->Next()) {
-        if (remun->Fields(0)->AsInteger() != tipo) continue;
-        const int codigo = remun->Fields(3)->AsInteger();
-        if (c.FUtilCalcProfNovo && codigo == 5002) continue;
-        const double valor = remun->Fields(1)->IsNull() ? 0.0 : remun->Fields(1)->AsFloat();
-        soma[tipo] += valor;
-        if (mem == nullptr) continue;
-        if (idGrupo[tipo] == 0)
-          idGrupo[tipo] = mem->AddMemCalc(0, tipo == 2 ? "Integral" : "Proporcional", 0, 3, mem->IdBase, 1, 1, 1);
-        mem->AddMemCalc(0, std::to_string(codigo) + "-" + remun->Fields(4)->AsString(), valor, 1, idGrupo[tipo], 1, 1,
-                        1);
-      }
+    for (; !remun->Eof(); remun->Next()) {
+      const int tipo = remun->Fields(0)->AsInteger();
+      const int codigo = remun->Fields(3)->AsInteger();
+      if ((tipo != 1 && tipo != 2) || (c.FUtilCalcProfNovo && codigo == 5002)) continue;
+      const double valor = remun->Fields(1)->IsNull() ? 0.0 : remun->Fields(1)->AsFloat();
+      soma[tipo] += valor;
+      if (mem != nullptr) linhasRemun.push_back({codigo, remun->Fields(4)->AsString(), tipo, valor});
     }
   }
   const double integral = soma[2], proporcional = soma[1];
   const int diasTrabalhados = diasMes - diasMesAnterior;
-  if (mem != nullptr) {
-    mem->AddMemCalc(0, "Fórmula: (Bs Calc Proporcional / Dias Trabalhados * 30) + Bs Calc Integral", 0, 3, idValor,
-                    1, 1, 1);
-    mem->AddMemCalc(0,
-                    "Cálculo: (" + pl::FormatFloat("#,##0.00", proporcional) + " / " +
-                        std::to_string(diasTrabalhados) + " * 30) + " + pl::FormatFloat("#,##0.00", integral),
-                    RemuneracaoRescisao(integral, proporcional, diasTrabalhados), 3, idValor, 1, 1, 1);
-    if (proporcional > 0 && idGrupo[1] != 0) mem->AtualizarValor(idGrupo[1], proporcional, false);
-    if (idGrupo[2] != 0) mem->AtualizarValor(idGrupo[2], integral, false);
-  }
+  // With the memory on, its lines under "Remuneração Rescisão".
+  if (mem != nullptr) MemoriaRemuneracaoRescisao(*mem, linhasRemun, diasTrabalhados);
   const bool admitidoNoMes = admissao != 0 && pl::StartOfTheMonth(c.FDataDemFunc) == pl::StartOfTheMonth(admissao);
   if (admitidoNoMes) {
     const pl::TField* sal = c.FcurFuncSalario ? c.FcurFuncSalario->FindField("VALORSAL") : nullptr;
@@ -449,6 +450,9 @@ void GravarRescisao(TCalculoContainer& c, TnBlocosRescisao& resc, TnBlocosGravac
         ValorEvento(c, 13970);
     Passo(apoio.InserirCaged, "InserirCaged")(c.FCodigoEmpresa, c.FCodigoFuncContr, c.FCompet, remuneracaoCaged);
     CalcularUltimosSalarios(c, upd, Passo(apoio.AbrirCursor, "ExecutarSQL"), tipoCon);
+    if (c.FUtilMemCalc)
+      MemoriaRemuneracaoCaged(*pl::MemCalc(), ValorEvento(c, 13970), ValorEvento(c, 13971), c.FDataInicial,
+                              c.FDataFinal);
 
     for (int i = 0; i < upd.Count(); ++i)
       if (EhFloat(upd[i]) && !upd[i].IsNull()) upd[i].SetAsFloat(pl::RoundValor(upd[i].AsFloat(), 2));
@@ -463,6 +467,7 @@ void GravarRescisao(TCalculoContainer& c, TnBlocosRescisao& resc, TnBlocosGravac
       dados.PercFGTS = Real(Campo(c.FcurTipoContrato.get(), 6));
       dados.PercMulta = Real(Campo(rescisao, 21));
       dados.PercMultaAdic = Real(Campo(rescisao, 22));
+      dados.SemFGTSMes = GRFCSoAvisoEMulta(rescisao);
       pl::TBlockCommand bloco(con, tipoCon);
       CorrigirArredondamentoGRRF(*arred, dados, bloco);
     }

@@ -45,7 +45,8 @@ int Mes(pl::TDateTime d) { return pl::YearOf(d) * 12 + pl::MonthOf(d); }
 
 std::array<double, 3> UltimosSalarios(const std::vector<TEventoMesRescisao>& eventos,
                                       const std::vector<TAfastamentoMesRescisao>& afastamentos, pl::TDateTime compet,
-                                      pl::TDateTime admissao, bool profNovo, int& diasAfastamentoMesAnterior) {
+                                      pl::TDateTime admissao, bool profNovo, int& diasAfastamentoMesAnterior,
+                                      TnObservadorUltimosSalarios* observador) {
   std::array<double, 3> r{};
   diasAfastamentoMesAnterior = 0;
   const int mesRescisao = Mes(compet);
@@ -61,14 +62,18 @@ std::array<double, 3> UltimosSalarios(const std::vector<TEventoMesRescisao>& eve
     if (admissao > mesCompet) dias += static_cast<int>(pl::Round(admissao - mesCompet + 1));
     return dias;
   };
-  int mesAtual = 0, dias = 0;
+  int mesAtual = 0, dias = 0, posicao = 0;
   double integral = 0, proporcional = 0;
   const TEventoMesRescisao* anterior = nullptr;
+  // 34 for the month before the termination, 33 and 32 for the earlier
+  // ones; a month further back has no place.
+  auto temLugar = [&] { return posicao >= 0 && posicao <= 2; };
   auto fecharMes = [&] {
-    // 34 for the month before the termination, 33 and 32 for the earlier
-    // ones; a month further back has no place.
-    const int posicao = 2 - (mesRescisao - 1 - mesAtual);
-    if (posicao >= 0 && posicao <= 2) r[static_cast<std::size_t>(posicao)] = RemuneracaoMes(integral, proporcional, dias);
+    const double valor = RemuneracaoMes(integral, proporcional, dias);
+    if (temLugar()) {
+      r[static_cast<std::size_t>(posicao)] = valor;
+      if (observador != nullptr) observador->FecharMes(posicao, integral, proporcional, dias, valor);
+    }
     integral = proporcional = 0;
   };
   for (const TEventoMesRescisao& e : eventos) {
@@ -78,6 +83,7 @@ std::array<double, 3> UltimosSalarios(const std::vector<TEventoMesRescisao>& eve
     if (mes != mesAtual) {
       if (mesAtual != 0) fecharMes();
       mesAtual = mes;
+      posicao = 2 - (mesRescisao - 1 - mesAtual);
       anterior = nullptr;
       dias = diasAfastamento(pl::StartOfTheMonth(e.Compet));
       if (mes == mesRescisao - 1) diasAfastamentoMesAnterior = dias;
@@ -86,12 +92,16 @@ std::array<double, 3> UltimosSalarios(const std::vector<TEventoMesRescisao>& eve
       proporcional += e.Valor;
     else
       integral += e.Valor;
+    if (observador != nullptr && temLugar()) observador->Linha(posicao, e);
     // Consecutive rows of one integral event above 5000: only the last counts.
     if (anterior != nullptr && anterior->Remuneracao == e.Remuneracao && anterior->CodigoEvento == e.CodigoEvento &&
         e.Remuneracao == 2 && e.CodigoEvento > 5000)
       integral -= anterior->Valor;
     anterior = &e;
   }
-  if (mesAtual != 0) fecharMes();
+  if (mesAtual != 0)
+    fecharMes();
+  else if (observador != nullptr)
+    observador->FecharMes(0, 0, 0, 0, 0);
   return r;
 }

@@ -40,6 +40,17 @@ struct TAfastamentoMesRescisao {
   pl::TDateTime DataAfast = 0, DataInicialFolha = 0, DataTermino = 0, DataFinalFolha = 0;
 };
 
+// What the walk of the months tells the calculation memory: each row it
+// counts and each month it closes, with the place of the month (0 the
+// third month back, 1 the second, 2 the month before the termination). With
+// no row at all one month is closed in place 0 with nothing.
+class TnObservadorUltimosSalarios {
+ public:
+  virtual ~TnObservadorUltimosSalarios() = default;
+  virtual void Linha(int posicao, const TEventoMesRescisao& evento) = 0;
+  virtual void FecharMes(int posicao, double integral, double proporcional, int diasAfastamento, double valor) = 0;
+};
+
 // The salaries of the three months before the termination competence, in
 // the order of the form (the third month back, the second, the month
 // before), each in the place of its own month: a month without rows stays
@@ -48,4 +59,5 @@ struct TAfastamentoMesRescisao {
 // leave days of the month before the termination.
 std::array<double, 3> UltimosSalarios(const std::vector<TEventoMesRescisao>& eventos,
                                       const std::vector<TAfastamentoMesRescisao>& afastamentos, pl::TDateTime compet,
-                                      pl::TDateTime admissao, bool profNovo, int& diasAfastamentoMesAnterior);
+                                      pl::TDateTime admissao, bool profNovo, int& diasAfastamentoMesAnterior,
+                                      TnObservadorUltimosSalarios* observador = nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
@@ -19,6 +20,7 @@
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/results/nmoxOGravacaoMensal.h"
 #include "wagecore/results/nmoxOGravacaoNormal.h"
+#include "wagecore/results/nmoxOGravacaoRescisaoMemoria.h"
 #include "wagecore/results/nmoxOGravacaoRescisaoRemun.h"
 
 namespace {
@@ -98,9 +100,10 @@ void GravarIRRFRescisao(const TDadoIRRF& irrf, int origem,
 }
 
 double CalcularRemunResilicao(pl::TnClientDataSet* remun, int codigoProfTipoAula, int diasPagar,
-                              bool admitidoNoMesDemissao, double salario) {
+                              bool admitidoNoMesDemissao, double salario, pl::TnDMMemoriaCalculo* mem) {
   double integral = 0, proporcional = 0;
   int diasMes = 0;
+  std::vector<TnEventoRemunRescisao> linhas;
   if (Aberto(remun)) {
     remun->First();
     diasMes = remun->FieldByName("DIASMES")->AsInteger();
@@ -110,8 +113,12 @@ double CalcularRemunResilicao(pl::TnClientDataSet* remun, int codigoProfTipoAula
       const double valor = remun->FieldByName("VALOREVENTO")->AsFloat();
       if (tipo == 2) integral += valor;
       if (tipo == 1) proporcional += valor;
+      if (mem != nullptr && (tipo == 1 || tipo == 2))
+        linhas.push_back({remun->FieldByName("CODIGOEVENTO")->AsInteger(), remun->FieldByName("DESCREVENTO")->AsString(),
+                          tipo, valor});
     }
   }
+  if (mem != nullptr) MemoriaRemuneracaoRescisao(*mem, linhas, diasMes - diasPagar);
   if (admitidoNoMesDemissao) return salario;
   return RemuneracaoRescisao(integral, proporcional, diasMes - diasPagar);
 }
@@ -138,7 +145,8 @@ void GravarResilicao(TCalculoContainer& c, TnBlocosResilicao& resil, TnBlocosGra
     const pl::TField* diasPagar = Campo(c.curRescisao.get(), 3);
     for (const auto& [tipoAula, contrato] : c.FContratosTipoAula) {
       const double r = CalcularRemunResilicao(remun.get(), tipoAula, diasPagar ? diasPagar->AsInteger() : 0,
-                                              admitidoNoMes, sal != nullptr && !sal->IsNull() ? sal->AsFloat() : 0);
+                                              admitidoNoMes, sal != nullptr && !sal->IsNull() ? sal->AsFloat() : 0,
+                                              c.FUtilMemCalc ? pl::MemCalc() : nullptr);
       pl::ExecutarSQLDireto("ResilicaoItemUpd",
                             pl::Variant({pl::RoundValor(r, 2), c.FCodigoEmpresa, c.FCodigoFuncContr, seq, tipoAula,
                                          pl::Variant::FromDate(pl::DateOf(contrato->DataInicial))}),

@@ -13,6 +13,7 @@
 namespace pl {
 class TnDMConexao;
 class TnClientDataSet;
+class TnDMMemoriaCalculo;
 }  // namespace pl
 
 class TCalculoContainer;
@@ -45,9 +46,9 @@ void GravarIRRFRescisao(const TDadoIRRF& irrf, int origem,
 // Remuneration of a class type from the previous month's rows (cursor of
 // SQLRemunResilicao): integral + proportional / (days of the month - days to
 // pay) * 30; the salary when the employee was admitted in the month of the
-// dismissal.
+// dismissal. With `mem`, its lines under "Remuneração Rescisão".
 double CalcularRemunResilicao(pl::TnClientDataSet* remun, int codigoProfTipoAula, int diasPagar,
-                              bool admitidoNoMesDemissao, double salario);
+                              bool admitidoNoMesDemissao, double salario, pl::TnDMMemoriaCalculo* mem = nullptr);
 
 struct TnApoioGravacaoResilicao {
   int CodigoUsuario = 0;

@@ -82,6 +82,7 @@ void CorrigirArredondamentoGRRF(pl::TnClientDataSet& cds, const TnRescisaoGRRF& 
                             pl::ValorParaSQL(*resc.Complementar, "=", true);
   auto evento = [&] { return pl::ValorParaSQL(*cds.FieldByName("CODIGOEVENTO"), "=", true); };
   double total = 0;
+  // An empty `rescisao` leaves the termination row as it is.
   auto passe = [&](const std::vector<const char*>& estruturas, const std::string& rescisao) {
     Passar(cds, bloco, estruturas, [&] {
       const double esperado =
@@ -93,12 +94,12 @@ void CorrigirArredondamentoGRRF(pl::TnClientDataSet& cds, const TnRescisaoGRRF& 
       bloco.AddCommand("update RESCISAOEVENTO set VALOREVENTO = VALOREVENTO " + Soma(d) + chave + " and " + evento());
       bloco.AddCommand("update RESCISAORATEIO set VALOREVENTO = VALOREVENTO " + Soma(d) + chave + " and " + evento() +
                        " and SEQ = 1");
-      bloco.AddCommand(rescisao + Soma(d) + chave);
+      if (!rescisao.empty()) bloco.AddCommand(rescisao + Soma(d) + chave);
     });
   };
   passe({"98.01.01", "98.01.02", "98.01.03", "98.01.04", "98.01.17", "98.01.05", "98.01.13"},
-        "update RESCISAO set VALORMES = VALORMES ");
-  passe({"98.01.08", "98.01.09"}, "update RESCISAO set VALORMESANT = VALORMESANT ");
+        resc.SemFGTSMes ? "" : "update RESCISAO set VALORMES = VALORMES ");
+  passe({"98.01.08", "98.01.09"}, resc.SemFGTSMes ? "" : "update RESCISAO set VALORMESANT = VALORMESANT ");
   passe({"98.01.06"}, "update RESCISAO set VALORINDEN = VALORINDEN ");
   if (total == 0) return;
   // The fine over the corrected bases.

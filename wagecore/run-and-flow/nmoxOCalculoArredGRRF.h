@@ -31,6 +31,10 @@ struct TnRescisaoGRRF {
   double PercFGTS = 0;
   double PercMulta = 0;
   double PercMultaAdic = 0;
+  // The termination row keeps no month or previous-month FGTS (kind 5: the
+  // guide pays the notice FGTS and the fine only); their corrections reach
+  // the event and apportionment rows, not those emptied columns.
+  bool SemFGTSMes = false;
 };
 
 // Queues on the block and runs, pass by pass, the updates of the event,

@@ -1171,6 +1171,74 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
   return res;
 }
 
+std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
+  std::int64_t total = 0;
+  // Queries, blocks and definitions have nothing to gain: one run per row.
+  auto umPorUm = [&] {
+    for (const auto& valores : linhas) total += Executar(p, valores, false).afetadas;
+    return total;
+  };
+  if (linhas.size() < 2 || p.tipo != TTipoComando::Alteracao) return umPorUm();
+  try {
+    bool emCache = false;
+    std::unique_ptr<TComando> avulso;
+    TComando* c;
+    try {
+      c = &Preparar(p.sql, static_cast<int>(p.ocorrencias.size()), emCache, avulso);
+    } catch (const soci::soci_error& e) {
+      LancarErroBanco(e, p.sql);
+    }
+    // Blob parameters take a new blob at every run (such statements are not kept).
+    if (c->consulta || c->temBlob || !emCache) return umPorUm();
+    if (c->direto) {
+      auto* be = static_cast<soci::firebird_statement_backend*>(c->st.get_backend());
+      XSQLDA* in = be->sqlda2p_;
+      for (const auto& valores : linhas) {
+        for (size_t i = 0; i < p.ocorrencias.size(); ++i)
+          PrepararParametroFb(in->sqlvar[i], c->params[i], valores.at(static_cast<size_t>(p.ocorrencias[i])));
+        if (*transacaoFb_ == 0) sql_->begin();
+        ISC_STATUS_ARRAY st;
+        if (isc_dsql_execute(st, transacaoFb_, &be->stmtp_, SQL_DIALECT_V6, in->sqld ? in : nullptr))
+          LancarStatusFb(st);
+        total += LinhasAfetadasFb(&be->stmtp_);
+      }
+      return total;
+    }
+    for (const auto& valores : linhas) {
+      for (size_t i = 0; i < p.ocorrencias.size(); ++i) {
+        const Variant& v = valores.at(static_cast<size_t>(p.ocorrencias[i]));
+        if (tipoCon_ == TTipoCon::FireBird)
+          AtribuirFirebird(c->params[i], v);
+        else
+          AtribuirPostgreSQL(c->params[i], v);
+      }
+      if (tipoCon_ == TTipoCon::FireBird) {
+        c->st.execute(true);
+      } else {
+        try {
+          c->st.execute(false);
+        } catch (...) {
+          // As in Executar: the statement of a failed run is dropped.
+          auto it = cache_.find(p.sql);
+          if (it != cache_.end()) {
+            lru_.erase(it->second);
+            cache_.erase(it);
+          }
+          throw;
+        }
+      }
+      total += c->st.get_affected_rows();
+    }
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (const Exception&) {
+    throw;
+  } catch (const std::exception& e) {
+    LancarErroBanco(e, p.sql);
+  }
+  return total;
+}
+
 }  // namespace pl::detail
 
 namespace pl {

@@ -1,5 +1,6 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLOrigem.h"
+#include "platform/db/ExecutarSQLValor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -181,6 +182,13 @@ std::unique_ptr<TnClientDataSet> ExecutarSQL(std::string_view textoOuNome, const
                                              std::string_view, TnDMConexao* con, bool) {
   TPreparado pr = Preparar(textoOuNome, con);
   return Abrir(pr, ValoresPorNome(*pr.p, params), con);
+}
+
+Variant ExecutarSQLValor(std::string_view textoOuNome, const Variant& valores, TnDMConexao* con) {
+  TPreparado pr = Preparar(textoOuNome, con);
+  detail::TResultado r = pr.con->impl().Rodar(*pr.p, ValoresPorNome(*pr.p, valores), true);
+  if (r.linhas.empty() || r.linhas.front().empty()) return Variant::Null();
+  return r.linhas.front().front();
 }
 
 void RefreshSQL(TnClientDataSet& ds, const Variant& valores, bool) {

@@ -60,6 +60,7 @@ class TSessao {
  private:
   bool FirebirdFechavel() noexcept;
   void Abandonar() noexcept;
+  std::int64_t LotePostgreSQL(TComando& c, const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
   TComando& Preparar(const std::string& sql, int qtdParams, bool& emCache, std::unique_ptr<TComando>& avulso);
 
   TTipoCon tipoCon_;

@@ -428,6 +428,19 @@ TEST_P(CasosLote, AFailingRowRaisesAndUndoesTheTransaction) {
   auto ds = ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE");
   EXPECT_EQ(ds->Fields(0)->AsInteger(), 3);
 
+  // many rows at once (more than one trip to the server), a failure far in
+  con_->StartTransaction(1, true, false);
+  std::vector<std::vector<Variant>> muitas;
+  for (int k = 1; k <= 700; ++k) muitas.push_back({100 + k, k % 2 ? Variant(k) : Variant::Null()});
+  EXPECT_EQ(ExecutarSQLLote("INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)", muitas), 700);
+  EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE WHERE CODIGO IS NULL")->Fields(0)->AsInteger(), 350);
+  con_->RollBack(1);
+  muitas[450][0] = 101;
+  con_->StartTransaction(1, true, false);
+  EXPECT_THROW(ExecutarSQLLote("INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)", muitas), EDatabaseError);
+  con_->RollBack(1);
+  EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE")->Fields(0)->AsInteger(), 3);
+
   // a row with the wrong count of values raises before any row runs
   std::vector<std::vector<Variant>> linhas = {{10, 1}, {11}};
   con_->StartTransaction(1, true, false);

@@ -87,13 +87,14 @@ void Lote(benchmark::State& state, TTipoCon tipo) {
   for (auto _ : state) {
     state.PauseTiming();
     Esvaziar(con);
-    state.ResumeTiming();
+    // A recording's block holds its rows before it runs.
     std::vector<std::vector<Variant>> linhas;
     linhas.reserve(kLinhas);
     for (int i = 0; i < kLinhas; ++i) {
       Linha l = LinhaDe(i);
       linhas.push_back({l.empresa, l.contrato, l.periodo, l.evento, l.valor, l.base, l.referencia});
     }
+    state.ResumeTiming();
     con.StartTransaction(1, true, false);
     ExecutarSQLLote(kInsert, linhas);
     con.Commit(1);

@@ -1,7 +1,8 @@
 // Inserting 200,000 rows of calculation results (company, contract, period,
 // event, value, base, reference) in one transaction: through the SQL
-// pipeline (ExecutarSQLDireto with bound values, as the recording code does)
-// and through SOCI's bulk binding directly, on embedded Firebird and, when
+// pipeline (ExecutarSQLDireto with bound values, one statement per row), its
+// bulk path (ExecutarSQLLote, as the recording's blocks run), and through
+// SOCI's bulk binding directly, on embedded Firebird and, when
 // FOLHA_PG names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 #include <soci/firebird/soci-firebird.h>
@@ -75,6 +76,33 @@ void Pipeline(benchmark::State& state, TTipoCon tipo) {
   FecharConexao();
 }
 
+// The recording's bulk path: one prepared statement bound row by row.
+void Lote(benchmark::State& state, TTipoCon tipo) {
+  auto& b = Banco(tipo);
+  if (!b) {
+    state.SkipWithError("FOLHA_PG não definido");
+    return;
+  }
+  TnDMConexao& con = b->Abrir();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Esvaziar(con);
+    // A recording's block holds its rows before it runs.
+    std::vector<std::vector<Variant>> linhas;
+    linhas.reserve(kLinhas);
+    for (int i = 0; i < kLinhas; ++i) {
+      Linha l = LinhaDe(i);
+      linhas.push_back({l.empresa, l.contrato, l.periodo, l.evento, l.valor, l.base, l.referencia});
+    }
+    state.ResumeTiming();
+    con.StartTransaction(1, true, false);
+    ExecutarSQLLote(kInsert, linhas);
+    con.Commit(1);
+  }
+  state.SetItemsProcessed(state.iterations() * kLinhas);
+  FecharConexao();
+}
+
 void Direto(benchmark::State& state, TTipoCon tipo) {
   auto& b = Banco(tipo);
   if (!b) {
@@ -117,8 +145,10 @@ void Direto(benchmark::State& state, TTipoCon tipo) {
 }
 
 BENCHMARK_CAPTURE(Pipeline, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lote, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Direto, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pipeline, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lote, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Direto, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -244,6 +244,23 @@ detail::TResultado TnDMConexao::Impl::Rodar(const TSqlProcessado& p, const std::
   }
 }
 
+std::int64_t TnDMConexao::Impl::RodarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
+  if (Pendente())
+    throw ETransacaoDesfeita(
+        "A transação foi desfeita por um erro anterior; desfaça-a (RollBack) antes de executar outro comando");
+  std::int64_t total = 0;
+  if (!sessao->Aberta()) {
+    for (const auto& valores : linhas) total += Rodar(p, valores, false).afetadas;
+    return total;
+  }
+  try {
+    return sessao->ExecutarLote(p, linhas);
+  } catch (...) {
+    if (savepoints == 0) DesfazerTudo();
+    throw;
+  }
+}
+
 // --- TnDMConexao ----------------------------------------------------------------------
 
 TnDMConexao::TnDMConexao(const TConfigConexao& cfg, bool conferirSchema) : d_(std::make_unique<Impl>()) {

@@ -1,5 +1,6 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLOrigem.h"
+#include "platform/db/ExecutarSQLValor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,11 +45,25 @@ std::vector<Variant> ValoresPorNome(const TSqlProcessado& p, const Variant& valo
   return r;
 }
 
+bool MesmoNome(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 std::vector<Variant> ValoresPorNome(const TSqlProcessado& p, const TParams& params) {
   std::vector<Variant> r;
   r.reserve(p.nomes.size());
-  for (const std::string& nome : p.nomes) {
-    TParam* prm = params.FindParam(nome);
+  for (size_t i = 0; i < p.nomes.size(); ++i) {
+    const std::string& nome = p.nomes[i];
+    // Parameters are usually given in the statement's order: the one at the
+    // same position is taken without a search (names are unique in TParams).
+    const TParam* prm = nullptr;
+    if (static_cast<int>(i) < params.Count() && MesmoNome(params[static_cast<int>(i)].Name(), nome))
+      prm = &params[static_cast<int>(i)];
+    else
+      prm = params.FindParam(nome);
     if (!prm) throw Exception("Parâmetro :" + nome + " não informado");
     r.push_back(prm->Value());
   }
@@ -169,6 +184,13 @@ std::unique_ptr<TnClientDataSet> ExecutarSQL(std::string_view textoOuNome, const
   return Abrir(pr, ValoresPorNome(*pr.p, params), con);
 }
 
+Variant ExecutarSQLValor(std::string_view textoOuNome, const Variant& valores, TnDMConexao* con) {
+  TPreparado pr = Preparar(textoOuNome, con);
+  detail::TResultado r = pr.con->impl().Rodar(*pr.p, ValoresPorNome(*pr.p, valores), true);
+  if (r.linhas.empty() || r.linhas.front().empty()) return Variant::Null();
+  return r.linhas.front().front();
+}
+
 void RefreshSQL(TnClientDataSet& ds, const Variant& valores, bool) {
   TnSQLClientDataSet& q = DeExecutarSQL(ds);
   TPreparado pr = Preparar(q.texto, q.con);
@@ -201,6 +223,30 @@ std::int64_t ExecutarSQLDireto(std::string_view textoOuNome, const Variant& valo
 std::int64_t ExecutarSQLDireto(std::string_view textoOuNome, const TParams& params, TnDMConexao* con) {
   TPreparado pr = Preparar(textoOuNome, con);
   return pr.con->impl().Rodar(*pr.p, ValoresPorNome(*pr.p, params), false).afetadas;
+}
+
+std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<std::vector<Variant>>& linhas,
+                             TnDMConexao* con) {
+  if (linhas.empty()) return 0;
+  TPreparado pr = Preparar(textoOuNome, con);
+  const size_t n = pr.p->nomes.size();
+  for (const auto& linha : linhas) {
+    if (linha.size() > n)
+      throw Exception("Foram informados " + std::to_string(linha.size()) + " valores para " + std::to_string(n) +
+                      " parâmetros do comando");
+    if (linha.size() < n) throw Exception("Parâmetro :" + pr.p->nomes[linha.size()] + " sem valor");
+  }
+  return pr.con->impl().RodarLote(*pr.p, linhas);
+}
+
+std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<const TParams*>& linhas,
+                             TnDMConexao* con) {
+  if (linhas.empty()) return 0;
+  TPreparado pr = Preparar(textoOuNome, con);
+  std::vector<std::vector<Variant>> valores;
+  valores.reserve(linhas.size());
+  for (const TParams* params : linhas) valores.push_back(ValoresPorNome(*pr.p, *params));
+  return pr.con->impl().RodarLote(*pr.p, valores);
 }
 
 void TnUtilSQL::CarregarSQL(std::unique_ptr<TnClientDataSet>& ds, std::string_view textoOuNome,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
@@ -68,6 +69,19 @@ inline TnClientDataSet* CDS(const std::unique_ptr<TnClientDataSet>& ds) noexcept
 std::int64_t ExecutarSQLDireto(std::string_view textoOuNome, const Variant& valores = Variant(),
                                TnDMConexao* con = nullptr);
 std::int64_t ExecutarSQLDireto(std::string_view textoOuNome, const TParams& params, TnDMConexao* con = nullptr);
+
+// The same statement once per row of values (each row as ExecutarSQLDireto
+// takes them: one value per distinct :NAME, in order of first appearance),
+// prepared once. In a transaction the rows run in it as one bulk and the
+// first failing row raises as ExecutarSQLDireto would (undoing the
+// transaction unless a save point is open); outside one each row commits on
+// its own. A row with the wrong number of values raises before any runs.
+// The rows affected.
+std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<std::vector<Variant>>& linhas,
+                             TnDMConexao* con = nullptr);
+// The same with the values of each row taken by name from its parameters.
+std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<const TParams*>& linhas,
+                             TnDMConexao* con = nullptr);
 
 // Opens queries into dataset variables: the first call opens, later calls
 // refresh. Freeing it leaves the datasets open.

@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLValor.h"
 
 namespace pl {
 namespace {
@@ -100,8 +101,7 @@ std::int64_t PegarProximaSequence(std::string_view sequencia, int incremento, Tn
   } else {
     sql = "SELECT GEN_ID(" + seq + ", " + std::to_string(incremento) + ") AS V FROM RDB$DATABASE";
   }
-  auto ds = ExecutarSQL(sql, Variant(), true, false, -1, {}, c);
-  return ds->Fields(0)->AsLargeInt();
+  return ExecutarSQLValor(sql, Variant(), c).AsInt64();
 }
 
 }  // namespace pl

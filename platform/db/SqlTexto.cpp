@@ -583,16 +583,25 @@ std::string IndiceDoOrderBy(std::string_view sql, const std::vector<std::string>
       i = j;
       continue;
     }
+    if (EhCharIdent(sql[i])) {
+      // A whole word at a time: keywords only start words.
+      const size_t f = LerIdent(sql, i);
+      if (nivel == 0) {
+        const std::string_view palavra = sql.substr(i, f - i);
+        if (IgualSemCaixa(palavra, "ORDER")) {
+          size_t a = PularEspacos(sql, f);
+          if (PalavraEm(sql, a, "BY")) pos = a + 2;
+        } else if (IgualSemCaixa(palavra, "UNION") || IgualSemCaixa(palavra, "FROM")) {
+          pos = std::string_view::npos;
+        }
+      }
+      i = f;
+      continue;
+    }
     if (sql[i] == '(')
       ++nivel;
     else if (sql[i] == ')')
       --nivel;
-    else if (nivel == 0 && PalavraEm(sql, i, "ORDER")) {
-      size_t a = PularEspacos(sql, i + 5);
-      if (PalavraEm(sql, a, "BY")) pos = a + 2;
-    } else if (nivel == 0 && (PalavraEm(sql, i, "UNION") || PalavraEm(sql, i, "FROM"))) {
-      pos = std::string_view::npos;
-    }
     ++i;
   }
   if (pos == std::string_view::npos) return "";

@@ -83,16 +83,9 @@ void ReconstruirAvos5043(TCalculoContainer& c, TDadosEvento& evento, int categor
 
 void GravarBlocoCommandInsert(pl::TCommandInsert& bloco, pl::TnDMConexao* con) {
   // No timed commit here: it would split an employee's rows between two
-  // transactions; the flow commits between employees.
-  try {
-    const auto comandos = bloco.ToCommandList();
-    for (const auto& comando : comandos)
-      if (!comando.sql.empty()) pl::ExecutarSQLDireto(comando.sql, comando.params, con);
-  } catch (...) {
-    bloco.LimparValues();
-    throw;
-  }
-  bloco.LimparValues();
+  // transactions; the flow commits between employees. The rows go as one
+  // prepared statement and are dropped also when one fails.
+  bloco.Executar(con);
 }
 
 const char* const kColunasMemoriaCalculo =
@@ -115,10 +108,16 @@ void GravarMemoriaCalculo(TCalculoContainer& c, pl::TCommandInsert& bloco, int c
   const auto lista = c.FListaFaixaINSS.find(codigoEvento);
   if (lista == c.FListaFaixaINSS.end()) return;
   const int tipo = c.FCodigoTipoCalc;
+  if (lista->second.empty()) return;
+  // One trip to the generator for the event's lines: the numbers it would
+  // have given one by one.
+  const auto qtd = static_cast<long long>(lista->second.size());
+  long long seq = static_cast<long long>(pl::PegarProximaSequence("GEN_SEQMEMORIACALCULO", static_cast<int>(qtd), con)) -
+                  qtd + 1;
   for (const TDadosFaixaINSS& faixa : lista->second) {
     linha[mcEmpresa] = c.FCodigoEmpresa;
     linha[mcFuncContr] = c.FCodigoFuncContr;
-    linha[mcSeq] = static_cast<long long>(pl::PegarProximaSequence("GEN_SEQMEMORIACALCULO", 1, con));
+    linha[mcSeq] = seq++;
     linha[mcEvento] = codigoEvento;
     linha[mcTipoCalc] = tipo;
     linha[mcCompet] = pl::Variant::FromDate(pl::DateOf(c.FCompet));

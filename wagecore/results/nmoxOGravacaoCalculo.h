@@ -39,7 +39,7 @@ double ConverterCompetParaAvosEmDouble(const std::vector<std::uint16_t>& flags);
 // eSocial categories of the Verde-Amarelo contract (107, 108).
 bool EhContratoVerdeAmarelo(int categoriaeSocial);
 
-// Runs the rows collected in the block, one INSERT each, in the caller's
+// Runs the rows collected in the block, one prepared INSERT bound row by row, in the caller's
 // transaction, and empties the block, also on failure. It never commits:
 // the rows of an employee stand or fall together with the transaction.
 void GravarBlocoCommandInsert(pl::TCommandInsert& bloco, pl::TnDMConexao* con = nullptr);

@@ -55,6 +55,13 @@ std::vector<TComandoSQL> TCommandInsert::ToCommandList() const {
   return r;
 }
 
+std::int64_t TCommandInsert::Executar(TnDMConexao* con) {
+  std::vector<std::vector<Variant>> linhas;
+  linhas.swap(linhas_);
+  if (linhas.empty()) return 0;
+  return ExecutarSQLLote(sql_, linhas, con);
+}
+
 // --- TBlockCommand ----------------------------------------------------------------
 
 TBlockCommand::TBlockCommand(TTipoCon tipoCon, int tamanho) : TBlockCommand(nullptr, tipoCon, tamanho) {}
@@ -103,11 +110,25 @@ std::int64_t TBlockCommand::ExecutarUm(const TComandoSQL& comando) {
   return ExecutarSQLDireto(comando.sql, comando.params, &Conexao());
 }
 
+std::int64_t TBlockCommand::ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) {
+  if (n == 1) return ExecutarUm(*comandos);
+  std::vector<const TParams*> linhas;
+  linhas.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) linhas.push_back(&comandos[i].params);
+  return ExecutarSQLLote(comandos->sql, linhas, &Conexao());
+}
+
 std::int64_t TBlockCommand::ExecuteBlock() {
   std::vector<TComandoSQL> fila;
   fila.swap(comandos_);
   std::int64_t total = 0;
-  for (const auto& c : fila) total += ExecutarUm(c);
+  // Runs of the same text go together, in the order they were added.
+  for (std::size_t i = 0; i < fila.size();) {
+    std::size_t f = i + 1;
+    while (f < fila.size() && fila[f].sql == fila[i].sql) ++f;
+    total += ExecutarMesmoTexto(&fila[i], f - i);
+    i = f;
+  }
   return total;
 }
 
@@ -139,6 +160,12 @@ void TAutoExecBlockCommand::Adicionado() {
 TConvBlockCommand::TConvBlockCommand(TnDMConexao* con, TTipoCon tipoCon, int tamanho,
                                      std::vector<TnDBErros> toleradas)
     : TAutoExecBlockCommand(con, tipoCon, tamanho), toleradas_(std::move(toleradas)) {}
+
+std::int64_t TConvBlockCommand::ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) {
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) total += ExecutarUm(comandos[i]);
+  return total;
+}
 
 std::int64_t TConvBlockCommand::ExecutarUm(const TComandoSQL& comando) {
   TnDMConexao& con = Conexao();

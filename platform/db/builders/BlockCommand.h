@@ -1,6 +1,7 @@
 #pragma once
 // Queues of statements run in the order they were added, on one connection,
 // inside the caller's transaction; and rows of one table turned into INSERTs.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -34,6 +35,11 @@ class TCommandInsert {
 
   // One INSERT per row, in the order the rows were added.
   std::vector<TComandoSQL> ToCommandList() const;
+  // Inserts the rows, in order, as one prepared statement bound row by row
+  // (ExecutarSQLLote): in the caller's transaction, where the first failing
+  // row raises and undoes it. The rows are dropped whether it passes or
+  // fails. The rows inserted.
+  std::int64_t Executar(TnDMConexao* con = nullptr);
 
  private:
   std::string tabela_;
@@ -77,6 +83,9 @@ class TBlockCommand {
   virtual void Adicionado() {}
   // Runs one statement; the rows affected.
   virtual std::int64_t ExecutarUm(const TComandoSQL& comando);
+  // Runs `n` consecutive statements of the same text: one prepared statement
+  // bound row by row (ExecutarSQLLote); the rows affected.
+  virtual std::int64_t ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n);
   TnDMConexao& Conexao() const;
 
   TnDMConexao* con_;
@@ -109,6 +118,8 @@ class TConvBlockCommand : public TAutoExecBlockCommand {
 
  protected:
   std::int64_t ExecutarUm(const TComandoSQL& comando) override;
+  // Each statement on its own, under its save point.
+  std::int64_t ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) override;
 
  private:
   std::vector<TnDBErros> toleradas_;

@@ -41,6 +41,10 @@ struct TnDMConexao::Impl {
   // Runs a processed statement: in the open transaction (a failure there
   // undoes it, unless a save point is open) or in one of its own.
   detail::TResultado Rodar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas);
+  // Runs a processed statement once per row: in the open transaction as one
+  // prepared statement (a failure undoes it as above), or outside one each
+  // row in a transaction of its own, as Rodar would.
+  std::int64_t RodarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
 };
 
 }  // namespace pl

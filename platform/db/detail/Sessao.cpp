@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -1169,6 +1170,144 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
     LancarErroBanco(e, p.sql);
   }
   return res;
+}
+
+// The rows go to the server in pipelines of a few hundred (one round trip
+// each); the server runs them in order and, after a failing row, none of the
+// rest. The first failure raises with the server's own message and state.
+std::int64_t TSessao::LotePostgreSQL(TComando& c, const TSqlProcessado& p,
+                                     const std::vector<std::vector<Variant>>& linhas) {
+  constexpr std::size_t kPorVez = 256;
+  auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
+  auto* be = static_cast<soci::postgresql_statement_backend*>(c.st.get_backend());
+  PGconn* conn = sb->conn_;
+  const std::size_t np = p.ocorrencias.size();
+  std::vector<std::string> textos(kPorVez * np);
+  std::vector<const char*> valores(kPorVez * np);
+  std::int64_t total = 0;
+  for (std::size_t ini = 0; ini < linhas.size(); ini += kPorVez) {
+    const std::size_t fim = std::min(linhas.size(), ini + kPorVez);
+    // The values first: one the column cannot take raises before the rows
+    // of this pipeline are sent.
+    for (std::size_t r = ini; r < fim; ++r)
+      for (std::size_t i = 0; i < np; ++i) {
+        TParamHolder& h = c.params[i];
+        AtribuirPostgreSQL(h, linhas[r].at(static_cast<size_t>(p.ocorrencias[i])));
+        const std::size_t k = (r - ini) * np + i;
+        textos[k].swap(h.s);
+        valores[k] = h.ind == soci::i_null ? nullptr : textos[k].c_str();
+      }
+    if (PQenterPipelineMode(conn) != 1)
+      throw EDatabaseError(std::string("Não foi possível enviar as linhas ao servidor: ") + PQerrorMessage(conn));
+    std::string erro, estado;
+    bool enviado = true;
+    for (std::size_t r = ini; r < fim && enviado; ++r)
+      enviado = PQsendQueryPrepared(conn, be->statementName_.c_str(), static_cast<int>(np),
+                                    np ? valores.data() + (r - ini) * np : nullptr, nullptr, nullptr, 0) == 1;
+    if (!enviado) erro = PQerrorMessage(conn);
+    if (PQpipelineSync(conn) == 1) {
+      // Each row gives its result and a NULL; the sync point ends the pipeline.
+      for (int vazios = 0; vazios <= static_cast<int>(fim - ini) + 1;) {
+        PGresult* res = PQgetResult(conn);
+        if (!res) {
+          ++vazios;
+          if (PQstatus(conn) == CONNECTION_BAD) break;
+          continue;
+        }
+        const ExecStatusType st = PQresultStatus(res);
+        if (st == PGRES_PIPELINE_SYNC) {
+          PQclear(res);
+          break;
+        }
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
+          total += std::atoll(PQcmdTuples(res));
+        } else if (st != PGRES_PIPELINE_ABORTED && erro.empty()) {
+          erro = PQresultErrorMessage(res);
+          const char* est = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+          estado = est ? est : "";
+        }
+        PQclear(res);
+      }
+    } else if (erro.empty()) {
+      erro = PQerrorMessage(conn);
+    }
+    if (PQexitPipelineMode(conn) != 1 && erro.empty())
+      erro = std::string("O servidor não concluiu as linhas enviadas: ") + PQerrorMessage(conn);
+    if (!erro.empty() || PQstatus(conn) == CONNECTION_BAD) {
+      if (erro.empty()) erro = PQerrorMessage(conn);
+      throw soci::postgresql_soci_error(erro, estado.size() == 5 ? estado.c_str() : "00000");
+    }
+  }
+  return total;
+}
+
+std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
+  std::int64_t total = 0;
+  // Queries, blocks and definitions have nothing to gain: one run per row.
+  auto umPorUm = [&] {
+    for (const auto& valores : linhas) total += Executar(p, valores, false).afetadas;
+    return total;
+  };
+  if (linhas.size() < 2 || p.tipo != TTipoComando::Alteracao) return umPorUm();
+  try {
+    bool emCache = false;
+    std::unique_ptr<TComando> avulso;
+    TComando* c;
+    try {
+      c = &Preparar(p.sql, static_cast<int>(p.ocorrencias.size()), emCache, avulso);
+    } catch (const soci::soci_error& e) {
+      LancarErroBanco(e, p.sql);
+    }
+    // Blob parameters take a new blob at every run (such statements are not kept).
+    if (c->consulta || c->temBlob || !emCache) return umPorUm();
+    if (c->direto) {
+      auto* be = static_cast<soci::firebird_statement_backend*>(c->st.get_backend());
+      XSQLDA* in = be->sqlda2p_;
+      for (const auto& valores : linhas) {
+        for (size_t i = 0; i < p.ocorrencias.size(); ++i)
+          PrepararParametroFb(in->sqlvar[i], c->params[i], valores.at(static_cast<size_t>(p.ocorrencias[i])));
+        if (*transacaoFb_ == 0) sql_->begin();
+        ISC_STATUS_ARRAY st;
+        if (isc_dsql_execute(st, transacaoFb_, &be->stmtp_, SQL_DIALECT_V6, in->sqld ? in : nullptr))
+          LancarStatusFb(st);
+        total += LinhasAfetadasFb(&be->stmtp_);
+      }
+      return total;
+    }
+    if (tipoCon_ == TTipoCon::PostgreSQL) return LotePostgreSQL(*c, p, linhas);
+    for (const auto& valores : linhas) {
+      for (size_t i = 0; i < p.ocorrencias.size(); ++i) {
+        const Variant& v = valores.at(static_cast<size_t>(p.ocorrencias[i]));
+        if (tipoCon_ == TTipoCon::FireBird)
+          AtribuirFirebird(c->params[i], v);
+        else
+          AtribuirPostgreSQL(c->params[i], v);
+      }
+      if (tipoCon_ == TTipoCon::FireBird) {
+        c->st.execute(true);
+      } else {
+        try {
+          c->st.execute(false);
+        } catch (...) {
+          // As in Executar: the statement of a failed run is dropped.
+          auto it = cache_.find(p.sql);
+          if (it != cache_.end()) {
+            lru_.erase(it->second);
+            cache_.erase(it);
+          }
+          throw;
+        }
+      }
+      total += c->st.get_affected_rows();
+    }
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (const Exception&) {
+    throw;
+  } catch (const std::exception& e) {
+    LancarErroBanco(e, p.sql);
+  }
+  return total;
 }
 
 }  // namespace pl::detail

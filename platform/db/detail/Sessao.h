@@ -51,11 +51,16 @@ class TSessao {
   void ExecutarTexto(const std::string& sql);
   // A processed statement with one value per distinct parameter name.
   TResultado Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas);
+  // The same statement once per row of values, prepared once and run in the
+  // open transaction, in order; the first failing row raises (the rows before
+  // it stay in the transaction). The rows affected.
+  std::int64_t ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
   void LimparCache() noexcept;
 
  private:
   bool FirebirdFechavel() noexcept;
   void Abandonar() noexcept;
+  std::int64_t LotePostgreSQL(TComando& c, const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
   TComando& Preparar(const std::string& sql, int qtdParams, bool& emCache, std::unique_ptr<TComando>& avulso);
 
   TTipoCon tipoCon_;

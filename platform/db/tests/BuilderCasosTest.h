@@ -3,7 +3,10 @@
 // on PostgreSQL (the test programs instantiate them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -301,6 +304,189 @@ TEST_P(CasosBuilder, ConvBlockPassesToleratedErrorsAndLeavesTheTransactionToTheC
   solto.AddCommand(ins, Variant(4));
   EXPECT_EQ(solto.ExecuteBlock(), 1);
   EXPECT_EQ(VistoPorOutra(), 4);
+}
+
+// A table of every kind of column the recordings write, for the bulk path.
+class CasosLote : public CasosBuilder {
+ protected:
+  void SetUp() override {
+    CasosBuilder::SetUp();
+    if (IsSkipped()) return;
+    const std::string texto = Tipo() == TTipoCon::FireBird ? "BLOB SUB_TYPE TEXT" : "TEXT";
+    con_->ExecuteDirect(
+        "CREATE TABLE LOTETESTE (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), VALOR NUMERIC(14,2), "
+        "BASE NUMERIC(18,9), FATOR DOUBLE PRECISION, DATA DATE, MOMENTO TIMESTAMP, CODIGO SMALLINT, NOTA " +
+        texto + ")");
+  }
+  static constexpr const char* kColunas = "ID, NOME, VALOR, BASE, FATOR, DATA, MOMENTO, CODIGO, NOTA";
+
+  // A row of values of each kind; `k` varies them, nulls included.
+  static std::vector<Variant> Linha(int id, int k, bool comNota) {
+    const TDateTime dia = EncodeDate(2025, 6, 1 + k % 28);
+    return {id,
+            k % 4 == 0 ? Variant::Null() : Variant(std::string("Nome ") + (k % 3 ? "O'Neil" : "ção") + std::to_string(k)),
+            k % 5 == 0 ? Variant() : Variant(k * 1.005 + 0.004999),  // Empty is bound as NULL
+            k * 10.123456789,
+            k % 6 == 0 ? Variant::Null() : Variant(k / 3.0),
+            k % 7 == 0 ? Variant::FromDate(0) : Variant::FromDate(dia),  // the zero date too
+            Variant::FromDate(dia + EncodeTime(13, k % 60, 7, 0)),
+            k % 2 == 0 ? Variant(k) : Variant(std::to_string(k)),  // a digit text into an integer
+            comNota && k % 3 ? Variant("nota " + std::to_string(k)) : Variant::Null()};
+  }
+
+  // The rows of ids de..ate as text, in id order, the id less `deslocar`.
+  static std::string Lidas(int de, int ate, int deslocar) {
+    auto ds = ExecutarSQL(
+        "SELECT ID, NOME, VALOR, BASE, FATOR, DATA, MOMENTO, CODIGO, NOTA FROM LOTETESTE WHERE ID BETWEEN :D AND :A "
+        "ORDER BY ID",
+        VarArrayOf({de, ate}));
+    std::string r;
+    for (; !ds->Eof(); ds->Next()) {
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        TField* f = ds->Fields(i);
+        if (f->IsNull())
+          r += "-";
+        else if (i == 0)
+          r += std::to_string(f->AsInteger() - deslocar);
+        else if (i == 4)
+          r += std::to_string(f->AsFloat());
+        else
+          r += f->AsString();
+        r += '|';
+      }
+      r += '\n';
+    }
+    return r;
+  }
+};
+
+// The bulk insert records exactly what one ExecutarSQLDireto per row
+// records: nulls, rounding of decimals, dates, texts, integers, blobs.
+TEST_P(CasosLote, BulkInsertRecordsWhatOneStatementPerRowRecords) {
+  for (const bool comBlob : {false, true}) {
+    SCOPED_TRACE(comBlob ? "com blob" : "sem blob");
+    ExecutarSQLDireto("DELETE FROM LOTETESTE");
+    const std::string ins = std::string("INSERT INTO LOTETESTE (") + kColunas +
+                            ") VALUES (:ID, :NOME, :VALOR, :BASE, :FATOR, :DATA, :MOMENTO, :CODIGO, :NOTA)";
+    TCommandInsert bloco("LOTETESTE", kColunas, Tipo());
+    con_->StartTransaction(1, true, false);
+    for (int k = 1; k <= 30; ++k) {
+      bloco.AddValues(Linha(k, k, comBlob));
+      std::vector<Variant> linha = Linha(1000 + k, k, comBlob);
+      ExecutarSQLDireto(ins, Variant(linha));
+    }
+    EXPECT_EQ(bloco.Executar(con_), 30);
+    EXPECT_EQ(bloco.Count(), 0);
+    con_->Commit(1);
+    const std::string lote = Lidas(1, 999, 0);
+    EXPECT_EQ(std::count(lote.begin(), lote.end(), '\n'), 30);
+    EXPECT_EQ(Lidas(1001, 1999, 1000), lote);
+    EXPECT_NE(lote.find("|-|"), std::string::npos);  // nulls reached the database
+    EXPECT_NE(lote.find("O'Neil"), std::string::npos);
+  }
+}
+
+// A failing row raises the database's own error, the rows are dropped and
+// the caller's transaction is undone; the same statement runs again after.
+TEST_P(CasosLote, AFailingRowRaisesAndUndoesTheTransaction) {
+  TCommandInsert bloco("LOTETESTE", kColunas, Tipo());
+  con_->StartTransaction(1, true, false);
+  ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (1, 1, 1)");
+  for (int k = 1; k <= 5; ++k) bloco.AddValues(Linha(k, k, true));
+  bloco.AddValues(Linha(3, 9, true));  // the same key again
+  bloco.AddValues(Linha(7, 7, true));
+  try {
+    bloco.Executar(con_);
+    FAIL() << "chave repetida aceita";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(ErroBanco(e), neKeyViolation) << e.what();
+    EXPECT_NE(std::string(e.what()).find("LOTETESTE"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(bloco.Count(), 0);
+  EXPECT_THROW(ExecutarSQLDireto("DELETE FROM CLCFOLHA"), ETransacaoDesfeita);
+  con_->RollBack(1);
+  EXPECT_FALSE(con_->EmTransacao());
+  EXPECT_EQ(Linhas(), "");
+  EXPECT_EQ(Lidas(1, 100, 0), "");
+
+  // a value the column refuses fails the same way, in the row it is in
+  con_->StartTransaction(1, true, false);
+  bloco.AddValues(Linha(1, 1, false));
+  std::vector<Variant> longa = Linha(2, 2, false);
+  longa[1] = std::string(21, 'x');  // longer than VARCHAR(20)
+  bloco.AddValues(longa);
+  EXPECT_THROW(bloco.Executar(con_), EDatabaseError);
+  con_->RollBack(1);
+  EXPECT_EQ(Lidas(1, 100, 0), "");
+
+  // the statement still runs after the failures
+  con_->StartTransaction(1, true, false);
+  for (int k = 1; k <= 3; ++k) bloco.AddValues(Linha(k, k, false));
+  EXPECT_EQ(bloco.Executar(con_), 3);
+  con_->Commit(1);
+  EXPECT_EQ(VistoPorOutra(), 0);
+  auto ds = ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE");
+  EXPECT_EQ(ds->Fields(0)->AsInteger(), 3);
+
+  // many rows at once (more than one trip to the server), a failure far in
+  con_->StartTransaction(1, true, false);
+  std::vector<std::vector<Variant>> muitas;
+  for (int k = 1; k <= 700; ++k) muitas.push_back({100 + k, k % 2 ? Variant(k) : Variant::Null()});
+  EXPECT_EQ(ExecutarSQLLote("INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)", muitas), 700);
+  EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE WHERE CODIGO IS NULL")->Fields(0)->AsInteger(), 350);
+  con_->RollBack(1);
+  muitas[450][0] = 101;
+  con_->StartTransaction(1, true, false);
+  EXPECT_THROW(ExecutarSQLLote("INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)", muitas), EDatabaseError);
+  con_->RollBack(1);
+  EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE")->Fields(0)->AsInteger(), 3);
+
+  // a row with the wrong count of values raises before any row runs
+  std::vector<std::vector<Variant>> linhas = {{10, 1}, {11}};
+  con_->StartTransaction(1, true, false);
+  EXPECT_THROW(ExecutarSQLLote("INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)", linhas), Exception);
+  EXPECT_TRUE(con_->EmTransacao());
+  con_->Commit(1);
+  EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE")->Fields(0)->AsInteger(), 3);
+}
+
+// Outside a transaction each row stands alone, as one statement per row
+// did: the rows before a failing one stay.
+TEST_P(CasosLote, OutsideATransactionEachRowCommitsOnItsOwn) {
+  std::vector<std::vector<Variant>> linhas = {{1, 1}, {2, 2}, {1, 3}, {4, 4}};
+  EXPECT_THROW(ExecutarSQLLote("INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)", linhas, con_), EDatabaseError);
+  EXPECT_FALSE(con_->EmTransacao());
+  EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE")->Fields(0)->AsInteger(), 2);
+}
+
+// Consecutive statements of one text run together; the rows affected add
+// up, the order holds across texts, a save-point block still skips its
+// tolerated rows one by one.
+TEST_P(CasosLote, BlockGroupsStatementsOfTheSameText) {
+  con_->StartTransaction(1, true, false);
+  TBlockCommand bloco(con_, Tipo());
+  const char* ins = "INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR, GRAUINSTR) VALUES (:I, :E, :C, :G)";
+  for (int e = 1; e <= 3; ++e)
+    for (int c = 1; c <= 2; ++c) bloco.AddCommand(ins, VarArrayOf({1, e, c, c == 1 ? Variant("A") : Variant::Null()}));
+  const char* upd = "UPDATE CLCFOLHA SET GRAUINSTR = :G WHERE CODIGOEMPRESA = :E";
+  bloco.AddCommand(upd, VarArrayOf({"B", 1}));  // two rows
+  bloco.AddCommand(upd, VarArrayOf({"C", 2}));  // two rows
+  bloco.AddCommand(upd, VarArrayOf({"D", 9}));  // none
+  bloco.AddCommand("DELETE FROM CLCFOLHA WHERE CODIGOEMPRESA = 3 AND CODIGOFUNCCONTR = 2");
+  bloco.AddCommand(ins, VarArrayOf({2, 3, 2, Variant()}));
+  EXPECT_EQ(bloco.ExecuteBlock(), 6 + 4 + 1 + 1);
+  con_->Commit(1);
+  EXPECT_EQ(Linhas(), "1/1/1/B 1/1/2/B 1/2/1/C 1/2/2/C 1/3/1/A 2/3/2/- ");
+
+  con_->StartTransaction(1, true, false);
+  TConvBlockCommand conv(con_, Tipo(), 0, {neKeyViolation});
+  conv.AddCommand(ins, VarArrayOf({3, 1, 1, "X"}));
+  conv.AddCommand(ins, VarArrayOf({1, 1, 1, "Y"}));  // already there: skipped
+  conv.AddCommand(ins, VarArrayOf({3, 1, 2, "Z"}));
+  EXPECT_EQ(conv.ExecuteBlock(), 2);
+  EXPECT_EQ(conv.Ignorados(), 1);
+  con_->Commit(1);
+  EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM CLCFOLHA WHERE IDCALCULO = 3")->Fields(0)->AsInteger(), 2);
 }
 
 }  // namespace pl::teste

@@ -2,4 +2,5 @@
 
 namespace pl::teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, CasosBuilder, ::testing::Values(TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosLote, ::testing::Values(TTipoCon::FireBird));
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/db/Conexao.h"
 #include "platform/db/SqlFiltros.h"
@@ -81,6 +83,27 @@ std::vector<std::string> NomesUnicos(const std::vector<detail::TColuna>& cols) {
   return nomes;
 }
 
+// The index of a statement's ORDER BY, worked out once per text and column
+// layout: the same statements are opened again for every employee of a run.
+std::string IndiceDoTexto(const std::string& sqlFinal, const std::vector<std::string>& nomes) {
+  struct TEntrada {
+    std::vector<std::string> nomes;
+    std::string indice;
+  };
+  static std::mutex trava;
+  static std::unordered_map<std::string, TEntrada> memo;
+  {
+    std::lock_guard<std::mutex> g(trava);
+    auto it = memo.find(sqlFinal);
+    if (it != memo.end() && it->second.nomes == nomes) return it->second.indice;
+  }
+  std::string indice = IndiceDoOrderBy(sqlFinal, nomes);
+  std::lock_guard<std::mutex> g(trava);
+  if (memo.size() >= 1024) memo.clear();
+  memo[sqlFinal] = TEntrada{nomes, indice};
+  return indice;
+}
+
 bool MesmoLayout(TnClientDataSet& ds, const std::vector<std::string>& nomes, const detail::TResultado& r) {
   if (!ds.Active() || ds.FieldCount() != static_cast<int>(nomes.size())) return false;
   for (int i = 0; i < ds.FieldCount(); ++i) {
@@ -112,7 +135,7 @@ void Preencher(TnClientDataSet& ds, const detail::TResultado& r, const std::stri
     for (size_t i = 0; i < r.colunas.size(); ++i) ds.AddField(nomes[i], r.colunas[i].tipo, r.colunas[i].tamanho);
     ds.CreateDataSet();
     ds.SetnLogChanges(false);
-    indice = IndiceDoOrderBy(sqlFinal, nomes);
+    indice = IndiceDoTexto(sqlFinal, nomes);
   }
   for (const auto& linha : r.linhas) ds.AppendRecord(linha);
   ds.SetnLogChanges(true);
@@ -158,6 +181,17 @@ void Reexecutar(TnSQLClientDataSet& q, std::vector<Variant> valores, const TPrep
 
 bool AbertoPorExecutarSQL(const TnClientDataSet& ds) noexcept {
   return dynamic_cast<const TnSQLClientDataSet*>(&ds) != nullptr;
+}
+
+bool AbertoCom(const TnClientDataSet& ds, std::string_view textoOuNome, const Variant& valores) {
+  auto* q = dynamic_cast<const TnSQLClientDataSet*>(&ds);
+  if (!q || !q->Active() || q->texto != PegarSQL(textoOuNome)) return false;
+  std::vector<Variant> v;
+  if (valores.IsArray())
+    v = valores.AsArray();
+  else if (!valores.IsEmpty())
+    v.push_back(valores);
+  return v == q->valores;
 }
 
 void RegistrarRepositorioSQL(TRepositorioSQL repositorio) { Repositorio() = repositorio; }

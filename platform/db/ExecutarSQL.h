@@ -57,6 +57,10 @@ void RefreshSQL(TnClientDataSet& ds);
 // refresh (SetarParamSQL).
 void SetarParamSQL(TnClientDataSet& ds, const Variant& valores);
 
+// The dataset was opened (or last refreshed) by ExecutarSQL with this text or
+// stored name and these values: opening it again would give the same rows.
+bool AbertoCom(const TnClientDataSet& ds, std::string_view textoOuNome, const Variant& valores);
+
 // Frees the dataset and clears the variable; nothing for an empty one.
 inline void DestruirSQL(std::unique_ptr<TnClientDataSet>& ds) noexcept { ds.reset(); }
 // The client dataset behind a query (the query itself).

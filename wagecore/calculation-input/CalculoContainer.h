@@ -337,6 +337,8 @@ class TCalculoContainer {
   void AvisosIncidenciaIRRFInvalidas();
   // The current company reports under the simplified eSocial layout.
   bool EhLeiauteSimplificado();
+  // EhLeiauteSimplificado per company, read once per run.
+  std::map<int, bool> FLeiauteSimplificadoEmpresa;
 
   // ---- Termination movements and outside-contract bases -----------------
   // (Re)opens curRescisaoMovim for the company and the selected employees

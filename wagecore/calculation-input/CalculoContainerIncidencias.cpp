@@ -181,8 +181,15 @@ bool TCalculoContainer::ValidaIncidenciaESocialIRRF(const TDadosEvento& evento) 
   return false;
 }
 
+// The company's eSocial configuration does not change during a run; it is
+// asked for every event of every employee, so it is read once per company.
 bool TCalculoContainer::EhLeiauteSimplificado() {
-  return pl::EhLeiauteSimplificado(pl::eSocialMox().VersaoLeiauteEmpresa(FCodigoEmpresa));
+  auto it = FLeiauteSimplificadoEmpresa.find(FCodigoEmpresa);
+  if (it == FLeiauteSimplificadoEmpresa.end())
+    it = FLeiauteSimplificadoEmpresa
+             .emplace(FCodigoEmpresa, pl::EhLeiauteSimplificado(pl::eSocialMox().VersaoLeiauteEmpresa(FCodigoEmpresa)))
+             .first;
+  return it->second;
 }
 
 void TCalculoContainer::AddOrSetIncidenciaInvalida(const TDadosEvento& evento, int tipo) {

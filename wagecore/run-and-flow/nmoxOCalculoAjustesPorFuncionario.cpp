@@ -18,9 +18,17 @@ void TmoxOCalculo::SetarReciboFeriasContratoVerdeAmarelo() {
 // The IRRF table follows the employee's payment date.
 void TmoxOCalculo::AjustarTabelaIRRF() {
   TCalculoContainer& c = *FContainer;
+  const pl::Variant data = pl::Variant::FromDate(pl::DateOf(c.FDataPgto));
+  // The employees of a run mostly share the payment date: the table already
+  // open for it is kept, back on its first row without range, as a fresh
+  // open would leave it.
+  if (c.curTabelaIRRF && pl::AbertoCom(*c.curTabelaIRRF, "TabelaIRRF01", data)) {
+    c.curTabelaIRRF->CancelRange();
+    c.curTabelaIRRF->First();
+    return;
+  }
   pl::DestruirSQL(c.curTabelaIRRF);
-  c.curTabelaIRRF =
-      ExecutarSQL("TabelaIRRF01", "TabelaIRRF", pl::Variant::FromDate(pl::DateOf(c.FDataPgto)), true, true);
+  c.curTabelaIRRF = ExecutarSQL("TabelaIRRF01", "TabelaIRRF", data, true, true);
 }
 
 namespace {

@@ -30,11 +30,6 @@ namespace {
 long Dias(pl::TDateTime d) { return static_cast<long>(std::trunc(d)); }
 pl::Variant Data(pl::TDateTime d) { return pl::Variant::FromDate(pl::DateOf(d)); }
 
-bool MesmaChave(const TDadosFeriasEvDcto& a, const TDadosFeriasEvDcto& b) {
-  return a.DataInicialPerAquis == b.DataInicialPerAquis && a.DataInicialFeriasOrig == b.DataInicialFeriasOrig &&
-         a.SeqReciboFerias == b.SeqReciboFerias && a.DataInicialFerias == b.DataInicialFerias;
-}
-
 const char* const kColunasFeriasEvDcto =
     "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQ, SEQRECIBOFERIAS, CODIGOPERCALCULO, "
     "CODIGOPROFTIPOAULA, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO";

@@ -1089,25 +1089,11 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
       LancarErroBanco(e, p.sql);
     }
     if (c->direto) {
-      auto* be = static_cast<soci::firebird_statement_backend*>(c->st.get_backend());
-      XSQLDA* in = be->sqlda2p_;
-      for (size_t i = 0; i < p.ocorrencias.size(); ++i)
-        PrepararParametroFb(in->sqlvar[i], c->params[i], valores.at(static_cast<size_t>(p.ocorrencias[i])));
-      if (*transacaoFb_ == 0) sql_->begin();
-      ISC_STATUS_ARRAY st;
-      if (isc_dsql_execute(st, transacaoFb_, &be->stmtp_, SQL_DIALECT_V6, in->sqld ? in : nullptr))
-        LancarStatusFb(st);
       res.colunas = c->info;
-      res.afetadas = LinhasAfetadasFb(&be->stmtp_);
+      res.afetadas = ExecutarDiretoFb(*c, p, valores);
       return res;
     }
-    for (size_t i = 0; i < p.ocorrencias.size(); ++i) {
-      const Variant& v = valores.at(static_cast<size_t>(p.ocorrencias[i]));
-      if (tipoCon_ == TTipoCon::FireBird)
-        AtribuirFirebird(c->params[i], v);
-      else
-        AtribuirPostgreSQL(c->params[i], v);
-    }
+    AtribuirValores(*c, p, valores);
     if (tipoCon_ == TTipoCon::FireBird) {
       bool temLinha = c->st.execute(true);
       res.colunas = c->info;
@@ -1175,6 +1161,27 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
 // The rows go to the server in pipelines of a few hundred (one round trip
 // each); the server runs them in order and, after a failing row, none of the
 // rest. The first failure raises with the server's own message and state.
+void TSessao::AtribuirValores(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores) {
+  for (size_t i = 0; i < p.ocorrencias.size(); ++i) {
+    const Variant& v = valores.at(static_cast<size_t>(p.ocorrencias[i]));
+    if (tipoCon_ == TTipoCon::FireBird)
+      AtribuirFirebird(c.params[i], v);
+    else
+      AtribuirPostgreSQL(c.params[i], v);
+  }
+}
+
+std::int64_t TSessao::ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores) {
+  auto* be = static_cast<soci::firebird_statement_backend*>(c.st.get_backend());
+  XSQLDA* in = be->sqlda2p_;
+  for (size_t i = 0; i < p.ocorrencias.size(); ++i)
+    PrepararParametroFb(in->sqlvar[i], c.params[i], valores.at(static_cast<size_t>(p.ocorrencias[i])));
+  if (*transacaoFb_ == 0) sql_->begin();
+  ISC_STATUS_ARRAY st;
+  if (isc_dsql_execute(st, transacaoFb_, &be->stmtp_, SQL_DIALECT_V6, in->sqld ? in : nullptr)) LancarStatusFb(st);
+  return LinhasAfetadasFb(&be->stmtp_);
+}
+
 std::int64_t TSessao::LotePostgreSQL(TComando& c, const TSqlProcessado& p,
                                      const std::vector<std::vector<Variant>>& linhas) {
   constexpr std::size_t kPorVez = 256;
@@ -1261,43 +1268,14 @@ std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<st
     // Blob parameters take a new blob at every run (such statements are not kept).
     if (c->consulta || c->temBlob || !emCache) return umPorUm();
     if (c->direto) {
-      auto* be = static_cast<soci::firebird_statement_backend*>(c->st.get_backend());
-      XSQLDA* in = be->sqlda2p_;
-      for (const auto& valores : linhas) {
-        for (size_t i = 0; i < p.ocorrencias.size(); ++i)
-          PrepararParametroFb(in->sqlvar[i], c->params[i], valores.at(static_cast<size_t>(p.ocorrencias[i])));
-        if (*transacaoFb_ == 0) sql_->begin();
-        ISC_STATUS_ARRAY st;
-        if (isc_dsql_execute(st, transacaoFb_, &be->stmtp_, SQL_DIALECT_V6, in->sqld ? in : nullptr))
-          LancarStatusFb(st);
-        total += LinhasAfetadasFb(&be->stmtp_);
-      }
+      for (const auto& valores : linhas) total += ExecutarDiretoFb(*c, p, valores);
       return total;
     }
     if (tipoCon_ == TTipoCon::PostgreSQL) return LotePostgreSQL(*c, p, linhas);
+    // Firebird through SOCI (sessions are only Firebird or PostgreSQL).
     for (const auto& valores : linhas) {
-      for (size_t i = 0; i < p.ocorrencias.size(); ++i) {
-        const Variant& v = valores.at(static_cast<size_t>(p.ocorrencias[i]));
-        if (tipoCon_ == TTipoCon::FireBird)
-          AtribuirFirebird(c->params[i], v);
-        else
-          AtribuirPostgreSQL(c->params[i], v);
-      }
-      if (tipoCon_ == TTipoCon::FireBird) {
-        c->st.execute(true);
-      } else {
-        try {
-          c->st.execute(false);
-        } catch (...) {
-          // As in Executar: the statement of a failed run is dropped.
-          auto it = cache_.find(p.sql);
-          if (it != cache_.end()) {
-            lru_.erase(it->second);
-            cache_.erase(it);
-          }
-          throw;
-        }
-      }
+      AtribuirValores(*c, p, valores);
+      c->st.execute(true);
       total += c->st.get_affected_rows();
     }
   } catch (const EDatabaseError&) {

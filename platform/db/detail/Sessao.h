@@ -61,6 +61,11 @@ class TSessao {
   bool FirebirdFechavel() noexcept;
   void Abandonar() noexcept;
   std::int64_t LotePostgreSQL(TComando& c, const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
+  // One row's values into a prepared statement's parameters.
+  void AtribuirValores(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores);
+  // A Firebird statement run straight on the client library with one row's
+  // values, in the session's transaction; the rows affected.
+  std::int64_t ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores);
   TComando& Preparar(const std::string& sql, int qtdParams, bool& emCache, std::unique_ptr<TComando>& avulso);
 
   TTipoCon tipoCon_;

@@ -623,3 +623,69 @@ TEST_F(ProvisaoClassica, MemoriaDasCategorias) {
 }
 
 }  // namespace
+
+namespace {
+
+// An apportioned INSS event: each entry's employer INSS of the month goes to
+// its share, the INSS paid of all shares is taken by the entry's part of the
+// base, and the container's entries keep their values.
+TEST_F(ProvisaoClassica, INSSDoFuncionarioRateado) {
+  c.FCompet = c.FDataInicial = EncodeDate(2024, 12, 1);
+  c.FDataFinal = EncodeDate(2024, 12, 31);
+  c.FCompetenciaAvos13 = {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+  Evento(600, "98.02.01", 3, 100);
+  Rateio(600, 1, 0, 40);
+  Rateio(600, 2, 0, 60);
+  for (auto [cc, perc] : {std::pair{1.0, 0.4}, std::pair{2.0, 0.6}}) {
+    TDadosRateioBase* b = nullptr;
+    c.EncontrarRateioBase(600, cc, 0, 0, b, true);
+    b->Percentual = perc;
+  }
+  CalculoRateio({
+      {1, 10, "98.02.01", Dt(2024, 11, 1), 1.0, 0, 3, 1, 100.0, 40},
+      {1, 10, "98.02.01", Dt(2024, 11, 1), 2.0, 0, 3, 1, 150.0, 40},
+  });
+  TProvisaoTeste& prov = Provisao(cp13Sal);
+  prov.IniciarProvisao("Provisao", 2, "");
+  prov.Calcular();
+
+  const TDadosProvisao& d = *prov.DadosProvisao();
+  // Month of each entry: base / 12 at 20 % cut, plus 8.8 % of it.
+  EXPECT_DOUBLE_EQ(d.MesINSS, 0.95 + 1.44);
+  EXPECT_DOUBLE_EQ(d.SaldoINSS, 4.77 + 7.2);
+  // Paid: 250 of all shares, 40 % and 60 % of it at 28.8 %.
+  EXPECT_DOUBLE_EQ(d.PagoINSS, 28.8 + 43.2);
+  EXPECT_FALSE(d.ProporcPagoINSSRat);
+  ASSERT_EQ(prov.linhas.size(), 3u);
+  EXPECT_DOUBLE_EQ(F(prov.linhas[1], 20), 0.95);
+  EXPECT_DOUBLE_EQ(F(prov.linhas[2], 20), 1.44);
+  EXPECT_DOUBLE_EQ(F(prov.linhas[1], 22), 28.8);
+  EXPECT_DOUBLE_EQ(F(prov.linhas[2], 22), 43.2);
+  EXPECT_DOUBLE_EQ(c.GetEventoRateio(600, 1, 0, 0)->Valor, 40);
+  EXPECT_DOUBLE_EQ(c.GetEventoRateio(600, 2, 0, 0)->Valor, 60);
+}
+
+// With a complementary termination paid in the period while the termination
+// lies outside it, a share's row of an earlier competence counts when its own
+// calculation period was paid inside the range; other shares' rows never.
+TEST_F(ProvisaoClassica, PagoDaCotaPelaDataDePagamentoDoPeriodo) {
+  CalculoRateio({
+      {1, 10, "01.01.01", Dt(2024, 4, 1), 1.0, 0, 1, 61, 100.0, 30},
+      {1, 10, "01.01.01", Dt(2024, 4, 1), 2.0, 0, 1, 61, 700.0, 30},
+      {1, 10, "01.01.01", Dt(2024, 4, 1), 1.0, 0, 1, 1, 40.0, 29},
+  });
+  CalculoEvento({
+      {"01.01.01", 100, Dt(2024, 4, 1), 29, 40.0, 1, Dt(2024, 4, 30), 1},
+      {"01.01.01", 100, Dt(2024, 4, 1), 30, 800.0, 61, Dt(2024, 5, 10), 1},
+      {"01.01.02", 101, Dt(2024, 5, 1), 31, 1.0, 1, Dt(2024, 5, 5), 1},
+  });
+  TProvisaoTeste& prov = Provisao();
+  const pl::TDateTime d1 = EncodeDate(2024, 5, 1), d2 = EncodeDate(2024, 5, 31);
+  EXPECT_DOUBLE_EQ(prov.CalcularTotalPagoRateio("01.01.01", 1, 0, d1, d2, 0), 0);
+  prov.FFuncDemNormComplMesDif = true;
+  c.FcurCalculoEvento->Last();  // wherever an earlier search left it
+  EXPECT_DOUBLE_EQ(prov.CalcularTotalPagoRateio("01.01.01", 1, 0, d1, d2, 0), 100);
+  EXPECT_DOUBLE_EQ(prov.CalcularTotalPagoRateio("01.01.01", 0, 0, d1, d2, 0), 800);
+}
+
+}  // namespace

@@ -4,16 +4,8 @@
 // through these interfaces and a test gives its own.
 #include <string>
 
-// Substituto: the classic provision calculator (13th salary or vacation).
-class TCalcularProvisao {
- public:
-  virtual ~TCalcularProvisao() = default;
-  virtual void IniciarProvisao(const std::string& nome, int codigoEstab, int classifOrgan) = 0;
-  virtual void Calcular() = 0;
-  // A 13th-salary provision (else a vacation one).
-  virtual bool EhProvisao13() const = 0;
-  bool FForcarFecham = false;  // forces the closing of the provision
-};
+// The classic provision calculator (13th salary or vacation).
+#include "wagecore/provisions/classica/CalcularProvisao.h"
 
 // Substituto: the vacation provision in working days.
 class TnMoxCalcularProvisaoFeriasEmDias {

@@ -62,7 +62,7 @@ void TmoxOCalculo::CalcularProvisao() {
     if (direito <= 0) return;  // no vacation right, no vacation provision
   }
   if (pl::nConfig().GetUsarProvisaoFeriasAntiga() || p.EhProvisao13()) {
-    p.IniciarProvisao("Provisao", FCodigoEstab, FClassifOrgan);
+    p.IniciarProvisao("Provisao", FCodigoEstab, ClassifOrganTexto());
     p.Calcular();
     return;
   }

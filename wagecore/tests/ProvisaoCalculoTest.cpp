@@ -22,11 +22,9 @@ using pl::EncodeDate;
 using teste_container::Cursor;
 
 struct TProvisaoTeste : TCalcularProvisao {
-  explicit TProvisaoTeste(bool ferias) : ferias(ferias) {}
-  void IniciarProvisao(const std::string& nome, int, int) override { passos.push_back("Iniciar " + nome); }
+  TProvisaoTeste(TCalculoContainer& c, pl::TParams& p, bool ferias) : TCalcularProvisao(c, p, ferias ? cpFerias : cp13Sal) {}
+  void IniciarProvisao(const std::string& nome, int, const std::string&) override { passos.push_back("Iniciar " + nome); }
   void Calcular() override { passos.push_back(FForcarFecham ? "Calcular fechando" : "Calcular"); }
-  bool EhProvisao13() const override { return !ferias; }
-  bool ferias;
   std::vector<std::string> passos;
 };
 
@@ -58,7 +56,7 @@ class ProvisaoCalculo : public ::testing::Test {
     c.FDataInicial = EncodeDate(2024, 5, 1);
     c.FDataFinal = EncodeDate(2024, 5, 31);
     c.FCompet = c.FDataInicial;
-    calc.FabricaProvisao = [](bool ferias) { return std::make_unique<TProvisaoTeste>(ferias); };
+    calc.FabricaProvisao = [this](bool ferias) { return std::make_unique<TProvisaoTeste>(c, parametros, ferias); };
     TipoContrato(1);
   }
   void TipoContrato(int codigoDirFerias) {
@@ -71,6 +69,7 @@ class ProvisaoCalculo : public ::testing::Test {
   TProvisaoTeste& Provisao() { return static_cast<TProvisaoTeste&>(*calc.FProvisao); }
   TCalculoProvisaoTeste calc;
   TCalculoContainer& c = calc.Container();
+  pl::TParams parametros;
 };
 
 TEST_F(ProvisaoCalculo, FechamentoForcadoNasFerias) {

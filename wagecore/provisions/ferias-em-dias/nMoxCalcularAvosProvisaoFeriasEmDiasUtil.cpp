@@ -83,16 +83,20 @@ int Util::CalcularAvosFeriasPassandoMesesAfastados(int mesesAfastado) {
     // Calendar months of the acquisition period.
     m = Meses(p, d);
     if (m >= 12) m = Meses(p, d + FDiasServicoMilitar);
-    if (m >= 12) {
-      m -= mesesAfastado;
-      if (m < 0) m = 0;
-    }
+    const bool completo = m >= 12;
+    // The fraction of a month is what lies beyond the whole months counted;
+    // the months on leave come off afterwards (taken off first, the months
+    // they removed would count as a fraction and earn one more twelfth).
     const pl::TDateTime e = pl::TimeStampAdd(pl::tsiMonth, m, p);
     if (d > e) {
       if (Dias(e, d) + 1 >= diasAvo) ++m;
     } else {
       const pl::TDateTime anterior = pl::TimeStampAdd(pl::tsiMonth, m - 1, p);
       if (Dias(anterior, d) + 1 < diasAvo) --m;
+    }
+    if (completo) {
+      m -= mesesAfastado;
+      if (m < 0) m = 0;
     }
   } else {
     // Blocks of 30 days; the months on leave stay.

@@ -138,12 +138,17 @@ double Funcoes::GetValorPagoRemuneracaoPelaEstruturaComplementar(const TContaine
                                                                  const TCursores& cur) {
   pl::TnClientDataSet* ds = cur.CurRescisaoComplementar();
   if (ds == nullptr) return 0;
+  // The walk stops on the last row (not past it): the kind tests below read
+  // that row.
+  double total = 0;
+  const int linhas = ds->RecordCount();
   ds->First();
-  double total = Somar(*ds, estruturas, [](pl::TnClientDataSet& d) {
-    return d.FieldByName("CODIGOESTRUT")->AsString().substr(0, 5) != "05.03";
-  });
-  // The kind tests read the last row.
-  if (!ds->IsEmpty()) ds->Last();
+  for (int i = 0; i < linhas; ++i) {
+    if (i > 0) ds->Next();
+    const std::string estrutura = ds->FieldByName("CODIGOESTRUT")->AsString();
+    if (Casa(estrutura, estruturas) && estrutura.substr(0, 5) != "05.03")
+      total += ds->FieldByName("VALOREVENTO")->AsFloat();
+  }
   if (HasRescisaoComplementarMesmoMesNoPerAquis(c, cur) ||
       (HasRescisaoComplementarDissidio(c, cur) && IsDataRescEPagamentoRescNormalNaCompetProvisao(c)))
     total += GetValorPagoRemuneracaoPelaEstrutura(c, estruturas, cur);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
 
 // What the revenue-based calculator is configured with.
 struct TnConfigINSSReceita {
@@ -45,6 +46,15 @@ class TnMoxOCalculoINSSReceita {
                                                pl::TDateTime dataAdm, pl::TDateTime dataDem,
                                                const std::vector<int>& mesesAvos, bool flag, bool simulado,
                                                bool desonerada, int reservado) = 0;
+  // The employer amount of a provision balance at the rate, by the
+  // company's option (eSocial phasing).
+  virtual double CalcPorOpcaoEmpresa(double base, double perc) {
+    NaoDisponivel("TnMoxOCalculoINSSReceita.CalcPorOpcaoEmpresa");
+  }
+  // The same for an apportionment share of a provision.
+  virtual double CalcPorOpcaoEmpresaProvisaoRateio(double base, double perc) {
+    NaoDisponivel("TnMoxOCalculoINSSReceita.CalcPorOpcaoEmpresaProvisaoRateio");
+  }
 };
 
 // Substituto: company rules of the shared payroll rules used by the employer INSS.

@@ -186,6 +186,9 @@ class TnINSSReceitaSemDesoneracao : public TnMoxOCalculoINSSReceita {
                                        const std::vector<int>&, bool, bool, bool, int) override {
     return base13 * perc_ / 100;
   }
+  // No relief: the provision balance bears the rate whole.
+  double CalcPorOpcaoEmpresa(double base, double perc) override { return base * perc / 100; }
+  double CalcPorOpcaoEmpresaProvisaoRateio(double base, double perc) override { return base * perc / 100; }
 
  private:
   double perc_ = 0;

@@ -3,6 +3,9 @@
 // employee being provisioned (status, leaves, branch transfers, company size,
 // apportionment, complementary terminations) answered from the container,
 // the provision record and the loaded cursors. No state of its own.
+#include <string>
+#include <vector>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
 
@@ -96,6 +99,75 @@ class TnMoxFuncoesProvisaoFeriasEmDias {
   static bool HasRescisaoComplementarRateio(const TContainer& container, const TCursores& cursores);
   static bool CalcularRescisaoComplementar(const TContainer& container, const TCursores& cursores);
   static bool CalcularRescisaoComplementarRateio(const TContainer& container, const TCursores& cursores);
+
+  // ---- Remuneration and bases ---------------------------------------------------------
+  // Base salary, averages and additions.
+  static double GetRemuneracao(const TDados& dados);
+  // ProvisaoRemuneracao at the union's one-third percentage; 0 for the
+  // intern, who has no one-third.
+  static double GetBaseTerco(const TDados& dados, const TContainer& container);
+  // Cut (towards zero) to 2 decimals.
+  static double CalcularSemArredondar(double valor);
+
+  // ---- Values paid ------------------------------------------------------------------------
+  // An event matches a list when its structure contains one of the items.
+  using TEstruturas = std::vector<std::string>;
+  // The acquisition period's calculated vacation events of the structures
+  // (the range stays on the container's cursor).
+  static double GetValorPagoPelaListaDeEstrutura(const TContainer& container, const TEstruturas& estruturas);
+  // The same, only events of eSocial social-security incidence 11 or 13.
+  static double GetValorPagoPelaListaDeEstruturaEsocialCP(const TContainer& container, const TEstruturas& estruturas);
+  // Vacation paid in the month by structure: the vacation events, or the
+  // normal termination's when the period has none.
+  static double GetValorPagoRemuneracaoPelaEstrutura(const TContainer& container, const TEstruturas& estruturas,
+                                                     const TCursores& cursores);
+  // Vacation paid by complementary terminations (never "05.03" events).
+  static double GetValorPagoRemuneracaoPelaEstruturaComplementar(const TContainer& container,
+                                                                 const TEstruturas& estruturas,
+                                                                 const TCursores& cursores);
+  // Employer INSS on the vacation paid (positive); needs PagoTercoFerias.
+  static double GetCalculoPagoINSS(TContainer& container, const TDados& dados);
+
+  // ---- Charges of the provision (a 30-day month) and of its one-third ----------------
+  static double GetINSSPatronal(const TContainer& container, const TDados& dados);
+  static double GetINSSEntidadeFinanceira(const TContainer& container, const TDados& dados);
+  static double GetINSSTerceiros(const TContainer& container, const TDados& dados);
+  static double GetINSSRateFap(const TContainer& container, const TDados& dados);
+  static double GetINSSAposentadoriaEspecial(const TContainer& container, const TDados& dados);
+  static double GetFGTS(const TContainer& container, const TDados& dados);
+  static double GetPIS(const TContainer& container, const TDados& dados);
+  static double GetINSSPatronalTerco(const TDados& dados);
+  static double GetINSSEntidadeFinanceiraTerco(const TDados& dados);
+  static double GetINSSTerceirosTerco(const TDados& dados);
+  static double GetINSSRateFapTerco(const TDados& dados);
+  static double GetINSSAposentadoriaEspecialTerco(const TDados& dados);
+  static double GetFGTSTerco(const TContainer& container, const TDados& dados);
+  static double GetPISTerco(const TContainer& container, const TDados& dados);
+  static double GetINSSPelosDiasDoMes(const TContainer& container, const TDados& dados);
+  static double GetINSSPelosDiasDoMesTerco(const TDados& dados);
+  static double GetValorFGTS(const TContainer& container, const TDados& dados);
+  static double GetValorPIS(const TContainer& container, const TDados& dados);
+
+  // ---- Adjustments that close each balance ----------------------------------------------
+  static double GetCalculoAjusteRemuneracao(const TDados& dados);
+  static double GetCalculoAjusteTercoFerias(const TDados& dados);
+  static double GetCalculoAjusteFGTS(const TContainer& container, const TDados& dados);
+  static double GetCalculoAjustePIS(const TContainer& container, const TDados& dados);
+  // The INSS paid is recomputed, not read from PagoINSS.
+  static double GetCalculoAjusteINSS(TContainer& container, const TDados& dados);
+  // The month of a branch change, with the opposite sign (the caller
+  // multiplies by -1).
+  static double GetCalculoAjusteRemuneracaoComTransferenciaFilial(const TDados& dados);
+  static double GetCalculoAjusteTercoFeriasComTransferenciaFilial(const TDados& dados);
+  static double GetCalculoAjusteFGTSComTransferenciaFilial(const TDados& dados);
+  static double GetCalculoAjusteINSSComTransferenciaFilial(const TDados& dados);
+  static double GetCalculoAjustePISComTransferenciaFilial(const TDados& dados);
+
+  // ---- Rewrite of a stored row's INSS columns --------------------------------------------
+  // Updates the row of the record's key in one transaction; a failure is
+  // undone and raised again.
+  static void AtualizarValoresINSSEmpresa(const TDados& dados, double provisaoMesInss, double pagoInss,
+                                          double ajusteInss, double diferPagtoInss, double saldoInss);
 };
 
 // Payment date of a complementary termination of the contract paid in the

@@ -65,6 +65,13 @@ struct TColunasHorario : pl::TFieldMap {
       HoraEntrada{this, "HoraEntrada"}, HoraSaida{this, "HoraSaida"},
       IntraJornadaDiurna{this, "HORASINTRAJORDIURNA"}, IntraJornadaNoturna{this, "HORASINTRAJORNOTURNA"};
 };
+// The employees' leaves.
+struct TColunasAfastamento : pl::TFieldMap {
+  pl::MapField CODIGOEMPRESA{this, "CODIGOEMPRESA"}, CODIGOFUNCCONTR{this, "CODIGOFUNCCONTR"},
+      CODIGOSIT{this, "CODIGOSIT"}, TIPOSIT{this, "TIPOSIT"}, DATAAFAST{this, "DATAAFAST"},
+      DATATERMINO{this, "DATATERMINO"}, HORAAFAST{this, "HORAAFAST"}, HORATERMINO{this, "HORATERMINO"},
+      QTDEHORAFALTA{this, "QTDEHORAFALTA"}, PERDEDSR{this, "PERDEDSR"}, DIASLICMEDICA{this, "DIASLICMEDICA"};
+};
 
 template <class K>
 int Int(const pl::TnClientDataSet* ds, const K& coluna) {

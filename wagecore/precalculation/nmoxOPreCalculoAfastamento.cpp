@@ -158,12 +158,13 @@ void TmoxOPreCalculo::VerificarAfastamentos() {
   FCodigoTipoSit = tntsTrabalhando;
 
   pl::TnClientDataSet* af = c.FcurAfastamento.get();
+  const TColunasAfastamento& colAf = Colunas<TColunasAfastamento>(af);
   if (!Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 3)) return;
   auto mesmo = [&] {
-    return !af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
-           Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
+    return !af->Eof() && Int(af, colAf.CODIGOEMPRESA) == c.FCodigoEmpresa &&
+           Int(af, colAf.CODIGOFUNCCONTR) == c.FCodigoFuncContr;
   };
-  auto termino = [&] { return pl::DateOf(Data(af, "DATATERMINO")); };
+  auto termino = [&] { return pl::DateOf(Data(af, colAf.DATATERMINO)); };
   const pl::TDateTime atual = pl::DateOf(FDataInicioCalculoHoras);
 
   // Leaves ended before the week of the period start.
@@ -173,37 +174,37 @@ void TmoxOPreCalculo::VerificarAfastamentos() {
   // Leaves ended earlier in the current week decide its weekly rest.
   if (DiaDaSemana(atual) != 1) {
     while (mesmo() && termino() != 0 && termino() < atual) {
-      if (!FPerdeDSRAfast && Int(af, "PERDEDSR") != 0)
-        FPerdeDSRAfast = !(pl::DateOf(Data(af, "DATAAFAST")) < FSegunda && termino() < FSegunda);
-      const int tipoSit = TextoInt(af, "TIPOSIT");
+      if (!FPerdeDSRAfast && Int(af, colAf.PERDEDSR) != 0)
+        FPerdeDSRAfast = !(pl::DateOf(Data(af, colAf.DATAAFAST)) < FSegunda && termino() < FSegunda);
+      const int tipoSit = TextoInt(af, colAf.TIPOSIT);
       if (!FPerdeDSRAFaltas && (tipoSit == tntsSuspensao || tipoSit == tntsFaltas))
-        FPerdeDSRAFaltas = FPerdeDSRAfast && !ConsiderarDSRAfastamento(Int(af, "CODIGOSIT"));
+        FPerdeDSRAFaltas = FPerdeDSRAfast && !ConsiderarDSRAfastamento(Int(af, colAf.CODIGOSIT));
       af->Next();
     }
   }
   if (!af->Eof() && !mesmo()) af->LimparBuffers();
 
-  const pl::TDateTime dataAfast = pl::DateOf(Data(af, "DATAAFAST"));
-  const int diasLicMedica = Int(af, "DIASLICMEDICA");
+  const pl::TDateTime dataAfast = pl::DateOf(Data(af, colAf.DATAAFAST));
+  const int diasLicMedica = Int(af, colAf.DIASLICMEDICA);
   FDiasLicenMedica = dataAfast > atual ? diasLicMedica
                                        : std::max(0, static_cast<int>(std::trunc(dataAfast + diasLicMedica - atual)));
   FDataAfast = dataAfast;
   if (FDataAfast != 0 && FDataAfast < atual) {
-    if (Int(af, "HORAAFAST") != 0) {
+    if (Int(af, colAf.HORAAFAST) != 0) {
       af->Edit();
       af->FieldByName("HORAAFAST")->SetAsInteger(0);
       af->Post();
     }
     FDataAfast = atual;
   }
-  if (termino() > pl::DateOf(FDataFimCalculoHoras) && Int(af, "HORATERMINO") != 0) {
+  if (termino() > pl::DateOf(FDataFimCalculoHoras) && Int(af, colAf.HORATERMINO) != 0) {
     af->Edit();
     af->FieldByName("HORATERMINO")->SetAsInteger(0);
     af->Post();
   }
   FDataAfastInicial = FDataAfast;
   FDataAfastFinal = termino();
-  FSituacaoFunc = FDataAfast == atual ? Int(af, "CODIGOSIT") : 1;
+  FSituacaoFunc = FDataAfast == atual ? Int(af, colAf.CODIGOSIT) : 1;
   if (Buscar(c.FcurSituacao, pl::gkaIG, {FSituacaoFunc}))
     FCodigoTipoSit = static_cast<TnTipoSit>(TextoInt(c.FcurSituacao, sitTipoSit));
 }
@@ -228,14 +229,15 @@ void TmoxOPreCalculo::VerificarSituacaoLicMat() {
 bool TmoxOPreCalculo::FuncionarioIniciouOUFinalizouAfastamentoLicencaMedicaPrimeiroDiadoMes() {
   TCalculoContainer& c = *FContainerObj;
   pl::TnClientDataSet* af = c.FcurAfastamento.get();
+  const TColunasAfastamento& colAf = Colunas<TColunasAfastamento>(af);
   if (!Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 3)) return false;
   const pl::TDateTime compet = pl::DateOf(c.FCompet);
-  for (; !af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
-         Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
+  for (; !af->Eof() && Int(af, colAf.CODIGOEMPRESA) == c.FCodigoEmpresa &&
+         Int(af, colAf.CODIGOFUNCCONTR) == c.FCodigoFuncContr;
        af->Next()) {
-    const int tipoSit = TextoInt(af, "TIPOSIT");
+    const int tipoSit = TextoInt(af, colAf.TIPOSIT);
     if ((tipoSit == tntsLicencaMedica || tipoSit == tntsLicencaMedicaCovid19) &&
-        (pl::DateOf(Data(af, "DATAAFAST")) == compet || pl::DateOf(Data(af, "DATATERMINO")) == compet))
+        (pl::DateOf(Data(af, colAf.DATAAFAST)) == compet || pl::DateOf(Data(af, colAf.DATATERMINO)) == compet))
       return true;
   }
   return false;
@@ -244,6 +246,7 @@ bool TmoxOPreCalculo::FuncionarioIniciouOUFinalizouAfastamentoLicencaMedicaPrime
 bool TmoxOPreCalculo::TemIniFimAfast(pl::TDateTime primeiro, pl::TDateTime ultimo) {
   TCalculoContainer& c = *FContainerObj;
   pl::TnClientDataSet* af = c.FcurAfastamento.get();
+  const TColunasAfastamento& colAf = Colunas<TColunasAfastamento>(af);
   if (!Aberto(af) || af->IsEmpty()) return false;
   const pl::TBookmark marca = af->GetBookmark();
   const pl::TDateTime de = pl::DateOf(primeiro);
@@ -251,14 +254,14 @@ bool TmoxOPreCalculo::TemIniFimAfast(pl::TDateTime primeiro, pl::TDateTime ultim
   auto entre = [](pl::TDateTime d, pl::TDateTime a, pl::TDateTime b) { return d != 0 && d >= a && d <= b; };
   bool tem = false;
   if (Buscar(af, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 3)) {
-    for (; !tem && !af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
-           Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
+    for (; !tem && !af->Eof() && Int(af, colAf.CODIGOEMPRESA) == c.FCodigoEmpresa &&
+           Int(af, colAf.CODIGOFUNCCONTR) == c.FCodigoFuncContr;
          af->Next()) {
-      const int tipoSit = TextoInt(af, "TIPOSIT");
+      const int tipoSit = TextoInt(af, colAf.TIPOSIT);
       if (tipoSit == tntsFerias || (tipoSit == tntsLicencaRemunerada && FPagAfastMensalista != 2)) continue;
-      const pl::TDateTime inicio = pl::DateOf(Data(af, "DATAAFAST"));
-      const pl::TDateTime termino = pl::DateOf(Data(af, "DATATERMINO"));
-      const int diasEmpresa = std::max(0, Int(af, "DIASLICMEDICA") - 1);
+      const pl::TDateTime inicio = pl::DateOf(Data(af, colAf.DATAAFAST));
+      const pl::TDateTime termino = pl::DateOf(Data(af, colAf.DATATERMINO));
+      const int diasEmpresa = std::max(0, Int(af, colAf.DIASLICMEDICA) - 1);
       tem = entre(inicio, de, ate) || entre(inicio + diasEmpresa, de, ate) || entre(termino, de, ate - 1);
     }
   }

@@ -30,38 +30,80 @@ inline const pl::TField* Coluna(const pl::TnClientDataSet* ds, std::string_view 
   if (!Aberto(ds) || ds->IsEmpty() || ds->Eof()) return nullptr;
   return ds->FindField(nome);
 }
+// A column of a field map (see Colunas): the name was looked up when the map
+// was bound; nullptr when the cursor lacks it.
+inline const pl::TField* Coluna(const pl::TnClientDataSet* ds, const pl::MapField& m) {
+  if (!Aberto(ds) || ds->IsEmpty() || ds->Eof()) return nullptr;
+  return m.Field();
+}
+
+// The columns of a cursor read by name in the loops of the pre-calculation,
+// looked up once per cursor instead of on every read: the dataset binds its
+// map on first use and rebinds it whenever it is reopened with another
+// layout, so a map never points at a column of an earlier layout. A missing
+// cursor gets a map with no column bound (every read is absent).
+template <class M>
+M& Colunas(pl::TnClientDataSet* ds) {
+  if (ds != nullptr) return ds->Map<M>();
+  static M vazio;
+  return vazio;
+}
+template <class M>
+M& Colunas(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return Colunas<M>(ds.get());
+}
+
+// The work schedule's days.
+struct TColunasEscala : pl::TFieldMap {
+  pl::MapField CodigoEscala{this, "CodigoEscala"}, Data{this, "Data"}, CargaHorMensal{this, "CargaHorMensal"},
+      CargaHorDiaria{this, "CargaHorDiaria"}, TabelaFeriado{this, "TabelaFeriado"},
+      CodigoTabFeriado{this, "CodigoTabFeriado"}, CodigoHorario{this, "CodigoHorario"}, Turno{this, "Turno"};
+};
+// The intervals of the time tables.
+struct TColunasHorario : pl::TFieldMap {
+  pl::MapField CodigoHorario{this, "CodigoHorario"}, TipoHorario{this, "TipoHorario"},
+      HoraEntrada{this, "HoraEntrada"}, HoraSaida{this, "HoraSaida"},
+      IntraJornadaDiurna{this, "HORASINTRAJORDIURNA"}, IntraJornadaNoturna{this, "HORASINTRAJORNOTURNA"};
+};
+// The employees' leaves.
+struct TColunasAfastamento : pl::TFieldMap {
+  pl::MapField CODIGOEMPRESA{this, "CODIGOEMPRESA"}, CODIGOFUNCCONTR{this, "CODIGOFUNCCONTR"},
+      CODIGOSIT{this, "CODIGOSIT"}, TIPOSIT{this, "TIPOSIT"}, DATAAFAST{this, "DATAAFAST"},
+      DATATERMINO{this, "DATATERMINO"}, HORAAFAST{this, "HORAAFAST"}, HORATERMINO{this, "HORATERMINO"},
+      QTDEHORAFALTA{this, "QTDEHORAFALTA"}, PERDEDSR{this, "PERDEDSR"}, DIASLICMEDICA{this, "DIASLICMEDICA"};
+};
 
 template <class K>
-int Int(const pl::TnClientDataSet* ds, K coluna) {
+int Int(const pl::TnClientDataSet* ds, const K& coluna) {
   const pl::TField* f = Coluna(ds, coluna);
   return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
 }
 template <class K>
-int Int(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
+int Int(const std::unique_ptr<pl::TnClientDataSet>& ds, const K& coluna) {
   return Int(ds.get(), coluna);
 }
 template <class K>
-pl::TDateTime Data(const pl::TnClientDataSet* ds, K coluna) {
+pl::TDateTime Data(const pl::TnClientDataSet* ds, const K& coluna) {
   const pl::TField* f = Coluna(ds, coluna);
   return f && !f->IsNull() ? f->AsDateTime() : 0.0;
 }
 template <class K>
-pl::TDateTime Data(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
+pl::TDateTime Data(const std::unique_ptr<pl::TnClientDataSet>& ds, const K& coluna) {
   return Data(ds.get(), coluna);
 }
 template <class K>
-std::string Texto(const pl::TnClientDataSet* ds, K coluna) {
+std::string Texto(const pl::TnClientDataSet* ds, const K& coluna) {
   const pl::TField* f = Coluna(ds, coluna);
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 template <class K>
-std::string Texto(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
+std::string Texto(const std::unique_ptr<pl::TnClientDataSet>& ds, const K& coluna) {
   return Texto(ds.get(), coluna);
 }
 // Minutes after midnight of a column that holds a time of day (TIME in the
 // tables) or a count of minutes.
 template <class K>
-int Minutos(const pl::TnClientDataSet* ds, K coluna) {
+int Minutos(const pl::TnClientDataSet* ds, const K& coluna) {
   const pl::TField* f = Coluna(ds, coluna);
   if (f == nullptr || f->IsNull()) return 0;
   if (pl::IsDateFieldType(f->DataType())) {
@@ -72,11 +114,11 @@ int Minutos(const pl::TnClientDataSet* ds, K coluna) {
 }
 // A text column read as a whole number (0 when it is not one).
 template <class K>
-int TextoInt(const std::unique_ptr<pl::TnClientDataSet>& ds, K coluna) {
+int TextoInt(const std::unique_ptr<pl::TnClientDataSet>& ds, const K& coluna) {
   return pl::StrToIntDef(pl::Trim(Texto(ds.get(), coluna)), 0);
 }
 template <class K>
-int TextoInt(const pl::TnClientDataSet* ds, K coluna) {
+int TextoInt(const pl::TnClientDataSet* ds, const K& coluna) {
   return pl::StrToIntDef(pl::Trim(Texto(ds, coluna)), 0);
 }
 

@@ -28,7 +28,8 @@ bool EhFaltaOuSuspensao(int t) { return t == tntsSuspensao || t == tntsFaltas; }
 enum : int { recEmpresa = 0, recFunc = 1, recInicioFerias = 4, recInicioPerAquis = 5, recSeq = 6 };
 
 void ZerarQtdeHoraFalta(pl::TnClientDataSet* af) {
-  if (!Aberto(af) || af->Eof() || af->IsEmpty() || Int(af, "QTDEHORAFALTA") == 0) return;
+  if (!Aberto(af) || af->Eof() || af->IsEmpty() || Int(af, Colunas<TColunasAfastamento>(af).QTDEHORAFALTA) == 0)
+    return;
   af->Edit();
   af->FieldByName("QTDEHORAFALTA")->SetAsInteger(0);
   af->Post();
@@ -50,6 +51,7 @@ void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
   const int calculoFaltas = Int(cfg, "CALCULOFALTAS");
   const int sepDSRMens = Int(cfg, "SEPDSRMENS");
   pl::TnClientDataSet* af = c.FcurAfastamento.get();
+  const TColunasAfastamento& colAf = Colunas<TColunasAfastamento>(af);
 
   // 1. Days inside the vacations that do not count.
   pl::TnClientDataSet* recibos = c.curReciboFerias.get();
@@ -130,19 +132,19 @@ void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
     }
     // 4. Leave-row upkeep.
     if (Aberto(af) && !af->Eof() && !af->IsEmpty()) {
-      const int sit = Int(af, "CODIGOSIT");
-      if ((sit == 2 && pl::DateOf(Data(af, "DATATERMINO")) > fim) || (sit == 9 && pl::DateOf(Data(af, "DATAAFAST")) < d))
+      const int sit = Int(af, colAf.CODIGOSIT);
+      if ((sit == 2 && pl::DateOf(Data(af, colAf.DATATERMINO)) > fim) || (sit == 9 && pl::DateOf(Data(af, colAf.DATAAFAST)) < d))
         ZerarQtdeHoraFalta(af);
     }
     // 5. Start and end minute of the leave on this day.
     if (FDataAfast != 0 && pl::DateOf(FDataAfast) == d) {
       if (pl::DateOf(FDataAfast) != pl::DateOf(FDataAfastInicial)) {
-        if (Int(af, "CODIGOSIT") != 2) ZerarQtdeHoraFalta(af);
+        if (Int(af, colAf.CODIGOSIT) != 2) ZerarQtdeHoraFalta(af);
         FHorasAfastDiurna = 0;
-        FHorasAfastNoturna = pl::DateOf(FDataAfast) == pl::DateOf(FDataAfastFinal) ? Minutos(af, "HORATERMINO") : 0;
+        FHorasAfastNoturna = pl::DateOf(FDataAfast) == pl::DateOf(FDataAfastFinal) ? Minutos(af, colAf.HORATERMINO) : 0;
       } else {
-        FHorasAfastDiurna = Minutos(af, "HORAAFAST");
-        FHorasAfastNoturna = pl::DateOf(FDataAfastFinal) == d ? Minutos(af, "HORATERMINO") : 0;
+        FHorasAfastDiurna = Minutos(af, colAf.HORAAFAST);
+        FHorasAfastNoturna = pl::DateOf(FDataAfastFinal) == d ? Minutos(af, colAf.HORATERMINO) : 0;
       }
     }
     // 6. Leaves of the day.
@@ -156,7 +158,7 @@ void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
       FCodigoTipoSit = tntsTrabalhando;
     } else {
       while (FDataAfast != 0 && pl::DateOf(FDataAfast) == d) {
-        const int codigoSit = Int(af, "CODIGOSIT");
+        const int codigoSit = Int(af, colAf.CODIGOSIT);
         // 6.1
         if (FDiasLicenMedica >= d - pl::DateOf(FDataAfastInicial) + 1) {
           FSituacaoFunc = codigoSit;
@@ -180,7 +182,7 @@ void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
         if (!semEntrada) {
           // 6.3 Leave minutes.
           std::int32_t afastD = 0, afastN = 0;
-          const int q = Int(af, "QTDEHORAFALTA");
+          const int q = Int(af, colAf.QTDEHORAFALTA);
           if (q == 0) {
             const std::int32_t a = FHorasAfastDiurna, b = FHorasAfastNoturna;
             if (a < 1 && b < 1) {
@@ -249,7 +251,7 @@ void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
           // 6.5-6.6 Leaves that do not follow the schedule.
           const int t = FCodigoTipoSit;
           const bool porHora = (t == 9 || t == 10 || t == 27 || t == 48 || t == 99 || (intermitente && t == 117)) &&
-                               (Minutos(af, "HORAAFAST") > 0 || q > 0);
+                               (Minutos(af, colAf.HORAAFAST) > 0 || q > 0);
           if (!porHora && !PorEscala(FSituacaoFunc)) {
             if (FTotalHorasSemana != 0) {
               afastD = ArredondarMinutos(pl::Dividir(FTotalHorasDiurnasSemana, FTotalHorasSemana) * s.CargaDiaria);
@@ -269,7 +271,7 @@ void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
                                                                    std::to_string(c.FCodigoFuncContr), interna}));
           }
           // 6.8
-          const bool perde = Int(af, "PERDEDSR") != 0 && ((afastD == 0 && afastN == 0) || s.TipoHorario == thNormal);
+          const bool perde = Int(af, colAf.PERDEDSR) != 0 && ((afastD == 0 && afastN == 0) || s.TipoHorario == thNormal);
           if (gravaAfastamento) {
             lista.push_back(std::make_unique<TDadosPreCalc>(d, FSituacaoFunc, FCodigoTipoSit, s.CodigoEscala,
                                                             s.CodigoHorario, static_cast<std::uint16_t>(lista.size() + 1),
@@ -281,20 +283,20 @@ void TmoxOPreCalculo::PercorrerDias(const std::set<pl::TDateTime>* convocacao) {
         if (pl::DateOf(FDataAfast) == pl::DateOf(FDataAfastFinal)) {
           limparAfastamento();
           af->Next();
-          if (!af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
-              Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr) {
-            if (Int(af, "CODIGOSIT") == 9) FTemLicRemColet = true;
-            FDataAfast = FDataAfastInicial = pl::DateOf(Data(af, "DATAAFAST"));
-            FDataAfastFinal = pl::DateOf(Data(af, "DATATERMINO"));
+          if (!af->Eof() && Int(af, colAf.CODIGOEMPRESA) == c.FCodigoEmpresa &&
+              Int(af, colAf.CODIGOFUNCCONTR) == c.FCodigoFuncContr) {
+            if (Int(af, colAf.CODIGOSIT) == 9) FTemLicRemColet = true;
+            FDataAfast = FDataAfastInicial = pl::DateOf(Data(af, colAf.DATAAFAST));
+            FDataAfastFinal = pl::DateOf(Data(af, colAf.DATATERMINO));
             if (!semEntrada) {
-              FHorasAfastDiurna = Minutos(af, "HORAAFAST");
-              FHorasAfastNoturna = Minutos(af, "HORATERMINO");
+              FHorasAfastDiurna = Minutos(af, colAf.HORAAFAST);
+              FHorasAfastNoturna = Minutos(af, colAf.HORATERMINO);
             }
-            FDiasLicenMedica = Int(af, "DIASLICMEDICA");
-            if (FTemLicRemColet && Int(af, "QTDEHORAFALTA") > 0 && gravaAfastamento) {
-              const bool perde = Int(af, "PERDEDSR") != 0;
+            FDiasLicenMedica = Int(af, colAf.DIASLICMEDICA);
+            if (FTemLicRemColet && Int(af, colAf.QTDEHORAFALTA) > 0 && gravaAfastamento) {
+              const bool perde = Int(af, colAf.PERDEDSR) != 0;
               lista.push_back(std::make_unique<TDadosPreCalc>(
-                  d, Int(af, "CODIGOSIT"), static_cast<TnTipoSit>(TextoInt(af, "TIPOSIT")), s.CodigoEscala,
+                  d, Int(af, colAf.CODIGOSIT), static_cast<TnTipoSit>(TextoInt(af, colAf.TIPOSIT)), s.CodigoEscala,
                   s.CodigoHorario, static_cast<std::uint16_t>(lista.size() + 1), s.TipoHorario, 0, 0, perde));
             }
           }

@@ -119,9 +119,10 @@ void TmoxOPreCalculo::PosicionarEscala(int codigoEscala, pl::TDateTime data) {
   TCalculoContainer& c = *FContainerObj;
   pl::TnClientDataSet* escala = c.FcurEscala.get();
   if (!Buscar(escala, pl::gkaIG, {codigoEscala}, 2)) return;
-  const pl::TDateTime primeira = pl::DateOf(Data(escala, "Data"));
+  const pl::MapField& colData = Colunas<TColunasEscala>(escala).Data;
+  const pl::TDateTime primeira = pl::DateOf(Data(escala, colData));
   pl::TDateTime ultima = 0;
-  if (Buscar(escala, pl::gkaME, {codigoEscala + 1}, 2)) ultima = pl::DateOf(Data(escala, "Data"));
+  if (Buscar(escala, pl::gkaME, {codigoEscala + 1}, 2)) ultima = pl::DateOf(Data(escala, colData));
   const int ciclo = DiasEntre(primeira, ultima) + 1;
   if (ciclo <= 0) {
     escala->LimparBuffers();
@@ -161,8 +162,9 @@ pl::TDateTime TmoxOPreCalculo::DiaFeriado(pl::TDateTime data) {
     }
   }
   if (tabela == 0) {
-    if (Int(c.FcurEscala, "TabelaFeriado") == 1) {
-      tabela = Int(c.FcurEscala, "CodigoTabFeriado");
+    const TColunasEscala& colEscala = Colunas<TColunasEscala>(c.FcurEscala);
+    if (Int(c.FcurEscala, colEscala.TabelaFeriado) == 1) {
+      tabela = Int(c.FcurEscala, colEscala.CodigoTabFeriado);
     } else if (Buscar(c.FcurFuncLocal, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr})) {
       const int estab = Int(c.FcurFuncLocal, flCodigoEstab);
       if (Buscar(c.FcurCfgEstabMox, pl::gkaIG, {c.FCodigoEmpresa, estab}))
@@ -230,7 +232,7 @@ void TmoxOPreCalculo::HorasEscala(std::int32_t& inicio, std::int32_t& fim) {
     }
   }
 
-  const int turno = Int(c.FcurEscala, "Turno");
+  const int turno = Int(c.FcurEscala, Colunas<TColunasEscala>(c.FcurEscala).Turno);
   if (turno == 2) {
     d += n;
     n = 0;
@@ -334,6 +336,22 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
   };
   const bool abonoPorHoras = Entre(Int(c.FcurFuncSalario, "TipoSalario"), {2, 5}) && FEscalaMensalHor == 1 &&
                              Int(c.curSindicato, sinAbonoPorHoras) == 1;
+  const TColunasEscala& colEscala = Colunas<TColunasEscala>(escala);
+  const TColunasHorario& colHorario = Colunas<TColunasHorario>(horario);
+
+  // The day of a time table read in this window. Nothing the walk of its
+  // intervals reads changes inside the window but the schedule day's shift
+  // and whether the night continues from the day before, so a table is
+  // walked again only for another pair of those.
+  struct TDiaHorario {
+    int Codigo, Turno;
+    bool ContinuaAntes;
+    bool ContinuaDepois;
+    int CodigoHorario, TipoHorario;
+    std::int32_t Diurnas, Noturnas, IntraDiurna, IntraNoturna;
+    std::vector<TDadosHorarios> Intervalos;
+  };
+  std::vector<TDiaHorario> lidos;
 
   // 4. Every day of the window.
   for (int i = 1; i <= MaxDiasEscala; ++i) {
@@ -344,24 +362,48 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
     auto& intervalos = Horarios[static_cast<std::size_t>(i)];
     intervalos.clear();
 
-    const int codigoHorario = Int(escala, "CodigoHorario");
-    const bool temHorario = Buscar(horario, pl::gkaIG, {codigoHorario}, 2);
-    e.CodigoHorario = Int(horario, "CodigoHorario");
-    const int tipoHorarioProprio = Int(horario, "TipoHorario");
-    e.TipoHorario = static_cast<TTipoHorarios>(tipoHorarioProprio);
-    if (e.TipoHorario != thFolga && e.TipoHorario != thSabado && temHorario) {
-      for (; Aberto(horario) && !horario->Eof() && Int(horario, "CodigoHorario") == codigoHorario; horario->Next()) {
-        std::int32_t entrada = Minutos(horario, "HoraEntrada");
-        std::int32_t saida = Minutos(horario, "HoraSaida");
-        intervalos.push_back({entrada, saida});
-        HorasEscala(entrada, saida);
-        e.HorasDiurnas += entrada;
-        e.HorasNoturnas += saida;
-        e.HorasIntraJornadaDiurna = Int(horario, "HORASINTRAJORDIURNA");
-        e.HorasIntraJornadaNoturna = Int(horario, "HORASINTRAJORNOTURNA");
+    const int codigoHorario = Int(escala, colEscala.CodigoHorario);
+    const int turno = Int(escala, colEscala.Turno);
+    auto lido = std::find_if(lidos.begin(), lidos.end(), [&](const TDiaHorario& h) {
+      return h.Codigo == codigoHorario && h.Turno == turno && h.ContinuaAntes == FContinuaNoturnaHoraLimite;
+    });
+    // The last day is always walked: the time-table cursor ends where the
+    // walk of every day left it.
+    if (lido == lidos.end() || i == MaxDiasEscala) {
+      TDiaHorario h{codigoHorario, turno, FContinuaNoturnaHoraLimite, false, 0, 0, 0, 0, 0, 0, {}};
+      const bool temHorario = Buscar(horario, pl::gkaIG, {codigoHorario}, 2);
+      h.CodigoHorario = Int(horario, colHorario.CodigoHorario);
+      h.TipoHorario = Int(horario, colHorario.TipoHorario);
+      const auto tipoLido = static_cast<TTipoHorarios>(h.TipoHorario);
+      if (tipoLido != thFolga && tipoLido != thSabado && temHorario) {
+        for (; Aberto(horario) && !horario->Eof() && Int(horario, colHorario.CodigoHorario) == codigoHorario;
+             horario->Next()) {
+          std::int32_t entrada = Minutos(horario, colHorario.HoraEntrada);
+          std::int32_t saida = Minutos(horario, colHorario.HoraSaida);
+          h.Intervalos.push_back({entrada, saida});
+          HorasEscala(entrada, saida);
+          h.Diurnas += entrada;
+          h.Noturnas += saida;
+          h.IntraDiurna = Int(horario, colHorario.IntraJornadaDiurna);
+          h.IntraNoturna = Int(horario, colHorario.IntraJornadaNoturna);
+        }
+        if (FHorasNot5230) h.Noturnas = ArredondarMinutos(h.Noturnas * 1.1428571428571428);
       }
-      if (FHorasNot5230) e.HorasNoturnas = ArredondarMinutos(e.HorasNoturnas * 1.1428571428571428);
+      h.ContinuaDepois = FContinuaNoturnaHoraLimite;
+      if (lido == lidos.end()) {
+        lidos.push_back(std::move(h));
+        lido = std::prev(lidos.end());
+      }
     }
+    FContinuaNoturnaHoraLimite = lido->ContinuaDepois;
+    e.CodigoHorario = lido->CodigoHorario;
+    const int tipoHorarioProprio = lido->TipoHorario;
+    e.TipoHorario = static_cast<TTipoHorarios>(tipoHorarioProprio);
+    e.HorasDiurnas = lido->Diurnas;
+    e.HorasNoturnas = lido->Noturnas;
+    e.HorasIntraJornadaDiurna = lido->IntraDiurna;
+    e.HorasIntraJornadaNoturna = lido->IntraNoturna;
+    intervalos = lido->Intervalos;
 
     // Holidays.
     bool feriado = false;
@@ -379,7 +421,7 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
     }
 
     // Daily load.
-    const std::int32_t cargaHorDiaria = Int(escala, "CargaHorDiaria");
+    const std::int32_t cargaHorDiaria = Int(escala, colEscala.CargaHorDiaria);
     const std::int32_t escalado = e.HorasDiurnas + e.HorasNoturnas;
     if (EhRescisao(tipo)) {
       e.CargaDiaria = cargaHorDiaria;
@@ -398,7 +440,7 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
       e.CargaDiaria = cargaHorDiaria;
     }
 
-    if (noPeriodo(dia)) cargaSegmento = Int(escala, "CargaHorMensal");
+    if (noPeriodo(dia)) cargaSegmento = Int(escala, colEscala.CargaHorMensal);
     if (!modoMensal && noPeriodo(dia) && AdmNaData(dia) && !DemNaData(dia)) {
       if (FEscalaMensalHor == 2) {
         FCargaIdeal += e.CargaDiaria;
@@ -428,7 +470,7 @@ void TmoxOPreCalculo::CriarEscala(pl::TnClientDataSet* cursorEscala) {
       trocarEscala(proximaTroca);
     } else {
       if (Aberto(escala) && !escala->Eof()) escala->Next();
-      if (!Aberto(escala) || escala->Eof() || Int(escala, "CodigoEscala") != escalaAtual) {
+      if (!Aberto(escala) || escala->Eof() || Int(escala, colEscala.CodigoEscala) != escalaAtual) {
         if (!Buscar(escala, pl::gkaIG, {escalaAtual}, 2))
           throw pl::Exception(Erro("Escala %s não encontrada!", {std::to_string(escalaAtual)}));
       }

@@ -56,14 +56,15 @@ void TmoxOPreCalculo::CalcularFaltas(std::int32_t& diurnas, std::int32_t& noturn
   diurnas = noturnas = 0;
   perdeDSR = false;
   pl::TnClientDataSet* af = c.FcurAfastamento.get();
+  const TColunasAfastamento& colAf = Colunas<TColunasAfastamento>(af);
   if (!Aberto(af) || af->IsEmpty()) return;
   TPontoSalvo ponto(af);
   const pl::TDateTime atual = pl::DateOf(FDataInicioCalculoHoras);
   auto doFuncionario = [&] {
-    return !af->Eof() && Int(af, "CODIGOEMPRESA") == c.FCodigoEmpresa && Int(af, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
+    return !af->Eof() && Int(af, colAf.CODIGOEMPRESA) == c.FCodigoEmpresa && Int(af, colAf.CODIGOFUNCCONTR) == c.FCodigoFuncContr;
   };
-  auto termino = [&] { return pl::DateOf(Data(af, "DATATERMINO")); };
-  auto inicio = [&] { return pl::DateOf(Data(af, "DATAAFAST")); };
+  auto termino = [&] { return pl::DateOf(Data(af, colAf.DATATERMINO)); };
+  auto inicio = [&] { return pl::DateOf(Data(af, colAf.DATAAFAST)); };
   // 2. The latest leave started on or before the day.
   if (Buscar(af, pl::gkaMEIG, {c.FCodigoEmpresa, c.FCodigoFuncContr, D(atual)}, 3) && doFuncionario() &&
       (termino() == 0 || termino() >= FSegunda)) {
@@ -86,15 +87,15 @@ void TmoxOPreCalculo::CalcularFaltas(std::int32_t& diurnas, std::int32_t& noturn
   if (atual - FDia + 1 > FSegunda || atual < FDomingo) {
     int totalDias = 0;
     for (; doFuncionario() && inicio() <= atual; af->Next()) {
-      const int tipoSit = PegarTipoSit(Int(af, "CODIGOSIT"));
-      if (!EhFalta(tipoSit) || Int(af, "PERDEDSR") == 0) continue;
+      const int tipoSit = PegarTipoSit(Int(af, colAf.CODIGOSIT));
+      if (!EhFalta(tipoSit) || Int(af, colAf.PERDEDSR) == 0) continue;
       int n = termino() == 0 ? -1 : static_cast<int>(std::lround(termino() - inicio()));
       if (n < 0) n = 7;
       totalDias += n;
       if (totalDias > 6) break;
-      const int q = Int(af, "QTDEHORAFALTA");
-      const int a = Minutos(af, "HORAAFAST");
-      const int b = Minutos(af, "HORATERMINO");
+      const int q = Int(af, colAf.QTDEHORAFALTA);
+      const int a = Minutos(af, colAf.HORAAFAST);
+      const int b = Minutos(af, colAf.HORATERMINO);
       const int base = DiaProporcionalEscala(inicio());
       for (int k = 0; k <= n; ++k) {
         const int idx = base + k;

@@ -111,6 +111,52 @@ TEST(PreCalculoDia, MesDeMensalistaComFeriadoEFaltaDeUmDia) {
   EXPECT_EQ(m.H(tntsDSRTotalMes).HorasDiurnas, 6 * 480);
 }
 
+// The same rows in a dataset of the columns in reverse order.
+std::unique_ptr<pl::TnClientDataSet> ColunasInvertidas(pl::TnClientDataSet& ds) {
+  auto r = std::make_unique<pl::TnClientDataSet>();
+  for (int i = ds.FieldCount() - 1; i >= 0; --i)
+    r->AddField(ds.Fields(i)->FieldName(), ds.Fields(i)->DataType(), ds.Fields(i)->Size());
+  r->CreateDataSet();
+  r->SetnLogChanges(false);
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    std::vector<Variant> linha;
+    for (int i = ds.FieldCount() - 1; i >= 0; --i) linha.push_back(ds.Fields(i)->AsVariant());
+    r->AppendRecord(linha);
+  }
+  return r;
+}
+
+TEST(PreCalculoDia, CursorDeAfastamentosReabertoComOutroLeiauteEntreFuncionarios) {
+  TMes m;
+  ASSERT_EQ(MensagemDe([&] { m.cen.Pre().Calcular(); }), "");
+  EXPECT_EQ(Entrada(m.cen, EncodeDate(2024, 6, 12)).TipoSit, tntsFaltas);
+  EXPECT_EQ(Entrada(m.cen, EncodeDate(2024, 6, 13)).TipoSit, tntsTrabalhando);
+
+  // The next employee's leaves come in the same dataset, reloaded with its
+  // columns in reverse order: the absence now on Thursday the 13th, from
+  // 13:00 on (a part of the day).
+  TAfastamento a;
+  a.DataAfast = a.DataTermino = EncodeDate(2024, 6, 13);
+  a.CodigoSit = 99;
+  a.TipoSit = "99";
+  a.PerdeDSR = 1;
+  a.HoraAfast = 780;
+  auto novos = Afastamento({a});
+  pl::TnClientDataSet* af = m.cen.c.FcurAfastamento.get();
+  af->LoadFromXmlString(ColunasInvertidas(*novos)->SaveToXmlString());
+  af->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST");
+  ASSERT_EQ(m.cen.c.FcurAfastamento.get(), af);
+  ASSERT_EQ(af->Fields(0)->FieldName(), "TIPOSIT");
+
+  m.cen.c.FHoraPorSituacao.clear();
+  m.cen.Pre().LimparDados();
+  ASSERT_EQ(MensagemDe([&] { m.cen.Pre().Calcular(); }), "");
+  EXPECT_EQ(Entrada(m.cen, EncodeDate(2024, 6, 12)).TipoSit, tntsTrabalhando);
+  EXPECT_EQ(Entrada(m.cen, EncodeDate(2024, 6, 13)).TipoSit, tntsFaltas);
+  EXPECT_EQ(Entrada(m.cen, EncodeDate(2024, 6, 13)).HoraDiurna, 240);
+  EXPECT_TRUE(Entrada(m.cen, EncodeDate(2024, 6, 13)).PerdeDSR);
+}
+
 TEST(PreCalculoDia, SemanaPerdeOsDescansosPeloModoDaEmpresa) {
   // Absence on Wednesday the 19th; the holiday on Thursday the 20th and
   // Sunday the 23rd are the week's rest days (2 400 scheduled minutes).

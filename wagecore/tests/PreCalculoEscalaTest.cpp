@@ -213,6 +213,70 @@ TEST(PreCalculoEscala, HorariosGravadosComoHoraDoDia) {
   EXPECT_EQ(intervalos[1].HoraFinal, 1380);
 }
 
+TEST(PreCalculoEscala, MesmoHorarioEmDiasDeTurnosDiferentes) {
+  // Time table 1 every weekday, but Wednesday's schedule day is of the night
+  // shift: its minutes are all night ones, the other days' all daytime.
+  TCenario cen(kJunho, kFimJunho);
+  std::vector<TDiaEscala> dias = Semana(1, EncodeDate(2024, 1, 1));
+  dias[2].Turno = 3;
+  cen.c.FcurEscala = Escala(dias);
+  cen.Preparar();
+  for (const pl::TDateTime quarta : {EncodeDate(2024, 6, 5), EncodeDate(2024, 6, 12), EncodeDate(2024, 6, 26)}) {
+    EXPECT_EQ(Dia(cen, quarta).HorasDiurnas, 0) << pl::DateToStr(quarta);
+    EXPECT_EQ(Dia(cen, quarta).HorasNoturnas, 480) << pl::DateToStr(quarta);
+  }
+  for (const pl::TDateTime outro : {EncodeDate(2024, 6, 4), EncodeDate(2024, 6, 6), EncodeDate(2024, 6, 13)}) {
+    EXPECT_EQ(Dia(cen, outro).HorasDiurnas, 480) << pl::DateToStr(outro);
+    EXPECT_EQ(Dia(cen, outro).HorasNoturnas, 0) << pl::DateToStr(outro);
+    EXPECT_EQ(cen.Pre().Horarios[static_cast<std::size_t>(Indice(cen, outro))].size(), 2u) << pl::DateToStr(outro);
+  }
+}
+
+TEST(PreCalculoEscala, CursoresReabertosComOutroLeiauteEntreFuncionarios) {
+  // The schedule and time-table cursors are reloaded between two employees,
+  // the same datasets with their columns in another order and other rows:
+  // the second window reads the new columns, not those of the first layout.
+  TCenario cen(kJunho, kFimJunho);
+  cen.Preparar();
+  EXPECT_EQ(Dia(cen, EncodeDate(2024, 6, 5)).HorasDiurnas, 480);
+  EXPECT_EQ(Dia(cen, EncodeDate(2024, 6, 5)).CargaDiaria, 440);
+  EXPECT_EQ(cen.Pre().FCargaIdeal, 13200);
+
+  pl::TnClientDataSet* escala = cen.c.FcurEscala.get();
+  pl::TnClientDataSet* horario = cen.c.FcurHorario.get();
+  std::vector<std::vector<Variant>> dias;
+  for (int i = 0; i < 7; ++i)
+    dias.push_back({0, 1, i < 5 ? 4 : (i == 5 ? 2 : 3), 0, 0, 360, 0, 10800, D(EncodeDate(2024, 1, 1) + i), 1});
+  auto outraEscala = Cursor({{"CodigoSelecao"}, {"Turno"}, {"CodigoHorario"}, {"CodigoTabFeriado"}, {"TabelaFeriado"},
+                             {"CargaHorDiaria"}, {"CargaHorSemanal"}, {"CargaHorMensal"}, {"Data", pl::ftDateTime},
+                             {"CodigoEscala"}},
+                            dias);
+  escala->LoadFromXmlString(outraEscala->SaveToXmlString());
+  escala->SetIndexFieldNames("CodigoEscala;Data");
+  // 22:00-02:00 on weekdays.
+  auto outroHorario = Cursor({{"HoraSaida"}, {"HoraEntrada"}, {"TipoHorario"}, {"Seq"}, {"CodigoHorario"},
+                              {"HORASINTRAJORNOTURNA"}, {"HORASINTRAJORDIURNA"}, {"IntraJornada"}},
+                             {{0, 0, 2, 1, 2, 0, 0, 0}, {0, 0, 5, 1, 3, 0, 0, 0}, {120, 1320, 1, 1, 4, 20, 10, 1}});
+  horario->LoadFromXmlString(outroHorario->SaveToXmlString());
+  horario->SetIndexFieldNames("CodigoHorario;Seq");
+  ASSERT_EQ(cen.c.FcurEscala.get(), escala);
+  ASSERT_EQ(cen.c.FcurHorario.get(), horario);
+
+  cen.Pre().LimparDados();
+  cen.Preparar();
+  const auto& quarta = Dia(cen, EncodeDate(2024, 6, 5));
+  EXPECT_EQ(quarta.CodigoHorario, 4);
+  EXPECT_EQ(quarta.TipoHorario, thNormal);
+  EXPECT_EQ(quarta.HorasDiurnas, 0);
+  EXPECT_EQ(quarta.HorasNoturnas, 240);
+  EXPECT_EQ(quarta.HorasIntraJornadaDiurna, 10);
+  EXPECT_EQ(quarta.HorasIntraJornadaNoturna, 20);
+  EXPECT_EQ(quarta.CargaDiaria, 360);
+  EXPECT_EQ(Dia(cen, EncodeDate(2024, 6, 8)).TipoHorario, thFolga);
+  EXPECT_EQ(Dia(cen, EncodeDate(2024, 6, 9)).TipoHorario, thDomingo);
+  EXPECT_EQ(cen.Pre().FCargaIdeal, 10800);
+}
+
 TEST(PreCalculoEscala, TabelaDeFeriadosDaEscalaOuDaObra) {
   // The schedule's own table.
   TCenario propria(kJunho, kFimJunho);

@@ -204,32 +204,37 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorHorario() {
   TCalculoContainer& c = C();
   const std::string seg = pl::DataParaSQL(SegundaFeira(c.FDataInicial));
   const std::string dom = pl::DataParaSQL(Domingo(c.FDataFinal));
-  const std::string colunas =
-      "select ho.CodigoHorario, dh.Seq, ho.TipoHorario, dh.HoraEntrada, dh.HoraSaida, ho.IntraJornada, "
-      "ho.HORASINTRAJORDIURNA, ho.HORASINTRAJORNOTURNA "
-      "from CLCFOLHA TMP "
+  // The schedules in force are picked once per contract; only then are
+  // their days and working hours joined, once per schedule.
+  const std::string escalas =
+      "select distinct A.CodigoEscala from CLCFOLHA TMP "
       "join FuncEscala A on A.CodigoEmpresa = TMP.CodigoEmpresa and A.CodigoFuncContr = TMP.CodigoFuncContr "
-      "join EscalaDetalhe ds on ds.CodigoEscala = A.CodigoEscala "
-      "join Horario ho on ho.CodigoHorario = ds.CodigoHorario "
-      "left join HorarioDetalhe dh on dh.CodigoHorario = ho.CodigoHorario "
       "where TMP.IDCalculo = %0:d %1:s ";
-  const std::string agrupar = " group by 1, 2, 3, 4, 5, 6, 7, 8";
-  std::string s = colunas + SQLDesconsiderarMotvReducaoJornada("A") + " and ((A.DataInicial between " + seg +
-                  " and " + dom +
-                  ") or (A.DataInicial = (select max(B.DataInicial) from FuncEscala B "
-                  "where B.CodigoEmpresa = A.CodigoEmpresa and B.CodigoFuncContr = A.CodigoFuncContr "
-                  "and B.DataInicial <= " +
-                  seg + SQLDesconsiderarMotvReducaoJornada("B") + ")))" + agrupar;
+  auto horarios = [](const std::string& escalasEmVigor) {
+    return "select ho.CodigoHorario, dh.Seq, ho.TipoHorario, dh.HoraEntrada, dh.HoraSaida, ho.IntraJornada, "
+           "ho.HORASINTRAJORDIURNA, ho.HORASINTRAJORNOTURNA from (" +
+           escalasEmVigor +
+           ") AE join EscalaDetalhe ds on ds.CodigoEscala = AE.CodigoEscala "
+           "join Horario ho on ho.CodigoHorario = ds.CodigoHorario "
+           "left join HorarioDetalhe dh on dh.CodigoHorario = ho.CodigoHorario "
+           "group by 1, 2, 3, 4, 5, 6, 7, 8";
+  };
+  std::string s = horarios(escalas + SQLDesconsiderarMotvReducaoJornada("A") + " and ((A.DataInicial between " +
+                           seg + " and " + dom +
+                           ") or (A.DataInicial = (select max(B.DataInicial) from FuncEscala B "
+                           "where B.CodigoEmpresa = A.CodigoEmpresa and B.CodigoFuncContr = A.CodigoFuncContr "
+                           "and B.DataInicial <= " +
+                           seg + SQLDesconsiderarMotvReducaoJornada("B") + ")))");
   // December payroll and terminations also take the schedule in force
   // before a reduction.
   const bool dezembro = pl::MonthOf(c.FCompet) == 12;
   if ((dezembro && c.FCodigoTipoCalc == 1) || Entre(c.FCodigoTipoCalc, {60, 61})) {
-    s += " UNION " + colunas + " and ((A.DataInicial between " + seg + " and " + dom +
-         ") or (A.DataInicial = (select max(B.DataInicial) from FuncEscala B "
-         "join MOTIVO MB on MB.CodigoMotivo = B.CodigoMotivo "
-         "where B.CodigoEmpresa = A.CodigoEmpresa and B.CodigoFuncContr = A.CodigoFuncContr "
-         "and B.DataInicial <= " +
-         seg + " and MB.TipoAlteracao not in " + ListaSQL(TiposAlteracaoMotivoReducao) + ")))" + agrupar;
+    s += " UNION " + horarios(escalas + " and ((A.DataInicial between " + seg + " and " + dom +
+                              ") or (A.DataInicial = (select max(B.DataInicial) from FuncEscala B "
+                              "join MOTIVO MB on MB.CodigoMotivo = B.CodigoMotivo "
+                              "where B.CodigoEmpresa = A.CodigoEmpresa and B.CodigoFuncContr = A.CodigoFuncContr "
+                              "and B.DataInicial <= " +
+                              seg + " and MB.TipoAlteracao not in " + ListaSQL(TiposAlteracaoMotivoReducao) + ")))");
   }
   s += " order by 1, 2";
   return s;
@@ -239,32 +244,38 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorEscala() {
   TCalculoContainer& c = C();
   const std::string seg = pl::DataParaSQL(SegundaFeira(c.FDataInicial));
   const std::string dom = pl::DataParaSQL(Domingo(c.FDataFinal));
-  const std::string colunas =
-      "select FE.CodigoEscala, ds.Data, es.CargaHorMensal, es.CargaHorSemanal, es.CargaHorDiaria, "
-      "es.TabelaFeriado, es.CodigoTabFeriado, ds.CodigoHorario, ds.Turno, es.CodigoSelecao "
-      "from CLCFOLHA TMP "
+  // The schedules in force are picked once per contract; only then are
+  // their days joined, once per schedule.
+  const std::string escalas =
+      "select distinct FE.CodigoEscala from CLCFOLHA TMP "
       "join FuncEscala FE on FE.CodigoEmpresa = TMP.CodigoEmpresa and FE.CodigoFuncContr = TMP.CodigoFuncContr "
-      "left join Escala es on es.CodigoEscala = FE.CodigoEscala "
-      "join EscalaDetalhe ds on ds.CodigoEscala = FE.CodigoEscala "
       "where TMP.IDCalculo = %0:d ";
-  const std::string agrupar = " group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10";
+  auto dias = [](const std::string& escalasEmVigor) {
+    return "select EV.CodigoEscala, ds.Data, es.CargaHorMensal, es.CargaHorSemanal, es.CargaHorDiaria, "
+           "es.TabelaFeriado, es.CodigoTabFeriado, ds.CodigoHorario, ds.Turno, es.CodigoSelecao from (" +
+           escalasEmVigor +
+           ") EV left join Escala es on es.CodigoEscala = EV.CodigoEscala "
+           "join EscalaDetalhe ds on ds.CodigoEscala = EV.CodigoEscala "
+           "group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10";
+  };
   std::string s =
       "select distinct CodigoEscala, Data, CargaHorMensal, CargaHorSemanal, CargaHorDiaria, TabelaFeriado, "
       "CodigoTabFeriado, CodigoHorario, Turno, CodigoSelecao from ( " +
-      colunas + SQLDesconsiderarMotvReducaoJornada("FE") + " and ((FE.DataInicial between " + seg + " and " + dom +
-      ") or (FE.DataInicial = (select max(B.DataInicial) from FuncEscala B "
-      "where B.CodigoEmpresa = FE.CodigoEmpresa and B.CodigoFuncContr = FE.CodigoFuncContr "
-      "and B.DataInicial <= " +
-      seg + SQLDesconsiderarMotvReducaoJornada("B") + ")))" + agrupar;
+      dias(escalas + SQLDesconsiderarMotvReducaoJornada("FE") + " and ((FE.DataInicial between " + seg + " and " +
+           dom +
+           ") or (FE.DataInicial = (select max(B.DataInicial) from FuncEscala B "
+           "where B.CodigoEmpresa = FE.CodigoEmpresa and B.CodigoFuncContr = FE.CodigoFuncContr "
+           "and B.DataInicial <= " +
+           seg + SQLDesconsiderarMotvReducaoJornada("B") + ")))");
   const bool dezembro = pl::MonthOf(c.FCompet) == 12;
   if ((dezembro && Entre(c.FCodigoTipoCalc, {1, 5, 6, 7})) || Entre(c.FCodigoTipoCalc, {60, 61})) {
     // The schedule in force before a reduction.
-    s += " UNION ALL " + colunas +
-         " and FE.DataInicial = (select max(B.DataInicial) from FuncEscala B "
-         "join MOTIVO MB on MB.CodigoMotivo = B.CodigoMotivo "
-         "where B.CodigoEmpresa = FE.CodigoEmpresa and B.CodigoFuncContr = FE.CodigoFuncContr "
-         "and B.DataInicial <= " +
-         seg + " and MB.TipoAlteracao not in " + ListaSQL(TiposAlteracaoMotivoReducao) + ")" + agrupar;
+    s += " UNION ALL " + dias(escalas +
+                              " and FE.DataInicial = (select max(B.DataInicial) from FuncEscala B "
+                              "join MOTIVO MB on MB.CodigoMotivo = B.CodigoMotivo "
+                              "where B.CodigoEmpresa = FE.CodigoEmpresa and B.CodigoFuncContr = FE.CodigoFuncContr "
+                              "and B.DataInicial <= " +
+                              seg + " and MB.TipoAlteracao not in " + ListaSQL(TiposAlteracaoMotivoReducao) + ")");
   }
   s += " ) CE order by 1, 2";
   return s;

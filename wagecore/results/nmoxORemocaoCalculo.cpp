@@ -1,5 +1,7 @@
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 
+#include <algorithm>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
@@ -78,6 +80,39 @@ void ExecutarRemocao(int empresa, int contrato, const std::vector<TComandoRemoca
 }
 
 namespace {
+// The removals of a run gathered per statement: each statement once, with
+// the (company, contract, value) rows of every employee it applies to, in
+// the order the statements run for an employee. Each statement is bound to
+// its own employee's keys only (the one that reaches beyond the company,
+// FuncPerCalculoUpd1, just clears a reference), so running them statement
+// by statement removes what running them employee by employee removed.
+class TRemocoesDoCalculo {
+ public:
+  void Adicionar(int empresa, int contrato, const std::vector<TComandoRemocao>& comandos) {
+    // Every employee's list follows the same order and may leave some out:
+    // a statement met for the first time goes right after the employee's
+    // previous one.
+    std::size_t depois = 0;
+    for (const auto& cmd : comandos) {
+      auto it = std::find_if(grupos_.begin(), grupos_.end(), [&](const TGrupo& g) { return g.nome == cmd.nome; });
+      if (it == grupos_.end())
+        it = grupos_.insert(grupos_.begin() + static_cast<std::ptrdiff_t>(depois), TGrupo{cmd.nome, {}});
+      it->linhas.push_back({pl::Variant(empresa), pl::Variant(contrato), cmd.valor});
+      depois = static_cast<std::size_t>(it - grupos_.begin()) + 1;
+    }
+  }
+  void Executar(pl::TnDMConexao* con) const {
+    for (const TGrupo& g : grupos_) pl::ExecutarSQLLote(g.nome, g.linhas, con);
+  }
+
+ private:
+  struct TGrupo {
+    std::string nome;
+    std::vector<std::vector<pl::Variant>> linhas;
+  };
+  std::vector<TGrupo> grupos_;
+};
+
 // A transfer in (TipoTransf 1) of the employee on or after the run's start.
 bool TransferidoNoPeriodo(const TCalculoContainer& c, int empresa, int contrato) {
   auto* local = c.FcurFuncLocal.get();
@@ -99,6 +134,7 @@ void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio,
   try {
     auto* func = c.FcurFuncionario.get();
     if (func == nullptr || !func->Active()) return;
+    TRemocoesDoCalculo remocoes;
     for (func->First(); !func->Eof(); func->Next()) {
       const int empresa = func->Fields(1)->AsInteger();
       const int contrato = func->Fields(2)->AsInteger();
@@ -110,8 +146,9 @@ void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio,
       c.FCodigoEmpresa = empresa;
       if (apoio.ConfigurarPeriodo) apoio.ConfigurarPeriodo();
       const bool caged = RemoverCaged(c, admissao, demissao, TransferidoNoPeriodo(c, empresa, contrato));
-      ExecutarRemocao(empresa, contrato, ComandosRemocaoRecalc(c, caged, apoio.PodeCalcularContribSindical), con);
+      remocoes.Adicionar(empresa, contrato, ComandosRemocaoRecalc(c, caged, apoio.PodeCalcularContribSindical));
     }
+    remocoes.Executar(con);
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados recálculo, erro: \r\n") + e.what());
   }

@@ -370,6 +370,50 @@ TEST_P(CasosCarregar, DecemberPayrollAndTerminationsAlsoTakeTheHoursOfTheSchedul
   }
 }
 
+TEST_P(CasosCarregar, HoursAndDaysOfEveryScheduleInForceInThePeriodWeeksComeOnce) {
+  // Hours 1 (two intervals), 2, 3 and 4 (no intervals); schedule 1 works
+  // hours 1 and 2, schedules 2, 3 and 4 the hours of their own number.
+  for (int h : {1, 2, 3, 4}) {
+    Sql("INSERT INTO HORARIO (CODIGOHORARIO, TIPOHORARIO) VALUES (:H, 1)", pl::Variant(h));
+    if (h != 4)
+      Sql("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ, HORAENTRADA, HORASAIDA) VALUES (:H, 1, '08:00:00', "
+          "'12:00:00')",
+          pl::Variant(h));
+    Sql("INSERT INTO ESCALA (CODIGOESCALA, CARGAHORMENSAL) VALUES (:E, 13200)", pl::Variant(h));
+    Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO, TURNO) VALUES (:E, :D, :H, 2)",
+        pl::VarArrayOf({h, D(2023, 1, 2), h}));
+  }
+  Sql("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ, HORAENTRADA, HORASAIDA) VALUES (1, 2, '13:00:00', '17:00:00')");
+  Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO, TURNO) VALUES (1, :D, 2, 2)", D(2023, 1, 3));
+  // Contract 1: schedule 3, replaced by 1 before the period, then 4 within
+  // its weeks (the period of March 2024 runs from Monday 26 February to
+  // Sunday 31 March). Contract 2: schedule 1 as well, and 2 only after the
+  // period.
+  const struct {
+    int contrato;
+    pl::Variant inicio;
+    int escala;
+  } historico[] = {{1, D(2023, 1, 1), 3}, {1, D(2023, 6, 1), 1}, {1, D(2024, 3, 13), 4},
+                   {2, D(2023, 2, 1), 1}, {2, D(2024, 4, 2), 2}};
+  for (const auto& h : historico)
+    Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, :F, :D, :E)",
+        pl::VarArrayOf({h.contrato, h.inicio, h.escala}));
+
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2024, 3, 1));
+  calc.CarregarCursorHorario();
+  pl::TnClientDataSet& horarios = *calc.Container().FcurHorario;
+  EXPECT_EQ(Coluna(horarios, "CODIGOHORARIO"), (std::vector<int>{1, 1, 2, 4}));
+  EXPECT_EQ(Coluna(horarios, "SEQ"), (std::vector<int>{1, 2, 1, 0}));
+  horarios.Last();
+  EXPECT_TRUE(horarios.FieldByName("SEQ")->IsNull());
+
+  auto escala = calc.ExecutarSQLTemp(calc.CalculoSQLCursores->PegarSQLCursorEscala(), "Escala", pl::Variant(), true,
+                                     false, {});
+  EXPECT_EQ(Coluna(*escala, "CODIGOESCALA"), (std::vector<int>{1, 1, 4}));
+  EXPECT_EQ(Coluna(*escala, "CODIGOHORARIO"), (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(escala->FieldCount(), 10);
+}
+
 TEST_P(CasosCarregar, JudicialPensionMustCoverTheLastDayOfTheCompetenceMonth) {
   struct TPensao {
     int benef;

@@ -226,6 +226,36 @@ TEST_P(CasosCursorSindicato, RegrasNaDataDoPeriodoOuDoHistorico) {
   }
 }
 
+// The agreements loaded for the run: one row per union that a contract of
+// the run's companies belongs to before the period, with that union's
+// agreement before the period; a union without an agreement gives none.
+TEST_P(CasosCursorSindicato, ConvencoesDosSindicatosDosContratosUmaVezCada) {
+  Sql("INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (30, 'SEM CONVENCAO')");
+  const struct {
+    int empresa, contrato;
+    pl::Variant inicio;
+    int sindicato;
+  } filiacoes[] = {
+      {1, 1, D(2020, 1, 1), 20}, {1, 1, D(2023, 1, 1), 10},  // left union 20 for 10
+      {1, 2, D(2022, 1, 1), 10}, {1, 2, D(2023, 6, 1), 30},  // now in the union without agreement
+      {1, 3, D(2021, 1, 1), 10},                             // union 10 a second time
+      {1, 4, D(2024, 3, 1), 20},                             // from the period's first day: not yet
+      {2, 1, D(2020, 1, 1), 20},                             // another company
+  };
+  for (const auto& f : filiacoes)
+    Sql("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (:E, :F, :D, :S)",
+        pl::VarArrayOf({f.empresa, f.contrato, f.inicio, f.sindicato}));
+  TmoxOCalculo& calc = Calculo(1);
+  calc.CarregarCurSindicatoConvencoes();
+  pl::TnClientDataSet& ds = *calc.Container().FcurSindicatoConvencoes;
+  ASSERT_EQ(ds.RecordCount(), 1);
+  ds.First();
+  EXPECT_EQ(ds.FieldByName("CODIGOSIND")->AsInteger(), 10);
+  EXPECT_EQ(ds.FieldByName("NOMESIND")->AsString(), "COMERCIARIOS");
+  EXPECT_EQ(pl::DateOf(ds.FieldByName("DATAINICIAL")->AsDateTime()), pl::EncodeDate(2023, 5, 1));
+  EXPECT_EQ(ds.FieldCount(), 5);
+}
+
 // The container's vacation rules read through the loaded cursor; a reload
 // replaces the rows.
 TEST_P(CasosCursorSindicato, RegrasDoContainerPeloCursorCarregadoERecarga) {

@@ -113,6 +113,53 @@ TEST_P(CasosRemocaoCalculo, EmpresaComCompetenciaPosteriorMantemTudo) {
   EXPECT_EQ(Contar("CAGEDREMUN"), 4);
 }
 
+// Employees of two companies, each company in its own period, and the CAGED
+// remuneration only of those admitted in the month: each statement removes
+// the rows of its own employees only. The references of other periods to
+// the recalculated period's taxes are cleared, whatever their company.
+TEST_P(CasosRemocaoCalculo, CadaEmpresaNoSeuPeriodoECadaContratoComSuasRemocoes) {
+  const struct {
+    int periodo;
+    pl::Variant empresaImp, periodoImp;
+  } periodos[] = {{5, 1, 5},                                // the same period code: kept
+                  {6, 1, 5},                                // another period: cleared
+                  {7, pl::Variant::Null(), pl::Variant::Null()},
+                  {8, 1, 4}};                               // taxes of another period: kept
+  for (const auto& p : periodos)
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEMPRESAIMP, "
+        "CODIGOPERCALCIMP) VALUES (2, 1, :P, :E, :I)",
+        pl::Variant({p.periodo, p.empresaImp, p.periodoImp}));
+  pl::ExecutarSQLDireto("INSERT INTO CAGEDREMUN (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, VALORREMUN) "
+                        "VALUES (2, 1, :C, 100)",
+                        pl::Variant({pl::Variant::FromDate(pl::EncodeDate(2024, 3, 1))}));
+  // Contract 2 of company 1 was admitted long before: its CAGED row stays.
+  c.FcurFuncionario = pl::ExecutarSQL(
+      "SELECT 0 AS ID, CODIGOEMPRESA, CODIGOFUNCCONTR, 0 AS NADA, CASE WHEN CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 "
+      "THEN CAST('2020-01-01' AS DATE) ELSE CAST('2024-03-10' AS DATE) END AS DATAADM, CAST(NULL AS DATE) AS DATADEM "
+      "FROM FUNCPERCALCULO WHERE (CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 5) "
+      "OR (CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 7) ORDER BY 2, 3");
+  apoio.ConfigurarPeriodo = [this] { c.FCodigoPerCalc = c.FCodigoEmpresa == 1 ? 5 : 7; };
+  pl::nDMConexao()->StartTransaction(1);
+  DeletarDadosRecalc(c, apoio);
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 4"), 2);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 5"), 0);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 5"), 1);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 7"), 0);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOEMPRESA = 2 AND CODIGOEMPRESAIMP IS NOT NULL"), 2);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 6 AND CODIGOEMPRESAIMP IS NULL "
+                   "AND CODIGOPERCALCIMP IS NULL"),
+            1);
+  EXPECT_EQ(Contar("DEBITOFOLHA WHERE CODIGOPERCALCULO = 5"), 0);
+  EXPECT_EQ(Contar("VALEPARCELA WHERE CODIGOPERCALCULO IS NULL"), 2);
+  EXPECT_EQ(Contar("CAGEDREMUN WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1"), 1);
+  EXPECT_EQ(Contar("CAGEDREMUN WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"), 2);
+  EXPECT_EQ(Contar("CAGEDREMUN WHERE CODIGOEMPRESA = 2"), 0);
+  EXPECT_EQ(Contar("CALCCONTRSIND"), 2);
+  EXPECT_EQ(c.FCodigoEmpresa, 2);
+}
+
 // A failure at the second employee: the rollback of the run's transaction
 // brings back the first employee's results too, however long it was open.
 TEST_P(CasosRemocaoCalculo, FalhaNoMeioDesfazTodaARemocao) {

@@ -517,6 +517,10 @@ void PrepararFirebird(TComando& c, soci::session& sessao, int qtdParams, bool po
     const int t = v.sqltype & ~1;
     if ((t == SQL_TEXT || t == SQL_VARYING) && v.sqldata)
       std::memset(v.sqldata, 0, static_cast<size_t>(v.sqllen) + (t == SQL_VARYING ? sizeof(short) : 0));
+    // A parameter compared with a column that cannot be null is described
+    // as not nullable, and the engine then reads its buffer whatever the
+    // null indicator says: a null would run as the value bound before.
+    v.sqltype = static_cast<short>(v.sqltype | 1);
   }
 }
 

@@ -102,6 +102,26 @@ TEST_P(CasosBanco, EscapesGiveTheSameResults) {
   EXPECT_EQ(top->FieldByName("CODIGOEMPRESA")->AsInteger(), 5);
 }
 
+// A statement kept prepared and run again with a null where it had a value
+// compares with null (no row), not with the value bound before: also for a
+// column that cannot be null, whose parameter the database describes as
+// not nullable.
+TEST_P(CasosBanco, NuloDepoisDeValorNoMesmoTexto) {
+  const std::string sql = "SELECT COUNT(*) FROM EMPRESA WHERE CODIGOEMPRESA >= :C";
+  for (int volta = 0; volta < 2; ++volta) {
+    EXPECT_EQ(ExecutarSQL(sql, Variant(11))->Fields(0)->AsInteger(), 2);
+    EXPECT_EQ(ExecutarSQL(sql, VarArrayOf({Variant()}))->Fields(0)->AsInteger(), 0);
+  }
+  ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR, DATADEM) VALUES (1, 1, 1, :D)",
+                    Variant(Variant::FromDate(EncodeDate(2024, 5, 1))));
+  const std::string porData = "SELECT COUNT(*) FROM CLCFOLHA WHERE DATADEM <= :D";
+  EXPECT_EQ(ExecutarSQL(porData, Variant(Variant::FromDate(EncodeDate(2024, 6, 1))))->Fields(0)->AsInteger(), 1);
+  EXPECT_EQ(ExecutarSQL(porData, Variant(Variant::FromDate(0)))->Fields(0)->AsInteger(), 0);
+  const std::string altera = "UPDATE EMPRESA SET NOMEEMPRESA = 'x' WHERE CODIGOEMPRESA = :C";
+  EXPECT_EQ(ExecutarSQLDireto(altera, Variant(3)), 1);
+  EXPECT_EQ(ExecutarSQLDireto(altera, VarArrayOf({Variant()})), 0);
+}
+
 TEST_P(CasosBanco, ParametersAndLiterals) {
   // :P twice takes one value; names ignore case; "::DATE" is left to PostgreSQL
   auto ds = ExecutarSQL(std::string("SELECT CAST(:P AS INTEGER) + CAST(:p AS INTEGER) AS DOBRO, CAST(:Q AS VARCHAR(10)) "

@@ -1,0 +1,5 @@
+#include "wagecore/tests/support/CasosProvisaoFeriasEmDiasRateio.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosRateioProvisaoFeriasEmDias, ::testing::Values(pl::TTipoCon::FireBird));
+}  // namespace teste

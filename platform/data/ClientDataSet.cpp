@@ -629,8 +629,31 @@ std::vector<std::uint8_t>& TnClientDataSet::Impl::KeyTargetAssigned() {
   return keyTarget == 1 ? rangeStartAssigned : keyTarget == 2 ? rangeEndAssigned : keyAssigned;
 }
 
+bool TnClientDataSet::Impl::SameSearch(TgkaTipo mode, int n) const noexcept {
+  const LastSearch& m = lastSearch;
+  if (m.orderVer != orderVer || m.mode != static_cast<int>(mode) || m.n != n || m.lo != lo || m.hi != hi ||
+      m.filter != (UseFilter() ? static_cast<const void*>(filter.get()) : nullptr))
+    return false;
+  for (int i = 0; i < n; ++i) {
+    const Cell& a = m.key[static_cast<std::size_t>(i)];
+    const Cell& b = searchBuf[static_cast<std::size_t>(i)];
+    if (a.null != b.null) return false;
+    if (!a.null && (a.i != b.i || a.f != b.f || a.s != b.s)) return false;
+  }
+  return true;
+}
+
 bool TnClientDataSet::Impl::SearchMode(TgkaTipo mode, int n) {
   EnsureBounds();
+  if (SameSearch(mode, n)) {
+    if (lastSearch.found) {
+      MoveTo(lastSearch.pos);
+      eof = bof = false;
+    } else {
+      cleared = true;
+    }
+    return lastSearch.found;
+  }
   const Cell* key = searchBuf.data();
   unsigned char skey[kMaxIxBytes];
   NormalizeKey(key, n, skey);
@@ -665,6 +688,17 @@ bool TnClientDataSet::Impl::SearchMode(TgkaTipo mode, int n) {
     }
     default: throw EDataSetError("Modo de busca aproximada inválido: " + std::to_string(static_cast<int>(mode)));
   }
+  LastSearch& m = lastSearch;
+  m.orderVer = orderVer;
+  m.mode = static_cast<int>(mode);
+  m.n = n;
+  m.filter = UseFilter() ? static_cast<const void*>(filter.get()) : nullptr;
+  m.lo = lo;
+  m.hi = hi;
+  m.key.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) m.key[static_cast<std::size_t>(i)] = searchBuf[static_cast<std::size_t>(i)];
+  m.found = found;
+  m.pos = p;
   if (found) {
     MoveTo(p);
     eof = bof = false;

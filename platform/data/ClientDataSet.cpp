@@ -91,6 +91,8 @@ bool TnClientDataSet::Impl::SameLayout(const std::vector<TFieldDef>& d) const {
 void TnClientDataSet::Impl::BuildFields() {
   fields.clear();
   fieldHashes.clear();
+  locateFields.clear();
+  locateCols.clear();
   const auto& d = store->defs;
   for (std::size_t i = 0; i < d.size(); ++i) {
     fields.push_back(std::unique_ptr<TField>(new TField(self, static_cast<int>(i), d[i])));
@@ -1389,16 +1391,25 @@ bool TnClientDataSet::Locate(std::string_view fieldList, const Variant& values, 
   Impl& d = *d_;
   d.CheckActive();
   d.CheckBrowse();
-  const auto names = SplitFieldList(fieldList);
-  if (names.empty()) throw EDataSetError("Locate sem campos");
-  std::vector<Variant> vals;
-  if (values.IsArray()) vals = values.AsArray();
-  else vals.push_back(values);
-  if (vals.size() != names.size())
-    throw EDataSetError("Locate: " + std::to_string(names.size()) + " campos e " + std::to_string(vals.size()) +
+  std::vector<Variant> umValor;
+  if (!values.IsArray()) umValor.push_back(values);
+  const std::vector<Variant>& vals = values.IsArray() ? values.AsArray() : umValor;
+  // The columns of the last list asked for, kept while the fields stay.
+  if (d.locateFields.empty() || d.locateFields != fieldList) {
+    const auto names = SplitFieldList(fieldList);
+    if (names.empty()) throw EDataSetError("Locate sem campos");
+    if (vals.size() != names.size())
+      throw EDataSetError("Locate: " + std::to_string(names.size()) + " campos e " + std::to_string(vals.size()) +
+                          " valores");
+    std::vector<int> cols;
+    for (const auto& n : names) cols.push_back(d.ColOf(n));
+    d.locateCols = std::move(cols);
+    d.locateFields = std::string(fieldList);
+  }
+  const std::vector<int>& cols = d.locateCols;
+  if (vals.size() != cols.size())
+    throw EDataSetError("Locate: " + std::to_string(cols.size()) + " campos e " + std::to_string(vals.size()) +
                         " valores");
-  std::vector<int> cols;
-  for (const auto& n : names) cols.push_back(d.ColOf(n));
 
   // Leading index fields and exact values: bisection.
   bool onIndex = options == 0 && cols.size() <= d.keyCols.size();

@@ -216,6 +216,9 @@ struct TnClientDataSet::Impl {
     std::size_t pos = 0;
   } lastSearch;
   bool SameSearch(TgkaTipo mode, int n) const noexcept;
+  // Columns of the last field list Locate was asked for (empty: none).
+  std::string locateFields;
+  std::vector<int> locateCols;
   bool logDefault = true;       // change log setting while closed
 
   // Save point.

@@ -201,3 +201,35 @@ TEST(BuscaRepetida, ChavesDeTexto) {
 }
 
 }  // namespace
+
+namespace {
+
+// Locate with the same field list after the dataset took other fields: the
+// names are looked up again.
+TEST(BuscaRepetida, LocateDepoisDeOutrosCampos) {
+  auto ds = Fazer();
+  EXPECT_EQ(Achado(*ds, ds->Locate("Outro", Variant(30))), 3);
+  EXPECT_EQ(Achado(*ds, ds->Locate("Outro;Nome", VarArrayOf({30, "n3"}))), 3);
+  EXPECT_EQ(Achado(*ds, ds->Locate("Outro", Variant(30))), 3);
+
+  // Reopened with the columns in another order.
+  ds->SetIndexFieldNames("");
+  ds->Close();
+  ds->FieldDefs().Clear();
+  ds->AddField("Outro", ftInteger);
+  ds->AddField("Id", ftInteger);
+  ds->CreateDataSet();
+  ds->AppendRecord({30, 7});
+  ds->AppendRecord({40, 8});
+  EXPECT_EQ(Achado(*ds, ds->Locate("Outro", Variant(40))), 8);
+  EXPECT_THROW(ds->Locate("Nome", Variant("n3")), EDataSetError);
+  EXPECT_THROW(ds->Locate("Outro", VarArrayOf({30, 40})), EDataSetError);
+  EXPECT_EQ(Achado(*ds, ds->Locate("Outro", Variant(30))), 7);
+
+  // Loaded from a packet of another layout.
+  auto outro = Fazer();
+  ds->LoadFromXmlString(outro->SaveToXmlString());
+  EXPECT_EQ(Achado(*ds, ds->Locate("Outro", Variant(40))), 2);
+}
+
+}  // namespace

@@ -91,6 +91,8 @@ bool TnClientDataSet::Impl::SameLayout(const std::vector<TFieldDef>& d) const {
 void TnClientDataSet::Impl::BuildFields() {
   fields.clear();
   fieldHashes.clear();
+  locateFields.clear();
+  locateCols.clear();
   const auto& d = store->defs;
   for (std::size_t i = 0; i < d.size(); ++i) {
     fields.push_back(std::unique_ptr<TField>(new TField(self, static_cast<int>(i), d[i])));
@@ -629,8 +631,31 @@ std::vector<std::uint8_t>& TnClientDataSet::Impl::KeyTargetAssigned() {
   return keyTarget == 1 ? rangeStartAssigned : keyTarget == 2 ? rangeEndAssigned : keyAssigned;
 }
 
+bool TnClientDataSet::Impl::SameSearch(TgkaTipo mode, int n) const noexcept {
+  const LastSearch& m = lastSearch;
+  if (m.orderVer != orderVer || m.mode != static_cast<int>(mode) || m.n != n || m.lo != lo || m.hi != hi ||
+      m.filter != (UseFilter() ? static_cast<const void*>(filter.get()) : nullptr))
+    return false;
+  for (int i = 0; i < n; ++i) {
+    const Cell& a = m.key[static_cast<std::size_t>(i)];
+    const Cell& b = searchBuf[static_cast<std::size_t>(i)];
+    if (a.null != b.null) return false;
+    if (!a.null && (a.i != b.i || a.f != b.f || a.s != b.s)) return false;
+  }
+  return true;
+}
+
 bool TnClientDataSet::Impl::SearchMode(TgkaTipo mode, int n) {
   EnsureBounds();
+  if (SameSearch(mode, n)) {
+    if (lastSearch.found) {
+      MoveTo(lastSearch.pos);
+      eof = bof = false;
+    } else {
+      cleared = true;
+    }
+    return lastSearch.found;
+  }
   const Cell* key = searchBuf.data();
   unsigned char skey[kMaxIxBytes];
   NormalizeKey(key, n, skey);
@@ -665,6 +690,17 @@ bool TnClientDataSet::Impl::SearchMode(TgkaTipo mode, int n) {
     }
     default: throw EDataSetError("Modo de busca aproximada inválido: " + std::to_string(static_cast<int>(mode)));
   }
+  LastSearch& m = lastSearch;
+  m.orderVer = orderVer;
+  m.mode = static_cast<int>(mode);
+  m.n = n;
+  m.filter = UseFilter() ? static_cast<const void*>(filter.get()) : nullptr;
+  m.lo = lo;
+  m.hi = hi;
+  m.key.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) m.key[static_cast<std::size_t>(i)] = searchBuf[static_cast<std::size_t>(i)];
+  m.found = found;
+  m.pos = p;
   if (found) {
     MoveTo(p);
     eof = bof = false;
@@ -1355,16 +1391,25 @@ bool TnClientDataSet::Locate(std::string_view fieldList, const Variant& values, 
   Impl& d = *d_;
   d.CheckActive();
   d.CheckBrowse();
-  const auto names = SplitFieldList(fieldList);
-  if (names.empty()) throw EDataSetError("Locate sem campos");
-  std::vector<Variant> vals;
-  if (values.IsArray()) vals = values.AsArray();
-  else vals.push_back(values);
-  if (vals.size() != names.size())
-    throw EDataSetError("Locate: " + std::to_string(names.size()) + " campos e " + std::to_string(vals.size()) +
+  std::vector<Variant> umValor;
+  if (!values.IsArray()) umValor.push_back(values);
+  const std::vector<Variant>& vals = values.IsArray() ? values.AsArray() : umValor;
+  // The columns of the last list asked for, kept while the fields stay.
+  if (d.locateFields.empty() || d.locateFields != fieldList) {
+    const auto names = SplitFieldList(fieldList);
+    if (names.empty()) throw EDataSetError("Locate sem campos");
+    if (vals.size() != names.size())
+      throw EDataSetError("Locate: " + std::to_string(names.size()) + " campos e " + std::to_string(vals.size()) +
+                          " valores");
+    std::vector<int> cols;
+    for (const auto& n : names) cols.push_back(d.ColOf(n));
+    d.locateCols = std::move(cols);
+    d.locateFields = std::string(fieldList);
+  }
+  const std::vector<int>& cols = d.locateCols;
+  if (vals.size() != cols.size())
+    throw EDataSetError("Locate: " + std::to_string(cols.size()) + " campos e " + std::to_string(vals.size()) +
                         " valores");
-  std::vector<int> cols;
-  for (const auto& n : names) cols.push_back(d.ColOf(n));
 
   // Leading index fields and exact values: bisection.
   bool onIndex = options == 0 && cols.size() <= d.keyCols.size();

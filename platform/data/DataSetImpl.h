@@ -201,6 +201,24 @@ struct TnClientDataSet::Impl {
   int keyTarget = 0;  // 0 key, 1 range start, 2 range end
   int keyFieldCount = 0;  // explicit count; 0 = leading fields set
   std::vector<Cell> searchBuf;  // scratch for FindKey and friends
+  // The last key search and its answer. The same search again over the same
+  // order (orderVer moves with every added, removed or changed row, index,
+  // range and filter change) finds the same row, so it skips the bisection:
+  // callers often ask for the same key many times in a row.
+  struct LastSearch {
+    std::uint64_t orderVer = 0;  // 0: none (orderVer starts at 1)
+    int mode = 0;
+    int n = 0;
+    const void* filter = nullptr;
+    std::size_t lo = 0, hi = 0;
+    std::vector<Cell> key;
+    bool found = false;
+    std::size_t pos = 0;
+  } lastSearch;
+  bool SameSearch(TgkaTipo mode, int n) const noexcept;
+  // Columns of the last field list Locate was asked for (empty: none).
+  std::string locateFields;
+  std::vector<int> locateCols;
   bool logDefault = true;       // change log setting while closed
 
   // Save point.

@@ -51,11 +51,34 @@ Kind KindOf(TFieldType t) {
 namespace {
 // Letters folded as the "C" locale's tolower folds them (ASCII only).
 inline unsigned char Fold(unsigned char x) noexcept { return x >= 'A' && x <= 'Z' ? x + ('a' - 'A') : x; }
+
+// Eight letters folded at once: the bytes 'A'..'Z' get the 0x20 bit, every
+// other byte (the bytes of UTF-8 sequences too) stays.
+inline std::uint64_t FoldWord(std::uint64_t x) noexcept {
+  constexpr std::uint64_t kUm = 0x0101010101010101ull, kAlto = 0x8080808080808080ull;
+  const std::uint64_t baixo = x & ~kAlto;                    // 7 low bits: no carry between bytes below
+  const std::uint64_t desdeA = baixo + kUm * (0x80 - 'A');   // high bit: byte >= 'A'
+  const std::uint64_t depoisZ = baixo + kUm * (0x80 - 'Z' - 1);  // high bit: byte > 'Z'
+  const std::uint64_t maiuscula = desdeA & ~depoisZ & ~x & kAlto;
+  return x | (maiuscula >> 2);
+}
+
+// The bytes [i, i + n) of a text (n <= 8) as a word, zero-filled.
+inline std::uint64_t Palavra(std::string_view a, std::size_t i, std::size_t n) noexcept {
+  std::uint64_t w = 0;
+  std::memcpy(&w, a.data() + i, n);
+  return w;
+}
 }  // namespace
 
 bool SameText(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    const std::uint64_t x = Palavra(a, i, 8), y = Palavra(b, i, 8);
+    if (x != y && FoldWord(x) != FoldWord(y)) return false;
+  }
+  for (; i < a.size(); ++i) {
     unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
     if (x != y && Fold(x) != Fold(y)) return false;
   }
@@ -63,10 +86,12 @@ bool SameText(std::string_view a, std::string_view b) noexcept {
 }
 
 std::uint64_t TextHash(std::string_view a) noexcept {
-  std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the folded letters
-  for (char c : a) {
-    h ^= Fold(static_cast<unsigned char>(c));
-    h *= 1099511628211ull;
+  // The folded text taken eight letters at a time, each word mixed in.
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ a.size();
+  for (std::size_t i = 0; i < a.size(); i += 8) {
+    h ^= FoldWord(Palavra(a, i, std::min<std::size_t>(8, a.size() - i)));
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
   }
   return h;
 }

@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/calculation-input/CalculoContainerTotais.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 
 using container_busca::Aberto;
@@ -199,6 +200,22 @@ TSomaTipo* TCalculoContainer::EncontrarTipo(int codigoEvento, int codigoProfTipo
   Buscar(FSomaTipoKey, FTotaisTipo, soma, true);
   return soma;
 }
+
+namespace container_totais {
+
+void TotaisDosTipos(const std::vector<std::unique_ptr<TSomaTipo>>& lista, int codigoEvento, int codigoProfTipoAula,
+                    int de, int ate, const TSomaTipo** totais) {
+  for (int t = de; t <= ate; ++t) totais[t - de] = nullptr;
+  // Sorted by event, class type and type: the range is one run.
+  const TSomaTipo chave(codigoEvento, codigoProfTipoAula, de);
+  for (auto i = static_cast<std::size_t>(Posicao(lista, chave)); i < lista.size(); ++i) {
+    const TSomaTipo& s = *lista[i];
+    if (s.CodigoEvento != codigoEvento || s.CodigoProfTipoAula != codigoProfTipoAula || s.Tipo > ate) break;
+    totais[s.Tipo - de] = &s;
+  }
+}
+
+}  // namespace container_totais
 
 TSomaTipoPerAquis* TCalculoContainer::EncontrarTipoPerAquis(int codigoEvento, int codigoProfTipoAula, int tipo,
                                                             pl::TDateTime dataInicialPerAquis) {

@@ -141,6 +141,86 @@ std::string CpfDoFuncionario() {
   return MapFuncionario->CPFFunc->AsString();
 }
 
+// The text of the employee's recorded events. The employee's values are
+// parameters; the rest depends only on the run, so one text (and one prepared
+// statement) serves every employee of it.
+std::string TextoCalculoEvento(const TCalculoContainer& c, bool pg) {
+  const int tipo = c.FCodigoTipoCalc;
+  // 3. The recorded events: of the last earlier calculation, and of every
+  // calculation from the lower competence on.
+  const std::string nBase = pg ? "numeric(27,9)" : "numeric(18,9)";
+  const std::string nRefer = pg ? "numeric(20,2)" : "numeric(16,2)";
+  const std::string nValor = pg ? "numeric(16,2)" : "numeric(14,2)";
+  const std::string semTransf = ConsideraTransfEmpresa(c) ? "" : " and PC.CodigoTipoCalc <> 80 ";
+  auto linhas = [&](const std::string& tabela, const std::string& evento) {
+    return "select F.CODIGOEMPRESA, F.CODIGOPERCALCULO, F.DataPgtoFolha DataPgto, F.CodigoEmpresaImp, "
+           "F.CodigoPerCalcImp, F.SeqCalculo, " +
+           evento + " CodigoEvento, cast(A.BaseEvento as " + nBase + ") BaseEvento, cast(A.ReferEvento as " + nRefer +
+           ") ReferEvento, cast(A.ValorEvento as " + nValor +
+           ") ValorEvento, PC.TipoDctoCompl "
+           "from FUNCPERCALCULO F join PERIODOCALCULO PC on PC.CodigoEmpresa = F.CodigoEmpresa "
+           "and PC.CodigoPerCalculo = F.CodigoPerCalculo join " +
+           tabela +
+           " A on A.CodigoEmpresa = F.CodigoEmpresa and A.CodigoPerCalculo = F.CodigoPerCalculo "
+           "and A.CodigoFuncContr = F.CodigoFuncContr "
+           "where F.CodigoEmpresa = :CodigoEmpresa and F.CodigoFuncContr = :CodigoFuncContr";
+  };
+  std::string s = linhas("CALCULOEVENTO", "A.CodigoEvento") +
+                  " and (cast(F.SeqCalculo as Numeric(18,0)) = :SeqCalculo"
+                  " or exists (select 1 from PERIODOCALCULO P where P.CodigoEmpresa = F.CodigoEmpresa "
+                  "and P.CodigoPerCalculo = F.CodigoPerCalculo and P.COMPET >= :CompetInicial)) " +
+                  semTransf;
+  if (!Entre(tipo, {5, 7})) s += " and PC.CodigoTipoCalc <> 6 ";
+  if (c.FCalculandoProvisao)
+    s += "and not exists (Select 1 from Rescisao R where R.CodigoEmpresa = F.CodigoEmpresa and R.CodigoFuncContr = "
+         "F.CodigoFuncContr and Coalesce(R.CodigoPerCalculo, 0) = F.CodigoPerCalculo and R.TipoRescisao > 2 and "
+         "not(R.DataPgtoResc between " +
+         Data(pl::StartOfTheMonth(c.FCompet)) + " and " + Data(pl::EndOfTheMonth(c.FCompet)) + "))";
+  else if (!Entre(tipo, {5, 6, 7, 9, 50, 52, 60, 61}))
+    s += " and PC.DataPgto <= :DataPgto";
+  if (LimitaPosteriores(c)) s += " and cast(PC.SEQ as numeric(18,0)) <= " + std::to_string(c.FSeqCalculo);
+
+  // 4. The 13th salary adds the year's recorded agreement differences, one
+  // summed row per period and event (every row of both parts counts).
+  if (Entre(tipo, {21, 23})) {
+    s = "SELECT T.CODIGOEMPRESA ,T.CODIGOPERCALCULO ,T.DataPgto ,T.CodigoEmpresaImp ,T.CodigoPerCalcImp ,T.SeqCalculo "
+        ",T.CodigoEvento ,cast(sum(T.BaseEvento) as " +
+        nBase + ") BaseEvento, cast(sum(T.ReferEvento) as " + nRefer + ") ReferEvento, cast(sum(T.ValorEvento) as " +
+        nValor + ") ValorEvento, T.TipoDctoCompl from (" + s + " union all " +
+        linhas("CALCULOEVENTODIF", "A.CodigoEventoBase") + " and {EXTRACT(YEAR, PC.COMPET)} = " +
+        std::to_string(pl::YearOf(c.FCompet)) + semTransf +
+        " ) T group by  T.CODIGOEMPRESA ,T.CODIGOPERCALCULO ,T.DataPgto ,T.CodigoEmpresaImp ,T.CodigoPerCalcImp "
+        ",T.SeqCalculo ,T.CodigoEvento ,T.TipoDctoCompl";
+  }
+  // 5.
+  if (tipo == tncfFolhaCompl) s += " AND PC.CODIGOSINDDISSIDIOEMP IS NULL ";
+  s += " ORDER BY 1, 2, 7 ";
+  return s;
+}
+
+// The text of the last run's shape: asked for every employee, built when the
+// run's shape differs from the last one asked.
+const std::string& TextoCalculoEventoDaExecucao(const TCalculoContainer& c) {
+  struct TForma {
+    int tipo;
+    bool pg, provisao;
+    pl::TDateTime compet;
+    int opcoesFiltro;
+    int simulado;
+    std::int64_t seq;
+    bool operator==(const TForma&) const = default;
+  };
+  static TForma ultima{-1, false, false, 0, 0, 0, 0};
+  static std::string texto;
+  const TForma forma{c.FCodigoTipoCalc, EhPostgreSQL(), c.FCalculandoProvisao, c.FCompet,
+                     c.FOpcoesFiltroImpostos, static_cast<int>(c.FSimulado), c.FSeqCalculo};
+  if (!(forma == ultima) || texto.empty()) {
+    texto = TextoCalculoEvento(c, forma.pg);
+    ultima = forma;
+  }
+  return texto;
+}
+
 }  // namespace
 
 void TmoxOCalculo::SQLCalculoEvento() {
@@ -176,58 +256,8 @@ void TmoxOCalculo::SQLCalculoEvento() {
   const std::string empresa = pl::InteiroParaSQL(c.FCodigoEmpresa);
   const std::string contrato = pl::InteiroParaSQL(c.FCodigoFuncContr);
 
-  // 3. The recorded events: of the last earlier calculation, and of every
-  // calculation from the lower competence on.
-  const bool pg = EhPostgreSQL();
-  const std::string nBase = pg ? "numeric(27,9)" : "numeric(18,9)";
-  const std::string nRefer = pg ? "numeric(20,2)" : "numeric(16,2)";
-  const std::string nValor = pg ? "numeric(16,2)" : "numeric(14,2)";
-  const std::string semTransf = ConsideraTransfEmpresa(c) ? "" : " and PC.CodigoTipoCalc <> 80 ";
-  auto linhas = [&](const std::string& tabela, const std::string& evento) {
-    return "select F.CODIGOEMPRESA, F.CODIGOPERCALCULO, F.DataPgtoFolha DataPgto, F.CodigoEmpresaImp, "
-           "F.CodigoPerCalcImp, F.SeqCalculo, " +
-           evento + " CodigoEvento, cast(A.BaseEvento as " + nBase + ") BaseEvento, cast(A.ReferEvento as " + nRefer +
-           ") ReferEvento, cast(A.ValorEvento as " + nValor +
-           ") ValorEvento, PC.TipoDctoCompl "
-           "from FUNCPERCALCULO F join PERIODOCALCULO PC on PC.CodigoEmpresa = F.CodigoEmpresa "
-           "and PC.CodigoPerCalculo = F.CodigoPerCalculo join " +
-           tabela +
-           " A on A.CodigoEmpresa = F.CodigoEmpresa and A.CodigoPerCalculo = F.CodigoPerCalculo "
-           "and A.CodigoFuncContr = F.CodigoFuncContr "
-           "where F.CodigoEmpresa = :CodigoEmpresa and F.CodigoFuncContr = :CodigoFuncContr";
-  };
-  // The employee's values are parameters: one prepared statement serves the
-  // whole run.
-  std::string s = linhas("CALCULOEVENTO", "A.CodigoEvento") +
-                  " and (cast(F.SeqCalculo as Numeric(18,0)) = :SeqCalculo"
-                  " or exists (select 1 from PERIODOCALCULO P where P.CodigoEmpresa = F.CodigoEmpresa "
-                  "and P.CodigoPerCalculo = F.CodigoPerCalculo and P.COMPET >= :CompetInicial)) " +
-                  semTransf;
-  if (!Entre(tipo, {5, 7})) s += " and PC.CodigoTipoCalc <> 6 ";
-  if (c.FCalculandoProvisao)
-    s += "and not exists (Select 1 from Rescisao R where R.CodigoEmpresa = F.CodigoEmpresa and R.CodigoFuncContr = "
-         "F.CodigoFuncContr and Coalesce(R.CodigoPerCalculo, 0) = F.CodigoPerCalculo and R.TipoRescisao > 2 and "
-         "not(R.DataPgtoResc between " +
-         Data(pl::StartOfTheMonth(c.FCompet)) + " and " + Data(pl::EndOfTheMonth(c.FCompet)) + "))";
-  else if (!Entre(tipo, {5, 6, 7, 9, 50, 52, 60, 61}))
-    s += " and PC.DataPgto <= :DataPgto";
-  if (LimitaPosteriores(c)) s += " and cast(PC.SEQ as numeric(18,0)) <= " + std::to_string(c.FSeqCalculo);
-
-  // 4. The 13th salary adds the year's recorded agreement differences, one
-  // summed row per period and event (every row of both parts counts).
-  if (Entre(tipo, {21, 23})) {
-    s = "SELECT T.CODIGOEMPRESA ,T.CODIGOPERCALCULO ,T.DataPgto ,T.CodigoEmpresaImp ,T.CodigoPerCalcImp ,T.SeqCalculo "
-        ",T.CodigoEvento ,cast(sum(T.BaseEvento) as " +
-        nBase + ") BaseEvento, cast(sum(T.ReferEvento) as " + nRefer + ") ReferEvento, cast(sum(T.ValorEvento) as " +
-        nValor + ") ValorEvento, T.TipoDctoCompl from (" + s + " union all " +
-        linhas("CALCULOEVENTODIF", "A.CodigoEventoBase") + " and {EXTRACT(YEAR, PC.COMPET)} = " +
-        std::to_string(pl::YearOf(c.FCompet)) + semTransf +
-        " ) T group by  T.CODIGOEMPRESA ,T.CODIGOPERCALCULO ,T.DataPgto ,T.CodigoEmpresaImp ,T.CodigoPerCalcImp "
-        ",T.SeqCalculo ,T.CodigoEvento ,T.TipoDctoCompl";
-  }
-  // 5.
-  if (tipo == tncfFolhaCompl) s += " AND PC.CODIGOSINDDISSIDIOEMP IS NULL ";
-  s += " ORDER BY 1, 2, 7 ";
+  // 3.-5. The text.
+  const std::string& s = TextoCalculoEventoDaExecucao(c);
 
   // 6.
   pl::DestruirSQL(c.curFPC);

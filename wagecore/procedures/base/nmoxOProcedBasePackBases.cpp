@@ -13,6 +13,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/calculation-input/CalculoContainerTotais.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePack.h"
 
 using container_busca::Aberto;
@@ -40,6 +41,9 @@ bool Entre(int v, int de, int ate) { return v >= de && v <= ate; }
 struct TFaixa {
   int De, Ate;
 };
+// Most types in one range of FaixasDoTipo.
+constexpr int kMaxTiposFaixa = 20;
+
 std::span<const TFaixa> FaixasDoTipo(TTipoBase tipo) {
   static constexpr TFaixa valores[] = {{1, 10}, {91, 94}, {96, 98}};
   static constexpr TFaixa div6[] = {{95, 95}};
@@ -318,12 +322,18 @@ void TmoxOProcedBasePack::_CalcularTiposFormula(int ACodigoEvento, int ATipo, co
 double TmoxOProcedBasePack::SomarTotaisTipo(int ACodigoEvento, int ACodigoTipoBase, TTipoBase ATipoBase,
                                             int ACampo) {
   TCalculoContainer& c = *FContainer;
+  // Read without adding the missing totals: a type without one adds zero.
+  const TSomaTipo* totais[kMaxTiposFaixa];
   auto somar = [&](double acumulado) {
-    if (ATipoBase == tbPorCodigo)
-      return acumulado + Campo(*c.EncontrarTipo(ACodigoEvento, FCodigoProfTipoAula, ACodigoTipoBase), ACampo);
-    for (const TFaixa& f : FaixasDoTipo(ATipoBase))
-      for (int t = f.De; t <= f.Ate; ++t)
-        acumulado += Campo(*c.EncontrarTipo(ACodigoEvento, FCodigoProfTipoAula, t), ACampo);
+    if (ATipoBase == tbPorCodigo) {
+      container_totais::TotaisDosTipos(c.FTotaisTipo, ACodigoEvento, FCodigoProfTipoAula, ACodigoTipoBase,
+                                       ACodigoTipoBase, totais);
+      return acumulado + (totais[0] ? Campo(*totais[0], ACampo) : 0.0);
+    }
+    for (const TFaixa& f : FaixasDoTipo(ATipoBase)) {
+      container_totais::TotaisDosTipos(c.FTotaisTipo, ACodigoEvento, FCodigoProfTipoAula, f.De, f.Ate, totais);
+      for (int t = f.De; t <= f.Ate; ++t) acumulado += totais[t - f.De] ? Campo(*totais[t - f.De], ACampo) : 0.0;
+    }
     // Hour averages are whole: halves go to the even neighbour.
     if (ATipoBase == tbMediasHora) acumulado = std::nearbyint(acumulado);
     return acumulado;

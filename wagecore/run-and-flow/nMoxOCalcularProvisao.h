@@ -15,11 +15,5 @@ class TCalcularProvisao {
   bool FForcarFecham = false;  // forces the closing of the provision
 };
 
-// Substituto: the vacation provision in working days.
-class TnMoxCalcularProvisaoFeriasEmDias {
- public:
-  virtual ~TnMoxCalcularProvisaoFeriasEmDias() = default;
-  virtual void IniciarProvisao(int codigoEstab, int classifOrgan) = 0;
-  virtual void Calcular() = 0;
-  virtual void FinalizarProvisao() = 0;
-};
+// The vacation provision in days (through its interface).
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDias.h"

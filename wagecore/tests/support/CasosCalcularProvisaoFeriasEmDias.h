@@ -317,4 +317,178 @@ TEST_P(CasosCalcularProvisaoFeriasEmDias, ProvisaoAnteriorMarcadaComoUtilizada) 
   EXPECT_EQ(prov->FieldByName("UTILIZADO")->AsString(), "2");
 }
 
+// ---- Twelfths, days of right and status ----------------------------------------------------------
+
+// Leaves and absences beyond their limits take the right away: days of right
+// and balance 0; a leave over six months and a paid leave over 30 days settle
+// the period, absences do not.
+TEST_P(CasosCalcularProvisaoFeriasEmDias, AfastamentosEFaltasAlemDoLimite) {
+  struct Caso {
+    const char* nome;
+    int situacao;
+    pl::Variant inicio, fim;
+    const char* coluna;
+    int dias;
+    double direito;
+    int status;
+  } casos[] = {
+      {"licença remunerada de 31 dias", 40, Dt(2024, 3, 1), Dt(2024, 3, 31), "DIASLICENCAREMUNERADA", 31, 0, 5},
+      {"licença remunerada de 30 dias", 40, Dt(2024, 3, 1), Dt(2024, 3, 30), "DIASLICENCAREMUNERADA", 30, 25, 0},
+      {"afastamento de 184 dias", 30, Dt(2023, 9, 1), Dt(2024, 3, 2), "DIASAFASTAMENTO", 184, 0, 4},
+      {"afastamento de 183 dias", 30, Dt(2023, 9, 1), Dt(2024, 3, 1), "DIASAFASTAMENTO", 183, 25, 0},
+      {"31 dias de faltas", 20, Dt(2024, 1, 1), Dt(2024, 1, 31), "DIASFALTASACUMULADAS", 31, 0, 0},
+  };
+  for (const auto& caso : casos) {
+    Sql("delete from AFASTAMENTO");
+    Afastamento(caso.situacao, caso.inicio, caso.fim);
+    Iniciar().Calcular();
+    auto r = Linha();
+    ASSERT_EQ(r->RecordCount(), 1) << caso.nome;
+    EXPECT_EQ(r->FieldByName(caso.coluna)->AsInteger(), caso.dias) << caso.nome;
+    EXPECT_DOUBLE_EQ(r->FieldByName("DIASDIREITOCOMPET")->AsFloat(), caso.direito) << caso.nome;
+    EXPECT_DOUBLE_EQ(r->FieldByName("DIASSALDOCOMPET")->AsFloat(), caso.direito) << caso.nome;
+    EXPECT_EQ(r->FieldByName("STATUS")->AsInteger(), caso.status) << caso.nome;
+  }
+}
+
+// A termination receipt of the termination month without a one-third paid
+// apart: the twelfths are its days (vacation and bonus) over the days per
+// twelfth, rounded half to even, unless the twelfths by dates are more.
+TEST_P(CasosCalcularProvisaoFeriasEmDias, AvosPelosDiasDaRescisao) {
+  struct Caso {
+    const char* nome;
+    pl::TDateTime demissao;
+    double dias;
+    int avosDatas;
+    int esperado;
+  } casos[] = {
+      {"25 dias, 8 avos por datas", pl::EncodeDate(2024, 5, 20), 25, 8, 10},
+      {"25 dias, 11 avos por datas", pl::EncodeDate(2024, 5, 20), 25, 11, 11},
+      {"26,25 dias: 10,5 vai ao par", pl::EncodeDate(2024, 5, 20), 26.25, 0, 10},
+      {"28,75 dias: 11,5 vai ao par", pl::EncodeDate(2024, 5, 20), 28.75, 0, 12},
+      {"recibo sem dias: avos por datas", pl::EncodeDate(2024, 5, 20), 0, 7, 7},
+      {"demissão em abril: avos por datas", pl::EncodeDate(2024, 4, 20), 25, 8, 8},
+  };
+  for (const auto& caso : casos) {
+    Sql("delete from RECIBOFERIAS");
+    Recibo(Dt(2024, 5, 21), Dt(2024, 5, 21), caso.dias, 3);
+    c_.FDataDemFunc = caso.demissao;
+    auto& d = Iniciar();
+    d.avos = caso.avosDatas;
+    d.PercorrerCursorReciboFeriasFechamento();
+    d.CalcularAvosProvisao();
+    EXPECT_EQ(Dados().Avos(), caso.esperado) << caso.nome;
+  }
+}
+
+// Days acquired in the month: one twelfth's worth when the twelfths grew
+// since the latest stored competence, none when they did not.
+TEST_P(CasosCalcularProvisaoFeriasEmDias, DiasAdquiridosSoQuandoOsAvosCrescem) {
+  struct Caso {
+    int avos, avosAnterior;
+    double direito, adquiridos;
+  } casos[] = {{10, 9, 25, 2.5}, {12, 9, 30, 2.5}, {10, 10, 25, 0}, {9, 10, 22.5, 0}, {0, 0, 0, 0}};
+  for (const auto& caso : casos) {
+    auto& d = Iniciar();
+    d.avosAnterior = caso.avosAnterior;
+    Dados().SetAvos(caso.avos);
+    d.CalcularDiasDireitoCompet();
+    d.CalcularDiasAdquiridosCompet();
+    EXPECT_DOUBLE_EQ(Dados().DiasDireitoCompet(), caso.direito) << caso.avos << "/" << caso.avosAnterior;
+    EXPECT_DOUBLE_EQ(Dados().DiasAdquiridosCompet(), caso.adquiridos) << caso.avos << "/" << caso.avosAnterior;
+  }
+}
+
+// The balance of days: negative kept before the end of the acquisition
+// period and 0 from it on; a settlement condition does not close a row with
+// days left.
+TEST_P(CasosCalcularProvisaoFeriasEmDias, SaldoDeDiasEStatus) {
+  struct Caso {
+    const char* nome;
+    int mes;
+    bool coletivas;
+    double direito, pagosAnteriores;
+    double saldo;
+    int status;
+  } casos[] = {
+      {"saldo negativo antes do fim do período", 5, false, 20, 25, -5, 0},
+      {"saldo negativo no fim do período", 7, false, 20, 25, 0, 1},
+      {"saldo zero no fim do período", 7, false, 20, 20, 0, 1},
+      {"saldo no fim do período", 7, false, 20, 10, 10, 0},
+      {"coletivas sem saldo", 5, true, 20, 20, 0, 6},
+      {"coletivas com saldo", 5, true, 20, 15, 5, 0},
+  };
+  for (const auto& caso : casos) {
+    Sql("delete from RECIBOFERIAS");
+    if (caso.coletivas) Recibo(Dt(2024, 1, 2), Dt(2024, 1, 21), 20, 2);
+    Competencia(2024, caso.mes);
+    Iniciar();
+    TnMoxDadosProvisaoFeriasEmDias& d = Dados();
+    d.SetDiasDireitoCompet(caso.direito);
+    d.SetDiasPagosCompetAnteriores(caso.pagosAnteriores);
+    driver_->CalcularDiasSaldoCompet();
+    driver_->AjustarDiasSaldoNegativo();
+    driver_->CalcularStatus();
+    driver_->CalcularStatusPelosDiasSaldoCompet();
+    EXPECT_DOUBLE_EQ(d.DiasSaldoCompet(), caso.saldo) << caso.nome;
+    EXPECT_EQ(d.Status(), caso.status) << caso.nome;
+  }
+}
+
+// A termination in the competence settles the period and leaves no balance;
+// a termination receipt whose vacation starts on the termination date, the
+// receipt the closing walk ends on, leaves the balance untouched.
+TEST_P(CasosCalcularProvisaoFeriasEmDias, RescisaoNaCompetenciaQuitaOPeriodo) {
+  c_.FDataDemFunc = pl::EncodeDate(2024, 5, 20);
+  Rescisao(1, 1, Dt(2024, 5, 20), Dt(2024, 5, 25));
+  Sql("insert into AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT) values (1, 10, :D, 1, 30)",
+      Dt(2024, 5, 20));
+  Recibo(Dt(2024, 1, 2), Dt(2024, 1, 21), 20);
+  auto& drv = Iniciar();
+  TnMoxDadosProvisaoFeriasEmDias& d = Dados();
+  d.SetDiasDireitoCompet(25);
+  d.SetDiasPagosCompetAnteriores(20);
+  drv.CalcularDiasSaldoCompet();
+  EXPECT_DOUBLE_EQ(d.DiasSaldoCompet(), 5);
+  drv.CalcularStatus();
+  EXPECT_EQ(d.Status(), 2);
+  drv.CalcularDiasPgtoRescisaoCompet();
+  drv.CalcularStatusPelosDiasSaldoCompet();
+  EXPECT_DOUBLE_EQ(d.DiasSaldoCompet(), 0);
+  EXPECT_EQ(d.Status(), 2);
+
+  Recibo(Dt(2024, 5, 20), Dt(2024, 5, 29), 10, 3);
+  Iniciar();
+  drv.PercorrerCursorReciboFeriasFechamento();
+  Dados().SetDiasDireitoCompet(25);
+  drv.CalcularDiasSaldoCompet();
+  EXPECT_DOUBLE_EQ(Dados().DiasSaldoCompet(), 0);
+}
+
+// Leaves of military service (PERDEFERIAS 3) of the contract count from the
+// acquisition period's start to the period's end; an open one counts nothing.
+TEST_P(CasosCalcularProvisaoFeriasEmDias, DiasDeServicoMilitar) {
+  std::vector<teste_container::TColuna> cols;
+  for (int i = 0; i < 15; ++i) cols.push_back({"C" + std::to_string(i), i == 2 || i == 3 ? pl::ftDate : pl::ftString});
+  auto linha = [](int contrato, pl::Variant ini, pl::Variant fim, const char* perde) {
+    std::vector<pl::Variant> l(15, pl::Variant(std::string("0")));
+    l[0] = std::string("1");
+    l[1] = std::to_string(contrato);
+    l[2] = ini;
+    l[3] = fim;
+    l[11] = std::string(perde);
+    return l;
+  };
+  c_.FcurAfastTempoServ = teste_container::Cursor(
+      cols, {linha(10, Dt(2023, 7, 1), Dt(2023, 8, 10), "3"), linha(10, Dt(2024, 5, 20), Dt(2024, 6, 30), "3"),
+             linha(10, Dt(2024, 2, 1), Dt(2024, 2, 10), "1"), linha(11, Dt(2024, 2, 1), Dt(2024, 2, 10), "3"),
+             linha(10, Dt(2024, 3, 1), pl::Variant::Null(), "3")});
+  auto& d = Iniciar();
+  EXPECT_EQ(d.PegarDiasServicoMilitar(), 10 + 12);
+  d.CalcularAvosFerias();
+  EXPECT_EQ(d.servicoMilitar, 22);
+  d.CalcularDiasAfastamentoAcrescidoPeriodo();
+  EXPECT_EQ(Dados().DiasAfastamentoAcresPeriodo(), 22);
+}
+
 }  // namespace teste

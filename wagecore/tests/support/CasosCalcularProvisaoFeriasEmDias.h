@@ -491,4 +491,55 @@ TEST_P(CasosCalcularProvisaoFeriasEmDias, DiasDeServicoMilitar) {
   EXPECT_EQ(Dados().DiasAfastamentoAcresPeriodo(), 22);
 }
 
+// ---- Days paid and bonus days ---------------------------------------------------------------------
+
+// The four day counts walked over the receipts of the acquisition period.
+TEST_P(CasosCalcularProvisaoFeriasEmDias, DiasPagosEAbonoPorCompetencia) {
+  struct TRecibo {
+    pl::Variant inicio, fim;
+    double dias, abono;
+    pl::Variant dataAbono, concessao;
+  };
+  const pl::Variant nulo = pl::Variant::Null();
+  struct Caso {
+    const char* nome;
+    int mes;
+    std::vector<TRecibo> recibos;
+    bool anterior;
+    double pagosAnt, pagos, abonoAnt, abono;
+  } casos[] = {
+      {"sem recibo", 5, {}, false, 0, 0, 0, 0},
+      {"férias começando depois da competência", 5, {{Dt(2024, 6, 3), Dt(2024, 6, 22), 20, 0, nulo, nulo}}, false,
+       0, 0, 0, 0},
+      {"de 20 de janeiro a 8 de fevereiro, primeiro cálculo", 2,
+       {{Dt(2024, 1, 20), Dt(2024, 2, 8), 20, 0, nulo, nulo}}, false, 12, 8, 0, 0},
+      {"com a provisão de abril", 5, {{Dt(2024, 5, 6), Dt(2024, 5, 25), 20, 0, nulo, nulo}}, true, 8, 20, 3, 0},
+      {"abono de 10 dias no início das férias", 5,
+       {{Dt(2024, 5, 6), Dt(2024, 6, 4), 20, 10, Dt(2024, 5, 6), static_cast<int>(caInicioFerias)}}, false, 0, 16, 0, 10},
+      {"abono de 10 dias no fim das férias; os 4 de junho, último mês percorrido, vão aos anteriores", 5,
+       {{Dt(2024, 5, 6), Dt(2024, 6, 4), 20, 10, Dt(2024, 5, 26), static_cast<int>(caFimFerias)}}, false, 0, 20, 4, 6},
+      {"dois recibos no mês", 5,
+       {{Dt(2024, 5, 2), Dt(2024, 5, 11), 10, 0, nulo, nulo}, {Dt(2024, 5, 20), Dt(2024, 5, 29), 10, 0, nulo, nulo}},
+       false, 0, 20, 0, 0},
+      {"só o primeiro de dois recibos tem abono", 5,
+       {{Dt(2024, 5, 2), Dt(2024, 5, 11), 10, 5, Dt(2024, 5, 12), static_cast<int>(caFimFerias)},
+        {Dt(2024, 5, 20), Dt(2024, 5, 29), 10, 0, nulo, nulo}},
+       false, 0, 20, 0, 5},
+  };
+  for (const auto& caso : casos) {
+    Sql("delete from RECIBOFERIAS");
+    Sql("delete from PROVISAOFERIASEMDIAS");
+    for (const TRecibo& r : caso.recibos) Recibo(r.inicio, r.fim, r.dias, 1, r.abono, r.dataAbono, r.concessao);
+    Competencia(2024, caso.mes);
+    if (caso.anterior) ProvisaoAnterior(caso.mes - 1, 5, 3, 1, 2);
+    auto& d = Iniciar();
+    d.PercorrerCursorReciboFeriasFechamento();
+    d.CarregarAtributosECalcularDiasPgtoCompet();
+    EXPECT_DOUBLE_EQ(Dados().DiasPagosCompetAnteriores(), caso.pagosAnt) << caso.nome;
+    EXPECT_DOUBLE_EQ(Dados().DiasPagosCompet(), caso.pagos) << caso.nome;
+    EXPECT_DOUBLE_EQ(Dados().DiasAbonoCompetAnteriores(), caso.abonoAnt) << caso.nome;
+    EXPECT_DOUBLE_EQ(Dados().DiasAbonoPagosCompet(), caso.abono) << caso.nome;
+  }
+}
+
 }  // namespace teste

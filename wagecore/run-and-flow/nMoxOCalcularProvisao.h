@@ -7,11 +7,5 @@
 // The classic provision calculator (13th salary or vacation).
 #include "wagecore/provisions/classica/CalcularProvisao.h"
 
-// Substituto: the vacation provision in working days.
-class TnMoxCalcularProvisaoFeriasEmDias {
- public:
-  virtual ~TnMoxCalcularProvisaoFeriasEmDias() = default;
-  virtual void IniciarProvisao(int codigoEstab, int classifOrgan) = 0;
-  virtual void Calcular() = 0;
-  virtual void FinalizarProvisao() = 0;
-};
+// The vacation provision in days (through its interface).
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDias.h"

@@ -40,7 +40,7 @@ class TnMoxGerenteNotificacao;
 class TDadosImpostoCalculoResumido;
 class TDadosRateioBase;
 class TCalcularProvisao;
-class TnMoxCalcularProvisaoFeriasEmDias;
+class ICalcularProvisaoFeriasEmDias;
 class TnControleCalculo;
 class iCursoresFactoryInterface;
 struct TnBlocosGravacao;
@@ -638,9 +638,9 @@ class TmoxOCalculo {
   // Provision calculators of a provision run; the factories are the
   // provisions' (empty: not available).
   std::shared_ptr<TCalcularProvisao> FProvisao;
-  std::shared_ptr<TnMoxCalcularProvisaoFeriasEmDias> FProvisaoEmDias;
+  std::shared_ptr<ICalcularProvisaoFeriasEmDias> FProvisaoEmDias;
   std::function<std::unique_ptr<TCalcularProvisao>(bool provisaoFerias)> FabricaProvisao;
-  std::function<std::unique_ptr<TnMoxCalcularProvisaoFeriasEmDias>()> FabricaProvisaoEmDias;
+  std::function<std::unique_ptr<ICalcularProvisaoFeriasEmDias>()> FabricaProvisaoEmDias;
   // Takes the amounts under process out of the events (integration of a
   // company with processes).
   virtual void AjustarIntegracaoEventosComProcessoProvisao();

@@ -28,7 +28,7 @@ struct TProvisaoTeste : TCalcularProvisao {
   std::vector<std::string> passos;
 };
 
-struct TEmDiasTeste : TnMoxCalcularProvisaoFeriasEmDias {
+struct TEmDiasTeste : ICalcularProvisaoFeriasEmDias {
   void IniciarProvisao(int, int) override { passos->push_back("EmDias Iniciar"); }
   void Calcular() override { passos->push_back("EmDias Calcular"); }
   void FinalizarProvisao() override { passos->push_back("EmDias Finalizar"); }

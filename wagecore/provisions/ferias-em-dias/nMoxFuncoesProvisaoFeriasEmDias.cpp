@@ -144,8 +144,10 @@ int Funcoes::GetPeriodoCalculoComplSeDentroPeriodo(const TContainer& c) {
 }
 
 bool Funcoes::HasDataInicialFeriasMaiorQueRescisao(const TContainer& c, const TCursores& cur) {
+  // The receipt the closing walk stopped on (the walk leaves the cursor at
+  // its end, on the last receipt).
   const pl::TnClientDataSet* ds = cur.CurReciboFeriasFechamento();
-  return c.FDataDemFunc > 0 && TemLinha(ds) && Inteiro(*ds, "TIPORECIBO") == trRescisao &&
+  return c.FDataDemFunc > 0 && ds != nullptr && !ds->IsEmpty() && Inteiro(*ds, "TIPORECIBO") == trRescisao &&
          Data(*ds, "DATAINICIALFERIAS") >= c.FDataDemFunc;
 }
 

@@ -1,0 +1,318 @@
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDias.h"
+
+#include <string>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDiasSeams.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/services/nmoxValidacoesContratoVerdeAmarelo.h"
+
+using Driver = TnMoxCalcularProvisaoFeriasEmDias;
+using Funcoes = TnMoxFuncoesProvisaoFeriasEmDias;
+namespace pendente = provisao_ferias_em_dias_pendente;
+
+namespace {
+
+// A column of the current row, or a default when the cursor lacks it.
+const pl::TField* Campo(const pl::TnClientDataSet& ds, const char* nome) { return ds.FindField(nome); }
+int Inteiro(const pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = Campo(ds, nome);
+  return f == nullptr || f->IsNull() ? 0 : pl::StrToIntDef(pl::Trim(f->AsString()), 0);
+}
+pl::TDateTime Data(const pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = Campo(ds, nome);
+  return f == nullptr || f->IsNull() ? 0 : f->AsDateTime();
+}
+std::string Texto(const pl::TnClientDataSet& ds, const char* nome) {
+  const pl::TField* f = Campo(ds, nome);
+  return f == nullptr || f->IsNull() ? std::string() : f->AsString();
+}
+bool TemLinhas(const pl::TnClientDataSet* ds) { return ds != nullptr && ds->Active() && !ds->IsEmpty(); }
+
+}  // namespace
+
+Driver::TnMoxCalcularProvisaoFeriasEmDias(TCalculoContainer& container)
+    : FContainer(container), FCursoresProvisao(std::make_unique<TnMoxCarregarCursoresProvisaoFeriasEmDias>(container)) {}
+
+Driver::~TnMoxCalcularProvisaoFeriasEmDias() = default;
+
+// ---- Run ------------------------------------------------------------------------------------
+
+void Driver::IniciarProvisao(int codigoEstab, const std::string& classifOrgan) {
+  FDadosProvisaoFeriasEmDias = std::make_unique<TnMoxDadosProvisaoFeriasEmDias>(FContainer, codigoEstab, classifOrgan);
+  FCursoresProvisao->AtualizarCursores(codigoEstab);
+  PosicionarCurProvisao();
+  InicializarAtributosCalculoDiasPgtoCompet();
+  FDadosProvisaoFeriasEmDias->SetCalcularINSSeSocialCP(CalcularINSSeSocialCP());
+}
+
+void Driver::IniciarProvisao(int codigoEstab, int classifOrgan) {
+  IniciarProvisao(codigoEstab, classifOrgan == 0 ? std::string() : std::to_string(classifOrgan));
+}
+
+void Driver::Calcular() {
+  if (!FDadosProvisaoFeriasEmDias)
+    throw pl::Exception("Provisão de férias em dias: Calcular chamado sem IniciarProvisao.");
+  if (!ValidarCalculo()) return;
+  CalcularProvisao();
+  CalcularProvisaoRescComplementar();
+}
+
+void Driver::FinalizarProvisao() { FDadosProvisaoFeriasEmDias.reset(); }
+
+bool Driver::ValidarCalculo() {
+  const TCalculoContainer& c = FContainer;
+  if (c.FDataInicioPerAquis == 0) return false;
+  if (c.FEmpresaTemProcessos && !c.FCalculoComProcessos) return false;
+  if (ValidarContratoVerdeAmareloAntecipa13Ferias()) return false;
+  return !Funcoes::HasRescisaoComplementarCompetAnteriores(c, *FCursoresProvisao);
+}
+
+void Driver::CalcularProvisao() {
+  PercorrerCursorProvisaoFeriasPagas();
+  PercorrerCursorReciboFeriasFechamento();
+  CalcularAvosProvisao();
+  CalcularEvento();
+  AlterarUtilizadoFuncionario();
+  CalcularTotaisProvisao();
+  GravarDados();
+  GravarDadosRateio();
+  GravarSaidaTransferenciaFilial();
+}
+
+void Driver::CalcularTotaisProvisao() {
+  CalcularAvosProvisao();
+  CalcularDiasLicencaRemuneradaAcumulada();
+  CalcularDiasFaltasAcumuladas();
+  CalcularDiasAfastamentoAcumulado();
+  CalcularDiasAfastamentoAcrescidoPeriodo();
+  CalcularDadosGPSEmpresa();
+  CalcularDiasDireitoCompet();
+  CarregarAtributosECalcularDiasPgtoCompet();
+  CalcularDiasPgtoCompetAntTranfFilial();
+  CalcularDiasAbonoPgtoCompetAntTransfFilial();
+  CalcularRemuneracaoEBases();
+  CalcularDiasAdquiridosCompet();
+  CalcularPercentuaisTerceirosERateFap();
+  CalcularDiasSaldoCompet();
+  AjustarDiasSaldoNegativo();
+  CalcularPercentualAposentadoriaEspecial();
+  CalcularStatus();
+  CalcularDiasPgtoRescisaoCompetAnt();
+  CalcularDiasPgtoRescisaoCompet();
+  CalcularStatusPelosDiasSaldoCompet();
+  CalcularBasesTerco();
+  CalcularSaldoAnterior();
+  CalcularProvisaoMes();
+  CalcularPagos();
+  CalcularTransferenciaFilial();
+  CalcularSaldosFinais();
+  CalcularAjuste();
+  CalcularDiferenca();
+}
+
+void Driver::CalcularProvisaoRescComplementar() {
+  const TCalculoContainer& c = FContainer;
+  if (Funcoes::HasRescisaoComplementarCompetAnteriores(c, *FCursoresProvisao) ||
+      !Funcoes::CalcularRescisaoComplementar(c, *FCursoresProvisao))
+    return;
+  PercorrerCursorProvisaoFeriasPagas();
+  PercorrerCursorReciboFeriasFechamento();
+  ZerarValoresParaRescisaoComplementar();
+  CalcularEvento();
+  AlterarUtilizadoFuncionario();
+  AtualizarStatusRescisaoComplementar();
+  CalcularTotaisProvisaoRescComplementar();
+  GravarDados();
+  GravarDadosRateio();
+}
+
+void Driver::InicializarAtributosCalculoDiasPgtoCompet() {
+  FDataInicialCompet = 0;
+  FDataInicial = 0;
+  FDataFinal = 0;
+  FDataFinalFerias = 0;
+  FDataFerias = 0;
+  FDiasFerias = 0;
+  FDiasAbono = 0;
+  FDiasFeriasPrimeiroCalculo = 0;
+  FDiasAbonoPrimeiroCalculo = 0;
+  FDataFinalAbono = 0;
+  FDataAbono = 0;
+  FIntegraAbono = iaNenhum;
+  FCarregouAtributosDiasPgtoCompet = false;
+  FConcessaoAbono = caNaoSeAplica;
+}
+
+void Driver::PosicionarCurProvisao() {
+  const TCalculoContainer& c = FContainer;
+  pl::TnClientDataSet* prov = FCursoresProvisao->CurProvisao();
+  if (!TemLinhas(prov)) return;
+  prov->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;COMPET",
+               pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr, pl::Variant::FromDate(c.FDataInicioPerAquis),
+                               pl::Variant::FromDate(pl::IncMonth(c.FCompet, -1))}));
+}
+
+bool Driver::CalcularINSSeSocialCP() {
+  const TCalculoContainer& c = FContainer;
+  pl::TnClientDataSet* cfg = c.FcurCfgEmpresaMox.get();
+  if (!TemLinhas(cfg) || !cfg->Locate("CODIGOEMPRESA", pl::Variant(c.FCodigoEmpresa))) return false;
+  const pl::TDateTime opcao = Data(*cfg, "COMPETOPCAOCALCPATRONAL");
+  return opcao > 0 && opcao <= c.FCompet;
+}
+
+bool Driver::ValidarContratoVerdeAmareloAntecipa13Ferias() {
+  const pl::TnClientDataSet* func = FContainer.FcurFuncionario.get();
+  if (!TemLinhas(func) || func->Eof()) return false;
+  TnValidacoesContratoVerdeAmarelo v;
+  v.SetDataNascimento(Data(*func, "DATANASC"));
+  v.SetCategoriaEsocial(Inteiro(*func, "CATEGESOCIAL"));
+  v.SetDataAdmissao(Data(*func, "DATAADM"));
+  v.SetDiaContrExp(Inteiro(*func, "DIACONTREXP"));
+  v.SetDiaProrrogContrExp(Inteiro(*func, "DIAPRORROGCONTREXP"));
+  v.SetAntecipDecimoTerceiroeFerias(Texto(*func, "ANTECIPDECIMOTERCEIROEFERIAS"));
+  return v.Antecipa13FeriasEEhContratoVerdeAmarelo();
+}
+
+void Driver::AlterarUtilizadoFuncionario() {
+  const TCalculoContainer& c = FContainer;
+  pl::TnClientDataSet* prov = FCursoresProvisao->CurProvisao();
+  if (!TemLinhas(prov)) return;
+  if (!prov->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL",
+                    pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr,
+                                    pl::Variant::FromDate(c.FDataInicioPerAquis)})))
+    return;
+  // A row the run marked as used by no period ("2") keeps its mark.
+  if (pl::Trim(Texto(*prov, "UTILIZADO")) == "2") return;
+  prov->Edit();
+  prov->FieldByName("UTILIZADO")->SetAsString("1");
+  prov->Post();
+}
+
+void Driver::GravarDados() { TnMoxGravarDadosProvisaoFeriasEmDiasUtil(*FDadosProvisaoFeriasEmDias).GravarDados(); }
+
+void Driver::GravarDadosRateio() {
+  if (Funcoes::CalcularRescisaoComplementarRateio(FContainer, *FCursoresProvisao))
+    GravarDadosRateioRescComplementar();
+  else if (Funcoes::IsFuncRateado(FContainer))
+    GravarDadosRateioNormal();
+}
+
+void Driver::GravarSaidaTransferenciaFilial() {
+  const pl::TnClientDataSet* local = FCursoresProvisao->CurFuncLocal();
+  const bool temEstabOld = TemLinhas(local) && Inteiro(*local, "CODIGOESTABOLD") > 0;
+  if (temEstabOld && Funcoes::IsCompetTrocaFilial(FContainer, *FCursoresProvisao) &&
+      Funcoes::IsGeraValorTransferenciaFilial(FContainer, *FCursoresProvisao))
+    GravarSaidaTransferenciaFilialUtil();
+}
+
+void Driver::ZerarValoresParaRescisaoComplementar() {
+  FDadosProvisaoFeriasEmDias->ZerarValoresProvisaoFeriasEmDias();
+  InicializarAtributosCalculoDiasPgtoCompet();
+}
+
+void Driver::AtualizarStatusRescisaoComplementar() { FDadosProvisaoFeriasEmDias->SetStatus(spQuitadoRescisao); }
+
+// ---- Collaborators and steps kept elsewhere -------------------------------------------------------
+
+int Driver::ProcessarAvosFerias(pl::TDateTime dataFinal, int diasServicoMilitar) {
+  return pendente::ProcessarAvosFerias(FContainer, dataFinal, 0, diasServicoMilitar, true);
+}
+int Driver::PegarAvosCompetAnterior() { return pendente::PegarAvosCompetAnterior(FContainer); }
+double Driver::GetDiasDireitoFerias() { return pendente::GetDiasDireito(FContainer, *FDadosProvisaoFeriasEmDias); }
+double Driver::GetAvosDiasFerias() { return pendente::GetAvosDiasFerias(FContainer, *FDadosProvisaoFeriasEmDias); }
+int Driver::GetDiasFaltasAcumuladasHorasInformadas() { return pendente::GetDiasFaltasAcumuladas(FContainer); }
+void Driver::PercorrerCursorProvisaoFeriasPagas() { pendente::PercorrerCursorProvisaoFeriasPagas(); }
+void Driver::CalcularEvento() { pendente::CalcularEvento(); }
+void Driver::CalcularDadosGPSEmpresa() { pendente::CalcularDadosGPSEmpresa(); }
+
+void Driver::CalcularRemuneracaoEBases() {
+  pendente::CalcularProvisaoRemuneracao();
+  pendente::CalcularBaseInssEmpresa();
+  pendente::CalcularBaseInssEntidadeFinanceira();
+  pendente::CalcularBaseInssRateFap();
+  pendente::CalcularBaseInssAposentadoriaEspecial();
+  pendente::CalcularBaseInssTerceiros();
+  pendente::CalcularBaseFGTS();
+  pendente::CalcularBasePIS();
+}
+
+void Driver::CalcularPercentuaisTerceirosERateFap() {
+  pendente::CalcularPercentualTerceiros();
+  pendente::CalcularPercentualRateFap();
+}
+
+void Driver::CalcularPercentualAposentadoriaEspecial() { pendente::CalcularPercentualAposentadoriaEspecial(); }
+
+void Driver::CalcularBasesTerco() {
+  pendente::CalcularBaseTercoRemuneracao();
+  pendente::CalcularBaseTercoEmpresa();
+  pendente::CalcularBaseTercoEntidadeFinanceira();
+  pendente::CalcularBaseTercoInssRateFap();
+  pendente::CalcularBaseTercoAposentadoriaEspecial();
+  pendente::CalcularBaseTercoTerceiros();
+  pendente::CalcularBaseTercoFGTS();
+  pendente::CalcularBaseTercoPIS();
+}
+
+void Driver::CalcularSaldoAnterior() { pendente::CalcularSaldoAnterior(); }
+
+void Driver::CalcularProvisaoMes() {
+  pendente::CalcularMesRemuneracao();
+  pendente::CalcularMesTercoFerias();
+  pendente::CalcularMesFGTS();
+  pendente::CalcularMesINSS();
+  pendente::CalcularMesPIS();
+}
+
+void Driver::CalcularPagos() {
+  pendente::CalcularPagoRemuneracao();
+  pendente::CalcularPagoFGTS();
+  pendente::CalcularPagoTercoFerias();
+  pendente::CalcularPagoINSS();
+  pendente::CalcularPagoPis();
+}
+
+void Driver::CalcularTransferenciaFilial() {
+  pendente::CalcularTransferenciaFilialRemuneracao();
+  pendente::CalcularTransferenciaFilialTercoFerias();
+  pendente::CalcularTransferenciaFilialFGTS();
+  pendente::CalcularTransferenciaFilialINSS();
+  pendente::CalcularTransferenciaFilialPIS();
+}
+
+void Driver::CalcularSaldosFinais() {
+  pendente::CalcularSaldoFinalRemuneracao();
+  pendente::CalcularSaldoFinalTercoFerias();
+  pendente::CalcularSaldoFinalFGTS();
+  pendente::CalcularSaldoFinalINSS();
+  pendente::CalcularSaldoFinalPIS();
+}
+
+void Driver::CalcularAjuste() {
+  pendente::CalcularAjusteRemuneracao();
+  pendente::CalcularAjusteTercoFerias();
+  pendente::CalcularAjusteFGTS();
+  pendente::CalcularAjusteINSS();
+  pendente::CalcularAjustePIS();
+}
+
+void Driver::CalcularDiferenca() {
+  pendente::CalcularDiferencaPagamentoRemuneracao();
+  pendente::CalcularDiferencaPagamentoTercoFerias();
+  pendente::CalcularDiferencaPagamentoFGTS();
+  pendente::CalcularDiferencaPagamentoINSS();
+  pendente::CalcularDiferencaPagamentoPIS();
+}
+
+void Driver::CalcularTotaisProvisaoRescComplementar() { pendente::CalcularTotaisProvisaoRescComplementar(); }
+void Driver::GravarDadosRateioNormal() { pendente::CalcularRateio(); }
+void Driver::GravarDadosRateioRescComplementar() { pendente::CalcularRateioRescisaoComplementar(); }
+void Driver::GravarSaidaTransferenciaFilialUtil() { pendente::CalcularSaidaTransferenciaFilial(); }

@@ -1,0 +1,5 @@
+#include "wagecore/tests/support/CasosCalcularProvisaoFeriasEmDias.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosCalcularProvisaoFeriasEmDias, ::testing::Values(pl::TTipoCon::FireBird));
+}  // namespace teste

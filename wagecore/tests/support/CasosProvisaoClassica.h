@@ -47,8 +47,8 @@ class CasosProvisaoClassica : public ::testing::TestWithParam<pl::TTipoCon> {
                        "AJUSTEINSS, MESFGTS, AJUSTEFGTS, MESPIS, AJUSTEPIS) values (:P0, :P1, :P2, :P13, :P12, :P20, "
                        ":P19, :P25, :P24, :P31, :P30)"),
                    std::make_unique<pl::TnDMClientDataSet>(
-                       "insert into PROVISAO13RAT (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOCENTROCUSTO, MES, "
-                       "AJUSTE) values (:P0, :P1, :P2, :P5, :P13, :P12)"));
+                       "insert into PROVISAO13RAT (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, SEQ, CODIGOCENTROCUSTO, MES, "
+                       "AJUSTE) values (:P0, :P1, :P2, :P4, :P5, :P13, :P12)"));
     return *prov_;
   }
   void Evento(int codigo, const std::string& estrut, double valor) {
@@ -108,8 +108,8 @@ TEST_P(CasosProvisaoClassica, FalhaNumaCotaDesfazOFuncionario) {
   {
     pl::TTransacao t;
     pl::ExecutarSQLDireto(
-        "insert into PROVISAO13RAT (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOCENTROCUSTO, MES, AJUSTE) "
-        "values (1, 10, :C, 2, 5, 0)",
+        "insert into PROVISAO13RAT (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, SEQ, CODIGOCENTROCUSTO, MES, AJUSTE) "
+        "values (1, 10, :C, 2, 2, 5, 0)",
         pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2024, 5, 1))}));
     t.Commit();
   }

@@ -71,7 +71,7 @@ TEST_P(CasosRemocaoProvisao, ProvisaoDaCompetenciaSoDosFuncionariosDoCalculo) {
             ", MES) VALUES (1, 1, :C" + valorData + ", 10)",
         dataInicial.empty() ? pl::Variant({D(2024, 2, 1)}) : pl::Variant({D(2024, 2, 1), D(2023, 6, 1)}));
   }
-  Sql("INSERT INTO PROVISAO13RAT (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOCENTROCUSTO) VALUES (1, 1, :C, 5)",
+  Sql("INSERT INTO PROVISAO13RAT (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, SEQ, CODIGOCENTROCUSTO) VALUES (1, 1, :C, 1, 5)",
       pl::Variant({D(2024, 3, 1)}));
   Funcionarios();
 

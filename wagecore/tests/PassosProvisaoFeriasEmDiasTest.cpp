@@ -211,15 +211,12 @@ TEST_F(ValorPagoRateio, BaseDoINSSPagoPelaParteDoRateioDoEvento5042) {
   evento.CodigoEstrut = "03.01.50";
   TnMoxPegarValorPagoINSSProvisaoFeriasEmDiasRateioUtil passo(c_, evento, r, dados_);
   EXPECT_DOUBLE_EQ(passo.GetValorPago(), 230);
-  // The employer INSS of the share is not calculated here yet: the step
-  // says so instead of answering a value.
-  try {
-    passo.GetValorPagoINSS();
-    ADD_FAILURE() << "sem exceção";
-  } catch (const pl::Exception& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "TnMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil.ProcessarRateio: não disponível ainda");
-  }
+  // The employer INSS of the share's base (230 x 0.7 = 161) for its other
+  // company, at the record's eSocial rates: 20 % + 5.8 %, in cents.
+  dados_.SetCalcularINSSeSocialCP(true);
+  dados_.SetPercentualEmpresa(20);
+  dados_.SetPercentualTerceiros(5.8);
+  EXPECT_DOUBLE_EQ(passo.GetValorPagoINSS(), 41.54);
 }
 
 }  // namespace

@@ -255,20 +255,27 @@ TEST_F(Rateio, RescisaoComplementarUmaPartePorOutraEmpresaOuCentroDeCusto) {
   EXPECT_DOUBLE_EQ(demitido->DadosRateioRescCompl()[1]->DiferencaPagamentoFGTS(), 2.4);
 }
 
-// The steps not built yet answer with their class and member; nothing made
-// up reaches a share.
-TEST_F(Rateio, PassosAusentesDizemQueNaoEstaoDisponiveis) {
-  Linhas({{101, 5, 0, 100, cRem}});
+// The system's combination list: one share per (other company, cost
+// centre) pair, numbered in the order the pairs first come; a pair found
+// only by both codes; the rows of a pair add to its share.
+TEST_F(Rateio, ListaDeCombinacoesDoSistemaNumeraUmaPartePorPar) {
+  Linhas({{101, 5, 0, 1000, cRem}, {101, 6, 3, 500, cRem}, {102, 5, 0, 300, cTerco}, {102, 6, 3, 100, cTerco}});
   auto s = Servicos();
-  const auto padrao = PadraoServicosRateioProvisaoFeriasEmDias();
-  s.GravarDadosRateio = padrao.GravarDadosRateio;
+  s.NovaListaCombinacaoCentroCusto = PadraoServicosRateioProvisaoFeriasEmDias().NovaListaCombinacaoCentroCusto;
   TCalculo r(c_, e_, cur_, s);
-  try {
-    r.GravarRateio();
-    FAIL() << "sem erro";
-  } catch (const std::exception& ex) {
-    EXPECT_STREQ(ex.what(), "TnMoxGravarDadosProvisaoFeriasEmDiasRateioUtil.GravarDados: não disponível ainda");
-  }
+  r.CalcularRateio();
+  const auto p = r.DadosRateioNormal();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0]->Seq, 1);
+  EXPECT_EQ(CentroCusto(*p[0]), 5);
+  EXPECT_TRUE(p[0]->CodigoOutEmpEmp.IsClear());
+  EXPECT_EQ(p[1]->Seq, 2);
+  EXPECT_EQ(CentroCusto(*p[1]), 6);
+  EXPECT_EQ(OutEmp(*p[1]), 3);
+  EXPECT_DOUBLE_EQ(p[0]->ProvisaoMesRemuneracao(), 1000);
+  EXPECT_DOUBLE_EQ(p[1]->ProvisaoMesTercoFerias(), 100);
+  EXPECT_EQ(r.FindDadosRateioOutraEmpresa(TDadosRateio(101, 6, 3, 0)), p[1]);
+  EXPECT_EQ(r.FindDadosRateioOutraEmpresa(TDadosRateio(101, 6, 0, 0)), nullptr);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagecore/provisions/ProventoDesconto.h"
 
 namespace provisao_classica {
 
-// Substituto: the base library's event rule: earnings (1) and deductions (3).
-inline bool EhProventoDesconto(int tipoEvento) { return tipoEvento == 1 || tipoEvento == 3; }
+using ::EhProventoDesconto;
 
 inline bool TemLinha(const pl::TnClientDataSet* ds) {
   return ds != nullptr && ds->Active() && !ds->IsEmpty() && !ds->Eof();

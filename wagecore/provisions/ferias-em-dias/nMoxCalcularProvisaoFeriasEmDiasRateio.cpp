@@ -9,6 +9,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDiasRateio.h"
+#include "wagecore/provisions/ProventoDesconto.h"
 #include "wagecore/results/nmoxOGravacaoXML.h"
 
 using Rateio = TnMoxCalcularProvisaoFeriasEmDiasRateio;
@@ -31,13 +32,6 @@ std::string EstruturasPagoRemuneracao() {
   return std::string("03.01.01;03.01.02;03.02.01;03.02.02") + ";" + "03.01.07;03.02.07" + ";" +
          "03.01.08;03.01.09;03.02.08;03.02.09" + ";" + "03.01.11;03.01.13;03.02.11;03.02.13";
 }
-
-// Substituto: the shared test of the event kinds that are earnings or
-// discounts (1 earning, 3 discount).
-bool EhProventoDesconto(int tipoEvento) { return tipoEvento == 1 || tipoEvento == 3; }
-
-// Truncates toward zero to cents (amounts cut, not rounded).
-double CalcularSemArredondar(double valor) { return pl::TruncateValor(valor, 2); }
 
 }  // namespace
 
@@ -328,16 +322,16 @@ void Rateio::RatearProvisaoMesPIS(TRateio& d) {
 void Rateio::CalcularAjusteRemuneracao(TRateio& d) {
   const TDados& e = FDadosProvisaoFeriasEmDias;
   const double r = pl::Dividir(d.ProvisaoMesRemuneracao(), e.ProvisaoMesRemuneracao());
-  d.SetAjusteRemuneracao(CalcularSemArredondar(r * e.AjusteRemuneracao()));
+  d.SetAjusteRemuneracao(Funcoes::CalcularSemArredondar(r * e.AjusteRemuneracao()));
   if (d.AjusteRemuneracao() == 0)
-    d.SetAjusteRemuneracao(CalcularSemArredondar(e.AjusteRemuneracao() * Funcoes::GetPercentualRateio(FContainer, d)));
+    d.SetAjusteRemuneracao(Funcoes::CalcularSemArredondar(e.AjusteRemuneracao() * Funcoes::GetPercentualRateio(FContainer, d)));
   FTotais.AjusteRemuneracao += d.AjusteRemuneracao();
 }
 
 void Rateio::CalcularAjusteTercoFerias(TRateio& d) {
   const TDados& e = FDadosProvisaoFeriasEmDias;
   const double r = pl::Dividir(d.ProvisaoMesTercoFerias(), e.ProvisaoMesTercoFerias());
-  d.SetAjusteTercoFerias(CalcularSemArredondar(r * e.AjusteTercoFerias()));
+  d.SetAjusteTercoFerias(Funcoes::CalcularSemArredondar(r * e.AjusteTercoFerias()));
   if (d.AjusteTercoFerias() == 0)
     d.SetAjusteTercoFerias(e.AjusteTercoFerias() * Funcoes::GetPercentualRateio(FContainer, d));
   FTotais.AjusteTercoFerias += d.AjusteTercoFerias();
@@ -346,18 +340,18 @@ void Rateio::CalcularAjusteTercoFerias(TRateio& d) {
 void Rateio::CalcularAjusteFGTS(TRateio& d) {
   const TDados& e = FDadosProvisaoFeriasEmDias;
   const double r = pl::Dividir(d.ProvisaoMesFGTS(), e.ProvisaoMesFGTS());
-  d.SetAjusteFGTS(CalcularSemArredondar(r * e.AjusteFGTS()));
+  d.SetAjusteFGTS(Funcoes::CalcularSemArredondar(r * e.AjusteFGTS()));
   if (d.AjusteFGTS() == 0)
-    d.SetAjusteFGTS(CalcularSemArredondar(e.AjusteFGTS() * Funcoes::GetPercentualRateio(FContainer, d)));
+    d.SetAjusteFGTS(Funcoes::CalcularSemArredondar(e.AjusteFGTS() * Funcoes::GetPercentualRateio(FContainer, d)));
   FTotais.AjusteFGTS += d.AjusteFGTS();
 }
 
 void Rateio::CalcularAjustePIS(TRateio& d) {
   const TDados& e = FDadosProvisaoFeriasEmDias;
   const double r = pl::Dividir(d.ProvisaoMesPIS(), e.ProvisaoMesPIS());
-  d.SetAjustePIS(CalcularSemArredondar(r * e.AjustePIS()));
+  d.SetAjustePIS(Funcoes::CalcularSemArredondar(r * e.AjustePIS()));
   if (d.AjustePIS() == 0)
-    d.SetAjustePIS(CalcularSemArredondar(e.AjustePIS() * Funcoes::GetPercentualRateio(FContainer, d)));
+    d.SetAjustePIS(Funcoes::CalcularSemArredondar(e.AjustePIS() * Funcoes::GetPercentualRateio(FContainer, d)));
   FTotais.AjustePIS += d.AjustePIS();
 }
 
@@ -389,8 +383,8 @@ namespace {
 // Share of a payment difference of one-third, FGTS or PIS.
 double DiferencaPorPartes(double pagoRateio, double pagoFunc, double mesRateio, double mesFunc, double diferenca,
                           const TnMoxDadosProvisaoFeriasEmDiasRateio& d, const TnMoxDadosProvisaoFeriasEmDias& e) {
-  double v = CalcularSemArredondar(pl::Dividir(pagoRateio, pagoFunc) * diferenca);
-  if (v == 0) v = CalcularSemArredondar(pl::Dividir(mesRateio, mesFunc) * diferenca);
+  double v = Funcoes::CalcularSemArredondar(pl::Dividir(pagoRateio, pagoFunc) * diferenca);
+  if (v == 0) v = Funcoes::CalcularSemArredondar(pl::Dividir(mesRateio, mesFunc) * diferenca);
   if (v == 0) {
     double p = pl::Dividir(d.PagoRemuneracao(), e.PagoRemuneracao());
     if (p == 0) p = pl::Dividir(d.ProvisaoMesRemuneracao(), e.ProvisaoMesRemuneracao());

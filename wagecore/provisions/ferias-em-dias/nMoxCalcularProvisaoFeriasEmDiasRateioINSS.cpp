@@ -159,7 +159,7 @@ void Rateio::CalcularSaldoFinalInssTransfFilial() {
       if (!(FContainer.FEmpresaTemProcessos && FContainer.FCalculoComProcessos &&
             BaseTercoProcessoJudAdmNaoIncideCalculo()))
         base += e.SaldoFinalTercoFerias();
-      if (f > 0 && f != 1) base = pl::TruncateValor(f * base, 2);
+      if (f > 0 && f != 1) base = Funcoes::CalcularSemArredondar(f * base);
       AtualizarAliquotasINSS(*d);
       w = INSSParteEmpresa(linha.CodigoOutEmp, base);
     }

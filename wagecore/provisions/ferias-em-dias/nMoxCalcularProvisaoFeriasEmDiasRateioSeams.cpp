@@ -1,13 +1,16 @@
 // What the apportionment of the vacation provision in days calls of the
-// neighbouring steps. Steps that are not built yet answer "não disponível
-// ainda" with their class and member; the rules come from the rule book and
-// the cursor loader.
-#include "wagebase/payroll-records/NaoDisponivel.h"
+// neighbouring steps, the rule book and the cursor loader.
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDiasRateio.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalculoProvisaoFeriasEmDiasRateioRescComplUtil.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDiasRateio.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasRateioUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxPegarValorPagoINSSProvisaoFeriasEmDiasRateioUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nmoxOutraEmpresaCentroCustoProvisaoFeriasEmDiasRateio.h"
 
 namespace {
 
@@ -20,39 +23,58 @@ using Funcoes = TnMoxFuncoesProvisaoFeriasEmDias;
 // The combination list of the normal mode.
 class TListaCombinacaoCentroCusto final : public IListaCombinacaoCentroCustoRateio {
  public:
-  void AdicionarCombinacaoCentroCusto(int, double, TDados&) override {
-    NaoDisponivel("TnMoxCombinacaoCentroCustoProvisaoFeriasEmDias.AdicionarCombinacaoCentroCusto");
+  void AdicionarCombinacaoCentroCusto(int codigoOutraEmpresa, double codigoCentroCusto, TDados& dados) override {
+    FLista.AdicionarCombinacaoCentroCusto(codigoOutraEmpresa, codigoCentroCusto, dados);
   }
-  TRateio* BuscarDadosProvisao(int, double) override {
-    NaoDisponivel("TnMoxCombinacaoCentroCustoProvisaoFeriasEmDias.BuscarDadosProvisao");
+  TRateio* BuscarDadosProvisao(int codigoOutraEmpresa, double codigoCentroCusto) override {
+    return FLista.BuscarDadosProvisao(codigoOutraEmpresa, codigoCentroCusto);
   }
   std::vector<TRateio*> ListaDadosProvisao() override {
-    NaoDisponivel("TnMoxCombinacaoCentroCustoProvisaoFeriasEmDias.FListaCombinacaoCentroCusto");
+    std::vector<TRateio*> r;
+    r.reserve(FLista.ListaCombinacaoCentroCusto().size());
+    for (const auto& combinacao : FLista.ListaCombinacaoCentroCusto()) r.push_back(&combinacao->DadosProvisaoRateio());
+    return r;
   }
+
+ private:
+  TnMoxCombinacaoCentroCustoProvisaoFeriasEmDias FLista;
 };
 
-double PegarValorPagoRateio(TRateio&, TContainer&, const std::string&, bool) {
-  NaoDisponivel("TnMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil.GetValorPago");
+double PegarValorPagoRateio(TRateio& dados, TContainer& container, const std::string& estruturas,
+                            bool calculandoPagoINSS) {
+  return TnMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil(dados, container, estruturas, calculandoPagoINSS)
+      .GetValorPago();
 }
 
-double PegarValorPagoINSSRateio(TContainer&, const TDadosRateio&, TRateio&, TDados&) {
-  NaoDisponivel("TnMoxPegarValorPagoINSSProvisaoFeriasEmDiasRateioUtil.GetValorPagoINSS");
+double PegarValorPagoINSSRateio(TContainer& container, const TDadosRateio& linha, TRateio& dados,
+                                TDados& dadosProvisao) {
+  return TnMoxPegarValorPagoINSSProvisaoFeriasEmDiasRateioUtil(container, linha, dados, dadosProvisao)
+      .GetValorPagoINSS();
 }
 
-double PegarPercentualRateioRescCompl(TRateio&, TCursores&, const std::string&) {
-  NaoDisponivel("TnMoxCalculoProvisaoFeriasEmDiasRateioRescComplUtil.GetPercentualRateio");
+double PegarPercentualRateioRescCompl(TRateio& dados, TCursores& cursores, const std::string& estruturas) {
+  return TnMoxCalculoProvisaoFeriasEmDiasRateioRescComplUtil(dados, cursores, estruturas).GetPercentualRateio();
 }
 
-double PegarINSSParteEmpresaRateio(TDados&, TContainer&, int, double) {
-  NaoDisponivel("TnMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil.ProcessarRateio");
+double PegarINSSParteEmpresaRateio(TDados& dadosProvisao, TContainer& container, int codigoOutraEmpresa,
+                                   double saldo) {
+  return TnMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil::New()
+      ->SetDadosProvisao(&dadosProvisao)
+      ->SetContainer(&container)
+      ->SetCodigoOutraEmp(codigoOutraEmpresa)
+      ->SetSaldoProvisao(saldo)
+      ->ProcessarRateio()
+      ->GetValues()
+      .ValorMensal;
 }
 
-void GravarDadosRateio(TContainer&, TRateio&) {
-  NaoDisponivel("TnMoxGravarDadosProvisaoFeriasEmDiasRateioUtil.GravarDados");
+void GravarDadosRateio(TContainer& container, TRateio& dados) {
+  TnMoxGravarDadosProvisaoFeriasEmDiasRateioUtil::New()->SetContainer(container).SetDadosProvisao(dados).GravarDados();
 }
 
-void AtualizarValoresINSSEmpresa(TDados&, double, double, double, double, double) {
-  NaoDisponivel("TnMoxFuncoesProvisaoFeriasEmDias.AtualizarValoresINSSEmpresa");
+void AtualizarValoresINSSEmpresa(TDados& dados, double provisaoMes, double pago, double ajuste, double diferenca,
+                                 double saldoFinal) {
+  Funcoes::AtualizarValoresINSSEmpresa(dados, provisaoMes, pago, ajuste, diferenca, saldoFinal);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "wagecore/provisions/ferias-em-dias/nMoxPegarValorPagoINSSProvisaoFeriasEmDiasRateioUtil.h"
 
 #include "wagebase/payroll-records/DadosCalculo.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil.h"
 
 using Util = TnMoxPegarValorPagoINSSProvisaoFeriasEmDiasRateioUtil;
@@ -36,8 +36,14 @@ double Util::GetValorBaseINSSEmpresaFerias(double valorPago) {
   return 0;
 }
 
-double Util::GetValorINSSParteEmpresa(double) {
-  // The employer-INSS step of the provision (ProcessarRateio for the
-  // share's other company) is not in this library yet.
-  NaoDisponivel("TnMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil.ProcessarRateio");
+// The employer INSS of the base for the other company of the entry.
+double Util::GetValorINSSParteEmpresa(double valorBase) {
+  return TnMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil::New()
+      ->SetDadosProvisao(&FDadosProvisaoFeriasEmDias)
+      ->SetContainer(&FContainer)
+      ->SetCodigoOutraEmp(FEventoRateio.CodigoOutEmp)
+      ->SetSaldoProvisao(valorBase)
+      ->ProcessarRateio()
+      ->GetValues()
+      .ValorMensal;
 }

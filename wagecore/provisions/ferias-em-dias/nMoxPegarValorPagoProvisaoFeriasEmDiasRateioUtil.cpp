@@ -7,16 +7,13 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDiasRateio.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ProventoDesconto.h"
 
 using Util = TnMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil;
 
 namespace {
 
 constexpr const char* kIndiceFuncionario = "CODIGOEMPRESA;CODIGOFUNCCONTR";
-
-// Substituto: the suite's event rule (earning or deduction) is outside the
-// system; event types 1 (earning) and 3 (deduction).
-bool EhProventoDesconto(int tipoEvento) { return tipoEvento == 1 || tipoEvento == 3; }
 
 // Optional codes compared as values: a code without value equals only
 // another one without value; numbers by value.

@@ -402,4 +402,127 @@ TEST_F(ProvisaoFeriasClassica, DiasDeAfastamentoQuePerdemFerias) {
   EXPECT_EQ(p->DiasAfastamentoPerdeFerias(), 17);
 }
 
+// ---- Accrual, balances, differences and the row's parameters -----------------------------------
+
+TEST_F(ProvisaoFeriasClassica, PeriodoQuitadoPorAfastamentoLevaOSaldoParaADiferenca) {
+  auto& d = p->GetDadosProvisaoFerias();
+  auto preparar = [&d] {
+    d.Saldo = 1000;
+    d.SaldoUmTerc = 333.33;
+    d.SaldoINSS = 200;
+    d.SaldoFGTS = 80;
+    d.SaldoPIS = 10;
+    d.DiferPgto = 50;
+    d.DiferPgtoINSS = d.DiferPgtoFGTS = d.DiferPgtoPIS = 0;
+  };
+  preparar();
+  c.FcurPeriodoAquisQuitadoAfastamento = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"DATAINICIAL", pl::ftDate}},
+                                                {{1, 10, D(Dt(2022, 8, 1))}});
+  p->CalcularAjustes();
+  EXPECT_DOUBLE_EQ(d.Saldo, 1000);
+  EXPECT_DOUBLE_EQ(d.DiferPgto, 50);
+
+  c.FcurPeriodoAquisQuitadoAfastamento->AppendRecord({1, 10, D(c.FDataInicioPerAquis)});
+  p->CalcularAjustes();
+  EXPECT_NEAR(d.DiferPgto, 50 - 1333.33, 1e-9);
+  EXPECT_DOUBLE_EQ(d.DiferPgtoINSS, -200);
+  EXPECT_DOUBLE_EQ(d.DiferPgtoFGTS, -80);
+  EXPECT_DOUBLE_EQ(d.DiferPgtoPIS, -10);
+  for (double saldo : {d.Saldo, d.SaldoUmTerc, d.SaldoINSS, d.SaldoFGTS, d.SaldoPIS}) EXPECT_EQ(saldo, 0);
+}
+
+TEST_F(ProvisaoFeriasClassica, UmTercoDoEncargoPagoNoReciboOriginal) {
+  c.curSindicato = Cursor({{"DIASAVOFERIAS"}, {"PERC1TERCFERIAS", pl::ftFloat}}, {{15, 33.33}});
+  // A first receipt without the one-third, starting in the competence.
+  p->FCurReciboFeriasSemPgtoUmTerco =
+      Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DataInicial", pl::ftDate}, {"DataInicialFerias", pl::ftDate}},
+             {{1, 10, D(c.FDataInicioPerAquis), D(Dt(2024, 5, 6))}}, "CodigoEmpresa;CodigoFuncContr;DataInicial");
+  c.FCloneCurEventoEstrut = Cursor({{"CodigoEstrut", pl::ftString}, {"CodigoEvento"}}, {{"03.01.50.01", 77}},
+                                   "CodigoEstrut");
+  c.FcurEventoProcesso = Cursor({{"CODIGOEMPRESA"}, {"CODIGOEVENTO"}, {"TIPOINCIDENCIA"}}, {{1, 77, 2}},
+                                "CODIGOEMPRESA;CODIGOEVENTO;TIPOINCIDENCIA");
+  struct Caso {
+    const char* oque;
+    bool processos, reciboUmTerco;
+    double pago, diferenca, parte;
+  } casos[] = {
+      {"sem processos: a parte do um terço do pago", false, false, 300, 10, 99.99},
+      {"nada pago: anula a diferença", false, false, 0, 10, -10},
+      {"com recibo do um terço: nada", false, true, 300, 10, 0},
+      {"com incidência de processo e diferença", true, false, 300, 10, 99.99},
+      {"com incidência de processo sem diferença", true, false, 300, 0, 0},
+      {"com incidência de processo, diferença e nada pago", true, false, 0, 10, -10},
+  };
+  for (const Caso& k : casos) {
+    c.FEmpresaTemProcessos = k.processos;
+    p->SetTemReciboPagamentoUmTercoFerias(k.reciboUmTerco);
+    EXPECT_NEAR(p->AplicarValorUmTercoNoReciboOriginal(k.pago, k.diferenca), k.parte, 1e-9) << k.oque;
+  }
+}
+
+TEST_F(ProvisaoFeriasClassica, ParametrosDaLinhaAnulamOQueSeCompensa) {
+  auto& d = p->GetDadosProvisaoFerias();
+  struct Caso {
+    const char* oque;
+    double mes, ajuste, mesUmTerc, ajusteUmTerc, difer, diferUmTerc;
+    double ajusteINSS, mesINSS, diferINSS;
+    double p12, p13, p18, p37, p38, p19, p20, p23;
+  } casos[] = {
+      {"nada se compensa", 100, 20, 33.33, 6.67, 5, 0, 10, 20, 3, 20, 100, 5, 6.67, 33.33, 10, 20, 3},
+      {"diferença paga anula os ajustes", 0, -100, 0, -33.33, 100, 33.33, 10, 0, 4, 0, 0, 0, 0, 0, 10, 0, 4},
+      {"diferença anula ajuste e provisão do mês", 100, 20, 20, 0, -140, 0, 10, 5, 1, 0, 0, 0, 0, 0, 0, 0, 16},
+      {"encargo cujo ajuste e mês se anulam com a diferença", 100, 20, 33.33, 6.67, 5, 0, 10, 20, -30, 20, 100, 5,
+       6.67, 33.33, 0, 0, 0},
+  };
+  for (const Caso& k : casos) {
+    d.Mes = k.mes;
+    d.Ajuste = k.ajuste;
+    d.MesUmTerc = k.mesUmTerc;
+    d.AjusteUmTerc = k.ajusteUmTerc;
+    d.DiferPgto = k.difer;
+    d.DiferPgtoUmTerc = k.diferUmTerc;
+    d.AjusteINSS = k.ajusteINSS;
+    d.MesINSS = k.mesINSS;
+    d.DiferPgtoINSS = k.diferINSS;
+    d.AjusteFGTS = d.MesFGTS = d.DiferPgtoFGTS = d.AjustePIS = d.MesPIS = d.DiferPgtoPIS = 0;
+    d.SetPagoINSS(0);
+    d.DiasPgtoCompetAnt = 10;
+    d.DiasPgtoCompet = 5;
+    p->PreencherParametro(parametros);
+    EXPECT_EQ(parametros[3].AsDateTime(), c.FDataInicioPerAquis) << k.oque;
+    EXPECT_DOUBLE_EQ(parametros[41].AsFloat(), 10) << k.oque;
+    EXPECT_DOUBLE_EQ(parametros[42].AsFloat(), 5) << k.oque;
+    const int pos[] = {12, 13, 18, 37, 38, 19, 20, 23};
+    const double esperado[] = {k.p12, k.p13, k.p18, k.p37, k.p38, k.p19, k.p20, k.p23};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(parametros[pos[i]].AsFloat(), esperado[i], 1e-9) << k.oque << " P" << pos[i];
+  }
+}
+
+TEST_F(ProvisaoFeriasClassica, DiferencasNoFechamento) {
+  ReciboRun(Dt(2024, 5, 15), 5);  // closes: the period ended
+  p->FDiasDireitoConsiderandoFalta = 30;
+  p->SetDiasDireito(30);
+  auto& d = p->GetDadosProvisaoFerias();
+  d.SetPago(1200);
+  d.PagoAnt = 300;
+  d.Saldo = 1400;
+  d.PagoUmTerc = 500;
+  d.PagoAntUmTerc = 0;
+  d.SaldoUmTerc = 466.67;
+  d.SetPagoFGTS(136);
+  d.PagoAntFGTS = 0;
+  d.SaldoFGTS = 149.33;
+  d.DiferPgtoUmTerc = 0;
+  p->CalcularDiferencas();
+  EXPECT_DOUBLE_EQ(d.DiferPgto, 100);
+  EXPECT_NEAR(d.DiferPgtoUmTerc, 33.33, 1e-9);
+  EXPECT_NEAR(d.DiferPgtoFGTS, -13.33, 1e-9);
+
+  // Not closing: no differences.
+  ReciboRun(Dt(2024, 9, 1), 5);
+  d.DiferPgto = 0;
+  p->CalcularDiferencas();
+  EXPECT_EQ(d.DiferPgto, 0);
+}
+
 }  // namespace

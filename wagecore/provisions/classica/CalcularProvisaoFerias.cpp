@@ -472,23 +472,6 @@ void TCalcularProvisaoFerias::NotificarUsuarioFuncionarioGozouMaisQueTemDireito(
   c.FGerenteAviso->Add(1, "", c.FCodigoEmpresa, 0, c.FCodigoFuncContr);
 }
 
-void TCalcularProvisaoFerias::PreencherParametro(pl::TParams& p) {
-  TCalcularProvisao::PreencherParametro(p);
-  const TCalculoContainer& c = FContainer;
-  const TDadosProvisaoFerias& d = GetDadosProvisaoFerias();
-  p[3].SetAsDate(pl::DateOf(c.FDataInicioPerAquis));
-  const bool demNoPeriodo = c.FDataDemFunc > 0 && pl::DateOf(c.FDataDemFunc) >= pl::DateOf(c.FDataInicial) &&
-                            pl::DateOf(c.FDataDemFunc) <= pl::DateOf(c.FDataFinal);
-  if (demNoPeriodo && d.DiasPagos > 0) p[7].SetAsInteger(static_cast<int>(pl::Round(FAvosFerias)));
-  p[18].SetAsFloat(d.DiferPgto + d.DiferPgtoUmTerc);
-  p[37].SetAsFloat(d.AjusteUmTerc);
-  p[38].SetAsFloat(d.MesUmTerc);
-  p[39].SetAsFloat(d.SaldoUmTerc);
-  p[40].SetAsFloat(d.PagoUmTerc);
-  p[41].SetAsFloat(d.DiasPgtoCompetAnt);
-  p[42].SetAsFloat(d.DiasPgtoCompet);
-}
-
 // ---- Routines of the suite's base library ------------------------------------------------------
 
 // Substituto: the base library's twelfths of vacation: whole months from the

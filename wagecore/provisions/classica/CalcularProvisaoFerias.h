@@ -35,6 +35,17 @@ class TCalcularProvisaoFerias : public TCalcularProvisao {
   // the one-third and the days enjoyed.
   void PreencherParametro(pl::TParams& parametros) override;
 
+  // ---- Accrual, balances, differences and adjustments -------------------------------
+  void CalcularTotal(TDadosEvento& evento) override;
+  void CalcularTotaisProvisao() override;
+  void CalcularTotaisProvisaoRescCompl() override;
+  void CalcularDiferencas() override;
+  void CalcularSaldos() override;
+  void CalcularAjustes() override;
+  // The one-third share of a charge paid, for a vacation whose first receipt
+  // did not pay the one-third.
+  double AplicarValorUmTercoNoReciboOriginal(double pago, double diferenca);
+
   void BuscarDiasFaltaeDiasDireitoFerias();
   double PegarDiasDireitoConsiderandoFaltas() const;
   bool TemEventoINSSEmpFeriasNaFeriasEvDcto();
@@ -89,6 +100,9 @@ class TCalcularProvisaoFerias : public TCalcularProvisao {
   int SituacaoPeriodoAquis() const;
   bool PorAvos() const;
   bool NaoDemitido() const;
+  double SaldoAnterior(const char* campo) const;
+  void SomarPagosDaCompetencia();
+  void MarcarSaldoUtilizado();
 
   double FAvosFerias = 0;
   std::unique_ptr<pl::TnClientDataSet> FReciboFeriasFechamento;

@@ -525,4 +525,93 @@ TEST_F(ProvisaoFeriasClassica, DiferencasNoFechamento) {
   EXPECT_EQ(d.DiferPgto, 0);
 }
 
+TEST_F(ProvisaoFeriasClassica, ProvisaoDoMesSaldoEAjusteSobreOSaldoAnterior) {
+  auto& d = p->GetDadosProvisaoFerias();
+  struct Caso {
+    const char* oque;
+    bool direitoAvo;
+    int avos;
+    double consideradas, anterior;  // anterior < 0: no row of the previous competence
+    double mes, saldo, ajuste, mesUmTerc, saldoUmTerc, ajusteUmTerc, mesINSS, saldoINSS, ajusteINSS;
+  } casos[] = {
+      {"por avos com direito", true, 5, 30, 380, 100, 500, 20, 100.0 / 3, 500.0 / 3, 500.0 / 3 - 100.0 / 3 - 133.33,
+       20, 100, 0},
+      // The INSS adjustment is minus its accrual: both cleared.
+      {"faltas reduzem o total do período", true, 5, 24, 380, 80, 400, -60, 80.0 / 3, 400.0 / 3,
+       400.0 / 3 - 80.0 / 3 - 133.33, 0, 80, 0},
+      {"sem direito a avo mantém o saldo anterior", false, 5, 30, 380, 0, 380, 0, 0, 133.33, 0, 0, 80, 0},
+      {"sem linha anterior o ajuste é o saldo menos o mês", true, 5, 30, -1, 100, 500, 400, 100.0 / 3, 500.0 / 3,
+       400.0 / 3, 20, 100, 80},
+      {"ajuste que desfaz a provisão do mês anula os dois", true, 1, 30, 100, 0, 100, 0, 100.0 / 3, 100.0 / 3,
+       -133.33, 20, 20, -80},
+  };
+  for (const Caso& k : casos) {
+    std::vector<std::vector<pl::Variant>> linhas;
+    if (k.anterior >= 0)
+      linhas.push_back({1, 10, D(c.FDataInicioPerAquis), D(Dt(2024, 4, 1)), k.anterior, 32.0, 80.0, 4.0, 133.33, "0"});
+    c.FcurProvisao = Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DataInicial", pl::ftDate}, {"Compet", pl::ftDate},
+                             {"Saldo", pl::ftFloat}, {"SaldoFGTS", pl::ftFloat}, {"SaldoINSS", pl::ftFloat},
+                             {"SaldoPIS", pl::ftFloat}, {"Saldo1Terc", pl::ftFloat}, {"Utilizado", pl::ftString}},
+                            linhas);
+    p->SetTemDireitoAvoFerias(k.direitoAvo);
+    p->SetAvosProvisao(k.avos);
+    p->SetDiasDireito(30);
+    p->FMaxDiasDireito = 30;
+    p->FDiasDireitoConsiderandoFalta = k.consideradas;
+    d.SalBase = 1000;
+    d.MediaHoraExtra = 120;
+    d.MediaValorVar = 50;
+    d.Adicional = 30;
+    d.SaldoINSS = 240;
+    d.SaldoFGTS = 96;
+    d.SaldoPIS = 12;
+    d.SaldoUmTerc = 400;
+    d.PagoAnt = 0;
+    d.DiasPgtoCompetAnt = d.DiasPgtoCompet = 0;
+    p->CalcularTotaisProvisao();
+    EXPECT_NEAR(d.Mes, k.mes, 1e-6) << k.oque;
+    EXPECT_NEAR(d.Saldo, k.saldo, 1e-6) << k.oque;
+    EXPECT_NEAR(d.Ajuste, k.ajuste, 1e-6) << k.oque;
+    EXPECT_NEAR(d.MesUmTerc, k.mesUmTerc, 1e-6) << k.oque;
+    EXPECT_NEAR(d.SaldoUmTerc, k.saldoUmTerc, 1e-6) << k.oque;
+    EXPECT_NEAR(d.AjusteUmTerc, k.ajusteUmTerc, 1e-6) << k.oque;
+    EXPECT_NEAR(d.MesINSS, k.mesINSS, 1e-6) << k.oque;
+    EXPECT_NEAR(d.SaldoINSS, k.saldoINSS, 1e-6) << k.oque;
+    EXPECT_NEAR(d.AjusteINSS, k.ajusteINSS, 1e-6) << k.oque;
+    if (k.anterior >= 0) {
+      ASSERT_FALSE(c.FcurProvisao->IsEmpty()) << k.oque;
+      EXPECT_EQ(c.FcurProvisao->FieldByName("Utilizado")->AsString(), "1") << k.oque;
+    }
+  }
+}
+
+TEST_F(ProvisaoFeriasClassica, SaldoLevadoAProximaCompetencia) {
+  auto& d = p->GetDadosProvisaoFerias();
+  d.Saldo = 1200;
+  d.DiferPgto = 100;
+  d.SetPago(1000);
+  d.PagoAnt = 300;
+  d.SaldoUmTerc = 400;
+  d.DiferPgtoUmTerc = 20;
+  d.PagoUmTerc = 420;
+  d.PagoAntUmTerc = 0;
+  d.SaldoFGTS = 130;
+  d.DiferPgtoFGTS = -10;
+  d.SetPagoFGTS(120);
+  d.PagoAntFGTS = 0;
+  p->CalcularSaldos();
+  EXPECT_DOUBLE_EQ(d.Saldo, 0);
+  EXPECT_DOUBLE_EQ(d.SaldoUmTerc, 0);
+  EXPECT_DOUBLE_EQ(d.SaldoFGTS, 0);
+
+  // Part of the period still open: what was not paid stays as balance.
+  d.Saldo = 1500;
+  d.DiferPgto = 0;
+  d.SaldoUmTerc = 500;
+  d.DiferPgtoUmTerc = 0;
+  p->CalcularSaldos();
+  EXPECT_DOUBLE_EQ(d.Saldo, 200);
+  EXPECT_DOUBLE_EQ(d.SaldoUmTerc, 80);
+}
+
 }  // namespace

@@ -85,7 +85,7 @@ void TCalcularProvisaoFerias::CalcularTotaisProvisao() {
   NotificarUsuarioFuncionarioGozouMaisQueTemDireito();
 
   int diasDecorridos = 0, diasMes = 0, divisor = 0;
-  PegarDivisores(diasDecorridos, diasMes, divisor);
+  PegarDivisores(diasDecorridos, diasMes, divisor, "ProporcCalculoFeriasDia");
   const double dc = FDiasDireitoConsiderandoFalta;
   auto reduzir = [&](double v) { return pl::Dividir(v, FMaxDiasDireito) * dc; };
   d.SaldoRemuneracao = reduzir(d.SalBase + d.MediaHoraExtra + d.MediaValorVar + d.Adicional);

@@ -614,4 +614,48 @@ TEST_F(ProvisaoFeriasClassica, SaldoLevadoAProximaCompetencia) {
   EXPECT_DOUBLE_EQ(d.SaldoUmTerc, 80);
 }
 
+TEST_F(ProvisaoFeriasClassica, SaldoDoPeriodoDeDozeAvosJaGozadoEmParte) {
+  c.FDataFinalPerAquis = Dt(2024, 5, 31);
+  p->SetDiasDireito(30);
+  p->FDiasDireitoConsiderandoFalta = 30;
+  auto& d = p->GetDadosProvisaoFerias();
+  struct Caso {
+    const char* oque;
+    double diasCompet;
+    double saldo, saldoUmTerc, saldoFGTS, difer, diferFGTS;
+  } casos[] = {
+      // 15 of 30 days left; the one-third difference joins the plain one.
+      {"férias também na competência", 5, 500, 166.5, 40, 930 + 311.5, 74},
+      {"sem férias na competência", 0, 666.67, 222, 53.33, 666.67 + 430, 53.33 + 34},
+  };
+  for (const Caso& k : casos) {
+    d.DiasPgtoCompetAnt = 10;
+    d.DiasPgtoCompet = k.diasCompet;
+    d.Saldo = 1000;
+    d.SaldoUmTerc = 333;
+    d.SaldoFGTS = 80;
+    d.SaldoINSS = 200;
+    d.SaldoPIS = 10;
+    d.Ajuste = 20;
+    d.Mes = 100;
+    d.PagoAnt = 300;
+    d.SetPago(250);
+    d.AjusteUmTerc = 5;
+    d.MesUmTerc = 30;
+    d.PagoAntUmTerc = 100;
+    d.PagoUmTerc = 80;
+    d.AjusteFGTS = 2;
+    d.MesFGTS = 8;
+    d.PagoAntFGTS = 24;
+    d.SetPagoFGTS(20);
+    ASSERT_TRUE(p->EhPeriodoAquisitivoDireito12AvosComPgtoParcialCompetAnterior()) << k.oque;
+    p->CalcularSaldos();
+    EXPECT_NEAR(d.Saldo, k.saldo, 1e-9) << k.oque;
+    EXPECT_NEAR(d.SaldoUmTerc, k.saldoUmTerc, 1e-9) << k.oque;
+    EXPECT_NEAR(d.SaldoFGTS, k.saldoFGTS, 1e-9) << k.oque;
+    EXPECT_NEAR(d.DiferPgto, k.difer, 1e-6) << k.oque;
+    EXPECT_NEAR(d.DiferPgtoFGTS, k.diferFGTS, 1e-6) << k.oque;
+  }
+}
+
 }  // namespace

@@ -658,4 +658,27 @@ TEST_F(ProvisaoFeriasClassica, SaldoDoPeriodoDeDozeAvosJaGozadoEmParte) {
   }
 }
 
+TEST_F(ProvisaoFeriasClassica, UmTercoSomaProventosEDescontosDaSuaEstrutura) {
+  auto& d = p->GetDadosProvisaoFerias();
+  d.EstrutsUmTerc = "03.01.50";
+  struct Evento {
+    const char* estrutura;
+    int tipo;
+    double valor;
+  } eventos[] = {
+      {"03.01.50.01", 1, 300},  // earning
+      {"03.01.50.02", 3, 33},   // discount
+      {"03.01.50.01", 2, 999},  // neither: left out
+      {"03.02.01", 1, 500},     // another structure
+  };
+  for (const Evento& k : eventos) {
+    TDadosEvento e(100);
+    e.CodigoEstrut = k.estrutura;
+    e.TipoEvento = k.tipo;
+    e.Valor = k.valor;
+    p->CalcularTotal(e);
+  }
+  EXPECT_DOUBLE_EQ(d.SaldoUmTerc, 333);
+}
+
 }  // namespace

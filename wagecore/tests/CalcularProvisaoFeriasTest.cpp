@@ -681,4 +681,51 @@ TEST_F(ProvisaoFeriasClassica, UmTercoSomaProventosEDescontosDaSuaEstrutura) {
   EXPECT_DOUBLE_EQ(d.SaldoUmTerc, 333);
 }
 
+TEST_F(ProvisaoFeriasClassica, ReciboDoPeriodoTerminadoLevaAProvisaoDoMesAoAjuste) {
+  auto& d = p->GetDadosProvisaoFerias();
+  struct Caso {
+    const char* oque;
+    pl::TDateTime inicioRecibo, fimPeriodo;
+    double p12, p13, p37, p38, p19, p20;
+  } casos[] = {
+      // Accrual moved into the adjustment, less what was paid before.
+      {"período terminado antes da competência", c.FDataInicioPerAquis, Dt(2024, 4, 30), 90, 0, 25, 0, 17, 0},
+      {"período que termina depois da competência", c.FDataInicioPerAquis, Dt(2024, 6, 30), -10, 100, -5, 30, -3,
+       20},
+      {"recibo de outro período", Dt(2022, 8, 1), Dt(2024, 4, 30), 20, 100, 5, 30, 2, 20},
+  };
+  for (const Caso& k : casos) {
+    std::vector<TColuna> cols{{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DataInicial", pl::ftDate}};
+    std::vector<pl::Variant> linha{1, 10, D(k.inicioRecibo)};
+    for (int i = 3; i < 16; ++i) {
+      cols.push_back({"C" + std::to_string(i)});
+      linha.push_back(0);
+    }
+    cols.push_back({"DATAFINALPERAQUIS", pl::ftDate});
+    cols.push_back({"SITPERIODO"});
+    linha.push_back(D(k.fimPeriodo));
+    linha.push_back(5);
+    c.curReciboFerias = Cursor(cols, {linha});
+    p->SetAvosProvisao(3);
+    d.Ajuste = 20;
+    d.Mes = 100;
+    d.PagoAnt = 30;
+    d.AjusteUmTerc = 5;
+    d.MesUmTerc = 30;
+    d.PagoAntUmTerc = 10;
+    d.AjusteINSS = 2;
+    d.MesINSS = 20;
+    d.PagoAntINSS = 4;
+    d.EstJaPagoINSS = 1;
+    d.AjusteFGTS = d.MesFGTS = d.AjustePIS = d.MesPIS = 0;
+    d.DiferPgto = d.DiferPgtoUmTerc = d.DiferPgtoINSS = d.DiferPgtoFGTS = d.DiferPgtoPIS = 0;
+    d.SetPagoINSS(0);
+    p->PreencherParametro(parametros);
+    const int pos[] = {12, 13, 37, 38, 19, 20};
+    const double esperado[] = {k.p12, k.p13, k.p37, k.p38, k.p19, k.p20};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(parametros[pos[i]].AsFloat(), esperado[i], 1e-9) << k.oque << " P" << pos[i];
+    EXPECT_DOUBLE_EQ(d.Mes, k.p13) << k.oque;
+  }
+}
+
 }  // namespace

@@ -728,4 +728,43 @@ TEST_F(ProvisaoFeriasClassica, ReciboDoPeriodoTerminadoLevaAProvisaoDoMesAoAjust
   }
 }
 
+TEST_F(ProvisaoFeriasClassica, FGTSDaParteGozadaNaCompetencia) {
+  c.FcurTipoContrato = Cursor({{"ProporcCalculoFeriasDia", pl::ftString}, {"CalculaFGTS", pl::ftString},
+                               {"PercFGTS", pl::ftFloat}, {"PercAdicFGTS", pl::ftFloat}},
+                              {{"0", "S", 8.0, 0.5}});
+  c.FcurFuncionario = Cursor({{"OptanteFgts", pl::ftString}}, {{"S"}});
+  auto& d = p->GetDadosProvisaoFerias();
+  struct Caso {
+    const char* oque;
+    pl::TDateTime compet;
+    double saldoFGTS;
+  } casos[] = {
+      {"até dezembro de 2006 com o adicional", Dt(2006, 12, 1), 161.5},
+      {"depois de 2006 sem o adicional", Dt(2007, 1, 1), 152},
+  };
+  for (const Caso& k : casos) {
+    c.FCompet = k.compet;
+    p->SetDiasDireito(30);
+    p->SetAvosProvisao(6);
+    d.DiasPagos = 10;
+    d.SaldoRemuneracao = 2400;
+    d.Saldo = 2000;
+    d.DiferPgto = 0;
+    d.SetPago(500);
+    d.PagoAnt = 0;
+    d.SaldoUmTerc = 400;
+    d.DiferPgtoUmTerc = d.PagoUmTerc = d.PagoAntUmTerc = 0;
+    d.SaldoFGTS = 200;
+    d.DiferPgtoFGTS = d.PagoAntFGTS = 0;
+    d.SetPagoFGTS(0);
+    d.SaldoINSS = d.SaldoPIS = 0;
+    p->CalcularSaldos();
+    // Left of the period: 1200 of twelfths less the 10 days enjoyed.
+    EXPECT_NEAR(d.Saldo, 1500, 1e-9) << k.oque;
+    EXPECT_NEAR(d.EstJaPago, 700, 1e-9) << k.oque;
+    EXPECT_NEAR(d.SaldoFGTS, k.saldoFGTS, 1e-9) << k.oque;
+    EXPECT_NEAR(d.EstJaPagoFGTS, 200 - k.saldoFGTS, 1e-9) << k.oque;
+  }
+}
+
 }  // namespace

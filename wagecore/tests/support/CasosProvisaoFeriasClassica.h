@@ -1,0 +1,181 @@
+#pragma once
+// The classic vacation provision against a database: the paid values of
+// earlier competences and the previous balance of the acquisition period,
+// the termination receipt that sets the twelfths, the days enjoyed read from
+// the receipts, and the row recorded, or not for a Verde Amarelo contract
+// that anticipates 13th and vacation; run unchanged on Firebird and on
+// PostgreSQL.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/tests/ContainerTesteApoio.h"
+#include "wagecore/tests/support/ProvisaoClassicaApoio.h"
+#include "wagecore/tests/support/ProvisaoFeriasClassicaApoio.h"
+
+namespace teste {
+
+class CasosProvisaoFeriasClassica : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  static pl::Variant D(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }
+
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir().SetUsuario(7, "Ana");
+    c.FCodigoEmpresa = 1;
+    c.FCodigoFuncContr = 10;
+    c.FCodigoTipoCalc = 50;
+    c.FCompet = pl::EncodeDate(2024, 5, 1);
+    c.FDataInicial = pl::EncodeDate(2024, 5, 1);
+    c.FDataFinal = pl::EncodeDate(2024, 5, 31);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    c.FcurTipoContrato = teste_container::Cursor({{"ProporcCalculoFeriasDia", pl::ftString}}, {{"0"}});
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
+        {{1, D(2020, 1, 1), "3", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+    Funcionario(101, "0");
+    Executar("insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 10, :I, :F)",
+             {D(2023, 8, 1), D(2024, 7, 31)});
+  }
+  void TearDown() override {
+    prov_.reset();
+    pl::FecharConexao();
+    db_.reset();
+  }
+  void Funcionario(int categoria, const std::string& antecipa) {
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CATEGESOCIAL"}, {"DataNasc", pl::ftDate}, {"DataAdm", pl::ftDate},
+         {"DiaContrExp"}, {"DiaProrrogContrExp"}, {"AntecipDecimoTerceiroeFerias", pl::ftString}},
+        {{1, 10, categoria, D(2000, 3, 10), D(2020, 3, 2), 0, 0, antecipa}});
+  }
+  static void Executar(const std::string& sql, const std::vector<pl::Variant>& valores) {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(sql, pl::Variant(valores));
+    t.Commit();
+  }
+  static void ProvisaoAnterior(pl::Variant compet, double saldo, double pago, double pagoINSS, double pagoUmTerc) {
+    Executar(
+        "insert into PROVISAOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, DATAINICIAL, SALDO, SALDOINSS, SALDOFGTS, "
+        "SALDOPIS, SALDO1TERC, FERIASPAGAS, FERIASPAGASINSS, FERIASPAGASFGTS, FERIASPAGASPIS, FERIASPAGAS1TERC, "
+        "DIASPGTOCOMPETANT, DIASPGTOCOMPET) values (1, 10, :C, :I, :S, 0, 0, 0, 0, :P, :PI, 0, 0, :PU, 0, 0)",
+        {compet, D(2023, 8, 1), saldo, pago, pagoINSS, pagoUmTerc});
+  }
+  static void Recibo(pl::Variant inicio, pl::Variant fim, double dias, int tipo, const std::string& pagaUmTerco) {
+    Executar(
+        "insert into RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "DATAFINALFERIAS, DIASFERIAS, DIASABONO, DIASREMUN, DATAPGTO, PAGAUMTERCO, TIPORECIBO) "
+        "values (1, 10, :I, :IF, 1, :FF, :D, 0, 0, :IF, :U, :T)",
+        {D(2023, 8, 1), inicio, fim, dias, pagaUmTerco, tipo});
+  }
+  teste_provisao::TProvisaoFeriasTeste& Provisao() {
+    prov_ = std::make_unique<teste_provisao::TProvisaoFeriasTeste>(c, parametros_);
+    prov_->direitoFixo = true;
+    prov_->direito = {30, 30, true};
+    return *prov_;
+  }
+
+  TCalculoContainer c;
+  std::unique_ptr<pl::TBancoTeste> db_;
+  pl::TParams parametros_ = teste_provisao::ParametrosInsercao();
+  std::unique_ptr<teste_provisao::TProvisaoFeriasTeste> prov_;
+};
+
+// The paid values of the period's earlier competences add up; the
+// competence's own row and other periods do not count; the previous
+// balance is the row of the month before.
+TEST_P(CasosProvisaoFeriasClassica, PagoAnteriorESaldoDoMesAnterior) {
+  ProvisaoAnterior(D(2024, 3, 1), 1500, 1000, 200, 333.33);
+  ProvisaoAnterior(D(2024, 4, 1), 2000, 500, 100, 166.67);
+  ProvisaoAnterior(D(2024, 5, 1), 2500, 999, 99, 9);
+  auto& p = Provisao();
+  p.IniciarProvisao("Provisao", 2, "");
+  const auto& d = p.GetDadosProvisaoFerias();
+  EXPECT_DOUBLE_EQ(d.PagoAnt, 1500);
+  EXPECT_DOUBLE_EQ(d.PagoAntINSS, 300);
+  EXPECT_DOUBLE_EQ(d.PagoAntUmTerc, 500);
+  ASSERT_TRUE(c.FcurProvisao);
+  EXPECT_DOUBLE_EQ(c.FcurProvisao->FieldByName("SALDO")->AsFloat(), 2000);
+  EXPECT_FALSE(p.FeriasNaCompetencia());
+  // Ten twelfths from August to May, no receipt.
+  EXPECT_EQ(p.GetAvosProvisao(), 10);
+  EXPECT_TRUE(p.GetTemDireitoAvoFerias());
+  EXPECT_DOUBLE_EQ(p.GetDiasDireito(), 25);
+
+  // The next employee has nothing: the cursors are read again.
+  c.FCodigoFuncContr = 11;
+  p.IniciarProvisao("Provisao", 2, "");
+  EXPECT_EQ(p.GetDadosProvisaoFerias().PagoAnt, 0);
+  EXPECT_EQ(c.FcurProvisao->FieldByName("SALDO")->AsFloat(), 0);
+}
+
+// A termination receipt of 20 days with 30 days of right gives 1 twelfth,
+// raised to the twelfths earned when the dismissal is in the competence.
+TEST_P(CasosProvisaoFeriasClassica, ReciboDeRescisaoDaOsAvos) {
+  Recibo(D(2024, 5, 21), D(2024, 6, 9), 20, 3, "1");
+  c.FDataDemFunc = pl::EncodeDate(2024, 5, 20);
+  auto& p = Provisao();
+  p.IniciarProvisao("Provisao", 2, "");
+  const auto& d = p.GetDadosProvisaoFerias();
+  EXPECT_DOUBLE_EQ(d.TotalDiasFeriasNoMes, 20);
+  EXPECT_DOUBLE_EQ(d.DiasFeriasNoMes, 20);
+  EXPECT_EQ(p.GetAvosProvisao(), 10);
+  EXPECT_TRUE(p.GetTemDireitoAvoFerias());
+  EXPECT_TRUE(p.FeriasNaCompetencia());
+}
+
+// The days enjoyed come from the period's first receipts; the row recorded
+// carries the period and those days.
+TEST_P(CasosProvisaoFeriasClassica, GravaALinhaComOsDiasGozados) {
+  Recibo(D(2024, 4, 22), D(2024, 5, 11), 20, 1, "1");
+  auto& p = Provisao();
+  p.IniciarProvisao("Provisao", 2, "");
+  p.Calcular();
+  const auto& d = p.GetDadosProvisaoFerias();
+  EXPECT_DOUBLE_EQ(d.DiasPgtoCompetAnt, 9);
+  EXPECT_DOUBLE_EQ(d.DiasPgtoCompet, 11);
+  auto linhas = pl::ExecutarSQL("select * from PROVISAOFERIAS where COMPET = :C", pl::VarArrayOf({D(2024, 5, 1)}));
+  ASSERT_EQ(linhas->RecordCount(), 1);
+  EXPECT_EQ(pl::DateOf(linhas->FieldByName("DATAINICIAL")->AsDateTime()), pl::EncodeDate(2023, 8, 1));
+  EXPECT_DOUBLE_EQ(linhas->FieldByName("DIASPGTOCOMPETANT")->AsFloat(), 9);
+  EXPECT_DOUBLE_EQ(linhas->FieldByName("DIASPGTOCOMPET")->AsFloat(), 11);
+  EXPECT_EQ(linhas->FieldByName("AVOS")->AsInteger(), 10);
+}
+
+// A Verde Amarelo contract that anticipates 13th and vacation records
+// nothing; no acquisition period records nothing either.
+TEST_P(CasosProvisaoFeriasClassica, SemLinhaParaVerdeAmareloOuSemPeriodo) {
+  struct Caso {
+    const char* oque;
+    int categoria;
+    const char* antecipa;
+    bool semPeriodo;
+    int linhas;
+  } casos[] = {
+      {"Verde Amarelo com antecipação", 107, "1", false, 0},
+      {"Verde Amarelo sem antecipação", 107, "0", false, 1},
+      {"sem período aquisitivo", 101, "0", true, 0},
+  };
+  for (const Caso& k : casos) {
+    pl::ExecutarSQLDireto("delete from PROVISAOFERIAS");
+    Funcionario(k.categoria, k.antecipa);
+    auto& p = Provisao();
+    p.IniciarProvisao("Provisao", 2, "");
+    if (k.semPeriodo) c.FDataInicioPerAquis = 0;
+    p.Calcular();
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    auto linhas = pl::ExecutarSQL("select * from PROVISAOFERIAS");
+    EXPECT_EQ(linhas->RecordCount(), k.linhas) << k.oque;
+  }
+}
+
+}  // namespace teste

@@ -43,9 +43,28 @@ enum : int { evCodigo = 1, evDescricao = 42 };
 // eSocial reference cursors.
 enum : int { refCodigo = 0, refDataInicial = 1, refDataFinal = 2 };
 
+// container_linhas::Int without the Variant for the 32-bit integer columns
+// the incidences are (null reads 0, as there); any other column goes the
+// general way. Called about twenty times per calculated event.
+int IntColuna(const std::unique_ptr<pl::TnClientDataSet>& ds, int coluna) {
+  const pl::TField* f = container_linhas::Coluna(ds, coluna);
+  if (f == nullptr) return 0;
+  const pl::TFieldType t = f->DataType();
+  if (t != pl::ftLargeint && t != pl::ftLongWord && pl::IsIntegerFieldType(t)) return f->AsInteger();
+  return pl::VarToIntDef(f->AsVariant(), 0);
+}
+
 std::int8_t IncidenciaDoEvento(const std::unique_ptr<pl::TnClientDataSet>& clone, int coluna) {
   if (coluna < 0) return 0;
-  return static_cast<std::int8_t>(container_linhas::Int(clone, coluna));
+  return static_cast<std::int8_t>(IntColuna(clone, coluna));
+}
+
+// The event register searched by event code with one key vector kept for
+// the calls (no allocation per search).
+bool LocalizarEvento(const std::unique_ptr<pl::TnClientDataSet>& ds, int codigoEvento) {
+  thread_local std::vector<pl::Variant> chave(1);
+  chave[0] = pl::Variant(codigoEvento);
+  return Localizar(ds, chave);
 }
 
 }  // namespace
@@ -54,9 +73,9 @@ std::int8_t IncidenciaDoEvento(const std::unique_ptr<pl::TnClientDataSet>& clone
 
 std::int8_t TCalculoContainer::PegarOperacaoIncidencia(int codigoEvento, TTipoIncidencia tipo,
                                                        TCalculoIncidencia calculo, bool comProcessos) {
-  if (!Localizar(FCloneCurEvento, {pl::Variant(codigoEvento)})) return 0;
+  if (!LocalizarEvento(FCloneCurEvento, codigoEvento)) return 0;
   const int coluna = ColunaIncidencia(tipo, calculo);
-  const int evento = container_linhas::Int(FCloneCurEvento, evCodigo);
+  const int evento = IntColuna(FCloneCurEvento, evCodigo);
 
   const std::uint8_t t = FCodigoTipoCalc;
   const bool rescisao = t == tncfRescisao || t == tncfRescisaoCompl;

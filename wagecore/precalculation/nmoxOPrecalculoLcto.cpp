@@ -1,6 +1,7 @@
 // Launched entries that replace the computed minutes of a situation.
 #include "wagecore/precalculation/nmoxOPrecalculoLcto.h"
 
+#include <cctype>
 #include <cmath>
 #include <type_traits>
 
@@ -15,6 +16,17 @@ using namespace precalculo_apoio;
 
 namespace {
 
+// The index "anterior" starts with the fields of "indice" (names compared
+// ignoring case).
+bool ComecaComIndice(const std::string& anterior, const std::string& indice) {
+  if (anterior.size() < indice.size()) return false;
+  if (anterior.size() > indice.size() && anterior[indice.size()] != ';') return false;
+  for (std::size_t i = 0; i < indice.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(anterior[i])) != std::toupper(static_cast<unsigned char>(indice[i])))
+      return false;
+  return true;
+}
+
 // Scans the rows of (company, contract, structure[, event]) of a cursor of
 // launched events, searched on those named columns; the cursor's own index
 // is put back afterwards. A visitor that answers false ends the scan.
@@ -28,12 +40,17 @@ bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::strin
   // An index that already starts with these fields serves the search: the
   // cursor holds every employee of the run, and re-sorting it twice per
   // search made the hours of a payroll grow with the square of its size.
-  const bool trocar =
-      (pl::UpperCase(anterior) + ";").compare(0, indice.size() + 1, pl::UpperCase(indice) + ";") != 0;
+  const bool trocar = !ComecaComIndice(anterior, indice);
   if (trocar) ds->SetIndexFieldNames(indice);
-  std::vector<pl::Variant> chave{empresa, contrato, estrutura};
-  if (comEvento) chave.push_back(evento);
-  bool achou = ds->GotoKeyAproximado(pl::gkaIG, chave);
+  // Most structures asked for have no row of the employee: the search on
+  // (company, contract) alone, the same for every structure of the employee,
+  // answers those from the cursor's memory of its last search.
+  bool achou = ds->GotoKeyAproximado(pl::gkaIG, {pl::Variant(empresa), pl::Variant(contrato)});
+  if (achou) {
+    std::vector<pl::Variant> chave{empresa, contrato, estrutura};
+    if (comEvento) chave.push_back(evento);
+    achou = ds->GotoKeyAproximado(pl::gkaIG, chave);
+  }
   if (achou) {
     for (; !ds->Eof(); ds->Next()) {
       if (Int(ds, "CodigoEmpresa") != empresa || Int(ds, "CodigoFuncContr") != contrato ||

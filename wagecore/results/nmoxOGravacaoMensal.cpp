@@ -1,13 +1,16 @@
 #include "wagecore/results/nmoxOGravacaoMensal.h"
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -210,13 +213,49 @@ void GravarImpostos(TCalculoContainer& c, TDadosImpostoCalculo* resumo, TnApoioG
 
 }  // namespace
 
+namespace {
+
+// The index "anterior" starts with the fields of "indice" (names compared
+// ignoring case).
+bool ComecaComIndice(const std::string& anterior, std::string_view indice) {
+  if (anterior.size() < indice.size()) return false;
+  if (anterior.size() > indice.size() && anterior[indice.size()] != ';') return false;
+  for (std::size_t i = 0; i < indice.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(anterior[i])) != std::toupper(static_cast<unsigned char>(indice[i])))
+      return false;
+  return true;
+}
+
+// The rows of the event's walk (from its key while company, contract and
+// event stay) hold no two consecutive rows with the same company, contract,
+// structure and event; texts compared trimmed and ignoring case, so that
+// rows the index could tell apart are never taken for distinct.
+bool SemChaveRepetida(TCalculoContainer& c, pl::TnClientDataSet& ds, const TDadosEvento& evento) {
+  if (!ds.FindKey({c.FCodigoEmpresa, c.FCodigoFuncContr, evento.CodigoEstrut, evento.CodigoEvento})) return true;
+  std::string estrutAnterior;
+  bool primeira = true;
+  for (; !ds.Eof(); ds.Next()) {
+    if (Inteiro(ds, "CodigoEmpresa") != c.FCodigoEmpresa || Inteiro(ds, "CodigoFuncContr") != c.FCodigoFuncContr ||
+        Inteiro(ds, "CodigoEvento") != evento.CodigoEvento)
+      break;
+    const pl::TField* f = ds.FindField("CodigoEstrut");
+    std::string estrut = pl::Trim(f == nullptr ? std::string() : f->AsString());
+    if (!primeira && pl::SameText(estrut, estrutAnterior)) return false;
+    estrutAnterior = std::move(estrut);
+    primeira = false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void ReconstruirEventoVariavel(TCalculoContainer& c, TDadosEvento& evento) {
   pl::TnClientDataSet* ds = c.curEventoVariavel.get();
   if (!Aberto(ds) || ds->FindField("CodigoEstrut") == nullptr) return;
   const std::string anterior = ds->GetIndexFieldNames();
   const char* indice = "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;CodigoEvento";
-  if (anterior != indice) ds->SetIndexFieldNames(indice);
-  if (ds->FindKey({c.FCodigoEmpresa, c.FCodigoFuncContr, evento.CodigoEstrut, evento.CodigoEvento})) {
+  auto reconstruir = [&] {
+    if (!ds->FindKey({c.FCodigoEmpresa, c.FCodigoFuncContr, evento.CodigoEstrut, evento.CodigoEvento})) return;
     evento.Valor = 0;
     evento.Referencia = 0;
     for (; !ds->Eof(); ds->Next()) {
@@ -228,7 +267,19 @@ void ReconstruirEventoVariavel(TCalculoContainer& c, TDadosEvento& evento) {
       evento.Valor += Real(*ds, "ValorEvento");
       if (evento.Valor > 0) evento.Gravar = true;
     }
+  };
+  // The loader's index (these fields and more after them) walks the same
+  // rows in the same order when no two rows of the walk share the four
+  // fields: it serves as it stands. Switching the index there and back
+  // re-sorted the cursor, which holds every employee's rows, twice per
+  // event, and the recording grew with the square of the payroll.
+  if (anterior != indice && !ds->IsRanged() && ComecaComIndice(anterior, indice) &&
+      SemChaveRepetida(c, *ds, evento)) {
+    reconstruir();
+    return;
   }
+  if (anterior != indice) ds->SetIndexFieldNames(indice);
+  reconstruir();
   if (anterior != indice && !anterior.empty()) ds->SetIndexFieldNames(anterior);
 }
 

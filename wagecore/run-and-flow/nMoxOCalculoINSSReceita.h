@@ -3,8 +3,10 @@
 // company rules the employer INSS of a tax record asks about. Both come from
 // the shared payroll rules, which are not built yet: the run holds them
 // through these interfaces and a test gives its own.
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -64,11 +66,15 @@ class TnRegrasINSSEmpresa {
   // RAT and FAP are not due by the company's framing.
   virtual bool ZerarPercFAPSAT(int tipoEnquad, const std::string& codigoFPAS, const std::string& ativComitante,
                                int porteEmpresa, int atividadeSimples, int codigoEmpresa, pl::TDateTime data);
-  // A concomitant construction company for eSocial at the date.
+  // A concomitant construction company for eSocial at the date; read once
+  // per company and date for the run (asked for every employee).
   virtual bool EmpresaeSocialEhConcomitanteEConstrutora(int codigoEmpresa, pl::TDateTime data);
   // Months of the twelfths coded in an amount (event 5043's base, a recorded value).
   virtual std::vector<int> ConverterDoubleParaAvosNaCompet(double valor);
   virtual std::vector<int> ConverterValorAvosParaAvosNaCompet(double valor);
+
+ private:
+  std::map<std::pair<int, pl::TDateTime>, bool> FConcomitanteConstrutora;
 };
 
 // The calculator of a run. Until the shared payroll rules give theirs, the

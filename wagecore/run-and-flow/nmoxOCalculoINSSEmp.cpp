@@ -146,9 +146,13 @@ bool TnRegrasINSSEmpresa::ZerarPercFAPSAT(int tipoEnquad, const std::string&, co
 // has the Simples tax classification with substituted and non-substituted
 // contribution (3) and the construction indicator (1).
 bool TnRegrasINSSEmpresa::EmpresaeSocialEhConcomitanteEConstrutora(int codigoEmpresa, pl::TDateTime data) {
+  const auto chave = std::make_pair(codigoEmpresa, data);
+  if (auto it = FConcomitanteConstrutora.find(chave); it != FConcomitanteConstrutora.end()) return it->second;
   auto ds = ESocialCfgEmVigor(codigoEmpresa, data);
-  return !ds->IsEmpty() && ds->FieldByName("CLASSIFTRIB")->AsInteger() == 3 &&
-         ds->FieldByName("INDCONSTRUTORA")->AsInteger() == 1;
+  const bool sim = !ds->IsEmpty() && ds->FieldByName("CLASSIFTRIB")->AsInteger() == 3 &&
+                   ds->FieldByName("INDCONSTRUTORA")->AsInteger() == 1;
+  FConcomitanteConstrutora.emplace(chave, sim);
+  return sim;
 }
 
 // Substituto: the shared decoding of the month flags that the recording

@@ -67,6 +67,17 @@ bool LocalizarEvento(const std::unique_ptr<pl::TnClientDataSet>& ds, int codigoE
   return Localizar(ds, chave);
 }
 
+// The event-process cursor searched by (company, event, tax); without a
+// process row (the usual company) there is nothing to search.
+bool LocalizarProcesso(const std::unique_ptr<pl::TnClientDataSet>& ds, int empresa, int evento, TTipoIncidencia tipo) {
+  if (!Aberto(ds) || ds->IsEmpty()) return false;
+  thread_local std::vector<pl::Variant> chave(3);
+  chave[0] = pl::Variant(empresa);
+  chave[1] = pl::Variant(evento);
+  chave[2] = pl::Variant(int(tipo));
+  return Localizar(ds, chave);
+}
+
 }  // namespace
 
 // ---- Incidence of an event on a tax -----------------------------------------------------
@@ -75,7 +86,6 @@ std::int8_t TCalculoContainer::PegarOperacaoIncidencia(int codigoEvento, TTipoIn
                                                        TCalculoIncidencia calculo, bool comProcessos) {
   if (!LocalizarEvento(FCloneCurEvento, codigoEvento)) return 0;
   const int coluna = ColunaIncidencia(tipo, calculo);
-  const int evento = IntColuna(FCloneCurEvento, evCodigo);
 
   const std::uint8_t t = FCodigoTipoCalc;
   const bool rescisao = t == tncfRescisao || t == tncfRescisaoCompl;
@@ -84,13 +94,11 @@ std::int8_t TCalculoContainer::PegarOperacaoIncidencia(int codigoEvento, TTipoIn
   const bool mensalComFerias = t == tncfNormal && FTemFerias;
   const bool patronal = tipo == tiINSSEMP;
 
-  if (comProcessos &&
-      Localizar(FcurEventoProcesso, {pl::Variant(FCodigoEmpresa), pl::Variant(evento), pl::Variant(int(tipo))}) &&
+  if (comProcessos && LocalizarProcesso(FcurEventoProcesso, FCodigoEmpresa, IntColuna(FCloneCurEvento, evCodigo), tipo) &&
       patronal && (rescisao || ferias || decimo || mensalComFerias))
     return IncidenciaDoEvento(FCloneCurEvento, coluna);
 
-  if (FCalculoComProcessos &&
-      Localizar(FcurEventoProcesso, {pl::Variant(FCodigoEmpresa), pl::Variant(codigoEvento), pl::Variant(int(tipo))})) {
+  if (FCalculoComProcessos && LocalizarProcesso(FcurEventoProcesso, FCodigoEmpresa, codigoEvento, tipo)) {
     auto permitido = [patronal](bool doTipo) { return (doTipo && !patronal) || (!doTipo && patronal); };
     const bool pR = permitido(rescisao), pF = permitido(ferias), pD = permitido(decimo);
     const bool normal = !rescisao && !ferias && !decimo;

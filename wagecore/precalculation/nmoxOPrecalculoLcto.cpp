@@ -1,7 +1,6 @@
 // Launched entries that replace the computed minutes of a situation.
 #include "wagecore/precalculation/nmoxOPrecalculoLcto.h"
 
-#include <cctype>
 #include <cmath>
 #include <type_traits>
 
@@ -21,9 +20,9 @@ namespace {
 bool ComecaComIndice(const std::string& anterior, const std::string& indice) {
   if (anterior.size() < indice.size()) return false;
   if (anterior.size() > indice.size() && anterior[indice.size()] != ';') return false;
+  auto maiuscula = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - ('a' - 'A')) : x; };
   for (std::size_t i = 0; i < indice.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(anterior[i])) != std::toupper(static_cast<unsigned char>(indice[i])))
-      return false;
+    if (maiuscula(anterior[i]) != maiuscula(indice[i])) return false;
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "wagecore/results/nmoxOGravacaoMensal.h"
 
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -220,9 +219,9 @@ namespace {
 bool ComecaComIndice(const std::string& anterior, std::string_view indice) {
   if (anterior.size() < indice.size()) return false;
   if (anterior.size() > indice.size() && anterior[indice.size()] != ';') return false;
+  auto maiuscula = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - ('a' - 'A')) : x; };
   for (std::size_t i = 0; i < indice.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(anterior[i])) != std::toupper(static_cast<unsigned char>(indice[i])))
-      return false;
+    if (maiuscula(anterior[i]) != maiuscula(indice[i])) return false;
   return true;
 }
 

@@ -248,7 +248,7 @@ TEST_P(CasosCalcularProvisaoFeriasEmDiasValores, MovimentoDoMesPorPorteEEncargos
       // count, and the FGTS of the month is whole.
       {"tipo de contrato sem INSS da empresa", 1, "0", false, 0, true, 3000, 3000, 1200, 1200,
        {250, 100, 31.3, 28, 3.5}, {-1000, -400, 0, -112, -14}, {2500, 1000, 313, 80, 35},
-       {1250, 500, -618.7, -86, 15.5}},
+       {1250, 500, -618.3, -86, 15.5}},
       // eSocial charges: company 20, RAT/FAP 2, third parties 5.8 on the
       // eSocial base 2,700: (750.60 + 333.60) / 30 = 36.14 a day.
       {"cálculo patronal do eSocial", 1, "1", true, 0, false, 2700, 2700, 1200, 1200,

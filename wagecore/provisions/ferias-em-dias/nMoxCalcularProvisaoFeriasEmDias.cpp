@@ -229,55 +229,48 @@ int Driver::PegarAvosCompetAnterior() { return pendente::PegarAvosCompetAnterior
 double Driver::GetDiasDireitoFerias() { return pendente::GetDiasDireito(FContainer, *FDadosProvisaoFeriasEmDias); }
 double Driver::GetAvosDiasFerias() { return pendente::GetAvosDiasFerias(FContainer, *FDadosProvisaoFeriasEmDias); }
 int Driver::GetDiasFaltasAcumuladasHorasInformadas() { return pendente::GetDiasFaltasAcumuladas(FContainer); }
-void Driver::PercorrerCursorProvisaoFeriasPagas() { pendente::PercorrerCursorProvisaoFeriasPagas(); }
-void Driver::CalcularEvento() { pendente::CalcularEvento(); }
-void Driver::CalcularDadosGPSEmpresa() { pendente::CalcularDadosGPSEmpresa(); }
 
 void Driver::CalcularRemuneracaoEBases() {
-  pendente::CalcularProvisaoRemuneracao();
-  pendente::CalcularBaseInssEmpresa();
-  pendente::CalcularBaseInssEntidadeFinanceira();
-  pendente::CalcularBaseInssRateFap();
-  pendente::CalcularBaseInssAposentadoriaEspecial();
-  pendente::CalcularBaseInssTerceiros();
-  pendente::CalcularBaseFGTS();
-  pendente::CalcularBasePIS();
+  CalcularProvisaoRemuneracao();
+  CalcularBaseInssEmpresa();
+  CalcularBaseInssEntidadeFinanceira();
+  CalcularBaseInssRateFap();
+  CalcularBaseInssAposentadoriaEspecial();
+  CalcularBaseInssTerceiros();
+  CalcularBaseFGTS();
+  CalcularBasePIS();
 }
 
 void Driver::CalcularPercentuaisTerceirosERateFap() {
-  pendente::CalcularPercentualTerceiros();
-  pendente::CalcularPercentualRateFap();
+  CalcularPercentualTerceiros();
+  CalcularPercentualRateFap();
 }
-
-void Driver::CalcularPercentualAposentadoriaEspecial() { pendente::CalcularPercentualAposentadoriaEspecial(); }
 
 void Driver::CalcularBasesTerco() {
-  pendente::CalcularBaseTercoRemuneracao();
-  pendente::CalcularBaseTercoEmpresa();
-  pendente::CalcularBaseTercoEntidadeFinanceira();
-  pendente::CalcularBaseTercoInssRateFap();
-  pendente::CalcularBaseTercoAposentadoriaEspecial();
-  pendente::CalcularBaseTercoTerceiros();
-  pendente::CalcularBaseTercoFGTS();
-  pendente::CalcularBaseTercoPIS();
+  CalcularBaseTercoRemuneracao();
+  CalcularBaseTercoEmpresa();
+  CalcularBaseTercoEntidadeFinanceira();
+  CalcularBaseTercoInssRateFap();
+  CalcularBaseTercoAposentadoriaEspecial();
+  CalcularBaseTercoTerceiros();
+  CalcularBaseTercoFGTS();
+  CalcularBaseTercoPIS();
 }
 
-void Driver::CalcularSaldoAnterior() { pendente::CalcularSaldoAnterior(); }
-
 void Driver::CalcularProvisaoMes() {
-  pendente::CalcularMesRemuneracao();
-  pendente::CalcularMesTercoFerias();
-  pendente::CalcularMesFGTS();
-  pendente::CalcularMesINSS();
-  pendente::CalcularMesPIS();
+  CalcularMesRemuneracao();
+  CalcularMesTercoFerias();
+  CalcularMesFGTS();
+  CalcularMesINSS();
+  CalcularMesPIS();
 }
 
 void Driver::CalcularPagos() {
-  pendente::CalcularPagoRemuneracao();
-  pendente::CalcularPagoFGTS();
-  pendente::CalcularPagoTercoFerias();
-  pendente::CalcularPagoINSS();
-  pendente::CalcularPagoPis();
+  CalcularPagoRemuneracao();
+  CalcularPagoFGTS();
+  CalcularPagoTercoFerias();
+  CalcularPagoINSS();
+  CalcularPagoPis();
 }
 
 void Driver::CalcularTransferenciaFilial() {
@@ -289,27 +282,27 @@ void Driver::CalcularTransferenciaFilial() {
 }
 
 void Driver::CalcularSaldosFinais() {
-  pendente::CalcularSaldoFinalRemuneracao();
-  pendente::CalcularSaldoFinalTercoFerias();
-  pendente::CalcularSaldoFinalFGTS();
-  pendente::CalcularSaldoFinalINSS();
-  pendente::CalcularSaldoFinalPIS();
+  CalcularSaldoFinalRemuneracao();
+  CalcularSaldoFinalTercoFerias();
+  CalcularSaldoFinalFGTS();
+  CalcularSaldoFinalINSS();
+  CalcularSaldoFinalPIS();
 }
 
 void Driver::CalcularAjuste() {
-  pendente::CalcularAjusteRemuneracao();
-  pendente::CalcularAjusteTercoFerias();
-  pendente::CalcularAjusteFGTS();
-  pendente::CalcularAjusteINSS();
-  pendente::CalcularAjustePIS();
+  CalcularAjusteRemuneracao();
+  CalcularAjusteTercoFerias();
+  CalcularAjusteFGTS();
+  CalcularAjusteINSS();
+  CalcularAjustePIS();
 }
 
 void Driver::CalcularDiferenca() {
-  pendente::CalcularDiferencaPagamentoRemuneracao();
-  pendente::CalcularDiferencaPagamentoTercoFerias();
-  pendente::CalcularDiferencaPagamentoFGTS();
-  pendente::CalcularDiferencaPagamentoINSS();
-  pendente::CalcularDiferencaPagamentoPIS();
+  CalcularDiferencaPagamentoRemuneracao();
+  CalcularDiferencaPagamentoTercoFerias();
+  CalcularDiferencaPagamentoFGTS();
+  CalcularDiferencaPagamentoINSS();
+  CalcularDiferencaPagamentoPIS();
 }
 
 void Driver::CalcularTotaisProvisaoRescComplementar() { pendente::CalcularTotaisProvisaoRescComplementar(); }

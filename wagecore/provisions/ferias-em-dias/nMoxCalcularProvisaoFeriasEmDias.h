@@ -75,6 +75,64 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   void CalcularDiasPgtoCompetAntTranfFilial();
   void CalcularDiasAbonoPgtoCompetAntTransfFilial();
 
+  // ---- Values and balances ----------------------------------------------------------------
+  // Remuneration of the month and its one-third.
+  void CalcularProvisaoRemuneracao();
+  void CalcularBaseTercoRemuneracao();
+  // Employer rates (percent) besides those of CalcularDadosGPSEmpresa.
+  void CalcularPercentualTerceiros();
+  void CalcularPercentualRateFap();
+  // Bases of the employer INSS parts, FGTS and PIS, and of their one-third.
+  void CalcularBaseInssEmpresa();
+  void CalcularBaseInssEntidadeFinanceira();
+  void CalcularBaseInssRateFap();
+  void CalcularBaseInssAposentadoriaEspecial();
+  void CalcularBaseInssTerceiros();
+  void CalcularBaseFGTS();
+  void CalcularBasePIS();
+  void CalcularBaseTercoEmpresa();
+  void CalcularBaseTercoEntidadeFinanceira();
+  void CalcularBaseTercoInssRateFap();
+  void CalcularBaseTercoAposentadoriaEspecial();
+  void CalcularBaseTercoTerceiros();
+  void CalcularBaseTercoFGTS();
+  void CalcularBaseTercoPIS();
+  // Employer INSS of the amounts provisioned in earlier competences.
+  TnINSSParteEmp CalcularINSSParteEmpresa(int codigoOutraEmp);
+  // Provision of the month, amounts paid (negative) and final balances.
+  void CalcularMesRemuneracao();
+  void CalcularMesTercoFerias();
+  void CalcularMesFGTS();
+  void CalcularMesINSS();
+  void CalcularMesPIS();
+  void CalcularPagoRemuneracao();
+  void CalcularPagoFGTS();
+  void CalcularPagoTercoFerias();
+  void CalcularPagoINSS();
+  void CalcularPagoPis();
+  void CalcularSaldoFinalRemuneracao();
+  void CalcularSaldoFinalTercoFerias();
+  void CalcularSaldoFinalFGTS();
+  void CalcularSaldoFinalINSS();
+  void CalcularSaldoFinalPIS();
+  // What closes each balance: the adjustment of an open row, the payment
+  // difference of a settled one.
+  double CalcularAjusteRemuneracaoComOuSemTransfFilial();
+  double CalcularAjusteTercoFeriasComOuSemTransfFilial();
+  double CalcularAjusteFGTSComOuSemTransfFilial();
+  double CalcularAjusteINSSComOuSemTransfFilial();
+  double CalcularAjustePISComOuSemTransfFilial();
+  void CalcularAjusteRemuneracao();
+  void CalcularAjusteTercoFerias();
+  void CalcularAjusteFGTS();
+  void CalcularAjusteINSS();
+  void CalcularAjustePIS();
+  void CalcularDiferencaPagamentoRemuneracao();
+  void CalcularDiferencaPagamentoTercoFerias();
+  void CalcularDiferencaPagamentoFGTS();
+  void CalcularDiferencaPagamentoINSS();
+  void CalcularDiferencaPagamentoPIS();
+
  protected:
   // Steps done by collaborators of their own (twelfths, days of right,
   // absence hours, earlier twelfths) and by the value, transfer and

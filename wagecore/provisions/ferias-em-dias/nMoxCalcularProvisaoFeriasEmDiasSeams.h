@@ -16,56 +16,6 @@ double GetDiasDireito(TCalculoContainer& container, const TnMoxDadosProvisaoFeri
 double GetAvosDiasFerias(TCalculoContainer& container, const TnMoxDadosProvisaoFeriasEmDias& dados);
 int GetDiasFaltasAcumuladas(TCalculoContainer& container);
 
-// Values and balances of the month.
-void PercorrerCursorProvisaoFeriasPagas();
-void CalcularEvento();
-void CalcularDadosGPSEmpresa();
-void CalcularProvisaoRemuneracao();
-void CalcularBaseInssEmpresa();
-void CalcularBaseInssEntidadeFinanceira();
-void CalcularBaseInssRateFap();
-void CalcularBaseInssAposentadoriaEspecial();
-void CalcularBaseInssTerceiros();
-void CalcularBaseFGTS();
-void CalcularBasePIS();
-void CalcularPercentualTerceiros();
-void CalcularPercentualRateFap();
-void CalcularPercentualAposentadoriaEspecial();
-void CalcularBaseTercoRemuneracao();
-void CalcularBaseTercoEmpresa();
-void CalcularBaseTercoEntidadeFinanceira();
-void CalcularBaseTercoInssRateFap();
-void CalcularBaseTercoAposentadoriaEspecial();
-void CalcularBaseTercoTerceiros();
-void CalcularBaseTercoFGTS();
-void CalcularBaseTercoPIS();
-void CalcularSaldoAnterior();
-void CalcularMesRemuneracao();
-void CalcularMesTercoFerias();
-void CalcularMesFGTS();
-void CalcularMesINSS();
-void CalcularMesPIS();
-void CalcularPagoRemuneracao();
-void CalcularPagoFGTS();
-void CalcularPagoTercoFerias();
-void CalcularPagoINSS();
-void CalcularPagoPis();
-void CalcularSaldoFinalRemuneracao();
-void CalcularSaldoFinalTercoFerias();
-void CalcularSaldoFinalFGTS();
-void CalcularSaldoFinalINSS();
-void CalcularSaldoFinalPIS();
-void CalcularAjusteRemuneracao();
-void CalcularAjusteTercoFerias();
-void CalcularAjusteFGTS();
-void CalcularAjusteINSS();
-void CalcularAjustePIS();
-void CalcularDiferencaPagamentoRemuneracao();
-void CalcularDiferencaPagamentoTercoFerias();
-void CalcularDiferencaPagamentoFGTS();
-void CalcularDiferencaPagamentoINSS();
-void CalcularDiferencaPagamentoPIS();
-
 // Branch transfer and complementary termination.
 void CalcularTransferenciaFilialRemuneracao();
 void CalcularTransferenciaFilialTercoFerias();

@@ -182,7 +182,7 @@ class CasosCalcularProvisaoFeriasEmDias : public ::testing::TestWithParam<pl::TT
 // period, for a company with processes in a run without them, for a Verde
 // Amarelo contract anticipating the 13th salary and vacation, or after a
 // complementary termination paid in an earlier competence; an ordinary
-// employee reaches the first value step, which is not here yet.
+// employee reaches the count of twelfths, which is not here yet.
 TEST_P(CasosCalcularProvisaoFeriasEmDias, SemProvisaoQuandoOCalculoNaoSeAplica) {
   struct Caso {
     const char* nome;
@@ -205,9 +205,9 @@ TEST_P(CasosCalcularProvisaoFeriasEmDias, SemProvisaoQuandoOCalculoNaoSeAplica) 
          t.c_.FEmpresaTemProcessos = true;
          t.c_.FCalculoComProcessos = true;
        },
-       "TnMoxCalcularProvisaoFeriasEmDias.PercorrerCursorProvisaoFeriasPagas: não disponível ainda"},
+       "TnMoxCalcularAvosProvisaoFeriasEmDiasUtil.Processar: não disponível ainda"},
       {"Verde Amarelo sem antecipação", [](auto& t) { t.Funcionario(107, "0"); },
-       "TnMoxCalcularProvisaoFeriasEmDias.PercorrerCursorProvisaoFeriasPagas: não disponível ainda"},
+       "TnMoxCalcularAvosProvisaoFeriasEmDiasUtil.Processar: não disponível ainda"},
   };
   for (const auto& caso : casos) {
     c_.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);

@@ -280,12 +280,16 @@ void Driver::CalcularPagos() {
   pendente::CalcularPagoPis();
 }
 
+void Driver::CalcularPagoFGTS() { pendente::CalcularPagoFGTS(); }
+void Driver::CalcularPagoINSS() { pendente::CalcularPagoINSS(); }
+void Driver::CalcularPagoPis() { pendente::CalcularPagoPis(); }
+
 void Driver::CalcularTransferenciaFilial() {
-  pendente::CalcularTransferenciaFilialRemuneracao();
-  pendente::CalcularTransferenciaFilialTercoFerias();
-  pendente::CalcularTransferenciaFilialFGTS();
-  pendente::CalcularTransferenciaFilialINSS();
-  pendente::CalcularTransferenciaFilialPIS();
+  CalcularTransferenciaFilialRemuneracao();
+  CalcularTransferenciaFilialTercoFerias();
+  CalcularTransferenciaFilialFGTS();
+  CalcularTransferenciaFilialINSS();
+  CalcularTransferenciaFilialPIS();
 }
 
 void Driver::CalcularSaldosFinais() {
@@ -312,7 +316,5 @@ void Driver::CalcularDiferenca() {
   pendente::CalcularDiferencaPagamentoPIS();
 }
 
-void Driver::CalcularTotaisProvisaoRescComplementar() { pendente::CalcularTotaisProvisaoRescComplementar(); }
 void Driver::GravarDadosRateioNormal() { pendente::CalcularRateio(); }
 void Driver::GravarDadosRateioRescComplementar() { pendente::CalcularRateioRescisaoComplementar(); }
-void Driver::GravarSaidaTransferenciaFilialUtil() { pendente::CalcularSaidaTransferenciaFilial(); }

@@ -75,6 +75,18 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   void CalcularDiasPgtoCompetAntTranfFilial();
   void CalcularDiasAbonoPgtoCompetAntTransfFilial();
 
+  // ---- Branch transfer and complementary termination ----------------------------------------
+  // In the month of a transfer that carries values, the old branch's final
+  // balances of the previous competence; otherwise nothing.
+  void CalcularTransferenciaFilialRemuneracao();
+  void CalcularTransferenciaFilialTercoFerias();
+  void CalcularTransferenciaFilialFGTS();
+  void CalcularTransferenciaFilialINSS();
+  void CalcularTransferenciaFilialPIS();
+  // What the complementary terminations paid (negative).
+  void CalcularPagoRemuneracaoComplementar();
+  void CalcularPagoTercoFeriasComplementar();
+
  protected:
   // Steps done by collaborators of their own (twelfths, days of right,
   // absence hours, earlier twelfths) and by the value, transfer and
@@ -94,6 +106,10 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   virtual void CalcularSaldoAnterior();
   virtual void CalcularProvisaoMes();
   virtual void CalcularPagos();
+  // The paid steps the complementary pass takes one by one.
+  virtual void CalcularPagoFGTS();
+  virtual void CalcularPagoINSS();
+  virtual void CalcularPagoPis();
   virtual void CalcularTransferenciaFilial();
   virtual void CalcularSaldosFinais();
   virtual void CalcularAjuste();

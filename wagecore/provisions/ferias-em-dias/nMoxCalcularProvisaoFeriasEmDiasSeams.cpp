@@ -164,27 +164,6 @@ void CalcularDiferencaPagamentoINSS() {
 void CalcularDiferencaPagamentoPIS() {
   NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularDiferencaPagamentoPIS");
 }
-void CalcularTransferenciaFilialRemuneracao() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialRemuneracao");
-}
-void CalcularTransferenciaFilialTercoFerias() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialTercoFerias");
-}
-void CalcularTransferenciaFilialFGTS() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialFGTS");
-}
-void CalcularTransferenciaFilialINSS() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialINSS");
-}
-void CalcularTransferenciaFilialPIS() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialPIS");
-}
-void CalcularTotaisProvisaoRescComplementar() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTotaisProvisaoRescComplementar");
-}
-void CalcularSaidaTransferenciaFilial() {
-  NaoDisponivel("TnMoxGravarSaidaTransferenciaFilialProvisaoFeriasEmDiasUtil.CalcularSaidaTransferenciaFilial");
-}
 void CalcularRateio() {
   NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDiasRateio.CalcularRateio");
 }

@@ -66,15 +66,6 @@ void CalcularDiferencaPagamentoFGTS();
 void CalcularDiferencaPagamentoINSS();
 void CalcularDiferencaPagamentoPIS();
 
-// Branch transfer and complementary termination.
-void CalcularTransferenciaFilialRemuneracao();
-void CalcularTransferenciaFilialTercoFerias();
-void CalcularTransferenciaFilialFGTS();
-void CalcularTransferenciaFilialINSS();
-void CalcularTransferenciaFilialPIS();
-void CalcularTotaisProvisaoRescComplementar();
-void CalcularSaidaTransferenciaFilial();
-
 // Apportionment of the written row.
 void CalcularRateio();
 void CalcularRateioRescisaoComplementar();

@@ -18,6 +18,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
@@ -32,7 +33,8 @@ namespace teste {
 // the driver's own.
 class TProvisaoTransferenciaTeste : public TnMoxCalcularProvisaoFeriasEmDias {
  public:
-  using TnMoxCalcularProvisaoFeriasEmDias::TnMoxCalcularProvisaoFeriasEmDias;
+  explicit TProvisaoTransferenciaTeste(TCalculoContainer& container)
+      : TnMoxCalcularProvisaoFeriasEmDias(container), FC(container) {}
   std::vector<std::string> passos;
 
  protected:
@@ -49,9 +51,12 @@ class TProvisaoTransferenciaTeste : public TnMoxCalcularProvisaoFeriasEmDias {
   void CalcularPercentualAposentadoriaEspecial() override {}
   void CalcularBasesTerco() override {}
   // The previous competence's row of the same branch, as the month's step
-  // would load it.
+  // would load it; nothing in a transfer month.
   void CalcularSaldoAnterior() override {
     passos.push_back("SaldoAnterior");
+    if (TnMoxFuncoesProvisaoFeriasEmDias::IsGeraValorTransferenciaFilial(FC, CursoresProvisao()) &&
+        TnMoxFuncoesProvisaoFeriasEmDias::IsCompetTrocaFilial(FC, CursoresProvisao()))
+      return;
     Dados().SetSaldoAnteriorRemuneracao(500);
     Dados().SetSaldoAnteriorTercoFerias(166.67);
     Dados().SetSaldoAnteriorInss(100);
@@ -97,6 +102,7 @@ class TProvisaoTransferenciaTeste : public TnMoxCalcularProvisaoFeriasEmDias {
 
  private:
   TnMoxDadosProvisaoFeriasEmDias& Dados() { return *DadosProvisao(); }
+  TCalculoContainer& FC;
 };
 
 // Company 1, contract 10, acquisition period 2023-08-01 to 2024-07-31,

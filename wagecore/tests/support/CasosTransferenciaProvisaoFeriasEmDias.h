@@ -203,26 +203,29 @@ class CasosTransferenciaProvisaoFeriasEmDias : public ::testing::TestWithParam<p
 
 // Only a transfer of kind 1 dated in the competence carries April's final
 // balances of the old branch into the new row and writes the old branch's
-// exit row; a transfer of kind 2 or of another month leaves the transfer
-// amounts 0 and writes no exit row.
+// exit row; with a transfer of kind 2 or of another month the branch's own
+// April row (700.00) is its previous balance, never a transfer, and no exit
+// row is written.
 TEST_P(CasosTransferenciaProvisaoFeriasEmDias, TransferenciaDeFilialNoMes) {
   struct Caso {
     const char* nome;
     pl::Variant data;
     int tipo;
+    int estab;  // the branch of May's row
     bool carrega;
   } casos[] = {
-      {"tipo 1 em 15 de maio", Dt(2024, 5, 15), 1, true},
-      {"tipo 1 em 1º de maio", Dt(2024, 5, 1), 1, true},
-      {"tipo 2 em 15 de maio", Dt(2024, 5, 15), 2, false},
-      {"tipo 1 em junho", Dt(2024, 6, 3), 1, false},
+      {"tipo 1 em 15 de maio", Dt(2024, 5, 15), 1, 5, true},
+      {"tipo 1 em 1º de maio", Dt(2024, 5, 1), 1, 5, true},
+      {"tipo 2 em 15 de maio", Dt(2024, 5, 15), 2, 5, false},
+      {"tipo 1 em junho, maio ainda na filial 3", Dt(2024, 6, 3), 1, 3, false},
   };
   for (const auto& caso : casos) {
     Sql("delete from PROVISAOFERIASEMDIAS");
     Sql("delete from FUNCLOCAL where CODIGOESTAB = 5");
     LinhaAnterior(3, 4, 1000, 333.33, 200, 80, 10);
+    LinhaAnterior(5, 4, 700, 233.33, 140, 56, 7);
     Transferencia(caso.data, 5, caso.tipo);
-    auto& d = Calcular(5);
+    auto& d = Calcular(caso.estab);
 
     const TnMoxDadosProvisaoFeriasEmDias& r = *d.DadosProvisao();
     const double k = caso.carrega ? 1 : 0;
@@ -232,17 +235,17 @@ TEST_P(CasosTransferenciaProvisaoFeriasEmDias, TransferenciaDeFilialNoMes) {
     EXPECT_DOUBLE_EQ(r.TransferenciaFilialFgts(), 80 * k) << caso.nome;
     EXPECT_DOUBLE_EQ(r.TransferenciaFilialPis(), 10 * k) << caso.nome;
 
-    auto nova = Linha(5);
+    auto nova = Linha(caso.estab);
     ASSERT_EQ(nova->RecordCount(), 1) << caso.nome;
     EXPECT_DOUBLE_EQ(Valor(*nova, "TRANSFERENCIAFILIALREMUNERACAO"), 1000 * k) << caso.nome;
     EXPECT_DOUBLE_EQ(Valor(*nova, "TRANSFERENCIAFILIALPIS"), 10 * k) << caso.nome;
     EXPECT_DOUBLE_EQ(Valor(*nova, "PAGOREMUNERACAO"), -120) << caso.nome;
 
-    auto saida = Linha(3);
     if (!caso.carrega) {
-      EXPECT_TRUE(saida->IsEmpty()) << caso.nome;
+      EXPECT_TRUE(Linha(caso.estab == 5 ? 3 : 5)->IsEmpty()) << caso.nome;
       continue;
     }
+    auto saida = Linha(3);
     // The old branch: April's balances as previous ones, leaving by the
     // transfer, with no movement of its own in the month.
     ASSERT_EQ(saida->RecordCount(), 1) << caso.nome;

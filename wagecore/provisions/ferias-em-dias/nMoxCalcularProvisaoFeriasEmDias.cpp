@@ -274,11 +274,11 @@ void Driver::CalcularPagos() {
 }
 
 void Driver::CalcularTransferenciaFilial() {
-  pendente::CalcularTransferenciaFilialRemuneracao();
-  pendente::CalcularTransferenciaFilialTercoFerias();
-  pendente::CalcularTransferenciaFilialFGTS();
-  pendente::CalcularTransferenciaFilialINSS();
-  pendente::CalcularTransferenciaFilialPIS();
+  CalcularTransferenciaFilialRemuneracao();
+  CalcularTransferenciaFilialTercoFerias();
+  CalcularTransferenciaFilialFGTS();
+  CalcularTransferenciaFilialINSS();
+  CalcularTransferenciaFilialPIS();
 }
 
 void Driver::CalcularSaldosFinais() {
@@ -305,7 +305,5 @@ void Driver::CalcularDiferenca() {
   CalcularDiferencaPagamentoPIS();
 }
 
-void Driver::CalcularTotaisProvisaoRescComplementar() { pendente::CalcularTotaisProvisaoRescComplementar(); }
 void Driver::GravarDadosRateioNormal() { pendente::CalcularRateio(); }
 void Driver::GravarDadosRateioRescComplementar() { pendente::CalcularRateioRescisaoComplementar(); }
-void Driver::GravarSaidaTransferenciaFilialUtil() { pendente::CalcularSaidaTransferenciaFilial(); }

@@ -106,10 +106,7 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   void CalcularMesINSS();
   void CalcularMesPIS();
   void CalcularPagoRemuneracao();
-  void CalcularPagoFGTS();
   void CalcularPagoTercoFerias();
-  void CalcularPagoINSS();
-  void CalcularPagoPis();
   void CalcularSaldoFinalRemuneracao();
   void CalcularSaldoFinalTercoFerias();
   void CalcularSaldoFinalFGTS();
@@ -132,6 +129,17 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   void CalcularDiferencaPagamentoFGTS();
   void CalcularDiferencaPagamentoINSS();
   void CalcularDiferencaPagamentoPIS();
+  // ---- Branch transfer and complementary termination ----------------------------------------
+  // In the month of a transfer that carries values, the old branch's final
+  // balances of the previous competence; otherwise nothing.
+  void CalcularTransferenciaFilialRemuneracao();
+  void CalcularTransferenciaFilialTercoFerias();
+  void CalcularTransferenciaFilialFGTS();
+  void CalcularTransferenciaFilialINSS();
+  void CalcularTransferenciaFilialPIS();
+  // What the complementary terminations paid (negative).
+  void CalcularPagoRemuneracaoComplementar();
+  void CalcularPagoTercoFeriasComplementar();
 
  protected:
   // Steps done by collaborators of their own (twelfths, days of right,
@@ -152,6 +160,10 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   virtual void CalcularSaldoAnterior();
   virtual void CalcularProvisaoMes();
   virtual void CalcularPagos();
+  // The paid steps the complementary pass takes one by one.
+  virtual void CalcularPagoFGTS();
+  virtual void CalcularPagoINSS();
+  virtual void CalcularPagoPis();
   virtual void CalcularTransferenciaFilial();
   virtual void CalcularSaldosFinais();
   virtual void CalcularAjuste();

@@ -20,27 +20,6 @@ double GetAvosDiasFerias(TCalculoContainer&, const TnMoxDadosProvisaoFeriasEmDia
 int GetDiasFaltasAcumuladas(TCalculoContainer&) {
   NaoDisponivel("TnMoxCalcularDiasFaltasAcumuladasProvisaoFeriasEmDiasUtil.GetDiasFaltasAcumuladas");
 }
-void CalcularTransferenciaFilialRemuneracao() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialRemuneracao");
-}
-void CalcularTransferenciaFilialTercoFerias() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialTercoFerias");
-}
-void CalcularTransferenciaFilialFGTS() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialFGTS");
-}
-void CalcularTransferenciaFilialINSS() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialINSS");
-}
-void CalcularTransferenciaFilialPIS() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTransferenciaFilialPIS");
-}
-void CalcularTotaisProvisaoRescComplementar() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.CalcularTotaisProvisaoRescComplementar");
-}
-void CalcularSaidaTransferenciaFilial() {
-  NaoDisponivel("TnMoxGravarSaidaTransferenciaFilialProvisaoFeriasEmDiasUtil.CalcularSaidaTransferenciaFilial");
-}
 void CalcularRateio() {
   NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDiasRateio.CalcularRateio");
 }

@@ -16,15 +16,6 @@ double GetDiasDireito(TCalculoContainer& container, const TnMoxDadosProvisaoFeri
 double GetAvosDiasFerias(TCalculoContainer& container, const TnMoxDadosProvisaoFeriasEmDias& dados);
 int GetDiasFaltasAcumuladas(TCalculoContainer& container);
 
-// Branch transfer and complementary termination.
-void CalcularTransferenciaFilialRemuneracao();
-void CalcularTransferenciaFilialTercoFerias();
-void CalcularTransferenciaFilialFGTS();
-void CalcularTransferenciaFilialINSS();
-void CalcularTransferenciaFilialPIS();
-void CalcularTotaisProvisaoRescComplementar();
-void CalcularSaidaTransferenciaFilial();
-
 // Apportionment of the written row.
 void CalcularRateio();
 void CalcularRateioRescisaoComplementar();

@@ -1,0 +1,5 @@
+#include "wagecore/tests/support/CasosTransferenciaProvisaoFeriasEmDias.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosTransferenciaProvisaoFeriasEmDias, ::testing::Values(pl::TTipoCon::FireBird));
+}  // namespace teste

@@ -16,6 +16,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
 #include "wagecore/tests/support/ProvisaoClassicaApoio.h"
@@ -175,6 +176,57 @@ TEST_P(CasosProvisaoFeriasClassica, SemLinhaParaVerdeAmareloOuSemPeriodo) {
     c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
     auto linhas = pl::ExecutarSQL("select * from PROVISAOFERIAS");
     EXPECT_EQ(linhas->RecordCount(), k.linhas) << k.oque;
+  }
+}
+
+// An apportioned employee: shares of a cost centre and of two other
+// companies without one are recorded, numbered in list order, with the
+// acquisition period, and add up to the provision row (the rest of the
+// rounding on the last share); without apportionment no share is recorded.
+TEST_P(CasosProvisaoFeriasClassica, GravaAsCotasDoRateio) {
+  struct Caso {
+    const char* oque;
+    bool rateado;
+    int cotas;
+  } casos[] = {{"rateado", true, 3}, {"sem rateio", false, 0}};
+  for (const Caso& k : casos) {
+    pl::ExecutarSQLDireto("delete from PROVISAOFERIAS");
+    pl::ExecutarSQLDireto("delete from PROVISAOFERRAT");
+    c.FEventoCalculado.clear();
+    c.FRateioCalculado.clear();
+    TDadosEvento* e = nullptr;
+    c.EncontrarEvento(100, e, true);
+    e->CodigoEstrut = "01.01.01";
+    e->TipoEvento = 1;
+    e->Valor = 1200;
+    if (k.rateado) {
+      c.EncontrarRateio(100, 3, 0, 0)->Valor = 400;
+      c.EncontrarRateio(100, 0, 2, 0)->Valor = 400;
+      c.EncontrarRateio(100, 0, 5, 0)->Valor = 400;
+    }
+    auto& p = Provisao();
+    p.GetDadosProvisaoFerias().EstrutsSalBase = "01.01";
+    p.IniciarProvisao("Provisao", 2, "");
+    p.Calcular();
+    auto prov = pl::ExecutarSQL("select MES, AJUSTE from PROVISAOFERIAS");
+    ASSERT_EQ(prov->RecordCount(), 1) << k.oque;
+    EXPECT_DOUBLE_EQ(prov->FieldByName("MES")->AsFloat(), 100) << k.oque;
+    auto cotas = pl::ExecutarSQL(
+        "select SEQ, DATAINICIAL, CODIGOCENTROCUSTO, CODIGOOUTEMP, MES, AJUSTE, AVOS from PROVISAOFERRAT order by SEQ");
+    ASSERT_EQ(cotas->RecordCount(), k.cotas) << k.oque;
+    if (!k.rateado) continue;
+    const double mes[] = {33.33, 33.33, 33.34};
+    double ajuste = 0;
+    for (int i = 0; i < 3; ++i, cotas->Next()) {
+      EXPECT_EQ(cotas->FieldByName("SEQ")->AsInteger(), i + 1);
+      EXPECT_EQ(pl::DateOf(cotas->FieldByName("DATAINICIAL")->AsDateTime()), pl::EncodeDate(2023, 8, 1));
+      EXPECT_EQ(cotas->FieldByName("CODIGOCENTROCUSTO")->IsNull(), i != 0) << i;
+      EXPECT_EQ(cotas->FieldByName("CODIGOOUTEMP")->IsNull(), i == 0) << i;
+      EXPECT_DOUBLE_EQ(cotas->FieldByName("MES")->AsFloat(), mes[i]) << i;
+      EXPECT_EQ(cotas->FieldByName("AVOS")->AsInteger(), 10) << i;
+      ajuste += cotas->FieldByName("AJUSTE")->AsFloat();
+    }
+    EXPECT_NEAR(ajuste, prov->FieldByName("AJUSTE")->AsFloat(), 0.005);
   }
 }
 

@@ -331,6 +331,10 @@ TEST_F(ProvisaoClassica, FalhaNaGravacaoSobeAoCalculo) {
   prov.IniciarProvisao("Provisao", 2, "");
   EXPECT_THROW(prov.Calcular(), std::runtime_error);
   EXPECT_EQ(prov.linhas.size(), 2u);
+  // The next employee starts without the shares of the one that failed.
+  EXPECT_FALSE(prov.RateioProvisao().empty());
+  prov.IniciarProvisao("Provisao", 2, "");
+  EXPECT_TRUE(prov.RateioProvisao().empty());
 }
 
 TEST_F(ProvisaoClassica, DivisoresDoDecimoTerceiro) {

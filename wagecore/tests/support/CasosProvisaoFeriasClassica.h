@@ -179,8 +179,8 @@ TEST_P(CasosProvisaoFeriasClassica, SemLinhaParaVerdeAmareloOuSemPeriodo) {
   }
 }
 
-// An apportioned employee: shares of a cost centre and of two other
-// companies without one are recorded, numbered in list order, with the
+// An apportioned employee: shares of two other companies without a cost
+// centre and of a cost centre are recorded, numbered in list order, with the
 // acquisition period, and add up to the provision row (the rest of the
 // rounding on the last share); without apportionment no share is recorded.
 TEST_P(CasosProvisaoFeriasClassica, GravaAsCotasDoRateio) {
@@ -220,8 +220,9 @@ TEST_P(CasosProvisaoFeriasClassica, GravaAsCotasDoRateio) {
     for (int i = 0; i < 3; ++i, cotas->Next()) {
       EXPECT_EQ(cotas->FieldByName("SEQ")->AsInteger(), i + 1);
       EXPECT_EQ(pl::DateOf(cotas->FieldByName("DATAINICIAL")->AsDateTime()), pl::EncodeDate(2023, 8, 1));
-      EXPECT_EQ(cotas->FieldByName("CODIGOCENTROCUSTO")->IsNull(), i != 0) << i;
-      EXPECT_EQ(cotas->FieldByName("CODIGOOUTEMP")->IsNull(), i == 0) << i;
+      // The entries come in the order of their keys: the cost centre's last.
+      EXPECT_EQ(cotas->FieldByName("CODIGOCENTROCUSTO")->IsNull(), i != 2) << i;
+      EXPECT_EQ(cotas->FieldByName("CODIGOOUTEMP")->IsNull(), i == 2) << i;
       EXPECT_DOUBLE_EQ(cotas->FieldByName("MES")->AsFloat(), mes[i]) << i;
       EXPECT_EQ(cotas->FieldByName("AVOS")->AsInteger(), 10) << i;
       ajuste += cotas->FieldByName("AJUSTE")->AsFloat();

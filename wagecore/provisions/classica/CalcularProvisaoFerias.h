@@ -123,6 +123,9 @@ class TCalcularProvisaoFerias : public TCalcularProvisao {
   void MarcarSaldoUtilizado();
 
   double FAvosFerias = 0;
+  // The apportioned results this provision opened in the container, and their text.
+  const pl::TnClientDataSet* FCurRateioAberto = nullptr;
+  std::string FSqlRateio;
   std::unique_ptr<pl::TnClientDataSet> FReciboFeriasFechamento;
   int FCodigoEmpresaAnt = 0;
   int FCodigoFuncContrAnt = 0;

@@ -231,4 +231,41 @@ TEST_P(CasosProvisaoFeriasClassica, GravaAsCotasDoRateio) {
   }
 }
 
+// The apportioned results follow each employee's periods: the competence
+// for one, the complementary termination's period for one dismissed in
+// April and paid in May, the competence again for the next.
+TEST_P(CasosProvisaoFeriasClassica, RateioCalculadoSegueOsPeriodosDeCadaFuncionario) {
+  Executar("insert into EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO) values (100, '01.01.01.01', 1)", {});
+  Executar("insert into PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) values (1, 6, 1, :C)",
+           {D(2024, 5, 1)});
+  Executar("insert into PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) values (1, 7, 1, :C)",
+           {D(2024, 4, 1)});
+  for (int f : {10, 11})
+    for (int per : {6, 7})
+      Executar("insert into CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+               "CODIGOOUTEMP, CODIGOCENTROCUSTO, VALOREVENTO) values (1, :F, :P, 100, 1, 0, 9, :V)",
+               {f, per, f * 10.0 + per});
+  Executar("insert into RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO) "
+           "values (1, 11, 2, :R, :P, 3)",
+           {D(2024, 4, 30), D(2024, 5, 10)});
+  c.FcurPerCalcRescCompl =
+      teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOPERCALCULO"}}, {{1, 11, 7}});
+  c.FRateioCalculado.push_back(std::make_unique<TDadosRateio>());
+  auto& p = Provisao();
+  struct Caso {
+    int contrato;
+    pl::TDateTime demissao;
+    double valor;
+  } casos[] = {{10, 0, 106}, {11, pl::EncodeDate(2024, 4, 30), 117}, {10, 0, 106}};
+  for (const Caso& k : casos) {
+    c.FCodigoFuncContr = k.contrato;
+    c.FDataDemFunc = k.demissao;
+    p.IniciarProvisao("Provisao", 2, "");
+    ASSERT_TRUE(c.FcurCalculoRateio) << k.contrato;
+    ASSERT_EQ(c.FcurCalculoRateio->RecordCount(), 1) << k.contrato;
+    c.FcurCalculoRateio->First();
+    EXPECT_DOUBLE_EQ(c.FcurCalculoRateio->FieldByName("VALOREVENTO")->AsFloat(), k.valor) << k.contrato;
+  }
+}
+
 }  // namespace teste

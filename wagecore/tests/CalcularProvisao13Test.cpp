@@ -53,6 +53,9 @@ TEST_F(Provisao13, MesPorAvosEAjusteSobreOSaldoAnterior) {
       // Adjustment -100 cancels the month's 100: both are dropped.
       {"ajuste anula o mes", 7, 700, 0, 0, 700},
   };
+  // A contract whose vacation, not its 13th, is by day: the 13th stays by twelfths.
+  c.FcurTipoContrato = Cursor({{"ProporcCalculoFeriasDia", pl::ftString}, {"ProporcCalculo13Dia", pl::ftString}},
+                              {{"1", "0"}});
   for (const Caso& k : casos) {
     c.FcurProvisao = SaldoAnterior(k.saldoAnterior);
     p->FFuncDem = false;

@@ -767,4 +767,264 @@ TEST_F(ProvisaoFeriasClassica, FGTSDaParteGozadaNaCompetencia) {
   }
 }
 
+// ---- Shares per cost centre ---------------------------------------------------------------------
+
+class RateioProvisaoFeriasClassica : public ProvisaoFeriasClassica {
+ protected:
+  void SetUp() override {
+    ProvisaoFeriasClassica::SetUp();
+    p->gravar = false;
+    auto& d = p->GetDadosProvisaoFerias();
+    d.EstrutsSalarioNormal = "03.01.01";
+    d.EstrutsSalarioResc = "05.01.01";
+    d.EstrutsUmTerc = "03.01.50";
+    d.EstrutsUmTercResc = "05.01.50";
+    d.EstrutsFGTS = "98.01.01";
+    d.EstrutsPIS = "98.04.01";
+    d.TotalDiasFeriasNoMes = d.DiasFeriasNoMes = 30;
+    CalculoRateio({});
+  }
+  // The employee's apportioned calculated events: structure, competence,
+  // cost centre, other company, event type, value, calculation period.
+  struct TLinhaRateio {
+    const char* estrut;
+    pl::TDateTime compet;
+    double cc;
+    int outEmp, tipo;
+    double valor;
+    int periodo;
+  };
+  void CalculoRateio(const std::vector<TLinhaRateio>& rs) {
+    std::vector<std::vector<pl::Variant>> linhas;
+    for (const TLinhaRateio& r : rs)
+      linhas.push_back({1, 10, r.estrut, D(r.compet), r.cc, r.outEmp, r.tipo, 50, r.valor, r.periodo});
+    c.FcurCalculoRateio = Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString},
+                                  {"Compet", pl::ftDate}, {"CodigoCentroCusto", pl::ftFloat}, {"CodigoOutEmp"},
+                                  {"TipoEvento"}, {"CodigoTipoCalc"}, {"ValorEvento", pl::ftFloat},
+                                  {"CodigoPerCalculo"}},
+                                 linhas, "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;Compet");
+  }
+  // A share with what the events of the month gathered in it.
+  TDadosProvisaoRateadaFerias& Cota(double cc, int outEmp, double mes, double mesUmTerc, double mesFGTS,
+                                    double mesINSS, double mesPIS, double pagoINSS) {
+    auto& r = static_cast<TDadosProvisaoRateadaFerias&>(p->GetDadosProvisaoRateada(cc, outEmp));
+    r.Mes = mes;
+    r.MesUmTerc = mesUmTerc;
+    r.MesFGTS = mesFGTS;
+    r.MesINSS = mesINSS;
+    r.MesPIS = mesPIS;
+    r.PagoINSS = pagoINSS;
+    return r;
+  }
+  // The provision after its own steps.
+  TDadosProvisaoFerias& Provisao() {
+    auto& d = p->GetDadosProvisaoFerias();
+    d.Mes = 100;
+    d.Ajuste = 10;
+    d.MesUmTerc = 33.33;
+    d.AjusteUmTerc = 3;
+    d.MesFGTS = 8;
+    d.AjusteFGTS = 0.8;
+    d.MesINSS = 20;
+    d.AjusteINSS = 2;
+    d.MesPIS = 1;
+    d.AjustePIS = 0.1;
+    d.SetPago(900);
+    d.PagoUmTerc = 300;
+    d.SetPagoFGTS(0);
+    d.SetPagoINSS(180);
+    d.SetPagoPIS(0);
+    d.DiferPgto = 90;
+    d.DiferPgtoUmTerc = 30;
+    d.DiferPgtoFGTS = 6;
+    d.DiferPgtoINSS = 0;
+    d.DiferPgtoPIS = 0;
+    return d;
+  }
+  double P(std::size_t linha, int i) const { return p->linhas.at(linha)[i].AsFloat(); }
+  // Sum of a position over the share rows.
+  double Soma(int i) const {
+    double t = 0;
+    for (const pl::TParams& l : p->linhas) t += l[i].AsFloat();
+    return t;
+  }
+};
+
+// Two cost centres: twelfths of what each gathered, paid from January, the
+// differences by the part paid (FGTS by its accrual: nothing paid), and the
+// rounding rest of the accrual on the last share.
+TEST_F(RateioProvisaoFeriasClassica, DuasCotasPelasPartesComORestoNaUltima) {
+  CalculoRateio({
+      {"03.01.01", Dt(2024, 3, 1), 1, 0, 1, 300, 7},
+      {"03.01.01", Dt(2024, 5, 1), 2, 0, 1, 600, 8},
+      {"03.01.50", Dt(2024, 5, 1), 1, 0, 1, 100, 8},
+      {"03.01.50", Dt(2024, 5, 1), 2, 0, 1, 200, 8},
+      {"03.01.50", Dt(2023, 12, 1), 2, 0, 1, 999, 6},  // last year: not paid in this one
+  });
+  Provisao();
+  Cota(1, 0, 400.06, 133.34, 32, 80, 4, 60);
+  Cota(2, 0, 800, 266.66, 64, 160, 8, 120);
+  p->GravarDadosRateio();
+  ASSERT_EQ(p->linhas.size(), 2u);
+  struct Pos {
+    int i;
+    double primeira, segunda;
+  } esperado[] = {
+      {4, 1, 2},         {5, 1, 2},
+      {13, 33.34, 66.66},  // 400.06 and 800 a twelfth: 33.34 + 66.67 is a cent too many
+      {12, 3.33, 6.67},  {38, 11.11, 22.22}, {37, 1, 2},          {15, 300, 600},    {40, 100, 200},
+      {22, 60, 120},     {18, 30 + 10, 60 + 20},                  {25, 2.67, 5.33},  {29, 2, 4},
+      {20, 6.67, 13.33}, {19, 0.67, 1.33},   {31, 0.33, 0.67},    {30, 0.03, 0.07},
+  };
+  for (const Pos& k : esperado) {
+    EXPECT_NEAR(P(0, k.i), k.primeira, 1e-9) << "P" << k.i;
+    EXPECT_NEAR(P(1, k.i), k.segunda, 1e-9) << "P" << k.i;
+  }
+  EXPECT_EQ(p->linhas[0][6].IsNull(), true);
+  EXPECT_EQ(pl::DateOf(p->linhas[0][3].AsDateTime()), c.FDataInicioPerAquis);
+}
+
+// One share takes the provision's values whole.
+TEST_F(RateioProvisaoFeriasClassica, UmaCotaTemOsValoresDaProvisao) {
+  const auto& d = Provisao();
+  Cota(4, 0, 1000, 7, 1, 2, 3, 55);
+  p->GravarDadosRateio();
+  ASSERT_EQ(p->linhas.size(), 1u);
+  const std::pair<int, double> pos[] = {{13, d.Mes},         {12, d.Ajuste},      {38, d.MesUmTerc},
+                                        {37, d.AjusteUmTerc}, {15, d.Pago},        {40, d.PagoUmTerc},
+                                        {22, d.PagoINSS},     {25, d.MesFGTS},     {24, d.AjusteFGTS},
+                                        {29, d.DiferPgtoFGTS}, {18, d.DiferPgto + d.DiferPgtoUmTerc}};
+  for (const auto& [i, v] : pos) EXPECT_NEAR(P(0, i), v, 1e-9) << "P" << i;
+}
+
+// A cost centre with nothing accrued nor paid: its adjustments by its part
+// of the competence's earnings (type 1 only), and its differences by that
+// adjustment share where a component has no part of its own.
+TEST_F(RateioProvisaoFeriasClassica, CotaSemProvisaoNemPagoUsaAParteDosProventos) {
+  CalculoRateio({
+      {"01.01.01", Dt(2024, 5, 1), 1, 0, 1, 250, 8},
+      {"01.01.01", Dt(2024, 5, 1), 2, 0, 1, 750, 8},
+      {"01.01.02", Dt(2024, 5, 1), 1, 0, 2, 1000, 8},  // a deduction
+      {"01.01.01", Dt(2024, 4, 1), 1, 0, 1, 5000, 7},  // another competence
+  });
+  auto& d = Provisao();
+  d.Ajuste = 40;
+  d.AjusteFGTS = 4;
+  d.AjusteINSS = 8;
+  d.AjustePIS = 0.4;
+  d.AjusteUmTerc = 12;
+  d.SetPago(0);
+  d.PagoUmTerc = 0;
+  d.SetPagoINSS(0);
+  d.DiferPgto = 20;
+  d.DiferPgtoFGTS = 8;
+  d.DiferPgtoINSS = 4;
+  d.DiferPgtoPIS = 0.4;
+  d.DiferPgtoUmTerc = 12;
+  auto& vazia = Cota(1, 0, 0, 0, 0, 0, 0, 0);
+  Cota(2, 0, 1200, 400, 96, 240, 12, 0);
+  p->GravarDadosRateio();
+  EXPECT_NEAR(vazia.Ajuste, 10, 1e-9);
+  EXPECT_NEAR(vazia.AjusteFGTS, 1, 1e-9);
+  EXPECT_NEAR(vazia.AjusteINSS, 2, 1e-9);
+  EXPECT_NEAR(vazia.AjustePIS, 0.1, 1e-9);
+  EXPECT_NEAR(vazia.AjusteUmTerc, 3, 1e-9);
+  EXPECT_NEAR(vazia.DiferPgto, 5, 1e-9);
+  EXPECT_NEAR(vazia.DiferPgtoFGTS, 2, 1e-9);
+  EXPECT_NEAR(vazia.DiferPgtoINSS, 1, 1e-9);
+  EXPECT_NEAR(vazia.DiferPgtoPIS, 0.1, 1e-9);
+  EXPECT_NEAR(vazia.DiferPgtoUmTerc, 3, 1e-9);
+  // The other share closes the provision.
+  const std::pair<int, double> ajustes[] = {{12, 40}, {24, 4}, {19, 8}, {30, 0.4}, {37, 12}};
+  for (const auto& [i, v] : ajustes) EXPECT_NEAR(Soma(i), v, 1e-9) << "P" << i;
+  EXPECT_NEAR(Soma(18), 32, 1e-9);
+}
+
+// The paid values of a cost centre, from January whatever range is asked,
+// split between the acquisition periods by their vacation days in the month.
+TEST_F(RateioProvisaoFeriasClassica, PagoDoCentroDeCustoDivididoPelosDiasDeFerias) {
+  CalculoRateio({
+      {"03.01.01", Dt(2024, 1, 1), 1, 0, 1, 300, 5},
+      {"03.01.01", Dt(2024, 5, 1), 1, 0, 1, 600, 8},
+      {"03.01.01", Dt(2024, 5, 1), 2, 0, 1, 77, 8},
+  });
+  auto& d = p->GetDadosProvisaoFerias();
+  struct Caso {
+    double diasPeriodo, diasTotal, pago;
+  } casos[] = {{10, 30, 300}, {20, 30, 600}, {0, 0, 0}};
+  for (const Caso& k : casos) {
+    d.DiasFeriasNoMes = k.diasPeriodo;
+    d.TotalDiasFeriasNoMes = k.diasTotal;
+    EXPECT_NEAR(p->ValorPagoRateio("03.01.01", 1, 0, Dt(2024, 5, 1), Dt(2024, 5, 1), 3), k.pago, 1e-9)
+        << k.diasPeriodo << " de " << k.diasTotal;
+  }
+}
+
+// A period closed by its receipt without twelfths leaves out of the share's
+// row the pairs whose adjustment undoes the accrual.
+TEST_F(RateioProvisaoFeriasClassica, PeriodoFechadoSemAvosDeixaOsParesQueSeAnulam) {
+  std::vector<TColuna> cols{{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DataInicial", pl::ftDate}};
+  c.curReciboFerias = Cursor(cols, {{1, 10, D(c.FDataInicioPerAquis)}});
+  struct Caso {
+    int avos;
+    double p12, p13, p37, p38, p19, p20;
+  } casos[] = {{0, 0, 0, 0, 0, -2, 3}, {3, -10, 10, -5, 5, -2, 3}};
+  for (const Caso& k : casos) {
+    p->SetAvosProvisao(k.avos);
+    auto& r = Cota(1, 0, 10, 5, 0, 3, 0, 0);
+    r.Ajuste = -10;
+    r.AjusteUmTerc = -5;
+    r.AjusteINSS = -2;
+    p->PreencherParametroRateio(parametros, r);
+    const int pos[] = {12, 13, 37, 38, 19, 20};
+    const double esperado[] = {k.p12, k.p13, k.p37, k.p38, k.p19, k.p20};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(parametros[pos[i]].AsFloat(), esperado[i], 1e-9) << k.avos << " P" << pos[i];
+  }
+}
+
+// A complementary termination paid in another month: each share is the
+// provision by its part of the earnings of the termination's period, and
+// the shares are recorded as they are.
+TEST_F(RateioProvisaoFeriasClassica, RescisaoComplementarPelaParteDoPeriodo) {
+  c.FcurPerCalcRescCompl = Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoPerCalculo"}}, {{1, 10, 77}});
+  CalculoRateio({
+      {"01.01.01", Dt(2024, 4, 1), 1, 0, 1, 250, 77},
+      {"01.01.01", Dt(2024, 4, 1), 2, 0, 1, 750, 77},
+      {"01.01.01", Dt(2024, 4, 1), 1, 0, 1, 9000, 76},  // another period
+  });
+  Provisao();
+  Cota(1, 0, 5, 5, 5, 5, 5, 5);
+  Cota(2, 0, 5, 5, 5, 5, 5, 5);
+  p->RatearRescisaoComplementar();
+  p->FFuncDemNormComplMesDif = true;
+  p->GravarDadosRateio();
+  ASSERT_EQ(p->linhas.size(), 2u);
+  EXPECT_NEAR(P(0, 13), 25, 1e-9);
+  EXPECT_NEAR(P(1, 13), 75, 1e-9);
+  EXPECT_NEAR(P(0, 15), 225, 1e-9);
+  EXPECT_NEAR(P(0, 38), 8.33, 1e-9);  // a quarter of 33.33
+  EXPECT_NEAR(P(0, 40), 75, 1e-9);
+  EXPECT_NEAR(P(1, 18), 0.75 * (90 + 30), 1e-9);
+  EXPECT_NEAR(P(1, 22), 135, 1e-9);
+}
+
+// The proportion by day of the vacation is the contract type's own flag,
+// not the 13th salary's: by day, the balance runs over the days elapsed.
+TEST_F(ProvisaoFeriasClassica, FeriasPorDiaSemTreceiroPorDiaTemSaldo) {
+  c.FcurTipoContrato =
+      Cursor({{"ProporcCalculoFeriasDia", pl::ftString}, {"ProporcCalculo13Dia", pl::ftString}}, {{"1", "0"}});
+  c.FCompet = Dt(2023, 5, 1);
+  auto& d = p->GetDadosProvisaoFerias();
+  p->SetTemDireitoAvoFerias(true);
+  p->FMaxDiasDireito = 30;
+  p->FDiasDireitoConsiderandoFalta = 30;
+  d.SalBase = 3650;
+  d.MediaHoraExtra = d.MediaValorVar = d.Adicional = 0;
+  d.SaldoINSS = d.SaldoFGTS = d.SaldoPIS = d.SaldoUmTerc = 0;
+  p->CalcularTotaisProvisao();
+  // 1 January to 1 June: 151 days of 365.
+  EXPECT_NEAR(d.Saldo, 1510, 1e-9);
+  EXPECT_NEAR(d.Mes, 310, 1e-9);
+}
+
 }  // namespace

@@ -331,6 +331,10 @@ TEST_F(ProvisaoClassica, FalhaNaGravacaoSobeAoCalculo) {
   prov.IniciarProvisao("Provisao", 2, "");
   EXPECT_THROW(prov.Calcular(), std::runtime_error);
   EXPECT_EQ(prov.linhas.size(), 2u);
+  // The next employee starts without the shares of the one that failed.
+  EXPECT_FALSE(prov.RateioProvisao().empty());
+  prov.IniciarProvisao("Provisao", 2, "");
+  EXPECT_TRUE(prov.RateioProvisao().empty());
 }
 
 TEST_F(ProvisaoClassica, DivisoresDoDecimoTerceiro) {
@@ -362,6 +366,34 @@ TEST_F(ProvisaoClassica, DivisoresDoDecimoTerceiro) {
   int a = 0, b = 0, d = 0;
   ferias.PegarDivisores(a, b, d);
   EXPECT_EQ(d, 12);
+}
+
+// Each provision reads its own flag of the proportion by day: the vacation's
+// by day does not make the 13th by day, nor the other way round.
+TEST_F(ProvisaoClassica, DivisoresPelaMarcaDeCadaProvisao) {
+  struct Caso {
+    const char *ferias, *decimo;
+    TnProvisao tipo;
+    int decorridos, diasMes, divisor;
+  } casos[] = {
+      {"1", "0", cpFerias, 151, 31, 365},
+      {"1", "0", cp13Sal, 0, 1, 12},
+      {"0", "1", cpFerias, 0, 1, 12},
+      {"0", "1", cp13Sal, 151, 31, 365},
+  };
+  for (const auto& k : casos) {
+    c.FCompet = EncodeDate(2023, 5, 1);
+    c.FcurTipoContrato = Cursor({{"ProporcCalculoFeriasDia", pl::ftString}, {"ProporcCalculo13Dia", pl::ftString}},
+                                {{k.ferias, k.decimo}});
+    TProvisaoTeste& prov = Provisao(k.tipo);
+    prov.SetTemDireitoAvoFerias(true);
+    int decorridos = -1, diasMes = -1, divisor = -1;
+    prov.PegarDivisores(decorridos, diasMes, divisor, k.tipo == cpFerias ? "ProporcCalculoFeriasDia" : "");
+    const std::string oque = std::string(k.tipo == cpFerias ? "férias" : "13º") + " férias=" + k.ferias;
+    EXPECT_EQ(decorridos, k.decorridos) << oque;
+    EXPECT_EQ(diasMes, k.diasMes) << oque;
+    EXPECT_EQ(divisor, k.divisor) << oque;
+  }
 }
 
 // Amounts paid from the calculated events: by competence, type 7 by the

@@ -73,6 +73,8 @@ void TCalcularProvisao::IniciarProvisao(const std::string&, int codigoEstab, con
   if (!FFuncDem && c.FDataDemFunc != 0) FFuncDem = complNoPeriodo;
   FCompetRescCompl = complNoPeriodo && pl::StartOfTheMonth(pgtoCompl) != pl::StartOfTheMonth(c.FDataDemFunc);
   FFuncRateado = !c.FRateioCalculado.empty();
+  // Shares left by an employee whose recording failed belong to nobody.
+  FRateioProvisao.clear();
   if (CalcularINSSeSocialCP()) CarregarCursorINSSPatronalEsocialCP();
   FCodigoEstab = codigoEstab;
   FClassifOrgan = classifOrgan;

@@ -80,8 +80,10 @@ class TCalcularProvisao {
                          int tipo);
   double ValorPagoCompet(const std::string& estruturas, pl::TDateTime inicio, pl::TDateTime fim,
                          const std::vector<int>& tiposCalc);
-  // Days elapsed, days of the month and divisor of the twelfths.
-  void PegarDivisores(int& diasDecorridos, int& diasMes, int& divisor, const std::string& = {});
+  // Days elapsed, days of the month and divisor of the twelfths, by the
+  // contract type's flag of the proportion by day named by `campoPorDia`
+  // ("ProporcCalculo13Dia" when empty).
+  void PegarDivisores(int& diasDecorridos, int& diasMes, int& divisor, const std::string& campoPorDia = {});
   bool EhEventoComIncidenciaTribPrevSocial(const TDadosEvento& evento);
 
   // ---- Employer charges ----------------------------------------------------------

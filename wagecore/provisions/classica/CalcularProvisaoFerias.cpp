@@ -257,14 +257,21 @@ void TCalcularProvisaoFerias::IniciarProvisao(const std::string& nomeTmpFunc, in
 void TCalcularProvisaoFerias::AbrirCursores() {
   TCalculoContainer& c = FContainer;
   if (FFuncRateado) {
-    if (c.FcurCalculoRateio && c.FcurCalculoRateio->Active()) {
+    const std::string filtro =
+        FFuncDemNormComplMesDif
+            ? "and PC.CodigoPerCalculo = " + std::to_string(PegarPeriodoCalculoComplSeDentroPeriodo())
+            : "and PC.Compet between " + Lit(c.FCompet) + " and " + Lit(c.FCompet);
+    const std::string sql = SqlRateio(filtro);
+    // The cursor keeps the periods it was opened for: it is run again for
+    // the next employee only when they are the same (a complementary
+    // termination reads its own period) and nobody else replaced it.
+    if (c.FcurCalculoRateio && c.FcurCalculoRateio->Active() && c.FcurCalculoRateio.get() == FCurRateioAberto &&
+        sql == FSqlRateio) {
       pl::RefreshSQL(*c.FcurCalculoRateio, FParametros);
     } else {
-      const std::string filtro =
-          FFuncDemNormComplMesDif
-              ? "and PC.CodigoPerCalculo = " + std::to_string(PegarPeriodoCalculoComplSeDentroPeriodo())
-              : "and PC.Compet between " + Lit(c.FCompet) + " and " + Lit(c.FCompet);
-      c.FcurCalculoRateio = pl::ExecutarSQL(SqlRateio(filtro), FParametros);
+      c.FcurCalculoRateio = pl::ExecutarSQL(sql, FParametros);
+      FCurRateioAberto = c.FcurCalculoRateio.get();
+      FSqlRateio = sql;
     }
   }
 

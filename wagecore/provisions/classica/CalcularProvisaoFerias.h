@@ -52,6 +52,24 @@ class TCalcularProvisaoFerias : public TCalcularProvisao {
   bool ValidarContratoVerdeAmareloAntecipa13Ferias();
   void NotificarUsuarioFuncionarioGozouMaisQueTemDireito();
 
+  // ---- Apportionment by cost centre: the base's shares plus the one-third, the
+  // paid values of a share shared between the periods enjoyed in the month ----------
+  void CalcularAjusteRateio(TDadosProvisaoRateada& rateio) override;
+  void SomarRateio(TDadosProvisaoRateada& rateio, TDadosProvisaoRateada& total) override;
+  void AjustarTotalRateio(TDadosProvisaoRateada& rateio, TDadosProvisaoRateada& total) override;
+  void ValoresPagoRateio(TDadosProvisaoRateada& rateio) override;
+  double ValorPagoRateio(const std::string& estruturas, double codigoCentroCusto, int codigoOutEmp,
+                         pl::TDateTime inicio, pl::TDateTime fim, int tipo) override;
+  void SomarRateioPago(TDadosProvisaoRateada& rateio, TDadosProvisaoRateada& total) override;
+  void AjustarTotalRateioPago(TDadosProvisaoRateada& rateio, TDadosProvisaoRateada& total) override;
+  void CalcularDiferencasRateio(TDadosProvisaoRateada& rateio) override;
+  void SomarRateioDifer(TDadosProvisaoRateada& rateio, TDadosProvisaoRateada& total) override;
+  void AjustarTotalRateioDifer(TDadosProvisaoRateada& rateio, TDadosProvisaoRateada& total) override;
+  void PreencherParametroRateio(pl::TParams& parametros, TDadosProvisaoRateada& rateio) override;
+  // Shares of a complementary termination paid in another month: the
+  // provision's values by each share's part of the termination's period.
+  void RatearRescisaoComplementar();
+
   // ---- Status of the acquisition period and days enjoyed ----------------------------
   bool GetFecharProvisao() override;
   bool TemAvosProximoMes();
@@ -105,6 +123,9 @@ class TCalcularProvisaoFerias : public TCalcularProvisao {
   void MarcarSaldoUtilizado();
 
   double FAvosFerias = 0;
+  // The apportioned results this provision opened in the container, and their text.
+  const pl::TnClientDataSet* FCurRateioAberto = nullptr;
+  std::string FSqlRateio;
   std::unique_ptr<pl::TnClientDataSet> FReciboFeriasFechamento;
   int FCodigoEmpresaAnt = 0;
   int FCodigoFuncContrAnt = 0;

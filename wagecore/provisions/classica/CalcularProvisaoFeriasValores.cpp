@@ -177,6 +177,7 @@ void TCalcularProvisaoFerias::CalcularTotaisProvisaoRescCompl() {
       p->Post();
     }
   }
+  RatearRescisaoComplementar();
 }
 
 void TCalcularProvisaoFerias::CalcularDiferencas() {

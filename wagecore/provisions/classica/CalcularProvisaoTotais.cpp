@@ -375,11 +375,15 @@ double TCalcularProvisao::ValorPagoCompet(const std::string& estruturas, pl::TDa
 
 // ---- Divisors and incidence ----------------------------------------------------------------------
 
-void TCalcularProvisao::PegarDivisores(int& diasDecorridos, int& diasMes, int& divisor, const std::string&) {
+// `campoPorDia` names the contract type's flag of the proportion by day: the
+// vacation provision gives its own, the 13th salary's is the default.
+void TCalcularProvisao::PegarDivisores(int& diasDecorridos, int& diasMes, int& divisor,
+                                       const std::string& campoPorDia) {
   TCalculoContainer& c = FContainer;
   diasDecorridos = diasMes = divisor = 0;
   const pl::TnClientDataSet* tc = c.FcurTipoContrato.get();
-  const pl::TField* porDia = TemLinha(tc) ? tc->FindField("ProporcCalculo13Dia") : nullptr;
+  const std::string campo = campoPorDia.empty() ? std::string("ProporcCalculo13Dia") : campoPorDia;
+  const pl::TField* porDia = TemLinha(tc) ? tc->FindField(campo) : nullptr;
   if (porDia != nullptr && pl::Trim(porDia->AsString()) == "1") {
     diasMes = pl::DaysInMonth(c.FCompet);
     pl::TDateTime inicio = pl::StartOfTheYear(c.FCompet);

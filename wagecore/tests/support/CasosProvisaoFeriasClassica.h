@@ -16,6 +16,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
 #include "wagecore/tests/support/ProvisaoClassicaApoio.h"
@@ -175,6 +176,95 @@ TEST_P(CasosProvisaoFeriasClassica, SemLinhaParaVerdeAmareloOuSemPeriodo) {
     c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
     auto linhas = pl::ExecutarSQL("select * from PROVISAOFERIAS");
     EXPECT_EQ(linhas->RecordCount(), k.linhas) << k.oque;
+  }
+}
+
+// An apportioned employee: shares of two other companies without a cost
+// centre and of a cost centre are recorded, numbered in list order, with the
+// acquisition period, and add up to the provision row (the rest of the
+// rounding on the last share); without apportionment no share is recorded.
+TEST_P(CasosProvisaoFeriasClassica, GravaAsCotasDoRateio) {
+  struct Caso {
+    const char* oque;
+    bool rateado;
+    int cotas;
+  } casos[] = {{"rateado", true, 3}, {"sem rateio", false, 0}};
+  for (const Caso& k : casos) {
+    pl::ExecutarSQLDireto("delete from PROVISAOFERIAS");
+    pl::ExecutarSQLDireto("delete from PROVISAOFERRAT");
+    c.FEventoCalculado.clear();
+    c.FRateioCalculado.clear();
+    TDadosEvento* e = nullptr;
+    c.EncontrarEvento(100, e, true);
+    e->CodigoEstrut = "01.01.01";
+    e->TipoEvento = 1;
+    e->Valor = 1200;
+    if (k.rateado) {
+      c.EncontrarRateio(100, 3, 0, 0)->Valor = 400;
+      c.EncontrarRateio(100, 0, 2, 0)->Valor = 400;
+      c.EncontrarRateio(100, 0, 5, 0)->Valor = 400;
+    }
+    auto& p = Provisao();
+    p.GetDadosProvisaoFerias().EstrutsSalBase = "01.01";
+    p.IniciarProvisao("Provisao", 2, "");
+    p.Calcular();
+    auto prov = pl::ExecutarSQL("select MES, AJUSTE from PROVISAOFERIAS");
+    ASSERT_EQ(prov->RecordCount(), 1) << k.oque;
+    EXPECT_DOUBLE_EQ(prov->FieldByName("MES")->AsFloat(), 100) << k.oque;
+    auto cotas = pl::ExecutarSQL(
+        "select SEQ, DATAINICIAL, CODIGOCENTROCUSTO, CODIGOOUTEMP, MES, AJUSTE, AVOS from PROVISAOFERRAT order by SEQ");
+    ASSERT_EQ(cotas->RecordCount(), k.cotas) << k.oque;
+    if (!k.rateado) continue;
+    const double mes[] = {33.33, 33.33, 33.34};
+    double ajuste = 0;
+    for (int i = 0; i < 3; ++i, cotas->Next()) {
+      EXPECT_EQ(cotas->FieldByName("SEQ")->AsInteger(), i + 1);
+      EXPECT_EQ(pl::DateOf(cotas->FieldByName("DATAINICIAL")->AsDateTime()), pl::EncodeDate(2023, 8, 1));
+      // The entries come in the order of their keys: the cost centre's last.
+      EXPECT_EQ(cotas->FieldByName("CODIGOCENTROCUSTO")->IsNull(), i != 2) << i;
+      EXPECT_EQ(cotas->FieldByName("CODIGOOUTEMP")->IsNull(), i == 2) << i;
+      EXPECT_DOUBLE_EQ(cotas->FieldByName("MES")->AsFloat(), mes[i]) << i;
+      EXPECT_EQ(cotas->FieldByName("AVOS")->AsInteger(), 10) << i;
+      ajuste += cotas->FieldByName("AJUSTE")->AsFloat();
+    }
+    EXPECT_NEAR(ajuste, prov->FieldByName("AJUSTE")->AsFloat(), 0.005);
+  }
+}
+
+// The apportioned results follow each employee's periods: the competence
+// for one, the complementary termination's period for one dismissed in
+// April and paid in May, the competence again for the next.
+TEST_P(CasosProvisaoFeriasClassica, RateioCalculadoSegueOsPeriodosDeCadaFuncionario) {
+  Executar("insert into EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO) values (100, '01.01.01.01', 1)", {});
+  Executar("insert into PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) values (1, 6, 1, :C)",
+           {D(2024, 5, 1)});
+  Executar("insert into PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) values (1, 7, 1, :C)",
+           {D(2024, 4, 1)});
+  for (int f : {10, 11})
+    for (int per : {6, 7})
+      Executar("insert into CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+               "CODIGOOUTEMP, CODIGOCENTROCUSTO, VALOREVENTO) values (1, :F, :P, 100, 1, 0, 9, :V)",
+               {f, per, f * 10.0 + per});
+  Executar("insert into RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO) "
+           "values (1, 11, 2, :R, :P, 3)",
+           {D(2024, 4, 30), D(2024, 5, 10)});
+  c.FcurPerCalcRescCompl =
+      teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOPERCALCULO"}}, {{1, 11, 7}});
+  c.FRateioCalculado.push_back(std::make_unique<TDadosRateio>());
+  auto& p = Provisao();
+  struct Caso {
+    int contrato;
+    pl::TDateTime demissao;
+    double valor;
+  } casos[] = {{10, 0, 106}, {11, pl::EncodeDate(2024, 4, 30), 117}, {10, 0, 106}};
+  for (const Caso& k : casos) {
+    c.FCodigoFuncContr = k.contrato;
+    c.FDataDemFunc = k.demissao;
+    p.IniciarProvisao("Provisao", 2, "");
+    ASSERT_TRUE(c.FcurCalculoRateio) << k.contrato;
+    ASSERT_EQ(c.FcurCalculoRateio->RecordCount(), 1) << k.contrato;
+    c.FcurCalculoRateio->First();
+    EXPECT_DOUBLE_EQ(c.FcurCalculoRateio->FieldByName("VALOREVENTO")->AsFloat(), k.valor) << k.contrato;
   }
 }
 

@@ -4,6 +4,7 @@
 // answered from fixed values.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
@@ -40,6 +41,12 @@ class TProvisaoFeriasTeste : public TCalcularProvisaoFerias {
     ixPagoAntUmTerc = ix("PAGOANTUMTERC");
   }
 
+  // Rows are noted; they reach the database unless `gravar` is off.
+  void ExecutarInsercao(pl::TnDMClientDataSet* modelo, const pl::TParams& p) override {
+    linhas.push_back(p);
+    if (gravar) TCalcularProvisaoFerias::ExecutarInsercao(modelo, p);
+  }
+
   using TCalcularProvisaoFerias::DiasAfastamentoPerdeFerias;
   using TCalcularProvisaoFerias::FCurReciboFeriasComPgtoUmTercoPosterior;
   using TCalcularProvisaoFerias::FCurReciboFeriasSemPgtoUmTerco;
@@ -48,6 +55,8 @@ class TProvisaoFeriasTeste : public TCalcularProvisaoFerias {
   using TCalcularProvisaoFerias::FDiasDireitoConsiderandoFalta;
   using TCalcularProvisaoFerias::FFeriasNaCompetencia;
   using TCalcularProvisaoFerias::FFuncDem;
+  using TCalcularProvisaoFerias::FFuncDemNormComplMesDif;
+  using TCalcularProvisaoFerias::FFuncRateado;
   using TCalcularProvisaoFerias::FMaxDiasDireito;
   using TCalcularProvisaoFerias::FMudouPorteSimples;
   using TCalcularProvisaoFerias::FReciboFeriasFechamento;
@@ -59,6 +68,8 @@ class TProvisaoFeriasTeste : public TCalcularProvisaoFerias {
   TDiasDireitoProvisaoFerias direito;
   int faltasPedidas = -1;
   int faltasFixas = -1;
+  bool gravar = true;
+  std::vector<pl::TParams> linhas;
 };
 
 }  // namespace teste_provisao

@@ -72,6 +72,9 @@ function(folha_tests name)
                                              FOLHA_SOURCE_DIR="${source_rel}")
   # GoogleTest's headers are the heaviest part of every test file.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # Test code is compiled lighter than the libraries it tests: it halves the
+  # build of the test programs, and line tables still give a backtrace.
+  target_compile_options(${name} PRIVATE -O1 -g1)
   # ctest cannot pass a list of labels through test discovery, so the labels
   # are joined into one ("db_pg"); "ctest -L" matches by regular expression,
   # so both "-L db" and "-L pg" select it.

@@ -7,11 +7,16 @@
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularAvosProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularDiasFaltasAcumuladasProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDiasRateio.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDiasSeams.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxPegarAvosCompetAnteriorProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/services/nmoxValidacoesContratoVerdeAmarelo.h"
 
 using Driver = TnMoxCalcularProvisaoFeriasEmDias;
@@ -223,12 +228,28 @@ void Driver::AtualizarStatusRescisaoComplementar() { FDadosProvisaoFeriasEmDias-
 // ---- Collaborators and steps kept elsewhere -------------------------------------------------------
 
 int Driver::ProcessarAvosFerias(pl::TDateTime dataFinal, int diasServicoMilitar) {
-  return pendente::ProcessarAvosFerias(FContainer, dataFinal, 0, diasServicoMilitar, true);
+  return TnMoxCalcularAvosProvisaoFeriasEmDiasUtil::New()
+      ->SetContainer(&FContainer)
+      ->SetDataInicialFerias(dataFinal)
+      ->SetDiasFaltas(0)
+      ->SetDiasServicoMilitar(diasServicoMilitar)
+      ->SetTruncar(true)
+      ->Processar();
 }
-int Driver::PegarAvosCompetAnterior() { return pendente::PegarAvosCompetAnterior(FContainer); }
-double Driver::GetDiasDireitoFerias() { return pendente::GetDiasDireito(FContainer, *FDadosProvisaoFeriasEmDias); }
-double Driver::GetAvosDiasFerias() { return pendente::GetAvosDiasFerias(FContainer, *FDadosProvisaoFeriasEmDias); }
-int Driver::GetDiasFaltasAcumuladasHorasInformadas() { return pendente::GetDiasFaltasAcumuladas(FContainer); }
+int Driver::PegarAvosCompetAnterior() {
+  return TnMoxPegarAvosCompetAnteriorProvisaoFeriasEmDiasUtil::New()->SetContainer(&FContainer)->Processar();
+}
+// A new right step each time: it reads the absences the record holds now.
+double Driver::GetDiasDireitoFerias() {
+  return TnMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil(FContainer, *FDadosProvisaoFeriasEmDias).GetDiasDireito();
+}
+double Driver::GetAvosDiasFerias() {
+  return TnMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil(FContainer, *FDadosProvisaoFeriasEmDias)
+      .GetAvosDiasFerias();
+}
+int Driver::GetDiasFaltasAcumuladasHorasInformadas() {
+  return TnMoxCalcularDiasFaltasAcumuladasProvisaoFeriasEmDiasUtil(FContainer).GetDiasFaltasAcumuladas();
+}
 void Driver::PercorrerCursorProvisaoFeriasPagas() { pendente::PercorrerCursorProvisaoFeriasPagas(); }
 void Driver::CalcularEvento() { pendente::CalcularEvento(); }
 void Driver::CalcularDadosGPSEmpresa() { pendente::CalcularDadosGPSEmpresa(); }
@@ -313,6 +334,18 @@ void Driver::CalcularDiferenca() {
 }
 
 void Driver::CalcularTotaisProvisaoRescComplementar() { pendente::CalcularTotaisProvisaoRescComplementar(); }
-void Driver::GravarDadosRateioNormal() { pendente::CalcularRateio(); }
-void Driver::GravarDadosRateioRescComplementar() { pendente::CalcularRateioRescisaoComplementar(); }
+void Driver::GravarDadosRateioNormal() {
+  TnMoxCalcularProvisaoFeriasEmDiasRateio rateio(FContainer, *FDadosProvisaoFeriasEmDias, *FCursoresProvisao);
+  rateio.CalcularRateio();
+  rateio.Ratear();
+  rateio.AplicarArredondamentoRateio();
+  rateio.GravarRateio();
+  rateio.AtualizarValoresINSSEmpresa();
+}
+void Driver::GravarDadosRateioRescComplementar() {
+  TnMoxCalcularProvisaoFeriasEmDiasRateio rateio(FContainer, *FDadosProvisaoFeriasEmDias, *FCursoresProvisao);
+  rateio.CalcularRateioRescisaoComplementar();
+  rateio.AplicarArredondamentoRateioRescComplementar();
+  rateio.GravarRateioRescisaoComplementar();
+}
 void Driver::GravarSaidaTransferenciaFilialUtil() { pendente::CalcularSaidaTransferenciaFilial(); }

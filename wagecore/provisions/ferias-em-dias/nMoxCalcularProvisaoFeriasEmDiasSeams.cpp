@@ -5,21 +5,6 @@
 
 namespace provisao_ferias_em_dias_pendente {
 
-int ProcessarAvosFerias(TCalculoContainer&, pl::TDateTime, int, int, bool) {
-  NaoDisponivel("TnMoxCalcularAvosProvisaoFeriasEmDiasUtil.Processar");
-}
-int PegarAvosCompetAnterior(TCalculoContainer&) {
-  NaoDisponivel("TnMoxPegarAvosCompetAnteriorProvisaoFeriasEmDiasUtil.Processar");
-}
-double GetDiasDireito(TCalculoContainer&, const TnMoxDadosProvisaoFeriasEmDias&) {
-  NaoDisponivel("TnMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil.GetDiasDireito");
-}
-double GetAvosDiasFerias(TCalculoContainer&, const TnMoxDadosProvisaoFeriasEmDias&) {
-  NaoDisponivel("TnMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil.GetAvosDiasFerias");
-}
-int GetDiasFaltasAcumuladas(TCalculoContainer&) {
-  NaoDisponivel("TnMoxCalcularDiasFaltasAcumuladasProvisaoFeriasEmDiasUtil.GetDiasFaltasAcumuladas");
-}
 void PercorrerCursorProvisaoFeriasPagas() {
   NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.PercorrerCursorProvisaoFeriasPagas");
 }
@@ -184,12 +169,6 @@ void CalcularTotaisProvisaoRescComplementar() {
 }
 void CalcularSaidaTransferenciaFilial() {
   NaoDisponivel("TnMoxGravarSaidaTransferenciaFilialProvisaoFeriasEmDiasUtil.CalcularSaidaTransferenciaFilial");
-}
-void CalcularRateio() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDiasRateio.CalcularRateio");
-}
-void CalcularRateioRescisaoComplementar() {
-  NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDiasRateio.CalcularRateioRescisaoComplementar");
 }
 
 }  // namespace provisao_ferias_em_dias_pendente

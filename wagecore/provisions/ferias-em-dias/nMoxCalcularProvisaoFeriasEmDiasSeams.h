@@ -8,14 +8,6 @@ class TnMoxDadosProvisaoFeriasEmDias;
 
 namespace provisao_ferias_em_dias_pendente {
 
-// Collaborators of the twelfths, days of right and absence hours.
-int ProcessarAvosFerias(TCalculoContainer& container, pl::TDateTime dataInicialFerias, int diasFaltas,
-                        int diasServicoMilitar, bool truncar);
-int PegarAvosCompetAnterior(TCalculoContainer& container);
-double GetDiasDireito(TCalculoContainer& container, const TnMoxDadosProvisaoFeriasEmDias& dados);
-double GetAvosDiasFerias(TCalculoContainer& container, const TnMoxDadosProvisaoFeriasEmDias& dados);
-int GetDiasFaltasAcumuladas(TCalculoContainer& container);
-
 // Values and balances of the month.
 void PercorrerCursorProvisaoFeriasPagas();
 void CalcularEvento();
@@ -74,9 +66,5 @@ void CalcularTransferenciaFilialINSS();
 void CalcularTransferenciaFilialPIS();
 void CalcularTotaisProvisaoRescComplementar();
 void CalcularSaidaTransferenciaFilial();
-
-// Apportionment of the written row.
-void CalcularRateio();
-void CalcularRateioRescisaoComplementar();
 
 }  // namespace provisao_ferias_em_dias_pendente

@@ -1,7 +1,7 @@
 #pragma once
 // The provision calculators a provision run hands the employee's events to.
-// They belong to the provisions, which are not built yet: the run holds them
-// through these interfaces and a test gives its own.
+// The run holds them through these interfaces (its factories make the
+// provisions' own classes) and a test may give its own.
 #include <string>
 
 // The classic provision calculator (13th salary or vacation).

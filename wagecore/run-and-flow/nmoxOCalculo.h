@@ -635,12 +635,17 @@ class TmoxOCalculo {
                                   double& valor);
   // Twelve months with 1 at the competence's month.
   std::vector<std::uint16_t> PegarCompetAvo();
-  // Provision calculators of a provision run; the factories are the
-  // provisions' (empty: not available).
+  // Provision calculators of a provision run. The constructor sets the
+  // factories to the provisions' own classes; a test may give others, and
+  // an empty factory is reported as not available.
   std::shared_ptr<TCalcularProvisao> FProvisao;
   std::shared_ptr<ICalcularProvisaoFeriasEmDias> FProvisaoEmDias;
   std::function<std::unique_ptr<TCalcularProvisao>(bool provisaoFerias)> FabricaProvisao;
   std::function<std::unique_ptr<ICalcularProvisaoFeriasEmDias>()> FabricaProvisaoEmDias;
+  void DefinirFabricasProvisao();
+  // The insert parameter list the classic provision shares between its row
+  // and its share rows: "FprmProvisao" of the run's lists, P0 to P45.
+  pl::TParams& ParametrosProvisaoIns();
   // Takes the amounts under process out of the events (integration of a
   // company with processes).
   virtual void AjustarIntegracaoEventosComProcessoProvisao();

@@ -10,9 +10,12 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Progresso.h"
+#include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/nMoxOCalculoFuncionarioParaCalculo.h"
+#include "wagecore/provisions/classica/CalcularProvisao13.h"
+#include "wagecore/provisions/classica/CalcularProvisaoFerias.h"
 #include "wagecore/run-and-flow/nMoxOCalcularProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -21,6 +24,37 @@ namespace {
 bool TemLinha(const pl::TnClientDataSet* ds) { return ds != nullptr && ds->Active() && !ds->IsEmpty() && !ds->Eof(); }
 
 }  // namespace
+
+void TmoxOCalculo::DefinirFabricasProvisao() {
+  FabricaProvisao = [this](bool provisaoFerias) -> std::unique_ptr<TCalcularProvisao> {
+    if (provisaoFerias) return std::make_unique<TCalcularProvisaoFerias>(*FContainer, ParametrosProvisaoIns());
+    return std::make_unique<TCalcularProvisao13>(*FContainer, ParametrosProvisaoIns());
+  };
+  FabricaProvisaoEmDias = [this]() -> std::unique_ptr<ICalcularProvisaoFeriasEmDias> {
+    return std::make_unique<TnMoxCalcularProvisaoFeriasEmDias>(*FContainer);
+  };
+}
+
+pl::TParams& TmoxOCalculo::ParametrosProvisaoIns() {
+  if (!FParametros) FParametros = std::make_unique<TCalculoParametros>();
+  pl::TParams& p = FParametros->Lista("FprmProvisao");
+  if (p.Count() > 0) return p;
+  // Typed as the stored insert statements take them: 0 and 1 company and
+  // contract, 2 competence, 3 start of the acquisition period, 4 share
+  // number, 5 cost centre, 6 other company, 7 twelfths, 8 to 43 amounts and
+  // day counts, 44 user, 45 moment of recording.
+  for (int i = 0; i < 46; ++i) {
+    pl::TFieldType tipo = pl::ftFloat;
+    if (i <= 1 || i == 4 || i == 6 || i == 7 || i == 44)
+      tipo = pl::ftInteger;
+    else if (i == 2 || i == 3)
+      tipo = pl::ftDate;
+    else if (i == 45)
+      tipo = pl::ftDateTime;
+    p.Add("P" + std::to_string(i), tipo);
+  }
+  return p;
+}
 
 void TmoxOCalculo::CriarProvisao(bool provisaoFerias) {
   if (!FabricaProvisao) NaoDisponivel("TCalcularProvisao.Create");

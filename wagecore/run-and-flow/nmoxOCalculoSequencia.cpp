@@ -91,6 +91,7 @@ TmoxOCalculo::TmoxOCalculo()
   ConfigurarPathXML();
   AbrirProcedsPersonalizados();
   InstanciarSQLCursores();
+  DefinirFabricasProvisao();
 }
 
 TmoxOCalculo::~TmoxOCalculo() {

@@ -172,6 +172,27 @@ TEST_F(Avos13, MesesContadosNoAno) {
   }
 }
 
+// A provision counts as a termination, but an employee not dismissed has no
+// termination date: the count ends at the competence month (it used to run
+// to December, the month of the zero date); a dismissal still ends it at
+// the dismissal month.
+TEST_F(Avos13, ProvisaoSemDemissaoContaAteACompetencia) {
+  for (int mes : {3, 12}) {
+    SCOPED_TRACE(mes);
+    Preparar({EncodeDate(2024, mes, 1), tncfDecTerSal, EncodeDate(2020, 1, 6)});
+    c->FCalculandoProvisao = true;
+    calc->CalcularAvos13(0, 0);
+    EXPECT_EQ(calc->FAvos13, mes);
+    EXPECT_EQ(calc->FAvos13ComLicMat, mes);
+    EXPECT_EQ(calc->FCompetenciaAvos13, Meses(1, mes));
+  }
+  Preparar({EncodeDate(2024, 5, 1), tncfDecTerSal, EncodeDate(2020, 1, 6)});
+  c->FCalculandoProvisao = true;
+  Rescindir(EncodeDate(2024, 4, 20), {});
+  calc->CalcularAvos13(c->FDataDemFunc, c->FDataDemFunc);
+  EXPECT_EQ(calc->FAvos13, 4);
+}
+
 TEST_F(Avos13, LicencaMaternidadeDiasERetorno) {
   Preparar({EncodeDate(2024, 12, 1), tncfNormal, EncodeDate(2020, 1, 6), 15, 12, 1, false, false,
             {{EncodeDate(2024, 3, 1), EncodeDate(2024, 6, 30), "14"}}});

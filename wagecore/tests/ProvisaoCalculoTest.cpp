@@ -1,7 +1,7 @@
 // Provision runs: the closing forced by a termination in the period or a long
 // leave, no vacation provision without vacation right, nothing for a company
 // with processes in a run without them, and the provision in days run once
-// per group of employees.
+// per group of employees; the run's own provision classes by default.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,8 @@
 #include "platform/core/Config.h"
 #include "platform/ui/Progresso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/classica/CalcularProvisao13.h"
+#include "wagecore/provisions/classica/CalcularProvisaoFerias.h"
 #include "wagecore/run-and-flow/nMoxOCalcularProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
@@ -137,6 +139,34 @@ TEST_F(ProvisaoCalculo, SemCalculadoraAvisaQueNaoEstaDisponivel) {
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("não disponível ainda"), std::string::npos) << e.what();
   }
+}
+
+// Without a factory of its own the run makes the provisions' classes: the
+// 13th salary and the classic vacation share the run's insert list of 46
+// positions, and the provision in days is the driver.
+TEST(ProvisaoCalculoPadrao, FabricasDoCalculoFazemAsProvisoesReais) {
+  TmoxOCalculo calc;
+  calc.CriarProvisao(false);
+  auto* p13 = dynamic_cast<TCalcularProvisao13*>(calc.FProvisao.get());
+  ASSERT_NE(p13, nullptr);
+  EXPECT_TRUE(p13->EhProvisao13());
+  calc.CriarProvisao(true);
+  auto* ferias = dynamic_cast<TCalcularProvisaoFerias*>(calc.FProvisao.get());
+  ASSERT_NE(ferias, nullptr);
+  EXPECT_FALSE(ferias->EhProvisao13());
+  auto emDias = calc.FabricaProvisaoEmDias();
+  EXPECT_NE(dynamic_cast<TnMoxCalcularProvisaoFeriasEmDias*>(emDias.get()), nullptr);
+
+  pl::TParams& p = calc.ParametrosProvisaoIns();
+  EXPECT_EQ(&p, &calc.ParametrosProvisaoIns());
+  ASSERT_EQ(p.Count(), 46);
+  EXPECT_EQ(p[0].Name(), "P0");
+  EXPECT_EQ(p[45].Name(), "P45");
+  EXPECT_EQ(p[2].DataType(), pl::ftDate);
+  EXPECT_EQ(p[5].DataType(), pl::ftFloat);
+  EXPECT_EQ(p[6].DataType(), pl::ftInteger);
+  EXPECT_EQ(p[45].DataType(), pl::ftDateTime);
+  calc.LiberarProvisao();
 }
 
 TEST_F(ProvisaoCalculo, ProvisaoEmDiasPorGrupo) {

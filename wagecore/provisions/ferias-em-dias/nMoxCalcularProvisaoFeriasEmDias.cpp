@@ -7,16 +7,19 @@
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
-#include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDiasSeams.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularAvosProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularDiasFaltasAcumuladasProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDiasRateio.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxPegarAvosCompetAnteriorProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/services/nmoxValidacoesContratoVerdeAmarelo.h"
 
 using Driver = TnMoxCalcularProvisaoFeriasEmDias;
 using Funcoes = TnMoxFuncoesProvisaoFeriasEmDias;
-namespace pendente = provisao_ferias_em_dias_pendente;
 
 namespace {
 
@@ -220,15 +223,31 @@ void Driver::ZerarValoresParaRescisaoComplementar() {
 
 void Driver::AtualizarStatusRescisaoComplementar() { FDadosProvisaoFeriasEmDias->SetStatus(spQuitadoRescisao); }
 
-// ---- Collaborators and steps kept elsewhere -------------------------------------------------------
+// ---- Collaborators of their own ------------------------------------------------------------------
 
 int Driver::ProcessarAvosFerias(pl::TDateTime dataFinal, int diasServicoMilitar) {
-  return pendente::ProcessarAvosFerias(FContainer, dataFinal, 0, diasServicoMilitar, true);
+  return TnMoxCalcularAvosProvisaoFeriasEmDiasUtil::New()
+      ->SetContainer(&FContainer)
+      ->SetDataInicialFerias(dataFinal)
+      ->SetDiasFaltas(0)
+      ->SetDiasServicoMilitar(diasServicoMilitar)
+      ->SetTruncar(true)
+      ->Processar();
 }
-int Driver::PegarAvosCompetAnterior() { return pendente::PegarAvosCompetAnterior(FContainer); }
-double Driver::GetDiasDireitoFerias() { return pendente::GetDiasDireito(FContainer, *FDadosProvisaoFeriasEmDias); }
-double Driver::GetAvosDiasFerias() { return pendente::GetAvosDiasFerias(FContainer, *FDadosProvisaoFeriasEmDias); }
-int Driver::GetDiasFaltasAcumuladasHorasInformadas() { return pendente::GetDiasFaltasAcumuladas(FContainer); }
+int Driver::PegarAvosCompetAnterior() {
+  return TnMoxPegarAvosCompetAnteriorProvisaoFeriasEmDiasUtil::New()->SetContainer(&FContainer)->Processar();
+}
+// A new right step each time: it reads the absences the record holds now.
+double Driver::GetDiasDireitoFerias() {
+  return TnMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil(FContainer, *FDadosProvisaoFeriasEmDias).GetDiasDireito();
+}
+double Driver::GetAvosDiasFerias() {
+  return TnMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil(FContainer, *FDadosProvisaoFeriasEmDias)
+      .GetAvosDiasFerias();
+}
+int Driver::GetDiasFaltasAcumuladasHorasInformadas() {
+  return TnMoxCalcularDiasFaltasAcumuladasProvisaoFeriasEmDiasUtil(FContainer).GetDiasFaltasAcumuladas();
+}
 
 void Driver::CalcularRemuneracaoEBases() {
   CalcularProvisaoRemuneracao();
@@ -305,5 +324,17 @@ void Driver::CalcularDiferenca() {
   CalcularDiferencaPagamentoPIS();
 }
 
-void Driver::GravarDadosRateioNormal() { pendente::CalcularRateio(); }
-void Driver::GravarDadosRateioRescComplementar() { pendente::CalcularRateioRescisaoComplementar(); }
+void Driver::GravarDadosRateioNormal() {
+  TnMoxCalcularProvisaoFeriasEmDiasRateio rateio(FContainer, *FDadosProvisaoFeriasEmDias, *FCursoresProvisao);
+  rateio.CalcularRateio();
+  rateio.Ratear();
+  rateio.AplicarArredondamentoRateio();
+  rateio.GravarRateio();
+  rateio.AtualizarValoresINSSEmpresa();
+}
+void Driver::GravarDadosRateioRescComplementar() {
+  TnMoxCalcularProvisaoFeriasEmDiasRateio rateio(FContainer, *FDadosProvisaoFeriasEmDias, *FCursoresProvisao);
+  rateio.CalcularRateioRescisaoComplementar();
+  rateio.AplicarArredondamentoRateioRescComplementar();
+  rateio.GravarRateioRescisaoComplementar();
+}

@@ -445,13 +445,17 @@ void TnMoxOCalculo13::CalcularPorMes(pl::TDateTime dataDemArg, pl::TDateTime dat
     if (Ano(FDataInicial) == ano) mesIni = Mes(FDataInicial);
     diasAviso = DiasAvisoIndenizado();
     if (Bool(c.curSindicato, sinEstendeDemissao)) dataDem += QtdadeDia(dataDemArg + 1, dataDemArg, 31);
-    if (Ano(dataDemArg) > ano) {
-      mesFim = Mes(dataDem) + 12;
-    } else if (Ano(dataDem) == Ano(dataDemArg)) {
-      mesFim = Mes(dataDem);
-      if (mesFim < mesIni) mesFim += 12;
-    } else {
-      mesFim = Mes(dataDem) + 12;
+    // A provision of an employee not dismissed has no termination date: its
+    // count ends at the competence month, not at the month of the zero date.
+    if (dataDemArg > 0) {
+      if (Ano(dataDemArg) > ano) {
+        mesFim = Mes(dataDem) + 12;
+      } else if (Ano(dataDem) == Ano(dataDemArg)) {
+        mesFim = Mes(dataDem);
+        if (mesFim < mesIni) mesFim += 12;
+      } else {
+        mesFim = Mes(dataDem) + 12;
+      }
     }
   } else {
     ConfigurarMesIniFimParaAvos(mesIni, mesFim);

@@ -71,6 +71,23 @@ class TProvisaoEmDiasTeste : public TnMoxCalcularProvisaoFeriasEmDias {
   int servicoMilitar = -1;
 };
 
+// The driver's own twelfths, earlier-twelfths, right and absence-hours steps;
+// the value, transfer and apportionment steps still noted.
+class TProvisaoEmDiasPassosProprios : public TProvisaoEmDiasTeste {
+ public:
+  using TProvisaoEmDiasTeste::TProvisaoEmDiasTeste;
+
+ protected:
+  using Base = TnMoxCalcularProvisaoFeriasEmDias;
+  int ProcessarAvosFerias(pl::TDateTime dataFinal, int diasServicoMilitar) override {
+    return Base::ProcessarAvosFerias(dataFinal, diasServicoMilitar);
+  }
+  int PegarAvosCompetAnterior() override { return Base::PegarAvosCompetAnterior(); }
+  double GetDiasDireitoFerias() override { return Base::GetDiasDireitoFerias(); }
+  double GetAvosDiasFerias() override { return Base::GetAvosDiasFerias(); }
+  int GetDiasFaltasAcumuladasHorasInformadas() override { return Base::GetDiasFaltasAcumuladasHorasInformadas(); }
+};
+
 // Company 1, contract 10 in branch 2, acquisition period 2023-08-01 to
 // 2024-07-31, competence May 2024.
 class CasosCalcularProvisaoFeriasEmDias : public ::testing::TestWithParam<pl::TTipoCon> {
@@ -182,7 +199,7 @@ class CasosCalcularProvisaoFeriasEmDias : public ::testing::TestWithParam<pl::TT
 // period, for a company with processes in a run without them, for a Verde
 // Amarelo contract anticipating the 13th salary and vacation, or after a
 // complementary termination paid in an earlier competence; an ordinary
-// employee reaches the count of twelfths, which is not here yet.
+// employee goes on to the company size, which this fixture leaves unset.
 TEST_P(CasosCalcularProvisaoFeriasEmDias, SemProvisaoQuandoOCalculoNaoSeAplica) {
   struct Caso {
     const char* nome;
@@ -205,9 +222,9 @@ TEST_P(CasosCalcularProvisaoFeriasEmDias, SemProvisaoQuandoOCalculoNaoSeAplica) 
          t.c_.FEmpresaTemProcessos = true;
          t.c_.FCalculoComProcessos = true;
        },
-       "TnMoxCalcularAvosProvisaoFeriasEmDiasUtil.Processar: não disponível ainda"},
+       "Problema com as configurações de Porte Empresa"},
       {"Verde Amarelo sem antecipação", [](auto& t) { t.Funcionario(107, "0"); },
-       "TnMoxCalcularAvosProvisaoFeriasEmDiasUtil.Processar: não disponível ainda"},
+       "Problema com as configurações de Porte Empresa"},
   };
   for (const auto& caso : casos) {
     c_.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
@@ -397,6 +414,36 @@ TEST_P(CasosCalcularProvisaoFeriasEmDias, DiasAdquiridosSoQuandoOsAvosCrescem) {
     EXPECT_DOUBLE_EQ(Dados().DiasDireitoCompet(), caso.direito) << caso.avos << "/" << caso.avosAnterior;
     EXPECT_DOUBLE_EQ(Dados().DiasAdquiridosCompet(), caso.adquiridos) << caso.avos << "/" << caso.avosAnterior;
   }
+}
+
+// With its own steps the driver records the twelfths by 30-day blocks
+// (01/08/2023 to 31/05/2024: 305 days, 10 blocks and 5 days short of the
+// union's 15), the days of right of the contract type's table for no
+// absence hours (10 x 30 / 12 = 25) and one twelfth's days acquired over
+// April's 9 twelfths (25 / 10 = 2.5).
+TEST_P(CasosCalcularProvisaoFeriasEmDias, PassosPropriosDoDriverGravamALinha) {
+  Sql("insert into TIPOCONTRATO (CODIGOTIPOCONTR, CODIGODIRFERIAS) values (1, 1)");
+  Sql("insert into FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+      "values (1, 10, 10, 1, :D)",
+      Dt(2023, 8, 1));
+  Sql("insert into DIREITOFERIAS (CODIGODIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) values (1, 30, 2.5)");
+  for (const auto& l : std::vector<std::pair<int, int>>{{5, 30}, {14, 24}})
+    Sql("insert into DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) values (1, :F, :D)",
+        pl::VarArrayOf({l.first, l.second}));
+  ProvisaoAnterior(4, 0, 0, 0, 0, 9);
+  c_.curSindicato = teste_container::Cursor({{"DIASAVOFERIAS"}, {"CONTRPERAQUIS"}}, {{15, 0}});
+  Configuracao(0, 3);  // absences from the hours informed: none
+  TProvisaoEmDiasPassosProprios driver(c_);
+  driver.IniciarProvisao(kEstab, std::string());
+  driver.Calcular();
+  driver.FinalizarProvisao();
+  auto l = Linha();
+  ASSERT_EQ(l->RecordCount(), 1);
+  EXPECT_EQ(l->FieldByName("AVOS")->AsInteger(), 10);
+  EXPECT_EQ(l->FieldByName("DIASFALTASACUMULADAS")->AsInteger(), 0);
+  EXPECT_DOUBLE_EQ(l->FieldByName("DIASDIREITOCOMPET")->AsFloat(), 25);
+  EXPECT_DOUBLE_EQ(l->FieldByName("DIASADQUIRIDOSCOMPET")->AsFloat(), 2.5);
+  EXPECT_DOUBLE_EQ(l->FieldByName("DIASSALDOCOMPET")->AsFloat(), 25);
 }
 
 // The balance of days: negative kept before the end of the acquisition

@@ -1,7 +1,8 @@
 #pragma once
 // Cases of the calculation request and runner and of the per-company lock,
 // run unchanged on Firebird and on PostgreSQL. The calculation object is a
-// test subclass whose database steps stand for the real ones.
+// test subclass whose database steps stand for the real ones; the provision
+// runs reach the run's own provision objects through it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
+#include "wagecore/tests/ContainerTesteApoio.h"
 
 namespace teste {
 
@@ -42,14 +44,21 @@ class TCalculoRunnerTeste : public TmoxOCalculo {
     int idCalculo = 0;
     int tipoContainer = -1;
   };
-  explicit TCalculoRunnerTeste(Registro* r, std::function<void()> aoCalcular = {})
-      : r_(r), aoCalcular_(std::move(aoCalcular)) {}
+  // `funcionario`, when given, stands for the employee walk of the run: it
+  // places contract 1 in the container and runs the run's own steps on it.
+  explicit TCalculoRunnerTeste(Registro* r, std::function<void()> aoCalcular = {},
+                               std::function<void(TCalculoRunnerTeste&)> funcionario = {})
+      : r_(r), aoCalcular_(std::move(aoCalcular)), funcionario_(std::move(funcionario)) {}
   void ValidarEventos() override {}
   void ExecutarDLLVirtual() override {}
   void CadastrarFuncionarioParaCalc() override {
     pl::ExecutarSQLDireto(
         "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (:I, 1, 1)",
         pl::Variant(IdCalculo()));
+  }
+  void CadastrarFuncionarioParaCalcProvisaoFeriasEmDias() override { CadastrarFuncionarioParaCalc(); }
+  void SelecionarGruposProvisaoFeriasEmDias(std::unique_ptr<std::vector<std::string>>& grupos) override {
+    grupos = std::make_unique<std::vector<std::string>>(std::vector<std::string>{"1"});
   }
   void CalcularFolha(TnIntegrando, TnTipoCalculoFolha) override {
     ++r_->calculos;
@@ -62,11 +71,13 @@ class TCalculoRunnerTeste : public TmoxOCalculo {
     for (ds->First(); !ds->Eof(); ds->Next())
       r_->marcasDuranteCalculo.push_back(ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString());
     if (aoCalcular_) aoCalcular_();
+    if (funcionario_) funcionario_(*this);
   }
 
  private:
   Registro* r_;
   std::function<void()> aoCalcular_;
+  std::function<void(TCalculoRunnerTeste&)> funcionario_;
 };
 
 // A runner whose FGTS-incidence check after the run is left out.
@@ -155,7 +166,7 @@ class CasosCalculoFolha : public ::testing::TestWithParam<pl::TTipoCon> {
     p->DataPgto = pl::EncodeDate(2024, 3, 20);
     p->CaptionForm = "Mensal";
     p->GerenteAviso = &aviso_;
-    p->FabricaCalculo = [this] { return std::make_unique<TCalculoRunnerTeste>(&reg_, aoCalcular_); };
+    p->FabricaCalculo = [this] { return std::make_unique<TCalculoRunnerTeste>(&reg_, aoCalcular_, funcionario_); };
     return p;
   }
   static std::string Executar(TCalculoFolha& p, TnIntegrando integrando = tiNenhum) {
@@ -176,6 +187,7 @@ class CasosCalculoFolha : public ::testing::TestWithParam<pl::TTipoCon> {
   pl::TnAviso aviso_;
   TCalculoRunnerTeste::Registro reg_;
   std::function<void()> aoCalcular_;
+  std::function<void(TCalculoRunnerTeste&)> funcionario_;
 };
 
 // The four lines of the marked companies, grouped by user; the release
@@ -373,24 +385,150 @@ TEST_P(CasosCalculoFolha, EmpresaTomadaEntreLeituraEMarcaContaComoBloqueada) {
 }
 
 // Type 70 validates the companies as type 1 in December, 21 otherwise; the
-// container calculates with the same mapping.
-TEST_P(CasosCalculoFolha, ProvisaoDecimoTerceiroValidaComoTipoDoMes) {
+// container calculates with the same mapping, and the run's 13th-salary
+// provision records the employee's row: a 13th salary of 3000.00 admitted
+// in 2020 has 3 twelfths in March (3000 / 12 x 3 = 750.00, of which
+// 3000 / 12 = 250.00 is the month's and 500.00 the adjustment over no
+// earlier balance) and all 12 in December, when the provision closes: the
+// 3000.00 due, nothing paid, is the payment difference and the balance 0.
+TEST_P(CasosCalculoFolha, ProvisaoDecimoTerceiroGravaALinhaDoMes) {
   struct Caso {
     int mes;
     int tipo;
-  } casos[] = {{12, 1}, {3, 21}};
-  for (const auto& c : casos) {
+    int avos;
+    double mesProv, ajuste, saldo, diferenca;
+  } casos[] = {{3, 21, 3, 250, 500, 750, 0}, {12, 1, 12, 250, 2750, 0, -3000}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.mes);
     reg_ = {};
-    auto p = Pedido();
+    pl::ExecutarSQLDireto("delete from PROVISAO13");
+    funcionario_ = [](TCalculoRunnerTeste& calc) {
+      TCalculoContainer& c = calc.Container();
+      c.FCodigoEmpresa = 1;
+      c.setCodigoFuncContr(1);
+      c.FDataAdmFunc = pl::EncodeDate(2020, 1, 1);
+      c.FDataDemFunc = 0;
+      c.FEventoCalculado.clear();
+      TDadosEvento* e = nullptr;
+      c.EncontrarEvento(100, e, true);
+      e->CodigoEstrut = "04.02.01";
+      e->TipoEvento = 1;
+      e->Valor = 3000;
+      // The union counts a month from 15 days on.
+      std::vector<teste_container::TColuna> colunas;
+      std::vector<pl::Variant> linha;
+      for (int i = 0; i < 83; ++i) {
+        colunas.push_back({"C" + std::to_string(i)});
+        linha.push_back(i == 82 ? 15 : 0);
+      }
+      c.curSindicato = teste_container::Cursor(colunas, {linha});
+      calc.FCodigoEstab = 1;
+      calc.CalcularProvisao();
+    };
+    auto p = Pedido("1");
     p->CodigoTipoCalc = tncfProvisaoDecTer;
-    p->Compet = pl::EncodeDate(2024, c.mes, 1);
-    // The provision calculator of that kind is not built: the run stops at
-    // its creation, after the validation.
-    const std::string erro = Executar(*p);
-    EXPECT_EQ(erro, "Erro Cálculo: TCalcularProvisao.Create: não disponível ainda");
+    p->Compet = pl::EncodeDate(2024, k.mes, 1);
+    p->DataInicial = p->Compet;
+    p->DataFinal = pl::EndOfTheMonth(p->Compet);
+    EXPECT_EQ(Executar(*p), "");
+    EXPECT_EQ(reg_.calculos, 1);
+    EXPECT_EQ(reg_.tipoContainer, k.tipo);
     EXPECT_EQ(Marcas(), std::vector<std::string>{});
     EXPECT_EQ(LinhasClcFolha(), 0);
+    auto ds = pl::ExecutarSQL(
+        "select CODIGOFUNCCONTR, COMPET, AVOS, MES, AJUSTE, SALDO, DIFERPGTO, CODIGOUSUARIO from PROVISAO13");
+    ASSERT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 1);
+    EXPECT_EQ(pl::DateOf(ds->FieldByName("COMPET")->AsDateTime()), pl::EncodeDate(2024, k.mes, 1));
+    EXPECT_EQ(ds->FieldByName("AVOS")->AsInteger(), k.avos);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("MES")->AsFloat(), k.mesProv);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("AJUSTE")->AsFloat(), k.ajuste);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("SALDO")->AsFloat(), k.saldo);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("DIFERPGTO")->AsFloat(), k.diferenca);
+    EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 7);
   }
+}
+
+// A vacation provision run (type 71) under the classic provision setting
+// calculates as type 50 through the run's classic vacation provision and
+// records the acquisition period's row: from 01/08/2023 to May 2024 the
+// employee has 10 twelfths.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaGravaALinhaDoPeriodo) {
+  pl::nConfig().SetValor("UsarProvisaoFeriasAntiga", "1");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    // Contract type with a vacation-right code (tenth column), by twelfths.
+    std::vector<teste_container::TColuna> colunas;
+    std::vector<pl::Variant> linha;
+    for (int i = 0; i < 9; ++i) {
+      colunas.push_back({"C" + std::to_string(i)});
+      linha.push_back(0);
+    }
+    colunas.push_back({"CodigoDirFerias"});
+    linha.push_back(1);
+    colunas.push_back({"ProporcCalculoFeriasDia", pl::ftString});
+    linha.push_back("0");
+    c.FcurTipoContrato = teste_container::Cursor(colunas, {linha});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CATEGESOCIAL"}, {"DataAdm", pl::ftDate}},
+        {{1, 1, 101, pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2))}});
+    c.FcurDireitoFerias = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DiasFaltas"}, {"DiasDireitoSemFalta"}, {"DiasDireitoComFalta"},
+         {"AvoDiasFerias", pl::ftFloat}, {"MaxDiasDireito"}},
+        {{1, 1, 5, 30, 30, 2.5, 30}}, "CodigoEmpresa;CodigoFuncContr");
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisao();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFerias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_EQ(reg_.calculos, 1);
+  EXPECT_EQ(reg_.tipoContainer, 50);
+  auto ds = pl::ExecutarSQL("select CODIGOFUNCCONTR, COMPET, DATAINICIAL, AVOS, CODIGOUSUARIO from PROVISAOFERIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 1);
+  EXPECT_EQ(pl::DateOf(ds->FieldByName("COMPET")->AsDateTime()), pl::EncodeDate(2024, 5, 1));
+  EXPECT_EQ(pl::DateOf(ds->FieldByName("DATAINICIAL")->AsDateTime()), pl::EncodeDate(2023, 8, 1));
+  EXPECT_EQ(ds->FieldByName("AVOS")->AsInteger(), 10);
+  EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 7);
+}
+
+// Without that setting the vacation provision runs in days, one driver per
+// group of employees: without the company size the driver stops with its
+// message and the run records nothing.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasChegaAoDriver) {
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisaoFerias();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFeriasEmDias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p),
+            "Erro Cálculo: Problema com as configurações de Porte Empresa");
+  EXPECT_EQ(reg_.calculos, 1);
+  EXPECT_EQ(reg_.tipoContainer, 50);
+  EXPECT_EQ(pl::ExecutarSQL("select count(*) from PROVISAOFERIASEMDIAS")->Fields(0)->AsInteger(), 0);
+  EXPECT_EQ(Marcas(), std::vector<std::string>{});
+  EXPECT_EQ(LinhasClcFolha(), 0);
 }
 
 // Events whose PIS incidences differ from the employer INSS ones are aligned

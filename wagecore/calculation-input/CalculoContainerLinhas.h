@@ -39,7 +39,11 @@ inline const pl::TField* Coluna(const std::unique_ptr<pl::TnClientDataSet>& ds, 
 }
 inline int Int(const std::unique_ptr<pl::TnClientDataSet>& ds, int i) {
   const pl::TField* f = Coluna(ds, i);
-  return f ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
+  if (f == nullptr || f->IsNull()) return 0;
+  // 32-bit integer columns read directly; the others through a Variant.
+  const pl::TFieldType t = f->DataType();
+  if (pl::IsIntegerFieldType(t) && t != pl::ftLargeint && t != pl::ftLongWord) return f->AsInteger();
+  return pl::VarToIntDef(f->AsVariant(), 0);
 }
 inline double Num(const std::unique_ptr<pl::TnClientDataSet>& ds, int i) {
   const pl::TField* f = Coluna(ds, i);

@@ -511,6 +511,9 @@ class TmoxOCalculo {
   bool PodeExibirNotificacoesCalculo();
   // The personnel notification manager of the run, made on first use.
   std::shared_ptr<TnMoxGerenteNotificacao> FGerenteNotificacoes;
+  // Apportionment percentages are checked once per company, competence and
+  // contract filter of a run, and each contract is noticed once.
+  std::set<std::string> FRateioVerificado;
   virtual void LimpaListaEventoRateio();
   virtual void GravarXMLSimulado();
   virtual void CalcularProvisao();

@@ -99,6 +99,11 @@ void TmoxOCalculo::NotificarSeUsuarioAdmitidoTemInformacaoRateio() {
 void TmoxOCalculo::NotificarFuncRateioComPercentualDiferentede100() {
   TCalculoContainer& c = *FContainer;
   if (c.FGerenteAviso == nullptr) return;
+  // The query covers the whole company: once per run, not once per employee.
+  if (!FRateioVerificado
+           .insert(std::to_string(c.FCodigoEmpresa) + "|" + std::to_string(pl::DateOf(c.FCompet)) + "|" + c.FFuncs)
+           .second)
+    return;
   auto ds = ExecutarSQL(
       "SELECT FR.CODIGOEMPRESA, FR.CODIGOFUNCCONTR, SUM(FR.PERCENTUAL) PERCENTUAL, FP.NOMEFUNC"
       "  FROM FUNCRATEIO FR"
@@ -112,6 +117,7 @@ void TmoxOCalculo::NotificarFuncRateioComPercentualDiferentede100() {
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int percentual = ds->FieldByName("PERCENTUAL")->AsInteger();
     if (percentual == 100) continue;
+    if (!FRateioVerificado.insert(Texto(*ds, "CODIGOEMPRESA") + "/" + Texto(*ds, "CODIGOFUNCCONTR")).second) continue;
     if (titulo) {
       c.FGerenteAviso->AddTituloMensagem("Os funcionários estão com o percentual de rateio diferente de 100%. Favor revisar!.",
                                          pl::ntMsgConfirmacao);

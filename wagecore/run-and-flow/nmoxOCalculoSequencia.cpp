@@ -234,6 +234,7 @@ void TmoxOCalculo::Calcular(
           std::to_string(con->TempoForceCommitStartTransactionLimite));
   }
   FHoraComeco = pl::Now();
+  FRateioVerificado.clear();
   c.FSimulado = Simulado;
   // Substituto: temporary indexes are never created on our databases.
   FCriarTemporaria = false;

@@ -11,6 +11,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -117,6 +118,32 @@ TEST_P(CasosNotificacoes, LinhaDaEmpresaOuDoSistemaComoAsTabelasGuardam) {
   EXPECT_TRUE(g_->FNotVencCNH);
   EXPECT_EQ(g_->FNotCNHQtdDiasAntes, "");
   EXPECT_FALSE(g_->FNotDataSindicatoCateg);
+}
+
+// The apportionment query covers the whole company: a contract whose shares
+// do not add to 100% is noticed once in a run, not once per employee.
+TEST_P(CasosNotificacoes, RateioDiferenteDe100AvisadoUmaVezPorCalculo) {
+  const std::string ins =
+      "INSERT INTO FUNCRATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, PERCENTUAL, COMPETINICIAL) "
+      "VALUES (1, :C, :S, :P, :D)";
+  const pl::Variant compet = pl::Variant::FromDate(pl::EncodeDate(2024, 3, 1));
+  Sql(ins, pl::VarArrayOf({1, 1, 60, compet}));
+  Sql(ins, pl::VarArrayOf({1, 2, 30, compet}));
+  Sql(ins, pl::VarArrayOf({2, 1, 100, compet}));
+
+  TCalculoContainer& c = Carregar(1, tncfNormal);
+  pl::TnAviso avisos;
+  c.FGerenteAviso = &avisos;
+  for (int contrato : {1, 2}) {
+    c.FCodigoFuncContr = contrato;
+    calculo_->NotificarFuncRateioComPercentualDiferentede100();
+  }
+  ASSERT_EQ(avisos.Grupos().size(), 1u);
+  EXPECT_EQ(avisos.Grupos()[0].Titulo,
+            "Os funcionários estão com o percentual de rateio diferente de 100%. Favor revisar!.");
+  ASSERT_EQ(avisos.Grupos()[0].Itens.size(), 1u);
+  EXPECT_EQ(avisos.Grupos()[0].Itens[0].Texto.rfind("Emp: 1 - Func: 1 - ", 0), 0u)
+      << avisos.Grupos()[0].Itens[0].Texto;
 }
 
 }  // namespace teste

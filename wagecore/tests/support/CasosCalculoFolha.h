@@ -26,6 +26,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
+#include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -452,7 +453,10 @@ TEST_P(CasosCalculoFolha, ProvisaoDecimoTerceiroGravaALinhaDoMes) {
 // A vacation provision run (type 71) under the classic provision setting
 // calculates as type 50 through the run's classic vacation provision and
 // records the acquisition period's row: from 01/08/2023 to May 2024 the
-// employee has 10 twelfths.
+// employee has 10 twelfths. A salary of 2,400 with 30 days of right out of
+// 30 gives, by twelfths (divisor 12, month share 1): month 2,400 / 12 = 200,
+// balance 200 x 10 = 2,000, and with no earlier balance the adjustment
+// 2,000 - 200 - 0 = 1,800.
 TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaGravaALinhaDoPeriodo) {
   pl::nConfig().SetValor("UsarProvisaoFeriasAntiga", "1");
   pl::ExecutarSQLDireto(
@@ -484,6 +488,11 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaGravaALinhaDoPeriodo) {
         {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DiasFaltas"}, {"DiasDireitoSemFalta"}, {"DiasDireitoComFalta"},
          {"AvoDiasFerias", pl::ftFloat}, {"MaxDiasDireito"}},
         {{1, 1, 5, 30, 30, 2.5, 30}}, "CodigoEmpresa;CodigoFuncContr");
+    auto salario = std::make_unique<TDadosEvento>(1);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FEventoCalculado.push_back(std::move(salario));
     calc.FCodigoEstab = 1;
     calc.CalcularProvisao();
   };
@@ -495,19 +504,26 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaGravaALinhaDoPeriodo) {
   EXPECT_EQ(Executar(*p), "");
   EXPECT_EQ(reg_.calculos, 1);
   EXPECT_EQ(reg_.tipoContainer, 50);
-  auto ds = pl::ExecutarSQL("select CODIGOFUNCCONTR, COMPET, DATAINICIAL, AVOS, CODIGOUSUARIO from PROVISAOFERIAS");
+  auto ds = pl::ExecutarSQL(
+      "select CODIGOFUNCCONTR, COMPET, DATAINICIAL, AVOS, SALBASE, MES, SALDO, AJUSTE, MES1TERC, CODIGOUSUARIO "
+      "from PROVISAOFERIAS");
   ASSERT_EQ(ds->RecordCount(), 1);
   EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 1);
   EXPECT_EQ(pl::DateOf(ds->FieldByName("COMPET")->AsDateTime()), pl::EncodeDate(2024, 5, 1));
   EXPECT_EQ(pl::DateOf(ds->FieldByName("DATAINICIAL")->AsDateTime()), pl::EncodeDate(2023, 8, 1));
   EXPECT_EQ(ds->FieldByName("AVOS")->AsInteger(), 10);
+  EXPECT_NEAR(ds->FieldByName("SALBASE")->AsFloat(), 2400, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("MES")->AsFloat(), 200, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("SALDO")->AsFloat(), 2000, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("AJUSTE")->AsFloat(), 1800, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("MES1TERC")->AsFloat(), 0, 1e-6);
   EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 7);
 }
 
 // Without that setting the vacation provision runs in days, one driver per
 // group of employees: without the company size the driver stops with its
 // message and the run records nothing.
-TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasChegaAoDriver) {
+TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasSemPorteEmpresaNaoGrava) {
   funcionario_ = [](TCalculoRunnerTeste& calc) {
     TCalculoContainer& c = calc.Container();
     c.FCodigoEmpresa = 1;
@@ -529,6 +545,89 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasChegaAoDriver) {
   EXPECT_EQ(pl::ExecutarSQL("select count(*) from PROVISAOFERIASEMDIAS")->Fields(0)->AsInteger(), 0);
   EXPECT_EQ(Marcas(), std::vector<std::string>{});
   EXPECT_EQ(LinhasClcFolha(), 0);
+}
+
+// With the company size (2, no employer INSS), the union, the contract
+// type's vacation-right table and a salary of 2,400 the run records the row
+// of the acquisition period 01/08/2023-31/07/2024 for May 2024:
+// - twelfths: 01/08/2023 to 31/05/2024 is 305 days, 10 blocks of 30 and 5
+//   days short of the union's 15: 10;
+// - days of right: 10 x 30 / 12 = 25; no earlier row, so the month acquires
+//   one twelfth's worth: 25 / 10 = 2.5; nothing taken, balance 25 days;
+// - remuneration 2,400, one-third 2,400 x 33.33 % = 799.92;
+// - month: 2,400 / 30 x 2.5 = 200 and 799.92 / 30 x 2.5 = 66.66;
+//   FGTS (200 + 66.66) x 8 % = 21.33 (21.3328);
+// - final balance: 2,400 / 30 x 25 = 2,000 and 799.92 / 30 x 25 = 666.60.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasGravaALinhaDoPeriodo) {
+  pl::ExecutarSQLDireto("insert into TIPOCONTRATO (CODIGOTIPOCONTR, CODIGODIRFERIAS) values (1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+      "values (1, 1, 1, 1, :D)",
+      pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)));
+  pl::ExecutarSQLDireto("insert into DIREITOFERIAS (CODIGODIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) values (1, 30, 2.5)");
+  pl::ExecutarSQLDireto("insert into DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) values (1, 5, 30)");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), 2}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FOldCodigoEmpresaPorteEmp = 0;
+    c.FcurCfgEmpresaMox = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"COMPETOPCAOCALCPATRONAL", pl::ftDate}, {"CALCULOFALTAS"}, {"PERCPIS", pl::ftFloat}},
+        {{1, pl::Variant::Null(), 0, 0.0}});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"DATANASC", pl::ftDate}, {"CATEGESOCIAL"}, {"DATAADM", pl::ftDate}, {"DIACONTREXP"},
+         {"DIAPRORROGCONTREXP"}, {"ANTECIPDECIMOTERCEIROEFERIAS", pl::ftString}},
+        {{pl::Variant::FromDate(pl::EncodeDate(1990, 1, 1)), 101,
+          pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)), 0, 0, "0"}});
+    c.FcurTipoContrato = teste_container::Cursor(
+        {{"CALCULAINSSEMP", pl::ftString}, {"PERCFGTS", pl::ftFloat}, {"CALCULAPIS", pl::ftString},
+         {"PROPORCCALCULOFERIASDIA", pl::ftString}},
+        {{"1", 8.0, "0", "0"}});
+    c.curSindicato = teste_container::Cursor(
+        {{"DIASAVOFERIAS"}, {"CONTRPERAQUIS"}, {"PERC1TERCFERIAS", pl::ftFloat}}, {{15, 0, 33.33}});
+    auto salario = std::make_unique<TDadosEvento>(1);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FEventoCalculado.push_back(std::move(salario));
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisaoFerias();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFeriasEmDias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_EQ(reg_.calculos, 1);
+  auto ds = pl::ExecutarSQL("select * from PROVISAOFERIASEMDIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 1);
+  EXPECT_EQ(pl::DateOf(ds->FieldByName("COMPET")->AsDateTime()), pl::EncodeDate(2024, 5, 1));
+  EXPECT_EQ(pl::DateOf(ds->FieldByName("DATAINICIAL")->AsDateTime()), pl::EncodeDate(2023, 8, 1));
+  EXPECT_EQ(ds->FieldByName("AVOS")->AsInteger(), 10);
+  EXPECT_NEAR(ds->FieldByName("DIASDIREITOCOMPET")->AsFloat(), 25, 1e-9);
+  EXPECT_NEAR(ds->FieldByName("DIASADQUIRIDOSCOMPET")->AsFloat(), 2.5, 1e-9);
+  EXPECT_NEAR(ds->FieldByName("DIASSALDOCOMPET")->AsFloat(), 25, 1e-9);
+  EXPECT_NEAR(ds->FieldByName("PROVISAOREMUNERACAO")->AsFloat(), 2400, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("PROVISAOMESREMUNERACAO")->AsFloat(), 200, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("PROVISAOMESTERCOFERIAS")->AsFloat(), 66.66, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("PROVISAOMESFGTS")->AsFloat(), 21.33, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("PROVISAOMESINSS")->AsFloat(), 0, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("SALDOFINALREMUNERACAO")->AsFloat(), 2000, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("SALDOFINALTERCOFERIAS")->AsFloat(), 666.60, 1e-6);
+  EXPECT_EQ(ds->FieldByName("STATUS")->AsInteger(), 0);
+  EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 7);
+  EXPECT_EQ(Marcas(), std::vector<std::string>{});
 }
 
 // Events whose PIS incidences differ from the employer INSS ones are aligned

@@ -20,21 +20,6 @@ using Funcoes = TnMoxFuncoesProvisaoFeriasEmDias;
 
 namespace {
 
-// Remuneration paid: for each of 03.01, 03.02, 05.10, 05.11, 05.19 and
-// 05.20 the endings .01, .02, .07, .08, .09, .11 and .13.
-Funcoes::TEstruturas EstruturasPagoRemuneracao() {
-  Funcoes::TEstruturas lista;
-  for (const char* grupo : {"03.01", "03.02", "05.10", "05.11", "05.19", "05.20"})
-    for (const char* fim : {".01", ".02", ".07", ".08", ".09", ".11", ".13"})
-      lista.push_back(std::string(grupo) + fim);
-  return lista;
-}
-
-const Funcoes::TEstruturas& EstruturasPagoTercoFerias() {
-  static const Funcoes::TEstruturas lista = {"03.01.50", "03.02.50", "05.11.50", "05.10.50", "05.20.50"};
-  return lista;
-}
-
 // The old branch's row of the previous competence, only in a month of a
 // transfer that carries values; null otherwise or when that row is missing.
 const pl::TnClientDataSet* TransferenciaFilialAnterior(const TCalculoContainer& c,
@@ -117,10 +102,10 @@ void Driver::CalcularTotaisProvisaoRescComplementar() {
 
 void Driver::CalcularPagoRemuneracaoComplementar() {
   FDadosProvisaoFeriasEmDias->SetPagoRemuneracao(-Funcoes::GetValorPagoRemuneracaoPelaEstruturaComplementar(
-      FContainer, EstruturasPagoRemuneracao(), *FCursoresProvisao));
+      FContainer, Funcoes::EstruturasPagoRemuneracao(), *FCursoresProvisao));
 }
 
 void Driver::CalcularPagoTercoFeriasComplementar() {
   FDadosProvisaoFeriasEmDias->SetPagoTercoFerias(-Funcoes::GetValorPagoRemuneracaoPelaEstruturaComplementar(
-      FContainer, EstruturasPagoTercoFerias(), *FCursoresProvisao));
+      FContainer, Funcoes::EstruturasPagoTercoFerias(), *FCursoresProvisao));
 }

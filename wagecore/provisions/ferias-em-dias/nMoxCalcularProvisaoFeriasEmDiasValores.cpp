@@ -38,13 +38,6 @@ const char* const kEstrutDeducaoProcesso = "03.01.50.01";
 constexpr int kProcedimento090 = 90;
 
 // Structures of the amounts paid (contained in the event's structure).
-Funcoes::TEstruturas GetArrayEstruturaPagoRemuneracao() {
-  Funcoes::TEstruturas lista;
-  for (const char* grupo : {"03.01", "03.02", "05.10", "05.11", "05.19", "05.20"})
-    for (const char* fim : {".01", ".02", ".07", ".08", ".09", ".11", ".13"}) lista.push_back(std::string(grupo) + fim);
-  return lista;
-}
-const Funcoes::TEstruturas kEstrutsPagoTerco = {"03.01.50", "03.02.50", "05.11.50", "05.10.50", "05.20.50"};
 const Funcoes::TEstruturas kEstrutsPagoFGTS = {"98.01.03", "98.01.12"};
 const Funcoes::TEstruturas kEstrutsPagoPIS = {"98.04.02"};
 
@@ -475,12 +468,12 @@ void Driver::CalcularMesPIS() {
 
 void Driver::CalcularPagoRemuneracao() {
   FDadosProvisaoFeriasEmDias->SetPagoRemuneracao(
-      -Funcoes::GetValorPagoRemuneracaoPelaEstrutura(FContainer, GetArrayEstruturaPagoRemuneracao(), *FCursoresProvisao));
+      -Funcoes::GetValorPagoRemuneracaoPelaEstrutura(FContainer, Funcoes::EstruturasPagoRemuneracao(), *FCursoresProvisao));
 }
 
 void Driver::CalcularPagoTercoFerias() {
   FDadosProvisaoFeriasEmDias->SetPagoTercoFerias(
-      -Funcoes::GetValorPagoRemuneracaoPelaEstrutura(FContainer, kEstrutsPagoTerco, *FCursoresProvisao));
+      -Funcoes::GetValorPagoRemuneracaoPelaEstrutura(FContainer, Funcoes::EstruturasPagoTercoFerias(), *FCursoresProvisao));
 }
 
 void Driver::CalcularPagoFGTS() {

@@ -401,3 +401,18 @@ bool Funcoes::CalcularRescisaoComplementar(const TContainer& c, const TCursores&
 bool Funcoes::CalcularRescisaoComplementarRateio(const TContainer& c, const TCursores& cur) {
   return CalcularRescisaoComplementar(c, cur) && HasRescisaoComplementarRateio(c, cur);
 }
+
+const TnMoxFuncoesProvisaoFeriasEmDias::TEstruturas& TnMoxFuncoesProvisaoFeriasEmDias::EstruturasPagoRemuneracao() {
+  static const TEstruturas lista = [] {
+    TEstruturas l;
+    for (const char* grupo : {"03.01", "03.02", "05.10", "05.11", "05.19", "05.20"})
+      for (const char* fim : {".01", ".02", ".07", ".08", ".09", ".11", ".13"}) l.push_back(std::string(grupo) + fim);
+    return l;
+  }();
+  return lista;
+}
+
+const TnMoxFuncoesProvisaoFeriasEmDias::TEstruturas& TnMoxFuncoesProvisaoFeriasEmDias::EstruturasPagoTercoFerias() {
+  static const TEstruturas lista = {"03.01.50", "03.02.50", "05.11.50", "05.10.50", "05.20.50"};
+  return lista;
+}

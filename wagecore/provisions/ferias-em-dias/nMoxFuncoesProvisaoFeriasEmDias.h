@@ -112,6 +112,11 @@ class TnMoxFuncoesProvisaoFeriasEmDias {
   // ---- Values paid ------------------------------------------------------------------------
   // An event matches a list when its structure contains one of the items.
   using TEstruturas = std::vector<std::string>;
+  // Structures of the vacation remuneration paid (03.01, 03.02, 05.10, 05.11,
+  // 05.19 and 05.20 with the endings .01, .02, .07, .08, .09, .11 and .13)
+  // and of its one-third.
+  static const TEstruturas& EstruturasPagoRemuneracao();
+  static const TEstruturas& EstruturasPagoTercoFerias();
   // The acquisition period's calculated vacation events of the structures
   // (the range stays on the container's cursor).
   static double GetValorPagoPelaListaDeEstrutura(const TContainer& container, const TEstruturas& estruturas);

@@ -11,6 +11,18 @@ SELECT MAX(A.SEQ) AS SEQ, CAST(:ORIGEMIRRF AS SMALLINT) AS ORIGEMIRRF
  WHERE A.CODIGOEMPRESA = :CODIGOEMPRESA
    AND A.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
 
+-- The greatest sequence recorded for each contract of a run (its CLCFOLHA
+-- rows), SEQ null for a contract with none: read once by the employee loop,
+-- which then follows the sequences it records itself.
+-- name: IRRFFolha02  kind: query  dialect: any
+-- params: IDCALCULO INTEGER
+-- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ
+SELECT TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR, MAX(A.SEQ) AS SEQ
+  FROM CLCFOLHA TMP
+  LEFT JOIN IRRFFOLHA A ON A.CODIGOEMPRESA = TMP.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR
+ WHERE TMP.IDCALCULO = :IDCALCULO
+ GROUP BY TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR
+
 -- One IRRF row of the calculation (parameters by name; the calculation's
 -- list keeps them in this order, its position 27 holding no column).
 -- name: IRRFFolhaIns  kind: model  dialect: any

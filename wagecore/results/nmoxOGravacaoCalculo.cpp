@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/builders/BlockCommand.h"
@@ -101,19 +103,48 @@ enum ColMemoria {
 };
 }  // namespace
 
+TnReservaSequencia::TnReservaSequencia(std::string sequencia, int bloco)
+    : sequencia_(std::move(sequencia)), bloco_(std::max(bloco, 1)) {}
+
+void TnReservaSequencia::SetBloco(int bloco) { bloco_ = std::max(bloco, 1); }
+
+void TnReservaSequencia::Descartar() noexcept {
+  con_ = nullptr;
+  proximo_ = 0;
+  ultimo_ = -1;
+}
+
+std::int64_t TnReservaSequencia::Proximo(pl::TnDMConexao* con, int qtd) {
+  qtd = std::max(qtd, 1);
+  const pl::TnDMConexao* conexao = con != nullptr ? con : pl::nDMConexao();
+  if (conexao != con_ || ultimo_ - proximo_ + 1 < qtd) {
+    const int pedir = std::max(qtd, bloco_);
+    const std::int64_t ultimo = pl::PegarProximaSequence(sequencia_, pedir, con);
+    con_ = conexao;
+    proximo_ = ultimo - pedir + 1;
+    ultimo_ = ultimo;
+  }
+  const std::int64_t primeiro = proximo_;
+  proximo_ += qtd;
+  return primeiro;
+}
+
 void GravarMemoriaCalculo(TCalculoContainer& c, pl::TCommandInsert& bloco, int codigoEvento,
-                          int codigoProfTipoAula, pl::TnDMConexao* con) {
+                          int codigoProfTipoAula, pl::TnDMConexao* con, TnReservaSequencia* reserva) {
   if (c.FSimulado != tsNenhum || c.FCalculandoProvisao) return;
   std::vector<pl::Variant> linha(mcTotal, pl::Variant::Null());
   const auto lista = c.FListaFaixaINSS.find(codigoEvento);
   if (lista == c.FListaFaixaINSS.end()) return;
   const int tipo = c.FCodigoTipoCalc;
   if (lista->second.empty()) return;
-  // One trip to the generator for the event's lines: the numbers it would
-  // have given one by one.
+  // The event's lines take consecutive numbers: from the run's block, or
+  // from one trip to the generator.
   const auto qtd = static_cast<long long>(lista->second.size());
-  long long seq = static_cast<long long>(pl::PegarProximaSequence("GEN_SEQMEMORIACALCULO", static_cast<int>(qtd), con)) -
-                  qtd + 1;
+  long long seq =
+      reserva != nullptr
+          ? static_cast<long long>(reserva->Proximo(con, static_cast<int>(qtd)))
+          : static_cast<long long>(pl::PegarProximaSequence("GEN_SEQMEMORIACALCULO", static_cast<int>(qtd), con)) -
+                qtd + 1;
   for (const TDadosFaixaINSS& faixa : lista->second) {
     linha[mcEmpresa] = c.FCodigoEmpresa;
     linha[mcFuncContr] = c.FCodigoFuncContr;

@@ -44,10 +44,35 @@ bool EhContratoVerdeAmarelo(int categoriaeSocial);
 // the rows of an employee stand or fall together with the transaction.
 void GravarBlocoCommandInsert(pl::TCommandInsert& bloco, pl::TnDMConexao* con = nullptr);
 
+// Values of one database generator taken a block at a time: one trip gives
+// the values the next calls hand out, in increasing order. A generator is
+// not undone by a rollback and its values are only keys, so the values a
+// run leaves unused are gaps like those of a failed employee.
+class TnReservaSequencia {
+ public:
+  explicit TnReservaSequencia(std::string sequencia, int bloco = 1);
+  // The first of `qtd` consecutive values; a new trip when the block in hand
+  // has fewer left (or was taken on another connection).
+  std::int64_t Proximo(pl::TnDMConexao* con = nullptr, int qtd = 1);
+  // Values taken per trip from now on (1: a trip per call, as without block).
+  void SetBloco(int bloco);
+  // Forgets the values in hand.
+  void Descartar() noexcept;
+
+ private:
+  std::string sequencia_;
+  int bloco_;
+  const pl::TnDMConexao* con_ = nullptr;
+  std::int64_t proximo_ = 0, ultimo_ = -1;
+};
+
 // Columns of the calculation memory block (table MemoriaCalculo).
 extern const char* const kColunasMemoriaCalculo;
 // Appends to the block one MemoriaCalculo row per bracket line the event
 // left in the container; nothing in a simulation or a provision run. The
-// block is flushed by the caller, once per employee.
+// block is flushed by the caller, once per employee. The line keys come from
+// `reserva` when given (the run's block of GEN_SEQMEMORIACALCULO), else from
+// one trip to the generator per event.
 void GravarMemoriaCalculo(TCalculoContainer& c, pl::TCommandInsert& bloco, int codigoEvento,
-                          int codigoProfTipoAula, pl::TnDMConexao* con = nullptr);
+                          int codigoProfTipoAula, pl::TnDMConexao* con = nullptr,
+                          TnReservaSequencia* reserva = nullptr);

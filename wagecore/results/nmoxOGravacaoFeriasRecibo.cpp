@@ -138,7 +138,7 @@ void GravarFerias(TCalculoContainer& c, TnBlocosFerias& ferias, TnBlocosGravacao
       }
       if (ev.Gravar && ev.GravarEvento) {
         GravarEventoTipoAula(c, ferias.EventoTipoAulaFerias, ev.CodigoEvento, con);
-        GravarMemoriaCalculo(c, blocos.MemoriaCalculo, ev.CodigoEvento, 0, con);
+        GravarMemoriaCalculo(c, blocos.MemoriaCalculo, ev.CodigoEvento, 0, con, &blocos.SeqMemoriaCalculo);
         if (ev.CodigoProced == 55) apoio.InsPensaoJud = ev.Valor != 0;
         if (ev.CodigoProced == 68) apoio.InsPlanoSaude = ev.Valor != 0;
         if (ev.CodigoProced == 81) Passo(apoio.AcumularIRRF, "AcumularIRRF")(ev, irrf);

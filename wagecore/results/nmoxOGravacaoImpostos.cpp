@@ -268,9 +268,26 @@ void TmoxOCalculo::GravarImpostoCalculo(int seq, TDadosImpostoCalculo& r, bool /
 
 int TmoxOCalculo::CodigoSeqIRRF(int origem) {
   const TCalculoContainer& c = *FContainer;
+  if (FUltSeqIRRFAtivo) {
+    if (!FUltSeqIRRFCarregado) {
+      FUltSeqIRRF.clear();
+      auto ds = pl::ExecutarSQL("IRRFFolha02", pl::Variant(FIDCalculo));
+      for (ds->First(); !ds->Eof(); ds->Next())
+        FUltSeqIRRF[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] =
+            ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsInteger();
+      FUltSeqIRRFCarregado = true;
+    }
+    const auto it = FUltSeqIRRF.find({c.FCodigoEmpresa, c.FCodigoFuncContr});
+    if (it != FUltSeqIRRF.end()) return it->second + 1;
+  }
   auto ds = pl::ExecutarSQL("IRRFFolha01", pl::Variant({origem, c.FCodigoEmpresa, c.FCodigoFuncContr}));
   if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return 1;
   return ds->Fields(0)->AsInteger() + 1;
+}
+
+void TmoxOCalculo::EsquecerUltSeqIRRF() {
+  FUltSeqIRRF.clear();
+  FUltSeqIRRFCarregado = false;
 }
 
 void TmoxOCalculo::AdicionarIRRFParaSincronizacaoVroz(int codigoImposto, int variacaoImposto) {
@@ -308,7 +325,8 @@ void TmoxOCalculo::GravarIRRF(double base, double valor, int tipoIRRF, int orige
   set(0, c.FCodigoEmpresa);
   set(1, c.FCodigoFuncContr);
   set(2, origem);
-  set(3, CodigoSeqIRRF(origem));
+  const int seq = CodigoSeqIRRF(origem);
+  set(3, seq);
   set(4, Data(c.FCompet));
   PreencherParametrosChave(p);
   set(9, tipoIRRF);
@@ -334,5 +352,6 @@ void TmoxOCalculo::GravarIRRF(double base, double valor, int tipoIRRF, int orige
   set(26, FCodigoEstab);
   set(28, c.FcodigoConvocacao >= 1 ? pl::Variant(c.FcodigoConvocacao) : pl::Variant::Null());
   pl::ExecutarSQLDireto("IRRFFolhaIns", p);
+  if (FUltSeqIRRFAtivo) FUltSeqIRRF[{c.FCodigoEmpresa, c.FCodigoFuncContr}] = seq;
   AdicionarIRRFParaSincronizacaoVroz(codigo, variacao);
 }

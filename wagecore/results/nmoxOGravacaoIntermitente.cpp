@@ -180,7 +180,7 @@ void GravarIntermitente(TCalculoContainer& c, TnBlocosIntermitente& inter, TnBlo
         if (ev.CodigoProced == 81) Passo(apoio.AcumularIRRF, "AcumularIRRF")(ev, irrf);
         Passo(apoio.AcumularDebitoFolha, "AcumularDebitoFolha")(ev, debito);
         GravarEventoTipoAula(c, inter.EventoTipoAulaIntermitente, ev.CodigoEvento, con);
-        GravarMemoriaCalculo(c, blocos.MemoriaCalculo, ev.CodigoEvento, 0, con);
+        GravarMemoriaCalculo(c, blocos.MemoriaCalculo, ev.CodigoEvento, 0, con, &blocos.SeqMemoriaCalculo);
         inter.IntermitenteEvento.AddValues({c.FCodigoEmpresa, c.FCodigoFuncContr, c.FcodigoConvocacao, compet,
                                             static_cast<int>(c.FCodigoTipoCalcReciboIntermitente),
                                             c.FSeqReciboIntermitente, ev.CodigoEvento, pl::RoundValor(ev.Base, 9),

@@ -374,7 +374,7 @@ void GravarNormal(TCalculoContainer& c, TnIntegrando integrando, TnBlocosGravaca
 
       if (comProcessos && ev.Gravar && ev.GravarEvento) {
         GravarEventoTipoAula(c, blocos.EventoTipoAula, ev.CodigoEvento, con);
-        GravarMemoriaCalculo(c, blocos.MemoriaCalculo, ev.CodigoEvento, 0, con);
+        GravarMemoriaCalculo(c, blocos.MemoriaCalculo, ev.CodigoEvento, 0, con, &blocos.SeqMemoriaCalculo);
         if (temRateio && Um(tipo, {5, 6, 7, 15, 61}) && ev.Valor > 0 && integrando == tiNenhum &&
             !Passo(apoio.EhIntegracaoRescisao, "EhIntegracaoRescisao")())
           Passo(apoio.RatearAntesGravar, "RatearAntesGravar")(ev);

@@ -10,6 +10,7 @@
 
 #include "platform/core/Enums.h"
 #include "platform/db/builders/BlockCommand.h"
+#include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/calculation-input/nMoxCalculoRecord.h"
 
@@ -36,6 +37,9 @@ struct TnBlocosGravacao {
   pl::TCommandInsert CalculoRateio;
   pl::TCommandInsert DiferencaCalculoEvento;
   pl::TCommandInsert MemoriaCalculo;
+  // Keys of the memory lines, taken from GEN_SEQMEMORIACALCULO a block at a
+  // time for the whole run.
+  TnReservaSequencia SeqMemoriaCalculo{"GEN_SEQMEMORIACALCULO", 100};
   // Drops the rows of every block.
   void Limpar();
 };

@@ -395,7 +395,7 @@ void GravarRescisao(TCalculoContainer& c, TnBlocosRescisao& resc, TnBlocosGravac
       TDadosEvento& ev = *ptr;
       if (ev.Gravar && ev.GravarEvento) {
         GravarEventoTipoAula(c, resc.EventoTipoAulaResc, ev.CodigoEvento, con);
-        GravarMemoriaCalculo(c, blocos.MemoriaCalculo, ev.CodigoEvento, 0, con);
+        GravarMemoriaCalculo(c, blocos.MemoriaCalculo, ev.CodigoEvento, 0, con, &blocos.SeqMemoriaCalculo);
         if (c.ValidaConfiguracaoEvento(ev))
           resc.RescisaoEvento.AddValues({c.FCodigoEmpresa, c.FCodigoFuncContr, complementar, ev.CodigoEvento,
                                          BaseEventoRescisao(c, ev), pl::RoundValor(ev.Referencia, 2),

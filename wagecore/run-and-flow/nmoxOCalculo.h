@@ -42,6 +42,7 @@ class TDadosRateioBase;
 class TCalcularProvisao;
 class ICalcularProvisaoFeriasEmDias;
 class TnControleCalculo;
+class TnReservaSequencia;
 class iCursoresFactoryInterface;
 struct TnBlocosGravacao;
 struct TnBlocosFerias;
@@ -758,6 +759,9 @@ class TmoxOCalculo {
   std::shared_ptr<TnBlocosFerias> FBlocosFerias;
   std::shared_ptr<TnBlocosIntermitente> FBlocosIntermitente;
   std::shared_ptr<TnBlocosResilicao> FBlocosResilicao;
+  // Keys of the monthly history rows (GENHISTCALCULOMENSAL): a block of the
+  // generator per pass of the employee loop, one key at a time outside it.
+  std::shared_ptr<TnReservaSequencia> FSeqHistCalculoMensal;
 
   // ---- Recording of taxes, debits, vouchers, union slips and alimony ------------
   // (wagecore/results/nmoxOGravacaoImpostos.cpp, nmoxOGravacaoDebitos.cpp,
@@ -768,6 +772,15 @@ class TmoxOCalculo {
                                   const std::string& classifOrgan);
   void GravarIRRF(double base, double valor, int tipoIRRF, int origem);
   int CodigoSeqIRRF(int origem);
+  // The greatest IRRFFOLHA SEQ of each contract of the run (company,
+  // contract; 0 for none), read in one query the first time the employee
+  // loop asks and then followed by the loop's own inserts: during the loop
+  // only the loop writes these rows. Used only inside the loop; forgotten
+  // when an employee's rows are undone.
+  std::map<std::pair<int, int>, int> FUltSeqIRRF;
+  bool FUltSeqIRRFAtivo = false;
+  bool FUltSeqIRRFCarregado = false;
+  void EsquecerUltSeqIRRF();
   void AdicionarIRRFParaSincronizacaoVroz(int codigoImposto, int variacaoImposto);
   void GravarDebitoFolha(const TDadoDebitoFolha& debito);
   void GravarDebitoFolhaParcelamento(const TDadoDebitoFolha& debito);

@@ -15,6 +15,9 @@ void TmoxOCalculo::GravarRecalculoImpostos(bool funcDemitido) {
   recalc.LimpaListaEventoRateio = [this] { LimpaListaEventoRateio(); };
   recalc.CategoriaeSocial =
       MapFuncionario != nullptr && MapFuncionario->CategeSocial.Bound() ? MapFuncionario->CategeSocial->AsInteger() : 0;
+  // The recording removes the contract's IRRF rows of the period first: the
+  // greatest sequences known to the loop no longer hold.
+  EsquecerUltSeqIRRF();
   ::GravarRecalculoImpostos(c, funcDemitido, BlocosGravacao(), apoio, recalc);
   FOrigemIRRF = apoio.OrigemIRRF;
 }

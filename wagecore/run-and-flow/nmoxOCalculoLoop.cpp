@@ -1,6 +1,7 @@
 // The walk over the run's employees: one transaction per pass, one save
 // point per employee, and the advance to the next record (next receipt of
 // the same employee in vacation runs, or the next employee).
+#include <algorithm>
 #include <optional>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -49,6 +51,26 @@ void TmoxOCalculo::LoopFuncionarios() {
   c.FUltCodigoEmpresa = 0;
   c.FUltCodigoFuncContr = 0;
   if (func != nullptr) func->First();
+
+  // History keys a block at a time for the pass: a trip to the generator per
+  // block of employees rather than per employee. Whatever is left in hand
+  // when the pass ends is dropped (a gap, as a failed employee leaves).
+  if (!FSeqHistCalculoMensal) FSeqHistCalculoMensal = std::make_shared<TnReservaSequencia>("GENHISTCALCULOMENSAL");
+  FSeqHistCalculoMensal->SetBloco(std::min(func != nullptr ? func->RecordCount() : 1, 200));
+  // The IRRF sequences of the run's contracts are read once, when first
+  // needed, and followed by the pass.
+  EsquecerUltSeqIRRF();
+  FUltSeqIRRFAtivo = true;
+  struct TFimDaPassagem {
+    TmoxOCalculo& calc;
+    TnReservaSequencia& seq;
+    ~TFimDaPassagem() {
+      seq.Descartar();
+      seq.SetBloco(1);
+      calc.FUltSeqIRRFAtivo = false;
+      calc.EsquecerUltSeqIRRF();
+    }
+  } fimDaPassagem{*this, *FSeqHistCalculoMensal};
 
   // Progress, advance and clean-up of the current record; also run when an
   // exception leaves the pass.
@@ -99,6 +121,8 @@ void TmoxOCalculo::LoopFuncionarios() {
             if (ponto) ponto->Liberar();
           } catch (const std::exception& e) {
             if (ponto) ponto->Desfazer();
+            // Its IRRF rows are gone: read the sequences again when needed.
+            EsquecerUltSeqIRRF();
             const std::string mensagem = e.what();
             if (pl::EhUsoInterno() && !pl::ModoTeste())
               pl::nMessageDlg("TmoxOCalculo.LoopFuncionarios Emp:" + std::to_string(empresa) +

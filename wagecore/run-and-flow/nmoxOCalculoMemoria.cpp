@@ -20,6 +20,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/SQLDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -138,5 +139,6 @@ void TmoxOCalculo::UnificarMediasMemCalc() {
 }
 
 pl::Variant TmoxOCalculo::GerarSeqHistCalculoMensal() {
-  return pl::Variant(static_cast<std::int64_t>(pl::PegarProximaSequence("GENHISTCALCULOMENSAL")));
+  if (!FSeqHistCalculoMensal) FSeqHistCalculoMensal = std::make_shared<TnReservaSequencia>("GENHISTCALCULOMENSAL");
+  return pl::Variant(FSeqHistCalculoMensal->Proximo());
 }

@@ -264,6 +264,40 @@ class CasosFolhaDemo : public ::testing::Test {
     }                                                                                                     \
   }                                                                                                       \
                                                                                                           \
+  /* A recalculation numbers again: each contract's IRRF rows from 1 after    */                          \
+  /* the period's rows were removed, the history rows after every key the     */                          \
+  /* first run used, no key twice.                                            */                          \
+  TEST_F(Fixture, ARecalculationNumbersTheIRRFAndHistoryRowsAgain) {                                      \
+    std::vector<std::int64_t> primeira;                                                                   \
+    for (int vez = 0; vez < 2; ++vez) {                                                                   \
+      const teste_demo::TSaida s = Calcular(1);                                                           \
+      if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
+      ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                    \
+      std::map<int, std::vector<int>> irrf;                                                               \
+      std::vector<std::int64_t> hist;                                                                     \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, SEQ FROM IRRFFOLHA WHERE CODIGOEMPRESA = 1 "    \
+                                  "ORDER BY CODIGOFUNCCONTR, SEQ");                                       \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                         \
+          irrf[ds->Fields(0)->AsInteger()].push_back(ds->Fields(1)->AsInteger());                         \
+        auto h = pl::ExecutarSQL("SELECT SEQ FROM HISTCALCULOMENSAL WHERE CODIGOEMPRESA = 1 ORDER BY SEQ"); \
+        for (h->First(); !h->Eof(); h->Next()) hist.push_back(h->Fields(0)->AsInteger());                 \
+      });                                                                                                 \
+      ASSERT_FALSE(irrf.empty());                                                                         \
+      for (const auto& [contrato, seqs] : irrf)                                                           \
+        for (std::size_t i = 0; i < seqs.size(); ++i)                                                     \
+          EXPECT_EQ(seqs[i], static_cast<int>(i) + 1) << "contrato " << contrato << ", vez " << vez;      \
+      ASSERT_FALSE(hist.empty());                                                                         \
+      EXPECT_EQ(std::adjacent_find(hist.begin(), hist.end()), hist.end());                                \
+      if (vez == 0) {                                                                                     \
+        primeira = hist;                                                                                  \
+      } else {                                                                                            \
+        EXPECT_EQ(hist.size(), primeira.size());                                                          \
+        EXPECT_GT(hist.front(), primeira.back());                                                         \
+      }                                                                                                   \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
   /* A contract whose salary history starts after the competence fails       */                          \
   /* alone: the notice tree names its company and contract, the others are   */                          \
   /* calculated and recorded.                                                 */                          \

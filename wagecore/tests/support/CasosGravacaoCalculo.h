@@ -3,6 +3,7 @@
 // calculated rows and the lines of the calculation memory.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
@@ -115,6 +117,53 @@ TEST_P(CasosGravacaoCalculo, MemoriaUmaLinhaPorFaixaComSeqDoGerador) {
   EXPECT_GT(ds->FieldByName("SEQ")->AsLargeInt(), seq1);
   EXPECT_EQ(ds->FieldByName("IDEVENTO")->AsInteger(), 2);
   EXPECT_EQ(ds->FieldByName("DESCFORMULA")->AsString(), "Faixa 2");
+}
+
+// Keys from a block of the generator: each request consecutive and after the
+// one before, a new trip only when the block in hand cannot give them all,
+// and the generator left past every key handed out.
+TEST_P(CasosGravacaoCalculo, ReservaDaSequenciaEntregaOsValoresDoBlocoEmOrdem) {
+  const std::int64_t antes = pl::PegarProximaSequence("GEN_SEQMEMORIACALCULO");
+  TnReservaSequencia reserva("GEN_SEQMEMORIACALCULO", 5);
+  struct Caso {
+    int qtd;
+    std::int64_t primeiro;  // after `antes`; trips leave the generator at 5, 10, 17 and 22
+  };
+  const Caso casos[] = {{2, 1}, {2, 3}, {2, 6}, {1, 8}, {7, 11}, {1, 18}};
+  for (const Caso& k : casos) EXPECT_EQ(reserva.Proximo(nullptr, k.qtd), antes + k.primeiro) << k.qtd;
+  // Forgotten values are never handed out again.
+  reserva.Descartar();
+  EXPECT_EQ(reserva.Proximo(), antes + 23);
+  EXPECT_EQ(pl::PegarProximaSequence("GEN_SEQMEMORIACALCULO"), antes + 28);
+
+  // The event's lines take consecutive keys of the block, in bracket order.
+  TCalculoContainer c;
+  c.FCodigoEmpresa = 1;
+  c.FCodigoFuncContr = 7;
+  c.FCodigoPerCalc = 3;
+  c.FCodigoTipoCalc = tncfNormal;
+  c.FCompet = pl::EncodeDate(2024, 3, 1);
+  TDadosFaixaINSS f1, f2;
+  f1.Create(0, 1412.00, 7.5, 3000, 3000, 105.90, 1, "Faixa 1");
+  f2.Create(1412.01, 2666.68, 9, 3000, 3000, 112.92, 2, "Faixa 2");
+  c.FListaFaixaINSS[5001] = {f1, f2};
+  pl::TCommandInsert bloco("MEMORIACALCULO", kColunasMemoriaCalculo, GetParam());
+  TnReservaSequencia memoria("GEN_SEQMEMORIACALCULO", 100);
+  pl::nDMConexao()->StartTransaction(1);
+  GravarMemoriaCalculo(c, bloco, 5001, 0, nullptr, &memoria);
+  c.FCodigoFuncContr = 8;
+  GravarMemoriaCalculo(c, bloco, 5001, 0, nullptr, &memoria);
+  GravarBlocoCommandInsert(bloco);
+  pl::nDMConexao()->Commit(1);
+  auto ds = pl::ExecutarSQL("SELECT SEQ, CODIGOFUNCCONTR, IDEVENTO FROM MEMORIACALCULO ORDER BY SEQ");
+  ASSERT_EQ(ds->RecordCount(), 4);
+  const std::pair<int, int> esperado[] = {{7, 1}, {7, 2}, {8, 1}, {8, 2}};
+  for (int i = 0; i < 4; ++i, ds->Next()) {
+    EXPECT_EQ(ds->FieldByName("SEQ")->AsLargeInt(), antes + 29 + i);
+    EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), esperado[i].first);
+    EXPECT_EQ(ds->FieldByName("IDEVENTO")->AsInteger(), esperado[i].second);
+  }
+  EXPECT_EQ(pl::PegarProximaSequence("GEN_SEQMEMORIACALCULO"), antes + 129);
 }
 
 TEST_P(CasosGravacaoCalculo, MemoriaDeRescisaoEProfessorLevaAChaveDoTipo) {

@@ -61,14 +61,15 @@ function(_folha_pch_testes)
   target_precompile_headers(folha_pch_testes PRIVATE <gtest/gtest.h> <gmock/gmock.h> <map> <memory> <string> <vector>)
 endfunction()
 
-# folha_tests(NAME LABEL l [DIR d] [LIBS ...] [EXTRA_LABELS ...] [PCH headers... | PCH_FROM target])
+# folha_tests(NAME LABEL l [DIR d] [LIBS ...] [EXTRA_LABELS ...] [PG_LABEL l]
+#             [PCH headers... | PCH_FROM target])
 # One test program per library; every gtest case becomes a ctest test
 # carrying the library's label.
 function(folha_tests name)
   if(NOT FOLHA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "LABEL;DIR;PCH_FROM" "LIBS;EXTRA_LABELS;PCH" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;DIR;PCH_FROM;PG_LABEL" "LIBS;EXTRA_LABELS;PCH" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -109,8 +110,23 @@ function(folha_tests name)
   foreach(extra ${A_EXTRA_LABELS})
     string(APPEND label "_${extra}")
   endforeach()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS ${label})
+  if(A_PG_LABEL)
+    # One program holds the cases of both databases: those instantiated
+    # under "PostgreSQL/" carry the PostgreSQL label.
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      TEST_FILTER "-PostgreSQL/*"
+      PROPERTIES LABELS ${label})
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      TEST_FILTER "PostgreSQL/*"
+      PROPERTIES LABELS ${A_PG_LABEL})
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES LABELS ${label})
+  endif()
 endfunction()

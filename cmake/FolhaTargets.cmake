@@ -43,14 +43,33 @@ function(folha_program name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
 endfunction()
 
-# folha_tests(NAME LABEL l [DIR d] [LIBS ...] [EXTRA_LABELS ...])
+# The precompiled GoogleTest headers shared by the test programs; compiled
+# with the test programs' own options, as a precompiled header must be.
+function(_folha_pch_testes)
+  if(TARGET folha_pch_testes)
+    return()
+  endif()
+  # A program, not a library, so it is compiled as position-independent
+  # executable code like the test programs.
+  set(stub ${CMAKE_BINARY_DIR}/folha_pch_testes_main.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// precompiled headers of the test programs\nint main() { return 0; }\n")
+  endif()
+  add_executable(folha_pch_testes ${stub})
+  target_link_libraries(folha_pch_testes PRIVATE GTest::gtest GTest::gmock)
+  target_compile_options(folha_pch_testes PRIVATE -O1 -g1)
+  target_precompile_headers(folha_pch_testes PRIVATE <gtest/gtest.h> <gmock/gmock.h> <map> <memory> <string> <vector>)
+endfunction()
+
+# folha_tests(NAME LABEL l [DIR d] [LIBS ...] [EXTRA_LABELS ...] [PG_LABEL l]
+#             [PCH headers... | PCH_FROM target])
 # One test program per library; every gtest case becomes a ctest test
 # carrying the library's label.
 function(folha_tests name)
   if(NOT FOLHA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "LABEL;DIR" "LIBS;EXTRA_LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;DIR;PCH_FROM;PG_LABEL" "LIBS;EXTRA_LABELS;PCH" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -70,11 +89,20 @@ function(folha_tests name)
   endif()
   target_compile_definitions(${name} PRIVATE FOLHA_FIXTURES="${fixtures_rel}"
                                              FOLHA_SOURCE_DIR="${source_rel}")
-  # GoogleTest's headers are the heaviest part of every test file.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   # Test code is compiled lighter than the libraries it tests: it halves the
   # build of the test programs, and line tables still give a backtrace.
   target_compile_options(${name} PRIVATE -O1 -g1)
+  # GoogleTest's headers are the heaviest part of every test file: they are
+  # precompiled once for all test programs, unless a program names its own
+  # headers (PCH) or another program's (PCH_FROM).
+  if(A_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${A_PCH_FROM})
+  elseif(A_PCH)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${A_PCH})
+  else()
+    _folha_pch_testes()
+    target_precompile_headers(${name} REUSE_FROM folha_pch_testes)
+  endif()
   # ctest cannot pass a list of labels through test discovery, so the labels
   # are joined into one ("db_pg"); "ctest -L" matches by regular expression,
   # so both "-L db" and "-L pg" select it.
@@ -82,8 +110,23 @@ function(folha_tests name)
   foreach(extra ${A_EXTRA_LABELS})
     string(APPEND label "_${extra}")
   endforeach()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS ${label})
+  if(A_PG_LABEL)
+    # One program holds the cases of both databases: those instantiated
+    # under "PostgreSQL/" carry the PostgreSQL label.
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      TEST_FILTER "-PostgreSQL/*"
+      PROPERTIES LABELS ${label})
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      TEST_FILTER "PostgreSQL/*"
+      PROPERTIES LABELS ${A_PG_LABEL})
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES LABELS ${label})
+  endif()
 endfunction()

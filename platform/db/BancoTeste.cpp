@@ -48,7 +48,9 @@ std::unique_ptr<TBancoTeste> TBancoTeste::Novo(TTipoCon tipoCon) {
   if (tipoCon == TTipoCon::FireBird) {
     fs::path base = fs::temp_directory_path() / ("folha-modelos-" + std::to_string(::getuid()));
     fs::create_directories(base);
-    fs::path modelo = base / ("schema-" + hash + ".fdb");
+    // A test database is thrown away with its test: the template has no
+    // forced writes and a copy is not flushed to the disk.
+    fs::path modelo = base / ("schema-" + hash + "-sem-flush.fdb");
     if (!fs::exists(modelo)) {
       TTrava trava(base / ("schema-" + hash + ".lock"));
       if (!fs::exists(modelo)) {
@@ -58,6 +60,7 @@ std::unique_ptr<TBancoTeste> TBancoTeste::Novo(TTipoCon tipoCon) {
         c.Tipo = TTipoCon::FireBird;
         c.Banco = tmp.string();
         CriarBancoDeDados(c);
+        GravacaoForcadaFirebird(c, false);
         fs::rename(tmp, modelo);
       }
     }
@@ -66,7 +69,9 @@ std::unique_ptr<TBancoTeste> TBancoTeste::Novo(TTipoCon tipoCon) {
     b->pasta_ = molde;
     b->cfg_.Tipo = TTipoCon::FireBird;
     b->cfg_.Banco = (fs::path(molde) / "banco.fdb").string();
-    CriarBancoDeDados(b->cfg_, modelo.string());
+    std::error_code ec;
+    fs::copy_file(modelo, b->cfg_.Banco, ec);
+    if (ec) throw Exception("Não foi possível copiar o banco de teste: " + ec.message());
     return b;
   }
   if (tipoCon != TTipoCon::PostgreSQL) throw Exception("Tipo de banco de teste não suportado");

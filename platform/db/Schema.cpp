@@ -451,6 +451,10 @@ void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo,
   }
 }
 
+void GravacaoForcadaFirebird(const TConfigConexao& cfg, bool ligada) {
+  GravacaoForcada(cfg, ligada, cfg.Descricao());
+}
+
 void ExcluirBancoDeDados(const TConfigConexao& cfg) {
   if (cfg.Tipo == TTipoCon::FireBird) {
     std::error_code ec;

@@ -40,6 +40,8 @@ void ConferirVersaoSchema(TnDMConexao& con);
 // nothing under that name. A process-wide interruption raises EAbort.
 void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo = {},
                        const std::function<void(const TConfigConexao&)>& preencher = {});
+// Turns forced writes (a disk flush at every commit) of a Firebird file on or off.
+void GravacaoForcadaFirebird(const TConfigConexao& cfg, bool ligada);
 // True when the Firebird file or PostgreSQL database exists.
 bool BancoDeDadosExiste(const TConfigConexao& cfg);
 // Removes a database (the file, or DROP DATABASE); nothing when absent.

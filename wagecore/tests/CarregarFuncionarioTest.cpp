@@ -29,3 +29,8 @@ TEST(PegarSeqCalculo, IsThePaymentDayNumberPlusThePeriodSequence) {
     EXPECT_EQ(calc.PegarSeqCalculo(), caso.esperado);
   }
 }
+
+// The same cases on PostgreSQL (skipped when FOLHA_PG is not set).
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosCarregar, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

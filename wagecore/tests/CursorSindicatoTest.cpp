@@ -4,3 +4,8 @@
 namespace teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, CasosCursorSindicato, ::testing::Values(pl::TTipoCon::FireBird));
 }
+
+// The same cases on PostgreSQL (skipped when FOLHA_PG is not set).
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosCursorSindicato, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

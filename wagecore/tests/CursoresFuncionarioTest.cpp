@@ -49,3 +49,8 @@ TEST(CursoresFuncionarioRegras, EtapaMovimentoECondicaoDeMotivo) {
 }
 
 }  // namespace teste
+
+// The same cases on PostgreSQL (skipped when FOLHA_PG is not set).
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosCursoresFuncionario, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

@@ -350,3 +350,8 @@ TEST_F(Irrf081Executar, MultiploVinculoINSSDasOrdensAnterioresEntraNasDeducoes) 
 }
 
 }  // namespace
+
+// The same cases on PostgreSQL (skipped when FOLHA_PG is not set).
+namespace teste_irrf {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosIrrf081Tabela, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

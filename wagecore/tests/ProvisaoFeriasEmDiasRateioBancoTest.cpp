@@ -3,3 +3,8 @@
 namespace teste {
 INSTANTIATE_TEST_SUITE_P(Firebird, CasosRateioProvisaoFeriasEmDias, ::testing::Values(pl::TTipoCon::FireBird));
 }  // namespace teste
+
+// The same cases on PostgreSQL (skipped when FOLHA_PG is not set).
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosRateioProvisaoFeriasEmDias, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}  // namespace teste

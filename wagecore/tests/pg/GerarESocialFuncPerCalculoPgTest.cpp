@@ -1,5 +1,0 @@
-#include "wagecore/tests/support/CasosGerarESocialFuncPerCalculo.h"
-
-namespace teste_gerar_esocial {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosGerarESocialFuncPerCalculo, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -1,5 +1,0 @@
-#include "wagecore/tests/support/CasosProcedimento080Banco.h"
-
-namespace teste {
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosProcedimento080Banco, ::testing::Values(pl::TTipoCon::PostgreSQL));
-}

@@ -57,7 +57,7 @@ function(_folha_pch_testes)
   endif()
   add_executable(folha_pch_testes ${stub})
   target_link_libraries(folha_pch_testes PRIVATE GTest::gtest GTest::gmock)
-  target_compile_options(folha_pch_testes PRIVATE -O1 -g1)
+  target_compile_options(folha_pch_testes PRIVATE -O0 -g1)
   target_precompile_headers(folha_pch_testes PRIVATE <gtest/gtest.h> <gmock/gmock.h> <map> <memory> <string> <vector>)
 endfunction()
 
@@ -91,7 +91,7 @@ function(folha_tests name)
                                              FOLHA_SOURCE_DIR="${source_rel}")
   # Test code is compiled lighter than the libraries it tests: it halves the
   # build of the test programs, and line tables still give a backtrace.
-  target_compile_options(${name} PRIVATE -O1 -g1)
+  target_compile_options(${name} PRIVATE -O0 -g1)
   # GoogleTest's headers are the heaviest part of every test file: they are
   # precompiled once for all test programs, unless a program names its own
   # headers (PCH) or another program's (PCH_FROM).

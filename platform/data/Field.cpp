@@ -43,7 +43,7 @@ Variant TField::AsVariant() const {
     case Kind::I32: return Variant(static_cast<int>(c.i));
     case Kind::I64: return Variant(static_cast<long long>(c.i));
     case Kind::Bool: return Variant(c.i != 0);
-    case Kind::F64: return IsDateFieldType(type_) ? Variant::FromDate(c.f) : Variant(c.f);
+    case Kind::F64: return IsDateType(type_) ? Variant::FromDate(c.f) : Variant(c.f);
     case Kind::Str: return Variant(*c.s);
   }
   return Variant::Null();

@@ -1071,9 +1071,10 @@ void TnClientDataSet::Post() {
       d.state = TDataSetState::dsBrowse;
       throw EDataSetError("O registro em edição foi excluído");
     }
-    std::vector<std::uint8_t> changed(s.cols.size(), 0);
+    std::vector<std::uint8_t>& changed = d.postChanged;
+    changed.assign(s.cols.size(), 0);
     bool any = false;
-    Cell tmp;
+    Cell& tmp = d.postCell;
     for (std::size_t c = 0; c < s.cols.size(); ++c) {
       s.cols[c].Get(r, tmp);
       const Cell& n = d.editBuf[c];
@@ -1280,7 +1281,7 @@ void TnClientDataSet::SetIndexFieldNames(std::string_view names) {
   }
 }
 
-std::string TnClientDataSet::GetIndexFieldNames() const { return d_->indexFieldNames; }
+const std::string& TnClientDataSet::GetIndexFieldNames() const noexcept { return d_->indexFieldNames; }
 
 void TnClientDataSet::AddIndex(std::string name, std::string_view fields, std::string_view descFields) {
   Impl& d = *d_;
@@ -1314,7 +1315,7 @@ void TnClientDataSet::SetIndexName(std::string_view name) {
   throw EDataSetError("Índice " + Quoted(name) + " não encontrado");
 }
 
-std::string TnClientDataSet::GetIndexName() const { return d_->indexName; }
+const std::string& TnClientDataSet::GetIndexName() const noexcept { return d_->indexName; }
 
 // --- keys --------------------------------------------------------------------------------------------
 
@@ -1737,7 +1738,18 @@ std::unique_ptr<TnClientDataSet> CloneCDS(TnClientDataSet& source, bool share) {
   s.CheckBrowse();
   auto clone = std::make_unique<TnClientDataSet>(s.name);
   TnClientDataSet::Impl& c = *clone->d_;
-  for (const auto& f : s.store->defs) c.defs.Add(f.Name, f.DataType, f.Size, f.Required);
+  // The source's definitions, when they still describe its rows, were
+  // checked as they were added: copied whole.
+  const auto& rowDefs = s.store->defs;
+  bool sameDefs = s.defs.Count() == static_cast<int>(rowDefs.size());
+  for (std::size_t i = 0; sameDefs && i < rowDefs.size(); ++i) {
+    const TFieldDef& a = s.defs[static_cast<int>(i)];
+    const TFieldDef& b = rowDefs[i];
+    sameDefs = a.Name == b.Name && a.DataType == b.DataType && a.Size == b.Size && a.Required == b.Required;
+  }
+  if (sameDefs) c.defs = s.defs;
+  else
+    for (const auto& f : rowDefs) c.defs.Add(f.Name, f.DataType, f.Size, f.Required);
   c.namedIndexes = s.namedIndexes;
   c.indexFieldNames = s.indexFieldNames;
   c.indexName = s.indexName;

@@ -214,11 +214,12 @@ class TnClientDataSet {
   // --- indexes and keys ------------------------------------------------------
   // "A;B": ascending on A then B; equal keys keep the order rows were added.
   void SetIndexFieldNames(std::string_view names);
-  std::string GetIndexFieldNames() const;
+  // The text as set (valid until the index changes).
+  const std::string& GetIndexFieldNames() const noexcept;
   // A named index; descFields lists the fields sorted descending.
   void AddIndex(std::string name, std::string_view fields, std::string_view descFields = {});
   void SetIndexName(std::string_view name);
-  std::string GetIndexName() const;
+  const std::string& GetIndexName() const noexcept;
 
   // Key buffer: SetKey clears it, EditKey keeps it; fields are then set with
   // the field writers. The key-field count defaults to the leading index

@@ -215,6 +215,8 @@ struct __attribute__((visibility("hidden"))) TnClientDataSet::Impl {
 
   // Edit buffer.
   std::vector<Cell> editBuf;
+  std::vector<std::uint8_t> postChanged;  // scratch for Post
+  Cell postCell;
   std::uint32_t editRow = datadetail::kNoRow;
   std::uint32_t insertBefore = datadetail::kNoRow;
 

@@ -35,14 +35,23 @@ bool ComecaComIndice(std::string_view anterior, std::string_view indice, std::st
   return ComecaComIndice(anterior, indice);
 }
 
+// The key columns of the cursors of launched events, looked up once per
+// cursor layout.
+struct TColunasLcto : pl::TFieldMap {
+  pl::MapField CodigoEmpresa{this, "CodigoEmpresa"}, CodigoFuncContr{this, "CodigoFuncContr"},
+      CodigoEstrut{this, "CodigoEstrut"}, CodigoEvento{this, "CodigoEvento"};
+};
+
 // Scans the rows of (company, contract, structure[, event]) of a cursor of
 // launched events, searched on those named columns; the cursor's own index
 // is put back afterwards. A visitor that answers false ends the scan.
 template <class Fn>
 bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::string& estrutura, int evento,
             Fn&& visitar) {
-  if (!Aberto(ds) || ds->IsEmpty() || !ds->FindField("CodigoEstrut")) return false;
-  const bool comEvento = evento > 0 && ds->FindField("CodigoEvento");
+  if (!Aberto(ds) || ds->IsEmpty()) return false;
+  const TColunasLcto& col = Colunas<TColunasLcto>(ds);
+  if (!col.CodigoEstrut.Bound()) return false;
+  const bool comEvento = evento > 0 && col.CodigoEvento.Bound();
   const std::string_view indice = comEvento ? "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;CodigoEvento"
                                             : "CodigoEmpresa;CodigoFuncContr;CodigoEstrut";
   const std::string_view emMaiusculas = comEvento ? "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT;CODIGOEVENTO"
@@ -65,8 +74,8 @@ bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::strin
   }
   if (achou) {
     for (; !ds->Eof(); ds->Next()) {
-      if (Int(ds, "CodigoEmpresa") != empresa || Int(ds, "CodigoFuncContr") != contrato ||
-          pl::Trim(Texto(ds, "CodigoEstrut")) != estrutura || (comEvento && Int(ds, "CodigoEvento") != evento))
+      if (Int(ds, col.CodigoEmpresa) != empresa || Int(ds, col.CodigoFuncContr) != contrato ||
+          pl::Trim(Texto(ds, col.CodigoEstrut)) != estrutura || (comEvento && Int(ds, col.CodigoEvento) != evento))
         break;
       if constexpr (std::is_same_v<decltype(visitar(ds)), bool>) {
         if (!visitar(ds)) break;

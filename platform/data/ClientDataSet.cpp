@@ -57,6 +57,7 @@ void TnClientDataSet::Impl::Attach(std::shared_ptr<Store> s) {
   Detach();
   store = std::move(s);
   store->views.push_back(this);
+  self->active_ = true;
   order.clear();
   ixKeys.clear();
   pending.clear();
@@ -73,6 +74,7 @@ void TnClientDataSet::Impl::Detach() {
   auto& v = store->views;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   store.reset();
+  self->active_ = false;
   order.clear();
   ixKeys.clear();
   pending.clear();
@@ -89,28 +91,41 @@ bool TnClientDataSet::Impl::SameLayout(const std::vector<TFieldDef>& d) const {
 }
 
 void TnClientDataSet::Impl::BuildFields() {
+  self->fieldList_.clear();
   fields.clear();
   fieldHashes.clear();
   locateFields.clear();
   locateCols.clear();
   const auto& d = store->defs;
+  std::size_t slots = 8;
+  while (slots < d.size() * 2) slots *= 2;
+  fieldSlots.assign(slots, -1);
+  fieldSlotMask = slots - 1;
   for (std::size_t i = 0; i < d.size(); ++i) {
     fields.push_back(std::unique_ptr<TField>(new TField(self, static_cast<int>(i), d[i])));
     fields.back()->Required = d[i].Required;
-    fieldHashes.emplace_back(TextHash(d[i].Name), static_cast<std::uint32_t>(i));
+    self->fieldList_.push_back(fields.back().get());
+    const std::uint64_t h = TextHash(d[i].Name);
+    fieldHashes.push_back(h);
+    // Linear probing: a later field of the same name lands after the first.
+    std::size_t k = h & fieldSlotMask;
+    while (fieldSlots[k] >= 0) k = (k + 1) & fieldSlotMask;
+    fieldSlots[k] = static_cast<std::int32_t>(i);
   }
-  std::sort(fieldHashes.begin(), fieldHashes.end());
   // Maps already handed out stay valid: their members point at the new fields.
   for (auto& m : maps) FieldMapper().MapearFields(*self, *m.second);
 }
 
 // The first field of the name, as a walk over the fields finds it.
 int TnClientDataSet::Impl::FieldIndex(std::string_view n) const noexcept {
+  if (fieldSlots.empty()) return -1;
   const std::uint64_t h = TextHash(n);
-  auto it = std::lower_bound(fieldHashes.begin(), fieldHashes.end(), std::make_pair(h, std::uint32_t{0}));
-  for (; it != fieldHashes.end() && it->first == h; ++it)
-    if (SameText(fields[it->second]->FieldName(), n)) return static_cast<int>(it->second);
-  return -1;
+  for (std::size_t k = h & fieldSlotMask;; k = (k + 1) & fieldSlotMask) {
+    const std::int32_t i = fieldSlots[k];
+    if (i < 0) return -1;
+    if (fieldHashes[static_cast<std::size_t>(i)] == h && SameText(fields[static_cast<std::size_t>(i)]->FieldName(), n))
+      return i;
+  }
 }
 
 int TnClientDataSet::Impl::ColOf(std::string_view n) const {
@@ -270,7 +285,7 @@ void TnClientDataSet::Impl::RebuildOrder() {
   ++orderVer;
 }
 
-void TnClientDataSet::Impl::EnsureOrder() {
+void TnClientDataSet::Impl::MergePending() {
   if (pending.empty()) return;
   auto less = [this](std::uint32_t a, std::uint32_t b) { return Less(a, b); };
   if (pending.size() <= 16) {
@@ -291,7 +306,7 @@ void TnClientDataSet::Impl::EnsureOrder() {
   ++orderVer;
 }
 
-void TnClientDataSet::Impl::EnsureBounds() {
+void TnClientDataSet::Impl::ComputeBounds() {
   EnsureOrder();
   if (boundsVer == orderVer) return;
   if (!ranged) {
@@ -371,9 +386,9 @@ void TnClientDataSet::Impl::FirstRow() {
 // Keeps the cursor on a visible row after rows were added, removed or changed
 // (here or through a clone): the current row when it is still visible, else
 // the next one, else the one before.
-void TnClientDataSet::Impl::Resolve() {
+void TnClientDataSet::Impl::Reposition() {
   if (!store) return;
-  if (pending.empty() && validVer == orderVer && boundsVer == orderVer) return;
+  if (Settled()) return;
   EnsureBounds();
   SyncPos();
   if (cur == kNoRow) {
@@ -594,16 +609,15 @@ std::size_t TnClientDataSet::Impl::UpperKey(const Cell* key, int n, std::size_t 
   return UpperAt(key, skey, n, from, to);
 }
 
-void TnClientDataSet::Impl::CheckIndex(int n) const {
+void TnClientDataSet::Impl::BadIndex(int n) const {
   if (keyCols.empty())
     throw EDataSetError("Busca por chave sem índice: defina IndexFieldNames" +
                         (name.empty() ? std::string() : " do conjunto de dados " + name));
-  if (n < 0 || n > static_cast<int>(keyCols.size()))
-    throw EDataSetError("Quantidade de campos da chave (" + std::to_string(n) + ") maior que a do índice (" +
-                        std::to_string(keyCols.size()) + ")");
+  throw EDataSetError("Quantidade de campos da chave (" + std::to_string(n) + ") maior que a do índice (" +
+                      std::to_string(keyCols.size()) + ")");
 }
 
-void TnClientDataSet::Impl::FillSearchFromValues(const std::vector<Variant>& keys, std::size_t count) {
+void TnClientDataSet::Impl::FillSearchFromValues(const Variant* keys, std::size_t count) {
   if (searchBuf.size() < keyCols.size()) searchBuf.resize(keyCols.size());
   for (std::size_t i = 0; i < count; ++i) {
     const auto c = static_cast<std::size_t>(keyCols[i]);
@@ -712,7 +726,7 @@ bool TnClientDataSet::Impl::SearchMode(TgkaTipo mode, int n) {
 
 // --- Impl: cells for fields ----------------------------------------------------------------------
 
-TnClientDataSet::Impl::CellRef TnClientDataSet::Impl::Read(int col) {
+TnClientDataSet::Impl::CellRef TnClientDataSet::Impl::ReadSlow(int col) {
   CheckActive();
   const auto c = static_cast<std::size_t>(col);
   const Kind k = store->kinds[c];
@@ -813,15 +827,10 @@ void TnClientDataSet::Close() {
   d.hasSavePoint = false;
 }
 
-bool TnClientDataSet::Active() const noexcept { return d_->store != nullptr; }
 TDataSetState TnClientDataSet::State() const noexcept { return d_->state; }
 
-int TnClientDataSet::FieldCount() const noexcept { return static_cast<int>(d_->fields.size()); }
-
-TField* TnClientDataSet::Fields(int i) const {
-  if (i < 0 || i >= FieldCount())
-    throw EDataSetError("Índice de campo fora dos limites: " + std::to_string(i));
-  return d_->fields[static_cast<std::size_t>(i)].get();
+void TnClientDataSet::FieldIndexOutOfRange(int i) {
+  throw EDataSetError("Índice de campo fora dos limites: " + std::to_string(i));
 }
 
 TField* TnClientDataSet::FindField(std::string_view name) const noexcept {
@@ -1062,9 +1071,10 @@ void TnClientDataSet::Post() {
       d.state = TDataSetState::dsBrowse;
       throw EDataSetError("O registro em edição foi excluído");
     }
-    std::vector<std::uint8_t> changed(s.cols.size(), 0);
+    std::vector<std::uint8_t>& changed = d.postChanged;
+    changed.assign(s.cols.size(), 0);
     bool any = false;
-    Cell tmp;
+    Cell& tmp = d.postCell;
     for (std::size_t c = 0; c < s.cols.size(); ++c) {
       s.cols[c].Get(r, tmp);
       const Cell& n = d.editBuf[c];
@@ -1271,7 +1281,7 @@ void TnClientDataSet::SetIndexFieldNames(std::string_view names) {
   }
 }
 
-std::string TnClientDataSet::GetIndexFieldNames() const { return d_->indexFieldNames; }
+const std::string& TnClientDataSet::GetIndexFieldNames() const noexcept { return d_->indexFieldNames; }
 
 void TnClientDataSet::AddIndex(std::string name, std::string_view fields, std::string_view descFields) {
   Impl& d = *d_;
@@ -1305,7 +1315,7 @@ void TnClientDataSet::SetIndexName(std::string_view name) {
   throw EDataSetError("Índice " + Quoted(name) + " não encontrado");
 }
 
-std::string TnClientDataSet::GetIndexName() const { return d_->indexName; }
+const std::string& TnClientDataSet::GetIndexName() const noexcept { return d_->indexName; }
 
 // --- keys --------------------------------------------------------------------------------------------
 
@@ -1354,15 +1364,13 @@ bool TnClientDataSet::GotoKeyAproximado(TgkaTipo mode) {
   return d.SearchMode(mode, n);
 }
 
-bool TnClientDataSet::FindKey(const std::vector<Variant>& keys) { return GotoKeyAproximado(gkaIG, keys); }
-
-bool TnClientDataSet::GotoKeyAproximado(TgkaTipo mode, const std::vector<Variant>& keys) {
+bool TnClientDataSet::SearchValues(TgkaTipo mode, const Variant* keys, std::size_t count) {
   Impl& d = *d_;
   d.CheckActive();
   d.CheckBrowse();
-  const int n = static_cast<int>(keys.size());
+  const int n = static_cast<int>(count);
   d.CheckIndex(n);
-  d.FillSearchFromValues(keys, keys.size());
+  d.FillSearchFromValues(keys, count);
   return d.SearchMode(mode, n);
 }
 
@@ -1391,15 +1399,19 @@ bool TnClientDataSet::Locate(std::string_view fieldList, const Variant& values, 
   Impl& d = *d_;
   d.CheckActive();
   d.CheckBrowse();
-  std::vector<Variant> umValor;
-  if (!values.IsArray()) umValor.push_back(values);
-  const std::vector<Variant>& vals = values.IsArray() ? values.AsArray() : umValor;
+  // One value or an array of them, read in place.
+  const Variant* valData = &values;
+  std::size_t valCount = 1;
+  if (values.IsArray()) {
+    valData = values.AsArray().data();
+    valCount = values.AsArray().size();
+  }
   // The columns of the last list asked for, kept while the fields stay.
   if (d.locateFields.empty() || d.locateFields != fieldList) {
     const auto names = SplitFieldList(fieldList);
     if (names.empty()) throw EDataSetError("Locate sem campos");
-    if (vals.size() != names.size())
-      throw EDataSetError("Locate: " + std::to_string(names.size()) + " campos e " + std::to_string(vals.size()) +
+    if (valCount != names.size())
+      throw EDataSetError("Locate: " + std::to_string(names.size()) + " campos e " + std::to_string(valCount) +
                           " valores");
     std::vector<int> cols;
     for (const auto& n : names) cols.push_back(d.ColOf(n));
@@ -1407,23 +1419,24 @@ bool TnClientDataSet::Locate(std::string_view fieldList, const Variant& values, 
     d.locateFields = std::string(fieldList);
   }
   const std::vector<int>& cols = d.locateCols;
-  if (vals.size() != cols.size())
-    throw EDataSetError("Locate: " + std::to_string(cols.size()) + " campos e " + std::to_string(vals.size()) +
+  if (valCount != cols.size())
+    throw EDataSetError("Locate: " + std::to_string(cols.size()) + " campos e " + std::to_string(valCount) +
                         " valores");
 
   // Leading index fields and exact values: bisection.
   bool onIndex = options == 0 && cols.size() <= d.keyCols.size();
   for (std::size_t i = 0; onIndex && i < cols.size(); ++i) onIndex = cols[i] == d.keyCols[i];
   if (onIndex) {
-    d.FillSearchFromValues(vals, vals.size());
-    return d.SearchMode(gkaIG, static_cast<int>(vals.size()));
+    d.FillSearchFromValues(valData, valCount);
+    return d.SearchMode(gkaIG, static_cast<int>(valCount));
   }
 
   const bool ci = (options & loCaseInsensitive) != 0, partial = (options & loPartialKey) != 0;
-  std::vector<Cell> key(cols.size());
+  std::vector<Cell>& key = d.locateKey;
+  key.resize(cols.size());
   for (std::size_t i = 0; i < cols.size(); ++i) {
     const auto c = static_cast<std::size_t>(cols[i]);
-    VariantToCell(vals[i], d.store->kinds[c], d.store->defs[c].DataType, key[i], d.store->defs[c].Name);
+    VariantToCell(valData[i], d.store->kinds[c], d.store->defs[c].DataType, key[i], d.store->defs[c].Name);
   }
   d.EnsureBounds();
   const Store& s = *d.store;
@@ -1519,9 +1532,9 @@ void TnClientDataSet::SetRange(const std::vector<Variant>& start, const std::vec
   d.CheckActive();
   d.CheckBrowse();
   d.CheckIndex(static_cast<int>(std::max(start.size(), end.size())));
-  d.FillSearchFromValues(start, start.size());
+  d.FillSearchFromValues(start.data(), start.size());
   d.rangeLo.assign(d.searchBuf.begin(), d.searchBuf.begin() + static_cast<std::ptrdiff_t>(start.size()));
-  d.FillSearchFromValues(end, end.size());
+  d.FillSearchFromValues(end.data(), end.size());
   d.rangeHi.assign(d.searchBuf.begin(), d.searchBuf.begin() + static_cast<std::ptrdiff_t>(end.size()));
   d.rangeLoCount = static_cast<int>(start.size());
   d.rangeHiCount = static_cast<int>(end.size());
@@ -1725,7 +1738,18 @@ std::unique_ptr<TnClientDataSet> CloneCDS(TnClientDataSet& source, bool share) {
   s.CheckBrowse();
   auto clone = std::make_unique<TnClientDataSet>(s.name);
   TnClientDataSet::Impl& c = *clone->d_;
-  for (const auto& f : s.store->defs) c.defs.Add(f.Name, f.DataType, f.Size, f.Required);
+  // The source's definitions, when they still describe its rows, were
+  // checked as they were added: copied whole.
+  const auto& rowDefs = s.store->defs;
+  bool sameDefs = s.defs.Count() == static_cast<int>(rowDefs.size());
+  for (std::size_t i = 0; sameDefs && i < rowDefs.size(); ++i) {
+    const TFieldDef& a = s.defs[static_cast<int>(i)];
+    const TFieldDef& b = rowDefs[i];
+    sameDefs = a.Name == b.Name && a.DataType == b.DataType && a.Size == b.Size && a.Required == b.Required;
+  }
+  if (sameDefs) c.defs = s.defs;
+  else
+    for (const auto& f : rowDefs) c.defs.Add(f.Name, f.DataType, f.Size, f.Required);
   c.namedIndexes = s.namedIndexes;
   c.indexFieldNames = s.indexFieldNames;
   c.indexName = s.indexName;
@@ -1777,13 +1801,16 @@ std::unique_ptr<TnClientDataSet> CloneCDS(TnClientDataSet& source, bool share) {
 
 bool EncontrarRegistro(TnClientDataSet& ds, TgkaTipo mode, const Variant& keys, int count, bool raise,
                        const std::string& msg) {
-  std::vector<Variant> k;
-  if (keys.IsArray()) k = keys.AsArray();
-  else k.push_back(keys);
-  if (count < 1 || count > static_cast<int>(k.size()))
+  // One value or an array of them, read in place.
+  const Variant* k = &keys;
+  std::size_t n = 1;
+  if (keys.IsArray()) {
+    k = keys.AsArray().data();
+    n = keys.AsArray().size();
+  }
+  if (count < 1 || count > static_cast<int>(n))
     throw EDataSetError("EncontrarRegistro: quantidade de chaves inválida (" + std::to_string(count) + ")");
-  k.resize(static_cast<std::size_t>(count));
-  const bool found = ds.GotoKeyAproximado(mode, k);
+  const bool found = ds.SearchValues(mode, k, static_cast<std::size_t>(count));
   if (!found && raise) throw Exception(msg.empty() ? "Registro não encontrado" : msg);
   return found;
 }

@@ -151,11 +151,14 @@ class TnClientDataSet {
   // filter of a previous opening are dropped).
   void CreateDataSet();
   void Close();
-  bool Active() const noexcept;
+  bool Active() const noexcept { return active_; }
   TDataSetState State() const noexcept;
 
-  int FieldCount() const noexcept;
-  TField* Fields(int i) const;
+  int FieldCount() const noexcept { return static_cast<int>(fieldList_.size()); }
+  TField* Fields(int i) const {
+    if (static_cast<unsigned>(i) >= fieldList_.size()) FieldIndexOutOfRange(i);
+    return fieldList_[static_cast<std::size_t>(i)];
+  }
   TField* FindField(std::string_view name) const noexcept;  // ignores case; nullptr when absent
   TField* FieldByName(std::string_view name) const;         // ignores case; raises when absent
 
@@ -211,11 +214,12 @@ class TnClientDataSet {
   // --- indexes and keys ------------------------------------------------------
   // "A;B": ascending on A then B; equal keys keep the order rows were added.
   void SetIndexFieldNames(std::string_view names);
-  std::string GetIndexFieldNames() const;
+  // The text as set (valid until the index changes).
+  const std::string& GetIndexFieldNames() const noexcept;
   // A named index; descFields lists the fields sorted descending.
   void AddIndex(std::string name, std::string_view fields, std::string_view descFields = {});
   void SetIndexName(std::string_view name);
-  std::string GetIndexName() const;
+  const std::string& GetIndexName() const noexcept;
 
   // Key buffer: SetKey clears it, EditKey keeps it; fields are then set with
   // the field writers. The key-field count defaults to the leading index
@@ -225,10 +229,17 @@ class TnClientDataSet {
   void SetKeyFieldCount(int n);
   int GetKeyFieldCount() const;
   bool GotoKey();
-  bool FindKey(const std::vector<Variant>& keys);
-  bool FindKey(std::initializer_list<Variant> keys) { return FindKey(std::vector<Variant>(keys)); }
+  bool FindKey(const std::vector<Variant>& keys) { return SearchValues(gkaIG, keys.data(), keys.size()); }
+  bool FindKey(std::initializer_list<Variant> keys) { return SearchValues(gkaIG, keys.begin(), keys.size()); }
   bool GotoKeyAproximado(TgkaTipo mode);
-  bool GotoKeyAproximado(TgkaTipo mode, const std::vector<Variant>& keys);
+  bool GotoKeyAproximado(TgkaTipo mode, const std::vector<Variant>& keys) {
+    return SearchValues(mode, keys.data(), keys.size());
+  }
+  bool GotoKeyAproximado(TgkaTipo mode, std::initializer_list<Variant> keys) {
+    return SearchValues(mode, keys.begin(), keys.size());
+  }
+  // Key search by mode over the values keys[0..n).
+  bool SearchValues(TgkaTipo mode, const Variant* keys, std::size_t n);
   // fields "A;B", values a single value or an array (one per field).
   bool Locate(std::string_view fields, const Variant& values, int options = 0);
   // After a failed search: every field reads null (0, "" and the zero date)
@@ -282,9 +293,15 @@ class TnClientDataSet {
   friend class TField;
   TFieldMap* FindMap(const std::type_info& t) const noexcept;
   TFieldMap& AddMap(const std::type_info& t, std::unique_ptr<TFieldMap> m);
+  [[noreturn]] static void FieldIndexOutOfRange(int i);
 
-  std::unique_ptr<Impl> d_;
+  // Copies of the inside's state that the most frequent questions read
+  // without a call: whether rows are attached, and the fields by position.
+  // Declared before d_ so that they outlive it.
+  bool active_ = false;
+  std::vector<TField*> fieldList_;
   int controlsDisabled_ = 0;
+  std::unique_ptr<Impl> d_;
 };
 
 std::unique_ptr<TnClientDataSet> CloneCDS(TnClientDataSet& source, bool share = true);

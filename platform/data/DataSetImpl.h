@@ -18,6 +18,10 @@
 
 #include "platform/data/ClientDataSet.h"
 
+// What follows is seen only inside the library: hidden, its calls are
+// direct (no trip through the symbol table) and may be inlined.
+#pragma GCC visibility push(hidden)
+
 namespace pl::datadetail {
 
 constexpr std::uint32_t kNoRow = std::numeric_limits<std::uint32_t>::max();
@@ -25,6 +29,22 @@ constexpr std::int64_t kSeqGap = 1024;
 
 enum class Kind : std::uint8_t { I32, I64, F64, Bool, Str };
 Kind KindOf(TFieldType t);
+
+// IsDateFieldType and IntegerFieldRange for the library's own use, inline.
+inline bool IsDateType(TFieldType t) noexcept {
+  return t == ftDate || t == ftTime || t == ftDateTime || t == ftTimeStamp;
+}
+inline void IntRange(TFieldType t, std::int64_t& lo, std::int64_t& hi) noexcept {
+  switch (t) {
+    case ftShortint: lo = -128; hi = 127; break;
+    case ftByte: lo = 0; hi = 255; break;
+    case ftSmallint: lo = -32768; hi = 32767; break;
+    case ftWord: lo = 0; hi = 65535; break;
+    case ftLongWord: lo = 0; hi = 4294967295LL; break;
+    case ftLargeint: lo = INT64_MIN; hi = INT64_MAX; break;
+    default: lo = INT32_MIN; hi = INT32_MAX; break;
+  }
+}
 
 // A value of one field outside the store (edit, key and range buffers).
 struct Cell {
@@ -118,7 +138,7 @@ std::shared_ptr<Store> ReadDataPacket(std::string_view xml, const std::string& o
 
 namespace pl {
 
-struct TnClientDataSet::Impl {
+struct __attribute__((visibility("hidden"))) TnClientDataSet::Impl {
   using Cell = datadetail::Cell;
   using Store = datadetail::Store;
 
@@ -130,9 +150,12 @@ struct TnClientDataSet::Impl {
   TFieldDefs defs;
   std::shared_ptr<Store> store;
   std::vector<std::unique_ptr<TField>> fields;
-  // (TextHash of the name, position) of every field, sorted: finds a field
-  // by name without comparing it with every other name.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> fieldHashes;
+  // TextHash of every field's name by position, and an open-addressed table
+  // of positions by hash: finds a field by name with one hash and, as a
+  // rule, one comparison.
+  std::vector<std::uint64_t> fieldHashes;
+  std::vector<std::int32_t> fieldSlots;  // -1: free
+  std::size_t fieldSlotMask = 0;
   int FieldIndex(std::string_view n) const noexcept;  // -1 when absent
   TDataSetState state = TDataSetState::dsInactive;
 
@@ -192,6 +215,8 @@ struct TnClientDataSet::Impl {
 
   // Edit buffer.
   std::vector<Cell> editBuf;
+  std::vector<std::uint8_t> postChanged;  // scratch for Post
+  Cell postCell;
   std::uint32_t editRow = datadetail::kNoRow;
   std::uint32_t insertBefore = datadetail::kNoRow;
 
@@ -219,6 +244,7 @@ struct TnClientDataSet::Impl {
   // Columns of the last field list Locate was asked for (empty: none).
   std::string locateFields;
   std::vector<int> locateCols;
+  std::vector<Cell> locateKey;  // scratch for a Locate that scans
   bool logDefault = true;       // change log setting while closed
 
   // Save point.
@@ -242,10 +268,24 @@ struct TnClientDataSet::Impl {
 
   bool Less(std::uint32_t a, std::uint32_t b) const noexcept;
   void RebuildOrder();
-  void EnsureOrder();
-  void EnsureBounds();
+  // The inline parts answer the common case (nothing changed since the last
+  // call) without a call; the rest does the work.
+  void EnsureOrder() {
+    if (!pending.empty()) MergePending();
+  }
+  void MergePending();
+  void EnsureBounds() {
+    if (!pending.empty() || boundsVer != orderVer) ComputeBounds();
+  }
+  void ComputeBounds();
   void SyncPos();
-  void Resolve();
+  // Nothing to do while no row was added, removed or changed and neither
+  // range, filter nor index moved since the cursor was last checked.
+  bool Settled() const noexcept { return pending.empty() && validVer == orderVer && boundsVer == orderVer; }
+  void Resolve() {
+    if (store && !Settled()) Reposition();
+  }
+  void Reposition();
   bool UseFilter() const noexcept { return filtered && filter; }
   bool Visible(std::size_t p) const;
   std::size_t NextVisible(std::size_t from) const;  // first visible >= from, or hi
@@ -280,8 +320,11 @@ struct TnClientDataSet::Impl {
   std::size_t LowerKey(const Cell* key, int n, std::size_t from, std::size_t to) const;
   std::size_t UpperKey(const Cell* key, int n, std::size_t from, std::size_t to) const;
   bool SearchMode(TgkaTipo mode, int n);
-  void CheckIndex(int n) const;
-  void FillSearchFromValues(const std::vector<Variant>& keys, std::size_t count);
+  void CheckIndex(int n) const {
+    if (keyCols.empty() || n < 0 || n > static_cast<int>(keyCols.size())) BadIndex(n);
+  }
+  [[noreturn]] void BadIndex(int n) const;
+  void FillSearchFromValues(const Variant* keys, std::size_t count);
   int KeyCountFrom(const std::vector<std::uint8_t>& assigned) const;
   void CopyKey(const std::vector<Cell>& buf, std::vector<Cell>& out, int n) const;
   std::vector<Cell>& KeyTargetBuf();
@@ -297,8 +340,28 @@ struct TnClientDataSet::Impl {
     double f;
     const std::string* s;
   };
-  CellRef Read(int col);
+  // Browsing a settled cursor reads the column at once; edit and key
+  // buffers, cleared buffers and a cursor to be checked go the long way.
+  CellRef Read(int col) {
+    if (state == TDataSetState::dsBrowse && !cleared && Settled() && store) {
+      if (cur == datadetail::kNoRow) return CellRef{true, store->kinds[static_cast<std::size_t>(col)], 0, 0, nullptr};
+      const datadetail::Column& column = store->cols[static_cast<std::size_t>(col)];
+      const datadetail::Kind k = column.kind;
+      if (column.null[cur]) return CellRef{true, k, 0, 0, nullptr};
+      switch (k) {
+        case datadetail::Kind::I32: return CellRef{false, k, column.i32[cur], 0, nullptr};
+        case datadetail::Kind::I64: return CellRef{false, k, column.i64[cur], 0, nullptr};
+        case datadetail::Kind::Bool: return CellRef{false, k, column.b[cur], 0, nullptr};
+        case datadetail::Kind::F64: return CellRef{false, k, 0, column.f64[cur], nullptr};
+        case datadetail::Kind::Str: return CellRef{false, k, 0, 0, &column.s[cur]};
+      }
+    }
+    return ReadSlow(col);
+  }
+  CellRef ReadSlow(int col);
   void Write(int col, const Variant& v);
 };
 
 }  // namespace pl
+
+#pragma GCC visibility pop

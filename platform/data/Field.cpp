@@ -43,7 +43,7 @@ Variant TField::AsVariant() const {
     case Kind::I32: return Variant(static_cast<int>(c.i));
     case Kind::I64: return Variant(static_cast<long long>(c.i));
     case Kind::Bool: return Variant(c.i != 0);
-    case Kind::F64: return IsDateFieldType(type_) ? Variant::FromDate(c.f) : Variant(c.f);
+    case Kind::F64: return IsDateType(type_) ? Variant::FromDate(c.f) : Variant(c.f);
     case Kind::Str: return Variant(*c.s);
   }
   return Variant::Null();
@@ -69,28 +69,35 @@ std::string TField::AsString() const {
   return {};
 }
 
-std::int64_t TField::AsLargeInt() const {
-  const auto c = ds_->d_->Read(index_);
+namespace {
+// The cell as a whole number (shared by AsLargeInt and AsInteger without a
+// call between them).
+std::int64_t LargeIntOf(const TField& f, const TnClientDataSet::Impl::CellRef& c) {
   if (c.null) return 0;
   switch (c.kind) {
     case Kind::I32:
     case Kind::I64:
     case Kind::Bool: return c.i;
     case Kind::F64:
-      if (!std::isfinite(c.f) || std::fabs(c.f) > 9.2e18) CannotRead(*this, FloatToStr(c.f), "um inteiro");
+      if (!std::isfinite(c.f) || std::fabs(c.f) > 9.2e18) CannotRead(f, FloatToStr(c.f), "um inteiro");
       return static_cast<std::int64_t>(std::nearbyint(c.f));
     case Kind::Str: {
       if (IsBlank(*c.s)) return 0;
       std::int64_t r;
       if (TryStrToInt64(*c.s, r)) return r;
-      CannotRead(*this, *c.s, "um inteiro");
+      CannotRead(f, *c.s, "um inteiro");
     }
   }
   return 0;
 }
+}  // namespace
+
+std::int64_t TField::AsLargeInt() const { return LargeIntOf(*this, ds_->d_->Read(index_)); }
 
 int TField::AsInteger() const {
-  const std::int64_t v = AsLargeInt();
+  const auto c = ds_->d_->Read(index_);
+  if (!c.null && c.kind == Kind::I32) return static_cast<int>(c.i);
+  const std::int64_t v = LargeIntOf(*this, c);
   if (v < INT32_MIN || v > INT32_MAX) CannotRead(*this, std::to_string(v), "um inteiro de 32 bits");
   return static_cast<int>(v);
 }

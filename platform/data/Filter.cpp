@@ -19,7 +19,7 @@ struct Operand {
   double num = 0;
   std::string str;
   std::string source;  // literal as written, for number -> text comparisons
-  bool IsDateField() const { return type == Field && IsDateFieldType(ftype); }
+  bool IsDateField() const { return type == Field && IsDateType(ftype); }
   bool IsNumericField() const { return type == Field && kind != Kind::Str; }
 };
 

@@ -16,24 +16,12 @@ bool IsIntegerFieldType(TFieldType t) noexcept {
 bool IsFloatFieldType(TFieldType t) noexcept {
   return t == ftFloat || t == ftSingle || t == ftExtended || t == ftCurrency || t == ftBCD || t == ftFMTBcd;
 }
-bool IsDateFieldType(TFieldType t) noexcept {
-  return t == ftDate || t == ftTime || t == ftDateTime || t == ftTimeStamp;
-}
+bool IsDateFieldType(TFieldType t) noexcept { return datadetail::IsDateType(t); }
 bool IsTextFieldType(TFieldType t) noexcept {
   return t == ftString || t == ftFixedChar || t == ftWideString || t == ftFixedWideChar || t == ftGuid ||
          t == ftMemo || t == ftWideMemo || t == ftFmtMemo || t == ftBlob;
 }
-void IntegerFieldRange(TFieldType t, std::int64_t& lo, std::int64_t& hi) noexcept {
-  switch (t) {
-    case ftShortint: lo = -128; hi = 127; break;
-    case ftByte: lo = 0; hi = 255; break;
-    case ftSmallint: lo = -32768; hi = 32767; break;
-    case ftWord: lo = 0; hi = 65535; break;
-    case ftLongWord: lo = 0; hi = 4294967295LL; break;
-    case ftLargeint: lo = INT64_MIN; hi = INT64_MAX; break;
-    default: lo = INT32_MIN; hi = INT32_MAX; break;
-  }
-}
+void IntegerFieldRange(TFieldType t, std::int64_t& lo, std::int64_t& hi) noexcept { datadetail::IntRange(t, lo, hi); }
 
 }  // namespace pl
 
@@ -49,11 +37,9 @@ Kind KindOf(TFieldType t) {
 }
 
 namespace {
-// Letters folded as the "C" locale's tolower folds them (ASCII only).
-inline unsigned char Fold(unsigned char x) noexcept { return x >= 'A' && x <= 'Z' ? x + ('a' - 'A') : x; }
-
-// Eight letters folded at once: the bytes 'A'..'Z' get the 0x20 bit, every
-// other byte (the bytes of UTF-8 sequences too) stays.
+// Eight letters folded at once, as the "C" locale's tolower folds them: the
+// bytes 'A'..'Z' get the 0x20 bit, every other byte (the bytes of UTF-8
+// sequences too) stays.
 inline std::uint64_t FoldWord(std::uint64_t x) noexcept {
   constexpr std::uint64_t kUm = 0x0101010101010101ull, kAlto = 0x8080808080808080ull;
   const std::uint64_t baixo = x & ~kAlto;                    // 7 low bits: no carry between bytes below
@@ -63,33 +49,50 @@ inline std::uint64_t FoldWord(std::uint64_t x) noexcept {
   return x | (maiuscula >> 2);
 }
 
-// The bytes [i, i + n) of a text (n <= 8) as a word, zero-filled.
-inline std::uint64_t Palavra(std::string_view a, std::size_t i, std::size_t n) noexcept {
+// The eight bytes of a text from i on as a word.
+inline std::uint64_t Palavra(const char* p) noexcept {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// The last n bytes of a text (0 < n < 8) as a word, zero-filled: read as a
+// whole word ending at the text's end when the text is long enough, else
+// byte by byte.
+inline std::uint64_t Cauda(std::string_view a, std::size_t n) noexcept {
+  if (a.size() >= 8) return Palavra(a.data() + a.size() - 8) >> (8 * (8 - n));
   std::uint64_t w = 0;
-  std::memcpy(&w, a.data() + i, n);
+  const auto* p = reinterpret_cast<const unsigned char*>(a.data() + a.size() - n);
+  for (std::size_t j = 0; j < n; ++j) w |= std::uint64_t{p[j]} << (8 * j);
   return w;
 }
 }  // namespace
 
 bool SameText(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
+  const std::size_t n = a.size();
   std::size_t i = 0;
-  for (; i + 8 <= a.size(); i += 8) {
-    const std::uint64_t x = Palavra(a, i, 8), y = Palavra(b, i, 8);
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t x = Palavra(a.data() + i), y = Palavra(b.data() + i);
     if (x != y && FoldWord(x) != FoldWord(y)) return false;
   }
-  for (; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x != y && Fold(x) != Fold(y)) return false;
-  }
-  return true;
+  if (i == n) return true;
+  const std::uint64_t x = Cauda(a, n - i), y = Cauda(b, n - i);
+  return x == y || FoldWord(x) == FoldWord(y);
 }
 
 std::uint64_t TextHash(std::string_view a) noexcept {
   // The folded text taken eight letters at a time, each word mixed in.
   std::uint64_t h = 0x9E3779B97F4A7C15ull ^ a.size();
-  for (std::size_t i = 0; i < a.size(); i += 8) {
-    h ^= FoldWord(Palavra(a, i, std::min<std::size_t>(8, a.size() - i)));
+  const std::size_t n = a.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    h ^= FoldWord(Palavra(a.data() + i));
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  }
+  if (i < n) {
+    h ^= FoldWord(Cauda(a, n - i));
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 31;
   }
@@ -385,6 +388,17 @@ void VariantToCell(const Variant& v, Kind k, TFieldType t, Cell& out, const std:
   out.i = 0;
   out.f = 0;
   out.s.clear();
+  // An integer into an integer field, the usual key: no other test applies.
+  const VarType vt = v.Type();
+  if ((vt == VarType::Integer || vt == VarType::Int64) && (k == Kind::I32 || k == Kind::I64)) {
+    const std::int64_t x = v.AsInt64();
+    std::int64_t lo, hi;
+    IntRange(t, lo, hi);
+    if (x < lo || x > hi) BadValue(v, fieldName, "um inteiro");
+    out.null = false;
+    out.i = x;
+    return;
+  }
   if (v.IsClear()) {
     out.null = true;
     return;
@@ -407,14 +421,14 @@ void VariantToCell(const Variant& v, Kind k, TFieldType t, Cell& out, const std:
       case Kind::I64: {
         const std::int64_t x = v.AsInt64();
         std::int64_t lo, hi;
-        IntegerFieldRange(t, lo, hi);
+        IntRange(t, lo, hi);
         if (x < lo || x > hi) BadValue(v, fieldName, "um inteiro");
         out.i = x;
         break;
       }
       case Kind::Bool: out.i = v.AsBoolean() ? 1 : 0; break;
       case Kind::F64:
-        if (IsDateFieldType(t)) {
+        if (IsDateType(t)) {
           if (v.IsString()) {
             TDateTime d;
             if (!TryStrToDateTime(v.AsString(), d)) BadValue(v, fieldName, "uma data");
@@ -442,7 +456,7 @@ Variant CellToVariant(const Cell& c, Kind k, TFieldType t) {
     case Kind::I32: return Variant(static_cast<int>(c.i));
     case Kind::I64: return Variant(static_cast<long long>(c.i));
     case Kind::Bool: return Variant(c.i != 0);
-    case Kind::F64: return IsDateFieldType(t) ? Variant::FromDate(c.f) : Variant(c.f);
+    case Kind::F64: return IsDateType(t) ? Variant::FromDate(c.f) : Variant(c.f);
     case Kind::Str: return Variant(c.s);
   }
   return Variant::Null();

@@ -1,6 +1,8 @@
 #pragma once
 // Searches of the calculation container over its sorted result lists and its
 // input cursors. Internal to the container's units.
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +46,19 @@ inline bool Aberto(const std::unique_ptr<pl::TnClientDataSet>& ds) { return ds &
 // A key search on a cursor: by its index when it has one of at least as many
 // fields as values (the loader's key), otherwise by the leading columns of
 // the cursor. Never raises for a missing index; false when not found.
-bool Localizar(pl::TnClientDataSet& ds, const std::vector<pl::Variant>& chave);
+// The values are read in place: a braced key costs no vector.
+bool Localizar(pl::TnClientDataSet& ds, const pl::Variant* chave, std::size_t n);
+inline bool Localizar(pl::TnClientDataSet& ds, const std::vector<pl::Variant>& chave) {
+  return Localizar(ds, chave.data(), chave.size());
+}
+inline bool Localizar(pl::TnClientDataSet& ds, std::initializer_list<pl::Variant> chave) {
+  return Localizar(ds, chave.begin(), chave.size());
+}
 inline bool Localizar(const std::unique_ptr<pl::TnClientDataSet>& ds, const std::vector<pl::Variant>& chave) {
-  return Aberto(ds) && Localizar(*ds, chave);
+  return Aberto(ds) && Localizar(*ds, chave.data(), chave.size());
+}
+inline bool Localizar(const std::unique_ptr<pl::TnClientDataSet>& ds, std::initializer_list<pl::Variant> chave) {
+  return Aberto(ds) && Localizar(*ds, chave.begin(), chave.size());
 }
 
 }  // namespace container_busca

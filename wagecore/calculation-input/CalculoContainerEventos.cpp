@@ -17,19 +17,19 @@ using container_busca::Posicao;
 
 namespace container_busca {
 
-bool Localizar(pl::TnClientDataSet& ds, const std::vector<pl::Variant>& chave) {
+bool Localizar(pl::TnClientDataSet& ds, const pl::Variant* chave, std::size_t n) {
   try {
-    return ds.FindKey(chave);
+    return ds.SearchValues(pl::gkaIG, chave, n);
   } catch (const pl::EDataSetError&) {
     // No index of enough fields: the key is the cursor's leading columns.
   }
-  if (chave.empty() || static_cast<int>(chave.size()) > ds.FieldCount()) return false;
+  if (n == 0 || static_cast<int>(n) > ds.FieldCount()) return false;
   std::string campos;
-  for (std::size_t i = 0; i < chave.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     if (i) campos += ';';
     campos += ds.Fields(static_cast<int>(i))->FieldName();
   }
-  return ds.Locate(campos, chave.size() == 1 ? chave[0] : pl::Variant(chave));
+  return ds.Locate(campos, n == 1 ? chave[0] : pl::Variant(std::vector<pl::Variant>(chave, chave + n)));
 }
 
 }  // namespace container_busca

@@ -73,10 +73,18 @@ struct TColunasAfastamento : pl::TFieldMap {
       QTDEHORAFALTA{this, "QTDEHORAFALTA"}, PERDEDSR{this, "PERDEDSR"}, DIASLICMEDICA{this, "DIASLICMEDICA"};
 };
 
+// A field read as a whole number as VarToIntDef reads its value; 32-bit
+// integer columns read directly, the others through a Variant.
+inline int IntDoCampo(const pl::TField& f) {
+  const pl::TFieldType t = f.DataType();
+  if (pl::IsIntegerFieldType(t) && t != pl::ftLargeint && t != pl::ftLongWord) return f.AsInteger();
+  return pl::VarToIntDef(f.AsVariant(), 0);
+}
+
 template <class K>
 int Int(const pl::TnClientDataSet* ds, const K& coluna) {
   const pl::TField* f = Coluna(ds, coluna);
-  return f && !f->IsNull() ? pl::VarToIntDef(f->AsVariant(), 0) : 0;
+  return f && !f->IsNull() ? IntDoCampo(*f) : 0;
 }
 template <class K>
 int Int(const std::unique_ptr<pl::TnClientDataSet>& ds, const K& coluna) {
@@ -110,7 +118,7 @@ int Minutos(const pl::TnClientDataSet* ds, const K& coluna) {
     const double dia = f->AsDateTime();
     return static_cast<int>(std::lround((dia - std::floor(dia)) * 1440.0)) % 1440;
   }
-  return pl::VarToIntDef(f->AsVariant(), 0);
+  return IntDoCampo(*f);
 }
 // A text column read as a whole number (0 when it is not one).
 template <class K>

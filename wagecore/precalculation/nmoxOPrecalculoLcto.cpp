@@ -17,7 +17,7 @@ namespace {
 
 // The index "anterior" starts with the fields of "indice" (names compared
 // ignoring case).
-bool ComecaComIndice(const std::string& anterior, const std::string& indice) {
+bool ComecaComIndice(std::string_view anterior, std::string_view indice) {
   if (anterior.size() < indice.size()) return false;
   if (anterior.size() > indice.size() && anterior[indice.size()] != ';') return false;
   auto maiuscula = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - ('a' - 'A')) : x; };
@@ -26,20 +26,42 @@ bool ComecaComIndice(const std::string& anterior, const std::string& indice) {
   return true;
 }
 
+// The same, answered at once when the index is the cursor's loaded one in
+// capitals (the usual case) and so compares equal byte for byte.
+bool ComecaComIndice(std::string_view anterior, std::string_view indice, std::string_view emMaiusculas) {
+  if (anterior.size() >= emMaiusculas.size() && anterior.compare(0, emMaiusculas.size(), emMaiusculas) == 0 &&
+      (anterior.size() == emMaiusculas.size() || anterior[emMaiusculas.size()] == ';'))
+    return true;
+  return ComecaComIndice(anterior, indice);
+}
+
+// The key columns of the cursors of launched events, looked up once per
+// cursor layout.
+struct TColunasLcto : pl::TFieldMap {
+  pl::MapField CodigoEmpresa{this, "CodigoEmpresa"}, CodigoFuncContr{this, "CodigoFuncContr"},
+      CodigoEstrut{this, "CodigoEstrut"}, CodigoEvento{this, "CodigoEvento"};
+};
+
 // Scans the rows of (company, contract, structure[, event]) of a cursor of
 // launched events, searched on those named columns; the cursor's own index
 // is put back afterwards. A visitor that answers false ends the scan.
 template <class Fn>
 bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::string& estrutura, int evento,
             Fn&& visitar) {
-  if (!Aberto(ds) || ds->IsEmpty() || !ds->FindField("CodigoEstrut")) return false;
-  const std::string anterior = ds->GetIndexFieldNames();
-  const bool comEvento = evento > 0 && ds->FindField("CodigoEvento");
-  const std::string indice = std::string("CodigoEmpresa;CodigoFuncContr;CodigoEstrut") + (comEvento ? ";CodigoEvento" : "");
+  if (!Aberto(ds) || ds->IsEmpty()) return false;
+  const TColunasLcto& col = Colunas<TColunasLcto>(ds);
+  if (!col.CodigoEstrut.Bound()) return false;
+  const bool comEvento = evento > 0 && col.CodigoEvento.Bound();
+  const std::string_view indice = comEvento ? "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;CodigoEvento"
+                                            : "CodigoEmpresa;CodigoFuncContr;CodigoEstrut";
+  const std::string_view emMaiusculas = comEvento ? "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT;CODIGOEVENTO"
+                                                  : "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT";
   // An index that already starts with these fields serves the search: the
   // cursor holds every employee of the run, and re-sorting it twice per
   // search made the hours of a payroll grow with the square of its size.
-  const bool trocar = !ComecaComIndice(anterior, indice);
+  const bool trocar = !ComecaComIndice(ds->GetIndexFieldNames(), indice, emMaiusculas);
+  // Copied only when it has to be put back.
+  const std::string anterior = trocar ? ds->GetIndexFieldNames() : std::string();
   if (trocar) ds->SetIndexFieldNames(indice);
   // Most structures asked for have no row of the employee: the search on
   // (company, contract) alone, the same for every structure of the employee,
@@ -52,8 +74,8 @@ bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::strin
   }
   if (achou) {
     for (; !ds->Eof(); ds->Next()) {
-      if (Int(ds, "CodigoEmpresa") != empresa || Int(ds, "CodigoFuncContr") != contrato ||
-          pl::Trim(Texto(ds, "CodigoEstrut")) != estrutura || (comEvento && Int(ds, "CodigoEvento") != evento))
+      if (Int(ds, col.CodigoEmpresa) != empresa || Int(ds, col.CodigoFuncContr) != contrato ||
+          pl::Trim(Texto(ds, col.CodigoEstrut)) != estrutura || (comEvento && Int(ds, col.CodigoEvento) != evento))
         break;
       if constexpr (std::is_same_v<decltype(visitar(ds)), bool>) {
         if (!visitar(ds)) break;

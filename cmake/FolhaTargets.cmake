@@ -43,33 +43,36 @@ function(folha_program name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
 endfunction()
 
-# The precompiled GoogleTest headers shared by the test programs; compiled
-# with the test programs' own options, as a precompiled header must be.
-function(_folha_pch_testes)
-  if(TARGET folha_pch_testes)
+# folha_pch_testes(NAME [LIBS ...] [HEADERS ...])
+# Precompiled headers (GoogleTest's and the ones given) for test programs to
+# share through folha_tests(... PCH_FROM NAME). They are compiled in a program
+# of their own, with the test programs' options and without their per-program
+# definitions, as a precompiled header must be to be used by all of them.
+function(folha_pch_testes name)
+  if(NOT FOLHA_TESTS OR TARGET ${name})
     return()
   endif()
-  # A program, not a library, so it is compiled as position-independent
-  # executable code like the test programs.
-  set(stub ${CMAKE_BINARY_DIR}/folha_pch_testes_main.cpp)
+  cmake_parse_arguments(A "" "" "LIBS;HEADERS" ${ARGN})
+  set(stub ${CMAKE_BINARY_DIR}/${name}_main.cpp)
   if(NOT EXISTS ${stub})
     file(WRITE ${stub} "// precompiled headers of the test programs\nint main() { return 0; }\n")
   endif()
-  add_executable(folha_pch_testes ${stub})
-  target_link_libraries(folha_pch_testes PRIVATE GTest::gtest GTest::gmock)
-  target_compile_options(folha_pch_testes PRIVATE -O0 -g1)
-  target_precompile_headers(folha_pch_testes PRIVATE <gtest/gtest.h> <gmock/gmock.h> <map> <memory> <string> <vector>)
+  add_executable(${name} ${stub})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE -O0 -g1)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${A_HEADERS})
 endfunction()
 
 # folha_tests(NAME LABEL l [DIR d] [LIBS ...] [EXTRA_LABELS ...] [PG_LABEL l]
-#             [PCH headers... | PCH_FROM target])
+#             [PCH_FROM target])
 # One test program per library; every gtest case becomes a ctest test
 # carrying the library's label.
 function(folha_tests name)
   if(NOT FOLHA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "LABEL;DIR;PCH_FROM;PG_LABEL" "LIBS;EXTRA_LABELS;PCH" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;DIR;PCH_FROM;PG_LABEL" "LIBS;EXTRA_LABELS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -93,16 +96,13 @@ function(folha_tests name)
   # build of the test programs, and line tables still give a backtrace.
   target_compile_options(${name} PRIVATE -O0 -g1)
   # GoogleTest's headers are the heaviest part of every test file: they are
-  # precompiled once for all test programs, unless a program names its own
-  # headers (PCH) or another program's (PCH_FROM).
-  if(A_PCH_FROM)
-    target_precompile_headers(${name} REUSE_FROM ${A_PCH_FROM})
-  elseif(A_PCH)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${A_PCH})
-  else()
-    _folha_pch_testes()
-    target_precompile_headers(${name} REUSE_FROM folha_pch_testes)
+  # precompiled once for all test programs, or with more headers for a group
+  # of programs (PCH_FROM).
+  if(NOT A_PCH_FROM)
+    folha_pch_testes(folha_pch_testes HEADERS <map> <memory> <string> <vector>)
+    set(A_PCH_FROM folha_pch_testes)
   endif()
+  target_precompile_headers(${name} REUSE_FROM ${A_PCH_FROM})
   # ctest cannot pass a list of labels through test discovery, so the labels
   # are joined into one ("db_pg"); "ctest -L" matches by regular expression,
   # so both "-L db" and "-L pg" select it.

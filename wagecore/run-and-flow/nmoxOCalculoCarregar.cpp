@@ -250,9 +250,16 @@ bool TmoxOCalculo::CarregarFuncionario() {
        "and MVF.CodigoFuncContr = TMP.CodigoFuncContr ";
   // Without a work place up to the transfer date the employee is not
   // calculated (collective-agreement trials and complements take everyone).
-  if (!EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio())
-    s += UltimoAte("FuncLocal", "FLT", "DataTransf", DataHora(BuscarDataTransferencia()), true);
-  s += " where TMP.IDCalculo = %0:d  %1:s  order by 1, 2, 3";
+  // When that date is the end date's day, the work place joined above
+  // already tells it (DataTransf holds days only).
+  std::string comLocal;
+  if (!EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio()) {
+    if (pl::DateOf(BuscarDataTransferencia()) == pl::DateOf(c.FDataFinal))
+      comLocal = " and FLM.DataTransf is not null";
+    else
+      s += UltimoAte("FuncLocal", "FLT", "DataTransf", DataHora(BuscarDataTransferencia()), true);
+  }
+  s += " where TMP.IDCalculo = %0:d " + comLocal + " %1:s  order by 1, 2, 3";
 
   c.FcurFuncionario = ExecutarSQLTemp(s, "Funcionario", pl::Variant(), true, false, {});
   MapFuncionario = &c.FcurFuncionario->Map<TMapFuncionario>();

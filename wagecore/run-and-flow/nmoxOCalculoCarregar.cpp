@@ -34,17 +34,29 @@ bool EhPostgreSQL() {
 }
 
 // The row of `tabela` (alias `alias`) at the contract's latest `campo` up to
-// `limite`: a derived table with the greatest date per contract of the run,
-// joined back on the date.
+// `limite`: a derived table with the greatest date per contract, joined back
+// on the date. Firebird evaluates the derived table per row of the outer
+// query, with the contract's keys pushed into it, so it reads the table
+// alone; PostgreSQL aggregates it whole, so there it is kept to the run's
+// contracts through CLCFOLHA.
 std::string UltimoAte(const std::string& tabela, const std::string& alias, const std::string& campo,
                       const std::string& limite, bool interno = false) {
   const std::string m = alias + "M";
-  const std::string t = alias + "T";
-  return std::string(interno ? " join " : " left join ") + "(select " + t + ".CodigoEmpresa, " + t +
-         ".CodigoFuncContr, max(" + alias + "X." + campo + ") as " + campo + " from CLCFOLHA " + t + " join " +
-         tabela + " " + alias + "X on " + alias + "X.CodigoEmpresa = " + t + ".CodigoEmpresa and " + alias +
-         "X.CodigoFuncContr = " + t + ".CodigoFuncContr where " + t + ".IDCalculo = %0:d and " + alias + "X." +
-         campo + " <= " + limite + " group by " + t + ".CodigoEmpresa, " + t + ".CodigoFuncContr) " + m + " on " + m +
+  const std::string x = alias + "X";
+  std::string derivada;
+  if (EhPostgreSQL()) {
+    const std::string t = alias + "T";
+    derivada = "(select " + t + ".CodigoEmpresa, " + t + ".CodigoFuncContr, max(" + x + "." + campo + ") as " +
+               campo + " from CLCFOLHA " + t + " join " + tabela + " " + x + " on " + x + ".CodigoEmpresa = " + t +
+               ".CodigoEmpresa and " + x + ".CodigoFuncContr = " + t + ".CodigoFuncContr where " + t +
+               ".IDCalculo = %0:d and " + x + "." + campo + " <= " + limite + " group by " + t +
+               ".CodigoEmpresa, " + t + ".CodigoFuncContr)";
+  } else {
+    derivada = "(select " + x + ".CodigoEmpresa, " + x + ".CodigoFuncContr, max(" + x + "." + campo + ") as " +
+               campo + " from " + tabela + " " + x + " where " + x + "." + campo + " <= " + limite +
+               " group by " + x + ".CodigoEmpresa, " + x + ".CodigoFuncContr)";
+  }
+  return std::string(interno ? " join " : " left join ") + derivada + " " + m + " on " + m +
          ".CodigoEmpresa = TMP.CodigoEmpresa and " + m + ".CodigoFuncContr = TMP.CodigoFuncContr" +
          (interno ? " " : " left join " + tabela + " " + alias + " on " + alias + ".CodigoEmpresa = " + m +
                               ".CodigoEmpresa and " + alias + ".CodigoFuncContr = " + m + ".CodigoFuncContr and " +
@@ -238,9 +250,16 @@ bool TmoxOCalculo::CarregarFuncionario() {
        "and MVF.CodigoFuncContr = TMP.CodigoFuncContr ";
   // Without a work place up to the transfer date the employee is not
   // calculated (collective-agreement trials and complements take everyone).
-  if (!EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio())
-    s += UltimoAte("FuncLocal", "FLT", "DataTransf", DataHora(BuscarDataTransferencia()), true);
-  s += " where TMP.IDCalculo = %0:d  %1:s  order by 1, 2, 3";
+  // When that date is the end date's day, the work place joined above
+  // already tells it (DataTransf holds days only).
+  std::string comLocal;
+  if (!EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio()) {
+    if (pl::DateOf(BuscarDataTransferencia()) == pl::DateOf(c.FDataFinal))
+      comLocal = " and FLM.DataTransf is not null";
+    else
+      s += UltimoAte("FuncLocal", "FLT", "DataTransf", DataHora(BuscarDataTransferencia()), true);
+  }
+  s += " where TMP.IDCalculo = %0:d " + comLocal + " %1:s  order by 1, 2, 3";
 
   c.FcurFuncionario = ExecutarSQLTemp(s, "Funcionario", pl::Variant(), true, false, {});
   MapFuncionario = &c.FcurFuncionario->Map<TMapFuncionario>();

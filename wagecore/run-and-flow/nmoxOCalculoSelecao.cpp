@@ -135,15 +135,18 @@ std::string SQLCampos(const TCalculoContainer& c, int idCalculo) {
 
 // Union at the end date, latest acquisition period, contract type and the
 // transfer to another company of the group inside the run's dates (not on
-// the first of the month).
-std::string JoinsComuns(const TCalculoContainer& c) {
+// the first of the month). The union row (at most one: its key ends in the
+// date) is only read by a union selection, so it is joined only for one.
+std::string JoinsComuns(const TCalculoContainer& c, bool comSindicato) {
   const std::string di = Data(c.FDataInicial), df = Data(c.FDataFinal);
-  std::string s =
-      "left join FUNCSINDICATO FS on FS.CODIGOEMPRESA = F.CODIGOEMPRESA and FS.CODIGOFUNCCONTR = "
-      "F.CODIGOFUNCCONTR and FS.DATAINICIAL = (select max(FSI.DATAINICIAL) from FUNCSINDICATO FSI where "
-      "FSI.CODIGOEMPRESA = F.CODIGOEMPRESA and FSI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FSI.DATAINICIAL "
-      "<= " +
-      df + ") ";
+  std::string s;
+  if (comSindicato)
+    s +=
+        "left join FUNCSINDICATO FS on FS.CODIGOEMPRESA = F.CODIGOEMPRESA and FS.CODIGOFUNCCONTR = "
+        "F.CODIGOFUNCCONTR and FS.DATAINICIAL = (select max(FSI.DATAINICIAL) from FUNCSINDICATO FSI where "
+        "FSI.CODIGOEMPRESA = F.CODIGOEMPRESA and FSI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FSI.DATAINICIAL "
+        "<= " +
+        df + ") ";
   s += "left join PERIODOAQUIS P on P.CODIGOEMPRESA = F.CODIGOEMPRESA and P.CODIGOFUNCCONTR = "
        "F.CODIGOFUNCCONTR and P.DATAFINAL <= " +
        df +
@@ -160,13 +163,14 @@ std::string JoinsComuns(const TCalculoContainer& c) {
   return s;
 }
 
-std::string SQLFrom(const TCalculoContainer& c, const std::string& joinExtra, bool porLocal) {
+std::string SQLFrom(const TCalculoContainer& c, const std::string& joinExtra, bool porLocal,
+                    bool comSindicato = false) {
   std::string s = porLocal ? " from FUNCLOCAL T join FUNCCONTRATO F on F.CODIGOEMPRESA = T.CODIGOEMPRESA and "
                              "F.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR "
                            : " from FUNCCONTRATO F ";
   s += "join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA ";
   s += joinExtra;
-  return s + JoinsComuns(c);
+  return s + JoinsComuns(c, comSindicato);
 }
 
 // A contract whose establishment at the end date was closed as outside the
@@ -313,7 +317,8 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
     where += " and F.CATEGESOCIAL <> 111";
   where += SQLContabiliza(c);
 
-  std::string sql = SQLCampos(c, FIDCalculo) + SQLFrom(c, joinExtra, porLocal) + where;
+  std::string sql =
+      SQLCampos(c, FIDCalculo) + SQLFrom(c, joinExtra, porLocal, !c.FSindicatos.empty()) + where;
 
   if (tipo != tncfIntermitenteMensal && CalcularOutrosContratos()) {
     // The contracts registered as other contracts of the selected employee.
@@ -355,7 +360,7 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
         SQLCampos(c, FIDCalculo) +
         " from MULTIPLOVINCULOFUNC MVF join FUNCPESSOA FP on FP.CPFFUNC = MVF.INSCRFEDERAL "
         "join FUNCCONTRATO F on F.CODIGOFUNCPESSOA = FP.CODIGOFUNCPESSOA " +
-        JoinsComuns(c);
+        JoinsComuns(c, false);
     multiplo += " where 1 = 1" + pl::FilterInterval("MVF.CODIGOEMPRESA", c.FEmpresas) +
                 pl::FilterInterval("MVF.CODIGOFUNCCONTR", c.FFuncs);
     multiplo += FiltroRescisaoFunc(c, inicio);

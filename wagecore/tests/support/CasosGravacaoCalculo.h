@@ -79,8 +79,9 @@ TEST_P(CasosGravacaoCalculo, FalhaNoBlocoNaoDeixaLinhasGravadas) {
   EXPECT_EQ(Contar("CALCULOEVENTO"), 0);
 }
 
-TEST_P(CasosGravacaoCalculo, MemoriaUmaLinhaPorFaixaComSeqDoGerador) {
-  TCalculoContainer c;
+// Contract 7 of company 1, March 2024, with two INSS bracket lines left by
+// event 5001.
+inline void ContainerComDuasFaixas(TCalculoContainer& c) {
   c.FCodigoEmpresa = 1;
   c.FCodigoFuncContr = 7;
   c.FCodigoPerCalc = 3;
@@ -90,6 +91,11 @@ TEST_P(CasosGravacaoCalculo, MemoriaUmaLinhaPorFaixaComSeqDoGerador) {
   f1.Create(0, 1412.00, 7.5, 3000, 3000, 105.90, 1, "Faixa 1");
   f2.Create(1412.01, 2666.68, 9, 3000, 3000, 112.92, 2, "Faixa 2");
   c.FListaFaixaINSS[5001] = {f1, f2};
+}
+
+TEST_P(CasosGravacaoCalculo, MemoriaUmaLinhaPorFaixaComSeqDoGerador) {
+  TCalculoContainer c;
+  ContainerComDuasFaixas(c);
 
   pl::TCommandInsert bloco("MEMORIACALCULO", kColunasMemoriaCalculo, GetParam());
   GravarMemoriaCalculo(c, bloco, 5002, 0);  // no bracket lines
@@ -138,15 +144,7 @@ TEST_P(CasosGravacaoCalculo, ReservaDaSequenciaEntregaOsValoresDoBlocoEmOrdem) {
 
   // The event's lines take consecutive keys of the block, in bracket order.
   TCalculoContainer c;
-  c.FCodigoEmpresa = 1;
-  c.FCodigoFuncContr = 7;
-  c.FCodigoPerCalc = 3;
-  c.FCodigoTipoCalc = tncfNormal;
-  c.FCompet = pl::EncodeDate(2024, 3, 1);
-  TDadosFaixaINSS f1, f2;
-  f1.Create(0, 1412.00, 7.5, 3000, 3000, 105.90, 1, "Faixa 1");
-  f2.Create(1412.01, 2666.68, 9, 3000, 3000, 112.92, 2, "Faixa 2");
-  c.FListaFaixaINSS[5001] = {f1, f2};
+  ContainerComDuasFaixas(c);
   pl::TCommandInsert bloco("MEMORIACALCULO", kColunasMemoriaCalculo, GetParam());
   TnReservaSequencia memoria("GEN_SEQMEMORIACALCULO", 100);
   pl::nDMConexao()->StartTransaction(1);

@@ -64,6 +64,23 @@ function(folha_pch_testes name)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${A_HEADERS})
 endfunction()
 
+# _folha_lotes(NAME LABEL FILTER N [PROGRAM])
+# N ctest tests NAME.lote<i> running PROGRAM (default NAME) as shard i of N
+# of the cases FILTER selects.
+function(_folha_lotes name label filtro lotes)
+  set(programa ${name})
+  if(ARGC GREATER 4)
+    set(programa ${ARGV4})
+  endif()
+  math(EXPR ultimo "${lotes} - 1")
+  foreach(i RANGE ${ultimo})
+    add_test(NAME ${name}.lote${i} COMMAND ${programa} --gtest_filter=${filtro}
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name}.lote${i} PROPERTIES LABELS ${label}
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${lotes};GTEST_SHARD_INDEX=${i}")
+  endforeach()
+endfunction()
+
 # folha_tests(NAME LABEL l [DIR d] [LIBS ...] [EXTRA_LABELS ...] [PG_LABEL l]
 #             [PCH_FROM target])
 # One test program per library; every gtest case becomes a ctest test
@@ -110,7 +127,19 @@ function(folha_tests name)
   foreach(extra ${A_EXTRA_LABELS})
     string(APPEND label "_${extra}")
   endforeach()
-  if(A_PG_LABEL)
+  if(FOLHA_TESTES_EM_LOTE)
+    # A few processes per program (GoogleTest shards, about one per twenty
+    # test files) instead of one per case: starting a process per case cost
+    # more than most cases themselves.
+    list(LENGTH srcs nfontes)
+    math(EXPR lotes "(${nfontes} + 19) / 20")
+    if(A_PG_LABEL)
+      _folha_lotes(${name} ${label} "-PostgreSQL/*" ${lotes})
+      _folha_lotes(${name}_pg ${A_PG_LABEL} "PostgreSQL/*" ${lotes} ${name})
+    else()
+      _folha_lotes(${name} ${label} "*" ${lotes})
+    endif()
+  elseif(A_PG_LABEL)
     # One program holds the cases of both databases: those instantiated
     # under "PostgreSQL/" carry the PostgreSQL label.
     gtest_discover_tests(${name}

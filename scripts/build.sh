@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (Ninja, RelWithDebInfo).
+# Configures and builds into ./build (Ninja, RelWithDebInfo); arguments go to
+# the configuration (e.g. -DFOLHA_TESTES_EM_LOTE=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # ccache keyed on paths relative to the clone, so a fresh clone elsewhere
 # still finds what an earlier build compiled (PCH needs the sloppiness).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-cmake --preset default >/dev/null
+cmake --preset default "$@" >/dev/null
 cmake --build build -j "$(nproc)"

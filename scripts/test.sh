@@ -3,7 +3,9 @@
 # started for the tests labelled pg (when the server binaries are present).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh
+# Each test program runs in a few processes, not one per case (much faster);
+# `cmake --preset default -DFOLHA_TESTES_EM_LOTE=OFF` gives one ctest test per case.
+./scripts/build.sh -DFOLHA_TESTES_EM_LOTE=ON
 if [ -z "${FOLHA_PG:-}" ] && [ -x scripts/pg-cluster.sh ]; then
   pgdir=$(mktemp -d /tmp/folha-pg.XXXXXX)
   if FOLHA_PG=$(scripts/pg-cluster.sh start "$pgdir"); then

@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-cmake --preset asan -DFOLHA_TESTES_EM_LOTE=ON >/dev/null
+# One process per case: LeakSanitizer's exit check can fail in a process
+# that attached Firebird many times.
+cmake --preset asan -DFOLHA_TESTES_EM_LOTE=OFF >/dev/null
 if [ "${FOLHA_ASAN_ALL:-0}" = 1 ]; then
   cmake --build build-asan -j "$(nproc)"
   ctest --preset asan -j "$(nproc)"

@@ -13,8 +13,16 @@ if [ -z "${FOLHA_PG:-}" ] && [ -x scripts/pg-cluster.sh ]; then
     trap 'scripts/pg-cluster.sh stop "$pgdir"' EXIT
   fi
 fi
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+status=0
+ctest --test-dir build --output-on-failure -j "$(nproc)" || status=$?
+pastas=(build)
 # The sanitizer build of the platform and the host (CI sets FOLHA_ASAN=1).
-if [ "${FOLHA_ASAN:-0}" = 1 ]; then
-  ./scripts/test-asan.sh
+if [ "$status" = 0 ] && [ "${FOLHA_ASAN:-0}" = 1 ]; then
+  rm -f build-asan/Testing/Temporary/LastTest.log  # no earlier run's cases in the count
+  ./scripts/test-asan.sh || status=$?
+  pastas+=(build-asan)
 fi
+# The skipped cases and why, for the reader of the log; the exit status is
+# the tests'.
+./scripts/casos-pulados.sh "${pastas[@]}" || true
+exit "$status"

@@ -116,8 +116,6 @@ TEST_F(FolhaCalculo, RefusedSelectionsStopWithTheirMessageAndWriteNothing) {
 
 TEST_F(FolhaCalculo, MonthlyPayrollIsCalculatedAndRecordedAndARecalculationGivesTheSameRows) {
   Saida s = Calcular();
-  if (s.codigo != 0 && s.err.find("não disponível ainda") != std::string::npos)
-    GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.err;
   ASSERT_EQ(s.codigo, 0) << s.err;
   EXPECT_NE(s.out.find("Cálculo de Normal concluído."), std::string::npos) << s.out;
   const std::string primeira = Resultados();

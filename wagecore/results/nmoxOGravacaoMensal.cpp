@@ -145,7 +145,7 @@ void GravarProximoPeriodoAquis(TCalculoContainer& c, const TnApoioGravacaoNormal
   pl::ExecutarSQLDireto("PeriodoAquisIns",
                         pl::Variant({c.FCodigoEmpresa, c.FCodigoFuncContr, DataSQL(inicio), DataSQL(fim), 1, 0.0, 0.0,
                                      0, 0, 0, 0, dias, limite > 0 ? DataSQL(limite) : pl::Variant::Null(),
-                                     apoio.CodigoUsuario, 1}),
+                                     apoio.CodigoUsuario, pl::Variant::FromDate(apoio.DataHora), 1}),
                         con);
 }
 
@@ -197,10 +197,12 @@ void GravarDebito(TCalculoContainer& c, TDadoDebitoFolha& debito, TnApoioGravaca
     Passo(apoio.GravarDebitoFolha, "GravarDebitoFolha")(debito);
 }
 
-// The tax rows: one per tax record of the employee, or the summary record;
-// numbered after the pass with processes.
+// The tax rows: one per tax record of the employee, or the summary record.
+// The pass with processes numbers its rows after those of the pass without
+// (as many as there are records), so the two never share a key.
 void GravarImpostos(TCalculoContainer& c, TDadosImpostoCalculo* resumo, TnApoioGravacaoNormal& apoio) {
-  const int soma = c.FCalculoComProcessos ? 1 : 0;
+  const int registros = resumo == nullptr ? static_cast<int>(c.FDadosImpostoCalculo.size()) : 1;
+  const int soma = c.FCalculoComProcessos ? registros : 0;
   if (resumo == nullptr) {
     for (std::size_t i = 0; i < c.FDadosImpostoCalculo.size(); ++i)
       Passo(apoio.GravarImpostoCalculo, "GravarImpostoCalculo")(*c.FDadosImpostoCalculo[i],
@@ -319,7 +321,7 @@ void GravarNormal(TCalculoContainer& c, TnIntegrando integrando, TnBlocosGravaca
       Passo(apoio.AlterarFormaEnvioeSocialCalculo, "AlterarFormaEnvioeSocialCalculo")();
       Passo(apoio.AtualizarHistoricoCalculoIntermitente, "AtualizarHistoricoCalculoIntermitente")();
     }
-    c.LimparDadosParaReprocessar();
+    Passo(apoio.LimpaListaEventoRateio, "LimpaListaEventoRateio")();
     return;
   }
 

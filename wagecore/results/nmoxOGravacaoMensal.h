@@ -72,6 +72,8 @@ struct TnApoioGravacaoNormal {
   std::function<void()> AtualizarHistoricoCalculoIntermitente;
   std::function<void()> AlterarFormaEnvioeSocialCalculo;
   std::function<void()> AtualizarFuncPerCalculoImp;  // "FuncPerCalculoUpdImp"
+  // Frees the calculated events and shares when nothing is to be recorded.
+  std::function<void()> LimpaListaEventoRateio;
 
   // Per event.
   std::function<void()> CarregarValorEvento;

@@ -104,7 +104,7 @@ void TmoxOCalculo::IniciarFaixaRemun() {
   const bool configurado = cfg != nullptr && cfg->Active() && !cfg->IsEmpty() && !cfg->Eof() && cfg->FieldCount() > 34 &&
                            cfg->Fields(34)->AsBoolean();
   const int tipo = c.FCodigoTipoCalc;
-  if (!configurado || !(tipo == 1 || tipo == 5 || tipo == 6 || tipo == 7) || c.FOpcoesFiltroImpostos != 0 ||
+  if (!configurado || !(tipo == 1 || tipo == 5 || tipo == 6 || tipo == 7) || c.FOpcoesFiltroImpostos > 0 ||
       LinhaFaixa(c) == nullptr)
     return;
   c.FUtilFaixaRemun = RecalcularFaixaRemun();

@@ -65,25 +65,25 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
   if (FProgresso) FProgresso->ConfigurarProgressoParcial(2, "Removendo dados");
   switch (EscolherRemocao(c)) {
     case TnRemocao::Nenhuma:
-      return;
+      break;
     case TnRemocao::Provisao:
       DeletarProvisao();
-      return;
+      break;
     case TnRemocao::Resilicao:
       DeletarResilicao();
-      return;
+      break;
     case TnRemocao::FeriasNormal:
       DeletarDadosFeriasNormal(c, {PodeCalcularContribSindical()});
-      return;
+      break;
     case TnRemocao::FeriasColet:
       DeletarDadosFeriasColet(c);
-      return;
+      break;
     case TnRemocao::Rescisao:
       DeletarDadosRescisao(c, {PodeCalcularContribSindical()});
-      return;
+      break;
     case TnRemocao::Intermitente:
       DeletarDadosIntermitente(c, FIDCalculo);
-      return;
+      break;
     case TnRemocao::Recalc: {
       TnApoioRemocaoRecalc apoio;
       const pl::TnEtapaCalcAuto etapa = c.FCalculandoProvisao ? pl::tExecutarContabilizacao : pl::tCalculoFolha;
@@ -94,7 +94,8 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
       apoio.ConfigurarPeriodo = [this] { ConfiguraPeriododeCalculo(); };
       apoio.PodeCalcularContribSindical = PodeCalcularContribSindical();
       DeletarDadosRecalc(c, apoio);
-      return;
+      break;
     }
   }
+  if (FProgresso) FProgresso->IncProgressoParcial();
 }

@@ -95,6 +95,7 @@ void TmoxOCalculo::PreencherApoioGravacaoNormal(TnApoioGravacaoNormal& apoio, Tn
   apoio.GravarHistEventoFixos = [this] { GravarHistEventoFixos(); };
   apoio.AtualizarHistoricoCalculoIntermitente = [this] { AtualizarHistoricoCalculoIntermitente(); };
   apoio.AlterarFormaEnvioeSocialCalculo = [this] { AlterarFormaEnvioeSocialCalculo(); };
+  apoio.LimpaListaEventoRateio = [this] { LimpaListaEventoRateio(); };
   apoio.AtualizarFuncPerCalculoImp = [&c] {
     pl::ExecutarSQLDireto("FuncPerCalculoUpdImp",
                           pl::Variant({c.FCodigoEmpresa, c.FCodigoPerCalc, c.FCodigoFuncContr}));

@@ -267,16 +267,20 @@ TEST_F(Despacho, PortaDasSequenciasDeFechamento) {
 TEST_F(Despacho, TotaisSoRodamQuandoJaTemLancamento) {
   Notar();
   TCalculoContainer& c = calc.Container();
-  Eventos(c, {Ev(1, 300, 12), Ev(2, 5041, 99, "99.41"), Ev(3, 5042, 99, "99.42")});
+  // 5043 closes the range of totals; 5044 is outside it and always runs.
+  Eventos(c, {Ev(1, 300, 12), Ev(2, 5041, 99, "99.41"), Ev(3, 5042, 99, "99.42"), Ev(4, 5043, 99, "99.43"),
+              Ev(5, 5044, 99, "99.44")});
   TDadosEvento* ev = nullptr;
   c.EncontrarEvento(5042, ev, true);
   ev->Valor = 10;
   calc.CalcularEventos();
-  EXPECT_EQ(EventosNotados(), (std::vector<int>{300, 5042}));
-  // 5041 was not run and was left as a zero entry.
-  TDadosEvento* zero = nullptr;
-  EXPECT_TRUE(c.EncontrarEvento(5041, zero, false));
-  EXPECT_DOUBLE_EQ(zero->Valor, 0);
+  EXPECT_EQ(EventosNotados(), (std::vector<int>{300, 5042, 5044}));
+  // 5041 and 5043 were not run and were left as zero entries.
+  for (int codigo : {5041, 5043}) {
+    TDadosEvento* zero = nullptr;
+    ASSERT_TRUE(c.EncontrarEvento(codigo, zero, false)) << codigo;
+    EXPECT_DOUBLE_EQ(zero->Valor, 0) << codigo;
+  }
 }
 
 // ---- The ordered walk -------------------------------------------------------------------------

@@ -113,7 +113,8 @@ TEST_F(FaixaRemunTest, BuscaSoNosCalculosQueAUsam) {
                         {"complementar", 7, true, 0, true},
                         {"adiantamento", 8, true, 0, false},
                         {"empresa sem faixa", 1, false, 0, false},
-                        {"recálculo de impostos", 1, true, 1, false}};
+                        {"recálculo de impostos", 1, true, 1, false},
+                        {"opções de impostos negativas", 1, true, -1, true}};
   for (const auto& caso : casos) {
     c.FCodigoTipoCalc = caso.tipo;
     c.FOpcoesFiltroImpostos = caso.filtroImpostos;

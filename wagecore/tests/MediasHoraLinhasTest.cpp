@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/DateUtils.h"
-#include "platform/core/Rounding.h"
 #include "wagecore/averages/nmoxOProced023.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/tests/MediasApoio.h"
@@ -107,24 +106,28 @@ TEST(MediasHoraLinhas, HorasDaSituacaoPorLinha) {
     double base, refer, valor;
   };
   const Caso casos[] = {
-      // 0.1 x 100 x 0.5 = 5; night value (10 x 5 / 60) x 20 %
+      // 0.1 x 100 x 0.5 = 5; night value (10 x 5 / 60) x 20 % = 0.1666...
       {"dispensa sem justa causa, noturno", {.estrutura = "05.02.11.04", .situacoes = {{83, 60, 40}}}, 18, 1320, 5,
-       10.0 * 5 / 60 * 0.2},
+       0.17},
+      // 10 x 5 / 60 = 0.8333...
       {"dispensa sem justa causa, extra", {.estrutura = "05.02.08.01", .situacoes = {{83, 100, 0}}}, 44, 1320, 5,
-       10.0 * 5 / 60},
+       0.83},
+      // 10 x 10 / 60 = 1.6666...
       {"pedido de demissão, metade das horas", {.estrutura = "05.03.08.01", .situacoes = {{84, 150, 50}}}, 45, 1320,
-       10, 10.0 * 10 / 60},
-      // the night value adds the base values before the percentage
+       10, 1.67},
+      // the night value adds the base values before the percentage:
+      // (10 x 60 / 60 + 100) x 20 %
       {"prorrogação da paternidade, noturno",
-       {.estrutura = "02.13.11.04", .v = 100, .situacoes = {{28, 600, 0}, {26, 3000, 0}}}, 8, 1320, 60,
-       (10.0 * 60 / 60 + 100) * 0.2},
+       {.estrutura = "02.13.11.04", .v = 100, .situacoes = {{28, 600, 0}, {26, 3000, 0}}}, 8, 1320, 60, 22.00},
+      // 10 x 60 / 60 x 20 %
       {"prorrogação da maternidade, noturno", {.estrutura = "02.11.11.04", .situacoes = {{26, 300, 300}}}, 8, 1320,
-       60, 10.0 * 60 / 60 * 0.2},
-      // vacation rows divide by the vacation workload and apply the calculation factor
+       60, 2.00},
+      // vacation rows divide by the vacation workload and apply the calculation
+      // factor: 10 x 600 / 60 x 50 %; 10 x 120 / 60 x 20 %
       {"férias, extra com fator", {.estrutura = "03.01.08.01", .cmf = 6600, .valorCalculo = 50,
-                                   .situacoes = {{2, 3000, 0}}}, 9, 1320, 600, 10.0 * 600 / 60 * 0.5},
+                                   .situacoes = {{2, 3000, 0}}}, 9, 1320, 600, 50.00},
       {"abono de férias, noturno", {.estrutura = "03.02.11.04", .cmf = 6600, .situacoes = {{90, 600, 0}}}, 11, 1320,
-       120, 10.0 * 120 / 60 * 0.2},
+       120, 4.00},
       {"aviso indenizado paga a média inteira", {.estrutura = "05.08.08.02"}, 46, 1320, 1320, 220},
       {"aviso indenizado pelas horas do aviso", {.estrutura = "05.08.09.01", .situacoes = {{80, 1200, 0}}}, 46, 1320,
        120, 20},
@@ -144,7 +147,7 @@ TEST(MediasHoraLinhas, HorasDaSituacaoPorLinha) {
     EXPECT_EQ(s.proc.UltimaLinha(), k.linha) << k.nome;
     EXPECT_DOUBLE_EQ(s.Base(), k.base) << k.nome;
     EXPECT_DOUBLE_EQ(s.Referencia(), k.refer) << k.nome;
-    EXPECT_DOUBLE_EQ(s.Valor(), pl::RoundValor(k.valor, 2)) << k.nome;  // stored to the cent
+    EXPECT_DOUBLE_EQ(s.Valor(), k.valor) << k.nome;  // stored to the cent
   }
 }
 
@@ -193,10 +196,11 @@ TEST(MediasHoraLinhas, FeriasVencidasDaRescisaoPorRecibo) {
     int recibos;
     double refer, valor;
   };
-  // 1000 / (13200 x 2) x 1000 = 37.8787...; per receipt 0.3157 h -> 0.32 h -> 3.20 each
+  // 1000 / (13200 x 2) x 1000 = 37.8787...; per receipt 0.3157 h -> 0.32 h -> 3.20 each;
+  // one receipt: 75.7575... / 60 = 1.2626 h -> 1.26 h -> 12.60
   const Caso casos[] = {
       {2, 1000.0 / 26400 * 1000, 6.40},
-      {1, 1000.0 / 13200 * 1000, pl::RoundValor(10 * pl::RoundValor(1000.0 / 13200 * 1000 / 60, 2), 2)},
+      {1, 1000.0 / 13200 * 1000, 12.60},
       {0, 0, 0},
   };
   for (const auto& k : casos) {
@@ -228,12 +232,14 @@ TEST(MediasHoraLinhas, FeriasVencidasPorPeriodoAquisitivo) {
   // 400 min shared 300 / 100; period averages 1320 and 2640 over CM 13200.
   const double r1 = 0.1 * 300, r2 = 0.2 * 100;
   const Caso casos[] = {
-      {"extra, dois recibos", "05.10.08.01", {{per1, 30, true}, {per2, 10, true}}, 0, 3960, r1 + r2,
-       10 * (r1 + r2) / 60},
+      // 10 x 50 / 60 = 8.333...
+      {"extra, dois recibos", "05.10.08.01", {{per1, 30, true}, {per2, 10, true}}, 0, 3960, r1 + r2, 8.33},
+      // 8.333... x 20 % + 50 = 51.666...
       {"noturno soma os valores uma vez", "05.10.11.04", {{per1, 30, true}, {per2, 10, true}}, 50, 3960, r1 + r2,
-       10 * (r1 + r2) / 60 * 0.2 + 50},
+       51.67},
+      // 10 x 40 / 60 = 6.666...
       {"recibo não vencido fica fora", "05.10.08.01", {{per1, 30, true}, {per2, 10, false}}, 0, 1320, 0.1 * 400,
-       10 * 0.1 * 400 / 60},
+       6.67},
       {"sem recibo vencido, extra", "05.10.08.01", {{per1, 30, false}}, 50, 0, 0, 0},
       {"sem recibo vencido, noturno", "05.10.11.04", {}, 50, 0, 0, 50},
       // vacation days adding up to 0: no hours are shared, the row ends at 0
@@ -254,7 +260,7 @@ TEST(MediasHoraLinhas, FeriasVencidasPorPeriodoAquisitivo) {
     s.c.EncontrarTipoPerAquis(100, 0, 61, per2)->Total = 2640;
     s.Executar();
     EXPECT_DOUBLE_EQ(s.Referencia(), k.refer) << k.nome;
-    EXPECT_DOUBLE_EQ(s.Valor(), pl::RoundValor(k.valor, 2)) << k.nome;
+    EXPECT_DOUBLE_EQ(s.Valor(), k.valor) << k.nome;
     EXPECT_DOUBLE_EQ(s.Base(), k.valor != 0 ? k.base : 0) << k.nome;
   }
 }
@@ -328,15 +334,15 @@ TEST(MediasHoraLinhas, LicencaComBaseDaCompetenciaAnterior) {
     const char* estrutura;
     std::map<int, int> sindicato;
     double baseAnterior;  // < 0: no row in February
-    double base, refer;
+    double base, refer, valor;
   };
   const Caso casos[] = {
-      // 2000 / 13200 x 660 = 100
-      {"base do mês anterior", "02.13.08.01", {}, 2000, 2000, 100},
-      {"sem mês anterior: média arredondada", "02.04.09.01", {}, -1, 1320, 66},
-      {"auxílio-doença", "02.01.08.01", {}, -1, 0, 0},  // no hours of situation 3
-      {"noturno sem média de adicional noturno", "02.04.11.04", {{117, 0}}, -1, 0, 0},
-      {"código sem situação", "02.99.08.01", {}, 2000, 0, 0},
+      // 2000 / 13200 x 660 = 100; 10 x 100 / 60 = 16.666...
+      {"base do mês anterior", "02.13.08.01", {}, 2000, 2000, 100, 16.67},
+      {"sem mês anterior: média arredondada", "02.04.09.01", {}, -1, 1320, 66, 11.00},
+      {"auxílio-doença", "02.01.08.01", {}, -1, 0, 0, 0},  // no hours of situation 3
+      {"noturno sem média de adicional noturno", "02.04.11.04", {{117, 0}}, -1, 0, 0, 0},
+      {"código sem situação", "02.99.08.01", {}, 2000, 0, 0, 0},
   };
   for (const auto& k : casos) {
     TCenarioLinha s({.estrutura = k.estrutura, .sindicato = k.sindicato, .situacoes = {{26, 660, 0}, {6, 600, 60}}});
@@ -344,7 +350,7 @@ TEST(MediasHoraLinhas, LicencaComBaseDaCompetenciaAnterior) {
     s.Executar();
     EXPECT_EQ(s.proc.UltimaLinha(), 55) << k.nome;
     EXPECT_DOUBLE_EQ(s.Referencia(), k.refer) << k.nome;
-    EXPECT_DOUBLE_EQ(s.Valor(), pl::RoundValor(10.0 * k.refer / 60, 2)) << k.nome;
+    EXPECT_DOUBLE_EQ(s.Valor(), k.valor) << k.nome;
     EXPECT_DOUBLE_EQ(s.Base(), k.base) << k.nome;  // a zero value leaves a zero base
   }
   // The paid leave "02.05.07.01" keeps the base the frame prepared and pays nothing.
@@ -406,22 +412,23 @@ TEST(MediasHora13, DozeAvosEDiasDeLicenca) {
     double base, refer, valor, anual;
   };
   const Caso casos[] = {
+      // (600 / 60 x 12 + 30) x 20 %
       {"13º integral noturno informa o próprio valor", {.estrutura = "04.02.11.04", .avos = Avos(0, 6, 0)}, 6, 600,
-       (600.0 / 60 * 12 + 30) * 0.2, (600.0 / 60 * 12 + 30) * 0.2},
-      {"licença-maternidade noturno", {.estrutura = "04.04.11.04", .avos = Avos(0, 0, 3)}, 3, 300,
-       (300.0 / 60 * 12 + 30) * 0.2, anualNot},
-      // 45 days of leave: 1.5 twelfths in the base, or 45 with the division in the reference
-      {"dias de licença noturno", {.estrutura = "04.05.11.04", .diasLicMat = 45}, 1.5, 150,
-       (150.0 / 60 * 12 + 30) * 0.2, anualNot},
+       30.00, 30.00},
+      // (300 / 60 x 12 + 30) x 20 %
+      {"licença-maternidade noturno", {.estrutura = "04.04.11.04", .avos = Avos(0, 0, 3)}, 3, 300, 18.00, anualNot},
+      // 45 days of leave: 1.5 twelfths in the base, or 45 with the division in
+      // the reference; (150 / 60 x 12 + 30) x 20 %
+      {"dias de licença noturno", {.estrutura = "04.05.11.04", .diasLicMat = 45}, 1.5, 150, 12.00, anualNot},
       {"dias de prorrogação na rescisão", {.estrutura = "05.21.11.04", .tipoCalc = tncfRescisao,
-                                           .diasLicMatProrrog = 45}, 1.5, 150, (150.0 / 60 * 12 + 30) * 0.2,
-       anualNot},
+                                           .diasLicMatProrrog = 45}, 1.5, 150, 12.00, anualNot},
       {"dias de licença extra", {.estrutura = "04.05.08.01", .diasLicMat = 45}, 45, 150, 30, anualExt},
       {"dias de licença na rescisão proporcional",
        {.estrutura = "05.15.09.01", .tipoCalc = tncfRescisao, .rescisao13 = "Proporc", .diasLicMat = 45}, 45, 150,
        30, anualExt},
+      // 1200 / 365 x 45 = 147.945...; / 60 x 12 = 29.589...
       {"divisor por dias", {.estrutura = "04.05.08.01", .dividir13 = 365, .diasLicMat = 45}, 45,
-       1200.0 / 365 * 45, 1200.0 / 365 * 45 / 60 * 12, anualExt},
+       1200.0 / 365 * 45, 29.59, anualExt},
       {"extra integral", {.estrutura = "04.02.09.01", .avos = Avos(0, 7, 0)}, 7, 700, 140, anualExt},
       {"licença sem auxílio-maternidade 2", {.estrutura = "04.04.08.01", .avos = Avos(0, 0, 3)}, 0, 0, 0, 0},
       {"licença com auxílio-maternidade 2", {.estrutura = "04.04.08.01", .auxMatern = 2, .avos = Avos(0, 0, 3)}, 3,
@@ -447,7 +454,7 @@ TEST(MediasHora13, DozeAvosEDiasDeLicenca) {
     s.Executar();
     EXPECT_DOUBLE_EQ(s.Base(), k.base) << k.nome;
     EXPECT_NEAR(s.Referencia(), k.refer, 1e-9) << k.nome;
-    EXPECT_DOUBLE_EQ(s.Valor(), pl::RoundValor(k.valor, 2)) << k.nome;
+    EXPECT_DOUBLE_EQ(s.Valor(), k.valor) << k.nome;
     EXPECT_NEAR(s.proc.GetValorTotalAnual(), k.anual, 0.005) << k.nome;
   }
 }
@@ -489,7 +496,7 @@ TEST(MediasHora13, AdiantamentoDo13) {
     s.Executar();
     EXPECT_EQ(s.proc.UltimaLinha(), 13);
     EXPECT_DOUBLE_EQ(s.Referencia(), 600);
-    EXPECT_DOUBLE_EQ(s.Valor(), pl::RoundValor((600.0 / 60 * 0.5 * 12 + 30) * 0.2, 2));
+    EXPECT_DOUBLE_EQ(s.Valor(), 18.00);  // (600 / 60 x 50 % x 12 + 30) x 20 %
     EXPECT_DOUBLE_EQ(s.proc.GetValorTotalAnual(), (1200.0 / 60 * 12 + 30) * 0.2);
     EXPECT_DOUBLE_EQ(s.proc.GetValorTotal13Int(), 0);
   }

@@ -87,9 +87,27 @@ TEST_F(Irrf081Consultas, RateioPelaEstrutura) {
       EXPECT_EQ(flag, k.Flag) << k.Estrut;
     }
   }
-  // No apportionment at all for a structure without an accumulator.
-  TIrrf081 t(tncfNormal, kMar, "96.01.05", kPgto);
-  EXPECT_NO_THROW(t.p.CalcularRateio(810));
+  // No apportionment at all for a structure without an accumulator: with the
+  // shares of every accumulator at hand, the event gets neither base shares
+  // nor apportioned rows; the monthly IRRF copies those of its accumulator.
+  for (const char* estrut : {"96.01.05", "98.03.01"}) {
+    SCOPED_TRACE(estrut);
+    TIrrf081 t(tncfNormal, kMar, estrut, kPgto);
+    for (int acumulador : {12014, 12015, 12016, 12017, 12018, 12025}) {
+      TDadosRateioBase* b = nullptr;
+      t.h.c.EncontrarRateioBase(acumulador, 1, 0, 0, b, true);
+      b->ValorEvento = 100;
+      b->BaseEvento = 1000;
+      b->Percentual = 100;
+    }
+    ASSERT_NO_THROW(t.p.CalcularRateio(810));
+    TDadosRateioBase* b = nullptr;
+    const bool rateia = std::string(estrut) == "98.03.01";
+    EXPECT_EQ(t.h.c.EncontrarRateioBase(810, 1, 0, 0, b, false), rateia);
+    if (rateia) EXPECT_DOUBLE_EQ(b->BaseEvento, 1000);
+    if (!rateia) EXPECT_TRUE(t.h.c.FRateioCalculado.empty());
+    EXPECT_EQ(t.h.c.FRateioBase.size(), rateia ? 7u : 6u);
+  }
   TmoxOProced081 p;
   EXPECT_EQ(p.GetPropBaseFerias(), tpfSempre);
   EXPECT_EQ(p.GetPropRefernciaFerias(), tpfFerias);

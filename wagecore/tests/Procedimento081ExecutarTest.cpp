@@ -233,6 +233,26 @@ TEST_F(Irrf081Executar, BaseDeFeriasAnteriorNaoPassaAoProximoEmpregado) {
 
 namespace {
 
+// Two IRRF events of one employee in one calculation: what the first
+// gathered (other contracts, vacation advances, earlier periods of the
+// month) is zeroed before the next, which taxes only what it gathers itself.
+TEST_F(Irrf081Executar, AcumuladosDeUmEventoNaoPassamAoSeguinte) {
+  TFolha f(0);
+  f.Bases(3626.88, 373.12);
+  f.h.Executar(kSimpl);
+  EXPECT_NEAR(f.h.Executar(kIRRF).Valor, 114.76, 0.001);
+  auto& p = dynamic_cast<TmoxOProced081&>(f.h.Procedimento(81));
+  for (double* campo :
+       {&p.FBaseOutro, &p.FBaseOutroContr, &p.FBaseAdtoFerias, &p.FValorAdtoFerias, &p.FBaseOriginalForaMes,
+        &p.FVlrINSSNormalPagoPeridoCalculo, &p.FBaseOutrosNoMesAntesMensal, &p.FBaseOutrosNoMesAposMensal,
+        &p.FBaseAdtoNoMes, &p.FBaseComplAntMesmaCompet, &p.FBaseOriginalNoMes, &p.FValorINSSPagoComplDissidio,
+        &p.FUltimaBaseCalcNoMes, &p.FBaseOriginalNoMesRescisaoCompl, &p.FValorOriginalNoMesRescisaoCompl})
+    *campo = 500;  // left by the employee's earlier IRRF event
+  f.h.Calculado(13997, 0, 3626.88);
+  EXPECT_NEAR(f.h.Executar(kIRRF).Valor, 114.76, 0.001);
+  EXPECT_DOUBLE_EQ(p.FBaseOutro + p.FBaseOutroContr + p.FBaseAdtoFerias + p.FValorAdtoFerias, 0);
+}
+
 TEST_F(Irrf081Executar, ParticipacaoNosLucrosPelaTabelaPropriaSemDependentes) {
   TFolha f(1);
   f.eventos.push_back(teste_container::Evento(6, 830, "98.03.08", 7, 81));

@@ -60,6 +60,9 @@ TEST_F(Percentuais, AssiduidadeComTolerancia) {
   p().SetEstruturaEventoPack("05.19.11.03");
   s.c.curSindicato = Linha(96, {{23, 3}, {24, 30}, {25, 1.0}});
   EXPECT_DOUBLE_EQ(pack_passos::PegaPercAssiduidade(p()), 1.0 * 100 / 30 / 100);
+  // Exactly at the tolerance it is still granted; one minute more loses it.
+  s.c.FHorasFaltas = std::make_unique<TDadosSituacao>(tntsFaltas, 30, 0);
+  EXPECT_DOUBLE_EQ(pack_passos::PegaPercAssiduidade(p()), 1.0 * 100 / 30 / 100);
   s.c.FHorasFaltas = std::make_unique<TDadosSituacao>(tntsFaltas, 31, 0);
   EXPECT_DOUBLE_EQ(pack_passos::PegaPercAssiduidade(p()), 0);
   EXPECT_DOUBLE_EQ(pack_passos::PegaPercAdicional(p()), 1);
@@ -120,6 +123,7 @@ TEST_F(Percentuais, AdicionalNaRescisao) {
   pack_passos::CalcularAPP(p(), 100);
   EXPECT_DOUBLE_EQ(p().FResultadoValor, 120);
   EXPECT_DOUBLE_EQ(p().FResultadoReferencia, 40);
+  EXPECT_EQ(p().FTpVlrBase, pl::tnMCTpValor);  // a base of twelfths, not of hours
   // "05.19" needs its flag in the termination.
   p().SetResultadoValorPack(0);
   p().SetEstruturaEventoPack("05.19.11.02");
@@ -129,6 +133,17 @@ TEST_F(Percentuais, AdicionalNaRescisao) {
   p().SetEstruturaEventoPack("05.17.11.02");
   pack_passos::CalcularAPP(p(), 100);
   EXPECT_DOUBLE_EQ(p().FResultadoValor, 300);
+  EXPECT_EQ(p().FTpVlrBase, pl::tnMCTpValor);
+  // No value bases: the reference totals are the base, in hours (600
+  // minutes at 20.00 an hour, 40 %).
+  p().SetEstruturaEventoPack("05.17.11.01");
+  p().FGetTotalTipoBase = [](int, int, TTipoBase t) {
+    return t == tbReferencias ? 600.0 : t == tbValoresHora ? 20.0 : 0.0;
+  };
+  pack_passos::CalcularAPP(p(), 100);
+  EXPECT_DOUBLE_EQ(p().FResultadoBase, 600);
+  EXPECT_DOUBLE_EQ(p().FResultadoValor, 80);
+  EXPECT_EQ(p().FTpVlrBase, pl::tnMCTpHora);
   // Outside a termination nothing is calculated.
   p().SetResultadoValorPack(0);
   s.c.FCodigoTipoCalc = 1;

@@ -2,9 +2,11 @@
 // contribution may be calculated.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/Progresso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -78,6 +80,23 @@ TEST(RemocaoDespacho, CadaExecucaoChamaASuaRemocao) {
                                  : membro[0] == '!' ? membro.substr(1)
                                                     : "TmoxOCalculo." + membro + ": não disponível ainda";
     EXPECT_EQ(Mensagem(calc), esperado) << caso.tipo << " " << static_cast<int>(caso.simulado);
+  }
+}
+
+// The partial bar of the removal has two steps; the first is advanced once
+// the earlier results are removed, also when there was nothing to remove.
+TEST(RemocaoDespacho, ProgressoAvancaAposARemocao) {
+  for (bool provisao : {true, false}) {
+    TCalculoRemocao calc;
+    pl::TnEstadoProgresso ultimo;
+    calc.FProgresso = std::make_unique<pl::TnFraProgresso>([&](const pl::TnEstadoProgresso& e) { ultimo = e; });
+    calc.Container().FCodigoTipoCalc = 1;
+    calc.Container().FCalculandoProvisao = provisao;
+    calc.RemoverDadosJaCalculados();
+    EXPECT_EQ(calc.remocao, provisao ? "DeletarProvisao" : "");
+    EXPECT_EQ(ultimo.TextoParcial, "Removendo dados");
+    EXPECT_EQ(ultimo.TotalParcial, 2);
+    EXPECT_EQ(ultimo.PosicaoParcial, 1);
   }
 }
 

@@ -183,10 +183,6 @@ class CasosFolhaDemo : public ::testing::Test {
                  extra);
   }
 
-  static bool NaoDisponivel(const TSaida& s) {
-    return s.Codigo != 0 && s.Err.find("não disponível ainda") != std::string::npos;
-  }
-
   // Runs `sql` in the database after the host ended.
   template <class F>
   void Ler(F&& f) {
@@ -238,7 +234,6 @@ class CasosFolhaDemo : public ::testing::Test {
   TEST_F(Fixture, EveryDemoContractRecordsTheValuesWorkedOutByHand) {                                     \
     for (int empresa : {1, 2}) {                                                                          \
       const teste_demo::TSaida s = Calcular(empresa);                                                     \
-      if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
       ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                    \
     }                                                                                                     \
     const auto r = Resultados();                                                                          \
@@ -271,7 +266,6 @@ class CasosFolhaDemo : public ::testing::Test {
     std::vector<std::int64_t> primeira;                                                                   \
     for (int vez = 0; vez < 2; ++vez) {                                                                   \
       const teste_demo::TSaida s = Calcular(1);                                                           \
-      if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
       ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                    \
       std::map<int, std::vector<int>> irrf;                                                               \
       std::vector<std::int64_t> hist;                                                                     \
@@ -323,7 +317,6 @@ class CasosFolhaDemo : public ::testing::Test {
       t.Commit();                                                                                         \
     });                                                                                                   \
     const teste_demo::TSaida s = Calcular(1, 2, "");                                                      \
-    if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
     const teste_demo::TSaida arvore = Rodar("--json run TnmoxDPCalculo --db " + Especificacao() +         \
                                             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes"); \
     EXPECT_TRUE(std::regex_search(arvore.Out, std::regex("\"company\": 1,\\s*\"contract\": 8\\b")))        \
@@ -381,7 +374,6 @@ class CasosFolhaDemo : public ::testing::Test {
     EXPECT_EQ(Gravado(), antes);                                                                          \
     /* The other company's competence stays open. */                                                     \
     const teste_demo::TSaida outra = Calcular(2);                                                         \
-    if (NaoDisponivel(outra)) GTEST_SKIP() << outra.Err;                                                  \
     EXPECT_EQ(outra.Codigo, 0) << outra.Err;                                                              \
   }
 

@@ -65,7 +65,6 @@ inline void InserirDoisContratosMesmaPessoa() {
   TEST_F(Fixture, TheSecondContractOfAPersonTakesTheINSSBandsTheFirstLeft) {                             \
     Ler([] { teste_demo::InserirDoisContratosMesmaPessoa(); });                                          \
     const teste_demo::TSaida s = Calcular(1);                                                            \
-    if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
     ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                     \
     const auto r = Resultados();                                                                         \
     ASSERT_EQ(r.count({1, 8}), 1u) << s.Out;                                                             \

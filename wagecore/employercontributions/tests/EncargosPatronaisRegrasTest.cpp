@@ -56,6 +56,8 @@ TEST(EncargosRegras, DesoneracaoMensal) {
   } casos[] = {
       {20, 1000, 980, 2025, true, 5},   // P = 2 -> 0: only the re-taxation rate
       {20, 1000, 30, 2025, true, 20},   // P = 97 -> 100: the rule's rate
+      {20, 1000, 50, 2025, true, 20},   // P = 95 exactly -> 100 (not 19 + 0.25)
+      {20, 1000, 950, 2025, true, 5},   // P = 5 exactly -> 0 (not 1 + 4.75)
       {20, 0, 0, 2026, true, 20},       // no revenue: the rule's rate
       {20, 0, 0, 2026, false, 10},      // no row: re-taxation rate on all
       {20, 0, 0, 2024, false, 0},       {20, 0, 0, 2029, false, 0},

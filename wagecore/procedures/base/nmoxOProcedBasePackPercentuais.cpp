@@ -167,6 +167,8 @@ void pack_passos::CalcularAPP(TmoxOProcedBasePack& p, int ACodigoEvento) {
   } else {
     valor = base / 60 * p.FGetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) * referencia / 100;
   }
+  // A base taken from the reference totals is a number of hours.
+  if (!baseDeValores && e != "05.18.11.01") p.FTpVlrBase = pl::tnMCTpHora;
   p.FResultadoBase = base;
   p.FResultadoReferencia = referencia;
   p.SetResultadoValorPack(valor);

@@ -113,6 +113,12 @@ class CasosGravacaoMensal : public ::testing::TestWithParam<pl::TTipoCon> {
     apoio.AtualizarHistoricoCalculoIntermitente = nota("AtualizarHistoricoCalculoIntermitente");
     apoio.AlterarFormaEnvioeSocialCalculo = nota("AlterarFormaEnvioeSocialCalculo");
     apoio.AtualizarFuncPerCalculoImp = nota("AtualizarFuncPerCalculoImp");
+    apoio.LimpaListaEventoRateio = [this] {
+      chamadas.emplace_back("LimpaListaEventoRateio");
+      c.FEventoCalculado.clear();
+      c.FEventoCalculadoProf.clear();
+      c.FRateioCalculado.clear();
+    };
     apoio.CarregarValorEvento = nota("CarregarValorEvento");
     apoio.CalcularImpostoCalculo = [this](TDadosImpostoCalculo& imp, TDadosEvento& ev, TnIntegrando, bool) {
       imp.Remuneracao += ev.Valor;
@@ -304,17 +310,17 @@ TEST_P(CasosGravacaoMensal, NadaAGravarSoDeixaALinhaDoPeriodoDeQuemTemFerias) {
   Gravar();
   EXPECT_EQ(chamadas, (std::vector<std::string>{"GravarFuncPerCalculo", "GravarHistoricoDeCalculo",
                                                 "GravarHistEventoFixos", "AlterarFormaEnvioeSocialCalculo",
-                                                "AtualizarHistoricoCalculoIntermitente"}));
+                                                "AtualizarHistoricoCalculoIntermitente", "LimpaListaEventoRateio"}));
   EXPECT_TRUE(c.FEventoCalculado.empty());
   EXPECT_EQ(Contar("CALCULOEVENTO"), 0);
 
-  // Without a vacation right nothing at all.
+  // Without a vacation right nothing but the freeing of the events.
   chamadas.clear();
   c.FcurTipoContrato->Edit();
   c.FcurTipoContrato->FieldByName("CODIGODIRFERIAS")->SetAsInteger(0);
   c.FcurTipoContrato->Post();
   Gravar();
-  EXPECT_TRUE(chamadas.empty());
+  EXPECT_EQ(chamadas, (std::vector<std::string>{"LimpaListaEventoRateio"}));
 }
 
 TEST_P(CasosGravacaoMensal, RateioGravaPartesComSequenciaPorEvento) {
@@ -331,11 +337,11 @@ TEST_P(CasosGravacaoMensal, RateioGravaPartesComSequenciaPorEvento) {
     linhas.emplace_back(ds->FieldByName("CODIGOEVENTO")->AsInteger(), ds->FieldByName("SEQ")->AsInteger());
   EXPECT_EQ(linhas, (std::vector<std::pair<int, int>>{{10, 1}, {10, 2}, {50, 1}}));
   // The apportioned events are split before recording; one tax row per
-  // centre, numbered after the pass with processes.
+  // centre, numbered after the two rows of the pass without processes.
   EXPECT_TRUE(Chamou("RatearAntesGravar 10"));
   ASSERT_EQ(impostos.size(), 2u);
-  EXPECT_EQ(impostos[0].first, 2);
-  EXPECT_EQ(impostos[1].first, 3);
+  EXPECT_EQ(impostos[0].first, 3);
+  EXPECT_EQ(impostos[1].first, 4);
   EXPECT_DOUBLE_EQ(impostos[0].second, 1539);  // every share counts for the taxes
   EXPECT_EQ(blocos->CalculoRateio.Count(), 0);
 }
@@ -432,12 +438,16 @@ TEST_P(CasosGravacaoMensal, AdmitidoNoPeriodoCagedEProximoPeriodoAquisitivo) {
   Evento(13971, 0, 0, 2100, 0).Gravar = false;
   Gravar();
   EXPECT_DOUBLE_EQ(remuneracao, 3000);  // 2 100 over 21 days, times 30
-  auto ds = pl::ExecutarSQL("SELECT DATAINICIAL, DATAFINAL, DATALIMPGTO, SITPERIODO FROM PERIODOAQUIS");
+  auto ds = pl::ExecutarSQL(
+      "SELECT DATAINICIAL, DATAFINAL, DATALIMPGTO, SITPERIODO, CODIGOUSUARIO, DATAHORAALTERACAO FROM PERIODOAQUIS");
   ASSERT_EQ(ds->RecordCount(), 1);
   EXPECT_EQ(ds->FieldByName("DATAINICIAL")->AsDateTime(), pl::EncodeDate(2024, 3, 11));
   EXPECT_EQ(ds->FieldByName("DATAFINAL")->AsDateTime(), pl::EncodeDate(2025, 3, 10));
   EXPECT_EQ(ds->FieldByName("DATALIMPGTO")->AsDateTime(), pl::EncodeDate(2026, 2, 8));
   EXPECT_EQ(ds->FieldByName("SITPERIODO")->AsInteger(), 1);
+  // Who wrote it and when.
+  EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 42);
+  EXPECT_NEAR(ds->FieldByName("DATAHORAALTERACAO")->AsDateTime(), pl::EncodeDate(2024, 3, 31) + 0.5, 1e-6);
 }
 
 }  // namespace teste

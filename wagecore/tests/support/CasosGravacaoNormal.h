@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -68,8 +69,10 @@ class CasosGravacaoNormal : public ::testing::TestWithParam<pl::TTipoCon> {
   static int Contar(const std::string& tabela) {
     return pl::ExecutarSQL("SELECT COUNT(*) AS N FROM " + tabela)->FieldByName("N")->AsInteger();
   }
-  // The run's steps of the events; the other recordings do nothing here.
-  void Gravar() {
+  // The run's steps of the events; the other recordings do nothing here,
+  // the taxes too unless `impostos` (then each record's INSS is the sum of
+  // its events and the run's own step writes its row).
+  void Gravar(bool impostos = false) {
     TnApoioGravacaoNormal apoio;
     calc->PreencherApoioGravacaoNormal(apoio, tiNenhum);
     auto nada = [] {};
@@ -82,7 +85,12 @@ class CasosGravacaoNormal : public ::testing::TestWithParam<pl::TTipoCon> {
     apoio.CalcularImpostoCalculo = [](TDadosImpostoCalculo&, TDadosEvento&, TnIntegrando, bool) {};
     apoio.AtualizarContrSind = apoio.AtualizarParcelaVale = nadaEvento;
     apoio.GravarFeriasEvDcto = [](TnIntegrando) {};
-    apoio.GravarImpostoCalculo = [](TDadosImpostoCalculo&, int) {};
+    if (impostos)
+      apoio.CalcularImpostoCalculo = [](TDadosImpostoCalculo& imp, TDadosEvento& ev, TnIntegrando, bool) {
+        imp.ValorINSS += ev.Valor;
+      };
+    else
+      apoio.GravarImpostoCalculo = [](TDadosImpostoCalculo&, int) {};
     apoio.GravarPensaoJud = apoio.GravarPlanoSaude = [](bool) {};
     apoio.GravarIRRF = [](double, double, int, int) {};
     apoio.GravarGRCS = [](TnGRCSGravacao&) {};
@@ -155,6 +163,43 @@ TEST_P(CasosGravacaoNormal, CadaLinhaGravadaUmaVezPorFuncionario) {
   EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 8);
   EXPECT_EQ(ds->FieldByName("N")->AsInteger(), 2);
   EXPECT_EQ(Contar("CALCULOPROF"), 4);
+}
+
+// A company with tax-suspension processes records the employee twice: first
+// without the amounts under process, then with them. With two tax records
+// (two class types) the second pass numbers its rows after the first's two,
+// so both passes' rows stand side by side and none collides on the key.
+TEST_P(CasosGravacaoNormal, DuasPassagensComDoisRegistrosDeImpostoNumeramSemColidir) {
+  c.FUtilCalcProfNovo = true;
+  for (int tipoAula : {1, 2}) {
+    c.FContratosTipoAula[tipoAula] = std::make_unique<TContratoTipoAula>();
+    c.FContratosTipoAula[tipoAula]->CodigoProfTipoAula = tipoAula;
+  }
+  pl::nDMConexao()->StartTransaction(1);
+  for (bool processos : {false, true}) {
+    c.FCalculoComProcessos = processos;
+    c.FDadosImpostoCalculo.clear();  // the calculation starts them anew
+    ASSERT_NO_THROW(Gravar(true)) << "com processos: " << processos;
+  }
+  pl::nDMConexao()->Commit(1);
+  auto ds = pl::ExecutarSQL(
+      "SELECT SEQ, CODIGOPROFTIPOAULA, COMPROCESSO, VALORINSS FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 "
+      "AND CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 3 ORDER BY SEQ");
+  struct Linha {
+    int seq, tipoAula;
+    const char* processo;
+    double inss;
+  };
+  const Linha esperadas[] = {{1, 1, "0", 2000}, {2, 2, "0", 1000}, {3, 1, "1", 2000}, {4, 2, "1", 1000}};
+  ASSERT_EQ(ds->RecordCount(), 4);
+  for (const Linha& e : esperadas) {
+    SCOPED_TRACE(e.seq);
+    EXPECT_EQ(ds->FieldByName("SEQ")->AsInteger(), e.seq);
+    EXPECT_EQ(ds->FieldByName("CODIGOPROFTIPOAULA")->AsInteger(), e.tipoAula);
+    EXPECT_EQ(pl::Trim(ds->FieldByName("COMPROCESSO")->AsString()), e.processo);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("VALORINSS")->AsFloat(), e.inss);
+    ds->Next();
+  }
 }
 
 TEST_P(CasosGravacaoNormal, PassagemSemProcessosNaoGravaNada) {

@@ -485,3 +485,29 @@ TEST_F(MediasProporcionais, MemoriaDoAfastamento) {
   EXPECT_NE(r.Memoria.find("(Base Calc Vlrs / Carga Mensal) * (Horas Diurnas + Horas Noturnas)"), std::string::npos)
       << r.Memoria;
 }
+
+// A month removed as without value takes its memory lines with it (049);
+// 048 keeps the month and its lines.
+TEST_F(MediasProporcionais, MemoriaDosMesesDoVetor) {
+  struct Caso {
+    int proced;
+    bool maio;
+    const char* divisor;
+  };
+  const Caso casos[] = {{48, true, "Divisor Encontrado:  = 12"}, {49, false, "Divisor Encontrado:  = 1"}};
+  for (const auto& k : casos) {
+    TCenarioValor s(k.proced, "04.02.07.01");
+    s.ComBase();
+    s.h.Memoria(true);
+    s.h.c.FAvos13ComLicMat = 12;
+    s.h.Total(100, 1, 1200);
+    s.Linhas({{.Compet = M(2023, 4), .Refer = 30},
+              {.Compet = M(2023, 5), .Per = 1, .Refer = 10},
+              {.Compet = M(2023, 5), .Per = 2, .Refer = -10}});
+    const auto r = s.Rodar();
+    EXPECT_NE(r.Memoria.find("Per Calc: 1, Compet: 04/2023 = 30"), std::string::npos) << r.Memoria;
+    EXPECT_EQ(r.Memoria.find("Compet: 05/2023") != std::string::npos, k.maio) << r.Memoria;
+    EXPECT_NE(r.Memoria.find(k.divisor), std::string::npos) << r.Memoria;
+    EXPECT_NE(r.Memoria.find("Total Evento"), std::string::npos) << r.Memoria;
+  }
+}

@@ -1,5 +1,6 @@
-// Hour average of procedure 023 and value average of procedure 025 (a 13th
-// salary over 12 months): 1,000 employees, each with 24 months of earlier
+// Hour average of procedure 023, value average of procedure 025 and the
+// proportional averages of procedures 048 and 049 (a 13th salary over 12
+// months): 1,000 employees, each with 24 months of earlier
 // calculations of five base events, one averaged event whose base lists the
 // five, memory of calculation off. Baseline in the same run: a keyed walk
 // over the same calculated-event rows summing their reference.
@@ -18,6 +19,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/averages/nmoxOProced023.h"
 #include "wagecore/averages/nmoxOProced025.h"
+#include "wagecore/averages/nmoxOProced048.h"
+#include "wagecore/averages/nmoxOProced049.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
 namespace {
@@ -162,6 +165,18 @@ BENCHMARK(BM_Proced023)->Unit(benchmark::kMillisecond);
 
 void BM_Proced025(benchmark::State& state) { Medias(state, Cenario025()); }
 BENCHMARK(BM_Proced025)->Unit(benchmark::kMillisecond);
+
+void BM_Proced048(benchmark::State& state) {
+  static TCenario s(std::make_unique<TmoxOProced048>(), 48, "04.02.07.01", 71);
+  Medias(state, s);
+}
+BENCHMARK(BM_Proced048)->Unit(benchmark::kMillisecond);
+
+void BM_Proced049(benchmark::State& state) {
+  static TCenario s(std::make_unique<TmoxOProced049>(), 49, "04.02.07.01", 71);
+  Medias(state, s);
+}
+BENCHMARK(BM_Proced049)->Unit(benchmark::kMillisecond);
 
 // The average of each base row, then the vacation or 13th-salary row.
 void MedirLinha(benchmark::State& state, TCenario& s) {

@@ -4,7 +4,8 @@
 // acquisition period limits the window, one vector per overdue receipt on
 // termination, and the value-average settings of the union or its exception.
 // The month window, the month walk and the event's result shared by 025 and
-// 026 live here too, each told which of the two procedures asks.
+// 026 live here too, each told which of the two procedures asks; likewise
+// the percentage vector and the proportional result shared by 048 and 049.
 #include <functional>
 #include <string>
 
@@ -49,6 +50,17 @@ class TmoxOProcedBaseMediaValor : public TmoxOBaseMedias {
   // Base, reference and value of the averaged event.
   bool ExecutarMediaValor(int ACodigoEvento, TVariante AVariante);
 
+  // Which of the two proportional procedures runs: 049 divides by the months
+  // that have a value and adds no months without rows.
+  enum class TVarianteProporc { Proced048, Proced049 };
+
+  // Month vector of the references (percentages) of one base event and its
+  // stored average.
+  void CarregarVetorProporcional(int ACodigoEvento, int ACodigoEventoUtil, int ATipo, std::int8_t ASinal,
+                                 TVarianteProporc AVariante);
+  // The average percentage applied to a proportional amount of the values.
+  bool ExecutarMediaProporcional(int ACodigoEvento, TVarianteProporc AVariante);
+
   double FValorCalculo1 = 0;
   std::string FCodigoEstrut1;
   std::uint8_t FEstrut12 = 0;
@@ -70,4 +82,8 @@ class TmoxOProcedBaseMediaValor : public TmoxOBaseMedias {
   void MemoriaMedia(int ARefer, int AValor);
   // Overdue vacation of a termination, shared by the receipts.
   void CalcularFeriasVencidas(int ACodigoEvento, double ABase, TVariante AVariante);
+  // Value proportion of a situation's hours: values / workload * hours.
+  double ProporcaoHoras(int ASituacao, double ACarga);
+  // Proportional overdue vacation by acquisition period.
+  void FeriasVencidasPorPeriodo(int ACodigoEvento);
 };

@@ -209,6 +209,27 @@ TEST_F(ListaEventoMedia, MediaDeHorasSomaOAdicionalDoEventoBase) {
   EXPECT_DOUBLE_EQ(r.FCompetencias[0].FReferenciaEvento, 120);
 }
 
+// The proportional averages list the percentages of their months.
+TEST_F(ListaEventoMedia, MediaProporcionalMostraOsMesesEmPercentual) {
+  for (int proced : {48, 49}) {
+    c.FMediaAcumulada.clear();
+    calc.FEventoMediaCalculada.clear();
+    Calculado(300, proced, 120);
+    Media(300, 100, 3, EncodeDate(2023, 6, 1), {{2, 20, 20}, {1, 30, 30}});
+    calc.GerarListaEventoMedia();
+    const auto& lista = calc.FEventoMediaCalculada.at(Chave(300));
+    ASSERT_EQ(lista.size(), 1u) << proced;
+    const TnMediaCalculo& r = *lista[0];
+    EXPECT_EQ(r.FTitReferenciaEvento, "Percentual") << proced;
+    EXPECT_EQ(r.FTipoMediaHoraExt, 2) << proced;
+    ASSERT_EQ(r.FCompetencias.Count(), 2) << proced;
+    const TnMediaCompetencia& janeiro = r.FCompetencias[0];
+    EXPECT_NE(dynamic_cast<const TnMediaCompetenciaPercentual*>(&janeiro), nullptr) << proced;
+    EXPECT_EQ(janeiro.GetReferenciaEventoFMT("0", true), "30,00%") << proced;
+    EXPECT_EQ(r.FCompetencias[1].GetReferenciaEventoFMT("0", true), "20,00%") << proced;
+  }
+}
+
 TEST_F(ListaEventoMedia, SoMediasPagasDeProcedimentoDeMedia) {
   Calculado(301, 23, 0);     // average not paid
   Calculado(303, 1, 500);    // not an average procedure

@@ -26,6 +26,7 @@ struct TLinhaCalc {
   pl::TDateTime InicioFolha = 0;
   std::string Estrut = "01.01.01.01";
   int Evento = 200;
+  double Refer = 0;
 };
 
 class TCenarioValor {
@@ -63,7 +64,7 @@ class TCenarioValor {
   void Linhas(const std::vector<TLinhaCalc>& linhas) {
     std::vector<std::vector<pl::Variant>> l;
     for (const auto& x : linhas)
-      l.push_back({x.Estrut, x.Evento, D(x.Compet), x.Per > 0 ? pl::Variant(x.Per) : pl::Variant(), x.Base, 0.0,
+      l.push_back({x.Estrut, x.Evento, D(x.Compet), x.Per > 0 ? pl::Variant(x.Per) : pl::Variant(), x.Base, x.Refer,
                    x.Valor, x.TipoCalc, D(x.InicioFolha > 0 ? x.InicioFolha : x.Compet),
                    D(x.InicioFolha > 0 ? x.InicioFolha : x.Compet), D(pl::DateOf(pl::EndOfTheMonth(x.Compet))), 0, 0,
                    0, 1, 1, 0, x.SindDiss, 0});

@@ -254,3 +254,27 @@ TEST_F(Procedimento011, MemoriaDaAdmissaoPorHora) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 13th advance already paid with a vacation, and a union that allows no
+// second one: the advance is 0 and nothing after the item rules runs (no
+// amounts to add).
+TEST_F(Procedimento011, AdiantamentoJaPagoEncerra) {
+  for (bool pagoNasFerias : {true, false}) {
+    THarnessProcedimento h(tncfDecTerAdiant, pl::EncodeDate(2024, 6, 1));
+    h.Funcionario({{15, true}});
+    h.c.FAvos13 = 6;
+    h.Sindicato({{12, 50.0}, {14, std::string("0")}, {26, 1}, {27, 4.0}});
+    std::vector<TValores> ferias;
+    if (pagoNasFerias) ferias.push_back({{2, std::string("04.01.11.05")}, {4, D(2024, 2, 1)}, {11, 100.0}});
+    h.c.FcurFeriasEvento = THarnessProcedimento::CursorPosicional(12, ferias, true);
+    h.Evento(kEvento, "04.01.11.05", 11, 3);
+    h.Total(kEvento, kTipoValores, 3000);
+    h.Total(kEvento, kTipoAvos, 12000);
+    h.Total(kEvento, 90, 50);  // to be added
+    EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, pagoNasFerias ? 0 : 290) << pagoNasFerias;
+  }
+}
+
+}  // namespace

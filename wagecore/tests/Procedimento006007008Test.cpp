@@ -266,6 +266,20 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Noturno008Lancado,
                                            TCasoLancado{"sequência comum", 1, 100, 0, 20}),
                          [](const auto& info) { return "caso" + std::to_string(info.index); });
 
+// The memory of the launched night hours paid by hour averages.
+TEST_F(Procedimentos006a008, MemoriaHorasLancadas) {
+  THarnessProcedimento h;
+  h.Memoria(true);
+  h.Sindicato({{22, 20.0}, {117, 2}});
+  h.Evento(kEvento, "01.01.11.04", 8, 1);
+  h.Lancamentos({{kEvento, 600, 0}});
+  h.Total(kEvento, kTipoValoresHora, 10);
+  const auto r = h.Executar(kEvento);
+  EXPECT_DOUBLE_EQ(r.Valor, 20);
+  EXPECT_NE(r.Memoria.find("((Bs Calc Vlrs + (Bs Calc Vlrs Hora * Referencia / 60))"), std::string::npos) << r.Memoria;
+  EXPECT_NE(r.Memoria.find("Base Cálculo * Perc Adicional Noturno / 100"), std::string::npos) << r.Memoria;
+}
+
 // The base rows of the night additional: the base event's amounts over the
 // night hours and the hour values.
 struct TCasoTipo008 {

@@ -195,6 +195,22 @@ TEST_F(Procedimento018, AdmissaoNoPeriodo) {
   }
 }
 
+// The memory: the hours, the band's quota under the base, each counted
+// dependant under the reference.
+TEST_F(Procedimento018, Memoria) {
+  THarnessProcedimento h(tncfNormal, pl::EncodeDate(2024, 5, 1));
+  h.Memoria(true);
+  Preparar(h, 900);
+  Dependentes(h, {{60}, {180}, {90}});
+  h.c.FHorasNormais = std::make_unique<TDadosSituacao>(tntsTrabalhando, 8800, 0);
+  const auto r = h.Executar(kSalFam);
+  EXPECT_DOUBLE_EQ(r.Valor, 100);
+  for (const char* texto : {"Horas Mensal", "Horas Proporc Mensal", "Horas Normais", "Tabela INSS (1), Valor Cota",
+                            "Código Dependente (1)", "Código Dependente (3)", "Bs Calc * Referência"})
+    EXPECT_NE(r.Memoria.find(texto), std::string::npos) << texto << "\n" << r.Memoria;
+  EXPECT_EQ(r.Memoria.find("Código Dependente (2)"), std::string::npos) << r.Memoria;
+}
+
 // Another structure bound to the procedure takes only its launched values.
 TEST_F(Procedimento018, OutraEstrutura) {
   THarnessProcedimento h(tncfNormal, pl::EncodeDate(2024, 5, 1));

@@ -44,7 +44,9 @@ double TmoxOProced008::Percentual(std::string& ATexto) {
   return Num(Container->curSindicato, kSindPercNoturno);
 }
 
-bool TmoxOProced008::EhMediaTipoAdicNoturno() { return Int(Container->curSindicato, kSindFormaAdicNoturno) == 2; }
+bool TmoxOProced008::EhMediaTipoAdicNoturno() {
+  return Int(Container->curSindicato, kSindFormaAdicNoturno) == 2;
+}
 
 bool TmoxOProced008::PegarEscalaSemConsiderarAfastamento() {
   TCalculoContainer& c = *Container;
@@ -71,7 +73,8 @@ bool TmoxOProced008::ValorTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int 
   TCalculoContainer& c = *Container;
   AValor = 0;
   const std::string s = GetEstruturaEvento();
-  if (ACodigoTipo == 6 && s != "03.01.11.04" && s != "03.02.11.04" && s != "03.03.11.04" && s != "04.01.11.04")
+  if (ACodigoTipo == 6 && s != "03.01.11.04" && s != "03.02.11.04" && s != "03.03.11.04" &&
+      s != "04.01.11.04")
     return false;
   if (ACodigoTipo != 6 && ACodigoTipo != 16 && ACodigoTipo != 21 && ACodigoTipo != 22 && ACodigoTipo != 23 &&
       ACodigoTipo != 31 && ACodigoTipo != 32 && ACodigoTipo != 51 && ACodigoTipo != 52)
@@ -88,13 +91,18 @@ bool TmoxOProced008::ValorTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int 
     const TDadosSituacao* h = GetHorasPreCalc(sit);
     return h ? double(h->GetTotalHoras()) : 0.0;
   };
-  auto porSituacao = [&](double valor, TnTipoSit sit) { return pl::Dividir(valor, minutos(sit)) * noturnas(sit); };
+  auto porSituacao = [&](double valor, TnTipoSit sit) {
+    return pl::Dividir(valor, minutos(sit)) * noturnas(sit);
+  };
   // An hour value by the base event's reference kind.
   auto valorHora = [&](double valor) {
     switch (r->ReferEvento) {
-      case treHora: return pl::Dividir(valor, r->GetReferenciaTotal() / 60);
-      case trePercentual: return pl::Dividir(valor, r->GetBaseTotal() / 60);
-      default: return pl::Dividir(valor, GetCargaMensal() / 60.0);
+      case treHora:
+        return pl::Dividir(valor, r->GetReferenciaTotal() / 60);
+      case trePercentual:
+        return pl::Dividir(valor, r->GetBaseTotal() / 60);
+      default:
+        return pl::Dividir(valor, GetCargaMensal() / 60.0);
     }
   };
   switch (ACodigoTipo) {
@@ -115,13 +123,27 @@ bool TmoxOProced008::ValorTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int 
           AValor = pl::Dividir(a13, GetCargaMensal()) * (noturnas(tntsTrabalhando) + noturnas(tntsDSRNormal));
       }
       break;
-    case 16: AValor = valorHora(r->GetValorTotal()); break;
-    case 21: AValor = pl::Dividir(r->GetValorTotal(), GetTotalHorasNoturnas() / 60.0); break;
-    case 22: AValor = valorHora(r->ValorTotal13Int); break;
-    case 23: AValor = valorHora(r->ValorTotalAnual); break;
-    case 31: AValor = r->GetBaseTotal(); break;
-    case 32: AValor = Int(c.FcurFuncSalario, kSalTipoSalario) == 1 ? r->Base : r->Referencia; break;
-    case 51: AValor = r->GetReferenciaTotal(); break;
+    case 16:
+      AValor = valorHora(r->GetValorTotal());
+      break;
+    case 21:
+      AValor = pl::Dividir(r->GetValorTotal(), GetTotalHorasNoturnas() / 60.0);
+      break;
+    case 22:
+      AValor = valorHora(r->ValorTotal13Int);
+      break;
+    case 23:
+      AValor = valorHora(r->ValorTotalAnual);
+      break;
+    case 31:
+      AValor = r->GetBaseTotal();
+      break;
+    case 32:
+      AValor = Int(c.FcurFuncSalario, kSalTipoSalario) == 1 ? r->Base : r->Referencia;
+      break;
+    case 51:
+      AValor = r->GetReferenciaTotal();
+      break;
     case 52: {
       const double q = r->GetReferenciaTotal();
       TDadosEvento* b = nullptr;
@@ -129,12 +151,14 @@ bool TmoxOProced008::ValorTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int 
       AValor = q + q * p / 100;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return true;
 }
 
-void TmoxOProced008::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) {
+void TmoxOProced008::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo,
+                                  std::int8_t ASinal) {
   double x = 0;
   if (!ValorTipo(ACodigoEventoRef, ACodigoEventoUtil, ACodigoTipo, x)) {
     TmoxOProcedBase::CalcularTipo(ACodigoEventoRef, ACodigoEventoUtil, ACodigoTipo, ASinal);
@@ -143,13 +167,14 @@ void TmoxOProced008::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, i
   TCalculoContainer& c = *Container;
   c.EncontrarTipo(ACodigoEventoRef, GetCodigoProfTipoAula(), ACodigoTipo)->Total += x * ASinal;
   if (!c.FUtilMemCalc || x <= 0) return;
-  const std::string descricao = pack_busca::LocalizarColunas(c.FCloneCurEvento, {1}, {pl::Variant(ACodigoEventoUtil)})
-                                    ? Texto(c.FCloneCurEvento, kEvDescricao)
-                                    : std::string();
+  const std::string descricao =
+      pack_busca::LocalizarColunas(c.FCloneCurEvento, {1}, {pl::Variant(ACodigoEventoUtil)})
+          ? Texto(c.FCloneCurEvento, kEvDescricao)
+          : std::string();
   pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
   m.AddMemCalc(ACodigoEventoUtil,
-               std::to_string(ACodigoEventoUtil) + " - " + descricao + " (Tipo: " + std::to_string(ACodigoTipo) +
-                   " - " + c.CodigoTipoNome(ACodigoTipo) + ")",
+               std::to_string(ACodigoEventoUtil) + " - " + descricao +
+                   " (Tipo: " + std::to_string(ACodigoTipo) + " - " + c.CodigoTipoNome(ACodigoTipo) + ")",
                x, 1, m.IdBase, pl::tnMCTpValor, 1);
 }
 

@@ -9,7 +9,8 @@
 class TmoxOProced008 : public TmoxOProcedBaseAdicional {
  public:
   TmoxOProced008();
-  void CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) override;
+  void CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo,
+                    std::int8_t ASinal) override;
   void MontarBase(int ACodigoEvento) override;
   bool ExecutarInterno(int ACodigoEvento) override;
 

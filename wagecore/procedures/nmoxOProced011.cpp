@@ -42,7 +42,9 @@ constexpr std::array<std::string_view, 17> kMantidos = {
 
 std::string R(double v) { return pl::FloatToStr(v); }
 
-bool TemLinhas(const std::unique_ptr<pl::TnClientDataSet>& ds) { return ds && ds->Active() && !ds->IsEmpty(); }
+bool TemLinhas(const std::unique_ptr<pl::TnClientDataSet>& ds) {
+  return ds && ds->Active() && !ds->IsEmpty();
+}
 
 }  // namespace
 
@@ -55,8 +57,8 @@ double TmoxOProced011::ValorQuebraCaixa() {
 
 double TmoxOProced011::BaseHoras(int ACodigoEvento, std::string& ARotulo) {
   TCalculoContainer& c = *Container;
-  const bool porHora =
-      PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia), Int(c.FcurFuncSalario, kSalTipoSalario)) == 1;
+  const bool porHora = PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia),
+                                         Int(c.FcurFuncSalario, kSalTipoSalario)) == 1;
   ARotulo = porHora ? "Bs Calc Refer" : "Bs Calc Bases";
   return GetTotalTipoBase(ACodigoEvento, 0, porHora ? tbReferencias : tbBases);
 }
@@ -85,15 +87,15 @@ void TmoxOProced011::CalcularEmPercentual(int ACodigoEvento) {
     const int carga = c.FPreCalculo ? c.FPreCalculo->FCargaHoraMensal : 0;
     // The hour part follows the employee's workload unless the union fixes
     // 220 hours for an event that is not based on the salary.
-    const bool temSalario =
-        pack_busca::LocalizarColunas(c.FcurEventoBase, {0, 2},
-                                     {pl::Variant(ACodigoEvento), pl::Variant(kEventoSalario)});
+    const bool temSalario = pack_busca::LocalizarColunas(
+        c.FcurEventoBase, {0, 2}, {pl::Variant(ACodigoEvento), pl::Variant(kEventoSalario)});
     const int divisor = !temSalario && Int(c.curSindicato, kSindOpcaoHoras) == 2 ? kCargaFixa : carga;
     SetResultadoValor(pl::Dividir(base * ref * (hora / 60) * carga, divisor) / 100 + valores * ref / 100);
     if (memoria) {
-      SetFormulaValor("(((" + rotulo + " * Referência * Bs Calc Vlrs Hora) / 60) * 100) + (Bs Calc Vlrs * Referência / 100)");
-      SetCalculoValor("(((" + R(base) + " * " + R(ref) + " * " + R(hora) + ") / 60) * 100) + (" + R(valores) + " * " +
-                      R(ref) + " / 100)");
+      SetFormulaValor("(((" + rotulo +
+                      " * Referência * Bs Calc Vlrs Hora) / 60) * 100) + (Bs Calc Vlrs * Referência / 100)");
+      SetCalculoValor("(((" + R(base) + " * " + R(ref) + " * " + R(hora) + ") / 60) * 100) + (" + R(valores) +
+                      " * " + R(ref) + " / 100)");
     }
   } else {
     SetResultadoValor(ref * valores / 100);
@@ -145,8 +147,8 @@ void TmoxOProced011::CalcularEmDias(int ACodigoEvento) {
       // days of the period.
       valor = pl::Dividir(valor, c.FDataFinal - c.FDataInicial + 1) * (c.FDataFinal - admissao + 1);
       formula = "(" + formula + " / (Data Final - Data Inicial + 1) * (Data Final - Data Admissão + 1))";
-      calculo = "(" + calculo + " / (" + fim + " - " + pl::DateToStr(c.FDataInicial) + " + 1) * (" + fim + " - " +
-                adm + " + 1))";
+      calculo = "(" + calculo + " / (" + fim + " - " + pl::DateToStr(c.FDataInicial) + " + 1) * (" + fim +
+                " - " + adm + " + 1))";
     }
   }
   SetResultadoValor(valor);
@@ -295,7 +297,8 @@ bool TmoxOProced011::CalcularPorEstrutura(int ACodigoEvento) {
     if (rescisao && !porDias) {
       double base = valores;
       if (base <= 0)
-        base = GetTotalTipoBase(ACodigoEvento, 0, tbReferencias) * GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 60;
+        base = GetTotalTipoBase(ACodigoEvento, 0, tbReferencias) *
+               GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 60;
       SetResultadoBase(base);
       SetResultadoReferencia(PegaPercentual());
       SetResultadoValor(base * (GetResultadoReferencia() / 100));
@@ -328,10 +331,17 @@ bool TmoxOProced011::ExecutarInterno(int ACodigoEvento) {
   FValorAvosQuebra = 0;
   SetValorAvos(0);
   switch (PegarTipoQuebraCaixa()) {
-    case 1: CalcularEmPercentual(ACodigoEvento); break;
-    case 2: CalcularEmDias(ACodigoEvento); break;
-    case 3: CalcularEmValor(ACodigoEvento); break;
-    default: break;
+    case 1:
+      CalcularEmPercentual(ACodigoEvento);
+      break;
+    case 2:
+      CalcularEmDias(ACodigoEvento);
+      break;
+    case 3:
+      CalcularEmValor(ACodigoEvento);
+      break;
+    default:
+      break;
   }
   if (!CalcularPorEstrutura(ACodigoEvento)) return true;
   const double valor = GetResultadoValor();

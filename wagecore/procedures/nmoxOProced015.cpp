@@ -66,7 +66,8 @@ int TmoxOProced015::ModoHoraAula() { return Int(Container->FcurEvento, kEvModoHo
 bool TmoxOProced015::CalcularEvento(int ACodigoEvento) {
   const TCalculoContainer& c = *Container;
   const int forma = Int(c.FcurFuncionario, kFuncFormaCalculo);
-  if (!c.FUtilCalcProfNovo && !((forma == 2 || forma == 3) && c.FUtilCalcProf && ModoHoraAula() == 1)) return false;
+  if (!c.FUtilCalcProfNovo && !((forma == 2 || forma == 3) && c.FUtilCalcProf && ModoHoraAula() == 1))
+    return false;
   return TmoxOProcedBase::CalcularEvento(ACodigoEvento);
 }
 
@@ -80,8 +81,8 @@ void TmoxOProced015::AcumulaContratos(int ACodigoEvento, TnTipoSit ASituacao, bo
     const double minutos = h == nullptr ? 0 : ANoturno ? h->HorasNoturnas : h->HorasDiurnas;
     e->Referencia = minutos;
     if (c.FUtilMemCalc)
-      m.AddMemCalc(0, std::to_string(contrato->CodigoProfTipoAula) + " - " + contrato->DescrTipoAula, minutos, 1,
-                   m.IdReferencia, 1, 1, 1);
+      m.AddMemCalc(0, std::to_string(contrato->CodigoProfTipoAula) + " - " + contrato->DescrTipoAula, minutos,
+                   1, m.IdReferencia, 1, 1, 1);
   }
 }
 
@@ -115,7 +116,8 @@ void TmoxOProced015::MontarBase(int ACodigoEvento) {
       pack_busca::LocalizarColunas(c.FcurEvAfastProf, {kEvAfastEvento}, {pl::Variant(ACodigoEvento)}))
     evento = Int(c.FcurEvAfastProf, kEvAfastEventoAula);
   const pl::TField* grau = container_linhas::Coluna(c.FcurFuncionario, kFuncGrauInstr);
-  const pl::Variant grauInstr = grau && !grau->IsNull() ? pl::Variant(grau->AsString()) : pl::Variant(std::string());
+  const pl::Variant grauInstr =
+      grau && !grau->IsNull() ? pl::Variant(grau->AsString()) : pl::Variant(std::string());
   if (!container_busca::Localizar(c.FcurHoraAula, {pl::Variant(evento), grauInstr})) return;
   const double valorTabela = Num(c.FcurHoraAula, kHoraAulaValor);
   SetResultadoBase(valorTabela);
@@ -125,8 +127,10 @@ void TmoxOProced015::MontarBase(int ACodigoEvento) {
                        pl::Variant(Texto(c.FcurHoraAula, kHoraAulaGrauInstr))});
   if (doFuncionario) SetResultadoBase(Num(c.FcurFuncAula, kFuncAulaValor));
   if (c.FUtilMemCalc) {
-    SetFormulaBase(doFuncionario ? "Campo Func. Valores Hora/Aula (Valor Hora)" : "Campo Valores Hora/Aula (Valor Hora)");
-    SetCalculoBase(doFuncionario ? Texto(c.FcurFuncAula, kFuncAulaValor) : Texto(c.FcurHoraAula, kHoraAulaValor));
+    SetFormulaBase(doFuncionario ? "Campo Func. Valores Hora/Aula (Valor Hora)"
+                                 : "Campo Valores Hora/Aula (Valor Hora)");
+    SetCalculoBase(doFuncionario ? Texto(c.FcurFuncAula, kFuncAulaValor)
+                                 : Texto(c.FcurHoraAula, kHoraAulaValor));
   }
 }
 
@@ -134,15 +138,16 @@ bool TmoxOProced015::EventoNoFixoOuVariavel(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   const std::vector<pl::Variant> chave{pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
                                        pl::Variant(GetEstruturaEvento()), pl::Variant(ACodigoEvento)};
-  return container_busca::Localizar(c.curEventoVariavel, chave) || container_busca::Localizar(c.FcurEventoFixo, chave);
+  return container_busca::Localizar(c.curEventoVariavel, chave) ||
+         container_busca::Localizar(c.FcurEventoFixo, chave);
 }
 
 bool TmoxOProced015::EventoNoMovimRescisao(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   return container_busca::Localizar(
-      c.curRescisaoMovim, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                           pl::Variant(GetEstruturaEvento()), pl::Variant(ACodigoEvento),
-                           pl::Variant(Int(c.curRescisao, kRescComplementar))});
+      c.curRescisaoMovim,
+      {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(GetEstruturaEvento()),
+       pl::Variant(ACodigoEvento), pl::Variant(Int(c.curRescisao, kRescComplementar))});
 }
 
 double TmoxOProced015::ReferenciaAfastamentos(int ACodigoEvento) {
@@ -198,9 +203,11 @@ bool TmoxOProced015::ExecutarInterno(int ACodigoEvento) {
           } else {
             // A short period counts as 30 days less those before the admission.
             p = diasAdmissao - diasPeriodo + 30;
-            referencia(r0 / 30 * p,
-                       "(Referência / 30 * (Data Final - Data Admissão + (31 - (Data Final - Data Inicial + 1))))",
-                       "(" + R(r0) + " / 30 * (" + tDF + " - " + tDA + " + (31 - (" + tDF + " - " + tDI + " + 1))))");
+            referencia(
+                r0 / 30 * p,
+                "(Referência / 30 * (Data Final - Data Admissão + (31 - (Data Final - Data Inicial + 1))))",
+                "(" + R(r0) + " / 30 * (" + tDF + " - " + tDA + " + (31 - (" + tDF + " - " + tDI +
+                    " + 1))))");
           }
         }
       } else if (diasPeriodo < 30 && !EventoNoMovimRescisao(ACodigoEvento)) {
@@ -209,7 +216,8 @@ bool TmoxOProced015::ExecutarInterno(int ACodigoEvento) {
         if (afast != 0)
           referencia(((r0 + afast) / 30 * p) - afast,
                      "((Referência + Afastamentos)  / 30 * (Data Final - Data Inicial + 1)) - Afastamentos )",
-                     "((" + R(r0) + " + " + R(afast) + ") / 30 * (" + tDF + " - " + tDI + " + 1)) - " + R(afast) + ")");
+                     "((" + R(r0) + " + " + R(afast) + ") / 30 * (" + tDF + " - " + tDI + " + 1)) - " +
+                         R(afast) + ")");
         else
           referencia(r0 / 30 * p, "(Referência / 30 * (Data Final - Data Inicial + 1))",
                      "(" + R(r0) + " / 30 * (" + tDF + " - " + tDI + " + 1))");
@@ -217,7 +225,8 @@ bool TmoxOProced015::ExecutarInterno(int ACodigoEvento) {
     }
     if ((s == "01.01.04.01" || s == "02.09.01.10") && c.FTemFerias && c.FDiasFeriasMes > 0)
       referencia(r0 / 30 * (p - c.FDiasFeriasMes),
-                 "(Referência / 30 * (diferença entre o total de dias até/inclusive a data de demissão - Dias Férias))",
+                 "(Referência / 30 * (diferença entre o total de dias até/inclusive a data de demissão - "
+                 "Dias Férias))",
                  "(" + R(r0) + " / 30 * (" + R(p) + " - " + R(c.FDiasFeriasMes) + "))");
     SetResultadoValor(GetResultadoBase() * GetResultadoReferencia() / 60);
   }

@@ -84,15 +84,22 @@ std::string TmoxOProced018::Cpf() { return Texto(Container->FcurFuncionario, kFu
 int TmoxOProced018::DiasPgto(int ATipo) {
   const int dias = pl::DaysInMonth(Container->FCompet);
   switch (ATipo) {
-    case 1: return dias > 30 ? 31 : 30;
-    case 2: return dias;
-    default: return 30;
+    case 1:
+      return dias > 30 ? 31 : 30;
+    case 2:
+      return dias;
+    default:
+      return 30;
   }
 }
 
-int TmoxOProced018::DiasBaseCalculoAdmin() { return DiasPgto(Int(Container->FcurCfgEmpresaMox, kCfgPgtoAdm)); }
+int TmoxOProced018::DiasBaseCalculoAdmin() {
+  return DiasPgto(Int(Container->FcurCfgEmpresaMox, kCfgPgtoAdm));
+}
 
-int TmoxOProced018::DiasBaseCalculoDemissao() { return DiasPgto(Int(Container->FcurCfgEmpresaMox, kCfgPgtoDem)); }
+int TmoxOProced018::DiasBaseCalculoDemissao() {
+  return DiasPgto(Int(Container->FcurCfgEmpresaMox, kCfgPgtoDem));
+}
 
 int TmoxOProced018::DiasBaseCalculo() {
   const TCalculoContainer& c = *Container;
@@ -130,8 +137,8 @@ double TmoxOProced018::CalcularBaseINSSMultiplosContratos() {
     const int contrOutro = CampoInt(*outros, "CODIGOFUNCCONTROUTRO");
     if (c.FCodigoTipoCalc != tncfRescisao) {
       auto& calc = c.FcurCalculoEventoOutro;
-      if (container_busca::Localizar(calc, {pl::Variant(empOutro), pl::Variant(contrOutro),
-                                            pl::Variant(std::string("98.02.01"))}))
+      if (container_busca::Localizar(
+              calc, {pl::Variant(empOutro), pl::Variant(contrOutro), pl::Variant(std::string("98.02.01"))}))
         for (; !calc->Eof() && Int(calc, 0) == empOutro && Int(calc, 1) == contrOutro &&
                Texto(calc, 2) == "98.02.01";
              calc->Next())
@@ -141,7 +148,8 @@ double TmoxOProced018::CalcularBaseINSSMultiplosContratos() {
       c.CarregarBaseOutroContrFora(empOutro, contrOutro, c.FCompet, pl::StartOfTheMonth(c.FDataPgto));
       if (container_busca::Aberto(c.FcurBaseOutroContrFora)) {
         auto& fora = *c.FcurBaseOutroContrFora;
-        for (fora.First(); !fora.Eof(); fora.Next()) soma += fora.Fields(1)->IsNull() ? 0 : fora.Fields(1)->AsFloat();
+        for (fora.First(); !fora.Eof(); fora.Next())
+          soma += fora.Fields(1)->IsNull() ? 0 : fora.Fields(1)->AsFloat();
       }
     }
   }
@@ -151,7 +159,8 @@ double TmoxOProced018::CalcularBaseINSSMultiplosContratos() {
 double TmoxOProced018::BuscarBaseMultiploContratoForaTovaris() {
   TCalculoContainer& c = *Container;
   auto& ds = c.FcurMultVinculoForaTovarisBase;
-  if (!container_busca::Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) return 0;
+  if (!container_busca::Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
+    return 0;
   const std::string cpf = Cpf();
   auto& lista = CalculoMultiploVinculo().FListaBaseINSSTerceiroEForaTovaris;
   double valor = 0;
@@ -191,7 +200,8 @@ int TmoxOProced018::ContarDependentes() {
   container_linhas::PercorrerFuncionario(c, c.FcurDependente, [&](pl::TnClientDataSet& d) {
     const int parentesco = d.Fields(kDepParentesco)->IsNull() ? 0 : d.Fields(kDepParentesco)->AsInteger();
     if (parentesco != 1 && parentesco != 11 && parentesco != 13 && parentesco != 15) return;
-    const pl::TDateTime nasc = d.Fields(kDepNascimento)->IsNull() ? 0 : d.Fields(kDepNascimento)->AsDateTime();
+    const pl::TDateTime nasc =
+        d.Fields(kDepNascimento)->IsNull() ? 0 : d.Fields(kDepNascimento)->AsDateTime();
     const int limite = d.Fields(kDepIdadeLimite)->IsNull() ? 0 : d.Fields(kDepIdadeLimite)->AsInteger();
     const int codigo = d.Fields(kDepCodigo)->AsInteger();
     bool conta = false;
@@ -209,7 +219,8 @@ int TmoxOProced018::ContarDependentes() {
       } else {
         const pl::TDateTime vacina = d.Fields(kDepVacina)->IsNull() ? 0 : d.Fields(kDepVacina)->AsDateTime();
         if (vacina > 0) {
-          const int controle = d.Fields(kDepControleVacina)->IsNull() ? 0 : d.Fields(kDepControleVacina)->AsInteger();
+          const int controle =
+              d.Fields(kDepControleVacina)->IsNull() ? 0 : d.Fields(kDepControleVacina)->AsInteger();
           const pl::TDateTime de = pl::StartOfTheMonth(vacina);
           if (controle == 1)
             conta = true;
@@ -306,7 +317,9 @@ bool TmoxOProced018::ExecutarInterno(int ACodigoEvento) {
       r = CalcularBaseINSSMultiplosContratosComMultVinculo() + BuscarBaseMultiploContratoForaTovaris();
       gravarR();
     } else if (c.FTemMultiploVinculo) {
-      if (r > 0) CalculoMultiploVinculo().FListaSalFamiliaMultVinc[Cpf()] += r + GetTotalTipoBase(ACodigoEvento, 0, tbValores);
+      if (r > 0)
+        CalculoMultiploVinculo().FListaSalFamiliaMultVinc[Cpf()] +=
+            r + GetTotalTipoBase(ACodigoEvento, 0, tbValores);
     } else {
       r += GetTotalTipoBase(ACodigoEvento, 0, tbValores) + CalcularBaseINSSMultiplosContratos();
       gravarR();
@@ -376,8 +389,10 @@ bool TmoxOProced018::ExecutarInterno(int ACodigoEvento) {
       // Admitted in a short period: 30 days less those before the admission.
       auto admissaoCurta = [&] {
         valor(q * n / 30 * curto,
-              "(Bs Calc * Referência / 30 * (Data Final - Data Admissão + (31 - (Data Final - Data Inicial + 1))))",
-              "(" + tB + " * " + tR + " / 30 * (" + tDF + " - " + tDA + " + (31 - (" + tDF + " - " + tDI + " + 1))))");
+              "(Bs Calc * Referência / 30 * (Data Final - Data Admissão + (31 - (Data Final - Data Inicial + "
+              "1))))",
+              "(" + tB + " * " + tR + " / 30 * (" + tDF + " - " + tDA + " + (31 - (" + tDF + " - " + tDI +
+                  " + 1))))");
       };
       const bool admitidoCurto = admitidoNoPeriodo && diasAdm < 30;
       if (professor) {
@@ -396,8 +411,9 @@ bool TmoxOProced018::ExecutarInterno(int ACodigoEvento) {
         if (admitidoCurto) admissaoCurta();
       } else if (intermitente && pagaIntermitente == 2) {
         auto& recibo = c.FcurReciboIntermitente;
-        if (container_busca::Localizar(recibo, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                                pl::Variant(c.FcodigoConvocacao)})) {
+        if (container_busca::Localizar(recibo,
+                                       {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                        pl::Variant(c.FcodigoConvocacao)})) {
           const pl::TDateTime ini = pl::DateOf(campos_cursor::CampoData(recibo, "DATAINICIAL"));
           const pl::TDateTime fim = pl::DateOf(campos_cursor::CampoData(recibo, "DATAFINAL"));
           if (container_linhas::Dias(ini, fim) < 30) porHoras();

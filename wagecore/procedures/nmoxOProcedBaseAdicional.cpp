@@ -23,9 +23,9 @@ constexpr int kSindPercAdto13 = 12;
 constexpr int kProfInsalubre = 15;
 
 // Prefixes of the structures whose value of the month stands as computed.
-constexpr std::array<std::string_view, 17> kMantidos = {
-    "01.01", "02.01", "02.02", "02.04", "02.08", "03.01", "03.02", "03.03", "05.02",
-    "05.03", "05.08", "05.09", "05.10", "05.11", "02.10", "02.11", "02.13"};
+constexpr std::array<std::string_view, 17> kMantidos = {"01.01", "02.01", "02.02", "02.04", "02.08", "03.01",
+                                                        "03.02", "03.03", "05.02", "05.03", "05.08", "05.09",
+                                                        "05.10", "05.11", "02.10", "02.11", "02.13"};
 
 }  // namespace
 
@@ -57,8 +57,8 @@ void TmoxOProcedBaseAdicional::CalcularMes(int ACodigoEvento) {
   const bool memoria = c.FUtilMemCalc;
   std::string textoPercentual;
   const double p = Percentual(textoPercentual);
-  const bool pelaReferencia =
-      PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia), Int(c.FcurFuncSalario, kSalTipoSalario)) == 1;
+  const bool pelaReferencia = PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia),
+                                                Int(c.FcurFuncSalario, kSalTipoSalario)) == 1;
   SetResultadoBase(GetTotalTipoBase(ACodigoEvento, 0, pelaReferencia ? tbReferencias : tbBases));
   if (memoria) SetFormulaValor(pelaReferencia ? "(Bs Calc Refer" : "(Bs Calc Bases");
   SetResultadoReferencia(p);
@@ -74,7 +74,8 @@ void TmoxOProcedBaseAdicional::CalcularMes(int ACodigoEvento) {
     Formula(1);
   } else {
     // The base counts minutes, priced at the hour values.
-    SetResultadoValor(base * p * GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 6000 + valores * p / 100);
+    SetResultadoValor(base * p * GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 6000 +
+                      valores * p / 100);
     Formula(2);
   }
 }
@@ -101,7 +102,8 @@ bool TmoxOProcedBaseAdicional::Adiantamento13(int ACodigoEvento, double AValorAv
 bool TmoxOProcedBaseAdicional::CalcularAvosECauda(int ACodigoEvento, bool AAdiantamentoZerado) {
   TCalculoContainer& c = *Container;
   const int d13 = GetDividir13();
-  const double va = pl::Dividir(GetTotalTipoBase(ACodigoEvento, 0, tbAvos), d13) * GetResultadoReferencia() / 100;
+  const double va =
+      pl::Dividir(GetTotalTipoBase(ACodigoEvento, 0, tbAvos), d13) * GetResultadoReferencia() / 100;
   SetValorAvos(va);
   if (c.FUtilMemCalc) MCValorAvos(va, 1);
 
@@ -185,7 +187,8 @@ bool TmoxOProcedBaseAdicional::CalcularAvosECauda(int ACodigoEvento, bool AAdian
       const double hora = GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora);
       double base = GetTotalTipoBase(ACodigoEvento, 0, tbValores);
       if (base <= 0) base = GetTotalTipoBase(ACodigoEvento, 0, tbReferencias) * hora / 60;
-      if (base <= 0 && FMembro.Base0520PelasBases) base = GetTotalTipoBase(ACodigoEvento, 0, tbBases) * hora / 60;
+      if (base <= 0 && FMembro.Base0520PelasBases)
+        base = GetTotalTipoBase(ACodigoEvento, 0, tbBases) * hora / 60;
       SetResultadoBase(base);
       SetResultadoReferencia(PegaPercentual());
       SetResultadoValor(base * (GetResultadoReferencia() / 100));
@@ -194,12 +197,14 @@ bool TmoxOProcedBaseAdicional::CalcularAvosECauda(int ACodigoEvento, bool AAdian
   } else {
     const bool mantido =
         std::any_of(kMantidos.begin(), kMantidos.end(), [&](std::string_view p) { return e(p); }) ||
-        std::find(FMembro.MantidosExtras.begin(), FMembro.MantidosExtras.end(), s) != FMembro.MantidosExtras.end();
+        std::find(FMembro.MantidosExtras.begin(), FMembro.MantidosExtras.end(), s) !=
+            FMembro.MantidosExtras.end();
     if (!mantido) SetResultadoValor(0);
   }
 
   // Tail.
-  if (FMembro.ZerarTipoAulaNaoInsalubre && c.FUtilCalcProfNovo && !Bool(c.FcurFuncContratoProf, kProfInsalubre))
+  if (FMembro.ZerarTipoAulaNaoInsalubre && c.FUtilCalcProfNovo &&
+      !Bool(c.FcurFuncContratoProf, kProfInsalubre))
     SetResultadoValor(0);
   IntegraValorAcrescentar(ACodigoEvento);
   if (!HeBaseProced90(ACodigoEvento)) CalcularPropFerias(ACodigoEvento);

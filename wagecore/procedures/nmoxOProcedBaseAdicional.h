@@ -13,9 +13,9 @@ struct TMembroAdicional {
   int Proced = 0;
   std::string Sufixo;  // "11.01": fourth and fifth groups of its structures
   std::string FormulaReferencia;
-  bool BaseZeroRecebeValores = false;  // a base of 0 becomes the value total
-  bool AnualLicencaPeloValorNovo = false;  // leave-days rows: annual from the new value
-  bool Base0520PelasBases = false;  // "05.20" falls back to the base totals too
+  bool BaseZeroRecebeValores = false;       // a base of 0 becomes the value total
+  bool AnualLicencaPeloValorNovo = false;   // leave-days rows: annual from the new value
+  bool Base0520PelasBases = false;          // "05.20" falls back to the base totals too
   std::vector<std::string> MantidosExtras;  // further structures that keep their value
   bool ZerarTipoAulaNaoInsalubre = false;
   bool BaseEmHoras = false;  // memory kind of the base line

@@ -72,7 +72,9 @@ TEST_P(AdicionalCasos, SequenciaDoAdicional) {
   EXPECT_NEAR(r.Valor, k.Valor, 0.005) << k.Nome;
   EXPECT_NEAR(r.Base, k.Base, 1e-9) << k.Nome;
   EXPECT_DOUBLE_EQ(r.Referencia, k.Referencia) << k.Nome;
-  if (r.Calculado) EXPECT_EQ(r.Gravar, k.Gravar) << k.Nome;
+  if (r.Calculado) {
+    EXPECT_EQ(r.Gravar, k.Gravar) << k.Nome;
+  }
   if (k.Anual >= 0) {
     TDadosEvento* e = nullptr;
     ASSERT_TRUE(h.c.GetEvento(kEvento, e)) << k.Nome;

@@ -328,6 +328,34 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoTipo008{"base não calculada", "01.01.11.04", 21, 2, 500, 0, 0, false, 0}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
+// The 13th advance's night share of the base event's advance: over the
+// monthly workload, times the working and rest night minutes, or every
+// night minute of the month when a leave of the period keeps the monthly
+// schedule.
+TEST_F(Procedimentos006a008, Tipo6DoAdiantamentoPelaEscala) {
+  for (bool escalaMensal : {false, true}) {
+    THarnessProcedimento h(tncfDecTerAdiant, pl::EncodeDate(2024, 6, 1));
+    h.Funcionario({{15, true}});
+    h.Sindicato({{12, 50.0}, {22, 20.0}});
+    h.CargaMensal(13200);
+    h.Situacao(1, 10000, 3000);
+    h.Situacao(97, 0, 600);
+    h.Situacao(3, 0, 400);
+    h.c.FcurAfastamento = THarnessProcedimento::CursorPosicional(
+        30, {{{2, D(2024, 5, 20)}, {6, 14}, {8, pl::Variant::FromDate(0)}}}, true);
+    h.c.FcurSituacao = THarnessProcedimento::CursorPosicional(
+        10, {{{0, 14}, {9, std::string(escalaMensal ? "1" : "0")}}}, false, {{0, "CODIGOSIT"}});
+    h.c.FcurSituacao->SetIndexFieldNames("CODIGOSIT");
+    h.Evento(kEvento, "04.01.11.04", 8, 3);
+    h.Evento(50, "01.01.01.01", 1, 2);
+    h.Base(kEvento, 50, 6);
+    h.Calculado(50, 0).ValorTotal13Adto = 1320;
+    h.Executar(kEvento);
+    const double noturnas = escalaMensal ? 4000 : 3600;  // the sickness night minutes too
+    EXPECT_NEAR(h.TotalTipo(kEvento, 6), 0.1 * noturnas, 1e-9) << escalaMensal;
+  }
+}
+
 // A type-6 row of another structure is left to the framework: no memory
 // line of this procedure.
 TEST_F(Procedimentos006a008, Tipo6DeOutraEstruturaFicaComOFramework) {

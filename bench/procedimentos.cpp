@@ -2,7 +2,9 @@
 // 001 on six structures, procedure 002 (overtime), procedure 003 (weekly
 // rest on the overtime), and the 13th-salary advance (040) and 13th salary
 // (041) events, the absence hours (036), the one-third vacation bonus
-// (031) and the proportional 13th on termination (045), for 1,000 employees, memory of calculation off. The baseline
+// (031), the proportional 13th on termination (045), the unhealthy-work
+// (006), night (008) and cash-break (011) additionals and the family
+// allowance (018), for 1,000 employees, memory of calculation off. The baseline
 // runs the same events through the same frame with a procedure whose own
 // step does nothing; the procedures
 // should stay within 1.5 times its time and make no more heap allocations
@@ -36,11 +38,12 @@ const std::vector<TEventoBench> kEventos = {
     {105, 1, "03.01.01.01"}, {106, 1, "01.01.01.04"}, {107, 2, "01.01.04.01"},
     {108, 3, "01.01.05.01"}, {109, 40, "04.01.01.01"}, {110, 41, "04.02.01.01"},
     {111, 36, "02.07.01.01"}, {112, 31, "03.01.50.03"}, {113, 45, "05.12.01.01"},
+    {114, 6, "01.01.11.01"},  {115, 8, "01.01.11.04"},  {116, 11, "01.01.11.05"}, {117, 18, "01.01.14.01"},
 };
 // The weekly rest event takes the overtime into its base.
 constexpr int kEventoDSR = 108, kEventoHoraExtra = 107;
 // Procedure codes, in the order of TCalculo::procs.
-const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45};
+const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45, 6, 8, 11, 18};
 std::size_t Indice(int proced) {
   for (std::size_t i = 0; i < kProcedimentos.size(); ++i)
     if (kProcedimentos[i] == proced) return i;
@@ -119,8 +122,25 @@ void Carregar(TCalculoContainer& c) {
   c.curSindicato = NovoCursor(sind);
   std::vector<pl::Variant> s(67, pl::Variant(0));
   s[12] = 50.0;
+  s[22] = 20;  // night additional
+  s[26] = 1;  // cash break: 4 % of the base
+  s[27] = 4;
   s[66] = 100.0 / 3;
   c.curSindicato->AppendRecord(s);
+  // Each employee's unhealthy-work percentage.
+  c.FcurFuncAdicional = NovoCursor({{"CODIGOEMPRESA", pl::ftInteger},
+                                    {"CODIGOFUNCCONTR", pl::ftInteger},
+                                    {"DATAINICIAL", pl::ftDate},
+                                    {"PERCINSALUB", pl::ftFloat}});
+  for (int f = 1; f <= kEmpregados; ++f)
+    c.FcurFuncAdicional->AppendRecord({1, f, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), 20.0});
+  c.FcurFuncAdicional->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+  // One family-allowance band of the contract type's table.
+  c.FcurFaixaSalFam = NovoCursor({{"CODIGOTABINSS", pl::ftInteger},
+                                  {"LIMITEDE", pl::ftFloat},
+                                  {"LIMITEATE", pl::ftFloat},
+                                  {"VALORQUOTA", pl::ftFloat}});
+  c.FcurFaixaSalFam->AppendRecord({0, 0.0, 1000000.0, 62.04});
 }
 
 void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
@@ -142,7 +162,8 @@ struct TCalculo {
       for (std::size_t i = 0; i < kProcedimentos.size(); ++i) procs.push_back(std::make_unique<TProcVazio>());
     } else {
       for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003", "TmoxOProced040", "TmoxOProced041",
-                                "TmoxOProced036", "TmoxOProced031", "TmoxOProced045"}) {
+                                "TmoxOProced036", "TmoxOProced031", "TmoxOProced045", "TmoxOProced006",
+                                "TmoxOProced008", "TmoxOProced011", "TmoxOProced018"}) {
         auto obj = pl::CriarObjeto(nome);
         procs.emplace_back(dynamic_cast<TmoxOProcedBase*>(obj.release()));
       }

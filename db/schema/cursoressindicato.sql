@@ -3,14 +3,16 @@
 -- union applies to, the annuity (seniority bonus) history of a contract and
 -- the normative rules of a union.
 
--- Family-allowance bands in force from DATAINICIAL: the quota paid per child
--- to remunerations between LIMITEDE and LIMITEATE.
+-- Family-allowance bands of an INSS table (CODIGOTABINSS of the contract
+-- type) in force from DATAINICIAL: the quota paid per child to
+-- remunerations between LIMITEDE and LIMITEATE.
 CREATE TABLE FAIXASALFAM (
+  CODIGOTABINSS INTEGER DEFAULT 1 NOT NULL,
   DATAINICIAL DATE NOT NULL,
   LIMITEDE NUMERIC(18,2) NOT NULL,
   LIMITEATE NUMERIC(18,2),
   VALORQUOTA NUMERIC(18,2),
-  CONSTRAINT PK_FAIXASALFAM PRIMARY KEY (DATAINICIAL, LIMITEDE)
+  CONSTRAINT PK_FAIXASALFAM PRIMARY KEY (CODIGOTABINSS, DATAINICIAL, LIMITEDE)
 );
 
 -- Social-security and other-entity rates of an FPAS code from DATAINICIAL;

@@ -1,0 +1,42 @@
+#pragma once
+// Month table of a count of service months: one row per month from a start
+// to the end of the count, each spoilt by the days of the employee's leaves
+// that do not count as service. A month counts while 15 or more of its days
+// are left. Shared by the seniority annuity and the attendance award.
+#include <memory>
+
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+
+class TCalculoContainer;
+
+class TContagemMesesServico {
+ public:
+  explicit TContagemMesesServico(TCalculoContainer& c) : c_(c) {}
+
+  // Makes the month table ready and empty.
+  void CriaClientMes();
+  // Fills the month table from `inicio` to the end of the count: the
+  // dismissal date (or `fim` when positive and earlier), else the period's
+  // end (the end of the start month's vacation period in vacation
+  // calculations) or the end of `fim`'s month when earlier, one month back
+  // when `mesAnterior`. Returns the end of the count.
+  pl::TDateTime ProcessarMeses(pl::TDateTime inicio, pl::TDateTime fim, bool mesAnterior);
+  // One leave against the current month: the month's days less the overlap
+  // of every leave that touches it; a leave that does not touch it changes
+  // nothing.
+  void HeMesTrabalhado(pl::TDateTime dataAfast, pl::TDateTime dataTermino);
+  // Applies, to every month, the employee's leaves that do not count as
+  // service (only when `interrompe`) and answers the months that count.
+  int ContarMeses(bool interrompe);
+  // Whole years between the start and the end of the last filling.
+  double MaxQtdAnos() const { return FMaxQtdAnos; }
+
+  pl::TnClientDataSet* Meses() const { return FCdsMeses.get(); }
+  void Liberar() { FCdsMeses.reset(); }
+
+ private:
+  TCalculoContainer& c_;
+  std::unique_ptr<pl::TnClientDataSet> FCdsMeses;
+  double FMaxQtdAnos = 0;
+};

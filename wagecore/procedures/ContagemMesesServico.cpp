@@ -1,5 +1,6 @@
 #include "wagecore/procedures/ContagemMesesServico.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/StrUtils.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-enum : int { mInicio = 0, mFinal = 1, mDiasTrab = 2, mContaMes = 3 };
 enum : int { atsDataAfast = 2, atsDataTermino = 3, atsTempoServico = 6 };
 
 pl::TDateTime UltimoDia(pl::TDateTime d) {
@@ -26,18 +26,6 @@ bool ContaComoServico(const std::unique_ptr<pl::TnClientDataSet>& ds) {
 
 }  // namespace
 
-void TContagemMesesServico::CriaClientMes() {
-  if (!FCdsMeses) {
-    FCdsMeses = std::make_unique<pl::TnClientDataSet>("cdsMeses");
-    FCdsMeses->AddField("InicioMes", pl::ftDate);
-    FCdsMeses->AddField("FinalMes", pl::ftDate);
-    FCdsMeses->AddField("DiasTrab", pl::ftFloat);
-    FCdsMeses->AddField("ContaMes", pl::ftInteger);
-  }
-  if (!FCdsMeses->Active()) FCdsMeses->CreateDataSet();
-  FCdsMeses->EmptyDataSet();
-}
-
 pl::TDateTime TContagemMesesServico::ProcessarMeses(pl::TDateTime inicio, pl::TDateTime fim, bool mesAnterior) {
   CriaClientMes();
   inicio = pl::DateOf(inicio);
@@ -53,20 +41,32 @@ pl::TDateTime TContagemMesesServico::ProcessarMeses(pl::TDateTime inicio, pl::TD
     if (mesAnterior) e = pl::IncMonth(e, -1);
   }
   FMaxQtdAnos = std::trunc((e - inicio) / 365.25);
-  pl::TnClientDataSet& m = *FCdsMeses;
-  for (pl::TDateTime d = inicio; d <= e; d = pl::IncMonth(d)) {
-    m.AppendRecord({pl::Variant::FromDate(pl::StartOfTheMonth(d)), pl::Variant::FromDate(UltimoDia(d)),
-                    pl::Variant(0.0), pl::Variant(1)});
+  // Month by month from the start's day: a day the next month lacks
+  // becomes its last day, and the shortened day carries on.
+  int a, m, dia, ae, me, de;
+  pl::DecodeDate(inicio, a, m, dia);
+  pl::DecodeDate(e, ae, me, de);
+  pl::TDateTime primeiro = pl::EncodeDate(a, m, 1);
+  for (;;) {
+    const int dias = pl::DaysInAMonth(a, m);
+    dia = std::min(dia, dias);
+    if (a > ae || (a == ae && (m > me || (m == me && dia > de)))) break;
+    TMes mes;
+    mes.InicioMes = primeiro;
+    mes.FinalMes = primeiro + dias - 1;
+    FMeses.push_back(mes);
+    primeiro += dias;
+    if (++m > 12) m = 1, ++a;
   }
-  m.First();
   return e;
 }
 
 void TContagemMesesServico::HeMesTrabalhado(pl::TDateTime dataAfast, pl::TDateTime dataTermino) {
-  pl::TnClientDataSet& m = *FCdsMeses;
+  if (FAtual >= FMeses.size()) return;
+  TMes& m = FMeses[FAtual];
   const pl::TDateTime s = pl::DateOf(dataAfast);
   const pl::TDateTime t = dataTermino != 0 ? pl::DateOf(dataTermino) : pl::DateOf(c_.FDataFinal);
-  const pl::TDateTime i = m.Fields(mInicio)->AsDateTime(), f = m.Fields(mFinal)->AsDateTime();
+  const pl::TDateTime i = m.InicioMes, f = m.FinalMes;
   pl::TDateTime a, b;
   if (s >= i && t <= f) {
     a = s, b = t;
@@ -79,28 +79,27 @@ void TContagemMesesServico::HeMesTrabalhado(pl::TDateTime dataAfast, pl::TDateTi
   } else {
     return;  // the leave does not touch the month
   }
-  double dias = m.Fields(mDiasTrab)->AsFloat();
   // A month no leave touched yet starts from all its days.
-  if (dias == 0 && m.Fields(mContaMes)->AsInteger() == 1) dias = pl::DaysInMonth(i);
-  dias = std::max(0.0, dias - std::round(b - a));
-  m.Edit();
-  m.Fields(mDiasTrab)->SetAsFloat(dias);
-  m.Fields(mContaMes)->SetAsInteger(dias >= 15 ? 1 : 0);
-  m.Post();
+  double dias = m.DiasTrab;
+  if (dias == 0 && m.ContaMes == 1) dias = pl::DaysInMonth(i);
+  m.DiasTrab = std::max(0.0, dias - std::round(b - a));
+  m.ContaMes = m.DiasTrab >= 15 ? 1 : 0;
 }
 
 int TContagemMesesServico::ContarMeses(bool interrompe) {
-  pl::TnClientDataSet& m = *FCdsMeses;
-  const auto& afast = c_.FcurAfastTempoServ;
+  FAfastamentos.clear();
+  if (interrompe) {
+    const auto& afast = c_.FcurAfastTempoServ;
+    container_linhas::PercorrerFuncionario(c_, afast, [&](pl::TnClientDataSet&) {
+      if (!ContaComoServico(afast))
+        FAfastamentos.emplace_back(container_linhas::Data(afast, atsDataAfast),
+                                   container_linhas::Data(afast, atsDataTermino));
+    });
+  }
   int n = 0;
-  for (m.First(); !m.Eof(); m.Next()) {
-    if (interrompe) {
-      container_linhas::PercorrerFuncionario(c_, afast, [&](pl::TnClientDataSet&) {
-        if (!ContaComoServico(afast))
-          HeMesTrabalhado(container_linhas::Data(afast, atsDataAfast), container_linhas::Data(afast, atsDataTermino));
-      });
-    }
-    if (m.Fields(mContaMes)->AsInteger() == 1) ++n;
+  for (FAtual = 0; FAtual < FMeses.size(); ++FAtual) {
+    for (const auto& [inicio, termino] : FAfastamentos) HeMesTrabalhado(inicio, termino);
+    if (FMeses[FAtual].ContaMes == 1) ++n;
   }
   return n;
 }

@@ -3,19 +3,30 @@
 // to the end of the count, each spoilt by the days of the employee's leaves
 // that do not count as service. A month counts while 15 or more of its days
 // are left. Shared by the seniority annuity and the attendance award.
-#include <memory>
+#include <cstddef>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
-#include "platform/data/ClientDataSet.h"
 
 class TCalculoContainer;
 
 class TContagemMesesServico {
  public:
+  // One month: its first and last day, the days counted, 1 when it counts.
+  struct TMes {
+    pl::TDateTime InicioMes = 0, FinalMes = 0;
+    double DiasTrab = 0;
+    int ContaMes = 1;
+  };
+
   explicit TContagemMesesServico(TCalculoContainer& c) : c_(c) {}
 
-  // Makes the month table ready and empty.
-  void CriaClientMes();
+  // Makes the month table ready and empty (its room is kept for the next
+  // count: the table is filled once per event).
+  void CriaClientMes() {
+    FMeses.clear();
+    FAtual = 0;
+  }
   // Fills the month table from `inicio` to the end of the count: the
   // dismissal date (or `fim` when positive and earlier), else the period's
   // end (the end of the start month's vacation period in vacation
@@ -32,11 +43,17 @@ class TContagemMesesServico {
   // Whole years between the start and the end of the last filling.
   double MaxQtdAnos() const { return FMaxQtdAnos; }
 
-  pl::TnClientDataSet* Meses() const { return FCdsMeses.get(); }
-  void Liberar() { FCdsMeses.reset(); }
+  const std::vector<TMes>& Meses() const { return FMeses; }
+  // Positions the current month (for HeMesTrabalhado).
+  void IrPara(std::size_t i) { FAtual = i; }
+  // Frees the table's room.
+  void Liberar() { std::vector<TMes>().swap(FMeses); }
 
  private:
   TCalculoContainer& c_;
-  std::unique_ptr<pl::TnClientDataSet> FCdsMeses;
+  std::vector<TMes> FMeses;
+  std::size_t FAtual = 0;
   double FMaxQtdAnos = 0;
+  // The leaves of the last count (start, end), kept for their room.
+  std::vector<std::pair<pl::TDateTime, pl::TDateTime>> FAfastamentos;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/StrUtils.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/procedures/CamposCursor.h"
 
 using campos_cursor::Campo;
@@ -32,6 +33,19 @@ bool Nulo(const pl::TnClientDataSet& ds, const char* nome) {
   const pl::TField* f = ds.FindField(nome);
   return f == nullptr || f->IsNull();
 }
+
+// Columns of the annuity table and its clone through their field map.
+TMapTabelaAnuidade& Mapa(pl::TnClientDataSet& t) { return t.Map<TMapTabelaAnuidade>(); }
+int Int(const pl::MapField& f) {
+  const pl::TField* c = f.Field();
+  if (c == nullptr || c->IsNull()) return 0;
+  const pl::TFieldType t = c->DataType();
+  if (pl::IsIntegerFieldType(t) && t != pl::ftLargeint && t != pl::ftLongWord) return c->AsInteger();
+  return campos_cursor::ValorInt(c);
+}
+double Num(const pl::MapField& f) { return campos_cursor::ValorNum(f.Field()); }
+pl::TDateTime Dt(const pl::MapField& f) { return campos_cursor::ValorData(f.Field()); }
+std::string Txt(const pl::MapField& f) { return pl::Trim(campos_cursor::ValorTexto(f.Field())); }
 
 // Years and months in the encoded form, as one ordered number.
 int Meses(const TnQuantidade& q) { return q.QtdAnos * 12 + q.QtdMes; }
@@ -78,8 +92,9 @@ bool TmoxOProced009::ExecutarNovo(int ACodigoEvento) {
   struct TLiberar {
     TmoxOProced009& p;
     ~TLiberar() {
-      p.FListaAnuidade.reset();
-      if (p.FCdsMeses) p.FCdsMeses->Liberar();
+      p.FListaAnuidade->clear();
+      // The month table keeps its room for the next event.
+      if (p.FCdsMeses) p.FCdsMeses->CriaClientMes();
     }
   } liberar{*this};
 
@@ -90,13 +105,14 @@ bool TmoxOProced009::ExecutarNovo(int ACodigoEvento) {
       const TnQuantidade servico =
           EncontraQtdAnos(c.FCodigoFuncContr, c.FCodigoEmpresa, ObterDataParaContagemTempoServico(), 0);
       const int mesNasc = Data(c.FcurFuncionario, fnDataNasc) != 0 ? pl::MonthOf(Data(c.FcurFuncionario, fnDataNasc)) : 0;
-      for (; !t->Eof() && CampoInt(*t, "CODIGOANUIDADE") == FCodigoAnuidade; t->Next()) {
-        FPagamentoHorista = CampoInt(*t, "PGTOHORISTA");
-        const int anos = CampoInt(*t, "QTDEANOS"), meses = CampoInt(*t, "QTDMES");
+      TMapTabelaAnuidade& m = Mapa(*t);
+      for (; !t->Eof() && Int(m.CodigoAnuidade) == FCodigoAnuidade; t->Next()) {
+        FPagamentoHorista = Int(m.PgtoHorista);
+        const int anos = Int(m.QTDEAnos), meses = Int(m.QTDMes);
         const TnQuantidade ini = PegarAnuidadeAnterior(anos, meses);
         const TnQuantidade fim = PegarProximoAnuidade(anos, meses);
         if (Meses(servico) < Meses(ini) || Meses(servico) > Meses(fim)) continue;
-        const std::string par = CampoTextoLimpo(t, "CONSANUIDADE") + CampoTextoLimpo(t, "PAGARANUIDADE");
+        const std::string par = Txt(m.ConsAnuidade) + Txt(m.PagarAnuidade);
         if (par == "13" && pl::MonthOf(c.FCompet) != mesNasc) continue;
         SalvarListaAnuidade();
       }
@@ -243,16 +259,16 @@ bool TmoxOProced009::GerarPeloHistorico(int ACodigoFuncContr, int ACodigoEmpresa
     if (!container_busca::Localizar(t, {pl::Variant(codigo)})) continue;
     const TnQuantidade servico =
         EncontraQtdAnos(ACodigoFuncContr, ACodigoEmpresa, CampoData(h, "DATAINICIO"), CampoData(h, "DATAFIM"));
-    for (; !t->Eof() && CampoInt(*t, "CODIGOANUIDADE") == codigo; t->Next()) {
-      FPagamentoHorista = CampoInt(*t, "PGTOHORISTA");
-      const int anos = CampoInt(*t, "QTDEANOS"), meses = CampoInt(*t, "QTDMES");
+    TMapTabelaAnuidade& m = Mapa(*t);
+    for (; !t->Eof() && Int(m.CodigoAnuidade) == codigo; t->Next()) {
+      FPagamentoHorista = Int(m.PgtoHorista);
+      const int anos = Int(m.QTDEAnos), meses = Int(m.QTDMes);
       const TnQuantidade ini = PegarAnuidadeAnterior(anos, meses);
       const TnQuantidade fim = PegarProximoAnuidade(anos, meses);
       if (Meses(servico) < Meses(ini) || Meses(servico) > Meses(fim)) continue;
-      SalvarListaAnuidade(ACodigoFuncContr, ACodigoEmpresa, CampoInt(*t, "ANUIDADES"), CampoInt(*t, "TIPOANUIDADE"),
-                          Campo(*t, "PERCVALOR"), false, Campo(*t, "VALORMINIMO"), Campo(*t, "VALORMAXIMO"),
-                          CampoInt(*t, "CONSIDERAFAIXASALARIAL"), CampoInt(*t, "CODIGOFAIXASALARIO"),
-                          CampoInt(*t, "OPVLRFAIXASALANUIDADE"), Campo(*t, "FATORMULTIPLICADOR"));
+      SalvarListaAnuidade(ACodigoFuncContr, ACodigoEmpresa, Int(m.Anuidades), Int(m.TipoAnuidade), Num(m.PercValor),
+                          false, Num(m.ValorMinimo), Num(m.ValorMaximo), Int(m.ConsideraFaixaSalarial),
+                          Int(m.CodigoFaixaSalario), Int(m.OpvlrFaixaSalAnuidade), Num(m.FatorMultiplicador));
     }
   }
   return !FListaAnuidade->empty();
@@ -327,11 +343,10 @@ void TmoxOProced009::SalvarListaAnuidade(int ACodigoFuncContr, int ACodigoEmpres
 
 void TmoxOProced009::SalvarListaAnuidade() {
   TCalculoContainer& c = *Container;
-  pl::TnClientDataSet& t = *c.curTabelaAnuidade;
-  SalvarListaAnuidade(c.FCodigoFuncContr, c.FCodigoEmpresa, CampoInt(t, "ANUIDADES"), CampoInt(t, "TIPOANUIDADE"),
-                      Campo(t, "PERCVALOR"), true, Campo(t, "VALORMINIMO"), Campo(t, "VALORMAXIMO"),
-                      CampoInt(t, "CONSIDERAFAIXASALARIAL"), CampoInt(t, "CODIGOFAIXASALARIO"),
-                      CampoInt(t, "OPVLRFAIXASALANUIDADE"), Campo(t, "FATORMULTIPLICADOR"));
+  TMapTabelaAnuidade& m = Mapa(*c.curTabelaAnuidade);
+  SalvarListaAnuidade(c.FCodigoFuncContr, c.FCodigoEmpresa, Int(m.Anuidades), Int(m.TipoAnuidade), Num(m.PercValor),
+                      true, Num(m.ValorMinimo), Num(m.ValorMaximo), Int(m.ConsideraFaixaSalarial),
+                      Int(m.CodigoFaixaSalario), Int(m.OpvlrFaixaSalAnuidade), Num(m.FatorMultiplicador));
 }
 
 // ---- Item window --------------------------------------------------------------------------------
@@ -339,14 +354,17 @@ void TmoxOProced009::SalvarListaAnuidade() {
 TnQuantidade TmoxOProced009::PegarAnuidadeAnterior(int AQtdAnos, int AQtdMes) {
   TCalculoContainer& c = *Container;
   TnQuantidade q;
-  const int codigo = CampoInt(c.curTabelaAnuidade, "CODIGOANUIDADE");
-  const pl::TDateTime inicio = CampoData(c.curTabelaAnuidade, "DATAINICIAL");
+  if (!container_busca::Aberto(c.curTabelaAnuidade) || c.curTabelaAnuidade->Eof()) return {kAnoBase, 1, false};
+  TMapTabelaAnuidade& t = Mapa(*c.curTabelaAnuidade);
+  const int codigo = Int(t.CodigoAnuidade);
+  const pl::TDateTime inicio = Dt(t.DataInicial);
   // The last item of the table from (years - 1, 0) up to the item itself.
   auto& k = c.ClonecurTabelaAnuidade;
   if (container_busca::Localizar(k, {pl::Variant(codigo)})) {
-    for (; !k->Eof() && CampoInt(*k, "CODIGOANUIDADE") == codigo; k->Next()) {
-      if (CampoData(*k, "DATAINICIAL") != inicio) continue;
-      const int a = CampoInt(*k, "QTDEANOS"), m = CampoInt(*k, "QTDMES");
+    TMapTabelaAnuidade& mk = Mapa(*k);
+    for (; !k->Eof() && Int(mk.CodigoAnuidade) == codigo; k->Next()) {
+      if (Dt(mk.DataInicial) != inicio) continue;
+      const int a = Int(mk.QTDEAnos), m = Int(mk.QTDMes);
       const int chave = a * 12 + m;
       if (chave < (AQtdAnos - 1) * 12 || chave > AQtdAnos * 12 + AQtdMes) continue;
       q.QtdAnos = a + kAnoBase;
@@ -361,14 +379,20 @@ TnQuantidade TmoxOProced009::PegarAnuidadeAnterior(int AQtdAnos, int AQtdMes) {
 TnQuantidade TmoxOProced009::PegarProximoAnuidade(int AQtdAnos, int AQtdMes) {
   TCalculoContainer& c = *Container;
   TnQuantidade q;
-  const int codigo = CampoInt(c.curTabelaAnuidade, "CODIGOANUIDADE");
-  const pl::TDateTime inicio = CampoData(c.curTabelaAnuidade, "DATAINICIAL");
+  int codigo = 0;
+  pl::TDateTime inicio = 0;
+  if (container_busca::Aberto(c.curTabelaAnuidade) && !c.curTabelaAnuidade->Eof()) {
+    TMapTabelaAnuidade& t = Mapa(*c.curTabelaAnuidade);
+    codigo = Int(t.CodigoAnuidade);
+    inicio = Dt(t.DataInicial);
+  }
   bool achou = false;
   auto& k = c.ClonecurTabelaAnuidade;
-  if (container_busca::Localizar(k, {pl::Variant(codigo)})) {
-    for (; !k->Eof() && CampoInt(*k, "CODIGOANUIDADE") == codigo && !achou; k->Next()) {
-      if (CampoData(*k, "DATAINICIAL") != inicio) continue;
-      const int a = CampoInt(*k, "QTDEANOS"), m = CampoInt(*k, "QTDMES");
+  if (codigo != 0 && container_busca::Localizar(k, {pl::Variant(codigo)})) {
+    TMapTabelaAnuidade& mk = Mapa(*k);
+    for (; !k->Eof() && Int(mk.CodigoAnuidade) == codigo && !achou; k->Next()) {
+      if (Dt(mk.DataInicial) != inicio) continue;
+      const int a = Int(mk.QTDEAnos), m = Int(mk.QTDMes);
       if (a * 12 + m <= AQtdAnos * 12 + AQtdMes) continue;  // before the item, or the item itself
       q.QtdAnos = a;
       q.QtdMes = m;

@@ -34,11 +34,12 @@ TEST_P(Procedimento009Meses, DiasTrabalhadosDeJaneiro) {
   TContagemMesesServico m(h.c);
   m.ProcessarMeses(EncodeDate(2019, 12, 1), 0, false);
   m.ContarMeses(true);
-  pl::TnClientDataSet& t = *m.Meses();
-  ASSERT_EQ(t.RecordCount(), 2) << k.Nome;
-  t.Last();
-  EXPECT_DOUBLE_EQ(t.FieldByName("DiasTrab")->AsFloat(), k.DiasEsp) << k.Nome;
-  EXPECT_EQ(t.FieldByName("ContaMes")->AsInteger(), k.ContaEsp) << k.Nome;
+  ASSERT_EQ(m.Meses().size(), 2u) << k.Nome;
+  const auto& jan = m.Meses().back();
+  EXPECT_EQ(jan.InicioMes, EncodeDate(2020, 1, 1));
+  EXPECT_EQ(jan.FinalMes, EncodeDate(2020, 1, 31));
+  EXPECT_DOUBLE_EQ(jan.DiasTrab, k.DiasEsp) << k.Nome;
+  EXPECT_EQ(jan.ContaMes, k.ContaEsp) << k.Nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,15 +66,15 @@ TEST_F(Procedimento009TempoServico, FimDaContagem) {
   TContagemMesesServico m(h.c);
   // Up to the period's end; one month back when counted to the month before.
   EXPECT_EQ(m.ProcessarMeses(EncodeDate(2015, 3, 1), 0, false), EncodeDate(2020, 3, 31));
-  EXPECT_EQ(m.Meses()->RecordCount(), 61);
+  EXPECT_EQ(m.Meses().size(), 61u);
   EXPECT_DOUBLE_EQ(m.MaxQtdAnos(), 5);
   EXPECT_EQ(m.ProcessarMeses(EncodeDate(2015, 3, 1), 0, true), EncodeDate(2020, 2, 29));
-  EXPECT_EQ(m.Meses()->RecordCount(), 60);
+  EXPECT_EQ(m.Meses().size(), 60u);
   // An end of its own closes at the end of its month; a dismissal closes on its day.
   EXPECT_EQ(m.ProcessarMeses(EncodeDate(2015, 3, 1), EncodeDate(2018, 6, 10), false), EncodeDate(2018, 6, 30));
   h.c.FDataDemFunc = EncodeDate(2019, 5, 10);
   EXPECT_EQ(m.ProcessarMeses(EncodeDate(2015, 3, 20), 0, false), EncodeDate(2019, 5, 10));
-  EXPECT_EQ(m.Meses()->RecordCount(), 50);  // the 20 May 2019 lies past the dismissal
+  EXPECT_EQ(m.Meses().size(), 50u);  // the 20 May 2019 lies past the dismissal
 }
 
 // ---- Years and months of service ------------------------------------------------------------------

@@ -318,3 +318,87 @@ TEST_F(Procedimento009TempoServico, AvisoProporcionalComTextosDaBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 13th salary on the proportional notice is paid only when the notice
+// counts for it: without a contract the notice vector is empty and the
+// fallback values the entry.
+TEST_F(Procedimento009TempoServico, AvisoProporcionalSemDecimoTerceiroPassaAoCalculoGeral) {
+  THarnessProcedimento h(tncfRescisao, kMar2020);
+  h.Total(kEvento, tValores, 3000);
+  h.c.FAvos13APP = 2;
+  TmoxOProced009& p = Preparar(h, "05.18.13.05");
+  p.SetDividir13(12);
+  Entrada(p, {1, 5});
+  p.SetResultadoReferencia(5);
+  p.SetResultadoBase(3000);
+  p.CalculaAPP(kEvento, "05.18.13");
+  EXPECT_FALSE(p.JaCalculou());
+  p.CalculaOutras(kEvento, "05.18.13");
+  EXPECT_TRUE(p.JaCalculou());
+  EXPECT_DOUBLE_EQ(p.GetResultadoValor(), 150);
+  EXPECT_DOUBLE_EQ(p.GetResultadoBase(), 3000);
+}
+
+struct TCasoCalculadora {
+  const char* Nome;
+  int TipoCalc;
+  std::string Estrutura;
+  int Tipo;
+  double Referencia;
+  double ValorEsp, BaseEsp, AnualEsp;
+};
+using Procedimento009Calculadoras = teste::TesteProcedimentosCasos<TCasoCalculadora>;
+
+// Values 3000, 110 reference hours of 220, 1200 of twelfths; 110 hours of
+// sickness leave; 60 days of maternity leave, 4 twelfths of it; 12 twelfths
+// of the 13th salary.
+TEST_P(Procedimento009Calculadoras, ValorBaseETotalAnual) {
+  const TCasoCalculadora& k = GetParam();
+  THarnessProcedimento h(k.TipoCalc, EncodeDate(2020, 6, 1));
+  h.CargaMensal(13200);
+  h.Total(kEvento, tValores, 3000);
+  h.Total(kEvento, tRefer, 6600);
+  h.Total(kEvento, tAvos, 1200);
+  h.Situacao(3, 6600);
+  h.c.FAuxMatern = k.Estrutura == "05.14.13" ? 2 : 1;
+  h.c.FDiasLicMat = 60;
+  h.c.FAvos13LicMat = 4;
+  h.c.FAvos13ComLicMat = 12;
+  h.c.FRescisao13 = "Proporc";
+  h.c.FFormaCalcFer13Sal = 1;
+  TmoxOProced009& p = Preparar(h, k.Estrutura + ".05");
+  p.SetDividir13(12);
+  Entrada(p, {k.Tipo, k.Referencia});
+  p.SetResultadoReferencia(k.Referencia);
+  p.SetResultadoBase(3000);
+  p.SetResultadoValor(0);
+  p.SetValorTotalAnual(0);
+  const std::string& e = k.Estrutura;
+  p.CalcularAuxDoenca(kEvento, e);
+  p.Calcula13Maternidade(kEvento, e);
+  p.CalculaProp13MaterRescisao(kEvento, e);
+  p.CalcularFeriasSobreAPI(kEvento, e);
+  p.Calcula13Integral(kEvento, e);
+  p.AjustarBase(kEvento, e);
+  EXPECT_DOUBLE_EQ(p.GetResultadoValor(), k.ValorEsp) << k.Nome;
+  EXPECT_DOUBLE_EQ(p.GetResultadoBase(), k.BaseEsp) << k.Nome;
+  EXPECT_DOUBLE_EQ(p.GetValorTotalAnual(), k.AnualEsp) << k.Nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Procedimento009Calculadoras,
+    ::testing::Values(
+        TCasoCalculadora{"auxílio-doença em valor", tncfNormal, "02.01.13", 2, 100, 50, 6600, 0},
+        TCasoCalculadora{"auxílio-doença em percentual", tncfNormal, "02.01.13", 1, 5, 150, 6600, 0},
+        TCasoCalculadora{"13º da licença-maternidade em valor", tncfDecTerSal, "04.05.13", 2, 120, 20, 3000, 120},
+        // 150 over the 300 days of the year outside the leave.
+        TCasoCalculadora{"13º proporcional da licença na rescisão", tncfRescisao, "05.14.13", 1, 5, 150, 3000, 180},
+        TCasoCalculadora{"férias sobre o aviso indenizado", tncfRescisao, "05.20.13", 1, 5, 150, 6600, 0},
+        TCasoCalculadora{"13º integral não se calcula na rescisão proporcional", tncfRescisao, "04.02.13", 1, 5, 0,
+                         3000, 0},
+        TCasoCalculadora{"13º integral no cálculo do 13º", tncfDecTerSal, "04.02.13", 1, 5, 210, 13200, 252},
+        TCasoCalculadora{"base de estrutura da rescisão", tncfRescisao, "05.08.13", 1, 5, 0, 6600, 0}));
+
+}  // namespace

@@ -364,3 +364,53 @@ TEST_F(Procedimento009, AntigoEmValorMostraOSalario) {
 }
 
 }  // namespace
+
+namespace {
+
+// A history row that names a table counts the service from its own start.
+TEST_F(Procedimento009, HistoricoComTabelaContaDoInicioDoHistorico) {
+  THarnessProcedimento h(tncfNormal, kMar2020);
+  Mensalista(h, EncodeDate(2018, 1, 10));
+  Configuracao(h, 1);
+  Historico(h, {THist{EncodeDate(2015, 3, 1), pl::Variant(1), pl::Variant()}});
+  Tabela(h, {TItem{1, 5, 0, "1", "1", "1", 1, 5, 5.0}});
+  h.Evento(kEvento, "01.01.13.05", 9);
+  EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, 150);
+}
+
+// Employees not paid by the month: the value entry by the schedule's
+// workload, or the whole annuity.
+TEST_F(Procedimento009, HoristaPelaCargaDaEscalaOuValorCheio) {
+  for (int opcao : {1, 2}) {
+    THarnessProcedimento h(tncfNormal, kMar2020);
+    Mensalista(h);
+    h.Salario({{2, 5}});
+    h.c.FcurEscala = THarnessProcedimento::CursorPosicional(5, {{{0, 1}, {2, 26400}}}, false);
+    Configuracao(h, 1, 1);
+    TItem item{1, 5, 0, "1", "1", "1", 2, 5, 100.0};
+    item.Horista = opcao;
+    Tabela(h, {item});
+    h.Evento(kEvento, "01.01.13.05", 9);
+    // 100 for 110 of 220 hours is 50; by a schedule of 440 hours, 25.
+    EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, opcao == 1 ? 100 : 25) << opcao;
+  }
+}
+
+// The legacy 13th salary adds the twelfths value: 1 % a year for ten years
+// on 3000 is 300, and 1200 of twelfths give 10 a twelfth.
+TEST_F(Procedimento009, AntigoDecimoTerceiroComAvos) {
+  THarnessProcedimento h(tncfDecTerSal, EncodeDate(2020, 11, 1));
+  Mensalista(h);
+  h.Total(kEvento, 11, 1200);
+  h.c.FAvos13ComLicMat = 12;
+  Configuracao(h, 2);
+  Regras(h, {TRegra{}});
+  h.Evento(kEvento, "04.02.13.01", 9);
+  const auto r = h.Executar(kEvento);
+  EXPECT_DOUBLE_EQ(r.Referencia, 10);
+  EXPECT_DOUBLE_EQ(r.Valor, 420);
+  EXPECT_TRUE(r.Gravar);
+  EXPECT_TRUE(r.Acumular);
+}
+
+}  // namespace

@@ -123,7 +123,8 @@ void Carregar(TCalculoContainer& c) {
   // The annuity system of the company is the table method, table 1: ten
   // items of 5 % each three years.
   std::vector<std::pair<std::string, pl::TFieldType>> cfg;
-  for (int i = 0; i < 30; ++i) cfg.push_back({i == 0 ? "CODIGOEMPRESA" : i == 24 ? "SISTEMAANUIDADE" : "C" + std::to_string(i), pl::ftInteger});
+  for (int i = 0; i < 30; ++i)
+    cfg.push_back({i == 0 ? "CODIGOEMPRESA" : i == 24 ? "SISTEMAANUIDADE" : "C" + std::to_string(i), pl::ftInteger});
   c.FcurCfgEmpresaMox = NovoCursor(cfg);
   std::vector<pl::Variant> g(30, pl::Variant(0));
   g[0] = 1;

@@ -16,7 +16,7 @@ std::vector<int> TnMoxAvisoPrevio::DiasAvisoPrevio(pl::TDateTime dataAdmissao, p
 }
 
 std::vector<int> TnMoxAvisoPrevio::PegarDiasAvisoPrevio(int codigoEmpresa, int codigoFuncContr,
-                                                       pl::TDateTime dataRescisao) {
+                                                        pl::TDateTime dataRescisao) {
   auto ds = pl::ExecutarSQL("AvisoPrevio01", pl::VarArrayOf({codigoEmpresa, codigoFuncContr}));
   pl::TDateTime adm = 0;
   if (ds && !ds->IsEmpty()) {

@@ -26,7 +26,8 @@ bool ContaComoServico(const std::unique_ptr<pl::TnClientDataSet>& ds) {
 
 }  // namespace
 
-pl::TDateTime TContagemMesesServico::ProcessarMeses(pl::TDateTime inicio, pl::TDateTime fim, bool mesAnterior) {
+pl::TDateTime TContagemMesesServico::ProcessarMeses(pl::TDateTime inicio, pl::TDateTime fim,
+                                                    bool mesAnterior) {
   CriaClientMes();
   inicio = pl::DateOf(inicio);
   fim = pl::DateOf(fim);

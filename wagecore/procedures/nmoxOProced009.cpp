@@ -5,9 +5,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
-#include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/procedures/CamposCursor.h"
 
 using campos_cursor::Campo;
@@ -62,9 +62,14 @@ bool TmoxOProced009::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   bool r = false;
   switch (c.SistemaAnuidadeEmpresa(c.FCodigoEmpresa)) {
-    case 1: r = ExecutarNovo(ACodigoEvento); break;
-    case 2: r = ExecutarAntigo(ACodigoEvento); break;
-    default: break;
+    case 1:
+      r = ExecutarNovo(ACodigoEvento);
+      break;
+    case 2:
+      r = ExecutarAntigo(ACodigoEvento);
+      break;
+    default:
+      break;
   }
   IntegraValorAcrescentar(ACodigoEvento);
   if (!HeBaseProced90(ACodigoEvento)) CalcularPropFerias(ACodigoEvento);
@@ -104,7 +109,8 @@ bool TmoxOProced009::ExecutarNovo(int ACodigoEvento) {
     if (container_busca::Localizar(t, {pl::Variant(FCodigoAnuidade)})) {
       const TnQuantidade servico =
           EncontraQtdAnos(c.FCodigoFuncContr, c.FCodigoEmpresa, ObterDataParaContagemTempoServico(), 0);
-      const int mesNasc = Data(c.FcurFuncionario, fnDataNasc) != 0 ? pl::MonthOf(Data(c.FcurFuncionario, fnDataNasc)) : 0;
+      const int mesNasc =
+          Data(c.FcurFuncionario, fnDataNasc) != 0 ? pl::MonthOf(Data(c.FcurFuncionario, fnDataNasc)) : 0;
       TMapTabelaAnuidade& m = Mapa(*t);
       for (; !t->Eof() && Int(m.CodigoAnuidade) == FCodigoAnuidade; t->Next()) {
         FPagamentoHorista = Int(m.PgtoHorista);
@@ -176,12 +182,15 @@ bool TmoxOProced009::TemPagoTempoServicoFerias() {
   TCalculoContainer& c = *Container;
   auto& fe = c.FcurFeriasEvento;
   const std::string estrut = "03.01.13.06";
-  if (!container_busca::Localizar(fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                       pl::Variant(estrut)}))
+  if (!container_busca::Localizar(
+          fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(estrut)}))
     return false;
   for (; !fe->Eof() && c.MesmoFuncionario(*fe, 0, 1) && pl::Trim(Texto(fe, feEstrut)) == estrut; fe->Next()) {
-    const pl::TDateTime ini = pl::DateOf(Data(fe, feDataInicialFerias)), fim = pl::DateOf(Data(fe, feDataFinalFerias));
-    const auto dentro = [&](pl::TDateTime d) { return d >= pl::DateOf(c.FDataInicial) && d <= pl::DateOf(c.FDataFinal); };
+    const pl::TDateTime ini = pl::DateOf(Data(fe, feDataInicialFerias)),
+                        fim = pl::DateOf(Data(fe, feDataFinalFerias));
+    const auto dentro = [&](pl::TDateTime d) {
+      return d >= pl::DateOf(c.FDataInicial) && d <= pl::DateOf(c.FDataFinal);
+    };
     if (dentro(ini) || dentro(fim)) return true;
   }
   return false;
@@ -205,19 +214,22 @@ int TmoxOProced009::PegaTabelaAnuidade() {
 int TmoxOProced009::PegaTabelaAnuidadeEmpresa() {
   TCalculoContainer& c = *Container;
   if (!container_busca::Localizar(c.FcurCfgEmpresaMox, {pl::Variant(c.FCodigoEmpresa)})) return 0;
-  return Int(c.FcurCfgEmpresaMox, EhTempoServico(GetEstruturaEvento()) ? cfgAnuidadeTempoServico : cfgCodigoAnuidade);
+  return Int(c.FcurCfgEmpresaMox,
+             EhTempoServico(GetEstruturaEvento()) ? cfgAnuidadeTempoServico : cfgCodigoAnuidade);
 }
 
 // The union cursor stands on the employee's union.
 int TmoxOProced009::PegaTabelaAnuidadeSindicato() {
   TCalculoContainer& c = *Container;
-  return Int(c.curSindicato, EhTempoServico(GetEstruturaEvento()) ? sinAnuidadeTempoServico : sinCodigoAnuidade);
+  return Int(c.curSindicato,
+             EhTempoServico(GetEstruturaEvento()) ? sinAnuidadeTempoServico : sinCodigoAnuidade);
 }
 
 int TmoxOProced009::PegaTabelaAnuidadeFuncHist() {
   TCalculoContainer& c = *Container;
   auto& h = c.FcurFuncHistAnuidade;
-  if (!container_busca::Localizar(h, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) return 0;
+  if (!container_busca::Localizar(h, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
+    return 0;
   return CampoInt(h, EhTempoServico(GetEstruturaEvento()) ? "CODIGOTEMPOSERVICO" : "CODIGOANUIDADE");
 }
 
@@ -233,7 +245,8 @@ bool TmoxOProced009::GerarPeloHistorico(int ACodigoFuncContr, int ACodigoEmpresa
   if (!container_busca::Localizar(h, {pl::Variant(ACodigoEmpresa), pl::Variant(ACodigoFuncContr)}))
     return !FListaAnuidade->empty();
   const bool tempoServico = ATipo == tnTempoServico;
-  for (; !h->Eof() && CampoInt(h, "CODIGOEMPRESA") == ACodigoEmpresa && CampoInt(h, "CODIGOFUNCCONTR") == ACodigoFuncContr;
+  for (; !h->Eof() && CampoInt(h, "CODIGOEMPRESA") == ACodigoEmpresa &&
+         CampoInt(h, "CODIGOFUNCCONTR") == ACodigoFuncContr;
        h->Next()) {
     const bool semTabela = Nulo(*h, "CODIGOANUIDADE"), semTempo = Nulo(*h, "CODIGOTEMPOSERVICO");
     const int anuidade = CampoInt(h, "ANUIDADE");
@@ -257,8 +270,8 @@ bool TmoxOProced009::GerarPeloHistorico(int ACodigoFuncContr, int ACodigoEmpresa
     }
     const int codigo = semTabela ? CampoInt(h, "CODIGOTEMPOSERVICO") : CampoInt(h, "CODIGOANUIDADE");
     if (!container_busca::Localizar(t, {pl::Variant(codigo)})) continue;
-    const TnQuantidade servico =
-        EncontraQtdAnos(ACodigoFuncContr, ACodigoEmpresa, CampoData(h, "DATAINICIO"), CampoData(h, "DATAFIM"));
+    const TnQuantidade servico = EncontraQtdAnos(ACodigoFuncContr, ACodigoEmpresa, CampoData(h, "DATAINICIO"),
+                                                 CampoData(h, "DATAFIM"));
     TMapTabelaAnuidade& m = Mapa(*t);
     for (; !t->Eof() && Int(m.CodigoAnuidade) == codigo; t->Next()) {
       FPagamentoHorista = Int(m.PgtoHorista);
@@ -266,9 +279,10 @@ bool TmoxOProced009::GerarPeloHistorico(int ACodigoFuncContr, int ACodigoEmpresa
       const TnQuantidade ini = PegarAnuidadeAnterior(anos, meses);
       const TnQuantidade fim = PegarProximoAnuidade(anos, meses);
       if (Meses(servico) < Meses(ini) || Meses(servico) > Meses(fim)) continue;
-      SalvarListaAnuidade(ACodigoFuncContr, ACodigoEmpresa, Int(m.Anuidades), Int(m.TipoAnuidade), Num(m.PercValor),
-                          false, Num(m.ValorMinimo), Num(m.ValorMaximo), Int(m.ConsideraFaixaSalarial),
-                          Int(m.CodigoFaixaSalario), Int(m.OpvlrFaixaSalAnuidade), Num(m.FatorMultiplicador));
+      SalvarListaAnuidade(ACodigoFuncContr, ACodigoEmpresa, Int(m.Anuidades), Int(m.TipoAnuidade),
+                          Num(m.PercValor), false, Num(m.ValorMinimo), Num(m.ValorMaximo),
+                          Int(m.ConsideraFaixaSalarial), Int(m.CodigoFaixaSalario),
+                          Int(m.OpvlrFaixaSalAnuidade), Num(m.FatorMultiplicador));
     }
   }
   return !FListaAnuidade->empty();
@@ -292,10 +306,10 @@ double TmoxOProced009::PerectToValor(double APercentual) {
   return s * APercentual / 100;
 }
 
-void TmoxOProced009::SalvarListaAnuidade(int ACodigoFuncContr, int ACodigoEmpresa, int AAnuidade, int ATipoAnuidade,
-                                         double APercentual, bool AAdicionar, double AValorMinimo,
-                                         double AValorMaximo, int AConsideraFaixa, int ACodigoFaixa, int AOpcaoVlr,
-                                         double AFatorMultiplicador) {
+void TmoxOProced009::SalvarListaAnuidade(int ACodigoFuncContr, int ACodigoEmpresa, int AAnuidade,
+                                         int ATipoAnuidade, double APercentual, bool AAdicionar,
+                                         double AValorMinimo, double AValorMaximo, int AConsideraFaixa,
+                                         int ACodigoFaixa, int AOpcaoVlr, double AFatorMultiplicador) {
   if (!FListaAnuidade) FListaAnuidade = std::make_unique<std::map<std::string, TnAnuidade>>();
   const std::string chave = Chave(ACodigoEmpresa, ACodigoFuncContr, AAnuidade);
   auto it = FListaAnuidade->find(chave);
@@ -344,9 +358,10 @@ void TmoxOProced009::SalvarListaAnuidade(int ACodigoFuncContr, int ACodigoEmpres
 void TmoxOProced009::SalvarListaAnuidade() {
   TCalculoContainer& c = *Container;
   TMapTabelaAnuidade& m = Mapa(*c.curTabelaAnuidade);
-  SalvarListaAnuidade(c.FCodigoFuncContr, c.FCodigoEmpresa, Int(m.Anuidades), Int(m.TipoAnuidade), Num(m.PercValor),
-                      true, Num(m.ValorMinimo), Num(m.ValorMaximo), Int(m.ConsideraFaixaSalarial),
-                      Int(m.CodigoFaixaSalario), Int(m.OpvlrFaixaSalAnuidade), Num(m.FatorMultiplicador));
+  SalvarListaAnuidade(c.FCodigoFuncContr, c.FCodigoEmpresa, Int(m.Anuidades), Int(m.TipoAnuidade),
+                      Num(m.PercValor), true, Num(m.ValorMinimo), Num(m.ValorMaximo),
+                      Int(m.ConsideraFaixaSalarial), Int(m.CodigoFaixaSalario), Int(m.OpvlrFaixaSalAnuidade),
+                      Num(m.FatorMultiplicador));
 }
 
 // ---- Item window --------------------------------------------------------------------------------
@@ -354,7 +369,8 @@ void TmoxOProced009::SalvarListaAnuidade() {
 TnQuantidade TmoxOProced009::PegarAnuidadeAnterior(int AQtdAnos, int AQtdMes) {
   TCalculoContainer& c = *Container;
   TnQuantidade q;
-  if (!container_busca::Aberto(c.curTabelaAnuidade) || c.curTabelaAnuidade->Eof()) return {kAnoBase, 1, false};
+  if (!container_busca::Aberto(c.curTabelaAnuidade) || c.curTabelaAnuidade->Eof())
+    return {kAnoBase, 1, false};
   TMapTabelaAnuidade& t = Mapa(*c.curTabelaAnuidade);
   const int codigo = Int(t.CodigoAnuidade);
   const pl::TDateTime inicio = Dt(t.DataInicial);

@@ -62,30 +62,45 @@ TRegraEntre RegraEntre(const TRegra& r, int p, int n) {
   }
   const bool no = r.NO == p, na = r.NA == p;
   switch (re) {
-    case 1: k.Calcula = no, k.Adiciona = true; break;
-    case 2: k.Calcula = no || na, k.Adiciona = (no && n == 0) || (na && n > 0); break;
-    case 3: k.Calcula = no, k.Adiciona = n > 0; break;
-    case 4: k.Calcula = na, k.Adiciona = true; break;
-    case 5: k.Calcula = na, k.Adiciona = n > 0; break;
-    default: break;
+    case 1:
+      k.Calcula = no, k.Adiciona = true;
+      break;
+    case 2:
+      k.Calcula = no || na, k.Adiciona = (no && n == 0) || (na && n > 0);
+      break;
+    case 3:
+      k.Calcula = no, k.Adiciona = n > 0;
+      break;
+    case 4:
+      k.Calcula = na, k.Adiciona = true;
+      break;
+    case 5:
+      k.Calcula = na, k.Adiciona = n > 0;
+      break;
+    default:
+      break;
   }
   return k;
 }
 
 const char* Campo(TOrigem o) {
   switch (o) {
-    case oFuncionario: return "Campo Funcionário Anuidade";
-    case oEmpresa: return "Campo Empresa Anuidade";
-    default: return "Campo Sindicato Anuidade";
+    case oFuncionario:
+      return "Campo Funcionário Anuidade";
+    case oEmpresa:
+      return "Campo Empresa Anuidade";
+    default:
+      return "Campo Sindicato Anuidade";
   }
 }
 
 std::string Real(double v) { return pl::FloatToStr(v); }
 
 bool EstaNaLista(const std::string& p) {
-  static const char* const kSemValorZero[] = {"01.01.13", "02.01.13", "02.02.13", "02.04.13", "02.08.13", "03.01.13",
-                                              "03.02.13", "03.03.13", "05.03.13", "05.08.13", "05.09.13", "05.10.13",
-                                              "05.11.13", "02.10.13", "02.11.13", "02.13.13", "05.20.13"};
+  static const char* const kSemValorZero[] = {"01.01.13", "02.01.13", "02.02.13", "02.04.13", "02.08.13",
+                                              "03.01.13", "03.02.13", "03.03.13", "05.03.13", "05.08.13",
+                                              "05.09.13", "05.10.13", "05.11.13", "02.10.13", "02.11.13",
+                                              "02.13.13", "05.20.13"};
   for (const char* s : kSemValorZero)
     if (p == s) return true;
   return false;
@@ -131,11 +146,13 @@ bool TmoxOProced009::ExecutarAntigo(int ACodigoEvento) {
     fonte = &c.FcurFuncAnuidade;
   } else if (container_busca::Localizar(c.FcurEmpresaAnuidade, {emp})) {
     fonte = &c.FcurEmpresaAnuidade, origem = oEmpresa;
-  } else if (container_busca::Localizar(c.FcurSindicatoAnuidade, {pl::Variant(Int(c.FcurFuncionario, fnCodigoSind))})) {
+  } else if (container_busca::Localizar(c.FcurSindicatoAnuidade,
+                                        {pl::Variant(Int(c.FcurFuncionario, fnCodigoSind))})) {
     fonte = &c.FcurSindicatoAnuidade, origem = oSindicato;
   }
 
-  const bool horas = PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, cfgFolhaHoraDia), Int(c.FcurFuncSalario, fsTipoSalario)) == 1;
+  const bool horas = PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, cfgFolhaHoraDia),
+                                       Int(c.FcurFuncSalario, fsTipoSalario)) == 1;
   const std::string inicioTexto = horas ? "(Bs Calc Refer" : "(Bs Calc Bases";
   const double d13 = GetDividir13();
   double b = 0, r = 0, v = 0, va = 0;
@@ -155,7 +172,8 @@ bool TmoxOProced009::ExecutarAntigo(int ACodigoEvento) {
     const double t9 = GetTotalTipoBase(ACodigoEvento, 0, tbAvos);
     TDadosEvento* salario = nullptr;
     const double vlrSalario = c.GetEvento(5002, salario) ? salario->Valor : 0;
-    b = horas ? GetTotalTipoBase(ACodigoEvento, 0, tbReferencias) : GetTotalTipoBase(ACodigoEvento, 0, tbBases);
+    b = horas ? GetTotalTipoBase(ACodigoEvento, 0, tbReferencias)
+              : GetTotalTipoBase(ACodigoEvento, 0, tbBases);
     std::string formula, calculo;
     // The amount of one annuity for the event's hours or bases, or for its
     // values against the salary.
@@ -243,7 +261,8 @@ bool TmoxOProced009::ExecutarAntigo(int ACodigoEvento) {
         }
         continue;
       }
-      const pl::TDateTime inicio = pl::DateOf(regra.Inicio) + CalcularDiasAfastamento(pl::DateOf(regra.Inicio));
+      const pl::TDateTime inicio =
+          pl::DateOf(regra.Inicio) + CalcularDiasAfastamento(pl::DateOf(regra.Inicio));
       if (regra.CA == 2) e = pl::StartOfTheMonth(e) - 1;
       const int anos = static_cast<int>(pl::TimeStampDiff(pl::tsiYear, inicio, e));
       // A period of no years grants no annuities.
@@ -255,7 +274,8 @@ bool TmoxOProced009::ExecutarAntigo(int ACodigoEvento) {
       linha("Cálculo: " + Real(regra.PA) + " * " + std::to_string(n), 0, id);
       const TRegraEntre k2 = RegraEntre(regra, p, n);
       if (k2.Calcula) {
-        const pl::TDateTime inicio2 = pl::TimeStampAdd(pl::tsiYear, static_cast<std::int64_t>(regra.NA) * n, inicio);
+        const pl::TDateTime inicio2 =
+            pl::TimeStampAdd(pl::tsiYear, static_cast<std::int64_t>(regra.NA) * n, inicio);
         const int anos2 = static_cast<int>(pl::TimeStampDiff(pl::tsiYear, inicio2, e));
         const int mo = regra.NO > 0 ? std::max(0, anos2) / regra.NO : 0;
         const double op = regra.PO * mo;
@@ -285,7 +305,8 @@ bool TmoxOProced009::ExecutarAntigo(int ACodigoEvento) {
     r = s + g + q;
     const double t1 = GetTotalTipoBase(ACodigoEvento, 0, tbValores);
     const double t3 = GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora);
-    b = horas ? GetTotalTipoBase(ACodigoEvento, 0, tbReferencias) : GetTotalTipoBase(ACodigoEvento, 0, tbBases);
+    b = horas ? GetTotalTipoBase(ACodigoEvento, 0, tbReferencias)
+              : GetTotalTipoBase(ACodigoEvento, 0, tbBases);
     SetResultadoReferencia(r);
     SetResultadoBase(b);
     if (b == 0) {

@@ -23,7 +23,8 @@ namespace {
 constexpr int sinPercAdiant13 = 12, sinSomaDias = 5;
 constexpr int resDiasAviso = 4, resDiasExtra = 5, resDataRescisao = 8, resDiasAvisoProp = 34;
 constexpr TnTipoSit kAuxDoenca = static_cast<TnTipoSit>(3), kLicSemRemun = static_cast<TnTipoSit>(8),
-                    kLicMatDedGPS = static_cast<TnTipoSit>(14), kFeriasIndenizadas = static_cast<TnTipoSit>(71);
+                    kLicMatDedGPS = static_cast<TnTipoSit>(14),
+                    kFeriasIndenizadas = static_cast<TnTipoSit>(71);
 
 bool EhRescisao(const TCalculoContainer& c) {
   return c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
@@ -40,8 +41,8 @@ std::string Num2Str(double v) { return pl::FloatToStr(v); }
 
 bool TmoxOProced009::UsaFaixa() const {
   const auto& faixas = Container->FcurFaixaValorAdicional;
-  return FDadoAnuidade.ConsideraFaixaSalarial == 1 && FDadoAnuidade.CodigoFaixa >= 1 && faixas && faixas->Active() &&
-         !faixas->IsEmpty();
+  return FDadoAnuidade.ConsideraFaixaSalarial == 1 && FDadoAnuidade.CodigoFaixa >= 1 && faixas &&
+         faixas->Active() && !faixas->IsEmpty();
 }
 
 void TmoxOProced009::MemoriaValor(int ATipo) {
@@ -51,7 +52,7 @@ void TmoxOProced009::MemoriaValor(int ATipo) {
 }
 
 void TmoxOProced009::CalcularResultadoValorPorFaixaSalarial(int /*ACodigoEvento*/, double ADivisor,
-                                                           double AMultiplicador) {
+                                                            double AMultiplicador) {
   if (!UsaFaixa()) return;
   TCalculoContainer& c = *Container;
   TDadosEvento* salario = nullptr;
@@ -130,7 +131,8 @@ void TmoxOProced009::CalculaAfastamento(int ACodigoEvento, const std::string& AE
   } else {
     const double b = GetTotalTipoBase(ACodigoEvento, 0, tbReferencias);
     SetResultadoBase(b);
-    SetResultadoValor(b / 60 * GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) * GetResultadoReferencia() / 100);
+    SetResultadoValor(b / 60 * GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) * GetResultadoReferencia() /
+                      100);
   }
   Valorizado();
 }
@@ -230,8 +232,8 @@ void TmoxOProced009::Calcula13Maternidade(int ACodigoEvento, const std::string& 
     const double r = GetResultadoReferencia();
     const double t1 = GetTotalTipoBase(ACodigoEvento, 0, tbValores);
     const double t9 = GetTotalTipoBase(ACodigoEvento, 0, tbAvos);
-    const double horas =
-        GetTotalTipoBase(ACodigoEvento, 0, tbReferencias) * GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 60;
+    const double horas = GetTotalTipoBase(ACodigoEvento, 0, tbReferencias) *
+                         GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 60;
     if (caso == 1) {
       if (EntradaValor()) {
         SetResultadoValor(d13 == 12 ? pl::Dividir(r, d13) / 30 * n : pl::Dividir(r, d13) * n);
@@ -252,7 +254,8 @@ void TmoxOProced009::Calcula13Maternidade(int ACodigoEvento, const std::string& 
         SetResultadoValor(b * r / 100);
         SetResultadoBase(0);
       }
-      SetValorTotalAnual(pl::Dividir(GetResultadoValor(), 360.0 - c.FDiasLicMat - c.FDiasLicMatProrrog) * 360);
+      SetValorTotalAnual(pl::Dividir(GetResultadoValor(), 360.0 - c.FDiasLicMat - c.FDiasLicMatProrrog) *
+                         360);
     }
   }
   SetGravar(Grava13(c));
@@ -334,7 +337,9 @@ void TmoxOProced009::CalculaProp13MaterRescisao(int ACodigoEvento, const std::st
       SetResultadoValor(pl::Dividir(r * n, d13));
     } else if (d13 == 12) {
       SetResultadoValor(pl::Dividir(r, d13) / 30 * n);
-      if (caso == 1) CalcularResultadoValorPorFaixaSalarial(ACodigoEvento, 12, GetTotalTipoBase(ACodigoEvento, 0, tbValores));
+      if (caso == 1)
+        CalcularResultadoValorPorFaixaSalarial(ACodigoEvento, 12,
+                                               GetTotalTipoBase(ACodigoEvento, 0, tbValores));
     } else {
       SetResultadoValor(pl::Dividir(r, d13) * n);
     }
@@ -362,12 +367,13 @@ void TmoxOProced009::CalculaProp13MaterRescisao(int ACodigoEvento, const std::st
 void TmoxOProced009::CalculaAPP(int ACodigoEvento, const std::string& AEstrutura) {
   TCalculoContainer& c = *Container;
   if (!EhRescisao(c)) return;
-  const bool dias = AEstrutura == "05.17.13", dec13 = AEstrutura == "05.18.13", ferias = AEstrutura == "05.19.13";
+  const bool dias = AEstrutura == "05.17.13", dec13 = AEstrutura == "05.18.13",
+             ferias = AEstrutura == "05.19.13";
   if (!dias && !dec13 && !ferias) return;
   std::vector<int> vetor;
   if (!dias) {
     vetor = TnMoxAvisoPrevio().PegarDiasAvisoPrevio(c.FCodigoEmpresa, c.FCodigoFuncContr,
-                                                     Data(c.curRescisao, resDataRescisao));
+                                                    Data(c.curRescisao, resDataRescisao));
     const int ix = dec13 ? TnMoxAvisoPrevio::GetixVetor13salario() : TnMoxAvisoPrevio::GetixVetorFerias();
     if (ix >= static_cast<int>(vetor.size()) || vetor[ix] != 1) return;
   }
@@ -375,7 +381,8 @@ void TmoxOProced009::CalculaAPP(int ACodigoEvento, const std::string& AEstrutura
   const double d13 = GetDividir13();
   const double app = c.FAvos13APP;
   const double r = GetResultadoReferencia();
-  const double b = GetTotalTipoBase(ACodigoEvento, 0, tbValores) + GetTotalTipoBase(ACodigoEvento, 0, tbAvos) +
+  const double b = GetTotalTipoBase(ACodigoEvento, 0, tbValores) +
+                   GetTotalTipoBase(ACodigoEvento, 0, tbAvos) +
                    GetTotalTipoBase(ACodigoEvento, 0, tbReferencias) *
                        GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) / 60;
   if (dias) {
@@ -423,8 +430,8 @@ void TmoxOProced009::CalcularFeriasSobreAPI(int ACodigoEvento, const std::string
     CalcularResultadoValorPorFaixaSalarial(ACodigoEvento, cm, t6);
     SetResultadoBase(0);
   } else {
-    const double b =
-        GetTotalTipoBase(ACodigoEvento, 0, tbValores) + GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) * t6 / 60;
+    const double b = GetTotalTipoBase(ACodigoEvento, 0, tbValores) +
+                     GetTotalTipoBase(ACodigoEvento, 0, tbValoresHora) * t6 / 60;
     SetResultadoValor(b * GetResultadoReferencia() / 100);
     SetResultadoBase(c.FFormaCalcFer13Sal == 1 ? cm / 360 * t6 : t6);
   }
@@ -506,7 +513,7 @@ void TmoxOProced009::CalculaOutras(int ACodigoEvento, const std::string& /*AEstr
 }
 
 void TmoxOProced009::AjustarBase(int ACodigoEvento, const std::string& AEstrutura) {
-  if (AEstrutura == "05.08.13" || AEstrutura == "05.11.13" || AEstrutura == "05.20.13" || AEstrutura == "05.19.13" ||
-      AEstrutura == "05.10.13")
+  if (AEstrutura == "05.08.13" || AEstrutura == "05.11.13" || AEstrutura == "05.20.13" ||
+      AEstrutura == "05.19.13" || AEstrutura == "05.10.13")
     SetResultadoBase(GetTotalTipoBase(ACodigoEvento, 0, tbReferencias));
 }

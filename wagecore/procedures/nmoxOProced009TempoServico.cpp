@@ -43,7 +43,8 @@ void TmoxOProced009::CriaClientMes() { Contagem().CriaClientMes(); }
 
 void TmoxOProced009::ProcessarMeses(pl::TDateTime ADataInicial, pl::TDateTime ADataFinal) {
   TContagemMesesServico& k = Contagem();
-  k.ProcessarMeses(ADataInicial, ADataFinal, CampoTextoLimpo(Container->curTabelaAnuidade, "CONSANUIDADE") == "2");
+  k.ProcessarMeses(ADataInicial, ADataFinal,
+                   CampoTextoLimpo(Container->curTabelaAnuidade, "CONSANUIDADE") == "2");
   FMaxQtdAnos = k.MaxQtdAnos();
 }
 
@@ -76,10 +77,10 @@ namespace {
 
 // Conditions of the rules that pay by the competence's month.
 struct TCondicoes {
-  bool MesNasc = false;        // the competence is the birth month
-  bool MesAposNasc = false;    // the competence is the month after it
-  bool AdmApos15 = false;      // competence in the admission month, admitted after the 15th
-  bool PagaAdmissao = false;   // rule "32"
+  bool MesNasc = false;       // the competence is the birth month
+  bool MesAposNasc = false;   // the competence is the month after it
+  bool AdmApos15 = false;     // competence in the admission month, admitted after the 15th
+  bool PagaAdmissao = false;  // rule "32"
 };
 
 TCondicoes Condicoes(TCalculoContainer& c) {
@@ -92,7 +93,8 @@ TCondicoes Condicoes(TCalculoContainer& c) {
   const pl::TDateTime adm = c.FDataAdmFunc;
   const int mesAdm = adm != 0 ? pl::MonthOf(adm) : 0, diaAdm = adm != 0 ? pl::DayOf(adm) : 0;
   k.AdmApos15 = mesAdm != 0 && mes == mesAdm && diaAdm > 15;
-  k.PagaAdmissao = mesAdm != 0 && ((mes == mesAdm && diaAdm <= 15) || (mes == mesAdm % 12 + 1 && diaAdm > 15));
+  k.PagaAdmissao =
+      mesAdm != 0 && ((mes == mesAdm && diaAdm <= 15) || (mes == mesAdm % 12 + 1 && diaAdm > 15));
   return k;
 }
 

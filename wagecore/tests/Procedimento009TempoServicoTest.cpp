@@ -47,18 +47,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasoMes{"afastamento de 10 dias", {{EncodeDate(2020, 1, 10), EncodeDate(2020, 1, 19)}}, 22, 1},
         TCasoMes{"mês inteiro afastado", {{EncodeDate(2019, 12, 20), EncodeDate(2020, 2, 10)}}, 1, 0},
-        TCasoMes{"situação que conta como serviço", {{EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31), true}}, 0, 1},
+        TCasoMes{"situação que conta como serviço",
+                 {{EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31), true}},
+                 0,
+                 1},
         // A leave that does not touch the month leaves it as it was.
         TCasoMes{"mês inteiro e outro afastamento fora do mês",
-                 {{EncodeDate(2019, 6, 1), EncodeDate(2019, 6, 10)}, {EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31)}},
-                 1, 0},
+                 {{EncodeDate(2019, 6, 1), EncodeDate(2019, 6, 10)},
+                  {EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31)}},
+                 1,
+                 0},
         TCasoMes{"afastamento só fora do mês", {{EncodeDate(2019, 12, 1), EncodeDate(2019, 12, 10)}}, 0, 1},
         TCasoMes{"dois afastamentos curtos no mês",
-                 {{EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 5)}, {EncodeDate(2020, 1, 20), EncodeDate(2020, 1, 25)}},
-                 22, 1},
+                 {{EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 5)},
+                  {EncodeDate(2020, 1, 20), EncodeDate(2020, 1, 25)}},
+                 22,
+                 1},
         TCasoMes{"dois afastamentos que somam mais da metade",
-                 {{EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 10)}, {EncodeDate(2020, 1, 15), EncodeDate(2020, 1, 25)}},
-                 12, 0},
+                 {{EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 10)},
+                  {EncodeDate(2020, 1, 15), EncodeDate(2020, 1, 25)}},
+                 12,
+                 0},
         TCasoMes{"sem término: até o fim do período", {{EncodeDate(2020, 1, 20), 0}}, 20, 1}));
 
 TEST_F(Procedimento009TempoServico, FimDaContagem) {
@@ -71,7 +80,8 @@ TEST_F(Procedimento009TempoServico, FimDaContagem) {
   EXPECT_EQ(m.ProcessarMeses(EncodeDate(2015, 3, 1), 0, true), EncodeDate(2020, 2, 29));
   EXPECT_EQ(m.Meses().size(), 60u);
   // An end of its own closes at the end of its month; a dismissal closes on its day.
-  EXPECT_EQ(m.ProcessarMeses(EncodeDate(2015, 3, 1), EncodeDate(2018, 6, 10), false), EncodeDate(2018, 6, 30));
+  EXPECT_EQ(m.ProcessarMeses(EncodeDate(2015, 3, 1), EncodeDate(2018, 6, 10), false),
+            EncodeDate(2018, 6, 30));
   h.c.FDataDemFunc = EncodeDate(2019, 5, 10);
   EXPECT_EQ(m.ProcessarMeses(EncodeDate(2015, 3, 20), 0, false), EncodeDate(2019, 5, 10));
   EXPECT_EQ(m.Meses().size(), 50u);  // the 20 May 2019 lies past the dismissal
@@ -110,36 +120,54 @@ const std::vector<TAfast> kSemAfast;
 
 INSTANTIATE_TEST_SUITE_P(
     Tabela, Procedimento009Contagem,
-    ::testing::Values(
-        TCasoContagem{"regra 11, 61 meses", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0, "1", "1", "1", kSemAfast,
-                      1904, 1},
-        TCasoContagem{"regra 12, 61 meses", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0, "1", "2", "1", kSemAfast,
-                      1904, 1},
-        TCasoContagem{"regra 12, 62 meses", tncfNormal, kMar2020, EncodeDate(2015, 2, 20), 0, "1", "2", "1", kSemAfast,
-                      1899, 1},
-        TCasoContagem{"regra 13 no mês de nascimento", tncfNormal, kMar2020, EncodeDate(2014, 1, 5), 0, "1", "3", "1",
-                      kSemAfast, 1905, 2},
-        TCasoContagem{"regra 13 fora do mês de nascimento", tncfNormal, EncodeDate(2020, 4, 1), EncodeDate(2014, 1, 5),
-                      0, "1", "3", "1", kSemAfast, 1899, 1},
-        TCasoContagem{"regra 22, 60 meses", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0, "2", "2", "1", kSemAfast,
-                      1899, 1},
-        TCasoContagem{"regra 31 no mês da admissão após o dia 15", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0,
-                      "3", "1", "1", kSemAfast, 1903, 1},
-        TCasoContagem{"regra 31 no mês seguinte", tncfNormal, EncodeDate(2020, 4, 1), EncodeDate(2015, 3, 20), 0, "3",
-                      "1", "1", kSemAfast, 1904, 1},
-        TCasoContagem{"regra desconhecida", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0, "4", "1", "1", kSemAfast,
-                      1899, 1},
-        // No month counted: "nothing" under every rule, never month -1.
-        TCasoContagem{"admissão depois do fim da contagem", tncfNormal, kMar2020, EncodeDate(2020, 5, 10), 0, "1",
-                      "1", "1", kSemAfast, 1899, 1},
-        TCasoContagem{"admissão depois, regra 31", tncfNormal, kMar2020, EncodeDate(2020, 5, 10), 0, "3", "1", "1",
-                      kSemAfast, 1899, 1},
-        TCasoContagem{"fevereiro inteiro afastado", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0, "1", "1", "1",
-                      {{EncodeDate(2020, 2, 1), EncodeDate(2020, 2, 29)}}, 1903, 11},
-        TCasoContagem{"afastamento que não interrompe pela tabela", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0,
-                      "1", "1", "0", {{EncodeDate(2020, 2, 1), EncodeDate(2020, 2, 29)}}, 1904, 1},
-        TCasoContagem{"rescisão com admissão e demissão no dia 10", tncfRescisao, kMar2020, EncodeDate(2015, 3, 10),
-                      EncodeDate(2020, 3, 10), "3", "1", "1", kSemAfast, 1904, 1}));
+    ::testing::Values(TCasoContagem{"regra 11, 61 meses", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0,
+                                    "1", "1", "1", kSemAfast, 1904, 1},
+                      TCasoContagem{"regra 12, 61 meses", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0,
+                                    "1", "2", "1", kSemAfast, 1904, 1},
+                      TCasoContagem{"regra 12, 62 meses", tncfNormal, kMar2020, EncodeDate(2015, 2, 20), 0,
+                                    "1", "2", "1", kSemAfast, 1899, 1},
+                      TCasoContagem{"regra 13 no mês de nascimento", tncfNormal, kMar2020,
+                                    EncodeDate(2014, 1, 5), 0, "1", "3", "1", kSemAfast, 1905, 2},
+                      TCasoContagem{"regra 13 fora do mês de nascimento", tncfNormal, EncodeDate(2020, 4, 1),
+                                    EncodeDate(2014, 1, 5), 0, "1", "3", "1", kSemAfast, 1899, 1},
+                      TCasoContagem{"regra 22, 60 meses", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0,
+                                    "2", "2", "1", kSemAfast, 1899, 1},
+                      TCasoContagem{"regra 31 no mês da admissão após o dia 15", tncfNormal, kMar2020,
+                                    EncodeDate(2015, 3, 20), 0, "3", "1", "1", kSemAfast, 1903, 1},
+                      TCasoContagem{"regra 31 no mês seguinte", tncfNormal, EncodeDate(2020, 4, 1),
+                                    EncodeDate(2015, 3, 20), 0, "3", "1", "1", kSemAfast, 1904, 1},
+                      TCasoContagem{"regra desconhecida", tncfNormal, kMar2020, EncodeDate(2015, 3, 20), 0,
+                                    "4", "1", "1", kSemAfast, 1899, 1},
+                      // No month counted: "nothing" under every rule, never month -1.
+                      TCasoContagem{"admissão depois do fim da contagem", tncfNormal, kMar2020,
+                                    EncodeDate(2020, 5, 10), 0, "1", "1", "1", kSemAfast, 1899, 1},
+                      TCasoContagem{"admissão depois, regra 31", tncfNormal, kMar2020,
+                                    EncodeDate(2020, 5, 10), 0, "3", "1", "1", kSemAfast, 1899, 1},
+                      TCasoContagem{"fevereiro inteiro afastado",
+                                    tncfNormal,
+                                    kMar2020,
+                                    EncodeDate(2015, 3, 20),
+                                    0,
+                                    "1",
+                                    "1",
+                                    "1",
+                                    {{EncodeDate(2020, 2, 1), EncodeDate(2020, 2, 29)}},
+                                    1903,
+                                    11},
+                      TCasoContagem{"afastamento que não interrompe pela tabela",
+                                    tncfNormal,
+                                    kMar2020,
+                                    EncodeDate(2015, 3, 20),
+                                    0,
+                                    "1",
+                                    "1",
+                                    "0",
+                                    {{EncodeDate(2020, 2, 1), EncodeDate(2020, 2, 29)}},
+                                    1904,
+                                    1},
+                      TCasoContagem{"rescisão com admissão e demissão no dia 10", tncfRescisao, kMar2020,
+                                    EncodeDate(2015, 3, 10), EncodeDate(2020, 3, 10), "3", "1", "1",
+                                    kSemAfast, 1904, 1}));
 
 TEST_F(Procedimento009TempoServico, InicioDaContagem) {
   THarnessProcedimento h(tncfRescisao, kMar2020);
@@ -182,13 +210,21 @@ void Entrada(TmoxOProced009& p, const TEntrada& e) {
 }
 
 void Faixas(THarnessProcedimento& h) {
-  h.c.FcurFaixaValorAdicional = THarnessProcedimento::CursorPosicional(
-      9,
-      {{{0, 1}, {2, 0.0}, {3, 2000.0}, {4, 80.0}}, {{0, 1}, {2, 2000.01}, {3, 3000.0}, {4, 120.0}},
-       {{0, 2}, {2, 0.0}, {3, 9000.0}, {4, 999.0}}},
-      false,
-      {{0, "CODIGOFAIXASALARIO"}, {1, "DATAINICIAL"}, {2, "FAIXAINICIAL"}, {3, "FAIXAFINAL"}, {4, "VALOR1"},
-       {5, "VALOR2"}, {6, "VALOR3"}, {7, "VALOR4"}, {8, "VALOR5"}});
+  h.c.FcurFaixaValorAdicional =
+      THarnessProcedimento::CursorPosicional(9,
+                                             {{{0, 1}, {2, 0.0}, {3, 2000.0}, {4, 80.0}},
+                                              {{0, 1}, {2, 2000.01}, {3, 3000.0}, {4, 120.0}},
+                                              {{0, 2}, {2, 0.0}, {3, 9000.0}, {4, 999.0}}},
+                                             false,
+                                             {{0, "CODIGOFAIXASALARIO"},
+                                              {1, "DATAINICIAL"},
+                                              {2, "FAIXAINICIAL"},
+                                              {3, "FAIXAFINAL"},
+                                              {4, "VALOR1"},
+                                              {5, "VALOR2"},
+                                              {6, "VALOR3"},
+                                              {7, "VALOR4"},
+                                              {8, "VALOR5"}});
 }
 
 TEST_F(Procedimento009TempoServico, MensalPercentualValorEFaixa) {
@@ -392,12 +428,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasoCalculadora{"auxílio-doença em valor", tncfNormal, "02.01.13", 2, 100, 50, 6600, 0},
         TCasoCalculadora{"auxílio-doença em percentual", tncfNormal, "02.01.13", 1, 5, 150, 6600, 0},
-        TCasoCalculadora{"13º da licença-maternidade em valor", tncfDecTerSal, "04.05.13", 2, 120, 20, 3000, 120},
+        TCasoCalculadora{"13º da licença-maternidade em valor", tncfDecTerSal, "04.05.13", 2, 120, 20, 3000,
+                         120},
         // 150 over the 300 days of the year outside the leave.
-        TCasoCalculadora{"13º proporcional da licença na rescisão", tncfRescisao, "05.14.13", 1, 5, 150, 3000, 180},
+        TCasoCalculadora{"13º proporcional da licença na rescisão", tncfRescisao, "05.14.13", 1, 5, 150, 3000,
+                         180},
         TCasoCalculadora{"férias sobre o aviso indenizado", tncfRescisao, "05.20.13", 1, 5, 150, 6600, 0},
-        TCasoCalculadora{"13º integral não se calcula na rescisão proporcional", tncfRescisao, "04.02.13", 1, 5, 0,
-                         3000, 0},
+        TCasoCalculadora{"13º integral não se calcula na rescisão proporcional", tncfRescisao, "04.02.13", 1,
+                         5, 0, 3000, 0},
         TCasoCalculadora{"13º integral no cálculo do 13º", tncfDecTerSal, "04.02.13", 1, 5, 210, 13200, 252},
         TCasoCalculadora{"base de estrutura da rescisão", tncfRescisao, "05.08.13", 1, 5, 0, 6600, 0}));
 

@@ -72,7 +72,8 @@ TEST_P(Procedimento009Tabela, EscolhaDaTabela) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Procedimento009Tabela,
-                         ::testing::Values(TCasoTabela{"empresa", 10, 20, 5}, TCasoTabela{"sindicato", 0, 20, 7},
+                         ::testing::Values(TCasoTabela{"empresa", 10, 20, 5},
+                                           TCasoTabela{"sindicato", 0, 20, 7},
                                            TCasoTabela{"histórico", 0, 0, 9}));
 
 struct TCasoJanela {
@@ -93,14 +94,13 @@ TEST_P(Procedimento009Janela, ItemPeloTempoDeServico) {
   EXPECT_DOUBLE_EQ(h.Executar(kEvento).Referencia, k.PercEsp) << k.Nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, Procedimento009Janela,
-    ::testing::Values(TCasoJanela{"4 anos e 11 meses", EncodeDate(2015, 4, 20), 0},
-                      TCasoJanela{"5 anos", EncodeDate(2015, 3, 20), 5},
-                      TCasoJanela{"5 anos e 11 meses", EncodeDate(2014, 4, 20), 5},
-                      TCasoJanela{"6 anos", EncodeDate(2014, 3, 20), 6},
-                      TCasoJanela{"6 anos e 11 meses", EncodeDate(2013, 4, 20), 6},
-                      TCasoJanela{"7 anos", EncodeDate(2013, 3, 20), 0}));
+INSTANTIATE_TEST_SUITE_P(Tabela, Procedimento009Janela,
+                         ::testing::Values(TCasoJanela{"4 anos e 11 meses", EncodeDate(2015, 4, 20), 0},
+                                           TCasoJanela{"5 anos", EncodeDate(2015, 3, 20), 5},
+                                           TCasoJanela{"5 anos e 11 meses", EncodeDate(2014, 4, 20), 5},
+                                           TCasoJanela{"6 anos", EncodeDate(2014, 3, 20), 6},
+                                           TCasoJanela{"6 anos e 11 meses", EncodeDate(2013, 4, 20), 6},
+                                           TCasoJanela{"7 anos", EncodeDate(2013, 3, 20), 0}));
 
 TEST_F(Procedimento009, JanelasDosItens) {
   THarnessProcedimento h(tncfNormal, kMar2020);
@@ -126,11 +126,13 @@ TEST_F(Procedimento009, PeriodicidadeIndefinidaNaoDeixaFiltro) {
     h.Executar(kEvento);
     FAIL() << "sem erro";
   } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("Anuidade Indefinida. Verifique a estrutura utilizada nas anuidades."),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("Anuidade Indefinida. Verifique a estrutura utilizada nas anuidades."),
+        std::string::npos)
         << e.what();
   }
-  for (auto* ds : {h.c.FcurFuncHistAnuidade.get(), h.c.curTabelaAnuidade.get(), h.c.ClonecurTabelaAnuidade.get()}) {
+  for (auto* ds :
+       {h.c.FcurFuncHistAnuidade.get(), h.c.curTabelaAnuidade.get(), h.c.ClonecurTabelaAnuidade.get()}) {
     EXPECT_FALSE(ds->IsRanged());
     EXPECT_FALSE(ds->Filtered());
     EXPECT_EQ(ds->RecordCount(), 1);
@@ -203,13 +205,13 @@ TEST_P(Procedimento009Limites, MinimoEMaximo) {
   EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, k.ValorEsp) << k.Nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, Procedimento009Limites,
-    ::testing::Values(TCasoLimite{"abaixo do mínimo", 1, 0, 5, 220, 0, 110},
-                      TCasoLimite{"acima do máximo", 1, 0, 5, 0, 40, 20},
-                      TCasoLimite{"entre os limites", 1, 0, 5, 20, 400, 50},
-                      TCasoLimite{"valor não tem limites", 2, 0, 100, 220, 40, 50},
-                      TCasoLimite{"faixa salarial não tem limites", 1, 1, 5, 220, 40, 50}));
+INSTANTIATE_TEST_SUITE_P(Tabela, Procedimento009Limites,
+                         ::testing::Values(TCasoLimite{"abaixo do mínimo", 1, 0, 5, 220, 0, 110},
+                                           TCasoLimite{"acima do máximo", 1, 0, 5, 0, 40, 20},
+                                           TCasoLimite{"entre os limites", 1, 0, 5, 20, 400, 50},
+                                           TCasoLimite{"valor não tem limites", 2, 0, 100, 220, 40, 50},
+                                           TCasoLimite{"faixa salarial não tem limites", 1, 1, 5, 220, 40,
+                                                       50}));
 
 TEST_F(Procedimento009, TempoDeServicoPagoNasFerias) {
   for (bool ferias : {false, true}) {
@@ -263,8 +265,17 @@ struct TRegra {
 void Regras(THarnessProcedimento& h, const std::vector<TRegra>& l) {
   std::vector<TValores> linhas;
   for (const auto& r : l)
-    linhas.push_back({{2, D(r.Inicio)}, {3, r.PA}, {4, r.NA}, {5, r.TT}, {6, r.CA}, {7, D(r.Fim)}, {8, r.PG},
-                      {9, r.PO}, {10, r.NO}, {11, r.RE}, {12, r.Tipo}});
+    linhas.push_back({{2, D(r.Inicio)},
+                      {3, r.PA},
+                      {4, r.NA},
+                      {5, r.TT},
+                      {6, r.CA},
+                      {7, D(r.Fim)},
+                      {8, r.PG},
+                      {9, r.PO},
+                      {10, r.NO},
+                      {11, r.RE},
+                      {12, r.Tipo}});
   h.c.FcurFuncAnuidade = THarnessProcedimento::CursorPosicional(13, linhas, true);
 }
 
@@ -303,17 +314,17 @@ TRegra Fechada(double pg, int na) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabela, Procedimento009Antigo,
-    ::testing::Values(
-        TCasoAntigo{"1 % por ano desde 2010", "01.01.13.01", {TRegra{}}, 10},
-        TCasoAntigo{"regra 6, evento de 5 anos", "01.01.13.05", {Regra(5, 5, 1, 1, 6)}, 5},
-        TCasoAntigo{"regra 6, evento de 1 ano", "01.01.13.01", {Regra(5, 5, 1, 1, 6)}, 7},
-        TCasoAntigo{"teto 10 sobre 12", "01.01.13.01", {Regra(1, 1, 0, 0, 0, 10)}, 10},
-        TCasoAntigo{"garantido de regra encerrada", "01.01.13.01", {Fechada(3, 1)}, 3},
-        TCasoAntigo{"garantido de outro período", "01.01.13.02", {Fechada(3, 1)}, 0},
-        // A period of no years grants nothing of its kind.
-        TCasoAntigo{"período principal de 0 anos", "01.01.13.01", {Regra(5, 0, 2, 1, 1)}, 24},
-        TCasoAntigo{"período da outra de 0 anos", "01.01.13.01", {Regra(1, 1, 2, 0, 4)}, 12},
-        TCasoAntigo{"estrutura fora das anuidades zera o valor", "05.05.13.01", {TRegra{}}, 10, 0}));
+    ::testing::Values(TCasoAntigo{"1 % por ano desde 2010", "01.01.13.01", {TRegra{}}, 10},
+                      TCasoAntigo{"regra 6, evento de 5 anos", "01.01.13.05", {Regra(5, 5, 1, 1, 6)}, 5},
+                      TCasoAntigo{"regra 6, evento de 1 ano", "01.01.13.01", {Regra(5, 5, 1, 1, 6)}, 7},
+                      TCasoAntigo{"teto 10 sobre 12", "01.01.13.01", {Regra(1, 1, 0, 0, 0, 10)}, 10},
+                      TCasoAntigo{"garantido de regra encerrada", "01.01.13.01", {Fechada(3, 1)}, 3},
+                      TCasoAntigo{"garantido de outro período", "01.01.13.02", {Fechada(3, 1)}, 0},
+                      // A period of no years grants nothing of its kind.
+                      TCasoAntigo{"período principal de 0 anos", "01.01.13.01", {Regra(5, 0, 2, 1, 1)}, 24},
+                      TCasoAntigo{"período da outra de 0 anos", "01.01.13.01", {Regra(1, 1, 2, 0, 4)}, 12},
+                      TCasoAntigo{
+                          "estrutura fora das anuidades zera o valor", "05.05.13.01", {TRegra{}}, 10, 0}));
 
 TEST_F(Procedimento009, AntigoSemRegraNaoCalcula) {
   THarnessProcedimento h(tncfNormal, kMar2020);
@@ -338,7 +349,7 @@ TEST_F(Procedimento009, AntigoDiasDeAfastamentoMovemOInicio) {
     a.TipoSit = "03";
     Afastamentos(h, {a});
     h.c.FcurSituacao = THarnessProcedimento::CursorPosicional(6, {{{0, 10}, {4, !descontaPagos}}}, false,
-                                                               {{0, "CODIGOSIT"}});
+                                                              {{0, "CODIGOSIT"}});
     TmoxOProced009& p = Preparar(h, "01.01.13.01");
     EXPECT_EQ(p.CalcularDiasAfastamento(EncodeDate(2010, 3, 1)), descontaPagos ? 9 : 25);
   }

@@ -425,3 +425,34 @@ TEST_F(Procedimento009, AntigoDecimoTerceiroComAvos) {
 }
 
 }  // namespace
+
+namespace {
+
+// The other annuity in value joins the first; the ceiling caps the sum and
+// the twelfths value takes both annuities' values.
+TEST_F(Procedimento009, AntigoEmValorComOutraAnuidadeETeto) {
+  THarnessProcedimento h(tncfNormal, kMar2020);
+  Mensalista(h);
+  h.Memoria(true);
+  h.Total(kEvento, tRefer, 0);
+  h.Total(kEvento, 11, 1200);
+  Configuracao(h, 2);
+  TRegra r;
+  r.Tipo = 2;
+  r.NO = 1;
+  r.RE = 1;
+  r.TT = 180;
+  Regras(h, {r});
+  h.Calculado(5002, 3000);
+  h.Calculado(5054, 150, 50, 3);
+  h.Calculado(5055, 40, 20, 2);
+  h.Evento(kEvento, "01.01.13.01", 9);
+  const auto res = h.Executar(kEvento);
+  EXPECT_DOUBLE_EQ(res.Referencia, 5);
+  EXPECT_DOUBLE_EQ(res.Valor, 180);
+  EXPECT_NE(res.Memoria.find("Teto Máximo = 180"), std::string::npos) << res.Memoria;
+  EXPECT_NE(res.Memoria.find("Valor Avos = 37,5"), std::string::npos) << res.Memoria;
+  EXPECT_NE(res.Memoria.find("Anuidade em Valor Outra - Valor = 40"), std::string::npos) << res.Memoria;
+}
+
+}  // namespace

@@ -3,8 +3,10 @@
 // rest on the overtime), and the 13th-salary advance (040) and 13th salary
 // (041) events, the absence hours (036), the one-third vacation bonus
 // (031), the proportional 13th on termination (045), the unhealthy-work
-// (006), night (008) and cash-break (011) additionals and the family
-// allowance (018), for 1,000 employees, memory of calculation off. The baseline
+// (006), night (008) and cash-break (011) additionals, the family
+// allowance (018) and the monthly seniority annuity by a ten-item table after
+// 30 years of service (009, its month table built per event), for 1,000
+// employees, memory of calculation off. The baseline
 // runs the same events through the same frame with a procedure whose own
 // step does nothing; the procedures
 // should stay within 1.5 times its time and make no more heap allocations
@@ -39,11 +41,12 @@ const std::vector<TEventoBench> kEventos = {
     {108, 3, "01.01.05.01"}, {109, 40, "04.01.01.01"}, {110, 41, "04.02.01.01"},
     {111, 36, "02.07.01.01"}, {112, 31, "03.01.50.03"}, {113, 45, "05.12.01.01"},
     {114, 6, "01.01.11.01"},  {115, 8, "01.01.11.04"},  {116, 11, "01.01.11.05"}, {117, 18, "01.01.14.01"},
+    {118, 9, "01.01.13.05"},
 };
 // The weekly rest event takes the overtime into its base.
 constexpr int kEventoDSR = 108, kEventoHoraExtra = 107;
 // Procedure codes, in the order of TCalculo::procs.
-const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45, 6, 8, 11, 18};
+const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45, 6, 8, 11, 18, 9};
 std::size_t Indice(int proced) {
   for (std::size_t i = 0; i < kProcedimentos.size(); ++i)
     if (kProcedimentos[i] == proced) return i;
@@ -67,6 +70,8 @@ void Carregar(TCalculoContainer& c) {
   c.FCodigoEmpresa = 1;
   c.FCodigoTipoCalc = 1;
   c.FCompet = pl::EncodeDate(2024, 3, 1);
+  c.FDataInicial = c.FCompet;
+  c.FDataFinal = pl::EncodeDate(2024, 3, 31);
   c.RegistrarFormulas();
   std::vector<std::pair<std::string, pl::TFieldType>> campos;
   for (int i = 0; i < 48; ++i)
@@ -108,13 +113,40 @@ void Carregar(TCalculoContainer& c) {
   linha[12] = std::string("0");
   linha[13] = std::string("0");
   c.FcurTipoContrato->AppendRecord(linha);
-  // The employee gets the 13th salary (column 15).
+  // The employee gets the 13th salary (column 15); admitted (column 4) 30
+  // years before the competence.
   std::vector<std::pair<std::string, pl::TFieldType>> func;
-  for (int i = 0; i < 20; ++i) func.push_back({"C" + std::to_string(i), i == 15 ? pl::ftBoolean : pl::ftInteger});
+  for (int i = 0; i < 20; ++i)
+    func.push_back({"C" + std::to_string(i), i == 15 ? pl::ftBoolean : i == 4 ? pl::ftDate : pl::ftInteger});
   c.FcurFuncionario = NovoCursor(func);
   std::vector<pl::Variant> f(20, pl::Variant(0));
+  f[4] = pl::Variant::FromDate(pl::EncodeDate(1994, 3, 10));
   f[15] = true;
   c.FcurFuncionario->AppendRecord(f);
+  // The annuity system of the company is the table method, table 1: ten
+  // items of 5 % each three years.
+  std::vector<std::pair<std::string, pl::TFieldType>> cfg;
+  for (int i = 0; i < 30; ++i)
+    cfg.push_back({i == 0 ? "CODIGOEMPRESA" : i == 24 ? "SISTEMAANUIDADE" : "C" + std::to_string(i), pl::ftInteger});
+  c.FcurCfgEmpresaMox = NovoCursor(cfg);
+  std::vector<pl::Variant> g(30, pl::Variant(0));
+  g[0] = 1;
+  g[23] = 1;
+  g[24] = 1;
+  c.FcurCfgEmpresaMox->AppendRecord(g);
+  auto tabela = [] {
+    auto t = NovoCursor({{"CODIGOANUIDADE", pl::ftInteger}, {"DATAINICIAL", pl::ftDate}, {"QTDEANOS", pl::ftInteger},
+                         {"QTDMES", pl::ftInteger}, {"CONSANUIDADE", pl::ftString}, {"PAGARANUIDADE", pl::ftString},
+                         {"TEMPOSERVICO", pl::ftString}, {"TIPOANUIDADE", pl::ftInteger}, {"ANUIDADES", pl::ftInteger},
+                         {"PERCVALOR", pl::ftFloat}});
+    for (int i = 1; i <= 10; ++i)
+      t->AppendRecord({1, pl::Variant::FromDate(pl::EncodeDate(2000, 1, 1)), 3 * i, 0, std::string("1"),
+                       std::string("1"), std::string("1"), 1, 5, 5.0 * i});
+    t->SetIndexFieldNames("CODIGOANUIDADE;DATAINICIAL;QTDEANOS;QTDMES");
+    return t;
+  };
+  c.curTabelaAnuidade = tabela();
+  c.ClonecurTabelaAnuidade = tabela();
   // The union's 13th-advance and one-third percentages.
   std::vector<std::pair<std::string, pl::TFieldType>> sind;
   for (int i = 0; i < 67; ++i)
@@ -163,7 +195,7 @@ struct TCalculo {
     } else {
       for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003", "TmoxOProced040", "TmoxOProced041",
                                 "TmoxOProced036", "TmoxOProced031", "TmoxOProced045", "TmoxOProced006",
-                                "TmoxOProced008", "TmoxOProced011", "TmoxOProced018"}) {
+                                "TmoxOProced008", "TmoxOProced011", "TmoxOProced018", "TmoxOProced009"}) {
         auto obj = pl::CriarObjeto(nome);
         procs.emplace_back(dynamic_cast<TmoxOProcedBase*>(obj.release()));
       }

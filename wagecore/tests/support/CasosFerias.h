@@ -19,6 +19,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerFerias.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
@@ -448,7 +449,19 @@ TEST_P(CasosFerias, CursoresPorEmpresa) {
               c.curCalculoRateioRecalcImp);
   EXPECT_EQ(c.curCalculoEventoRecalcImp->RecordCount(), 2);
   ASSERT_EQ(c.curEventoRecalcImp->RecordCount(), 1);
-  EXPECT_EQ(c.curEventoRecalcImp->Fields(1)->AsInteger(), 901);
+  EXPECT_EQ(c.curEventoRecalcImp->Fields(2)->AsInteger(), 901);
+  // Company, contract and event lead, as the readers search them; base,
+  // reference and value follow at 3, 4 and 5.
+  using container_busca::Localizar;
+  ASSERT_TRUE(Localizar(c.curCalculoEventoRecalcImp, {1, 1, 902}));
+  EXPECT_EQ(c.curCalculoEventoRecalcImp->Fields(0)->AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(c.curCalculoEventoRecalcImp->Fields(4)->AsFloat(), 1);
+  EXPECT_DOUBLE_EQ(c.curCalculoEventoRecalcImp->Fields(5)->AsFloat(), 40);
+  EXPECT_FALSE(Localizar(c.curCalculoEventoRecalcImp, {1, 2, 902}));
+  EXPECT_TRUE(Localizar(c.curEventoRecalcImp, {1, 1, 901}));
+  EXPECT_EQ(c.curCalculoEventoRecalcImpProf->FieldCount(), 7);
+  EXPECT_EQ(c.curCalculoRateioRecalcImp->FieldCount(), 9);
+  EXPECT_EQ(c.curCalculoRateioRecalcImp->Fields(6)->FieldName(), "CODIGOCENTROCUSTO");
   // A non-empty termination-event cursor is kept.
   pl::TnClientDataSet* eventos = c.curRescisaoEvento.get();
   CarregarPorEmpresa(calc);

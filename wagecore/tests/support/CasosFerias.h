@@ -230,6 +230,37 @@ TEST_P(CasosFerias, ColunasDoReciboLidasPeloContainer) {
   }
 }
 
+// Two receipts of 20 vacation and 10 bonus days from 1 March read from the
+// database: with the bonus first (vacation 11 to 30 March) or last (vacation
+// 1 to 20 March) the month counts its 20 vacation and 10 bonus days.
+TEST_P(CasosFerias, AbonoAntesOuDepoisContaOsMesmosDiasNoMes) {
+  Sql("DELETE FROM RECIBOFERIASDIASDESCON");
+  Sql("DELETE FROM RECIBOFERIAS");
+  for (const auto& [contrato, aquisicao, abono] : std::vector<std::tuple<int, pl::Variant, pl::Variant>>{
+           {1, DiaV(2023, 1, 10), DiaV(2024, 3, 1)}, {2, DiaV(2023, 2, 1), DiaV(2024, 3, 21)}})
+    Sql("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "DATAFINALFERIAS, DIASFERIAS, DIASREMUN, DIASABONO, DATAABONO, TIPORECIBO, DATAPGTO, PAGAADTO13, "
+        "PAGAUMTERCO) VALUES (1, :C, :A, :I, 1, :F, 20, 20, 10, :B, 1, :P, '0', '1')",
+        pl::VarArrayOf({contrato, aquisicao, DiaV(2024, 3, 1), DiaV(2024, 3, 30), abono, DiaV(2024, 2, 27)}));
+  TmoxOCalculo& calc = Calculo(tncfNormal);
+  calc.SQLReciboFerias();
+  TCalculoContainer& c = calc.Container();
+  for (const auto& [contrato, inicioFerias, fimFerias] : std::vector<std::tuple<int, pl::TDateTime, pl::TDateTime>>{
+           {1, Dia(2024, 3, 11), Dia(2024, 3, 30)}, {2, Dia(2024, 3, 1), Dia(2024, 3, 20)}}) {
+    SCOPED_TRACE(contrato);
+    c.FCodigoFuncContr = contrato;
+    c.ChecarFerias();
+    ASSERT_EQ(c.FDadosFeriasRecibo.size(), 1u);
+    const TDadosFerias& r = *c.FDadosFeriasRecibo[0];
+    EXPECT_EQ(r.DataFerias, inicioFerias);
+    EXPECT_EQ(r.DataFinalPeriodoFerias, fimFerias);
+    EXPECT_DOUBLE_EQ(r.DiasMesFerias, 20);
+    EXPECT_DOUBLE_EQ(r.DiasMesAbono, 10);
+    EXPECT_DOUBLE_EQ(c.FDiasFeriasMes, 20);
+    EXPECT_DOUBLE_EQ(c.FDiasAbonoMes, 10);
+  }
+}
+
 TEST_P(CasosFerias, ReciboDeRescisaoESimulacao) {
   // The receipt settled in a termination for an overdue period.
   TmoxOCalculo& calc = Calculo(tncfRescisao);

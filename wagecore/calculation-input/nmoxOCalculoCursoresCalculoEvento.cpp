@@ -310,7 +310,11 @@ void TmoxOCalculo::SQLCalculoEvento() {
           continue;
         if (tipo == 61 && demissaoNoPeriodo && c.FSimulado == 3) continue;
         if (tipoPer == 1 && estrut13 && tipo == 5 && dezembro) {
-          if (usaPatronal < 0) usaPatronal = TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador) ? 1 : 0;
+          if (usaPatronal < 0)
+            usaPatronal =
+                TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador)
+                    ? 1
+                    : 0;
           if (usaPatronal == 0) continue;
         }
       }

@@ -486,8 +486,8 @@ class CasosFolhaDemo : public ::testing::Test {
   /* A simulation of kind 2 through the screen: the events of the company's */                          \
   /* contracts in the calculation snapshot, nothing recorded.               */                          \
   TEST_F(Fixture, AnXMLSimulationWritesTheSnapshotAndRecordsNothing) {                                    \
-    const std::filesystem::path xml = pasta_ / "XML";                                                                  \
-    const std::filesystem::path ini = pasta_ / "folha.ini";                                                            \
+    const auto xml = pasta_ / "XML";                                                                      \
+    const auto ini = pasta_ / "folha.ini";                                                                \
     {                                                                                                     \
       std::ofstream f(ini);                                                                               \
       f << "[Configuracao]\nPastaXMLCalculo=" << xml.string() << "\n";                                    \

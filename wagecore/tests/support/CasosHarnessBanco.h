@@ -159,9 +159,9 @@ TEST_P(CasosHarnessBanco, RecalculoDeImpostosTomaOsResultadosGravados) {
   s.c.SetOpcoesFiltroImpostos(64);
   s.c.FTipoCorrecaoRecalImp = tcriTransfCentesimalParaSexagesimal;
   using TCursorDoContainer = std::unique_ptr<pl::TnClientDataSet> TCalculoContainer::*;
-  for (TCursorDoContainer cursor : {&TCalculoContainer::curCalculoEventoRecalcImp, &TCalculoContainer::curEventoRecalcImp,
-                                    &TCalculoContainer::curCalculoEventoRecalcImpProf,
-                                    &TCalculoContainer::curCalculoRateioRecalcImp})
+  for (TCursorDoContainer cursor :
+       {&TCalculoContainer::curCalculoEventoRecalcImp, &TCalculoContainer::curEventoRecalcImp,
+        &TCalculoContainer::curCalculoEventoRecalcImpProf, &TCalculoContainer::curCalculoRateioRecalcImp})
     s.c.*cursor = std::move(carregado.*cursor);
   s.pack().FCalcularAcumuladores = [](int) {};
   for (int evento : {100, 400}) {

@@ -201,22 +201,27 @@ std::unique_ptr<TDadosFerias> MontarRecibo(TCalculoContainer& c, pl::TnClientDat
     r->DataFinalPeriodoFerias = r->DataFerias + r->DiasFerias - 1;
   }
 
-  // Days to disregard push the vacation end.
+  // Days to disregard push the vacation end. With the bonus days first the
+  // vacation is enjoyed after them: its own period end moves instead, and
+  // the days of the month are counted over that period.
   const auto ignorar = c.PegarDatasDesconsiderar(r->DataInicialPerAquis, r->DataFerias, r->SeqReciboFerias);
-  for (pl::TDateTime d : ignorar)
+  for (pl::TDateTime d : ignorar) {
     if (Entre(d, s, r->DataFinalFerias)) r->DataFinalFerias += 1;
+    if (abonoAntes && Entre(d, r->DataFerias, r->DataFinalPeriodoFerias)) r->DataFinalPeriodoFerias += 1;
+  }
   if (!abonoAntes) r->DataFinalPeriodoFerias = r->DataFinalFerias;
+  const pl::TDateTime fimContagem = r->DataFinalPeriodoFerias;
 
-  double dias = c.CalcularDiasDeFeriasNoMes(inicio, fim, r->DataFerias, r->DataFinalFerias);
+  double dias = c.CalcularDiasDeFeriasNoMes(inicio, fim, r->DataFerias, fimContagem);
   double diasAbono = c.CalcularDiasDeFeriasNoMes(inicio, fim, b, r->DataFinalAbono);
   for (pl::TDateTime d : ignorar)
-    if (Entre(d, s, r->DataFinalFerias) && Entre(d, inicio, fim)) dias -= 1;
+    if (Entre(d, r->DataFerias, fimContagem) && Entre(d, inicio, fim)) dias -= 1;
 
   if (comHoras) {
     r->HorasDiurnasMesFerias =
-        c.CalcularHorasDeFeriasNoMes(false, inicio, fim, r->DataFerias, r->DataFinalFerias, r->SeqReciboFerias, true);
+        c.CalcularHorasDeFeriasNoMes(false, inicio, fim, r->DataFerias, fimContagem, r->SeqReciboFerias, true);
     r->HorasNoturnasMesFerias =
-        c.CalcularHorasDeFeriasNoMes(false, inicio, fim, r->DataFerias, r->DataFinalFerias, r->SeqReciboFerias, false);
+        c.CalcularHorasDeFeriasNoMes(false, inicio, fim, r->DataFerias, fimContagem, r->SeqReciboFerias, false);
     r->HorasDiurnasMesAbono =
         c.CalcularHorasDeFeriasNoMes(true, inicio, fim, b, r->DataFinalAbono, r->SeqReciboFerias, true);
     r->HorasNoturnasMesAbono =
@@ -227,16 +232,16 @@ std::unique_ptr<TDadosFerias> MontarRecibo(TCalculoContainer& c, pl::TnClientDat
         THorasFeriasTipoAula& h = r->HorasTipoAula[tipo];
         const int seq = r->SeqReciboFerias;
         h.HorasDiurnasMesFerias =
-            c.CalcularHorasDeFeriasNoMesTipoAula(tipo, inicio, fim, r->DataFerias, r->DataFinalFerias, seq, true);
+            c.CalcularHorasDeFeriasNoMesTipoAula(tipo, inicio, fim, r->DataFerias, fimContagem, seq, true);
         h.HorasNoturnasMesFerias =
-            c.CalcularHorasDeFeriasNoMesTipoAula(tipo, inicio, fim, r->DataFerias, r->DataFinalFerias, seq, false);
+            c.CalcularHorasDeFeriasNoMesTipoAula(tipo, inicio, fim, r->DataFerias, fimContagem, seq, false);
         h.HorasDiurnasMesAbono = c.CalcularHorasDeFeriasNoMesTipoAula(tipo, inicio, fim, b, r->DataFinalAbono, seq, true);
         h.HorasNoturnasMesAbono =
             c.CalcularHorasDeFeriasNoMesTipoAula(tipo, inicio, fim, b, r->DataFinalAbono, seq, false);
-        h.HorasDiurnasFerias = c.CalcularHorasDeFeriasNoMesTipoAula(tipo, r->DataFerias, r->DataFinalFerias,
-                                                                    r->DataFerias, r->DataFinalFerias, seq, true);
-        h.HorasNoturnasFerias = c.CalcularHorasDeFeriasNoMesTipoAula(tipo, r->DataFerias, r->DataFinalFerias,
-                                                                     r->DataFerias, r->DataFinalFerias, seq, false);
+        h.HorasDiurnasFerias = c.CalcularHorasDeFeriasNoMesTipoAula(tipo, r->DataFerias, fimContagem,
+                                                                    r->DataFerias, fimContagem, seq, true);
+        h.HorasNoturnasFerias = c.CalcularHorasDeFeriasNoMesTipoAula(tipo, r->DataFerias, fimContagem,
+                                                                     r->DataFerias, fimContagem, seq, false);
         h.HorasDiurnasAbono =
             c.CalcularHorasDeFeriasNoMesTipoAula(tipo, b, r->DataFinalAbono, b, r->DataFinalAbono, seq, true);
         h.HorasNoturnasAbono =

@@ -15,7 +15,7 @@
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
-#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
+#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -310,7 +310,11 @@ void TmoxOCalculo::SQLCalculoEvento() {
           continue;
         if (tipo == 61 && demissaoNoPeriodo && c.FSimulado == 3) continue;
         if (tipoPer == 1 && estrut13 && tipo == 5 && dezembro) {
-          if (usaPatronal < 0) usaPatronal = UsarCalculoPatronaleSocialNoBanco(c.FCodigoEmpresa, c.FCompetAgrupador) ? 1 : 0;
+          if (usaPatronal < 0)
+            usaPatronal =
+                TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador)
+                    ? 1
+                    : 0;
           if (usaPatronal == 0) continue;
         }
       }

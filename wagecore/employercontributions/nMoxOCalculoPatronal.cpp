@@ -390,6 +390,7 @@ bool TCalculoPatronal::ValidarEmpresa() {
 }
 
 bool TCalculoPatronal::EmpresasUsamPatronal() {
+  TnSingletonCursorCfgEmpresaMox::Limpar();
   auto q = pl::ExecutarSQL(pl::Format(Sql::GetSQLESocialCFG(), {TBaseCalculo::ListaEmpresas("A.", Empresas)}),
                            Data(pl::EndOfTheMonth(Compet)));
   Empresas.clear();

@@ -7,8 +7,8 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
@@ -184,6 +184,32 @@ namespace {
 enum : int { hpDiaSemana = 2, hpEvento = 3, hpEstrut = 6, hpOrdem = 7, hpValorCalculo = 8, hpNumeroHoras = 9, hpDataInicial = 10 };
 // Teacher leave-event columns.
 enum : int { eaTipoSit = 0, eaEventoProf = 1, eaEventoAfast = 3, eaEstrutAfast = 4, eaOrdemAfast = 5 };
+// Class-slot columns of one weekday.
+enum : int { fhEvento = 0, fhInicio = 1, fhFim = 2, fhOrdem = 4 };
+
+// The minutes of the slot [inicio, fim] that a leave takes on its first day
+// (from `afast`) and on its last (up to `termino`); a one-day leave with both
+// times takes the overlap. Each side is cut only when the leave gives its time.
+double MinutosDaFaixa(int inicio, int fim, int afast, int termino, bool primeiro, bool ultimo) {
+  int a = afast, b = termino;
+  if (primeiro && ultimo && afast != 0 && termino != 0) {
+    if (inicio > b || fim < a || a > b) return 0;
+    if (inicio > a) a = inicio;
+    if (fim < b) b = fim;
+    return b - a;
+  }
+  if (primeiro && afast != 0) {
+    if (inicio > a) a = inicio;
+    if (a > fim) return 0;
+    b = fim;
+  }
+  if (ultimo && termino != 0) {
+    if (fim < b) b = fim;
+    if (b < inicio) return 0;
+    a = inicio;
+  }
+  return b - a;
+}
 }  // namespace
 
 void TmoxOPreCalculo::CalcularHoraProfAntigo() {
@@ -321,10 +347,35 @@ void TmoxOPreCalculo::CalcularHoraProfAntigo() {
           int chave = tipoSit;
           if ((chave == 3 || chave == 4) && diasLic > 0 && inicio + (diasLic - 1) >= d) chave = 10;
           const int semana = DiaSemana(d);
-          const bool parcial = (Minutos(af, "HORAAFAST") != 0 && i == 0) ||
-                               (Minutos(af, "HORATERMINO") != 0 && i == deslocamento + n);
-          // Class slots of the weekday come from their own stored query.
-          if (parcial) NaoDisponivel("TmoxOPreCalculo.CalcularHoraProfAntigo");
+          const int horaAfast = Minutos(af, "HORAAFAST"), horaTermino = Minutos(af, "HORATERMINO");
+          const bool primeiro = i == 0, ultimo = i == deslocamento + n;
+          if ((horaAfast != 0 && primeiro) || (horaTermino != 0 && ultimo)) {
+            // 6.2 A partial day: the class slots of the weekday that the
+            // leave's start or end time cuts.
+            const pl::Variant parametros =
+                pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr, pl::Variant::FromDate(periodoFim), semana});
+            if (!c.FcurFuncHorProfIniFin)
+              c.FcurFuncHorProfIniFin = pl::ExecutarSQL("FuncHorProf03", parametros, true, true);
+            else
+              pl::RefreshSQL(*c.FcurFuncHorProfIniFin, parametros);
+            pl::TnClientDataSet* faixas = c.FcurFuncHorProfIniFin.get();
+            faixas->SetIndexFieldNames("CODIGOEVENTO;HORAINICIAL");
+            linhasDoTipo(chave, [&] {
+              const int eventoProf = Int(evAfast, eaEventoProf);
+              if (!Buscar(faixas, pl::gkaIG, {eventoProf}, 1)) return;
+              const int ordem = Int(faixas, fhOrdem);
+              double minutos = 0;
+              for (; !faixas->Eof() && Int(faixas, fhEvento) == eventoProf; faixas->Next())
+                minutos += MinutosDaFaixa(Int(faixas, fhInicio), Int(faixas, fhFim), horaAfast, horaTermino, primeiro,
+                                          ultimo);
+              if (!faltaOuSuspensao) {
+                TDadosEvento* prof = evento(ordem, eventoProf, false);
+                if (prof != nullptr && prof->Valor != -1) prof->Referencia -= minutos;
+              }
+              somar(Int(evAfast, eaOrdemAfast), Int(evAfast, eaEventoAfast), minutos);
+            });
+            continue;
+          }
           double totalDia = 0;
           if (q != 0 && faltaOuSuspensao) {
             Buscar(hor, pl::gkaIG, {c.FCodigoEmpresa, c.FCodigoFuncContr}, 2);

@@ -368,31 +368,36 @@ void TmoxOCalculo::CarregarSQLPorEmpresa() {
   pl::DestruirSQL(c.curEventoVariavel);
   c.curEventoVariavel = ExecutarSQLTemp(sql, "EventoVariavel", pl::Variant(), true, false, {});
 
-  // 4. Values a tax recalculation corrects.
+  // 4. Values a tax recalculation corrects: company, contract and event
+  // first, as their readers search them, then what each reader takes by
+  // position.
   if (pl::GerandoContantes() || c.FOpcoesFiltroImpostos > 0) {
     auto abrir = [&](std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& colunasRecalc,
-                     const std::string& tabela, const std::string& resto, const std::string& nome) {
+                     const std::string& tabela, const std::string& resto, const std::string& nome,
+                     const std::string& indice) {
       pl::DestruirSQL(cursor);
-      cursor = ExecutarSQLTemp("select " + colunasRecalc + " from CLCFOLHA TMP join " + tabela +
+      cursor = ExecutarSQLTemp("select TMP.CodigoEmpresa, CE.CodigoFuncContr, CE.CodigoEvento, " + colunasRecalc +
+                                   " from CLCFOLHA TMP join " + tabela +
                                    " on CE.CodigoEmpresa = TMP.CodigoEmpresa "
                                    "and CE.CodigoFuncContr = TMP.CodigoFuncContr "
                                    "where TMP.IDCalculo = %0:d %1:s and CE.CodigoPerCalculo = " +
                                    p + resto,
                                nome, pl::Variant(), true, false, {});
+      cursor->SetIndexFieldNames(indice);
     };
-    abrir(c.curCalculoEventoRecalcImp,
-          "CE.CodigoFuncContr, CE.CodigoEvento, CE.BaseEvento, CE.ReferEvento, CE.ValorEvento", "CALCULOEVENTO CE",
-          " order by 1, 2, 3, 4", "CalculoEventoRecalcImp");
-    abrir(c.curEventoRecalcImp, "CE.CodigoFuncContr, CE.CodigoEvento, CE.OrigemDado", "CALCULOEVENTO CE",
-          pl::FilterInterval("CE.CodigoEvento", c.FEventosCorrecaoRecalImp) + " order by 1, 2, 3", "EventoRecalcImp");
-    abrir(c.curCalculoEventoRecalcImpProf,
-          "CE.CodigoFuncContr, CE.CodigoEvento, CE.CodigoProfTipoAula, CE.BaseEvento, CE.ReferEvento, "
-          "CE.ValorEvento",
-          "CALCULOPROF CE", " order by 1, 2, 3, 4, 5", "CalculoEventoRecalcImpProf");
+    const std::string chave = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO";
+    abrir(c.curCalculoEventoRecalcImp, "CE.BaseEvento, CE.ReferEvento, CE.ValorEvento", "CALCULOEVENTO CE",
+          " order by 1, 2, 3", "CalculoEventoRecalcImp", chave);
+    abrir(c.curEventoRecalcImp, "CE.OrigemDado", "CALCULOEVENTO CE",
+          pl::FilterInterval("CE.CodigoEvento", c.FEventosCorrecaoRecalImp) + " order by 1, 2, 3, 4",
+          "EventoRecalcImp", chave);
+    abrir(c.curCalculoEventoRecalcImpProf, "CE.CodigoProfTipoAula, CE.BaseEvento, CE.ReferEvento, CE.ValorEvento",
+          "CALCULOPROF CE", " order by 1, 2, 3, 4", "CalculoEventoRecalcImpProf", chave + ";CODIGOPROFTIPOAULA");
     abrir(c.curCalculoRateioRecalcImp,
-          "CE.CodigoFuncContr, CE.CodigoEvento, CE.BaseEvento, CE.ReferEvento, CE.ValorEvento, "
-          "CE.CodigoCentroCusto, CE.CodigoOutEmp, CE.CODIGOPROFTIPOAULA",
-          "CALCULORATEIO CE", " order by 1, 2, 3, 4", "CalculoRateioRecalcImp");
+          "CE.BaseEvento, CE.ReferEvento, CE.ValorEvento, CE.CodigoCentroCusto, CE.CodigoOutEmp, "
+          "CE.CODIGOPROFTIPOAULA",
+          "CALCULORATEIO CE", " order by 1, 2, 3, 7, 8, 9", "CalculoRateioRecalcImp",
+          chave + ";CODIGOCENTROCUSTO;CODIGOOUTEMP;CODIGOPROFTIPOAULA");
   }
 
   // The variable-event clones last: they only read the cursor of step 3.

@@ -525,6 +525,9 @@ void TmoxOCalculo::CarregarSQLGeral2() {
         "and X.GRAUINSTR = H.GRAUINSTR and X.DATAINICIAL <= " +
             df + ") order by 1, 3, 2",
         "HoraAula", pl::Variant(), true, false, {});
+    // The teachers' leave events, keyed on the situation type and the class event.
+    c.FcurEvAfastProf = ExecutarSQL("EvAfastProf01", "EvAfastProf", pl::Variant(), true, false);
+    c.FcurEvAfastProf->SetIndexFieldNames("TIPOSIT;CODIGOEVENTOAULA;CODIGOEVENTO");
     c.FcurFuncHorProfMaxDate = ExecutarSQLTemp(
         "select TMP.CODIGOEMPRESA, F.CODIGOFUNCCONTR, max(F.DATAINICIAL) as DATAINICIAL from CLCFOLHA TMP "
         "join FUNCHORPROF F on F.CODIGOEMPRESA = TMP.CODIGOEMPRESA and F.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "

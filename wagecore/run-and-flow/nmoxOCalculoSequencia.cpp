@@ -32,6 +32,7 @@
 #include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/calculation-input/nMoxSincronizaVrozIRRF0561.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
+#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -239,6 +240,8 @@ void TmoxOCalculo::Calcular(
   // Substituto: temporary indexes are never created on our databases.
   FCriarTemporaria = false;
   c.SetOpcoesFiltroImpostos(OpcoesFiltroImpostos);
+  // The company options are read again by every run.
+  TnSingletonCursorCfgEmpresaMox::Limpar();
   c.FUtilizaNovaRegraDissidio = UtilizaNovaRegraDissidio;
 
   ExecutarDLLVirtual();

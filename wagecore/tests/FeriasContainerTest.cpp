@@ -125,6 +125,46 @@ TEST_F(FeriasContainerRecibo, ReciboParceladoSemPercentualComecaNoMesDoPagamento
   EXPECT_DOUBLE_EQ(r->DataFinalFerias, EncodeDate(2024, 3, 5));
 }
 
+// The vacation days of the month are those of the vacation period: after
+// the bonus days when they come first, before them when they come last.
+TEST_F(FeriasContainerRecibo, DiasDoMesContamOPeriodoDeFeriasComOAbonoAntesOuDepois) {
+  struct TCaso {
+    const char* nome;
+    pl::TDateTime inicio, abono;
+    double diasAbono, diasFerias;
+    std::vector<pl::TDateTime> desconsiderar;  // keyed by the vacation period start
+    pl::TDateTime inicioPeriodo, fimPeriodo;
+    double diasMes, diasAbonoMes;
+  };
+  const auto d = [](int mes, int dia) { return EncodeDate(2024, mes, dia); };
+  const TCaso casos[] = {
+      {"abono antes", d(3, 1), d(3, 1), 10, 20, {}, d(3, 11), d(3, 30), 20, 10},
+      {"abono depois", d(3, 1), d(3, 21), 10, 20, {}, d(3, 1), d(3, 20), 20, 10},
+      {"abono antes, férias passam o mês", d(3, 12), d(3, 12), 10, 20, {}, d(3, 22), d(4, 10), 10, 10},
+      {"abono antes, 2 dias desconsiderados", d(3, 1), d(3, 1), 10, 20, {d(3, 12), d(3, 13)}, d(3, 11), d(4, 1), 19,
+       10},
+      {"sem abono", d(3, 20), 0, 0, 30, {}, d(3, 20), d(4, 18), 12, 0},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    auto linha = Recibo(perAquis, k.inicio, 1, k.diasFerias, k.fimPeriodo, d(2, 28));
+    linha[7] = k.diasAbono;
+    linha[8] = k.abono > 0 ? D(k.abono) : Variant();
+    c.curReciboFerias = Recibos({linha});
+    c.curReciboFeriasDiasDescon->EmptyDataSet();
+    c.ClonecurReciboFeriasDiasDescon.reset();
+    for (pl::TDateTime x : k.desconsiderar)
+      c.curReciboFeriasDiasDescon->AppendRecord({1, 7, D(perAquis), D(k.inicioPeriodo), 1, D(x)});
+    c.FDiasFeriasMes = c.FDiasAbonoMes = 0;
+    const auto r = Montar();
+    EXPECT_DOUBLE_EQ(r->DataFerias, k.inicioPeriodo);
+    EXPECT_DOUBLE_EQ(r->DataFinalPeriodoFerias, k.fimPeriodo);
+    EXPECT_DOUBLE_EQ(r->DiasMesFerias, k.diasMes);
+    EXPECT_DOUBLE_EQ(r->DiasMesAbono, k.diasAbonoMes);
+    EXPECT_DOUBLE_EQ(c.FDiasFeriasMes, k.diasMes);
+  }
+}
+
 TEST(FeriasContainer, DireitoFeriasPelasFaltas) {
   TCalculoContainer c;
   c.FCodigoEmpresa = 1;

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoXML.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
 
@@ -117,6 +119,34 @@ TEST_F(GravacaoXML, FalhaAoSalvarNomeiaAPasta) {
     EXPECT_EQ(std::string(e.what()),
               "Erro ao tentar salvar a provisão das Médias do 13° no formato XML, no caminho " + semPasta + "/");
   }
+}
+
+// An XML simulation writes the employee's events to the calculation file,
+// or, while provisions are calculated, his averages to the provision file,
+// in the run's XML folder.
+TEST_F(GravacaoXML, SimulacaoXMLDaExecucaoEscolheOArquivo) {
+  pl::nConfig().SetValor("PastaXMLCalculo", pasta_.string());
+  TmoxOCalculo calc;
+  calc.ConfigurarPathXML();
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoEmpresa = 1;
+  c.FCodigoFuncContr = 7;
+  c.FCodigoPerCalc = 3;
+  Evento(c, 100, 80, "04.02.08");
+  Evento(c, 102, 30, "04.02.07");
+  calc.GravarXMLSimulado();
+  c.FCalculandoProvisao = true;
+  calc.GravarXMLSimulado();
+  pl::nConfig().LimparValores();
+
+  pl::TnClientDataSet eventos;
+  eventos.LoadFromFile((pasta_ / "CalcEvento.xml").string());
+  EXPECT_EQ(eventos.RecordCount(), 2);  // not written again by the provision
+  pl::TnClientDataSet provisao;
+  provisao.LoadFromFile((pasta_ / "CalcProv13.xml").string());
+  ASSERT_EQ(provisao.RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(provisao.FieldByName("MediaHoraExtra")->AsFloat(), 80);
+  EXPECT_DOUBLE_EQ(provisao.FieldByName("MediaValorVar")->AsFloat(), 30);
 }
 
 TEST(ChecarEstrutura, PrefixosSeparadosPorPontoEVirgula) {

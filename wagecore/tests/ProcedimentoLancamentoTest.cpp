@@ -98,6 +98,7 @@ std::unique_ptr<pl::TnClientDataSet> CursorFuncionario(int categoria) {
 class Lancamentos : public ::testing::Test {
  protected:
   void SetUp() override {
+    UsarCalculoPatronaleSocialAtual() = [](int, pl::TDateTime) { return false; };
     s.c.FCompet = EncodeDate(2024, 2, 1);
     s.c.FDataPgto = EncodeDate(2024, 3, 5);
     s.c.FcurEvento->FindKey({pl::Variant(100)});
@@ -166,7 +167,7 @@ TEST_F(Lancamentos, CalculoPatronaleSocialFicaComAMaiorReferenciaDeHoras) {
   EXPECT_TRUE(Pegar());
   EXPECT_DOUBLE_EQ(Referencia(), 10);
   EXPECT_DOUBLE_EQ(Valor(), 180);
-  UsarCalculoPatronaleSocialAtual() = nullptr;
+  UsarCalculoPatronaleSocialAtual() = [](int, pl::TDateTime) { return false; };
   EXPECT_TRUE(Pegar());
   EXPECT_DOUBLE_EQ(Referencia(), 18);
 }
@@ -243,6 +244,7 @@ TEST_F(Lancamentos, ExisteLancamentoVariavel) {
 
 // Through the frame: launched values replace the procedure's own calculation.
 TEST(LancamentosNoCalculo, ValorLancadoDispensaOProcedimento) {
+  TRespostaPatronaleSocial semOpcao(false);
   TCenario s({{.Codigo = 100}});
   s.c.FCompet = EncodeDate(2024, 2, 1);
   s.proc.BasePack().FPegarValoresLancamento = [&s](int e) { return s.pack()._PegarValoresLancamento(e); };
@@ -264,6 +266,7 @@ using teste_container::Cursor;
 
 // Memory lines of the launched rows, under the event's reference and value lines.
 TEST(LancamentosMemoria, RotulosDasLinhasTomadas) {
+  TRespostaPatronaleSocial semOpcao(false);
   TCenario s({{.Codigo = 100, .Descricao = "Comissão"}});
   s.c.FCompet = EncodeDate(2024, 2, 1);
   s.c.FUtilMemCalc = true;

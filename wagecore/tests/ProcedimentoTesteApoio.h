@@ -13,12 +13,25 @@
 #include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/DateUtils.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
 
 namespace teste_procedimento {
 
 using teste_container::TColuna;
+
+// The company's employer-contribution option answered without a database
+// while the object lives (the pack asks it of launched hour values).
+class TRespostaPatronaleSocial {
+ public:
+  explicit TRespostaPatronaleSocial(bool usa) {
+    UsarCalculoPatronaleSocialAtual() = [usa](int, pl::TDateTime) { return usa; };
+  }
+  ~TRespostaPatronaleSocial() { UsarCalculoPatronaleSocialAtual() = nullptr; }
+  TRespostaPatronaleSocial(const TRespostaPatronaleSocial&) = delete;
+  TRespostaPatronaleSocial& operator=(const TRespostaPatronaleSocial&) = delete;
+};
 
 // Columns "C0".."Cn-1", floats unless given another type.
 inline std::vector<TColuna> Colunas(int n, std::initializer_list<std::pair<int, pl::TFieldType>> tipos) {

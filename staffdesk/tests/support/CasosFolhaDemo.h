@@ -21,11 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
+#include "platform/ui/Aviso.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste_demo {
 
@@ -158,7 +161,7 @@ class CasosFolhaDemo : public ::testing::Test {
 
   TSaida Rodar(const std::string& args) {
     const fs::path err = pasta_ / "stderr.txt";
-    const std::string linha = std::string(FOLHA_BIN) + " --plugin " + STAFFDESK_PLUGIN + " --out " +
+    const std::string linha = ambiente_ + std::string(FOLHA_BIN) + " --plugin " + STAFFDESK_PLUGIN + " --out " +
                               pasta_.string() + " " + args + " 2>" + err.string();
     TSaida s;
     FILE* p = ::popen(linha.c_str(), "r");
@@ -223,6 +226,62 @@ class CasosFolhaDemo : public ::testing::Test {
     return r;
   }
 
+  // Every recorded event of company 1's June payroll, a line per row:
+  // contract, event, structure, base, reference, value.
+  std::map<std::pair<int, int>, std::string> EventosGravados() {
+    std::map<std::pair<int, int>, std::string> r;
+    Ler([&] {
+      auto ds = pl::ExecutarSQL(
+          "SELECT C.CODIGOFUNCCONTR, C.CODIGOEVENTO, E.CODIGOESTRUT, C.BASEEVENTO, C.REFEREVENTO, C.VALOREVENTO "
+          "FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO "
+          "WHERE C.CODIGOEMPRESA = 1 AND C.CODIGOPERCALCULO = 2");
+      for (ds->First(); !ds->Eof(); ds->Next())
+        r[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] =
+            ds->Fields(2)->AsString() + " " + std::to_string(ds->Fields(3)->AsFloat()) + " " +
+            std::to_string(ds->Fields(4)->AsFloat()) + " " + std::to_string(ds->Fields(5)->AsFloat());
+    });
+    return r;
+  }
+
+  // The IRRF rows of company 1's June payroll: contract, base and value.
+  std::vector<std::string> IRRFGravado() {
+    std::vector<std::string> r;
+    Ler([&] {
+      auto ds = pl::ExecutarSQL(
+          "SELECT CODIGOFUNCCONTR, BASEIRRF, VALORIRRF FROM IRRFFOLHA WHERE CODIGOEMPRESA = 1 AND "
+          "CODIGOPERCALCULO = 2 ORDER BY CODIGOFUNCCONTR, SEQ");
+      for (ds->First(); !ds->Eof(); ds->Next())
+        r.push_back(ds->Fields(0)->AsString() + " " + std::to_string(ds->Fields(1)->AsFloat()) + " " +
+                    std::to_string(ds->Fields(2)->AsFloat()));
+    });
+    return r;
+  }
+
+  // The tax recalculation of company 1's June payroll with the options, as
+  // the tax-recalculation screen asks the calculation runner for it; the
+  // notices of the run.
+  std::string RecalcularImpostos(int opcoes) {
+    pl::TnAviso avisos;
+    Ler([&] {
+      TCalculoFolha p;
+      p.CodigoPerCalculo = 2;
+      p.CodigoTipoCalc = tncfNormal;
+      p.Recalcular = true;
+      p.Compet = pl::EncodeDate(2025, 6, 1);
+      p.DataInicial = p.Compet;
+      p.DataFinal = pl::EncodeDate(2025, 6, 30);
+      p.DataPgto = pl::EncodeDate(2025, 7, 4);
+      p.Empresas = "1";
+      p.OpcoesFiltroImpostos = opcoes;
+      p.EhRecalculoImpostos = true;
+      p.CaptionForm = "Recálculo de Impostos";
+      p.GerenteAviso = &avisos;
+      p.ExecutarCalculo(tiNenhum);
+    });
+    return avisos.ParaTexto();
+  }
+
+  std::string ambiente_;  // variables put before the program on its command line
   fs::path pasta_;
   pl::TConfigConexao cfg_;
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -375,6 +434,77 @@ class CasosFolhaDemo : public ::testing::Test {
     /* The other company's competence stays open. */                                                     \
     const teste_demo::TSaida outra = Calcular(2);                                                         \
     EXPECT_EQ(outra.Codigo, 0) << outra.Err;                                                              \
+  }
+
+// The engine as a clerk meets it: a tax recalculation after the IRRF table
+// changed, and a simulation whose results go to the snapshot files.
+#define CASOS_FOLHA_DEMO_MOTOR(Fixture)                                                                    \
+  /* June calculated, the top IRRF band raised to 30 %, the month's taxes   */                          \
+  /* recalculated (bases of the tax events and the tax rows): the recorded  */                          \
+  /* results are found and taken back, so every event keeps its row, the   */                          \
+  /* tax events their recorded values with base and rate recalculated      */                          \
+  /* (contract 5's IRRF shows the new 30 %), and the IRRF rows are written  */                          \
+  /* again with the same amounts.                                           */                          \
+  TEST_F(Fixture, ATaxRecalculationFindsTheRecordedResultsAndWritesTheTaxesAgain) {                      \
+    const teste_demo::TSaida s = Calcular(1);                                                             \
+    if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
+    const auto antes = EventosGravados();                                                                 \
+    const auto irrfAntes = IRRFGravado();                                                                 \
+    ASSERT_FALSE(antes.empty());                                                                          \
+    ASSERT_FALSE(irrfAntes.empty());                                                                      \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("UPDATE FAIXAIRRF SET ALIQUOTA = 30 WHERE ALIQUOTA = 27.5");                  \
+      pl::ExecutarSQLDireto("UPDATE IRRFFOLHA SET VALORIRRF = 0"); /* rows the run must write again */    \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    const std::string avisos = RecalcularImpostos(2 + 4);                                                 \
+    EXPECT_NE(avisos.find("Cálculo de Recálculo de Impostos concluído."), std::string::npos) << avisos;   \
+    const auto depois = EventosGravados();                                                                \
+    ASSERT_EQ(depois.size(), antes.size()) << avisos;                                                     \
+    for (const auto& [chave, linha] : antes) {                                                            \
+      /* the dependants' deduction is left aside: its base is summed again */                            \
+      if (linha.rfind("98.07", 0) == 0) continue;                                                         \
+      ASSERT_EQ(depois.count(chave), 1u) << chave.first << "/" << chave.second;                           \
+      /* contract 5's IRRF takes the new band's rate, keeping base and value */                           \
+      const bool irrf5 = chave == std::make_pair(5, 810);                                                 \
+      EXPECT_EQ(depois.at(chave), irrf5 ? "98.03.01 8548.380000 30.000000 1442.070000" : linha)           \
+          << "contrato " << chave.first << ", evento " << chave.second;                                   \
+    }                                                                                                     \
+    EXPECT_EQ(IRRFGravado(), irrfAntes) << avisos;                                                        \
+  }                                                                                                       \
+                                                                                                          \
+  /* A simulation of kind 2 through the screen: the events of the company's */                          \
+  /* contracts in the calculation snapshot, nothing recorded.               */                          \
+  TEST_F(Fixture, AnXMLSimulationWritesTheSnapshotAndRecordsNothing) {                                    \
+    const auto xml = pasta_ / "XML";                                                                      \
+    const auto ini = pasta_ / "folha.ini";                                                                \
+    {                                                                                                     \
+      std::ofstream f(ini);                                                                               \
+      f << "[Configuracao]\nPastaXMLCalculo=" << xml.string() << "\n";                                    \
+    }                                                                                                     \
+    ambiente_ = "FOLHA_INI=" + ini.string() + " ";                                                        \
+    const std::string antes = Gravado();                                                                  \
+    const teste_demo::TSaida s = Calcular(1, 2, "Simulado=2");                                            \
+    if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
+    EXPECT_EQ(Gravado(), antes);                                                                          \
+    pl::TnClientDataSet ds;                                                                               \
+    ds.LoadFromFile((xml / "CalcEvento.xml").string());                                                   \
+    std::map<int, double> liquido;                                                                        \
+    for (ds.First(); !ds.Eof(); ds.Next()) {                                                              \
+      EXPECT_EQ(ds.FieldByName("CodigoEmpresa")->AsInteger(), 1);                                         \
+      EXPECT_EQ(ds.FieldByName("CodigoPerCalculo")->AsInteger(), 2);                                      \
+      if (ds.FieldByName("CodigoEvento")->AsInteger() == 5020)                                            \
+        liquido[ds.FieldByName("CodigoFuncContr")->AsInteger()] = ds.FieldByName("ValorEvento")->AsFloat(); \
+    }                                                                                                     \
+    for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                       \
+      if (k.Empresa != 1) continue;                                                                       \
+      ASSERT_EQ(liquido.count(k.Contrato), 1u) << k.Contrato;                                             \
+      if (k.Contrato == 6) continue; /* admitted in the month: not paid by days in a simulation */        \
+      EXPECT_NEAR(liquido[k.Contrato], k.Liquido, 0.001) << k.Contrato;                                   \
+    }                                                                                                     \
   }
 
 }  // namespace teste_demo

@@ -9,18 +9,15 @@ namespace pl {
 class TnClientDataSet;
 }
 
-// Substituto: whether the company calculates the employer contribution as
-// eSocial does, in the grouping competence. Answers false until the company
-// configuration holds the option; tests and the run may put another answer.
+// The answer a test puts for whether the company calculates the employer
+// contribution as eSocial does; empty in the program, where the run and the
+// procedures read the company configuration
+// (TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial).
 using TUsarCalculoPatronaleSocial = std::function<bool(int codigoEmpresa, pl::TDateTime competAgrupador)>;
 TUsarCalculoPatronaleSocial& UsarCalculoPatronaleSocialAtual();
-inline bool UsarCalculoPatronaleSocial(int codigoEmpresa, pl::TDateTime competAgrupador) {
-  auto& f = UsarCalculoPatronaleSocialAtual();
-  return f ? f(codigoEmpresa, competAgrupador) : false;
-}
 
-// Substituto: the same answer read from the competence of the company's option
-// in the payroll configuration (CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL).
+// The same answer read from the competence of the company's option in the
+// payroll configuration (CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL), uncached.
 bool UsarCalculoPatronaleSocialNoBanco(int codigoEmpresa, pl::TDateTime data);
 
 // The company's eSocial configuration row in force at the date (the latest

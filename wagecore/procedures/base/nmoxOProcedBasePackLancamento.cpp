@@ -11,7 +11,7 @@
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
-#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
+#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePack.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePackBusca.h"
 
@@ -229,7 +229,8 @@ bool TmoxOProcedBasePack::BuscarEventoVariavel(int ACodigoEvento, bool& ATemLinh
   ATemLinhas = (Tem(ds) && Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
                                           pl::Variant(FEstruturaEvento), pl::Variant(ACodigoEvento)}));
   if (!ATemLinhas) return false;
-  const bool maiorReferencia = UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador);
+  const bool maiorReferencia =
+      TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(c.FCodigoEmpresa, c.FCompetAgrupador);
   const int proced = c.GetEvento(ACodigoEvento)->CodigoProced;
   const pl::TDateTime mesPgto = pl::StartOfTheMonth(c.FDataPgto);
   bool achou = false;

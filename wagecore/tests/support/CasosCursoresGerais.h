@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <utility>
 #include <string>
@@ -22,6 +23,9 @@
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/precalculation/nmoxOPreCalculo.h"
+#include "wagecore/tests/ContainerTesteApoio.h"
+#include "wagecore/tests/PreCalculoTesteApoio.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
 
 namespace teste {
@@ -365,6 +369,7 @@ TEST_P(CasosCursoresGerais, HistoricosDoFuncionarioNormalEDissidio) {
     EXPECT_FALSE(c.FUtilCalcProf);
     EXPECT_EQ(c.FcurFuncAula, nullptr);
     EXPECT_EQ(c.FcurFuncHorProf, nullptr);
+    EXPECT_EQ(c.FcurEvAfastProf, nullptr);
   }
 }
 
@@ -454,6 +459,90 @@ TEST_P(CasosCursoresGerais, CursoresDeProfessorQuandoAEmpresaUsa) {
   // Per weekday the hours of its latest schedule.
   EXPECT_EQ(Linhas(*c.FcurFuncHorProf, {2, 3, 9}),
             (std::vector<std::vector<std::string>>{{"2", "700", "6"}, {"3", "700", "5"}}));
+  // The leave events of the teachers, by situation type and class event.
+  ASSERT_NE(c.FcurEvAfastProf, nullptr);
+  EXPECT_EQ(c.FcurEvAfastProf->RecordCount(), 0);
+  EXPECT_EQ(c.FcurEvAfastProf->FieldCount(), 6);
+}
+
+// The old class-hour method over the teacher cursors the run loads: a leave
+// moves the minutes of its days from the class event to its leave event,
+// whole days by the weekly schedule, partial days by the class slots that
+// its start or end time cuts.
+TEST_P(CasosCursoresGerais, LicencasDoProfessorPelasAulasDoDia) {
+  fab_.Evento({700, "01.01.20", "Aulas", 1, 1, 1, {1}});
+  fab_.Evento({710, "01.01.21", "Aulas em licença", 1, 1, 1, {1}});
+  fab_.Evento({720, "01.01.22", "Aulas em falta", 1, 1, 1, {1}});
+  Sql("UPDATE EVENTO SET VALORCALCULO = 1, ORDEMCALCULO = CODIGOEVENTO WHERE CODIGOEVENTO IN (700, 710, 720)");
+  // Monday: 08:00-10:00 and 10:00-12:00; Wednesday: 08:00-12:00.
+  for (const auto& [dia, seq, inicio, fim] : std::vector<std::tuple<int, int, int, int>>{
+           {2, 1, 480, 600}, {2, 2, 600, 720}, {4, 1, 480, 720}})
+    Sql("INSERT INTO FUNCHORPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DIASEMANA, SEQ, CODIGOEVENTO, "
+        "NUMEROHORAS, HORAINICIAL, HORAFINAL) VALUES (1, 1, :D, :W, :S, 700, :H, :I, :F)",
+        pl::VarArrayOf({DataGeral(2024, 1, 1), dia, seq, fim - inicio, inicio, fim}));
+  Sql("INSERT INTO EVAFASTPROF (TIPOSIT, CODIGOEVENTOAULA, CODIGOEVENTO) VALUES (8, 700, 710)");
+  Sql("INSERT INTO EVAFASTPROF (TIPOSIT, CODIGOEVENTOAULA, CODIGOEVENTO) VALUES (99, 700, 720)");
+  Sql("UPDATE CFGEMPRESAMOX SET UTILCALCPROF = 1 WHERE CODIGOEMPRESA = 1");
+
+  const auto d = [](int mes, int dia) { return pl::EncodeDate(2024, mes, dia); };
+  struct TCaso {
+    const char* nome;
+    pl::TDateTime inicio, termino;
+    int horaAfast, horaTermino;
+    const char* tipoSit;
+    double movidos;        // minutes taken from the class event
+    double licenca;        // minutes of the leave event (710 or 720)
+  } casos[] = {
+      {"o período todo", d(2, 20), 0, 0, 0, "08", 480, 480},
+      {"dias inteiros, de segunda a quarta", d(3, 4), d(3, 6), 0, 0, "08", 480, 480},
+      {"começa às 09:00 dentro de uma aula", d(3, 11), d(3, 13), 540, 0, "08", 60 + 120 + 240, 420},
+      {"termina às 09:00 dentro de uma aula", d(3, 15), d(3, 18), 0, 540, "08", 60, 60},
+      {"um dia, das 08:00 às 10:00", d(3, 25), d(3, 25), 480, 600, "08", 120, 120},
+      {"falta das 09:00 às 11:00, sem tirar das aulas", d(3, 25), d(3, 25), 540, 660, "99", 0, 120},
+  };
+  // The references of the class event and of the leave events after the
+  // method ran over the run's teacher cursors and the given leaves.
+  const auto rodar = [&](const std::vector<teste_precalculo::TAfastamento>& afastamentos) {
+    TmoxOCalculo& calc = Calculo();
+    TCalculoContainer& c = calc.Container();
+    std::string colunas;
+    for (int i = 0; i < 15; ++i) colunas += "C.CODIGOEMPRESA as C" + std::to_string(i) + ", ";
+    c.FcurCfgEmpresaMox = calc.ExecutarSQL("select " + colunas + "C.UTILCALCPROF from CFGEMPRESAMOX C order by 1",
+                                           "CfgEmpresaMox", pl::Variant(), true, false);
+    calc.CarregarSQLGeral2();
+    EXPECT_TRUE(c.FUtilCalcProf);
+    c.FCodigoEmpresa = 1;
+    c.FCodigoFuncContr = 1;
+    using teste_container::Evento;
+    c.FcurEvento = teste_container::CursorEvento(
+        {Evento(700, 700, "01.01.20", 1), Evento(710, 710, "01.01.21", 1), Evento(720, 720, "01.01.22", 1)},
+        "ORDEMCALCULO;CODIGOEVENTO");
+    c.FcurAfastamento = teste_precalculo::Afastamento(afastamentos);
+    c.FPreCalculo->CalcularHoraProfAntigo();
+    std::map<int, double> r;
+    for (int evento : {700, 710, 720}) {
+      TDadosEvento* e = nullptr;
+      c.EncontrarEvento(evento, evento, e, false);
+      r[evento] = e ? e->Referencia : 0.0;
+    }
+    return r;
+  };
+  // The weekly schedule alone: Monday 240 and Wednesday 240 minutes.
+  const double semLicenca = rodar({})[700];
+  EXPECT_DOUBLE_EQ(semLicenca, 480);
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    teste_precalculo::TAfastamento a;
+    a.Funcionario = 1;
+    a.DataAfast = k.inicio;
+    a.DataTermino = k.termino;
+    a.HoraAfast = k.horaAfast;
+    a.HoraTermino = k.horaTermino;
+    a.TipoSit = k.tipoSit;
+    auto r = rodar({a});
+    EXPECT_DOUBLE_EQ(r[700], semLicenca - k.movidos);
+    EXPECT_DOUBLE_EQ(r[std::string(k.tipoSit) == "99" ? 720 : 710], k.licenca);
+  }
 }
 
 TEST_P(CasosCursoresGerais, ProvisaoEComplementarDeDissidio) {

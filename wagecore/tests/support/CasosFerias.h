@@ -19,6 +19,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerFerias.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
@@ -226,6 +227,37 @@ TEST_P(CasosFerias, ColunasDoReciboLidasPeloContainer) {
   for (dd.First(); !dd.Eof(); dd.Next()) {
     EXPECT_EQ(Ymd(dd, 3), 20240305);
     EXPECT_EQ(dd.Fields(4)->AsInteger(), 1);  // an empty sequence reads 1
+  }
+}
+
+// Two receipts of 20 vacation and 10 bonus days from 1 March read from the
+// database: with the bonus first (vacation 11 to 30 March) or last (vacation
+// 1 to 20 March) the month counts its 20 vacation and 10 bonus days.
+TEST_P(CasosFerias, AbonoAntesOuDepoisContaOsMesmosDiasNoMes) {
+  Sql("DELETE FROM RECIBOFERIASDIASDESCON");
+  Sql("DELETE FROM RECIBOFERIAS");
+  for (const auto& [contrato, aquisicao, abono] : std::vector<std::tuple<int, pl::Variant, pl::Variant>>{
+           {1, DiaV(2023, 1, 10), DiaV(2024, 3, 1)}, {2, DiaV(2023, 2, 1), DiaV(2024, 3, 21)}})
+    Sql("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "DATAFINALFERIAS, DIASFERIAS, DIASREMUN, DIASABONO, DATAABONO, TIPORECIBO, DATAPGTO, PAGAADTO13, "
+        "PAGAUMTERCO) VALUES (1, :C, :A, :I, 1, :F, 20, 20, 10, :B, 1, :P, '0', '1')",
+        pl::VarArrayOf({contrato, aquisicao, DiaV(2024, 3, 1), DiaV(2024, 3, 30), abono, DiaV(2024, 2, 27)}));
+  TmoxOCalculo& calc = Calculo(tncfNormal);
+  calc.SQLReciboFerias();
+  TCalculoContainer& c = calc.Container();
+  for (const auto& [contrato, inicioFerias, fimFerias] : std::vector<std::tuple<int, pl::TDateTime, pl::TDateTime>>{
+           {1, Dia(2024, 3, 11), Dia(2024, 3, 30)}, {2, Dia(2024, 3, 1), Dia(2024, 3, 20)}}) {
+    SCOPED_TRACE(contrato);
+    c.FCodigoFuncContr = contrato;
+    c.ChecarFerias();
+    ASSERT_EQ(c.FDadosFeriasRecibo.size(), 1u);
+    const TDadosFerias& r = *c.FDadosFeriasRecibo[0];
+    EXPECT_EQ(r.DataFerias, inicioFerias);
+    EXPECT_EQ(r.DataFinalPeriodoFerias, fimFerias);
+    EXPECT_DOUBLE_EQ(r.DiasMesFerias, 20);
+    EXPECT_DOUBLE_EQ(r.DiasMesAbono, 10);
+    EXPECT_DOUBLE_EQ(c.FDiasFeriasMes, 20);
+    EXPECT_DOUBLE_EQ(c.FDiasAbonoMes, 10);
   }
 }
 
@@ -448,7 +480,19 @@ TEST_P(CasosFerias, CursoresPorEmpresa) {
               c.curCalculoRateioRecalcImp);
   EXPECT_EQ(c.curCalculoEventoRecalcImp->RecordCount(), 2);
   ASSERT_EQ(c.curEventoRecalcImp->RecordCount(), 1);
-  EXPECT_EQ(c.curEventoRecalcImp->Fields(1)->AsInteger(), 901);
+  EXPECT_EQ(c.curEventoRecalcImp->Fields(2)->AsInteger(), 901);
+  // Company, contract and event lead, as the readers search them; base,
+  // reference and value follow at 3, 4 and 5.
+  using container_busca::Localizar;
+  ASSERT_TRUE(Localizar(c.curCalculoEventoRecalcImp, {1, 1, 902}));
+  EXPECT_EQ(c.curCalculoEventoRecalcImp->Fields(0)->AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(c.curCalculoEventoRecalcImp->Fields(4)->AsFloat(), 1);
+  EXPECT_DOUBLE_EQ(c.curCalculoEventoRecalcImp->Fields(5)->AsFloat(), 40);
+  EXPECT_FALSE(Localizar(c.curCalculoEventoRecalcImp, {1, 2, 902}));
+  EXPECT_TRUE(Localizar(c.curEventoRecalcImp, {1, 1, 901}));
+  EXPECT_EQ(c.curCalculoEventoRecalcImpProf->FieldCount(), 7);
+  EXPECT_EQ(c.curCalculoRateioRecalcImp->FieldCount(), 9);
+  EXPECT_EQ(c.curCalculoRateioRecalcImp->Fields(6)->FieldName(), "CODIGOCENTROCUSTO");
   // A non-empty termination-event cursor is kept.
   pl::TnClientDataSet* eventos = c.curRescisaoEvento.get();
   CarregarPorEmpresa(calc);

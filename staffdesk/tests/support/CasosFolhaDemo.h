@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -158,7 +159,7 @@ class CasosFolhaDemo : public ::testing::Test {
 
   TSaida Rodar(const std::string& args) {
     const fs::path err = pasta_ / "stderr.txt";
-    const std::string linha = std::string(FOLHA_BIN) + " --plugin " + STAFFDESK_PLUGIN + " --out " +
+    const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " +
                               pasta_.string() + " " + args + " 2>" + err.string();
     TSaida s;
     FILE* p = ::popen(linha.c_str(), "r");

@@ -776,6 +776,17 @@ inline int ProcessoEncerrado() {
   return static_cast<int>(filho);
 }
 
+// PostgreSQL: the advisory locks held in this database (the server's other
+// databases belong to other test programs); `condicao` narrows them.
+inline int TravasDoBanco(const std::string& condicao = "") {
+  return pl::ExecutarSQL(
+             "select count(*) from pg_locks where locktype = 'advisory' and database = "
+             "(select oid from pg_database where datname = current_database()) " +
+             condicao)
+      ->Fields(0)
+      ->AsInteger();
+}
+
 // The mark of company 2 taken by user 9 through a session of its own, as
 // another run would; then its machine and process are set as the case
 // needs. Dropping it ends the session without releasing anything, as a
@@ -805,8 +816,7 @@ struct TMarcaDeOutraSessao {
     con.reset();
     // The server drops the session's locks a moment after the client left.
     for (int i = 0; i < 100 && pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL; ++i) {
-      auto ds = pl::ExecutarSQL("select count(*) from pg_locks where locktype = 'advisory' and objid = 2");
-      if (ds->Fields(0)->AsInteger() == 0) break;
+      if (TravasDoBanco("and objid = 2") == 0) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
@@ -830,9 +840,7 @@ TEST_P(CasosCalculoFolha, MarcaDizQuemADetem) {
       EXPECT_LT(std::abs(ds->Fields(5)->AsDateTime() - pl::Now()), 1.0 / 24);
     }
     if (pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL)
-      travas = pl::ExecutarSQL("select count(*) from pg_locks where locktype = 'advisory' and granted")
-                   ->Fields(0)
-                   ->AsInteger();
+      travas = TravasDoBanco("and granted");
   };
   auto p = Pedido();
   EXPECT_EQ(Executar(*p), "");
@@ -846,9 +854,7 @@ TEST_P(CasosCalculoFolha, MarcaDizQuemADetem) {
       "not null");
   EXPECT_EQ(depois->Fields(0)->AsInteger(), 0);
   if (GetParam() == pl::TTipoCon::PostgreSQL)
-    EXPECT_EQ(
-        pl::ExecutarSQL("select count(*) from pg_locks where locktype = 'advisory'")->Fields(0)->AsInteger(),
-        0);
+    EXPECT_EQ(TravasDoBanco(), 0);
 }
 
 // A mark left by a process of this machine that no longer runs (killed, or

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Config.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -65,7 +66,7 @@ double Ms(std::chrono::steady_clock::time_point desde) {
 // The demo data set, from its files, in one transaction.
 void CarregarDemo() {
   std::vector<fs::path> arquivos;
-  for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
+  for (const auto& e : fs::directory_iterator(fs::path(pl::JuntoAoPrograma(FOLHA_SOURCE_DIR)) / "db" / "demo"))
     if (e.path().extension() == ".sql") arquivos.push_back(e.path());
   std::sort(arquivos.begin(), arquivos.end());
   TTransacao t;
@@ -180,7 +181,7 @@ struct TSaida {
 
 TSaida Rodar(const std::string& args, const fs::path& pasta) {
   const fs::path err = pasta / "stderr.txt";
-  const std::string linha = std::string(FOLHA_BIN) + " --plugin " + STAFFDESK_PLUGIN + " --out " + pasta.string() +
+  const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta.string() +
                             " " + args + " 2>" + err.string();
   TSaida s;
   FILE* p = ::popen(linha.c_str(), "r");

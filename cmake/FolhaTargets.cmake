@@ -43,6 +43,22 @@ function(folha_program name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
 endfunction()
 
+# folha_arquivos_de_teste(PROGRAM MACRO TARGET [MACRO TARGET ...])
+# Gives PROGRAM each TARGET's file as MACRO, a path relative to the folder
+# of the programs (bin/), made absolute at run time by pl::JuntoAoPrograma:
+# an absolute path in a definition would make every object of the program
+# depend on where the clone lies, and miss ccache in any other clone.
+function(folha_arquivos_de_teste programa)
+  set(defs)
+  set(resto ${ARGN})
+  while(resto)
+    list(POP_FRONT resto macro alvo)
+    list(APPEND defs
+         "${macro}=\"$<PATH:RELATIVE_PATH,$<TARGET_FILE:${alvo}>,${CMAKE_RUNTIME_OUTPUT_DIRECTORY}>\"")
+  endwhile()
+  target_compile_definitions(${programa} PRIVATE ${defs})
+endfunction()
+
 # folha_pch_testes(NAME [LIBS ...] [HEADERS ...])
 # Precompiled headers (GoogleTest's and the ones given) for test programs to
 # share through folha_tests(... PCH_FROM NAME). They are compiled in a program

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -47,7 +48,7 @@ class Folha : public ::testing::Test {
 
   // Runs folha with the sample plug-in; stdout and stderr apart.
   Saida Rodar(const std::string& args) {
-    return RodarPrograma(FOLHA_BIN, std::string("--plugin ") + FOLHA_PLUGIN_EXEMPLO + " " + args);
+    return RodarPrograma(pl::JuntoAoPrograma(FOLHA_BIN), std::string("--plugin ") + pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO) + " " + args);
   }
   Saida RodarPrograma(const std::string& programa, const std::string& args) {
     return RodarLinha(programa + " --out " + (pasta_ / "saida").string() + " " + args);
@@ -196,14 +197,14 @@ TEST_F(Folha, ParamsAndExprDescribeAndEvaluate) {
 TEST_F(Folha, PluginsComeFromTheIniBesideTheProgram) {
   const fs::path bin = pasta_ / "bin";
   fs::create_directories(bin);
-  fs::copy_file(FOLHA_BIN, bin / "folha");
+  fs::copy_file(pl::JuntoAoPrograma(FOLHA_BIN), bin / "folha");
   const std::string folha = (bin / "folha").string();
 
   Saida sem = RodarPrograma(folha, "menu");  // nothing configured, nothing beside it
   EXPECT_EQ(sem.codigo, 0) << sem.err;
   EXPECT_TRUE(Contem(sem.out, "Nenhuma tela registrada: nenhum plug-in foi carregado")) << sem.out;
 
-  std::ofstream(bin / "folha.ini") << "[Plugins]\nexemplo=" << FOLHA_PLUGIN_EXEMPLO << "\n";
+  std::ofstream(bin / "folha.ini") << "[Plugins]\nexemplo=" << pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO) << "\n";
   Saida com = RodarPrograma(folha, "menu");
   EXPECT_EQ(com.codigo, 0) << com.err;
   EXPECT_TRUE(Contem(com.out, "Inclusão de Empresa de Teste")) << com.out;
@@ -246,14 +247,14 @@ TEST_F(Folha, TheDatabaseOptionIsHonouredBeforeOrAfterTheCommand) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.arquivo);
     const fs::path banco = pasta_ / c.arquivo;
-    Saida s = RodarLinha(std::string(FOLHA_BIN) + " " + c.antes + banco.string() + c.depois);
+    Saida s = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " " + c.antes + banco.string() + c.depois);
     EXPECT_EQ(s.codigo, 0) << s.err;
     EXPECT_TRUE(fs::exists(banco));
   }
   // The connection file works the same way.
   const fs::path ini = pasta_ / "conexao.ini";
   std::ofstream(ini) << "[Teste]\nTipo=0\nBanco=" << (pasta_ / "ini.fdb").string() << "\n";
-  Saida s = RodarLinha(std::string(FOLHA_BIN) + " --ini " + ini.string() + " --config Teste db create");
+  Saida s = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " --ini " + ini.string() + " --config Teste db create");
   EXPECT_EQ(s.codigo, 0) << s.err;
   EXPECT_TRUE(fs::exists(pasta_ / "ini.fdb"));
 }
@@ -284,7 +285,7 @@ TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.args);
-    Saida s = RodarLinha(std::string(FOLHA_BIN) + " " + c.args);
+    Saida s = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " " + c.args);
     EXPECT_EQ(s.codigo, 2) << s.err;
     EXPECT_TRUE(Contem(s.err, "erro: " + c.erro)) << s.err;
     EXPECT_TRUE(Contem(s.err, "folha --help")) << s.err;
@@ -292,7 +293,7 @@ TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
   }
   for (const std::string comando : {"", "menu ", "params ", "run ", "expr ", "db ", "db create ", "db demo "}) {
     SCOPED_TRACE(comando);
-    Saida s = RodarLinha(std::string(FOLHA_BIN) + " " + comando + "--help");
+    Saida s = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " " + comando + "--help");
     EXPECT_EQ(s.codigo, 0) << s.err;
     EXPECT_TRUE(Contem(s.out, "Códigos de saída")) << s.out;
     EXPECT_TRUE(Contem(s.out, "2 linha de comando inválida")) << s.out;
@@ -301,7 +302,7 @@ TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
 
 TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) {
   const fs::path nova = pasta_ / "nova" / "sub";
-  const std::string base = std::string(FOLHA_BIN) + " --plugin " + FOLHA_PLUGIN_EXEMPLO + " --out " + nova.string();
+  const std::string base = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO) + " --out " + nova.string();
   Saida menu = RodarLinha(base + " menu");
   EXPECT_EQ(menu.codigo, 0) << menu.err;
   EXPECT_FALSE(fs::exists(pasta_ / "nova"));
@@ -313,7 +314,7 @@ TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) 
   EXPECT_TRUE(fs::exists(nova / "TnTstDPConsultaLinhas.csv"));
 
   std::ofstream(pasta_ / "arquivo") << "x";
-  Saida sobreArquivo = RodarLinha(std::string(FOLHA_BIN) + " --out " + (pasta_ / "arquivo" / "x").string() + " menu");
+  Saida sobreArquivo = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " --out " + (pasta_ / "arquivo" / "x").string() + " menu");
   EXPECT_EQ(sobreArquivo.codigo, 1);
   EXPECT_TRUE(Contem(sobreArquivo.err, "Não é possível gravar na pasta de saída")) << sobreArquivo.err;
 
@@ -325,9 +326,9 @@ TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) 
 TEST_F(Folha, FaultsOfFolhaIniAreReportedWithTheirLine) {
   const fs::path bin = pasta_ / "bin";
   fs::create_directories(bin);
-  fs::copy_file(FOLHA_BIN, bin / "folha");
+  fs::copy_file(pl::JuntoAoPrograma(FOLHA_BIN), bin / "folha");
   const std::string folha = (bin / "folha").string();
-  const std::string plugin = FOLHA_PLUGIN_EXEMPLO;
+  const std::string plugin = pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO);
   struct Caso {
     std::string ini;
     std::string erro;
@@ -356,21 +357,21 @@ TEST_F(Folha, FaultsOfFolhaIniAreReportedWithTheirLine) {
 
 TEST_F(Folha, APluginRegisteringAClassAlreadyRegisteredIsRefusedNamingBothFiles) {
   const fs::path copia = pasta_ / "copia.so";
-  fs::copy_file(FOLHA_PLUGIN_EXEMPLO, copia);
+  fs::copy_file(pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO), copia);
   Saida s = Rodar("--plugin " + copia.string() + " menu");
   EXPECT_EQ(s.codigo, 1);
   EXPECT_EQ(s.out, "");
   EXPECT_TRUE(Contem(s.err, "O plug-in \"" + copia.string() + "\" não foi carregado: a classe TnTstDP")) << s.err;
-  EXPECT_TRUE(Contem(s.err, "já foi registrada pelo plug-in \"" + std::string(FOLHA_PLUGIN_EXEMPLO) + "\"")) << s.err;
+  EXPECT_TRUE(Contem(s.err, "já foi registrada pelo plug-in \"" + pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO) + "\"")) << s.err;
 
   // The same file twice is one plug-in.
-  Saida duas = Rodar("--plugin " + std::string(FOLHA_PLUGIN_EXEMPLO) + " menu");
+  Saida duas = Rodar("--plugin " + pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO) + " menu");
   EXPECT_EQ(duas.codigo, 0) << duas.err;
   EXPECT_EQ(Ocorrencias(duas.out, "(actTnTstDPIncluirEmpresa)"), 1) << duas.out;
 }
 
 TEST_F(Folha, CompanionProgramsAnswerHelpWithExitZero) {
-  for (const std::string programa : {FOLHA_RELAYMON_BIN, FOLHA_RETENTIONJOB_BIN}) {
+  for (const std::string programa : {pl::JuntoAoPrograma(FOLHA_RELAYMON_BIN), pl::JuntoAoPrograma(FOLHA_RETENTIONJOB_BIN)}) {
     SCOPED_TRACE(programa);
     Saida ajuda = RodarLinha(programa + " --help");
     EXPECT_EQ(ajuda.codigo, 0) << ajuda.err;

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -57,7 +58,7 @@ class Processo {
            const std::vector<std::string>& antes = {})
       : erro_(erro) {
     std::vector<std::string> todos = antes;
-    todos.push_back(FOLHA_BIN);
+    todos.push_back(pl::JuntoAoPrograma(FOLHA_BIN));
     todos.insert(todos.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : todos) argv.push_back(a.data());

@@ -100,4 +100,10 @@ void TnConfig::Recarregar() {
 
 std::string PastaPrograma() { return ProgramDir(); }
 
+std::string JuntoAoPrograma(const std::string& caminho) {
+  const std::filesystem::path p(caminho);
+  if (p.is_absolute()) return caminho;
+  return (std::filesystem::path(ProgramDir()) / p).lexically_normal().string();
+}
+
 }  // namespace pl

@@ -51,5 +51,9 @@ TnConfig& nConfig();
 
 // Folder of the running program's file.
 std::string PastaPrograma();
+// A path relative to the program's folder (as the build gives the test
+// programs the files they use, so their objects do not depend on where the
+// clone lies) made absolute; an absolute path as it stands.
+std::string JuntoAoPrograma(const std::string& caminho);
 
 }  // namespace pl

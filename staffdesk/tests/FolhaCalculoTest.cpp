@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -42,7 +43,7 @@ class FolhaCalculo : public ::testing::Test {
 
   Saida Rodar(const std::string& args) {
     const fs::path err = pasta_ / "stderr.txt";
-    const std::string linha = std::string(FOLHA_BIN) + " --plugin " + STAFFDESK_PLUGIN + " --out " +
+    const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " +
                               pasta_.string() + " " + args + " 2>" + err.string();
     Saida s;
     FILE* p = ::popen(linha.c_str(), "r");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/screens/expr/FieldExpressionFunctions.h"
 
@@ -15,7 +16,7 @@ TEST(PluginStaffdesk, ClassesCountedThroughLoadUnloadAndReload) {
   int carregadas = -1;
   int semPlugin = -1;
   for (int volta = 0; volta < 3; ++volta) {
-    TnModulo m = CarregarPlugin(STAFFDESK_PLUGIN);
+    TnModulo m = CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     ASSERT_NE(m, nullptr);
     const int n = QuantidadeClasses(m);
     EXPECT_GE(n, 1);
@@ -36,7 +37,7 @@ TEST(PluginStaffdesk, ClassesCountedThroughLoadUnloadAndReload) {
 }
 
 TEST(PluginStaffdesk, CalculationScreenActionCarriesItsMenuEntry) {
-  TnModulo m = CarregarPlugin(STAFFDESK_PLUGIN);
+  TnModulo m = CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
   TnActionList lista;
   GerarActions(lista, [](TnAction&) {});
   const TnAction* a = lista.FindAction("actTnmoxDPCalculo");

@@ -259,6 +259,9 @@ std::string TCalculoFolha::VerificaCalculoEmp(const std::string& empresas) {
 
 bool TCalculoFolha::VerificarPodeCalcular(const std::string& empresas) {
   ControleCalculo = std::make_unique<TnControleCalculo>(empresas);
+  if (GerenteAviso != nullptr)
+    for (const auto& [empresa, texto] : ControleCalculo->MarcasAbandonadas())
+      GerenteAviso->AddAviso(texto, empresa);
   FSeguirSobreBloqueio = false;
   if (EhSimulado(Simulado) || pl::ModoTeste() || EhRecalculoImpostos) {
     // No question: the run goes on over any mark.
@@ -303,13 +306,22 @@ bool TCalculoFolha::DecidirEmpresasBloqueadas() {
 }
 
 void TCalculoFolha::MarcarEmpresas() {
-  for (;;) {
-    const std::vector<int> tomadas = ControleCalculo->GravarEmpresas();
+  const int idCalculo = FCalculo != nullptr ? FCalculo->IdCalculo() : 0;
+  for (int semMarca = 0;;) {
+    const std::vector<int> tomadas = ControleCalculo->GravarEmpresas(idCalculo);
     if (tomadas.empty() || FSeguirSobreBloqueio) return;
     // Taken by another run since the reading: this run's own marks go, and
     // the companies are decided on like any company found marked.
     ControleCalculo->LiberarEmpresas();
     VerificarPodeCalcular(Empresas);
+    // Held again and again by a run that leaves no mark to show (a database
+    // session still closing): the run stops rather than trying forever.
+    if (!ControleCalculo->TemEmpresasBloqueadas() && ++semMarca == 3) {
+      std::string lista;
+      for (int e : tomadas) lista += (lista.empty() ? "" : ", ") + std::to_string(e);
+      throw pl::Exception(std::string(kUmaEmpresaBloqueada) + "  Empresas: [" + lista +
+                          "] .Cálculo abortado.");
+    }
   }
 }
 

@@ -249,6 +249,11 @@ void ExecutarInsercao(const std::string& sql, bool converter) {
     throw;
   }
   pl::SetPodeOnSQLConverte(anterior);
+  // PostgreSQL: statistics of the table as the run filled it. Analysed while
+  // empty (autovacuum after the last run's clean-up), the planner takes the
+  // run's thousands of rows for one and joins the employee cursor row by row.
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL) con->ExecuteDirect("ANALYZE CLCFOLHA");
 }
 
 }  // namespace

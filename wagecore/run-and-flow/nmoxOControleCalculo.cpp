@@ -1,9 +1,14 @@
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -11,10 +16,18 @@
 
 namespace {
 
+// First key of the advisory locks of the marks (PostgreSQL); the second is
+// the company.
+constexpr int kChaveTrava = 0x464F4C48;
+
 int UsuarioAtual() {
   const pl::TnDMConexao* con = pl::nDMConexao();
   if (con == nullptr) throw pl::Exception("Sem conexão com o banco de dados.");
   return con->CodigoUsuario();
+}
+
+bool EhPostgreSQL(const pl::TnDMConexao* con) {
+  return con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
 }
 
 // Another transaction changed the row first (Firebird: deadlock, lock or
@@ -36,91 +49,261 @@ void EmTransacao(F&& corpo) {
   transacao.Commit();
 }
 
+// The session's advisory lock of the company's mark: taken (true) or held
+// by another session.
+bool TentarTrava(pl::TnDMConexao* con, int empresa) {
+  auto ds = pl::ExecutarSQL("select case when pg_try_advisory_lock(" + std::to_string(kChaveTrava) + ", " +
+                                std::to_string(empresa) + ") then 1 else 0 end",
+                            pl::Variant(), true, false, -1, {}, con);
+  return ds->Fields(0)->AsInteger() == 1;
+}
+
+void SoltarTrava(pl::TnDMConexao* con, int empresa) {
+  pl::ExecutarSQL("select case when pg_advisory_unlock(" + std::to_string(kChaveTrava) + ", " +
+                      std::to_string(empresa) + ") then 1 else 0 end",
+                  pl::Variant(), true, false, -1, {}, con);
+}
+
+// A release (or a clean-up of an abandoned mark) lets go of the lock a
+// moment after its commit: a short wait covers it.
+bool TravarComEspera(pl::TnDMConexao* con, int empresa) {
+  for (int tentativa = 0;; ++tentativa) {
+    if (TentarTrava(con, empresa)) return true;
+    if (tentativa == 20) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+const char kLimparMarca[] =
+    "CodigoUsuarioCalculando = null, UsuarioSistemaCalculando = null, MaquinaCalculando = null, "
+    "ProcessoCalculando = null, InicioCalculando = null, IdCalculoCalculando = null ";
+
 }  // namespace
 
+std::string TnEmpresaCalulo::Titular() const {
+  std::string r =
+      "Usuário: " + std::to_string(CodigoUsuario) + "-" + (NomeUsuario.empty() ? LoginUsuario : NomeUsuario);
+  if (Processo <= 0) return r;
+  r += " (";
+  if (!NomeUsuario.empty() && !LoginUsuario.empty() && LoginUsuario != NomeUsuario)
+    r += "login " + LoginUsuario + ", ";
+  r += "máquina " + Maquina + ", processo " + std::to_string(Processo);
+  if (Inicio != 0) r += ", início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", Inicio);
+  return r + ")";
+}
+
 TnControleCalculo::TnControleCalculo(const std::string& empresas) { SetEmpresas(empresas); }
+
+TnControleCalculo::~TnControleCalculo() { SoltarTravas(); }
 
 void TnControleCalculo::SetEmpresas(const std::string& empresas) {
   FEmpresas = empresas;
   VerificarEmpresas();
 }
 
-void TnControleCalculo::VerificarEmpresas() {
+void TnControleCalculo::LerMarcas() {
   // A mark whose user has no register row is a mark all the same.
   auto ds = pl::ExecutarSQL(
       " Select C.CodigoEmpresa       , c.CodigoUsuarioCalculando       , u.NomeUsuario "
+      "      , C.UsuarioSistemaCalculando, C.MaquinaCalculando, C.ProcessoCalculando, C.InicioCalculando "
+      "      , C.IdCalculoCalculando "
       " from CfgEmpresaMox C  left join usuario u on u.CodigoUsuario = c.CodigoUsuarioCalculando "
       " where not C.CodigoUsuarioCalculando is null " +
-      pl::FilterInterval("C.CodigoEmpresa", FEmpresas) + " Order By 2, 1");
+      pl::FilterInterval("C.CodigoEmpresa", FEmpresas) +
+      " Order By 2, coalesce(C.MaquinaCalculando, ''), coalesce(C.ProcessoCalculando, 0), 1");
   FEmpresasBloqueadas.clear();
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnEmpresaCalulo e;
     e.CodigoEmpresa = ds->Fields(0)->AsInteger();
     e.CodigoUsuario = ds->Fields(1)->AsInteger();
     e.NomeUsuario = ds->Fields(2)->AsString();
+    e.LoginUsuario = ds->Fields(3)->AsString();
+    e.Maquina = ds->Fields(4)->AsString();
+    e.Processo = ds->Fields(5)->IsNull() ? 0 : ds->Fields(5)->AsInteger();
+    e.Inicio = ds->Fields(6)->IsNull() ? 0 : ds->Fields(6)->AsDateTime();
+    e.IdCalculo = ds->Fields(7)->IsNull() ? 0 : ds->Fields(7)->AsInteger();
     FEmpresasBloqueadas.push_back(std::move(e));
   }
 }
 
+void TnControleCalculo::VerificarEmpresas() {
+  FMarcasAbandonadas.clear();
+  // Read again after clearing: another run may have cleared or taken the
+  // company meanwhile.
+  for (int leitura = 0;; ++leitura) {
+    LerMarcas();
+    if (leitura == 2) return;
+    bool limpou = false;
+    for (const TnEmpresaCalulo& e : std::vector<TnEmpresaCalulo>(FEmpresasBloqueadas)) {
+      if (!MarcaAbandonada(e)) continue;
+      LimparMarcaAbandonada(e);
+      limpou = true;
+    }
+    if (!limpou) return;
+  }
+}
+
+bool TnControleCalculo::MarcaAbandonada(const TnEmpresaCalulo& e) const {
+  // Who holds the mark is not known: it stays.
+  if (e.Processo <= 0 || e.Maquina.empty()) return false;
+  const bool aqui = e.Maquina == pl::NomeMaquina();
+  if (aqui && (e.Processo == pl::ProcessoAtual() || pl::ProcessoExiste(e.Processo, e.Inicio))) return false;
+  // PostgreSQL: the holder's session lock decides (LimparMarcaAbandonada),
+  // also for another machine. Firebird: nothing tells about another machine.
+  return EhPostgreSQL(pl::nDMConexao()) || aqui;
+}
+
+void TnControleCalculo::LimparMarcaAbandonada(const TnEmpresaCalulo& e) {
+  pl::TnDMConexao* con = pl::nDMConexao();
+  const bool pg = EhPostgreSQL(con);
+  if (pg && !TentarTrava(con, e.CodigoEmpresa)) return;  // its session is still open
+  std::int64_t linhas = 0;
+  try {
+    EmTransacao([&] {
+      // Only that very mark: another run may have cleared or replaced it.
+      linhas = pl::ExecutarSQLDireto(
+          std::string("update cfgempresamox set ") + kLimparMarca +
+              " where CodigoEmpresa = :EMPRESA and CodigoUsuarioCalculando = :USUARIO "
+              " and MaquinaCalculando = :MAQUINA and ProcessoCalculando = :PROCESSO "
+              " and coalesce(IdCalculoCalculando, 0) = :IDCALCULO",
+          pl::VarArrayOf({e.CodigoEmpresa, e.CodigoUsuario, e.Maquina, e.Processo, e.IdCalculo}));
+      if (linhas > 0 && e.IdCalculo > 0)
+        pl::ExecutarSQLDireto("delete from CLCFOLHA where IDCALCULO = :IDCALCULO", pl::Variant(e.IdCalculo));
+    });
+  } catch (const pl::EDatabaseError& erro) {
+    if (pg) SoltarTrava(con, e.CodigoEmpresa);
+    // Another run is clearing it at the same moment.
+    if (!ConflitoDeMarca(erro)) throw;
+    return;
+  } catch (...) {
+    if (pg) SoltarTrava(con, e.CodigoEmpresa);
+    throw;
+  }
+  if (pg) SoltarTrava(con, e.CodigoEmpresa);
+  if (linhas > 0)
+    FMarcasAbandonadas.emplace_back(e.CodigoEmpresa,
+                                    "A marca de cálculo da empresa " + std::to_string(e.CodigoEmpresa) +
+                                        " foi removida: o cálculo que a deixou não está mais em execução. " +
+                                        e.Titular());
+}
+
 std::string TnControleCalculo::EmpresasBloqueadasStr() const {
   std::string r;
-  const TnEmpresaCalulo* anterior = nullptr;
+  std::string anterior;
   for (const TnEmpresaCalulo& e : FEmpresasBloqueadas) {
-    if (anterior != nullptr && anterior->CodigoUsuario != e.CodigoUsuario) r += "]\r\n";
-    if (anterior != nullptr && anterior->CodigoUsuario == e.CodigoUsuario)
+    const std::string titular = e.Titular();
+    if (!r.empty() && titular != anterior) r += "]\r\n";
+    if (!r.empty() && titular == anterior)
       r += ", ";
     else
-      r += "Usuário: " + std::to_string(e.CodigoUsuario) + "-" + e.NomeUsuario + "\r\nEmpresas: [";
+      r += titular + "\r\nEmpresas: [";
     r += std::to_string(e.CodigoEmpresa);
-    anterior = &e;
+    anterior = titular;
   }
   if (!FEmpresasBloqueadas.empty()) r += "]";
   return r;
 }
 
-std::vector<int> TnControleCalculo::GravarEmpresas() {
+std::vector<int> TnControleCalculo::GravarEmpresas(int idCalculo) {
   const int usuario = UsuarioAtual();
+  pl::TnDMConexao* con = pl::nDMConexao();
+  const bool pg = EhPostgreSQL(con);
+  const pl::Variant login(pl::LoginUsuarioSistema()), maquina(pl::NomeMaquina());
+  const pl::Variant processo(pl::ProcessoAtual()), inicio(pl::Variant::FromDate(pl::Now()));
+  const pl::Variant id = idCalculo > 0 ? pl::Variant(idCalculo) : pl::Variant();
   std::vector<int> tomadas;
-  EmTransacao([&] {
-    auto empresas =
-        pl::ExecutarSQL("select CodigoEmpresa from CfgEmpresaMox where 1 = 1 " +
-                        pl::FilterInterval("CodigoEmpresa", FEmpresas) + " order by CodigoEmpresa");
-    for (empresas->First(); !empresas->Eof(); empresas->Next()) {
-      const int empresa = empresas->Fields(0)->AsInteger();
-      // Only an unmarked row changes: a company taken since the reading
-      // gives no row, or a conflict with the run that is marking it now.
-      std::int64_t linhas = 0;
-      pl::TSavePoint marca;
-      try {
-        linhas = pl::ExecutarSQLDireto(
-            "update cfgempresamox set CodigoUsuarioCalculando = :USUARIO "
-            " where CodigoUsuarioCalculando is null and CodigoEmpresa = :EMPRESA",
-            pl::VarArrayOf({usuario, empresa}));
-        marca.Liberar();
-      } catch (const pl::EDatabaseError& e) {
-        if (!ConflitoDeMarca(e)) throw;
-        marca.Desfazer();
+  std::vector<int> travas;  // taken by this call
+  try {
+    EmTransacao([&] {
+      auto empresas =
+          pl::ExecutarSQL("select CodigoEmpresa from CfgEmpresaMox where 1 = 1 " +
+                          pl::FilterInterval("CodigoEmpresa", FEmpresas) + " order by CodigoEmpresa");
+      for (empresas->First(); !empresas->Eof(); empresas->Next()) {
+        const int empresa = empresas->Fields(0)->AsInteger();
+        const bool jaSabida =
+            std::any_of(FEmpresasBloqueadas.begin(), FEmpresasBloqueadas.end(),
+                        [&](const TnEmpresaCalulo& e) { return e.CodigoEmpresa == empresa; });
+        // PostgreSQL: the session lock first, so that no reader ever sees
+        // this mark without it.
+        if (pg && !TravarComEspera(con, empresa)) {
+          if (!jaSabida) tomadas.push_back(empresa);
+          continue;
+        }
+        if (pg) travas.push_back(empresa);
+        // Only an unmarked row changes: a company taken since the reading
+        // gives no row, or a conflict with the run that is marking it now.
+        std::int64_t linhas = 0;
+        pl::TSavePoint marca;
+        try {
+          linhas = pl::ExecutarSQLDireto(
+              "update cfgempresamox set CodigoUsuarioCalculando = :USUARIO, UsuarioSistemaCalculando = "
+              ":LOGIN, "
+              " MaquinaCalculando = :MAQUINA, ProcessoCalculando = :PROCESSO, InicioCalculando = :INICIO, "
+              " IdCalculoCalculando = :IDCALCULO "
+              " where CodigoUsuarioCalculando is null and CodigoEmpresa = :EMPRESA",
+              pl::VarArrayOf({usuario, login, maquina, processo, inicio, id, empresa}));
+          marca.Liberar();
+        } catch (const pl::EDatabaseError& e) {
+          if (!ConflitoDeMarca(e)) throw;
+          marca.Desfazer();
+        }
+        if (linhas > 0) continue;
+        if (pg) {
+          SoltarTrava(con, empresa);
+          travas.pop_back();
+        }
+        if (!jaSabida) tomadas.push_back(empresa);
       }
-      if (linhas > 0) continue;
-      const bool jaSabida = std::any_of(FEmpresasBloqueadas.begin(), FEmpresasBloqueadas.end(),
-                                        [&](const TnEmpresaCalulo& e) { return e.CodigoEmpresa == empresa; });
-      if (!jaSabida) tomadas.push_back(empresa);
+    });
+  } catch (...) {
+    for (int empresa : travas) {
+      try {
+        SoltarTrava(con, empresa);
+      } catch (...) {
+      }
     }
-  });
+    throw;
+  }
+  if (!travas.empty()) {
+    FTravas.insert(FTravas.end(), travas.begin(), travas.end());
+    FConexaoTravas = con;
+  }
   FEmpresasTomadas = tomadas;
   return tomadas;
 }
 
 void TnControleCalculo::LiberarEmpresas() {
   const int usuario = UsuarioAtual();
-  std::string sql =
-      "update cfgempresamox set CodigoUsuarioCalculando = null  where CodigoUsuarioCalculando = :USUARIO " +
-      pl::FilterInterval("CodigoEmpresa", FEmpresas);
+  std::string sql = std::string("update cfgempresamox set ") + kLimparMarca +
+                    " where CodigoUsuarioCalculando = :USUARIO " +
+                    pl::FilterInterval("CodigoEmpresa", FEmpresas);
   if (!FEmpresasTomadas.empty()) {
     std::vector<std::int64_t> tomadas(FEmpresasTomadas.begin(), FEmpresasTomadas.end());
     sql += " and not (1 = 1 " + pl::FilterInterval("CodigoEmpresa", pl::MontarInclusao(tomadas)) + ")";
   }
-  EmTransacao([&] { pl::ExecutarSQLDireto(sql, pl::Variant(usuario)); });
+  try {
+    EmTransacao([&] { pl::ExecutarSQLDireto(sql, pl::Variant(usuario)); });
+  } catch (...) {
+    // A mark left behind is found abandoned once its lock is free.
+    SoltarTravas();
+    throw;
+  }
+  SoltarTravas();
+}
+
+void TnControleCalculo::SoltarTravas() noexcept {
+  // Only in the session that took them; a closed session has let them go.
+  if (FTravas.empty() || FConexaoTravas != pl::nDMConexao()) {
+    FTravas.clear();
+    return;
+  }
+  for (int empresa : FTravas) {
+    try {
+      SoltarTrava(FConexaoTravas, empresa);
+    } catch (...) {
+    }
+  }
+  FTravas.clear();
 }
 
 std::string TnControleCalculo::ToJson() const {
@@ -130,6 +313,11 @@ std::string TnControleCalculo::ToJson() const {
   for (const TnEmpresaCalulo& e : FEmpresasBloqueadas)
     j["EmpresasBloqueadas"].push_back({{"CodigoEmpresa", e.CodigoEmpresa},
                                        {"CodigoUsuario", e.CodigoUsuario},
-                                       {"NomeUsuario", e.NomeUsuario}});
+                                       {"NomeUsuario", e.NomeUsuario},
+                                       {"LoginUsuario", e.LoginUsuario},
+                                       {"Maquina", e.Maquina},
+                                       {"Processo", e.Processo},
+                                       {"Inicio", e.Inicio},
+                                       {"IdCalculo", e.IdCalculo}});
   return j.dump();
 }

@@ -1,37 +1,66 @@
 #pragma once
 // Per-company calculation lock: CFGEMPRESAMOX.CODIGOUSUARIOCALCULANDO holds
-// the user whose calculation runs for the company (null when none).
+// the user whose calculation runs for the company (null when none), beside
+// who holds the mark (system login, machine, process, start) and the run's
+// calculation id. On PostgreSQL the run's session also holds an advisory
+// lock per marked company, which the server frees when the session ends.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A company found marked, with the user of the mark.
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnDMConexao;
+}
+
+// A company found marked, with the user of the mark and, for marks recorded
+// with it, who holds it.
 struct TnEmpresaCalulo {
   int CodigoEmpresa = 0;
   int CodigoUsuario = 0;
   std::string NomeUsuario;
+  std::string LoginUsuario;  // the system user running the calculation
+  std::string Maquina;
+  int Processo = 0;
+  pl::TDateTime Inicio = 0;
+  int IdCalculo = 0;  // keys the run's CLCFOLHA rows
+  // "Usuário: 7-Ana" and, when known, the login, machine, process and start.
+  std::string Titular() const;
 };
 
 class TnControleCalculo {
  public:
   // Reads the marks of the selection at once.
   explicit TnControleCalculo(const std::string& empresas);
+  ~TnControleCalculo();
+  TnControleCalculo(const TnControleCalculo&) = delete;
+  TnControleCalculo& operator=(const TnControleCalculo&) = delete;
 
   const std::string& Empresas() const { return FEmpresas; }
   // Stores the selection and reads its marks again.
   void SetEmpresas(const std::string& empresas);
+  // Reads the marks of the selection. A mark whose run is gone is cleared
+  // first, with its CLCFOLHA rows (see MarcasAbandonadas): on this machine
+  // its process no longer runs; on PostgreSQL, also from another machine, no
+  // session holds its advisory lock. A mark that does not say who holds it,
+  // or held on another machine (Firebird), stays.
   void VerificarEmpresas();
 
   const std::vector<TnEmpresaCalulo>& EmpresasBloqueadas() const { return FEmpresasBloqueadas; }
   bool TemEmpresasBloqueadas() const { return !FEmpresasBloqueadas.empty(); }
-  // Marked companies grouped by user: "Usuário: 7-Ana\r\nEmpresas: [1, 2]".
+  // Marked companies grouped by holder: "Usuário: 7-Ana\r\nEmpresas: [1, 2]".
   std::string EmpresasBloqueadasStr() const;
+  // The notices of the marks cleared at the last reading, one per company.
+  const std::vector<std::pair<int, std::string>>& MarcasAbandonadas() const { return FMarcasAbandonadas; }
 
-  // Marks every unmarked company of the selection for the current user, one
-  // conditional update per company in one transaction. Returns the companies
-  // whose update changed no row although the last reading found them free:
-  // another run took them between that reading and the mark.
-  std::vector<int> GravarEmpresas();
+  // Marks every unmarked company of the selection for the current user and
+  // this process (run `idCalculo`), one conditional update per company in
+  // one transaction. Returns the companies whose update changed no row
+  // although the last reading found them free: another run took them
+  // between that reading and the mark.
+  std::vector<int> GravarEmpresas(int idCalculo = 0);
   // Clears the current user's marks on the selection, except on the companies
   // another run took before this one could mark them.
   void LiberarEmpresas();
@@ -41,7 +70,17 @@ class TnControleCalculo {
   std::string ToJson() const;
 
  private:
+  void LerMarcas();
+  bool MarcaAbandonada(const TnEmpresaCalulo& e) const;
+  void LimparMarcaAbandonada(const TnEmpresaCalulo& e);
+  void SoltarTravas() noexcept;
+
   std::string FEmpresas;
   std::vector<TnEmpresaCalulo> FEmpresasBloqueadas;
   std::vector<int> FEmpresasTomadas;
+  std::vector<std::pair<int, std::string>> FMarcasAbandonadas;
+  // PostgreSQL: the companies whose advisory lock this object holds, and the
+  // session holding them.
+  std::vector<int> FTravas;
+  pl::TnDMConexao* FConexaoTravas = nullptr;
 };

@@ -521,8 +521,8 @@ TEST_F(SequenciaCalculo, BibliotecasDeProcedimentosPersonalizados) {
 
   const std::string processos = pasta_ + "/proc";
   std::filesystem::create_directories(processos + "/nMox");
-  std::filesystem::copy_file(WAGECORE_TEST_PROCED, processos + "/nMox/perso.npd");
-  std::filesystem::copy_file(WAGECORE_TEST_PROCED, processos + "/nMox/perso.txt");
+  std::filesystem::copy_file(pl::JuntoAoPrograma(WAGECORE_TEST_PROCED), processos + "/nMox/perso.npd");
+  std::filesystem::copy_file(pl::JuntoAoPrograma(WAGECORE_TEST_PROCED), processos + "/nMox/perso.txt");
   std::ofstream(processos + "/nMox/quebrada.npd") << "não é uma biblioteca";
   std::ofstream(ini) << "[RadozEriduziz]\nProcessos=" << processos << "\n";
   EXPECT_FALSE(pl::ClasseRegistrada("TProcedPersonalizadoTeste"));

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
 #include "platform/core/PluginLoader.h"
 
 using namespace pl;
@@ -42,7 +43,7 @@ PL_REGISTER_CLASS(TnTesteNaoComponente);
 TEST(ClassRegistry, PluginClassesCountedThroughLoadUnloadAndReload) {
   const int antes = QuantidadeClasses();
   for (int volta = 0; volta < 2; ++volta) {
-    TnModulo m = CarregarPlugin(PLCORE_TEST_PLUGIN);
+    TnModulo m = CarregarPlugin(pl::JuntoAoPrograma(PLCORE_TEST_PLUGIN));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(QuantidadeClasses(m), 2) << "volta " << volta;
     EXPECT_EQ(QuantidadeClasses(), antes + 2);
@@ -70,14 +71,14 @@ TEST(ClassRegistry, PluginClassesCountedThroughLoadUnloadAndReload) {
 // The loader may keep a library mapped after our unload (another reference):
 // its registrars do not run again, yet its classes must come and go with it.
 TEST(ClassRegistry, LibraryKeptMappedStillLosesAndRegainsItsClasses) {
-  void* outra = dlopen(PLCORE_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+  void* outra = dlopen(pl::JuntoAoPrograma(PLCORE_TEST_PLUGIN).c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(outra, nullptr);
-  TnModulo m = CarregarPlugin(PLCORE_TEST_PLUGIN);
+  TnModulo m = CarregarPlugin(pl::JuntoAoPrograma(PLCORE_TEST_PLUGIN));
   EXPECT_EQ(QuantidadeClasses(m), 2);
   DescarregarPlugin(m);
   EXPECT_EQ(QuantidadeClasses(m), 0);
   EXPECT_THROW(CriarObjeto("TmoxOProced012"), EClassNotFound);
-  EXPECT_EQ(CarregarPlugin(PLCORE_TEST_PLUGIN), m);
+  EXPECT_EQ(CarregarPlugin(pl::JuntoAoPrograma(PLCORE_TEST_PLUGIN)), m);
   EXPECT_EQ(QuantidadeClasses(m), 2);
   DescarregarPlugin(m);
   dlclose(outra);  // now really unloaded: the registrars remove the classes
@@ -105,7 +106,7 @@ TEST(ClassRegistry, UnknownClassRaisesClearError) {
 }
 
 TEST(ClassRegistry, HostBuildsOneActionPerScreenClass) {
-  TnModulo m = CarregarPlugin(PLCORE_TEST_PLUGIN);
+  TnModulo m = CarregarPlugin(pl::JuntoAoPrograma(PLCORE_TEST_PLUGIN));
   TnActionList lista;
   std::string executada;
   int n = GerarActions(lista, [&](TnAction& a) { executada = a.Name; });
@@ -189,8 +190,8 @@ TEST(ClassRegistry, CustomProcedureLibrariesFromFolder) {
   fs::path pasta = fs::temp_directory_path() / ("plcore_npd_" + std::to_string(::getpid()));
   fs::remove_all(pasta);
   fs::create_directories(pasta / "sub");
-  fs::copy_file(PLCORE_TEST_PROCED, pasta / "proced.NPD");
-  fs::copy_file(PLCORE_TEST_PROCED, pasta / "sub" / "outro.npd");
+  fs::copy_file(pl::JuntoAoPrograma(PLCORE_TEST_PROCED), pasta / "proced.NPD");
+  fs::copy_file(pl::JuntoAoPrograma(PLCORE_TEST_PROCED), pasta / "sub" / "outro.npd");
   std::ofstream(pasta / "a_quebrado.npd") << "não é uma biblioteca";
   std::ofstream(pasta / "leiame.txt") << "texto";
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/core/Config.h"
 #include "platform/core/Container.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
@@ -42,7 +43,7 @@ struct Recursivo {
 
 class Probe {
  public:
-  Probe() : h_(dlopen(PLCORE_PROBE, RTLD_NOW | RTLD_LOCAL)) {}
+  Probe() : h_(dlopen(pl::JuntoAoPrograma(PLCORE_PROBE).c_str(), RTLD_NOW | RTLD_LOCAL)) {}
   ~Probe() {
     if (h_) dlclose(h_);
   }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -161,7 +162,7 @@ class CasosFolhaDemo : public ::testing::Test {
 
   TSaida Rodar(const std::string& args) {
     const fs::path err = pasta_ / "stderr.txt";
-    const std::string linha = ambiente_ + std::string(FOLHA_BIN) + " --plugin " + STAFFDESK_PLUGIN + " --out " +
+    const std::string linha = ambiente_ + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " +
                               pasta_.string() + " " + args + " 2>" + err.string();
     TSaida s;
     FILE* p = ::popen(linha.c_str(), "r");
@@ -447,7 +448,6 @@ class CasosFolhaDemo : public ::testing::Test {
   /* again with the same amounts.                                           */                          \
   TEST_F(Fixture, ATaxRecalculationFindsTheRecordedResultsAndWritesTheTaxesAgain) {                      \
     const teste_demo::TSaida s = Calcular(1);                                                             \
-    if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
     ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
     const auto antes = EventosGravados();                                                                 \
     const auto irrfAntes = IRRFGravado();                                                                 \
@@ -487,7 +487,6 @@ class CasosFolhaDemo : public ::testing::Test {
     ambiente_ = "FOLHA_INI=" + ini.string() + " ";                                                        \
     const std::string antes = Gravado();                                                                  \
     const teste_demo::TSaida s = Calcular(1, 2, "Simulado=2");                                            \
-    if (NaoDisponivel(s)) GTEST_SKIP() << "o cálculo ainda depende de um membro não disponível: " << s.Err; \
     ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
     EXPECT_EQ(Gravado(), antes);                                                                          \
     pl::TnClientDataSet ds;                                                                               \

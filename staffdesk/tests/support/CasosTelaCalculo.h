@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
@@ -28,7 +29,7 @@ class CasosTelaCalculo : public ::testing::Test {
     banco_ = pl::TBancoTeste::Novo(Tipo());
     if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
     banco_->Abrir();
-    modulo_ = pl::CarregarPlugin(STAFFDESK_PLUGIN);
+    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     pl::LimparExternalVars();
     for (const char* sql : {
              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",

@@ -4,9 +4,11 @@
 // test subclass whose database steps stand for the real ones; the provision
 // runs reach the run's own provision objects through it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -18,7 +20,9 @@
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -751,11 +755,217 @@ TEST_P(CasosCalculoFolha, DuasExecucoesDisputamUmaEmpresa) {
   EXPECT_EQ(res[vencedor].reg.marcasDuranteCalculo,
             (std::vector<std::string>{vencedor == 0 ? "1:7" : "1:9"}));
   ASSERT_EQ(perguntas.size(), 1u);
-  EXPECT_NE(perguntas[0].find(vencedor == 0 ? "Usuário: 7-Ana\r\nEmpresas: [1]"
-                                            : "Usuário: 9-Bia\r\nEmpresas: [1]"),
+  // The winner's mark names its user and this process.
+  EXPECT_NE(perguntas[0].find((vencedor == 0 ? "Usuário: 7-Ana (" : "Usuário: 9-Bia (") +
+                              std::string("login ") + pl::LoginUsuarioSistema() + ", máquina " +
+                              pl::NomeMaquina() + ", processo " + std::to_string(::getpid()) + ", início "),
             std::string::npos)
       << perguntas[0];
+  EXPECT_NE(perguntas[0].find(")\r\nEmpresas: [1]"), std::string::npos) << perguntas[0];
   EXPECT_TRUE(Marcas().empty());
+}
+
+// ---- Who holds a mark, and marks whose run is gone ----------------------------------
+
+// The number of a process that has just ended.
+inline int ProcessoEncerrado() {
+  const pid_t filho = ::fork();
+  if (filho == 0) ::_exit(0);
+  int estado = 0;
+  ::waitpid(filho, &estado, 0);
+  return static_cast<int>(filho);
+}
+
+// PostgreSQL: the advisory locks held in this database (the server's other
+// databases belong to other test programs); `condicao` narrows them.
+inline int TravasDoBanco(const std::string& condicao = "") {
+  return pl::ExecutarSQL(
+             "select count(*) from pg_locks where locktype = 'advisory' and database = "
+             "(select oid from pg_database where datname = current_database()) " +
+             condicao)
+      ->Fields(0)
+      ->AsInteger();
+}
+
+// The mark of company 2 taken by user 9 through a session of its own, as
+// another run would; then its machine and process are set as the case
+// needs. Dropping it ends the session without releasing anything, as a
+// killed client does.
+struct TMarcaDeOutraSessao {
+  std::unique_ptr<pl::TnDMConexao> con;
+  std::unique_ptr<TnControleCalculo> controle;
+  TMarcaDeOutraSessao(const pl::TConfigConexao& cfg, const std::string& maquina, int processo,
+                      pl::TDateTime inicio) {
+    con = std::make_unique<pl::TnDMConexao>(cfg);
+    con->SetUsuario(9, "Bia");
+    {
+      const pl::TConexaoDaThread sessao(con.get());
+      controle = std::make_unique<TnControleCalculo>("2");
+      EXPECT_TRUE(controle->GravarEmpresas(800000).empty());
+    }
+    pl::ExecutarSQLDireto(
+        "update CFGEMPRESAMOX set USUARIOSISTEMACALCULANDO = 'bia', MAQUINACALCULANDO = :M, "
+        "PROCESSOCALCULANDO = :P, INICIOCALCULANDO = :I where CODIGOEMPRESA = 2",
+        pl::VarArrayOf({maquina, processo, pl::Variant::FromDate(inicio)}));
+    pl::ExecutarSQLDireto(
+        "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (800000, 2, 1)");
+  }
+  // The other run's client dies: its session ends with nothing released.
+  void Encerrar() {
+    controle.reset();  // not its session any more: it lets nothing go
+    con.reset();
+    // The server drops the session's locks a moment after the client left.
+    for (int i = 0; i < 100 && pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL; ++i) {
+      if (TravasDoBanco("and objid = 2") == 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+};
+
+// While the run calculates, its marks say who holds them (login, machine,
+// process, calculation id) and, on PostgreSQL, its session holds a lock per
+// company; the release clears all of it.
+TEST_P(CasosCalculoFolha, MarcaDizQuemADetem) {
+  std::vector<std::string> durante;
+  int travas = -1;
+  aoCalcular_ = [&] {
+    auto ds = pl::ExecutarSQL(
+        "select CODIGOEMPRESA, USUARIOSISTEMACALCULANDO, MAQUINACALCULANDO, PROCESSOCALCULANDO, "
+        "IDCALCULOCALCULANDO, INICIOCALCULANDO from CFGEMPRESAMOX where CODIGOUSUARIOCALCULANDO is not null "
+        "order by 1");
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      durante.push_back(ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + ":" +
+                        ds->Fields(2)->AsString() + ":" + ds->Fields(3)->AsString() + ":" +
+                        ds->Fields(4)->AsString());
+      EXPECT_LT(std::abs(ds->Fields(5)->AsDateTime() - pl::Now()), 1.0 / 24);
+    }
+    if (pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL)
+      travas = TravasDoBanco("and granted");
+  };
+  auto p = Pedido();
+  EXPECT_EQ(Executar(*p), "");
+  const std::string titular = ":" + pl::LoginUsuarioSistema() + ":" + pl::NomeMaquina() + ":" +
+                              std::to_string(::getpid()) + ":" + std::to_string(reg_.idCalculo);
+  EXPECT_EQ(durante, (std::vector<std::string>{"1" + titular, "2" + titular}));
+  if (GetParam() == pl::TTipoCon::PostgreSQL) EXPECT_EQ(travas, 2);
+  auto depois = pl::ExecutarSQL(
+      "select count(*) from CFGEMPRESAMOX where USUARIOSISTEMACALCULANDO is not null or MAQUINACALCULANDO is "
+      "not null or PROCESSOCALCULANDO is not null or INICIOCALCULANDO is not null or IDCALCULOCALCULANDO is "
+      "not null");
+  EXPECT_EQ(depois->Fields(0)->AsInteger(), 0);
+  if (GetParam() == pl::TTipoCon::PostgreSQL)
+    EXPECT_EQ(TravasDoBanco(), 0);
+}
+
+// A mark left by a process of this machine that no longer runs (killed, or
+// crashed) is cleared with a notice, with its run's CLCFOLHA rows, and the
+// run goes on. The same for a number taken again by a process started
+// after the mark (the machine restarted).
+TEST_P(CasosCalculoFolha, MarcaDeProcessoEncerradoELimpaComAviso) {
+  struct Caso {
+    const char* nome;
+    int processo;
+    pl::TDateTime inicio;
+  } casos[] = {
+      {"processo encerrado", ProcessoEncerrado(), pl::EncodeDateTime(2024, 3, 1, 8, 30, 15)},
+      {"número reaproveitado", static_cast<int>(::getppid()), pl::EncodeDate(2001, 1, 1)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    aviso_.LimparTodosOsAvisos();
+    reg_ = {};
+    TMarcaDeOutraSessao outra(db_->Config(), pl::NomeMaquina(), c.processo, c.inicio);
+    pl::ExecutarSQLDireto(
+        "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (800001, 2, 1)");
+    outra.Encerrar();
+    Respostas({});
+    auto p = Pedido();
+    EXPECT_EQ(Executar(*p), "");
+    EXPECT_EQ(reg_.calculos, 1);
+    EXPECT_EQ(reg_.marcasDuranteCalculo, (std::vector<std::string>{"1:7", "2:7"}));
+    EXPECT_TRUE(dialogos_.empty());
+    EXPECT_TRUE(
+        AvisoTem("A marca de cálculo da empresa 2 foi removida: o cálculo que a deixou não está mais em "
+                 "execução. Usuário: 9-Bia (login bia, máquina " +
+                 pl::NomeMaquina() + ", processo " + std::to_string(c.processo) + ", início " +
+                 pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", c.inicio) + ")"))
+        << aviso_.ParaTexto();
+    EXPECT_TRUE(Marcas().empty());
+    // Only the dead run's rows went; another run's stay.
+    auto ds = pl::ExecutarSQL("select IDCALCULO from CLCFOLHA");
+    ASSERT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->Fields(0)->AsInteger(), 800001);
+    pl::ExecutarSQLDireto("delete from CLCFOLHA");
+  }
+}
+
+// A mark whose run may still be going stays, and the refusal names the
+// user, the machine, the process and the start: this very process (another
+// session of it), a live process of this machine, a process of another
+// machine (on PostgreSQL with its session still open).
+TEST_P(CasosCalculoFolha, MarcaVivaRecusaNomeandoQuemADetem) {
+  // Whole seconds, as the column keeps them; after the live process started.
+  const pl::TDateTime agora = pl::Now();
+  const pl::TDateTime inicio =
+      pl::DateOf(agora) + pl::EncodeTime(pl::HourOf(agora), pl::MinuteOf(agora), pl::SecondOf(agora));
+  struct Caso {
+    const char* nome;
+    std::string maquina;
+    int processo;
+  } casos[] = {
+      {"este processo", pl::NomeMaquina(), static_cast<int>(::getpid())},
+      {"processo vivo", pl::NomeMaquina(), static_cast<int>(::getppid())},
+      {"outra máquina", "outra-maquina", ProcessoEncerrado()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    reg_ = {};
+    aviso_.LimparTodosOsAvisos();
+    Respostas({});
+    TMarcaDeOutraSessao outra(db_->Config(), c.maquina, c.processo, inicio);
+    auto p = Pedido();
+    EXPECT_EQ(
+        Executar(*p),
+        "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia (login "
+        "bia, máquina " +
+            c.maquina + ", processo " + std::to_string(c.processo) + ", início " +
+            pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + ") Empresas: [2] .Cálculo abortado.");
+    EXPECT_EQ(reg_.calculos, 0);
+    EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:9"}));
+    EXPECT_EQ(LinhasClcFolha(), 1);
+    EXPECT_FALSE(AvisoTem("foi removida"));
+
+    // The other run ends normally: its release frees the company.
+    {
+      const pl::TConexaoDaThread sessao(outra.con.get());
+      outra.controle->LiberarEmpresas();
+    }
+    pl::ExecutarSQLDireto("delete from CLCFOLHA");
+    EXPECT_TRUE(Marcas().empty());
+  }
+}
+
+// A client of another machine killed: on PostgreSQL its session lock goes
+// with it and the mark is cleared; Firebird cannot tell, and the mark stays.
+TEST_P(CasosCalculoFolha, MarcaDeOutraMaquinaComSessaoEncerrada) {
+  TMarcaDeOutraSessao outra(db_->Config(), "outra-maquina", 4242, pl::Now());
+  outra.Encerrar();
+  Respostas({});
+  auto p = Pedido();
+  const std::string erro = Executar(*p);
+  if (GetParam() == pl::TTipoCon::PostgreSQL) {
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(reg_.calculos, 1);
+    EXPECT_TRUE(AvisoTem("A marca de cálculo da empresa 2 foi removida")) << aviso_.ParaTexto();
+    EXPECT_TRUE(Marcas().empty());
+    EXPECT_EQ(LinhasClcFolha(), 0);
+  } else {
+    EXPECT_NE(erro.find("Usuário: 9-Bia (login bia, máquina outra-maquina, processo 4242"), std::string::npos)
+        << erro;
+    EXPECT_EQ(reg_.calculos, 0);
+    EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:9"}));
+    EXPECT_EQ(LinhasClcFolha(), 1);
+  }
 }
 
 }  // namespace teste

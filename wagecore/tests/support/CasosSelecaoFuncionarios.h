@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -300,6 +301,58 @@ TEST_P(CasosSelecaoFuncionarios, MultiploVinculoDaPessoa) {
   calc.CadastrarFuncionarioParaCalc();
   EXPECT_EQ(Pares(calc.IdCalculo()), (std::vector<std::pair<int, int>>{{1, 1}, {2, 21}}));
   EXPECT_FALSE(calc.FSqlNaoCalculados.empty());
+}
+
+// PostgreSQL: the table analysed while empty (autovacuum after the last
+// run's clean-up) must not make the planner take the next run's thousands
+// of rows for one: it then joins the employee cursor's tables row by row
+// through their indexes, reading every employee's history again for each
+// employee. The fill leaves statistics of its own, and the plan counts the
+// run's rows at every step.
+TEST_P(CasosSelecaoFuncionarios, PlanoDoCursorAposAnaliseDaTabelaVazia) {
+  if (GetParam() != pl::TTipoCon::PostgreSQL) GTEST_SKIP() << "estatísticas do PostgreSQL";
+  // 3000 more contracts like contract 1, in every table that holds it.
+  auto tabelas = pl::ExecutarSQL(
+      "select table_name from information_schema.columns where table_schema = current_schema() "
+      "and column_name = 'codigofunccontr' and table_name not in ('clcfolha', 'funcpercalculo') order by 1");
+  for (tabelas->First(); !tabelas->Eof(); tabelas->Next()) {
+    const std::string t = tabelas->Fields(0)->AsString();
+    Executar("insert into " + t + " select (jsonb_populate_record(X, jsonb_build_object('codigofunccontr', g))).* " +
+             "from " + t + " X, generate_series(1001, 4000) g where X.codigoempresa = 1 and X.codigofunccontr = 1");
+  }
+  Executar("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) "
+           "select 1, 1, g from generate_series(1001, 4000) g");
+  Executar("delete from CLCFOLHA");
+  pl::nDMConexao()->ExecuteDirect("ANALYZE");
+
+  TCalculoSelecao calc;
+  Preparar(calc, tncfNormal, 5);
+  calc.CadastrarFuncionarioParaCalc();
+  ASSERT_EQ(Linhas(calc.IdCalculo()).size(), 3006u);
+
+  const std::string id = std::to_string(calc.IdCalculo());
+  auto plano = pl::ExecutarSQL(
+      "explain select TMP.CODIGOFUNCCONTR, F.DATAADM, FL.CODIGOESTAB from CLCFOLHA TMP "
+      "join FUNCCONTRATO F on F.CODIGOEMPRESA = TMP.CODIGOEMPRESA and F.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
+      "left join (select T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, max(X.DATATRANSF) as DATATRANSF from CLCFOLHA T "
+      " join FUNCLOCAL X on X.CODIGOEMPRESA = T.CODIGOEMPRESA and X.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR "
+      " where T.IDCALCULO = " + id + " group by T.CODIGOEMPRESA, T.CODIGOFUNCCONTR) FLM "
+      " on FLM.CODIGOEMPRESA = TMP.CODIGOEMPRESA and FLM.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
+      "left join FUNCLOCAL FL on FL.CODIGOEMPRESA = FLM.CODIGOEMPRESA and FL.CODIGOFUNCCONTR = FLM.CODIGOFUNCCONTR "
+      " and FL.DATATRANSF = FLM.DATATRANSF "
+      "where TMP.IDCALCULO = " + id);
+  std::string texto;
+  for (plano->First(); !plano->Eof(); plano->Next()) texto += plano->Fields(0)->AsString() + "\n";
+  // The estimate of the plan's top step and of every read of CLCFOLHA.
+  std::vector<long> estimativas;
+  std::istringstream linhas(texto);
+  for (std::string l; std::getline(linhas, l);) {
+    const auto r = l.find(" rows=");
+    if (r != std::string::npos && (estimativas.empty() || l.find(" on clcfolha ") != std::string::npos))
+      estimativas.push_back(std::stol(l.substr(r + 6)));
+  }
+  ASSERT_EQ(estimativas.size(), 3u) << texto;
+  for (long e : estimativas) EXPECT_GT(e, 1500) << texto;
 }
 
 }  // namespace teste

@@ -35,8 +35,13 @@ std::string Real(double v) { return pl::FloatToStr(v); }
 
 // The bands are sought by (class, band start): the cursor's first two columns.
 void IndexarFaixas(pl::TnClientDataSet& ds) {
-  const std::string indice = ds.Fields(0)->FieldName() + ";" + ds.Fields(1)->FieldName();
-  if (ds.GetIndexFieldNames() != indice) ds.SetIndexFieldNames(indice);
+  const std::string& a = ds.Fields(0)->FieldName();
+  const std::string& b = ds.Fields(1)->FieldName();
+  const std::string& atual = ds.GetIndexFieldNames();
+  if (atual.size() == a.size() + 1 + b.size() && atual.starts_with(a) && atual[a.size()] == ';' &&
+      atual.ends_with(b))
+    return;
+  ds.SetIndexFieldNames(a + ";" + b);
 }
 
 void Juntar(std::string& s, const std::string& parte) {

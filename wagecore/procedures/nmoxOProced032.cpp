@@ -22,7 +22,8 @@ bool TmoxOProced032::ExecutarInterno(int ACodigoEvento) {
       SetCalculoRefer(pl::FloatToStr(dias));
     }
     if (dias > 0) {
-      const pl::TDateTime umAno = pl::TimeStampAdd(pl::tsiYear, 1, container_linhas::Data(c.FcurFuncionario, kFuncDataAdm));
+      const pl::TDateTime umAno =
+          pl::TimeStampAdd(pl::tsiYear, 1, container_linhas::Data(c.FcurFuncionario, kFuncDataAdm));
       const bool maisDeUmAno = umAno < c.FDataFinal;
       if (container_linhas::Bool(c.curRescisao, maisDeUmAno ? kRescGratifMaisUmAno : kRescGratifAteUmAno)) {
         const double base = GetTotalTipoBase(ACodigoEvento, 0, tbValores);

@@ -49,14 +49,16 @@ void TmoxOProced033::MontarBase(int ACodigoEvento) {
       const double parcela = s->Valor * perc / 100;
       if (memoria && parcela != 0) {
         m.AddMemCalc(0, "Fórmula: (Bs Calc * Referência / 100)", parcela, 0, m.IdValor);
-        m.AddMemCalc(0, "Cálculo: (" + Real(s->Valor) + " * " + Real(perc) + " / 100)", parcela, 0, m.IdValor);
+        m.AddMemCalc(0, "Cálculo: (" + Real(s->Valor) + " * " + Real(perc) + " / 100)", parcela, 0,
+                     m.IdValor);
       }
       // The share leaves the base event and the earnings.
       s->Valor -= parcela;
       if (s->TipoEvento >= 1 && s->TipoEvento <= 3 && fechamento[s->TipoEvento - 1] != nullptr)
         fechamento[s->TipoEvento - 1]->Valor -= parcela;
       SetResultadoValor(GetResultadoValor() + parcela);
-      if (c.FUtilRateio) MontarRateioBase(ACodigoEvento, codigoBase, static_cast<std::int8_t>(Int(eb, kEbOperador)));
+      if (c.FUtilRateio)
+        MontarRateioBase(ACodigoEvento, codigoBase, static_cast<std::int8_t>(Int(eb, kEbOperador)));
     }
   }
   if (GetResultadoValor() == 0) SetResultadoBase(0);

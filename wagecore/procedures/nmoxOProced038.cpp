@@ -27,7 +27,8 @@ template <class F>
 void TmoxOProced038::PercorrerLinhas(F&& AVisitar) {
   TCalculoContainer& c = *Container;
   auto& ds = c.FcurResilicaoEvento;
-  if (!container_busca::Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) return;
+  if (!container_busca::Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
+    return;
   for (; !ds->Eof() && c.MesmoFuncionario(*ds, 0, 1); ds->Next())
     if (!AVisitar()) break;
 }
@@ -35,8 +36,8 @@ void TmoxOProced038::PercorrerLinhas(F&& AVisitar) {
 bool TmoxOProced038::LinhaDoPeriodo(int ACodigoProfTipoAula) {
   TCalculoContainer& c = *Container;
   const pl::TDateTime data = pl::DateOf(Data(c.FcurResilicaoEvento, kReData));
-  return Int(c.FcurResilicaoEvento, kReTipoAula) == ACodigoProfTipoAula && data >= pl::DateOf(c.FDataInicial) &&
-         data <= pl::DateOf(c.FDataFinal);
+  return Int(c.FcurResilicaoEvento, kReTipoAula) == ACodigoProfTipoAula &&
+         data >= pl::DateOf(c.FDataInicial) && data <= pl::DateOf(c.FDataFinal);
 }
 
 void TmoxOProced038::VerificarRegistroNaResilicao(const TCondicao& ACondicao) {
@@ -57,7 +58,8 @@ void TmoxOProced038::AjustarDescrTipoAula() {
 }
 
 int TmoxOProced038::PegarOperacao(int ASinal) {
-  if (Texto(Container->FcurResilicaoEvento, kReEstrut) == "01.01.18.02" && GetEstruturaEvento() == "06.01.01.01")
+  if (Texto(Container->FcurResilicaoEvento, kReEstrut) == "01.01.18.02" &&
+      GetEstruturaEvento() == "06.01.01.01")
     return -1;
   return ASinal;
 }
@@ -119,14 +121,22 @@ bool TmoxOProced038::ExecutarInterno(int ACodigoEvento) {
       ProcessarValores(cond, 1);
     };
     const std::string s = GetEstruturaEvento();
-    if (s == "06.01.01.01") uma(mensais);
-    else if (s == "06.02.01.01") uma(decimo);
-    else if (s == "06.03.01.01") uma(ferias);
-    else if (s == "06.04.02.02") uma(contribSind);
-    else if (s == "06.04.02.03") uma(contribConfed);
-    else if (s == "06.04.02.04") uma(taxaAssist);
-    else if (s == "06.04.02.05") uma(mensalSind);
-    else if (s == "06.04.02.06") uma(reverSalarial);
+    if (s == "06.01.01.01")
+      uma(mensais);
+    else if (s == "06.02.01.01")
+      uma(decimo);
+    else if (s == "06.03.01.01")
+      uma(ferias);
+    else if (s == "06.04.02.02")
+      uma(contribSind);
+    else if (s == "06.04.02.03")
+      uma(contribConfed);
+    else if (s == "06.04.02.04")
+      uma(taxaAssist);
+    else if (s == "06.04.02.05")
+      uma(mensalSind);
+    else if (s == "06.04.02.06")
+      uma(reverSalarial);
     else if (s == "06.04.01.01") {
       const std::vector<const TCondicao*> descontos = {&contribSind, &contribConfed, &taxaAssist, &mensalSind,
                                                        &reverSalarial};
@@ -136,8 +146,10 @@ bool TmoxOProced038::ExecutarInterno(int ACodigoEvento) {
       // The net amount paid less the union charges.
       for (const TCondicao* cond : descontos) ProcessarValores(*cond, -1);
       ProcessarValores(valorPagos, 1);
-    } else if (s == "06.04.02.07") SomarINSS("98.02.01");
-    else if (s == "06.04.02.08") SomarINSS("98.02.04");
+    } else if (s == "06.04.02.07")
+      SomarINSS("98.02.01");
+    else if (s == "06.04.02.08")
+      SomarINSS("98.02.04");
   }
   IntegraValorAcrescentar(ACodigoEvento);
   if (GetResultadoValor() == 0) SetResultadoBase(0);

@@ -19,7 +19,8 @@ std::string Real(double v) { return pl::FloatToStr(v); }
 bool TmoxOProced039::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   const int tipo = c.FCodigoTipoCalc;
-  if ((tipo == tncfRescisao || tipo == tncfRescisaoCompl) && container_linhas::Bool(c.curRescisao, kRescIndenizaOpcao)) {
+  if ((tipo == tncfRescisao || tipo == tncfRescisaoCompl) &&
+      container_linhas::Bool(c.curRescisao, kRescIndenizaOpcao)) {
     const bool memoria = c.FUtilMemCalc;
     pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
     auto linha = [&](const std::string& texto, double valor = 0) {
@@ -62,7 +63,8 @@ bool TmoxOProced039::ExecutarInterno(int ACodigoEvento) {
       SetResultadoValor(base * ref + base * ref / 12);
       if (memoria) {
         SetFormulaValor("(Bs Calc Vlrs * Referência) + (Bs Calc Vlrs * Referência / 12)");
-        SetCalculoValor("(" + Real(base) + " * " + Real(ref) + ") + (" + Real(base) + " * " + Real(ref) + " / 12)");
+        SetCalculoValor("(" + Real(base) + " * " + Real(ref) + ") + (" + Real(base) + " * " + Real(ref) +
+                        " / 12)");
       }
     }
   }

@@ -1,8 +1,8 @@
 #include "wagecore/procedures/nmoxOProced046.h"
 
 namespace {
-constexpr TmoxOProcedBaseAdicional::TAdicional kTransferencia{7, "Campo Adicionais (% Transferência)", true, true,
-                                                              false, false};
+constexpr TmoxOProcedBaseAdicional::TAdicional kTransferencia{
+    7, "Campo Adicionais (% Transferência)", true, true, false, false};
 }  // namespace
 
 TmoxOProced046::TmoxOProced046() : TmoxOProcedBaseAdicional(kTransferencia) {}

@@ -23,7 +23,13 @@ constexpr int kAfDataInicial = 2, kAfDataFinal = 8, kAfTipoSit = 18;
 constexpr int kFeDataInicialFerias = 4, kFeDataPgto = 8, kFeDescTaxaSind = 19;
 
 const TmoxOProcedBaseContribSind::TCamposSind kCampos050{
-    30, 31, 32, 33, 34, 35, "Campo Sindicato (Valor do Sócio p/ Contribuição Sindical)",
+    30,
+    31,
+    32,
+    33,
+    34,
+    35,
+    "Campo Sindicato (Valor do Sócio p/ Contribuição Sindical)",
     "Campo Sindicato (Valor do não Sócio p/ Contribuição Sindical)"};
 
 bool Rescisao(int tipo) { return tipo == tncfRescisao || tipo == tncfRescisaoCompl; }
@@ -123,11 +129,12 @@ bool TmoxOProced050::ExecutarInterno(int ACodigoEvento) {
     SetResultadoReferencia(GetResultadoReferencia() * q);
     if (q > 0 && PossoPagar()) ValorContrib(ACodigoEvento, Int(c.curSindicato, kSindTipoCusto), kCampos050);
   }
-  const bool admitidoOutroAno =
-      pl::YearOf(Data(c.FcurFuncionario, kFuncDataAdm)) != pl::YearOf(c.FCompet);
-  if ((mes != mesCompet || q >= 2) && admitidoOutroAno && GetResultadoValor() > 0 && c.FGerenteAviso != nullptr) {
+  const bool admitidoOutroAno = pl::YearOf(Data(c.FcurFuncionario, kFuncDataAdm)) != pl::YearOf(c.FCompet);
+  if ((mes != mesCompet || q >= 2) && admitidoOutroAno && GetResultadoValor() > 0 &&
+      c.FGerenteAviso != nullptr) {
     c.FGerenteAviso->AddTituloMensagem(
-        "Conferir desconto de contribuições sindicais descontadas nesta competência para os seguintes funcionários:",
+        "Conferir desconto de contribuições sindicais descontadas nesta competência para os seguintes "
+        "funcionários:",
         pl::ntMsgConfirmacao);
     c.FGerenteAviso->AddAviso("", c.FCodigoEmpresa, c.FCodigoFuncContr);
   }

@@ -6,8 +6,8 @@
 namespace {
 constexpr int kSindMeses = 52, kSindTipoCusto = 53;
 // Non-members pay no dues: no non-member fields.
-const TmoxOProcedBaseContribSind::TCamposSind kCampos051{54, 67, 68, -1, -1, -1,
-                                                         "Campo Sindicato (Valor Sócio Mens. Sind.)", ""};
+const TmoxOProcedBaseContribSind::TCamposSind kCampos051{
+    54, 67, 68, -1, -1, -1, "Campo Sindicato (Valor Sócio Mens. Sind.)", ""};
 }  // namespace
 
 bool TmoxOProced051::ExecutarInterno(int ACodigoEvento) {

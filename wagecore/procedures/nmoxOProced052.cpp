@@ -6,7 +6,12 @@
 namespace {
 constexpr int kFuncDescCustConfed = 28;
 constexpr int kSindMeses = 44, kSindTipoCusto = 45;
-const TmoxOProcedBaseContribSind::TCamposSind kCampos052{46, 47, 48, 49, 50, 51,
+const TmoxOProcedBaseContribSind::TCamposSind kCampos052{46,
+                                                         47,
+                                                         48,
+                                                         49,
+                                                         50,
+                                                         51,
                                                          "Campo Sindicato (Valor Sócio Custeio Confed.)",
                                                          "Campo Sindicato (Valor não Sócio Custeio Confed.)"};
 }  // namespace

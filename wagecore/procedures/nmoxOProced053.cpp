@@ -17,14 +17,20 @@ constexpr int kSindCodigo = 0, kSindMeses = 36, kSindTipoCusto = 37;
 constexpr int kScDescontaAssistencial = 11;
 constexpr int kContribTaxaAssistencial = 2;
 constexpr int kRescData = 8;
-const TmoxOProcedBaseContribSind::TCamposSind kCampos053{38, 39, 40, 41, 42, 43,
+const TmoxOProcedBaseContribSind::TCamposSind kCampos053{38,
+                                                         39,
+                                                         40,
+                                                         41,
+                                                         42,
+                                                         43,
                                                          "Campo Sindicato (Valor Sócio Taxa Assist.)",
                                                          "Campo Sindicato (Valor não Sócio Taxa Assist.)"};
 }  // namespace
 
 bool TmoxOProced053::EhAdmitidoCompet() {
   const pl::TDateTime adm = Data(Container->FcurFuncionario, kFuncDataAdm);
-  return pl::MonthOf(adm) == pl::MonthOf(Container->FDataFinal) && pl::YearOf(adm) == pl::YearOf(Container->FDataFinal);
+  return pl::MonthOf(adm) == pl::MonthOf(Container->FDataFinal) &&
+         pl::YearOf(adm) == pl::YearOf(Container->FDataFinal);
 }
 
 bool TmoxOProced053::CompetEhMesSeguinteDaAdmissao() {
@@ -38,8 +44,8 @@ bool TmoxOProced053::CompetEhMesSeguinteDaAdmissao() {
 bool TmoxOProced053::DescontaTaxaAssistencial(int AQuando) {
   TCalculoContainer& c = *Container;
   auto& ds = c.FcurSindContrib;
-  if (!container_busca::Localizar(ds, {pl::Variant(Int(c.FcurFuncionario, kFuncCodigoSind)),
-                                       pl::Variant(kContribTaxaAssistencial)}))
+  if (!container_busca::Localizar(
+          ds, {pl::Variant(Int(c.FcurFuncionario, kFuncCodigoSind)), pl::Variant(kContribTaxaAssistencial)}))
     return false;
   const pl::TField* f = ds->Fields(kScDescontaAssistencial);
   const int quando = f->IsNull() ? 1 : f->AsInteger();
@@ -55,8 +61,9 @@ bool TmoxOProced053::CompetNaoEhIgualAosMesesMarcados() {
     if (t.empty()) continue;  // a closing ";"
     int mes = 0;
     if (!pl::TryStrToInt(t, mes))
-      throw pl::Exception("Problema na configuração do sindicato.\rSindicato: " + Texto(c.curSindicato, kSindCodigo) +
-                          "\rOs meses da Taxa Assistencial (\"" + lista + "\") devem ser números separados por \";\".");
+      throw pl::Exception(
+          "Problema na configuração do sindicato.\rSindicato: " + Texto(c.curSindicato, kSindCodigo) +
+          "\rOs meses da Taxa Assistencial (\"" + lista + "\") devem ser números separados por \";\".");
     if (mesFinal == mes || mesFinal == mes % 12 + 1) return false;
   }
   return true;

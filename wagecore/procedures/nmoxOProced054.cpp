@@ -15,19 +15,24 @@ using container_linhas::Texto;
 namespace {
 
 // Insurance band rows.
-constexpr int kSgCodigo = 0, kSgTipoBase = 2, kSgTipoCobranca = 3, kSgMinimo = 4, kSgMaximo = 5, kSgLimiteAte = 6,
-              kSgValor = 7;
+constexpr int kSgCodigo = 0, kSgTipoBase = 2, kSgTipoCobranca = 3, kSgMinimo = 4, kSgMaximo = 5,
+              kSgLimiteAte = 6, kSgValor = 7;
 constexpr int kFuncCodigoSeguro = 20, kFuncCodigoSeguroProp = 32;
 constexpr const char* kTextoValor = "Campo Seguro (% Valor)";
 
 // The closing event whose value measures the base, by the band's base kind.
 int EventoFechamento(int tipoBase) {
   switch (tipoBase) {
-    case 2: return 5015;
-    case 3: return 5017;
-    case 4: return 5001;
-    case 5: return 5016;
-    default: return 0;
+    case 2:
+      return 5015;
+    case 3:
+      return 5017;
+    case 4:
+      return 5001;
+    case 5:
+      return 5016;
+    default:
+      return 0;
   }
 }
 
@@ -54,7 +59,8 @@ void Juntar(std::string& s, const std::string& parte) {
 void TmoxOProced054::ProcessarSeguro(int ACodigoEvento, int ACodigoSeguro) {
   TCalculoContainer& c = *Container;
   auto& ds = c.FcurSeguro;
-  if (!container_busca::Localizar(ds, {pl::Variant(ACodigoSeguro)}) || Int(ds, kSgCodigo) != ACodigoSeguro) return;
+  if (!container_busca::Localizar(ds, {pl::Variant(ACodigoSeguro)}) || Int(ds, kSgCodigo) != ACodigoSeguro)
+    return;
   const bool memoria = c.FUtilMemCalc;
   const double base = GetTotalTipoBase(ACodigoEvento, 0, tbValores);
   SetResultadoBase(base);
@@ -67,8 +73,8 @@ void TmoxOProced054::ProcessarSeguro(int ACodigoEvento, int ACodigoSeguro) {
         if (c.FGerenteAviso != nullptr) {
           c.FGerenteAviso->AddTituloMensagem("Seguro não calculado: evento de fechamento com valor zero.",
                                              pl::ntMsgAviso);
-          c.FGerenteAviso->AddAviso("Evento: " + std::to_string(ACodigoEvento) + " - Evento de fechamento: " +
-                                        std::to_string(fechamento),
+          c.FGerenteAviso->AddAviso("Evento: " + std::to_string(ACodigoEvento) +
+                                        " - Evento de fechamento: " + std::to_string(fechamento),
                                     c.FCodigoEmpresa, c.FCodigoFuncContr);
         }
         SetResultadoReferencia(0);
@@ -118,8 +124,8 @@ void TmoxOProced054::CalcularFaixaProp(double AParcela) {
   auto& ds = c.FcurSeguro;
   const double faixa = Num(ds, kSgValor);
   const bool memoria = c.FUtilMemCalc;
-  auto texto = [&](std::string (TmoxOProcedBase::*get)() const, void (TmoxOProcedBase::*set)(const std::string&),
-                   const std::string& parte) {
+  auto texto = [&](std::string (TmoxOProcedBase::*get)() const,
+                   void (TmoxOProcedBase::*set)(const std::string&), const std::string& parte) {
     std::string s = (this->*get)();
     Juntar(s, parte);
     (this->*set)(s);
@@ -129,8 +135,10 @@ void TmoxOProced054::CalcularFaixaProp(double AParcela) {
     SetResultadoValor(GetResultadoValor() + AParcela * faixa / 100);
     if (memoria) {
       texto(&TmoxOProcedBase::GetFormulaRefer, &TmoxOProcedBase::SetFormulaRefer, "(Campo Seguro (% Valor))");
-      texto(&TmoxOProcedBase::GetCalculoRefer, &TmoxOProcedBase::SetCalculoRefer, "(" + Texto(ds, kSgValor) + ")");
-      texto(&TmoxOProcedBase::GetFormulaValor, &TmoxOProcedBase::SetFormulaValor, "(Bs Calc Vlrs * Referência / 100)");
+      texto(&TmoxOProcedBase::GetCalculoRefer, &TmoxOProcedBase::SetCalculoRefer,
+            "(" + Texto(ds, kSgValor) + ")");
+      texto(&TmoxOProcedBase::GetFormulaValor, &TmoxOProcedBase::SetFormulaValor,
+            "(Bs Calc Vlrs * Referência / 100)");
       texto(&TmoxOProcedBase::GetCalculoValor, &TmoxOProcedBase::SetCalculoValor,
             "(" + Real(AParcela) + " * " + Real(faixa) + " / 100)");
     }
@@ -139,7 +147,8 @@ void TmoxOProced054::CalcularFaixaProp(double AParcela) {
     SetResultadoValor(GetResultadoValor() + faixa);
     if (memoria) {
       texto(&TmoxOProcedBase::GetFormulaValor, &TmoxOProcedBase::SetFormulaValor, "(Campo Seguro (% Valor))");
-      texto(&TmoxOProcedBase::GetCalculoValor, &TmoxOProcedBase::SetCalculoValor, "(" + Texto(ds, kSgValor) + ")");
+      texto(&TmoxOProcedBase::GetCalculoValor, &TmoxOProcedBase::SetCalculoValor,
+            "(" + Texto(ds, kSgValor) + ")");
     }
   }
 }
@@ -147,7 +156,8 @@ void TmoxOProced054::CalcularFaixaProp(double AParcela) {
 void TmoxOProced054::ProcessarSeguroProp(int ACodigoEvento, int ACodigoSeguro) {
   TCalculoContainer& c = *Container;
   auto& ds = c.FcurSeguro;
-  if (!container_busca::Localizar(ds, {pl::Variant(ACodigoSeguro)}) || Int(ds, kSgCodigo) != ACodigoSeguro) return;
+  if (!container_busca::Localizar(ds, {pl::Variant(ACodigoSeguro)}) || Int(ds, kSgCodigo) != ACodigoSeguro)
+    return;
   const double base = GetTotalTipoBase(ACodigoEvento, 0, tbValores);
   SetResultadoBase(base);
   double fimAnterior = 0, maximo = 0;
@@ -168,7 +178,8 @@ bool TmoxOProced054::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   if (!container_busca::Aberto(c.FcurSeguro)) return true;
   IndexarFaixas(*c.FcurSeguro);
-  if (const int codigo = Int(c.FcurFuncionario, kFuncCodigoSeguro); codigo != 0) ProcessarSeguro(ACodigoEvento, codigo);
+  if (const int codigo = Int(c.FcurFuncionario, kFuncCodigoSeguro); codigo != 0)
+    ProcessarSeguro(ACodigoEvento, codigo);
   if (const int codigo = Int(c.FcurFuncionario, kFuncCodigoSeguroProp); codigo != 0)
     ProcessarSeguroProp(ACodigoEvento, codigo);
   IntegraValorAcrescentar(ACodigoEvento);

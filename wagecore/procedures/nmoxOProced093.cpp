@@ -44,8 +44,8 @@ bool TmoxOProced093::ExecutarInterno(int ACodigoEvento) {
   SetResultadoValor(GetResultadoBase() * GetResultadoReferencia() / d);
   if (c.FUtilMemCalc) {
     SetFormulaValor("(Valor Cálculo * Referência / " + std::to_string(d) + ")");
-    SetCalculoValor("(" + pl::FloatToStr(GetResultadoBase()) + " * " + pl::FloatToStr(GetResultadoReferencia()) +
-                    " / " + std::to_string(d) + ")");
+    SetCalculoValor("(" + pl::FloatToStr(GetResultadoBase()) + " * " +
+                    pl::FloatToStr(GetResultadoReferencia()) + " / " + std::to_string(d) + ")");
   }
   IntegraValorAcrescentar(ACodigoEvento);
   CalcularPropFerias(ACodigoEvento);

@@ -95,8 +95,8 @@ void TmoxOProced094::CalcularValorDeducaoMedicaCovid19() {
   const double teto = GetFaixaINSSValorTetoMaxLimitada(kValorTeto);
   if (teto <= 0 && c.FGerenteAviso != nullptr) {
     // Without a band the ceiling is unknown: the deduction is not granted.
-    c.FGerenteAviso->AddTituloMensagem("Teto do INSS não encontrado na tabela de faixas do INSS do funcionário:",
-                                       pl::ntMsgAviso);
+    c.FGerenteAviso->AddTituloMensagem(
+        "Teto do INSS não encontrado na tabela de faixas do INSS do funcionário:", pl::ntMsgAviso);
     c.FGerenteAviso->AddAviso("Evento: " + std::to_string(GetCodigoEvento()) + " - " + kEstrutDeducaoMedica +
                                   ": dedução médica limitada a 0,00.",
                               c.FCodigoEmpresa, c.FCodigoFuncContr);

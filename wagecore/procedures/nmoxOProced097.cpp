@@ -33,7 +33,9 @@ TTipoReferEvento TmoxOProced097::ReferEvento(int ACodigoEvento) {
   return evento->ReferEvento;
 }
 
-double TmoxOProced097::ValorCalculo() { return container_linhas::Num(Container->FcurEvento, kEvValorCalculo); }
+double TmoxOProced097::ValorCalculo() {
+  return container_linhas::Num(Container->FcurEvento, kEvValorCalculo);
+}
 
 bool TmoxOProced097::ChecarEventoLancamento(int ACodigoEvento) {
   TCalculoContainer& c = *Container;

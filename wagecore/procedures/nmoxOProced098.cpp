@@ -36,10 +36,10 @@ bool TmoxOProced098::ExecutarInterno(int ACodigoEvento) {
     }
     if (c.FUtilMemCalc) {
       const std::string ds = std::to_string(d);
-      SetFormulaValor(std::string(k == treHora ? "(Bs Calc Vlrs Hora" : "(Bs Calc Vlrs") + " * Referência / " + ds +
-                      ")");
-      SetCalculoValor("(" + pl::FloatToStr(GetResultadoBase()) + " * " + pl::FloatToStr(GetResultadoReferencia()) +
-                      " / " + ds + ")");
+      SetFormulaValor(std::string(k == treHora ? "(Bs Calc Vlrs Hora" : "(Bs Calc Vlrs") +
+                      " * Referência / " + ds + ")");
+      SetCalculoValor("(" + pl::FloatToStr(GetResultadoBase()) + " * " +
+                      pl::FloatToStr(GetResultadoReferencia()) + " / " + ds + ")");
     }
   }
   IntegraValorAcrescentar(ACodigoEvento);

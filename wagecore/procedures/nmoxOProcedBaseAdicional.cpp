@@ -53,7 +53,8 @@ bool TmoxOProcedBaseAdicional::ExecutarInterno(int ACodigoEvento) {
     SetCalculoRefer(pl::FloatToStr(perc));
   }
   if (GetResultadoBase() != 0) {
-    SetResultadoValor(GetResultadoBase() * perc * total(tbValoresHora) / 6000 + total(tbValores) * perc / 100);
+    SetResultadoValor(GetResultadoBase() * perc * total(tbValoresHora) / 6000 +
+                      total(tbValores) * perc / 100);
     formula(2);
   } else {
     SetResultadoValor(perc * total(tbValores) / 100);
@@ -146,8 +147,9 @@ bool TmoxOProcedBaseAdicional::ExecutarInterno(int ACodigoEvento) {
   }
 
   // 6: structures that keep the monthly value.
-  if (!tomada && !Um(e, {"01.01", "02.01", "02.02", "02.04", "02.08", "02.11", "02.13", "03.01", "03.02", "03.03",
-                         "05.02", "05.03", "05.08", "05.09", "05.10", "05.11", "05.20"}) &&
+  if (!tomada &&
+      !Um(e, {"01.01", "02.01", "02.02", "02.04", "02.08", "02.11", "02.13", "03.01", "03.02", "03.03",
+              "05.02", "05.03", "05.08", "05.09", "05.10", "05.11", "05.20"}) &&
       !(FAdicional.Mantem0210 && e == "02.10"))
     SetResultadoValor(0);
 

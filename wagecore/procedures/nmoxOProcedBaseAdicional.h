@@ -8,11 +8,11 @@
 class TmoxOProcedBaseAdicional : public TmoxOProcedBase {
  public:
   struct TAdicional {
-    int ColunaPercentual;       // of the additionals row
+    int ColunaPercentual;         // of the additionals row
     const char* TextoPercentual;  // memory text of the percentage
-    bool GuardarValorAvos;      // the twelfth value feeds the memory texts
-    bool LinhasRescisao;        // rows 05.17 to 05.19
-    bool Mantem0210;            // 02.10 keeps the monthly value
+    bool GuardarValorAvos;        // the twelfth value feeds the memory texts
+    bool LinhasRescisao;          // rows 05.17 to 05.19
+    bool Mantem0210;              // 02.10 keeps the monthly value
     bool CalcularAPP;
   };
 

@@ -21,7 +21,8 @@ bool TmoxOProcedBaseContribSind::FlagFuncionario(int AColuna) {
 bool TmoxOProcedBaseContribSind::Socio() { return FlagFuncionario(kFuncDescMensSind); }
 
 bool TmoxOProcedBaseContribSind::EhAdmitidoAno() {
-  return pl::YearOf(container_linhas::Data(Container->FcurFuncionario, kFuncDataAdm)) == pl::YearOf(Container->FCompet);
+  return pl::YearOf(container_linhas::Data(Container->FcurFuncionario, kFuncDataAdm)) ==
+         pl::YearOf(Container->FCompet);
 }
 
 void TmoxOProcedBaseContribSind::CalcularBaseContrib(int ACodigoEvento) {

@@ -19,7 +19,6 @@ class TmoxOProcedBaseContribSind : public TmoxOProcedBaseImpostos {
   };
 
  protected:
-
   bool Socio();  // the employee is a union member (DescMensSind)
   bool FlagFuncionario(int AColuna);
   // C1: value bases plus hourly bases by their hours.

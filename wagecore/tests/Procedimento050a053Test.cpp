@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"
 
 namespace {
@@ -191,6 +193,36 @@ TEST_F(Procedimento050a053, Proced050CustoPorDias) {
   EXPECT_NEAR(r.Valor, 30, 1e-9);
   EXPECT_EQ(r.Base, 0);
   EXPECT_EQ(r.Referencia, 0);
+}
+
+// The catch-up end to end: the contribution of two open years is charged in
+// another month, and recording it marks both years as paid.
+TEST_F(Procedimento050a053, Proced050QuitaOsAnosEmAberto) {
+  const pl::TDateTime abril = pl::EncodeDate(2024, 4, 1);
+  pl::ExecutarSQLDireto("DELETE FROM CALCCONTRSIND", pl::Variant());
+  for (int ano : {2022, 2023})
+    pl::ExecutarSQLDireto("INSERT INTO CALCCONTRSIND (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET) VALUES (1, 7, :P0)",
+                          pl::Variant({D(pl::EncodeDate(ano, 3, 1))}));
+  THarnessProcedimento h(tncfNormal, abril);
+  h.Evento(kEvento, "97.01.01", 50, 2);
+  h.Total(kEvento, kTipoValores, 1500);
+  h.Funcionario(Funcionario(kAdmAntiga, true));
+  h.Sindicato({{28, std::string("3")}, {29, 1}, {30, 2.0}});
+  Contribuicoes(h, 2, 0);
+  const auto r = h.Executar(kEvento);
+  EXPECT_NEAR(r.Referencia, 4, 1e-9);
+  EXPECT_NEAR(r.Valor, 60, 1e-9);
+
+  TmoxOCalculo calc;
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoEmpresa = THarnessProcedimento::kEmpresa;
+  c.FCodigoFuncContr = THarnessProcedimento::kContrato;
+  c.FCodigoTipoCalc = tncfNormal;
+  c.FCompet = abril;
+  c.FcurCalcContrSind = std::move(h.c.FcurCalcContrSind);
+  calc.AtualizarContrSind(*h.c.GetEvento(kEvento));
+  auto pagas = pl::ExecutarSQL("SELECT COUNT(*) FROM CALCCONTRSIND WHERE COMPETPGTO = :P0", pl::Variant({D(abril)}));
+  EXPECT_EQ(pagas->Fields(0)->AsInteger(), 2);
 }
 
 TEST_F(Procedimento050a053, Proced051MensalidadeSindical) {

@@ -1,8 +1,8 @@
 #pragma once
 // Procedure 046: the transfer additional.
-#include "wagecore/procedures/nmoxOProcedBaseAdicional.h"
+#include "wagecore/procedures/nmoxOProcedBaseAdicionalTransf.h"
 
-class TmoxOProced046 : public TmoxOProcedBaseAdicional {
+class TmoxOProced046 : public TmoxOProcedBaseAdicionalTransf {
  public:
   TmoxOProced046();
 };

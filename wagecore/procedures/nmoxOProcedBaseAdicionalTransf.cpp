@@ -1,4 +1,4 @@
-#include "wagecore/procedures/nmoxOProcedBaseAdicional.h"
+#include "wagecore/procedures/nmoxOProcedBaseAdicionalTransf.h"
 
 #include <initializer_list>
 #include <string>
@@ -28,7 +28,7 @@ bool Um(const std::string& s, std::initializer_list<const char*> l) {
 
 }  // namespace
 
-bool TmoxOProcedBaseAdicional::ExecutarInterno(int ACodigoEvento) {
+bool TmoxOProcedBaseAdicionalTransf::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   const bool memoria = c.FUtilMemCalc;
   const int tipo = c.FCodigoTipoCalc;

@@ -5,7 +5,7 @@
 // apart is a table of data.
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 
-class TmoxOProcedBaseAdicional : public TmoxOProcedBase {
+class TmoxOProcedBaseAdicionalTransf : public TmoxOProcedBase {
  public:
   struct TAdicional {
     int ColunaPercentual;         // of the additionals row
@@ -19,7 +19,7 @@ class TmoxOProcedBaseAdicional : public TmoxOProcedBase {
   bool ExecutarInterno(int ACodigoEvento) override;
 
  protected:
-  explicit TmoxOProcedBaseAdicional(const TAdicional& AAdicional) : FAdicional(AAdicional) {}
+  explicit TmoxOProcedBaseAdicionalTransf(const TAdicional& AAdicional) : FAdicional(AAdicional) {}
 
  private:
   const TAdicional& FAdicional;

@@ -4,9 +4,10 @@
 // (041) events, the absence hours (036), the one-third vacation bonus
 // (031), the proportional 13th on termination (045), the unhealthy-work
 // (006), night (008) and cash-break (011) additionals, the family
-// allowance (018) and the monthly seniority annuity by a ten-item table after
-// 30 years of service (009, its month table built per event), for 1,000
-// employees, memory of calculation off. The baseline
+// allowance (018), the monthly seniority annuity by a ten-item table after
+// 30 years of service (009, its month table built per event), the union
+// contribution (050), the insurance by bands (054) and the percentage of the
+// bases (094), for 1,000 employees, memory of calculation off. The baseline
 // runs the same events through the same frame with a procedure whose own
 // step does nothing; the procedures
 // should stay within 1.5 times its time and make no more heap allocations
@@ -41,12 +42,12 @@ const std::vector<TEventoBench> kEventos = {
     {108, 3, "01.01.05.01"}, {109, 40, "04.01.01.01"}, {110, 41, "04.02.01.01"},
     {111, 36, "02.07.01.01"}, {112, 31, "03.01.50.03"}, {113, 45, "05.12.01.01"},
     {114, 6, "01.01.11.01"},  {115, 8, "01.01.11.04"},  {116, 11, "01.01.11.05"}, {117, 18, "01.01.14.01"},
-    {118, 9, "01.01.13.05"},
+    {118, 9, "01.01.13.05"},  {119, 50, "97.01.01.01"}, {120, 54, "97.05.01.01"}, {121, 94, "01.01.03.01"},
 };
 // The weekly rest event takes the overtime into its base.
 constexpr int kEventoDSR = 108, kEventoHoraExtra = 107;
 // Procedure codes, in the order of TCalculo::procs.
-const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45, 6, 8, 11, 18, 9};
+const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45, 6, 8, 11, 18, 9, 50, 54, 94};
 std::size_t Indice(int proced) {
   for (std::size_t i = 0; i < kProcedimentos.size(); ++i)
     if (kProcedimentos[i] == proced) return i;
@@ -113,15 +114,18 @@ void Carregar(TCalculoContainer& c) {
   linha[12] = std::string("0");
   linha[13] = std::string("0");
   c.FcurTipoContrato->AppendRecord(linha);
-  // The employee gets the 13th salary (column 15); admitted (column 4) 30
-  // years before the competence.
+  // The employee gets the 13th salary (column 15), was admitted (column 4)
+  // 30 years before the competence, pays the union contribution (column 39)
+  // and has the insurance class 1 (column 20).
   std::vector<std::pair<std::string, pl::TFieldType>> func;
-  for (int i = 0; i < 20; ++i)
+  for (int i = 0; i < 40; ++i)
     func.push_back({"C" + std::to_string(i), i == 15 ? pl::ftBoolean : i == 4 ? pl::ftDate : pl::ftInteger});
   c.FcurFuncionario = NovoCursor(func);
-  std::vector<pl::Variant> f(20, pl::Variant(0));
+  std::vector<pl::Variant> f(40, pl::Variant(0));
   f[4] = pl::Variant::FromDate(pl::EncodeDate(1994, 3, 10));
   f[15] = true;
+  f[20] = 1;
+  f[39] = 1;
   c.FcurFuncionario->AppendRecord(f);
   // The annuity system of the company is the table method, table 1: ten
   // items of 5 % each three years.
@@ -158,6 +162,10 @@ void Carregar(TCalculoContainer& c) {
   s[26] = 1;  // cash break: 4 % of the base
   s[27] = 4;
   s[66] = 100.0 / 3;
+  // Union contribution in March, 2 % of the base (cost type 1).
+  s[28] = 3;
+  s[29] = 1;
+  s[30] = 2;
   c.curSindicato->AppendRecord(s);
   // Each employee's unhealthy-work percentage.
   c.FcurFuncAdicional = NovoCursor({{"CODIGOEMPRESA", pl::ftInteger},
@@ -173,6 +181,13 @@ void Carregar(TCalculoContainer& c) {
                                   {"LIMITEATE", pl::ftFloat},
                                   {"VALORQUOTA", pl::ftFloat}});
   c.FcurFaixaSalFam->AppendRecord({0, 0.0, 1000000.0, 62.04});
+  // Two insurance bands of class 1.
+  c.FcurSeguro = NovoCursor({{"CODIGOSEGURO", pl::ftInteger}, {"FAIXAINICIAL", pl::ftFloat}, {"TIPOBASE", pl::ftInteger},
+                             {"TIPOCOBRANCA", pl::ftInteger}, {"VALORMINIMO", pl::ftFloat}, {"VALORMAXIMO", pl::ftFloat},
+                             {"FAIXAFINAL", pl::ftFloat}, {"PERCVALOR", pl::ftFloat}});
+  c.FcurSeguro->AppendRecord({1, 0.0, 0, 1, 0.0, 0.0, 1000.0, 1.0});
+  c.FcurSeguro->AppendRecord({1, 1000.01, 0, 1, 0.0, 0.0, 3000.0, 1.5});
+  c.FcurSeguro->SetIndexFieldNames("CODIGOSEGURO;FAIXAINICIAL");
 }
 
 void SubstituirPassosExternos(TmoxOProcedBasePack& p) {
@@ -195,7 +210,8 @@ struct TCalculo {
     } else {
       for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003", "TmoxOProced040", "TmoxOProced041",
                                 "TmoxOProced036", "TmoxOProced031", "TmoxOProced045", "TmoxOProced006",
-                                "TmoxOProced008", "TmoxOProced011", "TmoxOProced018", "TmoxOProced009"}) {
+                                "TmoxOProced008", "TmoxOProced011", "TmoxOProced018", "TmoxOProced009",
+                                "TmoxOProced050", "TmoxOProced054", "TmoxOProced094"}) {
         auto obj = pl::CriarObjeto(nome);
         procs.emplace_back(dynamic_cast<TmoxOProcedBase*>(obj.release()));
       }
@@ -222,6 +238,8 @@ struct TCalculo {
       c.EncontrarTipo(e.Codigo, 0, 16)->Total = 15;
       c.EncontrarTipo(e.Codigo, 0, 41)->Total = 120;
       c.EncontrarTipo(e.Codigo, 0, 11)->Total = 3600;
+      // The union, insurance and percentage events take a value base.
+      if (e.Proced >= 50) c.EncontrarTipo(e.Codigo, 0, 1)->Total = 2000;
       c.FcurEvento->FindKey({pl::Variant(e.Codigo)});
       procs[Indice(e.Proced)]->Executar()(e.Codigo);
     }

@@ -1,0 +1,3 @@
+#include "wagecore/procedures/nmoxOProced096.h"
+
+PL_REGISTER_CLASS(TmoxOProced096);

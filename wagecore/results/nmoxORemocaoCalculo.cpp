@@ -94,7 +94,13 @@ std::vector<TnPlanoRemocao::TChave> TnPlanoRemocao::Contratos() const {
   return r;
 }
 
-void TnPlanoRemocao::Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con) const {
+bool TnPlanoRemocao::TemRotinas() const {
+  for (const auto& [chave, parte] : partes_)
+    if (!parte.rotinas.empty()) return true;
+  return false;
+}
+
+std::int64_t TnPlanoRemocao::Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con) const {
   // Each statement is bound to its own contract's keys only (the one that
   // reaches beyond the company, FuncPerCalculoUpd1, just clears a
   // reference), so running them statement by statement removes what running
@@ -120,9 +126,11 @@ void TnPlanoRemocao::Executar(const std::vector<TChave>& contratos, pl::TnDMCone
     }
     if (!p->second.rotinas.empty()) comRotina.push_back(&p->second);
   }
-  for (const TGrupo& g : grupos) pl::ExecutarSQLLote(g.nome, g.linhas, con);
+  std::int64_t linhas = 0;
+  for (const TGrupo& g : grupos) linhas += pl::ExecutarSQLLote(g.nome, g.linhas, con);
   for (const TParte* parte : comRotina)
     for (const TRotina& rotina : parte->rotinas) rotina(con);
+  return linhas;
 }
 
 namespace {
@@ -188,7 +196,7 @@ void DeletarContrSind(const TCalculoContainer& c, pl::TnDMConexao* con) {
 void InserirCalcContrSindContrato(const TCalculoContainer& c, int idCalculo, int empresa, int contrato,
                                   pl::TnDMConexao* con) {
   const pl::TDateTime compet = pl::DateOf(c.FCompet);
-  pl::ExecutarSQLDireto("CalcContribSindInsContr",
+  pl::ExecutarSQLDireto("CalcContribSindIns2",
                         pl::Variant({pl::Variant::FromDate(compet), pl::Variant::FromDate(pl::DateOf(c.FDataFinal)),
                                      idCalculo, pl::MonthOf(compet), pl::YearOf(compet), empresa, contrato}),
                         con);

@@ -1,6 +1,7 @@
 #pragma once
 // Removal of the results an earlier run of the same calculation left, before
 // a recalculation records anything.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -72,9 +73,16 @@ class TnPlanoRemocao {
   // Removes the earlier results of those contracts (the ones without a part
   // are passed over) in the caller's transaction: each statement once, with
   // the rows of every contract it applies to, in the order the statements
-  // run for one contract; then the routines, contract by contract.
-  void Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con = nullptr) const;
-  void ExecutarTudo(pl::TnDMConexao* con = nullptr) const { Executar(Contratos(), con); }
+  // run for one contract; then the routines, contract by contract. The rows
+  // the statements touched (the routines' are not counted).
+  std::int64_t Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con = nullptr) const;
+  std::int64_t ExecutarTudo(pl::TnDMConexao* con = nullptr) const { return Executar(Contratos(), con); }
+  bool TemRotinas() const;
+
+  // Whether the run found earlier results to remove (its trial removal
+  // touched rows, or the plan's routines may have): the run is then a
+  // recalculation rather than a first calculation.
+  bool HaviaResultados = false;
 
  private:
   struct TParte {

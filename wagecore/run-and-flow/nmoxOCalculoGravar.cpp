@@ -122,6 +122,7 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
   // that runs them with the selection narrowed to its contract and the
   // run's dates as they stand now.
   auto planejarPorSelecao = [&] {
+    plano->HaviaResultados = true;
     const TEstadoRemocao estado = TEstadoRemocao::De(c);
     for (const auto& [empresa, contrato] : ContratosDoCursor(c.FcurFuncionario.get(), 1, 2)) {
       const int e = empresa, k = contrato;
@@ -150,6 +151,7 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
         for (const auto& [empresa, contrato] : ContratosDoCursor(c.FcurFuncionario.get(), 1, 2))
           for (const std::string& nome : comandos)
             plano->Adicionar(empresa, contrato, nome, {pl::Variant(empresa), pl::Variant(contrato), DataRemocao(c.FCompet)});
+      plano->HaviaResultados = true;
       DeletarProvisao();
       break;
     }
@@ -176,7 +178,11 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
                               DataRemocao(rf->Fields(4)->AsDateTime()),
                               pl::Variant(rf->Fields(6)->IsNull() ? 1 : rf->Fields(6)->AsInteger())});
         }
-      DeletarDadosFeriasColet(c);
+      try {
+        plano->HaviaResultados = plano->ExecutarTudo() > 0;
+      } catch (const std::exception& e) {
+        throw pl::Exception(std::string("Remoção dados férias coletivas, erro: \r\n") + e.what());
+      }
       break;
     }
     case TnRemocao::Rescisao:
@@ -198,7 +204,7 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
       apoio.PodeCalcularContribSindical = PodeCalcularContribSindical();
       try {
         *plano = PlanejarRemocaoRecalc(c, apoio);
-        plano->ExecutarTudo();
+        plano->HaviaResultados = plano->ExecutarTudo() > 0;
       } catch (const std::exception& e) {
         throw pl::Exception(std::string("Remoção dados recálculo, erro: \r\n") + e.what());
       }
@@ -240,9 +246,7 @@ void TmoxOCalculo::PrepararGravacaoFuncionario(int empresa, int contrato) {
     FPlanoRemocao->Executar({{empresa, contrato}});
     EsquecerUltSeqIRRF(empresa, contrato);
   }
-  const TCalculoContainer& c = *FContainer;
-  if (PodeCalcularContribSindical() && !(c.FSimulado == tsCalMen || c.FSimulado == tsCalXml))
-    InserirCalcContrSindContrato(c, FIDCalculo, empresa, contrato);
+  if (PodeCalcularContribSindical()) InserirCalcContrSindContrato(*FContainer, FIDCalculo, empresa, contrato);
 }
 
 void TmoxOCalculo::RemoverCalculoNaoVisitado() {
@@ -261,7 +265,7 @@ std::string TmoxOCalculo::TextoCalculoParcial() const {
   const int n = FFuncionariosGravados;
   const std::string quantos = n == 1 ? "1 funcionário" : std::to_string(n) + " funcionários";
   if (n == 0) return "Nenhum funcionário foi gravado; o cálculo anterior foi mantido.";
-  if (FPlanoRemocao && !FPlanoRemocao->Vazio())
+  if (FPlanoRemocao && FPlanoRemocao->HaviaResultados)
     return "Foram recalculados e gravados " + quantos +
            "; os demais funcionários mantêm os resultados do cálculo anterior.";
   return "Foram calculados e gravados os resultados completos de " + quantos +

@@ -83,6 +83,8 @@ class TnTstDPConsultaLinhas : public TnDMDovodOrozaGrid {
     const std::string empresa = PegarValorExternalVar("gCodigoEmpresa");
     for (int i = 1; i <= n; ++i) linhas_.AppendRecord({i, "Empresa " + empresa + " linha " + IntToStr(i), i * 1.5});
     MsgTree(ntMsgInformacao, IntToStr(n) + " linhas");
+    // A run that goes on to the end but reports an error of its own.
+    if (n == 0) MsgTree(ntMsgErro, "Nenhuma linha gerada");
   }
 
  private:

@@ -157,6 +157,22 @@ TEST_F(Folha, ARunWhoseNoticeTreeHoldsAnErrorExitsOne) {
   EXPECT_EQ(Rodar("run TnTstDPConsultaLinhas --var gCodigoEmpresa=7 pQuantidade=1").codigo, 0);
 }
 
+// Ctrl+C in the middle of a run ends it with 3; the closing line says the
+// work was undone only when the run kept nothing, and otherwise says what
+// it kept.
+TEST_F(Folha, AnInterruptedRunSaysWhatItKept) {
+  Saida nada = Rodar("run TnTstDPConsultaLinhas --var gCodigoEmpresa=7 pInterromper=1");
+  EXPECT_EQ(nada.codigo, 3) << nada.out << nada.err;
+  EXPECT_TRUE(Contem(nada.err, "folha: comando interrompido (SIGINT, Ctrl+C); o que estava em andamento foi desfeito."))
+      << nada.err;
+  Saida parte = Rodar("run TnTstDPConsultaLinhas --var gCodigoEmpresa=7 pInterromper=2");
+  EXPECT_EQ(parte.codigo, 3) << parte.out << parte.err;
+  EXPECT_TRUE(Contem(parte.err,
+                     "folha: comando interrompido (SIGINT, Ctrl+C). Foram gravadas 1 de 2 linhas; a outra não foi gravada."))
+      << parte.err;
+  EXPECT_FALSE(Contem(parte.err, "desfeito")) << parte.err;
+}
+
 TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
   const std::string db = " --db fb:" + banco->Config().Banco;

@@ -266,7 +266,7 @@ std::string TmoxOCalculo::TextoCalculoParcial() const {
   const std::string quantos = n == 1 ? "1 funcionário" : std::to_string(n) + " funcionários";
   if (n == 0) return "Nenhum funcionário foi gravado; o cálculo anterior foi mantido.";
   if (FPlanoRemocao && FPlanoRemocao->HaviaResultados)
-    return "Foram recalculados e gravados " + quantos +
+    return (n == 1 ? "Foi recalculado e gravado " : "Foram recalculados e gravados ") + quantos +
            "; os demais funcionários mantêm os resultados do cálculo anterior.";
   return "Foram calculados e gravados os resultados completos de " + quantos +
          "; os demais funcionários não foram calculados.";

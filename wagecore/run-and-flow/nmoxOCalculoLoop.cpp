@@ -228,6 +228,11 @@ void TmoxOCalculo::LoopFuncionarios() {
     if (FFuncionariosGravados > 0) pl::InformarTrabalhoMantido(TextoCalculoParcial());
     throw pl::EAbort("Cálculo cancelado pelo usuário. " + TextoCalculoParcial());
   }
+  // The employees stand recorded: a stop in the steps after them undoes
+  // only those steps.
+  if (FRemocaoPorFuncionario && FFuncionariosGravados > 0)
+    pl::InformarTrabalhoMantido("Os resultados dos funcionários calculados (" + std::to_string(FFuncionariosGravados) +
+                                ") foram gravados; as etapas seguintes do cálculo não foram concluídas.");
 }
 
 void TmoxOCalculo::ProximoRegistroFuncionario() {

@@ -13,6 +13,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -362,6 +363,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     FRemocaoPorFuncionario = false;
     FContratosVistos.clear();
     FFuncionariosGravados = 0;
+    pl::LimparTrabalhoMantido();
     {
       pl::TnDMConexao* con = pl::nDMConexao();
       if (con) con->StartTransaction(1, true, false);

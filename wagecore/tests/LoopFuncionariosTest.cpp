@@ -318,6 +318,10 @@ TEST_F(LoopFuncionarios, RemocaoPorFuncionarioNoPontoDeSalvamento) {
   EXPECT_EQ(calc.FFuncionariosGravados, 2);
   calc.RemoverCalculoNaoVisitado();
   EXPECT_EQ(anteriores(), (std::vector<int>{11}));
+  // A stop in the steps after the employees would undo only those steps.
+  EXPECT_EQ(pl::TrabalhoMantido(),
+            "Os resultados dos funcionários calculados (2) foram gravados; as etapas seguintes do cálculo não foram "
+            "concluídas.");
 
   // Cancelled after the first employee: the second is never started.
   pl::ExecutarSQLDireto("delete from CLCFOLHA");

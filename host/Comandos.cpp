@@ -113,7 +113,16 @@ void ComandoParams(const std::string& nome) {
 
 namespace {
 
-void ImprimirResultado(const pl::TnResultadoExecucao& r) {
+const char kTerminouComErros[] = "A execução terminou com erros (veja as linhas [Erro]).";
+
+void ImprimirResultado(pl::TnResultadoExecucao r) {
+  // A run whose notice tree holds an error did not do all it was asked:
+  // it ends as a failure, its tree telling what went wrong.
+  const bool comErros = r.Codigo == pl::csConcluido && r.Arvore.TemTipo(pl::ntMsgErro);
+  if (comErros) {
+    r.Codigo = pl::csFalha;
+    r.Mensagem = kTerminouComErros;
+  }
   // A failure is reported once: its reason on stderr, framed by the host.
   const bool falhou = r.Codigo == pl::csFalha && !r.Mensagem.empty();
   if (OpcoesHost().Json) {
@@ -135,7 +144,10 @@ void ImprimirResultado(const pl::TnResultadoExecucao& r) {
     case pl::csAbortado: std::cerr << "Execução interrompida: " << r.Mensagem << "\n"; break;
     case pl::csSelecao: std::cerr << "Seleção ausente: " << r.Mensagem << "\n"; break;
     default:
-      if (r.Arvore.IsEmpty() || r.Classe.empty())
+      if (comErros)
+        std::cerr << "erro: A execução de " << r.Classe << " terminou com erros"
+                  << (OpcoesHost().Json ? " (veja \"tree\").\n" : " (veja as linhas [Erro]).\n");
+      else if (r.Arvore.IsEmpty() || r.Classe.empty())
         std::cerr << "erro: " << r.Mensagem << "\n";
       else if (OpcoesHost().Json)
         std::cerr << "erro: A execução de " << r.Classe << " falhou (o motivo está em \"message\").\n";

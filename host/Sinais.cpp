@@ -88,6 +88,12 @@ int EncerrarSinais(int codigo) {
     std::cerr << "folha: sinal recebido (" << Nome(sinal) << ") depois que o comando terminou; o que ele fez foi mantido.\n";
     return 0;
   }
-  std::cerr << "folha: comando interrompido (" << Nome(sinal) << "); o que estava em andamento foi desfeito.\n";
+  // Work that kept part of what it did says what; only otherwise was it
+  // all undone.
+  const std::string mantido = pl::TrabalhoMantido();
+  if (!mantido.empty())
+    std::cerr << "folha: comando interrompido (" << Nome(sinal) << "). " << mantido << "\n";
+  else
+    std::cerr << "folha: comando interrompido (" << Nome(sinal) << "); o que estava em andamento foi desfeito.\n";
   return 3;
 }

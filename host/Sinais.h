@@ -14,6 +14,7 @@ void IniciarSinais();
 // The signal received while the command ran (0 when none).
 int SinalRecebido();
 // After the command: from here on signals are ignored. Tells, in Portuguese,
-// that the command was interrupted and gives its exit code: 3 when a signal
+// that the command was interrupted (and what it kept, when the work said so
+// through pl::InformarTrabalhoMantido) and gives its exit code: 3 when a signal
 // stopped a command that did not finish, else `codigo` unchanged.
 int EncerrarSinais(int codigo);

@@ -19,7 +19,8 @@ namespace {
 const char* const kCodigosGerais =
     "Códigos de saída:\n"
     "  0 concluído\n"
-    "  1 falha (plug-in, folha.ini, banco de dados, arquivo, expressão)\n"
+    "  1 falha (plug-in, folha.ini, banco de dados, arquivo, expressão), também uma execução\n"
+    "    concluída com erros (linhas [Erro] nos avisos)\n"
     "  2 linha de comando inválida, ou um parâmetro recusado pela tela\n"
     "  3 interrompido (Ctrl+C, SIGTERM) ou abortado\n"
     "  4 run: falta uma variável de seleção exigida pela tela (--var gNOME=VALOR)\n"

@@ -50,7 +50,10 @@ for empresa in 1 2; do
     --selecao CodigoPerCalculo=2 --yes >&2
   codigo=$?
   set -e
-  [ $codigo -ne 0 ] && situacao=1
+  if [ $codigo -ne 0 ]; then
+    echo "demo.sh: o cálculo da empresa $empresa não foi concluído sem erros (código $codigo)." >&2
+    situacao=1
+  fi
 done
 [ $situacao -eq 1 ] && exit 1
 

@@ -143,6 +143,37 @@ TEST_F(Folha, GridScreenRunsWithSelectionAndWritesItsRows) {
   EXPECT_TRUE(Contem(Ler(pasta_ / "saida" / "TnTstDPConsultaLinhas.json"), "\"NOME\": \"Empresa 7 linha 2\""));
 }
 
+// A run that ends with an error in its notice tree did not do what it was
+// asked: exit 1, the tree printed, stderr saying so; in JSON the code is 1.
+TEST_F(Folha, ARunWhoseNoticeTreeHoldsAnErrorExitsOne) {
+  Saida s = Rodar("run TnTstDPConsultaLinhas --var gCodigoEmpresa=7 pQuantidade=0");
+  EXPECT_EQ(s.codigo, 1) << s.out << s.err;
+  EXPECT_TRUE(Contem(s.out, "[Erro] Nenhuma linha gerada")) << s.out;
+  EXPECT_TRUE(Contem(s.err, "erro: A execução de TnTstDPConsultaLinhas terminou com erros (veja as linhas [Erro]).")) << s.err;
+  Saida j = Rodar("--json run TnTstDPConsultaLinhas --var gCodigoEmpresa=7 pQuantidade=0");
+  EXPECT_EQ(j.codigo, 1) << j.err;
+  EXPECT_TRUE(Contem(j.out, "\"code\": 1")) << j.out;
+  EXPECT_TRUE(Contem(j.out, "Nenhuma linha gerada")) << j.out;
+  // Without the error the same screen ends with 0.
+  EXPECT_EQ(Rodar("run TnTstDPConsultaLinhas --var gCodigoEmpresa=7 pQuantidade=1").codigo, 0);
+}
+
+// Ctrl+C in the middle of a run ends it with 3; the closing line says the
+// work was undone only when the run kept nothing, and otherwise says what
+// it kept.
+TEST_F(Folha, AnInterruptedRunSaysWhatItKept) {
+  Saida nada = Rodar("run TnTstDPConsultaLinhas --var gCodigoEmpresa=7 pInterromper=1");
+  EXPECT_EQ(nada.codigo, 3) << nada.out << nada.err;
+  EXPECT_TRUE(Contem(nada.err, "folha: comando interrompido (SIGINT, Ctrl+C); o que estava em andamento foi desfeito."))
+      << nada.err;
+  Saida parte = Rodar("run TnTstDPConsultaLinhas --var gCodigoEmpresa=7 pInterromper=2");
+  EXPECT_EQ(parte.codigo, 3) << parte.out << parte.err;
+  EXPECT_TRUE(Contem(parte.err,
+                     "folha: comando interrompido (SIGINT, Ctrl+C). Foram gravadas 1 de 2 linhas; a outra não foi gravada."))
+      << parte.err;
+  EXPECT_FALSE(Contem(parte.err, "desfeito")) << parte.err;
+}
+
 TEST_F(Folha, FrameworkTransactionCommitsOnSuccessAndLeavesNoRowOnFailure) {
   auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
   const std::string db = " --db fb:" + banco->Config().Banco;

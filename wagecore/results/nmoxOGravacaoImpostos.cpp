@@ -290,6 +290,8 @@ void TmoxOCalculo::EsquecerUltSeqIRRF() {
   FUltSeqIRRFCarregado = false;
 }
 
+void TmoxOCalculo::EsquecerUltSeqIRRF(int empresa, int contrato) { FUltSeqIRRF.erase({empresa, contrato}); }
+
 void TmoxOCalculo::AdicionarIRRFParaSincronizacaoVroz(int codigoImposto, int variacaoImposto) {
   const TCalculoContainer& c = *FContainer;
   if (!FSincronizaVrozIRRF0561) FSincronizaVrozIRRF0561 = std::make_unique<TnMoxSincronizaVrozIRRF0561>();

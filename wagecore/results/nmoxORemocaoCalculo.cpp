@@ -79,40 +79,61 @@ void ExecutarRemocao(int empresa, int contrato, const std::vector<TComandoRemoca
   for (const auto& cmd : comandos) pl::ExecutarSQLDireto(cmd.nome, pl::Variant({empresa, contrato, cmd.valor}), con);
 }
 
-namespace {
-// The removals of a run gathered per statement: each statement once, with
-// the (company, contract, value) rows of every employee it applies to, in
-// the order the statements run for an employee. Each statement is bound to
-// its own employee's keys only (the one that reaches beyond the company,
-// FuncPerCalculoUpd1, just clears a reference), so running them statement
-// by statement removes what running them employee by employee removed.
-class TRemocoesDoCalculo {
- public:
-  void Adicionar(int empresa, int contrato, const std::vector<TComandoRemocao>& comandos) {
-    // Every employee's list follows the same order and may leave some out:
-    // a statement met for the first time goes right after the employee's
-    // previous one.
-    std::size_t depois = 0;
-    for (const auto& cmd : comandos) {
-      auto it = std::find_if(grupos_.begin(), grupos_.end(), [&](const TGrupo& g) { return g.nome == cmd.nome; });
-      if (it == grupos_.end())
-        it = grupos_.insert(grupos_.begin() + static_cast<std::ptrdiff_t>(depois), TGrupo{cmd.nome, {}});
-      it->linhas.push_back({pl::Variant(empresa), pl::Variant(contrato), cmd.valor});
-      depois = static_cast<std::size_t>(it - grupos_.begin()) + 1;
-    }
-  }
-  void Executar(pl::TnDMConexao* con) const {
-    for (const TGrupo& g : grupos_) pl::ExecutarSQLLote(g.nome, g.linhas, con);
-  }
+void TnPlanoRemocao::Adicionar(int empresa, int contrato, const std::string& nome, std::vector<pl::Variant> valores) {
+  partes_[{empresa, contrato}].comandos.push_back({nome, std::move(valores)});
+}
 
- private:
+void TnPlanoRemocao::AdicionarRotina(int empresa, int contrato, TRotina rotina) {
+  partes_[{empresa, contrato}].rotinas.push_back(std::move(rotina));
+}
+
+std::vector<TnPlanoRemocao::TChave> TnPlanoRemocao::Contratos() const {
+  std::vector<TChave> r;
+  r.reserve(partes_.size());
+  for (const auto& [chave, parte] : partes_) r.push_back(chave);
+  return r;
+}
+
+bool TnPlanoRemocao::TemRotinas() const {
+  for (const auto& [chave, parte] : partes_)
+    if (!parte.rotinas.empty()) return true;
+  return false;
+}
+
+std::int64_t TnPlanoRemocao::Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con) const {
+  // Each statement is bound to its own contract's keys only (the one that
+  // reaches beyond the company, FuncPerCalculoUpd1, just clears a
+  // reference), so running them statement by statement removes what running
+  // them contract by contract removed. Every contract's list follows the
+  // same order and may leave some out: a statement met for the first time
+  // goes right after the contract's previous one.
   struct TGrupo {
     std::string nome;
     std::vector<std::vector<pl::Variant>> linhas;
   };
-  std::vector<TGrupo> grupos_;
-};
+  std::vector<TGrupo> grupos;
+  std::vector<const TParte*> comRotina;
+  for (const TChave& chave : contratos) {
+    auto p = partes_.find(chave);
+    if (p == partes_.end()) continue;
+    std::size_t depois = 0;
+    for (const TComando& cmd : p->second.comandos) {
+      auto it = std::find_if(grupos.begin(), grupos.end(), [&](const TGrupo& g) { return g.nome == cmd.nome; });
+      if (it == grupos.end())
+        it = grupos.insert(grupos.begin() + static_cast<std::ptrdiff_t>(depois), TGrupo{cmd.nome, {}});
+      it->linhas.push_back(cmd.valores);
+      depois = static_cast<std::size_t>(it - grupos.begin()) + 1;
+    }
+    if (!p->second.rotinas.empty()) comRotina.push_back(&p->second);
+  }
+  std::int64_t linhas = 0;
+  for (const TGrupo& g : grupos) linhas += pl::ExecutarSQLLote(g.nome, g.linhas, con);
+  for (const TParte* parte : comRotina)
+    for (const TRotina& rotina : parte->rotinas) rotina(con);
+  return linhas;
+}
 
+namespace {
 // A transfer in (TipoTransf 1) of the employee on or after the run's start.
 bool TransferidoNoPeriodo(const TCalculoContainer& c, int empresa, int contrato) {
   auto* local = c.FcurFuncLocal.get();
@@ -130,25 +151,30 @@ bool TransferidoNoPeriodo(const TCalculoContainer& c, int empresa, int contrato)
 }
 }  // namespace
 
+TnPlanoRemocao PlanejarRemocaoRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio) {
+  TnPlanoRemocao plano;
+  auto* func = c.FcurFuncionario.get();
+  if (func == nullptr || !func->Active()) return plano;
+  for (func->First(); !func->Eof(); func->Next()) {
+    const int empresa = func->Fields(1)->AsInteger();
+    const int contrato = func->Fields(2)->AsInteger();
+    const pl::TDateTime admissao = func->Fields(4)->AsDateTime();
+    const pl::TDateTime demissao = func->Fields(5)->IsNull() ? 0 : func->Fields(5)->AsDateTime();
+    if (apoio.PodeIrProximaEtapa && !apoio.PodeIrProximaEtapa(empresa)) continue;
+    if (ManterDadosRecalculo(c, demissao)) continue;
+    if (apoio.TemEmpComCalcCompetPosterior && apoio.TemEmpComCalcCompetPosterior(empresa)) continue;
+    c.FCodigoEmpresa = empresa;
+    if (apoio.ConfigurarPeriodo) apoio.ConfigurarPeriodo();
+    const bool caged = RemoverCaged(c, admissao, demissao, TransferidoNoPeriodo(c, empresa, contrato));
+    for (const TComandoRemocao& cmd : ComandosRemocaoRecalc(c, caged, apoio.PodeCalcularContribSindical))
+      plano.Adicionar(empresa, contrato, cmd.nome, {pl::Variant(empresa), pl::Variant(contrato), cmd.valor});
+  }
+  return plano;
+}
+
 void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio, pl::TnDMConexao* con) {
   try {
-    auto* func = c.FcurFuncionario.get();
-    if (func == nullptr || !func->Active()) return;
-    TRemocoesDoCalculo remocoes;
-    for (func->First(); !func->Eof(); func->Next()) {
-      const int empresa = func->Fields(1)->AsInteger();
-      const int contrato = func->Fields(2)->AsInteger();
-      const pl::TDateTime admissao = func->Fields(4)->AsDateTime();
-      const pl::TDateTime demissao = func->Fields(5)->IsNull() ? 0 : func->Fields(5)->AsDateTime();
-      if (apoio.PodeIrProximaEtapa && !apoio.PodeIrProximaEtapa(empresa)) continue;
-      if (ManterDadosRecalculo(c, demissao)) continue;
-      if (apoio.TemEmpComCalcCompetPosterior && apoio.TemEmpComCalcCompetPosterior(empresa)) continue;
-      c.FCodigoEmpresa = empresa;
-      if (apoio.ConfigurarPeriodo) apoio.ConfigurarPeriodo();
-      const bool caged = RemoverCaged(c, admissao, demissao, TransferidoNoPeriodo(c, empresa, contrato));
-      remocoes.Adicionar(empresa, contrato, ComandosRemocaoRecalc(c, caged, apoio.PodeCalcularContribSindical));
-    }
-    remocoes.Executar(con);
+    PlanejarRemocaoRecalc(c, apoio).ExecutarTudo(con);
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados recálculo, erro: \r\n") + e.what());
   }
@@ -165,4 +191,13 @@ void DeletarContrSind(const TCalculoContainer& c, pl::TnDMConexao* con) {
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados CalcContribSind normais, erro: \r\n") + e.what());
   }
+}
+
+void InserirCalcContrSindContrato(const TCalculoContainer& c, int idCalculo, int empresa, int contrato,
+                                  pl::TnDMConexao* con) {
+  const pl::TDateTime compet = pl::DateOf(c.FCompet);
+  pl::ExecutarSQLDireto("CalcContribSindIns2",
+                        pl::Variant({pl::Variant::FromDate(compet), pl::Variant::FromDate(pl::DateOf(c.FDataFinal)),
+                                     idCalculo, pl::MonthOf(compet), pl::YearOf(compet), empresa, contrato}),
+                        con);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Removal of the results an earlier run of the same calculation left, before
 // a recalculation records anything.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -49,6 +52,46 @@ class TnDMConexao;
 void ExecutarRemocao(int empresa, int contrato, const std::vector<TComandoRemocao>& comandos,
                      pl::TnDMConexao* con = nullptr);
 
+// The removal of a run, contract by contract, so that each contract's earlier
+// results go in the transaction that records its new ones. A contract's part
+// is a list of stored statements with their values, or a routine of its own.
+class TnPlanoRemocao {
+ public:
+  using TChave = std::pair<int, int>;  // company, contract
+  struct TComando {
+    std::string nome;
+    std::vector<pl::Variant> valores;
+  };
+  using TRotina = std::function<void(pl::TnDMConexao*)>;
+
+  void Adicionar(int empresa, int contrato, const std::string& nome, std::vector<pl::Variant> valores);
+  void AdicionarRotina(int empresa, int contrato, TRotina rotina);
+  bool Tem(int empresa, int contrato) const { return partes_.count({empresa, contrato}) != 0; }
+  bool Vazio() const { return partes_.empty(); }
+  // Every contract of the plan, in key order.
+  std::vector<TChave> Contratos() const;
+  // Removes the earlier results of those contracts (the ones without a part
+  // are passed over) in the caller's transaction: each statement once, with
+  // the rows of every contract it applies to, in the order the statements
+  // run for one contract; then the routines, contract by contract. The rows
+  // the statements touched (the routines' are not counted).
+  std::int64_t Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con = nullptr) const;
+  std::int64_t ExecutarTudo(pl::TnDMConexao* con = nullptr) const { return Executar(Contratos(), con); }
+  bool TemRotinas() const;
+
+  // Whether the run found earlier results to remove (its trial removal
+  // touched rows, or the plan's routines may have): the run is then a
+  // recalculation rather than a first calculation.
+  bool HaviaResultados = false;
+
+ private:
+  struct TParte {
+    std::vector<TComando> comandos;
+    std::vector<TRotina> rotinas;
+  };
+  std::map<TChave, TParte> partes_;
+};
+
 // What the removal of a recalculation asks of the calculation flow.
 struct TnApoioRemocaoRecalc {
   // False when the company may not go on (automated calculation step control).
@@ -64,6 +107,15 @@ struct TnApoioRemocaoRecalc {
 // cursor not kept, sets the company, configures its period and removes the
 // earlier results. Failures raise with "Remoção dados recálculo, erro: ".
 void DeletarDadosRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio, pl::TnDMConexao* con = nullptr);
+// The plan of a recalculation's removal (the employees and statements
+// DeletarDadosRecalc removes). Walks the employee cursor as the removal does,
+// setting the container's company and period on the way.
+TnPlanoRemocao PlanejarRemocaoRecalc(TCalculoContainer& c, const TnApoioRemocaoRecalc& apoio);
+
+// Inserts the union contribution due in the competence for one contract of
+// the run (InserirCalcContrSind restricted to it).
+void InserirCalcContrSindContrato(const TCalculoContainer& c, int idCalculo, int empresa, int contrato,
+                                  pl::TnDMConexao* con = nullptr);
 
 // Removes the union contribution of the competence of the run's companies
 // and contracts. Failures raise with "Remoção dados CalcContribSind normais,

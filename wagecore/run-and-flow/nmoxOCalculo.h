@@ -63,6 +63,9 @@ class TDadoProced {
 // Steps of the automated payroll pipeline.
 using pl::TnEtapaCalcAuto;
 
+class TnPlanoRemocao;
+enum class TnRemocao;
+
 class TmoxOCalculo {
  public:
   TmoxOCalculo();
@@ -781,6 +784,28 @@ class TmoxOCalculo {
   bool FUltSeqIRRFAtivo = false;
   bool FUltSeqIRRFCarregado = false;
   void EsquecerUltSeqIRRF();
+  // One contract's sequence is read again (its earlier rows were removed).
+  void EsquecerUltSeqIRRF(int empresa, int contrato);
+
+  // ---- Earlier results, employee by employee --------------------------------------
+  // What the run removes of each contract's earlier results, made by
+  // RemoverDadosJaCalculados. Once CalcularFolha arms the removal by
+  // employee, the loop removes each contract's part in the same save point
+  // that records its new results, so a contract always holds either its
+  // complete earlier results or its complete new ones.
+  std::unique_ptr<TnPlanoRemocao> FPlanoRemocao;
+  bool FRemocaoPorFuncionario = false;
+  std::set<std::pair<int, int>> FContratosVistos;  // whose turn came (removed, or failed and kept)
+  int FFuncionariosGravados = 0;                   // employees recorded by the run
+  // Removes the contract's earlier results and inserts its union
+  // contribution, in the transaction (save point) of its new results.
+  void PrepararGravacaoFuncionario(int empresa, int contrato);
+  // After a complete run: the plan's contracts whose turn never came.
+  void RemoverCalculoNaoVisitado();
+  // One contract's part of a removal written for the contract selection.
+  void RemoverDoContrato(TnRemocao remocao, int empresa, int contrato);
+  // How a run that stopped half-way left the payroll, in the clerk's words.
+  std::string TextoCalculoParcial() const;
   void AdicionarIRRFParaSincronizacaoVroz(int codigoImposto, int variacaoImposto);
   void GravarDebitoFolha(const TDadoDebitoFolha& debito);
   void GravarDebitoFolhaParcelamento(const TDadoDebitoFolha& debito);

@@ -168,6 +168,9 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
         ValidarInconsistenciasDeIncidencias(integrando);
       }
     } catch (const std::exception& e) {
+      // A stop asked for (cancel, Ctrl+C) ends the run as such: its text
+      // says what the run kept.
+      if (dynamic_cast<const pl::EAbort*>(&e) != nullptr && !pl::EhCalcAutoFolha()) throw;
       const std::string mensagem = std::string("Erro Cálculo: ") + e.what();
       if (pl::EhCalcAutoFolha() && GerenteAviso != nullptr) {
         GerenteAviso->AddErro(mensagem);

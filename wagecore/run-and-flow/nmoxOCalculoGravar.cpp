@@ -1,5 +1,11 @@
-// Entry of the recording of one calculated employee.
+// Entry of the recording of one calculated employee, and the removal of the
+// earlier results, of the whole run and contract by contract.
+#include <set>
+
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -9,6 +15,7 @@
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
 #include "wagecore/results/nmoxORemocaoIntermitente.h"
+#include "wagecore/results/nmoxORemocaoProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculoGravarRescisao.h"
 
@@ -57,31 +64,133 @@ bool TmoxOCalculo::PodeCalcularContribSindical() {
   return (tipo == 1 || tipo == 50 || tipo == 60) && !c.FCalculandoProvisao && !c.FCalculandoResilicao;
 }
 
-// Removal of the results of an earlier run, in the flow's transaction. No
-// timed commit here: a failure must roll every removal of the run back.
+namespace {
+
+// The run's selection and dates as the removal reads them; the employees'
+// calculation changes some of them on the way (receipt dates, payment date,
+// company and period).
+struct TEstadoRemocao {
+  std::string empresas, funcs;
+  pl::TDateTime compet = 0, inicial = 0, final_ = 0, pgto = 0;
+  int empresa = 0, periodo = 0;
+
+  static TEstadoRemocao De(const TCalculoContainer& c) {
+    return {c.FEmpresas, c.FFuncs, c.FCompet, c.FDataInicial, c.FDataFinal, c.FDataPgto, c.FCodigoEmpresa,
+            c.FCodigoPerCalc};
+  }
+  void Aplicar(TCalculoContainer& c) const {
+    c.FEmpresas = empresas;
+    c.FFuncs = funcs;
+    c.FCompet = compet;
+    c.FDataInicial = inicial;
+    c.FDataFinal = final_;
+    c.FDataPgto = pgto;
+    c.FCodigoEmpresa = empresa;
+    c.FCodigoPerCalc = periodo;
+  }
+};
+
+// The contracts of a cursor's rows (company and contract at the columns
+// given), in its order, each once.
+std::vector<std::pair<int, int>> ContratosDoCursor(pl::TnClientDataSet* ds, int colEmpresa, int colContrato) {
+  std::vector<std::pair<int, int>> r;
+  if (ds == nullptr || !ds->Active()) return r;
+  std::set<std::pair<int, int>> vistos;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::pair<int, int> chave{ds->Fields(colEmpresa)->AsInteger(), ds->Fields(colContrato)->AsInteger()};
+    if (vistos.insert(chave).second) r.push_back(chave);
+  }
+  return r;
+}
+
+pl::Variant DataRemocao(pl::TDateTime d) { return pl::Variant::FromDate(pl::DateOf(d)); }
+
+}  // namespace
+
+// Removal of the results of an earlier run of the whole selection, in the
+// flow's transaction, and the plan of the same removal contract by contract
+// (FPlanoRemocao). No timed commit here: a failure must roll every removal
+// of the run back.
 void TmoxOCalculo::RemoverDadosJaCalculados() {
   TCalculoContainer& c = *FContainer;
+  FPlanoRemocao.reset();
   if (c.FSimulado == tsCalMen || c.FSimulado == tsCalXml) return;
   if (FProgresso) FProgresso->ConfigurarProgressoParcial(2, "Removendo dados");
-  switch (EscolherRemocao(c)) {
+  const TnRemocao remocao = EscolherRemocao(c);
+  auto plano = std::make_unique<TnPlanoRemocao>();
+  // The removals written for a contract selection: a routine per employee
+  // that runs them with the selection narrowed to its contract and the
+  // run's dates as they stand now.
+  auto planejarPorSelecao = [&] {
+    plano->HaviaResultados = true;
+    const TEstadoRemocao estado = TEstadoRemocao::De(c);
+    for (const auto& [empresa, contrato] : ContratosDoCursor(c.FcurFuncionario.get(), 1, 2)) {
+      const int e = empresa, k = contrato;
+      plano->AdicionarRotina(e, k, [this, estado, remocao, e, k](pl::TnDMConexao*) {
+        TCalculoContainer& cc = *FContainer;
+        const TEstadoRemocao atual = TEstadoRemocao::De(cc);
+        TEstadoRemocao so = estado;
+        so.funcs = std::to_string(k);
+        so.Aplicar(cc);
+        try {
+          RemoverDoContrato(remocao, e, k);
+        } catch (...) {
+          atual.Aplicar(cc);
+          throw;
+        }
+        atual.Aplicar(cc);
+      });
+    }
+  };
+  switch (remocao) {
     case TnRemocao::Nenhuma:
       break;
-    case TnRemocao::Provisao:
+    case TnRemocao::Provisao: {
+      const auto comandos = ComandosRemocaoProvisao(c.FCodigoTipoCalc, pl::nConfig().GetUsarProvisaoFeriasAntiga());
+      if (!comandos.empty())
+        for (const auto& [empresa, contrato] : ContratosDoCursor(c.FcurFuncionario.get(), 1, 2))
+          for (const std::string& nome : comandos)
+            plano->Adicionar(empresa, contrato, nome, {pl::Variant(empresa), pl::Variant(contrato), DataRemocao(c.FCompet)});
+      plano->HaviaResultados = true;
       DeletarProvisao();
       break;
+    }
     case TnRemocao::Resilicao:
+      planejarPorSelecao();
       DeletarResilicao();
       break;
     case TnRemocao::FeriasNormal:
+      planejarPorSelecao();
       DeletarDadosFeriasNormal(c, {PodeCalcularContribSindical()});
       break;
-    case TnRemocao::FeriasColet:
-      DeletarDadosFeriasColet(c);
+    case TnRemocao::FeriasColet: {
+      // Each receipt of the run, under its contract.
+      static const char* const kComandos[] = {
+          "AdtoFeriasUpd1", "CalculoPensaoDel1", "CalculoFuncPlanoSaudeDel1", "CalculoProfDel1",
+          "IRRFFolhaDel3",  "DebitoFolhaDel3",   "ValeParcelaDel1",          "ValeDel1",
+          "FeriasEventoDel", "CalculoEventoDifDel2", "MemoriaCalculoDel2"};
+      if (pl::TnClientDataSet* rf = c.curReciboFerias.get(); rf != nullptr && rf->Active())
+        for (rf->First(); !rf->Eof(); rf->Next()) {
+          const int empresa = rf->Fields(0)->AsInteger(), contrato = rf->Fields(1)->AsInteger();
+          for (const char* nome : kComandos)
+            plano->Adicionar(empresa, contrato, nome,
+                             {pl::Variant(empresa), pl::Variant(contrato), DataRemocao(rf->Fields(5)->AsDateTime()),
+                              DataRemocao(rf->Fields(4)->AsDateTime()),
+                              pl::Variant(rf->Fields(6)->IsNull() ? 1 : rf->Fields(6)->AsInteger())});
+        }
+      try {
+        plano->HaviaResultados = plano->ExecutarTudo() > 0;
+      } catch (const std::exception& e) {
+        throw pl::Exception(std::string("Remoção dados férias coletivas, erro: \r\n") + e.what());
+      }
       break;
+    }
     case TnRemocao::Rescisao:
+      planejarPorSelecao();
       DeletarDadosRescisao(c, {PodeCalcularContribSindical()});
       break;
     case TnRemocao::Intermitente:
+      planejarPorSelecao();
       DeletarDadosIntermitente(c, FIDCalculo);
       break;
     case TnRemocao::Recalc: {
@@ -93,9 +202,73 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
       apoio.TemEmpComCalcCompetPosterior = [this](int empresa) { return TemEmpComCalcCompetPosterior(empresa); };
       apoio.ConfigurarPeriodo = [this] { ConfiguraPeriododeCalculo(); };
       apoio.PodeCalcularContribSindical = PodeCalcularContribSindical();
-      DeletarDadosRecalc(c, apoio);
+      try {
+        *plano = PlanejarRemocaoRecalc(c, apoio);
+        plano->HaviaResultados = plano->ExecutarTudo() > 0;
+      } catch (const std::exception& e) {
+        throw pl::Exception(std::string("Remoção dados recálculo, erro: \r\n") + e.what());
+      }
       break;
     }
   }
+  FPlanoRemocao = std::move(plano);
   if (FProgresso) FProgresso->IncProgressoParcial();
+}
+
+void TmoxOCalculo::RemoverDoContrato(TnRemocao remocao, int empresa, int contrato) {
+  TCalculoContainer& c = *FContainer;
+  switch (remocao) {
+    case TnRemocao::Resilicao:
+      // The contract's own resilição row gives the sequence.
+      if (pl::TnClientDataSet* resc = c.curRescisao.get(); resc != nullptr && resc->Active() &&
+                                                          !resc->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                                                        pl::VarArrayOf({pl::Variant(empresa),
+                                                                                        pl::Variant(contrato)})))
+        resc->First();
+      DeletarResilicao();
+      return;
+    case TnRemocao::FeriasNormal:
+      DeletarDadosFeriasNormal(c, {PodeCalcularContribSindical()});
+      return;
+    case TnRemocao::Rescisao:
+      DeletarDadosRescisao(c, {PodeCalcularContribSindical()});
+      return;
+    case TnRemocao::Intermitente:
+      DeletarDadosIntermitente(c, FIDCalculo);
+      return;
+    default:
+      return;
+  }
+}
+
+void TmoxOCalculo::PrepararGravacaoFuncionario(int empresa, int contrato) {
+  FContratosVistos.insert({empresa, contrato});
+  if (FPlanoRemocao && FPlanoRemocao->Tem(empresa, contrato)) {
+    FPlanoRemocao->Executar({{empresa, contrato}});
+    EsquecerUltSeqIRRF(empresa, contrato);
+  }
+  if (PodeCalcularContribSindical()) InserirCalcContrSindContrato(*FContainer, FIDCalculo, empresa, contrato);
+}
+
+void TmoxOCalculo::RemoverCalculoNaoVisitado() {
+  if (!FPlanoRemocao) return;
+  std::vector<std::pair<int, int>> restantes;
+  for (const auto& chave : FPlanoRemocao->Contratos())
+    if (FContratosVistos.count(chave) == 0) restantes.push_back(chave);
+  if (restantes.empty()) return;
+  pl::TTransacao transacao;
+  FPlanoRemocao->Executar(restantes);
+  transacao.Commit();
+  for (const auto& chave : restantes) FContratosVistos.insert(chave);
+}
+
+std::string TmoxOCalculo::TextoCalculoParcial() const {
+  const int n = FFuncionariosGravados;
+  const std::string quantos = n == 1 ? "1 funcionário" : std::to_string(n) + " funcionários";
+  if (n == 0) return "Nenhum funcionário foi gravado; o cálculo anterior foi mantido.";
+  if (FPlanoRemocao && FPlanoRemocao->HaviaResultados)
+    return (n == 1 ? "Foi recalculado e gravado " : "Foram recalculados e gravados ") + quantos +
+           "; os demais funcionários mantêm os resultados do cálculo anterior.";
+  return "Foram calculados e gravados os resultados completos de " + quantos +
+         "; os demais funcionários não foram calculados.";
 }

@@ -1,5 +1,6 @@
-// The walk over the run's employees: one transaction per pass, one save
-// point per employee, and the advance to the next record (next receipt of
+// The walk over the run's employees: one transaction per pass (committed
+// between employees by the timed commit), one save point per employee, and
+// the advance to the next record (next receipt of
 // the same employee in vacation runs, or the next employee).
 #include <algorithm>
 #include <optional>
@@ -7,6 +8,8 @@
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -86,6 +89,39 @@ void TmoxOCalculo::LoopFuncionarios() {
     c.LimparDados();
   };
 
+  // One save point per employee (all its records: the receipts of a
+  // vacation run are records of one employee): its earlier results are
+  // removed under it right before its new ones are calculated, so the
+  // employee is undone whole when it fails and the timed commit, between
+  // employees, only ever commits whole employees.
+  std::optional<pl::TSavePoint> ponto;
+  std::pair<int, int> chaveAtual{0, 0};
+  bool falhou = false;
+  bool alterou = false;
+  int gravadosConfirmados = FFuncionariosGravados;  // as of the last commit
+  bool transacaoAberta = con != nullptr;
+  auto confirmar = [&] {
+    transacaoAberta = false;
+    con->Commit(1);
+    gravadosConfirmados = FFuncionariosGravados;
+  };
+  auto concluirFuncionario = [&] {
+    if (ponto) {
+      ponto->Liberar();
+      ponto.reset();
+      if (alterou) ++FFuncionariosGravados;
+    }
+    chaveAtual = {0, 0};
+  };
+  auto desfazerFuncionario = [&] {
+    if (ponto) {
+      ponto->Desfazer();
+      ponto.reset();
+    }
+    // Its IRRF rows are gone: read the sequences again when needed.
+    EsquecerUltSeqIRRF();
+  };
+
   try {
     while (Inteiro(func, 1) >= 1 && !FAbortarCalculo) {
       const int empresa = Inteiro(func, 1);
@@ -106,23 +142,39 @@ void TmoxOCalculo::LoopFuncionarios() {
           c.FUltCodigoEmpresa = 0;
           c.FUltCodigoFuncContr = 0;
         }
-        if (!TemEmpComCalcCompetPosterior(empresa)) {
-          // The timed commit runs between employees, never inside one: the
-          // employee's work is under its own save point, undone alone when
-          // it fails, so those before it keep theirs.
-          if (con != nullptr && !pl::ModoTeste()) con->ForceCommitStartTransactionTempo(1);
-          std::optional<pl::TSavePoint> ponto;
+        if (std::pair{empresa, contrato} != chaveAtual) {
+          concluirFuncionario();
+          // The timed commit runs between employees, never inside one.
+          if (con != nullptr && !pl::ModoTeste() && con->ForceCommitStartTransactionTempo(1))
+            gravadosConfirmados = FFuncionariosGravados;
+          chaveAtual = {empresa, contrato};
+          falhou = false;
+          alterou = false;
           if (con != nullptr) ponto.emplace(con);
+        }
+        if (!falhou) {
           try {
-            AtualizarTempo("Tempo Cálculo: ");
-            if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(
-                    empresa, static_cast<pl::TnEtapaCalcAuto>(PegarEtapaCalc())))
-              ProcessarFuncionario();
-            if (ponto) ponto->Liberar();
+            // An employee of several bonds is recorded by the second pass:
+            // its earlier results go there.
+            const bool gravaNestaPassagem = !c.FTemMultiploVinculo || c.FCalculandoMultiploVinculo;
+            if (FRemocaoPorFuncionario && gravaNestaPassagem && FContratosVistos.count(chaveAtual) == 0) {
+              PrepararGravacaoFuncionario(empresa, contrato);
+              alterou = true;
+            }
+            if (!TemEmpComCalcCompetPosterior(empresa)) {
+              AtualizarTempo("Tempo Cálculo: ");
+              if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(
+                      empresa, static_cast<pl::TnEtapaCalcAuto>(PegarEtapaCalc()))) {
+                ProcessarFuncionario();
+                alterou = true;
+              }
+            }
+          } catch (const pl::EAbort&) {
+            throw;
           } catch (const std::exception& e) {
-            if (ponto) ponto->Desfazer();
-            // Its IRRF rows are gone: read the sequences again when needed.
-            EsquecerUltSeqIRRF();
+            desfazerFuncionario();
+            falhou = true;
+            alterou = false;
             const std::string mensagem = e.what();
             if (pl::EhUsoInterno() && !pl::ModoTeste())
               pl::nMessageDlg("TmoxOCalculo.LoopFuncionarios Emp:" + std::to_string(empresa) +
@@ -139,17 +191,48 @@ void TmoxOCalculo::LoopFuncionarios() {
       }
       avancar();
     }
+    concluirFuncionario();
+    if (transacaoAberta) confirmar();
   } catch (...) {
-    // What the employees before finished is kept; the current one was
-    // already undone to its save point.
+    // The employee in progress keeps its earlier results; those finished
+    // before it keep their new ones.
+    std::exception_ptr erro = std::current_exception();
+    try {
+      desfazerFuncionario();
+    } catch (...) {
+    }
     try {
       avancar();
     } catch (...) {
     }
-    if (con != nullptr) con->Commit(1);
-    throw;
+    if (transacaoAberta) {
+      try {
+        confirmar();
+      } catch (...) {
+      }
+    }
+    // A failed commit kept nothing since the one before.
+    FFuncionariosGravados = gravadosConfirmados;
+    if (!FRemocaoPorFuncionario) std::rethrow_exception(erro);
+    const std::string texto = TextoCalculoParcial();
+    if (FFuncionariosGravados > 0) pl::InformarTrabalhoMantido(texto);
+    try {
+      std::rethrow_exception(erro);
+    } catch (const pl::EAbort& e) {
+      throw pl::EAbort(std::string(e.what()) + " " + texto);
+    } catch (const std::exception& e) {
+      throw pl::Exception(std::string(e.what()) + "\r\n" + texto);
+    }
   }
-  if (con != nullptr) con->Commit(1);
+  if (FAbortarCalculo && FRemocaoPorFuncionario) {
+    if (FFuncionariosGravados > 0) pl::InformarTrabalhoMantido(TextoCalculoParcial());
+    throw pl::EAbort("Cálculo cancelado pelo usuário. " + TextoCalculoParcial());
+  }
+  // The employees stand recorded: a stop in the steps after them undoes
+  // only those steps.
+  if (FRemocaoPorFuncionario && FFuncionariosGravados > 0)
+    pl::InformarTrabalhoMantido("Os resultados dos funcionários calculados (" + std::to_string(FFuncionariosGravados) +
+                                ") foram gravados; as etapas seguintes do cálculo não foram concluídas.");
 }
 
 void TmoxOCalculo::ProximoRegistroFuncionario() {

@@ -3,6 +3,7 @@
 // its loading phase, the employer-contribution call, the IRRF
 // synchronisation, progress and cancel, and the tear-down.
 #include <filesystem>
+#include <optional>
 
 #include "platform/brand/MemoriaCalculo.h"
 #include "platform/core/ClassRegistry.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -33,6 +35,7 @@
 #include "wagecore/calculation-input/nMoxSincronizaVrozIRRF0561.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -355,28 +358,36 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     if (!ValidarDados()) return;
     if (!ValidarEventosInativos()) return;
 
-    // From the removal on, a cancel is refused.
-    c.FPodeCancelarCalculo = false;
+    // The earlier results are removed employee by employee in the loop,
+    // each in the transaction that records its new ones (a cancel leaves
+    // every employee whole). Here the whole removal runs on trial under a
+    // save point (no timed commit inside one) so that the inputs read after
+    // it are read as the employees will find them; then it is undone.
+    FRemocaoPorFuncionario = false;
+    FContratosVistos.clear();
+    FFuncionariosGravados = 0;
+    pl::LimparTrabalhoMantido();
     {
       pl::TnDMConexao* con = pl::nDMConexao();
       if (con) con->StartTransaction(1, true, false);
       try {
-        RemoverDadosJaCalculados();
-        InserirCalcContrSind();
+        std::optional<pl::TSavePoint> ensaio;
+        if (con) ensaio.emplace(con);
+        try {
+          RemoverDadosJaCalculados();
+          InserirCalcContrSind();
+        } catch (const std::exception& e) {
+          throw pl::Exception(std::string("Ocorreu um erro ao Excluir os Dados : ") + e.what());
+        }
+        CarregarSQLAposLimparCalculo();
+        if (ensaio) ensaio->Desfazer();
         if (con) con->Commit(1);
-      } catch (const std::exception& e) {
+      } catch (...) {
         if (con) con->RollBack(1);
-        throw pl::Exception(std::string("Ocorreu um erro ao Excluir os Dados : ") + e.what());
+        throw;
       }
     }
-    IniciarLeitura();
-    try {
-      CarregarSQLAposLimparCalculo();
-    } catch (...) {
-      ConcluirLeitura();
-      throw;
-    }
-    ConcluirLeitura();
+    FRemocaoPorFuncionario = true;
 
     c.FExecutandoCalculo = true;
     IncrementarBarraProgressoTotal();
@@ -391,8 +402,13 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
       if (tipo == tncfNormal || tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet ||
           tipo == tncfFolhaCompl || tipo == tncfDecTerSal)
         ReCalcularMultiplosVinculos();
+      // What the run removes of contracts the loop never reached.
+      RemoverCalculoNaoVisitado();
       if (!c.FCalculandoProvisao) ExecutarCalculoPatronaleSocial();
+    } else {
+      RemoverCalculoNaoVisitado();
     }
+    FRemocaoPorFuncionario = false;
 
     AdicionarMensagemTempo(FResumoTempoCursores);
     if (!FResumoTempo.empty()) FMensagemTempo += "\r\n" + FResumoTempo;

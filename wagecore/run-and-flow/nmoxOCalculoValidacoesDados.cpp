@@ -1,6 +1,7 @@
 // Checks of the data a run was given: run-level checks after the cursors are
 // loaded (ValidarDados) and the per-company and per-employee checks that the
 // employee walk calls. Each ends in a stop, a refusal, a notice or a step mark.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,32 @@ const char* const kMsgArredondamento =
 const char* const kMsgSalarioMenor =
     "O SALÁRIO UTILIZADO NO CÁLCULO É MENOR QUE O CÁLCULO ANTERIOR. REVISE OS HISTÓRICOS.";
 
+// The INSS bands (table 1, employees) and the IRRF table the employees'
+// taxes are worked out with, on the dates the calculation reads them: without
+// them every tax would come out as zero with no notice. Raises naming the
+// table and the competence.
+void ValidarTabelasImpostos(const TCalculoContainer& c) {
+  const int tipo = c.FCodigoTipoCalc;
+  const std::string compet = pl::FormatDateTime("mm/yyyy", c.FCompet);
+  const bool inicio = tipo == 40 || tipo == 41 || tipo == 42 || tipo == 50 || tipo == 52;
+  const pl::TDateTime dataInss = pl::DateOf(inicio ? c.FDataInicial : c.FDataFinal);
+  auto inss = pl::ExecutarSQL("SELECT COUNT(*) FROM FAIXAINSS WHERE CODIGOTABINSS = 1 AND DATAINICIAL <= :DATA",
+                              pl::Variant({pl::Variant::FromDate(dataInss)}));
+  if (inss->Fields(0)->AsInteger() == 0)
+    throw pl::Exception("Tabela de INSS não cadastrada para a competência " + compet +
+                        ": nenhuma faixa da tabela de INSS está em vigor em " +
+                        pl::FormatDateTime("dd/mm/yyyy", dataInss) + ". Cadastre a tabela e calcule novamente.");
+  const pl::TDateTime dataIrrf = pl::DateOf(std::max(c.FDataPgto, c.FDataFinal));
+  auto irrf = pl::ExecutarSQL(
+      "SELECT COUNT(*) FROM TABELAIRRF T WHERE T.DATAINICIAL <= :DATA AND EXISTS (SELECT 1 FROM FAIXAIRRF F "
+      "WHERE F.DATAINICIAL = T.DATAINICIAL AND F.TIPOALIQUOTA = 1)",
+      pl::Variant({pl::Variant::FromDate(dataIrrf)}));
+  if (irrf->Fields(0)->AsInteger() == 0)
+    throw pl::Exception("Tabela de IRRF não cadastrada para a competência " + compet +
+                        ": nenhuma tabela de IRRF está em vigor em " + pl::FormatDateTime("dd/mm/yyyy", dataIrrf) +
+                        ". Cadastre a tabela e calcule novamente.");
+}
+
 }  // namespace
 
 // ---- Run-level checks -----------------------------------------------------------------------
@@ -92,6 +119,10 @@ bool TmoxOCalculo::ValidarDados() {
   TCalculoContainer& c = *FContainer;
   const int tipo = c.FCodigoTipoCalc;
   pl::TnAviso& aviso = *c.FGerenteAviso;
+
+  // Before anything is removed or recorded. Provisions are left out: they
+  // record no tax of the employee.
+  if (!c.FCalculandoProvisao && pl::nDMConexao() != nullptr) ValidarTabelasImpostos(c);
 
   if (c.FOpcoesFiltroImpostos <= 0 && !c.FCalculandoProvisao) VerificarDebitoFolha();
 

@@ -17,7 +17,10 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -31,6 +34,7 @@ class TCalculoLoop : public TmoxOCalculo {
  public:
   std::pair<int, int> falhar{0, 0};
   std::pair<int, int> cancelarApos{0, 0};
+  std::size_t falharNoRegistro = 0;  // the n-th processing raises (1 the first)
   std::vector<std::pair<int, int>> processados;
   std::vector<int> ultEmpresa;  // FUltCodigoEmpresa seen by each employee
   std::vector<double> baseIRRFColet;  // collective totals seen by each processing
@@ -44,7 +48,12 @@ class TCalculoLoop : public TmoxOCalculo {
     ultEmpresa.push_back(c.FUltCodigoEmpresa);
     baseIRRFColet.push_back(c.FBaseIRRFColet);
     baseINSSColet.push_back(c.FBaseINSSColet);
+    if (processados.size() == falharNoRegistro) throw pl::Exception("falha no registro");
     if (c.FCodigoTipoCalc == tncfFeriasColet) {
+      // The first receipt of an employee writes its row.
+      if (baseIRRFColet.back() == 0)
+        pl::ExecutarSQLDireto("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (:P0, :P1, :P2)",
+                              pl::VarArrayOf({kIdTeste, empresa, contrato}));
       // What a receipt leaves for the next one of the same employee.
       TDadosEvento* ev = nullptr;
       c.EncontrarEvento(13997, ev, true);
@@ -244,6 +253,102 @@ TEST_F(LoopFuncionarios, FeriasIndividuaisPulaQuemNaoTemRecibo) {
   calc.LoopFuncionarios();
   EXPECT_EQ(calc.processados, (std::vector<std::pair<int, int>>{{1, 10}, {1, 13}}));
   EXPECT_EQ(c.FEmpresaJaCalculada, 2);
+}
+
+// An employee of several records (collective vacation receipts) is one
+// unit: failing at its second receipt, none of its work stays and its third
+// receipt is passed over; the next employee is recorded.
+TEST_F(LoopFuncionarios, FuncionarioDeVariosRecibosEDesfeitoInteiro) {
+  TCalculoLoop calc;
+  pl::TnAviso aviso;
+  TCalculoContainer& c = calc.Container();
+  c.FGerenteAviso = &aviso;
+  c.FCodigoTipoCalc = tncfFeriasColet;
+  c.FCompet = pl::EncodeDate(2024, 3, 1);
+  Funcionarios(c, {{1, 10}, {1, 11}});
+  c.curReciboFerias = Recibos({{1, 10, pl::EncodeDate(2024, 3, 4)},
+                               {1, 10, pl::EncodeDate(2024, 3, 11)},
+                               {1, 10, pl::EncodeDate(2024, 3, 18)},
+                               {1, 11, pl::EncodeDate(2024, 3, 4)}});
+  calc.falharNoRegistro = 2;
+  calc.LoopFuncionarios();
+  EXPECT_EQ(calc.processados, (std::vector<std::pair<int, int>>{{1, 10}, {1, 10}, {1, 11}}));
+  EXPECT_EQ(Gravados(), (std::vector<std::pair<int, int>>{{1, 11}}));
+  EXPECT_TRUE(aviso.FTemErros);
+}
+
+// Armed by the run, the loop removes each contract's earlier results right
+// before its new ones, under the same save point: a failing employee keeps
+// its earlier results (its removal is undone), a cancel keeps the employees
+// finished and says how many; contracts the loop never reached are removed
+// after a complete run.
+TEST_F(LoopFuncionarios, RemocaoPorFuncionarioNoPontoDeSalvamento) {
+  // Earlier results: a CLCFOLHA row of another run per contract.
+  for (int contrato : {10, 11, 12, 13})
+    pl::ExecutarSQLDireto("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (1, 1, :P0)",
+                          pl::Variant(contrato));
+  auto anteriores = [] {
+    std::vector<int> r;
+    auto ds = pl::ExecutarSQL("select CODIGOFUNCCONTR from CLCFOLHA where IDCALCULO = 1 order by 1");
+    for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0)->AsInteger());
+    return r;
+  };
+  auto armar = [](TCalculoLoop& calc) {
+    calc.FPlanoRemocao = std::make_unique<TnPlanoRemocao>();
+    for (int contrato : {10, 11, 12, 13})
+      calc.FPlanoRemocao->AdicionarRotina(1, contrato, [contrato](pl::TnDMConexao*) {
+        pl::ExecutarSQLDireto("delete from CLCFOLHA where IDCALCULO = 1 and CODIGOFUNCCONTR = :P0",
+                              pl::Variant(contrato));
+      });
+    calc.FPlanoRemocao->HaviaResultados = true;
+    calc.FRemocaoPorFuncionario = true;
+  };
+
+  TCalculoLoop calc;
+  pl::TnAviso aviso;
+  TCalculoContainer& c = calc.Container();
+  c.FGerenteAviso = &aviso;
+  c.FCodigoTipoCalc = tncfNormal;
+  Funcionarios(c, {{1, 10}, {1, 11}, {1, 12}});
+  calc.falhar = {1, 11};
+  armar(calc);
+  calc.LoopFuncionarios();
+  EXPECT_EQ(Gravados(), (std::vector<std::pair<int, int>>{{1, 10}, {1, 12}}));
+  EXPECT_EQ(anteriores(), (std::vector<int>{11, 13}));
+  EXPECT_EQ(calc.FFuncionariosGravados, 2);
+  calc.RemoverCalculoNaoVisitado();
+  EXPECT_EQ(anteriores(), (std::vector<int>{11}));
+  // A stop in the steps after the employees would undo only those steps.
+  EXPECT_EQ(pl::TrabalhoMantido(),
+            "Os resultados dos funcionários calculados (2) foram gravados; as etapas seguintes do cálculo não foram "
+            "concluídas.");
+
+  // Cancelled after the first employee: the second is never started.
+  pl::ExecutarSQLDireto("delete from CLCFOLHA");
+  for (int contrato : {10, 11, 12, 13})
+    pl::ExecutarSQLDireto("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (1, 1, :P0)",
+                          pl::Variant(contrato));
+  TCalculoLoop outro;
+  TCalculoContainer& o = outro.Container();
+  o.FCodigoTipoCalc = tncfNormal;
+  Funcionarios(o, {{1, 10}, {1, 11}, {1, 12}});
+  outro.cancelarApos = {1, 10};
+  armar(outro);
+  pl::LimparTrabalhoMantido();
+  std::string mensagem;
+  try {
+    outro.LoopFuncionarios();
+  } catch (const pl::EAbort& e) {
+    mensagem = e.what();
+  }
+  EXPECT_EQ(mensagem,
+            "Cálculo cancelado pelo usuário. Foi recalculado e gravado 1 funcionário; os demais funcionários "
+            "mantêm os resultados do cálculo anterior.");
+  EXPECT_EQ(pl::TrabalhoMantido(), mensagem.substr(std::string("Cálculo cancelado pelo usuário. ").size()));
+  pl::LimparTrabalhoMantido();
+  EXPECT_EQ(Gravados(), (std::vector<std::pair<int, int>>{{1, 10}}));
+  EXPECT_EQ(anteriores(), (std::vector<int>{11, 12, 13}));
+  EXPECT_FALSE(pl::nDMConexao()->InTransaction(1));
 }
 
 }  // namespace

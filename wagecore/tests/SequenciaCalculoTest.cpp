@@ -208,7 +208,7 @@ TEST_F(SequenciaCalculo, OrdemETransacoesDeUmCalculoMensal) {
       "ValidarEventosInativos",
       "RemoverDadosJaCalculados+rw",
       "InserirCalcContrSind+rw",
-      "CarregarSQLAposLimparCalculo+ro",
+      "CarregarSQLAposLimparCalculo+rw",
       "LimparListasBaseCalculoMultiVinculado",
       "NotificarCalculoTerceiroMultiploViculo",
       "ValidarSeEmpresaEhDesonerada",
@@ -226,7 +226,8 @@ TEST_F(SequenciaCalculo, OrdemETransacoesDeUmCalculoMensal) {
   EXPECT_TRUE(pl::PodeOnSQLConverte());
   EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
   EXPECT_EQ(c.Container().FCodigoTipoCalc, tncfNormal);
-  EXPECT_FALSE(c.Container().FPodeCancelarCalculo);
+  // Each employee is recorded whole, so the run may still be cancelled.
+  EXPECT_TRUE(c.Container().FPodeCancelarCalculo);
   EXPECT_TRUE(c.Container().FExecutandoCalculo);
   EXPECT_NE(c.FMensagemTempo.find("\r\nTotal Tempo Cálculo: "), std::string::npos) << c.FMensagemTempo;
   EXPECT_EQ(c.Container().FSeqReciboFerias, 1);  // 0 asked: receipt sequence 1
@@ -403,7 +404,8 @@ TEST_F(SequenciaCalculo, FalhasDaRemocaoEDaRecarga) {
 }
 
 // Cancel while the cursors load: the next opening raises and nothing is
-// removed. Cancel after the removal: refused with a dialog, the run goes on.
+// removed. Cancel while the employees are calculated: taken (each employee
+// is recorded whole; the loop stops at the next employee), no dialog.
 TEST_F(SequenciaCalculo, CancelarAntesEDepoisDaRemocao) {
   TCalculoSequencia c;
   c.cancelar = "CarregarHistCalculo";
@@ -415,13 +417,8 @@ TEST_F(SequenciaCalculo, CancelarAntesEDepoisDaRemocao) {
   TCalculoSequencia d;
   d.cancelar = "LoopFuncionarios";
   Calcular(d, tncfNormal);
-  EXPECT_FALSE(d.FAbortarCalculo);
-  EXPECT_TRUE(d.Passou("SincronizarVrozIRRF0561"));
-  ASSERT_EQ(dialogos_.size(), 1u);
-  EXPECT_EQ(dialogos_[0].Texto,
-            "Não é possível cancelar o cálculo.\r\nIsto porque os dados já foram excluídos e nem todos foram "
-            "incluídos novamente.");
-  EXPECT_EQ(dialogos_[0].Botoes, std::vector<std::string>{"Continuar Cálculo"});
+  EXPECT_TRUE(d.FAbortarCalculo);
+  EXPECT_TRUE(dialogos_.empty());
 
   // Another caption on the button, or cancelling not permitted: nothing.
   TCalculoSequencia e;

@@ -1,9 +1,16 @@
 // Two screens of a sample plug-in, for the host's tests: one writes a company
 // inside the framework transaction (and fails on request after writing), the
-// other is a grid screen that needs a company selected.
+// other is a grid screen that needs a company selected (and, on request, is
+// stopped as by Ctrl+C, having kept part of its work or nothing).
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -79,10 +86,20 @@ class TnTstDPConsultaLinhas : public TnDMDovodOrozaGrid {
 
   void Executar() override {
     TnDMDovodOrozaGrid::Executar();
+    if (const int interromper = npqDovodOroza->Param("pInterromper").GetAsInteger(); interromper > 0) {
+      // Ctrl+C half-way; a run that committed part of its work says what.
+      if (interromper == 2) InformarTrabalhoMantido("Foram gravadas 1 de 2 linhas; a outra não foi gravada.");
+      ::kill(::getpid(), SIGINT);
+      for (int i = 0; i < 1000 && !InterrupcaoSolicitada(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      VerificarInterrupcao();
+    }
     const int n = npqDovodOroza->Param("pQuantidade").GetAsInteger();
     const std::string empresa = PegarValorExternalVar("gCodigoEmpresa");
     for (int i = 1; i <= n; ++i) linhas_.AppendRecord({i, "Empresa " + empresa + " linha " + IntToStr(i), i * 1.5});
     MsgTree(ntMsgInformacao, IntToStr(n) + " linhas");
+    // A run that goes on to the end but reports an error of its own.
+    if (n == 0) MsgTree(ntMsgErro, "Nenhuma linha gerada");
   }
 
  private:
@@ -92,6 +109,7 @@ class TnTstDPConsultaLinhas : public TnDMDovodOrozaGrid {
 
 const ParamItemDef TnTstDPConsultaLinhas::Form[] = {
     {.Alias = "pQuantidade", .Caption = "Quantidade", .Dicionario = "DICINTEIRO3", .Requerid = true, .Value = "2"},
+    {.Alias = "pInterromper", .Caption = "Interromper", .Dicionario = "DICINTEIRO3", .Value = "0"},
 };
 
 std::span<const ParamItemDef> TnTstDPConsultaLinhas::FormParams() const { return Form; }

@@ -11,5 +11,6 @@ class FolhaDemoPg : public teste_demo::CasosFolhaDemo {
 CASOS_FOLHA_DEMO_CALCULO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_ENTRADA(FolhaDemoPg)
 CASOS_FOLHA_DEMO_MOTOR(FolhaDemoPg)
+CASOS_FOLHA_DEMO_RECALCULO(FolhaDemoPg)
 
 }  // namespace

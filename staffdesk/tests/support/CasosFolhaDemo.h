@@ -23,6 +23,9 @@
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -30,6 +33,9 @@
 #include "platform/db/SqlTexto.h"
 #include "platform/ui/Aviso.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "platform/screens/Execucao.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/Progresso.h"
 
 namespace teste_demo {
 
@@ -244,6 +250,31 @@ class CasosFolhaDemo : public ::testing::Test {
     return r;
   }
 
+  // Every result row of each contract of the company in period 2, without
+  // the keys numbered afresh by each run: what a contract holds.
+  std::map<int, std::string> PorContrato(int empresa) {
+    std::map<int, std::string> r;
+    Ler([&] {
+      const std::string onde =
+          " where CODIGOEMPRESA = " + std::to_string(empresa) + " and CODIGOPERCALCULO = 2 order by 1, 2, 3, 4";
+      for (const char* sql : {
+               "select CODIGOFUNCCONTR, 'FP', 0, 0, 0 from FUNCPERCALCULO",
+               "select CODIGOFUNCCONTR, 'CE', CODIGOEVENTO, REFEREVENTO, VALOREVENTO from CALCULOEVENTO",
+               "select CODIGOFUNCCONTR, 'IC', BASEINSSFUNC, BASEFGTSNORM, VALORFGTSNORM from IMPOSTOCALCULO",
+               "select CODIGOFUNCCONTR, 'IR', ORIGEMIRRF, BASEIRRF, VALORIRRF from IRRFFOLHA",
+               "select CODIGOFUNCCONTR, 'HC', CODIGOSIND, 0, 0 from HISTCALCULOMENSAL",
+           }) {
+        auto ds = pl::ExecutarSQL(sql + onde);
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+          std::string linha;
+          for (int i = 1; i < ds->FieldCount(); ++i) linha += ds->Fields(i)->AsString() + " ";
+          r[ds->Fields(0)->AsInteger()] += linha + "\n";
+        }
+      }
+    });
+    return r;
+  }
+
   // The IRRF rows of company 1's June payroll: contract, base and value.
   std::vector<std::string> IRRFGravado() {
     std::vector<std::string> r;
@@ -283,6 +314,35 @@ class CasosFolhaDemo : public ::testing::Test {
   }
 
   std::string ambiente_;  // variables put before the program on its command line
+
+  // The monthly payroll of June 2025 of a company run in this process, as
+  // the host runs the calculation screen, asking to stop (as Ctrl+C does)
+  // once the progress has shown `pararApos` employees calculated.
+  pl::TnResultadoExecucao CalcularInterrompendo(int empresa, int pararApos) {
+    pl::AbrirConexao(cfg_, false);
+    const pl::TnModulo modulo = pl::CarregarPlugin(STAFFDESK_PLUGIN);
+    pl::LimparExternalVars();
+    pl::LimparTrabalhoMantido();
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Sim);
+    std::vector<std::string> vistos;
+    pl::SetSinkProgressoPadrao([&](const pl::TnEstadoProgresso& e) {
+      if (e.TextoParcial.rfind("Calculando Empresa:", 0) != 0) return;
+      if (vistos.empty() || vistos.back() != e.TextoParcial) vistos.push_back(e.TextoParcial);
+      if (static_cast<int>(vistos.size()) == pararApos) pl::SolicitarInterrupcao();
+    });
+    pl::TnPedidoExecucao pedido;
+    pedido.Tela = "TnmoxDPCalculo";
+    pedido.Selecao = {{"CodigoEmpresa", std::to_string(empresa)}, {"CodigoPerCalculo", "2"}};
+    pl::TnResultadoExecucao r = pl::ExecutarTela(pedido);
+    pl::SetSinkProgressoPadrao(pl::SinkProgressoSilencioso());
+    pl::LimparInterrupcao();
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Nenhuma);
+    pl::LimparExternalVars();
+    pl::FecharConexao();
+    pl::DescarregarPlugin(modulo);
+    return r;
+  }
+
   fs::path pasta_;
   pl::TConfigConexao cfg_;
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -503,6 +563,110 @@ class CasosFolhaDemo : public ::testing::Test {
       ASSERT_EQ(liquido.count(k.Contrato), 1u) << k.Contrato;                                             \
       if (k.Contrato == 6) continue; /* admitted in the month: not paid by days in a simulation */        \
       EXPECT_NEAR(liquido[k.Contrato], k.Liquido, 0.001) << k.Contrato;                                   \
+    }                                                                                                     \
+  }
+
+// A calculation stopped half-way never leaves a contract half-done: a first
+// calculation keeps the complete results of the contracts it finished; a
+// recalculation leaves every contract with either its complete earlier
+// results or its complete new ones, and says how many it recalculated; a
+// contract that fails keeps its earlier results and ends the run with 1.
+#define CASOS_FOLHA_DEMO_RECALCULO(Fixture)                                                                \
+  TEST_F(Fixture, AnInterruptedCalculationLeavesEveryContractWhole) {                                     \
+    /* A first calculation stopped after two contracts. */                                                \
+    const pl::TnResultadoExecucao primeira = CalcularInterrompendo(1, 2);                                 \
+    ASSERT_EQ(primeira.Codigo, pl::csAbortado) << primeira.Mensagem;                                      \
+    EXPECT_NE(primeira.Mensagem.find("Foram calculados e gravados os resultados completos de 2 funcionários"), \
+              std::string::npos)                                                                          \
+        << primeira.Mensagem;                                                                             \
+    const auto parcial = PorContrato(1);                                                                  \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                     \
+    const auto antigo = PorContrato(1);                                                                   \
+    ASSERT_EQ(antigo.size(), 7u);                                                                         \
+    ASSERT_EQ(parcial.size(), 2u);                                                                        \
+    for (const auto& [contrato, linhas] : parcial) EXPECT_EQ(linhas, antigo.at(contrato)) << contrato;    \
+                                                                                                          \
+    /* New salaries, a recalculation stopped after three contracts. */                                    \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1");  \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    const pl::TnResultadoExecucao r = CalcularInterrompendo(1, 3);                                        \
+    ASSERT_EQ(r.Codigo, pl::csAbortado) << r.Mensagem;                                                    \
+    EXPECT_NE(r.Mensagem.find("Foram recalculados e gravados 3 funcionários; os demais funcionários mantêm " \
+                              "os resultados do cálculo anterior."),                                      \
+              std::string::npos)                                                                          \
+        << r.Mensagem;                                                                                    \
+    const auto meio = PorContrato(1);                                                                     \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                     \
+    const auto novo = PorContrato(1);                                                                     \
+    ASSERT_EQ(meio.size(), 7u);                                                                           \
+    int novos = 0;                                                                                        \
+    for (const auto& [contrato, linhas] : meio) {                                                         \
+      ASSERT_NE(antigo.at(contrato), novo.at(contrato)) << contrato;                                      \
+      EXPECT_TRUE(linhas == antigo.at(contrato) || linhas == novo.at(contrato)) << contrato << "\n" << linhas; \
+      novos += linhas == novo.at(contrato);                                                               \
+    }                                                                                                     \
+    EXPECT_EQ(novos, 3);                                                                                  \
+                                                                                                          \
+    /* The old salaries back, and the last contract's salary history moved */                            \
+    /* after the competence: it fails and keeps its results. */                                           \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL - 100 WHERE CODIGOEMPRESA = 1");  \
+      pl::ExecutarSQLDireto(                                                                              \
+          "UPDATE FUNCSALARIO SET DATAINICIAL = DATE '2025-08-01' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7"); \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    const teste_demo::TSaida falha = Calcular(1);                                                         \
+    EXPECT_EQ(falha.Codigo, 1) << falha.Out << falha.Err;                                                 \
+    EXPECT_NE(falha.Err.find("terminou com erros"), std::string::npos) << falha.Err;                      \
+    EXPECT_TRUE(std::regex_search(falha.Out, std::regex("\\[Erro\\] \\(Empresa: 1, Contrato: 7\\)")))        \
+        << falha.Out;                                                                                     \
+    const auto depois = PorContrato(1);                                                                   \
+    ASSERT_EQ(depois.size(), 7u);                                                                         \
+    for (const auto& [contrato, linhas] : depois)                                                         \
+      EXPECT_EQ(linhas, contrato == 7 ? novo.at(7) : antigo.at(contrato)) << contrato;                    \
+  }                                                                                                       \
+                                                                                                          \
+  /* Without the INSS or the IRRF table in force the run stops before it   */                            \
+  /* removes or records anything, naming the table and the competence.     */                            \
+  TEST_F(Fixture, AMissingTaxTableStopsTheRunBeforeAnythingIsWritten) {                                   \
+    const teste_demo::TSaida s = Calcular(2);                                                             \
+    if (NaoDisponivel(s)) GTEST_SKIP() << s.Err;                                                          \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
+    const auto calculado = PorContrato(2);                                                                \
+    struct Caso {                                                                                         \
+      const char* alterar;                                                                                \
+      const char* desfazer;                                                                               \
+      const char* mensagem;                                                                               \
+    } casos[] = {                                                                                         \
+        {"UPDATE FAIXAINSS SET CODIGOTABINSS = 9", "UPDATE FAIXAINSS SET CODIGOTABINSS = 1",              \
+         "Tabela de INSS não cadastrada para a competência 06/2025"},                                     \
+        {"UPDATE FAIXAINSS SET DATAINICIAL = DATE '2025-07-01'",                                          \
+         "UPDATE FAIXAINSS SET DATAINICIAL = DATE '2025-01-01'",                                          \
+         "Tabela de INSS não cadastrada para a competência 06/2025"},                                     \
+        {"UPDATE FAIXAIRRF SET TIPOALIQUOTA = 9 WHERE TIPOALIQUOTA = 1",                                  \
+         "UPDATE FAIXAIRRF SET TIPOALIQUOTA = 1 WHERE TIPOALIQUOTA = 9",                                  \
+         "Tabela de IRRF não cadastrada para a competência 06/2025"},                                     \
+    };                                                                                                    \
+    for (const Caso& c : casos) {                                                                         \
+      SCOPED_TRACE(c.alterar);                                                                            \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        pl::ExecutarSQLDireto(c.alterar);                                                                 \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida f = Calcular(2);                                                           \
+      EXPECT_EQ(f.Codigo, 1) << f.Err;                                                                    \
+      EXPECT_NE(f.Err.find(c.mensagem), std::string::npos) << f.Err;                                     \
+      EXPECT_EQ(PorContrato(2), calculado);                                                               \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        pl::ExecutarSQLDireto(c.desfazer);                                                                \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
     }                                                                                                     \
   }
 

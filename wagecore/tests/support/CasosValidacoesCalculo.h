@@ -250,6 +250,14 @@ class TCalculoValidacao : public TmoxOCalculo {
 
 // The stops and the refusal of ValidarDados, by kind.
 TEST_P(CasosValidacoesCalculo, ValidarDadosPorTipo) {
+  // The INSS bands and the IRRF table in force in March 2024.
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+      "VALUES (1, DATE '2024-01-01', 0, 1412.00, 7.5, 0)");
+  pl::ExecutarSQLDireto("INSERT INTO TABELAIRRF (DATAINICIAL) VALUES (DATE '2024-02-01')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+      "VALUES (DATE '2024-02-01', 1, 0, 2259.20, 0, 0)");
   const std::string estrutura = "\r\nNão foi criado evento para a estrutura: ";
   const struct {
     int tipo;
@@ -309,6 +317,65 @@ TEST_P(CasosValidacoesCalculo, ValidarDadosPorTipo) {
     EXPECT_EQ(resultado, caso.resultado) << caso.tipo;
     // Only the missing receipts of a collective vacation clear the tree.
     EXPECT_EQ(c.FGerenteAviso->IsEmpty(), caso.tipo == tncfFeriasColet) << caso.tipo;
+  }
+}
+
+// Without the INSS bands or the IRRF table in force on the dates the
+// calculation reads them (a table starting later does not count) the run
+// stops, naming the table and the competence; provisions are not stopped.
+TEST_P(CasosValidacoesCalculo, TabelasDeImpostosEmVigor) {
+  const struct {
+    std::vector<std::string> comandos;
+    int tipo;
+    bool provisao;
+    std::string erro;
+  } casos[] = {
+      {{}, tncfNormal, false,
+       "Tabela de INSS não cadastrada para a competência 03/2024: nenhuma faixa da tabela de INSS está em vigor "
+       "em 31/03/2024. Cadastre a tabela e calcule novamente."},
+      {{}, tncfNormal, true, ""},
+      {{"INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE) VALUES (1, DATE '2024-03-02', 0)"},
+       tncfFerias, false,
+       "Tabela de INSS não cadastrada para a competência 03/2024: nenhuma faixa da tabela de INSS está em vigor "
+       "em 01/03/2024. Cadastre a tabela e calcule novamente."},
+      {{"INSERT INTO TABELAIRRF (DATAINICIAL) VALUES (DATE '2024-04-10')",
+        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE) VALUES (DATE '2024-04-10', 1, 0)"},
+       tncfNormal, false,
+       "Tabela de IRRF não cadastrada para a competência 03/2024: nenhuma tabela de IRRF está em vigor em "
+       "05/04/2024. Cadastre a tabela e calcule novamente."},
+      {{"INSERT INTO TABELAIRRF (DATAINICIAL) VALUES (DATE '2024-04-01')",
+        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE) VALUES (DATE '2024-04-01', 1, 0)"},
+       tncfNormal, false, ""},
+  };
+  // Each case adds to what the ones before left.
+  for (const auto& caso : casos) {
+    for (const std::string& cmd : caso.comandos) pl::ExecutarSQLDireto(cmd);
+    TCalculoValidacao calc;
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipo);
+    c.FCalculandoProvisao = caso.provisao;
+    c.FCompet = pl::EncodeDate(2024, 3, 1);
+    c.FDataInicial = c.FCompet;
+    c.FDataFinal = pl::EncodeDate(2024, 3, 31);
+    c.FDataPgto = pl::EncodeDate(2024, 4, 5);
+    c.FEmpresas = "1;2";
+    c.FcurCfgEmpresaMox = Cursor({{"CODIGOEMPRESA", pl::ftInteger},
+                                  {"GERARDEBITOFOLHACTR", pl::ftBoolean},
+                                  {"VALORARRED", pl::ftFloat}},
+                                 {{1, false, 0.5}, {2, false, 0.0}});
+    c.FcurCfgEstabMox = Cursor({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOESTAB", pl::ftInteger}}, {});
+    c.FCloneCurEventoEstrut = Cursor({{"CODIGOESTRUT", pl::ftString}}, {});
+    c.curReciboFerias = Cursor({{"CODIGOEMPRESA", pl::ftInteger}}, {});
+    std::string erro;
+    try {
+      calc.ValidarDados();
+    } catch (const pl::Exception& e) {
+      erro = e.Message();
+    }
+    if (caso.erro.empty())
+      EXPECT_EQ(erro.find("não cadastrada"), std::string::npos) << erro;
+    else
+      EXPECT_EQ(erro, caso.erro);
   }
 }
 

@@ -634,7 +634,6 @@ class CasosFolhaDemo : public ::testing::Test {
   /* removes or records anything, naming the table and the competence.     */                            \
   TEST_F(Fixture, AMissingTaxTableStopsTheRunBeforeAnythingIsWritten) {                                   \
     const teste_demo::TSaida s = Calcular(2);                                                             \
-    if (NaoDisponivel(s)) GTEST_SKIP() << s.Err;                                                          \
     ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
     const auto calculado = PorContrato(2);                                                                \
     struct Caso {                                                                                         \

@@ -40,7 +40,8 @@ std::string ProblemaDeAcesso(const std::string& caminho, const TRegraAcesso& reg
 std::string ProblemaAcima(const std::string& caminho, const std::string& sujeito) {
   namespace fs = std::filesystem;
   const uid_t eu = ::geteuid();
-  const fs::path alvo = fs::path(caminho).lexically_normal();
+  fs::path alvo = fs::path(caminho).lexically_normal();
+  if (!alvo.has_filename()) alvo = alvo.parent_path();  // "/a/b/" is /a/b itself
   for (fs::path p = alvo.parent_path(); !p.empty(); p = p.parent_path()) {
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0)

@@ -193,6 +193,9 @@ TEST_F(RaizFirebird, TheLockFolderIsCheckedAsTheRootIs) {
   EXPECT_EQ(pl::PastaTravasFirebird(), (base_ / "nova").string());
   EXPECT_EQ(Recusa(pl::ConferirPastaTravasFirebird), "");
   EXPECT_EQ(Modo(base_ / "nova"), 0770u);
+  // Named with a closing slash it is the same folder (not one above itself).
+  ::setenv("FIREBIRD_LOCK", ((base_ / "nova").string() + "/").c_str(), 1);
+  EXPECT_EQ(Recusa(pl::ConferirPastaTravasFirebird), "");
   // The user's own folder open to all is closed to them; what is in it stays.
   fs::create_directory(base_ / "aberta");
   Gravar(base_ / "aberta" / "fb_init", "");

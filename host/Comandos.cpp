@@ -25,6 +25,19 @@ std::pair<std::string, std::string> LerAtribuicao(const std::string& texto) {
   return {pl::Trim(texto.substr(0, igual)), texto.substr(igual + 1)};
 }
 
+// The --selecao values, each name once.
+std::vector<std::pair<std::string, std::string>> LerSelecao(const std::vector<std::string>& textos) {
+  std::vector<std::pair<std::string, std::string>> r;
+  for (const std::string& t : textos) {
+    auto par = LerAtribuicao(t);
+    for (const auto& [nome, valor] : r)
+      if (pl::SameText(nome, par.first))
+        throw pl::EnParam(par.first, "A seleção " + par.first + " foi informada mais de uma vez (--selecao).");
+    r.push_back(std::move(par));
+  }
+  return r;
+}
+
 void Falhar(const std::exception& e, int codigo) {
   std::cerr << "erro: " << e.what() << "\n";
   OpcoesHost().Codigo = codigo;
@@ -54,7 +67,7 @@ pl::TnListaMensagem SemErroFinal(const pl::TnListaMensagem& arvore, const std::s
 void ComandoMenu(const std::vector<std::string>& selecao) {
   std::vector<std::pair<std::string, std::string>> valores;
   try {
-    for (const std::string& t : selecao) valores.push_back(LerAtribuicao(t));
+    valores = LerSelecao(selecao);
   } catch (const pl::EnParam& e) {
     std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
     OpcoesHost().Codigo = pl::csParametro;
@@ -64,7 +77,15 @@ void ComandoMenu(const std::vector<std::string>& selecao) {
     PrepararHost(!valores.empty());
     pl::TnActionList acoes;
     pl::GerarActions(acoes, [](pl::TnAction&) {});
-    if (!valores.empty()) pl::ConfirmarSelecao(valores, acoes);
+    if (!valores.empty()) {
+      try {
+        pl::ConfirmarSelecao(valores, acoes);
+      } catch (const pl::EnParam& e) {
+        std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
+        OpcoesHost().Codigo = pl::csParametro;
+        return;
+      }
+    }
     const pl::TnNoMenu raiz = pl::MontarArvoreMenu(acoes);
     if (OpcoesHost().Json) {
       std::cout << pl::MenuParaJson(raiz) << "\n";
@@ -90,7 +111,13 @@ void ComandoParams(const std::string& nome) {
     pl::TnActionList acoes;
     pl::GerarActions(acoes, [](pl::TnAction&) {});
     const pl::TnAction* acao = nullptr;
-    const std::string classe = pl::ResolverTela(nome, acoes, &acao);
+    std::string classe;
+    try {
+      classe = pl::ResolverTela(nome, acoes, &acao);
+    } catch (const pl::EClassNotFound& e) {
+      Falhar(e, pl::csParametro);
+      return;
+    }
     comp = pl::CriarDMNovo(classe, const_cast<pl::TnAction*>(acao));
     auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(comp);
     if (!tela) throw pl::Exception("A classe " + classe + " não é uma tela de parâmetros.");
@@ -139,7 +166,10 @@ void ImprimirResultado(pl::TnResultadoExecucao r) {
   switch (r.Codigo) {
     case pl::csConcluido: break;
     case pl::csParametro:
-      std::cerr << "Parâmetro " << (r.Alias.empty() ? "?" : r.Alias) << ": " << r.Mensagem << "\n";
+      if (r.Alias.empty())
+        std::cerr << "erro: " << r.Mensagem << "\n";  // the screen itself (unknown)
+      else
+        std::cerr << "Parâmetro " << r.Alias << ": " << r.Mensagem << "\n";
       break;
     case pl::csAbortado: std::cerr << "Execução interrompida: " << r.Mensagem << "\n"; break;
     case pl::csSelecao: std::cerr << "Seleção ausente: " << r.Mensagem << "\n"; break;
@@ -166,7 +196,7 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
   pedido.Tela = tela;
   try {
     for (const std::string& t : valores) pedido.Valores.push_back(LerAtribuicao(t));
-    for (const std::string& t : selecao) pedido.Selecao.push_back(LerAtribuicao(t));
+    pedido.Selecao = LerSelecao(selecao);
   } catch (const pl::EnParam& e) {
     std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
     OpcoesHost().Codigo = pl::csParametro;

@@ -31,11 +31,12 @@ const char* const kCodigosMenu =
     "Códigos de saída: 0 concluído (também sem telas registradas), 1 falha ao carregar os plug-ins,\n"
     "ler o folha.ini ou confirmar a seleção, 2 linha de comando inválida.";
 const char* const kCodigosParams =
-    "Códigos de saída: 0 concluído, 1 tela desconhecida ou falha (plug-in, banco de dados),\n"
-    "2 linha de comando inválida.";
+    "Códigos de saída: 0 concluído, 1 falha (plug-in, banco de dados),\n"
+    "2 linha de comando inválida ou tela desconhecida.";
 const char* const kCodigosRun =
     "Códigos de saída: 0 concluído, 1 falha (as alterações da execução são desfeitas),\n"
-    "2 linha de comando inválida ou parâmetro recusado (a mensagem diz qual), 3 interrompido\n"
+    "2 linha de comando inválida, tela desconhecida, parâmetro ou seleção (--selecao) recusados\n"
+    "(a mensagem diz qual), 3 interrompido\n"
     "(Ctrl+C, SIGTERM) ou abortado, 4 falta uma variável de seleção exigida pela tela (--var gNOME=VALOR).";
 const char* const kCodigosExpr =
     "Sintaxe: FUNCAO(arg, ...), listas [a, b], textos \"...\" ou '...', números e os campos de -p.\n"
@@ -208,6 +209,8 @@ std::string MensagemErroUso(const CLI::ParseError& e) {
       return "Falta o argumento obrigatório " + n + ".";
   } else if (De<CLI::ExtrasError>(e)) {
     const std::string a = Depois(m, "not expected: ");
+    // A connection text left without quotes spills its parts here.
+    if (pl::ContainsText(a, "password")) return "Argumentos não esperados (não mostrados: contêm uma senha; ponha o texto de --db entre aspas).";
     if (!a.empty() && a[0] == '-') return "Opção desconhecida: " + a + ".";
     if (!a.empty()) return "Argumento não esperado: " + a + ".";
   } else if (De<CLI::ArgumentMismatch>(e)) {

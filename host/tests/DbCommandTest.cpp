@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/db/Conexao.h"
@@ -76,6 +79,58 @@ TEST_F(DbCreate, CreatesAFirebirdDatabaseOnceAndExplainsFailures) {
   Saida ruim = Rodar(folha_ + " db create --db mysql:x");
   EXPECT_EQ(ruim.codigo, 1);
   EXPECT_NE(ruim.texto.find("fb:/caminho"), std::string::npos) << ruim.texto;
+}
+
+// This machine's name as the creations write it into their file names.
+std::string EstaMaquina() {
+  char buf[256] = {};
+  ::gethostname(buf, sizeof buf - 1);
+  std::string r;
+  for (const char* c = buf; *c; ++c)
+    r += (std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' || *c == '_') ? *c : '_';
+  return r.empty() ? "local" : r;
+}
+
+// What creations killed outright left in the folder, whatever database they
+// built, goes at the next creation there; what a live process or another
+// machine is building stays.
+TEST_F(DbCreate, LeftoversOfDeadCreationsInTheFolderAreSwept) {
+  const pid_t morto = ::fork();
+  if (morto == 0) ::_exit(0);
+  ASSERT_GT(morto, 0);
+  ::waitpid(morto, nullptr, 0);
+  const std::string aqui = EstaMaquina();
+  const std::string restos[] = {"velho.fdb.criando-" + aqui + "-" + std::to_string(morto),
+                                "outro.fdb.criando-" + aqui + "-" + std::to_string(morto)};
+  const std::string ficam[] = {"vivo.fdb.criando-" + aqui + "-" + std::to_string(::getpid()),
+                               "longe.fdb.criando-outra_maquina-" + std::to_string(morto),
+                               "velho.fdb.criando-" + aqui + "-" + std::to_string(morto) + "x"};
+  for (const std::string& n : restos) std::ofstream(pasta_ / n) << "x";
+  for (const std::string& n : ficam) std::ofstream(pasta_ / n) << "x";
+  Saida r = Rodar(folha_ + " db create --db fb:" + (pasta_ / "novo.fdb").string());
+  ASSERT_EQ(r.codigo, 0) << r.texto;
+  for (const std::string& n : restos) EXPECT_FALSE(fs::exists(pasta_ / n)) << n;
+  for (const std::string& n : ficam) EXPECT_TRUE(fs::exists(pasta_ / n)) << n;
+}
+
+// A connection text may hold a password: no error shows it.
+TEST_F(DbCreate, ConnectionTextsAreNeverEchoed) {
+  struct Caso {
+    std::string args;
+    int codigo;
+    const char* mensagem;
+  } casos[] = {
+      {"db create --db 'pq:host=h user=u password=SEGREDO dbname=d'", 1, "prefixo \"pq:\" desconhecido"},
+      {"db create --db 'pg:host=h password SEGREDO dbname=d'", 1, "Texto de conexão PostgreSQL inválido"},
+      {"menu --db pg:host=h password=SEGREDO dbname=d", 2, "contêm uma senha"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.args);
+    Saida r = Rodar(folha_ + " " + c.args);
+    EXPECT_EQ(r.codigo, c.codigo) << r.texto;
+    EXPECT_NE(r.texto.find(c.mensagem), std::string::npos) << r.texto;
+    EXPECT_EQ(r.texto.find("SEGREDO"), std::string::npos) << r.texto;
+  }
 }
 
 TEST_F(DbCreate, DemoDatabaseHoldsTheDemoCompany) {

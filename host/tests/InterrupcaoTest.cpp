@@ -268,6 +268,33 @@ TEST_F(Interrupcao, EngineRootFolderIsPrivateToTheUser) {
   }
 }
 
+// The lock folder and a root named by FIREBIRD are checked before the engine
+// starts: one another user could have prepared stops the command, and
+// nothing is created.
+TEST_F(Interrupcao, UnsafeLockFolderOrNamedRootStopsTheCommand) {
+  fs::create_directory(pasta_ / "alvo");
+  fs::create_directory_symlink(pasta_ / "alvo", pasta_ / "travas-link");
+  fs::create_directory(pasta_ / "raiz-aberta");
+  fs::permissions(pasta_ / "raiz-aberta", fs::perms(0777));
+  struct Caso {
+    std::string ambiente, mensagem;
+  } casos[] = {
+      {"FIREBIRD_LOCK=" + (pasta_ / "travas-link").string(),
+       "A pasta de travas do motor Firebird " + (pasta_ / "travas-link").string() + " é um link simbólico"},
+      {"FIREBIRD=" + (pasta_ / "raiz-aberta").string(),
+       "A pasta do motor Firebird " + (pasta_ / "raiz-aberta").string() + " (FIREBIRD) pode ser alterada"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ambiente);
+    Fim f = Rodar({"db", "create", "--db", "fb:" + (pasta_ / "c.fdb").string()}, {c.ambiente});
+    EXPECT_EQ(f.Codigo(), 1) << f.Descrever();
+    EXPECT_TRUE(Contem(f.err, c.mensagem)) << f.err;
+    EXPECT_FALSE(fs::exists(pasta_ / "c.fdb"));
+  }
+  EXPECT_TRUE(fs::is_empty(pasta_ / "alvo"));
+  EXPECT_TRUE(fs::is_empty(pasta_ / "raiz-aberta"));
+}
+
 TEST_F(Interrupcao, ALockFolderLeftByRootIsExplainedToOtherUsers) {
   if (::geteuid() != 0) GTEST_SKIP() << "precisa de root para rodar como outro usuário";
   if (std::system("command -v runuser >/dev/null 2>&1 && id nobody >/dev/null 2>&1") != 0)

@@ -1,5 +1,7 @@
 #include "platform/core/PluginLoader.h"
 
+#include "platform/core/CaminhoSeguro.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -117,11 +119,40 @@ std::vector<std::string> ArquivosComExtensao(const std::string& pasta, const std
   return r;
 }
 
+namespace {
+
+// Why a custom procedure library must not be loaded, naming the file; "" when
+// it may.
+std::string ProblemaBibliotecaProcedimentos(const std::string& arquivo) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path arq = fs::absolute(arquivo, ec).lexically_normal();
+  if (ec) return "Biblioteca de procedimentos " + arquivo + " recusada: caminho inválido";
+  const fs::path pasta = arq.parent_path();
+  const std::string inicio = "Biblioteca de procedimentos " + arq.string() + " recusada: ";
+  const std::string fim = " (a pasta e o arquivo devem ser do usuário ou de root, sem links simbólicos e fechados à "
+                          "gravação por outros usuários)";
+  std::string problema = ProblemaAcima(pasta.string(), "pasta " + pasta.string());
+  if (!problema.empty()) return inicio + problema + fim;
+  problema = ProblemaDeAcesso(pasta.string(), TRegraAcesso{});
+  if (!problema.empty()) return inicio + "a pasta " + pasta.string() + " " + problema + fim;
+  TRegraAcesso regraArquivo;
+  regraArquivo.Pasta = false;
+  problema = ProblemaDeAcesso(arq.string(), regraArquivo);
+  if (!problema.empty()) return inicio + "o arquivo " + problema + fim;
+  return {};
+}
+
+}  // namespace
+
 TnBibliotecasProcedimentos::~TnBibliotecasProcedimentos() { Limpar(); }
 
 void TnBibliotecasProcedimentos::Abrir(const std::string& pasta, const std::string& extensao) {
   for (const auto& arq : ArquivosComExtensao(pasta, extensao)) {
     try {
+      // Code that runs inside the calculation, with the user's rights.
+      if (const std::string problema = ProblemaBibliotecaProcedimentos(arq); !problema.empty())
+        throw Exception(problema);
       modulos_.push_back(CarregarPlugin(arq));
     } catch (const Exception& e) {
       modulos_.push_back(nullptr);

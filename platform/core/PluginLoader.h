@@ -30,7 +30,10 @@ std::vector<std::string> ArquivosComExtensao(const std::string& pasta, const std
 
 // The custom procedure libraries of one calculation: every ".npd" file of a
 // folder, loaded in name order; a file that cannot be loaded leaves a null
-// entry (and its reason in Falhas). Unloaded by Limpar or the destructor.
+// entry (and its reason in Falhas), and so does one another user could have
+// placed or changed: a symbolic link, a file or folder (or a folder above) of
+// a user other than root or this one, or one others may write to. Unloaded
+// by Limpar or the destructor.
 class TnBibliotecasProcedimentos {
  public:
   TnBibliotecasProcedimentos() = default;

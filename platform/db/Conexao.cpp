@@ -1,4 +1,5 @@
 #include "platform/db/Conexao.h"
+#include "platform/db/PastasFirebird.h"
 
 #include <libpq-fe.h>
 
@@ -9,7 +10,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/CaminhoSeguro.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
@@ -66,10 +71,19 @@ TConfigConexao TConfigConexao::DeEspecificacao(std::string_view texto) {
       c.Banco = c.Banco.substr(1, c.Banco.size() - 2);
     c.Usuario.clear();
   } else {
-    throw Exception("Especificação de banco de dados inválida: \"" + s +
-                    "\" (use fb:/caminho/arquivo.fdb ou pg:\"host=... dbname=...\")");
+    // The text is never shown (it may hold a password): only its prefix.
+    const auto doisPontos = s.find(':');
+    const std::string p = doisPontos == std::string::npos ? std::string() : s.substr(0, doisPontos);
+    const bool nomeavel = !p.empty() && p.size() <= 12 && std::all_of(p.begin(), p.end(), [](char x) {
+      return std::isalnum(static_cast<unsigned char>(x)) != 0;
+    });
+    throw Exception("Especificação de banco de dados inválida: " +
+                    (nomeavel ? "prefixo \"" + p + ":\" desconhecido" : std::string("falta o prefixo")) +
+                    " (use fb:/caminho/arquivo.fdb ou pg:\"host=... dbname=...\")");
   }
-  if (c.Banco.empty()) throw Exception("Especificação de banco de dados sem o banco: \"" + s + "\"");
+  if (c.Banco.empty())
+    throw Exception(std::string("Especificação de banco de dados sem o banco depois de \"") +
+                    (c.Tipo == TTipoCon::FireBird ? "fb:" : "pg:") + "\"");
   return c;
 }
 
@@ -99,23 +113,35 @@ TConfigConexao TConfigConexao::DeIni(const std::string& arquivo, std::string_vie
   return c;
 }
 
+std::vector<std::pair<std::string, std::string>> OpcoesTextoPG(const std::string& texto) {
+  char* erro = nullptr;
+  PQconninfoOption* opts = PQconninfoParse(texto.c_str(), &erro);
+  if (erro) PQfreemem(erro);  // it may quote a piece of the text, the password too
+  if (!opts)
+    throw Exception(
+        "Texto de conexão PostgreSQL inválido: use NOME=VALOR separados por espaços, com aspas simples em volta de "
+        "um valor com espaços (o texto não é mostrado porque pode conter a senha)");
+  std::vector<std::pair<std::string, std::string>> r;
+  for (PQconninfoOption* o = opts; o->keyword; ++o)
+    if (o->val) r.emplace_back(o->keyword, o->val);
+  PQconninfoFree(opts);
+  return r;
+}
+
 std::string TConfigConexao::Descricao() const {
   if (Tipo != TTipoCon::PostgreSQL) return "\"" + Banco + "\"";
-  char* erro = nullptr;
-  PQconninfoOption* opts = PQconninfoParse(Banco.c_str(), &erro);
-  if (!opts) {
-    if (erro) PQfreemem(erro);
+  std::vector<std::pair<std::string, std::string>> opcoes;
+  try {
+    opcoes = OpcoesTextoPG(Banco);
+  } catch (const Exception&) {
     return "PostgreSQL (texto de conexão inválido)";
   }
   std::string db, host, port;
-  for (PQconninfoOption* o = opts; o->keyword; ++o) {
-    if (!o->val) continue;
-    std::string k = o->keyword;
-    if (k == "dbname") db = o->val;
-    if (k == "host" || (k == "hostaddr" && host.empty())) host = o->val;
-    if (k == "port") port = o->val;
+  for (const auto& [k, v] : opcoes) {
+    if (k == "dbname") db = v;
+    if (k == "host" || (k == "hostaddr" && host.empty())) host = v;
+    if (k == "port") port = v;
   }
-  PQconninfoFree(opts);
   std::string r = "\"" + (db.empty() ? std::string("(padrão)") : db) + "\"";
   if (!host.empty()) r += " em " + host + (port.empty() ? "" : ":" + port);
   return r;
@@ -125,14 +151,7 @@ std::string TConfigConexao::TextoConexao() const {
   if (Tipo == TTipoCon::PostgreSQL) {
     // Passed on as a URI: the database library splits a keyword=value text
     // at blanks, which breaks quoted values such as dbname='my db'.
-    char* erro = nullptr;
-    PQconninfoOption* opts = PQconninfoParse(Banco.c_str(), &erro);
-    if (!opts) {
-      std::string msg = erro ? erro : "";
-      if (erro) PQfreemem(erro);
-      while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-      throw Exception("Texto de conexão PostgreSQL inválido: " + msg);
-    }
+    const std::vector<std::pair<std::string, std::string>> opcoes = OpcoesTextoPG(Banco);
     auto codificar = [](std::string_view v) {
       static const char* hex = "0123456789ABCDEF";
       std::string r;
@@ -149,26 +168,40 @@ std::string TConfigConexao::TextoConexao() const {
     };
     std::string t = "postgresql://";
     char sep = '?';
-    bool temSenha = false;
-    for (PQconninfoOption* o = opts; o->keyword; ++o) {
-      if (!o->val) continue;
-      if (std::string_view(o->keyword) == "password") temSenha = true;
-      t += sep + codificar(o->keyword) + "=" + codificar(o->val);
+    auto juntar = [&](std::string_view k, std::string_view v) {
+      t += sep + codificar(k) + "=" + codificar(v);
       sep = '&';
-    }
-    PQconninfoFree(opts);
-    if (!Senha.empty() && !temSenha) t += sep + std::string("password=") + codificar(Senha);
+    };
+    auto tem = [&](std::string_view k) {
+      return std::any_of(opcoes.begin(), opcoes.end(), [&](const auto& o) { return o.first == k; });
+    };
+    for (const auto& [k, v] : opcoes) juntar(k, v);
+    // The INI's user and password, unless the text names its own.
+    if (!Usuario.empty() && !tem("user")) juntar("user", Usuario);
+    if (!Senha.empty() && !tem("password")) juntar("password", Senha);
+    // A client that dies (or a network that drops) is noticed on both ends
+    // in about two minutes instead of hours.
+    if (!tem("keepalives")) juntar("keepalives", "1");
+    if (!tem("keepalives_idle")) juntar("keepalives_idle", "60");
+    if (!tem("keepalives_interval")) juntar("keepalives_interval", "10");
+    if (!tem("keepalives_count")) juntar("keepalives_count", "6");
     return t;
   }
   auto valor = [](const std::string& v) {
     if (v.find_first_of(" \t\"") == std::string::npos) return v;
-    if (v.find('"') != std::string::npos) throw Exception("Aspas duplas não são aceitas no nome do banco ou do usuário");
+    if (v.find('"') != std::string::npos)
+      throw Exception("Aspas duplas não são aceitas no nome do banco, no usuário nem na senha");
     return "\"" + v + "\"";
   };
   std::string t = "service=" + valor(Banco);
   if (!Usuario.empty()) t += " user=" + valor(Usuario);
   if (!Senha.empty()) t += " password=" + valor(Senha);
   return t + " charset=UTF8";
+}
+
+bool EhArquivoFirebirdLocal(const std::string& banco) {
+  const auto doisPontos = banco.find(':');
+  return doisPontos == std::string::npos || banco.find('/') < doisPontos;
 }
 
 // --- connection state ---------------------------------------------------------------
@@ -486,34 +519,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Modo(mode_t m) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%04o", static_cast<unsigned>(m & 07777));
-  return buf;
-}
-
 // Every folder above the engine root: a real folder (no symbolic link), of
 // root or of this user, writable by others only when sticky (as /tmp is), so
 // that nobody else can put another folder in its place.
-void ConferirCaminhoAcima(const fs::path& pasta) {
-  const uid_t eu = ::geteuid();
-  for (fs::path p = pasta.parent_path(); !p.empty(); p = p.parent_path()) {
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0)
-      throw Exception("Não foi possível examinar a pasta " + p.string() + ": " + std::strerror(errno));
-    if (S_ISLNK(st.st_mode))
-      throw Exception("A pasta do motor Firebird " + pasta.string() + " passa pelo link simbólico " + p.string() +
-                      "; indique um caminho sem links em FOLHA_FIREBIRD_RAIZ");
-    if (st.st_uid != 0 && st.st_uid != eu)
-      throw Exception("A pasta " + p.string() + ", acima da pasta do motor Firebird " + pasta.string() +
-                      ", pertence a outro usuário (uid " + std::to_string(st.st_uid) +
-                      "); indique outra pasta em FOLHA_FIREBIRD_RAIZ");
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
-      throw Exception("A pasta " + p.string() + ", acima da pasta do motor Firebird " + pasta.string() +
-                      ", pode ser alterada por outros usuários (modo " + Modo(st.st_mode) +
-                      "); indique outra pasta em FOLHA_FIREBIRD_RAIZ");
-    if (p == p.root_path()) break;
-  }
+void ConferirCaminhoAcima(const fs::path& pasta, const std::string& sujeito, const std::string& solucao) {
+  const std::string problema = ProblemaAcima(pasta.string(), sujeito);
+  if (!problema.empty()) throw Exception(problema + "; " + solucao);
 }
 
 // The writes go to a new name beside and are renamed over the old one, so a
@@ -561,25 +572,132 @@ void ConferirPastaPrivada(const std::string& pasta) {
   if (pasta.empty() || pasta.front() != '/')
     throw Exception("A pasta do motor Firebird precisa de um caminho absoluto: \"" + pasta + "\"");
   const fs::path p = fs::path(pasta).lexically_normal();
-  ConferirCaminhoAcima(p);
+  ConferirCaminhoAcima(p, "pasta do motor Firebird " + p.string(), "indique outra pasta em FOLHA_FIREBIRD_RAIZ");
   if (::mkdir(p.c_str(), 0700) != 0 && errno != EEXIST)
     throw Exception("Não foi possível criar a pasta do motor Firebird " + p.string() + ": " + std::strerror(errno));
-  struct stat st {};
-  if (::lstat(p.c_str(), &st) != 0)
-    throw Exception("Não foi possível examinar a pasta do motor Firebird " + p.string() + ": " + std::strerror(errno));
-  if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode))
-    throw Exception("A pasta do motor Firebird " + p.string() + (S_ISLNK(st.st_mode) ? " é um link simbólico" : " não é uma pasta") +
-                    "; remova-a ou indique outra em FOLHA_FIREBIRD_RAIZ");
-  if (st.st_uid != ::geteuid())
-    throw Exception("A pasta do motor Firebird " + p.string() + " pertence a outro usuário (uid " +
-                    std::to_string(st.st_uid) + "); remova-a ou indique outra em FOLHA_FIREBIRD_RAIZ");
-  if (st.st_mode & (S_IWGRP | S_IWOTH))
-    throw Exception("A pasta do motor Firebird " + p.string() + " pode ser alterada por outros usuários (modo " +
-                    Modo(st.st_mode) + "); remova-a para que seja criada de novo, ou indique outra em FOLHA_FIREBIRD_RAIZ");
+  TRegraAcesso regra;
+  regra.SoDoUsuario = true;
+  mode_t modo = 0;
+  const std::string problema = ProblemaDeAcesso(p.string(), regra, &modo);
+  if (!problema.empty())
+    throw Exception("A pasta do motor Firebird " + p.string() + " " + problema +
+                    ((modo & (S_IWGRP | S_IWOTH)) && S_ISDIR(modo) ? "; remova-a para que seja criada de novo, ou indique outra em FOLHA_FIREBIRD_RAIZ"
+                                                                   : "; remova-a ou indique outra em FOLHA_FIREBIRD_RAIZ"));
   // Ours and closed to writes by others: only readable by them, close it.
-  if ((st.st_mode & 0777) != 0700 && ::chmod(p.c_str(), 0700) != 0)
+  if ((modo & 0777) != 0700 && ::chmod(p.c_str(), 0700) != 0)
     throw Exception("Não foi possível fechar a pasta do motor Firebird " + p.string() + " (chmod 700): " +
                     std::strerror(errno));
+}
+
+namespace {
+
+// The engine's own account ("firebird"), when the system has one: the engine
+// run by root hands its lock folder and files over to it.
+TRegraAcesso RegraDoMotor() {
+  TRegraAcesso r;
+  if (const passwd* pw = ::getpwnam("firebird")) r.OutroDono = pw->pw_uid;
+  if (const group* gr = ::getgrnam("firebird")) r.OutroGrupo = gr->gr_gid;
+  return r;
+}
+
+// What stands in `pasta` another user could have placed or may change: an
+// entry of another owner; a symbolic link (unless `links`: then its target is
+// held to the same rules); with `escrita`, an entry others may write to.
+// "" when nothing.
+std::string ProblemaNoConteudo(const fs::path& pasta, const std::string& sujeito, const TRegraAcesso& regra,
+                               bool links, bool escrita) {
+  DIR* d = ::opendir(pasta.c_str());
+  if (!d) return {};  // unreadable to us: the engine cannot use it either, and the connection says why
+  std::string r;
+  while (dirent* e = ::readdir(d)) {
+    const std::string nome = e->d_name;
+    if (nome == "." || nome == "..") continue;
+    const fs::path item = pasta / nome;
+    struct stat st {};
+    if (::lstat(item.c_str(), &st) != 0) continue;  // gone meanwhile
+    const uid_t eu = ::geteuid();
+    auto donoAceito = [&](uid_t u) { return u == 0 || u == eu || u == regra.OutroDono; };
+    if (!donoAceito(st.st_uid)) {
+      r = "O item " + item.string() + ", na " + sujeito + ", pertence a outro usuário (uid " +
+          std::to_string(st.st_uid) + ")";
+      break;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      if (!links) {
+        r = "O item " + item.string() + ", na " + sujeito + ", é um link simbólico";
+        break;
+      }
+      if (::stat(item.c_str(), &st) != 0) continue;  // a dangling link leads nowhere
+      if (!donoAceito(st.st_uid)) {
+        r = "O link " + item.string() + ", na " + sujeito + ", leva a um item de outro usuário (uid " +
+            std::to_string(st.st_uid) + ")";
+        break;
+      }
+    }
+    const bool grupoAceito = st.st_gid == 0 || st.st_gid == ::getegid() || st.st_gid == regra.OutroGrupo;
+    if (escrita && ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !grupoAceito))) {
+      r = "O item " + item.string() + ", na " + sujeito + ", pode ser alterado por outros usuários (modo " +
+          TextoModo(st.st_mode) + ")";
+      break;
+    }
+  }
+  ::closedir(d);
+  return r;
+}
+
+}  // namespace
+
+std::string PastaTravasFirebird() {
+  const char* env = std::getenv("FIREBIRD_LOCK");
+  return (env && *env) ? std::string(env) : std::string("/tmp/firebird");
+}
+
+void ConferirPastaTravasFirebird() {
+  const std::string texto = PastaTravasFirebird();
+  if (texto.front() != '/')
+    throw Exception("A pasta de travas do motor Firebird precisa de um caminho absoluto: \"" + texto +
+                    "\" (FIREBIRD_LOCK)");
+  const fs::path p = fs::path(texto).lexically_normal();
+  const std::string sujeito = "pasta de travas do motor Firebird " + p.string();
+  const std::string solucao = "quando nenhum programa estiver usando bancos Firebird, remova-a (rm -rf " +
+                              p.string() + ") para que seja criada de novo, ou indique outra em FIREBIRD_LOCK";
+  ConferirCaminhoAcima(p, sujeito, "indique outra pasta em FIREBIRD_LOCK");
+  // Made here when missing, as the engine makes it (mode 0770), so that
+  // nobody else can make it first between this check and the engine's start.
+  if (::mkdir(p.c_str(), 0770) == 0)
+    ::chmod(p.c_str(), 0770);
+  else if (errno != EEXIST)
+    throw Exception("Não foi possível criar a " + sujeito + ": " + std::strerror(errno));
+  const TRegraAcesso regra = RegraDoMotor();
+  mode_t modo = 0;
+  uid_t dono = 0;
+  std::string problema = ProblemaDeAcesso(p.string(), regra, &modo, &dono);
+  if (!problema.empty() && S_ISDIR(modo) && dono == ::geteuid() && (modo & (S_IWGRP | S_IWOTH))) {
+    // The user's own folder open to others: closed to them; what they may
+    // have left in it is looked at next.
+    for (mode_t tirar : {mode_t(S_IWOTH), mode_t(S_IWOTH | S_IWGRP)}) {
+      if (::chmod(p.c_str(), modo & 07777 & ~tirar) != 0) break;
+      problema = ProblemaDeAcesso(p.string(), regra, &modo, &dono);
+      if (problema.empty()) break;
+    }
+  }
+  if (!problema.empty()) throw Exception("A " + sujeito + " " + problema + "; " + solucao);
+  problema = ProblemaNoConteudo(p, sujeito, regra, false, false);
+  if (!problema.empty()) throw Exception(problema + "; " + solucao);
+}
+
+void ConferirRaizFirebirdIndicada(const std::string& pasta) {
+  if (pasta.empty() || pasta.front() != '/')
+    throw Exception("A pasta do motor Firebird indicada em FIREBIRD precisa de um caminho absoluto: \"" + pasta +
+                    "\"");
+  const fs::path p = fs::path(pasta).lexically_normal();
+  const std::string sujeito = "pasta do motor Firebird " + p.string() + " (FIREBIRD)";
+  const std::string solucao = "corrija-a ou retire a variável FIREBIRD";
+  ConferirCaminhoAcima(p, sujeito, solucao);
+  const std::string problema = ProblemaDeAcesso(p.string(), TRegraAcesso{});
+  if (!problema.empty()) throw Exception("A " + sujeito + " " + problema + "; " + solucao);
+  const std::string conteudo = ProblemaNoConteudo(p, sujeito, TRegraAcesso{}, true, true);
+  if (!conteudo.empty()) throw Exception(conteudo + "; " + solucao);
 }
 
 std::string PastaRaizFirebirdPadrao() {
@@ -596,7 +714,14 @@ std::string PastaRaizFirebirdPadrao() {
 
 bool PrepararRaizFirebird(const std::string& pasta) {
   const char* atual = std::getenv("FIREBIRD");
-  if (atual && *atual) return true;
+  if (atual && *atual) {
+    // A root named by the caller is used as it stands, but only when nobody
+    // else could have prepared it (its plugins.conf names libraries the
+    // engine loads).
+    ConferirRaizFirebirdIndicada(atual);
+    ConferirPastaTravasFirebird();
+    return true;
+  }
   static const char* const kCandidatos[] = {"/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0",
                                             "/usr/lib/firebird/3.0", "/opt/firebird"};
   fs::path sistema;
@@ -607,6 +732,7 @@ bool PrepararRaizFirebird(const std::string& pasta) {
     }
   if (sistema.empty()) return false;
   ConferirPastaPrivada(pasta);
+  ConferirPastaTravasFirebird();
   const fs::path raiz = fs::path(pasta).lexically_normal();
   // The engine obeys these files (plugins.conf names libraries it loads):
   // written afresh on every start, never taken as found.
@@ -622,6 +748,10 @@ bool PrepararRaizFirebird(const std::string& pasta) {
   }
   ::setenv("FIREBIRD", raiz.c_str(), 1);
   return true;
+}
+
+void ConferirTravasFirebird(const TConfigConexao& cfg) {
+  if (cfg.Tipo == TTipoCon::FireBird && EhArquivoFirebirdLocal(cfg.Banco)) ConferirPastaTravasFirebird();
 }
 
 }  // namespace pl

@@ -34,7 +34,8 @@ struct TConfigConexao {
   static TConfigConexao DeIni(const std::string& arquivo, std::string_view secao = {});
   // Names the database for messages: the file, or host/port/dbname.
   std::string Descricao() const;
-  // libpq text with the password (PostgreSQL) or SOCI text (Firebird).
+  // libpq text with the user and password of the INI when the text has none,
+  // and TCP keep-alives (PostgreSQL), or SOCI text (Firebird).
   std::string TextoConexao() const;
 };
 
@@ -164,9 +165,11 @@ void DesfazerTransacao();
 // FIREBIRD environment variable at it, so that several processes can open
 // the same database file. The folder must be private to the user (see
 // ConferirPastaPrivada); its files are written afresh every time. Must run
-// before the first Firebird connection of the process; does nothing when
-// FIREBIRD is already set. False when no engine installation was found (the
-// connection then reports it); raises when the folder is unsafe.
+// before the first Firebird connection of the process. When FIREBIRD is
+// already set its folder is kept, once ConferirRaizFirebirdIndicada accepts
+// it. The lock folder is checked too (ConferirPastaTravasFirebird). False
+// when no engine installation was found (the connection then reports it);
+// raises when a folder is unsafe.
 bool PrepararRaizFirebird(const std::string& pasta);
 // The default root: $XDG_RUNTIME_DIR/folha-firebird when that folder is the
 // user's own, else /tmp/folha-firebird-<uid>.

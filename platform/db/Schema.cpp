@@ -19,6 +19,7 @@
 #include "platform/core/Interrupcao.h"
 #include "platform/db/ArquivosEmbutidos.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/PastasFirebird.h"
 #include "platform/db/SqlTexto.h"
 #include "platform/db/detail/ConexaoImpl.h"
 #include "platform/db/detail/Sessao.h"
@@ -87,17 +88,9 @@ const char* const kTabelaVersao =
 // libpq text of a PostgreSQL configuration: its database name, and the same
 // text pointed at the maintenance database.
 std::string NomeBancoPG(const std::string& conninfo) {
-  char* erro = nullptr;
-  PQconninfoOption* opts = PQconninfoParse(conninfo.c_str(), &erro);
-  if (!opts) {
-    std::string msg = erro ? erro : "";
-    if (erro) PQfreemem(erro);
-    throw Exception("Texto de conexão PostgreSQL inválido: " + msg);
-  }
   std::string db;
-  for (PQconninfoOption* o = opts; o->keyword; ++o)
-    if (o->val && std::string(o->keyword) == "dbname") db = o->val;
-  PQconninfoFree(opts);
+  for (const auto& [k, v] : OpcoesTextoPG(conninfo))
+    if (k == "dbname") db = v;
   if (db.empty()) throw Exception("Informe o nome do banco (dbname=...) na conexão PostgreSQL");
   return db;
 }
@@ -113,13 +106,7 @@ std::string IdentificadorPG(const std::string& nome) {
 
 // The same libpq settings naming another database.
 std::string TextoComBanco(const std::string& conninfo, const std::string& nome) {
-  char* erro = nullptr;
-  PQconninfoOption* opts = PQconninfoParse(conninfo.c_str(), &erro);
-  if (!opts) {
-    std::string msg = erro ? erro : "";
-    if (erro) PQfreemem(erro);
-    throw Exception("Texto de conexão PostgreSQL inválido: " + msg);
-  }
+  const auto opcoes = OpcoesTextoPG(conninfo);
   auto citar = [](const std::string& v) {
     std::string r = "'";
     for (char c : v) {
@@ -129,9 +116,8 @@ std::string TextoComBanco(const std::string& conninfo, const std::string& nome) 
     return r + "'";
   };
   std::string t;
-  for (PQconninfoOption* o = opts; o->keyword; ++o)
-    if (o->val && std::string_view(o->keyword) != "dbname") t += std::string(o->keyword) + "=" + citar(o->val) + " ";
-  PQconninfoFree(opts);
+  for (const auto& [k, v] : opcoes)
+    if (k != "dbname") t += k + "=" + citar(v) + " ";
   return t + "dbname=" + citar(nome);
 }
 
@@ -153,13 +139,6 @@ bool ExisteBancoPG(detail::TSessao& s, const std::string& nome) {
   }
   s.Confirmar();
   return !r.linhas.empty();
-}
-
-// A Firebird path on this machine (not "host:/path").
-bool EhArquivoLocal(const std::string& banco) {
-  size_t dois = banco.find(':');
-  size_t barra = banco.find('/');
-  return dois == std::string::npos || (barra != std::string::npos && barra < dois);
 }
 
 std::string MensagemIsc(const ISC_STATUS* st) {
@@ -228,28 +207,43 @@ void Sincronizar(const fs::path& p, bool pasta) {
   if (r != 0 && !pasta) throw Exception("Não foi possível gravar " + p.string() + " no disco: " + std::strerror(erro));
 }
 
-// Name of the file a process builds a Firebird database in, beside the final one.
+// Name of the file a process builds a Firebird database in, beside the final
+// one: FILE.criando-HOST-PID, so that a folder shared by several machines
+// tells whose process it was.
 const char* const kSufixoConstrucao = ".criando-";
+
+std::string EstaMaquina() {
+  char buf[256] = {};
+  if (::gethostname(buf, sizeof buf - 1) != 0 || !buf[0]) return "local";
+  std::string r;
+  for (const char* c = buf; *c; ++c)
+    r += (std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' || *c == '_') ? *c : '_';
+  return r;
+}
 
 fs::path ArquivoEmConstrucao(const fs::path& final, pid_t pid) {
   fs::path p = final;
-  p += kSufixoConstrucao + std::to_string(pid);
+  p += kSufixoConstrucao + EstaMaquina() + "-" + std::to_string(pid);
   return p;
 }
 
-// Removes what creations of `final` killed before they ended left behind
-// (their process no longer exists).
+// Removes what creations killed before they ended left in the folder of
+// `final` (any database's, made on this machine by a process that no longer
+// exists).
 void RemoverRestos(const fs::path& final) {
   const fs::path pasta = final.has_parent_path() ? final.parent_path() : fs::path(".");
-  const std::string prefixo = final.filename().string() + kSufixoConstrucao;
+  const std::string marca = kSufixoConstrucao + EstaMaquina() + "-";
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(pasta, ec)) {
     const std::string nome = e.path().filename().string();
-    if (nome.size() <= prefixo.size() || nome.compare(0, prefixo.size(), prefixo) != 0) continue;
-    const std::string num = nome.substr(prefixo.size());
-    if (num.find_first_not_of("0123456789") != std::string::npos || num.size() > 9) continue;
+    const auto pos = nome.rfind(marca);
+    if (pos == std::string::npos || pos == 0) continue;
+    const std::string num = nome.substr(pos + marca.size());
+    if (num.empty() || num.find_first_not_of("0123456789") != std::string::npos || num.size() > 9) continue;
     const pid_t pid = static_cast<pid_t>(std::stol(num));
-    if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
+    std::error_code ec2;
+    if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH && fs::is_regular_file(fs::symlink_status(e.path(), ec2)))
+      fs::remove(e.path(), ec2);
   }
 }
 
@@ -279,6 +273,7 @@ void CriarFirebirdLocal(const TConfigConexao& cfg, const std::string& modelo,
   fs::path pasta = final.parent_path();
   if (!pasta.empty() && !fs::is_directory(pasta))
     throw Exception("A pasta do banco de dados " + cfg.Descricao() + " não existe");
+  ConferirTravasFirebird(cfg);
   RemoverRestos(final);
   TConfigConexao tmp = cfg;
   tmp.Banco = ArquivoEmConstrucao(final, ::getpid()).string();
@@ -390,7 +385,7 @@ void ConferirVersaoSchema(TnDMConexao& con) {
 
 bool BancoDeDadosExiste(const TConfigConexao& cfg) {
   if (cfg.Tipo == TTipoCon::FireBird) {
-    if (!EhArquivoLocal(cfg.Banco)) return false;
+    if (!EhArquivoFirebirdLocal(cfg.Banco)) return false;
     return fs::exists(cfg.Banco);
   }
   detail::TSessao s(Manutencao(cfg));
@@ -400,7 +395,7 @@ bool BancoDeDadosExiste(const TConfigConexao& cfg) {
 void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo,
                        const std::function<void(const TConfigConexao&)>& preencher) {
   if (cfg.Tipo == TTipoCon::FireBird) {
-    if (EhArquivoLocal(cfg.Banco)) {
+    if (EhArquivoFirebirdLocal(cfg.Banco)) {
       CriarFirebirdLocal(cfg, modelo, preencher);
       return;
     }
@@ -458,7 +453,7 @@ void GravacaoForcadaFirebird(const TConfigConexao& cfg, bool ligada) {
 void ExcluirBancoDeDados(const TConfigConexao& cfg) {
   if (cfg.Tipo == TTipoCon::FireBird) {
     std::error_code ec;
-    if (EhArquivoLocal(cfg.Banco)) fs::remove(cfg.Banco, ec);
+    if (EhArquivoFirebirdLocal(cfg.Banco)) fs::remove(cfg.Banco, ec);
     return;
   }
   std::string nome = NomeBancoPG(cfg.Banco);

@@ -277,7 +277,14 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     TnActionList acoes;
     GerarActions(acoes, [](TnAction&) {});
     const TnAction* acao = nullptr;
-    r.Classe = ResolverTela(pedido.Tela, acoes, &acao);
+    try {
+      r.Classe = ResolverTela(pedido.Tela, acoes, &acao);
+    } catch (const EClassNotFound& e) {
+      // A screen the command names that no plug-in offers: a usage fault.
+      r.Codigo = csParametro;
+      r.Mensagem = e.what();
+      return r;
+    }
     const std::string vs = acao ? acao->VerificaSelecao : FindClass(r.Classe).VerificaSelecao();
     if (pedido.ConferirSelecao) {
       r.SelecaoFaltante = SelecaoFaltante(vs);

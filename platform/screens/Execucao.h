@@ -20,7 +20,7 @@ class TnDMDovodOroza;
 enum TnCodigoSaida : int {
   csConcluido = 0,
   csFalha = 1,       // an exception, an unknown screen
-  csParametro = 2,   // a parameter refused (EnParam): unknown alias, wrong value, failed check
+  csParametro = 2,   // a parameter refused (EnParam): unknown alias, wrong value, failed check; an unknown screen
   csAbortado = 3,    // EAbort (cancelled)
   csSelecao = 4,     // a selection variable of VerificaSelecao is missing
 };

@@ -50,6 +50,7 @@ void ConfirmarSelecao(const std::vector<std::pair<std::string, std::string>>& va
       auto* selecao = dynamic_cast<TnDMSelecao*>(comp);
       if (!selecao) throw Exception("A classe " + classe + " não é uma seleção.");
       for (const auto& [nome, valor] : valores) selecao->SetarValor(nome, valor);
+      selecao->ConferirValores();
       selecao->DepoisConfirmacao();
       selecao->HabilitarDesabilitarMenus(acoes);
     } catch (...) {

@@ -14,8 +14,13 @@ namespace pl {
 
 class TnDMSelecao : public TnComponent {
  public:
-  // Sets one selection value by name (case ignored); raises for an unknown name.
+  // Sets one selection value by name (case ignored); raises EnParam for an
+  // unknown name or a value of the wrong kind.
   virtual void SetarValor(std::string_view nome, std::string_view valor) = 0;
+  // Checks the values given on the command line before they are confirmed
+  // (the dialog offers only existing ones): raises naming one that does not
+  // exist.
+  virtual void ConferirValores() {}
   // Checks and publishes the selection (the confirmation of the dialog).
   virtual void DepoisConfirmacao() = 0;
   // Adjusts the host's actions to the selection just confirmed.
@@ -30,8 +35,9 @@ void RemoverClasseSelecao(std::string_view modulo);
 std::vector<std::string> ClassesSelecao();
 
 // Confirms a selection through every registered selection class: values set
-// in order, then DepoisConfirmacao and the actions adjusted. Raises when no
-// class is registered or a class refuses the selection.
+// in order, checked (ConferirValores), then DepoisConfirmacao and the actions
+// adjusted. Raises when no class is registered or a class refuses the
+// selection.
 void ConfirmarSelecao(const std::vector<std::pair<std::string, std::string>>& valores,
                       const TnActionList& acoes);
 

@@ -8,6 +8,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/frame/MenusEmpresa.h"
 
@@ -113,10 +114,24 @@ std::string TnMoxDMSelecaoFiltro::Valor(std::string_view nome) const {
 void TnMoxDMSelecaoFiltro::SetarValor(std::string_view nome, std::string_view valor) {
   for (auto& [n, v] : params_)
     if (pl::SameText(n, nome)) {
+      const char* rotulo = n == "CodigoEmpresa" ? "Empresa" : n == "CodigoPerCalculo" ? "Período de Cálculo" : nullptr;
+      if (rotulo && !pl::Trim(std::string(valor)).empty() && !EhNumero(valor))
+        throw pl::EnParam(n, std::string("Valor inválido para o campo ") + rotulo + ": \"" + std::string(valor) +
+                                 "\" não é um número inteiro.");
       v = valor;
       return;
     }
-  throw pl::Exception("Parâmetro de seleção desconhecido: " + std::string(nome));
+  std::string nomes;
+  for (std::size_t i = 0; i < 4; ++i) nomes += (i ? ", " : "") + params_[i].first;
+  throw pl::EnParam(std::string(nome), "Parâmetro de seleção desconhecido: " + std::string(nome) + " (use " + nomes +
+                                           ", ...).");
+}
+
+void TnMoxDMSelecaoFiltro::ConferirValores() {
+  const std::string texto = pl::Trim(Valor("CodigoEmpresa"));
+  if (texto.empty() || !EhNumero(texto)) return;
+  const int empresa = pl::StrToIntDef(texto, 0);
+  if (!ChecarConfiguracaoEmpresaKiv(empresa)) throw pl::Exception("Empresa " + texto + " não cadastrada.");
 }
 
 void TnMoxDMSelecaoFiltro::DerivarParametros() {

@@ -21,7 +21,11 @@ class TnMoxDMSelecaoFiltro : public pl::TnDMSelecao {
   // text parameters "CODIGOFUNCCONTR" and "COMPLEMENTAR" close the list.
   std::vector<std::pair<std::string, std::string>>& Parametros() { return params_; }
   std::string Valor(std::string_view nome) const;
+  // Raises EnParam for an unknown name, and for a company or period code
+  // that is not a whole number.
   void SetarValor(std::string_view nome, std::string_view valor) override;
+  // A company given on the command line must exist.
+  void ConferirValores() override;
 
   static int QuantidadeDeParametrosMostrar() { return 4; }
   // Positions 4, 6, 8 take the competence from; 5, 7, 9 the competence to;

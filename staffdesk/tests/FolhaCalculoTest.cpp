@@ -101,11 +101,14 @@ TEST_F(FolhaCalculo, RefusedSelectionsStopWithTheirMessageAndWriteNothing) {
   } casos[] = {
       {"--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1", "Empresas=''", 1,
        "Nenhuma Empresa Selecionada!"},
-      {"--selecao CodigoEmpresa=9 --selecao CodigoPerCalculo=1", "", 1,
-       "Empresa não configurada no módulo Corvane. É necessário fazer a Configuração Geral da Empresa, antes "
-       "de "
-       "prosseguir."},
+      {"--selecao CodigoEmpresa=9 --selecao CodigoPerCalculo=1", "", 1, "erro: Empresa 9 não cadastrada."},
       {"--selecao CodigoEmpresa=1", "", 4, "CodigoPerCalculo"},
+      {"--selecao CodigoEmpresa=1x --selecao CodigoPerCalculo=1", "", 2,
+       "Parâmetro CodigoEmpresa: Valor inválido para o campo Empresa: \"1x\" não é um número inteiro."},
+      {"--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1 --selecao Filial=2", "", 2,
+       "Parâmetro Filial: Parâmetro de seleção desconhecido: Filial"},
+      {"--selecao CodigoEmpresa=1 --selecao codigoempresa=2 --selecao CodigoPerCalculo=1", "", 2,
+       "Parâmetro codigoempresa: A seleção codigoempresa foi informada mais de uma vez (--selecao)."},
   };
   for (const Caso& c : casos) {
     Saida s = Calcular(c.selecao, c.valores);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
@@ -211,4 +213,94 @@ TEST(ClassRegistry, CustomProcedureLibrariesFromFolder) {
   vazia.Abrir((pasta / "nao_existe").string());
   EXPECT_TRUE(vazia.Modulos().empty());
   fs::remove_all(pasta);
+}
+
+// A library another user could have placed or changed never runs: each case
+// leaves one refusal naming the file, and its class unregistered.
+TEST(ClassRegistry, CustomProcedureLibrariesOthersCouldChangeAreRefused) {
+  const bool root = ::geteuid() == 0;
+  const fs::path base = fs::temp_directory_path() / ("plcore_npd_acesso_" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  fs::create_directories(base);
+  fs::permissions(base, fs::perms(0755));
+  struct Caso {
+    const char* nome;
+    bool precisaRoot;
+    std::function<fs::path(const fs::path&)> montar;  // the folder; the library is proced.npd in it
+    const char* mensagem;
+  } casos[] = {
+      {"pasta aberta", false, [](const fs::path& p) { fs::permissions(p, fs::perms(0777)); return p; },
+       "pode ser alterada por outros usuários (modo 0777)"},
+      {"arquivo aberto", false,
+       [](const fs::path& p) {
+         fs::permissions(p / "proced.npd", fs::perms(0666));
+         return p;
+       },
+       "o arquivo pode ser alterado por outros usuários (modo 0666)"},
+      {"link", false,
+       [&](const fs::path& p) {
+         fs::rename(p / "proced.npd", base / "fora.npd");
+         fs::create_symlink(base / "fora.npd", p / "proced.npd");
+         return p;
+       },
+       "o arquivo é um link simbólico"},
+      {"pasta acima aberta", false,
+       [](const fs::path& p) {
+         fs::create_directory(p / "sub");
+         fs::rename(p / "proced.npd", p / "sub" / "proced.npd");
+         fs::permissions(p, fs::perms(0777));
+         return p / "sub";
+       },
+       ", acima da pasta"},
+      {"pasta que é um link", false,
+       [&](const fs::path& p) {
+         fs::create_directory_symlink(p, base / "atalho");
+         return base / "atalho";
+       },
+       "é um link simbólico"},
+      {"arquivo de outro usuário", true,
+       [](const fs::path& p) {
+         EXPECT_EQ(::chown((p / "proced.npd").c_str(), 65534, 65534), 0);
+         return p;
+       },
+       "o arquivo pertence a outro usuário (uid 65534)"},
+      {"pasta de outro usuário", true,
+       [](const fs::path& p) {
+         EXPECT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+         return p;
+       },
+       "pertence a outro usuário (uid 65534)"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    if (c.precisaRoot && !root) continue;
+    SCOPED_TRACE(c.nome);
+    const fs::path pasta = base / ("caso" + std::to_string(++n));
+    fs::create_directory(pasta);
+    fs::permissions(pasta, fs::perms(0755));
+    fs::copy_file(PLCORE_TEST_PROCED, pasta / "proced.npd");
+    fs::permissions(pasta / "proced.npd", fs::perms(0755));
+    const fs::path usada = c.montar(pasta);
+    TnBibliotecasProcedimentos libs;
+    libs.Abrir(usada.string());
+    ASSERT_EQ(libs.Modulos().size(), 1u);
+    EXPECT_EQ(libs.Modulos()[0], nullptr);
+    ASSERT_EQ(libs.Falhas().size(), 1u);
+    EXPECT_NE(libs.Falhas()[0].find((usada / "proced.npd").string()), std::string::npos) << libs.Falhas()[0];
+    EXPECT_NE(libs.Falhas()[0].find(c.mensagem), std::string::npos) << libs.Falhas()[0];
+    EXPECT_FALSE(ClasseRegistrada("TmoxOProcedPersoTeste"));
+    fs::remove(base / "atalho");
+  }
+  // The same library in a sound folder loads.
+  const fs::path boa = base / "boa";
+  fs::create_directory(boa);
+  fs::permissions(boa, fs::perms(0755));
+  fs::copy_file(PLCORE_TEST_PROCED, boa / "proced.npd");
+  {
+    TnBibliotecasProcedimentos libs;
+    libs.Abrir(boa.string());
+    EXPECT_TRUE(libs.Falhas().empty()) << libs.Falhas()[0];
+    EXPECT_TRUE(ClasseRegistrada("TmoxOProcedPersoTeste"));
+  }
+  fs::remove_all(base);
 }

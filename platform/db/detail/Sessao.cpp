@@ -16,8 +16,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/PastasFirebird.h"
 
 namespace pl::detail {
 namespace {
@@ -847,6 +849,8 @@ std::string DiagnosticoTravasFirebird() {
 TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg.Descricao()) {
   if (tipoCon_ != TTipoCon::FireBird && tipoCon_ != TTipoCon::PostgreSQL)
     throw EDatabaseError("Tipo de conexão " + std::to_string(static_cast<int>(tipoCon_)) + " não suportado (use 0 Firebird ou 3 PostgreSQL)");
+  // Another user's hand in the engine's lock folder reaches every database.
+  ConferirTravasFirebird(cfg);
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
       sql_ = std::make_unique<soci::session>(soci::firebird, cfg.TextoConexao());
@@ -871,6 +875,18 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
       const char* scs = PQparameterStatus(sb->conn_, "standard_conforming_strings");
       if (!scs || std::strcmp(scs, "on") != 0)
         throw EDatabaseError("o servidor não aceitou standard_conforming_strings = on");
+      // The server lets go of the statements of a client that died: its
+      // connection is probed, and (version 14 on) checked during a long
+      // statement.
+      ExecutarTexto("SET tcp_keepalives_idle TO 60");
+      ExecutarTexto("SET tcp_keepalives_interval TO 10");
+      ExecutarTexto("SET tcp_keepalives_count TO 6");
+      if (PQserverVersion(sb->conn_) >= 140000) ExecutarTexto("SET client_connection_check_interval TO 10000");
+      // [Configuracao] TempoLimiteComandoPostgreSQL: seconds a statement may
+      // run (none by default).
+      const long long limite = nConfig().GetInteger("TempoLimiteComandoPostgreSQL", 0);
+      if (limite > 0)
+        ExecutarTexto("SET statement_timeout TO " + std::to_string(std::min(limite, 2147483LL) * 1000));
     }
   } catch (const std::exception& e) {
     if (sql_ && tipoCon_ == TTipoCon::FireBird) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/db/Conexao.h"
+#include "platform/db/PastasFirebird.h"
 
 namespace {
 
@@ -41,12 +42,14 @@ class RaizFirebird : public ::testing::Test {
     base_ = molde;
     if (const char* f = std::getenv("FIREBIRD")) firebird_ = f;
     if (const char* x = std::getenv("XDG_RUNTIME_DIR")) xdg_ = x;
+    if (const char* l = std::getenv("FIREBIRD_LOCK")) travas_ = l;
     ::unsetenv("FIREBIRD");
   }
   void TearDown() override {
     // The process's own engine must not be pointed at a folder removed here.
     Restaurar("FIREBIRD", firebird_);
     Restaurar("XDG_RUNTIME_DIR", xdg_);
+    Restaurar("FIREBIRD_LOCK", travas_);
     std::error_code ec;
     fs::remove_all(base_, ec);
   }
@@ -64,7 +67,7 @@ class RaizFirebird : public ::testing::Test {
   }
 
   fs::path base_;
-  std::optional<std::string> firebird_, xdg_;
+  std::optional<std::string> firebird_, xdg_, travas_;
 };
 
 TEST_F(RaizFirebird, IsCreatedPrivateAndItsFilesAreWrittenAfresh) {
@@ -171,6 +174,177 @@ TEST_F(RaizFirebird, FoldersOthersCouldHavePreparedAreRefused) {
     }
     EXPECT_TRUE(fs::is_empty(alheia));
   }
+}
+
+// The message of a check, "" when it passed.
+std::string Recusa(const std::function<void()>& conferir) {
+  try {
+    conferir();
+  } catch (const Exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST_F(RaizFirebird, TheLockFolderIsCheckedAsTheRootIs) {
+  const bool root = ::geteuid() == 0;
+  // A missing one is made as the engine makes it.
+  ::setenv("FIREBIRD_LOCK", (base_ / "nova").c_str(), 1);
+  EXPECT_EQ(pl::PastaTravasFirebird(), (base_ / "nova").string());
+  EXPECT_EQ(Recusa(pl::ConferirPastaTravasFirebird), "");
+  EXPECT_EQ(Modo(base_ / "nova"), 0770u);
+  // Named with a closing slash it is the same folder (not one above itself).
+  ::setenv("FIREBIRD_LOCK", ((base_ / "nova").string() + "/").c_str(), 1);
+  EXPECT_EQ(Recusa(pl::ConferirPastaTravasFirebird), "");
+  // The user's own folder open to all is closed to them; what is in it stays.
+  fs::create_directory(base_ / "aberta");
+  Gravar(base_ / "aberta" / "fb_init", "");
+  fs::permissions(base_ / "aberta", fs::perms(0777));
+  ::setenv("FIREBIRD_LOCK", (base_ / "aberta").c_str(), 1);
+  EXPECT_EQ(Recusa(pl::ConferirPastaTravasFirebird), "");
+  EXPECT_EQ(Modo(base_ / "aberta") & 0002, 0u);
+  EXPECT_TRUE(fs::exists(base_ / "aberta" / "fb_init"));
+
+  struct Caso {
+    const char* nome;
+    bool precisaRoot;
+    std::function<fs::path()> montar;
+    const char* mensagem;
+  } casos[] = {
+      {"link simbólico", false,
+       [&] {
+         fs::create_directory(base_ / "alvo");
+         fs::create_directory_symlink(base_ / "alvo", base_ / "link");
+         return base_ / "link";
+       },
+       "é um link simbólico"},
+      {"arquivo", false,
+       [&] {
+         Gravar(base_ / "arquivo", "");
+         return base_ / "arquivo";
+       },
+       "não é uma pasta"},
+      {"link dentro", false,
+       [&] {
+         fs::create_directory(base_ / "comlink");
+         fs::create_symlink(base_ / "qualquer.fdb", base_ / "comlink" / "fb_lock_1");
+         return base_ / "comlink";
+       },
+       "comlink/fb_lock_1, na pasta de travas do motor Firebird"},
+      {"pasta acima aberta", false,
+       [&] {
+         fs::create_directory(base_ / "acima");
+         fs::permissions(base_ / "acima", fs::perms(0777));
+         return base_ / "acima" / "travas";
+       },
+       "pode ser alterada por outros usuários (modo 0777)"},
+      {"de outro usuário", true,
+       [&] {
+         fs::create_directory(base_ / "alheia");
+         fs::permissions(base_ / "alheia", fs::perms(0777));
+         EXPECT_EQ(::chown((base_ / "alheia").c_str(), 65534, 65534), 0);
+         return base_ / "alheia";
+       },
+       "pertence a outro usuário (uid 65534)"},
+      {"arquivo de outro usuário", true,
+       [&] {
+         fs::create_directory(base_ / "invadida");
+         Gravar(base_ / "invadida" / "fb_lock_2", "");
+         EXPECT_EQ(::chown((base_ / "invadida" / "fb_lock_2").c_str(), 65534, 65534), 0);
+         return base_ / "invadida";
+       },
+       "fb_lock_2, na pasta de travas do motor Firebird"},
+      {"caminho relativo", false, [&] { return fs::path("relativa"); }, "caminho absoluto"},
+  };
+  for (const Caso& c : casos) {
+    if (c.precisaRoot && !root) continue;
+    SCOPED_TRACE(c.nome);
+    const fs::path pasta = c.montar();
+    ::setenv("FIREBIRD_LOCK", pasta.c_str(), 1);
+    const std::string m = Recusa(pl::ConferirPastaTravasFirebird);
+    EXPECT_NE(m.find(c.mensagem), std::string::npos) << m;
+    EXPECT_NE(m.find("FIREBIRD_LOCK"), std::string::npos) << m;
+    // Nothing is made through a link or in another's folder.
+    EXPECT_FALSE(fs::exists(base_ / "acima" / "travas"));
+    // A connection to a local file stops with it; one to a server does not look.
+    pl::TConfigConexao cfg;
+    cfg.Banco = (base_ / "x.fdb").string();
+    EXPECT_NE(Recusa([&] { pl::ConferirTravasFirebird(cfg); }).find(c.mensagem), std::string::npos);
+    cfg.Banco = "servidor:/dados/x.fdb";
+    EXPECT_EQ(Recusa([&] { pl::ConferirTravasFirebird(cfg); }), "");
+  }
+  EXPECT_TRUE(fs::is_empty(base_ / "alvo"));
+  if (root) {
+    // Of a group other than root's and the user's: the user's own is closed
+    // to the group, another user's refused.
+    fs::create_directory(base_ / "grupo");
+    fs::permissions(base_ / "grupo", fs::perms(0770));
+    ASSERT_EQ(::chown((base_ / "grupo").c_str(), 0, 65534), 0);
+    ::setenv("FIREBIRD_LOCK", (base_ / "grupo").c_str(), 1);
+    EXPECT_EQ(Recusa(pl::ConferirPastaTravasFirebird), "");
+    EXPECT_EQ(Modo(base_ / "grupo"), 0750u);
+  }
+}
+
+TEST_F(RaizFirebird, ARootNamedByFirebirdIsCheckedBeforeItIsUsed) {
+  const fs::path raiz = base_ / "raiz";
+  if (!Preparar(raiz)) GTEST_SKIP() << "Firebird não instalado";
+  ::setenv("FIREBIRD_LOCK", (base_ / "travas").c_str(), 1);
+  // A root prepared here, and the system's own installation, are used as they stand.
+  ::setenv("FIREBIRD", raiz.c_str(), 1);
+  EXPECT_EQ(Recusa([&] { pl::PrepararRaizFirebird((base_ / "outra").string()); }), "");
+  EXPECT_EQ(std::string(std::getenv("FIREBIRD")), raiz.string());
+  EXPECT_FALSE(fs::exists(base_ / "outra"));
+  for (const char* sistema : {"/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0"})
+    if (fs::exists(sistema)) EXPECT_EQ(Recusa([&] { pl::ConferirRaizFirebirdIndicada(sistema); }), "") << sistema;
+
+  const bool root = ::geteuid() == 0;
+  struct Caso {
+    const char* nome;
+    bool precisaRoot;
+    std::function<void(const fs::path&)> estragar;  // on a copy of the prepared root
+    const char* mensagem;
+  } casos[] = {
+      {"aberta a todos", false, [](const fs::path& r) { fs::permissions(r, fs::perms(0777)); },
+       "pode ser alterada por outros usuários (modo 0777)"},
+      {"plugins.conf aberto", false,
+       [](const fs::path& r) { fs::permissions(r / "plugins.conf", fs::perms(0666)); },
+       "plugins.conf, na pasta do motor Firebird"},
+      {"plugins.conf de outro", true,
+       [](const fs::path& r) { EXPECT_EQ(::chown((r / "plugins.conf").c_str(), 65534, 65534), 0); },
+       "pertence a outro usuário (uid 65534)"},
+      {"link para pasta de outro", true,
+       [&](const fs::path& r) {
+         fs::create_directory(base_ / "plugins-alheios");
+         EXPECT_EQ(::chown((base_ / "plugins-alheios").c_str(), 65534, 65534), 0);
+         fs::remove(r / "plugins");
+         fs::create_directory_symlink(base_ / "plugins-alheios", r / "plugins");
+       },
+       "leva a um item de outro usuário (uid 65534)"},
+      {"de outro usuário", true, [](const fs::path& r) { EXPECT_EQ(::chown(r.c_str(), 65534, 65534), 0); },
+       "pertence a outro usuário (uid 65534)"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    if (c.precisaRoot && !root) continue;
+    SCOPED_TRACE(c.nome);
+    const fs::path copia = base_ / ("copia" + std::to_string(++n));
+    fs::copy(raiz, copia, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::permissions(copia, fs::perms(0700));
+    c.estragar(copia);
+    ::setenv("FIREBIRD", copia.c_str(), 1);
+    const std::string m = Recusa([&] { pl::PrepararRaizFirebird((base_ / "outra").string()); });
+    EXPECT_NE(m.find(c.mensagem), std::string::npos) << m;
+    EXPECT_NE(m.find("FIREBIRD"), std::string::npos) << m;
+  }
+  // A link in the way, and a relative path.
+  fs::create_directory_symlink(raiz, base_ / "atalho");
+  for (const char* r : {"atalho", "relativa"}) {
+    SCOPED_TRACE(r);
+    ::setenv("FIREBIRD", r == std::string("atalho") ? (base_ / r).c_str() : r, 1);
+    EXPECT_NE(Recusa([&] { pl::PrepararRaizFirebird((base_ / "outra").string()); }), "");
+  }
+  ::unsetenv("FIREBIRD");
 }
 
 TEST_F(RaizFirebird, DefaultIsTheUsersRuntimeFolderWhenItIsHis) {

@@ -117,7 +117,7 @@ TEST(Tela, OutcomesGiveTheHostsExitCodesAndRefusalsDoNoWork) {
     bool trabalhou;
   } casos[] = {
       {"TnTstDPOrdem", {{"pN", "1"}}, csConcluido, "", true},
-      {"TnNaoExiste", {}, csFalha, "", false},
+      {"TnNaoExiste", {}, csParametro, "", false},  // a screen no plug-in offers: a usage fault
       {"TnTstDMSemTela", {}, csFalha, "", false},
       {"TnTstDPOrdem", {{"pN", "1"}, {"pOutro", "1"}}, csParametro, "pOutro", false},
       {"TnTstDPOrdem", {{"pN", "um"}}, csParametro, "pN", false},

@@ -459,7 +459,7 @@ class CasosFolhaDemo : public ::testing::Test {
       int empresa, periodo, codigo;                                                                       \
       const char* mensagem;                                                                               \
     } casos[] = {                                                                                         \
-        {9, 2, 1, "Empresa não configurada no módulo"},                                                   \
+        {9, 2, 1, "Empresa 9 não cadastrada."},                                                           \
         {1, 9, 1, "Período de cálculo inválido: Verifique!"},                                             \
         {2, 0, 1, "Período de cálculo inválido: Verifique!"},                                             \
     };                                                                                                    \

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/core/Config.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -32,6 +33,37 @@ TEST(ConexaoPostgreSQL, LiteralsWithBackslashesReadTheSameWhateverTheServerDefau
     auto ds = ExecutarSQL("SELECT " + ValorParaSQL(Variant(texto)) + " AS T", Variant(), true, false, -1, {}, &outra);
     EXPECT_EQ(ds->Fields(0)->AsString(), texto);
   }
+}
+
+// A session of a client that died does not keep running: keep-alives on the
+// server side, and the statement time limit of the settings (none unless set).
+TEST(ConexaoPostgreSQL, SessionsCarryKeepAlivesAndTheConfiguredStatementTimeLimit) {
+  auto db = TBancoTeste::Novo(TTipoCon::PostgreSQL);
+  if (!db) GTEST_SKIP() << "FOLHA_PG não definido";
+  auto mostrar = [](TnDMConexao& con, const char* nome) {
+    return ExecutarSQL(std::string("SHOW ") + nome, Variant(), true, false, -1, {}, &con)->Fields(0)->AsString();
+  };
+  {
+    TnDMConexao con(db->Config());
+    EXPECT_EQ(mostrar(con, "statement_timeout"), "0");
+    const bool tcp = ExecutarSQL("SELECT CASE WHEN inet_client_addr() IS NULL THEN 0 ELSE 1 END", Variant(), true,
+                                 false, -1, {}, &con)
+                         ->Fields(0)
+                         ->AsInteger() == 1;
+    if (tcp) EXPECT_EQ(mostrar(con, "tcp_keepalives_idle"), "60");
+  }
+  nConfig().SetValor("TempoLimiteComandoPostgreSQL", "1");
+  try {
+    TnDMConexao con(db->Config());
+    EXPECT_EQ(mostrar(con, "statement_timeout"), "1s");
+    EXPECT_THROW(ExecutarSQL("SELECT pg_sleep(5)", Variant(), true, false, -1, {}, &con), EDatabaseError);
+    // The session goes on after the refused statement.
+    EXPECT_EQ(mostrar(con, "statement_timeout"), "1s");
+  } catch (...) {
+    nConfig().LimparValores();
+    throw;
+  }
+  nConfig().LimparValores();
 }
 
 TEST(ConexaoPostgreSQL, DatabaseNamesWithBlanksAndQuotes) {

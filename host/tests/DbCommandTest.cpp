@@ -40,7 +40,7 @@ class DbCreate : public ::testing::Test {
  protected:
   void SetUp() override {
     folha_ = fs::absolute("bin/folha").string();
-    if (!fs::exists(folha_)) GTEST_SKIP() << "bin/folha não compilado";
+    ASSERT_TRUE(fs::exists(folha_)) << "bin/folha não compilado";
     std::string molde = (fs::temp_directory_path() / "folha-dbcreate-XXXXXX").string();
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;

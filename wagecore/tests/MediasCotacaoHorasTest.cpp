@@ -43,7 +43,7 @@ class TCenarioHora {
                         teste::TValores sindicato = {{15, 12}, {16, 12}, {17, 12}}, int tipoBase = 61,
                         double percBase = 0)
       : s(92, estrutura, tipoCalc, M(2024, 3), std::move(sindicato)) {
-    s.h.Base(100, 200, tipoBase, 1, percBase);
+    if (tipoBase > 0) s.h.Base(100, 200, tipoBase, 1, percBase);
     TmoxOProced092& p = Proc();
     p.FHeBaseProced90 = [](int) { return false; };
     p.FDescontarValoresJaPagos13 = [](int) { return true; };
@@ -314,32 +314,20 @@ TEST_F(MediasCotacaoHoras, HorasUsamAsConfiguracoesDeMediaDeValor) {
   EXPECT_DOUBLE_EQ(t.s.h.TotalTipo(100, 61), 60.0 * 78 / 12);
 }
 
-TEST_F(MediasCotacaoHoras, MesAtualDaRescisaoPeloUltimoMes) {
-  struct Caso {
-    const char* nome;
-    double horasAtuais;
-    int meses;
-    double total;
-  };
-  const Caso casos[] = {
-      {"horas no mês da rescisão entram", 900, 12, (11 * 600.0 + 900) / 12},
-      {"sem horas: o mês entra vazio", 0, 12, 11 * 600.0 / 12},
-  };
-  for (const auto& k : casos) {
-    TCenarioHora t("05.08.07.01", tncfRescisao, {{15, 12}, {16, 12}, {17, 12}, {91, 1}});
-    t.s.h.c.FDataDemFunc = pl::EncodeDate(2024, 3, 15);
-    std::vector<TLinhaCalc> l;
-    for (int i = 0; i < 11; ++i) l.push_back({.Compet = pl::IncMonth(M(2023, 4), i), .Refer = 600});
-    t.s.Linhas(l);
-    t.s.h.Calculado(200, 0, 0, k.horasAtuais);
-    t.s.Rodar();
-    EXPECT_EQ(t.Proc().CompetInicial(), M(2023, 4)) << k.nome;
-    EXPECT_EQ(t.Proc().CompetFinal(), M(2024, 4)) << k.nome;
-    ASSERT_NE(t.Media(), nullptr) << k.nome;
-    EXPECT_EQ(t.Media()->VetorMedia->Count(), k.meses) << k.nome;
-    ASSERT_NE(Mes(t.Media(), M(2024, 3)), nullptr) << k.nome;
-    EXPECT_NEAR(t.s.h.TotalTipo(100, 61), k.total, 1e-9) << k.nome;
-  }
+TEST_F(MediasCotacaoHoras, MesAtualDo13EmDezembro) {
+  TCenarioHora t("04.02.07.01", tncfNormal);
+  t.s.h.Competencia(M(2024, 12));
+  std::vector<TLinhaCalc> l;
+  for (int i = 0; i < 11; ++i) l.push_back({.Compet = pl::IncMonth(M(2024, 1), i), .Refer = 600});
+  t.s.Linhas(l);
+  t.s.h.Calculado(200, 1, 0, 900);
+  t.s.Rodar();
+  EXPECT_EQ(t.Proc().CompetInicial(), M(2024, 1));
+  EXPECT_EQ(t.Proc().CompetFinal(), M(2025, 1));
+  const TDadosMedia* dez = Mes(t.Media(), M(2024, 12));
+  ASSERT_NE(dez, nullptr);
+  EXPECT_DOUBLE_EQ(dez->Valor, 900);
+  EXPECT_NEAR(t.s.h.TotalTipo(100, 61), (11 * 600.0 + 900) / 12, 1e-9);
 }
 
 TEST_F(MediasCotacaoHoras, MaternidadeTomaSeisMesesNasHoras) {
@@ -357,7 +345,7 @@ TEST_F(MediasCotacaoHoras, MaternidadeTomaSeisMesesNasHoras) {
 // ---- 092: the event's result --------------------------------------------------------------------
 
 TEST_F(MediasCotacaoHoras, BaseDasHorasPeloValorDaHora) {
-  TCenarioHora t("05.08.07.01", tncfRescisao);
+  TCenarioHora t("05.08.07.01", tncfRescisao, {{15, 12}, {16, 12}, {17, 12}}, 0);
   t.s.h.Total(100, 1, 50);
   t.s.h.Total(100, 61, 600);
   t.s.h.Situacao(tntsAvisoPrevioIndenizado, 1320);
@@ -390,7 +378,7 @@ TEST_F(MediasCotacaoHoras, FeriasVencidasPorPeriodoAquisitivo) {
 }
 
 TEST_F(MediasCotacaoHoras, AdiantamentoDo13NasHorasNaoDescontaDeNovo) {
-  TCenarioHora t("04.01.07.01", tncfNormal, {{11, true}, {12, 50}, {15, 12}, {16, 12}, {17, 12}});
+  TCenarioHora t("04.01.07.01", tncfNormal, {{11, true}, {12, 50}, {15, 12}, {16, 12}, {17, 12}}, 0);
   t.s.h.Total(100, 1, 120);
   t.s.h.Total(100, 61, 600);
   t.s.h.c.FAvos13 = 6;

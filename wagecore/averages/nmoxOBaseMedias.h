@@ -233,6 +233,17 @@ class TmoxOBaseMedias : public TmoxOProcedBase {
   std::uint8_t FMaiorTmp = 0;
   std::vector<pl::TDateTime> FListaPerdaDeAvosReducaoSuspensao;
   bool FFazendoConsultaMedia = false;
+  // Quotations of the accumulated rules already searched, while the run's
+  // quotation cursor stays the same.
+  struct TCotacaoMes {
+    bool Buscada = false;
+    bool Achou = false;
+    double Valor = 0;
+    pl::TDateTime Data = 0;
+  };
+  std::map<std::pair<int, pl::TDateTime>, TCotacaoMes> FCotacoesMes;
+  const pl::TnClientDataSet* FCotacoesCursor = nullptr;
+  int FCotacoesLinhas = 0;
 
  private:
   // Value and reference of the event recorded on the employee's termination.

@@ -392,3 +392,44 @@ TEST_F(MediasCotacaoHoras, AdiantamentoDo13NasHorasNaoDescontaDeNovo) {
   // Base 120 * 600 / 60 = 1200: 1200 * 50 % / 12 * 6 = 300, less 100 once.
   EXPECT_NEAR(r.Valor, 200, 0.005);
 }
+
+TEST_F(MediasCotacaoHoras, MesDaRescisaoPeloUltimoMes) {
+  struct Caso {
+    const char* nome;
+    double horasAtuais;
+    double marco;
+  };
+  // The union's termination rule "last month": the window reaches the
+  // dismissal month, which enters with its hours or empty.
+  const Caso casos[] = {{"horas no mês da rescisão", 900, 900}, {"sem horas: o mês entra vazio", 0, 0}};
+  for (const auto& k : casos) {
+    TCenarioHora t("05.08.07.01", tncfRescisao, {{15, 12}, {16, 12}, {17, 12}, {91, 1}});
+    t.s.h.c.FDataDemFunc = pl::EncodeDate(2024, 3, 15);
+    t.s.h.Situacao(tntsAvisoPrevioIndenizado, 1320);
+    std::vector<TLinhaCalc> l;
+    for (int i = 0; i < 11; ++i) l.push_back({.Compet = pl::IncMonth(M(2023, 4), i), .Refer = 600});
+    t.s.Linhas(l);
+    if (k.horasAtuais > 0) t.s.h.Calculado(200, 1, 0, k.horasAtuais);
+    t.s.Rodar();
+    EXPECT_EQ(t.Proc().CompetInicial(), M(2023, 4)) << k.nome;
+    EXPECT_EQ(t.Proc().CompetFinal(), M(2024, 4)) << k.nome;
+    ASSERT_NE(t.Media(), nullptr) << k.nome;
+    EXPECT_EQ(t.Media()->VetorMedia->Count(), 12) << k.nome;
+    const TDadosMedia* mar = Mes(t.Media(), M(2024, 3));
+    ASSERT_NE(mar, nullptr) << k.nome;
+    EXPECT_DOUBLE_EQ(mar->Valor, k.marco) << k.nome;
+    EXPECT_NEAR(t.s.h.TotalTipo(100, 61), (11 * 600.0 + k.marco) / 12, 1e-9) << k.nome;
+  }
+}
+
+TEST_F(MediasCotacaoHoras, MesDaRescisaoSemValorSaiDoVetor) {
+  // Hours weighted to nothing leave the dismissal month without value.
+  TCenarioHora t("05.08.07.01", tncfRescisao, {{15, 12}, {16, 12}, {17, 12}, {91, 1}}, 62, -100);
+  t.s.h.c.FDataDemFunc = pl::EncodeDate(2024, 3, 15);
+  t.s.h.Situacao(tntsAvisoPrevioIndenizado, 1320);
+  t.s.Linhas({{.Compet = M(2024, 1), .Refer = 600}});
+  t.s.h.Calculado(200, 1, 0, 900);
+  t.s.Rodar();
+  ASSERT_NE(t.Media(), nullptr);
+  EXPECT_EQ(Mes(t.Media(), M(2024, 3)), nullptr);
+}

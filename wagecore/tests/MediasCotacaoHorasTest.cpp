@@ -433,3 +433,31 @@ TEST_F(MediasCotacaoHoras, MesDaRescisaoSemValorSaiDoVetor) {
   ASSERT_NE(t.Media(), nullptr);
   EXPECT_EQ(Mes(t.Media(), M(2024, 3)), nullptr);
 }
+
+TEST_F(MediasCotacaoHoras, MemoriaDasMedias) {
+  {
+    TCenarioValor s(89, "04.02.07.01");
+    s.h.Memoria(true);
+    s.ComBase();
+    ExcecaoMoeda(s, 2, 2, 2, 1, 5);
+    s.Linhas({{.Compet = M(2024, 1), .Valor = 120}});
+    s.Cotacoes({{1, M(2024, 1), 0.1}, {1, M(2024, 2), 0.2}});
+    s.h.c.FAvos13ComLicMat = 6;
+    const auto r = s.Rodar();
+    EXPECT_NE(r.Memoria.find("Fórmula: (Valor Evento * Cotação)"), std::string::npos) << r.Memoria;
+    EXPECT_NE(r.Memoria.find("Total Cotação"), std::string::npos) << r.Memoria;
+    EXPECT_NE(r.Memoria.find("Cotação Período: "), std::string::npos) << r.Memoria;
+  }
+  {
+    TCenarioHora t("04.02.07.01", tncfNormal, {{15, 12}, {16, 12}, {17, 12}}, 62, 50);
+    t.s.h.Memoria(true);
+    t.s.Linhas({{.Compet = M(2024, 2), .Per = 1, .Refer = 600},
+                {.Compet = M(2024, 2), .Per = 2, .TipoCalc = 5, .Refer = 720, .PerCompl = 1}});
+    t.s.h.c.FAvos13ComLicMat = 6;
+    t.s.h.Total(100, 1, 50);  // value of the hour
+    const auto r = t.s.Rodar();
+    EXPECT_GT(r.Valor, 0);
+    EXPECT_NE(r.Memoria.find("Original: "), std::string::npos) << r.Memoria;
+    EXPECT_NE(r.Memoria.find(" - "), std::string::npos) << r.Memoria;
+  }
+}

@@ -461,3 +461,39 @@ TEST_F(MediasCotacaoHoras, MemoriaDasMedias) {
     EXPECT_NE(r.Memoria.find(" - "), std::string::npos) << r.Memoria;
   }
 }
+
+TEST_F(MediasCotacaoHoras, MesAtualDo13NaComplementarTomaOValorAtual) {
+  struct Caso {
+    const char* nome;
+    int tipoCalc;
+    double dezembro;
+  };
+  // A complementary payroll of December replaces the month by the current
+  // value; another payroll keeps what the month had.
+  const Caso casos[] = {{"complementar", 5, 600}, {"normal", tncfNormal, 400}};
+  for (const auto& k : casos) {
+    TCenarioValor s(89, "04.02.07.01", k.tipoCalc, M(2024, 12));
+    s.ComBase();
+    ExcecaoMoeda(s, 12, 12, 12);
+    s.h.c.FCodigoPerCalc = 9;
+    s.Linhas({{.Compet = M(2024, 11), .Valor = 300}, {.Compet = M(2024, 12), .Valor = 400}});
+    s.h.Calculado(200, 600);
+    s.Rodar();
+    EXPECT_EQ(s.Proc().CompetFinal(), M(2025, 1)) << k.nome;
+    const TDadosMedia* dez = Mes(s.Media(), M(2024, 12));
+    ASSERT_NE(dez, nullptr) << k.nome;
+    EXPECT_DOUBLE_EQ(dez->Valor, k.dezembro) << k.nome;
+  }
+}
+
+TEST_F(MediasCotacaoHoras, MaternidadeTomaUmMesNosValores) {
+  TCenarioValor s(89, "02.04.07.01");
+  s.ComBase();
+  ExcecaoMoeda(s, 12, 12, 12);
+  s.Linhas({{.Compet = M(2024, 1), .Valor = 100}, {.Compet = M(2024, 2), .Valor = 200}});
+  s.Rodar();
+  EXPECT_EQ(s.Proc().CompetInicial(), M(2024, 2));
+  ASSERT_NE(s.Media(), nullptr);
+  EXPECT_EQ(s.Media()->Divisor, 1);
+  EXPECT_DOUBLE_EQ(s.h.TotalTipo(100, 71), 200);
+}

@@ -1,6 +1,7 @@
-// Hour average of procedure 023, value average of procedure 025 and the
-// proportional averages of procedures 048 and 049 (a 13th salary over 12
-// months): 1,000 employees, each with 24 months of earlier
+// Hour average of procedure 023, value average of procedure 025, the
+// proportional averages of procedures 048 and 049, the value average in an
+// indexer of accumulated rule 5 (089) and the hour average on the value
+// settings (092) (a 13th salary over 12 months): 1,000 employees, each with 24 months of earlier
 // calculations of five base events, one averaged event whose base lists the
 // five, memory of calculation off. Baseline in the same run: a keyed walk
 // over the same calculated-event rows summing their reference.
@@ -21,6 +22,8 @@
 #include "wagecore/averages/nmoxOProced025.h"
 #include "wagecore/averages/nmoxOProced048.h"
 #include "wagecore/averages/nmoxOProced049.h"
+#include "wagecore/averages/nmoxOProced089.h"
+#include "wagecore/averages/nmoxOProced092.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
 namespace {
@@ -177,6 +180,56 @@ void BM_Proced049(benchmark::State& state) {
   Medias(state, s);
 }
 BENCHMARK(BM_Proced049)->Unit(benchmark::kMillisecond);
+
+// The union pays the averages in an indexer of accumulated rule 5, with a
+// quotation every month of the calculated rows.
+void IndexadorRegra5(TCenario& s) {
+  std::vector<std::pair<std::string, pl::TFieldType>> sind;
+  for (int i = 0; i < 130; ++i) sind.push_back({"C" + std::to_string(i), pl::ftInteger});
+  s.c.curSindicato = NovoCursor(sind);
+  std::vector<pl::Variant> l(130, pl::Variant(0));
+  for (int coluna : {6, 7, 8, 15, 16, 17}) l[std::size_t(coluna)] = 12;
+  l[18] = 1;
+  l[19] = 5;
+  s.c.curSindicato->AppendRecord(l);
+  s.c.FcurCotacao = NovoCursor({{"CODIGOMOEDA", pl::ftInteger}, {"DATACOTACAO", pl::ftDate},
+                                {"VALORCOTACAO", pl::ftFloat}, {"DESCRICAO", pl::ftString}});
+  for (int m = 0; m < kMeses + 1; ++m)
+    s.c.FcurCotacao->AppendRecord(
+        {1, pl::Variant::FromDate(pl::IncMonth(pl::EncodeDate(2022, 3, 1), m)), 0.001 * (m % 7), "Índice"});
+  s.c.FcurCotacao->SetIndexFieldNames("CODIGOMOEDA;DATACOTACAO");
+  // 089 takes its months from the union's exception for the event.
+  s.c.FcurSindExcecaoMediaEvento = NovoCursor(
+      {{"CODIGOSIND", pl::ftInteger}, {"SEQEXCECAOMEDIA", pl::ftInteger}, {"CODIGOEVENTO", pl::ftInteger}});
+  s.c.FcurSindExcecaoMediaEvento->AppendRecord({5, 1, 100});
+  s.c.FcurSindExcecaoMediaEvento->SetIndexFieldNames("CODIGOSIND;CODIGOEVENTO;SEQEXCECAOMEDIA");
+  s.c.FcurSindExcecaoMedia = NovoCursor({{"CODIGOSIND", pl::ftInteger}, {"SEQEXCECAOMEDIA", pl::ftInteger},
+                                         {"CODIGOMOEDA", pl::ftInteger}, {"DIACONVERSAO", pl::ftInteger},
+                                         {"TIPOMEDIAVALVAR", pl::ftInteger}, {"TIPOMEDIAHORAEXT", pl::ftInteger},
+                                         {"DESCMENORVALMEDIA", pl::ftString}, {"FORMACALCULO", pl::ftInteger},
+                                         {"CONSIDMEDIA", pl::ftInteger}});
+  s.c.FcurSindExcecaoMedia->AppendRecord({5, 1, 1, 5, 0, 0, "0", 1, 0});
+  s.c.FcurSindExcecaoMedia->SetIndexFieldNames("CODIGOSIND;SEQEXCECAOMEDIA");
+  s.c.FcurSindExcecaoMediaDet =
+      NovoCursor({{"CODIGOSIND", pl::ftInteger}, {"SEQEXCECAOMEDIA", pl::ftInteger}, {"MESESMEDIA", pl::ftInteger},
+                  {"MAIORMEDIA", pl::ftInteger}, {"DIVMEDIA", pl::ftInteger}});
+  s.c.FcurSindExcecaoMediaDet->AppendRecord({5, 1, 12, 12, 12});
+  s.c.FcurSindExcecaoMediaDet->SetIndexFieldNames("CODIGOSIND;SEQEXCECAOMEDIA;MESESMEDIA");
+}
+
+void BM_Proced089(benchmark::State& state) {
+  static TCenario s(std::make_unique<TmoxOProced089>(), 89, "04.02.07.01", 71);
+  static const bool pronto = (IndexadorRegra5(s), true);
+  benchmark::DoNotOptimize(pronto);
+  Medias(state, s);
+}
+BENCHMARK(BM_Proced089)->Unit(benchmark::kMillisecond);
+
+void BM_Proced092(benchmark::State& state) {
+  static TCenario s(std::make_unique<TmoxOProced092>(), 92, "04.02.07.01", 61);
+  Medias(state, s);
+}
+BENCHMARK(BM_Proced092)->Unit(benchmark::kMillisecond);
 
 // The average of each base row, then the vacation or 13th-salary row.
 void MedirLinha(benchmark::State& state, TCenario& s) {

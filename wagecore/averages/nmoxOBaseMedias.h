@@ -4,6 +4,7 @@
 // that count, the currency correction, the months whose twelfths are lost,
 // the closing and caching of an average and the memory texts that explain it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,6 +169,35 @@ class TmoxOBaseMedias : public TmoxOProcedBase {
   // Stops the calculation for a zero quotation, naming its month.
   void AbortarCotacaoZero(pl::TDateTime ADataCotacao);
 
+  // Window of the averages of procedures 089 and 092 (092 reads the hours of
+  // the base events); false when the base event gets no average.
+  struct TJanelaMedia {
+    pl::TDateTime Inicio = 0;
+    pl::TDateTime Fim = 0;
+    bool Encurtada = false;
+    int DivisorSalvo = 0;
+  };
+  bool DecidirJanelaMediaCotacao(TJanelaMedia& AJanela, bool AHoras);
+  // Vacation receipts a base row of the averages refers to: the last ordinary
+  // one, one load per overdue receipt of a termination, or the proportional
+  // one whose acquisition period the notice reaches.
+  void EscolherRecibosMedia(int ACodigoEvento, int ACodigoEventoUtil, int ATipo, std::int8_t ASinal,
+                            const std::function<bool(const TDadosFerias&)>& AVencido,
+                            const std::function<bool(const TDadosFerias&)>& AIndenizado,
+                            const std::function<bool(const TDadosFerias&)>& AProporcionalInd);
+  // Situation of the hours of an averaged leave (-1: none); the medical
+  // leaves only when asked.
+  static int SituacaoLicencaMedia(const std::string& AEstrutura, bool AComMedica);
+  // Day plus night minutes of a situation, kept in FHorasDiurnas/FHorasNoturnas.
+  double HorasSituacaoMedia(int ASituacao);
+  // Result of the vacation, 13th-salary and termination rows that 089 and 092
+  // share, from the result base already set; false when no row matched.
+  bool CalcularEstruturaMedia(int ACodigoEvento, const std::string& AEstrutura);
+  // 13th-salary advance from the result base; false when the event ends here.
+  bool CalcularAdto13Media(int ACodigoEvento, const std::function<bool(int)>& ADescontarJaPagos);
+  // Formula and calculation texts of the reference and of the value (0: none).
+  void MemoriaFormulasMedia(int ARefer, int AValor);
+
   int FCodigoMoeda = 0;
   int FDiaConversao = 0;
   int FDivisorEncontrado = 0;
@@ -203,6 +233,17 @@ class TmoxOBaseMedias : public TmoxOProcedBase {
   std::uint8_t FMaiorTmp = 0;
   std::vector<pl::TDateTime> FListaPerdaDeAvosReducaoSuspensao;
   bool FFazendoConsultaMedia = false;
+  // Quotations of the accumulated rules already searched, while the run's
+  // quotation cursor stays the same.
+  struct TCotacaoMes {
+    bool Buscada = false;
+    bool Achou = false;
+    double Valor = 0;
+    pl::TDateTime Data = 0;
+  };
+  std::map<std::pair<int, pl::TDateTime>, TCotacaoMes> FCotacoesMes;
+  const pl::TnClientDataSet* FCotacoesCursor = nullptr;
+  int FCotacoesLinhas = 0;
 
  private:
   // Value and reference of the event recorded on the employee's termination.

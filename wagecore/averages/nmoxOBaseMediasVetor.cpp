@@ -281,7 +281,23 @@ double TmoxOBaseMedias::CalcularCotacaoAcum() {
   auto aplicar = [&](pl::TDateTime d, const std::function<void(double)>& compor) {
     double q = 0;
     pl::TDateTime dataCotacao = 0;
-    if (!CotacaoNoMes(c, FCodigoMoeda, d, q, dataCotacao)) return;
+    // Every row of the employee's months asks for the same months: each is
+    // searched once while the quotations stay the same.
+    const pl::TnClientDataSet* cursor = c.FcurCotacao.get();
+    const int linhas = cursor ? cursor->RecordCount() : 0;
+    if (cursor != FCotacoesCursor || linhas != FCotacoesLinhas) {
+      FCotacoesMes.clear();
+      FCotacoesCursor = cursor;
+      FCotacoesLinhas = linhas;
+    }
+    auto& cache = FCotacoesMes[{FCodigoMoeda, d}];
+    if (!cache.Buscada) {
+      cache.Buscada = true;
+      cache.Achou = CotacaoNoMes(c, FCodigoMoeda, d, cache.Valor, cache.Data);
+    }
+    if (!cache.Achou) return;
+    q = cache.Valor;
+    dataCotacao = cache.Data;
     if (q == 0) {
       AbortarCotacaoZero(dataCotacao);
       return;

@@ -31,8 +31,6 @@ int ColunaInt(const std::unique_ptr<pl::TnClientDataSet>& ds, int coluna) {
   return ds->Fields(coluna)->AsInteger();
 }
 
-bool Rescisao(int tipo) { return tipo == tncfRescisao || tipo == tncfRescisaoCompl; }
-
 }  // namespace
 
 TmoxOProcedBaseMediaValor::TmoxOProcedBaseMediaValor() {
@@ -102,41 +100,7 @@ void TmoxOProcedBaseMediaValor::CalcularTipo(int E, int B, int T, std::int8_t S)
   }
   FEstrut12 = static_cast<std::uint8_t>(Numero(estrutura, 0));
   FEstrut45 = static_cast<std::uint8_t>(Numero(estrutura, 3));
-  FDadosFerias = nullptr;
-  FRecibosRescisao = 0;
-  int escolhido = -1;
-  const bool rescisao = Rescisao(c.FCodigoTipoCalc);
-  auto& recibos = c.FDadosFeriasRecibo;
-  for (std::size_t i = 0; i < recibos.size(); ++i) {
-    FDadosFerias = recibos[i].get();
-    if (FEstrut12 == 3 && (FDadosFerias->TipoRecibo == 1 || FDadosFerias->TipoRecibo == 2)) escolhido = int(i);
-    if (FEstrut12 == 5 && rescisao && FEstrut45 == 10 && FReciboFeriasVencido(*FDadosFerias)) {
-      ++FRecibosRescisao;
-      CarregarVetor(E, B, T, S);
-    }
-  }
-  const bool feriasRescisao = FEstrut45 == 11 || FEstrut45 == 19 || FEstrut45 == 20;
-  if (FEstrut12 == 5 && !recibos.empty() && feriasRescisao && rescisao &&
-      FReciboFeriasProporcionalInd(*recibos.back())) {
-    escolhido = int(recibos.size()) - 1;
-    FRecibosRescisao = 1;
-    FDadosFerias = recibos.back().get();
-    if (FReciboFeriasInd(*FDadosFerias) && escolhido > 0) {
-      --escolhido;
-      FDadosFerias = recibos[std::size_t(escolhido)].get();
-    }
-    // Little of the chosen period reached by the notice: the receipt before it.
-    const auto& r = c.curRescisao;
-    if (recibos.size() > 1 && !Vazio(r) && r->FieldCount() > 43 && r->Fields(4)->AsInteger() > 0 && escolhido > 0 &&
-        FDadosFerias == recibos[std::size_t(escolhido)].get()) {
-      const pl::TDateTime limite = pl::DateOf(r->Fields(9)->AsDateTime()) + r->Fields(43)->AsInteger();
-      if (std::fabs(double(limite - FDadosFerias->DataInicialPerAquis)) < 15)
-        FDadosFerias = recibos[std::size_t(escolhido - 1)].get();
-    }
-    CarregarVetor(E, B, T, S);
-  }
-  if (escolhido >= 0) FDadosFerias = recibos[std::size_t(escolhido)].get();
-  if (!(FEstrut12 == 5 && (FEstrut45 == 10 || feriasRescisao))) CarregarVetor(E, B, T, S);
+  EscolherRecibosMedia(E, B, T, S, FReciboFeriasVencido, FReciboFeriasInd, FReciboFeriasProporcionalInd);
   FDivisor = static_cast<std::uint8_t>(FDivisorEncontrado & 0xFF);
 }
 

@@ -61,6 +61,13 @@ class TmoxOProcedBaseMediaValor : public TmoxOBaseMedias {
   // The average percentage applied to a proportional amount of the values.
   bool ExecutarMediaProporcional(int ACodigoEvento, TVarianteProporc AVariante);
 
+  bool EhCalcRescisaoEQuantMesMediaMaiorConfNoSind(bool APrimeiroExcluido, pl::TDateTime ACompet);
+  bool ExisteNaListaVetMedia(pl::TDateTime ACompet) const;
+  bool ExisteNaListaVetMediaTmp(pl::TDateTime ACompet) const;
+  // Adds a row's value to the month, corrected by the currency.
+  void SomarValorMes(TDadosMedia& AItem, double AValor, int ACodigoEventoUtil, int ATipo, bool& ACabecalho,
+                     TVariante AVariante);
+
   double FValorCalculo1 = 0;
   std::string FCodigoEstrut1;
   std::uint8_t FEstrut12 = 0;
@@ -70,12 +77,6 @@ class TmoxOProcedBaseMediaValor : public TmoxOBaseMedias {
   // Configured months, greatest and divisor of value averages.
   void ConfigMediaValor(int& AMeses, int& AMaior, int& ADivisor);
   int TipoMediaValVarConfig();
-  bool EhCalcRescisaoEQuantMesMediaMaiorConfNoSind(bool APrimeiroExcluido, pl::TDateTime ACompet);
-  bool ExisteNaListaVetMedia(pl::TDateTime ACompet) const;
-  bool ExisteNaListaVetMediaTmp(pl::TDateTime ACompet) const;
-  // Adds a row's value to the month, corrected by the currency.
-  void SomarValorMes(TDadosMedia& AItem, double AValor, int ACodigoEventoUtil, int ATipo, bool& ACabecalho,
-                     TVariante AVariante);
   // Leave rows: the base of the previous month and its currency.
   double BaseMesAnteriorLicenca(int ACodigoEvento, double ABase, TVariante AVariante);
   void LerHorasSituacao(int ASituacao);

@@ -27,6 +27,7 @@ struct TLinhaCalc {
   std::string Estrut = "01.01.01.01";
   int Evento = 200;
   double Refer = 0;
+  int PerCompl = 0;  // period a complementary calculation complements
 };
 
 class TCenarioValor {
@@ -41,13 +42,15 @@ class TCenarioValor {
     h.CargaMensal(13200);
     Admissao(pl::EncodeDate(2010, 1, 4));
     Linhas({});
-    TmoxOProcedBaseMediaValor& p = Proc();
-    p.FHeBaseProced90 = [](int) { return false; };
-    p.FDescontarValoresJaPagos13 = [](int) { return true; };
-    p.FReciboFeriasInd = [](const TDadosFerias&) { return false; };
+    // Procedures on other bases set their own rules.
+    auto* p = dynamic_cast<TmoxOProcedBaseMediaValor*>(&h.Procedimento(proced_));
+    if (!p) return;
+    p->FHeBaseProced90 = [](int) { return false; };
+    p->FDescontarValoresJaPagos13 = [](int) { return true; };
+    p->FReciboFeriasInd = [](const TDadosFerias&) { return false; };
     // Receipts marked by the test: 1 overdue, 2 proportional indemnified.
-    p.FReciboFeriasVencido = [](const TDadosFerias& r) { return r.SitPeriodo == 1; };
-    p.FReciboFeriasProporcionalInd = [](const TDadosFerias& r) { return r.SitPeriodo == 2; };
+    p->FReciboFeriasVencido = [](const TDadosFerias& r) { return r.SitPeriodo == 1; };
+    p->FReciboFeriasProporcionalInd = [](const TDadosFerias& r) { return r.SitPeriodo == 2; };
   }
 
   TmoxOProcedBaseMediaValor& Proc() { return dynamic_cast<TmoxOProcedBaseMediaValor&>(h.Procedimento(proced_)); }
@@ -66,8 +69,8 @@ class TCenarioValor {
     for (const auto& x : linhas)
       l.push_back({x.Estrut, x.Evento, D(x.Compet), x.Per > 0 ? pl::Variant(x.Per) : pl::Variant(), x.Base, x.Refer,
                    x.Valor, x.TipoCalc, D(x.InicioFolha > 0 ? x.InicioFolha : x.Compet),
-                   D(x.InicioFolha > 0 ? x.InicioFolha : x.Compet), D(pl::DateOf(pl::EndOfTheMonth(x.Compet))), 0, 0,
-                   0, 1, 1, 0, x.SindDiss, 0});
+                   D(x.InicioFolha > 0 ? x.InicioFolha : x.Compet), D(pl::DateOf(pl::EndOfTheMonth(x.Compet))), x.PerCompl,
+                   0, 0, 1, 1, 0, x.SindDiss, 0});
     h.c.FcurCalculoEvento = teste_container::Cursor(
         {{"CodigoEstrut", pl::ftString}, {"CodigoEvento"}, {"Compet", pl::ftDate}, {"CodigoPerCalculo"},
          {"BaseEvento", pl::ftFloat}, {"ReferEvento", pl::ftFloat}, {"ValorEvento", pl::ftFloat}, {"CodigoTipoCalc"},

@@ -202,7 +202,9 @@ class THarnessProcedimento {
     return *e;
   }
   // A base row of the event: the util event's amount of the given type.
-  void Base(int evento, int util, int tipo, int sinal = 1) { bases_.push_back({evento, sinal, util, tipo}); }
+  void Base(int evento, int util, int tipo, int sinal = 1, double valorCalculo = 0) {
+    bases_.push_back({evento, sinal, util, tipo, valorCalculo});
+  }
   // A type total of the event already summed (types with no base row keep it).
   void Total(int evento, int tipo, double valor) { c.EncontrarTipo(evento, 0, tipo)->Total = valor; }
 
@@ -311,7 +313,7 @@ class THarnessProcedimento {
         teste_container::Cursor({{"CODIGOEVENTO"}, {"CODIGOTIPOCALC"}}, tipos, "CODIGOEVENTO;CODIGOTIPOCALC");
     if (!bases_.empty()) {
       std::vector<std::vector<pl::Variant>> l;
-      for (const auto& b : bases_) l.push_back({b.Evento, b.Sinal, b.Util, b.Tipo, "01.01.01.01", 0.0, 0});
+      for (const auto& b : bases_) l.push_back({b.Evento, b.Sinal, b.Util, b.Tipo, "01.01.01.01", b.ValorCalculo, 0});
       c.FcurEventoBase = teste_container::Cursor({{"CODIGOEVENTO"},
                                                   {"OPERADOR"},
                                                   {"CODIGOEVENTOUTIL"},
@@ -348,6 +350,7 @@ class THarnessProcedimento {
 
   struct TBase {
     int Evento, Sinal, Util, Tipo;
+    double ValorCalculo = 0;
   };
   std::vector<teste_container::TEventoCfg> eventos_;
   std::vector<TBase> bases_;

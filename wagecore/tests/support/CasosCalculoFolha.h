@@ -630,6 +630,70 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasGravaALinhaDoPeriodo) {
   EXPECT_EQ(Marcas(), std::vector<std::string>{});
 }
 
+// The same employee away since 1 September 2023 on a leave that loses
+// vacation and is still open: 274 days up to the end of May, more than six
+// months, so the period is settled by the leave (status 4).
+TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasAfastamentoAbertoQuitaOPeriodo) {
+  pl::ExecutarSQLDireto("insert into SITUACAO (CODIGOSIT, DESCRSIT, PERDEFERIAS) values (30, 'Auxílio-doença', 1)");
+  pl::ExecutarSQLDireto(
+      "insert into AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA) "
+      "values (1, 1, :D, 1, 30, 0)",
+      pl::Variant::FromDate(pl::EncodeDate(2023, 9, 1)));
+  pl::ExecutarSQLDireto("insert into TIPOCONTRATO (CODIGOTIPOCONTR, CODIGODIRFERIAS) values (1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+      "values (1, 1, 1, 1, :D)",
+      pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)));
+  pl::ExecutarSQLDireto("insert into DIREITOFERIAS (CODIGODIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) values (1, 30, 2.5)");
+  pl::ExecutarSQLDireto("insert into DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) values (1, 5, 30)");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), 2}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FOldCodigoEmpresaPorteEmp = 0;
+    c.FcurCfgEmpresaMox = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"COMPETOPCAOCALCPATRONAL", pl::ftDate}, {"CALCULOFALTAS"}, {"PERCPIS", pl::ftFloat}},
+        {{1, pl::Variant::Null(), 0, 0.0}});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"DATANASC", pl::ftDate}, {"CATEGESOCIAL"}, {"DATAADM", pl::ftDate}, {"DIACONTREXP"},
+         {"DIAPRORROGCONTREXP"}, {"ANTECIPDECIMOTERCEIROEFERIAS", pl::ftString}},
+        {{pl::Variant::FromDate(pl::EncodeDate(1990, 1, 1)), 101,
+          pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)), 0, 0, "0"}});
+    c.FcurTipoContrato = teste_container::Cursor(
+        {{"CALCULAINSSEMP", pl::ftString}, {"PERCFGTS", pl::ftFloat}, {"CALCULAPIS", pl::ftString},
+         {"PROPORCCALCULOFERIASDIA", pl::ftString}},
+        {{"1", 8.0, "0", "0"}});
+    c.curSindicato = teste_container::Cursor(
+        {{"DIASAVOFERIAS"}, {"CONTRPERAQUIS"}, {"PERC1TERCFERIAS", pl::ftFloat}}, {{15, 0, 33.33}});
+    auto salario = std::make_unique<TDadosEvento>(1);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FEventoCalculado.push_back(std::move(salario));
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisaoFerias();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFeriasEmDias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_EQ(reg_.calculos, 1);
+  auto ds = pl::ExecutarSQL("select STATUS from PROVISAOFERIASEMDIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("STATUS")->AsInteger(), 4);
+}
+
 // Events whose PIS incidences differ from the employer INSS ones are aligned
 // before a monthly run of a company that pays PIS on the payroll.
 TEST_P(CasosCalculoFolha, IncidenciaPisAlinhadaComInss) {

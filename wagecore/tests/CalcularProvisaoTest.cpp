@@ -467,6 +467,29 @@ TEST_F(ProvisaoClassica, INSSDoEventoDeINSS) {
   EXPECT_DOUBLE_EQ(c.GetEvento(600)->Valor, 1200);
 }
 
+// The same 13th-salary INSS of a relief size (10) with revenues of 1,000.00,
+// 400.00 taxed on revenue: the employer part of the month is 100 x 0.6 x
+// 20 % = 12.00, the other rates stay on the whole month.
+TEST_F(ProvisaoClassica, INSSDoDecimoTerceiroDePorteDesonerado) {
+  c.FcurCfgEmpresaMoxOpcao = Cursor({{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString},
+                                     {"QUEBRAGPS"}},
+                                    {{1, D(EncodeDate(2020, 1, 1)), "10", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+  c.FOldCodigoEmpresaPorteEmp = 0;
+  c.FCompet = c.FDataInicial = EncodeDate(2024, 12, 1);
+  c.FDataFinal = EncodeDate(2024, 12, 31);
+  c.FcurEvento = teste_container::CursorEvento({teste_container::Evento(-1, 600, "98.02.01")}, "ORDEMCALCULO;CODIGOEVENTO");
+  c.FCompetenciaAvos13 = {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+  Evento(600, "98.02.01", 3, 1200);
+  TProvisaoTeste& prov = Provisao(cp13Sal);
+  prov.SetCalculoINSSReceita(CriarCalculoINSSReceita([](int, pl::TDateTime) { return TnReceitaINSS{true, 1000, 400}; }));
+  prov.IniciarProvisao("Provisao", 2, "");
+  prov.Calcular();
+  const TDadosProvisao& d = *prov.DadosProvisao();
+  EXPECT_DOUBLE_EQ(d.MesINSS, 12 + 8.8);
+  EXPECT_DOUBLE_EQ(d.SaldoINSS, (12 + 8.8) * 5);
+  EXPECT_TRUE(aviso.ParaTexto().empty()) << aviso.ParaTexto();
+}
+
 // Without a configurable company option the notice says so and the base
 // bears the GPS rate whole.
 TEST_F(ProvisaoClassica, PorteSemConfiguracaoAvisaECalculaSobreAGPS) {

@@ -597,6 +597,85 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaDeEmpresaFaseadaGravaOINSS) {
   EXPECT_NEAR(ds->FieldByName("SALDOINSS")->AsFloat(), 480, 1e-6);
 }
 
+// A relief size (10) with revenues of 1,000.00 in May, 400.00 taxed on
+// revenue: the GPS's 20 % applies to 0.6 of the INSS event's 2,000.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaDePorteDesoneradoPelaReceita) {
+  pl::ExecutarSQLDireto(
+      "insert into INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS) values (1, :C, 1, 1000, 400)",
+      pl::Variant::FromDate(pl::EncodeDate(2024, 5, 1)));
+  pl::nConfig().SetValor("UsarProvisaoFeriasAntiga", "1");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    std::vector<teste_container::TColuna> colunas;
+    std::vector<pl::Variant> linha;
+    for (int i = 0; i < 9; ++i) {
+      colunas.push_back({"C" + std::to_string(i)});
+      linha.push_back(0);
+    }
+    colunas.push_back({"CodigoDirFerias"});
+    linha.push_back(1);
+    colunas.push_back({"ProporcCalculoFeriasDia", pl::ftString});
+    linha.push_back("0");
+    c.FcurTipoContrato = teste_container::Cursor(colunas, {linha});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CATEGESOCIAL"}, {"Categoria", pl::ftString}, {"DataAdm", pl::ftDate}},
+        {{1, 1, 101, "01", pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2))}});
+    c.FcurDireitoFerias = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DiasFaltas"}, {"DiasDireitoSemFalta"}, {"DiasDireitoComFalta"},
+         {"AvoDiasFerias", pl::ftFloat}, {"MaxDiasDireito"}},
+        {{1, 1, 5, 30, 30, 2.5, 30}}, "CodigoEmpresa;CodigoFuncContr");
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), "10", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FOldCodigoEmpresaPorteEmp = 0;
+    c.FcurCfgEstabMox = teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOESTAB"}, {"C2"}, {"C3"}, {"CODIGOTABGPS"}},
+                                                {{1, 1, 0, 0, 5}}, "CODIGOEMPRESA;CODIGOESTAB");
+    c.FcurGPS = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoTabGPS"}, {"PercParteEmp", pl::ftFloat}, {"PercEntFinanc", pl::ftFloat},
+         {"PercParteSAT", pl::ftFloat}, {"PercParteTerc", pl::ftFloat}, {"PercIsencaoFilant", pl::ftFloat},
+         {"PercAcrescFAP", pl::ftFloat}},
+        {{1, 5, 20.0, 0.0, 2.0, 5.8, 0.0, 1.5}}, "CodigoEmpresa;CodigoTabGPS");
+    c.FcurESocialCFG = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAINICIAL", pl::ftDate}, {"FASEAMENTO"}, {"DESNONERAFOLHA"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2018, 1, 1)), 0, 0}}, "CODIGOEMPRESA");
+    TDadosEvento* salario = nullptr;
+    c.EncontrarEvento(1, salario, true);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FcurEvento = teste_container::CursorEvento({teste_container::Evento(-1, 5042, "98.02.01.01")},
+                                                 "ORDEMCALCULO;CODIGOEVENTO");
+    TDadosEvento* inss = nullptr;
+    c.EncontrarEvento(5042, inss, true);
+    inss->CodigoEstrut = "98.02.01.01";
+    inss->TipoEvento = 2;
+    inss->Valor = 2000;
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisao();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFerias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_FALSE(AvisoTem("não disponível ainda")) << aviso_.ParaTexto();
+  auto ds = pl::ExecutarSQL("select MESINSS, SALDOINSS from PROVISAOFERIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  // The event's 2,000 bears 240 (20 % of 1,200) + 176 (3 % + 5.8 % of the
+  // whole) = 416 for the twelve months: 34.67 a month, 346.67 for ten.
+  EXPECT_NEAR(ds->FieldByName("MESINSS")->AsFloat(), 34.67, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("SALDOINSS")->AsFloat(), 346.67, 1e-6);
+}
+
 // Without that setting the vacation provision runs in days, one driver per
 // group of employees: without the company size the driver stops with its
 // message and the run records nothing.

@@ -786,6 +786,83 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasGravaALinhaDoPeriodo) {
   EXPECT_EQ(Marcas(), std::vector<std::string>{});
 }
 
+// The same employee in a relief size (10) with revenues of 1,000.00 in May,
+// 400.00 taxed on revenue: the employer rate of the record is 20 % x 0.6 =
+// 12 %, and the month's employer INSS bears it once.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasDePorteDesoneradoPelaReceita) {
+  pl::ExecutarSQLDireto(
+      "insert into INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS) values (1, :C, 1, 1000, 400)",
+      pl::Variant::FromDate(pl::EncodeDate(2024, 5, 1)));
+  pl::ExecutarSQLDireto("insert into TIPOCONTRATO (CODIGOTIPOCONTR, CODIGODIRFERIAS) values (1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+      "values (1, 1, 1, 1, :D)",
+      pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)));
+  pl::ExecutarSQLDireto("insert into DIREITOFERIAS (CODIGODIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) values (1, 30, 2.5)");
+  pl::ExecutarSQLDireto("insert into DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) values (1, 5, 30)");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), 10}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FcurCfgEstabMox = teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOESTAB"}, {"C2"}, {"C3"}, {"CODIGOTABGPS"}},
+                                                {{1, 1, 0, 0, 5}}, "CODIGOEMPRESA;CODIGOESTAB");
+    c.FcurGPS = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOTABGPS"}, {"PERCPARTEEMP", pl::ftFloat}, {"PERCENTFINANC", pl::ftFloat},
+         {"PERCPARTESAT", pl::ftFloat}, {"PERCPARTETERC", pl::ftFloat}, {"PERCISENCAOFILANT", pl::ftFloat},
+         {"PERCACRESCFAP", pl::ftFloat}, {"CODIGOPROCESSOJUDADMTER"}, {"CODIGOPROCESSOJUDADMRAT"},
+         {"CODIGOPROCESSOJUDADMFAP"}, {"PERCTERCOMPROC", pl::ftFloat}, {"PERCRATCOMPROC", pl::ftFloat},
+         {"PERCFAPCOMPROC", pl::ftFloat}},
+        {{1, 5, 20.0, 0.0, 2.0, 5.8, 0.0, 1.5, 0, 0, 0, 0.0, 0.0, 0.0}}, "CODIGOEMPRESA;CODIGOTABGPS");
+    c.FOldCodigoEmpresaPorteEmp = 0;
+    c.FcurCfgEmpresaMox = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"COMPETOPCAOCALCPATRONAL", pl::ftDate}, {"CALCULOFALTAS"}, {"PERCPIS", pl::ftFloat}},
+        {{1, pl::Variant::Null(), 0, 0.0}});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"DATANASC", pl::ftDate}, {"CATEGESOCIAL"}, {"DATAADM", pl::ftDate}, {"DIACONTREXP"},
+         {"DIAPRORROGCONTREXP"}, {"ANTECIPDECIMOTERCEIROEFERIAS", pl::ftString}},
+        {{pl::Variant::FromDate(pl::EncodeDate(1990, 1, 1)), 101,
+          pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)), 0, 0, "0"}});
+    c.FcurTipoContrato = teste_container::Cursor(
+        {{"CALCULAINSSEMP", pl::ftString}, {"PERCFGTS", pl::ftFloat}, {"CALCULAPIS", pl::ftString},
+         {"PROPORCCALCULOFERIASDIA", pl::ftString}},
+        {{"1", 8.0, "0", "0"}});
+    c.curSindicato = teste_container::Cursor(
+        {{"DIASAVOFERIAS"}, {"CONTRPERAQUIS"}, {"PERC1TERCFERIAS", pl::ftFloat}}, {{15, 0, 33.33}});
+    auto salario = std::make_unique<TDadosEvento>(1);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FEventoCalculado.push_back(std::move(salario));
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisaoFerias();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFeriasEmDias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_EQ(reg_.calculos, 1);
+  auto ds = pl::ExecutarSQL("select * from PROVISAOFERIASEMDIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_NEAR(ds->FieldByName("PERCENTUALEMPRESA")->AsFloat(), 12, 1e-9);
+  // The balance of 2,666.60 bears 12 % (319.99, cut to the cent) and
+  // 3 % + 5.8 % (234.66): 554.65, a tenth of it in the month. With the
+  // factor twice it would be 191.99 + 234.66.
+  EXPECT_NEAR(ds->FieldByName("SALDOFINALINSS")->AsFloat(), 554.65, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("PROVISAOMESINSS")->AsFloat(), 55.47, 1e-6);
+  EXPECT_TRUE(aviso_.ParaTexto().find("não disponível") == std::string::npos) << aviso_.ParaTexto();
+}
+
 // The same employee away since 1 September 2023 on a leave that loses
 // vacation and is still open: 274 days up to the end of May, more than six
 // months, so the period is settled by the leave (status 4).

@@ -9,8 +9,9 @@
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 
 TnReceitaINSS LerReceitaINSS(int codigoEmpresa, pl::TDateTime compet) {
-  auto ds = pl::ExecutarSQL(TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLCurInssReceita(),
-                            pl::VarArrayOf({codigoEmpresa, pl::Variant::FromDate(pl::StartOfTheMonth(compet))}));
+  auto ds =
+      pl::ExecutarSQL(TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLCurInssReceita(),
+                      pl::VarArrayOf({codigoEmpresa, pl::Variant::FromDate(pl::StartOfTheMonth(compet))}));
   TnReceitaINSS r;
   if (ds->IsEmpty() || ds->FieldByName("RECEITATOTAL")->IsNull()) return r;
   r.Existe = true;
@@ -52,7 +53,9 @@ class TnINSSReceitaSubstituto : public TnMoxOCalculoINSSReceita {
     return base13 * fator_ * perc_ / 100;
   }
   double CalcPorOpcaoEmpresa(double base, double perc) override { return base * fator_ * perc / 100; }
-  double CalcPorOpcaoEmpresaProvisaoRateio(double base, double perc) override { return base * fator_ * perc / 100; }
+  double CalcPorOpcaoEmpresaProvisaoRateio(double base, double perc) override {
+    return base * fator_ * perc / 100;
+  }
 
  private:
   TnLeitorReceitaINSS leitor_;
@@ -64,7 +67,8 @@ class TnINSSReceitaSubstituto : public TnMoxOCalculoINSSReceita {
 }  // namespace
 
 std::unique_ptr<TnMoxOCalculoINSSReceita> CriarCalculoINSSReceita(TnLeitorReceitaINSS leitor) {
-  return std::make_unique<TnINSSReceitaSubstituto>(leitor ? std::move(leitor) : TnLeitorReceitaINSS(LerReceitaINSS));
+  return std::make_unique<TnINSSReceitaSubstituto>(leitor ? std::move(leitor)
+                                                          : TnLeitorReceitaINSS(LerReceitaINSS));
 }
 
 std::string TituloPorteEmpresaINSSReceita(int porte) {
@@ -75,7 +79,8 @@ std::string TituloPorteEmpresaINSSReceita(int porte) {
 
 std::vector<int> AvosNaCompet(const std::vector<std::uint16_t>& competenciaAvos) {
   std::vector<int> meses(12, 0);
-  for (std::size_t i = 0; i < competenciaAvos.size() && i < meses.size(); ++i) meses[i] = competenciaAvos[i] > 0 ? 1 : 0;
+  for (std::size_t i = 0; i < competenciaAvos.size() && i < meses.size(); ++i)
+    meses[i] = competenciaAvos[i] > 0 ? 1 : 0;
   return meses;
 }
 

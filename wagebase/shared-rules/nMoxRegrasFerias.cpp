@@ -9,7 +9,8 @@ pl::TDateTime GetDataFinalAtual(pl::TDateTime inicio, pl::TDateTime fimPeriodo, 
   return std::min(pl::DateOf(fimPeriodo), pl::DateOf(data));
 }
 
-int CalcularAvosFerias(pl::TDateTime inicio, pl::TDateTime fim, int diasAvoFerias, bool porDia, int diasAfastamento) {
+int CalcularAvosFerias(pl::TDateTime inicio, pl::TDateTime fim, int diasAvoFerias, bool porDia,
+                       int diasAfastamento) {
   inicio = pl::DateOf(inicio);
   fim = pl::DateOf(fim) - diasAfastamento;
   if (!(inicio > 0) || fim < inicio) return 0;
@@ -32,7 +33,11 @@ TnDiasDirFerias DiasDirFerias(int diasFaltas, const TnDireitoFeriasTipoContrato&
     r.ConsideraFaltas = tipoContrato.MaxDiasDireito > 0;
     return r;
   }
-  r.DiasDireito = diasFaltas <= 5 ? 30 : diasFaltas <= 14 ? 24 : diasFaltas <= 23 ? 18 : diasFaltas <= 32 ? 12 : 0;
+  r.DiasDireito = diasFaltas <= 5    ? 30
+                  : diasFaltas <= 14 ? 24
+                  : diasFaltas <= 23 ? 18
+                  : diasFaltas <= 32 ? 12
+                                     : 0;
   r.MaxDiasDireito = 30;
   r.ConsideraFaltas = true;
   return r;

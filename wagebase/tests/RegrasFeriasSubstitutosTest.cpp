@@ -13,8 +13,10 @@ namespace rf = regras_ferias;
 TEST(RegrasFerias, DataFinalAtualDoPeriodoAquisitivo) {
   const pl::TDateTime inicio = EncodeDate(2023, 8, 1);
   // the competence's end inside the period, the period's end before it
-  EXPECT_EQ(rf::GetDataFinalAtual(inicio, EncodeDate(2024, 7, 31), EncodeDate(2024, 5, 31)), EncodeDate(2024, 5, 31));
-  EXPECT_EQ(rf::GetDataFinalAtual(inicio, EncodeDate(2024, 7, 31), EncodeDate(2024, 9, 30)), EncodeDate(2024, 7, 31));
+  EXPECT_EQ(rf::GetDataFinalAtual(inicio, EncodeDate(2024, 7, 31), EncodeDate(2024, 5, 31)),
+            EncodeDate(2024, 5, 31));
+  EXPECT_EQ(rf::GetDataFinalAtual(inicio, EncodeDate(2024, 7, 31), EncodeDate(2024, 9, 30)),
+            EncodeDate(2024, 7, 31));
   // a period without end ends a year after its start
   EXPECT_EQ(rf::GetDataFinalAtual(inicio, 0, EncodeDate(2024, 9, 30)), EncodeDate(2024, 7, 31));
   EXPECT_EQ(rf::GetDataFinalAtual(inicio, 0, EncodeDate(2024, 5, 31)), EncodeDate(2024, 5, 31));
@@ -28,9 +30,12 @@ TEST(RegrasFerias, AvosPeloLimiteDoSindicatoEAfastamentos) {
     bool porDia;
     int afastamento, avos;
   } casos[] = {
-      {"provisão: 305 dias, 5 a menos que o limite de 15", EncodeDate(2023, 8, 1), EncodeDate(2024, 5, 31), 15, false, 0, 10},
-      {"rescisão: 14 dias de sobra não fazem avo", EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 14), 0, false, 0, 2},
-      {"rescisão: 15 dias de sobra fazem avo", EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 15), 0, false, 0, 3},
+      {"provisão: 305 dias, 5 a menos que o limite de 15", EncodeDate(2023, 8, 1), EncodeDate(2024, 5, 31),
+       15, false, 0, 10},
+      {"rescisão: 14 dias de sobra não fazem avo", EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 14), 0, false,
+       0, 2},
+      {"rescisão: 15 dias de sobra fazem avo", EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 15), 0, false, 0,
+       3},
       {"limite do sindicato de 10 dias", EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 10), 10, false, 0, 3},
       {"afastamento empurra o fim", EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 15), 0, false, 1, 2},
       {"por dia", EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), 15, true, 0, 31},

@@ -13,8 +13,7 @@ pl::TDateTime DataPagamentoPeriodoCalculo(TCalculoContainer& container, const st
   const pl::TDateTime mes = pl::DateOf(compet);
   for (; !ds->Eof() && pl::Trim(ds->FieldByName("CODIGOESTRUT")->AsString()) == estrutura; ds->Next())
     if (pl::DateOf(ds->FieldByName("COMPET")->AsDateTime()) == mes &&
-        pl::VarToIntDef(ds->FieldByName("CODIGOPERCALCULO")->Value(), 0) == codigoPerCalculo)
-    {
+        pl::VarToIntDef(ds->FieldByName("CODIGOPERCALCULO")->Value(), 0) == codigoPerCalculo) {
       const pl::TField* pgto = ds->FieldByName("DATAPGTO");
       return pgto->IsNull() ? 0 : pl::DateOf(pgto->AsDateTime());
     }

@@ -214,7 +214,7 @@ std::string Sql::GetSQLCadastrarFuncAtivosProvisao() {
  WHERE F.DATAADM <= %1:s
    AND (F.DATADEM IS NULL OR F.DATADEM > %1:s)
    AND PC.COMPET BETWEEN %2:s AND %1:s
-   %3:s %4:s
+   %3:s %4:s %5:s %6:s %7:s %8:s %9:s
    AND F.RECEBE13SAL IN ('1', '0')
    AND NOT EXISTS (SELECT 1 FROM HISTORICOEMPRESA HE
                     WHERE HE.CODIGOEMPRESA = FL.CODIGOEMPRESA
@@ -236,7 +236,7 @@ std::string Sql::GetSQLCadastrarFuncRescNormalProvisao() {
  WHERE R.DATARESC BETWEEN %2:s AND %1:s
    AND R.TIPORESCISAO = 1
    AND R.COMPLEMENTAR <= 1
-   %3:s %4:s)";
+   %3:s %4:s %5:s %6:s %7:s %8:s %9:s)";
 }
 
 std::string Sql::GetSQLCadastrarFuncRescComplementarProvisao() {
@@ -247,7 +247,7 @@ std::string Sql::GetSQLCadastrarFuncRescComplementarProvisao() {
  WHERE ((R.DATARESC BETWEEN %2:s AND %1:s AND R.TIPORESCISAO = 2)
         OR (R.DATAPGTORESC BETWEEN %2:s AND %1:s AND R.TIPORESCISAO = 3))
    AND R.COMPLEMENTAR > 1
-   %3:s %4:s
+   %3:s %4:s %5:s %6:s %7:s %8:s %9:s
    AND P.DATAINICIAL IS NOT NULL)";
 }
 
@@ -264,7 +264,7 @@ std::string Sql::GetSQLCadastrarFuncRescComplDissidioProvisao() {
  WHERE D.DATAHOMOLOGACAO BETWEEN %2:s AND %1:s
    AND R.TIPORESCISAO = 5
    AND R.COMPLEMENTAR > 1
-   %3:s %4:s
+   %3:s %4:s %5:s %6:s %7:s %8:s %9:s
    AND P.DATAINICIAL IS NOT NULL)";
 }
 

@@ -18,7 +18,10 @@ class TnMoxSQLCalcularProvisaoFeriasEmDias {
   static std::string GetSQLComumCastrarFuncProvisao();
   // %1: the contract's establishment at its latest transfer up to %1.
   static std::string GetSQLCadasrarFuncLocalProvisao();
-  // %0 id, %1 last day, %2 first day, %3 company filter, %4 employee filter.
+  // %0 id, %1 last day, %2 first day, %3 company filter, %4 employee filter,
+  // %5 establishment (FL.CODIGOESTAB), %6 organogram (FL.CLASSIFORGAN), %7 union
+  // (FS.CODIGOSIND), %8 contract type (F.CODIGOTIPOCONTR), %9 the contract type's
+  // eSocial category (TC.CATEGESOCIAL); each an " AND ..." text or empty.
   static std::string GetSQLCadastrarFuncAtivosProvisao();
   static std::string GetSQLCadastrarFuncRescNormalProvisao();
   static std::string GetSQLCadastrarFuncRescComplementarProvisao();

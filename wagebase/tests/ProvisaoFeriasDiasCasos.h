@@ -12,6 +12,7 @@
 #include "platform/db/SqlTexto.h"
 #include "platform/db/repo/ConferirSQL.h"
 #include "platform/db/repo/RepositorioSQL.h"
+#include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagebase/tests/SharedRulesBanco.h"
 
@@ -37,7 +38,12 @@ inline std::vector<TTextoProvisao> TextosProvisao() {
   const std::string id = "123", ini = Literal(2024, 3, 1), fim = Literal(2024, 3, 31);
   const std::string filtroEmp = pl::FilterInterval("F.CODIGOEMPRESA", "1..3");
   const std::string filtroFunc = pl::FilterInterval("F.CODIGOFUNCCONTR", "1;5");
-  auto cad = [&](const std::string& t) { return pl::Format(t, {id, fim, ini, filtroEmp, filtroFunc}); };
+  auto cad = [&](const std::string& t) {
+    return pl::Format(t, {id, fim, ini, filtroEmp, filtroFunc, pl::FilterInterval("FL.CODIGOESTAB", "1..2"),
+                          pl::FilterInterval("FL.CLASSIFORGAN", "1", pl::tiString),
+                          pl::FilterInterval("FS.CODIGOSIND", "3"), pl::FilterInterval("F.CODIGOTIPOCONTR", "1"),
+                          pl::FilterInterval("TC.CATEGESOCIAL", "721;722;723")});
+  };
   const std::vector<std::string> cadastro = {"IDCALCULO",      "CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATADEM",
                                              "DATAFNPERAQUIS", "GRAUINSTR",     "DATALIMPGTO",     "TIPOCONTR"};
   const std::set<std::string> contrato = {"CODIGOEMPRESA", "CODIGOFUNCCONTR"};
@@ -275,22 +281,79 @@ TEST_P(ProvisaoFeriasDias, RegistrationTakesAccountedActiveContractsAndTerminati
   }
   Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, TIPORESCISAO",
           pl::VarArrayOf({1, 3, 1, D(2024, 3, 20), 1}));
+  // Contract 1 moved to establishment 2 (organogram "7") in February, after
+  // a union change; contract 3 is in union 4.
+  Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB", pl::VarArrayOf({1, 2}));
+  pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) "
+                        "VALUES (1, 1, :D, 2, '7')",
+                        pl::Variant::FromDate(pl::EncodeDate(2024, 2, 1)));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND", pl::VarArrayOf({1, 1, D(2020, 1, 1), 4}));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND", pl::VarArrayOf({1, 1, D(2024, 1, 1), 3}));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND", pl::VarArrayOf({1, 3, D(2020, 1, 1), 4}));
 
-  const std::string texto =
-      pl::Format(Sql::GetSQLCastrarFuncProvisaoFeriasEmDias(),
-                 {std::string("55"), Literal(2024, 3, 31), Literal(2024, 3, 1), std::string(""), std::string("")});
-  pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR, DATADEM, DATAFNPERAQUIS, "
-                        "GRAUINSTR, DATALIMPGTO, TIPOCONTR) " +
-                        texto);
-  auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAFNPERAQUIS, GRAUINSTR FROM CLCFOLHA "
-                            "WHERE IDCALCULO = 55 ORDER BY 1, 2");
-  std::vector<int> registrados;
-  for (ds->First(); !ds->Eof(); ds->Next()) registrados.push_back(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger());
-  // Contract 3 is both active in the period's payroll and terminated: once.
-  EXPECT_EQ(registrados, (std::vector<int>{1, 3}));
-  ds->First();
-  EXPECT_EQ(ds->FieldByName("DATAFNPERAQUIS")->AsDateTime(), pl::EncodeDate(2024, 12, 31));
-  EXPECT_EQ(ds->FieldByName("GRAUINSTR")->AsString(), "07");
+  // Every filter the run passes narrows each of the four parts.
+  struct Caso {
+    const char* nome;
+    std::string estab, organ, sind, tipoContr, categ;
+    std::vector<int> esperados;
+  } casos[] = {
+      {"sem filtro: ativo e demitido uma vez", "", "", "", "", "", {1, 3}},
+      {"estabelecimento 2", pl::FilterInterval("FL.CODIGOESTAB", "2"), "", "", "", "", {1}},
+      {"estabelecimento 1", pl::FilterInterval("FL.CODIGOESTAB", "1"), "", "", "", "", {3}},
+      {"organograma 7", "", pl::FilterInterval("FL.CLASSIFORGAN", "7", pl::tiString), "", "", "", {1}},
+      {"sindicato 4 (o atual)", "", "", pl::FilterInterval("FS.CODIGOSIND", "4"), "", "", {3}},
+      {"sindicato 3", "", "", pl::FilterInterval("FS.CODIGOSIND", "3"), "", "", {1}},
+      {"tipo de contrato 2", "", "", "", pl::FilterInterval("F.CODIGOTIPOCONTR", "2"), "", {}},
+      {"pró-labore", "", "", "", "", pl::FilterInterval("TC.CATEGESOCIAL", "721;722;723"), {}},
+  };
+  int id = 55;
+  for (const auto& caso : casos) {
+    const std::string texto =
+        pl::Format(Sql::GetSQLCastrarFuncProvisaoFeriasEmDias(),
+                   {std::to_string(id), Literal(2024, 3, 31), Literal(2024, 3, 1), std::string(""), std::string(""),
+                    caso.estab, caso.organ, caso.sind, caso.tipoContr, caso.categ});
+    pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR, DATADEM, DATAFNPERAQUIS, "
+                          "GRAUINSTR, DATALIMPGTO, TIPOCONTR) " +
+                          texto);
+    auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAFNPERAQUIS, GRAUINSTR FROM CLCFOLHA "
+                              "WHERE IDCALCULO = :I ORDER BY 1, 2",
+                              pl::Variant(id));
+    std::vector<int> registrados;
+    for (ds->First(); !ds->Eof(); ds->Next()) registrados.push_back(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger());
+    EXPECT_EQ(registrados, caso.esperados) << caso.nome;
+    if (id == 55) {
+      ds->First();
+      EXPECT_EQ(ds->FieldByName("DATAFNPERAQUIS")->AsDateTime(), pl::EncodeDate(2024, 12, 31));
+      EXPECT_EQ(ds->FieldByName("GRAUINSTR")->AsString(), "07");
+    }
+    ++id;
+  }
+}
+
+// The relief factor of the revenue calculator: the company's rows of the
+// competence summed; none is no relief.
+TEST_P(ProvisaoFeriasDias, RevenueReliefFactorSumsTheCompetenceRows) {
+  Inserir("INSSRECEITA", "CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS",
+          pl::VarArrayOf({1, D(2024, 3, 1), 1, 600.0, 300.0}));
+  Inserir("INSSRECEITA", "CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS",
+          pl::VarArrayOf({1, D(2024, 3, 1), 2, 400.0, 100.0}));
+  Inserir("INSSRECEITA", "CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS",
+          pl::VarArrayOf({2, D(2024, 3, 1), 1, 1000.0, 900.0}));
+  const TnReceitaINSS r = LerReceitaINSS(1, pl::EncodeDate(2024, 3, 15));
+  EXPECT_TRUE(r.Existe);
+  EXPECT_DOUBLE_EQ(r.Total, 1000);
+  EXPECT_DOUBLE_EQ(r.BaseCalcINSS, 400);
+  EXPECT_DOUBLE_EQ(FatorDesoneracaoReceita(r), 0.6);
+  EXPECT_FALSE(LerReceitaINSS(1, pl::EncodeDate(2024, 4, 1)).Existe);
+  EXPECT_DOUBLE_EQ(FatorDesoneracaoReceita(LerReceitaINSS(1, pl::EncodeDate(2024, 4, 1))), 1);
+
+  auto calc = CriarCalculoINSSReceita();
+  TnConfigINSSReceita cfg;
+  cfg.CodigoEmpresa = 1;
+  cfg.Compet = pl::EncodeDate(2024, 3, 1);
+  cfg.PorteEmpresa = 10;
+  calc->Configurar(cfg);
+  EXPECT_DOUBLE_EQ(calc->CalcPorOpcaoEmpresa(1000, 20), 120);
 }
 
 TEST_P(ProvisaoFeriasDias, MonthlyAdjustmentSumsAddMonthProvisionAndAdjustmentOverEstablishments) {

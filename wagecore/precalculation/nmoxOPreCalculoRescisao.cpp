@@ -11,6 +11,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/shared-rules/nMoxRegrasFerias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
@@ -74,37 +75,20 @@ bool DoFuncionario(const TCalculoContainer& c, const pl::TnClientDataSet* ds) {
          Int(ds, recFunc) == c.FCodigoFuncContr;
 }
 
-// Twelfths between two dates: whole months, and a remainder of 15 days or
-// more counts as one more.
-// Substituto: the suite's twelfths routine also reads the union's rules
-// (its two parameters are passed on and not used here).
-int CalcularAvosFerias(pl::TDateTime inicio, pl::TDateTime fim, int /*parametro20*/, int /*parametro81*/) {
-  inicio = pl::DateOf(inicio);
-  fim = pl::DateOf(fim);
-  if (inicio == 0 || fim < inicio) return 0;
-  int avos = 0;
-  pl::TDateTime mes = inicio;
-  while (pl::IncMonth(mes, 1) - 1 <= fim) {
-    ++avos;
-    mes = pl::IncMonth(inicio, avos);
-  }
-  if (fim - mes + 1 >= 15) ++avos;
-  return avos;
-}
-
-// Days of vacation of an acquisition period by its absences, the twelfths of
-// a full period and the twelfths earned up to the termination.
-// Substituto: the suite's routine reads the entitlement table of the union;
-// here the legal table (30, 24, 18, 12 or 0 days) stands in for it.
+// Days of vacation of an acquisition period by its absences (the contract
+// type's table, else the legal one), the twelfths of a full period and the
+// twelfths earned up to the termination.
 struct TDiasDirFerias {
   double Dias = 0;
   int AvosPeriodo = 12;
   int AvosAdquiridos = 0;
 };
-TDiasDirFerias DiasDirFerias(int diasFaltas, pl::TDateTime inicioPerAquis, pl::TDateTime dataResc) {
+TDiasDirFerias DiasDirFerias(TCalculoContainer& c, int diasFaltas, pl::TDateTime inicioPerAquis,
+                             pl::TDateTime dataResc) {
+  const TDadosDireitoFerias t = c.DiasDireitoFerias(diasFaltas);
   TDiasDirFerias r;
-  r.Dias = diasFaltas <= 5 ? 30 : diasFaltas <= 14 ? 24 : diasFaltas <= 23 ? 18 : diasFaltas <= 32 ? 12 : 0;
-  r.AvosAdquiridos = std::min(12, CalcularAvosFerias(inicioPerAquis, dataResc, 0, 0));
+  r.Dias = regras_ferias::DiasDirFerias(diasFaltas, {t.DiasDireito, t.MaxDiasDireito}).DiasDireito;
+  r.AvosAdquiridos = regras_ferias::CalcularAvosFerias(inicioPerAquis, dataResc);
   return r;
 }
 
@@ -231,7 +215,7 @@ struct TRescisaoHoras {
   }
 
   double CalcularAvosDiaFerias(const pl::TnClientDataSet* r) const {
-    const TDiasDirFerias d = DiasDirFerias(Int(r, recDiasFaltas), Data(r, recInicioPerAquis), DataResc());
+    const TDiasDirFerias d = DiasDirFerias(c, Int(r, recDiasFaltas), Data(r, recInicioPerAquis), DataResc());
     return d.AvosAdquiridos > 0 ? pl::RoundValor(pl::Dividir(d.AvosAdquiridos * d.Dias, d.AvosPeriodo), 1) : 0;
   }
 
@@ -413,8 +397,8 @@ void TRescisaoHoras::Calcular() {
       if (Marcado(c.FcurTipoContrato.get(), 13) || Int(res, resCausa) != 21)
         pagaProporcionais = true;
       else
-        pagaProporcionais = CalcularAvosFerias(p.FDataAdm, p.FDataFinalCalculo, Int(c.curSindicato, sinAvos20),
-                                               Int(c.curSindicato, sinAvos81)) >= Int(c.curSindicato, sinAvosMinimo);
+        pagaProporcionais =
+            regras_ferias::CalcularAvosFerias(p.FDataAdm, p.FDataFinalCalculo) >= Int(c.curSindicato, sinAvosMinimo);
     }
     const int forma = Int(c.FcurFuncionario, funFormaCalculo);
     if (Int(c.curSindicato, sinFormaFeriasHorista) == 2 && !c.SimularPgtoFeriasHorista3() && !c.GetEhMensalista() &&

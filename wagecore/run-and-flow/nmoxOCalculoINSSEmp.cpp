@@ -55,7 +55,6 @@ enum : int { adCPP = 1, adRAT = 2, adAcrescimoRAT = 3, adAcrescimoFAP = 4, adOut
 // Columns of the other companies of the company.
 enum : int { outEmpCodigo = 1, outEmpTipo = 2, outEmpTipoObra = 3, outEmpPossuiGPS = 4, outEmpPorte = 5 };
 
-const char* const kTituloINSSReceita = "Porte Empresa: 10-Não Optante - Vestuário, Calçados e Móveis";
 
 double Trunca(double v) { return pl::TruncateValor(v, 2); }
 
@@ -169,38 +168,6 @@ std::vector<int> TnRegrasINSSEmpresa::ConverterDoubleParaAvosNaCompet(double val
 
 std::vector<int> TnRegrasINSSEmpresa::ConverterValorAvosParaAvosNaCompet(double) {
   NaoDisponivel("TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet");
-}
-
-namespace {
-// Substituto: the revenue-based INSS calculator of the shared payroll rules,
-// for the companies it leaves alone: no relief size, so the factor is 1 and
-// the payroll and 13th-salary bases bear the GPS rate whole.
-class TnINSSReceitaSemDesoneracao : public TnMoxOCalculoINSSReceita {
- public:
-  void Configurar(const TnConfigINSSReceita& config) override {
-    if (config.PorteEmpresa >= 9 && config.PorteEmpresa <= 11) NaoDisponivel("TnMoxOCalculoINSSReceita.Configurar");
-    perc_ = config.PercParteEmp;
-  }
-  double PegarFatorAcumulado() override { return 1; }
-  double CalcPorOpcaoEmpresa(double base) override { return base; }
-  double CalculoParteINSSEmpresa(double, double, pl::TDateTime) override {
-    NaoDisponivel("TnMoxOCalculoINSSReceita.CalculoParteINSSEmpresa");
-  }
-  double CalcPorOpcaoEmpresaPropPorMes(int, double base13, double, pl::TDateTime, pl::TDateTime,
-                                       const std::vector<int>&, bool, bool, bool, int) override {
-    return base13 * perc_ / 100;
-  }
-  // No relief: the provision balance bears the rate whole.
-  double CalcPorOpcaoEmpresa(double base, double perc) override { return base * perc / 100; }
-  double CalcPorOpcaoEmpresaProvisaoRateio(double base, double perc) override { return base * perc / 100; }
-
- private:
-  double perc_ = 0;
-};
-}  // namespace
-
-std::unique_ptr<TnMoxOCalculoINSSReceita> CriarCalculoINSSReceita() {
-  return std::make_unique<TnINSSReceitaSemDesoneracao>();
 }
 
 TnRegrasINSSEmpresa& TmoxOCalculo::RegrasINSSEmpresa() {
@@ -412,12 +379,13 @@ double TmoxOCalculo::CalcularPorOpcaoEmpresa(int codigoOutEmp, double base, doub
   const bool verdeAmarelo = EhContratoVerdeAmareloFunc();
   double fatorAcumulado = 0;
   bool configurado = false;
+  int porte = 0;
   try {
     if (!FCalcINSSReceita) FCalcINSSReceita = FabricaINSSReceita ? FabricaINSSReceita() : CriarCalculoINSSReceita();
     TnConfigINSSReceita cfg;
     cfg.CodigoEmpresa = c.FCodigoEmpresa;
     cfg.Compet = pl::StartOfTheMonth(c.PegarDataAtualOuHomologacaoDissidio(c.FCompet));
-    cfg.PorteEmpresa = c.GetPorteEmpresa();
+    cfg.PorteEmpresa = porte = c.GetPorteEmpresa();
     cfg.CompetOpcao = c.GetCompetOpcaoEmp();
     cfg.CodigoOutEmp = codigoOutEmp;
     cfg.DataDem = c.FDataDemFunc;
@@ -430,7 +398,7 @@ double TmoxOCalculo::CalcularPorOpcaoEmpresa(int codigoOutEmp, double base, doub
     cfg.PercParteEmp = perc;
     FCalcINSSReceita->Configurar(cfg);
     fatorAcumulado = FCalcINSSReceita->PegarFatorAcumulado();
-    cfg.Compet = c.GetCompetOpcaoEmp();
+    cfg.CompetOpcao = c.GetCompetOpcaoEmp();  // the competence stays the run's
     cfg.CodigoTipoCalc = c.FCodigoTipoCalc;
     cfg.Tem13Complementar = ExisteEvento13ComplementarCalculado();
     FCalcINSSReceita->Configurar(cfg);
@@ -439,7 +407,13 @@ double TmoxOCalculo::CalcularPorOpcaoEmpresa(int codigoOutEmp, double base, doub
     // Reported once per company; the part is then calculated on the GPS rate
     // without the deduction, as the notice says.
     if (c.FGerenteAviso != nullptr && FEmpresasSemINSSReceita.insert(c.FCodigoEmpresa).second) {
-      c.FGerenteAviso->AddTituloMensagem(kTituloINSSReceita, pl::ntMsgConfirmacao);
+      if (porte == 0) {
+        try {
+          porte = c.GetPorteEmpresa();  // the failure came before the size was read
+        } catch (const std::exception&) {
+        }
+      }
+      c.FGerenteAviso->AddTituloMensagem(TituloPorteEmpresaINSSReceita(porte), pl::ntMsgConfirmacao);
       c.FGerenteAviso->AddInconsistencia(
           std::string(e.what()) + "\r\n" + " INSS Parte Empresa calculado sobre o Percentual configurado na GPS sem a Dedução",
           c.FCodigoEmpresa);

@@ -406,8 +406,8 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalcProvisaoFeriasEmDias() {
   const std::string texto = pl::Format(
       TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLCastrarFuncProvisaoFeriasEmDias(),
       {Int(FIDCalculo), Data(c.FDataFinal), Data(c.FDataInicial), filtro("F.CodigoEmpresa", c.FEmpresas),
-       filtro("F.CodigoFuncContr", c.FFuncs), filtro("T.CodigoEstab", c.FEstabs),
-       filtro("T.ClassifOrgan", c.FOrganogramas, pl::tiString), filtro("FS.CodigoSind", c.FSindicatos),
+       filtro("F.CodigoFuncContr", c.FFuncs), filtro("FL.CodigoEstab", c.FEstabs),
+       filtro("FL.ClassifOrgan", c.FOrganogramas, pl::tiString), filtro("FS.CodigoSind", c.FSindicatos),
        filtro("F.CodigoTipoContr", c.FTiposContrs),
        c.FPerfilCalculo == epcProLaboreSemFunc ? pl::FilterInterval("TC.CATEGESOCIAL", "721;722;723")
                                                : std::string()});

@@ -467,6 +467,29 @@ TEST_F(ProvisaoClassica, INSSDoEventoDeINSS) {
   EXPECT_DOUBLE_EQ(c.GetEvento(600)->Valor, 1200);
 }
 
+// The same 13th-salary INSS of a relief size (10) with revenues of 1,000.00,
+// 400.00 taxed on revenue: the employer part of the month is 100 x 0.6 x
+// 20 % = 12.00, the other rates stay on the whole month.
+TEST_F(ProvisaoClassica, INSSDoDecimoTerceiroDePorteDesonerado) {
+  c.FcurCfgEmpresaMoxOpcao = Cursor({{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString},
+                                     {"QUEBRAGPS"}},
+                                    {{1, D(EncodeDate(2020, 1, 1)), "10", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+  c.FOldCodigoEmpresaPorteEmp = 0;
+  c.FCompet = c.FDataInicial = EncodeDate(2024, 12, 1);
+  c.FDataFinal = EncodeDate(2024, 12, 31);
+  c.FcurEvento = teste_container::CursorEvento({teste_container::Evento(-1, 600, "98.02.01")}, "ORDEMCALCULO;CODIGOEVENTO");
+  c.FCompetenciaAvos13 = {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+  Evento(600, "98.02.01", 3, 1200);
+  TProvisaoTeste& prov = Provisao(cp13Sal);
+  prov.SetCalculoINSSReceita(CriarCalculoINSSReceita([](int, pl::TDateTime) { return TnReceitaINSS{true, 1000, 400}; }));
+  prov.IniciarProvisao("Provisao", 2, "");
+  prov.Calcular();
+  const TDadosProvisao& d = *prov.DadosProvisao();
+  EXPECT_DOUBLE_EQ(d.MesINSS, 12 + 8.8);
+  EXPECT_DOUBLE_EQ(d.SaldoINSS, (12 + 8.8) * 5);
+  EXPECT_TRUE(aviso.ParaTexto().empty()) << aviso.ParaTexto();
+}
+
 // Without a configurable company option the notice says so and the base
 // bears the GPS rate whole.
 TEST_F(ProvisaoClassica, PorteSemConfiguracaoAvisaECalculaSobreAGPS) {
@@ -479,7 +502,9 @@ TEST_F(ProvisaoClassica, PorteSemConfiguracaoAvisaECalculaSobreAGPS) {
   EXPECT_DOUBLE_EQ(r.ValorMensal, 200 + 30 + 58);
   EXPECT_DOUBLE_EQ(r.ValorAcum, r.ValorMensal);
   const std::string texto = aviso.ParaTexto();
-  EXPECT_NE(texto.find("Porte Empresa: 10-Não Optante - Vestuário, Calçados e Móveis"), std::string::npos) << texto;
+  // The title names the company's own size (3), not size 10's caption.
+  EXPECT_NE(texto.find("Porte Empresa: 3"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("Não Optante"), std::string::npos) << texto;
   EXPECT_NE(texto.find("INSS Parte Empresa calculado sobre o Percentual configurado na GPS sem a Dedução"),
             std::string::npos);
 }
@@ -537,6 +562,46 @@ TEST_F(ProvisaoClassica, DesoneracaoEFaseamentoPelaCompetencia) {
     EXPECT_EQ(prov.VerificarDesoneracaoEsocialCP(), k.desonerada) << pl::FormatDateTime("yyyy-mm", k.compet);
     EXPECT_EQ(prov.VerificarFaseamentoESocialCFG(), k.faseada) << pl::FormatDateTime("yyyy-mm", k.compet);
   }
+}
+
+// A company under eSocial phasing: the vacation provision's employer part is
+// the calculator's amount at the GPS rate, with the run's own calculator.
+TEST_F(ProvisaoClassica, FaseamentoESocialTomaAParteDaEmpresaDaCalculadora) {
+  c.FcurESocialCFG = Cursor({{"CODIGOEMPRESA"}, {"DATAINICIAL", pl::ftDate}, {"FASEAMENTO"}, {"DESNONERAFOLHA"}},
+                            {{1, Dt(2018, 1, 1), 1, 0}}, "CODIGOEMPRESA");
+  TProvisaoTeste& prov = Provisao(cpFerias);
+  prov.SetCalculoINSSReceita(CriarCalculoINSSReceita());
+  prov.IniciarProvisao("Provisao", 2, "");
+  ASSERT_TRUE(prov.FindGPS(0));
+  ASSERT_TRUE(prov.VerificarFaseamentoESocialCFG());
+  prov.GetAliquotasInssPatronal();
+  const TnINSSParteEmp r = prov.CalcularINSSParteEmpresa(0, 1000.05, 0, false, false);
+  // 1,000.05 x 20 % = 200.01, RAT 2 x FAP 1.5 + 5.8 % = 88.0044: 288.01.
+  EXPECT_DOUBLE_EQ(r.ValorMensal, 288.01);
+  EXPECT_DOUBLE_EQ(r.ValorAcum, 288.01);
+  EXPECT_TRUE(aviso.ParaTexto().empty()) << aviso.ParaTexto();
+}
+
+// A relief size (10) with revenues of 1,000.00, 400.00 taxed on revenue:
+// the GPS's 20 % on 0.6 of 1,000.00 is 120.00, plus RAT 3 % and 5.8 % of
+// other entities on the whole base (88.00).
+TEST_F(ProvisaoClassica, PorteDesoneradoPelaReceitaDaCompetencia) {
+  c.FcurCfgEmpresaMoxOpcao = Cursor({{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString},
+                                     {"QUEBRAGPS"}},
+                                    {{1, D(EncodeDate(2020, 1, 1)), "10", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+  c.FOldCodigoEmpresaPorteEmp = 0;
+  for (const char* fase : {"0", "1"}) {
+    c.FcurESocialCFG = Cursor({{"CODIGOEMPRESA"}, {"DATAINICIAL", pl::ftDate}, {"FASEAMENTO"}, {"DESNONERAFOLHA"}},
+                              {{1, Dt(2018, 1, 1), std::stoi(fase), 0}}, "CODIGOEMPRESA");
+    TProvisaoTeste& prov = Provisao(cpFerias);
+    prov.SetCalculoINSSReceita(CriarCalculoINSSReceita([](int, pl::TDateTime) { return TnReceitaINSS{true, 1000, 400}; }));
+    prov.IniciarProvisao("Provisao", 2, "");
+    ASSERT_TRUE(prov.FindGPS(0));
+    prov.GetAliquotasInssPatronal();
+    const TnINSSParteEmp r = prov.CalcularINSSParteEmpresa(0, 1000, 0, false, false);
+    EXPECT_DOUBLE_EQ(r.ValorMensal, 120 + 88) << "fase " << fase;
+  }
+  EXPECT_TRUE(aviso.ParaTexto().empty()) << aviso.ParaTexto();
 }
 
 // Harmful agents by company size; category 13 keeps only the surcharge.

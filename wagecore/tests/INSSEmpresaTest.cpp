@@ -131,15 +131,76 @@ TEST_F(INSSEmpresa, SemDesoneracaoACalculadoraDaExecucaoUsaATaxaDaGPS) {
   EXPECT_DOUBLE_EQ(r->PegarFatorAcumulado(), 1);
   EXPECT_DOUBLE_EQ(r->CalcPorOpcaoEmpresa(3000), 3000);
   EXPECT_DOUBLE_EQ(r->CalcPorOpcaoEmpresaPropPorMes(12, 1000, 1, 0, 0, {}, true, false, false, 0), 200);
-  for (int porte : {9, 10, 11}) {
-    cfg.PorteEmpresa = porte;
-    try {
-      r->Configurar(cfg);
-      ADD_FAILURE() << porte;
-    } catch (const std::exception& e) {
-      EXPECT_STREQ(e.what(), "TnMoxOCalculoINSSReceita.Configurar: não disponível ainda");
-    }
+}
+
+// A relief size (10) with revenues of 1,000.00, 400.00 of them taxed on
+// revenue: factor 0.6, so 1,000.00 at the GPS's 20 % gives 120.00, the value
+// both provisions reach for the same company.
+TEST_F(INSSEmpresa, PorteDesoneradoPelaReceitaDaCompetencia) {
+  std::vector<std::pair<int, pl::TDateTime>> lidas;
+  calc.FabricaINSSReceita = [&lidas] {
+    return CriarCalculoINSSReceita([&lidas](int empresa, pl::TDateTime compet) {
+      lidas.emplace_back(empresa, compet);
+      return TnReceitaINSS{true, 1000, 400};
+    });
+  };
+  TCalculoContainer& c = calc.Container();
+  c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
+      {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), "10", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+  c.FOldCodigoEmpresaPorteEmp = -1;
+  calc.CalcularINSSEmp(0, 1000, 0, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 120);
+  EXPECT_TRUE(aviso.Grupos().empty()) << aviso.ParaTexto();
+  // Read once, at the run's competence.
+  ASSERT_EQ(lidas.size(), 1u);
+  EXPECT_EQ(lidas[0].first, 1);
+  EXPECT_EQ(lidas[0].second, pl::EncodeDate(2024, 3, 1));
+}
+
+// The rule of the stand-in, by company size and revenue row.
+TEST(CalculoINSSReceita, FatorDaReceitaSoNosPortesDesonerados) {
+  struct Caso {
+    const char* nome;
+    int porte;
+    TnReceitaINSS receita;
+    double fator;
+  } casos[] = {
+      {"porte 3: sem desoneração", 3, {true, 1000, 400}, 1},
+      {"porte 9", 9, {true, 1000, 250}, 0.75},
+      {"porte 10", 10, {true, 1000, 400}, 0.6},
+      {"porte 11", 11, {true, 800, 200}, 0.75},
+      {"sem linha de receita", 10, {}, 1},
+      {"receita total 0", 10, {true, 0, 400}, 1},
+  };
+  for (const auto& k : casos) {
+    auto r = CriarCalculoINSSReceita([&k](int, pl::TDateTime) { return k.receita; });
+    TnConfigINSSReceita cfg;
+    cfg.CodigoEmpresa = 1;
+    cfg.Compet = pl::EncodeDate(2024, 3, 1);
+    cfg.PorteEmpresa = k.porte;
+    cfg.PercParteEmp = 20;
+    r->Configurar(cfg);
+    EXPECT_DOUBLE_EQ(r->PegarFatorAcumulado(), k.fator) << k.nome;
+    EXPECT_DOUBLE_EQ(r->CalcPorOpcaoEmpresa(1000), 1000 * k.fator) << k.nome;
+    EXPECT_DOUBLE_EQ(r->CalcPorOpcaoEmpresa(1000, 20), 200 * k.fator) << k.nome;
+    EXPECT_DOUBLE_EQ(r->CalcPorOpcaoEmpresaProvisaoRateio(1000, 20), 200 * k.fator) << k.nome;
+    EXPECT_DOUBLE_EQ(r->CalculoParteINSSEmpresa(1000, 20, cfg.Compet), 200 * k.fator) << k.nome;
+    EXPECT_DOUBLE_EQ(r->CalcPorOpcaoEmpresaPropPorMes(12, 500, k.fator, 0, 0, {}, true, false, false, 0),
+                     100 * k.fator)
+        << k.nome;
   }
+  EXPECT_EQ(ContarAvosDireito({1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}), 3);
+  EXPECT_EQ(AvosNaCompet({0, 3}), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// One title for the run and both provisions: the company's size, with the
+// caption the system knows for size 10.
+TEST(TituloPorteEmpresa, PeloPorteDaEmpresa) {
+  EXPECT_EQ(TituloPorteEmpresaINSSReceita(10), "Porte Empresa: 10-Não Optante - Vestuário, Calçados e Móveis");
+  EXPECT_EQ(TituloPorteEmpresaINSSReceita(9), "Porte Empresa: 9");
+  EXPECT_EQ(TituloPorteEmpresaINSSReceita(11), "Porte Empresa: 11");
+  EXPECT_EQ(TituloPorteEmpresaINSSReceita(0), "Porte Empresa");  // the size could not be read
 }
 
 TEST_F(INSSEmpresa, CalculadoraDaReceitaIndisponivelAvisaECalculaSemDeducao) {
@@ -152,7 +213,7 @@ TEST_F(INSSEmpresa, CalculadoraDaReceitaIndisponivelAvisaECalculaSemDeducao) {
   calc.CalcularINSSEmp(0, 3000, 0, 0);  // told once per company
   ASSERT_EQ(aviso.Grupos().size(), 1u);
   const auto& g = aviso.Grupos()[0];
-  EXPECT_EQ(g.Titulo, "Porte Empresa: 10-Não Optante - Vestuário, Calçados e Móveis");
+  EXPECT_EQ(g.Titulo, "Porte Empresa: 3");  // the company's size
   ASSERT_EQ(g.Itens.size(), 1u);
   EXPECT_EQ(g.Itens[0].Tipo, pl::ntMsgIncosistencia);
   EXPECT_EQ(g.Itens[0].Empresa, 1);

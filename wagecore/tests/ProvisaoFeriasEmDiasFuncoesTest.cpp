@@ -56,8 +56,9 @@ class DiasAfastamento : public ::testing::Test {
 TEST_F(DiasAfastamento, ContaDoFimDaLicencaMedicaAteOTermino) {
   const pl::Variant nulo = pl::Variant::Null();
   EXPECT_EQ(Dias({}), 0);
-  // from the 10th of April with 15 days paid by the employer: nothing without an end
-  EXPECT_EQ(Dias({{Dt(2024, 4, 10), nulo, nulo, 15}}), 0);
+  // from the 10th of April with 15 days paid by the employer, still open:
+  // 25 April to the end of May
+  EXPECT_EQ(Dias({{Dt(2024, 4, 10), nulo, nulo, 15}}), 37);
   // ended on 20 May: 25 April to 20 May
   EXPECT_EQ(Dias({{Dt(2024, 4, 10), Dt(2024, 5, 20), nulo, 15}}), 26);
   // the expected end wins over a later real end
@@ -69,6 +70,12 @@ TEST_F(DiasAfastamento, ContaDoFimDaLicencaMedicaAteOTermino) {
   // after the competence, or ended before the period
   EXPECT_EQ(Dias({{Dt(2024, 6, 1), Dt(2024, 6, 10), nulo, 0}}), 0);
   EXPECT_EQ(Dias({{Dt(2023, 6, 1), Dt(2023, 6, 10), Dt(2023, 6, 10), 0}}), 0);
+  // an open leave from before the period counts from its start; one open
+  // past the period's end stops at it
+  EXPECT_EQ(Dias({{Dt(2023, 1, 10), nulo, nulo, 15}}), 305);
+  c_.FCompet = pl::EncodeDate(2024, 9, 1);
+  EXPECT_EQ(Dias({{Dt(2024, 7, 1), nulo, nulo, 0}}), 31);
+  c_.FCompet = pl::EncodeDate(2024, 5, 1);
   // the rows add up
   EXPECT_EQ(Dias({{Dt(2024, 5, 1), Dt(2024, 5, 2), nulo, 0}, {Dt(2024, 5, 10), Dt(2024, 5, 12), nulo, 0}}), 5);
 }

@@ -53,7 +53,7 @@ class TINSSReceitaFalso : public TnMoxOCalculoINSSReceita {
 };
 
 struct TCenario {
-  int porte = 10;
+  int porte = 3;
   std::string fase = "0";
   pl::TDateTime compet = pl::EncodeDate(2024, 5, 1);
   std::string categoria = "01";
@@ -167,7 +167,7 @@ TEST_F(INSSParteEmpresa, ProcessarPorFaseamentoCategoriaAgenteEIsencao) {
 // The calculator is configured twice: first with the payroll-relief option's
 // date, then with the company's option of the period.
 TEST_F(INSSParteEmpresa, ConfiguraACalculadoraComAOpcaoDaDesoneracaoEDepoisADaEmpresa) {
-  Montar({});
+  Montar({.porte = 10});
   Novo(100)->SetCodigoOutraEmp(7)->Processar();
   ASSERT_EQ(receita_->configs.size(), 2u);
   const TnConfigINSSReceita& a = receita_->configs[0];
@@ -234,7 +234,7 @@ TEST_F(INSSParteEmpresa, FalhaNaConfiguracaoAvisaECalculaPeloPercentualDaGPS) {
   EXPECT_TRUE(receita_->chamadas.empty());
   ASSERT_EQ(aviso_.Grupos().size(), 1u);
   const pl::TnAvisoGrupo& g = aviso_.Grupos()[0];
-  EXPECT_EQ(g.Titulo, "Porte Empresa: 10-Não Optante - Vestuário, Calçados e Móveis");
+  EXPECT_EQ(g.Titulo, "Porte Empresa: 3");
   EXPECT_EQ(g.Tipo, pl::ntMsgConfirmacao);
   ASSERT_EQ(g.Itens.size(), 1u);
   EXPECT_EQ(g.Itens[0].Tipo, pl::ntMsgIncosistencia);
@@ -283,6 +283,35 @@ TEST_F(INSSParteEmpresa, RateioTomaAsAliquotasDaGPS) {
   EXPECT_DOUBLE_EQ(Novo(1000)->ProcessarRateio()->GetValues().ValorMensal, 200 + 108);
   EXPECT_DOUBLE_EQ(d_.PercentualEmpresa(), 20);
   EXPECT_TRUE(receita_->chamadas.empty());
+}
+
+// A relief size (10) with revenues of 1,000.00, 400.00 taxed on revenue
+// (factor 0.6) and the GPS's 20 %: the employer part of 1,000.00 is 120.00
+// on both paths, the factor applied once. The record's rate already carries
+// it (12 %, from the GPS rate); the rate of a share is the GPS's own.
+TEST_F(INSSParteEmpresa, PorteDesoneradoAplicaOFatorDaReceitaUmaVez) {
+  for (const char* fase : {"0", "1"}) {
+    Montar({.porte = 10, .fase = fase});
+    c_->FcurGPS->First();
+    c_->FcurGPS->Edit();
+    c_->FcurGPS->FieldByName("PERCPARTEEMP")->SetAsFloat(20);
+    c_->FcurGPS->Post();
+    d_.SetPercentualEmpresa(12);
+    auto novo = [this] {
+      return util_ = TnMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil::New([] {
+               return CriarCalculoINSSReceita([](int, pl::TDateTime) { return TnReceitaINSS{true, 1000, 400}; });
+             })
+                 ->SetDadosProvisao(&d_)
+                 ->SetContainer(c_.get())
+                 ->SetCodigoOutraEmp(0)
+                 ->SetSaldoProvisao(1000);
+    };
+    // Other contributions: 5.8 + 3 = 8.8 % -> 88.00.
+    EXPECT_DOUBLE_EQ(novo()->Processar()->GetValues().ValorMensal, 120 + 88) << "fase " << fase;
+    // The share's rates from the GPS: 5.8 + 2 x 1.5 and the surcharge 2 -> 108.00.
+    EXPECT_DOUBLE_EQ(novo()->ProcessarRateio()->GetValues().ValorMensal, 120 + 108) << "fase " << fase;
+  }
+  EXPECT_TRUE(aviso_.Grupos().empty());
 }
 
 }  // namespace

@@ -183,8 +183,6 @@ class TCalcularProvisao {
   // Rounds every floating parameter to cents but the one at `exceto`.
   static void ArredondarParametros(pl::TParams& parametros, int exceto);
   pl::TDateTime DataAdmissao();
-  // Payment date of the calculated events of a structure, competence and period.
-  pl::TDateTime DataPgtoPeriodo(const std::string& estrutura, pl::TDateTime compet, int codigoPerCalculo);
 
   double FPercentualAposentadoriaEspecial = 0;  // fraction
   double FPercentualTerceiros = 0;

@@ -28,27 +28,9 @@ namespace {
 // Scopes of a judicial-process decision.
 enum TnAbrangenciaDecisao { adCPP = 1, adRAT = 2, adAcrescimoRAT = 3, adAcrescimoFAP = 4, adOutrasEntidades = 5 };
 
-constexpr const char* kTituloPorte = "Porte Empresa: 10-Não Optante - Vestuário, Calçados e Móveis";
-
 double Campo(const std::unique_ptr<pl::TnClientDataSet>& ds, const char* campo) {
   const pl::TField* f = ds ? ds->FindField(campo) : nullptr;
   return f == nullptr ? 0 : pl::VarToFloatDef(f->Value(), 0);
-}
-
-// Substituto: the base library's twelfths-in-competence conversion: one flag
-// per month (January first), 1 where the employee earns a twelfth.
-std::vector<int> AvosNaCompet(const std::vector<std::uint16_t>& competenciaAvos) {
-  std::vector<int> meses(12, 0);
-  for (std::size_t i = 0; i < competenciaAvos.size() && i < meses.size(); ++i) meses[i] = competenciaAvos[i] > 0 ? 1 : 0;
-  return meses;
-}
-
-// Substituto: the revenue calculator's count of twelfths of right: the months
-// that earn one.
-int ContarAvosDireito(const std::vector<std::uint16_t>& competenciaAvos) {
-  int n = 0;
-  for (int m : AvosNaCompet(competenciaAvos)) n += m;
-  return n;
 }
 
 }  // namespace
@@ -233,7 +215,7 @@ void TCalcularProvisao::ConfigurarINSSReceita(int codigoOutEmp) {
   } catch (const std::exception& e) {
     FINSSReceitaConfigurado = false;
     if (c.FGerenteAviso != nullptr) {
-      c.FGerenteAviso->AddTituloMensagem(kTituloPorte, pl::ntMsgConfirmacao);
+      c.FGerenteAviso->AddTituloMensagem(TituloPorteEmpresaINSSReceita(cfg.PorteEmpresa), pl::ntMsgConfirmacao);
       c.FGerenteAviso->AddInconsistencia(std::string(e.what()) + "\r\n" +
                                              " INSS Parte Empresa calculado sobre o Percentual configurado na GPS sem a Dedução ",
                                          c.FCodigoEmpresa);
@@ -255,7 +237,7 @@ TnINSSParteEmp TCalcularProvisao::CalcularINSSParteEmpresa(int codigoOutEmp, dou
     const double percParteEmp = Campo(c.FcurGPS, "PercParteEmp");
     double e;
     if (configurado && VerificarFaseamentoESocialCFG())
-      e = FCalcINSSReceita->CalculoParteINSSEmpresa(x, percParteEmp, c.FCompet);
+      e = FCalcINSSReceita->CalcPorOpcaoEmpresa(x, percParteEmp);
     else
       e = pl::TruncateValor((configurado ? FCalcINSSReceita->CalcPorOpcaoEmpresa(x) : x) * percParteEmp / 100, 2);
     r.ValorMensal = r.ValorAcum = e + CalcularOutrosPercentuais(base, baseProcesso);

@@ -11,6 +11,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/shared-rules/nMoxRegrasFerias.h"
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
@@ -481,35 +482,20 @@ void TCalcularProvisaoFerias::NotificarUsuarioFuncionarioGozouMaisQueTemDireito(
 
 // ---- Routines of the suite's base library ------------------------------------------------------
 
-// Substituto: the base library's twelfths of vacation: whole months from the
-// start, and a remainder of the union's days for a twelfth (15 when it has
-// none) counts as one more; the days of leaves that lose vacation push the
-// end back; by day, the days themselves.
+// The shared routines of the twelfths and the days of right: the union's days
+// for a twelfth and the contract type's vacation-right table.
 int TCalcularProvisaoFerias::CalcularAvosFerias(pl::TDateTime inicio, pl::TDateTime fim, int, int diasAvoFerias,
                                                 bool porDia, int diasAfastamento) {
-  inicio = pl::DateOf(inicio);
-  fim = pl::DateOf(fim) - diasAfastamento;
-  if (!(inicio > 0) || fim < inicio) return 0;
-  if (porDia) return static_cast<int>(fim - inicio + 1);
-  int avos = 0;
-  pl::TDateTime mes = inicio;
-  while (pl::IncMonth(mes, 1) - 1 <= fim) {
-    ++avos;
-    mes = pl::IncMonth(inicio, avos);
-  }
-  if (fim - mes + 1 >= (diasAvoFerias > 0 ? diasAvoFerias : 15)) ++avos;
-  return std::min(avos, 12);
+  return regras_ferias::CalcularAvosFerias(inicio, fim, diasAvoFerias, porDia, diasAfastamento);
 }
 
-// Substituto: the base library's days of right read the vacation-right table
-// of the contract type; the container's reading of the same table stands in.
-// The absence scale applies when the table has a row for the absences.
 TDiasDireitoProvisaoFerias TCalcularProvisaoFerias::DiasDirFerias(int diasFaltas) {
-  const TDadosDireitoFerias r = FContainer.DiasDireitoFerias(diasFaltas);
+  const TDadosDireitoFerias t = FContainer.DiasDireitoFerias(diasFaltas);
+  const regras_ferias::TnDiasDirFerias r = regras_ferias::DiasDirFerias(diasFaltas, {t.DiasDireito, t.MaxDiasDireito});
   TDiasDireitoProvisaoFerias d;
   d.DiasDireito = r.DiasDireito;
   d.MaxDiasDireito = r.MaxDiasDireito;
-  d.ConsideraFaltas = r.MaxDiasDireito > 0;
+  d.ConsideraFaltas = r.ConsideraFaltas;
   return d;
 }
 
@@ -530,11 +516,7 @@ int TCalcularProvisaoFerias::DiasFaltasPeriodoAquisitivo() {
   return total;
 }
 
-// Substituto: the base library's current end of an acquisition period: the
-// earlier of the period's end and the end of the calculation period (a year
-// from the start when the period has no end).
 pl::TDateTime TCalcularProvisaoFerias::GetDataFinalAtual(pl::TDateTime inicio, pl::TDateTime fimPeriodo,
                                                          pl::TDateTime fimCalculo) {
-  if (!(fimPeriodo > 0)) fimPeriodo = pl::IncMonth(pl::DateOf(inicio), 12) - 1;
-  return std::min(pl::DateOf(fimPeriodo), pl::DateOf(fimCalculo));
+  return regras_ferias::GetDataFinalAtual(inicio, fimPeriodo, fimCalculo);
 }

@@ -13,6 +13,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/provisions/DataPagamentoPeriodo.h"
 #include "wagecore/provisions/classica/CalcularProvisao.h"
 #include "wagecore/provisions/classica/CalcularProvisaoApoio.h"
 
@@ -161,8 +162,8 @@ double TCalcularProvisao::CalcularTotalPagoRateio(const std::string& s, double c
       // termination lies outside it, a row of the share paid inside the
       // range counts too, by the payment date of its own calculation period.
       if (!FFuncDemNormComplMesDif) continue;
-      const pl::TDateTime mesPgto = pl::StartOfTheMonth(DataPgtoPeriodo(
-          Texto(*ds, "CodigoEstrut"), compet, Inteiro(*ds, "CodigoPerCalculo")));
+      const pl::TDateTime mesPgto = pl::StartOfTheMonth(DataPagamentoPeriodoCalculo(
+          FContainer, Texto(*ds, "CodigoEstrut"), compet, Inteiro(*ds, "CodigoPerCalculo")));
       if (mesPgto <= 0 || mesPgto < d1 || mesPgto > d2) continue;
     }
     const double valor = Numero(*ds, "ValorEvento");
@@ -174,17 +175,6 @@ double TCalcularProvisao::CalcularTotalPagoRateio(const std::string& s, double c
     }
   }
   return total;
-}
-
-pl::TDateTime TCalcularProvisao::DataPgtoPeriodo(const std::string& estrutura, pl::TDateTime compet,
-                                                int codigoPerCalculo) {
-  pl::TnClientDataSet* ds = FContainer.FcurCalculoEvento.get();
-  if (ds == nullptr || !ds->Active() || ds->IsEmpty()) return 0;
-  if (!ds->GotoKeyAproximado(pl::gkaMAIG, {estrutura})) return 0;
-  for (; !ds->Eof() && Texto(*ds, "CodigoEstrut") == estrutura; ds->Next())
-    if (pl::DateOf(Data(*ds, "Compet")) == compet && Inteiro(*ds, "CodigoPerCalculo") == codigoPerCalculo)
-      return pl::DateOf(Data(*ds, "DataPgto"));
-  return 0;
 }
 
 double TCalcularProvisao::PegarPercentualRateio(const TDadosProvisaoRateada& r, int codigoPerCalculo) {

@@ -7,6 +7,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/shared-rules/nMoxRegrasFerias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
@@ -34,14 +35,6 @@ pl::TDateTime Mes(pl::TDateTime d) { return pl::StartOfTheMonth(d); }
 // Receipts that settle the period by absences, and by absences on termination.
 constexpr int kReciboFaltas = 4;
 constexpr int kReciboFaltasRescisao = 5;
-
-// Substituto: the shared helper of the acquisition period's end as of a
-// date; the twelfths count up to the earlier of the period's end and the
-// date.
-pl::TDateTime GetDataFinalAtual(pl::TDateTime inicioPerAquis, pl::TDateTime fimPerAquis, pl::TDateTime data) {
-  (void)inicioPerAquis;
-  return std::min(pl::DateOf(fimPerAquis), pl::DateOf(data));
-}
 
 }  // namespace
 
@@ -88,7 +81,7 @@ int Driver::PegarDiasServicoMilitar() {
 
 int Driver::CalcularAvosFerias() {
   const TCalculoContainer& c = FContainer;
-  return ProcessarAvosFerias(GetDataFinalAtual(c.FDataInicioPerAquis, c.FDataFinalPerAquis, c.FDataFinal),
+  return ProcessarAvosFerias(regras_ferias::GetDataFinalAtual(c.FDataInicioPerAquis, c.FDataFinalPerAquis, c.FDataFinal),
                              PegarDiasServicoMilitar());
 }
 

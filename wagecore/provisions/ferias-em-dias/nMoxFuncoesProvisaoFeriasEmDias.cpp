@@ -110,7 +110,9 @@ int Funcoes::GetDiasAfastamentoeLicencaRemunerada(pl::TnClientDataSet* ds, const
     pl::TDateTime inicio = afast + licMedica;
     if (inicio < c.FDataInicioPerAquis) inicio = c.FDataInicioPerAquis;
     pl::TDateTime fim = prevTermino > 0 ? prevTermino : termino;
-    if (fim > fimMes) fim = fimMes;
+    // A leave still open runs to the end of the competence's month, so a long
+    // one settles the period instead of being left out.
+    if (fim <= 0 || fim > fimMes) fim = fimMes;
     if (fim > c.FDataFinalPerAquis) fim = c.FDataFinalPerAquis;
     if (inicio > fim) continue;
     dias += static_cast<int>(std::trunc(fim) - std::trunc(inicio)) + 1;

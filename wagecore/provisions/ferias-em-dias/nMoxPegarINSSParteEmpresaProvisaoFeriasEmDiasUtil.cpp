@@ -21,7 +21,6 @@ namespace {
 // Scopes of a judicial or administrative decision.
 enum : int { adCPP = 1, adRAT = 2, adAcrescimoRAT = 3, adAcrescimoFAP = 4, adOutrasEntidades = 5 };
 
-const char* const kTituloINSSReceita = "Porte Empresa: 10-Não Optante - Vestuário, Calçados e Móveis";
 const char* const kSemDeducao = " INSS Parte Empresa calculado sobre o Percentual configurado na GPS sem a Dedução ";
 
 bool TemLinha(const pl::TnClientDataSet* ds) { return ds != nullptr && !ds->IsEmpty() && !ds->Eof(); }
@@ -88,11 +87,12 @@ std::shared_ptr<IPegarINSSParteEmpresa> Util::SetTipoCalculoProvisao(TnProvisao 
 void Util::ConfigurarINSSReceita() {
   TCalculoContainer& c = *FContainer;
   FConfigurado = false;
+  FPorte = 0;
   try {
     TnConfigINSSReceita cfg;
     cfg.CodigoEmpresa = c.FCodigoEmpresa;
     cfg.Compet = c.FCompet;
-    cfg.PorteEmpresa = c.GetPorteEmpresa();
+    cfg.PorteEmpresa = FPorte = c.GetPorteEmpresa();
     cfg.CompetOpcao = c.GetCompetOpcaoEmp();
     pl::TnClientDataSet* desonerada = c.FcurCFGEmpresaDesonerada.get();
     if (desonerada != nullptr && !desonerada->IsEmpty() &&
@@ -114,7 +114,7 @@ void Util::ConfigurarINSSReceita() {
     // The calculator is left aside: the employer part goes on at the GPS
     // rate without the deduction, as the notice says.
     if (c.FGerenteAviso != nullptr) {
-      c.FGerenteAviso->AddTituloMensagem(kTituloINSSReceita, pl::ntMsgConfirmacao);
+      c.FGerenteAviso->AddTituloMensagem(TituloPorteEmpresaINSSReceita(FPorte), pl::ntMsgConfirmacao);
       c.FGerenteAviso->AddInconsistencia(std::string(e.what()) + "\r\n" + kSemDeducao, c.FCodigoEmpresa);
     }
   }
@@ -211,8 +211,14 @@ std::shared_ptr<IPegarINSSParteEmpresa> Util::Processar() {
   ConfigurarINSSReceita();
   const double b = Base();
   const double perc = FDadosProvisao->PercentualEmpresa();
+  // Sizes 10 and 11 have the revenue's relief factor in the record's rate
+  // already (from the GPS rate): the calculator would apply it a second time.
+  const bool taxaComFator = !FDadosProvisao->CalcularINSSeSocialCP() && (FPorte == 10 || FPorte == 11);
+  const bool faseado = FConfigurado && VerificarFaseamentoESocialCFG();
   double e;
-  if (FConfigurado && VerificarFaseamentoESocialCFG())
+  if (taxaComFator)
+    e = faseado ? b * perc / 100 : pl::TruncateValor(b * perc / 100, 2);
+  else if (faseado)
     e = FCalcularINSSReceita->CalcPorOpcaoEmpresa(b, perc);
   else
     e = pl::TruncateValor(BasePorOpcao(b) * perc / 100, 2);

@@ -79,4 +79,6 @@ class TnMoxPegarINSSParteEmpresaProvisaoFeriasEmDiasUtil
   TnProvisao FTipoCalculoProvisao = cpFerias;
   TnINSSParteEmp FValues;
   bool FConfigurado = false;
+  // The company size the calculator was configured with (0 when unread).
+  int FPorte = 0;
 };

@@ -7,6 +7,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDiasRateio.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/DataPagamentoPeriodo.h"
 #include "wagecore/provisions/ProventoDesconto.h"
 
 using Util = TnMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil;
@@ -127,14 +128,18 @@ bool Util::ValidarCompetCalculoRateio() const {
   return NoAnoAteCompet(FContainer.FcurCalculoRateio->FieldByName("COMPET")->AsDateTime(), FContainer.FCompet);
 }
 
+// With a complementary termination paid now while the dismissal lies in
+// another month, a row counts when its own calculation period was paid in
+// the year up to the competence.
 bool Util::ValidarDataPagamentoCalculoRateio() {
-  if (!FDataPagamentoValida) {
-    bool valida = false;
-    const pl::TnClientDataSet* eventos = FContainer.FcurCalculoEvento.get();
-    if (eventos != nullptr && eventos->Active() && !eventos->IsEmpty() &&
-        TnMoxFuncoesProvisaoFeriasEmDias::IsFuncDemitidoNormalComplementarMesDiferenca(FContainer))
-      valida = NoAnoAteCompet(pl::StartOfTheMonth(eventos->FieldByName("DATAPGTO")->AsDateTime()), FContainer.FCompet);
-    FDataPagamentoValida = valida;
-  }
-  return *FDataPagamentoValida;
+  const pl::TnClientDataSet* eventos = FContainer.FcurCalculoEvento.get();
+  if (eventos == nullptr || !eventos->Active() || eventos->IsEmpty()) return false;
+  const pl::TnClientDataSet& ds = *FContainer.FcurCalculoRateio;
+  const pl::TDateTime pgto = DataPagamentoPeriodoCalculo(
+      FContainer, pl::Trim(ds.FieldByName("CODIGOESTRUT")->AsString()), ds.FieldByName("COMPET")->AsDateTime(),
+      pl::VarToIntDef(ds.FieldByName("CODIGOPERCALCULO")->Value(), 0));
+  if (pgto <= 0 || !NoAnoAteCompet(pl::StartOfTheMonth(pgto), FContainer.FCompet)) return false;
+  if (!FDemitidoOutroMesComplementar)
+    FDemitidoOutroMesComplementar = TnMoxFuncoesProvisaoFeriasEmDias::IsFuncDemitidoNormalComplementarMesDiferenca(FContainer);
+  return *FDemitidoOutroMesComplementar;
 }

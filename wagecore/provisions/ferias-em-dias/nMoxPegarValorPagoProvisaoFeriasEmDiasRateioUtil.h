@@ -33,6 +33,7 @@ class TnMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil {
   TCalculoContainer& FContainer;
   std::string FEstruturas;
   bool FCalculandoPagoINSS;
-  // The payment-date test does not depend on the row: worked out once.
-  std::optional<bool> FDataPagamentoValida;
+  // Whether the dismissal lies in another month with a complementary
+  // termination paid now: asked of the database once.
+  std::optional<bool> FDemitidoOutroMesComplementar;
 };

@@ -524,6 +524,162 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaGravaALinhaDoPeriodo) {
   EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 7);
 }
 
+// A company under eSocial phasing (size 3, GPS 20 %, RAT 2 x FAP 1.5, other
+// entities 5.8 %): the employer part of the INSS event comes from the run's
+// own calculator, and the row is recorded.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaDeEmpresaFaseadaGravaOINSS) {
+  pl::nConfig().SetValor("UsarProvisaoFeriasAntiga", "1");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    std::vector<teste_container::TColuna> colunas;
+    std::vector<pl::Variant> linha;
+    for (int i = 0; i < 9; ++i) {
+      colunas.push_back({"C" + std::to_string(i)});
+      linha.push_back(0);
+    }
+    colunas.push_back({"CodigoDirFerias"});
+    linha.push_back(1);
+    colunas.push_back({"ProporcCalculoFeriasDia", pl::ftString});
+    linha.push_back("0");
+    c.FcurTipoContrato = teste_container::Cursor(colunas, {linha});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CATEGESOCIAL"}, {"Categoria", pl::ftString}, {"DataAdm", pl::ftDate}},
+        {{1, 1, 101, "01", pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2))}});
+    c.FcurDireitoFerias = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DiasFaltas"}, {"DiasDireitoSemFalta"}, {"DiasDireitoComFalta"},
+         {"AvoDiasFerias", pl::ftFloat}, {"MaxDiasDireito"}},
+        {{1, 1, 5, 30, 30, 2.5, 30}}, "CodigoEmpresa;CodigoFuncContr");
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), "3", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FOldCodigoEmpresaPorteEmp = 0;
+    c.FcurCfgEstabMox = teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOESTAB"}, {"C2"}, {"C3"}, {"CODIGOTABGPS"}},
+                                                {{1, 1, 0, 0, 5}}, "CODIGOEMPRESA;CODIGOESTAB");
+    c.FcurGPS = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoTabGPS"}, {"PercParteEmp", pl::ftFloat}, {"PercEntFinanc", pl::ftFloat},
+         {"PercParteSAT", pl::ftFloat}, {"PercParteTerc", pl::ftFloat}, {"PercIsencaoFilant", pl::ftFloat},
+         {"PercAcrescFAP", pl::ftFloat}},
+        {{1, 5, 20.0, 0.0, 2.0, 5.8, 0.0, 1.5}}, "CodigoEmpresa;CodigoTabGPS");
+    c.FcurESocialCFG = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAINICIAL", pl::ftDate}, {"FASEAMENTO"}, {"DESNONERAFOLHA"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2018, 1, 1)), 1, 0}}, "CODIGOEMPRESA");
+    TDadosEvento* salario = nullptr;
+    c.EncontrarEvento(1, salario, true);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FcurEvento = teste_container::CursorEvento({teste_container::Evento(-1, 5042, "98.02.01.01")},
+                                                 "ORDEMCALCULO;CODIGOEVENTO");
+    TDadosEvento* inss = nullptr;
+    c.EncontrarEvento(5042, inss, true);
+    inss->CodigoEstrut = "98.02.01.01";
+    inss->TipoEvento = 2;
+    inss->Valor = 2000;
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisao();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFerias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_FALSE(AvisoTem("não disponível ainda")) << aviso_.ParaTexto();
+  auto ds = pl::ExecutarSQL("select MESINSS, SALDOINSS from PROVISAOFERIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  // The event's 2,000 bears 400 (20 %) + 176 (3 % + 5.8 %) = 576 for the
+  // twelve months: 48 a month, 480 for the ten twelfths.
+  EXPECT_NEAR(ds->FieldByName("MESINSS")->AsFloat(), 48, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("SALDOINSS")->AsFloat(), 480, 1e-6);
+}
+
+// A relief size (10) with revenues of 1,000.00 in May, 400.00 taxed on
+// revenue: the GPS's 20 % applies to 0.6 of the INSS event's 2,000.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaDePorteDesoneradoPelaReceita) {
+  pl::ExecutarSQLDireto(
+      "insert into INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS) values (1, :C, 1, 1000, 400)",
+      pl::Variant::FromDate(pl::EncodeDate(2024, 5, 1)));
+  pl::nConfig().SetValor("UsarProvisaoFeriasAntiga", "1");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    std::vector<teste_container::TColuna> colunas;
+    std::vector<pl::Variant> linha;
+    for (int i = 0; i < 9; ++i) {
+      colunas.push_back({"C" + std::to_string(i)});
+      linha.push_back(0);
+    }
+    colunas.push_back({"CodigoDirFerias"});
+    linha.push_back(1);
+    colunas.push_back({"ProporcCalculoFeriasDia", pl::ftString});
+    linha.push_back("0");
+    c.FcurTipoContrato = teste_container::Cursor(colunas, {linha});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CATEGESOCIAL"}, {"Categoria", pl::ftString}, {"DataAdm", pl::ftDate}},
+        {{1, 1, 101, "01", pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2))}});
+    c.FcurDireitoFerias = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DiasFaltas"}, {"DiasDireitoSemFalta"}, {"DiasDireitoComFalta"},
+         {"AvoDiasFerias", pl::ftFloat}, {"MaxDiasDireito"}},
+        {{1, 1, 5, 30, 30, 2.5, 30}}, "CodigoEmpresa;CodigoFuncContr");
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), "10", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FOldCodigoEmpresaPorteEmp = 0;
+    c.FcurCfgEstabMox = teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOESTAB"}, {"C2"}, {"C3"}, {"CODIGOTABGPS"}},
+                                                {{1, 1, 0, 0, 5}}, "CODIGOEMPRESA;CODIGOESTAB");
+    c.FcurGPS = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoTabGPS"}, {"PercParteEmp", pl::ftFloat}, {"PercEntFinanc", pl::ftFloat},
+         {"PercParteSAT", pl::ftFloat}, {"PercParteTerc", pl::ftFloat}, {"PercIsencaoFilant", pl::ftFloat},
+         {"PercAcrescFAP", pl::ftFloat}},
+        {{1, 5, 20.0, 0.0, 2.0, 5.8, 0.0, 1.5}}, "CodigoEmpresa;CodigoTabGPS");
+    c.FcurESocialCFG = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAINICIAL", pl::ftDate}, {"FASEAMENTO"}, {"DESNONERAFOLHA"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2018, 1, 1)), 0, 0}}, "CODIGOEMPRESA");
+    TDadosEvento* salario = nullptr;
+    c.EncontrarEvento(1, salario, true);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FcurEvento = teste_container::CursorEvento({teste_container::Evento(-1, 5042, "98.02.01.01")},
+                                                 "ORDEMCALCULO;CODIGOEVENTO");
+    TDadosEvento* inss = nullptr;
+    c.EncontrarEvento(5042, inss, true);
+    inss->CodigoEstrut = "98.02.01.01";
+    inss->TipoEvento = 2;
+    inss->Valor = 2000;
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisao();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFerias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_FALSE(AvisoTem("não disponível ainda")) << aviso_.ParaTexto();
+  auto ds = pl::ExecutarSQL("select MESINSS, SALDOINSS from PROVISAOFERIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  // The event's 2,000 bears 240 (20 % of 1,200) + 176 (3 % + 5.8 % of the
+  // whole) = 416 for the twelve months: 34.67 a month, 346.67 for ten.
+  EXPECT_NEAR(ds->FieldByName("MESINSS")->AsFloat(), 34.67, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("SALDOINSS")->AsFloat(), 346.67, 1e-6);
+}
+
 // Without that setting the vacation provision runs in days, one driver per
 // group of employees: without the company size the driver stops with its
 // message and the run records nothing.
@@ -632,6 +788,147 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasGravaALinhaDoPeriodo) {
   EXPECT_EQ(ds->FieldByName("STATUS")->AsInteger(), 0);
   EXPECT_EQ(ds->FieldByName("CODIGOUSUARIO")->AsInteger(), 7);
   EXPECT_EQ(Marcas(), std::vector<std::string>{});
+}
+
+// The same employee in a relief size (10) with revenues of 1,000.00 in May,
+// 400.00 taxed on revenue: the employer rate of the record is 20 % x 0.6 =
+// 12 %, and the month's employer INSS bears it once.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasDePorteDesoneradoPelaReceita) {
+  pl::ExecutarSQLDireto(
+      "insert into INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS) values (1, :C, 1, 1000, 400)",
+      pl::Variant::FromDate(pl::EncodeDate(2024, 5, 1)));
+  pl::ExecutarSQLDireto("insert into TIPOCONTRATO (CODIGOTIPOCONTR, CODIGODIRFERIAS) values (1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+      "values (1, 1, 1, 1, :D)",
+      pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)));
+  pl::ExecutarSQLDireto("insert into DIREITOFERIAS (CODIGODIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) values (1, 30, 2.5)");
+  pl::ExecutarSQLDireto("insert into DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) values (1, 5, 30)");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), 10}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FcurCfgEstabMox = teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOESTAB"}, {"C2"}, {"C3"}, {"CODIGOTABGPS"}},
+                                                {{1, 1, 0, 0, 5}}, "CODIGOEMPRESA;CODIGOESTAB");
+    c.FcurGPS = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"CODIGOTABGPS"}, {"PERCPARTEEMP", pl::ftFloat}, {"PERCENTFINANC", pl::ftFloat},
+         {"PERCPARTESAT", pl::ftFloat}, {"PERCPARTETERC", pl::ftFloat}, {"PERCISENCAOFILANT", pl::ftFloat},
+         {"PERCACRESCFAP", pl::ftFloat}, {"CODIGOPROCESSOJUDADMTER"}, {"CODIGOPROCESSOJUDADMRAT"},
+         {"CODIGOPROCESSOJUDADMFAP"}, {"PERCTERCOMPROC", pl::ftFloat}, {"PERCRATCOMPROC", pl::ftFloat},
+         {"PERCFAPCOMPROC", pl::ftFloat}},
+        {{1, 5, 20.0, 0.0, 2.0, 5.8, 0.0, 1.5, 0, 0, 0, 0.0, 0.0, 0.0}}, "CODIGOEMPRESA;CODIGOTABGPS");
+    c.FOldCodigoEmpresaPorteEmp = 0;
+    c.FcurCfgEmpresaMox = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"COMPETOPCAOCALCPATRONAL", pl::ftDate}, {"CALCULOFALTAS"}, {"PERCPIS", pl::ftFloat}},
+        {{1, pl::Variant::Null(), 0, 0.0}});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"DATANASC", pl::ftDate}, {"CATEGESOCIAL"}, {"DATAADM", pl::ftDate}, {"DIACONTREXP"},
+         {"DIAPRORROGCONTREXP"}, {"ANTECIPDECIMOTERCEIROEFERIAS", pl::ftString}},
+        {{pl::Variant::FromDate(pl::EncodeDate(1990, 1, 1)), 101,
+          pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)), 0, 0, "0"}});
+    c.FcurTipoContrato = teste_container::Cursor(
+        {{"CALCULAINSSEMP", pl::ftString}, {"PERCFGTS", pl::ftFloat}, {"CALCULAPIS", pl::ftString},
+         {"PROPORCCALCULOFERIASDIA", pl::ftString}},
+        {{"1", 8.0, "0", "0"}});
+    c.curSindicato = teste_container::Cursor(
+        {{"DIASAVOFERIAS"}, {"CONTRPERAQUIS"}, {"PERC1TERCFERIAS", pl::ftFloat}}, {{15, 0, 33.33}});
+    auto salario = std::make_unique<TDadosEvento>(1);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FEventoCalculado.push_back(std::move(salario));
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisaoFerias();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFeriasEmDias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_EQ(reg_.calculos, 1);
+  auto ds = pl::ExecutarSQL("select * from PROVISAOFERIASEMDIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_NEAR(ds->FieldByName("PERCENTUALEMPRESA")->AsFloat(), 12, 1e-9);
+  // The balance of 2,666.60 bears 12 % (319.99, cut to the cent) and
+  // 3 % + 5.8 % (234.66): 554.65, a tenth of it in the month. With the
+  // factor twice it would be 191.99 + 234.66.
+  EXPECT_NEAR(ds->FieldByName("SALDOFINALINSS")->AsFloat(), 554.65, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("PROVISAOMESINSS")->AsFloat(), 55.47, 1e-6);
+  EXPECT_TRUE(aviso_.ParaTexto().find("não disponível") == std::string::npos) << aviso_.ParaTexto();
+}
+
+// The same employee away since 1 September 2023 on a leave that loses
+// vacation and is still open: 274 days up to the end of May, more than six
+// months, so the period is settled by the leave (status 4).
+TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasAfastamentoAbertoQuitaOPeriodo) {
+  pl::ExecutarSQLDireto("insert into SITUACAO (CODIGOSIT, DESCRSIT, PERDEFERIAS) values (30, 'Auxílio-doença', 1)");
+  pl::ExecutarSQLDireto(
+      "insert into AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA) "
+      "values (1, 1, :D, 1, 30, 0)",
+      pl::Variant::FromDate(pl::EncodeDate(2023, 9, 1)));
+  pl::ExecutarSQLDireto("insert into TIPOCONTRATO (CODIGOTIPOCONTR, CODIGODIRFERIAS) values (1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+      "values (1, 1, 1, 1, :D)",
+      pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)));
+  pl::ExecutarSQLDireto("insert into DIREITOFERIAS (CODIGODIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) values (1, 30, 2.5)");
+  pl::ExecutarSQLDireto("insert into DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) values (1, 5, 30)");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoEmpresa = 1;
+    c.setCodigoFuncContr(1);
+    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP"}},
+        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), 2}}, "CODIGOEMPRESA;DATAOPCAO");
+    c.FOldCodigoEmpresaPorteEmp = 0;
+    c.FcurCfgEmpresaMox = teste_container::Cursor(
+        {{"CODIGOEMPRESA"}, {"COMPETOPCAOCALCPATRONAL", pl::ftDate}, {"CALCULOFALTAS"}, {"PERCPIS", pl::ftFloat}},
+        {{1, pl::Variant::Null(), 0, 0.0}});
+    c.FcurFuncionario = teste_container::Cursor(
+        {{"DATANASC", pl::ftDate}, {"CATEGESOCIAL"}, {"DATAADM", pl::ftDate}, {"DIACONTREXP"},
+         {"DIAPRORROGCONTREXP"}, {"ANTECIPDECIMOTERCEIROEFERIAS", pl::ftString}},
+        {{pl::Variant::FromDate(pl::EncodeDate(1990, 1, 1)), 101,
+          pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)), 0, 0, "0"}});
+    c.FcurTipoContrato = teste_container::Cursor(
+        {{"CALCULAINSSEMP", pl::ftString}, {"PERCFGTS", pl::ftFloat}, {"CALCULAPIS", pl::ftString},
+         {"PROPORCCALCULOFERIASDIA", pl::ftString}},
+        {{"1", 8.0, "0", "0"}});
+    c.curSindicato = teste_container::Cursor(
+        {{"DIASAVOFERIAS"}, {"CONTRPERAQUIS"}, {"PERC1TERCFERIAS", pl::ftFloat}}, {{15, 0, 33.33}});
+    auto salario = std::make_unique<TDadosEvento>(1);
+    salario->CodigoEstrut = "03.01.01.01";
+    salario->TipoEvento = 1;
+    salario->Valor = 2400;
+    c.FEventoCalculado.push_back(std::move(salario));
+    calc.FCodigoEstab = 1;
+    calc.CalcularProvisaoFerias();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFeriasEmDias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_EQ(reg_.calculos, 1);
+  auto ds = pl::ExecutarSQL("select STATUS from PROVISAOFERIASEMDIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("STATUS")->AsInteger(), 4);
 }
 
 // Events whose PIS incidences differ from the employer INSS ones are aligned

@@ -28,6 +28,7 @@
 #include "wagecore/provisions/ferias-em-dias/nMoxPegarDataRescisaoComplementarProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxPegarDiasDireitoCompetAnteriorProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxPegarPercentualAposentadoriaEspecialProvisaoFeriasEmDiasUtil.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
 
 namespace teste {
@@ -235,6 +236,48 @@ TEST_P(CasosPassosProvisaoFeriasEmDias, DiasDireitoAnteriorEPagamentoDaRescisaoC
   c_.FDataInicial = Data(2024, 5, 1);
   c_.FDataFinal = Data(2024, 5, 31);
   EXPECT_EQ(TnMoxPegarDataRescisaoComplementarProvisaoFeriasEmDiasUtil::New()->SetContainer(c_).Processar(), 0);
+}
+
+// Dismissed in March with a complementary termination paid in April: an
+// apportioned row outside the year counts by the payment date of its own
+// calculation period, whatever row the calculated-event cursor stands on.
+TEST_P(CasosPassosProvisaoFeriasEmDias, ValorPagoDoRateioPelaDataDePagamentoDoProprioPeriodo) {
+  Sql("insert into RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO) "
+      "values (1, 10, 2, :R, :P, 3)",
+      pl::VarArrayOf({Dt(2024, 3, 20), Dt(2024, 4, 12)}));
+  c_.FDataDemFunc = Data(2024, 3, 20);
+  c_.FcurCalculoRateio = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOESTRUT", pl::ftString}, {"COMPET", pl::ftDate},
+       {"CODIGOCENTROCUSTO", pl::ftFloat}, {"CODIGOOUTEMP"}, {"TIPOEVENTO"}, {"VALOREVENTO", pl::ftFloat},
+       {"CODIGOPERCALCULO"}},
+      {
+          {1, 10, "03.01.50.01", Dt(2024, 4, 1), 9, 0, 1, 100.0, 8},    // the competence's own
+          {1, 10, "03.01.50.01", Dt(2023, 12, 1), 9, 0, 1, 40.0, 5},    // paid in January: counts
+          {1, 10, "03.01.50.01", Dt(2023, 11, 1), 9, 0, 1, 1000.0, 4},  // paid in December: out
+          {1, 10, "03.01.50.01", Dt(2023, 10, 1), 9, 0, 1, 3000.0, 3},  // no calculated event
+      },
+      "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT");
+  c_.FcurCalculoEvento = teste_container::Cursor(
+      {{"CODIGOESTRUT", pl::ftString}, {"COMPET", pl::ftDate}, {"CODIGOPERCALCULO"}, {"DATAPGTO", pl::ftDate}},
+      {
+          {"03.01.50.01", Dt(2023, 11, 1), 4, Dt(2023, 12, 5)},
+          {"03.01.50.01", Dt(2023, 12, 1), 5, Dt(2024, 1, 5)},
+          {"03.01.50.01", Dt(2024, 4, 1), 8, Dt(2024, 4, 12)},
+      },
+      "CODIGOESTRUT;COMPET;CODIGOPERCALCULO");
+  TnMoxDadosProvisaoFeriasEmDias dados = Registro(10, 1, Data(2023, 3, 15), Data(2024, 4, 1));
+  auto pago = [&](const pl::Variant& centro) {
+    TnMoxDadosProvisaoFeriasEmDiasRateio r(dados);
+    r.CodigoOutEmpEmp = 0;
+    r.CodigoCentroCusto = centro;
+    return TnMoxPegarValorPagoProvisaoFeriasEmDiasRateioUtil(r, c_, "03.01.50", false).GetValorPago();
+  };
+  c_.FcurCalculoEvento->Last();  // a row paid in the year
+  EXPECT_DOUBLE_EQ(pago(9), 140);
+  EXPECT_DOUBLE_EQ(pago(7), 0);  // the share filter still applies
+  // Dismissed in the competence itself: only the year's rows.
+  c_.FDataDemFunc = Data(2024, 4, 5);
+  EXPECT_DOUBLE_EQ(pago(9), 100);
 }
 
 // Competence May 2024, acquisition period from 01/08/2023 to 31/07/2024:

@@ -282,6 +282,40 @@ TEST_P(CasosSelecaoFuncionarios, ProvisaoFeriasEmDias) {
   }
 }
 
+// The same selection by establishment and by union: contract 4 moved to
+// establishment 2 in February, contract 1 joined union 9; only they come.
+TEST_P(CasosSelecaoFuncionarios, ProvisaoFeriasEmDiasPorEstabelecimentoESindicato) {
+  Executar("UPDATE CFGEMPRESAMOX SET CONTABILIZA = '1' WHERE CODIGOEMPRESA = 1");
+  Executar("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1, 5)");
+  for (int contrato : {1, 4})
+    Executar("INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) VALUES (1, :F, :I, :D)",
+             pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)),
+                             pl::Variant::FromDate(pl::EncodeDate(2024, 12, 31))}));
+  Executar("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 2, 'Filial')");
+  Executar("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) VALUES (1, 4, :D, 2)",
+           pl::Variant::FromDate(pl::EncodeDate(2024, 2, 1)));
+  Executar("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, 1, :D, 9)",
+           pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)));
+  struct Caso {
+    const char* nome;
+    std::string estabs, sindicatos;
+    std::vector<std::pair<int, int>> esperado;
+  } casos[] = {
+      {"estabelecimento 2", "2", "", {{1, 4}}},
+      {"sindicato 9", "", "9", {{1, 1}}},
+      {"estabelecimento 2 e sindicato 9", "2", "9", {}},
+  };
+  for (const auto& k : casos) {
+    TCalculoSelecao calc;
+    Preparar(calc, tncfFerias, 5, "1;4");
+    calc.Container().FCalculandoProvisao = true;
+    calc.Container().FEstabs = k.estabs;
+    calc.Container().FSindicatos = k.sindicatos;
+    calc.CadastrarFuncionarioParaCalcProvisaoFeriasEmDias();
+    EXPECT_EQ(Pares(calc.IdCalculo()), k.esperado) << k.nome;
+  }
+}
+
 // Multiple employment: the person's contract in company 2 with its own
 // multiple-employment record joins the monthly run of contract 1.
 TEST_P(CasosSelecaoFuncionarios, MultiploVinculoDaPessoa) {

@@ -26,6 +26,7 @@ class TINSSReceitaFalsa : public TnMoxOCalculoINSSReceita {
   double PegarFatorAcumulado() override { return 1; }
   double CalcPorOpcaoEmpresa(double base) override { return base; }
   double CalculoParteINSSEmpresa(double base, double perc, pl::TDateTime) override { return base * perc / 100; }
+  double CalcPorOpcaoEmpresa(double base, double perc) override { return base * perc / 100; }
   double CalcPorOpcaoEmpresaPropPorMes(int, double base13, double, pl::TDateTime, pl::TDateTime, const std::vector<int>&,
                                        bool, bool, bool, int) override {
     return base13 * config.PercParteEmp / 100;

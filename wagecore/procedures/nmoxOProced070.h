@@ -16,6 +16,11 @@ struct TnAssiduidade {
   double RefValor = 0;
   double RefPerc = 0;
   double LimiteValor = 0;  // 0: no maximum
+  int PagarFerias = 0;     // 1: ceiling by the base when a vacation starts in the period; 2: none with vacation
+  int PagarRescisao = 0;   // termination rule 1 to 4
+  bool PagarDecTerceiro = false;
+  bool LimitarTempoServico = false;
+  double MesTempoServ = 0;  // minimum service months
 };
 
 // The attendance rules of the product base that the procedure reads.

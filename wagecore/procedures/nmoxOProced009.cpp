@@ -207,7 +207,8 @@ bool EhTempoServico(const std::string& estrutura) {
 namespace {
 int TabelaEmpresa(TCalculoContainer& c, bool tempoServico) {
   if (!container_busca::Localizar(c.FcurCfgEmpresaMox, {pl::Variant(c.FCodigoEmpresa)})) return 0;
-  return container_linhas::Int(c.FcurCfgEmpresaMox, tempoServico ? cfgAnuidadeTempoServico : cfgCodigoAnuidade);
+  return container_linhas::Int(c.FcurCfgEmpresaMox,
+                               tempoServico ? cfgAnuidadeTempoServico : cfgCodigoAnuidade);
 }
 // The union cursor stands on the employee's union.
 int TabelaSindicato(TCalculoContainer& c, bool tempoServico) {

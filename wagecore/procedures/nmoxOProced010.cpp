@@ -100,7 +100,8 @@ bool Ferias(const TCalculoContainer& c) {
 
 // ---- Base rows ------------------------------------------------------------------------------
 
-void TmoxOProced010::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) {
+void TmoxOProced010::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo,
+                                  std::int8_t ASinal) {
   TCalculoContainer& c = *Container;
   std::string s;
   if (container_busca::Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEventoUtil)}))
@@ -109,7 +110,8 @@ void TmoxOProced010::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, i
     if (s != e.Dia && s != e.Noite) continue;
     const bool desconsidera = GetAfastamentoDesconsiderar(e.Situacao);
     if (e.Situacao == tntsSaidaAntecipada) {
-      if (!desconsidera) TmoxOProcedBase::CalcularTipo(ACodigoEventoRef, ACodigoEventoUtil, ACodigoTipo, ASinal);
+      if (!desconsidera)
+        TmoxOProcedBase::CalcularTipo(ACodigoEventoRef, ACodigoEventoUtil, ACodigoTipo, ASinal);
     } else if (desconsidera) {
       TmoxOProcedBase::CalcularTipo(ACodigoEventoRef, ACodigoEventoUtil, ACodigoTipo, 1);
     }
@@ -124,8 +126,8 @@ bool TmoxOProced010::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   SetResultadoReferencia(0);
   if (GetResultadoBase() == 0) {
-    if (PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia), Int(c.FcurFuncSalario, kSalTipoSalario)) ==
-        1) {
+    if (PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, kCfgFolhaHoraDia),
+                          Int(c.FcurFuncSalario, kSalTipoSalario)) == 1) {
       SetResultadoBase(GetTotalTipoBase(ACodigoEvento, 0, tbReferencias));
       if (c.FUtilMemCalc) SetFormulaValor("(Bs Calc Refer");
     } else {
@@ -197,11 +199,16 @@ void TmoxOProced010::EncontrarReferencia() {
   switch (Int(c.curSindicato, kSindFormaAssiduidade)) {
     case 2:
     case 3:
-    case 6: ProcessarSituacao1(a); break;
+    case 6:
+      ProcessarSituacao1(a);
+      break;
     case 4:
     case 5:
-    case 7: ProcessarSituacao2(a); break;
-    default: break;
+    case 7:
+      ProcessarSituacao2(a);
+      break;
+    default:
+      break;
   }
 }
 
@@ -222,8 +229,11 @@ void TmoxOProced010::ProcessarSituacao1(int AHorasFaltas) {
     case tncfFolhaDissidioColet:
     case tncfFolhaCompl:
     case tncfRescisao:
-    case tncfRescisaoCompl: CalcularCaso1(AHorasFaltas); break;
-    default: break;
+    case tncfRescisaoCompl:
+      CalcularCaso1(AHorasFaltas);
+      break;
+    default:
+      break;
   }
 }
 
@@ -324,15 +334,25 @@ bool TmoxOProced010::PodeCalcularAssiduidade() {
     const TDadosSituacao* venc = GetHorasPreCalc(tntsFeriasVencidasRescisao);
     const int hp = prop ? prop->HorasDiurnas : 0, hv = venc ? venc->HorasDiurnas : 0;
     switch (FAssiduidade.PagarRescisao) {
-      case 1: r = false; break;
-      case 2: r = hp != 0; break;
-      case 3: r = hv != 0; break;
-      case 4: r = hp + hv != 0; break;
-      default: break;
+      case 1:
+        r = false;
+        break;
+      case 2:
+        r = hp != 0;
+        break;
+      case 3:
+        r = hv != 0;
+        break;
+      case 4:
+        r = hp + hv != 0;
+        break;
+      default:
+        break;
     }
   }
   if (FAssiduidade.LimitarTempoServico && FAssiduidade.MesTempoServ > 0 &&
-      FAssiduidade.MesTempoServ > PegarTempoServicoMes(c.FCodigoEmpresa, c.FCodigoFuncContr, c.FDataAdmFunc, 0))
+      FAssiduidade.MesTempoServ >
+          PegarTempoServicoMes(c.FCodigoEmpresa, c.FCodigoFuncContr, c.FDataAdmFunc, 0))
     r = false;
   const int tipo = c.FCodigoTipoCalc;
   if ((tipo == tncfDecTerAdiant || tipo == tncfDecTerSal || tipo == tncfDecTerSalMesDif) &&
@@ -413,8 +433,8 @@ void TmoxOProced010::CalcularAssiduidadeDias(int ACodigoEvento) {
       // days of the period.
       valor = pl::Dividir(valor, c.FDataFinal - c.FDataInicial + 1) * (c.FDataFinal - admissao + 1);
       formula = "(" + formula + " / (Data Final - Data Inicial + 1) * (Data Final - Data Admissão + 1))";
-      calculo = "(" + calculo + " / (" + fim + " - " + pl::DateToStr(c.FDataInicial) + " + 1) * (" + fim + " - " +
-                adm + " + 1))";
+      calculo = "(" + calculo + " / (" + fim + " - " + pl::DateToStr(c.FDataInicial) + " + 1) * (" + fim +
+                " - " + adm + " + 1))";
     }
   }
   SetResultadoValor(valor);
@@ -534,8 +554,8 @@ double TmoxOProced010::PegarValorLimiteAssiduidade(double ALimite) {
   FeriasNoPeriodo(vs, ve);
   if (!e.starts_with("04.01.11.03") && (Ferias(c) || (FAssiduidade.PagarFerias == 1 && vs) || ve))
     return pl::Dividir(ALimite, carga) * b;
-  if ((c.FCodigoTipoCalc == tncfDecTerAdiant || e.starts_with("04.01.11.03")) && pl::MonthOf(c.FCompet) != 12 &&
-      c.FAvos13 > 0)
+  if ((c.FCodigoTipoCalc == tncfDecTerAdiant || e.starts_with("04.01.11.03")) &&
+      pl::MonthOf(c.FCompet) != 12 && c.FAvos13 > 0)
     return ALimite * Num(c.curSindicato, kSindPercAdto13) / 100;
   return ALimite;
 }

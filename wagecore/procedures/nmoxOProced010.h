@@ -10,7 +10,8 @@
 
 class TmoxOProced010 : public TmoxOProcedBase {
  public:
-  void CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) override;
+  void CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo,
+                    std::int8_t ASinal) override;
   bool ExecutarInterno(int ACodigoEvento) override;
 
   // Monthly award on the union's rules.

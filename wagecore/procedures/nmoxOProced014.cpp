@@ -47,7 +47,9 @@ bool Entre(pl::TDateTime d, pl::TDateTime de, pl::TDateTime ate) {
   return std::floor(d) >= std::floor(de) && std::floor(d) <= std::floor(ate);
 }
 bool MesmoDia(pl::TDateTime a, pl::TDateTime b) { return std::floor(a) == std::floor(b); }
-int MesesEntre(pl::TDateTime de, pl::TDateTime ate) { return static_cast<int>(pl::TimeStampDiff(6, de, ate)); }
+int MesesEntre(pl::TDateTime de, pl::TDateTime ate) {
+  return static_cast<int>(pl::TimeStampDiff(6, de, ate));
+}
 
 bool Rescisao(const TCalculoContainer& c) {
   return c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
@@ -70,7 +72,8 @@ bool Mensal(const TCalculoContainer& c) {
 
 // Positions the cursor on the employee's first row (and row kind, when
 // given).
-bool LocalizarFuncionario(TCalculoContainer& c, const std::unique_ptr<pl::TnClientDataSet>& ds, int tipo = 0) {
+bool LocalizarFuncionario(TCalculoContainer& c, const std::unique_ptr<pl::TnClientDataSet>& ds,
+                          int tipo = 0) {
   if (!container_busca::Aberto(ds) || ds->IsEmpty()) return false;
   if (tipo == 0)
     return container_busca::Localizar(*ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)});
@@ -85,7 +88,9 @@ void PercorrerDaqui(TCalculoContainer& c, pl::TnClientDataSet& ds, F&& f) {
 }
 
 // The receipt's discount-of-vale option: empty when not set.
-std::string DescParVale(const std::unique_ptr<pl::TnClientDataSet>& rec) { return Texto(rec, kRecDescParVale); }
+std::string DescParVale(const std::unique_ptr<pl::TnClientDataSet>& rec) {
+  return Texto(rec, kRecDescParVale);
+}
 }  // namespace
 
 std::string TmoxOProced014::ChaveAcumulo(int ACodigoEvento, int ACodigoEventoFerias) const {
@@ -103,13 +108,16 @@ void TmoxOProced014::AvisarTetoConsignado() {
   TCalculoContainer& c = *Container;
   if (c.FGerenteAviso == nullptr) return;
   c.FGerenteAviso->AddTituloMensagem(
-      "O valor descontado referente ao empréstimo Crédito do Trabalhador excede o limite legal de 35% do salário "
+      "O valor descontado referente ao empréstimo Crédito do Trabalhador excede o limite legal de 35% do "
+      "salário "
       "líquido do funcionário. Verifique os valores e ajuste para evitar irregularidades.",
       pl::ntMsgConfirmacao);
   c.FGerenteAviso->AddInformacao("", c.FCodigoEmpresa, c.FCodigoFuncContr);
 }
 
-void TmoxOProced014::AtualizarReferencia() { SetResultadoReferencia(PegarReferencia(GetResultadoReferencia())); }
+void TmoxOProced014::AtualizarReferencia() {
+  SetResultadoReferencia(PegarReferencia(GetResultadoReferencia()));
+}
 
 double TmoxOProced014::PegarReferencia(double AReferencia) {
   TCalculoContainer& c = *Container;
@@ -129,8 +137,8 @@ double TmoxOProced014::RetornaValorTetoEmprestimoConsignado() {
     if (e->CodigoEvento >= 5000) continue;
     const int cp = e->IncidEsocialCP, ir = e->IncidEsocialIRRF;
     const bool pensao = e->CodigoEstrut.starts_with("97.02.01");
-    const bool considerado = cp == 11 || cp == 15 || cp == 21 || cp == 31 || cp == 91 || cp == 93 || cp == 95 ||
-                             cp == 97 || ir == 31 || pensao;
+    const bool considerado = cp == 11 || cp == 15 || cp == 21 || cp == 31 || cp == 91 || cp == 93 ||
+                             cp == 95 || cp == 97 || ir == 31 || pensao;
     if (!considerado) continue;
     if (e->TipoEvento == 3 || cp == 31 || ir == 31 || pensao)
       soma -= e->Valor;
@@ -167,7 +175,8 @@ bool TmoxOProced014::CalculandoFerias() {
   if (!estruturaDeFerias || !c.FRecalcPlanoSaude) return false;
   const auto& r = c.curReciboFerias;
   const pl::TDateTime inicio = Data(r, kRecDataInicial);
-  if (inicio != 0 && MesmoDia(pl::EncodeDate(pl::YearOf(inicio), pl::MonthOf(inicio), 1), c.FCompet)) return true;
+  if (inicio != 0 && MesmoDia(pl::EncodeDate(pl::YearOf(inicio), pl::MonthOf(inicio), 1), c.FCompet))
+    return true;
   return Entre(Data(r, kRecDataPgto), c.FDataInicial, c.FDataFinal) && Int(r, kRecSeq) > 1 &&
          Num(r, kRecPercentual) <= 0;
 }
@@ -178,8 +187,9 @@ double TmoxOProced014::PegarDiasFeriasTotal() {
   double dias = 0;
   for (const auto& r : c.FDadosFeriasRecibo) {
     if (r->SeqReciboFerias != 1) continue;
-    const bool tocaPeriodo = r->TipoRecibo != 3 && (Entre(r->DataInicialFerias, c.FDataInicial, c.FDataFinal) ||
-                                                    Entre(r->DataFinalFerias, c.FDataInicial, c.FDataFinal));
+    const bool tocaPeriodo =
+        r->TipoRecibo != 3 && (Entre(r->DataInicialFerias, c.FDataInicial, c.FDataFinal) ||
+                               Entre(r->DataFinalFerias, c.FDataInicial, c.FDataFinal));
     const bool cobrePeriodo = std::floor(r->DataInicialFerias) <= std::floor(c.FDataInicial) &&
                               std::floor(r->DataFinalFerias) >= std::floor(c.FDataFinal);
     if (tocaPeriodo || cobrePeriodo) dias += r->DiasFerias;
@@ -193,8 +203,9 @@ void TmoxOProced014::DescontarAdtoFerias(double& AValor) {
   if (!LocalizarFuncionario(c, a, 1)) return;
   for (; !a->Eof() && c.MesmoFuncionario(*a, 0, 1) && Int(a, kAdtoParcelaIRRF) == 1; a->Next()) {
     AValor += Num(a, kAdtoValor);
-    LinhaMemoria("Per Aquis: " + Texto(a, kAdtoDataInicial) + ", Adto Férias: " + Texto(a, kAdtoData),
-                 Num(a, kAdtoValor));
+    if (Container->FUtilMemCalc)
+      LinhaMemoria("Per Aquis: " + Texto(a, kAdtoDataInicial) + ", Adto Férias: " + Texto(a, kAdtoData),
+                   Num(a, kAdtoValor));
   }
 }
 
@@ -225,14 +236,16 @@ void TmoxOProced014::DescontarRescisao(int ACodigoEvento, double& AValor) {
       switch (Int(v, kValeDescontaRescisao)) {
         case 4:
           s30 = std::min(s30 + parcela, c30);
-          LinhaMemoria("Compet Vale Parcela Até 30%: " + Texto(v, kValeCompet), parcela);
+          if (Container->FUtilMemCalc)
+            LinhaMemoria("Compet Vale Parcela Até 30%: " + Texto(v, kValeCompet), parcela);
           break;
         case 5:
           s35 = std::min(s35 + parcela, c35);
-          LinhaMemoria("Compet Vale Parcela Até 35%: " + Texto(v, kValeCompet), parcela);
+          if (Container->FUtilMemCalc)
+            LinhaMemoria("Compet Vale Parcela Até 35%: " + Texto(v, kValeCompet), parcela);
           break;
         default:
-          LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), parcela);
+          if (Container->FUtilMemCalc) LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), parcela);
           AValor += parcela;
       }
     }
@@ -261,25 +274,27 @@ void TmoxOProced014::DescontarFolha(int ACodigoEvento, double& AValor) {
         if (DescParVale(rec) != "1") return;
         const bool conta = (Entre(Data(rec, kRecDataInicial), c.FDataInicial, c.FDataFinal) &&
                             Int(rec, kRecSeq) == c.FSeqReciboFerias) ||
-                           (Entre(Data(rec, kRecDataPgto), c.FDataInicial, c.FDataFinal) && Int(rec, kRecSeq) > 1 &&
-                            Num(rec, kRecPercentual) <= 0);
-        if (!conta || Data(v, kValeData) > Data(rec, kRecDataPgto) || Int(v, kValeEventoFerias) != ACodigoEvento)
+                           (Entre(Data(rec, kRecDataPgto), c.FDataInicial, c.FDataFinal) &&
+                            Int(rec, kRecSeq) > 1 && Num(rec, kRecPercentual) <= 0);
+        if (!conta || Data(v, kValeData) > Data(rec, kRecDataPgto) ||
+            Int(v, kValeEventoFerias) != ACodigoEvento)
           return;
         AValor += parcela;
         AtualizarReferencia();
-        LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), parcela);
+        if (Container->FUtilMemCalc) LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), parcela);
         const std::string chave = ChaveAcumulo(Int(v, kValeEvento), Int(v, kValeEventoFerias));
         if (auto it = acumulo.find(chave); it != acumulo.end())
           it->second->Valor += parcela;
         else
-          acumulo[chave] = std::make_unique<TDadosEventoAcum>(Int(v, kValeEvento), Int(v, kValeEventoFerias), parcela);
+          acumulo[chave] =
+              std::make_unique<TDadosEventoAcum>(Int(v, kValeEvento), Int(v, kValeEventoFerias), parcela);
       });
       return;
     }
     if (Int(v, kValeEvento) != ACodigoEvento) return;
     AValor += parcela;
     AtualizarReferencia();
-    LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), parcela);
+    if (Container->FUtilMemCalc) LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), parcela);
     if (consignado) {
       const double teto = RetornaValorTetoEmprestimoConsignado() * 0.35;
       // A net pay of 0 or below leaves nothing to discount.
@@ -306,7 +321,8 @@ void TmoxOProced014::DescontarParcelasTipo4(int ACodigoEvento, double& AValor) {
     if (Int(v, kValeTipo) != 4 || Int(v, kValeEvento) != ACodigoEvento) return;
     AValor += Num(v, kValeParcela);
     AtualizarReferencia();
-    LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), Num(v, kValeParcela));
+    if (Container->FUtilMemCalc)
+      LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), Num(v, kValeParcela));
   });
 }
 
@@ -318,10 +334,12 @@ void TmoxOProced014::DescontarFerias(int ACodigoEvento, double& AValor) {
   if (e.starts_with("97.06.02")) {
     if (!LocalizarFuncionario(c, v, 1)) return;
     PercorrerDaqui(c, *v, [&] {
-      if (Int(v, kValeTipo) != 1 || Int(v, kValeEventoFerias) != ACodigoEvento || Data(v, kValeData) > pgto) return;
+      if (Int(v, kValeTipo) != 1 || Int(v, kValeEventoFerias) != ACodigoEvento || Data(v, kValeData) > pgto)
+        return;
       AValor += Num(v, kValeParcela);
       AtualizarReferencia();
-      LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), Num(v, kValeParcela));
+      if (Container->FUtilMemCalc)
+        LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), Num(v, kValeParcela));
     });
   } else if (e.starts_with("97.05.04")) {
     if (!LocalizarFuncionario(c, v)) return;
@@ -331,7 +349,7 @@ void TmoxOProced014::DescontarFerias(int ACodigoEvento, double& AValor) {
           Int(v, kValeTpDesc) != 1)
         return;
       AValor = parcela / 30 * PegarDiasFeriasTotal();
-      LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), parcela);
+      if (Container->FUtilMemCalc) LinhaMemoria("Compet Vale Parcela: " + Texto(v, kValeCompet), parcela);
     });
   }
 }
@@ -356,8 +374,9 @@ bool TmoxOProced014::ExecutarInterno(int ACodigoEvento) {
   SetResultadoValor(valor);
 
   IntegraValorAcrescentar(ACodigoEvento);
-  const bool semProporcao = (e.starts_with("03.01.51.05") || c.FUtilCalcProfNovo) && !e.starts_with("97.06") &&
-                            !e.starts_with("97.05.03") && !e.starts_with("97.05.04");
+  const bool semProporcao = (e.starts_with("03.01.51.05") || c.FUtilCalcProfNovo) &&
+                            !e.starts_with("97.06") && !e.starts_with("97.05.03") &&
+                            !e.starts_with("97.05.04");
   if (!semProporcao && !HeBaseProced90(ACodigoEvento)) CalcularPropFerias(ACodigoEvento);
   if (e.starts_with("97.05.04")) SetResultadoReferencia(0);
   if (c.FUtilCalcProfNovo) {

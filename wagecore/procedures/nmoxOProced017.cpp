@@ -76,7 +76,8 @@ bool TmoxOProced017::AntesExecutar(int ACodigoEvento) {
   const std::string s = GetEstruturaEvento();
   const int u = c.FCodigoSindDissidioEmp;
   if ((s.starts_with("01.03.16") && u == 0) || (s.starts_with("01.03") && u > 0))
-    return c.FCodigoTipoCalc == tncfFolhaComplAgrup && c.FPgtoDissidioNaRescisao && FuncionarioRescisaoDissidio();
+    return c.FCodigoTipoCalc == tncfFolhaComplAgrup && c.FPgtoDissidioNaRescisao &&
+           FuncionarioRescisaoDissidio();
   if (c.FCodigoTipoCalc == tncfRescisaoCompl && Int(c.curRescisao, kRescisaoColuna15) == 5)
     return FuncionarioRescisaoDissidio();
   return true;
@@ -94,15 +95,15 @@ void TmoxOProced017::GravaMemCalcDissidio() {
   pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
   const pl::TnClientDataSet& ds = *FCurCalculoEventoDissidio;
   const double valor = CampoNum(ds, kDisValor);
-  const std::string descricao =
-      container_busca::Localizar(c.FCloneCurEvento, {pl::Variant(kLiquido)}) ? Texto(c.FCloneCurEvento, kEvDescricao)
-                                                                             : std::string();
+  const std::string descricao = container_busca::Localizar(c.FCloneCurEvento, {pl::Variant(kLiquido)})
+                                    ? Texto(c.FCloneCurEvento, kEvDescricao)
+                                    : std::string();
   const int grupo = c.CodigoTipoIDMemCalc(kTipoValorEvento);
   // The line shows the amount with its sign, as the group line takes it.
-  m.AddMemCalc(kLiquido,
-               "5020 - " + descricao + " ( Compet: " + pl::FormatDateTime("mm/yyyy", CampoData(ds, kDisCompet)) +
-                   " )",
-               valor, 1, grupo, pl::tnMCTpValor, 1, 1);
+  m.AddMemCalc(
+      kLiquido,
+      "5020 - " + descricao + " ( Compet: " + pl::FormatDateTime("mm/yyyy", CampoData(ds, kDisCompet)) + " )",
+      valor, 1, grupo, pl::tnMCTpValor, 1, 1);
   m.AtualizarValor(grupo, valor, true);
   m.ValidarRegistroID(grupo);
 }
@@ -116,8 +117,9 @@ double TmoxOProced017::SomarTipo(int ATipoIntegracao, int AMes) {
   // The rows of the key (kind, company, contract, 5020 and, for teachers,
   // the class type), whatever the cursor's order.
   for (ds.First(); !ds.Eof(); ds.Next()) {
-    if (CampoInt(ds, kDisTipoIntegracao) != ATipoIntegracao || CampoInt(ds, kDisEmpresa) != c.FCodigoEmpresa ||
-        CampoInt(ds, kDisContrato) != c.FCodigoFuncContr || CampoInt(ds, kDisEvento) != kLiquido)
+    if (CampoInt(ds, kDisTipoIntegracao) != ATipoIntegracao ||
+        CampoInt(ds, kDisEmpresa) != c.FCodigoEmpresa || CampoInt(ds, kDisContrato) != c.FCodigoFuncContr ||
+        CampoInt(ds, kDisEvento) != kLiquido)
       continue;
     if (prof && CampoInt(ds, kDisTipoAula) != GetCodigoProfTipoAula()) continue;
     if (AMes != 0 && pl::MonthOf(CampoData(ds, kDisCompet)) != AMes) continue;
@@ -134,8 +136,8 @@ bool TmoxOProced017::ExecutarInterno(int ACodigoEvento) {
   ValidaCurEventoDissidio();
   const std::string s = GetEstruturaEvento().substr(0, 8);
   const int tipo = c.FCodigoTipoCalc;
-  const bool integra = tipo == tncfNormal || tipo == tncfFolhaComplAgrup || tipo == tncfRescisao ||
-                       tipo == tncfRescisaoCompl;
+  const bool integra =
+      tipo == tncfNormal || tipo == tncfFolhaComplAgrup || tipo == tncfRescisao || tipo == tncfRescisaoCompl;
   const bool mensal = tipo == tncfNormal || tipo == tncfRescisao;
   int mes = 0;
   if (s.starts_with("01.03.") && s.size() == 8) {
@@ -162,7 +164,8 @@ bool TmoxOProced017::ExecutarInterno(int ACodigoEvento) {
   return true;
 }
 
-void TmoxOProced017::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) {
+void TmoxOProced017::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo,
+                                  std::int8_t ASinal) {
   if (ACodigoTipo != 1 && ACodigoTipo != 96 && ACodigoTipo != 97) return;
   TCalculoContainer& c = *Container;
   TSomaTipo* t = c.EncontrarTipo(ACodigoEventoRef, GetCodigoProfTipoAula(), kTipoValorEvento);
@@ -187,16 +190,17 @@ void TmoxOProced017::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, i
     if (!c.FUtilMemCalc || valor == 0) continue;
     pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
     const int grupo = c.CodigoTipoIDMemCalc(kTipoValorEvento);
-    const std::string descricao = container_busca::Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEventoUtil)})
-                                      ? Texto(c.FCloneCurEvento, kEvDescricao)
-                                      : std::string();
-    const int linha = m.AddMemCalc(ACodigoEventoUtil,
-                                   std::to_string(ACodigoEventoUtil) + " - " + descricao + " (1: Valor do Evento)" +
-                                       GetDescrTipoAula(),
-                                   valor, 1, grupo, pl::tnMCTpValor, 1, 1);
+    const std::string descricao =
+        container_busca::Localizar(c.FCloneCurEvento, {pl::Variant(ACodigoEventoUtil)})
+            ? Texto(c.FCloneCurEvento, kEvDescricao)
+            : std::string();
+    const int linha = m.AddMemCalc(
+        ACodigoEventoUtil,
+        std::to_string(ACodigoEventoUtil) + " - " + descricao + " (1: Valor do Evento)" + GetDescrTipoAula(),
+        valor, 1, grupo, pl::tnMCTpValor, 1, 1);
     m.AddMemCalc(ACodigoEventoUtil,
-                 "Per Calc: " + Texto(ds, kCalcPerCalculo) + ", " + "Compet: " + Texto(ds, kCalcCompet), valor, 1,
-                 linha, pl::tnMCTpValor, 1, 1);
+                 "Per Calc: " + Texto(ds, kCalcPerCalculo) + ", " + "Compet: " + Texto(ds, kCalcCompet),
+                 valor, 1, linha, pl::tnMCTpValor, 1, 1);
     m.AtualizarValor(grupo, valor, true);
     m.ValidarRegistroID(grupo);
   }

@@ -13,7 +13,8 @@ class TnClientDataSet;
 
 class TmoxOProced017 : public TmoxOProcedBase {
  public:
-  void CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) override;
+  void CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo,
+                    std::int8_t ASinal) override;
   bool ExecutarInterno(int ACodigoEvento) override;
   bool AntesExecutar(int ACodigoEvento) override;
 

@@ -16,8 +16,8 @@ struct TnAssiduidade {
   double RefValor = 0;
   double RefPerc = 0;
   double LimiteValor = 0;  // 0: no maximum
-  int PagarFerias = 0;     // 1: ceiling by the base when a vacation starts in the period; 2: none with vacation
-  int PagarRescisao = 0;   // termination rule 1 to 4
+  int PagarFerias = 0;  // 1: ceiling by the base when a vacation starts in the period; 2: none with vacation
+  int PagarRescisao = 0;  // termination rule 1 to 4
   bool PagarDecTerceiro = false;
   bool LimitarTempoServico = false;
   double MesTempoServ = 0;  // minimum service months
@@ -28,9 +28,9 @@ class TnRegrasAssiduidade {
  public:
   virtual ~TnRegrasAssiduidade() = default;
   virtual bool PagarAssiduidadeRetornoFerias(int ACodigoAssiduidade) = 0;
-  virtual TnAssiduidade PegarPremioAssiduidade(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoAssiduidade,
-                                               pl::TDateTime ADataInicioPerAquis, pl::TDateTime ADataFinalRecibo,
-                                               int ATipoCalculo) = 0;
+  virtual TnAssiduidade PegarPremioAssiduidade(int ACodigoEmpresa, int ACodigoFuncContr,
+                                               int ACodigoAssiduidade, pl::TDateTime ADataInicioPerAquis,
+                                               pl::TDateTime ADataFinalRecibo, int ATipoCalculo) = 0;
 };
 
 class TmoxOProced070 : public TmoxOProcedBase {

@@ -62,29 +62,26 @@ TEST_P(CasosMensal010, Assiduidade) {
 // Tolerance 2 days of a 13,200-minute month: 880 minutes.
 INSTANTIATE_TEST_SUITE_P(
     Procedimento010, CasosMensal010,
-    ::testing::Values(TCasoMensal{"Forma2DentroDaTolerancia", 2, 2, 879, 300, 10},
-                      TCasoMensal{"Forma2NaTolerancia", 2, 2, 880, 0, 0},
-                      TCasoMensal{"Forma3DentroDaTolerancia", 3, 2, 879, 1000, 10},
-                      TCasoMensal{"Forma3NaTolerancia", 3, 2, 880, 0, 0},
-                      TCasoMensal{"Forma6DentroDaTolerancia", 6, 2, 879, 0, 50, tncfNormal, 1, "", 0, 50},
-                      TCasoMensal{"Forma6NaTolerancia", 6, 2, 880, 0, 0, tncfNormal, 1, "", 0, 50},
-                      TCasoMensal{"Forma6ComBase", 6, 2, 0, 200, 50, tncfNormal, 1, "", 52800, 50},
-                      // A contract without workload: no amount instead of an infinite one.
-                      TCasoMensal{"Forma6SemCarga", 6, 0, 0, 0, 50, tncfNormal, 1, "", 100, 50, 0},
-                      TCasoMensal{"Forma6Sem5056", 6, 0, 0, 0, 0},
-                      TCasoMensal{"ToleranciaZero", 2, 0, 50000, 300, 10},
-                      TCasoMensal{"Forma1", 1, 0, 0, 0, 0},
-                      TCasoMensal{"Forma8", 8, 0, 0, 0, 0},
-                      TCasoMensal{"DecimoTerceiroSemReferencia", 2, 2, 0, 0, 0, tncfDecTerSal},
-                      TCasoMensal{"BolsistaSemReferencia", 2, 2, 0, 0, 0, tncfNormal, 7},
-                      TCasoMensal{"HoristaPelosDiasDoPeriodo", 2, 2, 879, 300, 10, tncfNormal, 5},
-                      TCasoMensal{"AtestadoDesconsiderado", 2, 2, 5000, 300, 10, tncfNormal, 1, "24"},
-                      TCasoMensal{"Forma4EmMinutos", 4, 100, 99, 300, 10},
-                      TCasoMensal{"Forma4NoLimite", 4, 100, 100, 0, 0},
-                      TCasoMensal{"Forma4NoDecimoTerceiro", 4, 100, 0, 300, 10, tncfDecTerSal},
-                      TCasoMensal{"Forma7", 7, 0, 0, 0, 40, tncfNormal, 1, "", 0, 40},
-                      TCasoMensal{"Forma2ComBase", 2, 0, 0, 300 + 6600.0 * 10 * 15 / 6000, 10, tncfNormal, 1, "",
-                                  6600}),
+    ::testing::Values(
+        TCasoMensal{"Forma2DentroDaTolerancia", 2, 2, 879, 300, 10},
+        TCasoMensal{"Forma2NaTolerancia", 2, 2, 880, 0, 0},
+        TCasoMensal{"Forma3DentroDaTolerancia", 3, 2, 879, 1000, 10},
+        TCasoMensal{"Forma3NaTolerancia", 3, 2, 880, 0, 0},
+        TCasoMensal{"Forma6DentroDaTolerancia", 6, 2, 879, 0, 50, tncfNormal, 1, "", 0, 50},
+        TCasoMensal{"Forma6NaTolerancia", 6, 2, 880, 0, 0, tncfNormal, 1, "", 0, 50},
+        TCasoMensal{"Forma6ComBase", 6, 2, 0, 200, 50, tncfNormal, 1, "", 52800, 50},
+        // A contract without workload: no amount instead of an infinite one.
+        TCasoMensal{"Forma6SemCarga", 6, 0, 0, 0, 50, tncfNormal, 1, "", 100, 50, 0},
+        TCasoMensal{"Forma6Sem5056", 6, 0, 0, 0, 0}, TCasoMensal{"ToleranciaZero", 2, 0, 50000, 300, 10},
+        TCasoMensal{"Forma1", 1, 0, 0, 0, 0}, TCasoMensal{"Forma8", 8, 0, 0, 0, 0},
+        TCasoMensal{"DecimoTerceiroSemReferencia", 2, 2, 0, 0, 0, tncfDecTerSal},
+        TCasoMensal{"BolsistaSemReferencia", 2, 2, 0, 0, 0, tncfNormal, 7},
+        TCasoMensal{"HoristaPelosDiasDoPeriodo", 2, 2, 879, 300, 10, tncfNormal, 5},
+        TCasoMensal{"AtestadoDesconsiderado", 2, 2, 5000, 300, 10, tncfNormal, 1, "24"},
+        TCasoMensal{"Forma4EmMinutos", 4, 100, 99, 300, 10}, TCasoMensal{"Forma4NoLimite", 4, 100, 100, 0, 0},
+        TCasoMensal{"Forma4NoDecimoTerceiro", 4, 100, 0, 300, 10, tncfDecTerSal},
+        TCasoMensal{"Forma7", 7, 0, 0, 0, 40, tncfNormal, 1, "", 0, 40},
+        TCasoMensal{"Forma2ComBase", 2, 0, 0, 300 + 6600.0 * 10 * 15 / 6000, 10, tncfNormal, 1, "", 6600}),
     [](const auto& i) { return std::string(i.param.Nome); });
 
 // The 13th-salary award item is recorded and accumulated only in the 13th
@@ -126,7 +123,8 @@ TEST_P(CasosBase010, LinhaDeBase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Procedimento010, CasosBase010,
-                         ::testing::Values(TCasoBaseHoras{"DoacaoDesconsiderada", "01.01.01.08", -1, "19", 500},
+                         ::testing::Values(TCasoBaseHoras{"DoacaoDesconsiderada", "01.01.01.08", -1, "19",
+                                                          500},
                                            TCasoBaseHoras{"DoacaoConsiderada", "01.01.02.08", -1, "", 0},
                                            TCasoBaseHoras{"SaidaConsiderada", "01.01.01.11", -1, "", -500},
                                            TCasoBaseHoras{"SaidaDesconsiderada", "01.01.01.11", -1, "22", 0},
@@ -139,7 +137,9 @@ class TRegrasFalsas : public TnRegrasAssiduidade {
  public:
   explicit TRegrasFalsas(TnAssiduidade a) : a_(a) {}
   bool PagarAssiduidadeRetornoFerias(int) override { return false; }
-  TnAssiduidade PegarPremioAssiduidade(int, int, int, pl::TDateTime, pl::TDateTime, int) override { return a_; }
+  TnAssiduidade PegarPremioAssiduidade(int, int, int, pl::TDateTime, pl::TDateTime, int) override {
+    return a_;
+  }
 
  private:
   TnAssiduidade a_;
@@ -176,7 +176,8 @@ TEST_P(CasosCodigo010, PremioDoCodigo) {
   h.c.FCodigoAssiduidade = 3;
   h.c.FAvos13 = 6;
   h.c.FAvos13ComLicMat = 6;
-  h.c.FDataAdmFunc = k.DiaAdmissao == 0 ? pl::EncodeDate(2020, 1, 1) : pl::EncodeDate(2024, k.MesAdmissao, k.DiaAdmissao);
+  h.c.FDataAdmFunc =
+      k.DiaAdmissao == 0 ? pl::EncodeDate(2020, 1, 1) : pl::EncodeDate(2024, k.MesAdmissao, k.DiaAdmissao);
   h.Funcionario({{4, pl::Variant::FromDate(h.c.FDataAdmFunc)}, {15, true}});
   h.Salario({{2, 1}});
   h.Sindicato({{12, 50.0}});
@@ -207,11 +208,19 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoCodigo{"RescisaoRegra4ComProporcionais", "05.19.11.03", tncfRescisao,
                     Com(Perc(10), [](TnAssiduidade& a) { a.PagarRescisao = 4; }), 300, 6, 0, 1, 0, 600},
         TCasoCodigo{"SeisMesesDeServico", "04.02.11.03", tncfDecTerSal,
-                    Com(Perc(10), [](TnAssiduidade& a) { a.LimitarTempoServico = true; a.MesTempoServ = 6; }),
+                    Com(Perc(10),
+                        [](TnAssiduidade& a) {
+                          a.LimitarTempoServico = true;
+                          a.MesTempoServ = 6;
+                        }),
                     300, 6, 10, 1},
         TCasoCodigo{"CincoMesesDeServico", "04.02.11.03", tncfDecTerSal,
-                    Com(Perc(10), [](TnAssiduidade& a) { a.LimitarTempoServico = true; a.MesTempoServ = 6; }), 0,
-                    6, 1, 2},
+                    Com(Perc(10),
+                        [](TnAssiduidade& a) {
+                          a.LimitarTempoServico = true;
+                          a.MesTempoServ = 6;
+                        }),
+                    0, 6, 1, 2},
         TCasoCodigo{"DecimoTerceiroNaoPago", "04.02.11.03", tncfDecTerSal,
                     Com(Perc(10), [](TnAssiduidade& a) { a.PagarDecTerceiro = false; }), 0},
         TCasoCodigo{"SemLimite", "03.01.11.03", tncfFerias, Perc(10), 300},
@@ -224,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoCodigo{"PercentualVenceHoras", "03.01.11.03", tncfFerias,
                     Com(Perc(10), [](TnAssiduidade& a) { a.RefHoras = 120; }), 300},
         TCasoCodigo{"DiasComAdmissaoNoMes", "03.01.11.03", tncfFerias,
-                    Com(TnAssiduidade{}, [](TnAssiduidade& a) { a.RefDia = 3; }), 3.0 * 3000 / 30 / 30 * 20, 6,
-                    10, 6}),
+                    Com(TnAssiduidade{}, [](TnAssiduidade& a) { a.RefDia = 3; }), 3.0 * 3000 / 30 / 30 * 20,
+                    6, 10, 6}),
     [](const auto& i) { return std::string(i.param.Nome); });
 
 // The annual total over the days of maternity leave: without days it
@@ -242,6 +251,47 @@ TEST_F(Procedimento010, LicencaSemDiasFalha) {
   EXPECT_THROW(h.Executar(kEvento), std::exception);
   h.c.FDiasLicMatProrrog = 60;
   EXPECT_NO_THROW(h.Executar(kEvento));
+  TmoxOProced070::SetRegrasAssiduidade(nullptr);
+}
+
+// The service months follow the settings of the employee's own annuity
+// table (the company's here); without a table, calendar months with no leave
+// test. Admitted on 10 January, DF 30 June, at least 6 months.
+TEST_F(Procedimento010, MesesDeServicoPelaTabelaDoFuncionario) {
+  TnAssiduidade a = Perc(10);
+  a.LimitarTempoServico = true;
+  a.MesTempoServ = 6;
+  TmoxOProced070::SetRegrasAssiduidade(std::make_shared<TRegrasFalsas>(a));
+  const struct {
+    const char* Nome;
+    int Tabela;
+    const char* Cons;
+    const char* TempoServico;
+    double Valor;
+  } casos[] = {{"sem tabela: licença não conta", 0, "", "", 300},
+               {"mês anterior", 4, "2", "0", 0},
+               {"licença interrompe", 4, "1", "1", 0},
+               {"licença não interrompe", 4, "1", "0", 300}};
+  for (const auto& k : casos) {
+    THarnessProcedimento h(tncfDecTerSal, pl::EncodeDate(2024, 6, 1));
+    h.c.FCodigoAssiduidade = 3;
+    h.c.FDataAdmFunc = pl::EncodeDate(2024, 1, 10);
+    h.Funcionario({{4, pl::Variant::FromDate(h.c.FDataAdmFunc)}, {15, true}});
+    h.CfgEmpresa({{23, k.Tabela}});
+    h.c.curTabelaAnuidade = teste_container::Cursor(
+        {{"CODIGOANUIDADE"}, {"CONSANUIDADE", pl::ftString}, {"TEMPOSERVICO", pl::ftString}},
+        {{4, std::string(k.Cons), std::string(k.TempoServico)}}, "CODIGOANUIDADE");
+    // A leave not counted as service over the whole of March.
+    h.c.FcurAfastTempoServ =
+        THarnessProcedimento::CursorPosicional(7,
+                                               {{{2, pl::Variant::FromDate(pl::EncodeDate(2024, 3, 1))},
+                                                 {3, pl::Variant::FromDate(pl::EncodeDate(2024, 3, 31))},
+                                                 {6, std::string("0")}}},
+                                               true);
+    h.Evento(kEvento, "04.02.11.03", 10, 2);
+    h.Total(kEvento, kTipoValores, 3000);
+    EXPECT_NEAR(h.Executar(kEvento).Valor, k.Valor, 1e-9) << k.Nome;
+  }
   TmoxOProced070::SetRegrasAssiduidade(nullptr);
 }
 

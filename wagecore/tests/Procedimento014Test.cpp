@@ -18,7 +18,8 @@ using Procedimento014 = teste::TesteProcedimentos;
 constexpr int kEvento = 140;
 constexpr int kEventoFerias = 141;
 const std::string kAviso =
-    "O valor descontado referente ao empréstimo Crédito do Trabalhador excede o limite legal de 35% do salário "
+    "O valor descontado referente ao empréstimo Crédito do Trabalhador excede o limite legal de 35% do "
+    "salário "
     "líquido do funcionário. Verifique os valores e ajuste para evitar irregularidades.";
 
 pl::Variant D(int ano, int mes, int dia) { return pl::Variant::FromDate(pl::EncodeDate(ano, mes, dia)); }
@@ -62,7 +63,8 @@ void Vales(THarnessProcedimento& h, const std::vector<TParcela>& parcelas) {
 
 // An earning (type 1) or discount (type 3) already calculated, with its
 // social-security incidence.
-void Calculado(THarnessProcedimento& h, int codigo, double valor, int tipo, int incidCP, std::string estrut = "") {
+void Calculado(THarnessProcedimento& h, int codigo, double valor, int tipo, int incidCP,
+               std::string estrut = "") {
   TDadosEvento& e = h.Calculado(codigo, valor);
   e.TipoEvento = tipo;
   e.IncidEsocialCP = incidCP;
@@ -106,55 +108,150 @@ TEST_P(Casos014, Desconto) {
 INSTANTIATE_TEST_SUITE_P(
     Procedimento014, Casos014,
     ::testing::Values(
-        TCaso014{"ConsignadoCortadoNoTeto", tncfNormal, "97.05.03.01", {{.Valor = 500}}, 0, 1000, false, 350, 3.10, 1},
-        TCaso014{"ConsignadoSemLiquido", tncfNormal, "97.05.03.01", {{.Valor = 500}}, 0, 0, false, 0, 3.10, 0},
+        TCaso014{"ConsignadoCortadoNoTeto",
+                 tncfNormal,
+                 "97.05.03.01",
+                 {{.Valor = 500}},
+                 0,
+                 1000,
+                 false,
+                 350,
+                 3.10,
+                 1},
+        TCaso014{
+            "ConsignadoSemLiquido", tncfNormal, "97.05.03.01", {{.Valor = 500}}, 0, 0, false, 0, 3.10, 0},
         // A negative net pay discounts nothing rather than paying the employee.
-        TCaso014{"ConsignadoLiquidoNegativo", tncfNormal, "97.05.03.01", {{.Valor = 500}}, 0, -100, false, 0, 3.10, 0},
-        TCaso014{"ConsignadoDentroDoTeto", tncfNormal, "97.05.03.01", {{.Valor = 300}}, 0, 1000, false, 300, 3.10, 0},
+        TCaso014{"ConsignadoLiquidoNegativo",
+                 tncfNormal,
+                 "97.05.03.01",
+                 {{.Valor = 500}},
+                 0,
+                 -100,
+                 false,
+                 0,
+                 3.10,
+                 0},
+        TCaso014{"ConsignadoDentroDoTeto",
+                 tncfNormal,
+                 "97.05.03.01",
+                 {{.Valor = 300}},
+                 0,
+                 1000,
+                 false,
+                 300,
+                 3.10,
+                 0},
         TCaso014{"ReferenciaParcela", tncfNormal, "97.01.01.01", {{.Valor = 100}}, 0, 0, false, 100, 3.12, 0},
         TCaso014{"SegundaParcelaReferenciaUm",
                  tncfNormal,
                  "97.01.01.01",
                  {{.Valor = 100}, {.Valor = 50, .Mes = 3, .NumeroParcela = 6}},
-                 0, 0, false, 150, 1, 0},
-        TCaso014{"NumeroDaParcela", tncfNormal, "03.04.01.01", {{.Valor = 100, .NumeroParcela = 5}}, 0, 0, false, 100,
-                 5, 0},
-        TCaso014{"OutroEventoNaoDesconta", tncfNormal, "97.01.01.01", {{.Valor = 100, .Evento = 999}}, 0, 0, false, 0,
-                 0, 0},
-        TCaso014{"ParcelaTipo4NaFolha", tncfNormal, "97.01.01.01", {{.Valor = 80, .Tipo = 4}}, 0, 0, false, 80, 3.12,
+                 0,
+                 0,
+                 false,
+                 150,
+                 1,
+                 0},
+        TCaso014{"NumeroDaParcela",
+                 tncfNormal,
+                 "03.04.01.01",
+                 {{.Valor = 100, .NumeroParcela = 5}},
+                 0,
+                 0,
+                 false,
+                 100,
+                 5,
+                 0},
+        TCaso014{"OutroEventoNaoDesconta",
+                 tncfNormal,
+                 "97.01.01.01",
+                 {{.Valor = 100, .Evento = 999}},
+                 0,
+                 0,
+                 false,
+                 0,
+                 0,
+                 0},
+        TCaso014{"ParcelaTipo4NaFolha",
+                 tncfNormal,
+                 "97.01.01.01",
+                 {{.Valor = 80, .Tipo = 4}},
+                 0,
+                 0,
+                 false,
+                 80,
+                 3.12,
                  0},
         TCaso014{"RescisaoAte30",
                  tncfRescisao,
                  "97.01.01.01",
                  {{.Valor = 400, .DescontaRescisao = 4}, {.Valor = 400, .Mes = 2, .DescontaRescisao = 4}},
-                 2000, 0, false, 600, 1, 0},
+                 2000,
+                 0,
+                 false,
+                 600,
+                 1,
+                 0},
         TCaso014{"RescisaoAte35",
                  tncfRescisao,
                  "97.01.01.01",
                  {{.Valor = 400, .DescontaRescisao = 5}, {.Valor = 400, .Mes = 2, .DescontaRescisao = 5}},
-                 2000, 0, false, 700, 1, 0},
+                 2000,
+                 0,
+                 false,
+                 700,
+                 1,
+                 0},
         TCaso014{"RescisaoSemLimite",
                  tncfRescisao,
                  "97.01.01.01",
                  {{.Valor = 400}, {.Valor = 400, .Mes = 2}},
-                 2000, 0, false, 800, 1, 0},
+                 2000,
+                 0,
+                 false,
+                 800,
+                 1,
+                 0},
         TCaso014{"RescisaoNoFechamentoNaoRepeteParcela",
                  tncfRescisao,
                  "97.01.01.01",
                  {{.Valor = 400}, {.Valor = 300, .Mes = 2}},
-                 2000, 0, true, 300, 2.12, 0},
+                 2000,
+                 0,
+                 true,
+                 300,
+                 2.12,
+                 0},
         // Every worker-credit instalment of the termination adds up to the ceiling.
         TCaso014{"RescisaoConsignadoSoma",
                  tncfRescisao,
                  "97.05.03.01",
                  {{.Valor = 400}, {.Valor = 300, .Mes = 2}},
-                 0, 3000, false, 700, 2.10, 0},
+                 0,
+                 3000,
+                 false,
+                 700,
+                 2.10,
+                 0},
         TCaso014{"RescisaoConsignadoNoTeto",
                  tncfRescisao,
                  "97.05.03.01",
                  {{.Valor = 400}, {.Valor = 300, .Mes = 2}},
-                 0, 1000, false, 350, 2.10, 1},
-        TCaso014{"AdiantamentoSalarioNaoDesconta", tncfAdiantSal, "97.01.01.01", {{.Valor = 100}}, 0, 0, false, 0, 0,
+                 0,
+                 1000,
+                 false,
+                 350,
+                 2.10,
+                 1},
+        TCaso014{"AdiantamentoSalarioNaoDesconta",
+                 tncfAdiantSal,
+                 "97.01.01.01",
+                 {{.Valor = 100}},
+                 0,
+                 0,
+                 false,
+                 0,
+                 0,
                  0}),
     [](const auto& i) { return std::string(i.param.Nome); });
 
@@ -185,8 +282,9 @@ TEST_F(Procedimento014, FolhaMemoriaSoDoEvento) {
 
 // A vacation receipt of the month: row of the receipt cursor.
 TValores Recibo(int contrato, const char* descParVale, double dias = 20) {
-  return {{1, contrato},         {4, D(2024, 3, 4)}, {6, 1},   {13, dias},
-          {14, D(2024, 3, 1)},   {24, std::string(descParVale)}, {30, 0.0}};
+  return {{1, contrato}, {4, D(2024, 3, 4)},  {6, 1},
+          {13, dias},    {14, D(2024, 3, 1)}, {24, std::string(descParVale)},
+          {30, 0.0}};
 }
 
 struct TFeriasNoMes {
@@ -203,7 +301,8 @@ struct TFeriasNoMes {
 // The instalment discounted in the month's vacation receipt is not
 // discounted again by the payroll event of the same loan.
 TEST_F(Procedimento014, ParcelaDaFeriasDescontadaUmaVez) {
-  TFeriasNoMes f({Recibo(THarnessProcedimento::kContrato, "1")}, {{.Valor = 250, .EventoFerias = kEventoFerias}});
+  TFeriasNoMes f({Recibo(THarnessProcedimento::kContrato, "1")},
+                 {{.Valor = 250, .EventoFerias = kEventoFerias}});
   EXPECT_DOUBLE_EQ(f.h.Executar(kEventoFerias).Valor, 250);
   EXPECT_DOUBLE_EQ(f.h.Executar(kEvento).Valor, 0);
 }
@@ -211,7 +310,8 @@ TEST_F(Procedimento014, ParcelaDaFeriasDescontadaUmaVez) {
 // Without the receipt's option the vacation event discounts nothing and the
 // payroll event the whole instalment.
 TEST_F(Procedimento014, ReciboSemDescontoDeVale) {
-  TFeriasNoMes f({Recibo(THarnessProcedimento::kContrato, "")}, {{.Valor = 250, .EventoFerias = kEventoFerias}});
+  TFeriasNoMes f({Recibo(THarnessProcedimento::kContrato, "")},
+                 {{.Valor = 250, .EventoFerias = kEventoFerias}});
   EXPECT_DOUBLE_EQ(f.h.Executar(kEventoFerias).Valor, 0);
   EXPECT_DOUBLE_EQ(f.h.Executar(kEvento).Valor, 250);
 }
@@ -221,8 +321,8 @@ TEST_F(Procedimento014, ReciboSemDescontoDeVale) {
 TEST_F(Procedimento014, AcumuloNaoPassaAoProximoFuncionario) {
   const int outro = THarnessProcedimento::kContrato + 1;
   TFeriasNoMes f({Recibo(THarnessProcedimento::kContrato, "1")},
-                 {{.Valor = 250, .EventoFerias = kEventoFerias}, {.Valor = 250, .EventoFerias = kEventoFerias,
-                                                                   .Contrato = outro}});
+                 {{.Valor = 250, .EventoFerias = kEventoFerias},
+                  {.Valor = 250, .EventoFerias = kEventoFerias, .Contrato = outro}});
   EXPECT_DOUBLE_EQ(f.h.Executar(kEventoFerias).Valor, 250);
   f.h.c.LimparDadosParaReprocessar();
   f.h.c.FCodigoFuncContr = outro;
@@ -242,8 +342,8 @@ TEST_P(CasosFerias014, ReciboDeFerias) {
   const TCasoFerias& k = GetParam();
   THarnessProcedimento h(tncfFerias, pl::EncodeDate(2024, 3, 1));
   h.Evento(kEventoFerias, k.Estrut, 14, 2).Tipo = 3;
-  h.c.curReciboFerias =
-      THarnessProcedimento::CursorPosicional(31, {Recibo(THarnessProcedimento::kContrato, k.DescParVale)}, true);
+  h.c.curReciboFerias = THarnessProcedimento::CursorPosicional(
+      31, {Recibo(THarnessProcedimento::kContrato, k.DescParVale)}, true);
   h.c.curReciboFerias->First();
   Vales(h, {k.Parcela});
   const auto r = h.Executar(kEventoFerias);
@@ -254,10 +354,14 @@ TEST_P(CasosFerias014, ReciboDeFerias) {
 INSTANTIATE_TEST_SUITE_P(
     Procedimento014, CasosFerias014,
     ::testing::Values(
-        TCasoFerias{"ParcelaNoRecibo", "97.06.02.01", "1", {.Valor = 300, .EventoFerias = kEventoFerias}, 300, 3.12},
-        TCasoFerias{"ReciboSemOpcao", "97.06.02.01", "", {.Valor = 300, .EventoFerias = kEventoFerias}, 300, 3.12},
-        TCasoFerias{"ReciboNaoDescontaVale", "97.06.02.01", "0", {.Valor = 300, .EventoFerias = kEventoFerias}, 0, 0},
-        TCasoFerias{"ProporcionalAosDias", "97.05.04.01", "1", {.Valor = 300, .EventoFerias = kEventoFerias}, 200, 0},
+        TCasoFerias{
+            "ParcelaNoRecibo", "97.06.02.01", "1", {.Valor = 300, .EventoFerias = kEventoFerias}, 300, 3.12},
+        TCasoFerias{
+            "ReciboSemOpcao", "97.06.02.01", "", {.Valor = 300, .EventoFerias = kEventoFerias}, 300, 3.12},
+        TCasoFerias{
+            "ReciboNaoDescontaVale", "97.06.02.01", "0", {.Valor = 300, .EventoFerias = kEventoFerias}, 0, 0},
+        TCasoFerias{
+            "ProporcionalAosDias", "97.05.04.01", "1", {.Valor = 300, .EventoFerias = kEventoFerias}, 200, 0},
         TCasoFerias{"ProporcionalSoTpDesc1",
                     "97.05.04.01",
                     "1",

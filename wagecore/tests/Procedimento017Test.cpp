@@ -43,8 +43,8 @@ void Dissidios(THarnessProcedimento& h, const std::vector<TLiquido>& linhas) {
 }
 
 void Demitido(THarnessProcedimento& h, bool listado) {
-  h.c.curRescisoesDissidio =
-      THarnessProcedimento::CursorPosicional(2, listado ? std::vector<TValores>{{}} : std::vector<TValores>{}, true);
+  h.c.curRescisoesDissidio = THarnessProcedimento::CursorPosicional(
+      2, listado ? std::vector<TValores>{{}} : std::vector<TValores>{}, true);
 }
 
 struct TCaso017 {
@@ -81,32 +81,31 @@ TEST_P(Casos017, Diferencas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Procedimento017, Casos017,
-    ::testing::Values(TCaso017{"TotalNaFolha", "01.03.03.01", tncfNormal, kLiquidos, 200.50},
-                      TCaso017{"TotalNaRescisao", "01.03.03.01", tncfRescisao, kLiquidos, 200.50},
-                      TCaso017{"TotalNaComplementarAgrupada", "01.03.03.01", tncfFolhaComplAgrup, kLiquidos, 11},
-                      TCaso017{"TotalNoDecimoTerceiro", "01.03.03.01", tncfDecTerSal, kLiquidos, 0},
-                      TCaso017{"AbrilNaFolha", "01.03.07.01", tncfNormal, kLiquidos, 30},
-                      TCaso017{"AbrilNaComplementarAgrupada", "01.03.07.01", tncfFolhaComplAgrup, kLiquidos, 13},
-                      TCaso017{"MaioNaComplementarAgrupada", "01.03.08.01", tncfFolhaComplAgrup, kLiquidos, 17},
-                      TCaso017{"DezembroSemLinhas", "01.03.15.01", tncfNormal, kLiquidos, 0},
-                      TCaso017{"DemitidosNaFolhaNaoCalcula", "01.03.16.01", tncfNormal, kLiquidos, 0, false},
-                      TCaso017{"DemitidosSemOpcao", "01.03.16.01", tncfFolhaComplAgrup, kLiquidos, 0, false},
-                      TCaso017{"DemitidosNaoListado", "01.03.16.01", tncfFolhaComplAgrup, kLiquidos, 0, false, 0,
-                               true},
-                      TCaso017{"DemitidosListado", "01.03.16.01", tncfFolhaComplAgrup, kLiquidos, 41, true, 0, true,
-                               true},
-                      TCaso017{"SindicatoDissidioPulaFolha", "01.03.03.01", tncfNormal, kLiquidos, 0, false, 3},
-                      // The frame itself leaves these events out of the aggregated payroll.
-                      TCaso017{"SindicatoDissidioAgrupadaDemitido", "01.03.03.01", tncfFolhaComplAgrup, kLiquidos,
-                               0, false, 3, true, true},
-                      TCaso017{"RescisaoComplNaoListado", "01.03.03.01", tncfRescisaoCompl, kLiquidos, 0, false, 0,
-                               false, false, 5},
-                      TCaso017{"RescisaoComplListado", "01.03.03.01", tncfRescisaoCompl, kLiquidos, 11, true, 0,
-                               false, true, 5},
-                      TCaso017{"RescisaoComplOutraRescisao", "01.03.03.01", tncfRescisaoCompl, kLiquidos, 11, true,
-                               0, false, false, 1},
-                      TCaso017{"RescisaoComplDemitidosNuncaCalcula", "01.03.16.01", tncfRescisaoCompl, kLiquidos, 0,
-                               false, 0, true, true, 5}),
+    ::testing::Values(
+        TCaso017{"TotalNaFolha", "01.03.03.01", tncfNormal, kLiquidos, 200.50},
+        TCaso017{"TotalNaRescisao", "01.03.03.01", tncfRescisao, kLiquidos, 200.50},
+        TCaso017{"TotalNaComplementarAgrupada", "01.03.03.01", tncfFolhaComplAgrup, kLiquidos, 11},
+        TCaso017{"TotalNoDecimoTerceiro", "01.03.03.01", tncfDecTerSal, kLiquidos, 0},
+        TCaso017{"AbrilNaFolha", "01.03.07.01", tncfNormal, kLiquidos, 30},
+        TCaso017{"AbrilNaComplementarAgrupada", "01.03.07.01", tncfFolhaComplAgrup, kLiquidos, 13},
+        TCaso017{"MaioNaComplementarAgrupada", "01.03.08.01", tncfFolhaComplAgrup, kLiquidos, 17},
+        TCaso017{"DezembroSemLinhas", "01.03.15.01", tncfNormal, kLiquidos, 0},
+        TCaso017{"DemitidosNaFolhaNaoCalcula", "01.03.16.01", tncfNormal, kLiquidos, 0, false},
+        TCaso017{"DemitidosSemOpcao", "01.03.16.01", tncfFolhaComplAgrup, kLiquidos, 0, false},
+        TCaso017{"DemitidosNaoListado", "01.03.16.01", tncfFolhaComplAgrup, kLiquidos, 0, false, 0, true},
+        TCaso017{"DemitidosListado", "01.03.16.01", tncfFolhaComplAgrup, kLiquidos, 41, true, 0, true, true},
+        TCaso017{"SindicatoDissidioPulaFolha", "01.03.03.01", tncfNormal, kLiquidos, 0, false, 3},
+        // The frame itself leaves these events out of the aggregated payroll.
+        TCaso017{"SindicatoDissidioAgrupadaDemitido", "01.03.03.01", tncfFolhaComplAgrup, kLiquidos, 0, false,
+                 3, true, true},
+        TCaso017{"RescisaoComplNaoListado", "01.03.03.01", tncfRescisaoCompl, kLiquidos, 0, false, 0, false,
+                 false, 5},
+        TCaso017{"RescisaoComplListado", "01.03.03.01", tncfRescisaoCompl, kLiquidos, 11, true, 0, false,
+                 true, 5},
+        TCaso017{"RescisaoComplOutraRescisao", "01.03.03.01", tncfRescisaoCompl, kLiquidos, 11, true, 0,
+                 false, false, 1},
+        TCaso017{"RescisaoComplDemitidosNuncaCalcula", "01.03.16.01", tncfRescisaoCompl, kLiquidos, 0, false,
+                 0, true, true, 5}),
     [](const auto& i) { return std::string(i.param.Nome); });
 
 // Each net pay has its line with its competence; a negative one shows its
@@ -149,12 +148,12 @@ TEST_P(CasosBase017, EventosDaBase) {
       {std::string("01.01.01.01"), 300, D(2024, 6, 1), 11, 0.0, 0.0, 300.0, k.TipoCalc, 0, 0, 0, 0, 0, 0},
       {std::string("01.01.01.01"), 301, D(2024, 6, 1), 11, 0.0, 0.0, 55.0, k.TipoCalc, 0, 0, 0, 0, 0, 0}};
   if (k.TipoCalcImportado != 0)
-    linhas.push_back(
-        {std::string("01.01.01.01"), 300, D(2024, 5, 1), 12, 0.0, 0.0, 40.0, k.TipoCalcImportado, 0, 0, 0, 0, 2, 0});
+    linhas.push_back({std::string("01.01.01.01"), 300, D(2024, 5, 1), 12, 0.0, 0.0, 40.0, k.TipoCalcImportado,
+                      0, 0, 0, 0, 2, 0});
   std::vector<teste_container::TColuna> colunas{{"CodigoEstrut", pl::ftString}, {"CodigoEvento"},
-                                                {"Compet", pl::ftDate},        {"CodigoPerCalculo"},
-                                                {"BaseEvento", pl::ftFloat},   {"ReferEvento", pl::ftFloat},
-                                                {"ValorEvento", pl::ftFloat},  {"CodigoTipoCalc"}};
+                                                {"Compet", pl::ftDate},         {"CodigoPerCalculo"},
+                                                {"BaseEvento", pl::ftFloat},    {"ReferEvento", pl::ftFloat},
+                                                {"ValorEvento", pl::ftFloat},   {"CodigoTipoCalc"}};
   for (int i = 8; i < 14; ++i) colunas.push_back({"C" + std::to_string(i)});
   colunas[12].Nome = "CodigoEmpresaImp";
   colunas[13].Nome = "CodigoPerCalcImp";
@@ -172,12 +171,13 @@ TEST_P(CasosBase017, EventosDaBase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Procedimento017, CasosBase017,
-    ::testing::Values(TCasoBase{"ValorDoEvento", "01.01.05.01", tncfNormal, 1, 1, 0, 300},
-                      TCasoBase{"UmTercoNegativo", "01.01.05.01", tncfNormal, 97, -1, 0, -300},
-                      TCasoBase{"OutroTipoIgnorado", "01.01.05.01", tncfNormal, 2, 1, 0, 0},
-                      TCasoBase{"ImportadoNoProprioTipo", "01.03.01.01", tncfFolhaCompl, 1, 1, tncfFolhaCompl, 340},
-                      TCasoBase{"ImportadoDeOutroTipo", "01.03.01.01", tncfFolhaCompl, 1, 1, tncfNormal, 300},
-                      TCasoBase{"ImportadoOutraEstrutura", "01.01.05.01", tncfFolhaCompl, 1, 1, tncfFolhaCompl, 300}),
+    ::testing::Values(
+        TCasoBase{"ValorDoEvento", "01.01.05.01", tncfNormal, 1, 1, 0, 300},
+        TCasoBase{"UmTercoNegativo", "01.01.05.01", tncfNormal, 97, -1, 0, -300},
+        TCasoBase{"OutroTipoIgnorado", "01.01.05.01", tncfNormal, 2, 1, 0, 0},
+        TCasoBase{"ImportadoNoProprioTipo", "01.03.01.01", tncfFolhaCompl, 1, 1, tncfFolhaCompl, 340},
+        TCasoBase{"ImportadoDeOutroTipo", "01.03.01.01", tncfFolhaCompl, 1, 1, tncfNormal, 300},
+        TCasoBase{"ImportadoOutraEstrutura", "01.01.05.01", tncfFolhaCompl, 1, 1, tncfFolhaCompl, 300}),
     [](const auto& i) { return std::string(i.param.Nome); });
 
 }  // namespace

@@ -6,8 +6,10 @@
 // (006), night (008) and cash-break (011) additionals, the family
 // allowance (018), the monthly seniority annuity by a ten-item table after
 // 30 years of service (009, its month table built per event), the union
-// contribution (050), the insurance by bands (054) and the percentage of the
-// bases (094), for 1,000 employees, memory of calculation off. The baseline
+// contribution (050), the insurance by bands (054), the percentage of the
+// bases (094), a loan discount of two instalments (014) and the attendance
+// award by the union's percentage (010, form 2), for 1,000 employees, memory
+// of calculation off. The baseline
 // runs the same events through the same frame with a procedure whose own
 // step does nothing; the procedures
 // should stay within 1.5 times its time and make no more heap allocations
@@ -43,11 +45,12 @@ const std::vector<TEventoBench> kEventos = {
     {111, 36, "02.07.01.01"}, {112, 31, "03.01.50.03"}, {113, 45, "05.12.01.01"},
     {114, 6, "01.01.11.01"},  {115, 8, "01.01.11.04"},  {116, 11, "01.01.11.05"}, {117, 18, "01.01.14.01"},
     {118, 9, "01.01.13.05"},  {119, 50, "97.01.01.01"}, {120, 54, "97.05.01.01"}, {121, 94, "01.01.03.01"},
+    {130, 14, "97.01.01.01"}, {131, 10, "01.01.11.03"},
 };
 // The weekly rest event takes the overtime into its base.
 constexpr int kEventoDSR = 108, kEventoHoraExtra = 107;
 // Procedure codes, in the order of TCalculo::procs.
-const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45, 6, 8, 11, 18, 9, 50, 54, 94};
+const std::vector<int> kProcedimentos = {1, 2, 3, 40, 41, 36, 31, 45, 6, 8, 11, 18, 9, 50, 54, 94, 14, 10};
 std::size_t Indice(int proced) {
   for (std::size_t i = 0; i < kProcedimentos.size(); ++i)
     if (kProcedimentos[i] == proced) return i;
@@ -161,6 +164,8 @@ void Carregar(TCalculoContainer& c) {
   s[22] = 20;  // night additional
   s[26] = 1;  // cash break: 4 % of the base
   s[27] = 4;
+  s[23] = 2;  // attendance award: 10 % of the base
+  s[25] = 10;
   s[66] = 100.0 / 3;
   // Union contribution in March, 2 % of the base (cost type 1).
   s[28] = 3;
@@ -175,6 +180,28 @@ void Carregar(TCalculoContainer& c) {
   for (int f = 1; f <= kEmpregados; ++f)
     c.FcurFuncAdicional->AppendRecord({1, f, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), 20.0});
   c.FcurFuncAdicional->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+  // Two loan instalments of each employee, discounted by event 130.
+  std::vector<std::pair<std::string, pl::TFieldType>> vale;
+  for (int i = 0; i < 25; ++i)
+    vale.push_back({i == 0 ? "CODIGOEMPRESA" : i == 1 ? "CODIGOFUNCCONTR" : "C" + std::to_string(i),
+                    i == 3 || i == 13 || i == 15 || i == 23 ? pl::ftDate : i == 7 ? pl::ftFloat : pl::ftInteger});
+  c.FcurVale = NovoCursor(vale);
+  for (int f = 1; f <= kEmpregados; ++f)
+    for (int parcela = 0; parcela < 2; ++parcela) {
+      std::vector<pl::Variant> v(25, pl::Variant(0));
+      v[0] = 1;
+      v[1] = f;
+      v[2] = 1;
+      v[3] = pl::Variant::FromDate(pl::EncodeDate(2024, 3 - parcela, 1));
+      v[5] = 130;
+      v[7] = 150.0;
+      v[12] = 10;
+      v[13] = pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1));
+      v[15] = pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1));
+      v[23] = pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1));
+      c.FcurVale->AppendRecord(v);
+    }
+  c.FcurVale->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
   // One family-allowance band of the contract type's table.
   c.FcurFaixaSalFam = NovoCursor({{"CODIGOTABINSS", pl::ftInteger},
                                   {"LIMITEDE", pl::ftFloat},
@@ -211,7 +238,8 @@ struct TCalculo {
       for (const char* nome : {"TmoxOProced001", "TmoxOProced002", "TmoxOProced003", "TmoxOProced040", "TmoxOProced041",
                                 "TmoxOProced036", "TmoxOProced031", "TmoxOProced045", "TmoxOProced006",
                                 "TmoxOProced008", "TmoxOProced011", "TmoxOProced018", "TmoxOProced009",
-                                "TmoxOProced050", "TmoxOProced054", "TmoxOProced094"}) {
+                                "TmoxOProced050", "TmoxOProced054", "TmoxOProced094", "TmoxOProced014",
+                                "TmoxOProced010"}) {
         auto obj = pl::CriarObjeto(nome);
         procs.emplace_back(dynamic_cast<TmoxOProcedBase*>(obj.release()));
       }

@@ -1,21 +1,24 @@
 -- Loan instalments discounted by a calculation.
 
--- Releases the instalments the period discounted for the contract.
+-- Gives back to the contract's next discount the instalments the period
+-- discounted.
 -- name: CalcUpValeParcela3  kind: model  dialect: any
 -- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
-UPDATE VALEPARCELA SET CODIGOPERCALCULO = NULL
+UPDATE VALEPARCELA SET TIPODESCONTO = 1, CODIGOPERCALCULO = NULL
  WHERE CODIGOEMPRESA = :CODIGOEMPRESA
    AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
    AND CODIGOPERCALCULO = :CODIGOPERCALCULO
 
--- Releases the instalments of the competence discounted for the contract.
+-- Gives back the instalments of the competence discounted for the contract
+-- and those a termination of the competence discounted (marked without a
+-- period, from the competence on).
 -- name: CalcUpValeParcela4  kind: model  dialect: any
 -- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, COMPET DATE
-UPDATE VALEPARCELA SET CODIGOPERCALCULO = NULL
+UPDATE VALEPARCELA SET TIPODESCONTO = 1, CODIGOPERCALCULO = NULL
  WHERE CODIGOEMPRESA = :CODIGOEMPRESA
    AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
-   AND COMPET = :COMPET
-   AND CODIGOPERCALCULO IS NOT NULL
+   AND ((COMPET = :COMPET AND CODIGOPERCALCULO IS NOT NULL)
+     OR (COMPET >= :COMPET AND CODIGOPERCALCULO IS NULL AND TIPODESCONTO = 4))
 
 -- Marks an instalment as discounted (TIPODESCONTO 4) by the calculation of
 -- the period, or by none.

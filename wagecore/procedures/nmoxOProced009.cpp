@@ -204,33 +204,45 @@ bool EhTempoServico(const std::string& estrutura) {
 }
 }  // namespace
 
-int TmoxOProced009::PegaTabelaAnuidade() {
-  int codigo = PegaTabelaAnuidadeEmpresa();
-  if (codigo == 0) codigo = PegaTabelaAnuidadeSindicato();
-  if (codigo == 0) codigo = PegaTabelaAnuidadeFuncHist();
-  return codigo;
-}
-
-int TmoxOProced009::PegaTabelaAnuidadeEmpresa() {
-  TCalculoContainer& c = *Container;
+namespace {
+int TabelaEmpresa(TCalculoContainer& c, bool tempoServico) {
   if (!container_busca::Localizar(c.FcurCfgEmpresaMox, {pl::Variant(c.FCodigoEmpresa)})) return 0;
-  return Int(c.FcurCfgEmpresaMox,
-             EhTempoServico(GetEstruturaEvento()) ? cfgAnuidadeTempoServico : cfgCodigoAnuidade);
+  return container_linhas::Int(c.FcurCfgEmpresaMox,
+                               tempoServico ? cfgAnuidadeTempoServico : cfgCodigoAnuidade);
 }
-
 // The union cursor stands on the employee's union.
-int TmoxOProced009::PegaTabelaAnuidadeSindicato() {
-  TCalculoContainer& c = *Container;
-  return Int(c.curSindicato,
-             EhTempoServico(GetEstruturaEvento()) ? sinAnuidadeTempoServico : sinCodigoAnuidade);
+int TabelaSindicato(TCalculoContainer& c, bool tempoServico) {
+  return container_linhas::Int(c.curSindicato, tempoServico ? sinAnuidadeTempoServico : sinCodigoAnuidade);
 }
-
-int TmoxOProced009::PegaTabelaAnuidadeFuncHist() {
-  TCalculoContainer& c = *Container;
+int TabelaFuncHist(TCalculoContainer& c, bool tempoServico) {
   auto& h = c.FcurFuncHistAnuidade;
   if (!container_busca::Localizar(h, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
     return 0;
-  return CampoInt(h, EhTempoServico(GetEstruturaEvento()) ? "CODIGOTEMPOSERVICO" : "CODIGOANUIDADE");
+  return CampoInt(h, tempoServico ? "CODIGOTEMPOSERVICO" : "CODIGOANUIDADE");
+}
+}  // namespace
+
+int PegaTabelaAnuidadeFuncionario(TCalculoContainer& c, bool tempoServico) {
+  int codigo = TabelaEmpresa(c, tempoServico);
+  if (codigo == 0) codigo = TabelaSindicato(c, tempoServico);
+  if (codigo == 0) codigo = TabelaFuncHist(c, tempoServico);
+  return codigo;
+}
+
+int TmoxOProced009::PegaTabelaAnuidade() {
+  return PegaTabelaAnuidadeFuncionario(*Container, EhTempoServico(GetEstruturaEvento()));
+}
+
+int TmoxOProced009::PegaTabelaAnuidadeEmpresa() {
+  return TabelaEmpresa(*Container, EhTempoServico(GetEstruturaEvento()));
+}
+
+int TmoxOProced009::PegaTabelaAnuidadeSindicato() {
+  return TabelaSindicato(*Container, EhTempoServico(GetEstruturaEvento()));
+}
+
+int TmoxOProced009::PegaTabelaAnuidadeFuncHist() {
+  return TabelaFuncHist(*Container, EhTempoServico(GetEstruturaEvento()));
 }
 
 // ---- Annuity history ----------------------------------------------------------------------------

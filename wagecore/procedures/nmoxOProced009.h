@@ -14,6 +14,12 @@
 #include "wagecore/procedures/ContagemMesesServico.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 
+class TCalculoContainer;
+
+// The employee's annuity table (or service-time table): the company's,
+// else the union's, else the employee's history; 0 when none.
+int PegaTabelaAnuidadeFuncionario(TCalculoContainer& c, bool tempoServico);
+
 class TmoxOProced009 : public TmoxOProcedBase {
  public:
   bool ExecutarInterno(int ACodigoEvento) override;

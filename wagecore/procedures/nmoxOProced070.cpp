@@ -2,7 +2,6 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 
@@ -14,24 +13,27 @@ namespace {
 constexpr int kReDiasFerias = 13;
 constexpr int kReDiasPremio = 21;
 
-// Substituto: the attendance rules of the product base.
-class TRegrasAssiduidadeIndisponiveis : public TnRegrasAssiduidade {
+// The attendance rules of the product base.
+class TRegrasAssiduidadeBase : public TnRegrasAssiduidade {
  public:
-  bool PagarAssiduidadeRetornoFerias(int) override { NaoDisponivel("TnAssiduidade.PagarAssiduidadeRetornoFerias"); }
-  TnAssiduidade PegarPremioAssiduidade(int, int, int, pl::TDateTime, pl::TDateTime, int) override {
-    NaoDisponivel("TnAssiduidade.PegarPremioAssiduidade");
+  bool PagarAssiduidadeRetornoFerias(int ACodigo) override {
+    return ::PagarAssiduidadeRetornoFerias(ACodigo);
+  }
+  TnAssiduidade PegarPremioAssiduidade(int AEmpresa, int AContrato, int ACodigo, pl::TDateTime ADe,
+                                       pl::TDateTime AAte, int ATipo) override {
+    return ::PegarPremioAssiduidade(AEmpresa, AContrato, ACodigo, ADe, AAte, ATipo);
   }
 };
 
 std::shared_ptr<TnRegrasAssiduidade>& Regras() {
-  static std::shared_ptr<TnRegrasAssiduidade> r = std::make_shared<TRegrasAssiduidadeIndisponiveis>();
+  static std::shared_ptr<TnRegrasAssiduidade> r = std::make_shared<TRegrasAssiduidadeBase>();
   return r;
 }
 
 }  // namespace
 
 void TmoxOProced070::SetRegrasAssiduidade(std::shared_ptr<TnRegrasAssiduidade> ARegras) {
-  Regras() = ARegras ? std::move(ARegras) : std::make_shared<TRegrasAssiduidadeIndisponiveis>();
+  Regras() = ARegras ? std::move(ARegras) : std::make_shared<TRegrasAssiduidadeBase>();
 }
 
 TnRegrasAssiduidade& TmoxOProced070::RegrasAssiduidade() { return *Regras(); }
@@ -53,7 +55,8 @@ bool TmoxOProced070::ExecutarInterno(int ACodigoEvento) {
         SetFormulaRefer("Campo Recibo Férias (Dias Prêmio)");
         SetCalculoRefer(std::to_string(diasPremio));
         SetFormulaValor("((Bs Calc Vlrs / Dias Férias) * Referência)");
-        SetCalculoValor("((" + pl::FloatToStr(base) + " / " + diasTexto + ") * " + std::to_string(diasPremio) + ")");
+        SetCalculoValor("((" + pl::FloatToStr(base) + " / " + diasTexto + ") * " +
+                        std::to_string(diasPremio) + ")");
       }
     } else {
       const TnAssiduidade a = RegrasAssiduidade().PegarPremioAssiduidade(

@@ -6,34 +6,25 @@
 #include <memory>
 
 #include "platform/core/DateUtils.h"
+#include "wagebase/payroll-records/Assiduidade.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
-
-// Premium that the attendance table grants.
-struct TnAssiduidade {
-  int FormaCalculo = 0;  // 1/5 percentage, 2/6 days, 3/7 value, 4/8 hours
-  double RefHoras = 0;   // minutes
-  double RefDia = 0;
-  double RefValor = 0;
-  double RefPerc = 0;
-  double LimiteValor = 0;  // 0: no maximum
-};
 
 // The attendance rules of the product base that the procedure reads.
 class TnRegrasAssiduidade {
  public:
   virtual ~TnRegrasAssiduidade() = default;
   virtual bool PagarAssiduidadeRetornoFerias(int ACodigoAssiduidade) = 0;
-  virtual TnAssiduidade PegarPremioAssiduidade(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoAssiduidade,
-                                               pl::TDateTime ADataInicioPerAquis, pl::TDateTime ADataFinalRecibo,
-                                               int ATipoCalculo) = 0;
+  virtual TnAssiduidade PegarPremioAssiduidade(int ACodigoEmpresa, int ACodigoFuncContr,
+                                               int ACodigoAssiduidade, pl::TDateTime ADataInicioPerAquis,
+                                               pl::TDateTime ADataFinalRecibo, int ATipoCalculo) = 0;
 };
 
 class TmoxOProced070 : public TmoxOProcedBase {
  public:
   bool ExecutarInterno(int ACodigoEvento) override;
 
-  // Substituto: the product base's attendance rules are not built yet; until a
-  // provider is set they raise "não disponível ainda". Tests set a fake.
+  // The attendance rules of the product base unless a provider is set (tests
+  // set a fake).
   static void SetRegrasAssiduidade(std::shared_ptr<TnRegrasAssiduidade> ARegras);
   static TnRegrasAssiduidade& RegrasAssiduidade();
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/DateUtils.h"
+#include "platform/db/ExecutarSQL.h"
 #include "wagecore/procedures/nmoxOProced070.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"
 
@@ -189,19 +190,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TCaso070{"folha mensal", tncfNormal, 3, true, {}, 3000, 0, 0}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
-TEST_F(Procedimentos069a071, RegrasDeAssiduidadeAindaNaoDisponiveis) {
-  THarnessProcedimento h(tncfFerias);
-  h.Evento(kEvento, "02.05.01.01", 70);
-  h.Total(kEvento, kTipoValores, 3000);
-  h.c.curReciboFerias = THarnessProcedimento::CursorPosicional(22, {{{13, 30.0}, {21, 0}}}, true);
-  try {
-    h.Executar(kEvento);
-    FAIL() << "sem erro";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("TnAssiduidade.PagarAssiduidadeRetornoFerias: não disponível ainda"),
-              std::string::npos)
-        << e.what();
+// Without a provider the attendance code's rule comes from the database:
+// the version in force at the end of the acquisition period, paid on the
+// return from vacation.
+TEST_F(Procedimentos069a071, RegrasDeAssiduidadeDoBanco) {
+  pl::ExecutarSQLDireto("DELETE FROM ASSIDUIDADEDETALHE");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO ASSIDUIDADEDETALHE (CODIGOASSIDUIDADE, DATAINICIAL, SEQ, FORMACALCULO, REFVALOR, "
+      "PAGARRETORNOFERIAS) VALUES (3, '2020-01-01', 1, 3, 250, '1')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO ASSIDUIDADEDETALHE (CODIGOASSIDUIDADE, DATAINICIAL, SEQ, FORMACALCULO, REFVALOR, "
+      "PAGARRETORNOFERIAS) VALUES (3, '2025-01-01', 1, 3, 999, '1')");
+  for (const int codigo : {3, 4}) {
+    THarnessProcedimento h(tncfFerias);
+    h.c.FCodigoAssiduidade = codigo;
+    h.c.ClonecurReciboFerias = THarnessProcedimento::CursorPosicional(
+        17, {{{16, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 31))}}}, true);
+    h.Evento(kEvento, "02.05.01.01", 70);
+    h.Total(kEvento, kTipoValores, 3000);
+    h.c.curReciboFerias = THarnessProcedimento::CursorPosicional(22, {{{13, 30.0}, {21, 0}}}, true);
+    // Code 4 has no rule: no premium.
+    EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, codigo == 3 ? 250 : 0) << codigo;
   }
+  pl::ExecutarSQLDireto("DELETE FROM ASSIDUIDADEDETALHE");
 }
 
 // ---- 071 -------------------------------------------------------------------------

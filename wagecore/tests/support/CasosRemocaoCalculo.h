@@ -203,4 +203,42 @@ TEST_P(CasosRemocaoCalculo, ContribuicaoSindicalDaCompetenciaDosContratosDaExecu
   EXPECT_EQ(Contar("CALCCONTRSIND"), 3);
 }
 
+// A recalculated payroll gives its loan instalments back as they were
+// before the run marked them (discount kind 1, no period), so the next run
+// finds and discounts them again.
+TEST_P(CasosRemocaoCalculo, RecalculoDevolveParcelasDescontadas) {
+  pl::ExecutarSQLDireto("UPDATE VALEPARCELA SET TIPODESCONTO = 4 WHERE CODIGOPERCALCULO IS NOT NULL");
+  for (int vez = 0; vez < 2; ++vez) {
+    pl::nDMConexao()->StartTransaction(1);
+    DeletarDadosRecalc(c, apoio);
+    pl::nDMConexao()->Commit(1);
+    EXPECT_EQ(Contar("VALEPARCELA WHERE CODIGOPERCALCULO IS NULL AND TIPODESCONTO = 1"), 2);
+    EXPECT_EQ(Contar("VALEPARCELA WHERE CODIGOPERCALCULO = 4 AND TIPODESCONTO = 4"), 2);
+    // The run discounts them again.
+    pl::ExecutarSQLDireto("UPDATE VALEPARCELA SET TIPODESCONTO = 4, CODIGOPERCALCULO = 5 "
+                          "WHERE CODIGOPERCALCULO IS NULL");
+  }
+}
+
+// A recalculated termination gives back the instalments it marked without
+// a period, from its competence on; a discount of an earlier competence
+// stays.
+TEST_P(CasosRemocaoCalculo, RecalculoDaRescisaoDevolveSuasParcelas) {
+  const auto abril = pl::Variant::FromDate(pl::EncodeDate(2024, 4, 1));
+  const auto janeiro = pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1));
+  for (const auto& compet : {abril, janeiro})
+    pl::ExecutarSQLDireto(
+        "INSERT INTO VALEPARCELA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET, TIPODESCONTO) "
+        "VALUES (1, 1, :D, 2, :C, 4)",
+        pl::Variant({pl::Variant::FromDate(pl::EncodeDate(2024, 1, 10)), compet}));
+  c.FCodigoTipoCalc = 60;
+  pl::nDMConexao()->StartTransaction(1);
+  ExecutarRemocao(1, 1, ComandosRemocaoRecalc(c, false, false));
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(Contar("VALEPARCELA WHERE SEQ = 2 AND COMPET > '2024-03-01' AND TIPODESCONTO = 1"), 1);
+  EXPECT_EQ(Contar("VALEPARCELA WHERE SEQ = 2 AND COMPET < '2024-03-01' AND TIPODESCONTO = 4"), 1);
+  // The March instalment of the month's payroll (period 5) is given back too.
+  EXPECT_EQ(Contar("VALEPARCELA WHERE CODIGOFUNCCONTR = 1 AND SEQ = 1 AND CODIGOPERCALCULO IS NULL"), 1);
+}
+
 }  // namespace teste

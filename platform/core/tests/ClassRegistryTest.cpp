@@ -278,7 +278,7 @@ TEST(ClassRegistry, CustomProcedureLibrariesOthersCouldChangeAreRefused) {
     const fs::path pasta = base / ("caso" + std::to_string(++n));
     fs::create_directory(pasta);
     fs::permissions(pasta, fs::perms(0755));
-    fs::copy_file(PLCORE_TEST_PROCED, pasta / "proced.npd");
+    fs::copy_file(pl::JuntoAoPrograma(PLCORE_TEST_PROCED), pasta / "proced.npd");
     fs::permissions(pasta / "proced.npd", fs::perms(0755));
     const fs::path usada = c.montar(pasta);
     TnBibliotecasProcedimentos libs;
@@ -295,7 +295,7 @@ TEST(ClassRegistry, CustomProcedureLibrariesOthersCouldChangeAreRefused) {
   const fs::path boa = base / "boa";
   fs::create_directory(boa);
   fs::permissions(boa, fs::perms(0755));
-  fs::copy_file(PLCORE_TEST_PROCED, boa / "proced.npd");
+  fs::copy_file(pl::JuntoAoPrograma(PLCORE_TEST_PROCED), boa / "proced.npd");
   {
     TnBibliotecasProcedimentos libs;
     libs.Abrir(boa.string());

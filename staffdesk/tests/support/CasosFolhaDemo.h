@@ -320,7 +320,7 @@ class CasosFolhaDemo : public ::testing::Test {
   // once the progress has shown `pararApos` employees calculated.
   pl::TnResultadoExecucao CalcularInterrompendo(int empresa, int pararApos) {
     pl::AbrirConexao(cfg_, false);
-    const pl::TnModulo modulo = pl::CarregarPlugin(STAFFDESK_PLUGIN);
+    const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     pl::LimparExternalVars();
     pl::LimparTrabalhoMantido();
     pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Sim);

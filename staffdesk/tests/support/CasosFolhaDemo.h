@@ -536,7 +536,8 @@ class CasosFolhaDemo : public ::testing::Test {
   }                                                                                                       \
                                                                                                           \
   /* A simulation of kind 2 through the screen: the events of the company's */                          \
-  /* contracts in the calculation snapshot, nothing recorded.               */                          \
+  /* contracts in the calculation snapshot, nothing recorded; admissions   */                          \
+  /* in the month count from its 1st, as the simulation reads whole months. */                          \
   TEST_F(Fixture, AnXMLSimulationWritesTheSnapshotAndRecordsNothing) {                                    \
     const auto xml = pasta_ / "XML";                                                                      \
     const auto ini = pasta_ / "folha.ini";                                                                \
@@ -561,8 +562,10 @@ class CasosFolhaDemo : public ::testing::Test {
     for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                       \
       if (k.Empresa != 1) continue;                                                                       \
       ASSERT_EQ(liquido.count(k.Contrato), 1u) << k.Contrato;                                             \
-      if (k.Contrato == 6) continue; /* admitted in the month: not paid by days in a simulation */        \
-      EXPECT_NEAR(liquido[k.Contrato], k.Liquido, 0.001) << k.Contrato;                                   \
+      /* The simulation takes the admission at the 1st of its month: contract 6,  */                     \
+      /* admitted on the 16th, gets the whole month (3,000.00 less INSS 253.40). */                       \
+      const double esperado = k.Contrato == 6 ? 2746.60 : k.Liquido;                                      \
+      EXPECT_NEAR(liquido[k.Contrato], esperado, 0.001) << k.Contrato;                                    \
     }                                                                                                     \
   }
 

@@ -23,6 +23,9 @@
 
 namespace {
 
+const char* const kFuncionarioSemLocal = "Funcionário sem local de trabalho cadastrado: não calculado.";
+const char* const kFuncionarioSalarioNaoPositivo = "Funcionário com salário zerado ou negativo.";
+
 std::string Data(pl::TDateTime d) {
   return pl::ValorParaSQL(pl::Variant::FromDate(pl::DateOf(d)), pl::kTipoCampoData);
 }
@@ -190,6 +193,48 @@ void TmoxOCalculo::MensagemNenhumFuncCalculoProvisaoFeriasEmDias() {
   throw pl::Exception(msg);
 }
 
+namespace {
+
+// Contracts of the run left out for faulty data, each an error under its
+// reason: no work place up to the transfer date (where the employee cursor
+// requires one) or a latest salary of zero or less. One query for the run.
+void AvisarFuncionariosComFalhaDeDados(TmoxOCalculo& calc, bool exigeLocal) {
+  TCalculoContainer& c = calc.Container();
+  if (c.FGerenteAviso == nullptr) return;
+  const std::string id = std::to_string(calc.FIDCalculo);
+  const std::string df = Data(c.FDataFinal);
+  std::string s;
+  if (exigeLocal)
+    s = "select distinct 1 as MOTIVO, TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR from CLCFOLHA TMP "
+        "where TMP.IDCALCULO = " + id +
+        " and not exists (select 1 from FUNCLOCAL FL where FL.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
+        "FL.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR and FL.DATATRANSF <= " +
+        DataHora(calc.BuscarDataTransferencia()) + ") union ";
+  s += "select distinct 2 as MOTIVO, TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR from CLCFOLHA TMP "
+       "join FUNCSALARIO FS on FS.CODIGOEMPRESA = TMP.CODIGOEMPRESA and FS.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
+       "where TMP.IDCALCULO = " + id +
+       " and FS.VALORSAL <= 0 and FS.DATAINICIAL = (select max(S2.DATAINICIAL) from FUNCSALARIO S2 where "
+       "S2.CODIGOEMPRESA = FS.CODIGOEMPRESA and S2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR and S2.DATAINICIAL <= " +
+       df +
+       ") and FS.SEQ = (select max(S3.SEQ) from FUNCSALARIO S3 where S3.CODIGOEMPRESA = FS.CODIGOEMPRESA and "
+       "S3.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR and S3.DATAINICIAL = FS.DATAINICIAL) order by 1, 2, 3";
+  auto ds = pl::ExecutarSQL(s);
+  int motivoAtual = 0;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int motivo = ds->Fields(0)->AsInteger();
+    const int empresa = ds->Fields(1)->AsInteger();
+    const int contrato = ds->Fields(2)->AsInteger();
+    const std::string texto = motivo == 1 ? kFuncionarioSemLocal : kFuncionarioSalarioNaoPositivo;
+    if (motivo != motivoAtual) c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+    motivoAtual = motivo;
+    c.FGerenteAviso->AddErro("", empresa, contrato);
+    c.FGerenteAviso->FTemErros = true;
+    calc.AtualizarEtapaCalcAutoComErro(empresa, texto);
+  }
+}
+
+}  // namespace
+
 // ---- Employee cursor -------------------------------------------------------------------
 
 bool TmoxOCalculo::CarregarFuncionario() {
@@ -263,6 +308,7 @@ bool TmoxOCalculo::CarregarFuncionario() {
 
   c.FcurFuncionario = ExecutarSQLTemp(s, "Funcionario", pl::Variant(), true, false, {});
   MapFuncionario = &c.FcurFuncionario->Map<TMapFuncionario>();
+  AvisarFuncionariosComFalhaDeDados(*this, !EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio());
 
   if (!c.FcurFuncionario->IsEmpty()) return true;
   if (pl::EhCalcAutoFolha()) {

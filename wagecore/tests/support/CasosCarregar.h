@@ -16,6 +16,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
@@ -183,6 +184,62 @@ TEST_P(CasosCarregar, EmployeeWithoutWorkPlaceUpToTheTransferDateIsLeftOutButFor
     ASSERT_TRUE(calc.CarregarFuncionario());
     const std::vector<int> esperados = caso.tipo == 5 ? std::vector<int>{1, 3} : std::vector<int>{1};
     EXPECT_EQ(Coluna(*calc.Container().FcurFuncionario, "CODIGOFUNCCONTR"), esperados);
+  }
+}
+
+// A contract of the run with no work place, or whose latest salary is zero or
+// negative, is an error naming the company, the contract and the reason; a
+// collective-agreement trial takes everyone regardless of the work place.
+TEST_P(CasosCarregar, EmployeesLeftOutForFaultyDataAreErrorsWithTheirReason) {
+  for (int contrato : {3, 4, 5, 6}) {
+    TContratoTeste ct;
+    ct.Contrato = contrato;
+    fab_.Contrato(ct);
+  }
+  Sql("DELETE FROM FUNCLOCAL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3");
+  // 4: latest salary zero; 5: negative on the same date, higher sequence;
+  // 6: a zero salary of the past and a positive one since.
+  const std::string sal =
+      "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+      "VALUES (1, :F, :D, :S, 1, :V)";
+  Sql(sal, pl::VarArrayOf({4, D(2024, 2, 1), 1, 0.0}));
+  Sql(sal, pl::VarArrayOf({5, D(2020, 1, 1), 2, -10.0}));
+  Sql(sal, pl::VarArrayOf({6, D(2023, 1, 1), 1, 0.0}));
+  Sql(sal, pl::VarArrayOf({6, D(2023, 6, 1), 1, 2500.0}));
+  // 1: a zero salary only after the period.
+  Sql(sal, pl::VarArrayOf({1, D(2024, 4, 1), 1, 0.0}));
+
+  struct TErro {
+    std::string titulo;
+    int contrato;
+    bool operator==(const TErro&) const = default;
+  };
+  const std::string semLocal = "Funcionário sem local de trabalho cadastrado: não calculado.";
+  const std::string salario = "Funcionário com salário zerado ou negativo.";
+  struct TCaso {
+    int tipo;
+    std::vector<TErro> erros;
+  };
+  const TCaso casos[] = {
+      {1, {{semLocal, 3}, {salario, 4}, {salario, 5}}},
+      {5, {{salario, 4}, {salario, 5}}},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    TmoxOCalculo& calc = Calculo(caso.tipo, pl::EncodeDate(2024, 3, 1), {1, 2, 3, 4, 5, 6});
+    pl::TnAviso aviso;
+    calc.Container().FGerenteAviso = &aviso;
+    ASSERT_TRUE(calc.CarregarFuncionario());
+    std::vector<TErro> erros;
+    for (const auto& g : aviso.Grupos())
+      for (const auto& item : g.Itens) {
+        EXPECT_EQ(item.Tipo, pl::ntMsgErro);
+        EXPECT_EQ(item.Empresa, 1);
+        erros.push_back({g.Titulo, item.Contrato});
+      }
+    EXPECT_EQ(erros, caso.erros);
+    EXPECT_EQ(aviso.FTemErros, !caso.erros.empty());
+    calc.Container().FGerenteAviso = nullptr;
   }
 }
 

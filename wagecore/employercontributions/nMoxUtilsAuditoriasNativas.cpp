@@ -1,8 +1,10 @@
 #include "wagecore/employercontributions/nMoxUtilsAuditoriasNativas.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
@@ -22,7 +24,8 @@ bool Validado(const std::string& origem) { return origem == "V" || origem.find("
 void TnMoxUtilsAuditoriasNativas::InserirAuditoriaESocialEmpresas(pl::TDateTime compet, pl::TnClientDataSet& linhas) {
   if (!pl::nConfig().GetUtilizaAuditoria()) return;
   pl::TnDMConexao& con = *pl::nDMConexao();
-  con.CommitAll();
+  // A transaction of its own, nested in the caller's when there is one: the
+  // caller's pending work is neither committed nor touched here.
   con.StartTransaction();
   try {
     linhas.First();
@@ -33,13 +36,22 @@ void TnMoxUtilsAuditoriasNativas::InserirAuditoriaESocialEmpresas(pl::TDateTime 
       const pl::Variant mes = pl::Variant::FromDate(pl::StartOfTheMonth(compet));
       pl::TAutoExecBlockCommand bloco(&con, con.PegarTipoCon());
       bloco.LimparCommands();
-      const pl::Variant chaveEmpresa{empresa->AsInteger(), mes};
-      bloco.AddCommand("DELETE FROM AUDITORIAESOCIALDETALHE WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND COMPET = :COMPET",
-                       chaveEmpresa);
-      bloco.AddCommand("DELETE FROM AUDITORIAESOCIALEMPRESAS WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND COMPET = :COMPET",
-                       chaveEmpresa);
+      // The earlier codes of every company of the rows go.
+      std::vector<int> empresas;
+      for (; !linhas.Eof(); linhas.Next())
+        if (std::find(empresas.begin(), empresas.end(), empresa->AsInteger()) == empresas.end())
+          empresas.push_back(empresa->AsInteger());
+      for (const int e : empresas) {
+        const pl::Variant chaveEmpresa{e, mes};
+        bloco.AddCommand(
+            "DELETE FROM AUDITORIAESOCIALDETALHE WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND COMPET = :COMPET",
+            chaveEmpresa);
+        bloco.AddCommand(
+            "DELETE FROM AUDITORIAESOCIALEMPRESAS WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND COMPET = :COMPET",
+            chaveEmpresa);
+      }
       std::set<std::string> feitas;
-      for (; !linhas.Eof(); linhas.Next()) {
+      for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         const std::string st = origem->AsString();
         // Tax code, "-" and variation.
         const std::string chave = pl::Copy(descricao->AsString(), 1, 7);

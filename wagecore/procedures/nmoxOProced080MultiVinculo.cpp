@@ -701,24 +701,27 @@ void TmoxOProced080::BuscarBaseMultiploContratoTerc() {
   const std::string cpf = CpfFuncionario();
   const int ordem = OrdemFuncionario();
   const bool todas = c.CalcularINSSFaixaProgressiva() && (c.FCodigoTipoCalc == 5 || c.FCodigoTipoCalc == 7);
-  std::string chave;
-  TnFaixaMultVincOutrasBase e;
+  // Each qualifying row goes to the entry of its own key; rows of one key add
+  // up within this execution, and an entry already filled by an earlier
+  // execution is left as it is.
+  std::vector<std::string> preenchidas;
   for (ds.First(); !ds.Eof(); ds.Next()) {
     if (CampoTexto(ds, "InscrFederal") != cpf) continue;
     const pl::TDateTime ini = CampoData(ds, "CompetIni"), fim = CampoData(ds, "CompetFim");
     if (ini > FCompet || (fim != 0 && fim < FCompet)) continue;
     const int ordemLinha = CampoInt(ds, "OrdemCalculo");
     if (!todas && ordemLinha != ordem - 1) continue;
-    chave = GerarChaveMultVincForaTeTerc(ordemLinha, cpf);
-    e = {};
-    if (auto it = lista.find(chave); it != lista.end()) e = it->second;
-    if (e.BaseCalculo == 0 && e.BaseCalculoContrInd == 0 && e.Valor == 0) {
-      const double valor = Campo(ds, "Valor");
-      (CategeSocialEhContribInd(CampoInt(ds, "CategeSocial")) ? e.BaseCalculoContrInd : e.BaseCalculo) += valor;
-      if (c.FUtilMemCalc) MCOutroContrBsINSS(valor);
+    const std::string chave = GerarChaveMultVincForaTeTerc(ordemLinha, cpf);
+    TnFaixaMultVincOutrasBase& e = lista[chave];
+    const bool nestaExecucao = std::find(preenchidas.begin(), preenchidas.end(), chave) != preenchidas.end();
+    if (!nestaExecucao) {
+      if (e.BaseCalculo != 0 || e.BaseCalculoContrInd != 0 || e.Valor != 0) continue;
+      preenchidas.push_back(chave);
     }
+    const double valor = Campo(ds, "Valor");
+    (CategeSocialEhContribInd(CampoInt(ds, "CategeSocial")) ? e.BaseCalculoContrInd : e.BaseCalculo) += valor;
+    if (c.FUtilMemCalc) MCOutroContrBsINSS(valor);
   }
-  if (!chave.empty()) lista[chave] = e;
 }
 
 TValorINSS TmoxOProced080::GetBaseForaTovaris(bool AParaAliquota) {

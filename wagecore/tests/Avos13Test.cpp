@@ -219,6 +219,45 @@ TEST_F(Avos13, LicencaMaternidadeDiasERetorno) {
   EXPECT_EQ(calc->FAvos13ComLicMat, 12);
 }
 
+// A maternity licence started on 1 March and still running (no end date):
+// its months up to the end of the count are licence twelfths, so the
+// employer's twelfths are only those before the licence.
+TEST_F(Avos13, LicencaMaternidadeSemTerminoContaAteOFimDoPeriodo) {
+  struct TCaso {
+    const char* nome;
+    pl::TDateTime compet;
+    int tipoCalc;
+    bool provisao;
+    int avos13, comLicMat, licMat, diasLicMat;
+  };
+  const TCaso casos[] = {
+      // The licence twelfths run March to December of the year (ten); the
+      // monthly payroll counts its months up to June.
+      {"folha mensal de junho", EncodeDate(2024, 6, 1), tncfNormal, false, 2, 6, 10, 122},
+      {"13o integral de dezembro", EncodeDate(2024, 12, 1), tncfDecTerSal, false, 2, 12, 10, 306},
+      // The provision counts up to the competence month: March to June.
+      {"provisao do 13o em junho", EncodeDate(2024, 6, 1), tncfDecTerSal, true, 2, 6, 4, 122},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Preparar({k.compet, k.tipoCalc, EncodeDate(2020, 1, 6), 15, 12, 1, false, false,
+              {{EncodeDate(2024, 3, 1), 0, "14"}}});
+    c->FCalculandoProvisao = k.provisao;
+    calc->CalcularAvos13(0, 0);
+    EXPECT_EQ(calc->FAvos13, k.avos13);
+    EXPECT_EQ(calc->FAvos13ComLicMat, k.comLicMat);
+    EXPECT_EQ(calc->FAvos13LicMat, k.licMat);
+    EXPECT_EQ(calc->FDiasLicMat, k.diasLicMat);
+    EXPECT_FALSE(calc->FRetornouLicMat);
+  }
+  // The extension without an end counts the same way.
+  Preparar({EncodeDate(2024, 12, 1), tncfDecTerSal, EncodeDate(2020, 1, 6), 15, 12, 1, false, false,
+            {{EncodeDate(2024, 3, 1), EncodeDate(2024, 8, 31), "14"}, {EncodeDate(2024, 9, 1), 0, "26"}}});
+  calc->CalcularAvos13(0, 0);
+  EXPECT_EQ(calc->FAvos13LicMat, 10);
+  EXPECT_EQ(calc->FAvos13LicMatProrrog, 4);
+}
+
 TEST_F(Avos13, FaltasDoMesTiramOAvo) {
   struct TCaso {
     const char* nome;

@@ -266,6 +266,51 @@ TEST_F(MultiVinculo080Base, TerceiroSoNaOrdemSeguinte) {
   EXPECT_DOUBLE_EQ(fora[TmoxOProced080::GerarChaveMultVincForaTeTerc(1, kCpf)].BaseCalculoContrInd, 100);
 }
 
+// Two service providers paying the CPF in the month: both payments count, each
+// under the key of its own order; a later execution adds neither again.
+TEST_F(MultiVinculo080Base, DoisTerceirosNoMes) {
+  auto linha = [](int ordem, int categoria, double valor) {
+    return std::vector<pl::Variant>{std::string(kCpf), teste_container::D(pl::EncodeDate(2024, 1, 1)), 0, ordem,
+                                    categoria, valor};
+  };
+  auto cursor = [&](std::vector<std::vector<pl::Variant>> linhas) {
+    return teste_container::Cursor({{"InscrFederal", pl::ftString},
+                                    {"CompetIni", pl::ftDate},
+                                    {"CompetFim", pl::ftDate},
+                                    {"OrdemCalculo"},
+                                    {"CategeSocial"},
+                                    {"Valor", pl::ftFloat}},
+                                   linhas, "InscrFederal");
+  };
+  auto& fora = CalculoMultiploVinculo().FListaBaseINSSTerceiroEForaTovaris;
+  const std::string chave1 = TmoxOProced080::GerarChaveMultVincForaTeTerc(1, kCpf);
+  const std::string chave2 = TmoxOProced080::GerarChaveMultVincForaTeTerc(2, kCpf);
+  {
+    // Normal payroll: both providers of the order right before the employee.
+    THarnessProcedimento h(tncfNormal, kMarco2024);
+    Preparar(h, {1, 7, 2, 101}, {{1, 7, 2, 101}}, 100);
+    h.c.FcurMultVinculoTerc = cursor({linha(1, 701, 100), linha(1, 701, 250), linha(1, 101, 40)});
+    TmoxOProced080& p = Proced(h);
+    p.BuscarBaseMultiploContratoTerc();
+    EXPECT_DOUBLE_EQ(fora[chave1].BaseCalculoContrInd, 350);
+    EXPECT_DOUBLE_EQ(fora[chave1].BaseCalculo, 40);
+    p.BuscarBaseMultiploContratoTerc();
+    EXPECT_DOUBLE_EQ(fora[chave1].BaseCalculoContrInd, 350);
+    EXPECT_DOUBLE_EQ(fora[chave1].BaseCalculo, 40);
+    EXPECT_DOUBLE_EQ(p.GetBaseForaTovaris(false).ValorContrInd, 350);
+  }
+  fora.clear();
+  // Complementary payroll: every order, each provider under its own key.
+  THarnessProcedimento h(5, kMarco2024);
+  Preparar(h, {1, 7, 3, 101}, {{1, 7, 3, 101}}, 100);
+  h.c.FcurMultVinculoTerc = cursor({linha(1, 701, 100), linha(2, 701, 250)});
+  TmoxOProced080& p = Proced(h);
+  p.BuscarBaseMultiploContratoTerc();
+  EXPECT_DOUBLE_EQ(fora[chave1].BaseCalculoContrInd, 100);
+  EXPECT_DOUBLE_EQ(fora[chave2].BaseCalculoContrInd, 250);
+  EXPECT_DOUBLE_EQ(p.GetBaseForaTovaris(false).ValorContrInd, 350);
+}
+
 // In a termination the other contract's termination events of the month give
 // its bases and INSS; its calculated events are then not read, and a
 // dismissed contract without termination rows adds nothing.

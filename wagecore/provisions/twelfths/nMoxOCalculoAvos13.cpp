@@ -260,7 +260,8 @@ int TnMoxOCalculo13::ContarAvos(const TAfastamento& a, int& contadorDias) {
     fim = pl::DateOf(pl::EndOfTheMonth(c.FCompet));
   const pl::TDateTime afast = a.Inicio;
   inicio = std::max(inicio, afast);
-  fim = std::min(fim, a.Termino);
+  // A licence still running counts up to the end of the span.
+  if (a.Termino > 0) fim = std::min(fim, a.Termino);
 
   if (pl::Trim(Texto(c.FcurTipoContrato, tcProporc13Dia)) == "1") {
     contadorDias += std::max(0, Dias(inicio, fim));

@@ -204,14 +204,23 @@ TEST_P(CasosAuditoriasNativas, DesligamentosComESemVinculo) {
 
 class CasosInserirAuditoria : public CasosAuditoriasNativas {
  protected:
+  struct TLinhaAud {
+    int empresa;
+    std::string descricao, origem;
+  };
   static std::unique_ptr<pl::TnClientDataSet> Linhas(const std::vector<std::pair<std::string, std::string>>& linhas,
                                                      int empresa = 1) {
+    std::vector<TLinhaAud> l;
+    for (const auto& [descricao, origem] : linhas) l.push_back({empresa, descricao, origem});
+    return LinhasEmpresas(l);
+  }
+  static std::unique_ptr<pl::TnClientDataSet> LinhasEmpresas(const std::vector<TLinhaAud>& linhas) {
     auto ds = std::make_unique<pl::TnClientDataSet>();
     ds->AddField("CODIGOEMPRESA", pl::ftInteger);
     ds->AddField("DESCRICAO", pl::ftString, 100);
     ds->AddField("ORIGEMSTATUS", pl::ftString, 40);
     ds->CreateDataSet();
-    for (const auto& [descricao, origem] : linhas) {
+    for (const auto& [empresa, descricao, origem] : linhas) {
       ds->Append();
       ds->FieldByName("CODIGOEMPRESA")->SetValue(empresa);
       ds->FieldByName("DESCRICAO")->SetValue(descricao);
@@ -283,6 +292,52 @@ TEST_P(CasosInserirAuditoria, FalhaDesfazTudo) {
     EXPECT_EQ(std::string(e.what()).rfind("Erro ao inserir auditoria: ", 0), 0u) << e.what();
   }
   EXPECT_EQ(Gravadas(), antes);
+}
+
+// Rows of two companies: the earlier codes of both go in the competence,
+// each company gets its own codes.
+TEST_P(CasosInserirAuditoria, DuasEmpresasNasLinhas) {
+  Anteriores();
+  Sql("INSERT INTO AUDITORIAESOCIALDETALHE (CODIGOEMPRESA, COMPET, CODIGOREGRA) VALUES (2, DATE '2025-06-01', 101)");
+  Sql("INSERT INTO AUDITORIAESOCIALDETALHE (CODIGOEMPRESA, COMPET, CODIGOREGRA) VALUES (3, DATE '2025-06-01', 101)");
+  TnMoxUtilsAuditoriasNativas::InserirAuditoriaESocialEmpresas(
+      pl::EncodeDate(2025, 6, 30), *LinhasEmpresas({{1, "1138-01 Patronal", "Divergente"},
+                                                                  {2, "1646-07 RAT", "Divergente"},
+                                                                  {2, "1099-01 Contribuição", "V"}}));
+  EXPECT_EQ(Gravadas(), (std::vector<std::string>{"1 05/2025 1099-1", "1 06/2025 1138-1", "2 06/2025 1646-7"}));
+  auto det = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM AUDITORIAESOCIALDETALHE");
+  ASSERT_EQ(det->RecordCount(), 1);
+  EXPECT_EQ(det->Fields(0)->AsInteger(), 3);
+}
+
+// Called inside the caller's transaction: the caller's pending row is not
+// committed by the operation and goes with the caller's rollback, together
+// with what the operation recorded.
+TEST_P(CasosInserirAuditoria, DentroDaTransacaoDoChamador) {
+  Anteriores();
+  const std::vector<std::string> antes = Gravadas();
+  pl::TnDMConexao& con = *pl::nDMConexao();
+  con.StartTransaction();
+  Sql("INSERT INTO AUDITORIAESOCIALEMPRESAS (CODIGOEMPRESA, COMPET, CODIGOIMPOSTODCTFWEB, VARIACAOIMPOSTODCTFWEB) "
+      "VALUES (9, DATE '2025-06-01', 1170, 5)");
+  TnMoxUtilsAuditoriasNativas::InserirAuditoriaESocialEmpresas(pl::EncodeDate(2025, 6, 1),
+                                                               *Linhas({{"1082-01 INSS", "Divergente"}}));
+  EXPECT_TRUE(con.InTransaction());
+  EXPECT_EQ(Gravadas(), (std::vector<std::string>{"1 05/2025 1099-1", "1 06/2025 1082-1", "2 06/2025 1082-1",
+                                                  "9 06/2025 1170-5"}));
+  con.RollBack();
+  EXPECT_FALSE(con.InTransaction());
+  EXPECT_EQ(Gravadas(), antes);
+
+  // With the caller's commit both stay.
+  con.StartTransaction();
+  Sql("INSERT INTO AUDITORIAESOCIALEMPRESAS (CODIGOEMPRESA, COMPET, CODIGOIMPOSTODCTFWEB, VARIACAOIMPOSTODCTFWEB) "
+      "VALUES (9, DATE '2025-06-01', 1170, 5)");
+  TnMoxUtilsAuditoriasNativas::InserirAuditoriaESocialEmpresas(pl::EncodeDate(2025, 6, 1),
+                                                               *Linhas({{"1082-01 INSS", "Divergente"}}));
+  con.Commit();
+  EXPECT_EQ(Gravadas(), (std::vector<std::string>{"1 05/2025 1099-1", "1 06/2025 1082-1", "2 06/2025 1082-1",
+                                                  "9 06/2025 1170-5"}));
 }
 
 }  // namespace teste

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 namespace {
 
@@ -305,11 +304,68 @@ std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLUpdateEncargosImpostoFe
  WHERE CODIGOEMPRESA = %s AND CHAVEDEBITOFED = %s)";
 }
 
-// Substituto: the texts over the eSocial returns and the DCTFWeb totals read
-// tables that are not in this database yet.
-std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLRetornoValorDebitos() {
-  NaoDisponivel("TnMoxSQLCalculoPatronaleSocial.GetSQLRetornoValorDebitos");
+namespace {
+// The closing (S-1299) of the company, competence and apuração sent and
+// accepted, not rectified by a later accepted transaction, and the return
+// `ret` stored under its transaction and event.
+std::string FechamentoComRetorno(const char* ret) {
+  return std::string(R"(
+  FROM ESOCIALDADOSS1299 S1299
+  JOIN ESOCIALTRANSACAO EST ON EST.CODIGOEMPRESA = S1299.CODIGOEMPRESA
+   AND EST.CODIGOESOCIALTRANSACAO = S1299.CODIGOESOCIALTRANSACAO
+  JOIN )") + ret + R"( R ON R.CODIGOEMPRESA = EST.CODIGOEMPRESA
+   AND R.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO AND R.EVENTO = EST.EVENTO)";
 }
+const char* const kFechamentoValido = R"(
+ WHERE S1299.CODIGOEMPRESA = :CODIGOEMPRESA AND S1299.COMPET = :COMPET AND S1299.INDAPURACAO = :INDAPURACAO
+   AND EST.STATUS IN (8, 15)
+   AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO RET
+                    WHERE RET.CODIGOEMPRESA = EST.CODIGOEMPRESA
+                      AND RET.CODIGOESOCIALTRANSACAORETIF = EST.CODIGOESOCIALTRANSACAO
+                      AND RET.STATUS IN (8, 15)))";
+const char* const kLinhaRetorno = R"(
+   AND C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO
+   AND C.EVENTO = R.EVENTO)";
+}  // namespace
+
+// Credit lines of the contribution (S-5011) and income-tax (S-5012) returns
+// of a closing; an S-5012 without contribution lines gives its monthly codes.
+std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLRetornoValorDebitos() {
+  return "SELECT S1299.CODIGOEMPRESA, S1299.COMPET, S1299.INDAPURACAO, C.TPCR, C.VRCR" +
+         FechamentoComRetorno("ESOCIALEVENTORETORNO5011") + "\n  JOIN ESOCIALRET5011INFOCRCONTRIB C ON 1 = 1" +
+         kLinhaRetorno + kFechamentoValido +
+         "\nUNION\nSELECT S1299.CODIGOEMPRESA, S1299.COMPET, S1299.INDAPURACAO, C.TPCR, C.VRCR" +
+         FechamentoComRetorno("ESOCIALEVENTORETORNO5012") + "\n  JOIN ESOCIALRET5012INFOCRCONTRIB C ON 1 = 1" +
+         kLinhaRetorno + kFechamentoValido +
+         "\nUNION\nSELECT S1299.CODIGOEMPRESA, S1299.COMPET, S1299.INDAPURACAO, C.CRMEN, C.VRCRMEN" +
+         FechamentoComRetorno("ESOCIALEVENTORETORNO5012") + "\n  JOIN ESOCIALRET5012INFOCRMEN C ON 1 = 1" +
+         kLinhaRetorno + kFechamentoValido + R"(
+   AND NOT EXISTS (SELECT 1 FROM ESOCIALRET5012INFOCRCONTRIB CC
+                    WHERE CC.CODIGOEMPRESA = R.CODIGOEMPRESA AND CC.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO
+                      AND CC.EVENTO = R.EVENTO)
+ ORDER BY 1, 2, 3, 4)";
+}
+
+// DCTFWeb totals of a company's federal debits posted in a date range, per
+// tax code and DCTFWeb variation, and per construction work (other company
+// of inscription type 3 with charges of the tax) the debit was made for.
+// Bound values :CODIGOEMPRESA, :DATAINICIAL, :DATAFINAL, :FORMAPAGAMENTO; the
+// one placeholder %s is a condition of the caller's on the tax (alias I).
 std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLTotalValorDebitos() {
-  NaoDisponivel("TnMoxSQLCalculoPatronaleSocial.GetSQLTotalValorDebitos");
+  return R"(SELECT DF.CODIGOEMPRESA, DF.DATALCTOCTR, DF.CODIGOIMPOSTO, ID.VARIACAOIMPOSTODCTFWEB,
+       COALESCE(OE.CODIGOOUTEMP, 0) AS CODIGOOUTEMP,
+       CAST(SUM(DF.VALORDEBITO) AS NUMERIC(14,2)) AS VALORDEBITO
+  FROM DEBITOFEDERAL DF
+  JOIN IMPOSTO I ON I.CODIGOIMPOSTO = DF.CODIGOIMPOSTO AND I.VARIACAOIMPOSTO = DF.VARIACAOIMPOSTO AND %s
+  LEFT JOIN IMPOSTOGRUPO IG ON IG.CODIGOGRUPOIMPOSTO = I.CODIGOGRUPOIMPOSTO
+  LEFT JOIN IMPOSTODETALHE ID ON ID.CODIGOIMPOSTODCTFWEB = DF.CODIGOIMPOSTO
+   AND ID.VARIACAOIMPOSTO = DF.VARIACAOIMPOSTO
+  LEFT JOIN OUTRAEMPRESA OE ON OE.TIPOINSCR = 3 AND OE.INSCRFEDERAL = DF.INSCRFEDERAL
+   AND EXISTS (SELECT 1 FROM CALCULOENCARGOS CE
+                WHERE CE.CODIGOEMPRESA = DF.CODIGOEMPRESA AND CE.CODIGOOUTEMP = OE.CODIGOOUTEMP
+                  AND CE.CODIGOIMPOSTO = DF.CODIGOIMPOSTO)
+ WHERE DF.CODIGOEMPRESA = :CODIGOEMPRESA AND DF.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
+   AND DF.FORMAPAGAMENTO = :FORMAPAGAMENTO
+ GROUP BY DF.CODIGOEMPRESA, DF.DATALCTOCTR, DF.CODIGOIMPOSTO, ID.VARIACAOIMPOSTODCTFWEB, COALESCE(OE.CODIGOOUTEMP, 0)
+ ORDER BY 1, 2, 3, 4, 5)";
 }

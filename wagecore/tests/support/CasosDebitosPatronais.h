@@ -6,6 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
 
 #include "platform/core/Format.h"
 #include "platform/db/BancoTeste.h"
@@ -339,6 +343,141 @@ TEST_P(CasosDebitosPatronais, DebitosFGTS) {
   resto->Next();
   EXPECT_EQ(resto->FieldByName("CODIGOEMPRESA")->AsInteger(), 2);
   EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM DEBITOFGTS")->FieldByName("N")->AsInteger(), 2);
+}
+
+// --- eSocial returns and DCTFWeb totals ----------------------------------------------------
+
+// The credit lines of the returns of January 2024's closing: the S-5011's, the
+// S-5012's contribution lines or, without them, its monthly codes; a closing
+// rectified by a later accepted one, one not accepted, another apuração and
+// another company are not read.
+TEST_P(CasosDebitosPatronais, RetornosDoFechamento) {
+  auto transacao = [](int empresa, int codigo, int status, int retifica = 0) {
+    Executar("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, "
+             "CODIGOESOCIALTRANSACAORETIF) VALUES (" + std::to_string(empresa) + ", " + std::to_string(codigo) +
+             ", 'S-1299', " + std::to_string(status) + ", " + (retifica ? std::to_string(retifica) : "NULL") + ")");
+  };
+  auto fechamento = [](int empresa, int codigo, int ind) {
+    Executar("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) VALUES (" +
+             std::to_string(empresa) + ", " + std::to_string(codigo) + ", DATE '2024-01-01', " +
+             std::to_string(ind) + ")");
+  };
+  auto retorno = [](const char* tabela, int empresa, int codigo) {
+    Executar(std::string("INSERT INTO ") + tabela + " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, PERAPUR) " +
+             "VALUES (" + std::to_string(empresa) + ", " + std::to_string(codigo) + ", 'S-1299', DATE '2024-01-01')");
+  };
+  auto linha = [](const char* tabela, const char* colunas, int empresa, int codigo, int seq, const char* codigoCR,
+                  double valor) {
+    Executar(std::string("INSERT INTO ") + tabela + " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQ, " +
+             colunas + ") VALUES (" + std::to_string(empresa) + ", " + std::to_string(codigo) + ", 'S-1299', " +
+             std::to_string(seq) + ", '" + codigoCR + "', " + pl::ValorParaSQL(valor) + ")");
+  };
+  const char* k5011 = "ESOCIALRET5011INFOCRCONTRIB";
+  const char* k5012 = "ESOCIALRET5012INFOCRCONTRIB";
+  const char* kMen = "ESOCIALRET5012INFOCRMEN";
+  // 900: accepted, with both returns; its S-5012 has contribution lines, so
+  // its monthly codes are not read.
+  transacao(1, 900, 8);
+  fechamento(1, 900, 1);
+  retorno("ESOCIALEVENTORETORNO5011", 1, 900);
+  linha(k5011, "TPCR, VRCR", 1, 900, 1, "108201", 1000);
+  linha(k5011, "TPCR, VRCR", 1, 900, 2, "109901", 200);
+  retorno("ESOCIALEVENTORETORNO5012", 1, 900);
+  linha(k5012, "TPCR, VRCR", 1, 900, 1, "056107", 300);
+  linha(kMen, "CRMEN, VRCRMEN", 1, 900, 1, "056152", 999);
+  // 901 rectified by 905 (accepted): only 905's return, an S-5012 with
+  // monthly codes only.
+  transacao(1, 901, 15);
+  fechamento(1, 901, 1);
+  retorno("ESOCIALEVENTORETORNO5011", 1, 901);
+  linha(k5011, "TPCR, VRCR", 1, 901, 1, "108202", 50);
+  transacao(1, 905, 15, 901);
+  fechamento(1, 905, 1);
+  retorno("ESOCIALEVENTORETORNO5012", 1, 905);
+  linha(kMen, "CRMEN, VRCRMEN", 1, 905, 1, "056152", 120);
+  linha(kMen, "CRMEN, VRCRMEN", 1, 905, 2, "188951", 30);
+  // 906 not accepted, 907 of the annual apuração, company 2.
+  transacao(1, 906, 3);
+  fechamento(1, 906, 1);
+  retorno("ESOCIALEVENTORETORNO5011", 1, 906);
+  linha(k5011, "TPCR, VRCR", 1, 906, 1, "108203", 60);
+  transacao(1, 907, 8);
+  fechamento(1, 907, 2);
+  retorno("ESOCIALEVENTORETORNO5011", 1, 907);
+  linha(k5011, "TPCR, VRCR", 1, 907, 1, "108204", 70);
+  transacao(2, 900, 8);
+  fechamento(2, 900, 1);
+  retorno("ESOCIALEVENTORETORNO5011", 2, 900);
+  linha(k5011, "TPCR, VRCR", 2, 900, 1, "108205", 80);
+
+  auto ds = pl::ExecutarSQL(TSQLDeb::GetSQLRetornoValorDebitos(),
+                            pl::Variant{1, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), 1});
+  std::vector<std::string> lidas;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    lidas.push_back(ds->Fields(0)->AsString() + " " + pl::FormatDateTime("mm/yyyy", ds->Fields(1)->AsDateTime()) +
+                    " " + ds->Fields(2)->AsString() + " " + pl::Trim(ds->Fields(3)->AsString()) + " " +
+                    pl::FormatFloat("0.00", ds->Fields(4)->AsFloat()));
+  EXPECT_EQ(lidas, (std::vector<std::string>{"1 01/2024 1 056107 300,00", "1 01/2024 1 056152 120,00",
+                                             "1 01/2024 1 108201 1000,00", "1 01/2024 1 109901 200,00",
+                                             "1 01/2024 1 188951 30,00"}));
+  auto anual = pl::ExecutarSQL(TSQLDeb::GetSQLRetornoValorDebitos(),
+                               pl::Variant{1, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), 2});
+  ASSERT_EQ(anual->RecordCount(), 1);
+  EXPECT_EQ(pl::Trim(anual->Fields(3)->AsString()), "108204");
+}
+
+// The DCTFWeb totals of company 1's monthly debits from January to March
+// 2024: both bounds of the range count; a debit made for a construction work
+// (other company of inscription type 3 with charges of that tax) has a line
+// of its own; the caller's condition on the tax applies.
+TEST_P(CasosDebitosPatronais, TotaisDosDebitosParaADCTFWeb) {
+  Executar("INSERT INTO IMPOSTOGRUPO (CODIGOGRUPOIMPOSTO, DESCRGRUPOIMPOSTO) VALUES (1, 'Previdência')");
+  for (const char* i : {"(1082, 1, 1)", "(1138, 1, 2)"})
+    Executar(std::string("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOGRUPOIMPOSTO) VALUES ") + i);
+  for (const char* i : {"(1082, 1, 1)", "(1138, 1, 2)"})
+    Executar(std::string("INSERT INTO IMPOSTODETALHE (CODIGOIMPOSTODCTFWEB, VARIACAOIMPOSTO, VARIACAOIMPOSTODCTFWEB) "
+                         "VALUES ") + i);
+  Executar("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (50, 3, '12345678000190')");
+  Executar("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (51, 1, '11111111000111')");
+  Encargo("CALCULOENCARGOS", 1082, 1, 1, 7, 1000, 200, 1, 50, 1);
+  int chave = 0;
+  auto debito = [&](int empresa, int imposto, const char* data, double valor, const char* inscr = "NULL",
+                    int forma = 1) {
+    Executar("INSERT INTO DEBITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+             "FORMAPAGAMENTO, DATALCTOCTR, VALORDEBITO, INSCRFEDERAL) VALUES (" + std::to_string(empresa) + ", " +
+             std::to_string(++chave) + ", 1, " + std::to_string(imposto) + ", 1, " + std::to_string(forma) +
+             ", DATE '" + data + "', " + pl::ValorParaSQL(valor) + ", " + inscr + ")");
+  };
+  debito(1, 1082, "2024-01-01", 100);
+  debito(1, 1082, "2024-01-01", 25, "'11111111000111'");  // other company not of type 3
+  debito(1, 1082, "2024-01-01", 40, "'12345678000190'");  // the construction work
+  debito(1, 1138, "2024-01-01", 70, "'12345678000190'");  // no 1138 charges of the work
+  debito(1, 1082, "2024-03-01", 10);
+  debito(1, 1082, "2023-12-01", 11);
+  debito(1, 1082, "2024-04-01", 12);
+  debito(1, 1082, "2024-01-01", 13, "NULL", 4);  // annual apuração
+  debito(1, 1099, "2024-01-01", 14);             // a tax without its row
+  debito(2, 1082, "2024-01-01", 15);
+
+  auto totais = [](const char* condicao) {
+    auto ds = pl::ExecutarSQL(pl::Format(TSQLDeb::GetSQLTotalValorDebitos(), {condicao}),
+                              pl::Variant{1, pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)),
+                                          pl::Variant::FromDate(pl::EncodeDate(2024, 3, 1)), 1});
+    std::vector<std::string> r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(ds->FieldByName("CODIGOEMPRESA")->AsString() + " " +
+                  pl::FormatDateTime("mm/yyyy", ds->FieldByName("DATALCTOCTR")->AsDateTime()) + " " +
+                  ds->FieldByName("CODIGOIMPOSTO")->AsString() + "-" +
+                  ds->FieldByName("VARIACAOIMPOSTODCTFWEB")->AsString() + " " +
+                  ds->FieldByName("CODIGOOUTEMP")->AsString() + " " +
+                  pl::FormatFloat("0.00", ds->FieldByName("VALORDEBITO")->AsFloat()));
+    return r;
+  };
+  EXPECT_EQ(totais("1 = 1"), (std::vector<std::string>{"1 01/2024 1082-1 0 125,00", "1 01/2024 1082-1 50 40,00",
+                                                       "1 01/2024 1138-2 0 70,00", "1 03/2024 1082-1 0 10,00"}));
+  EXPECT_EQ(totais("I.CODIGOGRUPOIMPOSTO = 1"),
+            (std::vector<std::string>{"1 01/2024 1082-1 0 125,00", "1 01/2024 1082-1 50 40,00",
+                                      "1 03/2024 1082-1 0 10,00"}));
 }
 
 }  // namespace teste

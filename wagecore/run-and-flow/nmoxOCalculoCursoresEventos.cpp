@@ -210,9 +210,11 @@ void TmoxOCalculo::CarregarCursorPeriodoCalculo() {
       "PC.CODIGOPERCALCULOAGRUPADOR, PC.SEQ, coalesce(PCC.DATAPGTO, PC.DATAPGTO) as DataPgtoOriginal, "
       "PC.POSSUIPARCELAMENTO, PC.CODIGOSINDDISSIDIOEMP "
       "from PERIODOCALCULO PC left join PERIODOCALCULO PCC on PCC.CODIGOEMPRESA = PC.CODIGOEMPRESACOMPL "
-      "and PCC.CODIGOPERCALCULO = PC.CODIGOPERCALCCOMPL where 1 = 1" +
-      FiltroEmpresas(c, "PC.CODIGOEMPRESA") + " order by 1, 2, 3";
-  c.FcurPeriodoCalculo = ExecutarSQL(s, "PeriodoCalculo", pl::Variant(), true, false);
+      "and PCC.CODIGOPERCALCULO = PC.CODIGOPERCALCCOMPL where (1 = 1" +
+      FiltroEmpresas(c, "PC.CODIGOEMPRESA") +
+      ") or PC.CODIGOEMPRESA in (select TMP.CODIGOEMPRESA from CLCFOLHA TMP where TMP.IDCALCULO = %0:d) "
+      "order by 1, 2, 3";
+  c.FcurPeriodoCalculo = ExecutarSQLTemp(s, "PeriodoCalculo", pl::Variant(), true, false, "");
 }
 
 void TmoxOCalculo::CarregarCursorPerCalculoCalcs() {

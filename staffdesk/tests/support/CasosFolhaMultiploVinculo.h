@@ -59,6 +59,59 @@ inline void InserirDoisContratosMesmaPessoa() {
   t.Commit();
 }
 
+// A contract of person 13 (CPF 12345678909) in a demo company, linked as an
+// employment of the CPF with calculation order `ordem`.
+inline void InserirContratoDaPessoa(int empresa, int contrato, const char* salario, int ordem, int cargo, int sind) {
+  const std::string e = std::to_string(empresa), n = std::to_string(contrato);
+  const std::string chave = e + ", " + n;
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+      "DATADEM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, DATAOPCAOFGTS, OPTANTEFGTS, RECEBE13SAL, RECEBEADTO, "
+      "PERCADTO, PERPGTO) VALUES (" + chave + ", 13, 1, DATE '2023-03-01', NULL, 1, 101, 1, DATE '2023-03-01', "
+      "'1', '1', '0', 0, 1)");
+  pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, "
+                        "CLASSIFORGAN, TIPOTRANSF) VALUES (" + chave + ", DATE '2023-03-01', 1, '01', 1)");
+  pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+                        "VALORSAL) VALUES (" + chave + ", DATE '2023-03-01', 1, 1, " + salario + ")");
+  pl::ExecutarSQLDireto("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "
+                        "VALUES (" + chave + ", DATE '2023-03-01', 1)");
+  pl::ExecutarSQLDireto("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (" +
+                        chave + ", DATE '2023-03-01', " + std::to_string(cargo) + ")");
+  pl::ExecutarSQLDireto("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, "
+                        "DESCMENSSIND, DESCCONTRIBSIND) VALUES (" + chave + ", DATE '2023-03-01', " +
+                        std::to_string(sind) + ", '0', '0')");
+  pl::ExecutarSQLDireto("INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, "
+                        "CODIGOFUNCCONTR, COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, '12345678909', " +
+                        chave + ", DATE '2025-01-01', 1, NULL, " + std::to_string(ordem) + ")");
+}
+
+inline void InserirPessoaMultiploVinculo() {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR) VALUES "
+      "(13, 'Sílvia Duarte Campos', '12345678909', DATE '1986-04-03', 'F', '07')");
+  pl::ExecutarSQLDireto("INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) VALUES (1, '12345678909')");
+}
+
+// The same person paid in June 2025 as a dock worker without a bond
+// (category 202, employee side of the INSS) by two providers' registers,
+// each with the calculation order before her employment.
+inline void InserirPagamentosComoTerceiro() {
+  const struct {
+    int terceiro, empresa;
+    const char* valor;
+  } pagamentos[] = {{71, 1, "1000.00"}, {72, 2, "500.00"}};
+  for (const auto& k : pagamentos) {
+    const std::string t = std::to_string(k.terceiro), e = std::to_string(k.empresa);
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC, MULTVINCTERC, CATEGESOCIAL) "
+                          "VALUES (" + t + ", 'Sílvia Duarte Campos', '12345678909', '1', 202)");
+    pl::ExecutarSQLDireto("INSERT INTO MULTIPLOVINCULOTERC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOTERC, "
+                          "COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, '12345678909', " + e + ", " +
+                          t + ", DATE '2025-01-01', 1, NULL, 0)");
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, "
+                          "VALOR) VALUES (" + e + ", " + t + ", DATE '2025-06-01', 1, 9000, " + k.valor + ")");
+  }
+}
+
 }  // namespace teste_demo
 
 #define CASOS_FOLHA_MULTIPLO_VINCULO(Fixture)                                                             \
@@ -93,4 +146,49 @@ inline void InserirDoisContratosMesmaPessoa() {
     const auto depois = Resultados();                                                                    \
     EXPECT_NEAR(depois.at({1, 8}).INSS, 157.23, 0.001);                                                  \
     EXPECT_NEAR(depois.at({1, 9}).INSS, 352.35, 0.001);                                                  \
+  } \
+  /* Three employments of the CPF in two companies, each company's run in    \
+     turn: contract 2/8 (order 3) takes 2,500.00 on top of the 5,000.00 of    \
+     company 1, all in the 14 % band: 350.00. The three together are the INSS \
+     of 7,500.00: 113.85 + 114.82 + 167.63 + 3,309.17 x 14 % = 463.2838 ->     \
+     463.28 = 859.58 = 157.23 + 352.35 + 350.00. */                            \
+  TEST_F(Fixture, ThreeEmploymentsInTwoCompanies) {                                                     \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "2000.00", 1, 2, 1);                                     \
+      teste_demo::InserirContratoDaPessoa(1, 9, "3000.00", 2, 2, 1);                                     \
+      teste_demo::InserirContratoDaPessoa(2, 8, "2500.00", 3, 8, 2);                                     \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    for (int empresa : {1, 2}) {                                                                         \
+      const teste_demo::TSaida s = Calcular(empresa);                                                    \
+      ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                   \
+    }                                                                                                    \
+    const auto r = Resultados();                                                                         \
+    ASSERT_EQ(r.count({2, 8}), 1u);                                                                      \
+    EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001);                                                       \
+    EXPECT_NEAR(r.at({2, 8}).Bruto, 2500.00, 0.001);                                                     \
+    EXPECT_NEAR(r.at({2, 8}).INSS, 350.00, 0.001);                                                       \
+  }                                                                                                      \
+  /* Two providers paid her 1,000.00 and 500.00 as a worker without a bond    \
+     (order 0): her one employment (order 1, 2,000.00) is taxed on top of     \
+     1,500.00: 18.00 x 7.5 % = 1.35; 1,275.88 x 9 % = 114.8292 -> 114.82;     \
+     706.12 x 12 % = 84.7344 -> 84.73; 200.90 (on top of 500.00 alone, as     \
+     when only the last provider counted, it would be 164.73). */             \
+  TEST_F(Fixture, TwoServiceProviderPaymentsInTheMonth) {                                               \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "2000.00", 1, 2, 1);                                     \
+      teste_demo::InserirPagamentosComoTerceiro();                                                       \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida s = Calcular(1);                                                            \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                     \
+    const auto r = Resultados();                                                                         \
+    ASSERT_EQ(r.count({1, 8}), 1u) << s.Out;                                                             \
+    EXPECT_NEAR(r.at({1, 8}).Bruto, 2000.00, 0.001);                                                     \
+    EXPECT_NEAR(r.at({1, 8}).INSS, 200.90, 0.001);                                                       \
   }

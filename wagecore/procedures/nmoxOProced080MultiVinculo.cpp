@@ -38,6 +38,22 @@ bool EntreContribInd(int categoria) { return categoria >= 700 && categoria <= 80
 double Corta(double v) { return pl::TruncateValor(v, 2); }
 double Arredonda(double v) { return pl::RoundValorTruncate(v, 2); }
 
+// The cursor's index leads with the CPF column: the rows of one CPF are
+// found by key instead of by walking the whole cursor.
+bool IndicePorCpf(const pl::TnClientDataSet& ds) {
+  const std::string& indice = ds.GetIndexFieldNames();
+  return pl::UpperCase(indice.substr(0, indice.find(';'))) == "INSCRFEDERAL";
+}
+// Positions `ds` on the first row of `cpf` (on its first row when it has no
+// index by CPF); false when the CPF has no row.
+bool PrimeiraLinhaDoCpf(pl::TnClientDataSet& ds, const std::string& cpf, bool porCpf) {
+  if (!porCpf) {
+    ds.First();
+    return !ds.Eof();
+  }
+  return container_busca::Localizar(ds, {pl::Variant(cpf)});
+}
+
 // One employment of the CPF in the multiple-employment cursor.
 struct TVinculo {
   int Empresa = 0, Contrato = 0, Ordem = 0, Categoria = 0, TipoVinculo = 0;
@@ -66,8 +82,13 @@ static std::vector<TVinculo> VinculosDoCpf(TCalculoContainer& c, const std::stri
     proprio = pl::CloneCDS(*c.FcurMultVinculoFunc, true);
     ds = proprio.get();
   }
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    if (CampoTexto(*ds, "INSCRFEDERAL") != cpf) continue;
+  const bool porCpf = IndicePorCpf(*ds);
+  if (!PrimeiraLinhaDoCpf(*ds, cpf, porCpf)) return r;
+  for (; !ds->Eof(); ds->Next()) {
+    if (CampoTexto(*ds, "INSCRFEDERAL") != cpf) {
+      if (porCpf) break;
+      continue;
+    }
     TVinculo v{CampoInt(*ds, "CODIGOEMPRESA"), CampoInt(*ds, "CODIGOFUNCCONTR"), CampoInt(*ds, "ORDEMCALCULO"),
                CampoInt(*ds, "CATEGESOCIAL"),  CampoInt(*ds, "TIPOVINCULO"),    CampoData(*ds, "DATADEM")};
     if (v.Ordem < 0 || v.Ordem > ateOrdem) continue;
@@ -82,8 +103,10 @@ static std::vector<TVinculo> VinculosDoCpf(TCalculoContainer& c, const std::stri
 static std::vector<TnBaseINSSMultiVinculadoOrdemCalculo> Registros(const std::string& estrut,
                                                                     const std::string& cpf, int ordem) {
   std::vector<TnBaseINSSMultiVinculadoOrdemCalculo> r;
-  for (const auto& [_, b] : CalculoMultiploVinculo().FListaBaseINSSMultiVinculadoOrdemCalculo)
+  for (const auto* e : CalculoMultiploVinculo().FListaBaseINSSMultiVinculadoOrdemCalculo.DoCpf(cpf)) {
+    const TnBaseINSSMultiVinculadoOrdemCalculo& b = e->second;
     if (b.Estrutura == estrut && b.Cpf == cpf && b.OrdemCalculo == ordem) r.push_back(b);
+  }
   std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
     return a.CodigoEmpresa != b.CodigoEmpresa ? a.CodigoEmpresa < b.CodigoEmpresa : a.CodigoFuncContr < b.CodigoFuncContr;
   });
@@ -407,8 +430,10 @@ double TmoxOProced080::GetValorInssPagagosMultiVinculadosTodasEmpresas() {
   double r = GetValoresINSSPagosRescisaoMesmaEmpresa() + GetValoresINSSPagosDecimoTerceiroSalIntegral();
   const std::string cpf = CpfFuncionario(), estrut = GetEstruturaEvento();
   const int ordem = OrdemFuncionario();
-  for (const auto& [_, b] : CalculoMultiploVinculo().FListaBaseINSSMultiVinculadoOrdemCalculo)
+  for (const auto* e : CalculoMultiploVinculo().FListaBaseINSSMultiVinculadoOrdemCalculo.DoCpf(cpf)) {
+    const TnBaseINSSMultiVinculadoOrdemCalculo& b = e->second;
     if (b.Estrutura == estrut && b.Cpf == cpf && b.OrdemCalculo <= ordem) r += b.ValorEventoOrdemCalculo;
+  }
   return r;
 }
 
@@ -646,9 +671,11 @@ template <typename F>
 static void LinhasForaEmVigor(TCalculoContainer& c, pl::TDateTime compet, F&& f) {
   if (!container_busca::Aberto(c.FcurMultVinculoForaTovarisBase)) return;
   auto& ds = *c.FcurMultVinculoForaTovarisBase;
-  for (ds.First(); !ds.Eof(); ds.Next()) {
+  // The cursor is ordered by company and contract.
+  if (!container_busca::Localizar(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)})) return;
+  for (; !ds.Eof(); ds.Next()) {
     if (CampoInt(ds, "CODIGOEMPRESA") != c.FCodigoEmpresa || CampoInt(ds, "CODIGOFUNCCONTR") != c.FCodigoFuncContr)
-      continue;
+      break;
     const pl::TDateTime ini = CampoData(ds, "COMPETINICIAL"), fim = CampoData(ds, "COMPETFINAL");
     if (ini > compet || (fim != 0 && fim < compet)) continue;
     f(ds);
@@ -705,8 +732,13 @@ void TmoxOProced080::BuscarBaseMultiploContratoTerc() {
   // up within this execution, and an entry already filled by an earlier
   // execution is left as it is.
   std::vector<std::string> preenchidas;
-  for (ds.First(); !ds.Eof(); ds.Next()) {
-    if (CampoTexto(ds, "InscrFederal") != cpf) continue;
+  const bool porCpf = IndicePorCpf(ds);
+  if (!PrimeiraLinhaDoCpf(ds, cpf, porCpf)) return;
+  for (; !ds.Eof(); ds.Next()) {
+    if (CampoTexto(ds, "InscrFederal") != cpf) {
+      if (porCpf) break;
+      continue;
+    }
     const pl::TDateTime ini = CampoData(ds, "CompetIni"), fim = CampoData(ds, "CompetFim");
     if (ini > FCompet || (fim != 0 && fim < FCompet)) continue;
     const int ordemLinha = CampoInt(ds, "OrdemCalculo");
@@ -732,7 +764,8 @@ TValorINSS TmoxOProced080::GetBaseForaTovaris(bool AParaAliquota) {
   const int ordem = OrdemFuncionario();
   const bool progressiva = c.CalcularINSSFaixaProgressiva();
   const bool contribInd = CategeSocialEhContribInd(CategoriaFuncionario());
-  for (const auto& [chave, e] : CalculoMultiploVinculo().FListaBaseINSSTerceiroEForaTovaris) {
+  for (const auto* entrada : CalculoMultiploVinculo().FListaBaseINSSTerceiroEForaTovaris.DoCpf(cpf)) {
+    const auto& [chave, e] = *entrada;
     const TnChaveMultiploVinculoForaT k = GetChaveMultVicForaTeTerc(chave);
     if (k.InscrFederal != cpf || (!AParaAliquota && k.OrdemCalculo >= ordem)) continue;
     if (progressiva) {
@@ -753,8 +786,10 @@ double TmoxOProced080::GetBaseForaTovarisParaAliq() {
   const std::string cpf = CpfFuncionario();
   const bool contribInd = CategeSocialEhContribInd(CategoriaFuncionario());
   double r = 0;
-  for (const auto& [chave, e] : CalculoMultiploVinculo().FListaBaseINSSTerceiroEForaTovaris)
+  for (const auto* entrada : CalculoMultiploVinculo().FListaBaseINSSTerceiroEForaTovaris.DoCpf(cpf)) {
+    const auto& [chave, e] = *entrada;
     if (GetChaveMultVicForaTeTerc(chave).InscrFederal == cpf) r += contribInd ? e.BaseCalculoContrInd : e.BaseCalculo;
+  }
   return r;
 }
 

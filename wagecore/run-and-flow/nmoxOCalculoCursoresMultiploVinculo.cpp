@@ -147,6 +147,8 @@ void TmoxOCalculo::CarregarCursorMultVinculoForaTovarisBase() {
       "B.IRRFBASEMENSAL, B.IRRFRETIDOMENSAL, B.IRRFBASEFERIAS, B.IRRFRETIDOFERIAS, B.IRRFBASE13, B.IRRFRETIDO13, "
       "B.PARTICLUCROBASE, B.PARTICLUCRORETIDO order by 1, 2, 3, 4, 5, 6";
   c.FcurMultVinculoForaTovarisBase = AbrirMultVinculo(*this, s, "MultiploVinculoForaTovarisBase");
+  // Each employee finds its rows by key (the rows are already in this order).
+  c.FcurMultVinculoForaTovarisBase->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
   MapMultVincForaTovarisBase = &c.FcurMultVinculoForaTovarisBase->Map<TMapMultVincForaTovarisBase>();
 }
 
@@ -215,6 +217,8 @@ void TmoxOCalculo::CarregarCursorMultVinculoTerc() {
       ") group by MVT.CODIGOEMPRESA, MVT.INSCRFEDERAL, MVT.COMPETINI, MVT.COMPETFIM, MVT.CODIGOTERC, "
       "T.CATEGESOCIAL, MVT.ORDEMCALCULO order by 2, 1, 3, 4, 5, 7";
   c.FcurMultVinculoTerc = AbrirMultVinculo(*this, s, "MultiploVinculoTerceiros");
+  // Each employee finds the rows of its CPF by key (the rows are already in this order).
+  c.FcurMultVinculoTerc->SetIndexFieldNames("INSCRFEDERAL");
   MapMultiploVinculoTerc = &c.FcurMultVinculoTerc->Map<TMapMultiploVinculoTerc>();
 }
 

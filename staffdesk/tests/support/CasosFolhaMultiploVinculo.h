@@ -191,4 +191,49 @@ inline void InserirPagamentosComoTerceiro() {
     ASSERT_EQ(r.count({1, 8}), 1u) << s.Out;                                                             \
     EXPECT_NEAR(r.at({1, 8}).Bruto, 2000.00, 0.001);                                                     \
     EXPECT_NEAR(r.at({1, 8}).INSS, 200.90, 0.001);                                                       \
+  } \
+  /* A contributor individual (category 701, order 2, 3,000.00) beside an     \
+     employment (order 1, 2,000.00): her base stays on its own side and takes \
+     the bands alone, 113.85 + 114.82 + 206.12 x 12 % = 24.7344 -> 24.73 =    \
+     253.40; the employment pays as alone, 157.23. */                         \
+  TEST_F(Fixture, ContributorIndividualBesideAnEmployment) {                                             \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "2000.00", 1, 2, 1);                                     \
+      teste_demo::InserirContratoDaPessoa(1, 9, "3000.00", 2, 2, 1);                                     \
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 701 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 9");                                                      \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida s = Calcular(1);                                                            \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                     \
+    const auto r = Resultados();                                                                         \
+    ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                             \
+    EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).Bruto, 3000.00, 0.001);                                                     \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 253.40, 0.001);                                                       \
+  }                                                                                                      \
+  /* The same run twice in one process: the run-wide bases of the first do    \
+     not carry into the second, which records the same values. */            \
+  TEST_F(Fixture, TheSameRunTwiceInOneProcess) {                                                         \
+    Ler([] { teste_demo::InserirDoisContratosMesmaPessoa(); });                                          \
+    for (int vez = 0; vez < 2; ++vez) {                                                                  \
+      Ler([] {                                                                                           \
+        TCalculoFolha p;                                                                                 \
+        p.CodigoPerCalculo = 2;                                                                          \
+        p.CodigoTipoCalc = tncfNormal;                                                                   \
+        p.Recalcular = true;                                                                             \
+        p.Compet = pl::EncodeDate(2025, 6, 1);                                                           \
+        p.DataInicial = p.Compet;                                                                        \
+        p.DataFinal = pl::EncodeDate(2025, 6, 30);                                                       \
+        p.DataPgto = pl::EncodeDate(2025, 7, 4);                                                         \
+        p.Empresas = "1";                                                                                \
+        p.ExecutarCalculo(tiNenhum);                                                                     \
+      });                                                                                                \
+      const auto r = Resultados();                                                                       \
+      ASSERT_EQ(r.count({1, 9}), 1u) << vez;                                                             \
+      EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001) << vez;                                              \
+      EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001) << vez;                                              \
+    }                                                                                                    \
   }

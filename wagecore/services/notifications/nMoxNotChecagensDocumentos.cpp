@@ -143,7 +143,7 @@ void TnMoxNotChecagemDocDepend::Executar(pl::TnNotFiltro& filtro) {
 
   // The family-allowance quota of the employee's band.
   TDadosEvento* evento = nullptr;
-  const double valor = c.EncontrarEvento(kEventoSalarioFamilia, evento, false) && evento ? evento->Valor : 0.0;
+  const double valor = c.GetEvento(kEventoSalarioFamilia, evento) && evento ? evento->Valor : 0.0;
   double quota = 0;
   {
     TEstadoCursor tipo(c.FcurTipoContrato), faixa(c.FcurFaixaSalFam);

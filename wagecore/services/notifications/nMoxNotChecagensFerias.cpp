@@ -329,7 +329,9 @@ void TnMoxNotChecagemContExp::Executar(pl::TnNotFiltro&) {
   const int b = considerar == 2 || considerar == 3 ? diasProrr : 0;
   if (a + b < 1) return;
   const pl::TDateTime adm = DataAdm(c);
-  const pl::TDateTime fim = adm + (a + b - 1);
+  // The extension ends after the whole first term, also when only the
+  // extension counts.
+  const pl::TDateTime fim = adm + (b > 0 ? diasExp + b - 1 : a - 1);
   const pl::TDateTime primeiro = adm + (a - 1);
   const bool devido = Notificar(g.FNotVenContExpQtdDiasAntes, fim, false) ||
                       (considerar == 3 && Notificar(g.FNotVenContExpQtdDiasAntes, primeiro, false));

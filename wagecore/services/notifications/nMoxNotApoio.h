@@ -30,6 +30,7 @@ class TEstadoCursor {
  private:
   pl::TnClientDataSet* ds_;
   pl::TBookmark marca_;
+  int recNo_ = 0;
   bool eof_ = false;
 };
 

@@ -175,11 +175,15 @@ void TnMoxNotChecagemDocDepend::Executar(pl::TnNotFiltro& filtro) {
       referencia = mes <= 5    ? pl::EncodeDate(ano - 1, 11, 1)
                    : mes <= 11 ? pl::EncodeDate(ano, 5, 1)
                                : pl::EncodeDate(ano, 11, 1);
+      // The dependant's row among the employee's (ordered by dependant).
       const auto& educ = c.FcurDependEduc;
-      const bool achou = Aberto(educ) && !educ->IsEmpty() &&
-                         Localizar(*educ, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                           pl::Variant(codigo)}) &&
-                         c.MesmoFuncionario(*educ, 0, 1) && Int(educ, dpCodigoDepend) == codigo;
+      bool achou = false;
+      if (PosicionarFuncionario(c, educ))
+        for (; NoFuncionario(c, educ); educ->Next())
+          if (Int(educ, dpCodigoDepend) == codigo) {
+            achou = true;
+            break;
+          }
       devido = !achou || !DentroDoMes(Data(educ, deCompet), referencia) || Int(educ, deFrequencia) == 0;
     } else {
       const pl::TDateTime vacina = Data(dep, dpDataVacin);

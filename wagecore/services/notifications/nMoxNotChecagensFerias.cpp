@@ -22,16 +22,23 @@ TEstadoCursor::TEstadoCursor(const std::unique_ptr<pl::TnClientDataSet>& ds)
     : ds_(Aberto(ds) ? ds.get() : nullptr) {
   if (ds_ == nullptr) return;
   eof_ = ds_->Eof();
-  if (!eof_ && !ds_->IsEmpty()) marca_ = ds_->GetBookmark();
+  if (eof_ || ds_->IsEmpty()) return;
+  // Without a filter the row's number is enough, and cheaper to go back to.
+  if (ds_->Filtered())
+    marca_ = ds_->GetBookmark();
+  else
+    recNo_ = ds_->RecNo();
 }
 
 TEstadoCursor::~TEstadoCursor() {
   if (ds_ == nullptr || !ds_->Active()) return;
-  if (ds_->BookmarkValid(marca_)) {
-    ds_->GotoBookmark(marca_);
-  } else if (eof_) {
+  if (eof_) {
     ds_->Last();
     ds_->Next();
+  } else if (recNo_ > 0 && !ds_->Filtered() && recNo_ <= ds_->RecordCount()) {
+    if (ds_->Eof() || ds_->RecNo() != recNo_) ds_->SetRecNo(recNo_);
+  } else if (ds_->BookmarkValid(marca_)) {
+    ds_->GotoBookmark(marca_);
   }
 }
 

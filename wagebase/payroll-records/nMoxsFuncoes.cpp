@@ -24,6 +24,23 @@ std::vector<std::string> SplitArrayComDoisCaracter(std::string_view texto, std::
   return r;
 }
 
+std::vector<std::pair<int, int>> IntervalosDias(std::string_view texto) {
+  std::vector<std::pair<int, int>> r;
+  for (const std::string& parte : pl::StrToStrArray(texto, ";")) {
+    const std::string item = pl::Trim(parte);
+    const std::size_t p = item.find("..");
+    int de = 0, ate = 0;
+    if (p != std::string::npos && pl::TryStrToInt(pl::Trim(item.substr(0, p)), de) &&
+        pl::TryStrToInt(pl::Trim(item.substr(p + 2)), ate)) {
+      r.emplace_back(de, ate);
+      continue;
+    }
+    const int n = pl::StrToIntDef(item, 0);
+    r.emplace_back(n, n);
+  }
+  return r;
+}
+
 namespace {
 
 std::int64_t Dias(pl::TDateTime de, pl::TDateTime ate) { return pl::TimeStampDiff(pl::tsiDay, de, ate); }

@@ -5,6 +5,7 @@
 // reminders ("25..30" stands for 25 to 30). One rule each, for every caller.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -15,6 +16,12 @@
 // that is no such range stays as it is; "" gives no item.
 std::vector<std::string> SplitArrayComDoisCaracter(std::string_view texto, std::string_view separador = ";",
                                                    std::string_view intervalo = "..");
+
+// The numbers of a day list as ranges [de, ate], in the order of the list:
+// the numbers SplitArrayComDoisCaracter lists, without writing each one out
+// (a single number n is [n, n]; an item that is no whole number counts as
+// 0). A range whose end is before its start holds no number.
+std::vector<std::pair<int, int>> IntervalosDias(std::string_view texto);
 
 // One leave of an employee, as the leave cursors hold it.
 struct TnAfastamentoDias {

@@ -22,6 +22,10 @@ TEST(FuncoesRegistros, ListaDeDiasExpandeIntervalos) {
   EXPECT_TRUE(SplitArrayComDoisCaracter("").empty());
   EXPECT_EQ(SplitArrayComDoisCaracter("a..3;7"), (V{"a..3", "7"})) << "sem números fica como está";
   EXPECT_TRUE(SplitArrayComDoisCaracter("9..3").empty()) << "intervalo invertido não tem dias";
+  using I = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(IntervalosDias("5; 10..12;x"), (I{{5, 5}, {10, 12}, {0, 0}}));
+  EXPECT_EQ(IntervalosDias("1..1000000000"), (I{{1, 1000000000}}));
+  EXPECT_TRUE(IntervalosDias("").empty());
 }
 
 // Each leave counts in the one count of its situation type, inside the span

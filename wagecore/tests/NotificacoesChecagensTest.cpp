@@ -155,6 +155,11 @@ TEST_F(ChecagensNotificacao, RegraDaListaDeDias) {
       {"", EncodeDate(2024, 3, 15), 3, false, false},
       {"", EncodeDate(2024, 3, 15), 3, true, false},
       {"x", EncodeDate(2024, 3, 15), 3, false, true},  // no number: 0 days
+      // Wide ranges are met as ranges, never written out number by number.
+      {"1..1000000000", EncodeDate(2024, 3, 15), 3, false, true},
+      {"40..1000000000", EncodeDate(2024, 3, 15), 3, false, false},
+      {"40..1000000000", EncodeDate(2024, 3, 15), 3, true, true},
+      {"30..20", EncodeDate(2024, 4, 10), 3, false, false},
   };
   TnMoxNotChecagemCNH& ch = So<TnMoxNotChecagemCNH>();
   for (const auto& k : casos) {
@@ -241,7 +246,8 @@ TEST_F(ChecagemFerias, ListaDeDiasDaChecagemDeFerias) {
   const struct {
     std::string lista;
     bool devido;
-  } casos[] = {{"20", true}, {"10..20", true}, {"5;10..20", false}, {"10", false}, {"46", false}};
+  } casos[] = {{"20", true},   {"10..20", true}, {"5;10..20", false}, {"10", false},
+               {"46", false}, {"45", true},     {"0..1000000000", true}, {"46..1000000000", false}};
   for (const auto& k : casos) {
     g.GetNotificacoes().Clear();
     g.FNotFeriasQtdDiasAntes = k.lista;

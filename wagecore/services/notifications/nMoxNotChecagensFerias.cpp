@@ -2,6 +2,7 @@
 // on confirmation, driving licence, life insurance and medical exams.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -127,27 +128,30 @@ bool MesmoDia(pl::TDateTime a, pl::TDateTime b) { return std::floor(a + 1e-9) ==
 // Whole days from `de` to `ate`, the fraction dropped.
 int DiasInteiros(pl::TDateTime de, pl::TDateTime ate) { return static_cast<int>(std::trunc(ate - de)); }
 
-// Day numbers of the overdue-vacation check: a ";" list gives its items (a
-// range item counts as 0); otherwise every number from the first to the last
-// item of the text split at ".." (empty text: the single number 0).
-std::vector<int> DiasFerias(const std::string& texto) {
-  std::vector<int> r;
+// Day numbers of the overdue-vacation check, as ranges: a ";" list gives its
+// items (a range item counts as 0); otherwise every number from the first to
+// the last item of the text split at ".." (empty text: the single number 0;
+// an item that is no whole number fails the conversion).
+std::vector<std::pair<int, int>> DiasFerias(const std::string& texto) {
+  std::vector<std::pair<int, int>> r;
   if (texto.find(';') != std::string::npos) {
-    for (const std::string& item : pl::StrToStrArray(texto, ";"))
-      r.push_back(item.find("..") != std::string::npos ? 0 : pl::StrToIntDef(pl::Trim(item), 0));
+    for (const std::string& item : pl::StrToStrArray(texto, ";")) {
+      const int n = item.find("..") != std::string::npos ? 0 : pl::StrToIntDef(pl::Trim(item), 0);
+      r.emplace_back(n, n);
+    }
   } else {
     const std::vector<std::string> partes = pl::StrToStrArray(texto, "..");
-    if (partes.empty()) {
-      r.push_back(0);
-    } else {
-      const int de = pl::StrToInt(pl::Trim(partes.front()));
-      const int ate = pl::StrToInt(pl::Trim(partes.back()));
-      for (int n = de; n <= ate; ++n) r.push_back(n);
-    }
+    if (partes.empty())
+      r.emplace_back(0, 0);
+    else
+      r.emplace_back(pl::StrToInt(pl::Trim(partes.front())), pl::StrToInt(pl::Trim(partes.back())));
   }
-  std::sort(r.begin(), r.end());
   return r;
 }
+
+// Smallest whole number not below x, and greatest not above it.
+double Teto(double x) { return std::ceil(x - 1e-9); }
+double Piso(double x) { return std::floor(x + 1e-9); }
 
 // Vacation days left of the acquisition period on which the cursor stands.
 double PegaDiasDeSaldo(TCalculoContainer& c) {
@@ -213,7 +217,7 @@ void TnMoxNotChecagemFerias::Executar(pl::TnNotFiltro&) {
   const auto& per = c.FcurPeriodoAqui;
   TEstadoCursor estado(per);
   if (!PosicionarFuncionario(c, per)) return;
-  const std::vector<int> dias = DiasFerias(g.FNotFeriasQtdDiasAntes);
+  const std::vector<std::pair<int, int>> dias = DiasFerias(g.FNotFeriasQtdDiasAntes);
   const std::string baseAvisos = pl::Trim(g.FNotBaseAvisos);
   const bool logoQueVencer = pl::Trim(g.FNotPeriodosAvisar) == "2";
   const pl::TDateTime e = c.FDataFinal;
@@ -225,23 +229,20 @@ void TnMoxNotChecagemFerias::Executar(pl::TnNotFiltro&) {
       base = fimPer;
     else if (baseAvisos == "2")
       base = Data(per, paDataLimPgto);
+    // A number n makes the period due when the base is not after E + n, the
+    // period's end is not after E + n either and, unless the period is due
+    // as soon as it has ended, the reminder date base - n is not before the
+    // period start: each range of the list is met against those bounds.
     bool devido = false;
-    for (int n : dias) {
-      bool ok = false;
-      if (!(e + n < base)) {
-        if (logoQueVencer) {
-          ok = DiasInteiros(e, fimPer) <= 0;
-        } else {
-          const pl::TDateTime aviso = base - n;
-          ok = aviso >= c.FDataInicial && aviso <= e;
+    if (!logoQueVencer || DiasInteiros(e, fimPer) <= 0)
+      for (const auto& [de, ate] : dias) {
+        const double menor = std::max<double>(de, Teto(std::max(base - e, fimPer - e)));
+        const double maior = logoQueVencer ? ate : std::min<double>(ate, Piso(base - c.FDataInicial));
+        if (menor <= maior) {
+          devido = true;
+          break;
         }
       }
-      if (fimPer > e + n) ok = false;
-      if (ok) {
-        devido = true;
-        break;
-      }
-    }
     if (!devido) continue;
     auto l = std::make_unique<TnMoxNotNotificacaoFuncFerias>(g);
     l->DataLimPgto = Data(per, paDataLimPgto);

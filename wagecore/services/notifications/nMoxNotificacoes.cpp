@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -105,12 +106,19 @@ TnChaveNotificacao& TnChaveNotificacao::operator<<(std::string_view v) {
 bool TnMoxNotChecagem::Notificar(std::string_view qtdDiasAntes, pl::TDateTime data, bool continuado) const {
   const TnMoxGerenteNotificacao* g = GetGerente();
   if (g == nullptr) return false;
-  std::vector<std::string> dias = SplitArrayComDoisCaracter(qtdDiasAntes, ";", "..");
-  OrdenarQtdDiasAntes(dias);
-  for (const std::string& d : dias) {
-    const pl::TDateTime aviso = data - pl::StrToIntDef(d, 0);
-    if (continuado && aviso < g->FDataInicial) return true;
-    if (aviso >= g->FDataInicial && aviso <= g->FDataFinal) return true;
+  // The reminder date data - n falls in the period when n lies from
+  // data - FDataFinal to data - FDataInicial; with `continuado` any greater n
+  // (a date before the period) counts too. Each range of the list is met
+  // against that span instead of trying its numbers one by one.
+  const double menor = data - g->FDataFinal;
+  for (const auto& [de, ate] : IntervalosDias(qtdDiasAntes)) {
+    if (ate < de) continue;
+    double n = de;
+    if (n < menor) n = std::ceil(menor - 1e-9);
+    if (n > ate) continue;
+    const pl::TDateTime aviso = data - n;
+    if (aviso > g->FDataFinal) continue;
+    if (aviso >= g->FDataInicial || continuado) return true;
   }
   return false;
 }

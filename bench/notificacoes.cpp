@@ -72,107 +72,149 @@ void Carregar(TCalculoContainer& c) {
   c.FDataFinal = fim;
   using T = pl::TFieldType;
   const T DT = pl::ftDateTime, S = pl::ftString, F = pl::ftFloat;
-  c.FcurFuncionario = Cursor(
-      13,
-      {{2, {"NOMEFUNC", S}}, {3, {"DataAdm", DT}}, {4, {"DiaContrExp"}}, {5, {"DiaProrrogContrExp"}},
-       {6, {"VALIDCNH", DT}}, {7, {"CNHFUNC", S}}, {8, {"CATEGCNH", S}}, {9, {"DATAVALIDADE", DT}},
-       {10, {"NUMEROAPOLICE", S}}, {11, {"CodigoSind"}}, {12, {"CodigoTipoContr"}}},
-      1, [&](int f, int) {
-        const bool exp = f % 20 == 0;
-        return std::map<int, Variant>{{2, "Funcionário " + std::to_string(f)},
-                                      {3, D(exp ? EncodeDate(2024, 2, 1) : EncodeDate(2018, 1, 1) + f % 365)},
-                                      {4, exp ? Variant(45) : N},
-                                      {5, exp ? Variant(45) : N},
-                                      {6, f % 4 == 0 ? D(EncodeDate(2024, 4, f % 28 + 1)) : N},
-                                      {7, "123"},
-                                      {8, "B"},
-                                      {9, f % 7 == 0 ? D(EncodeDate(2024, 4, 15)) : N},
-                                      {10, "AP"},
-                                      {11, 1 + f % 3},
-                                      {12, 1}};
-      });
-  c.FcurPeriodoAqui = Cursor(15, {{2, {"DATAINICIAL", DT}}, {3, {"DATAFINAL", DT}}, {12, {"DATALIMPGTO", DT}}}, 2,
-                             [](int f, int k) {
-                               const pl::TDateTime i = EncodeDate(2023 - k, 1, 1) + f % 300;
+  c.FcurFuncionario = Cursor(13,
+                             {{2, {"NOMEFUNC", S}},
+                              {3, {"DataAdm", DT}},
+                              {4, {"DiaContrExp"}},
+                              {5, {"DiaProrrogContrExp"}},
+                              {6, {"VALIDCNH", DT}},
+                              {7, {"CNHFUNC", S}},
+                              {8, {"CATEGCNH", S}},
+                              {9, {"DATAVALIDADE", DT}},
+                              {10, {"NUMEROAPOLICE", S}},
+                              {11, {"CodigoSind"}},
+                              {12, {"CodigoTipoContr"}}},
+                             1, [&](int f, int) {
+                               const bool exp = f % 20 == 0;
                                return std::map<int, Variant>{
-                                   {2, D(i)}, {3, D(pl::IncMonth(i, 12) - 1)}, {4, k == 0 ? 1 : 2}, {5, 0},
-                                   {12, D(pl::IncMonth(i, 23) - 1)}};
+                                   {2, "Funcionário " + std::to_string(f)},
+                                   {3, D(exp ? EncodeDate(2024, 2, 1) : EncodeDate(2018, 1, 1) + f % 365)},
+                                   {4, exp ? Variant(45) : N},
+                                   {5, exp ? Variant(45) : N},
+                                   {6, f % 4 == 0 ? D(EncodeDate(2024, 4, f % 28 + 1)) : N},
+                                   {7, "123"},
+                                   {8, "B"},
+                                   {9, f % 7 == 0 ? D(EncodeDate(2024, 4, 15)) : N},
+                                   {10, "AP"},
+                                   {11, 1 + f % 3},
+                                   {12, 1}};
                              });
-  c.FcurProgFerias = Cursor(11, {{2, {"DATAINICIAL", DT}}, {3, {"INICPROGFERIAS", DT}}, {7, {"DATAABONO", DT}},
-                                 {9, {"DATAPGTO", DT}}},
-                            1, [](int f, int) {
-                              return std::map<int, Variant>{{2, D(EncodeDate(2023, 1, 1) + f % 300)},
-                                                            {3, D(EncodeDate(2024, 4, 1) + f % 60)}, {5, 20}, {7, N},
-                                                            {9, N}};
-                            });
+  c.FcurPeriodoAqui = Cursor(
+      15, {{2, {"DATAINICIAL", DT}}, {3, {"DATAFINAL", DT}}, {12, {"DATALIMPGTO", DT}}}, 2, [](int f, int k) {
+        const pl::TDateTime i = EncodeDate(2023 - k, 1, 1) + f % 300;
+        return std::map<int, Variant>{{2, D(i)},
+                                      {3, D(pl::IncMonth(i, 12) - 1)},
+                                      {4, k == 0 ? 1 : 2},
+                                      {5, 0},
+                                      {12, D(pl::IncMonth(i, 23) - 1)}};
+      });
+  c.FcurProgFerias = Cursor(
+      11,
+      {{2, {"DATAINICIAL", DT}}, {3, {"INICPROGFERIAS", DT}}, {7, {"DATAABONO", DT}}, {9, {"DATAPGTO", DT}}},
+      1, [](int f, int) {
+        return std::map<int, Variant>{{2, D(EncodeDate(2023, 1, 1) + f % 300)},
+                                      {3, D(EncodeDate(2024, 4, 1) + f % 60)},
+                                      {5, 20},
+                                      {7, N},
+                                      {9, N}};
+      });
   c.FcurExameMedico = Cursor(4, {{0, {"CODIGOEXAMEMED"}}, {1, {"DESCREXAMEMED", S}}}, 0, nullptr, false);
-  for (int e = 1; e <= 6; ++e) c.FcurExameMedico->AppendRecord({e, "Exame " + std::to_string(e), 12, 1 + e % 4});
+  for (int e = 1; e <= 6; ++e)
+    c.FcurExameMedico->AppendRecord({e, "Exame " + std::to_string(e), 12, 1 + e % 4});
   c.FcurExameMedico->SetIndexFieldNames("CODIGOEXAMEMED");
-  c.FcurFuncExameMedico = Cursor(5, {{3, {"DATAEXAME", DT}}, {4, {"DATAREALIZADO", DT}}}, 2, [](int f, int k) {
-    return std::map<int, Variant>{
-        {2, 1 + (f + k) % 6}, {3, D(EncodeDate(2024, 3, 1) + (f + 30 * k) % 90)}, {4, k == 0 ? N : D(EncodeDate(2024, 1, 5))}};
-  });
+  c.FcurFuncExameMedico =
+      Cursor(5, {{3, {"DATAEXAME", DT}}, {4, {"DATAREALIZADO", DT}}}, 2, [](int f, int k) {
+        return std::map<int, Variant>{{2, 1 + (f + k) % 6},
+                                      {3, D(EncodeDate(2024, 3, 1) + (f + 30 * k) % 90)},
+                                      {4, k == 0 ? N : D(EncodeDate(2024, 1, 5))}};
+      });
   c.FcurFuncExameMedicoClone = pl::CloneCDS(*c.FcurFuncExameMedico, true);
   c.FcurAfastTempoServ = Cursor(11, {{2, {"DATAAFAST", DT}}, {3, {"DATATERMINO", DT}}}, 1, [](int f, int) {
-    return std::map<int, Variant>{{2, D(EncodeDate(2024, 3, 1) + f % 20)}, {3, D(EncodeDate(2024, 3, 22))},
-                                  {9, f % 5 == 0 ? 1 : 0}, {10, 3}};
+    return std::map<int, Variant>{{2, D(EncodeDate(2024, 3, 1) + f % 20)},
+                                  {3, D(EncodeDate(2024, 3, 22))},
+                                  {9, f % 5 == 0 ? 1 : 0},
+                                  {10, 3}};
   });
-  c.FcurAfastamento = Cursor(22, {{2, {"DATAAFAST", DT}}, {8, {"DATATERMINO", DT}}, {10, {"DATAPREVTERMINO", DT}},
-                                  {14, {"PERDEFERIAS", S}}, {18, {"TIPOSIT", S}}, {21, {"DESCRSIT", S}}},
+  c.FcurAfastamento = Cursor(22,
+                             {{2, {"DATAAFAST", DT}},
+                              {8, {"DATATERMINO", DT}},
+                              {10, {"DATAPREVTERMINO", DT}},
+                              {14, {"PERDEFERIAS", S}},
+                              {18, {"TIPOSIT", S}},
+                              {21, {"DESCRSIT", S}}},
                              1, [](int f, int) {
-                               return std::map<int, Variant>{{2, D(EncodeDate(2024, 2, 1) + f % 20)}, {6, 3 + f % 30},
-                                                             {8, D(EncodeDate(2024, 4, 1) + f % 40)}, {10, N},
-                                                             {14, "0"}, {18, "03"}, {21, "Auxílio-doença"}};
+                               return std::map<int, Variant>{{2, D(EncodeDate(2024, 2, 1) + f % 20)},
+                                                             {6, 3 + f % 30},
+                                                             {8, D(EncodeDate(2024, 4, 1) + f % 40)},
+                                                             {10, N},
+                                                             {14, "0"},
+                                                             {18, "03"},
+                                                             {21, "Auxílio-doença"}};
                              });
   c.FcurSituacao = Cursor(7, {{0, {"CODIGOSIT"}}, {6, {"DESCRSIT", S}}}, 0, nullptr, false);
   c.FcurSituacao->AppendRecord({3, 0, 0, 0, 0, 0, "Auxílio-doença"});
   c.FcurSituacao->SetIndexFieldNames("CODIGOSIT");
-  c.FcurFuncCargo = Cursor(7, {{4, {"DATAINICIAL", DT}}, {5, {"DESCRCARGO", S}}, {6, {"CBO", S}}}, 1, [](int f, int) {
-    return std::map<int, Variant>{{2, 10 + f % 5}, {4, D(EncodeDate(2024, 3, 1) + f % 40)}, {5, "Cargo"}, {6, "2521"}};
-  });
-  c.FcurFuncDoc = Cursor(11, {{2, {"DATAINICIAL", DT}}, {4, {"DATAENTREGA", DT}}, {5, {"DESCRICAO", S}},
-                              {7, {"GERAAVISO", S}}, {9, {"DOCDATAINICIAL", DT}}},
-                         2, [](int f, int k) {
-                           return std::map<int, Variant>{{2, D(EncodeDate(2023, 1, 1))}, {3, k + 1},
-                                                         {4, (f + k) % 3 == 0 ? N : D(EncodeDate(2023, 2, 1))},
-                                                         {5, "Documento"}, {6, 1 + k}, {7, "1"},
-                                                         {9, D(EncodeDate(2023, 1, 1))}};
-                         });
-  c.FcurCfgEmpresaMox = Cursor(27, {{0, {"CODIGOEMPRESA"}}, {6, {"VACINFREQ", S}}, {26, {"NOMEEMPRESA", S}}}, 0, nullptr,
-                               false);
+  c.FcurFuncCargo =
+      Cursor(7, {{4, {"DATAINICIAL", DT}}, {5, {"DESCRCARGO", S}}, {6, {"CBO", S}}}, 1, [](int f, int) {
+        return std::map<int, Variant>{
+            {2, 10 + f % 5}, {4, D(EncodeDate(2024, 3, 1) + f % 40)}, {5, "Cargo"}, {6, "2521"}};
+      });
+  c.FcurFuncDoc =
+      Cursor(11,
+             {{2, {"DATAINICIAL", DT}},
+              {4, {"DATAENTREGA", DT}},
+              {5, {"DESCRICAO", S}},
+              {7, {"GERAAVISO", S}},
+              {9, {"DOCDATAINICIAL", DT}}},
+             2, [](int f, int k) {
+               return std::map<int, Variant>{{2, D(EncodeDate(2023, 1, 1))},
+                                             {3, k + 1},
+                                             {4, (f + k) % 3 == 0 ? N : D(EncodeDate(2023, 2, 1))},
+                                             {5, "Documento"},
+                                             {6, 1 + k},
+                                             {7, "1"},
+                                             {9, D(EncodeDate(2023, 1, 1))}};
+             });
+  c.FcurCfgEmpresaMox = Cursor(27, {{0, {"CODIGOEMPRESA"}}, {6, {"VACINFREQ", S}}, {26, {"NOMEEMPRESA", S}}},
+                               0, nullptr, false);
   c.FcurCfgEmpresaMox->AppendRecord(
       {1, 0, 0, 0, 0, 0, "1", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Empresa"});
   c.FcurCfgEmpresaMox->First();
   c.FcurTipoContrato = Cursor(15, {{0, {"CODIGOTIPOCONTR"}}, {13, {"PROPORC", S}}}, 0, nullptr, false);
   c.FcurTipoContrato->AppendRecord({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1001, 0, 0, "0", 0});
   c.FcurTipoContrato->SetIndexFieldNames("CODIGOTIPOCONTR");
-  c.FcurFaixaSalFam = Cursor(4, {{0, {"CODIGOTABINSS"}}, {1, {"DE", F}}, {2, {"ATE", F}}, {3, {"QUOTA", F}}}, 0,
-                             nullptr, false);
+  c.FcurFaixaSalFam = Cursor(4, {{0, {"CODIGOTABINSS"}}, {1, {"DE", F}}, {2, {"ATE", F}}, {3, {"QUOTA", F}}},
+                             0, nullptr, false);
   c.FcurFaixaSalFam->AppendRecord({1001, 0.0, 1000.0, 62.04});
-  c.FcurDependente = Cursor(13, {{3, {"DATANASC", DT}}, {7, {"DATAVACIN", DT}}, {10, {"NOMEDEPEND", S}}}, 1,
-                            [](int f, int) {
-                              return std::map<int, Variant>{{2, 1}, {3, D(EncodeDate(2016 + f % 8, 6, 1))}, {5, 14},
-                                                            {7, D(EncodeDate(2023, 6, 1))}, {8, 1 + f % 3},
-                                                            {10, "Filho"}};
-                            });
+  c.FcurDependente =
+      Cursor(13, {{3, {"DATANASC", DT}}, {7, {"DATAVACIN", DT}}, {10, {"NOMEDEPEND", S}}}, 1, [](int f, int) {
+        return std::map<int, Variant>{{2, 1},         {3, D(EncodeDate(2016 + f % 8, 6, 1))},
+                                      {5, 14},        {7, D(EncodeDate(2023, 6, 1))},
+                                      {8, 1 + f % 3}, {10, "Filho"}};
+      });
   c.FcurDependEduc = Cursor(5, {{3, {"COMPET", DT}}}, 1, [](int, int) {
     return std::map<int, Variant>{{2, 1}, {3, D(EncodeDate(2023, 11, 1))}, {4, 1}};
   });
-  c.FcurDebitoFolhaVencido = Cursor(6, {{3, {"DATAVENCIMENTO", DT}}, {4, {"VALORDEBITO", F}}, {5, {"CREDITO", F}}}, 1,
-                                    [](int f, int) {
-                                      return std::map<int, Variant>{{2, 1 + f % 21}, {3, D(EncodeDate(2024, 2, 10))},
-                                                                    {4, 100.0}, {5, f % 2 ? Variant(40.0) : N}};
-                                    });
-  c.FcurAvisoPrevio = Cursor(9, {{2, {"RESC"}}, {4, {"DATARESC", DT}}, {5, {"DATAAV", DT}}, {7, {"DESCR", S}},
-                                 {8, {"DATAPGTO", DT}}},
-                             1, [](int f, int) {
-                               return std::map<int, Variant>{{2, N}, {3, 1}, {4, D(EncodeDate(2024, 3, 1) + f % 60)},
-                                                             {5, D(EncodeDate(2024, 3, 1))}, {7, "Causa"},
-                                                             {8, D(EncodeDate(2024, 5, 10))}};
-                             });
-  c.FcurSindicatoConvencoes = Cursor(5, {{0, {"CODIGOSIND"}}, {1, {"NOMESIND", S}}, {2, {"DATAINICIAL", DT}}}, 0,
-                                     nullptr, false);
-  for (int s = 1; s <= 3; ++s) c.FcurSindicatoConvencoes->AppendRecord({s, "Sindicato", D(EncodeDate(2023, 1, 1)), 3 + s, 0});
+  c.FcurDebitoFolhaVencido = Cursor(
+      6, {{3, {"DATAVENCIMENTO", DT}}, {4, {"VALORDEBITO", F}}, {5, {"CREDITO", F}}}, 1, [](int f, int) {
+        return std::map<int, Variant>{
+            {2, 1 + f % 21}, {3, D(EncodeDate(2024, 2, 10))}, {4, 100.0}, {5, f % 2 ? Variant(40.0) : N}};
+      });
+  c.FcurAvisoPrevio = Cursor(
+      9,
+      {{2, {"RESC"}}, {4, {"DATARESC", DT}}, {5, {"DATAAV", DT}}, {7, {"DESCR", S}}, {8, {"DATAPGTO", DT}}},
+      1, [](int f, int) {
+        return std::map<int, Variant>{{2, N},
+                                      {3, 1},
+                                      {4, D(EncodeDate(2024, 3, 1) + f % 60)},
+                                      {5, D(EncodeDate(2024, 3, 1))},
+                                      {7, "Causa"},
+                                      {8, D(EncodeDate(2024, 5, 10))}};
+      });
+  c.FcurSindicatoConvencoes =
+      Cursor(5, {{0, {"CODIGOSIND"}}, {1, {"NOMESIND", S}}, {2, {"DATAINICIAL", DT}}}, 0, nullptr, false);
+  for (int s = 1; s <= 3; ++s)
+    c.FcurSindicatoConvencoes->AppendRecord({s, "Sindicato", D(EncodeDate(2023, 1, 1)), 3 + s, 0});
   c.curSindicato = Cursor(83, {{0, {"CODIGOSIND"}}}, 0, nullptr, false);
   for (int s = 1; s <= 3; ++s) {
     std::vector<Variant> l(83, Variant(0));
@@ -188,8 +230,12 @@ void Carregar(TCalculoContainer& c) {
   });
   c.FcurNotEvento = Cursor(3, {{0, {"CODIGOEVENTO"}}, {1, {"DESCREVENTO", S}}}, 0, nullptr, false);
   c.FcurNotEvento->AppendRecord({500, "Hora extra", "01"});
-  c.FcurDireitoFerias = Cursor(7, {{2, {"DiasFaltas"}}, {3, {"DiasDireitoSemFalta"}}, {4, {"DiasDireitoComFalta"}},
-                                   {5, {"AvoDiasFerias", F}}, {6, {"MaxDiasDireito"}}},
+  c.FcurDireitoFerias = Cursor(7,
+                               {{2, {"DiasFaltas"}},
+                                {3, {"DiasDireitoSemFalta"}},
+                                {4, {"DiasDireitoComFalta"}},
+                                {5, {"AvoDiasFerias", F}},
+                                {6, {"MaxDiasDireito"}}},
                                1, [](int, int) {
                                  return std::map<int, Variant>{{2, 5}, {3, 30}, {4, 30}, {5, 2.5}, {6, 30}};
                                });

@@ -83,10 +83,10 @@ TnDiasAfastamento DiasAfastamento(const std::vector<TnAfastamentoDias>& afastame
   return r;
 }
 
-int CalcularAvosFeriasPassandoMesesAfastados(pl::TDateTime inicio, pl::TDateTime dataFinalAtual, int contrPerAquis,
-                                             int diasAvo, int /*codigoEmpresa*/, int /*codigoFuncContr*/,
-                                             int mesesAfastado, bool porDia, int diasFaltas, int diasServicoMilitar,
-                                             bool truncar) {
+int CalcularAvosFeriasPassandoMesesAfastados(pl::TDateTime inicio, pl::TDateTime dataFinalAtual,
+                                             int contrPerAquis, int diasAvo, int /*codigoEmpresa*/,
+                                             int /*codigoFuncContr*/, int mesesAfastado, bool porDia,
+                                             int diasFaltas, int diasServicoMilitar, bool truncar) {
   const pl::TDateTime p = inicio;
   if (porDia) {
     std::int64_t n = static_cast<std::int64_t>(std::llround(dataFinalAtual - p + 1));

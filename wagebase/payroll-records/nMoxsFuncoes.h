@@ -61,6 +61,7 @@ TnDiasAfastamento DiasAfastamento(const std::vector<TnAfastamentoDias>& afastame
 // a remainder of at least `diasAvo` days earning one more. `truncar` caps
 // the result at 12. The company and contract are accepted for the callers'
 // sake.
-int CalcularAvosFeriasPassandoMesesAfastados(pl::TDateTime inicio, pl::TDateTime dataFinalAtual, int contrPerAquis,
-                                             int diasAvo, int codigoEmpresa, int codigoFuncContr, int mesesAfastado,
-                                             bool porDia, int diasFaltas, int diasServicoMilitar, bool truncar);
+int CalcularAvosFeriasPassandoMesesAfastados(pl::TDateTime inicio, pl::TDateTime dataFinalAtual,
+                                             int contrPerAquis, int diasAvo, int codigoEmpresa,
+                                             int codigoFuncContr, int mesesAfastado, bool porDia,
+                                             int diasFaltas, int diasServicoMilitar, bool truncar);

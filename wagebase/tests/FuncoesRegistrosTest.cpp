@@ -41,13 +41,15 @@ TEST(FuncoesRegistros, CincoContagensDeDiasDeAfastamento) {
       {EncodeDate(2024, 5, 6), EncodeDate(2024, 5, 7), 27, false},    // suspension: absences
       {EncodeDate(2024, 6, 20), 0, 8, true},                          // open: up to the end
   };
-  TnDiasAfastamento d = DiasAfastamento(afastamentos, EncodeDate(2024, 1, 1), EncodeDate(2024, 6, 30), false, 0);
+  TnDiasAfastamento d =
+      DiasAfastamento(afastamentos, EncodeDate(2024, 1, 1), EncodeDate(2024, 6, 30), false, 0);
   EXPECT_EQ(d.Afastamento, 10 + 11);
   EXPECT_EQ(d.ServicoMilitar, 5);
   EXPECT_EQ(d.LicMaternidade, 12);
   EXPECT_EQ(d.LicRemunerada, 3);
   EXPECT_EQ(d.Faltas, 2);
-  d = DiasAfastamento(afastamentos, EncodeDate(2024, 1, 1), EncodeDate(2024, 6, 30), true, EncodeDate(2024, 3, 5));
+  d = DiasAfastamento(afastamentos, EncodeDate(2024, 1, 1), EncodeDate(2024, 6, 30), true,
+                      EncodeDate(2024, 3, 5));
   EXPECT_EQ(d.Afastamento, 10) << "o aberto fica de fora; a rescisão encerra a contagem";
   EXPECT_EQ(d.LicMaternidade, 5);
   EXPECT_EQ(d.LicRemunerada, 0);
@@ -61,22 +63,22 @@ TEST(FuncoesRegistros, AvosDeFeriasPassandoMesesAfastados) {
     bool porDia, truncar;
     int esperado;
   } casos[] = {
-      {EncodeDate(2024, 2, 29), 1, 15, 0, 0, false, true, 12},   // a whole year
-      {EncodeDate(2024, 2, 29), 1, 15, 2, 0, false, true, 12},   // 11 months and a fraction: no full year
-      {EncodeDate(2024, 3, 1), 1, 15, 2, 0, false, true, 10},    // a full year less two months on leave
-      {EncodeDate(2023, 9, 14), 1, 15, 0, 0, false, true, 6},    // 6 months and 14 days
-      {EncodeDate(2023, 9, 15), 1, 15, 0, 0, false, true, 7},    // 15 days make one more
-      {EncodeDate(2023, 9, 15), 1, 15, 3, 0, false, true, 7},    // leave months only off a full year
-      {EncodeDate(2023, 9, 20), 1, 15, 0, 10, false, true, 6},   // military days moved back
-      {EncodeDate(2023, 9, 15), 0, 15, 0, 0, false, true, 7},    // 199 days: 6 blocks of 30 and 19
+      {EncodeDate(2024, 2, 29), 1, 15, 0, 0, false, true, 12},  // a whole year
+      {EncodeDate(2024, 2, 29), 1, 15, 2, 0, false, true, 12},  // 11 months and a fraction: no full year
+      {EncodeDate(2024, 3, 1), 1, 15, 2, 0, false, true, 10},   // a full year less two months on leave
+      {EncodeDate(2023, 9, 14), 1, 15, 0, 0, false, true, 6},   // 6 months and 14 days
+      {EncodeDate(2023, 9, 15), 1, 15, 0, 0, false, true, 7},   // 15 days make one more
+      {EncodeDate(2023, 9, 15), 1, 15, 3, 0, false, true, 7},   // leave months only off a full year
+      {EncodeDate(2023, 9, 20), 1, 15, 0, 10, false, true, 6},  // military days moved back
+      {EncodeDate(2023, 9, 15), 0, 15, 0, 0, false, true, 7},   // 199 days: 6 blocks of 30 and 19
       {EncodeDate(2023, 9, 15), 0, 20, 0, 0, false, true, 6},
       {EncodeDate(2024, 6, 30), 1, 15, 0, 0, false, true, 12},
       {EncodeDate(2024, 6, 30), 1, 15, 0, 0, false, false, 16},
-      {EncodeDate(2023, 3, 30), 1, 15, 0, 0, true, true, 30},    // by days
+      {EncodeDate(2023, 3, 30), 1, 15, 0, 0, true, true, 30},  // by days
   };
   for (const auto& k : casos)
-    EXPECT_EQ(CalcularAvosFeriasPassandoMesesAfastados(ini, k.ate, k.contr, k.diasAvo, 1, 7, k.meses, k.porDia, 0,
-                                                       k.servMilitar, k.truncar),
+    EXPECT_EQ(CalcularAvosFeriasPassandoMesesAfastados(ini, k.ate, k.contr, k.diasAvo, 1, 7, k.meses,
+                                                       k.porDia, 0, k.servMilitar, k.truncar),
               k.esperado)
         << pl::FormatDateTime("dd/mm/yyyy", k.ate) << " contr " << k.contr << " avo " << k.diasAvo;
 }

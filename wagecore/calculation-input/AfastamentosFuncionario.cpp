@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/data/ClientDataSet.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 
@@ -22,7 +22,8 @@ TnDiasAfastamento DiasAfastamentoFuncionario(TCalculoContainer& c, pl::TDateTime
       TnAfastamentoDias a;
       a.Inicio = fInicio->AsDateTime();
       a.Termino = fTermino == nullptr || fTermino->IsNull() ? 0 : fTermino->AsDateTime();
-      a.TipoSit = fTipoSit == nullptr || fTipoSit->IsNull() ? 0 : pl::StrToIntDef(pl::Trim(fTipoSit->AsString()), 0);
+      a.TipoSit =
+          fTipoSit == nullptr || fTipoSit->IsNull() ? 0 : pl::StrToIntDef(pl::Trim(fTipoSit->AsString()), 0);
       a.PerdeFerias = fPerde != nullptr && !fPerde->IsNull() && pl::Trim(fPerde->AsString()) == "1";
       lista.push_back(a);
     });

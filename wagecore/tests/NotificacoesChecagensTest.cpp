@@ -85,8 +85,8 @@ class ChecagensNotificacao : public ::testing::Test {
   void Funcionarios(const std::vector<TFunc>& fs) {
     std::vector<std::vector<Variant>> linhas;
     for (const TFunc& f : fs)
-      linhas.push_back({1, f.Contrato, f.Nome, D(f.Adm), f.DiaContrExp, f.DiaProrrogContrExp, f.ValidCNH, "123",
-                        "B", f.DataValidade, "AP-9", f.CodigoSind, f.CodigoTipoContr});
+      linhas.push_back({1, f.Contrato, f.Nome, D(f.Adm), f.DiaContrExp, f.DiaProrrogContrExp, f.ValidCNH,
+                        "123", "B", f.DataValidade, "AP-9", f.CodigoSind, f.CodigoTipoContr});
     c.FcurFuncionario = Cursor({{"CODIGOEMPRESA"},
                                 {"CODIGOFUNCCONTR"},
                                 {"NOMEFUNC", S},
@@ -141,9 +141,9 @@ TEST_F(ChecagensNotificacao, RegraDaListaDeDias) {
     int mes;  // period of 2024
     bool continuado, esperado;
   } casos[] = {
-      {"30", EncodeDate(2024, 3, 15), 2, false, true},   // 14/02 in February
-      {"30", EncodeDate(2024, 3, 15), 3, false, false},  // not in March
-      {"30", EncodeDate(2024, 3, 15), 3, true, true},    // continued: stays due
+      {"30", EncodeDate(2024, 3, 15), 2, false, true},       // 14/02 in February
+      {"30", EncodeDate(2024, 3, 15), 3, false, false},      // not in March
+      {"30", EncodeDate(2024, 3, 15), 3, true, true},        // continued: stays due
       {"25..30", EncodeDate(2024, 4, 26), 3, false, true},   // 26 gives 31/03
       {"25..30", EncodeDate(2024, 4, 5), 3, false, true},    // 25 gives 11/03
       {"25..30", EncodeDate(2024, 5, 1), 3, false, false},   // 30 gives 01/04
@@ -188,8 +188,16 @@ class ChecagemFerias : public ChecagensNotificacao {
   void Periodos(const std::vector<TPer>& ps) {
     std::vector<std::vector<Variant>> linhas;
     for (const TPer& p : ps)
-      linhas.push_back(Linha(15, {{0, 1}, {1, p.Contrato}, {2, D(p.Ini)}, {3, D(p.Fim)}, {4, p.Sit},
-                                  {5, p.Pagos}, {6, p.Abono}, {7, 2}, {8, 3}, {12, p.Limite ? D(p.Limite) : N}}));
+      linhas.push_back(Linha(15, {{0, 1},
+                                  {1, p.Contrato},
+                                  {2, D(p.Ini)},
+                                  {3, D(p.Fim)},
+                                  {4, p.Sit},
+                                  {5, p.Pagos},
+                                  {6, p.Abono},
+                                  {7, 2},
+                                  {8, 3},
+                                  {12, p.Limite ? D(p.Limite) : N}}));
     c.FcurPeriodoAqui = Cursor(Posicoes(15, {{0, {"CODIGOEMPRESA"}},
                                              {1, {"CODIGOFUNCCONTR"}},
                                              {2, {"DATAINICIAL", DT}},
@@ -246,7 +254,7 @@ TEST_F(ChecagemFerias, ListaDeDiasDaChecagemDeFerias) {
   const struct {
     std::string lista;
     bool devido;
-  } casos[] = {{"20", true},   {"10..20", true}, {"5;10..20", false}, {"10", false},
+  } casos[] = {{"20", true},  {"10..20", true}, {"5;10..20", false},     {"10", false},
                {"46", false}, {"45", true},     {"0..1000000000", true}, {"46..1000000000", false}};
   for (const auto& k : casos) {
     g.GetNotificacoes().Clear();
@@ -272,17 +280,35 @@ TEST_F(ChecagemFerias, ListaDeDiasDaChecagemDeFerias) {
 }
 
 TEST_F(ChecagemFerias, ProgramacaoDoPeriodoEmAberto) {
-  Periodos({{EncodeDate(2023, 3, 1), EncodeDate(2024, 2, 29)}, {EncodeDate(2022, 3, 1), EncodeDate(2023, 2, 28), 2}});
-  c.FcurProgFerias = Cursor(
-      Posicoes(11, {{2, {"DATAINICIAL", DT}}, {3, {"INICPROGFERIAS", DT}}, {4, {"FIMPROGFERIAS", DT}},
-                    {7, {"DATAABONO", DT}}, {8, {"PAGAADTO13", pl::ftBoolean}}, {9, {"DATAPGTO", DT}},
-                    {10, {"DESCADTO", pl::ftBoolean}}}),
-      {Linha(11, {{0, 1}, {1, 7}, {2, D(EncodeDate(2023, 3, 1))}, {3, D(EncodeDate(2024, 4, 10))},
-                  {4, D(EncodeDate(2024, 4, 29))}, {5, 20}, {6, 10}, {7, N}, {8, true},
-                  {9, D(EncodeDate(2024, 4, 8))}, {10, false}}),
-       // The closed period's programme is never due.
-       Linha(11, {{0, 1}, {1, 7}, {2, D(EncodeDate(2022, 3, 1))}, {3, D(EncodeDate(2024, 4, 10))}, {7, N},
-                  {8, false}, {9, N}, {10, false}})});
+  Periodos({{EncodeDate(2023, 3, 1), EncodeDate(2024, 2, 29)},
+            {EncodeDate(2022, 3, 1), EncodeDate(2023, 2, 28), 2}});
+  c.FcurProgFerias = Cursor(Posicoes(11, {{2, {"DATAINICIAL", DT}},
+                                          {3, {"INICPROGFERIAS", DT}},
+                                          {4, {"FIMPROGFERIAS", DT}},
+                                          {7, {"DATAABONO", DT}},
+                                          {8, {"PAGAADTO13", pl::ftBoolean}},
+                                          {9, {"DATAPGTO", DT}},
+                                          {10, {"DESCADTO", pl::ftBoolean}}}),
+                            {Linha(11, {{0, 1},
+                                        {1, 7},
+                                        {2, D(EncodeDate(2023, 3, 1))},
+                                        {3, D(EncodeDate(2024, 4, 10))},
+                                        {4, D(EncodeDate(2024, 4, 29))},
+                                        {5, 20},
+                                        {6, 10},
+                                        {7, N},
+                                        {8, true},
+                                        {9, D(EncodeDate(2024, 4, 8))},
+                                        {10, false}}),
+                             // The closed period's programme is never due.
+                             Linha(11, {{0, 1},
+                                        {1, 7},
+                                        {2, D(EncodeDate(2022, 3, 1))},
+                                        {3, D(EncodeDate(2024, 4, 10))},
+                                        {7, N},
+                                        {8, false},
+                                        {9, N},
+                                        {10, false}})});
   g.FNotProgFeriasQtdDiasAntes = "30";
   So<TnMoxNotChecagemProgFerias>();
   Executar();
@@ -312,8 +338,8 @@ TEST_F(ChecagensNotificacao, ContratoDeExperienciaAvisaAntesDeCadaFim) {
   const struct {
     int considerar, mes;
     bool devido;
-  } casos[] = {{3, 3, false}, {3, 4, true}, {3, 5, true}, {3, 6, false},
-               {1, 4, true},  {1, 5, false}, {2, 4, false}, {2, 5, true}, {0, 4, false}};
+  } casos[] = {{3, 3, false}, {3, 4, true},  {3, 5, true}, {3, 6, false}, {1, 4, true},
+               {1, 5, false}, {2, 4, false}, {2, 5, true}, {0, 4, false}};
   for (const auto& k : casos) {
     g.GetNotificacoes().Clear();
     g.FNotConsidContratoExp = k.considerar;
@@ -338,12 +364,15 @@ TEST_F(ChecagensNotificacao, SalarioNaEfetivacaoSemAlteracaoNoInicioDoPeriodo) {
   f.DiaProrrogContrExp = 45;  // confirmed on 31/03
   Funcionarios({f});
   auto salarios = [&](bool alteracao) {
-    std::vector<std::vector<Variant>> l{Linha(7, {{0, 1}, {1, 7}, {3, 2000.0}, {6, D(EncodeDate(2024, 1, 1))}})};
+    std::vector<std::vector<Variant>> l{
+        Linha(7, {{0, 1}, {1, 7}, {3, 2000.0}, {6, D(EncodeDate(2024, 1, 1))}})};
     if (alteracao) l.push_back(Linha(7, {{0, 1}, {1, 7}, {3, 2500.0}, {6, D(EncodeDate(2024, 3, 1))}}));
     l.push_back(Linha(7, {{0, 1}, {1, 8}, {3, 900.0}, {6, D(EncodeDate(2024, 3, 1))}}));
-    c.FcurFuncSalario =
-        Cursor(Posicoes(7, {{0, {"CODIGOEMPRESA"}}, {1, {"CODIGOFUNCCONTR"}}, {3, {"VALORSAL", F}}, {6, {"DataInicial", DT}}}),
-               l, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+    c.FcurFuncSalario = Cursor(Posicoes(7, {{0, {"CODIGOEMPRESA"}},
+                                            {1, {"CODIGOFUNCCONTR"}},
+                                            {3, {"VALORSAL", F}},
+                                            {6, {"DataInicial", DT}}}),
+                               l, "CODIGOEMPRESA;CODIGOFUNCCONTR");
   };
   salarios(false);
   So<TnMoxNotChecagemEfetExp>();
@@ -378,7 +407,8 @@ TEST_F(ChecagensNotificacao, HabilitacaoESeguroDeVidaComLembreteContinuado) {
   ASSERT_EQ(cnh.size(), 1u);
   EXPECT_EQ(cnh[0]->NumeroCNH, "123");
   EXPECT_EQ(cnh[0]->CategoriaCNH, "B");
-  EXPECT_TRUE(Linhas<TnMoxNotNotificacaoSeguroVida>().empty()) << "sem continuar, a validade passada não avisa";
+  EXPECT_TRUE(Linhas<TnMoxNotNotificacaoSeguroVida>().empty())
+      << "sem continuar, a validade passada não avisa";
   g.FNotSegVidaContinuada = true;
   Executar();
   auto seg = Linhas<TnMoxNotNotificacaoSeguroVida>();
@@ -394,7 +424,9 @@ class ChecagemExames : public ChecagensNotificacao {
   void SetUp() override {
     ChecagensNotificacao::SetUp();
     c.FcurExameMedico = Cursor({{"CODIGOEXAMEMED"}, {"DESCREXAMEMED", S}, {"MESESRENOV"}, {"TIPOEXAMEMED"}},
-                               {{1, "Admissional", 0, 1}, {3, "Periódico", 12, 2}, {5, "Retorno", 0, 3},
+                               {{1, "Admissional", 0, 1},
+                                {3, "Periódico", 12, 2},
+                                {5, "Retorno", 0, 3},
                                 {6, "Mudança de função", 0, 4}},
                                "CODIGOEXAMEMED");
   }
@@ -403,9 +435,11 @@ class ChecagemExames : public ChecagensNotificacao {
     std::vector<std::vector<Variant>> l;
     for (const auto& [cod, data, feito] : es)
       l.push_back(Linha(5, {{0, 1}, {1, 7}, {2, cod}, {3, D(data)}, {4, feito ? D(feito) : N}}));
-    c.FcurFuncExameMedico = Cursor(
-        Posicoes(5, {{0, {"CODIGOEMPRESA"}}, {1, {"CODIGOFUNCCONTR"}}, {3, {"DATAEXAME", DT}}, {4, {"DATAREALIZADO", DT}}}),
-        l, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+    c.FcurFuncExameMedico = Cursor(Posicoes(5, {{0, {"CODIGOEMPRESA"}},
+                                                {1, {"CODIGOFUNCCONTR"}},
+                                                {3, {"DATAEXAME", DT}},
+                                                {4, {"DATAREALIZADO", DT}}}),
+                                   l, "CODIGOEMPRESA;CODIGOFUNCCONTR");
     c.FcurFuncExameMedicoClone = pl::CloneCDS(*c.FcurFuncExameMedico, true);
     c.FcurFuncExameMedicoClone->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAREALIZADO");
   }
@@ -413,8 +447,13 @@ class ChecagemExames : public ChecagensNotificacao {
     std::vector<std::vector<Variant>> l;
     for (const auto& [cargo, data] : cs)
       l.push_back({1, 7, cargo, 0, D(data), "Cargo " + std::to_string(cargo), "2521-05"});
-    c.FcurFuncCargo = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOCARGO"}, {"CODIGOSELECAO"},
-                              {"DATAINICIAL", DT}, {"DESCRCARGO", S}, {"CBO", S}},
+    c.FcurFuncCargo = Cursor({{"CODIGOEMPRESA"},
+                              {"CODIGOFUNCCONTR"},
+                              {"CODIGOCARGO"},
+                              {"CODIGOSELECAO"},
+                              {"DATAINICIAL", DT},
+                              {"DESCRCARGO", S},
+                              {"CBO", S}},
                              l);
   }
 };
@@ -438,12 +477,27 @@ TEST_F(ChecagemExames, PeriodicoComCodigoForaDoCatalogo) {
 }
 
 TEST_F(ChecagemExames, RetornoAoTrabalhoSemExameRealizado) {
-  c.FcurAfastTempoServ = Cursor(
-      Posicoes(11, {{2, {"DATAAFAST", DT}}, {3, {"DATATERMINO", DT}}}),
-      {Linha(11, {{0, 1}, {1, 7}, {2, D(EncodeDate(2023, 5, 1))}, {3, D(EncodeDate(2023, 5, 20))}, {9, 1}, {10, 15}}),
-       Linha(11, {{0, 1}, {1, 7}, {2, D(EncodeDate(2024, 3, 2))}, {3, D(EncodeDate(2024, 3, 20))}, {9, 1}, {10, 15}}),
-       Linha(11, {{0, 1}, {1, 7}, {2, D(EncodeDate(2024, 3, 22))}, {3, D(EncodeDate(2024, 3, 25))}, {9, 0}, {10, 3}})});
-  c.FcurSituacao = Cursor(Posicoes(7, {{6, {"DESCRSIT", S}}}), {Linha(7, {{0, 3}, {6, "Auxílio Doença"}})}, "C0");
+  c.FcurAfastTempoServ = Cursor(Posicoes(11, {{2, {"DATAAFAST", DT}}, {3, {"DATATERMINO", DT}}}),
+                                {Linha(11, {{0, 1},
+                                            {1, 7},
+                                            {2, D(EncodeDate(2023, 5, 1))},
+                                            {3, D(EncodeDate(2023, 5, 20))},
+                                            {9, 1},
+                                            {10, 15}}),
+                                 Linha(11, {{0, 1},
+                                            {1, 7},
+                                            {2, D(EncodeDate(2024, 3, 2))},
+                                            {3, D(EncodeDate(2024, 3, 20))},
+                                            {9, 1},
+                                            {10, 15}}),
+                                 Linha(11, {{0, 1},
+                                            {1, 7},
+                                            {2, D(EncodeDate(2024, 3, 22))},
+                                            {3, D(EncodeDate(2024, 3, 25))},
+                                            {9, 0},
+                                            {10, 3}})});
+  c.FcurSituacao =
+      Cursor(Posicoes(7, {{6, {"DESCRSIT", S}}}), {Linha(7, {{0, 3}, {6, "Auxílio Doença"}})}, "C0");
   Cargos({{40, EncodeDate(2020, 3, 1)}});
   Exames({{5, EncodeDate(2024, 3, 19), EncodeDate(2024, 3, 19)}});  // before the return: does not count
   So<TnMoxNotChecagemRetornoTrab>();
@@ -494,15 +548,28 @@ TEST_F(ChecagemExames, MudancaDeFuncaoIgnoraAAdmissao) {
 
 TEST_F(ChecagensNotificacao, DocumentosPendentes) {
   auto item = [](int doc, Variant entrega, const char* gera, int resp, pl::TDateTime inicio) {
-    return Linha(11, {{0, 1}, {1, 7}, {2, D(EncodeDate(2024, 1, 1))}, {3, doc}, {4, entrega},
-                      {5, "Doc " + std::to_string(doc)}, {6, resp}, {7, gera}, {9, D(inicio)}, {10, "Admissão"}});
+    return Linha(11, {{0, 1},
+                      {1, 7},
+                      {2, D(EncodeDate(2024, 1, 1))},
+                      {3, doc},
+                      {4, entrega},
+                      {5, "Doc " + std::to_string(doc)},
+                      {6, resp},
+                      {7, gera},
+                      {9, D(inicio)},
+                      {10, "Admissão"}});
   };
-  c.FcurFuncDoc = Cursor(Posicoes(11, {{2, {"DATAINICIAL", DT}}, {4, {"DATAENTREGA", DT}}, {5, {"DESCRICAO", S}},
-                                       {7, {"GERAAVISO", S}}, {9, {"DOCDATAINICIAL", DT}}, {10, {"DESCR", S}}}),
-                         {item(1, N, "1", 2, EncodeDate(2024, 1, 1)), item(2, D(EncodeDate(2024, 2, 1)), "1", 1,
-                                                                            EncodeDate(2024, 1, 1)),
-                          item(3, N, "0", 1, EncodeDate(2024, 1, 1)), item(4, N, "1", 3, EncodeDate(2024, 4, 1)),
-                          item(5, N, "1", 9, EncodeDate(2024, 1, 1))});
+  c.FcurFuncDoc =
+      Cursor(Posicoes(11, {{2, {"DATAINICIAL", DT}},
+                           {4, {"DATAENTREGA", DT}},
+                           {5, {"DESCRICAO", S}},
+                           {7, {"GERAAVISO", S}},
+                           {9, {"DOCDATAINICIAL", DT}},
+                           {10, {"DESCR", S}}}),
+             {item(1, N, "1", 2, EncodeDate(2024, 1, 1)),
+              item(2, D(EncodeDate(2024, 2, 1)), "1", 1, EncodeDate(2024, 1, 1)),
+              item(3, N, "0", 1, EncodeDate(2024, 1, 1)), item(4, N, "1", 3, EncodeDate(2024, 4, 1)),
+              item(5, N, "1", 9, EncodeDate(2024, 1, 1))});
   So<TnMoxNotChecagemDoc>();
   Executar();
   auto l = Linhas<TnMoxNotNotificacaoFuncDoc>();
@@ -521,8 +588,9 @@ class ChecagemDependentes : public ChecagensNotificacao {
     std::vector<TColuna> cfg = Posicoes(27, {{6, {"VACINFREQ", S}}, {26, {"NOMEEMPRESA", S}}});
     c.FcurCfgEmpresaMox = Cursor(cfg, {Linha(27, {{0, 1}, {6, "1"}, {26, "Comercial Alfa"}})});
     c.FcurTipoContrato = Cursor(Posicoes(15, {}), {Linha(15, {{0, 1}, {10, 1001}})}, "C0");
-    c.FcurFaixaSalFam = Cursor({{"CODIGOTABINSS"}, {"LIMITEDE", F}, {"LIMITEATE", F}, {"VALORQUOTA", F}},
-                               {{1001, 0.0, 50.0, 0.0}, {1001, 50.01, 200.0, 62.04}, {1002, 0.0, 999.0, 10.0}});
+    c.FcurFaixaSalFam =
+        Cursor({{"CODIGOTABINSS"}, {"LIMITEDE", F}, {"LIMITEATE", F}, {"VALORQUOTA", F}},
+               {{1001, 0.0, 50.0, 0.0}, {1001, 50.01, 200.0, 62.04}, {1002, 0.0, 999.0, 10.0}});
     SalarioFamilia(124.08);
   }
   void SalarioFamilia(double valor) {
@@ -537,13 +605,21 @@ class ChecagemDependentes : public ChecagensNotificacao {
   void Dependentes(const std::vector<std::tuple<int, pl::TDateTime, pl::TDateTime, int>>& ds) {
     std::vector<std::vector<Variant>> l;
     for (const auto& [cod, nasc, vacina, controle] : ds)
-      l.push_back(Linha(13, {{0, 1}, {1, 7}, {2, cod}, {3, D(nasc)}, {5, 14}, {7, vacina ? D(vacina) : N},
-                             {8, controle}, {10, "Filho " + std::to_string(cod)}}));
-    c.FcurDependente = Cursor(Posicoes(13, {{3, {"DATANASC", DT}}, {7, {"DATAVACIN", DT}}, {10, {"NOMEDEPEND", S}}}), l);
+      l.push_back(Linha(13, {{0, 1},
+                             {1, 7},
+                             {2, cod},
+                             {3, D(nasc)},
+                             {5, 14},
+                             {7, vacina ? D(vacina) : N},
+                             {8, controle},
+                             {10, "Filho " + std::to_string(cod)}}));
+    c.FcurDependente =
+        Cursor(Posicoes(13, {{3, {"DATANASC", DT}}, {7, {"DATAVACIN", DT}}, {10, {"NOMEDEPEND", S}}}), l);
   }
   void Frequencia(int dependente, pl::TDateTime compet, Variant frequencia) {
-    c.FcurDependEduc = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGODEPEND"}, {"COMPET", DT}, {"FREQUENCIA"}},
-                              {{1, 7, dependente, D(compet), frequencia}});
+    c.FcurDependEduc =
+        Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGODEPEND"}, {"COMPET", DT}, {"FREQUENCIA"}},
+               {{1, 7, dependente, D(compet), frequencia}});
   }
 };
 
@@ -628,17 +704,31 @@ std::unique_ptr<pl::TnClientDataSet> Afastamentos(
     const std::vector<std::tuple<int, pl::TDateTime, pl::TDateTime, pl::TDateTime>>& as, int contrato = 7) {
   std::vector<std::vector<Variant>> l;
   for (const auto& [sit, ini, fim, prev] : as)
-    l.push_back(Linha(22, {{0, 1}, {1, contrato}, {2, D(ini)}, {6, sit}, {8, fim ? D(fim) : N},
-                           {10, prev ? D(prev) : N}, {21, "Situação " + std::to_string(sit)}}));
-  return Cursor(Posicoes(22, {{0, {"CODIGOEMPRESA"}}, {1, {"CODIGOFUNCCONTR"}}, {2, {"DATAAFAST", DT}},
-                              {8, {"DATATERMINO", DT}}, {10, {"DATAPREVTERMINO", DT}}, {21, {"DESCRSIT", S}}}),
+    l.push_back(Linha(22, {{0, 1},
+                           {1, contrato},
+                           {2, D(ini)},
+                           {6, sit},
+                           {8, fim ? D(fim) : N},
+                           {10, prev ? D(prev) : N},
+                           {21, "Situação " + std::to_string(sit)}}));
+  return Cursor(Posicoes(22, {{0, {"CODIGOEMPRESA"}},
+                              {1, {"CODIGOFUNCCONTR"}},
+                              {2, {"DATAAFAST", DT}},
+                              {8, {"DATATERMINO", DT}},
+                              {10, {"DATAPREVTERMINO", DT}},
+                              {21, {"DESCRSIT", S}}}),
                 l);
 }
 
 TEST_F(ChecagensNotificacao, RetornoDeAfastamentoExcetoSituacoes1_2_27E99) {
   const pl::TDateTime ini = EncodeDate(2024, 2, 1), fim = EncodeDate(2024, 4, 10);
-  c.FcurAfastamento = Afastamentos({{1, ini, fim, 0}, {2, ini, fim, 0}, {27, ini, fim, 0}, {99, ini, fim, 0},
-                                    {15, ini, fim, 0}, {16, ini, 0, EncodeDate(2024, 4, 5)}, {17, ini, 0, 0}});
+  c.FcurAfastamento = Afastamentos({{1, ini, fim, 0},
+                                    {2, ini, fim, 0},
+                                    {27, ini, fim, 0},
+                                    {99, ini, fim, 0},
+                                    {15, ini, fim, 0},
+                                    {16, ini, 0, EncodeDate(2024, 4, 5)},
+                                    {17, ini, 0, 0}});
   g.FNotRetAfastQtdDiasAntes = "30";
   So<TnMoxNotChecagemRetAfast>();
   Executar();
@@ -653,12 +743,15 @@ TEST_F(ChecagensNotificacao, RetornoDeAfastamentoExcetoSituacoes1_2_27E99) {
 }
 
 TEST_F(ChecagensNotificacao, DebitosVencidosComSaldoETipoDeMovimento) {
-  c.FcurDebitoFolhaVencido =
-      Cursor({{"CODIGOEMPRESA"}, {"CodigoFuncContr"}, {"TIPOMOVIMENTO"}, {"DATAVENCIMENTO", DT}, {"VALORDEBITO", F},
-              {"ValorCredito", F}},
-             {{1, 7, 4, D(EncodeDate(2024, 2, 10)), 100.0, 40.0},
-              {1, 7, 21, D(EncodeDate(2024, 2, 15)), 80.0, N},
-              {1, 7, 14, D(EncodeDate(2024, 2, 20)), 10.0, N}});
+  c.FcurDebitoFolhaVencido = Cursor({{"CODIGOEMPRESA"},
+                                     {"CodigoFuncContr"},
+                                     {"TIPOMOVIMENTO"},
+                                     {"DATAVENCIMENTO", DT},
+                                     {"VALORDEBITO", F},
+                                     {"ValorCredito", F}},
+                                    {{1, 7, 4, D(EncodeDate(2024, 2, 10)), 100.0, 40.0},
+                                     {1, 7, 21, D(EncodeDate(2024, 2, 15)), 80.0, N},
+                                     {1, 7, 14, D(EncodeDate(2024, 2, 20)), 10.0, N}});
   So<TnMoxNotChecagemDebitoFolha>();
   Executar();
   auto l = Linhas<TnMoxNotNotificacaoDebitoFolha>();
@@ -679,11 +772,24 @@ TEST_F(ChecagensNotificacao, DebitosVencidosComSaldoETipoDeMovimento) {
 
 TEST_F(ChecagensNotificacao, AvisoPrevioSemRescisaoCalculada) {
   auto aviso = [](int contrRescisao, int tipo, pl::TDateTime resc) {
-    return std::vector<Variant>{1, 7, contrRescisao ? Variant(contrRescisao) : N, tipo, D(resc),
-                                D(EncodeDate(2024, 3, 1)), 2, "Sem justa causa", D(resc + 10)};
+    return std::vector<Variant>{1,
+                                7,
+                                contrRescisao ? Variant(contrRescisao) : N,
+                                tipo,
+                                D(resc),
+                                D(EncodeDate(2024, 3, 1)),
+                                2,
+                                "Sem justa causa",
+                                D(resc + 10)};
   };
-  c.FcurAvisoPrevio = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOFUNCCONTRRESCISAO"}, {"AVISOPREVIO"},
-                              {"DATARESC", DT}, {"DATAAVPREVIO", DT}, {"CODIGOCAUSA"}, {"DESCRCAUSA", S},
+  c.FcurAvisoPrevio = Cursor({{"CODIGOEMPRESA"},
+                              {"CODIGOFUNCCONTR"},
+                              {"CODIGOFUNCCONTRRESCISAO"},
+                              {"AVISOPREVIO"},
+                              {"DATARESC", DT},
+                              {"DATAAVPREVIO", DT},
+                              {"CODIGOCAUSA"},
+                              {"DESCRCAUSA", S},
                               {"DATAPGTORESC", DT}},
                              {aviso(0, 1, EncodeDate(2024, 4, 20)), aviso(7, 4, EncodeDate(2024, 4, 25))});
   g.FNotAvisoPrevioQtdDiasAntes = "30";
@@ -711,7 +817,8 @@ TEST_F(ChecagensNotificacao, DataBaseDoSindicatoUmaLinhaPorEmpresaESindicato) {
   Funcionarios({a, b, outro});
   c.FcurSindicatoConvencoes =
       Cursor({{"CODIGOSIND"}, {"NOMESIND", S}, {"DATAINICIAL", DT}, {"MESDATABASE"}, {"DIVMEDIA13INTEGRAL"}},
-             {{4, "Comerciários", D(EncodeDate(2023, 4, 1)), 4, 0}, {5, "Metalúrgicos", D(EncodeDate(2023, 9, 1)), 9, 0}});
+             {{4, "Comerciários", D(EncodeDate(2023, 4, 1)), 4, 0},
+              {5, "Metalúrgicos", D(EncodeDate(2023, 9, 1)), 9, 0}});
   g.FNotDataSindcatQtdDiasAntes = "30";  // base 01/04/2024: 02/03
   So<TnMoxNotChecagemDataSindicatoCateg>();
   for (int contrato : {7, 8, 9}) {
@@ -738,17 +845,26 @@ class ChecagemRescisao : public ChecagensNotificacao {
     Periodo(2024, 6);
   }
   void Rescisao(pl::TDateTime data, int diasAviso, const char* proporcional) {
-    c.curRescisao = Cursor(Posicoes(34, {{0, {"CODIGOEMPRESA"}}, {1, {"CODIGOFUNCCONTR"}}, {2, {"COMPLEMENTAR"}},
-                                         {8, {"DATARESC", DT}}, {33, {"AVISOPREVIOPROP", S}}}),
-                           {Linha(34, {{0, 1}, {1, 7}, {2, 1}, {4, diasAviso}, {8, D(data)}, {33, proporcional}})});
+    c.curRescisao =
+        Cursor(Posicoes(34, {{0, {"CODIGOEMPRESA"}},
+                             {1, {"CODIGOFUNCCONTR"}},
+                             {2, {"COMPLEMENTAR"}},
+                             {8, {"DATARESC", DT}},
+                             {33, {"AVISOPREVIOPROP", S}}}),
+               {Linha(34, {{0, 1}, {1, 7}, {2, 1}, {4, diasAviso}, {8, D(data)}, {33, proporcional}})});
     c.FDataDemFunc = data;
   }
 };
 
 TEST_F(ChecagemRescisao, EstabilidadeQueAtravessaADemissao) {
-  c.FcurFuncEstabil = Cursor(Posicoes(10, {{2, {"DATAINICIAL", DT}}, {3, {"DATAFINAL", DT}}, {8, {"DESCRMOTIVO", S}}}),
-                             {Linha(10, {{0, 1}, {1, 7}, {2, D(EncodeDate(2024, 6, 1))}, {3, D(EncodeDate(2024, 6, 30))},
-                                         {5, 12}, {8, "Cipa"}})});
+  c.FcurFuncEstabil =
+      Cursor(Posicoes(10, {{2, {"DATAINICIAL", DT}}, {3, {"DATAFINAL", DT}}, {8, {"DESCRMOTIVO", S}}}),
+             {Linha(10, {{0, 1},
+                         {1, 7},
+                         {2, D(EncodeDate(2024, 6, 1))},
+                         {3, D(EncodeDate(2024, 6, 30))},
+                         {5, 12},
+                         {8, "Cipa"}})});
   So<TnMoxNotChecagemEstab>();
   for (const auto& [dia, devido] : std::vector<std::pair<int, bool>>{{15, true}, {30, false}, {1, false}}) {
     g.GetNotificacoes().Clear();
@@ -773,8 +889,8 @@ TEST_F(ChecagemRescisao, TrintaDiasAntesDaDataBase) {
     pl::TDateTime resc;
     int aviso;
     bool devido;
-  } casos[] = {{EncodeDate(2024, 6, 5), 20, true},    // notice ends 25/06
-               {EncodeDate(2024, 6, 10), 21, false},  // 01/07: the base itself
+  } casos[] = {{EncodeDate(2024, 6, 5), 20, true},     // notice ends 25/06
+               {EncodeDate(2024, 6, 10), 21, false},   // 01/07: the base itself
                {EncodeDate(2024, 5, 20), 10, false}};  // 30/05: before 01/06
   for (const auto& k : casos) {
     g.GetNotificacoes().Clear();
@@ -802,8 +918,12 @@ TEST_F(ChecagemRescisao, AvisoPrevioProporcionalPelaLei) {
 }
 
 TEST_F(ChecagemRescisao, AfastamentoQueAlcancaARescisao) {
-  c.FcurFuncAvPrevAPT = Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"COMPLEMENTAR"}, {"DATARESC", DT},
-                                {"DATAAVPREVIO", DT}, {"INICIOCONTAGEM", DT}},
+  c.FcurFuncAvPrevAPT = Cursor({{"CODIGOEMPRESA"},
+                                {"CODIGOFUNCCONTR"},
+                                {"COMPLEMENTAR"},
+                                {"DATARESC", DT},
+                                {"DATAAVPREVIO", DT},
+                                {"INICIOCONTAGEM", DT}},
                                {{1, 7, 0, D(EncodeDate(2024, 6, 10)), D(EncodeDate(2024, 5, 11)), N}});
   c.FcurAfastamento = Afastamentos({{15, EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 31), 0},
                                     {16, EncodeDate(2024, 6, 1), 0, 0},
@@ -840,20 +960,26 @@ TEST_F(ChecagensNotificacao, CursoresCompartilhadosVoltamAoEstadoAnterior) {
   };
   c.FcurPeriodoAqui = duas(15, {{2, {"DATAINICIAL", DT}}, {3, {"DATAFINAL", DT}}, {12, {"DATALIMPGTO", DT}}},
                            {{2, D(d - 365)}, {3, D(d)}, {4, 1}, {12, D(d)}});
-  c.FcurProgFerias = duas(11, {{2, {"DATAINICIAL", DT}}, {3, {"INICPROGFERIAS", DT}}}, {{2, D(d - 365)}, {3, D(d)}});
-  c.FcurFuncExameMedico = duas(5, {{3, {"DATAEXAME", DT}}, {4, {"DATAREALIZADO", DT}}}, {{2, 3}, {3, D(d)}, {4, N}});
-  c.FcurFuncExameMedicoClone = duas(5, {{3, {"DATAEXAME", DT}}, {4, {"DATAREALIZADO", DT}}}, {{2, 3}, {3, D(d)}, {4, N}});
+  c.FcurProgFerias =
+      duas(11, {{2, {"DATAINICIAL", DT}}, {3, {"INICPROGFERIAS", DT}}}, {{2, D(d - 365)}, {3, D(d)}});
+  c.FcurFuncExameMedico =
+      duas(5, {{3, {"DATAEXAME", DT}}, {4, {"DATAREALIZADO", DT}}}, {{2, 3}, {3, D(d)}, {4, N}});
+  c.FcurFuncExameMedicoClone =
+      duas(5, {{3, {"DATAEXAME", DT}}, {4, {"DATAREALIZADO", DT}}}, {{2, 3}, {3, D(d)}, {4, N}});
   c.FcurExameMedico = Cursor({{"CODIGOEXAMEMED"}, {"DESCREXAMEMED", S}, {"MESESRENOV"}, {"TIPOEXAMEMED"}},
                              {{1, "A", 0, 1}, {3, "P", 12, 2}}, "CODIGOEXAMEMED");
-  c.FcurAfastTempoServ = duas(11, {{2, {"DATAAFAST", DT}}, {3, {"DATATERMINO", DT}}}, {{2, D(d)}, {3, D(d)}, {9, 1}});
+  c.FcurAfastTempoServ =
+      duas(11, {{2, {"DATAAFAST", DT}}, {3, {"DATATERMINO", DT}}}, {{2, D(d)}, {3, D(d)}, {9, 1}});
   c.FcurFuncCargo = duas(7, {{4, {"DATAINICIAL", DT}}, {5, {"DESCRCARGO", S}}}, {{4, D(d)}, {5, "X"}});
-  c.FcurFuncDoc = duas(11, {{2, {"DATAINICIAL", DT}}, {4, {"DATAENTREGA", DT}}, {7, {"GERAAVISO", S}}, {9, {"D9", DT}}},
-                       {{2, D(d)}, {4, N}, {7, "1"}, {9, D(d - 30)}});
+  c.FcurFuncDoc =
+      duas(11, {{2, {"DATAINICIAL", DT}}, {4, {"DATAENTREGA", DT}}, {7, {"GERAAVISO", S}}, {9, {"D9", DT}}},
+           {{2, D(d)}, {4, N}, {7, "1"}, {9, D(d - 30)}});
   c.FcurAfastamento = duas(22, {{2, {"DATAAFAST", DT}}, {8, {"DATATERMINO", DT}}, {21, {"DESCRSIT", S}}},
                            {{2, D(d)}, {6, 15}, {8, D(d)}, {21, "S"}});
   c.FcurDebitoFolhaVencido = duas(6, {{3, {"DATAVENCIMENTO", DT}}}, {{2, 1}, {3, D(d)}, {4, 10}});
   c.FcurAvisoPrevio = duas(9, {{2, {"R"}}, {4, {"DATARESC", DT}}}, {{2, N}, {3, 1}, {4, D(d)}});
-  c.FcurFuncEstabil = duas(10, {{2, {"DATAINICIAL", DT}}, {3, {"DATAFINAL", DT}}}, {{2, D(d - 10)}, {3, D(d + 10)}});
+  c.FcurFuncEstabil =
+      duas(10, {{2, {"DATAINICIAL", DT}}, {3, {"DATAFINAL", DT}}}, {{2, D(d - 10)}, {3, D(d + 10)}});
   c.FcurFuncSalario = duas(7, {{6, {"DataInicial", DT}}}, {{3, 100}, {6, D(d)}});
   c.FcurSindicatoConvencoes = Cursor({{"CODIGOSIND"}, {"NOMESIND", S}, {"DATAINICIAL", DT}, {"MESDATABASE"}},
                                      {{3, "A", D(d), 4}, {4, "B", D(d), 4}, {5, "C", D(d), 4}});
@@ -863,9 +989,9 @@ TEST_F(ChecagensNotificacao, CursoresCompartilhadosVoltamAoEstadoAnterior) {
   g.FNotBaseAvisos = "1";
   c.FDataDemFunc = d;
   const std::vector<std::unique_ptr<pl::TnClientDataSet>*> cursores = {
-      &c.FcurPeriodoAqui, &c.FcurProgFerias,  &c.FcurFuncExameMedico, &c.FcurFuncExameMedicoClone,
-      &c.FcurExameMedico, &c.FcurAfastTempoServ, &c.FcurFuncCargo,    &c.FcurFuncDoc,
-      &c.FcurAfastamento, &c.FcurDebitoFolhaVencido, &c.FcurAvisoPrevio, &c.FcurFuncEstabil,
+      &c.FcurPeriodoAqui, &c.FcurProgFerias,          &c.FcurFuncExameMedico, &c.FcurFuncExameMedicoClone,
+      &c.FcurExameMedico, &c.FcurAfastTempoServ,      &c.FcurFuncCargo,       &c.FcurFuncDoc,
+      &c.FcurAfastamento, &c.FcurDebitoFolhaVencido,  &c.FcurAvisoPrevio,     &c.FcurFuncEstabil,
       &c.FcurFuncSalario, &c.FcurSindicatoConvencoes, &c.FcurNotEvento};
   for (const bool noFim : {false, true}) {
     for (auto* cur : cursores) {

@@ -31,7 +31,8 @@ TEstadoCursor::~TEstadoCursor() {
 
 bool PosicionarFuncionario(TCalculoContainer& c, const std::unique_ptr<pl::TnClientDataSet>& ds) {
   if (!Aberto(ds) || ds->IsEmpty()) return false;
-  return Localizar(*ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}) && NoFuncionario(c, ds);
+  return Localizar(*ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}) &&
+         NoFuncionario(c, ds);
 }
 
 bool Nulo(const std::unique_ptr<pl::TnClientDataSet>& ds, int i) {

@@ -205,12 +205,12 @@ class TnMoxNotNotificacaoFuncPerConflit : public TnMoxNotNotificacaoFunc {
 
 // ---- Checks -------------------------------------------------------------------------------------
 
-#define FOLHA_CHECAGEM(Classe)                            \
-  class Classe : public TnMoxNotChecagem {                \
-   public:                                                \
-    Classe();                                             \
-    void CarregarDescrPropriedade() override;             \
-    void Executar(pl::TnNotFiltro& filtro) override;      \
+#define FOLHA_CHECAGEM(Classe)                       \
+  class Classe : public TnMoxNotChecagem {           \
+   public:                                           \
+    Classe();                                        \
+    void CarregarDescrPropriedade() override;        \
+    void Executar(pl::TnNotFiltro& filtro) override; \
   };
 
 FOLHA_CHECAGEM(TnMoxNotChecagemFerias)

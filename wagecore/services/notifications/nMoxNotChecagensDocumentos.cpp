@@ -293,26 +293,46 @@ namespace {
 
 std::string TextoTipoMovimento(int tipo) {
   switch (tipo) {
-    case 1: return "Cálculo Normal";
-    case 2: return "Folha Complementar";
-    case 3: return "Adiantamento Salarial";
-    case 4: return "Vales";
-    case 5: return "Férias Normais";
-    case 6: return "Férias Coletivas";
-    case 7: return "Diferença Férias";
-    case 8: return "Rescisão Normal";
-    case 9: return "Rescisão Complementar";
-    case 10: return "Inform. Ficha Financeira";
-    case 11: return "13º Salário";
-    case 12: return "Adiantamento de Férias";
-    case 13: return "Abono Salarial";
-    case 16: return "Pensão Judicial Normal";
-    case 17: return "Pensão Judicial S/Férias";
-    case 18: return "Pensão Judicial S/13o Salário";
-    case 19: return "Pensão Judicial S/Adto. 13o Salário";
-    case 20: return "Pensão Judicial S/Férias Rescisão";
-    case 21: return "Pensão Judicial S/Participação Lucros e Resultados";
-    default: return {};
+    case 1:
+      return "Cálculo Normal";
+    case 2:
+      return "Folha Complementar";
+    case 3:
+      return "Adiantamento Salarial";
+    case 4:
+      return "Vales";
+    case 5:
+      return "Férias Normais";
+    case 6:
+      return "Férias Coletivas";
+    case 7:
+      return "Diferença Férias";
+    case 8:
+      return "Rescisão Normal";
+    case 9:
+      return "Rescisão Complementar";
+    case 10:
+      return "Inform. Ficha Financeira";
+    case 11:
+      return "13º Salário";
+    case 12:
+      return "Adiantamento de Férias";
+    case 13:
+      return "Abono Salarial";
+    case 16:
+      return "Pensão Judicial Normal";
+    case 17:
+      return "Pensão Judicial S/Férias";
+    case 18:
+      return "Pensão Judicial S/13o Salário";
+    case 19:
+      return "Pensão Judicial S/Adto. 13o Salário";
+    case 20:
+      return "Pensão Judicial S/Férias Rescisão";
+    case 21:
+      return "Pensão Judicial S/Participação Lucros e Resultados";
+    default:
+      return {};
   }
 }
 
@@ -505,7 +525,8 @@ void TnMoxNotChecagemAvPrevioProp::Executar(pl::TnNotFiltro& filtro) {
   TnMoxGerenteNotificacao& g = *GetGerente();
   const auto& res = c.curRescisao;
   TEstadoCursor estado(res);
-  if (!Localizar(res, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(1)})) return;
+  if (!Localizar(res, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(1)}))
+    return;
   if (pl::Trim(Texto(res, reAvisoPrevioProp)) != "1") return;
   // The proportional notice of the employee's admission up to the termination.
   const std::vector<int> v = TnMoxAvisoPrevio::DiasAvisoPrevio(DataAdm(c), Data(res, reDataResc));

@@ -108,8 +108,9 @@ double PegaDiasDeSaldo(TCalculoContainer& c) {
       contr = Int(c.curSindicato, sinContrPerAquis);
       diasAvo = Int(c.curSindicato, sinDiasAvoFerias);
     }
-    avos = CalcularAvosFeriasPassandoMesesAfastados(ini, dfa, contr, diasAvo, c.FCodigoEmpresa, c.FCodigoFuncContr,
-                                                    meses, porDia, 0, dias.ServicoMilitar, true);
+    avos = CalcularAvosFeriasPassandoMesesAfastados(ini, dfa, contr, diasAvo, c.FCodigoEmpresa,
+                                                    c.FCodigoFuncContr, meses, porDia, 0, dias.ServicoMilitar,
+                                                    true);
   }
   const TDadosDireitoFerias d = c.DiasDireitoFerias(dias.Faltas);
   const double x = porDia ? avos / 30.41666667 : static_cast<double>(avos);
@@ -289,7 +290,9 @@ void TnMoxNotChecagemContExp::Executar(pl::TnNotFiltro&) {
 
 // ---- Salary change on confirmation --------------------------------------------------------------
 
-TnMoxNotChecagemEfetExp::TnMoxNotChecagemEfetExp() { SetTitulo("Alteração de Salário na Efetivação da Experiência"); }
+TnMoxNotChecagemEfetExp::TnMoxNotChecagemEfetExp() {
+  SetTitulo("Alteração de Salário na Efetivação da Experiência");
+}
 
 void TnMoxNotChecagemEfetExp::CarregarDescrPropriedade() {
   TnMoxNotChecagem::CarregarDescrPropriedade();
@@ -309,7 +312,8 @@ void TnMoxNotChecagemEfetExp::Executar(pl::TnNotFiltro&) {
   if (total < 1) return;
   const pl::TDateTime adm = DataAdm(c);
   const pl::TDateTime fim = adm + total;
-  if (fim < pl::DateOf(pl::StartOfTheMonth(c.FDataInicial)) || fim > pl::DateOf(pl::EndOfTheMonth(c.FDataFinal)))
+  if (fim < pl::DateOf(pl::StartOfTheMonth(c.FDataInicial)) ||
+      fim > pl::DateOf(pl::EndOfTheMonth(c.FDataFinal)))
     return;
   const auto& sal = c.FcurFuncSalario;
   if (!Aberto(sal)) return;

@@ -12,8 +12,8 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Aviso.h"
-#include "wagebase/payroll-records/nMoxsFuncoes.h"
 #include "wagebase/payroll-records/TiposFolha.h"
+#include "wagebase/payroll-records/nMoxsFuncoes.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/services/notifications/nMoxNotChecagens.h"
 

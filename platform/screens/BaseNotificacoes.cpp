@@ -132,8 +132,12 @@ void TnGerenteNotificacao::Executar() {
   }
 }
 
-void TnGerenteNotificacao::Show(TnAviso& aviso) const {
-  for (const auto& n : notificacoes_.Itens()) {
+void TnGerenteNotificacao::Show(TnAviso& aviso) const { Show(aviso, 0); }
+
+void TnGerenteNotificacao::Show(TnAviso& aviso, int primeiro) const {
+  const auto& itens = notificacoes_.Itens();
+  for (std::size_t i = primeiro > 0 ? static_cast<std::size_t>(primeiro) : 0; i < itens.size(); ++i) {
+    const auto& n = itens[i];
     const TnNotChecagem* c = n->Checagem;
     aviso.AddTituloMensagem(c ? c->GetTitulo() : std::string(), ntMsgAviso);
     TnPropriedadesNotificacao props;

@@ -147,6 +147,9 @@ class TnGerenteNotificacao {
   // The rows into the notice tree: each under its check's title, its
   // properties as "caption: value" joined by " | ", with company and contract.
   virtual void Show(TnAviso& aviso) const;
+  // The same for the rows from position `primeiro` on (those added since
+  // the count of rows was `primeiro`).
+  void Show(TnAviso& aviso, int primeiro) const;
   // Each check's result dataset from its rows.
   void GerarCDS();
 

@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "wagecore/calculation-input/AfastamentosFuncionario.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOFormaEnvioeSocial.h"
 #include "wagecore/results/nmoxOGravacaoFeriasRecibo.h"
@@ -38,31 +39,6 @@ TnBlocosGravacao& TmoxOCalculo::BlocosGravacao() {
   if (!FBlocosGravacao) FBlocosGravacao = std::make_shared<TnBlocosGravacao>(TipoConexao());
   return *FBlocosGravacao;
 }
-
-namespace {
-
-// Leave days of the employee between two dates, for the end of the next
-// acquisition period: the days of each finished leave that fall in the span.
-// Substituto: the suite's own count (which leaves and situations move the
-// period) comes from outside the system.
-double DiasAfastamentoPeriodo(const TCalculoContainer& c, pl::TDateTime inicio, pl::TDateTime fim) {
-  pl::TnClientDataSet* afast = c.FcurAfastamento.get();
-  if (afast == nullptr || !afast->Active() || afast->IsEmpty() || afast->FindField("DATAAFAST") == nullptr) return 0;
-  double dias = 0;
-  for (afast->First(); !afast->Eof(); afast->Next()) {
-    if (afast->FieldByName("CODIGOEMPRESA")->AsInteger() != c.FCodigoEmpresa ||
-        afast->FieldByName("CODIGOFUNCCONTR")->AsInteger() != c.FCodigoFuncContr)
-      continue;
-    const pl::TField* termino = afast->FindField("DATATERMINO");
-    const pl::TDateTime de = std::max(pl::DateOf(afast->FieldByName("DATAAFAST")->AsDateTime()), pl::DateOf(inicio));
-    const pl::TDateTime ate =
-        termino == nullptr || termino->IsNull() ? pl::DateOf(fim) : std::min(pl::DateOf(termino->AsDateTime()), pl::DateOf(fim));
-    if (ate >= de) dias += ate - de + 1;
-  }
-  return dias;
-}
-
-}  // namespace
 
 // The steps the monthly recording asks of the run.
 void TmoxOCalculo::PreencherApoioGravacaoNormal(TnApoioGravacaoNormal& apoio, TnIntegrando integrando) {
@@ -141,7 +117,8 @@ void TmoxOCalculo::PreencherApoioGravacaoNormal(TnApoioGravacaoNormal& apoio, Tn
     InserirCaged(empresa, contrato, compet, valor);
   };
   apoio.DiasAfastamento = [this](int, int, pl::TDateTime inicio, pl::TDateTime fim) {
-    return DiasAfastamentoPeriodo(*FContainer, inicio, fim);
+    // The military-service days (the second count) move the end of the next period.
+    return static_cast<double>(DiasAfastamentoFuncionario(*FContainer, inicio, fim, false, 0).ServicoMilitar);
   };
   apoio.CarregarValorRateio = [this] { CarregarValorRateio(); };
   apoio.InserirRateio = [this](int seq, TDadosRateio& parte) { InserirRateio(seq, parte); };

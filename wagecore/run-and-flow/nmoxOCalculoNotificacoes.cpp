@@ -151,5 +151,8 @@ void TmoxOCalculo::ExecutarNotificacoesCalculo() {
     g.GetFiltros().Add(std::make_unique<TnMoxNotFiltroContainer>(&c));
     g.CarregarConfiguracoes();
   }
+  // The employee's rows also go to the run's notice tree.
+  const int antes = g.GetNotificacoes().Count();
   g.Executar();
+  if (c.FGerenteAviso != nullptr) g.Show(*c.FGerenteAviso, antes);
 }

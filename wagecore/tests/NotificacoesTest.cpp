@@ -163,8 +163,13 @@ TEST_F(Notificacoes, AsVinteChecagensNaOrdemComSeusTitulos) {
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(g.GetChecagens().Get(i).GetTitulo(), titulos[static_cast<std::size_t>(i)]) << i;
     EXPECT_FALSE(g.GetChecagens().Get(i).GetHabilitado());
-    EXPECT_EQ(g.GetChecagens().Get(i).PegarDescrPropriedade("NomeFunc"), "Nome Empregado");
+    // The union base-date rows are about a union: only their own captions.
+    EXPECT_EQ(g.GetChecagens().Get(i).PegarDescrPropriedade("NomeFunc"), i == 19 ? "NomeFunc" : "Nome Empregado");
   }
+  EXPECT_EQ(g.GetChecagens().Get(19).PegarDescrPropriedade("CodigoEmpresa"), "Empresa");
+  EXPECT_EQ(g.GetChecagens().Get(9).PegarDescrPropriedade("NomeDependente"), "Dependente ");
+  EXPECT_EQ(g.GetChecagens().Get(9).PegarDescrPropriedade("DataVacinacao"), " Data Vacinação");
+  EXPECT_EQ(g.GetChecagens().Get(16).PegarDisplayFormat("Saldo"), "#,##0.00");
 }
 
 // Context digits against the display context (1 run, 0 consultation, 2
@@ -352,25 +357,6 @@ TEST_F(Notificacoes, OrdenarPorEmpresaTituloEFuncionarioComoTexto) {
                            : dynamic_cast<const TnMoxNotNotificacaoDataSindicatoCateg&>(*n).CodigoSind));
   }
   EXPECT_EQ(ordem, (std::vector<std::string>{"10/C/5", "10/D/4", "10/F/20", "10/F/3", "9/C/1"}));
-}
-
-TEST_F(Notificacoes, ChecagemLigadaAindaNaoConstruidaAvisaUmaVezNaArvoreDoCalculo) {
-  Preparar(1, tncfNormal, {{"NOTFERIAS", "1"}});
-  Carregar(1);
-  g.Executar();
-  g.Executar();
-  EXPECT_EQ(g.GetNotificacoes().Count(), 0);
-  ASSERT_EQ(aviso.Grupos().size(), 1u);
-  EXPECT_EQ(aviso.Grupos()[0].Titulo, "Férias Vencidas");
-  ASSERT_EQ(aviso.Grupos()[0].Itens.size(), 1u);
-  EXPECT_EQ(aviso.Grupos()[0].Itens[0].Texto, "TnMoxNotChecagemFerias.Executar: não disponível ainda");
-  // Without a notice tree the check raises instead of keeping silent.
-  c->FGerenteAviso = nullptr;
-  TnMoxGerenteNotificacao outro;
-  outro.SetContexto(1);
-  outro.GetFiltros().Add(std::make_unique<TnMoxNotFiltroContainer>(c.get()));
-  outro.CarregarConfiguracoes();
-  EXPECT_THROW(outro.Executar(), pl::Exception);
 }
 
 TEST_F(Notificacoes, LinhaDoFuncionarioTomaEmpresaDoGerenteENomeDoCursor) {

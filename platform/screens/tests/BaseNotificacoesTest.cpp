@@ -118,6 +118,15 @@ TEST(BaseNotificacoes, ShowPoeCadaLinhaNaArvoreSobOTituloDaChecagem) {
   EXPECT_EQ(g.Itens[0].Contrato, 1);
   EXPECT_EQ(g.Itens[1].Texto, "Contrato: 2 | Data Vencimento:  | Valor: 2.469,00");
   EXPECT_NE(aviso.ParaJson().find("Vencimentos"), std::string::npos);
+  // From a position on: only the rows added since.
+  TnAviso novas;
+  c.g.Show(novas, 1);
+  ASSERT_EQ(novas.Grupos().size(), 1u);
+  ASSERT_EQ(novas.Grupos().front().Itens.size(), 1u);
+  EXPECT_EQ(novas.Grupos().front().Itens[0].Contrato, 2);
+  TnAviso nenhuma;
+  c.g.Show(nenhuma, 2);
+  EXPECT_TRUE(nenhuma.Grupos().empty());
 }
 
 }  // namespace

@@ -313,6 +313,27 @@ class CasosFolhaDemo : public ::testing::Test {
     return avisos.ParaTexto();
   }
 
+  // The monthly payroll of June 2025 of the companies run in this process
+  // as the calculation screen asks the runner for it; the notices of the run.
+  std::string CalcularNoProcesso(const std::string& empresas) {
+    pl::TnAviso avisos;
+    Ler([&] {
+      TCalculoFolha p;
+      p.CodigoPerCalculo = 2;
+      p.CodigoTipoCalc = tncfNormal;
+      p.Compet = pl::EncodeDate(2025, 6, 1);
+      p.DataInicial = p.Compet;
+      p.DataFinal = pl::EncodeDate(2025, 6, 30);
+      p.DataPgto = pl::EncodeDate(2025, 7, 4);
+      p.Empresas = empresas;
+      p.CaptionForm = "Normal";
+      p.MultiCalculo = true;
+      p.GerenteAviso = &avisos;
+      p.ExecutarCalculo(tiNenhum);
+    });
+    return avisos.ParaTexto();
+  }
+
   std::string ambiente_;  // variables put before the program on its command line
 
   // The monthly payroll of June 2025 of a company run in this process, as
@@ -673,3 +694,41 @@ class CasosFolhaDemo : public ::testing::Test {
   }
 
 }  // namespace teste_demo
+
+// Every personnel-notification check switched on for the run, with driving
+// licences that expire in July and the day lists that reach June: the run
+// lists the checks' rows in its notice tree, each under its check's title,
+// and no check is left that only says it is not available.
+#define CASOS_FOLHA_DEMO_NOTIFICACOES(Fixture)                                                             \
+  TEST_F(Fixture, EveryNotificationCheckRunsOverTheDemoPayroll) {                                         \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("DELETE FROM MOXNOTIFICACAOEMP");                                             \
+      pl::ExecutarSQLDireto("DELETE FROM MOXNOTIFICACAO");                                                \
+      pl::ExecutarSQLDireto(                                                                              \
+          "INSERT INTO MOXNOTIFICACAO (CODIGOMOXNOTIFICACAO, NOTFERIAS, NOTFERIASQTDDIASANTES, "          \
+          "NOTBASEAVISOS, NOTPERIODOSAVISAR, NOTAVISAPROGFERIAS, NOTVENCCONTRATEXP, NOTCONSIDCONTARTOEXP, " \
+          "NOTHISTEFETIVACAO, NOTVENCCNH, NOTCNHQTDDIASANTES, NOTCNHCONTNUADA, NOTVENCEXAMEMED, "         \
+          "NOTEXAMEPERIODICOS, NOTEXAMEQTDDIASANTES, NOTEXAMERETTRABALHO, NOTEXAMEMUDFUNCAO, "            \
+          "NOTEXAMECONTINUADO, NOTFALTADOC, NOTVACINFREQ, NOTEVENTOCALC, NOTESTABILIDADE, "               \
+          "NOT30ANTESDATABASE, NOTFERIASDOBRO, NOTAVISOPREVIOPROP, NOTPERIODOSCONFLIT, NOTRETAFAST, "     \
+          "NOTRETAFASTQTDDIASANTES, NOTDEBITOFOLHA, NOTVALIDADESEGUROVIDA, NOTSEGVIDAQTDDIASANTES, "       \
+          "NOTSEGVIDACONTINUADA, NOTPROGFERIASQTDDIASANTES, NOTVENCONTEXPQTDDIASANTES, NOTAVISOPREVIO, "  \
+          "NOTAVISOPREVIOQTDDIASANTES, NOTAVISOPREVIORESCISAOCALC, NOTDATASINDICATOCATEG, "               \
+          "NOTDATASINDCATQTDDIASANTES) VALUES (1, '123', '0..30', '1', '2', '123', '123', '3', '123', "    \
+          "'123', '30', '1', '123', '1', '0..30', '1', '1', '1', '123', '1', '1', '1', '1', '0', '1', 1, " \
+          "'123', '0..30', '123', '123', '0..30', '1', '0..30', '0..30', '123', '0..30', '1', '123', "    \
+          "'0..30')");                                                                                    \
+      pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET VALIDCNH = DATE '2025-07-10', CNHFUNC = '12345678900', " \
+                            "CATEGCNH = 'B'");                                                            \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    const std::string avisos = CalcularNoProcesso("1;2");                                                 \
+    EXPECT_EQ(avisos.find("não disponível ainda"), std::string::npos) << avisos;                          \
+    EXPECT_NE(avisos.find("Carteira de Habilitação"), std::string::npos) << avisos;                      \
+    EXPECT_NE(avisos.find("Categoria CNH: B | Número CNH: 12345678900"), std::string::npos) << avisos;    \
+    EXPECT_NE(avisos.find("Data Validade: 10/07/2025"), std::string::npos) << avisos;                     \
+    EXPECT_NE(avisos.find("Nome Empregado: "), std::string::npos) << avisos;                              \
+    EXPECT_EQ(Resultados().size(), std::size(teste_demo::kCasosDemo)) << avisos;                          \
+  }
+

@@ -5,6 +5,7 @@
 
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/payroll-records/nMoxsFuncoes.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxMesesAfastadoProvisaoFeriasEmDiasUtil.h"
 
@@ -20,8 +21,6 @@ std::string Texto(const pl::TnClientDataSet* ds, const char* campo) {
 
 int Inteiro(const pl::TnClientDataSet* ds, const char* campo) { return pl::StrToIntDef(Texto(ds, campo), 0); }
 
-std::int64_t Meses(pl::TDateTime de, pl::TDateTime ate) { return pl::TimeStampDiff(pl::tsiMonth, de, ate); }
-std::int64_t Dias(pl::TDateTime de, pl::TDateTime ate) { return pl::TimeStampDiff(pl::tsiDay, de, ate); }
 
 }  // namespace
 
@@ -64,46 +63,14 @@ int Util::Processar() {
 int Util::CalcularAvosFeriasPassandoMesesAfastados(int mesesAfastado) {
   const TCalculoContainer& c = *FContainer;
   const pl::TDateTime p = c.FDataInicioPerAquis;
-
-  // Counted by days: the days of the period (at most a year) less the absences.
-  if (Texto(c.FcurTipoContrato.get(), "PROPORCCALCULOFERIASDIA") == "1") {
-    std::int64_t n = static_cast<std::int64_t>(std::llround(FDataInicialFerias - p + 1));
-    if (n > 365) n = 365;
-    return static_cast<int>(n - FDiasFaltas);
-  }
-
-  FDataInicialFerias -= FDiasServicoMilitar;
-  if (p > FDataInicialFerias) FDataInicialFerias = p;
-  const pl::TDateTime d = FDataInicialFerias;
+  const bool porDia = Texto(c.FcurTipoContrato.get(), "PROPORCCALCULOFERIASDIA") == "1";
   const pl::TnClientDataSet* sind = c.curSindicato.get();
-  const int diasAvo = Inteiro(sind, "DIASAVOFERIAS");
-
-  std::int64_t m;
-  if (std::to_string(Inteiro(sind, "CONTRPERAQUIS")) == "1") {
-    // Calendar months of the acquisition period.
-    m = Meses(p, d);
-    if (m >= 12) m = Meses(p, d + FDiasServicoMilitar);
-    const bool completo = m >= 12;
-    // The fraction of a month is what lies beyond the whole months counted;
-    // the months on leave come off afterwards (taken off first, the months
-    // they removed would count as a fraction and earn one more twelfth).
-    const pl::TDateTime e = pl::TimeStampAdd(pl::tsiMonth, m, p);
-    if (d > e) {
-      if (Dias(e, d) + 1 >= diasAvo) ++m;
-    } else {
-      const pl::TDateTime anterior = pl::TimeStampAdd(pl::tsiMonth, m - 1, p);
-      if (Dias(anterior, d) + 1 < diasAvo) --m;
-    }
-    if (completo) {
-      m -= mesesAfastado;
-      if (m < 0) m = 0;
-    }
-  } else {
-    // Blocks of 30 days; the months on leave stay.
-    const std::int64_t n = Dias(p, d) + 1;
-    m = n / 30;
-    if (n % 30 >= diasAvo) ++m;
+  const int avos = ::CalcularAvosFeriasPassandoMesesAfastados(
+      p, FDataInicialFerias, Inteiro(sind, "CONTRPERAQUIS"), Inteiro(sind, "DIASAVOFERIAS"), c.FCodigoEmpresa,
+      c.FCodigoFuncContr, mesesAfastado, porDia, FDiasFaltas, FDiasServicoMilitar, FTruncar);
+  if (!porDia) {
+    FDataInicialFerias -= FDiasServicoMilitar;
+    if (p > FDataInicialFerias) FDataInicialFerias = p;
   }
-  if (m > 12 && FTruncar) return 12;
-  return static_cast<int>(m);
+  return avos;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <typeinfo>
@@ -10,8 +12,8 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Aviso.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/payroll-records/TiposFolha.h"
+#include "wagebase/payroll-records/nMoxsFuncoes.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/services/notifications/nMoxNotChecagens.h"
 
@@ -81,6 +83,97 @@ int CompararTexto(const std::string& a, const std::string& b) {
 
 // ---- Check base and rows ----------------------------------------------------------------------
 
+TnChaveNotificacao& TnChaveNotificacao::operator<<(int v) {
+  texto_ += std::to_string(v);
+  texto_ += '\x1f';
+  return *this;
+}
+
+TnChaveNotificacao& TnChaveNotificacao::operator<<(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%a", v);
+  texto_ += buf;
+  texto_ += '\x1f';
+  return *this;
+}
+
+TnChaveNotificacao& TnChaveNotificacao::operator<<(std::string_view v) {
+  texto_ += v;
+  texto_ += '\x1f';
+  return *this;
+}
+
+bool TnMoxNotChecagem::Notificar(std::string_view qtdDiasAntes, pl::TDateTime data, bool continuado) const {
+  const TnMoxGerenteNotificacao* g = GetGerente();
+  if (g == nullptr) return false;
+  // The reminder date data - n falls in the period when n lies from
+  // data - FDataFinal to data - FDataInicial; with `continuado` any greater n
+  // (a date before the period) counts too. Each range of the list is met
+  // against that span instead of trying its numbers one by one.
+  const double menor = data - g->FDataFinal;
+  for (const auto& [de, ate] : IntervalosDias(qtdDiasAntes)) {
+    if (ate < de) continue;
+    double n = de;
+    if (n < menor) n = std::ceil(menor - 1e-9);
+    if (n > ate) continue;
+    const pl::TDateTime aviso = data - n;
+    if (aviso > g->FDataFinal) continue;
+    if (aviso >= g->FDataInicial || continuado) return true;
+  }
+  return false;
+}
+
+void TnMoxNotChecagem::OrdenarQtdDiasAntes(std::vector<std::string>& dias) {
+  std::stable_sort(dias.begin(), dias.end(), [](const std::string& a, const std::string& b) {
+    return pl::StrToIntDef(pl::Trim(a), 0) < pl::StrToIntDef(pl::Trim(b), 0);
+  });
+}
+
+bool TnMoxNotChecagem::Adicionar(std::unique_ptr<pl::TnNotNotificacaoEmp> linha) {
+  TnMoxGerenteNotificacao* g = GetGerente();
+  if (g == nullptr || linha == nullptr) return false;
+  linha->Checagem = this;
+  return g->AdicionarSemDuplicar(std::move(linha));
+}
+
+namespace {
+
+// Class, company, employee and the compared values of a row; "" for a row
+// that is not a payroll one or compares nothing (never a duplicate).
+std::string ChaveLinha(const pl::TnNotNotificacao& n) {
+  const auto* mox = dynamic_cast<const INotificacaoMox*>(&n);
+  const auto* emp = dynamic_cast<const pl::TnNotNotificacaoEmp*>(&n);
+  if (mox == nullptr || emp == nullptr) return {};
+  TnChaveNotificacao valores;
+  mox->Chave(valores);
+  if (valores.Texto().empty()) return {};  // a row kept whatever the others
+  TnChaveNotificacao k;
+  k << std::string_view(typeid(n).name()) << emp->CodigoEmpresa << valores.Texto();
+  return k.Texto();
+}
+
+}  // namespace
+
+bool TnMoxGerenteNotificacao::AdicionarSemDuplicar(std::unique_ptr<pl::TnNotNotificacaoEmp> linha) {
+  auto& lista = GetNotificacoes();
+  if (chavesLinhas_ != lista.Count()) {
+    // Rows came or went outside the checks: read the keys again.
+    chaves_.clear();
+    for (const auto& n : lista.Itens()) {
+      std::string k = ChaveLinha(*n);
+      if (!k.empty()) chaves_.insert(std::move(k));
+    }
+  }
+  std::string k = ChaveLinha(*linha);
+  if (!k.empty() && !chaves_.insert(std::move(k)).second) {
+    chavesLinhas_ = lista.Count();
+    return false;
+  }
+  lista.Add(std::move(linha));
+  chavesLinhas_ = lista.Count();
+  return true;
+}
+
 TnMoxGerenteNotificacao* TnMoxNotChecagem::GetGerente() const {
   return dynamic_cast<TnMoxGerenteNotificacao*>(GetGerenteBase());
 }
@@ -108,26 +201,15 @@ void TnMoxNotNotificacaoFunc::Propriedades(pl::TnPropriedadesNotificacao& props)
   props.push_back({"NomeFunc", pl::Variant(NomeFunc)});
 }
 
+void TnMoxNotNotificacaoFunc::Chave(TnChaveNotificacao& chave) const { chave << CodigoFuncContr; }
+
+void TnMoxNotNotificacaoDataSindicatoCateg::Chave(TnChaveNotificacao& chave) const { chave << CodigoSind; }
+
 void TnMoxNotNotificacaoDataSindicatoCateg::Propriedades(pl::TnPropriedadesNotificacao& props) const {
   pl::TnNotNotificacaoEmp::Propriedades(props);
   props.push_back({"CodigoSind", pl::Variant(CodigoSind)});
   props.push_back({"NomeSind", pl::Variant(NomeSind)});
   props.push_back({"DtBase", pl::Variant(DtBase)});
-}
-
-TnMoxNotChecagemPendente::TnMoxNotChecagemPendente(const char* classe, const char* titulo) : classe_(classe) {
-  SetTitulo(titulo);
-}
-
-void TnMoxNotChecagemPendente::Executar(pl::TnNotFiltro&) {
-  const std::string membro = std::string(classe_) + ".Executar";
-  TnMoxGerenteNotificacao* g = GetGerente();
-  TCalculoContainer* c = g != nullptr ? g->GetContainer() : nullptr;
-  if (c == nullptr || c->FGerenteAviso == nullptr) NaoDisponivel(membro.c_str());
-  if (avisado_) return;
-  avisado_ = true;
-  c->FGerenteAviso->AddTituloMensagem(GetTitulo(), pl::ntMsgAviso);
-  c->FGerenteAviso->AddAviso(membro + ": não disponível ainda");
 }
 
 // ---- Manager ----------------------------------------------------------------------------------

@@ -432,6 +432,8 @@ TEST_P(PagamentoSalario, OrderClausesFollowTheBankAndTheOrderList) {
   };
   const std::vector<Caso> casos = {
       {1, "", " order by 1, 5, 14, 3, 2", {"F000001", "F000003", "F000002"}},
+      {237, "", " order by 1, 5, 14, 3, 2", {"F000001", "F000003", "F000002"}},
+      {341, "", " order by 1, 5, 14, 3, 2", {"F000001", "F000003", "F000002"}},
       {756, "", " order by 1, 5, 14, 3, 2", {"F000001", "F000003", "F000002"}},
       {104, "", " order by 1, 5, 3, 2, 29", {"F000001", "F000002", "F000003"}},
       {104, "21", " order by 21", {"F000002", "F000003", "F000001"}},
@@ -850,6 +852,13 @@ TEST_P(PagamentoSalario, ExportScreenTextsRunWithNamedParameters) {
     ASSERT_FALSE(ds->Eof());
     EXPECT_DOUBLE_EQ(ds->FieldByName("DATAPGTOFOLHA")->AsDateTime(), pl::EncodeDate(2025, 7, 4));
   }
+  // The two forms differ only in their last condition.
+  const std::string comDissidio = S::PegarSqlMesmaDataPagtoPeriodoCalculoIntegrado(true);
+  const std::string comPeriodo = S::PegarSqlMesmaDataPagtoPeriodoCalculoIntegrado(false);
+  const auto fim1 = comDissidio.rfind(" AND PC."), fim2 = comPeriodo.rfind(" AND PC.");
+  EXPECT_EQ(comDissidio.substr(0, fim1), comPeriodo.substr(0, fim2));
+  EXPECT_EQ(comDissidio.substr(fim1), " AND PC.CODIGOSINDDISSIDIOEMP = :CODIGO");
+  EXPECT_EQ(comPeriodo.substr(fim2), " AND PC.CODIGOPERCALCULO      = :CODIGO");
   auto dis = pl::ExecutarSQL(S::PegarSqlDissidioPeriodoCalculoIntegrado(), pl::VarArrayOf({1, 4, 11, 2}));
   EXPECT_EQ(dis->FieldByName("CODIGOPERCALCULO")->AsInteger(), 10);
   EXPECT_EQ(dis->FieldByName("CODIGOSINDDISSIDIOEMP")->AsInteger(), 4);

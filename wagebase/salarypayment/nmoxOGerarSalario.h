@@ -1,0 +1,188 @@
+#pragma once
+// The salary payment gatherer, which turns the parameters of a bank salary
+// export into payment data, and the base of every bank salary exporter.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Variant.h"
+#include "wagebase/salarypayment/Dadossalario.h"
+
+namespace pl {
+class TnAviso;
+}
+
+// Judicial-pension beneficiaries of a run.
+enum TnExpPensaoSalario : std::uint8_t {
+  nepSemPensao = 0,      // no beneficiaries
+  nepFuncEPensao = 1,    // employees and beneficiaries
+  nepSomentePensao = 2,  // beneficiaries only
+};
+
+class TmoxOGerarSalario {
+ public:
+  TmoxOGerarSalario();
+  ~TmoxOGerarSalario();
+  TmoxOGerarSalario(const TmoxOGerarSalario&) = delete;
+  TmoxOGerarSalario& operator=(const TmoxOGerarSalario&) = delete;
+
+  // Gathers the payment data of the run; the caller owns it. Raises
+  // "Agência/Conta da Empresa não encontradas" (with ValidarBanco) and
+  // pl::EAbort when an other-company check cancels (MsgCancelar set).
+  std::unique_ptr<TArqSal> GerarDados();
+
+  // Other-company checks; each does nothing for a code below 1.
+  void CalculoMensalOutEmpValor(int codigoEmpEmp);
+  void CalculoMensalOutEmpTabela(int codigoEmpEmp);
+  void FeriasOutEmp(int codigoEmpEmp);
+  void FeriasOutEmpTabela(int codigoEmpEmp);
+  void RescisaoOutEmpValor(int codigoEmpEmp);
+  void RescisaoOutEmpTabela(int codigoEmpEmp);
+  void TerceirosOutEmp(int codigoEmpEmp);
+  void TerceirosOutEmpTabela(int codigoEmpEmp);
+
+  const std::string& GetEmpresasParaRegE() const { return FEmpresasParaRegE; }
+  void SetEmpresasParaRegE(const std::string& valor) { FEmpresasParaRegE = valor; }
+
+  // The payee statement of the last GerarDados ("" when none ran).
+  const std::string& GetSQLFavorecidos() const { return FSQLFavorecidos; }
+  // The payslip event statement of the last GerarDados ("" when none ran).
+  const std::string& GetSQLEventos() const { return FSQLEventos; }
+
+  std::int32_t CodigoEmpresa = 0;
+  std::int32_t CodigoEstab = 0;
+  std::int32_t CodigoEmpEmp = 0;
+  std::string CodigoEmp;
+  std::string Estabs;
+  std::int32_t CodigoBanco = 0;
+  std::int32_t AgenciaEmpresa = 0;
+  std::string CodigoConta;
+  std::int32_t QualBanco = 0;
+  std::string IgnoraBanco;
+  std::int32_t AgenciaFunc = 0;
+  std::string CodigoFuncContr;
+  std::string CodigoTerc;
+  std::string NumeroRPA;
+  std::string TipoConta;
+  std::string Organs;
+  std::string CodigoSind;
+  std::string CodigoTipoContr;
+  TnExpPensaoSalario PensaoJud = nepSemPensao;
+  std::string GerarValor;
+  pl::TDateTime DataInicial = 0;
+  pl::TDateTime DataFinal = 0;
+  pl::TDateTime DataPgto = 0;
+  pl::TDateTime DataGerac = 0;
+  std::int32_t CodigoDissidio = 0;
+  std::int32_t CodigoPerCalcAg = 0;
+  std::int32_t CodigoPerCalculo = 0;
+  double ValorLiqDe = -1;
+  double ValorLiqAte = -1;
+  bool IgnorarLiqZerado = true;
+  bool ValidarBanco = true;
+  bool GerarEventos = false;
+  std::string Ordenar;
+  bool Relatorio = false;
+  std::int32_t NSA = 0;
+  std::int32_t FormaLancamento = 0;
+  std::int32_t Banco = 0;
+  pl::TnAviso* GerenteAviso = nullptr;  // the exporter's; not owned
+  bool MsgCancelar = false;
+  std::int32_t Gerados = 0;
+  // Carried for the layouts.
+  std::int32_t TipoOperacao = 0;
+  std::int32_t CodigoTipoCalc = 0;
+  std::string TipoContr;
+  bool GerarHolerit = false;
+  std::string CodigoISPB;
+
+ private:
+  struct TMontagem;
+  void Cancelar();
+  std::string NomeOutraEmpresa(int codigoEmpEmp) const;
+  std::string FiltroContratos(const char* coluna) const;
+
+  std::string FEmpresasParaRegE;
+  std::string FSQLFavorecidos;
+  std::string FSQLEventos;
+};
+
+// Base of every bank salary-credit and payslip file exporter: holds the
+// export parameters, owns the gatherer and the notice collector of the run.
+class TmoxOExportBase {
+ public:
+  TmoxOExportBase();
+  virtual ~TmoxOExportBase();
+  TmoxOExportBase(const TmoxOExportBase&) = delete;
+  TmoxOExportBase& operator=(const TmoxOExportBase&) = delete;
+
+  // Copies the parameters onto the gatherer and clears its Ordenar; gathers
+  // nothing. Layouts call it first, then GerarSalario().GerarDados().
+  virtual void Executar();
+
+  // The gatherer, created on first use with this exporter's notice collector
+  // and its MsgCancelar of that moment.
+  TmoxOGerarSalario& GetGerarSalario();
+  // Replaces the gatherer (the one held before is freed).
+  void SetGerarSalario(std::unique_ptr<TmoxOGerarSalario> gerador);
+  bool TemGerarSalario() const noexcept { return FGerarSalario != nullptr; }
+  pl::TnAviso& GetGerenteAviso() const { return *FGerenteAviso; }
+
+  // File sequence number for the header: 1 under the fixed-date
+  // configuration, else NSA.
+  int PegarNSA() const;
+
+  std::int32_t CodigoEmpresa = 0;
+  std::int32_t CodigoEstab = 0;
+  std::int32_t CodigoEmpEmp = 0;
+  std::string CodigoEmp;
+  std::string Estabs;
+  std::string NomeEstab;
+  std::string RazaoEstab;
+  std::int32_t TipoOperacao = 0;
+  std::int32_t QualBanco = 0;
+  std::string IgnoraBanco;
+  std::string CodigoFuncContr;
+  std::string CodigoTerc;
+  std::string NumeroRPA;
+  std::int32_t CodigoBanco = 0;
+  std::int32_t AgenciaEmpresa = 0;
+  std::string NumeroConta;
+  std::int32_t AgenciaFunc = 0;
+  TnExpPensaoSalario PensaoJud = nepSemPensao;
+  std::string GerarValor;
+  std::string TipoConta;
+  pl::TDateTime DataGerac = 0;
+  pl::TDateTime DataPgto = 0;
+  pl::TDateTime DataInicial = 0;
+  pl::TDateTime DataFinal = 0;
+  pl::TDateTime DataDisponivel = 0;
+  pl::TDateTime DataCompet = 0;
+  std::string PastaArq;
+  std::int32_t CodigoDissidio = 0;
+  std::int32_t CodigoPerCalcAg = 0;
+  std::int32_t CodigoPerCalculo = 0;
+  std::int32_t CodigoTipoCalc = 0;
+  std::string DescrTipoCalc;
+  std::string Organs;
+  std::string CodigoSind;
+  std::string CodigoTipoContr;
+  std::string TipoContr;
+  // Net-value limits; a negative value means no limit (the screen writes -1
+  // for an empty field, so a caller must set both).
+  double ValorLiqDe = 0;
+  double ValorLiqAte = 0;
+  std::int32_t NSA = 0;
+  std::int32_t FormaLancamento = 0;
+  std::int32_t Banco = 0;
+  std::string CodigoISPB;
+  bool GerarHolerit = false;
+  std::int32_t SalarioProf = 0;
+  std::string TipoEvento;
+  std::int32_t DetPlanoSaude = 0;
+  bool MsgCancelar = false;
+
+ private:
+  std::unique_ptr<pl::TnAviso> FGerenteAviso;
+  std::unique_ptr<TmoxOGerarSalario> FGerarSalario;
+};

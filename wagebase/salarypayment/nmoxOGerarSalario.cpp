@@ -1,19 +1,665 @@
-// Gathering of the salary payment data.
+// Gathering of the salary payment data: the agreement header, the payee
+// statement built kind by kind, the payslip events and the payee records.
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+
+using namespace pl;
+
+namespace {
+
+// Positions (0-based) of the payee statement's columns.
+enum ColFav : int {
+  cCodigoEmpresa, cCodigo, cTipo, cNumeroAgencia, cTipoConta, cCodigoBanco, cDigitoAgencia, cNumeroConta,
+  cDigitoConta, cCodigoOutEmp, cNomeOutEmp, cNome, cDataPgto, cValorEvento, cVlrEventoEhPensao, cDataDem,
+  cDataAdm, cPISFunc, cNumeroCTPS, cNumeroRG, cCPFFunc, cDescrCargo, cCompetCalculo, cDiasFaltasFerias,
+  cDataInicialFerias, cDataFinalFerias, cDataInicialPerAquis, cDataFinalPerAquis, cOrigem, cLogradouro,
+  cEndereco, cNumeroEnder, cComplEnder, cSiglaEstado, cCEP, cBairro, cClassifOrgan, cDescrOrgan, cNomeMunic,
+  cCargaHorSemanal, cTipoExportacao, cCBO, cDescrCBO, cCodigoEstab, cCompet, cDataAbono, cDiasAbono,
+  cDiasFerias, cCodigoSind, cCodigoTipoContr, cDescrTipoCalc, cTipoContr, cCodigoTipoCalc, cDDDFone,
+  cNumeroFone, cDataResc, cCategeSocial, cCodigoBenef, cTipoPix, cTipoChavePix, cChavePixQRCode, cChavePix,
+  kTotalColunas
+};
+
+constexpr const char* kSemAgenciaOutEmp =
+    " - Sem dados no cadastro de Agências Bancárias Outra Empresa, favor acessar a rotina: Terceiros \\ "
+    "Agências Bancárias Outra Empresa e proceder com o ajuste.";
+constexpr const char* kTituloRateio =
+    "Revisar Evento 5020 - Liquido de Cálculo, em Utilitários \\ Ficha Financeira (Digitação), na parte "
+    "correspondente ao Rateio(3) empregados:";
+constexpr int kEventoLiquido = 5020;
+
+std::string Limpo(const std::string& s) { return UpperCase(LimparAcentuacao(s)); }
+
+std::string SoDigitos(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (std::isdigit(static_cast<unsigned char>(c))) r += c;
+  return r;
+}
+
+// A whole number written in a text column; 0 when empty or not a number.
+int InteiroDeTexto(const std::string& s) {
+  std::string t = Trim(s);
+  if (t.empty() || t.size() > 9 || !std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return 0;
+  return std::stoi(t);
+}
+
+std::string ZerosEsquerda(const std::string& s, std::size_t largura) {
+  return s.size() >= largura ? s : std::string(largura - s.size(), '0') + s;
+}
+
+bool Escolhido(const std::string& gerarValor, char tipo) {
+  return gerarValor.empty() || gerarValor.find(tipo) != std::string::npos;
+}
+
+// Order list typed for "order by": column positions of the payee statement,
+// separated by commas or blanks; anything else is refused.
+std::string OrdemValidada(const std::string& ordenar) {
+  std::string r, num;
+  auto fechar = [&]() {
+    if (num.empty()) return;
+    int n = num.size() <= 2 ? std::stoi(num) : 0;
+    if (n < 1 || n > kTotalColunas)
+      throw Exception("Ordenação inválida \"" + ordenar + "\": a coluna " + num + " não existe (use 1 a " +
+                      std::to_string(kTotalColunas) + ").");
+    r += (r.empty() ? "" : ", ") + std::to_string(n);
+    num.clear();
+  };
+  for (char c : ordenar) {
+    if (std::isdigit(static_cast<unsigned char>(c)))
+      num += c;
+    else if (c == ',' || c == ' ' || c == '\t')
+      fechar();
+    else
+      throw Exception("Ordenação inválida \"" + ordenar +
+                      "\": informe apenas as posições das colunas separadas por vírgula.");
+  }
+  fechar();
+  return r;
+}
+
+struct TEventoLido {
+  TRegEv ev;
+  std::uint8_t tipoExportacao;
+};
+
+}  // namespace
+
+// Builds the conditions of one run: every selection checked once, values
+// left to parameters.
+struct TmoxOGerarSalario::TMontagem {
+  const TmoxOGerarSalario& g;
+  std::string empresas, contratos, terceiros, rpas, estabs, tiposConta, organs, sindicatos, tiposContr, ignora,
+      outrasEmp;
+  bool outraEmpresa = false;
+
+  explicit TMontagem(const TmoxOGerarSalario& ger) : g(ger) {
+    empresas = Trim(g.GetEmpresasParaRegE());
+    contratos = Trim(g.CodigoFuncContr);
+    terceiros = Trim(g.CodigoTerc);
+    rpas = Trim(g.NumeroRPA);
+    estabs = Trim(g.Estabs);
+    tiposConta = Trim(g.TipoConta);
+    organs = Trim(g.Organs);
+    sindicatos = Trim(g.CodigoSind);
+    tiposContr = Trim(g.CodigoTipoContr);
+    ignora = Trim(g.IgnoraBanco);
+    outrasEmp = Trim(g.CodigoEmp);
+    // Every selection is checked before any statement runs.
+    for (const std::string* s : {&empresas, &contratos, &terceiros, &rpas, &estabs, &tiposConta, &sindicatos,
+                                 &tiposContr, &ignora, &outrasEmp})
+      StrToInclusionExV(*s, tiNumeric);
+    StrToInclusionExV(organs, tiString);
+    outraEmpresa = g.CodigoEmpEmp >= 1 && !FilterInterval("X", outrasEmp, tiNumeric, -1, true).empty();
+  }
+
+  std::string Empresa(const std::string& col) const {
+    if (!empresas.empty()) return FilterInterval(col, empresas, tiNumeric, 1, true);
+    return " AND " + col + " = :PCODIGOEMPRESA";
+  }
+  static std::string Filtro(const std::string& col, const std::string& sel, int tipo = tiNumeric) {
+    return FilterInterval(col, sel, tipo, 1, true);
+  }
+  std::string Bancos(const std::string& a) const {
+    std::string r;
+    if (g.QualBanco == 1) r += " AND " + a + ".CODIGOBANCO = :PCODIGOBANCO";
+    if (!ignora.empty()) r += " AND NOT ( " + FilterInterval(a + ".CODIGOBANCO", ignora, tiNumeric, 0, false) + ") ";
+    if (g.AgenciaFunc > 0) r += " AND " + a + ".NUMEROAGENCIA = :PAGENCIAFUNC";
+    return r;
+  }
+  std::string Pix() const {
+    const char* sub =
+        "(SELECT 1 FROM FUNCPIX PXF WHERE PXF.CODIGOEMPRESA = F.CODIGOEMPRESA "
+        "AND PXF.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND PXF.TIPOPIX <> 0)";
+    if (g.Banco == 30341) return std::string(" AND EXISTS ") + sub;
+    if (g.FormaLancamento == 1) return std::string(" AND NOT EXISTS ") + sub;
+    return "";
+  }
+  std::string Periodos(const std::string& col) const {
+    if (g.CodigoPerCalcAg != 0 && g.CodigoPerCalculo != 0)
+      return " AND " + col + " IN (:PCODIGOPERCALCAG, :PCODIGOPERCALCULO)";
+    if (g.CodigoPerCalcAg != 0) return " AND " + col + " = :PCODIGOPERCALCAG";
+    if (g.CodigoPerCalculo != 0) return " AND " + col + " = :PCODIGOPERCALCULO";
+    return "";
+  }
+  std::string SoPensao() const {
+    return g.PensaoJud == nepSomentePensao ? " AND (CAST(0 AS INTEGER) = CAST(1 AS INTEGER))" : "";
+  }
+  // Conditions shared by the employee and beneficiary selects: the payee's
+  // bank on `banco`, the location row FL, the contract F.
+  std::string Comuns(const std::string& banco, const std::string& sindicato) const {
+    return Filtro(banco + ".TIPOCONTA", tiposConta) + Bancos(banco) + Filtro("FL.CODIGOESTAB", estabs) +
+           Filtro("FL.CLASSIFORGAN", organs, tiString) + Filtro(sindicato, sindicatos) +
+           Filtro("F.CODIGOTIPOCONTR", tiposContr) + Pix();
+  }
+  // An other-company run pays the employees whose history with one of the
+  // selected other companies covers the date(s).
+  std::string HistoricoOutraEmpresa(const std::string& cobertura) const {
+    if (!outraEmpresa) return "";
+    return " AND EXISTS (SELECT 1 FROM FUNCOUTRAEMP FO WHERE FO.CODIGOEMPRESA = F.CODIGOEMPRESA"
+           " AND FO.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND " +
+           cobertura + Filtro("FO.CODIGOOUTEMP", outrasEmp) + ")";
+  }
+};
 
 TmoxOGerarSalario::TmoxOGerarSalario() = default;
 TmoxOGerarSalario::~TmoxOGerarSalario() = default;
 
-std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() { NaoDisponivel("TmoxOGerarSalario.GerarDados"); }
+void TmoxOGerarSalario::Cancelar() {
+  MsgCancelar = true;
+  Abort();
+}
 
-void TmoxOGerarSalario::CalculoMensalOutEmpValor(int) {}
-void TmoxOGerarSalario::CalculoMensalOutEmpTabela(int) {}
-void TmoxOGerarSalario::FeriasOutEmp(int) {}
-void TmoxOGerarSalario::FeriasOutEmpTabela(int) {}
-void TmoxOGerarSalario::RescisaoOutEmpValor(int) {}
-void TmoxOGerarSalario::RescisaoOutEmpTabela(int) {}
-void TmoxOGerarSalario::TerceirosOutEmp(int) {}
-void TmoxOGerarSalario::TerceirosOutEmpTabela(int) {}
+std::string TmoxOGerarSalario::FiltroContratos(const char* coluna) const {
+  return FilterInterval(coluna, Trim(CodigoFuncContr), tiNumeric, 1, true);
+}
+
+std::string TmoxOGerarSalario::NomeOutraEmpresa(int codigoEmpEmp) const {
+  auto ds = ExecutarSQL("PagtoSalarioOutEmp01", VarArrayOf({CodigoEmpresa, codigoEmpEmp}));
+  return ds->Eof() ? std::string() : ds->FieldByName("NOMEOUTEMP")->AsString();
+}
+
+namespace {
+std::string Texto(const char* nome, std::initializer_list<Variant> partes) { return Format(PegarSQL(nome), partes); }
+}  // namespace
+
+void TmoxOGerarSalario::CalculoMensalOutEmpValor(int codigoEmpEmp) {
+  if (codigoEmpEmp < 1) return;
+  auto ds = ExecutarSQL(Texto("PagtoSalarioOutEmp02", {FiltroContratos("CR.CODIGOFUNCCONTR")}),
+                        VarArrayOf({CodigoEmpresa, kEventoLiquido, CodigoPerCalculo}));
+  if (ds->Eof()) return;
+  GerenteAviso->AddTituloMensagem(kTituloRateio, 5);
+  for (; !ds->Eof(); ds->Next())
+    GerenteAviso->AddAviso(ds->FieldByName("CODIGOFUNCCONTR")->AsString() + " - " +
+                           ds->FieldByName("NOMEFUNC")->AsString());
+}
+
+void TmoxOGerarSalario::CalculoMensalOutEmpTabela(int codigoEmpEmp) {
+  if (codigoEmpEmp < 1) return;
+  const std::string nome = NomeOutraEmpresa(codigoEmpEmp);
+  auto ds = ExecutarSQL("PagtoSalarioOutEmp03",
+                        VarArrayOf({CodigoEmpresa, codigoEmpEmp, kEventoLiquido, CodigoPerCalculo}));
+  if (!ds->Eof()) return;
+  GerenteAviso->AddAviso(" Outra Empresa: " + std::to_string(codigoEmpEmp) + " - " + nome + kSemAgenciaOutEmp);
+}
+
+void TmoxOGerarSalario::FeriasOutEmp(int codigoEmpEmp) {
+  if (codigoEmpEmp < 1) return;
+  auto ds = ExecutarSQL(Texto("PagtoSalarioOutEmp04", {FiltroContratos("RF.CODIGOFUNCCONTR")}),
+                        VarArrayOf({CodigoEmpresa, Variant::FromDate(DataInicial), Variant::FromDate(DataFinal),
+                                    codigoEmpEmp}));
+  if (ds->Eof()) return;
+  GerenteAviso->AddTituloMensagem("Operação Cancelada", 5);
+  for (; !ds->Eof(); ds->Next())
+    GerenteAviso->AddErro("Empregado: " + ds->FieldByName("CODIGOFUNCCONTR")->AsString() + " - " +
+                              ds->FieldByName("NOMEFUNC")->AsString() +
+                              " - Sem histórico de Tomador no Período de Férias.",
+                          ds->FieldByName("CODIGOEMPRESA")->AsInteger());
+  ds.reset();
+  Cancelar();
+}
+
+void TmoxOGerarSalario::FeriasOutEmpTabela(int codigoEmpEmp) {
+  if (codigoEmpEmp < 1) return;
+  auto ds = ExecutarSQL(Texto("PagtoSalarioOutEmp05", {FiltroContratos("RF.CODIGOFUNCCONTR")}),
+                        VarArrayOf({CodigoEmpresa, Variant::FromDate(DataInicial), Variant::FromDate(DataFinal),
+                                    codigoEmpEmp}));
+  if (ds->Eof()) return;
+  GerenteAviso->AddTituloMensagem("Arquivo Gerado", 5);
+  for (; !ds->Eof(); ds->Next())
+    GerenteAviso->AddErro("Empregado: " + ds->FieldByName("CODIGOFUNCCONTR")->AsString() + " - " +
+                              ds->FieldByName("NOMEFUNC")->AsString() +
+                              " - Favor revisar empregados com 1 ou mais históricos de Tomadores dentro do "
+                              "período de gozo das férias.",
+                          ds->FieldByName("CODIGOEMPRESA")->AsInteger());
+  ds.reset();
+  Cancelar();
+}
+
+void TmoxOGerarSalario::RescisaoOutEmpValor(int codigoEmpEmp) {
+  if (codigoEmpEmp < 1) return;
+  auto ds = ExecutarSQL(Texto("PagtoSalarioOutEmp06", {FiltroContratos("R.CODIGOFUNCCONTR")}),
+                        VarArrayOf({CodigoEmpresa, codigoEmpEmp, kEventoLiquido, Variant::FromDate(DataInicial),
+                                    Variant::FromDate(DataFinal)}));
+  if (ds->Eof()) return;
+  GerenteAviso->AddTituloMensagem(kTituloRateio, 5);
+  for (; !ds->Eof(); ds->Next())
+    GerenteAviso->AddAviso(ds->FieldByName("CODIGOFUNCCONTR")->AsString() + " - " +
+                           ds->FieldByName("NOMEFUNC")->AsString());
+}
+
+void TmoxOGerarSalario::RescisaoOutEmpTabela(int codigoEmpEmp) {
+  if (codigoEmpEmp < 1) return;
+  const std::string nome = NomeOutraEmpresa(codigoEmpEmp);
+  auto ds = ExecutarSQL("PagtoSalarioOutEmp07", VarArrayOf({CodigoEmpresa, codigoEmpEmp, kEventoLiquido}));
+  if (!ds->Eof()) return;
+  GerenteAviso->AddAviso("Outra Empresa: " + std::to_string(codigoEmpEmp) + " - " + nome + kSemAgenciaOutEmp);
+}
+
+void TmoxOGerarSalario::TerceirosOutEmp(int codigoEmpEmp) {
+  if (codigoEmpEmp < 1) return;
+  const std::string nome = NomeOutraEmpresa(codigoEmpEmp);
+  auto ds = ExecutarSQL("PagtoSalarioOutEmp08", VarArrayOf({CodigoEmpresa, codigoEmpEmp}));
+  if (!ds->Eof()) return;
+  ds.reset();
+  GerenteAviso->AddTituloMensagem("Operação Cancelada.", 5);
+  GerenteAviso->AddErro("Terceiro: " + std::to_string(codigoEmpEmp) + " - " + nome + " - Sem vínculo com Outra Empresa.");
+  Cancelar();
+}
+
+void TmoxOGerarSalario::TerceirosOutEmpTabela(int codigoEmpEmp) {
+  if (codigoEmpEmp < 1) return;
+  const std::string nome = NomeOutraEmpresa(codigoEmpEmp);
+  auto ds = ExecutarSQL("PagtoSalarioOutEmp09", VarArrayOf({CodigoEmpresa, codigoEmpEmp}));
+  if (!ds->Eof()) return;
+  ds.reset();
+  GerenteAviso->AddTituloMensagem("Operação Cancelada", 5);
+  GerenteAviso->AddErro(" Outra Empresa: " + std::to_string(codigoEmpEmp) + " - " + nome + kSemAgenciaOutEmp);
+  Cancelar();
+}
+
+namespace {
+
+// The agreement's header fields (Part of the payment data filled from the
+// agreement query's first row).
+void PreencherCabecalho(TArqSal& arq, const TnClientDataSet& ds) {
+  auto s = [&](const char* c) { return ds.FieldByName(c)->AsString(); };
+  auto i = [&](const char* c) { return ds.FieldByName(c)->AsInteger(); };
+  arq.NumeroContrato = s("NUMEROCONTRATO");
+  arq.NumContrHolerit = s("NUMCONTRHOLERIT");
+  arq.NomeEstab = s("NOMEESTAB");
+  arq.NomeFantasia = s("NOMEFANTASIA");
+  arq.DigitoAgencia = Trim(s("DIGITOAGENCIA"));
+  arq.DigitoConta = Trim(s("DIGITOCONTA"));
+  arq.NomeBanco = s("NOMEBANCO");
+  arq.NumeroSeqArq = i("NUMEROSEQARQ");
+  arq.NumeroSeqHolerit = i("NUMEROSEQHOLERIT");
+  arq.IdentifServico = i("IDENTIFSERVICO");
+  arq.DescrTipoServ = Trim(s("DESCRTIPOSERV"));
+  arq.Razao = Trim(s("RAZAO"));
+  arq.TipoInscr = i("TIPOINSCR");
+  arq.TipoInscrSocio = i("TIPOINSCRSOCIO");
+  arq.InscrFederal = SoDigitos(s("INSCRFEDERAL"));
+  arq.InscrFederalSocio = SoDigitos(s("INSCRFEDERALSOCIO"));
+  arq.CpfRespCno = SoDigitos(s("CPFRESPCNO"));
+  arq.ValorTarifa = ds.FieldByName("VALORTARIFA")->AsFloat();
+  arq.Logradouro = Limpo(s("LOGRADOURO"));
+  arq.NumEnderEstab = Limpo(s("NUMENDERESTAB"));
+  arq.ComplEnderEstab = Limpo(s("COMPLENDERESTAB"));
+  arq.NomeMunic = Limpo(s("NOMEMUNIC"));
+  arq.CepEnderEstab = SoDigitos(s("CEPENDERESTAB"));
+  arq.SiglaEstado = Limpo(s("SIGLAESTADO"));
+  arq.DisponibilizacaoHolerite = s("DISPONIBILIZACAOHOLERITE");
+  arq.HistoricoParaCredito = s("HISTORICOPARACREDITO") == "1";
+  arq.ValorTransfEletronica = ds.FieldByName("VALORTRANSFELETRONICA")->AsFloat();
+  arq.TipoConta = i("TIPOCONTA");
+  arq.CodigoInstrucao = s("CODIGOINSTRUCAO").substr(0, 10);
+  arq.ValidaCpfFuncionario = s("VALIDACPFFUNCIONARIO");
+  arq.CodigoISPB = s("CODIGOISPB");
+}
+
+void PreencherFavorecido(TRegE& r, const TnClientDataSet& ds, const TmoxOGerarSalario& g, double valor) {
+  auto s = [&](int c) { return ds.Fields(c)->AsString(); };
+  auto i = [&](int c) { return ds.Fields(c)->AsInteger(); };
+  auto d = [&](int c) { return ds.Fields(c)->AsDateTime(); };
+  r.TipoExportacao = static_cast<std::uint8_t>(i(cTipoExportacao));
+  r.Tipo = s(cTipo);
+  r.CodigoEmpresa = i(cCodigoEmpresa);
+  r.Codigo = i(cCodigo);
+  r.ChaveFavorecido = r.Tipo + ZerosEsquerda(std::to_string(r.Codigo), 6);
+  r.CodigoBenef = static_cast<std::int16_t>(i(cCodigoBenef));
+  r.NumeroAgencia = i(cNumeroAgencia);
+  r.DigitoAgencia = s(cDigitoAgencia);
+  r.TipoConta = i(cTipoConta);
+  r.NumeroConta = s(cNumeroConta);
+  if (r.NumeroConta.empty()) r.NumeroConta = "0";
+  r.DigitoConta = s(cDigitoConta);
+  r.CodigoBanco = i(cCodigoBanco);
+  r.Nome = Limpo(s(cNome));
+  const std::string cpf = SoDigitos(s(cCPFFunc));
+  r.CpfFunc = cpf.empty() ? 0 : std::stoll(cpf.substr(cpf.size() > 18 ? cpf.size() - 18 : 0));
+  r.DataPgto = g.DataPgto > 0 ? g.DataPgto : d(cDataPgto);
+  r.ValorEvento = valor;
+  r.VlrEventoEhPensao = i(cVlrEventoEhPensao) == 1;
+  r.CodigoPerCalculo = g.CodigoPerCalculo > 0 ? g.CodigoPerCalculo : g.CodigoPerCalcAg;
+  r.CodigoTipoCalc = i(cCodigoTipoCalc);
+  r.CompetCalculo = d(cCompetCalculo);
+  r.Compet = d(cCompet);
+  r.Origem = s(cOrigem);
+  r.TipoServico = static_cast<std::int16_t>(r.Tipo == "T" ? 20 : 30);
+  r.DataAdm = d(cDataAdm);
+  r.DataDem = d(cDataDem);
+  r.DataResc = d(cDataResc);
+  r.PISFunc = s(cPISFunc);
+  r.NumeroCTPS = InteiroDeTexto(s(cNumeroCTPS));
+  r.NumeroRG = s(cNumeroRG);
+  r.DescrCargo = s(cDescrCargo);
+  r.CBO = s(cCBO);
+  r.DescrCBO = s(cDescrCBO);
+  r.CargaHorSemanal = i(cCargaHorSemanal) / 60;
+  r.DiasFaltasFerias = i(cDiasFaltasFerias);
+  r.DataInicialPerAquis = d(cDataInicialPerAquis);
+  r.DataFinalPerAquis = d(cDataFinalPerAquis);
+  r.DataInicialFerias = d(cDataInicialFerias);
+  r.DataFinalFerias = d(cDataFinalFerias);
+  r.DataAbono = d(cDataAbono);
+  r.DiasAbono = i(cDiasAbono);
+  r.DiasFerias = i(cDiasFerias);
+  r.CodigoEstab = i(cCodigoEstab);
+  r.ClassifOrgan = s(cClassifOrgan);
+  r.DescrOrgan = s(cDescrOrgan);
+  r.CodigoSind = i(cCodigoSind);
+  r.CodigoTipoContr = i(cCodigoTipoContr);
+  r.TipoContr = InteiroDeTexto(s(cTipoContr));
+  r.CategeSocial = static_cast<std::int16_t>(i(cCategeSocial));
+  r.Logradouro = Limpo(s(cLogradouro));
+  r.Endereco = Limpo(s(cEndereco));
+  r.NumeroEnder = Limpo(s(cNumeroEnder));
+  r.ComplEnder = Limpo(s(cComplEnder));
+  r.Bairro = Limpo(s(cBairro));
+  r.NomeMunic = Limpo(s(cNomeMunic));
+  r.SiglaEstado = UpperCase(s(cSiglaEstado));
+  r.CEP = ZerosEsquerda(SoDigitos(s(cCEP)), 8);
+  r.DDDFone = s(cDDDFone);
+  r.NumeroFone = s(cNumeroFone);
+  r.TipoPix = i(cTipoPix);
+  r.TipoChavePix = s(cTipoChavePix);
+  r.ChavePix = s(cChavePix);
+  r.ChavePixQRCODE = s(cChavePixQRCode);
+}
+
+std::string DescricaoFavorecido(const TnClientDataSet& ds) {
+  const std::string tipo = ds.Fields(cTipo)->AsString();
+  const std::string cod = ds.Fields(cCodigo)->AsString();
+  if (tipo == "P")
+    return "Beneficiário de pensão " + ds.Fields(cCodigoBenef)->AsString() + " do empregado " + cod;
+  if (tipo == "T") return "Terceiro " + cod;
+  return "Empregado " + cod;
+}
+
+}  // namespace
+
+std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
+  FSQLFavorecidos.clear();
+  // Selections and the order list are checked before anything runs.
+  TMontagem m(*this);
+  const std::string ordem = OrdemValidada(Ordenar);
+
+  auto arq = std::make_unique<TArqSal>();
+  arq->GerarValor = GerarValor;
+
+  // The agreement of the paying account fills the header; without one (and
+  // not validating) the header keeps its initial values.
+  {
+    std::unique_ptr<TnClientDataSet> ag =
+        CodigoEmpEmp < 1
+            ? ExecutarSQL("EstabAgencia01",
+                          VarArrayOf({CodigoEmpresa, CodigoEstab, CodigoBanco, AgenciaEmpresa, CodigoConta}))
+            : ExecutarSQL("OutraEmpresaAgenciaBanco01", VarArrayOf({NSA, CodigoEmpresa, CodigoEmpEmp, CodigoBanco,
+                                                                    AgenciaEmpresa, CodigoConta}));
+    if (!ag->Eof()) {
+      PreencherCabecalho(*arq, *ag);
+      arq->CodigoEmpresa = CodigoEmpresa;
+      arq->CodigoEstab = CodigoEstab;
+      arq->CodigoBanco = CodigoBanco;
+      arq->AgenciaEmpresa = AgenciaEmpresa;
+      arq->CodigoConta = CodigoConta;
+      arq->DataPgto = DataPgto;
+      arq->DataGerac = DataGerac;
+      // Substituto: the suite's company-name function reads the company register.
+      auto emp = ExecutarSQL("SELECT NOMEEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA = :PCODIGOEMPRESA",
+                             Variant(CodigoEmpresa));
+      if (!emp->Eof()) arq->NomeEmpresa = Limpo(emp->Fields(0)->AsString());
+    } else if (ValidarBanco) {
+      throw Exception("Agência/Conta da Empresa não encontradas");
+    }
+  }
+
+  // The payee statement, kind by kind in the order 1, 2, 5, 3, 4, 6.
+  std::string sql;
+  auto juntar = [&](const std::string& parte) {
+    if (!sql.empty()) sql += " union all ";
+    sql += parte;
+  };
+  const bool comPensao = PensaoJud == nepFuncEPensao || PensaoJud == nepSomentePensao;
+  const bool verificar = !Relatorio;
+  const std::string periodoFPC = m.Periodos("FPC.CODIGOPERCALCULO");
+  for (char tipo : std::string("125346")) {
+    if (!Escolhido(GerarValor, tipo)) continue;
+    switch (tipo) {
+      case '1': {
+        const std::string cond = m.Empresa("F.CODIGOEMPRESA") + m.Filtro("F.CODIGOFUNCCONTR", m.contratos) +
+                                 m.Comuns("F", "FPC.CODIGOSIND") + periodoFPC + m.SoPensao();
+        if (m.outraEmpresa) {
+          const std::string per = m.Periodos("CR.CODIGOPERCALCULO");
+          juntar(Texto("PagtoSalario02", {cond, per.empty() ? " AND CR.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per,
+                                          m.Filtro("CR.CODIGOOUTEMP", m.outrasEmp)}));
+        } else {
+          const std::string per = m.Periodos("CE.CODIGOPERCALCULO");
+          juntar(Texto("PagtoSalario01", {cond, per.empty() ? " AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per}));
+        }
+        if (comPensao)
+          juntar(Texto("PagtoSalario03", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                                              m.Comuns("PJ", "FPC.CODIGOSIND") + periodoFPC}));
+        if (verificar) {
+          CalculoMensalOutEmpValor(CodigoEmpEmp);
+          CalculoMensalOutEmpTabela(CodigoEmpEmp);
+        }
+        break;
+      }
+      case '2': {
+        const std::string cobre =
+            "(FO.DATAINICIAL <= RF.DATAINICIALFERIAS OR FO.DATAINICIAL BETWEEN RF.DATAINICIALFERIAS AND "
+            "RF.DATAFINALFERIAS) AND (FO.DATAFINAL IS NULL OR FO.DATAFINAL >= RF.DATAFINALFERIAS OR FO.DATAFINAL "
+            "BETWEEN RF.DATAINICIALFERIAS AND RF.DATAFINALFERIAS)";
+        juntar(Texto("PagtoSalario04", {m.Empresa("RF.CODIGOEMPRESA") + m.Filtro("RF.CODIGOFUNCCONTR", m.contratos) +
+                                            m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) +
+                                            m.SoPensao()}));
+        if (comPensao)
+          juntar(Texto("PagtoSalario05", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                                              m.Comuns("PJ", "FS.CODIGOSIND")}));
+        if (verificar) {
+          FeriasOutEmp(CodigoEmpEmp);
+          FeriasOutEmpTabela(CodigoEmpEmp);
+        }
+        break;
+      }
+      case '5': {
+        const std::string cobre =
+            "(FO.DATAINICIAL <= RI.DATAPGTO OR (FO.DATAINICIAL BETWEEN :PDATAINICIAL AND :PDATAFINAL AND "
+            "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL AND "
+            ":PDATAFINAL)";
+        juntar(Texto("PagtoSalario06", {m.Empresa("RI.CODIGOEMPRESA") + m.Filtro("RI.CODIGOFUNCCONTR", m.contratos) +
+                                            m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) +
+                                            m.SoPensao()}));
+        if (comPensao)
+          juntar(Texto("PagtoSalario07", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                                              m.Comuns("PJ", "FS.CODIGOSIND")}));
+        break;
+      }
+      case '3': {
+        const std::string dissidio = CodigoDissidio > 0 ? " AND R.CODIGOSINDDISSIDIOEMP = :PCODIGODISSIDIO"
+                                                        : " AND R.CODIGOSINDDISSIDIOEMP IS NULL";
+        const std::string cond = m.Empresa("R.CODIGOEMPRESA") + m.Filtro("R.CODIGOFUNCCONTR", m.contratos) +
+                                 m.Comuns("F", "FS.CODIGOSIND") + dissidio + m.SoPensao();
+        if (m.outraEmpresa)
+          juntar(Texto("PagtoSalario09", {cond, m.Filtro("RR.CODIGOOUTEMP", m.outrasEmp)}));
+        else
+          juntar(Texto("PagtoSalario08", {cond}));
+        if (comPensao)
+          juntar(Texto("PagtoSalario10", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                                              m.Comuns("PJ", "FS.CODIGOSIND")}));
+        if (verificar) {
+          RescisaoOutEmpValor(CodigoEmpEmp);
+          RescisaoOutEmpTabela(CodigoEmpEmp);
+        }
+        break;
+      }
+      case '4': {
+        // An other company's run pays only the third parties it pays.
+        const std::string outra = CodigoEmpEmp >= 1 ? " AND TP.CODIGOOUTEMP = :PCODIGOEMPEMP" : "";
+        const std::string comum = m.Empresa("TP.CODIGOEMPRESA") + m.Filtro("TP.CODIGOTERC", m.terceiros) +
+                                  m.Filtro("TP.NUMERORPA", m.rpas) + m.Filtro("TP.CODIGOESTAB", m.estabs) +
+                                  m.Filtro("TP.CLASSIFORGAN", m.organs, tiString) +
+                                  m.Filtro("T.CODIGOTIPOCONTR", m.tiposContr) + outra;
+        juntar(Texto("PagtoSalario11", {comum + m.Filtro("TB.TIPOCONTA", m.tiposConta) + m.Bancos("TB")}));
+        juntar(Texto("PagtoSalario12", {comum + m.Filtro("TP.TIPOCONTA", m.tiposConta) + m.Bancos("TP")}));
+        if (verificar) {
+          TerceirosOutEmp(CodigoEmpEmp);
+          TerceirosOutEmpTabela(CodigoEmpEmp);
+        }
+        break;
+      }
+      case '6': {
+        const std::string cobre =
+            "(FO.DATAINICIAL <= RE.DATAPGTO OR (FO.DATAINICIAL BETWEEN :PDATAINICIAL AND :PDATAFINAL AND "
+            "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL AND "
+            ":PDATAFINAL)";
+        juntar(Texto("PagtoSalario13", {m.Empresa("RE.CODIGOEMPRESA") + m.Filtro("RE.CODIGOFUNCCONTR", m.contratos) +
+                                            m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) +
+                                            m.SoPensao()}));
+        if (comPensao)
+          juntar(Texto("PagtoSalario14", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                                              m.Comuns("PJ", "FS.CODIGOSIND")}));
+        break;
+      }
+    }
+  }
+
+  if (!sql.empty()) {
+    if (CodigoBanco == 212)
+      sql += " order by 1, 5, 53, 3, 2";
+    else if (!ordem.empty())
+      sql += " order by " + ordem;
+    else if (CodigoBanco == 1 || CodigoBanco == 237 || CodigoBanco == 341 || CodigoBanco == 756)
+      sql += " order by 1, 5, 14, 3, 2";
+    else
+      sql += " order by 1, 5, 3, 2, 29";
+    // The texts carry the zero date as the database's literal already.
+    FSQLFavorecidos = StringReplace(sql, "'30.12.1899'", "DATE '1899-12-30'");
+  }
+
+  TParams params;
+  params.Add("PDATAINICIAL").SetAsDate(DataInicial);
+  params.Add("PDATAFINAL").SetAsDate(DataFinal);
+  params.Add("PCODIGOEMPRESA").SetAsInteger(CodigoEmpresa);
+  params.Add("PCODIGOBANCO").SetAsInteger(CodigoBanco);
+  params.Add("PAGENCIAFUNC").SetAsInteger(AgenciaFunc);
+  params.Add("PCODIGOPERCALCAG").SetAsInteger(CodigoPerCalcAg);
+  params.Add("PCODIGOPERCALCULO").SetAsInteger(CodigoPerCalculo);
+  params.Add("PTIPOCALCAGRUPADO").SetAsInteger(CodigoPerCalcAg != 0 && CodigoPerCalculo != 0 ? 1 : 0);
+  params.Add("PCODIGODISSIDIO").SetAsInteger(CodigoDissidio);
+  params.Add("PCODIGOEMPEMP").SetAsInteger(CodigoEmpEmp);
+
+  std::unique_ptr<TnClientDataSet> fav;
+  if (!FSQLFavorecidos.empty()) fav = ExecutarSQL(FSQLFavorecidos, params);
+
+  // Payslip events, indexed by payee.
+  std::map<std::tuple<int, int, int>, std::vector<TRegEv>> eventos;
+  const bool mensal = Escolhido(GerarValor, '1'), ferias = Escolhido(GerarValor, '2');
+  if (fav && !fav->Eof() && GerarEventos && (mensal || ferias)) {
+    auto condEv = [&](bool comPeriodo) {
+      return m.Empresa("F.CODIGOEMPRESA") + m.Filtro("F.CODIGOFUNCCONTR", m.contratos) +
+             m.Filtro("F.TIPOCONTA", m.tiposConta) + m.Bancos("F") + (comPeriodo ? m.Periodos("CE.CODIGOPERCALCULO") : "");
+    };
+    std::string sqlEv;
+    if (mensal) sqlEv = Texto("PagtoSalarioEvento01", {condEv(true)});
+    if (ferias) sqlEv += (sqlEv.empty() ? "" : "\r\n union all \r\n") + Texto("PagtoSalarioEvento02", {condEv(false)});
+    sqlEv += "\r\n order by 1, 2, 12, 8, 4";
+    auto ev = ExecutarSQL(sqlEv, params);
+    for (; !ev->Eof(); ev->Next()) {
+      TRegEv e;
+      e.TipoExportacao = static_cast<std::uint8_t>(ev->Fields(12)->AsInteger());
+      e.CodigoEmpresa = ev->Fields(0)->AsInteger();
+      e.CodigoFuncContr = ev->Fields(1)->AsInteger();
+      e.CodigoEvento = ev->Fields(3)->AsInteger();
+      e.DescrEvento = ev->Fields(4)->AsString();
+      e.CodigoEstrut = ev->Fields(5)->AsString();
+      e.TipoReferEvento = static_cast<std::uint8_t>(ev->Fields(6)->AsInteger());
+      e.TipoEvento = ev->Fields(7)->AsInteger();
+      e.ReferEvento = ev->Fields(8)->AsFloat();
+      e.BaseEvento = ev->Fields(9)->AsFloat();
+      e.ValorEvento = ev->Fields(10)->AsFloat();
+      eventos[{e.TipoExportacao, e.CodigoEmpresa, e.CodigoFuncContr}].push_back(std::move(e));
+    }
+    for (auto& [chave, lista] : eventos)
+      std::stable_sort(lista.begin(), lista.end(), [](const TRegEv& a, const TRegEv& b) {
+        return std::tie(a.TipoEvento, a.CodigoEvento) < std::tie(b.TipoEvento, b.CodigoEvento);
+      });
+  }
+
+  // The payee records.
+  bool tituloSemAgencia = false;
+  for (; fav && !fav->Eof(); fav->Next()) {
+    const double valor = fav->Fields(cValorEvento)->AsFloat();
+    if (valor == 0) {
+      if (IgnorarLiqZerado) continue;
+      const TDateTime dem = fav->Fields(cDataDem)->AsDateTime();
+      if (dem > 0 && dem <= DataFinal) continue;
+    }
+    if (ValorLiqDe >= 0 && valor < ValorLiqDe) continue;
+    if (ValorLiqAte >= 0 && valor > ValorLiqAte) continue;
+    if (fav->Fields(cDigitoAgencia)->IsNull()) {
+      // Bank and agency without an agency register: not paid, and said so.
+      if (GerenteAviso) {
+        if (!tituloSemAgencia)
+          GerenteAviso->AddTituloMensagem(
+              "Favorecidos não incluídos no arquivo: banco e agência sem cadastro em Agências Bancárias", 5);
+        tituloSemAgencia = true;
+        const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
+        GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) + " - " +
+                                   fav->Fields(cNome)->AsString() + " - Banco: " +
+                                   fav->Fields(cCodigoBanco)->AsString() + " - Agência: " +
+                                   fav->Fields(cNumeroAgencia)->AsString(),
+                               empresa);
+      }
+      continue;
+    }
+    TRegE& r = arq->GetRegE(arq->AddRegE());
+    PreencherFavorecido(r, *fav, *this, valor);
+    arq->TotalLinhas += 1;
+    arq->ValorTotal += valor;
+    if (!eventos.empty()) {
+      auto it = eventos.find({r.TipoExportacao, r.CodigoEmpresa, r.Codigo});
+      if (it != eventos.end())
+        for (const TRegEv& e : it->second) arq->GetRegEv(arq->AddRegEv()) = e;
+    }
+  }
+  fav.reset();
+  arq->TotalLinhas += 2;
+  Gerados = arq->TotalRegE();
+  return arq;
+}

@@ -463,3 +463,22 @@ TEST_F(Leiautes240, CefTiposUmQuatroESeteNoMesmoLote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Leiautes240Nomes, PastaComOuSemBarraECodigosComAoMenosQuatroDigitos) {
+  for (const char* pasta : {"/tmp/remessas", "/tmp/remessas/", "\\tmp\\remessas\\"}) {
+    TnMoxoExportSicoob240 s;
+    s.PastaArq = pasta;
+    s.CodigoEmpresa = 12345;
+    s.CodigoEstab = 123;
+    EXPECT_EQ(s.NomeArquivo(), "/tmp/remessas/Sicoob24012345.0123") << pasta;
+    TmoxOExportCEF240 c;
+    c.PastaArq = pasta;
+    c.CodigoEmpresa = 7;
+    c.CodigoEstab = 12345;
+    EXPECT_EQ(c.NomeArquivo(), "/tmp/remessas/CEF2400007.12345") << pasta;
+  }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LeiautesCnab240Campos.h"
+#include "platform/core/Config.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -360,6 +361,14 @@ TEST_F(Leiautes240, SicrediNomeDoArquivo) {
   }
   EXPECT_EQ(TmoxOExportSicredi240::PegarMes(pl::EncodeDate(2026, 11, 1)), "N");
   EXPECT_EQ(TmoxOExportSicredi240::PegarMes(pl::EncodeDate(2026, 9, 1)), "9");
+}
+
+TEST_F(Leiautes240, SicrediSequenciaUmNaConfiguracaoDeDataFixa) {
+  auto d = Dados(748, "12");
+  pl::nConfig().SetValor("EhDataFixa", "1");
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Sicredi(*d)));
+  pl::nConfig().LimparValores();
+  EXPECT_EQ(Campo(l[0], 158, 163), "000001");
 }
 
 TEST_F(Leiautes240, SicrediRazaoEmBrancoTerminaOSegmentoBEmBrancos) {

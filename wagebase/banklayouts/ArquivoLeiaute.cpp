@@ -6,11 +6,11 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/detail/TempFile.h"
-#include "platform/core/ModeFlags.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 
@@ -53,7 +53,8 @@ TnRegistroLeiaute::TnRegistroLeiaute(std::string_view nome, int tamanho,
     : nome_(nome), tamanho_(tamanho), campos_(campos) {
   int proxima = 1;
   for (const TnCampoLeiaute& c : campos_) {
-    const std::string onde = "Registro " + nome_ + ", campo " + std::string(c.Nome) + " (" + Posicoes(c) + ")";
+    const std::string onde =
+        "Registro " + nome_ + ", campo " + std::string(c.Nome) + " (" + Posicoes(c) + ")";
     if (c.De != proxima || c.Ate < c.De)
       throw Exception(onde + ": deveria começar na posição " + std::to_string(proxima));
     if (c.Tipo == TnTipoCampo::Literal && static_cast<int>(c.Fixo.size()) > c.Largura())
@@ -61,8 +62,8 @@ TnRegistroLeiaute::TnRegistroLeiaute(std::string_view nome, int tamanho,
     proxima = c.Ate + 1;
   }
   if (proxima != tamanho_ + 1)
-    throw Exception("Registro " + nome_ + ": os campos cobrem " + std::to_string(proxima - 1) + " posições de " +
-                    std::to_string(tamanho_));
+    throw Exception("Registro " + nome_ + ": os campos cobrem " + std::to_string(proxima - 1) +
+                    " posições de " + std::to_string(tamanho_));
 }
 
 const TnCampoLeiaute& TnRegistroLeiaute::Campo(std::string_view nome) const {
@@ -95,9 +96,10 @@ const TnCampoLeiaute& TnLinhaLeiaute::Proximo(std::string_view campo, bool (*ace
   PreencherFixos();
   const auto& campos = registro_.Campos();
   if (indice_ >= campos.size() || campos[indice_].Nome != campo || !aceita(campos[indice_].Tipo)) {
-    throw Exception("Leiaute " + arquivo_.Leiaute() + ", " + registro_.Nome() + ": campo " + std::string(campo) +
-                    " fora da ordem ou do tipo do registro (esperado " +
-                    (indice_ < campos.size() ? std::string(campos[indice_].Nome) : std::string("o fim")) + ")");
+    throw Exception("Leiaute " + arquivo_.Leiaute() + ", " + registro_.Nome() + ": campo " +
+                    std::string(campo) + " fora da ordem ou do tipo do registro (esperado " +
+                    (indice_ < campos.size() ? std::string(campos[indice_].Nome) : std::string("o fim")) +
+                    ")");
   }
   return campos[indice_++];
 }
@@ -113,8 +115,8 @@ void TnLinhaLeiaute::Colocar(const TnCampoLeiaute& c, std::string_view bytes, st
   if (static_cast<int>(bytes.size()) > c.Largura())
     Recusar(c, "o valor \"" + std::string(original) + "\" não cabe em " + std::to_string(c.Largura()) +
                    (c.Largura() == 1 ? " posição." : " posições."));
-  const bool numero = c.Tipo == TnTipoCampo::Numero || c.Tipo == TnTipoCampo::Valor ||
-                      c.Tipo == TnTipoCampo::Credito;
+  const bool numero =
+      c.Tipo == TnTipoCampo::Numero || c.Tipo == TnTipoCampo::Valor || c.Tipo == TnTipoCampo::Credito;
   Encaixar(bytes_, bytes, c.Largura(), numero ? '0' : c.Preench, numero || c.Direita);
 }
 
@@ -140,7 +142,8 @@ TnLinhaLeiaute& TnLinhaLeiaute::Valor(std::string_view campo, double valor) {
   const TnCampoLeiaute& c = Proximo(campo, AceitaValor);
   if (!std::isfinite(valor)) Recusar(c, "o valor não é um número.");
   const std::int64_t centavos = CentavosDe(valor);
-  if (centavos < 0) Recusar(c, "o valor " + FormatFloat("0.00", valor) + " é negativo e o campo não aceita sinal.");
+  if (centavos < 0)
+    Recusar(c, "o valor " + FormatFloat("0.00", valor) + " é negativo e o campo não aceita sinal.");
   const std::string t = std::to_string(centavos);
   Colocar(c, t, FormatFloat("0.00", valor));
   if (c.Tipo == TnTipoCampo::Credito) creditado_ += centavos;

@@ -38,12 +38,12 @@ enum class TnTipoCampo : std::uint8_t {
 };
 
 struct TnCampoLeiaute {
-  constexpr TnCampoLeiaute(int de, int ate, TnTipoCampo tipo, std::string_view nome, std::string_view fixo = {},
-                           char preench = ' ', bool direita = false)
+  constexpr TnCampoLeiaute(int de, int ate, TnTipoCampo tipo, std::string_view nome,
+                           std::string_view fixo = {}, char preench = ' ', bool direita = false)
       : De(de), Ate(ate), Tipo(tipo), Nome(nome), Fixo(fixo), Preench(preench), Direita(direita) {}
 
-  int De;                 // first position, 1-based
-  int Ate;                // last position, inclusive
+  int De;   // first position, 1-based
+  int Ate;  // last position, inclusive
   TnTipoCampo Tipo;
   std::string_view Nome;  // field name, as messages and tests name it
   std::string_view Fixo;  // literal text or date pattern
@@ -115,7 +115,8 @@ class TnArquivoLeiaute {
   // `caminho` before Concluir. With `perguntarSeExiste`, an existing file of
   // that name is replaced only when the user answers "Sim" (an unattended run
   // answers "Não"); "Não" raises and writes nothing.
-  TnArquivoLeiaute(std::string leiaute, std::string caminho, int tamanhoLinha, bool perguntarSeExiste = false);
+  TnArquivoLeiaute(std::string leiaute, std::string caminho, int tamanhoLinha,
+                   bool perguntarSeExiste = false);
   ~TnArquivoLeiaute();
   TnArquivoLeiaute(const TnArquivoLeiaute&) = delete;
   TnArquivoLeiaute& operator=(const TnArquivoLeiaute&) = delete;

@@ -72,7 +72,8 @@ constexpr Linha kLeiautes[] = {
 };
 
 [[noreturn]] void SemLeiaute(int codigoBanco) {
-  throw pl::Exception("Banco " + std::to_string(codigoBanco) + " não disponível para Exportação de Salários!");
+  throw pl::Exception("Banco " + std::to_string(codigoBanco) +
+                      " não disponível para Exportação de Salários!");
 }
 
 }  // namespace

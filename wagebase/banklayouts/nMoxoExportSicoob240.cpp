@@ -17,6 +17,8 @@ using K = TnTipoCampo;
 constexpr int kTamanho = 240;
 constexpr const char* kLeiaute = "Sicoob CNAB-240";
 
+// Record tables, one row per field as the layout gives it.
+// clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
   static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
       {{1, 3, K::Numero, "CodigoBanco"},
@@ -154,6 +156,7 @@ const TnRegistroLeiaute& TrailerArquivo() {
        {36, 240, K::Brancos, "Brancos"}});
   return r;
 }
+// clang-format on
 
 TnmoxUtilsExportSal CodigosDe(const TArqSal& dados, int idx) {
   const TRegE& r = dados.GetRegE(idx);
@@ -185,8 +188,8 @@ std::string TnMoxoExportSicoob240::PegarFinalidadeTed(const TArqSal& dados, int 
 }
 
 std::string TnMoxoExportSicoob240::NomeArquivo() const {
-  return CaminhoArquivoLeiaute(PastaArq, "Sicoob240" + ComDigitos(CodigoEmpresa, 4) + "." +
-                                             ComDigitos(CodigoEstab, 4));
+  return CaminhoArquivoLeiaute(PastaArq,
+                               "Sicoob240" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
 }
 
 std::string TnMoxoExportSicoob240::MensagemLote(const TArqSal& dados) const {
@@ -196,8 +199,8 @@ std::string TnMoxoExportSicoob240::MensagemLote(const TArqSal& dados) const {
   } else if (DataCompet > 0) {
     texto = FormatDateTime("mm/yyyy", DataCompet) + " " + UpperCase(DescrTipoCalc);
   } else {
-    static const char* const kRotulos[] = {"SALARIOS", "FERIAS", "RESCISAO", "TERCEIROS", "INTERMITENTE",
-                                           "RESILICAO"};
+    static const char* const kRotulos[] = {"SALARIOS",  "FERIAS",       "RESCISAO",
+                                           "TERCEIROS", "INTERMITENTE", "RESILICAO"};
     for (int k = 0; k < 6; ++k) {
       if (GerarValor.find(static_cast<char>('1' + k)) == std::string::npos) continue;
       if (!texto.empty()) texto += "/";

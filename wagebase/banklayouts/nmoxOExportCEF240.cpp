@@ -14,6 +14,8 @@ using K = TnTipoCampo;
 constexpr int kTamanho = 240;
 constexpr const char* kLeiaute = "CEF CNAB-240";
 
+// Record tables, one row per field as the layout gives it.
+// clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
   static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
       {{1, 3, K::Numero, "CodigoBanco"},
@@ -168,6 +170,7 @@ const TnRegistroLeiaute& TrailerArquivo() {
        {36, 240, K::Brancos, "Brancos"}});
   return r;
 }
+// clang-format on
 
 // Characters `de` to `de + n - 1` of Razao, or the default when they are blank.
 std::string ParteRazao(std::string_view razao, int de, int n, const char* padrao) {
@@ -177,10 +180,14 @@ std::string ParteRazao(std::string_view razao, int de, int n, const char* padrao
 
 std::string ChaveLote(int tipoConta) {
   switch (tipoConta) {
-    case 2: return "05";
-    case 3: return "03";
-    case 6: return "02";
-    default: return "01";
+    case 2:
+      return "05";
+    case 3:
+      return "03";
+    case 6:
+      return "02";
+    default:
+      return "01";
   }
 }
 
@@ -189,7 +196,9 @@ std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ")
 }  // namespace
 
 std::string TmoxOExportCEF240::VersaoLote(std::string_view razao) { return ParteRazao(razao, 7, 3, "030"); }
-std::string TmoxOExportCEF240::ParteDoisDigitos(std::string_view razao) { return ParteRazao(razao, 5, 2, "02"); }
+std::string TmoxOExportCEF240::ParteDoisDigitos(std::string_view razao) {
+  return ParteRazao(razao, 5, 2, "02");
+}
 std::string TmoxOExportCEF240::ParteQuatroDigitos(std::string_view razao) {
   return ParteRazao(razao, 1, 4, "0000");
 }
@@ -302,7 +311,9 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
           .Txt("DigitoConta", Primeiro(r.DigitoConta))
           .Txt("Nome", r.Nome)
           .Num("NumeroPagamento", NumeroPagamento)
-          .Txt("TipoContaFavorecido", r.TipoConta == 1 ? "1" : r.TipoConta == 2 ? "2" : "0")
+          .Txt("TipoContaFavorecido", r.TipoConta == 1   ? "1"
+                                      : r.TipoConta == 2 ? "2"
+                                                         : "0")
           .Data("DataPgto", r.DataPgto)
           .Valor("ValorEvento", r.ValorEvento)
           .Data("DiaPgto", r.DataPgto)

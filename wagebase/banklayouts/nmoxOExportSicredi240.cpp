@@ -18,6 +18,8 @@ using K = TnTipoCampo;
 constexpr int kTamanho = 240;
 constexpr const char* kLeiaute = "Sicredi CNAB-240";
 
+// Record tables, one row per field as the layout gives it.
+// clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
   static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
       {{1, 3, K::Numero, "CodigoBanco"},
@@ -157,15 +159,21 @@ const TnRegistroLeiaute& TrailerArquivo() {
        {36, 240, K::Brancos, "Brancos"}});
   return r;
 }
+// clang-format on
 
 // The form of posting that groups the batches.
 std::string ChaveLote(const TRegE& r, double valorTransfEletronica) {
   switch (r.TipoConta) {
-    case 1: return "01";
-    case 2: return "05";
-    case 3: return valorTransfEletronica > r.ValorEvento ? "03" : "41";
-    case 6: return "02";
-    default: return "00";
+    case 1:
+      return "01";
+    case 2:
+      return "05";
+    case 3:
+      return valorTransfEletronica > r.ValorEvento ? "03" : "41";
+    case 6:
+      return "02";
+    default:
+      return "00";
   }
 }
 

@@ -1,22 +1,31 @@
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
-#include "wagebase/salarypayment/Dadossalario.h"
-
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
+#include "wagebase/salarypayment/Dadossalario.h"
 
 using namespace pl;
 
 std::string TnmoxUtilsExportSal::PegarCodigoOper() const {
   std::string codigo;
   switch (TipoConta) {
-    case 1: codigo = "01"; break;
-    case 2: codigo = "05"; break;
-    case 3: codigo = "03"; break;
-    case 4: codigo = "04"; break;
-    default: codigo = "00"; break;
+    case 1:
+      codigo = "01";
+      break;
+    case 2:
+      codigo = "05";
+      break;
+    case 3:
+      codigo = "03";
+      break;
+    case 4:
+      codigo = "04";
+      break;
+    default:
+      codigo = "00";
+      break;
   }
   // A DOC becomes a TED to another holder when the amount reaches the threshold.
   if (codigo == "03" && ValorTransfEletronica > 0 && ValorCredito >= ValorTransfEletronica) codigo = "41";
@@ -64,9 +73,12 @@ bool TnmoxUtilsExportSal::VerificarTerceiros() const { return !IdCliEmp.empty() 
 std::string TnmoxUtilsExportSal::PegarFinalidadeDoc() const {
   std::string r = GerarHolerite ? "21" : "  ";
   if (StrToInt(PegarCodigoOper()) == 3) {
-    if (TipoServico == 10) r = "04";
-    else if (TipoServico == 20) r = "07";
-    else if (TipoServico == 30) r = "06";
+    if (TipoServico == 10)
+      r = "04";
+    else if (TipoServico == 20)
+      r = "07";
+    else if (TipoServico == 30)
+      r = "06";
   }
   return r;
 }
@@ -83,9 +95,12 @@ std::string TnmoxUtilsExportSal::PegarFinalidadeTed() const {
 std::string TnmoxUtilsExportSal::PegarValidadorBanco() const {
   if (PegarCodigoTipoPgto() == "30" && PegarCodigoOper() == "01") {
     std::string parte;
-    if (Razao == "0810") parte = "  ";
-    else if (CategeSocial == 901) parte = "51";
-    else parte = "21";
+    if (Razao == "0810")
+      parte = "  ";
+    else if (CategeSocial == 901)
+      parte = "51";
+    else
+      parte = "21";
     return parte + "     ";
   }
   return PegarFinalidadeDoc() + PegarFinalidadeTed();
@@ -109,11 +124,13 @@ std::string TnmoxUtilsExportSal::PegarNumeroInscricao(int tipoInscr, std::string
 std::string TnmoxUtilsExportSal::RemoverCaracteresEspeciais(std::string_view texto) {
   // Applied entry by entry with replace-all, as the table stands (repeats and
   // the empty entry included); the blank goes before its runs of two and three.
+  // clang-format off
   static const char* const kTabela[] = {
       "<", ">", "!", "@", "#", "$", "%", "¨", "&", "*", "(", ")", "_", "+", "=",  "{",   "}",    "[",
       "]", "?", ";", ":", ",", "|", "*", "\"", "~", "^", "´", "`", "¨", "æ", "Æ", "ø",  "£",   "Ø",
       "ƒ", "ª", "º", "¿", "®", "½", "¼", "ß", "µ", "þ", "ý", "Ý", ".", "/", "\\", "§",  "-",   "",
       " ", "  ", "   ", "'"};
+  // clang-format on
   std::string r(texto);
   for (const char* entrada : kTabela) {
     if (*entrada) r = StringReplace(r, entrada, "", rfReplaceAll);
@@ -126,16 +143,30 @@ std::string TnmoxUtilsExportSal::LetraDocumento(std::string_view chaveFavorecido
   if (!chaveFavorecido.empty() && chaveFavorecido[0] == 'T') return "M";
   if (categeSocial == 111) return "I";
   switch (codigoTipoCalc) {
-    case 0: case 50: case 52: case 60: return folhaMesmaDataPgto ? "M" : "O";
-    case 1: return "M";
-    case 7: case 9: return folhaMesmaDataPgto ? "M" : "C";
-    case 8: return "A";
-    case 10: return "L";
-    case 12: return "P";
-    case 15: return "G";
-    case 20: return "D";
-    case 21: return "F";
-    default: return "M";
+    case 0:
+    case 50:
+    case 52:
+    case 60:
+      return folhaMesmaDataPgto ? "M" : "O";
+    case 1:
+      return "M";
+    case 7:
+    case 9:
+      return folhaMesmaDataPgto ? "M" : "C";
+    case 8:
+      return "A";
+    case 10:
+      return "L";
+    case 12:
+      return "P";
+    case 15:
+      return "G";
+    case 20:
+      return "D";
+    case 21:
+      return "F";
+    default:
+      return "M";
   }
 }
 

@@ -18,18 +18,18 @@ class TnmoxUtilsExportSal {
   TnmoxUtilsExportSal() = default;
 
   // The payee at hand (payment-data names in brackets).
-  int TipoConta = 0;                   // account type (TipoConta)
-  int TipoServico = 0;                 // service type: 10, 20 or 30 (TipoServico)
-  int TipoContr = 0;                   // contract kind (TipoContr)
-  int IdentServ = 0;                   // the file's service identification (IdentifServico)
-  int CategeSocial = 0;                // eSocial category (CategeSocial)
-  double ValorCredito = 0;             // amount to credit (ValorEvento)
-  double ValorTransfEletronica = 0;    // the agreement's electronic-transfer threshold
-  int TipoExportacao = 0;              // kind of payment record (4: third parties)
-  std::string IdCliEmp;                // payee key (ChaveFavorecido)
-  std::string TipoGeracao;             // payee kind letter: "F", "P" or "T"
-  bool GerarHolerite = false;          // the run also produces payslips
-  std::string Razao;                   // reason code of the company's agreement
+  int TipoConta = 0;                 // account type (TipoConta)
+  int TipoServico = 0;               // service type: 10, 20 or 30 (TipoServico)
+  int TipoContr = 0;                 // contract kind (TipoContr)
+  int IdentServ = 0;                 // the file's service identification (IdentifServico)
+  int CategeSocial = 0;              // eSocial category (CategeSocial)
+  double ValorCredito = 0;           // amount to credit (ValorEvento)
+  double ValorTransfEletronica = 0;  // the agreement's electronic-transfer threshold
+  int TipoExportacao = 0;            // kind of payment record (4: third parties)
+  std::string IdCliEmp;              // payee key (ChaveFavorecido)
+  std::string TipoGeracao;           // payee kind letter: "F", "P" or "T"
+  bool GerarHolerite = false;        // the run also produces payslips
+  std::string Razao;                 // reason code of the company's agreement
 
   // Operation codes already written in the file, with the account type that
   // first gave each; owned by this object once a layout assigns it.
@@ -54,8 +54,7 @@ class TnmoxUtilsExportSal {
                                           std::string_view cpfRespCno);
   static std::string RemoverCaracteresEspeciais(std::string_view texto);
   // The 20-character document number of the payee at `idx` (0-based).
-  static std::string ObterNumDocAtribuidoParaEmpresa(const TArqSal& dados, int idx,
-                                                     bool folhaMesmaDataPgto);
+  static std::string ObterNumDocAtribuidoParaEmpresa(const TArqSal& dados, int idx, bool folhaMesmaDataPgto);
   // The kind letter of that number.
   static std::string LetraDocumento(std::string_view chaveFavorecido, int categeSocial, int codigoTipoCalc,
                                     bool folhaMesmaDataPgto);

@@ -19,14 +19,14 @@ using K = TnTipoCampo;
 
 const TnRegistroLeiaute& Detalhe() {
   static const TnRegistroLeiaute r("Detalhe", 40,
-      {{1, 3, K::Numero, "Banco"},
-       {4, 4, K::Literal, "Tipo", "3"},
-       {5, 9, K::Numero, "Agencia"},
-       {10, 21, K::Credito, "Valor"},
-       {22, 23, K::Codigo, "Digito"},
-       {24, 33, K::Texto, "Nome"},
-       {34, 36, K::Zeros, "Zeros"},
-       {37, 40, K::Data, "Dia", "ddmm"}});
+                                   {{1, 3, K::Numero, "Banco"},
+                                    {4, 4, K::Literal, "Tipo", "3"},
+                                    {5, 9, K::Numero, "Agencia"},
+                                    {10, 21, K::Credito, "Valor"},
+                                    {22, 23, K::Codigo, "Digito"},
+                                    {24, 33, K::Texto, "Nome"},
+                                    {34, 36, K::Zeros, "Zeros"},
+                                    {37, 40, K::Data, "Dia", "ddmm"}});
   return r;
 }
 
@@ -60,7 +60,9 @@ TEST_F(ArquivoLeiaute, GravaLinhasCp1252ComCrLfENadaAntesDeConcluir) {
     EXPECT_FALSE(pl::ArquivoExiste(Caminho()));
     arq.Concluir();
   }
-  EXPECT_EQ(pl::LerArquivo(Caminho()), "7483000120000000001" "50X JO\xC3O DA SI0000503\r\n");
+  EXPECT_EQ(pl::LerArquivo(Caminho()),
+            "7483000120000000001"
+            "50X JO\xC3O DA SI0000503\r\n");
   EXPECT_EQ(fs::directory_iterator(pasta_)->path().filename(), "ARQ.REM");  // no temporary left
 }
 
@@ -92,7 +94,8 @@ TEST_F(ArquivoLeiaute, ValorLargoOuNegativoERecusadoNomeandoCampoEFavorecido) {
     const char* digito;
     const char* trecho;
   } casos[] = {
-      {123456, 1, "", "posições 5 a 9 (Agencia), favorecido F000123: o valor \"123456\" não cabe em 5 posições."},
+      {123456, 1, "",
+       "posições 5 a 9 (Agencia), favorecido F000123: o valor \"123456\" não cabe em 5 posições."},
       {-1, 1, "", "(Agencia), favorecido F000123: o valor -1 é negativo"},
       {1, -0.01, "", "posições 10 a 21 (Valor), favorecido F000123: o valor -0,01 é negativo"},
       {1, 1e10, "", "(Valor), favorecido F000123: o valor \"10000000000,00\" não cabe em 12 posições."},
@@ -149,7 +152,7 @@ TEST_F(ArquivoLeiaute, DeclaracaoComLacunaOuLinhaIncompletaERecusada) {
   TnArquivoLeiaute arq("Teste", Caminho(), 40);
   auto l = arq.Linha(Detalhe());
   l.Num("Banco", 1);
-  EXPECT_THROW(arq.Gravar(l), pl::Exception);            // fields left unset
+  EXPECT_THROW(arq.Gravar(l), pl::Exception);  // fields left unset
   EXPECT_THROW(l.Txt("Nome", "fora de ordem"), pl::Exception);
 }
 

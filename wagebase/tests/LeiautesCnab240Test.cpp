@@ -240,7 +240,9 @@ TEST_F(Leiautes240, SemFavorecidoSoHeaderETrailerSemMensagem) {
     SCOPED_TRACE(g.nome);
     auto d = Dados(g.banco, g.contrato);
     pl::TnAviso* aviso = nullptr;
-    const std::string nome = g.banco == 748 ? Sicredi(*d, &aviso) : g.banco == 756 ? Sicoob(*d, &aviso) : Cef(*d, &aviso);
+    const std::string nome = g.banco == 748   ? Sicredi(*d, &aviso)
+                             : g.banco == 756 ? Sicoob(*d, &aviso)
+                                              : Cef(*d, &aviso);
     const std::vector<std::string> linhas = Linhas(pl::LerArquivo(nome));
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0][7], '0');
@@ -269,12 +271,15 @@ TEST_F(Leiautes240, ValorQueNaoCabeERecusadoSemDeixarArquivo) {
     double valor;
     const char* trecho;
   } casos[] = {
-      {"1234567890123", 1234, 10, "Segmento A, posições 30 a 41 (NumeroConta), favorecido F000002: o valor "
-                                  "\"1234567890123\" não cabe em 12 posições."},
-      {"11111", 123456, 10, "Segmento A, posições 24 a 28 (NumeroAgencia), favorecido F000002: o valor "
-                            "\"123456\" não cabe em 5 posições."},
-      {"11111", 1234, -5, "Segmento A, posições 120 a 134 (ValorEvento), favorecido F000002: o valor -5,00 é "
-                          "negativo"},
+      {"1234567890123", 1234, 10,
+       "Segmento A, posições 30 a 41 (NumeroConta), favorecido F000002: o valor "
+       "\"1234567890123\" não cabe em 12 posições."},
+      {"11111", 123456, 10,
+       "Segmento A, posições 24 a 28 (NumeroAgencia), favorecido F000002: o valor "
+       "\"123456\" não cabe em 5 posições."},
+      {"11111", 1234, -5,
+       "Segmento A, posições 120 a 134 (ValorEvento), favorecido F000002: o valor -5,00 é "
+       "negativo"},
   };
   for (const Golden& g : kGoldens) {
     for (const Caso& c : casos) {

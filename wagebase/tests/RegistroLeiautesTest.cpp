@@ -27,19 +27,29 @@ TEST(RegistroLeiautes, ClassePorBancoELeiaute) {
     int codigoBanco, banco;
     const char* classe;
   } casos[] = {
-      {1, 1, "TmoxOExportBB"},          {1, 10001, "TmoxOExportBB200"},
-      {1, 30001, "TmoxOExportBB"},      {1, 20001, "TmoxOExportBrasilPlanilha"},
-      {756, 20756, "TnMoxoExportSicoob240"}, {756, 40756, "TmoxOExportSicoob100"},
-      {756, 756, "TMoxoExportBancoob200"},   {756, 10756, "TMoxoExportBancoob200"},
-      {748, 10748, "TmoxOExportSicredi240"}, {748, 748, "TmoxOExportSicrediErechim"},
+      {1, 1, "TmoxOExportBB"},
+      {1, 10001, "TmoxOExportBB200"},
+      {1, 30001, "TmoxOExportBB"},
+      {1, 20001, "TmoxOExportBrasilPlanilha"},
+      {756, 20756, "TnMoxoExportSicoob240"},
+      {756, 40756, "TmoxOExportSicoob100"},
+      {756, 756, "TMoxoExportBancoob200"},
+      {756, 10756, "TMoxoExportBancoob200"},
+      {748, 10748, "TmoxOExportSicredi240"},
+      {748, 748, "TmoxOExportSicrediErechim"},
       {748, 20748, "TmoxOExportSicredi240SemLinha"},
-      {104, 10104, "TmoxOExportCEF240"},     {104, 104, "TmoxOExportCEF"},
-      {237, 40237, "TmoxOExportBradesco100"}, {237, 237, "TmoxOExportBradesco"},
-      {341, 341, "TmoxOExportItau"},         {38, 12345, "TmoxOExportBanestado"},
-      {999, 1020999, "TmoxOExportViacred2"},  {33, 20033, "TmoxOExportSantander400"},
+      {104, 10104, "TmoxOExportCEF240"},
+      {104, 104, "TmoxOExportCEF"},
+      {237, 40237, "TmoxOExportBradesco100"},
+      {237, 237, "TmoxOExportBradesco"},
+      {341, 341, "TmoxOExportItau"},
+      {38, 12345, "TmoxOExportBanestado"},
+      {999, 1020999, "TmoxOExportViacred2"},
+      {33, 20033, "TmoxOExportSantander400"},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(NomeClasseExportadorSalario(c.codigoBanco, c.banco), c.classe) << c.codigoBanco << "/" << c.banco;
+    EXPECT_EQ(NomeClasseExportadorSalario(c.codigoBanco, c.banco), c.classe)
+        << c.codigoBanco << "/" << c.banco;
 }
 
 TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {

@@ -25,15 +25,12 @@ TEST(UtilsExportSal, CodigoOperECamaraPeloTipoDeContaELimiar) {
     const char* oper;
     const char* camara;
   } casos[] = {
-      {1, 5000, 1000, "01", "000"},
-      {2, 5000, 1000, "05", "000"},
-      {3, 5000, 0, "03", "700"},        // no threshold: stays a DOC whatever the amount
-      {3, 999.99, 1000, "03", "700"},   // below the threshold
-      {3, 1000, 1000, "41", "018"},     // equal: TED
-      {3, 1500, 1000, "41", "018"},
-      {4, 5000, 1000, "04", "000"},     // no other code changes with the amount
-      {5, 0, 0, "00", "000"},
-      {6, 0, 0, "00", "000"},
+      {1, 5000, 1000, "01", "000"},   {2, 5000, 1000, "05", "000"},
+      {3, 5000, 0, "03", "700"},       // no threshold: stays a DOC whatever the amount
+      {3, 999.99, 1000, "03", "700"},  // below the threshold
+      {3, 1000, 1000, "41", "018"},    // equal: TED
+      {3, 1500, 1000, "41", "018"},   {4, 5000, 1000, "04", "000"},  // no other code changes with the amount
+      {5, 0, 0, "00", "000"},         {6, 0, 0, "00", "000"},
   };
   for (const Caso& c : casos) {
     const TnmoxUtilsExportSal u = Codigos(c.tipoConta, c.valor, c.limiar);
@@ -63,14 +60,9 @@ TEST(UtilsExportSal, CodigoTipoPgto) {
     const char* esperado;
   } casos[] = {
       {"P", 1, false, 0, 0, "20"},  // a beneficiary is "20" even with a checking account
-      {"T", 4, true, 4, 7, "20"},
-      {"F", 1, false, 4, 7, "30"},
-      {"F", 4, true, 4, 7, "07"},
-      {"F", 1, true, 8, 12, "12"},
-      {"F", 1, true, 8, 0, "30"},
-      {"F", 1, true, 5, 7, "30"},
-      {"F", 2, true, 4, 7, "20"},
-      {"F", 3, false, 0, 0, "20"},
+      {"T", 4, true, 4, 7, "20"},  {"F", 1, false, 4, 7, "30"}, {"F", 4, true, 4, 7, "07"},
+      {"F", 1, true, 8, 12, "12"}, {"F", 1, true, 8, 0, "30"},  {"F", 1, true, 5, 7, "30"},
+      {"F", 2, true, 4, 7, "20"},  {"F", 3, false, 0, 0, "20"},
   };
   for (const Caso& c : casos) {
     pl::TnModoSaver diretor(pl::TnModo::EhDiretorDividendo, c.diretor);
@@ -78,8 +70,8 @@ TEST(UtilsExportSal, CodigoTipoPgto) {
     u.TipoGeracao = c.tipoGeracao;
     u.TipoContr = c.tipoContr;
     u.IdentServ = c.identServ;
-    EXPECT_EQ(u.PegarCodigoTipoPgto(), c.esperado)
-        << c.tipoGeracao << " " << c.tipoConta << " " << c.diretor << " " << c.tipoContr << " " << c.identServ;
+    EXPECT_EQ(u.PegarCodigoTipoPgto(), c.esperado) << c.tipoGeracao << " " << c.tipoConta << " " << c.diretor
+                                                   << " " << c.tipoContr << " " << c.identServ;
   }
 }
 
@@ -98,7 +90,8 @@ TEST(UtilsExportSal, TipoServicoEContaDeTerceiros) {
     u.TipoExportacao = c.tipoExportacao;
     u.TipoContr = c.tipoContr;
     u.IdCliEmp = c.chave;
-    EXPECT_EQ(u.PegarTipoServico(), c.esperado) << c.tipoExportacao << " " << c.tipoContr << " " << c.tipoConta;
+    EXPECT_EQ(u.PegarTipoServico(), c.esperado)
+        << c.tipoExportacao << " " << c.tipoContr << " " << c.tipoConta;
   }
 }
 
@@ -194,10 +187,10 @@ TEST(UtilsExportSal, NumeroDoDocumentoAtribuidoPelaEmpresa) {
     bool mesmaData;
     const char* letra;
   } casos[] = {
-      {"T000001", 111, 8, false, "M"}, {"F000001", 111, 8, false, "I"}, {"F000001", 101, 0, true, "M"},
-      {"F000001", 101, 0, false, "O"}, {"F000001", 101, 50, false, "O"}, {"F000001", 101, 52, false, "O"},
-      {"F000001", 101, 60, false, "O"}, {"F000001", 101, 1, false, "M"}, {"F000001", 101, 7, true, "M"},
-      {"F000001", 101, 7, false, "C"}, {"F000001", 101, 9, false, "C"}, {"F000001", 101, 8, true, "A"},
+      {"T000001", 111, 8, false, "M"},  {"F000001", 111, 8, false, "I"},  {"F000001", 101, 0, true, "M"},
+      {"F000001", 101, 0, false, "O"},  {"F000001", 101, 50, false, "O"}, {"F000001", 101, 52, false, "O"},
+      {"F000001", 101, 60, false, "O"}, {"F000001", 101, 1, false, "M"},  {"F000001", 101, 7, true, "M"},
+      {"F000001", 101, 7, false, "C"},  {"F000001", 101, 9, false, "C"},  {"F000001", 101, 8, true, "A"},
       {"F000001", 101, 10, false, "L"}, {"F000001", 101, 12, false, "P"}, {"F000001", 101, 15, false, "G"},
       {"F000001", 101, 20, false, "D"}, {"F000001", 101, 21, false, "F"}, {"F000001", 101, 61, false, "M"},
   };

@@ -414,6 +414,7 @@ std::string DescricaoFavorecido(const TnClientDataSet& ds) {
 
 std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   FSQLFavorecidos.clear();
+  FSQLEventos.clear();
   // Selections and the order list are checked before anything runs.
   TMontagem m(*this);
   const std::string ordem = OrdemValidada(Ordenar);
@@ -599,6 +600,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     if (mensal) sqlEv = Texto("PagtoSalarioEvento01", {condEv(true)});
     if (ferias) sqlEv += (sqlEv.empty() ? "" : "\r\n union all \r\n") + Texto("PagtoSalarioEvento02", {condEv(false)});
     sqlEv += "\r\n order by 1, 2, 12, 8, 4";
+    FSQLEventos = sqlEv;
     auto ev = ExecutarSQL(sqlEv, params);
     for (; !ev->Eof(); ev->Next()) {
       TRegEv e;

@@ -46,6 +46,8 @@ class TmoxOGerarSalario {
 
   // The payee statement of the last GerarDados ("" when none ran).
   const std::string& GetSQLFavorecidos() const { return FSQLFavorecidos; }
+  // The payslip event statement of the last GerarDados ("" when none ran).
+  const std::string& GetSQLEventos() const { return FSQLEventos; }
 
   std::int32_t CodigoEmpresa = 0;
   std::int32_t CodigoEstab = 0;
@@ -102,6 +104,7 @@ class TmoxOGerarSalario {
 
   std::string FEmpresasParaRegE;
   std::string FSQLFavorecidos;
+  std::string FSQLEventos;
 };
 
 // Base of every bank salary-credit and payslip file exporter: holds the

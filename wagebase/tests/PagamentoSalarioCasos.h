@@ -4,6 +4,8 @@
 // orders, the payslip events, the unpaid-payee warning, the checks of an
 // other company's run and the export screen's texts.
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -672,6 +674,164 @@ TEST_P(PagamentoSalario, OtherCompanyChecksWarnOrCancel) {
               std::vector<std::string>({"Empregado: 1 - Rateado - Favor revisar empregados com 1 ou mais históricos "
                                         "de Tomadores dentro do período de gozo das férias."}));
   }
+}
+
+TEST_P(PagamentoSalario, VacationAndAgreementReceiptsOfEmployeesAndBeneficiaries) {
+  Base();
+  Contrato(1, "Férias", "1");
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND", pl::VarArrayOf({1, 1, D(2020, 1, 1), 4}));
+  Inserir("PERIODOAQUIS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, DIASFALTAS",
+          pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2024, 12, 31), 2.0}));
+  Inserir("RECIBOFERIAS",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, "
+          "DIASFERIAS, DIASABONO, DATAABONO, DATAPGTO",
+          pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 7, 10), 1, D(2025, 7, 29), 20.0, 10.0, D(2025, 7, 30),
+                          D(2025, 7, 8)}));
+  Inserir("FERIASEVENTO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, VALOREVENTO",
+          pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 7, 10), 1, 5020, 2000.0}));
+  Inserir("PENSAOJUD", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA",
+          pl::VarArrayOf({1, 1, 1, "Filha", 3, 1, 100, "11"}));
+  Inserir("CALCULOPENSAO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, DATAINICIAL, DATAINICIALFERIAS, "
+          "SEQRECIBOFERIAS",
+          pl::VarArrayOf({1, 1, 1, 1, 300.0, D(2025, 7, 8), D(2024, 1, 1), D(2025, 7, 10), 1}));
+  Contrato(2, "Acordo", "2");
+  Inserir("RESILICAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, DATARESILICAO, DATAPGTO",
+          pl::VarArrayOf({1, 2, 1, D(2025, 7, 5), D(2025, 7, 15)}));
+  Inserir("RESILICAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOEVENTO, VALOREVENTO",
+          pl::VarArrayOf({1, 2, 1, 5020, 900.0}));
+  Inserir("PENSAOJUD", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA",
+          pl::VarArrayOf({1, 2, 1, "Filho", 3, 1, 100, "22"}));
+  Inserir("CALCULOPENSAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, RESILICAOSEQ",
+          pl::VarArrayOf({1, 2, 1, 1, 100.0, D(2025, 7, 15), 1}));
+
+  TmoxOGerarSalario& g = Gerador("26");
+  g.PensaoJud = nepFuncEPensao;
+  auto arq = g.GerarDados();
+  ASSERT_EQ(arq->TotalRegE(), 4);
+  std::map<std::string, const TRegE*> por;
+  for (int i = 0; i < arq->TotalRegE(); ++i) por[arq->GetRegE(i).ChaveFavorecido] = &arq->GetRegE(i);
+  const TRegE& fe = *por.at("F000001");
+  EXPECT_EQ(fe.TipoExportacao, 2);
+  EXPECT_EQ(fe.Origem, "F");
+  EXPECT_EQ(fe.CodigoTipoCalc, 50);
+  EXPECT_DOUBLE_EQ(fe.ValorEvento, 2000.0);
+  EXPECT_EQ(fe.DiasFerias, 20);
+  EXPECT_EQ(fe.DiasAbono, 10);
+  EXPECT_EQ(fe.DiasFaltasFerias, 2);
+  EXPECT_EQ(fe.CodigoSind, 4);
+  EXPECT_DOUBLE_EQ(fe.Compet, pl::EncodeDate(2025, 7, 10));
+  EXPECT_DOUBLE_EQ(fe.DataInicialPerAquis, pl::EncodeDate(2024, 1, 1));
+  EXPECT_DOUBLE_EQ(fe.DataFinalFerias, pl::EncodeDate(2025, 7, 29));
+  EXPECT_DOUBLE_EQ(fe.DataAbono, pl::EncodeDate(2025, 7, 30));
+  const TRegE& fp = *por.at("P000001");
+  EXPECT_EQ(fp.TipoExportacao, 2);
+  EXPECT_EQ(fp.CodigoTipoCalc, 50);
+  EXPECT_DOUBLE_EQ(fp.ValorEvento, 300.0);
+  EXPECT_EQ(fp.DiasFerias, 20);
+  EXPECT_EQ(fp.CodigoSind, 0);
+  const TRegE& ae = *por.at("F000002");
+  EXPECT_EQ(ae.TipoExportacao, 2);
+  EXPECT_EQ(ae.Origem, "R");
+  EXPECT_EQ(ae.CodigoTipoCalc, 1);
+  EXPECT_DOUBLE_EQ(ae.Compet, pl::EncodeDate(2025, 7, 15));
+  EXPECT_DOUBLE_EQ(ae.ValorEvento, 900.0);
+  const TRegE& ap = *por.at("P000002");
+  EXPECT_EQ(ap.TipoExportacao, 1);
+  EXPECT_DOUBLE_EQ(ap.ValorEvento, 100.0);
+
+  // The union selection reads the union row of the vacation's first day.
+  g.PensaoJud = nepSemPensao;
+  g.CodigoSind = "4";
+  EXPECT_EQ(Chaves(*g.GerarDados()), std::vector<std::string>({"F000001"}));
+  g.CodigoSind = "5";
+  EXPECT_EQ(g.GerarDados()->TotalRegE(), 0);
+}
+
+TEST_P(PagamentoSalario, SelectionsBankOptionsAndPixNarrowThePayees) {
+  Base();
+  Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({341, 200, "1"}));
+  Contrato(1, "Um", "1", 1, 100);
+  Contrato(2, "Dois", "2", 237, 100);
+  Contrato(3, "Três", "3", 341, 200, "1000", 101, pl::Variant::Null(), 2);
+  for (int c : {1, 2, 3}) NoPeriodo(c, 100.0);
+  Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, CHAVEPIX", pl::VarArrayOf({1, 1, 1, "chave@pix"}));
+  Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX", pl::VarArrayOf({1, 2, 0}));
+  struct Caso {
+    const char* nome;
+    std::function<void(TmoxOGerarSalario&)> ajuste;
+    std::vector<std::string> chaves;
+  };
+  const std::vector<Caso> casos = {
+      {"todos", [](TmoxOGerarSalario&) {}, {"F000001", "F000002", "F000003"}},
+      {"banco da empresa", [](TmoxOGerarSalario& g) { g.QualBanco = 1; }, {"F000001"}},
+      {"bancos ignorados", [](TmoxOGerarSalario& g) { g.IgnoraBanco = "237;341"; }, {"F000001"}},
+      {"agência", [](TmoxOGerarSalario& g) { g.AgenciaFunc = 100; }, {"F000001", "F000002"}},
+      {"só PIX", [](TmoxOGerarSalario& g) { g.Banco = 30341; }, {"F000001"}},
+      {"sem PIX", [](TmoxOGerarSalario& g) { g.FormaLancamento = 1; }, {"F000002", "F000003"}},
+      {"tipo de conta", [](TmoxOGerarSalario& g) { g.TipoConta = "2"; }, {"F000003"}},
+      {"contratos", [](TmoxOGerarSalario& g) { g.CodigoFuncContr = "1..2"; }, {"F000001", "F000002"}},
+      {"estabelecimento", [](TmoxOGerarSalario& g) { g.Estabs = "2"; }, {}},
+      {"tipo de contrato", [](TmoxOGerarSalario& g) { g.CodigoTipoContr = "1"; }, {"F000001", "F000002", "F000003"}},
+      {"outra empresa na lista", [](TmoxOGerarSalario& g) { g.SetEmpresasParaRegE("2"); }, {}},
+      {"empresa na lista", [](TmoxOGerarSalario& g) { g.SetEmpresasParaRegE("1;3"); },
+       {"F000001", "F000002", "F000003"}},
+  };
+  for (const Caso& c : casos) {
+    TmoxOGerarSalario g;
+    TmoxOGerarSalario& base = Gerador("1");
+    g.CodigoEmpresa = base.CodigoEmpresa;
+    g.CodigoEstab = 1;
+    g.CodigoBanco = 1;
+    g.AgenciaEmpresa = 100;
+    g.CodigoConta = "555";
+    g.GerarValor = "1";
+    g.DataInicial = base.DataInicial;
+    g.DataFinal = base.DataFinal;
+    g.GerenteAviso = &aviso_;
+    c.ajuste(g);
+    std::vector<std::string> chaves = Chaves(*g.GerarDados());
+    std::sort(chaves.begin(), chaves.end());
+    EXPECT_EQ(chaves, c.chaves) << c.nome;
+  }
+}
+
+TEST_P(PagamentoSalario, OtherCompanyRunPaysWhatIsApportionedToIt) {
+  Base();
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", pl::VarArrayOf({5, "Tomadora"}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP", pl::VarArrayOf({1, 5}));
+  Inserir("OUTRAEMPRESAAGENCIABANCO", "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA",
+          pl::VarArrayOf({1, 5, 1, 100, "777"}));
+  Contrato(1, "Rateado", "1");
+  NoPeriodo(1, 1000.0);
+  int seq = 0;
+  for (auto [outEmp, valor] : {std::pair{5, 600.0}, std::pair{6, 400.0}})
+    Inserir("CALCULORATEIO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 10, 5020, ++seq, outEmp, valor}));
+  Contrato(2, "Não rateado", "2");
+  NoPeriodo(2, 700.0);
+  Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO",
+          pl::VarArrayOf({1, 2, 0, D(2025, 6, 30), D(2025, 7, 8), 1}));
+  Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+          pl::VarArrayOf({1, 2, 0, 5020, 500.0}));
+  Inserir("RESCISAORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
+          pl::VarArrayOf({1, 2, 0, 5020, 1, 5, 500.0}));
+  TmoxOGerarSalario& g = Gerador("13");
+  g.CodigoConta = "777";
+  g.CodigoEmpEmp = 5;
+  g.CodigoEmp = "5";
+  g.CodigoPerCalculo = 10;
+  auto arq = g.GerarDados();
+  // Bank 1 orders by net value.
+  ASSERT_EQ(Chaves(*arq), std::vector<std::string>({"F000002", "F000001"}));
+  EXPECT_DOUBLE_EQ(arq->GetRegE(0).ValorEvento, 500.0);
+  EXPECT_EQ(arq->GetRegE(0).TipoExportacao, 3);
+  EXPECT_DOUBLE_EQ(arq->GetRegE(1).ValorEvento, 600.0);
+  EXPECT_EQ(arq->GetRegE(1).TipoExportacao, 1);
+  EXPECT_FALSE(g.MsgCancelar);
+  EXPECT_TRUE(aviso_.IsEmpty());
 }
 
 TEST_P(PagamentoSalario, ExportScreenTextsRunWithNamedParameters) {

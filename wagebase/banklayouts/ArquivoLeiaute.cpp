@@ -1,0 +1,245 @@
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+
+#include <cmath>
+
+#include "platform/core/Cp1252.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/detail/TempFile.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+
+using namespace pl;
+
+namespace {
+
+std::string Posicoes(const TnCampoLeiaute& c) {
+  return c.De == c.Ate ? "posição " + std::to_string(c.De)
+                       : "posições " + std::to_string(c.De) + " a " + std::to_string(c.Ate);
+}
+
+bool AceitaNumero(TnTipoCampo t) { return t == TnTipoCampo::Numero; }
+bool AceitaValor(TnTipoCampo t) { return t == TnTipoCampo::Valor || t == TnTipoCampo::Credito; }
+bool AceitaTexto(TnTipoCampo t) { return t == TnTipoCampo::Codigo || t == TnTipoCampo::Texto; }
+bool AceitaData(TnTipoCampo t) { return t == TnTipoCampo::Data; }
+
+// CP1252 bytes of a value; control characters (a line break in a name) would
+// break the record, so they become blanks.
+std::string BytesDe(std::string_view utf8) {
+  std::string b = Utf8ToCp1252(utf8);
+  for (char& ch : b)
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = ' ';
+  return b;
+}
+
+void Encaixar(std::string& destino, std::string_view bytes, int largura, char preench, bool direita) {
+  const int falta = largura - static_cast<int>(bytes.size());
+  if (direita && falta > 0) destino.append(static_cast<std::size_t>(falta), preench);
+  destino.append(bytes.substr(0, static_cast<std::size_t>(largura)));
+  if (!direita && falta > 0) destino.append(static_cast<std::size_t>(falta), preench);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- declarations
+
+TnRegistroLeiaute::TnRegistroLeiaute(std::string_view nome, int tamanho,
+                                     std::initializer_list<TnCampoLeiaute> campos)
+    : nome_(nome), tamanho_(tamanho), campos_(campos) {
+  int proxima = 1;
+  for (const TnCampoLeiaute& c : campos_) {
+    const std::string onde =
+        "Registro " + nome_ + ", campo " + std::string(c.Nome) + " (" + Posicoes(c) + ")";
+    if (c.De != proxima || c.Ate < c.De)
+      throw Exception(onde + ": deveria começar na posição " + std::to_string(proxima));
+    if (c.Tipo == TnTipoCampo::Literal && static_cast<int>(c.Fixo.size()) > c.Largura())
+      throw Exception(onde + ": o literal \"" + std::string(c.Fixo) + "\" não cabe no campo");
+    proxima = c.Ate + 1;
+  }
+  if (proxima != tamanho_ + 1)
+    throw Exception("Registro " + nome_ + ": os campos cobrem " + std::to_string(proxima - 1) +
+                    " posições de " + std::to_string(tamanho_));
+}
+
+const TnCampoLeiaute& TnRegistroLeiaute::Campo(std::string_view nome) const {
+  for (const TnCampoLeiaute& c : campos_)
+    if (c.Nome == nome) return c;
+  throw Exception("Registro " + nome_ + " sem o campo " + std::string(nome));
+}
+
+// ---------------------------------------------------------------- lines
+
+TnLinhaLeiaute::TnLinhaLeiaute(const TnArquivoLeiaute& arquivo, const TnRegistroLeiaute& registro)
+    : arquivo_(arquivo), registro_(registro) {
+  bytes_.reserve(static_cast<std::size_t>(registro.Tamanho()));
+}
+
+void TnLinhaLeiaute::PreencherFixos() {
+  const auto& campos = registro_.Campos();
+  while (indice_ < campos.size() && !campos[indice_].Variavel()) {
+    const TnCampoLeiaute& c = campos[indice_++];
+    if (c.Tipo == TnTipoCampo::Literal) {
+      bytes_.append(c.Fixo);
+      bytes_.append(static_cast<std::size_t>(c.Largura()) - c.Fixo.size(), ' ');
+    } else {
+      bytes_.append(static_cast<std::size_t>(c.Largura()), c.Tipo == TnTipoCampo::Zeros ? '0' : ' ');
+    }
+  }
+}
+
+const TnCampoLeiaute& TnLinhaLeiaute::Proximo(std::string_view campo, bool (*aceita)(TnTipoCampo)) {
+  PreencherFixos();
+  const auto& campos = registro_.Campos();
+  if (indice_ >= campos.size() || campos[indice_].Nome != campo || !aceita(campos[indice_].Tipo)) {
+    throw Exception("Leiaute " + arquivo_.Leiaute() + ", " + registro_.Nome() + ": campo " +
+                    std::string(campo) + " fora da ordem ou do tipo do registro (esperado " +
+                    (indice_ < campos.size() ? std::string(campos[indice_].Nome) : std::string("o fim")) +
+                    ")");
+  }
+  return campos[indice_++];
+}
+
+void TnLinhaLeiaute::Recusar(const TnCampoLeiaute& c, const std::string& motivo) const {
+  std::string msg = "Leiaute " + arquivo_.Leiaute() + ", " + registro_.Nome() + ", " + Posicoes(c) + " (" +
+                    std::string(c.Nome) + ")";
+  if (!arquivo_.Favorecido().empty()) msg += ", favorecido " + arquivo_.Favorecido();
+  throw Exception(msg + ": " + motivo + " Arquivo não gerado.");
+}
+
+void TnLinhaLeiaute::Colocar(const TnCampoLeiaute& c, std::string_view bytes, std::string_view original) {
+  if (static_cast<int>(bytes.size()) > c.Largura())
+    Recusar(c, "o valor \"" + std::string(original) + "\" não cabe em " + std::to_string(c.Largura()) +
+                   (c.Largura() == 1 ? " posição." : " posições."));
+  const bool numero =
+      c.Tipo == TnTipoCampo::Numero || c.Tipo == TnTipoCampo::Valor || c.Tipo == TnTipoCampo::Credito;
+  Encaixar(bytes_, bytes, c.Largura(), numero ? '0' : c.Preench, numero || c.Direita);
+}
+
+TnLinhaLeiaute& TnLinhaLeiaute::Num(std::string_view campo, std::int64_t valor) {
+  const TnCampoLeiaute& c = Proximo(campo, AceitaNumero);
+  if (valor < 0) Recusar(c, "o valor " + std::to_string(valor) + " é negativo e o campo não aceita sinal.");
+  const std::string t = std::to_string(valor);
+  Colocar(c, t, t);
+  return *this;
+}
+
+TnLinhaLeiaute& TnLinhaLeiaute::Num(std::string_view campo, std::string_view digitos) {
+  const TnCampoLeiaute& c = Proximo(campo, AceitaNumero);
+  const std::string t = Trim(digitos);
+  if (!t.empty() && t[0] == '-') Recusar(c, "o valor " + t + " é negativo e o campo não aceita sinal.");
+  for (char ch : t)
+    if (ch < '0' || ch > '9') Recusar(c, "o valor \"" + t + "\" não é um número.");
+  Colocar(c, t, t);
+  return *this;
+}
+
+TnLinhaLeiaute& TnLinhaLeiaute::Valor(std::string_view campo, double valor) {
+  const TnCampoLeiaute& c = Proximo(campo, AceitaValor);
+  if (!std::isfinite(valor)) Recusar(c, "o valor não é um número.");
+  const std::int64_t centavos = CentavosDe(valor);
+  if (centavos < 0)
+    Recusar(c, "o valor " + FormatFloat("0.00", valor) + " é negativo e o campo não aceita sinal.");
+  const std::string t = std::to_string(centavos);
+  Colocar(c, t, FormatFloat("0.00", valor));
+  if (c.Tipo == TnTipoCampo::Credito) creditado_ += centavos;
+  return *this;
+}
+
+TnLinhaLeiaute& TnLinhaLeiaute::Txt(std::string_view campo, std::string_view texto) {
+  const TnCampoLeiaute& c = Proximo(campo, AceitaTexto);
+  const std::string b = BytesDe(texto);
+  if (c.Tipo == TnTipoCampo::Codigo) {
+    Colocar(c, b, texto);
+  } else {
+    Encaixar(bytes_, b, c.Largura(), c.Preench, c.Direita);
+  }
+  return *this;
+}
+
+TnLinhaLeiaute& TnLinhaLeiaute::Data(std::string_view campo, TDateTime data) {
+  const TnCampoLeiaute& c = Proximo(campo, AceitaData);
+  const std::string t = std::isfinite(data) ? FormatDateTime(c.Fixo, data) : std::string("?");
+  if (static_cast<int>(t.size()) != c.Largura())
+    Recusar(c, "a data \"" + t + "\" não cabe em " + std::to_string(c.Largura()) + " posições.");
+  bytes_.append(t);
+  return *this;
+}
+
+const std::string& TnLinhaLeiaute::Concluir() {
+  PreencherFixos();
+  if (indice_ < registro_.Campos().size())
+    throw Exception("Leiaute " + arquivo_.Leiaute() + ", " + registro_.Nome() + ": campo " +
+                    std::string(registro_.Campos()[indice_].Nome) + " não preenchido");
+  return bytes_;
+}
+
+// ---------------------------------------------------------------- file
+
+struct TnArquivoLeiaute::Temporario {
+  explicit Temporario(const std::string& destino) : arq(NormalizarCaminho(destino)) {}
+  files_detail::ArquivoTemporario arq;
+};
+
+TnArquivoLeiaute::TnArquivoLeiaute(std::string leiaute, std::string caminho, int tamanhoLinha,
+                                   bool perguntarSeExiste)
+    : leiaute_(std::move(leiaute)), caminho_(std::move(caminho)), tamanhoLinha_(tamanhoLinha) {
+  if (perguntarSeExiste && ArquivoExiste(caminho_)) {
+    int resposta = 1;
+    try {
+      resposta = nMessageDlg("O arquivo " + caminho_ + " já existe. Deseja substituí-lo?", mtConfirmation,
+                             {"Sim", "Não"}, 1, 1);
+    } catch (const Exception&) {
+      resposta = 1;  // nobody to answer: the earlier file stays
+    }
+    if (resposta != 0)
+      throw Exception("Arquivo " + caminho_ +
+                      " não gerado: já existe um arquivo com esse nome e ele não foi substituído.");
+  }
+  temp_ = std::make_unique<Temporario>(caminho_);
+}
+
+TnArquivoLeiaute::~TnArquivoLeiaute() = default;
+
+void TnArquivoLeiaute::Gravar(TnLinhaLeiaute& linha) {
+  const std::string& bytes = linha.Concluir();
+  if (static_cast<int>(bytes.size()) != tamanhoLinha_)
+    throw Exception("Leiaute " + leiaute_ + ", " + linha.Registro().Nome() + ": linha de " +
+                    std::to_string(bytes.size()) + " posições em vez de " + std::to_string(tamanhoLinha_));
+  if (!temp_) throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
+  temp_->arq.Escrever(bytes);
+  temp_->arq.Escrever("\r\n");
+  centavosLote_ += linha.Creditado();
+  centavosArquivo_ += linha.Creditado();
+  ++linhas_;
+}
+
+void TnArquivoLeiaute::Concluir() {
+  if (!temp_) return;
+  temp_->arq.Concluir();
+  temp_.reset();
+}
+
+// ---------------------------------------------------------------- helpers
+
+std::int64_t CentavosDe(double valor) { return Round(valor * 100.0); }
+
+std::string CaminhoArquivoLeiaute(std::string_view pasta, std::string_view nome) {
+  return JuntarCaminho(pasta, nome);
+}
+
+std::string ComDigitos(std::int64_t valor, int digitos) {
+  std::string t = std::to_string(valor < 0 ? -valor : valor);
+  if (static_cast<int>(t.size()) < digitos) t.insert(0, static_cast<std::size_t>(digitos) - t.size(), '0');
+  return valor < 0 ? "-" + t : t;
+}
+
+void AvisarArquivoGerado(TnAviso& aviso, bool comFavorecidos, const std::string& caminho) {
+  if (!comFavorecidos) return;
+  if (!EhCalcAutoFolha()) aviso.AddTituloMensagem("Arquivo gerado com sucesso", 5);
+  aviso.AddConfirmacao(caminho);
+}

@@ -1,0 +1,165 @@
+#pragma once
+// Fixed-width bank files: records declared as their layout tables
+// (positions, kind of each field) and a file that writes them.
+//
+// Every bank layout writes through these: numbers, amounts, codes and dates
+// too wide for their field (or negative, which an unsigned field cannot hold)
+// are refused with a message naming the layout, the record, the positions,
+// the field and the payee, never cut; free texts are cut to their field. The
+// file is CP1252, one byte per character, no BOM, each line exactly the
+// layout's length and ended by CR LF. It is written under a temporary name
+// beside its final name and moved into place only when complete, so a failed
+// run leaves no file and keeps an earlier one of that name unchanged. The
+// amounts written in credit fields are summed per batch and per file, so the
+// trailers carry exactly the sum of the cents written in the details.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnAviso;
+}
+
+enum class TnTipoCampo : std::uint8_t {
+  Numero,   // whole number (or digit text) zero-filled on the left; refused when too wide or negative
+  Valor,    // amount in cents (value x 100, halves to even), zero-filled; refused as Numero
+  Credito,  // as Valor, and added to the batch and file totals
+  Codigo,   // text filled to the width; refused when too wide
+  Texto,    // free text: filled, and cut to its first characters when too long
+  Data,     // date in the pattern of `Fixo` ("ddmmyyyy", "hhnnss", "dd" ...)
+  Literal,  // `Fixo` as it stands, blank-filled on the right
+  Brancos,  // blanks
+  Zeros     // "0" characters
+};
+
+struct TnCampoLeiaute {
+  constexpr TnCampoLeiaute(int de, int ate, TnTipoCampo tipo, std::string_view nome,
+                           std::string_view fixo = {}, char preench = ' ', bool direita = false)
+      : De(de), Ate(ate), Tipo(tipo), Nome(nome), Fixo(fixo), Preench(preench), Direita(direita) {}
+
+  int De;   // first position, 1-based
+  int Ate;  // last position, inclusive
+  TnTipoCampo Tipo;
+  std::string_view Nome;  // field name, as messages and tests name it
+  std::string_view Fixo;  // literal text or date pattern
+  char Preench;           // Codigo/Texto: fill character
+  bool Direita;           // Codigo/Texto: right-aligned (fill on the left)
+
+  int Largura() const { return Ate - De + 1; }
+  bool Variavel() const {
+    return Tipo != TnTipoCampo::Literal && Tipo != TnTipoCampo::Brancos && Tipo != TnTipoCampo::Zeros;
+  }
+};
+
+// One record of a layout: its fields in position order, covering 1 to the
+// record's length without gap or overlap (checked when declared).
+class TnRegistroLeiaute {
+ public:
+  TnRegistroLeiaute(std::string_view nome, int tamanho, std::initializer_list<TnCampoLeiaute> campos);
+  const std::string& Nome() const { return nome_; }
+  int Tamanho() const { return tamanho_; }
+  const std::vector<TnCampoLeiaute>& Campos() const { return campos_; }
+  // The field of that name; raises when the record has none.
+  const TnCampoLeiaute& Campo(std::string_view nome) const;
+
+ private:
+  std::string nome_;
+  int tamanho_;
+  std::vector<TnCampoLeiaute> campos_;
+};
+
+class TnArquivoLeiaute;
+
+// A line being built: its variable fields are given in position order, by
+// name; fixed fields (literals, blanks, zeros) fill themselves.
+class TnLinhaLeiaute {
+ public:
+  TnLinhaLeiaute(const TnArquivoLeiaute& arquivo, const TnRegistroLeiaute& registro);
+
+  TnLinhaLeiaute& Num(std::string_view campo, std::int64_t valor);
+  // Digit text (account and agency numbers, CEP): zero-filled; refused when too wide.
+  TnLinhaLeiaute& Num(std::string_view campo, std::string_view digitos);
+  TnLinhaLeiaute& Valor(std::string_view campo, double valor);
+  TnLinhaLeiaute& Txt(std::string_view campo, std::string_view texto);
+  TnLinhaLeiaute& Data(std::string_view campo, pl::TDateTime data);
+
+  // Fixed fields left at the end are filled; raises when a variable field
+  // was not given.
+  const std::string& Concluir();
+  const TnRegistroLeiaute& Registro() const { return registro_; }
+  // Cents written in credit fields of this line.
+  std::int64_t Creditado() const { return creditado_; }
+
+ private:
+  const TnCampoLeiaute& Proximo(std::string_view campo, bool (*aceita)(TnTipoCampo));
+  void PreencherFixos();
+  [[noreturn]] void Recusar(const TnCampoLeiaute& c, const std::string& motivo) const;
+  void Colocar(const TnCampoLeiaute& c, std::string_view bytes, std::string_view original);
+
+  const TnArquivoLeiaute& arquivo_;
+  const TnRegistroLeiaute& registro_;
+  std::size_t indice_ = 0;
+  std::string bytes_;
+  std::int64_t creditado_ = 0;
+};
+
+// The file of one run.
+class TnArquivoLeiaute {
+ public:
+  // Opens a temporary file in the folder of `caminho`; nothing appears under
+  // `caminho` before Concluir. With `perguntarSeExiste`, an existing file of
+  // that name is replaced only when the user answers "Sim" (an unattended run
+  // answers "Não"); "Não" raises and writes nothing.
+  TnArquivoLeiaute(std::string leiaute, std::string caminho, int tamanhoLinha,
+                   bool perguntarSeExiste = false);
+  ~TnArquivoLeiaute();
+  TnArquivoLeiaute(const TnArquivoLeiaute&) = delete;
+  TnArquivoLeiaute& operator=(const TnArquivoLeiaute&) = delete;
+
+  TnLinhaLeiaute Linha(const TnRegistroLeiaute& registro) const { return TnLinhaLeiaute(*this, registro); }
+  // Writes the line with CR LF; adds its credited cents to the batch and file.
+  void Gravar(TnLinhaLeiaute& linha);
+
+  // The payee named by the refusals of the lines built from now on ("" for none).
+  void SetFavorecido(std::string favorecido) { favorecido_ = std::move(favorecido); }
+  const std::string& Favorecido() const { return favorecido_; }
+  const std::string& Leiaute() const { return leiaute_; }
+  const std::string& Caminho() const { return caminho_; }
+
+  std::int64_t CentavosLote() const { return centavosLote_; }
+  std::int64_t CentavosArquivo() const { return centavosArquivo_; }
+  // Starts the sum of the next batch.
+  void ZerarLote() { centavosLote_ = 0; }
+  int LinhasGravadas() const { return linhas_; }
+
+  // Closes the file and moves it to its name.
+  void Concluir();
+
+ private:
+  struct Temporario;
+  std::string leiaute_;
+  std::string caminho_;
+  int tamanhoLinha_;
+  std::unique_ptr<Temporario> temp_;
+  std::string favorecido_;
+  std::int64_t centavosLote_ = 0;
+  std::int64_t centavosArquivo_ = 0;
+  int linhas_ = 0;
+};
+
+// Cents of an amount: value x 100 rounded to the nearest whole number, halves
+// to the even neighbour, on the double product.
+std::int64_t CentavosDe(double valor);
+// The folder and a file name joined with the platform's separator.
+std::string CaminhoArquivoLeiaute(std::string_view pasta, std::string_view nome);
+// The closing notices of a run that wrote lines itself: with at least one
+// payee, the title "Arquivo gerado com sucesso" (kind 5, not during the
+// automated payroll calculation) and a confirmation with the file name.
+void AvisarArquivoGerado(pl::TnAviso& aviso, bool comFavorecidos, const std::string& caminho);
+// A whole number with at least `digitos` digits ("n digits" of the file names).
+std::string ComDigitos(std::int64_t valor, int digitos);

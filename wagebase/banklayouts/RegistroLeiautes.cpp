@@ -1,0 +1,103 @@
+#include "wagebase/banklayouts/RegistroLeiautes.h"
+
+#include "platform/core/Config.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "wagebase/banklayouts/nMoxoExportSicoob240.h"
+#include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+
+namespace {
+
+constexpr int kOutro = -1;  // any layout identifier without a row of its own
+
+struct Linha {
+  int codigoBanco;
+  int banco;
+  const char* classe;
+};
+
+// One row per bank and variant; a bank's kOutro row is its default layout.
+constexpr Linha kLeiautes[] = {
+    {1, kOutro, "TmoxOExportBB"},
+    {1, 10001, "TmoxOExportBB200"},
+    {1, 20001, "TmoxOExportBrasilPlanilha"},
+    {8, kOutro, "TmoxOExportSantander"},
+    {8, 10008, "TmoxOExportSantander400"},
+    {27, kOutro, "TmoxOExportBesc"},
+    {27, 10027, "TmoxOExportBesc240"},
+    {33, kOutro, "TmoxOExportSantanderBanespa"},
+    {33, 10033, "TmoxOExportSantanderBanespa200"},
+    {33, 20033, "TmoxOExportSantander400"},
+    {38, kOutro, "TmoxOExportBanestado"},
+    {41, kOutro, "TmoxOExportBanrisul"},
+    {41, 10041, "TmoxOExportBanrisul240"},
+    {47, kOutro, "TmoxOExportBanese81"},
+    {85, kOutro, "TmoxOExportCecred240"},
+    {85, 30085, "TmoxOExportViacred240"},
+    {104, kOutro, "TmoxOExportCEF"},
+    {104, 10104, "TmoxOExportCEF240"},
+    {130, kOutro, "TnMoxoExportCaruana163"},
+    {237, kOutro, "TmoxOExportBradesco"},
+    {237, 10237, "TmoxOExportBradesco500"},
+    {237, 20237, "TmoxOExportBradesco240"},
+    {237, 30237, "TmoxOExportBradescoPagFor500"},
+    {237, 40237, "TmoxOExportBradesco100"},
+    {237, 50237, "TmoxOExportBradesco250"},
+    {237, 60237, "TmoxOExportBradescoPIX240"},
+    {341, kOutro, "TmoxOExportItau"},
+    {341, 10341, "TmoxOExportItauPlanilha"},
+    {341, 20341, "TmoxOExportItauDescEvento"},
+    {341, 30341, "TmoxOExportItauPix"},
+    {341, 40341, "TmoxOExportItauSemISPB"},
+    {347, kOutro, "TmoxOExportSudameris"},
+    {353, kOutro, "TmoxOExportSantander"},
+    {353, 10353, "TmoxOExportSantander400"},
+    {356, kOutro, "TmoxOExportReal"},
+    {356, 10356, "TmoxOExportReal240"},
+    {389, kOutro, "TmoxOExportMercantil240_U"},
+    {399, kOutro, "TmoxOExportHSBC"},
+    {409, kOutro, "TmoxOExportUnibanco"},
+    {748, kOutro, "TmoxOExportSicrediErechim"},
+    {748, 10748, "TmoxOExportSicredi240"},
+    {748, 20748, "TmoxOExportSicredi240SemLinha"},
+    {756, kOutro, "TMoxoExportBancoob200"},
+    {756, 20756, "TnMoxoExportSicoob240"},
+    {756, 40756, "TmoxOExportSicoob100"},
+    {999, kOutro, "TmoxOExportCoopCred"},
+    {999, 10999, "TmoxOExportCecred"},
+    {999, 20999, "TmoxOExportViacred"},
+    {999, 1020999, "TmoxOExportViacred2"},
+};
+
+[[noreturn]] void SemLeiaute(int codigoBanco) {
+  throw pl::Exception("Banco " + std::to_string(codigoBanco) +
+                      " não disponível para Exportação de Salários!");
+}
+
+}  // namespace
+
+std::string NomeClasseExportadorSalario(int codigoBanco, int banco) {
+  if (banco == 0) {
+    // Layout 0: the FEBRABAN PIX file, when the configuration offers it.
+    if (pl::nConfig().ExportarArquivoFebrabanPix() && !pl::EhHttpExe()) return "TMoxOExportFebrabanPix240";
+    SemLeiaute(codigoBanco);
+  }
+  const char* padrao = nullptr;
+  for (const Linha& l : kLeiautes) {
+    if (l.codigoBanco != codigoBanco) continue;
+    if (l.banco == banco) return l.classe;
+    if (l.banco == kOutro) padrao = l.classe;
+  }
+  if (!padrao) SemLeiaute(codigoBanco);
+  return padrao;
+}
+
+std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int banco) {
+  const std::string classe = NomeClasseExportadorSalario(codigoBanco, banco);
+  if (classe == "TmoxOExportSicredi240") return std::make_unique<TmoxOExportSicredi240>();
+  if (classe == "TnMoxoExportSicoob240") return std::make_unique<TnMoxoExportSicoob240>();
+  if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();
+  NaoDisponivel(classe.c_str());
+}

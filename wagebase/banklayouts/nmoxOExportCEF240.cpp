@@ -1,0 +1,357 @@
+#include "wagebase/banklayouts/nmoxOExportCEF240.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "CEF CNAB-240";
+
+// Record tables, one row per field as the layout gives it.
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 38, K::Texto, "NumeroContrato", {}, '0'},
+       {39, 40, K::Numero, "IdentifServico"},
+       {41, 41, K::Literal, "Ambiente", "P"},
+       {42, 45, K::Brancos, "Brancos"},
+       {46, 49, K::Literal, "Zeros", "0000"},
+       {50, 52, K::Brancos, "Brancos"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Literal, "NomeBanco", "CAIXA"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 171, K::Literal, "VersaoDensidade", "08001600"},
+       {172, 225, K::Brancos, "Brancos"},
+       {226, 228, K::Literal, "Zeros", "000"},
+       {229, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "1"},
+       {9, 9, K::Literal, "Operacao", "C"},
+       {10, 11, K::Literal, "TipoServico", "30"},
+       {12, 13, K::Codigo, "FormaLancamento"},
+       {14, 16, K::Codigo, "VersaoLote", {}, '0', true},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 38, K::Texto, "NumeroContrato", {}, '0'},
+       {39, 40, K::Codigo, "ParteDoisDigitos", {}, '0', true},
+       {41, 44, K::Codigo, "ParteQuatroDigitos", {}, '0', true},
+       {45, 46, K::Numero, "IdentifServico"},
+       {47, 52, K::Brancos, "Brancos"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 142, K::Brancos, "Brancos"},
+       {143, 172, K::Texto, "Logradouro"},
+       {173, 177, K::Texto, "NumEnderEstab", {}, '0', true},
+       {178, 192, K::Texto, "ComplEnderEstab"},
+       {193, 212, K::Texto, "NomeMunic"},
+       {213, 217, K::Texto, "Cep", {}, '0', true},
+       {218, 220, K::Texto, "CepComplemento", {}, ' ', true},
+       {221, 222, K::Codigo, "SiglaEstado"},
+       {223, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 17, K::Literal, "SegmentoMovimento", "A000"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Texto, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 42, K::Texto, "DigitoConta"},
+       {43, 43, K::Brancos, "Brancos"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 79, K::Numero, "NumeroPagamento"},
+       {80, 92, K::Brancos, "Brancos"},
+       {93, 93, K::Codigo, "TipoContaFavorecido"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "BRL"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 143, K::Zeros, "Zeros"},
+       {144, 146, K::Brancos, "Brancos"},
+       {147, 148, K::Literal, "Parcelas", "01"},
+       {149, 149, K::Literal, "Bloqueio", "N"},
+       {150, 150, K::Literal, "IndicadorDia", "1"},
+       {151, 152, K::Data, "DiaPgto", "dd"},
+       {153, 154, K::Literal, "Zeros", "00"},
+       {155, 162, K::Codigo, "DataReal"},
+       {163, 177, K::Valor, "ValorReal"},
+       {178, 217, K::Brancos, "Brancos"},
+       {218, 219, K::Codigo, "FinalidadeDoc"},
+       {220, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 62, K::Texto, "Endereco"},
+       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
+       {68, 82, K::Texto, "ComplEnder"},
+       {83, 97, K::Texto, "Bairro"},
+       {98, 117, K::Texto, "NomeMunic"},
+       {118, 125, K::Numero, "CEP"},
+       {126, 127, K::Codigo, "SiglaEstado"},
+       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
+       {136, 210, K::Zeros, "Zeros"},
+       {211, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Numero, "SomaValores"},
+       {42, 59, K::Zeros, "SomaMoeda"},
+       {60, 65, K::Zeros, "AvisoDebito"},
+       {66, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 35, K::Literal, "QtdContas", "000000"},
+       {36, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+// Characters `de` to `de + n - 1` of Razao, or the default when they are blank.
+std::string ParteRazao(std::string_view razao, int de, int n, const char* padrao) {
+  const std::string parte = Trim(Copy(razao, de, n));
+  return parte.empty() ? std::string(padrao) : parte;
+}
+
+std::string ChaveLote(int tipoConta) {
+  switch (tipoConta) {
+    case 2:
+      return "05";
+    case 3:
+      return "03";
+    case 6:
+      return "02";
+    default:
+      return "01";
+  }
+}
+
+std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+
+}  // namespace
+
+std::string TmoxOExportCEF240::VersaoLote(std::string_view razao) { return ParteRazao(razao, 7, 3, "030"); }
+std::string TmoxOExportCEF240::ParteDoisDigitos(std::string_view razao) {
+  return ParteRazao(razao, 5, 2, "02");
+}
+std::string TmoxOExportCEF240::ParteQuatroDigitos(std::string_view razao) {
+  return ParteRazao(razao, 1, 4, "0000");
+}
+
+std::string TmoxOExportCEF240::NomeArquivo() const {
+  return CaminhoArquivoLeiaute(PastaArq,
+                               "CEF240" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
+}
+
+void TmoxOExportCEF240::Executar() {
+  NumeroPagamento = 0;
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
+  NumeroPagamento = 0;
+  const int tipoInscricao = dados.TipoInscr == 3 ? 1 : dados.TipoInscr;
+  const std::string numeroInscricao = dados.TipoInscr == 3 ? dados.CpfRespCno : dados.InscrFederal;
+  const std::string contrato = Copy(dados.NumeroContrato, 1, 6);
+  // The batch layout version, zero-filled to 3 as it is written.
+  const std::string versao = PreencherZeros(VersaoLote(dados.Razao), 3);
+  const bool v030 = versao == "030";
+  const bool v041 = versao == "041";
+
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("TipoInscricao", tipoInscricao)
+        .Num("NumeroInscricao", numeroInscricao)
+        .Txt("NumeroContrato", contrato)
+        .Num("IdentifServico", dados.IdentifServico)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", ModoTeste() ? EncodeTime(1, 1, 1) : HoraAtual())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq);
+    arq.Gravar(l);
+  }
+
+  std::string chaveAberta;
+  int lote = 0, registrosLote = 0, lotes = 0, totalRegB = 0;
+  auto fecharLote = [&] {
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", registrosLote + 2)
+        .Num("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+    registrosLote = 0;
+  };
+
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    arq.SetFavorecido(r.ChaveFavorecido);
+    const std::string chave = ChaveLote(r.TipoConta);
+    if (chave != chaveAberta) {
+      if (!chaveAberta.empty()) fecharLote();
+      arq.SetFavorecido(r.ChaveFavorecido);
+      ++lote;
+      ++lotes;
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Txt("FormaLancamento", chave)
+          .Txt("VersaoLote", versao)
+          .Num("TipoInscricao", tipoInscricao)
+          .Num("NumeroInscricao", numeroInscricao)
+          .Txt("NumeroContrato", contrato)
+          .Txt("ParteDoisDigitos", ParteDoisDigitos(dados.Razao))
+          .Txt("ParteQuatroDigitos", ParteQuatroDigitos(dados.Razao))
+          .Num("IdentifServico", dados.IdentifServico)
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+          .Txt("NomeEmpresa", dados.NomeEmpresa)
+          .Txt("Logradouro", v030 ? std::string() : dados.Logradouro)
+          .Txt("NumEnderEstab", v030 ? std::string() : dados.NumEnderEstab)
+          .Txt("ComplEnderEstab", v030 ? std::string() : dados.ComplEnderEstab)
+          .Txt("NomeMunic", v030 ? std::string() : dados.NomeMunic)
+          .Txt("Cep", v030 ? std::string() : Copy(dados.CepEnderEstab, 1, 5))
+          .Txt("CepComplemento", v030 ? std::string() : Copy(dados.CepEnderEstab, 6, 3))
+          .Txt("SiglaEstado", v030 ? std::string() : dados.SiglaEstado);
+      arq.Gravar(l);
+    }
+    chaveAberta = chave;
+
+    std::string camara = "700";
+    if (v041) camara = chave == "03" ? "700" : chave == "41" ? "018" : "000";
+    {
+      ++registrosLote;
+      ++NumeroPagamento;
+      auto l = arq.Linha(SegmentoA());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Txt("CodigoCamara", camara)
+          .Num("BancoFavorecido", r.CodigoBanco)
+          .Num("NumeroAgencia", r.NumeroAgencia)
+          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Num("NumeroConta", r.NumeroConta)
+          .Txt("DigitoConta", Primeiro(r.DigitoConta))
+          .Txt("Nome", r.Nome)
+          .Num("NumeroPagamento", NumeroPagamento)
+          .Txt("TipoContaFavorecido", r.TipoConta == 1   ? "1"
+                                      : r.TipoConta == 2 ? "2"
+                                                         : "0")
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento)
+          .Data("DiaPgto", r.DataPgto)
+          .Txt("DataReal", v030 ? FormatDateTime("ddmmyyyy", r.DataPgto) : std::string("00000000"))
+          .Valor("ValorReal", v030 ? r.ValorEvento : 0.0)
+          .Txt("FinalidadeDoc", chave == "03" ? "06" : "00");
+      arq.Gravar(l);
+    }
+    {
+      ++registrosLote;
+      ++totalRegB;
+      auto l = arq.Linha(SegmentoB());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Num("CpfFunc", r.CpfFunc)
+          .Txt("Endereco", r.Logradouro + " " + r.Endereco)
+          .Txt("NumeroEnder", r.NumeroEnder)
+          .Txt("ComplEnder", r.ComplEnder)
+          .Txt("Bairro", r.Bairro)
+          .Txt("NomeMunic", r.NomeMunic)
+          .Num("CEP", r.CEP)
+          .Txt("SiglaEstado", r.SiglaEstado)
+          .Data("DataPgto", r.DataPgto);
+      arq.Gravar(l);
+    }
+  }
+  if (!chaveAberta.empty()) fecharLote();
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("QtdLotes", lotes)
+        .Num("QtdRegistros", dados.TotalLinhas + totalRegB + 2 * lotes);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  return arq.Caminho();
+}

@@ -1,0 +1,5 @@
+#include "wagebase/tests/LeiautesBancoCasos.h"
+
+namespace teste_regras {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, LeiautesBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

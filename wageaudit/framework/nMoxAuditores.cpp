@@ -1,8 +1,17 @@
 #include "wageaudit/framework/nMoxAuditores.h"
 
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocialCadInicial.h"
+#include "wageaudit/audits/thirteenth/nMoxAuditoria13Salario.h"
 
 std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
+  if (classe == "TnMoxAuditoria13SalarioAdiantamento")
+    return std::make_shared<TnMoxAuditoria13SalarioAdiantamento>();
+  if (classe == "TnMoxAuditoria13SalarioEventoFaltante")
+    return std::make_shared<TnMoxAuditoria13SalarioEventoFaltante>();
+  if (classe == "TMoxAuditoria13SalarioPerdaDeAvoPorFalta")
+    return std::make_shared<TMoxAuditoria13SalarioPerdaDeAvoPorFalta>();
+  if (classe == "TnMoxAuditoria13SalarioAfastPorAcidTrabalho")
+    return std::make_shared<TnMoxAuditoria13SalarioAfastPorAcidTrabalho>();
   if (classe == "TnMoxAuditoriaEsocialCadInicial")
     return std::make_shared<TnMoxAuditoriaEsocialCadInicial>("");
   return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));

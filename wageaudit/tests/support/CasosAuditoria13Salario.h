@@ -68,8 +68,8 @@ class CasosAuditoria13Salario : public ::testing::TestWithParam<pl::TTipoCon> {
     Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, "
         "SEQCALCULO, "
         "CODIGOSIND, DATASINDCONVENCAO) VALUES (:E, :F, :P, :L, 1, :S, :D)",
-        pl::VarArrayOf({empresa, contrato, periodo, Dia(2020, 1, 1), sindicato,
-                        sindicato.IsNull() ? pl::Variant::Null() : Dia(2024, 1, 1)}));
+        pl::VarArrayOf({empresa, contrato, periodo, DiaSql(2020, 1, 1), sindicato,
+                        sindicato.IsNull() ? pl::Variant::Null() : DiaSql(2024, 1, 1)}));
   }
 
   std::unique_ptr<pl::TBancoTeste> db_;
@@ -107,7 +107,7 @@ class CasosAdiantamento13 : public CasosAuditoria13Salario {
     Sql("INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (10, 'Sindicato Dez')");
     Sql("INSERT INTO SINDCONVENCAO (CODIGOSIND, DATAEFEITO, DATAINICIAL, PERCADTO, PERMCOMPL, MESADTO13) "
         "VALUES (10, :D, :D, 50, '1', :M)",
-        pl::VarArrayOf({Dia(2024, 1, 1), mesAdto13}));
+        pl::VarArrayOf({DiaSql(2024, 1, 1), mesAdto13}));
     Calculado(1, 2, 1);
     Calculado(1, 1, 2, 10);
     Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
@@ -181,7 +181,7 @@ TEST_P(CasosAdiantamento13, AdiantamentoPagoComFerias) {
   Sql("INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
       "SEQRECIBOFERIAS, "
       "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, :D, :D, 1, 301, 0, 0, 750)",
-      Dia(2024, 3, 1));
+      DiaSql(2024, 3, 1));
   const std::vector<std::string> m = Executar();
   EXPECT_EQ(
       std::count(m.begin(), m.end(),
@@ -313,7 +313,7 @@ TEST_P(CasosPerdaDeAvo, EscalaSemCargaDiariaNomeiaEmpresaContratoEEscalaNosDoisP
   // moves to schedule 2 on 18 March.
   Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, 2, :D, "
       "2)",
-      Dia(2024, 3, 18));
+      DiaSql(2024, 3, 18));
   Falta(1, 2, pl::EncodeDate(2024, 3, 4), pl::EncodeDate(2024, 3, 8));
   try {
     Executar("1");
@@ -335,7 +335,7 @@ TEST_P(CasosAuditoria13Salario, AcidenteDeTrabalhoUmAchadoPorEventoDoCalculoQueF
   Sql("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT) VALUES (60, 'Acidente', '04')");
   Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT) VALUES (1, 1, :D, "
       "1, 60)",
-      Dia(2024, 2, 1));
+      DiaSql(2024, 2, 1));
   Calculado(1, 1, 3);
   Calculado(1, 2, 3);
   TnMoxAuditoria13SalarioAfastPorAcidTrabalho a;

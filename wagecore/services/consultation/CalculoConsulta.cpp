@@ -171,11 +171,26 @@ TCalculoConsulta::TCalculoConsulta()
   p.CreateParam(pl::ftInteger, "pCodigoTipoContr");
 }
 
+namespace {
+// Clears a process-wide row map that points into a cursor about to go.
+template <class M>
+void Soltar(M*& mapa, const Cursor& cursor) {
+  if (mapa != nullptr && cursor && mapa == &cursor->template Map<M>()) mapa = nullptr;
+}
+}  // namespace
+
 TCalculoConsulta::~TCalculoConsulta() {
-  // The situation and event rows came from the shared caches.
   if (FContainer) {
-    FContainer->FcurSituacao.reset();
-    FContainer->FcurEvento.reset();
+    TCalculoContainer& c = *FContainer;
+    // The situation and event rows came from the shared caches.
+    c.FcurSituacao.reset();
+    c.FcurEvento.reset();
+    // The shared row maps must not outlive the cursors they read.
+    Soltar(MapFuncionario, c.FcurFuncionario);
+    Soltar(MapReciboIntermitente, c.FcurReciboIntermitente);
+    Soltar(MapFuncContratoProfAlteracaoEscala, c.FcurFuncProfAltEscala);
+    Soltar(MapFuncContratoProfBaixaParcial, c.FcurFuncProfBaixaParcial);
+    Soltar(MapFuncContratoProfBaixaResilicao, c.FcurFuncProfBaixaResilicao);
   }
   pl::DestruirSQL(cPeriodoCalculo);
 }

@@ -165,7 +165,7 @@ TEST_P(CasosCalculoConsulta, RescisaoSemRescisaoNemAvisoLevantaEFechaATransacao)
       "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATAAVPREVIO, SEQ, "
       "DATARESC) "
       "VALUES (1, 2, 0, :A, 1, :R)",
-      pl::VarArrayOf({Dia(2024, 3, 1), Dia(2024, 3, 31)}));
+      pl::VarArrayOf({DiaSql(2024, 3, 1), DiaSql(2024, 3, 31)}));
   TCalculoConsulta& d = Consulta(2);
   d.SetCodigoTipoCalc(60);
   d.Executar();
@@ -193,11 +193,11 @@ TEST_P(CasosCalculoConsulta, ContratoDeProfessorLigaOsCursoresDeProfessor) {
         "INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL, "
         "QTDEHORADIURNA, QTDEHORANOTURNA, INDICESEMANAL, INDICEDSR, STATUS) VALUES (1, 2, 1, :D, 10, 0, 4.5, "
         "0.5, 1)",
-        Dia(2024, 1, 1));
+        DiaSql(2024, 1, 1));
     pl::ExecutarSQLDireto(
         "INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
         "SEQFUNCSALARIO, CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 2, :D, 1, 1, 30)",
-        Dia(2020, 1, 1));
+        DiaSql(2020, 1, 1));
     t.Commit();
   }
   TCalculoConsulta& c = Consulta(2);

@@ -11,7 +11,7 @@
 
 namespace teste {
 
-inline pl::Variant Dia(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }
+inline pl::Variant DiaSql(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }
 
 // Working time 1 (08:00-12:00, 13:00-17:00), 2 (day off) and 3 (weekly rest);
 // schedule `escala` with the daily load `cargaDiaria` over a week from
@@ -50,7 +50,7 @@ inline void NaEscala(int empresa, int contrato, int escala = 1) {
   pl::ExecutarSQLDireto(
       "INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (:E, :F, "
       ":D, :S)",
-      pl::VarArrayOf({empresa, contrato, Dia(2020, 1, 1), escala}));
+      pl::VarArrayOf({empresa, contrato, DiaSql(2020, 1, 1), escala}));
 }
 
 // An absence (situation 50) from `inicio` to `fim`.

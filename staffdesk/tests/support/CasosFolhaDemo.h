@@ -524,8 +524,6 @@ class CasosFolhaDemo : public ::testing::Test {
     const auto depois = EventosGravados();                                                                \
     ASSERT_EQ(depois.size(), antes.size()) << avisos;                                                     \
     for (const auto& [chave, linha] : antes) {                                                            \
-      /* the dependants' deduction is left aside: its base is summed again */                            \
-      if (linha.rfind("98.07", 0) == 0) continue;                                                         \
       ASSERT_EQ(depois.count(chave), 1u) << chave.first << "/" << chave.second;                           \
       /* contract 5's IRRF takes the new band's rate, keeping base and value */                           \
       const bool irrf5 = chave == std::make_pair(5, 810);                                                 \

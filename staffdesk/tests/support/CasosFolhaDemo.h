@@ -781,6 +781,33 @@ class CasosFolhaDemo : public ::testing::Test {
     for (int periodo : {5, 6}) rodar(periodo);                                                            \
     EXPECT_EQ(Provisoes("2025-06-01"), junho);                                                            \
     EXPECT_EQ(Provisoes("2025-05-01"), maio);                                                             \
+  }                                                                                                       \
+                                                                                                          \
+  /* A simulation of kind 2 of May's 13th-salary provision: each contract */                             \
+  /* of the company in the provision snapshot, nothing recorded.          */                             \
+  TEST_F(Fixture, AnXMLSimulationOfThe13thSalaryProvisionWritesTheSnapshotAndRecordsNothing) {           \
+    ASSERT_EQ(Calcular(1, 1).Codigo, 0);                                                                  \
+    const auto xml = pasta_ / "XML";                                                                      \
+    const auto ini = pasta_ / "folha.ini";                                                                \
+    {                                                                                                     \
+      std::ofstream f(ini);                                                                               \
+      f << "[Configuracao]\nPastaXMLCalculo=" << xml.string() << "\n";                                    \
+    }                                                                                                     \
+    ambiente_ = "FOLHA_INI=" + ini.string() + " ";                                                        \
+    const std::string antes = Gravado();                                                                  \
+    const teste_demo::TSaida s = Calcular(1, 3, "Simulado=2");                                            \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
+    EXPECT_EQ(Gravado(), antes);                                                                          \
+    EXPECT_TRUE(Provisoes("2025-05-01").empty());                                                         \
+    pl::TnClientDataSet ds;                                                                               \
+    ds.LoadFromFile((xml / "CalcProv13.xml").string());                                                   \
+    std::vector<int> contratos;                                                                           \
+    for (ds.First(); !ds.Eof(); ds.Next()) {                                                              \
+      EXPECT_EQ(ds.FieldByName("CodigoEmpresa")->AsInteger(), 1);                                         \
+      contratos.push_back(ds.FieldByName("CodigoFuncContr")->AsInteger());                                \
+    }                                                                                                     \
+    /* Contract 6 is admitted in June. */                                                                 \
+    EXPECT_EQ(contratos, (std::vector<int>{1, 2, 3, 4, 5, 7}));                                           \
   }
 
 }  // namespace teste_demo

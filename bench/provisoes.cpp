@@ -57,7 +57,8 @@ void Gerar(int n) {
   {
     pl::TTransacao t;
     pl::ExecutarSQLDireto(
-        "CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
+        "CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT "
+        "NULL)");
     t.Commit();
   }
   pl::TTransacao t;
@@ -70,8 +71,10 @@ void Gerar(int n) {
   pl::ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
   for (const char* c : bench_demo::ComandosEmpresa()) pl::ExecutarSQLDireto(c);
   pl::ExecutarSQLDireto(
-      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-      "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (3, 7, 71, DATE '2025-05-01', DATE '2025-05-01', "
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (3, 7, 71, DATE '2025-05-01', DATE "
+      "'2025-05-01', "
       "DATE '2025-05-31', DATE '2025-05-31', 1, '0')");
   t.Commit();
 }
@@ -141,14 +144,16 @@ int main(int argc, char** argv) {
     }
     for (const TProvisao& p : kProvisoes) {
       const double ms = m.Ms.at(p.Periodo);
-      std::printf("%d contratos, provisão %s: %.0f ms (%.0f funcionários/s), %ld linhas gravadas\n", n, p.Nome, ms,
-                  n / (ms / 1000), m.Linhas.at(p.Periodo));
+      std::printf("%d contratos, provisão %s: %.0f ms (%.0f funcionários/s), %ld linhas gravadas\n", n,
+                  p.Nome, ms, n / (ms / 1000), m.Linhas.at(p.Periodo));
     }
   }
-  if (medidas.count(1000) && medidas.count(2000) && medidas[1000].Parada.empty() && medidas[2000].Parada.empty()) {
+  if (medidas.count(1000) && medidas.count(2000) && medidas[1000].Parada.empty() &&
+      medidas[2000].Parada.empty()) {
     for (const TProvisao& p : kProvisoes) {
       const double razao = medidas[2000].Ms[p.Periodo] / medidas[1000].Ms[p.Periodo];
-      std::printf("razão 2.000/1.000, provisão %s: %.2f%s\n", p.Nome, razao, razao <= 2.1 ? "" : " (acima de 2,1)");
+      std::printf("razão 2.000/1.000, provisão %s: %.2f%s\n", p.Nome, razao,
+                  razao <= 2.1 ? "" : " (acima de 2,1)");
     }
   }
   pl::FecharConexao();

@@ -104,7 +104,7 @@ TEST_F(RecalculoImpostos, DeducaoDeDependentesContaABaseUmaVez) {
     return true;
   };
   struct Caso {
-    bool imposto;      // the IRRF event filled it before its turn
+    bool imposto;     // the IRRF event filled it before its turn
     bool recalcBase;  // bases of the tax events recalculated
   } casos[] = {{true, true}, {true, false}, {false, true}, {false, false}};
   s.c.FLeiauteSimplificadoEmpresa[s.c.FCodigoEmpresa] = false;  // no eSocial layout to read

@@ -119,8 +119,8 @@ bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) {
     // The dependants' deduction is filled by its IRRF event, calculated
     // before it in this run: it holds the dependants counted now, and the
     // recorded base and value would count them twice.
-    const bool preenchidoPeloIRRF = proced == 81 && E->CodigoEstrut.rfind("98.07", 0) == 0 &&
-                                    (E->Base != 0 || E->Valor != 0);
+    const bool preenchidoPeloIRRF =
+        proced == 81 && E->CodigoEstrut.rfind("98.07", 0) == 0 && (E->Base != 0 || E->Valor != 0);
     if (preenchidoPeloIRRF) {
       E->Valor = valorGravado;
     } else {

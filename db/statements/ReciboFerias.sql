@@ -4,8 +4,8 @@
 -- acquisition period of one contract (and for a period closed on or after
 -- the period start): the caller gives, as %0:s, the list of columns 4 to 14
 -- (vacation start and end, days, payment date, ended by a comma) built on
--- the day-entitlement table DF, then writes the parameters :DataInicial,
--- :DataFinal, :CodigoEmpresa, :CodigoFuncContr and :TipoRecibo as literals.
+-- the day-entitlement table DF, and binds :DataInicial, :DataFinal,
+-- :CodigoEmpresa, :CodigoFuncContr and :TipoRecibo.
 -- Callers read it BY POSITION, in the layout of the run's receipt cursor:
 --
 -- pos  column                  meaning

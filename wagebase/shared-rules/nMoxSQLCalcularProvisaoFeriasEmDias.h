@@ -88,6 +88,9 @@ class TnMoxSQLCalcularProvisaoFeriasEmDias {
   // of assessment, %5 calculation type.
   static std::string GetSQLCarregarINSSPatronalEsocialCPRateio();
   static std::string GetSQLCurInssReceita();
+  // The latest acquisition-period start of a contract (:CODIGOEMPRESA,
+  // :CODIGOFUNCCONTR).
+  static std::string GetSQLUltimoPeriodoAquis();
   static std::string GetSQLCurProcessoAdmJud();
   static std::string GetSQLUtilFuncAdicional();
   static std::string GetSQLUtilAcrescimoSat();

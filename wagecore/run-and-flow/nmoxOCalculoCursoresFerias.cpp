@@ -177,15 +177,15 @@ void TmoxOCalculo::SQLReciboFerias() {
                " and RF.DataFinalFerias > " + df + ") ";
 
   if (c.FCalculandoProvisao) {
-    std::string sql = pl::Format(pl::PegarSQL("ReciboFerias07"), {std::string(kColunasReciboProvisao)});
-    for (const auto& [de, para] : {std::pair<const char*, const char*>{":DataInicial", "%0:s"},
-                                   {":DataFinal", "%1:s"},
-                                   {":CodigoEmpresa", "%2:s"},
-                                   {":CodigoFuncContr", "%3:s"},
-                                   {":TipoRecibo", "%4:s"}})
-      sql = pl::StringReplace(sql, de, para, pl::rfReplaceAll);
-    sql = pl::Format(sql, {di, df, pl::InteiroParaSQL(c.FCodigoEmpresa), pl::InteiroParaSQL(c.FCodigoFuncContr), pl::InteiroParaSQL(tipo)});
-    c.curReciboFerias = ExecutarSQLTemp(sql, "ReciboFerias", pl::Variant(), true, false, {});
+    // The values are bound: one prepared statement serves every employee.
+    const std::string sql = pl::Format(pl::PegarSQL("ReciboFerias07"), {std::string(kColunasReciboProvisao)});
+    pl::TParams valores;
+    valores.Add("DataInicial").SetAsDate(pl::DateOf(c.FDataInicial));
+    valores.Add("DataFinal").SetAsDate(pl::DateOf(c.FDataFinal));
+    valores.Add("CodigoEmpresa").SetAsInteger(c.FCodigoEmpresa);
+    valores.Add("CodigoFuncContr").SetAsInteger(c.FCodigoFuncContr);
+    valores.Add("TipoRecibo").SetAsInteger(tipo);
+    c.curReciboFerias = ExecutarSQLTemp(sql, "ReciboFerias", &valores, true, false, {});
   } else {
     const bool simulado = c.FSimulado == tsRescisaoSimulada;
     const std::string tabelas =

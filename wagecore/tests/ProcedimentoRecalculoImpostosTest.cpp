@@ -46,7 +46,8 @@ class RecalculoImpostos : public ::testing::Test {
   TCenario s{{{.Codigo = 100, .Refer = 1},
               {.Codigo = 200, .Proced = 80, .Estrut = "98.01.05"},
               {.Codigo = 300, .Proced = 80, .Estrut = "98.01.01"},
-              {.Codigo = 400}}};
+              {.Codigo = 400},
+              {.Codigo = 870, .Proced = 81, .Estrut = "98.07.01"}}};
   std::vector<int> acumulados;
   int executados = 0;
 };
@@ -90,6 +91,37 @@ TEST_F(RecalculoImpostos, SemResultadoGravadoSoAcumula) {
   EXPECT_EQ(acumulados, std::vector<int>{400});
   EXPECT_DOUBLE_EQ(s.Evento(400).Valor, 0);
   EXPECT_EQ(executados, 0);
+}
+
+// The dependants' deduction (two dependants, 379.18 recorded): when its IRRF
+// event ran before it in the recalculation it already holds the count, and
+// the recorded base is not added again; else it takes the recorded one.
+TEST_F(RecalculoImpostos, DeducaoDeDependentesContaABaseUmaVez) {
+  s.pack().FExecutarInterno = [this](int e) {
+    s.pack().FResultadoBase = s.Evento(e).Base;
+    s.pack().FResultadoReferencia = 0;
+    s.pack().SetResultadoValorPack(s.Evento(e).Valor);
+    return true;
+  };
+  struct Caso {
+    bool imposto;     // the IRRF event filled it before its turn
+    bool recalcBase;  // bases of the tax events recalculated
+  } casos[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  s.c.FLeiauteSimplificadoEmpresa[s.c.FCodigoEmpresa] = false;  // no eSocial layout to read
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::to_string(k.imposto) + std::to_string(k.recalcBase));
+    s.c.FRecalcBaseImpostos = k.recalcBase;
+    s.c.curCalculoEventoRecalcImp = Gravados({{870, 2, 0, 379.18}});
+    TDadosEvento* e = nullptr;
+    s.c.EncontrarEvento(870, e, true);
+    e->Base = k.imposto ? 2 : 0;
+    e->Valor = k.imposto ? 2 * 189.59 : 0;
+    e->Gravar = false;
+    EXPECT_FALSE(Recalcular(870));
+    EXPECT_DOUBLE_EQ(s.Evento(870).Base, 2);
+    EXPECT_NEAR(s.Evento(870).Valor, 379.18, 1e-9);
+    EXPECT_TRUE(s.Evento(870).Gravar);
+  }
 }
 
 TEST_F(RecalculoImpostos, ComplementarSomaOsPeriodosAnteriores) {

@@ -24,6 +24,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
@@ -334,6 +335,37 @@ class CasosFolhaDemo : public ::testing::Test {
     return avisos.ParaTexto();
   }
 
+  // The provision rows of a competence, one line per key: the 13th-salary
+  // provision's "E/C avos month adjustment balance" and the vacation
+  // provision in days' "E/C start avos days remuneration one-third INSS
+  // FGTS" (balances at the end of the competence).
+  std::map<std::string, std::string> Provisoes(const char* compet) {
+    std::map<std::string, std::string> r;
+    Ler([&] {
+      auto num = [](pl::TnClientDataSet& ds, int i) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", ds.Fields(i)->AsFloat());
+        return std::string(b);
+      };
+      auto d13 = pl::ExecutarSQL(
+          std::string("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, AVOS, MES, AJUSTE, SALDO FROM PROVISAO13 "
+                      "WHERE COMPET = DATE '") + compet + "'");
+      for (d13->First(); !d13->Eof(); d13->Next())
+        r["13 " + d13->Fields(0)->AsString() + "/" + d13->Fields(1)->AsString()] =
+            d13->Fields(2)->AsString() + " " + num(*d13, 3) + " " + num(*d13, 4) + " " + num(*d13, 5);
+      auto fer = pl::ExecutarSQL(
+          std::string("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, AVOS, DIASSALDOCOMPET, "
+                      "SALDOFINALREMUNERACAO, SALDOFINALTERCOFERIAS, SALDOFINALINSS, SALDOFINALFGTS "
+                      "FROM PROVISAOFERIASEMDIAS WHERE COMPET = DATE '") + compet + "'");
+      for (fer->First(); !fer->Eof(); fer->Next())
+        r["FD " + fer->Fields(0)->AsString() + "/" + fer->Fields(1)->AsString() + " " +
+          pl::FormatDateTime("yyyy-mm-dd", fer->Fields(2)->AsDateTime())] =
+            fer->Fields(3)->AsString() + " " + num(*fer, 4) + " " + num(*fer, 5) + " " + num(*fer, 6) + " " +
+            num(*fer, 7) + " " + num(*fer, 8);
+    });
+    return r;
+  }
+
   std::string ambiente_;  // variables put before the program on its command line
 
   // The monthly payroll of June 2025 of a company run in this process, as
@@ -545,8 +577,6 @@ class CasosFolhaDemo : public ::testing::Test {
     const auto depois = EventosGravados();                                                                \
     ASSERT_EQ(depois.size(), antes.size()) << avisos;                                                     \
     for (const auto& [chave, linha] : antes) {                                                            \
-      /* the dependants' deduction is left aside: its base is summed again */                            \
-      if (linha.rfind("98.07", 0) == 0) continue;                                                         \
       ASSERT_EQ(depois.count(chave), 1u) << chave.first << "/" << chave.second;                           \
       /* contract 5's IRRF takes the new band's rate, keeping base and value */                           \
       const bool irrf5 = chave == std::make_pair(5, 810);                                                 \
@@ -691,6 +721,114 @@ class CasosFolhaDemo : public ::testing::Test {
         t.Commit();                                                                                       \
       });                                                                                                 \
     }                                                                                                     \
+  }
+
+// The monthly provisions as a clerk runs them after each month's payroll:
+// the 13th-salary provision and the vacation provision in days of May and
+// June 2025 of both companies, a dismissal on 20/06 before June's
+// provisions, and June's provisions run again. Worked by hand:
+// - 13th salary: the salary / 12 per twelfth earned (15 days make one);
+//   May 5 twelfths, its month a twelfth and the months before it the
+//   adjustment; June the balance of May carried with one twelfth more;
+//   dismissed in June the provision closes (balance 0).
+// - vacation in days: 2.5 days per twelfth of the open acquisition period,
+//   balance salary / 30 x days, one-third of it, the employer INSS on both
+//   at 20 % + RAT x FAP + 5.8 % (26.8 % trading company, 28.8 % industrial),
+//   FGTS 8 % (apprentice 2 %). 1/1: 4,850.00 / 30 x 10 = 1,616.67, 538.89,
+//   2,155.56 x 26.8 % = 577.69, x 8 % = 172.44; in June 12.5 days.
+//   1/2's period ends on 14/06: it keeps its 30 days and the next period
+//   starts with one twelfth (3,900.00 / 30 x 2.5 = 325.00).
+#define CASOS_FOLHA_DEMO_PROVISOES(Fixture)                                                                \
+  TEST_F(Fixture, TheMonthlyProvisionsCarryTheirBalancesIntoJune) {                                       \
+    auto rodar = [&](int periodo) {                                                                       \
+      for (int empresa : {1, 2}) {                                                                        \
+        const teste_demo::TSaida s = Calcular(empresa, periodo);                                          \
+        ASSERT_EQ(s.Codigo, 0) << "empresa " << empresa << ", período " << periodo << "\n" << s.Err;      \
+      }                                                                                                   \
+    };                                                                                                    \
+    for (int periodo : {1, 3, 4}) rodar(periodo);                                                         \
+    const auto maio = Provisoes("2025-05-01");                                                            \
+    rodar(2);                                                                                             \
+    /* Contract 2/2 dismissed on 20/06, its termination paid on 27/06. */                                \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-06-20' WHERE CODIGOEMPRESA = 2 " \
+                            "AND CODIGOFUNCCONTR = 2");                                                   \
+      pl::ExecutarSQLDireto(                                                                              \
+          "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "  \
+          "TIPORESCISAO) VALUES (2, 2, 0, DATE '2025-06-20', DATE '2025-06-27', 1)");                     \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    for (int periodo : {5, 6}) rodar(periodo);                                                            \
+    const auto junho = Provisoes("2025-06-01");                                                           \
+    struct Caso {                                                                                         \
+      const char* chave;                                                                                  \
+      const char* maio;                                                                                   \
+      const char* junho;                                                                                  \
+    } casos[] = {                                                                                         \
+        {"13 1/1", "5 404.17 1616.67 2020.83", "6 404.17 0.00 2425.00"},                                   \
+        {"13 1/4", "5 126.50 506.00 632.50", "6 126.50 0.00 759.00"},                                      \
+        {"13 1/6", nullptr, "1 250.00 0.00 250.00"},                                                       \
+        {"13 2/2", "5 175.00 700.00 875.00", "6 0.00 0.00 0.00"},                                          \
+        {"13 2/4", "5 1000.00 4000.00 5000.00", "6 1000.00 0.00 6000.00"},                                 \
+        {"FD 1/1 2025-02-01", "4 10.00 1616.67 538.89 577.69 172.44",                                      \
+         "5 12.50 2020.83 673.61 722.11 215.56"},                                                         \
+        {"FD 1/2 2024-06-15", "12 30.00 3900.00 1300.00 1393.60 416.00",                                   \
+         "12 30.00 3900.00 1300.00 1393.60 416.00"},                                                      \
+        {"FD 1/2 2025-06-15", nullptr, "1 2.50 325.00 108.33 116.13 34.67"},                               \
+        {"FD 1/4 2024-08-01", "10 25.00 1265.00 421.67 452.03 33.73",                                      \
+         "11 27.50 1391.50 463.83 497.23 37.11"},                                                         \
+        {"FD 1/6 2025-06-16", nullptr, "1 2.50 250.00 83.33 89.33 26.67"},                                 \
+        {"FD 2/2 2025-05-02", "1 2.50 175.00 58.33 67.20 18.67", "2 5.00 350.00 116.67 134.40 37.33"},     \
+        {"FD 2/4 2025-01-07", "5 12.50 5000.00 1666.67 1920.00 533.33",                                    \
+         "6 15.00 6000.00 2000.00 2304.00 640.00"},                                                       \
+    };                                                                                                    \
+    for (const Caso& k : casos) {                                                                         \
+      SCOPED_TRACE(k.chave);                                                                              \
+      if (k.maio == nullptr)                                                                              \
+        EXPECT_EQ(maio.count(k.chave), 0u);                                                               \
+      else                                                                                                \
+        EXPECT_EQ(maio.count(k.chave) ? maio.at(k.chave) : "", k.maio);                                   \
+      EXPECT_EQ(junho.count(k.chave) ? junho.at(k.chave) : "", k.junho);                                  \
+    }                                                                                                     \
+    /* Every contract of the two companies has its rows: 11 in May (1/6 */                                \
+    /* admitted in June), 12 in June; one row per open period.           */                              \
+    int d13 = 0, fd = 0;                                                                                  \
+    for (const auto& [chave, linha] : junho) (chave.rfind("13", 0) == 0 ? d13 : fd)++;                    \
+    EXPECT_EQ(d13, 12);                                                                                   \
+    EXPECT_EQ(fd, 13);                                                                                    \
+    EXPECT_EQ(maio.size(), 22u);                                                                          \
+    /* June run again: the same rows, one per key, May's untouched. */                                    \
+    for (int periodo : {5, 6}) rodar(periodo);                                                            \
+    EXPECT_EQ(Provisoes("2025-06-01"), junho);                                                            \
+    EXPECT_EQ(Provisoes("2025-05-01"), maio);                                                             \
+  }                                                                                                       \
+                                                                                                          \
+  /* A simulation of kind 2 of May's 13th-salary provision: each contract */                             \
+  /* of the company in the provision snapshot, nothing recorded.          */                             \
+  TEST_F(Fixture, AnXMLSimulationOfThe13thSalaryProvisionWritesTheSnapshotAndRecordsNothing) {           \
+    ASSERT_EQ(Calcular(1, 1).Codigo, 0);                                                                  \
+    const auto xml = pasta_ / "XML";                                                                      \
+    const auto ini = pasta_ / "folha.ini";                                                                \
+    {                                                                                                     \
+      std::ofstream f(ini);                                                                               \
+      f << "[Configuracao]\nPastaXMLCalculo=" << xml.string() << "\n";                                    \
+    }                                                                                                     \
+    ambiente_ = "FOLHA_INI=" + ini.string() + " ";                                                        \
+    const std::string antes = Gravado();                                                                  \
+    const teste_demo::TSaida s = Calcular(1, 3, "Simulado=2");                                            \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
+    EXPECT_EQ(Gravado(), antes);                                                                          \
+    EXPECT_TRUE(Provisoes("2025-05-01").empty());                                                         \
+    pl::TnClientDataSet ds;                                                                               \
+    ds.LoadFromFile((xml / "CalcProv13.xml").string());                                                   \
+    std::vector<int> contratos;                                                                           \
+    for (ds.First(); !ds.Eof(); ds.Next()) {                                                              \
+      EXPECT_EQ(ds.FieldByName("CodigoEmpresa")->AsInteger(), 1);                                         \
+      contratos.push_back(ds.FieldByName("CodigoFuncContr")->AsInteger());                                \
+    }                                                                                                     \
+    /* Contract 6 is admitted in June. */                                                                 \
+    EXPECT_EQ(contratos, (std::vector<int>{1, 2, 3, 4, 5, 7}));                                           \
   }
 
 }  // namespace teste_demo

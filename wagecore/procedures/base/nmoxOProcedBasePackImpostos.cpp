@@ -116,9 +116,18 @@ bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) {
     baseGravada = rec->Fields(3)->AsFloat();
     referGravada = rec->Fields(4)->AsFloat();
     valorGravado = rec->Fields(5)->AsFloat();
-    E->Base += baseGravada;
+    // The dependants' deduction is filled by its IRRF event, calculated
+    // before it in this run: it holds the dependants counted now, and the
+    // recorded base and value would count them twice.
+    const bool preenchidoPeloIRRF =
+        proced == 81 && E->CodigoEstrut.rfind("98.07", 0) == 0 && (E->Base != 0 || E->Valor != 0);
+    if (preenchidoPeloIRRF) {
+      E->Valor = valorGravado;
+    } else {
+      E->Base += baseGravada;
+      E->Valor += valorGravado;
+    }
     E->Referencia = referGravada;
-    E->Valor += valorGravado;
     E->Gravar = true;
 
     const bool tipoRefer = E->ReferEvento == treHora || E->ReferEvento == trePercentual ||

@@ -226,25 +226,28 @@ void Cursores::CarregarCursorCursorReciboFeriasFechamento() {
 }
 
 void Cursores::CarregarCursorListaDadosRateioOutraEmpresaRescCompl() {
-  Reabrir(FCurListaDadosRateioOutraEmpresaRescCompl, Sql::GetSQLCurListaDadosRateioOutraEmpresaRescCompl(),
-          ParamsRescCompl(FContainer));
-  if (Vazio(FCurListaDadosRateioOutraEmpresaRescCompl.get()))
-    CarregarCursorListaDadosRateioOutraEmpresaRescComplDissidio();
+  Carregar(FCurListaDadosRateioOutraEmpresaRescCompl, Sql::GetSQLCurListaDadosRateioOutraEmpresaRescCompl(),
+           ParamsRescCompl(FContainer));
+  FListaDadosRateioOutraEmpresaRescComplUsado = FCurListaDadosRateioOutraEmpresaRescCompl.get();
+  if (Vazio(FListaDadosRateioOutraEmpresaRescComplUsado)) CarregarCursorListaDadosRateioOutraEmpresaRescComplDissidio();
 }
 
 void Cursores::CarregarCursorListaDadosRateioOutraEmpresaRescComplDissidio() {
-  Reabrir(FCurListaDadosRateioOutraEmpresaRescCompl, Sql::GetSQLCurListaDadosRateioOutraEmpresaRescComplDissidio(),
-          ParamsRescComplDissidio(FContainer));
+  Carregar(FCurListaDadosRateioOutraEmpresaRescComplDissidio,
+           Sql::GetSQLCurListaDadosRateioOutraEmpresaRescComplDissidio(), ParamsRescComplDissidio(FContainer));
+  FListaDadosRateioOutraEmpresaRescComplUsado = FCurListaDadosRateioOutraEmpresaRescComplDissidio.get();
 }
 
 void Cursores::CarregarCursorCalculoRateioRescCompl() {
-  Reabrir(FCurCalculoRateioRescCompl, Sql::GetSQLCurCalculoRateioRescComplementar(), ParamsRescCompl(FContainer));
-  if (Vazio(FCurCalculoRateioRescCompl.get())) CarregarCursorCalculoRateioRescComplDissidio();
+  Carregar(FCurCalculoRateioRescCompl, Sql::GetSQLCurCalculoRateioRescComplementar(), ParamsRescCompl(FContainer));
+  FCalculoRateioRescComplUsado = FCurCalculoRateioRescCompl.get();
+  if (Vazio(FCalculoRateioRescComplUsado)) CarregarCursorCalculoRateioRescComplDissidio();
 }
 
 void Cursores::CarregarCursorCalculoRateioRescComplDissidio() {
-  Reabrir(FCurCalculoRateioRescCompl, Sql::GetSQLCurCalculoRateioRescComplementarDissidio(),
-          ParamsRescComplDissidio(FContainer));
+  Carregar(FCurCalculoRateioRescComplDissidio, Sql::GetSQLCurCalculoRateioRescComplementarDissidio(),
+           ParamsRescComplDissidio(FContainer));
+  FCalculoRateioRescComplUsado = FCurCalculoRateioRescComplDissidio.get();
 }
 
 void Cursores::CarregarCursorFeriasEventoRescNormal() {

@@ -47,9 +47,11 @@ class TnMoxCarregarCursoresProvisaoFeriasEmDias {
   pl::TnClientDataSet* CurInssReceita() const { return FCurInssReceita.get(); }
   pl::TnClientDataSet* CurProcessoAdmJud() const { return FCurProcessoAdmJud.get(); }
   pl::TnClientDataSet* CurRescisaoComplementar() const { return FCurRescisaoComplementar.get(); }
-  pl::TnClientDataSet* CurCalculoRateioRescCompl() const { return FCurCalculoRateioRescCompl.get(); }
+  // The complementary termination's rows of the employee in hand, or, when
+  // it has none, those of the collective-agreement complementary one.
+  pl::TnClientDataSet* CurCalculoRateioRescCompl() const { return FCalculoRateioRescComplUsado; }
   pl::TnClientDataSet* CurListaDadosRateioOutraEmpresaRescCompl() const {
-    return FCurListaDadosRateioOutraEmpresaRescCompl.get();
+    return FListaDadosRateioOutraEmpresaRescComplUsado;
   }
   pl::TnClientDataSet* CurCloneEventoBase() const { return FCurCloneEventoBase.get(); }
   pl::TnClientDataSet* CurCloneProvisao() const { return FCurCloneProvisao.get(); }
@@ -108,8 +110,13 @@ class TnMoxCarregarCursoresProvisaoFeriasEmDias {
   std::unique_ptr<pl::TnClientDataSet> FCurInssReceita;
   std::unique_ptr<pl::TnClientDataSet> FCurProcessoAdmJud;
   std::unique_ptr<pl::TnClientDataSet> FCurRescisaoComplementar;
+  // One cursor per statement, each run again for the next employee.
   std::unique_ptr<pl::TnClientDataSet> FCurCalculoRateioRescCompl;
+  std::unique_ptr<pl::TnClientDataSet> FCurCalculoRateioRescComplDissidio;
   std::unique_ptr<pl::TnClientDataSet> FCurListaDadosRateioOutraEmpresaRescCompl;
+  std::unique_ptr<pl::TnClientDataSet> FCurListaDadosRateioOutraEmpresaRescComplDissidio;
+  pl::TnClientDataSet* FCalculoRateioRescComplUsado = nullptr;
+  pl::TnClientDataSet* FListaDadosRateioOutraEmpresaRescComplUsado = nullptr;
   std::unique_ptr<pl::TnClientDataSet> FCurCloneEventoBase;
   std::unique_ptr<pl::TnClientDataSet> FCurCloneProvisao;
   std::unique_ptr<pl::TnClientDataSet> FCurFeriasEventoRescNormal;

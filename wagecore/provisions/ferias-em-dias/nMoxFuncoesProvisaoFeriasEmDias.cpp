@@ -327,11 +327,10 @@ TnAliquotasInss Funcoes::GetAliquotasInssRateioOutraEmpresaPatronalEsocial13Prov
 // ---- Complementary terminations --------------------------------------------------------------
 
 bool Funcoes::HasRescisaoComplementarUltimoPerAquis(const TContainer& c, const TCursores&) {
-  const pl::Variant v = pl::nDMSQLDataSet().PegarValorCampo(
-      "PERIODOAQUIS", "MAX(DATAINICIAL)",
-      "CODIGOEMPRESA = " + pl::ValorParaSQL(pl::Variant(c.FCodigoEmpresa), pl::kTipoCampoInteiro) +
-          " AND CODIGOFUNCCONTR =" + pl::ValorParaSQL(pl::Variant(c.FCodigoFuncContr), pl::kTipoCampoInteiro));
-  return !v.IsClear() && v.AsDateTime() == c.FDataInicioPerAquis;
+  // Bound values: one prepared statement serves every employee.
+  auto ds = pl::ExecutarSQL(Sql::GetSQLUltimoPeriodoAquis(), pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr}));
+  const pl::TField* f = ds->Fields(0);
+  return !ds->IsEmpty() && !f->IsNull() && pl::DateOf(f->AsDateTime()) == pl::DateOf(c.FDataInicioPerAquis);
 }
 
 namespace {

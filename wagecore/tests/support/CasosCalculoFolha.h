@@ -20,6 +20,7 @@
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/Processo.h"
@@ -31,8 +32,10 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
+#include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
+#include "wagecore/provisions/classica/CalcularProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
@@ -601,6 +604,62 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaDeEmpresaFaseadaGravaOINSS) {
   EXPECT_NEAR(ds->FieldByName("SALDOINSS")->AsFloat(), 480, 1e-6);
 }
 
+// The employee of the classic vacation provision runs: salary 2,400, the
+// INSS event's base 2,000, GPS 20 % with SAT 2 % x FAP 1.5 and 5.8 % to
+// third parties, the company of size `porte`.
+inline void FuncionarioProvisaoFeriasClassica(TCalculoRunnerTeste& calc, const char* porte) {
+  TCalculoContainer& c = calc.Container();
+  c.FCodigoEmpresa = 1;
+  c.setCodigoFuncContr(1);
+  c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+  c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+  std::vector<teste_container::TColuna> colunas;
+  std::vector<pl::Variant> linha;
+  for (int i = 0; i < 9; ++i) {
+    colunas.push_back({"C" + std::to_string(i)});
+    linha.push_back(0);
+  }
+  colunas.push_back({"CodigoDirFerias"});
+  linha.push_back(1);
+  colunas.push_back({"ProporcCalculoFeriasDia", pl::ftString});
+  linha.push_back("0");
+  c.FcurTipoContrato = teste_container::Cursor(colunas, {linha});
+  c.FcurFuncionario = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CATEGESOCIAL"}, {"Categoria", pl::ftString}, {"DataAdm", pl::ftDate}},
+      {{1, 1, 101, "01", pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2))}});
+  c.FcurDireitoFerias = teste_container::Cursor(
+      {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DiasFaltas"}, {"DiasDireitoSemFalta"}, {"DiasDireitoComFalta"},
+       {"AvoDiasFerias", pl::ftFloat}, {"MaxDiasDireito"}},
+      {{1, 1, 5, 30, 30, 2.5, 30}}, "CodigoEmpresa;CodigoFuncContr");
+  c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
+      {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), porte, 0}}, "CODIGOEMPRESA;DATAOPCAO");
+  c.FOldCodigoEmpresaPorteEmp = 0;
+  c.FcurCfgEstabMox = teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOESTAB"}, {"C2"}, {"C3"}, {"CODIGOTABGPS"}},
+                                              {{1, 1, 0, 0, 5}}, "CODIGOEMPRESA;CODIGOESTAB");
+  c.FcurGPS = teste_container::Cursor(
+      {{"CodigoEmpresa"}, {"CodigoTabGPS"}, {"PercParteEmp", pl::ftFloat}, {"PercEntFinanc", pl::ftFloat},
+       {"PercParteSAT", pl::ftFloat}, {"PercParteTerc", pl::ftFloat}, {"PercIsencaoFilant", pl::ftFloat},
+       {"PercAcrescFAP", pl::ftFloat}},
+      {{1, 5, 20.0, 0.0, 2.0, 5.8, 0.0, 1.5}}, "CodigoEmpresa;CodigoTabGPS");
+  c.FcurESocialCFG = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"DATAINICIAL", pl::ftDate}, {"FASEAMENTO"}, {"DESNONERAFOLHA"}},
+      {{1, pl::Variant::FromDate(pl::EncodeDate(2018, 1, 1)), 0, 0}}, "CODIGOEMPRESA");
+  TDadosEvento* salario = nullptr;
+  c.EncontrarEvento(1, salario, true);
+  salario->CodigoEstrut = "03.01.01.01";
+  salario->TipoEvento = 1;
+  salario->Valor = 2400;
+  c.FcurEvento = teste_container::CursorEvento({teste_container::Evento(-1, 5042, "98.02.01.01")},
+                                               "ORDEMCALCULO;CODIGOEVENTO");
+  TDadosEvento* inss = nullptr;
+  c.EncontrarEvento(5042, inss, true);
+  inss->CodigoEstrut = "98.02.01.01";
+  inss->TipoEvento = 2;
+  inss->Valor = 2000;
+  calc.FCodigoEstab = 1;
+}
+
 // A relief size (10) with revenues of 1,000.00 in May, 400.00 taxed on
 // revenue: the GPS's 20 % applies to 0.6 of the INSS event's 2,000.
 TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaDePorteDesoneradoPelaReceita) {
@@ -613,56 +672,7 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaDePorteDesoneradoPelaReceita) {
       pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
                       pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
   funcionario_ = [](TCalculoRunnerTeste& calc) {
-    TCalculoContainer& c = calc.Container();
-    c.FCodigoEmpresa = 1;
-    c.setCodigoFuncContr(1);
-    c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
-    c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
-    std::vector<teste_container::TColuna> colunas;
-    std::vector<pl::Variant> linha;
-    for (int i = 0; i < 9; ++i) {
-      colunas.push_back({"C" + std::to_string(i)});
-      linha.push_back(0);
-    }
-    colunas.push_back({"CodigoDirFerias"});
-    linha.push_back(1);
-    colunas.push_back({"ProporcCalculoFeriasDia", pl::ftString});
-    linha.push_back("0");
-    c.FcurTipoContrato = teste_container::Cursor(colunas, {linha});
-    c.FcurFuncionario = teste_container::Cursor(
-        {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CATEGESOCIAL"}, {"Categoria", pl::ftString}, {"DataAdm", pl::ftDate}},
-        {{1, 1, 101, "01", pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2))}});
-    c.FcurDireitoFerias = teste_container::Cursor(
-        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"DiasFaltas"}, {"DiasDireitoSemFalta"}, {"DiasDireitoComFalta"},
-         {"AvoDiasFerias", pl::ftFloat}, {"MaxDiasDireito"}},
-        {{1, 1, 5, 30, 30, 2.5, 30}}, "CodigoEmpresa;CodigoFuncContr");
-    c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
-        {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
-        {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), "10", 0}}, "CODIGOEMPRESA;DATAOPCAO");
-    c.FOldCodigoEmpresaPorteEmp = 0;
-    c.FcurCfgEstabMox = teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOESTAB"}, {"C2"}, {"C3"}, {"CODIGOTABGPS"}},
-                                                {{1, 1, 0, 0, 5}}, "CODIGOEMPRESA;CODIGOESTAB");
-    c.FcurGPS = teste_container::Cursor(
-        {{"CodigoEmpresa"}, {"CodigoTabGPS"}, {"PercParteEmp", pl::ftFloat}, {"PercEntFinanc", pl::ftFloat},
-         {"PercParteSAT", pl::ftFloat}, {"PercParteTerc", pl::ftFloat}, {"PercIsencaoFilant", pl::ftFloat},
-         {"PercAcrescFAP", pl::ftFloat}},
-        {{1, 5, 20.0, 0.0, 2.0, 5.8, 0.0, 1.5}}, "CodigoEmpresa;CodigoTabGPS");
-    c.FcurESocialCFG = teste_container::Cursor(
-        {{"CODIGOEMPRESA"}, {"DATAINICIAL", pl::ftDate}, {"FASEAMENTO"}, {"DESNONERAFOLHA"}},
-        {{1, pl::Variant::FromDate(pl::EncodeDate(2018, 1, 1)), 0, 0}}, "CODIGOEMPRESA");
-    TDadosEvento* salario = nullptr;
-    c.EncontrarEvento(1, salario, true);
-    salario->CodigoEstrut = "03.01.01.01";
-    salario->TipoEvento = 1;
-    salario->Valor = 2400;
-    c.FcurEvento = teste_container::CursorEvento({teste_container::Evento(-1, 5042, "98.02.01.01")},
-                                                 "ORDEMCALCULO;CODIGOEVENTO");
-    TDadosEvento* inss = nullptr;
-    c.EncontrarEvento(5042, inss, true);
-    inss->CodigoEstrut = "98.02.01.01";
-    inss->TipoEvento = 2;
-    inss->Valor = 2000;
-    calc.FCodigoEstab = 1;
+    FuncionarioProvisaoFeriasClassica(calc, "10");
     calc.CalcularProvisao();
   };
   auto p = Pedido("1");
@@ -678,6 +688,39 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaDePorteDesoneradoPelaReceita) {
   // whole) = 416 for the twelve months: 34.67 a month, 346.67 for ten.
   EXPECT_NEAR(ds->FieldByName("MESINSS")->AsFloat(), 34.67, 1e-6);
   EXPECT_NEAR(ds->FieldByName("SALDOINSS")->AsFloat(), 346.67, 1e-6);
+}
+
+// A relief size (9) whose revenues cannot be read: the notice's title names
+// the company's own size and the month bears the GPS rate whole: 20 % + 3 %
+// + 5.8 % of 2,000 = 576 for the twelve months, 48 a month, 480 for ten.
+TEST_P(CasosCalculoFolha, ProvisaoFeriasClassicaSemReceitaAvisaComOPorteDaEmpresa) {
+  pl::nConfig().SetValor("UsarProvisaoFeriasAntiga", "1");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  funcionario_ = [](TCalculoRunnerTeste& calc) {
+    FuncionarioProvisaoFeriasClassica(calc, "9");
+    ASSERT_TRUE(calc.FProvisao);
+    calc.FProvisao->SetCalculoINSSReceita(CriarCalculoINSSReceita([](int, pl::TDateTime) -> TnReceitaINSS {
+      throw pl::Exception("Receitas da competência ilegíveis");
+    }));
+    calc.CalcularProvisao();
+  };
+  auto p = Pedido("1");
+  p->CodigoTipoCalc = tncfProvisaoFerias;
+  p->Compet = pl::EncodeDate(2024, 5, 1);
+  p->DataInicial = p->Compet;
+  p->DataFinal = pl::EncodeDate(2024, 5, 31);
+  EXPECT_EQ(Executar(*p), "");
+  const std::string avisos = aviso_.ParaTexto();
+  EXPECT_NE(avisos.find("Porte Empresa: 9"), std::string::npos) << avisos;
+  EXPECT_EQ(avisos.find("Não Optante"), std::string::npos) << avisos;
+  EXPECT_NE(avisos.find("Receitas da competência ilegíveis"), std::string::npos) << avisos;
+  auto ds = pl::ExecutarSQL("select MESINSS, SALDOINSS from PROVISAOFERIAS");
+  ASSERT_EQ(ds->RecordCount(), 1);
+  EXPECT_NEAR(ds->FieldByName("MESINSS")->AsFloat(), 48, 1e-6);
+  EXPECT_NEAR(ds->FieldByName("SALDOINSS")->AsFloat(), 480, 1e-6);
 }
 
 // Without that setting the vacation provision runs in days, one driver per

@@ -1,4 +1,23 @@
--- Salary history of the contracts.
+-- Salary histories of a contract.
+
+-- The salary of a contract in force at the end of a period (the latest
+-- start, then the latest sequence), in the columns of the calculation's
+-- salary cursor.
+-- name: FuncSalario03  kind: query  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAFINAL DATE
+-- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, DATAINICIAL, SALCARNE, SEQ, CODIGOSINDDISSIDIOEMP, DATAEFEITO
+SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.TIPOSALARIO, CAST(FS.VALORSAL AS NUMERIC(18,2)) AS VALORSAL,
+       FS.COMPLSAL, FS.ANTECSAL, FS.DATAINICIAL, FS.SALCARNE, FS.SEQ, FS.CODIGOSINDDISSIDIOEMP, FS.DATAEFEITO
+  FROM FUNCSALARIO FS
+ WHERE FS.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND FS.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND FS.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSALARIO X
+                          WHERE X.CODIGOEMPRESA = FS.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                            AND X.DATAINICIAL <= :DATAFINAL)
+   AND FS.SEQ = (SELECT MAX(X.SEQ) FROM FUNCSALARIO X
+                  WHERE X.CODIGOEMPRESA = FS.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                    AND X.DATAINICIAL = FS.DATAINICIAL)
+ ORDER BY 1, 2, 7
 
 -- The contract's salary row in force at a date (the filter, a condition on
 -- FS.CodigoEmpresa and FS.CodigoFuncContr built from checked codes,

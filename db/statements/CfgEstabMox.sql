@@ -1,0 +1,12 @@
+-- Payroll settings of the establishments.
+
+-- The establishments of one company with their holiday tables, in the
+-- columns of the calculation's cursor (keyed on company and establishment).
+-- name: CfgEstabMox01  kind: query  dialect: any
+-- params: CODIGOEMPRESA INTEGER
+-- columns: CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA, CODIGOTABFERIADO, CODIGOTABGPS
+SELECT A.CODIGOEMPRESA, A.CODIGOESTAB, A.CODIGOTABFERESCALA, B.CODIGOTABFERIADO, A.CODIGOTABGPS
+  FROM CFGESTABMOX A
+  JOIN ESTAB B ON B.CODIGOEMPRESA = A.CODIGOEMPRESA AND B.CODIGOESTAB = A.CODIGOESTAB
+ WHERE A.CODIGOEMPRESA = :CODIGOEMPRESA
+ ORDER BY 1, 2

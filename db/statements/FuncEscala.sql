@@ -1,0 +1,18 @@
+-- Schedule histories of a contract.
+
+-- The schedules of a contract over a period widened to whole weeks: the one
+-- in force at its Monday and those starting in it, as the pre-calculation
+-- walks them (keyed on company, contract and start).
+-- name: FuncEscala03  kind: query  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE, DATAFINAL DATE
+-- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA
+SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAINICIAL, A.CODIGOESCALA
+  FROM FUNCESCALA A
+ WHERE A.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND A.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND (A.DATAINICIAL BETWEEN :DATAINICIAL AND :DATAFINAL
+        OR A.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCESCALA B
+                             WHERE B.CODIGOEMPRESA = A.CODIGOEMPRESA
+                               AND B.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR
+                               AND B.DATAINICIAL <= :DATAINICIAL))
+ ORDER BY 1, 2, 3

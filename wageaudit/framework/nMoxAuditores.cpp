@@ -1,0 +1,153 @@
+#include "wageaudit/framework/nMoxAuditores.h"
+
+#include "wageaudit/audits/esocial/nMoxAuditoriaEsocialCadInicial.h"
+#include "wageaudit/audits/thirteenth/nMoxAuditoria13Salario.h"
+
+std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
+  if (classe == "TnMoxAuditoria13SalarioAdiantamento")
+    return std::make_shared<TnMoxAuditoria13SalarioAdiantamento>();
+  if (classe == "TnMoxAuditoria13SalarioEventoFaltante")
+    return std::make_shared<TnMoxAuditoria13SalarioEventoFaltante>();
+  if (classe == "TMoxAuditoria13SalarioPerdaDeAvoPorFalta")
+    return std::make_shared<TMoxAuditoria13SalarioPerdaDeAvoPorFalta>();
+  if (classe == "TnMoxAuditoria13SalarioAfastPorAcidTrabalho")
+    return std::make_shared<TnMoxAuditoria13SalarioAfastPorAcidTrabalho>();
+  if (classe == "TnMoxAuditoriaEsocialCadInicial")
+    return std::make_shared<TnMoxAuditoriaEsocialCadInicial>("");
+  return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));
+}
+
+TnMoxAuditorHistoricos::TnMoxAuditorHistoricos(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("Históricos");
+  CriarAuditorias(AAuditorias, {{101, {"TnMoxAuditoriaHistoricoAdicionais"}},
+                                {102, {"TnMoxAuditoriaHistoricoSalario"}},
+                                {103, {"TnMoxAuditoriaHistoricoCargos"}},
+                                {104, {"TnMoxAuditoriaHistoricoEscala"}},
+                                {105, {"TnMoxAuditoriaHistoricoLocal"}}});
+}
+
+TnMoxAuditorEscala::TnMoxAuditorEscala(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("Horários");
+  CriarAuditorias(AAuditorias, {{201, {"TnMoxAuditoriaEscala"}}});
+}
+
+TnMoxAuditor13Salario::TnMoxAuditor13Salario(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("13º Salário");
+  CriarAuditorias(AAuditorias, {{301, {"TnMoxAuditoria13SalarioAdiantamento"}},
+                                {302, {"TnMoxAuditoria13SalarioEventoFaltante"}},
+                                {303, {"TMoxAuditoria13SalarioPerdaDeAvoPorFalta"}},
+                                {304, {"TnMoxAuditoria13SalarioAfastPorAcidTrabalho"}}});
+}
+
+TnMoxAuditorRescisao::TnMoxAuditorRescisao(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("Rescisões");
+  CriarAuditorias(AAuditorias, {{401, {"TnMoxAuditoriaRescisaoNaoIntegrada"}},
+                                {402, {"TnMoxAuditoriaRescisaoTipoAvisoPrevio"}}});
+}
+
+TnMoxAuditorFuncionario::TnMoxAuditorFuncionario(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("Empregados");
+  CriarAuditorias(AAuditorias, {{501, {"TnMoxAuditoriaFuncionarioOrgaoEmissor"}},
+                                {502, {"TnMoxAuditoriaHistoricoTipoLogradouro"}},
+                                {503, {"TnMoxAuditoriaFuncionarioExameToxicologico"}},
+                                {504, {"TnMoxAuditoriaDependente"}},
+                                {505, {"TnMoxAuditoriaPensaoJudicial"}},
+                                {506, {"TnMoxAuditoriaPensaoJudicialTerceiro"}}});
+}
+
+TnMoxAuditorCalculoMensal::TnMoxAuditorCalculoMensal(std::string_view AAuditorias,
+                                                     pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("Cálculo Folha");
+  CriarAuditorias(AAuditorias, {{605, {"TnMoxAuditoriaAfastadoSemMovto"}},
+                                {610, {"TnMoxAuditoriaCalculoMensalSemMovto"}}});
+}
+
+TnMoxAuditorAnual::TnMoxAuditorAnual(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("Anual");
+  CriarAuditorias(AAuditorias,
+                  {{710, {"TnMoxAuditoriaRAIS"}},
+                   {721, {"TnMoxAuditoriaValorPensaTerceiroPgtoComCadastroBeneficiado"}},
+                   {722, {"TnMoxAuditoriaValorPensaoTercPgtoComCadastroBeneficiadoXCalculoPensao"}}});
+}
+
+TnMoxAuditorEsocial::TnMoxAuditorEsocial(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("eSocial");
+  // Code 810 takes one initial-registration audit per table under change
+  // control; until that list exists it adds the audit's seam once.
+  CriarAuditorias(AAuditorias, {{810, {"TnMoxAuditoriaEsocialCadInicial"}},
+                                {820, {"TnMoxAuditoriaClassificacaoTributaria"}},
+                                {830, {"TnMoxAuditoriaOutraEmpresaCnae"}},
+                                {840, {"TnMoxAuditoriaLeisCargoPublico"}},
+                                {850, {"TnMoxAuditoriaOutraEmpEmpSemLotacao"}},
+                                {860, {"TnMoxAuditoriaHorarioIntervalo"}},
+                                {870, {"TnMoxAuditoriaDependenteCPF"}},
+                                {880, {"TnMoxAuditoriaTipoMovivoAlteracao"}},
+                                {890, {"TnMoxAuditoriaEnderecoCadastroGeral"}},
+                                {900, {"TnMoxAuditoriaTipoJornada"}},
+                                {910, {"TnMoxAuditoriaUFPais"}},
+                                {920, {"TnMoxAuditoriaTipoRegimePrevidenciario"}},
+                                {930, {"TnMoxAuditoriaCadastroGeralDados"}},
+                                {940, {"TnMoxAuditoriaLotacaoTomadorServico"}},
+                                {950, {"TnMoxAuditoriaPercPartRatGPS"}},
+                                {960, {"TnMoxAuditoriaIndicativoPCD"}},
+                                {970, {"TnMoxAuditoriaAtestadoAfastamento"}}});
+}
+
+std::vector<std::string> TnMoxAuditorEsocial::TabelaIgnorar() {
+  return {"AFASTAMENTO",     "AMBIENTETRAB",   "FUNCCARGO",
+          "CARGOEMPRESA",    "CONSELHOPROFIS", "CONSELHOPROFISEMPRESA",
+          "DEBITOSINDICAL",  "HORARIODETALHE", "FUNCESCALA",
+          "ESCALA",          "ESCALAEMPRESA",  "ESCALADET",
+          "ESTADO",          "EVENTOPROCESSO", "EVENTOPROCESSODET",
+          "EVENTOEMP",       "EXAMEMEDICO",    "FATORRISCO",
+          "FUNCAO",          "FUNCAOEMPRESA",  "HORARIO",
+          "HORARIOEMPRESA",  "HORARIODET",     "PROCESSOJUDADMINDICSUSP",
+          "ORGAOEMISSOR",    "OUTRAEMPRESA",   "ESOCIALTIPOEVENTOHISTEMP",
+          "HISTORICOEMPRESA"};
+}
+
+TnMoxAuditorContabilizacao::TnMoxAuditorContabilizacao(std::string_view AAuditorias,
+                                                       pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("Contabilização");
+  CriarAuditorias(
+      AAuditorias,
+      {{9999, {"TnMoxAuditoriaEmpresaNaoContabiliza"}},
+       {910,
+        {"TnMoxAuditoriaCalculosProvento", "TnMoxAuditoriaCalculosDesconto", "TnMoxAuditoriaCalculosOutros",
+         "TnMoxAuditoriaCalculosLocalContabil", "TnMoxAuditoriaCalculosDiferencaValor"}},
+       {920,
+        {"TnMoxAuditoriaProvisaoFeriasDiferencaHorario", "TnMoxAuditoriaProvisaoFeriasDiferencaSoma",
+         "TnMoxAuditoriaProvisaoFeriasDiferencaRateio", "TnMoxAuditoriaProvisaoFeriasDiferencaValor"}},
+       {930,
+        {"TnMoxAuditoriaProvisao13DiferencaHorario", "TnMoxAuditoriaProvisao13DiferencaSoma",
+         "TnMoxAuditoriaProvisao13DiferencaRateio", "TnMoxAuditoriaProvisao13DiferencaValor"}},
+       {940, {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaINSSDiferencaValores"}},
+       {950, {"TnMoxAuditoriaIRRFDiferencaHorario", "TnMoxAuditoriaIRRFDiferencaValores"}},
+       {960, {"TnMoxAuditoriaFGTSGRRFDiferencaHorario", "TnMoxAuditoriaFGTSGRRFDiferencaValor"}},
+       {970,
+        {"TnMoxAuditoriaContribuicaoSindicalDiferencaHorario",
+         "TnMoxAuditoriaContribuicaoSindicalDiferencaValores"}},
+       {980, {"TnMoxAuditoriaListarLancamentos"}}});
+}
+
+TnMoxAuditorCalculoComplementar::TnMoxAuditorCalculoComplementar(std::string_view AAuditorias,
+                                                                 pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao(" Regimes/Portes/Aliquotas");
+  CriarAuditorias(AAuditorias, {{1010, {"TnMoxAuditoriaRegimePorteAliquota"}}});
+}
+
+TnMoxAuditorEmpresa::TnMoxAuditorEmpresa(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
+    : TnMoxAuditor(AAuditorias, AProgresso) {
+  SetDescricao("Empresa");
+  CriarAuditorias(AAuditorias, {{2000, {"TnMoxAuditoriaPercPartRatGPS"}}});
+}

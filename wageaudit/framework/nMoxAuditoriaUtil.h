@@ -1,0 +1,43 @@
+#pragma once
+// What the audits share: the run's parameters read by name, the company
+// list of the run, the checked selection filters and the texts of their
+// messages.
+#include <string>
+#include <string_view>
+
+#include "platform/core/Variant.h"
+#include "wageaudit/framework/nMoxAuditoria.h"
+
+namespace pl {
+class TParams;
+class TField;
+class TnClientDataSet;
+}  // namespace pl
+
+namespace auditoria {
+
+int Inteiro(const pl::TParams& p, std::string_view nome);
+pl::TDateTime Data(const pl::TParams& p, std::string_view nome);
+std::string Texto(const pl::TParams& p, std::string_view nome);
+
+// The companies to audit: those of the processing group, or the typed
+// selection.
+std::string Empresas(const pl::TParams& p);
+// The checked conditions on the company and establishment columns (a
+// selection of anything but codes and ranges raises before any query runs).
+// With `sozinha` the company condition stands alone after WHERE ("1 = 1"
+// for an empty selection); otherwise it begins with " AND ".
+std::string Filtro(std::string_view colunaEmpresa, const std::string& empresas, std::string_view colunaEstab,
+                   const pl::TParams& p, bool sozinha = false);
+
+// A field's text, integer (0 for none) and date (0 for none).
+std::string Str(const pl::TnClientDataSet& ds, std::string_view campo);
+int Int(const pl::TnClientDataSet& ds, std::string_view campo);
+double Num(const pl::TnClientDataSet& ds, std::string_view campo);
+pl::TDateTime Dt(const pl::TnClientDataSet& ds, std::string_view campo);
+// A date in the short date format; "" for none.
+std::string DataCurta(pl::TDateTime d);
+// The key of a company's contract.
+TnVariantArray Chave(int empresa, int contrato);
+
+}  // namespace auditoria

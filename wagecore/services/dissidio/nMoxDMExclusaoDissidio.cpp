@@ -1,0 +1,60 @@
+#include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
+
+#include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
+
+void TnDMExclusaoDissidio::Preparar(std::string_view modo, std::string_view filtro) {
+  if (!pl::SameText(modo, "ExclusaoDissio"))
+    throw pl::Exception(ClassName() + ": modo \"" + std::string(modo) + "\" não disponível ainda");
+  cds_ = pl::ExecutarSQL(SqlSelecao() + std::string(filtro));
+}
+
+int TnDMExclusaoDissidio::ApplyUpdates(int /*maxErros*/) {
+  if (!cds_) return 0;
+  int n = 0;
+  for (const pl::TRowChange& m : cds_->GetChanges()) {
+    if (m.kind != pl::TRowChange::Deleted) continue;
+    Excluir(m.oldValues);
+    ++n;
+  }
+  cds_->MergeChangeLog();
+  return n;
+}
+
+void TnDMExclusaoDissidio::ExcluirFuncPerCalculo(int empresa, int contrato, int periodo) {
+  const pl::Variant chave = pl::VarArrayOf({empresa, contrato, periodo});
+  for (const char* nome : kResultadosPeriodo) pl::ExecutarSQLDireto(nome, chave);
+  pl::ExecutarSQLDireto("FuncPerCalculoUpd1", chave);
+  pl::ExecutarSQLDireto("FuncPerCalculoDel", chave);
+}
+
+std::string TnMoxDMPeriodoCalculo::SqlSelecao() const {
+  return "SELECT T_T.CODIGOEMPRESA, T_T.CODIGOPERCALCULO FROM PERIODOCALCULO T_T WHERE ";
+}
+
+void TnMoxDMPeriodoCalculo::Excluir(const std::vector<pl::Variant>& linha) {
+  ExcluirPeriodo(linha.at(0).AsInteger(), linha.at(1).AsInteger());
+}
+
+void TnMoxDMPeriodoCalculo::ExcluirPeriodo(int empresa, int periodo) {
+  // The periods it groups go with it.
+  auto agrupados = pl::ExecutarSQL("PeriodoCalculo04", pl::VarArrayOf({empresa, periodo}));
+  for (agrupados->First(); !agrupados->Eof(); agrupados->Next())
+    ExcluirPeriodo(empresa, agrupados->Fields(0)->AsInteger());
+  auto contratos = pl::ExecutarSQL("FuncPerCalculo04", pl::VarArrayOf({empresa, periodo}));
+  for (contratos->First(); !contratos->Eof(); contratos->Next())
+    ExcluirFuncPerCalculo(empresa, contratos->Fields(0)->AsInteger(), periodo);
+  pl::ExecutarSQLDireto("PeriodoCalculoDel1", pl::VarArrayOf({empresa, periodo}));
+}
+
+std::string TnMoxDMFuncPerCalculo::SqlSelecao() const {
+  return "SELECT T_T.CODIGOEMPRESA, T_T.CODIGOFUNCCONTR, T_T.CODIGOPERCALCULO FROM FUNCPERCALCULO T_T WHERE ";
+}
+
+void TnMoxDMFuncPerCalculo::Excluir(const std::vector<pl::Variant>& linha) {
+  ExcluirFuncPerCalculo(linha.at(0).AsInteger(), linha.at(1).AsInteger(), linha.at(2).AsInteger());
+}
+
+PL_REGISTER_CLASS(TnMoxDMPeriodoCalculo);
+PL_REGISTER_CLASS(TnMoxDMFuncPerCalculo);

@@ -23,7 +23,6 @@
 // that step's message and measures nothing.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -189,11 +188,14 @@ struct TSaida {
 };
 
 // The host with `args`, its output captured in files of `pasta`; processor
-// time and peak memory from its own resource use.
+// time and peak memory of the host alone, from /usr/bin/time (a process
+// started straight from the benchmark would count the benchmark's own peak
+// as its own).
 TSaida Rodar(const std::string& args, const fs::path& pasta) {
-  const fs::path out = pasta / "stdout.txt", err = pasta / "stderr.txt";
+  const fs::path out = pasta / "stdout.txt", err = pasta / "stderr.txt", recursos = pasta / "recursos.txt";
   const char* prefixo = std::getenv("FOLHA_BENCH_PREFIXO");
-  const std::string linha = std::string(prefixo ? prefixo : "") + " " + pl::JuntoAoPrograma(FOLHA_BIN) +
+  const std::string linha = "/usr/bin/time -f '%M %U %S' -o " + recursos.string() + " " +
+                            std::string(prefixo ? prefixo : "") + " " + pl::JuntoAoPrograma(FOLHA_BIN) +
                             " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta.string() + " " +
                             args + " >" + out.string() + " 2>" + err.string();
   TSaida s;
@@ -201,11 +203,8 @@ TSaida Rodar(const std::string& args, const fs::path& pasta) {
   pid_t pid = 0;
   if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return s;
   int st = 0;
-  rusage u{};
-  if (::wait4(pid, &st, 0, &u) != pid) return s;
+  if (::waitpid(pid, &st, 0) != pid) return s;
   s.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  s.CpuMs = (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
-  s.MemoriaMb = u.ru_maxrss / 1024.0;
   auto ler = [](const fs::path& a) {
     std::ifstream f(a, std::ios::binary);
     std::stringstream t;
@@ -214,6 +213,18 @@ TSaida Rodar(const std::string& args, const fs::path& pasta) {
   };
   s.Out = ler(out);
   s.Err = ler(err);
+  // The last line of the file (the tool writes a note above it when the
+  // command fails): peak kB, user and system seconds.
+  std::istringstream r(ler(recursos));
+  std::string ultima;
+  for (std::string l; std::getline(r, l);)
+    if (!l.empty()) ultima = l;
+  std::istringstream campos(ultima);
+  double kb = 0, usuario = 0, sistema = 0;
+  if (campos >> kb >> usuario >> sistema) {
+    s.MemoriaMb = kb / 1024.0;
+    s.CpuMs = (usuario + sistema) * 1000.0;
+  }
   return s;
 }
 

@@ -83,6 +83,10 @@ class TnPlanoRemocao {
   // touched rows, or the plan's routines may have): the run is then a
   // recalculation rather than a first calculation.
   bool HaviaResultados = false;
+  // The trial removal touched no row and the plan has no routines: the run
+  // itself writes nothing its statements reach before they run for a
+  // contract, so the runs contract by contract are skipped.
+  bool NadaARemover = false;
 
  private:
   struct TParte {

@@ -206,7 +206,9 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
       apoio.PodeCalcularContribSindical = PodeCalcularContribSindical();
       try {
         *plano = PlanejarRemocaoRecalc(c, apoio);
-        const std::int64_t tocadas = plano->ExecutarTudo();
+        // A first calculation of the period: a count per table instead of
+        // the statements for every contract.
+        const std::int64_t tocadas = plano->SemLinhasNoBanco() ? 0 : plano->ExecutarTudo();
         plano->HaviaResultados = tocadas > 0;
         plano->NadaARemover = tocadas == 0 && !plano->TemRotinas();
       } catch (const std::exception& e) {

@@ -17,7 +17,11 @@
 // razao_calculoevento (run / the older yardstick: CALCULOEVENTO alone).
 //
 // FOLHA_BENCH_PREFIXO, when set, is put before the host's command line (say
-// "valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.out").
+// "valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.out");
+// FOLHA_BENCH_PROGRAMAS names a folder whose folha and libstaffdesk.so run
+// instead of the built ones (another build, to compare); FOLHA_BENCH_LINHAS
+// names a file that receives, sorted, every row the run wrote (but the
+// recording time stamps), one file per case (".fb.1000" and so on appended).
 //
 // While the run stops at a step not available yet, the benchmark reports
 // that step's message and measures nothing.
@@ -194,10 +198,13 @@ struct TSaida {
 TSaida Rodar(const std::string& args, const fs::path& pasta) {
   const fs::path out = pasta / "stdout.txt", err = pasta / "stderr.txt", recursos = pasta / "recursos.txt";
   const char* prefixo = std::getenv("FOLHA_BENCH_PREFIXO");
+  const char* outros = std::getenv("FOLHA_BENCH_PROGRAMAS");
+  const std::string host = outros && *outros ? (fs::path(outros) / "folha").string() : pl::JuntoAoPrograma(FOLHA_BIN);
+  const std::string plugin =
+      outros && *outros ? (fs::path(outros) / "libstaffdesk.so").string() : pl::JuntoAoPrograma(STAFFDESK_PLUGIN);
   const std::string linha = "/usr/bin/time -f '%M %U %S' -o " + recursos.string() + " " +
-                            std::string(prefixo ? prefixo : "") + " " + pl::JuntoAoPrograma(FOLHA_BIN) +
-                            " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta.string() + " " +
-                            args + " >" + out.string() + " 2>" + err.string();
+                            std::string(prefixo ? prefixo : "") + " " + host + " --plugin " + plugin + " --out " +
+                            pasta.string() + " " + args + " >" + out.string() + " 2>" + err.string();
   TSaida s;
   const char* argv[] = {"/bin/sh", "-c", linha.c_str(), nullptr};
   pid_t pid = 0;
@@ -324,6 +331,22 @@ void MedirEscrita(const TConfigConexao& cfg, TMedida& m, const std::map<std::str
       e.Linhas.push_back(std::move(linha));
     }
     escritas.push_back(std::move(e));
+  }
+  if (const char* arquivo = std::getenv("FOLHA_BENCH_LINHAS"); arquivo && *arquivo) {
+    std::vector<std::string> texto;
+    for (const TLinhasTabela& e : escritas) {
+      auto ds = ExecutarSQL("SELECT * FROM " + e.Tabela + " WHERE 1 = 0");
+      for (const auto& linha : e.Linhas) {
+        std::string l = e.Tabela;
+        for (size_t i = 0; i < linha.size(); ++i)
+          if (ds->Fields(static_cast<int>(i))->FieldName().rfind("DATAHORA", 0) != 0)
+            l += "|" + (linha[i].IsNull() ? std::string("<nulo>") : linha[i].AsString());
+        texto.push_back(std::move(l));
+      }
+    }
+    std::sort(texto.begin(), texto.end());
+    std::ofstream f(std::string(arquivo) + "." + m.Banco + "." + std::to_string(m.N), std::ios::binary);
+    for (const std::string& l : texto) f << l << '\n';
   }
   // Children before their parents: a table whose rows are still referred to
   // is tried again after the others.

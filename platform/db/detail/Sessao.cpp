@@ -1032,6 +1032,7 @@ void TSessao::Iniciar(bool somenteLeitura) {
 void TSessao::Confirmar() {
   if (!aberta_) return;
   aberta_ = false;
+  adiado_.clear();  // the end of the transaction releases its save points
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
       sql_->commit();
@@ -1056,6 +1057,7 @@ void TSessao::Confirmar() {
 void TSessao::Desfazer() noexcept {
   bool estava = aberta_;
   aberta_ = false;
+  adiado_.clear();
   falhaDesfazer_ = false;
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
@@ -1089,7 +1091,12 @@ void TSessao::ExecutarTexto(const std::string& sql) {
         }(), st);
     } else {
       auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
-      PGresult* r = PQexec(sb->conn_, sql.c_str());
+      std::string texto;
+      if (!adiado_.empty()) {
+        texto = std::move(adiado_) + "; " + sql;
+        adiado_.clear();
+      }
+      PGresult* r = PQexec(sb->conn_, texto.empty() ? sql.c_str() : texto.c_str());
       ExecStatusType s = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
       if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
         std::string msg = r ? PQresultErrorMessage(r) : PQerrorMessage(sb->conn_);
@@ -1103,6 +1110,21 @@ void TSessao::ExecutarTexto(const std::string& sql) {
   } catch (const std::exception& e) {
     LancarErroBanco(e, sql);
   }
+}
+
+void TSessao::AdiarTexto(const std::string& sql) {
+  if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_) {
+    ExecutarTexto(sql);
+    return;
+  }
+  adiado_ += (adiado_.empty() ? "" : "; ") + sql;
+}
+
+void TSessao::EnviarAdiado() {
+  if (adiado_.empty()) return;
+  std::string texto = std::move(adiado_);
+  adiado_.clear();
+  ExecutarTexto(texto);
 }
 
 void TSessao::LimparCache() noexcept {
@@ -1149,6 +1171,7 @@ TComando& TSessao::Preparar(const std::string& sql, int qtdParams, bool& emCache
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
   TResultado res;
   try {
+    EnviarAdiado();
     if (p.tipo == TTipoComando::Definicao || p.tipo == TTipoComando::Bloco) {
       if (!p.ocorrencias.empty())
         throw EDatabaseError("Parâmetros não são aceitos em blocos e comandos de definição");
@@ -1333,6 +1356,7 @@ std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<st
   };
   if (linhas.size() < 2 || p.tipo != TTipoComando::Alteracao) return umPorUm();
   try {
+    EnviarAdiado();
     bool emCache = false;
     std::unique_ptr<TComando> avulso;
     TComando* c;

@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(
   cmake ninja-build g++ pkg-config ccache
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev time
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libsoci-dev libsoci-firebird4.0 libsoci-postgresql4.0 libboost-dev
   postgresql libpq-dev

@@ -485,7 +485,9 @@ void TSavePoint::Liberar() {
   aberto_ = false;
   auto& d = con_->impl();
   if (d.savepoints > 0) --d.savepoints;
-  if (d.sessao->Aberta()) d.sessao->ExecutarTexto("RELEASE SAVEPOINT " + nome_);
+  // Sent with the next statement where the server allows (one round trip
+  // less between employees).
+  if (d.sessao->Aberta()) d.sessao->AdiarTexto("RELEASE SAVEPOINT " + nome_);
 }
 
 void TSavePoint::Desfazer() {

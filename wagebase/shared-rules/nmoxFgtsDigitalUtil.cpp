@@ -27,13 +27,16 @@ std::string Grupo(bool fgts) {
   return std::string("SELECT CAST('") + (fgts ? "FGTS" : "INSS") + "' AS VARCHAR(4)) AS GRUPO, E.EVENTOS FROM ";
 }
 
+// The companies and competence restrict the distinct events themselves: the
+// table holds every calculation ever recorded.
 std::string Normal(bool fgts, std::string_view filtro) {
   return Grupo(fgts) +
          "(SELECT DISTINCT CE.CODIGOEMPRESA, P.COMPET, CE.CODIGOEVENTO FROM CALCULOEVENTO CE"
          " JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = CE.CODIGOEMPRESA"
-         " AND P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO) C JOIN " +
-         EventosDivergentes(fgts) + " ON E.CODIGOEVENTO = C.CODIGOEVENTO WHERE C.COMPET BETWEEN :PDATAINICIAL AND :PDATAFINAL" +
-         (filtro.empty() ? std::string() : " AND " + std::string(filtro));
+         " AND P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO"
+         " WHERE P.COMPET BETWEEN :PDATAINICIAL AND :PDATAFINAL" +
+         (filtro.empty() ? std::string() : " AND " + std::string(filtro)) + ") C JOIN " + EventosDivergentes(fgts) +
+         " ON E.CODIGOEVENTO = C.CODIGOEVENTO";
 }
 
 std::string Rescisao(bool fgts, std::string_view filtro) {
@@ -84,7 +87,7 @@ bool TnmoxFgtsDigitalUtil::Validar(const std::string& sql, pl::TDateTime compet,
 bool TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal(std::string_view empresas,
                                                                           pl::TDateTime compet,
                                                                           bool calcAutomatizado) {
-  const std::string filtro = pl::FilterInterval("C.CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false);
+  const std::string filtro = pl::FilterInterval("CE.CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false);
   return Validar(TnmoxFgtsDigitalSQL::PegarSQLInconsistenciaEventosIncidFGTSINSSNormal(filtro), compet,
                  calcAutomatizado);
 }

@@ -10,8 +10,9 @@
 
 class TnmoxFgtsDigitalSQL {
  public:
-  // %0:s the company filter (a complete condition on C.CODIGOEMPRESA, or
-  // empty); parameters :PDATAINICIAL and :PDATAFINAL.
+  // %0:s the company filter (a complete condition on CE.CODIGOEMPRESA, the
+  // calculated events' table, or empty); parameters :PDATAINICIAL and
+  // :PDATAFINAL.
   static std::string PegarSQLInconsistenciaEventosIncidFGTSINSSNormal(std::string_view filtro);
   // The same over the terminations; the filter on RE.CODIGOEMPRESA.
   static std::string PegarSQLInconsistenciaEventosIncidFGTSINSSRescisao(std::string_view filtro);

@@ -1,7 +1,9 @@
 // Incidences of the events on the taxes (with the companies' legal
 // processes), the tax-recalculation options of a run, and the eSocial
 // validity checks of the calculated events with their warnings.
+#include <array>
 #include <string>
+#include <unordered_map>
 
 #include "platform/brand/NaturezasRubrica.h"
 #include "platform/core/Format.h"
@@ -14,6 +16,7 @@
 #include "wagebase/shared-rules/nMoxIncidenciaESocial.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/calculation-input/IncidenciasEvento.h"
 
 using container_busca::Aberto;
 using container_busca::Localizar;
@@ -54,11 +57,6 @@ int IntColuna(const std::unique_ptr<pl::TnClientDataSet>& ds, int coluna) {
   return pl::VarToIntDef(f->AsVariant(), 0);
 }
 
-std::int8_t IncidenciaDoEvento(const std::unique_ptr<pl::TnClientDataSet>& clone, int coluna) {
-  if (coluna < 0) return 0;
-  return static_cast<std::int8_t>(IntColuna(clone, coluna));
-}
-
 // The event register searched by event code with one key vector kept for
 // the calls (no allocation per search).
 bool LocalizarEvento(const std::unique_ptr<pl::TnClientDataSet>& ds, int codigoEvento) {
@@ -78,13 +76,67 @@ bool LocalizarProcesso(const std::unique_ptr<pl::TnClientDataSet>& ds, int empre
   return Localizar(ds, chave);
 }
 
+// The incidence columns (9 to 24) of the events looked up inside the open
+// scopes, as IntColuna reads them from the register clone: the twenty-odd
+// look-ups of one event's accumulation search the clone once.
+constexpr int kPrimeiraIncidencia = 9, kUltimaIncidencia = 24;
+struct TIncidencias {
+  bool existe = false;
+  std::array<int, kUltimaIncidencia - kPrimeiraIncidencia + 1> colunas{};
+};
+struct TTabelaIncidencias {
+  int escopos = 0;
+  const TCalculoContainer* dono = nullptr;
+  const pl::TnClientDataSet* fonte = nullptr;
+  std::unordered_map<int, TIncidencias> eventos;
+};
+thread_local TTabelaIncidencias tabelaIncidencias;
+
+TIncidencias LerIncidencias(const TCalculoContainer& c, int codigoEvento) {
+  TIncidencias r;
+  if (!LocalizarEvento(c.FCloneCurEvento, codigoEvento)) return r;
+  r.existe = true;
+  for (int k = kPrimeiraIncidencia; k <= kUltimaIncidencia; ++k)
+    r.colunas[static_cast<size_t>(k - kPrimeiraIncidencia)] = IntColuna(c.FCloneCurEvento, k);
+  return r;
+}
+
+TIncidencias IncidenciasDoEvento(const TCalculoContainer& c, int codigoEvento) {
+  TTabelaIncidencias& t = tabelaIncidencias;
+  if (t.escopos == 0) return LerIncidencias(c, codigoEvento);
+  if (t.dono != &c || t.fonte != c.FCloneCurEvento.get()) {
+    t.eventos.clear();
+    t.dono = &c;
+    t.fonte = c.FCloneCurEvento.get();
+  }
+  auto it = t.eventos.find(codigoEvento);
+  if (it == t.eventos.end()) it = t.eventos.emplace(codigoEvento, LerIncidencias(c, codigoEvento)).first;
+  return it->second;
+}
+
+std::int8_t IncidenciaDaTabela(const TIncidencias& inc, int coluna) {
+  if (coluna < kPrimeiraIncidencia || coluna > kUltimaIncidencia) return 0;
+  return static_cast<std::int8_t>(inc.colunas[static_cast<size_t>(coluna - kPrimeiraIncidencia)]);
+}
+
 }  // namespace
+
+TEscopoIncidenciasEvento::TEscopoIncidenciasEvento() noexcept { ++tabelaIncidencias.escopos; }
+
+TEscopoIncidenciasEvento::~TEscopoIncidenciasEvento() {
+  TTabelaIncidencias& t = tabelaIncidencias;
+  if (--t.escopos > 0) return;
+  t.eventos.clear();
+  t.dono = nullptr;
+  t.fonte = nullptr;
+}
 
 // ---- Incidence of an event on a tax -----------------------------------------------------
 
 std::int8_t TCalculoContainer::PegarOperacaoIncidencia(int codigoEvento, TTipoIncidencia tipo,
                                                        TCalculoIncidencia calculo, bool comProcessos) {
-  if (!LocalizarEvento(FCloneCurEvento, codigoEvento)) return 0;
+  const TIncidencias inc = IncidenciasDoEvento(*this, codigoEvento);
+  if (!inc.existe) return 0;
   const int coluna = ColunaIncidencia(tipo, calculo);
 
   const std::uint8_t t = FCodigoTipoCalc;
@@ -94,9 +146,9 @@ std::int8_t TCalculoContainer::PegarOperacaoIncidencia(int codigoEvento, TTipoIn
   const bool mensalComFerias = t == tncfNormal && FTemFerias;
   const bool patronal = tipo == tiINSSEMP;
 
-  if (comProcessos && LocalizarProcesso(FcurEventoProcesso, FCodigoEmpresa, IntColuna(FCloneCurEvento, evCodigo), tipo) &&
-      patronal && (rescisao || ferias || decimo || mensalComFerias))
-    return IncidenciaDoEvento(FCloneCurEvento, coluna);
+  if (comProcessos && LocalizarProcesso(FcurEventoProcesso, FCodigoEmpresa, codigoEvento, tipo) && patronal &&
+      (rescisao || ferias || decimo || mensalComFerias))
+    return IncidenciaDaTabela(inc, coluna);
 
   if (FCalculoComProcessos && LocalizarProcesso(FcurEventoProcesso, FCodigoEmpresa, codigoEvento, tipo)) {
     auto permitido = [patronal](bool doTipo) { return (doTipo && !patronal) || (!doTipo && patronal); };
@@ -116,10 +168,10 @@ std::int8_t TCalculoContainer::PegarOperacaoIncidencia(int codigoEvento, TTipoIn
     const int beneficiario = benef != nullptr ? benef->AsInteger() : 0;
     if (Localizar(FCloneCurPensaoJudEv, {pl::Variant(FCodigoEmpresa), pl::Variant(FCodigoFuncContr),
                                          pl::Variant(beneficiario), pl::Variant(codigoEvento)}))
-      return IncidenciaDoEvento(FCloneCurEvento, coluna);
+      return IncidenciaDaTabela(inc, coluna);
     return 0;
   }
-  if (!comProcessos) return IncidenciaDoEvento(FCloneCurEvento, coluna);
+  if (!comProcessos) return IncidenciaDaTabela(inc, coluna);
   return 0;
 }
 

@@ -134,6 +134,74 @@ std::int64_t TnPlanoRemocao::Executar(const std::vector<TChave>& contratos, pl::
 }
 
 namespace {
+
+// The rows of the company a removal statement may touch, whatever the
+// contract: :E the company, :V the statement's third value (the period, or
+// the competence).
+struct TContagemRemocao {
+  const char* nome;
+  const char* contagem;
+};
+constexpr TContagemRemocao kContagensRemocao[] = {
+    {"CreditoFolhaDel1", "SELECT COUNT(*) FROM DEBITOFOLHA WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"DebitoFolhaDel2", "SELECT COUNT(*) FROM DEBITOFOLHA WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"FuncPerCalculoUpd1",
+     "SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESAIMP = :E AND CODIGOPERCALCIMP = :V"},
+    {"CalcUpValeParcela3", "SELECT COUNT(*) FROM VALEPARCELA WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"CalcUpValeParcela4",
+     "SELECT COUNT(*) FROM VALEPARCELA WHERE CODIGOEMPRESA = :E AND ((COMPET = :V AND CODIGOPERCALCULO IS NOT NULL)"
+     " OR (COMPET >= :V AND CODIGOPERCALCULO IS NULL AND TIPODESCONTO = 4))"},
+    {"FuncPerCalculoDel", "SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"CalculoEventoDel1", "SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"CalculoProfDel2", "SELECT COUNT(*) FROM CALCULOPROF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"CalculoRateioDel1", "SELECT COUNT(*) FROM CALCULORATEIO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"CalculoEventoDifDel1",
+     "SELECT COUNT(*) FROM CALCULOEVENTODIF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"MemoriaCalculoDel1", "SELECT COUNT(*) FROM MEMORIACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"ImpostoCalculoDel1", "SELECT COUNT(*) FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"IRRFFolhaDel1", "SELECT COUNT(*) FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"FuncPerCalculoPgtoDel1",
+     "SELECT COUNT(*) FROM FUNCPERCALCULOPGTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"CalculoPensaoDel", "SELECT COUNT(*) FROM CALCULOPENSAO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"GRCSDel1", "SELECT COUNT(*) FROM GRCS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"CalculoFuncPlanoSaudeDel",
+     "SELECT COUNT(*) FROM CALCULOFUNCPLANOSAUDE WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"HistCalculoMensalDel1",
+     "SELECT COUNT(*) FROM HISTCALCULOMENSAL WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :V"},
+    {"CalcContribSindDel", "SELECT COUNT(*) FROM CALCCONTRSIND WHERE CODIGOEMPRESA = :E AND COMPET = :V"},
+    {"CalcContribSindNullUpd", "SELECT COUNT(*) FROM CALCCONTRSIND WHERE CODIGOEMPRESA = :E AND COMPETPGTO = :V"},
+    {"CagedRemunDel1", "SELECT COUNT(*) FROM CAGEDREMUN WHERE CODIGOEMPRESA = :E AND COMPET = :V"},
+};
+
+}  // namespace
+
+bool TnPlanoRemocao::SemLinhasNoBanco(pl::TnDMConexao* con) const {
+  // One count per statement and (company, third value); the contract is the
+  // statements' only other condition.
+  std::map<std::pair<std::string, std::pair<std::string, std::string>>, const char*> contagens;
+  for (const auto& [chave, parte] : partes_) {
+    if (!parte.rotinas.empty()) return false;
+    for (const TComando& cmd : parte.comandos) {
+      const auto it = std::find_if(std::begin(kContagensRemocao), std::end(kContagensRemocao),
+                                   [&](const TContagemRemocao& k) { return cmd.nome == k.nome; });
+      if (it == std::end(kContagensRemocao) || cmd.valores.size() != 3) return false;
+      contagens.emplace(std::make_pair(cmd.nome, std::make_pair(cmd.valores[0].AsString(), cmd.valores[2].AsString())),
+                        it->contagem);
+    }
+  }
+  std::map<std::pair<std::string, std::pair<std::string, std::string>>, bool> feitas;
+  for (const auto& [chave, parte] : partes_)
+    for (const TComando& cmd : parte.comandos) {
+      const auto k = std::make_pair(cmd.nome, std::make_pair(cmd.valores[0].AsString(), cmd.valores[2].AsString()));
+      if (!feitas.emplace(k, true).second) continue;
+      auto ds = pl::ExecutarSQL(contagens.at(k), pl::VarArrayOf({cmd.valores[0], cmd.valores[2]}), true, false, -1, {},
+                                con);
+      if (ds->Fields(0)->AsInteger() != 0) return false;
+    }
+  return true;
+}
+
+namespace {
 // A transfer in (TipoTransf 1) of the employee on or after the run's start.
 bool TransferidoNoPeriodo(const TCalculoContainer& c, int empresa, int contrato) {
   auto* local = c.FcurFuncLocal.get();

@@ -78,11 +78,21 @@ class TnPlanoRemocao {
   std::int64_t Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con = nullptr) const;
   std::int64_t ExecutarTudo(pl::TnDMConexao* con = nullptr) const { return Executar(Contratos(), con); }
   bool TemRotinas() const;
+  // True when the database holds no row any statement of the plan would
+  // touch, found with one count per statement, company and period over the
+  // whole company (the contracts left aside): a first calculation of the
+  // period. False whenever the plan has a routine or a statement without a
+  // count of its own, so that the removal then runs as planned.
+  bool SemLinhasNoBanco(pl::TnDMConexao* con = nullptr) const;
 
   // Whether the run found earlier results to remove (its trial removal
   // touched rows, or the plan's routines may have): the run is then a
   // recalculation rather than a first calculation.
   bool HaviaResultados = false;
+  // The trial removal touched no row and the plan has no routines: the run
+  // itself writes nothing its statements reach before they run for a
+  // contract, so the runs contract by contract are skipped.
+  bool NadaARemover = false;
 
  private:
   struct TParte {

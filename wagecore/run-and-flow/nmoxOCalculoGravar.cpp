@@ -179,7 +179,9 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
                               pl::Variant(rf->Fields(6)->IsNull() ? 1 : rf->Fields(6)->AsInteger())});
         }
       try {
-        plano->HaviaResultados = plano->ExecutarTudo() > 0;
+        const std::int64_t tocadas = plano->ExecutarTudo();
+        plano->HaviaResultados = tocadas > 0;
+        plano->NadaARemover = tocadas == 0 && !plano->TemRotinas();
       } catch (const std::exception& e) {
         throw pl::Exception(std::string("Remoção dados férias coletivas, erro: \r\n") + e.what());
       }
@@ -204,7 +206,11 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
       apoio.PodeCalcularContribSindical = PodeCalcularContribSindical();
       try {
         *plano = PlanejarRemocaoRecalc(c, apoio);
-        plano->HaviaResultados = plano->ExecutarTudo() > 0;
+        // A first calculation of the period: a count per table instead of
+        // the statements for every contract.
+        const std::int64_t tocadas = plano->SemLinhasNoBanco() ? 0 : plano->ExecutarTudo();
+        plano->HaviaResultados = tocadas > 0;
+        plano->NadaARemover = tocadas == 0 && !plano->TemRotinas();
       } catch (const std::exception& e) {
         throw pl::Exception(std::string("Remoção dados recálculo, erro: \r\n") + e.what());
       }
@@ -243,7 +249,7 @@ void TmoxOCalculo::RemoverDoContrato(TnRemocao remocao, int empresa, int contrat
 
 void TmoxOCalculo::PrepararGravacaoFuncionario(int empresa, int contrato) {
   FContratosVistos.insert({empresa, contrato});
-  if (FPlanoRemocao && FPlanoRemocao->Tem(empresa, contrato)) {
+  if (FPlanoRemocao && !FPlanoRemocao->NadaARemover && FPlanoRemocao->Tem(empresa, contrato)) {
     FPlanoRemocao->Executar({{empresa, contrato}});
     EsquecerUltSeqIRRF(empresa, contrato);
   }

@@ -9,6 +9,7 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/shared-rules/nMoxIncidenciaESocial.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/IncidenciasEvento.h"
 #include "wagecore/tests/ContainerTesteApoio.h"
 
 namespace {
@@ -142,6 +143,25 @@ TEST(IncidenciasContainer, OperacaoIncidenciaPelaColunaDoImpostoEDoCalculo) {
   for (const auto& caso : casos)
     EXPECT_EQ(c.PegarOperacaoIncidencia(caso.evento, caso.tipo, caso.calculo, false), caso.esperado)
         << int(caso.tipo) << "/" << int(caso.calculo);
+  // Inside a scope the register is read once per event: the same answers,
+  // twice over.
+  {
+    const TEscopoIncidenciasEvento escopo;
+    for (int vez = 0; vez < 2; ++vez)
+      for (const auto& caso : casos)
+        EXPECT_EQ(c.PegarOperacaoIncidencia(caso.evento, caso.tipo, caso.calculo, false), caso.esperado)
+            << "no escopo: " << int(caso.tipo) << "/" << int(caso.calculo);
+  }
+  // A register changed between scopes is read again.
+  ASSERT_TRUE(c.FCloneCurEvento->FindKey({Variant(30)}));
+  c.FCloneCurEvento->Edit();
+  c.FCloneCurEvento->Fields(9)->SetValue(Variant(2));
+  c.FCloneCurEvento->Post();
+  {
+    const TEscopoIncidenciasEvento escopo;
+    EXPECT_EQ(c.PegarOperacaoIncidencia(30, tiINSS, ticMensal, false), 2);
+  }
+  EXPECT_EQ(c.PegarOperacaoIncidencia(30, tiINSS, ticMensal, false), 2);
   // Only the processes: nothing without a process row.
   EXPECT_EQ(c.PegarOperacaoIncidencia(30, tiINSS, ticMensal, true), 0);
 }

@@ -378,6 +378,59 @@ TFieldType TipoInteiroPorPrecisao(int prec) {
   return ftLargeint;
 }
 
+// SOCI's Firebird backend prepares every statement twice (once on a
+// statement of its own to learn its kind, for procedure calls and
+// definitions, which never come this way). The same steps with one prepare,
+// reaching the backend's protected members through member pointers.
+[[noreturn]] void LancarStatusFb(const ISC_STATUS* st);
+
+struct TAcessoFb : soci::firebird_statement_backend {
+  using B = soci::firebird_statement_backend;
+  static constexpr auto Nomes = &TAcessoFb::names_;
+  static constexpr auto Inds = &TAcessoFb::inds_;
+  static constexpr auto Intos = &TAcessoFb::intos_;
+  static constexpr auto Uses = &TAcessoFb::uses_;
+  static constexpr auto TipoInto = &TAcessoFb::intoType_;
+  static constexpr auto TipoUse = &TAcessoFb::useType_;
+  static constexpr auto Procedimento = &TAcessoFb::procedure_;
+  static constexpr auto Reescrever = &TAcessoFb::rewriteParameters;
+  static constexpr auto PrepararSQLDA = &TAcessoFb::prepareSQLDA;
+};
+
+// `transacao`: the session's transaction handle (0 when none is open, as
+// SOCI passes it); without it SOCI's own path is taken.
+void PrepararUmaVezFb(soci::firebird_statement_backend& be, const std::string& sql, isc_tr_handle* transacao) {
+  using A = TAcessoFb;
+  if (transacao == nullptr || be.*A::Procedimento) {
+    be.prepare(sql, soci::details::st_repeatable_query);
+    return;
+  }
+  (be.*A::Nomes).clear();
+  std::vector<char> texto(sql.size() + 1);
+  (be.*A::Reescrever)(sql, texto);
+  if (be.sqldap_ == nullptr) (be.*A::PrepararSQLDA)(&be.sqldap_, 10);
+  ISC_STATUS_ARRAY st;
+  if (isc_dsql_prepare(st, transacao, &be.stmtp_, 0, texto.data(), SQL_DIALECT_V6,
+                       be.sqldap_))
+    LancarStatusFb(st);
+  if (be.sqldap_->sqln < be.sqldap_->sqld) {
+    (be.*A::PrepararSQLDA)(&be.sqldap_, be.sqldap_->sqld);
+    if (isc_dsql_describe(st, &be.stmtp_, SQL_DIALECT_V6, be.sqldap_)) LancarStatusFb(st);
+  }
+  if (be.sqlda2p_ == nullptr) (be.*A::PrepararSQLDA)(&be.sqlda2p_, 10);
+  if (isc_dsql_describe_bind(st, &be.stmtp_, SQL_DIALECT_V6, be.sqlda2p_)) LancarStatusFb(st);
+  if (be.sqlda2p_->sqln < be.sqlda2p_->sqld) {
+    (be.*A::PrepararSQLDA)(&be.sqlda2p_, be.sqlda2p_->sqld);
+    if (isc_dsql_describe_bind(st, &be.stmtp_, SQL_DIALECT_V6, be.sqlda2p_)) LancarStatusFb(st);
+  }
+  (be.*A::Inds).clear();
+  (be.*A::Inds).resize(static_cast<size_t>(be.sqldap_->sqld));
+  be.*A::TipoInto = soci::eStandard;
+  (be.*A::Intos).resize(0);
+  be.*A::TipoUse = soci::eStandard;
+  (be.*A::Uses).resize(0);
+}
+
 void PrepararFirebird(TComando& c, soci::session& sessao, int qtdParams, bool podeDireto) {
   auto* be = static_cast<soci::firebird_statement_backend*>(c.st.get_backend());
   XSQLDA* in = be->sqlda2p_;
@@ -979,6 +1032,7 @@ void TSessao::Iniciar(bool somenteLeitura) {
 void TSessao::Confirmar() {
   if (!aberta_) return;
   aberta_ = false;
+  adiado_.clear();  // the end of the transaction releases its save points
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
       sql_->commit();
@@ -1003,6 +1057,7 @@ void TSessao::Confirmar() {
 void TSessao::Desfazer() noexcept {
   bool estava = aberta_;
   aberta_ = false;
+  adiado_.clear();
   falhaDesfazer_ = false;
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
@@ -1036,7 +1091,12 @@ void TSessao::ExecutarTexto(const std::string& sql) {
         }(), st);
     } else {
       auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
-      PGresult* r = PQexec(sb->conn_, sql.c_str());
+      std::string texto;
+      if (!adiado_.empty()) {
+        texto = std::move(adiado_) + "; " + sql;
+        adiado_.clear();
+      }
+      PGresult* r = PQexec(sb->conn_, texto.empty() ? sql.c_str() : texto.c_str());
       ExecStatusType s = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
       if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
         std::string msg = r ? PQresultErrorMessage(r) : PQerrorMessage(sb->conn_);
@@ -1050,6 +1110,21 @@ void TSessao::ExecutarTexto(const std::string& sql) {
   } catch (const std::exception& e) {
     LancarErroBanco(e, sql);
   }
+}
+
+void TSessao::AdiarTexto(const std::string& sql) {
+  if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_) {
+    ExecutarTexto(sql);
+    return;
+  }
+  adiado_ += (adiado_.empty() ? "" : "; ") + sql;
+}
+
+void TSessao::EnviarAdiado() {
+  if (adiado_.empty()) return;
+  std::string texto = std::move(adiado_);
+  adiado_.clear();
+  ExecutarTexto(texto);
 }
 
 void TSessao::LimparCache() noexcept {
@@ -1069,7 +1144,10 @@ TComando& TSessao::Preparar(const std::string& sql, int qtdParams, bool& emCache
   }
   auto c = std::make_unique<TComando>(*sql_, tipoCon_ == TTipoCon::FireBird);
   c->st.alloc();
-  c->st.prepare(sql);
+  if (tipoCon_ == TTipoCon::FireBird)
+    PrepararUmaVezFb(*static_cast<soci::firebird_statement_backend*>(c->st.get_backend()), sql, transacaoFb_);
+  else
+    c->st.prepare(sql);
   if (tipoCon_ == TTipoCon::FireBird)
     PrepararFirebird(*c, *sql_, qtdParams, transacaoFb_ != nullptr);
   else
@@ -1093,6 +1171,7 @@ TComando& TSessao::Preparar(const std::string& sql, int qtdParams, bool& emCache
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
   TResultado res;
   try {
+    EnviarAdiado();
     if (p.tipo == TTipoComando::Definicao || p.tipo == TTipoComando::Bloco) {
       if (!p.ocorrencias.empty())
         throw EDatabaseError("Parâmetros não são aceitos em blocos e comandos de definição");
@@ -1277,6 +1356,7 @@ std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<st
   };
   if (linhas.size() < 2 || p.tipo != TTipoComando::Alteracao) return umPorUm();
   try {
+    EnviarAdiado();
     bool emCache = false;
     std::unique_ptr<TComando> avulso;
     TComando* c;

@@ -49,6 +49,11 @@ class TSessao {
 
   // A statement as it stands, without parameters (DDL, save points, blocks).
   void ExecutarTexto(const std::string& sql);
+  // The same, sent on PostgreSQL in front of the next statement of the
+  // transaction (one round trip for both; dropped when the transaction
+  // ends first); run at once on Firebird. For statements whose failure
+  // nothing waits on, such as a save point's release.
+  void AdiarTexto(const std::string& sql);
   // A processed statement with one value per distinct parameter name.
   TResultado Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas);
   // The same statement once per row of values, prepared once and run in the
@@ -74,6 +79,8 @@ class TSessao {
   std::unique_ptr<soci::session> sql_;
   bool aberta_ = false;
   bool falhaDesfazer_ = false;  // the last rollback raised (the session may be dead)
+  std::string adiado_;          // PostgreSQL: statements to send with the next one
+  void EnviarAdiado();
   std::list<std::pair<std::string, std::unique_ptr<TComando>>> lru_;
   std::unordered_map<std::string, decltype(lru_)::iterator> cache_;
 };

@@ -213,6 +213,56 @@ TEST_P(CasosBanco, NestedTransactionsCommitOnce) {
   EXPECT_EQ(Linhas(), 3);
 }
 
+// Save points one after another, as a walk over employees opens them: a
+// released one keeps its rows, one undone after a release drops only its
+// own, an outer one undone drops the released ones inside it, and a commit
+// right after a release keeps everything.
+TEST_P(CasosBanco, SavePointsOneAfterAnother) {
+  con_->StartTransaction(1, true, false);
+  {
+    TSavePoint a;
+    Inserir(1);
+    a.Liberar();
+  }
+  {
+    TSavePoint b;
+    Inserir(2);
+    b.Liberar();
+  }
+  {
+    TSavePoint c;
+    Inserir(3);
+    c.Desfazer();
+  }
+  {
+    TSavePoint externo;
+    {
+      TSavePoint d;
+      Inserir(4);
+      d.Liberar();
+    }
+    externo.Desfazer();
+  }
+  EXPECT_EQ(Linhas(), 2);
+  {
+    TSavePoint e;
+    Inserir(5);
+    e.Liberar();
+  }
+  con_->Commit(1);
+  EXPECT_EQ(VistoPorOutra(), 3);
+  // The next transaction starts clean.
+  con_->StartTransaction(1, true, false);
+  {
+    TSavePoint f;
+    Inserir(6);
+    f.Liberar();
+  }
+  con_->RollBack(1);
+  EXPECT_EQ(VistoPorOutra(), 3);
+  EXPECT_EQ(Linhas(), 3);
+}
+
 TEST_P(CasosBanco, RollbackDropsTheWholeNest) {
   con_->StartTransaction(1, true, false);
   Inserir(1);

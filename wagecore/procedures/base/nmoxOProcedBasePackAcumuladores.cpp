@@ -14,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
+#include "wagecore/calculation-input/IncidenciasEvento.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePack.h"
 
 using container_busca::Localizar;
@@ -281,6 +282,8 @@ std::int8_t Oper(const std::unique_ptr<pl::TnClientDataSet>& ds, int coluna) {
 void TmoxOProcedBasePack::_CalcularAcumuladores(int ACodigoEvento) {
   if (!FAcumular) return;
   TCalculoContainer& c = *FContainer;
+  // Some forty incidence look-ups of this event (and its cost split) below.
+  const TEscopoIncidenciasEvento incidencias;
   TDadosEvento* e = nullptr;
   if (c.EncontrarEvento(ACodigoEvento, e, false)) {
     if (!c.ValidaConfiguracaoEvento(*e)) return;

@@ -27,6 +27,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoHistCalculo.h"
 #include "wagecore/results/nmoxOGravacaoMensal.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
 
@@ -283,6 +284,32 @@ TEST_P(CasosGravacaoCompleta, FalhaNaGravacaoDesfazSoOFuncionario) {
   // The next run records the third as well.
   Calcular();
   EXPECT_EQ(Contratos("CALCULOEVENTO"), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// A first calculation of the period is told by one count per statement over
+// the company: then the removal is not run contract by contract. Any row of
+// the company and period, a statement without a count of its own or a
+// routine keeps the removal as planned.
+TEST_P(CasosGravacaoCompleta, PrimeiroCalculoDoPeriodoNadaARemover) {
+  auto plano = [](int periodo, const char* nome = "CalculoEventoDel1", std::vector<int> contratos = {1, 2}) {
+    TnPlanoRemocao p;
+    for (int contrato : contratos)
+      for (const char* n : {nome, "FuncPerCalculoDel", "HistCalculoMensalDel1"})
+        p.Adicionar(1, contrato, n, {pl::Variant(1), pl::Variant(contrato), pl::Variant(periodo)});
+    p.Adicionar(1, 1, "CalcContribSindDel",
+                {pl::Variant(1), pl::Variant(1), pl::Variant::FromDate(pl::EncodeDate(2024, 2 + periodo, 1))});
+    return p;
+  };
+  EXPECT_TRUE(plano(1).SemLinhasNoBanco());
+  Calcular();
+  EXPECT_FALSE(plano(1).SemLinhasNoBanco());
+  EXPECT_TRUE(plano(2).SemLinhasNoBanco());
+  EXPECT_FALSE(plano(2, "OutraRemocaoDel").SemLinhasNoBanco());
+  TnPlanoRemocao comRotina = plano(2);
+  comRotina.AdicionarRotina(1, 3, [](pl::TnDMConexao*) {});
+  EXPECT_FALSE(comRotina.SemLinhasNoBanco());
+  // Rows of other contracts of the company count as well.
+  EXPECT_FALSE(plano(1, "CalculoEventoDel1", {6, 7}).SemLinhasNoBanco());
 }
 
 // A vacation's history row has no period: two receipts of one contract are

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/core/ModeFlags.h"
+#include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/salarypayment/Dadossalario.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
@@ -155,6 +156,12 @@ TEST_P(Santander400, EveryRecordByPosition) {
   auto e = Exportador();
   const std::string caminho = e->GravarArquivo(d);
   EXPECT_EQ(caminho, pasta_ + "/12345678000195.txt");  // test mode: no sequence part
+  // The whole file against the one written by hand from the record tables.
+  std::ifstream in(caminho, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) +
+                                        "/wagebase/tests/fixtures/leiautes/Santander400.golden"));
   const auto l = Linhas(caminho);
   ASSERT_EQ(l.size(), 15u);
   for (const auto& x : l) {

@@ -11,8 +11,10 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/DiasDireitoFerias.h"
 #include "wagebase/salarypayment/Dadossalario.h"
+#include "wagebase/salarypayment/nMoxOExportSantander400.h"
 #include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 #include "wagebase/tests/EventosTotaisBase.h"
 
@@ -301,6 +303,45 @@ TEST_P(Santander200, DaysOfEntitlementByAbsences) {
   EXPECT_EQ(dias(14), 24);
   EXPECT_EQ(dias(15), 0);
   EXPECT_EQ(DiasDireitoFerias(1, 1, 0, 99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);  // no table
+}
+
+// A run whose gathering finds no payee warns and writes no file.
+TEST_P(Santander200, RunWithoutPayeesWritesNoFile) {
+  Inserir("BANCO", "CODIGOBANCO, NOMEBANCO", pl::VarArrayOf({33, "Santander"}));
+  Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA", pl::VarArrayOf({33, 4321}));
+  Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA", pl::VarArrayOf({33, 100}));
+  pl::ExecutarSQLDireto("UPDATE TIPOCONTRATO SET TIPOCONTR = '1'");
+  Inserir("ESTABAGENCIA",
+          "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMCONTRHOLERIT",
+          pl::VarArrayOf({1, 1, 33, 4321, "5678", "CONV123"}));
+  auto configurar = [&](TmoxOExportBase& e) {
+    e.PastaArq = pasta_;
+    e.CodigoEmpresa = 1;
+    e.CodigoEstab = 1;
+    e.GerarValor = "1";
+    e.CodigoBanco = 33;
+    e.AgenciaEmpresa = 4321;
+    e.NumeroConta = "5678";
+    e.CodigoTipoCalc = 1;
+    e.DataPgto = pl::EncodeDate(2025, 7, 4);
+    e.DataInicial = pl::EncodeDate(2025, 7, 1);
+    e.DataFinal = pl::EncodeDate(2025, 7, 31);
+  };
+  {
+    TmoxOExportSantanderBanespa200 e;
+    configurar(e);
+    e.Executar();
+    EXPECT_NE(e.GetGerenteAviso().ParaTexto().find("Não há dados a exportar."), std::string::npos)
+        << e.GetGerenteAviso().ParaTexto();
+    EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+  }
+  {
+    TmoxOExportSantander400 e;
+    configurar(e);
+    e.Executar();
+    EXPECT_NE(e.GetGerenteAviso().ParaTexto().find("Não há dados a exportar."), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+  }
 }
 
 }  // namespace teste_regras

@@ -11,6 +11,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/DiasDireitoFerias.h"
 #include "wagebase/salarypayment/Dadossalario.h"
@@ -133,7 +134,14 @@ TEST_P(Santander200, PayslipTextsNumberingAndCommonFields) {
   TArqSal d;
   Dados(d);
   auto e = Exportador();
-  const auto l = Linhas(e->GravarArquivo(d));
+  const std::string caminho = e->GravarArquivo(d);
+  // The whole file against the one written by hand from the record tables.
+  std::ifstream in(caminho, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) +
+                                        "/wagebase/tests/fixtures/leiautes/Santander200.golden"));
+  const auto l = Linhas(caminho);
   ASSERT_EQ(l.size(), 61u);
   for (std::size_t i = 0; i < l.size(); ++i) {
     EXPECT_EQ(l[i].size(), 200u) << i;

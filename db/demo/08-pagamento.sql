@@ -1,9 +1,7 @@
 -- Salary payment by bank credit: banks and agencies, the bank agreement of
 -- every establishment, the employees' accounts (payment mode 3, bank
 -- credit), a PIX key, and a judicial-pension beneficiary of contract 2 of
--- the trading company, paid to her own account, with the pension of the
--- June 2025 payroll. The demo events have no pension event, so calculating
--- that contract's June again removes the pension row.
+-- the trading company, paid to her own account.
 
 INSERT INTO BANCO (CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB) VALUES (1, 'Banco do Brasil S.A.', 0, '00000000');
 INSERT INTO BANCO (CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB) VALUES (104, 'Caixa Econômica Federal', 0, '00360305');
@@ -86,12 +84,11 @@ UPDATE FUNCPESSOA SET PISFUNC = '1200000000' || CAST(MOD(CODIGOFUNCPESSOA, 10) A
 INSERT INTO FUNCPIX (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX)
   VALUES (1, 1, 1, '3', '52998224725');
 
--- A judicial-pension beneficiary of contract 2, with her June 2025 pension.
+-- A judicial-pension beneficiary of contract 2. The demo events have no
+-- pension event, so the calculation records no pension for her: whoever
+-- gathers her payment adds the pension result (CALCULOPENSAO) of the period.
 INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO, PERCVALOR, DATAINICIAL,
   CPFBENEF, CODIGOTIPOLOGR, ENDERECO, NUMEROENDER, BAIRRO, SIGLAESTADO, CODIGOMUNIC, CEP, MODOPGTO, CODIGOBANCO,
   NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA)
   VALUES (1, 2, 1, 'Beatriz Pereira Gonçalves', 2, 20.0000, DATE '2020-01-01', '390.533.447-05', 2, 'São João',
   '45', 'Jardim', 'SP', 3550308, '01234-567', 3, 1, 1234, '300200', '7', 2);
-INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, CODIGOESTRUT,
-  VALORPENSAO, DATAPGTO)
-  VALUES (1, 2, 1, 2, 1, '98.01', 450.00, DATE '2025-07-04');

@@ -117,6 +117,12 @@ void TmoxOExportBBHolerit::Executar() {
 }
 
 void TmoxOExportBBHolerit::MontarBloco(const TnMoxOEventosTotais& t, bool arredCentHora) {
+  if (!t.TemFunc())
+    throw Exception("Holerite Banco do Brasil, funcionário " + std::to_string(CodigoFuncContr) +
+                    ": sem os dados do funcionário no " +
+                    (Origem == ntOCalculo ? "período de cálculo " + std::to_string(CodigoPerCalculo)
+                                          : std::string("recibo de férias")) +
+                    " (cadastro, local, cargo ou salário). Arquivo não gerado.");
   const TnMoxMapFunc& f = t.MapFunc();
   const std::string nomeFunc = f.NomeFunc->AsString();
   const Bloco b(CodigoFuncContr, nomeFunc);

@@ -326,6 +326,18 @@ TEST_P(HoleriteBB, ValorQueNaoCabeERecusadoSemDeixarArquivos) {
   EXPECT_EQ(h.Linhas()[100].substr(20, 3), "992");
 }
 
+TEST_P(HoleriteBB, FuncionarioSemDadosNoPeriodoERecusado) {
+  TmoxOExportBBHolerit h(pasta_ + "/BB_H0001.0001");
+  Preparar(h);
+  h.Origem = ntOCalculo;
+  h.CodigoFuncContr = 3;
+  h.CodigoPerCalculo = 10;
+  EXPECT_EQ(MensagemDe([&] { h.Executar(); }),
+            "Holerite Banco do Brasil, funcionário 3: sem os dados do funcionário no período de cálculo 10 "
+            "(cadastro, local, cargo ou salário). Arquivo não gerado.");
+  EXPECT_TRUE(h.Linhas().empty());
+}
+
 TEST_P(HoleriteBB, CreditoEHoleriteDeUmaExportacao) {
   CalculoDoContrato1();
   pl::SetModoTeste(true);

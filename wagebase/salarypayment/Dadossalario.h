@@ -37,7 +37,7 @@ class TRegE {
   std::int32_t CodigoTipoCalc = 0;
   pl::TDateTime CompetCalculo = 0;
   pl::TDateTime Compet = 0;
-  std::string Origem;  // "C", "F", "R" or "X"
+  std::string Origem;            // "C", "F", "R" or "X"
   std::int16_t TipoServico = 0;  // 20 third party, 30 the others
   pl::TDateTime DataAdm = 0;
   pl::TDateTime DataDem = 0;

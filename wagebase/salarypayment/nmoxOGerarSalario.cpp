@@ -21,14 +21,68 @@ namespace {
 
 // Positions (0-based) of the payee statement's columns.
 enum ColFav : int {
-  cCodigoEmpresa, cCodigo, cTipo, cNumeroAgencia, cTipoConta, cCodigoBanco, cDigitoAgencia, cNumeroConta,
-  cDigitoConta, cCodigoOutEmp, cNomeOutEmp, cNome, cDataPgto, cValorEvento, cVlrEventoEhPensao, cDataDem,
-  cDataAdm, cPISFunc, cNumeroCTPS, cNumeroRG, cCPFFunc, cDescrCargo, cCompetCalculo, cDiasFaltasFerias,
-  cDataInicialFerias, cDataFinalFerias, cDataInicialPerAquis, cDataFinalPerAquis, cOrigem, cLogradouro,
-  cEndereco, cNumeroEnder, cComplEnder, cSiglaEstado, cCEP, cBairro, cClassifOrgan, cDescrOrgan, cNomeMunic,
-  cCargaHorSemanal, cTipoExportacao, cCBO, cDescrCBO, cCodigoEstab, cCompet, cDataAbono, cDiasAbono,
-  cDiasFerias, cCodigoSind, cCodigoTipoContr, cDescrTipoCalc, cTipoContr, cCodigoTipoCalc, cDDDFone,
-  cNumeroFone, cDataResc, cCategeSocial, cCodigoBenef, cTipoPix, cTipoChavePix, cChavePixQRCode, cChavePix,
+  cCodigoEmpresa,
+  cCodigo,
+  cTipo,
+  cNumeroAgencia,
+  cTipoConta,
+  cCodigoBanco,
+  cDigitoAgencia,
+  cNumeroConta,
+  cDigitoConta,
+  cCodigoOutEmp,
+  cNomeOutEmp,
+  cNome,
+  cDataPgto,
+  cValorEvento,
+  cVlrEventoEhPensao,
+  cDataDem,
+  cDataAdm,
+  cPISFunc,
+  cNumeroCTPS,
+  cNumeroRG,
+  cCPFFunc,
+  cDescrCargo,
+  cCompetCalculo,
+  cDiasFaltasFerias,
+  cDataInicialFerias,
+  cDataFinalFerias,
+  cDataInicialPerAquis,
+  cDataFinalPerAquis,
+  cOrigem,
+  cLogradouro,
+  cEndereco,
+  cNumeroEnder,
+  cComplEnder,
+  cSiglaEstado,
+  cCEP,
+  cBairro,
+  cClassifOrgan,
+  cDescrOrgan,
+  cNomeMunic,
+  cCargaHorSemanal,
+  cTipoExportacao,
+  cCBO,
+  cDescrCBO,
+  cCodigoEstab,
+  cCompet,
+  cDataAbono,
+  cDiasAbono,
+  cDiasFerias,
+  cCodigoSind,
+  cCodigoTipoContr,
+  cDescrTipoCalc,
+  cTipoContr,
+  cCodigoTipoCalc,
+  cDDDFone,
+  cNumeroFone,
+  cDataResc,
+  cCategeSocial,
+  cCodigoBenef,
+  cTipoPix,
+  cTipoChavePix,
+  cChavePixQRCode,
+  cChavePix,
   kTotalColunas
 };
 
@@ -52,7 +106,8 @@ std::string SoDigitos(std::string_view s) {
 // A whole number written in a text column; 0 when empty or not a number.
 int InteiroDeTexto(const std::string& s) {
   std::string t = Trim(s);
-  if (t.empty() || t.size() > 9 || !std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+  if (t.empty() || t.size() > 9 ||
+      !std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
     return 0;
   return std::stoi(t);
 }
@@ -102,8 +157,8 @@ struct TEventoLido {
 // left to parameters.
 struct TmoxOGerarSalario::TMontagem {
   const TmoxOGerarSalario& g;
-  std::string empresas, contratos, terceiros, rpas, estabs, tiposConta, organs, sindicatos, tiposContr, ignora,
-      outrasEmp;
+  std::string empresas, contratos, terceiros, rpas, estabs, tiposConta, organs, sindicatos, tiposContr,
+      ignora, outrasEmp;
   bool outraEmpresa = false;
 
   explicit TMontagem(const TmoxOGerarSalario& ger) : g(ger) {
@@ -136,7 +191,8 @@ struct TmoxOGerarSalario::TMontagem {
   std::string Bancos(const std::string& a) const {
     std::string r;
     if (g.QualBanco == 1) r += " AND " + a + ".CODIGOBANCO = :PCODIGOBANCO";
-    if (!ignora.empty()) r += " AND NOT ( " + FilterInterval(a + ".CODIGOBANCO", ignora, tiNumeric, 0, false) + ") ";
+    if (!ignora.empty())
+      r += " AND NOT ( " + FilterInterval(a + ".CODIGOBANCO", ignora, tiNumeric, 0, false) + ") ";
     if (g.AgenciaFunc > 0) r += " AND " + a + ".NUMEROAGENCIA = :PAGENCIAFUNC";
     return r;
   }
@@ -193,7 +249,9 @@ std::string TmoxOGerarSalario::NomeOutraEmpresa(int codigoEmpEmp) const {
 }
 
 namespace {
-std::string Texto(const char* nome, std::initializer_list<Variant> partes) { return Format(PegarSQL(nome), partes); }
+std::string Texto(const char* nome, std::initializer_list<Variant> partes) {
+  return Format(PegarSQL(nome), partes);
+}
 }  // namespace
 
 void TmoxOGerarSalario::CalculoMensalOutEmpValor(int codigoEmpEmp) {
@@ -213,14 +271,15 @@ void TmoxOGerarSalario::CalculoMensalOutEmpTabela(int codigoEmpEmp) {
   auto ds = ExecutarSQL("PagtoSalarioOutEmp03",
                         VarArrayOf({CodigoEmpresa, codigoEmpEmp, kEventoLiquido, CodigoPerCalculo}));
   if (!ds->Eof()) return;
-  GerenteAviso->AddAviso(" Outra Empresa: " + std::to_string(codigoEmpEmp) + " - " + nome + kSemAgenciaOutEmp);
+  GerenteAviso->AddAviso(" Outra Empresa: " + std::to_string(codigoEmpEmp) + " - " + nome +
+                         kSemAgenciaOutEmp);
 }
 
 void TmoxOGerarSalario::FeriasOutEmp(int codigoEmpEmp) {
   if (codigoEmpEmp < 1) return;
   auto ds = ExecutarSQL(Texto("PagtoSalarioOutEmp04", {FiltroContratos("RF.CODIGOFUNCCONTR")}),
-                        VarArrayOf({CodigoEmpresa, Variant::FromDate(DataInicial), Variant::FromDate(DataFinal),
-                                    codigoEmpEmp}));
+                        VarArrayOf({CodigoEmpresa, Variant::FromDate(DataInicial),
+                                    Variant::FromDate(DataFinal), codigoEmpEmp}));
   if (ds->Eof()) return;
   GerenteAviso->AddTituloMensagem("Operação Cancelada", 5);
   for (; !ds->Eof(); ds->Next())
@@ -235,8 +294,8 @@ void TmoxOGerarSalario::FeriasOutEmp(int codigoEmpEmp) {
 void TmoxOGerarSalario::FeriasOutEmpTabela(int codigoEmpEmp) {
   if (codigoEmpEmp < 1) return;
   auto ds = ExecutarSQL(Texto("PagtoSalarioOutEmp05", {FiltroContratos("RF.CODIGOFUNCCONTR")}),
-                        VarArrayOf({CodigoEmpresa, Variant::FromDate(DataInicial), Variant::FromDate(DataFinal),
-                                    codigoEmpEmp}));
+                        VarArrayOf({CodigoEmpresa, Variant::FromDate(DataInicial),
+                                    Variant::FromDate(DataFinal), codigoEmpEmp}));
   if (ds->Eof()) return;
   GerenteAviso->AddTituloMensagem("Arquivo Gerado", 5);
   for (; !ds->Eof(); ds->Next())
@@ -252,8 +311,8 @@ void TmoxOGerarSalario::FeriasOutEmpTabela(int codigoEmpEmp) {
 void TmoxOGerarSalario::RescisaoOutEmpValor(int codigoEmpEmp) {
   if (codigoEmpEmp < 1) return;
   auto ds = ExecutarSQL(Texto("PagtoSalarioOutEmp06", {FiltroContratos("R.CODIGOFUNCCONTR")}),
-                        VarArrayOf({CodigoEmpresa, codigoEmpEmp, kEventoLiquido, Variant::FromDate(DataInicial),
-                                    Variant::FromDate(DataFinal)}));
+                        VarArrayOf({CodigoEmpresa, codigoEmpEmp, kEventoLiquido,
+                                    Variant::FromDate(DataInicial), Variant::FromDate(DataFinal)}));
   if (ds->Eof()) return;
   GerenteAviso->AddTituloMensagem(kTituloRateio, 5);
   for (; !ds->Eof(); ds->Next())
@@ -276,7 +335,8 @@ void TmoxOGerarSalario::TerceirosOutEmp(int codigoEmpEmp) {
   if (!ds->Eof()) return;
   ds.reset();
   GerenteAviso->AddTituloMensagem("Operação Cancelada.", 5);
-  GerenteAviso->AddErro("Terceiro: " + std::to_string(codigoEmpEmp) + " - " + nome + " - Sem vínculo com Outra Empresa.");
+  GerenteAviso->AddErro("Terceiro: " + std::to_string(codigoEmpEmp) + " - " + nome +
+                        " - Sem vínculo com Outra Empresa.");
   Cancelar();
 }
 
@@ -429,8 +489,9 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
         CodigoEmpEmp < 1
             ? ExecutarSQL("EstabAgencia01",
                           VarArrayOf({CodigoEmpresa, CodigoEstab, CodigoBanco, AgenciaEmpresa, CodigoConta}))
-            : ExecutarSQL("OutraEmpresaAgenciaBanco01", VarArrayOf({NSA, CodigoEmpresa, CodigoEmpEmp, CodigoBanco,
-                                                                    AgenciaEmpresa, CodigoConta}));
+            : ExecutarSQL(
+                  "OutraEmpresaAgenciaBanco01",
+                  VarArrayOf({NSA, CodigoEmpresa, CodigoEmpEmp, CodigoBanco, AgenciaEmpresa, CodigoConta}));
     if (!ag->Eof()) {
       PreencherCabecalho(*arq, *ag);
       arq->CodigoEmpresa = CodigoEmpresa;
@@ -466,15 +527,18 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
                                  m.Comuns("F", "FPC.CODIGOSIND") + periodoFPC + m.SoPensao();
         if (m.outraEmpresa) {
           const std::string per = m.Periodos("CR.CODIGOPERCALCULO");
-          juntar(Texto("PagtoSalario02", {cond, per.empty() ? " AND CR.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per,
-                                          m.Filtro("CR.CODIGOOUTEMP", m.outrasEmp)}));
+          juntar(Texto("PagtoSalario02",
+                       {cond, per.empty() ? " AND CR.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per,
+                        m.Filtro("CR.CODIGOOUTEMP", m.outrasEmp)}));
         } else {
           const std::string per = m.Periodos("CE.CODIGOPERCALCULO");
-          juntar(Texto("PagtoSalario01", {cond, per.empty() ? " AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per}));
+          juntar(Texto("PagtoSalario01",
+                       {cond, per.empty() ? " AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per}));
         }
         if (comPensao)
-          juntar(Texto("PagtoSalario03", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                                              m.Comuns("PJ", "FPC.CODIGOSIND") + periodoFPC}));
+          juntar(Texto("PagtoSalario03",
+                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                        m.Comuns("PJ", "FPC.CODIGOSIND") + periodoFPC}));
         if (verificar) {
           CalculoMensalOutEmpValor(CodigoEmpEmp);
           CalculoMensalOutEmpTabela(CodigoEmpEmp);
@@ -484,14 +548,16 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       case '2': {
         const std::string cobre =
             "(FO.DATAINICIAL <= RF.DATAINICIALFERIAS OR FO.DATAINICIAL BETWEEN RF.DATAINICIALFERIAS AND "
-            "RF.DATAFINALFERIAS) AND (FO.DATAFINAL IS NULL OR FO.DATAFINAL >= RF.DATAFINALFERIAS OR FO.DATAFINAL "
+            "RF.DATAFINALFERIAS) AND (FO.DATAFINAL IS NULL OR FO.DATAFINAL >= RF.DATAFINALFERIAS OR "
+            "FO.DATAFINAL "
             "BETWEEN RF.DATAINICIALFERIAS AND RF.DATAFINALFERIAS)";
-        juntar(Texto("PagtoSalario04", {m.Empresa("RF.CODIGOEMPRESA") + m.Filtro("RF.CODIGOFUNCCONTR", m.contratos) +
-                                            m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) +
-                                            m.SoPensao()}));
+        juntar(Texto("PagtoSalario04",
+                     {m.Empresa("RF.CODIGOEMPRESA") + m.Filtro("RF.CODIGOFUNCCONTR", m.contratos) +
+                      m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
         if (comPensao)
-          juntar(Texto("PagtoSalario05", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                                              m.Comuns("PJ", "FS.CODIGOSIND")}));
+          juntar(Texto("PagtoSalario05",
+                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                        m.Comuns("PJ", "FS.CODIGOSIND")}));
         if (verificar) {
           FeriasOutEmp(CodigoEmpEmp);
           FeriasOutEmpTabela(CodigoEmpEmp);
@@ -501,14 +567,16 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       case '5': {
         const std::string cobre =
             "(FO.DATAINICIAL <= RI.DATAPGTO OR (FO.DATAINICIAL BETWEEN :PDATAINICIAL AND :PDATAFINAL AND "
-            "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL AND "
+            "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL "
+            "AND "
             ":PDATAFINAL)";
-        juntar(Texto("PagtoSalario06", {m.Empresa("RI.CODIGOEMPRESA") + m.Filtro("RI.CODIGOFUNCCONTR", m.contratos) +
-                                            m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) +
-                                            m.SoPensao()}));
+        juntar(Texto("PagtoSalario06",
+                     {m.Empresa("RI.CODIGOEMPRESA") + m.Filtro("RI.CODIGOFUNCCONTR", m.contratos) +
+                      m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
         if (comPensao)
-          juntar(Texto("PagtoSalario07", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                                              m.Comuns("PJ", "FS.CODIGOSIND")}));
+          juntar(Texto("PagtoSalario07",
+                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                        m.Comuns("PJ", "FS.CODIGOSIND")}));
         break;
       }
       case '3': {
@@ -521,8 +589,9 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
         else
           juntar(Texto("PagtoSalario08", {cond}));
         if (comPensao)
-          juntar(Texto("PagtoSalario10", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                                              m.Comuns("PJ", "FS.CODIGOSIND")}));
+          juntar(Texto("PagtoSalario10",
+                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                        m.Comuns("PJ", "FS.CODIGOSIND")}));
         if (verificar) {
           RescisaoOutEmpValor(CodigoEmpEmp);
           RescisaoOutEmpTabela(CodigoEmpEmp);
@@ -547,14 +616,16 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       case '6': {
         const std::string cobre =
             "(FO.DATAINICIAL <= RE.DATAPGTO OR (FO.DATAINICIAL BETWEEN :PDATAINICIAL AND :PDATAFINAL AND "
-            "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL AND "
+            "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL "
+            "AND "
             ":PDATAFINAL)";
-        juntar(Texto("PagtoSalario13", {m.Empresa("RE.CODIGOEMPRESA") + m.Filtro("RE.CODIGOFUNCCONTR", m.contratos) +
-                                            m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) +
-                                            m.SoPensao()}));
+        juntar(Texto("PagtoSalario13",
+                     {m.Empresa("RE.CODIGOEMPRESA") + m.Filtro("RE.CODIGOFUNCCONTR", m.contratos) +
+                      m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
         if (comPensao)
-          juntar(Texto("PagtoSalario14", {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                                              m.Comuns("PJ", "FS.CODIGOSIND")}));
+          juntar(Texto("PagtoSalario14",
+                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                        m.Comuns("PJ", "FS.CODIGOSIND")}));
         break;
       }
     }
@@ -594,11 +665,13 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   if (fav && !fav->Eof() && GerarEventos && (mensal || ferias)) {
     auto condEv = [&](bool comPeriodo) {
       return m.Empresa("F.CODIGOEMPRESA") + m.Filtro("F.CODIGOFUNCCONTR", m.contratos) +
-             m.Filtro("F.TIPOCONTA", m.tiposConta) + m.Bancos("F") + (comPeriodo ? m.Periodos("CE.CODIGOPERCALCULO") : "");
+             m.Filtro("F.TIPOCONTA", m.tiposConta) + m.Bancos("F") +
+             (comPeriodo ? m.Periodos("CE.CODIGOPERCALCULO") : "");
     };
     std::string sqlEv;
     if (mensal) sqlEv = Texto("PagtoSalarioEvento01", {condEv(true)});
-    if (ferias) sqlEv += (sqlEv.empty() ? "" : "\r\n union all \r\n") + Texto("PagtoSalarioEvento02", {condEv(false)});
+    if (ferias)
+      sqlEv += (sqlEv.empty() ? "" : "\r\n union all \r\n") + Texto("PagtoSalarioEvento02", {condEv(false)});
     sqlEv += "\r\n order by 1, 2, 12, 8, 4";
     FSQLEventos = sqlEv;
     auto ev = ExecutarSQL(sqlEv, params);
@@ -642,10 +715,10 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
               "Favorecidos não incluídos no arquivo: banco e agência sem cadastro em Agências Bancárias", 5);
         tituloSemAgencia = true;
         const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
-        GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) + " - " +
-                                   fav->Fields(cNome)->AsString() + " - Banco: " +
-                                   fav->Fields(cCodigoBanco)->AsString() + " - Agência: " +
-                                   fav->Fields(cNumeroAgencia)->AsString(),
+        GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
+                                   " - " + fav->Fields(cNome)->AsString() +
+                                   " - Banco: " + fav->Fields(cCodigoBanco)->AsString() +
+                                   " - Agência: " + fav->Fields(cNumeroAgencia)->AsString(),
                                empresa);
       }
       continue;

@@ -14,9 +14,9 @@ class TnAviso;
 
 // Judicial-pension beneficiaries of a run.
 enum TnExpPensaoSalario : std::uint8_t {
-  nepSemPensao = 0,        // no beneficiaries
-  nepFuncEPensao = 1,      // employees and beneficiaries
-  nepSomentePensao = 2,    // beneficiaries only
+  nepSemPensao = 0,      // no beneficiaries
+  nepFuncEPensao = 1,    // employees and beneficiaries
+  nepSomentePensao = 2,  // beneficiaries only
 };
 
 class TmoxOGerarSalario {

@@ -27,36 +27,41 @@ class PagamentoSalario : public BancoRegras {
     Inserir("ESTAB",
             "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, NOMEFANTASIA, CODIGOTIPOLOGR, "
             "ENDERESTAB, NUMENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC",
-            pl::VarArrayOf({1, 1, "Matriz", 1, "12345678000195", "Fantasia", 2, "Paulista", "10", "01.310-100",
-                            "sp", 1}));
+            pl::VarArrayOf({1, 1, "Matriz", 1, "12345678000195", "Fantasia", 2, "Paulista", "10",
+                            "01.310-100", "sp", 1}));
     for (int banco : {1, 104, 212, 237, 341, 756}) {
       Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
               pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 1000.0, "00000000"}));
       Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, " 5"}));
     }
-    Inserir("ESTABAGENCIA",
-            "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
-            "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, IDENTIFSERVICO, DESCRTIPOSERV, VALORTARIFA, NUMEROSEQHOLERIT, "
-            "NUMCONTRHOLERIT, HISTORICOPARACREDITO, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
-            pl::VarArrayOf({1, 1, 1, 100, "555", " 9", 1, "0012", " Razão ", 7, 12, " Folha ", 1.5, 3, "H1", "1",
-                            "INSTR-0001", "1"}));
-    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "Mensalista", "1"}));
+    Inserir(
+        "ESTABAGENCIA",
+        "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
+        "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, IDENTIFSERVICO, DESCRTIPOSERV, VALORTARIFA, NUMEROSEQHOLERIT, "
+        "NUMCONTRHOLERIT, HISTORICOPARACREDITO, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
+        pl::VarArrayOf({1, 1, 1, 100, "555", " 9", 1, "0012", " Razão ", 7, 12, " Folha ", 1.5, 3, "H1", "1",
+                        "INSTR-0001", "1"}));
+    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR",
+            pl::VarArrayOf({1, "Mensalista", "1"}));
     Inserir("TIPOCALCULO", "CODIGOTIPOCALC, DESCRTIPOCALC", pl::VarArrayOf({11, "Folha Mensal"}));
-    Inserir("PERIODOCALCULO",
-            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO",
-            pl::VarArrayOf({1, 10, 11, D(2025, 6, 1), D(2025, 6, 1), D(2025, 6, 30), D(2025, 7, 4)}));
+    Inserir(
+        "PERIODOCALCULO",
+        "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO",
+        pl::VarArrayOf({1, 10, 11, D(2025, 6, 1), D(2025, 6, 1), D(2025, 6, 30), D(2025, 7, 4)}));
   }
 
   // A contract paid by bank credit. `liquido` null: no net event.
   void Contrato(int contr, const std::string& nome, const std::string& cpf, int banco = 1, int agencia = 100,
-                const std::string& conta = "1000", int categ = 101, const pl::Variant& dataDem = pl::Variant::Null(),
-                int tipoConta = 1) {
+                const std::string& conta = "1000", int categ = 101,
+                const pl::Variant& dataDem = pl::Variant::Null(), int tipoConta = 1) {
     Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, CEP, SIGLAESTADO, CODIGOMUNIC, ENDERECO",
             pl::VarArrayOf({contr, nome, cpf, "12.345-678", "sp", 1, "Rua Ação"}));
-    Inserir("FUNCCONTRATO",
-            "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, CATEGESOCIAL, "
-            "MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
-            pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), dataDem, categ, 3, banco, agencia, conta, "X", tipoConta}));
+    Inserir(
+        "FUNCCONTRATO",
+        "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, CATEGESOCIAL, "
+        "MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
+        pl::VarArrayOf(
+            {1, contr, contr, 1, D(2020, 1, 1), dataDem, categ, 3, banco, agencia, conta, "X", tipoConta}));
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
             pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
   }
@@ -70,22 +75,26 @@ class PagamentoSalario : public BancoRegras {
     Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
             pl::VarArrayOf({1, contr, 10, evento, valor}));
   }
-  void Beneficiario(int contr, int benef, const std::string& nome, double valor, const std::string& cpf = "") {
+  void Beneficiario(int contr, int benef, const std::string& nome, double valor,
+                    const std::string& cpf = "") {
     Inserir("PENSAOJUD",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, CPFBENEF, MODOPGTO, CODIGOBANCO, "
             "NUMEROAGENCIA, NUMEROCONTA, TIPOCONTA, CEP",
             pl::VarArrayOf({1, contr, benef, nome, cpf, 3, 1, 100, "77", 2, "1234"}));
-    Inserir("CALCULOPENSAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, VALORPENSAO, DATAPGTO",
+    Inserir("CALCULOPENSAO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, VALORPENSAO, DATAPGTO",
             pl::VarArrayOf({1, contr, benef, 10, benef, valor, D(2025, 7, 4)}));
   }
   // A third party paid to its bank register, with one payment per sequence.
   void Terceiro(int terc) {
     Inserir("TERCEIRO", "CODIGOTERC, NOMETERC, CPFTERC", pl::VarArrayOf({terc, "Prestador", "22233344405"}));
-    Inserir("TERCEIROBANCO", "CODIGOEMPRESA, CODIGOTERC, CODIGOBANCO, NUMEROAGENCIA, CONTA, TIPOCONTA, MODOPGTO",
+    Inserir("TERCEIROBANCO",
+            "CODIGOEMPRESA, CODIGOTERC, CODIGOBANCO, NUMEROAGENCIA, CONTA, TIPOCONTA, MODOPGTO",
             pl::VarArrayOf({1, terc, 1, 100, "900", 1, 3}));
   }
   void PagamentoTerceiro(int terc, int seq, double bruto, double irrf, int outEmp = 0) {
-    Inserir("TERCEIROPGTO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, DATAPGTO, DADOBANCO, CODIGOOUTEMP",
+    Inserir("TERCEIROPGTO",
+            "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, DATAPGTO, DADOBANCO, CODIGOOUTEMP",
             pl::VarArrayOf({1, terc, D(2025, 6, 1), seq, 1, D(2025, 7, 4), 2, outEmp}));
     Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
             pl::VarArrayOf({1, terc, D(2025, 6, 1), seq, 9000, bruto}));
@@ -144,10 +153,12 @@ TEST_P(PagamentoSalario, KindsAndBeneficiariesChooseTheSelectsInTheirOrder) {
   Beneficiario(1, 1, "Beneficiária", 200.0);
   Contrato(2, "Dois", "2", 1, 100, "1000", 111);
   NoPeriodo(2, 500.0);
-  Inserir("RECIBOINTERMITENTE", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, SEQRECIBOINTERMITENTE, DATAPGTO",
+  Inserir("RECIBOINTERMITENTE",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, SEQRECIBOINTERMITENTE, DATAPGTO",
           pl::VarArrayOf({1, 2, 1, D(2025, 6, 1), 1, D(2025, 7, 10)}));
   Inserir("INTERMITENTEEVENTO",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, SEQRECIBOINTERMITENTE, CODIGOEVENTO, VALOREVENTO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, SEQRECIBOINTERMITENTE, CODIGOEVENTO, "
+          "VALOREVENTO",
           pl::VarArrayOf({1, 2, 1, D(2025, 6, 1), 1, 5020, 300.0}));
   Contrato(3, "Três", "3");
   Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO",
@@ -162,7 +173,7 @@ TEST_P(PagamentoSalario, KindsAndBeneficiariesChooseTheSelectsInTheirOrder) {
     const char* gerarValor;
     TnExpPensaoSalario pensao;
     int unioes;
-    const char* antes;  // a table of the first select before
+    const char* antes;   // a table of the first select before
     const char* depois;  // one of a later select
     std::vector<std::string> chaves;
   };
@@ -311,10 +322,11 @@ TEST_P(PagamentoSalario, AgreementOfTheOwnAndOfTheOtherCompany) {
   Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL, CEP",
           pl::VarArrayOf({5, "Tomadora", 1, "98765432000198", "01001-000"}));
   Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP", pl::VarArrayOf({1, 5}));
-  Inserir("OUTRAEMPRESAAGENCIABANCO",
-          "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMEROCONTRATO, IDENTSERVICO, "
-          "DESCTIPOSERVICO, CONTRATOEXPHOLERITE",
-          pl::VarArrayOf({1, 5, 1, 100, "777", "OUT1", 20, " Terceiros ", "HOL5"}));
+  Inserir(
+      "OUTRAEMPRESAAGENCIABANCO",
+      "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMEROCONTRATO, IDENTSERVICO, "
+      "DESCTIPOSERVICO, CONTRATOEXPHOLERITE",
+      pl::VarArrayOf({1, 5, 1, 100, "777", "OUT1", 20, " Terceiros ", "HOL5"}));
   TmoxOGerarSalario& o = Gerador("1");
   o.ValidarBanco = true;
   o.CodigoConta = "777";
@@ -340,7 +352,8 @@ TEST_P(PagamentoSalario, TerminationsFollowTheCollectiveAgreementCode) {
   for (int c : {3, 4}) {
     Contrato(c, "Rescindido", std::to_string(c));
     Inserir("RESCISAO",
-            "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, CODIGOSINDDISSIDIOEMP",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "
+            "CODIGOSINDDISSIDIOEMP",
             pl::VarArrayOf({1, c, 0, D(2025, 6, 30), D(2025, 7, 8), c == 3 ? 1 : 2,
                             c == 4 ? pl::Variant(9) : pl::Variant::Null()}));
     Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
@@ -432,6 +445,8 @@ TEST_P(PagamentoSalario, OrderClausesFollowTheBankAndTheOrderList) {
   };
   const std::vector<Caso> casos = {
       {1, "", " order by 1, 5, 14, 3, 2", {"F000001", "F000003", "F000002"}},
+      {237, "", " order by 1, 5, 14, 3, 2", {"F000001", "F000003", "F000002"}},
+      {341, "", " order by 1, 5, 14, 3, 2", {"F000001", "F000003", "F000002"}},
       {756, "", " order by 1, 5, 14, 3, 2", {"F000001", "F000003", "F000002"}},
       {104, "", " order by 1, 5, 3, 2, 29", {"F000001", "F000002", "F000003"}},
       {104, "21", " order by 21", {"F000002", "F000003", "F000001"}},
@@ -445,7 +460,8 @@ TEST_P(PagamentoSalario, OrderClausesFollowTheBankAndTheOrderList) {
     g.Ordenar = c.ordenar;
     auto arq = g.GerarDados();
     const std::string& sql = g.GetSQLFavorecidos();
-    EXPECT_EQ(sql.substr(sql.size() - std::string(c.clausula).size()), c.clausula) << c.banco << " " << c.ordenar;
+    EXPECT_EQ(sql.substr(sql.size() - std::string(c.clausula).size()), c.clausula)
+        << c.banco << " " << c.ordenar;
     EXPECT_EQ(Chaves(*arq), c.chaves) << c.banco << " " << c.ordenar;
   }
 }
@@ -552,10 +568,11 @@ TEST_P(PagamentoSalario, OtherCompanyChecksDoNothingForCompanyZero) {
   Terceiro(7);
   PagamentoTerceiro(7, 1, 100.0, 0.0, 5);
   using Verificacao = void (TmoxOGerarSalario::*)(int);
-  for (Verificacao v : {&TmoxOGerarSalario::CalculoMensalOutEmpValor, &TmoxOGerarSalario::CalculoMensalOutEmpTabela,
-                        &TmoxOGerarSalario::FeriasOutEmp, &TmoxOGerarSalario::FeriasOutEmpTabela,
-                        &TmoxOGerarSalario::RescisaoOutEmpValor, &TmoxOGerarSalario::RescisaoOutEmpTabela,
-                        &TmoxOGerarSalario::TerceirosOutEmp, &TmoxOGerarSalario::TerceirosOutEmpTabela}) {
+  for (Verificacao v :
+       {&TmoxOGerarSalario::CalculoMensalOutEmpValor, &TmoxOGerarSalario::CalculoMensalOutEmpTabela,
+        &TmoxOGerarSalario::FeriasOutEmp, &TmoxOGerarSalario::FeriasOutEmpTabela,
+        &TmoxOGerarSalario::RescisaoOutEmpValor, &TmoxOGerarSalario::RescisaoOutEmpTabela,
+        &TmoxOGerarSalario::TerceirosOutEmp, &TmoxOGerarSalario::TerceirosOutEmpTabela}) {
     TmoxOGerarSalario& g = Gerador("");
     EXPECT_NO_THROW((g.*v)(0));
     EXPECT_FALSE(g.MsgCancelar);
@@ -592,13 +609,15 @@ TEST_P(PagamentoSalario, OtherCompanyChecksWarnOrCancel) {
     g.ValidarBanco = false;
     EXPECT_THROW(g.GerarDados(), pl::EAbort);
     EXPECT_TRUE(g.MsgCancelar);
-    EXPECT_EQ(Avisos("Operação Cancelada"), std::vector<std::string>({" Outra Empresa: 5 - Tomadora" + semAgencia}));
+    EXPECT_EQ(Avisos("Operação Cancelada"),
+              std::vector<std::string>({" Outra Empresa: 5 - Tomadora" + semAgencia}));
   }
   // Monthly apportionment a cent short: warning, the run goes on; no
   // agreement for the apportionment: warning.
   Contrato(1, "Rateado", "1");
   NoPeriodo(1, 1000.0);
-  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
+  Inserir("CALCULORATEIO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
           pl::VarArrayOf({1, 1, 10, 5020, 1, 5, 999.99}));
   {
     aviso_.LimparTodosOsAvisos();
@@ -608,10 +627,11 @@ TEST_P(PagamentoSalario, OtherCompanyChecksWarnOrCancel) {
     g.CalculoMensalOutEmpValor(5);
     g.CalculoMensalOutEmpTabela(5);
     EXPECT_FALSE(g.MsgCancelar);
-    EXPECT_EQ(Avisos("Revisar Evento 5020 - Liquido de Cálculo, em Utilitários \\ Ficha Financeira (Digitação), na "
-                     "parte correspondente ao Rateio(3) empregados:")
-                  .at(0),
-              "1 - Rateado");
+    EXPECT_EQ(
+        Avisos("Revisar Evento 5020 - Liquido de Cálculo, em Utilitários \\ Ficha Financeira (Digitação), na "
+               "parte correspondente ao Rateio(3) empregados:")
+            .at(0),
+        "1 - Rateado");
     bool achou = false;
     for (const auto& gr : aviso_.Grupos())
       for (const auto& it : gr.Itens) achou |= it.Texto == " Outra Empresa: 5 - Tomadora" + semAgencia;
@@ -622,7 +642,8 @@ TEST_P(PagamentoSalario, OtherCompanyChecksWarnOrCancel) {
           pl::VarArrayOf({1, 1, 0, D(2025, 6, 30), D(2025, 7, 8), 2}));
   Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
           pl::VarArrayOf({1, 1, 0, 5020, 800.0}));
-  Inserir("RESCISAORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
+  Inserir("RESCISAORATEIO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
           pl::VarArrayOf({1, 1, 0, 5020, 1, 5, 700.0}));
   {
     aviso_.LimparTodosOsAvisos();
@@ -630,10 +651,11 @@ TEST_P(PagamentoSalario, OtherCompanyChecksWarnOrCancel) {
     g.RescisaoOutEmpValor(5);
     g.RescisaoOutEmpTabela(5);
     EXPECT_FALSE(g.MsgCancelar);
-    EXPECT_EQ(Avisos("Revisar Evento 5020 - Liquido de Cálculo, em Utilitários \\ Ficha Financeira (Digitação), na "
-                     "parte correspondente ao Rateio(3) empregados:")
-                  .at(0),
-              "1 - Rateado");
+    EXPECT_EQ(
+        Avisos("Revisar Evento 5020 - Liquido de Cálculo, em Utilitários \\ Ficha Financeira (Digitação), na "
+               "parte correspondente ao Rateio(3) empregados:")
+            .at(0),
+        "1 - Rateado");
     bool achou = false;
     for (const auto& gr : aviso_.Grupos())
       for (const auto& it : gr.Itens) achou |= it.Texto == "Outra Empresa: 5 - Tomadora" + semAgencia;
@@ -642,7 +664,8 @@ TEST_P(PagamentoSalario, OtherCompanyChecksWarnOrCancel) {
   // Vacation: no history of the other company cancels; two histories in
   // the vacation cancel as ambiguous.
   Inserir("RECIBOFERIAS",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, DATAPGTO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, "
+          "DATAPGTO",
           pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 7, 10), 1, D(2025, 7, 29), D(2025, 7, 8)}));
   {
     aviso_.LimparTodosOsAvisos();
@@ -651,7 +674,8 @@ TEST_P(PagamentoSalario, OtherCompanyChecksWarnOrCancel) {
     EXPECT_THROW(g.FeriasOutEmp(5), pl::EAbort);
     EXPECT_TRUE(g.MsgCancelar);
     EXPECT_EQ(Avisos("Operação Cancelada"),
-              std::vector<std::string>({"Empregado: 1 - Rateado - Sem histórico de Tomador no Período de Férias."}));
+              std::vector<std::string>(
+                  {"Empregado: 1 - Rateado - Sem histórico de Tomador no Período de Férias."}));
   }
   Inserir("FUNCOUTRAEMP", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOOUTEMP",
           pl::VarArrayOf({1, 1, D(2025, 1, 1), D(2025, 7, 15), 5}));
@@ -671,15 +695,17 @@ TEST_P(PagamentoSalario, OtherCompanyChecksWarnOrCancel) {
     EXPECT_THROW(g.FeriasOutEmpTabela(5), pl::EAbort);
     EXPECT_TRUE(g.MsgCancelar);
     EXPECT_EQ(Avisos("Arquivo Gerado"),
-              std::vector<std::string>({"Empregado: 1 - Rateado - Favor revisar empregados com 1 ou mais históricos "
-                                        "de Tomadores dentro do período de gozo das férias."}));
+              std::vector<std::string>(
+                  {"Empregado: 1 - Rateado - Favor revisar empregados com 1 ou mais históricos "
+                   "de Tomadores dentro do período de gozo das férias."}));
   }
 }
 
 TEST_P(PagamentoSalario, VacationAndAgreementReceiptsOfEmployeesAndBeneficiaries) {
   Base();
   Contrato(1, "Férias", "1");
-  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND", pl::VarArrayOf({1, 1, D(2020, 1, 1), 4}));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND",
+          pl::VarArrayOf({1, 1, D(2020, 1, 1), 4}));
   Inserir("PERIODOAQUIS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, DIASFALTAS",
           pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2024, 12, 31), 2.0}));
   Inserir("RECIBOFERIAS",
@@ -688,12 +714,16 @@ TEST_P(PagamentoSalario, VacationAndAgreementReceiptsOfEmployeesAndBeneficiaries
           pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 7, 10), 1, D(2025, 7, 29), 20.0, 10.0, D(2025, 7, 30),
                           D(2025, 7, 8)}));
   Inserir("FERIASEVENTO",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, VALOREVENTO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, "
+          "VALOREVENTO",
           pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 7, 10), 1, 5020, 2000.0}));
-  Inserir("PENSAOJUD", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA",
+  Inserir("PENSAOJUD",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, "
+          "NUMEROCONTA",
           pl::VarArrayOf({1, 1, 1, "Filha", 3, 1, 100, "11"}));
   Inserir("CALCULOPENSAO",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, DATAINICIAL, DATAINICIALFERIAS, "
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, DATAINICIAL, "
+          "DATAINICIALFERIAS, "
           "SEQRECIBOFERIAS",
           pl::VarArrayOf({1, 1, 1, 1, 300.0, D(2025, 7, 8), D(2024, 1, 1), D(2025, 7, 10), 1}));
   Contrato(2, "Acordo", "2");
@@ -701,9 +731,12 @@ TEST_P(PagamentoSalario, VacationAndAgreementReceiptsOfEmployeesAndBeneficiaries
           pl::VarArrayOf({1, 2, 1, D(2025, 7, 5), D(2025, 7, 15)}));
   Inserir("RESILICAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOEVENTO, VALOREVENTO",
           pl::VarArrayOf({1, 2, 1, 5020, 900.0}));
-  Inserir("PENSAOJUD", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA",
+  Inserir("PENSAOJUD",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, "
+          "NUMEROCONTA",
           pl::VarArrayOf({1, 2, 1, "Filho", 3, 1, 100, "22"}));
-  Inserir("CALCULOPENSAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, RESILICAOSEQ",
+  Inserir("CALCULOPENSAO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, RESILICAOSEQ",
           pl::VarArrayOf({1, 2, 1, 1, 100.0, D(2025, 7, 15), 1}));
 
   TmoxOGerarSalario& g = Gerador("26");
@@ -756,7 +789,8 @@ TEST_P(PagamentoSalario, SelectionsBankOptionsAndPixNarrowThePayees) {
   Contrato(2, "Dois", "2", 237, 100);
   Contrato(3, "Três", "3", 341, 200, "1000", 101, pl::Variant::Null(), 2);
   for (int c : {1, 2, 3}) NoPeriodo(c, 100.0);
-  Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, CHAVEPIX", pl::VarArrayOf({1, 1, 1, "chave@pix"}));
+  Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, CHAVEPIX",
+          pl::VarArrayOf({1, 1, 1, "chave@pix"}));
   Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX", pl::VarArrayOf({1, 2, 0}));
   struct Caso {
     const char* nome;
@@ -773,9 +807,12 @@ TEST_P(PagamentoSalario, SelectionsBankOptionsAndPixNarrowThePayees) {
       {"tipo de conta", [](TmoxOGerarSalario& g) { g.TipoConta = "2"; }, {"F000003"}},
       {"contratos", [](TmoxOGerarSalario& g) { g.CodigoFuncContr = "1..2"; }, {"F000001", "F000002"}},
       {"estabelecimento", [](TmoxOGerarSalario& g) { g.Estabs = "2"; }, {}},
-      {"tipo de contrato", [](TmoxOGerarSalario& g) { g.CodigoTipoContr = "1"; }, {"F000001", "F000002", "F000003"}},
+      {"tipo de contrato",
+       [](TmoxOGerarSalario& g) { g.CodigoTipoContr = "1"; },
+       {"F000001", "F000002", "F000003"}},
       {"outra empresa na lista", [](TmoxOGerarSalario& g) { g.SetEmpresasParaRegE("2"); }, {}},
-      {"empresa na lista", [](TmoxOGerarSalario& g) { g.SetEmpresasParaRegE("1;3"); },
+      {"empresa na lista",
+       [](TmoxOGerarSalario& g) { g.SetEmpresasParaRegE("1;3"); },
        {"F000001", "F000002", "F000003"}},
   };
   for (const Caso& c : casos) {
@@ -816,7 +853,8 @@ TEST_P(PagamentoSalario, OtherCompanyRunPaysWhatIsApportionedToIt) {
           pl::VarArrayOf({1, 2, 0, D(2025, 6, 30), D(2025, 7, 8), 1}));
   Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
           pl::VarArrayOf({1, 2, 0, 5020, 500.0}));
-  Inserir("RESCISAORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
+  Inserir("RESCISAORATEIO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
           pl::VarArrayOf({1, 2, 0, 5020, 1, 5, 500.0}));
   TmoxOGerarSalario& g = Gerador("13");
   g.CodigoConta = "777";
@@ -839,7 +877,8 @@ TEST_P(PagamentoSalario, ExportScreenTextsRunWithNamedParameters) {
   Contrato(1, "A", "1");
   NoPeriodo(1, 100.0);
   pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET CODIGOSINDDISSIDIOEMP = 4, TIPOINTEGRACAO = 2");
-  Inserir("SINDDISSIDIOCALCULOPARC", "CODIGOEMPRESA, CODIGOSINDDISSIDIOEMP, PARCELA, CODIGOPERCALCULODISSIDIO, PAGTO",
+  Inserir("SINDDISSIDIOCALCULOPARC",
+          "CODIGOEMPRESA, CODIGOSINDDISSIDIOEMP, PARCELA, CODIGOPERCALCULODISSIDIO, PAGTO",
           pl::VarArrayOf({1, 4, 1, 10, D(2025, 7, 4)}));
   using S = TnMoxSQLExportSal;
   auto compet = pl::ExecutarSQL(S::PegarSqlMesmaCompetPeriodoCalculoIntegrado(), pl::VarArrayOf({1, 10}));
@@ -850,6 +889,13 @@ TEST_P(PagamentoSalario, ExportScreenTextsRunWithNamedParameters) {
     ASSERT_FALSE(ds->Eof());
     EXPECT_DOUBLE_EQ(ds->FieldByName("DATAPGTOFOLHA")->AsDateTime(), pl::EncodeDate(2025, 7, 4));
   }
+  // The two forms differ only in their last condition.
+  const std::string comDissidio = S::PegarSqlMesmaDataPagtoPeriodoCalculoIntegrado(true);
+  const std::string comPeriodo = S::PegarSqlMesmaDataPagtoPeriodoCalculoIntegrado(false);
+  const auto fim1 = comDissidio.rfind(" AND PC."), fim2 = comPeriodo.rfind(" AND PC.");
+  EXPECT_EQ(comDissidio.substr(0, fim1), comPeriodo.substr(0, fim2));
+  EXPECT_EQ(comDissidio.substr(fim1), " AND PC.CODIGOSINDDISSIDIOEMP = :CODIGO");
+  EXPECT_EQ(comPeriodo.substr(fim2), " AND PC.CODIGOPERCALCULO      = :CODIGO");
   auto dis = pl::ExecutarSQL(S::PegarSqlDissidioPeriodoCalculoIntegrado(), pl::VarArrayOf({1, 4, 11, 2}));
   EXPECT_EQ(dis->FieldByName("CODIGOPERCALCULO")->AsInteger(), 10);
   EXPECT_EQ(dis->FieldByName("CODIGOSINDDISSIDIOEMP")->AsInteger(), 4);

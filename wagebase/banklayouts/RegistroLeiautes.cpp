@@ -9,6 +9,8 @@
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/salarypayment/nMoxOExportSantander400.h"
+#include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 
 namespace {
 
@@ -103,5 +105,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportSicredi240") return std::make_unique<TmoxOExportSicredi240>();
   if (classe == "TnMoxoExportSicoob240") return std::make_unique<TnMoxoExportSicoob240>();
   if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();
+  if (classe == "TmoxOExportSantander400") return std::make_unique<TmoxOExportSantander400>();
+  if (classe == "TmoxOExportSantanderBanespa200") return std::make_unique<TmoxOExportSantanderBanespa200>();
   NaoDisponivel(classe.c_str());
 }

@@ -12,6 +12,8 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/salarypayment/nMoxOExportSantander400.h"
+#include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportBB*>(CriarExportadorSalario(1, 1).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportBB*>(CriarExportadorSalario(1, 30001).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportBB200*>(CriarExportadorSalario(1, 10001).get()));
+  for (const auto& [codigo, banco] : {std::pair{8, 10008}, {33, 20033}, {353, 10353}})
+    EXPECT_TRUE(dynamic_cast<TmoxOExportSantander400*>(CriarExportadorSalario(codigo, banco).get()))
+        << codigo;
+  EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
   EXPECT_EQ(Erro(1, 20001), "TmoxOExportBrasilPlanilha: não disponível ainda");
   EXPECT_EQ(Erro(756, 1), "TMoxoExportBancoob200: não disponível ainda");
   EXPECT_EQ(Erro(2, 2), "Banco 2 não disponível para Exportação de Salários!");

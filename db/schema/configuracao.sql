@@ -70,6 +70,9 @@ CREATE TABLE CFGEMPRESAMOX (
   -- "1": hour quantities are shown in hundredths of an hour (1,50), else as
   -- hours and minutes (01:30).
   HORACENT CHAR(1),
+  -- 1: hundredths of an hour in payslip references are rounded to the
+  -- nearest hundredth, else cut.
+  ARRENDCENTHORA SMALLINT,
   COMPETOPCAOCALCPATRONAL DATE,
   CODIGOUSUARIOCALCULANDO INTEGER,
   -- Who holds the calculation mark: the system login, machine, process,

@@ -4,6 +4,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
+#include "wagebase/banklayouts/nmoxOExportBB.h"
+#include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -98,6 +100,8 @@ std::string NomeClasseExportadorSalario(int codigoBanco, int banco) {
 
 std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int banco) {
   const std::string classe = NomeClasseExportadorSalario(codigoBanco, banco);
+  if (classe == "TmoxOExportBB") return std::make_unique<TmoxOExportBB>();
+  if (classe == "TmoxOExportBB200") return std::make_unique<TmoxOExportBB200>();
   if (classe == "TmoxOExportSicredi240") return std::make_unique<TmoxOExportSicredi240>();
   if (classe == "TnMoxoExportSicoob240") return std::make_unique<TnMoxoExportSicoob240>();
   if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();

@@ -8,6 +8,8 @@
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
+#include "wagebase/banklayouts/nmoxOExportBB.h"
+#include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
@@ -58,11 +60,13 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportSicredi240*>(CriarExportadorSalario(748, 10748).get()));
   EXPECT_TRUE(dynamic_cast<TnMoxoExportSicoob240*>(CriarExportadorSalario(756, 20756).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportCEF240*>(CriarExportadorSalario(104, 10104).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBB*>(CriarExportadorSalario(1, 1).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBB*>(CriarExportadorSalario(1, 30001).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBB200*>(CriarExportadorSalario(1, 10001).get()));
   for (const auto& [codigo, banco] : {std::pair{8, 10008}, {33, 20033}, {353, 10353}})
     EXPECT_TRUE(dynamic_cast<TmoxOExportSantander400*>(CriarExportadorSalario(codigo, banco).get()))
         << codigo;
   EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
-  EXPECT_EQ(Erro(1, 10001), "TmoxOExportBB200: não disponível ainda");
   EXPECT_EQ(Erro(1, 20001), "TmoxOExportBrasilPlanilha: não disponível ainda");
   EXPECT_EQ(Erro(756, 1), "TMoxoExportBancoob200: não disponível ainda");
   EXPECT_EQ(Erro(2, 2), "Banco 2 não disponível para Exportação de Salários!");

@@ -1,0 +1,344 @@
+#include "wagebase/banklayouts/nmoxOExportBB.h"
+
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/salarypayment/nmoxUtilsExportSal.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "Banco do Brasil CNAB-240";
+
+// Record tables, one row per field as the layout gives it. The fields that
+// variant 084 fills with zeros are Codigo fields given their text.
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Codigo, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Codigo, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Literal, "NomeBanco", "BANCO DO BRASIL"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 171, K::Literal, "VersaoDensidade", "03000000"},
+       {172, 222, K::Brancos, "Brancos"},
+       {223, 225, K::Codigo, "Csp"},
+       {226, 228, K::Literal, "Zeros", "000"},
+       {229, 230, K::Codigo, "IdentifServico"},
+       {231, 240, K::Codigo, "Final"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 9, K::Literal, "TipoOperacao", "1C"},
+       {10, 11, K::Numero, "TipoServico"},
+       {12, 13, K::Codigo, "FormaLancamento"},
+       {14, 16, K::Literal, "VersaoLote", "020"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Codigo, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Codigo, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 172, K::Brancos, "Brancos"},
+       {173, 177, K::Literal, "NumeroEnder", "00000"},
+       {178, 212, K::Brancos, "Brancos"},
+       {213, 217, K::Literal, "Cep", "00000"},
+       {218, 230, K::Brancos, "Brancos"},
+       {231, 240, K::Codigo, "Final"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 17, K::Literal, "SegmentoMovimento", "A000"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Texto, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 43, K::Codigo, "DigitoConta"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Codigo, "ChaveFavorecido"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "BRL"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Brancos, "NossoNumero"},
+       {155, 177, K::Zeros, "DataValorReal"},
+       {178, 216, K::Brancos, "Brancos"},
+       {217, 218, K::Codigo, "FinalidadeDoc"},
+       {219, 223, K::Codigo, "FinalidadeTed"},
+       {224, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Codigo, "Final"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 62, K::Texto, "Endereco"},
+       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
+       {68, 82, K::Texto, "ComplEnder"},
+       {83, 97, K::Texto, "Bairro"},
+       {98, 117, K::Texto, "NomeMunic"},
+       {118, 125, K::Numero, "CEP"},
+       {126, 127, K::Codigo, "SiglaEstado"},
+       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
+       {136, 150, K::Valor, "ValorEvento"},
+       {151, 210, K::Zeros, "Zeros"},
+       {211, 225, K::Brancos, "Brancos"},
+       {226, 226, K::Codigo, "Aviso"},
+       {227, 232, K::Codigo, "CodigoUG"},
+       {233, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Numero, "SomaValores"},
+       {42, 59, K::Zeros, "SomaMoeda"},
+       {60, 65, K::Literal, "NumeroAviso", "000000"},
+       {66, 230, K::Brancos, "Brancos"},
+       {231, 240, K::Codigo, "Final"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 35, K::Literal, "QtdContas", "000000"},
+       {36, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+TnmoxUtilsExportSal CodigosDe(const TArqSal& dados, const TRegE& r) {
+  TnmoxUtilsExportSal c;
+  c.TipoConta = r.TipoConta;
+  c.TipoServico = r.TipoServico;
+  c.ValorCredito = r.ValorEvento;
+  c.ValorTransfEletronica = dados.ValorTransfEletronica;
+  return c;
+}
+
+}  // namespace
+
+bool TmoxOExportBB::Variante084() const { return RazaoEstab == "084"; }
+
+std::string TmoxOExportBB::NomeArquivo(const char* prefixo) const {
+  return CaminhoArquivoLeiaute(PastaArq,
+                               prefixo + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
+}
+
+std::unique_ptr<TmoxOExportBBHolerit> TmoxOExportBB::NovoHolerite(const std::string& path) {
+  return std::make_unique<TmoxOExportBBHolerit>(path);
+}
+
+void TmoxOExportBB::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TmoxOExportBB::GravarArquivo(const TArqSal& dados) {
+  GerarHolerit = GerarHolerit && !Trim(dados.NumContrHolerit).empty();
+  const bool v084 = Variante084();
+  const std::string final = v084 ? "0000000000" : "";
+  const int tipoInscricao = TnmoxUtilsExportSal::PegarTipoInscricao(dados.TipoInscr);
+  const std::string numeroInscricao =
+      TnmoxUtilsExportSal::PegarNumeroInscricao(dados.TipoInscr, dados.InscrFederal, dados.CpfRespCno);
+  const std::string digitoAgencia = Copy(dados.DigitoAgencia, 1, 1);
+  const std::string digitoConta = v084 ? PreencherDireita(dados.DigitoConta, 2, "0") : dados.DigitoConta;
+  const std::string identifServico =
+      dados.IdentifServico != 0 ? ComDigitos(dados.IdentifServico, 2) : (v084 ? "00" : "");
+
+  // One batch per operation code and service type, in the order the pairs
+  // first appear; a payee is always written in the batch of its own pair.
+  struct Lote {
+    std::string codigo;
+    int tipoServico;
+    std::vector<int> favorecidos;
+  };
+  std::vector<Lote> lotes;
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    const std::string codigo = CodigosDe(dados, r).PegarCodigoOper();
+    Lote* lote = nullptr;
+    for (Lote& l : lotes)
+      if (l.codigo == codigo && l.tipoServico == r.TipoServico) lote = &l;
+    if (!lote) lote = &lotes.emplace_back(Lote{codigo, r.TipoServico, {}});
+    lote->favorecidos.push_back(i);
+  }
+
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  std::unique_ptr<TmoxOExportBBHolerit> holerite;
+  if (GerarHolerit) {
+    holerite = NovoHolerite(NomeArquivo("BB_H"));
+    PrepararHoleriteBB(*holerite, *this, dados);
+  }
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("TipoInscricao", tipoInscricao)
+        .Num("NumeroInscricao", numeroInscricao)
+        .Txt("NumeroContrato", dados.NumeroContrato)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Txt("DigitoAgencia", digitoAgencia)
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", digitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", ModoTeste() ? EncodeTime(1, 1, 1) : HoraAtual())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq)
+        .Txt("Csp", v084 ? "" : "CSP")
+        .Txt("IdentifServico", identifServico)
+        .Txt("Final", final);
+    arq.Gravar(l);
+  }
+
+  int numeroLote = 0, totalRegB = 0;
+  for (const Lote& lote : lotes) {
+    ++numeroLote;
+    int qtdRegLote = 0;
+    arq.SetFavorecido(dados.GetRegE(lote.favorecidos.front()).ChaveFavorecido);
+    {
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", numeroLote)
+          .Num("TipoServico", lote.tipoServico)
+          .Txt("FormaLancamento", lote.codigo)
+          .Num("TipoInscricao", tipoInscricao)
+          .Num("NumeroInscricao", numeroInscricao)
+          .Txt("NumeroContrato", dados.NumeroContrato)
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Txt("DigitoAgencia", digitoAgencia)
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", digitoConta)
+          .Txt("NomeEmpresa", dados.NomeEmpresa)
+          .Txt("Final", final);
+      arq.Gravar(l);
+    }
+    for (int idx : lote.favorecidos) {
+      const TRegE& r = dados.GetRegE(idx);
+      const TnmoxUtilsExportSal codigos = CodigosDe(dados, r);
+      arq.SetFavorecido(r.ChaveFavorecido);
+      {
+        ++qtdRegLote;
+        auto l = arq.Linha(SegmentoA());
+        l.Num("CodigoBanco", dados.CodigoBanco)
+            .Num("Lote", numeroLote)
+            .Num("Sequencia", qtdRegLote)
+            .Txt("CodigoCamara", codigos.PegarCodigoCamera())
+            .Num("BancoFavorecido", r.CodigoBanco)
+            .Num("NumeroAgencia", r.NumeroAgencia)
+            .Txt("DigitoAgencia", Copy(r.DigitoAgencia, 1, 1))
+            .Num("NumeroConta", r.NumeroConta)
+            .Txt("DigitoConta", r.DigitoConta)
+            .Txt("Nome", r.Nome)
+            .Txt("ChaveFavorecido", r.ChaveFavorecido)
+            .Data("DataPgto", r.DataPgto)
+            .Valor("ValorEvento", r.ValorEvento)
+            .Txt("FinalidadeDoc", codigos.PegarFinalidadeDoc())
+            .Txt("FinalidadeTed", codigos.PegarFinalidadeTed())
+            .Txt("Final", final);
+        arq.Gravar(l);
+      }
+      {
+        ++qtdRegLote;
+        ++totalRegB;
+        auto l = arq.Linha(SegmentoB());
+        l.Num("CodigoBanco", dados.CodigoBanco)
+            .Num("Lote", numeroLote)
+            .Num("Sequencia", qtdRegLote)
+            .Num("CpfFunc", r.CpfFunc)
+            .Txt("Endereco", r.Logradouro + " " + r.Endereco)
+            .Txt("NumeroEnder", r.NumeroEnder)
+            .Txt("ComplEnder", r.ComplEnder)
+            .Txt("Bairro", r.Bairro)
+            .Txt("NomeMunic", r.NomeMunic)
+            .Num("CEP", r.CEP)
+            .Txt("SiglaEstado", r.SiglaEstado)
+            .Data("DataPgto", r.DataPgto)
+            .Valor("ValorEvento", r.ValorEvento)
+            .Txt("Aviso", v084 ? "0" : "")
+            .Txt("CodigoUG", v084 ? "000000" : "");
+        arq.Gravar(l);
+      }
+      if (holerite) PassarFavorecidoHoleriteBB(*holerite, r);
+    }
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("Lote", numeroLote)
+        .Num("QtdRegistros", qtdRegLote + 2)
+        .Num("SomaValores", arq.CentavosLote())
+        .Txt("Final", final);
+    arq.Gravar(l);
+    arq.ZerarLote();
+  }
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("QtdLotes", numeroLote)
+        .Num("QtdRegistros", dados.TotalLinhas + totalRegB + 2 * numeroLote);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  const bool comFavorecidos = dados.TotalRegE() > 0;
+  AvisarArquivoGerado(GetGerenteAviso(), comFavorecidos, arq.Caminho());
+  // Without payees the run adds no notice, and so writes no payslip file.
+  if (holerite && comFavorecidos) {
+    holerite->Finalizar();
+    GetGerenteAviso().AddConfirmacao(holerite->Path());
+  }
+  return arq.Caminho();
+}

@@ -4,6 +4,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
+#include "wagebase/banklayouts/nmoxOExportBanrisul.h"
+#include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -99,5 +101,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportSicredi240") return std::make_unique<TmoxOExportSicredi240>();
   if (classe == "TnMoxoExportSicoob240") return std::make_unique<TnMoxoExportSicoob240>();
   if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();
+  if (classe == "TmoxOExportBanrisul") return std::make_unique<TmoxOExportBanrisul>();
+  if (classe == "TmoxOExportBanrisul240") return std::make_unique<TmoxOExportBanrisul240>();
   NaoDisponivel(classe.c_str());
 }

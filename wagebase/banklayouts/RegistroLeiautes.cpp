@@ -7,6 +7,7 @@
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
@@ -103,5 +104,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();
   if (classe == "TmoxOExportBanrisul") return std::make_unique<TmoxOExportBanrisul>();
   if (classe == "TmoxOExportBanrisul240") return std::make_unique<TmoxOExportBanrisul240>();
+  if (classe == "TmoxOExportItau") return std::make_unique<TmoxOExportItau>();
   NaoDisponivel(classe.c_str());
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Itaú salary credit file (bank 341, its own 240-position layout): file
+// header, one batch per payment-type and operation code, a segment A per
+// payee, batch trailers and the file trailer.
+#include <string>
+
+#include "wagebase/salarypayment/nmoxOGerarSalario.h"
+
+class TmoxOExportItau : public TmoxOExportBase {
+ public:
+  void Executar() override;
+  // Writes the file of the payment data and adds the run's notices; returns
+  // the file's full name.
+  std::string GravarArquivo(const TArqSal& dados);
+  // "ITAU", day and month of the generation date, ".txt".
+  std::string NomeArquivo(const TArqSal& dados) const;
+
+  // CodigoTipoCalc of the calculation period (0 when it has no row).
+  virtual int PegarCodigoTipoCalc(int codigoEmpresa, int codigoPerCalculo) const;
+  // Payslip purpose of a payee: "HP03" for calculation types 20 and 21 of
+  // a calculation, "HP01" for other calculations, "HP02" for vacations.
+  static std::string PegarFinalidade(int tipoCalc, const std::string& origem);
+  // Batch purpose code by the calculation type.
+  static std::string FinalidadeLote(int tipoCalc, const std::string& gerarValor);
+  // The payee's own detail purpose code.
+  std::string FinalidadeFavorecido(const TRegE& r) const;
+};

@@ -67,6 +67,9 @@ CREATE TABLE CFGEMPRESAMOX (
   PAGASALFAMINTERMITENTE SMALLINT,
   FORMACALCTROCAESCALAMES SMALLINT,
   CONSIDERAREDUCAO13MEDIA CHAR(1),
+  -- "1": hour quantities are shown in hundredths of an hour (1,50), else as
+  -- hours and minutes (01:30).
+  HORACENT CHAR(1),
   COMPETOPCAOCALCPATRONAL DATE,
   CODIGOUSUARIOCALCULANDO INTEGER,
   -- Who holds the calculation mark: the system login, machine, process,

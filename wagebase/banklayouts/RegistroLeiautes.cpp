@@ -10,6 +10,8 @@
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/salarypayment/nMoxOExportSantander400.h"
+#include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 
 namespace {
 
@@ -105,5 +107,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBanrisul") return std::make_unique<TmoxOExportBanrisul>();
   if (classe == "TmoxOExportBanrisul240") return std::make_unique<TmoxOExportBanrisul240>();
   if (classe == "TmoxOExportItau") return std::make_unique<TmoxOExportItau>();
+  if (classe == "TmoxOExportSantander400") return std::make_unique<TmoxOExportSantander400>();
+  if (classe == "TmoxOExportSantanderBanespa200") return std::make_unique<TmoxOExportSantanderBanespa200>();
   NaoDisponivel(classe.c_str());
 }

@@ -10,6 +10,8 @@
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/salarypayment/nMoxOExportSantander400.h"
+#include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 
 namespace {
 
@@ -56,6 +58,10 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportSicredi240*>(CriarExportadorSalario(748, 10748).get()));
   EXPECT_TRUE(dynamic_cast<TnMoxoExportSicoob240*>(CriarExportadorSalario(756, 20756).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportCEF240*>(CriarExportadorSalario(104, 10104).get()));
+  for (const auto& [codigo, banco] : {std::pair{8, 10008}, {33, 20033}, {353, 10353}})
+    EXPECT_TRUE(dynamic_cast<TmoxOExportSantander400*>(CriarExportadorSalario(codigo, banco).get()))
+        << codigo;
+  EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
   EXPECT_EQ(Erro(1, 10001), "TmoxOExportBB200: não disponível ainda");
   EXPECT_EQ(Erro(1, 20001), "TmoxOExportBrasilPlanilha: não disponível ainda");
   EXPECT_EQ(Erro(756, 1), "TMoxoExportBancoob200: não disponível ainda");

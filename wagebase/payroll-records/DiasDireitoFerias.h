@@ -1,0 +1,14 @@
+#pragma once
+// Days of vacation a contract is entitled to for an acquisition period, from
+// its contract type's vacation-right table (DIREITOFERIAS, DIRFERIASDET by
+// days of absence).
+#include "platform/core/DateUtils.h"
+
+// Substituto: the absences are the acquisition period's DIASFALTAS; the leave
+// counts are taken as given and not yet used. The first row of the table
+// whose DIASFALTAS is at least the absences gives the days (the maximum
+// without absences); no table gives 0.
+double DiasDireitoFerias(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoSind, int ACodigoTipoContr,
+                         pl::TDateTime ADataInicial, pl::TDateTime ADataFinal,
+                         pl::TDateTime ADataInicialFerias, pl::TDateTime ADataFinalFerias,
+                         pl::TDateTime ADataLimite, int c1, int c4, int c3, int c2, int c5);

@@ -1,0 +1,6 @@
+// The Santander 200-position payslip file on Firebird.
+#include "wagebase/tests/Santander200Casos.h"
+
+namespace teste_regras {
+INSTANTIATE_TEST_SUITE_P(Firebird, Santander200, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -8,7 +8,8 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/salarypayment/CargaHorariaContrato.h"
+#include "wagebase/salarypayment/Moxomascevento.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
 using namespace pl;
@@ -111,6 +112,64 @@ const TnRegistroLeiaute& SegmentoA() {
   return r;
 }
 
+const TnRegistroLeiaute& SegmentoD() {
+  static const TnRegistroLeiaute r("Segmento D", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "D"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Data, "Competencia", "mmyyyy"},
+       {24, 38, K::Texto, "DescrOrgan"},
+       {39, 53, K::Texto, "CodigoFuncContr"},
+       {54, 83, K::Texto, "DescrCargo"},
+       {84, 91, K::Codigo, "DataInicialGozo"},
+       {92, 99, K::Codigo, "DataFinalGozo"},
+       {100, 101, K::Numero, "DependIR"},
+       {102, 103, K::Numero, "DependSalFam"},
+       {104, 105, K::Numero, "CargaHoraSemanal"},
+       {106, 120, K::Valor, "BaseINSS"},
+       {121, 135, K::Valor, "ValorFGTS"},
+       {136, 150, K::Valor, "Proventos"},
+       {151, 165, K::Valor, "Descontos"},
+       {166, 180, K::Valor, "Liquido"},
+       {181, 195, K::Valor, "SalarioBase"},
+       {196, 210, K::Valor, "BaseIRRF"},
+       {211, 225, K::Valor, "BaseFGTS"},
+       {226, 227, K::Codigo, "DisponibilizacaoHolerite", {}, '0', true},
+       {228, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoE() {
+  static const TnRegistroLeiaute r("Segmento E", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "E"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoMovimento"},
+       {19, 218, K::Codigo, "Itens"},
+       {219, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoF() {
+  static const TnRegistroLeiaute r("Segmento F", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "F"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 65, K::Texto, "PeriodoAquisitivo"},
+       {66, 113, K::Texto, "RetornoFerias"},
+       {114, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
 const TnRegistroLeiaute& TrailerLote() {
   static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
       {{1, 3, K::Numero, "CodigoBanco"},
@@ -135,6 +194,23 @@ const TnRegistroLeiaute& TrailerArquivo() {
   return r;
 }
 // clang-format on
+
+// A date as ddmmyyyy, "00000000" for the zero date.
+std::string DataOuZeros(TDateTime d) {
+  return d == 0 ? std::string("00000000") : FormatDateTime("ddmmyyyy", d);
+}
+
+// One item of segment E.
+std::string ItemRegE(const std::string& descricao, const std::string& referencia, double valor) {
+  const std::int64_t centavos = CentavosDe(valor);
+  const std::string valorTexto = std::to_string(centavos < 0 ? -centavos : centavos);
+  if (centavos < 0 || valorTexto.size() > 15)
+    throw Exception("Leiaute Itaú, Segmento E: o valor " + FormatFloat("0.00", valor) + " do evento \"" +
+                    descricao + "\" não cabe em 15 posições sem sinal. Arquivo não gerado.");
+  const std::string ref = Copy(referencia, 1, 7);
+  return PadRight(PadRight(LimparAcentuacao(descricao), 23) + PreencherEsquerda(ref, 7), 30) +
+         std::string(5, ' ') + PreencherZeros(valorTexto, 15);
+}
 
 // Payees of one batch: its payment-type and operation codes.
 struct Lote {
@@ -207,6 +283,24 @@ std::string TmoxOExportItau::FinalidadeFavorecido(const TRegE& r) const {
   }
 }
 
+std::vector<std::string> TmoxOExportItau::GerarRegE(const TnListaEventos& lista, TmoxOMascEvento& mascara,
+                                                    int codigoFuncContr) {
+  std::vector<std::string> itens;
+  for (const auto& ev : lista) {
+    itens.push_back(ItemRegE(
+        ev->DescrEvento, mascara.GetReferEventEx(codigoFuncContr, ev->CodigoEvento, ev->ReferEvento, false),
+        ev->Detalhes.empty() ? ev->ValorEvento : 0.0));
+    for (const auto& det : ev->Detalhes)
+      itens.push_back(ItemRegE(det->Descricao, det->Referencia, det->Valor));
+  }
+  std::vector<std::string> registros;
+  for (std::size_t i = 0; i < itens.size(); ++i) {
+    if (i % 4 == 0) registros.emplace_back();
+    registros.back() += itens[i];
+  }
+  return registros;
+}
+
 std::string TmoxOExportItau::NomeArquivo(const TArqSal& dados) const {
   return CaminhoArquivoLeiaute(PastaArq, "ITAU" + FormatDateTime("ddmm", dados.DataGerac) + ".txt");
 }
@@ -217,14 +311,81 @@ void TmoxOExportItau::Executar() {
   GravarArquivo(*dados);
 }
 
+int TmoxOExportItau::GravarHolerite(TnArquivoLeiaute& arq, const TArqSal& dados, const TRegE& r,
+                                    TnMoxOEventosTotais& totais, TmoxOMascEvento& mascara, int lote,
+                                    int sequencia) {
+  if (r.Origem == "C")
+    totais.ProcessarCalculo(r.CodigoEmpresa, r.Codigo, r.CodigoPerCalculo);
+  else
+    totais.ProcessarFerias(r.CodigoEmpresa, r.Codigo, DataInicial, DataFinal, r.DataInicialFerias);
+  if (totais.ListProv().empty() && totais.ListDesc().empty()) return 0;
+
+  {
+    auto l = arq.Linha(SegmentoD());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("Lote", lote)
+        .Num("Sequencia", sequencia)
+        .Data("Competencia", r.Origem == "F" ? totais.DataInicialGozo : r.CompetCalculo)
+        .Txt("DescrOrgan", r.DescrOrgan)
+        .Txt("CodigoFuncContr", std::to_string(r.Codigo))
+        .Txt("DescrCargo", r.DescrCargo)
+        .Txt("DataInicialGozo", DataOuZeros(totais.DataInicialGozo))
+        .Txt("DataFinalGozo", DataOuZeros(totais.DataFinalGozo))
+        .Num("DependIR", totais.DependIR)
+        .Num("DependSalFam", totais.DependSalFam)
+        .Num("CargaHoraSemanal", PegarCargaHoraSemanal(r.CodigoEmpresa, r.Codigo, DataFinal))
+        .Valor("BaseINSS", totais.BaseINSSTotal + totais.BaseINSS13)
+        .Valor("ValorFGTS", totais.ValorFGTS)
+        .Valor("Proventos", totais.ValorProvento + totais.ValorVantagen)
+        .Valor("Descontos", totais.ValorDesconto)
+        .Valor("Liquido", totais.ValorLiquido)
+        .Valor("SalarioBase", totais.TemFunc() ? totais.MapFunc().ValorSal->AsFloat() : 0.0)
+        .Valor("BaseIRRF", totais.BaseIRRFNorm + totais.BaseIRRF13)
+        .Valor("BaseFGTS", totais.BaseFGTSNorm + totais.BaseFGTS13)
+        .Txt("DisponibilizacaoHolerite", Trim(dados.DisponibilizacaoHolerite));
+    arq.Gravar(l);
+  }
+  int registros = 1;
+  bool comItens = false;
+  for (int tipo : {1, 2}) {
+    for (const std::string& itens :
+         GerarRegE(tipo == 1 ? totais.ListProv() : totais.ListDesc(), mascara, r.Codigo)) {
+      auto l = arq.Linha(SegmentoE());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", sequencia)
+          .Num("TipoMovimento", tipo)
+          .Txt("Itens", itens);
+      arq.Gravar(l);
+      ++registros;
+      comItens = true;
+    }
+  }
+  if (r.Origem == "F" && comItens) {
+    auto l = arq.Linha(SegmentoF());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("Lote", lote)
+        .Num("Sequencia", sequencia)
+        .Txt("PeriodoAquisitivo", "Período aquisitivo de " +
+                                      FormatDateTime("dd/mm/yyyy", totais.DataIniPerAquis) + " a " +
+                                      FormatDateTime("dd/mm/yyyy", totais.DataFinPerAquis))
+        .Txt("RetornoFerias", "Retorno das Férias " + FormatDateTime("dd/mm/yyyy", totais.DataRetornoFer));
+    arq.Gravar(l);
+    ++registros;
+  }
+  return registros;
+}
+
 std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
-  // Substituto: the payslip segments (D, E, F) of employees paid from a
-  // calculation or a vacation receipt are not built yet; such a run stops
-  // before any file is written.
-  if (GerarHolerit)
-    for (int i = 0; i < dados.TotalRegE(); ++i)
-      if (dados.GetRegE(i).Origem == "C" || dados.GetRegE(i).Origem == "F")
-        NaoDisponivel("TmoxOExportItau.GerarRegE");
+  std::unique_ptr<TnMoxOEventosTotais> totais;
+  TmoxOMascEvento mascara;
+  mascara.SetCodigoEmpresa(CodigoEmpresa);
+  if (GerarHolerit) {
+    totais = std::make_unique<TnMoxOEventosTotais>(toeDescricao);
+    totais->TipoEvento = TipoEvento;
+    totais->DetPlanoSaude = DetPlanoSaude;
+    totais->CalcMediaSal = static_cast<TnCalcMediaSal>(SalarioProf);
+  }
 
   TnmoxUtilsExportSal codigos;
   const int tipoInscricao = TnmoxUtilsExportSal::PegarTipoInscricao(dados.TipoInscr);
@@ -341,6 +502,8 @@ std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
           .Num("CpfFunc", r.CpfFunc)
           .Txt("ValidadorBanco", codigos.PegarValidadorBanco());
       arq.Gravar(l);
+      if (totais && (r.Origem == "C" || r.Origem == "F"))
+        registros += GravarHolerite(arq, dados, r, *totais, mascara, numeroLote, sequencia);
     }
     arq.SetFavorecido("");
     auto l = arq.Linha(TrailerLote());

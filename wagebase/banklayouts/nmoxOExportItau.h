@@ -1,10 +1,18 @@
 #pragma once
 // Itaú salary credit file (bank 341, its own 240-position layout): file
 // header, one batch per payment-type and operation code, a segment A per
-// payee, batch trailers and the file trailer.
+// payee, batch trailers and the file trailer. With payslips, an employee
+// paid from a calculation or a vacation receipt also gets, after its segment
+// A, a summary (segment D), its earnings and deductions (segments E, four
+// items each) and, for vacations, the vacation dates (segment F).
 #include <string>
+#include <vector>
 
+#include "wagebase/salarypayment/nMoxOEventosTotais.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
+
+class TmoxOMascEvento;
+class TnArquivoLeiaute;
 
 class TmoxOExportItau : public TmoxOExportBase {
  public:
@@ -24,4 +32,16 @@ class TmoxOExportItau : public TmoxOExportBase {
   static std::string FinalidadeLote(int tipoCalc, const std::string& gerarValor);
   // The payee's own detail purpose code.
   std::string FinalidadeFavorecido(const TRegE& r) const;
+
+  // The items of the segment E records of one list of events, four to a
+  // record: description without accents in 23, the reference right-aligned
+  // in 7, 5 blanks, the value in cents in 15; an event with details has
+  // value 0 and its details follow it.
+  static std::vector<std::string> GerarRegE(const TnListaEventos& lista, TmoxOMascEvento& mascara,
+                                            int codigoFuncContr);
+
+ private:
+  // Segments D, E and F of a payee; the records written.
+  int GravarHolerite(TnArquivoLeiaute& arq, const TArqSal& dados, const TRegE& r, TnMoxOEventosTotais& totais,
+                     TmoxOMascEvento& mascara, int lote, int sequencia);
 };

@@ -392,18 +392,6 @@ TEST_F(LeiautesItau, ValorQueNaoCabeERecusadoSemDeixarArquivo) {
   EXPECT_EQ(ArquivosNaPasta(), 0);
 }
 
-TEST_F(LeiautesItau, HoleriteDeCalculoAindaNaoDisponivel) {
-  auto d = Dados();
-  Favorecido(*d, "F000001", 1, 10, "C");
-  try {
-    Gravar(*d, true);
-    ADD_FAILURE() << "aceito";
-  } catch (const pl::Exception& e) {
-    EXPECT_STREQ(e.what(), "TmoxOExportItau.GerarRegE: não disponível ainda");
-  }
-  EXPECT_EQ(ArquivosNaPasta(), 0);
-}
-
 TEST_F(LeiautesItau, Registro) {
   EXPECT_NE(dynamic_cast<TmoxOExportItau*>(CriarExportadorSalario(341, 1).get()), nullptr);
 }

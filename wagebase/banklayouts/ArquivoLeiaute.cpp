@@ -210,12 +210,20 @@ void TnArquivoLeiaute::Gravar(TnLinhaLeiaute& linha) {
   if (static_cast<int>(bytes.size()) != tamanhoLinha_)
     throw Exception("Leiaute " + leiaute_ + ", " + linha.Registro().Nome() + ": linha de " +
                     std::to_string(bytes.size()) + " posições em vez de " + std::to_string(tamanhoLinha_));
-  if (!temp_) throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
+  if (!temp_ || marcaFim_)
+    throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
   temp_->arq.Escrever(bytes);
   temp_->arq.Escrever("\r\n");
   centavosLote_ += linha.Creditado();
   centavosArquivo_ += linha.Creditado();
   ++linhas_;
+}
+
+void TnArquivoLeiaute::GravarMarcaFim() {
+  if (!temp_ || marcaFim_)
+    throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
+  temp_->arq.Escrever("\x1A");
+  marcaFim_ = true;
 }
 
 void TnArquivoLeiaute::Concluir() {

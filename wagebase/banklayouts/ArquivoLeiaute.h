@@ -124,6 +124,9 @@ class TnArquivoLeiaute {
   TnLinhaLeiaute Linha(const TnRegistroLeiaute& registro) const { return TnLinhaLeiaute(*this, registro); }
   // Writes the line with CR LF; adds its credited cents to the batch and file.
   void Gravar(TnLinhaLeiaute& linha);
+  // Writes the end-of-file mark (the byte 26) after the last line; no line
+  // may follow it.
+  void GravarMarcaFim();
 
   // The payee named by the refusals of the lines built from now on ("" for none).
   void SetFavorecido(std::string favorecido) { favorecido_ = std::move(favorecido); }
@@ -150,6 +153,7 @@ class TnArquivoLeiaute {
   std::int64_t centavosLote_ = 0;
   std::int64_t centavosArquivo_ = 0;
   int linhas_ = 0;
+  bool marcaFim_ = false;
 };
 
 // Cents of an amount: value x 100 rounded to the nearest whole number, halves

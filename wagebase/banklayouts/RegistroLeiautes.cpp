@@ -6,7 +6,10 @@
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
+#include "wagebase/banklayouts/nmoxOExportBanrisul.h"
+#include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
@@ -105,6 +108,9 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportSicredi240") return std::make_unique<TmoxOExportSicredi240>();
   if (classe == "TnMoxoExportSicoob240") return std::make_unique<TnMoxoExportSicoob240>();
   if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();
+  if (classe == "TmoxOExportBanrisul") return std::make_unique<TmoxOExportBanrisul>();
+  if (classe == "TmoxOExportBanrisul240") return std::make_unique<TmoxOExportBanrisul240>();
+  if (classe == "TmoxOExportItau") return std::make_unique<TmoxOExportItau>();
   if (classe == "TmoxOExportSantander400") return std::make_unique<TmoxOExportSantander400>();
   if (classe == "TmoxOExportSantanderBanespa200") return std::make_unique<TmoxOExportSantanderBanespa200>();
   NaoDisponivel(classe.c_str());

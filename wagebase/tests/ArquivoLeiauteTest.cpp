@@ -66,6 +66,25 @@ TEST_F(ArquivoLeiaute, GravaLinhasCp1252ComCrLfENadaAntesDeConcluir) {
   EXPECT_EQ(fs::directory_iterator(pasta_)->path().filename(), "ARQ.REM");  // no temporary left
 }
 
+TEST_F(ArquivoLeiaute, MarcaDeFimDepoisDaUltimaLinha) {
+  {
+    TnArquivoLeiaute arq("Teste", Caminho(), 40);
+    auto l = arq.Linha(Detalhe());
+    Preencher(l, 12, 1.5, "X", "ANA");
+    arq.Gravar(l);
+    arq.GravarMarcaFim();
+    // Nothing may follow the mark: neither a line nor a second mark.
+    auto outra = arq.Linha(Detalhe());
+    Preencher(outra, 12, 1.5, "X", "ANA");
+    EXPECT_THROW(arq.Gravar(outra), pl::Exception);
+    EXPECT_THROW(arq.GravarMarcaFim(), pl::Exception);
+    arq.Concluir();
+  }
+  const std::string bytes = pl::LerArquivo(Caminho());
+  ASSERT_EQ(bytes.size(), 43u);
+  EXPECT_EQ(bytes.substr(40), "\r\n\x1A");
+}
+
 TEST_F(ArquivoLeiaute, CentavosArredondadosMetadeParaOParESomadosComoEscritos) {
   struct Caso {
     double valor;

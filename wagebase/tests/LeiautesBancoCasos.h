@@ -1,6 +1,8 @@
 #pragma once
 // Database cases of the bank layouts, run on Firebird and (with FOLHA_PG
 // set) on PostgreSQL.
+#include "wagebase/banklayouts/nmoxOExportBanrisul.h"
+#include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/tests/SharedRulesBanco.h"
 
@@ -36,6 +38,35 @@ TEST_P(LeiautesBanco, SicrediEnderecoDoEstabelecimento) {
   EXPECT_EQ(e.LerEnderecoEstab().Endereco, "");
   e.CodigoEstab = 3;
   EXPECT_EQ(e.LerEnderecoEstab().NomeMunic, "");
+}
+
+TEST_P(LeiautesBanco, BanrisulNomeFantasiaDoEstabelecimento) {
+  Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, NOMEFANTASIA",
+          pl::VarArrayOf({12, 1, "MATRIZ", "São João 2 Ltda."}));
+  Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, NOMEFANTASIA",
+          pl::VarArrayOf({12, 3, "FILIAL", "Filial"}));
+  struct Caso {
+    const char* estabs;
+    int estab;
+    const char* nome;
+  } casos[] = {
+      {"1..3", 3, "São João 2 Ltda."}, {"1;4", 4, "São João 2 Ltda."}, {"3", 3, "Filial"}, {"", 5, ""}};
+  for (const Caso& c : casos) {
+    TmoxOExportBanrisul e;
+    e.CodigoEmpresa = 12;
+    e.CodigoEstab = c.estab;
+    e.Estabs = c.estabs;
+    EXPECT_EQ(e.GetNomeFantasiaEstab(), c.nome) << c.estabs;
+  }
+  EXPECT_EQ(TmoxOExportBanrisul::LimparString("São João 2 Ltda."), "Sao Joao  Ltda");
+}
+
+TEST_P(LeiautesBanco, ItauTipoDeCalculoDoPeriodo) {
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          pl::VarArrayOf({12, 5, 20, pl::EncodeDate(2026, 3, 1)}));
+  TmoxOExportItau e;
+  EXPECT_EQ(e.PegarCodigoTipoCalc(12, 5), 20);
+  EXPECT_EQ(e.PegarCodigoTipoCalc(12, 6), 0);
 }
 
 }  // namespace teste_regras

@@ -15,11 +15,13 @@
 
 class TmoxOMascEvento {
  public:
+  virtual ~TmoxOMascEvento() = default;
   void SetCodigoEmpresa(int ACodigoEmpresa) { FCodigoEmpresa = ACodigoEmpresa; }
   int GetCodigoEmpresa() const { return FCodigoEmpresa; }
 
-  std::string GetReferEventEx(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoEvento, double AReferencia,
-                              bool AComUnidade);
+  // Virtual so a caller's test can give its own texts.
+  virtual std::string GetReferEventEx(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoEvento,
+                                      double AReferencia, bool AComUnidade);
   // The company set by SetCodigoEmpresa.
   std::string GetReferEventEx(int ACodigoFuncContr, int ACodigoEvento, double AReferencia, bool AComUnidade);
   std::string GetReferEventExMask(int ACodigoFuncContr, int ACodigoEvento, double AReferencia,

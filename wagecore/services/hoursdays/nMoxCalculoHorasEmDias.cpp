@@ -10,7 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/TipoSituacaoEnum.h"
-#include "wagebase/payroll-records/nmoxOMascEvento.h"
+#include "wagebase/salarypayment/Moxomascevento.h"
 
 const char* const ESTRUTURADEFALTAS[13] = {"02.07.01.01", "02.07.01.02", "02.07.01.03", "02.07.01.04", "02.07.01.05",
                                            "01.07.01.06", "02.07.02.01", "02.07.02.02", "02.07.02.03", "02.07.02.04",

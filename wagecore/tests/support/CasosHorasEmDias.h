@@ -11,7 +11,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/TipoSituacaoEnum.h"
-#include "wagebase/payroll-records/nmoxOMascEvento.h"
+#include "wagebase/salarypayment/Moxomascevento.h"
 #include "wagecore/services/hoursdays/nMoxCalculoHorasEmDias.h"
 
 namespace teste {
@@ -169,12 +169,13 @@ TEST_P(CasosHorasEmDias, HorasNormais) {
   } catch (const pl::Exception& e) {
     EXPECT_EQ(e.Message(), "Escala não configurada para Funcionário 1 Empresa 1");
   }
-  // Without the event masks built, the seam says so.
+  // The event formatter of the payslips gives the text of an hourly-paid
+  // contract's reference.
   auto f = Funcionario(2, pl::EncodeDate(2025, 3, 31));
-  TmoxOMascEvento semMascara;
+  TmoxOMascEvento mascara;
   TnMoxCalculoHorasNormalEmDias h(1, 2, 60, pl::EncodeDate(2025, 3, 31), "01.01.01.01", true, 959, 0, 0, 480, f.get(),
-                                  &semMascara);
-  EXPECT_THROW(h.FormatarHoraEmDia(), pl::Exception);
+                                  &mascara);
+  EXPECT_EQ(h.FormatarHoraEmDia(), mascara.GetReferEventEx(1, 2, 60, 959, true));
 }
 
 TEST_P(CasosHorasEmDias, EscalaDoFuncionario) {

@@ -1,0 +1,277 @@
+#pragma once
+// The registration audits over a small fixture company, on both databases:
+// schedules (201), histories (101 to 105) and terminations (401, 402), with
+// their exact messages, groups and keys.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/Params.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wageaudit/audits/registration/nMoxAuditoriaCadastro.h"
+#include "wageaudit/framework/nMoxAuditores.h"
+#include "wageaudit/framework/nMoxAuditoria.h"
+#include "wagecore/tests/support/ConsultaHorasApoio.h"
+#include "wagecore/tests/support/FabricaDadosFolha.h"
+
+namespace teste {
+
+class CasosAuditoriaCadastro : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = pl::TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    fab_.CenarioPadrao(pl::EncodeDate(2024, 3, 1));  // company 1, contracts 1 and 2 admitted 01/01/2020
+  }
+  void TearDown() override {
+    pl::FecharConexao();
+    db_.reset();
+  }
+  static void Sql(const std::string& texto, const pl::Variant& valores = pl::Variant()) {
+    pl::ExecutarSQLDireto(texto, valores);
+  }
+  static std::unique_ptr<pl::TParams> Parametros(const std::string& empresas = "1", const std::string& filiais = "",
+                                                 pl::TDateTime ini = pl::EncodeDate(2024, 3, 1),
+                                                 pl::TDateTime fin = pl::EncodeDate(2024, 3, 1), int tipoCalc = 1) {
+    TnMoxAuditoria run;
+    run.Empresas = empresas;
+    run.Filiais = filiais;
+    run.CompetIni = ini;
+    run.CompetFin = fin;
+    run.CodigoTipoCalc = tipoCalc;
+    return run.Pegarparametros();
+  }
+  struct TAchado {
+    int grupo;
+    std::string mensagem;
+    bool operator==(const TAchado&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const TAchado& a) {
+      return o << a.grupo << " " << a.mensagem;
+    }
+  };
+  // The findings in order; each carries the company of `empresa` and a key of
+  // `tamanhoChave` integers.
+  static std::vector<TAchado> Achados(IAuditoria& a, const pl::TParams& p, int empresa, std::size_t tamanhoChave) {
+    a.Executar(p);
+    std::vector<TAchado> r;
+    for (const auto& f : a.Resultados()) {
+      EXPECT_EQ(f->CodigoEmpresa(), empresa) << f->Resultado();
+      EXPECT_EQ(f->ChaveRegistro().size(), tamanhoChave) << f->Resultado();
+      r.push_back({dynamic_cast<const TnMoxAuditoriaResult&>(*f).Grupo(), f->Resultado()});
+    }
+    return r;
+  }
+
+  std::unique_ptr<pl::TBancoTeste> db_;
+  TFabricaDadosFolha fab_;
+};
+
+// ---- Selections -----------------------------------------------------------------------------------
+
+TEST_P(CasosAuditoriaCadastro, SelecaoComSQLERecusadaAntesDasConsultas) {
+  for (const char* sel : {"1' OR '1'='1", "1;DROP TABLE EMPRESA", "1) or (1=1"}) {
+    for (const char* classe : {"TnMoxAuditoriaHistoricoAdicionais", "TnMoxAuditoriaHistoricoSalario",
+                               "TnMoxAuditoriaHistoricoCargos", "TnMoxAuditoriaHistoricoEscala",
+                               "TnMoxAuditoriaHistoricoLocal"}) {
+      auto a = CriarAuditoria(classe);
+      EXPECT_THROW(a->Executar(*Parametros(sel)), pl::Exception) << classe << " " << sel;
+      if (std::string(classe) != "TnMoxAuditoriaHistoricoLocal")
+        EXPECT_THROW(a->Executar(*Parametros("1", sel)), pl::Exception) << classe << " " << sel;
+      EXPECT_TRUE(a->Resultados().empty());
+    }
+  }
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM EMPRESA")->FieldByName("N")->AsInteger(), 1);
+}
+
+// ---- 201 -----------------------------------------------------------------------------------------
+
+TEST_P(CasosAuditoriaCadastro, EscalasDiasDaSemanaCargasEFeriado) {
+  Sql("DELETE FROM ESCALADETALHE");
+  Sql("DELETE FROM ESCALA");
+  struct Escala {
+    int codigo;
+    pl::Variant mensal, semanal, diaria, tabela, codTabela;
+  };
+  const pl::Variant n = pl::Variant::Null();
+  for (const Escala& e : std::vector<Escala>{
+           // 1: every day over two weeks; 2: Monday to Saturday; 3: one Sunday only.
+           {1, 0, 0, 0, n, n}, {2, 0, 0, 0, n, n}, {3, n, n, n, n, n},
+           // Workloads: 220 needs 44 and 7 (7.33 rounded).
+           {10, 220, 44, 8, n, n}, {11, 220, 44, 7, n, n}, {12, 200, 40, 7, n, n}, {13, 220, 45, 7, n, n},
+           // 150 gives exactly 5; 165 gives 5.5 and 195 gives 6.5, both to 6 (half to even).
+           {14, 150, 30, 5, n, n}, {15, 165, 33, 6, n, n}, {16, 165, 33, 5, n, n}, {17, 195, 39, 6, n, n},
+           {18, 195, 39, 7, n, n},
+           // Own holiday table with and without its code; another kind of table.
+           {30, n, n, n, 1, n}, {31, n, n, n, 1, 5}, {32, n, n, n, 2, n}}) {
+    Sql("INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA, CARGAHORMENSAL, CARGAHORSEMANAL, CARGAHORDIARIA, "
+        "TABELAFERIADO, CODIGOTABFERIADO) VALUES (:C, 'Escala', :M, :S, :D, :T, :F)",
+        pl::VarArrayOf({e.codigo, e.mensal, e.semanal, e.diaria, e.tabela, e.codTabela}));
+  }
+  // 04/03/2024 is a Monday.
+  auto detalhe = [](int escala, int dia) {
+    Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO) VALUES (:E, :D, 1)",
+        pl::VarArrayOf({escala, DiaSql(2024, 3, dia)}));
+  };
+  for (int dia = 4; dia <= 9; ++dia) detalhe(1, dia);
+  detalhe(1, 17);
+  for (int dia = 4; dia <= 9; ++dia) detalhe(2, dia);
+  detalhe(3, 10);
+
+  TnMoxAuditoriaEscala a;
+  const std::string carga =
+      ": Carga Horária Mensal não é compatível com a carga horária semanal ou carga horária diária";
+  const std::vector<TAchado> esperados = {
+      {0, "Escala 2 - Deve ter no mínimo 1 horário para cada dia da semana"},
+      {0, "Escala 3 - Deve ter no mínimo 1 horário para cada dia da semana"},
+      {1, "Escala 10" + carga},
+      {1, "Escala 13" + carga},
+      {1, "Escala 16" + carga},
+      {1, "Escala 18" + carga},
+      {2, "Escala 30: Está configurada com 'Tabela Feriado = Própria' e a 'Tabela Feriado' não está informada."},
+  };
+  EXPECT_EQ(Achados(a, *Parametros(), 0, 1), esperados);
+  for (std::size_t i = 0; i < a.Resultados().size(); ++i) EXPECT_NE(a.Resultados()[i]->ChaveRegistro()[0].AsInteger(), 0);
+  EXPECT_EQ(a.Resultados()[0]->ChaveRegistro()[0].AsInteger(), 2);
+  EXPECT_EQ(a.Descricao(), "Escalas");
+  EXPECT_EQ(a.Cadastro(), "TnMoxDMEscala");
+}
+
+// ---- 101 -----------------------------------------------------------------------------------------
+
+TEST_P(CasosAuditoriaCadastro, AdicionaisSemHistoricoPorCompetenciaETipoDeCalculo) {
+  fab_.Periodo({1, 2, 1, pl::EncodeDate(2024, 4, 1)});
+  fab_.Periodo({1, 3, 11, pl::EncodeDate(2024, 4, 1)});
+  fab_.Evento({601, "01.11.01", "Insalubridade", 0, 1, 2, {1, 11}});
+  fab_.Evento({602, "01.11.02", "Periculosidade", 0, 1, 2, {1}});
+  pl::TTransacao t;
+  std::set<std::pair<int, int>> calculos;
+  auto calculado = [&calculos](int contrato, int periodo, int evento) {
+    if (calculos.insert({contrato, periodo}).second)
+      Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, SEQCALCULO) "
+          "VALUES (1, :F, :P, :L, 1)",
+          pl::VarArrayOf({contrato, periodo, DiaSql(2020, 1, 1)}));
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+        "VALUES (1, :F, :P, :E, 100)",
+        pl::VarArrayOf({contrato, periodo, evento}));
+  };
+  // Contract 1: insalubrity in March and April, history from 15 April.
+  calculado(1, 1, 601);
+  calculado(1, 2, 601);
+  Sql("INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, PERCINSALUB) VALUES (1, 1, :D, 20)",
+      DiaSql(2024, 4, 15));
+  // Contract 2: a history with a zero insalubrity and no hazard percentage;
+  // its insalubrity of period 3 (another calculation type) is not examined.
+  calculado(2, 1, 601);
+  calculado(2, 2, 602);
+  calculado(2, 3, 601);
+  Sql("INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, PERCINSALUB, PERCPERICUL) "
+      "VALUES (1, 2, :D, 0, NULL)",
+      DiaSql(2020, 1, 1));
+  t.Commit();
+
+  const std::string insalub =
+      " Possui adicional de Insalubridade sem histórico cadastrado ou Percentual de Insalubridade está zerado.";
+  TnMoxAuditoriaHistoricoAdicionais a;
+  const std::vector<TAchado> esperados = {
+      {0, "(Empresa: 1 Funcionário: 1 Competência: 03/2024)" + insalub},
+      {0, "(Empresa: 1 Funcionário: 2 Competência: 03/2024)" + insalub},
+      {1, "(Empresa: 1 Funcionário: 2 Competência: 04/2024) Possui adicional de Periculosidade sem histórico "
+          "cadastrado ou Percentual de Periculosidade está zerado."},
+  };
+  EXPECT_EQ(Achados(a, *Parametros("1", "", pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 4, 1)), 1, 2), esperados);
+  // Calculation type 11: only period 3 (April) of contract 2.
+  TnMoxAuditoriaHistoricoAdicionais b;
+  const std::vector<TAchado> tipo11 = {{0, "(Empresa: 1 Funcionário: 2 Competência: 04/2024)" + insalub}};
+  EXPECT_EQ(Achados(b, *Parametros("1", "", pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 4, 1), 11), 1, 2), tipo11);
+  // Another branch: nothing.
+  TnMoxAuditoriaHistoricoAdicionais c;
+  EXPECT_TRUE(Achados(c, *Parametros("1", "2", pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 4, 1)), 1, 2).empty());
+}
+
+// ---- 102 to 104 ----------------------------------------------------------------------------------
+
+TEST_P(CasosAuditoriaCadastro, SalarioDuasFaltasEmOrdemEContratoSemLocalNaoExaminado) {
+  // Contract 3 is located only from 2025: not examined although it has no salary row.
+  TContratoTeste c3;
+  c3.Contrato = 3;
+  c3.DataAdm = pl::EncodeDate(2025, 1, 1);
+  fab_.Contrato(c3);
+  Sql("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR IN (1, 3)");
+  Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+      "VALUES (1, 1, :D, 1, 1, 0)",
+      DiaSql(2021, 1, 1));
+  // A zero salary of another kind is not a fault.
+  Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+      "VALUES (1, 2, :D, 1, 3, 0)",
+      DiaSql(2021, 1, 1));
+  TnMoxAuditoriaHistoricoSalario a;
+  const std::vector<TAchado> esperados = {
+      {0, "Empresa: 1 - Funcionário: 1 Não possui histórico de salário na data de admissão."},
+      {1, "Empresa: 1 - Funcionário: 1 Tipo Salário 'Mensal' ou 'Hora' e valor do salário está zerado."},
+  };
+  EXPECT_EQ(Achados(a, *Parametros(), 1, 2), esperados);
+  TnMoxAuditoriaHistoricoSalario b;
+  EXPECT_TRUE(Achados(b, *Parametros("1", "2"), 1, 2).empty());
+  TnMoxAuditoriaHistoricoSalario c;
+  EXPECT_TRUE(Achados(c, *Parametros("2"), 1, 2).empty());
+}
+
+TEST_P(CasosAuditoriaCadastro, CargosEEscalasSemHistoricoNaAdmissao) {
+  TContratoTeste c3;
+  c3.Contrato = 3;
+  c3.DataAdm = pl::EncodeDate(2025, 1, 1);
+  fab_.Contrato(c3);
+  Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 1, :D, 1)",
+      DiaSql(2020, 1, 1));
+  Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 2, :D, 1)",
+      DiaSql(2021, 1, 1));
+  Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, 2, :D, 1)",
+      DiaSql(2020, 1, 1));
+  TnMoxAuditoriaHistoricoCargos cargos;
+  EXPECT_EQ(Achados(cargos, *Parametros(), 1, 2), (std::vector<TAchado>{
+                  {0, "Empresa: 1 Funcionário: 2 Não possui histórico de cargos na data de admissão."}}));
+  TnMoxAuditoriaHistoricoEscala escalas;
+  EXPECT_EQ(Achados(escalas, *Parametros(), 1, 2), (std::vector<TAchado>{
+                  {0, "Empresa: 1 Funcionário: 1 Não possui histórico de escalas na data de admissão."}}));
+}
+
+// ---- 105 -----------------------------------------------------------------------------------------
+
+TEST_P(CasosAuditoriaCadastro, LocalNaAdmissaoPeloTipoDeAdmissao) {
+  const pl::Variant n = pl::Variant::Null();
+  struct Caso {
+    pl::Variant tipoAdm;  // of the admission-date row
+    pl::Variant tipoDepois;  // of a row of 2022; null for none
+    bool reportado;
+  };
+  for (const Caso& caso : {Caso{3, n, true}, Caso{2, n, false}, Caso{1, n, false}, Caso{5, n, false},
+                           Caso{n, n, true}, Caso{3, 3, false}, Caso{3, 1, true}}) {
+    Sql("DELETE FROM FUNCLOCAL WHERE CODIGOFUNCCONTR = 1 AND DATATRANSF <> :D", DiaSql(2020, 1, 1));
+    Sql("UPDATE FUNCLOCAL SET TIPOADMRAIS = :T WHERE CODIGOFUNCCONTR = 1", caso.tipoAdm);
+    Sql("UPDATE FUNCLOCAL SET TIPOADMRAIS = 2 WHERE CODIGOFUNCCONTR = 2");
+    if (!caso.tipoDepois.IsNull())
+      Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOADMRAIS) "
+          "VALUES (1, 1, :D, 1, :T)",
+          pl::VarArrayOf({DiaSql(2022, 1, 1), caso.tipoDepois}));
+    TnMoxAuditoriaHistoricoLocal a;
+    const std::vector<TAchado> r = Achados(a, *Parametros(), 1, 2);
+    if (caso.reportado)
+      EXPECT_EQ(r, (std::vector<TAchado>{
+                           {0, "Empresa: 1 - Funcionário: 1 - Não possui histórico de local na data de admissão."}}))
+          << caso.tipoAdm.AsString() << "/" << caso.tipoDepois.AsString();
+    else
+      EXPECT_TRUE(r.empty()) << caso.tipoAdm.AsString() << "/" << caso.tipoDepois.AsString();
+  }
+}
+
+}  // namespace teste

@@ -21,6 +21,9 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaHistoricoCargos") return std::make_shared<TnMoxAuditoriaHistoricoCargos>();
   if (classe == "TnMoxAuditoriaHistoricoEscala") return std::make_shared<TnMoxAuditoriaHistoricoEscala>();
   if (classe == "TnMoxAuditoriaHistoricoLocal") return std::make_shared<TnMoxAuditoriaHistoricoLocal>();
+  if (classe == "TnMoxAuditoriaFuncionarioOrgaoEmissor") return std::make_shared<TnMoxAuditoriaFuncionarioOrgaoEmissor>();
+  if (classe == "TnMoxAuditoriaHistoricoTipoLogradouro") return std::make_shared<TnMoxAuditoriaHistoricoTipoLogradouro>();
+  if (classe == "TnMoxAuditoriaFuncionarioExameToxicologico") return std::make_shared<TnMoxAuditoriaFuncionarioExameToxicologico>();
   return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The registration audits: work schedules (201), the employee histories
-// (101 to 105) and the terminations (401, 402).
+// (101 to 105), the terminations (401, 402) and the employee documents,
+// street types and driver exams (501 to 503).
 #include <string>
 
 #include "wageaudit/framework/nMoxAuditoria.h"
@@ -34,5 +35,10 @@ FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaHistoricoLocal, "Histórico de Locais", "
 FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaRescisaoNaoIntegrada, "Rescisões não integradas", "TnMoxDMRescisao")
 FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaRescisaoTipoAvisoPrevio, "Tipo do Aviso Prévio X Datas do Aviso Prévio",
                          "TnMoxDMRescisao")
+
+FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaFuncionarioOrgaoEmissor, "Órgão Emissor", "TnMoxDMFuncPessoa")
+FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaHistoricoTipoLogradouro, "Tipo de Logradouro", "TnMoxDMFuncPessoa")
+FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaFuncionarioExameToxicologico, "Exame Toxicológico Motorista Profissional",
+                         "TnMoxDMFuncExameMed")
 
 #undef FOLHA_AUDITORIA_CADASTRO

@@ -1,9 +1,11 @@
 #pragma once
 // The registration audits over a small fixture company, on both databases:
-// schedules (201), histories (101 to 105) and terminations (401, 402), with
+// schedules (201), histories (101 to 105), terminations (401, 402) and
+// employee documents (501 to 503), with
 // their exact messages, groups and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -272,6 +274,101 @@ TEST_P(CasosAuditoriaCadastro, LocalNaAdmissaoPeloTipoDeAdmissao) {
     else
       EXPECT_TRUE(r.empty()) << caso.tipoAdm.AsString() << "/" << caso.tipoDepois.AsString();
   }
+}
+
+// ---- 501 to 503 ---------------------------------------------------------------------------------
+
+TEST_P(CasosAuditoriaCadastro, OrgaoEmissorPorDocumentoEContratoAtivo) {
+  // Person 1: RG and passport without issuing body; its second contract (3)
+  // is dismissed. Person 2: CNH with its issuing body.
+  TContratoTeste c3;
+  c3.Contrato = 3;
+  c3.Pessoa = 1;
+  c3.DataDem = pl::EncodeDate(2023, 1, 31);
+  fab_.Contrato(c3);
+  TContratoTeste c4;
+  c4.Contrato = 4;
+  c4.Pessoa = 1;
+  fab_.Contrato(c4);
+  Sql("UPDATE FUNCPESSOA SET NUMERORG = '123', PASSAPNUMERO = 'X1', CNHFUNC = NULL WHERE CODIGOFUNCPESSOA = 1");
+  Sql("UPDATE FUNCPESSOA SET CNHFUNC = '999', CODIGOORGAOEMISSORCNH = 3, NUMERORG = NULL WHERE CODIGOFUNCPESSOA = 2");
+  const std::string rg = "  Possui Número do RG, mas não foi informado o Órgão Emissor";
+  const std::string pas = "  Possui Número do Passaporte, mas não foi informado o Órgão Emissor";
+  TnMoxAuditoriaFuncionarioOrgaoEmissor a;
+  EXPECT_EQ(Achados(a, *Parametros(), 1, 1),
+            (std::vector<TAchado>{{0, "Empresa: 1 Cadastro Geral: 1 Cadastro do Empregado: 1" + rg},
+                                  {0, "Empresa: 1 Cadastro Geral: 1 Cadastro do Empregado: 4" + rg},
+                                  {4, "Empresa: 1 Cadastro Geral: 1 Cadastro do Empregado: 1" + pas},
+                                  {4, "Empresa: 1 Cadastro Geral: 1 Cadastro do Empregado: 4" + pas}}));
+  EXPECT_EQ(a.Resultados()[0]->ChaveRegistro()[0].AsInteger(), 1);
+  TnMoxAuditoriaFuncionarioOrgaoEmissor b;
+  EXPECT_TRUE(Achados(b, *Parametros("1", "2"), 1, 1).empty());
+}
+
+TEST_P(CasosAuditoriaCadastro, TipoLogradouroPelasAnotacoesDoPeriodo) {
+  Sql("INSERT INTO ANOTACAO (CODIGOANOT, DESCRANOT) VALUES (1, 'Revisar Logradouro')");
+  Sql("INSERT INTO ANOTACAO (CODIGOANOT, DESCRANOT) VALUES (2, 'Outra')");
+  auto anotacao = [](int contrato, int dia, int mes, int tipo, const char* obs) {
+    Sql("INSERT INTO FUNCANOTACAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAANOT, CODIGOANOT, OBSERV) "
+        "VALUES (1, :F, :D, :T, :O)",
+        pl::VarArrayOf({contrato, DiaSql(2024, mes, dia), tipo, obs}));
+  };
+  // Contract 1: two reviews in March, one of another kind, one in April.
+  anotacao(1, 5, 3, 1, "Rua X");
+  anotacao(1, 20, 3, 1, "Av Y");
+  anotacao(1, 6, 3, 2, "outra");
+  anotacao(1, 1, 4, 1, "abril");
+  // Contract 2's person has a street type.
+  anotacao(2, 5, 3, 1, "Rua Z");
+  Sql("UPDATE FUNCPESSOA SET CODIGOTIPOLOGR = NULL WHERE CODIGOFUNCPESSOA = 1");
+  Sql("UPDATE FUNCPESSOA SET CODIGOTIPOLOGR = 1 WHERE CODIGOFUNCPESSOA = 2");
+  const std::string p = "(Empresa: 1 Cadastro Geral: 1 Cadastro do Empregado: 1 Logradouro Informado não é valido "
+                        "conforme tabela dos Correios, ";
+  TnMoxAuditoriaHistoricoTipoLogradouro a;
+  std::vector<TAchado> r = Achados(a, *Parametros("1", "", pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 3, 31)), 1, 1);
+  std::sort(r.begin(), r.end(), [](const TAchado& x, const TAchado& y) { return x.mensagem < y.mensagem; });
+  EXPECT_EQ(r, (std::vector<TAchado>{{0, p + "Av Y"}, {0, p + "Rua X"}}));
+}
+
+TEST_P(CasosAuditoriaCadastro, ExameToxicologicoDeMotoristasDoPeriodo) {
+  Sql("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Motorista', '782310')");
+  Sql("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (2, 'Motorista Carreta', '782510')");
+  Sql("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (3, 'Condutor', '782610')");
+  struct Caso {
+    int contrato;
+    pl::TDateTime adm, dem;
+    int cargo;
+    int exame;  // 0: none
+  };
+  const pl::TDateTime antes = pl::EncodeDate(2020, 1, 1);
+  for (const Caso& c : {Caso{3, pl::EncodeDate(2024, 2, 10), 0, 1, 0},     // reported
+                        Caso{4, pl::EncodeDate(2024, 2, 10), 0, 1, 6},     // exam 6
+                        Caso{5, pl::EncodeDate(2024, 2, 10), 0, 2, 7},     // exam 7
+                        Caso{6, pl::EncodeDate(2024, 2, 10), 0, 3, 0},     // 7826 is no driver
+                        Caso{7, antes, 0, 1, 0},                           // not in the period
+                        Caso{8, antes, pl::EncodeDate(2024, 2, 29), 2, 0},  // dismissed on the leap day
+                        Caso{9, pl::EncodeDate(2024, 3, 1), 0, 1, 0}}) {   // after the period
+    TContratoTeste t;
+    t.Contrato = c.contrato;
+    t.DataAdm = c.adm;
+    t.DataDem = c.dem;
+    fab_.Contrato(t);
+    Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, :F, :D, :C)",
+        pl::VarArrayOf({c.contrato, pl::Variant::FromDate(c.adm), c.cargo}));
+    if (c.exame != 0)
+      Sql("INSERT INTO FUNCEXAMEMED (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEXAMEMED, DATAEXAME) VALUES (1, :F, :E, :D)",
+          pl::VarArrayOf({c.contrato, c.exame, pl::Variant::FromDate(c.adm)}));
+  }
+  // Contract 3 held two driver positions.
+  Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 3, :D, 2)",
+      DiaSql(2024, 2, 20));
+  TnMoxAuditoriaFuncionarioExameToxicologico a;
+  EXPECT_EQ(Achados(a, *Parametros("1", "", pl::EncodeDate(2024, 2, 1), pl::EncodeDate(2024, 2, 1)), 1, 1),
+            (std::vector<TAchado>{
+                {0, "(Empresa: 1 Cadastro do Empregado: 3 CBO: 782310, Exame Toxicológico Não Informado"},
+                {0, "(Empresa: 1 Cadastro do Empregado: 3 CBO: 782510, Exame Toxicológico Não Informado"},
+                {0, "(Empresa: 1 Cadastro do Empregado: 8 CBO: 782510, Exame Toxicológico Não Informado"}}));
+  EXPECT_EQ(a.Resultados()[2]->ChaveRegistro()[0].AsInteger(), 8);
 }
 
 }  // namespace teste

@@ -24,6 +24,8 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaFuncionarioOrgaoEmissor") return std::make_shared<TnMoxAuditoriaFuncionarioOrgaoEmissor>();
   if (classe == "TnMoxAuditoriaHistoricoTipoLogradouro") return std::make_shared<TnMoxAuditoriaHistoricoTipoLogradouro>();
   if (classe == "TnMoxAuditoriaFuncionarioExameToxicologico") return std::make_shared<TnMoxAuditoriaFuncionarioExameToxicologico>();
+  if (classe == "TnMoxAuditoriaRescisaoNaoIntegrada") return std::make_shared<TnMoxAuditoriaRescisaoNaoIntegrada>();
+  if (classe == "TnMoxAuditoriaRescisaoTipoAvisoPrevio") return std::make_shared<TnMoxAuditoriaRescisaoTipoAvisoPrevio>();
   return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));
 }
 

@@ -371,4 +371,93 @@ TEST_P(CasosAuditoriaCadastro, ExameToxicologicoDeMotoristasDoPeriodo) {
   EXPECT_EQ(a.Resultados()[2]->ChaveRegistro()[0].AsInteger(), 8);
 }
 
+// ---- 401, 402 ------------------------------------------------------------------------------------
+
+TEST_P(CasosAuditoriaCadastro, RescisoesNaoIntegradasPorPeriodo) {
+  fab_.Periodo({1, 7, 7, pl::EncodeDate(2024, 3, 1)});
+  fab_.Periodo({1, 8, 1, pl::EncodeDate(2024, 4, 1)});
+  for (int c = 3; c <= 6; ++c) {
+    TContratoTeste t;
+    t.Contrato = c;
+    fab_.Contrato(t);
+  }
+  auto rescisao = [](int contrato, int tipo, int diaResc, int diaPgto, const pl::Variant& periodo) {
+    Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "
+        "CODIGOPERCALCULO) VALUES (1, :F, 0, :R, :P, :T, :C)",
+        pl::VarArrayOf({contrato, DiaSql(2024, 3, diaResc), DiaSql(2024, 3, diaPgto), tipo, periodo}));
+  };
+  auto calculado = [](int contrato, int periodo) {
+    Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, SEQCALCULO) "
+        "VALUES (1, :F, :P, :L, 1)",
+        pl::VarArrayOf({contrato, periodo, DiaSql(2020, 1, 1)}));
+  };
+  const pl::Variant n = pl::Variant::Null();
+  rescisao(1, 1, 15, 25, n);  // type 1 in March, not calculated: reported
+  rescisao(2, 1, 15, 25, n);  // calculated in period 1
+  calculado(2, 1);
+  rescisao(3, 2, 2, 20, n);   // type 2 not bound: by its payment date
+  rescisao(4, 2, 2, 20, 7);   // bound to period 7 only
+  rescisao(5, 2, 2, 20, 7);   // bound and calculated
+  calculado(5, 7);
+  rescisao(6, 1, 1, 2, n);
+  calculado(6, 1);
+  // Contract 6 also calculated in April's period: its March termination is
+  // never judged against April.
+  TnMoxAuditoriaRescisaoNaoIntegrada a;
+  std::vector<TAchado> r =
+      Achados(a, *Parametros("1", "", pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 4, 1)), 1, 2);
+  std::sort(r.begin(), r.end(), [](const TAchado& x, const TAchado& y) { return x.mensagem < y.mensagem; });
+  EXPECT_EQ(r, (std::vector<TAchado>{
+                   {0, "Empresa: 1 - Funcionário: 1 - Funcionário 1 - Período de Cálculo: 1 - Competência 01/03/2024."},
+                   {0, "Empresa: 1 - Funcionário: 3 - Funcionário 3 - Período de Cálculo: 1 - Competência 01/03/2024."},
+                   {0, "Empresa: 1 - Funcionário: 4 - Funcionário 4 - Período de Cálculo: 7 - Competência 01/03/2024."}}));
+  // Competences without those periods: nothing.
+  TnMoxAuditoriaRescisaoNaoIntegrada b;
+  EXPECT_TRUE(Achados(b, *Parametros("1", "", pl::EncodeDate(2024, 4, 1), pl::EncodeDate(2024, 4, 1)), 1, 2).empty());
+  EXPECT_THROW(b.Executar(*Parametros("1' OR '1'='1")), pl::Exception);
+}
+
+TEST_P(CasosAuditoriaCadastro, TipoDoAvisoPrevioContraSuasDatasNosMesesInteiros) {
+  struct Caso {
+    int contrato;
+    pl::TDateTime dataResc;
+    pl::Variant tipo, dataAviso;
+  };
+  const pl::Variant n = pl::Variant::Null();
+  const pl::Variant aviso = DiaSql(2024, 3, 1);
+  const std::vector<Caso> casos = {
+      {1, pl::EncodeDate(2024, 3, 1), 1, n},       // worked without date, first day: reported
+      {2, pl::EncodeDate(2024, 5, 31), 4, n},      // worked at home without date, last day: reported
+      {3, pl::EncodeDate(2024, 4, 10), 1, aviso},  // worked with its date
+      {4, pl::EncodeDate(2024, 4, 10), n, aviso},  // a date without a notice type: reported
+      {5, pl::EncodeDate(2024, 4, 10), 0, aviso},  // type 0 with a date: reported
+      {6, pl::EncodeDate(2024, 4, 10), 2, n},      // indemnified without date
+      {7, pl::EncodeDate(2024, 4, 10), 2, aviso},  // indemnified with date
+      {8, pl::EncodeDate(2024, 2, 29), 1, n},      // before the first month
+      {9, pl::EncodeDate(2024, 6, 1), 1, n},       // after the last month
+  };
+  for (const Caso& c : casos) {
+    if (c.contrato > 2) {
+      TContratoTeste t;
+      t.Contrato = c.contrato;
+      fab_.Contrato(t);
+    }
+    Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, TIPORESCISAO) "
+        "VALUES (1, :F, 0, :D, 1)",
+        pl::VarArrayOf({c.contrato, pl::Variant::FromDate(c.dataResc)}));
+    Sql("INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, DATAAVPREVIO) "
+        "VALUES (1, :F, 0, :T, :D)",
+        pl::VarArrayOf({c.contrato, c.tipo, c.dataAviso}));
+  }
+  const std::string texto = ". Encontrados problemas entre as datas do Aviso Prévio e o Tipo do Aviso Prévio nas Rescisões.";
+  TnMoxAuditoriaRescisaoTipoAvisoPrevio a;
+  EXPECT_EQ(Achados(a, *Parametros("1", "", pl::EncodeDate(2024, 3, 15), pl::EncodeDate(2024, 5, 10)), 1, 2),
+            (std::vector<TAchado>{{0, "Empresa: 1 - Funcionário: 1 - Funcionário 1" + texto},
+                                  {0, "Empresa: 1 - Funcionário: 2 - Funcionário 2" + texto},
+                                  {0, "Empresa: 1 - Funcionário: 4 - Funcionário 4" + texto},
+                                  {0, "Empresa: 1 - Funcionário: 5 - Funcionário 5" + texto}}));
+  TnMoxAuditoriaRescisaoTipoAvisoPrevio b;
+  EXPECT_TRUE(Achados(b, *Parametros("2", "", pl::EncodeDate(2024, 3, 15), pl::EncodeDate(2024, 5, 10)), 1, 2).empty());
+}
+
 }  // namespace teste

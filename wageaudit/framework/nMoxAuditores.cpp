@@ -26,6 +26,9 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaFuncionarioExameToxicologico") return std::make_shared<TnMoxAuditoriaFuncionarioExameToxicologico>();
   if (classe == "TnMoxAuditoriaRescisaoNaoIntegrada") return std::make_shared<TnMoxAuditoriaRescisaoNaoIntegrada>();
   if (classe == "TnMoxAuditoriaRescisaoTipoAvisoPrevio") return std::make_shared<TnMoxAuditoriaRescisaoTipoAvisoPrevio>();
+  if (classe == "TnMoxAuditoriaDependente") return std::make_shared<TnMoxAuditoriaDependente>();
+  if (classe == "TnMoxAuditoriaPensaoJudicial") return std::make_shared<TnMoxAuditoriaPensaoJudicial>();
+  if (classe == "TnMoxAuditoriaPensaoJudicialTerceiro") return std::make_shared<TnMoxAuditoriaPensaoJudicialTerceiro>();
   return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The registration audits: work schedules (201), the employee histories
 // (101 to 105), the terminations (401, 402) and the employee documents,
-// street types and driver exams (501 to 503).
+// street types and driver exams (501 to 503), and the dependants and
+// beneficiaries without CPF (504 to 506).
 #include <string>
 
 #include "wageaudit/framework/nMoxAuditoria.h"
@@ -40,5 +41,10 @@ FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaFuncionarioOrgaoEmissor, "Órgão Emissor
 FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaHistoricoTipoLogradouro, "Tipo de Logradouro", "TnMoxDMFuncPessoa")
 FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaFuncionarioExameToxicologico, "Exame Toxicológico Motorista Profissional",
                          "TnMoxDMFuncExameMed")
+
+FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaDependente, "Inscrição Federal Dependente", "TnMoxDMDependente")
+FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaPensaoJudicial, "Inscrição Federal Pensão Judicial", "TnMoxDMPensaoJud")
+FOLHA_AUDITORIA_CADASTRO(TnMoxAuditoriaPensaoJudicialTerceiro, "Inscrição Federal Pensão Judicial Terceiro",
+                         "TnMoxDMPensaoJudTerc")
 
 #undef FOLHA_AUDITORIA_CADASTRO

@@ -19,6 +19,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "wageaudit/audits/registration/nMoxAuditoriaCadastro.h"
 #include "wageaudit/framework/nMoxAuditores.h"
 #include "wageaudit/framework/nMoxAuditoria.h"
@@ -458,6 +459,122 @@ TEST_P(CasosAuditoriaCadastro, TipoDoAvisoPrevioContraSuasDatasNosMesesInteiros)
                                   {0, "Empresa: 1 - Funcionário: 5 - Funcionário 5" + texto}}));
   TnMoxAuditoriaRescisaoTipoAvisoPrevio b;
   EXPECT_TRUE(Achados(b, *Parametros("2", "", pl::EncodeDate(2024, 3, 15), pl::EncodeDate(2024, 5, 10)), 1, 2).empty());
+}
+
+// ---- 504 to 506 ---------------------------------------------------------------------------------
+
+class CasosInscricaoFederal : public CasosAuditoriaCadastro {
+ protected:
+  void SetUp() override {
+    CasosAuditoriaCadastro::SetUp();
+    if (!db_) return;
+    pl::SetDataHoraFixa(pl::EncodeDateTime(2025, 6, 15, 10, 30, 0, 0));
+    // Contract 3 admitted before the period and not dismissed in it;
+    // contract 4 dismissed in it.
+    TContratoTeste c3;
+    c3.Contrato = 3;
+    c3.DataAdm = pl::EncodeDate(2019, 5, 1);
+    fab_.Contrato(c3);
+    TContratoTeste c4;
+    c4.Contrato = 4;
+    c4.DataAdm = pl::EncodeDate(2019, 5, 1);
+    c4.DataDem = pl::EncodeDate(2020, 1, 31);
+    fab_.Contrato(c4);
+  }
+  void TearDown() override {
+    pl::SetDataHoraFixa(0);
+    CasosAuditoriaCadastro::TearDown();
+  }
+  // The run over January 2020, the month contracts 1 and 2 were admitted.
+  static std::unique_ptr<pl::TParams> Janeiro() {
+    return Parametros("1", "", pl::EncodeDate(2020, 1, 1), pl::EncodeDate(2020, 1, 1));
+  }
+  static std::string Mensagem(const std::string& func, const std::string& rotulo, const std::string& benef, int idade) {
+    return "Empresa: 1 - Empresa Teste | Funcionário: " + func + " | " + rotulo + benef +
+           " |  -> O preenchimento do campo CPF é obrigatório quando a idade do beneficiário( " +
+           std::to_string(idade) + " ) é maior ou igual a 08 anos!";
+  }
+};
+
+TEST_P(CasosInscricaoFederal, IdadeObrigatoriaEDependentesDoPlanoDeSaude) {
+  EXPECT_EQ(pl::TneSocialUtil::IdadeObrigatoriaCPFDependente(1), 8);
+  struct Dep {
+    int contrato, codigo;
+    const char* nome;
+    pl::TDateTime nasc;
+    int parentesco;
+    const char* cpf;
+  };
+  for (const Dep& d : std::vector<Dep>{
+           {1, 1, "Oito Hoje", pl::EncodeDate(2017, 6, 15), 1, ""},        // 8 today: reported
+           {1, 2, "Oito Amanha", pl::EncodeDate(2017, 6, 16), 1, ""},      // still 7
+           {1, 3, "Com CPF", pl::EncodeDate(1995, 1, 1), 1, "12345678909"},
+           {1, 4, "Sete", pl::EncodeDate(2018, 1, 1), 1, nullptr},          // 7, null CPF
+           {2, 1, "Tres Fora", pl::EncodeDate(2015, 1, 1), 3, nullptr},     // relationship 3, no plan
+           {2, 2, "Tres No Plano", pl::EncodeDate(2015, 1, 1), 3, nullptr}, // relationship 3 in the plan
+           {3, 1, "Antes", pl::EncodeDate(1995, 1, 1), 1, nullptr},         // contract outside the period
+           {4, 1, "Demitido", pl::EncodeDate(2000, 1, 1), 2, nullptr}}) {   // dismissed in the period
+    Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+        "CPFDEPEND) VALUES (1, :F, :C, :N, :D, :P, :CPF)",
+        pl::VarArrayOf({d.contrato, d.codigo, d.nome, pl::Variant::FromDate(d.nasc), d.parentesco,
+                        d.cpf == nullptr ? pl::Variant::Null() : pl::Variant(std::string(d.cpf))}));
+  }
+  // The plan lists dependant 2 of contract 2, and dependant 1 of contract 1
+  // of another company's numbering (contract 9).
+  Sql("INSERT INTO FUNCPLANOSAUDEDEPEND (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL, CODIGODEPEND) "
+      "VALUES (1, 2, 1, :D, 2)",
+      DiaSql(2020, 1, 1));
+  Sql("INSERT INTO FUNCPLANOSAUDEDEPEND (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL, CODIGODEPEND) "
+      "VALUES (1, 9, 1, :D, 1)",
+      DiaSql(2020, 1, 1));
+  TnMoxAuditoriaDependente a;
+  EXPECT_EQ(Achados(a, *Janeiro(), 1, 1),
+            (std::vector<TAchado>{{0, Mensagem("1 - Funcionário 1", "Dependente: ", "1 - Oito Hoje", 8)},
+                                  {0, Mensagem("2 - Funcionário 2", "Dependente: ", "2 - Tres No Plano", 10)},
+                                  {0, Mensagem("4 - Funcionário 4", "Dependente: ", "1 - Demitido", 25)}}));
+  EXPECT_EQ(a.Resultados()[1]->ChaveRegistro()[0].AsInteger(), 2);
+  // A later day: dependant 2 turns 8.
+  pl::SetDataHoraFixa(pl::EncodeDate(2025, 6, 16));
+  TnMoxAuditoriaDependente b;
+  EXPECT_EQ(Achados(b, *Janeiro(), 1, 1).size(), 4u);
+  TnMoxAuditoriaDependente c;
+  EXPECT_THROW(c.Executar(*Parametros("1' OR '1'='1")), pl::Exception);
+}
+
+TEST_P(CasosInscricaoFederal, BeneficiadosDePensaoDoEmpregadoEDoTerceiro) {
+  auto benef = [](int contrato, int codigo, const char* nome, pl::TDateTime nasc, const pl::Variant& cpf) {
+    Sql("INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, DATANASC, CPFBENEF) "
+        "VALUES (1, :F, :C, :N, :D, :CPF)",
+        pl::VarArrayOf({contrato, codigo, nome, pl::Variant::FromDate(nasc), cpf}));
+  };
+  const pl::Variant n = pl::Variant::Null();
+  benef(1, 1, "Oito", pl::EncodeDate(2017, 6, 15), n);
+  benef(1, 2, "Sete", pl::EncodeDate(2017, 12, 31), "");
+  benef(1, 3, "Com CPF", pl::EncodeDate(1990, 1, 1), "12345678909");
+  benef(3, 1, "Fora", pl::EncodeDate(1990, 1, 1), n);
+  TnMoxAuditoriaPensaoJudicial a;
+  EXPECT_EQ(Achados(a, *Janeiro(), 1, 1),
+            (std::vector<TAchado>{{0, Mensagem("1 - Funcionário 1", "Beneficiado: ", "1 - Oito", 8)}}));
+
+  // Third parties: 1 paid twice in January, 2 paid in February only.
+  for (int t : {1, 2})
+    Sql("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC) VALUES (:T, :N)",
+        pl::VarArrayOf({t, "Terceiro " + std::to_string(t)}));
+  auto pgto = [](int terc, int seq, int mes, int dia) {
+    Sql("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, DATAPGTO) VALUES (1, :T, :C, :S, :D)",
+        pl::VarArrayOf({terc, DiaSql(2020, mes, 1), seq, DiaSql(2020, mes, dia)}));
+  };
+  pgto(1, 1, 1, 10);
+  pgto(1, 2, 1, 31);
+  pgto(2, 1, 2, 1);
+  for (int t : {1, 2})
+    Sql("INSERT INTO PENSAOJUDTERC (CODIGOEMPRESA, CODIGOTERC, CODIGOBENEF, DATAINICIAL, NOMEBENEF, DATANASC) "
+        "VALUES (1, :T, 1, :I, 'Filho', :D)",
+        pl::VarArrayOf({t, DiaSql(2019, 1, 1), DiaSql(2010, 1, 1)}));
+  TnMoxAuditoriaPensaoJudicialTerceiro b;
+  EXPECT_EQ(Achados(b, *Janeiro(), 1, 1),
+            (std::vector<TAchado>{{0, Mensagem("1 - Terceiro 1", "Beneficiado: ", "1 - Filho", 15)}}));
+  EXPECT_EQ(b.Resultados()[0]->ChaveRegistro()[0].AsInteger(), 1);
 }
 
 }  // namespace teste

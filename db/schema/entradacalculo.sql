@@ -306,6 +306,7 @@ CREATE TABLE PENSAOJUD (
   -- The beneficiary's CPF, address and the account the pension is paid to
   -- (MODOPGTO 3 bank credit).
   CPFBENEF VARCHAR(14),
+  DATANASC DATE,
   CODIGOTIPOLOGR INTEGER,
   ENDERECO VARCHAR(100),
   NUMEROENDER VARCHAR(10),

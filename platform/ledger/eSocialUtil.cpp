@@ -104,4 +104,6 @@ void TneSocialUtil::ValidarPeriodoApuracaoeSocial(int empresa, TDateTime data, i
                   " está fechado (S-1299 enviado). Para alterá-lo é preciso reabrir o período (S-1298).");
 }
 
+int TneSocialUtil::IdadeObrigatoriaCPFDependente(int) { return 8; }
+
 }  // namespace pl

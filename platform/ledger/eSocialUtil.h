@@ -39,6 +39,10 @@ class TneSocialUtil {
   // arguments are kept for the callers' sake.
   static void ValidarPeriodoApuracaoeSocial(int empresa, TDateTime data, int indApuracao, bool = false,
                                             int = 0, int = 0, std::string_view = {});
+  // The age in whole years from which the company must inform the CPF of a
+  // dependant or beneficiary. Substituto: eSocial's rule of 8 years for every
+  // company, until the company setting behind it is registered.
+  static int IdadeObrigatoriaCPFDependente(int empresa);
 };
 
 inline std::string DescompactarXML(std::string_view armazenado) {

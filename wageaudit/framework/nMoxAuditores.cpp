@@ -1,5 +1,6 @@
 #include "wageaudit/framework/nMoxAuditores.h"
 
+#include "wageaudit/audits/registration/nMoxAuditoriaCadastro.h"
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocialCadInicial.h"
 #include "wageaudit/audits/thirteenth/nMoxAuditoria13Salario.h"
 
@@ -14,6 +15,20 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
     return std::make_shared<TnMoxAuditoria13SalarioAfastPorAcidTrabalho>();
   if (classe == "TnMoxAuditoriaEsocialCadInicial")
     return std::make_shared<TnMoxAuditoriaEsocialCadInicial>("");
+  if (classe == "TnMoxAuditoriaEscala") return std::make_shared<TnMoxAuditoriaEscala>();
+  if (classe == "TnMoxAuditoriaHistoricoAdicionais") return std::make_shared<TnMoxAuditoriaHistoricoAdicionais>();
+  if (classe == "TnMoxAuditoriaHistoricoSalario") return std::make_shared<TnMoxAuditoriaHistoricoSalario>();
+  if (classe == "TnMoxAuditoriaHistoricoCargos") return std::make_shared<TnMoxAuditoriaHistoricoCargos>();
+  if (classe == "TnMoxAuditoriaHistoricoEscala") return std::make_shared<TnMoxAuditoriaHistoricoEscala>();
+  if (classe == "TnMoxAuditoriaHistoricoLocal") return std::make_shared<TnMoxAuditoriaHistoricoLocal>();
+  if (classe == "TnMoxAuditoriaFuncionarioOrgaoEmissor") return std::make_shared<TnMoxAuditoriaFuncionarioOrgaoEmissor>();
+  if (classe == "TnMoxAuditoriaHistoricoTipoLogradouro") return std::make_shared<TnMoxAuditoriaHistoricoTipoLogradouro>();
+  if (classe == "TnMoxAuditoriaFuncionarioExameToxicologico") return std::make_shared<TnMoxAuditoriaFuncionarioExameToxicologico>();
+  if (classe == "TnMoxAuditoriaRescisaoNaoIntegrada") return std::make_shared<TnMoxAuditoriaRescisaoNaoIntegrada>();
+  if (classe == "TnMoxAuditoriaRescisaoTipoAvisoPrevio") return std::make_shared<TnMoxAuditoriaRescisaoTipoAvisoPrevio>();
+  if (classe == "TnMoxAuditoriaDependente") return std::make_shared<TnMoxAuditoriaDependente>();
+  if (classe == "TnMoxAuditoriaPensaoJudicial") return std::make_shared<TnMoxAuditoriaPensaoJudicial>();
+  if (classe == "TnMoxAuditoriaPensaoJudicialTerceiro") return std::make_shared<TnMoxAuditoriaPensaoJudicialTerceiro>();
   return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));
 }
 

@@ -98,13 +98,13 @@ TEST(AuditoriaGrupos, Codigo910CadaGrupoComSeuEspacoDeCodigos) {
 
 TEST(AuditoriaGrupos, UmaAuditoriaAindaNaoConstruidaLevantaAoExecutar) {
   TnMoxAuditoria run;
-  run.AddAuditor(std::make_unique<TnMoxAuditorEscala>("201", nullptr));
+  run.AddAuditor(std::make_unique<TnMoxAuditorCalculoMensal>("605", nullptr));
   ASSERT_EQ(run.Auditores().size(), 1u);
   try {
     run.Executar();
     FAIL() << "sem erro";
   } catch (const pl::Exception& e) {
-    EXPECT_STREQ(e.what(), "TnMoxAuditoriaEscala.Executar: não disponível ainda");
+    EXPECT_STREQ(e.what(), "TnMoxAuditoriaAfastadoSemMovto.Executar: não disponível ainda");
   }
   // Code 810 adds the initial-registration audit's seam.
   TnMoxAuditorEsocial esocial("810", nullptr);

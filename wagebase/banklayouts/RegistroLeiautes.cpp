@@ -5,6 +5,7 @@
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
@@ -99,5 +100,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportSicredi240") return std::make_unique<TmoxOExportSicredi240>();
   if (classe == "TnMoxoExportSicoob240") return std::make_unique<TnMoxoExportSicoob240>();
   if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();
+  if (classe == "TmoxOExportSantander") return std::make_unique<TmoxOExportSantander>();
   NaoDisponivel(classe.c_str());
 }

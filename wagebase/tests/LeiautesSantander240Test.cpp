@@ -1,0 +1,327 @@
+// Santander 240-position salary credit files, against golden files written
+// from the layout tables.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LeiautesSantander240Campos.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportSantander.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<TArqSal> Dados(int banco, const std::string& contrato) {
+  auto d = std::make_unique<TArqSal>();
+  d->CodigoBanco = banco;
+  d->NumeroContrato = contrato;
+  d->NomeEmpresa = "EMPRESA DEMONSTRACAO LTDA";
+  d->AgenciaEmpresa = 1234;
+  d->DigitoAgencia = "5";
+  d->CodigoConta = "98765";
+  d->DigitoConta = "0";
+  d->DataGerac = pl::EncodeDate(2026, 3, 4);
+  d->NumeroSeqArq = 7;
+  d->IdentifServico = 12;
+  d->TipoInscr = 2;
+  d->InscrFederal = "12345678000195";
+  d->TotalLinhas = 2;
+  return d;
+}
+
+TRegE& Favorecido(TArqSal& d, const std::string& chave, int tipoConta, double valor, int banco = 0) {
+  TRegE& r = d.GetRegE(d.AddRegE());
+  r.ChaveFavorecido = chave;
+  r.Tipo = chave.substr(0, 1);
+  r.Codigo = std::stoi(chave.substr(1));
+  r.CodigoBanco = banco ? banco : d.CodigoBanco;
+  r.NumeroAgencia = 1234;
+  r.NumeroConta = "11111";
+  r.TipoConta = tipoConta;
+  r.Nome = "FAVORECIDO " + chave;
+  r.CpfFunc = 12345678909;
+  r.DataPgto = pl::EncodeDate(2026, 3, 5);
+  r.ValorEvento = valor;
+  r.CEP = "90020000";
+  r.SiglaEstado = "RS";
+  d.TotalLinhas = d.TotalRegE() + 2;
+  d.ValorTotal += valor;
+  return r;
+}
+
+// Two employees in a checking-account batch (an accented name, amounts with
+// a third decimal) and a beneficiary of another bank, account type 2.
+std::unique_ptr<TArqSal> DadosGolden(int banco, const std::string& contrato) {
+  auto d = Dados(banco, contrato);
+  TRegE& a = Favorecido(*d, "F000123", 1, 1000.125);
+  a.Nome = "JOSÉ DA SILVA";
+  a.Logradouro = "RUA";
+  a.Endereco = "DAS PALMEIRAS";
+  a.NumeroEnder = "25";
+  a.ComplEnder = "APTO 3";
+  a.Bairro = "CENTRO";
+  a.NomeMunic = "PORTO ALEGRE";
+  TRegE& b = Favorecido(*d, "F000456", 1, 2000.125);
+  b.Nome = "MARIA OLIVEIRA";
+  b.NumeroConta = "22222";
+  b.CpfFunc = 98765432100;
+  b.Logradouro = "AV";
+  b.Endereco = "BRASIL";
+  b.NumeroEnder = "S/N";
+  b.NomeMunic = "CANOAS";
+  b.CEP = "92000000";
+  TRegE& c = Favorecido(*d, "P000123", 2, 500.00, 1);
+  c.CodigoBenef = 1;
+  c.Nome = "ANA SOUZA";
+  c.NumeroAgencia = 4321;
+  c.NumeroConta = "333333";
+  c.CpfFunc = 11122233344;
+  c.Logradouro = "RUA";
+  c.Endereco = "XV DE NOVEMBRO";
+  c.NumeroEnder = "1234";
+  c.Bairro = "CENTRO";
+  c.NomeMunic = "CURITIBA";
+  c.CEP = "80020000";
+  c.SiglaEstado = "PR";
+  return d;
+}
+
+std::vector<std::string> Linhas(const std::string& bytes) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t fim = bytes.find("\r\n", i);
+    if (fim == std::string::npos) {
+      r.push_back(bytes.substr(i));
+      break;
+    }
+    r.push_back(bytes.substr(i, fim - i));
+    i = fim + 2;
+  }
+  return r;
+}
+
+std::string Campo(const std::string& linha, int de, int ate) {
+  return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
+}
+
+// Record type of every line (position 8).
+std::string Estrutura(const std::vector<std::string>& linhas) {
+  std::string s;
+  for (const std::string& l : linhas) s += l[7];
+  return s;
+}
+
+class LeiautesSantander : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modelo[] = "/tmp/santander240.XXXXXX";
+    pasta_ = ::mkdtemp(modelo);
+    pl::SetModoTeste(true);
+    pl::SetDataHoraFixa(pl::EncodeDateTime(2026, 3, 4, 10, 20, 30));
+  }
+  void TearDown() override {
+    pl::SetDataHoraFixa(0);
+    pl::RestaurarModosPadrao();
+    fs::remove_all(pasta_);
+  }
+  std::string Santander(const TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    santander_ = std::make_unique<TmoxOExportSantander>();
+    santander_->PastaArq = pasta_;
+    santander_->CodigoEmpresa = 12;
+    santander_->CodigoEstab = 1;
+    santander_->DataPgto = pl::EncodeDate(2026, 3, 5);
+    if (aviso) *aviso = &santander_->GetGerenteAviso();
+    return santander_->GravarArquivo(d);
+  }
+  int ArquivosNaPasta() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
+  }
+
+  std::string pasta_;
+  std::unique_ptr<TmoxOExportSantander> santander_;
+};
+
+void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsperado* campos,
+                    std::size_t total) {
+  EXPECT_EQ(bytes, pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/" + golden));
+  ASSERT_EQ(bytes.size() % 242, 0u);
+  for (std::size_t i = 240; i < bytes.size(); i += 242) EXPECT_EQ(bytes.substr(i, 2), "\r\n") << i;
+  const std::vector<std::string> linhas = Linhas(bytes);
+  for (std::size_t k = 0; k < total; ++k) {
+    const CampoEsperado& c = campos[k];
+    ASSERT_LT(static_cast<std::size_t>(c.Linha), linhas.size());
+    EXPECT_EQ(Campo(linhas[static_cast<std::size_t>(c.Linha)], c.De, c.Ate), pl::Utf8ToCp1252(c.Texto))
+        << "linha " << c.Linha << ", posições " << c.De << " a " << c.Ate;
+  }
+}
+
+TEST_F(LeiautesSantander, ArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosGolden(353, "12345678");
+  const std::string nome = Santander(*d);
+  EXPECT_EQ(nome, pasta_ + "/SANTANDER0012.0001");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "Santander240.golden", kCamposSantander, std::size(kCamposSantander));
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 12u);
+  // Batch totals are the sums of the cents written (100012 + 200012), not
+  // the cents of the summed amounts (300025).
+  EXPECT_EQ(Campo(l[6], 18, 41), "000004000000000000300024");
+  EXPECT_EQ(Campo(l[10], 18, 41), "000002000000000000050000");
+}
+
+TEST_F(LeiautesSantander, SemFavorecidoSoHeaderETrailerSemMensagem) {
+  auto d = Dados(8, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d, &aviso)));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 4, 8), "99999");
+  EXPECT_EQ(Campo(l[1], 18, 29), "000000000000");
+  EXPECT_TRUE(aviso->IsEmpty());
+}
+
+TEST_F(LeiautesSantander, MensagensDoArquivoGerado) {
+  for (bool automatico : {false, true}) {
+    pl::SetEhCalcAutoFolha(automatico);
+    auto d = DadosGolden(8, "1");
+    pl::TnAviso* aviso = nullptr;
+    const std::string nome = Santander(*d, &aviso);
+    const std::string texto = aviso->ParaTexto();
+    EXPECT_EQ(texto.find("Arquivo gerado com sucesso") != std::string::npos, !automatico) << texto;
+    EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+  }
+}
+
+TEST_F(LeiautesSantander, UmLotePorSequenciaDeTipoDeConta) {
+  struct Caso {
+    std::vector<int> tipos;
+    const char* estrutura;  // record types of the lines
+    std::vector<int> linhasTrailer;
+    std::vector<const char*> registros;  // records of each batch trailer
+    const char* trailerArquivo;          // batches and records, positions 18-29
+  } casos[] = {
+      {{1, 1, 2, 1}, "0133335133513359", {6, 10, 14}, {"000004", "000002", "000002"}, "000003000008"},
+      {{1, 1, 2}, "013333513359", {6, 10}, {"000004", "000002"}, "000002000006"},
+      // A payee without account type first: its batch is opened and closed too.
+      {{0, 1}, "0133513359", {4, 8}, {"000002", "000002"}, "000002000004"},
+      // Types 1, 0, 1: three batches, each closed before the next opens.
+      {{1, 0, 1}, "01335133513359", {4, 8, 12}, {"000002", "000002", "000002"}, "000003000006"},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(353, "1");
+    for (int tipo : c.tipos) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, 10);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d)));
+    SCOPED_TRACE(c.estrutura);
+    EXPECT_EQ(Estrutura(l), c.estrutura);
+    for (std::size_t k = 0; k < c.linhasTrailer.size(); ++k) {
+      const std::string& t = l[static_cast<std::size_t>(c.linhasTrailer[k])];
+      EXPECT_EQ(Campo(t, 4, 8), "000" + std::to_string(k + 1) + "5");
+      EXPECT_EQ(Campo(t, 18, 23), c.registros[k]);
+    }
+    // Every segment carries the number of the batch whose header precedes it.
+    std::string lote;
+    for (const std::string& linha : l) {
+      if (linha[7] == '1') lote = Campo(linha, 4, 7);
+      if (linha[7] == '3' || linha[7] == '5') {
+        EXPECT_EQ(Campo(linha, 4, 7), lote);
+      }
+    }
+    EXPECT_EQ(Campo(l.back(), 18, 29), c.trailerArquivo);
+  }
+}
+
+TEST_F(LeiautesSantander, BancoDigitoSequenciaETipoDeConta) {
+  struct Caso {
+    int banco;
+    const char* digito;
+    const char* nomeBanco;
+    const char* digitoEscrito;
+  } casos[] = {
+      {8, "", "SANTANDER MERIDIONAL", "0"},
+      {353, "7", "SANTANDER BRASIL", "7"},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(c.banco, "1");
+    d->DigitoConta = c.digito;
+    d->NumeroSeqArq = 42;
+    Favorecido(*d, "F000001", 2, 10);
+    Favorecido(*d, "F000002", 4, 10);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d)));
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(pl::Trim(Campo(l[0], 103, 132)), c.nomeBanco);
+    EXPECT_EQ(Campo(l[0], 70, 70), c.digitoEscrito);
+    EXPECT_EQ(Campo(l[1], 70, 70), c.digitoEscrito);
+    EXPECT_EQ(Campo(l[0], 158, 163), "000001");
+    EXPECT_EQ(Campo(l[2], 16, 17), "00");  // account type 2
+    EXPECT_EQ(Campo(l[6], 16, 17), "04");
+  }
+}
+
+TEST_F(LeiautesSantander, ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  struct Caso {
+    const char* conta;
+    int agencia;
+    double valor;
+    const char* trecho;
+  } casos[] = {
+      {"1234567890123", 1234, 10,
+       "Segmento A, posições 30 a 41 (NumeroConta), favorecido F000002: o valor "
+       "\"1234567890123\" não cabe em 12 posições."},
+      {"11111", 123456, 10,
+       "Segmento A, posições 24 a 28 (NumeroAgencia), favorecido F000002: o valor "
+       "\"123456\" não cabe em 5 posições."},
+      {"11111", 1234, -5,
+       "Segmento A, posições 120 a 134 (ValorEvento), favorecido F000002: o valor -5,00 é "
+       "negativo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.trecho);
+    auto d = Dados(353, "1");
+    Favorecido(*d, "F000001", 1, 10);
+    TRegE& r = Favorecido(*d, "F000002", 1, c.valor);
+    r.NumeroConta = c.conta;
+    r.NumeroAgencia = c.agencia;
+    const std::string anterior = pasta_ + "/SANTANDER0012.0001";
+    pl::GravarConteudoEmArquivo(anterior, "remessa anterior");
+    pl::TnAviso* aviso = nullptr;
+    try {
+      Santander(*d, &aviso);
+      ADD_FAILURE() << "aceito";
+    } catch (const pl::Exception& e) {
+      const std::string msg = e.what();
+      EXPECT_NE(msg.find(c.trecho), std::string::npos) << msg;
+      EXPECT_EQ(msg.rfind("Leiaute Santander CNAB-240", 0), 0u) << msg;
+    }
+    EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
+    EXPECT_EQ(ArquivosNaPasta(), 1);
+    EXPECT_TRUE(aviso->IsEmpty());
+  }
+}
+
+TEST(LeiautesSantanderNomes, PastaComOuSemBarraECodigosComAoMenosQuatroDigitos) {
+  for (const char* pasta : {"/tmp/remessas", "/tmp/remessas/", "\\tmp\\remessas\\"}) {
+    TmoxOExportSantander s;
+    s.PastaArq = pasta;
+    s.CodigoEmpresa = 12345;
+    s.CodigoEstab = 3;
+    EXPECT_EQ(s.NomeArquivo(), "/tmp/remessas/SANTANDER12345.0003") << pasta;
+  }
+}
+
+TEST(LeiautesSantanderRegistro, BancosOitoE353) {
+  for (int banco : {8, 353})
+    EXPECT_TRUE(dynamic_cast<TmoxOExportSantander*>(CriarExportadorSalario(banco, 1).get())) << banco;
+}
+
+}  // namespace

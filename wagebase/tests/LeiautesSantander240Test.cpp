@@ -18,6 +18,7 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
+#include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ TRegE& Favorecido(TArqSal& d, const std::string& chave, int tipoConta, double va
   r.ValorEvento = valor;
   r.CEP = "90020000";
   r.SiglaEstado = "RS";
+  r.Origem = r.Tipo == "F" ? "C" : "X";
   d.TotalLinhas = d.TotalRegE() + 2;
   d.ValorTotal += valor;
   return r;
@@ -67,6 +69,8 @@ std::unique_ptr<TArqSal> DadosGolden(int banco, const std::string& contrato) {
   auto d = Dados(banco, contrato);
   TRegE& a = Favorecido(*d, "F000123", 1, 1000.125);
   a.Nome = "JOSÉ DA SILVA";
+  a.DigitoConta = "2";
+  a.Origem = "F";
   a.Logradouro = "RUA";
   a.Endereco = "DAS PALMEIRAS";
   a.NumeroEnder = "25";
@@ -84,6 +88,7 @@ std::unique_ptr<TArqSal> DadosGolden(int banco, const std::string& contrato) {
   b.CEP = "92000000";
   TRegE& c = Favorecido(*d, "P000123", 2, 500.00, 1);
   c.CodigoBenef = 1;
+  c.DigitoConta = "9";
   c.Nome = "ANA SOUZA";
   c.NumeroAgencia = 4321;
   c.NumeroConta = "333333";
@@ -145,12 +150,23 @@ class LeiautesSantander : public ::testing::Test {
     if (aviso) *aviso = &santander_->GetGerenteAviso();
     return santander_->GravarArquivo(d);
   }
+  std::string Banespa(const TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    banespa_ = std::make_unique<TmoxOExportSantanderBanespa>();
+    banespa_->PastaArq = pasta_;
+    banespa_->CodigoEmpresa = 12;
+    banespa_->CodigoEstab = 1;
+    banespa_->NSA = 7;
+    banespa_->CodigoTipoCalc = 21;
+    if (aviso) *aviso = &banespa_->GetGerenteAviso();
+    return banespa_->GravarArquivo(d);
+  }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
 
   std::string pasta_;
   std::unique_ptr<TmoxOExportSantander> santander_;
+  std::unique_ptr<TmoxOExportSantanderBanespa> banespa_;
 };
 
 void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsperado* campos,
@@ -317,11 +333,151 @@ TEST(LeiautesSantanderNomes, PastaComOuSemBarraECodigosComAoMenosQuatroDigitos) 
     s.CodigoEstab = 3;
     EXPECT_EQ(s.NomeArquivo(), "/tmp/remessas/SANTANDER12345.0003") << pasta;
   }
+  // Banespa: the establishment in at least two digits.
+  auto d = Dados(33, "1");
+  TmoxOExportSantanderBanespa b;
+  b.PastaArq = "/tmp/remessas";
+  b.CodigoEmpresa = 12;
+  for (auto [estab, nome] : {std::pair{1, "SantanderBanespa00120104032026.txt"},
+                             std::pair{123, "SantanderBanespa001212304032026.txt"}}) {
+    b.CodigoEstab = estab;
+    EXPECT_EQ(b.NomeArquivo(*d), std::string("/tmp/remessas/") + nome);
+  }
 }
 
-TEST(LeiautesSantanderRegistro, BancosOitoE353) {
+TEST(LeiautesSantanderRegistro, BancosOito353E33) {
   for (int banco : {8, 353})
     EXPECT_TRUE(dynamic_cast<TmoxOExportSantander*>(CriarExportadorSalario(banco, 1).get())) << banco;
+  EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa*>(CriarExportadorSalario(33, 1).get()));
+}
+
+// ---------------------------------------------------------------- Banespa
+
+TEST_F(LeiautesSantander, BanespaArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosGolden(33, "12345678");
+  d->HistoricoParaCredito = true;
+  const std::string nome = Banespa(*d);
+  EXPECT_EQ(nome, pasta_ + "/SantanderBanespa00120104032026.txt");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "SantanderBanespa240.golden", kCamposSantanderBanespa,
+                 std::size(kCamposSantanderBanespa));
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 12u);
+  EXPECT_EQ(Campo(l[6], 18, 41), "000006000000000000300024");
+  EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000050000");
+}
+
+TEST_F(LeiautesSantander, BanespaSemFavorecidoSoHeaderETrailerSemMensagem) {
+  auto d = Dados(33, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Banespa(*d, &aviso)));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_TRUE(aviso->IsEmpty());
+}
+
+TEST_F(LeiautesSantander, BanespaLotePorTipoDeConta) {
+  struct Caso {
+    int tipoConta, identifServico;
+    const char* estrutura;
+    const char* servicoForma;  // batch header, positions 10-13
+    const char* camara;        // segment A, positions 16-20
+    bool nossoNumeroEmZeros;   // segment A, positions 135-154
+    const char* trailerLote;   // positions 18-23
+    const char* trailerArquivo;
+  } casos[] = {
+      {1, 12, "01333359", "3001", "00000", false, "000006", "000001000008"},
+      {2, 12, "01333359", "3005", "00000", false, "000006", "000001000008"},
+      {3, 12, "01333359", "2003", "09018", false, "000006", "000001000008"},
+      {3, 0, "01333359", "3003", "09018", false, "000006", "000001000008"},
+      {4, 12, "013359", "3001", "00000", false, "000004", "000001000006"},
+      {7, 12, "013359", "3001", "00000", true, "000004", "000001000006"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipoConta) + "/" + std::to_string(c.identifServico));
+    auto d = Dados(33, "1");
+    d->IdentifServico = c.identifServico;
+    Favorecido(*d, "F000001", c.tipoConta, 10);
+    Favorecido(*d, "F000002", c.tipoConta, 20);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Banespa(*d)));
+    EXPECT_EQ(Estrutura(l), c.estrutura);
+    EXPECT_EQ(Campo(l[1], 10, 13), c.servicoForma);
+    EXPECT_EQ(Campo(l[2], 14, 20), std::string("A0") + c.camara);
+    EXPECT_EQ(Campo(l[2], 135, 154), std::string(20, c.nossoNumeroEmZeros ? '0' : ' '));
+    EXPECT_EQ(Campo(l[l.size() - 2], 18, 41), std::string(c.trailerLote) + "000000000000003000");
+    EXPECT_EQ(Campo(l.back(), 18, 29), c.trailerArquivo);
+  }
+}
+
+TEST_F(LeiautesSantander, BanespaTodoLoteAbertoEFechado) {
+  struct Caso {
+    std::vector<int> tipos;
+    const char* estrutura;
+    const char* trailerArquivo;
+  } casos[] = {
+      // A payee without account type first: its batch (segment A only) is
+      // opened and closed too.
+      {{0, 1}, "013513359", "000002000009"},
+      {{1, 0, 1}, "0133513513359", "000003000013"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.estrutura);
+    auto d = Dados(33, "1");
+    for (int tipo : c.tipos) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, 10);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Banespa(*d)));
+    EXPECT_EQ(Estrutura(l), c.estrutura);
+    int lote = 0;
+    for (const std::string& linha : l) {
+      if (linha[7] == '1') ++lote;
+      if (linha[7] == '1' || linha[7] == '3' || linha[7] == '5') {
+        EXPECT_EQ(Campo(linha, 4, 7), "000" + std::to_string(lote));
+      }
+    }
+    EXPECT_EQ(Campo(l.back(), 18, 29), c.trailerArquivo);
+  }
+}
+
+TEST_F(LeiautesSantander, BanespaHistoricoParaCredito) {
+  TmoxOExportSantanderBanespa e;
+  struct Caso {
+    const char* origem;
+    int tipoCalc;
+    bool desejado;
+    const char* historico;
+  } casos[] = {
+      {"F", 21, false, "00000"}, {"F", 0, true, "00087"},  {"F", 21, true, "00087"}, {"C", 20, true, "02029"},
+      {"C", 23, true, "02029"},  {"C", 10, true, "02041"}, {"C", 12, true, "02041"}, {"C", 0, true, "02007"},
+      {"C", 24, true, "02007"},  {"R", 21, true, "03239"}, {"X", 21, true, "00000"}, {"", 21, true, "00000"},
+  };
+  for (const Caso& c : casos) {
+    e.CodigoTipoCalc = c.tipoCalc;
+    EXPECT_EQ(e.GetHistoricoParaCredito(c.origem, c.desejado), c.historico)
+        << c.origem << " " << c.tipoCalc << " " << c.desejado;
+  }
+  // In the file: off, every segment B carries zeros.
+  auto d = DadosGolden(33, "1");
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Banespa(*d)));
+  for (int k : {3, 5, 9}) EXPECT_EQ(Campo(l[static_cast<std::size_t>(k)], 226, 230), "00000") << k;
+}
+
+TEST_F(LeiautesSantander, BanespaValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  auto d = Dados(33, "1");
+  Favorecido(*d, "F000001", 1, 10);
+  Favorecido(*d, "F000002", 1, 10).NumeroConta = "1234567890123";
+  const std::string anterior = pasta_ + "/SantanderBanespa00120104032026.txt";
+  pl::GravarConteudoEmArquivo(anterior, "remessa anterior");
+  pl::TnAviso* aviso = nullptr;
+  try {
+    Banespa(*d, &aviso);
+    ADD_FAILURE() << "aceito";
+  } catch (const pl::Exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Leiaute Santander (Banespa) CNAB-240, Segmento A, posições 30 a 41 (NumeroConta), "
+              "favorecido F000002: o valor \"1234567890123\" não cabe em 12 posições. Arquivo não gerado.");
+  }
+  EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
+  EXPECT_EQ(ArquivosNaPasta(), 1);
+  EXPECT_TRUE(aviso->IsEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -102,6 +103,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TnMoxoExportSicoob240") return std::make_unique<TnMoxoExportSicoob240>();
   if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();
   if (classe == "TmoxOExportSantander") return std::make_unique<TmoxOExportSantander>();
+  if (classe == "TmoxOExportCecred240") return std::make_unique<TmoxOExportCecred240>();
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
   NaoDisponivel(classe.c_str());
 }

@@ -1,5 +1,5 @@
-// Santander 240-position salary credit files, against golden files written
-// from the layout tables.
+// Santander, Banespa and Cecred 240-position salary credit files, against
+// golden files written from the layout tables.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LeiautesSantander240Campos.h"
+#include "LeiautesCreditoCampos.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -17,6 +17,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 
@@ -38,6 +39,12 @@ std::unique_ptr<TArqSal> Dados(int banco, const std::string& contrato) {
   d->IdentifServico = 12;
   d->TipoInscr = 2;
   d->InscrFederal = "12345678000195";
+  d->Logradouro = "RUA DAS FLORES";
+  d->NumEnderEstab = "100";
+  d->ComplEnderEstab = "SALA 2";
+  d->NomeMunic = "SAO LEOPOLDO";
+  d->CepEnderEstab = "93010000";
+  d->SiglaEstado = "RS";
   d->TotalLinhas = 2;
   return d;
 }
@@ -58,6 +65,8 @@ TRegE& Favorecido(TArqSal& d, const std::string& chave, int tipoConta, double va
   r.CEP = "90020000";
   r.SiglaEstado = "RS";
   r.Origem = r.Tipo == "F" ? "C" : "X";
+  r.CodigoEmpresa = 12;
+  r.TipoExportacao = 1;
   d.TotalLinhas = d.TotalRegE() + 2;
   d.ValorTotal += valor;
   return r;
@@ -128,10 +137,10 @@ std::string Estrutura(const std::vector<std::string>& linhas) {
   return s;
 }
 
-class LeiautesSantander : public ::testing::Test {
+class LeiautesCredito : public ::testing::Test {
  protected:
   void SetUp() override {
-    char modelo[] = "/tmp/santander240.XXXXXX";
+    char modelo[] = "/tmp/credito240.XXXXXX";
     pasta_ = ::mkdtemp(modelo);
     pl::SetModoTeste(true);
     pl::SetDataHoraFixa(pl::EncodeDateTime(2026, 3, 4, 10, 20, 30));
@@ -160,6 +169,14 @@ class LeiautesSantander : public ::testing::Test {
     if (aviso) *aviso = &banespa_->GetGerenteAviso();
     return banespa_->GravarArquivo(d);
   }
+  std::string Cecred(TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    cecred_ = std::make_unique<TmoxOExportCecred240>();
+    cecred_->PastaArq = pasta_;
+    cecred_->CodigoEmpresa = 12;
+    cecred_->CodigoEstab = 1;
+    if (aviso) *aviso = &cecred_->GetGerenteAviso();
+    return cecred_->GravarArquivo(d);
+  }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -167,6 +184,7 @@ class LeiautesSantander : public ::testing::Test {
   std::string pasta_;
   std::unique_ptr<TmoxOExportSantander> santander_;
   std::unique_ptr<TmoxOExportSantanderBanespa> banespa_;
+  std::unique_ptr<TmoxOExportCecred240> cecred_;
 };
 
 void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsperado* campos,
@@ -183,7 +201,7 @@ void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsp
   }
 }
 
-TEST_F(LeiautesSantander, ArquivoIgualAoGoldenByteAByteECampoACampo) {
+TEST_F(LeiautesCredito, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   auto d = DadosGolden(353, "12345678");
   const std::string nome = Santander(*d);
   EXPECT_EQ(nome, pasta_ + "/SANTANDER0012.0001");
@@ -197,7 +215,7 @@ TEST_F(LeiautesSantander, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   EXPECT_EQ(Campo(l[10], 18, 41), "000002000000000000050000");
 }
 
-TEST_F(LeiautesSantander, SemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesCredito, SemFavorecidoSoHeaderETrailerSemMensagem) {
   auto d = Dados(8, "1");
   pl::TnAviso* aviso = nullptr;
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d, &aviso)));
@@ -207,7 +225,7 @@ TEST_F(LeiautesSantander, SemFavorecidoSoHeaderETrailerSemMensagem) {
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
-TEST_F(LeiautesSantander, MensagensDoArquivoGerado) {
+TEST_F(LeiautesCredito, MensagensDoArquivoGerado) {
   for (bool automatico : {false, true}) {
     pl::SetEhCalcAutoFolha(automatico);
     auto d = DadosGolden(8, "1");
@@ -219,7 +237,7 @@ TEST_F(LeiautesSantander, MensagensDoArquivoGerado) {
   }
 }
 
-TEST_F(LeiautesSantander, UmLotePorSequenciaDeTipoDeConta) {
+TEST_F(LeiautesCredito, UmLotePorSequenciaDeTipoDeConta) {
   struct Caso {
     std::vector<int> tipos;
     const char* estrutura;  // record types of the lines
@@ -257,7 +275,7 @@ TEST_F(LeiautesSantander, UmLotePorSequenciaDeTipoDeConta) {
   }
 }
 
-TEST_F(LeiautesSantander, BancoDigitoSequenciaETipoDeConta) {
+TEST_F(LeiautesCredito, BancoDigitoSequenciaETipoDeConta) {
   struct Caso {
     int banco;
     const char* digito;
@@ -284,7 +302,7 @@ TEST_F(LeiautesSantander, BancoDigitoSequenciaETipoDeConta) {
   }
 }
 
-TEST_F(LeiautesSantander, ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+TEST_F(LeiautesCredito, ValorQueNaoCabeERecusadoSemDeixarArquivo) {
   struct Caso {
     const char* conta;
     int agencia;
@@ -325,35 +343,9 @@ TEST_F(LeiautesSantander, ValorQueNaoCabeERecusadoSemDeixarArquivo) {
   }
 }
 
-TEST(LeiautesSantanderNomes, PastaComOuSemBarraECodigosComAoMenosQuatroDigitos) {
-  for (const char* pasta : {"/tmp/remessas", "/tmp/remessas/", "\\tmp\\remessas\\"}) {
-    TmoxOExportSantander s;
-    s.PastaArq = pasta;
-    s.CodigoEmpresa = 12345;
-    s.CodigoEstab = 3;
-    EXPECT_EQ(s.NomeArquivo(), "/tmp/remessas/SANTANDER12345.0003") << pasta;
-  }
-  // Banespa: the establishment in at least two digits.
-  auto d = Dados(33, "1");
-  TmoxOExportSantanderBanespa b;
-  b.PastaArq = "/tmp/remessas";
-  b.CodigoEmpresa = 12;
-  for (auto [estab, nome] : {std::pair{1, "SantanderBanespa00120104032026.txt"},
-                             std::pair{123, "SantanderBanespa001212304032026.txt"}}) {
-    b.CodigoEstab = estab;
-    EXPECT_EQ(b.NomeArquivo(*d), std::string("/tmp/remessas/") + nome);
-  }
-}
-
-TEST(LeiautesSantanderRegistro, BancosOito353E33) {
-  for (int banco : {8, 353})
-    EXPECT_TRUE(dynamic_cast<TmoxOExportSantander*>(CriarExportadorSalario(banco, 1).get())) << banco;
-  EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa*>(CriarExportadorSalario(33, 1).get()));
-}
-
 // ---------------------------------------------------------------- Banespa
 
-TEST_F(LeiautesSantander, BanespaArquivoIgualAoGoldenByteAByteECampoACampo) {
+TEST_F(LeiautesCredito, BanespaArquivoIgualAoGoldenByteAByteECampoACampo) {
   auto d = DadosGolden(33, "12345678");
   d->HistoricoParaCredito = true;
   const std::string nome = Banespa(*d);
@@ -367,7 +359,7 @@ TEST_F(LeiautesSantander, BanespaArquivoIgualAoGoldenByteAByteECampoACampo) {
   EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000050000");
 }
 
-TEST_F(LeiautesSantander, BanespaSemFavorecidoSoHeaderETrailerSemMensagem) {
+TEST_F(LeiautesCredito, BanespaSemFavorecidoSoHeaderETrailerSemMensagem) {
   auto d = Dados(33, "1");
   pl::TnAviso* aviso = nullptr;
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Banespa(*d, &aviso)));
@@ -376,7 +368,7 @@ TEST_F(LeiautesSantander, BanespaSemFavorecidoSoHeaderETrailerSemMensagem) {
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
-TEST_F(LeiautesSantander, BanespaLotePorTipoDeConta) {
+TEST_F(LeiautesCredito, BanespaLotePorTipoDeConta) {
   struct Caso {
     int tipoConta, identifServico;
     const char* estrutura;
@@ -409,7 +401,7 @@ TEST_F(LeiautesSantander, BanespaLotePorTipoDeConta) {
   }
 }
 
-TEST_F(LeiautesSantander, BanespaTodoLoteAbertoEFechado) {
+TEST_F(LeiautesCredito, BanespaTodoLoteAbertoEFechado) {
   struct Caso {
     std::vector<int> tipos;
     const char* estrutura;
@@ -437,7 +429,7 @@ TEST_F(LeiautesSantander, BanespaTodoLoteAbertoEFechado) {
   }
 }
 
-TEST_F(LeiautesSantander, BanespaHistoricoParaCredito) {
+TEST_F(LeiautesCredito, BanespaHistoricoParaCredito) {
   TmoxOExportSantanderBanespa e;
   struct Caso {
     const char* origem;
@@ -460,7 +452,7 @@ TEST_F(LeiautesSantander, BanespaHistoricoParaCredito) {
   for (int k : {3, 5, 9}) EXPECT_EQ(Campo(l[static_cast<std::size_t>(k)], 226, 230), "00000") << k;
 }
 
-TEST_F(LeiautesSantander, BanespaValorQueNaoCabeERecusadoSemDeixarArquivo) {
+TEST_F(LeiautesCredito, BanespaValorQueNaoCabeERecusadoSemDeixarArquivo) {
   auto d = Dados(33, "1");
   Favorecido(*d, "F000001", 1, 10);
   Favorecido(*d, "F000002", 1, 10).NumeroConta = "1234567890123";
@@ -478,6 +470,140 @@ TEST_F(LeiautesSantander, BanespaValorQueNaoCabeERecusadoSemDeixarArquivo) {
   EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
   EXPECT_EQ(ArquivosNaPasta(), 1);
   EXPECT_TRUE(aviso->IsEmpty());
+}
+
+// ---------------------------------------------------------------- Cecred
+
+TEST_F(LeiautesCredito, CecredArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosGolden(85, "12345678");
+  d->NomeBanco = "CECRED";
+  d->GetRegE(0).CodigoTipoCalc = 1;  // code 30
+  d->GetRegE(1).TipoExportacao = 4;  // code 30, as the first payee's
+  d->GetRegE(2).TipoExportacao = 2;  // code 53
+  const std::string nome = Cecred(*d);
+  EXPECT_EQ(nome, pasta_ + "/Cecred2400012.0001");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "Cecred240.golden", kCamposCecred, std::size(kCamposCecred));
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 12u);
+  EXPECT_EQ(Campo(l[6], 18, 41), "000006000000000000300024");
+  EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000050000");
+  // The service code is written over the payee's contract kind.
+  EXPECT_EQ(d->GetRegE(2).TipoContr, 53);
+}
+
+TEST_F(LeiautesCredito, CecredSemFavorecidoSoHeaderETrailerSemMensagem) {
+  auto d = Dados(85, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Cecred(*d, &aviso)));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  EXPECT_TRUE(aviso->IsEmpty());
+}
+
+TEST_F(LeiautesCredito, CecredCodigoDeServico) {
+  struct Caso {
+    int tipoExportacao, tipoCalc, codigo;
+  } casos[] = {{1, 1, 30},  {1, 8, 30},  {1, 7, 54},  {1, 10, 56}, {1, 12, 56},
+               {1, 20, 51}, {1, 21, 51}, {1, 23, 51}, {1, 22, 0},  {1, 60, 0},
+               {2, 7, 53},  {3, 1, 58},  {4, 60, 30}, {0, 1, 0},   {5, 1, 0}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(TmoxOExportCecred240::CodigoServico(c.tipoExportacao, c.tipoCalc), c.codigo)
+        << c.tipoExportacao << "/" << c.tipoCalc;
+}
+
+TEST_F(LeiautesCredito, CecredLotesPorEmpresaECodigoEmOrdemEstavel) {
+  // Inserted: company 2 code 30, company 1 code 53, company 1 code 30 (two
+  // payees), company 1 code 0 (calculation type 60).
+  auto d = Dados(85, "1");
+  for (int i = 1; i <= 5; ++i) {
+    TRegE& r = Favorecido(*d, "F00000" + std::to_string(i), 1, 10);
+    r.CodigoEmpresa = i == 1 ? 2 : 1;
+    r.CodigoTipoCalc = 1;
+  }
+  d->GetRegE(1).TipoExportacao = 2;
+  d->GetRegE(4).CodigoTipoCalc = 60;
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Cecred(*d)));
+  EXPECT_EQ(Estrutura(l), "01335133335133513359");
+  std::string ordem, servicos;
+  for (const std::string& linha : l) {
+    if (linha[7] == '1') servicos += Campo(linha, 10, 11) + " ";
+    if (linha[7] == '3' && linha[13] == 'A') ordem += Campo(linha, 74, 80) + " ";
+  }
+  EXPECT_EQ(servicos, "00 30 53 30 ");
+  EXPECT_EQ(ordem, "F000005 F000003 F000004 F000002 F000001 ");
+  EXPECT_EQ(Campo(l.back(), 18, 29), "000004000020");
+}
+
+TEST_F(LeiautesCredito, CecredTipoDeContaAlternadoAbreLotes) {
+  auto d = Dados(85, "1");
+  for (int tipo : {1, 2, 1}) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, 10);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Cecred(*d)));
+  EXPECT_EQ(Estrutura(l), "01335133513359");
+}
+
+TEST_F(LeiautesCredito, CecredFinalidadeDoc) {
+  struct Caso {
+    int banco, tipoConta;
+    const char* finalidade;
+  } casos[] = {{1, 2, "11"}, {1, 1, "06"}, {1, 3, "06"}, {85, 2, "  "}, {85, 1, "  "}};
+  for (const Caso& c : casos) {
+    auto d = Dados(85, "1");
+    Favorecido(*d, "F000001", c.tipoConta, 10, c.banco);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Cecred(*d)));
+    EXPECT_EQ(Campo(l[2], 218, 226), std::string(c.finalidade) + "0000412") << c.banco << "/" << c.tipoConta;
+  }
+}
+
+TEST_F(LeiautesCredito, CecredValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  auto d = Dados(85, "1");
+  Favorecido(*d, "F000001", 1, 10);
+  Favorecido(*d, "F000002", 1, 10).NumeroAgencia = 123456;
+  const std::string anterior = pasta_ + "/Cecred2400012.0001";
+  pl::GravarConteudoEmArquivo(anterior, "remessa anterior");
+  pl::TnAviso* aviso = nullptr;
+  try {
+    Cecred(*d, &aviso);
+    ADD_FAILURE() << "aceito";
+  } catch (const pl::Exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Leiaute Cecred CNAB-240, Segmento A, posições 24 a 28 (NumeroAgencia), favorecido F000002: o "
+              "valor \"123456\" não cabe em 5 posições. Arquivo não gerado.");
+  }
+  EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
+  EXPECT_EQ(ArquivosNaPasta(), 1);
+  EXPECT_TRUE(aviso->IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeiautesCreditoNomes, PastaComOuSemBarraECodigosComAoMenosQuatroDigitos) {
+  for (const char* pasta : {"/tmp/remessas", "/tmp/remessas/", "\\tmp\\remessas\\"}) {
+    TmoxOExportSantander s;
+    s.PastaArq = pasta;
+    s.CodigoEmpresa = 12345;
+    s.CodigoEstab = 3;
+    EXPECT_EQ(s.NomeArquivo(), "/tmp/remessas/SANTANDER12345.0003") << pasta;
+  }
+  // Banespa: the establishment in at least two digits.
+  auto d = Dados(33, "1");
+  TmoxOExportSantanderBanespa b;
+  b.PastaArq = "/tmp/remessas";
+  b.CodigoEmpresa = 12;
+  for (auto [estab, nome] : {std::pair{1, "SantanderBanespa00120104032026.txt"},
+                             std::pair{123, "SantanderBanespa001212304032026.txt"}}) {
+    b.CodigoEstab = estab;
+    EXPECT_EQ(b.NomeArquivo(*d), std::string("/tmp/remessas/") + nome);
+  }
+}
+
+TEST(LeiautesCreditoRegistro, BancosOito353E33) {
+  for (int banco : {8, 353})
+    EXPECT_TRUE(dynamic_cast<TmoxOExportSantander*>(CriarExportadorSalario(banco, 1).get())) << banco;
+  EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa*>(CriarExportadorSalario(33, 1).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportCecred240*>(CriarExportadorSalario(85, 1).get()));
 }
 
 }  // namespace

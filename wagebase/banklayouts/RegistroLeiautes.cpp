@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
+#include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
@@ -103,6 +104,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TnMoxoExportSicoob240") return std::make_unique<TnMoxoExportSicoob240>();
   if (classe == "TmoxOExportCEF240") return std::make_unique<TmoxOExportCEF240>();
   if (classe == "TmoxOExportSantander") return std::make_unique<TmoxOExportSantander>();
+  if (classe == "TmoxOExportCEF") return std::make_unique<TmoxOExportCEF>();
   if (classe == "TmoxOExportCecred240") return std::make_unique<TmoxOExportCecred240>();
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
   NaoDisponivel(classe.c_str());

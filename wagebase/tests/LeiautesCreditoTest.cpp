@@ -1,5 +1,5 @@
-// Santander, Banespa and Cecred 240-position salary credit files, against
-// golden files written from the layout tables.
+// Santander, Banespa and Cecred 240-position and Caixa 150-position salary
+// credit files, against golden files written from the layout tables.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
@@ -177,6 +178,14 @@ class LeiautesCredito : public ::testing::Test {
     if (aviso) *aviso = &cecred_->GetGerenteAviso();
     return cecred_->GravarArquivo(d);
   }
+  std::string Cef(const TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    cef_ = std::make_unique<TmoxOExportCEF>();
+    cef_->PastaArq = pasta_;
+    cef_->CodigoEmpresa = 12;
+    cef_->CodigoEstab = 1;
+    if (aviso) *aviso = &cef_->GetGerenteAviso();
+    return cef_->GravarArquivo(d);
+  }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -185,13 +194,15 @@ class LeiautesCredito : public ::testing::Test {
   std::unique_ptr<TmoxOExportSantander> santander_;
   std::unique_ptr<TmoxOExportSantanderBanespa> banespa_;
   std::unique_ptr<TmoxOExportCecred240> cecred_;
+  std::unique_ptr<TmoxOExportCEF> cef_;
 };
 
 void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsperado* campos,
-                    std::size_t total) {
+                    std::size_t total, std::size_t tamanho = 240) {
   EXPECT_EQ(bytes, pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/" + golden));
-  ASSERT_EQ(bytes.size() % 242, 0u);
-  for (std::size_t i = 240; i < bytes.size(); i += 242) EXPECT_EQ(bytes.substr(i, 2), "\r\n") << i;
+  ASSERT_EQ(bytes.size() % (tamanho + 2), 0u);
+  for (std::size_t i = tamanho; i < bytes.size(); i += tamanho + 2)
+    EXPECT_EQ(bytes.substr(i, 2), "\r\n") << i;
   const std::vector<std::string> linhas = Linhas(bytes);
   for (std::size_t k = 0; k < total; ++k) {
     const CampoEsperado& c = campos[k];
@@ -575,6 +586,143 @@ TEST_F(LeiautesCredito, CecredValorQueNaoCabeERecusadoSemDeixarArquivo) {
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
+// ---------------------------------------------------------------- Caixa 150
+
+std::unique_ptr<TArqSal> DadosCef150(const std::string& contrato, const std::string& razao) {
+  auto d = DadosGolden(104, contrato);
+  d->Razao = razao;
+  d->TipoConta = 1;
+  d->DescrTipoServ = "CREDITO SALARIO";
+  return d;
+}
+
+TEST_F(LeiautesCredito, Cef150ArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosCef150("123456789012", "05 SIDEC");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Cef(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/CEF0012.rem");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "CEF150.golden", kCamposCEF150, std::size(kCamposCEF150), 150);
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 5u);
+  // Sequences 000000, 000001 to 000003, 000004; five records.
+  std::string sequencias;
+  for (const std::string& linha : l) sequencias += Campo(linha, 144, 149) + " ";
+  EXPECT_EQ(sequencias, "000000 000001 000002 000003 000004 ");
+  // The sum of the cents written (100012 + 200012 + 50000), not the cents of
+  // the summed amounts (350025).
+  EXPECT_EQ(Campo(l[4], 1, 24), "Z00000500000000000350024");
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito, Cef150VersaoPelaRazao) {
+  struct Caso {
+    const char* razao;
+    const char* versao;        // record A, 80-81
+    const char* contaEmpresa;  // record A, 103-113 (company account type 2)
+    const char* contaTipo3;    // record E, 31-44, account type 3
+    const char* contaTipo4;    // record E, 31-44, account type 4
+  } casos[] = {
+      {"04 SIDEC", "04", "00300098765", "000000111112  ", "037000222229  "},
+      {"04 NSGD", "04", "00000098765", "000000111112  ", "000000222229  "},
+      {"05 SIDEC", "05", "003 0098765", "000  000111112", "037  000222229"},
+      {"05 NSGD", "05", "00000098765", "00000000111112", "00000000222229"},
+      {"05 sidec", "04", "00000098765", "000000111112  ", "037000222229  "},
+      {"", "04", "00000098765", "000000111112  ", "037000222229  "},
+      {"04  SIDEC", "04", "00000098765", "000000111112  ", "037000222229  "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("\"") + c.razao + "\"");
+    auto d = Dados(104, "123456789012");
+    d->Razao = c.razao;
+    d->TipoConta = 2;
+    Favorecido(*d, "F000001", 3, 10).DigitoConta = "2";
+    TRegE& r = Favorecido(*d, "F000002", 4, 10);
+    r.NumeroConta = "22222";
+    r.DigitoConta = "9";
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Cef(*d)));
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(Campo(l[0], 80, 81), c.versao);
+    EXPECT_EQ(Campo(l[0], 103, 113), c.contaEmpresa);
+    EXPECT_EQ(Campo(l[1], 31, 44), c.contaTipo3);
+    EXPECT_EQ(Campo(l[2], 31, 44), c.contaTipo4);
+    EXPECT_EQ(cef_->FCodigoOper, "037");
+  }
+  EXPECT_EQ(TmoxOExportCEF::CodigoOper(1) + TmoxOExportCEF::CodigoOper(2) + TmoxOExportCEF::CodigoOper(5) +
+                TmoxOExportCEF::CodigoOper(0),
+            "001013023000");
+}
+
+TEST_F(LeiautesCredito, Cef150ConvenioSemDozeCaracteres) {
+  for (const char* contrato : {"12345678901", "1234567890123"}) {
+    SCOPED_TRACE(contrato);
+    auto d = DadosCef150(contrato, "04 SIDEC");
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Cef(*d)));
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(Campo(l[0], 3, 22), pl::PreencherDireita(contrato, 20));
+    EXPECT_EQ(Campo(l[0], 99, 150), std::string(52, ' '));
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(Campo(l[static_cast<std::size_t>(k)], 130, 150), std::string(20, ' ') + "2");
+    EXPECT_EQ(Campo(l[4], 1, 41), "Z000005" + std::string(17, '0') + "00000000000350024");
+    EXPECT_EQ(Campo(l[4], 42, 150), std::string(109, ' '));
+  }
+}
+
+TEST_F(LeiautesCredito, Cef150SemFavorecidoAvisaMesmoAssim) {
+  auto d = Dados(104, "123456789012");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Cef(*d, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 1, 24), "Z000002" + std::string(17, '0'));
+  EXPECT_EQ(Campo(l[1], 144, 149), "000001");
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+}
+
+TEST_F(LeiautesCredito, Cef150ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  struct Caso {
+    const char* razao;
+    const char* conta;
+    int agencia;
+    const char* trecho;
+  } casos[] = {
+      {"05 NSGD", "12345678901234", 1234,
+       "Registro E, posições 31 a 44 (ContaFavorecido), favorecido F000002: o valor \"123456789012342\" "
+       "não cabe em 14 posições."},
+      {"04 SIDEC", "123456789", 1234,
+       "Registro E, posições 31 a 44 (ContaFavorecido), favorecido F000002: o valor \"0001234567892  \" "},
+      {"04 SIDEC", "11111", 12345,
+       "Registro E, posições 27 a 30 (NumeroAgencia), favorecido F000002: o valor \"12345\" não cabe em 4 "
+       "posições."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.trecho);
+    auto d = Dados(104, "123456789012");
+    d->Razao = c.razao;
+    Favorecido(*d, "F000001", 1, 10);
+    TRegE& r = Favorecido(*d, "F000002", 3, 10);
+    r.NumeroConta = c.conta;
+    r.DigitoConta = "2";
+    r.NumeroAgencia = c.agencia;
+    const std::string anterior = pasta_ + "/CEF0012.rem";
+    pl::GravarConteudoEmArquivo(anterior, "remessa anterior");
+    pl::TnAviso* aviso = nullptr;
+    try {
+      Cef(*d, &aviso);
+      ADD_FAILURE() << "aceito";
+    } catch (const pl::Exception& e) {
+      const std::string msg = e.what();
+      EXPECT_NE(msg.find(c.trecho), std::string::npos) << msg;
+      EXPECT_EQ(msg.rfind("Leiaute CEF 150 posições", 0), 0u) << msg;
+    }
+    EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
+    EXPECT_EQ(ArquivosNaPasta(), 1);
+    EXPECT_TRUE(aviso->IsEmpty());
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -604,6 +752,11 @@ TEST(LeiautesCreditoRegistro, BancosOito353E33) {
     EXPECT_TRUE(dynamic_cast<TmoxOExportSantander*>(CriarExportadorSalario(banco, 1).get())) << banco;
   EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa*>(CriarExportadorSalario(33, 1).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportCecred240*>(CriarExportadorSalario(85, 1).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportCEF*>(CriarExportadorSalario(104, 1).get()));
+  TmoxOExportCEF c;
+  c.PastaArq = "/tmp/remessas/";
+  c.CodigoEmpresa = 12345;
+  EXPECT_EQ(c.NomeArquivo(), "/tmp/remessas/CEF12345.rem");
 }
 
 }  // namespace

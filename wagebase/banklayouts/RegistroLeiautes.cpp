@@ -8,8 +8,12 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
+#include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/banklayouts/nmoxOExportSantander.h"
+#include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
@@ -113,5 +117,9 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportItau") return std::make_unique<TmoxOExportItau>();
   if (classe == "TmoxOExportSantander400") return std::make_unique<TmoxOExportSantander400>();
   if (classe == "TmoxOExportSantanderBanespa200") return std::make_unique<TmoxOExportSantanderBanespa200>();
+  if (classe == "TmoxOExportSantander") return std::make_unique<TmoxOExportSantander>();
+  if (classe == "TmoxOExportCEF") return std::make_unique<TmoxOExportCEF>();
+  if (classe == "TmoxOExportCecred240") return std::make_unique<TmoxOExportCecred240>();
+  if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
   NaoDisponivel(classe.c_str());
 }

@@ -1,0 +1,340 @@
+#include "wagebase/banklayouts/nmoxOExportCecred240.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "Cecred CNAB-240";
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Texto, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Texto, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Texto, "NomeBanco"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 166, K::Literal, "VersaoLeiaute", "088"},
+       {167, 171, K::Literal, "Densidade", "00000"},
+       {172, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 9, K::Literal, "TipoRegistroOperacao", "1C"},
+       {10, 11, K::Numero, "CodigoServico"},
+       {12, 13, K::Literal, "FormaLancamento", "30"},
+       {14, 16, K::Literal, "VersaoLote", "045"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Texto, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Texto, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 142, K::Brancos, "Brancos"},
+       {143, 172, K::Texto, "Logradouro"},
+       {173, 177, K::Texto, "NumEnderEstab", {}, '0', true},
+       {178, 192, K::Texto, "ComplEnderEstab"},
+       {193, 212, K::Texto, "NomeMunic"},
+       {213, 220, K::Numero, "CepEnderEstab"},
+       {221, 222, K::Codigo, "SiglaEstado"},
+       {223, 224, K::Literal, "Indicativo", "01"},
+       {225, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 20, K::Literal, "SegmentoMovimentoCamara", "A000000"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Texto, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 43, K::Texto, "DigitoConta"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Codigo, "ChaveFavorecido"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "BRL"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Brancos, "NossoNumero"},
+       {155, 177, K::Zeros, "DataValorReal"},
+       {178, 217, K::Brancos, "Brancos"},
+       {218, 219, K::Codigo, "FinalidadeDoc"},
+       {220, 224, K::Literal, "FinalidadeTed", "00004"},
+       {225, 226, K::Numero, "IdentifServico"},
+       {227, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 62, K::Texto, "Endereco"},
+       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
+       {68, 82, K::Texto, "ComplEnder"},
+       {83, 97, K::Texto, "Bairro"},
+       {98, 117, K::Texto, "NomeMunic"},
+       {118, 125, K::Numero, "CEP"},
+       {126, 127, K::Codigo, "SiglaEstado"},
+       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
+       {136, 150, K::Valor, "ValorEvento"},
+       {151, 210, K::Zeros, "Zeros"},
+       {211, 225, K::Brancos, "Brancos"},
+       {226, 240, K::Zeros, "Zeros"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Numero, "SomaValores"},
+       {42, 59, K::Zeros, "SomaMoeda"},
+       {60, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 35, K::Literal, "QtdContas", "000000"},
+       {36, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+// The first character of a text, or a blank.
+std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+
+std::string FinalidadeDoc(const TRegE& r, int bancoArquivo) {
+  if (r.CodigoBanco == bancoArquivo) return "  ";
+  return r.TipoConta == 2 ? "11" : "06";
+}
+
+}  // namespace
+
+int TmoxOExportCecred240::CodigoServico(int tipoExportacao, int codigoTipoCalc) {
+  switch (tipoExportacao) {
+    case 1:
+      switch (codigoTipoCalc) {
+        case 1:
+        case 8:
+          return 30;
+        case 7:
+          return 54;
+        case 10:
+        case 12:
+          return 56;
+        case 20:
+        case 21:
+        case 23:
+          return 51;
+        default:
+          return 0;
+      }
+    case 2:
+      return 53;
+    case 3:
+      return 58;
+    case 4:
+      return 30;
+    default:
+      return 0;
+  }
+}
+
+std::string TmoxOExportCecred240::NomeArquivo() const {
+  return CaminhoArquivoLeiaute(PastaArq,
+                               "Cecred240" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
+}
+
+void TmoxOExportCecred240::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TmoxOExportCecred240::GravarArquivo(TArqSal& dados) {
+  // Service codes over TipoContr, then the payees by company and code; a
+  // stable order, so that the same data always gives the same file.
+  std::vector<int> ordem(static_cast<std::size_t>(dados.TotalRegE()));
+  std::iota(ordem.begin(), ordem.end(), 0);
+  for (int i : ordem) {
+    TRegE& r = dados.GetRegE(i);
+    r.TipoContr = CodigoServico(r.TipoExportacao, r.CodigoTipoCalc);
+  }
+  std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+    const TRegE& x = dados.GetRegE(a);
+    const TRegE& y = dados.GetRegE(b);
+    if (x.CodigoEmpresa != y.CodigoEmpresa) return x.CodigoEmpresa < y.CodigoEmpresa;
+    return x.TipoContr < y.TipoContr;
+  });
+
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  const std::string digitoAgencia = Primeiro(dados.DigitoAgencia);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("TipoInscricao", dados.TipoInscr)
+        .Num("NumeroInscricao", dados.InscrFederal)
+        .Txt("NumeroContrato", dados.NumeroContrato)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Txt("DigitoAgencia", digitoAgencia)
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", dados.DigitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Txt("NomeBanco", dados.NomeBanco)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", ModoTeste() ? EncodeTime(1, 1, 1) : HoraAtual())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq);
+    arq.Gravar(l);
+  }
+
+  bool loteAberto = false;
+  int tipoContaLote = 0, servicoLote = 0, lote = 0, lotes = 0, registrosLote = 0, favorecidos = 0;
+  auto fecharLote = [&] {
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", registrosLote + 2)
+        .Num("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+    registrosLote = 0;
+  };
+
+  for (int i : ordem) {
+    const TRegE& r = dados.GetRegE(i);
+    arq.SetFavorecido(r.ChaveFavorecido);
+    if (!loteAberto || r.TipoConta != tipoContaLote || r.TipoContr != servicoLote) {
+      if (loteAberto) fecharLote();
+      arq.SetFavorecido(r.ChaveFavorecido);
+      loteAberto = true;
+      tipoContaLote = r.TipoConta;
+      servicoLote = r.TipoContr;
+      ++lotes;
+      ++lote;
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("CodigoServico", r.TipoContr)
+          .Num("TipoInscricao", dados.TipoInscr)
+          .Num("NumeroInscricao", dados.InscrFederal)
+          .Txt("NumeroContrato", dados.NumeroContrato)
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Txt("DigitoAgencia", digitoAgencia)
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", dados.DigitoConta)
+          .Txt("NomeEmpresa", dados.NomeEmpresa)
+          .Txt("Logradouro", dados.Logradouro)
+          .Txt("NumEnderEstab", dados.NumEnderEstab)
+          .Txt("ComplEnderEstab", dados.ComplEnderEstab)
+          .Txt("NomeMunic", dados.NomeMunic)
+          .Num("CepEnderEstab", dados.CepEnderEstab)
+          .Txt("SiglaEstado", dados.SiglaEstado);
+      arq.Gravar(l);
+    }
+    {
+      ++registrosLote;
+      auto l = arq.Linha(SegmentoA());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Num("BancoFavorecido", r.CodigoBanco)
+          .Num("NumeroAgencia", r.NumeroAgencia)
+          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Num("NumeroConta", r.NumeroConta)
+          .Txt("DigitoConta", r.DigitoConta)
+          .Txt("Nome", r.Nome)
+          .Txt("ChaveFavorecido", r.ChaveFavorecido)
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento)
+          .Txt("FinalidadeDoc", FinalidadeDoc(r, dados.CodigoBanco))
+          .Num("IdentifServico", dados.IdentifServico);
+      arq.Gravar(l);
+    }
+    {
+      ++registrosLote;
+      ++favorecidos;
+      auto l = arq.Linha(SegmentoB());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Num("CpfFunc", r.CpfFunc)
+          .Txt("Endereco", r.Logradouro + " " + r.Endereco)
+          .Txt("NumeroEnder", r.NumeroEnder)
+          .Txt("ComplEnder", r.ComplEnder)
+          .Txt("Bairro", r.Bairro)
+          .Txt("NomeMunic", r.NomeMunic)
+          .Num("CEP", r.CEP)
+          .Txt("SiglaEstado", r.SiglaEstado)
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento);
+      arq.Gravar(l);
+    }
+  }
+  if (loteAberto) fecharLote();
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("QtdLotes", lotes)
+        .Num("QtdRegistros", dados.TotalLinhas + favorecidos + 2 * lotes);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  return arq.Caminho();
+}

@@ -1,0 +1,300 @@
+#include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "Santander (Banespa) CNAB-240";
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Texto, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Brancos, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Literal, "NomeBanco", "Banco Santander"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 171, K::Literal, "VersaoDensidade", "06000000"},
+       {172, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 9, K::Literal, "TipoRegistroOperacao", "1C"},
+       {10, 11, K::Codigo, "TipoServico"},
+       {12, 13, K::Codigo, "FormaLancamento"},
+       {14, 16, K::Literal, "VersaoLote", "031"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Texto, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Brancos, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 172, K::Brancos, "Brancos"},
+       {173, 177, K::Zeros, "Zeros"},
+       {178, 212, K::Brancos, "Brancos"},
+       {213, 220, K::Zeros, "Zeros"},
+       {221, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 15, K::Literal, "Segmento", "A0"},
+       {16, 20, K::Codigo, "CodigoCamara"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Brancos, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 42, K::Texto, "DigitoConta"},
+       {43, 43, K::Brancos, "Brancos"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Codigo, "ChaveFavorecido"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "BRL"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Codigo, "NossoNumero"},
+       {155, 162, K::Data, "DataReal", "ddmmyyyy"},
+       {163, 177, K::Valor, "ValorReal"},
+       {178, 219, K::Zeros, "Zeros"},
+       {220, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 62, K::Texto, "Endereco"},
+       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
+       {68, 82, K::Texto, "ComplEnder"},
+       {83, 97, K::Texto, "Bairro"},
+       {98, 117, K::Texto, "NomeMunic"},
+       {118, 125, K::Numero, "CEP"},
+       {126, 127, K::Codigo, "SiglaEstado"},
+       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
+       {136, 150, K::Valor, "ValorEvento"},
+       {151, 214, K::Zeros, "Zeros"},
+       {215, 225, K::Brancos, "Brancos"},
+       {226, 230, K::Codigo, "Historico"},
+       {231, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Numero, "SomaValores"},
+       {42, 65, K::Zeros, "Zeros"},
+       {66, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+// The first character of a text, or a blank.
+std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+
+std::string FormaDoLote(int tipoConta) {
+  if (tipoConta == 2) return "05";
+  if (tipoConta == 3) return "03";
+  return "01";
+}
+
+}  // namespace
+
+std::string TmoxOExportSantanderBanespa::GetHistoricoParaCredito(std::string_view origem,
+                                                                 bool historicoDesejado) const {
+  if (!historicoDesejado) return "00000";
+  if (origem == "F") return "00087";
+  if (origem == "C") {
+    if (CodigoTipoCalc >= 20 && CodigoTipoCalc <= 23) return "02029";
+    if (CodigoTipoCalc == 10 || CodigoTipoCalc == 12) return "02041";
+    return "02007";
+  }
+  if (origem == "R") return "03239";
+  return "00000";
+}
+
+std::string TmoxOExportSantanderBanespa::NomeArquivo(const TArqSal& dados) const {
+  return CaminhoArquivoLeiaute(PastaArq, "SantanderBanespa" + ComDigitos(CodigoEmpresa, 4) +
+                                             ComDigitos(CodigoEstab, 2) +
+                                             FormatDateTime("ddmmyyyy", dados.DataGerac) + ".txt");
+}
+
+void TmoxOExportSantanderBanespa::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  const std::string digitoConta = Primeiro(dados.DigitoConta);
+
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("TipoInscricao", dados.TipoInscr)
+        .Num("NumeroInscricao", dados.InscrFederal)
+        .Txt("NumeroContrato", dados.NumeroContrato)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", digitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", HoraAtual())
+        .Num("NumeroSeqArq", PegarNSA());
+    arq.Gravar(l);
+  }
+
+  // Whether a batch is open is kept apart from its account type: a payee
+  // without account type still opens (and later closes) a batch of its own.
+  bool loteAberto = false;
+  int tipoContaLote = 0, lote = 0, lotes = 0, registrosLote = 0, segmentosB = 0;
+  auto fecharLote = [&] {
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", registrosLote + 2)
+        .Num("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+    registrosLote = 0;
+  };
+
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    arq.SetFavorecido(r.ChaveFavorecido);
+    if (!loteAberto || r.TipoConta != tipoContaLote) {
+      if (loteAberto) fecharLote();
+      arq.SetFavorecido(r.ChaveFavorecido);
+      loteAberto = true;
+      tipoContaLote = r.TipoConta;
+      ++lotes;
+      ++lote;
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Txt("TipoServico", dados.IdentifServico > 0 && r.TipoConta == 3 ? "20" : "30")
+          .Txt("FormaLancamento", FormaDoLote(tipoContaLote))
+          .Num("TipoInscricao", dados.TipoInscr)
+          .Num("NumeroInscricao", dados.InscrFederal)
+          .Txt("NumeroContrato", dados.NumeroContrato)
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", digitoConta)
+          .Txt("NomeEmpresa", dados.NomeEmpresa);
+      arq.Gravar(l);
+    }
+    {
+      ++registrosLote;
+      auto l = arq.Linha(SegmentoA());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Txt("CodigoCamara", tipoContaLote == 3 ? "09018" : "00000")
+          .Num("BancoFavorecido", r.CodigoBanco)
+          .Num("NumeroAgencia", r.NumeroAgencia)
+          .Num("NumeroConta", r.NumeroConta)
+          .Txt("DigitoConta", Primeiro(r.DigitoConta))
+          .Txt("Nome", r.Nome)
+          .Txt("ChaveFavorecido", r.ChaveFavorecido)
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento)
+          .Txt("NossoNumero",
+               tipoContaLote >= 1 && tipoContaLote <= 6 ? std::string(20, ' ') : std::string(20, '0'))
+          .Data("DataReal", r.DataPgto)
+          .Valor("ValorReal", r.ValorEvento);
+      arq.Gravar(l);
+    }
+    if (tipoContaLote >= 1 && tipoContaLote <= 3) {
+      ++registrosLote;
+      ++segmentosB;
+      auto l = arq.Linha(SegmentoB());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Num("CpfFunc", r.CpfFunc)
+          .Txt("Endereco", r.Logradouro + " " + r.Endereco)
+          .Txt("NumeroEnder", r.NumeroEnder)
+          .Txt("ComplEnder", r.ComplEnder)
+          .Txt("Bairro", r.Bairro)
+          .Txt("NomeMunic", r.NomeMunic)
+          .Num("CEP", r.CEP)
+          .Txt("SiglaEstado", r.SiglaEstado)
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento)
+          .Txt("Historico", GetHistoricoParaCredito(r.Origem, dados.HistoricoParaCredito));
+      arq.Gravar(l);
+    }
+  }
+  if (loteAberto) fecharLote();
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("QtdLotes", lotes)
+        .Num("QtdRegistros", dados.TotalLinhas + segmentosB + 2 * lotes);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  return arq.Caminho();
+}

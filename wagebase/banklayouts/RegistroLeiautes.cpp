@@ -12,6 +12,7 @@
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -121,5 +122,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportCEF") return std::make_unique<TmoxOExportCEF>();
   if (classe == "TmoxOExportCecred240") return std::make_unique<TmoxOExportCecred240>();
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
+  if (classe == "TmoxOExportMercantil240_U") return std::make_unique<TmoxOExportMercantil240_U>();
   NaoDisponivel(classe.c_str());
 }

@@ -1,0 +1,276 @@
+// Mercantil do Brasil, HSBC, Sudameris, Besc 240 and Unibanco 320-position
+// salary credit files, against golden files written from the layout tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LeiautesCredito6Campos.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportMercantil240.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<TArqSal> Dados(int banco, const std::string& contrato) {
+  auto d = std::make_unique<TArqSal>();
+  d->CodigoBanco = banco;
+  d->NumeroContrato = contrato;
+  d->NomeEmpresa = "EMPRESA DEMONSTRACAO LTDA";
+  d->AgenciaEmpresa = 1234;
+  d->DigitoAgencia = "5";
+  d->CodigoConta = "98765";
+  d->DigitoConta = "0";
+  d->DataGerac = pl::EncodeDate(2026, 3, 4);
+  d->NumeroSeqArq = 7;
+  d->TipoInscr = 2;
+  d->InscrFederal = "12345678000195";
+  d->Logradouro = "RUA DAS FLORES";
+  d->NumEnderEstab = "100";
+  d->ComplEnderEstab = "SALA 2";
+  d->NomeMunic = "SAO LEOPOLDO";
+  d->CepEnderEstab = "93010000";
+  d->SiglaEstado = "RS";
+  d->TotalLinhas = 2;
+  return d;
+}
+
+TRegE& Favorecido(TArqSal& d, const std::string& chave, int tipoConta, double valor, int banco = 0) {
+  TRegE& r = d.GetRegE(d.AddRegE());
+  r.ChaveFavorecido = chave;
+  r.Tipo = chave.substr(0, 1);
+  r.Codigo = std::stoi(chave.substr(1));
+  r.CodigoBanco = banco ? banco : d.CodigoBanco;
+  r.NumeroAgencia = 1234;
+  r.NumeroConta = "11111";
+  r.TipoConta = tipoConta;
+  r.Nome = "FAVORECIDO " + chave;
+  r.CpfFunc = 12345678909;
+  r.DataPgto = pl::EncodeDate(2026, 3, 5);
+  r.ValorEvento = valor;
+  r.CEP = "90020000";
+  r.SiglaEstado = "RS";
+  r.CodigoEmpresa = 12;
+  d.TotalLinhas = d.TotalRegE() + 2;
+  d.ValorTotal += valor;
+  return r;
+}
+
+// Two employees in a checking-account batch (an accented name, amounts with
+// a third decimal) and a beneficiary of another bank, account type 2.
+std::unique_ptr<TArqSal> DadosGolden(int banco, const std::string& contrato) {
+  auto d = Dados(banco, contrato);
+  TRegE& a = Favorecido(*d, "F000123", 1, 1000.125);
+  a.Nome = "JOSÉ DA SILVA";
+  a.DigitoAgencia = "7";
+  a.DigitoConta = "2";
+  a.Logradouro = "RUA";
+  a.Endereco = "DAS PALMEIRAS";
+  a.NumeroEnder = "25";
+  a.ComplEnder = "APTO 3";
+  a.Bairro = "CENTRO";
+  a.NomeMunic = "PORTO ALEGRE";
+  TRegE& b = Favorecido(*d, "F000456", 1, 2000.125);
+  b.Nome = "MARIA OLIVEIRA";
+  b.NumeroConta = "22222";
+  b.CpfFunc = 98765432100;
+  b.Logradouro = "AV";
+  b.Endereco = "BRASIL";
+  b.NumeroEnder = "S/N";
+  b.NomeMunic = "CANOAS";
+  b.CEP = "92000000";
+  TRegE& c = Favorecido(*d, "P000123", 2, 500.00, 1);
+  c.DigitoConta = "9";
+  c.Nome = "ANA SOUZA";
+  c.NumeroAgencia = 4321;
+  c.NumeroConta = "333333";
+  c.CpfFunc = 11122233344;
+  c.Logradouro = "RUA";
+  c.Endereco = "XV DE NOVEMBRO";
+  c.NumeroEnder = "1234";
+  c.Bairro = "CENTRO";
+  c.NomeMunic = "CURITIBA";
+  c.CEP = "80020000";
+  c.SiglaEstado = "PR";
+  return d;
+}
+
+std::vector<std::string> Linhas(const std::string& bytes) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t fim = bytes.find("\r\n", i);
+    if (fim == std::string::npos) {
+      r.push_back(bytes.substr(i));
+      break;
+    }
+    r.push_back(bytes.substr(i, fim - i));
+    i = fim + 2;
+  }
+  return r;
+}
+
+std::string Campo(const std::string& linha, int de, int ate) {
+  return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
+}
+
+// Record type of every line (position 8).
+std::string Estrutura(const std::vector<std::string>& linhas) {
+  std::string s;
+  for (const std::string& l : linhas) s += l[7];
+  return s;
+}
+
+void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsperado* campos,
+                    std::size_t total, std::size_t tamanho = 240) {
+  EXPECT_EQ(bytes, pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/" + golden));
+  ASSERT_EQ(bytes.size() % (tamanho + 2), 0u);
+  for (std::size_t i = tamanho; i < bytes.size(); i += tamanho + 2)
+    EXPECT_EQ(bytes.substr(i, 2), "\r\n") << i;
+  const std::vector<std::string> linhas = Linhas(bytes);
+  for (std::size_t k = 0; k < total; ++k) {
+    const CampoEsperado& c = campos[k];
+    ASSERT_LT(static_cast<std::size_t>(c.Linha), linhas.size());
+    EXPECT_EQ(Campo(linhas[static_cast<std::size_t>(c.Linha)], c.De, c.Ate), pl::Utf8ToCp1252(c.Texto))
+        << "linha " << c.Linha << ", posições " << c.De << " a " << c.Ate;
+  }
+}
+
+class LeiautesCredito6 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modelo[] = "/tmp/credito6.XXXXXX";
+    pasta_ = ::mkdtemp(modelo);
+    pl::SetModoTeste(true);
+    pl::SetDataHoraFixa(pl::EncodeDateTime(2026, 3, 4, 10, 20, 30));
+  }
+  void TearDown() override {
+    pl::SetDataHoraFixa(0);
+    pl::RestaurarModosPadrao();
+    fs::remove_all(pasta_);
+  }
+  // Runs an exporter of the given class on the data, in the test folder.
+  template <class T>
+  std::string Gerar(std::unique_ptr<T>& exp, TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    exp = std::make_unique<T>();
+    exp->PastaArq = pasta_;
+    exp->CodigoEmpresa = 12;
+    exp->CodigoEstab = 1;
+    if (aviso) *aviso = &exp->GetGerenteAviso();
+    return exp->GravarArquivo(d);
+  }
+  std::string Mercantil(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(mercantil_, d, aviso); }
+  int ArquivosNaPasta() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
+  }
+  // Runs `gerar` on data whose second payee carries a value too wide; the
+  // refusal names the layout and the field, and an earlier file is kept.
+  template <class F>
+  void ConferirRecusa(F gerar, const std::string& arquivo, const std::string& leiaute, const std::string& trecho) {
+    SCOPED_TRACE(trecho);
+    const std::string anterior = pasta_ + "/" + arquivo;
+    pl::GravarConteudoEmArquivo(anterior, "remessa anterior");
+    try {
+      gerar();
+      ADD_FAILURE() << "aceito";
+    } catch (const pl::Exception& e) {
+      const std::string msg = e.what();
+      EXPECT_NE(msg.find(trecho), std::string::npos) << msg;
+      EXPECT_EQ(msg.rfind("Leiaute " + leiaute, 0), 0u) << msg;
+    }
+    EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
+    EXPECT_EQ(ArquivosNaPasta(), 1);
+  }
+
+  std::string pasta_;
+  std::unique_ptr<TmoxOExportMercantil240_U> mercantil_;
+};
+
+// ---------------------------------------------------------------- Mercantil
+
+TEST_F(LeiautesCredito6, MercantilArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosGolden(389, "12345678");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Mercantil(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/Mercantil0012.0001");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "Mercantil240.golden", kCamposMercantil, std::size(kCamposMercantil));
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 9u);
+  EXPECT_EQ(Estrutura(l), "013351359");
+  // The sum of the cents written (100012 + 200012), not of the amounts (300025).
+  EXPECT_EQ(Campo(l[4], 24, 41), "000000000000300024");
+  EXPECT_EQ(Campo(l[7], 18, 41), "000003000000000000050000");
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito6, MercantilLotesTodosSalarioSemSegmentoB) {
+  auto d = Dados(389, "1");
+  for (int tipo : {1, 2, 2, 2, 1}) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, 10);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Mercantil(*d)));
+  ASSERT_EQ(Estrutura(l), "013513335135" "9");
+  for (std::size_t k : {1u, 4u, 9u}) EXPECT_EQ(Campo(l[k], 8, 16), "1C3001030") << k;
+  // Records of each batch numbered from 1; trailer counts records + 2.
+  EXPECT_EQ(Campo(l[5], 9, 13) + Campo(l[6], 9, 13) + Campo(l[7], 9, 13), "000010000200003");
+  EXPECT_EQ(Campo(l[8], 4, 7) + Campo(l[8], 18, 23), "0002000005");
+  EXPECT_EQ(Campo(l[10], 9, 13), "00001");
+  // The file trailer counts every line of the file.
+  EXPECT_EQ(Campo(l.back(), 18, 29), "000003" "000013");
+  EXPECT_EQ(l.size(), 13u);
+}
+
+TEST_F(LeiautesCredito6, MercantilSemFavorecidoAvisaMesmoAssim) {
+  for (bool automatico : {false, true}) {
+    pl::SetEhCalcAutoFolha(automatico);
+    auto d = Dados(389, "1");
+    pl::TnAviso* aviso = nullptr;
+    const std::string nome = Mercantil(*d, &aviso);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+    const std::string texto = aviso->ParaTexto();
+    EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+  }
+}
+
+TEST_F(LeiautesCredito6, MercantilValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  struct Caso {
+    const char* conta;
+    double valor;
+    const char* trecho;
+  } casos[] = {
+      {"1234567890123", 10,
+       "Segmento A, posições 30 a 41 (NumeroConta), favorecido F000002: o valor \"1234567890123\" não cabe "
+       "em 12 posições."},
+      {"11111", 1e13, "Segmento A, posições 120 a 134 (ValorEvento), favorecido F000002"},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(389, "1");
+    Favorecido(*d, "F000001", 1, 10);
+    Favorecido(*d, "F000002", 1, c.valor).NumeroConta = c.conta;
+    pl::TnAviso* aviso = nullptr;
+    ConferirRecusa([&] { Mercantil(*d, &aviso); }, "Mercantil0012.0001", "Mercantil do Brasil CNAB-240",
+                   c.trecho);
+    EXPECT_TRUE(aviso->IsEmpty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeiautesCredito6Registro, BancosDosLeiautes) {
+  EXPECT_TRUE(dynamic_cast<TmoxOExportMercantil240_U*>(CriarExportadorSalario(389, 1).get()));
+}
+
+}  // namespace

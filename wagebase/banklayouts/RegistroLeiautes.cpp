@@ -16,6 +16,7 @@
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/banklayouts/nmoxOExportSudameris.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
 #include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
@@ -123,5 +124,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportCecred240") return std::make_unique<TmoxOExportCecred240>();
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
   if (classe == "TmoxOExportMercantil240_U") return std::make_unique<TmoxOExportMercantil240_U>();
+  if (classe == "TmoxOExportSudameris") return std::make_unique<TmoxOExportSudameris>();
   NaoDisponivel(classe.c_str());
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
+#include "wagebase/banklayouts/nmoxOExportSudameris.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ class LeiautesCredito6 : public ::testing::Test {
     return exp->GravarArquivo(d);
   }
   std::string Mercantil(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(mercantil_, d, aviso); }
+  std::string Sudameris(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(sudameris_, d, aviso); }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -193,6 +195,7 @@ class LeiautesCredito6 : public ::testing::Test {
 
   std::string pasta_;
   std::unique_ptr<TmoxOExportMercantil240_U> mercantil_;
+  std::unique_ptr<TmoxOExportSudameris> sudameris_;
 };
 
 // ---------------------------------------------------------------- Mercantil
@@ -265,12 +268,72 @@ TEST_F(LeiautesCredito6, MercantilValorQueNaoCabeERecusadoSemDeixarArquivo) {
   }
 }
 
+// ---------------------------------------------------------------- Sudameris
+
+TEST_F(LeiautesCredito6, SudamerisArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosGolden(347, "12345678");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Sudameris(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/Sudameris0012.txt");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "Sudameris240.golden", kCamposSudameris, std::size(kCamposSudameris));
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 12u);
+  EXPECT_EQ(Estrutura(l), "013333513359");
+  // The sum of the cents written (100012 + 200012), not of the amounts (300025).
+  EXPECT_EQ(Campo(l[6], 18, 41), "000006000000000000300024");
+  EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000050000");
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito6, SudamerisOperacaoPeloTipoDeConta) {
+  auto d = Dados(347, "1");
+  for (int tipo : {1, 6, 6, 1}) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, 10);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Sudameris(*d)));
+  ASSERT_EQ(Estrutura(l), "0133513333513359");
+  EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[5], 12, 13) + Campo(l[11], 12, 13), "010201");
+  // A batch of two payees: records 1 to 4, trailer count 6; the next starts at 1.
+  std::string seq;
+  for (std::size_t k = 6; k <= 9; ++k) seq += Campo(l[k], 9, 14);
+  EXPECT_EQ(seq, "00001A00002B00003A00004B");
+  EXPECT_EQ(Campo(l[10], 4, 7) + Campo(l[10], 18, 23), "0002000006");
+  EXPECT_EQ(Campo(l[12], 4, 13), "0003300001");
+  EXPECT_EQ(Campo(l.back(), 18, 29), "000003" "000016");
+  EXPECT_EQ(l.size(), 16u);
+  std::string codigos;
+  for (int tipo : {0, 1, 2, 3, 4, 5, 6, 7}) codigos += TmoxOExportSudameris::CodigoOperacao(tipo);
+  EXPECT_EQ(codigos, "0001000304000200");
+}
+
+TEST_F(LeiautesCredito6, SudamerisSemFavorecidoAvisaMesmoAssim) {
+  pl::SetEhCalcAutoFolha(true);
+  auto d = Dados(347, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Sudameris(*d, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+}
+
+TEST_F(LeiautesCredito6, SudamerisValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  auto d = Dados(347, "1");
+  Favorecido(*d, "F000001", 1, 10);
+  Favorecido(*d, "F000002", 1, 10).NumeroAgencia = 123456;
+  ConferirRecusa([&] { Sudameris(*d); }, "Sudameris0012.txt", "Sudameris CNAB-240",
+                 "Segmento A, posições 24 a 28 (NumeroAgencia), favorecido F000002: o valor \"123456\" não cabe "
+                 "em 5 posições.");
+}
+
 }  // namespace
 
 namespace {
 
 TEST(LeiautesCredito6Registro, BancosDosLeiautes) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportMercantil240_U*>(CriarExportadorSalario(389, 1).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportSudameris*>(CriarExportadorSalario(347, 1).get()));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
+#include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
@@ -125,5 +126,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
   if (classe == "TmoxOExportMercantil240_U") return std::make_unique<TmoxOExportMercantil240_U>();
   if (classe == "TmoxOExportSudameris") return std::make_unique<TmoxOExportSudameris>();
+  if (classe == "TmoxOExportHSBC") return std::make_unique<TmoxOExportHSBC>();
   NaoDisponivel(classe.c_str());
 }

@@ -16,6 +16,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportSudameris.h"
 
@@ -171,6 +172,7 @@ class LeiautesCredito6 : public ::testing::Test {
   }
   std::string Mercantil(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(mercantil_, d, aviso); }
   std::string Sudameris(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(sudameris_, d, aviso); }
+  std::string HSBC(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(hsbc_, d, aviso); }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -196,6 +198,7 @@ class LeiautesCredito6 : public ::testing::Test {
   std::string pasta_;
   std::unique_ptr<TmoxOExportMercantil240_U> mercantil_;
   std::unique_ptr<TmoxOExportSudameris> sudameris_;
+  std::unique_ptr<TmoxOExportHSBC> hsbc_;
 };
 
 // ---------------------------------------------------------------- Mercantil
@@ -327,6 +330,102 @@ TEST_F(LeiautesCredito6, SudamerisValorQueNaoCabeERecusadoSemDeixarArquivo) {
                  "em 5 posições.");
 }
 
+// ---------------------------------------------------------------- HSBC
+
+TEST_F(LeiautesCredito6, HSBCArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosGolden(399, "1234");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = HSBC(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/HSBC0012.txt");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "HSBC240.golden", kCamposHSBC, std::size(kCamposHSBC));
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 12u);
+  EXPECT_EQ(Estrutura(l), "013333513359");
+  // The sum of the cents written (100012 + 200012), not of the amounts (300025).
+  EXPECT_EQ(Campo(l[6], 27, 41), "000000000300024");
+  EXPECT_EQ(Campo(l[10], 18, 41), "000004   000000000050000");
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito6, HSBCLotesPorTipoDeContaEChaveComRegistro) {
+  auto d = Dados(399, "1");
+  Favorecido(*d, "F000001", 1, 10);
+  Favorecido(*d, "F000002", 1, 10);
+  Favorecido(*d, "F000003", 2, 10);
+  Favorecido(*d, "F000004", 1, 10);
+  Favorecido(*d, "F000005", 1, 10);
+  Favorecido(*d, "F000123", 1, 10).DigitoConta = "";
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(HSBC(*d)));
+  ASSERT_EQ(Estrutura(l), "01333351335133333359");
+  EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[7], 12, 13) + Campo(l[11], 12, 13), "010501");
+  // Third payee of the last batch: record 5, key and record number, digit "0".
+  EXPECT_EQ(Campo(l[16], 4, 14), "00033" "00005A");
+  EXPECT_EQ(Campo(l[16], 74, 93), "F000123-5           ");
+  EXPECT_EQ(Campo(l[16], 42, 42), "0");
+  EXPECT_EQ(Campo(l[17], 9, 14), "00006B");
+  EXPECT_EQ(Campo(l[18], 18, 23), "000008");
+  EXPECT_EQ(Campo(l.back(), 18, 29), "000018" "000020");
+  EXPECT_EQ(l.size(), 20u);
+}
+
+TEST_F(LeiautesCredito6, HSBCAgenciaEContaDaEmpresaPelaOperacao) {
+  struct Caso {
+    int tipoConta;
+    const char* operacao;
+    const char* agenciaContaDigito;  // batch header, 53-71
+  } casos[] = {
+      {1, "01", "01234 0000000987650"},
+      {3, "03", "01234 0000000987650"},
+      {2, "05", "00000 0000000987650"},
+      {6, "07", "00000 000000000001 "},
+      {4, "00", "00000 000000000001 "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.operacao);
+    auto d = Dados(399, "1");
+    Favorecido(*d, "F000001", c.tipoConta, 10);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(HSBC(*d)));
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(Campo(l[1], 12, 13), c.operacao);
+    EXPECT_EQ(Campo(l[1], 53, 71), c.agenciaContaDigito);
+  }
+}
+
+TEST_F(LeiautesCredito6, HSBCSemFavorecidoAvisaMesmoAssim) {
+  pl::SetEhCalcAutoFolha(true);
+  auto d = Dados(399, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = HSBC(*d, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+}
+
+TEST_F(LeiautesCredito6, HSBCValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  struct Caso {
+    const char* chave;
+    double valor;
+    const char* trecho;
+  } casos[] = {
+      {"F000002", 1e11, "Segmento A, posições 122 a 134 (ValorEvento), favorecido F000002"},
+      {"F123456789012345678", 10,
+       "Segmento A, posições 74 a 93 (NumeroDocumento), favorecido F123456789012345678: o valor "
+       "\"F123456789012345678-1\" não cabe em 20 posições."},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(399, "1");
+    Favorecido(*d, "F000001", 1, 10);
+    Favorecido(*d, "F000009", 2, 10);
+    TRegE& r = Favorecido(*d, "F000002", 1, c.valor);
+    r.ChaveFavorecido = c.chave;
+    ConferirRecusa([&] { HSBC(*d); }, "HSBC0012.txt", "HSBC CNAB-240", c.trecho);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -334,6 +433,7 @@ namespace {
 TEST(LeiautesCredito6Registro, BancosDosLeiautes) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportMercantil240_U*>(CriarExportadorSalario(389, 1).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSudameris*>(CriarExportadorSalario(347, 1).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportHSBC*>(CriarExportadorSalario(399, 1).get()));
 }
 
 }  // namespace

@@ -1,0 +1,262 @@
+#include "wagebase/banklayouts/nmoxOExportHSBC.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "HSBC CNAB-240";
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 38, K::Texto, "NumeroContrato"},
+       {39, 52, K::Brancos, "Brancos"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Brancos, "Brancos"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Literal, "NomeBanco", "HSBC"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 177, K::Literal, "VersaoDensidade", "02001600CPGY2K"},
+       {178, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 11, K::Literal, "TipoServico", "1C30"},
+       {12, 13, K::Codigo, "CodigoOperacao"},
+       {14, 16, K::Literal, "Versao", "020"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 38, K::Texto, "NumeroContrato", {}, '0'},
+       {39, 52, K::Brancos, "Brancos"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Brancos, "Brancos"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 212, K::Brancos, "Brancos"},
+       {213, 220, K::Zeros, "Zeros"},
+       {221, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 20, K::Literal, "Segmento", "A000000"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Brancos, "Brancos"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 42, K::Texto, "DigitoConta", {}, '0'},
+       {43, 43, K::Brancos, "Brancos"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Codigo, "NumeroDocumento"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "R$ "},
+       {105, 121, K::Brancos, "Brancos"},
+       {122, 134, K::Credito, "ValorEvento"},
+       {135, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 117, K::Brancos, "Brancos"},
+       {118, 125, K::Zeros, "Zeros"},
+       {126, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 26, K::Brancos, "Brancos"},
+       {27, 41, K::Numero, "SomaValores"},
+       {42, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistrosMenosDois"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+}  // namespace
+
+std::string TmoxOExportHSBC::CodigoOperacao(int tipoConta) {
+  switch (tipoConta) {
+    case 1: return "01";
+    case 2: return "05";
+    case 3: return "03";
+    case 6: return "07";
+    default: return "00";
+  }
+}
+
+std::string TmoxOExportHSBC::NomeArquivo() const {
+  return CaminhoArquivoLeiaute(PastaArq, "HSBC" + ComDigitos(CodigoEmpresa, 4) + ".txt");
+}
+
+void TmoxOExportHSBC::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TmoxOExportHSBC::GravarArquivo(const TArqSal& dados) {
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("TipoInscricao", dados.TipoInscr)
+        .Num("NumeroInscricao", dados.InscrFederal)
+        .Txt("NumeroContrato", dados.NumeroContrato)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", dados.DigitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", ModoTeste() ? EncodeTime(1, 1, 1) : HoraAtual())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq);
+    arq.Gravar(l);
+  }
+
+  bool loteAberto = false;
+  int tipoContaLote = 0, lote = 0, lotes = 0, registrosLote = 0, segmentosB = 0;
+  auto fecharLote = [&] {
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", registrosLote + 2)
+        .Num("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+    registrosLote = 0;
+    loteAberto = false;
+  };
+
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    if (!loteAberto || r.TipoConta != tipoContaLote) {
+      if (loteAberto) fecharLote();
+      arq.SetFavorecido(r.ChaveFavorecido);
+      loteAberto = true;
+      tipoContaLote = r.TipoConta;
+      ++lotes;
+      ++lote;
+      // The company's agency only for operations 01 and 03, its account
+      // only for 01, 03 and 05.
+      const std::string op = CodigoOperacao(r.TipoConta);
+      const bool comAgencia = op == "01" || op == "03";
+      const bool comConta = comAgencia || op == "05";
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Txt("CodigoOperacao", op)
+          .Num("TipoInscricao", dados.TipoInscr)
+          .Num("NumeroInscricao", dados.InscrFederal)
+          .Txt("NumeroContrato", dados.NumeroContrato)
+          .Num("AgenciaEmpresa", comAgencia ? dados.AgenciaEmpresa : 0);
+      if (comConta)
+        l.Num("CodigoConta", dados.CodigoConta).Txt("DigitoConta", dados.DigitoConta);
+      else
+        l.Num("CodigoConta", 1).Txt("DigitoConta", "");
+      l.Txt("NomeEmpresa", dados.NomeEmpresa);
+      arq.Gravar(l);
+    }
+    arq.SetFavorecido(r.ChaveFavorecido);
+    {
+      ++registrosLote;
+      auto l = arq.Linha(SegmentoA());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Num("BancoFavorecido", r.CodigoBanco)
+          .Num("NumeroAgencia", r.NumeroAgencia)
+          .Num("NumeroConta", r.NumeroConta)
+          .Txt("DigitoConta", r.DigitoConta)
+          .Txt("Nome", r.Nome)
+          .Txt("NumeroDocumento", r.ChaveFavorecido + "-" + std::to_string(registrosLote))
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento);
+      arq.Gravar(l);
+    }
+    {
+      ++registrosLote;
+      ++segmentosB;
+      auto l = arq.Linha(SegmentoB());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Num("CpfFunc", r.CpfFunc);
+      arq.Gravar(l);
+    }
+  }
+  if (loteAberto) fecharLote();
+
+  arq.SetFavorecido("");
+  {
+    const int registros = dados.TotalLinhas + segmentosB + 2 * lotes;
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("QtdRegistrosMenosDois", registros - 2)
+        .Num("QtdRegistros", registros);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  // Success notice and confirmation on every completed run, with or without payees.
+  GetGerenteAviso().AddTituloMensagem("Arquivo gerado com sucesso", 5);
+  GetGerenteAviso().AddConfirmacao(arq.Caminho());
+  return arq.Caminho();
+}

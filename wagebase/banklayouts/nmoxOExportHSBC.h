@@ -1,0 +1,18 @@
+#pragma once
+// HSBC salary credit file, 240 positions (bank 399): file header, one
+// batch per run of payees with the same account type, segments A and B per
+// payee, batch trailers and the file trailer.
+#include <string>
+
+#include "wagebase/salarypayment/nmoxOGerarSalario.h"
+
+class TmoxOExportHSBC : public TmoxOExportBase {
+ public:
+  void Executar() override;
+  // Writes the file of the payment data and adds the run's notices; returns
+  // the file's full name.
+  std::string GravarArquivo(const TArqSal& dados);
+  std::string NomeArquivo() const;
+  // Operation code of a batch, from its account type.
+  static std::string CodigoOperacao(int tipoConta);
+};

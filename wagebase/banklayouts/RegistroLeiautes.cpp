@@ -8,6 +8,7 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
+#include "wagebase/banklayouts/nmoxOExportBesc240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
@@ -127,5 +128,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportMercantil240_U") return std::make_unique<TmoxOExportMercantil240_U>();
   if (classe == "TmoxOExportSudameris") return std::make_unique<TmoxOExportSudameris>();
   if (classe == "TmoxOExportHSBC") return std::make_unique<TmoxOExportHSBC>();
+  if (classe == "TmoxOExportBesc240") return std::make_unique<TmoxOExportBesc240>();
   NaoDisponivel(classe.c_str());
 }

@@ -16,6 +16,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportBesc240.h"
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportSudameris.h"
@@ -173,6 +174,7 @@ class LeiautesCredito6 : public ::testing::Test {
   std::string Mercantil(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(mercantil_, d, aviso); }
   std::string Sudameris(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(sudameris_, d, aviso); }
   std::string HSBC(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(hsbc_, d, aviso); }
+  std::string Besc(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(besc_, d, aviso); }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -199,6 +201,7 @@ class LeiautesCredito6 : public ::testing::Test {
   std::unique_ptr<TmoxOExportMercantil240_U> mercantil_;
   std::unique_ptr<TmoxOExportSudameris> sudameris_;
   std::unique_ptr<TmoxOExportHSBC> hsbc_;
+  std::unique_ptr<TmoxOExportBesc240> besc_;
 };
 
 // ---------------------------------------------------------------- Mercantil
@@ -426,6 +429,74 @@ TEST_F(LeiautesCredito6, HSBCValorQueNaoCabeERecusadoSemDeixarArquivo) {
   }
 }
 
+// ---------------------------------------------------------------- Besc 240
+
+TEST_F(LeiautesCredito6, Besc240ArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosGolden(27, "1234");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Besc(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/AE001234.AGL");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "Besc240.golden", kCamposBesc240, std::size(kCamposBesc240));
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 9u);
+  EXPECT_EQ(Estrutura(l), "013351359");
+  // The sums of the amounts written: cents 100012 + 200012 (not 300025).
+  EXPECT_EQ(Campo(l[4], 18, 59), "000002000000000000300024000000000300025000");
+  EXPECT_EQ(Campo(l[7], 18, 59), "000001000000000000050000000000000050000000");
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito6, Besc240ValorComCincoDecimaisELoteDeTres) {
+  auto d = Dados(27, "12345678");
+  for (double v : {123.45, 0.07, 1000.0}) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), 2, v);
+  const std::string nome = Besc(*d);
+  EXPECT_EQ(nome, pasta_ + "/AE123456.AGL");
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(Estrutura(l), "0133359");
+  EXPECT_EQ(Campo(l[1], 12, 13), "00");  // account type 2
+  // Two decimals: the five-decimal field is the digits and "000".
+  EXPECT_EQ(Campo(l[2], 105, 134), "000000012345000" "000000000012345");
+  EXPECT_EQ(Campo(l[3], 105, 134), "000000000007000" "000000000000007");
+  EXPECT_EQ(Campo(l[4], 9, 13), "00003");
+  EXPECT_EQ(Campo(l[5], 1, 59), "0270001" "5         " "000003" "000000000000112352" "000000000112352000");
+  EXPECT_EQ(Campo(l[6], 1, 29), "02799999         000001000007");
+  std::string formas;
+  for (int tipo : {0, 1, 2, 3, 4}) formas += TmoxOExportBesc240::FormaLancamento(tipo);
+  EXPECT_EQ(formas, "0001000300");
+}
+
+TEST_F(LeiautesCredito6, Besc240SemFavorecidoSemMensagem) {
+  auto d = Dados(27, "1234");
+  pl::TnAviso* aviso = nullptr;
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Besc(*d, &aviso)));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 1, 35), "02799999         000000000002000000");
+  EXPECT_TRUE(aviso->IsEmpty());
+}
+
+TEST_F(LeiautesCredito6, Besc240ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  struct Caso {
+    std::int64_t cpf;
+    double valor;
+    const char* trecho;
+  } casos[] = {
+      {123456789012, 10,
+       "Segmento A, posições 74 a 84 (CpfFunc), favorecido F000002: o valor \"123456789012\" não cabe em 11 "
+       "posições."},
+      {1, 1e10, "Segmento A, posições 105 a 119 (ValorCincoDecimais), favorecido F000002"},
+      {1, -5, "Segmento A, posições 105 a 119 (ValorCincoDecimais), favorecido F000002"},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(27, "1234");
+    Favorecido(*d, "F000001", 1, 10);
+    Favorecido(*d, "F000002", 1, c.valor).CpfFunc = c.cpf;
+    pl::TnAviso* aviso = nullptr;
+    ConferirRecusa([&] { Besc(*d, &aviso); }, "AE001234.AGL", "Besc CNAB-240", c.trecho);
+    EXPECT_TRUE(aviso->IsEmpty());
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -434,6 +505,7 @@ TEST(LeiautesCredito6Registro, BancosDosLeiautes) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportMercantil240_U*>(CriarExportadorSalario(389, 1).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSudameris*>(CriarExportadorSalario(347, 1).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportHSBC*>(CriarExportadorSalario(399, 1).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBesc240*>(CriarExportadorSalario(27, 10027).get()));
 }
 
 }  // namespace

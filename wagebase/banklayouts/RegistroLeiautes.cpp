@@ -19,6 +19,7 @@
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/banklayouts/nmoxOExportSudameris.h"
+#include "wagebase/banklayouts/nmoxOExportUnibanco.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
 #include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
@@ -129,5 +130,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportSudameris") return std::make_unique<TmoxOExportSudameris>();
   if (classe == "TmoxOExportHSBC") return std::make_unique<TmoxOExportHSBC>();
   if (classe == "TmoxOExportBesc240") return std::make_unique<TmoxOExportBesc240>();
+  if (classe == "TmoxOExportUnibanco") return std::make_unique<TmoxOExportUnibanco>();
   NaoDisponivel(classe.c_str());
 }

@@ -20,6 +20,7 @@
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportSudameris.h"
+#include "wagebase/banklayouts/nmoxOExportUnibanco.h"
 
 namespace {
 
@@ -175,6 +176,15 @@ class LeiautesCredito6 : public ::testing::Test {
   std::string Sudameris(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(sudameris_, d, aviso); }
   std::string HSBC(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(hsbc_, d, aviso); }
   std::string Besc(TArqSal& d, pl::TnAviso** aviso = nullptr) { return Gerar(besc_, d, aviso); }
+  std::string Unibanco(TArqSal& d, int tipoOperacao, pl::TnAviso** aviso = nullptr) {
+    unibanco_ = std::make_unique<TmoxOExportUnibanco>();
+    unibanco_->TipoOperacao = tipoOperacao;
+    unibanco_->PastaArq = pasta_;
+    unibanco_->CodigoEmpresa = 12;
+    unibanco_->CodigoEstab = 1;
+    if (aviso) *aviso = &unibanco_->GetGerenteAviso();
+    return unibanco_->GravarArquivo(d);
+  }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -202,6 +212,7 @@ class LeiautesCredito6 : public ::testing::Test {
   std::unique_ptr<TmoxOExportSudameris> sudameris_;
   std::unique_ptr<TmoxOExportHSBC> hsbc_;
   std::unique_ptr<TmoxOExportBesc240> besc_;
+  std::unique_ptr<TmoxOExportUnibanco> unibanco_;
 };
 
 // ---------------------------------------------------------------- Mercantil
@@ -497,6 +508,115 @@ TEST_F(LeiautesCredito6, Besc240ValorQueNaoCabeERecusadoSemDeixarArquivo) {
   }
 }
 
+// ---------------------------------------------------------------- Unibanco
+
+std::unique_ptr<TArqSal> DadosUnibanco(const std::string& contrato) {
+  auto d = DadosGolden(409, contrato);
+  d->IdentifServico = 12;
+  d->DescrTipoServ = "CREDITO SALARIO";
+  d->GetRegE(2).DigitoAgencia = "8";
+  TRegE& t = Favorecido(*d, "T000777", 5, 1.00);
+  t.NumeroConta = "44444";
+  t.DigitoConta = "4";
+  return d;
+}
+
+TEST_F(LeiautesCredito6, UnibancoArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosUnibanco("120012");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Unibanco(*d, 5, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/UNIBANCO0012.0001");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "Unibanco320.golden", kCamposUnibanco, std::size(kCamposUnibanco), 320);
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 6u);
+  // The sum of the cents written (100012 + 200012 + 50000 + 100), not of the
+  // amounts (350125).
+  EXPECT_EQ(Campo(l[5], 8, 20), "0000000350124");
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito6, UnibancoConvenioChaveEValorDeControle) {
+  struct Caso {
+    const char* contrato;
+    int tipoConta;
+    int tipoOperacao;
+    const char* chave;     // 33-50
+    const char* controle;  // 263-280
+  } casos[] = {
+      // Type 1 with 1.00: 5 x key + 500, and 7 x (key + 100).
+      {"12", 1, 5, "040912340000011111", "204561700000056055"},
+      {"12", 1, 7, "040912340000011111", "286386380000078477"},
+      // Six characters: code from characters 3 to 6, branch 99 and the first two.
+      {"120012", 5, 5, "001211111200991200", "006055556004956500"},
+      // Two characters: the code filled with zeros, the payee's own agency.
+      {"12", 5, 5, "120011111200123400", "600055556000617500"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.contrato) + " " + std::to_string(c.tipoOperacao));
+    auto d = Dados(409, c.contrato);
+    Favorecido(*d, "F000001", c.tipoConta, 1.00).DigitoConta = "2";
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Unibanco(*d, c.tipoOperacao)));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(Campo(l[1], 33, 50), c.chave);
+    EXPECT_EQ(Campo(l[1], 53, 53), std::to_string(c.tipoOperacao));
+    EXPECT_EQ(Campo(l[1], 263, 280), c.controle);
+  }
+  const TmoxOExportUnibanco::TConvenio curto = TmoxOExportUnibanco::Convenio(" 12 ");
+  EXPECT_EQ(curto.Codigo + curto.Agencia + (curto.Curto ? "S" : "N"), "12000000S");
+  const TmoxOExportUnibanco::TConvenio longo = TmoxOExportUnibanco::Convenio("AB34");
+  EXPECT_EQ(longo.Codigo + (longo.Curto ? "S" : "N"), "AB34S");
+}
+
+TEST_F(LeiautesCredito6, UnibancoSemFavorecidoAvisaMesmoAssim) {
+  pl::SetEhCalcAutoFolha(true);
+  auto d = Dados(409, "12");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Unibanco(*d, 5, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 1, 26), "9" "0000000000000000000" "000002");
+  EXPECT_EQ(Campo(l[1], 315, 320), "000002");
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+}
+
+TEST_F(LeiautesCredito6, UnibancoChaveOuControleQueNaoCabeERecusadoSemDeixarArquivo) {
+  struct Caso {
+    const char* contrato;
+    int tipoConta;
+    const char* conta;
+    const char* digito;
+    const char* trecho;
+  } casos[] = {
+      // A blank account digit in the agreement form: the key is not a number;
+      // the records before it are not left behind.
+      {"120012", 5, "11111", "",
+       "Detalhe, posições 33 a 50 (ChaveConta), favorecido F000002: o valor \"001211111 00991200\" não é um "
+       "número."},
+      {"12", 1, "12-3", "2", "Detalhe, posições 33 a 50 (ChaveConta), favorecido F000002"},
+      {"12", 1, "12345678901", "2",
+       "Detalhe, posições 33 a 50 (ChaveConta), favorecido F000002: o valor \"0409123412345678901\" não cabe "
+       "em 18 posições."},
+      {"12", 5, "123456", "2", "Detalhe, posições 33 a 50 (ChaveConta), favorecido F000002"},
+      // An agreement code of 3456 in the key: five times it no longer fits 18 positions.
+      {"123456", 5, "11111", "2",
+       "Detalhe, posições 263 a 280 (ValorControle), favorecido F000002: o valor \"1728055556004956500\" não "
+       "cabe em 18 posições."},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(409, c.contrato);
+    Favorecido(*d, "F000001", 1, 10);
+    TRegE& r = Favorecido(*d, "F000002", c.tipoConta, 1.00);
+    r.NumeroConta = c.conta;
+    r.DigitoConta = c.digito;
+    pl::TnAviso* aviso = nullptr;
+    ConferirRecusa([&] { Unibanco(*d, 5, &aviso); }, "UNIBANCO0012.0001", "Unibanco 320 posições", c.trecho);
+    EXPECT_TRUE(aviso->IsEmpty());
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -506,6 +626,7 @@ TEST(LeiautesCredito6Registro, BancosDosLeiautes) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportSudameris*>(CriarExportadorSalario(347, 1).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportHSBC*>(CriarExportadorSalario(399, 1).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportBesc240*>(CriarExportadorSalario(27, 10027).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportUnibanco*>(CriarExportadorSalario(409, 1).get()));
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ std::string TmoxOExportBesc240::FormaLancamento(int tipoConta) {
 std::int64_t TmoxOExportBesc240::CincoDecimais(double valor) { return Round(valor * 100000.0); }
 
 std::string TmoxOExportBesc240::NomeArquivo(const TArqSal& dados) const {
-  return CaminhoArquivoLeiaute(PastaArq, "AE" + PreencherEsquerda(Copy(dados.NumeroContrato, 1, 6), 6, "0") + ".AGL");
+  return CaminhoArquivoLeiaute(PastaArq,
+                               "AE" + PreencherEsquerda(Copy(dados.NumeroContrato, 1, 6), 6, "0") + ".AGL");
 }
 
 void TmoxOExportBesc240::Executar() {

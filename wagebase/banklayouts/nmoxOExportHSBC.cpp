@@ -135,11 +135,16 @@ const TnRegistroLeiaute& TrailerArquivo() {
 
 std::string TmoxOExportHSBC::CodigoOperacao(int tipoConta) {
   switch (tipoConta) {
-    case 1: return "01";
-    case 2: return "05";
-    case 3: return "03";
-    case 6: return "07";
-    default: return "00";
+    case 1:
+      return "01";
+    case 2:
+      return "05";
+    case 3:
+      return "03";
+    case 6:
+      return "07";
+    default:
+      return "00";
   }
 }
 

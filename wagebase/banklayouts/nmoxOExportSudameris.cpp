@@ -143,11 +143,16 @@ const TnRegistroLeiaute& TrailerArquivo() {
 
 std::string TmoxOExportSudameris::CodigoOperacao(int tipoConta) {
   switch (tipoConta) {
-    case 1: return "01";
-    case 3: return "03";
-    case 4: return "04";
-    case 6: return "02";
-    default: return "00";
+    case 1:
+      return "01";
+    case 3:
+      return "03";
+    case 4:
+      return "04";
+    case 6:
+      return "02";
+    default:
+      return "00";
   }
 }
 

@@ -191,7 +191,8 @@ class LeiautesCredito6 : public ::testing::Test {
   // Runs `gerar` on data whose second payee carries a value too wide; the
   // refusal names the layout and the field, and an earlier file is kept.
   template <class F>
-  void ConferirRecusa(F gerar, const std::string& arquivo, const std::string& leiaute, const std::string& trecho) {
+  void ConferirRecusa(F gerar, const std::string& arquivo, const std::string& leiaute,
+                      const std::string& trecho) {
     SCOPED_TRACE(trecho);
     const std::string anterior = pasta_ + "/" + arquivo;
     pl::GravarConteudoEmArquivo(anterior, "remessa anterior");
@@ -237,14 +238,18 @@ TEST_F(LeiautesCredito6, MercantilLotesTodosSalarioSemSegmentoB) {
   auto d = Dados(389, "1");
   for (int tipo : {1, 2, 2, 2, 1}) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, 10);
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Mercantil(*d)));
-  ASSERT_EQ(Estrutura(l), "013513335135" "9");
+  ASSERT_EQ(Estrutura(l),
+            "013513335135"
+            "9");
   for (std::size_t k : {1u, 4u, 9u}) EXPECT_EQ(Campo(l[k], 8, 16), "1C3001030") << k;
   // Records of each batch numbered from 1; trailer counts records + 2.
   EXPECT_EQ(Campo(l[5], 9, 13) + Campo(l[6], 9, 13) + Campo(l[7], 9, 13), "000010000200003");
   EXPECT_EQ(Campo(l[8], 4, 7) + Campo(l[8], 18, 23), "0002000005");
   EXPECT_EQ(Campo(l[10], 9, 13), "00001");
   // The file trailer counts every line of the file.
-  EXPECT_EQ(Campo(l.back(), 18, 29), "000003" "000013");
+  EXPECT_EQ(Campo(l.back(), 18, 29),
+            "000003"
+            "000013");
   EXPECT_EQ(l.size(), 13u);
 }
 
@@ -315,7 +320,9 @@ TEST_F(LeiautesCredito6, SudamerisOperacaoPeloTipoDeConta) {
   EXPECT_EQ(seq, "00001A00002B00003A00004B");
   EXPECT_EQ(Campo(l[10], 4, 7) + Campo(l[10], 18, 23), "0002000006");
   EXPECT_EQ(Campo(l[12], 4, 13), "0003300001");
-  EXPECT_EQ(Campo(l.back(), 18, 29), "000003" "000016");
+  EXPECT_EQ(Campo(l.back(), 18, 29),
+            "000003"
+            "000016");
   EXPECT_EQ(l.size(), 16u);
   std::string codigos;
   for (int tipo : {0, 1, 2, 3, 4, 5, 6, 7}) codigos += TmoxOExportSudameris::CodigoOperacao(tipo);
@@ -339,9 +346,10 @@ TEST_F(LeiautesCredito6, SudamerisValorQueNaoCabeERecusadoSemDeixarArquivo) {
   auto d = Dados(347, "1");
   Favorecido(*d, "F000001", 1, 10);
   Favorecido(*d, "F000002", 1, 10).NumeroAgencia = 123456;
-  ConferirRecusa([&] { Sudameris(*d); }, "Sudameris0012.txt", "Sudameris CNAB-240",
-                 "Segmento A, posições 24 a 28 (NumeroAgencia), favorecido F000002: o valor \"123456\" não cabe "
-                 "em 5 posições.");
+  ConferirRecusa(
+      [&] { Sudameris(*d); }, "Sudameris0012.txt", "Sudameris CNAB-240",
+      "Segmento A, posições 24 a 28 (NumeroAgencia), favorecido F000002: o valor \"123456\" não cabe "
+      "em 5 posições.");
 }
 
 // ---------------------------------------------------------------- HSBC
@@ -374,12 +382,16 @@ TEST_F(LeiautesCredito6, HSBCLotesPorTipoDeContaEChaveComRegistro) {
   ASSERT_EQ(Estrutura(l), "01333351335133333359");
   EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[7], 12, 13) + Campo(l[11], 12, 13), "010501");
   // Third payee of the last batch: record 5, key and record number, digit "0".
-  EXPECT_EQ(Campo(l[16], 4, 14), "00033" "00005A");
+  EXPECT_EQ(Campo(l[16], 4, 14),
+            "00033"
+            "00005A");
   EXPECT_EQ(Campo(l[16], 74, 93), "F000123-5           ");
   EXPECT_EQ(Campo(l[16], 42, 42), "0");
   EXPECT_EQ(Campo(l[17], 9, 14), "00006B");
   EXPECT_EQ(Campo(l[18], 18, 23), "000008");
-  EXPECT_EQ(Campo(l.back(), 18, 29), "000018" "000020");
+  EXPECT_EQ(Campo(l.back(), 18, 29),
+            "000018"
+            "000020");
   EXPECT_EQ(l.size(), 20u);
 }
 
@@ -389,11 +401,8 @@ TEST_F(LeiautesCredito6, HSBCAgenciaEContaDaEmpresaPelaOperacao) {
     const char* operacao;
     const char* agenciaContaDigito;  // batch header, 53-71
   } casos[] = {
-      {1, "01", "01234 0000000987650"},
-      {3, "03", "01234 0000000987650"},
-      {2, "05", "00000 0000000987650"},
-      {6, "07", "00000 000000000001 "},
-      {4, "00", "00000 000000000001 "},
+      {1, "01", "01234 0000000987650"}, {3, "03", "01234 0000000987650"}, {2, "05", "00000 0000000987650"},
+      {6, "07", "00000 000000000001 "}, {4, "00", "00000 000000000001 "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.operacao);
@@ -467,10 +476,19 @@ TEST_F(LeiautesCredito6, Besc240ValorComCincoDecimaisELoteDeTres) {
   ASSERT_EQ(Estrutura(l), "0133359");
   EXPECT_EQ(Campo(l[1], 12, 13), "00");  // account type 2
   // Two decimals: the five-decimal field is the digits and "000".
-  EXPECT_EQ(Campo(l[2], 105, 134), "000000012345000" "000000000012345");
-  EXPECT_EQ(Campo(l[3], 105, 134), "000000000007000" "000000000000007");
+  EXPECT_EQ(Campo(l[2], 105, 134),
+            "000000012345000"
+            "000000000012345");
+  EXPECT_EQ(Campo(l[3], 105, 134),
+            "000000000007000"
+            "000000000000007");
   EXPECT_EQ(Campo(l[4], 9, 13), "00003");
-  EXPECT_EQ(Campo(l[5], 1, 59), "0270001" "5         " "000003" "000000000000112352" "000000000112352000");
+  EXPECT_EQ(Campo(l[5], 1, 59),
+            "0270001"
+            "5         "
+            "000003"
+            "000000000000112352"
+            "000000000112352000");
   EXPECT_EQ(Campo(l[6], 1, 29), "02799999         000001000007");
   std::string formas;
   for (int tipo : {0, 1, 2, 3, 4}) formas += TmoxOExportBesc240::FormaLancamento(tipo);
@@ -575,7 +593,10 @@ TEST_F(LeiautesCredito6, UnibancoSemFavorecidoAvisaMesmoAssim) {
   const std::string nome = Unibanco(*d, 5, &aviso);
   const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
   ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(Campo(l[1], 1, 26), "9" "0000000000000000000" "000002");
+  EXPECT_EQ(Campo(l[1], 1, 26),
+            "9"
+            "0000000000000000000"
+            "000002");
   EXPECT_EQ(Campo(l[1], 315, 320), "000002");
   const std::string texto = aviso->ParaTexto();
   EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;

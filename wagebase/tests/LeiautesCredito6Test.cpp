@@ -2,6 +2,7 @@
 // salary credit files, against golden files written from the layout tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,0 +1,323 @@
+// Bradesco, Banco Real and Banese salary credit files, against golden files
+// written from the layout tables.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LeiautesCredito5Campos.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<TArqSal> Dados(int banco, const std::string& contrato) {
+  auto d = std::make_unique<TArqSal>();
+  d->CodigoBanco = banco;
+  d->NumeroContrato = contrato;
+  d->NomeEmpresa = "EMPRESA DEMONSTRACAO LTDA";
+  d->AgenciaEmpresa = 1234;
+  d->DigitoAgencia = "5";
+  d->CodigoConta = "98765";
+  d->DigitoConta = "0";
+  d->DataGerac = pl::EncodeDate(2026, 3, 4);
+  d->NumeroSeqArq = 7;
+  d->IdentifServico = 12;
+  d->DescrTipoServ = "CREDITO SALARIO";
+  d->Razao = "07050";
+  d->TipoInscr = 2;
+  d->InscrFederal = "12345678000195";
+  d->TotalLinhas = 2;
+  return d;
+}
+
+TRegE& Favorecido(TArqSal& d, const std::string& chave, int tipoConta, double valor) {
+  TRegE& r = d.GetRegE(d.AddRegE());
+  r.ChaveFavorecido = chave;
+  r.Tipo = chave.substr(0, 1);
+  r.Codigo = std::stoi(chave.substr(1));
+  r.CodigoBanco = d.CodigoBanco;
+  r.NumeroAgencia = 1234;
+  r.NumeroConta = "11111";
+  r.TipoConta = tipoConta;
+  r.Nome = "FAVORECIDO " + chave;
+  r.CpfFunc = 12345678909;
+  r.DataPgto = pl::EncodeDate(2026, 3, 5);
+  r.ValorEvento = valor;
+  r.CodigoEmpresa = 12;
+  r.TipoExportacao = 1;
+  d.TotalLinhas = d.TotalRegE() + 2;
+  d.ValorTotal += valor;
+  return r;
+}
+
+std::vector<std::string> Linhas(const std::string& bytes) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t fim = bytes.find("\r\n", i);
+    if (fim == std::string::npos) {
+      r.push_back(bytes.substr(i));
+      break;
+    }
+    r.push_back(bytes.substr(i, fim - i));
+    i = fim + 2;
+  }
+  return r;
+}
+
+std::string Campo(const std::string& linha, int de, int ate) {
+  return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
+}
+
+void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsperado* campos,
+                    std::size_t total, std::size_t tamanho) {
+  EXPECT_EQ(bytes, pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/" + golden));
+  ASSERT_EQ(bytes.size() % (tamanho + 2), 0u);
+  for (std::size_t i = tamanho; i < bytes.size(); i += tamanho + 2)
+    EXPECT_EQ(bytes.substr(i, 2), "\r\n") << i;
+  const std::vector<std::string> linhas = Linhas(bytes);
+  for (std::size_t k = 0; k < total; ++k) {
+    const CampoEsperado& c = campos[k];
+    ASSERT_LT(static_cast<std::size_t>(c.Linha), linhas.size());
+    EXPECT_EQ(Campo(linhas[static_cast<std::size_t>(c.Linha)], c.De, c.Ate), pl::Utf8ToCp1252(c.Texto))
+        << "linha " << c.Linha << ", posições " << c.De << " a " << c.Ate;
+  }
+}
+
+class LeiautesCredito5 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modelo[] = "/tmp/credito5.XXXXXX";
+    pasta_ = ::mkdtemp(modelo);
+    pl::SetModoTeste(true);
+    pl::SetDataHoraFixa(pl::EncodeDateTime(2026, 3, 4, 10, 20, 30));
+  }
+  void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::SetDataHoraFixa(0);
+    pl::RestaurarModosPadrao();
+    fs::remove_all(pasta_);
+  }
+  std::string Bradesco(const TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    bradesco_ = std::make_unique<TmoxOExportBradesco>();
+    bradesco_->PastaArq = pasta_;
+    bradesco_->CodigoEmpresa = 12;
+    bradesco_->CodigoEstab = 1;
+    bradesco_->DataGerac = pl::EncodeDate(2026, 3, 4);
+    bradesco_->DataPgto = pl::EncodeDate(2026, 3, 5);
+    if (aviso) *aviso = &bradesco_->GetGerenteAviso();
+    return bradesco_->GravarArquivo(d);
+  }
+  int ArquivosNaPasta() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
+  }
+
+  std::string pasta_;
+  std::unique_ptr<TmoxOExportBradesco> bradesco_;
+};
+
+// ---------------------------------------------------------------- Bradesco 200
+
+// An employee's salary and, after another employee, the same employee's
+// vacation (one key), and a judicial-pension beneficiary of the same code.
+std::unique_ptr<TArqSal> DadosBradesco200() {
+  auto d = Dados(237, "12345678");
+  TRegE& a = Favorecido(*d, "F000123", 1, 1000.00);
+  a.Nome = "JOSÉ DA SILVA";
+  a.DigitoConta = "2";
+  TRegE& b = Favorecido(*d, "F000456", 1, 2000.125);
+  b.Nome = "MARIA OLIVEIRA";
+  b.NumeroConta = "22222";
+  TRegE& f = Favorecido(*d, "F000123", 1, 500.00);
+  f.Nome = "JOSÉ DA SILVA";
+  f.DigitoConta = "2";
+  TRegE& c = Favorecido(*d, "P000123", 2, 500.00);
+  c.CodigoBenef = 1;
+  c.DigitoConta = "9";
+  c.Nome = "ANA SOUZA";
+  c.NumeroAgencia = 4321;
+  c.NumeroConta = "333333";
+  return d;
+}
+
+TEST_F(LeiautesCredito5, Bradesco200ArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosBradesco200();
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Bradesco(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/FP04030.REM");
+  ConferirGolden(pl::LerArquivo(nome), "Bradesco200.golden", kCamposBradesco200, std::size(kCamposBradesco200),
+                 200);
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+}
+
+// Details (amount in cents, sequence) and the trailer of payee records given
+// as (key, account type, amount, credit day).
+TEST_F(LeiautesCredito5, Bradesco200UmCreditoPorContratoEmpresaEData) {
+  struct Reg {
+    const char* chave;
+    double valor;
+    int dia;
+    int empresa;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Reg> regs;
+    std::vector<std::string> detalhes;  // amount (127-139) + sequence (195-200)
+    const char* trailer;                // 2-14 and 195-200
+  } casos[] = {
+      // The layout's own case: the vacation record is not written, the
+      // written records are numbered without gaps and the trailer counts the
+      // lines of the file.
+      {"salario e ferias",
+       {{"F000001", 1000.00, 5, 12}, {"F000001", 500.00, 5, 12}, {"F000002", 300.00, 5, 12}},
+       {"0000000150000 000002", "0000000030000 000003"},
+       "0000000180000 000004"},
+      {"duas datas",
+       {{"F000001", 1000.00, 5, 12}, {"F000001", 500.00, 6, 12}, {"F000001", 200.00, 5, 12}},
+       {"0000000120000 000002", "0000000050000 000003"},
+       "0000000170000 000004"},
+      {"outra empresa",
+       {{"F000001", 1000.00, 5, 12}, {"F000001", 500.00, 5, 13}},
+       {"0000000100000 000002", "0000000050000 000003"},
+       "0000000150000 000004"},
+      {"pensao e terceiro com o proprio valor",
+       {{"P000001", 100.00, 5, 12}, {"P000001", 200.00, 5, 12}, {"T000001", 50.00, 5, 12},
+        {"F000001", 70.00, 5, 12}},
+       {"0000000010000 000002", "0000000020000 000003", "0000000005000 000004", "0000000007000 000005"},
+       "0000000042000 000006"},
+      {"total zero com o valor do primeiro registro",
+       {{"F000001", 100.00, 5, 12}, {"F000001", -100.00, 5, 12}, {"F000002", 1.00, 5, 12}},
+       {"0000000010000 000002", "0000000000100 000003"},
+       "0000000010100 000004"},
+      // The trailer carries the cents written, not those of the unrounded sum.
+      {"centavos escritos",
+       {{"F000001", 0.125, 5, 12}, {"F000002", 0.125, 5, 12}},
+       {"0000000000012 000002", "0000000000012 000003"},
+       "0000000000024 000004"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto d = Dados(237, "1");
+    for (const Reg& r : c.regs) {
+      TRegE& e = Favorecido(*d, r.chave, 1, r.valor);
+      e.DataPgto = pl::EncodeDate(2026, 3, r.dia);
+      e.CodigoEmpresa = r.empresa;
+    }
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Bradesco(*d)));
+    ASSERT_EQ(l.size(), c.detalhes.size() + 2);
+    for (std::size_t k = 0; k < c.detalhes.size(); ++k)
+      EXPECT_EQ(Campo(l[k + 1], 127, 139) + " " + Campo(l[k + 1], 195, 200), c.detalhes[k]) << k;
+    EXPECT_EQ(Campo(l.back(), 2, 14) + " " + Campo(l.back(), 195, 200), c.trailer);
+    fs::remove(bradesco_->NomeArquivo());
+  }
+}
+
+TEST_F(LeiautesCredito5, Bradesco200TipoDeContaNaRazao) {
+  auto d = Dados(237, "1");
+  for (int tipo : {1, 2, 3, 4, 5}) Favorecido(*d, "F00000" + std::to_string(tipo), tipo, 1);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Bradesco(*d)));
+  ASSERT_EQ(l.size(), 7u);
+  std::string razoes;
+  for (std::size_t k = 1; k <= 5; ++k) razoes += Campo(l[k], 68, 72) + " ";
+  EXPECT_EQ(razoes, "07050 10510 07050 07380 07050 ");
+}
+
+TEST_F(LeiautesCredito5, Bradesco200SemFavorecidoAvisaMesmoAssim) {
+  auto d = Dados(237, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Bradesco(*d, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1], "9" + std::string(13, '0') + std::string(180, ' ') + "000002");
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+}
+
+TEST_F(LeiautesCredito5, Bradesco200ArquivoDoMesmoDiaSoSubstituidoComSim) {
+  const std::string nome = pasta_ + "/FP04030.REM";
+  pl::GravarConteudoEmArquivo(nome, "remessa de outra empresa");
+  auto d = DadosBradesco200();
+  pl::TnAviso* aviso = nullptr;
+  try {
+    Bradesco(*d, &aviso);  // unattended: "Não"
+    ADD_FAILURE() << "substituído";
+  } catch (const pl::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("não foi substituído"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(pl::LerArquivo(nome), "remessa de outra empresa");
+  EXPECT_EQ(ArquivosNaPasta(), 1);
+  EXPECT_TRUE(aviso->IsEmpty());
+
+  pl::TnRespostasDialogo::Instancia().Adicionar("já existe", "Não");
+  EXPECT_THROW(Bradesco(*d), pl::Exception);
+  EXPECT_EQ(pl::LerArquivo(nome), "remessa de outra empresa");
+
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  pl::TnRespostasDialogo::Instancia().Adicionar("já existe", "Sim");
+  EXPECT_EQ(Bradesco(*d), nome);
+  EXPECT_EQ(pl::LerArquivo(nome), pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/Bradesco200.golden"));
+  EXPECT_EQ(ArquivosNaPasta(), 1);
+}
+
+TEST_F(LeiautesCredito5, Bradesco200ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  struct Caso {
+    const char* conta;
+    int agencia;
+    double valor;
+    const char* trecho;
+  } casos[] = {
+      {"12345678", 1234, 1,
+       "Detalhe, posições 73 a 79 (NumeroConta), favorecido F000002: o valor \"12345678\" não cabe em 7 "
+       "posições."},
+      {"1", 123456, 1,
+       "Detalhe, posições 63 a 67 (NumeroAgencia), favorecido F000002: o valor \"123456\" não cabe em 5 "
+       "posições."},
+      {"1", 1, 100000000000.00, "Detalhe, posições 127 a 139 (ValorEvento), favorecido F000002"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.trecho);
+    auto d = Dados(237, "1");
+    Favorecido(*d, "F000001", 1, 10);
+    TRegE& r = Favorecido(*d, "F000002", 1, c.valor);
+    r.NumeroConta = c.conta;
+    r.NumeroAgencia = c.agencia;
+    pl::TnAviso* aviso = nullptr;
+    try {
+      Bradesco(*d, &aviso);
+      ADD_FAILURE() << "aceito";
+    } catch (const pl::Exception& e) {
+      const std::string msg = e.what();
+      EXPECT_NE(msg.find(c.trecho), std::string::npos) << msg;
+      EXPECT_EQ(msg.rfind("Leiaute Bradesco 200 posições", 0), 0u) << msg;
+    }
+    EXPECT_EQ(ArquivosNaPasta(), 0);
+    EXPECT_TRUE(aviso->IsEmpty());
+  }
+}
+
+TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
+  for (int banco : {1, 237, 70237})
+    EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco*>(CriarExportadorSalario(237, banco).get())) << banco;
+  TmoxOExportBradesco b;
+  b.PastaArq = "/tmp/remessas/";
+  b.DataGerac = pl::EncodeDate(2026, 12, 25);
+  EXPECT_EQ(b.NomeArquivo(), "/tmp/remessas/FP25120.REM");
+}
+
+}  // namespace

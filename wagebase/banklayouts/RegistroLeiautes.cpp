@@ -7,6 +7,7 @@
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
@@ -123,5 +124,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportCecred240") return std::make_unique<TmoxOExportCecred240>();
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
   if (classe == "TmoxOExportBradesco") return std::make_unique<TmoxOExportBradesco>();
+  if (classe == "TmoxOExportBradesco500") return std::make_unique<TmoxOExportBradesco500>();
   NaoDisponivel(classe.c_str());
 }

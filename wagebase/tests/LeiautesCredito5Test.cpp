@@ -19,6 +19,7 @@
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 
 namespace {
 
@@ -121,12 +122,22 @@ class LeiautesCredito5 : public ::testing::Test {
     if (aviso) *aviso = &bradesco_->GetGerenteAviso();
     return bradesco_->GravarArquivo(d);
   }
+  std::string Bradesco500(const TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    bradesco500_ = std::make_unique<TmoxOExportBradesco500>();
+    bradesco500_->PastaArq = pasta_;
+    bradesco500_->CodigoEmpresa = 12;
+    bradesco500_->CodigoEstab = 1;
+    bradesco500_->DataGerac = pl::EncodeDate(2026, 3, 4);
+    if (aviso) *aviso = &bradesco500_->GetGerenteAviso();
+    return bradesco500_->GravarArquivo(d);
+  }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
 
   std::string pasta_;
   std::unique_ptr<TmoxOExportBradesco> bradesco_;
+  std::unique_ptr<TmoxOExportBradesco500> bradesco500_;
 };
 
 // ---------------------------------------------------------------- Bradesco 200
@@ -311,6 +322,100 @@ TEST_F(LeiautesCredito5, Bradesco200ValorQueNaoCabeERecusadoSemDeixarArquivo) {
   }
 }
 
+// ---------------------------------------------------------------- Bradesco 500
+
+// Two consecutive records of one payee, then another payee.
+std::unique_ptr<TArqSal> DadosBradesco500() {
+  auto d = Dados(237, "123456789");
+  TRegE& a = Favorecido(*d, "F000010", 1, 1000.125);
+  a.Nome = "JOSÉ DA SILVA";
+  TRegE& b = Favorecido(*d, "F000010", 1, 500.00);
+  b.Nome = "JOSÉ DA SILVA";
+  TRegE& c = Favorecido(*d, "F000011", 1, 2000.125);
+  c.Nome = "MARIA OLIVEIRA";
+  c.NumeroConta = "22222";
+  c.CpfFunc = 98765432100;
+  return d;
+}
+
+TEST_F(LeiautesCredito5, Bradesco500ArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosBradesco500();
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Bradesco500(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/SA040310.REM");
+  ConferirGolden(pl::LerArquivo(nome), "Bradesco500.golden", kCamposBradesco500, std::size(kCamposBradesco500),
+                 500);
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+}
+
+TEST_F(LeiautesCredito5, Bradesco500DocumentoRecomecaACadaFavorecido) {
+  auto d = Dados(237, "1");
+  for (const char* chave : {"F000010", "F000010", "F000011", "F000010", "F000010", "F000010"})
+    Favorecido(*d, chave, 1, 1);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Bradesco500(*d)));
+  ASSERT_EQ(l.size(), 8u);
+  std::string documentos;
+  for (std::size_t k = 1; k <= 6; ++k) documentos += Campo(l[k], 365, 371) + " ";
+  EXPECT_EQ(documentos, "0000007 0000008 0000007 0000007 0000008 0000009 ");
+}
+
+TEST_F(LeiautesCredito5, Bradesco500CpfComoInscricao) {
+  EXPECT_EQ(TmoxOExportBradesco500::CpfInscricao(12345678909), "123456789000009");
+  EXPECT_EQ(TmoxOExportBradesco500::CpfInscricao(1234567890), "012345678000090");
+  EXPECT_EQ(TmoxOExportBradesco500::CpfInscricao(0), std::string(15, '0'));
+  auto d = Dados(237, "1");
+  Favorecido(*d, "F000001", 1, 1).CpfFunc = 123456789012;  // twelve digits: refused, not cut
+  try {
+    Bradesco500(*d);
+    ADD_FAILURE() << "aceito";
+  } catch (const pl::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Leiaute Bradesco 500 posições, Detalhe, posições 316 a 330 (CpfFunc), "
+                                         "favorecido F000001"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(ArquivosNaPasta(), 0);
+}
+
+TEST_F(LeiautesCredito5, Bradesco500SemFavorecidoAvisaMesmoAssim) {
+  auto d = Dados(237, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Bradesco500(*d, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1], "9000002" + std::string(17, '0') + std::string(470, ' ') + "000002");
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito5, Bradesco500ArquivoExistenteSoSubstituidoComSim) {
+  const std::string nome = pasta_ + "/SA040310.REM";
+  pl::GravarConteudoEmArquivo(nome, "remessa de outra empresa");
+  auto d = DadosBradesco500();
+  EXPECT_THROW(Bradesco500(*d), pl::Exception);
+  EXPECT_EQ(pl::LerArquivo(nome), "remessa de outra empresa");
+  pl::TnRespostasDialogo::Instancia().Adicionar("já existe", "Sim");
+  Bradesco500(*d);
+  EXPECT_EQ(pl::LerArquivo(nome), pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/Bradesco500.golden"));
+}
+
+TEST_F(LeiautesCredito5, Bradesco500ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  auto d = Dados(237, "1");
+  Favorecido(*d, "F000001", 1, 10);
+  Favorecido(*d, "F000002", 1, 10).NumeroConta = "12345678";
+  try {
+    Bradesco500(*d);
+    ADD_FAILURE() << "aceito";
+  } catch (const pl::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Leiaute Bradesco 500 posições, Detalhe, posições 380 a 386 "
+                                         "(NumeroConta), favorecido F000002: o valor \"12345678\" não cabe"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(ArquivosNaPasta(), 0);
+}
+
 TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
   for (int banco : {1, 237, 70237})
     EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco*>(CriarExportadorSalario(237, banco).get())) << banco;
@@ -318,6 +423,15 @@ TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
   b.PastaArq = "/tmp/remessas/";
   b.DataGerac = pl::EncodeDate(2026, 12, 25);
   EXPECT_EQ(b.NomeArquivo(), "/tmp/remessas/FP25120.REM");
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco500*>(CriarExportadorSalario(237, 10237).get()));
+  // The first digit of the establishment: 1, 12 and 134 give one name.
+  TmoxOExportBradesco500 q;
+  q.PastaArq = "/tmp/remessas";
+  q.DataGerac = pl::EncodeDate(2026, 3, 5);
+  for (int estab : {1, 12, 134}) {
+    q.CodigoEstab = estab;
+    EXPECT_EQ(q.NomeArquivo(), "/tmp/remessas/SA050310.REM") << estab;
+  }
 }
 
 }  // namespace

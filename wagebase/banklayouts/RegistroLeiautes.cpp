@@ -14,6 +14,7 @@
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/banklayouts/nmoxOExportReal.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -125,5 +126,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
   if (classe == "TmoxOExportBradesco") return std::make_unique<TmoxOExportBradesco>();
   if (classe == "TmoxOExportBradesco500") return std::make_unique<TmoxOExportBradesco500>();
+  if (classe == "TmoxOExportReal") return std::make_unique<TmoxOExportReal>();
   NaoDisponivel(classe.c_str());
 }

@@ -20,6 +20,7 @@
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco500.h"
+#include "wagebase/banklayouts/nmoxOExportReal.h"
 
 namespace {
 
@@ -131,6 +132,14 @@ class LeiautesCredito5 : public ::testing::Test {
     if (aviso) *aviso = &bradesco500_->GetGerenteAviso();
     return bradesco500_->GravarArquivo(d);
   }
+  std::string Real(const TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    real_ = std::make_unique<TmoxOExportReal>();
+    real_->PastaArq = pasta_;
+    real_->CodigoEmpresa = 12;
+    real_->CodigoEstab = 1;
+    if (aviso) *aviso = &real_->GetGerenteAviso();
+    return real_->GravarArquivo(d);
+  }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -138,6 +147,7 @@ class LeiautesCredito5 : public ::testing::Test {
   std::string pasta_;
   std::unique_ptr<TmoxOExportBradesco> bradesco_;
   std::unique_ptr<TmoxOExportBradesco500> bradesco500_;
+  std::unique_ptr<TmoxOExportReal> real_;
 };
 
 // ---------------------------------------------------------------- Bradesco 200
@@ -416,6 +426,88 @@ TEST_F(LeiautesCredito5, Bradesco500ValorQueNaoCabeERecusadoSemDeixarArquivo) {
   EXPECT_EQ(ArquivosNaPasta(), 0);
 }
 
+// ---------------------------------------------------------------- Real 200
+
+std::unique_ptr<TArqSal> DadosReal200() {
+  auto d = Dados(356, "1");
+  TRegE& a = Favorecido(*d, "F000123", 1, 1000.125);
+  a.Nome = "JOSÉ DA SILVA";
+  a.DigitoConta = "2";
+  TRegE& b = Favorecido(*d, "F000456", 1, 2000.00);
+  b.Nome = "MARIA OLIVEIRA";
+  b.NumeroConta = "12345678";
+  b.DigitoConta = "9";
+  TRegE& c = Favorecido(*d, "P000123", 2, 500.00);
+  c.Nome = "ANA SOUZA";
+  c.NumeroAgencia = 4321;
+  c.NumeroConta = "333333";
+  c.DigitoConta = "9";
+  return d;
+}
+
+TEST_F(LeiautesCredito5, Real200ArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosReal200();
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Real(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/REAL0012.0001");
+  ConferirGolden(pl::LerArquivo(nome), "Real200.golden", kCamposReal200, std::size(kCamposReal200), 200);
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito5, Real200TipoDeInscricaoEFinalidade) {
+  struct Caso {
+    int tipoInscr;
+    const char* chave;
+    const char* inscr;       // 2-3
+    const char* finalidade;  // 142-144
+  } casos[] = {{3, "F000001", "98", "001"}, {2, "P000001", "02", "004"}, {1, "T000001", "01", "001"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.chave);
+    auto d = Dados(356, "1");
+    d->TipoInscr = c.tipoInscr;
+    Favorecido(*d, c.chave, 1, 1);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Real(*d)));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(Campo(l[1], 2, 3), c.inscr);
+    EXPECT_EQ(Campo(l[1], 142, 144), c.finalidade);
+  }
+  EXPECT_EQ(TmoxOExportReal::ContaFavorecido("1234567", "8"), "1234567   ");
+  EXPECT_EQ(TmoxOExportReal::ContaFavorecido("12345678", "9"), "123456789");
+}
+
+TEST_F(LeiautesCredito5, Real200SemFavorecidoAvisaMesmoAssim) {
+  auto d = Dados(356, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Real(*d, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1], "9" + std::string(193, ' ') + "000002");
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+}
+
+TEST_F(LeiautesCredito5, Real200ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  auto d = Dados(356, "1");
+  Favorecido(*d, "F000001", 1, 10);
+  TRegE& r = Favorecido(*d, "F000002", 1, 10);
+  r.NumeroConta = "1234567890";
+  r.DigitoConta = "1";
+  const std::string anterior = pasta_ + "/REAL0012.0001";
+  pl::GravarConteudoEmArquivo(anterior, "remessa anterior");
+  try {
+    Real(*d);
+    ADD_FAILURE() << "aceito";
+  } catch (const pl::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Leiaute Real 200 posições, Detalhe, posições 67 a 76 (NumeroConta), "
+                                         "favorecido F000002: o valor \"12345678901\" não cabe"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
+  EXPECT_EQ(ArquivosNaPasta(), 1);
+}
+
 TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
   for (int banco : {1, 237, 70237})
     EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco*>(CriarExportadorSalario(237, banco).get())) << banco;
@@ -424,6 +516,7 @@ TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
   b.DataGerac = pl::EncodeDate(2026, 12, 25);
   EXPECT_EQ(b.NomeArquivo(), "/tmp/remessas/FP25120.REM");
   EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco500*>(CriarExportadorSalario(237, 10237).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportReal*>(CriarExportadorSalario(356, 1).get()));
   // The first digit of the establishment: 1, 12 and 134 give one name.
   TmoxOExportBradesco500 q;
   q.PastaArq = "/tmp/remessas";

@@ -15,6 +15,7 @@
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
+#include "wagebase/banklayouts/nmoxOExportReal240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -127,5 +128,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBradesco") return std::make_unique<TmoxOExportBradesco>();
   if (classe == "TmoxOExportBradesco500") return std::make_unique<TmoxOExportBradesco500>();
   if (classe == "TmoxOExportReal") return std::make_unique<TmoxOExportReal>();
+  if (classe == "TmoxOExportReal240") return std::make_unique<TmoxOExportReal240>();
   NaoDisponivel(classe.c_str());
 }

@@ -21,6 +21,7 @@
 #include "wagebase/banklayouts/nmoxOExportBradesco.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
+#include "wagebase/banklayouts/nmoxOExportReal240.h"
 
 namespace {
 
@@ -140,6 +141,14 @@ class LeiautesCredito5 : public ::testing::Test {
     if (aviso) *aviso = &real_->GetGerenteAviso();
     return real_->GravarArquivo(d);
   }
+  std::string Real240(const TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    real240_ = std::make_unique<TmoxOExportReal240>();
+    real240_->PastaArq = pasta_;
+    real240_->CodigoEmpresa = 12;
+    real240_->CodigoEstab = 1;
+    if (aviso) *aviso = &real240_->GetGerenteAviso();
+    return real240_->GravarArquivo(d);
+  }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -148,6 +157,7 @@ class LeiautesCredito5 : public ::testing::Test {
   std::unique_ptr<TmoxOExportBradesco> bradesco_;
   std::unique_ptr<TmoxOExportBradesco500> bradesco500_;
   std::unique_ptr<TmoxOExportReal> real_;
+  std::unique_ptr<TmoxOExportReal240> real240_;
 };
 
 // ---------------------------------------------------------------- Bradesco 200
@@ -508,6 +518,127 @@ TEST_F(LeiautesCredito5, Real200ValorQueNaoCabeERecusadoSemDeixarArquivo) {
   EXPECT_EQ(ArquivosNaPasta(), 1);
 }
 
+// ---------------------------------------------------------------- Real 240
+
+// Two employees in a checking-account batch (amounts with a third decimal)
+// and a beneficiary of another bank, account type 2.
+std::unique_ptr<TArqSal> DadosReal240() {
+  auto d = Dados(356, "12345678");
+  TRegE& a = Favorecido(*d, "F000123", 1, 1000.125);
+  a.Nome = "JOSÉ DA SILVA";
+  a.DigitoConta = "2";
+  a.Logradouro = "RUA";
+  a.Endereco = "DAS PALMEIRAS";
+  a.NumeroEnder = "25";
+  a.ComplEnder = "APTO 3";
+  a.Bairro = "CENTRO";
+  a.NomeMunic = "PORTO ALEGRE";
+  a.CEP = "90020000";
+  a.SiglaEstado = "RS";
+  TRegE& b = Favorecido(*d, "F000456", 1, 2000.125);
+  b.Nome = "MARIA OLIVEIRA";
+  b.DigitoAgencia = "7";
+  b.NumeroConta = "22222";
+  b.CpfFunc = 98765432100;
+  b.Logradouro = "AV";
+  b.Endereco = "BRASIL";
+  b.NumeroEnder = "S/N";
+  b.NomeMunic = "CANOAS";
+  b.CEP = "92000000";
+  b.SiglaEstado = "RS";
+  TRegE& c = Favorecido(*d, "P000123", 2, 500.00);
+  c.CodigoBanco = 1;
+  c.DigitoConta = "9";
+  c.Nome = "ANA SOUZA";
+  c.NumeroAgencia = 4321;
+  c.NumeroConta = "333333";
+  c.CpfFunc = 11122233344;
+  c.Logradouro = "RUA";
+  c.Endereco = "XV DE NOVEMBRO";
+  c.NumeroEnder = "1234";
+  c.Bairro = "CENTRO";
+  c.NomeMunic = "CURITIBA";
+  c.CEP = "80020000";
+  c.SiglaEstado = "PR";
+  return d;
+}
+
+TEST_F(LeiautesCredito5, Real240ArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosReal240();
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Real240(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/REAL2400012.0001");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "Real240.golden", kCamposReal240, std::size(kCamposReal240), 240);
+  // The batch sum is that of the cents written (100012 + 200012), not the
+  // cents of the summed amounts (300025).
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), 12u);
+  EXPECT_EQ(Campo(l[6], 24, 41), "000000000000300024");
+  EXPECT_NE(aviso->ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
+}
+
+TEST_F(LeiautesCredito5, Real240UmLotePorSequenciaDeTipoDeConta) {
+  struct Caso {
+    std::vector<int> tipos;
+    const char* estrutura;  // record type and segment of every line
+    const char* trailer;    // 18-29
+  } casos[] = {
+      {{1, 2, 1}, "0 1 3A 3B 5 1 3A 3B 5 1 3A 3B 5 9 ", "000003000014"},
+      {{1, 1, 1}, "0 1 3A 3B 3A 3B 3A 3B 5 9 ", "000001000010"},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(356, "1");
+    int k = 0;
+    for (int tipo : c.tipos) Favorecido(*d, "F00000" + std::to_string(++k), tipo, 1);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Real240(*d)));
+    std::string estrutura;
+    for (const std::string& linha : l) {
+      estrutura += linha.substr(7, 1);
+      if (linha[7] == '3') estrutura += linha.substr(13, 1);
+      estrutura += " ";
+    }
+    EXPECT_EQ(estrutura, c.estrutura);
+    EXPECT_EQ(Campo(l.back(), 18, 29), c.trailer);
+    for (const std::string& linha : l) {
+      if (linha[7] == '1') EXPECT_EQ(Campo(linha, 8, 16), "1C3001030");
+      if (linha[7] == '3' && linha[13] == 'A') EXPECT_EQ(Campo(linha, 18, 20), "700");
+    }
+    if (c.tipos.size() == 3 && c.tipos[1] == 1) {
+      EXPECT_EQ(Campo(l[8], 18, 23), "000008");  // a batch of three
+    } else {
+      EXPECT_EQ(Campo(l[4], 4, 7) + Campo(l[8], 4, 7) + Campo(l[12], 4, 7), "000100020003");
+    }
+  }
+}
+
+TEST_F(LeiautesCredito5, Real240SemFavorecidoSemLoteESemMensagem) {
+  auto d = Dados(356, "1");
+  pl::TnAviso* aviso = nullptr;
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Real240(*d, &aviso)));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 1, 35), "35699999" + std::string(9, ' ') + "000000000002000000");
+  EXPECT_TRUE(aviso->IsEmpty());
+}
+
+TEST_F(LeiautesCredito5, Real240ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  auto d = Dados(356, "1");
+  Favorecido(*d, "F000001", 1, 10);
+  Favorecido(*d, "F000002", 1, 10).NumeroAgencia = 123456;
+  const std::string anterior = pasta_ + "/REAL2400012.0001";
+  pl::GravarConteudoEmArquivo(anterior, "remessa anterior");
+  try {
+    Real240(*d);
+    ADD_FAILURE() << "aceito";
+  } catch (const pl::Exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Leiaute Real CNAB-240, Segmento A, posições 24 a 28 (NumeroAgencia), favorecido F000002: o "
+              "valor \"123456\" não cabe em 5 posições. Arquivo não gerado.");
+  }
+  EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
+  EXPECT_EQ(ArquivosNaPasta(), 1);
+}
+
 TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
   for (int banco : {1, 237, 70237})
     EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco*>(CriarExportadorSalario(237, banco).get())) << banco;
@@ -517,6 +648,7 @@ TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
   EXPECT_EQ(b.NomeArquivo(), "/tmp/remessas/FP25120.REM");
   EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco500*>(CriarExportadorSalario(237, 10237).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportReal*>(CriarExportadorSalario(356, 1).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportReal240*>(CriarExportadorSalario(356, 10356).get()));
   // The first digit of the establishment: 1, 12 and 134 give one name.
   TmoxOExportBradesco500 q;
   q.PastaArq = "/tmp/remessas";

@@ -3,6 +3,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "wagebase/banklayouts/nMoxOExportBanese81.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
@@ -129,5 +130,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBradesco500") return std::make_unique<TmoxOExportBradesco500>();
   if (classe == "TmoxOExportReal") return std::make_unique<TmoxOExportReal>();
   if (classe == "TmoxOExportReal240") return std::make_unique<TmoxOExportReal240>();
+  if (classe == "TmoxOExportBanese81") return std::make_unique<TmoxOExportBanese81>();
   NaoDisponivel(classe.c_str());
 }

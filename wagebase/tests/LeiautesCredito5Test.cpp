@@ -17,7 +17,9 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nMoxOExportBanese81.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
@@ -149,6 +151,13 @@ class LeiautesCredito5 : public ::testing::Test {
     if (aviso) *aviso = &real240_->GetGerenteAviso();
     return real240_->GravarArquivo(d);
   }
+  std::string Banese(const TArqSal& d) {
+    banese_ = std::make_unique<TmoxOExportBanese81>();
+    banese_->PastaArq = pasta_;
+    banese_->CodigoEmpresa = 12;
+    banese_->NSA = 7;
+    return banese_->GravarArquivo(d);
+  }
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
@@ -158,6 +167,7 @@ class LeiautesCredito5 : public ::testing::Test {
   std::unique_ptr<TmoxOExportBradesco500> bradesco500_;
   std::unique_ptr<TmoxOExportReal> real_;
   std::unique_ptr<TmoxOExportReal240> real240_;
+  std::unique_ptr<TmoxOExportBanese81> banese_;
 };
 
 // ---------------------------------------------------------------- Bradesco 200
@@ -639,6 +649,158 @@ TEST_F(LeiautesCredito5, Real240ValorQueNaoCabeERecusadoSemDeixarArquivo) {
   EXPECT_EQ(ArquivosNaPasta(), 1);
 }
 
+// ---------------------------------------------------------------- Banese 81
+
+std::unique_ptr<TArqSal> DadosBanese(const char* gerarValor = "12") {
+  auto d = Dados(47, "12");
+  d->AgenciaEmpresa = 123;
+  d->DataPgto = pl::EncodeDate(2026, 3, 5);
+  d->GerarValor = gerarValor;
+  return d;
+}
+
+TRegE& FavorecidoBanese(TArqSal& d, const std::string& chave, double valor) {
+  TRegE& r = Favorecido(d, chave, 1, valor);
+  r.NumeroAgencia = 123;
+  r.CodigoTipoContr = 1;
+  return r;
+}
+
+TEST_F(LeiautesCredito5, Banese81ArquivoIgualAoGoldenByteAByteECampoACampo) {
+  auto d = DadosBanese();
+  TRegE& a = FavorecidoBanese(*d, "F000123", 1000.125);
+  a.Nome = "JOSÉ DA SILVA";
+  a.DigitoConta = "2";
+  TRegE& c = FavorecidoBanese(*d, "P000123", 500.00);
+  c.NumeroAgencia = 45;
+  c.NumeroConta = "333333";
+  c.DigitoConta = "9";
+  c.CpfFunc = 11122233344;
+  c.CodigoTipoContr = 0;
+  TRegE& b = FavorecidoBanese(*d, "F000456", 2000.125);
+  b.NumeroConta = "22222";
+  b.CpfFunc = 98765432100;
+  b.CodigoTipoContr = 5;
+  const std::string nome = Banese(*d);
+  EXPECT_EQ(nome, pasta_ + "/12345678000195.txt");
+  // The debit and the trailer carry the cents written (100012 + 50000 +
+  // 200012), not the cents of the summed amounts (350025).
+  ConferirGolden(pl::LerArquivo(nome), "Banese81.golden", kCamposBanese81, std::size(kCamposBanese81), 81);
+}
+
+TEST_F(LeiautesCredito5, Banese81UmFavorecidoQuatroLinhas) {
+  auto d = DadosBanese();
+  FavorecidoBanese(*d, "F000001", 1234.56);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Banese(*d)));
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(Campo(l[1], 8, 10) + Campo(l[2], 8, 10), "001002");
+  EXPECT_EQ(Campo(l[1], 37, 49), "0000000123456");
+  EXPECT_EQ(Campo(l[2], 37, 49), "0000000123456");
+  EXPECT_EQ(Campo(l[3], 11, 30), "000040000000246912  ");
+}
+
+// The vouchers restart at 001 after 999; the trailer counts the lines of the
+// file, whatever the number of the debit voucher.
+TEST_F(LeiautesCredito5, Banese81MilFavorecidos) {
+  auto d = DadosBanese();
+  for (int i = 1; i <= 1000; ++i) FavorecidoBanese(*d, "F" + ComDigitos(i, 6), 1);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Banese(*d)));
+  ASSERT_EQ(l.size(), 1003u);
+  EXPECT_EQ(Campo(l[1], 8, 10) + " " + Campo(l[999], 8, 10) + " " + Campo(l[1000], 8, 10), "001 999 001");
+  EXPECT_EQ(Campo(l[1001], 1, 10), "1123701002");
+  EXPECT_EQ(Campo(l[1001], 37, 49), "0000000100000");
+  EXPECT_EQ(Campo(l[1002], 11, 30), "010030000000200000  ");
+}
+
+TEST_F(LeiautesCredito5, Banese81ComESemTerceiros) {
+  struct Caso {
+    const char* gerarValor;
+    const char* credito;  // HISTORICO, VINCULO, MATRICULA of F, P, T (and CodigoTipoContr 5, 11)
+    const char* debito;
+  } casos[] = {
+      {"12", "004 01 000000000000001|093 01 000012345678909|004 01 000000000000003|004 07 000000000000004|"
+             "004    000000000000005|",
+       "648"},
+      {"124", "120 06 000012345678909|120 06 000012345678909|120 06 000012345678909|120 06 000012345678909|"
+              "120 06 000012345678909|",
+       "661"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.gerarValor);
+    auto d = DadosBanese(c.gerarValor);
+    FavorecidoBanese(*d, "F000001", 1);
+    FavorecidoBanese(*d, "P000002", 1);
+    FavorecidoBanese(*d, "T000003", 1);
+    FavorecidoBanese(*d, "F000004", 1).CodigoTipoContr = 5;
+    FavorecidoBanese(*d, "F000005", 1).CodigoTipoContr = 11;
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Banese(*d)));
+    ASSERT_EQ(l.size(), 8u);
+    std::string credito;
+    for (std::size_t k = 1; k <= 5; ++k)
+      credito += Campo(l[k], 28, 30) + " " + Campo(l[k], 65, 66) + " " + Campo(l[k], 67, 81) + "|";
+    EXPECT_EQ(credito, c.credito);
+    EXPECT_EQ(Campo(l[6], 28, 30), c.debito);
+    fs::remove(pasta_ + "/12345678000195.txt");
+  }
+}
+
+TEST_F(LeiautesCredito5, Banese81TipoDeContaPelaInscricao) {
+  struct Caso {
+    int tipoInscr, tipoInscrSocio;
+    const char* header;  // 28-29
+    const char* debito;  // 11-12
+  } casos[] = {{1, 0, "01", "01"}, {2, 0, "03", "03"}, {3, 2, "03", "  "}, {3, 1, "01", "  "}, {4, 1, "  ", "  "}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipoInscr * 10 + c.tipoInscrSocio);
+    auto d = DadosBanese();
+    d->TipoInscr = c.tipoInscr;
+    d->TipoInscrSocio = c.tipoInscrSocio;
+    FavorecidoBanese(*d, "F000001", 1);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Banese(*d)));
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(Campo(l[0], 28, 29), c.header);
+    EXPECT_EQ(Campo(l[2], 11, 12), c.debito);
+  }
+}
+
+TEST_F(LeiautesCredito5, Banese81NomeComSequenciaForaDoModoDeTeste) {
+  auto d = DadosBanese();
+  d->InscrFederal = "12.345.678/0001-95";
+  TmoxOExportBanese81 b;
+  b.PastaArq = "/tmp/remessas";
+  b.NSA = 7;
+  EXPECT_EQ(b.NomeArquivo(*d), "/tmp/remessas/12345678000195.txt");
+  pl::TnModoSaver producao(pl::TnModo::ModoTeste, false);
+  EXPECT_EQ(b.NomeArquivo(*d), "/tmp/remessas/12345678000195-007.txt");
+}
+
+TEST_F(LeiautesCredito5, Banese81ValorQueNaoCabeERecusadoSemDeixarArquivo) {
+  struct Caso {
+    int agencia;
+    const char* conta;
+    const char* trecho;
+  } casos[] = {
+      {1234, "1", "O valor '1234' do favorecido F000002 (FAVORECIDO F000002) não cabe no campo AGENCIA (tamanho 3) "
+                  "da linha 'Tipo1'."},
+      {1, "1234567", "não cabe no campo NUMERO_CONTA (tamanho 6) da linha 'Tipo1'."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.trecho);
+    auto d = DadosBanese();
+    FavorecidoBanese(*d, "F000001", 1);
+    TRegE& r = FavorecidoBanese(*d, "F000002", 1);
+    r.NumeroAgencia = c.agencia;
+    r.NumeroConta = c.conta;
+    try {
+      Banese(*d);
+      ADD_FAILURE() << "aceito";
+    } catch (const pl::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.trecho), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ArquivosNaPasta(), 0);
+  }
+}
+
 TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
   for (int banco : {1, 237, 70237})
     EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco*>(CriarExportadorSalario(237, banco).get())) << banco;
@@ -649,6 +811,7 @@ TEST(LeiautesCredito5Registro, BradescoReal237356E47) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco500*>(CriarExportadorSalario(237, 10237).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportReal*>(CriarExportadorSalario(356, 1).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportReal240*>(CriarExportadorSalario(356, 10356).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBanese81*>(CriarExportadorSalario(47, 1).get()));
   // The first digit of the establishment: 1, 12 and 134 give one name.
   TmoxOExportBradesco500 q;
   q.PastaArq = "/tmp/remessas";

@@ -27,7 +27,8 @@ struct Execucao {
     const TRegE& r = dados.GetRegE(indice);
     return "do favorecido " + r.ChaveFavorecido + " (" + r.Nome + ")";
   }
-  [[noreturn]] void NaoCabe(const std::string& valor, const char* campo, int largura, const TRecord* r) const {
+  [[noreturn]] void NaoCabe(const std::string& valor, const char* campo, int largura,
+                            const TRecord* r) const {
     throw pl::Exception("O valor '" + valor + "' " + Quem() + " não cabe no campo " + campo + " (tamanho " +
                         std::to_string(largura) + ") da linha '" + r->GetName() + "'.");
   }

@@ -78,8 +78,8 @@ std::string TmoxOExportBradesco500::CpfInscricao(std::int64_t cpf) {
 }
 
 std::string TmoxOExportBradesco500::NomeArquivo() const {
-  return CaminhoArquivoLeiaute(PastaArq, "SA" + FormatDateTime("ddmm", DataGerac) +
-                                             Copy(std::to_string(CodigoEstab), 1, 1) + "0.REM");
+  return CaminhoArquivoLeiaute(
+      PastaArq, "SA" + FormatDateTime("ddmm", DataGerac) + Copy(std::to_string(CodigoEstab), 1, 1) + "0.REM");
 }
 
 void TmoxOExportBradesco500::Executar() {

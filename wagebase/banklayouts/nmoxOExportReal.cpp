@@ -65,12 +65,14 @@ const TnRegistroLeiaute& Trailer() {
 }  // namespace
 
 std::string TmoxOExportReal::ContaFavorecido(const std::string& conta, const std::string& digito) {
-  if (Length(conta) <= 7) return std::string(static_cast<std::size_t>(7 - Length(conta)), '0') + conta + "   ";
+  if (Length(conta) <= 7)
+    return std::string(static_cast<std::size_t>(7 - Length(conta)), '0') + conta + "   ";
   return conta + digito;
 }
 
 std::string TmoxOExportReal::NomeArquivo() const {
-  return CaminhoArquivoLeiaute(PastaArq, "REAL" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
+  return CaminhoArquivoLeiaute(PastaArq,
+                               "REAL" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
 }
 
 void TmoxOExportReal::Executar() {

@@ -253,7 +253,9 @@ std::string TmoxOExportReal240::GravarArquivo(const TArqSal& dados) {
   arq.SetFavorecido("");
   {
     auto l = arq.Linha(TrailerArquivo());
-    l.Num("CodigoBanco", dados.CodigoBanco).Num("QtdLotes", lote).Num("QtdRegistros", arq.LinhasGravadas() + 1);
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("QtdLotes", lote)
+        .Num("QtdRegistros", arq.LinhasGravadas() + 1);
     arq.Gravar(l);
   }
   arq.Concluir();

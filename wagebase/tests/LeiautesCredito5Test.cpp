@@ -199,8 +199,8 @@ TEST_F(LeiautesCredito5, Bradesco200ArquivoIgualAoGoldenByteAByteECampoACampo) {
   pl::TnAviso* aviso = nullptr;
   const std::string nome = Bradesco(*d, &aviso);
   EXPECT_EQ(nome, pasta_ + "/FP04030.REM");
-  ConferirGolden(pl::LerArquivo(nome), "Bradesco200.golden", kCamposBradesco200, std::size(kCamposBradesco200),
-                 200);
+  ConferirGolden(pl::LerArquivo(nome), "Bradesco200.golden", kCamposBradesco200,
+                 std::size(kCamposBradesco200), 200);
   const std::string texto = aviso->ParaTexto();
   EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
   EXPECT_NE(texto.find(nome), std::string::npos) << texto;
@@ -237,7 +237,9 @@ TEST_F(LeiautesCredito5, Bradesco200UmCreditoPorContratoEmpresaEData) {
        {"0000000100000 000002", "0000000050000 000003"},
        "0000000150000 000004"},
       {"pensao e terceiro com o proprio valor",
-       {{"P000001", 100.00, 5, 12}, {"P000001", 200.00, 5, 12}, {"T000001", 50.00, 5, 12},
+       {{"P000001", 100.00, 5, 12},
+        {"P000001", 200.00, 5, 12},
+        {"T000001", 50.00, 5, 12},
         {"F000001", 70.00, 5, 12}},
        {"0000000010000 000002", "0000000020000 000003", "0000000005000 000004", "0000000007000 000005"},
        "0000000042000 000006"},
@@ -312,7 +314,8 @@ TEST_F(LeiautesCredito5, Bradesco200ArquivoDoMesmoDiaSoSubstituidoComSim) {
   pl::TnRespostasDialogo::Instancia().Limpar();
   pl::TnRespostasDialogo::Instancia().Adicionar("já existe", "Sim");
   EXPECT_EQ(Bradesco(*d), nome);
-  EXPECT_EQ(pl::LerArquivo(nome), pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/Bradesco200.golden"));
+  EXPECT_EQ(pl::LerArquivo(nome),
+            pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/Bradesco200.golden"));
   EXPECT_EQ(ArquivosNaPasta(), 1);
 }
 
@@ -373,8 +376,8 @@ TEST_F(LeiautesCredito5, Bradesco500ArquivoIgualAoGoldenByteAByteECampoACampo) {
   pl::TnAviso* aviso = nullptr;
   const std::string nome = Bradesco500(*d, &aviso);
   EXPECT_EQ(nome, pasta_ + "/SA040310.REM");
-  ConferirGolden(pl::LerArquivo(nome), "Bradesco500.golden", kCamposBradesco500, std::size(kCamposBradesco500),
-                 500);
+  ConferirGolden(pl::LerArquivo(nome), "Bradesco500.golden", kCamposBradesco500,
+                 std::size(kCamposBradesco500), 500);
   const std::string texto = aviso->ParaTexto();
   EXPECT_NE(texto.find("Arquivo gerado com sucesso"), std::string::npos) << texto;
   EXPECT_NE(texto.find(nome), std::string::npos) << texto;
@@ -401,9 +404,10 @@ TEST_F(LeiautesCredito5, Bradesco500CpfComoInscricao) {
     Bradesco500(*d);
     ADD_FAILURE() << "aceito";
   } catch (const pl::Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("Leiaute Bradesco 500 posições, Detalhe, posições 316 a 330 (CpfFunc), "
-                                         "favorecido F000001"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("Leiaute Bradesco 500 posições, Detalhe, posições 316 a 330 (CpfFunc), "
+                                   "favorecido F000001"),
+        std::string::npos)
         << e.what();
   }
   EXPECT_EQ(ArquivosNaPasta(), 0);
@@ -427,7 +431,8 @@ TEST_F(LeiautesCredito5, Bradesco500ArquivoExistenteSoSubstituidoComSim) {
   EXPECT_EQ(pl::LerArquivo(nome), "remessa de outra empresa");
   pl::TnRespostasDialogo::Instancia().Adicionar("já existe", "Sim");
   Bradesco500(*d);
-  EXPECT_EQ(pl::LerArquivo(nome), pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/Bradesco500.golden"));
+  EXPECT_EQ(pl::LerArquivo(nome),
+            pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/Bradesco500.golden"));
 }
 
 TEST_F(LeiautesCredito5, Bradesco500ValorQueNaoCabeERecusadoSemDeixarArquivo) {
@@ -519,9 +524,10 @@ TEST_F(LeiautesCredito5, Real200ValorQueNaoCabeERecusadoSemDeixarArquivo) {
     Real(*d);
     ADD_FAILURE() << "aceito";
   } catch (const pl::Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("Leiaute Real 200 posições, Detalhe, posições 67 a 76 (NumeroConta), "
-                                         "favorecido F000002: o valor \"12345678901\" não cabe"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("Leiaute Real 200 posições, Detalhe, posições 67 a 76 (NumeroConta), "
+                                   "favorecido F000002: o valor \"12345678901\" não cabe"),
+        std::string::npos)
         << e.what();
   }
   EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
@@ -718,11 +724,13 @@ TEST_F(LeiautesCredito5, Banese81ComESemTerceiros) {
     const char* credito;  // HISTORICO, VINCULO, MATRICULA of F, P, T (and CodigoTipoContr 5, 11)
     const char* debito;
   } casos[] = {
-      {"12", "004 01 000000000000001|093 01 000012345678909|004 01 000000000000003|004 07 000000000000004|"
-             "004    000000000000005|",
+      {"12",
+       "004 01 000000000000001|093 01 000012345678909|004 01 000000000000003|004 07 000000000000004|"
+       "004    000000000000005|",
        "648"},
-      {"124", "120 06 000012345678909|120 06 000012345678909|120 06 000012345678909|120 06 000012345678909|"
-              "120 06 000012345678909|",
+      {"124",
+       "120 06 000012345678909|120 06 000012345678909|120 06 000012345678909|120 06 000012345678909|"
+       "120 06 000012345678909|",
        "661"},
   };
   for (const Caso& c : casos) {
@@ -749,7 +757,8 @@ TEST_F(LeiautesCredito5, Banese81TipoDeContaPelaInscricao) {
     int tipoInscr, tipoInscrSocio;
     const char* header;  // 28-29
     const char* debito;  // 11-12
-  } casos[] = {{1, 0, "01", "01"}, {2, 0, "03", "03"}, {3, 2, "03", "  "}, {3, 1, "01", "  "}, {4, 1, "  ", "  "}};
+  } casos[] = {
+      {1, 0, "01", "01"}, {2, 0, "03", "03"}, {3, 2, "03", "  "}, {3, 1, "01", "  "}, {4, 1, "  ", "  "}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tipoInscr * 10 + c.tipoInscrSocio);
     auto d = DadosBanese();
@@ -780,8 +789,9 @@ TEST_F(LeiautesCredito5, Banese81ValorQueNaoCabeERecusadoSemDeixarArquivo) {
     const char* conta;
     const char* trecho;
   } casos[] = {
-      {1234, "1", "O valor '1234' do favorecido F000002 (FAVORECIDO F000002) não cabe no campo AGENCIA (tamanho 3) "
-                  "da linha 'Tipo1'."},
+      {1234, "1",
+       "O valor '1234' do favorecido F000002 (FAVORECIDO F000002) não cabe no campo AGENCIA (tamanho 3) "
+       "da linha 'Tipo1'."},
       {1, "1234567", "não cabe no campo NUMERO_CONTA (tamanho 6) da linha 'Tipo1'."},
   };
   for (const Caso& c : casos) {

@@ -3,18 +3,23 @@
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "wagebase/banklayouts/nMoxOExportBanese81.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportBesc240.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
+#include "wagebase/banklayouts/nmoxOExportReal.h"
+#include "wagebase/banklayouts/nmoxOExportReal240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -131,5 +136,10 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportHSBC") return std::make_unique<TmoxOExportHSBC>();
   if (classe == "TmoxOExportBesc240") return std::make_unique<TmoxOExportBesc240>();
   if (classe == "TmoxOExportUnibanco") return std::make_unique<TmoxOExportUnibanco>();
+  if (classe == "TmoxOExportBradesco") return std::make_unique<TmoxOExportBradesco>();
+  if (classe == "TmoxOExportBradesco500") return std::make_unique<TmoxOExportBradesco500>();
+  if (classe == "TmoxOExportReal") return std::make_unique<TmoxOExportReal>();
+  if (classe == "TmoxOExportReal240") return std::make_unique<TmoxOExportReal240>();
+  if (classe == "TmoxOExportBanese81") return std::make_unique<TmoxOExportBanese81>();
   NaoDisponivel(classe.c_str());
 }

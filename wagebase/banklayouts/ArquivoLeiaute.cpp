@@ -207,9 +207,10 @@ TnArquivoLeiaute::~TnArquivoLeiaute() = default;
 
 void TnArquivoLeiaute::Gravar(TnLinhaLeiaute& linha) {
   const std::string& bytes = linha.Concluir();
-  if (static_cast<int>(bytes.size()) != tamanhoLinha_)
+  const int tamanho = tamanhoLinha_ ? tamanhoLinha_ : linha.Registro().Tamanho();
+  if (static_cast<int>(bytes.size()) != tamanho)
     throw Exception("Leiaute " + leiaute_ + ", " + linha.Registro().Nome() + ": linha de " +
-                    std::to_string(bytes.size()) + " posições em vez de " + std::to_string(tamanhoLinha_));
+                    std::to_string(bytes.size()) + " posições em vez de " + std::to_string(tamanho));
   if (!temp_ || marcaFim_)
     throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
   temp_->arq.Escrever(bytes);

@@ -114,7 +114,8 @@ class TnArquivoLeiaute {
   // Opens a temporary file in the folder of `caminho`; nothing appears under
   // `caminho` before Concluir. With `perguntarSeExiste`, an existing file of
   // that name is replaced only when the user answers "Sim" (an unattended run
-  // answers "Não"); "Não" raises and writes nothing.
+  // answers "Não"); "Não" raises and writes nothing. A `tamanhoLinha` of 0
+  // lets each line take its record's own length.
   TnArquivoLeiaute(std::string leiaute, std::string caminho, int tamanhoLinha,
                    bool perguntarSeExiste = false);
   ~TnArquivoLeiaute();

@@ -3,6 +3,8 @@
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "wagebase/banklayouts/nMoxoExportBancoob200.h"
+#include "wagebase/banklayouts/nMoxoExportCaruana163.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
@@ -121,5 +123,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportCEF") return std::make_unique<TmoxOExportCEF>();
   if (classe == "TmoxOExportCecred240") return std::make_unique<TmoxOExportCecred240>();
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
+  if (classe == "TMoxoExportBancoob200") return std::make_unique<TMoxoExportBancoob200>();
+  if (classe == "TnMoxoExportCaruana163") return std::make_unique<TnMoxoExportCaruana163>();
   NaoDisponivel(classe.c_str());
 }

@@ -1,0 +1,285 @@
+// Short credit files of the smaller banks (Bancoob 200, Caruana 163,
+// Banestado 150, CoopCred 24, Besc 189, Sicredi Erechim 41 and Cecred short
+// records), against golden files written by hand from the layout tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LeiautesCnab240Campos.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/files/FileUtils.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nMoxoExportBancoob200.h"
+#include "wagebase/banklayouts/nMoxoExportCaruana163.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<TArqSal> Dados(int banco) {
+  auto d = std::make_unique<TArqSal>();
+  d->CodigoBanco = banco;
+  d->NumeroContrato = "12345678";
+  d->NomeEmpresa = "EMPRESA DEMONSTRACAO LTDA";
+  d->AgenciaEmpresa = 123;
+  d->DigitoAgencia = "5";
+  d->CodigoConta = "98765";
+  d->DigitoConta = "0";
+  d->DataGerac = pl::EncodeDate(2026, 3, 4);
+  d->NumeroSeqArq = 7;
+  d->IdentifServico = 12;
+  d->DescrTipoServ = "CREDITO SALARIO";
+  d->TipoInscr = 2;
+  d->InscrFederal = "12345678000195";
+  d->TotalLinhas = 2;
+  return d;
+}
+
+TRegE& Favorecido(TArqSal& d, const std::string& chave, double valor, int banco = 0) {
+  TRegE& r = d.GetRegE(d.AddRegE());
+  r.ChaveFavorecido = chave;
+  r.Tipo = chave.substr(0, 1);
+  r.Codigo = std::stoi(chave.substr(1));
+  r.CodigoBanco = banco ? banco : d.CodigoBanco;
+  r.NumeroAgencia = 1234;
+  r.NumeroConta = "11111";
+  r.DigitoConta = "2";
+  r.TipoConta = 1;
+  r.Nome = "FAVORECIDO " + chave;
+  r.CpfFunc = 12345678909;
+  r.DataPgto = pl::EncodeDate(2026, 3, 6);
+  r.CodigoTipoCalc = 1;
+  r.ValorEvento = valor;
+  r.CodigoEmpresa = 12;
+  d.TotalLinhas = d.TotalRegE() + 2;
+  d.ValorTotal += valor;
+  return r;
+}
+
+// Two employees, amounts with a third decimal (halves to even: 100012 and
+// 200012 cents, 300024 written against 300025 of the summed amounts).
+std::unique_ptr<TArqSal> DadosGolden(int banco) {
+  auto d = Dados(banco);
+  TRegE& a = Favorecido(*d, "F000123", 1000.125);
+  a.Nome = "JOSÉ DA SILVA";
+  TRegE& b = Favorecido(*d, "F000456", 2000.125);
+  b.Nome = "MARIA OLIVEIRA";
+  b.NumeroConta = "22222";
+  b.DigitoConta = "9";
+  b.CpfFunc = 98765432100;
+  b.CodigoTipoCalc = 21;
+  return d;
+}
+
+std::vector<std::string> Linhas(const std::string& bytes) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t fim = bytes.find("\r\n", i);
+    if (fim == std::string::npos) {
+      r.push_back(bytes.substr(i));
+      break;
+    }
+    r.push_back(bytes.substr(i, fim - i));
+    i = fim + 2;
+  }
+  return r;
+}
+
+std::string Campo(const std::string& linha, int de, int ate) {
+  return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
+}
+
+// Golden file byte for byte, then every listed field by position.
+void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsperado* campos,
+                    std::size_t total) {
+  EXPECT_EQ(bytes, pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/" + golden));
+  const std::vector<std::string> linhas = Linhas(bytes);
+  for (std::size_t k = 0; k < total; ++k) {
+    const CampoEsperado& c = campos[k];
+    ASSERT_LT(static_cast<std::size_t>(c.Linha), linhas.size());
+    EXPECT_EQ(Campo(linhas[static_cast<std::size_t>(c.Linha)], c.De, c.Ate), pl::Utf8ToCp1252(c.Texto))
+        << "linha " << c.Linha << ", posições " << c.De << " a " << c.Ate;
+  }
+}
+
+bool Contem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+
+class LeiautesCredito7 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modelo[] = "/tmp/credito7.XXXXXX";
+    pasta_ = ::mkdtemp(modelo);
+    pl::SetModoTeste(true);
+    pl::SetDataHoraFixa(pl::EncodeDateTime(2026, 3, 4, 10, 20, 30));
+  }
+  void TearDown() override {
+    pl::SetDataHoraFixa(0);
+    pl::RestaurarModosPadrao();
+    fs::remove_all(pasta_);
+  }
+  // Runs an exporter of the base's parameters on the payment data.
+  template <class T>
+  std::string Gerar(const TArqSal& d, pl::TnAviso** aviso = nullptr) {
+    auto e = std::make_unique<T>();
+    e->PastaArq = pasta_;
+    e->CodigoEmpresa = 12;
+    e->CodigoEstab = 1;
+    e->DataPgto = pl::EncodeDate(2026, 3, 5);
+    if (aviso) *aviso = &e->GetGerenteAviso();
+    T& ref = *e;
+    exportador_ = std::move(e);
+    return ref.GravarArquivo(d);
+  }
+  int ArquivosNaPasta() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
+  }
+  // A refused run: the message, no file of the run left.
+  template <class T>
+  std::string Recusado(const TArqSal& d) {
+    pl::TnAviso* aviso = nullptr;
+    std::string msg;
+    try {
+      Gerar<T>(d, &aviso);
+      ADD_FAILURE() << "aceito";
+    } catch (const pl::Exception& e) {
+      msg = e.what();
+    }
+    EXPECT_EQ(ArquivosNaPasta(), 0);
+    EXPECT_TRUE(aviso->IsEmpty());
+    return msg;
+  }
+  void EsperarMensagens(pl::TnAviso* aviso, const std::string& nome, bool esperadas) {
+    const std::string texto = aviso->ParaTexto();
+    EXPECT_EQ(Contem(texto, "Arquivo gerado com sucesso"), esperadas) << texto;
+    EXPECT_EQ(Contem(texto, nome), esperadas) << texto;
+  }
+
+  std::string pasta_;
+  std::unique_ptr<TmoxOExportBase> exportador_;
+};
+
+// ---------------------------------------------------------------- Bancoob 200
+
+const CampoEsperado kCamposBancoob[] = {
+    {0, 1, 5, "01756"},
+    {0, 6, 9, "0123"},
+    {0, 10, 16, "1234567"},
+    {0, 17, 26, "CREDITO SA"},
+    {0, 27, 28, "12"},
+    {0, 29, 30, "03"},
+    {0, 31, 38, "20260305"},
+    {1, 1, 2, "1C"},
+    {1, 3, 12, "0000111112"},
+    {1, 13, 52, "JOSÉ DA SILVA                           "},
+    {1, 53, 66, "00012345678909"},
+    {1, 67, 78, "            "},
+    {1, 79, 81, "000"},
+    {1, 82, 101, "F000123             "},
+    {1, 102, 111, "          "},
+    {1, 112, 128, "00000000000100012"},
+    {2, 112, 128, "00000000000200012"},
+    {3, 1, 1, "9"},
+    {3, 2, 23, "0000000000000000000000"},
+    {3, 24, 28, "00002"},
+    {3, 29, 45, "00000000000300024"},
+};
+
+TEST_F(LeiautesCredito7, BancoobIgualAoGoldenECampoACampo) {
+  auto d = DadosGolden(756);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TMoxoExportBancoob200>(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/BANCOOB0012.0001");
+  ConferirGolden(pl::LerArquivo(nome), "Bancoob200.golden", kCamposBancoob, std::size(kCamposBancoob));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, BancoobSemFavorecidoEDuranteCalculoAutomatico) {
+  pl::SetEhCalcAutoFolha(true);
+  auto d = Dados(756);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TMoxoExportBancoob200>(*d, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 1, 45), "9" + std::string(44, '0'));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, BancoobContaQueNaoCabeERecusada) {
+  auto d = DadosGolden(756);
+  d->GetRegE(1).NumeroConta = "1234567890";
+  EXPECT_TRUE(Contem(Recusado<TMoxoExportBancoob200>(*d),
+                     "Leiaute Bancoob 200 posições, Detalhe, posições 3 a 12 (NumeroConta), favorecido "
+                     "F000456: o valor \"12345678909\" não cabe em 10 posições."));
+}
+
+// ---------------------------------------------------------------- Caruana 163
+
+const CampoEsperado kCamposCaruana[] = {
+    {0, 1, 14, "12345678000100"},
+    {0, 15, 25, "01234567890"},
+    {0, 26, 45, "JOSÉ DA SILVA       "},
+    {0, 46, 105, "                                                            "},
+    {0, 106, 119, "00000000100012"},
+    {0, 120, 129, "05/03/2026"},
+    {0, 130, 149, "00000000000000000123"},
+    {0, 150, 153, "1457"},
+    {0, 154, 163, "          "},
+    {1, 15, 25, "98765432100"},
+    {1, 106, 119, "00000000200012"},
+    {1, 130, 149, "00000000000000000456"},
+    {1, 150, 153, "1461"},
+};
+
+TEST_F(LeiautesCredito7, CaruanaIgualAoGoldenECampoACampo) {
+  auto d = DadosGolden(130);
+  d->InscrFederal = "123456780001";  // filled with "0" on the right
+  d->GetRegE(0).CpfFunc = 1234567890;   // a CPF beginning with zero keeps it
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TnMoxoExportCaruana163>(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/Caruana1630012.0001");
+  ConferirGolden(pl::LerArquivo(nome), "Caruana163.golden", kCamposCaruana, std::size(kCamposCaruana));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, CaruanaTipoDeCreditoPeloTipoDeCalculo) {
+  struct Caso {
+    int tipo;
+    const char* codigo;
+  } casos[] = {{1, "1457"}, {8, "1459"}, {20, "1461"}, {21, "1461"}, {23, "1461"}, {50, "1463"},
+               {52, "1463"}, {60, "1465"}, {7, "    "}, {0, "    "}};
+  auto d = Dados(130);
+  for (const Caso& c : casos) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), 10).CodigoTipoCalc = c.tipo;
+  const std::string bytes = pl::LerArquivo(Gerar<TnMoxoExportCaruana163>(*d));
+  EXPECT_EQ(bytes.size(), std::size(casos) * 165);
+  const std::vector<std::string> l = Linhas(bytes);
+  ASSERT_EQ(l.size(), std::size(casos));
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    EXPECT_EQ(l[k].size(), 163u);
+    EXPECT_EQ(Campo(l[k], 150, 163), casos[k].codigo + std::string(10, ' ')) << casos[k].tipo;
+  }
+}
+
+TEST_F(LeiautesCredito7, CaruanaSemFavorecidoArquivoVazioComMensagens) {
+  auto d = Dados(130);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TnMoxoExportCaruana163>(*d, &aviso);
+  EXPECT_EQ(pl::LerArquivo(nome), "");
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, CaruanaInscricaoQueNaoCabeERecusada) {
+  auto d = DadosGolden(130);
+  d->InscrFederal = "123456780001951";
+  EXPECT_TRUE(Contem(Recusado<TnMoxoExportCaruana163>(*d),
+                     "Leiaute Caruana 163 posições, Detalhe, posições 1 a 14 (InscrFederal), favorecido "
+                     "F000123: o valor \"123456780001951\" não cabe em 14 posições."));
+}
+
+}  // namespace

@@ -8,11 +8,13 @@
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
+#include "wagebase/banklayouts/nmoxOExportBanestado.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
+#include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
@@ -125,5 +127,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportSantanderBanespa") return std::make_unique<TmoxOExportSantanderBanespa>();
   if (classe == "TMoxoExportBancoob200") return std::make_unique<TMoxoExportBancoob200>();
   if (classe == "TnMoxoExportCaruana163") return std::make_unique<TnMoxoExportCaruana163>();
+  if (classe == "TmoxOExportBanestado") return std::make_unique<TmoxOExportBanestado>();
+  if (classe == "TmoxOExportCoopCred") return std::make_unique<TmoxOExportCoopCred>();
   NaoDisponivel(classe.c_str());
 }

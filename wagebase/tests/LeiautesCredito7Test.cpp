@@ -18,6 +18,8 @@
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
+#include "wagebase/banklayouts/nmoxOExportBanestado.h"
+#include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 
 namespace {
 
@@ -280,6 +282,139 @@ TEST_F(LeiautesCredito7, CaruanaInscricaoQueNaoCabeERecusada) {
   EXPECT_TRUE(Contem(Recusado<TnMoxoExportCaruana163>(*d),
                      "Leiaute Caruana 163 posições, Detalhe, posições 1 a 14 (InscrFederal), favorecido "
                      "F000123: o valor \"123456780001951\" não cabe em 14 posições."));
+}
+
+// ---------------------------------------------------------------- Banestado 150
+
+const CampoEsperado kCamposBanestado[] = {
+    {0, 1, 29, "0PIBPAGTOS.INTEGR.BANESTADO01"},
+    {0, 30, 49, "REMESSA PAGTOS      "},
+    {0, 50, 57, "20260304"},
+    {0, 58, 63, "010101"},
+    {0, 64, 66, "123"},
+    {0, 67, 73, "0098765"},
+    {0, 74, 103, "EMPRESA DEMONSTRACAO LTDA     "},
+    {0, 104, 138, "                                   "},
+    {0, 139, 144, "000007"},
+    {0, 145, 150, "000001"},
+    {1, 1, 1, "1"},
+    {1, 2, 3, "01"},
+    {1, 4, 19, "0000000000000000"},
+    {1, 20, 59, "JOSÉ DA SILVA                           "},
+    {1, 60, 63, "0038"},
+    {1, 64, 67, "1234"},
+    {1, 68, 78, "00000011111"},
+    {1, 79, 84, "202603"},
+    {1, 85, 92, "20260306"},
+    {1, 93, 106, "00000000100012"},
+    {1, 107, 108, "01"},
+    {1, 109, 109, "1"},
+    {1, 110, 139, "F000123                       "},
+    {1, 140, 144, "     "},
+    {1, 145, 150, "000002"},
+    {2, 2, 3, "00"},
+    {2, 60, 63, "0001"},
+    {2, 145, 150, "000003"},
+    {3, 1, 1, "9"},
+    {3, 2, 7, "000002"},
+    {3, 8, 13, "000000"},
+    {3, 14, 28, "000000000300024"},
+    {3, 29, 118, "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+    {3, 119, 144, "                          "},
+    {3, 145, 150, "000004"},
+};
+
+TEST_F(LeiautesCredito7, BanestadoIgualAoGoldenECampoACampo) {
+  auto d = DadosGolden(38);
+  d->GetRegE(1).TipoConta = 3;
+  d->GetRegE(1).CodigoBanco = 1;
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportBanestado>(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/BANESTADO0012.0001");
+  ConferirGolden(pl::LerArquivo(nome), "Banestado150.golden", kCamposBanestado, std::size(kCamposBanestado));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, BanestadoTipoDeConta) {
+  const char* esperado[] = {"00", "01", "02", "00", "03", "00", "05", "00"};
+  for (int tipo = 0; tipo < 8; ++tipo) EXPECT_EQ(TmoxOExportBanestado::TipoConta(tipo), esperado[tipo]) << tipo;
+}
+
+TEST_F(LeiautesCredito7, BanestadoSemFavorecidoSemMensagemEAutomaticoSemTitulo) {
+  auto d = Dados(38);
+  pl::TnAviso* aviso = nullptr;
+  std::string nome = Gerar<TmoxOExportBanestado>(*d, &aviso);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 1, 28), "9000000000000000000000000000");
+  EXPECT_EQ(Campo(l[1], 145, 150), "000002");
+  EXPECT_TRUE(aviso->IsEmpty());
+  pl::SetEhCalcAutoFolha(true);
+  d = DadosGolden(38);
+  nome = Gerar<TmoxOExportBanestado>(*d, &aviso);
+  const std::string texto = aviso->ParaTexto();
+  EXPECT_FALSE(Contem(texto, "Arquivo gerado com sucesso")) << texto;
+  EXPECT_TRUE(Contem(texto, nome)) << texto;
+}
+
+TEST_F(LeiautesCredito7, BanestadoHoraForaDoModoTeste) {
+  pl::SetModoTeste(false);
+  auto d = DadosGolden(38);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Gerar<TmoxOExportBanestado>(*d)));
+  EXPECT_EQ(Campo(l[0], 58, 63), "102030");
+}
+
+TEST_F(LeiautesCredito7, BanestadoAgenciaQueNaoCabeERecusada) {
+  auto d = DadosGolden(38);
+  d->AgenciaEmpresa = 1234;
+  EXPECT_TRUE(Contem(Recusado<TmoxOExportBanestado>(*d),
+                     "Leiaute Banestado 150 posições, Registro 0, posições 64 a 66 (AgenciaEmpresa): o valor "
+                     "\"1234\" não cabe em 3 posições."));
+}
+
+// ---------------------------------------------------------------- CoopCred 24
+
+TEST_F(LeiautesCredito7, CoopCredIgualAoGoldenECampoACampo) {
+  auto d = DadosGolden(999);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportCoopCred>(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/COOPCRED0012.0001");
+  const CampoEsperado campos[] = {
+      {0, 1, 4, "1234"}, {0, 5, 10, "011111"}, {0, 11, 24, "00000000100012"},
+      {1, 1, 4, "1234"}, {1, 5, 10, "022222"}, {1, 11, 24, "00000000200012"},
+  };
+  ConferirGolden(pl::LerArquivo(nome), "CoopCred24.golden", campos, std::size(campos));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, CoopCredValorArredondadoMetadeParaPar) {
+  struct Caso {
+    double valor;
+    const char* escrito;
+  } casos[] = {{0.125, "00000000000012"}, {0.375, "00000000000038"}, {10.129, "00000000001013"},
+               {2.5, "00000000000250"}};
+  auto d = Dados(999);
+  for (const Caso& c : casos) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), c.valor);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(Gerar<TmoxOExportCoopCred>(*d)));
+  ASSERT_EQ(l.size(), std::size(casos));
+  for (std::size_t k = 0; k < l.size(); ++k) EXPECT_EQ(Campo(l[k], 11, 24), casos[k].escrito) << casos[k].valor;
+}
+
+TEST_F(LeiautesCredito7, CoopCredSemFavorecidoArquivoDeZeroBytesComMensagens) {
+  pl::SetEhCalcAutoFolha(true);
+  auto d = Dados(999);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportCoopCred>(*d, &aviso);
+  EXPECT_EQ(fs::file_size(nome), 0u);
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, CoopCredContaQueNaoCabeERecusada) {
+  auto d = DadosGolden(999);
+  d->GetRegE(0).NumeroConta = "1234567";
+  EXPECT_TRUE(Contem(Recusado<TmoxOExportCoopCred>(*d),
+                     "Leiaute CoopCred 24 posições, Detalhe, posições 5 a 10 (NumeroConta), favorecido F000123: "
+                     "o valor \"1234567\" não cabe em 6 posições."));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportBanestado.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
+#include "wagebase/banklayouts/nmoxOExportBesc.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
@@ -19,6 +20,7 @@
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/banklayouts/nmoxOExportSicrediErechim.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
 #include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
@@ -129,5 +131,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TnMoxoExportCaruana163") return std::make_unique<TnMoxoExportCaruana163>();
   if (classe == "TmoxOExportBanestado") return std::make_unique<TmoxOExportBanestado>();
   if (classe == "TmoxOExportCoopCred") return std::make_unique<TmoxOExportCoopCred>();
+  if (classe == "TmoxOExportBesc") return std::make_unique<TmoxOExportBesc>();
+  if (classe == "TmoxOExportSicrediErechim") return std::make_unique<TmoxOExportSicrediErechim>();
   NaoDisponivel(classe.c_str());
 }

@@ -19,7 +19,9 @@
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
 #include "wagebase/banklayouts/nmoxOExportBanestado.h"
+#include "wagebase/banklayouts/nmoxOExportBesc.h"
 #include "wagebase/banklayouts/nmoxOExportCoopCred.h"
+#include "wagebase/banklayouts/nmoxOExportSicrediErechim.h"
 
 namespace {
 
@@ -415,6 +417,144 @@ TEST_F(LeiautesCredito7, CoopCredContaQueNaoCabeERecusada) {
   EXPECT_TRUE(Contem(Recusado<TmoxOExportCoopCred>(*d),
                      "Leiaute CoopCred 24 posições, Detalhe, posições 5 a 10 (NumeroConta), favorecido F000123: "
                      "o valor \"1234567\" não cabe em 6 posições."));
+}
+
+// ---------------------------------------------------------------- Besc 189
+
+const CampoEsperado kCamposBesc[] = {
+    {0, 1, 2, "10"},
+    {0, 3, 8, "123456"},
+    {0, 9, 14, "000007"},
+    {0, 15, 17, "001"},
+    {0, 18, 20, "027"},
+    {0, 21, 23, "AGL"},
+    {0, 24, 31, "04032026"},
+    {0, 32, 37, "010101"},
+    {1, 1, 2, "13"},
+    {1, 3, 8, "123456"},
+    {1, 9, 14, "000002"},
+    {1, 15, 18, "0123"},
+    {1, 19, 19, "5"},
+    {1, 20, 31, "000000098765"},
+    {1, 32, 32, "0"},
+    {1, 33, 33, "0"},
+    {1, 34, 43, "0000000000"},
+    {1, 44, 73, "JOSÉ DA SILVA                 "},
+    {1, 74, 76, "027"},
+    {1, 77, 80, "1234"},
+    {1, 81, 81, " "},
+    {1, 82, 93, "000000011111"},
+    {1, 94, 94, "2"},
+    {1, 95, 102, "06032026"},
+    {1, 103, 110, "06032026"},
+    {1, 111, 118, "06032026"},
+    {1, 119, 127, "000000000"},
+    {1, 128, 129, "01"},
+    {1, 130, 130, "1"},
+    {1, 131, 145, "000000000100012"},
+    {1, 146, 189, "                                            "},
+    {2, 9, 14, "000003"},
+    {2, 74, 76, "001"},
+    {2, 128, 129, "00"},
+    {2, 146, 147, "06"},
+    {2, 148, 158, "           "},
+    {2, 159, 186, "0000000000000000000000000000"},
+    {2, 187, 187, "6"},
+    {2, 188, 189, "  "},
+    {3, 1, 2, "19"},
+    {3, 3, 8, "000002"},
+    {3, 9, 25, "00000000000300024"},
+};
+
+TEST_F(LeiautesCredito7, BescIgualAoGoldenECampoACampo) {
+  auto d = DadosGolden(27);
+  d->GetRegE(1).CodigoBanco = 1;
+  d->GetRegE(1).TipoConta = 2;
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportBesc>(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/AE123456.AGL");
+  ConferirGolden(pl::LerArquivo(nome), "Besc189.golden", kCamposBesc, std::size(kCamposBesc));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, BescConvenioETipoDeConta) {
+  EXPECT_EQ(TmoxOExportBesc::Convenio("12345678"), "123456");
+  EXPECT_EQ(TmoxOExportBesc::Convenio("4512"), "004512");
+  EXPECT_EQ(TmoxOExportBesc::Convenio(""), "000000");
+  EXPECT_EQ(TmoxOExportBesc::TipoConta(1) + TmoxOExportBesc::TipoConta(2) + TmoxOExportBesc::TipoConta(3) +
+                TmoxOExportBesc::TipoConta(4),
+            "01000300");
+  auto d = Dados(27);
+  d->NumeroContrato = "4512";
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportBesc>(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/AE004512.AGL");
+  const std::vector<std::string> l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[0], 3, 8), "004512");
+  EXPECT_EQ(Campo(l[1], 1, 25), "19000000" + std::string(17, '0'));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, BescContaQueNaoCabeERecusada) {
+  auto d = DadosGolden(27);
+  d->GetRegE(1).NumeroConta = "1234567890123";
+  EXPECT_TRUE(Contem(Recusado<TmoxOExportBesc>(*d),
+                     "Leiaute Besc 189 posições, Registro 13, posições 82 a 93 (NumeroConta), favorecido "
+                     "F000456: o valor \"1234567890123\" não cabe em 12 posições."));
+}
+
+// ---------------------------------------------------------------- Sicredi Erechim 41
+
+const CampoEsperado kCamposSicrediErechim[] = {
+    {0, 1, 6, "260305"},
+    {0, 7, 10, "0002"},
+    {0, 11, 34, "000000000000000000300024"},
+    {0, 35, 41, "       "},
+    {1, 1, 5, "11111"},
+    {1, 6, 6, "-"},
+    {1, 7, 7, "2"},
+    {1, 8, 10, "012"},
+    {1, 11, 19, "CREDITO S"},
+    {1, 20, 34, "000000000100012"},
+    {1, 35, 40, "260306"},
+    {1, 41, 41, " "},
+    {2, 1, 7, "22222-9"},
+    {2, 20, 34, "000000000200012"},
+};
+
+TEST_F(LeiautesCredito7, SicrediErechimIgualAoGoldenECampoACampo) {
+  auto d = DadosGolden(748);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportSicrediErechim>(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/Sicredi00120001.txt");
+  ConferirGolden(pl::LerArquivo(nome), "SicrediErechim41.golden", kCamposSicrediErechim,
+                 std::size(kCamposSicrediErechim));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, SicrediErechimDescricaoCurtaDigitoVazioESemFavorecido) {
+  auto d = Dados(748);
+  d->DescrTipoServ = "SAL";
+  Favorecido(*d, "F000001", 10).DigitoConta = "";
+  std::vector<std::string> l = Linhas(pl::LerArquivo(Gerar<TmoxOExportSicrediErechim>(*d)));
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(Campo(l[1], 1, 19), "11111- 012SAL      ");
+  d = Dados(748);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportSicrediErechim>(*d, &aviso);
+  l = Linhas(pl::LerArquivo(nome));
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0], "2603050000" + std::string(24, '0') + std::string(7, ' '));
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, SicrediErechimContaDeSeisDigitosERecusada) {
+  auto d = DadosGolden(748);
+  d->GetRegE(1).NumeroConta = "123456";
+  EXPECT_TRUE(Contem(Recusado<TmoxOExportSicrediErechim>(*d),
+                     "Leiaute Sicredi Erechim 41 posições, Detalhe, posições 1 a 5 (NumeroConta), favorecido "
+                     "F000456: o valor \"123456\" não cabe em 5 posições."));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "wagebase/banklayouts/nMoxOExportCecred.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
@@ -133,5 +134,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportCoopCred") return std::make_unique<TmoxOExportCoopCred>();
   if (classe == "TmoxOExportBesc") return std::make_unique<TmoxOExportBesc>();
   if (classe == "TmoxOExportSicrediErechim") return std::make_unique<TmoxOExportSicrediErechim>();
+  if (classe == "TmoxOExportCecred") return std::make_unique<TmoxOExportCecred>();
   NaoDisponivel(classe.c_str());
 }

@@ -12,10 +12,12 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nMoxOExportCecred.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
 #include "wagebase/banklayouts/nmoxOExportBanestado.h"
@@ -555,6 +557,106 @@ TEST_F(LeiautesCredito7, SicrediErechimContaDeSeisDigitosERecusada) {
   EXPECT_TRUE(Contem(Recusado<TmoxOExportSicrediErechim>(*d),
                      "Leiaute Sicredi Erechim 41 posições, Detalhe, posições 1 a 5 (NumeroConta), favorecido "
                      "F000456: o valor \"123456\" não cabe em 5 posições."));
+}
+
+// ---------------------------------------------------------------- Cecred short records
+
+const CampoEsperado kCamposCecred[] = {
+    {0, 1, 2, "1 "},
+    {0, 3, 10, "04032026"},
+    {0, 11, 11, " "},
+    {0, 12, 13, "12"},
+    {1, 1, 2, "0 "},
+    {1, 3, 8, "000001"},
+    {1, 9, 9, " "},
+    {1, 10, 16, "0011111"},
+    {1, 17, 17, "2"},
+    {1, 18, 18, " "},
+    {1, 19, 30, "000001000,12"},
+    {1, 31, 34, " 008"},
+    {2, 3, 8, "000002"},
+    {2, 10, 17, "00222229"},
+    {2, 19, 30, "000002000,12"},
+    {3, 1, 2, "9 "},
+    {3, 3, 8, "000003"},
+    {3, 9, 18, " 99999999 "},
+    {3, 19, 30, "000003000,24"},
+    {3, 31, 34, " 999"},
+};
+
+TEST_F(LeiautesCredito7, CecredIgualAoGoldenECampoACampo) {
+  auto d = DadosGolden(999);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportCecred>(*d, &aviso);
+  EXPECT_EQ(nome, pasta_ + "/f1204032026.05");
+  const std::string bytes = pl::LerArquivo(nome);
+  ConferirGolden(bytes, "Cecred.golden", kCamposCecred, std::size(kCamposCecred));
+  EXPECT_EQ(bytes.size(), 15u + 3 * 36);
+  EsperarMensagens(aviso, nome, true);
+}
+
+TEST_F(LeiautesCredito7, CecredUmRealDigitoVazioESeparadorDoSistema) {
+  auto d = Dados(999);
+  Favorecido(*d, "F000001", 1.0).DigitoConta = "";
+  std::vector<std::string> l = Linhas(pl::LerArquivo(Gerar<TmoxOExportCecred>(*d)));
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[1], "0 000001 00111110 000000001,00 008");
+  EXPECT_EQ(l[2], "9 000002 99999999 000000001,00 999");
+  pl::TFormatSettingsSaver salvo;
+  pl::FormatSettings().DecimalSeparator = '.';
+  l = Linhas(pl::LerArquivo(Gerar<TmoxOExportCecred>(*d)));
+  EXPECT_EQ(Campo(l[1], 19, 30), "000000001.00");
+}
+
+TEST_F(LeiautesCredito7, CecredSemFavorecidoTrailerUmSemMensagem) {
+  auto d = Dados(999);
+  pl::TnAviso* aviso = nullptr;
+  const std::string nome = Gerar<TmoxOExportCecred>(*d, &aviso);
+  EXPECT_EQ(pl::LerArquivo(nome), "1 04032026 12\r\n9 000001 99999999 000000000,00 999\r\n");
+  EXPECT_TRUE(aviso->IsEmpty());
+}
+
+TEST_F(LeiautesCredito7, CecredValorDeUmBilhaoOuNegativoERecusado) {
+  struct Caso {
+    double valor;
+    const char* trecho;
+  } casos[] = {
+      {1e9,
+       "Leiaute Cecred, Detalhe, posições 19 a 30 (ValorEvento), favorecido F000456: o valor "
+       "\"1000000000,00\" não cabe em 12 posições."},
+      {-5, "Leiaute Cecred, Detalhe, posições 19 a 30 (ValorEvento), favorecido F000456: o valor -5,00 é negativo"},
+  };
+  for (const Caso& c : casos) {
+    auto d = DadosGolden(999);
+    d->GetRegE(1).ValorEvento = c.valor;
+    const std::string msg = Recusado<TmoxOExportCecred>(*d);
+    EXPECT_TRUE(Contem(msg, c.trecho)) << msg;
+  }
+}
+
+TEST(LeiautesCredito7Registro, CadaBancoELeiauteCriaSeuExportador) {
+  EXPECT_TRUE(dynamic_cast<TMoxoExportBancoob200*>(CriarExportadorSalario(756, 756).get()));
+  EXPECT_TRUE(dynamic_cast<TnMoxoExportCaruana163*>(CriarExportadorSalario(130, 1).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBanestado*>(CriarExportadorSalario(38, 38).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportCoopCred*>(CriarExportadorSalario(999, 999).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBesc*>(CriarExportadorSalario(27, 27).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportSicrediErechim*>(CriarExportadorSalario(748, 748).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportCecred*>(CriarExportadorSalario(999, 10999).get()));
+}
+
+TEST(LeiautesCredito7Nomes, PastaComOuSemBarraECodigosEmQuatroDigitos) {
+  for (const char* pasta : {"/tmp/remessas", "/tmp/remessas/", "\\tmp\\remessas\\"}) {
+    TmoxOExportCoopCred c;
+    c.PastaArq = pasta;
+    c.CodigoEmpresa = 12345;
+    c.CodigoEstab = 3;
+    EXPECT_EQ(c.NomeArquivo(), "/tmp/remessas/COOPCRED12345.0003") << pasta;
+    TmoxOExportSicrediErechim s;
+    s.PastaArq = pasta;
+    s.CodigoEmpresa = 12;
+    s.CodigoEstab = 3;
+    EXPECT_EQ(s.NomeArquivo(), "/tmp/remessas/Sicredi00120003.txt") << pasta;
+  }
 }
 
 }  // namespace

@@ -160,7 +160,8 @@ TnLinhaLeiaute& TnLinhaLeiaute::Centavos(std::string_view campo, std::int64_t ce
   return *this;
 }
 
-void TnLinhaLeiaute::ColocarCentavos(const TnCampoLeiaute& c, std::int64_t centavos, std::string_view original) {
+void TnLinhaLeiaute::ColocarCentavos(const TnCampoLeiaute& c, std::int64_t centavos,
+                                     std::string_view original) {
   if (centavos < 0)
     Recusar(c, "o valor " + std::string(original) + " é negativo e o campo não aceita sinal.");
   const std::string t = c.Fixo.empty() ? std::to_string(centavos) : ComSeparador(centavos);

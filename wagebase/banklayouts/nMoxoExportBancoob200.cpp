@@ -55,7 +55,8 @@ const TnRegistroLeiaute& Trailer() {
 }  // namespace
 
 std::string TMoxoExportBancoob200::NomeArquivo() const {
-  return CaminhoArquivoLeiaute(PastaArq, "BANCOOB" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
+  return CaminhoArquivoLeiaute(PastaArq,
+                               "BANCOOB" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
 }
 
 void TMoxoExportBancoob200::Executar() {

@@ -49,8 +49,8 @@ std::string TnMoxoExportCaruana163::PegarTipoCredito(int tipoCalculo) {
 }
 
 std::string TnMoxoExportCaruana163::NomeArquivo() const {
-  return CaminhoArquivoLeiaute(PastaArq,
-                               "Caruana163" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
+  return CaminhoArquivoLeiaute(
+      PastaArq, "Caruana163" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
 }
 
 void TnMoxoExportCaruana163::Executar() {

@@ -41,7 +41,9 @@ std::string TmoxOExportCoopCred::GravarArquivo(const TArqSal& dados) {
     arq.SetFavorecido(r.ChaveFavorecido);
     auto l = arq.Linha(Detalhe());
     // Neither the name, the bank nor the account digit go into this file.
-    l.Num("NumeroAgencia", r.NumeroAgencia).Num("NumeroConta", r.NumeroConta).Valor("ValorEvento", r.ValorEvento);
+    l.Num("NumeroAgencia", r.NumeroAgencia)
+        .Num("NumeroConta", r.NumeroConta)
+        .Valor("ValorEvento", r.ValorEvento);
     arq.Gravar(l);
   }
   arq.Concluir();

@@ -40,7 +40,8 @@ const TnRegistroLeiaute& Detalhe() {
 }  // namespace
 
 std::string TmoxOExportSicrediErechim::NomeArquivo() const {
-  return CaminhoArquivoLeiaute(PastaArq, "Sicredi" + ComDigitos(CodigoEmpresa, 4) + ComDigitos(CodigoEstab, 4) + ".txt");
+  return CaminhoArquivoLeiaute(
+      PastaArq, "Sicredi" + ComDigitos(CodigoEmpresa, 4) + ComDigitos(CodigoEstab, 4) + ".txt");
 }
 
 void TmoxOExportSicrediErechim::Executar() {

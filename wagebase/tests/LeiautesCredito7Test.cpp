@@ -115,7 +115,9 @@ void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsp
   }
 }
 
-bool Contem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+bool Contem(const std::string& texto, const std::string& trecho) {
+  return texto.find(trecho) != std::string::npos;
+}
 
 class LeiautesCredito7 : public ::testing::Test {
  protected:
@@ -245,8 +247,8 @@ const CampoEsperado kCamposCaruana[] = {
 
 TEST_F(LeiautesCredito7, CaruanaIgualAoGoldenECampoACampo) {
   auto d = DadosGolden(130);
-  d->InscrFederal = "123456780001";  // filled with "0" on the right
-  d->GetRegE(0).CpfFunc = 1234567890;   // a CPF beginning with zero keeps it
+  d->InscrFederal = "123456780001";    // filled with "0" on the right
+  d->GetRegE(0).CpfFunc = 1234567890;  // a CPF beginning with zero keeps it
   pl::TnAviso* aviso = nullptr;
   const std::string nome = Gerar<TnMoxoExportCaruana163>(*d, &aviso);
   EXPECT_EQ(nome, pasta_ + "/Caruana1630012.0001");
@@ -258,10 +260,11 @@ TEST_F(LeiautesCredito7, CaruanaTipoDeCreditoPeloTipoDeCalculo) {
   struct Caso {
     int tipo;
     const char* codigo;
-  } casos[] = {{1, "1457"}, {8, "1459"}, {20, "1461"}, {21, "1461"}, {23, "1461"}, {50, "1463"},
-               {52, "1463"}, {60, "1465"}, {7, "    "}, {0, "    "}};
+  } casos[] = {{1, "1457"},  {8, "1459"},  {20, "1461"}, {21, "1461"}, {23, "1461"},
+               {50, "1463"}, {52, "1463"}, {60, "1465"}, {7, "    "},  {0, "    "}};
   auto d = Dados(130);
-  for (const Caso& c : casos) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), 10).CodigoTipoCalc = c.tipo;
+  for (const Caso& c : casos)
+    Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), 10).CodigoTipoCalc = c.tipo;
   const std::string bytes = pl::LerArquivo(Gerar<TnMoxoExportCaruana163>(*d));
   EXPECT_EQ(bytes.size(), std::size(casos) * 165);
   const std::vector<std::string> l = Linhas(bytes);
@@ -323,7 +326,8 @@ const CampoEsperado kCamposBanestado[] = {
     {3, 2, 7, "000002"},
     {3, 8, 13, "000000"},
     {3, 14, 28, "000000000300024"},
-    {3, 29, 118, "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+    {3, 29, 118,
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
     {3, 119, 144, "                          "},
     {3, 145, 150, "000004"},
 };
@@ -341,7 +345,8 @@ TEST_F(LeiautesCredito7, BanestadoIgualAoGoldenECampoACampo) {
 
 TEST_F(LeiautesCredito7, BanestadoTipoDeConta) {
   const char* esperado[] = {"00", "01", "02", "00", "03", "00", "05", "00"};
-  for (int tipo = 0; tipo < 8; ++tipo) EXPECT_EQ(TmoxOExportBanestado::TipoConta(tipo), esperado[tipo]) << tipo;
+  for (int tipo = 0; tipo < 8; ++tipo)
+    EXPECT_EQ(TmoxOExportBanestado::TipoConta(tipo), esperado[tipo]) << tipo;
 }
 
 TEST_F(LeiautesCredito7, BanestadoSemFavorecidoSemMensagemEAutomaticoSemTitulo) {
@@ -395,13 +400,16 @@ TEST_F(LeiautesCredito7, CoopCredValorArredondadoMetadeParaPar) {
   struct Caso {
     double valor;
     const char* escrito;
-  } casos[] = {{0.125, "00000000000012"}, {0.375, "00000000000038"}, {10.129, "00000000001013"},
+  } casos[] = {{0.125, "00000000000012"},
+               {0.375, "00000000000038"},
+               {10.129, "00000000001013"},
                {2.5, "00000000000250"}};
   auto d = Dados(999);
   for (const Caso& c : casos) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), c.valor);
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Gerar<TmoxOExportCoopCred>(*d)));
   ASSERT_EQ(l.size(), std::size(casos));
-  for (std::size_t k = 0; k < l.size(); ++k) EXPECT_EQ(Campo(l[k], 11, 24), casos[k].escrito) << casos[k].valor;
+  for (std::size_t k = 0; k < l.size(); ++k)
+    EXPECT_EQ(Campo(l[k], 11, 24), casos[k].escrito) << casos[k].valor;
 }
 
 TEST_F(LeiautesCredito7, CoopCredSemFavorecidoArquivoDeZeroBytesComMensagens) {
@@ -416,9 +424,10 @@ TEST_F(LeiautesCredito7, CoopCredSemFavorecidoArquivoDeZeroBytesComMensagens) {
 TEST_F(LeiautesCredito7, CoopCredContaQueNaoCabeERecusada) {
   auto d = DadosGolden(999);
   d->GetRegE(0).NumeroConta = "1234567";
-  EXPECT_TRUE(Contem(Recusado<TmoxOExportCoopCred>(*d),
-                     "Leiaute CoopCred 24 posições, Detalhe, posições 5 a 10 (NumeroConta), favorecido F000123: "
-                     "o valor \"1234567\" não cabe em 6 posições."));
+  EXPECT_TRUE(
+      Contem(Recusado<TmoxOExportCoopCred>(*d),
+             "Leiaute CoopCred 24 posições, Detalhe, posições 5 a 10 (NumeroConta), favorecido F000123: "
+             "o valor \"1234567\" não cabe em 6 posições."));
 }
 
 // ---------------------------------------------------------------- Besc 189
@@ -624,7 +633,9 @@ TEST_F(LeiautesCredito7, CecredValorDeUmBilhaoOuNegativoERecusado) {
       {1e9,
        "Leiaute Cecred, Detalhe, posições 19 a 30 (ValorEvento), favorecido F000456: o valor "
        "\"1000000000,00\" não cabe em 12 posições."},
-      {-5, "Leiaute Cecred, Detalhe, posições 19 a 30 (ValorEvento), favorecido F000456: o valor -5,00 é negativo"},
+      {-5,
+       "Leiaute Cecred, Detalhe, posições 19 a 30 (ValorEvento), favorecido F000456: o valor -5,00 é "
+       "negativo"},
   };
   for (const Caso& c : casos) {
     auto d = DadosGolden(999);

@@ -3,6 +3,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "wagebase/banklayouts/nMoxOExportBanese81.h"
 #include "wagebase/banklayouts/nMoxOExportCecred.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
@@ -13,11 +14,15 @@
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportBesc.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/banklayouts/nmoxOExportReal.h"
+#include "wagebase/banklayouts/nmoxOExportReal240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -135,5 +140,10 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBesc") return std::make_unique<TmoxOExportBesc>();
   if (classe == "TmoxOExportSicrediErechim") return std::make_unique<TmoxOExportSicrediErechim>();
   if (classe == "TmoxOExportCecred") return std::make_unique<TmoxOExportCecred>();
+  if (classe == "TmoxOExportBradesco") return std::make_unique<TmoxOExportBradesco>();
+  if (classe == "TmoxOExportBradesco500") return std::make_unique<TmoxOExportBradesco500>();
+  if (classe == "TmoxOExportReal") return std::make_unique<TmoxOExportReal>();
+  if (classe == "TmoxOExportReal240") return std::make_unique<TmoxOExportReal240>();
+  if (classe == "TmoxOExportBanese81") return std::make_unique<TmoxOExportBanese81>();
   NaoDisponivel(classe.c_str());
 }

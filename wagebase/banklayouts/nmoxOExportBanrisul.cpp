@@ -3,6 +3,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/salarypayment/nMoxOExportBanrisulHolerit.h"
 
 using namespace pl;
 
@@ -56,7 +57,7 @@ void TmoxOExportBanrisul::Executar() {
 }
 
 std::string TmoxOExportBanrisul::GravarArquivo(const TArqSal& dados) {
-  ConferirHolerit(dados);
+  const std::unique_ptr<TmoxOExportBanrisulHolerit> holerite = ConferirHolerit(dados);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   {
@@ -74,6 +75,7 @@ std::string TmoxOExportBanrisul::GravarArquivo(const TArqSal& dados) {
         .Valor("ValorEvento", r.ValorEvento)
         .Txt("ChaveFavorecido", r.ChaveFavorecido);
     arq.Gravar(l);
+    if (holerite) PassarFavorecidoHoleriteBanrisul(*holerite, r);
   }
   arq.SetFavorecido("");
   {
@@ -83,11 +85,12 @@ std::string TmoxOExportBanrisul::GravarArquivo(const TArqSal& dados) {
     arq.Gravar(l);
   }
   arq.GravarMarcaFim();
-  arq.Concluir();
+  ConcluirArquivos(arq, holerite.get());
 
   // Announced in every case, with or without payees.
   TnAviso& aviso = GetGerenteAviso();
   aviso.AddTituloMensagem("Arquivo gerado com sucesso", 5);
   aviso.AddConfirmacao(arq.Caminho());
+  AvisarHolerit(holerite.get());
   return arq.Caminho();
 }

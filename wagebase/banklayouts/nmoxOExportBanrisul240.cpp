@@ -4,6 +4,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/salarypayment/nMoxOExportBanrisulHolerit.h"
 
 using namespace pl;
 
@@ -152,7 +153,7 @@ void TmoxOExportBanrisul240::Executar() {
 }
 
 std::string TmoxOExportBanrisul240::GravarArquivo(const TArqSal& dados) {
-  ConferirHolerit(dados);
+  const std::unique_ptr<TmoxOExportBanrisulHolerit> holerite = ConferirHolerit(dados);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   {
@@ -224,6 +225,7 @@ std::string TmoxOExportBanrisul240::GravarArquivo(const TArqSal& dados) {
         .Valor("ValorReal", r.ValorEvento)
         .Num("CpfFunc", r.CpfFunc);
     arq.Gravar(l);
+    if (holerite) PassarFavorecidoHoleriteBanrisul(*holerite, r);
   }
   if (aberto) fecharLote();
 
@@ -235,7 +237,8 @@ std::string TmoxOExportBanrisul240::GravarArquivo(const TArqSal& dados) {
         .Num("QtdRegistros", dados.TotalLinhas + 2 * lotes);
     arq.Gravar(l);
   }
-  arq.Concluir();
+  ConcluirArquivos(arq, holerite.get());
   AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  AvisarHolerit(holerite.get());
   return arq.Caminho();
 }

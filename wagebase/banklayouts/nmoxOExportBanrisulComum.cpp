@@ -1,11 +1,14 @@
 #include "wagebase/banklayouts/nmoxOExportBanrisulComum.h"
 
+#include <filesystem>
+
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/salarypayment/nMoxOExportBanrisulHolerit.h"
 
 using namespace pl;
 
@@ -38,12 +41,31 @@ std::string TmoxOExportBanrisulBase::CaminhoHolerit(const TArqSal& dados,
   return CaminhoArquivoLeiaute(PastaArq, nome);
 }
 
-bool TmoxOExportBanrisulBase::ConferirHolerit(const TArqSal& dados) {
+std::unique_ptr<TmoxOExportBanrisulHolerit> TmoxOExportBanrisulBase::ConferirHolerit(const TArqSal& dados) {
   if (!GerarHolerit || Trim(dados.NumContrHolerit).empty()) {
     GerarHolerit = false;
-    return false;
+    return nullptr;
   }
-  // Substituto: the Banrisul payslip writer is not built yet; a run that asks
-  // for payslips stops before any file is written.
-  NaoDisponivel("TmoxOExportBanrisulHolerit.Executar");
+  auto h = std::make_unique<TmoxOExportBanrisulHolerit>(CaminhoHolerit(dados, GetNomeFantasiaEstab()));
+  PrepararHoleriteBanrisul(*h, *this, dados);
+  return h;
+}
+
+void TmoxOExportBanrisulBase::ConcluirArquivos(TnArquivoLeiaute& arq, TmoxOExportBanrisulHolerit* holerite) {
+  if (!holerite) {
+    arq.Concluir();
+    return;
+  }
+  holerite->Finalizar();
+  try {
+    arq.Concluir();
+  } catch (...) {
+    std::error_code ec;
+    std::filesystem::remove(holerite->NomeArquivo(), ec);
+    throw;
+  }
+}
+
+void TmoxOExportBanrisulBase::AvisarHolerit(const TmoxOExportBanrisulHolerit* holerite) {
+  if (holerite) GetGerenteAviso().AddConfirmacao(holerite->Path());
 }

@@ -1,10 +1,14 @@
 #pragma once
 // What the Banrisul credit files (240 and 128 positions) share: the payslip
 // agreement check and the name of the payslip file written beside them.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
+
+class TnArquivoLeiaute;
+class TmoxOExportBanrisulHolerit;
 
 class TmoxOExportBanrisulBase : public TmoxOExportBase {
  public:
@@ -23,6 +27,12 @@ class TmoxOExportBanrisulBase : public TmoxOExportBase {
 
  protected:
   // Keeps GerarHolerit on only with a payslip agreement in the payment data;
-  // with one, the payslip writer is required.
-  bool ConferirHolerit(const TArqSal& dados);
+  // then returns the payslip writer of the run, set up (else nullptr).
+  std::unique_ptr<TmoxOExportBanrisulHolerit> ConferirHolerit(const TArqSal& dados);
+  // Saves the payslip file (when there is a writer) and then the credit
+  // file: both or neither, a payslip file is removed when the credit file
+  // cannot be saved.
+  static void ConcluirArquivos(TnArquivoLeiaute& arq, TmoxOExportBanrisulHolerit* holerite);
+  // The confirmation of the payslip file, after the credit file's notices.
+  void AvisarHolerit(const TmoxOExportBanrisulHolerit* holerite);
 };

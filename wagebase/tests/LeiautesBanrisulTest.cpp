@@ -332,18 +332,6 @@ TEST_F(LeiautesBanrisul, HoleritSoComContratoDeHolerit) {
     EXPECT_EQ(ArquivosNaPasta(), 1);
     fs::remove_all(pasta_);
     fs::create_directory(pasta_);
-
-    // With an agreement the payslip writer is required; until it exists the
-    // run stops before any file is written.
-    d->NumContrHolerit = "777";
-    e->GerarHolerit = true;
-    try {
-      b240 ? b240_->GravarArquivo(*d) : b128_->GravarArquivo(*d);
-      ADD_FAILURE() << "aceito";
-    } catch (const pl::Exception& x) {
-      EXPECT_STREQ(x.what(), "TmoxOExportBanrisulHolerit.Executar: não disponível ainda");
-    }
-    EXPECT_EQ(ArquivosNaPasta(), 0);
   }
 }
 

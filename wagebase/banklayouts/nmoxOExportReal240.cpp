@@ -1,0 +1,264 @@
+#include "wagebase/banklayouts/nmoxOExportReal240.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "Real CNAB-240";
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Codigo, "NumeroInscricao", {}, '0', true},
+       {33, 52, K::Texto, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Codigo, "CodigoConta", {}, '0', true},
+       {71, 72, K::Texto, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Literal, "NomeBanco", "ABN AMRO REAL S.A."},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 171, K::Literal, "VersaoDensidade", "04001600"},
+       {172, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 16, K::Literal, "OperacaoServicoVersao", "1C3001030"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Codigo, "NumeroInscricao", {}, '0', true},
+       {33, 52, K::Texto, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Codigo, "CodigoConta", {}, '0', true},
+       {71, 72, K::Texto, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 172, K::Brancos, "Brancos"},
+       {173, 177, K::Zeros, "Zeros"},
+       {178, 212, K::Brancos, "Brancos"},
+       {213, 217, K::Zeros, "Zeros"},
+       {218, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 17, K::Literal, "Segmento", "A000"},
+       {18, 20, K::Literal, "CodigoCamara", "700"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Texto, "DigitoAgencia"},
+       {30, 41, K::Codigo, "NumeroConta", {}, '0', true},
+       {42, 43, K::Texto, "DigitoConta"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Brancos, "Brancos"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "BRL"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Brancos, "Brancos"},
+       {155, 162, K::Data, "DataReal", "ddmmyyyy"},
+       {163, 177, K::Valor, "ValorReal"},
+       {178, 217, K::Brancos, "Brancos"},
+       {218, 219, K::Literal, "Finalidade", "06"},
+       {220, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 62, K::Texto, "Endereco"},
+       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
+       {68, 82, K::Texto, "ComplEnder"},
+       {83, 97, K::Texto, "Bairro"},
+       {98, 117, K::Texto, "NomeMunic"},
+       {118, 125, K::Numero, "CEP"},
+       {126, 127, K::Texto, "SiglaEstado"},
+       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
+       {136, 150, K::Valor, "ValorEvento"},
+       {151, 210, K::Zeros, "Zeros"},
+       {211, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Numero, "SomaValores"},
+       {42, 65, K::Zeros, "Zeros"},
+       {66, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 35, K::Literal, "QtdContas", "000000"},
+       {36, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+}  // namespace
+
+std::string TmoxOExportReal240::NomeArquivo() const {
+  return CaminhoArquivoLeiaute(PastaArq,
+                               "REAL240" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4));
+}
+
+void TmoxOExportReal240::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TmoxOExportReal240::GravarArquivo(const TArqSal& dados) {
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("TipoInscricao", dados.TipoInscr)
+        .Txt("NumeroInscricao", dados.InscrFederal)
+        .Txt("NumeroContrato", dados.NumeroContrato)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Txt("DigitoAgencia", dados.DigitoAgencia)
+        .Txt("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", dados.DigitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", ModoTeste() ? EncodeTime(1, 1, 1) : HoraAtual())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq);
+    arq.Gravar(l);
+  }
+
+  // Whether a batch is open is kept apart from its account type: a payee
+  // without account type still opens a batch of its own.
+  bool loteAberto = false;
+  int tipoContaLote = 0, lote = 0, registrosLote = 0;
+  auto fecharLote = [&] {
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    // The sum is that of the cents written in the batch's segments A.
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", registrosLote + 2)
+        .Num("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+    registrosLote = 0;
+  };
+
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    arq.SetFavorecido(r.ChaveFavorecido);
+    if (!loteAberto || r.TipoConta != tipoContaLote) {
+      if (loteAberto) fecharLote();
+      arq.SetFavorecido(r.ChaveFavorecido);
+      loteAberto = true;
+      tipoContaLote = r.TipoConta;
+      ++lote;
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("TipoInscricao", dados.TipoInscr)
+          .Txt("NumeroInscricao", dados.InscrFederal)
+          .Txt("NumeroContrato", dados.NumeroContrato)
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Txt("DigitoAgencia", dados.DigitoAgencia)
+          .Txt("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", dados.DigitoConta)
+          .Txt("NomeEmpresa", dados.NomeEmpresa);
+      arq.Gravar(l);
+    }
+    {
+      ++registrosLote;
+      auto l = arq.Linha(SegmentoA());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Num("BancoFavorecido", r.CodigoBanco)
+          .Num("NumeroAgencia", r.NumeroAgencia)
+          .Txt("DigitoAgencia", r.DigitoAgencia)
+          .Txt("NumeroConta", r.NumeroConta)
+          .Txt("DigitoConta", r.DigitoConta)
+          .Txt("Nome", r.Nome)
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento)
+          .Data("DataReal", r.DataPgto)
+          .Valor("ValorReal", r.ValorEvento);
+      arq.Gravar(l);
+    }
+    {
+      ++registrosLote;
+      auto l = arq.Linha(SegmentoB());
+      l.Num("CodigoBanco", dados.CodigoBanco)
+          .Num("Lote", lote)
+          .Num("Sequencia", registrosLote)
+          .Num("CpfFunc", r.CpfFunc)
+          .Txt("Endereco", r.Logradouro + " " + r.Endereco)
+          .Txt("NumeroEnder", r.NumeroEnder)
+          .Txt("ComplEnder", r.ComplEnder)
+          .Txt("Bairro", r.Bairro)
+          .Txt("NomeMunic", r.NomeMunic)
+          .Num("CEP", r.CEP)
+          .Txt("SiglaEstado", r.SiglaEstado)
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento);
+      arq.Gravar(l);
+    }
+  }
+  if (loteAberto) fecharLote();
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", dados.CodigoBanco)
+        .Num("QtdLotes", lote)
+        .Num("QtdRegistros", arq.LinhasGravadas() + 1);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  return arq.Caminho();
+}

@@ -37,6 +37,15 @@ std::string BytesDe(std::string_view utf8) {
   return b;
 }
 
+// Cents as an amount with the system's decimal separator: "1,00", "0,05";
+// "-0,05" for a negative.
+std::string ComSeparador(std::int64_t centavos) {
+  std::string t = std::to_string(centavos < 0 ? -centavos : centavos);
+  if (t.size() < 3) t.insert(0, 3 - t.size(), '0');
+  t.insert(t.size() - 2, 1, FormatSettings().DecimalSeparator);
+  return centavos < 0 ? "-" + t : t;
+}
+
 void Encaixar(std::string& destino, std::string_view bytes, int largura, char preench, bool direita) {
   const int falta = largura - static_cast<int>(bytes.size());
   if (direita && falta > 0) destino.append(static_cast<std::size_t>(falta), preench);
@@ -141,13 +150,23 @@ TnLinhaLeiaute& TnLinhaLeiaute::Num(std::string_view campo, std::string_view dig
 TnLinhaLeiaute& TnLinhaLeiaute::Valor(std::string_view campo, double valor) {
   const TnCampoLeiaute& c = Proximo(campo, AceitaValor);
   if (!std::isfinite(valor)) Recusar(c, "o valor não é um número.");
-  const std::int64_t centavos = CentavosDe(valor);
-  if (centavos < 0)
-    Recusar(c, "o valor " + FormatFloat("0.00", valor) + " é negativo e o campo não aceita sinal.");
-  const std::string t = std::to_string(centavos);
-  Colocar(c, t, FormatFloat("0.00", valor));
-  if (c.Tipo == TnTipoCampo::Credito) creditado_ += centavos;
+  ColocarCentavos(c, CentavosDe(valor), FormatFloat("0.00", valor));
   return *this;
+}
+
+TnLinhaLeiaute& TnLinhaLeiaute::Centavos(std::string_view campo, std::int64_t centavos) {
+  const TnCampoLeiaute& c = Proximo(campo, AceitaValor);
+  ColocarCentavos(c, centavos, ComSeparador(centavos));
+  return *this;
+}
+
+void TnLinhaLeiaute::ColocarCentavos(const TnCampoLeiaute& c, std::int64_t centavos,
+                                     std::string_view original) {
+  if (centavos < 0)
+    Recusar(c, "o valor " + std::string(original) + " é negativo e o campo não aceita sinal.");
+  const std::string t = c.Fixo.empty() ? std::to_string(centavos) : ComSeparador(centavos);
+  Colocar(c, t, original);
+  if (c.Tipo == TnTipoCampo::Credito) creditado_ += centavos;
 }
 
 TnLinhaLeiaute& TnLinhaLeiaute::Txt(std::string_view campo, std::string_view texto) {
@@ -207,9 +226,10 @@ TnArquivoLeiaute::~TnArquivoLeiaute() = default;
 
 void TnArquivoLeiaute::Gravar(TnLinhaLeiaute& linha) {
   const std::string& bytes = linha.Concluir();
-  if (static_cast<int>(bytes.size()) != tamanhoLinha_)
+  const int tamanho = tamanhoLinha_ ? tamanhoLinha_ : linha.Registro().Tamanho();
+  if (static_cast<int>(bytes.size()) != tamanho)
     throw Exception("Leiaute " + leiaute_ + ", " + linha.Registro().Nome() + ": linha de " +
-                    std::to_string(bytes.size()) + " posições em vez de " + std::to_string(tamanhoLinha_));
+                    std::to_string(bytes.size()) + " posições em vez de " + std::to_string(tamanho));
   if (!temp_ || marcaFim_)
     throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
   temp_->arq.Escrever(bytes);

@@ -27,7 +27,9 @@ class TnAviso;
 
 enum class TnTipoCampo : std::uint8_t {
   Numero,   // whole number (or digit text) zero-filled on the left; refused when too wide or negative
-  Valor,    // amount in cents (value x 100, halves to even), zero-filled; refused as Numero
+  Valor,    // amount in cents (value x 100, halves to even), zero-filled; refused as Numero;
+            // with `Fixo` "0,00", written with the decimal separator of the system's number
+            // format before its two decimals ("000000001,00")
   Credito,  // as Valor, and added to the batch and file totals
   Codigo,   // text filled to the width; refused when too wide
   Texto,    // free text: filled, and cut to its first characters when too long
@@ -85,6 +87,8 @@ class TnLinhaLeiaute {
   // Digit text (account and agency numbers, CEP): zero-filled; refused when too wide.
   TnLinhaLeiaute& Num(std::string_view campo, std::string_view digitos);
   TnLinhaLeiaute& Valor(std::string_view campo, double valor);
+  // An amount already in cents (a total of the cents written), into an amount field.
+  TnLinhaLeiaute& Centavos(std::string_view campo, std::int64_t centavos);
   TnLinhaLeiaute& Txt(std::string_view campo, std::string_view texto);
   TnLinhaLeiaute& Data(std::string_view campo, pl::TDateTime data);
 
@@ -100,6 +104,7 @@ class TnLinhaLeiaute {
   void PreencherFixos();
   [[noreturn]] void Recusar(const TnCampoLeiaute& c, const std::string& motivo) const;
   void Colocar(const TnCampoLeiaute& c, std::string_view bytes, std::string_view original);
+  void ColocarCentavos(const TnCampoLeiaute& c, std::int64_t centavos, std::string_view original);
 
   const TnArquivoLeiaute& arquivo_;
   const TnRegistroLeiaute& registro_;
@@ -114,7 +119,8 @@ class TnArquivoLeiaute {
   // Opens a temporary file in the folder of `caminho`; nothing appears under
   // `caminho` before Concluir. With `perguntarSeExiste`, an existing file of
   // that name is replaced only when the user answers "Sim" (an unattended run
-  // answers "Não"); "Não" raises and writes nothing.
+  // answers "Não"); "Não" raises and writes nothing. A `tamanhoLinha` of 0
+  // lets each line take its record's own length.
   TnArquivoLeiaute(std::string leiaute, std::string caminho, int tamanhoLinha,
                    bool perguntarSeExiste = false);
   ~TnArquivoLeiaute();

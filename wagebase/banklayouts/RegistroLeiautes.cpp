@@ -4,17 +4,23 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nMoxOExportBanese81.h"
+#include "wagebase/banklayouts/nMoxOExportCecred.h"
+#include "wagebase/banklayouts/nMoxoExportBancoob200.h"
+#include "wagebase/banklayouts/nMoxoExportCaruana163.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
+#include "wagebase/banklayouts/nmoxOExportBanestado.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
+#include "wagebase/banklayouts/nmoxOExportBesc.h"
 #include "wagebase/banklayouts/nmoxOExportBesc240.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
+#include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
@@ -23,6 +29,7 @@
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/banklayouts/nmoxOExportSicrediErechim.h"
 #include "wagebase/banklayouts/nmoxOExportSudameris.h"
 #include "wagebase/banklayouts/nmoxOExportUnibanco.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -136,6 +143,13 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportHSBC") return std::make_unique<TmoxOExportHSBC>();
   if (classe == "TmoxOExportBesc240") return std::make_unique<TmoxOExportBesc240>();
   if (classe == "TmoxOExportUnibanco") return std::make_unique<TmoxOExportUnibanco>();
+  if (classe == "TMoxoExportBancoob200") return std::make_unique<TMoxoExportBancoob200>();
+  if (classe == "TnMoxoExportCaruana163") return std::make_unique<TnMoxoExportCaruana163>();
+  if (classe == "TmoxOExportBanestado") return std::make_unique<TmoxOExportBanestado>();
+  if (classe == "TmoxOExportCoopCred") return std::make_unique<TmoxOExportCoopCred>();
+  if (classe == "TmoxOExportBesc") return std::make_unique<TmoxOExportBesc>();
+  if (classe == "TmoxOExportSicrediErechim") return std::make_unique<TmoxOExportSicrediErechim>();
+  if (classe == "TmoxOExportCecred") return std::make_unique<TmoxOExportCecred>();
   if (classe == "TmoxOExportBradesco") return std::make_unique<TmoxOExportBradesco>();
   if (classe == "TmoxOExportBradesco500") return std::make_unique<TmoxOExportBradesco500>();
   if (classe == "TmoxOExportReal") return std::make_unique<TmoxOExportReal>();

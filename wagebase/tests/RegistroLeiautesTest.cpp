@@ -68,7 +68,7 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
         << codigo;
   EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
   EXPECT_EQ(Erro(1, 20001), "TmoxOExportBrasilPlanilha: não disponível ainda");
-  EXPECT_EQ(Erro(756, 1), "TMoxoExportBancoob200: não disponível ainda");
+  EXPECT_EQ(NomeClasseExportadorSalario(756, 1), "TMoxoExportBancoob200");
   EXPECT_EQ(Erro(2, 2), "Banco 2 não disponível para Exportação de Salários!");
 }
 

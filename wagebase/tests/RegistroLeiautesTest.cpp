@@ -12,6 +12,7 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/salarypayment/nMoxOExportBradesco100.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
 #include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 
@@ -66,6 +67,7 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
   for (const auto& [codigo, banco] : {std::pair{8, 10008}, {33, 20033}, {353, 10353}})
     EXPECT_TRUE(dynamic_cast<TmoxOExportSantander400*>(CriarExportadorSalario(codigo, banco).get()))
         << codigo;
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco100*>(CriarExportadorSalario(237, 40237).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
   EXPECT_EQ(Erro(1, 20001), "TmoxOExportBrasilPlanilha: não disponível ainda");
   EXPECT_EQ(Erro(756, 1), "TMoxoExportBancoob200: não disponível ainda");

@@ -1,0 +1,314 @@
+#pragma once
+// The Bradesco and Sicoob 100-position payslip files on Firebird and
+// PostgreSQL: every record type by position, the line counts, the payee's own
+// totals, and the values refused instead of cut.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/core/ModeFlags.h"
+#include "platform/files/FileUtils.h"
+#include "wagebase/salarypayment/Dadossalario.h"
+#include "wagebase/salarypayment/nMoxOExportBradesco100.h"
+#include "wagebase/tests/EventosTotaisBase.h"
+
+namespace teste_regras {
+
+class Holerite100 : public EventosTotais {
+ protected:
+  void SetUp() override {
+    EventosTotais::SetUp();
+    if (IsSkipped()) return;
+    char modelo[] = "/tmp/hol100.XXXXXX";
+    pasta_ = ::mkdtemp(modelo);
+    pl::SetModoTeste(true);
+  }
+  void TearDown() override {
+    pl::RestaurarModosPadrao();
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
+    EventosTotais::TearDown();
+  }
+
+  static TRegE& Payee(TArqSal& d, int contr, const std::string& nome, int tipoExp) {
+    TRegE& e = d.GetRegE(d.AddRegE());
+    e.TipoExportacao = static_cast<std::uint8_t>(tipoExp);
+    e.Tipo = "F";
+    e.CodigoEmpresa = 1;
+    e.Codigo = contr;
+    e.Nome = nome;
+    e.CpfFunc = 1234567890;  // ten digits: a leading zero
+    e.NumeroAgencia = 1234;
+    e.NumeroConta = "000123";
+    e.NumeroRG = "MG123";
+    e.DescrCargo = "Analista de sistemas";
+    e.CompetCalculo = pl::EncodeDate(2025, 6, 1);
+    e.DataFinalFerias = tipoExp == 2 ? pl::EncodeDate(2025, 8, 8) : 0;
+    return e;
+  }
+  static void Ev(TArqSal& d, int contr, int tipoExp, int codigo, int tipo, const std::string& descr,
+                 double valor, double refer = 0, int empresa = 1) {
+    TRegEv& ev = d.GetRegEv(d.AddRegEv());
+    ev.TipoExportacao = static_cast<std::uint8_t>(tipoExp);
+    ev.CodigoEmpresa = empresa;
+    ev.CodigoFuncContr = contr;
+    ev.CodigoEvento = codigo;
+    ev.TipoEvento = tipo;
+    ev.DescrEvento = descr;
+    ev.ValorEvento = valor;
+    ev.ReferEvento = refer;
+  }
+  // Contract 1 paid a salary (with an event of kind 7) and, last, a
+  // vacation; contract 2 without events between them; contract 3 with a
+  // negative deduction and, in the list, events of another company's
+  // contract 3.
+  static void Dados(TArqSal& d) {
+    d.NumContrHolerit = "123456";
+    d.NumeroContrato = "987";
+    d.NomeEmpresa = "Empresa Um";
+    d.InscrFederal = "12345678000195";
+    Payee(d, 1, "Ana Conceição", 1);
+    Ev(d, 1, 1, 1, 1, "Horas normais", 3000, 13200);
+    Ev(d, 1, 1, 10, 3, "INSS", 90, 7.5);
+    Ev(d, 1, 1, 15, 3, "IRRF", 0);
+    Ev(d, 1, 1, 20, 7, "Plano de saúde", 12.5);
+    Ev(d, 1, 1, 5000, 1, "Base", 1);
+    Ev(d, 1, 1, 5021, 0, "Vencimentos", 3000);
+    Ev(d, 1, 1, 5023, 0, "Descontos", 90);
+    Ev(d, 1, 1, 5020, 0, "Líquido", 2910);
+    Payee(d, 2, "Bruno", 1);
+    Payee(d, 3, "Carla Souza", 1);
+    Ev(d, 3, 1, 1, 1, "Horas normais", 1500, 6000);
+    Ev(d, 3, 1, 11, 3, "INSS adicional", -50);
+    Ev(d, 3, 1, 1, 1, "Horas normais", 777, 0, 2);
+    Ev(d, 3, 1, 5021, 0, "Vencimentos", 1500);
+    Ev(d, 3, 1, 5023, 0, "Descontos", -50);
+    Ev(d, 3, 1, 5020, 0, "Líquido", 1550);
+    Ev(d, 3, 1, 5021, 0, "Vencimentos", 999, 0, 2);
+    Payee(d, 1, "Ana Conceição", 2);
+    Ev(d, 1, 2, 1, 1, "Horas normais", 800, 1800);
+    Ev(d, 1, 2, 5021, 0, "Vencimentos", 800);
+    Ev(d, 1, 2, 5020, 0, "Líquido", 800);
+  }
+  template <class T>
+  std::unique_ptr<T> Exportador() {
+    auto e = std::make_unique<T>();
+    e->PastaArq = pasta_;
+    e->CodigoEmpresa = 1;
+    e->CodigoTipoCalc = 1;
+    e->AgenciaEmpresa = 4321;
+    e->NumeroConta = "5678";
+    e->NSA = 7;
+    e->DataPgto = pl::EncodeDate(2025, 7, 4);
+    return e;
+  }
+  static std::string Bytes(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static std::vector<std::string> Linhas(const std::string& caminho) {
+    const std::string bytes = Bytes(caminho);
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i < bytes.size();) {
+      const auto fim = bytes.find("\r\n", i);
+      if (fim == std::string::npos) {
+        r.push_back(bytes.substr(i));
+        break;
+      }
+      r.push_back(bytes.substr(i, fim - i));
+      i = fim + 2;
+    }
+    return r;
+  }
+  static std::string Golden(const char* nome) {
+    return pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) + "/wagebase/tests/fixtures/leiautes/" + nome);
+  }
+  static std::string Campo(const std::string& l, int de, int ate) {
+    return l.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
+  }
+  static std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+  std::string pasta_;
+};
+
+TEST_P(Holerite100, BradescoEveryRecordByPosition) {
+  TArqSal d;
+  Dados(d);
+  auto e = Exportador<TmoxOExportBradesco100>();
+  const std::string caminho = e->GravarArquivo(d);
+  EXPECT_EQ(caminho, pasta_ + "/12345678000195.txt");
+  EXPECT_EQ(Bytes(caminho), Golden("Bradesco100.golden"));
+  const auto l = Linhas(caminho);
+  ASSERT_EQ(l.size(), 52u);
+  for (const auto& x : l) {
+    EXPECT_EQ(x.size(), 100u) << x;
+    EXPECT_EQ(x.find('\0'), std::string::npos);
+    EXPECT_EQ(x.back(), '0') << x;
+  }
+  // Company header.
+  const std::string& h = l[0];
+  EXPECT_EQ(Campo(h, 1, 23), std::string(22, '0') + "0");
+  EXPECT_EQ(Campo(h, 24, 44),
+            "4321"
+            "00000005678"
+            "HPAG02");
+  EXPECT_EQ(Campo(h, 45, 62),
+            "000000123456"
+            "000007");
+  EXPECT_EQ(Campo(h, 63, 88),
+            "00777"
+            "00001"
+            "202506"
+            "00"
+            "04072025");
+  EXPECT_EQ(Campo(h, 89, 100), B(10) + "I0");
+  // Payslip header: ten lines and the three written events.
+  const std::string& p = l[1];
+  EXPECT_EQ(Campo(p, 1, 23),
+            "00000000000000000001"
+            "00"
+            "1");
+  EXPECT_EQ(Campo(p, 24, 40),
+            "1234"
+            "00000000123"
+            "13");
+  EXPECT_EQ(Campo(p, 41, 80), "Ana Concei\xE7\xE3o" + B(27));  // CP1252
+  EXPECT_EQ(Campo(p, 81, 100), "01234567890" + B(7) + "I0");
+  // Payslip lines: numbered 1 to 13, the titles marked in PREENCHER.
+  for (int i = 0; i < 13; ++i) {
+    const std::string& x = l[static_cast<std::size_t>(2 + i)];
+    EXPECT_EQ(Campo(x, 1, 23),
+              "00000000000000000001" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "2");
+    EXPECT_EQ(Campo(x, 64, 71), B(8));
+    EXPECT_EQ(Campo(x, 72, 72), i == 0 || i == 7 || i == 11 ? "1" : "0") << i;
+    EXPECT_EQ(Campo(x, 73, 100), B(27) + "0");
+  }
+  EXPECT_EQ(Campo(l[2], 24, 63), B(7) + "DEMONSTRATIVO DE PAGAMENTO" + B(7));
+  EXPECT_EQ(Campo(l[4], 24, 63), B(11) + "12.345.678/0001-95" + B(11));
+  EXPECT_EQ(Campo(l[7], 24, 63), B(4) + "CPF: 012.345.678-90 - RG: MG123" + B(5));
+  EXPECT_EQ(Campo(l[9], 24, 63),
+            "CODIGO "
+            "DESCRICAO    "
+            "       REF"
+            "    VALOR"
+            " ");
+  EXPECT_EQ(Campo(l[10], 24, 63),
+            "0001   "
+            "HORAS NORMAIS"
+            " 220:00 hs"
+            " 3.000,00"
+            "C");
+  EXPECT_EQ(Campo(l[12], 24, 63), "0020   PLANO DE SAUD         0    12,50?");  // kind 7
+  EXPECT_EQ(Campo(l[13], 24, 63), "VENCIMENTOS   DESCONTOS    LIQUIDO      ");
+  EXPECT_EQ(Campo(l[14], 24, 63), "3.000,00      90,00        2.910,00     ");
+  // A payee without events: ten lines, the totals at 0,00.
+  EXPECT_EQ(Campo(l[15], 1, 40),
+            "00000000000000000002"
+            "00"
+            "1"
+            "1234"
+            "00000000123"
+            "10");
+  EXPECT_EQ(Campo(l[25], 1, 63),
+            "00000000000000000002"
+            "10"
+            "2"
+            "0,00          0,00         0,00         ");
+  // The negative deduction is written and counted; the other company's
+  // events of the same contract code are neither written nor summed.
+  EXPECT_EQ(Campo(l[26], 39, 40), "12");
+  EXPECT_EQ(Campo(l[36], 21, 63),
+            "10"
+            "2"
+            "0011   INSS ADICIONA    0,00 %   -50,00D");
+  EXPECT_EQ(Campo(l[38], 21, 63),
+            "12"
+            "2"
+            "1.500,00      -50,00       1.550,00     ");
+  // The vacation payslip of contract 1: its own event and totals only.
+  EXPECT_EQ(Campo(l[39], 39, 40), "11");
+  EXPECT_EQ(Campo(l[48], 24, 63), "0001   HORAS NORMAIS  30:00 hs   800,00C");
+  EXPECT_EQ(Campo(l[50], 24, 63), "800,00        0,00         800,00       ");
+  // File trailer.
+  EXPECT_EQ(l[51], std::string(38, '9') + "00000000004" + B(50) + "0");
+}
+
+TEST_P(Holerite100, BradescoHeaderValues) {
+  // The first payee paid as vacation with calculation type 0; no payslip
+  // contract number: the contract number is the company's code.
+  TArqSal d;
+  Dados(d);
+  d.GetRegE(0).TipoExportacao = 2;
+  d.GetRegE(0).DataFinalFerias = pl::EncodeDate(2025, 8, 8);
+  d.NumContrHolerit.clear();
+  auto e = Exportador<TmoxOExportBradesco100>();
+  e->CodigoTipoCalc = 0;
+  auto l = Linhas(e->GravarArquivo(d));
+  EXPECT_EQ(Campo(l[0], 45, 56), "000000000987");
+  EXPECT_EQ(Campo(l[0], 68, 78),
+            "00004"
+            "2025"
+            "08");
+  // Same name outside test mode: no sequence number.
+  pl::SetModoTeste(false);
+  e->NSA = 8;
+  EXPECT_EQ(e->NomeArquivo(d), pasta_ + "/12345678000195.txt");
+  EXPECT_EQ(TmoxOExportBradesco100::TipoComprovante(0, 1), "");
+  EXPECT_EQ(TmoxOExportBradesco100::TipoComprovante(15, 1), "00001");
+  EXPECT_EQ(TmoxOExportBradesco100::TipoComprovante(20, 1), "00018");
+  EXPECT_EQ(TmoxOExportBradesco100::TipoComprovante(23, 1), "00005");
+  EXPECT_EQ(TmoxOExportBradesco100::TipoComprovante(2, 1), "");
+  EXPECT_EQ(std::string({TmoxOExportBradesco100::TipoEvento(5), TmoxOExportBradesco100::TipoEvento(6),
+                         TmoxOExportBradesco100::TipoEvento(7), TmoxOExportBradesco100::TipoEvento(8)}),
+            "CD? ");
+  // An empty payslip kind and a termination's reference month.
+  pl::SetModoTeste(true);
+  e->CodigoTipoCalc = 2;
+  d.GetRegE(0).TipoExportacao = 3;
+  d.GetRegE(0).DataResc = pl::EncodeDate(2025, 5, 20);
+  l = Linhas(e->GravarArquivo(d));
+  EXPECT_EQ(Campo(l[0], 68, 78),
+            "00000"
+            "2025"
+            "05");
+}
+
+TEST_P(Holerite100, RefusedValuesLeaveNoFile) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TArqSal&)> mudar;
+    std::string trecho;
+  } casos[] = {
+      {"amount of 100 thousand", [](TArqSal& d) { Ev(d, 2, 1, 1, 1, "Horas", 100000); },
+       "O valor '100.000,00' do favorecido 2 (Bruno) não cabe no campo VALOR (tamanho 9) da linha 'Tipo2'."},
+      {"total of 10 billion", [](TArqSal& d) { Ev(d, 2, 1, 5021, 0, "Vencimentos", 1e10); },
+       "O valor '10.000.000.000,00' do favorecido 2 (Bruno) não cabe no campo VENCIMENTOS (tamanho 14) da "
+       "linha 'FooterComprovante'."},
+      {"ninety events",
+       [](TArqSal& d) {
+         for (int i = 0; i < 90; ++i) Ev(d, 2, 1, 100 + i, 1, "Horas", 1);
+       },
+       "O valor '100' do favorecido 2 (Bruno) não cabe no campo QTD_LINHAS (tamanho 2) da linha 'Tipo1'."},
+      {"account too long", [](TArqSal& d) { d.GetRegE(1).NumeroConta = "123456789012"; },
+       "O valor '123456789012' do favorecido 2 (Bruno) não cabe no campo CONTA_FUNC"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (auto v : {THolerite100::Bradesco, THolerite100::Sicoob}) {
+      TArqSal d;
+      Dados(d);
+      c.mudar(d);
+      auto e = Exportador<TmoxOExportBradesco100>();
+      std::filesystem::remove_all(pasta_);
+      std::filesystem::create_directory(pasta_);
+      const std::string msg = MensagemDe([&] { GravarHolerite100(*e, d, v); });
+      EXPECT_NE(msg.find(c.trecho), std::string::npos) << msg;
+      EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+    }
+  }
+}
+
+}  // namespace teste_regras

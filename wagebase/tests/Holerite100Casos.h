@@ -13,6 +13,7 @@
 #include "platform/files/FileUtils.h"
 #include "wagebase/salarypayment/Dadossalario.h"
 #include "wagebase/salarypayment/nMoxOExportBradesco100.h"
+#include "wagebase/salarypayment/nMoxOExportSicoob100.h"
 #include "wagebase/tests/EventosTotaisBase.h"
 
 namespace teste_regras {
@@ -274,6 +275,60 @@ TEST_P(Holerite100, BradescoHeaderValues) {
             "00000"
             "2025"
             "05");
+}
+
+TEST_P(Holerite100, SicoobEveryRecordByPosition) {
+  TArqSal d;
+  Dados(d);
+  auto e = Exportador<TmoxOExportSicoob100>();
+  const std::string caminho = e->GravarArquivo(d);
+  EXPECT_EQ(caminho, pasta_ + "/12345678000195.txt");
+  EXPECT_EQ(Bytes(caminho), Golden("Sicoob100.golden"));
+  const auto l = Linhas(caminho);
+  ASSERT_EQ(l.size(), 52u);
+  for (const auto& x : l) {
+    EXPECT_EQ(x.size(), 100u) << x;
+    EXPECT_EQ(x.back(), ' ') << x;  // where Bradesco has the digit 0
+  }
+  // Company header: "EDO001", the contract number, zeros at 63-72 whatever
+  // the calculation type, blanks from 89.
+  const std::string& h = l[0];
+  EXPECT_EQ(Campo(h, 1, 44), std::string(22, '0') + "0" + "4321" + "00000005678" + "EDO001");
+  EXPECT_EQ(Campo(h, 45, 88),
+            "000000000987"
+            "000007"
+            "0000000000"
+            "202506"
+            "00"
+            "04072025");
+  EXPECT_EQ(Campo(h, 89, 100), B(12));
+  // Payslip header: the account as text, blanks from 92.
+  EXPECT_EQ(Campo(l[1], 1, 40),
+            "00000000000000000001"
+            "00"
+            "1"
+            "1234"
+            "00000000123"
+            "13");
+  EXPECT_EQ(Campo(l[1], 81, 100), "01234567890" + B(9));
+  // Payslip lines: the same texts as Bradesco's, PREENCHER 0 on every line.
+  TArqSal db;
+  Dados(db);
+  const auto lb = Linhas(Exportador<TmoxOExportBradesco100>()->GravarArquivo(db));
+  for (std::size_t i = 1; i + 1 < l.size(); ++i) {
+    EXPECT_EQ(l[i].substr(0, 71), lb[i].substr(0, 71)) << i;
+    if (l[i][22] == '2') EXPECT_EQ(Campo(l[i], 72, 100), "0" + B(28)) << i;
+  }
+  // File trailer.
+  EXPECT_EQ(l[51], std::string(38, '9') + "00000000004" + B(51));
+  // Only a payslip contract number: zeros in CODIGO_EMPRESA; the payslip
+  // kind stays zero for a vacation with calculation type 0.
+  d.NumeroContrato.clear();
+  d.GetRegE(0).TipoExportacao = 2;
+  d.GetRegE(0).DataFinalFerias = pl::EncodeDate(2025, 8, 8);
+  e->CodigoTipoCalc = 0;
+  EXPECT_EQ(Campo(Linhas(e->GravarArquivo(d))[0], 45, 78),
+            std::string(12, '0') + "000007" + "0000000000" + "202508");
 }
 
 TEST_P(Holerite100, RefusedValuesLeaveNoFile) {

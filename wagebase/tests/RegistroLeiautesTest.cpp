@@ -14,6 +14,7 @@
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
 #include "wagebase/salarypayment/nMoxOExportBradesco100.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
+#include "wagebase/salarypayment/nMoxOExportSicoob100.h"
 #include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 
 namespace {
@@ -68,6 +69,7 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
     EXPECT_TRUE(dynamic_cast<TmoxOExportSantander400*>(CriarExportadorSalario(codigo, banco).get()))
         << codigo;
   EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco100*>(CriarExportadorSalario(237, 40237).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportSicoob100*>(CriarExportadorSalario(756, 40756).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
   EXPECT_EQ(Erro(1, 20001), "TmoxOExportBrasilPlanilha: não disponível ainda");
   EXPECT_EQ(Erro(756, 1), "TMoxoExportBancoob200: não disponível ainda");

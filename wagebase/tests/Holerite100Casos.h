@@ -2,7 +2,10 @@
 // The Bradesco and Sicoob 100-position payslip files on Firebird and
 // PostgreSQL: every record type by position, the line counts, the payee's own
 // totals, and the values refused instead of cut.
+#include "platform/core/StrUtils.h"
+#include "platform/ui/Aviso.h"
 #include "wagebase/salarypayment/nMoxOExportBradesco100.h"
+#include "wagebase/salarypayment/nMoxOExportBradesco250.h"
 #include "wagebase/salarypayment/nMoxOExportSicoob100.h"
 #include "wagebase/tests/Holerite100Base.h"
 
@@ -236,6 +239,32 @@ TEST_P(Holerite100, RefusedValuesLeaveNoFile) {
       EXPECT_NE(msg.find(c.trecho), std::string::npos) << msg;
       EXPECT_TRUE(std::filesystem::is_empty(pasta_));
     }
+  }
+}
+
+}  // namespace teste_regras
+
+namespace teste_regras {
+
+TEST_P(Holerite100, RunWithoutPayeesWritesNoFile) {
+  // No payment of the period in the database: a warning, no file, no error.
+  Inserir("BANCO", "CODIGOBANCO, NOMEBANCO", pl::VarArrayOf({237, "Banco 237"}));
+  Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA", pl::VarArrayOf({237, 4321}));
+  Inserir("ESTABAGENCIA", "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA",
+          pl::VarArrayOf({1, 1, 237, 4321, "5678"}));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    std::unique_ptr<TmoxOExportBase> e;
+    if (i == 0) e = Exportador<TmoxOExportBradesco100>();
+    if (i == 1) e = Exportador<TmoxOExportSicoob100>();
+    if (i == 2) e = Exportador<TmoxOExportBradesco250>();
+    e->CodigoEstab = 1;
+    e->CodigoBanco = 237;
+    e->DataInicial = pl::EncodeDate(2025, 6, 1);
+    e->DataFinal = pl::EncodeDate(2025, 6, 30);
+    e->Executar();
+    EXPECT_EQ(pl::Trim(e->GetGerenteAviso().ParaTexto()), "[Aviso] Não há dados a exportar.");
+    EXPECT_TRUE(std::filesystem::is_empty(pasta_));
   }
 }
 

@@ -33,7 +33,10 @@
 #include "wagebase/banklayouts/nmoxOExportSudameris.h"
 #include "wagebase/banklayouts/nmoxOExportUnibanco.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/salarypayment/nMoxOExportBradesco100.h"
+#include "wagebase/salarypayment/nMoxOExportBradesco250.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
+#include "wagebase/salarypayment/nMoxOExportSicoob100.h"
 #include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 
 namespace {
@@ -132,6 +135,9 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBanrisul") return std::make_unique<TmoxOExportBanrisul>();
   if (classe == "TmoxOExportBanrisul240") return std::make_unique<TmoxOExportBanrisul240>();
   if (classe == "TmoxOExportItau") return std::make_unique<TmoxOExportItau>();
+  if (classe == "TmoxOExportBradesco250") return std::make_unique<TmoxOExportBradesco250>();
+  if (classe == "TmoxOExportBradesco100") return std::make_unique<TmoxOExportBradesco100>();
+  if (classe == "TmoxOExportSicoob100") return std::make_unique<TmoxOExportSicoob100>();
   if (classe == "TmoxOExportSantander400") return std::make_unique<TmoxOExportSantander400>();
   if (classe == "TmoxOExportSantanderBanespa200") return std::make_unique<TmoxOExportSantanderBanespa200>();
   if (classe == "TmoxOExportSantander") return std::make_unique<TmoxOExportSantander>();

@@ -12,7 +12,10 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/salarypayment/nMoxOExportBradesco100.h"
+#include "wagebase/salarypayment/nMoxOExportBradesco250.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
+#include "wagebase/salarypayment/nMoxOExportSicoob100.h"
 #include "wagebase/salarypayment/nMoxOExportSantanderBanespa200.h"
 
 namespace {
@@ -66,6 +69,9 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
   for (const auto& [codigo, banco] : {std::pair{8, 10008}, {33, 20033}, {353, 10353}})
     EXPECT_TRUE(dynamic_cast<TmoxOExportSantander400*>(CriarExportadorSalario(codigo, banco).get()))
         << codigo;
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco250*>(CriarExportadorSalario(237, 50237).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco100*>(CriarExportadorSalario(237, 40237).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportSicoob100*>(CriarExportadorSalario(756, 40756).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
   EXPECT_EQ(Erro(1, 20001), "TmoxOExportBrasilPlanilha: não disponível ainda");
   EXPECT_EQ(NomeClasseExportadorSalario(756, 1), "TMoxoExportBancoob200");

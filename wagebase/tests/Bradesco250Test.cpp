@@ -1,0 +1,6 @@
+// The Bradesco 250-position payslip remittance on Firebird.
+#include "wagebase/tests/Bradesco250Casos.h"
+
+namespace teste_regras {
+INSTANTIATE_TEST_SUITE_P(Firebird, Bradesco250, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -1,0 +1,6 @@
+// The Bradesco and Sicoob 100-position payslip files on Firebird.
+#include "wagebase/tests/Holerite100Casos.h"
+
+namespace teste_regras {
+INSTANTIATE_TEST_SUITE_P(Firebird, Holerite100, ::testing::Values(pl::TTipoCon::FireBird));
+}

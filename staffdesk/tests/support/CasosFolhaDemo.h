@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,6 +109,38 @@ inline constexpr TCasoDemo kCasosDemo[] = {
     {2, 4, 12000.00, 951.62, 2129.57, 960.00, 8918.81},  {2, 5, 4488.00, 437.90, 197.69, 359.04, 3852.41},
 };
 
+// The other calculation kinds of the demo, in the order the main job runs
+// them after the monthly payroll (a kind may read what an earlier one
+// recorded): its period in both companies and the contracts the screen's
+// item selects in each (empty: all).
+struct TTipoDemo {
+  const char* Nome;
+  int Periodo;
+  const char* Funcs[2];
+};
+inline constexpr TTipoDemo kTiposDemo[] = {
+    {"Folha mensal 06/2025", 2, {"", ""}},
+    {"Adiantamento salarial 07/2025", 3, {"", ""}},
+};
+
+// What a kind records per contract, worked out by hand as above.
+struct TCasoTipoDemo {
+  int Empresa, Contrato;
+  double Bruto, INSS, IRRF, FGTS, Liquido;
+};
+
+// Salary advance of July 2025 (period 3, paid on 20/07): 40 % of the
+// contract salary for the contracts with that percentage, no tax withheld
+// (the advance's taxes are due on the monthly payroll that discounts it):
+// 1/1 4,850.00 x 40 % = 1,940.00; 1/2 3,900.00 x 40 % = 1,560.00;
+// 2/2 2,100.00 x 40 % = 840.00. The other contracts have no percentage:
+// nothing is calculated, nothing recorded for them.
+inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
+    {1, 1, 1940.00, 0, 0, 0, 1940.00},
+    {1, 2, 1560.00, 0, 0, 0, 1560.00},
+    {2, 2, 840.00, 0, 0, 0, 840.00},
+};
+
 struct TSaida {
   int Codigo = -1;
   std::string Out, Err;
@@ -193,6 +226,42 @@ class CasosFolhaDemo : public ::testing::Test {
                  extra);
   }
 
+  // The demo's kinds in the main job's order, both companies, up to the
+  // one of `periodo`, each through the screen with its contracts as the
+  // screen's item; every run must end without errors.
+  void CalcularTiposAte(int periodo) {
+    for (const TTipoDemo& t : kTiposDemo) {
+      for (int empresa : {1, 2}) {
+        const std::string funcs = t.Funcs[empresa - 1];
+        const TSaida s = Calcular(empresa, t.Periodo, funcs.empty() ? "" : "Funcs=" + funcs);
+        ASSERT_EQ(s.Codigo, 0) << t.Nome << ", empresa " << empresa << "\n" << s.Out << s.Err;
+      }
+      if (t.Periodo == periodo) return;
+    }
+    FAIL() << "período " << periodo << " fora dos cálculos da demonstração";
+  }
+
+  // The kind of `periodo` calculated after the earlier ones: exactly the
+  // contracts of `casos` recorded, each with its values.
+  void ConferirTipo(int periodo, std::span<const TCasoTipoDemo> casos) {
+    CalcularTiposAte(periodo);
+    if (::testing::Test::HasFatalFailure()) return;
+    const auto r = Resultados(periodo);
+    std::string contratos;
+    for (const auto& [k, v] : r) contratos += std::to_string(k.first) + "/" + std::to_string(k.second) + " ";
+    EXPECT_EQ(r.size(), casos.size()) << contratos;
+    for (const TCasoTipoDemo& k : casos) {
+      SCOPED_TRACE("empresa " + std::to_string(k.Empresa) + ", contrato " + std::to_string(k.Contrato));
+      auto it = r.find({k.Empresa, k.Contrato});
+      ASSERT_NE(it, r.end()) << contratos;
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);
+    }
+  }
+
   // Runs `sql` in the database after the host ended.
   template <class F>
   void Ler(F&& f) {
@@ -201,12 +270,13 @@ class CasosFolhaDemo : public ::testing::Test {
     pl::FecharConexao();
   }
 
-  // The summary statement of the main job, per contract, of period 2.
-  std::map<std::pair<int, int>, TResultado> Resultados() {
+  // The summary statement of the main job, per contract, of a period
+  // (period 2, the monthly payroll, unless told).
+  std::map<std::pair<int, int>, TResultado> Resultados(int periodo = 2) {
     std::map<std::pair<int, int>, TResultado> r;
     Ler([&] {
       for (int empresa : {1, 2}) {
-        auto ds = pl::ExecutarSQL("ResultadoFolhaDemo01", pl::VarArrayOf({empresa, 2}));
+        auto ds = pl::ExecutarSQL("ResultadoFolhaDemo01", pl::VarArrayOf({empresa, periodo}));
         for (ds->First(); !ds->Eof(); ds->Next()) {
           TResultado x;
           x.Bruto = ds->FieldByName("BRUTO")->AsFloat();
@@ -449,6 +519,13 @@ class CasosFolhaDemo : public ::testing::Test {
       ASSERT_NE(it, r.end()) << k.Contrato;                                                               \
       EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001) << k.Contrato;                                    \
     }                                                                                                     \
+  }
+
+// The other calculation kinds of the main job, each after the earlier ones,
+// with the values worked out by hand.
+#define CASOS_FOLHA_DEMO_TIPOS(Fixture)                                                                    \
+  TEST_F(Fixture, TheSalaryAdvanceRecordsThePercentageOfTheSalary) {                                      \
+    ConferirTipo(3, teste_demo::kCasosAdiantamento);                                                      \
   }
 
 // Bad input ends with the system's message and exit code, and writes nothing.

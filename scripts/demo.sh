@@ -38,12 +38,15 @@ rm -f out/demo.fdb
 banco="fb:$PWD/out/demo.fdb"
 "$folha" db demo --db "$banco" >&2
 
-# The calculation kinds in building order: caption, competence, period and
-# the contracts of each company it calculates (empty: all of them).
-# Fields: caption|competence|period|contracts of company 1|of company 2.
+# The calculation kinds in building order: caption, competence, period, the
+# contracts of each company it calculates (empty: all of them; "-": none) and the
+# stored query that reads what it recorded.
+# Fields: caption|competence|period|contracts of company 1|of company 2|query.
 tipos=(
-  "Folha mensal|06/2025|2||"
-  "Adiantamento salarial|07/2025|3||"
+  "Folha mensal|06/2025|2|||ResultadoFolhaDemo01"
+  "Adiantamento salarial|07/2025|3|||ResultadoFolhaDemo01"
+  "Férias|07/2025|4|1;7|1|ResultadoFolhaDemo02"
+  "Folha mensal com férias|07/2025|5|1|1|ResultadoFolhaDemo01"
 )
 
 # The calculation of each kind and company, as the clerk's menu action runs
@@ -56,10 +59,11 @@ trap 'rm -f "$log" "$log.err"' EXIT
 situacao=0
 indisponiveis=()
 for tipo in "${tipos[@]}"; do
-  IFS='|' read -r titulo compet periodo funcs1 funcs2 <<<"$tipo"
+  IFS='|' read -r titulo compet periodo funcs1 funcs2 consulta <<<"$tipo"
   for empresa in 1 2; do
     funcs=$funcs1
     [ "$empresa" = 2 ] && funcs=$funcs2
+    [ "$funcs" = - ] && continue
     echo "== Cálculo: $titulo $compet da empresa $empresa" >&2
     progresso=0
     [ -t 2 ] && progresso=1
@@ -85,12 +89,15 @@ done
 [ $situacao -eq 1 ] && exit 1
 
 # What was recorded, per kind and contract, read back through a stored
-# statement.
+# statement (the vacation receipts keep their own events).
 for tipo in "${tipos[@]}"; do
-  IFS='|' read -r titulo compet periodo funcs1 funcs2 <<<"$tipo"
+  IFS='|' read -r titulo compet periodo funcs1 funcs2 consulta <<<"$tipo"
   for empresa in 1 2; do
+    funcs=$funcs1
+    [ "$empresa" = 2 ] && funcs=$funcs2
+    [ "$funcs" = - ] && continue
     [ "$formato" = tabela ] && echo "== $titulo, empresa $empresa, competência $compet" >&2
-    "$folha" consulta ResultadoFolhaDemo01 --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=$periodo \
+    "$folha" consulta "$consulta" --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=$periodo \
       --formato "$formato"
   done
 done

@@ -109,18 +109,21 @@ inline constexpr TCasoDemo kCasosDemo[] = {
     {2, 4, 12000.00, 951.62, 2129.57, 960.00, 8918.81},  {2, 5, 4488.00, 437.90, 197.69, 359.04, 3852.41},
 };
 
-// The other calculation kinds of the demo, in the order the main job runs
-// them after the monthly payroll (a kind may read what an earlier one
-// recorded): its period in both companies and the contracts the screen's
-// item selects in each (empty: all).
+// The calculation kinds of the demo, in the order the main job runs them
+// (a kind may read what an earlier one recorded): its period in both
+// companies, the contracts the screen's item selects in each (empty: all;
+// "-": the company is not calculated) and the stored query of its results.
 struct TTipoDemo {
   const char* Nome;
   int Periodo;
   const char* Funcs[2];
+  const char* Consulta;
 };
 inline constexpr TTipoDemo kTiposDemo[] = {
-    {"Folha mensal 06/2025", 2, {"", ""}},
-    {"Adiantamento salarial 07/2025", 3, {"", ""}},
+    {"Folha mensal 06/2025", 2, {"", ""}, "ResultadoFolhaDemo01"},
+    {"Adiantamento salarial 07/2025", 3, {"", ""}, "ResultadoFolhaDemo01"},
+    {"Férias 07/2025", 4, {"1;7", "1"}, "ResultadoFolhaDemo02"},
+    {"Folha mensal com férias 07/2025", 5, {"1", "1"}, "ResultadoFolhaDemo01"},
 };
 
 // What a kind records per contract, worked out by hand as above.
@@ -132,13 +135,66 @@ struct TCasoTipoDemo {
 // Salary advance of July 2025 (period 3, paid on 20/07): 40 % of the
 // contract salary for the contracts with that percentage, no tax withheld
 // (the advance's taxes are due on the monthly payroll that discounts it):
-// 1/1 4,850.00 x 40 % = 1,940.00; 1/2 3,900.00 x 40 % = 1,560.00;
+// 1/2 3,900.00 x 40 % = 1,560.00; 1/5 9,500.00 x 40 % = 3,800.00;
 // 2/2 2,100.00 x 40 % = 840.00. The other contracts have no percentage:
 // nothing is calculated, nothing recorded for them.
 inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
-    {1, 1, 1940.00, 0, 0, 0, 1940.00},
     {1, 2, 1560.00, 0, 0, 0, 1560.00},
+    {1, 5, 3800.00, 0, 0, 0, 3800.00},
     {2, 2, 840.00, 0, 0, 0, 840.00},
+};
+
+// Vacation receipts of July 2025 (period 4, paid on 27/06): vacation and
+// abono days at salary / 30 each, the one-third of each at the union's
+// 33.333333 % rounded to cents; INSS and IRRF of the vacation apart from
+// the month's pay (tables above; the INSS on vacation + its one-third, the
+// abono and its one-third bear none); the FGTS of the vacation is
+// deposited with the monthly payroll (0 here).
+// 1/7 2,860.00, 30 days: 2,860.00 + 953.33 = 3,813.33; INSS 228.67 +
+//     1,019.45 x 12 % = 122.334 -> 122.33 = 351.00; IRRF (3,813.33 - 607.20
+//     > 351.00 = 3,206.13) x 15 % = 480.9195 - 394.16 = 86.7595 -> 86.76;
+//     net 3,813.33 - 351.00 - 86.76 = 3,375.57.
+// 1/1 4,850.00, 10 days sold first, then 20 of vacation: vacation 3,233.33
+//     + 1,077.78, abono 1,616.67 + 538.89 = 6,466.67; INSS on 4,311.11:
+//     396.30 + 120.28 x 14 % = 16.8392 -> 16.83 = 413.13; IRRF (4,311.11 -
+//     607.20 = 3,703.91) x 15 % = 555.5865 - 394.16 = 161.4265 -> 161.43;
+//     net 6,466.67 - 413.13 - 161.43 = 5,892.11.
+// 2/1 6,200.00, 20 days of vacation, then 10 sold: vacation 4,133.33 +
+//     1,377.78, abono 2,066.67 + 688.89 = 8,266.67; INSS on 5,511.11:
+//     396.30 + 1,320.28 x 14 % = 184.8392 -> 184.83 = 581.13; IRRF
+//     (5,511.11 - 607.20 = 4,903.91) x 27.5 % = 1,348.57525 - 908.73 =
+//     439.84525 -> 439.85; net 8,266.67 - 581.13 - 439.85 = 7,245.69.
+inline constexpr TCasoTipoDemo kCasosFerias[] = {
+    {1, 1, 6466.67, 413.13, 161.43, 0, 5892.11},
+    {1, 7, 3813.33, 351.00, 86.76, 0, 3375.57},
+    {2, 1, 8266.67, 581.13, 439.85, 0, 7245.69},
+};
+
+// The monthly payroll of July 2025 (period 5) of the two employees who sold
+// 10 days, one before and one after the 20 days of vacation: both have the
+// 20 vacation days out of the month's 30, so 10 days of salary; the
+// receipt's events are shown again and its net vacation and net abono are
+// discounted; the month's INSS is due on the days worked + the vacation and
+// its one-third, less the receipt's INSS; the month's IRRF on the days
+// worked (the vacation's was withheld apart); FGTS 8 % on the days worked
+// and on the vacation with its one-third. The columns add the receipt's
+// INSS and IRRF events shown again.
+// 1/1 4,850.00: days 1,616.67; earnings 1,616.67 + 6,466.67 = 8,083.34;
+//     INSS on 5,927.78: 396.30 + 1,736.95 x 14 % = 243.173 -> 243.17 =
+//     639.47, less 413.13 = 226.34 (+ 413.13 shown: 639.47); IRRF
+//     (1,616.67 - 226.34 = 1,390.33) exempt (+ 161.43 shown); FGTS 129.33 +
+//     4,311.11 x 8 % = 344.8888 -> 344.89 = 474.22; net 1,616.67 - 226.34 =
+//     1,390.33 (8,083.34 - 639.47 - 161.43 - net vacation 3,736.55 - net
+//     abono 2,155.56).
+// 2/1 6,200.00: days 2,066.67; earnings 2,066.67 + 8,266.67 = 10,333.34;
+//     INSS on 7,577.78: 396.30 + 3,386.95 x 14 % = 474.173 -> 474.17 =
+//     870.47, less 581.13 = 289.34 (+ 581.13 shown: 870.47); IRRF
+//     (2,066.67 - 289.34 = 1,777.33) exempt (+ 439.85 shown); FGTS 165.33 +
+//     5,511.11 x 8 % = 440.8888 -> 440.89 = 606.22; net 2,066.67 - 289.34 =
+//     1,777.33.
+inline constexpr TCasoTipoDemo kCasosFolhaFerias[] = {
+    {1, 1, 8083.34, 639.47, 161.43, 474.22, 1390.33},
+    {2, 1, 10333.34, 870.47, 439.85, 606.22, 1777.33},
 };
 
 struct TSaida {
@@ -233,7 +289,8 @@ class CasosFolhaDemo : public ::testing::Test {
     for (const TTipoDemo& t : kTiposDemo) {
       for (int empresa : {1, 2}) {
         const std::string funcs = t.Funcs[empresa - 1];
-        const TSaida s = Calcular(empresa, t.Periodo, funcs.empty() ? "" : "Funcs=" + funcs);
+        if (funcs == "-") continue;
+        const TSaida s = Calcular(empresa, t.Periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");
         ASSERT_EQ(s.Codigo, 0) << t.Nome << ", empresa " << empresa << "\n" << s.Out << s.Err;
       }
       if (t.Periodo == periodo) return;
@@ -246,7 +303,10 @@ class CasosFolhaDemo : public ::testing::Test {
   void ConferirTipo(int periodo, std::span<const TCasoTipoDemo> casos) {
     CalcularTiposAte(periodo);
     if (::testing::Test::HasFatalFailure()) return;
-    const auto r = Resultados(periodo);
+    const char* consulta = "ResultadoFolhaDemo01";
+    for (const TTipoDemo& t : kTiposDemo)
+      if (t.Periodo == periodo) consulta = t.Consulta;
+    const auto r = Resultados(periodo, consulta);
     std::string contratos;
     for (const auto& [k, v] : r) contratos += std::to_string(k.first) + "/" + std::to_string(k.second) + " ";
     EXPECT_EQ(r.size(), casos.size()) << contratos;
@@ -272,11 +332,12 @@ class CasosFolhaDemo : public ::testing::Test {
 
   // The summary statement of the main job, per contract, of a period
   // (period 2, the monthly payroll, unless told).
-  std::map<std::pair<int, int>, TResultado> Resultados(int periodo = 2) {
+  std::map<std::pair<int, int>, TResultado> Resultados(int periodo = 2,
+                                                       const char* consulta = "ResultadoFolhaDemo01") {
     std::map<std::pair<int, int>, TResultado> r;
     Ler([&] {
       for (int empresa : {1, 2}) {
-        auto ds = pl::ExecutarSQL("ResultadoFolhaDemo01", pl::VarArrayOf({empresa, periodo}));
+        auto ds = pl::ExecutarSQL(consulta, pl::VarArrayOf({empresa, periodo}));
         for (ds->First(); !ds->Eof(); ds->Next()) {
           TResultado x;
           x.Bruto = ds->FieldByName("BRUTO")->AsFloat();
@@ -526,6 +587,24 @@ class CasosFolhaDemo : public ::testing::Test {
 #define CASOS_FOLHA_DEMO_TIPOS(Fixture)                                                                    \
   TEST_F(Fixture, TheSalaryAdvanceRecordsThePercentageOfTheSalary) {                                      \
     ConferirTipo(3, teste_demo::kCasosAdiantamento);                                                      \
+  }                                                                                                       \
+                                                                                                          \
+  TEST_F(Fixture, VacationReceiptsPayVacationAbonoAndOneThirdWithTheirOwnTaxes) {                         \
+    ConferirTipo(4, teste_demo::kCasosFerias);                                                            \
+  }                                                                                                       \
+                                                                                                          \
+  /* Abono before or after the vacation: the month pays 10 days either way. */                           \
+  TEST_F(Fixture, AMonthWithVacationPaysTheDaysOutOfItAndDiscountsTheReceipt) {                           \
+    ConferirTipo(5, teste_demo::kCasosFolhaFerias);                                                       \
+    Ler([] {                                                                                              \
+      auto ds = pl::ExecutarSQL(                                                                          \
+          "SELECT CODIGOEMPRESA, REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 5 "  \
+          "AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 1 ORDER BY 1");                                     \
+      int n = 0;                                                                                          \
+      for (ds->First(); !ds->Eof(); ds->Next(), ++n)                                                      \
+        EXPECT_EQ(ds->Fields(1)->AsFloat(), 4400.0) << ds->Fields(0)->AsInteger(); /* 10 days of 440 */  \
+      EXPECT_EQ(n, 2);                                                                                    \
+    });                                                                                                   \
   }
 
 // Bad input ends with the system's message and exit code, and writes nothing.

@@ -124,6 +124,8 @@ inline constexpr TTipoDemo kTiposDemo[] = {
     {"Adiantamento salarial 07/2025", 3, {"", ""}, "ResultadoFolhaDemo01"},
     {"Férias 07/2025", 4, {"1;7", "1"}, "ResultadoFolhaDemo02"},
     {"Folha mensal com férias 07/2025", 5, {"1", "1"}, "ResultadoFolhaDemo01"},
+    {"13º salário, 1ª parcela 11/2025", 6, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
+    {"13º salário, 2ª parcela 12/2025", 7, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
 };
 
 // What a kind records per contract, worked out by hand as above.
@@ -195,6 +197,43 @@ inline constexpr TCasoTipoDemo kCasosFerias[] = {
 inline constexpr TCasoTipoDemo kCasosFolhaFerias[] = {
     {1, 1, 8083.34, 639.47, 161.43, 474.22, 1390.33},
     {2, 1, 10333.34, 870.47, 439.85, 606.22, 1777.33},
+};
+
+// First instalment of the 13th salary (period 6, paid on 28/11; the unions
+// pay it in a calculation of its own): the union's 50 % of salary / 12 x
+// the twelfths, all twelve of the year for a contract admitted before it,
+// up to November for one admitted in the year; no INSS or IRRF (due on the
+// second); FGTS 8 % of it.
+// 1/1 4,850.00 / 12 x 12 x 50 % = 2,425.00, FGTS 194.00; 1/2 3,900.00 ->
+//     1,950.00, FGTS 156.00; 1/6 admitted 16/06 (June counts: 15 days),
+//     3,000.00 / 12 x 6 (June to November) x 50 % = 750.00, FGTS 60.00;
+//     2/4 12,000.00 -> 6,000.00, FGTS 480.00.
+inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
+    {1, 1, 2425.00, 0, 0, 194.00, 2425.00},
+    {1, 2, 1950.00, 0, 0, 156.00, 1950.00},
+    {1, 6, 750.00, 0, 0, 60.00, 750.00},
+    {2, 4, 6000.00, 0, 0, 480.00, 6000.00},
+};
+
+// Second instalment (period 7, paid on 19/12): the whole 13th salary by
+// twelfths (salary / 12 x twelfths to December), less the first
+// instalment; INSS and IRRF of the 13th apart from the month's, on the
+// whole 13th; FGTS 8 % of the rest (the first instalment's was deposited).
+// 1/1 4,850.00: INSS 488.58 and IRRF 279.14 as for the June payroll of the
+//     same amount; FGTS 2,425.00 x 8 % = 194.00; net 4,850.00 - 2,425.00 -
+//     488.58 - 279.14 = 1,657.28.
+// 1/2 3,900.00, two dependants: INSS 361.40, IRRF 79.75 as in June; FGTS
+//     156.00; net 3,900.00 - 1,950.00 - 361.40 - 79.75 = 1,508.85.
+// 1/6 3,000.00 / 12 x 7 (June to December) = 1,750.00: INSS 113.85 +
+//     232.00 x 9 % = 20.88 = 134.73; IRRF (1,142.80) 0; FGTS 1,000.00 x
+//     8 % = 80.00; net 1,750.00 - 750.00 - 134.73 = 865.27.
+// 2/4 12,000.00: INSS 951.62 (ceiling), IRRF 2,129.57 as in June; FGTS
+//     480.00; net 12,000.00 - 6,000.00 - 951.62 - 2,129.57 = 2,918.81.
+inline constexpr TCasoTipoDemo kCasos13Salario[] = {
+    {1, 1, 4850.00, 488.58, 279.14, 194.00, 1657.28},
+    {1, 2, 3900.00, 361.40, 79.75, 156.00, 1508.85},
+    {1, 6, 1750.00, 134.73, 0, 80.00, 865.27},
+    {2, 4, 12000.00, 951.62, 2129.57, 480.00, 2918.81},
 };
 
 struct TSaida {
@@ -605,6 +644,14 @@ class CasosFolhaDemo : public ::testing::Test {
         EXPECT_EQ(ds->Fields(1)->AsFloat(), 4400.0) << ds->Fields(0)->AsInteger(); /* 10 days of 440 */  \
       EXPECT_EQ(n, 2);                                                                                    \
     });                                                                                                   \
+  }                                                                                                       \
+                                                                                                          \
+  TEST_F(Fixture, TheFirstInstalmentOfThe13thPaysHalfOfTheTwelfthsEarned) {                               \
+    ConferirTipo(6, teste_demo::kCasos13Adiantamento);                                                    \
+  }                                                                                                       \
+                                                                                                          \
+  TEST_F(Fixture, TheSecondInstalmentOfThe13thTaxesTheWholeAndDiscountsTheFirst) {                        \
+    ConferirTipo(7, teste_demo::kCasos13Salario);                                                         \
   }
 
 // Bad input ends with the system's message and exit code, and writes nothing.

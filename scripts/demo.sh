@@ -60,6 +60,7 @@ log=$(mktemp)
 trap 'rm -f "$log" "$log.err"' EXIT
 situacao=0
 indisponiveis=()
+pulados=""
 for tipo in "${tipos[@]}"; do
   IFS='|' read -r titulo compet periodo funcs1 funcs2 consulta <<<"$tipo"
   for empresa in 1 2; do
@@ -82,6 +83,7 @@ for tipo in "${tipos[@]}"; do
     if grep -q "não disponível ainda" "$log"; then
       echo "demo.sh: $titulo $compet da empresa $empresa: o cálculo ainda não está disponível ($(grep -m1 -o '[^ ]*: não disponível ainda' "$log"))." >&2
       indisponiveis+=("$titulo $compet, empresa $empresa")
+      pulados+=" $periodo/$empresa "
     elif [ $codigo -ne 0 ]; then
       echo "demo.sh: $titulo $compet da empresa $empresa não foi concluído sem erros (código $codigo)." >&2
       situacao=1
@@ -91,13 +93,15 @@ done
 [ $situacao -eq 1 ] && exit 1
 
 # What was recorded, per kind and contract, read back through a stored
-# statement (the vacation receipts keep their own events).
+# statement (the vacation receipts keep their own events); a kind not
+# available yet has nothing to show.
 for tipo in "${tipos[@]}"; do
   IFS='|' read -r titulo compet periodo funcs1 funcs2 consulta <<<"$tipo"
   for empresa in 1 2; do
     funcs=$funcs1
     [ "$empresa" = 2 ] && funcs=$funcs2
     [ "$funcs" = - ] && continue
+    case "$pulados" in *" $periodo/$empresa "*) continue ;; esac
     [ "$formato" = tabela ] && echo "== $titulo, empresa $empresa, competência $compet" >&2
     "$folha" consulta "$consulta" --db "$banco" -p CODIGOEMPRESA=$empresa -p CODIGOPERCALCULO=$periodo \
       --formato "$formato"

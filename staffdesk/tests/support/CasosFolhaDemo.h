@@ -126,6 +126,7 @@ inline constexpr TTipoDemo kTiposDemo[] = {
     {"Folha mensal com férias 07/2025", 5, {"1", "1"}, "ResultadoFolhaDemo01"},
     {"13º salário, 1ª parcela 11/2025", 6, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
     {"13º salário, 2ª parcela 12/2025", 7, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
+    {"Rescisão 08/2025", 8, {"-", "3"}, "ResultadoFolhaDemo03"},
 };
 
 // What a kind records per contract, worked out by hand as above.
@@ -234,6 +235,29 @@ inline constexpr TCasoTipoDemo kCasos13Salario[] = {
     {1, 2, 3900.00, 361.40, 79.75, 156.00, 1508.85},
     {1, 6, 1750.00, 134.73, 0, 80.00, 865.27},
     {2, 4, 12000.00, 951.62, 2129.57, 480.00, 2918.81},
+};
+
+// Termination of August 2025 (period 8, paid on 25/08): 2/3, 3,600.00,
+// admitted 03/07/2017, dismissed without cause on 15/08/2025 with the
+// notice indemnified: 30 days + 3 for each of the 8 full years (Lei
+// 12.506/2011) = 54 days, projected to 08/10/2025. Salary / 30 a day.
+//     Balance of salary 15 days 1,800.00; notice 30 days 3,600.00 and
+//     proportional notice 24 days 2,880.00; 13th salary 8/12 (January to
+//     August: 15 days in August) 2,400.00 and 1/12 on the notice
+//     (September, whole in the projection) 300.00; vacation of the current
+//     period (from 03/07/2025) 1/12 = 2.5 days 300.00 + one-third 100.00,
+//     and 2/12 more on the notice = 5 days 600.00 + 200.00; gross
+//     12,180.00.
+//     INSS of the month on the balance 1,800.00: 113.85 + 282.00 x 9 % =
+//     25.38 = 139.23; of the 13th salary on 2,700.00: 113.85 + 1,182.00 x
+//     9 % = 106.38 = 220.23 (the notice and the indemnified vacation bear
+//     none); total 359.46. IRRF: (1,800.00 - 607.20) and (2,700.00 -
+//     607.20) exempt. FGTS 8 % of balance, notices and 13th salaries
+//     (1,800.00 + 3,600.00 + 2,880.00 + 2,400.00 + 300.00 = 10,980.00) =
+//     878.40; fine 40 % of the balance 18,000.00 = 7,200.00 (apart).
+//     Net 12,180.00 - 359.46 = 11,820.54.
+inline constexpr TCasoTipoDemo kCasosRescisao[] = {
+    {2, 3, 12180.00, 359.46, 0, 878.40, 11820.54},
 };
 
 struct TSaida {
@@ -652,6 +676,15 @@ class CasosFolhaDemo : public ::testing::Test {
                                                                                                           \
   TEST_F(Fixture, TheSecondInstalmentOfThe13thTaxesTheWholeAndDiscountsTheFirst) {                        \
     ConferirTipo(7, teste_demo::kCasos13Salario);                                                         \
+  }                                                                                                       \
+                                                                                                          \
+  TEST_F(Fixture, ATerminationWithoutCausePaysNoticeVacation13thAndTheFGTSFine) {                         \
+    ConferirTipo(8, teste_demo::kCasosRescisao);                                                          \
+    Ler([] {                                                                                              \
+      auto ds = pl::ExecutarSQL("ResultadoFolhaDemo03", pl::VarArrayOf({2, 8}));                          \
+      ASSERT_FALSE(ds->Eof());                                                                            \
+      EXPECT_NEAR(ds->FieldByName("MULTAFGTS")->AsFloat(), 7200.00, 0.001);                               \
+    });                                                                                                   \
   }
 
 // Bad input ends with the system's message and exit code, and writes nothing.

@@ -49,9 +49,7 @@ INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COM
   DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO)
   VALUES (2, 5, 1, DATE '2025-07-01', DATE '2025-07-01', DATE '2025-07-31', DATE '2025-08-06', 2, '0');
 
--- Vacation right of the CLT: 30 days a year, for both contract types.
-INSERT INTO DIREITOFERIAS (CODIGODIRFERIAS, DESCRDIRFERIAS, MAXDIASDIREITO) VALUES (1, 'CLT', 30);
-UPDATE TIPOCONTRATO SET CODIGODIRFERIAS = 1;
+-- The vacation right of both contract types is the CLT's (06-provisoes.sql).
 
 -- Vacation events: the vacation and the sold days (abono) paid by the hours
 -- of their days at the salary's hour value (procedure 001, situations

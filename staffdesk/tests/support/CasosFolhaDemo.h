@@ -749,7 +749,7 @@ class CasosFolhaDemo : public ::testing::Test {
       const char* mensagem;                                                                               \
     } casos[] = {                                                                                         \
         {9, 2, 1, "Empresa 9 não cadastrada."},                                                           \
-        {1, 9, 1, "Período de cálculo inválido: Verifique!"},                                             \
+        {1, 99, 1, "Período de cálculo inválido: Verifique!"},                                            \
         {2, 0, 1, "Período de cálculo inválido: Verifique!"},                                             \
     };                                                                                                    \
     for (const Caso& c : casos) {                                                                         \
@@ -982,7 +982,7 @@ class CasosFolhaDemo : public ::testing::Test {
         ASSERT_EQ(s.Codigo, 0) << "empresa " << empresa << ", período " << periodo << "\n" << s.Err;      \
       }                                                                                                   \
     };                                                                                                    \
-    for (int periodo : {1, 3, 4}) rodar(periodo);                                                         \
+    for (int periodo : {1, 9, 10}) rodar(periodo);                                                         \
     const auto maio = Provisoes("2025-05-01");                                                            \
     rodar(2);                                                                                             \
     /* Contract 2/2 dismissed on 20/06, its termination paid on 27/06. */                                \
@@ -995,7 +995,7 @@ class CasosFolhaDemo : public ::testing::Test {
           "TIPORESCISAO) VALUES (2, 2, 0, DATE '2025-06-20', DATE '2025-06-27', 1)");                     \
       t.Commit();                                                                                         \
     });                                                                                                   \
-    for (int periodo : {5, 6}) rodar(periodo);                                                            \
+    for (int periodo : {11, 12}) rodar(periodo);                                                            \
     const auto junho = Provisoes("2025-06-01");                                                           \
     struct Caso {                                                                                         \
       const char* chave;                                                                                  \
@@ -1034,8 +1034,39 @@ class CasosFolhaDemo : public ::testing::Test {
     EXPECT_EQ(d13, 12);                                                                                   \
     EXPECT_EQ(fd, 13);                                                                                    \
     EXPECT_EQ(maio.size(), 22u);                                                                          \
+    /* The FGTS of the 13th salary comes from the 13th salary's own FGTS   */                             \
+    /* event (8 %, apprentice 2 %, of the whole 13th salary) by the same    */                             \
+    /* twelfths: 1/1 4,850.00 x 8 % = 388.00 / 12 x 5 = 161.67, x 6 =        */                             \
+    /* 194.00; 1/4 1,518.00 x 2 % = 30.36 / 12 x 5 = 12.65, x 6 = 15.18;      */                             \
+    /* 2/4 12,000.00 x 8 % = 960.00 / 12 x 5 = 400.00, x 6 = 480.00; 1/6     */                             \
+    /* 3,000.00 x 8 % = 240.00 / 12 x 1 = 20.00; 2/2 dismissed: 0.00.        */                             \
+    auto fgts13 = [&](const char* compet) {                                                               \
+      std::map<std::string, std::string> r;                                                               \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL(                                                                        \
+            std::string("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SALDOFGTS FROM PROVISAO13 WHERE COMPET = " \
+                        "DATE '") +                                                                       \
+            compet + "'");                                                                                \
+        for (ds->First(); !ds->Eof(); ds->Next()) {                                                       \
+          char b[32];                                                                                     \
+          std::snprintf(b, sizeof b, "%.2f", ds->Fields(2)->AsFloat());                                   \
+          r[ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString()] = b;                             \
+        }                                                                                                 \
+      });                                                                                                 \
+      return r;                                                                                           \
+    };                                                                                                    \
+    const auto fgtsMaio = fgts13("2025-05-01");                                                           \
+    const auto fgtsJunho = fgts13("2025-06-01");                                                          \
+    const std::map<std::string, std::string> esperadoMaio = {                                             \
+        {"1/1", "161.67"}, {"1/4", "12.65"}, {"2/4", "400.00"}};                                          \
+    const std::map<std::string, std::string> esperadoJunho = {                                            \
+        {"1/1", "194.00"}, {"1/4", "15.18"}, {"1/6", "20.00"}, {"2/2", "0.00"}, {"2/4", "480.00"}};       \
+    for (const auto& [contrato, valor] : esperadoMaio)                                                    \
+      EXPECT_EQ(fgtsMaio.count(contrato) ? fgtsMaio.at(contrato) : "", valor) << "maio " << contrato;     \
+    for (const auto& [contrato, valor] : esperadoJunho)                                                   \
+      EXPECT_EQ(fgtsJunho.count(contrato) ? fgtsJunho.at(contrato) : "", valor) << "junho " << contrato;  \
     /* June run again: the same rows, one per key, May's untouched. */                                    \
-    for (int periodo : {5, 6}) rodar(periodo);                                                            \
+    for (int periodo : {11, 12}) rodar(periodo);                                                            \
     EXPECT_EQ(Provisoes("2025-06-01"), junho);                                                            \
     EXPECT_EQ(Provisoes("2025-05-01"), maio);                                                             \
   }                                                                                                       \
@@ -1052,7 +1083,7 @@ class CasosFolhaDemo : public ::testing::Test {
     }                                                                                                     \
     ambiente_ = "FOLHA_INI=" + ini.string() + " ";                                                        \
     const std::string antes = Gravado();                                                                  \
-    const teste_demo::TSaida s = Calcular(1, 3, "Simulado=2");                                            \
+    const teste_demo::TSaida s = Calcular(1, 9, "Simulado=2");                                            \
     ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
     EXPECT_EQ(Gravado(), antes);                                                                          \
     EXPECT_TRUE(Provisoes("2025-05-01").empty());                                                         \

@@ -1035,11 +1035,11 @@ class CasosFolhaDemo : public ::testing::Test {
     EXPECT_EQ(fd, 13);                                                                                    \
     EXPECT_EQ(maio.size(), 22u);                                                                          \
     /* The FGTS of the 13th salary comes from the 13th salary's own FGTS   */                             \
-    /* event (8 %, apprentice 2 %, of the whole 13th salary) by the same    */                             \
-    /* twelfths: 1/1 4,850.00 x 8 % = 388.00 / 12 x 5 = 161.67, x 6 =        */                             \
-    /* 194.00; 1/4 1,518.00 x 2 % = 30.36 / 12 x 5 = 12.65, x 6 = 15.18;      */                             \
-    /* 2/4 12,000.00 x 8 % = 960.00 / 12 x 5 = 400.00, x 6 = 480.00; 1/6     */                             \
-    /* 3,000.00 x 8 % = 240.00 / 12 x 1 = 20.00; 2/2 dismissed: 0.00.        */                             \
+    /* event (8 %, apprentice 2 %, of the whole 13th salary) by the same    */                            \
+    /* twelfths: 1/1 4,850.00 x 8 % = 388.00 / 12 x 5 = 161.67, x 6 =        */                           \
+    /* 194.00; 1/4 1,518.00 x 2 % = 30.36 / 12 x 5 = 12.65, x 6 = 15.18;      */                          \
+    /* 2/4 12,000.00 x 8 % = 960.00 / 12 x 5 = 400.00, x 6 = 480.00; 1/6     */                           \
+    /* 3,000.00 x 8 % = 240.00 / 12 x 1 = 20.00; 2/2 dismissed: 0.00.        */                           \
     auto fgts13 = [&](const char* compet) {                                                               \
       std::map<std::string, std::string> r;                                                               \
       Ler([&] {                                                                                           \

@@ -34,12 +34,12 @@ struct TProvisao {
   int Periodo;
   bool Classica;  // the classic vacation provision, by the product setting
 };
-// Periods of the demo data set (3: 13th salary, 4: vacation in days, both
-// of May 2025) and period 7, the classic vacation provision of May, made here.
+// Periods of the demo data set (9: 13th salary, 10: vacation in days, both
+// of May 2025) and period 13, the classic vacation provision of May, made here.
 constexpr TProvisao kProvisoes[] = {
-    {"13º salário", 3, false},
-    {"férias em dias", 4, false},
-    {"férias clássica", 7, true},
+    {"13º salário", 9, false},
+    {"férias em dias", 10, false},
+    {"férias clássica", 13, true},
 };
 
 struct TMedida {
@@ -73,14 +73,16 @@ void Gerar(int n) {
   pl::ExecutarSQLDireto(
       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
       "DATAINICIALFOLHA, "
-      "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (3, 7, 71, DATE '2025-05-01', DATE "
+      "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (3, 13, 71, DATE '2025-05-01', DATE "
       "'2025-05-01', "
       "DATE '2025-05-31', DATE '2025-05-31', 1, '0')");
   t.Commit();
 }
 
 long ContarLinhas(int periodo) {
-  const char* tabela = periodo == 3 ? "PROVISAO13" : periodo == 4 ? "PROVISAOFERIASEMDIAS" : "PROVISAOFERIAS";
+  const char* tabela = periodo == 9    ? "PROVISAO13"
+                       : periodo == 10 ? "PROVISAOFERIASEMDIAS"
+                                       : "PROVISAOFERIAS";
   return pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE CODIGOEMPRESA = 3")
       ->Fields(0)
       ->AsInteger();

@@ -9,6 +9,7 @@ class FolhaDemoFb : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_FOLHA_DEMO_CALCULO(FolhaDemoFb)
+CASOS_FOLHA_DEMO_TIPOS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_ENTRADA(FolhaDemoFb)
 CASOS_FOLHA_DEMO_MOTOR(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RECALCULO(FolhaDemoFb)

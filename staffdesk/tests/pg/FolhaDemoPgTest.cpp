@@ -9,6 +9,7 @@ class FolhaDemoPg : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_FOLHA_DEMO_CALCULO(FolhaDemoPg)
+CASOS_FOLHA_DEMO_TIPOS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_ENTRADA(FolhaDemoPg)
 CASOS_FOLHA_DEMO_MOTOR(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RECALCULO(FolhaDemoPg)

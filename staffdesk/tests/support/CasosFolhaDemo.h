@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +110,157 @@ inline constexpr TCasoDemo kCasosDemo[] = {
     {2, 4, 12000.00, 951.62, 2129.57, 960.00, 8918.81},  {2, 5, 4488.00, 437.90, 197.69, 359.04, 3852.41},
 };
 
+// The calculation kinds of the demo, in the order the main job runs them
+// (a kind may read what an earlier one recorded): its period in both
+// companies, the contracts the screen's item selects in each (empty: all;
+// "-": the company is not calculated) and the stored query of its results.
+struct TTipoDemo {
+  const char* Nome;
+  int Periodo;
+  const char* Funcs[2];
+  const char* Consulta;
+};
+inline constexpr TTipoDemo kTiposDemo[] = {
+    {"Folha mensal 06/2025", 2, {"", ""}, "ResultadoFolhaDemo01"},
+    {"Adiantamento salarial 07/2025", 3, {"", ""}, "ResultadoFolhaDemo01"},
+    {"Férias 07/2025", 4, {"1;7", "1"}, "ResultadoFolhaDemo02"},
+    {"Folha mensal com férias 07/2025", 5, {"1", "1"}, "ResultadoFolhaDemo01"},
+    {"13º salário, 1ª parcela 11/2025", 6, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
+    {"13º salário, 2ª parcela 12/2025", 7, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
+    {"Rescisão 08/2025", 8, {"-", "3"}, "ResultadoFolhaDemo03"},
+};
+
+// What a kind records per contract, worked out by hand as above.
+struct TCasoTipoDemo {
+  int Empresa, Contrato;
+  double Bruto, INSS, IRRF, FGTS, Liquido;
+};
+
+// Salary advance of July 2025 (period 3, paid on 20/07): 40 % of the
+// contract salary for the contracts with that percentage, no tax withheld
+// (the advance's taxes are due on the monthly payroll that discounts it):
+// 1/2 3,900.00 x 40 % = 1,560.00; 1/5 9,500.00 x 40 % = 3,800.00;
+// 2/2 2,100.00 x 40 % = 840.00. The other contracts have no percentage:
+// nothing is calculated, nothing recorded for them.
+inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
+    {1, 2, 1560.00, 0, 0, 0, 1560.00},
+    {1, 5, 3800.00, 0, 0, 0, 3800.00},
+    {2, 2, 840.00, 0, 0, 0, 840.00},
+};
+
+// Vacation receipts of July 2025 (period 4, paid on 27/06): vacation and
+// abono days at salary / 30 each, the one-third of each at the union's
+// 33.333333 % rounded to cents; INSS and IRRF of the vacation apart from
+// the month's pay (tables above; the INSS on vacation + its one-third, the
+// abono and its one-third bear none); the FGTS of the vacation is
+// deposited with the monthly payroll (0 here).
+// 1/7 2,860.00, 30 days: 2,860.00 + 953.33 = 3,813.33; INSS 228.67 +
+//     1,019.45 x 12 % = 122.334 -> 122.33 = 351.00; IRRF (3,813.33 - 607.20
+//     > 351.00 = 3,206.13) x 15 % = 480.9195 - 394.16 = 86.7595 -> 86.76;
+//     net 3,813.33 - 351.00 - 86.76 = 3,375.57.
+// 1/1 4,850.00, 10 days sold first, then 20 of vacation: vacation 3,233.33
+//     + 1,077.78, abono 1,616.67 + 538.89 = 6,466.67; INSS on 4,311.11:
+//     396.30 + 120.28 x 14 % = 16.8392 -> 16.83 = 413.13; IRRF (4,311.11 -
+//     607.20 = 3,703.91) x 15 % = 555.5865 - 394.16 = 161.4265 -> 161.43;
+//     net 6,466.67 - 413.13 - 161.43 = 5,892.11.
+// 2/1 6,200.00, 20 days of vacation, then 10 sold: vacation 4,133.33 +
+//     1,377.78, abono 2,066.67 + 688.89 = 8,266.67; INSS on 5,511.11:
+//     396.30 + 1,320.28 x 14 % = 184.8392 -> 184.83 = 581.13; IRRF
+//     (5,511.11 - 607.20 = 4,903.91) x 27.5 % = 1,348.57525 - 908.73 =
+//     439.84525 -> 439.85; net 8,266.67 - 581.13 - 439.85 = 7,245.69.
+inline constexpr TCasoTipoDemo kCasosFerias[] = {
+    {1, 1, 6466.67, 413.13, 161.43, 0, 5892.11},
+    {1, 7, 3813.33, 351.00, 86.76, 0, 3375.57},
+    {2, 1, 8266.67, 581.13, 439.85, 0, 7245.69},
+};
+
+// The monthly payroll of July 2025 (period 5) of the two employees who sold
+// 10 days, one before and one after the 20 days of vacation: both have the
+// 20 vacation days out of the month's 30, so 10 days of salary; the
+// receipt's events are shown again and its net vacation and net abono are
+// discounted; the month's INSS is due on the days worked + the vacation and
+// its one-third, less the receipt's INSS; the month's IRRF on the days
+// worked (the vacation's was withheld apart); FGTS 8 % on the days worked
+// and on the vacation with its one-third. The columns add the receipt's
+// INSS and IRRF events shown again.
+// 1/1 4,850.00: days 1,616.67; earnings 1,616.67 + 6,466.67 = 8,083.34;
+//     INSS on 5,927.78: 396.30 + 1,736.95 x 14 % = 243.173 -> 243.17 =
+//     639.47, less 413.13 = 226.34 (+ 413.13 shown: 639.47); IRRF
+//     (1,616.67 - 226.34 = 1,390.33) exempt (+ 161.43 shown); FGTS 129.33 +
+//     4,311.11 x 8 % = 344.8888 -> 344.89 = 474.22; net 1,616.67 - 226.34 =
+//     1,390.33 (8,083.34 - 639.47 - 161.43 - net vacation 3,736.55 - net
+//     abono 2,155.56).
+// 2/1 6,200.00: days 2,066.67; earnings 2,066.67 + 8,266.67 = 10,333.34;
+//     INSS on 7,577.78: 396.30 + 3,386.95 x 14 % = 474.173 -> 474.17 =
+//     870.47, less 581.13 = 289.34 (+ 581.13 shown: 870.47); IRRF
+//     (2,066.67 - 289.34 = 1,777.33) exempt (+ 439.85 shown); FGTS 165.33 +
+//     5,511.11 x 8 % = 440.8888 -> 440.89 = 606.22; net 2,066.67 - 289.34 =
+//     1,777.33.
+inline constexpr TCasoTipoDemo kCasosFolhaFerias[] = {
+    {1, 1, 8083.34, 639.47, 161.43, 474.22, 1390.33},
+    {2, 1, 10333.34, 870.47, 439.85, 606.22, 1777.33},
+};
+
+// First instalment of the 13th salary (period 6, paid on 28/11; the unions
+// pay it in a calculation of its own): the union's 50 % of salary / 12 x
+// the twelfths, all twelve of the year for a contract admitted before it,
+// up to November for one admitted in the year; no INSS or IRRF (due on the
+// second); FGTS 8 % of it.
+// 1/1 4,850.00 / 12 x 12 x 50 % = 2,425.00, FGTS 194.00; 1/2 3,900.00 ->
+//     1,950.00, FGTS 156.00; 1/6 admitted 16/06 (June counts: 15 days),
+//     3,000.00 / 12 x 6 (June to November) x 50 % = 750.00, FGTS 60.00;
+//     2/4 12,000.00 -> 6,000.00, FGTS 480.00.
+inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
+    {1, 1, 2425.00, 0, 0, 194.00, 2425.00},
+    {1, 2, 1950.00, 0, 0, 156.00, 1950.00},
+    {1, 6, 750.00, 0, 0, 60.00, 750.00},
+    {2, 4, 6000.00, 0, 0, 480.00, 6000.00},
+};
+
+// Second instalment (period 7, paid on 19/12): the whole 13th salary by
+// twelfths (salary / 12 x twelfths to December), less the first
+// instalment; INSS and IRRF of the 13th apart from the month's, on the
+// whole 13th; FGTS 8 % of the rest (the first instalment's was deposited).
+// 1/1 4,850.00: INSS 488.58 and IRRF 279.14 as for the June payroll of the
+//     same amount; FGTS 2,425.00 x 8 % = 194.00; net 4,850.00 - 2,425.00 -
+//     488.58 - 279.14 = 1,657.28.
+// 1/2 3,900.00, two dependants: INSS 361.40, IRRF 79.75 as in June; FGTS
+//     156.00; net 3,900.00 - 1,950.00 - 361.40 - 79.75 = 1,508.85.
+// 1/6 3,000.00 / 12 x 7 (June to December) = 1,750.00: INSS 113.85 +
+//     232.00 x 9 % = 20.88 = 134.73; IRRF (1,142.80) 0; FGTS 1,000.00 x
+//     8 % = 80.00; net 1,750.00 - 750.00 - 134.73 = 865.27.
+// 2/4 12,000.00: INSS 951.62 (ceiling), IRRF 2,129.57 as in June; FGTS
+//     480.00; net 12,000.00 - 6,000.00 - 951.62 - 2,129.57 = 2,918.81.
+inline constexpr TCasoTipoDemo kCasos13Salario[] = {
+    {1, 1, 4850.00, 488.58, 279.14, 194.00, 1657.28},
+    {1, 2, 3900.00, 361.40, 79.75, 156.00, 1508.85},
+    {1, 6, 1750.00, 134.73, 0, 80.00, 865.27},
+    {2, 4, 12000.00, 951.62, 2129.57, 480.00, 2918.81},
+};
+
+// Termination of August 2025 (period 8, paid on 25/08): 2/3, 3,600.00,
+// admitted 03/07/2017, dismissed without cause on 15/08/2025 with the
+// notice indemnified: 30 days + 3 for each of the 8 full years (Lei
+// 12.506/2011) = 54 days, projected to 08/10/2025. Salary / 30 a day.
+//     Balance of salary 15 days 1,800.00; notice 30 days 3,600.00 and
+//     proportional notice 24 days 2,880.00; 13th salary 8/12 (January to
+//     August: 15 days in August) 2,400.00 and 1/12 on the notice
+//     (September, whole in the projection) 300.00; vacation of the current
+//     period (from 03/07/2025) 1/12 = 2.5 days 300.00 + one-third 100.00,
+//     and 2/12 more on the notice = 5 days 600.00 + 200.00; gross
+//     12,180.00.
+//     INSS of the month on the balance 1,800.00: 113.85 + 282.00 x 9 % =
+//     25.38 = 139.23; of the 13th salary on 2,700.00: 113.85 + 1,182.00 x
+//     9 % = 106.38 = 220.23 (the notice and the indemnified vacation bear
+//     none); total 359.46. IRRF: (1,800.00 - 607.20) and (2,700.00 -
+//     607.20) exempt. FGTS 8 % of balance, notices and 13th salaries
+//     (1,800.00 + 3,600.00 + 2,880.00 + 2,400.00 + 300.00 = 10,980.00) =
+//     878.40; fine 40 % of the balance 18,000.00 = 7,200.00 (apart).
+//     Net 12,180.00 - 359.46 = 11,820.54.
+inline constexpr TCasoTipoDemo kCasosRescisao[] = {
+    {2, 3, 12180.00, 359.46, 0, 878.40, 11820.54},
+};
+
 struct TSaida {
   int Codigo = -1;
   std::string Out, Err;
@@ -194,6 +346,46 @@ class CasosFolhaDemo : public ::testing::Test {
                  extra);
   }
 
+  // The demo's kinds in the main job's order, both companies, up to the
+  // one of `periodo`, each through the screen with its contracts as the
+  // screen's item; every run must end without errors.
+  void CalcularTiposAte(int periodo) {
+    for (const TTipoDemo& t : kTiposDemo) {
+      for (int empresa : {1, 2}) {
+        const std::string funcs = t.Funcs[empresa - 1];
+        if (funcs == "-") continue;
+        const TSaida s = Calcular(empresa, t.Periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");
+        ASSERT_EQ(s.Codigo, 0) << t.Nome << ", empresa " << empresa << "\n" << s.Out << s.Err;
+      }
+      if (t.Periodo == periodo) return;
+    }
+    FAIL() << "período " << periodo << " fora dos cálculos da demonstração";
+  }
+
+  // The kind of `periodo` calculated after the earlier ones: exactly the
+  // contracts of `casos` recorded, each with its values.
+  void ConferirTipo(int periodo, std::span<const TCasoTipoDemo> casos) {
+    CalcularTiposAte(periodo);
+    if (::testing::Test::HasFatalFailure()) return;
+    const char* consulta = "ResultadoFolhaDemo01";
+    for (const TTipoDemo& t : kTiposDemo)
+      if (t.Periodo == periodo) consulta = t.Consulta;
+    const auto r = Resultados(periodo, consulta);
+    std::string contratos;
+    for (const auto& [k, v] : r) contratos += std::to_string(k.first) + "/" + std::to_string(k.second) + " ";
+    EXPECT_EQ(r.size(), casos.size()) << contratos;
+    for (const TCasoTipoDemo& k : casos) {
+      SCOPED_TRACE("empresa " + std::to_string(k.Empresa) + ", contrato " + std::to_string(k.Contrato));
+      auto it = r.find({k.Empresa, k.Contrato});
+      ASSERT_NE(it, r.end()) << contratos;
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);
+    }
+  }
+
   // Runs `sql` in the database after the host ended.
   template <class F>
   void Ler(F&& f) {
@@ -202,12 +394,14 @@ class CasosFolhaDemo : public ::testing::Test {
     pl::FecharConexao();
   }
 
-  // The summary statement of the main job, per contract, of period 2.
-  std::map<std::pair<int, int>, TResultado> Resultados() {
+  // The summary statement of the main job, per contract, of a period
+  // (period 2, the monthly payroll, unless told).
+  std::map<std::pair<int, int>, TResultado> Resultados(int periodo = 2,
+                                                       const char* consulta = "ResultadoFolhaDemo01") {
     std::map<std::pair<int, int>, TResultado> r;
     Ler([&] {
       for (int empresa : {1, 2}) {
-        auto ds = pl::ExecutarSQL("ResultadoFolhaDemo01", pl::VarArrayOf({empresa, 2}));
+        auto ds = pl::ExecutarSQL(consulta, pl::VarArrayOf({empresa, periodo}));
         for (ds->First(); !ds->Eof(); ds->Next()) {
           TResultado x;
           x.Bruto = ds->FieldByName("BRUTO")->AsFloat();
@@ -504,6 +698,48 @@ class CasosFolhaDemo : public ::testing::Test {
     }                                                                                                     \
   }
 
+// The other calculation kinds of the main job, each after the earlier ones,
+// with the values worked out by hand.
+#define CASOS_FOLHA_DEMO_TIPOS(Fixture)                                                                    \
+  TEST_F(Fixture, TheSalaryAdvanceRecordsThePercentageOfTheSalary) {                                      \
+    ConferirTipo(3, teste_demo::kCasosAdiantamento);                                                      \
+  }                                                                                                       \
+                                                                                                          \
+  TEST_F(Fixture, VacationReceiptsPayVacationAbonoAndOneThirdWithTheirOwnTaxes) {                         \
+    ConferirTipo(4, teste_demo::kCasosFerias);                                                            \
+  }                                                                                                       \
+                                                                                                          \
+  /* Abono before or after the vacation: the month pays 10 days either way. */                           \
+  TEST_F(Fixture, AMonthWithVacationPaysTheDaysOutOfItAndDiscountsTheReceipt) {                           \
+    ConferirTipo(5, teste_demo::kCasosFolhaFerias);                                                       \
+    Ler([] {                                                                                              \
+      auto ds = pl::ExecutarSQL(                                                                          \
+          "SELECT CODIGOEMPRESA, REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 5 "  \
+          "AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 1 ORDER BY 1");                                     \
+      int n = 0;                                                                                          \
+      for (ds->First(); !ds->Eof(); ds->Next(), ++n)                                                      \
+        EXPECT_EQ(ds->Fields(1)->AsFloat(), 4400.0) << ds->Fields(0)->AsInteger(); /* 10 days of 440 */  \
+      EXPECT_EQ(n, 2);                                                                                    \
+    });                                                                                                   \
+  }                                                                                                       \
+                                                                                                          \
+  TEST_F(Fixture, TheFirstInstalmentOfThe13thPaysHalfOfTheTwelfthsEarned) {                               \
+    ConferirTipo(6, teste_demo::kCasos13Adiantamento);                                                    \
+  }                                                                                                       \
+                                                                                                          \
+  TEST_F(Fixture, TheSecondInstalmentOfThe13thTaxesTheWholeAndDiscountsTheFirst) {                        \
+    ConferirTipo(7, teste_demo::kCasos13Salario);                                                         \
+  }                                                                                                       \
+                                                                                                          \
+  TEST_F(Fixture, ATerminationWithoutCausePaysNoticeVacation13thAndTheFGTSFine) {                         \
+    ConferirTipo(8, teste_demo::kCasosRescisao);                                                          \
+    Ler([] {                                                                                              \
+      auto ds = pl::ExecutarSQL("ResultadoFolhaDemo03", pl::VarArrayOf({2, 8}));                          \
+      ASSERT_FALSE(ds->Eof());                                                                            \
+      EXPECT_NEAR(ds->FieldByName("MULTAFGTS")->AsFloat(), 7200.00, 0.001);                               \
+    });                                                                                                   \
+  }
+
 // Bad input ends with the system's message and exit code, and writes nothing.
 #define CASOS_FOLHA_DEMO_ENTRADA(Fixture)                                                                  \
   TEST_F(Fixture, BadSelectionsEndWithTheirMessageAndWriteNothing) {                                      \
@@ -513,7 +749,7 @@ class CasosFolhaDemo : public ::testing::Test {
       const char* mensagem;                                                                               \
     } casos[] = {                                                                                         \
         {9, 2, 1, "Empresa 9 não cadastrada."},                                                           \
-        {1, 9, 1, "Período de cálculo inválido: Verifique!"},                                             \
+        {1, 99, 1, "Período de cálculo inválido: Verifique!"},                                            \
         {2, 0, 1, "Período de cálculo inválido: Verifique!"},                                             \
     };                                                                                                    \
     for (const Caso& c : casos) {                                                                         \
@@ -746,7 +982,7 @@ class CasosFolhaDemo : public ::testing::Test {
         ASSERT_EQ(s.Codigo, 0) << "empresa " << empresa << ", período " << periodo << "\n" << s.Err;      \
       }                                                                                                   \
     };                                                                                                    \
-    for (int periodo : {1, 3, 4}) rodar(periodo);                                                         \
+    for (int periodo : {1, 9, 10}) rodar(periodo);                                                         \
     const auto maio = Provisoes("2025-05-01");                                                            \
     rodar(2);                                                                                             \
     /* Contract 2/2 dismissed on 20/06, its termination paid on 27/06. */                                \
@@ -759,7 +995,7 @@ class CasosFolhaDemo : public ::testing::Test {
           "TIPORESCISAO) VALUES (2, 2, 0, DATE '2025-06-20', DATE '2025-06-27', 1)");                     \
       t.Commit();                                                                                         \
     });                                                                                                   \
-    for (int periodo : {5, 6}) rodar(periodo);                                                            \
+    for (int periodo : {11, 12}) rodar(periodo);                                                            \
     const auto junho = Provisoes("2025-06-01");                                                           \
     struct Caso {                                                                                         \
       const char* chave;                                                                                  \
@@ -798,8 +1034,39 @@ class CasosFolhaDemo : public ::testing::Test {
     EXPECT_EQ(d13, 12);                                                                                   \
     EXPECT_EQ(fd, 13);                                                                                    \
     EXPECT_EQ(maio.size(), 22u);                                                                          \
+    /* The FGTS of the 13th salary comes from the 13th salary's own FGTS   */                             \
+    /* event (8 %, apprentice 2 %, of the whole 13th salary) by the same    */                            \
+    /* twelfths: 1/1 4,850.00 x 8 % = 388.00 / 12 x 5 = 161.67, x 6 =        */                           \
+    /* 194.00; 1/4 1,518.00 x 2 % = 30.36 / 12 x 5 = 12.65, x 6 = 15.18;      */                          \
+    /* 2/4 12,000.00 x 8 % = 960.00 / 12 x 5 = 400.00, x 6 = 480.00; 1/6     */                           \
+    /* 3,000.00 x 8 % = 240.00 / 12 x 1 = 20.00; 2/2 dismissed: 0.00.        */                           \
+    auto fgts13 = [&](const char* compet) {                                                               \
+      std::map<std::string, std::string> r;                                                               \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL(                                                                        \
+            std::string("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SALDOFGTS FROM PROVISAO13 WHERE COMPET = " \
+                        "DATE '") +                                                                       \
+            compet + "'");                                                                                \
+        for (ds->First(); !ds->Eof(); ds->Next()) {                                                       \
+          char b[32];                                                                                     \
+          std::snprintf(b, sizeof b, "%.2f", ds->Fields(2)->AsFloat());                                   \
+          r[ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString()] = b;                             \
+        }                                                                                                 \
+      });                                                                                                 \
+      return r;                                                                                           \
+    };                                                                                                    \
+    const auto fgtsMaio = fgts13("2025-05-01");                                                           \
+    const auto fgtsJunho = fgts13("2025-06-01");                                                          \
+    const std::map<std::string, std::string> esperadoMaio = {                                             \
+        {"1/1", "161.67"}, {"1/4", "12.65"}, {"2/4", "400.00"}};                                          \
+    const std::map<std::string, std::string> esperadoJunho = {                                            \
+        {"1/1", "194.00"}, {"1/4", "15.18"}, {"1/6", "20.00"}, {"2/2", "0.00"}, {"2/4", "480.00"}};       \
+    for (const auto& [contrato, valor] : esperadoMaio)                                                    \
+      EXPECT_EQ(fgtsMaio.count(contrato) ? fgtsMaio.at(contrato) : "", valor) << "maio " << contrato;     \
+    for (const auto& [contrato, valor] : esperadoJunho)                                                   \
+      EXPECT_EQ(fgtsJunho.count(contrato) ? fgtsJunho.at(contrato) : "", valor) << "junho " << contrato;  \
     /* June run again: the same rows, one per key, May's untouched. */                                    \
-    for (int periodo : {5, 6}) rodar(periodo);                                                            \
+    for (int periodo : {11, 12}) rodar(periodo);                                                            \
     EXPECT_EQ(Provisoes("2025-06-01"), junho);                                                            \
     EXPECT_EQ(Provisoes("2025-05-01"), maio);                                                             \
   }                                                                                                       \
@@ -816,7 +1083,7 @@ class CasosFolhaDemo : public ::testing::Test {
     }                                                                                                     \
     ambiente_ = "FOLHA_INI=" + ini.string() + " ";                                                        \
     const std::string antes = Gravado();                                                                  \
-    const teste_demo::TSaida s = Calcular(1, 3, "Simulado=2");                                            \
+    const teste_demo::TSaida s = Calcular(1, 9, "Simulado=2");                                            \
     ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                      \
     EXPECT_EQ(Gravado(), antes);                                                                          \
     EXPECT_TRUE(Provisoes("2025-05-01").empty());                                                         \

@@ -76,19 +76,19 @@ bool DoFuncionario(const TCalculoContainer& c, const pl::TnClientDataSet* ds) {
 }
 
 // Days of vacation of an acquisition period by its absences (the contract
-// type's table, else the legal one), the twelfths of a full period and the
-// twelfths earned up to the termination.
+// type's table, else the legal one), spread over the twelfths of a full
+// period: one twelfth is worth Dias x Multiplicador / AvosPeriodo days. The
+// twelfths the employee earned are the termination record's, applied by the
+// caller; counting them here as well would pay them twice.
 struct TDiasDirFerias {
   double Dias = 0;
   int AvosPeriodo = 12;
-  int AvosAdquiridos = 0;
+  int Multiplicador = 1;
 };
-TDiasDirFerias DiasDirFerias(TCalculoContainer& c, int diasFaltas, pl::TDateTime inicioPerAquis,
-                             pl::TDateTime dataResc) {
+TDiasDirFerias DiasDirFerias(TCalculoContainer& c, int diasFaltas) {
   const TDadosDireitoFerias t = c.DiasDireitoFerias(diasFaltas);
   TDiasDirFerias r;
   r.Dias = regras_ferias::DiasDirFerias(diasFaltas, {t.DiasDireito, t.MaxDiasDireito}).DiasDireito;
-  r.AvosAdquiridos = regras_ferias::CalcularAvosFerias(inicioPerAquis, dataResc);
   return r;
 }
 
@@ -215,8 +215,9 @@ struct TRescisaoHoras {
   }
 
   double CalcularAvosDiaFerias(const pl::TnClientDataSet* r) const {
-    const TDiasDirFerias d = DiasDirFerias(c, Int(r, recDiasFaltas), Data(r, recInicioPerAquis), DataResc());
-    return d.AvosAdquiridos > 0 ? pl::RoundValor(pl::Dividir(d.AvosAdquiridos * d.Dias, d.AvosPeriodo), 1) : 0;
+    // Days of one twelfth of the receipt's period.
+    const TDiasDirFerias d = DiasDirFerias(c, Int(r, recDiasFaltas));
+    return d.Multiplicador > 0 ? pl::RoundValor(pl::Dividir(d.Multiplicador * d.Dias, d.AvosPeriodo), 1) : 0;
   }
 
   bool Conta(const pl::TnClientDataSet* r) const {

@@ -140,13 +140,14 @@ TEST(PreCalculoRescisao, SaldoDeSalarioPelasSituacoesDoDia) {
 TEST(PreCalculoRescisao, FeriasIndenizadasSeparadasOuNasProporcionais) {
   // One year of service or more, proportional vacation paid, no proportional
   // twelfths (46 = 0) and one twelfth indemnified through the notice (47):
-  // the days of the running period (15 here) go to 71, or to 86 when the
-  // company does not keep the indemnified vacation apart.
+  // the days of that twelfth (30 / 12 = 2.5, although six twelfths of the
+  // running period have passed) go to 71, or to 86 when the company does not
+  // keep the indemnified vacation apart.
   struct TCaso {
     int separar;
     int s71, s86;
   };
-  for (const TCaso caso : {TCaso{0, 0, 15 * 480}, TCaso{1, 15 * 480, 0}}) {
+  for (const TCaso caso : {TCaso{0, 0, 1200}, TCaso{1, 1200, 0}}) {
     TRescisao r(std::map<int, Variant>{{4, 30}, {46, 0}, {47, 1}, {48, 1}});
     auto& c = r.cen.c;
     c.FcurCfgEmpresaMox = CfgEmpresa({{"SEPARARFERIASIND", caso.separar}});
@@ -158,9 +159,86 @@ TEST(PreCalculoRescisao, FeriasIndenizadasSeparadasOuNasProporcionais) {
                                {5, D(EncodeDate(2024, 1, 6))}, {13, 0.0}, {15, 3}, {16, D(EncodeDate(2025, 1, 5))}});
     r.cen.Preparar();
     ASSERT_EQ(MensagemDe([&] { r.cen.Pre().CalcularHorasRescisao(); }), "") << caso.separar;
-    EXPECT_DOUBLE_EQ(r.cen.Pre().FAvosDiasFeriasIndenizado, 15) << caso.separar;
+    EXPECT_DOUBLE_EQ(r.cen.Pre().FAvosDiasFeriasIndenizado, 2.5) << caso.separar;
     EXPECT_EQ(r.H(tntsFeriasIndenizadas).HorasDiurnas, caso.s71) << caso.separar;
     EXPECT_EQ(r.H(tntsFeriasProporcionaisRescisao).HorasDiurnas, caso.s86) << caso.separar;
+  }
+}
+
+// Vacation receipts in the loader's layout: 4 DATAINICIALFERIAS, 5 DATAINICIAL,
+// 13 DIASFERIAS, 15 TIPORECIBO, 16 DATAFINAL, 22 DIASFALTAS.
+struct TRecibo {
+  pl::TDateTime inicio, fim;
+  double dias;
+  int faltas;
+};
+std::unique_ptr<pl::TnClientDataSet> Recibos(const std::vector<TRecibo>& recibos) {
+  std::vector<TColuna> colunas;
+  const std::map<int, TColuna> nomeadas{{0, {"CODIGOEMPRESA"}},
+                                        {1, {"CODIGOFUNCCONTR"}},
+                                        {4, {"DATAINICIALFERIAS", pl::ftDateTime}},
+                                        {5, {"DATAINICIAL", pl::ftDateTime}},
+                                        {13, {"DIASFERIAS", pl::ftFloat}},
+                                        {15, {"TIPORECIBO"}},
+                                        {16, {"DATAFINAL", pl::ftDateTime}},
+                                        {22, {"DIASFALTAS"}},
+                                        {25, {"DIASJAPAGOS", pl::ftFloat}}};
+  for (int i = 0; i < 27; ++i) {
+    auto it = nomeadas.find(i);
+    colunas.push_back(it != nomeadas.end() ? it->second : TColuna{"C" + std::to_string(i)});
+  }
+  std::vector<std::vector<Variant>> linhas;
+  for (const TRecibo& r : recibos) {
+    std::vector<Variant> linha(27, Variant(0));
+    linha[0] = kEmpresa;
+    linha[1] = kFunc;
+    linha[4] = D(r.fim + 1);
+    linha[5] = D(r.inicio);
+    linha[13] = r.dias;
+    linha[15] = 3;
+    linha[16] = D(r.fim);
+    linha[22] = r.faltas;
+    linha[25] = 0.0;
+    linhas.push_back(linha);
+  }
+  return Cursor(colunas, linhas);
+}
+
+TEST(PreCalculoRescisao, FeriasProporcionaisPelosAvosDaRescisao) {
+  // Termination on 28/06/2024 paying proportional vacation (48) with the
+  // record's proportional twelfths (46) and, through the notice, indemnified
+  // ones (47): one twelfth is worth the period's days of right / 12 (30
+  // days, 24 with 10 absences), whatever part of the running period
+  // (06/01/2024 on) has passed.
+  const TRecibo corrente{EncodeDate(2024, 1, 6), EncodeDate(2025, 1, 5), 0, 0};
+  struct TCaso {
+    const char* nome;
+    int avos, avosAviso;
+    int faltas;
+    double diasPorAvo;
+    int s86, s71;
+  };
+  const TCaso casos[] = {
+      {"1/12", 1, 0, 0, 2.5, 1200, 0},
+      {"3/12", 3, 0, 0, 2.5, 3600, 0},  // 7.5 days
+      {"7/12", 7, 0, 0, 2.5, 8400, 0},
+      {"11/12", 11, 0, 0, 2.5, 13200, 0},
+      {"12/12", 12, 0, 0, 2.5, 30 * 480, 0},
+      {"3/12 com 10 faltas", 3, 0, 10, 2, 2880, 0},    // 24 / 12 x 3 = 6 days
+      {"3/12 e 1/12 do aviso", 3, 1, 0, 2.5, 3600, 1200},
+  };
+  for (const auto& caso : casos) {
+    TRescisao r(std::map<int, Variant>{{46, caso.avos}, {47, caso.avosAviso}, {48, 1}, {4, caso.avosAviso ? 30 : 0}});
+    auto& c = r.cen.c;
+    c.FcurCfgEmpresaMox = CfgEmpresa({{"SEPARARFERIASIND", 1}});
+    const std::vector<TRecibo> recibos{{corrente.inicio, corrente.fim, 0, caso.faltas}};
+    c.curReciboFerias = Recibos(recibos);
+    c.ClonecurReciboFerias = Recibos(recibos);
+    r.cen.Preparar();
+    ASSERT_EQ(MensagemDe([&] { r.cen.Pre().CalcularHorasRescisao(); }), "") << caso.nome;
+    EXPECT_DOUBLE_EQ(r.cen.Pre().FAvosDiasFeriasProporc, caso.diasPorAvo) << caso.nome;
+    EXPECT_EQ(r.H(tntsFeriasProporcionaisRescisao).HorasDiurnas, caso.s86) << caso.nome;
+    EXPECT_EQ(r.H(tntsFeriasIndenizadas).HorasDiurnas, caso.s71) << caso.nome;
   }
 }
 

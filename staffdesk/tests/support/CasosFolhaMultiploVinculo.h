@@ -112,6 +112,47 @@ inline void InserirPagamentosComoTerceiro() {
   }
 }
 
+// A complementary payroll of June 2025 (period 7, calculation type 5) in
+// company 1 complementing the monthly payroll (period 2), with the events
+// of the monthly payroll.
+inline void InserirComplementarJunho() {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO, CODIGOPERCALCCOMPL, TIPODCTOCOMPL) VALUES (1, 7, 5, "
+      "DATE '2025-06-01', DATE '2025-06-01', DATE '2025-06-30', DATE '2025-07-04', 2, '0', 2, 1)");
+  // The events a complementary payroll asks for (last year's 13th-salary
+  // differences), which a June payroll leaves at nothing.
+  const struct {
+    int evento, proced;
+    const char *estrut, *descr;
+  } anteriores[] = {{901, 82, "98.01.17", "FGTS S/13o Salário Complementar Ano Anterior"},
+                    {902, 42, "04.03.01.04", "13o Salário Complementar Ano Anterior"},
+                    {903, 43, "04.03.02.04", "13o Salário Complementar a devolver Ano Anterior"}};
+  for (const auto& a : anteriores) {
+    pl::ExecutarSQLDireto(std::string("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('") +
+                          a.estrut + "', 2, '" + a.descr + "')");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+        "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+        "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS) VALUES (" +
+        std::to_string(a.evento) + ", DATE '2000-01-01', '" + a.descr + "', '" + a.estrut + "', 0, " +
+        std::to_string(a.proced) + ", 2, 4, 0, 0, 0, '1', '1', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+  }
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) SELECT CODIGOEVENTO, 5 FROM "
+                        "EVENTOTIPOCALC WHERE CODIGOTIPOCALC = 1");
+}
+
+// What a period of company 1 recorded per contract.
+inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
+  std::map<int, std::pair<double, double>> r;
+  auto ds = pl::ExecutarSQL("ResultadoFolhaDemo01", pl::VarArrayOf({1, periodo}));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->FieldByName("CONTRATO")->AsInteger()] = {ds->FieldByName("BRUTO")->AsFloat(),
+                                                   ds->FieldByName("INSS")->AsFloat()};
+  return r;
+}
+
 }  // namespace teste_demo
 
 #define CASOS_FOLHA_MULTIPLO_VINCULO(Fixture)                                                             \
@@ -236,4 +277,42 @@ inline void InserirPagamentosComoTerceiro() {
       EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001) << vez;                                              \
       EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001) << vez;                                              \
     }                                                                                                    \
+  } \
+  /* The person reached the ceiling in June's monthly payroll: contract 8    \
+     2,000.00 pays 157.23; contract 9, 9,000.00 on top of it (11,000.00 in    \
+     all), 793.88 x 9 % = 71.44 + 167.63 + 3,966.58 x 14 % = 555.3212 ->      \
+     555.32 = 794.39, so 951.62 together. Contract 9 then gets a raise to    \
+     9,300.00 from June, and a complementary payroll of June (type 5)         \
+     calculates the month again: the INSS already discounted is the ceiling, \
+     so neither contract takes any more (0.00). */                           \
+  TEST_F(Fixture, ComplementaryPayrollOfAPersonAlreadyAtTheCeiling) {                                  \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "2000.00", 1, 2, 1);                                     \
+      teste_demo::InserirContratoDaPessoa(1, 9, "9000.00", 2, 2, 1);                                     \
+      teste_demo::InserirComplementarJunho();                                                            \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida s = Calcular(1);                                                            \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                     \
+    const auto r = Resultados();                                                                         \
+    ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                             \
+    EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 794.39, 0.001);                                                       \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "  \
+                            "TIPOSALARIO, VALORSAL) VALUES (1, 9, DATE '2025-06-01', 1, 1, 9300.00)");  \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida c = Calcular(1, 7);                                                         \
+    ASSERT_EQ(c.Codigo, 0) << c.Err;                                                                     \
+    std::map<int, std::pair<double, double>> comp;                                                       \
+    Ler([&] { comp = teste_demo::BrutoEINSS(7); });                                                      \
+    ASSERT_EQ(comp.count(9), 1u) << c.Out;                                                               \
+    ASSERT_EQ(comp.count(8), 1u) << c.Out;                                                               \
+    EXPECT_NEAR(comp.at(9).first, 9300.00, 0.001);                                                       \
+    EXPECT_NEAR(comp.at(9).second, 0.00, 0.001);                                                         \
+    EXPECT_NEAR(comp.at(8).second, 0.00, 0.001);                                                         \
   }

@@ -315,4 +315,30 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     EXPECT_NEAR(comp.at(9).first, 9300.00, 0.001);                                                       \
     EXPECT_NEAR(comp.at(9).second, 0.00, 0.001);                                                         \
     EXPECT_NEAR(comp.at(8).second, 0.00, 0.001);                                                         \
+  }                                                                                                      \
+  /* A maternity licence from 01/03/2025 still running in June (no end): the \
+     13th-salary provision of June counts January to June, the licence       \
+     months among them, as six twelfths of 3,000.00: month 3,000.00 / 12 =   \
+     250.00, adjustment of the five earlier months 1,250.00, balance 1,500.00 \
+     (without the licence twelfths it would be two, 500.00). */              \
+  TEST_F(Fixture, AMaternityLicenceStillRunningKeepsItsTwelfthsInTheProvision) {                       \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "3000.00", 1, 2, 1);                                     \
+      pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, "          \
+                            "AVOSUP15DIAS13, AFASTAMENTOESOCIAL) VALUES (14, 'Licença-maternidade', '14', " \
+                            "'1', '1', '17')");                                                          \
+      pl::ExecutarSQLDireto("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, "    \
+                            "CODIGOSIT, DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 8, "      \
+                            "DATE '2025-03-01', 1, 14, NULL, '0', '0', '0')");                           \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    for (int periodo : {2, 5}) {                                                                         \
+      const teste_demo::TSaida s = Calcular(1, periodo);                                                 \
+      ASSERT_EQ(s.Codigo, 0) << "período " << periodo << "\n" << s.Err;                                 \
+    }                                                                                                    \
+    const auto junho = Provisoes("2025-06-01");                                                          \
+    ASSERT_EQ(junho.count("13 1/8"), 1u);                                                                \
+    EXPECT_EQ(junho.at("13 1/8"), "6 250.00 1250.00 1500.00");                                           \
   }

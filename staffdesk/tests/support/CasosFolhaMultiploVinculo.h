@@ -316,29 +316,53 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     EXPECT_NEAR(comp.at(9).second, 0.00, 0.001);                                                         \
     EXPECT_NEAR(comp.at(8).second, 0.00, 0.001);                                                         \
   }                                                                                                      \
-  /* A maternity licence from 01/03/2025 still running in June (no end): the \
-     13th-salary provision of June counts January to June, the licence       \
-     months among them, as six twelfths of 3,000.00: month 3,000.00 / 12 =   \
-     250.00, adjustment of the five earlier months 1,250.00, balance 1,500.00 \
-     (without the licence twelfths it would be two, 500.00). */              \
-  TEST_F(Fixture, AMaternityLicenceStillRunningKeepsItsTwelfthsInTheProvision) {                       \
+  /* A licence from 01/03/2025 still running in June (no end), of 3,000.00 \
+     admitted in 2023, in the 13th-salary provision of June (January to     \
+     June, 1/12 = 250.00); the situation neither counts as service nor keeps \
+     the twelfth of a leave, so only its type keeps months:                  \
+     - "14" maternity: March to June are licence months (four licence        \
+       twelfths, six with them), and June itself is one, so the provision    \
+       leaves out the four the social security pays: 6 - 4 = 2 twelfths,     \
+       balance 500.00, all of it as adjustment (month 0.00), twelfths 2;     \
+     - "26" extension: its months count as worked, six twelfths: month       \
+       250.00, adjustment of the five earlier 1,250.00, balance 1,500.00;    \
+     - "06" maternity (no licence days by month) and any other type ("15"): \
+       January and February only, month 250.00 + adjustment 250.00 = 500.00. \
+     Each row is the same period calculated again with the situation's type. */ \
+  TEST_F(Fixture, ALicenceStillRunningInTheThirteenthSalaryProvision) {                       \
     Ler([] {                                                                                             \
       pl::TTransacao t;                                                                                  \
       teste_demo::InserirPessoaMultiploVinculo();                                                        \
       teste_demo::InserirContratoDaPessoa(1, 8, "3000.00", 1, 2, 1);                                     \
       pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, "          \
                             "AVOSUP15DIAS13, AFASTAMENTOESOCIAL) VALUES (14, 'Licença-maternidade', '14', " \
-                            "'1', '1', '17')");                                                          \
+                            "'0', '0', '17')");                                                          \
       pl::ExecutarSQLDireto("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, "    \
                             "CODIGOSIT, DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 8, "      \
                             "DATE '2025-03-01', 1, 14, NULL, '0', '0', '0')");                           \
       t.Commit();                                                                                        \
     });                                                                                                  \
-    for (int periodo : {2, 5}) {                                                                         \
-      const teste_demo::TSaida s = Calcular(1, periodo);                                                 \
-      ASSERT_EQ(s.Codigo, 0) << "período " << periodo << "\n" << s.Err;                                 \
+    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                 \
+    const struct {                                                                                       \
+      const char *tipo, *provisao;                                                                       \
+    } casos[] = {{"14", "2 0.00 500.00 500.00"},                                                         \
+                 {"26", "6 250.00 1250.00 1500.00"},                                                     \
+                 {"06", "2 250.00 250.00 500.00"},                                                       \
+                 {"15", "2 250.00 250.00 500.00"},                                                       \
+                 {"14", "2 0.00 500.00 500.00"}};                                                        \
+    for (const auto& k : casos) {                                                                        \
+      const char* tipo = k.tipo;                                                                         \
+      SCOPED_TRACE(tipo);                                                                                \
+      Ler([&] {                                                                                          \
+        pl::TTransacao t;                                                                                \
+        pl::ExecutarSQLDireto(std::string("UPDATE SITUACAO SET TIPOSIT = '") + tipo +                    \
+                              "' WHERE CODIGOSIT = 14");                                                 \
+        t.Commit();                                                                                      \
+      });                                                                                                \
+      const teste_demo::TSaida s = Calcular(1, 5);                                                       \
+      ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                   \
+      const auto junho = Provisoes("2025-06-01");                                                        \
+      ASSERT_EQ(junho.count("13 1/8"), 1u);                                                              \
+      EXPECT_EQ(junho.at("13 1/8"), k.provisao);                                                         \
     }                                                                                                    \
-    const auto junho = Provisoes("2025-06-01");                                                          \
-    ASSERT_EQ(junho.count("13 1/8"), 1u);                                                                \
-    EXPECT_EQ(junho.at("13 1/8"), "6 250.00 1250.00 1500.00");                                           \
   }

@@ -540,9 +540,10 @@ void TmoxOProced080::SetResultadoValorMultiVinculado() {
     auto& mv = c.FcurMultVinculoFunc;
     bool achou = false;
     if (container_busca::Aberto(mv)) {
+      // An empty cursor has no row to go back to.
       const auto marca = mv->GetBookmark();
       achou = TemMultiploVinculo();
-      mv->GotoBookmark(marca);
+      if (mv->BookmarkValid(marca)) mv->GotoBookmark(marca);
     }
     if (!achou || !progressiva) {
       if (E.ValorTotal() > 0 && E.ValorTotal() < GetResultadoBase()) SetResultadoBase(E.ValorTotal());

@@ -117,6 +117,26 @@ TEST_F(Rescisao080Unico, ComplementaresAnteriores) {
   EXPECT_FALSE(p.ExisteEventoINSSNaRescisaoAnterior());
 }
 
+// A termination of a contract without other employments, the run's
+// multiple-employment cursor open but without a row of it (empty, or rows
+// of another contract only): the INSS of the month as without the cursor.
+TEST_F(Rescisao080Unico, CursorDeMultiploVinculoSemLinhaDoContrato) {
+  for (const bool vazio : {true, false}) {
+    SCOPED_TRACE(vazio ? "vazio" : "outro contrato");
+    THarnessProcedimento h(tncfRescisao, kMarco);
+    Preparar(h, 2, {});
+    h.c.FRescisaoComplementar = 0;
+    h.c.FDataPgto = kPgtoMarco;
+    // Company, CPF and contract; the row of contract 7 of another person.
+    auto& mv = h.c.FcurMultVinculoFunc;
+    mv = THarnessProcedimento::CursorPosicional(3, {{{0, 1}, {1, std::string("98765432100")}, {2, 7}}}, false);
+    if (vazio) mv->Delete();
+    const auto r = h.Executar(kINSS);
+    EXPECT_DOUBLE_EQ(r.Valor, 49.5);
+    EXPECT_DOUBLE_EQ(r.Base, 450);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -365,4 +365,70 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
       ASSERT_EQ(junho.count("13 1/8"), 1u);                                                              \
       EXPECT_EQ(junho.at("13 1/8"), k.provisao);                                                         \
     }                                                                                                    \
+  }                                                                                                      \
+  /* Contract 9 of the CPF is not linked as one of its employments (not in  \
+     the multiple-employment cursor) and ends on 20/06/2025; its termination \
+     pays a function allowance of 300.00. Contract 8, linked, is calculated  \
+     in June's monthly payroll first (157.23). Without other contracts       \
+     declared, the termination's INSS is of its own base: 300.00 x 7.5 % =   \
+     22.50, net 277.50; the termination ends without an error (the search of \
+     the cursor used to leave it on no row and going back failed). */        \
+  TEST_F(Fixture, TerminationOfAContractOutsideTheMultipleEmploymentCursor) {                          \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "2000.00", 1, 2, 1);                                     \
+      teste_demo::InserirContratoDaPessoa(1, 9, "3000.00", 2, 2, 1);                                     \
+      pl::ExecutarSQLDireto("DELETE FROM MULTIPLOVINCULOFUNC WHERE CODIGOEMPRESA = 1 AND "              \
+                            "CODIGOFUNCCONTR = 9");                                                      \
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-06-20' WHERE CODIGOEMPRESA = 1 " \
+                            "AND CODIGOFUNCCONTR = 9");                                                  \
+      pl::ExecutarSQLDireto("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC, JUSTACAUSA, "  \
+                            "CODIGOMOTIVODESLIG, PERCMULTAFGTS) VALUES (1, 'Pedido de demissão', '0', '0', " \
+                            "'07', 0)");                                                                 \
+      pl::ExecutarSQLDireto("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, " \
+                            "DATAPGTORESC, TIPORESCISAO, CODIGOPERCALCULO, CODIGOCAUSA) VALUES (1, 9, 0, " \
+                            "DATE '2025-06-20', DATE '2025-06-27', 1, 8, 1)");                           \
+      pl::ExecutarSQLDireto("INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, "   \
+                            "CODIGOEVENTO, SEQ, VALOREVENTO, REFEREVENTO) VALUES (1, 9, 0, 40, 1, 300.00, 0)"); \
+      pl::ExecutarSQLDireto(                                                                             \
+          "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "        \
+          "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 8, 60, "      \
+          "DATE '2025-06-01', DATE '2025-06-01', DATE '2025-06-30', DATE '2025-06-27', 1, '0')");        \
+      pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) SELECT CODIGOEVENTO, " \
+                            "60 FROM EVENTOTIPOCALC E WHERE CODIGOTIPOCALC = 1 AND NOT EXISTS (SELECT 1 FROM " \
+                            "EVENTOTIPOCALC X WHERE X.CODIGOEVENTO = E.CODIGOEVENTO AND X.CODIGOTIPOCALC = 60)"); \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida s = Calcular(1);                                                            \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                     \
+    EXPECT_NEAR(Resultados().at({1, 8}).INSS, 157.23, 0.001);                                            \
+    /* The termination of contract 9, as the termination screen runs it. */ \
+    pl::TnAviso avisos;                                                                                  \
+    Ler([&] {                                                                                            \
+      TCalculoFolha p;                                                                                   \
+      p.CodigoPerCalculo = 8;                                                                            \
+      p.CodigoTipoCalc = tncfRescisao;                                                                   \
+      p.Compet = pl::EncodeDate(2025, 6, 1);                                                             \
+      p.DataInicial = p.Compet;                                                                          \
+      p.DataFinal = pl::EncodeDate(2025, 6, 30);                                                         \
+      p.DataPgto = pl::EncodeDate(2025, 6, 27);                                                          \
+      p.Empresas = "1";                                                                                  \
+      p.Funcs = "9";                                                                                     \
+      p.CaptionForm = "Rescisão";                                                                        \
+      p.GerenteAviso = &avisos;                                                                          \
+      p.ExecutarCalculo(tiNenhum);                                                                       \
+    });                                                                                                  \
+    const std::string texto = avisos.ParaTexto();                                                        \
+    EXPECT_EQ(texto.find("[Erro]"), std::string::npos) << texto;                                         \
+    std::map<int, double> eventos;                                                                       \
+    Ler([&] {                                                                                            \
+      auto d = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 " \
+                               "AND CODIGOFUNCCONTR = 9 AND COMPLEMENTAR = 0");                          \
+      for (d->First(); !d->Eof(); d->Next()) eventos[d->Fields(0)->AsInteger()] = d->Fields(1)->AsFloat(); \
+    });                                                                                                  \
+    ASSERT_EQ(eventos.count(5021), 1u) << texto;                                                         \
+    EXPECT_NEAR(eventos.at(5021), 300.00, 0.001);                                                        \
+    EXPECT_NEAR(eventos[800], 22.50, 0.001);                                                             \
+    EXPECT_NEAR(eventos[5020], 277.50, 0.001);                                                           \
   }

@@ -112,6 +112,47 @@ inline void InserirPagamentosComoTerceiro() {
   }
 }
 
+// A complementary payroll of June 2025 (period 7, calculation type 5) in
+// company 1 complementing the monthly payroll (period 2), with the events
+// of the monthly payroll.
+inline void InserirComplementarJunho() {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO, CODIGOPERCALCCOMPL, TIPODCTOCOMPL) VALUES (1, 7, 5, "
+      "DATE '2025-06-01', DATE '2025-06-01', DATE '2025-06-30', DATE '2025-07-04', 2, '0', 2, 1)");
+  // The events a complementary payroll asks for (last year's 13th-salary
+  // differences), which a June payroll leaves at nothing.
+  const struct {
+    int evento, proced;
+    const char *estrut, *descr;
+  } anteriores[] = {{901, 82, "98.01.17", "FGTS S/13o Salário Complementar Ano Anterior"},
+                    {902, 42, "04.03.01.04", "13o Salário Complementar Ano Anterior"},
+                    {903, 43, "04.03.02.04", "13o Salário Complementar a devolver Ano Anterior"}};
+  for (const auto& a : anteriores) {
+    pl::ExecutarSQLDireto(std::string("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('") +
+                          a.estrut + "', 2, '" + a.descr + "')");
+    pl::ExecutarSQLDireto(
+        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+        "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+        "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS) VALUES (" +
+        std::to_string(a.evento) + ", DATE '2000-01-01', '" + a.descr + "', '" + a.estrut + "', 0, " +
+        std::to_string(a.proced) + ", 2, 4, 0, 0, 0, '1', '1', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+  }
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) SELECT CODIGOEVENTO, 5 FROM "
+                        "EVENTOTIPOCALC WHERE CODIGOTIPOCALC = 1");
+}
+
+// What a period of company 1 recorded per contract.
+inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
+  std::map<int, std::pair<double, double>> r;
+  auto ds = pl::ExecutarSQL("ResultadoFolhaDemo01", pl::VarArrayOf({1, periodo}));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->FieldByName("CONTRATO")->AsInteger()] = {ds->FieldByName("BRUTO")->AsFloat(),
+                                                   ds->FieldByName("INSS")->AsFloat()};
+  return r;
+}
+
 }  // namespace teste_demo
 
 #define CASOS_FOLHA_MULTIPLO_VINCULO(Fixture)                                                             \
@@ -236,4 +277,158 @@ inline void InserirPagamentosComoTerceiro() {
       EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001) << vez;                                              \
       EXPECT_NEAR(r.at({1, 9}).INSS, 352.35, 0.001) << vez;                                              \
     }                                                                                                    \
+  } \
+  /* The person reached the ceiling in June's monthly payroll: contract 8    \
+     2,000.00 pays 157.23; contract 9, 9,000.00 on top of it (11,000.00 in    \
+     all), 793.88 x 9 % = 71.44 + 167.63 + 3,966.58 x 14 % = 555.3212 ->      \
+     555.32 = 794.39, so 951.62 together. Contract 9 then gets a raise to    \
+     9,300.00 from June, and a complementary payroll of June (type 5)         \
+     calculates the month again: the INSS already discounted is the ceiling, \
+     so neither contract takes any more (0.00). */                           \
+  TEST_F(Fixture, ComplementaryPayrollOfAPersonAlreadyAtTheCeiling) {                                  \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "2000.00", 1, 2, 1);                                     \
+      teste_demo::InserirContratoDaPessoa(1, 9, "9000.00", 2, 2, 1);                                     \
+      teste_demo::InserirComplementarJunho();                                                            \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida s = Calcular(1);                                                            \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                     \
+    const auto r = Resultados();                                                                         \
+    ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                             \
+    EXPECT_NEAR(r.at({1, 8}).INSS, 157.23, 0.001);                                                       \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 794.39, 0.001);                                                       \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "  \
+                            "TIPOSALARIO, VALORSAL) VALUES (1, 9, DATE '2025-06-01', 1, 1, 9300.00)");  \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida c = Calcular(1, 7);                                                         \
+    ASSERT_EQ(c.Codigo, 0) << c.Err;                                                                     \
+    std::map<int, std::pair<double, double>> comp;                                                       \
+    Ler([&] { comp = teste_demo::BrutoEINSS(7); });                                                      \
+    ASSERT_EQ(comp.count(9), 1u) << c.Out;                                                               \
+    ASSERT_EQ(comp.count(8), 1u) << c.Out;                                                               \
+    EXPECT_NEAR(comp.at(9).first, 9300.00, 0.001);                                                       \
+    EXPECT_NEAR(comp.at(9).second, 0.00, 0.001);                                                         \
+    EXPECT_NEAR(comp.at(8).second, 0.00, 0.001);                                                         \
+  }                                                                                                      \
+  /* A licence from 01/03/2025 still running in June (no end), of 3,000.00 \
+     admitted in 2023, in the 13th-salary provision of June (January to     \
+     June, 1/12 = 250.00); the situation neither counts as service nor keeps \
+     the twelfth of a leave, so only its type keeps months:                  \
+     - "14" maternity: March to June are licence months (four licence        \
+       twelfths, six with them), and June itself is one, so the provision    \
+       leaves out the four the social security pays: 6 - 4 = 2 twelfths,     \
+       balance 500.00, all of it as adjustment (month 0.00), twelfths 2;     \
+     - "26" extension: its months count as worked, six twelfths: month       \
+       250.00, adjustment of the five earlier 1,250.00, balance 1,500.00;    \
+     - "06" maternity (no licence days by month) and any other type ("15"): \
+       January and February only, month 250.00 + adjustment 250.00 = 500.00. \
+     Each row is the same period calculated again with the situation's type. */ \
+  TEST_F(Fixture, ALicenceStillRunningInTheThirteenthSalaryProvision) {                       \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "3000.00", 1, 2, 1);                                     \
+      pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, "          \
+                            "AVOSUP15DIAS13, AFASTAMENTOESOCIAL) VALUES (14, 'Licença-maternidade', '14', " \
+                            "'0', '0', '17')");                                                          \
+      pl::ExecutarSQLDireto("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, "    \
+                            "CODIGOSIT, DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 8, "      \
+                            "DATE '2025-03-01', 1, 14, NULL, '0', '0', '0')");                           \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                 \
+    const struct {                                                                                       \
+      const char *tipo, *provisao;                                                                       \
+    } casos[] = {{"14", "2 0.00 500.00 500.00"},                                                         \
+                 {"26", "6 250.00 1250.00 1500.00"},                                                     \
+                 {"06", "2 250.00 250.00 500.00"},                                                       \
+                 {"15", "2 250.00 250.00 500.00"},                                                       \
+                 {"14", "2 0.00 500.00 500.00"}};                                                        \
+    for (const auto& k : casos) {                                                                        \
+      const char* tipo = k.tipo;                                                                         \
+      SCOPED_TRACE(tipo);                                                                                \
+      Ler([&] {                                                                                          \
+        pl::TTransacao t;                                                                                \
+        pl::ExecutarSQLDireto(std::string("UPDATE SITUACAO SET TIPOSIT = '") + tipo +                    \
+                              "' WHERE CODIGOSIT = 14");                                                 \
+        t.Commit();                                                                                      \
+      });                                                                                                \
+      const teste_demo::TSaida s = Calcular(1, 5);                                                       \
+      ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                   \
+      const auto junho = Provisoes("2025-06-01");                                                        \
+      ASSERT_EQ(junho.count("13 1/8"), 1u);                                                              \
+      EXPECT_EQ(junho.at("13 1/8"), k.provisao);                                                         \
+    }                                                                                                    \
+  }                                                                                                      \
+  /* Contract 9 of the CPF is not linked as one of its employments (not in  \
+     the multiple-employment cursor) and ends on 20/06/2025; its termination \
+     pays a function allowance of 300.00. Contract 8, linked, is calculated  \
+     in June's monthly payroll first (157.23). Without other contracts       \
+     declared, the termination's INSS is of its own base: 300.00 x 7.5 % =   \
+     22.50, net 277.50; the termination ends without an error (the search of \
+     the cursor used to leave it on no row and going back failed). */        \
+  TEST_F(Fixture, TerminationOfAContractOutsideTheMultipleEmploymentCursor) {                          \
+    Ler([] {                                                                                             \
+      pl::TTransacao t;                                                                                  \
+      teste_demo::InserirPessoaMultiploVinculo();                                                        \
+      teste_demo::InserirContratoDaPessoa(1, 8, "2000.00", 1, 2, 1);                                     \
+      teste_demo::InserirContratoDaPessoa(1, 9, "3000.00", 2, 2, 1);                                     \
+      pl::ExecutarSQLDireto("DELETE FROM MULTIPLOVINCULOFUNC WHERE CODIGOEMPRESA = 1 AND "              \
+                            "CODIGOFUNCCONTR = 9");                                                      \
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-06-20' WHERE CODIGOEMPRESA = 1 " \
+                            "AND CODIGOFUNCCONTR = 9");                                                  \
+      pl::ExecutarSQLDireto("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC, JUSTACAUSA, "  \
+                            "CODIGOMOTIVODESLIG, PERCMULTAFGTS) VALUES (1, 'Pedido de demissão', '0', '0', " \
+                            "'07', 0)");                                                                 \
+      pl::ExecutarSQLDireto("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, " \
+                            "DATAPGTORESC, TIPORESCISAO, CODIGOPERCALCULO, CODIGOCAUSA) VALUES (1, 9, 0, " \
+                            "DATE '2025-06-20', DATE '2025-06-27', 1, 8, 1)");                           \
+      pl::ExecutarSQLDireto("INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, "   \
+                            "CODIGOEVENTO, SEQ, VALOREVENTO, REFEREVENTO) VALUES (1, 9, 0, 40, 1, 300.00, 0)"); \
+      pl::ExecutarSQLDireto(                                                                             \
+          "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "        \
+          "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 8, 60, "      \
+          "DATE '2025-06-01', DATE '2025-06-01', DATE '2025-06-30', DATE '2025-06-27', 1, '0')");        \
+      pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) SELECT CODIGOEVENTO, " \
+                            "60 FROM EVENTOTIPOCALC E WHERE CODIGOTIPOCALC = 1 AND NOT EXISTS (SELECT 1 FROM " \
+                            "EVENTOTIPOCALC X WHERE X.CODIGOEVENTO = E.CODIGOEVENTO AND X.CODIGOTIPOCALC = 60)"); \
+      t.Commit();                                                                                        \
+    });                                                                                                  \
+    const teste_demo::TSaida s = Calcular(1);                                                            \
+    ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                     \
+    EXPECT_NEAR(Resultados().at({1, 8}).INSS, 157.23, 0.001);                                            \
+    /* The termination of contract 9, as the termination screen runs it. */ \
+    pl::TnAviso avisos;                                                                                  \
+    Ler([&] {                                                                                            \
+      TCalculoFolha p;                                                                                   \
+      p.CodigoPerCalculo = 8;                                                                            \
+      p.CodigoTipoCalc = tncfRescisao;                                                                   \
+      p.Compet = pl::EncodeDate(2025, 6, 1);                                                             \
+      p.DataInicial = p.Compet;                                                                          \
+      p.DataFinal = pl::EncodeDate(2025, 6, 30);                                                         \
+      p.DataPgto = pl::EncodeDate(2025, 6, 27);                                                          \
+      p.Empresas = "1";                                                                                  \
+      p.Funcs = "9";                                                                                     \
+      p.CaptionForm = "Rescisão";                                                                        \
+      p.GerenteAviso = &avisos;                                                                          \
+      p.ExecutarCalculo(tiNenhum);                                                                       \
+    });                                                                                                  \
+    const std::string texto = avisos.ParaTexto();                                                        \
+    EXPECT_EQ(texto.find("[Erro]"), std::string::npos) << texto;                                         \
+    std::map<int, double> eventos;                                                                       \
+    Ler([&] {                                                                                            \
+      auto d = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 " \
+                               "AND CODIGOFUNCCONTR = 9 AND COMPLEMENTAR = 0");                          \
+      for (d->First(); !d->Eof(); d->Next()) eventos[d->Fields(0)->AsInteger()] = d->Fields(1)->AsFloat(); \
+    });                                                                                                  \
+    ASSERT_EQ(eventos.count(5021), 1u) << texto;                                                         \
+    EXPECT_NEAR(eventos.at(5021), 300.00, 0.001);                                                        \
+    EXPECT_NEAR(eventos[800], 22.50, 0.001);                                                             \
+    EXPECT_NEAR(eventos[5020], 277.50, 0.001);                                                           \
   }

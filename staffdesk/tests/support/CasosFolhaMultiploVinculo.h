@@ -112,13 +112,13 @@ inline void InserirPagamentosComoTerceiro() {
   }
 }
 
-// A complementary payroll of June 2025 (period 7, calculation type 5) in
+// A complementary payroll of June 2025 (period 20, calculation type 5) in
 // company 1 complementing the monthly payroll (period 2), with the events
 // of the monthly payroll.
 inline void InserirComplementarJunho() {
   pl::ExecutarSQLDireto(
       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-      "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO, CODIGOPERCALCCOMPL, TIPODCTOCOMPL) VALUES (1, 7, 5, "
+      "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO, CODIGOPERCALCCOMPL, TIPODCTOCOMPL) VALUES (1, 20, 5, "
       "DATE '2025-06-01', DATE '2025-06-01', DATE '2025-06-30', DATE '2025-07-04', 2, '0', 2, 1)");
   // The events a complementary payroll asks for (last year's 13th-salary
   // differences), which a June payroll leaves at nothing.
@@ -306,10 +306,10 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
                             "TIPOSALARIO, VALORSAL) VALUES (1, 9, DATE '2025-06-01', 1, 1, 9300.00)");  \
       t.Commit();                                                                                        \
     });                                                                                                  \
-    const teste_demo::TSaida c = Calcular(1, 7);                                                         \
+    const teste_demo::TSaida c = Calcular(1, 20);                                                         \
     ASSERT_EQ(c.Codigo, 0) << c.Err;                                                                     \
     std::map<int, std::pair<double, double>> comp;                                                       \
-    Ler([&] { comp = teste_demo::BrutoEINSS(7); });                                                      \
+    Ler([&] { comp = teste_demo::BrutoEINSS(20); });                                                      \
     ASSERT_EQ(comp.count(9), 1u) << c.Out;                                                               \
     ASSERT_EQ(comp.count(8), 1u) << c.Out;                                                               \
     EXPECT_NEAR(comp.at(9).first, 9300.00, 0.001);                                                       \
@@ -359,7 +359,7 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
                               "' WHERE CODIGOSIT = 14");                                                 \
         t.Commit();                                                                                      \
       });                                                                                                \
-      const teste_demo::TSaida s = Calcular(1, 5);                                                       \
+      const teste_demo::TSaida s = Calcular(1, 11);                                                       \
       ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                   \
       const auto junho = Provisoes("2025-06-01");                                                        \
       ASSERT_EQ(junho.count("13 1/8"), 1u);                                                              \

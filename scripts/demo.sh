@@ -49,7 +49,7 @@ tipos=(
   "Folha mensal com férias|07/2025|5|1|1|ResultadoFolhaDemo01"
   "13º salário, 1ª parcela|11/2025|6|1;2;6|4|ResultadoFolhaDemo01"
   "13º salário, 2ª parcela|12/2025|7|1;2;6|4|ResultadoFolhaDemo01"
-  "Rescisão|08/2025|8|-|3|ResultadoFolhaDemo03"
+  "Rescisão|08/2025|8|-|2;3|ResultadoFolhaDemo03"
 )
 
 # The calculation of each kind and company, as the clerk's menu action runs

@@ -127,7 +127,7 @@ inline constexpr TTipoDemo kTiposDemo[] = {
     {"Folha mensal com férias 07/2025", 5, {"1", "1"}, "ResultadoFolhaDemo01"},
     {"13º salário, 1ª parcela 11/2025", 6, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
     {"13º salário, 2ª parcela 12/2025", 7, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
-    {"Rescisão 08/2025", 8, {"-", "3"}, "ResultadoFolhaDemo03"},
+    {"Rescisão 08/2025", 8, {"-", "2;3"}, "ResultadoFolhaDemo03"},
 };
 
 // What a kind records per contract, worked out by hand as above.
@@ -238,7 +238,7 @@ inline constexpr TCasoTipoDemo kCasos13Salario[] = {
     {2, 4, 12000.00, 951.62, 2129.57, 480.00, 2918.81},
 };
 
-// Termination of August 2025 (period 8, paid on 25/08): 2/3, 3,600.00,
+// Terminations of August 2025 (period 8, paid on 25/08): 2/3, 3,600.00,
 // admitted 03/07/2017, dismissed without cause on 15/08/2025 with the
 // notice indemnified: 30 days + 3 for each of the 8 full years (Lei
 // 12.506/2011) = 54 days, projected to 08/10/2025. Salary / 30 a day.
@@ -257,7 +257,20 @@ inline constexpr TCasoTipoDemo kCasos13Salario[] = {
 //     (1,800.00 + 3,600.00 + 2,880.00 + 2,400.00 + 300.00 = 10,980.00) =
 //     878.40; fine 40 % of the balance 18,000.00 = 7,200.00 (apart).
 //     Net 12,180.00 - 359.46 = 11,820.54.
+// 2/2, 2,100.00, admitted 02/05/2023, resigns on 16/07/2025 and works the
+// 30 days of notice to 15/08/2025: no notice paid, no FGTS fine. Salary /
+// 30 = 70.00 a day.
+//     Balance of salary 15 days 1,050.00; 13th salary 8/12 (January to
+//     August: 15 days in August) 1,400.00; vacation of the current period
+//     (from 02/05/2025: 3 whole months, 02/08 to 15/08 short of 15 days)
+//     3/12 = 7.5 days 525.00 + one-third 175.00; gross 3,150.00.
+//     INSS of the month on 1,050.00 x 7.5 % = 78.75; of the 13th salary on
+//     1,400.00 x 7.5 % = 105.00 (the indemnified vacation bears none);
+//     total 183.75. IRRF: (1,050.00 - 607.20) and (1,400.00 - 607.20)
+//     exempt. FGTS 8 % of balance and 13th salary (2,450.00) = 196.00; no
+//     fine. Net 3,150.00 - 183.75 = 2,966.25.
 inline constexpr TCasoTipoDemo kCasosRescisao[] = {
+    {2, 2, 3150.00, 183.75, 0, 196.00, 2966.25},
     {2, 3, 12180.00, 359.46, 0, 878.40, 11820.54},
 };
 
@@ -731,12 +744,24 @@ class CasosFolhaDemo : public ::testing::Test {
     ConferirTipo(7, teste_demo::kCasos13Salario);                                                         \
   }                                                                                                       \
                                                                                                           \
+  /* The dismissal without cause pays the FGTS fine, the resignation none; */                            \
+  /* 3 twelfths of the resignation's vacation are 7.5 days (55 h).         */                            \
   TEST_F(Fixture, ATerminationWithoutCausePaysNoticeVacation13thAndTheFGTSFine) {                         \
     ConferirTipo(8, teste_demo::kCasosRescisao);                                                          \
     Ler([] {                                                                                              \
       auto ds = pl::ExecutarSQL("ResultadoFolhaDemo03", pl::VarArrayOf({2, 8}));                          \
-      ASSERT_FALSE(ds->Eof());                                                                            \
-      EXPECT_NEAR(ds->FieldByName("MULTAFGTS")->AsFloat(), 7200.00, 0.001);                               \
+      std::map<int, double> multa;                                                                        \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                           \
+        multa[ds->FieldByName("CONTRATO")->AsInteger()] = ds->FieldByName("MULTAFGTS")->AsFloat();       \
+      EXPECT_NEAR(multa[3], 7200.00, 0.001);                                                              \
+      ASSERT_EQ(multa.count(2), 1u);                                                                      \
+      EXPECT_NEAR(multa[2], 0.0, 0.001);                                                                  \
+      auto ferias = pl::ExecutarSQL(                                                                      \
+          "SELECT REFEREVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND "              \
+          "CODIGOFUNCCONTR = 2 AND COMPLEMENTAR = 0 AND CODIGOEVENTO = 404");                             \
+      ASSERT_FALSE(ferias->Eof());                                                                        \
+      EXPECT_NEAR(ferias->Fields(0)->AsFloat(), 3300.0, 0.001); /* 7.5 days of 440 minutes */             \
+      EXPECT_NEAR(ferias->Fields(1)->AsFloat(), 525.00, 0.001);                                           \
     });                                                                                                   \
   }
 
@@ -985,9 +1010,13 @@ class CasosFolhaDemo : public ::testing::Test {
     for (int periodo : {1, 9, 10}) rodar(periodo);                                                         \
     const auto maio = Provisoes("2025-05-01");                                                            \
     rodar(2);                                                                                             \
-    /* Contract 2/2 dismissed on 20/06, its termination paid on 27/06. */                                \
+    /* Contract 2/2 dismissed on 20/06, its termination paid on 27/06, in */                             \
+    /* place of the demo's resignation of August.                          */                             \
     Ler([] {                                                                                              \
       pl::TTransacao t;                                                                                   \
+      for (const char* tabela : {"RECIBOFERIAS", "FUNCAVISOPREVIO", "RESCISAO"})                          \
+        pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela +                                      \
+                              " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 2");                        \
       pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-06-20' WHERE CODIGOEMPRESA = 2 " \
                             "AND CODIGOFUNCCONTR = 2");                                                   \
       pl::ExecutarSQLDireto(                                                                              \

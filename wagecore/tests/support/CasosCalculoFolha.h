@@ -974,6 +974,131 @@ TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasAfastamentoAbertoQuitaOPeriodo) {
   EXPECT_EQ(ds->FieldByName("STATUS")->AsInteger(), 4);
 }
 
+// Dismissed on 20/12/2023 with a complementary termination paid on
+// 10/01/2024, the January 2024 run of the provision in days reads the
+// apportioned rows of the complementary's own calculation period (8, of
+// December 2023, outside the year) and counts them as paid FGTS only when
+// that period was paid in January, whatever calculated event the cursor was
+// left on. The employee paid 100.00 of FGTS; centre 9 has 40.00 in period 8,
+// centre 7 nothing:
+// - period 8 paid on 10/01/2024: centre 9 is paid -40.00; the difference of
+//   -60.00 goes whole to the greatest share, centre 7 (0 > -40);
+// - period 8 paid on 28/12/2023: no share counts; the -100.00 goes whole to
+//   the first of the equal shares, centre 9 (the order the run met them).
+// The cursor is left on a row whose date says the opposite (period 4 paid
+// in December, period 9 paid in January).
+TEST_P(CasosCalculoFolha, ProvisaoFeriasEmDiasRateioPagoPelaDataDoProprioPeriodo) {
+  pl::ExecutarSQLDireto("insert into TIPOCONTRATO (CODIGOTIPOCONTR, CODIGODIRFERIAS) values (1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+      "values (1, 1, 1, 1, :D)",
+      pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)));
+  pl::ExecutarSQLDireto("insert into DIREITOFERIAS (CODIGODIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) values (1, 30, 2.5)");
+  pl::ExecutarSQLDireto("insert into DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) values (1, 5, 30)");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL) values (1, 1, :I, :F)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 7, 31))}));
+  pl::ExecutarSQLDireto(
+      "insert into RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO) "
+      "values (1, 1, 2, :R, :P, 3)",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::EncodeDate(2023, 12, 20)),
+                      pl::Variant::FromDate(pl::EncodeDate(2024, 1, 10))}));
+  pl::ExecutarSQLDireto("insert into EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO) values (50, '98.01.03.01', 3)");
+  pl::ExecutarSQLDireto(
+      "insert into PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) values (1, 8, 1, :C)",
+      pl::Variant::FromDate(pl::EncodeDate(2023, 12, 1)));
+  pl::ExecutarSQLDireto(
+      "insert into CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, "
+      "CODIGOCENTROCUSTO, VALOREVENTO) values (1, 1, 8, 50, 1, 0, 9, 40)");
+  struct Caso {
+    pl::TDateTime pgtoPeriodo;
+    bool cursorNoFim;
+    double centro9, centro7;
+  } casos[] = {
+      {pl::EncodeDate(2024, 1, 10), false, -40, -60},
+      {pl::EncodeDate(2023, 12, 28), true, -100, 0},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(pl::DateToStr(k.pgtoPeriodo));
+    pl::ExecutarSQLDireto("delete from PROVISAOFERIASEMDIASRATEIO");
+    pl::ExecutarSQLDireto("delete from PROVISAOFERIASEMDIAS");
+    funcionario_ = [&k](TCalculoRunnerTeste& calc) {
+      TCalculoContainer& c = calc.Container();
+      c.FCodigoEmpresa = 1;
+      c.setCodigoFuncContr(1);
+      c.FDataDemFunc = pl::EncodeDate(2023, 12, 20);
+      c.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+      c.FDataFinalPerAquis = pl::EncodeDate(2024, 7, 31);
+      c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+          {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP"}},
+          {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), 2}}, "CODIGOEMPRESA;DATAOPCAO");
+      c.FOldCodigoEmpresaPorteEmp = 0;
+      c.FcurCfgEmpresaMox = teste_container::Cursor(
+          {{"CODIGOEMPRESA"}, {"COMPETOPCAOCALCPATRONAL", pl::ftDate}, {"CALCULOFALTAS"}, {"PERCPIS", pl::ftFloat}},
+          {{1, pl::Variant::Null(), 0, 0.0}});
+      c.FcurFuncionario = teste_container::Cursor(
+          {{"DATANASC", pl::ftDate}, {"CATEGESOCIAL"}, {"DATAADM", pl::ftDate}, {"DIACONTREXP"},
+           {"DIAPRORROGCONTREXP"}, {"ANTECIPDECIMOTERCEIROEFERIAS", pl::ftString}},
+          {{pl::Variant::FromDate(pl::EncodeDate(1990, 1, 1)), 101,
+            pl::Variant::FromDate(pl::EncodeDate(2020, 3, 2)), 0, 0, "0"}});
+      c.FcurTipoContrato = teste_container::Cursor(
+          {{"CALCULAINSSEMP", pl::ftString}, {"PERCFGTS", pl::ftFloat}, {"CALCULAPIS", pl::ftString},
+           {"PROPORCCALCULOFERIASDIA", pl::ftString}},
+          {{"1", 8.0, "0", "0"}});
+      c.curSindicato = teste_container::Cursor(
+          {{"DIASAVOFERIAS"}, {"CONTRPERAQUIS"}, {"PERC1TERCFERIAS", pl::ftFloat}}, {{15, 0, 33.33}});
+      c.FcurPerCalcRescCompl =
+          teste_container::Cursor({{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"CODIGOPERCALCULO"}}, {{1, 1, 8}});
+      // The FGTS paid on the vacation of the acquisition period.
+      c.FcurFeriasEvDctoProv = teste_container::Cursor(
+          {{"CODIGOEMPRESA"}, {"CODIGOFUNCCONTR"}, {"DATAINICIAL", pl::ftDate}, {"CODIGOESTRUT", pl::ftString},
+           {"VALOREVENTO", pl::ftFloat}},
+          {{1, 1, pl::Variant::FromDate(pl::EncodeDate(2023, 8, 1)), "98.01.03.01", 100.0}});
+      c.FcurCalculoEvento = teste_container::Cursor(
+          {{"CODIGOESTRUT", pl::ftString}, {"COMPET", pl::ftDate}, {"CODIGOPERCALCULO"}, {"DATAPGTO", pl::ftDate}},
+          {{"98.01.03.01", pl::Variant::FromDate(pl::EncodeDate(2023, 11, 1)), 4,
+            pl::Variant::FromDate(pl::EncodeDate(2023, 12, 5))},
+           {"98.01.03.01", pl::Variant::FromDate(pl::EncodeDate(2023, 12, 1)), 8, pl::Variant::FromDate(k.pgtoPeriodo)},
+           {"98.01.03.01", pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), 9,
+            pl::Variant::FromDate(pl::EncodeDate(2024, 1, 31))}},
+          "CODIGOESTRUT;COMPET;CODIGOPERCALCULO");
+      if (k.cursorNoFim) c.FcurCalculoEvento->Last();
+      c.FRateioCalculado.clear();
+      for (double centro : {9.0, 7.0}) {
+        auto r = std::make_unique<TDadosRateio>(50, centro, 0, 0);
+        r->Valor = 40;
+        r->CodigoEstrut = "98.01.03.01";
+        r->TipoEvento = 3;
+        c.FRateioCalculado.push_back(std::move(r));
+      }
+      auto salario = std::make_unique<TDadosEvento>(1);
+      salario->CodigoEstrut = "03.01.01.01";
+      salario->TipoEvento = 1;
+      salario->Valor = 2400;
+      c.FEventoCalculado.push_back(std::move(salario));
+      calc.FCodigoEstab = 1;
+      calc.CalcularProvisaoFerias();
+    };
+    auto p = Pedido("1");
+    p->CodigoTipoCalc = tncfProvisaoFeriasEmDias;
+    p->Compet = pl::EncodeDate(2024, 1, 1);
+    p->DataInicial = p->Compet;
+    p->DataFinal = pl::EncodeDate(2024, 1, 31);
+    EXPECT_EQ(Executar(*p), "");
+    auto prov = pl::ExecutarSQL("select PAGOFGTS from PROVISAOFERIASEMDIAS");
+    ASSERT_EQ(prov->RecordCount(), 1);
+    EXPECT_NEAR(prov->FieldByName("PAGOFGTS")->AsFloat(), -100, 1e-6);
+    auto ds = pl::ExecutarSQL(
+        "select CODIGOCENTROCUSTO, PAGOFGTS from PROVISAOFERIASEMDIASRATEIO order by CODIGOCENTROCUSTO");
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("CODIGOCENTROCUSTO")->AsInteger(), 7);
+    EXPECT_NEAR(ds->FieldByName("PAGOFGTS")->AsFloat(), k.centro7, 1e-6);
+    ds->Next();
+    EXPECT_NEAR(ds->FieldByName("PAGOFGTS")->AsFloat(), k.centro9, 1e-6);
+  }
+}
+
 // Events whose PIS incidences differ from the employer INSS ones are aligned
 // before a monthly run of a company that pays PIS on the payroll.
 TEST_P(CasosCalculoFolha, IncidenciaPisAlinhadaComInss) {

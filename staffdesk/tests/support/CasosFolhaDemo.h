@@ -154,10 +154,15 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 // the month's pay (tables above; the INSS on vacation + its one-third, the
 // abono and its one-third bear none); the FGTS of the vacation is
 // deposited with the monthly payroll (0 here).
-// 1/7 2,860.00, 30 days: 2,860.00 + 953.33 = 3,813.33; INSS 228.67 +
-//     1,019.45 x 12 % = 122.334 -> 122.33 = 351.00; IRRF (3,813.33 - 607.20
-//     > 351.00 = 3,206.13) x 15 % = 480.9195 - 394.16 = 86.7595 -> 86.76;
-//     net 3,813.33 - 351.00 - 86.76 = 3,375.57.
+// 1/7 2,860.00, 30 days, with the average of its overtime: the 12 months
+//     07/2024 to 06/2025 hold June's 12 h (720 min) at 50 %, divisor 12:
+//     720 / 12 = 60 min a month, over the 30 vacation days (13,200 of the
+//     month's 13,200 min) 60 min x 13.00 (2,860.00 / 220 h) x 1.5 = 19.50;
+//     one-third (2,860.00 + 19.50) x 33.333333 % = 959.8333 -> 959.83;
+//     2,860.00 + 19.50 + 959.83 = 3,839.33; INSS 228.67 + 1,045.45 x 12 %
+//     = 125.454 -> 125.45 = 354.12; IRRF (3,839.33 - 607.20 > 354.12 =
+//     3,232.13) x 15 % = 484.8195 - 394.16 = 90.6595 -> 90.66; net
+//     3,839.33 - 354.12 - 90.66 = 3,394.55.
 // 1/1 4,850.00, 10 days sold first, then 20 of vacation: vacation 3,233.33
 //     + 1,077.78, abono 1,616.67 + 538.89 = 6,466.67; INSS on 4,311.11:
 //     396.30 + 120.28 x 14 % = 16.8392 -> 16.83 = 413.13; IRRF (4,311.11 -
@@ -170,7 +175,7 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 //     439.84525 -> 439.85; net 8,266.67 - 581.13 - 439.85 = 7,245.69.
 inline constexpr TCasoTipoDemo kCasosFerias[] = {
     {1, 1, 6466.67, 413.13, 161.43, 0, 5892.11},
-    {1, 7, 3813.33, 351.00, 86.76, 0, 3375.57},
+    {1, 7, 3839.33, 354.12, 90.66, 0, 3394.55},
     {2, 1, 8266.67, 581.13, 439.85, 0, 7245.69},
 };
 

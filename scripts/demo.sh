@@ -47,8 +47,8 @@ tipos=(
   "Adiantamento salarial|07/2025|3|||ResultadoFolhaDemo01"
   "Férias|07/2025|4|1;7|1|ResultadoFolhaDemo02"
   "Folha mensal com férias|07/2025|5|1|1|ResultadoFolhaDemo01"
-  "13º salário, 1ª parcela|11/2025|6|1;2;6|4|ResultadoFolhaDemo01"
-  "13º salário, 2ª parcela|12/2025|7|1;2;6|4|ResultadoFolhaDemo01"
+  "13º salário, 1ª parcela|11/2025|6|1;2;6;7|4|ResultadoFolhaDemo01"
+  "13º salário, 2ª parcela|12/2025|7|1;2;6;7|4|ResultadoFolhaDemo01"
   "Rescisão|08/2025|8|-|2;3|ResultadoFolhaDemo03"
 )
 

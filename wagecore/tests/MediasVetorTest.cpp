@@ -61,6 +61,8 @@ TEST(MediasVetor, ReducaoDoVetor) {
       {"049 tira meses zerados", 49, {0, 150, 0, 200}, 12, -1, false, 350, 2, 12, {150, 200}},
       {"025 mantém meses zerados", 25, {0, 150, 0, 200}, 12, -1, false, 350, 4, 12, {0, 150, 0, 200}},
       {"seis maiores de doze", 25, DozeMeses(), 6, -1, false, 5700, 12, 6, {700, 800, 900, 1000, 1100, 1200}},
+      // A union without greatest months counts none: the average is 0.
+      {"maior 0 não conta mês algum", 23, {0, 720, 0}, 0, -1, false, 0, 3, 0, {}},
       {"dez meses com maior 12", 25, {5, 3, 9, 1, 7, 2, 8, 4, 6, 10}, 12, -1, false, 55, 10, 12,
        {5, 3, 9, 1, 7, 2, 8, 4, 6, 10}},
       {"três maiores e três menores", 25, DozeMeses(), 12, 2, false, 3900, 12, 12,

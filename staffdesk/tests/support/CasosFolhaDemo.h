@@ -125,8 +125,8 @@ inline constexpr TTipoDemo kTiposDemo[] = {
     {"Adiantamento salarial 07/2025", 3, {"", ""}, "ResultadoFolhaDemo01"},
     {"Férias 07/2025", 4, {"1;7", "1"}, "ResultadoFolhaDemo02"},
     {"Folha mensal com férias 07/2025", 5, {"1", "1"}, "ResultadoFolhaDemo01"},
-    {"13º salário, 1ª parcela 11/2025", 6, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
-    {"13º salário, 2ª parcela 12/2025", 7, {"1;2;6", "4"}, "ResultadoFolhaDemo01"},
+    {"13º salário, 1ª parcela 11/2025", 6, {"1;2;6;7", "4"}, "ResultadoFolhaDemo01"},
+    {"13º salário, 2ª parcela 12/2025", 7, {"1;2;6;7", "4"}, "ResultadoFolhaDemo01"},
     {"Rescisão 08/2025", 8, {"-", "2;3"}, "ResultadoFolhaDemo03"},
 };
 
@@ -154,10 +154,15 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 // the month's pay (tables above; the INSS on vacation + its one-third, the
 // abono and its one-third bear none); the FGTS of the vacation is
 // deposited with the monthly payroll (0 here).
-// 1/7 2,860.00, 30 days: 2,860.00 + 953.33 = 3,813.33; INSS 228.67 +
-//     1,019.45 x 12 % = 122.334 -> 122.33 = 351.00; IRRF (3,813.33 - 607.20
-//     > 351.00 = 3,206.13) x 15 % = 480.9195 - 394.16 = 86.7595 -> 86.76;
-//     net 3,813.33 - 351.00 - 86.76 = 3,375.57.
+// 1/7 2,860.00, 30 days, with the average of its overtime: the 12 months
+//     07/2024 to 06/2025 hold June's 12 h (720 min) at 50 %, divisor 12:
+//     720 / 12 = 60 min a month, over the 30 vacation days (13,200 of the
+//     month's 13,200 min) 60 min x 13.00 (2,860.00 / 220 h) x 1.5 = 19.50;
+//     one-third (2,860.00 + 19.50) x 33.333333 % = 959.8333 -> 959.83;
+//     2,860.00 + 19.50 + 959.83 = 3,839.33; INSS 228.67 + 1,045.45 x 12 %
+//     = 125.454 -> 125.45 = 354.12; IRRF (3,839.33 - 607.20 > 354.12 =
+//     3,232.13) x 15 % = 484.8195 - 394.16 = 90.6595 -> 90.66; net
+//     3,839.33 - 354.12 - 90.66 = 3,394.55.
 // 1/1 4,850.00, 10 days sold first, then 20 of vacation: vacation 3,233.33
 //     + 1,077.78, abono 1,616.67 + 538.89 = 6,466.67; INSS on 4,311.11:
 //     396.30 + 120.28 x 14 % = 16.8392 -> 16.83 = 413.13; IRRF (4,311.11 -
@@ -170,7 +175,7 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 //     439.84525 -> 439.85; net 8,266.67 - 581.13 - 439.85 = 7,245.69.
 inline constexpr TCasoTipoDemo kCasosFerias[] = {
     {1, 1, 6466.67, 413.13, 161.43, 0, 5892.11},
-    {1, 7, 3813.33, 351.00, 86.76, 0, 3375.57},
+    {1, 7, 3839.33, 354.12, 90.66, 0, 3394.55},
     {2, 1, 8266.67, 581.13, 439.85, 0, 7245.69},
 };
 
@@ -209,11 +214,14 @@ inline constexpr TCasoTipoDemo kCasosFolhaFerias[] = {
 // 1/1 4,850.00 / 12 x 12 x 50 % = 2,425.00, FGTS 194.00; 1/2 3,900.00 ->
 //     1,950.00, FGTS 156.00; 1/6 admitted 16/06 (June counts: 15 days),
 //     3,000.00 / 12 x 6 (June to November) x 50 % = 750.00, FGTS 60.00;
-//     2/4 12,000.00 -> 6,000.00, FGTS 480.00.
+//     1/7 2,860.00 -> 1,430.00 (no average: the unions pay none in the
+//     first instalment), FGTS 114.40; 2/4 12,000.00 -> 6,000.00, FGTS
+//     480.00.
 inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
     {1, 1, 2425.00, 0, 0, 194.00, 2425.00},
     {1, 2, 1950.00, 0, 0, 156.00, 1950.00},
     {1, 6, 750.00, 0, 0, 60.00, 750.00},
+    {1, 7, 1430.00, 0, 0, 114.40, 1430.00},
     {2, 4, 6000.00, 0, 0, 480.00, 6000.00},
 };
 
@@ -229,12 +237,20 @@ inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
 // 1/6 3,000.00 / 12 x 7 (June to December) = 1,750.00: INSS 113.85 +
 //     232.00 x 9 % = 20.88 = 134.73; IRRF (1,142.80) 0; FGTS 1,000.00 x
 //     8 % = 80.00; net 1,750.00 - 750.00 - 134.73 = 865.27.
+// 1/7 2,860.00 and the average of its overtime: the 12 months 12/2024 to
+//     11/2025 hold June's 12 h (720 min) at 50 %, divisor 12: 60 min,
+//     x 12 / 12 twelfths = 60 min x 13.00 (2,860.00 / 220 h) x 1.5 =
+//     19.50; 2,879.50: INSS 228.67 + 85.62 x 12 % = 10.2744 -> 10.27 =
+//     238.94; IRRF (2,879.50 - 607.20 > 238.94 = 2,272.30) exempt; FGTS
+//     (2,879.50 - 1,430.00) x 8 % = 115.96; net 2,879.50 - 1,430.00 -
+//     238.94 = 1,210.56.
 // 2/4 12,000.00: INSS 951.62 (ceiling), IRRF 2,129.57 as in June; FGTS
 //     480.00; net 12,000.00 - 6,000.00 - 951.62 - 2,129.57 = 2,918.81.
 inline constexpr TCasoTipoDemo kCasos13Salario[] = {
     {1, 1, 4850.00, 488.58, 279.14, 194.00, 1657.28},
     {1, 2, 3900.00, 361.40, 79.75, 156.00, 1508.85},
     {1, 6, 1750.00, 134.73, 0, 80.00, 865.27},
+    {1, 7, 2879.50, 238.94, 0, 115.96, 1210.56},
     {2, 4, 12000.00, 951.62, 2129.57, 480.00, 2918.81},
 };
 

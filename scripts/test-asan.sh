@@ -9,16 +9,18 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 # that attached Firebird many times. Even alone, a case that attached the
 # embedded engine now and then loses that check to the engine's threads
 # ("Tracer caught signal 11 … LeakSanitizer has encountered a fatal
-# error"), so a failed case runs up to twice more: a real leak or fault
-# fails every time.
+# error"; stale files in the engine's lock folder make it likelier), so the
+# cases that failed run again, one at a time, up to three times: a real
+# leak or fault fails every time.
 cmake --preset asan -DFOLHA_TESTES_EM_LOTE=OFF >/dev/null
 if [ "${FOLHA_ASAN_ALL:-0}" = 1 ]; then
   cmake --build build-asan -j "$(nproc)"
-  ctest --preset asan -j "$(nproc)" --repeat until-pass:3
+  ctest --preset asan -j "$(nproc)" || ctest --preset asan --rerun-failed --repeat until-pass:3
 else
   targets=(plcore_tests pldata_tests pldb_tests pldb_pg_tests plui_tests plbrand_tests
            plscreens_tests plfiles_tests plledger_tests plledger_pg_tests plnet_tests host_tests)
   cmake --build build-asan -j "$(nproc)" --target "${targets[@]}"
-  ctest --preset asan -j "$(nproc)" --repeat until-pass:3 \
-    -L '^(core|data|db|ui|brand|screens|files|ledger|net|host)(_|$)'
+  rotulos='^(core|data|db|ui|brand|screens|files|ledger|net|host)(_|$)'
+  ctest --preset asan -j "$(nproc)" -L "$rotulos" ||
+    ctest --preset asan -L "$rotulos" --rerun-failed --repeat until-pass:3
 fi

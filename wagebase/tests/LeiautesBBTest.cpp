@@ -18,6 +18,7 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
+#include "LeiautesLinhas.h"
 
 namespace {
 
@@ -110,23 +111,8 @@ std::unique_ptr<TArqSal> DadosGolden() {
   return d;
 }
 
-std::vector<std::string> Linhas(const std::string& bytes) {
-  std::vector<std::string> r;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t fim = bytes.find("\r\n", i);
-    if (fim == std::string::npos) {
-      r.push_back(bytes.substr(i));
-      break;
-    }
-    r.push_back(bytes.substr(i, fim - i));
-    i = fim + 2;
-  }
-  return r;
-}
-
-std::string Campo(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
-}
+using leiautes_teste::Campo;
+using leiautes_teste::Linhas;
 
 void ConferirCampos(const std::vector<std::string>& linhas, const CampoEsperado* campos, std::size_t total) {
   for (std::size_t k = 0; k < total; ++k) {

@@ -17,6 +17,7 @@
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
+#include "LeiautesLinhas.h"
 
 namespace {
 
@@ -85,24 +86,8 @@ std::unique_ptr<TArqSal> DadosGolden(bool conta128) {
   return d;
 }
 
-std::vector<std::string> Linhas(const std::string& bytes) {
-  std::vector<std::string> r;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const std::size_t fim = bytes.find("\r\n", i);
-    if (fim == std::string::npos) {
-      r.push_back(bytes.substr(i));
-      break;
-    }
-    r.push_back(bytes.substr(i, fim - i));
-    i = fim + 2;
-  }
-  return r;
-}
-
-std::string Campo(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
-}
+using leiautes_teste::Campo;
+using leiautes_teste::Linhas;
 
 struct CampoEsperado {
   int Linha, De, Ate;

@@ -21,6 +21,7 @@
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "LeiautesLinhas.h"
 
 namespace {
 
@@ -122,25 +123,8 @@ TnEnderecoEstabSicredi EnderecoEstab() {
   return {"RUA", "DAS FLORES", "100", "SALA 2", "CENTRO", "93010-000", "SÃO LEOPOLDO", "RS"};
 }
 
-std::vector<std::string> Linhas(const std::string& bytes) {
-  std::vector<std::string> r;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const std::size_t fim = bytes.find("\r\n", i);
-    if (fim == std::string::npos) {
-      r.push_back(bytes.substr(i));
-      break;
-    }
-    r.push_back(bytes.substr(i, fim - i));
-    i = fim + 2;
-  }
-  return r;
-}
-
-// Positions de..ate (1-based) of a line.
-std::string Campo(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
-}
+using leiautes_teste::Campo;
+using leiautes_teste::Linhas;
 
 class Leiautes240 : public ::testing::Test {
  protected:

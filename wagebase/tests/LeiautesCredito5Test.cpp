@@ -24,6 +24,7 @@
 #include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
 #include "wagebase/banklayouts/nmoxOExportReal240.h"
+#include "LeiautesLinhas.h"
 
 namespace {
 
@@ -69,23 +70,8 @@ TRegE& Favorecido(TArqSal& d, const std::string& chave, int tipoConta, double va
   return r;
 }
 
-std::vector<std::string> Linhas(const std::string& bytes) {
-  std::vector<std::string> r;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t fim = bytes.find("\r\n", i);
-    if (fim == std::string::npos) {
-      r.push_back(bytes.substr(i));
-      break;
-    }
-    r.push_back(bytes.substr(i, fim - i));
-    i = fim + 2;
-  }
-  return r;
-}
-
-std::string Campo(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
-}
+using leiautes_teste::Campo;
+using leiautes_teste::Linhas;
 
 void ConferirGolden(const std::string& bytes, const char* golden, const CampoEsperado* campos,
                     std::size_t total, std::size_t tamanho) {

@@ -5,6 +5,7 @@
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nMoxOExportBanese81.h"
 #include "wagebase/banklayouts/nMoxOExportCecred.h"
+#include "wagebase/banklayouts/nMoxOExportFebrabanPix240.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
@@ -77,6 +78,7 @@ constexpr Linha kLeiautes[] = {
     {237, 40237, "TmoxOExportBradesco100"},
     {237, 50237, "TmoxOExportBradesco250"},
     {237, 60237, "TmoxOExportBradescoPIX240"},
+    {246, kOutro, "TnmoxOExportABCBrasil240"},
     {341, kOutro, "TmoxOExportItau"},
     {341, 10341, "TmoxOExportItauPlanilha"},
     {341, 20341, "TmoxOExportItauDescEvento"},
@@ -161,5 +163,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportReal") return std::make_unique<TmoxOExportReal>();
   if (classe == "TmoxOExportReal240") return std::make_unique<TmoxOExportReal240>();
   if (classe == "TmoxOExportBanese81") return std::make_unique<TmoxOExportBanese81>();
+  if (classe == "TMoxOExportFebrabanPix240") return std::make_unique<TMoxOExportFebrabanPix240>();
   NaoDisponivel(classe.c_str());
 }

@@ -1,0 +1,55 @@
+#include "wagebase/banklayouts/LeiauteCredito.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "wagebase/salarypayment/Dadossalario.h"
+
+TnMesclagemCreditos::TnMesclagemCreditos(const TArqSal& dados, bool chaveComConta, TnMomento momento)
+    : comConta_(chaveComConta), momento_(momento) {
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    if (r.Tipo != "F") continue;
+    Total& t = totais_[Chave(r)];
+    t.Valor += r.ValorEvento;
+    ++t.Registros;
+  }
+}
+
+TRecordFuncs TnMesclagemCreditos::Chave(const TRegE& r) const {
+  TRecordFuncs k;
+  k.CodigoEmpresa = r.CodigoEmpresa;
+  k.CodigoFuncContr = r.Codigo;
+  k.TipoGeracao = r.Tipo;
+  if (comConta_) k.NumeroConta = r.NumeroConta;
+  k.DataCredito = r.DataPgto;
+  return k;
+}
+
+bool TnMesclagemCreditos::Credito(const TRegE& r, double& valor) {
+  valor = r.ValorEvento;
+  if (r.Tipo != "F") return true;
+  auto it = totais_.find(Chave(r));
+  if (it == totais_.end()) return true;  // a record the totals did not see
+  Total& t = it->second;
+  ++t.Vistos;
+  // The credit goes out once per key. Counting the records (rather than
+  // comparing a running floating-point sum with the total) finds the
+  // completing record whatever order the records are visited in.
+  const bool escreve = momento_ == TnMomento::NaPrimeira ? t.Vistos == 1 : t.Vistos == t.Registros;
+  if (!escreve) return false;
+  valor = t.Valor != 0 ? t.Valor : r.ValorEvento;
+  return true;
+}
+
+std::vector<TnLoteCredito> AgruparLotes(const std::vector<std::string>& chaves) {
+  std::vector<TnLoteCredito> lotes;
+  std::map<std::string, std::size_t> posicao;
+  for (std::size_t i = 0; i < chaves.size(); ++i) {
+    auto [it, novo] = posicao.emplace(chaves[i], lotes.size());
+    if (novo) lotes.push_back({chaves[i], {}});
+    lotes[it->second].Indices.push_back(static_cast<int>(i));
+  }
+  return lotes;
+}
+
+pl::TDateTime HoraGeracaoArquivo() { return pl::ModoTeste() ? pl::EncodeTime(1, 1, 1) : pl::HoraAtual(); }

@@ -1,0 +1,69 @@
+#pragma once
+// What the salary credit layouts share beyond the record writer: the
+// employee key under which an employee's several payment records are merged
+// into one credit, the grouping of payees into batches by key, and the time
+// written in the file headers.
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+class TArqSal;
+class TRegE;
+
+// An employee's credit: records with equal fields are paid as one.
+struct TRecordFuncs {
+  int CodigoEmpresa = 0;
+  int CodigoFuncContr = 0;
+  std::string TipoGeracao;
+  std::string NumeroConta;  // left empty by the layouts that do not key on it
+  pl::TDateTime DataCredito = 0;
+
+  bool operator<(const TRecordFuncs& o) const {
+    return std::tie(CodigoEmpresa, CodigoFuncContr, TipoGeracao, NumeroConta, DataCredito) <
+           std::tie(o.CodigoEmpresa, o.CodigoFuncContr, o.TipoGeracao, o.NumeroConta, o.DataCredito);
+  }
+};
+
+// Merging of an employee's records (kind "F") into one credit of their sum.
+// The totals are taken when the object is built, over every record of the
+// payment data; records of other kinds are never merged.
+class TnMesclagemCreditos {
+ public:
+  enum class TnMomento {
+    NaPrimeira,  // the credit goes out at the key's first record
+    NaUltima     // at the record that completes the key's total
+  };
+  TnMesclagemCreditos(const TArqSal& dados, bool chaveComConta, TnMomento momento);
+
+  // Whether the record writes a credit and, if so, its value. Called once
+  // per record, in the order the records are written.
+  bool Credito(const TRegE& r, double& valor);
+
+ private:
+  struct Total {
+    double Valor = 0;
+    int Registros = 0;
+    int Vistos = 0;
+  };
+  TRecordFuncs Chave(const TRegE& r) const;
+
+  bool comConta_;
+  TnMomento momento_;
+  std::map<TRecordFuncs, Total> totais_;
+};
+
+// A batch of a file whose payees are grouped by a key: the key and the
+// 0-based indexes of its payees in the generator's order.
+struct TnLoteCredito {
+  std::string Chave;
+  std::vector<int> Indices;
+};
+// The batches of `chaves` (one key per payee), in the order their keys first
+// appear: every payee goes into the batch of its own key.
+std::vector<TnLoteCredito> AgruparLotes(const std::vector<std::string>& chaves);
+
+// The generation time of a header: 01:01:01 in test mode, else the clock.
+pl::TDateTime HoraGeracaoArquivo();

@@ -1,0 +1,324 @@
+#include "wagebase/banklayouts/nMoxOExportFebrabanPix240.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/LeiauteCredito.h"
+#include "wagebase/salarypayment/nmoxUtilsExportSal.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "FEBRABAN PIX 240";
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Brancos, "Convenio"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Brancos, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Brancos, "Brancos"},
+       {72, 72, K::Texto, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Texto, "NomeBanco"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Literal, "NumeroSeqArq", "000000"},
+       {164, 166, K::Literal, "VersaoLeiaute", "103"},
+       {167, 171, K::Literal, "Densidade", "00000"},
+       {172, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "1"},
+       {9, 9, K::Literal, "Operacao", "C"},
+       {10, 11, K::Codigo, "TipoServico"},
+       {12, 13, K::Codigo, "FormaLancamento"},
+       {14, 16, K::Literal, "VersaoLote", "046"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 36, K::Codigo, "CodigoInstrucao"},
+       {37, 52, K::Brancos, "Brancos"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Brancos, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Brancos, "Brancos"},
+       {72, 72, K::Texto, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 142, K::Brancos, "Brancos"},
+       {143, 172, K::Texto, "Logradouro"},
+       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
+       {178, 192, K::Texto, "Complemento"},
+       {193, 212, K::Texto, "Cidade"},
+       {213, 220, K::Numero, "Cep"},
+       {221, 222, K::Texto, "Estado"},
+       {223, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "A"},
+       {15, 17, K::Codigo, "ValidaCpf"},
+       {18, 20, K::Literal, "CodigoCamara", "009"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Brancos, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 42, K::Brancos, "Brancos"},
+       {43, 43, K::Texto, "DigitoConta"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Brancos, "NumeroDocumento"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "REA"},
+       {105, 112, K::Zeros, "Zeros"},
+       {113, 114, K::Literal, "TipoChave", "04"},
+       {115, 119, K::Zeros, "Zeros"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Brancos, "NossoNumero"},
+       {155, 162, K::Data, "DataReal", "ddmmyyyy"},
+       {163, 177, K::Valor, "ValorReal"},
+       {178, 217, K::Codigo, "DadosBancarios"},
+       {218, 219, K::Brancos, "Brancos"},
+       {220, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Codigo, "TipoChavePix"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 127, K::Brancos, "Brancos"},
+       {128, 226, K::Codigo, "ChavePix"},
+       {227, 232, K::Zeros, "Zeros"},
+       {233, 240, K::Numero, "CodigoISPB"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Valor, "SomaValores"},
+       {42, 59, K::Zeros, "SomaMoeda"},
+       {60, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+// Form of posting of a payee; `atual` is the code of the payee before.
+std::string FormaDoFavorecido(const TRegE& r, int formaLancamento, const std::string& atual) {
+  if (formaLancamento == 2) {
+    if (r.TipoPix == 1) return "45";
+    if (r.TipoPix == 2) return "46";
+    // Neither PIX kind: the code before it, or, for the first payee of the
+    // file, the code of its account type, so the batch header has one.
+    if (!atual.empty()) return atual;
+  }
+  switch (r.TipoConta) {
+    case 1:
+      return "01";
+    case 2:
+      return "05";
+    case 3:
+      return "03";
+    case 4:
+      return "04";
+    default:
+      return "00";
+  }
+}
+
+}  // namespace
+
+std::string TMoxOExportFebrabanPix240::TipoChavePix(std::string_view tipo) {
+  const std::string t = Trim(tipo);
+  int n = 0;
+  if (t.empty() || t.size() > 9) return "   ";
+  for (char c : t) {
+    if (c < '0' || c > '9') return "   ";
+    n = n * 10 + (c - '0');
+  }
+  switch (n) {
+    case 1:
+      return "01 ";
+    case 2:
+      return "02 ";
+    case 3:
+      return "03 ";
+    case 4:
+      return "05 ";
+    case 5:
+      return "04 ";
+    default:
+      return "   ";
+  }
+}
+
+std::string TMoxOExportFebrabanPix240::NomeArquivo(const TArqSal& dados) const {
+  return CaminhoArquivoLeiaute(PastaArq, "FEBRABANPIX" + FormatDateTime("ddmm", dados.DataGerac) + ".txt");
+}
+
+void TMoxOExportFebrabanPix240::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
+  const int banco = dados.CodigoBanco;
+  TnmoxUtilsExportSal codigos;
+
+  // Form of posting of every payee, in the generator's order.
+  std::vector<std::string> formas;
+  std::string atual;
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    atual = FormaDoFavorecido(dados.GetRegE(i), FormaLancamento, atual);
+    formas.push_back(atual);
+  }
+
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho, true);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", banco)
+        .Num("TipoInscricao", dados.TipoInscr)
+        .Num("NumeroInscricao", dados.InscrFederal)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", dados.DigitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Txt("NomeBanco", dados.NomeBanco)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", HoraAtual());
+    arq.Gravar(l);
+  }
+
+  int lote = 0;
+  for (const TnLoteCredito& grupo : AgruparLotes(formas)) {
+    ++lote;
+    const TRegE& abre = dados.GetRegE(grupo.Indices.front());
+    codigos.TipoConta = abre.TipoConta;
+    arq.SetFavorecido(abre.ChaveFavorecido);
+    {
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Txt("TipoServico", codigos.PegarCodigoOperPixFebraban())
+          .Txt("FormaLancamento", grupo.Chave)
+          .Num("TipoInscricao", dados.TipoInscr)
+          .Num("NumeroInscricao", dados.InscrFederal)
+          .Txt("CodigoInstrucao", dados.CodigoInstrucao == "1707" ? "1707" : "")
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", dados.DigitoConta)
+          .Txt("NomeEmpresa", dados.NomeEmpresa)
+          .Txt("Logradouro", dados.Logradouro)
+          .Txt("NumeroEndereco", dados.NumEnderEstab)
+          .Txt("Complemento", dados.ComplEnderEstab)
+          .Txt("Cidade", dados.NomeMunic)
+          .Num("Cep", dados.CepEnderEstab)
+          .Txt("Estado", dados.SiglaEstado);
+      arq.Gravar(l);
+    }
+    int ordinal = 0;
+    for (int i : grupo.Indices) {
+      const TRegE& r = dados.GetRegE(i);
+      codigos.TipoConta = r.TipoConta;
+      arq.SetFavorecido(r.ChaveFavorecido);
+      ++ordinal;
+      const std::string cpf = ComDigitos(r.CpfFunc, 14);
+      const std::string dadosBancarios = cpf + dados.CodigoISPB + codigos.PegarTipoContaPixFebraban();
+      {
+        auto l = arq.Linha(SegmentoA());
+        l.Num("CodigoBanco", banco)
+            .Num("Lote", lote)
+            .Num("Sequencia", ordinal)
+            .Txt("ValidaCpf", dados.ValidaCpfFuncionario == "1" ? "001" : "000")
+            .Num("BancoFavorecido", r.CodigoBanco)
+            .Num("NumeroAgencia", r.NumeroAgencia)
+            .Num("NumeroConta", r.NumeroConta)
+            .Txt("DigitoConta", r.DigitoConta)
+            .Txt("Nome", r.Nome)
+            .Data("DataPgto", r.DataPgto)
+            .Valor("ValorEvento", r.ValorEvento)
+            .Data("DataReal", r.DataPgto)
+            .Valor("ValorReal", r.ValorEvento)
+            .Txt("DadosBancarios", dadosBancarios);
+        arq.Gravar(l);
+      }
+      {
+        const std::string tipoChave = TipoChavePix(r.TipoChavePix);
+        auto l = arq.Linha(SegmentoB());
+        l.Num("CodigoBanco", banco)
+            .Num("Lote", lote)
+            .Num("Sequencia", ordinal)
+            .Txt("TipoChavePix", tipoChave)
+            .Num("CpfFunc", r.CpfFunc)
+            .Txt("ChavePix", tipoChave == "04 " ? dadosBancarios : r.ChavePix)
+            .Num("CodigoISPB", dados.CodigoISPB);
+        arq.Gravar(l);
+      }
+    }
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", banco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", 2 * static_cast<std::int64_t>(grupo.Indices.size()) + 2)
+        .Centavos("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+  }
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", banco).Num("QtdLotes", lote).Num("QtdRegistros", arq.LinhasGravadas() + 1);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  return arq.Caminho();
+}

@@ -17,6 +17,7 @@
 #include "wagebase/banklayouts/nmoxOExportBesc.h"
 #include "wagebase/banklayouts/nmoxOExportBesc240.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco240.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
@@ -164,5 +165,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportReal240") return std::make_unique<TmoxOExportReal240>();
   if (classe == "TmoxOExportBanese81") return std::make_unique<TmoxOExportBanese81>();
   if (classe == "TMoxOExportFebrabanPix240") return std::make_unique<TMoxOExportFebrabanPix240>();
+  if (classe == "TmoxOExportBradesco240") return std::make_unique<TmoxOExportBradesco240>();
   NaoDisponivel(classe.c_str());
 }

@@ -1,0 +1,317 @@
+#include "wagebase/banklayouts/nmoxOExportBradesco240.h"
+
+#include "platform/core/StrUtils.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/LeiauteCredito.h"
+#include "wagebase/salarypayment/CodigoInstrucao.h"
+#include "wagebase/salarypayment/nmoxUtilsExportSal.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "Bradesco 240";
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Codigo, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Codigo, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Literal, "NomeBanco", "BANCO BRADESCO S.A."},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 166, K::Codigo, "VersaoLeiaute"},
+       {167, 171, K::Literal, "Densidade", "01600"},
+       {172, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 9, K::Literal, "TipoOperacao", "1C"},
+       {10, 11, K::Codigo, "TipoServico"},
+       {12, 13, K::Codigo, "FormaLancamento"},
+       {14, 16, K::Codigo, "VersaoLote"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Codigo, "NumeroContrato"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Codigo, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 172, K::Brancos, "Brancos"},
+       {173, 177, K::Zeros, "Zeros"},
+       {178, 212, K::Brancos, "Brancos"},
+       {213, 217, K::Zeros, "Zeros"},
+       {218, 222, K::Brancos, "Brancos"},
+       {223, 224, K::Codigo, "IndicadorVersao"},
+       {225, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "A"},
+       {15, 15, K::Literal, "TipoMovimento", "0"},
+       {16, 17, K::Codigo, "CodigoInstrucao"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Texto, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 43, K::Codigo, "DigitoConta"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Codigo, "NumeroDocumento"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "BRL"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Brancos, "NossoNumero"},
+       {155, 177, K::Zeros, "DataValorReal"},
+       {178, 217, K::Brancos, "Brancos"},
+       {218, 219, K::Codigo, "FinalidadeDoc"},
+       {220, 224, K::Codigo, "FinalidadeTed"},
+       {225, 226, K::Codigo, "FinalidadeComplementar"},
+       {227, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 62, K::Brancos, "Brancos"},
+       {63, 67, K::Zeros, "Zeros"},
+       {68, 117, K::Brancos, "Brancos"},
+       {118, 122, K::Zeros, "Zeros"},
+       {123, 127, K::Brancos, "Brancos"},
+       {128, 135, K::Data, "DataVencimento", "ddmmyyyy"},
+       {136, 150, K::Valor, "ValorDocumento"},
+       {151, 210, K::Zeros, "Zeros"},
+       {211, 225, K::Brancos, "Brancos"},
+       {226, 226, K::Codigo, "Aviso"},
+       {227, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Valor, "SomaValores"},
+       {42, 59, K::Zeros, "SomaMoeda"},
+       {60, 65, K::Literal, "AvisoDebito", "000000"},
+       {66, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 35, K::Literal, "QtdContas", "000000"},
+       {36, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+}  // namespace
+
+std::string TmoxOExportBradesco240::NomeArquivo(const TArqSal& dados) const {
+  return CaminhoArquivoLeiaute(PastaArq, "Bradesco" + ComDigitos(CodigoEmpresa, 4) + ComDigitos(CodigoEstab, 3) +
+                                             std::to_string(dados.NumeroSeqArq) + ".REM");
+}
+
+void TmoxOExportBradesco240::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TmoxOExportBradesco240::GravarArquivo(const TArqSal& dados) {
+  const int banco = dados.CodigoBanco;
+  const bool versao089 = dados.Razao == "089";
+  const std::string versaoArquivo = versao089 ? "089" : "080";
+  const std::string versaoLote = versao089 ? "045" : "040";
+  const bool socio = versao089 && dados.TipoInscr == 3;
+  const int tipoInscricao = socio ? dados.TipoInscrSocio : dados.TipoInscr;
+  const std::string numeroInscricao = socio ? dados.InscrFederalSocio : dados.InscrFederal;
+  const std::string instrucao = ObterCodigoInstrucao(dados, 0);
+
+  TnmoxUtilsExportSal codigos;
+  auto usar = [&](const TRegE& r) {
+    codigos.TipoConta = r.TipoConta;
+    codigos.TipoContr = r.TipoContr;
+    codigos.TipoExportacao = r.TipoExportacao;
+    codigos.IdCliEmp = r.ChaveFavorecido;
+    codigos.ValorCredito = r.ValorEvento;
+    codigos.ValorTransfEletronica = dados.ValorTransfEletronica;
+  };
+
+  // Batch key of every payee: service type and form of posting.
+  std::vector<std::string> chaves;
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    usar(dados.GetRegE(i));
+    chaves.push_back(codigos.PegarTipoServico() + codigos.PegarCodigoOper());
+  }
+  TnMesclagemCreditos mesclagem(dados, true, TnMesclagemCreditos::TnMomento::NaUltima);
+
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", banco)
+        .Num("TipoInscricao", tipoInscricao)
+        .Num("NumeroInscricao", numeroInscricao)
+        .Txt("NumeroContrato", dados.NumeroContrato)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Txt("DigitoAgencia", dados.DigitoAgencia)
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", dados.DigitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", HoraGeracaoArquivo())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq)
+        .Txt("VersaoLeiaute", versaoArquivo);
+    arq.Gravar(l);
+  }
+
+  // The credits of every batch, decided before writing: a batch whose
+  // records all merge into credits written elsewhere is left out.
+  struct Credito {
+    int Indice;
+    double Valor;
+  };
+  struct Lote {
+    std::string Chave;
+    std::vector<Credito> Creditos;
+  };
+  std::vector<Lote> lotes;
+  for (const TnLoteCredito& grupo : AgruparLotes(chaves)) {
+    Lote lt{grupo.Chave, {}};
+    for (int i : grupo.Indices) {
+      double valor = 0;
+      if (mesclagem.Credito(dados.GetRegE(i), valor)) lt.Creditos.push_back({i, valor});
+    }
+    if (!lt.Creditos.empty()) lotes.push_back(std::move(lt));
+  }
+
+  int lote = 0;
+  for (const Lote& grupo : lotes) {
+    ++lote;
+    const std::string servico = grupo.Chave.substr(0, 2);
+    const std::string forma = grupo.Chave.substr(2);
+    arq.SetFavorecido(dados.GetRegE(grupo.Creditos.front().Indice).ChaveFavorecido);
+    {
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Txt("TipoServico", servico)
+          .Txt("FormaLancamento", forma)
+          .Txt("VersaoLote", versaoLote)
+          .Num("TipoInscricao", tipoInscricao)
+          .Num("NumeroInscricao", numeroInscricao)
+          .Txt("NumeroContrato", dados.NumeroContrato)
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Txt("DigitoAgencia", dados.DigitoAgencia)
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", dados.DigitoConta)
+          .Txt("NomeEmpresa", dados.NomeEmpresa)
+          .Txt("IndicadorVersao", versao089 ? "01" : "");
+      arq.Gravar(l);
+    }
+    int sequencia = 0;
+    for (const Credito& c : grupo.Creditos) {
+      const int i = c.Indice;
+      const double valor = c.Valor;
+      const TRegE& r = dados.GetRegE(i);
+      usar(r);
+      arq.SetFavorecido(r.ChaveFavorecido);
+      {
+        auto l = arq.Linha(SegmentoA());
+        l.Num("CodigoBanco", banco)
+            .Num("Lote", lote)
+            .Num("Sequencia", ++sequencia)
+            .Txt("CodigoInstrucao", instrucao)
+            .Txt("CodigoCamara", codigos.PegarCodigoCamera())
+            .Num("BancoFavorecido", r.CodigoBanco)
+            .Num("NumeroAgencia", r.NumeroAgencia)
+            .Txt("DigitoAgencia", r.DigitoAgencia)
+            .Num("NumeroConta", r.NumeroConta)
+            .Txt("DigitoConta", r.DigitoConta)
+            .Txt("Nome", r.Nome)
+            .Txt("NumeroDocumento", TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, i, false))
+            .Data("DataPgto", r.DataPgto)
+            .Valor("ValorEvento", valor)
+            .Txt("FinalidadeDoc", forma == "03" ? "06" : "")
+            .Txt("FinalidadeTed", forma == "41" ? "00004" : "")
+            .Txt("FinalidadeComplementar", forma == "41" ? "CC" : "");
+        arq.Gravar(l);
+      }
+      {
+        auto l = arq.Linha(SegmentoB());
+        l.Num("CodigoBanco", banco)
+            .Num("Lote", lote)
+            .Num("Sequencia", ++sequencia)
+            .Num("CpfFunc", r.CpfFunc)
+            .Data("DataVencimento", r.DataPgto)
+            .Valor("ValorDocumento", valor)
+            .Txt("Aviso", versao089 ? "0" : "");
+        arq.Gravar(l);
+      }
+    }
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", banco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", sequencia + 2)
+        .Centavos("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+  }
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", banco).Num("QtdLotes", lote).Num("QtdRegistros", arq.LinhasGravadas() + 1);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  return arq.Caminho();
+}

@@ -1,0 +1,12 @@
+#include "wagebase/salarypayment/CodigoInstrucao.h"
+
+#include "platform/core/StrUtils.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/salarypayment/Dadossalario.h"
+
+std::string ObterCodigoInstrucao(const TArqSal& dados, int tipoInstrucao) {
+  if (tipoInstrucao != 0) NaoDisponivel("TRegA.ObterCodigoInstrucao");
+  const std::string c = pl::Trim(dados.CodigoInstrucao);
+  if (c.size() == 2 && c[0] >= '0' && c[0] <= '9' && c[1] >= '0' && c[1] <= '9') return c;
+  return "00";
+}

@@ -20,6 +20,7 @@
 #include "wagebase/banklayouts/nmoxOExportBradesco240.h"
 #include "wagebase/banklayouts/nmoxOExportBradesco500.h"
 #include "wagebase/banklayouts/nmoxOExportBradescoPIX240.h"
+#include "wagebase/banklayouts/nmoxOExportBradescoPagFor500.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
@@ -168,5 +169,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TMoxOExportFebrabanPix240") return std::make_unique<TMoxOExportFebrabanPix240>();
   if (classe == "TmoxOExportBradesco240") return std::make_unique<TmoxOExportBradesco240>();
   if (classe == "TmoxOExportBradescoPIX240") return std::make_unique<TmoxOExportBradescoPIX240>();
+  if (classe == "TmoxOExportBradescoPagFor500") return std::make_unique<TmoxOExportBradescoPagFor500>();
   NaoDisponivel(classe.c_str());
 }

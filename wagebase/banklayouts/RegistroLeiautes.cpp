@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nMoxOExportBanese81.h"
+#include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
 #include "wagebase/banklayouts/nMoxOExportCecred.h"
 #include "wagebase/banklayouts/nMoxOExportFebrabanPix240.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
@@ -170,5 +171,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBradesco240") return std::make_unique<TmoxOExportBradesco240>();
   if (classe == "TmoxOExportBradescoPIX240") return std::make_unique<TmoxOExportBradescoPIX240>();
   if (classe == "TmoxOExportBradescoPagFor500") return std::make_unique<TmoxOExportBradescoPagFor500>();
+  if (classe == "TnmoxOExportABCBrasil240") return std::make_unique<TnmoxOExportABCBrasil240>();
   NaoDisponivel(classe.c_str());
 }

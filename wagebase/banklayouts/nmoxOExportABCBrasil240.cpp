@@ -1,0 +1,282 @@
+#include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "ABC Brasil 240";
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "00000"},
+       {9, 14, K::Brancos, "Brancos"},
+       {15, 17, K::Literal, "VersaoLeiaute", "080"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 33, K::Literal, "Convenio", "2"},
+       {34, 52, K::Brancos, "Brancos"},
+       {53, 57, K::Literal, "AgenciaEmpresa", "00001"},
+       {58, 58, K::Brancos, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Brancos, "Brancos"},
+       {72, 72, K::Texto, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Literal, "NomeBanco", "BANCO ABC BRASIL"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Literal, "NumeroSeqArq", "000000"},
+       {164, 166, K::Literal, "Versao", "000"},
+       {167, 171, K::Literal, "Densidade", "00000"},
+       {172, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "1"},
+       {9, 9, K::Literal, "Operacao", "C"},
+       {10, 11, K::Literal, "TipoServico", "30"},
+       {12, 13, K::Literal, "FormaLancamento", "41"},
+       {14, 16, K::Literal, "VersaoLote", "030"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 40, K::Data, "DataPgto", "ddmmyyyy"},
+       {41, 52, K::Brancos, "Brancos"},
+       {53, 57, K::Literal, "AgenciaEmpresa", "00001"},
+       {58, 58, K::Brancos, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Brancos, "Brancos"},
+       {72, 72, K::Texto, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 142, K::Brancos, "Brancos"},
+       {143, 172, K::Texto, "Logradouro"},
+       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
+       {178, 192, K::Texto, "Complemento"},
+       {193, 212, K::Texto, "Cidade"},
+       {213, 220, K::Codigo, "Cep"},
+       {221, 222, K::Texto, "Estado"},
+       {223, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "A"},
+       {15, 17, K::Literal, "TipoMovimento", "000"},
+       {18, 20, K::Literal, "CodigoCamara", "000"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Brancos, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 43, K::Codigo, "DigitoConta"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Codigo, "ChaveFavorecido"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "REA"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Brancos, "NossoNumero"},
+       {155, 162, K::Zeros, "DataReal"},
+       {163, 177, K::Zeros, "ValorReal"},
+       {178, 197, K::Brancos, "Brancos"},
+       {198, 203, K::Literal, "Zeros", "000000"},
+       {204, 217, K::Numero, "CpfFunc"},
+       {218, 218, K::Literal, "TipoInscricao", "1"},
+       {219, 219, K::Literal, "Zero", "0"},
+       {220, 224, K::Codigo, "Finalidade"},
+       {225, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Valor, "SomaValores"},
+       {42, 59, K::Zeros, "SomaMoeda"},
+       {60, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "LoteTipo", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+}  // namespace
+
+std::string TnmoxOExportABCBrasil240::Finalidade(const std::string& chaveFavorecido) {
+  const char c = chaveFavorecido.empty() ? ' ' : chaveFavorecido[0];
+  if (c == 'T' || c == 't') return "00005";
+  if (c == 'P' || c == 'p') return "00101";
+  return "00004";
+}
+
+std::string TnmoxOExportABCBrasil240::DigitoConta(const std::string& digito) {
+  if (digito.size() == 2) return digito;
+  return digito.empty() ? std::string("  ") : " " + Copy(digito, 1, 1);
+}
+
+std::string TnmoxOExportABCBrasil240::NomeArquivo(const TArqSal& dados) const {
+  return CaminhoArquivoLeiaute(PastaArq, dados.InscrFederal + FormatDateTime("yyyymmdd", dados.DataGerac) + ".TXT");
+}
+
+TnEnderecoEstabABC TnmoxOExportABCBrasil240::LerEnderecoEstab() const {
+  auto ds = ExecutarSQL(
+      "SELECT T.DESCRTIPOLOGR AS DESCRTIPOLOGRAD, E.ENDERESTAB AS ENDERECOESTAB, E.NUMENDERESTAB, "
+      "E.COMPLENDERESTAB, E.CEPENDERESTAB, M.NOMEMUNIC, E.SIGLAESTADO "
+      "FROM ESTAB E "
+      "LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = E.SIGLAESTADO AND M.CODIGOMUNIC = E.CODIGOMUNIC "
+      "LEFT JOIN TIPOLOGRADOURO T ON T.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR "
+      "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",
+      VarArrayOf({CodigoEmpresa, CodigoEstab}));
+  TnEnderecoEstabABC e;
+  if (ds->IsEmpty()) return e;
+  e.DescrTipoLograd = ds->FieldByName("DESCRTIPOLOGRAD")->AsString();
+  e.Endereco = ds->FieldByName("ENDERECOESTAB")->AsString();
+  e.Numero = ds->FieldByName("NUMENDERESTAB")->AsString();
+  e.Complemento = ds->FieldByName("COMPLENDERESTAB")->AsString();
+  e.Cep = ds->FieldByName("CEPENDERESTAB")->AsString();
+  e.NomeMunic = ds->FieldByName("NOMEMUNIC")->AsString();
+  e.SiglaEstado = ds->FieldByName("SIGLAESTADO")->AsString();
+  return e;
+}
+
+void TnmoxOExportABCBrasil240::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados, LerEnderecoEstab());
+}
+
+std::string TnmoxOExportABCBrasil240::GravarArquivo(const TArqSal& dados, const TnEnderecoEstabABC& estab) {
+  const int banco = dados.CodigoBanco;
+  // Address block of the batch headers, without accents; the district is
+  // not part of it.
+  const std::string logradouro = LimparAcentuacao(Trim(estab.DescrTipoLograd + " " + estab.Endereco));
+  const std::string numero = LimparAcentuacao(Trim(estab.Numero));
+  const std::string complemento = LimparAcentuacao(estab.Complemento);
+  const std::string cidade = LimparAcentuacao(estab.NomeMunic);
+  const std::string cep = LimparStrToInteger(estab.Cep);
+  const std::string estado = LimparAcentuacao(estab.SiglaEstado);
+
+  const bool socio = dados.TipoInscr == 3;
+  const int tipoInscricao = socio ? 1 : dados.TipoInscr;
+  const std::string numeroInscricao = socio ? dados.InscrFederalSocio : dados.InscrFederal;
+
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", banco)
+        .Num("TipoInscricao", tipoInscricao)
+        .Num("NumeroInscricao", numeroInscricao)
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", dados.DigitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", HoraAtual());
+    arq.Gravar(l);
+  }
+
+  // Whether a batch is open is kept apart from its account type, so that a
+  // payee of account type 0 opens and closes its batch like any other.
+  int lote = 0, registrosLote = 0, tipoContaLote = 0;
+  bool aberto = false;
+  auto fecharLote = [&] {
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", banco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", registrosLote + 2)
+        .Centavos("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+    registrosLote = 0;
+    aberto = false;
+  };
+
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    arq.SetFavorecido(r.ChaveFavorecido);
+    if (!aberto || r.TipoConta != tipoContaLote) {
+      if (aberto) fecharLote();
+      arq.SetFavorecido(r.ChaveFavorecido);
+      ++lote;
+      aberto = true;
+      tipoContaLote = r.TipoConta;
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Num("TipoInscricao", tipoInscricao)
+          .Num("NumeroInscricao", numeroInscricao)
+          .Data("DataPgto", dados.DataPgto)
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", dados.DigitoConta)
+          .Txt("NomeEmpresa", dados.NomeEmpresa)
+          .Txt("Logradouro", logradouro)
+          .Txt("NumeroEndereco", numero)
+          .Txt("Complemento", complemento)
+          .Txt("Cidade", cidade)
+          .Txt("Cep", cep)
+          .Txt("Estado", estado);
+      arq.Gravar(l);
+    }
+    auto l = arq.Linha(SegmentoA());
+    l.Num("CodigoBanco", banco)
+        .Num("Lote", lote)
+        .Num("Sequencia", ++registrosLote)
+        .Num("BancoFavorecido", r.CodigoBanco)
+        .Num("NumeroAgencia", r.NumeroAgencia)
+        .Num("NumeroConta", r.NumeroConta)
+        .Txt("DigitoConta", DigitoConta(r.DigitoConta))
+        .Txt("Nome", r.Nome)
+        .Txt("ChaveFavorecido", r.ChaveFavorecido)
+        .Data("DataPgto", r.DataPgto)
+        .Valor("ValorEvento", r.ValorEvento)
+        .Num("CpfFunc", r.CpfFunc)
+        .Txt("Finalidade", Finalidade(r.ChaveFavorecido));
+    arq.Gravar(l);
+  }
+  if (aberto) fecharLote();
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", banco).Num("QtdLotes", lote).Num("QtdRegistros", arq.LinhasGravadas() + 1);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  return arq.Caminho();
+}

@@ -299,8 +299,6 @@ void TnMoxDPGerarDebitoFGTS::ExcluirDebitoFGTS() {
       FFuncs + " ORDER BY DF.CODIGOEMPRESA, DF.CODIGOFUNCCONTR, DF.DATALCTOCTR, DF.TIPOFGTS";
   auto excluir = GerarDBModelClientDataSet(
       "DELETE FROM DEBITOFGTS WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CHAVEDEBITOFGTS = :CHAVEDEBITOFGTS");
-  auto excluirLinhas = GerarDBModelClientDataSet(
-      "DELETE FROM DEBITOFGTSFUNC WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CHAVEDEBITOFGTS = :CHAVEDEBITOFGTS");
   TnClientDataSet& f = *cdsFGTSFunc;
   for (f.First(); !f.Eof(); f.Next()) {
     const Variant valores =
@@ -311,12 +309,10 @@ void TnMoxDPGerarDebitoFGTS::ExcluirDebitoFGTS() {
     else
       FcurDebito = ExecutarSQL(sql, valores);
     for (FcurDebito->First(); !FcurDebito->Eof(); FcurDebito->Next()) {
-      for (auto* stmt : {excluirLinhas.get(), excluir.get()}) {
-        stmt->Params().ParamByName("CODIGOEMPRESA").SetAsInteger(FCodigoEmpresa);
-        stmt->Params().ParamByName("CHAVEDEBITOFGTS").SetAsInteger(
-            FcurDebito->FieldByName("CHAVEDEBITOFGTS")->AsInteger());
-        stmt->Execute();
-      }
+      excluir->Params().ParamByName("CODIGOEMPRESA").SetAsInteger(FCodigoEmpresa);
+      excluir->Params().ParamByName("CHAVEDEBITOFGTS").SetAsInteger(
+          FcurDebito->FieldByName("CHAVEDEBITOFGTS")->AsInteger());
+      excluir->Execute();
     }
   }
 }

@@ -283,6 +283,22 @@ TEST_P(DebitoFGTS, GRRFUmDebitoPorLinhaComValorDatadoNoPrimeiroDia) {
   EXPECT_EQ(Linhas(), (std::vector<std::string>{"10 3 1 0 1000.00 80.00 k", "12 3 1 0 2000.00 160.00 k"}));
 }
 
+// The due date: the tax's due day of the month after the competence; one
+// the caller imposes is only brought forward to a banking day.
+TEST_P(DebitoFGTS, VencimentoPeloDiaDoImpostoOuPeloChamador) {
+  Inserir("IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOGRUPOIMPOSTO, NUMERODIAS",
+          pl::VarArrayOf({1000, 71, "4.01", 7}));
+  auto vencimento = [&](pl::TDateTime imposto) {
+    TTelaFGTS t;
+    t.SetDataVencimento(imposto);
+    t.Linha(1, 10, Dt(2024, 5, 1), 1, 1, 0, 1000, 80);
+    t.Rodar(1, "1", Dt(2024, 5, 1), true, true);
+    return Data(pl::ExecutarSQL("SELECT DATAVENCIMENTO FROM DEBITOFGTS")->Fields(0)->AsDateTime());
+  };
+  EXPECT_EQ(vencimento(0), "07/06/2024");
+  EXPECT_EQ(vencimento(Dt(2024, 6, 15)), "14/06/2024");  // a Saturday
+}
+
 TEST_P(DebitoFGTS, ModalidadesEntramOuNaoNoDebito) {
   const pl::TDateTime mai = Dt(2023, 5, 1);
   {

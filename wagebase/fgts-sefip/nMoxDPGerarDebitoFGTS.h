@@ -4,15 +4,18 @@
 // DEBITOFGTS (origin "MOX-FGTS") and employee lines of DEBITOFGTSFUNC.
 //
 // Use (the SEFIP writer, once per company and establishment of a file, the
-// same screen for the whole file):
-//   auto* dm = pl::CriarDMTipo<TnMoxDPGerarDebitoFGTS>("TnMoxDPGerarDebitoFGTS");
+// same screen for the whole file, freed after it):
+//   auto* dm = pl::CriarDMTipo<TnMoxDPGerarDebitoFGTS>("TnMoxDPGerarDebitoFGTS", nullptr, "SEFIP");
 //   dm->cdsFGTSFunc->EmptyDataSet();
 //   dm->SetTipoArq(1); dm->SetEhFGTSDigital(...); dm->SetEhPrimeiraExec(...);
 //   dm->Item("pCodigoEmpresa").SetAsInteger(...);  // and pCodigoEstab,
 //     pCodigoImposto, pVariacaoImposto, pDataInicial, pDataFinal (first and
 //     last day of the competence), pFuncs, pFuncsFiltro, pCodigoFPAS
 //   one cdsFGTSFunc row per employee and FGTS kind (AdicionarFGTSFunc);
-//   dm->Executar();
+//   dm->Executar();   // raises on failure, its recording undone (a
+//                     // rollback drops the caller's open transaction too)
+//   ...
+//   pl::DestruirDM("TnMoxDPGerarDebitoFGTS", "SEFIP");
 //
 // EhPrimeiraExec is true for the first run of a generation (the first
 // collection code of a series, or a single run). With FGTS Digital a run
@@ -27,12 +30,6 @@
 #include <tuple>
 
 #include "wagebase/fgts-sefip/nMoxDPGerarDebito.h"
-
-namespace pl {
-class TnActionList;
-class TnAction;
-struct TnClassInfo;
-}  // namespace pl
 
 // Situations of a debit (SITUACAODEBITO); the first member is the open one.
 enum class TnSituacaoDebito : int { sdAberto = 1, sdParcial = 2, sdQuitado = 3 };

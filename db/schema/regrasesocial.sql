@@ -37,6 +37,10 @@ CREATE TABLE LOTACAO (
   CODIGOLOTACAO INTEGER NOT NULL,
   DESCRLOTACAO VARCHAR(100),
   TIPOLOTACAO SMALLINT,
+  -- GPS table of the lotação (the establishments' default lotação shares
+  -- it) and the other company it serves, when any.
+  CODIGOTABGPS INTEGER,
+  CODIGOOUTEMP INTEGER,
   CONSTRAINT PK_LOTACAO PRIMARY KEY (CODIGOEMPRESA, CODIGOLOTACAO)
 );
 

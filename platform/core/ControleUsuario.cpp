@@ -71,6 +71,12 @@ std::string TnDMControleUsuario::VerificarLimiteUsuarioCtb(int codigoEmpresa, in
   return Motivo(codigoEmpresa, tipo, inicio, fim);
 }
 
+void TnDMControleUsuario::ChecarLimiteUsuarioLctoCtr(int codigoEmpresa, int, TDateTime inicio, TDateTime fim,
+                                                     bool) const {
+  const std::string motivo = Motivo(codigoEmpresa, kTipoLctoCtr, inicio, fim);
+  if (!motivo.empty()) throw Exception(motivo);
+}
+
 void TnDMControleUsuario::SetRegraAcao(Regra regra) {
   std::lock_guard<std::mutex> lock(S().mutex);
   S().regra = std::move(regra);

@@ -28,6 +28,12 @@ class TnDMControleUsuario {
   // period, else the refusal text.
   std::string VerificarLimiteUsuarioCtb(int codigoEmpresa, int tipo, TDateTime inicio, TDateTime fim,
                                         bool = false) const;
+  // Raises pl::Exception with the refusal text when the user may not post
+  // in the tax-control records (debits) of the company and establishment in
+  // the period (the rule is asked with kind kTipoLctoCtr).
+  void ChecarLimiteUsuarioLctoCtr(int codigoEmpresa, int codigoEstab, TDateTime inicio, TDateTime fim,
+                                  bool = false) const;
+  static constexpr int kTipoLctoCtr = 3;
 
   // A rule deciding every action; an empty rule allows everything.
   void SetRegraAcao(Regra regra);

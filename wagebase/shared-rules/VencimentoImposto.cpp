@@ -1,10 +1,12 @@
 #include "wagebase/shared-rules/VencimentoImposto.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/DateUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLValor.h"
 
 using namespace pl;
 
@@ -45,7 +47,17 @@ bool EhDiaBancario(TDateTime data, int codigoTabFeriado) {
   return ds->FieldByName("N")->AsInteger() == 0;
 }
 
-TDateTime CalcularDataVencimento(int, int, int, TDateTime dataBase, bool, int modo) {
+int DiaVencimentoImposto(int codigoImposto, int variacaoImposto) {
+  constexpr int kDiaPadrao = 20;
+  if (!nDMConexao()) return kDiaPadrao;
+  const Variant dia = ExecutarSQLValor(
+      "SELECT NUMERODIAS FROM IMPOSTO WHERE CODIGOIMPOSTO = :C AND VARIACAOIMPOSTO = :V",
+      VarArrayOf({codigoImposto, variacaoImposto}));
+  const int n = VarToIntDef(dia, 0);
+  return n > 0 ? n : kDiaPadrao;
+}
+
+TDateTime CalcularDataVencimento(int, int codigoImposto, int variacaoImposto, TDateTime dataBase, bool, int modo) {
   int ano, mes, dia;
   DecodeDate(dataBase, ano, mes, dia);
   if (modo == 1) {
@@ -54,7 +66,9 @@ TDateTime CalcularDataVencimento(int, int, int, TDateTime dataBase, bool, int mo
       ++ano;
     }
   }
-  return EncodeDate(ano, mes, 20);
+  const TDateTime primeiro = EncodeDate(ano, mes, 1);
+  const int ultimo = static_cast<int>(EndOfTheMonth(primeiro) - primeiro) + 1;
+  return primeiro + (std::min(DiaVencimentoImposto(codigoImposto, variacaoImposto), ultimo) - 1);
 }
 
 TDateTime VerificarVencimentoImposto(TDateTime data, TDateTime, int, int, int codigoTabFeriado, int modo) {

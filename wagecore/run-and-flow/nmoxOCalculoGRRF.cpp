@@ -8,6 +8,7 @@
 #include "platform/core/Enums.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/fgts-sefip/nMoxUtilFGTSDigital.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -20,8 +21,7 @@ const char* const kGRRFNaoGerada =
 }  // namespace
 
 bool TmoxOCalculo::EhFGTSDigital(pl::TDateTime data) {
-  // FGTS Digital starts on 1 March 2024.
-  return data != 0 && pl::DateOf(data) >= pl::EncodeDate(2024, 3, 1);
+  return data != 0 && TnMoxUtilFGTSDigital::New()->EhFGTSDigital(data);
 }
 
 void TmoxOCalculo::GerarGRRFAutomaticamente() {

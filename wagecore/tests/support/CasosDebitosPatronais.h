@@ -475,7 +475,7 @@ TEST_P(CasosDebitosPatronais, TotaisDosDebitosParaADCTFWeb) {
   };
   EXPECT_EQ(totais("1 = 1"), (std::vector<std::string>{"1 01/2024 1082-1 0 125,00", "1 01/2024 1082-1 50 40,00",
                                                        "1 01/2024 1138-2 0 70,00", "1 03/2024 1082-1 0 10,00"}));
-  EXPECT_EQ(totais("I.CODIGOGRUPOIMPOSTO = 1"),
+  EXPECT_EQ(totais("I.CODIGOGRUPOIMPOSTO = '1'"),
             (std::vector<std::string>{"1 01/2024 1082-1 0 125,00", "1 01/2024 1082-1 50 40,00",
                                       "1 03/2024 1082-1 0 10,00"}));
 }

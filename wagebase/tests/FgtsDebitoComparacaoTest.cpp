@@ -1,0 +1,5 @@
+#include "wagebase/tests/FgtsDebitoComparacaoCasos.h"
+
+namespace teste_regras {
+INSTANTIATE_TEST_SUITE_P(Firebird, FgtsDebitoComparacao, ::testing::Values(pl::TTipoCon::FireBird));
+}

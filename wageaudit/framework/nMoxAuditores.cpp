@@ -1,6 +1,7 @@
 #include "wageaudit/framework/nMoxAuditores.h"
 
 #include "wageaudit/audits/registration/nMoxAuditoriaCadastro.h"
+#include "wageaudit/audits/esocial/nMoxAuditoriaEsocial.h"
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocialCadInicial.h"
 #include "wageaudit/audits/thirteenth/nMoxAuditoria13Salario.h"
 
@@ -29,6 +30,22 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaDependente") return std::make_shared<TnMoxAuditoriaDependente>();
   if (classe == "TnMoxAuditoriaPensaoJudicial") return std::make_shared<TnMoxAuditoriaPensaoJudicial>();
   if (classe == "TnMoxAuditoriaPensaoJudicialTerceiro") return std::make_shared<TnMoxAuditoriaPensaoJudicialTerceiro>();
+  if (classe == "TnMoxAuditoriaClassificacaoTributaria") return std::make_shared<TnMoxAuditoriaClassificacaoTributaria>();
+  if (classe == "TnMoxAuditoriaOutraEmpresaCnae") return std::make_shared<TnMoxAuditoriaOutraEmpresaCnae>();
+  if (classe == "TnMoxAuditoriaLeisCargoPublico") return std::make_shared<TnMoxAuditoriaLeisCargoPublico>();
+  if (classe == "TnMoxAuditoriaOutraEmpEmpSemLotacao") return std::make_shared<TnMoxAuditoriaOutraEmpEmpSemLotacao>();
+  if (classe == "TnMoxAuditoriaHorarioIntervalo") return std::make_shared<TnMoxAuditoriaHorarioIntervalo>();
+  if (classe == "TnMoxAuditoriaDependenteCPF") return std::make_shared<TnMoxAuditoriaDependenteCPF>();
+  if (classe == "TnMoxAuditoriaTipoMovivoAlteracao") return std::make_shared<TnMoxAuditoriaTipoMovivoAlteracao>();
+  if (classe == "TnMoxAuditoriaEnderecoCadastroGeral") return std::make_shared<TnMoxAuditoriaEnderecoCadastroGeral>();
+  if (classe == "TnMoxAuditoriaTipoJornada") return std::make_shared<TnMoxAuditoriaTipoJornada>();
+  if (classe == "TnMoxAuditoriaUFPais") return std::make_shared<TnMoxAuditoriaUFPais>();
+  if (classe == "TnMoxAuditoriaTipoRegimePrevidenciario")
+    return std::make_shared<TnMoxAuditoriaTipoRegimePrevidenciario>();
+  if (classe == "TnMoxAuditoriaLotacaoTomadorServico") return std::make_shared<TnMoxAuditoriaLotacaoTomadorServico>();
+  if (classe == "TnMoxAuditoriaPercPartRatGPS") return std::make_shared<TnMoxAuditoriaPercPartRatGPS>();
+  if (classe == "TnMoxAuditoriaIndicativoPCD") return std::make_shared<TnMoxAuditoriaIndicativoPCD>();
+  if (classe == "TnMoxAuditoriaAtestadoAfastamento") return std::make_shared<TnMoxAuditoriaAtestadoAfastamento>();
   return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));
 }
 

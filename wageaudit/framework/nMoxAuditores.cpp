@@ -42,6 +42,7 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaUFPais") return std::make_shared<TnMoxAuditoriaUFPais>();
   if (classe == "TnMoxAuditoriaTipoRegimePrevidenciario")
     return std::make_shared<TnMoxAuditoriaTipoRegimePrevidenciario>();
+  if (classe == "TnMoxAuditoriaCadastroGeralDados") return std::make_shared<TnMoxAuditoriaCadastroGeralDados>();
   if (classe == "TnMoxAuditoriaLotacaoTomadorServico") return std::make_shared<TnMoxAuditoriaLotacaoTomadorServico>();
   if (classe == "TnMoxAuditoriaPercPartRatGPS") return std::make_shared<TnMoxAuditoriaPercPartRatGPS>();
   if (classe == "TnMoxAuditoriaIndicativoPCD") return std::make_shared<TnMoxAuditoriaIndicativoPCD>();

@@ -530,6 +530,68 @@ TEST_P(CasosAuditoriaEsocial, GrupoEmpresaFilialEOrganogramaSemLotacao) {
   EXPECT_EQ(Mensagens(org2, *Parametros("")).size(), 2u);
 }
 
+// ---- 930 ---------------------------------------------------------------------------------------------
+
+TEST_P(CasosAuditoriaEsocial, CadastroGeralParcialPorGrupoEContrato) {
+  for (int c = 3; c <= 8; ++c) {
+    TContratoTeste t;
+    t.Contrato = c;
+    t.Pessoa = c == 3 ? 2 : c;  // person 2 has contracts 2 and 3
+    fab_.Contrato(t);
+  }
+  // Every address complete.
+  Sql("UPDATE FUNCPESSOA SET CODIGOTIPOLOGR = 1, ENDERECO = 'Rua A', NUMEROENDER = '10', SIGLAESTADO = 'SP', "
+      "CODIGOMUNIC = 1, CEP = '01000000'");
+  // 1: naturalised, only the decree number missing.
+  Sql("UPDATE FUNCPESSOA SET NACIONALIDADE = 20, PORTNATDATA = :D, DATANATURAL = :D WHERE CODIGOFUNCPESSOA = 1",
+      DiaSql(2010, 1, 1));
+  // 2: licence with only the category.
+  Sql("UPDATE FUNCPESSOA SET CATEGCNH = 'B' WHERE CODIGOFUNCPESSOA = 2");
+  // 4: RG without issuing body nor state; 5: with the body, without the state.
+  Sql("UPDATE FUNCPESSOA SET NUMERORG = '11' WHERE CODIGOFUNCPESSOA = 4");
+  Sql("UPDATE FUNCPESSOA SET NUMERORG = '12', CODIGOORGAOEMISSORRG = 1 WHERE CODIGOFUNCPESSOA = 5");
+  // 6: naturalised with foreigner data partly filled, and without its postal code.
+  Sql("UPDATE FUNCPESSOA SET NACIONALIDADE = 20, DATACHEGADA = :D, CEP = NULL WHERE CODIGOFUNCPESSOA = 6",
+      DiaSql(2000, 1, 1));
+  // 7: licence with only the issue and first-licence dates missing; a
+  // council with only its dates missing; a RIC with only its state missing.
+  Sql("UPDATE FUNCPESSOA SET CNHFUNC = '9', CODIGOORGAOEMISSORCNH = 1, CATEGCNH = 'B', VALIDCNH = :D, "
+      "UFCNH = 'SP', CODIGOCONSELHO = 3, NUMEROREGIST = '77', RICNUMERO = '5', CODIGOORGAOEMISSORRIC = 1, "
+      "RICMUNIC = 1, RICDATAEXPED = :D WHERE CODIGOFUNCPESSOA = 7",
+      DiaSql(2030, 1, 1));
+  // 8: born abroad without the country, council without its number, RIC
+  // without its issuing body.
+  Sql("UPDATE FUNCPESSOA SET NACIONALIDADE = 15, CODIGOCONSELHO = 2, RICNUMERO = '6' WHERE CODIGOFUNCPESSOA = 8");
+  const std::string cnh = "\r\n\tDados Faltante de CNH\r\n\t\tNúmero CNH,\r\n\t\tOrgão Emissor CNH,\r\n\t\tValidade "
+                          "CNH,\r\n\t\tUF de Emissão da CNH.";
+  const std::vector<std::string> esperados = {
+      "Empresa: 1 - Cadastro Geral: 1 - Funcionário 1\r\n\tDados Faltante Naturalizado Brasileiro\r\n\t\tNúmero "
+      "Portaria.",
+      "Empresa: 1 - Cadastro Geral: 2 - Funcionário 2" + cnh,
+      "Empresa: 1 - Cadastro Geral: 2 - Funcionário 2" + cnh,
+      "Empresa: 1 - Cadastro Geral: 4 - Funcionário 4\r\n\tDados Faltante de RG\r\n\t\tÓrgão Emissor RG.",
+      "Empresa: 1 - Cadastro Geral: 5 - Funcionário 5\r\n\tDados Faltante de RG\r\n\t\tSigla Estado Emissor RG.",
+      "Empresa: 1 - Cadastro Geral: 6 - Funcionário 6\r\n\tDados Faltante de Endereço\r\n\t\tCep.\r\n\tDados "
+      "Faltante de Estrangeiro\r\n\t\tTipo Visto,\r\n\t\tCasado(a) com Brasileiro(a),\r\n\t\tFilhos "
+      "Brasileiros,\r\n\t\tNúmero Carteira RNE,\r\n\t\tOrgão Emissor RNE.\r\n\tDados Faltante Naturalizado "
+      "Brasileiro\r\n\t\tNúmero Portaria,\r\n\t\tData Portaria,\r\n\t\tData Naturalização.",
+      "Empresa: 1 - Cadastro Geral: 8 - Funcionário 8\r\n\tDados Faltante Brasileiro Nascido No Exterior\r\n\t\tPais "
+      "Origem.\r\n\tDados Faltante de Conselho\r\n\t\tNúmero Registro.\r\n\tDados Faltante de RIC\r\n\t\tÓrgão "
+      "Emissor RIC.",
+  };
+  TnMoxAuditoriaCadastroGeralDados a;
+  EXPECT_EQ(Mensagens(a, *Parametros("")), esperados);
+  EXPECT_EQ(a.Resultados()[2]->ChaveRegistro(), (TnVariantArray{pl::Variant(2)}));
+  EXPECT_EQ(Empresas(a)[0], 1);
+  // Contract 3 dismissed before the limit date: one finding for person 2.
+  Sql("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOFUNCCONTR = 3", DiaSql(2023, 1, 31));
+  EXPECT_EQ(Mensagens(a, *Parametros("1", 0, 0, 0, pl::EncodeDate(2024, 1, 1))).size(), 6u);
+  EXPECT_EQ(Mensagens(a, *Parametros("1")).size(), 7u);
+  EXPECT_TRUE(Mensagens(a, *Parametros("2")).empty());
+  EXPECT_THROW(a.Executar(*Parametros("1' OR '1'='1")), pl::Exception);
+  EXPECT_TRUE(a.Resultados().empty());
+}
+
 // ---- Admission transaction lookup --------------------------------------------------------------------
 
 TEST_P(CasosAuditoriaEsocial, TransacaoDeAdmissaoPorStatusEContrato) {

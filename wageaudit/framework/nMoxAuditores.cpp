@@ -1,5 +1,9 @@
 #include "wageaudit/framework/nMoxAuditores.h"
 
+#include "platform/core/StrUtils.h"
+#include "platform/db/ControleAlteracao.h"
+#include "platform/ledger/eSocialMox.h"
+
 #include "wageaudit/audits/registration/nMoxAuditoriaCadastro.h"
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocial.h"
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocialCadInicial.h"
@@ -14,8 +18,6 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
     return std::make_shared<TMoxAuditoria13SalarioPerdaDeAvoPorFalta>();
   if (classe == "TnMoxAuditoria13SalarioAfastPorAcidTrabalho")
     return std::make_shared<TnMoxAuditoria13SalarioAfastPorAcidTrabalho>();
-  if (classe == "TnMoxAuditoriaEsocialCadInicial")
-    return std::make_shared<TnMoxAuditoriaEsocialCadInicial>("");
   if (classe == "TnMoxAuditoriaEscala") return std::make_shared<TnMoxAuditoriaEscala>();
   if (classe == "TnMoxAuditoriaHistoricoAdicionais") return std::make_shared<TnMoxAuditoriaHistoricoAdicionais>();
   if (classe == "TnMoxAuditoriaHistoricoSalario") return std::make_shared<TnMoxAuditoriaHistoricoSalario>();
@@ -113,10 +115,16 @@ TnMoxAuditorAnual::TnMoxAuditorAnual(std::string_view AAuditorias, pl::TnFraProg
 TnMoxAuditorEsocial::TnMoxAuditorEsocial(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
     : TnMoxAuditor(AAuditorias, AProgresso) {
   SetDescricao("eSocial");
-  // Code 810 takes one initial-registration audit per table under change
-  // control; until that list exists it adds the audit's seam once.
-  CriarAuditorias(AAuditorias, {{810, {"TnMoxAuditoriaEsocialCadInicial"}},
-                                {820, {"TnMoxAuditoriaClassificacaoTributaria"}},
+  // Code 810: one initial-registration audit per table under change
+  // control, but the eSocial machinery's own tables and those ignored.
+  if (pl::BitLigado(AAuditorias, 810)) {
+    const std::vector<std::string> ignorar = TabelaIgnorar();
+    for (const std::string& t : pl::TnEstruturaHistoricoEscrituracaoDigital::PegarTabelasControleAlteracao()) {
+      if (pl::eSocialMox().TabelaDeAgendamento(t) || pl::InStrArray(t, ignorar)) continue;
+      Auditorias().push_back(std::make_shared<TnMoxAuditoriaEsocialCadInicial>(t));
+    }
+  }
+  CriarAuditorias(AAuditorias, {{820, {"TnMoxAuditoriaClassificacaoTributaria"}},
                                 {830, {"TnMoxAuditoriaOutraEmpresaCnae"}},
                                 {840, {"TnMoxAuditoriaLeisCargoPublico"}},
                                 {850, {"TnMoxAuditoriaOutraEmpEmpSemLotacao"}},

@@ -18,7 +18,11 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/db/CatalogoSchema.h"
+#include "platform/db/ControleAlteracao.h"
 #include "wageaudit/audits/company/nMoxAuditoriaEmpresa.h"
+#include "wageaudit/audits/esocial/nMoxAuditoriaEsocialCadInicial.h"
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocial.h"
 #include "wageaudit/audits/esocial/nMoxVerificareSocialTransacaoEnvio.h"
 #include "wageaudit/framework/nMoxAuditores.h"
@@ -38,6 +42,7 @@ class CasosAuditoriaEsocial : public ::testing::TestWithParam<pl::TTipoCon> {
   }
   void TearDown() override {
     pl::SetDataHoraFixa(0);
+    pl::RemoverExternalVar("gCodigoEmpresaAtiva");
     pl::FecharConexao();
     db_.reset();
   }
@@ -590,6 +595,140 @@ TEST_P(CasosAuditoriaEsocial, CadastroGeralParcialPorGrupoEContrato) {
   EXPECT_TRUE(Mensagens(a, *Parametros("2")).empty());
   EXPECT_THROW(a.Executar(*Parametros("1' OR '1'='1")), pl::Exception);
   EXPECT_TRUE(a.Resultados().empty());
+}
+
+// ---- 810 ---------------------------------------------------------------------------------------------
+
+TEST(AuditoriaEsocialCadInicial, TabelasDoGrupoCadastroEModulos) {
+  std::vector<std::string> tabelas;
+  const TnMoxAuditorEsocial grupo("810;820", nullptr);
+  for (const auto& a : grupo.Auditorias()) tabelas.push_back(a->TabelaAuditoria());
+  EXPECT_EQ(tabelas, (std::vector<std::string>{"ESTAB", "EVENTO", "LOTACAO", "CARGO", "FUNCPESSOA", "FUNCCONTRATO",
+                                               "FUNCSALARIO", "DEPENDENTE", "TnMoxAuditoriaClassificacaoTributaria"}));
+  // Every catalogued column is one the schema creates.
+  for (const pl::TnCampoControle& c : pl::TnEstruturaHistoricoEscrituracaoDigital::PegarCamposControleAlteracao())
+    EXPECT_TRUE(pl::ColunaDoSchema(c.Tabela, c.Campo)) << c.Tabela << "." << c.Campo;
+  EXPECT_EQ(pl::PegarChavePrimaria("FUNCSALARIO"), "CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIAL,SEQ");
+  EXPECT_EQ(pl::PegarChavePrimaria("funcpessoa"), "CODIGOFUNCPESSOA");
+  EXPECT_EQ(pl::PegarChavePrimaria("NAOEXISTE"), "");
+  EXPECT_TRUE(pl::ColunaDoSchema("FUNCPESSOA", "NACIONALIDADE"));  // added by ALTER TABLE
+  EXPECT_FALSE(pl::ColunaDoSchema("FUNCPESSOA", "CONSTRAINT"));
+  struct Caso {
+    const char* tabela;
+    const char* cadastro;
+  };
+  for (const Caso& c : {Caso{"EVENTO", "TnMoxDMEVENTO"}, Caso{"DEBITOSINDICAL", "TnZorDMDEBITOSINDICALEmpresa"},
+                        Caso{"ESTADO", "TnKivDMESTADO"}, Caso{"Estab", "TnKivDMEstab"},
+                        Caso{"TIPOLOGRADOURO", "TnArqDMTIPOLOGRADOURO"}, Caso{"MUNICIPIO", "TnKivDMMUNICIPIO"}})
+    EXPECT_EQ(TnMoxAuditoriaEsocialCadInicial(c.tabela).Cadastro(), c.cadastro);
+  EXPECT_EQ(TnMoxAuditoriaEsocialCadInicial("EVENTO").Descricao(), "Eventos");
+  EXPECT_EQ(TnMoxAuditoriaEsocialCadInicial("MOTIVO").Descricao(), "MOTIVO");
+  EXPECT_TRUE(TnMoxAuditoriaEsocialCadInicial::VerificarTabelaExcecao("ESOCIALTRANSACAO"));
+  EXPECT_TRUE(TnMoxAuditoriaEsocialCadInicial::VerificarTabelaExcecao("HORARIOEMPRESA"));
+  EXPECT_FALSE(TnMoxAuditoriaEsocialCadInicial::VerificarTabelaExcecao("EVENTO"));
+}
+
+TEST_P(CasosAuditoriaEsocial, CadastroInicialDeEventosAbaixoDe5000) {
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO) VALUES (4999, NULL, 1)");
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO) VALUES (5000, NULL, NULL)");
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO) VALUES (10, 'Dez', NULL)");
+  TnMoxAuditoriaEsocialCadInicial a("EVENTO");
+  EXPECT_EQ(Mensagens(a, *Parametros()),
+            (std::vector<std::string>{
+                " Resultado do Registro: \"Evento=10\"\r\nCampos nulos: \r\nTipo do Evento\r\n\r\nFiltros : \r\n"
+                "\"Evento\" < (5000): OK;\r\n",
+                " Resultado do Registro: \"Evento=4999\"\r\nCampos nulos: \r\nDescrição\r\n\r\nFiltros : \r\n"
+                "\"Evento\" < (5000): OK;\r\n"}));
+  EXPECT_EQ(Empresas(a), (std::vector<int>{1, 1}));
+  EXPECT_EQ(a.Resultados()[1]->ChaveRegistro(), (TnVariantArray{pl::Variant(std::string("4999"))}));
+  // Running again gives the same findings once; without an active company
+  // the findings carry -1.
+  pl::RemoverExternalVar("gCodigoEmpresaAtiva");
+  EXPECT_EQ(Mensagens(a, *Parametros()).size(), 2u);
+  EXPECT_EQ(a.CamposFiltrar().size(), 1u);
+  EXPECT_EQ(Empresas(a), (std::vector<int>{-1, -1}));
+}
+
+TEST_P(CasosAuditoriaEsocial, CadastroInicialSemColunasVerificadasNemCaptions) {
+  Sql("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO) VALUES (7, 'Sete')");
+  Sql("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO) VALUES (12, NULL)");
+  // No column under change control, no registration module: every row,
+  // keys in text order, captions empty.
+  TnMoxAuditoriaEsocialCadInicial a("MOTIVO");
+  EXPECT_EQ(Mensagens(a, *Parametros()),
+            (std::vector<std::string>{" Resultado do Registro: \"=12\"", " Resultado do Registro: \"=7\""}));
+  EXPECT_EQ(a.Descricao(), "MOTIVO");
+  for (const char* tabela : {"NAOEXISTE", "EMPRESA; DELETE FROM EMPRESA"}) {
+    TnMoxAuditoriaEsocialCadInicial b(tabela);
+    EXPECT_THROW(b.Executar(*Parametros()), pl::Exception) << tabela;
+  }
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) AS N FROM EMPRESA")->FieldByName("N")->AsInteger(), 1);
+}
+
+TEST_P(CasosAuditoriaEsocial, CadastroInicialDePessoasDaEmpresaAtiva) {
+  Empresa(2, "Empresa Dois");
+  TContratoTeste c9;
+  c9.Empresa = 2;
+  c9.Contrato = 9;
+  fab_.Contrato(c9);
+  Sql("UPDATE FUNCPESSOA SET NACIONALIDADE = 10, CODIGOORGAOEMISSORRG = 1, SIGLAESTADORG = 'SP' "
+      "WHERE CODIGOFUNCPESSOA = 2");
+  TnMoxAuditoriaEsocialCadInicial a("FUNCPESSOA");
+  // No active company: company 0 is asked, nothing is reported.
+  EXPECT_TRUE(Mensagens(a, *Parametros()).empty());
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  EXPECT_EQ(Mensagens(a, *Parametros("2")),
+            (std::vector<std::string>{" Resultado do Registro: \"Cadastro Geral=1-Funcionário 1 \"\r\nCampos nulos: "
+                                      "\r\nNacionalidade\r\nÓrgão Emissor RG\r\nEstado Emissor RG\r\n"}));
+  EXPECT_EQ(Empresas(a), std::vector<int>{1});
+  EXPECT_EQ(a.Resultados()[0]->ChaveRegistro(), (TnVariantArray{pl::Variant(std::string("1"))}));
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "2");
+  EXPECT_EQ(Mensagens(a, *Parametros()).size(), 1u);
+  EXPECT_EQ(Empresas(a), std::vector<int>{2});
+
+  // Contracts: the company of the key; dismissed before the limit date left out.
+  Sql("UPDATE FUNCCONTRATO SET CATEGESOCIAL = NULL WHERE CODIGOFUNCCONTR IN (2, 9)");
+  TnMoxAuditoriaEsocialCadInicial c("FUNCCONTRATO");
+  EXPECT_EQ(Mensagens(c, *Parametros("")),
+            (std::vector<std::string>{
+                " Resultado do Registro: \"Empregado=2-Funcionário 2 \"\r\nCampos nulos: \r\nCategoria eSocial\r\n",
+                " Resultado do Registro: \"Empregado=9-Funcionário 9 \"\r\nCampos nulos: \r\nCategoria eSocial\r\n"}));
+  EXPECT_EQ(Empresas(c), (std::vector<int>{1, 2}));
+  EXPECT_EQ(c.Resultados()[1]->ChaveRegistro(),
+            (TnVariantArray{pl::Variant(std::string("2")), pl::Variant(std::string("9"))}));
+  Sql("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOFUNCCONTR = 9", DiaSql(2023, 1, 31));
+  EXPECT_EQ(Mensagens(c, *Parametros("", 0, 0, pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 1, 1))).size(), 1u);
+  // Another branch: none.
+  TnMoxAuditoria run;
+  run.Empresas = "1";
+  run.Filiais = "2";
+  run.CompetFin = pl::EncodeDate(2024, 3, 1);
+  EXPECT_TRUE(Mensagens(c, *run.Pegarparametros()).empty());
+}
+
+TEST_P(CasosAuditoriaEsocial, CadastroInicialDeHistoricoNaLinhaEmVigor) {
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  auto escala = [](pl::TDateTime inicio, const pl::Variant& tipo) {
+    Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA, TIPOJORNADA) "
+        "VALUES (1, 1, :D, 1, :T)",
+        pl::VarArrayOf({pl::Variant::FromDate(inicio), tipo}));
+  };
+  escala(pl::EncodeDate(2020, 1, 1), pl::Variant::Null());
+  escala(pl::EncodeDate(2024, 2, 1), 1);
+  TnMoxAuditoriaEsocialCadInicial a("FUNCESCALA");
+  // At the end of March the February row is in force: nothing.
+  EXPECT_TRUE(Mensagens(a, *Parametros()).empty());
+  // At the end of January the 2020 row is.
+  const std::vector<std::string> r =
+      Mensagens(a, *Parametros("1", 0, pl::EncodeDate(2024, 1, 1), pl::EncodeDate(2024, 1, 1)));
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0], " Resultado do Registro: \"Empresa=1\" \"Empregado=1\" \"Data Inicial=01/01/2020\"\r\nCampos "
+                  "nulos: \r\nTipo de Jornada\r\n");
+  EXPECT_EQ(a.Resultados()[0]->ChaveRegistro(),
+            (TnVariantArray{pl::Variant(std::string("1")), pl::Variant(std::string("1")),
+                            pl::Variant(std::string("01/01/2020"))}));
+  EXPECT_TRUE(Mensagens(a, *Parametros("2", 0, pl::EncodeDate(2024, 1, 1), pl::EncodeDate(2024, 1, 1))).empty());
 }
 
 // ---- Admission transaction lookup --------------------------------------------------------------------

@@ -3,11 +3,21 @@
 #include <cmath>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 
 namespace pl {
+
+bool TnESocial::TabelaDeAgendamento(std::string_view tabela) const {
+  return UpperCase(tabela).rfind("ESOCIAL", 0) == 0;
+}
+
+bool TnESocial::TabelaAssociativa(std::string_view tabela) const {
+  return InStrArray(UpperCase(tabela), {"HORARIOEMPRESA", "OUTRAEMPEMP", "CARGOEMPRESA", "ESCALAEMPRESA",
+                                        "FUNCAOEMPRESA", "CONSELHOPROFISEMPRESA", "EVENTOEMP"});
+}
 
 TeSocialCFGEmpresa TnESocial::PegarCFGEmpresa(int empresa, TDateTime data) {
   TeSocialCFGEmpresa c;

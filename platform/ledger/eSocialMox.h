@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Variant.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -36,6 +37,14 @@ class TnESocial {
   TeSocialCFGEmpresa PegarCFGEmpresa(int empresa, bool recarregar = true);
   // The configuration in force at a date (always read).
   TeSocialCFGEmpresa PegarCFGEmpresa(int empresa, TDateTime data);
+  // True for a table of the eSocial machinery itself (its transactions,
+  // their data, phasing and configuration). Substituto: the tables whose
+  // name begins with "ESOCIAL", until the machinery's own list exists.
+  bool TabelaDeAgendamento(std::string_view tabela) const;
+  // True for a table that only links two registers (a schedule to the
+  // companies that use it). Substituto: a fixed list of this schema's.
+  bool TabelaAssociativa(std::string_view tabela) const;
+
   // Forgets the configurations kept (eSocialCfg().AtualizarEmpresas()).
   void AtualizarEmpresas();
 

@@ -1,6 +1,11 @@
 #include "wageaudit/framework/nMoxAuditores.h"
 
+#include "platform/core/StrUtils.h"
+#include "platform/db/ControleAlteracao.h"
+#include "platform/ledger/eSocialMox.h"
+
 #include "wageaudit/audits/registration/nMoxAuditoriaCadastro.h"
+#include "wageaudit/audits/esocial/nMoxAuditoriaEsocial.h"
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocialCadInicial.h"
 #include "wageaudit/audits/thirteenth/nMoxAuditoria13Salario.h"
 
@@ -13,8 +18,6 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
     return std::make_shared<TMoxAuditoria13SalarioPerdaDeAvoPorFalta>();
   if (classe == "TnMoxAuditoria13SalarioAfastPorAcidTrabalho")
     return std::make_shared<TnMoxAuditoria13SalarioAfastPorAcidTrabalho>();
-  if (classe == "TnMoxAuditoriaEsocialCadInicial")
-    return std::make_shared<TnMoxAuditoriaEsocialCadInicial>("");
   if (classe == "TnMoxAuditoriaEscala") return std::make_shared<TnMoxAuditoriaEscala>();
   if (classe == "TnMoxAuditoriaHistoricoAdicionais") return std::make_shared<TnMoxAuditoriaHistoricoAdicionais>();
   if (classe == "TnMoxAuditoriaHistoricoSalario") return std::make_shared<TnMoxAuditoriaHistoricoSalario>();
@@ -29,6 +32,23 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaDependente") return std::make_shared<TnMoxAuditoriaDependente>();
   if (classe == "TnMoxAuditoriaPensaoJudicial") return std::make_shared<TnMoxAuditoriaPensaoJudicial>();
   if (classe == "TnMoxAuditoriaPensaoJudicialTerceiro") return std::make_shared<TnMoxAuditoriaPensaoJudicialTerceiro>();
+  if (classe == "TnMoxAuditoriaClassificacaoTributaria") return std::make_shared<TnMoxAuditoriaClassificacaoTributaria>();
+  if (classe == "TnMoxAuditoriaOutraEmpresaCnae") return std::make_shared<TnMoxAuditoriaOutraEmpresaCnae>();
+  if (classe == "TnMoxAuditoriaLeisCargoPublico") return std::make_shared<TnMoxAuditoriaLeisCargoPublico>();
+  if (classe == "TnMoxAuditoriaOutraEmpEmpSemLotacao") return std::make_shared<TnMoxAuditoriaOutraEmpEmpSemLotacao>();
+  if (classe == "TnMoxAuditoriaHorarioIntervalo") return std::make_shared<TnMoxAuditoriaHorarioIntervalo>();
+  if (classe == "TnMoxAuditoriaDependenteCPF") return std::make_shared<TnMoxAuditoriaDependenteCPF>();
+  if (classe == "TnMoxAuditoriaTipoMovivoAlteracao") return std::make_shared<TnMoxAuditoriaTipoMovivoAlteracao>();
+  if (classe == "TnMoxAuditoriaEnderecoCadastroGeral") return std::make_shared<TnMoxAuditoriaEnderecoCadastroGeral>();
+  if (classe == "TnMoxAuditoriaTipoJornada") return std::make_shared<TnMoxAuditoriaTipoJornada>();
+  if (classe == "TnMoxAuditoriaUFPais") return std::make_shared<TnMoxAuditoriaUFPais>();
+  if (classe == "TnMoxAuditoriaTipoRegimePrevidenciario")
+    return std::make_shared<TnMoxAuditoriaTipoRegimePrevidenciario>();
+  if (classe == "TnMoxAuditoriaCadastroGeralDados") return std::make_shared<TnMoxAuditoriaCadastroGeralDados>();
+  if (classe == "TnMoxAuditoriaLotacaoTomadorServico") return std::make_shared<TnMoxAuditoriaLotacaoTomadorServico>();
+  if (classe == "TnMoxAuditoriaPercPartRatGPS") return std::make_shared<TnMoxAuditoriaPercPartRatGPS>();
+  if (classe == "TnMoxAuditoriaIndicativoPCD") return std::make_shared<TnMoxAuditoriaIndicativoPCD>();
+  if (classe == "TnMoxAuditoriaAtestadoAfastamento") return std::make_shared<TnMoxAuditoriaAtestadoAfastamento>();
   return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));
 }
 
@@ -95,10 +115,16 @@ TnMoxAuditorAnual::TnMoxAuditorAnual(std::string_view AAuditorias, pl::TnFraProg
 TnMoxAuditorEsocial::TnMoxAuditorEsocial(std::string_view AAuditorias, pl::TnFraProgresso* AProgresso)
     : TnMoxAuditor(AAuditorias, AProgresso) {
   SetDescricao("eSocial");
-  // Code 810 takes one initial-registration audit per table under change
-  // control; until that list exists it adds the audit's seam once.
-  CriarAuditorias(AAuditorias, {{810, {"TnMoxAuditoriaEsocialCadInicial"}},
-                                {820, {"TnMoxAuditoriaClassificacaoTributaria"}},
+  // Code 810: one initial-registration audit per table under change
+  // control, but the eSocial machinery's own tables and those ignored.
+  if (pl::BitLigado(AAuditorias, 810)) {
+    const std::vector<std::string> ignorar = TabelaIgnorar();
+    for (const std::string& t : pl::TnEstruturaHistoricoEscrituracaoDigital::PegarTabelasControleAlteracao()) {
+      if (pl::eSocialMox().TabelaDeAgendamento(t) || pl::InStrArray(t, ignorar)) continue;
+      Auditorias().push_back(std::make_shared<TnMoxAuditoriaEsocialCadInicial>(t));
+    }
+  }
+  CriarAuditorias(AAuditorias, {{820, {"TnMoxAuditoriaClassificacaoTributaria"}},
                                 {830, {"TnMoxAuditoriaOutraEmpresaCnae"}},
                                 {840, {"TnMoxAuditoriaLeisCargoPublico"}},
                                 {850, {"TnMoxAuditoriaOutraEmpEmpSemLotacao"}},

@@ -24,6 +24,29 @@ std::string Filtro(std::string_view colunaEmpresa, const std::string& empresas, 
   return empresa + pl::FilterInterval(colunaEstab, pl::Trim(Texto(p, "pFiliais")), pl::tiNumeric, 0, true, 0);
 }
 
+std::string FiltroEmpresaSelecionada(std::string_view coluna, const pl::TParams& p, bool comAnd) {
+  std::string selecao = pl::Trim(Texto(p, "pEmpresas"));
+  if (selecao.empty()) selecao = pl::EmpresasGrupoCalculo(Inteiro(p, "pGrupoProcess"), "", true);
+  std::string filtro = pl::FilterInterval(coluna, selecao, pl::tiNumeric, 0, comAnd, 0);
+  if (!comAnd && filtro.empty()) filtro = " 1 = 1 ";
+  return filtro;
+}
+
+int EmpresaUnica(const pl::TParams& p) {
+  const std::string texto = pl::Trim(Texto(p, "pEmpresas"));
+  int r = 0;
+  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos || !pl::TryStrToInt(texto, r))
+    return 0;
+  return r;
+}
+
+std::string IdadeEmAnos(std::string_view coluna, std::string_view hoje, std::string_view nome) {
+  const std::string c(coluna), h = "CAST(:" + std::string(hoje) + " AS DATE)";
+  return "CAST(EXTRACT(YEAR FROM " + h + ") - EXTRACT(YEAR FROM " + c + ") - CASE WHEN EXTRACT(MONTH FROM " + c +
+         ") * 100 + EXTRACT(DAY FROM " + c + ") > EXTRACT(MONTH FROM " + h + ") * 100 + EXTRACT(DAY FROM " + h +
+         ") THEN 1 ELSE 0 END AS INTEGER) AS " + std::string(nome);
+}
+
 std::string Str(const pl::TnClientDataSet& ds, std::string_view campo) {
   const pl::TField* f = ds.FieldByName(campo);
   return f->IsNull() ? std::string() : f->AsString();

@@ -30,6 +30,17 @@ std::string Empresas(const pl::TParams& p);
 std::string Filtro(std::string_view colunaEmpresa, const std::string& empresas, std::string_view colunaEstab,
                    const pl::TParams& p, bool sozinha = false);
 
+// The company condition of the registration audits: on `coluna`, the
+// typed selection when there is one, else the companies of the processing
+// group; every company when both are empty. With `comAnd` it begins with
+// " AND " ("" for every company); otherwise it stands alone (" 1 = 1 ").
+std::string FiltroEmpresaSelecionada(std::string_view coluna, const pl::TParams& p, bool comAnd);
+// The one company the selection names; 0 for several, a range or none.
+int EmpresaUnica(const pl::TParams& p);
+// The age in completed years (the birthday of the current year reached) of
+// a date column on the date parameter `hoje`, as the integer column `nome`.
+std::string IdadeEmAnos(std::string_view coluna, std::string_view hoje, std::string_view nome);
+
 // A field's text, integer (0 for none) and date (0 for none).
 std::string Str(const pl::TnClientDataSet& ds, std::string_view campo);
 int Int(const pl::TnClientDataSet& ds, std::string_view campo);

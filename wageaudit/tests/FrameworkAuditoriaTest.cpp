@@ -106,10 +106,6 @@ TEST(AuditoriaGrupos, UmaAuditoriaAindaNaoConstruidaLevantaAoExecutar) {
   } catch (const pl::Exception& e) {
     EXPECT_STREQ(e.what(), "TnMoxAuditoriaAfastadoSemMovto.Executar: não disponível ainda");
   }
-  // Code 810 adds the initial-registration audit's seam.
-  TnMoxAuditorEsocial esocial("810", nullptr);
-  ASSERT_EQ(esocial.Auditorias().size(), 1u);
-  EXPECT_THROW(esocial.Executar(*run.Pegarparametros()), pl::Exception);
   EXPECT_EQ(TnMoxAuditorEsocial::TabelaIgnorar().size(), 28u);
 }
 

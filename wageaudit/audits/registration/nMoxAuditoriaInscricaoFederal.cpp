@@ -16,16 +16,6 @@ using namespace auditoria;
 
 namespace {
 
-// Age in completed years on :pHoje (the birthday of the current year
-// reached) of a birth date column.
-std::string Idade(const std::string& nasc, const char* nome) {
-  return "CAST(EXTRACT(YEAR FROM CAST(:pHoje AS DATE)) - EXTRACT(YEAR FROM " + nasc +
-         ") - CASE WHEN EXTRACT(MONTH FROM " + nasc + ") * 100 + EXTRACT(DAY FROM " + nasc +
-         ") > EXTRACT(MONTH FROM CAST(:pHoje AS DATE)) * 100 + EXTRACT(DAY FROM CAST(:pHoje AS DATE)) "
-         "THEN 1 ELSE 0 END AS INTEGER) AS " +
-         nome;
-}
-
 // Contracts admitted or dismissed in the period.
 constexpr const char* kAdmitidoOuDemitido =
     " AND ((FC.DATAADM BETWEEN :pD1 AND :pD2) OR ((FC.DATADEM IS NOT NULL) AND (FC.DATADEM BETWEEN :pD1 AND "
@@ -61,7 +51,7 @@ void TnMoxAuditoriaDependente::Executar(const pl::TParams& AParams) {
   auto curDados = pl::ExecutarSQL(
       "SELECT DP.CODIGODEPEND, DP.NOMEDEPEND, DP.PARENTESCO, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, EMP.CODIGOEMPRESA, "
       "EMP.NOMEEMPRESA, " +
-          Idade("DP.DATANASC", "IDADEDEPENDENTE") +
+          IdadeEmAnos("DP.DATANASC", "pHoje", "IDADEDEPENDENTE") +
           " FROM EMPRESA EMP JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = EMP.CODIGOEMPRESA "
           "JOIN DEPENDENTE DP ON DP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND DP.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
           "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
@@ -91,7 +81,7 @@ void TnMoxAuditoriaPensaoJudicial::Executar(const pl::TParams& AParams) {
   const std::string filtro = pl::FilterInterval("FC.CODIGOEMPRESA", Empresas(AParams), pl::tiNumeric, 0, true, 0);
   auto curDados = pl::ExecutarSQL(
       "SELECT PJ.CODIGOBENEF, PJ.NOMEBENEF, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, EMP.CODIGOEMPRESA, EMP.NOMEEMPRESA, " +
-          Idade("PJ.DATANASC", "IDADEBENEFICIADO") +
+          IdadeEmAnos("PJ.DATANASC", "pHoje", "IDADEBENEFICIADO") +
           " FROM EMPRESA EMP JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = EMP.CODIGOEMPRESA "
           "JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = FC.CODIGOEMPRESA AND PJ.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
           "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
@@ -112,7 +102,7 @@ void TnMoxAuditoriaPensaoJudicialTerceiro::Executar(const pl::TParams& AParams) 
   auto curDados = pl::ExecutarSQL(
       "SELECT DISTINCT PJT.CODIGOBENEF, PJT.NOMEBENEF, T.CODIGOTERC, T.NOMETERC, EMP.CODIGOEMPRESA, "
       "EMP.NOMEEMPRESA, " +
-          Idade("PJT.DATANASC", "IDADEBENEFICIADO") +
+          IdadeEmAnos("PJT.DATANASC", "pHoje", "IDADEBENEFICIADO") +
           " FROM TERCEIROPGTO TP JOIN TERCEIRO T ON T.CODIGOTERC = TP.CODIGOTERC "
           "JOIN PENSAOJUDTERC PJT ON PJT.CODIGOTERC = TP.CODIGOTERC "
           "JOIN EMPRESA EMP ON EMP.CODIGOEMPRESA = TP.CODIGOEMPRESA "

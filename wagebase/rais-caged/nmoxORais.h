@@ -1,0 +1,147 @@
+#pragma once
+// The annual RAIS declaration: the location history of the contracts of a
+// base year (TControleRais), the establishment prefixes and the small rules
+// that the contract rows follow.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnClientDataSet;
+}
+
+// A contract of the location history.
+struct TRFuncContrato {
+  std::int32_t CodigoEmpresa = 0;
+  std::int32_t CodigoFuncContr = 0;
+  bool operator<(const TRFuncContrato& o) const {
+    return CodigoEmpresa != o.CodigoEmpresa ? CodigoEmpresa < o.CodigoEmpresa : CodigoFuncContr < o.CodigoFuncContr;
+  }
+};
+
+// One location of a contract: branch, works site or service taker.
+struct TRLocal {
+  std::int32_t CodigoEstab = 0;
+  std::int32_t CodigoOutEmp = 0;  // 0 when the row has none
+  std::int32_t TipoOutemp = 0;
+  std::int32_t TipoObra = 0;
+  pl::TDateTime DataTransf = 0;
+  pl::TDateTime DataInicial = 0;
+};
+
+// Key of the contracts whose termination-month remuneration was counted.
+struct TFuncContrato {
+  std::int32_t CodigoEmpresa = 0, CodigoFuncContr = 0, CodigoOutEmp = 0, MesRateio = 0;
+  bool operator<(const TFuncContrato& o) const;
+};
+
+// Settles, before the contract rows are built, where each contract of the
+// history cursor was placed in the base year: fills the gap after a works
+// placement with a return to the establishment, sets the start and end of
+// every placement and drops the placements before the year's relevant
+// history. Only the in-memory cursor changes.
+class TControleRais {
+ public:
+  // The cursor has the columns of the RAIS history query (CodigoEmpresa,
+  // CodigoEstab, CodigoFuncContr, DataTransf, CodigoOutEmp, TipoAdmRais,
+  // TipoAfastRais, TipoOutEmp, TipoObra, DataFinal, TipoTransf, DataAdm,
+  // DataInicial, DataTransfAlterar); without an index beginning with company
+  // and contract it is indexed by company, contract, DataInicial, DataTransf.
+  void Processar(int ano, pl::TnClientDataSet& dataSet);
+
+ private:
+  void CarregaContratos();
+  void ProcessarContrato(const TRFuncContrato& c);
+  void AdicionarLocalEmPeriodoSemInformacao(const TRFuncContrato& c);
+  void AjustarLocacoes(const TRFuncContrato& c);
+  void AJustarTodasDataTransf(const TRFuncContrato& c);
+  void EliminarDesnecessarios(const TRFuncContrato& c);
+  void DeletarAbaixoDe(pl::TDateTime data);
+  TRLocal PegarLocal() const;
+
+  bool DatasetEhObra() const;
+  bool DatasetEhTomador() const;
+  bool MesmoAno() const;
+  bool MesmoCodigoEstab() const;
+  bool LocacaoTerninaAno() const;
+  bool LocacaoTerninaAnoAnterior() const;
+  bool LocacaoIniciaAnoAnt() const;
+  bool ProxLocalEhAMesmaLocacao() const;
+  bool TrocouEstabAnoAnteriorOuPrimeiroDiadoAno() const;
+  bool EhObraELocacaoIniciaNoInicioDoAno() const;
+  bool EhObraELocacaoIniciaAnoAntEFinalizaNoAnoOuPosterior() const;
+  bool EhObraELocacaoTerminaAnoAnterior() const;
+  bool EhObraELocacaoTerminaAnoAnteriorETemAMesmaObraHistAnt() const;
+  bool LocacaoObraEhOMesmoTomadorQueOAnterior() const;
+  bool LocacaoObraOuTrocaFilialComecaNoPrimeiroDiadoAno() const;
+  bool RegraTrocouObraParaTomador() const;
+  bool RegistroValido() const;
+
+  TRLocal FUltimoLocal;
+  TRLocal FHistLocalProx;
+  pl::TnClientDataSet* DataSet = nullptr;
+  std::map<TRFuncContrato, int> FContratos;
+  pl::TDateTime FPrimeiroDiaAno = 0;
+  int FAno = 0;
+};
+
+// A location period of a contract row (an empty end is 0).
+struct TPeriodoLocacao {
+  pl::TDateTime Inicio = 0;
+  pl::TDateTime Fim = 0;
+};
+
+class TmoxORais {
+ public:
+  TmoxORais();
+  ~TmoxORais();
+  TmoxORais(const TmoxORais&) = delete;
+  TmoxORais& operator=(const TmoxORais&) = delete;
+
+  bool TemObra = false;
+  std::vector<std::string> PendenciaEmDocumentoObrigatorio;
+
+  // The next establishment prefix ("00" .. "09", "0A" .. "0Z", "10" ...),
+  // stored as the current one.
+  std::string IncrementarPrefixo();
+  const std::string& Prefixo() const { return FPrefixo; }
+  void SetPrefixo(std::string prefixo) { FPrefixo = std::move(prefixo); }
+
+  // --- rules of the contract row ---------------------------------------------------
+  static bool EhObra(int tipoOutEmp, int tipoObra);
+  static bool EhTomador(int tipoOutEmp, int tipoObra);
+  static int GetQtdLocacaoNoMes(const std::vector<TPeriodoLocacao>& periodos, int mes, int ano);
+  static int GetQtdDiasLocacaoNoMes(const std::vector<TPeriodoLocacao>& periodos, int mes, int ano);
+  static bool EhUtimaLocacaoNoMes(pl::TDateTime data, const std::vector<TPeriodoLocacao>& periodos, int mes);
+  static pl::TDateTime DataFim(pl::TDateTime data, pl::TDateTime limite);
+  static pl::TDateTime DataIniAfast(pl::TDateTime data, pl::TDateTime limite);
+  static bool GetPeriodoLocacaoCorrespondeAoPeriodoDemissao(pl::TDateTime fimPeriodo, pl::TDateTime dataDemissao);
+  bool GetJaCalculoSalarioResc(const TFuncContrato& chave) const;
+  // Read the contract cursor ACurFunc by position.
+  int PegarDeficiencia() const;
+  int PegarInformacaoCargaHorariaSemanal() const;
+  bool GetFuncionarioIntermitente() const;
+  std::string PegarInformacaoTrabalhoIntermitente() const;
+  std::string PegarInformacaoTrabalhoParcial() const;
+  std::string PegarInformacaoTeleTrabalho() const;
+  std::string PegarInformacaoAprendizGravida(int codigoEmpresa, int codigoFuncContr) const;
+  // Key searches on a termination-event cursor indexed by contract, other
+  // company and structure (apportioned) or by contract and structure.
+  static bool TemEventoFGTSNormalOuGRFCRateio(pl::TnClientDataSet& cursor, int contrato, int outEmp);
+  static bool TemEventoFGTSGRFCSobreFeriasRateio(pl::TnClientDataSet& cursor, int contrato, int outEmp);
+  static bool TemEventoFGTSNormalOuGRFCSemRateio(pl::TnClientDataSet& cursor, int contrato);
+  static bool TemEventoFGTSGRFCSobreFeriasSemRateio(pl::TnClientDataSet& cursor, int contrato);
+
+  // Cursors of the run that the rules read (the contract routine opens
+  // ACurFunc, one row for the contract).
+  std::unique_ptr<pl::TnClientDataSet> ACurFunc, ACurTipoContrato, ACurEstabilidade;
+  std::map<TFuncContrato, int> FCalcRemuneracaoMesDemissao;
+
+ private:
+  std::unique_ptr<TControleRais> FControleRais;
+  std::string FPrefixo = "00";
+};

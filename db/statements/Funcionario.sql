@@ -18,3 +18,24 @@ SELECT COUNT(*) AS TOTALFUNCEXIST
    AND F.DATAADM < :DATAINICIAL
    AND (F.DATADEM IS NULL OR F.DATADEM >= :DATAINICIAL)
    AND L.CODIGOESTAB = :CODIGOESTAB
+
+-- The number of owners (partners) of the company, for the RAIS.
+-- name: Funcionario09  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER
+-- columns: PROPRIET
+SELECT COUNT(*) AS PROPRIET
+  FROM SOCIO S
+ WHERE S.CODIGOEMPRESA = :PCODIGOEMPRESA
+
+-- The collective-agreement base month of the unions of the company's
+-- contracts at the end of the base year (0 when none is known), for the RAIS.
+-- name: Funcionario10  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PDATAFINAL DATE
+-- columns: MESDATABASE
+SELECT CAST(COALESCE(MAX(S.MESDATABASE), 0) AS INTEGER) AS MESDATABASE
+  FROM FUNCSINDICATO FS
+  JOIN SINDICATO S ON S.CODIGOSIND = FS.CODIGOSIND
+ WHERE FS.CODIGOEMPRESA = :PCODIGOEMPRESA
+   AND FS.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X
+                          WHERE X.CODIGOEMPRESA = FS.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                            AND X.DATAINICIAL <= :PDATAFINAL)

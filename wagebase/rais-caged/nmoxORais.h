@@ -11,8 +11,12 @@
 #include "platform/core/Variant.h"
 
 namespace pl {
+class ITreeMessager;
 class TnClientDataSet;
-}
+class TParams;
+}  // namespace pl
+
+class TRais;
 
 // A contract of the location history.
 struct TRFuncContrato {
@@ -111,6 +115,26 @@ class TmoxORais {
   const std::string& Prefixo() const { return FPrefixo; }
   void SetPrefixo(std::string prefixo) { FPrefixo = std::move(prefixo); }
 
+  // --- the run's establishments ------------------------------------------------------
+  // Company filter of the run: the interval condition on em.CodigoEmpresa
+  // over the run's companies, and, with a group, over the typed companies too.
+  static std::string MontarFilterEmp(const std::string& empresasGrupo, const std::string& empresasDigitadas,
+                                     int codigoGrupoProc);
+  // The establishments to declare (one row per establishment, ordered by
+  // company and establishment); `gerar` 2 all, 1 those of companies without
+  // a delivered declaration of the year, 0 those without an undelivered one.
+  static std::string PegarSQLCurTipo1(int gerar, int anoBase, pl::TDateTime primeiroDia, pl::TDateTime ultimoDia,
+                                      const std::string& filtroEmpresas);
+  // The run's first and last day and its shared parameter list (company,
+  // establishment, dates, event 5002), for `anoBase`.
+  void PrepararParametros(int anoBase);
+  pl::TParams& Parametros() { return *FParams; }
+  // Appends an establishment record to FRais from the current row of
+  // ACurTipo1 and makes it the current one.
+  void AdicionarEstabelecimento(int semMovimento, const std::string& prefixo, std::int64_t inscricao,
+                                std::int64_t inscricaoOutEmp, int tipoInscrOutEmp, int codigoOutEmp);
+  int IndiceEstabelecimento() const { return FIndiceEstab; }
+
   // --- rules of the contract row ---------------------------------------------------
   static bool EhObra(int tipoOutEmp, int tipoObra);
   static bool EhTomador(int tipoOutEmp, int tipoObra);
@@ -139,9 +163,21 @@ class TmoxORais {
   // Cursors of the run that the rules read (the contract routine opens
   // ACurFunc, one row for the contract).
   std::unique_ptr<pl::TnClientDataSet> ACurFunc, ACurTipoContrato, ACurEstabilidade;
+  // The establishments of the run and the per-establishment cursors of its
+  // record.
+  std::unique_ptr<pl::TnClientDataSet> ACurTipo1, ACurNumerProp, ACurDataBase, ACurGRCSEmp;
+  TRais* FRais = nullptr;                 // the run's data object
+  pl::ITreeMessager* MsgLista = nullptr;  // the caller's message tree
   std::map<TFuncContrato, int> FCalcRemuneracaoMesDemissao;
 
  private:
   std::unique_ptr<TControleRais> FControleRais;
   std::string FPrefixo = "00";
+  pl::TDateTime FDataInicial = 0, FDataFinal = 0;
+  std::unique_ptr<pl::TParams> FParams;
+  int FIndiceEstab = -1;
+  // Size class of a company at a date, fetched once per company and date.
+  int FPorteEmpresa = -1;
+  pl::TDateTime FPorteData = 0;
+  int FPorteClasse = 0;
 };

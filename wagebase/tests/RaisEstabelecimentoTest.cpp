@@ -1,0 +1,5 @@
+#include "wagebase/tests/RaisEstabelecimentoCasos.h"
+
+namespace teste_regras {
+INSTANTIATE_TEST_SUITE_P(Firebird, RaisEstabelecimento, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -13,6 +13,7 @@
 namespace pl {
 class ITreeMessager;
 class TnClientDataSet;
+class TnFraProgresso;
 class TParams;
 }  // namespace pl
 
@@ -93,21 +94,43 @@ class TControleRais {
   int FAno = 0;
 };
 
+// A contract left out of the declaration because it had no values.
+struct TSemMovimento {
+  std::int32_t CodigoEmpresa = 0;
+  std::int32_t CodigoFuncContr = 0;
+  std::string NomeFunc;
+};
+
 // A location period of a contract row (an empty end is 0).
 struct TPeriodoLocacao {
   pl::TDateTime Inicio = 0;
   pl::TDateTime Fim = 0;
 };
 
+// The RAIS run of a base year: deletes the base year's RAISREG1 rows to be
+// rebuilt, walks the establishments and their monthly FGTS bases, adds one
+// establishment record per establishment and per service taker or works,
+// hands each contract to GerarRaisContrato and returns the data object.
+//
+// Transactions: the deletion and the gathering run in transaction 1, nested
+// in the caller's when one is open (the caller's commit then decides, so the
+// RAIS screen stores the new rows in the same transaction); without one the
+// run commits at its end. A failure, and the stop for contracts without CTPS
+// history, roll the deletion back.
 class TmoxORais {
  public:
   TmoxORais();
-  ~TmoxORais();
+  virtual ~TmoxORais();
   TmoxORais(const TmoxORais&) = delete;
   TmoxORais& operator=(const TmoxORais&) = delete;
 
   bool TemObra = false;
   std::vector<std::string> PendenciaEmDocumentoObrigatorio;
+
+  // `gerar`: 1 "Não Enviadas", 0 "Enviadas", 2 "Todas". Raises after
+  // rolling back on failure (the object is then freed).
+  std::unique_ptr<TRais> GerarRais(int anoBase, int codigoGrupoProc, const std::string& codigoEmpresa,
+                                   pl::TnFraProgresso* progresso, pl::ITreeMessager* msgLista, int gerar);
 
   // The next establishment prefix ("00" .. "09", "0A" .. "0Z", "10" ...),
   // stored as the current one.
@@ -134,6 +157,15 @@ class TmoxORais {
   void AdicionarEstabelecimento(int semMovimento, const std::string& prefixo, std::int64_t inscricao,
                                 std::int64_t inscricaoOutEmp, int tipoInscrOutEmp, int codigoOutEmp);
   int IndiceEstabelecimento() const { return FIndiceEstab; }
+
+  // --- state of the walk that the contract routine reads ---------------------------
+  // The monthly movement of the establishment (current row: the contract's
+  // last row) and the contract's month accumulators (index 0 = January).
+  pl::TnClientDataSet* Movimento() const { return FMovto.get(); }
+  const double* BaseFGTSMes() const { return FBaseFGTS; }
+  const double* BaseFGTS13Tipo23() const { return FBaseFGTS13Tipo23; }
+  const double* BaseFGTS13() const { return FBaseFGTS13; }
+  std::map<std::string, TSemMovimento> FMovimento;
 
   // --- rules of the contract row ---------------------------------------------------
   static bool EhObra(int tipoOutEmp, int tipoObra);
@@ -170,8 +202,21 @@ class TmoxORais {
   pl::ITreeMessager* MsgLista = nullptr;  // the caller's message tree
   std::map<TFuncContrato, int> FCalcRemuneracaoMesDemissao;
 
+ protected:
+  // The contract rows of the contract of the movement's current row, under
+  // the establishment record `indiceEstab`.
+  virtual void GerarRaisContrato(int indiceEstab);
+
  private:
+  void CriarCopiaMovimento();
+  void PercorrerMovimento(std::int64_t inscricao);
+  void ZerarAcumuladores();
+  void LiberarCursores();
+
   std::unique_ptr<TControleRais> FControleRais;
+  std::unique_ptr<pl::TnClientDataSet> ACurTipo2, ACurAutitoriaRescisao, FMovto;
+  pl::TnFraProgresso* Progresso = nullptr;
+  double FBaseFGTS[12] = {}, FBaseFGTS13Tipo23[12] = {}, FBaseFGTS13[12] = {};
   std::string FPrefixo = "00";
   pl::TDateTime FDataInicial = 0, FDataFinal = 0;
   std::unique_ptr<pl::TParams> FParams;

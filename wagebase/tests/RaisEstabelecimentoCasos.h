@@ -3,6 +3,8 @@
 // fields of their records, the size and Simples checks and the union
 // contributions of the own-company record.
 #include <memory>
+#include <tuple>
+#include <vector>
 #include <string>
 
 #include "platform/core/DateUtils.h"
@@ -182,6 +184,206 @@ TEST_P(RaisEstabelecimento, EstabelecimentosPelaEntregaEUmaInscricaoSindicalSemD
   r->ACurTipo1->First();
   EXPECT_NE(MensagemDe([&] { r->AdicionarEstabelecimento(0, "00", 1, 0, 0, 0); }).find("Inscrição federal do sindicato"),
             std::string::npos);
+}
+
+}  // namespace teste_regras
+
+namespace teste_regras {
+
+// Records each contract handed over by the run, with the month arrays.
+class TmoxORaisTeste : public TmoxORais {
+ public:
+  struct Chamada {
+    int contrato, outEmp, indice;
+    std::vector<double> base, base13Tipo23, base13;
+  };
+  std::vector<Chamada> chamadas;
+  std::vector<int> semCTPS;      // contracts listed as without CTPS history
+  std::vector<int> semValores;   // contracts left out for having no values
+
+ protected:
+  void GerarRaisContrato(int indice) override {
+    const pl::TnClientDataSet& m = *Movimento();
+    Chamada c{m.FieldByName("CODIGOFUNCCONTR")->AsInteger(), m.FieldByName("CODIGOOUTEMP")->AsInteger(), indice,
+              std::vector<double>(BaseFGTSMes(), BaseFGTSMes() + 12),
+              std::vector<double>(BaseFGTS13Tipo23(), BaseFGTS13Tipo23() + 12),
+              std::vector<double>(BaseFGTS13(), BaseFGTS13() + 12)};
+    for (int s : semCTPS)
+      if (s == c.contrato) PendenciaEmDocumentoObrigatorio.push_back("Funcionário " + std::to_string(s));
+    for (int s : semValores)
+      if (s == c.contrato) FMovimento["1-" + std::to_string(s)] = TSemMovimento{1, s, "Sem Valores"};
+    chamadas.push_back(std::move(c));
+  }
+};
+
+class RaisGeracao : public RaisEstabelecimento {
+ protected:
+  void SetUp() override {
+    RaisEstabelecimento::SetUp();
+    if (IsSkipped()) return;
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOXOPCAO SET PORTEEMP = 0");  // no size message here
+    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, CONSTARAIS", pl::VarArrayOf({1, "1"}));
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL", pl::VarArrayOf({30, 2, "55.666.777/0001-88"}));
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL", pl::VarArrayOf({31, 3, "12.345.67890/12"}));
+    for (int c : {1, 2, 3}) {
+      Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC", pl::VarArrayOf({c, "Pessoa " + std::to_string(c)}));
+      Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
+              pl::VarArrayOf({1, c, c, 1, D(2020, 1, 6)}));
+    }
+    int periodo = 10;
+    auto calculo = [&](int estab, int contrato, int outEmp, int mes, int tipoCalc, double base, double base13) {
+      ++periodo;
+      Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+              pl::VarArrayOf({1, periodo, tipoCalc, D(2024, mes, 1)}));
+      Inserir("IMPOSTOCALCULO",
+              "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, "
+              "BASEFGTSNORM, BASEFGTS13",
+              pl::VarArrayOf({1, periodo, contrato, 1, estab, outEmp, "1", base, base13}));
+    };
+    // establishment 1: its own contracts 1 and 2, contract 2 also at taker 30
+    calculo(1, 1, 0, 1, 1, 1000, 0);
+    calculo(1, 1, 0, 2, 1, 1100, 0);
+    calculo(1, 2, 0, 3, 1, 2000, 0);
+    calculo(1, 2, 0, 12, 23, 0, 2500);  // the 13th salary of type 23
+    calculo(1, 2, 0, 11, 21, 0, 1200);  // a first instalment of another type
+    calculo(1, 2, 30, 5, 1, 700, 0);
+    // establishment 2: movement only at takers 30 and 31
+    calculo(2, 3, 30, 4, 1, 900, 0);
+    calculo(2, 3, 31, 6, 1, 950, 0);
+  }
+  std::unique_ptr<TRais> Gerar(TmoxORais& r, int gerar = 2, const std::string& empresas = "1") {
+    return r.GerarRais(2024, 0, empresas, nullptr, &msg_, gerar);
+  }
+  static void Reg1(int ano, int empresa, std::int64_t inscr, const char* entregue) {
+    Inserir("RAISREG1", "ANOBASE, CODIGOEMPRESA, INSCRESTAB, PREFIXOESTAB, ENTREGUE",
+            pl::VarArrayOf({ano, empresa, inscr, "00", entregue}));
+  }
+};
+
+TEST_P(RaisGeracao, RegistroPorEstabelecimentoETomadorEContratosComSeusMeses) {
+  TmoxORaisTeste r;
+  auto rais = Gerar(r);
+  ASSERT_EQ(rais->TotalReg1(), 5);
+  struct E {
+    std::int64_t inscr;
+    const char* prefixo;
+    int outEmp, semMov;
+    std::int64_t cei;
+  } esperado[] = {{12345678000195LL, "00", 0, 0, 0},
+                  {12345678000195LL, "01", 30, 0, 0},  // a CNPJ taker: no CEI link
+                  {12345678000276LL, "00", 0, 1, 0},   // no movement of its own
+                  {12345678000276LL, "01", 30, 0, 0},
+                  {12345678000276LL, "02", 31, 0, 123456789012LL}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const TReg1& g = rais->GetReg1(i);
+    EXPECT_EQ(g.InscrEstab, esperado[i].inscr);
+    EXPECT_EQ(g.PrefixoEstab, esperado[i].prefixo);
+    EXPECT_EQ(g.CodigoOutEmp, esperado[i].outEmp);
+    EXPECT_EQ(g.SemMovimento, esperado[i].semMov);
+    EXPECT_EQ(g.CEIVincCNPJ, esperado[i].cei);
+  }
+  // contract, other company and record of each hand-over
+  ASSERT_EQ(r.chamadas.size(), 5u);
+  const int ordem[5][3] = {{1, 0, 0}, {2, 0, 0}, {2, 30, 1}, {3, 30, 3}, {3, 31, 4}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.chamadas[i].contrato, ordem[i][0]);
+    EXPECT_EQ(r.chamadas[i].outEmp, ordem[i][1]);
+    EXPECT_EQ(r.chamadas[i].indice, ordem[i][2]);
+  }
+  EXPECT_EQ(r.chamadas[0].base[0], 1000);
+  EXPECT_EQ(r.chamadas[0].base[1], 1100);
+  EXPECT_EQ(r.chamadas[1].base[0], 0);  // the months start again for each contract
+  EXPECT_EQ(r.chamadas[1].base[2], 2000);
+  EXPECT_EQ(r.chamadas[1].base13Tipo23[11], 2500);
+  EXPECT_EQ(r.chamadas[1].base13[11], 0);
+  EXPECT_EQ(r.chamadas[1].base13[10], 1200);
+  EXPECT_EQ(r.chamadas[2].base[4], 700);
+  EXPECT_EQ(r.chamadas[2].base[2], 0);  // and again at the taker
+}
+
+TEST_P(RaisGeracao, ExclusaoDoAnoBasePelaEntregaENaTransacaoDoChamador) {
+  Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({2, "Dois"}));
+  struct C {
+    int gerar;
+    std::int64_t restantes2024;  // of companies 1 and 2
+  } casos[] = {{2, 0}, {1, 1}, {0, 2}};
+  for (const C& c : casos) {
+    pl::ExecutarSQLDireto("DELETE FROM RAISREG1");
+    Reg1(2024, 1, 1, "0");
+    Reg1(2024, 1, 2, "0");   // company 1: nothing delivered
+    Reg1(2024, 2, 1, "1");   // company 2: delivered
+    Reg1(2023, 1, 1, "0");   // another year
+    TmoxORaisTeste r;
+    Gerar(r, c.gerar, "1..2");
+    EXPECT_EQ(Contar("RAISREG1", "ANOBASE = 2024"), c.gerar == 2 ? 0 : c.gerar == 1 ? 1 : 2) << c.gerar;
+    EXPECT_EQ(Contar("RAISREG1", "ANOBASE = 2023"), 1);
+  }
+
+  // Inside a caller's transaction the caller decides.
+  pl::ExecutarSQLDireto("DELETE FROM RAISREG1");
+  Reg1(2024, 1, 1, "0");
+  {
+    pl::TTransacao t;
+    TmoxORaisTeste r;
+    auto rais = Gerar(r);
+    EXPECT_EQ(rais->TotalReg1(), 5);
+    EXPECT_TRUE(pl::nDMConexao()->InTransaction());
+  }  // rolled back
+  EXPECT_EQ(Contar("RAISREG1", "ANOBASE = 2024"), 1);
+}
+
+TEST_P(RaisGeracao, ContratoSemCTPSParaAGeracaoEDesfazAExclusao) {
+  Reg1(2024, 1, 1, "0");
+  TmoxORaisTeste r;
+  r.semCTPS = {2};
+  r.semValores = {1};
+  auto rais = Gerar(r);
+  EXPECT_EQ(rais->TotalReg1(), 5);  // the records gathered stay in the object
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+  const auto& topo = msg_.Filhos();
+  ASSERT_EQ(topo.size(), 2u);
+  EXPECT_EQ(msg_.No(topo[0])->Texto,
+            "Funcionários não gerados na RAIS por não possuírem valores. Favor confirmar se realmente não possuem "
+            "movimento!");
+  EXPECT_EQ(msg_.No(msg_.No(topo[0])->Filhos[0])->Texto, "Empresa: 0001 Funcionário: 000001 - Sem Valores");
+  EXPECT_EQ(msg_.No(topo[1])->Texto,
+            "Funcionários sem histórico de CTPS, com isso a RAIS não será validada. Favor corrigir e gerar novamente!");
+  ASSERT_EQ(msg_.No(topo[1])->Filhos.size(), 2u);  // contract 2 at both records
+  EXPECT_EQ(msg_.No(msg_.No(topo[1])->Filhos[0])->Texto, "Funcionário 2");
+}
+
+TEST_P(RaisGeracao, CNPJDuplicadoEEntradaInvalida) {
+  Estab(4, "12345678000195", D(2030, 1, 1));  // the inscription of establishment 1
+  TmoxORaisTeste r;
+  auto rais = Gerar(r);
+  EXPECT_EQ(rais->TotalReg1(), 5);
+  ASSERT_EQ(msg_.Filhos().size(), 1u);
+  const pl::TnMensagemNo* no = msg_.No(msg_.Filhos()[0]);
+  EXPECT_EQ(no->Texto, "CNPJ duplicado");
+  ASSERT_EQ(no->Filhos.size(), 1u);
+  EXPECT_EQ(msg_.No(no->Filhos[0])->Texto, "Empresa: 0001 Filial: 0004");
+
+  Reg1(2024, 1, 1, "0");
+  for (auto [ano, gerar, empresas, trecho] :
+       {std::tuple{2024, 3, "1", "Opção de geração da RAIS inválida: 3"}, std::tuple{0, 2, "1", "Ano base da RAIS inválido: 0"},
+        std::tuple{2024, 2, "1;DELETE FROM RAISREG1", "Seleção inválida"}}) {
+    TmoxORaisTeste outro;
+    const std::string m = MensagemDe([&] { outro.GerarRais(ano, 0, empresas, nullptr, &msg_, gerar); });
+    EXPECT_NE(m.find(trecho), std::string::npos) << m;
+  }
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+}
+
+TEST_P(RaisGeracao, SemARotinaDoContratoAGeracaoFalhaEDesfazAExclusao) {
+  Reg1(2024, 1, 1, "0");
+  TmoxORais r;
+  EXPECT_EQ(MensagemDe([&] { r.GerarRais(2024, 0, "1", nullptr, &msg_, 2); }),
+            "TmoxORais.GerarRaisContrato: não disponível ainda");
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
 }
 
 }  // namespace teste_regras

@@ -2,4 +2,5 @@
 
 namespace teste_regras {
 INSTANTIATE_TEST_SUITE_P(Firebird, RaisEstabelecimento, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, RaisGeracao, ::testing::Values(pl::TTipoCon::FireBird));
 }

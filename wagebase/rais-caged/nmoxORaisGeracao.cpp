@@ -1,0 +1,241 @@
+// TmoxORais: the RAIS run of a base year.
+#include <set>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ui/MessageTree.h"
+#include "platform/ui/Progresso.h"
+#include "wagebase/rais-caged/Dadosrais.h"
+#include "wagebase/rais-caged/nmoxORais.h"
+
+namespace {
+
+std::string Quatro(int n) { return pl::FormatFloat("0000", n); }
+
+int Inteiro(const pl::TnClientDataSet& ds, const char* campo) {
+  return pl::VarToIntDef(ds.FieldByName(campo)->AsVariant(), 0);
+}
+
+std::string Texto(const pl::TnClientDataSet& ds, const char* campo) {
+  const pl::TField* f = ds.FieldByName(campo);
+  return f->IsNull() ? std::string() : f->AsString();
+}
+
+// The digits of a text as a number; 0 when there are none.
+std::int64_t Digitos(const std::string& texto) {
+  std::int64_t n = 0;
+  const std::string d = pl::LimparStrToInteger(texto);
+  return !d.empty() && pl::TryStrToInt64(d, n) ? n : 0;
+}
+
+// The stop of the run for contracts without CTPS history: rolled back, not
+// an error.
+struct TParadaSemCTPS {};
+
+}  // namespace
+
+void TmoxORais::ZerarAcumuladores() {
+  for (int i = 0; i < 12; ++i) FBaseFGTS[i] = FBaseFGTS13Tipo23[i] = FBaseFGTS13[i] = 0;
+}
+
+void TmoxORais::LiberarCursores() {
+  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &ACurNumerProp, &ACurDataBase,
+                   &ACurGRCSEmp, &ACurFunc, &ACurTipoContrato, &ACurEstabilidade})
+    pl::DestruirSQL(*ds);
+}
+
+std::unique_ptr<TRais> TmoxORais::GerarRais(int anoBase, int codigoGrupoProc, const std::string& codigoEmpresa,
+                                             pl::TnFraProgresso* progresso, pl::ITreeMessager* msgLista, int gerar) {
+  // Checked before anything runs: only numbers and selections reach the SQL.
+  if (gerar < 0 || gerar > 2) throw pl::Exception("Opção de geração da RAIS inválida: " + std::to_string(gerar));
+  if (anoBase < 1900 || anoBase > 2999) throw pl::Exception("Ano base da RAIS inválido: " + std::to_string(anoBase));
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (!con) throw pl::Exception("TmoxORais.GerarRais: sem conexão com o banco de dados");
+  const std::string empresas = pl::EmpresasGrupoCalculo(codigoGrupoProc, codigoEmpresa, true);
+  const std::string filtroEmp = MontarFilterEmp(empresas, codigoEmpresa, codigoGrupoProc);
+
+  Progresso = progresso;
+  MsgLista = msgLista;
+  FMovimento.clear();
+  FCalcRemuneracaoMesDemissao.clear();
+  auto rais = std::make_unique<TRais>();
+  FRais = rais.get();
+  TemObra = false;
+  PendenciaEmDocumentoObrigatorio.clear();
+  std::set<std::string> chaves;
+  LiberarCursores();
+  PrepararParametros(anoBase);
+  FPorteEmpresa = -1;
+
+  ACurTipo1 = pl::ExecutarSQL(PegarSQLCurTipo1(gerar, anoBase, FDataInicial, FDataFinal, filtroEmp));
+
+  std::string exclusao = "delete from RaisReg1 RR where RR.AnoBase = " + pl::ValorParaSQL(anoBase, pl::kTipoCampoInteiro) +
+                         pl::FilterInterval("RR.CodigoEmpresa", empresas);
+  if (codigoGrupoProc != 0 && !pl::Trim(codigoEmpresa).empty())
+    exclusao += pl::FilterInterval("RR.CodigoEmpresa", pl::Trim(codigoEmpresa), pl::tiNumeric, 0, true, 1);
+  if (gerar != 2)
+    exclusao += " and not exists(Select 1 from RaisReg1 R where R.CodigoEmpresa = RR.CodigoEmpresa and R.AnoBase ="
+                " RR.AnoBase and R.Entregue = " +
+                pl::ValorParaSQL(std::to_string(gerar), pl::kTipoCampoTexto) + ")";
+
+  con->StartTransaction(1);
+  try {
+    pl::ExecutarSQLDireto(exclusao);
+
+    if (Progresso) {
+      Progresso->ConfigurarProgressoTotal(ACurTipo1->RecordCount());
+      Progresso->ConfigurarProgressoParcial(4);
+    }
+    ACurAutitoriaRescisao = pl::ExecutarSQL(
+        pl::Format(pl::PegarSQL("AuditoriaRescAvisoPrevio"), {pl::FilterInterval("R.CodigoEmpresa", empresas)}),
+        *FParams);
+    if (!ACurAutitoriaRescisao->IsEmpty() && MsgLista) {
+      const pl::TnNoMsg no = MsgLista->MsgTree(
+          1, "Foram encontrados problemas entre as datas do Aviso Prévio e o Tipo do Aviso Prévio nas Rescisões abaixo");
+      for (ACurAutitoriaRescisao->First(); !ACurAutitoriaRescisao->Eof(); ACurAutitoriaRescisao->Next())
+        MsgLista->MsgTree(1,
+                          "Empresa: " + Quatro(Inteiro(*ACurAutitoriaRescisao, "CODIGOEMPRESA")) + " Funcionário: " +
+                              Quatro(Inteiro(*ACurAutitoriaRescisao, "CODIGOFUNCCONTR")) + " - " +
+                              Texto(*ACurAutitoriaRescisao, "NOMEFUNC"),
+                          no);
+    }
+
+    pl::TnNoMsg noDuplicado = 0;
+    for (ACurTipo1->First(); !ACurTipo1->Eof(); ACurTipo1->Next()) {
+      const int empresa = Inteiro(*ACurTipo1, "CODIGOEMPRESA");
+      const int estab = Inteiro(*ACurTipo1, "CODIGOESTAB");
+      if (Progresso) {
+        Progresso->SetTextoParcial("Aguarde... Carregando Dados.");
+        Progresso->SetTexto("Empresa: " + Quatro(empresa) + " - " + Texto(*ACurTipo1, "NOMEEMPRESA") + " - Filial: " +
+                            Quatro(estab));
+      }
+      const std::string digitos = pl::LimparStrToInteger(Texto(*ACurTipo1, "INSCRFEDERAL"));
+      std::int64_t inscricao = 0;
+      if (digitos.empty() || !pl::TryStrToInt64(digitos, inscricao))
+        throw pl::Exception("Inscrição federal inválida na RAIS: Empresa: " + Quatro(empresa) + " Filial: " +
+                            Quatro(estab));
+      const std::string chave = Quatro(empresa) + pl::FormatFloat("0000000000000000", static_cast<double>(inscricao));
+      if (!chaves.insert(chave).second) {
+        if (MsgLista) {
+          if (!noDuplicado) noDuplicado = MsgLista->MsgTree(1, "CNPJ duplicado");
+          MsgLista->MsgTree(1, "Empresa: " + Quatro(empresa) + " Filial: " + Quatro(estab), noDuplicado);
+        }
+        continue;
+      }
+
+      FPrefixo = "00";
+      FParams->ParamByName("pCodigoEmpresa").SetAsInteger(empresa);
+      FParams->ParamByName("pCodigoEstab").SetAsInteger(estab);
+      if (!ACurTipo2)
+        ACurTipo2 = pl::ExecutarSQL("Tipo2Rais", *FParams);
+      else
+        pl::RefreshSQL(*ACurTipo2, *FParams);
+      CriarCopiaMovimento();
+
+      // Without movement of its own the establishment still gets its record.
+      FMovto->SetRange({pl::Variant(0)}, {pl::Variant(0)});
+      const bool semMovimentoProprio = FMovto->IsEmpty();
+      FMovto->CancelRange();
+      if (semMovimentoProprio) {
+        AdicionarEstabelecimento(1, FPrefixo, inscricao, 0, 0, 0);
+        IncrementarPrefixo();
+      }
+      FMovto->First();
+      if (Progresso) Progresso->SetTextoParcial("Gerando Arquivo");
+      if (!FMovto->IsEmpty()) PercorrerMovimento(inscricao);
+      if (Progresso) Progresso->IncProgressoTotal();
+    }
+
+    if (!FMovimento.empty() && MsgLista) {
+      const pl::TnNoMsg no = MsgLista->MsgTree(
+          1, "Funcionários não gerados na RAIS por não possuírem valores. Favor confirmar se realmente não possuem "
+             "movimento!");
+      for (const auto& [_, m] : FMovimento)
+        MsgLista->MsgTree(1,
+                          "Empresa: " + Quatro(m.CodigoEmpresa) + " Funcionário: " +
+                              pl::FormatFloat("000000", m.CodigoFuncContr) + " - " + m.NomeFunc,
+                          no);
+    }
+    if (!PendenciaEmDocumentoObrigatorio.empty()) {
+      if (MsgLista) {
+        const pl::TnNoMsg no = MsgLista->MsgTree(
+            0, "Funcionários sem histórico de CTPS, com isso a RAIS não será validada. Favor corrigir e gerar novamente!");
+        for (const std::string& linha : PendenciaEmDocumentoObrigatorio) MsgLista->MsgTree(0, linha, no);
+      }
+      throw TParadaSemCTPS{};
+    }
+    con->Commit(1);
+  } catch (const TParadaSemCTPS&) {
+    con->RollBack(1);
+  } catch (...) {
+    try {
+      con->RollBack(1);
+    } catch (...) {
+    }
+    LiberarCursores();
+    FRais = nullptr;
+    throw;
+  }
+  LiberarCursores();
+  FRais = nullptr;
+  return rais;
+}
+
+void TmoxORais::CriarCopiaMovimento() {
+  // A working copy of the monthly movement, by other company, contract,
+  // competence and calculation type.
+  FMovto = pl::CloneCDS(*ACurTipo2, false);
+  FMovto->SetIndexFieldNames("CodigoOutEmp;CodigoFuncContr;Compet;CodigoTipoCalc");
+}
+
+void TmoxORais::PercorrerMovimento(std::int64_t inscricao) {
+  pl::TnClientDataSet& m = *FMovto;
+  ZerarAcumuladores();
+  int ultimaOutEmp = -1, ultimoContrato = -1;
+  bool primeira = true;
+  if (Progresso) Progresso->ConfigurarProgressoParcial(m.RecordCount());
+  for (m.First(); !m.Eof(); m.Next()) {
+    bool novoEstab = false;
+    const int outEmp = Inteiro(m, "CODIGOOUTEMP");
+    const int contrato = Inteiro(m, "CODIGOFUNCCONTR");
+    if (outEmp != ultimaOutEmp) {
+      if (!primeira) IncrementarPrefixo();
+      AdicionarEstabelecimento(0, FPrefixo, inscricao, Digitos(Texto(m, "INSCRFEDOUTEMP")), Inteiro(m, "TIPOINSCROUTEMP"),
+                               outEmp);
+      ultimaOutEmp = outEmp;
+      novoEstab = true;
+    }
+    if (contrato != ultimoContrato || novoEstab) {
+      if (contrato != ultimoContrato) TemObra = false;
+      if (!primeira) {
+        m.Prior();
+        GerarRaisContrato(FIndiceEstab - (novoEstab ? 1 : 0));
+        m.Next();
+      }
+      ultimoContrato = contrato;
+      ZerarAcumuladores();
+    }
+    const pl::TField* compet = m.FieldByName("COMPET");
+    const int mes = compet->IsNull() ? 0 : pl::MonthOf(compet->AsDateTime());
+    if (mes >= 1 && mes <= 12) {
+      const pl::TField* base = m.FieldByName("BASEFGTS");
+      const pl::TField* base13 = m.FieldByName("BASEFGTS13");
+      FBaseFGTS[mes - 1] += base->IsNull() ? 0 : base->AsFloat();
+      (Inteiro(m, "CODIGOTIPOCALC") == 23 ? FBaseFGTS13Tipo23 : FBaseFGTS13)[mes - 1] +=
+          base13->IsNull() ? 0 : base13->AsFloat();
+    }
+    primeira = false;
+    if (Progresso) Progresso->IncProgressoParcial();
+  }
+  IncrementarPrefixo();
+  m.Last();
+  GerarRaisContrato(FIndiceEstab);
+}

@@ -209,12 +209,13 @@ class TmoxORais {
 
  private:
   void CriarCopiaMovimento();
+  void IncluirFuncionariosSemImposto();
   void PercorrerMovimento(std::int64_t inscricao);
   void ZerarAcumuladores();
   void LiberarCursores();
 
   std::unique_ptr<TControleRais> FControleRais;
-  std::unique_ptr<pl::TnClientDataSet> ACurTipo2, ACurAutitoriaRescisao, FMovto;
+  std::unique_ptr<pl::TnClientDataSet> ACurTipo2, ACurAutitoriaRescisao, FMovto, AcurAfast;
   pl::TnFraProgresso* Progresso = nullptr;
   double FBaseFGTS[12] = {}, FBaseFGTS13Tipo23[12] = {}, FBaseFGTS13[12] = {};
   std::string FPrefixo = "00";

@@ -47,7 +47,7 @@ void TmoxORais::ZerarAcumuladores() {
 }
 
 void TmoxORais::LiberarCursores() {
-  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &ACurNumerProp, &ACurDataBase,
+  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &AcurAfast, &ACurNumerProp, &ACurDataBase,
                    &ACurGRCSEmp, &ACurFunc, &ACurTipoContrato, &ACurEstabilidade})
     pl::DestruirSQL(*ds);
 }
@@ -139,6 +139,7 @@ std::unique_ptr<TRais> TmoxORais::GerarRais(int anoBase, int codigoGrupoProc, co
       else
         pl::RefreshSQL(*ACurTipo2, *FParams);
       CriarCopiaMovimento();
+      IncluirFuncionariosSemImposto();
 
       // Without movement of its own the establishment still gets its record.
       FMovto->SetRange({pl::Variant(0)}, {pl::Variant(0)});
@@ -238,4 +239,128 @@ void TmoxORais::PercorrerMovimento(std::int64_t inscricao) {
   IncrementarPrefixo();
   m.Last();
   GerarRaisContrato(FIndiceEstab);
+}
+
+void TmoxORais::IncluirFuncionariosSemImposto() {
+  // Contracts with payroll periods in the year but no tax calculation with
+  // values still get a movement row (with zero bases).
+  if (Progresso) Progresso->SetTextoParcial("Aguarde... Carregando dados! Funcionários afastados");
+  if (!AcurAfast)
+    AcurAfast = pl::ExecutarSQL(
+        "SELECT A.CodigoFuncContr, A.DataAfast, A.DataTermino, A.DiasLicMedica, B.TipoAfastRais"
+        " FROM Afastamento A JOIN Situacao B ON (B.CodigoSit = A.CodigoSit)"
+        " WHERE A.CodigoEmpresa = :pCodigoEmpresa AND A.DataAfast <= :pDataFinal"
+        " AND (A.DataTermino >= :pDataInicial OR A.DataTermino IS NULL)"
+        " AND B.TipoAfastRais IS NOT NULL AND B.TipoAfastRais <> 0"
+        " ORDER BY 1, 2, 3",
+        *FParams);
+  else
+    pl::RefreshSQL(*AcurAfast, *FParams);
+  AcurAfast->SetIndexFieldNames("CodigoFuncContr;DataAfast;DataTermino");
+
+  auto comImposto = pl::ExecutarSQL(
+      " select distinct IC.CodigoFuncContr ,IC.CODIGOOUTEMP from IMPOSTOCALCULO IC"
+      " join PERIODOCALCULO PC1 on (PC1.CodigoEmpresa = IC.CodigoEmpresa and PC1.CodigoPerCalculo = IC.CodigoPerCalculo"
+      " and PC1.COMPET between :pDataInicial and :pDataFinal)"
+      " where IC.CodigoEmpresa = :pCodigoEmpresa and IC.ComProcesso = '1'"
+      " and (coalesce(IC.VALORFGTSNORM, 0) + coalesce(IC.VALORFGTS13, 0) + coalesce(IC.VALORADICFGTSNORM, 0)"
+      " + coalesce(IC.VALORADICFGTS13, 0) + coalesce(IC.BASEFGTSNORM, 0) + coalesce(IC.BASEFGTS13, 0)"
+      " + coalesce(IC.BASEINSSFUNC, 0)) > 0"
+      " order by 1, 2",
+      *FParams);
+  comImposto->SetIndexFieldNames("CodigoFuncContr;CodigoOutEmp");
+
+  const bool rateio = Inteiro(*ACurTipo1, "UTILRATEIO") == 1;
+  std::string sql =
+      "select PC.CODIGOEMPRESA, " +
+      std::string(rateio ? "CR.CODIGOOUTEMP" : "CAST(0 AS INTEGER)") + " as CodigoOutEmp, " +
+      (rateio ? "OE.INSCRFEDERAL" : "CAST('0' AS VARCHAR(20))") + " as InscrFedOutEmp, " +
+      (rateio ? "OE.TIPOINSCR" : "CAST(0 AS INTEGER)") +
+      " as TipoInscrOutEmp, FPC.CodigoFuncContr, FP.NomeFunc, FP.PISFunc, PC.Compet, PC.CodigoTipoCalc,"
+      " PC.DataInicialFolha, PC.DataFinalFolha, CAST(0 AS NUMERIC(14,2)) as BaseFGTS,"
+      " CAST(0 AS NUMERIC(14,2)) as BaseFGTS13, CAST(1 AS INTEGER) as SemImpostoCalculo"
+      " from PERIODOCALCULO PC"
+      " join FUNCPERCALCULO FPC on (FPC.CodigoEmpresa = PC.CodigoEmpresa and FPC.CodigoPerCalculo = PC.CodigoPerCalculo)"
+      " join FUNCLOCAL FL on (FL.CodigoEmpresa = FPC.CodigoEmpresa and FL.CodigoFuncContr = FPC.CodigoFuncContr"
+      " and FL.DATATRANSF = FPC.DATALOCAL)"
+      " join FuncContrato F on (F.CodigoEmpresa = FPC.CodigoEmpresa and F.CodigoFuncContr = FPC.CodigoFuncContr"
+      " and (F.DATADEM is null or F.DATADEM > :pDataDem))"
+      " join FuncPessoa FP on (FP.CodigoFuncPessoa = F.CodigoFuncPessoa)"
+      " join TIPOCONTRATO TC on (TC.CodigoTipoContr = F.CodigoTipoContr and TC.ConstaRais = '1')"
+      " join CALCULOEVENTO CE on (CE.CodigoEmpresa = PC.CodigoEmpresa and CE.CodigoPerCalculo = PC.CodigoPerCalculo"
+      " and CE.CodigoFuncContr = FPC.CodigoFuncContr and CE.CODIGOEVENTO = :pCodigoEvento)";
+  if (rateio)
+    sql +=
+        " join CALCULORATEIO CR on (CR.CodigoEmpresa = CE.CodigoEmpresa and CR.CodigoPerCalculo = CE.CodigoPerCalculo"
+        " and CR.CodigoFuncContr = CE.CodigoFuncContr and CR.CodigoEvento = CE.CodigoEvento)"
+        " left join OutraEmpEmp OEE on (OEE.CodigoEmpresa = CR.CodigoEmpresa and OEE.CodigoOutEmp = CR.CodigoOutEmp)"
+        " left join OutraEmpresa OE on (OE.CodigoOutEmp = CR.CodigoOutEmp)";
+  sql +=
+      " where PC.CodigoEmpresa = :pCodigoEmpresa and PC.COMPET between :pDataInicial and :pDataFinal"
+      " and FL.CODIGOESTAB = :pCodigoEstab and FL.DATATRANSF <= :pDataFinal"
+      " order by 1, 2, 5, 8";
+  auto candidatos = pl::ExecutarSQL(sql, *FParams);
+  auto outrasEmp = pl::ExecutarSQL(
+      "select CodigoOutEmp , TipoOutemp , TipoObra from OutraEmpEmp where CodigoEmpresa = :pCodigoEmpresa  Order by "
+      "CodigoOutEmp ",
+      *FParams);
+  outrasEmp->SetIndexFieldNames("CodigoOutEmp");
+
+  const pl::TDateTime primeiroDia = FDataInicial, ultimoDia = FDataFinal;
+  pl::TnClientDataSet& c = *candidatos;
+  c.SetIndexFieldNames("");  // rows keep their places while they are moved to the own company
+  for (c.First(); !c.Eof();) {
+    const pl::Variant contrato = c.FieldByName("CODIGOFUNCCONTR")->AsVariant();
+    const pl::Variant outEmp = c.FieldByName("CODIGOOUTEMP")->AsVariant();
+    if (comImposto->FindKey({contrato, outEmp})) {
+      c.Delete();
+      continue;
+    }
+    bool paraPropria = false;
+    AcurAfast->SetRange({contrato}, {contrato});
+    if (!AcurAfast->IsEmpty()) {
+      AcurAfast->First();
+      const pl::TDateTime inicio = pl::DateOf(AcurAfast->FieldByName("DATAAFAST")->AsDateTime());
+      bool semTermino = false;
+      pl::TDateTime ultimoTermino = 0;
+      for (; !AcurAfast->Eof(); AcurAfast->Next()) {
+        const pl::TField* t = AcurAfast->FieldByName("DATATERMINO");
+        if (t->IsNull())
+          semTermino = true;
+        else
+          ultimoTermino = pl::DateOf(t->AsDateTime());
+      }
+      // On leave the whole year.
+      paraPropria = inicio <= primeiroDia && (semTermino || ultimoTermino >= ultimoDia);
+    }
+    AcurAfast->CancelRange();
+    if (!paraPropria && !outEmp.IsClear() && outrasEmp->FindKey({outEmp}))
+      paraPropria = EhTomador(Inteiro(*outrasEmp, "TIPOOUTEMP"), Inteiro(*outrasEmp, "TIPOOBRA"));
+    if (paraPropria) {
+      c.Edit();
+      c.FieldByName("CODIGOOUTEMP")->SetAsInteger(0);
+      c.FieldByName("INSCRFEDOUTEMP")->SetAsString("0");
+      c.Post();
+    }
+    c.Next();
+  }
+
+  pl::TnClientDataSet& m = *FMovto;
+  for (c.First(); !c.Eof(); c.Next()) {
+    if (m.FindKey({c.FieldByName("CODIGOOUTEMP")->AsVariant(), c.FieldByName("CODIGOFUNCCONTR")->AsVariant(),
+                   c.FieldByName("COMPET")->AsVariant()}))
+      continue;
+    // The key columns of the movement must have values.
+    for (const char* campo : {"CODIGOEMPRESA", "CODIGOOUTEMP", "CODIGOFUNCCONTR", "COMPET", "CODIGOTIPOCALC"}) {
+      if (!c.FieldByName(campo)->IsNull()) continue;
+      const pl::TField* compet = c.FieldByName("COMPET");
+      throw pl::Exception("Campo " + std::string(campo) + " não pode ter valor Nulo.\r\n" + "Empresa " +
+                          Texto(c, "CODIGOEMPRESA") + ", Func. " + Texto(c, "CODIGOFUNCCONTR") + ", Compet. " +
+                          (compet->IsNull() ? std::string() : pl::FormatDateTime("dd/mm/yyyy", compet->AsDateTime())) +
+                          ", Codigo Out.Emp. " + Texto(c, "CODIGOOUTEMP"));
+    }
+    m.Append();
+    for (int i = 0; i < m.FieldCount() && i < c.FieldCount(); ++i) m.Fields(i)->SetValue(c.Fields(i)->AsVariant());
+    m.Post();
+  }
 }

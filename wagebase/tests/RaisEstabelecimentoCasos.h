@@ -386,4 +386,54 @@ TEST_P(RaisGeracao, SemARotinaDoContratoAGeracaoFalhaEDesfazAExclusao) {
   EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
 }
 
+TEST_P(RaisGeracao, ContratosSemCalculoDeImpostoEntramComBasesZeradas) {
+  // A period of July with the salary event for contracts 1 (taxed), 4 and 5.
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 90, 1, D(2024, 7, 1)}));
+  for (int c : {1, 4, 5}) {
+    if (c != 1) {
+      Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC", pl::VarArrayOf({c, "Pessoa " + std::to_string(c)}));
+      Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
+              pl::VarArrayOf({1, c, c, 1, D(2020, 1, 6)}));
+    }
+    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, c, D(2020, 1, 6), 1, 1}));
+    Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL", pl::VarArrayOf({1, c, 90, D(2020, 1, 6)}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO", pl::VarArrayOf({1, c, 90, 5002, 0.0}));
+  }
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+          pl::VarArrayOf({1, 90, 1, 1, 1, 0, "1", 10.0}));
+  TmoxORaisTeste r;
+  auto rais = Gerar(r);
+  std::vector<std::vector<int>> chamadas;
+  for (const auto& c : r.chamadas) chamadas.push_back({c.contrato, c.outEmp, c.indice});
+  EXPECT_EQ(chamadas, (std::vector<std::vector<int>>{{1, 0, 0}, {2, 0, 0}, {4, 0, 0}, {5, 0, 0}, {2, 30, 1},
+                                                     {3, 30, 3}, {3, 31, 4}}));
+  EXPECT_EQ(r.chamadas[2].base, std::vector<double>(12, 0.0));
+
+  // Apportioned to takers: a taker row moves to the own company when the
+  // contract was on leave all year, or when the taker is a service taker.
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET UTILRATEIO = 1");
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 30, 2, 0}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 31, 1, 1}));
+  Inserir("SITUACAO", "CODIGOSIT, TIPOAFASTRAIS", pl::VarArrayOf({1, 10}));
+  Inserir("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, CODIGOSIT", pl::VarArrayOf({1, 5, D(2023, 11, 2), 1}));
+  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 4, 90, 5002, 1, 31}));  // a works: stays
+  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 5, 90, 5002, 1, 31}));  // on leave all year: own company
+  TmoxORaisTeste rateio;
+  auto r2 = Gerar(rateio);
+  chamadas.clear();
+  for (const auto& c : rateio.chamadas) chamadas.push_back({c.contrato, c.outEmp});
+  EXPECT_EQ(chamadas, (std::vector<std::vector<int>>{{1, 0}, {2, 0}, {5, 0}, {2, 30}, {4, 31}, {3, 30}, {3, 31}}));
+
+  // An apportionment without other company stops the run.
+  Reg1(2024, 1, 1, "0");
+  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ",
+          pl::VarArrayOf({1, 4, 90, 5002, 2}));
+  TmoxORaisTeste falha;
+  EXPECT_EQ(MensagemDe([&] { Gerar(falha); }),
+            "Campo CODIGOOUTEMP não pode ter valor Nulo.\r\nEmpresa 1, Func. 4, Compet. 01/07/2024, Codigo Out.Emp. ");
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+}
+
 }  // namespace teste_regras

@@ -148,6 +148,13 @@ class TmoxORais {
   // a delivered declaration of the year, 0 those without an undelivered one.
   static std::string PegarSQLCurTipo1(int gerar, int anoBase, pl::TDateTime primeiroDia, pl::TDateTime ultimoDia,
                                       const std::string& filtroEmpresas);
+  // Accident, military-service and similar events of the contracts in the
+  // period (company, contract, competence, structure, value), and the same
+  // over the apportioned results (with the other company).
+  static std::string PegarSQLAcidenteTrabServMilitar(pl::TDateTime dataInicial, pl::TDateTime dataFinal,
+                                                     const std::string& filtroEmpresas);
+  static std::string PegarSQLAcidenteTrabServMilitarRat(pl::TDateTime dataInicial, pl::TDateTime dataFinal,
+                                                        const std::string& filtroEmpresas);
   // The run's first and last day and its shared parameter list (company,
   // establishment, dates, event 5002), for `anoBase`.
   void PrepararParametros(int anoBase);
@@ -216,6 +223,10 @@ class TmoxORais {
 
   std::unique_ptr<TControleRais> FControleRais;
   std::unique_ptr<pl::TnClientDataSet> ACurTipo2, ACurAutitoriaRescisao, FMovto, AcurAfast;
+  // Accident and military-service events, plain and apportioned, with the
+  // positions of CODIGOESTRUT and VALOREVENTO.
+  std::unique_ptr<pl::TnClientDataSet> ACurAcidente, ACurAcidenteRat;
+  int ixAcidEstrut = -1, ixAcidValor = -1, ixAcidRatEstrut = -1, ixAcidRatValor = -1;
   pl::TnFraProgresso* Progresso = nullptr;
   double FBaseFGTS[12] = {}, FBaseFGTS13Tipo23[12] = {}, FBaseFGTS13[12] = {};
   std::string FPrefixo = "00";

@@ -85,6 +85,41 @@ std::string TmoxORais::PegarSQLCurTipo1(int gerar, int anoBase, pl::TDateTime pr
   return sql + " order by 1, 2";
 }
 
+namespace {
+
+std::string SQLAcidente(pl::TDateTime dataInicial, pl::TDateTime dataFinal, const std::string& filtroEmpresas,
+                        bool rateio) {
+  const char* t = rateio ? "CR" : "CE";
+  const std::string empresas = pl::Trim(filtroEmpresas);
+  std::string sql = std::string("SELECT ") + t + ".CODIGOEMPRESA, " + t + ".CODIGOFUNCCONTR, " +
+                    (rateio ? "CR.CODIGOOUTEMP, " : "") + "PC.COMPET, E.CODIGOESTRUT, " + t +
+                    ".VALOREVENTO FROM PERIODOCALCULO PC JOIN " + (rateio ? "CALCULORATEIO CR" : "CALCULOEVENTO CE") +
+                    " ON (" + t + ".CODIGOEMPRESA = PC.CODIGOEMPRESA AND " + t +
+                    ".CODIGOPERCALCULO = PC.CODIGOPERCALCULO) JOIN EVENTO E ON (E.CODIGOEVENTO = " + t +
+                    ".CODIGOEVENTO) WHERE ";
+  sql += empresas.empty() ? std::string(" ") + t + ".CODIGOEMPRESA > 0 "
+                          : pl::FilterInterval(std::string(t) + ".CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false);
+  sql += std::string(" AND ") + t + ".CODIGOEMPRESA = PC.CODIGOEMPRESA AND " + t +
+         ".CODIGOPERCALCULO = PC.CODIGOPERCALCULO AND E.CODIGOEVENTO = " + t + ".CODIGOEVENTO AND PC.COMPET BETWEEN " +
+         Data(dataInicial) + " AND " + Data(dataFinal) +
+         " AND (E.CODIGOESTRUT LIKE '02.02%' OR E.CODIGOESTRUT LIKE '02.03%' OR E.CODIGOESTRUT LIKE '04.06%'"
+         " OR E.CODIGOESTRUT LIKE '05.16%' OR E.CODIGOESTRUT IN ('01.01.03.09', '02.09.01.02', '02.09.01.12'))";
+  sql += rateio ? " ORDER BY 1, 2, 3, 4, 5" : " ORDER BY 1, 2, 3, 4";
+  return sql;
+}
+
+}  // namespace
+
+std::string TmoxORais::PegarSQLAcidenteTrabServMilitar(pl::TDateTime dataInicial, pl::TDateTime dataFinal,
+                                                       const std::string& filtroEmpresas) {
+  return SQLAcidente(dataInicial, dataFinal, filtroEmpresas, false);
+}
+
+std::string TmoxORais::PegarSQLAcidenteTrabServMilitarRat(pl::TDateTime dataInicial, pl::TDateTime dataFinal,
+                                                          const std::string& filtroEmpresas) {
+  return SQLAcidente(dataInicial, dataFinal, filtroEmpresas, true);
+}
+
 void TmoxORais::PrepararParametros(int anoBase) {
   FDataInicial = pl::EncodeDate(anoBase, 1, 1);
   FDataFinal = pl::EncodeDate(anoBase, 12, 31);

@@ -47,7 +47,7 @@ void TmoxORais::ZerarAcumuladores() {
 }
 
 void TmoxORais::LiberarCursores() {
-  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &AcurAfast, &ACurNumerProp, &ACurDataBase,
+  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &AcurAfast, &ACurAcidente, &ACurAcidenteRat, &ACurNumerProp, &ACurDataBase,
                    &ACurGRCSEmp, &ACurFunc, &ACurTipoContrato, &ACurEstabilidade})
     pl::DestruirSQL(*ds);
 }
@@ -75,6 +75,14 @@ std::unique_ptr<TRais> TmoxORais::GerarRais(int anoBase, int codigoGrupoProc, co
   PrepararParametros(anoBase);
   FPorteEmpresa = -1;
 
+  ACurAcidente = pl::ExecutarSQL(PegarSQLAcidenteTrabServMilitar(FDataInicial, FDataFinal, empresas));
+  ACurAcidente->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPET;CODIGOESTRUT");
+  ACurAcidenteRat = pl::ExecutarSQL(PegarSQLAcidenteTrabServMilitarRat(FDataInicial, FDataFinal, empresas));
+  ACurAcidenteRat->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOOUTEMP;COMPET;CODIGOESTRUT");
+  ixAcidEstrut = ACurAcidente->FieldByName("CODIGOESTRUT")->Index();
+  ixAcidValor = ACurAcidente->FieldByName("VALOREVENTO")->Index();
+  ixAcidRatEstrut = ACurAcidenteRat->FieldByName("CODIGOESTRUT")->Index();
+  ixAcidRatValor = ACurAcidenteRat->FieldByName("VALOREVENTO")->Index();
   ACurTipo1 = pl::ExecutarSQL(PegarSQLCurTipo1(gerar, anoBase, FDataInicial, FDataFinal, filtroEmp));
 
   std::string exclusao = "delete from RaisReg1 RR where RR.AnoBase = " + pl::ValorParaSQL(anoBase, pl::kTipoCampoInteiro) +

@@ -436,4 +436,30 @@ TEST_P(RaisGeracao, ContratosSemCalculoDeImpostoEntramComBasesZeradas) {
   EXPECT_EQ(Contar("RAISREG1"), 1);
 }
 
+TEST_P(RaisGeracao, EventosDeAcidenteEServicoMilitarDoAno) {
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({101, "02.02.01"}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({102, "02.09.01.12"}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({103, "01.01.01"}));
+  for (int ev : {101, 102, 103})
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 11, ev, 10.0 * ev}));
+  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
+          pl::VarArrayOf({1, 1, 11, 101, 1, 30, 5.0}));
+  const pl::TDateTime ini = pl::EncodeDate(2024, 1, 1), fim = pl::EncodeDate(2024, 12, 31);
+  for (const char* empresas : {"", "1", "1..3"}) {
+    auto ds = pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitar(ini, fim, empresas));
+    ASSERT_EQ(ds->RecordCount(), 2) << empresas;
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("CODIGOESTRUT")->AsString(), "02.02.01");
+    EXPECT_DOUBLE_EQ(ds->FieldByName("VALOREVENTO")->AsFloat(), 1010.0);
+    auto rat = pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitarRat(ini, fim, empresas));
+    ASSERT_EQ(rat->RecordCount(), 1);
+    EXPECT_EQ(rat->FieldByName("CODIGOOUTEMP")->AsInteger(), 30);
+  }
+  EXPECT_TRUE(pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitar(ini, fim, "2"))->IsEmpty());
+  EXPECT_TRUE(pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitar(pl::EncodeDate(2023, 1, 1),
+                                                                           pl::EncodeDate(2023, 12, 31), "1"))
+                  ->IsEmpty());
+}
+
 }  // namespace teste_regras

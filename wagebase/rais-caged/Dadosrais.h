@@ -3,11 +3,18 @@
 // the RAIS screen stores it (RAISREG1 and RAISREG2): one establishment record
 // per establishment, service taker or works, each holding the contract rows
 // of its employees. The fields carry the names of the table columns.
+//
+// The widths of the file's fields are those of the public RAIS layout
+// (records of 584 characters); LeiauteRaisReg1/2 give them as layout
+// records, so the writer refuses a number, code or date that does not fit
+// and cuts only the free texts (names, addresses, district, e-mail).
 #include <cstdint>
 #include <deque>
 #include <string>
 
 #include "platform/core/Variant.h"
+
+class TnRegistroLeiaute;
 
 // A leave of a contract row.
 struct TAfastamentos {
@@ -153,3 +160,7 @@ class TRais {
  private:
   std::deque<TReg1> regs_;
 };
+
+// The establishment (1) and employee (2) records of the RAIS file.
+const TnRegistroLeiaute& LeiauteRaisReg1();
+const TnRegistroLeiaute& LeiauteRaisReg2();

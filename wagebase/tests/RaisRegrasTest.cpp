@@ -8,6 +8,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/rais-caged/Dadosrais.h"
 #include "wagebase/rais-caged/nmoxORais.h"
 
@@ -288,6 +289,24 @@ TEST(DadosRais, RegistrosPorIndice) {
   EXPECT_EQ(rais.TotalReg1(), 2);
   EXPECT_THROW(rais.GetReg1(2), pl::Exception);
   EXPECT_THROW(r.GetReg2(1), pl::Exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeiauteRais, RegistrosDe584ComAsLargurasDoLeiaute) {
+  EXPECT_EQ(LeiauteRaisReg1().Tamanho(), 584);
+  EXPECT_EQ(LeiauteRaisReg2().Tamanho(), 584);
+  EXPECT_EQ(LeiauteRaisReg1().Campo("Nome").Largura(), 52);
+  EXPECT_EQ(LeiauteRaisReg1().Campo("Bairro").Largura(), 19);
+  EXPECT_EQ(LeiauteRaisReg1().Campo("E-mail").Tipo, TnTipoCampo::Texto);
+  EXPECT_EQ(LeiauteRaisReg1().Campo("Inscrição").Tipo, TnTipoCampo::Numero);
+  EXPECT_EQ(LeiauteRaisReg2().Campo("Remuneração Dezembro").De, 262);
+  EXPECT_EQ(LeiauteRaisReg2().Campo("Remuneração Dezembro").Tipo, TnTipoCampo::Valor);
+  EXPECT_EQ(LeiauteRaisReg2().Campo("Horas trabalhadas Dezembro").De, 536);
+  EXPECT_EQ(LeiauteRaisReg2().Campo("Fim do terceiro afastamento").De, 333);
+  EXPECT_EQ(LeiauteRaisReg2().Campo("CTPS número e série").Largura(), 13);
 }
 
 }  // namespace

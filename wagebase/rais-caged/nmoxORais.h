@@ -155,6 +155,14 @@ class TmoxORais {
                                                      const std::string& filtroEmpresas);
   static std::string PegarSQLAcidenteTrabServMilitarRat(pl::TDateTime dataInicial, pl::TDateTime dataFinal,
                                                         const std::string& filtroEmpresas);
+  // The location history of the contracts of the year (`%0:s` takes the
+  // condition on FL.CodigoEmpresa); parameters pDataInicial and pDataFinal.
+  static std::string PegarSQLHistoricoLocal();
+  // The history as the run prepared it (indexed by company, establishment,
+  // contract, DataTransf, other company, admission type), and its clone by
+  // company, contract, establishment, DataTransf, DataFinal.
+  pl::TnClientDataSet* HistoricoLocal() const { return ACurFuncLocal.get(); }
+  pl::TnClientDataSet* HistoricoLocalPorContrato() const { return ACloneFuncLocal.get(); }
   // The run's first and last day and its shared parameter list (company,
   // establishment, dates, event 5002), for `anoBase`.
   void PrepararParametros(int anoBase);
@@ -225,7 +233,7 @@ class TmoxORais {
   std::unique_ptr<pl::TnClientDataSet> ACurTipo2, ACurAutitoriaRescisao, FMovto, AcurAfast;
   // Accident and military-service events, plain and apportioned, with the
   // positions of CODIGOESTRUT and VALOREVENTO.
-  std::unique_ptr<pl::TnClientDataSet> ACurAcidente, ACurAcidenteRat;
+  std::unique_ptr<pl::TnClientDataSet> ACurAcidente, ACurAcidenteRat, ACurFuncLocal, ACloneFuncLocal;
   int ixAcidEstrut = -1, ixAcidValor = -1, ixAcidRatEstrut = -1, ixAcidRatValor = -1;
   pl::TnFraProgresso* Progresso = nullptr;
   double FBaseFGTS[12] = {}, FBaseFGTS13Tipo23[12] = {}, FBaseFGTS13[12] = {};

@@ -47,7 +47,7 @@ void TmoxORais::ZerarAcumuladores() {
 }
 
 void TmoxORais::LiberarCursores() {
-  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &AcurAfast, &ACurAcidente, &ACurAcidenteRat, &ACurNumerProp, &ACurDataBase,
+  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &AcurAfast, &ACurAcidente, &ACurAcidenteRat, &ACloneFuncLocal, &ACurFuncLocal, &ACurNumerProp, &ACurDataBase,
                    &ACurGRCSEmp, &ACurFunc, &ACurTipoContrato, &ACurEstabilidade})
     pl::DestruirSQL(*ds);
 }
@@ -84,6 +84,16 @@ std::unique_ptr<TRais> TmoxORais::GerarRais(int anoBase, int codigoGrupoProc, co
   ixAcidRatEstrut = ACurAcidenteRat->FieldByName("CODIGOESTRUT")->Index();
   ixAcidRatValor = ACurAcidenteRat->FieldByName("VALOREVENTO")->Index();
   ACurTipo1 = pl::ExecutarSQL(PegarSQLCurTipo1(gerar, anoBase, FDataInicial, FDataFinal, filtroEmp));
+
+  // The branches, works and service takers of each contract in the year.
+  if (Progresso) Progresso->SetTextoParcial("Aguarde... Carregando Dados Históricos Filiais/ Obra Tomador/ Serviço.");
+  const std::string filtroLocal = pl::FilterInterval("FL.CodigoEmpresa", empresas);
+  ACurFuncLocal = pl::ExecutarSQL(pl::Format(PegarSQLHistoricoLocal(), {filtroLocal}), *FParams);
+  if (Progresso) Progresso->SetTexto("Gerando Estrutura dos Históricos Filiais/ Obra Tomador/ Serviço.");
+  FControleRais->Processar(anoBase, *ACurFuncLocal);
+  ACurFuncLocal->SetIndexFieldNames("CodigoEmpresa;CodigoEstab;CodigoFuncContr;DataTransf;CodigoOutEmp;TipoAdmRais");
+  ACloneFuncLocal = pl::CloneCDS(*ACurFuncLocal, true);
+  ACloneFuncLocal->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoEstab;DataTransf;DataFinal");
 
   std::string exclusao = "delete from RaisReg1 RR where RR.AnoBase = " + pl::ValorParaSQL(anoBase, pl::kTipoCampoInteiro) +
                          pl::FilterInterval("RR.CodigoEmpresa", empresas);

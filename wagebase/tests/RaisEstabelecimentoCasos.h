@@ -2,6 +2,7 @@
 // The RAIS establishment record: the establishments a run declares, the
 // fields of their records, the size and Simples checks and the union
 // contributions of the own-company record.
+#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -200,6 +201,17 @@ class TmoxORaisTeste : public TmoxORais {
   std::vector<Chamada> chamadas;
   std::vector<int> semCTPS;      // contracts listed as without CTPS history
   std::vector<int> semValores;   // contracts left out for having no values
+  // The contract's history as the contract routine finds it (estab, start,
+  // end, other company, admission type).
+  struct Local {
+    int estab;
+    pl::TDateTime transf, fim;
+    int outEmp, tipoAdm;
+    bool operator==(const Local& o) const {
+      return estab == o.estab && transf == o.transf && fim == o.fim && outEmp == o.outEmp && tipoAdm == o.tipoAdm;
+    }
+  };
+  std::map<int, std::vector<Local>> historico;
 
  protected:
   void GerarRaisContrato(int indice) override {
@@ -212,6 +224,16 @@ class TmoxORaisTeste : public TmoxORais {
       if (s == c.contrato) PendenciaEmDocumentoObrigatorio.push_back("Funcionário " + std::to_string(s));
     for (int s : semValores)
       if (s == c.contrato) FMovimento["1-" + std::to_string(s)] = TSemMovimento{1, s, "Sem Valores"};
+    pl::TnClientDataSet& h = *HistoricoLocalPorContrato();
+    auto& locais = historico[c.contrato];
+    locais.clear();
+    for (h.First(); !h.Eof(); h.Next()) {
+      if (h.FieldByName("CODIGOFUNCCONTR")->AsInteger() != c.contrato) continue;
+      const pl::TField* fim = h.FieldByName("DATAFINAL");
+      locais.push_back({h.FieldByName("CODIGOESTAB")->AsInteger(), h.FieldByName("DATATRANSF")->AsDateTime(),
+                        fim->IsNull() ? 0 : fim->AsDateTime(), pl::VarToIntDef(h.FieldByName("CODIGOOUTEMP")->AsVariant(), 0),
+                        pl::VarToIntDef(h.FieldByName("TIPOADMRAIS")->AsVariant(), 0)});
+    }
     chamadas.push_back(std::move(c));
   }
 };
@@ -460,6 +482,27 @@ TEST_P(RaisGeracao, EventosDeAcidenteEServicoMilitarDoAno) {
   EXPECT_TRUE(pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitar(pl::EncodeDate(2023, 1, 1),
                                                                            pl::EncodeDate(2023, 12, 31), "1"))
                   ->IsEmpty());
+}
+
+TEST_P(RaisGeracao, HistoricoDeLocaisDoContratoNoAno) {
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 31, 1, 1}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, 1, D(2020, 1, 6), 1, 1}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, 1, D(2024, 6, 1), 1, 1}));
+  // placed at works 31 in February and March, without a location row of its own
+  Inserir("FUNCOUTRAEMP", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 1, D(2024, 2, 1), D(2024, 3, 31), 31}));
+  // contract 2 left in 2022: no history in 2024
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2022-05-31' WHERE CODIGOFUNCCONTR = 2");
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, 2, D(2020, 1, 6), 1, 1}));
+  TmoxORaisTeste r;
+  Gerar(r);
+  using L = TmoxORaisTeste::Local;
+  const std::vector<L> esperado = {{1, pl::EncodeDate(2020, 1, 6), pl::EncodeDate(2024, 1, 31), 0, 0},
+                                   {1, pl::EncodeDate(2024, 2, 1), pl::EncodeDate(2024, 3, 31), 31, 0},
+                                   {1, pl::EncodeDate(2024, 4, 1), pl::EncodeDate(2024, 5, 31), 0, 4},
+                                   {1, pl::EncodeDate(2024, 6, 1), 0, 0, 0}};
+  EXPECT_EQ(r.historico[1], esperado);
+  EXPECT_TRUE(r.historico[2].empty());
 }
 
 }  // namespace teste_regras

@@ -101,6 +101,16 @@ struct TSemMovimento {
   std::string NomeFunc;
 };
 
+// Overtime totals of a contract by union-contribution kind, filled by the
+// contract routine.
+struct TMovtoHoras {
+  std::int32_t TipoGRCS = 0;
+  std::int32_t TotalHoras = 0;
+  double TotalValor = 0;
+  std::int32_t TotalHorasDet = 0;
+  double TotalValorDet = 0;
+};
+
 // A location period of a contract row (an empty end is 0).
 struct TPeriodoLocacao {
   pl::TDateTime Inicio = 0;
@@ -181,6 +191,8 @@ class TmoxORais {
   const double* BaseFGTS13Tipo23() const { return FBaseFGTS13Tipo23; }
   const double* BaseFGTS13() const { return FBaseFGTS13; }
   std::map<std::string, TSemMovimento> FMovimento;
+  // Overtime of the contract being processed; emptied at each contract.
+  std::map<std::string, TMovtoHoras> FHoraExtra;
 
   // --- rules of the contract row ---------------------------------------------------
   static bool EhObra(int tipoOutEmp, int tipoObra);

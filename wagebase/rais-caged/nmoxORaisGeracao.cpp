@@ -218,6 +218,7 @@ void TmoxORais::CriarCopiaMovimento() {
 void TmoxORais::PercorrerMovimento(std::int64_t inscricao) {
   pl::TnClientDataSet& m = *FMovto;
   ZerarAcumuladores();
+  FHoraExtra.clear();
   int ultimaOutEmp = -1, ultimoContrato = -1;
   bool primeira = true;
   if (Progresso) Progresso->ConfigurarProgressoParcial(m.RecordCount());
@@ -241,6 +242,7 @@ void TmoxORais::PercorrerMovimento(std::int64_t inscricao) {
       }
       ultimoContrato = contrato;
       ZerarAcumuladores();
+      FHoraExtra.clear();
     }
     const pl::TField* compet = m.FieldByName("COMPET");
     const int mes = compet->IsNull() ? 0 : pl::MonthOf(compet->AsDateTime());
@@ -257,6 +259,7 @@ void TmoxORais::PercorrerMovimento(std::int64_t inscricao) {
   IncrementarPrefixo();
   m.Last();
   GerarRaisContrato(FIndiceEstab);
+  FHoraExtra.clear();
 }
 
 void TmoxORais::IncluirFuncionariosSemImposto() {

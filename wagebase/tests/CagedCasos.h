@@ -562,6 +562,18 @@ TEST_P(Caged, CadaExecucaoTemSuaIdENaoDeixaLinhas) {
   EXPECT_EQ(segunda->TotalMovimentacoes, 0);
   EXPECT_EQ(Contar("CLCCAGED"), 1);
   EXPECT_EQ(Contar("CLCCAGED", "IDCALCULO = -7"), 1);
+
+  // Accountants that do not exist leave record A's fields empty and no record Z.
+  g->Funcs = "";
+  g->Responsavel = 99;
+  g->Contato = 98;
+  auto terceira = g->GerarCaged();
+  EXPECT_EQ(terceira->Nome, "");
+  EXPECT_EQ(terceira->NumeroInscricao, 0);
+  EXPECT_EQ(terceira->Alteracao, 1);
+  EXPECT_EQ(terceira->TipoRegistroA, "A");
+  EXPECT_EQ(terceira->TipoRegistroZ, "");
+  EXPECT_EQ(terceira->TotalMovimentacoes, 1);
 }
 
 TEST_P(Caged, FalhaDesfazAConfiguracaoEAsLinhasDeTrabalho) {

@@ -246,6 +246,8 @@ class TmoxORais {
   // Accident and military-service events, plain and apportioned, with the
   // positions of CODIGOESTRUT and VALOREVENTO.
   std::unique_ptr<pl::TnClientDataSet> ACurAcidente, ACurAcidenteRat, ACurFuncLocal, ACloneFuncLocal;
+  // Minimum wages of the INSS tables and the unions, for the contract rows.
+  std::unique_ptr<pl::TnClientDataSet> ACurTabelaINSS, ACurSind;
   int ixAcidEstrut = -1, ixAcidValor = -1, ixAcidRatEstrut = -1, ixAcidRatValor = -1;
   pl::TnFraProgresso* Progresso = nullptr;
   double FBaseFGTS[12] = {}, FBaseFGTS13Tipo23[12] = {}, FBaseFGTS13[12] = {};

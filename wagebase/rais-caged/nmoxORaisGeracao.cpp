@@ -47,7 +47,7 @@ void TmoxORais::ZerarAcumuladores() {
 }
 
 void TmoxORais::LiberarCursores() {
-  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &AcurAfast, &ACurAcidente, &ACurAcidenteRat, &ACloneFuncLocal, &ACurFuncLocal, &ACurNumerProp, &ACurDataBase,
+  for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &AcurAfast, &ACurAcidente, &ACurAcidenteRat, &ACloneFuncLocal, &ACurFuncLocal, &ACurTabelaINSS, &ACurSind, &ACurNumerProp, &ACurDataBase,
                    &ACurGRCSEmp, &ACurFunc, &ACurTipoContrato, &ACurEstabilidade})
     pl::DestruirSQL(*ds);
 }
@@ -108,6 +108,10 @@ std::unique_ptr<TRais> TmoxORais::GerarRais(int anoBase, int codigoGrupoProc, co
   try {
     pl::ExecutarSQLDireto(exclusao);
 
+    ACurTabelaINSS = pl::ExecutarSQL("TabelaINSSPer05", *FParams);
+    ACurTabelaINSS->SetIndexFieldNames("CodigoTabINSS;DataInicial");
+    ACurSind = pl::ExecutarSQL("Sindicato08", pl::Variant::FromDate(pl::Now()));
+    ACurSind->SetIndexFieldNames("CodigoSind");
     if (Progresso) {
       Progresso->ConfigurarProgressoTotal(ACurTipo1->RecordCount());
       Progresso->ConfigurarProgressoParcial(4);

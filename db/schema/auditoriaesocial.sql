@@ -67,7 +67,6 @@ CREATE TABLE ESOCIALDADOSS2300 (
 ALTER TABLE CARGO ADD CARGOPUBLICO CHAR(1);
 -- The activity (ATIVFEDERAL) of an other company and of an establishment.
 ALTER TABLE OUTRAEMPRESA ADD CODIGOATIVFEDERAL VARCHAR(10);
-ALTER TABLE ESTAB ADD CODIGOATIVFEDERAL VARCHAR(10);
 -- The other company a tax location stands for.
 -- Establishment configuration: start date (none: since always), tax
 -- location and the disabled-persons hiring indicator (0, 1, 2 or 9).

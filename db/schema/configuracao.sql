@@ -27,6 +27,14 @@ CREATE TABLE ESTAB (
   -- Legal-nature code; public administration codes begin with "1".
   CODIGONATURJURID VARCHAR(10),
   INSCRCAEPF VARCHAR(20),
+  -- Date of the last change of address; district, telephone, e-mail and the
+  -- economic activity (CNAE) of the establishment.
+  DATAALTERENDER DATE,
+  BAIRROENDERESTAB VARCHAR(60),
+  DDDFONE VARCHAR(4),
+  NUMEROFONE VARCHAR(15),
+  EMAIL VARCHAR(100),
+  CODIGOATIVFEDERAL VARCHAR(10),
   CONSTRAINT PK_ESTAB PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB)
 );
 
@@ -89,6 +97,8 @@ CREATE TABLE CFGEMPRESAMOX (
   -- FGTS debits: 2 one per establishment, anything else (default 1)
   -- centralised in establishment 1.
   FORMAGERACAOFGTS SMALLINT,
+  -- The company declares the RAIS ('1').
+  GERARAIS CHAR(1),
   CONSTRAINT PK_CFGEMPRESAMOX PRIMARY KEY (CODIGOEMPRESA)
 );
 
@@ -98,6 +108,20 @@ CREATE TABLE CFGESTABMOX (
   CODIGOESTAB INTEGER NOT NULL,
   CODIGOTABFERESCALA INTEGER,
   CODIGOTABGPS INTEGER,
+  -- Start of the period of the establishment's first CAGED declaration.
+  PRIMEIRADECLCAGED DATE,
+  -- RAIS: participation in the workers' food programme (PAT) and its shares
+  -- (%), union collection and membership (1 yes) and the time-clock kind.
+  PARTICPAT CHAR(1),
+  PATSERVPROPRIO SMALLINT,
+  PATADMCOZINHA SMALLINT,
+  PATREFEICAOCONV SMALLINT,
+  PATREFEICAOTRANSP SMALLINT,
+  PATCESTAALIMENTO SMALLINT,
+  PATALIMCONVENIO SMALLINT,
+  CENTRALRECOLHSIND SMALLINT,
+  SINDICALIZADA SMALLINT,
+  TIPOCONTROLEPONTO VARCHAR(2),
   CONSTRAINT PK_CFGESTABMOX PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB)
 );
 

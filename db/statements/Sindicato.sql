@@ -262,3 +262,13 @@ SELECT S.CODIGOSIND, SC.HORAINICIONOTURNO, SC.HORAFINALNOTURNO, SC.TIPOPGTOFERIA
                               OR (X.%0:s = SN.%0:s AND X.CODIGOSINDDISSIDIO = SN.CODIGOSINDDISSIDIO
                                   AND X.DATAINICIAL > SN.DATAINICIAL)))))
  order by S.CODIGOSIND
+
+-- The unions with their federal inscription, searched by code for the RAIS
+-- (the date is the moment of the run).
+-- name: Sindicato08  kind: query  dialect: any
+-- params: PDATA TIMESTAMP
+-- columns: CODIGOSIND, NOMESIND, INSCRFEDERAL
+SELECT S.CODIGOSIND, S.NOMESIND, S.INSCRFEDERAL
+  FROM SINDICATO S
+ WHERE CAST(:PDATA AS TIMESTAMP) IS NOT NULL
+ ORDER BY 1

@@ -117,7 +117,14 @@ double PegarPensaoJudicialTerc(int codigoEmpresa, int codigoTerc, TDateTime comp
   return RoundValor(total, 2);
 }
 
-int PegarPorteEmp(int, TDateTime) { return 0; }
+int PegarPorteEmp(int codigoEmpresa, TDateTime data) {
+  // The size of the company's option in force at the date.
+  auto ds = ExecutarSQL(
+      "SELECT C.PORTEEMP FROM CFGEMPRESAMOXOPCAO C WHERE C.CODIGOEMPRESA = :E AND C.DATAOPCAO = "
+      "(SELECT MAX(X.DATAOPCAO) FROM CFGEMPRESAMOXOPCAO X WHERE X.CODIGOEMPRESA = :E AND X.DATAOPCAO <= :D)",
+      VarArrayOf({codigoEmpresa, Data(data)}));
+  return ds->IsEmpty() ? 0 : VarToIntDef(ds->FieldByName("PORTEEMP")->AsVariant(), 0);
+}
 
 double PegarPercParteEmpresa(int, int, TDateTime, int, int, std::string_view, bool) { return kPercParteEmpresa; }
 

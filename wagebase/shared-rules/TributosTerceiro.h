@@ -57,8 +57,8 @@ int PegarNumeroBeneficiadosPensaoJudicialTerc(int codigoEmpresa, int codigoTerc,
 // fixed amount.
 double PegarPensaoJudicialTerc(int codigoEmpresa, int codigoTerc, pl::TDateTime compet, double base);
 
-// Company size (not kept: 0) and the company's INSS percentage on payments
-// to individual providers (20 %).
+// Company size class of the option in force at the date (0 when none), and
+// the company's INSS percentage on payments to individual providers (20 %).
 int PegarPorteEmp(int codigoEmpresa, pl::TDateTime compet);
 double PegarPercParteEmpresa(int codigoEmpresa, int codigoEstab, pl::TDateTime compet, int codigoOutEmp, int porte,
                              std::string_view, bool);

@@ -1,0 +1,508 @@
+#pragma once
+// The RAIS establishment record: the establishments a run declares, the
+// fields of their records, the size and Simples checks and the union
+// contributions of the own-company record.
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/ui/MessageTree.h"
+#include "wagebase/rais-caged/Dadosrais.h"
+#include "wagebase/rais-caged/nmoxORais.h"
+#include "wagebase/tests/SharedRulesBanco.h"
+
+namespace teste_regras {
+
+class RaisEstabelecimento : public BancoRegras {
+ protected:
+  void SetUp() override {
+    BancoRegras::SetUp();
+    if (IsSkipped()) return;
+    Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "Padaria São João & Filhos Ltda"}));
+    Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, GERARAIS, UTILRATEIO", pl::VarArrayOf({1, "1", 0}));
+    Inserir("CFGEMPRESAKIV", "CODIGOEMPRESA, TIPOENQUAD", pl::VarArrayOf({1, 4}));
+    Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP", pl::VarArrayOf({1, D(2020, 1, 1), 6}));
+    Inserir("TIPOLOGRADOURO", "CODIGOTIPOLOGR, DESCRTIPOLOGR", pl::VarArrayOf({1, "Avenida"}));
+    Inserir("MUNICIPIO", "SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC, CODIGORAIS", pl::VarArrayOf({"SP", 50308, "São Paulo", "7107"}));
+    Estab(1, "12345678000195", D(2030, 6, 30));
+    Estab(2, "12345678000276", D(2024, 8, 31));
+    Estab(3, "12345678000357", D(2023, 12, 31));  // closed before the year
+    Inserir("SOCIO", "CODIGOEMPRESA, CODIGOSOCIO", pl::VarArrayOf({1, 1}));
+    Inserir("SOCIO", "CODIGOEMPRESA, CODIGOSOCIO", pl::VarArrayOf({1, 2}));
+    Inserir("SINDICATO", "CODIGOSIND, INSCRFEDERAL", pl::VarArrayOf({7, "11.111.111/0001-11"}));
+    Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 1, 1, D(2024, 3, 1)}));
+    for (int tipo : {1, 2, 4})
+      Inserir("GRCS", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, TIPOGRCS, VALORCONTRIB, CODIGOSIND",
+              pl::VarArrayOf({1, 1, 1, tipo, 10.0 * tipo, 7}));
+  }
+  static void Estab(int estab, const char* cnpj, pl::Variant encerramento) {
+    Inserir("ESTAB",
+            "CODIGOEMPRESA, CODIGOESTAB, TIPOINSCR, INSCRFEDERAL, CODIGOTIPOLOGR, ENDERESTAB, NUMENDERESTAB, "
+            "COMPLENDERESTAB, BAIRROENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC, DDDFONE, NUMEROFONE, EMAIL, "
+            "CODIGOATIVFEDERAL, CODIGONATURJURID, DATAINICIOATIV, DATAENCERATIV, INSCRCAEPF",
+            pl::VarArrayOf({1, estab, 2, cnpj, 1, "Paulista, bloco B", "1500", "conj. 12", "Bela Vista", "01310-100",
+                            "SP", 50308, "11", "32221111", "rh@padaria.com.br", "4721-1/02", "206-2", D(2001, 1, 2),
+                            encerramento, "123456789001-1"}));
+    Inserir("CFGESTABMOX",
+            "CODIGOEMPRESA, CODIGOESTAB, PARTICPAT, PATSERVPROPRIO, PATREFEICAOCONV, CENTRALRECOLHSIND, SINDICALIZADA, "
+            "TIPOCONTROLEPONTO",
+            pl::VarArrayOf({1, estab, "1", 60, 40, 1, 2, "02"}));
+  }
+  // Opens the establishments of 2024 and positions on `estab`.
+  std::unique_ptr<TmoxORais> Rais(int gerar = 2) {
+    auto r = std::make_unique<TmoxORais>();
+    r->FRais = &rais_;
+    r->MsgLista = &msg_;
+    r->PrepararParametros(2024);
+    r->ACurTipo1 = pl::ExecutarSQL(TmoxORais::PegarSQLCurTipo1(gerar, 2024, pl::EncodeDate(2024, 1, 1),
+                                                               pl::EncodeDate(2024, 12, 31),
+                                                               TmoxORais::MontarFilterEmp("1", "", 0)));
+    return r;
+  }
+  TRais rais_;
+  pl::TnListaMensagem msg_;
+};
+
+TEST_P(RaisEstabelecimento, RegistroDoEstabelecimentoEChecagemDoPorte) {
+  auto r = Rais();
+  ASSERT_EQ(r->ACurTipo1->RecordCount(), 2);  // establishment 3 closed before the year
+  r->ACurTipo1->First();
+  r->AdicionarEstabelecimento(0, "00", 12345678000195LL, 0, 0, 0);
+  EXPECT_EQ(r->IndiceEstabelecimento(), 0);
+  const TReg1& a = rais_.GetReg1(0);
+  EXPECT_EQ(a.CodigoEmpresa, 1);
+  EXPECT_EQ(a.InscrEstab, 12345678000195LL);
+  EXPECT_EQ(a.PrefixoEstab, "00");
+  EXPECT_EQ(a.TipoInscr, 1);
+  EXPECT_EQ(a.SemMovimento, 0);
+  EXPECT_EQ(a.InscrCaepf, "1234567890011");
+  EXPECT_EQ(a.NomeEstab, "Padaria São João  Filhos Ltda");
+  EXPECT_EQ(a.EnderEstab, "Avenida Paulista bloco B");
+  EXPECT_EQ(a.NumeroEnder, 1500);
+  EXPECT_EQ(a.ComplEnder, "conj 12");
+  EXPECT_EQ(a.Bairro, "Bela Vista");
+  EXPECT_EQ(a.Cep, 1310100);
+  EXPECT_EQ(a.CodigoMunicRais, 7107);
+  EXPECT_EQ(a.NomeMunic, "SÃO PAULO");
+  EXPECT_EQ(a.SiglaEstado, "SP");
+  EXPECT_EQ(a.DDDFone, 11);
+  EXPECT_EQ(a.NumeroFone, 32221111);
+  EXPECT_EQ(a.EMail, "rh@padaria.com.br");
+  EXPECT_EQ(a.AtivFederal, 4721102);
+  EXPECT_EQ(a.NaturJuridica, 2062);
+  EXPECT_EQ(a.Propriet, 2);
+  EXPECT_EQ(a.MesDataBase, 5);  // no union base month known
+  EXPECT_EQ(a.ParticPAT, 1);
+  EXPECT_EQ(a.PorcServProp, 60);
+  EXPECT_EQ(a.PorcRefConv, 40);
+  EXPECT_EQ(a.PorcAdmCozinha, 0);
+  EXPECT_EQ(a.DataEncer, 0);  // activity ends after the year
+  EXPECT_EQ(a.EncerAtiv, 2);
+  EXPECT_EQ(a.CentralRecolhSind, 1);
+  EXPECT_EQ(a.Sindicalizada, 2);
+  EXPECT_EQ(a.TipoControlePonto, "02");
+  // size 4 is declared as 3; the Simples class 6 disagrees with it
+  EXPECT_EQ(a.PorteEmp, 3);
+  EXPECT_EQ(a.OptanteSimples, 2);
+  ASSERT_EQ(msg_.Filhos().size(), 1u);
+  const pl::TnMensagemNo* titulo = msg_.No(msg_.Filhos()[0]);
+  EXPECT_EQ(titulo->Tipo, 1);
+  EXPECT_EQ(titulo->Texto,
+            "Empresa com Enquadramento discordante do Porte Empresa - Verifique as informações de acordo com manual da Rais");
+  ASSERT_EQ(titulo->Filhos.size(), 1u);
+  EXPECT_EQ(msg_.No(titulo->Filhos[0])->Texto, "Empresa: 0001");
+  EXPECT_EQ(msg_.No(titulo->Filhos[0])->Tipo, 2);
+  // union contributions of the own record: 9991 contribution, 9992 fee, 9994 dues
+  EXPECT_EQ(a.InscrFedContrSind, 11111111000111LL);
+  EXPECT_DOUBLE_EQ(a.ValorContrSind, 10.0);
+  EXPECT_DOUBLE_EQ(a.ValorTaxaAssist, 20.0);
+  EXPECT_DOUBLE_EQ(a.ValorMensSind, 40.0);
+  EXPECT_EQ(a.InscrFedCustConfed, 0);
+
+  // A service-taker record of a CNPJ: no CEI link, no union contributions.
+  r->AdicionarEstabelecimento(0, r->IncrementarPrefixo(), 12345678000195LL, 99888777000166LL, 2, 30);
+  const TReg1& t = rais_.GetReg1(1);
+  EXPECT_EQ(t.PrefixoEstab, "01");
+  EXPECT_EQ(t.CodigoOutEmp, 30);
+  EXPECT_EQ(t.CEIVincCNPJ, 0);
+  EXPECT_EQ(t.ValorContrSind, 0.0);
+  EXPECT_EQ(t.InscrFedContrSind, 0);
+  // A works of another inscription type keeps its inscription.
+  r->AdicionarEstabelecimento(1, r->IncrementarPrefixo(), 12345678000195LL, 123456789012LL, 3, 31);
+  EXPECT_EQ(rais_.GetReg1(2).CEIVincCNPJ, 123456789012LL);
+  EXPECT_EQ(rais_.GetReg1(2).SemMovimento, 1);
+  EXPECT_EQ(r->IndiceEstabelecimento(), 2);
+
+  // The second establishment ends its activity within the year.
+  r->ACurTipo1->Next();
+  r->AdicionarEstabelecimento(0, "00", 12345678000276LL, 0, 0, 0);
+  EXPECT_EQ(rais_.GetReg1(3).DataEncer, pl::EncodeDate(2024, 8, 31));
+  EXPECT_EQ(rais_.GetReg1(3).EncerAtiv, 1);
+}
+
+TEST_P(RaisEstabelecimento, PorteDoSimplesEMesDataBase) {
+  struct C {
+    int porte, classe;
+    int porteEmp, optante;
+    bool mensagem;
+  } casos[] = {{3, 6, 1, 1, false}, {2, 5, 2, 2, false}, {1, 2, 3, 2, true}, {5, 0, 5, 2, false}};
+  for (const C& c : casos) {
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAKIV SET TIPOENQUAD = :P", pl::Variant(c.porte));
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOXOPCAO SET PORTEEMP = :P", pl::Variant(c.classe));
+    rais_ = TRais();
+    msg_.Limpar();
+    auto r = Rais();
+    r->ACurTipo1->First();
+    r->AdicionarEstabelecimento(0, "00", 1, 0, 0, 0);
+    EXPECT_EQ(rais_.GetReg1(0).PorteEmp, c.porteEmp) << c.porte;
+    EXPECT_EQ(rais_.GetReg1(0).OptanteSimples, c.optante) << c.porte;
+    EXPECT_EQ(!msg_.IsEmpty(), c.mensagem) << c.porte;
+  }
+  // The unions' base month, when known.
+  Inserir("SINDICATO", "CODIGOSIND, MESDATABASE", pl::VarArrayOf({8, 3}));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND", pl::VarArrayOf({1, 1, D(2022, 1, 1), 8}));
+  rais_ = TRais();
+  auto r = Rais();
+  r->ACurTipo1->First();
+  r->AdicionarEstabelecimento(0, "00", 1, 0, 0, 0);
+  EXPECT_EQ(rais_.GetReg1(0).MesDataBase, 3);
+}
+
+TEST_P(RaisEstabelecimento, EstabelecimentosPelaEntregaEUmaInscricaoSindicalSemDigitosFalha) {
+  Inserir("RAISREG1", "ANOBASE, CODIGOEMPRESA, INSCRESTAB, PREFIXOESTAB, ENTREGUE", pl::VarArrayOf({2024, 1, 1, "00", "1"}));
+  EXPECT_EQ(Rais(2)->ACurTipo1->RecordCount(), 2);
+  EXPECT_EQ(Rais(1)->ACurTipo1->RecordCount(), 0);  // the company was delivered
+  EXPECT_EQ(Rais(0)->ACurTipo1->RecordCount(), 2);
+  // A company list that is not codes and ranges never reaches the statement.
+  EXPECT_NE(MensagemDe([] { TmoxORais::MontarFilterEmp("1;DROP", "", 0); }).find("Seleção inválida"), std::string::npos);
+  EXPECT_EQ(TmoxORais::MontarFilterEmp("1..5", " ", 3), pl::FilterInterval("em.CodigoEmpresa", "1..5"));
+
+  pl::ExecutarSQLDireto("UPDATE SINDICATO SET INSCRFEDERAL = 'isento'");
+  auto r = Rais();
+  r->ACurTipo1->First();
+  EXPECT_NE(MensagemDe([&] { r->AdicionarEstabelecimento(0, "00", 1, 0, 0, 0); }).find("Inscrição federal do sindicato"),
+            std::string::npos);
+}
+
+}  // namespace teste_regras
+
+namespace teste_regras {
+
+// Records each contract handed over by the run, with the month arrays.
+class TmoxORaisTeste : public TmoxORais {
+ public:
+  struct Chamada {
+    int contrato, outEmp, indice;
+    std::vector<double> base, base13Tipo23, base13;
+  };
+  std::vector<Chamada> chamadas;
+  std::vector<int> semCTPS;      // contracts listed as without CTPS history
+  std::vector<int> semValores;   // contracts left out for having no values
+  // The contract's history as the contract routine finds it (estab, start,
+  // end, other company, admission type).
+  struct Local {
+    int estab;
+    pl::TDateTime transf, fim;
+    int outEmp, tipoAdm;
+    bool operator==(const Local& o) const {
+      return estab == o.estab && transf == o.transf && fim == o.fim && outEmp == o.outEmp && tipoAdm == o.tipoAdm;
+    }
+  };
+  std::map<int, std::vector<Local>> historico;
+
+ protected:
+  void GerarRaisContrato(int indice) override {
+    const pl::TnClientDataSet& m = *Movimento();
+    Chamada c{m.FieldByName("CODIGOFUNCCONTR")->AsInteger(), m.FieldByName("CODIGOOUTEMP")->AsInteger(), indice,
+              std::vector<double>(BaseFGTSMes(), BaseFGTSMes() + 12),
+              std::vector<double>(BaseFGTS13Tipo23(), BaseFGTS13Tipo23() + 12),
+              std::vector<double>(BaseFGTS13(), BaseFGTS13() + 12)};
+    for (int s : semCTPS)
+      if (s == c.contrato) PendenciaEmDocumentoObrigatorio.push_back("Funcionário " + std::to_string(s));
+    for (int s : semValores)
+      if (s == c.contrato) FMovimento["1-" + std::to_string(s)] = TSemMovimento{1, s, "Sem Valores"};
+    pl::TnClientDataSet& h = *HistoricoLocalPorContrato();
+    auto& locais = historico[c.contrato];
+    locais.clear();
+    for (h.First(); !h.Eof(); h.Next()) {
+      if (h.FieldByName("CODIGOFUNCCONTR")->AsInteger() != c.contrato) continue;
+      const pl::TField* fim = h.FieldByName("DATAFINAL");
+      locais.push_back({h.FieldByName("CODIGOESTAB")->AsInteger(), h.FieldByName("DATATRANSF")->AsDateTime(),
+                        fim->IsNull() ? 0 : fim->AsDateTime(), pl::VarToIntDef(h.FieldByName("CODIGOOUTEMP")->AsVariant(), 0),
+                        pl::VarToIntDef(h.FieldByName("TIPOADMRAIS")->AsVariant(), 0)});
+    }
+    chamadas.push_back(std::move(c));
+  }
+};
+
+class RaisGeracao : public RaisEstabelecimento {
+ protected:
+  void SetUp() override {
+    RaisEstabelecimento::SetUp();
+    if (IsSkipped()) return;
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOXOPCAO SET PORTEEMP = 0");  // no size message here
+    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, CONSTARAIS", pl::VarArrayOf({1, "1"}));
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL", pl::VarArrayOf({30, 2, "55.666.777/0001-88"}));
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, TIPOINSCR, INSCRFEDERAL", pl::VarArrayOf({31, 3, "12.345.67890/12"}));
+    for (int c : {1, 2, 3}) {
+      Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC", pl::VarArrayOf({c, "Pessoa " + std::to_string(c)}));
+      Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
+              pl::VarArrayOf({1, c, c, 1, D(2020, 1, 6)}));
+    }
+    int periodo = 10;
+    auto calculo = [&](int estab, int contrato, int outEmp, int mes, int tipoCalc, double base, double base13) {
+      ++periodo;
+      Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+              pl::VarArrayOf({1, periodo, tipoCalc, D(2024, mes, 1)}));
+      Inserir("IMPOSTOCALCULO",
+              "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, "
+              "BASEFGTSNORM, BASEFGTS13",
+              pl::VarArrayOf({1, periodo, contrato, 1, estab, outEmp, "1", base, base13}));
+    };
+    // establishment 1: its own contracts 1 and 2, contract 2 also at taker 30
+    calculo(1, 1, 0, 1, 1, 1000, 0);
+    calculo(1, 1, 0, 2, 1, 1100, 0);
+    calculo(1, 2, 0, 3, 1, 2000, 0);
+    calculo(1, 2, 0, 12, 23, 0, 2500);  // the 13th salary of type 23
+    calculo(1, 2, 0, 11, 21, 0, 1200);  // a first instalment of another type
+    calculo(1, 2, 30, 5, 1, 700, 0);
+    // establishment 2: movement only at takers 30 and 31
+    calculo(2, 3, 30, 4, 1, 900, 0);
+    calculo(2, 3, 31, 6, 1, 950, 0);
+  }
+  std::unique_ptr<TRais> Gerar(TmoxORais& r, int gerar = 2, const std::string& empresas = "1") {
+    return r.GerarRais(2024, 0, empresas, nullptr, &msg_, gerar);
+  }
+  static void Reg1(int ano, int empresa, std::int64_t inscr, const char* entregue) {
+    Inserir("RAISREG1", "ANOBASE, CODIGOEMPRESA, INSCRESTAB, PREFIXOESTAB, ENTREGUE",
+            pl::VarArrayOf({ano, empresa, inscr, "00", entregue}));
+  }
+};
+
+TEST_P(RaisGeracao, RegistroPorEstabelecimentoETomadorEContratosComSeusMeses) {
+  TmoxORaisTeste r;
+  auto rais = Gerar(r);
+  ASSERT_EQ(rais->TotalReg1(), 5);
+  struct E {
+    std::int64_t inscr;
+    const char* prefixo;
+    int outEmp, semMov;
+    std::int64_t cei;
+  } esperado[] = {{12345678000195LL, "00", 0, 0, 0},
+                  {12345678000195LL, "01", 30, 0, 0},  // a CNPJ taker: no CEI link
+                  {12345678000276LL, "00", 0, 1, 0},   // no movement of its own
+                  {12345678000276LL, "01", 30, 0, 0},
+                  {12345678000276LL, "02", 31, 0, 123456789012LL}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const TReg1& g = rais->GetReg1(i);
+    EXPECT_EQ(g.InscrEstab, esperado[i].inscr);
+    EXPECT_EQ(g.PrefixoEstab, esperado[i].prefixo);
+    EXPECT_EQ(g.CodigoOutEmp, esperado[i].outEmp);
+    EXPECT_EQ(g.SemMovimento, esperado[i].semMov);
+    EXPECT_EQ(g.CEIVincCNPJ, esperado[i].cei);
+  }
+  // contract, other company and record of each hand-over
+  ASSERT_EQ(r.chamadas.size(), 5u);
+  const int ordem[5][3] = {{1, 0, 0}, {2, 0, 0}, {2, 30, 1}, {3, 30, 3}, {3, 31, 4}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.chamadas[i].contrato, ordem[i][0]);
+    EXPECT_EQ(r.chamadas[i].outEmp, ordem[i][1]);
+    EXPECT_EQ(r.chamadas[i].indice, ordem[i][2]);
+  }
+  EXPECT_EQ(r.chamadas[0].base[0], 1000);
+  EXPECT_EQ(r.chamadas[0].base[1], 1100);
+  EXPECT_EQ(r.chamadas[1].base[0], 0);  // the months start again for each contract
+  EXPECT_EQ(r.chamadas[1].base[2], 2000);
+  EXPECT_EQ(r.chamadas[1].base13Tipo23[11], 2500);
+  EXPECT_EQ(r.chamadas[1].base13[11], 0);
+  EXPECT_EQ(r.chamadas[1].base13[10], 1200);
+  EXPECT_EQ(r.chamadas[2].base[4], 700);
+  EXPECT_EQ(r.chamadas[2].base[2], 0);  // and again at the taker
+}
+
+TEST_P(RaisGeracao, ExclusaoDoAnoBasePelaEntregaENaTransacaoDoChamador) {
+  Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({2, "Dois"}));
+  struct C {
+    int gerar;
+    std::int64_t restantes2024;  // of companies 1 and 2
+  } casos[] = {{2, 0}, {1, 1}, {0, 2}};
+  for (const C& c : casos) {
+    pl::ExecutarSQLDireto("DELETE FROM RAISREG1");
+    Reg1(2024, 1, 1, "0");
+    Reg1(2024, 1, 2, "0");   // company 1: nothing delivered
+    Reg1(2024, 2, 1, "1");   // company 2: delivered
+    Reg1(2023, 1, 1, "0");   // another year
+    TmoxORaisTeste r;
+    Gerar(r, c.gerar, "1..2");
+    EXPECT_EQ(Contar("RAISREG1", "ANOBASE = 2024"), c.gerar == 2 ? 0 : c.gerar == 1 ? 1 : 2) << c.gerar;
+    EXPECT_EQ(Contar("RAISREG1", "ANOBASE = 2023"), 1);
+  }
+
+  // Inside a caller's transaction the caller decides.
+  pl::ExecutarSQLDireto("DELETE FROM RAISREG1");
+  Reg1(2024, 1, 1, "0");
+  {
+    pl::TTransacao t;
+    TmoxORaisTeste r;
+    auto rais = Gerar(r);
+    EXPECT_EQ(rais->TotalReg1(), 5);
+    EXPECT_TRUE(pl::nDMConexao()->InTransaction());
+  }  // rolled back
+  EXPECT_EQ(Contar("RAISREG1", "ANOBASE = 2024"), 1);
+}
+
+TEST_P(RaisGeracao, ContratoSemCTPSParaAGeracaoEDesfazAExclusao) {
+  Reg1(2024, 1, 1, "0");
+  TmoxORaisTeste r;
+  r.semCTPS = {2};
+  r.semValores = {1};
+  auto rais = Gerar(r);
+  EXPECT_EQ(rais->TotalReg1(), 5);  // the records gathered stay in the object
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+  const auto& topo = msg_.Filhos();
+  ASSERT_EQ(topo.size(), 2u);
+  EXPECT_EQ(msg_.No(topo[0])->Texto,
+            "Funcionários não gerados na RAIS por não possuírem valores. Favor confirmar se realmente não possuem "
+            "movimento!");
+  EXPECT_EQ(msg_.No(msg_.No(topo[0])->Filhos[0])->Texto, "Empresa: 0001 Funcionário: 000001 - Sem Valores");
+  EXPECT_EQ(msg_.No(topo[1])->Texto,
+            "Funcionários sem histórico de CTPS, com isso a RAIS não será validada. Favor corrigir e gerar novamente!");
+  ASSERT_EQ(msg_.No(topo[1])->Filhos.size(), 2u);  // contract 2 at both records
+  EXPECT_EQ(msg_.No(msg_.No(topo[1])->Filhos[0])->Texto, "Funcionário 2");
+}
+
+TEST_P(RaisGeracao, CNPJDuplicadoEEntradaInvalida) {
+  Estab(4, "12345678000195", D(2030, 1, 1));  // the inscription of establishment 1
+  TmoxORaisTeste r;
+  auto rais = Gerar(r);
+  EXPECT_EQ(rais->TotalReg1(), 5);
+  ASSERT_EQ(msg_.Filhos().size(), 1u);
+  const pl::TnMensagemNo* no = msg_.No(msg_.Filhos()[0]);
+  EXPECT_EQ(no->Texto, "CNPJ duplicado");
+  ASSERT_EQ(no->Filhos.size(), 1u);
+  EXPECT_EQ(msg_.No(no->Filhos[0])->Texto, "Empresa: 0001 Filial: 0004");
+
+  Reg1(2024, 1, 1, "0");
+  for (auto [ano, gerar, empresas, trecho] :
+       {std::tuple{2024, 3, "1", "Opção de geração da RAIS inválida: 3"}, std::tuple{0, 2, "1", "Ano base da RAIS inválido: 0"},
+        std::tuple{2024, 2, "1;DELETE FROM RAISREG1", "Seleção inválida"}}) {
+    TmoxORaisTeste outro;
+    const std::string m = MensagemDe([&] { outro.GerarRais(ano, 0, empresas, nullptr, &msg_, gerar); });
+    EXPECT_NE(m.find(trecho), std::string::npos) << m;
+  }
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+}
+
+TEST_P(RaisGeracao, SemARotinaDoContratoAGeracaoFalhaEDesfazAExclusao) {
+  Reg1(2024, 1, 1, "0");
+  TmoxORais r;
+  EXPECT_EQ(MensagemDe([&] { r.GerarRais(2024, 0, "1", nullptr, &msg_, 2); }),
+            "TmoxORais.GerarRaisContrato: não disponível ainda");
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+}
+
+TEST_P(RaisGeracao, ContratosSemCalculoDeImpostoEntramComBasesZeradas) {
+  // A period of July with the salary event for contracts 1 (taxed), 4 and 5.
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 90, 1, D(2024, 7, 1)}));
+  for (int c : {1, 4, 5}) {
+    if (c != 1) {
+      Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC", pl::VarArrayOf({c, "Pessoa " + std::to_string(c)}));
+      Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
+              pl::VarArrayOf({1, c, c, 1, D(2020, 1, 6)}));
+    }
+    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, c, D(2020, 1, 6), 1, 1}));
+    Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL", pl::VarArrayOf({1, c, 90, D(2020, 1, 6)}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO", pl::VarArrayOf({1, c, 90, 5002, 0.0}));
+  }
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+          pl::VarArrayOf({1, 90, 1, 1, 1, 0, "1", 10.0}));
+  TmoxORaisTeste r;
+  auto rais = Gerar(r);
+  std::vector<std::vector<int>> chamadas;
+  for (const auto& c : r.chamadas) chamadas.push_back({c.contrato, c.outEmp, c.indice});
+  EXPECT_EQ(chamadas, (std::vector<std::vector<int>>{{1, 0, 0}, {2, 0, 0}, {4, 0, 0}, {5, 0, 0}, {2, 30, 1},
+                                                     {3, 30, 3}, {3, 31, 4}}));
+  EXPECT_EQ(r.chamadas[2].base, std::vector<double>(12, 0.0));
+
+  // Apportioned to takers: a taker row moves to the own company when the
+  // contract was on leave all year, or when the taker is a service taker.
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET UTILRATEIO = 1");
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 30, 2, 0}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 31, 1, 1}));
+  Inserir("SITUACAO", "CODIGOSIT, TIPOAFASTRAIS", pl::VarArrayOf({1, 10}));
+  Inserir("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, CODIGOSIT", pl::VarArrayOf({1, 5, D(2023, 11, 2), 1}));
+  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 4, 90, 5002, 1, 31}));  // a works: stays
+  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 5, 90, 5002, 1, 31}));  // on leave all year: own company
+  TmoxORaisTeste rateio;
+  auto r2 = Gerar(rateio);
+  chamadas.clear();
+  for (const auto& c : rateio.chamadas) chamadas.push_back({c.contrato, c.outEmp});
+  EXPECT_EQ(chamadas, (std::vector<std::vector<int>>{{1, 0}, {2, 0}, {5, 0}, {2, 30}, {4, 31}, {3, 30}, {3, 31}}));
+
+  // An apportionment without other company stops the run.
+  Reg1(2024, 1, 1, "0");
+  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ",
+          pl::VarArrayOf({1, 4, 90, 5002, 2}));
+  TmoxORaisTeste falha;
+  EXPECT_EQ(MensagemDe([&] { Gerar(falha); }),
+            "Campo CODIGOOUTEMP não pode ter valor Nulo.\r\nEmpresa 1, Func. 4, Compet. 01/07/2024, Codigo Out.Emp. ");
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+}
+
+TEST_P(RaisGeracao, EventosDeAcidenteEServicoMilitarDoAno) {
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({101, "02.02.01"}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({102, "02.09.01.12"}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({103, "01.01.01"}));
+  for (int ev : {101, 102, 103})
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 11, ev, 10.0 * ev}));
+  Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, VALOREVENTO",
+          pl::VarArrayOf({1, 1, 11, 101, 1, 30, 5.0}));
+  const pl::TDateTime ini = pl::EncodeDate(2024, 1, 1), fim = pl::EncodeDate(2024, 12, 31);
+  for (const char* empresas : {"", "1", "1..3"}) {
+    auto ds = pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitar(ini, fim, empresas));
+    ASSERT_EQ(ds->RecordCount(), 2) << empresas;
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("CODIGOESTRUT")->AsString(), "02.02.01");
+    EXPECT_DOUBLE_EQ(ds->FieldByName("VALOREVENTO")->AsFloat(), 1010.0);
+    auto rat = pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitarRat(ini, fim, empresas));
+    ASSERT_EQ(rat->RecordCount(), 1);
+    EXPECT_EQ(rat->FieldByName("CODIGOOUTEMP")->AsInteger(), 30);
+  }
+  EXPECT_TRUE(pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitar(ini, fim, "2"))->IsEmpty());
+  EXPECT_TRUE(pl::ExecutarSQL(TmoxORais::PegarSQLAcidenteTrabServMilitar(pl::EncodeDate(2023, 1, 1),
+                                                                           pl::EncodeDate(2023, 12, 31), "1"))
+                  ->IsEmpty());
+}
+
+TEST_P(RaisGeracao, HistoricoDeLocaisDoContratoNoAno) {
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 31, 1, 1}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, 1, D(2020, 1, 6), 1, 1}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, 1, D(2024, 6, 1), 1, 1}));
+  // placed at works 31 in February and March, without a location row of its own
+  Inserir("FUNCOUTRAEMP", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 1, D(2024, 2, 1), D(2024, 3, 31), 31}));
+  // contract 2 left in 2022: no history in 2024
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2022-05-31' WHERE CODIGOFUNCCONTR = 2");
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, 2, D(2020, 1, 6), 1, 1}));
+  TmoxORaisTeste r;
+  Gerar(r);
+  using L = TmoxORaisTeste::Local;
+  const std::vector<L> esperado = {{1, pl::EncodeDate(2020, 1, 6), pl::EncodeDate(2024, 1, 31), 0, 0},
+                                   {1, pl::EncodeDate(2024, 2, 1), pl::EncodeDate(2024, 3, 31), 31, 0},
+                                   {1, pl::EncodeDate(2024, 4, 1), pl::EncodeDate(2024, 5, 31), 0, 4},
+                                   {1, pl::EncodeDate(2024, 6, 1), 0, 0, 0}};
+  EXPECT_EQ(r.historico[1], esperado);
+  EXPECT_TRUE(r.historico[2].empty());
+}
+
+}  // namespace teste_regras

@@ -5,12 +5,24 @@
 // the 13th-salary provision, the vacation provision in days and the classic
 // vacation provision of May, each through the host's calculation screen as
 // the clerk's menu action runs it. Reported: each provision's time and
-// employees per second, and the ratio of 2,000 to 1,000 contracts (aim: at
-// most 2.1, the time growing with the employees and not faster).
+// employees per second, the host's processor time (user and system; on a
+// loaded machine it moves less than the elapsed time), and the ratio of
+// 2,000 to 1,000 contracts (aim: at most 2.1, the time growing with the
+// employees and not faster).
+//
+// FOLHA_BENCH_PROVISOES, when set, names the periods to run (say "10" for
+// the vacation provision in days alone); FOLHA_BENCH_LINHAS names a file
+// that receives, sorted, every provision row written (but the recording
+// time stamps), one file per size (".1000" and so on appended), to compare
+// two builds' results; FOLHA_BENCH_BANCO names a file that receives a copy
+// of the database after the runs (".1000" and so on appended), to look into.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,11 +55,20 @@ constexpr TProvisao kProvisoes[] = {
 };
 
 struct TMedida {
-  std::map<int, double> Ms;  // period -> ms
+  std::map<int, double> Ms;     // period -> ms
+  std::map<int, double> CpuMs;  // period -> processor ms of the host (user and system)
   std::map<int, long> Linhas;
   std::string Parada;
 };
 std::map<int, TMedida> medidas;
+
+// Processor time of the finished child processes so far: on a machine
+// other work loads, it moves less than the elapsed time.
+double CpuFilhosMs() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
 
 double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
@@ -77,6 +98,33 @@ void Gerar(int n) {
       "'2025-05-01', "
       "DATE '2025-05-31', DATE '2025-05-31', 1, '0')");
   t.Commit();
+}
+
+bool Escolhida(int periodo) {
+  const char* lista = std::getenv("FOLHA_BENCH_PROVISOES");
+  if (lista == nullptr || *lista == 0) return true;
+  const std::string texto = std::string(",") + lista + ",";
+  return texto.find("," + std::to_string(periodo) + ",") != std::string::npos;
+}
+
+void GuardarLinhas(int n) {
+  const char* arquivo = std::getenv("FOLHA_BENCH_LINHAS");
+  if (arquivo == nullptr || *arquivo == 0) return;
+  std::vector<std::string> texto;
+  for (const char* tabela : {"PROVISAO13", "PROVISAO13RAT", "PROVISAOFERIASEMDIAS", "PROVISAOFERIASEMDIASRATEIO",
+                             "PROVISAOFERIAS", "PROVISAOFERRAT"}) {
+    auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + tabela + " WHERE CODIGOEMPRESA = 3");
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l = tabela;
+      for (int i = 0; i < ds->FieldCount(); ++i)
+        if (ds->Fields(i)->FieldName().rfind("DATAHORA", 0) != 0)
+          l += "|" + (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
+      texto.push_back(std::move(l));
+    }
+  }
+  std::sort(texto.begin(), texto.end());
+  std::ofstream f(std::string(arquivo) + "." + std::to_string(n), std::ios::binary);
+  for (const std::string& l : texto) f << l << '\n';
 }
 
 long ContarLinhas(int periodo) {
@@ -119,15 +167,22 @@ void Provisoes(benchmark::State& state) {
     };
     if (falhou(rodar(1, {}))) break;  // May's payroll, not measured
     for (const TProvisao& p : kProvisoes) {
+      if (!Escolhida(p.Periodo)) continue;
       const auto inicio = std::chrono::steady_clock::now();
+      const double cpu = CpuFilhosMs();
       const bench_demo::TSaida s = rodar(p.Periodo, p.Classica ? "FOLHA_INI=" + ini.string() + " " : "");
       m.Ms[p.Periodo] = Ms(inicio);
+      m.CpuMs[p.Periodo] = CpuFilhosMs() - cpu;
       if (falhou(s)) break;
     }
     if (!m.Parada.empty()) break;
     pl::AbrirConexao(cfg, false);
-    for (const TProvisao& p : kProvisoes) m.Linhas[p.Periodo] = ContarLinhas(p.Periodo);
+    for (const TProvisao& p : kProvisoes)
+      if (Escolhida(p.Periodo)) m.Linhas[p.Periodo] = ContarLinhas(p.Periodo);
+    GuardarLinhas(n);
     pl::FecharConexao();
+    if (const char* copia = std::getenv("FOLHA_BENCH_BANCO"); copia != nullptr && *copia != 0)
+      fs::copy_file(cfg.Banco, std::string(copia) + "." + std::to_string(n), fs::copy_options::overwrite_existing);
   }
 }
 
@@ -145,17 +200,21 @@ int main(int argc, char** argv) {
       continue;
     }
     for (const TProvisao& p : kProvisoes) {
+      if (!Escolhida(p.Periodo)) continue;
       const double ms = m.Ms.at(p.Periodo);
-      std::printf("%d contratos, provisão %s: %.0f ms (%.0f funcionários/s), %ld linhas gravadas\n", n,
-                  p.Nome, ms, n / (ms / 1000), m.Linhas.at(p.Periodo));
+      std::printf("%d contratos, provisão %s: %.0f ms (%.0f funcionários/s), processador %.0f ms, %ld linhas "
+                  "gravadas\n",
+                  n, p.Nome, ms, n / (ms / 1000), m.CpuMs.at(p.Periodo), m.Linhas.at(p.Periodo));
     }
   }
   if (medidas.count(1000) && medidas.count(2000) && medidas[1000].Parada.empty() &&
       medidas[2000].Parada.empty()) {
     for (const TProvisao& p : kProvisoes) {
+      if (!Escolhida(p.Periodo)) continue;
       const double razao = medidas[2000].Ms[p.Periodo] / medidas[1000].Ms[p.Periodo];
-      std::printf("razão 2.000/1.000, provisão %s: %.2f%s\n", p.Nome, razao,
-                  razao <= 2.1 ? "" : " (acima de 2,1)");
+      const double razaoCpu = medidas[2000].CpuMs[p.Periodo] / medidas[1000].CpuMs[p.Periodo];
+      std::printf("razão 2.000/1.000, provisão %s: %.2f%s (processador: %.2f)\n", p.Nome, razao,
+                  razao <= 2.1 ? "" : " (acima de 2,1)", razaoCpu);
     }
   }
   pl::FecharConexao();

@@ -163,7 +163,10 @@ std::string TextoCalculoEvento(const TCalculoContainer& c, bool pg) {
            tabela +
            " A on A.CodigoEmpresa = F.CodigoEmpresa and A.CodigoPerCalculo = F.CodigoPerCalculo "
            "and A.CodigoFuncContr = F.CodigoFuncContr "
-           "where F.CodigoEmpresa = :CodigoEmpresa and F.CodigoFuncContr = :CodigoFuncContr";
+           "where F.CodigoEmpresa = :CodigoEmpresa and F.CodigoFuncContr = :CodigoFuncContr "
+           // The employee's keys on the rows too: Firebird walks their key in
+           // the order asked, and without them it walks the company's rows.
+           "and A.CodigoEmpresa = :CodigoEmpresa and A.CodigoFuncContr = :CodigoFuncContr";
   };
   std::string s = linhas("CALCULOEVENTO", "A.CodigoEvento") +
                   " and (cast(F.SeqCalculo as Numeric(18,0)) = :SeqCalculo"

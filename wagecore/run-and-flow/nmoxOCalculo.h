@@ -658,6 +658,13 @@ class TmoxOCalculo {
   virtual void AjustarIntegracaoEventosComProcessoProvisao();
   // The employees of the run in groups, one filter text per group.
   virtual void SelecionarGruposProvisaoFeriasEmDias(std::unique_ptr<std::vector<std::string>>& grupos);
+  // While a group of the vacation provision in days runs, the run's id is
+  // the group's: the group's CLCFOLHA rows copied under the run's id
+  // negated, so that every cursor over CLCFOLHA reads the group's employees
+  // only. Ending the group gives the run its id back and removes the copy.
+  void IniciarGrupoProvisaoFeriasEmDias(const std::string& grupo);
+  void EncerrarGrupoProvisaoFeriasEmDias();
+  int FIDCalculoRun = 0;  // the run's own id while a group's is in place
   // FGTS Digital applies at the date (termination runs make their GRRF).
   virtual bool EhFGTSDigital(pl::TDateTime data);
   // Averages-exception pass: each option of the rule calculated, the

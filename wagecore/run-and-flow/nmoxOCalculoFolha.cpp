@@ -333,8 +333,10 @@ void TCalculoFolha::LimparTabelaCalculoFolha(int idCalculo) {
   pl::TnDMConexao* con = pl::nDMConexao();
   con->StartTransaction(1, true, false);
   try {
-    pl::ExecutarSQLDireto("Delete from CLCFOLHA where IDCALCULO = CAST(:IDCALCULO AS INTEGER)",
-                          pl::Variant(idCalculo));
+    // The run's rows and those of a group of the vacation provision in days
+    // (the run's id negated) that a failure left.
+    pl::ExecutarSQLDireto("Delete from CLCFOLHA where IDCALCULO in (" + std::to_string(idCalculo) + ", " +
+                          std::to_string(-idCalculo) + ")");
     con->Commit(1);
   } catch (const std::exception& e) {
     con->RollBack(1);

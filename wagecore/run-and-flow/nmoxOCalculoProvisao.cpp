@@ -134,11 +134,21 @@ void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando integrando, TnTipoC
     c.FFuncs = grupo;
     if (!FabricaProvisaoEmDias) NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.Create");
     FProvisaoEmDias = FabricaProvisaoEmDias();
+    // The run's id back and the group's copy of CLCFOLHA gone on every way
+    // out (what a failure leaves, the run's clean-up removes).
     struct TLiberar {
       TmoxOCalculo& calc;
-      ~TLiberar() { calc.FProvisaoEmDias.reset(); }
+      ~TLiberar() {
+        calc.FProvisaoEmDias.reset();
+        try {
+          calc.EncerrarGrupoProvisaoFeriasEmDias();
+        } catch (...) {
+        }
+      }
     } liberar{*this};
+    IniciarGrupoProvisaoFeriasEmDias(grupo);
     CalcularFolha(integrando, tipo);
+    EncerrarGrupoProvisaoFeriasEmDias();
     FProgresso->IncProgressoTotal();
   }
 }

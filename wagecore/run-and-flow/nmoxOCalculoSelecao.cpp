@@ -398,6 +398,35 @@ void TmoxOCalculo::CadastrarFuncionarioParaCalc() {
   ExecutarInsercao(kInsertCLCFolha + sql + " order by 1, 2, 3", false);
 }
 
+void TmoxOCalculo::IniciarGrupoProvisaoFeriasEmDias(const std::string& grupo) {
+  // An object made without a database (checks of the classes) has no rows to copy.
+  if (pl::nDMConexao() == nullptr) return;
+  EncerrarGrupoProvisaoFeriasEmDias();
+  const int grupoId = -FIDCalculo;
+  {
+    pl::TTransacao transacao;
+    pl::ExecutarSQLDireto("delete from CLCFOLHA where IDCALCULO = " + Int(grupoId));
+    transacao.Commit();
+  }
+  ExecutarInsercao(kInsertCLCFolha + std::string("select ") + Int(grupoId) +
+                       ", CODIGOEMPRESA, CODIGOFUNCCONTR, DATADEM, DATAFNPERAQUIS, GRAUINSTR, DATALIMPGTO, "
+                       "TIPOCONTR from CLCFOLHA where IDCALCULO = " +
+                       Int(FIDCalculo) + pl::FilterInterval("CODIGOFUNCCONTR", grupo),
+                   false);
+  FIDCalculoRun = FIDCalculo;
+  FIDCalculo = grupoId;
+}
+
+void TmoxOCalculo::EncerrarGrupoProvisaoFeriasEmDias() {
+  if (FIDCalculoRun == 0) return;
+  const int grupoId = FIDCalculo;
+  FIDCalculo = FIDCalculoRun;
+  FIDCalculoRun = 0;
+  pl::TTransacao transacao;
+  pl::ExecutarSQLDireto("delete from CLCFOLHA where IDCALCULO = " + Int(grupoId));
+  transacao.Commit();
+}
+
 void TmoxOCalculo::CadastrarFuncionarioParaCalcProvisaoFeriasEmDias() {
   const TCalculoContainer& c = *FContainer;
   auto filtro = [](const char* coluna, const std::string& selecao, int tipo = pl::tiNumeric) {

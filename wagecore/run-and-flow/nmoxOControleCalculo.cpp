@@ -168,7 +168,9 @@ void TnControleCalculo::LimparMarcaAbandonada(const TnEmpresaCalulo& e) {
               " and coalesce(IdCalculoCalculando, 0) = :IDCALCULO",
           pl::VarArrayOf({e.CodigoEmpresa, e.CodigoUsuario, e.Maquina, e.Processo, e.IdCalculo}));
       if (linhas > 0 && e.IdCalculo > 0)
-        pl::ExecutarSQLDireto("delete from CLCFOLHA where IDCALCULO = :IDCALCULO", pl::Variant(e.IdCalculo));
+        // With the rows of a group of the vacation provision in days (the id negated).
+        pl::ExecutarSQLDireto("delete from CLCFOLHA where IDCALCULO in (" + std::to_string(e.IdCalculo) + ", " +
+                              std::to_string(-e.IdCalculo) + ")");
     });
   } catch (const pl::EDatabaseError& erro) {
     if (pg) SoltarTrava(con, e.CodigoEmpresa);

@@ -253,11 +253,14 @@ TEST_P(CasosCalculoFolha, MarcasELimpezaDeRealESimulado) {
   EXPECT_EQ(LinhasClcFolha(), 0);
 }
 
-// The clean-up deletes only the run's rows; a failure is reported in the
-// system's words.
+// The clean-up deletes only the run's rows, with those a group of the
+// vacation provision in days left under the run's id negated; a failure is
+// reported in the system's words.
 TEST_P(CasosCalculoFolha, LimpezaDoClcFolhaPorIdDoCalculo) {
   pl::ExecutarSQLDireto(
       "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (900001, 1, 1)");
+  pl::ExecutarSQLDireto(
+      "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (-900001, 1, 1)");
   pl::ExecutarSQLDireto(
       "insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (900002, 1, 1)");
   TCalculoFolha p;

@@ -233,6 +233,42 @@ TEST_P(CasosCarregarFases, EmployeeSelectionRestrictsTheTextsOnlyInTheVacationPr
   }
 }
 
+// While a group of the vacation provision in days runs, every cursor over
+// CLCFOLHA reads the group's employees only, also a text without the
+// employee filter (the table cursors); ending the group gives the run its
+// id and its rows back, whichever groups came before.
+TEST_P(CasosCarregarFases, GroupOfTheVacationProvisionInDaysIsTheOnlyEmployeesTheCursorsRead) {
+  const std::string semFiltro = "select TMP.CODIGOFUNCCONTR from CLCFOLHA TMP where TMP.IDCalculo = %0:d order by 1";
+  const std::string todos = "select CODIGOFUNCCONTR from CLCFOLHA where IDCALCULO = :I order by 1";
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  calc.Container().FCalculandoProvisao = true;
+  const int id = calc.IdCalculo();
+  struct TCaso {
+    const char* grupo;
+    std::vector<int> contratos;
+  };
+  const TCaso casos[] = {{"1;3", {1, 3}}, {"2", {2}}, {"3", {3}}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.grupo);
+    calc.Container().FFuncs = caso.grupo;
+    calc.IniciarGrupoProvisaoFeriasEmDias(caso.grupo);
+    EXPECT_EQ(calc.IdCalculo(), -id);
+    EXPECT_EQ(Coluna(*calc.ExecutarSQLTemp(semFiltro, "Grupo", pl::Variant(), true, false, {}), "CODIGOFUNCCONTR"),
+              caso.contratos);
+    calc.EncerrarGrupoProvisaoFeriasEmDias();
+    EXPECT_EQ(calc.IdCalculo(), id);
+    EXPECT_EQ(Coluna(*pl::ExecutarSQL(todos, pl::Variant(id)), "CODIGOFUNCCONTR"), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(pl::ExecutarSQL(todos, pl::Variant(-id))->IsEmpty());
+  }
+  // Groups one after another without an end between them: the last one only.
+  calc.IniciarGrupoProvisaoFeriasEmDias("1");
+  calc.IniciarGrupoProvisaoFeriasEmDias("2");
+  EXPECT_EQ(calc.IdCalculo(), -id);
+  EXPECT_EQ(Coluna(*pl::ExecutarSQL(todos, pl::Variant(-id)), "CODIGOFUNCCONTR"), (std::vector<int>{2}));
+  calc.EncerrarGrupoProvisaoFeriasEmDias();
+  EXPECT_EQ(calc.IdCalculo(), id);
+}
+
 TEST_P(CasosCarregarFases, LastMonthlyPeriodGetsAVirtualPeriodOfTheNextMonth) {
   fab_.Periodo({1, 2, 8, pl::EncodeDate(2024, 1, 1), 0, 4});  // salary advance after the payroll
   Sql("UPDATE PERIODOCALCULO SET COMPET = :C, DATAINICIALFOLHA = :I, DATAFINALFOLHA = :F, SEQ = 3 "

@@ -28,6 +28,7 @@
 #include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/banklayouts/nmoxOExportItauPix.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
 #include "wagebase/banklayouts/nmoxOExportReal240.h"
@@ -172,5 +173,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBradescoPIX240") return std::make_unique<TmoxOExportBradescoPIX240>();
   if (classe == "TmoxOExportBradescoPagFor500") return std::make_unique<TmoxOExportBradescoPagFor500>();
   if (classe == "TnmoxOExportABCBrasil240") return std::make_unique<TnmoxOExportABCBrasil240>();
+  if (classe == "TmoxOExportItauPix") return std::make_unique<TmoxOExportItauPix>();
   NaoDisponivel(classe.c_str());
 }

@@ -28,7 +28,9 @@
 #include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 #include "wagebase/banklayouts/nmoxOExportItauPix.h"
+#include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
 #include "wagebase/banklayouts/nmoxOExportReal240.h"
@@ -174,5 +176,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBradescoPagFor500") return std::make_unique<TmoxOExportBradescoPagFor500>();
   if (classe == "TnmoxOExportABCBrasil240") return std::make_unique<TnmoxOExportABCBrasil240>();
   if (classe == "TmoxOExportItauPix") return std::make_unique<TmoxOExportItauPix>();
+  if (classe == "TmoxOExportItauDescEvento") return std::make_unique<TmoxOExportItauDescEvento>();
+  if (classe == "TmoxOExportItauSemISPB") return std::make_unique<TmoxOExportItauSemISPB>();
   NaoDisponivel(classe.c_str());
 }

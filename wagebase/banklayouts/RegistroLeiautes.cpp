@@ -14,6 +14,7 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportBanestado.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
+#include "wagebase/banklayouts/nmoxOExportBrasilPlanilha.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportBesc.h"
 #include "wagebase/banklayouts/nmoxOExportBesc240.h"
@@ -30,6 +31,7 @@
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 #include "wagebase/banklayouts/nmoxOExportItauPix.h"
+#include "wagebase/banklayouts/nmoxOExportItauPlanilha.h"
 #include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
@@ -178,5 +180,7 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportItauPix") return std::make_unique<TmoxOExportItauPix>();
   if (classe == "TmoxOExportItauDescEvento") return std::make_unique<TmoxOExportItauDescEvento>();
   if (classe == "TmoxOExportItauSemISPB") return std::make_unique<TmoxOExportItauSemISPB>();
+  if (classe == "TmoxOExportItauPlanilha") return std::make_unique<TmoxOExportItauPlanilha>();
+  if (classe == "TmoxOExportBrasilPlanilha") return std::make_unique<TmoxOExportBrasilPlanilha>();
   NaoDisponivel(classe.c_str());
 }

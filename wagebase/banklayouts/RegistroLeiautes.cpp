@@ -6,6 +6,7 @@
 #include "wagebase/banklayouts/nMoxOExportBanese81.h"
 #include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
 #include "wagebase/banklayouts/nMoxOExportCecred.h"
+#include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
 #include "wagebase/banklayouts/nMoxOExportFebrabanPix240.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
@@ -80,6 +81,9 @@ constexpr Linha kLeiautes[] = {
     {104, kOutro, "TmoxOExportCEF"},
     {104, 10104, "TmoxOExportCEF240"},
     {130, kOutro, "TnMoxoExportCaruana163"},
+    {133, 133240, "TmoxOExportCresol240"},
+    {190, kOutro, "TmoxOExportServicoop240"},
+    {208, kOutro, "TmoxOExportBTGPactual240"},
     {237, kOutro, "TmoxOExportBradesco"},
     {237, 10237, "TmoxOExportBradesco500"},
     {237, 20237, "TmoxOExportBradesco240"},
@@ -181,6 +185,11 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportItauDescEvento") return std::make_unique<TmoxOExportItauDescEvento>();
   if (classe == "TmoxOExportItauSemISPB") return std::make_unique<TmoxOExportItauSemISPB>();
   if (classe == "TmoxOExportItauPlanilha") return std::make_unique<TmoxOExportItauPlanilha>();
+  if (classe == "TmoxOExportCresol240") return std::make_unique<TmoxOExportCresol240>();
+  if (classe == "TmoxOExportServicoop240") return std::make_unique<TmoxOExportServicoop240>();
+  if (classe == "TmoxOExportViacred240") return std::make_unique<TmoxOExportViacred240>();
+  if (classe == "TmoxOExportSicredi240SemLinha") return std::make_unique<TmoxOExportSicredi240SemLinha>();
+  if (classe == "TmoxOExportBTGPactual240") return std::make_unique<TmoxOExportBTGPactual240>();
   if (classe == "TmoxOExportBrasilPlanilha") return std::make_unique<TmoxOExportBrasilPlanilha>();
   NaoDisponivel(classe.c_str());
 }

@@ -37,6 +37,7 @@
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
 #include "wagebase/banklayouts/nmoxOExportReal240.h"
+#include "wagebase/banklayouts/nmoxOExportSafra240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -84,6 +85,7 @@ constexpr Linha kLeiautes[] = {
     {133, 133240, "TmoxOExportCresol240"},
     {190, kOutro, "TmoxOExportServicoop240"},
     {208, kOutro, "TmoxOExportBTGPactual240"},
+    {212, kOutro, "TmoxOExportOriginal240"},
     {237, kOutro, "TmoxOExportBradesco"},
     {237, 10237, "TmoxOExportBradesco500"},
     {237, 20237, "TmoxOExportBradesco240"},
@@ -105,6 +107,8 @@ constexpr Linha kLeiautes[] = {
     {389, kOutro, "TmoxOExportMercantil240_U"},
     {399, kOutro, "TmoxOExportHSBC"},
     {409, kOutro, "TmoxOExportUnibanco"},
+    {422, kOutro, "TmoxOExportSafra240"},
+    {422, 10422, "TmoxOExportSafra240v046"},
     {748, kOutro, "TmoxOExportSicrediErechim"},
     {748, 10748, "TmoxOExportSicredi240"},
     {748, 20748, "TmoxOExportSicredi240SemLinha"},
@@ -185,6 +189,9 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportItauDescEvento") return std::make_unique<TmoxOExportItauDescEvento>();
   if (classe == "TmoxOExportItauSemISPB") return std::make_unique<TmoxOExportItauSemISPB>();
   if (classe == "TmoxOExportItauPlanilha") return std::make_unique<TmoxOExportItauPlanilha>();
+  if (classe == "TmoxOExportSafra240") return std::make_unique<TmoxOExportSafra240>();
+  if (classe == "TmoxOExportSafra240v046") return std::make_unique<TmoxOExportSafra240v046>();
+  if (classe == "TmoxOExportOriginal240") return std::make_unique<TmoxOExportOriginal240>();
   if (classe == "TmoxOExportCresol240") return std::make_unique<TmoxOExportCresol240>();
   if (classe == "TmoxOExportServicoop240") return std::make_unique<TmoxOExportServicoop240>();
   if (classe == "TmoxOExportViacred240") return std::make_unique<TmoxOExportViacred240>();

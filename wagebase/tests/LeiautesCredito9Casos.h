@@ -1,8 +1,9 @@
 #pragma once
-// Database cases of the Itaú 240 (with payslip segments, without ISPB, PIX)
-// credit files and the Itaú and Banco do Brasil payment spreadsheets, run on
-// Firebird and (with FOLHA_PG set) on PostgreSQL: the payslip segments from
-// the stored calculation and vacation, the calculation type of the period,
+// Database cases of the Itaú 240 (with payslip segments, without ISPB, PIX),
+// cooperative 240, Safra 240 and Original 240 credit files and the Itaú and
+// Banco do Brasil payment spreadsheets, run on Firebird and (with FOLHA_PG
+// set) on PostgreSQL: the payslip segments from the stored calculation and
+// vacation, the calculation type of the period, the establishment's address,
 // and whole runs from the gathering to the file.
 #include <filesystem>
 #include <string>
@@ -17,7 +18,9 @@
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
+#include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
 #include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
+#include "wagebase/banklayouts/nmoxOExportSafra240.h"
 #include "wagebase/tests/EventosTotaisBase.h"
 
 namespace teste_regras {
@@ -147,10 +150,10 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
   EXPECT_EQ(s.PegarCodigoTipoCalc(1, 20), 21);
 }
 
-// Company 1 with the agreements of banks 341 and 1 and two employees paid by
-// credit: José (checking account) and Maria (savings account), whose CPF
-// comes first.
-class LeiautesItauBanco : public BancoRegras {
+// Company 1, establishment 1 with its address, the agreements of banks 341,
+// 1, 133, 422 and 212 and two employees paid by credit: José (checking
+// account) and Maria (savings account), whose CPF comes first.
+class LeiautesCredito9Banco : public BancoRegras {
  protected:
   void SetUp() override {
     BancoRegras::SetUp();
@@ -160,9 +163,14 @@ class LeiautesItauBanco : public BancoRegras {
     pl::SetModoTeste(true);
     pl::SetDataHoraFixa(pl::EncodeDateTime(2025, 7, 4, 9, 0, 0));
     Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "Empresa Ação"}));
-    Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL",
-            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195"}));
-    for (int banco : {341, 1}) {
+    Inserir("TIPOLOGRADOURO", "CODIGOTIPOLOGR, DESCRTIPOLOGR", pl::VarArrayOf({2, "AVENIDA"}));
+    Inserir("MUNICIPIO", "SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC", pl::VarArrayOf({"SP", 1, "SÃO PAULO"}));
+    Inserir("ESTAB",
+            "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, CODIGOTIPOLOGR, ENDERESTAB, "
+            "NUMENDERESTAB, COMPLENDERESTAB, BAIRROENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC",
+            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195", 2, "PAULISTA", "1000", "CONJ 5", "BELA VISTA",
+                            "01.310-100", "SP", 1}));
+    for (int banco : {341, 1, 133, 422, 212}) {
       Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
               pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, "60701190"}));
       Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, "5"}));
@@ -232,7 +240,7 @@ class LeiautesItauBanco : public BancoRegras {
   std::string pasta_;
 };
 
-TEST_P(LeiautesItauBanco, ArquivosItauDoBancoAteOArquivo) {
+TEST_P(LeiautesCredito9Banco, ArquivosItauDoBancoAteOArquivo) {
   auto l = Executar(341, 30341);
   ASSERT_EQ(l.size(), 10u);
   EXPECT_EQ(Campo(l[1], 10, 13) + Campo(l[5], 10, 13), "20012005");
@@ -250,7 +258,7 @@ TEST_P(LeiautesItauBanco, ArquivosItauDoBancoAteOArquivo) {
   EXPECT_EQ(Campo(l[0], 18, 32) + Campo(l[7], 18, 29), "212345678000195" "000002000008");
 }
 
-TEST_P(LeiautesItauBanco, PlanilhasOrdenadasPeloCpf) {
+TEST_P(LeiautesCredito9Banco, PlanilhasOrdenadasPeloCpf) {
   auto i = CriarExportadorSalario(341, 10341);
   Configurar(*i, 341);
   i->Executar();
@@ -271,6 +279,53 @@ TEST_P(LeiautesItauBanco, PlanilhasOrdenadasPeloCpf) {
   ASSERT_EQ(bb.sheets[0].size(), 3u);
   EXPECT_EQ(bb.sheets[0].at(1), (std::vector<std::string>{"123456789-09", "100-5", "1002-X", "500,00"}));
   EXPECT_EQ(bb.sheets[0].at(2).at(0), "987654321-00");
+}
+
+TEST_P(LeiautesCredito9Banco, EnderecoDoEstabelecimento) {
+  // Establishment 2 without city: the cooperative query keeps its street,
+  // Safra's (which joins the city) finds no row.
+  Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, CODIGOTIPOLOGR, ENDERESTAB, CEPENDERESTAB",
+          pl::VarArrayOf({1, 2, "Filial", 2, "BRASIL", "80000-000"}));
+  TmoxOExportCresol240 c;
+  TmoxOExportSafra240 s;
+  c.CodigoEmpresa = s.CodigoEmpresa = 1;
+  c.CodigoEstab = s.CodigoEstab = 1;
+  auto texto = [](const auto& e) {
+    return e.DescrTipoLograd + "|" + e.Endereco + "|" + e.Numero + "|" + e.Complemento + "|" + e.Bairro + "|" +
+           e.Cep + "|" + e.NomeMunic + "|" + e.SiglaEstado;
+  };
+  EXPECT_EQ(texto(c.LerEnderecoEstab()), "AVENIDA|PAULISTA|1000|CONJ 5|BELA VISTA|01.310-100|SÃO PAULO|SP");
+  EXPECT_EQ(texto(s.CarregarEndereco()), "AVENIDA|PAULISTA|1000|CONJ 5|BELA VISTA|01.310-100|SÃO PAULO|SP");
+  c.CodigoEstab = s.CodigoEstab = 2;
+  EXPECT_EQ(c.LerEnderecoEstab().Endereco + c.LerEnderecoEstab().NomeMunic, "BRASIL");
+  EXPECT_EQ(s.CarregarEndereco().Endereco, "");
+  c.CodigoEstab = s.CodigoEstab = 3;
+  EXPECT_EQ(c.LerEnderecoEstab().Cep + s.CarregarEndereco().Cep, "");
+}
+
+TEST_P(LeiautesCredito9Banco, CooperativaSafraEOriginalDoBancoAteOArquivo) {
+  const std::string bloco = "AVENIDA PAULISTA              01000CONJ 5         SAO PAULO           01310100SP";
+  for (auto [banco, leiaute] : {std::pair{133, 133240}, std::pair{422, 1}}) {
+    SCOPED_TRACE(banco);
+    auto e = CriarExportadorSalario(banco, leiaute);
+    Configurar(*e, banco);
+    e->Executar();
+    const std::string nome = pasta_ + "/0012047.REM";
+    const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
+    std::filesystem::remove(nome);
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(Campo(l[1], 143, 222), bloco);
+    EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[5], 12, 13), banco == 133 ? "0105" : "0100");
+    EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
+    EXPECT_EQ(Campo(l[6], 44, 48) + Campo(l[6], 120, 134), "MARIA000000000050000");
+    EXPECT_EQ(Campo(l[9], 18, 29), "000002000010");
+  }
+  // Original: the payees' type-11 period has no history code: refused, no file.
+  auto o = CriarExportadorSalario(212, 1);
+  Configurar(*o, 212);
+  EXPECT_NE(MensagemDe([&] { o->Executar(); }).find("o tipo de cálculo 11 do favorecido F000001"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
 
 }  // namespace teste_regras

@@ -95,7 +95,7 @@ const Classe kClasses[] = {
     {"Cresol", 133, Criar<TmoxOExportCresol240>, "Cresol240.golden", 14, false},
     {"Servicoop", 190, Criar<TmoxOExportServicoop240>, "Servicoop240.golden", 14, true},
     {"Viacred", 85, Criar<TmoxOExportViacred240>, "Viacred240.golden", 10, false},
-    {"Sicredi", 748, Criar<TmoxOExportSicredi240SemLinha>, "Sicredi240.golden", 14, true},
+    {"Sicredi", 748, Criar<TmoxOExportSicredi240SemLinha>, "Sicredi240SemLinha.golden", 14, true},
     {"BTGPactual", 208, Criar<TmoxOExportBTGPactual240>, "BTGPactual240.golden", 14, false},
 };
 

@@ -27,7 +27,8 @@ bool GerarPlanilhaPagamento(TnAviso& aviso, const std::string& pasta, const std:
     gerador->Execute();
   } catch (const std::exception& e) {
     if (gerador) gerador->Close();
-    if (!EhCalcAutoFolha()) aviso.AddTituloMensagem(std::string("Processo concluído com falha: ") + e.what(), 5);
+    if (!EhCalcAutoFolha())
+      aviso.AddTituloMensagem(std::string("Processo concluído com falha: ") + e.what(), 5);
     return false;
   }
   if (!EhCalcAutoFolha()) aviso.AddTituloMensagem("Arquivo gerado com sucesso!", 5);

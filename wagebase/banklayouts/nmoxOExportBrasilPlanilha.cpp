@@ -19,12 +19,14 @@ std::vector<TmoxOExportBrasilPlanilha::TnLinha> TmoxOExportBrasilPlanilha::Copia
     const std::string digitoAgencia = Trim(r.DigitoAgencia);
     TnLinha l;
     l.Cpf = cpf.substr(0, 9) + "-" + cpf.substr(9, 2);
-    l.Agencia = Copy(std::to_string(r.NumeroAgencia) + (digitoAgencia.empty() ? "" : "-" + digitoAgencia), 1, 11);
+    l.Agencia =
+        Copy(std::to_string(r.NumeroAgencia) + (digitoAgencia.empty() ? "" : "-" + digitoAgencia), 1, 11);
     l.ContaCorrenteComDv = Copy(r.NumeroConta + "-" + r.DigitoConta, 1, 33);
     l.Valor = Copy(FormatFloat("##0.00", r.ValorEvento), 1, 14);
     linhas.push_back(std::move(l));
   }
-  std::stable_sort(linhas.begin(), linhas.end(), [](const TnLinha& a, const TnLinha& b) { return a.Cpf < b.Cpf; });
+  std::stable_sort(linhas.begin(), linhas.end(),
+                   [](const TnLinha& a, const TnLinha& b) { return a.Cpf < b.Cpf; });
   return linhas;
 }
 

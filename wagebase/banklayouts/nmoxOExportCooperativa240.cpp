@@ -243,7 +243,8 @@ void TmoxOExportCooperativa240::Executar() {
   GravarArquivo(*dados, LerEnderecoEstab());
 }
 
-std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados, const TnEnderecoCooperativa240& estab) {
+std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
+                                                     const TnEnderecoCooperativa240& estab) {
   const TnDiferencasCooperativa240& dif = Diferencas();
   const int banco = dif.CodigoBancoFixo ? dif.CodigoBancoFixo : dados.CodigoBanco;
 

@@ -26,22 +26,22 @@ struct TnEnderecoCooperativa240 {
 
 // What each bank changes in the common layout.
 struct TnDiferencasCooperativa240 {
-  const char* Leiaute;           // name in messages
-  int CodigoBancoFixo;           // bank code of every record; 0: the payment data's
-  const char* NomeBanco;         // file header 103-132
-  bool HoraSemModoTeste;         // file header time from the clock also in test mode
-  bool NsaDataFixa;              // file header 158-163: 1 under the fixed-date setting
-  const char* VersaoArquivo;     // file header 164-166
-  bool UmLote;                   // operation code "30" for every payee, service type "30"
-  const char* VersaoLote;        // batch header 14-16
-  bool Lote223Brancos;           // batch header 223-224 blanks instead of "01"
-  bool CamaraZeros;              // segment A 18-20 always "000"
-  bool DocumentoChave;           // segment A 74-93: the payee key
-  bool SemFinalidades;           // segment A 218-224 blanks
-  bool SequenciaPorFavorecido;   // segments A and B of a payee numbered alike
-  bool DataPgtoZeros;            // segment B 128-135 zeros
-  bool SemFimDeLinhaNoFim;       // the file ends with the trailer's 240th character
-  bool AvisarSempre;             // title and confirmation in every run
+  const char* Leiaute;          // name in messages
+  int CodigoBancoFixo;          // bank code of every record; 0: the payment data's
+  const char* NomeBanco;        // file header 103-132
+  bool HoraSemModoTeste;        // file header time from the clock also in test mode
+  bool NsaDataFixa;             // file header 158-163: 1 under the fixed-date setting
+  const char* VersaoArquivo;    // file header 164-166
+  bool UmLote;                  // operation code "30" for every payee, service type "30"
+  const char* VersaoLote;       // batch header 14-16
+  bool Lote223Brancos;          // batch header 223-224 blanks instead of "01"
+  bool CamaraZeros;             // segment A 18-20 always "000"
+  bool DocumentoChave;          // segment A 74-93: the payee key
+  bool SemFinalidades;          // segment A 218-224 blanks
+  bool SequenciaPorFavorecido;  // segments A and B of a payee numbered alike
+  bool DataPgtoZeros;           // segment B 128-135 zeros
+  bool SemFimDeLinhaNoFim;      // the file ends with the trailer's 240th character
+  bool AvisarSempre;            // title and confirmation in every run
 };
 
 class TmoxOExportCooperativa240 : public TmoxOExportBase {

@@ -193,7 +193,9 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-std::string DataOuZeros(TDateTime d) { return d == 0 ? std::string("00000000") : FormatDateTime("ddmmyyyy", d); }
+std::string DataOuZeros(TDateTime d) {
+  return d == 0 ? std::string("00000000") : FormatDateTime("ddmmyyyy", d);
+}
 
 // One 50-character entry of segment E: the text in 30 (cut to 29), 5 blanks
 // and the value in cents in 15; an amount that does not fit is refused.
@@ -201,8 +203,8 @@ std::string EntradaRegE(const std::string& texto, double valor) {
   const std::int64_t centavos = CentavosDe(valor);
   const std::string digitos = std::to_string(centavos);
   if (centavos < 0 || digitos.size() > 15)
-    throw Exception("Leiaute Itaú, Segmento E: o valor " + FormatFloat("0.00", valor) + " de \"" + Trim(texto) +
-                    "\" não cabe em 15 posições sem sinal. Arquivo não gerado.");
+    throw Exception("Leiaute Itaú, Segmento E: o valor " + FormatFloat("0.00", valor) + " de \"" +
+                    Trim(texto) + "\" não cabe em 15 posições sem sinal. Arquivo não gerado.");
   return PadRight(PadRight(texto, 29), 30) + std::string(5, ' ') + PreencherZeros(digitos, 15);
 }
 
@@ -280,8 +282,8 @@ std::vector<std::string> TmoxOExportItauDescEvento::GerarRegE(const TnListaEvent
     entradas.push_back(EntradaRegE(ref + "-" + Trim(LimparAcentuacao(ev->DescrEvento)),
                                    ev->Detalhes.empty() ? ev->ValorEvento : 0.0));
     for (const auto& det : ev->Detalhes)
-      entradas.push_back(EntradaRegE(Trim(det->Referencia) + "-" + Trim(LimparAcentuacao(det->Descricao)),
-                                     det->Valor));
+      entradas.push_back(
+          EntradaRegE(Trim(det->Referencia) + "-" + Trim(LimparAcentuacao(det->Descricao)), det->Valor));
   }
   std::vector<std::string> registros;
   for (std::size_t i = 0; i < entradas.size(); ++i) {
@@ -324,7 +326,9 @@ std::vector<TnLoteCredito> TmoxOExportItauDescEvento::Lotes(const std::vector<st
 
 TDateTime TmoxOExportItauDescEvento::HoraCabecalho() const { return HoraGeracaoArquivo(); }
 
-std::string TmoxOExportItauDescEvento::FinalidadeDoc(const std::string&) const { return GerarHolerit ? "21" : ""; }
+std::string TmoxOExportItauDescEvento::FinalidadeDoc(const std::string&) const {
+  return GerarHolerit ? "21" : "";
+}
 
 std::string TmoxOExportItauDescEvento::FinalidadeTed(const std::string&) const { return ""; }
 
@@ -397,8 +401,9 @@ int TmoxOExportItauDescEvento::GravarHolerite(TnArquivoLeiaute& arq, const TArqS
     l.Num("CodigoBanco", dados.CodigoBanco)
         .Num("Lote", lote)
         .Num("Sequencia", sequencia)
-        .Txt("PeriodoAquisitivo", "Período aquisitivo de " + FormatDateTime("dd/mm/yyyy", totais.DataIniPerAquis) +
-                                      " a " + FormatDateTime("dd/mm/yyyy", totais.DataFinPerAquis))
+        .Txt("PeriodoAquisitivo", "Período aquisitivo de " +
+                                      FormatDateTime("dd/mm/yyyy", totais.DataIniPerAquis) + " a " +
+                                      FormatDateTime("dd/mm/yyyy", totais.DataFinPerAquis))
         .Txt("RetornoFerias", "Retorno das Férias " + FormatDateTime("dd/mm/yyyy", totais.DataRetornoFer));
     arq.Gravar(l);
     ++registros;

@@ -53,7 +53,8 @@ std::vector<TmoxOExportItauPlanilha::TnLinha> TmoxOExportItauPlanilha::CopiarDad
     l.Valor = Copy(FormatFloat("##0.00", r.ValorEvento), 1, 14);
     linhas.push_back(std::move(l));
   }
-  std::stable_sort(linhas.begin(), linhas.end(), [](const TnLinha& a, const TnLinha& b) { return a.Cpf < b.Cpf; });
+  std::stable_sort(linhas.begin(), linhas.end(),
+                   [](const TnLinha& a, const TnLinha& b) { return a.Cpf < b.Cpf; });
   return linhas;
 }
 

@@ -6,7 +6,8 @@
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
-std::vector<std::string> TmoxOExportItauSemISPB::GerarRegE(const TnListaEventos& lista, TmoxOMascEvento& mascara,
+std::vector<std::string> TmoxOExportItauSemISPB::GerarRegE(const TnListaEventos& lista,
+                                                           TmoxOMascEvento& mascara,
                                                            int codigoFuncContr) const {
   // The entries of the Itaú credit file with payslips.
   return TmoxOExportItau::GerarRegE(lista, mascara, codigoFuncContr);

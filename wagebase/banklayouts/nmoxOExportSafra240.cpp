@@ -489,7 +489,8 @@ std::string TmoxOExportSafra240::PegarMes(TDateTime data) {
 std::string TmoxOExportSafra240::GerarNomeArquivo(const TArqSal& dados) const {
   // The agreement filled with "0" on the right, never cut.
   auto convenio = [&](int n) {
-    return Length(dados.NumeroContrato) >= n ? dados.NumeroContrato : PreencherDireita(dados.NumeroContrato, n, "0");
+    return Length(dados.NumeroContrato) >= n ? dados.NumeroContrato
+                                             : PreencherDireita(dados.NumeroContrato, n, "0");
   };
   const std::string dia = FormatDateTime("dd", dados.DataGerac);
   std::string nome;
@@ -561,7 +562,8 @@ std::string TmoxOExportSafra240::GravarArquivo(const TArqSal& dados, const TnEnd
   // Batch keys first: a payee the layout cannot place stops the run before
   // anything is written.
   std::vector<std::string> chaves;
-  for (int i = 0; i < dados.TotalRegE(); ++i) chaves.push_back(ChaveLote(dados, i) + "|" + TextoLote(dados, i));
+  for (int i = 0; i < dados.TotalRegE(); ++i)
+    chaves.push_back(ChaveLote(dados, i) + "|" + TextoLote(dados, i));
 
   const int banco = dados.CodigoBanco;
   const int tipoInscricao = TnmoxUtilsExportSal::PegarTipoInscricao(dados.TipoInscr);
@@ -728,8 +730,8 @@ std::string TmoxOExportOriginal240::BuscarCodigoHistorico(const TArqSal& dados, 
     default:
       // No code is settled for it: the payee is refused, not sent under a guess.
       throw Exception("Leiaute " + std::string(NomeLeiaute()) + ": o tipo de cálculo " +
-                      std::to_string(r.CodigoTipoCalc) + " do favorecido " + r.ChaveFavorecido + " (" + r.Nome +
-                      ") não tem código de histórico. Arquivo não gerado.");
+                      std::to_string(r.CodigoTipoCalc) + " do favorecido " + r.ChaveFavorecido + " (" +
+                      r.Nome + ") não tem código de histórico. Arquivo não gerado.");
   }
 }
 
@@ -756,5 +758,6 @@ void TmoxOExportOriginal240::ValoresHeader(const TArqSal& dados, TnValores& v) c
 }
 
 void TmoxOExportOriginal240::ValoresSegmentoA(const TArqSal& dados, int indice, TnValores& v) const {
-  v["NumeroDocumento"] = TnValor::T(TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, indice, false));
+  v["NumeroDocumento"] =
+      TnValor::T(TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, indice, false));
 }

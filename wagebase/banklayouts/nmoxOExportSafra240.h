@@ -61,7 +61,6 @@ class TmoxOExportSafra240 : public TmoxOExportBase {
   using TnValores = std::map<std::string, TnValor>;
 
  protected:
-
   virtual const char* NomeLeiaute() const { return "Safra 240"; }
   virtual std::string Extensao() const { return ".REM"; }
   // The batch key of a payee; and the part of the key the batch header

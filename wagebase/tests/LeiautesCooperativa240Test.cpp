@@ -115,7 +115,8 @@ TEST_F(Cooperativa240, ArquivosIguaisAosGoldenByteAByte) {
     const std::vector<std::string> l = Linhas(bytes);
     ASSERT_EQ(l.size(), c.linhas);
     for (const std::string& x : l) EXPECT_EQ(x.size(), 240u);
-    if (std::string(c.nome) == "Cresol") ConferirCampos(l, kCamposCooperativa240, std::size(kCamposCooperativa240));
+    if (std::string(c.nome) == "Cresol")
+      ConferirCampos(l, kCamposCooperativa240, std::size(kCamposCooperativa240));
     fs::remove(nome);
   }
 }
@@ -129,8 +130,9 @@ TEST_F(Cooperativa240, LotesPorMudancaDeOperacao) {
   d->GetRegE(3).ValorEvento = 50;    // equal to the threshold
   TmoxOExportCresol240 e;
   auto l = Arquivo(e, *d);
-  EXPECT_EQ(Lotes(l), "0001:20/01 00001A 00002B 00003A 00004B 000006 | 0002:20/03 00001A 00002B 000004 | "
-                      "0003:20/41 00001A 00002B 000004 | 0004:20/01 00001A 00002B 000004 | ");
+  EXPECT_EQ(Lotes(l),
+            "0001:20/01 00001A 00002B 00003A 00004B 000006 | 0002:20/03 00001A 00002B 000004 | "
+            "0003:20/41 00001A 00002B 000004 | 0004:20/01 00001A 00002B 000004 | ");
   EXPECT_EQ(Campo(l.back(), 18, 29), "000004000020");
 
   // Servicoop numbers both segments of a payee alike; Viacred has one batch.
@@ -138,7 +140,8 @@ TEST_F(Cooperativa240, LotesPorMudancaDeOperacao) {
   EXPECT_EQ(Lotes(Arquivo(s, *d)).substr(0, 46), "0001:20/01 00001A 00001B 00002A 00002B 000006 ");
   TmoxOExportViacred240 v;
   l = Arquivo(v, *d);
-  EXPECT_EQ(Lotes(l), "0001:30/30 00001A 00002B 00003A 00004B 00005A 00006B 00007A 00008B 00009A 00010B 000012 | ");
+  EXPECT_EQ(Lotes(l),
+            "0001:30/30 00001A 00002B 00003A 00004B 00005A 00006B 00007A 00008B 00009A 00010B 000012 | ");
   for (const std::string& x : l) EXPECT_EQ(Campo(x, 1, 3), "085");
 
   // Account types 2, 4, 5 and 6; the service type of a batch comes from the
@@ -159,10 +162,10 @@ TEST_F(Cooperativa240, CamaraEFinalidadesDocTed) {
     double valor;
     const char* esperado;  // 18-20, 218-224
   } casos[] = {
-      {"F000001", 3, 10, "700|06     "},    {"P000001", 3, 10, "700|       "},
-      {"F000001", 3, 100, "018|  00004"},   {"P000001", 3, 100, "018|  00101"},
-      {"T000001", 3, 100, "018|  00101"},   {"F000001", 4, 100, "000|       "},
-      {"F000001", 5, 100, "000|       "},   {"F000001", 1, 100, "000|       "},
+      {"F000001", 3, 10, "700|06     "},  {"P000001", 3, 10, "700|       "},
+      {"F000001", 3, 100, "018|  00004"}, {"P000001", 3, 100, "018|  00101"},
+      {"T000001", 3, 100, "018|  00101"}, {"F000001", 4, 100, "000|       "},
+      {"F000001", 5, 100, "000|       "}, {"F000001", 1, 100, "000|       "},
   };
   for (const Caso& c : casos) {
     auto d = Dados(133);
@@ -248,13 +251,19 @@ TEST_F(Cooperativa240, InscricaoRazaoEDiferencasDoCabecalho) {
   auto l = Arquivo(s, *d);
   EXPECT_EQ(Campo(l[0], 18, 32) + Campo(l[1], 18, 32), "100098765432100100098765432100");
   EXPECT_EQ(Campo(l[3], 227, 240), std::string(14, ' '));
-  EXPECT_EQ(Campo(l[0], 152, 166), "102030" "000001" "082");
+  EXPECT_EQ(Campo(l[0], 152, 166),
+            "102030"
+            "000001"
+            "082");
   EXPECT_EQ(Campo(l[1], 14, 16) + Campo(l[1], 223, 224), "042  ");
   EXPECT_EQ(Campo(l[2], 74, 93), "F000001             ");
   pl::nConfig().LimparValores();
   TmoxOExportCresol240 c;
   l = Arquivo(c, *d);
-  EXPECT_EQ(Campo(l[0], 152, 166), "010101" "000007" "103");
+  EXPECT_EQ(Campo(l[0], 152, 166),
+            "010101"
+            "000007"
+            "103");
 }
 
 TEST_F(Cooperativa240, CepDoEstabelecimentoSemDigitosRecusado) {

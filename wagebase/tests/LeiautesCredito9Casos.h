@@ -17,8 +17,8 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
-#include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 #include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
+#include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 #include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
 #include "wagebase/banklayouts/nmoxOExportSafra240.h"
 #include "wagebase/tests/EventosTotaisBase.h"
@@ -115,7 +115,9 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
   // FH, BH, A D E E, A D E F, A, BT, FT
   ASSERT_EQ(l.size(), 13u);
   EXPECT_EQ(Campo(l[0], 15, 17) + Campo(l[0], 152, 157), "080010101");
-  EXPECT_EQ(Campo(l[1], 10, 16) + Campo(l[1], 103, 104), "3001040" "04");
+  EXPECT_EQ(Campo(l[1], 10, 16) + Campo(l[1], 103, 104),
+            "3001040"
+            "04");
   std::string segmentos;
   for (std::size_t i = 2; i <= 10; ++i) segmentos += Campo(l[i], 9, 14) + " ";
   EXPECT_EQ(segmentos, "00001A 00001D 00001E 00001E 00002A 00002D 00002E 00002F 00003A ");
@@ -127,8 +129,12 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
   EXPECT_EQ(Campo(d, 18, 23), "062025");
   EXPECT_EQ(Campo(d, 24, 38), pl::Utf8ToCp1252("Administração  "));
   EXPECT_EQ(Campo(d, 39, 53), "1              ");
-  EXPECT_EQ(Campo(d, 84, 105), "0000000000000000" "020044");
-  EXPECT_EQ(Campo(d, 166, 195), "000000000285000" "000000000300000");
+  EXPECT_EQ(Campo(d, 84, 105),
+            "0000000000000000"
+            "020044");
+  EXPECT_EQ(Campo(d, 166, 195),
+            "000000000285000"
+            "000000000300000");
   EXPECT_EQ(Campo(d, 226, 240), "03             ");
   // Reference, hyphen and description first; earnings, then deductions.
   EXPECT_EQ(Campo(l[4], 18, 68), "1220:00-Horas normais               000000000300000");
@@ -136,10 +142,12 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
   EXPECT_EQ(Campo(l[5], 18, 18), "2");
   EXPECT_EQ(Campo(l[5], 19, 28), "0,00-INSS ");
   // The vacation: the leave's competence and dates, then segment F.
-  EXPECT_EQ(Campo(l[7], 18, 23) + Campo(l[7], 84, 99), "062025" "2106202520072025");
+  EXPECT_EQ(Campo(l[7], 18, 23) + Campo(l[7], 84, 99),
+            "062025"
+            "2106202520072025");
   EXPECT_EQ(Campo(l[9], 18, 113), pl::Utf8ToCp1252("Período aquisitivo de 01/01/2024 a 31/12/2024   "
                                                    "Retorno das Férias 21/07/2025") +
-                                       std::string(19, ' '));
+                                      std::string(19, ' '));
   EXPECT_EQ(Campo(l[11], 18, 41), "000011000000000000715000");
   EXPECT_EQ(Campo(l[12], 18, 29), "000001000013");
 
@@ -168,8 +176,8 @@ class LeiautesCredito9Banco : public BancoRegras {
     Inserir("ESTAB",
             "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, CODIGOTIPOLOGR, ENDERESTAB, "
             "NUMENDERESTAB, COMPLENDERESTAB, BAIRROENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC",
-            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195", 2, "PAULISTA", "1000", "CONJ 5", "BELA VISTA",
-                            "01.310-100", "SP", 1}));
+            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195", 2, "PAULISTA", "1000", "CONJ 5",
+                            "BELA VISTA", "01.310-100", "SP", 1}));
     for (int banco : {341, 1, 133, 422, 212}) {
       Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
               pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, "60701190"}));
@@ -179,7 +187,8 @@ class LeiautesCredito9Banco : public BancoRegras {
               "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
               pl::VarArrayOf({1, 1, banco, 100, "555", "9", 1, "0012", "", 7, "1707", "1"}));
     }
-    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "Mensalista", "1"}));
+    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR",
+            pl::VarArrayOf({1, "Mensalista", "1"}));
     Inserir("TIPOCALCULO", "CODIGOTIPOCALC, DESCRTIPOCALC", pl::VarArrayOf({11, "Folha Mensal"}));
     Inserir(
         "PERIODOCALCULO",
@@ -195,14 +204,15 @@ class LeiautesCredito9Banco : public BancoRegras {
     if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
     BancoRegras::TearDown();
   }
-  static void Contrato(int contr, const std::string& nome, const std::string& cpf, int tipoConta, double liquido) {
+  static void Contrato(int contr, const std::string& nome, const std::string& cpf, int tipoConta,
+                       double liquido) {
     Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({contr, nome, cpf}));
     Inserir(
         "FUNCCONTRATO",
         "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL, MODOPGTO, "
         "CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
-        pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), 101, 3, 341, 100, std::to_string(1000 + contr), "X",
-                        tipoConta}));
+        pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), 101, 3, 341, 100, std::to_string(1000 + contr),
+                        "X", tipoConta}));
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
             pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
     Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATAPGTOFOLHA",
@@ -249,13 +259,17 @@ TEST_P(LeiautesCredito9Banco, ArquivosItauDoBancoAteOArquivo) {
 
   l = Executar(341, 20341);
   ASSERT_EQ(l.size(), 8u);
-  EXPECT_EQ(Campo(l[0], 15, 17) + Campo(l[1], 10, 16), "060" "3001031");
+  EXPECT_EQ(Campo(l[0], 15, 17) + Campo(l[1], 10, 16),
+            "060"
+            "3001031");
   EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 178, 181), "JOSE     ");
   EXPECT_EQ(Campo(l[4], 10, 13) + Campo(l[5], 44, 48), "2005MARIA");
 
   l = Executar(341, 40341);
   ASSERT_EQ(l.size(), 8u);
-  EXPECT_EQ(Campo(l[0], 18, 32) + Campo(l[7], 18, 29), "212345678000195" "000002000008");
+  EXPECT_EQ(Campo(l[0], 18, 32) + Campo(l[7], 18, 29),
+            "212345678000195"
+            "000002000008");
 }
 
 TEST_P(LeiautesCredito9Banco, PlanilhasOrdenadasPeloCpf) {
@@ -291,8 +305,8 @@ TEST_P(LeiautesCredito9Banco, EnderecoDoEstabelecimento) {
   c.CodigoEmpresa = s.CodigoEmpresa = 1;
   c.CodigoEstab = s.CodigoEstab = 1;
   auto texto = [](const auto& e) {
-    return e.DescrTipoLograd + "|" + e.Endereco + "|" + e.Numero + "|" + e.Complemento + "|" + e.Bairro + "|" +
-           e.Cep + "|" + e.NomeMunic + "|" + e.SiglaEstado;
+    return e.DescrTipoLograd + "|" + e.Endereco + "|" + e.Numero + "|" + e.Complemento + "|" + e.Bairro +
+           "|" + e.Cep + "|" + e.NomeMunic + "|" + e.SiglaEstado;
   };
   EXPECT_EQ(texto(c.LerEnderecoEstab()), "AVENIDA|PAULISTA|1000|CONJ 5|BELA VISTA|01.310-100|SÃO PAULO|SP");
   EXPECT_EQ(texto(s.CarregarEndereco()), "AVENIDA|PAULISTA|1000|CONJ 5|BELA VISTA|01.310-100|SÃO PAULO|SP");
@@ -304,7 +318,8 @@ TEST_P(LeiautesCredito9Banco, EnderecoDoEstabelecimento) {
 }
 
 TEST_P(LeiautesCredito9Banco, CooperativaSafraEOriginalDoBancoAteOArquivo) {
-  const std::string bloco = "AVENIDA PAULISTA              01000CONJ 5         SAO PAULO           01310100SP";
+  const std::string bloco =
+      "AVENIDA PAULISTA              01000CONJ 5         SAO PAULO           01310100SP";
   for (auto [banco, leiaute] : {std::pair{133, 133240}, std::pair{422, 1}}) {
     SCOPED_TRACE(banco);
     auto e = CriarExportadorSalario(banco, leiaute);

@@ -159,14 +159,18 @@ TEST_F(ItauDescEvento240, VersoesEnderecoEHoleriteNoLote) {
     EXPECT_EQ(Campo(l[0], 15, 17) + Campo(l[1], 14, 16), c.versoes);
     EXPECT_EQ(Campo(l[1], 103, 104), c.codigo);
     EXPECT_EQ(Campo(l[1], 143, 177), c.endereco);
-    EXPECT_EQ(Campo(l[1], 213, 222), c.holerite || std::string(c.razao) == "081" ? "01310100SP" : "00000000  ");
+    EXPECT_EQ(Campo(l[1], 213, 222),
+              c.holerite || std::string(c.razao) == "081" ? "01310100SP" : "00000000  ");
     EXPECT_EQ(Campo(l[2], 218, 219), c.holerite ? "21" : "  ");
   }
   EXPECT_EQ(TmoxOExportItauDescEvento::CodigoHoleriteLote(0, "2"), "07");
   EXPECT_EQ(TmoxOExportItauDescEvento::CodigoHoleriteLote(0, "12"), "");
-  EXPECT_EQ(TmoxOExportItauDescEvento::CodigoHoleriteLote(7, "") + TmoxOExportItauDescEvento::CodigoHoleriteLote(8, "") +
-                TmoxOExportItauDescEvento::CodigoHoleriteLote(9, "") + TmoxOExportItauDescEvento::CodigoHoleriteLote(10, "") +
-                TmoxOExportItauDescEvento::CodigoHoleriteLote(15, "") + TmoxOExportItauDescEvento::CodigoHoleriteLote(20, ""),
+  EXPECT_EQ(TmoxOExportItauDescEvento::CodigoHoleriteLote(7, "") +
+                TmoxOExportItauDescEvento::CodigoHoleriteLote(8, "") +
+                TmoxOExportItauDescEvento::CodigoHoleriteLote(9, "") +
+                TmoxOExportItauDescEvento::CodigoHoleriteLote(10, "") +
+                TmoxOExportItauDescEvento::CodigoHoleriteLote(15, "") +
+                TmoxOExportItauDescEvento::CodigoHoleriteLote(20, ""),
             "030203051004");
 }
 
@@ -177,10 +181,10 @@ TEST_F(ItauDescEvento240, TipoDePagamentoEFinalidadeDoSegmentoA) {
     int pensao;
     const char* esperado;
   } casos[] = {
-      {1, 1, 101, "F", 0, "HP01"}, {1, 1, 101, "P", 1, "HP10"}, {1, 1, 101, "P", 0, "HP01"},
-      {1, 8, 101, "F", 0, "HP06"}, {1, 12, 101, "F", 0, "HP06"}, {1, 20, 101, "F", 0, "HP03"},
-      {1, 21, 101, "F", 0, "HP03"}, {1, 5, 101, "F", 0, ""},     {2, 5, 101, "F", 0, "HP02"},
-      {3, 0, 101, "F", 0, "HP07"},  {4, 1, 101, "T", 0, ""},     {2, 1, 901, "F", 0, "HP11"},
+      {1, 1, 101, "F", 0, "HP01"},  {1, 1, 101, "P", 1, "HP10"},  {1, 1, 101, "P", 0, "HP01"},
+      {1, 8, 101, "F", 0, "HP06"},  {1, 12, 101, "F", 0, "HP06"}, {1, 20, 101, "F", 0, "HP03"},
+      {1, 21, 101, "F", 0, "HP03"}, {1, 5, 101, "F", 0, ""},      {2, 5, 101, "F", 0, "HP02"},
+      {3, 0, 101, "F", 0, "HP07"},  {4, 1, 101, "T", 0, ""},      {2, 1, 901, "F", 0, "HP11"},
   };
   for (const Caso& c : casos) {
     TRegE r;
@@ -212,7 +216,8 @@ TEST_F(ItauDescEvento240, EntradasDoSegmentoE) {
   MascaraFixa m;
   TnListaEventos lista;
   for (int i = 1; i <= 5; ++i)
-    lista.push_back(std::make_unique<TnEvento>(i, 1, 1, "01", "Salário " + std::to_string(i), 30, 1000.5 * i));
+    lista.push_back(
+        std::make_unique<TnEvento>(i, 1, 1, "01", "Salário " + std::to_string(i), 30, 1000.5 * i));
   TmoxOExportItauDescEvento e;
   const auto r = e.GerarRegE(lista, m, 7);
   ASSERT_EQ(r.size(), 2u);
@@ -222,7 +227,8 @@ TEST_F(ItauDescEvento240, EntradasDoSegmentoE) {
 
   // An event with two detail lines: three entries, the event's value zeros.
   TnListaEventos comDetalhes;
-  comDetalhes.push_back(std::make_unique<TnEvento>(20, 3, 2, "97", "  Plano de saúde com descrição longa  ", 0, 350));
+  comDetalhes.push_back(
+      std::make_unique<TnEvento>(20, 3, 2, "97", "  Plano de saúde com descrição longa  ", 0, 350));
   for (int i = 1; i <= 2; ++i) {
     auto det = std::make_unique<TnEventoDet>();
     det->Descricao = i == 1 ? " Titular " : "Dependente João";
@@ -232,9 +238,10 @@ TEST_F(ItauDescEvento240, EntradasDoSegmentoE) {
   }
   const auto d = e.GerarRegE(comDetalhes, m, 7);
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0], "30,00-Plano de saude com desc      000000000000000"
-                  "PLANO-Titular                      000000000015000"
-                  "PLANO-Dependente Joao              000000000025000");
+  EXPECT_EQ(d[0],
+            "30,00-Plano de saude com desc      000000000000000"
+            "PLANO-Titular                      000000000015000"
+            "PLANO-Dependente Joao              000000000025000");
   EXPECT_TRUE(e.GerarRegE(TnListaEventos{}, m, 7).empty());
 }
 

@@ -176,7 +176,8 @@ TEST_F(ItauPix240, TotaisDosCentavosGravadosEChaveLongaRecusada) {
   r.TipoChavePix = "03";
   r.ChavePix = std::string(101, 'a');
   const std::string msg = MensagemDe([&] { Gerar(*d); });
-  EXPECT_NE(msg.find("Segmento B, posições 128 a 227 (ChavePix), favorecido F000003"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("Segmento B, posições 128 a 227 (ChavePix), favorecido F000003"), std::string::npos)
+      << msg;
   EXPECT_EQ(pl::LerArquivo(anterior), "remessa anterior");
   EXPECT_EQ(ArquivosNaPasta(), 1);
 }

@@ -61,11 +61,12 @@ TEST_F(Planilhas, ItauLinhasOrdenadasPeloCpfSemCabecalho) {
   EXPECT_EQ(nome, pasta_ + "/ITAU0503.xlsx");
   const Linhas_ l = Ler(nome);
   ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(l.at(0), (std::vector<std::string>{"1234", "11111", "7", "ANA SOUZA", "01234567809", "0", "0,50"}));
+  EXPECT_EQ(l.at(0),
+            (std::vector<std::string>{"1234", "11111", "7", "ANA SOUZA", "01234567809", "0", "0,50"}));
   EXPECT_EQ(l.at(1), (std::vector<std::string>{"42", "123456", "12", std::string(70, 'N'), "11122233344", "0",
                                                "1234567,89"}));
-  EXPECT_EQ(l.at(2), (std::vector<std::string>{"1234", "56789", "", "JOSÉ DA SILVA", "98765432100", "6",
-                                               "1500,50"}));
+  EXPECT_EQ(l.at(2),
+            (std::vector<std::string>{"1234", "56789", "", "JOSÉ DA SILVA", "98765432100", "6", "1500,50"}));
   const std::string avisos = e->GetGerenteAviso().ParaTexto();
   EXPECT_NE(avisos.find("Arquivo gerado com sucesso!"), std::string::npos) << avisos;
   EXPECT_NE(avisos.find(nome), std::string::npos) << avisos;
@@ -79,9 +80,9 @@ TEST_F(Planilhas, ItauFinalidadeDoPagamento) {
     const char* gerarValor;
     int tipoCalc, categoria, esperado;
   } casos[] = {
-      {1, true, "14", 1, 101, 12},  {0, true, "1", 1, 101, 1},   {1, false, "14", 1, 101, 13},
-      {0, false, "1", 21, 101, 6},  {0, false, "1", 20, 101, 6}, {0, false, "1", 1, 901, 7},
-      {0, false, "1", 8, 101, 9},   {0, false, "1", 10, 101, 8}, {0, false, "1", 12, 101, 8},
+      {1, true, "14", 1, 101, 12},  {0, true, "1", 1, 101, 1},    {1, false, "14", 1, 101, 13},
+      {0, false, "1", 21, 101, 6},  {0, false, "1", 20, 101, 6},  {0, false, "1", 1, 901, 7},
+      {0, false, "1", 8, 101, 9},   {0, false, "1", 10, 101, 8},  {0, false, "1", 12, 101, 8},
       {0, false, "1", 5, 101, 0},   {0, false, "13", 1, 101, 10}, {0, false, "2", 1, 101, 2},
       {0, false, "23", 8, 101, 10}, {2, true, "2", 1, 101, 12},
   };

@@ -94,8 +94,8 @@ TEST_F(Safra240, ArquivosIguaisAosGoldenByteAByteECampoACampo) {
        std::size(kCamposSafra240)},
       {422, std::make_unique<TmoxOExportSafra240v046>(), "Safra240v046.golden", "CONV123053.REM",
        kCamposSafra240v046, std::size(kCamposSafra240v046)},
-      {212, std::make_unique<TmoxOExportOriginal240>(), "Original240.golden", "CONV123053.TXT", kCamposOriginal240,
-       std::size(kCamposOriginal240)},
+      {212, std::make_unique<TmoxOExportOriginal240>(), "Original240.golden", "CONV123053.TXT",
+       kCamposOriginal240, std::size(kCamposOriginal240)},
   };
   for (Caso& c : casos) {
     SCOPED_TRACE(c.golden);
@@ -119,8 +119,9 @@ TEST_F(Safra240, LotesPorMudancaDeChave) {
   d->GetRegE(4).ChaveFavorecido = "T000005";
   TmoxOExportSafra240 e;
   auto l = Arquivo(e, *d);
-  EXPECT_EQ(Lotes(l), "0001:3001 00001A 00002B 00003A 00004B 000006 | 0002:3003 00001A 00002B 000004 | "
-                      "0003:3001 00001A 00002B 000004 | 0004:2000 00001A 00002B 00003A 00004B 000006 | ");
+  EXPECT_EQ(Lotes(l),
+            "0001:3001 00001A 00002B 00003A 00004B 000006 | 0002:3003 00001A 00002B 000004 | "
+            "0003:3001 00001A 00002B 000004 | 0004:2000 00001A 00002B 00003A 00004B 000006 | ");
   EXPECT_EQ(Campo(l.back(), 18, 35), "000004000022000000");
 
   // Original: key (account type 4 of its own) and history code.
@@ -131,8 +132,9 @@ TEST_F(Safra240, LotesPorMudancaDeChave) {
   o->GetRegE(1).TipoExportacao = 2;  // PS02 whatever its type
   TmoxOExportOriginal240 org;
   l = Arquivo(org, *o);
-  EXPECT_EQ(Lotes(l), "0001:3001PS01 00001A 00001B 000004 | 0002:3001PS02 00001A 00001B 00002A 00002B 000006 | "
-                      "0003:3004PS01 00001A 00001B 000004 | 0004:3000PS01 00001A 00001B 00002A 00002B 000006 | ");
+  EXPECT_EQ(Lotes(l),
+            "0001:3001PS01 00001A 00001B 000004 | 0002:3001PS02 00001A 00001B 00002A 00002B 000006 | "
+            "0003:3004PS01 00001A 00001B 000004 | 0004:3000PS01 00001A 00001B 00002A 00002B 000006 | ");
   EXPECT_EQ(Campo(l.back(), 18, 35), "000004000022      ");
 }
 
@@ -142,19 +144,22 @@ TEST_F(Safra240, CamaraPelaOperacaoDocTed) {
     double limite, valor;
     const char* esperado;
   } casos[] = {
-      {3, 100, 100, "018"}, {3, 100, 99.99, "700"}, {3, 0, 1000000, "700"}, {1, 100, 500, "000"}, {2, 1, 5, "000"},
+      {3, 100, 100, "018"}, {3, 100, 99.99, "700"}, {3, 0, 1000000, "700"},
+      {1, 100, 500, "000"}, {2, 1, 5, "000"},
   };
   for (const Caso& c : casos) {
     auto d = Dados(422);
     d->ValorTransfEletronica = c.limite;
     Favorecido(*d, "F000001", c.tipoConta, c.valor);
     TmoxOExportSafra240 e;
-    EXPECT_EQ(Campo(Arquivo(e, *d)[2], 18, 20), c.esperado) << c.tipoConta << " " << c.limite << " " << c.valor;
+    EXPECT_EQ(Campo(Arquivo(e, *d)[2], 18, 20), c.esperado)
+        << c.tipoConta << " " << c.limite << " " << c.valor;
   }
   auto d = Dados(422);
   d->ValorTransfEletronica = 10;
   EXPECT_EQ(ObterOperacaoDocTed(*d, 0, 0), TnOperacaoDocTed::Nenhuma);
-  EXPECT_EQ(MensagemDe([&] { ObterOperacaoDocTed(*d, 10, 1); }), "TRegA.ObterOperacaoDocTed: não disponível ainda");
+  EXPECT_EQ(MensagemDe([&] { ObterOperacaoDocTed(*d, 10, 1); }),
+            "TRegA.ObterOperacaoDocTed: não disponível ainda");
 }
 
 TEST_F(Safra240, NomeDoArquivo) {
@@ -243,8 +248,9 @@ TEST_F(Safra240, OriginalRecusaTipoDeCalculoSemHistorico) {
   Favorecido(*d, "F000002", 1, 10).CodigoTipoCalc = 11;
   TmoxOExportOriginal240 e;
   const std::string msg = MensagemDe([&] { Gerar(e, *d); });
-  EXPECT_NE(msg.find("o tipo de cálculo 11 do favorecido F000002 (FAVORECIDO F000002) não tem código de histórico"),
-            std::string::npos)
+  EXPECT_NE(
+      msg.find("o tipo de cálculo 11 do favorecido F000002 (FAVORECIDO F000002) não tem código de histórico"),
+      std::string::npos)
       << msg;
   EXPECT_EQ(ArquivosNaPasta(), 0);
   d->GetRegE(1).TipoExportacao = 2;

@@ -224,7 +224,14 @@ TnArquivoLeiaute::TnArquivoLeiaute(std::string leiaute, std::string caminho, int
 
 TnArquivoLeiaute::~TnArquivoLeiaute() = default;
 
-void TnArquivoLeiaute::Gravar(TnLinhaLeiaute& linha) {
+void TnArquivoLeiaute::Gravar(TnLinhaLeiaute& linha) { Escrever(linha, true); }
+
+void TnArquivoLeiaute::GravarUltimaSemFimDeLinha(TnLinhaLeiaute& linha) {
+  Escrever(linha, false);
+  marcaFim_ = true;
+}
+
+void TnArquivoLeiaute::Escrever(TnLinhaLeiaute& linha, bool fimDeLinha) {
   const std::string& bytes = linha.Concluir();
   const int tamanho = tamanhoLinha_ ? tamanhoLinha_ : linha.Registro().Tamanho();
   if (static_cast<int>(bytes.size()) != tamanho)
@@ -233,7 +240,7 @@ void TnArquivoLeiaute::Gravar(TnLinhaLeiaute& linha) {
   if (!temp_ || marcaFim_)
     throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
   temp_->arq.Escrever(bytes);
-  temp_->arq.Escrever("\r\n");
+  if (fimDeLinha) temp_->arq.Escrever("\r\n");
   centavosLote_ += linha.Creditado();
   centavosArquivo_ += linha.Creditado();
   ++linhas_;

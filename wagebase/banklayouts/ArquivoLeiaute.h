@@ -130,6 +130,9 @@ class TnArquivoLeiaute {
   TnLinhaLeiaute Linha(const TnRegistroLeiaute& registro) const { return TnLinhaLeiaute(*this, registro); }
   // Writes the line with CR LF; adds its credited cents to the batch and file.
   void Gravar(TnLinhaLeiaute& linha);
+  // Writes the file's last line without CR LF (the layouts whose file ends
+  // with the trailer's last character); no line may follow it.
+  void GravarUltimaSemFimDeLinha(TnLinhaLeiaute& linha);
   // Writes the end-of-file mark (the byte 26) after the last line; no line
   // may follow it.
   void GravarMarcaFim();
@@ -150,6 +153,7 @@ class TnArquivoLeiaute {
   void Concluir();
 
  private:
+  void Escrever(TnLinhaLeiaute& linha, bool fimDeLinha);
   struct Temporario;
   std::string leiaute_;
   std::string caminho_;

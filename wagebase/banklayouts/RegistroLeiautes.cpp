@@ -6,6 +6,7 @@
 #include "wagebase/banklayouts/nMoxOExportBanese81.h"
 #include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
 #include "wagebase/banklayouts/nMoxOExportCecred.h"
+#include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
 #include "wagebase/banklayouts/nMoxOExportFebrabanPix240.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
@@ -14,6 +15,7 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportBanestado.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul.h"
+#include "wagebase/banklayouts/nmoxOExportBrasilPlanilha.h"
 #include "wagebase/banklayouts/nmoxOExportBanrisul240.h"
 #include "wagebase/banklayouts/nmoxOExportBesc.h"
 #include "wagebase/banklayouts/nmoxOExportBesc240.h"
@@ -28,9 +30,14 @@
 #include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
+#include "wagebase/banklayouts/nmoxOExportItauPix.h"
+#include "wagebase/banklayouts/nmoxOExportItauPlanilha.h"
+#include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
 #include "wagebase/banklayouts/nmoxOExportMercantil240.h"
 #include "wagebase/banklayouts/nmoxOExportReal.h"
 #include "wagebase/banklayouts/nmoxOExportReal240.h"
+#include "wagebase/banklayouts/nmoxOExportSafra240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -75,6 +82,10 @@ constexpr Linha kLeiautes[] = {
     {104, kOutro, "TmoxOExportCEF"},
     {104, 10104, "TmoxOExportCEF240"},
     {130, kOutro, "TnMoxoExportCaruana163"},
+    {133, 133240, "TmoxOExportCresol240"},
+    {190, kOutro, "TmoxOExportServicoop240"},
+    {208, kOutro, "TmoxOExportBTGPactual240"},
+    {212, kOutro, "TmoxOExportOriginal240"},
     {237, kOutro, "TmoxOExportBradesco"},
     {237, 10237, "TmoxOExportBradesco500"},
     {237, 20237, "TmoxOExportBradesco240"},
@@ -96,6 +107,8 @@ constexpr Linha kLeiautes[] = {
     {389, kOutro, "TmoxOExportMercantil240_U"},
     {399, kOutro, "TmoxOExportHSBC"},
     {409, kOutro, "TmoxOExportUnibanco"},
+    {422, kOutro, "TmoxOExportSafra240"},
+    {422, 10422, "TmoxOExportSafra240v046"},
     {748, kOutro, "TmoxOExportSicrediErechim"},
     {748, 10748, "TmoxOExportSicredi240"},
     {748, 20748, "TmoxOExportSicredi240SemLinha"},
@@ -172,5 +185,18 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBradescoPIX240") return std::make_unique<TmoxOExportBradescoPIX240>();
   if (classe == "TmoxOExportBradescoPagFor500") return std::make_unique<TmoxOExportBradescoPagFor500>();
   if (classe == "TnmoxOExportABCBrasil240") return std::make_unique<TnmoxOExportABCBrasil240>();
+  if (classe == "TmoxOExportItauPix") return std::make_unique<TmoxOExportItauPix>();
+  if (classe == "TmoxOExportItauDescEvento") return std::make_unique<TmoxOExportItauDescEvento>();
+  if (classe == "TmoxOExportItauSemISPB") return std::make_unique<TmoxOExportItauSemISPB>();
+  if (classe == "TmoxOExportItauPlanilha") return std::make_unique<TmoxOExportItauPlanilha>();
+  if (classe == "TmoxOExportSafra240") return std::make_unique<TmoxOExportSafra240>();
+  if (classe == "TmoxOExportSafra240v046") return std::make_unique<TmoxOExportSafra240v046>();
+  if (classe == "TmoxOExportOriginal240") return std::make_unique<TmoxOExportOriginal240>();
+  if (classe == "TmoxOExportCresol240") return std::make_unique<TmoxOExportCresol240>();
+  if (classe == "TmoxOExportServicoop240") return std::make_unique<TmoxOExportServicoop240>();
+  if (classe == "TmoxOExportViacred240") return std::make_unique<TmoxOExportViacred240>();
+  if (classe == "TmoxOExportSicredi240SemLinha") return std::make_unique<TmoxOExportSicredi240SemLinha>();
+  if (classe == "TmoxOExportBTGPactual240") return std::make_unique<TmoxOExportBTGPactual240>();
+  if (classe == "TmoxOExportBrasilPlanilha") return std::make_unique<TmoxOExportBrasilPlanilha>();
   NaoDisponivel(classe.c_str());
 }

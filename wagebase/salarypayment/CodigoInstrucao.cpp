@@ -10,3 +10,10 @@ std::string ObterCodigoInstrucao(const TArqSal& dados, int tipoInstrucao) {
   if (c.size() == 2 && c[0] >= '0' && c[0] <= '9' && c[1] >= '0' && c[1] <= '9') return c;
   return "00";
 }
+
+TnOperacaoDocTed ObterOperacaoDocTed(const TArqSal& dados, double valor, int tipoInstrucao) {
+  if (tipoInstrucao != 0) NaoDisponivel("TRegA.ObterOperacaoDocTed");
+  if (valor <= 0) return TnOperacaoDocTed::Nenhuma;
+  if (dados.ValorTransfEletronica > 0 && valor >= dados.ValorTransfEletronica) return TnOperacaoDocTed::Ted;
+  return TnOperacaoDocTed::Doc;
+}

@@ -85,6 +85,31 @@ TEST_F(ArquivoLeiaute, MarcaDeFimDepoisDaUltimaLinha) {
   EXPECT_EQ(bytes.substr(40), "\r\n\x1A");
 }
 
+TEST_F(ArquivoLeiaute, UltimaLinhaSemFimDeLinha) {
+  {
+    TnArquivoLeiaute arq("Teste", Caminho(), 40);
+    for (int i = 0; i < 2; ++i) {
+      auto l = arq.Linha(Detalhe());
+      Preencher(l, 12, 1.5, "X", "ANA");
+      if (i == 0)
+        arq.Gravar(l);
+      else
+        arq.GravarUltimaSemFimDeLinha(l);
+    }
+    // The file ends there: nothing may follow.
+    auto outra = arq.Linha(Detalhe());
+    Preencher(outra, 12, 1.5, "X", "ANA");
+    EXPECT_THROW(arq.Gravar(outra), pl::Exception);
+    EXPECT_THROW(arq.GravarMarcaFim(), pl::Exception);
+    EXPECT_EQ(arq.CentavosArquivo(), 300);
+    arq.Concluir();
+  }
+  const std::string bytes = pl::LerArquivo(Caminho());
+  ASSERT_EQ(bytes.size(), 82u);
+  EXPECT_EQ(bytes.substr(40, 2), "\r\n");
+  EXPECT_NE(bytes.substr(80), "\r\n");
+}
+
 TEST_F(ArquivoLeiaute, CentavosArredondadosMetadeParaOParESomadosComoEscritos) {
   struct Caso {
     double valor;

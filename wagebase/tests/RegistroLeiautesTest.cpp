@@ -73,7 +73,7 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco100*>(CriarExportadorSalario(237, 40237).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSicoob100*>(CriarExportadorSalario(756, 40756).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
-  EXPECT_EQ(Erro(1, 20001), "TmoxOExportBrasilPlanilha: não disponível ainda");
+  EXPECT_EQ(Erro(999, 20999), "TmoxOExportViacred: não disponível ainda");
   EXPECT_EQ(NomeClasseExportadorSalario(756, 1), "TMoxoExportBancoob200");
   EXPECT_EQ(Erro(2, 2), "Banco 2 não disponível para Exportação de Salários!");
 }

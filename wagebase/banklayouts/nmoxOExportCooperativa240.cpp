@@ -1,0 +1,436 @@
+#include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/LeiauteCredito.h"
+#include "wagebase/salarypayment/nmoxUtilsExportSal.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Literal, "Lote", "0000"},
+       {8, 8, K::Literal, "TipoRegistro", "0"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Texto, "Convenio"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Texto, "NomeBanco"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 166, K::Codigo, "VersaoLeiaute"},
+       {167, 171, K::Literal, "Densidade", "01600"},
+       {172, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "1"},
+       {9, 9, K::Literal, "Operacao", "C"},
+       {10, 11, K::Codigo, "TipoServico"},
+       {12, 13, K::Codigo, "CodigoOperacao"},
+       {14, 16, K::Codigo, "VersaoLote"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Texto, "Convenio"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 142, K::Brancos, "Brancos"},
+       {143, 172, K::Texto, "Logradouro"},
+       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
+       {178, 192, K::Texto, "Complemento"},
+       {193, 212, K::Texto, "Cidade"},
+       {213, 220, K::Codigo, "Cep"},
+       {221, 222, K::Texto, "Estado"},
+       {223, 224, K::Codigo, "Indicativo"},
+       {225, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "A"},
+       {15, 15, K::Literal, "TipoMovimento", "0"},
+       {16, 17, K::Literal, "CodigoInstrucao", "00"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Texto, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 42, K::Texto, "DigitoConta"},
+       {43, 43, K::Brancos, "Brancos"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Codigo, "NumeroDocumento"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "BRL"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Brancos, "NossoNumero"},
+       {155, 162, K::Zeros, "DataReal"},
+       {163, 177, K::Zeros, "ValorReal"},
+       {178, 217, K::Brancos, "Informacao2"},
+       {218, 219, K::Codigo, "FinalidadeDoc"},
+       {220, 224, K::Codigo, "FinalidadeTed"},
+       {225, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 62, K::Texto, "Endereco"},
+       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
+       {68, 82, K::Texto, "ComplEnder"},
+       {83, 97, K::Texto, "Bairro"},
+       {98, 117, K::Texto, "NomeMunic"},
+       {118, 125, K::Numero, "CEP"},
+       {126, 127, K::Texto, "SiglaEstado"},
+       {128, 135, K::Codigo, "DataPgto"},
+       {136, 210, K::Zeros, "Valores"},
+       {211, 225, K::Brancos, "Brancos"},
+       {226, 226, K::Literal, "Aviso", "0"},
+       {227, 232, K::Codigo, "Razao6"},
+       {233, 240, K::Codigo, "Razao8"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Valor, "SomaValores"},
+       {42, 59, K::Zeros, "SomaMoeda"},
+       {60, 65, K::Literal, "AvisoDebito", "000000"},
+       {66, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Literal, "Lote", "9999"},
+       {8, 8, K::Literal, "TipoRegistro", "9"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 35, K::Literal, "QtdContas", "000000"},
+       {36, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+// The first character of a text, or a blank.
+std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+
+// The agreement filled with "0" on the right to `n` characters, never cut.
+std::string ConvenioNome(const std::string& convenio, int n) {
+  return Length(convenio) >= n ? convenio : PreencherDireita(convenio, n, "0");
+}
+
+std::string SemAcentos(const std::string& s) { return ExcluiAcentosFuncao(s, false); }
+
+}  // namespace
+
+std::string TmoxOExportCooperativa240::PegarMes(TDateTime data) {
+  const int mes = MonthOf(data);
+  if (mes == 10) return "O";
+  if (mes == 11) return "N";
+  if (mes == 12) return "D";
+  return std::to_string(mes);
+}
+
+std::string TmoxOExportCooperativa240::CodigoOperacao(const TRegE& r, double valorTransfEletronica) {
+  switch (r.TipoConta) {
+    case 1:
+      return "01";
+    case 2:
+      return "05";
+    case 3:
+      return r.ValorEvento >= valorTransfEletronica ? "41" : "03";
+    case 6:
+      return "02";
+    default:
+      return "00";
+  }
+}
+
+std::string TmoxOExportCooperativa240::NomeArquivo(const TArqSal& dados) const {
+  const std::string dia = FormatDateTime("dd", dados.DataGerac);
+  const std::string& convenio = dados.NumeroContrato;
+  std::string nome;
+  if (ModoTeste())
+    nome = ConvenioNome(convenio, 3) + dia + PegarMes(dados.DataGerac) + ".REM";
+  else if (Length(convenio) >= 4)
+    nome = ConvenioNome(convenio, 4) + dia + "00.REM";
+  else
+    nome = ConvenioNome(convenio, 3) + dia + PegarMes(dados.DataGerac) + "00.REM";
+  return CaminhoArquivoLeiaute(PastaArq, nome);
+}
+
+TnEnderecoCooperativa240 TmoxOExportCooperativa240::LerEnderecoEstab() const {
+  auto ds = ExecutarSQL(
+      "SELECT T.DESCRTIPOLOGR AS DESCRTIPOLOGRAD, E.ENDERESTAB AS ENDERECOESTAB, E.NUMENDERESTAB, "
+      "E.COMPLENDERESTAB, E.BAIRROENDERESTAB, E.CEPENDERESTAB, M.NOMEMUNIC, E.SIGLAESTADO "
+      "FROM ESTAB E "
+      "LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = E.SIGLAESTADO AND M.CODIGOMUNIC = E.CODIGOMUNIC "
+      "LEFT JOIN TIPOLOGRADOURO T ON T.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR "
+      "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",
+      VarArrayOf({CodigoEmpresa, CodigoEstab}));
+  TnEnderecoCooperativa240 e;
+  if (ds->IsEmpty()) return e;
+  e.DescrTipoLograd = ds->FieldByName("DESCRTIPOLOGRAD")->AsString();
+  e.Endereco = ds->FieldByName("ENDERECOESTAB")->AsString();
+  e.Numero = ds->FieldByName("NUMENDERESTAB")->AsString();
+  e.Complemento = ds->FieldByName("COMPLENDERESTAB")->AsString();
+  e.Bairro = ds->FieldByName("BAIRROENDERESTAB")->AsString();
+  e.Cep = ds->FieldByName("CEPENDERESTAB")->AsString();
+  e.NomeMunic = ds->FieldByName("NOMEMUNIC")->AsString();
+  e.SiglaEstado = ds->FieldByName("SIGLAESTADO")->AsString();
+  return e;
+}
+
+void TmoxOExportCooperativa240::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados, LerEnderecoEstab());
+}
+
+std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
+                                                     const TnEnderecoCooperativa240& estab) {
+  const TnDiferencasCooperativa240& dif = Diferencas();
+  const int banco = dif.CodigoBancoFixo ? dif.CodigoBancoFixo : dados.CodigoBanco;
+
+  // Address block of the batch headers, without accents; a postal code
+  // without digits is refused rather than written as a made-up one.
+  const std::string cep = Trim(LimparStrToInteger(estab.Cep));
+  if (cep.empty())
+    throw Exception("Leiaute " + std::string(dif.Leiaute) + ": o CEP do estabelecimento " +
+                    std::to_string(CodigoEstab) + " da empresa " + std::to_string(CodigoEmpresa) +
+                    " não tem dígitos (Header de lote, posições 213 a 220). Arquivo não gerado.");
+  const std::string logradouro = SemAcentos(estab.DescrTipoLograd + " " + estab.Endereco);
+
+  const int tipoInscricao = TnmoxUtilsExportSal::PegarTipoInscricao(dados.TipoInscr);
+  const std::string numeroInscricao = dados.TipoInscr == 3 ? dados.InscrFederalSocio : dados.InscrFederal;
+  const bool razaoVazia = Trim(dados.Razao).empty();
+
+  TnArquivoLeiaute arq(dif.Leiaute, NomeArquivo(dados), kTamanho, true);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", banco)
+        .Num("TipoInscricao", tipoInscricao)
+        .Num("NumeroInscricao", numeroInscricao)
+        .Txt("Convenio", dados.NumeroContrato)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Txt("NomeBanco", dif.NomeBanco)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", dif.HoraSemModoTeste ? HoraAtual() : HoraGeracaoArquivo())
+        .Num("NumeroSeqArq", dif.NsaDataFixa && nConfig().GetEhDataFixa() ? 1 : dados.NumeroSeqArq)
+        .Txt("VersaoLeiaute", dif.VersaoArquivo);
+    arq.Gravar(l);
+  }
+
+  std::string operacaoAnterior;
+  bool loteAberto = false;
+  int lote = 0, registrosLote = 0, ordinal = 0;
+  auto fecharLote = [&] {
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", banco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", registrosLote + 2)
+        .Centavos("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+    registrosLote = 0;
+    ordinal = 0;
+  };
+
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    arq.SetFavorecido(r.ChaveFavorecido);
+    const std::string operacao = dif.UmLote ? "30" : CodigoOperacao(r, dados.ValorTransfEletronica);
+    if (operacao != operacaoAnterior) {
+      if (loteAberto) fecharLote();
+      arq.SetFavorecido(r.ChaveFavorecido);
+      loteAberto = true;
+      ++lote;
+      operacaoAnterior = operacao;
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Txt("TipoServico", dif.UmLote || r.CodigoBanco == dados.CodigoBanco ? "30" : "20")
+          .Txt("CodigoOperacao", operacao)
+          .Txt("VersaoLote", dif.VersaoLote)
+          .Num("TipoInscricao", tipoInscricao)
+          .Num("NumeroInscricao", numeroInscricao)
+          .Txt("Convenio", dados.NumeroContrato)
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+          .Txt("NomeEmpresa", dados.NomeEmpresa)
+          .Txt("Logradouro", logradouro)
+          .Txt("NumeroEndereco", SemAcentos(estab.Numero))
+          .Txt("Complemento", SemAcentos(estab.Complemento))
+          .Txt("Cidade", SemAcentos(estab.NomeMunic))
+          .Txt("Cep", cep)
+          .Txt("Estado", SemAcentos(estab.SiglaEstado))
+          .Txt("Indicativo", dif.Lote223Brancos ? "" : "01");
+      arq.Gravar(l);
+    }
+
+    const bool f = r.ChaveFavorecido.rfind("F", 0) == 0;
+    std::string camara = "000", doc, ted;
+    if (!dif.CamaraZeros) camara = operacao == "03" ? "700" : operacao == "41" ? "018" : "000";
+    if (!dif.SemFinalidades) {
+      if (operacao == "03" && f) doc = "06";
+      if (operacao == "41") ted = f ? "00004" : "00101";
+    }
+    ++registrosLote;
+    ++ordinal;
+    {
+      auto l = arq.Linha(SegmentoA());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Num("Sequencia", dif.SequenciaPorFavorecido ? ordinal : registrosLote)
+          .Txt("CodigoCamara", camara)
+          .Num("BancoFavorecido", r.CodigoBanco)
+          .Num("NumeroAgencia", r.NumeroAgencia)
+          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Num("NumeroConta", r.NumeroConta)
+          .Txt("DigitoConta", Primeiro(r.DigitoConta))
+          .Txt("Nome", r.Nome)
+          .Txt("NumeroDocumento", dif.DocumentoChave
+                                      ? r.ChaveFavorecido
+                                      : TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, i, false))
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento)
+          .Txt("FinalidadeDoc", doc)
+          .Txt("FinalidadeTed", ted);
+      arq.Gravar(l);
+    }
+    ++registrosLote;
+    {
+      auto l = arq.Linha(SegmentoB());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Num("Sequencia", dif.SequenciaPorFavorecido ? ordinal : registrosLote)
+          .Num("CpfFunc", r.CpfFunc)
+          .Txt("Endereco", r.Logradouro + " " + r.Endereco)
+          .Txt("NumeroEnder", r.NumeroEnder)
+          .Txt("ComplEnder", r.ComplEnder)
+          .Txt("Bairro", r.Bairro)
+          .Txt("NomeMunic", r.NomeMunic)
+          .Num("CEP", r.CEP)
+          .Txt("SiglaEstado", r.SiglaEstado)
+          .Txt("DataPgto", dif.DataPgtoZeros ? std::string("00000000") : FormatDateTime("ddmmyyyy", DataPgto))
+          .Txt("Razao6", razaoVazia ? "" : "000000")
+          .Txt("Razao8", razaoVazia ? "" : "00000000");
+      arq.Gravar(l);
+    }
+  }
+  if (loteAberto) fecharLote();
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", banco).Num("QtdLotes", lote).Num("QtdRegistros", arq.LinhasGravadas() + 1);
+    if (dif.SemFimDeLinhaNoFim)
+      arq.GravarUltimaSemFimDeLinha(l);
+    else
+      arq.Gravar(l);
+  }
+  arq.Concluir();
+  if (dif.AvisarSempre) {
+    GetGerenteAviso().AddTituloMensagem("Arquivo gerado com sucesso", 5);
+    GetGerenteAviso().AddConfirmacao(arq.Caminho());
+  } else {
+    AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  }
+  return arq.Caminho();
+}
+
+// clang-format off
+// Leiaute, banco fixo, nome do banco, hora sem modo de teste, NSA de data fixa,
+// versão do arquivo, um lote, versão do lote, 223-224 brancos, câmara zeros,
+// documento = chave, sem finalidades, sequência por favorecido, data B zeros,
+// sem CR LF no fim, avisar sempre.
+const TnDiferencasCooperativa240& TmoxOExportCresol240::Diferencas() const {
+  static const TnDiferencasCooperativa240 d{"Cresol 240", 0, "CRESOL", false, false, "103", false, "046",
+                                            false, false, false, false, false, false, false, false};
+  return d;
+}
+const TnDiferencasCooperativa240& TmoxOExportServicoop240::Diferencas() const {
+  static const TnDiferencasCooperativa240 d{"Servicoop 240", 0, "SERVICOOP", false, false, "103", false, "046",
+                                            false, false, false, false, true, true, true, true};
+  return d;
+}
+const TnDiferencasCooperativa240& TmoxOExportViacred240::Diferencas() const {
+  static const TnDiferencasCooperativa240 d{"Viacred 240", 85, "COOP DE CREDITO VALE DO ITAJAI", false, false,
+                                            "088", true, "045", false, true, false, true, false, true, false,
+                                            false};
+  return d;
+}
+const TnDiferencasCooperativa240& TmoxOExportSicredi240SemLinha::Diferencas() const {
+  static const TnDiferencasCooperativa240 d{"Sicredi 240", 0, "SICREDI", true, true, "082", false, "042",
+                                            true, true, true, true, false, true, true, false};
+  return d;
+}
+const TnDiferencasCooperativa240& TmoxOExportBTGPactual240::Diferencas() const {
+  static const TnDiferencasCooperativa240 d{"BTG Pactual 240", 0, "BANCO PACTUAL", false, false, "103", false,
+                                            "046", false, false, false, false, false, false, false, false};
+  return d;
+}
+// clang-format on

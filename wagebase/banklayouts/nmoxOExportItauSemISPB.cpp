@@ -1,0 +1,51 @@
+#include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/salarypayment/nmoxUtilsExportSal.h"
+
+std::vector<std::string> TmoxOExportItauSemISPB::GerarRegE(const TnListaEventos& lista,
+                                                           TmoxOMascEvento& mascara,
+                                                           int codigoFuncContr) const {
+  // The entries of the Itaú credit file with payslips.
+  return TmoxOExportItau::GerarRegE(lista, mascara, codigoFuncContr);
+}
+
+std::string TmoxOExportItauSemISPB::TipoServicoFavorecido(const TRegE& r, const TArqSal& dados) const {
+  if (r.Tipo == "P" || r.Tipo == "T") return "20";
+  if (r.TipoConta != 1 && r.TipoConta != 4) return "20";
+  if (pl::EhDiretorDividendo() && (r.TipoContr == 4 || r.TipoContr == 8) && dados.IdentifServico > 0)
+    return ComDigitos(dados.IdentifServico, 2);
+  return "30";
+}
+
+std::string TmoxOExportItauSemISPB::FormaFavorecido(const TRegE& r, const TArqSal& dados) const {
+  if (r.TipoConta == 3)
+    return dados.ValorTransfEletronica == 0 || dados.ValorTransfEletronica > r.ValorEvento ? "03" : "41";
+  return TmoxOExportItauDescEvento::FormaFavorecido(r, dados);
+}
+
+std::vector<TnLoteCredito> TmoxOExportItauSemISPB::Lotes(const std::vector<std::string>& chaves) const {
+  return AgruparLotes(chaves);
+}
+
+int TmoxOExportItauSemISPB::TipoInscricao(const TArqSal& dados) const {
+  return TnmoxUtilsExportSal::PegarTipoInscricao(dados.TipoInscr);
+}
+
+std::string TmoxOExportItauSemISPB::NumeroInscricao(const TArqSal& dados) const {
+  return TnmoxUtilsExportSal::PegarNumeroInscricao(dados.TipoInscr, dados.InscrFederal, dados.CpfRespCno);
+}
+
+pl::TDateTime TmoxOExportItauSemISPB::HoraCabecalho() const { return pl::HoraAtual(); }
+
+std::string TmoxOExportItauSemISPB::FinalidadeDoc(const std::string& forma) const {
+  if (forma == "03") return "07";
+  return TmoxOExportItauDescEvento::FinalidadeDoc(forma);
+}
+
+std::string TmoxOExportItauSemISPB::FinalidadeTed(const std::string& forma) const {
+  return forma == "41" ? "00005" : "";
+}

@@ -1,0 +1,346 @@
+#pragma once
+// Database cases of the Itaú 240 (with payslip segments, without ISPB, PIX),
+// cooperative 240, Safra 240 and Original 240 credit files and the Itaú and
+// Banco do Brasil payment spreadsheets, run on Firebird and (with FOLHA_PG
+// set) on PostgreSQL: the payslip segments from the stored calculation and
+// vacation, the calculation type of the period, the establishment's address,
+// and whole runs from the gathering to the file.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LeiautesLinhas.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/files/FileUtils.h"
+#include "platform/files/tests/XlsxRead.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
+#include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
+#include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
+#include "wagebase/banklayouts/nmoxOExportSafra240.h"
+#include "wagebase/tests/EventosTotaisBase.h"
+
+namespace teste_regras {
+
+using leiautes_teste::Campo;
+
+// The payslip data of the event-totals cases.
+class LeiautesItauHolerite240 : public EventosTotais {
+ protected:
+  void SetUp() override {
+    EventosTotais::SetUp();
+    if (IsSkipped()) return;
+    char modelo[] = "/tmp/itau240db.XXXXXX";
+    pasta_ = ::mkdtemp(modelo);
+    pl::SetModoTeste(true);
+  }
+  void TearDown() override {
+    pl::RestaurarModosPadrao();
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
+    EventosTotais::TearDown();
+  }
+  std::string pasta_;
+};
+
+// Contract 1 with a calculation and a vacation, contract 2 with a termination.
+TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
+  Inserir("ESCALA", "CODIGOESCALA, CARGAHORSEMANAL", pl::VarArrayOf({1, 2640}));
+  Inserir("FUNCESCALA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA",
+          pl::VarArrayOf({1, 1, D(2020, 1, 1), 1}));
+  Calc(1, 5020, 2850, 2);
+  Calc(1, 1, 3000, 0, 13200);
+  Calc(1, 10, 90, 1000);
+  Calc(1, 15, 60, 2400);
+  Inserir("PERIODOAQUIS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL",
+          pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2024, 12, 31)}));
+  Inserir("RECIBOFERIAS",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, "
+          "DATAPGTO",
+          pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 6, 21), 1, D(2025, 7, 20), D(2025, 6, 19)}));
+  for (auto [ev, valor] : {std::pair{1, 4000.0}, std::pair{5020, 3500.0}})
+    Inserir("FERIASEVENTO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, "
+            "VALOREVENTO, BASEEVENTO",
+            pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 6, 21), 1, ev, valor, 0.0}));
+
+  TArqSal dados;
+  dados.CodigoBanco = 341;
+  dados.NomeEmpresa = "EMPRESA UM";
+  dados.AgenciaEmpresa = 1234;
+  dados.CodigoConta = "98765";
+  dados.DataGerac = pl::EncodeDate(2025, 7, 2);
+  dados.TipoInscr = 2;
+  dados.InscrFederal = "12345678000195";
+  dados.DisponibilizacaoHolerite = "3";
+  dados.GerarValor = "12";
+  auto favorecido = [&](const std::string& chave, const std::string& origem, double valor) -> TRegE& {
+    TRegE& r = dados.GetRegE(dados.AddRegE());
+    r.ChaveFavorecido = chave;
+    r.Tipo = "F";
+    r.Codigo = std::stoi(chave.substr(1));
+    r.CodigoEmpresa = 1;
+    r.CodigoBanco = 341;
+    r.NumeroAgencia = 100;
+    r.NumeroConta = "1000";
+    r.TipoConta = 1;
+    r.Nome = "ANA";
+    r.CpfFunc = 12345678909;
+    r.DataPgto = pl::EncodeDate(2025, 7, 4);
+    r.ValorEvento = valor;
+    r.Origem = origem;
+    r.CodigoPerCalculo = 10;
+    r.CompetCalculo = pl::EncodeDate(2025, 6, 1);
+    r.DescrOrgan = "Administração";
+    r.DescrCargo = "Analista";
+    r.DataInicialFerias = pl::EncodeDate(2025, 6, 21);
+    return r;
+  };
+  favorecido("F000001", "C", 2850);
+  favorecido("F000001", "F", 3500);
+  favorecido("F000002", "R", 800).Nome = "BRUNO";
+
+  TmoxOExportItauDescEvento e;
+  e.PastaArq = pasta_;
+  e.CodigoEmpresa = 1;
+  e.CodigoPerCalculo = 20;  // a 13th-salary period: type 21
+  e.DataInicial = pl::EncodeDate(2025, 7, 1);
+  e.DataFinal = pl::EncodeDate(2025, 7, 31);
+  e.SalarioProf = tncNaoCalcular;
+  e.GerarHolerit = true;
+  const std::vector<std::string> l = leiautes_teste::Linhas(pl::LerArquivo(e.GravarArquivo(dados)));
+
+  // FH, BH, A D E E, A D E F, A, BT, FT
+  ASSERT_EQ(l.size(), 13u);
+  EXPECT_EQ(Campo(l[0], 15, 17) + Campo(l[0], 152, 157), "080010101");
+  EXPECT_EQ(Campo(l[1], 10, 16) + Campo(l[1], 103, 104),
+            "3001040"
+            "04");
+  std::string segmentos;
+  for (std::size_t i = 2; i <= 10; ++i) segmentos += Campo(l[i], 9, 14) + " ";
+  EXPECT_EQ(segmentos, "00001A 00001D 00001E 00001E 00002A 00002D 00002E 00002F 00003A ");
+  EXPECT_EQ(Campo(l[2], 182, 197) + Campo(l[2], 218, 219), "HP03            21");
+  EXPECT_EQ(Campo(l[6], 182, 195), "HP02          ");
+  EXPECT_EQ(Campo(l[10], 182, 219), std::string(16, ' ') + "000000" + "00012345678909" + "21");
+
+  const std::string& d = l[3];
+  EXPECT_EQ(Campo(d, 18, 23), "062025");
+  EXPECT_EQ(Campo(d, 24, 38), pl::Utf8ToCp1252("Administração  "));
+  EXPECT_EQ(Campo(d, 39, 53), "1              ");
+  EXPECT_EQ(Campo(d, 84, 105),
+            "0000000000000000"
+            "020044");
+  EXPECT_EQ(Campo(d, 166, 195),
+            "000000000285000"
+            "000000000300000");
+  EXPECT_EQ(Campo(d, 226, 240), "03             ");
+  // Reference, hyphen and description first; earnings, then deductions.
+  EXPECT_EQ(Campo(l[4], 18, 68), "1220:00-Horas normais               000000000300000");
+  EXPECT_EQ(Campo(l[4], 69, 218), std::string(150, ' '));
+  EXPECT_EQ(Campo(l[5], 18, 18), "2");
+  EXPECT_EQ(Campo(l[5], 19, 28), "0,00-INSS ");
+  // The vacation: the leave's competence and dates, then segment F.
+  EXPECT_EQ(Campo(l[7], 18, 23) + Campo(l[7], 84, 99),
+            "062025"
+            "2106202520072025");
+  EXPECT_EQ(Campo(l[9], 18, 113), pl::Utf8ToCp1252("Período aquisitivo de 01/01/2024 a 31/12/2024   "
+                                                   "Retorno das Férias 21/07/2025") +
+                                      std::string(19, ' '));
+  EXPECT_EQ(Campo(l[11], 18, 41), "000011000000000000715000");
+  EXPECT_EQ(Campo(l[12], 18, 29), "000001000013");
+
+  // The calculation type read for the export's period; 0 without a row.
+  EXPECT_EQ(e.PegarCodigoTipoCalc(1, 10), 11);
+  EXPECT_EQ(e.PegarCodigoTipoCalc(1, 99), 0);
+  TmoxOExportItauSemISPB s;
+  EXPECT_EQ(s.PegarCodigoTipoCalc(1, 20), 21);
+}
+
+// Company 1, establishment 1 with its address, the agreements of banks 341,
+// 1, 133, 422 and 212 and two employees paid by credit: José (checking
+// account) and Maria (savings account), whose CPF comes first.
+class LeiautesCredito9Banco : public BancoRegras {
+ protected:
+  void SetUp() override {
+    BancoRegras::SetUp();
+    if (IsSkipped()) return;
+    char modelo[] = "/tmp/itaudb.XXXXXX";
+    pasta_ = ::mkdtemp(modelo);
+    pl::SetModoTeste(true);
+    pl::SetDataHoraFixa(pl::EncodeDateTime(2025, 7, 4, 9, 0, 0));
+    Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "Empresa Ação"}));
+    Inserir("TIPOLOGRADOURO", "CODIGOTIPOLOGR, DESCRTIPOLOGR", pl::VarArrayOf({2, "AVENIDA"}));
+    Inserir("MUNICIPIO", "SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC", pl::VarArrayOf({"SP", 1, "SÃO PAULO"}));
+    Inserir("ESTAB",
+            "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, CODIGOTIPOLOGR, ENDERESTAB, "
+            "NUMENDERESTAB, COMPLENDERESTAB, BAIRROENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC",
+            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195", 2, "PAULISTA", "1000", "CONJ 5",
+                            "BELA VISTA", "01.310-100", "SP", 1}));
+    for (int banco : {341, 1, 133, 422, 212}) {
+      Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
+              pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, "60701190"}));
+      Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, "5"}));
+      Inserir("ESTABAGENCIA",
+              "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
+              "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
+              pl::VarArrayOf({1, 1, banco, 100, "555", "9", 1, "0012", "", 7, "1707", "1"}));
+    }
+    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR",
+            pl::VarArrayOf({1, "Mensalista", "1"}));
+    Inserir("TIPOCALCULO", "CODIGOTIPOCALC, DESCRTIPOCALC", pl::VarArrayOf({11, "Folha Mensal"}));
+    Inserir(
+        "PERIODOCALCULO",
+        "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO",
+        pl::VarArrayOf({1, 10, 11, D(2025, 6, 1), D(2025, 6, 1), D(2025, 6, 30), D(2025, 7, 4)}));
+    Contrato(1, "José", "98765432100", 1, 1000.0);
+    Contrato(2, "Maria", "12345678909", 2, 500.0);
+  }
+  void TearDown() override {
+    pl::SetDataHoraFixa(0);
+    pl::RestaurarModosPadrao();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
+    BancoRegras::TearDown();
+  }
+  static void Contrato(int contr, const std::string& nome, const std::string& cpf, int tipoConta,
+                       double liquido) {
+    Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({contr, nome, cpf}));
+    Inserir(
+        "FUNCCONTRATO",
+        "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL, MODOPGTO, "
+        "CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
+        pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), 101, 3, 341, 100, std::to_string(1000 + contr),
+                        "X", tipoConta}));
+    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
+            pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
+    Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATAPGTOFOLHA",
+            pl::VarArrayOf({1, contr, 10, D(2020, 1, 1), D(2025, 7, 4)}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, contr, 10, 5020, liquido}));
+  }
+  void Configurar(TmoxOExportBase& e, int banco) const {
+    e.PastaArq = pasta_;
+    e.CodigoEmpresa = 1;
+    e.CodigoEstab = 1;
+    e.CodigoBanco = banco;
+    e.AgenciaEmpresa = 100;
+    e.NumeroConta = "555";
+    e.GerarValor = "1";
+    e.ValorLiqDe = -1;
+    e.ValorLiqAte = -1;
+    e.CodigoPerCalculo = 10;
+    e.DataInicial = pl::EncodeDate(2025, 7, 1);
+    e.DataFinal = pl::EncodeDate(2025, 7, 31);
+    e.DataGerac = pl::EncodeDate(2025, 7, 4);
+    e.DataPgto = pl::EncodeDate(2025, 7, 4);
+  }
+  // Runs the layout of the pair and returns the lines of ITAU0407.txt (then removed).
+  std::vector<std::string> Executar(int banco, int leiaute) {
+    auto e = CriarExportadorSalario(banco, leiaute);
+    Configurar(*e, banco);
+    e->FormaLancamento = 1;
+    e->Executar();
+    const std::string nome = pasta_ + "/ITAU0407.txt";
+    auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
+    std::filesystem::remove(nome);
+    return l;
+  }
+  std::string pasta_;
+};
+
+TEST_P(LeiautesCredito9Banco, ArquivosItauDoBancoAteOArquivo) {
+  auto l = Executar(341, 30341);
+  ASSERT_EQ(l.size(), 10u);
+  EXPECT_EQ(Campo(l[1], 10, 13) + Campo(l[5], 10, 13), "20012005");
+  EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
+  EXPECT_EQ(Campo(l[3], 1, 14), "3410001300001B");
+
+  l = Executar(341, 20341);
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(Campo(l[0], 15, 17) + Campo(l[1], 10, 16),
+            "060"
+            "3001031");
+  EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 178, 181), "JOSE     ");
+  EXPECT_EQ(Campo(l[4], 10, 13) + Campo(l[5], 44, 48), "2005MARIA");
+
+  l = Executar(341, 40341);
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(Campo(l[0], 18, 32) + Campo(l[7], 18, 29),
+            "212345678000195"
+            "000002000008");
+}
+
+TEST_P(LeiautesCredito9Banco, PlanilhasOrdenadasPeloCpf) {
+  auto i = CriarExportadorSalario(341, 10341);
+  Configurar(*i, 341);
+  i->Executar();
+  EXPECT_EQ(i->GetGerarSalario().Ordenar, "21");
+  EXPECT_NE(i->GetGerarSalario().GetSQLFavorecidos().find("order by 21"), std::string::npos);
+  const xlsx_read::Book itau = xlsx_read::Read(pasta_ + "/ITAU0407.xlsx");
+  ASSERT_EQ(itau.sheets.size(), 1u);
+  ASSERT_EQ(itau.sheets[0].size(), 2u);
+  EXPECT_EQ(itau.sheets[0].at(0).at(3) + itau.sheets[0].at(0).at(4) + itau.sheets[0].at(0).at(6),
+            "MARIA12345678909500,00");
+  EXPECT_EQ(itau.sheets[0].at(1).at(3) + itau.sheets[0].at(1).at(5), "JOSE0");  // a type-11 period: purpose 0
+
+  auto b = CriarExportadorSalario(1, 20001);
+  Configurar(*b, 1);
+  b->Executar();
+  const xlsx_read::Book bb = xlsx_read::Read(pasta_ + "/BRASIL0407.xlsx");
+  ASSERT_EQ(bb.sheets.size(), 1u);
+  ASSERT_EQ(bb.sheets[0].size(), 3u);
+  EXPECT_EQ(bb.sheets[0].at(1), (std::vector<std::string>{"123456789-09", "100-5", "1002-X", "500,00"}));
+  EXPECT_EQ(bb.sheets[0].at(2).at(0), "987654321-00");
+}
+
+TEST_P(LeiautesCredito9Banco, EnderecoDoEstabelecimento) {
+  // Establishment 2 without city: the cooperative query keeps its street,
+  // Safra's (which joins the city) finds no row.
+  Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, CODIGOTIPOLOGR, ENDERESTAB, CEPENDERESTAB",
+          pl::VarArrayOf({1, 2, "Filial", 2, "BRASIL", "80000-000"}));
+  TmoxOExportCresol240 c;
+  TmoxOExportSafra240 s;
+  c.CodigoEmpresa = s.CodigoEmpresa = 1;
+  c.CodigoEstab = s.CodigoEstab = 1;
+  auto texto = [](const auto& e) {
+    return e.DescrTipoLograd + "|" + e.Endereco + "|" + e.Numero + "|" + e.Complemento + "|" + e.Bairro +
+           "|" + e.Cep + "|" + e.NomeMunic + "|" + e.SiglaEstado;
+  };
+  EXPECT_EQ(texto(c.LerEnderecoEstab()), "AVENIDA|PAULISTA|1000|CONJ 5|BELA VISTA|01.310-100|SÃO PAULO|SP");
+  EXPECT_EQ(texto(s.CarregarEndereco()), "AVENIDA|PAULISTA|1000|CONJ 5|BELA VISTA|01.310-100|SÃO PAULO|SP");
+  c.CodigoEstab = s.CodigoEstab = 2;
+  EXPECT_EQ(c.LerEnderecoEstab().Endereco + c.LerEnderecoEstab().NomeMunic, "BRASIL");
+  EXPECT_EQ(s.CarregarEndereco().Endereco, "");
+  c.CodigoEstab = s.CodigoEstab = 3;
+  EXPECT_EQ(c.LerEnderecoEstab().Cep + s.CarregarEndereco().Cep, "");
+}
+
+TEST_P(LeiautesCredito9Banco, CooperativaSafraEOriginalDoBancoAteOArquivo) {
+  const std::string bloco =
+      "AVENIDA PAULISTA              01000CONJ 5         SAO PAULO           01310100SP";
+  for (auto [banco, leiaute] : {std::pair{133, 133240}, std::pair{422, 1}}) {
+    SCOPED_TRACE(banco);
+    auto e = CriarExportadorSalario(banco, leiaute);
+    Configurar(*e, banco);
+    e->Executar();
+    const std::string nome = pasta_ + "/0012047.REM";
+    const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
+    std::filesystem::remove(nome);
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(Campo(l[1], 143, 222), bloco);
+    EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[5], 12, 13), banco == 133 ? "0105" : "0100");
+    EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
+    EXPECT_EQ(Campo(l[6], 44, 48) + Campo(l[6], 120, 134), "MARIA000000000050000");
+    EXPECT_EQ(Campo(l[9], 18, 29), "000002000010");
+  }
+  // Original: the payees' type-11 period has no history code: refused, no file.
+  auto o = CriarExportadorSalario(212, 1);
+  Configurar(*o, 212);
+  EXPECT_NE(MensagemDe([&] { o->Executar(); }).find("o tipo de cálculo 11 do favorecido F000001"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+}
+
+}  // namespace teste_regras

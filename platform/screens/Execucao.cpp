@@ -219,7 +219,7 @@ std::vector<TnColunaDescrita> ColunasDaGrade(const TnGradeTela& g) {
   TnClientDataSet* ds = g.DataSet();
   if (!ds) return r;
   auto add = [&](const std::string& nome, TFieldType tipo, int tamanho) {
-    r.push_back({nome, g.NomeTipoColuna(nome, tipo), IsTextFieldType(tipo) ? tamanho : 0,
+    r.push_back({nome, g.NomeTipoColuna(nome, tipo), IsTextFieldType(tipo) && !g.ColunaCheckBox(nome) ? tamanho : 0,
                  g.ColunaReadOnly(nome), g.EhChave(nome)});
   };
   if (ds->Active()) {
@@ -304,8 +304,8 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
     std::vector<std::string> notas;
     if (!item.empty()) notas.push_back("parâmetro: " + item + "=@ARQUIVO");
     if (g->ReadOnly) notas.push_back("somente leitura");
-    if (g->PermiteIncluir) notas.push_back("inclui linhas");
-    if (g->PermiteExcluir) notas.push_back("exclui linhas (_EXCLUIR=1)");
+    if (g->PermiteIncluir && item.empty()) notas.push_back("inclui linhas");
+    if (g->PermiteExcluir && item.empty()) notas.push_back("exclui linhas (_EXCLUIR=1)");
     if (!notas.empty()) {
       out += " (";
       for (std::size_t i = 0; i < notas.size(); ++i) out += (i ? ", " : "") + notas[i];

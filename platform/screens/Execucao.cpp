@@ -390,7 +390,15 @@ void AplicarGradesEBotoes(TnDMDovodOroza& tela, const TnPedidoExecucao& pedido) 
         throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem o botão ou ação \"" + b +
                                               "\" (botões e ações: " + ListaNomes(NomesBotoes(botoes)) + ").");
   }
-  for (std::size_t i = 0; i < grades.size(); ++i) grades[i]->AplicarArquivo(pedido.Grades[i].second);
+  int alteradas = 0;
+  for (std::size_t i = 0; i < grades.size(); ++i) alteradas += grades[i]->AplicarArquivo(pedido.Grades[i].second);
+  // Rows changed in a page screen's grid are its pending changes, as typed ones are.
+  if (alteradas > 0) {
+    if (auto* tab = dynamic_cast<TnDMDovodOrozaTab*>(&tela))
+      tab->SetTemAlteracao(true);
+    else if (auto* cx = dynamic_cast<TnDMDovodOrozacxGrid*>(&tela))
+      cx->SetTemAlteracao(true);
+  }
   for (const std::string& b : pedido.Botoes) {
     // Read again before each press: an earlier one may have changed them.
     const std::vector<TnBotaoTela> botoes = BotoesDaTela(tela);

@@ -8,8 +8,11 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
+#include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
+#include "platform/ui/Dialogos.h"
 
 using namespace pl;
 
@@ -153,7 +156,7 @@ TEST_F(Grade, AnItemsFileReplacesItsRows) {
 
 namespace {
 
-class TnTstDPAbas : public TnDMDovodOrozaTab {
+class TnTstDPAbasSoltas : public TnDMDovodOrozaTab {
  public:
   int gravou = 0;
   void actGravarExecute(void* s = nullptr) override {
@@ -168,7 +171,7 @@ class TnTstDPAbas : public TnDMDovodOrozaTab {
 // a page screen's save action answers to "Gravar" and "actGravar"; the
 // panel's actions by name.
 TEST(BotoesTela, FoundByCaptionOrNameIncludingSaveActionsAndPanelActions) {
-  TnTstDPAbas tela;
+  TnTstDPAbasSoltas tela;
   int cliques = 0, acoes = 0;
   tela.GetForm().CriarToolButton("btnEfetivar", "Efetivar &Reajustes", -1, [&] { ++cliques; });
   tela.npqDovodOroza->AddAction("actRecalcular", [&] { ++acoes; });
@@ -185,4 +188,74 @@ TEST(BotoesTela, FoundByCaptionOrNameIncludingSaveActionsAndPanelActions) {
   EXPECT_EQ(acoes, 1);
   EXPECT_EQ(ProcurarBotao(botoes, "Cancelar"), nullptr);  // not enabled on this screen
   EXPECT_EQ(ProcurarBotao(botoes, ""), nullptr);
+}
+
+namespace {
+
+int& GravacoesGrade() {
+  static int n = 0;
+  return n;
+}
+
+// A page screen with a grid: rows changed through a grid file are its
+// pending changes.
+class TnTstDPGradeAbas : public TnDMDovodOrozaTab {
+ public:
+  void DataModuleCreate() override {
+    linhas_.AddField("EMP", ftInteger);
+    linhas_.AddField("OBS", ftString, 10);
+    linhas_.CreateDataSet();
+  }
+  void DepoisConfigurar(TnFrmVisual& f) override {
+    TnDMDovodOrozaTab::DepoisConfigurar(f);
+    SetActionGravar(true);
+    f.CriarGrade(&linhas_).SetChave("EMP");
+  }
+  void Executar() override {
+    TnDMDovodOrozaTab::Executar();
+    linhas_.EmptyDataSet();
+    linhas_.AppendRecord({1, "a"});
+  }
+  void actGravarExecute(void* s) override {
+    TnDMDovodOrozaTab::actGravarExecute(s);
+    ++GravacoesGrade();
+  }
+
+ private:
+  TnClientDataSet linhas_{"LINHAS"};
+};
+PL_REGISTER_CLASS(TnTstDPGradeAbas);
+
+}  // namespace
+
+TEST_F(Grade, RowsChangedByAFileAreAPageScreensPendingChanges) {
+  auto& respostas = TnRespostasDialogo::Instancia();
+  respostas.Limpar();
+  respostas.SetPadrao(TnRespostaPadrao::Sim);
+  const std::string pastaAntes = ConfigSaida().Pasta;
+  ConfigSaida().Pasta = pasta_.string();
+  struct Caso {
+    std::string arquivo;
+    std::vector<std::string> botoes;
+    int gravacoes;
+  } casos[] = {
+      {Arquivo("EMP;OBS\n1;b\n"), {}, 1},             // asked at the end, answered Sim
+      {Arquivo("EMP;OBS\n1;b\n"), {"actGravar"}, 1},  // saved by the button: nothing left to ask
+      {"", {}, 0},                                     // nothing changed, nothing asked
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    GravacoesGrade() = 0;
+    TnPedidoExecucao pedido;
+    pedido.Tela = "TnTstDPGradeAbas";
+    if (!c.arquivo.empty()) pedido.Grades = {{"", c.arquivo}};
+    pedido.Botoes = c.botoes;
+    TnResultadoExecucao r = ExecutarTela(pedido);
+    EXPECT_EQ(r.Codigo, csConcluido) << r.Mensagem;
+    EXPECT_EQ(GravacoesGrade(), c.gravacoes);
+  }
+  EXPECT_TRUE(fs::exists(pasta_ / "TnTstDPGradeAbas_LINHAS.csv"));
+  ConfigSaida().Pasta = pastaAntes;
+  respostas.Limpar();
+  respostas.SetPadrao(TnRespostaPadrao::Nenhuma);
 }

@@ -10,6 +10,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
+#include "platform/screens/Painel.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
 #include "platform/ui/Dialogos.h"
@@ -258,4 +259,21 @@ TEST_F(Grade, RowsChangedByAFileAreAPageScreensPendingChanges) {
   ConfigSaida().Pasta = pastaAntes;
   respostas.Limpar();
   respostas.SetPadrao(TnRespostaPadrao::Nenhuma);
+}
+
+// A required grid item is empty while its grid has no row.
+TEST_F(Grade, ARequiredGridItemIsEmptyWithoutRows) {
+  TnpqDovodOroza painel;
+  ParamItemDef def;
+  def.Alias = "pLinhas";
+  def.Caption = "Linhas";
+  def.Requerid = true;
+  painel.AddParam(def);
+  TnGradeTela& g = painel.AddGradeItem("plinhas", &ds_);
+  EXPECT_EQ(painel.GradeDoItem("PLINHAS"), &g);
+  EXPECT_NO_THROW(painel.ValidarObrigatorios());
+  ds_.EmptyDataSet();
+  EXPECT_THROW(painel.ValidarObrigatorios(), EnParam);
+  g.CarregarArquivo(Arquivo("EMP;SEQ\n1;1\n"));
+  EXPECT_NO_THROW(painel.ValidarObrigatorios());
 }

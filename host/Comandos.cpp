@@ -25,6 +25,19 @@ std::pair<std::string, std::string> LerAtribuicao(const std::string& texto) {
   return {pl::Trim(texto.substr(0, igual)), texto.substr(igual + 1)};
 }
 
+// "[GRID=]FILE" -> (grid, file): a name before "=" is a grid's name when it
+// holds no path character.
+std::pair<std::string, std::string> LerGrade(const std::string& texto) {
+  const auto igual = texto.find('=');
+  std::pair<std::string, std::string> r{"", texto};
+  if (igual != std::string::npos && texto.substr(0, igual).find_first_of("/\\.") == std::string::npos) {
+    r = {pl::Trim(texto.substr(0, igual)), texto.substr(igual + 1)};
+    if (r.first.empty()) throw pl::EnParam(texto, "Falta o nome da grade antes de \"=\" em --grade " + texto + ".");
+  }
+  if (pl::Trim(r.second).empty()) throw pl::EnParam(texto, "Falta o arquivo em --grade " + texto + " (use [GRADE=]ARQUIVO).");
+  return r;
+}
+
 // The --selecao values, each name once.
 std::vector<std::pair<std::string, std::string>> LerSelecao(const std::vector<std::string>& textos) {
   std::vector<std::pair<std::string, std::string>> r;
@@ -191,12 +204,15 @@ void ImprimirResultado(pl::TnResultadoExecucao r) {
 }  // namespace
 
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
-                const std::vector<std::string>& selecao) {
+                const std::vector<std::string>& selecao, const std::vector<std::string>& grades,
+                const std::vector<std::string>& botoes) {
   pl::TnPedidoExecucao pedido;
   pedido.Tela = tela;
+  pedido.Botoes = botoes;
   try {
     for (const std::string& t : valores) pedido.Valores.push_back(LerAtribuicao(t));
     pedido.Selecao = LerSelecao(selecao);
+    for (const std::string& t : grades) pedido.Grades.push_back(LerGrade(t));
   } catch (const pl::EnParam& e) {
     std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
     OpcoesHost().Codigo = pl::csParametro;

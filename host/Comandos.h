@@ -9,6 +9,8 @@
 void ComandoMenu(const std::vector<std::string>& selecao = {});
 void ComandoParams(const std::string& nome);
 // `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
+// `grades`: "[GRADE=]ARQUIVO" texts of --grade; `botoes`: --botao names.
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
-                const std::vector<std::string>& selecao = {});
+                const std::vector<std::string>& selecao = {}, const std::vector<std::string>& grades = {},
+                const std::vector<std::string>& botoes = {});
 void ComandoExpr(const std::string& texto, const std::vector<std::string>& itens);

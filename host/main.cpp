@@ -34,9 +34,11 @@ const char* const kCodigosParams =
     "Códigos de saída: 0 concluído, 1 falha (plug-in, banco de dados),\n"
     "2 linha de comando inválida ou tela desconhecida.";
 const char* const kCodigosRun =
+    "Um parâmetro de grade (lista de datas, de contratos) recebe ALIAS=@ARQUIVO, um CSV como o de --grade.\n"
     "Códigos de saída: 0 concluído, 1 falha (as alterações da execução são desfeitas),\n"
-    "2 linha de comando inválida, tela desconhecida, parâmetro ou seleção (--selecao) recusados\n"
-    "(a mensagem diz qual), 3 interrompido\n"
+    "2 linha de comando inválida, tela desconhecida, parâmetro ou seleção (--selecao) recusados,\n"
+    "grade, coluna, linha (arquivo e número da linha) ou botão recusados (a mensagem diz qual;\n"
+    "as alterações são desfeitas e nenhum arquivo é gravado), 3 interrompido\n"
     "(Ctrl+C, SIGTERM) ou abortado, 4 falta uma variável de seleção exigida pela tela (--var gNOME=VALOR).";
 const char* const kCodigosExpr =
     "Sintaxe: FUNCAO(arg, ...), listas [a, b], textos \"...\" ou '...', números e os campos de -p.\n"
@@ -140,11 +142,28 @@ void RegistrarComandosTelas(CLI::App& app) {
       ->type_name("NOME=VALOR")
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  auto grades = std::make_shared<std::vector<std::string>>();
+  run->add_option("--grade", *grades,
+                  "arquivo CSV (\";\" ou \",\", UTF-8, cabeçalho) aplicado a uma grade da tela depois de Executar:\n"
+                  "colunas-chave localizam a linha, as outras colunas não vazias são alteradas, _EXCLUIR=1 exclui;\n"
+                  "GRADE é o nome da grade quando a tela tem várias (repetível)")
+      ->type_name("[GRADE=]ARQUIVO")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(NaoVazio());
+  auto botoes = std::make_shared<std::vector<std::string>>();
+  run->add_option("--botao", *botoes,
+                  "botão ou ação da tela, pela legenda (\"Efetivar Reajustes\") ou pelo nome (actGravar),\n"
+                  "pressionado depois das grades, na ordem dada (repetível)")
+      ->type_name("NOME")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(NaoVazio());
   run->footer(kCodigosRun);
-  run->callback([tela, valores, opcoesP, selecao] {
+  run->callback([tela, valores, opcoesP, selecao, grades, botoes] {
     std::vector<std::string> todos = *valores;
     todos.insert(todos.end(), opcoesP->begin(), opcoesP->end());
-    ComandoRun(*tela, todos, *selecao);
+    ComandoRun(*tela, todos, *selecao, *grades, *botoes);
   });
 
   CLI::App* expr = app.add_subcommand("expr", "Avalia uma expressão de campo das telas de parâmetros");

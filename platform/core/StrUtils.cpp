@@ -72,6 +72,16 @@ std::size_t Utf8Offset(std::string_view s, std::size_t chars) {
   return i;
 }
 
+bool Utf8Valido(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t inicio = i;
+    // An invalid byte comes back alone with its own value.
+    if (Utf8Next(s, i) >= 0x80 && i == inicio + 1) return false;
+  }
+  return true;
+}
+
 namespace {
 bool IsAscii(std::string_view s) {
   for (char c : s)

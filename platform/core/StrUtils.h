@@ -16,6 +16,8 @@ char32_t Utf8Next(std::string_view s, std::size_t& i);
 void Utf8Append(std::string& out, char32_t cp);
 // Byte offset of the character `chars` (0-based); s.size() when past the end.
 std::size_t Utf8Offset(std::string_view s, std::size_t chars);
+// True when every byte belongs to a well-formed UTF-8 character.
+bool Utf8Valido(std::string_view s);
 
 // ---- Length, slicing, search ---------------------------------------------
 int Length(std::string_view s);

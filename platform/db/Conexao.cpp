@@ -376,6 +376,9 @@ int TnDMConexao::NivelTransacao(int id) const noexcept {
 bool TnDMConexao::ForceCommitStartTransactionTempo(int, std::int64_t limiteMs) {
   if (limiteMs < 0) limiteMs = TempoForceCommitStartTransactionLimite;
   if (!d_->sessao->Aberta() || d_->fisicaRO || d_->savepoints > 0) return false;
+  // Inside a caller's transaction the commit is the caller's: committing
+  // here would store its half-done work.
+  if (d_->TotalNivel() > 1) return false;
   auto decorrido =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - d_->inicio).count();
   if (decorrido < limiteMs) return false;

@@ -73,7 +73,10 @@ class TnDMConexao {
 
   // Commits the running write transaction and starts a new one when it has
   // been open for the limit (ms; TempoForceCommitStartTransactionLimite when
-  // negative); the nest counts stay. True when it committed.
+  // negative); the nest counts stay. True when it committed. Only the
+  // outermost level commits: inside a caller's transaction (a nest deeper
+  // than one, a read-only start included) or an open save point nothing
+  // happens and the commit is left to the caller.
   bool ForceCommitStartTransactionTempo(int id = 1, std::int64_t limiteMs = -1);
   std::int64_t TempoForceCommitStartTransactionLimite = 60000;
 

@@ -3,12 +3,31 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/screens/Grade.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Progresso.h"
 
 namespace pl {
 
 // --- form -------------------------------------------------------------------------
+
+TnFrmVisual::TnFrmVisual() = default;
+TnFrmVisual::~TnFrmVisual() = default;
+
+TnGradeTela& TnFrmVisual::CriarGrade(TnClientDataSet* ds, std::string_view nome) {
+  if (!ds) throw Exception("Grade sem conjunto de dados.");
+  std::string n = Trim(nome.empty() ? std::string_view(ds->Name()) : nome);
+  if (n.empty()) throw Exception("Grade sem nome: dê um nome ao conjunto de dados ou à grade.");
+  if (Grade(n)) throw Exception("Grade repetida no formulário: \"" + n + "\".");
+  grades_.push_back(std::make_unique<TnGradeTela>(std::move(n), ds));
+  return *grades_.back();
+}
+
+TnGradeTela* TnFrmVisual::Grade(std::string_view nome) {
+  for (auto& g : grades_)
+    if (SameText(g->Nome(), nome)) return g.get();
+  return nullptr;
+}
 
 TnToolButton& TnFrmVisual::CriarToolButton(std::string_view nome, std::string_view caption, int imageIndex,
                                            std::function<void()> onClick, std::string_view shortCut, int, int,
@@ -168,6 +187,7 @@ std::vector<std::string> TnDMDovodOroza::GravarSaidas() {
   };
   if (nDatasource && TemGrade())
     gravar(nDatasource, ClassName());
+  for (const auto& g : form_.Grades()) gravar(g->DataSet(), ClassName() + "_" + g->Nome());
   for (const auto& [nome, ds] : npqDovodOroza->DataSets()) gravar(ds, ClassName() + "_" + nome);
   return arquivos;
 }

@@ -57,6 +57,7 @@ namespace pl {
 
 class TnClientDataSet;
 class TnFraProgresso;
+class TnGradeTela;
 
 // A toolbar button of a screen's form.
 struct TnToolButton {
@@ -72,6 +73,11 @@ struct TnToolButton {
 // The form of a screen: no window, only what screens put on it.
 class TnFrmVisual {
  public:
+  TnFrmVisual();
+  ~TnFrmVisual();
+  TnFrmVisual(const TnFrmVisual&) = delete;
+  TnFrmVisual& operator=(const TnFrmVisual&) = delete;
+
   std::string Caption;
   // Adds a toolbar button and returns it (the further arguments of the
   // desktop form are accepted and ignored).
@@ -85,8 +91,15 @@ class TnFrmVisual {
   const std::vector<std::unique_ptr<TnToolButton>>& Botoes() const { return botoes_; }
   void EsconderActions() {}
 
+  // A grid of the form over a dataset (see Grade.h), named by the dataset's
+  // name unless `nome` is given; a repeated name raises.
+  TnGradeTela& CriarGrade(TnClientDataSet* ds, std::string_view nome = {});
+  TnGradeTela* Grade(std::string_view nome);
+  const std::vector<std::unique_ptr<TnGradeTela>>& Grades() const { return grades_; }
+
  private:
   std::vector<std::unique_ptr<TnToolButton>> botoes_;
+  std::vector<std::unique_ptr<TnGradeTela>> grades_;
 };
 using TnFrm = TnFrmVisual;
 

@@ -11,6 +11,8 @@
 #include "platform/db/Conexao.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/EstadoMenu.h"
+#include "platform/screens/Grade.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/expr/FieldExpression.h"
@@ -204,16 +206,70 @@ ojson JsonItem(const TnpqParamItem& item) {
   return j;
 }
 
+struct TnColunaDescrita {
+  std::string Nome;
+  std::string Tipo;
+  int Largura = 0;
+  bool ReadOnly = false;
+  bool Chave = false;
+};
+
+std::vector<TnColunaDescrita> ColunasDaGrade(const TnGradeTela& g) {
+  std::vector<TnColunaDescrita> r;
+  TnClientDataSet* ds = g.DataSet();
+  if (!ds) return r;
+  auto add = [&](const std::string& nome, TFieldType tipo, int tamanho) {
+    r.push_back({nome, g.NomeTipoColuna(nome, tipo), IsTextFieldType(tipo) && !g.ColunaCheckBox(nome) ? tamanho : 0,
+                 g.ColunaReadOnly(nome), g.EhChave(nome)});
+  };
+  if (ds->Active()) {
+    for (int i = 0; i < ds->FieldCount(); ++i) add(ds->Fields(i)->FieldName(), ds->Fields(i)->DataType(), ds->Fields(i)->Size());
+  } else {
+    for (const TFieldDef& d : ds->FieldDefs()) add(d.Name, d.DataType, d.Size);
+  }
+  return r;
+}
+
+// The item whose grid this is ("" for a grid of the form).
+std::string ItemDaGrade(TnDMDovodOroza& tela, const TnGradeTela* g) {
+  for (const auto& gi : tela.npqDovodOroza->GradesItens())
+    if (gi.get() == g) return g->Nome();
+  return {};
+}
+
 }  // namespace
 
 std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
   TnpqDovodOroza& p = *tela.npqDovodOroza;
+  const std::vector<TnGradeTela*> grades = GradesDaTela(tela);
+  const std::vector<TnBotaoTela> botoes = BotoesDaTela(tela);
   if (json) {
     ojson itens = ojson::array();
     p.ForEach([&](TnpqParamItem& item) { itens.push_back(JsonItem(item)); });
     ojson j;
     j["class"] = tela.ClassName();
     j["items"] = std::move(itens);
+    ojson gs = ojson::array();
+    for (const TnGradeTela* g : grades) {
+      ojson jg;
+      jg["name"] = g->Nome();
+      jg["caption"] = g->Caption;
+      jg["item"] = ItemDaGrade(tela, g);
+      jg["readOnly"] = g->ReadOnly;
+      jg["insert"] = g->PermiteIncluir;
+      jg["delete"] = g->PermiteExcluir;
+      jg["key"] = g->Chave();
+      ojson cols = ojson::array();
+      for (const TnColunaDescrita& c : ColunasDaGrade(*g))
+        cols.push_back({{"name", c.Nome}, {"type", c.Tipo}, {"width", c.Largura}, {"readOnly", c.ReadOnly}, {"key", c.Chave}});
+      jg["columns"] = std::move(cols);
+      gs.push_back(std::move(jg));
+    }
+    j["grids"] = std::move(gs);
+    ojson as = ojson::array();
+    for (const TnBotaoTela& b : botoes)
+      as.push_back({{"name", b.Nome}, {"caption", b.Caption}, {"enabled", b.Enabled}, {"visible", b.Visible}});
+    j["actions"] = std::move(as);
     return Dump(j, 2);
   }
   std::string out;
@@ -241,6 +297,39 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
                                {"máscara", &x.Mask}})
       if (!texto->empty()) out += "    " + std::string(nome) + ": " + *texto + "\n";
   });
+  for (const TnGradeTela* g : grades) {
+    const std::string item = ItemDaGrade(tela, g);
+    out += "grade " + g->Nome();
+    if (!g->Caption.empty()) out += " \"" + g->Caption + "\"";
+    std::vector<std::string> notas;
+    if (!item.empty()) notas.push_back("parâmetro: " + item + "=@ARQUIVO");
+    if (g->ReadOnly) notas.push_back("somente leitura");
+    if (g->PermiteIncluir && item.empty()) notas.push_back("inclui linhas");
+    if (g->PermiteExcluir && item.empty()) notas.push_back("exclui linhas (_EXCLUIR=1)");
+    if (!notas.empty()) {
+      out += " (";
+      for (std::size_t i = 0; i < notas.size(); ++i) out += (i ? ", " : "") + notas[i];
+      out += ")";
+    }
+    out += "\n";
+    for (const TnColunaDescrita& c : ColunasDaGrade(*g)) {
+      out += "    " + c.Nome + " " + c.Tipo;
+      if (c.Largura > 0) out += "(" + std::to_string(c.Largura) + ")";
+      if (c.Chave) out += " chave";
+      if (c.ReadOnly) out += " somente leitura";
+      out += "\n";
+    }
+  }
+  if (!botoes.empty()) {
+    out += "ações:\n";
+    for (const TnBotaoTela& b : botoes) {
+      out += "    ";
+      out += b.Caption.empty() ? b.Nome : "\"" + b.Caption + "\" (" + b.Nome + ")";
+      if (!b.Enabled) out += " desabilitada";
+      if (!b.Visible) out += " oculta";
+      out += "\n";
+    }
+  }
   return out;
 }
 
@@ -257,6 +346,70 @@ void ConfirmarAlteracoesPendentes(TnDMDovodOroza& tela) {
     if (tab->GetTemAlteracao() && tab->GetActionGravar() && perguntar()) tab->actGravarExecute();
   } else if (auto* cx = dynamic_cast<TnDMDovodOrozacxTab*>(&tela)) {
     if (cx->GetTemAlteracao() && cx->Abas().GetActionGravar() && perguntar()) cx->actGravarExecute();
+  }
+}
+
+std::string ListaNomes(const std::vector<std::string>& nomes) {
+  std::string r;
+  for (const std::string& n : nomes) r += (r.empty() ? "" : ", ") + n;
+  return r.empty() ? "nenhuma" : r;
+}
+
+// The grid of a --grade file: by name, or the only grid of the screen.
+TnGradeTela& GradeDoPedido(TnDMDovodOroza& tela, const std::string& nome, const std::string& arquivo) {
+  std::vector<std::string> nomes;
+  for (const auto& g : tela.GetForm().Grades()) nomes.push_back(g->Nome());
+  if (nome.empty()) {
+    if (nomes.size() == 1) return *tela.GetForm().Grades().front();
+    if (nomes.empty()) throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem grade (--grade " + arquivo + ").");
+    throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " tem várias grades (" + ListaNomes(nomes) +
+                                          "): use --grade GRADE=" + arquivo + ".");
+  }
+  if (TnGradeTela* g = tela.GetForm().Grade(nome)) return *g;
+  std::string extra;
+  if (tela.npqDovodOroza->GradeDoItem(nome)) extra = "; " + nome + " é um parâmetro: use " + nome + "=@" + arquivo;
+  throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem a grade " + nome + " (grades: " +
+                                        ListaNomes(nomes) + ")" + extra + ".");
+}
+
+std::vector<std::string> NomesBotoes(const std::vector<TnBotaoTela>& botoes) {
+  std::vector<std::string> r;
+  for (const TnBotaoTela& b : botoes) r.push_back(b.Caption.empty() ? b.Nome : "\"" + b.Caption + "\" (" + b.Nome + ")");
+  return r;
+}
+
+// The grid files, then the buttons, as the clerk would: every grid and
+// button is checked before the first change and the first press.
+void AplicarGradesEBotoes(TnDMDovodOroza& tela, const TnPedidoExecucao& pedido) {
+  std::vector<TnGradeTela*> grades;
+  for (const auto& [nome, arquivo] : pedido.Grades) grades.push_back(&GradeDoPedido(tela, nome, arquivo));
+  {
+    const std::vector<TnBotaoTela> botoes = BotoesDaTela(tela);
+    for (const std::string& b : pedido.Botoes)
+      if (!ProcurarBotao(botoes, b))
+        throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem o botão ou ação \"" + b +
+                                              "\" (botões e ações: " + ListaNomes(NomesBotoes(botoes)) + ").");
+  }
+  int alteradas = 0;
+  for (std::size_t i = 0; i < grades.size(); ++i) alteradas += grades[i]->AplicarArquivo(pedido.Grades[i].second);
+  // Rows changed in a page screen's grid are its pending changes, as typed ones are.
+  if (alteradas > 0) {
+    if (auto* tab = dynamic_cast<TnDMDovodOrozaTab*>(&tela))
+      tab->SetTemAlteracao(true);
+    else if (auto* cx = dynamic_cast<TnDMDovodOrozacxGrid*>(&tela))
+      cx->SetTemAlteracao(true);
+  }
+  for (const std::string& b : pedido.Botoes) {
+    // Read again before each press: an earlier one may have changed them.
+    const std::vector<TnBotaoTela> botoes = BotoesDaTela(tela);
+    const TnBotaoTela* botao = ProcurarBotao(botoes, b);
+    if (!botao)
+      throw EnParam(std::string_view{}, "O botão ou ação \"" + b + "\" da tela " + tela.ClassName() +
+                                            " não existe mais depois dos botões anteriores.");
+    if (!botao->Enabled || !botao->Visible)
+      throw EnParam(std::string_view{}, "O botão ou ação \"" + b + "\" da tela " + tela.ClassName() + " está " +
+                                            (botao->Visible ? "desabilitado." : "oculto."));
+    if (botao->Executar) botao->Executar();
   }
 }
 
@@ -311,6 +464,14 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
       if (!item)
         throw EnParam(alias, "A tela " + r.Classe + " não tem o parâmetro \"" + alias +
                                  "\" (parâmetros: " + ListaAliases(*tela) + ").");
+      if (TnGradeTela* grade = tela->npqDovodOroza->GradeDoItem(alias); grade && !valor.empty() && valor[0] == '@') {
+        try {
+          grade->CarregarArquivo(valor.substr(1));
+        } catch (const EnParam& e) {
+          throw EnParam(*item, e.what());
+        }
+        continue;
+      }
       item->SetValue(valor);
     }
     tela->SetExecucaoHost(true);
@@ -318,6 +479,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     try {
       tela->Executar();
       abriu = tela->TransacaoFrameworkAberta();
+      AplicarGradesEBotoes(*tela, pedido);
       ConfirmarAlteracoesPendentes(*tela);
       if (abriu) {
         tela->FecharTransacaoFramework(true);

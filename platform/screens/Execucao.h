@@ -52,7 +52,9 @@ std::string ResolverTela(std::string_view nome, const TnActionList& acoes, const
 std::vector<std::string> SelecaoFaltante(std::string_view verificaSelecao);
 
 // Items of a configured screen: alias, caption, kind, flags, options,
-// value and expressions (text or JSON).
+// value and expressions; then its grids with their columns (name, type,
+// width, read-only, key) and its buttons and actions (caption, name).
+// Text or JSON ("items", "grids", "actions").
 std::string DescreverParametros(TnDMDovodOroza& tela, bool json);
 
 // --- a run ------------------------------------------------------------------------------
@@ -64,6 +66,12 @@ struct TnPedidoExecucao {
   // Selection values (name, value) confirmed through the modules' selection
   // when the screen's VerificaSelecao is not met.
   std::vector<std::pair<std::string, std::string>> Selecao;
+  // After Executar: grid files (grid name, "" when the screen has one grid;
+  // CSV file) applied in order through the grids' edit path, then buttons
+  // or actions (caption or name) pressed in order. A value "@FILE" of a
+  // grid parameter item loads the item's rows from the CSV file.
+  std::vector<std::pair<std::string, std::string>> Grades;
+  std::vector<std::string> Botoes;
 };
 
 struct TnResultadoExecucao {

@@ -7,6 +7,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/Grade.h"
 
 namespace pl {
 
@@ -254,7 +255,9 @@ void TnpqDovodOroza::AvaliarExpressoes(bool estrito) {
 void TnpqDovodOroza::ValidarObrigatorios() const {
   for (const auto& p : itens_) {
     const TnpqParamItem& item = *p;
-    if (item.Visible && item.Enabled && item.Requerid && item.IsNull())
+    const TnGradeTela* grade = GradeDoItem(item.Alias);
+    const bool vazio = grade ? (!grade->DataSet()->Active() || grade->DataSet()->IsEmpty()) : item.IsNull();
+    if (item.Visible && item.Enabled && item.Requerid && vazio)
       throw EnParam(item, "O campo " + item.Rotulo() + " é obrigatório");
   }
 }
@@ -299,6 +302,23 @@ TnClientDataSet* TnpqDovodOroza::PegarDataSet(std::string_view nome) const {
   throw EItemNaoEncontrado("Objeto \"" + std::string(nome) + "\" não encontrado.");
 }
 
+TnGradeTela& TnpqDovodOroza::AddGradeItem(std::string_view alias, TnClientDataSet* ds) {
+  const TnpqParamItem& item = Param(alias);
+  if (!ds) throw Exception("Grade sem conjunto de dados no parâmetro \"" + item.Alias + "\".");
+  if (GradeDoItem(item.Alias)) throw Exception("O parâmetro \"" + item.Alias + "\" já tem uma grade.");
+  gradesItens_.push_back(std::make_unique<TnGradeTela>(item.Alias, ds));
+  gradesItens_.back()->Caption = item.Caption;
+  gradesItens_.back()->PermiteIncluir = true;
+  gradesItens_.back()->PermiteExcluir = true;
+  return *gradesItens_.back();
+}
+
+TnGradeTela* TnpqDovodOroza::GradeDoItem(std::string_view alias) const {
+  for (const auto& g : gradesItens_)
+    if (SameText(g->Nome(), Trim(alias))) return g.get();
+  return nullptr;
+}
+
 void TnpqDovodOroza::AddAction(std::string_view nome, std::function<void()> acao) {
   for (auto& [n, a] : acoes_)
     if (SameText(n, nome)) {
@@ -306,6 +326,12 @@ void TnpqDovodOroza::AddAction(std::string_view nome, std::function<void()> acao
       return;
     }
   acoes_.emplace_back(std::string(nome), std::move(acao));
+}
+
+std::vector<std::string> TnpqDovodOroza::NomesActions() const {
+  std::vector<std::string> r;
+  for (const auto& [n, a] : acoes_) r.push_back(n);
+  return r;
 }
 
 void TnpqDovodOroza::ExecutarAction(std::string_view nome) {

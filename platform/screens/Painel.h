@@ -15,6 +15,7 @@
 namespace pl {
 
 class TnClientDataSet;
+class TnGradeTela;
 
 class TnpqDovodOroza : public IFieldExpressionResolver {
  public:
@@ -94,6 +95,16 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   void AddAction(std::string_view nome, std::function<void()> acao);
   // Runs a named action; raises EItemNaoEncontrado.
   void ExecutarAction(std::string_view nome);
+  std::vector<std::string> NomesActions() const;
+
+  // --- grid items ------------------------------------------------------------------
+  // Makes the item of `alias` a grid parameter item (a list of dates, of
+  // contracts...) whose rows live in `ds`; the host fills it from
+  // ALIAS=@FILE. A required grid item is empty while it has no row.
+  TnGradeTela& AddGradeItem(std::string_view alias, TnClientDataSet* ds);
+  // The grid of a grid item; nullptr for any other item.
+  TnGradeTela* GradeDoItem(std::string_view alias) const;
+  const std::vector<std::unique_ptr<TnGradeTela>>& GradesItens() const { return gradesItens_; }
 
   // IFieldExpressionResolver
   bool ValorDoItem(std::string_view alias, Variant& valor) override;
@@ -112,6 +123,7 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   std::unique_ptr<TFieldExpressionEngine> engine_;
   std::vector<std::pair<std::string, TnClientDataSet*>> dataSets_;
   std::vector<std::pair<std::string, std::function<void()>>> acoes_;
+  std::vector<std::unique_ptr<TnGradeTela>> gradesItens_;
   bool avaliando_ = false;
   bool criarSobDemanda_ = false;
 };

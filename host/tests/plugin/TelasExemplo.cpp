@@ -13,7 +13,12 @@
 #include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/DateUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/screens/Grade.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/screens/Variantes.h"
@@ -115,3 +120,128 @@ const ParamItemDef TnTstDPConsultaLinhas::Form[] = {
 std::span<const ParamItemDef> TnTstDPConsultaLinhas::FormParams() const { return Form; }
 
 PL_REGISTER_CLASS(TnTstDPConsultaLinhas);
+
+// A grid screen as the salary-adjustment screens are: a grid of salaries
+// (key of two columns, a check-box column, a mark of the rows the user
+// changed, a read-only new salary recomputed on every change), a grid of
+// events that takes no new row, a grid parameter item of dates, and buttons
+// that write to the database, count what was written, fail, or stay
+// disabled.
+class TnTstDPReajusteGrade : public TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+    TnAction& a = NovaAction(c, l, e);
+    a.Category = "08 Utilitários";
+    a.SetCaption("Reajuste em Grade de Teste");
+    a.MenuIndex = 30;
+  }
+  std::span<const ParamItemDef> FormParams() const override;
+
+  void DataModuleCreate() override {
+    TnDMDovodOroza::DataModuleCreate();
+    salarios_.AddField("CODIGOEMPRESA", ftInteger);
+    salarios_.AddField("CODIGOFUNCCONTR", ftInteger);
+    salarios_.AddField("NOME", ftString, 20);
+    salarios_.AddField("SALARIO", ftFloat);
+    salarios_.AddField("NOVOSALARIO", ftFloat);
+    salarios_.AddField("APLICAR", ftString, 1);
+    salarios_.AddField("ALTERADO", ftBoolean);
+    salarios_.CreateDataSet();
+    eventos_.AddField("CODIGOEVENTO", ftInteger);
+    eventos_.AddField("DESCRICAO", ftString, 30);
+    eventos_.AddField("VALOR", ftFloat);
+    eventos_.CreateDataSet();
+    datas_.AddField("DATA", ftDate);
+    datas_.AddField("DESCRICAO", ftString, 30);
+    datas_.CreateDataSet();
+  }
+
+  void DepoisConfigurar(TnFrmVisual& form) override {
+    TnDMDovodOroza::DepoisConfigurar(form);
+    TnGradeTela& s = form.CriarGrade(&salarios_);
+    s.Caption = "Salários";
+    s.SetChave("CODIGOEMPRESA;CODIGOFUNCCONTR");
+    s.SetColunasReadOnly("NOVOSALARIO;ALTERADO");
+    s.SetColunasCheckBox("APLICAR");
+    s.SetCampoMarca("ALTERADO");
+    s.PermiteIncluir = true;
+    s.PermiteExcluir = true;
+    s.OnNewRecord = [](TnClientDataSet& ds) { ds.FieldByName("APLICAR")->SetAsString("N"); };
+    s.OnValidarCampo = [](TField& campo, const Variant& v) {
+      if (SameText(campo.FieldName(), "SALARIO") && !v.IsClear() && v.AsFloat() < 0)
+        throw EnField(campo, "O salário não pode ser negativo");
+    };
+    s.OnChange = [this](TField& campo) {
+      if (!SameText(campo.FieldName(), "SALARIO")) return;
+      const double p = npqDovodOroza->Param("pPercentual").GetAsFloat();
+      salarios_.FieldByName("NOVOSALARIO")->SetAsFloat(RoundValor(campo.AsFloat() * (1 + p / 100), 2));
+    };
+    s.BeforePost = [](TnClientDataSet& ds) {
+      if (Trim(ds.FieldByName("NOME")->AsString()).empty()) throw EnField(*ds.FieldByName("NOME"), "Informe o nome do funcionário");
+    };
+    TnGradeTela& e = form.CriarGrade(&eventos_);
+    e.SetChave("CODIGOEVENTO");
+    npqDovodOroza->AddGradeItem("pDatas", &datas_).SetChave("DATA");
+    form.CriarToolButton("btnEfetivar", "Efetivar &Reajustes", -1, [this] { Efetivar(); });
+    form.CriarToolButton("btnConferir", "Conferir", -1, [this] {
+      const int n = nDMSQLDataSet().PegarQtdRegistro("EMPRESA", "*", "CODIGOEMPRESA >= 1000");
+      MsgTree(ntMsgInformacao, "Conferência: " + IntToStr(n) + " empresas de reajuste");
+    });
+    form.CriarToolButton("btnFalhar", "Falhar", -1, [] { throw Exception("Falha simulada no botão"); });
+    form.CriarToolButton("btnBloqueado", "Bloqueado", -1, [] {}).Enabled = false;
+    npqDovodOroza->AddAction("actSomarEventos", [this] {
+      double total = 0;
+      eventos_.ForEach([&](TnClientDataSet& ds) { total += ds.FieldByName("VALOR")->AsFloat(); });
+      MsgTree(ntMsgInformacao, "Total dos eventos: " + FloatToStr(total));
+    });
+  }
+
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    salarios_.EmptyDataSet();
+    salarios_.AppendRecord({1, 1, "Ana", 1000.0, Variant::Null(), "N", false});
+    salarios_.AppendRecord({1, 2, "Bruno", 2000.0, Variant::Null(), "N", false});
+    salarios_.AppendRecord({2, 1, "Carla", 1500.0, Variant::Null(), "N", false});
+    eventos_.EmptyDataSet();
+    eventos_.AppendRecord({10, "Salário", 0.0});
+    eventos_.AppendRecord({20, "Adicional", 0.0});
+    for (datas_.First(); !datas_.Eof(); datas_.Next())
+      MsgTree(ntMsgInformacao, "Data " + DateToStr(datas_.FieldByName("DATA")->AsDateTime()) + ": " +
+                                   datas_.FieldByName("DESCRICAO")->AsString());
+  }
+
+ private:
+  // Writes one company per ticked row, as a screen that commits on its own
+  // would (a forced commit inside its own transaction scope).
+  void Efetivar() {
+    TTransacao t;
+    int n = 0;
+    const double p = npqDovodOroza->Param("pPercentual").GetAsFloat();
+    for (salarios_.First(); !salarios_.Eof(); salarios_.Next()) {
+      if (salarios_.FieldByName("APLICAR")->AsString() != "S") continue;
+      const int codigo = salarios_.FieldByName("CODIGOEMPRESA")->AsInteger() * 1000 +
+                         salarios_.FieldByName("CODIGOFUNCCONTR")->AsInteger();
+      const double novo = RoundValor(salarios_.FieldByName("SALARIO")->AsFloat() * (1 + p / 100), 2);
+      ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:C, :N)",
+                        VarArrayOf({codigo, salarios_.FieldByName("NOME")->AsString() + " " + FloatToStr(novo)}));
+      ++n;
+      if (TnDMConexao* con = nDMConexao()) con->ForceCommitStartTransactionTempo(1, 0);
+    }
+    t.Commit();
+    MsgTree(ntMsgConfirmacao, IntToStr(n) + " reajustes efetivados");
+  }
+
+  static const ParamItemDef Form[];
+  TnClientDataSet salarios_{"SALARIOS"};
+  TnClientDataSet eventos_{"EVENTOS"};
+  TnClientDataSet datas_{"DATAS"};
+};
+
+const ParamItemDef TnTstDPReajusteGrade::Form[] = {
+    {.Alias = "pPercentual", .Caption = "Percentual", .Value = "10", .Tipo = TnTipoValor::Decimal},
+    {.Alias = "pDatas", .Caption = "Datas"},
+};
+
+std::span<const ParamItemDef> TnTstDPReajusteGrade::FormParams() const { return Form; }
+
+PL_REGISTER_CLASS(TnTstDPReajusteGrade);

@@ -213,6 +213,48 @@ TEST_P(CasosBanco, NestedTransactionsCommitOnce) {
   EXPECT_EQ(Linhas(), 3);
 }
 
+// A screen or calculation run inside a caller's transaction: its forced
+// commit and its own commit store nothing until the caller commits, and the
+// caller's rollback undoes its work with the caller's. A failed statement
+// under a save point, inside the nest, leaves the rest of the transaction
+// usable on both databases.
+TEST_P(CasosBanco, ForcedCommitInsideACallersTransactionIsTheCallers) {
+  for (const bool confirmarExterna : {true, false}) {
+    SCOPED_TRACE(confirmarExterna ? "externa confirmada" : "externa desfeita");
+    const int base = confirmarExterna ? 0 : 10;
+    const std::int64_t antes = VistoPorOutra();
+    TTransacao externa;
+    Inserir(base + 1);  // the caller's half-done work
+    {
+      TTransacao interna;
+      Inserir(base + 2);
+      EXPECT_FALSE(con_->ForceCommitStartTransactionTempo(1, 0));
+      EXPECT_EQ(VistoPorOutra(), antes);
+      {
+        TSavePoint sp;
+        EXPECT_THROW(Inserir(base + 2), EDatabaseError);  // reported; the walk goes on
+      }
+      Inserir(base + 3);
+      interna.Commit();
+    }
+    EXPECT_TRUE(con_->InTransaction(1));
+    EXPECT_EQ(VistoPorOutra(), antes);
+    // A read-only start of a caller is a caller too.
+    con_->StartTransactionRO();
+    EXPECT_FALSE(con_->ForceCommitStartTransactionTempo(1, 0));
+    con_->CommitRO();
+    EXPECT_EQ(VistoPorOutra(), antes);
+    if (confirmarExterna) externa.Commit();
+  }
+  // The committed pass is stored whole; the undone one left nothing.
+  EXPECT_EQ(VistoPorOutra(), 3);
+  EXPECT_EQ(Linhas(), 3);
+  TTransacao unica;
+  Inserir(7);
+  EXPECT_TRUE(con_->ForceCommitStartTransactionTempo(1, 0));  // the outermost level commits
+  EXPECT_EQ(VistoPorOutra(), 4);
+}
+
 // Save points one after another, as a walk over employees opens them: a
 // released one keeps its rows, one undone after a release drops only its
 // own, an outer one undone drops the released ones inside it, and a commit

@@ -97,8 +97,8 @@ void TmoxORais::AbrirCursoresContrato() {
       pl::RefreshSQL(*ds, p);
     ds->SetIndexFieldNames(indice);
   };
-  abrir(ACurImpostoCalc, "RAISImpostoOutraEmpresa", "CODIGOFUNCCONTR");
-  abrir(ACurRescisao, "RAISRescisao", "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  abrir(ACurImpostoCalc, "RaisContrato06", "CODIGOFUNCCONTR");
+  abrir(ACurRescisao, "RaisContrato01", "CODIGOEMPRESA;CODIGOFUNCCONTR");
   abrir(ACurRescisaoAPI, "RAISRescisaoAvisoPrevioInden", "CODIGOFUNCCONTR;CLASSIFRESCISAO");
   abrir(ACurRescisaoEv, "RAISRescisaoEVSemRATEIO", "CODIGOFUNCCONTR;CLASSIFRESCISAO");
   abrir(ACurRescisaoRat, "RAISRescisaoEVRATEIO", "CODIGOFUNCCONTR;CODIGOOUTEMP;CLASSIFRESCISAO");
@@ -106,10 +106,10 @@ void TmoxORais::AbrirCursoresContrato() {
   ACurRescisaoEvEstrut->SetIndexFieldNames("CODIGOFUNCCONTR;CODIGOESTRUT");
   ACurRescisaoRatEstrut = pl::CloneCDS(*ACurRescisaoRat, true);
   ACurRescisaoRatEstrut->SetIndexFieldNames("CODIGOFUNCCONTR;CODIGOOUTEMP;CODIGOESTRUT");
-  abrir(ACurRescisaoEvMulta, "RAISRescisaoMulta", "CODIGOFUNCCONTR");
-  abrir(ACurRescisaoRatDim, "RAISRescisaoRateioObra", "CODIGOFUNCCONTR");
-  abrir(ACurSUMValEvento, "RAISSomaEventos", "CODIGOFUNCCONTR;COMPET;CODIGOESTRUT");
-  abrir(ACurAdiantDecDifMesResc, "RAISAdiant13DifMesResc", "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  abrir(ACurRescisaoEvMulta, "RaisContrato02", "CODIGOFUNCCONTR");
+  abrir(ACurRescisaoRatDim, "RaisContrato03", "CODIGOFUNCCONTR");
+  abrir(ACurSUMValEvento, "RaisContrato04", "CODIGOFUNCCONTR;COMPET;CODIGOESTRUT");
+  abrir(ACurAdiantDecDifMesResc, "RaisContrato05", "CODIGOEMPRESA;CODIGOFUNCCONTR");
   abrir(ACurHorasEvento, "CalculoEvento32", "CODIGOFUNCCONTR;COMPET;CODIGOESTRUT");
   if (Progresso) Progresso->SetTexto("Carregando Evento de Horas Extras");
   if (Int(*ACurTipo1, "UTILRATEIO") == 1) {
@@ -128,7 +128,7 @@ bool TmoxORais::TemAfastamentoNoPeriodo(TDateTime inicio, TDateTime fim) {
   const pl::Variant valores = pl::VarArrayOf({V(fim == 0 ? FDataFinal : fim), V(inicio),
                                               pl::Variant(FParams->ParamByName("pCodigoEmpresa").AsInteger())});
   if (!ACurAfastFuncLocal)
-    ACurAfastFuncLocal = pl::ExecutarSQL("RAISAfastamentoPeriodo", valores);
+    ACurAfastFuncLocal = pl::ExecutarSQL("RaisContrato08", valores);
   else
     pl::RefreshSQL(*ACurAfastFuncLocal, valores);
   ACurAfastFuncLocal->SetIndexFieldNames("CODIGOFUNCCONTR");
@@ -373,7 +373,7 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
       if (reg1.CodigoOutEmp != 0) {
         prm.ParamByName("pCodigoOutEmp").SetAsInteger(reg1.CodigoOutEmp);
         if (!ACurOutraEmpresa) {
-          ACurOutraEmpresa = pl::ExecutarSQL("RAISOutraEmpresa");
+          ACurOutraEmpresa = pl::ExecutarSQL("RaisContrato07");
           ACurOutraEmpresa->SetIndexFieldNames("CODIGOOUTEMP");
         }
         if (ACurOutraEmpresa->FindKey({pl::Variant(reg1.CodigoOutEmp)})) {
@@ -701,7 +701,9 @@ void TmoxORais::Remuneracoes(const TReg1& reg1, TReg2& r, const TPeriodo& p,
     if (m == 12 || (t > 0 && m >= t)) {
       v.Parcela += b23 + (m == t && v.RescisaoPagaMes ? 0 : bOutros);
       v.Parcela -= deducao13;
-      if (bOutros > 0) v.MesParcela = m;
+      // a final instalment of type 23 alone also names its month (the file
+      // refuses an instalment without month)
+      if (bOutros > 0 || b23 > 0) v.MesParcela = m;
     } else {
       v.Parcela += b23;
       if (b23 > 0) v.MesParcela = m;

@@ -399,13 +399,100 @@ TEST_P(RaisGeracao, CNPJDuplicadoEEntradaInvalida) {
   EXPECT_EQ(Contar("RAISREG1"), 1);
 }
 
-TEST_P(RaisGeracao, SemARotinaDoContratoAGeracaoFalhaEDesfazAExclusao) {
+TEST_P(RaisGeracao, ContratosDoAnoComARotinaReal) {
   Reg1(2024, 1, 1, "0");
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "123"}));
+  pl::ExecutarSQLDireto(
+      "UPDATE FUNCPESSOA SET CPFFUNC = '12345678901', PISFUNC = '12345678901', GRAUINSTR = '12', SEXO = 'F', "
+      "DATANASC = DATE '1990-05-04' WHERE CODIGOFUNCPESSOA = 1");
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET SALARIOFIXO = 1, TIPOVINCULO = '10', DATADEM = DATE '2024-03-20' "
+                        "WHERE CODIGOFUNCCONTR = 1");
+  Inserir("FUNCSALARIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL",
+          pl::VarArrayOf({1, 1, D(2020, 1, 6), 1, 3, 1500.0}));
+  Inserir("FUNCSALARIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL",
+          pl::VarArrayOf({1, 2, D(2020, 1, 6), 1, 2, 900.0}));
+  // contract 1 leaves on 20 March with 10 days of indemnified notice
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, 11}));
+  Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DIASAVINDEN, CODIGOCAUSA",
+          pl::VarArrayOf({1, 1, 0, D(2024, 3, 20), 10, 1}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({301, "98.01.07"}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO", pl::VarArrayOf({302, "05.08.01", 1}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO", pl::VarArrayOf({303, "03.02.01", 2}));
+  for (auto [ev, valor] : {std::pair{301, 500.0}, std::pair{302, 300.0}, std::pair{303, 120.0}})
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 0, ev, valor}));
+  // contract 2: five leaves in the year
+  Inserir("SITUACAO", "CODIGOSIT, TIPOAFASTRAIS", pl::VarArrayOf({5, 50}));
+  const int afast[5][4] = {{2, 1, 2, 5}, {3, 1, 3, 10}, {4, 1, 4, 2}, {5, 1, 5, 20}, {6, 1, 6, 3}};
+  for (const auto& a : afast)
+    Inserir("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT",
+            pl::VarArrayOf({1, 2, D(2024, a[0], a[1]), D(2024, a[2], a[3]), 5}));
+
   TmoxORais r;
-  EXPECT_EQ(MensagemDe([&] { r.GerarRais(2024, 0, "1", nullptr, &msg_, 2); }),
-            "TmoxORais.GerarRaisContrato: não disponível ainda");
-  EXPECT_EQ(Contar("RAISREG1"), 1);
-  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+  auto rais = Gerar(r);
+  ASSERT_EQ(rais->TotalReg1(), 5);
+  const TReg1& proprio = rais->GetReg1(0);
+  ASSERT_EQ(proprio.TotalReg2(), 2);
+  const TReg2& c1 = proprio.GetReg2(0);
+  EXPECT_TRUE(c1.Valido);
+  EXPECT_EQ(c1.CodigoFuncContr, 1);
+  EXPECT_EQ(c1.Seq, 1);
+  EXPECT_EQ(c1.NomeEmpreg, "Pessoa 1");
+  EXPECT_EQ(c1.PisPasep, 12345678901.0);
+  EXPECT_EQ(c1.CPFEmpreg, 12345678901.0);
+  EXPECT_EQ(c1.CTPSNumeroSerie, "0123456708901");
+  EXPECT_EQ(c1.GrauInstr, 11);
+  EXPECT_EQ(c1.Sexo, 2);
+  EXPECT_EQ(c1.DataNasc, pl::EncodeDate(1990, 5, 4));
+  EXPECT_EQ(c1.TipoVinculo, "10");
+  // without usable history: the whole year, admission type 0
+  EXPECT_EQ(c1.DataAdmTransf, pl::EncodeDate(2024, 1, 1));
+  EXPECT_EQ(c1.TipoAdmRais, 0);
+  EXPECT_EQ(c1.TipoSalarioContr, 1);  // type 3 is declared as 1
+  EXPECT_EQ(c1.SalarioContr, 1500.0);
+  EXPECT_EQ(c1.DataDeslig, pl::EncodeDate(2024, 3, 30));
+  EXPECT_EQ(c1.CodigoDeslig, 11);
+  EXPECT_EQ(c1.ValorMultaFGTS, 500.0);  // from 2020 the whole fine
+  EXPECT_EQ(c1.AvisoInden, 300.0);
+  EXPECT_EQ(c1.FeriasInden, 120.0);
+  EXPECT_EQ(c1.Remun[0], 1000.0);
+  EXPECT_EQ(c1.Remun[1], 1100.0);
+  EXPECT_EQ(c1.Remun[2], 0.0);
+
+  const TReg2& c2 = proprio.GetReg2(1);
+  EXPECT_EQ(c2.CodigoFuncContr, 2);
+  EXPECT_EQ(c2.TipoSalarioContr, 7);  // type 2 is declared as 7
+  EXPECT_EQ(c2.Remun[2], 2000.0);
+  EXPECT_EQ(c2.ParcFinal13, 2500.0);
+  EXPECT_EQ(c2.MesParcelaFinal13, 12);
+  EXPECT_EQ(c2.Adto13, 1200.0);
+  EXPECT_EQ(c2.MesAdto13, 11);
+  EXPECT_EQ(c2.DataDeslig, 0);
+  // five leaves: the three longest by start date, the days of all five
+  EXPECT_EQ(c2.PrimAfast, 50);
+  EXPECT_EQ(c2.InicPrimAfast, pl::EncodeDate(2024, 2, 1));
+  EXPECT_EQ(c2.InicSegAfast, pl::EncodeDate(2024, 3, 1));
+  EXPECT_EQ(c2.InicTercAfast, pl::EncodeDate(2024, 5, 1));
+  EXPECT_EQ(c2.FimTercAfast, pl::EncodeDate(2024, 5, 20));
+  EXPECT_EQ(c2.DiasAfast, 40);
+
+  // Taker records of a company without apportionment stay incomplete.
+  EXPECT_EQ(rais->GetReg1(1).TotalReg2(), 1);
+  EXPECT_FALSE(rais->GetReg1(1).GetReg2(0).Valido);
+
+  std::vector<std::string> titulos;
+  for (pl::TnNoMsg n : msg_.Filhos()) titulos.push_back(msg_.No(n)->Texto);
+  ASSERT_EQ(titulos.size(), 2u);
+  EXPECT_EQ(titulos[0],
+            "Verifique os Históricos de Locais/Filiais destes funcionários pois o Tipo da Transferência deve estar "
+            "errado, com isso a RAIS não será validada. Favor corrigir e gerar novamente!");
+  EXPECT_EQ(msg_.No(msg_.No(msg_.Filhos()[0])->Filhos[0])->Texto,
+            "Empresa: 0001 Funcionário: 000001 - Pessoa 1, no Prefixo: 00");
+  EXPECT_EQ(titulos[1], "Empresa não possuí rateio mas o funcionário está vinculado a outra empresa");
+  EXPECT_EQ(msg_.No(msg_.No(msg_.Filhos()[1])->Filhos[0])->Texto,
+            "Empresa: 0001 Funcionário: 000002 - Pessoa 2 Outra Empresa:000030 - CEI: 0");
+  EXPECT_EQ(Contar("RAISREG1"), 0);  // committed: the base year's rows are gone
 }
 
 TEST_P(RaisGeracao, ContratosSemCalculoDeImpostoEntramComBasesZeradas) {

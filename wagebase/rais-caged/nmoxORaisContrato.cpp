@@ -125,8 +125,9 @@ void TmoxORais::AbrirCursoresContrato() {
 }
 
 bool TmoxORais::TemAfastamentoNoPeriodo(TDateTime inicio, TDateTime fim) {
-  const pl::Variant valores = pl::VarArrayOf({V(fim == 0 ? FDataFinal : fim), V(inicio),
-                                              pl::Variant(FParams->ParamByName("pCodigoEmpresa").AsInteger())});
+  // values in the order the statement names them: company, end, start
+  const pl::Variant valores = pl::VarArrayOf({pl::Variant(FParams->ParamByName("pCodigoEmpresa").AsInteger()),
+                                              V(fim == 0 ? FDataFinal : fim), V(inicio)});
   if (!ACurAfastFuncLocal)
     ACurAfastFuncLocal = pl::ExecutarSQL("RaisContrato08", valores);
   else

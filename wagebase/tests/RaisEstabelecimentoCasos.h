@@ -495,6 +495,96 @@ TEST_P(RaisGeracao, ContratosDoAnoComARotinaReal) {
   EXPECT_EQ(Contar("RAISREG1"), 0);  // committed: the base year's rows are gone
 }
 
+TEST_P(RaisGeracao, DesligamentoProjetadoPeloAvisoEMultaDoFGTSPorAno) {
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2015, 1, 6), "123"}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({301, "98.01.07"}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 80, 1, D(2019, 1, 1)}));
+  Inserir("IMPOSTOCALCULO",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+          pl::VarArrayOf({1, 80, 1, 1, 1, 0, "1", 1000.0}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = DATE '2015-01-06'");
+  struct C {
+    int ano, tipoRais, contagem, tipoResc;
+    pl::TDateTime desligamento;
+    double multa;
+  } casos[] = {
+      {2024, 11, 0, 0, pl::EncodeDate(2024, 3, 30), 500.0},
+      {2024, 11, 1, 2, pl::EncodeDate(2024, 3, 29), 500.0},  // projection counted from the day after
+      {2019, 11, 0, 0, pl::EncodeDate(2019, 3, 30), 400.0},  // before 2020: 80 %
+      {2019, 90, 0, 0, pl::EncodeDate(2019, 3, 30), 500.0},  // type 90 keeps the whole fine
+  };
+  for (const C& c : casos) {
+    SCOPED_TRACE(c.ano * 1000 + c.tipoRais * 10 + c.contagem);
+    pl::ExecutarSQLDireto("DELETE FROM RESCISAOEVENTO");
+    pl::ExecutarSQLDireto("DELETE FROM RESCISAO");
+    pl::ExecutarSQLDireto("DELETE FROM CAUSADEMISSAO");
+    Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, c.tipoRais}));
+    Inserir("RESCISAO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DIASAVINDEN, CODIGOCAUSA, CONTAGEMPROJECAO, "
+            "TIPORESCISAO",
+            pl::VarArrayOf({1, 1, 0, D(c.ano, 3, 20), 10, 1, c.contagem, c.tipoResc}));
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 0, 301, 500.0}));
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOFUNCCONTR = 1",
+                          pl::Variant::FromDate(pl::EncodeDate(c.ano, 3, 20)));
+    TmoxORais r;
+    auto rais = r.GerarRais(c.ano, 0, "1", nullptr, &msg_, 2);
+    ASSERT_GE(rais->TotalReg1(), 1);
+    ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
+    const TReg2& g = rais->GetReg1(0).GetReg2(0);
+    EXPECT_EQ(g.CodigoFuncContr, 1);
+    EXPECT_EQ(g.DataDeslig, c.desligamento);
+    EXPECT_EQ(g.CodigoDeslig, c.tipoRais);
+    EXPECT_DOUBLE_EQ(g.ValorMultaFGTS, c.multa);
+  }
+}
+
+TEST_P(RaisGeracao, MesComDoisLocaisRepartePorDias) {
+  // Contract 6 leaves establishment 1 from 15 to 20 March and comes back.
+  Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({6, "Pessoa 6", "98765432100"}));
+  Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
+          pl::VarArrayOf({1, 6, 6, 1, D(2020, 1, 6)}));
+  for (int c : {1, 2, 3, 6})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "9"}));
+  const int locais[3][4] = {{2020, 1, 6, 1}, {2024, 3, 15, 2}, {2024, 3, 21, 1}};
+  for (const auto& l : locais)
+    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF",
+            pl::VarArrayOf({1, 6, D(l[0], l[1], l[2]), l[3], 1}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 70, 1, D(2024, 3, 1)}));
+  Inserir("IMPOSTOCALCULO",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+          pl::VarArrayOf({1, 70, 6, 1, 1, 0, "1", 2500.0}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({401, "97.01.04"}));  // union dues (kind 4)
+  Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+          pl::VarArrayOf({1, 6, 70, 401, 50.0}));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, DESCMENSSIND",
+          pl::VarArrayOf({1, 6, D(2020, 1, 6), 7, "0"}));
+  TmoxORais r;
+  auto rais = Gerar(r);
+  const TReg1& proprio = rais->GetReg1(0);
+  std::vector<const TReg2*> regs;
+  for (int i = 0; i < proprio.TotalReg2(); ++i)
+    if (proprio.GetReg2(i).CodigoFuncContr == 6) regs.push_back(&proprio.GetReg2(i));
+  ASSERT_EQ(regs.size(), 2u);
+  EXPECT_EQ(regs[0]->DataAdmTransf, pl::EncodeDate(2020, 1, 6));
+  EXPECT_EQ(regs[0]->DataDeslig, pl::EncodeDate(2024, 3, 14));
+  EXPECT_EQ(regs[1]->DataAdmTransf, pl::EncodeDate(2024, 3, 21));
+  EXPECT_EQ(regs[1]->Seq, 2);
+  // 14 of the 25 days here, the last location takes the rest
+  EXPECT_DOUBLE_EQ(regs[0]->Remun[2], 1400.0);
+  EXPECT_DOUBLE_EQ(regs[1]->Remun[2], 1100.0);
+  EXPECT_DOUBLE_EQ(regs[0]->ValorMensSind1 + regs[1]->ValorMensSind1, 50.0);
+  EXPECT_DOUBLE_EQ(regs[0]->ValorMensSind1, 28.0);
+  EXPECT_EQ(regs[0]->InscrFedMensSind1, 11111111000111LL);
+  // a non-member with union dues is reported
+  bool linha = false;
+  for (pl::TnNoMsg n : msg_.Filhos())
+    if (msg_.No(n)->Texto.rfind("Os Empregados não são Sindicalizados", 0) == 0)
+      linha = msg_.No(msg_.No(n)->Filhos[0])->Texto == "Empresa: 0001 Funcionário: 000006 - Pessoa 6";
+  EXPECT_TRUE(linha);
+}
+
 TEST_P(RaisGeracao, ContratosSemCalculoDeImpostoEntramComBasesZeradas) {
   // A period of July with the salary event for contracts 1 (taxed), 4 and 5.
   Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 90, 1, D(2024, 7, 1)}));

@@ -585,6 +585,47 @@ TEST_P(RaisGeracao, MesComDoisLocaisRepartePorDias) {
   EXPECT_TRUE(linha);
 }
 
+TEST_P(RaisGeracao, ContribuicoesSindicaisHorasECampoQueNaoCabe) {
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "9"}));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, DESCMENSSIND",
+          pl::VarArrayOf({1, 1, D(2020, 1, 6), 7, "1"}));
+  struct E {
+    int evento;
+    const char* estrut;
+    double valor, horas;
+  } eventos[] = {{501, "97.01.01", 10.0, 0}, {502, "97.01.05", 30.0, 0}, {503, "97.01.03", 7.0, 0},
+                 {504, "97.01.02", 4.0, 0}, {505, "01.02.01", 99.0, 12}};
+  for (const E& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, SALHORAEXTRA", pl::VarArrayOf({e.evento, e.estrut, 1}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO, REFEREVENTO",
+            pl::VarArrayOf({1, 1, 11, e.evento, e.valor, e.horas}));
+  }
+  {
+    TmoxORais r;
+    auto rais = Gerar(r);
+    const TReg2& g = rais->GetReg1(0).GetReg2(0);
+    ASSERT_EQ(g.CodigoFuncContr, 1);
+    // kinds 1 and 5 are both the union contribution of the file
+    EXPECT_EQ(g.InscrFedContrSind, 11111111000111LL);
+    EXPECT_DOUBLE_EQ(g.ValorContrSind, 40.0);
+    EXPECT_DOUBLE_EQ(g.ValorTaxaAssist, 7.0);
+    EXPECT_DOUBLE_EQ(g.ValorCustConfed, 4.0);
+    EXPECT_EQ(g.InscrFedCustConfed, 11111111000111LL);
+    EXPECT_EQ(g.HorasTrab[0], 12);  // outside "97.01" only the hours count
+    EXPECT_DOUBLE_EQ(g.ValorMensSind1, 0.0);
+    EXPECT_EQ(g.Sindicalizado, 2);  // a member without dues is declared as not a member
+  }
+  // A code that does not fit its field stops the run and rolls back.
+  Reg1(2024, 1, 1, "0");
+  pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET RACACOR = 300 WHERE CODIGOFUNCPESSOA = 1");
+  TmoxORais r;
+  EXPECT_EQ(MensagemDe([&] { Gerar(r); }),
+            "Valor 300 inválido para o campo Raça/cor da RAIS - Empresa: 0001 Funcionário: 000001 - Pessoa 1");
+  EXPECT_EQ(Contar("RAISREG1"), 1);
+  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+}
+
 TEST_P(RaisGeracao, ContratosSemCalculoDeImpostoEntramComBasesZeradas) {
   // A period of July with the salary event for contracts 1 (taxed), 4 and 5.
   Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 90, 1, D(2024, 7, 1)}));

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/ui/MessageTree.h"
 #include "wagebase/rais-caged/Dadosrais.h"
 #include "wagebase/rais-caged/nmoxORais.h"
@@ -721,6 +723,35 @@ TEST_P(RaisGeracao, HistoricoDeLocaisDoContratoNoAno) {
                                    {1, pl::EncodeDate(2024, 6, 1), 0, 0, 0}};
   EXPECT_EQ(r.historico[1], esperado);
   EXPECT_TRUE(r.historico[2].empty());
+}
+
+TEST_P(RaisGeracao, RetornoAposOUltimoVinculoDeQuemSaiuNoAno) {
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 30, 2, 0}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, 1, D(2020, 1, 6), 1, 1}));
+  Inserir("FUNCOUTRAEMP", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 1, D(2024, 1, 10), D(2024, 2, 20), 30}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2024-03-20' WHERE CODIGOFUNCCONTR = 1");
+  Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DIASAVINDEN, TIPORESCISAO",
+          pl::VarArrayOf({1, 1, 0, D(2024, 3, 20), 10, 1}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA",
+          pl::VarArrayOf({1, 60, 1, D(2024, 3, 1), D(2024, 3, 1), D(2024, 3, 31)}));
+  TmoxORais r;
+  r.PrepararParametros(2024);
+  auto h = pl::ExecutarSQL(pl::Format(TmoxORais::PegarSQLHistoricoLocal(), {pl::FilterInterval("FL.CodigoEmpresa", "1")}),
+                           r.Parametros());
+  bool retorno = false;
+  for (h->First(); !h->Eof(); h->Next())
+    if (h->Fields(3)->AsDateTime() == pl::EncodeDate(2024, 2, 21)) {
+      retorno = true;
+      EXPECT_EQ(h->Fields(4)->AsInteger(), 30);
+      EXPECT_EQ(h->Fields(9)->AsDateTime(), pl::EncodeDate(2024, 3, 30));  // to the end of the notice
+      EXPECT_EQ(h->Fields(1)->AsInteger(), 1);
+    }
+  EXPECT_TRUE(retorno);
+  // a termination of another kind gets no return row
+  pl::ExecutarSQLDireto("UPDATE RESCISAO SET TIPORESCISAO = 3");
+  pl::RefreshSQL(*h, r.Parametros());
+  for (h->First(); !h->Eof(); h->Next()) EXPECT_NE(h->Fields(3)->AsDateTime(), pl::EncodeDate(2024, 2, 21));
 }
 
 }  // namespace teste_regras

@@ -8,7 +8,6 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 namespace {
 
@@ -37,8 +36,6 @@ bool TFuncContrato::operator<(const TFuncContrato& o) const {
 TmoxORais::TmoxORais() : FControleRais(std::make_unique<TControleRais>()) {}
 
 TmoxORais::~TmoxORais() = default;
-
-void TmoxORais::GerarRaisContrato(int) { NaoDisponivel("TmoxORais.GerarRaisContrato"); }
 
 std::string TmoxORais::IncrementarPrefixo() {
   if (FPrefixo.size() != 2) FPrefixo = "00";

@@ -18,6 +18,8 @@ class TParams;
 }  // namespace pl
 
 class TRais;
+class TReg1;
+struct TReg2;
 
 // A contract of the location history.
 struct TRFuncContrato {
@@ -240,6 +242,24 @@ class TmoxORais {
   void PercorrerMovimento(std::int64_t inscricao);
   void ZerarAcumuladores();
   void LiberarCursores();
+  // The cursors of the contract rows, per establishment.
+  void AbrirCursoresContrato();
+
+  // --- the contract routine ----------------------------------------------------------
+  struct TPeriodo;
+  struct TValores13;
+  bool LocalPertenceAoRegistro(const TReg1& reg1, int semImposto);
+  bool TemAfastamentoNoPeriodo(pl::TDateTime inicio, pl::TDateTime fim);
+  bool TemLocalPosteriorEmOutroEstab(int estab, pl::TDateTime data, TPeriodo* aplicar);
+  void Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::vector<TPeriodoLocacao>& locacoes,
+                TValores13& v);
+  void Remuneracoes(const TReg1& reg1, TReg2& r, const TPeriodo& p, const std::vector<TPeriodoLocacao>& locacoes,
+                    TValores13& v);
+  void HorasEContribuicoes(const TReg1& reg1, TReg2& r, const TPeriodo& p,
+                           const std::vector<TPeriodoLocacao>& locacoes, std::int64_t cnpjSind);
+  void Afastamentos(TReg2& r, const TPeriodo& p);
+  double ValorRescisaoKind5(pl::TnClientDataSet& c, int contrato, bool rateio);
+  int Cabecalho(int& no, const char* texto);
 
   std::unique_ptr<TControleRais> FControleRais;
   std::unique_ptr<pl::TnClientDataSet> ACurTipo2, ACurAutitoriaRescisao, FMovto, AcurAfast;
@@ -248,6 +268,18 @@ class TmoxORais {
   std::unique_ptr<pl::TnClientDataSet> ACurAcidente, ACurAcidenteRat, ACurFuncLocal, ACloneFuncLocal;
   // Minimum wages of the INSS tables and the unions, for the contract rows.
   std::unique_ptr<pl::TnClientDataSet> ACurTabelaINSS, ACurSind;
+  // Per establishment: contracts taxed for another company, terminations,
+  // their indemnities, events (plain and apportioned, and the same by
+  // structure), fine and apportioned FGTS, the salary sums, the 13th
+  // advances outside the termination period and the hours events.
+  std::unique_ptr<pl::TnClientDataSet> ACurImpostoCalc, ACurRescisao, ACurRescisaoAPI, ACurRescisaoEv, ACurRescisaoRat,
+      ACurRescisaoEvEstrut, ACurRescisaoRatEstrut, ACurRescisaoEvMulta, ACurRescisaoRatDim, ACurSUMValEvento,
+      ACurAdiantDecDifMesResc, ACurHorasEvento, ACurHorasRateio, ACurHorasRateioDim, ACurOutraEmpresa,
+      ACurAfastFuncLocal;
+  // What earlier location records of the same month received.
+  double FRemunDada[12] = {}, FParcDada = 0, FAdtoDada = 0;
+  // Message headings of the contract rows, created once per run.
+  int FNoSemLocal = 0, FNoSemRateio = 0, FNoSindicato = 0, FNoHoras = 0;
   int ixAcidEstrut = -1, ixAcidValor = -1, ixAcidRatEstrut = -1, ixAcidRatValor = -1;
   pl::TnFraProgresso* Progresso = nullptr;
   double FBaseFGTS[12] = {}, FBaseFGTS13Tipo23[12] = {}, FBaseFGTS13[12] = {};

@@ -43,12 +43,16 @@ struct TParadaSemCTPS {};
 }  // namespace
 
 void TmoxORais::ZerarAcumuladores() {
-  for (int i = 0; i < 12; ++i) FBaseFGTS[i] = FBaseFGTS13Tipo23[i] = FBaseFGTS13[i] = 0;
+  for (int i = 0; i < 12; ++i) FBaseFGTS[i] = FBaseFGTS13Tipo23[i] = FBaseFGTS13[i] = FRemunDada[i] = 0;
+  FParcDada = FAdtoDada = 0;
 }
 
 void TmoxORais::LiberarCursores() {
   for (auto* ds : {&ACurTipo1, &ACurTipo2, &ACurAutitoriaRescisao, &FMovto, &AcurAfast, &ACurAcidente, &ACurAcidenteRat, &ACloneFuncLocal, &ACurFuncLocal, &ACurTabelaINSS, &ACurSind, &ACurNumerProp, &ACurDataBase,
-                   &ACurGRCSEmp, &ACurFunc, &ACurTipoContrato, &ACurEstabilidade})
+                   &ACurGRCSEmp, &ACurFunc, &ACurTipoContrato, &ACurEstabilidade, &ACurImpostoCalc, &ACurRescisaoEvEstrut,
+                   &ACurRescisaoRatEstrut, &ACurRescisao, &ACurRescisaoAPI, &ACurRescisaoEv, &ACurRescisaoRat,
+                   &ACurRescisaoEvMulta, &ACurRescisaoRatDim, &ACurSUMValEvento, &ACurAdiantDecDifMesResc,
+                   &ACurHorasEvento, &ACurHorasRateio, &ACurHorasRateioDim, &ACurOutraEmpresa, &ACurAfastFuncLocal})
     pl::DestruirSQL(*ds);
 }
 
@@ -70,6 +74,7 @@ std::unique_ptr<TRais> TmoxORais::GerarRais(int anoBase, int codigoGrupoProc, co
   FRais = rais.get();
   TemObra = false;
   PendenciaEmDocumentoObrigatorio.clear();
+  FNoSemLocal = FNoSemRateio = FNoSindicato = FNoHoras = 0;
   std::set<std::string> chaves;
   LiberarCursores();
   PrepararParametros(anoBase);
@@ -161,6 +166,7 @@ std::unique_ptr<TRais> TmoxORais::GerarRais(int anoBase, int codigoGrupoProc, co
       else
         pl::RefreshSQL(*ACurTipo2, *FParams);
       CriarCopiaMovimento();
+      AbrirCursoresContrato();
       IncluirFuncionariosSemImposto();
 
       // Without movement of its own the establishment still gets its record.

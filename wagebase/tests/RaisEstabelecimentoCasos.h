@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/ui/MessageTree.h"
 #include "wagebase/rais-caged/Dadosrais.h"
 #include "wagebase/rais-caged/nmoxORais.h"
@@ -399,11 +401,229 @@ TEST_P(RaisGeracao, CNPJDuplicadoEEntradaInvalida) {
   EXPECT_EQ(Contar("RAISREG1"), 1);
 }
 
-TEST_P(RaisGeracao, SemARotinaDoContratoAGeracaoFalhaEDesfazAExclusao) {
+TEST_P(RaisGeracao, ContratosDoAnoComARotinaReal) {
   Reg1(2024, 1, 1, "0");
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "123"}));
+  pl::ExecutarSQLDireto(
+      "UPDATE FUNCPESSOA SET CPFFUNC = '12345678901', PISFUNC = '12345678901', GRAUINSTR = '12', SEXO = 'F', "
+      "DATANASC = DATE '1990-05-04' WHERE CODIGOFUNCPESSOA = 1");
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET SALARIOFIXO = 1, TIPOVINCULO = '10', DATADEM = DATE '2024-03-20' "
+                        "WHERE CODIGOFUNCCONTR = 1");
+  Inserir("FUNCSALARIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL",
+          pl::VarArrayOf({1, 1, D(2020, 1, 6), 1, 3, 1500.0}));
+  Inserir("FUNCSALARIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL",
+          pl::VarArrayOf({1, 2, D(2020, 1, 6), 1, 2, 900.0}));
+  // contract 1 leaves on 20 March with 10 days of indemnified notice
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, 11}));
+  Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DIASAVINDEN, CODIGOCAUSA",
+          pl::VarArrayOf({1, 1, 0, D(2024, 3, 20), 10, 1}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({301, "98.01.07"}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO", pl::VarArrayOf({302, "05.08.01", 1}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO", pl::VarArrayOf({303, "03.02.01", 2}));
+  for (auto [ev, valor] : {std::pair{301, 500.0}, std::pair{302, 300.0}, std::pair{303, 120.0}})
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 0, ev, valor}));
+  // contract 2: five leaves in the year
+  Inserir("SITUACAO", "CODIGOSIT, TIPOAFASTRAIS", pl::VarArrayOf({5, 50}));
+  const int afast[5][4] = {{2, 1, 2, 5}, {3, 1, 3, 10}, {4, 1, 4, 2}, {5, 1, 5, 20}, {6, 1, 6, 3}};
+  for (const auto& a : afast)
+    Inserir("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT",
+            pl::VarArrayOf({1, 2, D(2024, a[0], a[1]), D(2024, a[2], a[3]), 5}));
+
   TmoxORais r;
-  EXPECT_EQ(MensagemDe([&] { r.GerarRais(2024, 0, "1", nullptr, &msg_, 2); }),
-            "TmoxORais.GerarRaisContrato: não disponível ainda");
+  auto rais = Gerar(r);
+  ASSERT_EQ(rais->TotalReg1(), 5);
+  const TReg1& proprio = rais->GetReg1(0);
+  ASSERT_EQ(proprio.TotalReg2(), 2);
+  const TReg2& c1 = proprio.GetReg2(0);
+  EXPECT_TRUE(c1.Valido);
+  EXPECT_EQ(c1.CodigoFuncContr, 1);
+  EXPECT_EQ(c1.Seq, 1);
+  EXPECT_EQ(c1.NomeEmpreg, "Pessoa 1");
+  EXPECT_EQ(c1.PisPasep, 12345678901.0);
+  EXPECT_EQ(c1.CPFEmpreg, 12345678901.0);
+  EXPECT_EQ(c1.CTPSNumeroSerie, "0123456708901");
+  EXPECT_EQ(c1.GrauInstr, 11);
+  EXPECT_EQ(c1.Sexo, 2);
+  EXPECT_EQ(c1.DataNasc, pl::EncodeDate(1990, 5, 4));
+  EXPECT_EQ(c1.TipoVinculo, "10");
+  // without usable history: the whole year, admission type 0
+  EXPECT_EQ(c1.DataAdmTransf, pl::EncodeDate(2024, 1, 1));
+  EXPECT_EQ(c1.TipoAdmRais, 0);
+  EXPECT_EQ(c1.TipoSalarioContr, 1);  // type 3 is declared as 1
+  EXPECT_EQ(c1.SalarioContr, 1500.0);
+  EXPECT_EQ(c1.DataDeslig, pl::EncodeDate(2024, 3, 30));
+  EXPECT_EQ(c1.CodigoDeslig, 11);
+  EXPECT_EQ(c1.ValorMultaFGTS, 500.0);  // from 2020 the whole fine
+  EXPECT_EQ(c1.AvisoInden, 300.0);
+  EXPECT_EQ(c1.FeriasInden, 120.0);
+  EXPECT_EQ(c1.Remun[0], 1000.0);
+  EXPECT_EQ(c1.Remun[1], 1100.0);
+  EXPECT_EQ(c1.Remun[2], 0.0);
+
+  const TReg2& c2 = proprio.GetReg2(1);
+  EXPECT_EQ(c2.CodigoFuncContr, 2);
+  EXPECT_EQ(c2.TipoSalarioContr, 7);  // type 2 is declared as 7
+  EXPECT_EQ(c2.Remun[2], 2000.0);
+  EXPECT_EQ(c2.ParcFinal13, 2500.0);
+  EXPECT_EQ(c2.MesParcelaFinal13, 12);
+  EXPECT_EQ(c2.Adto13, 1200.0);
+  EXPECT_EQ(c2.MesAdto13, 11);
+  EXPECT_EQ(c2.DataDeslig, 0);
+  // five leaves: the three longest by start date, the days of all five
+  EXPECT_EQ(c2.PrimAfast, 50);
+  EXPECT_EQ(c2.InicPrimAfast, pl::EncodeDate(2024, 2, 1));
+  EXPECT_EQ(c2.InicSegAfast, pl::EncodeDate(2024, 3, 1));
+  EXPECT_EQ(c2.InicTercAfast, pl::EncodeDate(2024, 5, 1));
+  EXPECT_EQ(c2.FimTercAfast, pl::EncodeDate(2024, 5, 20));
+  EXPECT_EQ(c2.DiasAfast, 40);
+
+  // Taker records of a company without apportionment stay incomplete.
+  EXPECT_EQ(rais->GetReg1(1).TotalReg2(), 1);
+  EXPECT_FALSE(rais->GetReg1(1).GetReg2(0).Valido);
+
+  std::vector<std::string> titulos;
+  for (pl::TnNoMsg n : msg_.Filhos()) titulos.push_back(msg_.No(n)->Texto);
+  ASSERT_EQ(titulos.size(), 2u);
+  EXPECT_EQ(titulos[0],
+            "Verifique os Históricos de Locais/Filiais destes funcionários pois o Tipo da Transferência deve estar "
+            "errado, com isso a RAIS não será validada. Favor corrigir e gerar novamente!");
+  EXPECT_EQ(msg_.No(msg_.No(msg_.Filhos()[0])->Filhos[0])->Texto,
+            "Empresa: 0001 Funcionário: 000001 - Pessoa 1, no Prefixo: 00");
+  EXPECT_EQ(titulos[1], "Empresa não possuí rateio mas o funcionário está vinculado a outra empresa");
+  EXPECT_EQ(msg_.No(msg_.No(msg_.Filhos()[1])->Filhos[0])->Texto,
+            "Empresa: 0001 Funcionário: 000002 - Pessoa 2 Outra Empresa:000030 - CEI: 0");
+  EXPECT_EQ(Contar("RAISREG1"), 0);  // committed: the base year's rows are gone
+}
+
+TEST_P(RaisGeracao, DesligamentoProjetadoPeloAvisoEMultaDoFGTSPorAno) {
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2015, 1, 6), "123"}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({301, "98.01.07"}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 80, 1, D(2019, 1, 1)}));
+  Inserir("IMPOSTOCALCULO",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+          pl::VarArrayOf({1, 80, 1, 1, 1, 0, "1", 1000.0}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = DATE '2015-01-06'");
+  struct C {
+    int ano, tipoRais, contagem, tipoResc;
+    pl::TDateTime desligamento;
+    double multa;
+  } casos[] = {
+      {2024, 11, 0, 0, pl::EncodeDate(2024, 3, 30), 500.0},
+      {2024, 11, 1, 2, pl::EncodeDate(2024, 3, 29), 500.0},  // projection counted from the day after
+      {2019, 11, 0, 0, pl::EncodeDate(2019, 3, 30), 400.0},  // before 2020: 80 %
+      {2019, 90, 0, 0, pl::EncodeDate(2019, 3, 30), 500.0},  // type 90 keeps the whole fine
+  };
+  for (const C& c : casos) {
+    SCOPED_TRACE(c.ano * 1000 + c.tipoRais * 10 + c.contagem);
+    pl::ExecutarSQLDireto("DELETE FROM RESCISAOEVENTO");
+    pl::ExecutarSQLDireto("DELETE FROM RESCISAO");
+    pl::ExecutarSQLDireto("DELETE FROM CAUSADEMISSAO");
+    Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, c.tipoRais}));
+    Inserir("RESCISAO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DIASAVINDEN, CODIGOCAUSA, CONTAGEMPROJECAO, "
+            "TIPORESCISAO",
+            pl::VarArrayOf({1, 1, 0, D(c.ano, 3, 20), 10, 1, c.contagem, c.tipoResc}));
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 0, 301, 500.0}));
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOFUNCCONTR = 1",
+                          pl::Variant::FromDate(pl::EncodeDate(c.ano, 3, 20)));
+    TmoxORais r;
+    auto rais = r.GerarRais(c.ano, 0, "1", nullptr, &msg_, 2);
+    ASSERT_GE(rais->TotalReg1(), 1);
+    ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
+    const TReg2& g = rais->GetReg1(0).GetReg2(0);
+    EXPECT_EQ(g.CodigoFuncContr, 1);
+    EXPECT_EQ(g.DataDeslig, c.desligamento);
+    EXPECT_EQ(g.CodigoDeslig, c.tipoRais);
+    EXPECT_DOUBLE_EQ(g.ValorMultaFGTS, c.multa);
+  }
+}
+
+TEST_P(RaisGeracao, MesComDoisLocaisRepartePorDias) {
+  // Contract 6 leaves establishment 1 from 15 to 20 March and comes back.
+  Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({6, "Pessoa 6", "98765432100"}));
+  Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
+          pl::VarArrayOf({1, 6, 6, 1, D(2020, 1, 6)}));
+  for (int c : {1, 2, 3, 6})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "9"}));
+  const int locais[3][4] = {{2020, 1, 6, 1}, {2024, 3, 15, 2}, {2024, 3, 21, 1}};
+  for (const auto& l : locais)
+    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF",
+            pl::VarArrayOf({1, 6, D(l[0], l[1], l[2]), l[3], 1}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 70, 1, D(2024, 3, 1)}));
+  Inserir("IMPOSTOCALCULO",
+          "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+          pl::VarArrayOf({1, 70, 6, 1, 1, 0, "1", 2500.0}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({401, "97.01.04"}));  // union dues (kind 4)
+  Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+          pl::VarArrayOf({1, 6, 70, 401, 50.0}));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, DESCMENSSIND",
+          pl::VarArrayOf({1, 6, D(2020, 1, 6), 7, "0"}));
+  TmoxORais r;
+  auto rais = Gerar(r);
+  const TReg1& proprio = rais->GetReg1(0);
+  std::vector<const TReg2*> regs;
+  for (int i = 0; i < proprio.TotalReg2(); ++i)
+    if (proprio.GetReg2(i).CodigoFuncContr == 6) regs.push_back(&proprio.GetReg2(i));
+  ASSERT_EQ(regs.size(), 2u);
+  EXPECT_EQ(regs[0]->DataAdmTransf, pl::EncodeDate(2020, 1, 6));
+  EXPECT_EQ(regs[0]->DataDeslig, pl::EncodeDate(2024, 3, 14));
+  EXPECT_EQ(regs[1]->DataAdmTransf, pl::EncodeDate(2024, 3, 21));
+  EXPECT_EQ(regs[1]->Seq, 2);
+  // 14 of the 25 days here, the last location takes the rest
+  EXPECT_DOUBLE_EQ(regs[0]->Remun[2], 1400.0);
+  EXPECT_DOUBLE_EQ(regs[1]->Remun[2], 1100.0);
+  EXPECT_DOUBLE_EQ(regs[0]->ValorMensSind1 + regs[1]->ValorMensSind1, 50.0);
+  EXPECT_DOUBLE_EQ(regs[0]->ValorMensSind1, 28.0);
+  EXPECT_EQ(regs[0]->InscrFedMensSind1, 11111111000111LL);
+  // a non-member with union dues is reported
+  bool linha = false;
+  for (pl::TnNoMsg n : msg_.Filhos())
+    if (msg_.No(n)->Texto.rfind("Os Empregados não são Sindicalizados", 0) == 0)
+      linha = msg_.No(msg_.No(n)->Filhos[0])->Texto == "Empresa: 0001 Funcionário: 000006 - Pessoa 6";
+  EXPECT_TRUE(linha);
+}
+
+TEST_P(RaisGeracao, ContribuicoesSindicaisHorasECampoQueNaoCabe) {
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "9"}));
+  Inserir("FUNCSINDICATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, DESCMENSSIND",
+          pl::VarArrayOf({1, 1, D(2020, 1, 6), 7, "1"}));
+  struct E {
+    int evento;
+    const char* estrut;
+    double valor, horas;
+  } eventos[] = {{501, "97.01.01", 10.0, 0}, {502, "97.01.05", 30.0, 0}, {503, "97.01.03", 7.0, 0},
+                 {504, "97.01.02", 4.0, 0}, {505, "01.02.01", 99.0, 12}};
+  for (const E& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, SALHORAEXTRA", pl::VarArrayOf({e.evento, e.estrut, 1}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO, REFEREVENTO",
+            pl::VarArrayOf({1, 1, 11, e.evento, e.valor, e.horas}));
+  }
+  {
+    TmoxORais r;
+    auto rais = Gerar(r);
+    const TReg2& g = rais->GetReg1(0).GetReg2(0);
+    ASSERT_EQ(g.CodigoFuncContr, 1);
+    // kinds 1 and 5 are both the union contribution of the file
+    EXPECT_EQ(g.InscrFedContrSind, 11111111000111LL);
+    EXPECT_DOUBLE_EQ(g.ValorContrSind, 40.0);
+    EXPECT_DOUBLE_EQ(g.ValorTaxaAssist, 7.0);
+    EXPECT_DOUBLE_EQ(g.ValorCustConfed, 4.0);
+    EXPECT_EQ(g.InscrFedCustConfed, 11111111000111LL);
+    EXPECT_EQ(g.HorasTrab[0], 12);  // outside "97.01" only the hours count
+    EXPECT_DOUBLE_EQ(g.ValorMensSind1, 0.0);
+    EXPECT_EQ(g.Sindicalizado, 2);  // a member without dues is declared as not a member
+  }
+  // A code that does not fit its field stops the run and rolls back.
+  Reg1(2024, 1, 1, "0");
+  pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET RACACOR = 300 WHERE CODIGOFUNCPESSOA = 1");
+  TmoxORais r;
+  EXPECT_EQ(MensagemDe([&] { Gerar(r); }),
+            "Valor 300 inválido para o campo Raça/cor da RAIS - Empresa: 0001 Funcionário: 000001 - Pessoa 1");
   EXPECT_EQ(Contar("RAISREG1"), 1);
   EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
 }
@@ -503,6 +723,35 @@ TEST_P(RaisGeracao, HistoricoDeLocaisDoContratoNoAno) {
                                    {1, pl::EncodeDate(2024, 6, 1), 0, 0, 0}};
   EXPECT_EQ(r.historico[1], esperado);
   EXPECT_TRUE(r.historico[2].empty());
+}
+
+TEST_P(RaisGeracao, RetornoAposOUltimoVinculoDeQuemSaiuNoAno) {
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 30, 2, 0}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF", pl::VarArrayOf({1, 1, D(2020, 1, 6), 1, 1}));
+  Inserir("FUNCOUTRAEMP", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 1, D(2024, 1, 10), D(2024, 2, 20), 30}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2024-03-20' WHERE CODIGOFUNCCONTR = 1");
+  Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DIASAVINDEN, TIPORESCISAO",
+          pl::VarArrayOf({1, 1, 0, D(2024, 3, 20), 10, 1}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA",
+          pl::VarArrayOf({1, 60, 1, D(2024, 3, 1), D(2024, 3, 1), D(2024, 3, 31)}));
+  TmoxORais r;
+  r.PrepararParametros(2024);
+  auto h = pl::ExecutarSQL(pl::Format(TmoxORais::PegarSQLHistoricoLocal(), {pl::FilterInterval("FL.CodigoEmpresa", "1")}),
+                           r.Parametros());
+  bool retorno = false;
+  for (h->First(); !h->Eof(); h->Next())
+    if (h->Fields(3)->AsDateTime() == pl::EncodeDate(2024, 2, 21)) {
+      retorno = true;
+      EXPECT_EQ(h->Fields(4)->AsInteger(), 30);
+      EXPECT_EQ(h->Fields(9)->AsDateTime(), pl::EncodeDate(2024, 3, 30));  // to the end of the notice
+      EXPECT_EQ(h->Fields(1)->AsInteger(), 1);
+    }
+  EXPECT_TRUE(retorno);
+  // a termination of another kind gets no return row
+  pl::ExecutarSQLDireto("UPDATE RESCISAO SET TIPORESCISAO = 3");
+  pl::RefreshSQL(*h, r.Parametros());
+  for (h->First(); !h->Eof(); h->Next()) EXPECT_NE(h->Fields(3)->AsDateTime(), pl::EncodeDate(2024, 2, 21));
 }
 
 }  // namespace teste_regras

@@ -193,20 +193,21 @@ void TmoxOSefip::GenSefip(std::string_view _AEmpresas, std::string_view _AEstabs
 }
 
 bool TmoxOSefip::MestreDetalhe() {
+  // Every writer runs whatever r already is: the writer is called first.
   try {
     // 1, 2.
     FIniTipo20 = false;
     bool r = RegistroTipo10();
     InicializaTipo20();
     // 3.
-    r = r || RegistroTipo12();
+    r = RegistroTipo12() || r;
     if (!r) return false;
     InicializaTipo13();
-    r = r || RegistroTipo13();
+    r = RegistroTipo13() || r;
     if (!r) return false;
     FinalizaTipo13();
     InicializaTipo14();
-    r = r || RegistroTipo14();
+    r = RegistroTipo14() || r;
     if (!r) return false;
     FinalizaTipo14();
     // 4. The debit module for this company/establishment.
@@ -237,7 +238,7 @@ bool TmoxOSefip::MestreDetalhe() {
       if (ACodigoImposto != pedido) ACodigoImposto = pedido;
     }
     // 11, 12.
-    r = r || RegistroTipo10Next();
+    r = RegistroTipo10Next() || r;
     return r;
   } catch (const std::exception& e) {
     ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(ACodigoEmpresa, tArquivoSefip, tsecaErro, e.what());

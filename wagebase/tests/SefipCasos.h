@@ -1,0 +1,667 @@
+#pragma once
+// The SEFIP generator's run and work table on a fresh database (Firebird,
+// and PostgreSQL with FOLHA_PG). The record writers not built yet are
+// replaced by a test double that writes lines of known content, and the FGTS
+// debit module by a recording stand-in registered under its class name.
+#include <unistd.h>
+
+#include <filesystem>
+#include <span>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/PermissaoFetchAll.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/DM.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/fgts-sefip/nmoxOSefip.h"
+#include "wagebase/fgts-sefip/nmoxOSefipConst.h"
+#include "wagebase/fgts-sefip/nmoxOSefipDebito.h"
+#include "wagebase/tests/SharedRulesBanco.h"
+
+namespace teste_sefip {
+
+namespace fs = std::filesystem;
+using pl::EncodeDate;
+using pl::Variant;
+
+// ---------------------------------------------------------------- debit module stand-in
+
+// What the stand-in received at each Executar.
+struct TExecucaoDebito {
+  int empresa = 0, estab = 0, imposto = 0, variacao = 0, fpas = 0, tipoArq = 0, linhasFGTS = 0;
+  bool digital = false, primeira = false;
+  std::string dataIni, dataFim, funcs, funcsFiltro;
+};
+inline std::vector<TExecucaoDebito>& ExecucoesDebito() {
+  static std::vector<TExecucaoDebito> v;
+  return v;
+}
+inline int& DebitosCriados() {
+  static int n = 0;
+  return n;
+}
+
+// Substituto: records what the SEFIP run hands to the FGTS debit module.
+class TDebitoFGTSGravador : public pl::TnDMDovodOroza {
+ public:
+  TDebitoFGTSGravador() {
+    ++DebitosCriados();
+    cds.AddField("CODIGOFUNCCONTR", pl::ftInteger);
+    cds.CreateDataSet();
+  }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+  void Executar() override {
+    TExecucaoDebito e;
+    e.empresa = Item("pCodigoEmpresa").GetAsInteger();
+    e.estab = Item("pCodigoEstab").GetAsInteger();
+    e.imposto = Item("pCodigoImposto").GetAsInteger();
+    e.variacao = Item("pVariacaoImposto").GetAsInteger();
+    e.fpas = Item("pCodigoFPAS").GetAsInteger();
+    e.dataIni = Param("pDataInicial");
+    e.dataFim = Param("pDataFinal");
+    e.funcs = Param("pFuncs");
+    e.funcsFiltro = Param("pFuncsFiltro");
+    e.tipoArq = tipoArq;
+    e.digital = digital;
+    e.primeira = primeira;
+    e.linhasFGTS = cds.RecordCount();
+    ExecucoesDebito().push_back(e);
+  }
+  int tipoArq = 0;
+  bool digital = false, primeira = false;
+  pl::TnClientDataSet cds;
+
+ private:
+  static const pl::ParamItemDef Form[];
+};
+inline const pl::ParamItemDef TDebitoFGTSGravador::Form[] = {
+    {.Alias = "pDataInicial", .Dicionario = "DICDATA"}, {.Alias = "pDataFinal", .Dicionario = "DICDATA"},
+    {.Alias = "pCodigoEmpresa"},                         {.Alias = "pCodigoEstab"},
+    {.Alias = "pCodigoImposto"},                         {.Alias = "pVariacaoImposto"},
+    {.Alias = "pFuncs"},                                 {.Alias = "pFuncsFiltro"},
+    {.Alias = "pCodigoFPAS"}};
+
+inline std::span<const pl::ParamItemDef> TDebitoFGTSGravador::FormParams() const { return Form; }
+
+inline pl::TPersistentObj* CriarGravador() { return new TDebitoFGTSGravador(); }
+
+// ---------------------------------------------------------------- the generator double
+
+struct TEmpresaTeste {
+  int empresa, estab, trabalhadores;
+};
+
+// The built run with the record writers of the next steps replaced: one
+// CLCSEFIP row per worker, lines "00", "10", "30" of 360 characters.
+class TSefipDuplo : public TmoxOSefip {
+ public:
+  using TmoxOSefip::CarregarDadosTerceiros;
+  using TmoxOSefip::ExecutarSQLCLCSEFIP;
+
+  std::vector<TEmpresaTeste> empresas;
+  std::string codigoNomeEmp = "0012 - A/B LTDA";
+  int falharEmpresa = 0;      // the worker walk of this company fails
+  int linhaCurtaEmpresa = 0;  // record 10 of this company is one character short
+  bool naoGerar = false;      // FNaoGerarArquivo after the preparation
+  int chamadasInicializa = 0, chamadasArred = 0;
+  std::vector<pl::TnStatusEtapaCalcAuto> statusDurante;
+  std::vector<int> impostosNoPasso;  // ACodigoImposto seen by the worker walk
+
+  void SetIDCalculo(int id) { FIDCalculo = id; }
+
+  // One CLCSEFIP source row of 37 columns.
+  static std::string Linha(int id, int empresa, int estab, const char* classif, int tipo, int codigo,
+                           const char* outEmp, double base, const char* de = "EMPRESA WHERE CODIGOEMPRESA = 12") {
+    auto n = [](double v) { return "CAST(" + std::to_string(v) + " AS NUMERIC(16,2))"; };
+    std::vector<std::string> v = {
+        "CAST(" + std::to_string(id) + " AS INTEGER)",
+        "CAST(" + std::to_string(empresa) + " AS INTEGER)",
+        "CAST(" + std::to_string(estab) + " AS INTEGER)",
+        classif ? "CAST('" + std::string(classif) + "' AS VARCHAR(20))" : "CAST(NULL AS VARCHAR(20))",
+        "CAST(" + std::to_string(tipo) + " AS INTEGER)",
+        codigo ? "CAST(" + std::to_string(codigo) + " AS INTEGER)" : "TC.CODIGOTERC",
+        outEmp ? "CAST(" + std::string(outEmp) + " AS INTEGER)" : "CAST(NULL AS INTEGER)",
+        "CAST('11222333000181' AS VARCHAR(18))", "CAST('1' AS CHAR(1))", "CAST(1 AS SMALLINT)",
+        "CAST(NULL AS DATE)", "CAST(NULL AS VARCHAR(30))", "CAST(NULL AS INTEGER)", "CAST(NULL AS INTEGER)",
+        "CAST(NULL AS DATE)", "CAST(NULL AS DATE)", "CAST(NULL AS INTEGER)", "CAST(1 AS INTEGER)"};
+    for (int i = 19; i <= 37; ++i) v.push_back(n(i == 21 ? base : (i == 19 ? 0 : base / 10 + i)));
+    const std::string colunas = TnMoxOSefipSql::ColunasCLCSEFIP();
+    std::string s = "SELECT ";
+    std::size_t ini = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      std::size_t fim = colunas.find(", ", ini);
+      s += (i ? ", " : "") + v[i] + " AS " + colunas.substr(ini, fim == std::string::npos ? std::string::npos : fim - ini);
+      ini = fim + 2;
+    }
+    return s + " FROM " + de;
+  }
+
+ protected:
+  void InicializaCursores() override {
+    ++chamadasInicializa;
+    pl::TTransacao t;
+    FIDCalculo = static_cast<int>(pl::PegarProximaSequence("GEN_IDCLCSEFIP"));
+    for (const TEmpresaTeste& e : empresas)
+      for (int k = 1; k <= e.trabalhadores; ++k)
+        ExecutarSQLCLCSEFIP(Linha(FIDCalculo, e.empresa, e.estab, "01", 1, 100 + k, nullptr, 1000 + k), "");
+    t.Commit();
+    ACodigoNomeEmp = codigoNomeEmp;
+    FNaoGerarArquivo = naoGerar;
+  }
+  void RegistroTipo00() override {
+    ALinha = "00" + std::string(358, 'H');
+    GravarLinha("00", "");
+  }
+  void InicializaTipo10() override {
+    indice_ = 0;
+    Posicionar();
+  }
+  bool RegistroTipo10() override {
+    if (!AEofTipo10) return false;
+    statusDurante.push_back(pl::ControleCalcAutoEtapaEmp().PegarStatusEtapa(ACodigoEmpresa, pl::tArquivoSefip));
+    ALinha = "10" + std::to_string(ACodigoEmpresa % 10) + std::string(357, 'E');
+    if (ACodigoEmpresa == linhaCurtaEmpresa) ALinha.pop_back();
+    GravarLinha("10", "Empresa " + std::to_string(ACodigoEmpresa));
+    return true;
+  }
+  bool RegistroTipo10Next() override {
+    const bool havia = AEofTipo10;
+    ++indice_;
+    Posicionar();
+    return havia;
+  }
+  bool RegistroTipo12() override { return false; }
+  void InicializaTipo13() override {}
+  bool RegistroTipo13() override { return false; }
+  void FinalizaTipo13() override {}
+  void InicializaTipo14() override {}
+  bool RegistroTipo14() override { return false; }
+  void FinalizaTipo14() override {}
+  void InicializaTipo20() override {}
+  bool RegistroTipo20Loop() override { return false; }
+  void FinalizaTipo20() override {}
+  void InicializaTipo30() override {
+    trabalhador_ = 0;
+    AEofTipo30 = AEofTipo10 && empresas[indice_].trabalhadores > 0;
+  }
+  bool RegistroTipo30Loop() override {
+    if (!AEofTipo10) return false;
+    impostosNoPasso.push_back(ACodigoImposto);
+    if (ACodigoEmpresa == falharEmpresa) throw pl::Exception("Falha na empresa " + std::to_string(ACodigoEmpresa));
+    if (trabalhador_ >= empresas[indice_].trabalhadores) return false;
+    ++trabalhador_;
+    ALinha = "30" + std::string(358, 'T');
+    GravarLinha("30", "Empresa " + std::to_string(ACodigoEmpresa));
+    if (FDM) LigacaoDebitoFGTS().cdsFGTSFunc(*FDM).AppendRecord({100 + trabalhador_});
+    return true;
+  }
+  void FinalizaTipo30() override { AEofTipo30 = false; }
+  void AtualArredCfeValid() override { ++chamadasArred; }
+
+ private:
+  void Posicionar() {
+    AEofTipo10 = indice_ < empresas.size();
+    if (AEofTipo10) {
+      ACodigoEmpresa = empresas[indice_].empresa;
+      ACodigoEstab = empresas[indice_].estab;
+    }
+  }
+  std::size_t indice_ = 0;
+  int trabalhador_ = 0;
+};
+
+// ---------------------------------------------------------------- fixture
+
+class Sefip : public teste_regras::BancoRegras {
+ protected:
+  void SetUp() override {
+    BancoRegras::SetUp();
+    if (IsSkipped()) return;
+    pasta_ = fs::temp_directory_path() / ("sefip_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+    for (int e : {1, 2, 12}) Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({e, "EMPRESA"}));
+    pl::TnClassInfo info;
+    info.Nome = kClasseDebitoFGTS;
+    info.Fabrica = &CriarGravador;
+    info.Modulo = pl::ModuloDoEndereco(reinterpret_cast<const void*>(&CriarGravador));
+    idClasse_ = pl::nRegisterClass(info);
+    RegistrarLigacaoDebitoFGTS(
+        {[](pl::TnDMDovodOroza& dm, int tipoArq, bool digital, bool primeira) {
+           auto& g = dynamic_cast<TDebitoFGTSGravador&>(dm);
+           g.tipoArq = tipoArq;
+           g.digital = digital;
+           g.primeira = primeira;
+         },
+         [](pl::TnDMDovodOroza& dm) -> pl::TnClientDataSet& { return dynamic_cast<TDebitoFGTSGravador&>(dm).cds; }});
+    ExecucoesDebito().clear();
+    DebitosCriados() = 0;
+  }
+  void TearDown() override {
+    if (idClasse_) pl::nUnRegisterClass(idClasse_);
+    RegistrarLigacaoDebitoFGTS({});
+    pl::SetEhCalcAutoFolha(false);
+    pl::LiberarControleCalcAutoEtapaEmp();
+    if (!pasta_.empty()) fs::remove_all(pasta_);
+    BancoRegras::TearDown();
+  }
+
+  // A run with the usual arguments: competence 03/2024, Normal file.
+  void Gerar(TSefipDuplo& s, const std::string& pasta, int codigo = 115, const std::string& empresas = "",
+             TnrwReport* relatorio = nullptr, bool arredondar = false) {
+    s.GenSefip(empresas, "", 0, "1..50", "", pasta, 600, 0, 0, 1, codigo, 0, 1, false, 0, 0, 0,
+               EncodeDate(2024, 3, 1), 0, false, 0, 1, nullptr, relatorio, 0, "7", 0, 0, 1, nullptr, 0, 0, 0, 1,
+               arredondar);
+  }
+  static std::vector<std::string> Linhas(const std::string& conteudo) {
+    std::vector<std::string> r;
+    std::size_t ini = 0;
+    for (;;) {
+      std::size_t p = conteudo.find("\r\n", ini);
+      if (p == std::string::npos) {
+        r.push_back(conteudo.substr(ini));
+        return r;
+      }
+      r.push_back(conteudo.substr(ini, p - ini));
+      ini = p + 2;
+    }
+  }
+  static int ArquivosNaPasta(const fs::path& p) {
+    int n = 0;
+    for (auto it = fs::recursive_directory_iterator(p); it != fs::recursive_directory_iterator(); ++it)
+      if (it->is_regular_file()) ++n;
+    return n;
+  }
+  static std::int64_t LinhasDaExecucao(int id) { return Contar("CLCSEFIP", "IDCALCULO = " + std::to_string(id)); }
+
+  fs::path pasta_;
+  std::uint64_t idClasse_ = 0;
+};
+
+// ---------------------------------------------------------------- output folder and file
+
+TEST_P(Sefip, PastaNormalComOuSemSeparadorFinal) {
+  for (const std::string& pasta : {pasta_.string(), pasta_.string() + "/", pasta_.string() + "\\"}) {
+    SCOPED_TRACE(pasta);
+    TSefipDuplo s;
+    s.empresas = {{1, 1, 2}, {2, 1, 0}};
+    Gerar(s, pasta);
+    EXPECT_EQ(s.NomeArquivo(), (pasta_ / "SEFIP.RE").string());
+    ASSERT_TRUE(fs::exists(pasta_ / "SEFIP.RE"));
+    EXPECT_EQ(ArquivosNaPasta(pasta_), 1) << "no temporary file left";
+    const std::vector<std::string> l = Linhas(pl::LerArquivo((pasta_ / "SEFIP.RE").string()));
+    ASSERT_EQ(l.size(), 6u);  // 00, 10, 30, 30, 10, 90
+    for (std::size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].size(), 360u) << "line " << i;
+    EXPECT_EQ(l[0].substr(0, 2), "00");
+    EXPECT_EQ(l[1].substr(0, 3), "101");
+    EXPECT_EQ(l[2].substr(0, 2), "30");
+    EXPECT_EQ(l[4].substr(0, 3), "102");
+    EXPECT_EQ(l[5], "90" + std::string(51, '9') + std::string(306, ' ') + "*");
+    const std::string texto = s.FAvisos->ParaTexto();
+    EXPECT_NE(texto.find("Arquivo SEFIP gerado com sucesso"), std::string::npos) << texto;
+    EXPECT_NE(texto.find((pasta_ / "SEFIP.RE").string()), std::string::npos) << texto;
+    EXPECT_EQ(LinhasDaExecucao(s.IDCalculo()), 0);
+  }
+}
+
+TEST_P(Sefip, SemEmpresasSoRegistros00e90) {
+  TSefipDuplo s;
+  Gerar(s, pasta_.string());
+  const std::string c = pl::LerArquivo((pasta_ / "SEFIP.RE").string());
+  ASSERT_EQ(c.size(), 360u + 2 + 360u);
+  EXPECT_EQ(c.substr(0, 2), "00");
+  EXPECT_EQ(c.substr(360, 4), "\r\n90");
+  EXPECT_EQ(c.back(), '*');
+  EXPECT_TRUE(ExecucoesDebito().empty());
+}
+
+TEST_P(Sefip, PastasDoCalculoAutomatizado) {
+  pl::TnModoSaver auto_(pl::TnModo::EhCalcAutoFolha, true);
+  {
+    TSefipDuplo s;
+    s.empresas = {{12, 1, 1}};
+    Gerar(s, pasta_.string() + "\\Saida");
+    EXPECT_TRUE(fs::exists(pasta_ / "Saida" / "Geral" / "SEFIP.RE"));
+  }
+  {
+    TSefipDuplo s;
+    s.FGerarArqSeparado = true;
+    s.empresas = {{12, 1, 1}};
+    Gerar(s, pasta_.string());
+    EXPECT_TRUE(fs::exists(pasta_ / "Empresa 0012 - AB LTDA" / "SEFIP.RE"));
+  }
+  {
+    // A company that may not go on to the SEFIP step: no file, and the notice says so.
+    TSefipDuplo s;
+    s.FGerarArqSeparado = true;
+    s.naoGerar = true;
+    s.codigoNomeEmp = "0002 - OUTRA";
+    s.empresas = {{2, 1, 1}};
+    Gerar(s, pasta_.string());
+    EXPECT_FALSE(fs::exists(pasta_ / "Empresa 0002 - OUTRA"));
+    const std::string texto = s.FAvisos->ParaTexto();
+    EXPECT_NE(texto.find("Arquivo SEFIP não gerado."), std::string::npos) << texto;
+    EXPECT_NE(texto.find("0002 - OUTRA"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("gerado com sucesso"), std::string::npos) << texto;
+    EXPECT_EQ(LinhasDaExecucao(s.IDCalculo()), 0);
+  }
+}
+
+TEST_P(Sefip, PastaInexistenteNaoDeixaLinhasDeTrabalho) {
+  TSefipDuplo s;
+  s.empresas = {{1, 1, 1}};
+  EXPECT_THROW(Gerar(s, (pasta_ / "nao" / "existe").string()), std::exception);
+  EXPECT_EQ(LinhasDaExecucao(s.IDCalculo()), 0);
+  EXPECT_EQ(Contar("CLCSEFIP"), 0);
+}
+
+// ---------------------------------------------------------------- FGTS debit module
+
+TEST_P(Sefip, ModuloDeDebitoRecebeOsItensDeCadaEmpresa) {
+  TSefipDuplo s;
+  s.empresas = {{1, 1, 2}, {2, 3, 1}};
+  Gerar(s, pasta_.string(), 115, "", nullptr, true);
+  ASSERT_EQ(ExecucoesDebito().size(), 2u);
+  const TExecucaoDebito& a = ExecucoesDebito()[0];
+  EXPECT_EQ(a.empresa, 1);
+  EXPECT_EQ(a.estab, 1);
+  EXPECT_EQ(a.imposto, 115);
+  EXPECT_EQ(a.tipoArq, 1);
+  EXPECT_EQ(a.fpas, 0);
+  EXPECT_EQ(a.funcs, "1..50");
+  EXPECT_EQ(a.funcsFiltro, "7");
+  EXPECT_EQ(a.dataIni, "01/03/2024");
+  EXPECT_EQ(a.dataFim, "31/03/2024");
+  EXPECT_EQ(a.linhasFGTS, 2);
+  EXPECT_EQ(ExecucoesDebito()[1].estab, 3);
+  EXPECT_EQ(ExecucoesDebito()[1].linhasFGTS, 1) << "the list is emptied before each company";
+  EXPECT_EQ(s.chamadasArred, 2);
+  EXPECT_EQ(DebitosCriados(), 1);
+  EXPECT_EQ(pl::QuantidadeInstancias(kClasseDebitoFGTS), 0) << "freed at the end of the run";
+}
+
+TEST_P(Sefip, FgtsDigitalSemArquivoECodigo1000) {
+  for (int codigo : {115, 150, 155, 650}) {
+    SCOPED_TRACE(codigo);
+    ExecucoesDebito().clear();
+    TSefipDuplo s;
+    s.SetEhFGTSDigital(true);
+    s.SetEhPrimeiraExec(codigo == 115);
+    s.empresas = {{1, 1, 1}, {2, 1, 1}};
+    Gerar(s, pasta_.string(), codigo);
+    EXPECT_EQ(ArquivosNaPasta(pasta_), 0);
+    EXPECT_TRUE(s.FAvisos->IsEmpty()) << s.FAvisos->ParaTexto();
+    ASSERT_EQ(ExecucoesDebito().size(), 2u);
+    const int esperado = codigo == 650 ? 650 : 1000;
+    for (const TExecucaoDebito& e : ExecucoesDebito()) {
+      EXPECT_EQ(e.imposto, esperado);
+      EXPECT_TRUE(e.digital);
+      EXPECT_EQ(e.primeira, codigo == 115);
+    }
+    // The code asked for is back after each company.
+    EXPECT_EQ(s.CodigoImposto(), codigo);
+    EXPECT_EQ(s.impostosNoPasso, std::vector<int>(s.impostosNoPasso.size(), esperado));
+  }
+}
+
+TEST_P(Sefip, ModuloDeDebitoNaoRegistradoFalha) {
+  pl::nUnRegisterClass(idClasse_);
+  idClasse_ = 0;
+  TSefipDuplo s;
+  s.empresas = {{1, 1, 1}};
+  EXPECT_THROW(Gerar(s, pasta_.string()), pl::EClassNotFound);
+  EXPECT_EQ(s.chamadasInicializa, 0);
+  EXPECT_EQ(ArquivosNaPasta(pasta_), 0);
+}
+
+// ---------------------------------------------------------------- failures
+
+TEST_P(Sefip, FalhaNaEmpresaDeixaStatus3ENenhumArquivo) {
+  pl::GravarConteudoEmArquivo((pasta_ / "SEFIP.RE").string(), "anterior");
+  pl::TnModoSaver auto_(pl::TnModo::EhCalcAutoFolha, true);
+  pl::TnClientDataSet empresas;
+  empresas.AddField("CODIGOEMPRESA", pl::ftInteger);
+  empresas.CreateDataSet();
+  empresas.AppendRecord({1});
+  empresas.AppendRecord({2});
+  pl::ControleCalcAutoEtapaEmp().IniciarControleEtapas(empresas, ";8");
+  const bool conversao = pl::PodeOnSQLConverte();
+  const bool fetchAll = pl::PermiteFetchAll();
+
+  TSefipDuplo s;
+  s.empresas = {{1, 1, 1}, {2, 1, 1}};
+  s.falharEmpresa = 2;
+  const std::string msg = teste_regras::MensagemDe([&] { Gerar(s, pasta_.string()); });
+  EXPECT_EQ(msg, "Falha na empresa 2");
+  auto& c = pl::ControleCalcAutoEtapaEmp();
+  EXPECT_EQ(c.PegarStatusEtapa(2, pl::tArquivoSefip), pl::tsecaErro);
+  EXPECT_EQ(c.PegarTextoEtapa(2, pl::tArquivoSefip), "Falha na empresa 2");
+  EXPECT_EQ(c.PegarStatusEtapa(1, pl::tArquivoSefip), pl::tsecaConcluido);
+  ASSERT_FALSE(s.statusDurante.empty());
+  EXPECT_EQ(s.statusDurante[0], pl::tsecaProcessando);
+  EXPECT_EQ(LinhasDaExecucao(s.IDCalculo()), 0);
+  EXPECT_EQ(pl::PodeOnSQLConverte(), conversao);
+  EXPECT_EQ(pl::PermiteFetchAll(), fetchAll);
+  EXPECT_FALSE(fs::exists(pasta_ / "Geral" / "SEFIP.RE"));
+  EXPECT_EQ(ArquivosNaPasta(pasta_ / "Geral"), 0) << "no temporary file left";
+  EXPECT_EQ(pl::LerArquivo((pasta_ / "SEFIP.RE").string()), "anterior");
+  EXPECT_EQ(s.FAvisos->ParaTexto().find("gerado com sucesso"), std::string::npos);
+  EXPECT_EQ(pl::QuantidadeInstancias(kClasseDebitoFGTS), 0);
+}
+
+TEST_P(Sefip, FalhaNormalMantemArquivoAnterior) {
+  pl::GravarConteudoEmArquivo((pasta_ / "SEFIP.RE").string(), "anterior");
+  TSefipDuplo s;
+  s.empresas = {{1, 1, 1}, {2, 1, 1}};
+  s.linhaCurtaEmpresa = 2;
+  const std::string msg = teste_regras::MensagemDe([&] { Gerar(s, pasta_.string()); });
+  EXPECT_EQ(msg, "Registro 10 do SEFIP com 359 caracteres em vez de 360 (Empresa 2).");
+  EXPECT_EQ(pl::LerArquivo((pasta_ / "SEFIP.RE").string()), "anterior");
+  EXPECT_EQ(ArquivosNaPasta(pasta_), 1);
+  EXPECT_EQ(LinhasDaExecucao(s.IDCalculo()), 0);
+}
+
+TEST_P(Sefip, ListaDeEmpresasInvalidaParaAntesDeLerOuGravar) {
+  TSefipDuplo s;
+  s.empresas = {{1, 1, 1}};
+  EXPECT_THROW(Gerar(s, pasta_.string(), 115, "1;DROP"), pl::Exception);
+  EXPECT_EQ(s.chamadasInicializa, 0);
+  EXPECT_EQ(ArquivosNaPasta(pasta_), 0);
+  EXPECT_EQ(Contar("CLCSEFIP"), 0);
+}
+
+TEST_P(Sefip, RelatorioNaoDisponivel) {
+  TSefipDuplo s;
+  auto* relatorio = reinterpret_cast<TnrwReport*>(&s);  // any object: the mode is refused
+  pl::TnModoSaver teste(pl::TnModo::ModoTeste, false);
+  EXPECT_EQ(teste_regras::MensagemDe([&] { Gerar(s, pasta_.string(), 115, "", relatorio); }),
+            "TmoxOSefip.GenSefip: relatório não disponível ainda");
+  EXPECT_EQ(s.chamadasInicializa, 0);
+}
+
+TEST_P(Sefip, MembrosAindaNaoConstruidos) {
+  TmoxOSefip s;
+  const std::string msg = teste_regras::MensagemDe([&] {
+    s.GenSefip("", "", 0, "", "", pasta_.string(), 600, 0, 0, 1, 115, 0, 1, false, 0, 0, 0, EncodeDate(2024, 3, 1), 0,
+               false, 0, 1, nullptr, nullptr, 0, "", 0, 0, 1, nullptr, 0, 0, 0, 1, false);
+  });
+  EXPECT_EQ(msg, "TmoxOSefip.InicializaCursores: não disponível ainda");
+  EXPECT_EQ(pl::QuantidadeInstancias(kClasseDebitoFGTS), 0);
+}
+
+TEST_P(Sefip, DuasExecucoesNoMesmoObjeto) {
+  TSefipDuplo s;
+  s.empresas = {{1, 1, 3}};
+  Gerar(s, pasta_.string());
+  const int id1 = s.IDCalculo();
+  s.empresas = {{2, 1, 1}};
+  Gerar(s, pasta_.string());
+  EXPECT_NE(s.IDCalculo(), id1);
+  EXPECT_EQ(DebitosCriados(), 2);
+  const std::vector<std::string> l = Linhas(pl::LerArquivo((pasta_ / "SEFIP.RE").string()));
+  ASSERT_EQ(l.size(), 4u);  // 00, 10, 30, 90 of the second run
+  EXPECT_EQ(l[1].substr(0, 3), "102");
+  ASSERT_EQ(s.FAvisos->Grupos().size(), 1u) << s.FAvisos->ParaTexto();
+  EXPECT_EQ(Contar("CLCSEFIP"), 0);
+}
+
+// ---------------------------------------------------------------- work table
+
+TEST_P(Sefip, MesmasSeteChavesSubstituemAsDemaisColunas) {
+  TSefipDuplo s;
+  const int id = 77;
+  s.SetIDCalculo(id);
+  s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(id, 12, 1, "01", 1, 5, "9", 100), "");
+  s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(id, 12, 1, "01", 1, 5, "9", 0), "");
+  EXPECT_EQ(LinhasDaExecucao(id), 1);
+  auto ds = pl::ExecutarSQL("SELECT BASEFGTSNORM, SALFAMILIA, CONTRIBTERC FROM CLCSEFIP WHERE IDCALCULO = 77");
+  EXPECT_DOUBLE_EQ(ds->FieldByName("BASEFGTSNORM")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("CONTRIBTERC")->AsFloat(), 37);
+  // A null key column never matches: the row is added beside the first.
+  s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(id, 12, 1, nullptr, 1, 6, "9", 10), "");
+  s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(id, 12, 1, nullptr, 1, 6, "9", 20), "");
+  s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(id, 12, 1, "01", 1, 7, nullptr, 10), "");
+  s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(id, 12, 1, "01", 1, 7, nullptr, 20), "");
+  EXPECT_EQ(Contar("CLCSEFIP", "IDCALCULO = 77 AND CODIGO = 6"), 2);
+  EXPECT_EQ(Contar("CLCSEFIP", "IDCALCULO = 77 AND CODIGO = 7"), 2);
+  // Another run's equal row is left alone.
+  s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(78, 12, 1, "01", 1, 5, "9", 55), "");
+  EXPECT_EQ(LinhasDaExecucao(id), 5);
+  EXPECT_EQ(LinhasDaExecucao(78), 1);
+}
+
+TEST_P(Sefip, TerceirosEmDezPassagensPeloPrimeiroDigito) {
+  const struct {
+    int codigo;
+    Variant cpf;
+  } terceiros[] = {{1, "12345678901"}, {2, "98765432100"}, {3, "01234567890"},
+                   {4, "A1234567890"}, {5, ""},            {6, Variant::Null()}};
+  for (const auto& t : terceiros) Inserir("TERCEIRO", "CODIGOTERC, CPFTERC", pl::VarArrayOf({t.codigo, t.cpf}));
+  TSefipDuplo s;
+  s.SetIDCalculo(5);
+  s.CarregarDadosTerceiros(TSefipDuplo::Linha(5, 12, 1, nullptr, 2, 0, nullptr, 10, "TERCEIRO TC WHERE 1 = 1 %0:s"));
+  auto ds = pl::ExecutarSQL("SELECT CODIGO FROM CLCSEFIP WHERE IDCALCULO = 5 ORDER BY CODIGO");
+  std::vector<int> codigos;
+  for (ds->First(); !ds->Eof(); ds->Next()) codigos.push_back(ds->Fields(0)->AsInteger());
+  EXPECT_EQ(codigos, (std::vector<int>{1, 2, 3}));
+}
+
+// ---------------------------------------------------------------- the eight selects
+
+class SefipSelects : public Sefip {
+ protected:
+  void SetUp() override {
+    Sefip::SetUp();
+    if (IsSkipped()) return;
+    const struct {
+      int c;
+      const char* e;
+    } eventos[] = {{1, "98.01.11"}, {2, "98.01.14"}, {3, "04.06.01.01"}, {4, "98.01.04"},
+                   {5, "05.13.01"}, {6, "98.01.06"}, {7, "99.99"}};
+    for (const auto& e : eventos) Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({e.c, e.e}));
+    // Periods of company 1: March (type 11), June (type 23), December (type 21).
+    Periodo(1, 11, D(2024, 3, 1), D(2024, 3, 1), D(2024, 3, 31));
+    Periodo(2, 23, D(2024, 6, 1), D(2024, 6, 1), D(2024, 6, 30));
+    Periodo(3, 21, D(2024, 12, 1), D(2024, 12, 1), D(2024, 12, 31));
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, INSCRFEDERAL", pl::VarArrayOf({5, "11222333000181"}));
+    // The run holds contracts 10 and 20; contract 30 is outside it.
+    TSefipDuplo s;
+    for (int c : {10, 20}) s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(kId, 1, 1, "01", 1, c, nullptr, 1), "");
+    s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(kId + 1, 1, 1, "01", 1, 30, nullptr, 1), "");
+    const char* ce = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, VALOREVENTO";
+    Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 10, 1, 1, 100.5, 0}));
+    Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 10, 1, 2, 50, 0}));
+    Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 10, 1, 7, 999, 0}));
+    Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 30, 1, 1, 77, 0}));
+    Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 20, 1, 3, 0, 12.34}));
+    Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 10, 1, 4, 40, 0}));
+    Inserir("CALCULORATEIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, BASEEVENTO",
+            pl::VarArrayOf({1, 10, 1, 4, 1, 5, 25}));
+    Inserir("CAUSADEMISSAO", "CODIGOCAUSA, EMITEGRFC", pl::VarArrayOf({1, "0"}));
+    Inserir("CAUSADEMISSAO", "CODIGOCAUSA, EMITEGRFC", pl::VarArrayOf({2, "1"}));
+    const char* r = "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, DATAPGTORESC, CODIGOCAUSA, "
+                    "CODIGOPERCALCULO";
+    Inserir("RESCISAO", r, pl::VarArrayOf({1, 20, 0, 4, D(2024, 3, 10), D(2024, 3, 15), 1, 1}));
+    Inserir("RESCISAO", r, pl::VarArrayOf({1, 20, 1, 1, D(2024, 3, 20), D(2024, 3, 25), 2, 1}));
+    const char* re = "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO";
+    Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 20, 0, 5, 300}));
+    Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 20, 0, 6, 111}));
+    Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 20, 1, 6, 400}));
+    const char* ic = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOOUTEMP, COMPROCESSO, VALORINSS, "
+                     "VALORINSS13";
+    Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 2, 10, 1, Variant::Null(), "1", 0, 11}));
+    Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 2, 20, 1, Variant::Null(), "1", 0, 22}));
+    Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 3, 10, 1, Variant::Null(), "1", 0, 33}));
+    Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 1, 10, 2, 5, "1", 5, 1}));
+    Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 1, 10, 3, 5, "0", 50, 50}));
+  }
+  void Periodo(int codigo, int tipo, Variant compet, Variant ini, Variant fim) {
+    Inserir("PERIODOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA",
+            pl::VarArrayOf({1, codigo, tipo, compet, ini, fim}));
+  }
+  // "contract=value" per row of the select's last column.
+  static std::string Somas(const std::string& sql, const Variant& params) {
+    auto ds = pl::ExecutarSQL(sql, params);
+    std::string r;
+    const int ultima = ds->FieldCount() - 1;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      if (!r.empty()) r += " ";
+      r += ds->FieldByName("CODIGOFUNCCONTR")->AsString() + "=" + pl::FormatFloat("0.00", ds->Fields(ultima)->AsFloat());
+    }
+    return r;
+  }
+  static constexpr int kId = 40;
+};
+
+TEST_P(SefipSelects, AsOitoSelecoesDoTrabalhador) {
+  const Variant mar = pl::VarArrayOf({kId, D(2024, 3, 1), D(2024, 3, 31)});
+  EXPECT_EQ(Somas(TnMoxOSefipSql::PegarSQL_FGTS13_SAL(), mar), "10=150,50");
+  EXPECT_EQ(Somas(TnMoxOSefipSql::PegarSQL_FGTS13_SAL_ACIDENTE(), mar), "20=12,34");
+  const std::string regra = " and pc.Compet between :pDataIni and :pDataFin ";
+  const std::string estrut = "and ((e.codigoestrut = '98.01.04')) ";
+  EXPECT_EQ(Somas(pl::Format(TnMoxOSefipSql::PegarSQLAvisoIndenizadoRat(), {Variant(regra), Variant(estrut)}), mar),
+            "10=25,00");
+  EXPECT_EQ(Somas(pl::Format(TnMoxOSefipSql::PegarSQLAvisoIndenizado(), {Variant(regra), Variant(estrut)}), mar),
+            "10=40,00");
+  EXPECT_EQ(Somas(TnMoxOSefipSql::PegarSQL_INDENIZ13(), mar), "20=300,00");
+  EXPECT_EQ(Somas(TnMoxOSefipSql::PegarSQLImpostoCalculoFuncRat(), pl::VarArrayOf({kId, D(2024, 3, 1), D(2024, 3, 31), 23})),
+            "10=6,00");
+  EXPECT_EQ(Somas(TnMoxOSefipSql::PegarSQL_EMITEGRFC(), mar), "20=400,00");
+}
+
+TEST_P(SefipSelects, InssDoDecimoTerceiroEmDezembroEnosDemaisMeses) {
+  auto params = [](int tipo) {
+    return pl::VarArrayOf({kId, D(2024, 1, 1), D(2024, 12, 31), tipo, tipo, tipo, D(2024, 1, 1), D(2024, 12, 31)});
+  };
+  // December: types 21 and 23 of the year, terminated contracts included.
+  EXPECT_EQ(Somas(TnMoxOSefipSql::PegarSQLImpostoCalculoFunc(), params(21)), "10=44,00 20=22,00");
+  // Other months: type 23 only, for contracts without a termination in the year
+  // (contract 20 was dismissed in March).
+  EXPECT_EQ(Somas(TnMoxOSefipSql::PegarSQLImpostoCalculoFunc(), params(23)), "10=11,00");
+}
+
+TEST_P(SefipSelects, PrecisaoDasSomasPorBanco) {
+  const bool pg = GetParam() == pl::TTipoCon::PostgreSQL;
+  const std::string base = TnMoxOSefipSql::PegarSQL_FGTS13_SAL();
+  const std::string valor = TnMoxOSefipSql::PegarSQL_EMITEGRFC();
+  EXPECT_NE(base.find(pg ? "NUMERIC(27,9)" : "NUMERIC(18,9)"), std::string::npos);
+  EXPECT_NE(valor.find(pg ? "NUMERIC(18,2)" : "NUMERIC(16,2)"), std::string::npos);
+  const std::string merge = TnMoxOSefipSql::SQLMergeUpsertCLCSEFIP();
+  EXPECT_NE(merge.find(pg ? "ON CONFLICT" : "MERGE INTO CLCSEFIP D"), std::string::npos) << merge;
+}
+
+}  // namespace teste_sefip

@@ -1,0 +1,6 @@
+#include "wagebase/tests/SefipCasos.h"
+
+namespace teste_sefip {
+INSTANTIATE_TEST_SUITE_P(Firebird, Sefip, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, SefipSelects, ::testing::Values(pl::TTipoCon::FireBird));
+}  // namespace teste_sefip

@@ -1,0 +1,6 @@
+#include "wagebase/tests/SefipCasos.h"
+
+namespace teste_sefip {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, Sefip, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipSelects, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}  // namespace teste_sefip

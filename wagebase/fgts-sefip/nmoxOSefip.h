@@ -42,6 +42,10 @@ inline void ZerarTotaisSefip(double& a, double& b, double& c, double& d, double&
   ZerarTotais(a, b, c, d, e, f, g);
 }
 
+// The CNPJ of the payroll software supplier written in record 00: the
+// configuration key CNPJFornecedorSefip (14 digits, by default 14 zeros).
+std::string CNPJFornecedorSefip();
+
 class TmoxOSefip {
  public:
   TmoxOSefip();

@@ -25,7 +25,6 @@ bool TmoxOSefip::VerificarEstabUltimoFuncLocal(int, int, int) {
 std::string TmoxOSefip::BuscarCodigoPerCalculo(int, int) { NaoDisponivel("TmoxOSefip.BuscarCodigoPerCalculo"); }
 
 // Header and company records.
-void TmoxOSefip::RegistroTipo00() { NaoDisponivel("TmoxOSefip.RegistroTipo00"); }
 void TmoxOSefip::InicializaTipo10() { NaoDisponivel("TmoxOSefip.InicializaTipo10"); }
 bool TmoxOSefip::RegistroTipo10() { NaoDisponivel("TmoxOSefip.RegistroTipo10"); }
 bool TmoxOSefip::RegistroTipo10Next() { NaoDisponivel("TmoxOSefip.RegistroTipo10Next"); }

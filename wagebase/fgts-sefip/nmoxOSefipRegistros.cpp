@@ -1,7 +1,108 @@
 // TmoxOSefip: the header, company and closing records of SEFIP.RE.
 #include <string>
 
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Progresso.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
+#include "wagebase/fgts-sefip/nmoxOSefipLinha.h"
+
+using namespace pl;
+
+namespace {
+
+bool Em(int codigo, std::initializer_list<int> codigos) {
+  for (int c : codigos)
+    if (c == codigo) return true;
+  return false;
+}
+
+std::string Texto(const TnClientDataSet& ds, const char* campo) { return ds.FieldByName(campo)->AsString(); }
+
+}  // namespace
+
+std::string CNPJFornecedorSefip() {
+  const std::string cnpj = Trim(nConfig().GetString("CNPJFornecedorSefip", "00000000000000"));
+  if (cnpj.size() != 14 || LimparStrToInteger(cnpj) != cnpj)
+    throw Exception("CNPJFornecedorSefip da configuração deve ter 14 dígitos: \"" + cnpj + "\".");
+  return cnpj;
+}
+
+void TmoxOSefip::RegistroTipo00() {
+  // 1. The responsible accountant and the contact.
+  auto cTipo00 = ExecutarSQL(
+      "SELECT C1.TIPOINSCR, C1.INSCRFEDERAL, C1.NOMECONT AS NOMERESP, C2.NOMECONT AS NOMECONTATO,"
+      " TL.DESCRTIPOLOGR AS LOGRADCONT, C1.ENDERECOCONT, C1.NUMENDERCONT, C1.COMPLENDERCONT, C1.BAIRROENDERCONT,"
+      " C1.CEPENDERCONT, M.NOMEMUNIC, C1.SIGLAESTADO, C1.DDDFONE, C1.NUMEROFONE, C1.EMAIL"
+      " FROM CONTADOR C1"
+      " JOIN MUNICIPIO M ON M.SIGLAESTADO = C1.SIGLAESTADO AND M.CODIGOMUNIC = C1.CODIGOMUNIC"
+      " LEFT JOIN CONTADOR C2 ON C2.CODIGOCONT = :pContato"
+      " LEFT JOIN TIPOLOGRADOURO TL ON TL.CODIGOTIPOLOGR = C1.CODIGOTIPOLOGRAD"
+      " WHERE C1.CODIGOCONT = :pResponsavel ORDER BY 1",
+      VarArrayOf({APessoaContato, ARespArq}));
+  // 2.
+  if (Progresso) Progresso->IncProgressoTotal("Aguarde, gerando Sefip...", 0);
+  // 3. Without the accountant the file has no record 00.
+  if (cTipo00->Eof()) return;
+  const TnClientDataSet& c = *cTipo00;
+  const std::string quem = "Responsável " + std::to_string(ARespArq);
+  TnLinhaSefip l("00", quem);
+  const int tipoInscr = c.FieldByName("TIPOINSCR")->AsInteger();
+  const int tipoResp = tipoInscr == 1 ? 3 : tipoInscr - 1;
+  const std::string digitos = LimparStrToInteger(Texto(c, "INSCRFEDERAL"));
+  const int largInscr = tipoResp == 1 ? 14 : (tipoResp == 2 ? 12 : 11);
+  if (static_cast<int>(digitos.size()) > largInscr)
+    throw Exception("Registro 00 do SEFIP, campo inscrição do responsável (posições 56 a 69): \"" + digitos +
+                    "\" não cabe em " + std::to_string(largInscr) + " dígitos (" + quem + ").");
+  l.Literal(1, 2, "00").Brancos(3, 53).Literal(54, 54, "1");
+  l.Numero(55, 55, "tipo de inscrição do responsável", tipoResp);
+  l.Codigo(56, 69, "inscrição do responsável", PreencherEsquerda(digitos, largInscr, "0"), ' ');
+  l.Texto(70, 99, Texto(c, "NOMERESP"));
+  l.Texto(100, 119, Texto(c, "NOMECONTATO"));
+  l.Texto(120, 169, Texto(c, "LOGRADCONT") + " " + Texto(c, "ENDERECOCONT") + " " + Texto(c, "NUMENDERCONT") + " " +
+                        Texto(c, "COMPLENDERCONT"));
+  l.Texto(170, 189, Texto(c, "BAIRROENDERCONT"));
+  const std::string cep = LimparStrToInteger(Texto(c, "CEPENDERCONT"));
+  l.Codigo(190, 197, "CEP", cep.empty() ? "0" : cep);
+  l.Texto(198, 217, Texto(c, "NOMEMUNIC"));
+  l.Codigo(218, 219, "UF", Trim(Texto(c, "SIGLAESTADO")), ' ', false);
+  l.Codigo(220, 223, "DDD", TrimLeft(Texto(c, "DDDFONE")));
+  l.Codigo(224, 231, "telefone", TrimLeft(Texto(c, "NUMEROFONE")));
+  l.Codigo(232, 291, "e-mail", Texto(c, "EMAIL"), ' ', false);
+  l.Codigo(292, 297, "competência", ACompetChar);
+  l.Numero(298, 300, "código de recolhimento", AGerarProdutorRural == 2 ? 115 : ACodigoImposto);
+  // 301: FGTS collection indicator.
+  const bool semIndFgts = FTipoArquivo == TnSefipTipoArquivo::sta13Salario || ACodigoImposto == 211 || ARecolFGTS == 7;
+  if (semIndFgts)
+    l.Brancos(301, 301);
+  else
+    l.Numero(301, 301, "indicador de recolhimento do FGTS", ARecolFGTS);
+  if (AModalidadeArquivo == 0)
+    l.Brancos(302, 302);
+  else
+    l.Numero(302, 302, "modalidade do arquivo", AModalidadeArquivo);
+  if (!semIndFgts && ARecolFGTS != 1)
+    l.Data(303, 310, "data de recolhimento do FGTS", DateOf(DataRecolGFip));
+  else
+    l.Brancos(303, 310);
+  // 311: social-security collection indicator.
+  const int indGps =
+      DataInicial < EncodeDate(1998, 10, 1) || Em(ACodigoImposto, {145, 317, 337, 345, 640, 660}) ? 3 : ATipoRecolGPS;
+  l.Numero(311, 311, "indicador de recolhimento da Previdência", indGps);
+  if (indGps == 2)
+    l.Data(312, 319, "data de recolhimento da Previdência", DateOf(DataRecolGPS));
+  else
+    l.Brancos(312, 319);
+  l.Brancos(320, 326).Literal(327, 327, "1");
+  l.Codigo(328, 341, "CNPJ do fornecedor da folha", CNPJFornecedorSefip());
+  l.Brancos(342, 359).Literal(360, 360, "*");
+  ALinha = l.Concluir();
+  GravarLinha("00", quem);
+}
 
 void TmoxOSefip::RegistroTipo90() {
   // "90", 51 nines, 306 blanks and the end mark; the last line has no line end.

@@ -115,6 +115,7 @@ class TSefipDuplo : public TmoxOSefip {
   int falharEmpresa = 0;      // the worker walk of this company fails
   int linhaCurtaEmpresa = 0;  // record 10 of this company is one character short
   bool naoGerar = false;      // FNaoGerarArquivo after the preparation
+  bool registro00Real = false;  // the built record 00 instead of the double's
   int chamadasInicializa = 0, chamadasArred = 0;
   std::vector<pl::TnStatusEtapaCalcAuto> statusDurante;
   std::vector<int> impostosNoPasso;  // ACodigoImposto seen by the worker walk
@@ -161,6 +162,7 @@ class TSefipDuplo : public TmoxOSefip {
     FNaoGerarArquivo = naoGerar;
   }
   void RegistroTipo00() override {
+    if (registro00Real) return TmoxOSefip::RegistroTipo00();
     ALinha = "00" + std::string(358, 'H');
     GravarLinha("00", "");
   }
@@ -265,6 +267,20 @@ class Sefip : public teste_regras::BancoRegras {
     s.GenSefip(empresas, "", 0, "1..50", "", pasta, 600, 0, 0, 1, codigo, 0, 1, false, 0, 0, 0,
                EncodeDate(2024, 3, 1), 0, false, 0, 1, nullptr, relatorio, 0, "7", 0, 0, 1, nullptr, 0, 0, 0, 1,
                arredondar);
+  }
+  struct TArgs {
+    int codigo = 115, tipoArq = 1, recolFgts = 1, tipoGps = 1, modalidade = 0, resp = 1, contato = 2,
+        produtorRural = 1;
+    pl::TDateTime compet = EncodeDate(2024, 3, 1), dataFgts = 0, dataGps = 0;
+  };
+  // A run with the built record 00; its line.
+  std::string Registro00(const TArgs& a) {
+    TSefipDuplo s;
+    s.registro00Real = true;
+    s.GenSefip("", "", 0, "", "", pasta_.string(), 600, 0, 0, a.tipoArq, a.codigo, 0, a.tipoGps, false, 0, a.dataFgts,
+               a.dataGps, a.compet, 0, false, 0, 1, nullptr, nullptr, a.modalidade, "", a.resp, a.contato,
+               a.recolFgts, nullptr, 0, 0, 0, a.produtorRural, false);
+    return Linhas(pl::LerArquivo((pasta_ / "SEFIP.RE").string()))[0];
   }
   static std::vector<std::string> Linhas(const std::string& conteudo) {
     std::vector<std::string> r;
@@ -662,6 +678,119 @@ TEST_P(SefipSelects, PrecisaoDasSomasPorBanco) {
   EXPECT_NE(valor.find(pg ? "NUMERIC(18,2)" : "NUMERIC(16,2)"), std::string::npos);
   const std::string merge = TnMoxOSefipSql::SQLMergeUpsertCLCSEFIP();
   EXPECT_NE(merge.find(pg ? "ON CONFLICT" : "MERGE INTO CLCSEFIP D"), std::string::npos) << merge;
+}
+
+}  // namespace teste_sefip
+
+namespace teste_sefip {
+
+// ---------------------------------------------------------------- record 00
+
+class SefipRegistro00 : public Sefip {
+ protected:
+  void SetUp() override {
+    Sefip::SetUp();
+    if (IsSkipped()) return;
+    Inserir("MUNICIPIO", "SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC", pl::VarArrayOf({"SC", 4205, "Florianópolis"}));
+    Inserir("TIPOLOGRADOURO", "CODIGOTIPOLOGR, DESCRTIPOLOGR", pl::VarArrayOf({3, "Rua"}));
+    Contador(1, 1, "123.456.789-01");
+    Contador(2, 2, "12.345.678/0001-95");
+    Contador(3, 3, "1.234.567.890-12");
+  }
+  void Contador(int codigo, int tipo, const char* inscr) {
+    Inserir("CONTADOR",
+            "CODIGOCONT, NOMECONT, TIPOINSCR, INSCRFEDERAL, CODIGOTIPOLOGRAD, ENDERECOCONT, NUMENDERCONT, "
+            "COMPLENDERCONT, BAIRROENDERCONT, CEPENDERCONT, SIGLAESTADO, CODIGOMUNIC, DDDFONE, NUMEROFONE, EMAIL",
+            pl::VarArrayOf({codigo, codigo == 2 ? "Maria Contato" : "João da Silva & Filhos", tipo, inscr, 3,
+                            "das Flores", "120", "sala 5", "Centro", "88010-400", "SC", 4205, " 48", " 32223333",
+                            "contabil@exemplo.com.br"}));
+  }
+  static std::string Campo(const std::string& l, int de, int ate) {
+    return l.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
+  }
+};
+
+TEST_P(SefipRegistro00, CamposNasPosicoes) {
+  TArgs a;
+  a.recolFgts = 2;
+  a.dataFgts = EncodeDate(2024, 4, 5);
+  a.tipoGps = 2;
+  a.dataGps = EncodeDate(2024, 4, 19);
+  a.modalidade = 1;
+  const std::string l = Registro00(a);
+  ASSERT_EQ(l.size(), 360u);
+  const struct {
+    int de, ate;
+    std::string esperado;
+  } campos[] = {
+      {1, 2, "00"},
+      {3, 53, std::string(51, ' ')},
+      {54, 54, "1"},
+      {55, 55, "3"},
+      {56, 69, "   12345678901"},
+      {70, 99, "Joao da Silva  Filhos         "},
+      {100, 119, "Maria Contato       "},
+      {120, 169, "Rua das Flores 120 sala 5" + std::string(25, ' ')},
+      {170, 189, "Centro" + std::string(14, ' ')},
+      {190, 197, "88010400"},
+      {198, 217, "Florianopolis       "},
+      {218, 219, "SC"},
+      {220, 231, "004832223333"},
+      {232, 291, "contabil@exemplo.com.br" + std::string(37, ' ')},
+      {292, 297, "202403"},
+      {298, 300, "115"},
+      {301, 301, "2"},
+      {302, 302, "1"},
+      {303, 310, "05042024"},
+      {311, 311, "2"},
+      {312, 319, "19042024"},
+      {320, 326, std::string(7, ' ')},
+      {327, 327, "1"},
+      {328, 341, "00000000000000"},
+      {342, 359, std::string(18, ' ')},
+      {360, 360, "*"},
+  };
+  for (const auto& c : campos) EXPECT_EQ(Campo(l, c.de, c.ate), c.esperado) << c.de << "-" << c.ate;
+}
+
+TEST_P(SefipRegistro00, CasosDoResponsavelEDosIndicadores) {
+  const struct {
+    const char* nome;
+    TArgs args;
+    int de, ate;
+    std::string esperado;
+  } casos[] = {
+      {"CNPJ", {.resp = 2}, 55, 69, "112345678000195"},
+      {"CEI", {.resp = 3}, 55, 69, "2  123456789012"},
+      {"FGTS no prazo", {.recolFgts = 1}, 301, 310, "1" + std::string(9, ' ')},
+      {"13º salário", {.tipoArq = 2, .recolFgts = 2, .compet = EncodeDate(2024, 12, 1)}, 292, 310,
+       "202413115" + std::string(10, ' ')},
+      {"competência 09/1998", {.tipoGps = 2, .compet = EncodeDate(1998, 9, 1), .dataGps = EncodeDate(1998, 10, 2)},
+       311, 319, "3" + std::string(8, ' ')},
+      {"código 145", {.codigo = 145}, 311, 311, "3"},
+      {"produtor rural 2", {.codigo = 150, .produtorRural = 2}, 298, 300, "115"},
+      {"sem recolhimento 7", {.recolFgts = 7}, 301, 310, std::string(10, ' ')},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(Campo(Registro00(c.args), c.de, c.ate), c.esperado);
+  }
+}
+
+TEST_P(SefipRegistro00, ValorQueNaoCabeEhRecusado) {
+  pl::ExecutarSQLDireto("UPDATE CONTADOR SET NUMEROFONE = '3222-33334' WHERE CODIGOCONT = 1");
+  EXPECT_EQ(teste_regras::MensagemDe([&] { Registro00({}); }),
+            "Registro 00 do SEFIP, campo telefone (posições 224 a 231): \"3222-33334\" não cabe em 8 posições "
+            "(Responsável 1).");
+  EXPECT_FALSE(fs::exists(pasta_ / "SEFIP.RE"));
+  pl::ExecutarSQLDireto("UPDATE CONTADOR SET NUMEROFONE = '32223333', INSCRFEDERAL = '1234567890123' WHERE CODIGOCONT = 1");
+  EXPECT_NE(teste_regras::MensagemDe([&] { Registro00({}); }).find("inscrição do responsável"), std::string::npos);
+}
+
+TEST_P(SefipRegistro00, SemResponsavelNaoHaRegistro00) {
+  TArgs a;
+  a.resp = 99;
+  EXPECT_EQ(Registro00(a).substr(0, 2), "90");
 }
 
 }  // namespace teste_sefip

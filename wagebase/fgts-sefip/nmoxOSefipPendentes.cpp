@@ -8,12 +8,6 @@ void TmoxOSefip::InicializaCursores() { NaoDisponivel("TmoxOSefip.InicializaCurs
 void TmoxOSefip::CarregarCursorMultVinculados() { NaoDisponivel("TmoxOSefip.CarregarCursorMultVinculados"); }
 void TmoxOSefip::CarregarFuncLocalHistorico() { NaoDisponivel("TmoxOSefip.CarregarFuncLocalHistorico"); }
 void TmoxOSefip::IniciarCursorReg() { NaoDisponivel("TmoxOSefip.IniciarCursorReg"); }
-std::string TmoxOSefip::PegarRegraDissido() const { NaoDisponivel("TmoxOSefip.PegarRegraDissido"); }
-std::string TmoxOSefip::PegarFiltro13Tipo23() const { NaoDisponivel("TmoxOSefip.PegarFiltro13Tipo23"); }
-std::string TmoxOSefip::PegarFiltro13Tipo23Demitido() const {
-  NaoDisponivel("TmoxOSefip.PegarFiltro13Tipo23Demitido");
-}
-std::string TmoxOSefip::ObterFiltroDataInicial() const { NaoDisponivel("TmoxOSefip.ObterFiltroDataInicial"); }
 bool TmoxOSefip::ContratoEhProfessor(int, int) { NaoDisponivel("TmoxOSefip.ContratoEhProfessor"); }
 bool TmoxOSefip::VerificarEmpresaEhMEI() { NaoDisponivel("TmoxOSefip.VerificarEmpresaEhMEI"); }
 bool TmoxOSefip::VerificarFuncContrMultVinculado(int, int) {

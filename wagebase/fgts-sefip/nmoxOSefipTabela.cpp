@@ -64,3 +64,36 @@ std::string TmoxOSefip::GetCommandTextCFGEmpresaKiv() const {
 }
 
 int TmoxOSefip::PegarCodigoTipoCalc() const { return MonthOf(DataInicial) == 12 ? 21 : 23; }
+
+// ---------------------------------------------------------------- SQL fragments
+
+std::string TmoxOSefip::PegarRegraDissido() const {
+  if (!ehImposto650660()) return " and pc.Compet between :pDataIni and :pDataFin ";
+  if (FCodigoPerCalculoAgrupador < 1)
+    return " and (pc.Compet >= " + DataParaSQL(FCompetIni) + " and pc.Compet <= " + DataParaSQL(FCompetFim) +
+           " and pc.CodigoTipoCalc <> 9 and pc.TipoDctoCompl = 3) ";
+  return " and (pc.CodigoPerCalculoAgrupador = " + std::to_string(FCodigoPerCalculoAgrupador) + ") ";
+}
+
+std::string TmoxOSefip::ObterFiltroDataInicial() const {
+  return "COALESCE(F.DATAINICIAL, CAST(" + ValorParaSQL(Variant::FromDate(EncodeDate(1900, 1, 1))) + " AS DATE) ) ";
+}
+
+std::string TmoxOSefip::PegarFiltro13Tipo23Demitido() const {
+  return " ((f.DataDem >= " + ValorParaSQL(Variant::FromDate(DataInicial), kTipoCampoDataHora) +
+         " and f.DataDem <= " + ValorParaSQL(Variant::FromDate(DataFinal), kTipoCampoDataHora) + ") " +
+         " and pc.CodigoTipoCalc = 23 and pc.Compet between " + DataParaSQL(StartOfTheYear(DataInicial)) + " and " +
+         DataParaSQL(DateOf(EndOfTheYear(DataInicial))) + " ) ";
+}
+
+std::string TmoxOSefip::PegarFiltro13Tipo23() const {
+  if (MonthOf(DataInicial) != 12) return PegarFiltro13Tipo23Demitido();
+  const bool arquivo13 = FTipoArquivo == TnSefipTipoArquivo::sta13Salario;
+  const TDateTime d = arquivo13 ? DataFinal : DataInicial;
+  std::string r = "( ((f.DataDem > " + ValorParaSQL(Variant::FromDate(d), kTipoCampoDataHora) +
+                  " or f.DataDem is null ) " + " and pc.CodigoTipoCalc = 23 and pc.Compet between " +
+                  DataParaSQL(StartOfTheYear(DataInicial)) + " and " + DataParaSQL(DateOf(EndOfTheYear(DataInicial))) +
+                  " ) ";
+  if (arquivo13) r += " or " + PegarFiltro13Tipo23Demitido();
+  return r + ")";
+}

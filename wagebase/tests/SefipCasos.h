@@ -121,6 +121,21 @@ class TSefipDuplo : public TmoxOSefip {
   std::vector<int> impostosNoPasso;  // ACodigoImposto seen by the worker walk
 
   void SetIDCalculo(int id) { FIDCalculo = id; }
+  using TmoxOSefip::ObterFiltroDataInicial;
+  using TmoxOSefip::PegarFiltro13Tipo23;
+  using TmoxOSefip::PegarFiltro13Tipo23Demitido;
+  using TmoxOSefip::PegarRegraDissido;
+  // The competence state that ValidacaoCampos and GenSefip leave.
+  void Competencia(pl::TDateTime ini, pl::TnSefipTipoArquivo tipo, int codigo = 115, int agrupador = 0,
+                   pl::TDateTime competIni = 0, pl::TDateTime competFim = 0) {
+    DataInicial = ini;
+    DataFinal = pl::IncDay(pl::IncMonth(ini), -1);
+    FTipoArquivo = tipo;
+    ACodigoImposto = codigo;
+    FCodigoPerCalculoAgrupador = agrupador;
+    FCompetIni = competIni ? competIni : ini;
+    FCompetFim = competFim ? competFim : ini;
+  }
 
   // One CLCSEFIP source row of 37 columns.
   static std::string Linha(int id, int empresa, int estab, const char* classif, int tipo, int codigo,
@@ -573,6 +588,59 @@ TEST_P(Sefip, TerceirosEmDezPassagensPeloPrimeiroDigito) {
   std::vector<int> codigos;
   for (ds->First(); !ds->Eof(); ds->Next()) codigos.push_back(ds->Fields(0)->AsInteger());
   EXPECT_EQ(codigos, (std::vector<int>{1, 2, 3}));
+}
+
+// ---------------------------------------------------------------- SQL fragments
+
+TEST_P(Sefip, FiltrosDoDecimoTerceiroTipo23) {
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          pl::VarArrayOf({1, 1, 23, D(2024, 6, 1)}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          pl::VarArrayOf({1, 2, 11, D(2024, 12, 1)}));
+  // Contracts: 1 not dismissed, 2 dismissed 10/12, 3 dismissed 05/11, 4 dismissed 15/03.
+  const std::string f =
+      "(SELECT 1 AS ID, CAST(NULL AS DATE) AS DATADEM FROM EMPRESA WHERE CODIGOEMPRESA = 12"
+      " UNION ALL SELECT 2, DATE '2024-12-10' FROM EMPRESA WHERE CODIGOEMPRESA = 12"
+      " UNION ALL SELECT 3, DATE '2024-11-05' FROM EMPRESA WHERE CODIGOEMPRESA = 12"
+      " UNION ALL SELECT 4, DATE '2024-03-15' FROM EMPRESA WHERE CODIGOEMPRESA = 12) f";
+  auto ids = [&](const std::string& filtro) {
+    auto ds = pl::ExecutarSQL("SELECT DISTINCT f.ID FROM " + f + ", PERIODOCALCULO pc WHERE " + filtro + " ORDER BY 1");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) r += ds->Fields(0)->AsString();
+    return r;
+  };
+  TSefipDuplo s;
+  s.Competencia(EncodeDate(2024, 12, 1), pl::TnSefipTipoArquivo::staNormal);
+  EXPECT_EQ(ids(s.PegarFiltro13Tipo23()), "12");
+  EXPECT_EQ(ids(s.PegarFiltro13Tipo23Demitido()), "2");
+  s.Competencia(EncodeDate(2024, 12, 1), pl::TnSefipTipoArquivo::sta13Salario);
+  EXPECT_EQ(ids(s.PegarFiltro13Tipo23()), "12");
+  s.Competencia(EncodeDate(2024, 3, 1), pl::TnSefipTipoArquivo::staNormal);
+  EXPECT_EQ(s.PegarFiltro13Tipo23(), s.PegarFiltro13Tipo23Demitido());
+  EXPECT_EQ(ids(s.PegarFiltro13Tipo23()), "4");
+  // An empty start of another contract counts as 1 January 1900.
+  auto ds = pl::ExecutarSQL("SELECT " + s.ObterFiltroDataInicial() +
+                            " AS D FROM (SELECT CAST(NULL AS DATE) AS DATAINICIAL FROM EMPRESA WHERE CODIGOEMPRESA = 12) F");
+  EXPECT_EQ(ds->Fields(0)->AsDateTime(), EncodeDate(1900, 1, 1));
+}
+
+TEST_P(Sefip, RegraDoDissidio) {
+  TSefipDuplo s;
+  s.Competencia(EncodeDate(2024, 3, 1), pl::TnSefipTipoArquivo::staNormal);
+  EXPECT_EQ(s.PegarRegraDissido(), " and pc.Compet between :pDataIni and :pDataFin ");
+  s.Competencia(EncodeDate(2024, 3, 1), pl::TnSefipTipoArquivo::staNormal, 650, 0, EncodeDate(2023, 1, 1),
+                EncodeDate(2023, 6, 1));
+  const std::string faixa = s.PegarRegraDissido();
+  EXPECT_NE(faixa.find("pc.CodigoTipoCalc <> 9 and pc.TipoDctoCompl = 3"), std::string::npos) << faixa;
+  s.Competencia(EncodeDate(2024, 3, 1), pl::TnSefipTipoArquivo::staNormal, 660, 17);
+  EXPECT_EQ(s.PegarRegraDissido(), " and (pc.CodigoPerCalculoAgrupador = 17) ");
+  // The range form runs on the database: only the periods of the range, of type other than 9, documents 3.
+  const char* cols = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, TIPODCTOCOMPL";
+  Inserir("PERIODOCALCULO", cols, pl::VarArrayOf({1, 1, 11, D(2023, 2, 1), 3}));
+  Inserir("PERIODOCALCULO", cols, pl::VarArrayOf({1, 2, 9, D(2023, 2, 1), 3}));
+  Inserir("PERIODOCALCULO", cols, pl::VarArrayOf({1, 3, 11, D(2023, 7, 1), 3}));
+  Inserir("PERIODOCALCULO", cols, pl::VarArrayOf({1, 4, 11, D(2023, 3, 1), 1}));
+  EXPECT_EQ(Contar("PERIODOCALCULO pc", "1 = 1 " + faixa), 1);
 }
 
 // ---------------------------------------------------------------- the eight selects

@@ -9,7 +9,6 @@ void TmoxOSefip::CarregarCursorMultVinculados() { NaoDisponivel("TmoxOSefip.Carr
 void TmoxOSefip::CarregarFuncLocalHistorico() { NaoDisponivel("TmoxOSefip.CarregarFuncLocalHistorico"); }
 void TmoxOSefip::IniciarCursorReg() { NaoDisponivel("TmoxOSefip.IniciarCursorReg"); }
 bool TmoxOSefip::ContratoEhProfessor(int, int) { NaoDisponivel("TmoxOSefip.ContratoEhProfessor"); }
-bool TmoxOSefip::VerificarEmpresaEhMEI() { NaoDisponivel("TmoxOSefip.VerificarEmpresaEhMEI"); }
 bool TmoxOSefip::VerificarFuncContrMultVinculado(int, int) {
   NaoDisponivel("TmoxOSefip.VerificarFuncContrMultVinculado");
 }
@@ -19,9 +18,7 @@ bool TmoxOSefip::VerificarEstabUltimoFuncLocal(int, int, int) {
 std::string TmoxOSefip::BuscarCodigoPerCalculo(int, int) { NaoDisponivel("TmoxOSefip.BuscarCodigoPerCalculo"); }
 
 // Header and company records.
-void TmoxOSefip::InicializaTipo10() { NaoDisponivel("TmoxOSefip.InicializaTipo10"); }
 bool TmoxOSefip::RegistroTipo10() { NaoDisponivel("TmoxOSefip.RegistroTipo10"); }
-bool TmoxOSefip::RegistroTipo10Next() { NaoDisponivel("TmoxOSefip.RegistroTipo10Next"); }
 
 // Additional company information, changes and addresses.
 bool TmoxOSefip::RegistroTipo12() { NaoDisponivel("TmoxOSefip.RegistroTipo12"); }

@@ -7,6 +7,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 #include "wagebase/fgts-sefip/nmoxOSefipLinha.h"
@@ -102,6 +103,82 @@ void TmoxOSefip::RegistroTipo00() {
   l.Brancos(342, 359).Literal(360, 360, "*");
   ALinha = l.Concluir();
   GravarLinha("00", quem);
+}
+
+void TmoxOSefip::InicializaTipo10() {
+  // 1. The run's rows per company, establishment, process and organogram unit.
+  const std::string interna =
+      "(SELECT CS.CODIGOEMPRESA, CS.CODIGOESTAB, CS.PROCESSO, CS.PROCESSOANO, CS.VARAJCJ, CS.PERIODOINICIAL,"
+      " CS.PERIODOFINAL, CS.MESHOMOLOGACAO, CS.CLASSIFORGAN, SUM(CS.SALFAMILIA) AS SALFAMILIA,"
+      " SUM(CS.DEDUCAO) AS DEDUCAO, SUM(CS.BASEINSS) AS BASEINSS, SUM(CS.BASEINSS13) AS BASEINSS13"
+      " FROM CLCSEFIP CS WHERE CS.IDCALCULO = " +
+      ValorParaSQL(Variant(FIDCalculo)) +
+      " GROUP BY CS.CODIGOEMPRESA, CS.CODIGOESTAB, CS.PROCESSO, CS.PROCESSOANO, CS.VARAJCJ, CS.PERIODOINICIAL,"
+      " CS.PERIODOFINAL, CS.MESHOMOLOGACAO, CS.CLASSIFORGAN) T";
+  const std::string colunas =
+      "ES.CODIGOEMPRESA, ES.CODIGOESTAB, ES.TIPOINSCR, ES.INSCRFEDERAL, TL.DESCRTIPOLOGR, ES.ENDERESTAB,"
+      " ES.NUMENDERESTAB, ES.COMPLENDERESTAB, ES.BAIRROENDERESTAB, ES.CEPENDERESTAB, ES.NOMEESTAB, M.NOMEMUNIC,"
+      " ES.SIGLAESTADO, ES.DDDFONE, ES.NUMEROFONE, ES.DATAALTERENDER, ES.CODIGOATIVFEDERAL, ES.DATAALTERATIVFED,"
+      " GPS.PERCPARTESAT, CEF.CENTRALFGTS, CE.GPSCOMPENSARPRIM, CE.DIVERSASATIVCNAE, GPS.CODIGOFPAS, GPS.TERCEIROS,"
+      " GPS.CODIGOIMPOSTO, GPS.PERCISENCAOFILANT, T.PROCESSO, T.PROCESSOANO, T.VARAJCJ, T.PERIODOINICIAL,"
+      " T.PERIODOFINAL, T.MESHOMOLOGACAO, CEE.TIPOENQUAD";
+  // 2. An establishment whose town or company settings are missing is still
+  // declared (its fields are then empty) rather than silently left out.
+  ASQL = "SELECT " + colunas +
+         ", CAST(SUM(T.SALFAMILIA) AS NUMERIC(16,2)) AS SALFAMILIA, CAST(SUM(T.DEDUCAO) AS NUMERIC(16,2)) AS DEDUCAO,"
+         " CAST(SUM(T.BASEINSS) AS NUMERIC(16,2)) AS BASEINSS, CAST(SUM(T.BASEINSS13) AS NUMERIC(16,2)) AS BASEINSS13"
+         " FROM ESTAB ES JOIN " +
+         interna +
+         " ON T.CODIGOEMPRESA = ES.CODIGOEMPRESA AND T.CODIGOESTAB = ES.CODIGOESTAB"
+         " LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = ES.SIGLAESTADO AND M.CODIGOMUNIC = ES.CODIGOMUNIC"
+         " LEFT JOIN CFGEMPRESAMOX CE ON CE.CODIGOEMPRESA = ES.CODIGOEMPRESA"
+         " LEFT JOIN CFGEMPRESAKIV CEE ON CEE.CODIGOEMPRESA = ES.CODIGOEMPRESA"
+         " JOIN CFGESTABMOX CEF ON CEF.CODIGOEMPRESA = ES.CODIGOEMPRESA AND CEF.CODIGOESTAB = ES.CODIGOESTAB"
+         " JOIN GPS GPS ON GPS.CODIGOEMPRESA = CEF.CODIGOEMPRESA"
+         " LEFT JOIN TIPOLOGRADOURO TL ON TL.CODIGOTIPOLOGR = ES.CODIGOTIPOLOGR";
+  const std::string fim = DataParaSQL(DateOf(DataFinal));
+  if (AOrganograma) {
+    // 3. The GPS table of the unit, or of the unit that centralises it.
+    const std::string tabela = "CASE WHEN O2.CLASSIFORGAN IS NULL THEN O.CODIGOTABGPS ELSE O2.CODIGOTABGPS END";
+    const std::string empresa = "CASE WHEN O2.CLASSIFORGAN IS NULL THEN O.CODIGOEMPRESA ELSE O2.CODIGOEMPRESA END";
+    ASQL += " JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = CEF.CODIGOEMPRESA AND O.CODIGOESTAB = CEF.CODIGOESTAB"
+            " LEFT JOIN ORGANOGRAMA O2 ON O2.CODIGOEMPRESA = O.CODIGOEMPRESACENTR AND O2.CODIGOESTAB = O.CODIGOESTABCENTR"
+            " AND O2.CLASSIFORGAN = O.CLASSIFORGANCENTR"
+            " WHERE O.CLASSIFORGAN = T.CLASSIFORGAN AND GPS.CODIGOTABGPS = " +
+            tabela + " AND GPS.CODIGOFPAS = " + ValorParaSQL(Variant(ACodigoFPAS)) +
+            " AND GPS.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2 WHERE G2.CODIGOEMPRESA = " + empresa +
+            " AND G2.CODIGOTABGPS = " + tabela + " AND G2.DATAINICIAL <= " + fim + ")";
+  } else {
+    const std::string tabela =
+        ACodigoImposto == 155 || ACodigoImposto == 211 ? "CEF.CODIGOTABGPSOUTEMP" : "CEF.CODIGOTABGPS";
+    ASQL += " WHERE GPS.CODIGOTABGPS = " + tabela +
+            " AND GPS.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2 WHERE G2.CODIGOEMPRESA = CEF.CODIGOEMPRESA"
+            " AND G2.CODIGOTABGPS = " +
+            tabela + " AND G2.DATAINICIAL <= " + fim + ")";
+  }
+  // 4, 5.
+  ASQL += " GROUP BY " + colunas + " ORDER BY ES.TIPOINSCR, ES.INSCRFEDERAL";
+  if (Report) ASQL += ", ES.CODIGOEMPRESA, ES.CODIGOESTAB";
+  DestruirSQL(cTipo10);
+  cTipo10 = ExecutarSQL(ASQL);
+  // 6.
+  cTipo10->First();
+  AEofTipo10 = AEofTipo30 = !cTipo10->Eof();
+}
+
+bool TmoxOSefip::RegistroTipo10Next() {
+  if (!AEofTipo10) return false;
+  cTipo10->Next();
+  const bool temLinha = !cTipo10->Eof();
+  AEofTipo10 = AEofTipo13 = AEofTipo14 = AEofTipo20 = AEofTipo30 = temLinha;
+  return true;
+}
+
+bool TmoxOSefip::VerificarEmpresaEhMEI() {
+  if (!cTipo10 || cTipo10->Eof()) return false;
+  if (!curCFGEmpresaKiv) curCFGEmpresaKiv = ExecutarSQL(GetCommandTextCFGEmpresaKiv());
+  curCFGEmpresaKiv->SetIndexFieldNames("CODIGOEMPRESA");
+  return curCFGEmpresaKiv->FindKey({cTipo10->FieldByName("CODIGOEMPRESA")->AsVariant()});
 }
 
 void TmoxOSefip::RegistroTipo90() {

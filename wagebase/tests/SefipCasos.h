@@ -862,3 +862,110 @@ TEST_P(SefipRegistro00, SemResponsavelNaoHaRegistro00) {
 }
 
 }  // namespace teste_sefip
+
+namespace teste_sefip {
+
+// ---------------------------------------------------------------- company cursor
+
+class TSefipEmpresas : public TmoxOSefip {
+ public:
+  using TmoxOSefip::InicializaTipo10;
+  using TmoxOSefip::RegistroTipo10Next;
+  using TmoxOSefip::VerificarEmpresaEhMEI;
+  void Definir(int id, int codigo, bool organograma = false, int fpas = 0) {
+    FIDCalculo = id;
+    DataInicial = EncodeDate(2024, 3, 1);
+    DataFinal = EncodeDate(2024, 3, 31);
+    ACodigoImposto = codigo;
+    AOrganograma = organograma;
+    ACodigoFPAS = fpas;
+  }
+  bool Eof10() const { return AEofTipo10; }
+  bool Eof30() const { return AEofTipo30; }
+  std::string Atual() const {
+    return cTipo10->FieldByName("CODIGOEMPRESA")->AsString() + "." + cTipo10->FieldByName("CODIGOESTAB")->AsString() +
+           ":" + cTipo10->FieldByName("CODIGOFPAS")->AsString() + ":" +
+           pl::FormatFloat("0.00", cTipo10->FieldByName("DEDUCAO")->AsFloat());
+  }
+};
+
+class SefipEmpresas : public Sefip {
+ protected:
+  void SetUp() override {
+    Sefip::SetUp();
+    if (IsSkipped()) return;
+    Inserir("MUNICIPIO", "SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC", pl::VarArrayOf({"SC", 4205, "Florianópolis"}));
+    const char* es = "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO, CODIGOMUNIC";
+    Inserir("ESTAB", es, pl::VarArrayOf({1, 1, "A", 2, "22222222000191", "SC", 4205}));
+    Inserir("ESTAB", es, pl::VarArrayOf({1, 2, "B", 2, "11111111000191", "SC", 4205}));
+    Inserir("ESTAB", es, pl::VarArrayOf({2, 1, "C", 3, "333333333333", Variant::Null(), Variant::Null()}));
+    Inserir("ESTAB", es, pl::VarArrayOf({2, 5, "D", 3, "444444444444", "SC", 4205}));
+    Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, DIVERSASATIVCNAE", pl::VarArrayOf({1, "0"}));
+    Inserir("CFGEMPRESAKIV", "CODIGOEMPRESA, TIPOENQUAD", pl::VarArrayOf({2, 4}));
+    const char* cef = "CODIGOEMPRESA, CODIGOESTAB, CODIGOTABGPS, CODIGOTABGPSOUTEMP, CENTRALFGTS";
+    Inserir("CFGESTABMOX", cef, pl::VarArrayOf({1, 1, 1, 2, 3}));
+    Inserir("CFGESTABMOX", cef, pl::VarArrayOf({1, 2, 1, 2, 1}));
+    Inserir("CFGESTABMOX", cef, pl::VarArrayOf({2, 1, 1, 1, 1}));
+    const char* gps = "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOFPAS";
+    Inserir("GPS", gps, pl::VarArrayOf({1, 1, D(2023, 1, 1), 111}));
+    Inserir("GPS", gps, pl::VarArrayOf({1, 1, D(2024, 1, 1), 515}));
+    Inserir("GPS", gps, pl::VarArrayOf({1, 1, D(2024, 5, 1), 999}));
+    Inserir("GPS", gps, pl::VarArrayOf({1, 2, D(2024, 1, 1), 620}));
+    Inserir("GPS", gps, pl::VarArrayOf({2, 1, D(2020, 1, 1), 507}));
+    TSefipDuplo s;
+    const struct {
+      int id, empresa, estab, codigo;
+      double base;
+    } linhas[] = {{90, 1, 1, 10, 100}, {90, 1, 1, 11, 200}, {90, 1, 2, 12, 100},
+                  {90, 2, 1, 13, 100}, {90, 2, 5, 14, 100}, {91, 1, 1, 10, 500}};
+    for (const auto& l : linhas)
+      s.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(l.id, l.empresa, l.estab, "01", 1, l.codigo, nullptr, l.base), "");
+  }
+  static std::string Percorrer(TSefipEmpresas& s) {
+    s.InicializaTipo10();
+    std::string r;
+    while (s.Eof10()) {
+      r += (r.empty() ? "" : " ") + s.Atual() + (s.VerificarEmpresaEhMEI() ? ":MEI" : "");
+      EXPECT_TRUE(s.RegistroTipo10Next());
+    }
+    EXPECT_FALSE(s.RegistroTipo10Next());
+    return r;
+  }
+};
+
+TEST_P(SefipEmpresas, UmaLinhaPorEstabelecimentoDaExecucao) {
+  TSefipEmpresas s;
+  s.Definir(90, 115);
+  // Ordered by registration kind and number; the latest GPS row up to the end
+  // of the month; establishment 2.5 has no settings row; run 91 is apart.
+  EXPECT_EQ(Percorrer(s), "1.2:515:30,00 1.1:515:70,00 2.1:507:30,00:MEI");
+  EXPECT_FALSE(s.Eof30());
+  // Codes 155 and 211 take the GPS table of the work at service takers.
+  TSefipEmpresas t;
+  t.Definir(90, 155);
+  EXPECT_EQ(Percorrer(t), "1.2:620:30,00 1.1:620:70,00 2.1:507:30,00:MEI");
+}
+
+TEST_P(SefipEmpresas, SemLinhasDaExecucao) {
+  TSefipEmpresas s;
+  s.Definir(92, 115);
+  s.InicializaTipo10();
+  EXPECT_FALSE(s.Eof10());
+  EXPECT_FALSE(s.Eof30());
+  EXPECT_FALSE(s.RegistroTipo10Next());
+}
+
+TEST_P(SefipEmpresas, PorOrganogramaATabelaDaUnidadeCentralizadora) {
+  const char* o = "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CODIGOTABGPS, CODIGOEMPRESACENTR, CODIGOESTABCENTR, "
+                  "CLASSIFORGANCENTR";
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 1, "01", 9, 1, 2, "02"}));  // centralised in 1.2 unit 02
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 2, "02", 2, Variant::Null(), Variant::Null(), Variant::Null()}));
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 2, "01", 1, Variant::Null(), Variant::Null(), Variant::Null()}));
+  TSefipEmpresas s;
+  s.Definir(90, 115, true, 620);
+  // 1.1 unit 01 takes table 2 of its centralising unit (FPAS 620); 1.2 unit 01
+  // has table 1, whose FPAS is not the run's.
+  EXPECT_EQ(Percorrer(s), "1.1:620:70,00");
+}
+
+}  // namespace teste_sefip

@@ -229,6 +229,15 @@ class TmoxOSefip {
        AEofTipo32 = false;
   bool FIniTipo20 = false;
 
+  // Facts of the current record 10 for the later records.
+  int ATotFunc = 0;
+  bool FCompTomadorSemGPS = false;
+  int APorteEmp = 0;
+  std::string AInsFedOutEmpStr;
+  bool FCnaeEmpresaPrepond = false;
+  pl::TDateTime FDataAlteracaoAtivFederal = 0;
+  double AValorCalcEv29 = 0, AValorCalcEv30 = 0, AValorImpCalc41 = 0;
+
   // Cursors of the run, freed by FinalizaCursores.
   std::unique_ptr<pl::TnClientDataSet> cTipo10, FCurContratoProf, curCFGEmpresaKiv, FCurMultVinculados,
       cFuncLocalUltimo, CFuncPerCalc;

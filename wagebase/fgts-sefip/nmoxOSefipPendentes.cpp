@@ -18,7 +18,6 @@ bool TmoxOSefip::VerificarEstabUltimoFuncLocal(int, int, int) {
 std::string TmoxOSefip::BuscarCodigoPerCalculo(int, int) { NaoDisponivel("TmoxOSefip.BuscarCodigoPerCalculo"); }
 
 // Header and company records.
-bool TmoxOSefip::RegistroTipo10() { NaoDisponivel("TmoxOSefip.RegistroTipo10"); }
 
 // Additional company information, changes and addresses.
 bool TmoxOSefip::RegistroTipo12() { NaoDisponivel("TmoxOSefip.RegistroTipo12"); }

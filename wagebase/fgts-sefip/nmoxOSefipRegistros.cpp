@@ -1,7 +1,13 @@
 // TmoxOSefip: the header, company and closing records of SEFIP.RE.
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/brand/AtivFederal.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -11,6 +17,8 @@
 #include "platform/ui/Progresso.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 #include "wagebase/fgts-sefip/nmoxOSefipLinha.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/shared-rules/TributosTerceiro.h"
 
 using namespace pl;
 
@@ -23,6 +31,13 @@ bool Em(int codigo, std::initializer_list<int> codigos) {
 }
 
 std::string Texto(const TnClientDataSet& ds, const char* campo) { return ds.FieldByName(campo)->AsString(); }
+double Valor(const TnClientDataSet& ds, const char* campo) { return ds.FieldByName(campo)->AsFloat(); }
+TDateTime DataDe(const TnClientDataSet& ds, const char* campo) {
+  const TField* f = ds.FieldByName(campo);
+  return f->IsNull() ? 0 : DateOf(f->AsDateTime());
+}
+// Cents of an amount, halves to the even neighbour.
+std::int64_t Centavos(double valor) { return static_cast<std::int64_t>(std::nearbyint(valor * 100)); }
 
 }  // namespace
 
@@ -179,6 +194,176 @@ bool TmoxOSefip::VerificarEmpresaEhMEI() {
   if (!curCFGEmpresaKiv) curCFGEmpresaKiv = ExecutarSQL(GetCommandTextCFGEmpresaKiv());
   curCFGEmpresaKiv->SetIndexFieldNames("CODIGOEMPRESA");
   return curCFGEmpresaKiv->FindKey({cTipo10->FieldByName("CODIGOEMPRESA")->AsVariant()});
+}
+
+bool TmoxOSefip::RegistroTipo10() {
+  ATotFunc = 0;
+  if (!AEofTipo10) return false;
+  const TnClientDataSet& c = *cTipo10;
+  // 1. The company of the row.
+  if (Progresso) Progresso->IncProgressoTotal("Aguarde, Gerando Sefip Reg 10...", 0);
+  FCompTomadorSemGPS = ACodigoImposto != 155;
+  ACodigoEmpresa = c.FieldByName("CODIGOEMPRESA")->AsInteger();
+  ACodigoEstab = c.FieldByName("CODIGOESTAB")->AsInteger();
+  APorteEmp = PegarPorteEmp(ACodigoEmpresa, DataFinal);
+  if (AEmpresaAnterior == 0) {
+    AEmpresaAnterior = ACodigoEmpresa;
+    AEstabAnterior = ACodigoEstab;
+  }
+  AInsFedOutEmpStr = "00.000.000/0000-00";
+  const std::string quem = "Empresa " + std::to_string(ACodigoEmpresa) + ", estabelecimento " + std::to_string(ACodigoEstab);
+  // 2. CNAE.
+  FCnaeEmpresaPrepond = Trim(Texto(c, "DIVERSASATIVCNAE")) == "1";
+  std::string cnae = Texto(c, "CODIGOATIVFEDERAL");
+  FDataAlteracaoAtivFederal = DataDe(c, "DATAALTERATIVFED");
+  if (FCnaeEmpresaPrepond) {
+    std::unique_ptr<TnAtivFederal> ativ = PegarAtivFederal(ACodigoEmpresa, ACodigoEstab, DataFinal, true);
+    cnae = ativ->CodigoAtivFederal;
+    FDataAlteracaoAtivFederal = ativ->DataAlteracao;
+  }
+
+  const int codigo = ACodigoImposto;
+  const bool arquivo13 = FTipoArquivo == TnSefipTipoArquivo::sta13Salario;
+  const int tipoInscr = c.FieldByName("TIPOINSCR")->AsInteger();
+  const int centralFgts = c.FieldByName("CENTRALFGTS")->AsInteger();
+  const bool antes1098 = DataInicial < EncodeDate(1998, 10, 1);
+  const bool antes0499 = DataInicial < EncodeDate(1999, 4, 1);
+  // Rule 2: FPAS.
+  const int fpas = AGerarProdutorRural == 2 && !AOrganograma && ACodigoFPAS >= 1
+                       ? ACodigoFPAS
+                       : c.FieldByName("CODIGOFPAS")->AsInteger();
+  // Rule 1: CNAE change.
+  std::string altCnae;
+  if (arquivo13 || codigo == 660) {
+    altCnae = "N";
+  } else {
+    const bool alterou = FDataAlteracaoAtivFederal >= DataInicial && FDataAlteracaoAtivFederal <= DataFinal &&
+                         FDataAlteracaoAtivFederal != 0;
+    if (DataInicial < EncodeDate(2008, 6, 1) ||
+        (DataInicial <= EncodeDate(2008, 12, 1) && !Em(codigo, {145, 307, 317, 327, 337, 345})) || centralFgts == 2)
+      altCnae = alterou ? "S" : "N";
+    else
+      altCnae = alterou ? "A" : "P";
+  }
+  // Rule 3: SIMPLES.
+  std::string simples;
+  if (DataInicial < EncodeDate(1996, 12, 1) || codigo == 640) {
+    simples = " ";
+  } else {
+    int porte = APorteEmp;
+    bool temPorte = true;
+    if (ABuscarPorteEmp != 1) {
+      auto oee = ExecutarSQL("OutraEmpEmp03", VarArrayOf({ACodigoEmpresa, ACodigoOutEmp}));
+      temPorte = !oee->Eof();
+      if (temPorte) porte = oee->FieldByName("PORTEEMP")->AsInteger();
+    }
+    if (!temPorte)
+      simples = " ";
+    else if (Em(porte, {4, 7, 9, 10, 11}))
+      simples = "1";
+    else if (porte == 8)
+      simples = "2";
+    else
+      simples = std::to_string(porte);
+  }
+  const bool ehMEI = VerificarEmpresaEhMEI();
+  // Rule 4: RAT rate.
+  std::string rat;
+  if (antes1098 || Em(codigo, {145, 307, 317, 327, 337, 345, 640, 660}) || (antes0499 && fpas == 639))
+    rat = "  ";
+  else if (Em(fpas, {604, 647, 825, 833, 868}) || simples == "2" || simples == "3" ||
+           c.FieldByName("TIPOENQUAD")->AsInteger() == 4)
+    rat = "00";
+  else
+    rat = FormatFloat("00", Valor(c, "PERCPARTESAT") * 10);
+  // Rule 5: centralisation.
+  int central = 2;
+  if (arquivo13 || AModalidadeArquivo != 0 || Em(codigo, {130, 135, 150, 155, 211, 317, 337, 608}) || centralFgts == 1)
+    central = 0;
+  else if (centralFgts == 3)
+    central = 1;
+  // Rule 6: other entities.
+  std::string terceiros;
+  if (AGerarProdutorRural == 2) {
+    terceiros = simples == "2" || simples == "3" ? "    " : "0000";
+  } else if (antes1098 || Em(codigo, {145, 307, 317, 327, 337, 345, 640, 660}) || simples == "2" || simples == "3" ||
+             simples == "6" || (antes0499 && fpas == 639)) {
+    terceiros = "    ";
+  } else if (fpas == 868 || ehMEI) {
+    terceiros = "0000";
+  } else {
+    terceiros = PreencherEsquerda(TrimLeft(Texto(c, "TERCEIROS")), 4, "0");
+  }
+  // Rule 7: GPS payment code.
+  std::string codGps;
+  if (Em(codigo, {115, 150, 211}) || (codigo != 650 && fpas == 868))
+    codGps = PreencherEsquerda(TrimLeft(Texto(c, "CODIGOIMPOSTO")), 4, "0");
+  else if (codigo == 650)
+    codGps = tipoInscr == 3 ? "2801" : "2909";
+  else
+    codGps = "    ";
+  // Rule 8: philanthropy exemption.
+  std::string filant = "     ";
+  if (!antes0499 && fpas == 639) filant = FormatFloat("00000", RoundValor(Valor(c, "PERCISENCAOFILANT") * 100, 0));
+  // Rule 9: family allowance.
+  std::int64_t salFamilia = 0;
+  if (!(arquivo13 || fpas == 868 || antes1098 ||
+        Em(codigo, {145, 150, 155, 211, 307, 327, 337, 345, 640, 650, 660}) || AGerarProdutorRural == 2))
+    salFamilia = Centavos(Valor(c, "SALFAMILIA"));
+  // Rule 10: maternity pay.
+  std::int64_t salMaternidade = 0;
+  AValorCalcEv29 = AValorCalcEv30 = AValorImpCalc41 = 0;
+  if (!(fpas == 868 || antes1098 || Em(codigo, {130, 135, 145, 211, 307, 317, 327, 337, 345, 640, 650, 660}) ||
+        arquivo13 || AGerarProdutorRural == 2)) {
+    const double deducao = Valor(c, "DEDUCAO");
+    salMaternidade = Centavos(deducao);
+    // The adjustment by the calculated events and tax results of the month
+    // comes with the stored queries that give them.
+    if (deducao > 0) NaoDisponivel("TmoxOSefip.RegistroTipo10 (ajuste do salário-maternidade)");
+  }
+
+  // 3. The line.
+  TnLinhaSefip l("10", quem);
+  const std::string digitos = LimparStrToInteger(Texto(c, "INSCRFEDERAL"));
+  const int largInscr = tipoInscr == 2 ? 14 : 12;
+  if (static_cast<int>(digitos.size()) > largInscr)
+    throw Exception("Registro 10 do SEFIP, campo inscrição (posições 4 a 17): \"" + digitos + "\" não cabe em " +
+                    std::to_string(largInscr) + " dígitos (" + quem + ").");
+  l.Literal(1, 2, "10").Numero(3, 3, "tipo de inscrição", tipoInscr - 1);
+  l.Codigo(4, 17, "inscrição", PreencherEsquerda(digitos, largInscr, "0"), ' ');
+  l.Literal(18, 53, std::string(36, '0'));
+  l.Texto(54, 93, Texto(c, "NOMEESTAB"));
+  l.Texto(94, 143, Texto(c, "DESCRTIPOLOGR") + " " + Texto(c, "ENDERESTAB") + " " + Texto(c, "NUMENDERESTAB") + " " +
+                       Texto(c, "COMPLENDERESTAB"));
+  l.Texto(144, 163, Texto(c, "BAIRROENDERESTAB"));
+  const std::string cep = LimparStrToInteger(Texto(c, "CEPENDERESTAB"));
+  l.Codigo(164, 171, "CEP", cep.empty() ? "0" : cep);
+  l.Texto(172, 191, Texto(c, "NOMEMUNIC"));
+  l.Codigo(192, 193, "UF", Texto(c, "SIGLAESTADO"), ' ', false);
+  l.Codigo(194, 197, "DDD", TrimLeft(Texto(c, "DDDFONE")));
+  l.Codigo(198, 205, "telefone", TrimLeft(Texto(c, "NUMEROFONE")));
+  const TDateTime alterEnder = DataDe(c, "DATAALTERENDER");
+  l.Literal(206, 206, !arquivo13 && alterEnder != 0 && alterEnder >= DataInicial && alterEnder <= DataFinal ? "S" : "N");
+  const std::string digCnae = LimparStrToInteger(cnae);
+  l.Codigo(207, 213, "CNAE", digCnae.empty() ? "0" : digCnae);
+  l.Literal(214, 214, altCnae);
+  l.Codigo(215, 216, "alíquota RAT", rat, ' ');
+  l.Numero(217, 217, "centralização", central);
+  l.Codigo(218, 218, "SIMPLES", simples, ' ');
+  l.Numero(219, 221, "FPAS", fpas);
+  l.Codigo(222, 225, "código de outras entidades", terceiros, ' ');
+  l.Codigo(226, 229, "código de pagamento GPS", codGps, ' ');
+  l.Codigo(230, 234, "percentual de isenção de filantropia", filant, ' ');
+  l.Numero(235, 249, "salário-família", salFamilia);
+  l.Numero(250, 264, "salário-maternidade", salMaternidade);
+  l.Literal(265, 279, std::string(15, '0')).Literal(280, 280, "0").Literal(281, 294, std::string(14, '0'));
+  l.Brancos(295, 310).Literal(311, 355, std::string(45, '0')).Brancos(356, 359).Literal(360, 360, "*");
+  ALinha = l.Concluir();
+  // 4.
+  if (!Report) GravarLinha("10", quem);
+  // 5. Substituto: the automatic write-off controller is not built.
+  if (FControleBaixasAutomaticas) NaoDisponivel("TControleBaixasAutomaticas.AddFiltroBaixa");
+  return true;
 }
 
 void TmoxOSefip::RegistroTipo90() {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <span>
 #include <memory>
 #include <string>
@@ -872,6 +873,12 @@ class TSefipEmpresas : public TmoxOSefip {
   using TmoxOSefip::InicializaTipo10;
   using TmoxOSefip::RegistroTipo10Next;
   using TmoxOSefip::VerificarEmpresaEhMEI;
+  using TmoxOSefip::RegistroTipo10;
+  const std::string& Linha() const { return ALinha; }
+  void PorteDeOutraEmpresa(int outEmp) {
+    ABuscarPorteEmp = 2;
+    ACodigoOutEmp = outEmp;
+  }
   void Definir(int id, int codigo, bool organograma = false, int fpas = 0) {
     FIDCalculo = id;
     DataInicial = EncodeDate(2024, 3, 1);
@@ -879,6 +886,7 @@ class TSefipEmpresas : public TmoxOSefip {
     ACodigoImposto = codigo;
     AOrganograma = organograma;
     ACodigoFPAS = fpas;
+    ABuscarPorteEmp = 1;
   }
   bool Eof10() const { return AEofTipo10; }
   bool Eof30() const { return AEofTipo30; }
@@ -969,3 +977,122 @@ TEST_P(SefipEmpresas, PorOrganogramaATabelaDaUnidadeCentralizadora) {
 }
 
 }  // namespace teste_sefip
+
+namespace teste_sefip {
+
+// ---------------------------------------------------------------- record 10
+
+class SefipRegistro10 : public SefipEmpresas {
+ protected:
+  void SetUp() override {
+    SefipEmpresas::SetUp();
+    if (IsSkipped()) return;
+    pl::ExecutarSQLDireto("UPDATE CLCSEFIP SET DEDUCAO = 0");
+    pl::ExecutarSQLDireto(
+        "UPDATE ESTAB SET BAIRROENDERESTAB = 'Trindade', DDDFONE = '48', NUMEROFONE = '33334444', "
+        "ENDERESTAB = 'Lauro Linhares', NUMENDERESTAB = '10', CEPENDERESTAB = '88036-001', "
+        "CODIGOATIVFEDERAL = '6201-5/01', DATAALTERATIVFED = DATE '2024-03-05' WHERE CODIGOEMPRESA = 1");
+    pl::ExecutarSQLDireto("UPDATE GPS SET PERCPARTESAT = 2, TERCEIROS = '115', CODIGOIMPOSTO = 2100");
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, PORTEEMP", pl::VarArrayOf({7, 8}));
+    Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP", pl::VarArrayOf({1, 7}));
+  }
+  // Record 10 of each row of the run, keyed "empresa.estab".
+  std::map<std::string, std::string> Registros(TSefipEmpresas& s) {
+    std::map<std::string, std::string> r;
+    s.InicializaTipo10();
+    while (s.Eof10()) {
+      const std::string chave = s.Atual().substr(0, 3);
+      EXPECT_TRUE(s.RegistroTipo10());
+      r[chave] = s.Linha();
+      s.RegistroTipo10Next();
+    }
+    EXPECT_FALSE(s.RegistroTipo10());
+    return r;
+  }
+  static std::string Campo(const std::string& l, int de, int ate) {
+    return l.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
+  }
+};
+
+TEST_P(SefipRegistro10, CamposNasPosicoes) {
+  TSefipEmpresas s;
+  s.Definir(90, 115);
+  auto r = Registros(s);
+  ASSERT_EQ(r.size(), 3u);
+  const std::string& l = r["1.1"];
+  ASSERT_EQ(l.size(), 360u);
+  const struct {
+    int de, ate;
+    std::string esperado;
+  } campos[] = {
+      {1, 2, "10"},
+      {3, 3, "1"},
+      {4, 17, "22222222000191"},
+      {18, 53, std::string(36, '0')},
+      {54, 93, "A" + std::string(39, ' ')},
+      {94, 143, " Lauro Linhares 10" + std::string(32, ' ')},
+      {144, 163, "Trindade" + std::string(12, ' ')},
+      {164, 171, "88036001"},
+      {172, 191, "Florianopolis       "},
+      {192, 193, "SC"},
+      {194, 205, "004833334444"},
+      {206, 206, "N"},
+      {207, 213, "6201501"},
+      {214, 214, "A"},
+      {215, 216, "20"},
+      {217, 217, "1"},
+      {218, 218, "0"},
+      {219, 221, "515"},
+      {222, 225, "0115"},
+      {226, 229, "2100"},
+      {230, 234, "     "},
+      {235, 249, std::string(15, '0')},
+      {250, 264, std::string(15, '0')},
+      {265, 294, std::string(30, '0')},
+      {295, 310, std::string(16, ' ')},
+      {311, 355, std::string(45, '0')},
+      {356, 360, "    *"},
+  };
+  for (const auto& c : campos) EXPECT_EQ(Campo(l, c.de, c.ate), c.esperado) << c.de << "-" << c.ate;
+  // Establishment 1.2 centralises the FGTS (1): 0 at 217; 2.1 is MEI: other entities "0000".
+  EXPECT_EQ(Campo(r["1.2"], 217, 217), "0");
+  EXPECT_EQ(Campo(r["2.1"], 3, 17), "2  333333333333");
+  EXPECT_EQ(Campo(r["2.1"], 215, 216), "00");
+  EXPECT_EQ(Campo(r["2.1"], 222, 225), "0000");
+}
+
+TEST_P(SefipRegistro10, CasosDasRegras) {
+  {
+    TSefipEmpresas s;  // size 8 of the other company: SIMPLES "2", RAT "00", no other entities
+    s.Definir(90, 115);
+    s.PorteDeOutraEmpresa(7);
+    const std::string l = Registros(s)["1.1"];
+    EXPECT_EQ(Campo(l, 215, 218), "0012");
+    EXPECT_EQ(Campo(l, 222, 225), "    ");
+  }
+  {
+    TSefipEmpresas s;  // code 650: "2801" for registration kind 3, "2909" otherwise
+    s.Definir(90, 650);
+    auto r = Registros(s);
+    EXPECT_EQ(Campo(r["2.1"], 226, 229), "2801");
+    EXPECT_EQ(Campo(r["1.1"], 226, 229), "2909");
+  }
+  {
+    TSefipEmpresas s;  // centralisation 3 with code 150 writes 0
+    s.Definir(90, 150);
+    EXPECT_EQ(Campo(Registros(s)["1.1"], 217, 217), "0");
+  }
+}
+
+TEST_P(SefipRegistro10, CampoQueNaoCabeEhRecusado) {
+  pl::ExecutarSQLDireto("UPDATE ESTAB SET NUMEROFONE = '333344445' WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 2");
+  TSefipEmpresas s;
+  s.Definir(90, 115);
+  s.InicializaTipo10();
+  EXPECT_EQ(teste_regras::MensagemDe([&] { s.RegistroTipo10(); }),
+            "Registro 10 do SEFIP, campo telefone (posições 198 a 205): \"333344445\" não cabe em 8 posições "
+            "(Empresa 1, estabelecimento 2).");
+}
+
+}  // namespace teste_sefip
+

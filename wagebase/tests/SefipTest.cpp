@@ -5,4 +5,5 @@ INSTANTIATE_TEST_SUITE_P(Firebird, Sefip, ::testing::Values(pl::TTipoCon::FireBi
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipSelects, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipRegistro00, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipEmpresas, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, SefipRegistro10, ::testing::Values(pl::TTipoCon::FireBird));
 }  // namespace teste_sefip

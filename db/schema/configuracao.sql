@@ -107,6 +107,13 @@ CREATE TABLE CFGESTABMOX (
   -- centralisation (1 centralises others, 2 collects through another, 3 none).
   CODIGOTABGPSOUTEMP INTEGER,
   CENTRALFGTS SMALLINT,
+  -- FGTS: the establishment that centralises it, its bank and agency and the
+  -- collection code (with its variation) of the SEFIP.
+  CODIGOESTCENTRFGTS INTEGER,
+  CODIGOBANCOFGTS INTEGER,
+  NUMEROAGENCIAFGTS INTEGER,
+  CODIGOIMPOSTO INTEGER,
+  VARIACAOIMPOSTO INTEGER,
   CONSTRAINT PK_CFGESTABMOX PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB)
 );
 

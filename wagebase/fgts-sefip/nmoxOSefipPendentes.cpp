@@ -4,9 +4,6 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
 // Run preparation and its cursors.
-void TmoxOSefip::InicializaCursores() { NaoDisponivel("TmoxOSefip.InicializaCursores"); }
-void TmoxOSefip::CarregarCursorMultVinculados() { NaoDisponivel("TmoxOSefip.CarregarCursorMultVinculados"); }
-void TmoxOSefip::CarregarFuncLocalHistorico() { NaoDisponivel("TmoxOSefip.CarregarFuncLocalHistorico"); }
 void TmoxOSefip::IniciarCursorReg() { NaoDisponivel("TmoxOSefip.IniciarCursorReg"); }
 bool TmoxOSefip::ContratoEhProfessor(int, int) { NaoDisponivel("TmoxOSefip.ContratoEhProfessor"); }
 bool TmoxOSefip::VerificarFuncContrMultVinculado(int, int) {

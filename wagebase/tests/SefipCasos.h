@@ -26,6 +26,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
+#include "platform/ui/Progresso.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 #include "wagebase/fgts-sefip/nmoxOSefipConst.h"
 #include "wagebase/fgts-sefip/nmoxOSefipDebito.h"
@@ -530,7 +531,8 @@ TEST_P(Sefip, MembrosAindaNaoConstruidos) {
     s.GenSefip("", "", 0, "", "", pasta_.string(), 600, 0, 0, 1, 115, 0, 1, false, 0, 0, 0, EncodeDate(2024, 3, 1), 0,
                false, 0, 1, nullptr, nullptr, 0, "", 0, 0, 1, nullptr, 0, 0, 0, 1, false);
   });
-  EXPECT_EQ(msg, "TmoxOSefip.InicializaCursores: não disponível ainda");
+  EXPECT_EQ(msg, "TmoxOSefip.IniciarCursorReg: não disponível ainda");
+  EXPECT_EQ(Contar("CLCSEFIP"), 0) << "the preparation is rolled back";
   EXPECT_EQ(pl::QuantidadeInstancias(kClasseDebitoFGTS), 0);
 }
 
@@ -1092,6 +1094,210 @@ TEST_P(SefipRegistro10, CampoQueNaoCabeEhRecusado) {
   EXPECT_EQ(teste_regras::MensagemDe([&] { s.RegistroTipo10(); }),
             "Registro 10 do SEFIP, campo telefone (posições 198 a 205): \"333344445\" não cabe em 8 posições "
             "(Empresa 1, estabelecimento 2).");
+}
+
+}  // namespace teste_sefip
+
+namespace teste_sefip {
+
+// ---------------------------------------------------------------- run preparation
+
+// The built preparation; the record cursors of the next step are left out
+// (or fail on demand).
+class TSefipPreparo : public TmoxOSefip {
+ public:
+  using TmoxOSefip::InicializaCursores;
+  bool falharCursores = false;
+  void Definir(pl::TDateTime compet, int tipoArq = 1, int codigo = 115, int banco = 0, int produtorRural = 1,
+               bool organograma = false, int fpas = 0) {
+    Compet = DataInicial = compet;
+    DataFinal = pl::IncDay(pl::IncMonth(compet), -1);
+    FCompetIni = FCompetFim = compet;
+    FTipoArquivo = pl::TnSefipTipoArquivoEnum::ValueToEnum(tipoArq);
+    ACodigoImposto = codigo;
+    ACodigoBanco = banco;
+    AGerarProdutorRural = produtorRural;
+    AOrganograma = organograma;
+    ACodigoFPAS = fpas;
+    Empresas = "1";
+  }
+  void SetProgresso(pl::TnFraProgresso* p) { Progresso = p; }
+
+ protected:
+  void IniciarCursorReg() override {
+    if (falharCursores) throw pl::Exception("Falha ao abrir os cursores");
+  }
+};
+
+class SefipPreparacao : public Sefip {
+ protected:
+  void SetUp() override {
+    Sefip::SetUp();
+    if (IsSkipped()) return;
+    Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, CPFFUNC", pl::VarArrayOf({1, "11111111111"}));
+    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, CONSTASEFIP", pl::VarArrayOf({1, "1"}));
+    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, CONSTASEFIP", pl::VarArrayOf({2, "0"}));
+    const char* cef = "CODIGOEMPRESA, CODIGOESTAB, CENTRALFGTS, CODIGOESTCENTRFGTS, CODIGOBANCOFGTS, CODIGOIMPOSTO, "
+                      "VARIACAOIMPOSTO";
+    Inserir("CFGESTABMOX", cef, pl::VarArrayOf({1, 1, 1, Variant::Null(), 104, 115, 0}));
+    Inserir("CFGESTABMOX", cef, pl::VarArrayOf({1, 2, 2, 3, 104, 999, 0}));  // FGTS centralised in 3
+    Inserir("CFGESTABMOX", cef, pl::VarArrayOf({1, 3, 1, Variant::Null(), 237, 115, 0}));
+    // contract, establishment, contract type, category
+    const int contratos[][4] = {{10, 1, 1, 1}, {11, 1, 2, 1}, {12, 2, 1, 1}, {13, 1, 1, 6}, {14, 1, 1, 1}, {16, 1, 1, 1}};
+    for (const auto& c : contratos)
+      Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGORIA",
+              pl::VarArrayOf({1, c[0], 1, c[2], D(1999, 1, 1), c[3]}));
+    Periodo(1, 11, D(2024, 3, 1));
+    Periodo(2, 11, D(2000, 2, 1));
+    const char* ic = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CLASSIFORGAN, COMPROCESSO, "
+                     "BASEFGTSNORM";
+    for (const auto& c : contratos)
+      Inserir("IMPOSTOCALCULO", ic,
+              pl::VarArrayOf({1, 1, c[0], 1, c[1], c[0] == 16 ? "02" : "01", c[0] == 14 ? "0" : "1", 1000 + c[0]}));
+    for (int c : {10, 13}) Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 2, c, 1, 1, "01", "1", 100 + c}));
+    // Third parties: 20 with both services, 21 with a CPF starting with a letter, 22 without services.
+    const struct {
+      int codigo;
+      const char* cpf;
+    } terceiros[] = {{20, "12345678901"}, {21, "A2345678901"}, {22, "98765432100"}};
+    for (const auto& t : terceiros) {
+      Inserir("TERCEIRO", "CODIGOTERC, CPFTERC", pl::VarArrayOf({t.codigo, t.cpf}));
+      Pagamento(t.codigo, D(2024, 3, 1), 1);
+    }
+    const char* sv = "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR";
+    Inserir("TERCEIROPGTOSERVICO", sv, pl::VarArrayOf({1, 20, D(2024, 3, 1), 1, 9066, 500}));
+    Inserir("TERCEIROPGTOSERVICO", sv, pl::VarArrayOf({1, 20, D(2024, 3, 1), 1, 9057, 55}));
+    // Contract 15 transferred out on 10/03.
+    Inserir("TRANSFFUNCSAIDA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+            pl::VarArrayOf({1, 15, D(2024, 3, 10), 1}));
+  }
+  void Periodo(int codigo, int tipo, Variant compet) {
+    const pl::TDateTime c = compet.AsDateTime();
+    Inserir("PERIODOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA",
+            pl::VarArrayOf({1, codigo, tipo, compet, compet, Variant::FromDate(pl::IncDay(pl::IncMonth(c), -1))}));
+  }
+  void Pagamento(int terc, Variant compet, int origem, int seq = 1) {
+    Inserir("TERCEIROPGTO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM",
+            pl::VarArrayOf({1, terc, compet, seq, 1, origem}));
+  }
+  // The run's rows: "tipo.codigo@estab=base/contrib", ordered.
+  static std::string Linhas(int id) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT TIPO, CODIGO, CODIGOESTAB, BASEFGTSNORM, CONTRIBTERC, COMPET FROM CLCSEFIP WHERE IDCALCULO = " +
+        std::to_string(id) + " ORDER BY TIPO, CODIGO, CODIGOESTAB");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      auto v = [&](const char* c) {
+        const pl::TField* f = ds->FieldByName(c);
+        return f->IsNull() ? std::string("-") : pl::FormatFloat("0.00", f->AsFloat());
+      };
+      r += (r.empty() ? "" : " ") + ds->FieldByName("TIPO")->AsString() + "." + ds->FieldByName("CODIGO")->AsString() +
+           "@" + ds->FieldByName("CODIGOESTAB")->AsString() + "=" + v("BASEFGTSNORM") + "/" + v("CONTRIBTERC") +
+           (ds->FieldByName("COMPET")->IsNull() ? "*" : "");
+    }
+    return r;
+  }
+};
+
+TEST_P(SefipPreparacao, LinhasDeTrabalhoDaCompetencia) {
+  TSefipPreparo s;
+  s.Definir(EncodeDate(2024, 3, 1));
+  s.InicializaCursores();
+  // 11: contract type not declared; 14: not processed; 12: centralised in 3
+  // (code 115 there); 13: domestic from 03/2000 on; 15: transferred out, 0.01
+  // and no competence; 21: CPF starting with a letter; 22: no services.
+  EXPECT_EQ(Linhas(s.IDCalculo()),
+            "1.10@1=1010,00/0,00 1.12@2=1012,00/0,00 1.13@1=1013,00/0,00 1.15@1=0,01/0,00* 1.16@1=1016,00/0,00 "
+            "2.20@1=500,00/55,00 2.22@1=-/-");
+}
+
+TEST_P(SefipPreparacao, CasosDoFiltro) {
+  {
+    TSefipPreparo s;  // bank 237: only the employee whose FGTS is centralised in establishment 3
+    s.Definir(EncodeDate(2024, 3, 1), 1, 115, 237);
+    s.InicializaCursores();
+    EXPECT_EQ(Linhas(s.IDCalculo()), "1.12@2=1012,00/0,00");
+  }
+  {
+    TSefipPreparo s;  // domestic employee before 03/2000
+    s.Definir(EncodeDate(2000, 2, 1));
+    s.InicializaCursores();
+    EXPECT_EQ(Linhas(s.IDCalculo()), "1.10@1=110,00/0,00");
+  }
+  {
+    TSefipPreparo s;  // codes 650/660: no third parties and no transfers
+    s.Definir(EncodeDate(2024, 3, 1), 1, 650);
+    s.InicializaCursores();
+    EXPECT_EQ(Linhas(s.IDCalculo()).find("2."), std::string::npos);
+    EXPECT_EQ(Linhas(s.IDCalculo()).find("0,01"), std::string::npos);
+  }
+}
+
+TEST_P(SefipPreparacao, ProdutorRuralOpcao2) {
+  for (int t : {30, 31}) Inserir("TERCEIRO", "CODIGOTERC, CPFTERC", pl::VarArrayOf({t, "5555555555" + std::to_string(t % 10)}));
+  for (Variant compet : {D(2017, 12, 1), D(2018, 1, 1)}) {
+    Pagamento(30, compet, 2);
+    Pagamento(31, compet, 10);
+  }
+  TSefipPreparo a;
+  a.Definir(EncodeDate(2017, 12, 1), 1, 115, 0, 2);
+  a.InicializaCursores();
+  EXPECT_EQ(Linhas(a.IDCalculo()), "2.31@1=-/-");
+  TSefipPreparo b;
+  b.Definir(EncodeDate(2018, 1, 1), 1, 115, 0, 2);
+  b.InicializaCursores();
+  EXPECT_EQ(Linhas(b.IDCalculo()), "2.30@1=-/- 2.31@1=-/-");
+  EXPECT_NE(a.IDCalculo(), b.IDCalculo());
+}
+
+TEST_P(SefipPreparacao, DecimoTerceiroSemTerceirosNemTransferencias) {
+  Periodo(3, 21, D(2024, 12, 1));
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, COMPROCESSO, BASEFGTS13",
+          pl::VarArrayOf({1, 3, 10, 1, 1, "1", 700}));
+  Pagamento(20, D(2024, 12, 1), 1);
+  Inserir("TRANSFFUNCSAIDA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+          pl::VarArrayOf({1, 16, D(2024, 12, 10), 1}));
+  TSefipPreparo s;
+  s.Definir(EncodeDate(2024, 12, 1), 2);
+  s.InicializaCursores();
+  EXPECT_EQ(Linhas(s.IDCalculo()), "1.10@1=-/0,00");
+}
+
+TEST_P(SefipPreparacao, FalhaDesfazTudo) {
+  TSefipPreparo s;
+  s.Definir(EncodeDate(2024, 3, 1));
+  s.falharCursores = true;
+  const bool conversao = pl::PodeOnSQLConverte();
+  EXPECT_EQ(teste_regras::MensagemDe([&] { s.InicializaCursores(); }), "Falha ao abrir os cursores");
+  EXPECT_EQ(Contar("CLCSEFIP"), 0);
+  EXPECT_EQ(pl::PodeOnSQLConverte(), conversao);
+}
+
+TEST_P(SefipPreparacao, FiltroDoOrganogramaComOuSemProgresso) {
+  const char* o = "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CODIGOTABGPS, CENTRAL";
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 1, "01", 1, 0}));
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 1, "02", 2, 0}));
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 2, "01", 1, 0}));
+  const char* gps = "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOFPAS";
+  Inserir("GPS", gps, pl::VarArrayOf({1, 1, D(2024, 1, 1), 515}));
+  Inserir("GPS", gps, pl::VarArrayOf({1, 2, D(2024, 1, 1), 620}));
+  std::string semProgresso;
+  {
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1), 1, 115, 0, 1, true, 515);
+    s.InicializaCursores();
+    semProgresso = Linhas(s.IDCalculo());
+  }
+  // Contract 16 (unit 02, FPAS 620) is left out.
+  EXPECT_EQ(semProgresso.find("1.16@"), std::string::npos) << semProgresso;
+  EXPECT_NE(semProgresso.find("1.10@1"), std::string::npos) << semProgresso;
+  auto progresso = pl::CriarProgresso();
+  TSefipPreparo s;
+  s.SetProgresso(progresso.get());
+  s.Definir(EncodeDate(2024, 3, 1), 1, 115, 0, 1, true, 515);
+  s.InicializaCursores();
+  EXPECT_EQ(Linhas(s.IDCalculo()), semProgresso);
 }
 
 }  // namespace teste_sefip

@@ -6,4 +6,5 @@ INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipSelects, ::testing::Values(pl::TTipoCo
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipRegistro00, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipEmpresas, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipRegistro10, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipPreparacao, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }  // namespace teste_sefip

@@ -7,7 +7,9 @@
 //
 // The class is split by concern over several sources: the run and the file
 // (nmoxOSefip.cpp), the checks and the writing frame (nmoxOSefipValidacao.cpp),
-// the work table (nmoxOSefipTabela.cpp) and the members still to be built
+// the work table and its SQL fragments (nmoxOSefipTabela.cpp), the run
+// preparation (nmoxOSefipPreparacao.cpp), the records 00, 10 and 90
+// (nmoxOSefipRegistros.cpp) and the members still to be built
 // (nmoxOSefipPendentes.cpp).
 #include <memory>
 #include <string>

@@ -5,14 +5,9 @@
 
 // Run preparation and its cursors.
 void TmoxOSefip::IniciarCursorReg() { NaoDisponivel("TmoxOSefip.IniciarCursorReg"); }
-bool TmoxOSefip::ContratoEhProfessor(int, int) { NaoDisponivel("TmoxOSefip.ContratoEhProfessor"); }
 bool TmoxOSefip::VerificarFuncContrMultVinculado(int, int) {
   NaoDisponivel("TmoxOSefip.VerificarFuncContrMultVinculado");
 }
-bool TmoxOSefip::VerificarEstabUltimoFuncLocal(int, int, int) {
-  NaoDisponivel("TmoxOSefip.VerificarEstabUltimoFuncLocal");
-}
-std::string TmoxOSefip::BuscarCodigoPerCalculo(int, int) { NaoDisponivel("TmoxOSefip.BuscarCodigoPerCalculo"); }
 
 // Header and company records.
 

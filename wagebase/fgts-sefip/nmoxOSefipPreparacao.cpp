@@ -469,3 +469,30 @@ void TmoxOSefip::CarregarFuncLocalHistorico() {
       " AND X.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR)"
       " ORDER BY FL.CODIGOEMPRESA, FL.CODIGOFUNCCONTR, FL.CODIGOESTAB");
 }
+
+// ---------------------------------------------------------------- look-ups of the writers
+
+bool TmoxOSefip::ContratoEhProfessor(int empresa, int contrato) {
+  if (!FCurContratoProf) return false;
+  FCurContratoProf->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+  return FCurContratoProf->FindKey({Variant(empresa), Variant(contrato)});
+}
+
+bool TmoxOSefip::VerificarEstabUltimoFuncLocal(int empresa, int contrato, int estab) {
+  if (!cFuncLocalUltimo) return false;
+  cFuncLocalUltimo->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+  if (!cFuncLocalUltimo->FindKey({Variant(empresa), Variant(contrato)})) return false;
+  return cFuncLocalUltimo->FieldByName("CODIGOESTAB")->AsInteger() == estab;
+}
+
+std::string TmoxOSefip::BuscarCodigoPerCalculo(int empresa, int contrato) {
+  std::string r;
+  if (!CFuncPerCalc) return r;
+  // The contract's periods: a range of the index, in the period order.
+  CFuncPerCalc->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPERCALCULO");
+  CFuncPerCalc->SetRange({Variant(empresa), Variant(contrato)}, {Variant(empresa), Variant(contrato)});
+  for (CFuncPerCalc->First(); !CFuncPerCalc->Eof(); CFuncPerCalc->Next())
+    r += (r.empty() ? "" : ";") + CFuncPerCalc->FieldByName("CODIGOPERCALCULO")->AsString();
+  CFuncPerCalc->CancelRange();
+  return r;
+}

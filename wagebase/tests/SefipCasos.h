@@ -1106,7 +1106,10 @@ namespace teste_sefip {
 // (or fail on demand).
 class TSefipPreparo : public TmoxOSefip {
  public:
+  using TmoxOSefip::BuscarCodigoPerCalculo;
+  using TmoxOSefip::ContratoEhProfessor;
   using TmoxOSefip::InicializaCursores;
+  using TmoxOSefip::VerificarEstabUltimoFuncLocal;
   bool falharCursores = false;
   void Definir(pl::TDateTime compet, int tipoArq = 1, int codigo = 115, int banco = 0, int produtorRural = 1,
                bool organograma = false, int fpas = 0) {
@@ -1210,6 +1213,26 @@ TEST_P(SefipPreparacao, LinhasDeTrabalhoDaCompetencia) {
   EXPECT_EQ(Linhas(s.IDCalculo()),
             "1.10@1=1010,00/0,00 1.12@2=1012,00/0,00 1.13@1=1013,00/0,00 1.15@1=0,01/0,00* 1.16@1=1016,00/0,00 "
             "2.20@1=500,00/55,00 2.22@1=-/-");
+}
+
+TEST_P(SefipPreparacao, ConsultasDosEscritores) {
+  Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, UTILCALCPROF", pl::VarArrayOf({1, "1"}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET FORMACALCULO = 2 WHERE CODIGOFUNCCONTR = 12");
+  const char* fl = "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB";
+  Inserir("FUNCLOCAL", fl, pl::VarArrayOf({1, 10, D(2020, 1, 1), 2}));
+  Inserir("FUNCLOCAL", fl, pl::VarArrayOf({1, 10, D(2023, 5, 1), 1}));
+  Periodo(5, 11, D(2024, 3, 1));
+  for (int p : {1, 5}) Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO", pl::VarArrayOf({1, 10, p}));
+  TSefipPreparo s;
+  s.Definir(EncodeDate(2024, 3, 1));
+  s.InicializaCursores();
+  EXPECT_TRUE(s.ContratoEhProfessor(1, 12));
+  EXPECT_FALSE(s.ContratoEhProfessor(1, 10));
+  EXPECT_TRUE(s.VerificarEstabUltimoFuncLocal(1, 10, 1));
+  EXPECT_FALSE(s.VerificarEstabUltimoFuncLocal(1, 10, 2));
+  EXPECT_FALSE(s.VerificarEstabUltimoFuncLocal(1, 99, 1));
+  EXPECT_EQ(s.BuscarCodigoPerCalculo(1, 10), "1;5");
+  EXPECT_EQ(s.BuscarCodigoPerCalculo(1, 12), "");
 }
 
 TEST_P(SefipPreparacao, CasosDoFiltro) {

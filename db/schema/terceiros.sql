@@ -18,6 +18,8 @@ CREATE TABLE TERCEIRO (
   NUMEROCTPS INTEGER,
   CODIGOCARGO INTEGER,
   CODIGOTIPOCONTR INTEGER,
+  -- SEFIP category of the third party (6: domestic).
+  CATEGORIA SMALLINT,
   -- Address (street type as typed, city of MUNICIPIO) and telephone.
   LOGRADOURO VARCHAR(30),
   ENDERECO VARCHAR(100),

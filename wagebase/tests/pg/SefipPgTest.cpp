@@ -1,0 +1,10 @@
+#include "wagebase/tests/SefipCasos.h"
+
+namespace teste_sefip {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, Sefip, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipSelects, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipRegistro00, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipEmpresas, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipRegistro10, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipPreparacao, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}  // namespace teste_sefip

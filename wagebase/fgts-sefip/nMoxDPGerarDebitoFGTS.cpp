@@ -1,5 +1,6 @@
 // The FGTS debit screen: parameters, and the debits computed in memory.
 #include "wagebase/fgts-sefip/nMoxDPGerarDebitoFGTS.h"
+#include "wagebase/fgts-sefip/nmoxOSefipDebito.h"
 
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/DateUtils.h"
@@ -340,3 +341,20 @@ void TnMoxDPGerarDebitoFGTS::ValidarCTR() {
 }
 
 PL_REGISTER_CLASS(TnMoxDPGerarDebitoFGTS);
+
+namespace {
+// How the SEFIP run reaches the module's properties and per-employee list.
+const bool ligacaoSefipRegistrada = [] {
+  RegistrarLigacaoDebitoFGTS(
+      {[](pl::TnDMDovodOroza& dm, int tipoArq, bool ehFGTSDigital, bool ehPrimeiraExec) {
+         auto& m = dynamic_cast<TnMoxDPGerarDebitoFGTS&>(dm);
+         m.SetTipoArq(tipoArq);
+         m.SetEhFGTSDigital(ehFGTSDigital);
+         m.SetEhPrimeiraExec(ehPrimeiraExec);
+       },
+       [](pl::TnDMDovodOroza& dm) -> pl::TnClientDataSet& {
+         return *dynamic_cast<TnMoxDPGerarDebitoFGTS&>(dm).cdsFGTSFunc;
+       }});
+  return true;
+}();
+}  // namespace

@@ -6,19 +6,27 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
 namespace {
-std::mutex mutexLigacao;
-TnLigacaoDebitoFGTS ligacaoDebito;
+// Built on first use: the module's unit installs its link while the
+// program's statics are being initialised.
+struct TEstadoLigacao {
+  std::mutex mutex;
+  TnLigacaoDebitoFGTS ligacao;
+};
+TEstadoLigacao& EstadoLigacao() {
+  static TEstadoLigacao estado;
+  return estado;
+}
 }  // namespace
 
 void RegistrarLigacaoDebitoFGTS(TnLigacaoDebitoFGTS ligacao) {
-  std::lock_guard<std::mutex> trava(mutexLigacao);
-  ligacaoDebito = std::move(ligacao);
+  auto& e = EstadoLigacao();
+  std::lock_guard<std::mutex> trava(e.mutex);
+  e.ligacao = std::move(ligacao);
 }
 
 const TnLigacaoDebitoFGTS& LigacaoDebitoFGTS() {
-  std::lock_guard<std::mutex> trava(mutexLigacao);
-  // Substituto: the FGTS debit module registers its link when it is built.
-  if (!ligacaoDebito.SetPropriedades || !ligacaoDebito.cdsFGTSFunc)
-    NaoDisponivel("TnMoxDPGerarDebitoFGTS.cdsFGTSFunc");
-  return ligacaoDebito;
+  auto& e = EstadoLigacao();
+  std::lock_guard<std::mutex> trava(e.mutex);
+  if (!e.ligacao.SetPropriedades || !e.ligacao.cdsFGTSFunc) NaoDisponivel("TnMoxDPGerarDebitoFGTS.cdsFGTSFunc");
+  return e.ligacao;
 }

@@ -258,6 +258,10 @@ class Sefip : public teste_regras::BancoRegras {
     info.Fabrica = &CriarGravador;
     info.Modulo = pl::ModuloDoEndereco(reinterpret_cast<const void*>(&CriarGravador));
     idClasse_ = pl::nRegisterClass(info);
+    try {
+      ligacaoAnterior_ = LigacaoDebitoFGTS();
+    } catch (...) {
+    }
     RegistrarLigacaoDebitoFGTS(
         {[](pl::TnDMDovodOroza& dm, int tipoArq, bool digital, bool primeira) {
            auto& g = dynamic_cast<TDebitoFGTSGravador&>(dm);
@@ -271,7 +275,7 @@ class Sefip : public teste_regras::BancoRegras {
   }
   void TearDown() override {
     if (idClasse_) pl::nUnRegisterClass(idClasse_);
-    RegistrarLigacaoDebitoFGTS({});
+    RegistrarLigacaoDebitoFGTS(ligacaoAnterior_);
     pl::SetEhCalcAutoFolha(false);
     pl::LiberarControleCalcAutoEtapaEmp();
     if (!pasta_.empty()) fs::remove_all(pasta_);
@@ -322,6 +326,7 @@ class Sefip : public teste_regras::BancoRegras {
 
   fs::path pasta_;
   std::uint64_t idClasse_ = 0;
+  TnLigacaoDebitoFGTS ligacaoAnterior_;
 };
 
 // ---------------------------------------------------------------- output folder and file

@@ -454,6 +454,12 @@ TEST_P(Sefip, FgtsDigitalSemArquivoECodigo1000) {
 TEST_P(Sefip, ModuloDeDebitoNaoRegistradoFalha) {
   pl::nUnRegisterClass(idClasse_);
   idClasse_ = 0;
+  // The library's own debit module is hidden for the test, and shown again.
+  struct TOculto {
+    pl::TnModulo modulo = pl::ModuloDoEndereco(reinterpret_cast<const void*>(&CNPJFornecedorSefip));
+    TOculto() { pl::OcultarClassesDoModulo(modulo); }
+    ~TOculto() { pl::ReativarClassesDoModulo(modulo); }
+  } oculto;
   TSefipDuplo s;
   s.empresas = {{1, 1, 1}};
   EXPECT_THROW(Gerar(s, pasta_.string()), pl::EClassNotFound);

@@ -1155,6 +1155,14 @@ class TSefipPreparo : public TmoxOSefip {
     if (falharCursores) throw pl::Exception("Falha ao abrir os cursores");
     if (cursoresReais) TmoxOSefip::IniciarCursorReg();
   }
+
+ public:
+  // The record cursors of the rows of run `id` already in CLCSEFIP.
+  void AbrirCursores(int id, int agrupador = 0) {
+    FIDCalculo = id;
+    FCodigoPerCalculoAgrupador = agrupador;
+    TmoxOSefip::IniciarCursorReg();
+  }
 };
 
 class SefipPreparacao : public Sefip {
@@ -1510,6 +1518,62 @@ TEST_P(SefipCursores, AfastamentosOutrasEmpresasESindicato) {
   EXPECT_EQ(Listar(s.Cursor("cOutEmp"), {"INSCRFEDERAL", "NOMEOUTEMP", "DESCRTIPOLOGR", "BAIRRO", "NOMEMUNIC"}),
             "11222333000181/TOMADORA/RUA/CENTRO/SAO PAULO");
   EXPECT_EQ(Listar(s.Cursor("cFuncSind"), {"CODIGOFUNCCONTR", "DIASAVO13SAL"}), "10/14");
+}
+
+TEST_P(SefipCursores, CodigosDeDissidioPelaCompetenciaOuPeloPeriodoAgrupador) {
+  const struct {
+    int c;
+    const char* e;
+  } eventos[] = {{1, "98.01.01"}, {2, "98.01.04"}, {3, "99.99"}, {4, "98.01.11"}};
+  for (const auto& e : eventos) Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({e.c, e.e}));
+  const int id = 90;
+  TSefipDuplo d;
+  for (int c : {10, 20}) d.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(id, 1, 1, "01", 1, c, nullptr, 1), "");
+  // Period 7 of the competence (type 11); period 8 of type 9 under grouping period 50, of 2020.
+  const char* pc = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, TIPODCTOCOMPL, CODIGOPERCALCULOAGRUPADOR";
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 7, 11, D(2024, 3, 1), 3, Variant::Null()}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 8, 9, D(2020, 1, 1), 3, 50}));
+  Inserir("PERIODOCALCULOOUTINF", "CODIGOEMPRESA, CODIGOPERCALCULO", pl::VarArrayOf({1, 50}));
+  const char* r = "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, CODIGOPERCALCULO, VALORMES, VALORMULTA, "
+                  "TIPOAFASTSEFIP";
+  Inserir("RESCISAO", r, pl::VarArrayOf({1, 10, 0, 5, 7, 10, 0, "I1"}));
+  Inserir("RESCISAO", r, pl::VarArrayOf({1, 10, 1, 5, 7, 0, 0, "I1"}));  // nothing paid
+  Inserir("RESCISAO", r, pl::VarArrayOf({1, 20, 0, 5, 8, 0, 5, "L"}));
+  const char* re = "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, BASEEVENTO";
+  Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 10, 0, 1, 100}));
+  Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 10, 0, 3, 7}));  // structure not taken
+  Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 10, 1, 1, 999}));
+  Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 20, 0, 2, 200}));
+  // Notice bases: of the competence (period 7) and of the grouping period (period 8).
+  const char* ce = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, VALOREVENTO";
+  Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 10, 7, 4, 40, 0}));
+  Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 20, 8, 4, 60, 0}));
+  {
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1), 1, 660);
+    s.AbrirCursores(id);
+    EXPECT_EQ(Listar(s.Cursor("cRescisao4"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}), "10/98.01.01/100,00");
+    EXPECT_EQ(Listar(s.Cursor("cAvisoIndenizado"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}),
+              "10/98.01.11/40,00");
+  }
+  {
+    // With a grouping period the notice bases are those of the grouping period only.
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1), 1, 660);
+    s.AbrirCursores(id, 50);
+    EXPECT_EQ(Listar(s.Cursor("cRescisao4"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}),
+              "10/98.01.01/100,00 20/98.01.04/200,00");
+    EXPECT_EQ(Listar(s.Cursor("cAvisoIndenizado"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}),
+              "20/98.01.11/60,00");
+  }
+  {
+    // Other codes: the notice bases of the run's dates.
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1));
+    s.AbrirCursores(id);
+    EXPECT_EQ(Listar(s.Cursor("cAvisoIndenizado"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}),
+              "10/98.01.11/40,00");
+  }
 }
 
 }  // namespace teste_sefip

@@ -9,7 +9,8 @@
 // (nmoxOSefip.cpp), the checks and the writing frame (nmoxOSefipValidacao.cpp),
 // the work table and its SQL fragments (nmoxOSefipTabela.cpp), the run
 // preparation (nmoxOSefipPreparacao.cpp), the records 00, 10 and 90
-// (nmoxOSefipRegistros.cpp) and the members still to be built
+// (nmoxOSefipRegistros.cpp), the record cursors (nmoxOSefipCursores.cpp)
+// and the members still to be built
 // (nmoxOSefipPendentes.cpp).
 #include <memory>
 #include <string>
@@ -136,6 +137,12 @@ class TmoxOSefip {
   virtual void CarregarCursorMultVinculados();
   virtual void CarregarFuncLocalHistorico();
   virtual void IniciarCursorReg();
+  // The notice cursors: with codes 650/660 the only parameter is the run,
+  // otherwise the run, DataInicial and DataFinal.
+  std::unique_ptr<pl::TnClientDataSet> ExecutarSQLAvisoIndenizadoRat(const std::string& select);
+  std::unique_ptr<pl::TnClientDataSet> ExecutarSQLAvicoIndenizado(const std::string& select);
+  // The run's contracts' 13th-salary calculation periods of the type.
+  std::unique_ptr<pl::TnClientDataSet> ExecutarSQLFuncPerCalc13(int codigoTipoCalc);
   virtual std::string PegarRegraDissido() const;
   virtual std::string PegarFiltro13Tipo23() const;
   virtual std::string PegarFiltro13Tipo23Demitido() const;

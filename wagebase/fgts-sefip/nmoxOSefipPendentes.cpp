@@ -3,12 +3,6 @@
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
-// Run preparation and its cursors.
-void TmoxOSefip::IniciarCursorReg() { NaoDisponivel("TmoxOSefip.IniciarCursorReg"); }
-bool TmoxOSefip::VerificarFuncContrMultVinculado(int, int) {
-  NaoDisponivel("TmoxOSefip.VerificarFuncContrMultVinculado");
-}
-
 // Header and company records.
 
 // Additional company information, changes and addresses.

@@ -18,6 +18,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -458,6 +459,12 @@ TEST_P(Sefip, FgtsDigitalSemArquivoECodigo1000) {
 TEST_P(Sefip, ModuloDeDebitoNaoRegistradoFalha) {
   pl::nUnRegisterClass(idClasse_);
   idClasse_ = 0;
+  // The library's own debit module is hidden for the test, and shown again.
+  struct TOculto {
+    pl::TnModulo modulo = pl::ModuloDoEndereco(reinterpret_cast<const void*>(&CNPJFornecedorSefip));
+    TOculto() { pl::OcultarClassesDoModulo(modulo); }
+    ~TOculto() { pl::ReativarClassesDoModulo(modulo); }
+  } oculto;
   TSefipDuplo s;
   s.empresas = {{1, 1, 1}};
   EXPECT_THROW(Gerar(s, pasta_.string()), pl::EClassNotFound);
@@ -536,8 +543,9 @@ TEST_P(Sefip, MembrosAindaNaoConstruidos) {
     s.GenSefip("", "", 0, "", "", pasta_.string(), 600, 0, 0, 1, 115, 0, 1, false, 0, 0, 0, EncodeDate(2024, 3, 1), 0,
                false, 0, 1, nullptr, nullptr, 0, "", 0, 0, 1, nullptr, 0, 0, 0, 1, false);
   });
-  EXPECT_EQ(msg, "TmoxOSefip.IniciarCursorReg: não disponível ainda");
-  EXPECT_EQ(Contar("CLCSEFIP"), 0) << "the preparation is rolled back";
+  // The preparation and its cursors are built: the run stops at the service takers.
+  EXPECT_EQ(msg, "TmoxOSefip.InicializaTipo20: não disponível ainda");
+  EXPECT_EQ(Contar("CLCSEFIP"), 0) << "the run's rows are deleted";
   EXPECT_EQ(pl::QuantidadeInstancias(kClasseDebitoFGTS), 0);
 }
 
@@ -1130,10 +1138,35 @@ class TSefipPreparo : public TmoxOSefip {
     Empresas = "1";
   }
   void SetProgresso(pl::TnFraProgresso* p) { Progresso = p; }
+  // The built record cursors instead of none.
+  bool cursoresReais = false;
+  using TmoxOSefip::VerificarFuncContrMultVinculado;
+  pl::TnClientDataSet* Cursor(const std::string& nome) const {
+    const std::map<std::string, pl::TnClientDataSet*> c = {
+        {"curFuncOutroContr", curFuncOutroContr.get()}, {"cRescisao1", cRescisao1.get()},
+        {"cRescisao2", cRescisao2.get()},               {"cRescisao3", cRescisao3.get()},
+        {"cRescisao4", cRescisao4.get()},               {"cRescisaoRateio", cRescisaoRateio.get()},
+        {"cFuncPerCalc13", cFuncPerCalc13.get()},       {"cOutEmp", cOutEmp.get()},
+        {"cAfastLicencaMaternidade", cAfastLicencaMaternidade.get()},
+        {"cAfastSerMilitarAcidentTrabalho", cAfastSerMilitarAcidentTrabalho.get()},
+        {"cAfastAuxDoenca", cAfastAuxDoenca.get()},     {"cAfastSuspContrTrab", cAfastSuspContrTrab.get()},
+        {"cFuncSind", cFuncSind.get()},                 {"cAvisoIndenizado", cAvisoIndenizado.get()},
+        {"FCurEmitGRFC", FCurEmitGRFC.get()},           {"cImpostoCalculoFunc", cImpostoCalculoFunc.get()}};
+    return c.at(nome);
+  }
 
  protected:
   void IniciarCursorReg() override {
     if (falharCursores) throw pl::Exception("Falha ao abrir os cursores");
+    if (cursoresReais) TmoxOSefip::IniciarCursorReg();
+  }
+
+ public:
+  // The record cursors of the rows of run `id` already in CLCSEFIP.
+  void AbrirCursores(int id, int agrupador = 0) {
+    FIDCalculo = id;
+    FCodigoPerCalculoAgrupador = agrupador;
+    TmoxOSefip::IniciarCursorReg();
   }
 };
 
@@ -1328,5 +1361,224 @@ TEST_P(SefipPreparacao, FiltroDoOrganogramaComOuSemProgresso) {
   EXPECT_EQ(Linhas(s.IDCalculo()), semProgresso);
 }
 
-}  // namespace teste_sefip
+// ---------------------------------------------------------------- record cursors
 
+class SefipCursores : public SefipPreparacao {
+ protected:
+  // The rows of a cursor: the columns of each row joined by "/", rows by " ";
+  // dates as dd/mm, numbers with two decimals, null as "-".
+  static std::string Listar(pl::TnClientDataSet* ds, const std::vector<std::string>& colunas) {
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l;
+      for (const std::string& c : colunas) {
+        const pl::TField* f = ds->FieldByName(c);
+        std::string v;
+        if (f->IsNull())
+          v = "-";
+        else if (c.rfind("DATA", 0) == 0)
+          v = pl::FormatDateTime("dd/mm", f->AsDateTime());
+        else if (c.rfind("REM", 0) == 0 || c == "BASEEVENTO")
+          v = pl::FormatFloat("0.00", f->AsFloat());
+        else
+          v = pl::Trim(f->AsString());
+        l += (l.empty() ? "" : "/") + v;
+      }
+      r += (r.empty() ? "" : " ") + l;
+    }
+    return r;
+  }
+  void Rescisao(int contrato, int compl_, int tipo, Variant data, Variant pgto, int causa, double remMes,
+                double remMes13, double remInden, double remInden13, const char* afast, Variant fgtsMesAnt) {
+    Inserir("RESCISAO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, DATAPGTORESC, CODIGOCAUSA, REMMES, "
+            "REMMES13, REMINDEN, REMINDEN13, TIPOAFASTSEFIP, FGTSMESANT",
+            pl::VarArrayOf({1, contrato, compl_, tipo, data, pgto, causa, remMes, remMes13, remInden, remInden13, afast,
+                            fgtsMesAnt}));
+  }
+};
+
+TEST_P(SefipCursores, RescisoesDaExecucao) {
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, EMITEGRFC", pl::VarArrayOf({1, "1"}));
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, EMITEGRFC", pl::VarArrayOf({2, "0"}));
+  const Variant nulo = Variant::Null();
+  // Contract 10: a termination and its complement, summed per kind.
+  Rescisao(10, 0, 1, D(2024, 3, 20), D(2024, 3, 25), 1, 100, 50, 10, 5, "I1", 0);
+  Rescisao(10, 1, 1, D(2024, 3, 20), D(2024, 3, 28), 1, 1, 2, 3, 4, "I1", 0);
+  // Contract 12: dated 7 days after the month (cRescisao3 only); a complement
+  // with FGTSMesAnt 1 (not in cRescisao3).
+  Rescisao(12, 0, 1, D(2024, 4, 7), nulo, 1, 0, 0, 0, 0, "I2", nulo);
+  Rescisao(12, 1, 1, D(2024, 3, 5), nulo, 1, 0, 0, 0, 0, "I1", 1);
+  // Contract 13: 8 days after the month; kind 5 of a cause without GRFC.
+  Rescisao(13, 0, 1, D(2024, 4, 8), nulo, 1, 0, 0, 0, 0, "I1", 0);
+  Rescisao(13, 1, 5, D(2024, 3, 10), D(2024, 3, 12), 2, 30, 0, 0, 0, "I1", 1);
+  // Contract 16: kind 4 paid in the month; kind 1 of a cause without GRFC.
+  Rescisao(16, 0, 4, D(2024, 2, 10), D(2024, 3, 5), 1, 70, 0, 0, 0, "H", 0);
+  Rescisao(16, 1, 1, D(2024, 3, 15), nulo, 2, 9, 0, 0, 0, "I1", 0);
+  // Contract 14 is not in the run.
+  Rescisao(14, 0, 1, D(2024, 3, 20), nulo, 1, 1, 1, 1, 1, "I1", 0);
+  TSefipPreparo s;
+  s.Definir(EncodeDate(2024, 3, 1));
+  s.cursoresReais = true;
+  s.InicializaCursores();
+  EXPECT_EQ(Listar(s.Cursor("cRescisao1"), {"CODIGOFUNCCONTR", "TIPORESCISAO", "REMMES", "REMMES13", "REMMESINDEN",
+                                            "REMMES13INDEN"}),
+            "10/1/101,00/52,00/13,00/9,00 12/1/0,00/0,00/0,00/0,00 13/5/30,00/0,00/0,00/0,00");
+  EXPECT_EQ(Listar(s.Cursor("cRescisao2"), {"CODIGOFUNCCONTR", "TIPOAFASTSEFIP"}), "10/I1 12/I1 13/I1 16/H 16/I1");
+  EXPECT_EQ(Listar(s.Cursor("cRescisao3"), {"CODIGOFUNCCONTR", "DATARESC"}), "10/20/03 10/20/03 12/07/04 16/15/03");
+}
+
+TEST_P(SefipCursores, OutrosContratosEMultiplosVinculos) {
+  const char* oc = "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, DATAINICIAL, DATAFINAL";
+  const Variant nulo = Variant::Null();
+  Inserir("FUNCOUTROCONTR", oc, pl::VarArrayOf({1, 10, 1, 2, nulo, nulo}));                   // no start: 01/01/1900
+  Inserir("FUNCOUTROCONTR", oc, pl::VarArrayOf({1, 12, 1, 2, D(2024, 4, 1), nulo}));          // starts after the month
+  Inserir("FUNCOUTROCONTR", oc, pl::VarArrayOf({1, 13, 1, 2, D(2020, 1, 1), D(2024, 2, 10)}));  // ended before it
+  Inserir("FUNCOUTROCONTR", oc, pl::VarArrayOf({1, 16, 1, 2, D(2020, 1, 1), D(2024, 3, 15)}));  // ends in it
+  // Contract 12 belongs to a multiple-employment group; contract 13 has only
+  // the contract row, which the run's multiple-employment cursor still takes.
+  Inserir("MULTIPLOVINCULO", "TIPOMULTVINCULO, INSCRFEDERAL", pl::VarArrayOf({1, "22222222222"}));
+  const char* mvf = "TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINI";
+  Inserir("MULTIPLOVINCULOFUNC", mvf, pl::VarArrayOf({1, "22222222222", 1, 12, D(2024, 1, 1)}));
+  Inserir("MULTIPLOVINCULOFUNC", mvf, pl::VarArrayOf({1, "11111111111", 1, 13, D(2024, 1, 1)}));
+  TSefipPreparo s;
+  s.Definir(EncodeDate(2024, 3, 1));
+  s.cursoresReais = true;
+  s.InicializaCursores();
+  EXPECT_EQ(Listar(s.Cursor("curFuncOutroContr"), {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}), "1/10 1/12 1/16");
+  const struct {
+    int contrato;
+    bool esperado;
+  } casos[] = {{10, true}, {12, true}, {13, true}, {16, true}, {15, false}, {99, false}};
+  for (const auto& c : casos) EXPECT_EQ(s.VerificarFuncContrMultVinculado(1, c.contrato), c.esperado) << c.contrato;
+}
+
+TEST_P(SefipCursores, PeriodosDoDecimoTerceiroEmDezembroEnosDemaisMeses) {
+  Periodo(3, 21, D(2024, 12, 1));
+  Periodo(6, 23, D(2024, 6, 1));
+  Periodo(7, 23, D(2023, 6, 1));
+  const char* ic = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CLASSIFORGAN, COMPROCESSO, "
+                   "BASEFGTSNORM";
+  for (int c : {10, 12}) Inserir("IMPOSTOCALCULO", ic, pl::VarArrayOf({1, 3, c, 1, c == 10 ? 1 : 2, "01", "1", 10}));
+  const int fp[][2] = {{10, 3}, {10, 6}, {12, 7}};
+  for (const auto& f : fp)
+    Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO", pl::VarArrayOf({1, f[0], f[1]}));
+  {
+    // Other months: type 23 of the start's year.
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1));
+    s.cursoresReais = true;
+    s.InicializaCursores();
+    EXPECT_EQ(Listar(s.Cursor("cFuncPerCalc13"), {"CODIGOFUNCCONTR", "CODIGOTIPOCALC"}), "10/23");
+  }
+  {
+    // December: type 21 of the first competence and every type 23.
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 12, 1));
+    s.cursoresReais = true;
+    s.InicializaCursores();
+    EXPECT_EQ(Listar(s.Cursor("cFuncPerCalc13"), {"CODIGOFUNCCONTR", "CODIGOTIPOCALC"}), "10/21 10/23 12/23");
+  }
+}
+
+TEST_P(SefipCursores, AfastamentosOutrasEmpresasESindicato) {
+  const char* sit = "CODIGOSIT, TIPOSIT, AFASTAMENTOESOCIAL";
+  Inserir("SITUACAO", sit, pl::VarArrayOf({1, "06", "17"}));
+  Inserir("SITUACAO", sit, pl::VarArrayOf({2, "03", "01"}));
+  Inserir("SITUACAO", sit, pl::VarArrayOf({3, "05", "37"}));
+  const char* af = "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA, DATATERMINO";
+  const Variant nulo = Variant::Null();
+  Inserir("AFASTAMENTO", af, pl::VarArrayOf({1, 10, D(2024, 2, 1), 1, 1, 120, nulo}));          // maternity, open
+  Inserir("AFASTAMENTO", af, pl::VarArrayOf({1, 12, D(2024, 3, 10), 1, 1, 120, D(2024, 3, 20)}));  // inside the month
+  Inserir("AFASTAMENTO", af, pl::VarArrayOf({1, 13, D(2024, 3, 20), 1, 2, nulo, nulo}));        // sickness, no days
+  Inserir("AFASTAMENTO", af, pl::VarArrayOf({1, 16, D(2024, 2, 1), 1, 3, 15, D(2024, 2, 28)}));  // ended before
+  Inserir("AFASTAMENTO", af, pl::VarArrayOf({1, 16, D(2024, 3, 25), 2, 3, 15, nulo}));
+  Inserir("AFASTAMENTO", af, pl::VarArrayOf({1, 14, D(2024, 2, 1), 1, 1, 120, nulo}));  // not in the run
+  // The run's third parties and transfers carry no other company; one employee row does.
+  Inserir("TIPOLOGRADOURO", "CODIGOTIPOLOGR, DESCRTIPOLOGR", pl::VarArrayOf({1, "RUA"}));
+  Inserir("MUNICIPIO", "SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC", pl::VarArrayOf({"SP", 10, "SAO PAULO"}));
+  Inserir("OUTRAEMPRESA",
+          "CODIGOOUTEMP, NOMEOUTEMP, INSCRFEDERAL, CODIGOTIPOLOGR, ENDERECO, BAIRRO, SIGLAESTADO, CODIGOMUNIC",
+          pl::VarArrayOf({5, "TOMADORA", "11222333000181", 1, "DAS FLORES", "CENTRO", "SP", 10}));
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP, INSCRFEDERAL", pl::VarArrayOf({6, "SEM USO", "99888777000166"}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, CODIGOIMPOSTO, VARIACAOIMPOSTO",
+          pl::VarArrayOf({1, 5, 5, 115, 0}));
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET CODIGOOUTEMP = 5 WHERE CODIGOFUNCCONTR = 16");
+  const char* fs = "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND";
+  Inserir("FUNCSINDICATO", fs, pl::VarArrayOf({1, 10, D(2020, 1, 1), 1}));
+  Inserir("FUNCSINDICATO", fs, pl::VarArrayOf({1, 10, D(2024, 3, 1), 2}));
+  Inserir("FUNCSINDICATO", fs, pl::VarArrayOf({1, 12, D(2024, 4, 1), 1}));  // after the month
+  const char* sc = "CODIGOSIND, DATAEFEITO, DATAINICIAL, DIASAVO13SAL";
+  Inserir("SINDCONVENCAO", sc, pl::VarArrayOf({2, D(2023, 1, 1), D(2023, 1, 1), 15}));
+  Inserir("SINDCONVENCAO", sc, pl::VarArrayOf({2, D(2024, 1, 1), D(2024, 1, 1), 14}));
+  Inserir("SINDCONVENCAO", sc, pl::VarArrayOf({2, D(2024, 5, 1), D(2024, 5, 1), 13}));
+  TSefipPreparo s;
+  s.Definir(EncodeDate(2024, 3, 1));
+  s.cursoresReais = true;
+  s.InicializaCursores();
+  EXPECT_EQ(Listar(s.Cursor("cAfastLicencaMaternidade"), {"CODIGOFUNCCONTR", "TIPOSIT", "DATAAFAST"}), "10/06/01/02");
+  EXPECT_EQ(Listar(s.Cursor("cAfastAuxDoenca"), {"CODIGOFUNCCONTR", "DATAAFAST", "DATAFIMLICMEDICA"}), "13/20/03/20/03");
+  EXPECT_EQ(Listar(s.Cursor("cAfastSerMilitarAcidentTrabalho"), {"CODIGOFUNCCONTR", "DATAAFAST"}), "16/25/03");
+  EXPECT_EQ(Listar(s.Cursor("cAfastSuspContrTrab"), {"CODIGOFUNCCONTR", "DATAAFAST"}), "16/25/03");
+  EXPECT_EQ(Listar(s.Cursor("cOutEmp"), {"INSCRFEDERAL", "NOMEOUTEMP", "DESCRTIPOLOGR", "BAIRRO", "NOMEMUNIC"}),
+            "11222333000181/TOMADORA/RUA/CENTRO/SAO PAULO");
+  EXPECT_EQ(Listar(s.Cursor("cFuncSind"), {"CODIGOFUNCCONTR", "DIASAVO13SAL"}), "10/14");
+}
+
+TEST_P(SefipCursores, CodigosDeDissidioPelaCompetenciaOuPeloPeriodoAgrupador) {
+  const struct {
+    int c;
+    const char* e;
+  } eventos[] = {{1, "98.01.01"}, {2, "98.01.04"}, {3, "99.99"}, {4, "98.01.11"}};
+  for (const auto& e : eventos) Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({e.c, e.e}));
+  const int id = 90;
+  TSefipDuplo d;
+  for (int c : {10, 20}) d.ExecutarSQLCLCSEFIP(TSefipDuplo::Linha(id, 1, 1, "01", 1, c, nullptr, 1), "");
+  // Period 7 of the competence (type 11); period 8 of type 9 under grouping period 50, of 2020.
+  const char* pc = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, TIPODCTOCOMPL, CODIGOPERCALCULOAGRUPADOR";
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 7, 11, D(2024, 3, 1), 3, Variant::Null()}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 8, 9, D(2020, 1, 1), 3, 50}));
+  Inserir("PERIODOCALCULOOUTINF", "CODIGOEMPRESA, CODIGOPERCALCULO", pl::VarArrayOf({1, 50}));
+  const char* r = "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, CODIGOPERCALCULO, VALORMES, VALORMULTA, "
+                  "TIPOAFASTSEFIP";
+  Inserir("RESCISAO", r, pl::VarArrayOf({1, 10, 0, 5, 7, 10, 0, "I1"}));
+  Inserir("RESCISAO", r, pl::VarArrayOf({1, 10, 1, 5, 7, 0, 0, "I1"}));  // nothing paid
+  Inserir("RESCISAO", r, pl::VarArrayOf({1, 20, 0, 5, 8, 0, 5, "L"}));
+  const char* re = "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, BASEEVENTO";
+  Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 10, 0, 1, 100}));
+  Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 10, 0, 3, 7}));  // structure not taken
+  Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 10, 1, 1, 999}));
+  Inserir("RESCISAOEVENTO", re, pl::VarArrayOf({1, 20, 0, 2, 200}));
+  // Notice bases: of the competence (period 7) and of the grouping period (period 8).
+  const char* ce = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, VALOREVENTO";
+  Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 10, 7, 4, 40, 0}));
+  Inserir("CALCULOEVENTO", ce, pl::VarArrayOf({1, 20, 8, 4, 60, 0}));
+  {
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1), 1, 660);
+    s.AbrirCursores(id);
+    EXPECT_EQ(Listar(s.Cursor("cRescisao4"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}), "10/98.01.01/100,00");
+    EXPECT_EQ(Listar(s.Cursor("cAvisoIndenizado"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}),
+              "10/98.01.11/40,00");
+  }
+  {
+    // With a grouping period the notice bases are those of the grouping period only.
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1), 1, 660);
+    s.AbrirCursores(id, 50);
+    EXPECT_EQ(Listar(s.Cursor("cRescisao4"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}),
+              "10/98.01.01/100,00 20/98.01.04/200,00");
+    EXPECT_EQ(Listar(s.Cursor("cAvisoIndenizado"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}),
+              "20/98.01.11/60,00");
+  }
+  {
+    // Other codes: the notice bases of the run's dates.
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1));
+    s.AbrirCursores(id);
+    EXPECT_EQ(Listar(s.Cursor("cAvisoIndenizado"), {"CODIGOFUNCCONTR", "CODIGOESTRUT", "BASEEVENTO"}),
+              "10/98.01.11/40,00");
+  }
+}
+
+}  // namespace teste_sefip

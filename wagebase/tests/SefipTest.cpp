@@ -7,4 +7,5 @@ INSTANTIATE_TEST_SUITE_P(Firebird, SefipRegistro00, ::testing::Values(pl::TTipoC
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipEmpresas, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipRegistro10, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipPreparacao, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, SefipCursores, ::testing::Values(pl::TTipoCon::FireBird));
 }  // namespace teste_sefip

@@ -7,4 +7,5 @@ INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipRegistro00, ::testing::Values(pl::TTip
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipEmpresas, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipRegistro10, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipPreparacao, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipCursores, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }  // namespace teste_sefip

@@ -200,8 +200,8 @@ std::string TmoxOExportBcoBrasilia240::NomeArquivo(const TArqSal& dados) const {
     throw Exception(std::string("Leiaute ") + kLeiaute + ": o número sequencial do arquivo (" +
                     std::to_string(dados.NumeroSeqArq) + ") ou a conta bancária da empresa (" + conta +
                     ") não cabe no nome do arquivo. Arquivo não gerado.");
-  return CaminhoArquivoLeiaute(PastaArq, "BRBGPW001001" + nsa + "_" + PreencherEsquerda(conta, 10, "0") + "_" +
-                                             data + ".txt");
+  return CaminhoArquivoLeiaute(
+      PastaArq, "BRBGPW001001" + nsa + "_" + PreencherEsquerda(conta, 10, "0") + "_" + data + ".txt");
 }
 
 void TmoxOExportBcoBrasilia240::Executar() {
@@ -216,8 +216,9 @@ std::string TmoxOExportBcoBrasilia240::GravarArquivo(const TArqSal& dados) {
   // before the file is created.
   for (int i = 0; i < dados.TotalRegE(); ++i)
     if (dados.GetRegE(i).TipoConta == 0)
-      throw Exception(std::string("Leiaute ") + kLeiaute + ": o favorecido " + dados.GetRegE(i).ChaveFavorecido +
-                      " (" + dados.GetRegE(i).Nome + ") não tem tipo de conta. Arquivo não gerado.");
+      throw Exception(std::string("Leiaute ") + kLeiaute + ": o favorecido " +
+                      dados.GetRegE(i).ChaveFavorecido + " (" + dados.GetRegE(i).Nome +
+                      ") não tem tipo de conta. Arquivo não gerado.");
   const std::string servico = TipoServico();
   const std::string digitoConta = Trim(dados.DigitoConta);
 

@@ -173,8 +173,8 @@ std::string TmoxOExportInter240::FormaLancamento(int tipoConta) {
 }
 
 std::string TmoxOExportInter240::NomeArquivo() const {
-  return CaminhoArquivoLeiaute(PastaArq,
-                               "INTER" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4) + ".txt");
+  return CaminhoArquivoLeiaute(
+      PastaArq, "INTER" + ComDigitos(CodigoEmpresa, 4) + "." + ComDigitos(CodigoEstab, 4) + ".txt");
 }
 
 TnEnderecoInter240 TmoxOExportInter240::LerEnderecoEstab() const {
@@ -211,8 +211,9 @@ std::string TmoxOExportInter240::GravarArquivo(const TArqSal& dados,
   // the file is created.
   for (int i = 0; i < dados.TotalRegE(); ++i)
     if (dados.GetRegE(i).TipoConta == 0)
-      throw Exception(std::string("Leiaute ") + kLeiaute + ": o favorecido " + dados.GetRegE(i).ChaveFavorecido +
-                      " (" + dados.GetRegE(i).Nome + ") não tem tipo de conta. Arquivo não gerado.");
+      throw Exception(std::string("Leiaute ") + kLeiaute + ": o favorecido " +
+                      dados.GetRegE(i).ChaveFavorecido + " (" + dados.GetRegE(i).Nome +
+                      ") não tem tipo de conta. Arquivo não gerado.");
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   {

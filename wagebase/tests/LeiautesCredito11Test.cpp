@@ -126,8 +126,14 @@ TEST_F(Credito11, UnicredNomeDoArquivoEContaNaoNumerica) {
   auto d = Dados(136);
   d->CodigoConta = "56789";
   Configurar(e);
-  EXPECT_EQ(e.NomeArquivo(*d), pasta_ + "/136" "01234" "0000056789" ".REM");
+  EXPECT_EQ(e.NomeArquivo(*d), pasta_ +
+                                   "/136"
+                                   "01234"
+                                   "0000056789"
+                                   ".REM");
   Favorecidos(*d, {1});
+  e.AgenciaEmpresa = 123456;
+  EXPECT_NE(MensagemDe([&] { e.GravarArquivo(*d); }).find("não cabe no nome do arquivo"), std::string::npos);
   for (const char* conta : {"12A45", "", "-5"}) {
     d->CodigoConta = conta;
     const std::string msg = MensagemDe([&] { Gerar(e, *d); });
@@ -163,7 +169,8 @@ TEST_F(Credito11, UnicredLotes) {
   for (const Caso& c : casos) {
     auto d = Dados(136);
     d->ValorTransfEletronica = 5000;
-    for (auto [tipo, valor] : c.favorecidos) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, valor);
+    for (auto [tipo, valor] : c.favorecidos)
+      Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, valor);
     TmoxOExportUnicred240 e;
     EXPECT_EQ(Lotes(Arquivo(e, *d)), c.lotes);
   }
@@ -201,7 +208,8 @@ TEST_F(Credito11, UnicredCamaraCepEInscricao) {
     Favorecidos(*d, {1, 1});
     TmoxOExportUnicred240 e;
     const auto l = Arquivo(e, *d);
-    EXPECT_EQ(Campo(l[2], 18, 20) + "|" + Campo(l[1], 18, 32) + "|" + Campo(l[1], 213, 220), c.esperado) << c.razao;
+    EXPECT_EQ(Campo(l[2], 18, 20) + "|" + Campo(l[1], 18, 32) + "|" + Campo(l[1], 213, 220), c.esperado)
+        << c.razao;
     EXPECT_EQ(Campo(l[4], 18, 20), Campo(l[2], 18, 20));
     EXPECT_EQ(Campo(l[0], 18, 18), std::to_string(c.tipoInscr));
   }
@@ -255,9 +263,9 @@ TEST_F(Credito11, BRBCodigoDeServico) {
     const char* tipoContr;
     const char* codigo;
   } casos[] = {
-      {1, "", "04"},  {7, "2", "04"},  {9, "", "04"},  {24, "", "04"}, {8, "", "24"},   {20, "", "07"},
-      {23, "2", "07"}, {50, "", "06"}, {52, "", "06"}, {60, "2", "15"}, {3, "", "01"},  {3, "2", "23"},
-      {3, "2 ", "01"}, {3, "12", "01"},
+      {1, "", "04"},  {7, "2", "04"},  {9, "", "04"},   {24, "", "04"},  {8, "", "24"},
+      {20, "", "07"}, {23, "2", "07"}, {50, "", "06"},  {52, "", "06"},  {60, "2", "15"},
+      {3, "", "01"},  {3, "2", "23"},  {3, "2 ", "01"}, {3, "12", "01"},
   };
   auto d = Dados(70);
   Favorecidos(*d, {1});
@@ -279,7 +287,11 @@ TEST_F(Credito11, BRBNomeDoArquivoSemFavorecidoETipoDeContaZero) {
   d->DigitoConta = "4";
   TmoxOExportBcoBrasilia240 e;
   const std::string nome = Gerar(e, *d);
-  EXPECT_EQ(nome, pasta_ + "/BRBGPW001001" "00000007" "_0000987654_" "20260305.txt");
+  EXPECT_EQ(nome, pasta_ +
+                      "/BRBGPW001001"
+                      "00000007"
+                      "_0000987654_"
+                      "20260305.txt");
   const auto l = Linhas(pl::LerArquivo(nome));
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(Campo(l[0], 152, 157), "102030");
@@ -306,9 +318,12 @@ TEST_F(Credito11, BRBDigitosVaziosViramZero) {
   auto d = Dados(70);
   d->DigitoConta = "";
   d->CepEnderEstab = "7000";
-  Favorecido(*d, "F000001", 1, 10).DigitoConta = "";
+  TRegE& r = Favorecido(*d, "F000001", 1, 10);
+  r.DigitoConta = "";
+  r.Nome = std::string(29, 'N') + "OX LONGO";  // a free text is cut to its field
   TmoxOExportBcoBrasilia240 e;
   const auto l = Arquivo(e, *d);
+  EXPECT_EQ(Campo(l[2], 44, 74), std::string(29, 'N') + "O1");
   EXPECT_EQ(Campo(l[0], 71, 72) + "|" + Campo(l[1], 71, 72) + "|" + Campo(l[2], 42, 43), "  |0 |0 ");
   EXPECT_EQ(Campo(l[1], 213, 220), "70000000");
 }

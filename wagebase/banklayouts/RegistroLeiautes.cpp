@@ -38,6 +38,9 @@
 #include "wagebase/banklayouts/nmoxOExportReal.h"
 #include "wagebase/banklayouts/nmoxOExportReal240.h"
 #include "wagebase/banklayouts/nmoxOExportSafra240.h"
+#include "wagebase/banklayouts/nmoxOExportUnicred240.h"
+#include "wagebase/banklayouts/nmoxOExportBcoBrasilia240.h"
+#include "wagebase/banklayouts/nmoxOExportInter240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -77,12 +80,15 @@ constexpr Linha kLeiautes[] = {
     {41, kOutro, "TmoxOExportBanrisul"},
     {41, 10041, "TmoxOExportBanrisul240"},
     {47, kOutro, "TmoxOExportBanese81"},
+    {70, kOutro, "TmoxOExportBcoBrasilia240"},
+    {77, kOutro, "TmoxOExportInter240"},
     {85, kOutro, "TmoxOExportCecred240"},
     {85, 30085, "TmoxOExportViacred240"},
     {104, kOutro, "TmoxOExportCEF"},
     {104, 10104, "TmoxOExportCEF240"},
     {130, kOutro, "TnMoxoExportCaruana163"},
     {133, 133240, "TmoxOExportCresol240"},
+    {136, kOutro, "TmoxOExportUnicred240"},
     {190, kOutro, "TmoxOExportServicoop240"},
     {208, kOutro, "TmoxOExportBTGPactual240"},
     {212, kOutro, "TmoxOExportOriginal240"},
@@ -197,6 +203,9 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportViacred240") return std::make_unique<TmoxOExportViacred240>();
   if (classe == "TmoxOExportSicredi240SemLinha") return std::make_unique<TmoxOExportSicredi240SemLinha>();
   if (classe == "TmoxOExportBTGPactual240") return std::make_unique<TmoxOExportBTGPactual240>();
+  if (classe == "TmoxOExportUnicred240") return std::make_unique<TmoxOExportUnicred240>();
+  if (classe == "TmoxOExportBcoBrasilia240") return std::make_unique<TmoxOExportBcoBrasilia240>();
+  if (classe == "TmoxOExportInter240") return std::make_unique<TmoxOExportInter240>();
   if (classe == "TmoxOExportBrasilPlanilha") return std::make_unique<TmoxOExportBrasilPlanilha>();
   NaoDisponivel(classe.c_str());
 }

@@ -1,0 +1,332 @@
+#include "wagebase/banklayouts/nmoxOExportUnicred240.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/core/Variant.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/LeiauteCredito.h"
+
+using namespace pl;
+
+namespace {
+
+using K = TnTipoCampo;
+constexpr int kTamanho = 240;
+constexpr const char* kLeiaute = "Unicred 240";
+
+// clang-format off
+const TnRegistroLeiaute& HeaderArquivo() {
+  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "00000"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Codigo, "Convenio"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Codigo, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 132, K::Literal, "NomeBanco", "UNICRED"},
+       {133, 142, K::Brancos, "Brancos"},
+       {143, 143, K::Literal, "CodigoRemessa", "1"},
+       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
+       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
+       {158, 163, K::Numero, "NumeroSeqArq"},
+       {164, 166, K::Literal, "VersaoLeiaute", "084"},
+       {167, 171, K::Literal, "Densidade", "01600"},
+       {172, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& HeaderLote() {
+  static const TnRegistroLeiaute r("Header de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 9, K::Literal, "Registro", "1C"},
+       {10, 11, K::Numero, "TipoServico"},
+       {12, 13, K::Codigo, "FormaLancamento"},
+       {14, 16, K::Codigo, "VersaoLote"},
+       {17, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Numero, "TipoInscricao"},
+       {19, 32, K::Numero, "NumeroInscricao"},
+       {33, 52, K::Codigo, "Convenio"},
+       {53, 57, K::Numero, "AgenciaEmpresa"},
+       {58, 58, K::Texto, "DigitoAgencia"},
+       {59, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Codigo, "DigitoConta"},
+       {73, 102, K::Texto, "NomeEmpresa"},
+       {103, 142, K::Brancos, "Brancos"},
+       {143, 172, K::Texto, "Logradouro"},
+       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
+       {178, 192, K::Texto, "Complemento"},
+       {193, 212, K::Texto, "Cidade"},
+       {213, 217, K::Codigo, "Cep", {}, '0'},
+       {218, 220, K::Codigo, "ComplementoCep", {}, '0'},
+       {221, 222, K::Texto, "Estado"},
+       {223, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoA() {
+  static const TnRegistroLeiaute r("Segmento A", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 17, K::Literal, "Segmento", "A000"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {21, 23, K::Numero, "BancoFavorecido"},
+       {24, 28, K::Numero, "NumeroAgencia"},
+       {29, 29, K::Texto, "DigitoAgencia"},
+       {30, 41, K::Numero, "NumeroConta"},
+       {42, 43, K::Codigo, "DigitoConta"},
+       {44, 73, K::Texto, "Nome"},
+       {74, 93, K::Codigo, "ChaveFavorecido"},
+       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
+       {102, 104, K::Literal, "Moeda", "BRL"},
+       {105, 119, K::Zeros, "QuantidadeMoeda"},
+       {120, 134, K::Credito, "ValorEvento"},
+       {135, 154, K::Brancos, "Brancos"},
+       {155, 177, K::Zeros, "Zeros"},
+       {178, 229, K::Brancos, "Brancos"},
+       {230, 230, K::Literal, "Aviso", "0"},
+       {231, 240, K::Brancos, "Ocorrencias"}});
+  return r;
+}
+
+const TnRegistroLeiaute& SegmentoB() {
+  static const TnRegistroLeiaute r("Segmento B", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "3"},
+       {9, 13, K::Numero, "Sequencia"},
+       {14, 14, K::Literal, "Segmento", "B"},
+       {15, 17, K::Brancos, "Brancos"},
+       {18, 18, K::Literal, "TipoInscricao", "1"},
+       {19, 32, K::Numero, "CpfFunc"},
+       {33, 62, K::Texto, "Endereco"},
+       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
+       {68, 82, K::Texto, "ComplEnder"},
+       {83, 97, K::Texto, "Bairro"},
+       {98, 117, K::Texto, "NomeMunic"},
+       {118, 125, K::Numero, "CEP"},
+       {126, 127, K::Texto, "SiglaEstado"},
+       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
+       {136, 150, K::Valor, "ValorEvento"},
+       {151, 210, K::Zeros, "Valores"},
+       {211, 225, K::Brancos, "Brancos"},
+       {226, 232, K::Zeros, "Zeros"},
+       {233, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerLote() {
+  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 7, K::Numero, "Lote"},
+       {8, 8, K::Literal, "TipoRegistro", "5"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdRegistros"},
+       {24, 41, K::Valor, "SomaValores"},
+       {42, 59, K::Zeros, "SomaMoeda"},
+       {60, 65, K::Zeros, "AvisoDebito"},
+       {66, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+
+const TnRegistroLeiaute& TrailerArquivo() {
+  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
+      {{1, 3, K::Numero, "CodigoBanco"},
+       {4, 8, K::Literal, "Lote", "99999"},
+       {9, 17, K::Brancos, "Brancos"},
+       {18, 23, K::Numero, "QtdLotes"},
+       {24, 29, K::Numero, "QtdRegistros"},
+       {30, 35, K::Literal, "QtdContas", "000000"},
+       {36, 240, K::Brancos, "Brancos"}});
+  return r;
+}
+// clang-format on
+
+std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+
+// The company account as a whole number; anything else stops the run before
+// the file is created.
+std::int64_t ContaEmpresa(const TArqSal& dados) {
+  std::int64_t conta = 0;
+  if (!TryStrToInt64(Trim(dados.CodigoConta), conta) || conta < 0)
+    throw Exception(std::string("Leiaute ") + kLeiaute + ": o número da conta bancária da empresa (\"" +
+                    dados.CodigoConta + "\") não é um número inteiro. Arquivo não gerado.");
+  return conta;
+}
+
+}  // namespace
+
+std::string TmoxOExportUnicred240::PegarTipoConta(const TRegE& r, double valorTransfEletronica) {
+  switch (r.TipoConta) {
+    case 1:
+      return "01";
+    case 2:
+      return "05";
+    case 3:
+      return valorTransfEletronica > 0 && r.ValorEvento > valorTransfEletronica ? "41" : "03";
+    case 4:
+      return "04";
+    default:
+      return "00";
+  }
+}
+
+std::string TmoxOExportUnicred240::GetCodigoCamaraCentralizadora(const std::string& razao) {
+  return razao == "043" ? "018" : "000";
+}
+
+std::string TmoxOExportUnicred240::NomeArquivo(const TArqSal& dados) const {
+  const std::int64_t conta = ContaEmpresa(dados);
+  const std::string agencia = ComDigitos(AgenciaEmpresa, 5);
+  const std::string contaTxt = ComDigitos(conta, 10);
+  if (AgenciaEmpresa < 0 || agencia.size() > 5 || contaTxt.size() > 10)
+    throw Exception(std::string("Leiaute ") + kLeiaute + ": a agência (" + std::to_string(AgenciaEmpresa) +
+                    ") ou a conta bancária da empresa (" + dados.CodigoConta +
+                    ") não cabe no nome do arquivo. Arquivo não gerado.");
+  return CaminhoArquivoLeiaute(PastaArq, "136" + agencia + contaTxt + ".REM");
+}
+
+void TmoxOExportUnicred240::Executar() {
+  TmoxOExportBase::Executar();
+  std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
+  GravarArquivo(*dados);
+}
+
+std::string TmoxOExportUnicred240::GravarArquivo(const TArqSal& dados) {
+  const int banco = dados.CodigoBanco;
+  const std::string cep = Trim(LimparStrToInteger(dados.CepEnderEstab));
+  const std::string camara = GetCodigoCamaraCentralizadora(dados.Razao);
+
+  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  {
+    auto l = arq.Linha(HeaderArquivo());
+    l.Num("CodigoBanco", banco)
+        .Num("TipoInscricao", dados.TipoInscr)
+        .Num("NumeroInscricao", dados.InscrFederal)
+        .Txt("Convenio", dados.NumeroContrato)
+        .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+        .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+        .Num("CodigoConta", dados.CodigoConta)
+        .Txt("DigitoConta", dados.DigitoConta)
+        .Txt("NomeEmpresa", dados.NomeEmpresa)
+        .Data("DataGerac", dados.DataGerac)
+        .Data("HoraGeracao", HoraGeracaoArquivo())
+        .Num("NumeroSeqArq", dados.NumeroSeqArq);
+    arq.Gravar(l);
+  }
+
+  // The open batch: account type, service type and form of posting of the
+  // payee that opened it.
+  int tipoConta = 0, tipoServico = 0, lote = 0, qtdLote = 0, qtdRegLote = 0, qtdTotalRegB = 0;
+  std::string forma;
+  auto trailerLote = [&] {
+    arq.SetFavorecido("");
+    auto l = arq.Linha(TrailerLote());
+    l.Num("CodigoBanco", banco)
+        .Num("Lote", lote)
+        .Num("QtdRegistros", qtdRegLote + 2)
+        .Centavos("SomaValores", arq.CentavosLote());
+    arq.Gravar(l);
+    arq.ZerarLote();
+    qtdRegLote = 0;
+  };
+
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    arq.SetFavorecido(r.ChaveFavorecido);
+    // A payee whose form differs from the batch's (a TED above the threshold
+    // in a DOC batch, or the reverse) opens a batch of its own.
+    const std::string formaFav = PegarTipoConta(r, dados.ValorTransfEletronica);
+    if (r.TipoConta != tipoConta || r.TipoServico != tipoServico || formaFav != forma) {
+      if (lote > 0) trailerLote();
+      arq.SetFavorecido(r.ChaveFavorecido);
+      tipoConta = r.TipoConta;
+      tipoServico = r.TipoServico;
+      forma = formaFav;
+      ++qtdLote;
+      ++lote;
+      auto l = arq.Linha(HeaderLote());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Num("TipoServico", tipoServico)
+          .Txt("FormaLancamento", forma)
+          .Txt("VersaoLote", GetVersaoLayOut())
+          .Num("TipoInscricao", dados.TipoInscr)
+          .Num("NumeroInscricao", dados.InscrFederal)
+          .Txt("Convenio", dados.NumeroContrato)
+          .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
+          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Num("CodigoConta", dados.CodigoConta)
+          .Txt("DigitoConta", dados.DigitoConta)
+          .Txt("NomeEmpresa", dados.NomeEmpresa)
+          .Txt("Logradouro", dados.Logradouro)
+          .Txt("NumeroEndereco", dados.NumEnderEstab)
+          .Txt("Complemento", dados.ComplEnderEstab)
+          .Txt("Cidade", dados.NomeMunic)
+          .Txt("Cep", Copy(cep, 1, 5))
+          .Txt("ComplementoCep", Copy(cep, 6, 3))
+          .Txt("Estado", dados.SiglaEstado);
+      arq.Gravar(l);
+    }
+
+    ++qtdRegLote;
+    {
+      auto l = arq.Linha(SegmentoA());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Num("Sequencia", qtdRegLote)
+          .Txt("CodigoCamara", camara)
+          .Num("BancoFavorecido", r.CodigoBanco)
+          .Num("NumeroAgencia", r.NumeroAgencia)
+          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Num("NumeroConta", r.NumeroConta)
+          .Txt("DigitoConta", r.DigitoConta)
+          .Txt("Nome", r.Nome)
+          .Txt("ChaveFavorecido", r.ChaveFavorecido)
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento);
+      arq.Gravar(l);
+    }
+    ++qtdRegLote;
+    ++qtdTotalRegB;
+    {
+      auto l = arq.Linha(SegmentoB());
+      l.Num("CodigoBanco", banco)
+          .Num("Lote", lote)
+          .Num("Sequencia", qtdRegLote)
+          .Num("CpfFunc", r.CpfFunc)
+          .Txt("Endereco", r.Logradouro + " " + r.Endereco)
+          .Txt("NumeroEnder", r.NumeroEnder)
+          .Txt("ComplEnder", r.ComplEnder)
+          .Txt("Bairro", r.Bairro)
+          .Txt("NomeMunic", r.NomeMunic)
+          .Num("CEP", r.CEP)
+          .Txt("SiglaEstado", r.SiglaEstado)
+          .Data("DataPgto", r.DataPgto)
+          .Valor("ValorEvento", r.ValorEvento);
+      arq.Gravar(l);
+    }
+  }
+  // Written in every run, also without payees (batch "0000").
+  trailerLote();
+
+  arq.SetFavorecido("");
+  {
+    auto l = arq.Linha(TrailerArquivo());
+    l.Num("CodigoBanco", banco)
+        .Num("QtdLotes", qtdLote)
+        .Num("QtdRegistros", dados.TotalLinhas + qtdTotalRegB + 2 * qtdLote);
+    arq.Gravar(l);
+  }
+  arq.Concluir();
+  AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
+  return arq.Caminho();
+}

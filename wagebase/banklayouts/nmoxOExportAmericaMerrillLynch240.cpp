@@ -204,7 +204,7 @@ std::string LetraDocumento(const TRegE& r) {
 }  // namespace
 
 std::string TmoxOExportAmericaMerrillLynch240::PegarCodigoOper(int tipoConta, double valorCredito,
-                                                              double valorTransfEletronica) {
+                                                               double valorTransfEletronica) {
   switch (tipoConta) {
     case 1:
       return "01";

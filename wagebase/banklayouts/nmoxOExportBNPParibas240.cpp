@@ -168,7 +168,7 @@ std::string Favorecido(const TRegE& r) { return r.ChaveFavorecido + " (" + r.Nom
 }  // namespace
 
 std::string TmoxOExportBNPParibas240::PegarCodigoOper(int tipoConta, double valorCredito,
-                                                     double valorTransfEletronica) {
+                                                      double valorTransfEletronica) {
   switch (tipoConta) {
     case 1:
       return "01";

@@ -190,10 +190,9 @@ std::string TmoxOExportJPMorgan240::CriarNomeArquivo(const TArqSal& dados) const
   int tipo = 0;
   std::string numero;
   Inscricao(dados, tipo, numero);
-  return CaminhoArquivoLeiaute(PastaArq, "JPM" + NumeroNome(numero, 14, "a inscrição") +
-                                             NumeroNome(std::to_string(dados.NumeroSeqArq), 6,
-                                                        "a sequência do arquivo") +
-                                             ".REM");
+  return CaminhoArquivoLeiaute(
+      PastaArq, "JPM" + NumeroNome(numero, 14, "a inscrição") +
+                    NumeroNome(std::to_string(dados.NumeroSeqArq), 6, "a sequência do arquivo") + ".REM");
 }
 
 TnEnderecoJPMorgan240 TmoxOExportJPMorgan240::LerEnderecoEstab() const {

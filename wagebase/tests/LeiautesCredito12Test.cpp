@@ -131,6 +131,7 @@ TEST_F(AmericaMerrillLynch240, CodigosDeOperacaoCamaraEFinalidades) {
     int tipoConta;
     double valor, limite;
     const char* esperado;  // operation, clearing house, DOC and TED purposes
+    // clang-format off
   } casos[] = {
       {"F000001", 3, 10, 20, "03|700|06|     "},   // DOC below the threshold
       {"T000001", 3, 10, 20, "03|700|  |     "},   // DOC purpose only for employees
@@ -140,6 +141,7 @@ TEST_F(AmericaMerrillLynch240, CodigosDeOperacaoCamaraEFinalidades) {
       {"F000001", 6, 10, 0, "02|000|  |     "},
       {"F000001", 4, 10, 0, "00|000|  |     "},
   };
+  // clang-format on
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.esperado);
     auto d = Dados(755);
@@ -160,6 +162,7 @@ TEST_F(AmericaMerrillLynch240, NumeroDoDocumentoETipoDeServico) {
     int tipoCalc, categoria, benef;
     double dia;
     const char* esperado;
+    // clang-format off
   } casos[] = {
       {"T000045", 11, 0, 0, 5, "TM05030000000045"},  // the guide's case
       {"F000001", 8, 111, 0, 6, "FI06030000000001"},
@@ -174,6 +177,7 @@ TEST_F(AmericaMerrillLynch240, NumeroDoDocumentoETipoDeServico) {
       {"F000001", 0, 0, 0, 6, "FO06030000000001"},
       {"F000001", 50, 0, 0, 6, "FM06030000000001"},
   };
+  // clang-format on
   for (const Caso& c : casos) {
     TRegE r;
     r.ChaveFavorecido = c.chave;
@@ -244,8 +248,7 @@ TEST_F(BNPParibas240, LotesPorMudancaDeCodigo) {
   Favorecidos(*d, {1, 2, 1});
   TmoxOExportBNPParibas240 e;
   const auto l = Arquivo(e, *d);
-  EXPECT_EQ(Lotes(l, 74, 89),
-            "0001:03 F000001 000004 | 0002:03 F000002 000004 | 0003:03 F000003 000004 | ");
+  EXPECT_EQ(Lotes(l, 74, 89), "0001:03 F000001 000004 | 0002:03 F000002 000004 | 0003:03 F000003 000004 | ");
   EXPECT_EQ(Campo(l[13], 1, 35), "75299999         000000000014000000");
 
   // Two batches of one payee each: "000004" in both trailers, "000010" in the file's.
@@ -262,10 +265,12 @@ TEST_F(BNPParibas240, CamposDeTedEDocPorTipoDeConta) {
     int tipoConta;
     double valor;
     const char* esperado;  // clearing house, DOC purpose, TED purpose
+    // clang-format off
   } casos[] = {
       {1, 20, "018|00|00010"}, {2, 10, "700|11|00000"}, {3, 20, "018|00|     "},
       {1, 10, "700|01|00000"}, {3, 10, "700|  |00000"}, {6, 30, "018|00|     "},
   };
+  // clang-format on
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.esperado);
     auto d = Dados(752);
@@ -285,7 +290,13 @@ TEST_F(BNPParibas240, SemFavorecido) {
   TmoxOExportBNPParibas240 e;
   const auto l = Arquivo(e, *d);
   ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(Campo(l[1], 1, 41), "752" "0000" "5" "         " "000002" "000000000000000000");
+  EXPECT_EQ(Campo(l[1], 1, 41),
+            "752"
+            "0000"
+            "5"
+            "         "
+            "000002"
+            "000000000000000000");
   EXPECT_EQ(Campo(l[2], 18, 29), "000000000003");
   EXPECT_NE(e.GetGerenteAviso().ParaTexto().find("Arquivo gerado com sucesso"), std::string::npos);
 }
@@ -297,10 +308,12 @@ TEST_F(BNPParibas240, FavorecidoSemCodigoRecusado) {
     int tipoConta;
     double valor;
     const char* mensagem;
+    // clang-format off
   } casos[] = {
       {0, 10, "o favorecido F000002 (FAVORECIDO F000002) não tem tipo de conta"},
       {1, 0, "o crédito do favorecido F000002 (FAVORECIDO F000002) não é TED nem DOC"},
   };
+  // clang-format on
   for (const Caso& c : casos) {
     auto d = Dados(752);
     Favorecidos(*d, {1});
@@ -376,7 +389,12 @@ TEST_F(JPMorgan240, SemFavorecidoERecusas) {
   TmoxOExportJPMorgan240 e;
   const auto l = Arquivo(e, *d);
   ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(Campo(l[1], 4, 41), "0000" "5" "         " "000002" "000000000000000000");
+  EXPECT_EQ(Campo(l[1], 4, 41),
+            "0000"
+            "5"
+            "         "
+            "000002"
+            "000000000000000000");
   EXPECT_EQ(Campo(l[2], 18, 29), "000000000002");
   EXPECT_TRUE(e.GetGerenteAviso().IsEmpty());
 

@@ -3,13 +3,16 @@
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ModeFlags.h"
+#include "wagebase/banklayouts/nmoxOExportAmericaMerrillLynch240.h"
 #include "wagebase/banklayouts/nMoxOExportBanese81.h"
 #include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
+#include "wagebase/banklayouts/nmoxOExportBNPParibas240.h"
 #include "wagebase/banklayouts/nMoxOExportCecred.h"
 #include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
 #include "wagebase/banklayouts/nMoxOExportFebrabanPix240.h"
 #include "wagebase/banklayouts/nMoxoExportBancoob200.h"
 #include "wagebase/banklayouts/nMoxoExportCaruana163.h"
+#include "wagebase/banklayouts/nmoxOExportJPMorgan240.h"
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
@@ -110,6 +113,7 @@ constexpr Linha kLeiautes[] = {
     {353, 10353, "TmoxOExportSantander400"},
     {356, kOutro, "TmoxOExportReal"},
     {356, 10356, "TmoxOExportReal240"},
+    {376, kOutro, "TmoxOExportJPMorgan240"},
     {389, kOutro, "TmoxOExportMercantil240_U"},
     {399, kOutro, "TmoxOExportHSBC"},
     {409, kOutro, "TmoxOExportUnibanco"},
@@ -118,6 +122,8 @@ constexpr Linha kLeiautes[] = {
     {748, kOutro, "TmoxOExportSicrediErechim"},
     {748, 10748, "TmoxOExportSicredi240"},
     {748, 20748, "TmoxOExportSicredi240SemLinha"},
+    {752, kOutro, "TmoxOExportBNPParibas240"},
+    {755, kOutro, "TmoxOExportAmericaMerrillLynch240"},
     {756, kOutro, "TMoxoExportBancoob200"},
     {756, 20756, "TnMoxoExportSicoob240"},
     {756, 40756, "TmoxOExportSicoob100"},
@@ -206,6 +212,10 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportUnicred240") return std::make_unique<TmoxOExportUnicred240>();
   if (classe == "TmoxOExportBcoBrasilia240") return std::make_unique<TmoxOExportBcoBrasilia240>();
   if (classe == "TmoxOExportInter240") return std::make_unique<TmoxOExportInter240>();
+  if (classe == "TmoxOExportAmericaMerrillLynch240")
+    return std::make_unique<TmoxOExportAmericaMerrillLynch240>();
+  if (classe == "TmoxOExportBNPParibas240") return std::make_unique<TmoxOExportBNPParibas240>();
+  if (classe == "TmoxOExportJPMorgan240") return std::make_unique<TmoxOExportJPMorgan240>();
   if (classe == "TmoxOExportBrasilPlanilha") return std::make_unique<TmoxOExportBrasilPlanilha>();
   NaoDisponivel(classe.c_str());
 }

@@ -5,14 +5,16 @@
 #include "wagebase/salarypayment/Dadossalario.h"
 
 std::string ObterCodigoInstrucao(const TArqSal& dados, int tipoInstrucao) {
-  if (tipoInstrucao != 0) NaoDisponivel("TRegA.ObterCodigoInstrucao");
+  // Kind 1 (credit of a salary by transfer) reads the same account setting.
+  if (tipoInstrucao != 0 && tipoInstrucao != 1) NaoDisponivel("TRegA.ObterCodigoInstrucao");
   const std::string c = pl::Trim(dados.CodigoInstrucao);
   if (c.size() == 2 && c[0] >= '0' && c[0] <= '9' && c[1] >= '0' && c[1] <= '9') return c;
   return "00";
 }
 
 TnOperacaoDocTed ObterOperacaoDocTed(const TArqSal& dados, double valor, int tipoInstrucao) {
-  if (tipoInstrucao != 0) NaoDisponivel("TRegA.ObterOperacaoDocTed");
+  // Kind 1 (credit of a salary by transfer) follows the same threshold.
+  if (tipoInstrucao != 0 && tipoInstrucao != 1) NaoDisponivel("TRegA.ObterOperacaoDocTed");
   if (valor <= 0) return TnOperacaoDocTed::Nenhuma;
   if (dados.ValorTransfEletronica > 0 && valor >= dados.ValorTransfEletronica) return TnOperacaoDocTed::Ted;
   return TnOperacaoDocTed::Doc;

@@ -5,13 +5,13 @@
 
 class TArqSal;
 
-// Movement kind 0 (inclusion of a credit): the account's instruction code
-// when it holds exactly two digits, else "00"; always two characters. Other
-// kinds are not built.
+// Movement kinds 0 (inclusion of a credit) and 1 (salary credit by
+// transfer): the account's instruction code when it holds exactly two digits,
+// else "00"; always two characters. Other kinds are not built.
 std::string ObterCodigoInstrucao(const TArqSal& dados, int tipoInstrucao);
 
-// How a credit of that value travels by the company's bank (kind 0, the
-// inclusion of a credit): TED when the bank's electronic-transfer threshold
+// How a credit of that value travels by the company's bank (kinds 0 and 1):
+// TED when the bank's electronic-transfer threshold
 // is above 0 and the value reaches it, DOC for any other positive value,
 // neither for a value of 0 or less. Other kinds are not built.
 enum class TnOperacaoDocTed { Nenhuma, Doc, Ted };

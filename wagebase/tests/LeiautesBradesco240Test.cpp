@@ -215,7 +215,7 @@ TEST_F(Bradesco240, HoraDoArquivoECodigoDeInstrucao) {
     EXPECT_EQ(ObterCodigoInstrucao(a, 0), c.codigo) << c.guardado;
   }
   TArqSal a;
-  EXPECT_EQ(MensagemDe([&] { ObterCodigoInstrucao(a, 1); }), "TRegA.ObterCodigoInstrucao: não disponível ainda");
+  EXPECT_EQ(MensagemDe([&] { ObterCodigoInstrucao(a, 2); }), "TRegA.ObterCodigoInstrucao: não disponível ainda");
 }
 
 TEST_F(Bradesco240, SemFavorecidoEArredondamento) {

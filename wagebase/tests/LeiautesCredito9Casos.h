@@ -17,9 +17,11 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nmoxOExportAmericaMerrillLynch240.h"
 #include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 #include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
+#include "wagebase/banklayouts/nmoxOExportJPMorgan240.h"
 #include "wagebase/banklayouts/nmoxOExportSafra240.h"
 #include "wagebase/tests/EventosTotaisBase.h"
 
@@ -341,6 +343,61 @@ TEST_P(LeiautesCredito9Banco, CooperativaSafraEOriginalDoBancoAteOArquivo) {
   EXPECT_NE(MensagemDe([&] { o->Executar(); }).find("o tipo de cálculo 11 do favorecido F000001"),
             std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+}
+
+// Bank of America Merrill Lynch, BNP Paribas and JPMorgan from the gathering
+// to the file: José (checking account) and Maria (savings account) in one
+// batch each; the address blocks from their own queries.
+TEST_P(LeiautesCredito9Banco, BoaBnpEJPMorganDoBancoAteOArquivo) {
+  const std::string bloco =
+      "AVENIDA PAULISTA              01000CONJ 5         SAO PAULO           01310100SP";
+  struct Caso {
+    int banco;
+    const char* arquivo;
+    const char* operacoes;  // batch headers 12-13
+  } casos[] = {{755, "BOAML0001000100007.TXT", "0105"},
+               {752, "555040720257.REM", "0303"},
+               {376, "JPM12345678000195000007.REM", "0105"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.banco);
+    Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
+            pl::VarArrayOf({c.banco, "Banco " + std::to_string(c.banco), 0.0, "60701190"}));
+    Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({c.banco, 100, "5"}));
+    Inserir("ESTABAGENCIA",
+            "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
+            "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
+            pl::VarArrayOf({1, 1, c.banco, 100, "555", "9", 1, "0012", "", 7, "1707", "1"}));
+    auto e = CriarExportadorSalario(c.banco, 1);
+    Configurar(*e, c.banco);
+    e->Executar();
+    const std::string nome = pasta_ + "/" + c.arquivo;
+    const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
+    std::filesystem::remove(nome);
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[5], 12, 13), c.operacoes);
+    if (c.banco != 752) EXPECT_EQ(Campo(l[1], 143, 222), bloco);
+    EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
+    EXPECT_EQ(Campo(l[6], 44, 48) + Campo(l[6], 120, 134), "MARIA000000000050000");
+    EXPECT_EQ(Campo(l[9], 24, 29), "000010");
+  }
+}
+
+TEST_P(LeiautesCredito9Banco, EnderecoDoEstabelecimentoBoaEJPMorgan) {
+  Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, CODIGOTIPOLOGR, ENDERESTAB, CEPENDERESTAB",
+          pl::VarArrayOf({1, 2, "Filial", 2, "BRASIL", "80000-000"}));
+  TmoxOExportAmericaMerrillLynch240 a;
+  TmoxOExportJPMorgan240 j;
+  a.CodigoEmpresa = j.CodigoEmpresa = 1;
+  a.CodigoEstab = j.CodigoEstab = 1;
+  auto texto = [](const auto& e) {
+    return e.DescrTipoLograd + "|" + e.Endereco + "|" + e.Numero + "|" + e.Complemento + "|" + e.Bairro +
+           "|" + e.Cep + "|" + e.NomeMunic + "|" + e.SiglaEstado;
+  };
+  EXPECT_EQ(texto(a.LerEnderecoEstab()), "AVENIDA|PAULISTA|1000|CONJ 5|BELA VISTA|01.310-100|SÃO PAULO|SP");
+  EXPECT_EQ(texto(j.LerEnderecoEstab()), "AVENIDA|PAULISTA|1000|CONJ 5|BELA VISTA|01.310-100|SÃO PAULO|SP");
+  // Without city the joined query finds no row: empty texts.
+  a.CodigoEstab = j.CodigoEstab = 2;
+  EXPECT_EQ(texto(a.LerEnderecoEstab()) + texto(j.LerEnderecoEstab()), "|||||||" "|||||||");
 }
 
 }  // namespace teste_regras

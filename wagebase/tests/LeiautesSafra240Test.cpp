@@ -158,7 +158,7 @@ TEST_F(Safra240, CamaraPelaOperacaoDocTed) {
   auto d = Dados(422);
   d->ValorTransfEletronica = 10;
   EXPECT_EQ(ObterOperacaoDocTed(*d, 0, 0), TnOperacaoDocTed::Nenhuma);
-  EXPECT_EQ(MensagemDe([&] { ObterOperacaoDocTed(*d, 10, 1); }),
+  EXPECT_EQ(MensagemDe([&] { ObterOperacaoDocTed(*d, 10, 2); }),
             "TRegA.ObterOperacaoDocTed: não disponível ainda");
 }
 

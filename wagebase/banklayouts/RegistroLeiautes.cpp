@@ -31,6 +31,7 @@
 #include "wagebase/banklayouts/nmoxOExportCitiBank600.h"
 #include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
+#include "wagebase/banklayouts/nmoxOExportHSBC269.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 #include "wagebase/banklayouts/nmoxOExportItauPix.h"
@@ -99,6 +100,7 @@ constexpr Linha kLeiautes[] = {
     {237, 50237, "TmoxOExportBradesco250"},
     {237, 60237, "TmoxOExportBradescoPIX240"},
     {246, kOutro, "TnmoxOExportABCBrasil240"},
+    {269, kOutro, "TmoxOExportHSBC269"},
     {341, kOutro, "TmoxOExportItau"},
     {341, 10341, "TmoxOExportItauPlanilha"},
     {341, 20341, "TmoxOExportItauDescEvento"},
@@ -209,5 +211,6 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TMoxOExportBanpara") return std::make_unique<TMoxOExportBanpara>();
   if (classe == "TMoxOExportBanpara120") return std::make_unique<TMoxOExportBanpara120>();
   if (classe == "TmoxOExportCitiBank600") return std::make_unique<TmoxOExportCitiBank600>();
+  if (classe == "TmoxOExportHSBC269") return std::make_unique<TmoxOExportHSBC269>();
   NaoDisponivel(classe.c_str());
 }

@@ -34,7 +34,8 @@ std::string Quem(const TArqSal& d, int indice, const TRecord* r) {
 // Sets a code or number field, refused (never cut) when it does not fit.
 void Colocar(const TArqSal& d, int indice, Registro r, const char* nome, const std::string& valor) {
   pl::TColuna* c = r->FieldByName(nome);
-  const std::string medido = c->GetTipo() == pl::TTipoColuna::Numerico ? pl::LimparStrToInteger(valor) : valor;
+  const std::string medido =
+      c->GetTipo() == pl::TTipoColuna::Numerico ? pl::LimparStrToInteger(valor) : valor;
   if (pl::Length(medido) > c->GetWidth())
     throw pl::Exception("O valor '" + valor + "' " + Quem(d, indice, r) + " não cabe no campo '" + nome +
                         "' (tamanho " + std::to_string(c->GetWidth()) + ") do registro '" + r->GetName() +
@@ -55,9 +56,12 @@ std::int64_t CentavosPositivos(const TArqSal& d, int indice, const TRecord* r, d
 
 std::string TMoxOExportBanpara::PegarProduto(const TRegE& r) {
   switch (r.TipoConta) {
-    case 1: return "010";
-    case 3: return "015";
-    case 4: return "040";
+    case 1:
+      return "010";
+    case 3:
+      return "015";
+    case 4:
+      return "040";
     default:
       // A placeholder code would go to the bank as a product: the payee is refused.
       throw pl::Exception("O favorecido " + r.ChaveFavorecido + " (" + r.Nome + ") tem o tipo de conta " +

@@ -39,7 +39,7 @@ class TMoxOExportBanpara : public TmoxOExportBase {
   // The detail's next-record operation: one more payee while any is left.
   void MoreDataRegRecordsDetail(bool& maisDados);
 
-  int Indice = 0;                    // payee being written, from 0
+  int Indice = 0;                   // payee being written, from 0
   const TArqSal* FDados = nullptr;  // during GravarArquivo
 };
 

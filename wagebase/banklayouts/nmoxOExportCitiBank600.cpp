@@ -37,9 +37,12 @@ std::string TmoxOExportCitiBank600::PegarTipoPgto(const TRegE& r) {
       if (r.CodigoTipoCalc == 8) return "25";
       if (r.CodigoTipoCalc == 20 || r.CodigoTipoCalc == 21 || r.CodigoTipoCalc == 23) return "22";
       return {};
-    case 2: return "21";
-    case 4: return "1";
-    default: return {};
+    case 2:
+      return "21";
+    case 4:
+      return "1";
+    default:
+      return {};
   }
 }
 
@@ -103,7 +106,8 @@ std::string Quem(const TArqSal& d, int indice, const TRecord* r) {
 // Sets a code or number field, refused (never cut) when it does not fit.
 void Colocar(const TArqSal& d, int indice, TRecord* r, const char* nome, const std::string& valor) {
   pl::TColuna* c = r->FieldByName(nome);
-  const std::string medido = c->GetTipo() == pl::TTipoColuna::Numerico ? pl::LimparStrToInteger(valor) : valor;
+  const std::string medido =
+      c->GetTipo() == pl::TTipoColuna::Numerico ? pl::LimparStrToInteger(valor) : valor;
   if (pl::Length(medido) > c->GetWidth())
     throw pl::Exception("O valor '" + valor + "' " + Quem(d, indice, r) + " não cabe no campo '" + nome +
                         "' (tamanho " + std::to_string(c->GetWidth()) + ") do registro '" + r->GetName() +
@@ -112,7 +116,9 @@ void Colocar(const TArqSal& d, int indice, TRecord* r, const char* nome, const s
 }
 
 // Free texts are cut to their field by the generator.
-void Livre(TRecord* r, const char* nome, const std::string& valor) { r->FieldByName(nome)->SetAsString(valor); }
+void Livre(TRecord* r, const char* nome, const std::string& valor) {
+  r->FieldByName(nome)->SetAsString(valor);
+}
 
 }  // namespace
 

@@ -42,8 +42,8 @@ const TnRegistroLeiaute& SegmentoA269() {
 // The company's fields the headers write in 6 and 1 positions.
 void ConferirEmpresa(const TArqSal& d) {
   auto recusar = [&](const std::string& campo, const std::string& valor, int largura) {
-    throw pl::Exception("Leiaute " + std::string(kLeiaute) + ", Header de arquivo: o " + campo + " \"" + valor +
-                        "\" da conta bancária da empresa não cabe em " + std::to_string(largura) +
+    throw pl::Exception("Leiaute " + std::string(kLeiaute) + ", Header de arquivo: o " + campo + " \"" +
+                        valor + "\" da conta bancária da empresa não cabe em " + std::to_string(largura) +
                         (largura == 1 ? " posição." : " posições.") + " Arquivo não gerado.");
   };
   if (pl::Length(d.NumeroContrato) > 6) recusar("convênio", d.NumeroContrato, 6);

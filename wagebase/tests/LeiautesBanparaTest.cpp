@@ -34,8 +34,8 @@ std::unique_ptr<TArqSal> Dados() {
   return d;
 }
 
-TRegE& Favorecido(TArqSal& d, const std::string& chave, std::int64_t cpf, int tipoConta, int banco, int agencia,
-                  const std::string& conta, const std::string& digito, double valor) {
+TRegE& Favorecido(TArqSal& d, const std::string& chave, std::int64_t cpf, int tipoConta, int banco,
+                  int agencia, const std::string& conta, const std::string& digito, double valor) {
   TRegE& r = d.GetRegE(d.AddRegE());
   r.ChaveFavorecido = chave;
   r.Tipo = chave.substr(0, 1);
@@ -71,27 +71,62 @@ struct CampoEsperado {
 const std::string kFiller56(56, ' ');
 
 const CampoEsperado kCampos100[] = {
-    {0, 1, 15, "000000000000000"},  {0, 16, 24, "CREDITOMM"},   {0, 25, 32, "20240305"},
-    {0, 33, 38, "010101"},          {0, 39, 44, "202402"},      {0, 45, 100, kFiller56.c_str()},
-    {1, 1, 1, "1"},                 {1, 2, 6, "12301"},         {1, 7, 14, "123     "},
-    {1, 15, 16, "00"},              {1, 17, 27, "12345678909"}, {1, 28, 30, "010"},
-    {1, 31, 32, "00"},              {1, 33, 35, "037"},         {1, 36, 39, "0015"},
-    {1, 40, 49, "0000123456"},      {1, 50, 60, "00000150010"}, {1, 61, 62, "00"},
-    {1, 63, 67, "00000"},           {1, 95, 100, "000001"},     {2, 7, 14, "456     "},
-    {2, 17, 27, "01234567890"},     {2, 28, 30, "015"},         {2, 40, 49, "9876543210"},
-    {2, 50, 60, "00000200012"},     {2, 95, 100, "000002"},     {3, 28, 30, "040"},
-    {3, 33, 35, "001"},             {3, 95, 100, "000003"},     {4, 1, 15, "999999999999999"},
-    {4, 16, 21, "000005"},          {4, 22, 32, "00000350072"},
+    {0, 1, 15, "000000000000000"},
+    {0, 16, 24, "CREDITOMM"},
+    {0, 25, 32, "20240305"},
+    {0, 33, 38, "010101"},
+    {0, 39, 44, "202402"},
+    {0, 45, 100, kFiller56.c_str()},
+    {1, 1, 1, "1"},
+    {1, 2, 6, "12301"},
+    {1, 7, 14, "123     "},
+    {1, 15, 16, "00"},
+    {1, 17, 27, "12345678909"},
+    {1, 28, 30, "010"},
+    {1, 31, 32, "00"},
+    {1, 33, 35, "037"},
+    {1, 36, 39, "0015"},
+    {1, 40, 49, "0000123456"},
+    {1, 50, 60, "00000150010"},
+    {1, 61, 62, "00"},
+    {1, 63, 67, "00000"},
+    {1, 95, 100, "000001"},
+    {2, 7, 14, "456     "},
+    {2, 17, 27, "01234567890"},
+    {2, 28, 30, "015"},
+    {2, 40, 49, "9876543210"},
+    {2, 50, 60, "00000200012"},
+    {2, 95, 100, "000002"},
+    {3, 28, 30, "040"},
+    {3, 33, 35, "001"},
+    {3, 95, 100, "000003"},
+    {4, 1, 15, "999999999999999"},
+    {4, 16, 21, "000005"},
+    {4, 22, 32, "00000350072"},
 };
 
 const CampoEsperado kCampos120[] = {
-    {0, 1, 15, "000000000000000"},   {0, 16, 23, "CREDITO "},           {0, 24, 31, "00000123"},
-    {0, 32, 39, "00000045"},         {0, 40, 47, "20240305"},           {0, 48, 53, "010101"},
-    {0, 54, 55, "00"},               {0, 56, 61, "202402"},             {0, 62, 69, "20240307"},
-    {1, 1, 8, "00000000"},           {1, 9, 15, "0000123"},             {1, 16, 18, "037"},
-    {1, 19, 22, "0015"},             {1, 23, 32, "0000123456"},         {1, 33, 49, "00000000000150010"},
-    {1, 50, 66, "00000000000000000"}, {2, 33, 49, "00000000000200012"}, {3, 16, 18, "001"},
-    {3, 23, 32, "0000000551"},       {4, 1, 15, "999999999999999"},     {4, 16, 21, "000005"},
+    {0, 1, 15, "000000000000000"},
+    {0, 16, 23, "CREDITO "},
+    {0, 24, 31, "00000123"},
+    {0, 32, 39, "00000045"},
+    {0, 40, 47, "20240305"},
+    {0, 48, 53, "010101"},
+    {0, 54, 55, "00"},
+    {0, 56, 61, "202402"},
+    {0, 62, 69, "20240307"},
+    {1, 1, 8, "00000000"},
+    {1, 9, 15, "0000123"},
+    {1, 16, 18, "037"},
+    {1, 19, 22, "0015"},
+    {1, 23, 32, "0000123456"},
+    {1, 33, 49, "00000000000150010"},
+    {1, 50, 66, "00000000000000000"},
+    {2, 33, 49, "00000000000200012"},
+    {3, 16, 18, "001"},
+    {3, 23, 32, "0000000551"},
+    {4, 1, 15, "999999999999999"},
+    {4, 16, 21, "000005"},
     {4, 22, 38, "00000000000350072"},
 };
 
@@ -129,8 +164,8 @@ class LeiautesBanpara : public ::testing::Test {
   int ArquivosNaPasta() const {
     return static_cast<int>(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()));
   }
-  void Conferir(const std::string& bytes, const char* golden, std::size_t tamanho, const CampoEsperado* campos,
-                std::size_t total) {
+  void Conferir(const std::string& bytes, const char* golden, std::size_t tamanho,
+                const CampoEsperado* campos, std::size_t total) {
     EXPECT_EQ(bytes, pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/" + golden));
     const std::vector<std::string> l = Linhas(bytes);
     ASSERT_EQ(l.size(), 5u);
@@ -191,9 +226,11 @@ TEST_F(LeiautesBanpara, RecusasViramErroDaGeracaoSemArquivo) {
       {false, [](TArqSal& d) { d.NumeroContrato = "1234"; },
        "O valor '123401' do favorecido F000123 (FAVORECIDO F000123) não cabe no campo 'ORGAO' (tamanho 5) do "
        "registro 'DETAIL' do leiaute Banpará."},
-      {false, [](TArqSal& d) { d.GetRegE(2).Codigo = 123456789; }, "não cabe no campo 'MATRICULA' (tamanho 8)"},
+      {false, [](TArqSal& d) { d.GetRegE(2).Codigo = 123456789; },
+       "não cabe no campo 'MATRICULA' (tamanho 8)"},
       {false, [](TArqSal& d) { d.GetRegE(2).NumeroConta = "1234567890"; },
-       "O valor '12345678901' do favorecido P000789 (FAVORECIDO P000789) não cabe no campo 'CONTA' (tamanho 10)"},
+       "O valor '12345678901' do favorecido P000789 (FAVORECIDO P000789) não cabe no campo 'CONTA' (tamanho "
+       "10)"},
       {false, [](TArqSal& d) { d.GetRegE(0).ValorEvento = 1e9; }, "não cabe no campo 'VALOR' (tamanho 11)"},
       {true, [](TArqSal& d) { d.GetRegE(0).ValorEvento = -1; },
        "O valor -1,00 do favorecido F000123 (FAVORECIDO F000123) é negativo"},
@@ -220,8 +257,7 @@ TEST_F(LeiautesBanpara, RecusasViramErroDaGeracaoSemArquivo) {
 TEST_F(LeiautesBanpara, SemFavorecidoAvisoESemArquivo) {
   for (bool de120 : {false, true}) {
     auto d = Dados();
-    const std::string avisos =
-        de120 ? Exportar<TMoxOExportBanpara120>(*d) : Exportar<TMoxOExportBanpara>(*d);
+    const std::string avisos = de120 ? Exportar<TMoxOExportBanpara120>(*d) : Exportar<TMoxOExportBanpara>(*d);
     EXPECT_TRUE(Contem(avisos, "Não há dados a exportar.")) << avisos;
     EXPECT_EQ(ArquivosNaPasta(), 0);
   }
@@ -237,6 +273,22 @@ TEST_F(LeiautesBanpara, UmFavorecidoTresRegistros) {
   EXPECT_EQ(Campo(l[1], 40, 49), "0000000001");
   EXPECT_EQ(Campo(l[2], 16, 21), "000003");
   EXPECT_EQ(Campo(l[2], 22, 32), "00000000001");
+}
+
+// Outside test mode the header carries the clock's time in its 6 characters
+// ("HHMMSS": hours, minutes, seconds), the records keeping their lengths.
+TEST_F(LeiautesBanpara, HoraDaGeracaoForaDoModoTeste) {
+  pl::SetModoTeste(false);
+  pl::SetDataHoraFixa(pl::EncodeDateTime(2024, 3, 5, 10, 20, 30));
+  Exportar<TMoxOExportBanpara>(*DadosTres());
+  std::vector<std::string> l = Linhas(pl::LerArquivo(pasta_ + "/f0705032024.txt"));
+  EXPECT_EQ(Campo(l[0], 33, 44), "102030202402");
+  EXPECT_EQ(l[0].size(), 100u);
+  Exportar<TMoxOExportBanpara120>(*DadosTres());
+  l = Linhas(pl::LerArquivo(pasta_ + "/f0705032024.txt"));
+  EXPECT_EQ(Campo(l[0], 48, 61), "10203000202402");
+  EXPECT_EQ(l[0].size(), 120u);
+  pl::SetDataHoraFixa(0);
 }
 
 TEST(LeiautesBanparaRegistro, CadaLeiauteCriaSeuExportador) {

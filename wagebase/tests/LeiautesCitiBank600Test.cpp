@@ -219,13 +219,48 @@ TEST_F(LeiautesCitiBank600, UmFavorecidoSeqUmETrailerUm) {
   EXPECT_EQ(Campo(l[1], 49, 63), "000000000000001");
 }
 
+// The beneficiary's bank fields by account type and bank (positions 313 to
+// 445, then the destination branch).
+TEST_F(LeiautesCitiBank600, ContaDoFavorecidoPorTipoEBanco) {
+  struct Caso {
+    int tipoConta, banco;
+    const char* bancoAgencia;  // 313-319
+    const char* conta;         // 324-338
+    const char* tipo;          // 340-341
+    const char* contaCiti;     // 434-443
+    const char* tipoCiti;      // 444-445
+  } casos[] = {
+      {1, 341, "0000000", "000000000000000", "01", "0000000000", "01"},
+      {1, 745, "0000000", "000000000000000", "00", "0000123456", "01"},
+      {3, 341, "3410015", "000000000123456", "01", "0000000000", "00"},
+      {2, 745, "7450015", "000000000123456", "00", "0000123456", "00"},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados();
+    TRegE& r = Favorecido(*d, "F000001", 1, c.tipoConta, c.banco, 10);
+    r.NumeroAgencia = 15;
+    r.NumeroConta = "12345";
+    r.DigitoConta = "6";
+    Exportar(*d);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Nome()));
+    ASSERT_EQ(l.size(), 2u);
+    const std::string trace = std::to_string(c.tipoConta) + "/" + std::to_string(c.banco);
+    EXPECT_EQ(Campo(l[0], 313, 319), c.bancoAgencia) << trace;
+    EXPECT_EQ(Campo(l[0], 324, 338), c.conta) << trace;
+    EXPECT_EQ(Campo(l[0], 340, 341), c.tipo) << trace;
+    EXPECT_EQ(Campo(l[0], 434, 443), c.contaCiti) << trace;
+    EXPECT_EQ(Campo(l[0], 444, 445), c.tipoCiti) << trace;
+    fs::remove(Nome());
+  }
+}
+
 TEST_F(LeiautesCitiBank600, TipoPgtoPeloLimiteDeTransferencia) {
   struct Caso {
     int tipoConta;
     double valor, limite;
     const char* esperado;
   } casos[] = {
-      {3, 5000.00, 4999.99, "083"}, {3, 5000.00, 0, "071"},   {3, 4999.99, 4999.99, "071"},
+      {3, 5000.00, 4999.99, "083"}, {3, 5000.00, 0, "071"},       {3, 4999.99, 4999.99, "071"},
       {1, 5000.00, 4999.99, "072"}, {2, 5000.00, 4999.99, "071"},
   };
   for (const Caso& c : casos) {
@@ -242,8 +277,8 @@ TEST_F(LeiautesCitiBank600, TipoPerCalcPelaOrigem) {
     const char* tipo;
     const char* esperado;
   } casos[] = {
-      {1, 1, "P", "36"}, {1, 1, "F", "20"}, {1, 8, "F", "25"}, {1, 20, "F", "22"}, {1, 21, "F", "22"},
-      {1, 23, "F", "22"}, {1, 5, "F", ""},  {2, 1, "F", "21"}, {3, 1, "F", ""},   {4, 0, "T", "1"},
+      {1, 1, "P", "36"},  {1, 1, "F", "20"}, {1, 8, "F", "25"}, {1, 20, "F", "22"}, {1, 21, "F", "22"},
+      {1, 23, "F", "22"}, {1, 5, "F", ""},   {2, 1, "F", "21"}, {3, 1, "F", ""},    {4, 0, "T", "1"},
   };
   for (const Caso& c : casos) {
     TRegE r;
@@ -279,7 +314,8 @@ TEST_F(LeiautesCitiBank600, RecusasViramErroDaGeracaoSemArquivo) {
       {[](TArqSal& d) { d.GetRegE(2).NumeroConta = "1234567890"; },
        "não cabe no campo 'NumContaBenefNoCitiBank' (tamanho 10)"},
       {[](TArqSal& d) { d.GetRegE(2).CEP = "68000-000"; }, "não cabe no campo 'CEPBeneficiario' (tamanho 8)"},
-      {[](TArqSal& d) { d.GetRegE(0).CodigoEstab = 1000; }, "não cabe no campo 'CodigoFilialDest' (tamanho 3)"},
+      {[](TArqSal& d) { d.GetRegE(0).CodigoEstab = 1000; },
+       "não cabe no campo 'CodigoFilialDest' (tamanho 3)"},
   };
   for (const Caso& c : casos) {
     auto d = DadosTres();

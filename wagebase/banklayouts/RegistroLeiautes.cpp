@@ -5,6 +5,7 @@
 #include "platform/core/ModeFlags.h"
 #include "wagebase/banklayouts/nmoxOExportAmericaMerrillLynch240.h"
 #include "wagebase/banklayouts/nMoxOExportBanese81.h"
+#include "wagebase/banklayouts/nMoxOExportBanpara.h"
 #include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
 #include "wagebase/banklayouts/nmoxOExportBNPParibas240.h"
 #include "wagebase/banklayouts/nMoxOExportCecred.h"
@@ -30,8 +31,10 @@
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportCecred240.h"
+#include "wagebase/banklayouts/nmoxOExportCitiBank600.h"
 #include "wagebase/banklayouts/nmoxOExportCoopCred.h"
 #include "wagebase/banklayouts/nmoxOExportHSBC.h"
+#include "wagebase/banklayouts/nmoxOExportHSBC269.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 #include "wagebase/banklayouts/nmoxOExportItauPix.h"
@@ -50,6 +53,7 @@
 #include "wagebase/banklayouts/nmoxOExportSicrediErechim.h"
 #include "wagebase/banklayouts/nmoxOExportSudameris.h"
 #include "wagebase/banklayouts/nmoxOExportUnibanco.h"
+#include "wagebase/banklayouts/nmoxOExportViacred.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/salarypayment/nMoxOExportBradesco100.h"
 #include "wagebase/salarypayment/nMoxOExportBradesco250.h"
@@ -79,6 +83,8 @@ constexpr Linha kLeiautes[] = {
     {33, kOutro, "TmoxOExportSantanderBanespa"},
     {33, 10033, "TmoxOExportSantanderBanespa200"},
     {33, 20033, "TmoxOExportSantander400"},
+    {37, kOutro, "TMoxOExportBanpara"},
+    {37, 10037, "TMoxOExportBanpara120"},
     {38, kOutro, "TmoxOExportBanestado"},
     {41, kOutro, "TmoxOExportBanrisul"},
     {41, 10041, "TmoxOExportBanrisul240"},
@@ -103,6 +109,7 @@ constexpr Linha kLeiautes[] = {
     {237, 50237, "TmoxOExportBradesco250"},
     {237, 60237, "TmoxOExportBradescoPIX240"},
     {246, kOutro, "TnmoxOExportABCBrasil240"},
+    {269, kOutro, "TmoxOExportHSBC269"},
     {341, kOutro, "TmoxOExportItau"},
     {341, 10341, "TmoxOExportItauPlanilha"},
     {341, 20341, "TmoxOExportItauDescEvento"},
@@ -119,6 +126,7 @@ constexpr Linha kLeiautes[] = {
     {409, kOutro, "TmoxOExportUnibanco"},
     {422, kOutro, "TmoxOExportSafra240"},
     {422, 10422, "TmoxOExportSafra240v046"},
+    {745, kOutro, "TmoxOExportCitiBank600"},
     {748, kOutro, "TmoxOExportSicrediErechim"},
     {748, 10748, "TmoxOExportSicredi240"},
     {748, 20748, "TmoxOExportSicredi240SemLinha"},
@@ -217,5 +225,11 @@ std::unique_ptr<TmoxOExportBase> CriarExportadorSalario(int codigoBanco, int ban
   if (classe == "TmoxOExportBNPParibas240") return std::make_unique<TmoxOExportBNPParibas240>();
   if (classe == "TmoxOExportJPMorgan240") return std::make_unique<TmoxOExportJPMorgan240>();
   if (classe == "TmoxOExportBrasilPlanilha") return std::make_unique<TmoxOExportBrasilPlanilha>();
+  if (classe == "TmoxOExportViacred") return std::make_unique<TmoxOExportViacred>();
+  if (classe == "TmoxOExportViacred2") return std::make_unique<TmoxOExportViacred2>();
+  if (classe == "TMoxOExportBanpara") return std::make_unique<TMoxOExportBanpara>();
+  if (classe == "TMoxOExportBanpara120") return std::make_unique<TMoxOExportBanpara120>();
+  if (classe == "TmoxOExportCitiBank600") return std::make_unique<TmoxOExportCitiBank600>();
+  if (classe == "TmoxOExportHSBC269") return std::make_unique<TmoxOExportHSBC269>();
   NaoDisponivel(classe.c_str());
 }

@@ -47,6 +47,25 @@ const TnRegistroLeiaute& Trailer() {
 
 }  // namespace
 
+void GravarDetalhesCurtos(TnArquivoLeiaute& arq, const TArqSal& dados) {
+  for (int i = 0; i < dados.TotalRegE(); ++i) {
+    const TRegE& r = dados.GetRegE(i);
+    arq.SetFavorecido(r.ChaveFavorecido);
+    auto l = arq.Linha(Detalhe());
+    l.Num("Sequencia", i + 1)
+        .Num("NumeroConta", r.NumeroConta)
+        .Txt("DigitoConta", r.DigitoConta)
+        .Valor("ValorEvento", r.ValorEvento);
+    arq.Gravar(l);
+  }
+  // The total is the sum of the cents written in the payee lines; the count
+  // takes the trailer in.
+  arq.SetFavorecido("");
+  auto l = arq.Linha(Trailer());
+  l.Num("TotalRegistros", dados.TotalRegE() + 1).Centavos("ValorTotal", arq.CentavosArquivo());
+  arq.Gravar(l);
+}
+
 std::string TmoxOExportCecred::NomeArquivo(const TArqSal& dados) const {
   return CaminhoArquivoLeiaute(PastaArq, "f" + ComDigitos(dados.IdentifServico, 2) +
                                              FormatDateTime("ddmmyyyy", dados.DataGerac) + "." +
@@ -67,24 +86,7 @@ std::string TmoxOExportCecred::GravarArquivo(const TArqSal& dados) {
     l.Data("DataGerac", dados.DataGerac).Num("IdentifServico", dados.IdentifServico);
     arq.Gravar(l);
   }
-  for (int i = 0; i < dados.TotalRegE(); ++i) {
-    const TRegE& r = dados.GetRegE(i);
-    arq.SetFavorecido(r.ChaveFavorecido);
-    auto l = arq.Linha(Detalhe());
-    l.Num("Sequencia", i + 1)
-        .Num("NumeroConta", r.NumeroConta)
-        .Txt("DigitoConta", r.DigitoConta)
-        .Valor("ValorEvento", r.ValorEvento);
-    arq.Gravar(l);
-  }
-  // The total is the sum of the cents written in the payee lines; the count
-  // takes the trailer in.
-  arq.SetFavorecido("");
-  {
-    auto l = arq.Linha(Trailer());
-    l.Num("TotalRegistros", dados.TotalRegE() + 1).Centavos("ValorTotal", arq.CentavosArquivo());
-    arq.Gravar(l);
-  }
+  GravarDetalhesCurtos(arq, dados);
   arq.Concluir();
   AvisarArquivoGerado(GetGerenteAviso(), dados.TotalRegE() > 0, arq.Caminho());
   return arq.Caminho();

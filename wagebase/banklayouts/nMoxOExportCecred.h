@@ -6,6 +6,13 @@
 
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
+class TnArquivoLeiaute;
+
+// The payee lines and the trailer shared by the short blank-separated credit
+// files (Cecred, Viacred): a 34-position line per payee, numbered from 1, and
+// the trailer with the count + 1 and the sum of the amounts written.
+void GravarDetalhesCurtos(TnArquivoLeiaute& arq, const TArqSal& dados);
+
 class TmoxOExportCecred : public TmoxOExportBase {
  public:
   void Executar() override;

@@ -148,6 +148,10 @@ std::string TmoxOExportHSBC::CodigoOperacao(int tipoConta) {
   }
 }
 
+const char* TmoxOExportHSBC::NomeLeiaute() const { return kLeiaute; }
+
+const TnRegistroLeiaute& TmoxOExportHSBC::RegistroSegmentoA() const { return SegmentoA(); }
+
 std::string TmoxOExportHSBC::NomeArquivo() const {
   return CaminhoArquivoLeiaute(PastaArq, "HSBC" + ComDigitos(CodigoEmpresa, 4) + ".txt");
 }
@@ -159,7 +163,7 @@ void TmoxOExportHSBC::Executar() {
 }
 
 std::string TmoxOExportHSBC::GravarArquivo(const TArqSal& dados) {
-  TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  TnArquivoLeiaute arq(NomeLeiaute(), NomeArquivo(), kTamanho);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)
@@ -223,7 +227,7 @@ std::string TmoxOExportHSBC::GravarArquivo(const TArqSal& dados) {
     arq.SetFavorecido(r.ChaveFavorecido);
     {
       ++registrosLote;
-      auto l = arq.Linha(SegmentoA());
+      auto l = arq.Linha(RegistroSegmentoA());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
           .Num("Sequencia", registrosLote)

@@ -6,6 +6,8 @@
 
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
+class TnRegistroLeiaute;
+
 class TmoxOExportHSBC : public TmoxOExportBase {
  public:
   void Executar() override;
@@ -15,4 +17,10 @@ class TmoxOExportHSBC : public TmoxOExportBase {
   std::string NomeArquivo() const;
   // Operation code of a batch, from its account type.
   static std::string CodigoOperacao(int tipoConta);
+
+ protected:
+  // The layout's name in messages and its segment A, the records in which
+  // the bank's layouts differ.
+  virtual const char* NomeLeiaute() const;
+  virtual const TnRegistroLeiaute& RegistroSegmentoA() const;
 };

@@ -12,6 +12,7 @@
 #include "wagebase/banklayouts/nmoxOExportBB200.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
+#include "wagebase/banklayouts/nmoxOExportViacred.h"
 #include "wagebase/salarypayment/nMoxOExportBradesco100.h"
 #include "wagebase/salarypayment/nMoxOExportBradesco250.h"
 #include "wagebase/salarypayment/nMoxOExportSantander400.h"
@@ -73,7 +74,8 @@ TEST(RegistroLeiautes, CriaOsLeiautesConstruidosENuncaOutroNoLugar) {
   EXPECT_TRUE(dynamic_cast<TmoxOExportBradesco100*>(CriarExportadorSalario(237, 40237).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSicoob100*>(CriarExportadorSalario(756, 40756).get()));
   EXPECT_TRUE(dynamic_cast<TmoxOExportSantanderBanespa200*>(CriarExportadorSalario(33, 10033).get()));
-  EXPECT_EQ(Erro(999, 20999), "TmoxOExportViacred: não disponível ainda");
+  EXPECT_TRUE(dynamic_cast<TmoxOExportViacred*>(CriarExportadorSalario(999, 20999).get()));
+  EXPECT_TRUE(dynamic_cast<TmoxOExportViacred2*>(CriarExportadorSalario(999, 1020999).get()));
   EXPECT_EQ(NomeClasseExportadorSalario(756, 1), "TMoxoExportBancoob200");
   EXPECT_EQ(Erro(2, 2), "Banco 2 não disponível para Exportação de Salários!");
 }

@@ -89,6 +89,8 @@ CREATE TABLE CFGEMPRESAMOX (
   -- FGTS debits: 2 one per establishment, anything else (default 1)
   -- centralised in establishment 1.
   FORMAGERACAOFGTS SMALLINT,
+  -- 1 while the company is being imported from the eSocial portal.
+  IMPESOCIAL CHAR(1),
   CONSTRAINT PK_CFGEMPRESAMOX PRIMARY KEY (CODIGOEMPRESA)
 );
 

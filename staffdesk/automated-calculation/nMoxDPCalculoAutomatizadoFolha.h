@@ -26,6 +26,9 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   ~TnMoxDPCalculoAutomatizadoFolha() override;
 
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  // The run starts from the host's active company (its period is found when
+  // none is active).
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
   std::span<const pl::ParamItemDef> FormParams() const override;
 
   void DataModuleCreate() override;

@@ -361,6 +361,66 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                 "Para o cálculo do 13º salário adiantamento é necessário informar uma competência entre "      \
                 "fevereiro e novembro. Revise!");                                                              \
     }                                                                                                          \
+  } \
+  TEST_F(Fixture, VerificationReportsAnEstablishmentWithoutItsGpsTable) {                                     \
+    pl::ExecutarSQLDireto("UPDATE CFGESTABMOX SET CODIGOTABGPS = 7 WHERE CODIGOEMPRESA = 2 AND CODIGOESTAB = 2"); \
+    Executar();                                                                                                \
+    EXPECT_EQ(Status(2, 1), "3|Tabela GPS não Cadastrada. Empresa: 2, Filial: 2");                            \
+    EXPECT_EQ(Status(1, 1), "4|");                                                                             \
+    EXPECT_EQ(Linhas("Validação: GPS").size(), 1u);                                                           \
+    EXPECT_EQ(Linhas("Tabela GPS não Cadastrada. Empresa: 2, Filial: 2").size(), 1u);                         \
+    EXPECT_EQ(Status(1, 2), "0|");                                                                             \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ProLaboreProfileAsksForPartnersAndRefusesEmployees) {                                       \
+    Config("CALCULO", {kTodasSecoes[0], kTodasSecoes[1], kTodasSecoes[4], kTodasSecoes[5]});                   \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PERFILCALCULO = 1");                                  \
+    Executar();                                                                                                \
+    EXPECT_EQ(Linhas("Validação: Número de Sócios Inexistentes").size(), 1u);                                \
+    EXPECT_EQ(Linhas("Validação: Escala de Funcionários/Sócios").size(), 0u);                                \
+    for (int empresa : {1, 2}) {                                                                               \
+      const std::string s = Status(empresa, 1);                                                                \
+      EXPECT_EQ(s.rfind("3|Quantidade de Funcionários Ativos: ", 0), 0u) << s;                                 \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ProLaboreProfileNeedsFiveSectionsConfigured) {                                              \
+    Config("");                                                                                                \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PERFILCALCULO = 1");                                  \
+    EXPECT_THROW(Executar(), pl::EAbort);                                                                      \
+    EXPECT_EQ(Linhas("É necessário configurar").size(), 4u);                                                  \
+    EXPECT_EQ(Linhas("É necessário configurar a SEFIP").size(), 0u);                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, GroupWithoutCompaniesIsReportedOnce) {                                                      \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET CODIGOGRUPOPROC = 5");                                \
+    EXPECT_THROW(Executar(), pl::EAbort);                                                                      \
+    EXPECT_EQ(Linhas("É necessário configurar o alguma empresa no cadastro do grupo de processamento!").size(), \
+              1u);                                                                                             \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, MissingFolderFailsEveryCompany) {                                                           \
+    auto empresas = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY 1");                          \
+    pl::SetEhCalcAutoFolha(true);                                                                              \
+    auto& c = pl::ControleCalcAutoEtapaEmp();                                                                  \
+    c.CodigoConfig = 1;                                                                                        \
+    c.IniciarControleEtapas(*empresas, ";1;2;9");                                                              \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPVerificacaoInicialAutomacao");                               \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                        \
+    ASSERT_NE(tela, nullptr);                                                                                  \
+    tela->SetControlValues("CodigoGrupoProc", "1");                                                            \
+    tela->SetControlValues("DataInicial", "01/06/2025");                                                       \
+    tela->SetControlValues("TipoGPS1", "1;3;4");                                                               \
+    tela->SetControlValues("PerfilCalculo", "2");                                                              \
+    tela->SetControlValues("pPastaArq", (pasta_ / "nao-existe").string());                                     \
+    tela->SetControlValues("pPassosExecucao", "CALCULO");                                                      \
+    tela->Executar();                                                                                          \
+    arvore_ = tela->MsgTreeProprio();                                                                          \
+    pl::DestruirDMDefinitivo(dm);                                                                              \
+    const std::string msg =                                                                                    \
+        "Não foi possível criar o diretório para salvar os arquivos em: " + (pasta_ / "nao-existe").string();  \
+    EXPECT_EQ(Linhas(msg).size(), 1u);                                                                         \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 1), "3|" + msg);                                      \
   }
 
 }  // namespace teste_calcauto

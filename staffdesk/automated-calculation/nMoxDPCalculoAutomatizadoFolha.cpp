@@ -16,6 +16,7 @@
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
+#include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
 #include "staffdesk/automated-calculation/SubstitutosEtapas.h"
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
@@ -357,16 +358,39 @@ void TnMoxDPCalculoAutomatizadoFolha::Executar() {
     }
     if (con) con->ControleConexao(controleAnterior);
   } catch (...) {
-    if (controleIniciado) pl::ControleCalcAutoEtapaEmp().FinalizarControleEtapas();
+    if (controleIniciado) {
+      pl::ControleCalcAutoEtapaEmp().FinalizarControleEtapas();
+      try {
+        EmpacotarNuvem();
+      } catch (...) {
+        // the run's own failure is the one reported
+      }
+    }
     FCurCfgAutomatizacao.reset();
     FCurPeriodoCalculoBase.reset();
     FCurEmpresas.reset();
     throw;
   }
   pl::ControleCalcAutoEtapaEmp().FinalizarControleEtapas();
+  try {
+    EmpacotarNuvem();
+  } catch (...) {
+    FCurCfgAutomatizacao.reset();
+    FCurPeriodoCalculoBase.reset();
+    FCurEmpresas.reset();
+    throw;
+  }
   FCurCfgAutomatizacao.reset();
   FCurPeriodoCalculoBase.reset();
   FCurEmpresas.reset();
+}
+
+// Cloud build outside the job executor: the documents packed into the run's
+// folder and the portal files' paths pointed at the server.
+void TnMoxDPCalculoAutomatizadoFolha::EmpacotarNuvem() {
+  if (!pl::EhCloud() || pl::EhExecutorJobs()) return;
+  EmpacotarDocumentosNuvem(pl::ControleCalcAutoUteis().GetDiretorioRaiz());
+  ReescreverCaminhosArquivosFendo(CodigoConfig(), Compet(), ValorParametro("PastaArq"));
 }
 
 // Every company of the run concluded the initial verification (2 or 4).

@@ -63,6 +63,7 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   void CarregarEmpresas();
   void ConferirDataPagamentoPeriodos();
   void ValidarConfiguracao();
+  void EmpacotarNuvem();
   void MontarProcedimentos(std::vector<TProcedure>& lista);
   bool PodeSeguir();
   // The step-screen protocol: create by class name, fill, run, destroy.

@@ -104,6 +104,8 @@ CREATE TABLE CFGEMPRESAMOX (
   -- GPS compensation first (SEFIP) and several activities: the predominant CNAE.
   GPSCOMPENSARPRIM CHAR(1),
   DIVERSASATIVCNAE CHAR(1),
+  -- 1 while the company is being imported from the eSocial portal.
+  IMPESOCIAL CHAR(1),
   CONSTRAINT PK_CFGEMPRESAMOX PRIMARY KEY (CODIGOEMPRESA)
 );
 

@@ -1,5 +1,6 @@
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
+#include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
@@ -27,6 +28,14 @@ void TnDMExclusaoDissidio::ExcluirFuncPerCalculo(int empresa, int contrato, int 
   for (const char* nome : kResultadosPeriodo) pl::ExecutarSQLDireto(nome, chave);
   pl::ExecutarSQLDireto("FuncPerCalculoUpd1", chave);
   pl::ExecutarSQLDireto("FuncPerCalculoDel", chave);
+}
+
+void TnMoxDMPeriodoCalculo::SelecionarPerCalculo(int empresa, int periodo) {
+  const std::string codigo = periodo != 0 ? pl::IntToStr(periodo) : std::string();
+  pl::SetarValorExternalVar("gCodigoEmpresa", pl::IntToStr(empresa));
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", pl::IntToStr(empresa));
+  for (const char* nome : {"gCodigoPerCalculo", "pCodigoPerCalculo", "CodigoPerCalculo"})
+    pl::SetarValorExternalVar(nome, codigo);
 }
 
 std::string TnMoxDMPeriodoCalculo::SqlSelecao() const {

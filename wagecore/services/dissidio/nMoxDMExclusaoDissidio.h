@@ -34,6 +34,11 @@ class TnDMExclusaoDissidio : public pl::TnComponent, public pl::TnDMPreparavel {
 };
 
 class TnMoxDMPeriodoCalculo : public TnDMExclusaoDissidio {
+ public:
+  // Makes the company's period the host's active selection (the host
+  // variables the selection publishes); period 0 clears it.
+  static void SelecionarPerCalculo(int empresa, int periodo);
+
  protected:
   std::string SqlSelecao() const override;
   void Excluir(const std::vector<pl::Variant>& linha) override;

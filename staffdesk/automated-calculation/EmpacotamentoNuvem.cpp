@@ -1,0 +1,86 @@
+#include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
+
+#include <zip.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/files/FileUtils.h"
+
+namespace staffdesk {
+
+namespace fs = std::filesystem;
+
+std::string PrefixoServidor(std::string_view pastaArq) {
+  const std::size_t i = pastaArq.find("\\~PASTAARQ");
+  return std::string(i == std::string_view::npos ? pastaArq : pastaArq.substr(i)) + "\\Aut\\";
+}
+
+std::string ReescreverArquivoFendo(std::string_view arquivo, std::string_view pastaArq) {
+  std::string r = pl::StringReplace(arquivo, "\\Automação Folha\\", PrefixoServidor(pastaArq));
+  return pl::StringReplace(r, "\\", "/");
+}
+
+void CompactarPasta(const std::string& pasta, const std::string& arquivoZip) {
+  int erro = 0;
+  zip_t* z = zip_open(arquivoZip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+  if (z == nullptr) throw pl::Exception("Não foi possível criar o arquivo " + arquivoZip + ".");
+  try {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(pasta)) {
+      const std::string nome = fs::relative(e.path(), pasta).generic_string();
+      if (e.is_directory()) {
+        if (zip_dir_add(z, nome.c_str(), ZIP_FL_ENC_UTF_8) < 0) throw pl::Exception(zip_strerror(z));
+        continue;
+      }
+      zip_source_t* fonte = zip_source_file(z, e.path().c_str(), 0, -1);
+      if (fonte == nullptr) throw pl::Exception(zip_strerror(z));
+      const zip_int64_t indice = zip_file_add(z, nome.c_str(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+      if (indice < 0) {
+        zip_source_free(fonte);
+        throw pl::Exception(zip_strerror(z));
+      }
+      zip_set_file_compression(z, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 0);
+    }
+  } catch (const std::exception& e) {
+    zip_discard(z);
+    throw pl::Exception("Não foi possível criar o arquivo " + arquivoZip + ": " + e.what());
+  }
+  if (zip_close(z) != 0) {
+    const std::string msg = zip_strerror(z);
+    zip_discard(z);
+    throw pl::Exception("Não foi possível criar o arquivo " + arquivoZip + ": " + msg);
+  }
+}
+
+void EmpacotarDocumentosNuvem(const std::string& pastaRun) {
+  const fs::path temporaria = pl::PegarDirTemp() + "Automação Folha";
+  std::error_code ec;
+  if (!fs::is_directory(temporaria, ec)) return;
+  CompactarPasta(temporaria.string(), (fs::path(pastaRun) / "AutomacaoFolha.zip").string());
+  fs::remove_all(temporaria, ec);
+}
+
+void ReescreverCaminhosArquivosFendo(int codigoConfig, pl::TDateTime compet, std::string_view pastaArq) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ETAPA, NOMERELATORIO, ARQUIVO "
+      "FROM CALCAUTOARQFENDO WHERE CODIGOCONFIG = :CODIGOCONFIG AND COMPETENCIA = :COMPETENCIA",
+      pl::VarArrayOf({codigoConfig, pl::Variant::FromDate(pl::DateOf(compet))}));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string novo = ReescreverArquivoFendo(ds->FieldByName("ARQUIVO")->AsString(), pastaArq);
+    pl::ExecutarSQLDireto(
+        "UPDATE CALCAUTOARQFENDO SET ARQUIVO = :ARQUIVO WHERE CODIGOCONFIG = :CODIGOCONFIG AND CODIGOEMPRESA = "
+        ":CODIGOEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND COMPETENCIA = :COMPETENCIA AND ETAPA = :ETAPA AND "
+        "NOMERELATORIO = :NOMERELATORIO",
+        pl::VarArrayOf({novo, ds->FieldByName("CODIGOCONFIG")->AsVariant(),
+                        ds->FieldByName("CODIGOEMPRESA")->AsVariant(), ds->FieldByName("CODIGOESTAB")->AsVariant(),
+                        ds->FieldByName("COMPETENCIA")->AsVariant(), ds->FieldByName("ETAPA")->AsVariant(),
+                        ds->FieldByName("NOMERELATORIO")->AsVariant()}));
+  }
+}
+
+}  // namespace staffdesk

@@ -1,0 +1,30 @@
+#pragma once
+// The documents of an automated run in the cloud build: the temporary folder
+// "Automação Folha" packed into "AutomacaoFolha.zip" in the run's folder, and
+// the paths of the run's portal files rewritten to the server's folder.
+#include <string>
+#include <string_view>
+
+#include "platform/core/Variant.h"
+
+namespace staffdesk {
+
+// The server prefix: `pastaArq` from "\~PASTAARQ" to its end (all of it when
+// absent), followed by "\Aut\".
+std::string PrefixoServidor(std::string_view pastaArq);
+// "\Automação Folha\" becomes the server prefix, then every "\" a "/".
+std::string ReescreverArquivoFendo(std::string_view arquivo, std::string_view pastaArq);
+
+// Packs the contents of `pasta` (deflate) into `arquivoZip`; raises when the
+// archive cannot be written.
+void CompactarPasta(const std::string& pasta, const std::string& arquivoZip);
+
+// Packs the temporary folder of the run's documents when it exists, then
+// deletes it; `pastaRun` receives the archive.
+void EmpacotarDocumentosNuvem(const std::string& pastaRun);
+
+// Rewrites ARQUIVO of the run's rows of CALCAUTOARQFENDO (configuration and
+// competence), each row by its key.
+void ReescreverCaminhosArquivosFendo(int codigoConfig, pl::TDateTime compet, std::string_view pastaArq);
+
+}  // namespace staffdesk

@@ -1,0 +1,162 @@
+#include "staffdesk/automated-calculation/SubstitutosEtapas.h"
+
+#include <span>
+
+#include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/StrUtils.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Painel.h"
+#include "platform/ui/MessageTree.h"
+
+namespace staffdesk {
+
+namespace {
+
+// How a stand-in writes its step's statuses.
+enum TnStatusSubstituto {
+  ssNenhum,    // the caller writes them (reports, the third-party IRRF)
+  ssEtapa,     // 1 for all companies, 4 for those without restrictions
+  ssProvisao,  // 4 for its company unless it holds a warning or an error
+};
+
+std::string Lista(const std::vector<std::pair<std::string, std::string>>& valores) {
+  std::string r;
+  for (const auto& [a, v] : valores) r += (r.empty() ? "" : "; ") + a + "=" + v;
+  return r;
+}
+
+void Registrar(pl::ITreeMessager* arvore, const std::string& classe,
+               const std::vector<std::pair<std::string, std::string>>& valores) {
+  if (arvore) arvore->MsgTree(pl::ntMsgInformacao, classe + " (substituto) recebeu: " + Lista(valores));
+}
+
+class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
+ public:
+  void DataModuleCreate() override {
+    pl::TnDMDovodOroza::DataModuleCreate();
+    FVisualDinamico = true;
+    SetMsgTreeExibir(true);
+  }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    std::vector<std::pair<std::string, std::string>> valores;
+    for (const pl::ParamItemDef& d : FormParams()) valores.emplace_back(d.Alias, Param(d.Alias));
+    Registrar(GetMsgTreeLista(), ClassName(), valores);
+    const auto etapa = static_cast<pl::TnEtapaCalcAuto>(Etapa());
+    pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+    if (Modo() == ssEtapa) {
+      c.AtualizarStatusEtapaConfigTodasEmp(etapa, pl::tsecaProcessando, "");
+      c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(etapa, pl::tsecaConcluido);
+    } else if (Modo() == ssProvisao) {
+      const int empresa = pl::StrToIntDef(pl::Trim(Param("Empresas")), 0);
+      const auto s = c.PegarStatusEtapa(empresa, etapa);
+      if (s != pl::tsecaConcluidoAdvertencia && s != pl::tsecaErro)
+        c.AtualizarStatusEtapaConfig(empresa, etapa, pl::tsecaConcluido, "");
+    }
+  }
+
+ protected:
+  virtual int Etapa() const = 0;
+  virtual TnStatusSubstituto Modo() const = 0;
+};
+
+}  // namespace
+
+#define PL_ITEM(a) {.Alias = a, .Caption = a}
+
+#define ETAPA_SUBSTITUTA(Classe, etapa, modo, ...)                                       \
+  class Classe : public TnMoxDPEtapaSubstituta {                                         \
+   public:                                                                               \
+    std::span<const pl::ParamItemDef> FormParams() const override { return Form; }       \
+                                                                                         \
+   protected:                                                                            \
+    int Etapa() const override { return etapa; }                                         \
+    TnStatusSubstituto Modo() const override { return modo; }                            \
+                                                                                         \
+   private:                                                                              \
+    static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
+  };
+
+// Substituto: period creation (later work of the automated calculation).
+ETAPA_SUBSTITUTA(TnMoxDPCriarPeriodoCalculoAutomatico, pl::tCriarPeriodoCalculo, ssEtapa,
+                 PL_ITEM("pCodigoTipoCalc"), PL_ITEM("pCompetencia"), PL_ITEM("pCodigoGrupoProc"),
+                 PL_ITEM("pEmpresas"), PL_ITEM("pCodigoConfig"), PL_ITEM("pDataPagamento"),
+                 PL_ITEM("pDiaPagamento"))
+// Substituto: the provision screens.
+#define ITENS_PROVISAO                                                                              \
+  PL_ITEM("CodigoEmpresa"), PL_ITEM("Empresas"), PL_ITEM("CompetFinal"), PL_ITEM("CompetInicial"), \
+      PL_ITEM("CodigoGrupoProc"), PL_ITEM("Estabs"), PL_ITEM("Organs"), PL_ITEM("Funcs"), PL_ITEM("Sinds"), \
+      PL_ITEM("TiposContrs")
+ETAPA_SUBSTITUTA(TnmoxDPCalculoProv13, pl::tGeracaoProvisoes, ssProvisao, ITENS_PROVISAO)
+ETAPA_SUBSTITUTA(TnmoxDPCalculoProvFerias, pl::tGeracaoProvisoes, ssProvisao, ITENS_PROVISAO)
+ETAPA_SUBSTITUTA(TnMoxDPCalculoProvisaoFeriasEmDias, pl::tGeracaoProvisoes, ssProvisao, PL_ITEM("pCodigoEmpresa"),
+                 PL_ITEM("Empresas"), PL_ITEM("pCompetFinal"), PL_ITEM("pCompetInicial"),
+                 PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEstab"), PL_ITEM("pOrgans"),
+                 PL_ITEM("pCodigoFuncContr"), PL_ITEM("pCodigoSindicato"), PL_ITEM("pCodigoTipoContr"))
+// Substituto: periodic eSocial events of the run.
+ETAPA_SUBSTITUTA(TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha, pl::tGeracaoEventoeSocial, ssEtapa,
+                 PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pEmpresas"), PL_ITEM("pCompet"), PL_ITEM("pEventos"),
+                 PL_ITEM("pTransDCTFWeb"), PL_ITEM("CodigoConfig"), PL_ITEM("pCodigoTipoCalculo"),
+                 PL_ITEM("pPerfilCalculo"))
+// Substituto: the reports of a step.
+ETAPA_SUBSTITUTA(TnMoxDPGeraRRCalcAutomatizado, pl::tNenhum, ssNenhum, PL_ITEM("pCodigoConfig"), PL_ITEM("pEtapa"),
+                 PL_ITEM("pCompet"), PL_ITEM("pCodigoTipoCalc"))
+// Substituto: the SEFIP declaration screen.
+ETAPA_SUBSTITUTA(TnmoxDPSefip, pl::tArquivoSefip, ssEtapa, PL_ITEM("Compet"), PL_ITEM("TipoArq1"),
+                 PL_ITEM("pCodigoImposto"), PL_ITEM("pVariacaoImposto"), PL_ITEM("ModalidadeArquivo"),
+                 PL_ITEM("RecolFGTS"), PL_ITEM("DataVctoGFIP"), PL_ITEM("DataRecolGFIP"), PL_ITEM("TipoGPS1"),
+                 PL_ITEM("DataRecolGPS"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
+                 PL_ITEM("pGerarProdutorRural"), PL_ITEM("Organograma"), PL_ITEM("CodigoFPAS"),
+                 PL_ITEM("BuscarPorteEmp"), PL_ITEM("RespArq"), PL_ITEM("PessoaContato"), PL_ITEM("PastaArq"),
+                 PL_ITEM("pGerarArqSeparado"), PL_ITEM("CodigoConfig"))
+// Substituto: the payroll accounting screen.
+ETAPA_SUBSTITUTA(TnmoxDPContabilizacao, pl::tExecutarContabilizacao, ssEtapa, PL_ITEM("CodigoEmpresa"),
+                 PL_ITEM("EmpresaAtiva"), PL_ITEM("CodigoPerCalculo"), PL_ITEM("DataInicial"),
+                 PL_ITEM("DataFinal"), PL_ITEM("Compet"), PL_ITEM("DataLcto"), PL_ITEM("TipoCtb"),
+                 PL_ITEM("TipoArqTexto"), PL_ITEM("PastaArq"), PL_ITEM("NumeroDocto"), PL_ITEM("CodigoGrupoProc"),
+                 PL_ITEM("Empresas"), PL_ITEM("pGerarArqSeparado"), PL_ITEM("CodigoConfig"))
+// Substituto: the IRRF debit screen of the registrations.
+ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRF, pl::tCalculoIRRF, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
+                 PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEmpresa"), PL_ITEM("pImprimirRel"),
+                 PL_ITEM("CodigoConfig"))
+// Substituto (outside this program): GPS debits.
+ETAPA_SUBSTITUTA(TnmoxDPCalculoGPS, pl::tCalculoGPS, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
+                 PL_ITEM("pCalcular"), PL_ITEM("pTipoGPS1"), PL_ITEM("pGPSRecebIndiv"), PL_ITEM("pCompProdRural"),
+                 PL_ITEM("pImprimir"), PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEmpresa"),
+                 PL_ITEM("CodigoConfig"))
+// Substituto (outside this program): IRRF of third parties and other companies.
+ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRFTercOutEmp, pl::tCalculoIRRF, ssNenhum, PL_ITEM("pFiltroData"),
+                 PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"), PL_ITEM("pTipo"), PL_ITEM("pImprimirRel"),
+                 PL_ITEM("pFormaGeracaoTerceiro"), PL_ITEM("pImprimirCompet"), PL_ITEM("pCodigoGrupoProc"),
+                 PL_ITEM("pCodigoEmpresa"))
+// Substituto (outside this program): PIS debits.
+ETAPA_SUBSTITUTA(TnmoxDPCalculoPIS, pl::tCalculoPIS, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
+                 PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"), PL_ITEM("pCodigoImposto"),
+                 PL_ITEM("pVariacaoImposto"), PL_ITEM("pImprimirRel"))
+// Substituto (outside this program): union contribution debits.
+ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssEtapa, PL_ITEM("pDataInicial"),
+                 PL_ITEM("pDataFinal"), PL_ITEM("TipoGRCS1"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
+                 PL_ITEM("Funcs"), PL_ITEM("Sinds"), PL_ITEM("pImprimirRel"))
+
+void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
+  Registrar(MsgTreeLista, "TMoxMiddleManExportSalCalcAuto", Valores);
+  pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+  c.AtualizarStatusEtapaConfigTodasEmp(pl::tGeracaoExportSal, pl::tsecaProcessando, "");
+  c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tGeracaoExportSal, pl::tsecaConcluido);
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPCriarPeriodoCalculoAutomatico);
+PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProv13);
+PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProvFerias);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoProvisaoFeriasEmDias);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPGeraRRCalcAutomatizado);
+PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
+PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);
+PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
+PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
+PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);
+PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGRCSFunc);

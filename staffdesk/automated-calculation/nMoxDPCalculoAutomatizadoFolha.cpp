@@ -1,0 +1,853 @@
+#include "staffdesk/automated-calculation/nMoxDPCalculoAutomatizadoFolha.h"
+
+#include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/brand/CalcAutoUteis.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Painel.h"
+#include "platform/ui/Aviso.h"
+#include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
+#include "staffdesk/automated-calculation/SubstitutosEtapas.h"
+#include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
+#include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
+
+namespace staffdesk {
+
+namespace {
+
+int Inteiro(const std::string& s) { return pl::StrToIntDef(pl::Trim(s), 0); }
+
+std::string Data(pl::TDateTime d) { return pl::DateToStr(pl::DateOf(d)); }
+std::string DataHora(pl::TDateTime d) { return pl::DateTimeToStr(d); }
+
+pl::TnEtapaCalcAuto Etapa(int n) { return static_cast<pl::TnEtapaCalcAuto>(n); }
+
+// Saves and restores the automatic SQL conversion around a block.
+class TSemConversaoSQL {
+ public:
+  TSemConversaoSQL() : anterior_(pl::PodeOnSQLConverte()) { pl::SetPodeOnSQLConverte(false); }
+  ~TSemConversaoSQL() { pl::SetPodeOnSQLConverte(anterior_); }
+
+ private:
+  bool anterior_;
+};
+
+}  // namespace
+
+const pl::ParamItemDef TnMoxDPCalculoAutomatizadoFolha::Form[] = {
+    {.Alias = "pFormaExecucao",
+     .Caption = "Forma de Execução",
+     .Dicionario = "FORMAEXECUCAO",
+     .CtrlType = pl::ntcComboBox,
+     .Visible = false},
+    {.Alias = "pCodigoConfig", .Caption = "Configuração", .Dicionario = "CODIGOCONFIG", .Requerid = true},
+    {.Alias = "pCodigoTipoCalc",
+     .Caption = "Tipo Cálculo",
+     .Dicionario = "CODIGOTIPOCALCAUTOMATIZADO",
+     .Requerid = true,
+     .Value = "1",
+     .ExprValue = "EXTERNO(\"PEGARCODIGOTIPOCALCULO\" , [PCODIGOCONFIG, PCODIGOTIPOCALC])"},
+    {.Alias = "pCodigoGrupoProc",
+     .Caption = "Grupo Processamento",
+     .Dicionario = "CodigoGrupoProc",
+     .Hint = "Código do Grupo de Processamento",
+     .ExprVisible = "false"},
+    {.Alias = "pEmpresas",
+     .Caption = "Empresas",
+     .Dicionario = "CodigoEmpresa",
+     .ConsultMultSelect = true,
+     .Hint = "Códigos das Empresas",
+     .Visible = false},
+    {.Alias = "pEstabs",
+     .Caption = "Filiais",
+     .Dicionario = "CodigoEstab",
+     .ConsultMultSelect = true,
+     .Hint = "Códigos das Filiais",
+     .Visible = false},
+    {.Alias = "pOrgans",
+     .Caption = "Organogramas",
+     .Dicionario = "ClassifOrgan",
+     .ConsultMultSelect = true,
+     .Hint = "Classificações dos Organogramas",
+     .Visible = false},
+    {.Alias = "pFuncs",
+     .Caption = "Funcionários",
+     .Dicionario = "CodigoFuncContr",
+     .ConsultMultSelect = true,
+     .Hint = "Códigos dos Funcionários",
+     .Visible = false},
+    {.Alias = "pSinds",
+     .Caption = "Sindicatos",
+     .Dicionario = "CodigoSind",
+     .ConsultMultSelect = true,
+     .Hint = "Códigos dos Sindicatos",
+     .Visible = false},
+    {.Alias = "pTiposContrs",
+     .Caption = "Tipos Contratos",
+     .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
+     .ConsultMultSelect = true,
+     .Hint = "Tipos de Contratos dos Funcionários",
+     .Visible = false},
+    // The competence is typed as month and year.
+    {.Alias = "pDataInicial", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .Requerid = true},
+    {.Alias = "pDataPagamento",
+     .Caption = "Data de Pagamento",
+     .Dicionario = "DICDATA",
+     .ExprRequired = "IN( PCODIGOTIPOCALC , [8,20,21] )",
+     .ExprVisible = "IN( PCODIGOTIPOCALC , [8,20,21] )"},
+    {.Alias = "pExecPendentes",
+     .Caption = "Executar Apenas Pendentes",
+     .Dicionario = "DICSIMNAO",
+     .Hint = "Executa apenas os processos pendentes",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "pDataFinal", .Caption = "Data Final", .Dicionario = "DICDATA"},
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresa",
+     .Dicionario = "CodigoEmpresa",
+     .Hint = "Informe o código da Empresa, quando desejar agendar apenas para uma Empresa diferente da "
+             "configuração selecionada"},
+    {.Alias = "PastaArq",
+     .Caption = "Pasta geração arquivo",
+     .Dicionario = "DICDIRETORIO",
+     .Hint = "Pasta para geração do arquivo",
+     .Visible = false},
+    {.Alias = "pDiretorioSalvar", .Caption = "", .Dicionario = "DICDIRETORIO", .Visible = false},
+};
+
+TnMoxDPCalculoAutomatizadoFolha::TnMoxDPCalculoAutomatizadoFolha() = default;
+TnMoxDPCalculoAutomatizadoFolha::~TnMoxDPCalculoAutomatizadoFolha() = default;
+
+void TnMoxDPCalculoAutomatizadoFolha::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                       const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "00 Interno";
+  a.SetCaption("Cálculo Automatizado da Folha de Pagamento");
+  a.MenuIndex = 1;
+  a.SetControlaDireito(false);
+  a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoCalculoFolha";
+  a.ClassWizard = "TnMoxDPWizardExecCalculoFolha";
+}
+
+std::span<const pl::ParamItemDef> TnMoxDPCalculoAutomatizadoFolha::FormParams() const { return Form; }
+
+void TnMoxDPCalculoAutomatizadoFolha::DataModuleCreate() {
+  pl::TnDMDovodOroza::DataModuleCreate();
+  FVisualDinamico = true;
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::DataModuleDestroy() {
+  pl::LiberarControleCalcAutoEtapaEmp();
+  pl::LiberarControleCalcAutoUteis();
+  pl::LiberarControleArquivosCalcAutoFendo();
+  pl::TnDMDovodOroza::DataModuleDestroy();
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  pl::TnDMDovodOroza::DepoisConfigurar(form);
+  const bool executor = pl::EhExecutorJobs();
+  for (const char* a : {"pDataFinal", "pCodigoGrupoProc", "pCodigoEmpresa"}) EdVisibleField(a, executor);
+  EdEnabledField("pCodigoGrupoProc", executor);
+  EdEnabledField("pCodigoEmpresa", executor);
+}
+
+// Shows the group and companies of the chosen configuration.
+void TnMoxDPCalculoAutomatizadoFolha::npqDovodOrozaParamExit(pl::TnpqParamItem& item) {
+  pl::TnDMDovodOroza::npqDovodOrozaParamExit(item);
+  const int config = Inteiro(GetControlValues("pCodigoConfig"));
+  if (config == 0) return;
+  const bool escolhida = pl::SameText(item.Alias, "pCodigoConfig");
+  const bool semGrupo = pl::Trim(GetControlValues("pCodigoGrupoProc")).empty();
+  const bool semEmpresa = pl::Trim(GetControlValues("pCodigoEmpresa")).empty();
+  if (!escolhida && !semGrupo && !semEmpresa) return;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOGRUPOPROC, CODIGOEMPRESACFG FROM CFGCALCAUTOINICIAL WHERE CODIGOCONFIG = :CODIGOCONFIG",
+      pl::Variant(config));
+  auto texto = [&ds](int i) {
+    return ds->IsEmpty() || ds->Fields(i)->IsNull() ? std::string() : pl::Trim(ds->Fields(i)->AsString());
+  };
+  if (escolhida || semGrupo) Item("pCodigoGrupoProc").SetValue(texto(0));
+  if (escolhida || semEmpresa) Item("pCodigoEmpresa").SetValue(texto(1));
+}
+
+// --- values -------------------------------------------------------------------------------
+
+std::string TnMoxDPCalculoAutomatizadoFolha::ValorParametro(const char* alias) const {
+  return pl::EhWebOrWebExe() ? Param(alias) : GetControlValues(alias);
+}
+
+int TnMoxDPCalculoAutomatizadoFolha::CodigoConfig() const { return Inteiro(ValorParametro("pCodigoConfig")); }
+int TnMoxDPCalculoAutomatizadoFolha::CodigoTipoCalc() const { return Inteiro(ValorParametro("pCodigoTipoCalc")); }
+std::uint8_t TnMoxDPCalculoAutomatizadoFolha::TipoExecucao() const {
+  return static_cast<std::uint8_t>(Inteiro(ValorParametro("pExecPendentes")));
+}
+
+pl::TDateTime TnMoxDPCalculoAutomatizadoFolha::DataInicial() const {
+  return npqDovodOroza->Param("pDataInicial").IsNull() ? 0 : npqDovodOroza->Param("pDataInicial").GetAsDate();
+}
+
+pl::TDateTime TnMoxDPCalculoAutomatizadoFolha::Compet() const { return pl::StartOfTheMonth(DataInicial()); }
+
+pl::TDateTime TnMoxDPCalculoAutomatizadoFolha::DataFinal() const {
+  return pl::DateOf(pl::EndOfTheMonth(DataInicial()));
+}
+
+pl::TDateTime TnMoxDPCalculoAutomatizadoFolha::DataPagamento() const {
+  const int tipo = CodigoTipoCalc();
+  if (tipo != 8 && tipo != 20 && tipo != 21) return 0;
+  pl::TDateTime d = 0;
+  return pl::TryStrToDateTime(pl::Trim(ValorParametro("pDataPagamento")), d) ? pl::DateOf(d) : 0;
+}
+
+std::string TnMoxDPCalculoAutomatizadoFolha::Cfg(const char* coluna) const {
+  if (!FCurCfgAutomatizacao) return {};
+  pl::TField* f = FCurCfgAutomatizacao->FindField(coluna);
+  return f == nullptr || f->IsNull() ? std::string() : pl::Trim(f->AsString());
+}
+
+int TnMoxDPCalculoAutomatizadoFolha::CfgInt(const char* coluna) const { return Inteiro(Cfg(coluna)); }
+
+std::string TnMoxDPCalculoAutomatizadoFolha::FiltroEmpresas(const char* coluna) const {
+  return pl::FilterInterval(coluna, pl::EmpresasGrupoCalculo(CfgInt("CodigoGrupoProc"), Cfg("CodigoEmpresa"), true));
+}
+
+std::string TnMoxDPCalculoAutomatizadoFolha::Etapas() const {
+  TnCfgEtapasCalcAuto c;
+  c.PassosExecucao = Cfg("PassosExecucao");
+  c.PerfilCalculo = CfgInt("PerfilCalculo");
+  c.CodigoImpostoPIS = Cfg("CodigoImpostoPIS");
+  c.VariacaoImpostoPIS = Cfg("VariacaoImpostoPIS");
+  c.CalculoProvisoes = Cfg("CalculoProvisoes");
+  c.UtilizaContabilizacao = CfgInt("UtilizaContabilizacao");
+  c.EventosCalcAutoGerar = Cfg("EventosCalcAutoGerar");
+  return MontarListaEtapas(c);
+}
+
+bool TnMoxDPCalculoAutomatizadoFolha::EtapaLigada(int etapa) const { return pl::BitLigado(Etapas(), etapa); }
+
+std::string TnMoxDPCalculoAutomatizadoFolha::Diretorio() const {
+  return pl::ControleCalcAutoUteis().GetDiretorio(CodigoConfig(), Compet(), 0, false);
+}
+
+// --- checks ---------------------------------------------------------------------------------
+
+void TnMoxDPCalculoAutomatizadoFolha::CarregarConfiguracao() {
+  FCurCfgAutomatizacao.reset();
+  TSemConversaoSQL semConversao;
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (con) con->StartTransactionRO(1);
+  try {
+    FCurCfgAutomatizacao =
+        pl::ExecutarSQL(pl::TnMoxConstSqlCfgCalcAuto::GetSelectCfgCalcAutoInicial(), pl::Variant(CodigoConfig()));
+    if (con) con->CommitRO(1);
+  } catch (...) {
+    if (con) con->CommitRO(1);
+    throw;
+  }
+  if (FCurCfgAutomatizacao->IsEmpty()) {
+    FCurCfgAutomatizacao.reset();
+    throw pl::EnParam(Item("pCodigoConfig"),
+                      "O cadastro da configuração está incompleto! Acesse o menu configurações e confira o mesmo");
+  }
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ValidarConfiguracao() {
+  GetMsgTreeLista()->Limpar();
+  ExecutarTela("TnMoxDPValidacaoConfiguracaoCalcAuto", [this](pl::TnDMDovodOroza& tela) {
+    tela.SetControlValues("CodigoConfig", pl::IntToStr(CodigoConfig()));
+  });
+  if (!GetMsgTreeLista()->IsEmpty()) pl::Abort();
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ValidarDado() {
+  pl::TnDMDovodOroza::ValidarDado();
+  ValidarConfiguracao();
+  const int tipo = CodigoTipoCalc();
+  const std::string tipoInvalido = ValidarTipoCompetencia(tipo, 1);
+  if (!tipoInvalido.empty() && tipo != 20 && tipo != 21) {
+    GetMsgTreeLista()->MsgTree(pl::ntMsgErro, tipoInvalido);
+    pl::Abort();
+  }
+  const std::string mes = ValidarTipoCompetencia(tipo, pl::MonthOf(DataInicial()));
+  if (!mes.empty()) throw pl::EnParam(Item("pDataInicial"), mes);
+  if (!pl::EhExecutorJobs()) {
+    const std::string pgto = ValidarDataPagamento(tipo, Compet(), DataPagamento());
+    if (!pgto.empty()) throw pl::EnParam(Item("pDataPagamento"), pgto);
+  } else if ((tipo == 8 || tipo == 20 || tipo == 21) && Cfg("DiaPagamento").empty()) {
+    throw pl::Exception(
+        "Necessário informar o dia de pagamento do adiantamento salarial na configuração do cálculo "
+        "automatizado, menu Cálculo - Cálculo Automatizado - Configurações - Configurações Iniciais.");
+  }
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::CarregarEmpresas() {
+  try {
+    FCurEmpresas = pl::ExecutarSQL(
+        pl::Format(pl::TnMoxConstSqlCfgCalcAuto::GetSelectEmpresasRange(), {FiltroEmpresas("EMP.CODIGOEMPRESA")}));
+  } catch (const std::exception&) {
+    throw pl::Exception("Erro ao carregar cursor");
+  }
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ConferirDataPagamentoPeriodos() {
+  const int tipo = CodigoTipoCalc();
+  if (pl::EhExecutorJobs() || (tipo != 8 && tipo != 20 && tipo != 21)) return;
+  auto ds = pl::ExecutarSQL("SELECT MAX(DATAPGTO) FROM PERIODOCALCULO WHERE 1 = 1" + FiltroEmpresas("CODIGOEMPRESA"));
+  if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return;
+  if (pl::DateOf(ds->Fields(0)->AsDateTime()) > DataPagamento())
+    throw pl::Exception(
+        "Data de Pagamento não pode ser menor que a Data de Pagamento do último Período de Cálculo calculado.");
+}
+
+// --- the run --------------------------------------------------------------------------------
+
+void TnMoxDPCalculoAutomatizadoFolha::Executar() {
+  executados_.clear();
+  CarregarConfiguracao();
+  struct TRestaurarFlag {
+    ~TRestaurarFlag() { pl::SetEhCalcAutoFolha(false); }
+  } restaurarFlag;
+  bool controleIniciado = false;
+  try {
+    pl::TnDMDovodOroza::Executar();
+    pl::SetEhCalcAutoFolha(true);
+    GetMsgTreeLista()->Limpar();
+    CarregarEmpresas();
+
+    pl::LiberarControleCalcAutoEtapaEmp();
+    pl::LiberarControleCalcAutoUteis();
+    pl::LiberarControleArquivosCalcAutoFendo();
+    pl::TnMoxCalcAutoEtapaEmp& controle = pl::ControleCalcAutoEtapaEmp();
+    controle.CodigoConfig = CodigoConfig();
+    controle.TipoExecucao = TipoExecucao();
+    controle.IniciarControleEtapas(*FCurEmpresas, Etapas());
+    controleIniciado = true;
+    pl::TnMoxCalcAutoUteis& uteis = pl::ControleCalcAutoUteis();
+    uteis.SetPastaArq(ValorParametro("PastaArq"));
+    uteis.CarregarConfig(CodigoConfig());
+    pl::ControleArquivosCalcAutoFendo().CodigoConfig = CodigoConfig();
+
+    ConferirDataPagamentoPeriodos();
+    if (!pl::EhCloud() || pl::EhExecutorJobs()) uteis.DiretorioExiste();
+
+    FStatusProvisaoIniciado = false;
+    std::vector<TProcedure> lista;
+    MontarProcedimentos(lista);
+    pl::TnDMConexao* con = pl::nDMConexao();
+    const bool controleAnterior = con ? con->ControleConexao(false) : true;
+    try {
+      executados_ = ExecutarProcedimentos(lista, [this] { return PodeSeguir(); },
+                                          [con] {
+                                            if (con && !pl::ModoTeste()) con->ForceCommitStartTransactionTempo(1, 0);
+                                          });
+      pl::ControleArquivosCalcAutoFendo().Gravar(Compet());
+    } catch (...) {
+      if (con) con->ControleConexao(controleAnterior);
+      throw;
+    }
+    if (con) con->ControleConexao(controleAnterior);
+  } catch (...) {
+    if (controleIniciado) {
+      pl::ControleCalcAutoEtapaEmp().FinalizarControleEtapas();
+      try {
+        EmpacotarNuvem();
+      } catch (...) {
+        // the run's own failure is the one reported
+      }
+    }
+    FCurCfgAutomatizacao.reset();
+    FCurPeriodoCalculoBase.reset();
+    FCurEmpresas.reset();
+    throw;
+  }
+  pl::ControleCalcAutoEtapaEmp().FinalizarControleEtapas();
+  try {
+    EmpacotarNuvem();
+  } catch (...) {
+    FCurCfgAutomatizacao.reset();
+    FCurPeriodoCalculoBase.reset();
+    FCurEmpresas.reset();
+    throw;
+  }
+  FCurCfgAutomatizacao.reset();
+  FCurPeriodoCalculoBase.reset();
+  FCurEmpresas.reset();
+}
+
+// Cloud build outside the job executor: the documents packed into the run's
+// folder and the portal files' paths pointed at the server.
+void TnMoxDPCalculoAutomatizadoFolha::EmpacotarNuvem() {
+  if (!pl::EhCloud() || pl::EhExecutorJobs()) return;
+  EmpacotarDocumentosNuvem(pl::ControleCalcAutoUteis().GetDiretorioRaiz());
+  ReescreverCaminhosArquivosFendo(CodigoConfig(), Compet(), ValorParametro("PastaArq"));
+}
+
+// Every company of the run concluded the initial verification (2 or 4).
+bool TnMoxDPCalculoAutomatizadoFolha::PodeSeguir() {
+  pl::TnMoxCalcAutoEtapaEmp& controle = pl::ControleCalcAutoEtapaEmp();
+  pl::TField* campo = FCurEmpresas->FieldByName("CODIGOEMPRESA");
+  for (FCurEmpresas->First(); !FCurEmpresas->Eof(); FCurEmpresas->Next()) {
+    const pl::TnStatusEtapaCalcAuto s = controle.PegarStatusEtapa(campo->AsInteger(), pl::tPreCheck);
+    if (s != pl::tsecaConcluidoAdvertencia && s != pl::tsecaConcluido) return false;
+  }
+  return true;
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::MontarProcedimentos(std::vector<TProcedure>& l) {
+  auto add = [this, &l](const char* nome, void (TnMoxDPCalculoAutomatizadoFolha::*m)()) {
+    l.push_back({nome, [this, m] { (this->*m)(); }});
+  };
+  using T = TnMoxDPCalculoAutomatizadoFolha;
+  add("VerificacaoInicialAutomacao", &T::VerificacaoInicialAutomacao);
+  add("CriarPeriodoCalculo", &T::CriarPeriodoCalculo);
+  add("ReconfigurarDMPeriodoCalculo", &T::ReconfigurarDMPeriodoCalculo);
+  add("CarregarPeriodoCalculoBase", &T::CarregarPeriodoCalculoBase);
+  add("CalcularFolha", &T::CalcularFolha);
+  add("ExecutarCalculoGPS", &T::ExecutarCalculoGPS);
+  add("ExecutarCalculoIRRF", &T::ExecutarCalculoIRRF);
+  add("ExecutarCalculoIRRFTercOutEmp", &T::ExecutarCalculoIRRFTercOutEmp);
+  add("ExecutarCalculoPIS", &T::ExecutarCalculoPIS);
+  add("ExecutarCalculoSindical", &T::ExecutarCalculoSindical);
+  add("ExecutarGeracaoSEFIP", &T::ExecutarGeracaoSEFIP);
+  add("GerarProvisoes13", &T::GerarProvisoes13);
+  add("GerarProvisoes", &T::GerarProvisoes);
+  add("ExecutarContabilizacao", &T::ExecutarContabilizacao);
+  add("GerarRelatoriosBasicos", &T::GerarRelatoriosBasicos);
+  add("GeracaoEventoseSocial", &T::GeracaoEventoseSocial);
+  add("GerarExportacaoSal", &T::GerarExportacaoSal);
+  add("GerarRelatorios", &T::GerarRelatorios);
+  add("EnviarArquivosFendo", &T::EnviarArquivosFendo);
+  add("RestauraDMPeriodoCalculo", &T::RestauraDMPeriodoCalculo);
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ExecutarTela(const char* classe,
+                                                   const std::function<void(pl::TnDMDovodOroza&)>& preencher) {
+  pl::TnComponent* dm = pl::CriarDMNovo(classe);
+  try {
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    if (tela == nullptr) throw pl::Exception("A classe " + std::string(classe) + " não é uma tela de parâmetros.");
+    tela->CriarForm();
+    tela->SetMsgTreeExibir(true);
+    tela->SetMsgTreeLista(GetMsgTreeLista());
+    preencher(*tela);
+    tela->Executar();
+  } catch (...) {
+    pl::DestruirDMDefinitivo(dm);
+    throw;
+  }
+  pl::DestruirDMDefinitivo(dm);
+}
+
+// --- step procedures ----------------------------------------------------------------------
+
+void TnMoxDPCalculoAutomatizadoFolha::VerificacaoInicialAutomacao() {
+  ExecutarTela("TnMoxDPVerificacaoInicialAutomacao", [this](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("CodigoEmpresa", Cfg("CodigoEmpresa"));
+    t.SetControlValues("CodigoEstab", "");
+    t.SetControlValues("CodigoGrupoProc", Cfg("CodigoGrupoProc"));
+    t.SetControlValues("Funcs", "");
+    t.SetControlValues("DataInicial", Data(DataInicial()));
+    t.SetControlValues("TipoGPS1", "1;3;4");
+    t.SetControlValues("CodigoPerCalculo", "");
+    t.SetControlValues("PerfilCalculo", pl::IntToStr(CfgInt("PerfilCalculo")));
+    t.SetControlValues("CodigoConfig", pl::IntToStr(CodigoConfig()));
+    t.SetControlValues("pPastaArq", pl::ControleCalcAutoUteis().GetDiretorioRaiz());
+    t.SetControlValues("pPassosExecucao", Cfg("PassosExecucao"));
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::CriarPeriodoCalculo() {
+  ExecutarTela("TnMoxDPCriarPeriodoCalculoAutomatico", [this](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("pCodigoTipoCalc", pl::IntToStr(CodigoTipoCalc()));
+    t.SetControlValues("pCompetencia", Data(Compet()));
+    t.SetControlValues("pCodigoGrupoProc", Cfg("CodigoGrupoProc"));
+    t.SetControlValues("pEmpresas", Cfg("CodigoEmpresa"));
+    t.SetControlValues("pCodigoConfig", pl::IntToStr(CodigoConfig()));
+    t.SetControlValues("pDataPagamento", DataPagamento() == 0 ? std::string() : Data(DataPagamento()));
+    t.SetControlValues("pDiaPagamento", Cfg("DiaPagamento"));
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::AtivarPeriodo(int empresa, int periodo) {
+  pl::AtualizarDM("TnMoxDMPeriodoCalculo", "", 0);
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", pl::IntToStr(empresa));
+  TnMoxDMSelecaoFiltro selecao;
+  selecao.SetCodigoPerCalculo(periodo);
+  pl::SetarValorExternalVar("CodigoPerCalculo", periodo != 0 ? pl::IntToStr(periodo) : std::string());
+  TnMoxDMPeriodoCalculo::SelecionarPerCalculo(empresa, periodo);
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::EncontrarPeriodo() {
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E1 AND CODIGOTIPOCALC = :T1 "
+      "AND COMPET = (SELECT MAX(COMPET) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E2 AND CODIGOTIPOCALC = :T2 "
+      "AND COMPET <= :C) ORDER BY CODIGOPERCALCULO",
+      pl::VarArrayOf({FCodigoEmpresaAtiva, CodigoTipoCalc(), FCodigoEmpresaAtiva, CodigoTipoCalc(),
+                      pl::Variant::FromDate(Compet())}));
+  if (ds->IsEmpty())
+    throw pl::Exception(
+        "Não foi possível executar o Cálculo a partir da Empresa Selecionada/logada.\r\nSelecione uma Empresa "
+        "que faça parte do Cálculo.");
+  FCodigoPerCalculoAtivo = ds->Fields(0)->AsInteger();
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ReconfigurarDMPeriodoCalculo() {
+  if (pl::EhExecutorJobs()) return;
+  FCodigoEmpresaAtiva = Inteiro(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"));
+  FCodigoPerCalculoAtivo = Inteiro(pl::PegarValorExternalVar("gCodigoPerCalculo"));
+  if (FCodigoPerCalculoAtivo == 0) {
+    EncontrarPeriodo();
+    FCodigoPerCalculoAtivoOld = FCodigoPerCalculoAtivo;
+    AtivarPeriodo(FCodigoEmpresaAtiva, FCodigoPerCalculoAtivo);
+  }
+  FCodigoPerCalculoAtivoOld = FCodigoPerCalculoAtivo;
+  auto ds = pl::ExecutarSQL(pl::TnMoxConstSqlCfgCalcAuto::GetSelectCodPerCalcTipoCalcAtivo(),
+                            pl::VarArrayOf({FCodigoEmpresaAtiva, FCodigoPerCalculoAtivo}));
+  if (ds->IsEmpty() || ds->Fields(0)->AsInteger() != CodigoTipoCalc()) {
+    EncontrarPeriodo();
+    AtivarPeriodo(FCodigoEmpresaAtiva, FCodigoPerCalculoAtivo);
+  }
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::CarregarPeriodoCalculoBase() {
+  pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+  c.AtualizarStatusEtapaConfigTodasEmp(pl::tCarregarPeriodoCalculoBase, pl::tsecaProcessando, "");
+  try {
+    FCurPeriodoCalculoBase = pl::ExecutarSQL(pl::Format(
+        pl::TnMoxConstSqlCfgCalcAuto::GetSelectCfgCalcAutoInicialPeriodoCalculoBase(),
+        {FiltroEmpresas("PERC.CODIGOEMPRESA"), FiltroEmpresas("PC.CODIGOEMPRESA"),
+         pl::DataParaSQL(Compet()), pl::IntToStr(CodigoTipoCalc())}));
+  } catch (const std::exception& e) {
+    c.AtualizarStatusEtapaConfigTodasEmp(pl::tCarregarPeriodoCalculoBase, pl::tsecaErro, e.what());
+    throw;
+  }
+  c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tCarregarPeriodoCalculoBase, pl::tsecaConcluido);
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::CalcularFolha() {
+  if (!EtapaLigada(pl::tCalculoFolha)) return;
+  int empresa = 0, periodo = 0;
+  if (pl::EhWebOrWebExe()) {
+    auto ds = pl::ExecutarSQL(pl::Format(
+        pl::TnMoxConstSqlCfgCalcAuto::GetSelectCfgCalcAutoInicialPeriodoCalculoBase(),
+        {FiltroEmpresas("PERC.CODIGOEMPRESA"), FiltroEmpresas("PC.CODIGOEMPRESA"),
+         pl::DataParaSQL(Compet()), pl::IntToStr(CodigoTipoCalc())}));
+    if (!ds->IsEmpty()) {
+      empresa = ds->FieldByName("CODIGOEMPRESA")->AsInteger();
+      periodo = ds->FieldByName("CODIGOPERCALCULO")->AsInteger();
+    }
+  } else {
+    empresa = Inteiro(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"));
+    periodo = Inteiro(pl::PegarValorExternalVar("gCodigoPerCalculo"));
+  }
+  const pl::TDateTime pgto = pl::DateOf(pl::EndOfTheMonth(pl::IncMonth(Compet(), 1)));
+  ExecutarTela("TnmoxDPCalculo", [&](pl::TnDMDovodOroza& t) {
+    t.Item("CodigoEmpresa").SetAsInteger(empresa);
+    t.Item("CodigoPerCalculo").SetAsInteger(periodo);
+    t.Item("DataInicial").SetAsDate(Compet());
+    t.Item("DataFinal").SetAsDate(DataFinal());
+    t.Item("Compet").SetAsDate(Compet());
+    t.Item("DataPgto").SetAsDate(pgto);
+    t.Item("DataPgtoDiret").SetAsDate(pgto);
+    t.Item("TipoDctoCompl").Clear();
+    t.Item("CodigoPerCalcCompl").Clear();
+    t.Item("PossuiComplAdto").SetAsInteger(CfgInt("PossuiComplementarTipoAdiant"));
+    t.Item("Recalcular").SetAsInteger(CfgInt("Recalcular"));
+    t.Item("CodigoGrupoProc").SetValue(Cfg("CodigoGrupoProc"));
+    t.Item("Empresas").SetValue(Cfg("CodigoEmpresa"));
+    for (const char* a : {"Estabs", "Organs", "Funcs", "Sinds", "TiposContrs", "StatusPeriodo"}) t.Item(a).Clear();
+    t.Item("PerfilCalculo").SetAsInteger(CfgInt("PerfilCalculo"));
+    t.Item("CodigoConfig").SetAsInteger(CodigoConfig());
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ExecutarCalculoGPS() {
+  if (!EtapaLigada(pl::tCalculoGPS)) return;
+  ExecutarTela("TnmoxDPCalculoGPS", [this](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("pDataInicial", DataHora(DataInicial()));
+    t.SetControlValues("pDataFinal", DataHora(DataFinal()));
+    t.SetControlValues("pCalcular", "1");
+    t.SetControlValues("pTipoGPS1", "1;3;4;11");
+    t.SetControlValues("pGPSRecebIndiv", pl::IntToStr(CfgInt("RecIndividual")));
+    t.SetControlValues("pCompProdRural", pl::IntToStr(CfgInt("CompValorProdutorRural")));
+    t.SetControlValues("pImprimir", "0");
+    t.SetControlValues("pCodigoGrupoProc", pl::IntToStr(CfgInt("CodigoGrupoProc")));
+    t.SetControlValues("pCodigoEmpresa", Cfg("CodigoEmpresa"));
+    t.SetControlValues("CodigoConfig", pl::IntToStr(CodigoConfig()));
+    if (CodigoTipoCalc() == 21) t.SetControlValues("pTipoGPS1", "2");
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ExecutarCalculoIRRF() {
+  if (!EtapaLigada(pl::tCalculoIRRF)) return;
+  ExecutarTela("TnMoxDPCalculoIRRF", [this](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("pDataInicial", DataHora(DataInicial()));
+    t.SetControlValues("pDataFinal", DataHora(DataFinal()));
+    t.SetControlValues("pCodigoGrupoProc", pl::IntToStr(CfgInt("CodigoGrupoProc")));
+    t.SetControlValues("pCodigoEmpresa", Cfg("CodigoEmpresa"));
+    t.SetControlValues("pImprimirRel", "0");
+    t.SetControlValues("CodigoConfig", pl::IntToStr(CodigoConfig()));
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ExecutarCalculoIRRFTercOutEmp() {
+  if (!EtapaLigada(pl::tCalculoIRRF) || Cfg("ProcessarIRRF").empty()) return;
+  ExecutarTela("TnMoxDPCalculoIRRFTercOutEmp", [this](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("pFiltroData", Cfg("FiltroCalcIRRF"));
+    t.SetControlValues("pDataInicial", Data(DataInicial()));
+    t.SetControlValues("pDataFinal", Data(DataFinal()));
+    t.SetControlValues("pTipo", Cfg("ProcessarIRRF"));
+    t.SetControlValues("pImprimirRel", "0");
+    t.SetControlValues("pFormaGeracaoTerceiro", Cfg("FormaGeracaoTerceiroIRRF"));
+    t.SetControlValues("pImprimirCompet", Cfg("ImprimeCompetIRRF"));
+    t.SetControlValues("pCodigoGrupoProc", pl::IntToStr(CfgInt("CodigoGrupoProc")));
+    t.SetControlValues("pCodigoEmpresa", Cfg("CodigoEmpresa"));
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ExecutarCalculoPIS() {
+  if (!EtapaLigada(pl::tCalculoPIS)) return;
+  ExecutarTela("TnmoxDPCalculoPIS", [this](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("pDataInicial", DataHora(DataInicial()));
+    t.SetControlValues("pDataFinal", DataHora(DataFinal()));
+    t.SetControlValues("CodigoGrupoProc", pl::IntToStr(CfgInt("CodigoGrupoProc")));
+    t.SetControlValues("Empresas", Cfg("CodigoEmpresa"));
+    t.SetControlValues("pCodigoImposto", Cfg("CodigoImpostoPIS"));
+    t.SetControlValues("pVariacaoImposto", Cfg("VariacaoImpostoPIS"));
+    t.SetControlValues("pImprimirRel", "0");
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ExecutarCalculoSindical() {
+  if (!EtapaLigada(pl::tCalculoSindical)) return;
+  ExecutarTela("TnmoxDPCalculoGRCSFunc", [this](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("pDataInicial", Data(DataInicial()));
+    t.SetControlValues("pDataFinal", Data(DataFinal()));
+    t.SetControlValues("TipoGRCS1", Cfg("TipoGRCS"));
+    t.SetControlValues("CodigoGrupoProc", pl::IntToStr(CfgInt("CodigoGrupoProc")));
+    t.SetControlValues("Empresas", Cfg("CodigoEmpresa"));
+    t.SetControlValues("Funcs", "");
+    t.SetControlValues("Sinds", "");
+    t.SetControlValues("pImprimirRel", "0");
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ExecutarGeracaoSEFIP() {
+  if (!EtapaLigada(pl::tArquivoSefip)) return;
+  FDataVctoGFIP = staffdesk::DataVctoGFIP(Compet());
+  FDataRecolGPS = staffdesk::DataRecolGPS(Compet());
+  auto sefip = [this](const std::string& grupo, const std::string& empresas, const char* separado) {
+    ExecutarTela("TnmoxDPSefip", [&](pl::TnDMDovodOroza& t) {
+      const std::string dd = "dd/mm/yyyy";
+      t.SetControlValues("Compet", pl::FormatDateTime(dd, Compet()));
+      t.SetControlValues("TipoArq1", "1");
+      t.SetControlValues("pCodigoImposto", Cfg("CodigoImposto"));
+      t.SetControlValues("pVariacaoImposto", Cfg("VariacaoImposto"));
+      t.SetControlValues("ModalidadeArquivo",
+                         pl::ControleCalcAutoUteis().GetModalidadeArqSEFIP(CodigoTipoCalc(), CfgInt("PerfilCalculo")));
+      t.SetControlValues("RecolFGTS", "1");
+      t.SetControlValues("DataVctoGFIP", pl::FormatDateTime(dd, FDataVctoGFIP));
+      t.SetControlValues("DataRecolGFIP", pl::FormatDateTime(dd, FDataVctoGFIP));
+      t.SetControlValues("TipoGPS1", "1");
+      t.SetControlValues("DataRecolGPS", pl::FormatDateTime(dd, FDataRecolGPS));
+      t.SetControlValues("CodigoGrupoProc", grupo);
+      t.SetControlValues("Empresas", empresas);
+      t.SetControlValues("pGerarProdutorRural", "1");
+      t.SetControlValues("Organograma", "0");
+      t.SetControlValues("CodigoFPAS", Cfg("FPAS"));
+      t.SetControlValues("BuscarPorteEmp", "1");
+      t.SetControlValues("RespArq", Cfg("CodigoRespArq"));
+      t.SetControlValues("PessoaContato", Cfg("CodigoContato"));
+      t.SetControlValues("PastaArq", Diretorio());
+      t.SetControlValues("pGerarArqSeparado", separado);
+      t.SetControlValues("CodigoConfig", pl::IntToStr(CodigoConfig()));
+    });
+  };
+  const int separado = CfgInt("GerarArqSeparadoSefip");
+  if (separado == 1) {
+    pl::TField* campo = FCurEmpresas->FieldByName("CODIGOEMPRESA");
+    for (FCurEmpresas->First(); !FCurEmpresas->Eof(); FCurEmpresas->Next())
+      sefip("", pl::IntToStr(campo->AsInteger()), "1");
+  } else if (separado == 0) {
+    sefip(Cfg("CodigoGrupoProc"), Cfg("CodigoEmpresa"), "0");
+  } else {
+    sefip("", Cfg("CodigoEmpresa"), "1");
+  }
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::GerarProvisoes13() {
+  if (!EtapaLigada(pl::tGeracaoProvisoes) || !pl::BitLigado(Cfg("CalculoProvisoes"), 1)) return;
+  GerarProvisaoPorEmpresa("TnmoxDPCalculoProv13", false);
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::GerarProvisoes() {
+  if (!EtapaLigada(pl::tGeracaoProvisoes) || !pl::BitLigado(Cfg("CalculoProvisoes"), 2)) return;
+  if (pl::nConfig().GetUsarProvisaoFeriasAntiga())
+    GerarProvisaoPorEmpresa("TnmoxDPCalculoProvFerias", false);
+  else
+    GerarProvisaoPorEmpresa("TnMoxDPCalculoProvisaoFeriasEmDias", true);
+}
+
+// Status 1 of the provisions is written once per run, by the first of the
+// two provision procedures: the second must not hide a failure of the first.
+void TnMoxDPCalculoAutomatizadoFolha::GerarProvisaoPorEmpresa(const char* classe, bool emDias) {
+  if (!FStatusProvisaoIniciado) {
+    pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigTodasEmp(pl::tGeracaoProvisoes, pl::tsecaProcessando,
+                                                                      "");
+    FStatusProvisaoIniciado = true;
+  }
+  pl::TField* campo = FCurEmpresas->FieldByName("CODIGOEMPRESA");
+  for (FCurEmpresas->First(); !FCurEmpresas->Eof(); FCurEmpresas->Next()) {
+    const std::string empresa = pl::IntToStr(campo->AsInteger());
+    ExecutarTela(classe, [&](pl::TnDMDovodOroza& t) {
+      if (emDias) {
+        t.SetControlValues("pCodigoEmpresa", empresa);
+        t.SetControlValues("Empresas", empresa);
+        t.SetControlValues("pCompetFinal", Data(DataFinal()));
+        t.SetControlValues("pCompetInicial", Data(DataInicial()));
+        for (const char* a : {"pCodigoGrupoProc", "pCodigoEstab", "pOrgans", "pCodigoFuncContr", "pCodigoSindicato",
+                              "pCodigoTipoContr"})
+          t.SetControlValues(a, "");
+      } else {
+        t.SetControlValues("CodigoEmpresa", empresa);
+        t.SetControlValues("Empresas", empresa);
+        t.SetControlValues("CompetFinal", Data(DataFinal()));
+        t.SetControlValues("CompetInicial", Data(DataInicial()));
+        for (const char* a : {"CodigoGrupoProc", "Estabs", "Organs", "Funcs", "Sinds", "TiposContrs"})
+          t.SetControlValues(a, "");
+      }
+    });
+  }
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::ExecutarContabilizacao() {
+  if (!EtapaLigada(pl::tExecutarContabilizacao)) return;
+  std::string empresa, periodo;
+  if (FCurPeriodoCalculoBase && !FCurPeriodoCalculoBase->IsEmpty()) {
+    FCurPeriodoCalculoBase->Last();
+    empresa = pl::IntToStr(FCurPeriodoCalculoBase->FieldByName("CODIGOEMPRESA")->AsInteger());
+    periodo = pl::IntToStr(FCurPeriodoCalculoBase->FieldByName("CODIGOPERCALCULO")->AsInteger());
+  }
+  const pl::TDateTime lcto = DataLancamento(Compet(), CfgInt("RegraDataLancamento"), CfgInt("DiaMesLancamento"),
+                                            Cfg("DiaMesLancamento").empty());
+  ExecutarTela("TnmoxDPContabilizacao", [&](pl::TnDMDovodOroza& t) {
+    const std::string dd = "dd/mm/yyyy";
+    t.SetControlValues("CodigoEmpresa", empresa);
+    t.SetControlValues("EmpresaAtiva", empresa);
+    t.SetControlValues("CodigoPerCalculo", periodo);
+    t.SetControlValues("DataInicial", pl::FormatDateTime(dd, DataInicial()));
+    t.SetControlValues("DataFinal", pl::FormatDateTime(dd, DataFinal()));
+    t.SetControlValues("Compet", pl::FormatDateTime(dd, Compet()));
+    t.SetControlValues("DataLcto", pl::FormatDateTime(dd, lcto));
+    t.SetControlValues("TipoCtb", Cfg("TipoContabilizacao"));
+    t.SetControlValues("TipoArqTexto", Cfg("TipoArqTexto"));
+    t.SetControlValues("PastaArq", Diretorio());
+    t.SetControlValues("NumeroDocto", "");
+    t.SetControlValues("CodigoGrupoProc", Cfg("CodigoGrupoProc"));
+    t.SetControlValues("Empresas", Cfg("CodigoEmpresa"));
+    t.SetControlValues("pGerarArqSeparado", "1");
+    t.SetControlValues("CodigoConfig", pl::IntToStr(CodigoConfig()));
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::GerarRelatorioEtapa(int etapa) {
+  ExecutarTela("TnMoxDPGeraRRCalcAutomatizado", [&](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("pCodigoConfig", pl::IntToStr(CodigoConfig()));
+    t.SetControlValues("pEtapa", pl::IntToStr(etapa));
+    t.SetControlValues("pCompet", Data(Compet()));
+    t.SetControlValues("pCodigoTipoCalc", pl::IntToStr(CodigoTipoCalc()));
+  });
+}
+
+// A report that failed is recorded as failed, never as concluded.
+void TnMoxDPCalculoAutomatizadoFolha::GerarRelatorioComStatus(int etapa) {
+  pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+  c.AtualizarStatusEtapaConfigTodasEmp(Etapa(etapa), pl::tsecaProcessando, "");
+  try {
+    GerarRelatorioEtapa(etapa);
+  } catch (const std::exception& e) {
+    c.AtualizarStatusEtapaConfigTodasEmp(Etapa(etapa), pl::tsecaErro, e.what());
+    throw;
+  }
+  c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(Etapa(etapa), pl::tsecaConcluido);
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::GerarRelatoriosBasicos() {
+  for (int etapa : {pl::tImprimirGPS, pl::tImprimirHolerite, pl::tImprimirSindical})
+    if (EtapaLigada(etapa)) GerarRelatorioComStatus(etapa);
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::GeracaoEventoseSocial() {
+  if (!EtapaLigada(pl::tGeracaoEventoeSocial)) return;
+  ExecutarTela("TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha", [this](pl::TnDMDovodOroza& t) {
+    t.SetControlValues("pCodigoGrupoProc", Cfg("CodigoGrupoProc"));
+    t.SetControlValues("pEmpresas", Cfg("CodigoEmpresa"));
+    t.SetControlValues("pCompet", Data(Compet()));
+    t.SetControlValues("pEventos", Cfg("EventosCalcAutoGerar"));
+    t.SetControlValues("pTransDCTFWeb", Cfg("TransDCTFWeb"));
+    t.SetControlValues("CodigoConfig", pl::IntToStr(CodigoConfig()));
+    t.SetControlValues("pCodigoTipoCalculo", pl::IntToStr(CodigoTipoCalc()));
+    t.SetControlValues("pPerfilCalculo", Cfg("PerfilCalculo"));
+  });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::GerarExportacaoSal() {
+  if (!EtapaLigada(pl::tGeracaoExportSal)) return;
+  TMoxMiddleManExportSalCalcAuto ponte;
+  ponte.MsgTreeLista = GetMsgTreeLista();
+  ponte.Valores = {
+      {"GrupoProcessamento", Cfg("CodigoGrupoProc")},
+      {"CodigoEmpresa", Cfg("CodigoEmpresa")},
+      {"DataInicial", Data(DataInicial())},
+      {"DataFinal", Data(DataFinal())},
+  };
+  std::string pgto;
+  if (FCurPeriodoCalculoBase && !FCurPeriodoCalculoBase->IsEmpty()) {
+    FCurPeriodoCalculoBase->Last();
+    pl::TField* f = FCurPeriodoCalculoBase->FieldByName("DATAPGTO");
+    if (!f->IsNull()) pgto = Data(f->AsDateTime());
+  }
+  ponte.Valores.push_back({"DataPgto", pgto});
+  for (const char* c : {"Banco", "ExportHolerit", "TipoEventoOutros", "SalarioProfessor", "DetPlanoSaude",
+                        "TipoOperacao", "QualBanco", "IgnoraBanco", "PensaoJud", "TipoConta", "ValorLiqDe",
+                        "ValorLiqAte", "GerarSepFilial", "ImprimirRel"})
+    ponte.Valores.push_back({c, Cfg(c)});
+  ponte.Valores.push_back({"PastaArq", Diretorio()});
+  ponte.ExecutarExportacao();
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::GerarRelatorios() {
+  for (int etapa : {pl::tCalculoFolha, pl::tExecutarContabilizacao, pl::tCalculoGPS, pl::tCalculoIRRF,
+                    pl::tGeracaoProvisoes, pl::tArquivoSefip, pl::tCalculoPIS})
+    if (EtapaLigada(etapa)) GerarRelatorioEtapa(etapa);
+  if (EtapaLigada(pl::tCalculoSindical)) GerarRelatorioComStatus(pl::tImprimirSindical);
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::EnviarArquivosFendo() {
+  pl::TnAviso aviso(GetMsgTreeLista());
+  aviso.AddTituloMensagem("Envio de arquivos Fendo / Sarvela", pl::ntMsgConfirmacao);
+  pl::TnMoxCalcAutoFendo& fendo = pl::ControleArquivosCalcAutoFendo();
+  fendo.enviarRelatorioFendo(true, Compet(), &aviso);
+  fendo.Gravar(Compet());
+  if (!aviso.IsEmpty()) aviso.Listar(*GetMsgTreeLista());
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::RestauraDMPeriodoCalculo() {
+  if (pl::EhExecutorJobs()) return;
+  AtivarPeriodo(FCodigoEmpresaAtiva, FCodigoPerCalculoAtivoOld);
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoAutomatizadoFolha);

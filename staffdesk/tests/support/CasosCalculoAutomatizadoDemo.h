@@ -1,0 +1,67 @@
+#pragma once
+// The demo's automated run through the host's command line, as a clerk
+// starts it: configuration 1 for 06/2025 calculates both companies through
+// the calculation screen and records what the main job records.
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace teste_calcauto_demo {
+
+class CasosCalculoAutomatizadoDemo : public teste_demo::CasosFolhaDemo {
+ protected:
+  teste_demo::TSaida RodarConfig(const std::string& extra = {}) {
+    return Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +
+                 " pCodigoConfig=1 pDataInicial=06/2025 --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 "
+                 "--yes " +
+                 extra);
+  }
+  std::string Etapas() {
+    std::string r;
+    Ler([&] {
+      auto ds = pl::ExecutarSQL(
+          "SELECT CODIGOEMPRESA, ETAPA, STATUS FROM CALCAUTOETAPAEMP WHERE CODIGOCONFIG = 1 ORDER BY 1, 2");
+      for (ds->First(); !ds->Eof(); ds->Next())
+        r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + ":" + ds->Fields(2)->AsString() + " ";
+    });
+    return r;
+  }
+};
+
+#define CASOS_CALCULO_AUTOMATIZADO_DEMO(Fixture)                                                              \
+  TEST_F(Fixture, DemoRunCalculatesJuneAsTheMainJob) {                                                        \
+    const teste_demo::TSaida s = RodarConfig();                                                              \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("Cálculo de Normal concluído."), std::string::npos) << s.Out;                       \
+    EXPECT_EQ(Etapas(), "1/1:4 1/2:4 1/3:4 1/9:4 2/1:4 2/2:4 2/3:4 2/9:4 ");                                   \
+    const auto r = Resultados();                                                                              \
+    EXPECT_EQ(r.size(), std::size(teste_demo::kCasosDemo));                                                   \
+    for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                           \
+      SCOPED_TRACE("empresa " + std::to_string(k.Empresa) + ", contrato " + std::to_string(k.Contrato));      \
+      auto it = r.find({k.Empresa, k.Contrato});                                                              \
+      ASSERT_NE(it, r.end());                                                                                 \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                          \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                            \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                            \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                            \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                      \
+    }                                                                                                         \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, UnknownConfigurationAndConfigurationFindingsStopTheRun) {                                   \
+    teste_demo::TSaida s =                                                                                    \
+        Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \
+              " pCodigoConfig=9 pDataInicial=06/2025 --selecao CodigoEmpresa=1 --yes");                     \
+    EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                                 \
+    EXPECT_NE((s.Out + s.Err).find("O cadastro da configuração está incompleto! Acesse o menu configurações " \
+                                   "e confira o mesmo"),                                                      \
+              std::string::npos)                                                                              \
+        << s.Out << s.Err;                                                                                    \
+    Ler([] { pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO;GPS'"); });      \
+    s = RodarConfig();                                                                                        \
+    EXPECT_EQ(s.Codigo, 3) << s.Out << s.Err;                                                                 \
+    EXPECT_NE((s.Out + s.Err).find("É necessário configurar a GPS para execução!"), std::string::npos)       \
+        << s.Out << s.Err;                                                                                    \
+    EXPECT_EQ(Etapas(), "");                                                                                  \
+    EXPECT_EQ(Gravado(), "0;0;0;0;");                                                                         \
+  }
+
+}  // namespace teste_calcauto_demo

@@ -32,7 +32,7 @@ SELECT DISTINCT C.CODIGOCENTROCUSTO, C.CODIGOOUTEMP, CC.CLASSIFCENTROCUSTO
  WHERE C.CODIGOEMPRESA = :pCodigoEmpresa
    AND C.CODIGOPERCALCULO = :pCodigoPerCalculo
    AND C.CODIGOFUNCCONTR = :pCodigoFuncContr %s
- ORDER BY 1, 2
+ ORDER BY 1 NULLS FIRST, 2 NULLS FIRST
 
 -- name: CalculoRateio22  kind: query  dialect: any
 -- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER, PCODIGOFUNCCONTR INTEGER
@@ -46,7 +46,7 @@ SELECT DISTINCT C.CODIGOCENTROCUSTO, C.CODIGOOUTEMP, CC.CLASSIFCENTROCUSTO
  WHERE C.CODIGOEMPRESA = :pCodigoEmpresa
    AND C.CODIGOPERCALCULO = :pCodigoPerCalculo
    AND C.CODIGOFUNCCONTR = :pCodigoFuncContr %s
- ORDER BY 1, 2
+ ORDER BY 1 NULLS FIRST, 2 NULLS FIRST
 
 -- Apportioned values of an employee by accounting table and event, for the
 -- accounting run of a company with a user-configured layout (the event

@@ -295,6 +295,14 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
               VerifCalculoRateio();
             }
           } else {
+            // Neither cost centre nor other company: none of the previous
+            // employee's is left in the state the posting reads.
+            Param("pCodigoCentroCusto").SetAsFloat(0);
+            Param("pCodigoOutEmp").SetAsInteger(0);
+            Param("CodigoOutEmp").Clear();
+            FCodigoCentroCusto = 0;
+            FCodigoOutEmp = 0;
+            FClassifCentroCusto.clear();
             VerifCalculoEvento();
           }
         }

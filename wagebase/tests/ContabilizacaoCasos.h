@@ -9,6 +9,7 @@
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/ControleUsuario.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/ui/MessageTree.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
@@ -404,7 +405,7 @@ TEST_P(Contabilizacao, OrigensAindaNaoConstruidasAvisam) {
   r.CodigoPerCalculo = 5;
   r.DataLcto = pl::EncodeDate(2024, 3, 31);
   EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }),
-            "TmoxOContabilizacao.VerifCalculoEvento: não disponível ainda");
+            "TmoxOContabilizacao.ContabilizarCompensacao: não disponível ainda");
 }
 
 // The run state's loaders: chart of accounts of the accounting company or
@@ -464,6 +465,90 @@ TEST_P(Contabilizacao, InscricaoFederalDoEstabelecimento) {
   } run;
   Rodar(run, tcPrevia, "2", 1, 5);
   EXPECT_EQ(run.inscr, 12345678000192LL);
+}
+
+// The run with only the sources built later replaced: calculated events,
+// special postings and group finishing are the real ones.
+class TContabilizacaoEventos : public TmoxOContabilizacao {
+ public:
+  void VerifImpostoCalc() override {}
+  void VerifTercOutEmp(const std::string&, bool) override {}
+  void ContabilizarCompensacao(const std::string&, const std::string&) override {}
+  void GerarSaidaGrupo(const TGrupo&) override {}
+  void MensagemFinalArquivo() override {}
+};
+
+// Entries of calculated events of five employees of company 1, period 5
+// (monthly, contract type "01" unless said): the 13th-salary advance capped
+// by the net pay and taken out of it, profit distribution by contract type,
+// the 1003/1002 pair and its negative, and the vacation provision with a
+// negative adjustment moved to its reversal.
+TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
+  Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", VarArrayOf({2, "04"}));
+  const int tabelas[] = {1000, 1002, 1003, 1004, 1005, 1012, 1500, 1501, 1518, 1600};
+  for (int t : tabelas) {
+    Inserir("TABELACONTABIL",
+            "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+            VarArrayOf({t, 1, 1, 3, 2, 2}));
+    Inserir("TABCTBEMP", "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
+  }
+  // Events: structure and accounting table (0: none).
+  const struct {
+    int codigo;
+    const char* estrut;
+    int tabela;
+  } eventos[] = {{1, "01.01.16.09", 1000}, {2, "04.01.01", 0},    {3, "01.01.06.02", 0},
+                 {4, "98.03.06", 0},       {5, "01.01.01.01", 1003}};
+  for (const auto& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({e.codigo, e.estrut}));
+    if (e.tabela)
+      Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+              VarArrayOf({1, e.codigo, e.tabela}));
+  }
+  auto evento = [](int contr, int ev, double valor) {
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, contr, 5, ev, valor}));
+  };
+  for (int c = 1; c <= 5; ++c) Funcionario(1, c, 5, "Func " + std::to_string(c));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 3");
+  evento(1, 1, 1000);  // net 1,000.00 and an advance of 800.00
+  evento(1, 2, 800);
+  for (int c : {2, 3}) {  // profit 2,000.00 less 150.00, net 1,700.00
+    evento(c, 1, 1700);
+    evento(c, 3, 2000);
+    evento(c, 4, 150);
+  }
+  evento(4, 5, 150);
+  evento(5, 5, -150);
+  Inserir("PROVISAOFERIASEMDIAS",
+          "CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET, PROVISAOMESREMUNERACAO, "
+          "AJUSTEREMUNERACAO",
+          VarArrayOf({1, 1, 1, D(2023, 6, 1), D(2024, 3, 1), 300.0, -80.0}));
+
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.TipoCtb = tcPrevia;
+  auto ctb = run.Executar(r);
+  ASSERT_NE(ctb, nullptr);
+  std::vector<std::string> obtido;
+  for (int i = 0; i < ctb->Count(); ++i) {
+    const auto& e = ctb->GetLctCtb(i);
+    obtido.push_back(std::to_string(e.CodigoFuncContr) + ":" + std::to_string(e.CodigoTabCtb) + "=" +
+                     pl::FormatFloat("0.00", e.ValorLcto) + " " + std::to_string(e.ContaDebito) + "/" +
+                     std::to_string(e.ContaCredito));
+  }
+  EXPECT_EQ(obtido, (std::vector<std::string>{"1:1012=800,00 4012/3012", "1:1000=200,00 4000/3000",
+                                              "1:1500=300,00 4500/3500", "1:1518=80,00 4518/3518",
+                                              "2:1005=1700,00 4005/3005", "3:1004=1700,00 4004/3004",
+                                              "4:1003=150,00 4003/3003", "4:1002=150,00 4002/3002",
+                                              "5:1000=150,00 4000/3000"}));
+  EXPECT_EQ(ctb->GetLctCtb(2).TipoEventoDesc, "Prov.Fer");
+  EXPECT_EQ(ctb->GetLctCtb(1).ComplHist, "03/2024");
 }
 
 }  // namespace teste_contabilizacao

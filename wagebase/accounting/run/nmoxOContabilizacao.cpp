@@ -88,7 +88,6 @@ void TmoxOContabilizacao::LiberarCursores() noexcept {
 
 // --- steps built by later work -------------------------------------------------------------
 
-void TmoxOContabilizacao::VerifCalculoEvento() { NaoDisponivel("TmoxOContabilizacao.VerifCalculoEvento"); }
 void TmoxOContabilizacao::VerifCalculoRateio() { NaoDisponivel("TmoxOContabilizacao.VerifCalculoRateio"); }
 void TmoxOContabilizacao::VerifImpostoCalc() { NaoDisponivel("TmoxOContabilizacao.VerifImpostoCalc"); }
 void TmoxOContabilizacao::VerifTercOutEmp(const std::string&, bool) {
@@ -97,9 +96,5 @@ void TmoxOContabilizacao::VerifTercOutEmp(const std::string&, bool) {
 void TmoxOContabilizacao::ContabilizarCompensacao(const std::string&, const std::string&) {
   NaoDisponivel("TmoxOContabilizacao.ContabilizarCompensacao");
 }
-void TmoxOContabilizacao::TotalizarContaGerencial() {
-  NaoDisponivel("TmoxOContabilizacao.TotalizarContaGerencial");
-}
-void TmoxOContabilizacao::FinalizarGrupo() { NaoDisponivel("TmoxOContabilizacao.FinalizarGrupo"); }
 void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo&) { NaoDisponivel("TmoxOContabilizacao.GerarSaidaGrupo"); }
 void TmoxOContabilizacao::MensagemFinalArquivo() { NaoDisponivel("TmoxOContabilizacao.MensagemFinalArquivo"); }

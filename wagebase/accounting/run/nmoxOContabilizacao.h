@@ -103,9 +103,33 @@ class TmoxOContabilizacao {
   void CarregarCurCalculoEvento();
   void CarregarCurCalculoRateio();
 
-  // --- accounting-table catalogues -------------------------------------------------------
+  // --- accounting-table look-ups -----------------------------------------------------------
   void AbreCursorContaCtb(const std::string& empresas);
   void BuscarCodigoTabCtbEvento();
+  void FindTabelaCtb();
+  bool FindTabCtbFunc();
+  bool FindTabCtbOutraEmpPgto();
+  bool FindTabCtbPgtoTerc();
+  virtual bool FindTabCtbCompensacaoOrigem();
+  virtual bool FindTabCtbCompensacaoDestino();
+  virtual bool FindTabCtbCompensacaoCorrecao();
+  virtual bool FindTabCtbCompensacaNoMes();
+  std::string GetComplHist(int codigoTabCtb) const;
+  std::string BuscarTipoEvento(int codigo) const;
+
+  // --- posting one entry ---------------------------------------------------------------------
+  void Contabiliza();
+  std::string RetornaChaveEvento() const;
+  std::string RetornaChaveFuncionario() const;
+  std::string RetornaChaveOutraEmpresa() const;
+  std::string RetornaChaveTerceiro() const;
+  std::string RetornaChaveCompensacao() const;
+  bool SepararPorEvento() const;
+  bool SepararPorFuncionario() const;
+  bool SepararPorOutraEmpresa() const;
+  bool SepararPorTerceiro() const;
+  bool TemGrupoConfigurado(std::int64_t conta) const;
+  int PegarCodigoEstabCTB();
 
   // --- sources of entries and the group's output (built in later steps) ---------------------
   virtual void VerifCalculoEvento();
@@ -120,6 +144,25 @@ class TmoxOContabilizacao {
   virtual void GerarSaidaGrupo(const TGrupo& grupo);
   // The closing message about the file written (kind 2).
   virtual void MensagemFinalArquivo();
+
+  // --- special postings ----------------------------------------------------------------------
+  double PegarCalculoDissidio();
+  double PegarCalculoLiquidoFerias();
+  double PegarCalculo13Adiantamento();
+  double PegarCalculoLucro();
+  double PegarCalculoPLR();
+  double PegarValorPlanoSaude();
+  bool TemReciboFerias() const;
+  bool ComplementarPagaEmRescisao() const;
+  void Contabiliza13Adiantamento();
+  void ContabilizaDistribuicaoLucro();
+  void ContabilizaPLR();
+  void ContabilizaPlanoSaude();
+  void ContabilizaPlanoSaudeValor(int codigoTabCtb, int tipoDespesa, double valor);
+  void ContabilizarComplDemitidoPagoResc();
+  void VerifTabLiquido(int codigoTipoCalc);
+  void VerificarContasCtbProvisao();
+  void LimparArrays();
 
   // --- selection (the queries of the run, in the order it opens them) ------------------------
   void AbrirCursorEventosDissidioRescisao();
@@ -205,6 +248,13 @@ class TmoxOContabilizacao {
  protected:
   // Releases every cursor of the run and the parameter list.
   void LiberarCursores() noexcept;
+  // Sides of a posting: both accounts, or one side of a split entry.
+  enum class TLado { Ambos, Debito, Credito };
+  void Lancar(const std::string& chave, const std::string& complHist, TLado lado);
+  // The specific table of a posting's account lookup (accounts, apportionment
+  // flags, history) from a row of an account cursor.
+  void LerContasEspecificas(const pl::TnClientDataSet& ds, int primeiraConta);
+  bool SepararPor(const char* primeiro, const char* segundo) const;
 
  private:
   void CriarParams();

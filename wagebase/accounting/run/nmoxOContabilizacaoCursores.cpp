@@ -111,10 +111,10 @@ void TmoxOContabilizacao::CarregarCursorTransfFuncSaidaContabil(const std::strin
   const std::string condEmp = FilterInterval("FLL.CODIGOEMPRESA", empresas, tiNumeric, 0, true, 0);
   const std::string condFunc = FilterInterval("FLL.CODIGOFUNCCONTR", funcs, tiNumeric, 0, true, 0);
   Abrir(FCurTransfFuncSaidaContabil,
-        "SELECT FLL.CODIGOEMPRESA, FLL.CODIGOFUNCCONTR, FLL.CODIGOESTAB AS CODIGOESTABOLD FROM FUNCLOCAL FLL"
+        "SELECT FLL.CODIGOEMPRESA, FLL.CODIGOFUNCCONTR, FLL.CODIGOESTAB AS CODIGOESTABOLD, FLL.DATATRANSF FROM FUNCLOCAL FLL"
         " WHERE FLL.DATATRANSF < (SELECT MAX(U.DATATRANSF) FROM FUNCLOCAL U"
         " WHERE U.CODIGOEMPRESA = FLL.CODIGOEMPRESA AND U.CODIGOFUNCCONTR = FLL.CODIGOFUNCCONTR)" +
-            condEmp + condFunc + " ORDER BY FLL.CODIGOEMPRESA, FLL.CODIGOFUNCCONTR");
+            condEmp + condFunc + " ORDER BY FLL.CODIGOEMPRESA, FLL.CODIGOFUNCCONTR, FLL.DATATRANSF");
 }
 
 void TmoxOContabilizacao::CarregarCurCalculoEvento() {

@@ -551,4 +551,55 @@ TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
   EXPECT_EQ(ctb->GetLctCtb(1).ComplHist, "03/2024");
 }
 
+// Apportioned values, one target at a time: with the location rule 2 a
+// value of an other company goes to that company's accounting location and
+// (kind 8) establishment; a value without other company keeps the
+// employee's location and accounting establishment.
+TEST_P(Contabilizacao, RateioUsaLocalEEstabelecimentoDoDestino) {
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET UTILRATEIO = 1 WHERE CODIGOEMPRESA = 1");
+  Inserir("TABELACONTABIL",
+          "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+          VarArrayOf({42, 1, 1, 3, 1, 1}));
+  for (int local : {5, 9})
+    Inserir("TABCTBLOCALCTB",
+            "CODIGOEMPRESA, CODIGOLOCALCTB, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, local, 42, 1, int64_t{3100} + local, int64_t{2100} + local, 1}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({1, "01.01.01.01"}));
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB", VarArrayOf({1, 1, 42}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, CODIGOESTABCTB, CODIGOLOCALCTB",
+          VarArrayOf({1, 8, 8, 4, 9}));
+  Funcionario(1, 1, 5, "Ana");
+  Inserir("FUNCLOCALCTB", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, LOCALCTBRATEIO",
+          VarArrayOf({1, 1, D(2020, 1, 1), 5, 2}));
+  Inserir("LOCALCONTABIL", "CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB", VarArrayOf({1, 5, "Administração"}));
+  const char* cols =
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
+      "VALOREVENTO";
+  Inserir("CALCULORATEIO", cols, VarArrayOf({1, 1, 5, 1, 1, 8, int64_t{30}, 100.0}));
+  Inserir("CALCULORATEIO", cols, VarArrayOf({1, 1, 5, 1, 2, Variant::Null(), int64_t{31}, 50.0}));
+
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  auto ctb = run.Executar(r);
+  ASSERT_NE(ctb, nullptr);
+  ASSERT_EQ(ctb->Count(), 2);
+  const auto& outra = ctb->GetLctCtb(0);
+  EXPECT_DOUBLE_EQ(outra.ValorLcto, 100);
+  EXPECT_EQ(outra.CodigoLocalCtb, 9);
+  EXPECT_EQ(outra.CodigoEstab, 4);
+  EXPECT_EQ(outra.ContaDebito, 3109);
+  EXPECT_EQ(outra.CodigoOutEmp, 8);
+  EXPECT_EQ(outra.Chave, "C0042O0008F000001CC000030L0009FL0004");
+  const auto& propria = ctb->GetLctCtb(1);
+  EXPECT_DOUBLE_EQ(propria.ValorLcto, 50);
+  EXPECT_EQ(propria.CodigoLocalCtb, 5);
+  EXPECT_EQ(propria.CodigoEstab, 1);
+  EXPECT_EQ(propria.DescrLocalCtb, "Administração");
+  EXPECT_EQ(propria.CodigoCentroCusto, 31);
+}
+
 }  // namespace teste_contabilizacao

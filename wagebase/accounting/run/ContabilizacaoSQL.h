@@ -1,5 +1,5 @@
 #pragma once
-// Opening the run's cursors: each query in read-only transaction 1; a cursor
+// Helpers of the accounting run's files. Opening the run's cursors: each query in read-only transaction 1; a cursor
 // already open is run again with the new values, keeping its first text.
 #include <memory>
 #include <string_view>
@@ -17,5 +17,12 @@ void AbrirOuAtualizar(Cursor& c, std::string_view textoOuNome, const pl::Variant
 // Opens anew, releasing what the cursor held.
 void Abrir(Cursor& c, std::string_view textoOuNome, const pl::TParams& params);
 void Abrir(Cursor& c, std::string_view textoOuNome, const pl::Variant& valores = pl::Variant());
+
+// The reversal code of a negative vacation-provision column (1501 -> 1518
+// ...); other codes stay.
+int EstornoProvisaoFerias(int codigo);
+// The reversal code of a negative 13th-salary provision column (1601 ->
+// 1616 ... 1607 -> 1619, any other i -> i + 4).
+int EstornoProvisao13(int codigo);
 
 }  // namespace contabilizacao

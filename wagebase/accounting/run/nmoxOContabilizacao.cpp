@@ -88,7 +88,6 @@ void TmoxOContabilizacao::LiberarCursores() noexcept {
 
 // --- steps built by later work -------------------------------------------------------------
 
-void TmoxOContabilizacao::VerifCalculoRateio() { NaoDisponivel("TmoxOContabilizacao.VerifCalculoRateio"); }
 void TmoxOContabilizacao::VerifImpostoCalc() { NaoDisponivel("TmoxOContabilizacao.VerifImpostoCalc"); }
 void TmoxOContabilizacao::VerifTercOutEmp(const std::string&, bool) {
   NaoDisponivel("TmoxOContabilizacao.VerifTercOutEmp");

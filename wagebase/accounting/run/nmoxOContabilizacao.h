@@ -145,6 +145,8 @@ class TmoxOContabilizacao {
   // The closing message about the file written (kind 2).
   virtual void MensagemFinalArquivo();
 
+  int GetLocalContabil();
+
   // --- special postings ----------------------------------------------------------------------
   double PegarCalculoDissidio();
   double PegarCalculoLiquidoFerias();
@@ -255,6 +257,12 @@ class TmoxOContabilizacao {
   // flags, history) from a row of an account cursor.
   void LerContasEspecificas(const pl::TnClientDataSet& ds, int primeiraConta);
   bool SepararPor(const char* primeiro, const char* segundo) const;
+  // One summed value of the employee's events (or apportioned events) with
+  // what the special postings took out, the net-pay tables and the 1003/1002
+  // pair; FValorLcto and FCodigoTabCtb set by the caller.
+  void LancarValorEvento(int codigoTipoCalc);
+  // The location and establishment of an apportionment target's row.
+  void DefinirLocalRateio(const pl::TField* estab, const pl::TField* outEmp);
 
  private:
   void CriarParams();

@@ -22,8 +22,11 @@ constexpr const char* kSqlCalculoEventoComp =
     " WHERE CE.CODIGOEMPRESA = :pCodigoEmpresa AND CE.CODIGOPERCALCULO = :pCodigoPerCalculo"
     " AND CE.CODIGOFUNCCONTR = :pCodigoFuncContr ORDER BY E.CODIGOESTRUT, CE.CODIGOEVENTO";
 
-// The reversal code of a negative vacation-provision column.
-int EstornoFerias(int codigo) {
+}  // namespace
+
+namespace contabilizacao {
+
+int EstornoProvisaoFerias(int codigo) {
   switch (codigo) {
     case 1501: return 1518;
     case 1503: return 1519;
@@ -38,8 +41,7 @@ int EstornoFerias(int codigo) {
   }
 }
 
-// The reversal code of a negative 13th-salary provision column.
-int Estorno13(int codigo) {
+int EstornoProvisao13(int codigo) {
   switch (codigo) {
     case 1601: return 1616;
     case 1603: return 1617;
@@ -49,7 +51,42 @@ int Estorno13(int codigo) {
   }
 }
 
-}  // namespace
+}  // namespace contabilizacao
+
+using contabilizacao::EstornoProvisao13;
+using contabilizacao::EstornoProvisaoFerias;
+
+void TmoxOContabilizacao::LancarValorEvento(int tipoCalc) {
+  // What the special postings already posted.
+  const struct {
+    int codigo;
+    double valor;
+  } descontos[] = {{FCodigoTabCtbPlanoSaudeAdesao, FValorLctoPlanoSaudeAdesao},
+                   {FCodigoTabCtbPlanoSaudeMensalidade, FValorLctoPlanoSaudeMensalidade},
+                   {FCodigoTabCtbPlanoSaudeOutros, FValorLctoPlanoSaudeOutros},
+                   {FCodigoTabCtbPlanoSaudeAdesaoFerias, FValorLctoPlanoSaudeAdesaoFerias},
+                   {FCodigoTabCtbPlanoSaudeMensalidadeFerias, FValorLctoPlanoSaudeMensalidadeFerias},
+                   {FCodigoTabCtbPlanoSaudeOutrosFerias, FValorLctoPlanoSaudeOutrosFerias},
+                   {FCodigoTabCtbLiquidoRescisao, FValorLctoDistribuicaoLucro + FValorLctoPLR},
+                   {FCodigoTabCtbFerias, FValorLcto13AdtoFerias}};
+  for (const auto& d : descontos)
+    if (FCodigoTabCtb == d.codigo) FValorLcto -= d.valor;
+
+  if (FCodigoTabCtb == 1000) {
+    FValorLcto -= PegarCalculoDissidio() + FValorLcto13AdtoCalculo + FValorLctoDistribuicaoLucro + FValorLctoPLR;
+    ContabilizarComplDemitidoPagoResc();
+    VerifTabLiquido(tipoCalc);
+  }
+  Contabiliza();
+  if (FCodigoTabCtb == 1003) {
+    FCodigoTabCtb = 1002;
+    Contabiliza();
+    FCodigoTabCtb = 1000;
+    VerifTabLiquido(tipoCalc);
+    FValorLcto = -FValorLcto;
+    Contabiliza();
+  }
+}
 
 void TmoxOContabilizacao::VerifCalculoEvento() {
   CarregarCurCalculoEvento();
@@ -70,35 +107,7 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
     FCodigoTabCtb = ev.Fields(0)->AsInteger();
     if (porEvento) FCodigoEvento = ev.Fields(2)->AsInteger();
 
-    // What the special postings already posted.
-    const struct {
-      int codigo;
-      double valor;
-    } descontos[] = {{FCodigoTabCtbPlanoSaudeAdesao, FValorLctoPlanoSaudeAdesao},
-                     {FCodigoTabCtbPlanoSaudeMensalidade, FValorLctoPlanoSaudeMensalidade},
-                     {FCodigoTabCtbPlanoSaudeOutros, FValorLctoPlanoSaudeOutros},
-                     {FCodigoTabCtbPlanoSaudeAdesaoFerias, FValorLctoPlanoSaudeAdesaoFerias},
-                     {FCodigoTabCtbPlanoSaudeMensalidadeFerias, FValorLctoPlanoSaudeMensalidadeFerias},
-                     {FCodigoTabCtbPlanoSaudeOutrosFerias, FValorLctoPlanoSaudeOutrosFerias},
-                     {FCodigoTabCtbLiquidoRescisao, FValorLctoDistribuicaoLucro + FValorLctoPLR},
-                     {FCodigoTabCtbFerias, FValorLcto13AdtoFerias}};
-    for (const auto& d : descontos)
-      if (FCodigoTabCtb == d.codigo) FValorLcto -= d.valor;
-
-    if (FCodigoTabCtb == 1000) {
-      FValorLcto -= PegarCalculoDissidio() + FValorLcto13AdtoCalculo + FValorLctoDistribuicaoLucro + FValorLctoPLR;
-      ContabilizarComplDemitidoPagoResc();
-      VerifTabLiquido(tipoCalc);
-    }
-    Contabiliza();
-    if (FCodigoTabCtb == 1003) {
-      FCodigoTabCtb = 1002;
-      Contabiliza();
-      FCodigoTabCtb = 1000;
-      VerifTabLiquido(tipoCalc);
-      FValorLcto = -FValorLcto;
-      Contabiliza();
-    }
+    LancarValorEvento(tipoCalc);
   }
   FCodigoEvento = 0;
 
@@ -139,7 +148,7 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
       FCodigoTabCtb = std::stoi(digitos);
       if (FValorLcto < 0) {
         FValorLcto = -FValorLcto;
-        FCodigoTabCtb = EstornoFerias(FCodigoTabCtb);
+        FCodigoTabCtb = EstornoProvisaoFerias(FCodigoTabCtb);
       }
       FTipoEventoDesc = BuscarTipoEvento(FCodigoTabCtb);
       Contabiliza();
@@ -154,7 +163,7 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
       FCodigoTabCtb = i;
       if (FValorLcto < 0) {
         FValorLcto = -FValorLcto;
-        FCodigoTabCtb = Estorno13(i);
+        FCodigoTabCtb = EstornoProvisao13(i);
       }
       FTipoEventoDesc = BuscarTipoEvento(FCodigoTabCtb);
       Contabiliza();

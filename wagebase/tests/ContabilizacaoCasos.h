@@ -602,4 +602,67 @@ TEST_P(Contabilizacao, RateioUsaLocalEEstabelecimentoDoDestino) {
   EXPECT_EQ(propria.CodigoCentroCusto, 31);
 }
 
+// Health-plan amounts spread over the operators' tables up to the
+// calculated total (300.00 over rows of 120.00 and 200.00: 120.00 and
+// 180.00) and taken out of the plan's event table; a 13th-salary advance
+// paid with a vacation receipt is capped by the vacation net (500.00 of
+// 800.00), taken out of the vacation-net table and not of the net pay.
+TEST_P(Contabilizacao, PlanoDeSaudeEAdiantamentoComRecibo) {
+  for (int t : {1000, 1012, 1098, 1099, 1201, 1202}) {
+    Inserir("TABELACONTABIL",
+            "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+            VarArrayOf({t, 1, 1, 3, 2, 2}));
+    Inserir("TABCTBEMP", "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
+  }
+  const struct {
+    int codigo;
+    const char* estrut;
+    int tabela;
+  } eventos[] = {{1, "01.01.16.09", 1000}, {2, "04.01.01", 0}, {6, "97.09.02", 1099}, {7, "97.07.01", 1098}};
+  for (const auto& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({e.codigo, e.estrut}));
+    if (e.tabela)
+      Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+              VarArrayOf({1, e.codigo, e.tabela}));
+  }
+  auto evento = [](int contr, int ev, double valor) {
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, contr, 5, ev, valor}));
+  };
+  Funcionario(1, 6, 5, "Fabio");
+  Funcionario(1, 7, 5, "Gina");
+  evento(6, 6, 300);
+  for (int oe : {20, 21}) {
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", VarArrayOf({oe, "Operadora " + std::to_string(oe)}));
+    Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOTABCTB", VarArrayOf({1, oe, 1181 + oe}));
+  }
+  Inserir("CALCULOFUNCPLANOSAUDE", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, TIPODESPESA, VALOR",
+          VarArrayOf({1, 6, 1, 5, 20, 2, 120.0}));
+  Inserir("CALCULOFUNCPLANOSAUDE", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, TIPODESPESA, VALOR",
+          VarArrayOf({1, 6, 2, 5, 21, 2, 200.0}));
+  evento(7, 1, 1000);
+  evento(7, 2, 800);
+  evento(7, 7, 500);
+  Inserir("RECIBOFERIAS",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, PAGAADTO13",
+          VarArrayOf({1, 7, D(2023, 1, 1), D(2024, 3, 10), 1, D(2024, 3, 29), "1"}));
+
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  auto ctb = run.Executar(r);
+  ASSERT_NE(ctb, nullptr);
+  std::vector<std::string> obtido;
+  for (int i = 0; i < ctb->Count(); ++i) {
+    const auto& e = ctb->GetLctCtb(i);
+    obtido.push_back(std::to_string(e.CodigoFuncContr) + ":" + std::to_string(e.CodigoTabCtb) + "=" +
+                     pl::FormatFloat("0.00", e.ValorLcto));
+  }
+  EXPECT_EQ(obtido, (std::vector<std::string>{"6:1201=120,00", "6:1202=180,00", "7:1012=500,00", "7:1000=1000,00"}));
+}
+
 }  // namespace teste_contabilizacao

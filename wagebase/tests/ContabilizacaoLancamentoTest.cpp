@@ -317,4 +317,35 @@ TEST(ContabilizacaoLancamento, SubLancamentosGerenciais) {
   }
 }
 
+// An employee's own table: its accounts and key with the employee, the
+// history with the name, and neither location nor table-side texts left
+// over from an earlier general look-up.
+TEST(ContabilizacaoLancamento, TabelaDoFuncionarioSemSobrasDaBuscaGeral) {
+  TRun r(3, 1, 1, 1, "Folha");
+  r.Postar(100);  // a general look-up at location level first
+  ASSERT_EQ(r.FCtb->GetLctCtb(0).NivelLctoConta, 1);
+  r.FCurFuncPerCalculo = Tabela({{"CODIGOFUNCCONTR", pl::ftInteger}}, {{13}}, nullptr);
+  r.FCurTabCtbFunc = Tabela(Com({{"CODIGOEMPRESA", pl::ftInteger},
+                                 {"CODIGOFUNCCONTR", pl::ftInteger},
+                                 {"CODIGOTABCTB", pl::ftInteger},
+                                 {"CODIGOGRUPOTABELACONTABIL", pl::ftInteger}}),
+                            {{7, 13, 42, 1, int64_t{3913}, Variant::Null(), 19, 0, 0}},
+                            "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOTABCTB;CODIGOGRUPOTABELACONTABIL");
+  r.FCodigoFuncContr = 13;
+  r.FNome = "Bia";
+  r.Postar(40);
+  ASSERT_EQ(r.FCtb->Count(), 2);
+  const auto& e = r.FCtb->GetLctCtb(1);
+  EXPECT_TRUE(r.InTabCtbFunc);
+  EXPECT_EQ(e.Chave, "C0042FL0001F000013");
+  EXPECT_EQ(e.ContaDebito, 3913);
+  EXPECT_EQ(e.ContaCredito, 0);  // an empty account is no reason to skip
+  EXPECT_EQ(e.CodigoHist, 19);
+  EXPECT_EQ(e.ComplHist, "Folha - 03/2024 - Bia");
+  EXPECT_EQ(e.NivelLctoConta, 0);
+  EXPECT_EQ(e.CodigoLocalCtb, 0);
+  EXPECT_EQ(e.TipoTabelaCtbDebito, "");
+  EXPECT_EQ(e.TipoTabelaCtbCredito, "");
+}
+
 }  // namespace

@@ -7,15 +7,15 @@ namespace {
 
 void ConferirIndice(int i, int n, const char* onde) {
   if (i < 0 || i >= n)
-    throw pl::Exception(std::string(onde) + ": índice " + std::to_string(i) + " fora da lista (" + std::to_string(n) +
-                        " itens)");
+    throw pl::Exception(std::string(onde) + ": índice " + std::to_string(i) + " fora da lista (" +
+                        std::to_string(n) + " itens)");
 }
 
 }  // namespace
 
-int TContabilizaLctCtb::AddOrUpdate(int naturLcto, const std::string& classifCentroCusto, double codigoCentroCusto,
-                                    double valor, bool rateioGerencial, bool rateioGerencialCred,
-                                    bool rateioGerencialDeb) {
+int TContabilizaLctCtb::AddOrUpdate(int naturLcto, const std::string& classifCentroCusto,
+                                    double codigoCentroCusto, double valor, bool rateioGerencial,
+                                    bool rateioGerencialCred, bool rateioGerencialDeb) {
   for (std::size_t j = 0; j < ger_.size(); ++j) {
     if (ger_[j].NaturLcto == naturLcto && ger_[j].CodigoCentroCusto == codigoCentroCusto) {
       ger_[j].ValorLcto += valor;

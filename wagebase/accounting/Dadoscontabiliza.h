@@ -60,8 +60,8 @@ class TContabilizaLctCtb {
 
   // Adds a sub-entry of the side (1 debit, -1 credit) and cost centre, or
   // adds the value to the one already there; returns its index.
-  int AddOrUpdate(int naturLcto, const std::string& classifCentroCusto, double codigoCentroCusto, double valor,
-                  bool rateioGerencial, bool rateioGerencialCred, bool rateioGerencialDeb);
+  int AddOrUpdate(int naturLcto, const std::string& classifCentroCusto, double codigoCentroCusto,
+                  double valor, bool rateioGerencial, bool rateioGerencialCred, bool rateioGerencialDeb);
   // Sets the share (percent) of sub-entry j.
   void AddVlrLctoGerRateio(int j, double percentual);
   int Count() const noexcept { return GetLctGerCount(); }

@@ -17,8 +17,8 @@
 
 namespace teste_contabilizacao {
 
-using pl::Variant;
 using pl::VarArrayOf;
+using pl::Variant;
 
 // One call of a step, with the run state it saw.
 struct TChamada {
@@ -53,12 +53,14 @@ class TContabilizacaoDupla : public TmoxOContabilizacao {
                FCodigoFuncContr,
                FCodigoOutEmp,
                FCodigoCentroCusto,
-               pl::ControleCalcAutoEtapaEmp().PegarStatusEtapa(FCodigoEmpresaContabiliza, pl::tExecutarContabilizacao)};
+               pl::ControleCalcAutoEtapaEmp().PegarStatusEtapa(FCodigoEmpresaContabiliza,
+                                                               pl::tExecutarContabilizacao)};
     chamadas.push_back(c);
     if (!lancar) return;
     TContabilizaLctCtb e;
-    e.Chave = "C" + std::to_string(c.empresa) + "P" + std::to_string(c.periodo) + "F" + std::to_string(c.contrato) +
-              "O" + std::to_string(c.outEmp) + "CC" + std::to_string(static_cast<long long>(c.centroCusto));
+    e.Chave = "C" + std::to_string(c.empresa) + "P" + std::to_string(c.periodo) + "F" +
+              std::to_string(c.contrato) + "O" + std::to_string(c.outEmp) + "CC" +
+              std::to_string(static_cast<long long>(c.centroCusto));
     e.CodigoEmpresa = c.empresa;
     e.ValorLcto = 10;
     FCtb->AddOrUpdate(e);
@@ -70,7 +72,9 @@ class TContabilizacaoDupla : public TmoxOContabilizacao {
   void VerifCalculoRateio() override { Registrar("Rateio", true); }
   void VerifImpostoCalc() override { Registrar("Imposto", false); }
   void VerifTercOutEmp(const std::string&, bool) override { Registrar("Terceiros", false); }
-  void ContabilizarCompensacao(const std::string&, const std::string&) override { Registrar("Compensacao", false); }
+  void ContabilizarCompensacao(const std::string&, const std::string&) override {
+    Registrar("Compensacao", false);
+  }
   void TotalizarContaGerencial() override {}
   void FinalizarGrupo() override {}
   void GerarSaidaGrupo(const TGrupo& g) override {
@@ -98,13 +102,15 @@ class Contabilizacao : public teste_regras::BancoRegras {
     // Companies 1 to 3, each with establishment 1 posting into accounting in 2024.
     for (int e : {1, 2, 3}) {
       Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", VarArrayOf({e, "Empresa " + std::to_string(e)}));
-      Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, CODIGOGRUPOTABELACONTABIL, CONTABILIZA, UTILRATEIO, RATEIOGERENCIAL",
+      Inserir("CFGEMPRESAMOX",
+              "CODIGOEMPRESA, CODIGOGRUPOTABELACONTABIL, CONTABILIZA, UTILRATEIO, RATEIOGERENCIAL",
               VarArrayOf({e, 1, "1", 0, 0}));
       Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL",
               VarArrayOf({e, 1, "Matriz", "1234567800019" + std::to_string(e)}));
       Inserir("CFGESTABCTB", "CODIGOEMPRESA, CODIGOESTAB, USACONTABILIDADE, DATAINICIALEXERC, DATAFINALEXERC",
               VarArrayOf({e, 1, "1", D(2024, 1, 1), D(2024, 12, 31)}));
-      Inserir("CFGESTABMOX", "CODIGOEMPRESA, CODIGOESTAB, CODIGOESTABCTB, CODIGOTABGPS", VarArrayOf({e, 1, 1, 1}));
+      Inserir("CFGESTABMOX", "CODIGOEMPRESA, CODIGOESTAB, CODIGOESTABCTB, CODIGOTABGPS",
+              VarArrayOf({e, 1, 1, 1}));
     }
     // Monthly payrolls of 03/2024: period 5 of companies 1 and 2, period 6 of
     // company 3; a monthly payroll of 04/2024 (period 7) of company 1.
@@ -129,8 +135,8 @@ class Contabilizacao : public teste_regras::BancoRegras {
   // An employee calculated in the period, with the location row of the period.
   static void Funcionario(int emp, int contr, int per, const std::string& nome) {
     const int pessoa = emp * 100 + contr;
-    if (Contar("FUNCCONTRATO", "CODIGOEMPRESA = " + std::to_string(emp) + " AND CODIGOFUNCCONTR = " +
-                                   std::to_string(contr)) == 0) {
+    if (Contar("FUNCCONTRATO", "CODIGOEMPRESA = " + std::to_string(emp) +
+                                   " AND CODIGOFUNCCONTR = " + std::to_string(contr)) == 0) {
       Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC", VarArrayOf({pessoa, nome}));
       Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
               VarArrayOf({emp, contr, pessoa, 1, D(2020, 1, 1)}));
@@ -142,16 +148,17 @@ class Contabilizacao : public teste_regras::BancoRegras {
   }
   static void Imposto(int emp, int contr, int per, int seq, const Variant& centro, const Variant& outEmp) {
     Inserir("IMPOSTOCALCULO",
-            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOCENTROCUSTO, CODIGOOUTEMP, "
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOCENTROCUSTO, "
+            "CODIGOOUTEMP, "
             "COMPROCESSO",
             VarArrayOf({emp, per, contr, seq, 1, centro, outEmp, "1"}));
   }
 
   // A preview (kind 0) or other kind of the reference period.
-  std::unique_ptr<TContabiliza> Rodar(TContabilizacaoDupla& run, int tipo, const std::string& empresas = "1..3",
-                                      int empRef = 1, int perRef = 5, int grupo = 0,
-                                      pl::ITreeMessager* msgs = nullptr, pl::TDateTime dataLcto = 0,
-                                      const std::string& funcs = "") {
+  std::unique_ptr<TContabiliza> Rodar(TContabilizacaoDupla& run, int tipo,
+                                      const std::string& empresas = "1..3", int empRef = 1, int perRef = 5,
+                                      int grupo = 0, pl::ITreeMessager* msgs = nullptr,
+                                      pl::TDateTime dataLcto = 0, const std::string& funcs = "") {
     TmoxOContabilizacao::TRequisicao r;
     r.Empresas = empresas;
     r.Funcs = funcs;
@@ -175,9 +182,10 @@ TEST_P(Contabilizacao, PeriodosDaCompetenciaEmOrdemDeEmpresaEPeriodo) {
   Funcionario(1, 1, 7, "Ana");  // another competence: not walked
   TContabilizacaoDupla run;
   auto ctb = Rodar(run, tcPrevia);
-  EXPECT_EQ(run.Resumo(false), (std::vector<std::string>{"Evento 1/1", "Evento 1/2", "Terceiros 1/0",
-                                                         "Compensacao 1/0", "Terceiros 2/0", "Compensacao 2/0",
-                                                         "Evento 3/1", "Terceiros 3/0", "Compensacao 3/0"}));
+  EXPECT_EQ(run.Resumo(false),
+            (std::vector<std::string>{"Evento 1/1", "Evento 1/2", "Terceiros 1/0", "Compensacao 1/0",
+                                      "Terceiros 2/0", "Compensacao 2/0", "Evento 3/1", "Terceiros 3/0",
+                                      "Compensacao 3/0"}));
   // Kinds 0 and 3 hand back one container with the entries of every company.
   ASSERT_NE(ctb, nullptr);
   ASSERT_EQ(ctb->Count(), 3);
@@ -241,7 +249,8 @@ TEST_P(Contabilizacao, GrupoSubstituiEmpresasEListaVaziaOuInvalidaERecusada) {
   EXPECT_EQ(run.Resumo(), (std::vector<std::string>{"Evento 2/1"}));
 
   TContabilizacaoDupla semGrupo;
-  EXPECT_EQ(Rodar(semGrupo, tcPrevia, "1..3", 1, 5, 9), nullptr);  // a group without companies selects nothing
+  EXPECT_EQ(Rodar(semGrupo, tcPrevia, "1..3", 1, 5, 9),
+            nullptr);  // a group without companies selects nothing
   EXPECT_TRUE(semGrupo.chamadas.empty());
 
   for (const char* lista : {"", "  "}) {
@@ -251,8 +260,9 @@ TEST_P(Contabilizacao, GrupoSubstituiEmpresasEListaVaziaOuInvalidaERecusada) {
   }
   TContabilizacaoDupla invalida;
   EXPECT_NE(teste_regras::MensagemDe([&] { Rodar(invalida, tcPrevia, "1; drop table EMPRESA"); }), "");
-  EXPECT_NE(teste_regras::MensagemDe([&] { Rodar(invalida, tcPrevia, "1..3", 1, 5, 0, nullptr, 0, "1 or 1=1"); }),
-            "");
+  EXPECT_NE(
+      teste_regras::MensagemDe([&] { Rodar(invalida, tcPrevia, "1..3", 1, 5, 0, nullptr, 0, "1 or 1=1"); }),
+      "");
   EXPECT_TRUE(invalida.chamadas.empty());
   EXPECT_EQ(Contar("EMPRESA"), 3);
   EXPECT_EQ(teste_regras::MensagemDe([&] { Rodar(invalida, 4); }), "Tipo de contabilização inválido: 4.");
@@ -317,15 +327,18 @@ TEST_P(Contabilizacao, ContabilizacaoRecusaEmpresaEContinuaComAProxima) {
 TEST_P(Contabilizacao, TransferidoNoMesGeraAviso) {
   Funcionario(1, 1, 5, "Ana");
   Funcionario(1, 2, 5, "Bruno");
-  Inserir("TRANSFFUNCSAIDA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF", VarArrayOf({1, 2, D(2024, 3, 15)}));
-  Inserir("TRANSFFUNCSAIDA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF", VarArrayOf({1, 1, D(2024, 2, 15)}));
+  Inserir("TRANSFFUNCSAIDA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF",
+          VarArrayOf({1, 2, D(2024, 3, 15)}));
+  Inserir("TRANSFFUNCSAIDA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF",
+          VarArrayOf({1, 1, D(2024, 2, 15)}));
   pl::TnListaMensagem msgs;
   TContabilizacaoDupla run;
   Rodar(run, tcPrevia, "1", 1, 5, 0, &msgs);
-  EXPECT_EQ(msgs.ParaTexto(),
-            "(!) [Confirmação] 1 - Empresa 1\n"
-            "  [Aviso] Funcionário transferido: Bruno. Deve-se transferir os valores das provisões entre filiais "
-            "manualmente na Contabilidade\n");
+  EXPECT_EQ(
+      msgs.ParaTexto(),
+      "(!) [Confirmação] 1 - Empresa 1\n"
+      "  [Aviso] Funcionário transferido: Bruno. Deve-se transferir os valores das provisões entre filiais "
+      "manualmente na Contabilidade\n");
 }
 
 // Tax rows decide the source of each employee's values: a row without cost
@@ -338,14 +351,16 @@ TEST_P(Contabilizacao, LinhasDeImpostoERateioEscolhemAOrigem) {
   Funcionario(1, 3, 5, "Caio");
   Imposto(1, 1, 5, 1, Variant::Null(), Variant::Null());
   Imposto(1, 1, 5, 2, Variant(int64_t{12}), Variant(7));
-  Inserir("CALCULORATEIO",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
-          "VALOREVENTO",
-          VarArrayOf({1, 2, 5, 1, 1, 8, int64_t{30}, 100.0}));
-  Inserir("CALCULORATEIO",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
-          "VALOREVENTO",
-          VarArrayOf({1, 2, 5, 1, 2, Variant::Null(), int64_t{31}, 50.0}));
+  Inserir(
+      "CALCULORATEIO",
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
+      "VALOREVENTO",
+      VarArrayOf({1, 2, 5, 1, 1, 8, int64_t{30}, 100.0}));
+  Inserir(
+      "CALCULORATEIO",
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
+      "VALOREVENTO",
+      VarArrayOf({1, 2, 5, 1, 2, Variant::Null(), int64_t{31}, 50.0}));
   TContabilizacaoDupla run;
   Rodar(run, tcPrevia, "1");
   std::vector<TChamada> func;
@@ -412,8 +427,9 @@ TEST_P(Contabilizacao, OrigensAindaNaoConstruidasAvisam) {
 // of the company itself, layout by company or by code, fixed tables by
 // event structure, former establishments, the establishment registration.
 TEST_P(Contabilizacao, CarregadoresDoEstadoDaContabilizacao) {
-  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET CODIGOEMPCTB = 9, CODIGOLAYOUTCONTABILIZACAO = 3 "
-                        "WHERE CODIGOEMPRESA = 1");
+  pl::ExecutarSQLDireto(
+      "UPDATE CFGEMPRESAMOX SET CODIGOEMPCTB = 9, CODIGOLAYOUTCONTABILIZACAO = 3 "
+      "WHERE CODIGOEMPRESA = 1");
   Inserir("PLANOESPEC", "CODIGOEMPRESA, CONTACTB, CLASSIFCONTA", VarArrayOf({2, int64_t{110}, "1.1.10"}));
   Inserir("LAYOUTARQCONTABILIZACAO", "CODIGOLAYOUTCONTABILIZACAO, NOMEARQ, QTDECONTASLINHA",
           VarArrayOf({3, "ctb3.txt", 2}));
@@ -430,11 +446,14 @@ TEST_P(Contabilizacao, CarregadoresDoEstadoDaContabilizacao) {
   run.CarregarCursores(2, 4);
   EXPECT_EQ(run.FcurLeauiteArq->FieldByName("NOMEARQ")->AsString(), "ctb4.txt");
 
-  for (auto [ev, estrut, tab] : {std::tuple{91, "97.07.01", 1011}, {92, "97.09.06", 1099}, {93, "01.01.01", 1}}) {
+  for (auto [ev, estrut, tab] :
+       {std::tuple{91, "97.07.01", 1011}, {92, "97.09.06", 1099}, {93, "01.01.01", 1}}) {
     Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({ev, estrut}));
-    Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB", VarArrayOf({1, ev, tab}));
+    Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+            VarArrayOf({1, ev, tab}));
   }
-  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB", VarArrayOf({2, 91, 2011}));
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+          VarArrayOf({2, 91, 2011}));
   run.CarregaTabelasContabeis();
   run.FCodigoGrupoTabelaContabil = 2;
   run.BuscarCodigoTabCtbEvento();
@@ -446,9 +465,12 @@ TEST_P(Contabilizacao, CarregadoresDoEstadoDaContabilizacao) {
   EXPECT_EQ(run.FCodigoTabCtbPlanoSaudeOutrosFerias, 1099);
   EXPECT_EQ(run.FCodigoTabCtbAbono, 0);
 
-  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB", VarArrayOf({1, 1, D(2020, 1, 1), 1}));
-  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB", VarArrayOf({1, 1, D(2023, 1, 1), 2}));
-  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB", VarArrayOf({2, 1, D(2020, 1, 1), 1}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+          VarArrayOf({1, 1, D(2020, 1, 1), 1}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+          VarArrayOf({1, 1, D(2023, 1, 1), 2}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+          VarArrayOf({2, 1, D(2020, 1, 1), 1}));
   run.CarregarCursorTransfFuncSaidaContabil("1..2", "");
   ASSERT_EQ(run.FCurTransfFuncSaidaContabil->RecordCount(), 1);
   EXPECT_EQ(run.FCurTransfFuncSaidaContabil->FieldByName("CODIGOESTABOLD")->AsInteger(), 1);
@@ -490,7 +512,8 @@ TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
     Inserir("TABELACONTABIL",
             "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
             VarArrayOf({t, 1, 1, 3, 2, 2}));
-    Inserir("TABCTBEMP", "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+    Inserir("TABCTBEMP",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
             VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
   }
   // Events: structure and accounting table (0: none).
@@ -498,8 +521,11 @@ TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
     int codigo;
     const char* estrut;
     int tabela;
-  } eventos[] = {{1, "01.01.16.09", 1000}, {2, "04.01.01", 0},    {3, "01.01.06.02", 0},
-                 {4, "98.03.06", 0},       {5, "01.01.01.01", 1003}};
+  } eventos[] = {{1, "01.01.16.09", 1000},
+                 {2, "04.01.01", 0},
+                 {3, "01.01.06.02", 0},
+                 {4, "98.03.06", 0},
+                 {5, "01.01.01.01", 1003}};
   for (const auto& e : eventos) {
     Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({e.codigo, e.estrut}));
     if (e.tabela)
@@ -542,11 +568,10 @@ TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
                      pl::FormatFloat("0.00", e.ValorLcto) + " " + std::to_string(e.ContaDebito) + "/" +
                      std::to_string(e.ContaCredito));
   }
-  EXPECT_EQ(obtido, (std::vector<std::string>{"1:1012=800,00 4012/3012", "1:1000=200,00 4000/3000",
-                                              "1:1500=300,00 4500/3500", "1:1518=80,00 4518/3518",
-                                              "2:1005=1700,00 4005/3005", "3:1004=1700,00 4004/3004",
-                                              "4:1003=150,00 4003/3003", "4:1002=150,00 4002/3002",
-                                              "5:1000=150,00 4000/3000"}));
+  EXPECT_EQ(obtido, (std::vector<std::string>{
+                        "1:1012=800,00 4012/3012", "1:1000=200,00 4000/3000", "1:1500=300,00 4500/3500",
+                        "1:1518=80,00 4518/3518", "2:1005=1700,00 4005/3005", "3:1004=1700,00 4004/3004",
+                        "4:1003=150,00 4003/3003", "4:1002=150,00 4002/3002", "5:1000=150,00 4000/3000"}));
   EXPECT_EQ(ctb->GetLctCtb(2).TipoEventoDesc, "Prov.Fer");
   EXPECT_EQ(ctb->GetLctCtb(1).ComplHist, "03/2024");
 }
@@ -562,16 +587,19 @@ TEST_P(Contabilizacao, RateioUsaLocalEEstabelecimentoDoDestino) {
           VarArrayOf({42, 1, 1, 3, 1, 1}));
   for (int local : {5, 9})
     Inserir("TABCTBLOCALCTB",
-            "CODIGOEMPRESA, CODIGOLOCALCTB, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            "CODIGOEMPRESA, CODIGOLOCALCTB, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, "
+            "CODIGOHIST",
             VarArrayOf({1, local, 42, 1, int64_t{3100} + local, int64_t{2100} + local, 1}));
   Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({1, "01.01.01.01"}));
-  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB", VarArrayOf({1, 1, 42}));
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+          VarArrayOf({1, 1, 42}));
   Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, CODIGOESTABCTB, CODIGOLOCALCTB",
           VarArrayOf({1, 8, 8, 4, 9}));
   Funcionario(1, 1, 5, "Ana");
   Inserir("FUNCLOCALCTB", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, LOCALCTBRATEIO",
           VarArrayOf({1, 1, D(2020, 1, 1), 5, 2}));
-  Inserir("LOCALCONTABIL", "CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB", VarArrayOf({1, 5, "Administração"}));
+  Inserir("LOCALCONTABIL", "CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB",
+          VarArrayOf({1, 5, "Administração"}));
   const char* cols =
       "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
       "VALOREVENTO";
@@ -612,7 +640,8 @@ TEST_P(Contabilizacao, PlanoDeSaudeEAdiantamentoComRecibo) {
     Inserir("TABELACONTABIL",
             "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
             VarArrayOf({t, 1, 1, 3, 2, 2}));
-    Inserir("TABCTBEMP", "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+    Inserir("TABCTBEMP",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
             VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
   }
   const struct {
@@ -637,15 +666,18 @@ TEST_P(Contabilizacao, PlanoDeSaudeEAdiantamentoComRecibo) {
     Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", VarArrayOf({oe, "Operadora " + std::to_string(oe)}));
     Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOTABCTB", VarArrayOf({1, oe, 1181 + oe}));
   }
-  Inserir("CALCULOFUNCPLANOSAUDE", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, TIPODESPESA, VALOR",
+  Inserir("CALCULOFUNCPLANOSAUDE",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, TIPODESPESA, VALOR",
           VarArrayOf({1, 6, 1, 5, 20, 2, 120.0}));
-  Inserir("CALCULOFUNCPLANOSAUDE", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, TIPODESPESA, VALOR",
+  Inserir("CALCULOFUNCPLANOSAUDE",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, TIPODESPESA, VALOR",
           VarArrayOf({1, 6, 2, 5, 21, 2, 200.0}));
   evento(7, 1, 1000);
   evento(7, 2, 800);
   evento(7, 7, 500);
   Inserir("RECIBOFERIAS",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, PAGAADTO13",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, "
+          "PAGAADTO13",
           VarArrayOf({1, 7, D(2023, 1, 1), D(2024, 3, 10), 1, D(2024, 3, 29), "1"}));
 
   TContabilizacaoEventos run;
@@ -662,7 +694,8 @@ TEST_P(Contabilizacao, PlanoDeSaudeEAdiantamentoComRecibo) {
     obtido.push_back(std::to_string(e.CodigoFuncContr) + ":" + std::to_string(e.CodigoTabCtb) + "=" +
                      pl::FormatFloat("0.00", e.ValorLcto));
   }
-  EXPECT_EQ(obtido, (std::vector<std::string>{"6:1201=120,00", "6:1202=180,00", "7:1012=500,00", "7:1000=1000,00"}));
+  EXPECT_EQ(obtido,
+            (std::vector<std::string>{"6:1201=120,00", "6:1202=180,00", "7:1012=500,00", "7:1000=1000,00"}));
 }
 
 }  // namespace teste_contabilizacao

@@ -14,7 +14,8 @@ namespace {
 using pl::Variant;
 
 std::unique_ptr<pl::TnClientDataSet> Tabela(const std::vector<std::pair<const char*, pl::TFieldType>>& campos,
-                                            const std::vector<std::vector<Variant>>& linhas, const char* indice) {
+                                            const std::vector<std::vector<Variant>>& linhas,
+                                            const char* indice) {
   auto ds = std::make_unique<pl::TnClientDataSet>();
   for (const auto& [nome, tipo] : campos) ds->AddField(nome, tipo, tipo == pl::ftString ? 100 : 0);
   ds->CreateDataSet();
@@ -31,7 +32,8 @@ const std::vector<std::pair<const char*, pl::TFieldType>> kContas = {{"CONTADEB"
                                                                      {"RATEIOGERENCIALDEB", pl::ftInteger},
                                                                      {"RATEIOGERENCIALCRE", pl::ftInteger}};
 
-std::vector<std::pair<const char*, pl::TFieldType>> Com(std::vector<std::pair<const char*, pl::TFieldType>> chave) {
+std::vector<std::pair<const char*, pl::TFieldType>> Com(
+    std::vector<std::pair<const char*, pl::TFieldType>> chave) {
   chave.insert(chave.end(), kContas.begin(), kContas.end());
   return chave;
 }
@@ -66,7 +68,8 @@ struct TRun : TmoxOContabilizacao {
                                      {"CODIGOGRUPOTABELACONTABIL", pl::ftInteger}}),
                                 {{7, 3, 42, 1, int64_t{3103}, int64_t{2103}, 13, 0, 0}},
                                 "CODIGOEMPRESA;CODIGOLOCALCTB;CODIGOTABCTB;CODIGOGRUPOTABELACONTABIL");
-    FCurPeriodoCalculo = Tabela({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOTIPOCALC", pl::ftInteger}}, {{7, 1}}, nullptr);
+    FCurPeriodoCalculo =
+        Tabela({{"CODIGOEMPRESA", pl::ftInteger}, {"CODIGOTIPOCALC", pl::ftInteger}}, {{7, 1}}, nullptr);
     ixCodigoEmpresa = 0;
     ixCodigoTipoCalc = 1;
     FCtb = std::make_unique<TContabiliza>();
@@ -100,7 +103,8 @@ TEST(ContabilizacaoLancamento, SoValoresAcimaDeNoveDecimosDeMilesimo) {
     double valor;
     bool posta;
   };
-  for (TCaso c : {TCaso{0.0009, false}, {0.000904, false}, {0.00091, true}, {0, false}, {-5, false}, {10, true}}) {
+  for (TCaso c :
+       {TCaso{0.0009, false}, {0.000904, false}, {0.00091, true}, {0, false}, {-5, false}, {10, true}}) {
     TRun r(3, 2, 2);
     r.Postar(c.valor);
     EXPECT_EQ(r.FCtb->Count(), c.posta ? 1 : 0) << c.valor;
@@ -115,12 +119,9 @@ TEST(ContabilizacaoLancamento, ChavesPorNivelEAgrupamento) {
     std::vector<std::string> chaves;
   };
   const std::vector<TCaso> casos = {
-      {3, 2, 2, 0, {"C0042E0007FL0001"}},
-      {3, 1, 1, 5, {"C0042L0003FL0001E0007"}},
-      {3, 1, 1, 0, {"C0042L0003FL0001"}},
-      {3, 1, 2, 0, {"C0042L0003FL0001", "C0042E0007FL0001"}},
-      {1, 1, 2, 7, {"C0042L0003FL0001E0007"}},
-      {2, 1, 2, 0, {"C0042E0007FL0001"}},
+      {3, 2, 2, 0, {"C0042E0007FL0001"}},      {3, 1, 1, 5, {"C0042L0003FL0001E0007"}},
+      {3, 1, 1, 0, {"C0042L0003FL0001"}},      {3, 1, 2, 0, {"C0042L0003FL0001", "C0042E0007FL0001"}},
+      {1, 1, 2, 7, {"C0042L0003FL0001E0007"}}, {2, 1, 2, 0, {"C0042E0007FL0001"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.chaves.front());
@@ -201,8 +202,8 @@ TEST(ContabilizacaoLancamento, TipoDoEvento) {
   TRun r(3, 2, 2);
   r.FValorLcto = 1;
   const std::vector<std::pair<int, std::string>> casos = {
-      {2205, "Imposto"}, {2206, "Provento"}, {2106, "Outro"}, {1612, ""}, {1500, "Prov.Fer"},
-      {1611, "Prov.Dec"}, {2000, "Imposto"}, {2203, "Desconto"}, {3000, "Desconto"}, {1000, ""}};
+      {2205, "Imposto"},  {2206, "Provento"}, {2106, "Outro"},    {1612, ""},         {1500, "Prov.Fer"},
+      {1611, "Prov.Dec"}, {2000, "Imposto"},  {2203, "Desconto"}, {3000, "Desconto"}, {1000, ""}};
   for (const auto& [codigo, texto] : casos) EXPECT_EQ(r.BuscarTipoEvento(codigo), texto) << codigo;
   r.FValorLcto = 0;
   EXPECT_EQ(r.BuscarTipoEvento(2205), "");
@@ -216,9 +217,19 @@ TEST(ContabilizacaoLancamento, TabelaDoLiquido) {
     const char* contrato;
     int tabela;
   };
-  for (TCaso c : {TCaso{10, "01", 1005}, {10, "04", 1004}, {10, "08", 1004}, {10, "99", 1007}, {20, "01", 1012},
-                  {20, "99", 1013}, {21, "99", 1008}, {15, "04", 1009}, {8, "01", 1010}, {8, "04", 1011},
-                  {1, "04", 1001}, {1, "99", 1007}, {1, "01", 1000}}) {
+  for (TCaso c : {TCaso{10, "01", 1005},
+                  {10, "04", 1004},
+                  {10, "08", 1004},
+                  {10, "99", 1007},
+                  {20, "01", 1012},
+                  {20, "99", 1013},
+                  {21, "99", 1008},
+                  {15, "04", 1009},
+                  {8, "01", 1010},
+                  {8, "04", 1011},
+                  {1, "04", 1001},
+                  {1, "99", 1007},
+                  {1, "01", 1000}}) {
     r.FCurFuncPerCalculo = Tabela({{"CODIGOFUNCCONTR", pl::ftInteger},
                                    {"NOMEFUNC", pl::ftString},
                                    {"CODIGOLOCALCTB", pl::ftInteger},
@@ -248,9 +259,12 @@ TEST(ContabilizacaoLancamento, FinalizacaoDoGrupo) {
   b.AddOrUpdate(1, "", 2, 200, true, true, true);
   b.AddOrUpdate(-1, "", 2, 200, true, true, true);
   // Provisions: 1501/1518 equal under one key; 1200/1000 under another.
-  for (auto [chave, valor] : {std::pair{"C1501E0007FL0001", 1000.0}, {"C1518E0007FL0001", 1000.0},
-                              {"C1501E0007FL0002", 1200.0}, {"C1518E0007FL0002", 1000.0},
-                              {"C1524E0007FL0001", 50.0}, {"DC1501E0007FL0001E0007FL0001", 10.0}}) {
+  for (auto [chave, valor] : {std::pair{"C1501E0007FL0001", 1000.0},
+                              {"C1518E0007FL0001", 1000.0},
+                              {"C1501E0007FL0002", 1200.0},
+                              {"C1518E0007FL0002", 1000.0},
+                              {"C1524E0007FL0001", 50.0},
+                              {"DC1501E0007FL0001E0007FL0001", 10.0}}) {
     TContabilizaLctCtb p;
     p.Chave = chave;
     p.ValorLcto = valor;
@@ -264,9 +278,9 @@ TEST(ContabilizacaoLancamento, FinalizacaoDoGrupo) {
   std::vector<double> lados;
   for (int j = 0; j < b.GetLctGerCount(); ++j) lados.push_back(b.GetLctGer(j).PercentualCentroCusto);
   EXPECT_EQ(lados, (std::vector<double>{33.33, 33.33, 66.67, 66.67}));
-  EXPECT_EQ(r.Chaves(), (std::vector<std::string>{"C0042E0007FL0001", "C0043E0007FL0001", "Continua", "Continua",
-                                                  "C1501E0007FL0002", "Continua", "C1524E0007FL0001",
-                                                  "DC1501E0007FL0001E0007FL0001"}));
+  EXPECT_EQ(r.Chaves(), (std::vector<std::string>{"C0042E0007FL0001", "C0043E0007FL0001", "Continua",
+                                                  "Continua", "C1501E0007FL0002", "Continua",
+                                                  "C1524E0007FL0001", "DC1501E0007FL0001E0007FL0001"}));
   EXPECT_DOUBLE_EQ(r.FCtb->GetLctCtb(4).ValorLcto, 200);
 }
 
@@ -300,8 +314,11 @@ TEST(ContabilizacaoLancamento, SubLancamentosGerenciais) {
     const char* configurado;
     int subs;
   };
-  for (TCaso c : {TCaso{false, 5, tcPrevia, "", 0}, {true, 0, tcPrevia, "", 0}, {true, 5, tcPrevia, "", 2},
-                  {true, 5, tcContabilizar, "3", 1}, {true, 5, tcContabilizar, "3.1.01", 1},
+  for (TCaso c : {TCaso{false, 5, tcPrevia, "", 0},
+                  {true, 0, tcPrevia, "", 0},
+                  {true, 5, tcPrevia, "", 2},
+                  {true, 5, tcContabilizar, "3", 1},
+                  {true, 5, tcContabilizar, "3.1.01", 1},
                   {true, 5, tcContabilizar, "4", 0}}) {
     TRun r(3, 2, 2);
     r.FRateioGerencial = c.rateio;

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the accounting run's files. Opening the run's cursors: each query in read-only transaction 1; a cursor
-// already open is run again with the new values, keeping its first text.
+// Helpers of the accounting run's files. Opening the run's cursors: each query in read-only transaction 1; a
+// cursor already open is run again with the new values, keeping its first text.
 #include <memory>
 #include <string_view>
 

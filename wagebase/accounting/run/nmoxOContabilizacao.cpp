@@ -5,8 +5,8 @@
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/ModeFlags.h"
-#include "platform/db/ExecutarSQL.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace pl;
@@ -24,12 +24,13 @@ void TmoxOContabilizacao::CriarParams() {
   static const struct {
     const char* nome;
     TFieldType tipo;
-  } lista[] = {{"pCodigoEmpresa", ftInteger},    {"pCodigoFuncContr", ftInteger}, {"pCodigoPerCalculo", ftInteger},
-               {"pCompet", ftDate},              {"CodigoEmpresa", ftInteger},    {"CodigoOutEmp", ftInteger},
-               {"CodigoEstab", ftInteger},       {"ClassifOrgan", ftString},      {"CodigoTabGPS", ftInteger},
-               {"DataInicial", ftDate},          {"pCodigoOutEmp", ftInteger},    {"pCodigoTerc", ftInteger},
-               {"pCodigoEstab", ftInteger},      {"pCodigoCentroCusto", ftFloat}, {"pCodigoLocalCtb", ftInteger},
-               {"pFilialEntrada", ftInteger},    {"pFilialSaida", ftInteger}};
+  } lista[] = {
+      {"pCodigoEmpresa", ftInteger}, {"pCodigoFuncContr", ftInteger}, {"pCodigoPerCalculo", ftInteger},
+      {"pCompet", ftDate},           {"CodigoEmpresa", ftInteger},    {"CodigoOutEmp", ftInteger},
+      {"CodigoEstab", ftInteger},    {"ClassifOrgan", ftString},      {"CodigoTabGPS", ftInteger},
+      {"DataInicial", ftDate},       {"pCodigoOutEmp", ftInteger},    {"pCodigoTerc", ftInteger},
+      {"pCodigoEstab", ftInteger},   {"pCodigoCentroCusto", ftFloat}, {"pCodigoLocalCtb", ftInteger},
+      {"pFilialEntrada", ftInteger}, {"pFilialSaida", ftInteger}};
   for (const auto& p : lista) FParams->CreateParam(p.tipo, p.nome, ptInput);
 }
 
@@ -48,7 +49,8 @@ bool TmoxOContabilizacao::EhCalcAutoEmpresaContabiliza() const {
 }
 
 void TmoxOContabilizacao::AtualizarStatusEtapaConfig(int codigoEmpresa, const std::string& texto) {
-  ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(codigoEmpresa, tExecutarContabilizacao, tsecaErro, texto);
+  ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(codigoEmpresa, tExecutarContabilizacao, tsecaErro,
+                                                        texto);
 }
 
 void TmoxOContabilizacao::AtualizarStatusEtapaConfigComErro(const std::string& texto) {
@@ -56,12 +58,13 @@ void TmoxOContabilizacao::AtualizarStatusEtapaConfigComErro(const std::string& t
 }
 
 void TmoxOContabilizacao::AtualizarStatusEtapaConfigEmpresasProcessando() {
-  ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigTodasEmp(tExecutarContabilizacao, tsecaProcessando, "");
+  ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigTodasEmp(tExecutarContabilizacao, tsecaProcessando,
+                                                                "");
 }
 
 void TmoxOContabilizacao::AtualizarStatusEtapaConfigEmpresasSemRestricoes() {
   ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigEmpresasSemRestricoes(tExecutarContabilizacao,
-                                                                              tsecaConcluido);
+                                                                             tsecaConcluido);
 }
 
 bool TmoxOContabilizacao::OutraEmpresaEhDesonerada(int porteEmp, TDateTime dataOpcaoEmpresa,
@@ -70,18 +73,47 @@ bool TmoxOContabilizacao::OutraEmpresaEhDesonerada(int porteEmp, TDateTime dataO
 }
 
 void TmoxOContabilizacao::LiberarCursores() noexcept {
-  for (Cursor* c :
-       {&FCurTransfFuncSaida, &FCurProvisaoFerias, &FCurProvisaoFerRat, &FCurTransfFuncSaidaContabil, &FcurLeauiteArq,
-        &FCurPlEspecCenCus, &FCurPlanoEspec, &FCurReciboFerias, &FCurTercPgtoGPSRat, &FCurTerceiroPgtoRat,
-        &FCurOutraEmpPgtoRat, &FCurProvisao13Rat, &FOutraEmpEmp, &FCurCalculoRateio, &FCurOutraEmpEmp, &FCurGPS,
-        &FCurOrganograma, &FCurTercPgtoGPS, &FCurOutraEmpPgto, &FCurTerceiroPgto, &FCurTabCtbEmp,
-        &FCurTabCtbLocalCtb, &FCurTabCtbTerc, &FCurTabCtbOutraEmp, &FCurTabCtbFunc, &FCurProvisao13, &FCurTabelaCtb,
-        &FCurCalculoEvento, &FCurCalculoEventoComp, &FCurCalculoRateioComp, &FCurFuncPerCalculo, &FCurEstab,
-        &FCurImpostoCalculo, &FCurEncontraCalculoRateio, &FCurPlanoSaude, &FCurEventosDissidioRescisao,
-        &FCurPeriodoCalculo, &FCurEvento, &FCurFilialTransfProvisaoFeriasEmDias})
+  for (Cursor* c : {&FCurTransfFuncSaida,
+                    &FCurProvisaoFerias,
+                    &FCurProvisaoFerRat,
+                    &FCurTransfFuncSaidaContabil,
+                    &FcurLeauiteArq,
+                    &FCurPlEspecCenCus,
+                    &FCurPlanoEspec,
+                    &FCurReciboFerias,
+                    &FCurTercPgtoGPSRat,
+                    &FCurTerceiroPgtoRat,
+                    &FCurOutraEmpPgtoRat,
+                    &FCurProvisao13Rat,
+                    &FOutraEmpEmp,
+                    &FCurCalculoRateio,
+                    &FCurOutraEmpEmp,
+                    &FCurGPS,
+                    &FCurOrganograma,
+                    &FCurTercPgtoGPS,
+                    &FCurOutraEmpPgto,
+                    &FCurTerceiroPgto,
+                    &FCurTabCtbEmp,
+                    &FCurTabCtbLocalCtb,
+                    &FCurTabCtbTerc,
+                    &FCurTabCtbOutraEmp,
+                    &FCurTabCtbFunc,
+                    &FCurProvisao13,
+                    &FCurTabelaCtb,
+                    &FCurCalculoEvento,
+                    &FCurCalculoEventoComp,
+                    &FCurCalculoRateioComp,
+                    &FCurFuncPerCalculo,
+                    &FCurEstab,
+                    &FCurImpostoCalculo,
+                    &FCurEncontraCalculoRateio,
+                    &FCurPlanoSaude,
+                    &FCurEventosDissidioRescisao,
+                    &FCurPeriodoCalculo,
+                    &FCurEvento,
+                    &FCurFilialTransfProvisaoFeriasEmDias})
     DestruirSQL(*c);
   FCurCalculoComp = nullptr;
-  curPlanoEspecDaEmpresa_ = false;
   curLayoutPorCodigo_ = false;
   FParams.reset();
 }
@@ -95,5 +127,9 @@ void TmoxOContabilizacao::VerifTercOutEmp(const std::string&, bool) {
 void TmoxOContabilizacao::ContabilizarCompensacao(const std::string&, const std::string&) {
   NaoDisponivel("TmoxOContabilizacao.ContabilizarCompensacao");
 }
-void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo&) { NaoDisponivel("TmoxOContabilizacao.GerarSaidaGrupo"); }
-void TmoxOContabilizacao::MensagemFinalArquivo() { NaoDisponivel("TmoxOContabilizacao.MensagemFinalArquivo"); }
+void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo&) {
+  NaoDisponivel("TmoxOContabilizacao.GerarSaidaGrupo");
+}
+void TmoxOContabilizacao::MensagemFinalArquivo() {
+  NaoDisponivel("TmoxOContabilizacao.MensagemFinalArquivo");
+}

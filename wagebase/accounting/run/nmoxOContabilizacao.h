@@ -214,7 +214,8 @@ class TmoxOContabilizacao {
   bool FRateioGerencialDeb = false, FRateioGerencialCred = false, FTabCtbSemContaDebCred = false;
   bool FUtilRateio = false, FRateioGerencial = false, FContabilizaProvisao = false;
   bool FTabCtbEmp = false, FTabCtbLocalCtb = false;
-  bool InTabCtbOutraEmpPgto = false, InTabCtbTercPgto = false, InTabCtbCompensacao = false, InTabCtbFunc = false;
+  bool InTabCtbOutraEmpPgto = false, InTabCtbTercPgto = false, InTabCtbCompensacao = false,
+       InTabCtbFunc = false;
   bool FAGruparRateioCentroCusto = false, FAgruparLocalContabil = false;
   // Pairs of provision table codes: [0][i] and the code of its reversal [1][i].
   std::array<std::array<int, 17>, 2> FPosicoes{};
@@ -222,7 +223,8 @@ class TmoxOContabilizacao {
   std::array<int, 19> FContaCtb1600{};  // table codes 1601 to 1619
   std::array<int, 2> FNivelLcto{};      // debit, credit
   int FCodigoTabCtbFerias = 0, FCodigoTabCtbAbono = 0, FCodigoTabCtbLiquidoRescisao = 0;
-  int FCodigoTabCtbPlanoSaudeAdesao = 0, FCodigoTabCtbPlanoSaudeMensalidade = 0, FCodigoTabCtbPlanoSaudeOutros = 0;
+  int FCodigoTabCtbPlanoSaudeAdesao = 0, FCodigoTabCtbPlanoSaudeMensalidade = 0,
+      FCodigoTabCtbPlanoSaudeOutros = 0;
   int FCodigoTabCtbPlanoSaudeAdesaoFerias = 0, FCodigoTabCtbPlanoSaudeMensalidadeFerias = 0,
       FCodigoTabCtbPlanoSaudeOutrosFerias = 0;
   int FGPSOrigem = 0, FTipo = 0, FCodigoTerc = 0, FCodigoEmpresa = 0;
@@ -232,12 +234,13 @@ class TmoxOContabilizacao {
   int FCodigoOutEmp = 0, FCodigoOutEmpLcto = 0, FCodigoGrupoTabelaContabil = 0, FCodigoEvento = 0;
   int FOrdemCompensacao = 0, FPorteEmp = 0, FQuebraGPS = 0, FOrigemLctContabil = 0;
   int ixCodigoTipoCalc = -1, ixCodigoEmpresa = -1, ixCodigoPerCalculo = -1, ixUtilRateio = -1,
-      ixRateioGerencial = -1, ixCodigoEmpCtb = -1, ixCompet = -1, ixDataInicialFolha = -1, ixDataFinalFolha = -1,
-      ixINSSSepar = -1, ixNomeEmpresa = -1, ixContabiliza = -1, ixCodigoGrupoTabelaContabil = -1,
-      ixCodigoLayoutContabilizacao = -1;
+      ixRateioGerencial = -1, ixCodigoEmpCtb = -1, ixCompet = -1, ixDataInicialFolha = -1,
+      ixDataFinalFolha = -1, ixINSSSepar = -1, ixNomeEmpresa = -1, ixContabiliza = -1,
+      ixCodigoGrupoTabelaContabil = -1, ixCodigoLayoutContabilizacao = -1;
   pl::Variant FCodigoLayoutContabilizacao;  // Null: no user-configured layout
   int FCodigoEmpresaContabiliza = 0;
-  std::string FNomeEmpresaContabiliza, FDescrLocalCtb, FTipoTabelaCtbDebito, FTipoTabelaCtbCredito, FTipoEventoDesc;
+  std::string FNomeEmpresaContabiliza, FDescrLocalCtb, FTipoTabelaCtbDebito, FTipoTabelaCtbCredito,
+      FTipoEventoDesc;
   bool FTemErro = false;
   std::string FNomeArq;
   TnOrigemContabilizacao FOrigemContabilazao = ocContabilizacaoFolha;
@@ -271,7 +274,5 @@ class TmoxOContabilizacao {
   std::string condEmpresasProvisao_, condFuncsProvisao_;
   // The competence of the main cursor's first row.
   pl::TDateTime competPrimeiraLinha_ = 0;
-  bool curPlanoEspecDaEmpresa_ = false;  // FCurPlanoEspec was opened on the company itself
-  bool curLayoutPorCodigo_ = false;      // FcurLeauiteArq was opened by layout code
-  friend struct TExecucaoContabil;
+  bool curLayoutPorCodigo_ = false;  // FcurLeauiteArq was opened by layout code
 };

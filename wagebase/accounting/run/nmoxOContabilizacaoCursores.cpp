@@ -25,10 +25,12 @@ constexpr const char* kSqlPlanoEspecEmpCtb =
     " JOIN CFGEMPRESAMOX C ON C.CODIGOEMPCTB = P.CODIGOEMPRESA"
     " WHERE C.CODIGOEMPRESA = :pCodigoEmpresa ORDER BY P.CONTACTB";
 constexpr const char* kSqlPlanoEspecEmpresa =
-    "SELECT P.CONTACTB, P.CLASSIFCONTA FROM PLANOESPEC P WHERE P.CODIGOEMPRESA = :pCodigoEmpresa ORDER BY P.CONTACTB";
+    "SELECT P.CONTACTB, P.CLASSIFCONTA FROM PLANOESPEC P WHERE P.CODIGOEMPRESA = :pCodigoEmpresa ORDER BY "
+    "P.CONTACTB";
 
 constexpr const char* kColunasLayout =
-    "L.NOMEARQ, L.FORMATOARQUIVO, L.TIPOARQ, L.CARACTERDELIMITATOR, L.NATUREZALCTOCREDITO, L.NATUREZALCTODEBITO,"
+    "L.NOMEARQ, L.FORMATOARQUIVO, L.TIPOARQ, L.CARACTERDELIMITATOR, L.NATUREZALCTOCREDITO, "
+    "L.NATUREZALCTODEBITO,"
     " L.NATUREZALCTOPARTIDADOBRADA, L.CONSIDERARRATEIO, L.PARTIDADOBRADA, L.GERARCABSEPARADOLANC,"
     " L.LAYOUTCABECALHO, L.LAYOUTCABECALHOGERENCIAL, L.LAYOUTTRAILLER, L.LAYOUTTRAILLERGERENCIAL,"
     " L.LAYOUTRODAPE, L.LAYOUTRODAPEGERENCIAL, L.QTDECONTASLINHA";
@@ -57,7 +59,8 @@ constexpr const char* kSqlCalculoRateio =
     " FROM CALCULORATEIO CR"
     " JOIN EVENTO E ON E.CODIGOEVENTO = CR.CODIGOEVENTO"
     " JOIN CFGEMPRESAMOX CFG ON CFG.CODIGOEMPRESA = CR.CODIGOEMPRESA"
-    " LEFT JOIN OUTRAEMPEMP OEE ON OEE.CODIGOEMPRESA = CR.CODIGOEMPRESA AND OEE.CODIGOOUTEMP = CR.CODIGOOUTEMP"
+    " LEFT JOIN OUTRAEMPEMP OEE ON OEE.CODIGOEMPRESA = CR.CODIGOEMPRESA AND OEE.CODIGOOUTEMP = "
+    "CR.CODIGOOUTEMP"
     " LEFT JOIN EVENTOTABELACONTABIL ET ON ET.CODIGOEVENTO = CR.CODIGOEVENTO"
     "  AND ET.CODIGOGRUPOTABELACONTABIL = CFG.CODIGOGRUPOTABELACONTABIL"
     " WHERE CR.CODIGOEMPRESA = :pCodigoEmpresa AND CR.CODIGOPERCALCULO = :pCodigoPerCalculo"
@@ -91,7 +94,8 @@ void TmoxOContabilizacao::CarregarCursores(int ACodigoEmpresa, int ACodigoLayout
   } else if (porCodigo) {
     Abrir(FcurLeauiteArq,
           std::string("SELECT ") + kColunasLayout +
-              " FROM LAYOUTARQCONTABILIZACAO L WHERE L.CODIGOLAYOUTCONTABILIZACAO = :CodigoLayoutContabilizacao",
+              " FROM LAYOUTARQCONTABILIZACAO L WHERE L.CODIGOLAYOUTCONTABILIZACAO = "
+              ":CodigoLayoutContabilizacao",
           valor);
   } else {
     Abrir(FcurLeauiteArq,
@@ -111,7 +115,8 @@ void TmoxOContabilizacao::CarregarCursorTransfFuncSaidaContabil(const std::strin
   const std::string condEmp = FilterInterval("FLL.CODIGOEMPRESA", empresas, tiNumeric, 0, true, 0);
   const std::string condFunc = FilterInterval("FLL.CODIGOFUNCCONTR", funcs, tiNumeric, 0, true, 0);
   Abrir(FCurTransfFuncSaidaContabil,
-        "SELECT FLL.CODIGOEMPRESA, FLL.CODIGOFUNCCONTR, FLL.CODIGOESTAB AS CODIGOESTABOLD, FLL.DATATRANSF FROM FUNCLOCAL FLL"
+        "SELECT FLL.CODIGOEMPRESA, FLL.CODIGOFUNCCONTR, FLL.CODIGOESTAB AS CODIGOESTABOLD, FLL.DATATRANSF "
+        "FROM FUNCLOCAL FLL"
         " WHERE FLL.DATATRANSF < (SELECT MAX(U.DATATRANSF) FROM FUNCLOCAL U"
         " WHERE U.CODIGOEMPRESA = FLL.CODIGOEMPRESA AND U.CODIGOFUNCCONTR = FLL.CODIGOFUNCCONTR)" +
             condEmp + condFunc + " ORDER BY FLL.CODIGOEMPRESA, FLL.CODIGOFUNCCONTR, FLL.DATATRANSF");
@@ -148,7 +153,8 @@ void TmoxOContabilizacao::AbreCursorContaCtb(const std::string& empresas) {
   Abrir(FCurTabCtbOutraEmp, porGrupo("TabCtbOutraEmp", "CodigoOutEmp"));
   passo("Tabela Contábil Empresa");
   Abrir(FCurTabCtbEmp,
-        "select t.CodigoEmpresa,t.CodigoTabCtb,t.CodigoGrupoTabelaContabil, t.ContaDeb,t.ContaCred,t.CodigoHist,"
+        "select t.CodigoEmpresa,t.CodigoTabCtb,t.CodigoGrupoTabelaContabil, "
+        "t.ContaDeb,t.ContaCred,t.CodigoHist,"
         "t.RateioGerencialDeb,t.RateioGerencialCre from TabCtbEmp t order by 1, 2, 3");
   passo("Tabela Contábil Local Contábil");
   Abrir(FCurTabCtbLocalCtb,

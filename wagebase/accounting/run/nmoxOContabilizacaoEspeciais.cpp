@@ -55,9 +55,8 @@ double TmoxOContabilizacao::PegarCalculoLiquidoFerias() {
 }
 
 bool TmoxOContabilizacao::TemReciboFerias() const {
-  return FCurReciboFerias &&
-         FCurReciboFerias->FindKey({FParams->ParamByName("pCodigoEmpresa").Value(),
-                                    FParams->ParamByName("pCodigoFuncContr").Value()});
+  return FCurReciboFerias && FCurReciboFerias->FindKey({FParams->ParamByName("pCodigoEmpresa").Value(),
+                                                        FParams->ParamByName("pCodigoFuncContr").Value()});
 }
 
 namespace {
@@ -174,20 +173,34 @@ void TmoxOContabilizacao::ContabilizaPlanoSaudeValor(int codigoTabCtb, int tipoD
   FCodigoTabCtb = codigoTabCtb;
   FValorLcto = valor;
   switch (tipoDespesa) {
-    case 1: FValorLctoPlanoSaudeAdesao += valor; break;
-    case 2: FValorLctoPlanoSaudeMensalidade += valor; break;
-    case 3: FValorLctoPlanoSaudeOutros += valor; break;
-    case 4: FValorLctoPlanoSaudeAdesaoFerias += valor; break;
-    case 5: FValorLctoPlanoSaudeMensalidadeFerias += valor; break;
-    case 6: FValorLctoPlanoSaudeOutrosFerias += valor; break;
-    default: break;
+    case 1:
+      FValorLctoPlanoSaudeAdesao += valor;
+      break;
+    case 2:
+      FValorLctoPlanoSaudeMensalidade += valor;
+      break;
+    case 3:
+      FValorLctoPlanoSaudeOutros += valor;
+      break;
+    case 4:
+      FValorLctoPlanoSaudeAdesaoFerias += valor;
+      break;
+    case 5:
+      FValorLctoPlanoSaudeMensalidadeFerias += valor;
+      break;
+    case 6:
+      FValorLctoPlanoSaudeOutrosFerias += valor;
+      break;
+    default:
+      break;
   }
   Contabiliza();
 }
 
 void TmoxOContabilizacao::ContabilizaPlanoSaude() {
   FValorLctoPlanoSaudeAdesao = FValorLctoPlanoSaudeMensalidade = FValorLctoPlanoSaudeOutros = 0;
-  FValorLctoPlanoSaudeAdesaoFerias = FValorLctoPlanoSaudeMensalidadeFerias = FValorLctoPlanoSaudeOutrosFerias = 0;
+  FValorLctoPlanoSaudeAdesaoFerias = FValorLctoPlanoSaudeMensalidadeFerias =
+      FValorLctoPlanoSaudeOutrosFerias = 0;
   if (!FCurPlanoSaude) return;
   const double total = RoundValorTruncate(RoundValorTruncate(PegarValorPlanoSaude(), 2), 2);
   double lancado = 0;
@@ -207,9 +220,9 @@ void TmoxOContabilizacao::ContabilizaPlanoSaude() {
         if (despesa >= 1 && despesa <= 3) tipo = despesa;
       } else {
         TControleFerias f(ps.FieldByName("DATAINICIALFERIAS")->AsDateTime(),
-                          ps.FieldByName("DATAFINALFERIAS")->AsDateTime(), ps.FieldByName("DATAABONO")->AsDateTime(),
-                          ps.FieldByName("DIASFERIAS")->AsFloat(), ps.FieldByName("DIASABONO")->AsFloat(), compet,
-                          EndOfTheMonth(compet));
+                          ps.FieldByName("DATAFINALFERIAS")->AsDateTime(),
+                          ps.FieldByName("DATAABONO")->AsDateTime(), ps.FieldByName("DIASFERIAS")->AsFloat(),
+                          ps.FieldByName("DIASABONO")->AsFloat(), compet, EndOfTheMonth(compet));
         // No vacation days gives a share of 0, never a failure.
         valor = Dividir(valor, f.DiasFerias()) * f.DiasFeriasNoPeriodo();
         if (despesa >= 1 && despesa <= 3) tipo = despesa + 3;

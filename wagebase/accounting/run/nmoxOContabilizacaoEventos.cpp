@@ -28,26 +28,41 @@ namespace contabilizacao {
 
 int EstornoProvisaoFerias(int codigo) {
   switch (codigo) {
-    case 1501: return 1518;
-    case 1503: return 1519;
-    case 1505: return 1520;
-    case 1507: return 1521;
-    case 1509: return 1522;
-    case 1510: return 1514;
-    case 1511: return 1517;
-    case 1512: return 1515;
-    case 1513: return 1516;
-    default: return codigo;
+    case 1501:
+      return 1518;
+    case 1503:
+      return 1519;
+    case 1505:
+      return 1520;
+    case 1507:
+      return 1521;
+    case 1509:
+      return 1522;
+    case 1510:
+      return 1514;
+    case 1511:
+      return 1517;
+    case 1512:
+      return 1515;
+    case 1513:
+      return 1516;
+    default:
+      return codigo;
   }
 }
 
 int EstornoProvisao13(int codigo) {
   switch (codigo) {
-    case 1601: return 1616;
-    case 1603: return 1617;
-    case 1605: return 1618;
-    case 1607: return 1619;
-    default: return codigo + 4;
+    case 1601:
+      return 1616;
+    case 1603:
+      return 1617;
+    case 1605:
+      return 1618;
+    case 1607:
+      return 1619;
+    default:
+      return codigo + 4;
   }
 }
 
@@ -73,7 +88,8 @@ void TmoxOContabilizacao::LancarValorEvento(int tipoCalc) {
     if (FCodigoTabCtb == d.codigo) FValorLcto -= d.valor;
 
   if (FCodigoTabCtb == 1000) {
-    FValorLcto -= PegarCalculoDissidio() + FValorLcto13AdtoCalculo + FValorLctoDistribuicaoLucro + FValorLctoPLR;
+    FValorLcto -=
+        PegarCalculoDissidio() + FValorLcto13AdtoCalculo + FValorLctoDistribuicaoLucro + FValorLctoPLR;
     ContabilizarComplDemitidoPagoResc();
     VerifTabLiquido(tipoCalc);
   }
@@ -131,7 +147,8 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
       }
       Param("pFilialEntrada").SetAsInteger(entrada);
       Param("pFilialSaida").SetAsInteger(saida);
-      AbrirOuAtualizar(FCurProvisaoFerias, TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLContabilizacao(), *FParams);
+      AbrirOuAtualizar(FCurProvisaoFerias, TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLContabilizacao(),
+                       *FParams);
     }
     ro.Commit();
   }

@@ -33,11 +33,11 @@ std::int64_t DigitosComoNumero(const std::string& texto) {
 
 std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(
     const std::string& AEmpresas, const std::string& AEstabs, const std::string& AFuncs, int ACodigoGrupoProc,
-    int ACodigoEmpresa, int ACodigoPerCalculo, int ACodigoTipoCalc, TDateTime ADataLcto, const std::string& ANumeroDocto,
-    int ATipoCtb, int ATipoArqTexto, const std::string& APastaArq, TnFraProgresso* AProgresso,
-    ITreeMessager* AListaMensagem, bool AAgruparRateioCentroCusto, bool AAgruparLocalContabil,
-    int ACodigoLayoutContabilizacao, TnOrigemContabilizacao AOrigem, bool AVerificarTercOutEmp,
-    bool AEhConsultaContabil) {
+    int ACodigoEmpresa, int ACodigoPerCalculo, int ACodigoTipoCalc, TDateTime ADataLcto,
+    const std::string& ANumeroDocto, int ATipoCtb, int ATipoArqTexto, const std::string& APastaArq,
+    TnFraProgresso* AProgresso, ITreeMessager* AListaMensagem, bool AAgruparRateioCentroCusto,
+    bool AAgruparLocalContabil, int ACodigoLayoutContabilizacao, TnOrigemContabilizacao AOrigem,
+    bool AVerificarTercOutEmp, bool AEhConsultaContabil) {
   TRequisicao r;
   r.Empresas = AEmpresas;
   r.Estabs = AEstabs;
@@ -82,11 +82,11 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
 
   // The group's companies replace the typed ones (the typed text is not
   // joined to them); a group without companies selects nothing ("-1").
-  const std::string empresas = r.CodigoGrupoProc != 0 ? EmpresasGrupoCalculo(r.CodigoGrupoProc, "", true) : r.Empresas;
+  const std::string empresas =
+      r.CodigoGrupoProc != 0 ? EmpresasGrupoCalculo(r.CodigoGrupoProc, "", true) : r.Empresas;
   // Every condition is built (and every list text checked) before anything is read.
   condEmpresas_ = FilterInterval("X.CodigoEmpresa", empresas, tiNumeric, 0, false, 0);
-  if (Trim(condEmpresas_).empty())
-    throw Exception("Informe ao menos uma empresa para a contabilização.");
+  if (Trim(condEmpresas_).empty()) throw Exception("Informe ao menos uma empresa para a contabilização.");
   condEstabs_ = FilterInterval("flf.CodigoEstab", r.Estabs, tiNumeric, 0, true, 0);
   condFuncs_ = FilterInterval("f.CodigoFuncContr", r.Funcs, tiNumeric, 0, true, 0);
   condFuncsRescisao_ = FilterInterval("X.CodigoFuncContr", r.Funcs, tiNumeric, 0, true, 0);
@@ -174,17 +174,18 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
       }
 
       if (ListaMensagem) {
-        noEmpresa = ListaMensagem->MsgTree(ntMsgConfirmacao,
-                                           std::to_string(empresa) + " - " + per.Fields(ixNomeEmpresa)->AsString());
+        noEmpresa = ListaMensagem->MsgTree(
+            ntMsgConfirmacao, std::to_string(empresa) + " - " + per.Fields(ixNomeEmpresa)->AsString());
         TnClientDataSet& tr = *FCurTransfFuncSaida;
         for (tr.First(); !tr.Eof(); tr.Next()) {
           if (tr.Fields(0)->AsInteger() != empresa) continue;
           ListaMensagem->SetarIconAviso(noEmpresa);
-          ListaMensagem->MsgTree(ntMsgAviso,
-                                 "Funcionário transferido: " + tr.Fields(2)->AsString() +
-                                     ". Deve-se transferir os valores das provisões entre filiais manualmente na "
-                                     "Contabilidade",
-                                 noEmpresa);
+          ListaMensagem->MsgTree(
+              ntMsgAviso,
+              "Funcionário transferido: " + tr.Fields(2)->AsString() +
+                  ". Deve-se transferir os valores das provisões entre filiais manualmente na "
+                  "Contabilidade",
+              noEmpresa);
         }
       }
 
@@ -193,7 +194,8 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
       if (FTipoCtb == tcContabilizar) {
         std::string recusa;
         if (!ControleEstab()->AsBoolean(empresa, 1, "UsaContabilidade")) {
-          recusa = "O módulo da Contabilidade não está disponível ou esta empresa não utiliza contabilização.";
+          recusa =
+              "O módulo da Contabilidade não está disponível ou esta empresa não utiliza contabilização.";
         } else if (diaLcto < ControleEstab()->AsDateTime(empresa, 1, "DataInicialExerc") ||
                    diaLcto > ControleEstab()->AsDateTime(empresa, 1, "DataFinalExerc")) {
           recusa = "O período selecionado está fora do exercício social da empresa.";
@@ -240,8 +242,8 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
       TnClientDataSet& func = *FCurFuncPerCalculo;
       for (func.First(); !func.Eof(); func.Next()) {
         if (Progresso)
-          Progresso->Progresso("Emp: " + std::to_string(empresa) + " Per.Cálculo: " + std::to_string(periodo) +
-                               " Func: " + Trim(func.Fields(0)->AsString()));
+          Progresso->Progresso("Emp: " + std::to_string(empresa) + " Per.Cálculo: " +
+                               std::to_string(periodo) + " Func: " + Trim(func.Fields(0)->AsString()));
         Param("pCodigoFuncContr").SetAsInteger(func.Fields(0)->AsInteger());
         FCodigoLocalCtb = func.Fields(2)->AsInteger();
         FCodigoEstabCtb = func.Fields(5)->AsInteger();

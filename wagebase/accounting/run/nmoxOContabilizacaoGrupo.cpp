@@ -47,7 +47,8 @@ void TmoxOContabilizacao::TotalizarContaGerencial() {
       const TContabilizaLctCtb& f = FCtb->GetLctCtb(j);
       if (f.GetLctGerCount() > 0 && f.CodigoEmpresa == e.CodigoEmpresa && f.InscrFederal == e.InscrFederal &&
           f.CodigoEstab == e.CodigoEstab && f.CodigoHist == e.CodigoHist && f.ComplHist == e.ComplHist &&
-          f.CodigoLocalCtb == e.CodigoLocalCtb && f.ContaDebito == e.ContaDebito && f.ContaCredito == e.ContaCredito)
+          f.CodigoLocalCtb == e.CodigoLocalCtb && f.ContaDebito == e.ContaDebito &&
+          f.ContaCredito == e.ContaCredito)
         total += f.ValorLcto;
     }
     e.ValorTotalGerencial = total;
@@ -87,15 +88,17 @@ void TmoxOContabilizacao::FinalizarGrupo() {
   auto fixar = [&](std::vector<TDadosLctoGer>& l) {
     // Ascending by share, stable: the remainder goes to the last of equal
     // largest shares in the entry's order.
-    std::stable_sort(l.begin(), l.end(),
-                     [](const TDadosLctoGer& x, const TDadosLctoGer& y) { return x.ValorRateio < y.ValorRateio; });
+    std::stable_sort(l.begin(), l.end(), [](const TDadosLctoGer& x, const TDadosLctoGer& y) {
+      return x.ValorRateio < y.ValorRateio;
+    });
     double soma = 0;
     for (std::size_t k = 0; k < l.size(); ++k) {
       soma += l[k].ValorRateio;
       if (k + 1 == l.size()) {
         const double resto = RoundValor(100 - soma, 2);
         if (resto != 0)
-          FCtb->GetLctCtb(l[k].PosicaoI).AddVlrLctoGerRateio(l[k].PosicaoJ, RoundValor(l[k].ValorRateio + resto, 2));
+          FCtb->GetLctCtb(l[k].PosicaoI)
+              .AddVlrLctoGerRateio(l[k].PosicaoJ, RoundValor(l[k].ValorRateio + resto, 2));
       }
     }
     l.clear();

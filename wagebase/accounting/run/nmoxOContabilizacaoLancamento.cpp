@@ -13,7 +13,9 @@ using namespace pl;
 namespace {
 
 // A number with at least `largura` digits, zeros in front ("0000" ...).
-std::string N(double v, int largura) { return FormatFloat(std::string(static_cast<std::size_t>(largura), '0'), v); }
+std::string N(double v, int largura) {
+  return FormatFloat(std::string(static_cast<std::size_t>(largura), '0'), v);
+}
 std::string N4(double v) { return N(v, 4); }
 std::string N6(double v) { return N(v, 6); }
 
@@ -28,8 +30,9 @@ std::string SemBarras(std::string s) {
 
 bool TmoxOContabilizacao::SepararPor(const char* primeiro, const char* segundo) const {
   if (!FcurLeauiteArq || FcurLeauiteArq->IsEmpty()) return false;
-  static const char* const kTextos[] = {"LAYOUTCABECALHO", "LAYOUTCABECALHOGERENCIAL", "LAYOUTTRAILLER",
-                                        "LAYOUTTRAILLERGERENCIAL", "LAYOUTRODAPE", "LAYOUTRODAPEGERENCIAL"};
+  static const char* const kTextos[] = {"LAYOUTCABECALHO", "LAYOUTCABECALHOGERENCIAL",
+                                        "LAYOUTTRAILLER",  "LAYOUTTRAILLERGERENCIAL",
+                                        "LAYOUTRODAPE",    "LAYOUTRODAPEGERENCIAL"};
   for (const char* palavra : {primeiro, segundo})
     for (const char* campo : kTextos)
       if (FcurLeauiteArq->FieldByName(campo)->AsString().find(palavra) != std::string::npos) return true;
@@ -37,7 +40,9 @@ bool TmoxOContabilizacao::SepararPor(const char* primeiro, const char* segundo) 
 }
 
 bool TmoxOContabilizacao::SepararPorEvento() const { return SepararPor("CodigoEvento", "DescricaoEvento"); }
-bool TmoxOContabilizacao::SepararPorFuncionario() const { return SepararPor("CodigoFuncionario", "NomeFuncionario"); }
+bool TmoxOContabilizacao::SepararPorFuncionario() const {
+  return SepararPor("CodigoFuncionario", "NomeFuncionario");
+}
 bool TmoxOContabilizacao::SepararPorOutraEmpresa() const {
   return SepararPor("CodigoOutraEmpresa", "RazaoSocialOutraEmp");
 }
@@ -66,7 +71,8 @@ bool TmoxOContabilizacao::TemGrupoConfigurado(std::int64_t conta) const {
   if (FTipoCtb == tcPrevia || FTipoCtb == tcArquivo) return true;
   if (!FCurPlanoEspec || !FCurPlEspecCenCus) return false;
   std::string classif;
-  if (FCurPlanoEspec->FindKey({Variant(conta)})) classif = FCurPlanoEspec->FieldByName("CLASSIFCONTA")->AsString();
+  if (FCurPlanoEspec->FindKey({Variant(conta)}))
+    classif = FCurPlanoEspec->FieldByName("CLASSIFCONTA")->AsString();
   while (!Trim(classif).empty()) {
     if (FCurPlEspecCenCus->FindKey({Variant(classif)})) return true;
     classif = RetirarUltimoNivelClassificacao(classif);
@@ -126,21 +132,21 @@ void TmoxOContabilizacao::Lancar(const std::string& chave, const std::string& co
   switch (lado) {
     case TLado::Ambos:
       if (FContaDeb > 0 && FRateioGerencialDeb && TemGrupoConfigurado(FContaDeb))
-        lc.AddOrUpdate(1, FClassifCentroCusto, FCodigoCentroCusto, FValorLcto, FRateioGerencial, FRateioGerencialCred,
-                       FRateioGerencialDeb);
+        lc.AddOrUpdate(1, FClassifCentroCusto, FCodigoCentroCusto, FValorLcto, FRateioGerencial,
+                       FRateioGerencialCred, FRateioGerencialDeb);
       if (FContaCred > 0 && FRateioGerencialCred && TemGrupoConfigurado(FContaCred))
         lc.AddOrUpdate(-1, FClassifCentroCusto, FCodigoCentroCusto, FValorLcto, FRateioGerencial,
                        FRateioGerencialCred, FRateioGerencialDeb);
       break;
     case TLado::Debito:
       if (FContaDeb > 0)
-        lc.AddOrUpdate(1, FClassifCentroCusto, FCodigoCentroCusto, FValorLcto, FRateioGerencial, FRateioGerencial,
-                       FRateioGerencial);
+        lc.AddOrUpdate(1, FClassifCentroCusto, FCodigoCentroCusto, FValorLcto, FRateioGerencial,
+                       FRateioGerencial, FRateioGerencial);
       break;
     case TLado::Credito:
       if (FContaCred > 0)
-        lc.AddOrUpdate(-1, FClassifCentroCusto, FCodigoCentroCusto, FValorLcto, FRateioGerencial, FRateioGerencial,
-                       FRateioGerencial);
+        lc.AddOrUpdate(-1, FClassifCentroCusto, FCodigoCentroCusto, FValorLcto, FRateioGerencial,
+                       FRateioGerencial, FRateioGerencial);
       break;
   }
 }
@@ -171,8 +177,8 @@ void TmoxOContabilizacao::Contabiliza() {
 
   if (FTipo >= 1 && FTipo <= 3) {
     if (FUtilRateio) {
-      const bool localRateio =
-          FCurFuncPerCalculo && !FCurFuncPerCalculo->IsEmpty() && FCurFuncPerCalculo->Fields(3)->AsInteger() == 2;
+      const bool localRateio = FCurFuncPerCalculo && !FCurFuncPerCalculo->IsEmpty() &&
+                               FCurFuncPerCalculo->Fields(3)->AsInteger() == 2;
       if (!localRateio) {
         k += "O0000";
       } else if (FAGruparRateioCentroCusto) {
@@ -245,7 +251,9 @@ void TmoxOContabilizacao::Contabiliza() {
     FTabCtbLocalCtb = false;
     FTipoTabelaCtbDebito.clear();
     FTipoTabelaCtbCredito.clear();
-    const std::string h = FTipoCtb == tcAuditoria ? comNome : semCompl ? comNome : FComplHistTab + " - " + comNome;
+    const std::string h = FTipoCtb == tcAuditoria ? comNome
+                          : semCompl              ? comNome
+                                                  : FComplHistTab + " - " + comNome;
     Lancar(k, h, TLado::Ambos);
     return;
   }

@@ -67,7 +67,8 @@ void TmoxOContabilizacao::VerifCalculoRateio() {
 
   if (!FContabilizaProvisao || !(tipoCalc == 1 || tipoCalc == 3 || tipoCalc == 6)) return;
 
-  const bool antiga = nConfig().GetUsarProvisaoFeriasAntiga() && nConfig().GetContabilizaProvisaoFeriasAntiga();
+  const bool antiga =
+      nConfig().GetUsarProvisaoFeriasAntiga() && nConfig().GetContabilizaProvisaoFeriasAntiga();
   AbrirOuAtualizar(FCurProvisaoFerRat,
                    antiga ? std::string("ProvisaoFerRat02")
                           : TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLContabilizacaoRateio(),

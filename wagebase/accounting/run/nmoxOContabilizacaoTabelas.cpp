@@ -170,7 +170,8 @@ bool TmoxOContabilizacao::FindTabCtbFunc() {
 bool TmoxOContabilizacao::FindTabCtbOutraEmpPgto() {
   if (!FCurTabCtbOutraEmp) return false;
   const int empresa = FCurPeriodoCalculo->Fields(ixCodigoEmpresa)->AsInteger();
-  if (!FCurTabCtbOutraEmp->FindKey({empresa, FCodigoOutEmp, FCodigoTabCtb, FCodigoGrupoTabelaContabil})) return false;
+  if (!FCurTabCtbOutraEmp->FindKey({empresa, FCodigoOutEmp, FCodigoTabCtb, FCodigoGrupoTabelaContabil}))
+    return false;
   LerContasEspecificas(*FCurTabCtbOutraEmp, 4);
   return true;
 }
@@ -178,7 +179,8 @@ bool TmoxOContabilizacao::FindTabCtbOutraEmpPgto() {
 bool TmoxOContabilizacao::FindTabCtbPgtoTerc() {
   if (!FCurTabCtbTerc) return false;
   const int empresa = FCurPeriodoCalculo->Fields(ixCodigoEmpresa)->AsInteger();
-  if (!FCurTabCtbTerc->FindKey({empresa, FCodigoTerc, FCodigoTabCtb, FCodigoGrupoTabelaContabil})) return false;
+  if (!FCurTabCtbTerc->FindKey({empresa, FCodigoTerc, FCodigoTabCtb, FCodigoGrupoTabelaContabil}))
+    return false;
   LerContasEspecificas(*FCurTabCtbTerc, 4);
   return true;
 }

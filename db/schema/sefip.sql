@@ -46,13 +46,16 @@ CREATE TABLE CLCSEFIP (
 );
 CREATE INDEX IX_CLCSEFIP_IDCALCULO ON CLCSEFIP (IDCALCULO);
 
--- Employees transferred out of a company: the establishment they left and the
--- date; the SEFIP of that month still declares them.
+-- Employees transferred out of a company: the establishment they left, the
+-- date and the destination contract; the SEFIP of that month still declares
+-- them.
 CREATE TABLE TRANSFFUNCSAIDA (
   CODIGOEMPRESA INTEGER NOT NULL,
   CODIGOFUNCCONTR INTEGER NOT NULL,
   DATATRANSF DATE NOT NULL,
-  CODIGOESTAB INTEGER NOT NULL,
+  CODIGOESTAB INTEGER,
+  CODIGOEMPRESADESTINO INTEGER,
+  CODIGOFUNCCONTRDESTINO INTEGER,
   CONSTRAINT PK_TRANSFFUNCSAIDA PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF)
 );
 

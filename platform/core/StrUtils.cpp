@@ -386,6 +386,13 @@ void ExcluiAcentos(std::string& s) { s = LimparAcentuacao(s); }
 
 std::string ExcluiAcentosFuncao(std::string_view s, bool) { return LimparAcentuacao(s); }
 
+std::string RetirarUltimoNivelClassificacao(std::string_view classif) {
+  std::string_view t = classif;
+  while (!t.empty() && (t.back() == ' ' || t.back() == '.')) t.remove_suffix(1);
+  const std::size_t p = t.rfind('.');
+  return p == std::string_view::npos ? std::string() : std::string(t.substr(0, p));
+}
+
 std::string LimparStrToInteger(std::string_view s, std::string_view seVazio) {
   std::string r;
   for (char c : s)

@@ -76,6 +76,9 @@ std::string ExcluiAcentosFuncao(std::string_view s, bool opcao = false);
 // Only the digits, in order; `seVazio` when the text has none.
 std::string LimparStrToInteger(std::string_view s, std::string_view seVazio = "");
 inline std::string LimparStrToNumber(std::string_view s) { return LimparStrToInteger(s); }
+// A dotted classification without its last level: "1.1.02" -> "1.1"; a
+// single level (or an empty text) gives "".
+std::string RetirarUltimoNivelClassificacao(std::string_view classif);
 // Only letters (accented included) and digits.
 std::string LimparStrToAlphaNumeric(std::string_view s);
 // Letters, digits and blanks only; optionally without accents and in capitals.

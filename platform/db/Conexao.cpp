@@ -354,6 +354,14 @@ void TnDMConexao::CommitRO(int) {
   if (--d_->nivelRO == 0 && d_->TotalNivel() == 0) d_->FecharFisica();
 }
 
+void TnDMConexao::RollBackRO(int) {
+  if (d_->nivelRO == 0) return;
+  if (--d_->nivelRO == 0 && d_->TotalNivel() == 0) {
+    d_->savepoints = 0;
+    d_->sessao->Desfazer();
+  }
+}
+
 void TnDMConexao::CommitAll() {
   d_->nivel.clear();
   d_->nivelRO = 0;
@@ -441,6 +449,28 @@ TnDMConexao& AbrirConexao(const TConfigConexao& cfg, bool conferirSchema) {
 void FecharConexao() noexcept { Global().reset(); }
 
 // --- scopes --------------------------------------------------------------------------
+
+TTransacaoRO::TTransacaoRO(TnDMConexao* con, int id) : con_(con), id_(id), aberta_(false) {
+  if (con_) {
+    con_->StartTransactionRO(id_);
+    aberta_ = true;
+  }
+}
+
+TTransacaoRO::~TTransacaoRO() {
+  if (aberta_) {
+    try {
+      con_->RollBackRO(id_);
+    } catch (...) {
+    }
+  }
+}
+
+void TTransacaoRO::Commit() {
+  if (!aberta_) return;
+  aberta_ = false;
+  con_->CommitRO(id_);
+}
 
 TTransacao::TTransacao(TnDMConexao* con, int id) : con_(con), id_(id), aberta_(false) {
   if (con_) {

@@ -66,6 +66,10 @@ class TnDMConexao {
   void RollBack(int id = 1);
   void StartTransactionRO(int id = 1);
   void CommitRO(int id = 1);
+  // Abandons a read-only level: the outermost one ends the physical
+  // transaction without committing; inside a write transaction it only
+  // leaves its level and the write transaction goes on.
+  void RollBackRO(int id = 1);
   void CommitAll();
   bool InTransaction(int id = 1) const noexcept;  // a write nest of that id is open
   bool EmTransacao() const noexcept;              // any physical transaction is open
@@ -131,6 +135,23 @@ class TTransacao {
   ~TTransacao();
   TTransacao(const TTransacao&) = delete;
   TTransacao& operator=(const TTransacao&) = delete;
+  void Commit();
+
+ private:
+  TnDMConexao* con_;
+  int id_;
+  bool aberta_;
+};
+
+// Read-only transaction of a scope: started on construction, committed by
+// Commit, abandoned (RollBackRO) on destruction otherwise. No-op without a
+// connection.
+class TTransacaoRO {
+ public:
+  explicit TTransacaoRO(TnDMConexao* con = nDMConexao(), int id = 1);
+  ~TTransacaoRO();
+  TTransacaoRO(const TTransacaoRO&) = delete;
+  TTransacaoRO& operator=(const TTransacaoRO&) = delete;
   void Commit();
 
  private:

@@ -154,7 +154,9 @@ class TnDMPower : public TnDM {
   void LimparMsgTreeLista();
   void SetMsgTreeExibir(bool v) { msgTreeExibir_ = v; }
   bool GetMsgTreeExibir() const { return msgTreeExibir_; }
-  void SetarIconErro(TnNoMsg) {}
+  // Marks a line of the tree the screen writes into.
+  void SetarIconErro(TnNoMsg no) { GetMsgTreeLista()->SetarIconErro(no); }
+  void SetarIconAviso(TnNoMsg no) { GetMsgTreeLista()->SetarIconAviso(no); }
 
   // The plain message list shown at the end when MsgExibir is on.
   void Msg(int tipo, std::string_view texto);

@@ -60,6 +60,16 @@ void TnListaMensagem::Limpar() {
   topo_.clear();
 }
 
+void TnListaMensagem::SetarIconErro(TnNoMsg id) {
+  if (No(id)) nos_[static_cast<std::size_t>(id - 1)].Icone = imErro;
+}
+
+void TnListaMensagem::SetarIconAviso(TnNoMsg id) {
+  if (!No(id)) return;
+  auto& n = nos_[static_cast<std::size_t>(id - 1)];
+  if (n.Icone != imErro) n.Icone = imAviso;
+}
+
 const TnMensagemNo* TnListaMensagem::No(TnNoMsg id) const {
   if (id < 1 || static_cast<std::size_t>(id) > nos_.size()) return nullptr;
   return &nos_[static_cast<std::size_t>(id - 1)];
@@ -76,9 +86,9 @@ std::string TnListaMensagem::ParaTexto() const {
   std::string r;
   std::function<void(TnNoMsg, int)> escrever = [&](TnNoMsg id, int nivel) {
     const auto& n = nos_[static_cast<std::size_t>(id - 1)];
-    std::string linha;
+    std::string linha = n.Icone == imErro ? "(x)" : n.Icone == imAviso ? "(!)" : "";
     std::string rotulo = RotuloTipoMensagem(n.Tipo);
-    if (!rotulo.empty()) linha = "[" + rotulo + "]";
+    if (!rotulo.empty()) linha += (linha.empty() ? "[" : " [") + rotulo + "]";
     if (!n.Texto.empty()) linha += (linha.empty() ? "" : " ") + n.Texto;
     std::string tags;
     auto tag = [&](const char* nome, int v) {
@@ -109,6 +119,7 @@ std::string TnListaMensagem::ParaJson(int indentacao) const {
     j["text"] = n.Texto;
     j["company"] = n.Empresa ? json(n.Empresa) : json(nullptr);
     if (n.Estab) j["branch"] = n.Estab;
+    if (n.Icone != imNenhum) j["icon"] = n.Icone == imErro ? "error" : "warning";
     j["contract"] = n.Contrato ? json(n.Contrato) : json(nullptr);
     json filhos = json::array();
     for (TnNoMsg f : n.Filhos) filhos.push_back(no(f));

@@ -26,13 +26,21 @@ class ITreeMessager {
   virtual int GetMaiorTipoMensagem() const = 0;
   virtual bool IsEmpty() const = 0;
   virtual void Limpar() = 0;
+  // Marks a line with the error or the warning icon (the error mark wins).
+  // A tree that shows no marks ignores them.
+  virtual void SetarIconErro(TnNoMsg) {}
+  virtual void SetarIconAviso(TnNoMsg) {}
 
   // A line without kind.
   TnNoMsg MsgTreeTexto(std::string_view texto, TnNoMsg pai = 0) { return MsgTree(ntMsgSemTipo, texto, pai); }
 };
 
+// Icon mark of a line.
+enum TnIconeMsg : int { imNenhum = 0, imAviso = 1, imErro = 2 };
+
 struct TnMensagemNo {
   TnNoMsg Id = 0;
+  TnIconeMsg Icone = imNenhum;
   int Tipo = ntMsgSemTipo;
   std::string Texto;
   int Empresa = 0;
@@ -51,6 +59,8 @@ class TnListaMensagem : public ITreeMessager {
   int GetMaiorTipoMensagem() const override;
   bool IsEmpty() const override { return nos_.empty(); }
   void Limpar() override;
+  void SetarIconErro(TnNoMsg id) override;
+  void SetarIconAviso(TnNoMsg id) override;
 
   const TnMensagemNo* No(TnNoMsg id) const;
   // Lines under `id` (0: the top level), in order.
@@ -58,12 +68,14 @@ class TnListaMensagem : public ITreeMessager {
   std::size_t Quantidade() const { return nos_.size(); }
   bool TemTipo(int tipo) const;
 
-  // One line per node, two blanks per level:
+  // One line per node, two blanks per level, a marked line led by "(x) "
+  // (error) or "(!) " (warning):
   //   [Confirmação] Título
   //     [Aviso] texto (Empresa: 1, Contrato: 2)
   std::string ParaTexto() const;
   // [{"kind":5,"kindName":"ntMsgConfirmacao","text":"...","company":null,
-  //   "contract":null,"children":[...]}]  (a "branch" key appears when given)
+  //   "contract":null,"children":[...]}]  (a "branch" key appears when given,
+  //   an "icon" key, "error" or "warning", on a marked line)
   std::string ParaJson(int indentacao = -1) const;
 
  private:

@@ -77,6 +77,11 @@ TEST(StrUtils, Cleaning) {
   EXPECT_EQ(LimparStrToInteger("123.456.789-09"), "12345678909");
   EXPECT_EQ(LimparStrToInteger("abc"), "");
   EXPECT_EQ(LimparStrToInteger("abc", "0"), "0");
+  // A dotted classification loses its last level; one level leaves nothing.
+  EXPECT_EQ(RetirarUltimoNivelClassificacao("1.1.02"), "1.1");
+  EXPECT_EQ(RetirarUltimoNivelClassificacao("1.1"), "1");
+  EXPECT_EQ(RetirarUltimoNivelClassificacao("1"), "");
+  EXPECT_EQ(RetirarUltimoNivelClassificacao(""), "");
   EXPECT_EQ(LimparStrToAlphaNumeric("Ação-12/B"), "Ação12B");
   EXPECT_EQ(LimparString("Padaria & Cia. Ltda"), "Padaria  Cia Ltda");
   EXPECT_EQ(LimparString("São João/01", true, true, true), "SAO JOAO01");

@@ -259,6 +259,29 @@ TEST_P(CasosBanco, ForcedCommitInsideACallersTransactionIsTheCallers) {
 // released one keeps its rows, one undone after a release drops only its
 // own, an outer one undone drops the released ones inside it, and a commit
 // right after a release keeps everything.
+// Abandoning a read-only level: the outermost ends the transaction; inside
+// a write transaction the write goes on and commits.
+TEST_P(CasosBanco, ReadOnlyAbandonadoNaoDesfazEscrita) {
+  {
+    TTransacaoRO ro(con_);
+    EXPECT_TRUE(con_->EmTransacao());
+  }
+  EXPECT_FALSE(con_->EmTransacao());
+  con_->RollBackRO();  // nothing open: nothing happens
+  con_->StartTransaction(1, true, false);
+  Inserir(1);
+  {
+    TTransacaoRO ro(con_);
+    Inserir(2);
+  }
+  EXPECT_TRUE(con_->InTransaction(1));
+  con_->Commit(1);
+  EXPECT_EQ(VistoPorOutra(), 2);
+  TTransacaoRO ro(con_);
+  ro.Commit();
+  EXPECT_FALSE(con_->EmTransacao());
+}
+
 TEST_P(CasosBanco, SavePointsOneAfterAnother) {
   con_->StartTransaction(1, true, false);
   {

@@ -97,3 +97,24 @@ TEST(Aviso, AbortWithErrorIsRaisedByTheRun) {
     EXPECT_EQ(e.Message(), "Período possui indexador de moeda com valor zero em (Cotações das Moedas/Indexadores).");
   }
 }
+
+// Error and warning marks of a line: the error mark wins; an unknown line is
+// left alone; both forms show the mark.
+TEST(Aviso, MarcasDeErroEAvisoNaArvore) {
+  TnListaMensagem t;
+  TnNoMsg a = t.MsgTree(ntMsgConfirmacao, "1 - Empresa");
+  TnNoMsg b = t.MsgTree(ntMsgConfirmacao, "2 - Outra");
+  t.MsgTree(ntMsgAviso, "filho", a);
+  t.SetarIconAviso(a);
+  t.SetarIconErro(a);
+  t.SetarIconAviso(a);
+  t.SetarIconAviso(b);
+  t.SetarIconErro(99);
+  ITreeMessager& i = t;
+  i.SetarIconAviso(0);
+  EXPECT_EQ(t.No(a)->Icone, imErro);
+  EXPECT_EQ(t.No(b)->Icone, imAviso);
+  EXPECT_EQ(t.ParaTexto(), "(x) [Confirmação] 1 - Empresa\n  [Aviso] filho\n(!) [Confirmação] 2 - Outra\n");
+  EXPECT_NE(t.ParaJson().find(R"("icon":"error")"), std::string::npos);
+  EXPECT_NE(t.ParaJson().find(R"("icon":"warning")"), std::string::npos);
+}

@@ -1,0 +1,67 @@
+#include "platform/brand/ControleEstab.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace pl {
+
+namespace {
+
+// Read-only transaction 1 around one query.
+template <class F>
+auto EmTransacaoRO(F&& f) {
+  TTransacaoRO t;
+  auto r = f();
+  t.Commit();
+  return r;
+}
+
+}  // namespace
+
+TnDMControleEstab* ControleEstab() {
+  static TnDMControleEstab c;
+  return &c;
+}
+
+Variant TnDMControleEstab::Valor(int codigoEmpresa, int codigoEstab, std::string_view campo) const {
+  ValidarIdentificadorSQL(campo);
+  // The name is checked above; both tables are read, the establishment's
+  // own columns first.
+  const std::string texto = "SELECT " + std::string(campo) +
+                            " FROM ESTAB E LEFT JOIN CFGESTABCTB C ON C.CODIGOEMPRESA = E.CODIGOEMPRESA"
+                            " AND C.CODIGOESTAB = E.CODIGOESTAB"
+                            " WHERE E.CODIGOEMPRESA = :CODIGOEMPRESA AND E.CODIGOESTAB = :CODIGOESTAB";
+  return EmTransacaoRO([&] {
+    auto ds = ExecutarSQL(texto, VarArrayOf({codigoEmpresa, codigoEstab}));
+    return ds->IsEmpty() ? Variant::Null() : ds->Fields(0)->AsVariant();
+  });
+}
+
+bool TnDMControleEstab::AsBoolean(int codigoEmpresa, int codigoEstab, std::string_view campo) const {
+  Variant v = Valor(codigoEmpresa, codigoEstab, campo);
+  if (v.IsNull()) return false;
+  return Trim(v.AsString()) == "1" || UpperCase(Trim(v.AsString())) == "TRUE";
+}
+
+TDateTime TnDMControleEstab::AsDateTime(int codigoEmpresa, int codigoEstab, std::string_view campo) const {
+  Variant v = Valor(codigoEmpresa, codigoEstab, campo);
+  return v.IsNull() ? 0 : v.AsDateTime();
+}
+
+int PegarQuebraGPS(int codigoEmpresa, TDateTime data) {
+  return EmTransacaoRO([&] {
+    auto ds = ExecutarSQL(
+        "SELECT A.QUEBRAGPS FROM CFGEMPRESAMOXOPCAO A WHERE A.CODIGOEMPRESA = :CODIGOEMPRESA"
+        " AND A.DATAOPCAO = (SELECT MAX(B.DATAOPCAO) FROM CFGEMPRESAMOXOPCAO B"
+        " WHERE B.CODIGOEMPRESA = A.CODIGOEMPRESA AND B.DATAOPCAO <= :DATA)",
+        VarArrayOf({codigoEmpresa, Variant::FromDate(data)}));
+    return ds->IsEmpty() || ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+  });
+}
+
+}  // namespace pl

@@ -1,0 +1,28 @@
+#pragma once
+// Helpers of the accounting run's files. Opening the run's cursors: each query in read-only transaction 1; a
+// cursor already open is run again with the new values, keeping its first text.
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Variant.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
+
+namespace contabilizacao {
+
+using Cursor = std::unique_ptr<pl::TnClientDataSet>;
+
+void AbrirOuAtualizar(Cursor& c, std::string_view textoOuNome, const pl::TParams& params);
+void AbrirOuAtualizar(Cursor& c, std::string_view textoOuNome, const pl::Variant& valores = pl::Variant());
+// Opens anew, releasing what the cursor held.
+void Abrir(Cursor& c, std::string_view textoOuNome, const pl::TParams& params);
+void Abrir(Cursor& c, std::string_view textoOuNome, const pl::Variant& valores = pl::Variant());
+
+// The reversal code of a negative vacation-provision column (1501 -> 1518
+// ...); other codes stay.
+int EstornoProvisaoFerias(int codigo);
+// The reversal code of a negative 13th-salary provision column (1601 ->
+// 1616 ... 1607 -> 1619, any other i -> i + 4).
+int EstornoProvisao13(int codigo);
+
+}  // namespace contabilizacao

@@ -1,0 +1,701 @@
+#pragma once
+// The accounting run on Firebird and PostgreSQL: which periods and
+// employees it walks and in what order, the refusals of a posting run, the
+// messages and the automated-calculation statuses, and what it hands back.
+// The sources of entries and the output are replaced by a double that
+// records each call with the run state it saw.
+#include <string>
+#include <vector>
+
+#include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/ControleUsuario.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/ui/MessageTree.h"
+#include "wagebase/accounting/run/nmoxOContabilizacao.h"
+#include "wagebase/tests/SharedRulesBanco.h"
+
+namespace teste_contabilizacao {
+
+using pl::VarArrayOf;
+using pl::Variant;
+
+// One call of a step, with the run state it saw.
+struct TChamada {
+  std::string passo;
+  int empresa = 0;
+  int periodo = 0;
+  int contrato = 0;
+  int outEmp = 0;
+  double centroCusto = 0;
+  int status = -1;  // status of step 10 of the company at the call
+  bool operator==(const TChamada&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& o, const TChamada& c) {
+  return o << c.passo << "(" << c.empresa << "/" << c.periodo << "/" << c.contrato << "/" << c.outEmp << "/"
+           << c.centroCusto << ")";
+}
+
+// The run with its later steps replaced: every source of entries adds one
+// entry keyed by company, period, contract, other company and cost centre.
+class TContabilizacaoDupla : public TmoxOContabilizacao {
+ public:
+  std::vector<TChamada> chamadas;
+  std::vector<int> saidas;  // companies whose group was output (kinds 1 and 2)
+  std::vector<int> entradasNaSaida;
+  bool falharNoEvento = false;
+
+  void Registrar(const char* passo, bool lancar) {
+    TChamada c{passo,
+               FCodigoEmpresaContabiliza,
+               Param("pCodigoPerCalculo").AsInteger(),
+               FCodigoFuncContr,
+               FCodigoOutEmp,
+               FCodigoCentroCusto,
+               pl::ControleCalcAutoEtapaEmp().PegarStatusEtapa(FCodigoEmpresaContabiliza,
+                                                               pl::tExecutarContabilizacao)};
+    chamadas.push_back(c);
+    if (!lancar) return;
+    TContabilizaLctCtb e;
+    e.Chave = "C" + std::to_string(c.empresa) + "P" + std::to_string(c.periodo) + "F" +
+              std::to_string(c.contrato) + "O" + std::to_string(c.outEmp) + "CC" +
+              std::to_string(static_cast<long long>(c.centroCusto));
+    e.CodigoEmpresa = c.empresa;
+    e.ValorLcto = 10;
+    FCtb->AddOrUpdate(e);
+  }
+  void VerifCalculoEvento() override {
+    if (falharNoEvento) throw pl::Exception("falha simulada");
+    Registrar("Evento", true);
+  }
+  void VerifCalculoRateio() override { Registrar("Rateio", true); }
+  void VerifImpostoCalc() override { Registrar("Imposto", false); }
+  void VerifTercOutEmp(const std::string&, bool) override { Registrar("Terceiros", false); }
+  void ContabilizarCompensacao(const std::string&, const std::string&) override {
+    Registrar("Compensacao", false);
+  }
+  void TotalizarContaGerencial() override {}
+  void FinalizarGrupo() override {}
+  void GerarSaidaGrupo(const TGrupo& g) override {
+    saidas.push_back(g.CodigoEmpresa);
+    entradasNaSaida.push_back(FCtb->Count());
+  }
+  void MensagemFinalArquivo() override {}
+
+  // The steps that saw an employee, as "passo empresa/contrato".
+  std::vector<std::string> Resumo(bool soFuncionarios = true) const {
+    std::vector<std::string> r;
+    for (const auto& c : chamadas)
+      if (!soFuncionarios || c.contrato != 0)
+        r.push_back(c.passo + " " + std::to_string(c.empresa) + "/" + std::to_string(c.contrato));
+    return r;
+  }
+};
+
+class Contabilizacao : public teste_regras::BancoRegras {
+ protected:
+  void SetUp() override {
+    BancoRegras::SetUp();
+    if (IsSkipped()) return;
+    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", VarArrayOf({1, "01"}));
+    // Companies 1 to 3, each with establishment 1 posting into accounting in 2024.
+    for (int e : {1, 2, 3}) {
+      Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", VarArrayOf({e, "Empresa " + std::to_string(e)}));
+      Inserir("CFGEMPRESAMOX",
+              "CODIGOEMPRESA, CODIGOGRUPOTABELACONTABIL, CONTABILIZA, UTILRATEIO, RATEIOGERENCIAL",
+              VarArrayOf({e, 1, "1", 0, 0}));
+      Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL",
+              VarArrayOf({e, 1, "Matriz", "1234567800019" + std::to_string(e)}));
+      Inserir("CFGESTABCTB", "CODIGOEMPRESA, CODIGOESTAB, USACONTABILIDADE, DATAINICIALEXERC, DATAFINALEXERC",
+              VarArrayOf({e, 1, "1", D(2024, 1, 1), D(2024, 12, 31)}));
+      Inserir("CFGESTABMOX", "CODIGOEMPRESA, CODIGOESTAB, CODIGOESTABCTB, CODIGOTABGPS",
+              VarArrayOf({e, 1, 1, 1}));
+    }
+    // Monthly payrolls of 03/2024: period 5 of companies 1 and 2, period 6 of
+    // company 3; a monthly payroll of 04/2024 (period 7) of company 1.
+    Periodo(1, 5, 1, D(2024, 3, 1));
+    Periodo(2, 5, 1, D(2024, 3, 1));
+    Periodo(3, 6, 1, D(2024, 3, 1));
+    Periodo(1, 7, 1, D(2024, 4, 1));
+  }
+  void TearDown() override {
+    pl::SetEhCalcAutoFolha(false);
+    pl::LiberarControleCalcAutoEtapaEmp();
+    pl::ControleUsuario()->Restaurar();
+    BancoRegras::TearDown();
+  }
+
+  static void Periodo(int emp, int per, int tipo, const Variant& compet) {
+    const pl::TDateTime c = compet.AsDateTime();
+    Inserir("PERIODOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA",
+            VarArrayOf({emp, per, tipo, compet, compet, Variant::FromDate(pl::EndOfTheMonth(c))}));
+  }
+  // An employee calculated in the period, with the location row of the period.
+  static void Funcionario(int emp, int contr, int per, const std::string& nome) {
+    const int pessoa = emp * 100 + contr;
+    if (Contar("FUNCCONTRATO", "CODIGOEMPRESA = " + std::to_string(emp) +
+                                   " AND CODIGOFUNCCONTR = " + std::to_string(contr)) == 0) {
+      Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC", VarArrayOf({pessoa, nome}));
+      Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
+              VarArrayOf({emp, contr, pessoa, 1, D(2020, 1, 1)}));
+      Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
+              VarArrayOf({emp, contr, D(2020, 1, 1), 1, "01"}));
+    }
+    Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL",
+            VarArrayOf({emp, contr, per, D(2020, 1, 1)}));
+  }
+  static void Imposto(int emp, int contr, int per, int seq, const Variant& centro, const Variant& outEmp) {
+    Inserir("IMPOSTOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOCENTROCUSTO, "
+            "CODIGOOUTEMP, "
+            "COMPROCESSO",
+            VarArrayOf({emp, per, contr, seq, 1, centro, outEmp, "1"}));
+  }
+
+  // A preview (kind 0) or other kind of the reference period.
+  std::unique_ptr<TContabiliza> Rodar(TContabilizacaoDupla& run, int tipo,
+                                      const std::string& empresas = "1..3", int empRef = 1, int perRef = 5,
+                                      int grupo = 0, pl::ITreeMessager* msgs = nullptr,
+                                      pl::TDateTime dataLcto = 0, const std::string& funcs = "") {
+    TmoxOContabilizacao::TRequisicao r;
+    r.Empresas = empresas;
+    r.Funcs = funcs;
+    r.CodigoGrupoProc = grupo;
+    r.CodigoEmpresa = empRef;
+    r.CodigoPerCalculo = perRef;
+    r.DataLcto = dataLcto ? dataLcto : pl::EncodeDate(2024, 3, 31);
+    r.TipoCtb = tipo;
+    r.ListaMensagem = msgs;
+    r.VerificarTercOutEmp = true;
+    return run.Executar(r);
+  }
+};
+
+// Only companies with rows of the reference period's type and competence,
+// in company and period order; each company's steps after its employees.
+TEST_P(Contabilizacao, PeriodosDaCompetenciaEmOrdemDeEmpresaEPeriodo) {
+  Funcionario(3, 1, 6, "Carla");
+  Funcionario(1, 2, 5, "Bruno");
+  Funcionario(1, 1, 5, "Ana");
+  Funcionario(1, 1, 7, "Ana");  // another competence: not walked
+  TContabilizacaoDupla run;
+  auto ctb = Rodar(run, tcPrevia);
+  EXPECT_EQ(run.Resumo(false),
+            (std::vector<std::string>{"Evento 1/1", "Evento 1/2", "Terceiros 1/0", "Compensacao 1/0",
+                                      "Terceiros 2/0", "Compensacao 2/0", "Evento 3/1", "Terceiros 3/0",
+                                      "Compensacao 3/0"}));
+  // Kinds 0 and 3 hand back one container with the entries of every company.
+  ASSERT_NE(ctb, nullptr);
+  ASSERT_EQ(ctb->Count(), 3);
+  EXPECT_EQ(ctb->GetLctCtb(0).CodigoEmpresa, 1);
+  EXPECT_EQ(ctb->GetLctCtb(2).CodigoEmpresa, 3);
+  EXPECT_TRUE(run.saidas.empty());
+  EXPECT_EQ(run.FCompet, "03/2024");
+  EXPECT_EQ(run.FCtb, nullptr);
+}
+
+// A reference period of type 7, 8, 10 or 20 selects only the periods with
+// its own code; type 1 takes every company's period of the competence.
+TEST_P(Contabilizacao, TipoEspecialSelecionaSoOPeriodoDeMesmoCodigo) {
+  for (int tipo : {7, 8, 10, 20}) {
+    SCOPED_TRACE(tipo);
+    const int per = 20 + tipo;
+    Periodo(1, per, tipo, D(2024, 5, 1));
+    Periodo(2, per, tipo, D(2024, 5, 1));
+    Periodo(3, per + 1, tipo, D(2024, 5, 1));
+    Funcionario(1, 1, per, "Ana");
+    Funcionario(2, 1, per, "Davi");
+    Funcionario(3, 1, per + 1, "Carla");
+    TContabilizacaoDupla run;
+    Rodar(run, tcAuditoria, "1..3", 1, per);
+    EXPECT_EQ(run.Resumo(), (std::vector<std::string>{"Evento 1/1", "Evento 2/1"}));
+  }
+  Periodo(1, 60, 1, D(2024, 6, 1));
+  Periodo(3, 61, 1, D(2024, 6, 1));
+  Funcionario(1, 1, 60, "Ana");
+  Funcionario(3, 1, 61, "Carla");
+  TContabilizacaoDupla run;
+  Rodar(run, tcAuditoria, "1..3", 1, 60);
+  EXPECT_EQ(run.Resumo(), (std::vector<std::string>{"Evento 1/1", "Evento 3/1"}));
+}
+
+// An empty main cursor: nothing back, no message, no status.
+TEST_P(Contabilizacao, SemPeriodoNadaVoltaNemMensagemNemStatus) {
+  pl::SetEhCalcAutoFolha(true);
+  pl::TnClientDataSet emps;
+  emps.AddField("CODIGOEMPRESA", pl::ftInteger);
+  emps.CreateDataSet();
+  emps.AppendRecord({1});
+  pl::ControleCalcAutoEtapaEmp().IniciarControleEtapas(emps, ";10");
+  pl::TnListaMensagem msgs;
+  TContabilizacaoDupla run;
+  EXPECT_EQ(Rodar(run, tcContabilizar, "1..3", 1, 99, 0, &msgs), nullptr);
+  EXPECT_TRUE(msgs.IsEmpty());
+  EXPECT_TRUE(run.chamadas.empty());
+  EXPECT_EQ(pl::ControleCalcAutoEtapaEmp().PegarStatusEtapa(1, pl::tExecutarContabilizacao), pl::tsecaNenhum);
+}
+
+// A calculation group replaces the typed companies; a company list that is
+// empty, or a list text that is not codes and ranges, is refused before
+// anything is read.
+TEST_P(Contabilizacao, GrupoSubstituiEmpresasEListaVaziaOuInvalidaERecusada) {
+  Inserir("GRUPOEMPRESA", "CODIGOGRUPOPROC, CODIGOEMPRESAPROC", VarArrayOf({4, 2}));
+  Funcionario(1, 1, 5, "Ana");
+  Funcionario(2, 1, 5, "Davi");
+  TContabilizacaoDupla run;
+  Rodar(run, tcPrevia, "1", 1, 5, 4);
+  EXPECT_EQ(run.Resumo(), (std::vector<std::string>{"Evento 2/1"}));
+
+  TContabilizacaoDupla semGrupo;
+  EXPECT_EQ(Rodar(semGrupo, tcPrevia, "1..3", 1, 5, 9),
+            nullptr);  // a group without companies selects nothing
+  EXPECT_TRUE(semGrupo.chamadas.empty());
+
+  for (const char* lista : {"", "  "}) {
+    TContabilizacaoDupla vazia;
+    EXPECT_EQ(teste_regras::MensagemDe([&] { Rodar(vazia, tcPrevia, lista); }),
+              "Informe ao menos uma empresa para a contabilização.");
+  }
+  TContabilizacaoDupla invalida;
+  EXPECT_NE(teste_regras::MensagemDe([&] { Rodar(invalida, tcPrevia, "1; drop table EMPRESA"); }), "");
+  EXPECT_NE(
+      teste_regras::MensagemDe([&] { Rodar(invalida, tcPrevia, "1..3", 1, 5, 0, nullptr, 0, "1 or 1=1"); }),
+      "");
+  EXPECT_TRUE(invalida.chamadas.empty());
+  EXPECT_EQ(Contar("EMPRESA"), 3);
+  EXPECT_EQ(teste_regras::MensagemDe([&] { Rodar(invalida, 4); }), "Tipo de contabilização inválido: 4.");
+}
+
+// Kind 1: a company posting outside its fiscal year, not using accounting
+// or refused to the user is passed over with its message (with or without a
+// message sink), sets the error flag and status 3, and the next company is
+// still posted. Kinds 1 and 2 output and empty the container per company.
+TEST_P(Contabilizacao, ContabilizacaoRecusaEmpresaEContinuaComAProxima) {
+  Funcionario(1, 1, 5, "Ana");
+  Funcionario(2, 1, 5, "Davi");
+  Funcionario(3, 1, 6, "Carla");
+  pl::ExecutarSQLDireto("UPDATE CFGESTABCTB SET DATAFINALEXERC = :D WHERE CODIGOEMPRESA = 1",
+                        D(2024, 3, 30));  // posting date 31/03: one day after
+  pl::ExecutarSQLDireto("UPDATE CFGESTABCTB SET USACONTABILIDADE = '0' WHERE CODIGOEMPRESA = 2");
+  pl::ControleUsuario()->SetRegraAcao([](int emp, int, pl::TDateTime, pl::TDateTime) {
+    return emp == 3 ? std::string("Usuário sem direito de contabilizar a empresa 3") : std::string();
+  });
+  struct TCaso {
+    bool comMensagens;
+  };
+  for (TCaso caso : {TCaso{true}, TCaso{false}}) {
+    SCOPED_TRACE(caso.comMensagens);
+    pl::TnListaMensagem msgs;
+    TContabilizacaoDupla run;
+    EXPECT_EQ(Rodar(run, tcContabilizar, "1..3", 1, 5, 0, caso.comMensagens ? &msgs : nullptr), nullptr);
+    EXPECT_TRUE(run.TemErro());
+    EXPECT_TRUE(run.Resumo().empty());
+    EXPECT_TRUE(run.saidas.empty());
+    if (!caso.comMensagens) continue;
+    EXPECT_EQ(msgs.ParaTexto(),
+              "(x) [Confirmação] 1 - Empresa 1\n"
+              "  [Erro] O período selecionado está fora do exercício social da empresa.\n"
+              "(x) [Confirmação] 2 - Empresa 2\n"
+              "  [Erro] O módulo da Contabilidade não está disponível ou esta empresa não utiliza "
+              "contabilização.\n"
+              "(x) [Confirmação] 3 - Empresa 3\n"
+              "  [Erro] Usuário sem direito de contabilizar a empresa 3\n");
+  }
+
+  // The same request as a preview refuses nothing.
+  TContabilizacaoDupla previa;
+  EXPECT_NE(Rodar(previa, tcPrevia), nullptr);
+  EXPECT_FALSE(previa.TemErro());
+
+  // With company 1 allowed again: it is posted alone, its group output once.
+  pl::ExecutarSQLDireto("UPDATE CFGESTABCTB SET DATAFINALEXERC = :D WHERE CODIGOEMPRESA = 1", D(2024, 3, 31));
+  for (int tipo : {tcContabilizar, tcArquivo}) {
+    TContabilizacaoDupla run;
+    EXPECT_EQ(Rodar(run, tipo, "1..3", 1, 5), nullptr);
+    if (tipo == tcContabilizar) {
+      EXPECT_EQ(run.saidas, (std::vector<int>{1}));
+    } else {
+      EXPECT_EQ(run.saidas, (std::vector<int>{1, 2, 3}));  // files know no refusal
+    }
+    EXPECT_EQ(run.entradasNaSaida, std::vector<int>(run.saidas.size(), 1));  // emptied after each company
+  }
+}
+
+// Employees transferred out in the month: a warning under the company node.
+TEST_P(Contabilizacao, TransferidoNoMesGeraAviso) {
+  Funcionario(1, 1, 5, "Ana");
+  Funcionario(1, 2, 5, "Bruno");
+  Inserir("TRANSFFUNCSAIDA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF",
+          VarArrayOf({1, 2, D(2024, 3, 15)}));
+  Inserir("TRANSFFUNCSAIDA", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF",
+          VarArrayOf({1, 1, D(2024, 2, 15)}));
+  pl::TnListaMensagem msgs;
+  TContabilizacaoDupla run;
+  Rodar(run, tcPrevia, "1", 1, 5, 0, &msgs);
+  EXPECT_EQ(
+      msgs.ParaTexto(),
+      "(!) [Confirmação] 1 - Empresa 1\n"
+      "  [Aviso] Funcionário transferido: Bruno. Deve-se transferir os valores das provisões entre filiais "
+      "manualmente na Contabilidade\n");
+}
+
+// Tax rows decide the source of each employee's values: a row without cost
+// centre and other company goes to the calculated events, one with them to
+// the apportionment, each followed by the taxes; without tax rows the
+// apportionment combinations decide, and without those the events once.
+TEST_P(Contabilizacao, LinhasDeImpostoERateioEscolhemAOrigem) {
+  Funcionario(1, 1, 5, "Ana");
+  Funcionario(1, 2, 5, "Bruno");
+  Funcionario(1, 3, 5, "Caio");
+  Imposto(1, 1, 5, 1, Variant::Null(), Variant::Null());
+  Imposto(1, 1, 5, 2, Variant(int64_t{12}), Variant(7));
+  Inserir(
+      "CALCULORATEIO",
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
+      "VALOREVENTO",
+      VarArrayOf({1, 2, 5, 1, 1, 8, int64_t{30}, 100.0}));
+  Inserir(
+      "CALCULORATEIO",
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
+      "VALOREVENTO",
+      VarArrayOf({1, 2, 5, 1, 2, Variant::Null(), int64_t{31}, 50.0}));
+  TContabilizacaoDupla run;
+  Rodar(run, tcPrevia, "1");
+  std::vector<TChamada> func;
+  for (const auto& c : run.chamadas)
+    if (c.contrato) func.push_back(c);
+  EXPECT_EQ(func, (std::vector<TChamada>{{"Evento", 1, 5, 1, 0, 0, 0},
+                                         {"Imposto", 1, 5, 1, 0, 0, 0},
+                                         {"Rateio", 1, 5, 1, 7, 12, 0},
+                                         {"Imposto", 1, 5, 1, 7, 12, 0},
+                                         {"Rateio", 1, 5, 2, 8, 30, 0},
+                                         {"Rateio", 1, 5, 2, 0, 31, 0},
+                                         {"Evento", 1, 5, 3, 0, 0, 0}}));
+}
+
+// Automated calculation: status 1 for every company while the run works,
+// 3 with the text for a refused company, 4 for the others at the end (also
+// when a step fails); a company whose configuration does not post is
+// passed over silently.
+TEST_P(Contabilizacao, CalculoAutomaticoRegistraStatusDaEtapa) {
+  Funcionario(1, 1, 5, "Ana");
+  Funcionario(2, 1, 5, "Davi");
+  Funcionario(3, 1, 6, "Carla");
+  pl::ExecutarSQLDireto("UPDATE CFGESTABCTB SET USACONTABILIDADE = '0' WHERE CODIGOEMPRESA = 2");
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET CONTABILIZA = '0' WHERE CODIGOEMPRESA = 3");
+  pl::SetEhCalcAutoFolha(true);
+  pl::TnClientDataSet emps;
+  emps.AddField("CODIGOEMPRESA", pl::ftInteger);
+  emps.CreateDataSet();
+  for (int e : {1, 2, 3}) emps.AppendRecord({e});
+  auto& controle = pl::ControleCalcAutoEtapaEmp();
+  controle.IniciarControleEtapas(emps, ";10");
+  TContabilizacaoDupla run;
+  Rodar(run, tcContabilizar);
+  EXPECT_EQ(run.Resumo(), (std::vector<std::string>{"Evento 1/1"}));
+  EXPECT_EQ(run.chamadas.front().status, pl::tsecaProcessando);
+  EXPECT_EQ(controle.PegarStatusEtapa(1, pl::tExecutarContabilizacao), pl::tsecaConcluido);
+  EXPECT_EQ(controle.PegarStatusEtapa(2, pl::tExecutarContabilizacao), pl::tsecaErro);
+  EXPECT_EQ(controle.PegarTextoEtapa(2, pl::tExecutarContabilizacao),
+            "O módulo da Contabilidade não está disponível ou esta empresa não utiliza contabilização.");
+  EXPECT_EQ(controle.PegarStatusEtapa(3, pl::tExecutarContabilizacao), pl::tsecaConcluido);
+
+  controle.IniciarControleEtapas(emps, ";10");
+  TContabilizacaoDupla falha;
+  falha.falharNoEvento = true;
+  EXPECT_EQ(teste_regras::MensagemDe([&] { Rodar(falha, tcPrevia); }), "falha simulada");
+  EXPECT_EQ(controle.PegarStatusEtapa(1, pl::tExecutarContabilizacao), pl::tsecaConcluido);
+  EXPECT_EQ(falha.FCurPeriodoCalculo, nullptr);  // released
+}
+
+// Sources not built yet say so instead of answering nothing.
+TEST_P(Contabilizacao, OrigensAindaNaoConstruidasAvisam) {
+  Funcionario(1, 1, 5, "Ana");
+  TmoxOContabilizacao run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }),
+            "TmoxOContabilizacao.ContabilizarCompensacao: não disponível ainda");
+}
+
+// The run state's loaders: chart of accounts of the accounting company or
+// of the company itself, layout by company or by code, fixed tables by
+// event structure, former establishments, the establishment registration.
+TEST_P(Contabilizacao, CarregadoresDoEstadoDaContabilizacao) {
+  pl::ExecutarSQLDireto(
+      "UPDATE CFGEMPRESAMOX SET CODIGOEMPCTB = 9, CODIGOLAYOUTCONTABILIZACAO = 3 "
+      "WHERE CODIGOEMPRESA = 1");
+  Inserir("PLANOESPEC", "CODIGOEMPRESA, CONTACTB, CLASSIFCONTA", VarArrayOf({2, int64_t{110}, "1.1.10"}));
+  Inserir("LAYOUTARQCONTABILIZACAO", "CODIGOLAYOUTCONTABILIZACAO, NOMEARQ, QTDECONTASLINHA",
+          VarArrayOf({3, "ctb3.txt", 2}));
+  Inserir("LAYOUTARQCONTABILIZACAO", "CODIGOLAYOUTCONTABILIZACAO, NOMEARQ, QTDECONTASLINHA",
+          VarArrayOf({4, "ctb4.txt", 1}));
+  TmoxOContabilizacao run;
+  // Company 1's accounting company 9 has no chart: the company's own (empty).
+  run.CarregarCursores(1, 0);
+  EXPECT_TRUE(run.FCurPlanoEspec->IsEmpty());
+  EXPECT_EQ(run.FcurLeauiteArq->FieldByName("NOMEARQ")->AsString(), "ctb3.txt");
+  run.CarregarCursores(2, 0);
+  EXPECT_EQ(run.FCurPlanoEspec->RecordCount(), 1);
+  EXPECT_TRUE(run.FcurLeauiteArq->IsEmpty());
+  run.CarregarCursores(2, 4);
+  EXPECT_EQ(run.FcurLeauiteArq->FieldByName("NOMEARQ")->AsString(), "ctb4.txt");
+
+  for (auto [ev, estrut, tab] :
+       {std::tuple{91, "97.07.01", 1011}, {92, "97.09.06", 1099}, {93, "01.01.01", 1}}) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({ev, estrut}));
+    Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+            VarArrayOf({1, ev, tab}));
+  }
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+          VarArrayOf({2, 91, 2011}));
+  run.CarregaTabelasContabeis();
+  run.FCodigoGrupoTabelaContabil = 2;
+  run.BuscarCodigoTabCtbEvento();
+  EXPECT_EQ(run.FCodigoTabCtbFerias, 2011);
+  EXPECT_EQ(run.FCodigoTabCtbPlanoSaudeOutrosFerias, 0);
+  run.FCodigoGrupoTabelaContabil = 1;
+  run.BuscarCodigoTabCtbEvento();
+  EXPECT_EQ(run.FCodigoTabCtbFerias, 1011);
+  EXPECT_EQ(run.FCodigoTabCtbPlanoSaudeOutrosFerias, 1099);
+  EXPECT_EQ(run.FCodigoTabCtbAbono, 0);
+
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+          VarArrayOf({1, 1, D(2020, 1, 1), 1}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+          VarArrayOf({1, 1, D(2023, 1, 1), 2}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+          VarArrayOf({2, 1, D(2020, 1, 1), 1}));
+  run.CarregarCursorTransfFuncSaidaContabil("1..2", "");
+  ASSERT_EQ(run.FCurTransfFuncSaidaContabil->RecordCount(), 1);
+  EXPECT_EQ(run.FCurTransfFuncSaidaContabil->FieldByName("CODIGOESTABOLD")->AsInteger(), 1);
+  run.CarregarCursorTransfFuncSaidaContabil("2", "1");
+  EXPECT_TRUE(run.FCurTransfFuncSaidaContabil->IsEmpty());
+}
+
+// Each group's federal registration is the digits of its establishment's.
+TEST_P(Contabilizacao, InscricaoFederalDoEstabelecimento) {
+  Funcionario(2, 1, 5, "Davi");
+  struct TInscricao : TContabilizacaoDupla {
+    std::int64_t inscr = 0;
+    void VerifCalculoEvento() override { inscr = FInscrFederal; }
+  } run;
+  Rodar(run, tcPrevia, "2", 1, 5);
+  EXPECT_EQ(run.inscr, 12345678000192LL);
+}
+
+// The run with only the sources built later replaced: calculated events,
+// special postings and group finishing are the real ones.
+class TContabilizacaoEventos : public TmoxOContabilizacao {
+ public:
+  void VerifImpostoCalc() override {}
+  void VerifTercOutEmp(const std::string&, bool) override {}
+  void ContabilizarCompensacao(const std::string&, const std::string&) override {}
+  void GerarSaidaGrupo(const TGrupo&) override {}
+  void MensagemFinalArquivo() override {}
+};
+
+// Entries of calculated events of five employees of company 1, period 5
+// (monthly, contract type "01" unless said): the 13th-salary advance capped
+// by the net pay and taken out of it, profit distribution by contract type,
+// the 1003/1002 pair and its negative, and the vacation provision with a
+// negative adjustment moved to its reversal.
+TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
+  Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", VarArrayOf({2, "04"}));
+  const int tabelas[] = {1000, 1002, 1003, 1004, 1005, 1012, 1500, 1501, 1518, 1600};
+  for (int t : tabelas) {
+    Inserir("TABELACONTABIL",
+            "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+            VarArrayOf({t, 1, 1, 3, 2, 2}));
+    Inserir("TABCTBEMP",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
+  }
+  // Events: structure and accounting table (0: none).
+  const struct {
+    int codigo;
+    const char* estrut;
+    int tabela;
+  } eventos[] = {{1, "01.01.16.09", 1000},
+                 {2, "04.01.01", 0},
+                 {3, "01.01.06.02", 0},
+                 {4, "98.03.06", 0},
+                 {5, "01.01.01.01", 1003}};
+  for (const auto& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({e.codigo, e.estrut}));
+    if (e.tabela)
+      Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+              VarArrayOf({1, e.codigo, e.tabela}));
+  }
+  auto evento = [](int contr, int ev, double valor) {
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, contr, 5, ev, valor}));
+  };
+  for (int c = 1; c <= 5; ++c) Funcionario(1, c, 5, "Func " + std::to_string(c));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 3");
+  evento(1, 1, 1000);  // net 1,000.00 and an advance of 800.00
+  evento(1, 2, 800);
+  for (int c : {2, 3}) {  // profit 2,000.00 less 150.00, net 1,700.00
+    evento(c, 1, 1700);
+    evento(c, 3, 2000);
+    evento(c, 4, 150);
+  }
+  evento(4, 5, 150);
+  evento(5, 5, -150);
+  Inserir("PROVISAOFERIASEMDIAS",
+          "CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET, PROVISAOMESREMUNERACAO, "
+          "AJUSTEREMUNERACAO",
+          VarArrayOf({1, 1, 1, D(2023, 6, 1), D(2024, 3, 1), 300.0, -80.0}));
+
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.TipoCtb = tcPrevia;
+  auto ctb = run.Executar(r);
+  ASSERT_NE(ctb, nullptr);
+  std::vector<std::string> obtido;
+  for (int i = 0; i < ctb->Count(); ++i) {
+    const auto& e = ctb->GetLctCtb(i);
+    obtido.push_back(std::to_string(e.CodigoFuncContr) + ":" + std::to_string(e.CodigoTabCtb) + "=" +
+                     pl::FormatFloat("0.00", e.ValorLcto) + " " + std::to_string(e.ContaDebito) + "/" +
+                     std::to_string(e.ContaCredito));
+  }
+  EXPECT_EQ(obtido, (std::vector<std::string>{
+                        "1:1012=800,00 4012/3012", "1:1000=200,00 4000/3000", "1:1500=300,00 4500/3500",
+                        "1:1518=80,00 4518/3518", "2:1005=1700,00 4005/3005", "3:1004=1700,00 4004/3004",
+                        "4:1003=150,00 4003/3003", "4:1002=150,00 4002/3002", "5:1000=150,00 4000/3000"}));
+  EXPECT_EQ(ctb->GetLctCtb(2).TipoEventoDesc, "Prov.Fer");
+  EXPECT_EQ(ctb->GetLctCtb(1).ComplHist, "03/2024");
+}
+
+// Apportioned values, one target at a time: with the location rule 2 a
+// value of an other company goes to that company's accounting location and
+// (kind 8) establishment; a value without other company keeps the
+// employee's location and accounting establishment.
+TEST_P(Contabilizacao, RateioUsaLocalEEstabelecimentoDoDestino) {
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET UTILRATEIO = 1 WHERE CODIGOEMPRESA = 1");
+  Inserir("TABELACONTABIL",
+          "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+          VarArrayOf({42, 1, 1, 3, 1, 1}));
+  for (int local : {5, 9})
+    Inserir("TABCTBLOCALCTB",
+            "CODIGOEMPRESA, CODIGOLOCALCTB, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, "
+            "CODIGOHIST",
+            VarArrayOf({1, local, 42, 1, int64_t{3100} + local, int64_t{2100} + local, 1}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({1, "01.01.01.01"}));
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+          VarArrayOf({1, 1, 42}));
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, CODIGOESTABCTB, CODIGOLOCALCTB",
+          VarArrayOf({1, 8, 8, 4, 9}));
+  Funcionario(1, 1, 5, "Ana");
+  Inserir("FUNCLOCALCTB", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, LOCALCTBRATEIO",
+          VarArrayOf({1, 1, D(2020, 1, 1), 5, 2}));
+  Inserir("LOCALCONTABIL", "CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB",
+          VarArrayOf({1, 5, "Administração"}));
+  const char* cols =
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
+      "VALOREVENTO";
+  Inserir("CALCULORATEIO", cols, VarArrayOf({1, 1, 5, 1, 1, 8, int64_t{30}, 100.0}));
+  Inserir("CALCULORATEIO", cols, VarArrayOf({1, 1, 5, 1, 2, Variant::Null(), int64_t{31}, 50.0}));
+
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  auto ctb = run.Executar(r);
+  ASSERT_NE(ctb, nullptr);
+  ASSERT_EQ(ctb->Count(), 2);
+  const auto& outra = ctb->GetLctCtb(0);
+  EXPECT_DOUBLE_EQ(outra.ValorLcto, 100);
+  EXPECT_EQ(outra.CodigoLocalCtb, 9);
+  EXPECT_EQ(outra.CodigoEstab, 4);
+  EXPECT_EQ(outra.ContaDebito, 3109);
+  EXPECT_EQ(outra.CodigoOutEmp, 8);
+  EXPECT_EQ(outra.Chave, "C0042O0008F000001CC000030L0009FL0004");
+  const auto& propria = ctb->GetLctCtb(1);
+  EXPECT_DOUBLE_EQ(propria.ValorLcto, 50);
+  EXPECT_EQ(propria.CodigoLocalCtb, 5);
+  EXPECT_EQ(propria.CodigoEstab, 1);
+  EXPECT_EQ(propria.DescrLocalCtb, "Administração");
+  EXPECT_EQ(propria.CodigoCentroCusto, 31);
+}
+
+// Health-plan amounts spread over the operators' tables up to the
+// calculated total (300.00 over rows of 120.00 and 200.00: 120.00 and
+// 180.00) and taken out of the plan's event table; a 13th-salary advance
+// paid with a vacation receipt is capped by the vacation net (500.00 of
+// 800.00), taken out of the vacation-net table and not of the net pay.
+TEST_P(Contabilizacao, PlanoDeSaudeEAdiantamentoComRecibo) {
+  for (int t : {1000, 1012, 1098, 1099, 1201, 1202}) {
+    Inserir("TABELACONTABIL",
+            "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+            VarArrayOf({t, 1, 1, 3, 2, 2}));
+    Inserir("TABCTBEMP",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
+  }
+  const struct {
+    int codigo;
+    const char* estrut;
+    int tabela;
+  } eventos[] = {{1, "01.01.16.09", 1000}, {2, "04.01.01", 0}, {6, "97.09.02", 1099}, {7, "97.07.01", 1098}};
+  for (const auto& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({e.codigo, e.estrut}));
+    if (e.tabela)
+      Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+              VarArrayOf({1, e.codigo, e.tabela}));
+  }
+  auto evento = [](int contr, int ev, double valor) {
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, contr, 5, ev, valor}));
+  };
+  Funcionario(1, 6, 5, "Fabio");
+  Funcionario(1, 7, 5, "Gina");
+  evento(6, 6, 300);
+  for (int oe : {20, 21}) {
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", VarArrayOf({oe, "Operadora " + std::to_string(oe)}));
+    Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOTABCTB", VarArrayOf({1, oe, 1181 + oe}));
+  }
+  Inserir("CALCULOFUNCPLANOSAUDE",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, TIPODESPESA, VALOR",
+          VarArrayOf({1, 6, 1, 5, 20, 2, 120.0}));
+  Inserir("CALCULOFUNCPLANOSAUDE",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, TIPODESPESA, VALOR",
+          VarArrayOf({1, 6, 2, 5, 21, 2, 200.0}));
+  evento(7, 1, 1000);
+  evento(7, 2, 800);
+  evento(7, 7, 500);
+  Inserir("RECIBOFERIAS",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, "
+          "PAGAADTO13",
+          VarArrayOf({1, 7, D(2023, 1, 1), D(2024, 3, 10), 1, D(2024, 3, 29), "1"}));
+
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  auto ctb = run.Executar(r);
+  ASSERT_NE(ctb, nullptr);
+  std::vector<std::string> obtido;
+  for (int i = 0; i < ctb->Count(); ++i) {
+    const auto& e = ctb->GetLctCtb(i);
+    obtido.push_back(std::to_string(e.CodigoFuncContr) + ":" + std::to_string(e.CodigoTabCtb) + "=" +
+                     pl::FormatFloat("0.00", e.ValorLcto));
+  }
+  EXPECT_EQ(obtido,
+            (std::vector<std::string>{"6:1201=120,00", "6:1202=180,00", "7:1012=500,00", "7:1000=1000,00"}));
+}
+
+}  // namespace teste_contabilizacao

@@ -1,0 +1,5 @@
+#include "wagebase/tests/ContabilizacaoCasos.h"
+
+namespace teste_contabilizacao {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, Contabilizacao, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

@@ -150,23 +150,23 @@ bool TnGeneratorArqBase::TemLctoGer(TnTipoContaCtb tipo) const {
 }
 
 void TnGeneratorArqBase::RegraLinhaUnicaLctoCtb(pl::TRecord* rec, bool& skip) {
-  ProcessaRecordLctoCtb(nullptr, rec, skip);
+  TnGeneratorArqBase::ProcessaRecordLctoCtb(nullptr, rec, skip);
   rec->SetGravar(!TemLctoGer());
 }
 
 void TnGeneratorArqBase::RegraLinhaUnicaLctoGer(pl::TRecord* rec, bool& skip) {
-  ProcessaRecordLctoGer(nullptr, rec, skip);
+  TnGeneratorArqBase::ProcessaRecordLctoGer(nullptr, rec, skip);
   skip = !TemLctoGer();
 }
 
 void TnGeneratorArqBase::RegraLadoLctoCtb(pl::TRecord* rec, bool& skip) {
-  ProcessaRecordLctoCtb(nullptr, rec, skip);
+  TnGeneratorArqBase::ProcessaRecordLctoCtb(nullptr, rec, skip);
   ControlaPartidaDobradaEmDoisRegistros();
   rec->SetGravar(!TemLctoGer(GetContaAtual()) && ContaASerGeradaExiste());
 }
 
 void TnGeneratorArqBase::RegraLadoLctoGer(pl::TRecord* rec, bool& skip) {
-  ProcessaRecordLctoGer(nullptr, rec, skip);
+  TnGeneratorArqBase::ProcessaRecordLctoGer(nullptr, rec, skip);
   skip = !(TemLctoGer(GetContaAtual()) && ContaASerGeradaExiste() && FLctoGer &&
            FLctoGer->TipoConta == GetContaAtual());
 }

@@ -1,0 +1,182 @@
+// The accounting file generator base and the Lindar, Quoral and QXN layouts.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "wagebase/accounting/files/nMoxArquivosLindarQuoralQXN.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pasta {
+  fs::path p;
+  Pasta() {
+    std::string t = (fs::temp_directory_path() / "ctbarqXXXXXX").string();
+    p = mkdtemp(t.data());
+  }
+  ~Pasta() { fs::remove_all(p); }
+  std::string Ler(const std::string& nome) const {
+    std::ifstream f(p / nome, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+};
+
+std::vector<std::string> Linhas(const std::string& arquivo) {
+  std::vector<std::string> r;
+  std::size_t ini = 0;
+  while (ini < arquivo.size()) {
+    auto fim = arquivo.find("\r\n", ini);
+    if (fim == std::string::npos) {
+      r.push_back(arquivo.substr(ini) + "<sem CR LF>");
+      break;
+    }
+    r.push_back(arquivo.substr(ini, fim - ini));
+    ini = fim + 2;
+  }
+  return r;
+}
+
+TContabilizaLctCtb Lcto(const std::string& chave, double valor, std::int64_t deb, std::int64_t cre) {
+  TContabilizaLctCtb e;
+  e.Chave = chave;
+  e.ValorLcto = valor;
+  e.ContaDebito = deb;
+  e.ContaCredito = cre;
+  e.CodigoEstab = 3;
+  e.CodigoHist = 12;
+  e.ComplHist = "Salário\r\nmês";
+  return e;
+}
+
+void Ger(TContabiliza& c, int i, int natur, double cc, double valor) {
+  auto& e = c.GetLctCtb(i);
+  int j = e.AddOrUpdate(natur, "", cc, valor, false, false, false);
+  e.GetLctGer(j).TipoConta = natur == 1 ? tcDebito : tcCredito;
+}
+
+std::vector<std::pair<int, std::string>> Historicos() { return {{12, "Folha [dictexto]de "}, {13, "Outro"}}; }
+
+const pl::TDateTime kData = pl::EncodeDate(2026, 3, 31);
+
+// Fixture: entry 0 plain, entry 1 "Continua" with a sub-entry, entry 2
+// negative with two sub-entries (debit 700, credit -300).
+void Montar(TContabiliza& c) {
+  c.AddOrUpdate(Lcto("A", 1234.56, 1101, 2202));
+  c.AddOrUpdate(Lcto("B", 50, 1, 2));
+  Ger(c, 1, 1, 9, 50);
+  c.SetChave(1, "Continua");
+  c.AddOrUpdate(Lcto("C", -1000, 3303, 0));
+  Ger(c, 2, 1, 77, 700);
+  Ger(c, 2, -1, 88, -300);
+}
+
+template <class G>
+std::string Gerar(TContabiliza& c, const Pasta& d, std::string* nome = nullptr) {
+  G g(&c, kData, 45, d.p.string());
+  g.SetLeitorHistoricoCtb(Historicos);
+  g.Executar();
+  if (nome) *nome = g.FileName();
+  return d.Ler(g.FileName());
+}
+
+TEST(ArquivosContabeis, ContainerVazioRecusadoSemArquivo) {
+  Pasta d;
+  TContabiliza vazio;
+  try {
+    TnMoxArquivoLindar g(&vazio, kData, 1, d.p.string());
+    FAIL();
+  } catch (const pl::Exception& e) {
+    EXPECT_STREQ(e.what(), "Não há dados a gerar!");
+  }
+  EXPECT_THROW(TnMoxArquivoQXN(nullptr, kData, 1, d.p.string()), pl::Exception);
+  EXPECT_TRUE(fs::is_empty(d.p));
+}
+
+// Lindar: the entry line and its sub-entry lines numbered 1, 2, 3 under one
+// entry number; "Continua" gives nothing; negative value swaps accounts.
+TEST(ArquivosContabeis, Lindar) {
+  Pasta d;
+  TContabiliza c;
+  Montar(c);
+  std::string nome;
+  auto l = Linhas(Gerar<TnMoxArquivoLindar>(c, d, &nome));
+  EXPECT_EQ(nome, "Lindar_03_2026.txt");
+  ASSERT_EQ(l.size(), 4u);
+  for (auto& s : l) EXPECT_EQ(s.size(), 230u) << s;
+  auto campo = [](const std::string& s, int de, int ate) { return s.substr(de - 1, ate - de + 1); };
+  const std::string& e0 = l[0];
+  EXPECT_EQ(campo(e0, 1, 1), "1");
+  EXPECT_EQ(campo(e0, 2, 7), "45    ");
+  EXPECT_EQ(campo(e0, 8, 13), "3     ");
+  EXPECT_EQ(campo(e0, 14, 21), "20260331");
+  EXPECT_EQ(campo(e0, 22, 29), "       1");
+  EXPECT_EQ(campo(e0, 30, 33), "   1");
+  EXPECT_EQ(campo(e0, 34, 39), "41116 ");
+  EXPECT_EQ(campo(e0, 40, 54), "1101           ");
+  EXPECT_EQ(campo(e0, 55, 69), "2202           ");
+  EXPECT_EQ(campo(e0, 70, 83), "00000000123456");
+  EXPECT_EQ(campo(e0, 84, 183), std::string("SALARIO||MES") + std::string(88, ' '));
+  EXPECT_EQ(campo(e0, 184, 187), "12  ");
+  EXPECT_EQ(campo(e0, 188, 212), "Vlr. referente           ");
+  EXPECT_EQ(campo(e0, 213, 218), "      ");
+  EXPECT_EQ(campo(e0, 219, 224), "FP    ");
+  EXPECT_EQ(campo(e0, 225, 230), "032026");
+  // Entry C (the "Continua" one used no number): accounts swapped.
+  EXPECT_EQ(campo(l[1], 22, 33), "       2   1");
+  EXPECT_EQ(campo(l[1], 40, 69), std::string(15, ' ') + "3303           ");
+  EXPECT_EQ(campo(l[1], 70, 83), "00000000100000");
+  const std::string& g1 = l[2];
+  EXPECT_EQ(campo(g1, 1, 1), "2");
+  EXPECT_EQ(campo(g1, 22, 33), "       2   2");
+  EXPECT_EQ(campo(g1, 40, 69), campo(l[1], 40, 69));
+  EXPECT_EQ(campo(g1, 70, 83), "00000000070000");
+  EXPECT_EQ(campo(g1, 84, 187), std::string(104, ' '));
+  EXPECT_EQ(campo(g1, 213, 218), "77    ");
+  EXPECT_EQ(campo(l[3], 22, 33), "       2   3");
+  EXPECT_EQ(campo(l[3], 213, 218), "88    ");
+}
+
+// Quoral: single line per entry or per sub-entry; a skipped entry uses up
+// its number; fields unpadded between the separators.
+TEST(ArquivosContabeis, Quoral) {
+  Pasta d;
+  TContabiliza c;
+  Montar(c);
+  std::string nome;
+  std::string arq = Gerar<TnMoxArquivoQuoral>(c, d, &nome);
+  EXPECT_EQ(nome, "Quoral_03_2026.txt");
+  auto l = Linhas(arq);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0], "0|31032026|1|1101||2202||123456||Folha de SALARIO||MES||||");
+  EXPECT_EQ(l[1], "0|31032026|3|||3303||70000||Folha de SALARIO||MES|77|||");
+  // A credit sub-entry of negative value turns to the debit side.
+  EXPECT_EQ(l[2], "0|31032026|3|||3303||30000||Folha de SALARIO||MES|88|||");
+}
+
+// QXN: fixed width, 163 a line, single-line rule.
+TEST(ArquivosContabeis, QXN) {
+  Pasta d;
+  TContabiliza c;
+  Montar(c);
+  std::string nome;
+  auto l = Linhas(Gerar<TnMoxArquivoQXN>(c, d, &nome));
+  EXPECT_EQ(nome, "QXN_03_2026.txt");
+  ASSERT_EQ(l.size(), 3u);
+  for (auto& s : l) EXPECT_EQ(s.size(), 163u) << s;
+  auto hist = [](std::string h) { return h + std::string(90 - h.size(), ' '); };
+  EXPECT_EQ(l[0], "31032026" + std::string(16, ' ') + "1101" + std::string(16, ' ') + "2202" +
+                      hist("Folha de SALARIO||MES") + std::string(9, ' ') + "1234,56" + std::string(9, ' '));
+  EXPECT_EQ(l[1], "31032026" + std::string(20, ' ') + std::string(16, ' ') + "3303" +
+                      hist("Folha de SALARIO||MES") + std::string(10, ' ') + "700,00" + std::string(7, ' ') + "77");
+  EXPECT_EQ(l[2].substr(138), std::string(10, ' ') + "300,00" + std::string(7, ' ') + "88");
+}
+
+}  // namespace

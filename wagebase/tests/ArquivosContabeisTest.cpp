@@ -179,4 +179,63 @@ TEST(ArquivosContabeis, QXN) {
   EXPECT_EQ(l[2].substr(138), std::string(10, ' ') + "300,00" + std::string(7, ' ') + "88");
 }
 
+// A layout writing one line per side (two-record mode, side rule): the
+// passes record side, accounts and values of each line.
+class LadoAfinal : public TnGeneratorArqBase {
+ public:
+  LadoAfinal(TContabiliza* c, const std::string& pasta) : TnGeneratorArqBase(c, kData, 1, pasta) { Inicializar(); }
+  std::string Historico(int codigo) { return PegarHistoricoCtb(codigo); }
+
+ protected:
+  void CriarFieldsLctoCtb(pl::TRecord* rec) override { rec->CreateFieldToString("X", -1, '\0'); }
+  void CriarFieldsLctoGer(pl::TRecord* rec) override { rec->CreateFieldToString("X", -1, '\0'); }
+  void ProcessaRecordLctoCtb(pl::TFilerFile*, pl::TRecord* rec, bool& skip) override {
+    RegraLadoLctoCtb(rec, skip);
+    if (!skip && rec->Gravar())
+      rec->GetFields()[0]->SetAsString("C" + std::to_string(GetContaAtual()) + " " + TextoConta(ContaDebito) + "/" +
+                                       TextoConta(ContaCredito) + " " + TextoInteiro(ValorLctoDeb) + "/" +
+                                       TextoInteiro(ValorLctoCre));
+  }
+  void ProcessaRecordLctoGer(pl::TFilerFile*, pl::TRecord* rec, bool& skip) override {
+    RegraLadoLctoGer(rec, skip);
+    if (!skip)
+      rec->GetFields()[0]->SetAsString("G" + std::to_string(GetContaAtual()) + " " + TextoInteiro(FLctoGer->CodigoCentroCusto) +
+                                       " " + TextoInteiro(ValorLctoDeb) + "/" + TextoInteiro(ValorLctoCre));
+  }
+};
+
+TEST(ArquivosContabeis, DuasPassagensPorLancamentoUmaPorLado) {
+  Pasta d;
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("A", -10, 11, 22));     // swapped: debit 22, credit 11
+  c.AddOrUpdate(Lcto("B", 20, 33, 0));        // no credit account: one line
+  c.AddOrUpdate(Lcto("C", 30, 44, 55));       // debit side apportioned
+  Ger(c, 2, 1, 7, 12);
+  Ger(c, 2, 1, 8, 18);
+  c.AddOrUpdate(Lcto("D", 40, 66, 77));       // cancelled
+  c.SetChave(3, "Continua");
+  LadoAfinal g(&c, d.p.string());
+  g.SetLeitorHistoricoCtb(Historicos);
+  g.Executar();
+  auto l = Linhas(d.Ler(g.FileName()));
+  EXPECT_EQ(l, (std::vector<std::string>{"C0 22/11 10/10", "C1 22/11 10/10", "C0 33/ 20/0", "G0 7 12/0",
+                                          "G0 8 18/0", "C1 44/55 30/30"}));
+  EXPECT_EQ(g.FileName(), "LctoCtb_03_2026.txt");
+  EXPECT_EQ(g.Historico(12), "Folha de ");
+  EXPECT_EQ(g.Historico(14), "");
+}
+
+TEST(ArquivosContabeis, GeradorPorCodigo) {
+  Pasta d;
+  TContabiliza c;
+  Montar(c);
+  const std::pair<int, const char*> casos[] = {{47, "Lindar_03_2026.txt"}, {48, "Quoral_03_2026.txt"}, {49, "QXN_03_2026.txt"}};
+  for (auto& [codigo, nome] : casos) {
+    auto g = CriarGeradorArqTxtCtb(codigo, &c, kData, 1, d.p.string());
+    ASSERT_TRUE(g) << codigo;
+    EXPECT_EQ(g->FileName(), nome);
+  }
+  EXPECT_FALSE(CriarGeradorArqTxtCtb(50, &c, kData, 1, d.p.string()));
+}
+
 }  // namespace

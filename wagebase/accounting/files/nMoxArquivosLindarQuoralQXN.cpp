@@ -206,3 +206,14 @@ void TnMoxArquivoQXN::ProcessaRecordLctoGer(pl::TFilerFile*, pl::TRecord* rec, b
   f[4]->SetAsString(pl::FormatFloat("#0.00", std::fabs(FLctoGer->ValorLcto)));
   f[5]->SetAsString(TextoInteiro(FLctoGer->CodigoCentroCusto));
 }
+
+std::unique_ptr<TnGeneratorArqBase> CriarGeradorArqTxtCtb(int codigoLayout, TContabiliza* ctb,
+                                                          pl::TDateTime dataLcto, int codigoEmpresa,
+                                                          std::string path) {
+  switch (codigoLayout) {
+    case 47: return std::make_unique<TnMoxArquivoLindar>(ctb, dataLcto, codigoEmpresa, std::move(path));
+    case 48: return std::make_unique<TnMoxArquivoQuoral>(ctb, dataLcto, codigoEmpresa, std::move(path));
+    case 49: return std::make_unique<TnMoxArquivoQXN>(ctb, dataLcto, codigoEmpresa, std::move(path));
+    default: return nullptr;
+  }
+}

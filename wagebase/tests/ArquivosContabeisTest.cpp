@@ -142,6 +142,8 @@ TEST(ArquivosContabeis, Lindar) {
   EXPECT_EQ(campo(g1, 213, 218), "77    ");
   EXPECT_EQ(campo(l[3], 22, 33), "       2   3");
   EXPECT_EQ(campo(l[3], 213, 218), "88    ");
+  // The sub-entry value keeps its sign, ahead of the zeros.
+  EXPECT_EQ(campo(l[3], 70, 83), "-0000000030000");
 }
 
 // Quoral: single line per entry or per sub-entry; a skipped entry uses up

@@ -82,7 +82,7 @@ SELECT CE.CODIGOFUNCCONTR, PC.COMPET, E.CODIGOESTRUT, CAST(SUM(CE.VALOREVENTO) A
 -- Terminations with a 13th-salary advance calculated in a payroll period
 -- that does not contain the termination date.
 -- name: RaisContrato05  kind: query  dialect: any
--- params: PCODIGOEMPRESA INTEGER, PDATAINICIAL DATE, PDATAFINAL DATE
+-- params: PDATAINICIAL DATE, PDATAFINAL DATE, PCODIGOEMPRESA INTEGER
 -- columns: CODIGOEMPRESA, CODIGOFUNCCONTR
 SELECT DISTINCT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR
   FROM RESCISAO R

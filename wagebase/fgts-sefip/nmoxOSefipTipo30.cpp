@@ -1,7 +1,10 @@
 #include "wagebase/fgts-sefip/nmoxOSefipTipo30.h"
 
+#include <cmath>
 #include <initializer_list>
 
+#include "platform/core/DateUtils.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/fgts-sefip/nmoxOSefipLinha.h"
 
@@ -89,4 +92,85 @@ std::string MontarLinhaTipo30(const TXRegistroTipo30& r, const std::string& quem
       .Brancos(262, 359)
       .Literal(360, 360, "*");
   return l.Concluir();
+}
+
+std::int64_t CentavosTipo30(double valor) { return static_cast<std::int64_t>(std::llround(RoundValor(valor * 100, 0))); }
+
+void DatasAdmissaoTipo30(const std::string& prefixo, TDateTime& fDataAdm, TDateTime& fDataOpcao,
+                         std::string& registroAnterior, TDateTime& dataAdm, TDateTime& dataOpcao) {
+  if (prefixo + DateToStr(fDataAdm) == registroAnterior) {
+    fDataAdm = fDataAdm + 1;
+    fDataOpcao = fDataOpcao + 1;
+    dataAdm = fDataAdm;
+    dataOpcao = fDataOpcao;
+  }
+  registroAnterior = prefixo + DateToStr(dataAdm);
+}
+
+TnOcorrenciaTipo30 OcorrenciaTipo30(std::string_view categoria, std::string_view agente, int indicador,
+                                    bool variosVinculos, bool jaExposto, std::int64_t remuneracoes) {
+  const std::string cat = CategoriaTipo30(categoria);
+  const std::string cod = Aparado(agente);
+  TnOcorrenciaTipo30 o;
+  // The exposure codes in order: "00", "15", "20", "25" -> 1 to 4 (single
+  // link) or 5 to 8 (several links).
+  auto indice = [&]() -> int {
+    if (cod == "00") return 0;
+    if (cod == "15") return 1;
+    if (cod == "20") return 2;
+    if (cod == "25") return 3;
+    return -1;
+  };
+  auto codigo = [](int n) { return std::string("0") + static_cast<char>('0' + n); };
+  if (!cod.empty() &&
+      Entre(cat, {"01", "03", "04", "05", "06", "07", "11", "12", "19", "20", "21", "24", "25", "26"})) {
+    if (cat == "05" || cat == "06") {
+      if (indicador >= 1) {
+        o.Ocorrencia = "05";
+        o.Desconto = TnOcorrenciaTipo30::dsINSS;
+      }
+      return o;
+    }
+    const int i = indice();
+    if (i < 0) return o;
+    if (variosVinculos) {
+      o.Ocorrencia = codigo(5 + i);
+      o.Desconto = TnOcorrenciaTipo30::dsINSS;
+    } else if (i > 0 || jaExposto) {
+      o.Ocorrencia = codigo(1 + i);
+    }
+    return o;
+  }
+  if (!cod.empty() && Entre(cat, {"13", "15", "17", "18"})) {
+    const int i = indice();
+    if (indicador < 1 || remuneracoes < 2) {
+      if (i >= 0) o.Ocorrencia = codigo(1 + i);
+    } else {
+      o.Desconto = TnOcorrenciaTipo30::dsContribTerc;
+      if (i >= 0) o.Ocorrencia = codigo(5 + i);
+    }
+    return o;
+  }
+  if (indicador > 0 && remuneracoes > 1 && !Entre(cat, {"02", "22", "23"})) {
+    o.SemAdicionais = cod.empty();
+    o.Ocorrencia = "05";
+    o.Desconto = TnOcorrenciaTipo30::dsContribTerc;
+  }
+  return o;
+}
+
+void AjustarFinaisTipo30(TXRegistroTipo30& r, int codigoImposto, int categESocial, bool funcDem, double valorINSS,
+                         double valorINSS13) {
+  if (codigoImposto == 650) r.ValorDescSegurado = CentavosTipo30(valorINSS + valorINSS13);
+  if (codigoImposto == 660) r.ValorDescSegurado = 0;
+  if (categESocial == 107 || categESocial == 108) {
+    if (!funcDem)
+      r.BaseCalc13Compet = r.Rem13Sal;
+    else
+      r.Rem13Sal = r.BaseCalc13Compet;
+  }
+  if (codigoImposto == 660) {
+    r.BaseCalcRevSocial = 0;
+    r.BaseCalc13Compet = 0;
+  }
 }

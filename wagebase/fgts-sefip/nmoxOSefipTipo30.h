@@ -51,3 +51,33 @@ std::string CategoriaTipo30(std::string_view categoria);
 // The 360 characters of the record (without the line end); `quem` names the
 // worker in the refusals.
 std::string MontarLinhaTipo30(const TXRegistroTipo30& r, const std::string& quem);
+
+// An amount in cents: x × 100 rounded to the nearest whole number.
+std::int64_t CentavosTipo30(double valor);
+
+// Admission and option dates of successive rows of one worker: `prefixo` is
+// fields 2 to 6 and 8 joined; when the prefix with `fDataAdm` repeats the
+// previous record's key, `fDataAdm` and `fDataOpcao` move one day forward and
+// are the record's dates. `registroAnterior` then holds the record's key.
+void DatasAdmissaoTipo30(const std::string& prefixo, pl::TDateTime& fDataAdm, pl::TDateTime& fDataOpcao,
+                         std::string& registroAnterior, pl::TDateTime& dataAdm, pl::TDateTime& dataOpcao);
+
+// Occurrence (field 19) and what field 20 carries, from the category, the
+// harmful-agent code, the other-employment indicator, the several-links
+// test and fields 16 plus 17.
+struct TnOcorrenciaTipo30 {
+  enum TDesconto { dsNenhum, dsINSS, dsContribTerc };
+  std::string Ocorrencia;
+  TDesconto Desconto = dsNenhum;
+  // Several links without harmful-agent information: the worker is listed
+  // for the user.
+  bool SemAdicionais = false;
+};
+TnOcorrenciaTipo30 OcorrenciaTipo30(std::string_view categoria, std::string_view agente, int indicador,
+                                    bool variosVinculos, bool jaExposto, std::int64_t remuneracoes);
+
+// Collection codes and eSocial categories 107/108 on the finished amounts:
+// 650 puts the whole INSS in field 20; 660 zeroes fields 20 to 22; 107 and
+// 108 carry one amount in fields 17 and 22 (field 17's when not dismissed).
+void AjustarFinaisTipo30(TXRegistroTipo30& r, int codigoImposto, int categESocial, bool funcDem, double valorINSS,
+                         double valorINSS13);

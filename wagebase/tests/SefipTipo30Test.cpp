@@ -178,3 +178,97 @@ TEST(SefipTipo30, ValoresRecusados) {
 }
 
 }  // namespace
+
+namespace {
+
+// Successive rows of one PIS, category, admission date and taker: the walk
+// keeps FDataAdm for them, and each record moves one day further.
+TEST(SefipTipo30, AdmissaoDeLinhasSucessivas) {
+  const pl::TDateTime adm = EncodeDate(2019, 3, 4), opcao = EncodeDate(2019, 3, 5);
+  pl::TDateTime fAdm = adm, fOpcao = opcao;
+  std::string anterior;
+  const std::vector<int> esperado = {0, 1, 2};
+  for (int dias : esperado) {
+    pl::TDateTime a = adm, o = opcao;
+    DatasAdmissaoTipo30("11234567800019512345678901", fAdm, fOpcao, anterior, a, o);
+    EXPECT_EQ(a, adm + dias);
+    EXPECT_EQ(o, opcao + dias);
+  }
+  // Another worker (another prefix) starts over from its own dates.
+  pl::TDateTime a = adm, o = opcao;
+  fAdm = adm;
+  fOpcao = opcao;
+  DatasAdmissaoTipo30("11234567800019512345678902", fAdm, fOpcao, anterior, a, o);
+  EXPECT_EQ(a, adm);
+  EXPECT_EQ(o, opcao);
+}
+
+TEST(SefipTipo30, Ocorrencia) {
+  using D = TnOcorrenciaTipo30;
+  struct C {
+    std::string categoria, agente;
+    int indicador;
+    bool varios, jaExposto;
+    std::int64_t rem;
+    std::string ocorrencia;
+    D::TDesconto desconto;
+    bool semAdicionais;
+  };
+  const std::vector<C> casos = {
+      {"01", "15", 1, true, false, 500, "06", D::dsINSS, false},
+      {"01", "15", 0, false, false, 500, "02", D::dsNenhum, false},
+      {"01", "00", 0, false, true, 500, "01", D::dsNenhum, false},
+      {"01", "00", 0, false, false, 500, "", D::dsNenhum, false},
+      {"01", "00", 1, true, false, 500, "05", D::dsINSS, false},
+      {"01", "25", 1, true, false, 500, "08", D::dsINSS, false},
+      {"01", "30", 1, true, false, 500, "", D::dsNenhum, false},
+      {"06", "20", 0, true, false, 500, "", D::dsNenhum, false},
+      {"05", "20", 1, false, false, 500, "05", D::dsINSS, false},
+      {"13", "20", 0, false, false, 500, "03", D::dsNenhum, false},
+      {"13", "20", 1, false, false, 1, "03", D::dsNenhum, false},
+      {"13", "20", 1, false, false, 2, "07", D::dsContribTerc, false},
+      // Several links without harmful-agent information.
+      {"01", "", 1, true, false, 2, "05", D::dsContribTerc, true},
+      {"02", "", 1, true, false, 2, "", D::dsNenhum, false},
+      {"01", "", 1, true, false, 1, "", D::dsNenhum, false},
+  };
+  for (const auto& c : casos) {
+    const auto o = OcorrenciaTipo30(c.categoria, c.agente, c.indicador, c.varios, c.jaExposto, c.rem);
+    const std::string nome = c.categoria + "/" + c.agente + "/" + std::to_string(c.indicador);
+    EXPECT_EQ(o.Ocorrencia, c.ocorrencia) << nome;
+    EXPECT_EQ(o.Desconto, c.desconto) << nome;
+    EXPECT_EQ(o.SemAdicionais, c.semAdicionais) << nome;
+  }
+}
+
+TEST(SefipTipo30, AjustesFinais) {
+  struct C {
+    int codigo, categESocial;
+    bool dem;
+    std::int64_t f17, f20, f21, f22;
+  };
+  // Starting from fields 17 = 100, 20 = 200, 21 = 300, 22 = 400; INSS 12.34 and 13th INSS 5.67.
+  const std::vector<C> casos = {
+      {115, 101, false, 100, 200, 300, 400},
+      {650, 101, false, 100, 1801, 300, 400},
+      {660, 101, false, 100, 0, 0, 0},
+      {115, 107, false, 100, 200, 300, 100},
+      {115, 108, true, 400, 200, 300, 400},
+  };
+  for (const auto& c : casos) {
+    auto r = Trabalhador();
+    r.Rem13Sal = 100;
+    r.ValorDescSegurado = 200;
+    r.BaseCalcRevSocial = 300;
+    r.BaseCalc13Compet = 400;
+    AjustarFinaisTipo30(r, c.codigo, c.categESocial, c.dem, 12.34, 5.67);
+    EXPECT_EQ(r.Rem13Sal, c.f17) << c.codigo << "/" << c.categESocial;
+    EXPECT_EQ(r.ValorDescSegurado, c.f20) << c.codigo << "/" << c.categESocial;
+    EXPECT_EQ(r.BaseCalcRevSocial, c.f21) << c.codigo << "/" << c.categESocial;
+    EXPECT_EQ(r.BaseCalc13Compet, c.f22) << c.codigo << "/" << c.categESocial;
+  }
+  EXPECT_EQ(CentavosTipo30(0.005), 1);
+  EXPECT_EQ(CentavosTipo30(1234.565), 123457);
+}
+
+}  // namespace

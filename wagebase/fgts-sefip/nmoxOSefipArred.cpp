@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
 
 using namespace pl;
 
@@ -48,4 +50,42 @@ std::vector<TnAjusteArredSefip> PlanejarArredSefip(const std::vector<TDadosPercB
     plano.push_back({it, tipo, ajuste, passoA});
   }
   return plano;
+}
+
+bool RegistrarArredSefip(const TnFGTSTrabalhadorSefip& t, int porteEmp, double compet,
+                         std::vector<TDadosPercBase>& grupos, std::vector<TDadosArredSefip>& itens) {
+  const double base = t.BaseFGTSNorm + t.BaseFGTS13 - t.BaseFGTS13_23;
+  if (t.CodigoFuncContr == 0 || RoundValor(base, 2) == 0) return false;
+  TDadosArredSefip it;
+  const std::string pis = LimparStrToInteger(t.Inscricao);
+  it.Pis = pis.empty() || pis.size() > 18 ? 0 : std::stoll(pis);
+  it.CodigoEmpresa = t.CodigoEmpresa;
+  it.CodigoFuncContr = t.CodigoFuncContr;
+  it.ValorFGTSNorm = t.ValorFGTSNorm;
+  it.ValorFGTS13 = t.ValorFGTS13 - t.ValorFGTS13_23;
+  it.DifArred = std::max(0.0, TruncateValor(base * t.PercFGTS / 100, 2) -
+                                  TruncateValor(t.ValorFGTSNorm + t.ValorFGTS13 - t.ValorFGTS13_23, 2));
+  itens.push_back(it);
+  const bool comAdic = (porteEmp == 1 || porteEmp == 5 || porteEmp == 9 || porteEmp == 10 || porteEmp == 11) &&
+                       compet <= EncodeDate(2006, 12, 31);
+  const double adic = comAdic ? t.PercAdicFGTS : 0;
+  const double perc = t.PercFGTS + adic;
+  auto g = std::find_if(grupos.begin(), grupos.end(),
+                        [&](const TDadosPercBase& x) { return RoundValor(x.PercTotal, 2) == RoundValor(perc, 2); });
+  if (g == grupos.end()) {
+    TDadosPercBase novo;
+    novo.PercAdic = adic;
+    novo.PercFGTS = t.PercFGTS;
+    novo.PercTotal = adic + t.PercFGTS;
+    grupos.push_back(novo);
+    g = grupos.end() - 1;
+  }
+  g->BaseNorm += t.BaseFGTSNorm;
+  g->ValorNorm += t.ValorFGTSNorm;
+  g->AdicNorm += t.ValorAdicFGTSNorm;
+  g->Base13 += t.BaseFGTS13 - t.BaseFGTS13_23;
+  g->Valor13 += t.ValorFGTS13 - t.ValorFGTS13_23;
+  g->Adic13 += t.ValorAdicFGTS13;
+  g->DifArred += it.DifArred;
+  return true;
 }

@@ -6,6 +6,7 @@
 // worker's own rounding difference.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // One group per distinct total FGTS percentage of the company's workers.
@@ -39,3 +40,21 @@ struct TnAjusteArredSefip {
 std::vector<TnAjusteArredSefip> PlanejarArredSefip(const std::vector<TDadosPercBase>& grupos,
                                                    std::vector<TDadosArredSefip>& itens,
                                                    const std::function<bool(const TDadosArredSefip&, int)>& ajustavel);
+
+// The FGTS amounts of one worker row of record 30.
+struct TnFGTSTrabalhadorSefip {
+  std::string Inscricao;  // PIS/NIT as stored
+  int CodigoEmpresa = 0, CodigoFuncContr = 0;
+  double BaseFGTSNorm = 0, BaseFGTS13 = 0, BaseFGTS13_23 = 0;
+  double ValorFGTSNorm = 0, ValorFGTS13 = 0, ValorFGTS13_23 = 0;
+  double ValorAdicFGTSNorm = 0, ValorAdicFGTS13 = 0;
+  double PercFGTS = 0, PercAdicFGTS = 0;
+};
+
+// Records a worker with an FGTS base for the adjustment: an item with its
+// own rounding difference (never below zero) and its amounts added to the
+// group of its total percentage (the additional FGTS counts only for company
+// sizes 1, 5, 9, 10 and 11 up to competence 12/2006). False when the row is
+// a provider's or has no FGTS base.
+bool RegistrarArredSefip(const TnFGTSTrabalhadorSefip& t, int porteEmp, double compet,
+                         std::vector<TDadosPercBase>& grupos, std::vector<TDadosArredSefip>& itens);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/core/DateUtils.h"
 #include "wagebase/fgts-sefip/nmoxOSefipArred.h"
 
 namespace {
@@ -74,6 +75,53 @@ TEST(SefipArred, DiferencaPropriaDoTrabalhador) {
   ASSERT_EQ(plano.size(), 2u);
   EXPECT_DOUBLE_EQ(plano[0].AjusteFGTS, 0.01);
   EXPECT_DOUBLE_EQ(plano[1].AjusteFGTS, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TnFGTSTrabalhadorSefip Linha(int contrato, std::string pis, double base, double valor, double perc = 8) {
+  TnFGTSTrabalhadorSefip t;
+  t.Inscricao = std::move(pis);
+  t.CodigoEmpresa = 1;
+  t.CodigoFuncContr = contrato;
+  t.BaseFGTSNorm = base;
+  t.ValorFGTSNorm = valor;
+  t.PercFGTS = perc;
+  t.PercAdicFGTS = 0.5;
+  return t;
+}
+
+TEST(SefipArred, RegistroPorTrabalhador) {
+  std::vector<TDadosPercBase> grupos;
+  std::vector<TDadosArredSefip> itens;
+  const double compet = pl::EncodeDate(2024, 5, 1);
+  // 1000.13 × 8% = 80.0104 -> 80.01 validated; payroll 80.00: one cent.
+  EXPECT_TRUE(RegistrarArredSefip(Linha(7, "123.45678.90-1", 1000.13, 80.00), 3, compet, grupos, itens));
+  // Payroll above the truncated value: no negative difference.
+  EXPECT_TRUE(RegistrarArredSefip(Linha(8, "2", 100, 8.05), 3, compet, grupos, itens));
+  // Another percentage opens another group; providers and rows without base are left out.
+  EXPECT_TRUE(RegistrarArredSefip(Linha(9, "3", 100, 2, 2), 3, compet, grupos, itens));
+  EXPECT_FALSE(RegistrarArredSefip(Linha(0, "4", 100, 8), 3, compet, grupos, itens));
+  EXPECT_FALSE(RegistrarArredSefip(Linha(10, "5", 0.001, 0), 3, compet, grupos, itens));
+  ASSERT_EQ(itens.size(), 3u);
+  EXPECT_EQ(itens[0].Pis, 12345678901);
+  EXPECT_NEAR(itens[0].DifArred, 0.01, 1e-9);
+  EXPECT_EQ(itens[1].DifArred, 0);
+  ASSERT_EQ(grupos.size(), 2u);
+  EXPECT_NEAR(grupos[0].BaseNorm, 1100.13, 1e-9);
+  EXPECT_NEAR(grupos[0].ValorNorm, 88.05, 1e-9);
+  EXPECT_NEAR(grupos[0].DifArred, 0.01, 1e-9);
+  EXPECT_EQ(grupos[0].PercAdic, 0);
+  // Additional FGTS only for the small company sizes up to 12/2006.
+  std::vector<TDadosPercBase> g2;
+  std::vector<TDadosArredSefip> i2;
+  RegistrarArredSefip(Linha(7, "1", 100, 8), 1, pl::EncodeDate(2006, 12, 1), g2, i2);
+  RegistrarArredSefip(Linha(8, "2", 100, 8), 1, pl::EncodeDate(2007, 1, 1), g2, i2);
+  ASSERT_EQ(g2.size(), 2u);
+  EXPECT_DOUBLE_EQ(g2[0].PercTotal, 8.5);
+  EXPECT_DOUBLE_EQ(g2[1].PercTotal, 8);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "wagebase/salarypayment/Dadossalario.h"
 
 TnMesclagemCreditos::TnMesclagemCreditos(const TArqSal& dados, bool chaveComConta, TnMomento momento)
@@ -53,3 +55,26 @@ std::vector<TnLoteCredito> AgruparLotes(const std::vector<std::string>& chaves) 
 }
 
 pl::TDateTime HoraGeracaoArquivo() { return pl::ModoTeste() ? pl::EncodeTime(1, 1, 1) : pl::HoraAtual(); }
+
+TnEnderecoEstab LerEnderecoEstabelecimento(int codigoEmpresa, int codigoEstab, bool exigeCadastros) {
+  const std::string juncao = exigeCadastros ? "JOIN " : "LEFT JOIN ";
+  auto ds = pl::ExecutarSQL(
+      "SELECT T.DESCRTIPOLOGR AS DESCRTIPOLOGRAD, E.ENDERESTAB AS ENDERECOESTAB, E.NUMENDERESTAB, "
+      "E.COMPLENDERESTAB, E.BAIRROENDERESTAB, E.CEPENDERESTAB, M.NOMEMUNIC, E.SIGLAESTADO "
+      "FROM ESTAB E " +
+          juncao + "MUNICIPIO M ON M.SIGLAESTADO = E.SIGLAESTADO AND M.CODIGOMUNIC = E.CODIGOMUNIC " + juncao +
+          "TIPOLOGRADOURO T ON T.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR "
+          "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",
+      pl::VarArrayOf({codigoEmpresa, codigoEstab}));
+  TnEnderecoEstab e;
+  if (ds->IsEmpty()) return e;
+  e.DescrTipoLograd = ds->FieldByName("DESCRTIPOLOGRAD")->AsString();
+  e.Endereco = ds->FieldByName("ENDERECOESTAB")->AsString();
+  e.Numero = ds->FieldByName("NUMENDERESTAB")->AsString();
+  e.Complemento = ds->FieldByName("COMPLENDERESTAB")->AsString();
+  e.Bairro = ds->FieldByName("BAIRROENDERESTAB")->AsString();
+  e.Cep = ds->FieldByName("CEPENDERESTAB")->AsString();
+  e.NomeMunic = ds->FieldByName("NOMEMUNIC")->AsString();
+  e.SiglaEstado = ds->FieldByName("SIGLAESTADO")->AsString();
+  return e;
+}

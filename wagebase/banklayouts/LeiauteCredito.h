@@ -13,6 +13,23 @@
 class TArqSal;
 class TRegE;
 
+// The address of the run's establishment, as the batch headers write it.
+struct TnEnderecoEstab {
+  std::string DescrTipoLograd;
+  std::string Endereco;
+  std::string Numero;
+  std::string Complemento;
+  std::string Bairro;
+  std::string Cep;
+  std::string NomeMunic;
+  std::string SiglaEstado;
+};
+
+// Reads the establishment's address; empty when there is no such row. With
+// exigeCadastros the municipality and street type must be registered too,
+// else the address comes back empty.
+TnEnderecoEstab LerEnderecoEstabelecimento(int codigoEmpresa, int codigoEstab, bool exigeCadastros);
+
 // An employee's credit: records with equal fields are paid as one.
 struct TRecordFuncs {
   int CodigoEmpresa = 0;

@@ -5,18 +5,10 @@
 // file trailer.
 #include <string>
 
+#include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
-// Address of the establishment of the run, as read for the batch header.
-struct TnEnderecoEstabABC {
-  std::string DescrTipoLograd;
-  std::string Endereco;
-  std::string Numero;
-  std::string Complemento;
-  std::string Cep;
-  std::string NomeMunic;
-  std::string SiglaEstado;
-};
+using TnEnderecoEstabABC = TnEnderecoEstab;
 
 class TnmoxOExportABCBrasil240 : public TmoxOExportBase {
  public:

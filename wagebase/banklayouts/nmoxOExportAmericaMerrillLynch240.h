@@ -6,19 +6,10 @@
 // "BOAML" + company (4) + establishment (4) + file sequence (5) + ".TXT".
 #include <string>
 
+#include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
-// The establishment's address as the batch headers write it.
-struct TnEnderecoAmericaMerrillLynch240 {
-  std::string DescrTipoLograd;
-  std::string Endereco;
-  std::string Numero;
-  std::string Complemento;
-  std::string Bairro;
-  std::string Cep;
-  std::string NomeMunic;
-  std::string SiglaEstado;
-};
+using TnEnderecoAmericaMerrillLynch240 = TnEnderecoEstab;
 
 class TmoxOExportAmericaMerrillLynch240 : public TmoxOExportBase {
  public:

@@ -10,19 +10,10 @@
 // and "00.REM"; test mode: without "00").
 #include <string>
 
+#include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
-// The establishment's address as the batch header writes it.
-struct TnEnderecoCooperativa240 {
-  std::string DescrTipoLograd;
-  std::string Endereco;
-  std::string Numero;
-  std::string Complemento;
-  std::string Bairro;
-  std::string Cep;
-  std::string NomeMunic;
-  std::string SiglaEstado;
-};
+using TnEnderecoCooperativa240 = TnEnderecoEstab;
 
 // What each bank changes in the common layout.
 struct TnDiferencasCooperativa240 {

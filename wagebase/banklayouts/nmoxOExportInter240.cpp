@@ -178,24 +178,7 @@ std::string TmoxOExportInter240::NomeArquivo() const {
 }
 
 TnEnderecoInter240 TmoxOExportInter240::LerEnderecoEstab() const {
-  auto ds = ExecutarSQL(
-      "SELECT T.DESCRTIPOLOGR AS DESCRTIPOLOGRAD, E.ENDERESTAB AS ENDERECOESTAB, E.NUMENDERESTAB, "
-      "E.COMPLENDERESTAB, E.BAIRROENDERESTAB, E.CEPENDERESTAB, M.NOMEMUNIC, E.SIGLAESTADO "
-      "FROM ESTAB E "
-      "LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = E.SIGLAESTADO AND M.CODIGOMUNIC = E.CODIGOMUNIC "
-      "LEFT JOIN TIPOLOGRADOURO T ON T.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR "
-      "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",
-      VarArrayOf({CodigoEmpresa, CodigoEstab}));
-  TnEnderecoInter240 e;
-  if (ds->IsEmpty()) return e;
-  e.DescrTipoLograd = ds->FieldByName("DESCRTIPOLOGRAD")->AsString();
-  e.Endereco = ds->FieldByName("ENDERECOESTAB")->AsString();
-  e.Numero = ds->FieldByName("NUMENDERESTAB")->AsString();
-  e.Complemento = ds->FieldByName("COMPLENDERESTAB")->AsString();
-  e.Cep = ds->FieldByName("CEPENDERESTAB")->AsString();
-  e.NomeMunic = ds->FieldByName("NOMEMUNIC")->AsString();
-  e.SiglaEstado = ds->FieldByName("SIGLAESTADO")->AsString();
-  return e;
+  return LerEnderecoEstabelecimento(CodigoEmpresa, CodigoEstab, false);
 }
 
 void TmoxOExportInter240::Executar() {

@@ -7,18 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
-// The establishment's address as the batch header writes it.
-struct TnEnderecoInter240 {
-  std::string DescrTipoLograd;
-  std::string Endereco;
-  std::string Numero;
-  std::string Complemento;
-  std::string Cep;
-  std::string NomeMunic;
-  std::string SiglaEstado;
-};
+using TnEnderecoInter240 = TnEnderecoEstab;
 
 class TmoxOExportInter240 : public TmoxOExportBase {
  public:

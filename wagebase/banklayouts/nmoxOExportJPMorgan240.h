@@ -7,19 +7,10 @@
 // + inscription (14) + file sequence (6) + ".REM".
 #include <string>
 
+#include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
-// The establishment's address as the batch headers write it.
-struct TnEnderecoJPMorgan240 {
-  std::string DescrTipoLograd;
-  std::string Endereco;
-  std::string Numero;
-  std::string Complemento;
-  std::string Bairro;
-  std::string Cep;
-  std::string NomeMunic;
-  std::string SiglaEstado;
-};
+using TnEnderecoJPMorgan240 = TnEnderecoEstab;
 
 class TmoxOExportJPMorgan240 : public TmoxOExportBase {
  public:

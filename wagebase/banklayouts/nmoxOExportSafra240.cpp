@@ -504,25 +504,7 @@ std::string TmoxOExportSafra240::GerarNomeArquivo(const TArqSal& dados) const {
 }
 
 TnEnderecoSafra240 TmoxOExportSafra240::CarregarEndereco() const {
-  auto ds = ExecutarSQL(
-      "SELECT TL.DESCRTIPOLOGR AS DESCRTIPOLOGRAD, E.ENDERESTAB AS ENDERECOESTAB, E.NUMENDERESTAB, "
-      "E.COMPLENDERESTAB, E.BAIRROENDERESTAB, E.CEPENDERESTAB, M.NOMEMUNIC, E.SIGLAESTADO "
-      "FROM ESTAB E "
-      "JOIN MUNICIPIO M ON E.SIGLAESTADO = M.SIGLAESTADO AND E.CODIGOMUNIC = M.CODIGOMUNIC "
-      "JOIN TIPOLOGRADOURO TL ON TL.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR "
-      "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",
-      VarArrayOf({CodigoEmpresa, CodigoEstab}));
-  TnEnderecoSafra240 e;
-  if (ds->IsEmpty()) return e;
-  e.DescrTipoLograd = ds->FieldByName("DESCRTIPOLOGRAD")->AsString();
-  e.Endereco = ds->FieldByName("ENDERECOESTAB")->AsString();
-  e.Numero = ds->FieldByName("NUMENDERESTAB")->AsString();
-  e.Complemento = ds->FieldByName("COMPLENDERESTAB")->AsString();
-  e.Bairro = ds->FieldByName("BAIRROENDERESTAB")->AsString();
-  e.Cep = ds->FieldByName("CEPENDERESTAB")->AsString();
-  e.NomeMunic = ds->FieldByName("NOMEMUNIC")->AsString();
-  e.SiglaEstado = ds->FieldByName("SIGLAESTADO")->AsString();
-  return e;
+  return LerEnderecoEstabelecimento(CodigoEmpresa, CodigoEstab, true);
 }
 
 std::string TmoxOExportSafra240::ChaveLote(const TArqSal& dados, int indice) const {

@@ -13,21 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
 class TnRegistroLeiaute;
 
-// The establishment's address as the batch headers write it.
-struct TnEnderecoSafra240 {
-  std::string DescrTipoLograd;
-  std::string Endereco;
-  std::string Numero;
-  std::string Complemento;
-  std::string Bairro;
-  std::string Cep;
-  std::string NomeMunic;
-  std::string SiglaEstado;
-};
+using TnEnderecoSafra240 = TnEnderecoEstab;
 
 class TmoxOExportSafra240 : public TmoxOExportBase {
  public:

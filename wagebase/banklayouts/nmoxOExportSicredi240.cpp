@@ -8,6 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
 using namespace pl;
@@ -204,24 +205,7 @@ std::string TmoxOExportSicredi240::NomeArquivo(const TArqSal& dados) const {
 }
 
 TnEnderecoEstabSicredi TmoxOExportSicredi240::LerEnderecoEstab() const {
-  auto ds = ExecutarSQL(
-      "SELECT T.DESCRTIPOLOGR AS DESCRTIPOLOGRAD, E.ENDERESTAB AS ENDERECOESTAB, E.NUMENDERESTAB, "
-      "E.COMPLENDERESTAB, E.CEPENDERESTAB, M.NOMEMUNIC, E.SIGLAESTADO "
-      "FROM ESTAB E "
-      "LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = E.SIGLAESTADO AND M.CODIGOMUNIC = E.CODIGOMUNIC "
-      "LEFT JOIN TIPOLOGRADOURO T ON T.CODIGOTIPOLOGR = E.CODIGOTIPOLOGR "
-      "WHERE E.CODIGOEMPRESA = :pCodigoEmpresa AND E.CODIGOESTAB = :pCodigoEstab",
-      VarArrayOf({CodigoEmpresa, CodigoEstab}));
-  TnEnderecoEstabSicredi e;
-  if (ds->IsEmpty()) return e;
-  e.DescrTipoLograd = ds->FieldByName("DESCRTIPOLOGRAD")->AsString();
-  e.Endereco = ds->FieldByName("ENDERECOESTAB")->AsString();
-  e.Numero = ds->FieldByName("NUMENDERESTAB")->AsString();
-  e.Complemento = ds->FieldByName("COMPLENDERESTAB")->AsString();
-  e.Cep = ds->FieldByName("CEPENDERESTAB")->AsString();
-  e.NomeMunic = ds->FieldByName("NOMEMUNIC")->AsString();
-  e.SiglaEstado = ds->FieldByName("SIGLAESTADO")->AsString();
-  return e;
+  return LerEnderecoEstabelecimento(CodigoEmpresa, CodigoEstab, false);
 }
 
 void TmoxOExportSicredi240::Executar() {

@@ -5,19 +5,10 @@
 // trailers and the file trailer.
 #include <string>
 
+#include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
-// Address of the establishment of the run, as read for the batch header.
-struct TnEnderecoEstabSicredi {
-  std::string DescrTipoLograd;
-  std::string Endereco;
-  std::string Numero;
-  std::string Complemento;
-  std::string Bairro;
-  std::string Cep;
-  std::string NomeMunic;
-  std::string SiglaEstado;
-};
+using TnEnderecoEstabSicredi = TnEnderecoEstab;
 
 class TmoxOExportSicredi240 : public TmoxOExportBase {
  public:

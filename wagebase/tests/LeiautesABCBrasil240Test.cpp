@@ -7,7 +7,15 @@
 namespace credito8 {
 namespace {
 
-TnEnderecoEstabABC Endereco() { return {"RUA", "DAS FLORES", "100", "SALA 2", "01310-100", "SÃO PAULO", "SP"}; }
+TnEnderecoEstabABC Endereco() {
+  return {.DescrTipoLograd = "RUA",
+          .Endereco = "DAS FLORES",
+          .Numero = "100",
+          .Complemento = "SALA 2",
+          .Cep = "01310-100",
+          .NomeMunic = "SÃO PAULO",
+          .SiglaEstado = "SP"};
+}
 
 class ABCBrasil240 : public LeiautesCredito8 {
  protected:

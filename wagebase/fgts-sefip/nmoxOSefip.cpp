@@ -362,6 +362,7 @@ void TmoxOSefip::FecharCursores() {
                   &cFuncPerCalc13, &cOutEmp, &cAfastLicencaMaternidade, &cAfastSerMilitarAcidentTrabalho,
                   &cAfastAuxDoenca, &cAfastSuspContrTrab, &cFuncSind})
     DestruirSQL(*c);
+  DestruirSQL(cTipo32);
   AEofTipo10 = AEofTipo13 = AEofTipo14 = AEofTipo20 = AEofTipo30 = AEofTipo32 = false;
 }
 

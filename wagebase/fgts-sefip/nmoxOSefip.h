@@ -181,6 +181,21 @@ class TmoxOSefip {
   // Rounding of the FGTS to the validator's total.
   virtual void AtualArredCfeValid();
 
+  // --- movement records 32 (nmoxOSefipMovimento.cpp) --------------------------------
+  // The worker walk calls InicializaTipo32 after the worker's record 30,
+  // RegistroTipo32 while it returns true, then FinalizaTipo32. It keeps the
+  // record 30 line in FLinhaTipo30, the contract in ACodigoFuncContr and the
+  // eSocial category in ACategESocialTipo30.
+  virtual void InicializaTipo32();
+  virtual void FinalizaTipo32();
+  std::string GetSQLGeralParaRegistro32() const;
+  bool SituacaoEhAcidenteTrabalhoAte15Dias() const;
+  bool SituacaoEhAuxilioDoencaAte15Dias() const;
+  std::unique_ptr<pl::TnClientDataSet> cTipo32;
+  std::string FLinhaTipo30;
+  int ACodigoFuncContr = 0;
+  int ACategESocialTipo30 = 0;
+
   // --- fields -------------------------------------------------------------------------
   bool FEhFGTSDigital = false;
   bool FEhPrimeiraExec = false;

@@ -26,7 +26,6 @@ void TmoxOSefip::InicializaTipo30() { NaoDisponivel("TmoxOSefip.InicializaTipo30
 bool TmoxOSefip::RegistroTipo30() { NaoDisponivel("TmoxOSefip.RegistroTipo30"); }
 bool TmoxOSefip::RegistroTipo30Loop() { NaoDisponivel("TmoxOSefip.RegistroTipo30Loop"); }
 void TmoxOSefip::FinalizaTipo30() { NaoDisponivel("TmoxOSefip.FinalizaTipo30"); }
-bool TmoxOSefip::RegistroTipo32() { NaoDisponivel("TmoxOSefip.RegistroTipo32"); }
 
 // Rounding of the FGTS to the validator's total.
 void TmoxOSefip::AtualArredCfeValid() { NaoDisponivel("TmoxOSefip.AtualArredCfeValid"); }

@@ -362,7 +362,7 @@ void TmoxOSefip::FecharCursores() {
                   &cFuncPerCalc13, &cOutEmp, &cAfastLicencaMaternidade, &cAfastSerMilitarAcidentTrabalho,
                   &cAfastAuxDoenca, &cAfastSuspContrTrab, &cFuncSind})
     DestruirSQL(*c);
-  DestruirSQL(cTipo32);
+  for (auto* c : {&cTipo32, &cTipo20, &cReceb02, &cReceb03, &cINSSComp06, &cINSSComp09}) DestruirSQL(*c);
   AEofTipo10 = AEofTipo13 = AEofTipo14 = AEofTipo20 = AEofTipo30 = AEofTipo32 = false;
 }
 

@@ -196,6 +196,14 @@ class TmoxOSefip {
   int ACodigoFuncContr = 0;
   int ACategESocialTipo30 = 0;
 
+  // --- service takers and works, records 20 and 21 (nmoxOSefipTomador.cpp) ----------
+  virtual bool RegistroTipo20Next();
+  // The lines of records 00 and 10 as written: records 12 to 32 repeat their
+  // fields.
+  std::string FLinhaTipo00, FLinhaTipo10;
+  std::string AInsFedOutEmpStrOld;
+  std::unique_ptr<pl::TnClientDataSet> cTipo20, cReceb02, cReceb03, cINSSComp06, cINSSComp09;
+
   // --- fields -------------------------------------------------------------------------
   bool FEhFGTSDigital = false;
   bool FEhPrimeiraExec = false;

@@ -14,13 +14,6 @@ void TmoxOSefip::InicializaTipo14() { NaoDisponivel("TmoxOSefip.InicializaTipo14
 bool TmoxOSefip::RegistroTipo14() { NaoDisponivel("TmoxOSefip.RegistroTipo14"); }
 void TmoxOSefip::FinalizaTipo14() { NaoDisponivel("TmoxOSefip.FinalizaTipo14"); }
 
-// Service takers and works.
-void TmoxOSefip::InicializaTipo20() { NaoDisponivel("TmoxOSefip.InicializaTipo20"); }
-bool TmoxOSefip::RegistroTipo20() { NaoDisponivel("TmoxOSefip.RegistroTipo20"); }
-bool TmoxOSefip::RegistroTipo21() { NaoDisponivel("TmoxOSefip.RegistroTipo21"); }
-bool TmoxOSefip::RegistroTipo20Loop() { NaoDisponivel("TmoxOSefip.RegistroTipo20Loop"); }
-void TmoxOSefip::FinalizaTipo20() { NaoDisponivel("TmoxOSefip.FinalizaTipo20"); }
-
 // Workers and their movements.
 void TmoxOSefip::InicializaTipo30() { NaoDisponivel("TmoxOSefip.InicializaTipo30"); }
 bool TmoxOSefip::RegistroTipo30() { NaoDisponivel("TmoxOSefip.RegistroTipo30"); }

@@ -362,7 +362,10 @@ void TmoxOSefip::FecharCursores() {
                   &cFuncPerCalc13, &cOutEmp, &cAfastLicencaMaternidade, &cAfastSerMilitarAcidentTrabalho,
                   &cAfastAuxDoenca, &cAfastSuspContrTrab, &cFuncSind})
     DestruirSQL(*c);
-  for (auto* c : {&cTipo32, &cTipo20, &cReceb02, &cReceb03, &cINSSComp06, &cINSSComp09}) DestruirSQL(*c);
+  for (auto* c : {&cTipo32, &cTipo20, &cReceb02, &cReceb03, &cINSSComp06, &cINSSComp09, &cRecEvento18, &cRecEvento02,
+                  &cOutraEmpPgto19, &cOutraEmpPgto03, &cTerceiroPgto, &CurRecebimentoProdRural, &cINSSComp08,
+                  &cINSSComp04, &cImpostoCalculoFunc01})
+    DestruirSQL(*c);
   AEofTipo10 = AEofTipo13 = AEofTipo14 = AEofTipo20 = AEofTipo30 = AEofTipo32 = false;
 }
 

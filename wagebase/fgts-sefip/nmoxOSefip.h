@@ -12,6 +12,7 @@
 // (nmoxOSefipRegistros.cpp), the record cursors (nmoxOSefipCursores.cpp)
 // and the members still to be built
 // (nmoxOSefipPendentes.cpp).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "platform/core/Variant.h"
 
 namespace pl {
+class TParams;
 class TnAviso;
 class TnClientDataSet;
 class TnDMDovodOroza;
@@ -203,6 +205,22 @@ class TmoxOSefip {
   std::string FLinhaTipo00, FLinhaTipo10;
   std::string AInsFedOutEmpStrOld;
   std::unique_ptr<pl::TnClientDataSet> cTipo20, cReceb02, cReceb03, cINSSComp06, cINSSComp09;
+
+  // --- additional company information, record 12 (nmoxOSefipInfoEmpresa.cpp) ----------
+  bool VerificaEhCompetencia2019() const;
+  bool VerificaEhProdutorRuralComTribSobreFolha() const;
+  bool VerificaEhProdutorRuralComTribSobreComercializacao() const;
+  bool VerificaEhPessoaFisicaExcetoSeguradoEspecialSobreFolha() const;
+  bool VerificaEhPessoaFisicaExcetoSeguradoEspecialSobreComercializacao() const;
+  bool VerificaEhAgroIndustria() const;
+  // The commercialization query's amount in cents plus `atual` (field 8).
+  std::int64_t BuscarRegistro12_8(const pl::TParams& params, std::int64_t atual);
+  std::string GetSqlRecebimentoProdRural(const std::string& filtro) const;
+  // The GPS debits of earlier competences collected now, with the condition
+  // on the later debit's tax code.
+  std::string GetSqlDebitoGPSAnterior(const std::string& condicaoImposto) const;
+  std::unique_ptr<pl::TnClientDataSet> cRecEvento18, cRecEvento02, cOutraEmpPgto19, cOutraEmpPgto03, cTerceiroPgto,
+      CurRecebimentoProdRural, cINSSComp08, cINSSComp04, cImpostoCalculoFunc01;
 
   // --- fields -------------------------------------------------------------------------
   bool FEhFGTSDigital = false;

@@ -6,7 +6,6 @@
 // Header and company records.
 
 // Additional company information, changes and addresses.
-bool TmoxOSefip::RegistroTipo12() { NaoDisponivel("TmoxOSefip.RegistroTipo12"); }
 void TmoxOSefip::InicializaTipo13() { NaoDisponivel("TmoxOSefip.InicializaTipo13"); }
 bool TmoxOSefip::RegistroTipo13() { NaoDisponivel("TmoxOSefip.RegistroTipo13"); }
 void TmoxOSefip::FinalizaTipo13() { NaoDisponivel("TmoxOSefip.FinalizaTipo13"); }

@@ -15,10 +15,13 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
+#include "wagebase/fgts-sefip/nmoxOSefipConsultas.h"
 #include "wagebase/fgts-sefip/nmoxOSefipTipo20.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace pl;
+using sefip::AbrirOuAtualizar;
+using sefip::Centavos;
 
 namespace {
 
@@ -28,34 +31,7 @@ bool Em(int codigo, std::initializer_list<int> codigos) {
   return false;
 }
 
-// Cents of an amount, halves to the even neighbour.
-std::int64_t Centavos(double valor) { return static_cast<std::int64_t>(std::nearbyint(valor * 100)); }
-
 std::string Texto(const TnClientDataSet& ds, const char* campo) { return ds.FieldByName(campo)->AsString(); }
-
-// Opens the cursor on its first use, runs it again with the new values later.
-void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& c, std::string_view nome, const TParams& p) {
-  if (!c)
-    c = ExecutarSQL(nome, p);
-  else
-    RefreshSQL(*c, p);
-}
-
-// Sums of a compensation cursor: the amount, the earliest start and the
-// latest end.
-struct TCompensacao {
-  double valor = 0;
-  TDateTime inicio = 0, fim = 0;
-  void Somar(TnClientDataSet& c) {
-    for (c.First(); !c.Eof(); c.Next()) {
-      valor += c.FieldByName("VALORCOMP")->AsFloat();
-      const TField* i = c.FieldByName("COMPETINISEFIP");
-      if (!i->IsNull() && (inicio == 0 || DateOf(i->AsDateTime()) < inicio)) inicio = DateOf(i->AsDateTime());
-      const TField* f = c.FieldByName("COMPETFINSEFIP");
-      if (!f->IsNull() && DateOf(f->AsDateTime()) > fim) fim = DateOf(f->AsDateTime());
-    }
-  }
-};
 
 std::string AnoMes(TDateTime d) { return d == 0 ? std::string() : FormatDateTime("yyyymm", d); }
 
@@ -215,7 +191,7 @@ bool TmoxOSefip::RegistroTipo21() {
     p.Add("pTipoGPS").SetAsInteger(PegaTipoGps());
     p.Add("pCodigoFPAS").SetAsInteger(ACodigoFPAS);
     p.Add("pMesSeg").SetAsDate(IncDay(DateOf(DataFinal)));
-    TCompensacao comp;
+    sefip::TCompensacao comp;
     auto passes = [&](std::unique_ptr<TnClientDataSet>& c, std::string_view nome) {
       p.ParamByName("pTipoGPS").SetAsInteger(PegaTipoGps());
       AbrirOuAtualizar(c, nome, p);

@@ -171,7 +171,8 @@ bool TmoxOSefip::RegistroTipo12() {
   // social-security collection indicator.
   const bool tem10 = FLinhaTipo10.size() >= 221;
   const std::string simples = tem10 ? FLinhaTipo10.substr(217, 1) : std::string(" ");
-  const int fpas10 = tem10 ? std::stoi(FLinhaTipo10.substr(218, 3)) : 0;
+  const std::string fpasTexto = tem10 ? FLinhaTipo10.substr(218, 3) : std::string();
+  const int fpas10 = !fpasTexto.empty() && LimparStrToInteger(fpasTexto) == fpasTexto ? std::stoi(fpasTexto) : 0;
   const char indGps = FLinhaTipo00.size() >= 311 ? FLinhaTipo00[310] : ' ';
   const bool recolheGps = indGps == '1' || indGps == '2';
 

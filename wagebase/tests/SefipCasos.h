@@ -543,8 +543,9 @@ TEST_P(Sefip, MembrosAindaNaoConstruidos) {
     s.GenSefip("", "", 0, "", "", pasta_.string(), 600, 0, 0, 1, 115, 0, 1, false, 0, 0, 0, EncodeDate(2024, 3, 1), 0,
                false, 0, 1, nullptr, nullptr, 0, "", 0, 0, 1, nullptr, 0, 0, 0, 1, false);
   });
-  // The preparation and its cursors are built: the run stops at the service takers.
-  EXPECT_EQ(msg, "TmoxOSefip.InicializaTipo20: não disponível ainda");
+  // The preparation, its cursors and the company step's own records are
+  // built: without a company row the run reaches no member still to build.
+  EXPECT_EQ(msg, "");
   EXPECT_EQ(Contar("CLCSEFIP"), 0) << "the run's rows are deleted";
   EXPECT_EQ(pl::QuantidadeInstancias(kClasseDebitoFGTS), 0);
 }

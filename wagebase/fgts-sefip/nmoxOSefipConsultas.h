@@ -14,7 +14,8 @@
 namespace sefip {
 
 // Opens the cursor on its first use and runs it again with new values later.
-inline void AbrirOuAtualizar(std::unique_ptr<pl::TnClientDataSet>& c, std::string_view nome, const pl::TParams& p) {
+inline void AbrirOuAtualizar(std::unique_ptr<pl::TnClientDataSet>& c, std::string_view nome,
+                             const pl::TParams& p) {
   if (!c)
     c = pl::ExecutarSQL(nome, p);
   else
@@ -33,7 +34,8 @@ struct TCompensacao {
     for (c.First(); !c.Eof(); c.Next()) {
       valor += c.FieldByName("VALORCOMP")->AsFloat();
       const pl::TField* i = c.FieldByName("COMPETINISEFIP");
-      if (!i->IsNull() && (inicio == 0 || pl::DateOf(i->AsDateTime()) < inicio)) inicio = pl::DateOf(i->AsDateTime());
+      if (!i->IsNull() && (inicio == 0 || pl::DateOf(i->AsDateTime()) < inicio))
+        inicio = pl::DateOf(i->AsDateTime());
       const pl::TField* f = c.FieldByName("COMPETFINSEFIP");
       if (!f->IsNull() && pl::DateOf(f->AsDateTime()) > fim) fim = pl::DateOf(f->AsDateTime());
     }

@@ -90,16 +90,19 @@ std::int64_t TmoxOSefip::BuscarRegistro12_8(const TParams& params, std::int64_t 
 std::string TmoxOSefip::GetSqlRecebimentoProdRural(const std::string& filtro) const {
   std::string sql = "SELECT CAST(SUM(R.VALORBRUTO) AS NUMERIC(16,2)) AS VALOR FROM RECEBIMENTO R";
   if (AOrganograma)
-    sql += " JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = R.CODIGOEMPRESA AND O.CODIGOESTAB = R.CODIGOESTAB"
-           " AND O.CLASSIFORGAN = R.CLASSIFORGAN"
-           " JOIN GPS G ON G.CODIGOEMPRESA = O.CODIGOEMPRESA AND G.CODIGOTABGPS = O.CODIGOTABGPS";
-  sql += " WHERE R.CODIGOEMPRESA = :PCODIGOEMPRESA AND R.CODIGOESTAB = :PCODIGOESTAB AND R.COMPET = :PCOMPET" +
-         filtro;
+    sql +=
+        " JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = R.CODIGOEMPRESA AND O.CODIGOESTAB = R.CODIGOESTAB"
+        " AND O.CLASSIFORGAN = R.CLASSIFORGAN"
+        " JOIN GPS G ON G.CODIGOEMPRESA = O.CODIGOEMPRESA AND G.CODIGOTABGPS = O.CODIGOTABGPS";
+  sql +=
+      " WHERE R.CODIGOEMPRESA = :PCODIGOEMPRESA AND R.CODIGOESTAB = :PCODIGOESTAB AND R.COMPET = :PCOMPET" +
+      filtro;
   if (!VerificaEhCompetencia2019()) sql += " AND R.CODIGOOUTEMP IS NOT NULL";
   if (AOrganograma)
-    sql += " AND G.CODIGOFPAS = :PCODIGOFPAS AND G.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2"
-           " WHERE G2.CODIGOEMPRESA = O.CODIGOEMPRESA AND G2.CODIGOTABGPS = O.CODIGOTABGPS"
-           " AND G2.DATAINICIAL < :PMESSEG)";
+    sql +=
+        " AND G.CODIGOFPAS = :PCODIGOFPAS AND G.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2"
+        " WHERE G2.CODIGOEMPRESA = O.CODIGOEMPRESA AND G2.CODIGOTABGPS = O.CODIGOTABGPS"
+        " AND G2.DATAINICIAL < :PMESSEG)";
   return sql;
 }
 
@@ -126,8 +129,10 @@ std::string TmoxOSefip::GetSqlDebitoGPSAnterior(const std::string& condicaoImpos
            " CAST(SUM(D.VALORCOMPENSACAO) AS NUMERIC(16,2)) AS COMPENSACAO"
            " FROM DEBITOGPS D WHERE D.CODIGOEMPRESA = " +
            empresa + " AND D.CODIGOESTAB = " + estab + " AND " + condicao +
-           ") S WHERE COALESCE(S.VALORSEGURADO, 0) + COALESCE(S.VALOREMPRESA, 0) + COALESCE(S.VALORTERCEIRO, 0)"
-           " + COALESCE(S.VALORDEDUCAO, 0) + COALESCE(S.COMPENSACAOMOBRA, 0) + COALESCE(S.COMPENSACAO, 0) > 0";
+           ") S WHERE COALESCE(S.VALORSEGURADO, 0) + COALESCE(S.VALOREMPRESA, 0) + COALESCE(S.VALORTERCEIRO, "
+           "0)"
+           " + COALESCE(S.VALORDEDUCAO, 0) + COALESCE(S.COMPENSACAOMOBRA, 0) + COALESCE(S.COMPENSACAO, 0) > "
+           "0";
   };
   // Debits of earlier competences accumulated into one posted now.
   const std::string primeira =
@@ -162,17 +167,19 @@ bool TmoxOSefip::RegistroTipo12() {
   const int c = ACodigoImposto;
   const int rural = AGerarProdutorRural;
   const bool arquivo13 = FTipoArquivo == TnSefipTipoArquivo::sta13Salario;
-  const bool normal =
-      FTipoArquivo == TnSefipTipoArquivo::staNormal || FTipoArquivo == TnSefipTipoArquivo::staNormalComplementar;
+  const bool normal = FTipoArquivo == TnSefipTipoArquivo::staNormal ||
+                      FTipoArquivo == TnSefipTipoArquivo::staNormalComplementar;
   const TDateTime ini = DateOf(DataInicial);
   const TDateTime mesSeg = IncDay(DateOf(DataFinal));
-  const std::string quem = "Empresa " + std::to_string(ACodigoEmpresa) + ", estabelecimento " + std::to_string(ACodigoEstab);
+  const std::string quem =
+      "Empresa " + std::to_string(ACodigoEmpresa) + ", estabelecimento " + std::to_string(ACodigoEstab);
   // Record 10 as written: kind, registration, SIMPLES and FPAS; record 00's
   // social-security collection indicator.
   const bool tem10 = FLinhaTipo10.size() >= 221;
   const std::string simples = tem10 ? FLinhaTipo10.substr(217, 1) : std::string(" ");
   const std::string fpasTexto = tem10 ? FLinhaTipo10.substr(218, 3) : std::string();
-  const int fpas10 = !fpasTexto.empty() && LimparStrToInteger(fpasTexto) == fpasTexto ? std::stoi(fpasTexto) : 0;
+  const int fpas10 =
+      !fpasTexto.empty() && LimparStrToInteger(fpasTexto) == fpasTexto ? std::stoi(fpasTexto) : 0;
   const char indGps = FLinhaTipo00.size() >= 311 ? FLinhaTipo00[310] : ' ';
   const bool recolheGps = indGps == '1' || indGps == '2';
 
@@ -189,7 +196,8 @@ bool TmoxOSefip::RegistroTipo12() {
       const int tipo = e.FieldByName("TIPOINSCR")->AsInteger();
       const std::string inscr = Texto(e, "INSCRFEDERAL");
       for (cTipo20->First(); !cTipo20->Eof() && !tomador; cTipo20->Next())
-        tomador = cTipo20->FieldByName("TIPOINSCR")->AsInteger() == tipo && Texto(*cTipo20, "INSCRFEDERAL") == inscr;
+        tomador = cTipo20->FieldByName("TIPOINSCR")->AsInteger() == tipo &&
+                  Texto(*cTipo20, "INSCRFEDERAL") == inscr;
       cTipo20->First();
     }
   }
@@ -272,7 +280,8 @@ bool TmoxOSefip::RegistroTipo12() {
     if (simples != "2" && simples != "3" && empresaDeclara && periodoProdutor) {
       if ((ACodigoFPAS == 604 && VerificaEhProdutorRuralComTribSobreFolha()) ||
           (VerificaEhPessoaFisicaExcetoSeguradoEspecialSobreComercializacao() && rural == 2) ||
-          (VerificaEhAgroIndustria() && rural == 1) || VerificaEhPessoaFisicaExcetoSeguradoEspecialSobreFolha())
+          (VerificaEhAgroIndustria() && rural == 1) ||
+          VerificaEhPessoaFisicaExcetoSeguradoEspecialSobreFolha())
         r.ComercProducaoPJ = 0;
       else
         r.ComercProducaoPJ = recebimentos();
@@ -291,7 +300,8 @@ bool TmoxOSefip::RegistroTipo12() {
   }
 
   // 12-18.
-  if (rural == 2 || (!Em(c, {130, 135, 145, 150, 155, 211, 307, 317, 327, 337, 345, 608, 640, 660}) && recolheGps)) {
+  if (rural == 2 ||
+      (!Em(c, {130, 135, 145, 150, 155, 211, 307, 317, 327, 337, 345, 608, 640, 660}) && recolheGps)) {
     // 13. Compensations.
     TParams p;
     p.Add("pCodigoEmpresa").SetAsInteger(ACodigoEmpresa);
@@ -343,11 +353,14 @@ bool TmoxOSefip::RegistroTipo12() {
         // calculation periods (each contract's base counted once).
         cImpostoCalculoFunc01 = ExecutarSQL(
             "SELECT CAST(SUM(IC.BASEINSS13EMP) AS NUMERIC(16,2)) AS BASEINSS13 FROM PERIODOCALCULO PC"
-            " JOIN IMPOSTOCALCULO IC ON IC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND IC.CODIGOPERCALCULO = PC.CODIGOPERCALCULO"
-            " WHERE PC.CODIGOEMPRESA = :pEmpresa AND PC.COMPET BETWEEN :pIni AND :pFim AND EXISTS (SELECT 1 FROM RESCISAO R"
+            " JOIN IMPOSTOCALCULO IC ON IC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND IC.CODIGOPERCALCULO = "
+            "PC.CODIGOPERCALCULO"
+            " WHERE PC.CODIGOEMPRESA = :pEmpresa AND PC.COMPET BETWEEN :pIni AND :pFim AND EXISTS (SELECT 1 "
+            "FROM RESCISAO R"
             " WHERE R.CODIGOEMPRESA = IC.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR AND ("
             "(R.TIPORESCISAO = 1 AND R.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)"
-            " OR (R.TIPORESCISAO IN (2, 4) AND R.DATAPGTORESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)"
+            " OR (R.TIPORESCISAO IN (2, 4) AND R.DATAPGTORESC BETWEEN PC.DATAINICIALFOLHA AND "
+            "PC.DATAFINALFOLHA)"
             " OR (R.TIPORESCISAO IN (3, 5) AND EXISTS (SELECT 1 FROM PERIODOCALCULO P7"
             " WHERE P7.CODIGOEMPRESA = R.CODIGOEMPRESA AND P7.CODIGOTIPOCALC = 7"
             " AND P7.COMPET BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA))))",

@@ -112,15 +112,16 @@ bool TmoxOSefip::RegistroTipo32() {
         "Empresa " + std::to_string(ACodigoEmpresa) + ", contrato " + std::to_string(ACodigoFuncContr);
     const std::string categoria = FLinhaTipo30.size() >= 53 ? FLinhaTipo30.substr(51, 2) : std::string();
     const std::string codigo = CodigoMovimentoTipo32(m, FCompetIni);
-    const TDateTime data = DataMovimentoTipo32(m, ACategESocialTipo30 == kCategESocialIntermitente, DataInicial,
-                                               DataFinal);
+    const TDateTime data =
+        DataMovimentoTipo32(m, ACategESocialTipo30 == kCategESocialIntermitente, DataInicial, DataFinal);
     // 10.
     avancar();
     if (data == 0) {
       // A movement without its date (a return whose leave has no end yet) is
       // not declared; the user is told which.
-      FAvisos->AddAviso("SEFIP: movimentação \"" + codigo + "\" sem data; registro 32 não gerado (" + quem + ").",
-                        ACodigoEmpresa, ACodigoFuncContr);
+      FAvisos->AddAviso(
+          "SEFIP: movimentação \"" + codigo + "\" sem data; registro 32 não gerado (" + quem + ").",
+          ACodigoEmpresa, ACodigoFuncContr);
       continue;
     }
     const std::string linha =

@@ -10,7 +10,8 @@ using namespace pl;
 bool TXRegistroTipo12::TemValor() const {
   return Deducao13SalLicMaternidade != 0 || ReceitaEventoDesportivo != 0 || ComercProducaoPF != 0 ||
          ComercProducaoPJ != 0 || Compensacao != 0 || RecolhINSSFolha != 0 || RecolhOutrasEntFolha != 0 ||
-         RecolhINSSComerc != 0 || RecolhOutrasEntComerc != 0 || RecolhINSSEvento != 0 || ValorCooperativas != 0;
+         RecolhINSSComerc != 0 || RecolhOutrasEntComerc != 0 || RecolhINSSEvento != 0 ||
+         ValorCooperativas != 0;
 }
 
 std::string MontarLinhaTipo12(const TXRegistroTipo12& r, const std::string& quem) {
@@ -38,7 +39,8 @@ std::string MontarLinhaTipo12(const TXRegistroTipo12& r, const std::string& quem
               r.RecolhOutrasEntFolha)
       .Numero(204, 218, "recolhimento de competências anteriores - INSS sobre comercialização da produção",
               r.RecolhINSSComerc)
-      .Numero(219, 233, "recolhimento de competências anteriores - outras entidades sobre comercialização da produção",
+      .Numero(219, 233,
+              "recolhimento de competências anteriores - outras entidades sobre comercialização da produção",
               r.RecolhOutrasEntComerc)
       .Numero(234, 248, "recolhimento de competências anteriores - INSS sobre evento desportivo/patrocínio",
               r.RecolhINSSEvento)

@@ -14,7 +14,8 @@ std::string InscricaoTomadorTipo20(int tipoInscr, std::string_view inscrFederal)
 }
 
 std::string CodigoGPSTipo20(int codigoImposto, std::string_view codigoTomador, std::string_view codigoEstab) {
-  if (codigoImposto != 130 && codigoImposto != 135 && codigoImposto != 155 && codigoImposto != 608) return "    ";
+  if (codigoImposto != 130 && codigoImposto != 135 && codigoImposto != 155 && codigoImposto != 608)
+    return "    ";
   const std::string tomador = Trim(std::string(codigoTomador));
   const std::string dig = LimparStrToInteger(tomador);
   const bool usaTomador = !dig.empty() && dig.size() <= 9 && std::stoi(dig) >= 1;

@@ -36,10 +36,11 @@ std::string TiposExcluidos(bool desde112020, bool comTipo13) {
 std::string Colunas(const std::string& empresa, const std::string& contrato, const std::string& data1,
                     const std::string& data2, const std::string& codigo, int tipo, int rescisao,
                     const std::string& grfc = "CAST(NULL AS NUMERIC(16,2))") {
-  return empresa + " AS CODIGOEMPRESA, " + contrato + " AS CODIGOFUNCCONTR, CAST(NULL AS DATE) AS DATAAFAST, CAST(" +
-         data1 + " AS DATE) AS DATA1, CAST(" + data2 + " AS DATE) AS DATA2, CAST(" + codigo +
-         " AS VARCHAR(2)) AS CODIGOMOV, CAST(" + std::to_string(tipo) + " AS INTEGER) AS TIPO, CAST(" +
-         std::to_string(rescisao) + " AS INTEGER) AS RESCISAO, " + grfc +
+  return empresa + " AS CODIGOEMPRESA, " + contrato +
+         " AS CODIGOFUNCCONTR, CAST(NULL AS DATE) AS DATAAFAST, CAST(" + data1 + " AS DATE) AS DATA1, CAST(" +
+         data2 + " AS DATE) AS DATA2, CAST(" + codigo + " AS VARCHAR(2)) AS CODIGOMOV, CAST(" +
+         std::to_string(tipo) + " AS INTEGER) AS TIPO, CAST(" + std::to_string(rescisao) +
+         " AS INTEGER) AS RESCISAO, " + grfc +
          " AS GRFC, CAST(NULL AS VARCHAR(2)) AS TIPOSIT, CAST(0 AS INTEGER) AS DIASLICMEDICA,"
          " CAST(0 AS INTEGER) AS TOTALDIASLICMEDICA";
 }
@@ -47,11 +48,14 @@ std::string Colunas(const std::string& empresa, const std::string& contrato, con
 // The columns of a leave row grouped with the earlier leaves of the same
 // situation (blocks 3 to 7).
 std::string ColunasAgrupadas(const std::string& data, const std::string& codigo, int tipo) {
-  return "AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, CAST(" + data + " AS DATE) AS DATA1, CAST(" + data +
-         " AS DATE) AS DATA2, CAST(" + codigo + " AS VARCHAR(2)) AS CODIGOMOV, CAST(" + std::to_string(tipo) +
+  return "AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, CAST(" + data + " AS DATE) AS DATA1, CAST(" +
+         data + " AS DATE) AS DATA2, CAST(" + codigo + " AS VARCHAR(2)) AS CODIGOMOV, CAST(" +
+         std::to_string(tipo) +
          " AS INTEGER) AS TIPO, CAST(0 AS INTEGER) AS RESCISAO, CAST(NULL AS NUMERIC(16,2)) AS GRFC,"
-         " CAST(SIT.TIPOSIT AS VARCHAR(2)) AS TIPOSIT, CAST(SUM(COALESCE(AF.DIASLICMEDICA, 0)) AS INTEGER) AS "
-         "DIASLICMEDICA, CAST(SUM(COALESCE(AFCL.DIAS, 0)) + SUM(COALESCE(AF.DIASLICMEDICA, 0)) AS INTEGER) AS "
+         " CAST(SIT.TIPOSIT AS VARCHAR(2)) AS TIPOSIT, CAST(SUM(COALESCE(AF.DIASLICMEDICA, 0)) AS INTEGER) "
+         "AS "
+         "DIASLICMEDICA, CAST(SUM(COALESCE(AFCL.DIAS, 0)) + SUM(COALESCE(AF.DIASLICMEDICA, 0)) AS INTEGER) "
+         "AS "
          "TOTALDIASLICMEDICA";
 }
 
@@ -59,7 +63,9 @@ std::string ColunasAgrupadas(const std::string& data, const std::string& codigo,
 
 // ---------------------------------------------------------------- statement
 
-bool TnSqlMovimentoSefip::DesdeNovembro2020() const { return DateOf(p_.CompetIni) >= EncodeDate(2020, 11, 1); }
+bool TnSqlMovimentoSefip::DesdeNovembro2020() const {
+  return DateOf(p_.CompetIni) >= EncodeDate(2020, 11, 1);
+}
 
 std::string TnSqlMovimentoSefip::Lit(TDateTime d) const { return DataParaSQL(d); }
 
@@ -73,18 +79,21 @@ std::string TnSqlMovimentoSefip::DeAfastamento(bool somaAgrupada) const {
          " GROUP BY A2.CODIGOEMPRESA, A2.CODIGOFUNCCONTR, A2.CODIGOSIT, A2.DATAAFAST) AFCL"
          " ON AFCL.CODIGOEMPRESA = AF.CODIGOEMPRESA AND AFCL.CODIGOFUNCCONTR = AF.CODIGOFUNCCONTR"
          " AND AFCL.CODIGOSIT = AF.CODIGOSIT"
-         " AND AFCL.DATAAFAST > {fn TIMESTAMPADD(SQL_TSI_DAY, -60, AF.DATAAFAST)} AND AFCL.DATAAFAST < AF.DATAAFAST";
+         " AND AFCL.DATAAFAST > {fn TIMESTAMPADD(SQL_TSI_DAY, -60, AF.DATAAFAST)} AND AFCL.DATAAFAST < "
+         "AF.DATAAFAST";
   return s + " WHERE AF.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) +
          " AND AF.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr);
 }
 
 std::string TnSqlMovimentoSefip::GetSQLGeralParaRegistro32() const {
   return GetAfastamentoPrincipal() + GetAfastamento() + GetAfastamentoAuxilioDoencaAcidenteTrab() +
-         GetAfastamentoProxAuxilioDoencaAcidenteTrabP1O1() + GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP3ouO3() +
+         GetAfastamentoProxAuxilioDoencaAcidenteTrabP1O1() +
+         GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP3ouO3() +
          GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP1ouO1() +
          GetAfastamentoAuxilioDoencaAcidenteTrabEntreMesesAfasteTermino() +
          GetAfastamentoLicencaMaternidadeProrrogacao() + GetFuncContrPrazoDetermindado() + GetRescisao() +
-         GetFuncLocal() + GetTransfFuncSaida() + GetSqlReg32CTVA() + GetSqlReg32Intermitente() + GetSQLOrderBy();
+         GetFuncLocal() + GetTransfFuncSaida() + GetSqlReg32CTVA() + GetSqlReg32Intermitente() +
+         GetSQLOrderBy();
 }
 
 std::string TnSqlMovimentoSefip::GetSQLOrderBy() {
@@ -101,8 +110,10 @@ std::string TnSqlMovimentoSefip::GetAfastamentoPrincipal() const {
       "(SELECT COALESCE(SUM(COALESCE(A2.DIASLICMEDICA, 0)), 0) FROM AFASTAMENTO A2"
       " JOIN SITUACAO S2 ON S2.CODIGOSIT = A2.CODIGOSIT WHERE A2.CODIGOEMPRESA = AF.CODIGOEMPRESA"
       " AND A2.CODIGOFUNCCONTR = AF.CODIGOFUNCCONTR AND S2.TIPOSIT = SIT.TIPOSIT"
-      " AND A2.DATAAFAST > {fn TIMESTAMPADD(SQL_TSI_DAY, -60, AF.DATAAFAST)} AND A2.DATAAFAST < AF.DATAAFAST)";
-  return "SELECT AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, AF.DATAAFAST AS DATA1, AF.DATAAFAST AS DATA2,"
+      " AND A2.DATAAFAST > {fn TIMESTAMPADD(SQL_TSI_DAY, -60, AF.DATAAFAST)} AND A2.DATAAFAST < "
+      "AF.DATAAFAST)";
+  return "SELECT AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, AF.DATAAFAST AS DATA1, AF.DATAAFAST AS "
+         "DATA2,"
          " CAST(SIT.TIPOAFASTSEFIP AS VARCHAR(2)) AS CODIGOMOV, CAST(1 AS INTEGER) AS TIPO,"
          " CAST(0 AS INTEGER) AS RESCISAO, CAST(NULL AS NUMERIC(16,2)) AS GRFC,"
          " CAST(SIT.TIPOSIT AS VARCHAR(2)) AS TIPOSIT, CAST(" +
@@ -124,7 +135,8 @@ std::string TnSqlMovimentoSefip::GetAfastamento() const {
       "(SELECT COALESCE(SUM(COALESCE(A2.DIASLICMEDICA, 0)), 0) FROM AFASTAMENTO A2"
       " JOIN SITUACAO S2 ON S2.CODIGOSIT = A2.CODIGOSIT WHERE A2.CODIGOEMPRESA = AF.CODIGOEMPRESA"
       " AND A2.CODIGOFUNCCONTR = AF.CODIGOFUNCCONTR AND S2.TIPOSIT = SIT.TIPOSIT"
-      " AND A2.DATAAFAST > {fn TIMESTAMPADD(SQL_TSI_DAY, -60, AF.DATAAFAST)} AND A2.DATAAFAST < AF.DATAAFAST)";
+      " AND A2.DATAAFAST > {fn TIMESTAMPADD(SQL_TSI_DAY, -60, AF.DATAAFAST)} AND A2.DATAAFAST < "
+      "AF.DATAAFAST)";
   return " UNION SELECT AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, AF.DATAAFAST AS DATA1,"
          " AF.DATATERMINO AS DATA2, CAST(SIT.TIPORETORNOSEFIP AS VARCHAR(2)) AS CODIGOMOV,"
          " CAST(2 AS INTEGER) AS TIPO, CAST(0 AS INTEGER) AS RESCISAO, CAST(NULL AS NUMERIC(16,2)) AS GRFC,"
@@ -132,8 +144,8 @@ std::string TnSqlMovimentoSefip::GetAfastamento() const {
          std::string(kDias) + " AS INTEGER) AS DIASLICMEDICA, CAST(" + kDias + " + " + soma60 +
          " AS INTEGER) AS TOTALDIASLICMEDICA" + DeAfastamento(false) + " AND ((SIT.TIPOSIT NOT IN " +
          TiposExcluidos(DesdeNovembro2020(), true) + " AND AF.DATATERMINO BETWEEN " + di + " AND " + df +
-         ") OR (SIT.TIPOSIT = '10' AND SIT.TIPOAFASTSEFIP = 'P3' AND AF.DATAAFAST BETWEEN " + di + " AND " + df +
-         " AND (AF.DATATERMINO > " + df + " OR AF.DATATERMINO IS NULL)))";
+         ") OR (SIT.TIPOSIT = '10' AND SIT.TIPOAFASTSEFIP = 'P3' AND AF.DATAAFAST BETWEEN " + di + " AND " +
+         df + " AND (AF.DATATERMINO > " + df + " OR AF.DATATERMINO IS NULL)))";
 }
 
 // Block 3: the medical-licence days as a short leave ("P3", "O3").
@@ -154,11 +166,13 @@ std::string TnSqlMovimentoSefip::GetAfastamentoProxAuxilioDoencaAcidenteTrabP1O1
   if (!DesdeNovembro2020()) return {};
   const std::string di = Lit(p_.DataInicial), df = Lit(p_.DataFinal);
   const std::string ci = Lit(p_.CompetIni), fimCi = Lit(EndOfTheMonth(p_.CompetIni));
-  return " UNION SELECT " + ColunasAgrupadas(kUltimoDiaLicenca, "SIT.TIPOAFASTSEFIP", 4) + DeAfastamento(true) +
-         " AND SIT.TIPOSIT IN ('03', '04') AND SIT.TIPOAFASTSEFIP IN ('O1', 'P1', 'O2', 'P2') AND ((" + kDias +
-         " > 0 AND " + kMaisLongoQueDias + " AND (" + kUltimoDiaLicenca + " BETWEEN " + di + " AND " + df + " OR (" +
-         kUltimoDiaLicenca + " < " + ci + " AND AF.DATATERMINO BETWEEN " + ci + " AND " + fimCi + "))) OR (" + kDias +
-         " <= 0 AND (AF.DATAAFAST BETWEEN " + di + " AND " + df + " OR AF.DATATERMINO BETWEEN " + di + " AND " + df +
+  return " UNION SELECT " + ColunasAgrupadas(kUltimoDiaLicenca, "SIT.TIPOAFASTSEFIP", 4) +
+         DeAfastamento(true) +
+         " AND SIT.TIPOSIT IN ('03', '04') AND SIT.TIPOAFASTSEFIP IN ('O1', 'P1', 'O2', 'P2') AND ((" +
+         kDias + " > 0 AND " + kMaisLongoQueDias + " AND (" + kUltimoDiaLicenca + " BETWEEN " + di + " AND " +
+         df + " OR (" + kUltimoDiaLicenca + " < " + ci + " AND AF.DATATERMINO BETWEEN " + ci + " AND " +
+         fimCi + "))) OR (" + kDias + " <= 0 AND (AF.DATAAFAST BETWEEN " + di + " AND " + df +
+         " OR AF.DATATERMINO BETWEEN " + di + " AND " + df +
          "))) GROUP BY AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, " + kUltimoDiaLicenca +
          ", SIT.TIPOAFASTSEFIP, SIT.TIPOSIT";
 }
@@ -169,9 +183,11 @@ std::string TnSqlMovimentoSefip::GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP
   const std::string di = Lit(p_.DataInicial), df = Lit(p_.DataFinal);
   return " UNION SELECT " +
          ColunasAgrupadas(kUltimoDiaLicenca,
-                          "CASE WHEN SIT.TIPORETORNOSEFIP = 'Z2' THEN 'Z6' ELSE SIT.TIPORETORNOSEFIP END", 5) +
-         DeAfastamento(true) + " AND SIT.TIPOSIT IN ('03', '04') AND SIT.TIPORETORNOSEFIP IN ('Z2', 'Z3', 'Z5') AND " +
-         kDias + " > 0 AND " + kUltimoDiaLicenca + " BETWEEN " + di + " AND " + df +
+                          "CASE WHEN SIT.TIPORETORNOSEFIP = 'Z2' THEN 'Z6' ELSE SIT.TIPORETORNOSEFIP END",
+                          5) +
+         DeAfastamento(true) +
+         " AND SIT.TIPOSIT IN ('03', '04') AND SIT.TIPORETORNOSEFIP IN ('Z2', 'Z3', 'Z5') AND " + kDias +
+         " > 0 AND " + kUltimoDiaLicenca + " BETWEEN " + di + " AND " + df +
          " GROUP BY AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, " + kUltimoDiaLicenca +
          ", SIT.TIPORETORNOSEFIP, SIT.TIPOSIT";
 }
@@ -180,8 +196,10 @@ std::string TnSqlMovimentoSefip::GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP
 std::string TnSqlMovimentoSefip::GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP1ouO1() const {
   if (!DesdeNovembro2020()) return {};
   const std::string di = Lit(p_.DataInicial), df = Lit(p_.DataFinal);
-  return " UNION SELECT " + ColunasAgrupadas("AF.DATATERMINO", "SIT.TIPORETORNOSEFIP", 6) + DeAfastamento(true) +
-         " AND SIT.TIPOSIT IN ('03', '04') AND SIT.TIPORETORNOSEFIP IN ('Z2', 'Z3', 'Z5') AND AF.DATATERMINO BETWEEN " +
+  return " UNION SELECT " + ColunasAgrupadas("AF.DATATERMINO", "SIT.TIPORETORNOSEFIP", 6) +
+         DeAfastamento(true) +
+         " AND SIT.TIPOSIT IN ('03', '04') AND SIT.TIPORETORNOSEFIP IN ('Z2', 'Z3', 'Z5') AND AF.DATATERMINO "
+         "BETWEEN " +
          di + " AND " + df + " AND ((" + kDias + " > 0 AND " + kMaisLongoQueDias + ") OR " + kDias +
          " <= 0) GROUP BY AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, AF.DATATERMINO,"
          " SIT.TIPORETORNOSEFIP, SIT.TIPOSIT";
@@ -193,9 +211,10 @@ std::string TnSqlMovimentoSefip::GetAfastamentoAuxilioDoencaAcidenteTrabEntreMes
   const std::string di = Lit(p_.DataInicial), df = Lit(p_.DataFinal);
   const std::string inicioMesDi = Lit(StartOfTheMonth(p_.DataInicial));
   const std::string fimMesDi = Lit(EndOfTheMonth(p_.DataInicial));
-  const std::string aposDias = "CAST({fn TIMESTAMPADD(SQL_TSI_DAY, COALESCE(AF.DIASLICMEDICA, 0), AF.DATAAFAST)} AS DATE)";
-  return " UNION SELECT " + ColunasAgrupadas(aposDias, "SIT.TIPOAFASTSEFIP", 1) + DeAfastamento(true) + " AND " +
-         kDias +
+  const std::string aposDias =
+      "CAST({fn TIMESTAMPADD(SQL_TSI_DAY, COALESCE(AF.DIASLICMEDICA, 0), AF.DATAAFAST)} AS DATE)";
+  return " UNION SELECT " + ColunasAgrupadas(aposDias, "SIT.TIPOAFASTSEFIP", 1) + DeAfastamento(true) +
+         " AND " + kDias +
          " >= 0 AND SIT.TIPOSIT IN ('03', '04') AND SIT.TIPOAFASTSEFIP IN ('O1', 'P1', 'O2', 'P2')"
          " AND AF.DATAAFAST < " +
          df + " AND AF.DATATERMINO > " + di + " AND " + kUltimoDiaLicenca + " < " + inicioMesDi +
@@ -208,7 +227,8 @@ std::string TnSqlMovimentoSefip::GetAfastamentoAuxilioDoencaAcidenteTrabEntreMes
 std::string TnSqlMovimentoSefip::GetAfastamentoLicencaMaternidadeProrrogacao() const {
   const std::string di = Lit(p_.DataInicial), df = Lit(p_.DataFinal);
   return " UNION SELECT AF.CODIGOEMPRESA, AF.CODIGOFUNCCONTR, AF.DATAAFAST, AF.DATAAFAST AS DATA1,"
-         " AF.DATAAFAST AS DATA2, CAST(SIT.TIPOAFASTSEFIP AS VARCHAR(2)) AS CODIGOMOV, CAST(1 AS INTEGER) AS TIPO,"
+         " AF.DATAAFAST AS DATA2, CAST(SIT.TIPOAFASTSEFIP AS VARCHAR(2)) AS CODIGOMOV, CAST(1 AS INTEGER) AS "
+         "TIPO,"
          " CAST(0 AS INTEGER) AS RESCISAO, CAST(NULL AS NUMERIC(16,2)) AS GRFC,"
          " CAST(SIT.TIPOSIT AS VARCHAR(2)) AS TIPOSIT, CAST(0 AS INTEGER) AS DIASLICMEDICA,"
          " CAST(0 AS INTEGER) AS TOTALDIASLICMEDICA" +
@@ -219,7 +239,8 @@ std::string TnSqlMovimentoSefip::GetAfastamentoLicencaMaternidadeProrrogacao() c
 
 // Block 9: a fixed-term contract ("R1"), every month of the contract.
 std::string TnSqlMovimentoSefip::GetFuncContrPrazoDetermindado() const {
-  return " UNION SELECT " + Colunas("FC.CODIGOEMPRESA", "FC.CODIGOFUNCCONTR", "FC.DATAADM", "FC.DATAADM", "'R1'", 0, 0) +
+  return " UNION SELECT " +
+         Colunas("FC.CODIGOEMPRESA", "FC.CODIGOFUNCCONTR", "FC.DATAADM", "FC.DATAADM", "'R1'", 0, 0) +
          " FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) +
          " AND FC.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
          " AND FC.CATEGORIA = 4 AND FC.CATEGESOCIAL = 105 AND FC.DATAADM <= " + Lit(p_.DataFinal);
@@ -231,13 +252,16 @@ std::string TnSqlMovimentoSefip::GetRescisao() const {
   const std::string di = Lit(p_.DataInicial), df = Lit(p_.DataFinal);
   const TDateTime mesSeguinte = IncMonth(DateOf(p_.DataInicial));
   return " UNION SELECT " +
-         Colunas("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR", "F.DATADEM", "F.DATAPGTORESCCOMPL", "R.TIPOAFASTSEFIP", 1, 1,
-                 "CAST(SUM(COALESCE(R.VALORMULTA, 0) + COALESCE(R.VALORMES, 0) + COALESCE(R.VALORMESANT, 0)) AS "
-                 "NUMERIC(16,2))") +
+         Colunas(
+             "R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR", "F.DATADEM", "F.DATAPGTORESCCOMPL", "R.TIPOAFASTSEFIP",
+             1, 1,
+             "CAST(SUM(COALESCE(R.VALORMULTA, 0) + COALESCE(R.VALORMES, 0) + COALESCE(R.VALORMESANT, 0)) AS "
+             "NUMERIC(16,2))") +
          " FROM RESCISAO R JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = R.CODIGOEMPRESA"
          " AND F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR"
          " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = R.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR"
-         " AND FL.DATATRANSF = (SELECT MAX(FL2.DATATRANSF) FROM FUNCLOCAL FL2 WHERE FL2.CODIGOEMPRESA = FL.CODIGOEMPRESA"
+         " AND FL.DATATRANSF = (SELECT MAX(FL2.DATATRANSF) FROM FUNCLOCAL FL2 WHERE FL2.CODIGOEMPRESA = "
+         "FL.CODIGOEMPRESA"
          " AND FL2.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR)"
          " WHERE R.CODIGOEMPRESA = " +
          Inteiro(p_.CodigoEmpresa) + " AND R.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
@@ -246,17 +270,19 @@ std::string TnSqlMovimentoSefip::GetRescisao() const {
          ") OR (R.TIPORESCISAO = 1 AND R.DATARESC BETWEEN " + di + " AND " + df +
          ") OR (R.TIPORESCISAO = 1 AND R.DATARESC BETWEEN " + Lit(mesSeguinte) + " AND " +
          Lit(EndOfTheMonth(mesSeguinte)) +
-         " AND COALESCE(R.FGTSMESANT, 0) <> 1 AND R.TIPOAFASTSEFIP IN ('I1', 'I2', 'I3', 'I5', 'I4', 'L', 'R1')))"
+         " AND COALESCE(R.FGTSMESANT, 0) <> 1 AND R.TIPOAFASTSEFIP IN ('I1', 'I2', 'I3', 'I5', 'I4', 'L', "
+         "'R1')))"
          " GROUP BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, F.DATADEM, F.DATAPGTORESCCOMPL, R.TIPOAFASTSEFIP";
 }
 
 // Block 11: a transfer between establishments.
 std::string TnSqlMovimentoSefip::GetFuncLocal() const {
   return " UNION SELECT " +
-         Colunas("FL.CODIGOEMPRESA", "FL.CODIGOFUNCCONTR", "FL.DATATRANSF", "FL.DATATRANSF", "FL.TIPOAFASTSEFIP", 1, 1) +
+         Colunas("FL.CODIGOEMPRESA", "FL.CODIGOFUNCCONTR", "FL.DATATRANSF", "FL.DATATRANSF",
+                 "FL.TIPOAFASTSEFIP", 1, 1) +
          " FROM FUNCLOCAL FL WHERE FL.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) +
-         " AND FL.CODIGOESTAB = " + Inteiro(p_.CodigoEstab) + " AND FL.CODIGOFUNCCONTR = " +
-         Inteiro(p_.CodigoFuncContr) +
+         " AND FL.CODIGOESTAB = " + Inteiro(p_.CodigoEstab) +
+         " AND FL.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
          " AND FL.TIPOTRANSF = 1 AND FL.TIPOAFASTSEFIP IS NOT NULL AND TRIM(FL.TIPOAFASTSEFIP) <> ''"
          " AND FL.DATATRANSF BETWEEN " +
          Lit(p_.DataInicial) + " AND " + Lit(p_.DataFinal);
@@ -265,22 +291,25 @@ std::string TnSqlMovimentoSefip::GetFuncLocal() const {
 // Block 12: a transfer out of the company.
 std::string TnSqlMovimentoSefip::GetTransfFuncSaida() const {
   return " UNION SELECT " +
-         Colunas("TS.CODIGOEMPRESA", "TS.CODIGOFUNCCONTR", "TS.DATATRANSF", "TS.DATATRANSF", "TS.TIPOAFASTSEFIP", 6, 0) +
+         Colunas("TS.CODIGOEMPRESA", "TS.CODIGOFUNCCONTR", "TS.DATATRANSF", "TS.DATATRANSF",
+                 "TS.TIPOAFASTSEFIP", 6, 0) +
          " FROM TRANSFFUNCSAIDA TS WHERE TS.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) +
-         " AND TS.CODIGOESTAB = " + Inteiro(p_.CodigoEstab) + " AND TS.CODIGOFUNCCONTR = " +
-         Inteiro(p_.CodigoFuncContr) + " AND TS.DATATRANSF BETWEEN " + Lit(p_.DataInicial) + " AND " +
-         Lit(p_.DataFinal);
+         " AND TS.CODIGOESTAB = " + Inteiro(p_.CodigoEstab) +
+         " AND TS.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) + " AND TS.DATATRANSF BETWEEN " +
+         Lit(p_.DataInicial) + " AND " + Lit(p_.DataFinal);
 }
 
 // Block 13: contracts of the eSocial categories 107 and 108 ("X1").
 std::string TnSqlMovimentoSefip::GetSqlReg32CTVA() const {
   const std::string di = Lit(p_.DataInicial), df = Lit(p_.DataFinal);
-  return " UNION SELECT " + Colunas("FC.CODIGOEMPRESA", "FC.CODIGOFUNCCONTR", "FC.DATAADM", "FC.DATAADM", "'X1'", 6, 0) +
+  return " UNION SELECT " +
+         Colunas("FC.CODIGOEMPRESA", "FC.CODIGOFUNCCONTR", "FC.DATAADM", "FC.DATAADM", "'X1'", 6, 0) +
          " FROM FUNCCONTRATO FC JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR"
          " WHERE FC.CODIGOEMPRESA = " +
          Inteiro(p_.CodigoEmpresa) + " AND FC.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
-         " AND FC.CATEGESOCIAL IN (107, 108) AND FC.DATAADM <= " + df + " AND (FC.DATADEM IS NULL OR FC.DATADEM >= " +
-         df + " OR FC.DATADEM BETWEEN " + di + " AND " + df + ")";
+         " AND FC.CATEGESOCIAL IN (107, 108) AND FC.DATAADM <= " + df +
+         " AND (FC.DATADEM IS NULL OR FC.DATADEM >= " + df + " OR FC.DATADEM BETWEEN " + di + " AND " + df +
+         ")";
 }
 
 // Block 14: the convocations of an intermittent contract.
@@ -348,7 +377,8 @@ TDateTime DataMovimentoTipo32(const TnMovimentoSefip& m, bool intermitente, TDat
   TDateTime data = m.Data2;
   if (data != 0 && codigo == "N2") data = IncDay(data, -1);
   if (m.Rescisao == 1) {
-    if ((m.Data1 != 0 && m.Data1 >= DateOf(dataInicial) && m.Data1 <= IncDay(DateOf(dataFinal), 7)) || codigo == "V3")
+    if ((m.Data1 != 0 && m.Data1 >= DateOf(dataInicial) && m.Data1 <= IncDay(DateOf(dataFinal), 7)) ||
+        codigo == "V3")
       data = m.Data1;
   } else if (data != 0) {
     if (m.Tipo == 1 || m.Tipo == 3) data = IncDay(data, -1);
@@ -359,7 +389,8 @@ TDateTime DataMovimentoTipo32(const TnMovimentoSefip& m, bool intermitente, TDat
 
 std::string IndicadorFGTSTipo32(const TnMovimentoSefip& m, std::string_view codigo, TnSefipTipoArquivo tipo,
                                 TDateTime dataInicial, std::string_view categoria) {
-  const bool normal = tipo == TnSefipTipoArquivo::staNormal || tipo == TnSefipTipoArquivo::staNormalComplementar;
+  const bool normal =
+      tipo == TnSefipTipoArquivo::staNormal || tipo == TnSefipTipoArquivo::staNormalComplementar;
   if (!normal || DateOf(dataInicial) <= EncodeDate(1998, 1, 1) ||
       !Em(Trim(codigo), {"I1", "I2", "I3", "I4", "I5", "L"}))
     return " ";

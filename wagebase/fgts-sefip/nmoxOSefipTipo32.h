@@ -87,8 +87,9 @@ pl::TDateTime DataMovimentoTipo32(const TnMovimentoSefip& m, bool intermitente, 
                                   pl::TDateTime dataFinal);
 
 // The FGTS collection indicator: " ", "S" or "N".
-std::string IndicadorFGTSTipo32(const TnMovimentoSefip& m, std::string_view codigo, pl::TnSefipTipoArquivo tipo,
-                                pl::TDateTime dataInicial, std::string_view categoria);
+std::string IndicadorFGTSTipo32(const TnMovimentoSefip& m, std::string_view codigo,
+                                pl::TnSefipTipoArquivo tipo, pl::TDateTime dataInicial,
+                                std::string_view categoria);
 
 // The 360 characters of the record: fields 2 to 9 are positions 3 to 123 of
 // the record 30 line `linhaTipo30`; `quem` names the worker in the refusals.

@@ -59,13 +59,15 @@ void TmoxOSefip::InicializaTipo20() {
   std::string sql =
       "SELECT OE.TIPOINSCR, OE.INSCRFEDERAL, CAST(SUM(T.SALFAMILIA) AS NUMERIC(16,2)) AS SALFAMILIA,"
       " GO.CODIGOIMPOSTO AS CODIGOPGTOGPSOUTEMP, GE.CODIGOIMPOSTO AS CODIGOPGTOGPSESTAB FROM OUTRAEMPRESA OE"
-      " JOIN (SELECT CS.CODIGOEMPRESA, CS.CODIGOOUTEMP, CS.CODIGOESTAB, CS.BASEINSS13, SUM(CS.SALFAMILIA) AS SALFAMILIA"
+      " JOIN (SELECT CS.CODIGOEMPRESA, CS.CODIGOOUTEMP, CS.CODIGOESTAB, CS.BASEINSS13, SUM(CS.SALFAMILIA) AS "
+      "SALFAMILIA"
       " FROM CLCSEFIP CS WHERE CS.IDCALCULO = " +
       ValorParaSQL(Variant(FIDCalculo)) + " AND CS.CODIGOEMPRESA = " + ValorParaSQL(Variant(ACodigoEmpresa)) +
       " AND CS.CODIGOESTAB = " + ValorParaSQL(Variant(ACodigoEstab)) +
       " GROUP BY CS.CODIGOEMPRESA, CS.CODIGOOUTEMP, CS.CODIGOESTAB, CS.BASEINSS13) T"
       " ON T.CODIGOOUTEMP = OE.CODIGOOUTEMP"
-      " LEFT JOIN OUTRAEMPEMP OEE ON OEE.CODIGOEMPRESA = T.CODIGOEMPRESA AND OEE.CODIGOOUTEMP = T.CODIGOOUTEMP"
+      " LEFT JOIN OUTRAEMPEMP OEE ON OEE.CODIGOEMPRESA = T.CODIGOEMPRESA AND OEE.CODIGOOUTEMP = "
+      "T.CODIGOOUTEMP"
       " AND OEE.POSSUIGPS = '1'"
       " LEFT JOIN GPS GO ON " +
       gpsVigente("GO", "OEE.CODIGOTABGPS") +
@@ -73,8 +75,9 @@ void TmoxOSefip::InicializaTipo20() {
       " LEFT JOIN GPS GE ON " +
       gpsVigente("GE", "CEF.CODIGOTABGPS");
   if (FTipoArquivo == TnSefipTipoArquivo::sta13Salario) sql += " WHERE T.BASEINSS13 > 0";
-  sql += " GROUP BY OE.TIPOINSCR, OE.INSCRFEDERAL, GO.CODIGOIMPOSTO, GE.CODIGOIMPOSTO"
-         " ORDER BY OE.TIPOINSCR, OE.INSCRFEDERAL";
+  sql +=
+      " GROUP BY OE.TIPOINSCR, OE.INSCRFEDERAL, GO.CODIGOIMPOSTO, GE.CODIGOIMPOSTO"
+      " ORDER BY OE.TIPOINSCR, OE.INSCRFEDERAL";
   cTipo20 = ExecutarSQL(sql);
   cTipo20->First();
   AEofTipo20 = !cTipo20->Eof();
@@ -119,8 +122,8 @@ bool TmoxOSefip::RegistroTipo20() {
     if (cOutEmp->FindKey({Variant(AInsFedOutEmpStr)})) {
       const TnClientDataSet& o = *cOutEmp;
       r.Nome = Texto(o, "NOMEOUTEMP");
-      r.Endereco = Texto(o, "DESCRTIPOLOGR") + " " + Texto(o, "ENDERECO") + " " + Texto(o, "NUMEROENDER") + " " +
-                   Texto(o, "COMPLENDER");
+      r.Endereco = Texto(o, "DESCRTIPOLOGR") + " " + Texto(o, "ENDERECO") + " " + Texto(o, "NUMEROENDER") +
+                   " " + Texto(o, "COMPLENDER");
       r.Bairro = Texto(o, "BAIRRO");
       r.Cep = LimparStrToInteger(Texto(o, "CEP"));
       r.Municipio = Texto(o, "NOMEMUNIC");
@@ -225,16 +228,18 @@ bool TmoxOSefip::RegistroTipo21() {
                       " CAST(SUM(D.VALORCOMPENSACAO) AS NUMERIC(16,2)) AS COMPENSACAO"
                     : "CAST(SUM(D.VALORSEGURADO) AS NUMERIC(16,2)) AS VALORSEGURADO,"
                       " CAST(SUM(D.VALORTERCEIRO) AS NUMERIC(16,2)) AS VALORTERCEIRO";
-      std::string sql = "SELECT " + somas +
-                        " FROM DEBITOGPS D JOIN DEBITOGPS D1 ON D1.CHAVEDEBITOGPS = CAST(D.CHAVEACUM AS INTEGER)";
+      std::string sql =
+          "SELECT " + somas +
+          " FROM DEBITOGPS D JOIN DEBITOGPS D1 ON D1.CHAVEDEBITOGPS = CAST(D.CHAVEACUM AS INTEGER)";
       if (doTomador) sql += " JOIN OUTRAEMPRESA OE ON OE.CODIGOOUTEMP = D1.CODIGOOUTEMP";
-      sql += " WHERE D1.CODIGOEMPRESA = " + ValorParaSQL(Variant(ACodigoEmpresa)) +
-             " AND D1.CODIGOESTAB = " + ValorParaSQL(Variant(ACodigoEstab)) + " AND D1.DATALCTOCTR = " + compet +
-             " AND COALESCE(D1.FORMADEBITO, 0) <> 1 AND D1.TIPOGPS BETWEEN " + std::to_string(tipo) + " AND " +
-             std::to_string(tipo) +
-             " AND D1.CODIGOIMPOSTO NOT IN (2607, 2704, 2437, 2500) AND D1.DATALCTOCTR <> D.DATALCTOCTR AND " +
-             (GetTipoArquivoInteger() == 1 ? "D.TIPOGPS IN (9, 10)" : "D.TIPOGPS NOT IN (9, 10)") +
-             " AND (D.DATALCTOCTR < " + compet + " OR (D.DATALCTOCTR = " + compet + " AND D.TIPOGPS = 2))";
+      sql +=
+          " WHERE D1.CODIGOEMPRESA = " + ValorParaSQL(Variant(ACodigoEmpresa)) +
+          " AND D1.CODIGOESTAB = " + ValorParaSQL(Variant(ACodigoEstab)) + " AND D1.DATALCTOCTR = " + compet +
+          " AND COALESCE(D1.FORMADEBITO, 0) <> 1 AND D1.TIPOGPS BETWEEN " + std::to_string(tipo) + " AND " +
+          std::to_string(tipo) +
+          " AND D1.CODIGOIMPOSTO NOT IN (2607, 2704, 2437, 2500) AND D1.DATALCTOCTR <> D.DATALCTOCTR AND " +
+          (GetTipoArquivoInteger() == 1 ? "D.TIPOGPS IN (9, 10)" : "D.TIPOGPS NOT IN (9, 10)") +
+          " AND (D.DATALCTOCTR < " + compet + " OR (D.DATALCTOCTR = " + compet + " AND D.TIPOGPS = 2))";
       if (doTomador) sql += " AND OE.INSCRFEDERAL = :pInscrFederal";
       return doTomador ? ExecutarSQL(sql, Variant(inscr)) : ExecutarSQL(sql);
     };
@@ -249,10 +254,11 @@ bool TmoxOSefip::RegistroTipo21() {
     }
     if (codigo == 150 && r.RecolhINSS == 0 && r.RecolhOutrasEntidades == 0) {
       auto e = debitos(false);
-      if (!e->Eof() &&
-          (e->FieldByName("VALORSEGURADO")->AsFloat() > 0 || e->FieldByName("VALORTERCEIRO")->AsFloat() > 0)) {
+      if (!e->Eof() && (e->FieldByName("VALORSEGURADO")->AsFloat() > 0 ||
+                        e->FieldByName("VALORTERCEIRO")->AsFloat() > 0)) {
         FAvisos->AddTituloMensagem(
-            "Não existindo recolhimento de SEFIP código 115, os valores acumulados da GPS devem ser informados "
+            "Não existindo recolhimento de SEFIP código 115, os valores acumulados da GPS devem ser "
+            "informados "
             "manualmente no programa SEFIP campo: valores no recolhimento de competências anteriores.",
             1);
         FAvisos->AddInformacao("", ACodigoEmpresa);

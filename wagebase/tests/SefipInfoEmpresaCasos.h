@@ -21,7 +21,8 @@ using pl::Variant;
 struct TLinhaEmpresa {
   int tipoEnquad = 0;
   double deducao = 0, salFamilia = 0, baseInss = 0, baseInss13 = 0, percIsencao = 0;
-  std::string processo = "NULL", processoAno = "NULL", vara = "NULL", periodoIni = "NULL", periodoFim = "NULL";
+  std::string processo = "NULL", processoAno = "NULL", vara = "NULL", periodoIni = "NULL",
+              periodoFim = "NULL";
 };
 
 class TSefipInfoEmpresa : public TmoxOSefip {
@@ -33,7 +34,8 @@ class TSefipInfoEmpresa : public TmoxOSefip {
     FCompetIni = FCompetFim = compet;
     ACodigoImposto = codigo;
     FTipoArquivo = tipo;
-    ACompetChar = tipo == pl::TnSefipTipoArquivo::sta13Salario ? "202413" : pl::FormatDateTime("yyyymm", compet);
+    ACompetChar =
+        tipo == pl::TnSefipTipoArquivo::sta13Salario ? "202413" : pl::FormatDateTime("yyyymm", compet);
     ACodigoEmpresa = ACodigoEstab = 1;
     ATipoRecolGPS = 1;
     AGerarProdutorRural = produtorRural;
@@ -42,12 +44,14 @@ class TSefipInfoEmpresa : public TmoxOSefip {
     FLinhaTipo10 = "10112345678000195" + std::string(200, 'e') + simples + "507" + std::string(139, 'e');
     auto n = [](double v) { return "CAST(" + std::to_string(v) + " AS NUMERIC(16,2))"; };
     cTipo10 = pl::ExecutarSQL(
-        "SELECT CAST(2 AS INTEGER) AS TIPOINSCR, CAST('12.345.678/0001-95' AS VARCHAR(20)) AS INSCRFEDERAL, " +
-        n(e.deducao) + " AS DEDUCAO, " + n(e.salFamilia) + " AS SALFAMILIA, " + n(e.baseInss) + " AS BASEINSS, " +
-        n(e.baseInss13) + " AS BASEINSS13, " + n(e.percIsencao) + " AS PERCISENCAOFILANT, CAST(" +
-        std::to_string(e.tipoEnquad) + " AS INTEGER) AS TIPOENQUAD, CAST(" + e.processo +
-        " AS VARCHAR(30)) AS PROCESSO, CAST(" + e.processoAno + " AS INTEGER) AS PROCESSOANO, CAST(" + e.vara +
-        " AS INTEGER) AS VARAJCJ, CAST(" + e.periodoIni + " AS DATE) AS PERIODOINICIAL, CAST(" + e.periodoFim +
+        "SELECT CAST(2 AS INTEGER) AS TIPOINSCR, CAST('12.345.678/0001-95' AS VARCHAR(20)) AS "
+        "INSCRFEDERAL, " +
+        n(e.deducao) + " AS DEDUCAO, " + n(e.salFamilia) + " AS SALFAMILIA, " + n(e.baseInss) +
+        " AS BASEINSS, " + n(e.baseInss13) + " AS BASEINSS13, " + n(e.percIsencao) +
+        " AS PERCISENCAOFILANT, CAST(" + std::to_string(e.tipoEnquad) + " AS INTEGER) AS TIPOENQUAD, CAST(" +
+        e.processo + " AS VARCHAR(30)) AS PROCESSO, CAST(" + e.processoAno +
+        " AS INTEGER) AS PROCESSOANO, CAST(" + e.vara + " AS INTEGER) AS VARAJCJ, CAST(" + e.periodoIni +
+        " AS DATE) AS PERIODOINICIAL, CAST(" + e.periodoFim +
         " AS DATE) AS PERIODOFINAL FROM EMPRESA WHERE CODIGOEMPRESA = 1");
     // The service takers of the company row (codes 150 and 155).
     cTipo20 = pl::ExecutarSQL("SELECT OE.TIPOINSCR, OE.INSCRFEDERAL FROM OUTRAEMPRESA OE ORDER BY 1, 2");
@@ -63,7 +67,9 @@ class TSefipInfoEmpresa : public TmoxOSefip {
 inline std::string Campo(const std::string& linha, int de, int ate) {
   return linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
 }
-inline std::int64_t Numero(const std::string& linha, int de, int ate) { return std::stoll(Campo(linha, de, ate)); }
+inline std::int64_t Numero(const std::string& linha, int de, int ate) {
+  return std::stoll(Campo(linha, de, ate));
+}
 
 class SefipInfoEmpresa : public teste_regras::BancoRegras {
  protected:
@@ -74,16 +80,20 @@ class SefipInfoEmpresa : public teste_regras::BancoRegras {
     Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL",
             pl::VarArrayOf({5, "OBRA A", 2, "11.111.111/0001-11"}));
   }
-  static void Pagamento(int seq, int origem, const char* tipoArrec, double valor, Variant compet = D(2024, 3, 1)) {
+  static void Pagamento(int seq, int origem, const char* tipoArrec, double valor,
+                        Variant compet = D(2024, 3, 1)) {
     Inserir("OUTRAEMPPGTO", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, GPSORIGEM, TIPOARREC, VALOR",
             pl::VarArrayOf({1, 1, compet, seq, origem, tipoArrec, valor}));
   }
   // A company debit of January accumulated into the debit of March.
   static void Debitos(double deducao) {
-    const char* d = "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, FORMADEBITO, CODIGOIMPOSTO, "
-                    "CHAVEACUM, VALORSEGURADO, VALOREMPRESA, VALORTERCEIRO, VALORDEDUCAO";
-    Inserir("DEBITOGPS", d, pl::VarArrayOf({200, 1, 1, D(2024, 3, 1), 1, 2, 2100, Variant::Null(), 0, 0, 0, 0}));
-    Inserir("DEBITOGPS", d, pl::VarArrayOf({201, 1, 1, D(2024, 1, 1), 9, 1, 2100, "200", 10, 20, 5, deducao}));
+    const char* d =
+        "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, FORMADEBITO, CODIGOIMPOSTO, "
+        "CHAVEACUM, VALORSEGURADO, VALOREMPRESA, VALORTERCEIRO, VALORDEDUCAO";
+    Inserir("DEBITOGPS", d,
+            pl::VarArrayOf({200, 1, 1, D(2024, 3, 1), 1, 2, 2100, Variant::Null(), 0, 0, 0, 0}));
+    Inserir("DEBITOGPS", d,
+            pl::VarArrayOf({201, 1, 1, D(2024, 1, 1), 9, 1, 2100, "200", 10, 20, 5, deducao}));
   }
 };
 
@@ -153,14 +163,19 @@ TEST_P(SefipInfoEmpresa, Codigo150SoComAEmpresaEntreOsTomadores) {
 }
 
 TEST_P(SefipInfoEmpresa, CompensacoesDaEmpresa) {
-  const char* ic = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOOUTEMP, TIPOGPS, COMPENSREALIZ, VALORCOMP, "
-                   "COMPETINISEFIP, COMPETFINSEFIP";
+  const char* ic =
+      "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOOUTEMP, TIPOGPS, COMPENSREALIZ, VALORCOMP, "
+      "COMPETINISEFIP, COMPETFINSEFIP";
   const Variant nulo = Variant::Null();
-  Inserir("INSSCOMP", ic, pl::VarArrayOf({1, 1, D(2024, 3, 1), 1, nulo, 1, 0, 10, D(2023, 5, 1), D(2023, 6, 1)}));
-  Inserir("INSSCOMP", ic, pl::VarArrayOf({1, 1, D(2024, 3, 1), 2, nulo, 10, 2, 20, D(2023, 2, 1), D(2023, 3, 1)}));
-  Inserir("INSSCOMP", ic, pl::VarArrayOf({1, 1, D(2024, 3, 1), 3, nulo, 3, 2, 30, D(2023, 7, 1), D(2023, 8, 1)}));
+  Inserir("INSSCOMP", ic,
+          pl::VarArrayOf({1, 1, D(2024, 3, 1), 1, nulo, 1, 0, 10, D(2023, 5, 1), D(2023, 6, 1)}));
+  Inserir("INSSCOMP", ic,
+          pl::VarArrayOf({1, 1, D(2024, 3, 1), 2, nulo, 10, 2, 20, D(2023, 2, 1), D(2023, 3, 1)}));
+  Inserir("INSSCOMP", ic,
+          pl::VarArrayOf({1, 1, D(2024, 3, 1), 3, nulo, 3, 2, 30, D(2023, 7, 1), D(2023, 8, 1)}));
   // A service taker's compensation is record 21's.
-  Inserir("INSSCOMP", ic, pl::VarArrayOf({1, 1, D(2024, 3, 1), 4, 5, 1, 0, 99, D(2020, 1, 1), D(2020, 1, 1)}));
+  Inserir("INSSCOMP", ic,
+          pl::VarArrayOf({1, 1, D(2024, 3, 1), 4, 5, 1, 0, 99, D(2020, 1, 1), D(2020, 1, 1)}));
   TSefipInfoEmpresa s;
   s.Empresa(115, EncodeDate(2024, 3, 1));
   const std::string l = s.Linha();
@@ -198,20 +213,23 @@ TEST_P(SefipInfoEmpresa, CompetenciasAnterioresNegativasSaoRecusadas) {
   TSefipInfoEmpresa s;
   s.Empresa(115, EncodeDate(2024, 3, 1));
   const std::string m = teste_regras::MensagemDe([&] { s.Linha(); });
-  EXPECT_NE(m.find("Registro 12 do SEFIP, campo recolhimento de competências anteriores - valor do INSS sobre folha "
-                   "de pagamento (posições 174 a 188): \"-7000\""),
-            std::string::npos)
+  EXPECT_NE(
+      m.find(
+          "Registro 12 do SEFIP, campo recolhimento de competências anteriores - valor do INSS sobre folha "
+          "de pagamento (posições 174 a 188): \"-7000\""),
+      std::string::npos)
       << m;
   EXPECT_NE(m.find("(Empresa 1, estabelecimento 1)"), std::string::npos) << m;
 }
 
 TEST_P(SefipInfoEmpresa, ComercializacaoDaProducaoAntesDe2018) {
-  Inserir("TERCEIROPGTO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, VALORORIGEMGPS, INDOPCCP",
+  Inserir("TERCEIROPGTO",
+          "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, VALORORIGEMGPS, INDOPCCP",
           pl::VarArrayOf({1, 1, D(2017, 3, 1), 1, 1, 2, 300, 0}));
   const char* rc = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOOUTEMP, GPSORIGEM, VALORBRUTO";
   Inserir("RECEBIMENTO", rc, pl::VarArrayOf({1, 1, D(2017, 3, 1), 1, 5, 8, 400}));
   Inserir("RECEBIMENTO", rc, pl::VarArrayOf({1, 1, D(2017, 3, 1), 2, Variant::Null(), 8, 1}));  // no buyer
-  Inserir("RECEBIMENTO", rc, pl::VarArrayOf({1, 1, D(2017, 3, 1), 3, 5, 3, 2}));               // other origin
+  Inserir("RECEBIMENTO", rc, pl::VarArrayOf({1, 1, D(2017, 3, 1), 3, 5, 3, 2}));  // other origin
   {
     TSefipInfoEmpresa s;
     s.Empresa(115, EncodeDate(2017, 3, 1));

@@ -85,12 +85,14 @@ class SefipMovimento : public teste_regras::BancoRegras {
             pl::VarArrayOf({1, contrato, contrato, tipo, adm, dem, categoria, categESocial, pgtoCompl}));
   }
   static void Afastamento(int contrato, Variant inicio, Variant fim, int sit, Variant dias) {
-    Inserir("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, DIASLICMEDICA",
+    Inserir("AFASTAMENTO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, DIASLICMEDICA",
             pl::VarArrayOf({1, contrato, inicio, 1, sit, fim, dias}));
   }
   static void Local(int contrato, Variant data, int estab, Variant tipo = Variant::Null(),
                     Variant codigo = Variant::Null()) {
-    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF, TIPOAFASTSEFIP",
+    Inserir("FUNCLOCAL",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF, TIPOAFASTSEFIP",
             pl::VarArrayOf({1, contrato, data, estab, tipo, codigo}));
   }
 };
@@ -190,13 +192,15 @@ TEST_P(SefipMovimento, SituacoesExcluidasNaoDaoMovimento) {
 // ---------------------------------------------------------------- terminations, transfers, contracts
 
 TEST_P(SefipMovimento, RescisaoNoEstabelecimentoDaUltimaTransferencia) {
-  const char* r = "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, DATAPGTORESC, FGTSMESANT, "
-                  "TIPOAFASTSEFIP, VALORMULTA, VALORMES, VALORMESANT";
+  const char* r =
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, DATAPGTORESC, FGTSMESANT, "
+      "TIPOAFASTSEFIP, VALORMULTA, VALORMES, VALORMESANT";
   // Contract 20: dismissed on 5 April, FGTS not in the month before: already
   // in March; the amounts give the indicator "S".
   Contrato(20, D(2019, 1, 7), D(2024, 4, 5));
   Local(20, D(2019, 1, 7), 1);
-  Inserir("RESCISAO", r, pl::VarArrayOf({1, 20, 0, 1, D(2024, 4, 5), D(2024, 4, 10), 0, "I1", 100, Variant::Null(), 0}));
+  Inserir("RESCISAO", r,
+          pl::VarArrayOf({1, 20, 0, 1, D(2024, 4, 5), D(2024, 4, 10), 0, "I1", 100, Variant::Null(), 0}));
   // Contract 21: its latest transfer is to establishment 2.
   Contrato(21, D(2019, 1, 7), D(2024, 3, 20));
   Local(21, D(2019, 1, 7), 1);
@@ -243,10 +247,12 @@ TEST_P(SefipMovimento, PrazoDeterminadoEIntermitente) {
   Contrato(41, D(2023, 5, 2), Variant::Null(), 1, 111, 2);
   Inserir("FUNCCONTRINTERMITENTE", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, SITUACAO",
           pl::VarArrayOf({1, 41, 1, 0}));
-  Inserir("CONVOCACAOINTERMITENTE", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL",
+  Inserir("CONVOCACAOINTERMITENTE",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL",
           pl::VarArrayOf({1, 41, 1, D(2024, 2, 20), D(2024, 3, 5)}));
   // Another contract's convocation of the same number is not this one's.
-  Inserir("CONVOCACAOINTERMITENTE", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL",
+  Inserir("CONVOCACAOINTERMITENTE",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL",
           pl::VarArrayOf({1, 40, 1, D(2024, 3, 10), D(2024, 3, 12)}));
   {
     TSefipMovimento s;

@@ -83,10 +83,12 @@ class TSefipPasso : public TmoxOSefip {
   void InicializaTipo10() override {
     cTipo10 = pl::ExecutarSQL(
         "SELECT E.CODIGOEMPRESA, CAST(1 AS INTEGER) AS CODIGOESTAB, CAST(2 AS INTEGER) AS TIPOINSCR,"
-        " E.NOMEEMPRESA AS INSCRFEDERAL, CAST(0 AS NUMERIC(16,2)) AS DEDUCAO, CAST(0 AS NUMERIC(16,2)) AS SALFAMILIA,"
+        " E.NOMEEMPRESA AS INSCRFEDERAL, CAST(0 AS NUMERIC(16,2)) AS DEDUCAO, CAST(0 AS NUMERIC(16,2)) AS "
+        "SALFAMILIA,"
         " CAST(0 AS NUMERIC(16,2)) AS BASEINSS, CAST(0 AS NUMERIC(16,2)) AS BASEINSS13,"
         " CAST(0 AS NUMERIC(16,2)) AS PERCISENCAOFILANT, CAST(0 AS INTEGER) AS TIPOENQUAD,"
-        " CAST(NULL AS VARCHAR(30)) AS PROCESSO, CAST(NULL AS INTEGER) AS PROCESSOANO, CAST(NULL AS INTEGER) AS VARAJCJ,"
+        " CAST(NULL AS VARCHAR(30)) AS PROCESSO, CAST(NULL AS INTEGER) AS PROCESSOANO, CAST(NULL AS INTEGER) "
+        "AS VARAJCJ,"
         " CAST(NULL AS DATE) AS PERIODOINICIAL, CAST(NULL AS DATE) AS PERIODOFINAL FROM EMPRESA E"
         " ORDER BY E.CODIGOEMPRESA");
     cOutEmp = pl::ExecutarSQL(
@@ -125,7 +127,8 @@ class TSefipPasso : public TmoxOSefip {
         " LEFT JOIN OUTRAEMPRESA OE ON OE.CODIGOOUTEMP = CS.CODIGOOUTEMP WHERE CS.IDCALCULO = 7"
         " AND CS.CODIGOEMPRESA = " +
         std::to_string(ACodigoEmpresa) +
-        (emTomador_ ? " AND OE.INSCRFEDERAL = '" + AInsFedOutEmpStr + "'" : std::string(" AND CS.CODIGOOUTEMP IS NULL")) +
+        (emTomador_ ? " AND OE.INSCRFEDERAL = '" + AInsFedOutEmpStr + "'"
+                    : std::string(" AND CS.CODIGOOUTEMP IS NULL")) +
         " ORDER BY CS.CODIGO");
     AEofTipo30 = !trabalhadores_->Eof();
   }
@@ -164,25 +167,29 @@ class SefipPassoEmpresa : public teste_regras::BancoRegras {
     // The company's registration is kept in its name for the double.
     Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "11111111000191"}));
     Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({2, "22222222000191"}));
-    Inserir("OUTRAEMPRESA",
-            "CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL, ENDERECO, NUMEROENDER, COMPLENDER, BAIRRO, CEP, "
-            "SIGLAESTADO",
-            pl::VarArrayOf({5, "OBRA", 2, "33.333.333/0001-33", "X", "1", "A", "B", "80000-000", "PR"}));
+    Inserir(
+        "OUTRAEMPRESA",
+        "CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL, ENDERECO, NUMEROENDER, COMPLENDER, BAIRRO, CEP, "
+        "SIGLAESTADO",
+        pl::VarArrayOf({5, "OBRA", 2, "33.333.333/0001-33", "X", "1", "A", "B", "80000-000", "PR"}));
     const char* cs = "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, CODIGOOUTEMP";
     Inserir("CLCSEFIP", cs, pl::VarArrayOf({7, 1, 1, 1, 10, Variant::Null()}));
     Inserir("CLCSEFIP", cs, pl::VarArrayOf({7, 1, 1, 1, 20, 5}));
     Inserir("CLCSEFIP", cs, pl::VarArrayOf({7, 2, 1, 1, 30, Variant::Null()}));
     Inserir("INSSCOMP",
-            "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOOUTEMP, TIPOGPS, VALORCOMP, COMPETINISEFIP, COMPETFINSEFIP",
+            "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOOUTEMP, TIPOGPS, VALORCOMP, COMPETINISEFIP, "
+            "COMPETFINSEFIP",
             pl::VarArrayOf({1, 1, D(2021, 3, 1), 1, 5, 1, 12.34, D(2020, 1, 1), D(2020, 2, 1)}));
     Inserir("SITUACAO", "CODIGOSIT, DESCRSIT, TIPOSIT, TIPOAFASTSEFIP, TIPORETORNOSEFIP",
             pl::VarArrayOf({1, "DOENCA", "03", "P1", "Z5"}));
-    const char* fc = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, CATEGORIA";
+    const char* fc =
+        "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, CATEGORIA";
     Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 10, 10, 1, D(2019, 1, 7), Variant::Null(), 1}));
     Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({1, 20, 20, 1, D(2019, 1, 7), D(2021, 3, 12), 1}));
     Inserir("FUNCCONTRATO", fc, pl::VarArrayOf({2, 30, 30, 1, D(2019, 1, 7), Variant::Null(), 1}));
     // Contract 10: an illness leave with 15 medical-licence days.
-    Inserir("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, DIASLICMEDICA",
+    Inserir("AFASTAMENTO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, DIASLICMEDICA",
             pl::VarArrayOf({1, 10, D(2021, 3, 10), 1, 1, D(2021, 5, 20), 15}));
     // Contract 20 (at the taker): dismissed on 12 March.
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
@@ -218,11 +225,21 @@ TEST_P(SefipPassoEmpresa, ArquivoDeDuasEmpresasComTomadorEMovimentos) {
       R32(w10, "P3", "09032021", " "),
       R32(w10, "P1", "24032021", " "),
       R32(w10, "Z5", "24032021", " "),
-      "20" "1" "11111111000191" "1" "33333333000133" + std::string(21, '0') + Pad("OBRA", 40) +
-          Pad("RUA X 1 A", 50) + Pad("B", 20) + "80000000" + Pad("CURITIBA", 20) + "PR" + "    " + z15 + z15 + "0" +
-          std::string(14, '0') + z15 + z15 + std::string(45, '0') + std::string(42, ' ') + "*",
-      "21" "1" "11111111000191" "1" "33333333000133" + std::string(21, '0') + "000000000001234" + "202001" +
-          "202002" + z15 + z15 + std::string(45, '0') + std::string(204, ' ') + "*",
+      "20"
+      "1"
+      "11111111000191"
+      "1"
+      "33333333000133" +
+          std::string(21, '0') + Pad("OBRA", 40) + Pad("RUA X 1 A", 50) + Pad("B", 20) + "80000000" +
+          Pad("CURITIBA", 20) + "PR" + "    " + z15 + z15 + "0" + std::string(14, '0') + z15 + z15 +
+          std::string(45, '0') + std::string(42, ' ') + "*",
+      "21"
+      "1"
+      "11111111000191"
+      "1"
+      "33333333000133" +
+          std::string(21, '0') + "000000000001234" + "202001" + "202002" + z15 + z15 + std::string(45, '0') +
+          std::string(204, ' ') + "*",
       w20,
       R32(w20, "I1", "12032021", "S"),
       "10122222222000191" + std::string(343, 'e'),

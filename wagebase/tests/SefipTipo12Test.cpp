@@ -101,9 +101,10 @@ TEST(SefipTipo12, NegativoOuLargoDemaisERecusado) {
     FAIL() << "accepted";
   } catch (const std::exception& e) {
     const std::string m = e.what();
-    EXPECT_NE(m.find("Registro 12 do SEFIP, campo recolhimento de competências anteriores - valor do INSS sobre "
-                     "folha de pagamento (posições 174 a 188): \"-7000\""),
-              std::string::npos)
+    EXPECT_NE(
+        m.find("Registro 12 do SEFIP, campo recolhimento de competências anteriores - valor do INSS sobre "
+               "folha de pagamento (posições 174 a 188): \"-7000\""),
+        std::string::npos)
         << m;
     EXPECT_NE(m.find("(Empresa 1, estabelecimento 2)"), std::string::npos) << m;
   }
@@ -116,8 +117,8 @@ TEST(SefipTipo12, OrigemDaReceitaDeEventoDesportivo) {
   struct C {
     std::vector<std::string> tipos;
     const char* origem;
-  } casos[] = {{{"1", "2"}, "A"}, {{"1", "1"}, "1"}, {{"", ""}, " "}, {{"", "2"}, "2"}, {{"2", "", "2"}, "2"},
-               {{"1", "2", "1"}, "A"}};
+  } casos[] = {{{"1", "2"}, "A"}, {{"1", "1"}, "1"},     {{"", ""}, " "},
+               {{"", "2"}, "2"},  {{"2", "", "2"}, "2"}, {{"1", "2", "1"}, "A"}};
   for (const C& c : casos) {
     std::string o = " ";
     for (const std::string& t : c.tipos) o = OrigemReceitaTipo12(o, t);

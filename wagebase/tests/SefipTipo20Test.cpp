@@ -76,7 +76,7 @@ TEST(SefipTipo20, InscricaoECodigoGPSDoTomador) {
     const char* tomador;
     const char* estab;
     const char* esperado;
-  } casos[] = {{130, "2100", "2631", "2100"}, {135, "", "2631", "2631"},  {155, "0", "31", "0031"},
+  } casos[] = {{130, "2100", "2631", "2100"}, {135, "", "2631", "2631"},     {155, "0", "31", "0031"},
                {608, " 21 ", "2631", "0021"}, {150, "2100", "2631", "    "}, {211, "2100", "2631", "    "}};
   for (const C& c : casos) EXPECT_EQ(CodigoGPSTipo20(c.codigo, c.tomador, c.estab), c.esperado) << c.codigo;
 }
@@ -123,7 +123,8 @@ TEST(SefipTipo21, ValorNegativoOuLargoDemaisERecusado) {
   r.TipoInscrTomador = 1;
   r.InscrTomador = InscricaoTomadorTipo20(2, "98765432000110");
   r.RecolhINSS = -1250;
-  const std::string m = Recusa([&] { MontarLinhaTipo21(r, "Empresa 1, estabelecimento 1, tomador 98765432000110"); });
+  const std::string m =
+      Recusa([&] { MontarLinhaTipo21(r, "Empresa 1, estabelecimento 1, tomador 98765432000110"); });
   EXPECT_NE(m.find("Registro 21 do SEFIP"), std::string::npos) << m;
   EXPECT_NE(m.find("posições 81 a 95"), std::string::npos) << m;
   EXPECT_NE(m.find("\"-1250\""), std::string::npos) << m;

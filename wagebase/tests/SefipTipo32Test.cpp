@@ -119,19 +119,20 @@ TEST(SefipTipo32, DataDoMovimento) {
        EncodeDate(2024, 3, 9)},
       {"return: the end", Mov("Z1", 2, 0, EncodeDate(2024, 1, 10), EncodeDate(2024, 3, 20)), false,
        EncodeDate(2024, 3, 20)},
-      {"Z5 ending after the period", Mov("Z5", 2, 0, EncodeDate(2024, 3, 10), EncodeDate(2024, 4, 20)), false, df},
+      {"Z5 ending after the period", Mov("Z5", 2, 0, EncodeDate(2024, 3, 10), EncodeDate(2024, 4, 20)), false,
+       df},
       {"Z5 of block 5 keeps L", Mov("Z5", 5, 0, EncodeDate(2024, 3, 24), EncodeDate(2024, 3, 24)), false,
        EncodeDate(2024, 3, 24)},
-      {"N2 out of the company: day before", Mov("N2", 6, 0, EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 15)), false,
-       EncodeDate(2024, 3, 14)},
-      {"dismissed 5 days after the period", Mov("I1", 1, 1, EncodeDate(2024, 4, 5), EncodeDate(2024, 4, 12)), false,
-       EncodeDate(2024, 4, 5)},
-      {"dismissed 7 days after the period", Mov("I1", 1, 1, EncodeDate(2024, 4, 7), EncodeDate(2024, 4, 12)), false,
-       EncodeDate(2024, 4, 7)},
-      {"dismissed 8 days after: complementary payment", Mov("I1", 1, 1, EncodeDate(2024, 4, 8), EncodeDate(2024, 3, 20)),
-       false, EncodeDate(2024, 3, 20)},
-      {"dismissed earlier: complementary payment", Mov("I1", 1, 1, EncodeDate(2024, 2, 8), EncodeDate(2024, 3, 20)),
-       false, EncodeDate(2024, 3, 20)},
+      {"N2 out of the company: day before", Mov("N2", 6, 0, EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 15)),
+       false, EncodeDate(2024, 3, 14)},
+      {"dismissed 5 days after the period", Mov("I1", 1, 1, EncodeDate(2024, 4, 5), EncodeDate(2024, 4, 12)),
+       false, EncodeDate(2024, 4, 5)},
+      {"dismissed 7 days after the period", Mov("I1", 1, 1, EncodeDate(2024, 4, 7), EncodeDate(2024, 4, 12)),
+       false, EncodeDate(2024, 4, 7)},
+      {"dismissed 8 days after: complementary payment",
+       Mov("I1", 1, 1, EncodeDate(2024, 4, 8), EncodeDate(2024, 3, 20)), false, EncodeDate(2024, 3, 20)},
+      {"dismissed earlier: complementary payment",
+       Mov("I1", 1, 1, EncodeDate(2024, 2, 8), EncodeDate(2024, 3, 20)), false, EncodeDate(2024, 3, 20)},
       {"V3 always the dismissal", Mov("V3", 1, 1, EncodeDate(2024, 2, 8), EncodeDate(2024, 3, 20)), false,
        EncodeDate(2024, 2, 8)},
       {"termination without either date", Mov("I1", 1, 1, EncodeDate(2024, 2, 8), 0), false, 0},
@@ -143,8 +144,7 @@ TEST(SefipTipo32, DataDoMovimento) {
        EncodeDate(2023, 5, 2)},
       {"return without end: no date", Mov("Z1", 2, 0, EncodeDate(2024, 3, 10), 0), false, 0},
   };
-  for (const C& c : casos)
-    EXPECT_EQ(DataMovimentoTipo32(c.m, c.intermitente, di, df), c.esperada) << c.nome;
+  for (const C& c : casos) EXPECT_EQ(DataMovimentoTipo32(c.m, c.intermitente, di, df), c.esperada) << c.nome;
 }
 
 TEST(SefipTipo32, CodigoZ6DoAcidenteComLicencaNaPrimeiraCompetencia) {
@@ -220,18 +220,19 @@ TEST(SefipTipo32, BlocosDaInstrucaoAntesEDesde112020) {
     EXPECT_TRUE(s.GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP3ouO3().empty());
     EXPECT_TRUE(s.GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP1ouO1().empty());
     EXPECT_TRUE(s.GetAfastamentoAuxilioDoencaAcidenteTrabEntreMesesAfasteTermino().empty());
-    EXPECT_EQ(s.GetAfastamentoPrincipal().find("'03'"), std::string::npos) << "types 03/04 declared by block 1";
+    EXPECT_EQ(s.GetAfastamentoPrincipal().find("'03'"), std::string::npos)
+        << "types 03/04 declared by block 1";
     EXPECT_EQ(s.GetAfastamentoPrincipal().rfind("SELECT", 0), 0u);
     EXPECT_EQ(s.GetFuncLocal().rfind(" UNION SELECT", 0), 0u);
   }
   p.CompetIni = EncodeDate(2020, 11, 1);
   {
     const TnSqlMovimentoSefip s(p);
-    for (const std::string& b : {s.GetAfastamentoAuxilioDoencaAcidenteTrab(),
-                                 s.GetAfastamentoProxAuxilioDoencaAcidenteTrabP1O1(),
-                                 s.GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP3ouO3(),
-                                 s.GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP1ouO1(),
-                                 s.GetAfastamentoAuxilioDoencaAcidenteTrabEntreMesesAfasteTermino()})
+    for (const std::string& b :
+         {s.GetAfastamentoAuxilioDoencaAcidenteTrab(), s.GetAfastamentoProxAuxilioDoencaAcidenteTrabP1O1(),
+          s.GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP3ouO3(),
+          s.GetAfastamentoRetornoAuxilioDoencaAcidenteTrabP1ouO1(),
+          s.GetAfastamentoAuxilioDoencaAcidenteTrabEntreMesesAfasteTermino()})
       EXPECT_EQ(b.rfind(" UNION SELECT", 0), 0u);
     EXPECT_NE(s.GetAfastamentoPrincipal().find("'03', '04'"), std::string::npos);
   }

@@ -48,7 +48,8 @@ class TSefipTomador : public TmoxOSefip {
     FCompTomadorSemGPS = codigo != 155;
     FLinhaTipo00 = std::string(310, ' ') + indGps + std::string(49, ' ');
     FLinhaTipo10 = "10112345678000195" + std::string(343, 'e');
-    cTipo10 = pl::ExecutarSQL("SELECT CAST(10 AS NUMERIC(16,6)) AS PERCISENCAOFILANT FROM EMPRESA WHERE CODIGOEMPRESA = 1");
+    cTipo10 = pl::ExecutarSQL(
+        "SELECT CAST(10 AS NUMERIC(16,6)) AS PERCISENCAOFILANT FROM EMPRESA WHERE CODIGOEMPRESA = 1");
     cOutEmp = pl::ExecutarSQL(
         "SELECT OE.INSCRFEDERAL, OE.NOMEOUTEMP, CAST('RUA' AS VARCHAR(20)) AS DESCRTIPOLOGR, OE.ENDERECO,"
         " OE.NUMEROENDER, OE.COMPLENDER, OE.BAIRRO, OE.CEP, CAST('CURITIBA' AS VARCHAR(40)) AS NOMEMUNIC,"
@@ -94,8 +95,8 @@ inline std::string Resumo(const std::string& l) {
   if (l.substr(0, 2) == "20")
     return "20:" + tomador + ":" + pl::Trim(l.substr(193, 4)) + ":" + n(198, 212) + ":" + n(243, 257) + ":" +
            n(258, 272);
-  return "21:" + tomador + ":" + n(54, 68) + ":" + pl::Trim(l.substr(68, 6)) + ":" + pl::Trim(l.substr(74, 6)) + ":" +
-         n(81, 95) + ":" + n(96, 110);
+  return "21:" + tomador + ":" + n(54, 68) + ":" + pl::Trim(l.substr(68, 6)) + ":" +
+         pl::Trim(l.substr(74, 6)) + ":" + n(81, 95) + ":" + n(96, 110);
 }
 
 class SefipTomador : public teste_regras::BancoRegras {
@@ -104,14 +105,17 @@ class SefipTomador : public teste_regras::BancoRegras {
     BancoRegras::SetUp();
     if (IsSkipped()) return;
     Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "EMPRESA"}));
-    const char* oe = "CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL, ENDERECO, NUMEROENDER, COMPLENDER, BAIRRO, "
-                     "CEP, SIGLAESTADO";
+    const char* oe =
+        "CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL, ENDERECO, NUMEROENDER, COMPLENDER, BAIRRO, "
+        "CEP, SIGLAESTADO";
     Inserir("OUTRAEMPRESA", oe,
             pl::VarArrayOf({5, "OBRA A", 2, "11.111.111/0001-11", "DAS FLORES", "12", "SALA 3", "CENTRO",
                             "80.010-000", "PR"}));
     // Taker 6 is missing from the other-company cursor: blank name and address.
-    Inserir("OUTRAEMPRESA", oe, pl::VarArrayOf({6, "OBRA B", 3, "222222222222", "X", "1", "", "B", "1", "SP"}));
-    Inserir("OUTRAEMPRESA", oe, pl::VarArrayOf({7, "OBRA C", 2, "33.333.333/0001-33", "Y", "2", "", "C", "2", "RS"}));
+    Inserir("OUTRAEMPRESA", oe,
+            pl::VarArrayOf({6, "OBRA B", 3, "222222222222", "X", "1", "", "B", "1", "SP"}));
+    Inserir("OUTRAEMPRESA", oe,
+            pl::VarArrayOf({7, "OBRA C", 2, "33.333.333/0001-33", "Y", "2", "", "C", "2", "RS"}));
     const char* oee = "CODIGOEMPRESA, CODIGOOUTEMP, POSSUIGPS, CODIGOTABGPS";
     Inserir("OUTRAEMPEMP", oee, pl::VarArrayOf({1, 5, "1", 2}));
     Inserir("OUTRAEMPEMP", oee, pl::VarArrayOf({1, 6, "0", 2}));
@@ -122,7 +126,8 @@ class SefipTomador : public teste_regras::BancoRegras {
     Inserir("CFGESTABMOX", "CODIGOEMPRESA, CODIGOESTAB, CODIGOTABGPS", pl::VarArrayOf({1, 1, 1}));
     // The run's rows: taker 5 in two groups (one with a 13th-salary base),
     // taker 6, an own worker, taker 7 in another establishment and run.
-    const char* cs = "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, CODIGOOUTEMP, SALFAMILIA, BASEINSS13";
+    const char* cs =
+        "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, CODIGOOUTEMP, SALFAMILIA, BASEINSS13";
     Inserir("CLCSEFIP", cs, pl::VarArrayOf({7, 1, 1, 1, 101, 5, 10.5, 0}));
     Inserir("CLCSEFIP", cs, pl::VarArrayOf({7, 1, 1, 1, 102, 5, 2.25, 100}));
     Inserir("CLCSEFIP", cs, pl::VarArrayOf({7, 1, 1, 1, 103, 6, 0, 0}));
@@ -134,10 +139,13 @@ class SefipTomador : public teste_regras::BancoRegras {
     Inserir("RECEBIMENTO", rc, pl::VarArrayOf({1, 1, D(2024, 3, 1), 2, 5, 1, 50, 7000}));
     Inserir("RECEBIMENTO", rc, pl::VarArrayOf({1, 1, D(2024, 3, 1), 3, 5, 2, 999, 0}));
     Inserir("RECEBIMENTO", rc, pl::VarArrayOf({1, 1, D(2000, 2, 1), 1, 5, 1, 0, 800}));
-    const char* ic = "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOOUTEMP, TIPOGPS, VALORCOMP, COMPETINISEFIP, "
-                     "COMPETFINSEFIP";
-    Inserir("INSSCOMP", ic, pl::VarArrayOf({1, 1, D(2024, 3, 1), 1, 5, 1, 200, D(2023, 1, 1), D(2023, 3, 1)}));
-    Inserir("INSSCOMP", ic, pl::VarArrayOf({1, 1, D(2024, 3, 1), 2, 5, 10, 50, D(2022, 11, 1), D(2023, 2, 1)}));
+    const char* ic =
+        "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOOUTEMP, TIPOGPS, VALORCOMP, COMPETINISEFIP, "
+        "COMPETFINSEFIP";
+    Inserir("INSSCOMP", ic,
+            pl::VarArrayOf({1, 1, D(2024, 3, 1), 1, 5, 1, 200, D(2023, 1, 1), D(2023, 3, 1)}));
+    Inserir("INSSCOMP", ic,
+            pl::VarArrayOf({1, 1, D(2024, 3, 1), 2, 5, 10, 50, D(2022, 11, 1), D(2023, 2, 1)}));
     Inserir("INSSCOMP", ic,
             pl::VarArrayOf({1, 1, D(2024, 3, 1), 3, Variant::Null(), 1, 30, D(2023, 5, 1), D(2023, 6, 1)}));
   }
@@ -148,10 +156,13 @@ class SefipTomador : public teste_regras::BancoRegras {
   }
   // A debit of January accumulated into the taker's debit of March.
   static void Debitos(double deducao) {
-    const char* d = "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, CODIGOOUTEMP, DATALCTOCTR, TIPOGPS, FORMADEBITO, "
-                    "CODIGOIMPOSTO, CHAVEACUM, VALORSEGURADO, VALOREMPRESA, VALORTERCEIRO, VALORDEDUCAO";
-    Inserir("DEBITOGPS", d, pl::VarArrayOf({100, 1, 1, 5, D(2024, 3, 1), 1, 2, 2100, Variant::Null(), 0, 0, 0, 0}));
-    Inserir("DEBITOGPS", d, pl::VarArrayOf({101, 1, 1, 5, D(2024, 1, 1), 9, 1, 2100, "100", 10, 20, 5, deducao}));
+    const char* d =
+        "CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, CODIGOOUTEMP, DATALCTOCTR, TIPOGPS, FORMADEBITO, "
+        "CODIGOIMPOSTO, CHAVEACUM, VALORSEGURADO, VALOREMPRESA, VALORTERCEIRO, VALORDEDUCAO";
+    Inserir("DEBITOGPS", d,
+            pl::VarArrayOf({100, 1, 1, 5, D(2024, 3, 1), 1, 2, 2100, Variant::Null(), 0, 0, 0, 0}));
+    Inserir("DEBITOGPS", d,
+            pl::VarArrayOf({101, 1, 1, 5, D(2024, 1, 1), 9, 1, 2100, "100", 10, 20, 5, deducao}));
   }
 };
 
@@ -162,8 +173,9 @@ TEST_P(SefipTomador, TomadoresDoCodigo150) {
   // Taker 5: family allowance of both groups, retention of its GPS kind,
   // compensations of both kinds plus the company's own (once); taker 6 has
   // no values: no record 21.
-  EXPECT_EQ(Resumos(l), "20:1/11111111000111::1275:15010:0 21:1/11111111000111:28000:202211:202306:0:0"
-                        " 20:2/222222222222::0:0:0");
+  EXPECT_EQ(Resumos(l),
+            "20:1/11111111000111::1275:15010:0 21:1/11111111000111:28000:202211:202306:0:0"
+            " 20:2/222222222222::0:0:0");
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[0].substr(53, 40), "OBRA A" + std::string(34, ' '));
   EXPECT_EQ(l[0].substr(93, 50), "RUA DAS FLORES 12 SALA 3" + std::string(26, ' '));
@@ -177,16 +189,18 @@ TEST_P(SefipTomador, TomadoresDoCodigo150) {
 TEST_P(SefipTomador, CodigosGPSECompensacaoSemAsDaEmpresaNo155) {
   TSefipTomador s;
   s.Empresa(155, EncodeDate(2024, 3, 1));
-  EXPECT_EQ(Resumos(s.Gerar()), "20:1/11111111000111:2100:1275:15010:0 21:1/11111111000111:25000:202211:202303:0:0"
-                                " 20:2/222222222222:2631:0:0:0");
+  EXPECT_EQ(Resumos(s.Gerar()),
+            "20:1/11111111000111:2100:1275:15010:0 21:1/11111111000111:25000:202211:202303:0:0"
+            " 20:2/222222222222:2631:0:0:0");
 }
 
 TEST_P(SefipTomador, FaturasDoCodigo211SoDesdeMarco2000) {
   {
     TSefipTomador s;
     s.Empresa(211, EncodeDate(2024, 3, 1));
-    EXPECT_EQ(Resumos(s.Gerar()), "20:1/11111111000111::0:0:500000 21:1/11111111000111:28000:202211:202306:0:0"
-                                  " 20:2/222222222222::0:0:0");
+    EXPECT_EQ(Resumos(s.Gerar()),
+              "20:1/11111111000111::0:0:500000 21:1/11111111000111:28000:202211:202306:0:0"
+              " 20:2/222222222222::0:0:0");
   }
   {
     TSefipTomador s;
@@ -227,8 +241,9 @@ TEST_P(SefipTomador, CompetenciasAnterioresDoTomador) {
   TSefipTomador s;
   s.Empresa(130, EncodeDate(2024, 3, 1));
   // INSS 10 + 20 - 10 % of 20; other entities 5 - 10 %.
-  EXPECT_EQ(Resumos(s.Gerar()), "20:1/11111111000111:2100:0:0:0 21:1/11111111000111:28000:202211:202306:2800:450"
-                                " 20:2/222222222222:2631:0:0:0");
+  EXPECT_EQ(Resumos(s.Gerar()),
+            "20:1/11111111000111:2100:0:0:0 21:1/11111111000111:28000:202211:202306:2800:450"
+            " 20:2/222222222222:2631:0:0:0");
 }
 
 TEST_P(SefipTomador, CompetenciasAnterioresNegativasSaoRecusadas) {
@@ -237,9 +252,11 @@ TEST_P(SefipTomador, CompetenciasAnterioresNegativasSaoRecusadas) {
   TSefipTomador s;
   s.Empresa(130, EncodeDate(2024, 3, 1));
   const std::string m = teste_regras::MensagemDe([&] { s.Gerar(); });
-  EXPECT_NE(m.find("Registro 21 do SEFIP, campo recolhimento de competências anteriores - valor do INSS sobre folha "
-                   "de pagamento (posições 81 a 95): \"-7200\""),
-            std::string::npos)
+  EXPECT_NE(
+      m.find(
+          "Registro 21 do SEFIP, campo recolhimento de competências anteriores - valor do INSS sobre folha "
+          "de pagamento (posições 81 a 95): \"-7200\""),
+      std::string::npos)
       << m;
   EXPECT_NE(m.find("tomador 11.111.111/0001-11"), std::string::npos) << m;
 }

@@ -223,6 +223,16 @@ TEST_P(SefipTomador, SemRegistrosForaDosOitoCodigosOuComProdutorRural2) {
   EXPECT_EQ(s.passos, 2);
 }
 
+TEST_P(SefipTomador, Codigos317e337SemCompensacaoNemCompetenciasAnteriores) {
+  Debitos(0);
+  for (int codigo : {317, 337}) {
+    TSefipTomador s;
+    s.Empresa(codigo, EncodeDate(2024, 3, 1));
+    EXPECT_EQ(Resumos(s.Gerar()), "20:1/11111111000111::0:0:0 20:2/222222222222::0:0:0") << codigo;
+    EXPECT_EQ(s.caminhadas.size(), 2u) << codigo;
+  }
+}
+
 TEST_P(SefipTomador, ArquivoDo13SoTomadoresComBase13) {
   TSefipTomador s;
   s.Empresa(150, EncodeDate(2024, 12, 1), 1, pl::TnSefipTipoArquivo::sta13Salario);

@@ -98,13 +98,15 @@ TEST(AuditoriaGrupos, Codigo910CadaGrupoComSeuEspacoDeCodigos) {
 
 TEST(AuditoriaGrupos, UmaAuditoriaAindaNaoConstruidaLevantaAoExecutar) {
   TnMoxAuditoria run;
-  run.AddAuditor(std::make_unique<TnMoxAuditorCalculoMensal>("605", nullptr));
+  // The comparison with the accounting movement comes after the order
+  // audit of its code; an empty posting list lets the order audit pass.
+  run.AddAuditor(std::make_unique<TnMoxAuditorContabilizacao>("940", nullptr));
   ASSERT_EQ(run.Auditores().size(), 1u);
   try {
     run.Executar();
     FAIL() << "sem erro";
   } catch (const pl::Exception& e) {
-    EXPECT_STREQ(e.what(), "TnMoxAuditoriaAfastadoSemMovto.Executar: não disponível ainda");
+    EXPECT_STREQ(e.what(), "TnMoxAuditoriaINSSDiferencaValores.Executar: não disponível ainda");
   }
   EXPECT_EQ(TnMoxAuditorEsocial::TabelaIgnorar().size(), 28u);
 }

@@ -2,6 +2,7 @@
 // (9999) and the calculation-order audits: a debit or provision produced
 // before a later posting of an event of its payroll is out of date.
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/ExternalVars.h"
@@ -72,6 +73,14 @@ pl::Variant Valores(const pl::TParams& p) {
   return pl::VarArrayOf({empresa, Inteiro(p, "pCodigoPerCalculo")});
 }
 
+// The schema defines the debit table with the columns the audit reads.
+bool TabelaComColunas(const char* tabela, std::initializer_list<const char*> colunas) {
+  if (!pl::TabelaDoSchema(tabela)) return false;
+  for (const char* c : colunas)
+    if (!pl::ColunaDoSchema(tabela, c)) return false;
+  return true;
+}
+
 // One debit order audit over the debit table `tabela` (alias D) joined on
 // `juncao`; one finding per company and debit key.
 struct TDebitoOrdem {
@@ -123,7 +132,8 @@ void TnMoxAuditoriaINSSDiferencaHorario::Executar(const pl::TParams& AParams) {
   FTotalRegistro = 0;
   if (pl::Trim(Texto(AParams, "pEmpresasContabilizaSim")).empty()) return;
   // The GPS debits are written by the tax-debit generation, not built yet.
-  if (!pl::TabelaDoSchema("DEBITOGPS")) NaoDisponivel("TnMoxAuditoriaINSSDiferencaHorario.Executar");
+  if (!TabelaComColunas("DEBITOGPS", {"CHAVEDEBITOGPS", "CODIGOESTAB", "DATALCTOCTR", "CHAVEORIGEM", "DATAHORADEBITO"}))
+    NaoDisponivel("TnMoxAuditoriaINSSDiferencaHorario.Executar");
   ExecutarDebito(
                  {"DEBITOGPS", "CHAVEDEBITOGPS",
                   "D.CODIGOEMPRESA = CE.CODIGOEMPRESA AND D.CODIGOESTAB = FL.CODIGOESTAB "
@@ -139,7 +149,8 @@ void TnMoxAuditoriaContribuicaoSindicalDiferencaHorario::Executar(const pl::TPar
   if (pl::Trim(Texto(AParams, "pEmpresasContabilizaSim")).empty()) return;
   // The union-contribution debits are written by the tax-debit generation,
   // not built yet.
-  if (!pl::TabelaDoSchema("DEBITOSINDICAL"))
+  if (!TabelaComColunas("DEBITOSINDICAL",
+                         {"CHAVEDEBITOSIND", "CODIGOESTAB", "DATALCTOCTR", "CHAVEORIGEM", "TIPODEBITO", "DATAHORADEBITO"}))
     NaoDisponivel("TnMoxAuditoriaContribuicaoSindicalDiferencaHorario.Executar");
   ExecutarDebito(
                  {"DEBITOSINDICAL", "CHAVEDEBITOSIND",

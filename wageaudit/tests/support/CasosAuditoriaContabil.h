@@ -393,12 +393,15 @@ TEST_P(CasosAuditoriaContabil, SomaDasColunasDaProvisao13) {
            // 72 + 8 - 20 = 60; PIS 10 where 9 is expected.
            {1, 930, 100, 50, 20, 90, 60, 8, 10},
            // First month: balances equal to the month's movements.
-           {2, 100, 100, 0, 0, 0, 8, 8, 0}}) {
+           {2, 100, 100, 0, 0, 0, 8, 8, 0},
+           // 0.10 + 0.20 compared at two decimals.
+           {3, 0.30, 0.10, 0, 0, 0, 0.30, 0.20, 0}}) {
     Sql("INSERT INTO PROVISAO13 (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, SALDO, MES, PAGO, INDENIZ, SALDOINSS, "
         "SALDOFGTS, MESFGTS, INDENIZFGTS, SALDOPIS) VALUES (1, :F, :C, :S, :M, :P, :I, :SI, :SF, :MF, :IF, :SP)",
         pl::VarArrayOf({c.contrato, Data(2024, 3, 1), c.saldo, c.mes, c.pago, c.indeniz, c.saldoInss, c.saldoFgts,
                         c.mesFgts, c.indeniz, c.saldoPis}));
   }
+  Sql("UPDATE PROVISAO13 SET AJUSTE = 0.20, AJUSTEFGTS = 0.10 WHERE CODIGOFUNCCONTR = 3");
   EXPECT_EQ(Achados("TnMoxAuditoriaProvisao13DiferencaSoma"),
             (std::vector<TAchado>{{1,
                                    "Empresa: 1 Alfa | As Soma das Colunas não fecham com o saldo demonstrado "

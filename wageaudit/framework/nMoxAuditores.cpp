@@ -64,6 +64,9 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaRateio") return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaRateio>();
   if (classe == "TnMoxAuditoriaProvisao13DiferencaSoma") return std::make_shared<TnMoxAuditoriaProvisao13DiferencaSoma>();
   if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaSoma") return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaSoma>();
+  if (classe == "TnMoxAuditoriaProvisao13DiferencaValor") return std::make_shared<TnMoxAuditoriaProvisao13DiferencaValor>();
+  if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaValor")
+    return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaValor>();
   if (classe == "TnMoxAuditoriaCalculosProvento") return std::make_shared<TnMoxAuditoriaCalculosProvento>();
   if (classe == "TnMoxAuditoriaCalculosDesconto") return std::make_shared<TnMoxAuditoriaCalculosDesconto>();
   if (classe == "TnMoxAuditoriaCalculosOutros") return std::make_shared<TnMoxAuditoriaCalculosOutros>();

@@ -3,7 +3,7 @@
 // the companies that do not post (9999) and the listing placeholder (980);
 // the order of calculation of debits and provisions (first audit of 920 to
 // 970); the provisions against their apportionment and their own columns
-// (920, 930); the accounting tables and places of the calculated events and
+// and against the accounting balance (920, 930); the accounting tables and places of the calculated events and
 // employees (910).
 #include <string>
 
@@ -44,6 +44,11 @@ FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisaoFeriasDiferencaRateio, "PROVISÃO
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisao13DiferencaSoma, "PROVISÃO 13° - Soma das Colunas")
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisaoFeriasDiferencaSoma, "PROVISÃO DE FÉRIAS - Soma das Colunas")
 
+FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisao13DiferencaValor,
+                         "PROVISÃO 13° - Saldo Provisão Folha de Pagamento X Saldo Contábil")
+FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisaoFeriasDiferencaValor,
+                         "PROVISÃO DE FÉRIAS - Saldo Provisão Folha Pagamento X Saldo Contábil")
+
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaCalculosProvento, "CÁLCULOS - Tabela Contábil dos Eventos")
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaCalculosDesconto, "CÁLCULOS - Local Contábil dos Funcionários")
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaCalculosOutros, "CÁLCULOS - Configuração das Tabelas Contábeis")
@@ -62,9 +67,9 @@ class TnMoxAuditoriaListarLancamentos : public TnMoxAuditoriaBase {
 
 namespace auditoria {
 
-// The active company of the host ("gCodigoEmpresa"), which names the
-// selected calculation period; a text that is not a whole number raises.
-int EmpresaAtivaContabil();
+// The active company of the host (by default "gCodigoEmpresa"), which names
+// the selected calculation period; a text that is not a whole number raises.
+int EmpresaAtivaContabil(const char* variavel = "gCodigoEmpresa");
 // The condition (beginning with " AND ") restricting `coluna` to the
 // companies that post ("pEmpresasContabilizaSim"); "" when there are none.
 std::string FiltroContabilizaSim(std::string_view coluna, const pl::TParams& p);

@@ -31,11 +31,11 @@ void TnMoxAuditoriaContabilBase::NenhumProblema() {
 
 namespace auditoria {
 
-int EmpresaAtivaContabil() {
-  const std::string texto = pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa"));
+int EmpresaAtivaContabil(const char* variavel) {
+  const std::string texto = pl::Trim(pl::PegarValorExternalVar(variavel));
   int empresa = 0;
   if (texto.empty() || texto.find_first_not_of("0123456789-") != std::string::npos || !pl::TryStrToInt(texto, empresa))
-    throw pl::Exception("A empresa ativa (gCodigoEmpresa) \"" + texto +
+    throw pl::Exception("A empresa ativa (" + std::string(variavel) + ") \"" + texto +
                         "\" não é um código de empresa válido; a auditoria contábil não foi executada.");
   return empresa;
 }

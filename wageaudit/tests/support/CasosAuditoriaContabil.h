@@ -7,7 +7,11 @@
 // active company 1.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "wageaudit/audits/accounting/nCtbDPGerarSaldoCtbIndividual.h"
 #include "wageaudit/framework/nMoxAuditores.h"
 #include "wageaudit/framework/nMoxAuditoria.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
@@ -131,7 +136,7 @@ inline const std::vector<std::string>& AuditoriasContabeis() {
       "TnMoxAuditoriaProvisaoFeriasDiferencaRateio",  "TnMoxAuditoriaProvisao13DiferencaSoma",
       "TnMoxAuditoriaProvisaoFeriasDiferencaSoma",    "TnMoxAuditoriaCalculosProvento",
       "TnMoxAuditoriaCalculosDesconto",               "TnMoxAuditoriaCalculosOutros",
-      "TnMoxAuditoriaCalculosLocalContabil"};
+      "TnMoxAuditoriaCalculosLocalContabil",          "TnMoxAuditoriaProvisaoFeriasDiferencaValor"};
   return r;
 }
 
@@ -613,6 +618,101 @@ TEST_P(CasosAuditoriaContabil, TabelasContabeisSemContaPorNivelLocalELado) {
   // Contract 3 without its apportionment row takes its own place.
   Sql("DELETE FROM CALCULORATEIO");
   EXPECT_EQ(Achados("TnMoxAuditoriaCalculosLocalContabil").size(), 2u);
+}
+
+// ---- Provision balances against the accounting balance ---------------------------------------------
+
+TEST_P(CasosAuditoriaContabil, SaldoDaProvisaoContraSaldoContabilPorEmpresaEConta) {
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  // The accounting balances of the test, by company and account; the calls
+  // the audits make.
+  struct TPedido {
+    std::string empresas;
+    std::vector<std::int64_t> contas;
+    pl::TDateTime inicio, fim;
+  };
+  std::vector<TPedido> pedidos;
+  std::map<std::pair<std::string, std::int64_t>, double> saldos = {
+      {{"1", 500}, 200.001}, {{"2", 500}, 300}, {{"1", 600}, 100.001}};
+  auto& fonte = TnCtbDPGerarSaldoCtbIndividual::Fonte();
+  const auto original = fonte;
+  fonte = [&](const std::string& empresas, const std::vector<std::int64_t>& contas, pl::TDateTime ini,
+              pl::TDateTime fim) {
+    pedidos.push_back({empresas, contas, ini, fim});
+    std::vector<TnCtbDPGerarSaldoCtbIndividual::TSaldo> r;
+    for (std::int64_t c : contas)
+      if (auto it = saldos.find({empresas, c}); it != saldos.end()) {
+        TnCtbDPGerarSaldoCtbIndividual::TSaldo s;
+        s.ContaCTB = c;
+        s.SaldoAtual = it->second;
+        r.push_back(s);
+      }
+    return r;
+  };
+  struct TRestaurar {
+    TnCtbDPGerarSaldoCtbIndividual::TFonteSaldos& f;
+    TnCtbDPGerarSaldoCtbIndividual::TFonteSaldos o;
+    ~TRestaurar() {
+      f = o;
+      pl::RemoverExternalVar("gCodigoEmpresaAtiva");
+    }
+  } restaurar{fonte, original};
+
+  for (auto [codigo, nivel] : std::vector<std::pair<int, int>>{{1600, 2}, {1602, 2}, {1500, 2}, {1601, 2}})
+    Sql("INSERT INTO TABELACONTABIL (CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, TIPOLCTO, NIVELLCTODEBITO, "
+        "NIVELLCTOCREDITO) VALUES (:T, 1, 3, :N, :N)",
+        pl::VarArrayOf({codigo, nivel}));
+  // Contract 1 takes table 1600 on its own account 500; contract 2 on the
+  // company's account 500 (the same account through another selection, with
+  // the same balance); 1602 on the company's 510, without balance in the
+  // accounting. Company 2 uses its own account 500. Table 1601 is not a
+  // provision balance of the audit.
+  Sql("INSERT INTO TABCTBFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTACRED) "
+      "VALUES (1, 1, 1600, 1, 500)");
+  Sql("INSERT INTO TABCTBFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTACRED) "
+      "VALUES (1, 1, 1500, 1, 600)");
+  for (auto [empresa, tabela, conta] : std::vector<std::tuple<int, int, int>>{
+           {1, 1600, 500}, {1, 1602, 510}, {1, 1601, 520}, {2, 1600, 500}})
+    Sql("INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTACRED) "
+        "VALUES (:E, :T, 1, :C)",
+        pl::VarArrayOf({empresa, tabela, conta}));
+  for (auto [empresa, contrato, saldo, inss] :
+       std::vector<std::tuple<int, int, double, double>>{{1, 1, 100, 10}, {1, 2, 100, 0}, {2, 21, 300, 0}})
+    Sql("INSERT INTO PROVISAO13 (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, SALDO, SALDOINSS) VALUES (:E, :F, :C, :S, :I)",
+        pl::VarArrayOf({empresa, contrato, Data(2024, 3, 1), saldo, inss}));
+  Sql("INSERT INTO PROVISAOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, DATAINICIAL, SALDO, SALDO1TERC) "
+      "VALUES (1, 1, :C, :I, 80, 20)",
+      pl::VarArrayOf({Data(2024, 3, 1), Data(2023, 5, 1)}));
+  auto p = Parametros();
+  p->ParamByName("pDataInicialFolha").SetAsDateTime(pl::EncodeDate(2024, 3, 1));
+  p->ParamByName("pDataFinalFolha").SetAsDateTime(pl::EncodeDate(2024, 3, 31));
+  // A difference of 0.001 shows as zero in the 13th salary; an account
+  // without balance differs by its whole provision; company 2 meets its own
+  // balance of account 500.
+  EXPECT_EQ(Achados("TnMoxAuditoriaProvisao13DiferencaValor", *p),
+            (std::vector<TAchado>{{1,
+                                   "Empresa: 1 Alfa | Conta Contábil: 500 | Saldo Folha Pagamento: R$ 200,00 | "
+                                   "Saldo Contábil: R$ 200,00 | Diferença: R$ 0,00 ",
+                                   {1, 500}},
+                                  {1,
+                                   "Empresa: 1 Alfa | Conta Contábil: 510 | Saldo Folha Pagamento: R$ 10,00 | "
+                                   "Saldo Contábil: R$ 0,00 | Diferença: R$ 10,00 ",
+                                   {1, 510}}}));
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].empresas, "1");
+  EXPECT_EQ(pedidos[0].contas, (std::vector<std::int64_t>{500, 510}));
+  EXPECT_EQ(pedidos[0].inicio, pl::EncodeDate(2024, 3, 1));
+  EXPECT_EQ(pedidos[0].fim, pl::EncodeDate(2024, 3, 31));
+  EXPECT_EQ(pedidos[1].empresas, "2");
+  // The vacation provision (80 + 20 against 100.001) compares at two decimals.
+  EXPECT_EQ(Achados("TnMoxAuditoriaProvisaoFeriasDiferencaValor", *p), std::vector<TAchado>{Nenhum()});
+  // Without posting companies nothing is asked.
+  pedidos.clear();
+  EXPECT_TRUE(Achados("TnMoxAuditoriaProvisao13DiferencaValor", *Parametros("", "")).empty());
+  EXPECT_TRUE(pedidos.empty());
+  // The 13th salary names its period by the company of the work area.
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "x");
+  EXPECT_THROW(Achados("TnMoxAuditoriaProvisao13DiferencaValor", *p), pl::Exception);
 }
 
 }  // namespace teste

@@ -67,6 +67,9 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaProvisao13DiferencaValor") return std::make_shared<TnMoxAuditoriaProvisao13DiferencaValor>();
   if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaValor")
     return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaValor>();
+  if (classe == "TnMoxAuditoriaFGTSGRRFDiferencaValor") return std::make_shared<TnMoxAuditoriaFGTSGRRFDiferencaValor>();
+  if (classe == "TnMoxAuditoriaCalculosDiferencaValor") return std::make_shared<TnMoxAuditoriaCalculosDiferencaValor>();
+  if (classe == "TnMoxAuditoriaIRRFDiferencaValores") return std::make_shared<TnMoxAuditoriaIRRFDiferencaValores>();
   if (classe == "TnMoxAuditoriaCalculosProvento") return std::make_shared<TnMoxAuditoriaCalculosProvento>();
   if (classe == "TnMoxAuditoriaCalculosDesconto") return std::make_shared<TnMoxAuditoriaCalculosDesconto>();
   if (classe == "TnMoxAuditoriaCalculosOutros") return std::make_shared<TnMoxAuditoriaCalculosOutros>();

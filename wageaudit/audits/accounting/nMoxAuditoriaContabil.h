@@ -1,10 +1,11 @@
 #pragma once
-// The audits of the group "Contabilização" that read the database alone:
-// the companies that do not post (9999) and the listing placeholder (980);
-// the order of calculation of debits and provisions (first audit of 920 to
-// 970); the provisions against their apportionment and their own columns
-// and against the accounting balance (920, 930); the accounting tables and places of the calculated events and
-// employees (910).
+// The audits of the group "Contabilização": the companies that do not post
+// (9999) and the listing placeholder (980); the order of calculation of
+// debits and provisions (first audit of 920 to 970); the provisions against
+// their apportionment, their own columns and the accounting balance (920,
+// 930); the accounting tables and places of the calculated events and
+// employees (910); the payroll's debits and net pay against the accounting
+// movement and balance (910, 950, 960).
 #include <string>
 
 #include "wageaudit/framework/nMoxAuditoria.h"
@@ -48,6 +49,10 @@ FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisao13DiferencaValor,
                          "PROVISÃO 13° - Saldo Provisão Folha de Pagamento X Saldo Contábil")
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisaoFeriasDiferencaValor,
                          "PROVISÃO DE FÉRIAS - Saldo Provisão Folha Pagamento X Saldo Contábil")
+
+FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaFGTSGRRFDiferencaValor, "FGTS/GRRF - Débitos Folha Pagamento X Movimento Contábil")
+FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaCalculosDiferencaValor, "CÁLCULOS - Líquido Folha Pagamento X Movimento Contábil")
+FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaIRRFDiferencaValores, "IRRF - Débitos Folha Pagamento X Saldo Contábil")
 
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaCalculosProvento, "CÁLCULOS - Tabela Contábil dos Eventos")
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaCalculosDesconto, "CÁLCULOS - Local Contábil dos Funcionários")

@@ -24,6 +24,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wageaudit/audits/accounting/nCtbDPGerarSaldoCtbIndividual.h"
+#include "wageaudit/audits/accounting/nMoxAuditoriaMovimentoContabil.h"
 #include "wageaudit/framework/nMoxAuditores.h"
 #include "wageaudit/framework/nMoxAuditoria.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
@@ -713,6 +714,162 @@ TEST_P(CasosAuditoriaContabil, SaldoDaProvisaoContraSaldoContabilPorEmpresaECont
   // The 13th salary names its period by the company of the work area.
   pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "x");
   EXPECT_THROW(Achados("TnMoxAuditoriaProvisao13DiferencaValor", *p), pl::Exception);
+}
+
+// ---- Debits and net pay against the accounting movement, IRRF against the balance ----------------
+
+// The replay of the posting, the accounting movement and the balance of the
+// test; the requests the audits make.
+struct TContabilidadeFalsa {
+  std::map<int, std::vector<auditoria::TLancamentoReplay>> lancamentos;  // by the request's company (0: all)
+  std::vector<auditoria::TMovimentoConta> movimento;
+  std::map<std::pair<std::string, std::int64_t>, double> movimentoSaldo;  // by company text and account
+  std::vector<auditoria::TPedidoReplay> replays;
+  std::vector<auditoria::TPedidoMovimento> movimentos;
+  std::vector<std::pair<std::string, std::vector<std::int64_t>>> saldos;
+  auditoria::TReplayContabil replayOriginal = auditoria::ReplayContabil();
+  auditoria::TMovimentoContabil movimentoOriginal = auditoria::MovimentoContabil();
+  TnCtbDPGerarSaldoCtbIndividual::TFonteSaldos fonteOriginal = TnCtbDPGerarSaldoCtbIndividual::Fonte();
+
+  TContabilidadeFalsa() {
+    auditoria::ReplayContabil() = [this](const auditoria::TPedidoReplay& p) {
+      replays.push_back(p);
+      const auto it = lancamentos.find(p.Empresas.find(';') == std::string::npos ? std::stoi(p.Empresas) : 0);
+      return it == lancamentos.end() ? std::vector<auditoria::TLancamentoReplay>() : it->second;
+    };
+    auditoria::MovimentoContabil() = [this](const auditoria::TPedidoMovimento& p) {
+      movimentos.push_back(p);
+      return movimento;
+    };
+    TnCtbDPGerarSaldoCtbIndividual::Fonte() = [this](const std::string& empresas,
+                                                     const std::vector<std::int64_t>& contas, pl::TDateTime,
+                                                     pl::TDateTime) {
+      saldos.emplace_back(empresas, contas);
+      std::vector<TnCtbDPGerarSaldoCtbIndividual::TSaldo> r;
+      for (std::int64_t c : contas)
+        if (auto it = movimentoSaldo.find({empresas, c}); it != movimentoSaldo.end()) {
+          TnCtbDPGerarSaldoCtbIndividual::TSaldo s;
+          s.ContaCTB = c;
+          s.Movimento = it->second;
+          r.push_back(s);
+        }
+      return r;
+    };
+  }
+  ~TContabilidadeFalsa() {
+    auditoria::ReplayContabil() = replayOriginal;
+    auditoria::MovimentoContabil() = movimentoOriginal;
+    TnCtbDPGerarSaldoCtbIndividual::Fonte() = fonteOriginal;
+  }
+};
+
+TEST_P(CasosAuditoriaContabil, DebitosFGTSContraMovimentoContabil) {
+  TContabilidadeFalsa ctb;
+  TEventoTeste fgts;
+  fgts.Codigo = 700;
+  fgts.Estrutura = "98.01.01";
+  fgts.Descricao = "FGTS";
+  fgts.TipoEvento = 4;
+  fab_.Evento(fgts);
+  Sql("INSERT INTO EVENTOTABELACONTABIL (CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB) VALUES (1, 700, 2100)");
+  for (auto [empresa, contrato] : std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 21}, {3, 31}})
+    Calculado(empresa, contrato, 700);
+  // Two debits of company 1 of equal value: both count.
+  for (auto [empresa, chave, valor] :
+       std::vector<std::tuple<int, int, double>>{{1, 1, 50}, {1, 2, 50}, {2, 1, 30}, {3, 1, 10}})
+    Sql("INSERT INTO DEBITOFGTS (CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOESTAB, DATALCTOCTR, VALORDEBITO, CHAVEORIGEM) "
+        "VALUES (:E, :K, 1, :D, :V, 'MOX-FGTS')",
+        pl::VarArrayOf({empresa, chave, Data(2024, 3, 1), valor}));
+  // Company 1 posts its FGTS on accounts 800 and 801 (800 twice); table 9999
+  // is not an FGTS table. Company 2's debits reached no posting.
+  ctb.lancamentos[0] = {{1, 800, 100, 2100}, {1, 801, 0, 2100}, {1, 800, 5, 2100}, {1, 900, 7, 9999}};
+  ctb.movimento = {{1, 800, 60}, {1, 801, 40}, {1, 900, 1}};
+  const std::vector<TAchado> semPostagem = {
+      {2, "Empresa: 2 Beta | Não foi encontrado FGTS no Período Selecionado ", {2}}};
+  EXPECT_EQ(Achados("TnMoxAuditoriaFGTSGRRFDiferencaValor"), semPostagem);
+  ASSERT_EQ(ctb.movimentos.size(), 1u);
+  EXPECT_EQ(ctb.movimentos[0].Empresas, "1;2");
+  EXPECT_EQ(ctb.movimentos[0].CodigoEmpresa, 1);
+  EXPECT_EQ(ctb.movimentos[0].CodigoPerCalculo, 10);
+  EXPECT_FALSE(ctb.movimentos[0].PorCodigoPeriodo);
+  EXPECT_FALSE(ctb.movimentos[0].SemOrigem);
+  ctb.movimento[1].ValorMovimento = 39.99;
+  EXPECT_EQ(Achados("TnMoxAuditoriaFGTSGRRFDiferencaValor"),
+            (std::vector<TAchado>{{1,
+                                   "Empresa: 1 Alfa | Conta(s) Contábil: 800;801 | Valor(es) Débito(s) Folha Pagto: "
+                                   "R$ 100,00 | Saldo Contábil: R$ 99,99 | Diferença: R$ 0,01 ",
+                                   {1}},
+                                  semPostagem[0]}));
+  // No posting at all: every company is reported.
+  ctb.lancamentos.clear();
+  EXPECT_EQ(Achados("TnMoxAuditoriaFGTSGRRFDiferencaValor").size(), 2u);
+  // Without posting companies nothing is asked.
+  ctb.movimentos.clear();
+  EXPECT_TRUE(Achados("TnMoxAuditoriaFGTSGRRFDiferencaValor", *Parametros("", "")).empty());
+  EXPECT_TRUE(ctb.movimentos.empty());
+}
+
+TEST_P(CasosAuditoriaContabil, LiquidoDaFolhaContraMovimentoContabil) {
+  TContabilidadeFalsa ctb;
+  ctb.lancamentos[0] = {{1, 700, 1000, 1000}, {1, 700, 500, 1013}, {1, 700, 99, 1003}, {1, 0, 50, 1001},
+                        {2, 700, 300, 1001},  {1, 710, 10, 1002},  {1, 720, 8, 2000}};
+  // 700 takes 1000 + 500 (1003 left out); 710 differs by less than half a
+  // cent; company 2's account has no movement.
+  ctb.movimento = {{1, 700, 1500}, {1, 710, 10.004}};
+  EXPECT_EQ(Achados("TnMoxAuditoriaCalculosDiferencaValor"),
+            (std::vector<TAchado>{{2,
+                                   "Empresa: 2 Beta | Possível Divergência de saldos com o Contábil  | Conta Contábil: "
+                                   "700 | Valor(es) Folha Pgto.: R$ 300,00 | Movimento Contábil: R$ 0,00 | "
+                                   "Diferença: R$ 300,00 ",
+                                   {2}}}));
+  ASSERT_EQ(ctb.movimentos.size(), 1u);
+  EXPECT_TRUE(ctb.movimentos[0].SemOrigem);
+  ASSERT_EQ(ctb.replays.size(), 1u);
+  EXPECT_EQ(ctb.replays[0].Empresas, "1;2");
+  EXPECT_EQ(ctb.replays[0].CodigoEmpresa, 1);
+  EXPECT_EQ(ctb.replays[0].CodigoPerCalculo, 10);
+  ctb.lancamentos.clear();
+  EXPECT_EQ(Achados("TnMoxAuditoriaCalculosDiferencaValor"), std::vector<TAchado>{Nenhum()});
+}
+
+TEST_P(CasosAuditoriaContabil, DebitosIRRFContraSaldoContabil) {
+  TContabilidadeFalsa ctb;
+  TEventoTeste irrf;
+  irrf.Codigo = 800;
+  irrf.Estrutura = "98.03.01";
+  irrf.Descricao = "IRRF";
+  irrf.TipoEvento = 3;
+  fab_.Evento(irrf);
+  Sql("INSERT INTO EVENTOTABELACONTABIL (CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB) VALUES (1, 800, 2001)");
+  Calculado(1, 1, 800);
+  Calculado(1, 2, 800);
+  Calculado(2, 21, 800);
+  for (auto [empresa, chave, valor] : std::vector<std::tuple<int, int, double>>{{1, 1, 60}, {1, 2, 40}, {2, 1, 50}})
+    Sql("INSERT INTO DEBITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, DATALCTOCTR, VALORDEBITO, "
+        "CHAVEORIGEM, FORMADEBITO) VALUES (:E, :K, 1, :D, :V, 'MOX-IRRF', 0)",
+        pl::VarArrayOf({empresa, chave, Data(2024, 3, 1), valor}));
+  ctb.lancamentos[1] = {{1, 900, 60, 2001}, {1, 901, 40, 2001}, {1, 900, 1, 2001}, {1, 950, 3, 7777}};
+  ctb.lancamentos[2] = {{2, 900, 50, 2001}};
+  // Company 1 differs by a fraction of a cent; company 2's movement is
+  // negative; company 3 has neither debits nor accounts.
+  ctb.movimentoSaldo = {{{"1", 900}, 60}, {{"1", 901}, 40.004}, {{"2", 900}, -50}};
+  pl::RemoverExternalVar("gCodigoEmpresa");
+  EXPECT_EQ(Achados("TnMoxAuditoriaIRRFDiferencaValores", *Parametros("", "")),
+            (std::vector<TAchado>{{1,
+                                   "Empresa: 1 Alfa | Conta Contábil: 901 | Valor(es) Débito(s): R$ 100,00 | "
+                                   "Saldo Contábil: R$ 100,00 | Diferença: R$ 0,00 ",
+                                   {1}},
+                                  {2,
+                                   "Empresa: 2 Beta | Conta Contábil: 900 | Valor(es) Débito(s): R$ 50,00 | "
+                                   "Saldo Contábil: R$ 50,00 | Diferença: R$ 100,00 ",
+                                   {2}}}));
+  ASSERT_EQ(ctb.saldos.size(), 3u);
+  EXPECT_EQ(ctb.saldos[0], (std::pair<std::string, std::vector<std::int64_t>>{"1", {900, 901}}));
+  EXPECT_EQ(ctb.saldos[2], (std::pair<std::string, std::vector<std::int64_t>>{"3", {}}));
+  ASSERT_EQ(ctb.replays.size(), 3u);
+  EXPECT_EQ(ctb.replays[1].Empresas, "2");
+  EXPECT_EQ(ctb.replays[1].CodigoEmpresa, 2);
+  EXPECT_EQ(ctb.replays[1].CodigoPerCalculo, 10);
 }
 
 }  // namespace teste

@@ -67,6 +67,9 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaProvisao13DiferencaValor") return std::make_shared<TnMoxAuditoriaProvisao13DiferencaValor>();
   if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaValor")
     return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaValor>();
+  if (classe == "TnMoxAuditoriaINSSDiferencaValores") return std::make_shared<TnMoxAuditoriaINSSDiferencaValores>();
+  if (classe == "TnMoxAuditoriaContribuicaoSindicalDiferencaValores")
+    return std::make_shared<TnMoxAuditoriaContribuicaoSindicalDiferencaValores>();
   if (classe == "TnMoxAuditoriaFGTSGRRFDiferencaValor") return std::make_shared<TnMoxAuditoriaFGTSGRRFDiferencaValor>();
   if (classe == "TnMoxAuditoriaCalculosDiferencaValor") return std::make_shared<TnMoxAuditoriaCalculosDiferencaValor>();
   if (classe == "TnMoxAuditoriaIRRFDiferencaValores") return std::make_shared<TnMoxAuditoriaIRRFDiferencaValores>();

@@ -5,7 +5,7 @@
 // their apportionment, their own columns and the accounting balance (920,
 // 930); the accounting tables and places of the calculated events and
 // employees (910); the payroll's debits and net pay against the accounting
-// movement and balance (910, 950, 960).
+// movement and balance (910, 940, 950, 960, 970).
 #include <string>
 
 #include "wageaudit/framework/nMoxAuditoria.h"
@@ -50,6 +50,9 @@ FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisao13DiferencaValor,
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaProvisaoFeriasDiferencaValor,
                          "PROVISÃO DE FÉRIAS - Saldo Provisão Folha Pagamento X Saldo Contábil")
 
+FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaINSSDiferencaValores, "INSS - Débitos Folha de Pagamento X Movimento Contábil")
+FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaContribuicaoSindicalDiferencaValores,
+                         "CONTRIBUIÇÃO SINDICAL - Débitos Folha de Pagamento X Movimento Contábil")
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaFGTSGRRFDiferencaValor, "FGTS/GRRF - Débitos Folha Pagamento X Movimento Contábil")
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaCalculosDiferencaValor, "CÁLCULOS - Líquido Folha Pagamento X Movimento Contábil")
 FOLHA_AUDITORIA_CONTABIL(TnMoxAuditoriaIRRFDiferencaValores, "IRRF - Débitos Folha Pagamento X Saldo Contábil")

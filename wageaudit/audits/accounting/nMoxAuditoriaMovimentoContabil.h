@@ -66,3 +66,38 @@ TMovimentoContabil& MovimentoContabil();
 std::vector<TMovimentoConta> MovimentoDeLctoCtb(const TPedidoMovimento& pedido);
 
 }  // namespace auditoria
+
+namespace auditoria {
+
+// A payroll debit of the audited kind reached from an event of an
+// accounting table: its company, table, debit key, GPS type (INSS) and value.
+struct TDebitoTabela {
+  int CodigoEmpresa = 0;
+  int CodigoTabCtb = 0;
+  std::string Chave;
+  int TipoGPS = 0;
+  double Valor = 0;
+};
+
+// The payroll value of one credit account of a company, for the comparison
+// with the account's movement.
+struct TContaFolha {
+  int CodigoEmpresa = 0;
+  std::int64_t ContaCredito = 0;
+  int CodigoTabCtb = 0;
+  double Valor = 0;
+  bool operator==(const TContaFolha&) const = default;
+};
+
+// The credit accounts of the kept postings (those of a table of the
+// company's debits), in the order of their first posting. INSS: an account
+// keeps the debits of the table of its first posting, of the first GPS type
+// met under that table. Union contribution: an account takes the debits of
+// every table that reaches it, each table once. Accounts not above 0 take
+// part in no comparison.
+std::vector<TContaFolha> ContasINSS(const std::vector<TDebitoTabela>& debitos,
+                                    const std::vector<TLancamentoReplay>& lancamentos);
+std::vector<TContaFolha> ContasSindical(const std::vector<TDebitoTabela>& debitos,
+                                        const std::vector<TLancamentoReplay>& lancamentos);
+
+}  // namespace auditoria

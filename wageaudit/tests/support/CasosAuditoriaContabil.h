@@ -161,7 +161,10 @@ TEST_P(CasosAuditoriaContabil, SemEmpresasQueContabilizamNenhumAchadoENenhumaCon
   pl::RemoverExternalVar("gCodigoEmpresa");
   for (const std::string& classe : AuditoriasContabeis())
     EXPECT_TRUE(Achados(classe, *Parametros("", "3")).empty()) << classe;
-  for (const char* classe : {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaContribuicaoSindicalDiferencaHorario"})
+  for (const char* classe : {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaContribuicaoSindicalDiferencaHorario",
+                             "TnMoxAuditoriaINSSDiferencaValores", "TnMoxAuditoriaContribuicaoSindicalDiferencaValores",
+                             "TnMoxAuditoriaFGTSGRRFDiferencaValor", "TnMoxAuditoriaCalculosDiferencaValor",
+                             "TnMoxAuditoriaProvisao13DiferencaValor"})
     EXPECT_TRUE(Achados(classe, *Parametros("", "3")).empty()) << classe;
 }
 
@@ -195,7 +198,9 @@ TEST_P(CasosAuditoriaContabil, SemLinhasUmUnicoNenhumProblemaEncontrado) {
 }
 
 TEST_P(CasosAuditoriaContabil, DebitosGPSESindicalAindaNaoConstruidosLevantam) {
-  for (const char* classe : {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaContribuicaoSindicalDiferencaHorario"}) {
+  for (const char* classe : {"TnMoxAuditoriaINSSDiferencaHorario", "TnMoxAuditoriaContribuicaoSindicalDiferencaHorario",
+                             "TnMoxAuditoriaINSSDiferencaValores",
+                             "TnMoxAuditoriaContribuicaoSindicalDiferencaValores"}) {
     try {
       Achados(classe);
       ADD_FAILURE() << classe;

@@ -9,6 +9,7 @@
 #include "platform/db/CatalogoSchema.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "wageaudit/framework/nMoxAuditoriaUtil.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace pl;
@@ -43,10 +44,8 @@ namespace {
 // The accounting entries table with the columns the balances read; the
 // accounting module's tables come with the posting of the payroll.
 bool TabelaDeLancamentos() {
-  if (!TabelaDoSchema("LCTOCTB")) return false;
-  for (const char* c : {"CODIGOEMPRESA", "CONTACTBDEB", "CONTACTBCRED", "VALORLCTOCTB", "DATALCTOCTB"})
-    if (!ColunaDoSchema("LCTOCTB", c)) return false;
-  return true;
+  return auditoria::TabelaComColunas("LCTOCTB",
+                                     {"CODIGOEMPRESA", "CONTACTBDEB", "CONTACTBCRED", "VALORLCTOCTB", "DATALCTOCTB"});
 }
 
 TDateTime DataDoTexto(const std::string& texto, const char* nome) {

@@ -97,13 +97,6 @@ using namespace auditoria;
 
 namespace {
 
-bool TabelaComColunas(const char* tabela, std::initializer_list<const char*> colunas) {
-  if (!pl::TabelaDoSchema(tabela)) return false;
-  for (const char* c : colunas)
-    if (!pl::ColunaDoSchema(tabela, c)) return false;
-  return true;
-}
-
 std::string Valor(double v) { return pl::FormatFloat("###,###,##0.00", v); }
 
 std::vector<TDebitoTabela> LerDebitos(const std::string& consulta, const pl::Variant& valores, bool comTipo) {

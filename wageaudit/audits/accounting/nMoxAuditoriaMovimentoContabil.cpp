@@ -68,11 +68,9 @@ TMovimentoContabil& MovimentoContabil() {
 std::vector<TMovimentoConta> MovimentoDeLctoCtb(const TPedidoMovimento& pedido) {
   // The accounting entries come with the posting of the payroll into the
   // accounting module, not built yet.
-  bool existe = pl::TabelaDoSchema("LCTOCTB");
-  for (const char* c : {"CODIGOEMPRESA", "CONTACTBDEB", "CONTACTBCRED", "VALORLCTOCTB", "DATALCTOCTB",
-                        "TIPOLANCAMENTO", "CHAVEORIGEM"})
-    existe = existe && pl::ColunaDoSchema("LCTOCTB", c);
-  if (!existe) NaoDisponivel("TnMoxAuditoriaMovimentoContabil.MovimentoDeLctoCtb");
+  if (!TabelaComColunas("LCTOCTB", {"CODIGOEMPRESA", "CONTACTBDEB", "CONTACTBCRED", "VALORLCTOCTB", "DATALCTOCTB",
+                                     "TIPOLANCAMENTO", "CHAVEORIGEM"}))
+    NaoDisponivel("TnMoxAuditoriaMovimentoContabil.MovimentoDeLctoCtb");
   const std::string periodos =
       pedido.PorCodigoPeriodo
           ? std::string("FROM PERIODOCALCULO PC JOIN LCTOCTB LC ON LC.CODIGOEMPRESA = PC.CODIGOEMPRESA "

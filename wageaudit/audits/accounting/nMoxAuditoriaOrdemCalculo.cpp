@@ -73,14 +73,6 @@ pl::Variant Valores(const pl::TParams& p) {
   return pl::VarArrayOf({empresa, Inteiro(p, "pCodigoPerCalculo")});
 }
 
-// The schema defines the debit table with the columns the audit reads.
-bool TabelaComColunas(const char* tabela, std::initializer_list<const char*> colunas) {
-  if (!pl::TabelaDoSchema(tabela)) return false;
-  for (const char* c : colunas)
-    if (!pl::ColunaDoSchema(tabela, c)) return false;
-  return true;
-}
-
 // One debit order audit over the debit table `tabela` (alias D) joined on
 // `juncao`; one finding per company and debit key.
 struct TDebitoOrdem {

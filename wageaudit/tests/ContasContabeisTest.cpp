@@ -2,8 +2,14 @@
 // audits compare with the accounting movement.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/ClientDataSet.h"
+#include "wageaudit/audits/accounting/nCtbDPGerarSaldoCtbIndividual.h"
 #include "wageaudit/audits/accounting/nMoxAuditoriaMovimentoContabil.h"
 
 using namespace auditoria;
@@ -28,4 +34,57 @@ TEST(ContasContabeis, SindicalSomaCadaTabelaUmaVezPorConta) {
       {1, 700, 9, 2010}, {1, 700, 9, 2010}, {1, 700, 9, 2011}, {1, 701, 9, 2011}, {1, 700, 9, 2011}};
   EXPECT_EQ(ContasSindical(debitos, lancamentos),
             (std::vector<TContaFolha>{{1, 700, 2010, 105}, {1, 701, 2011, 25}}));
+}
+
+// The stand-in of the accounting balance screen: its parameters as texts,
+// its fifteen result columns, and the seam while the accounting entries
+// table does not exist.
+TEST(SaldoContabilIndividual, ParametrosEmTextoEColunasDoResultado) {
+  auto executar = [](const std::string& contas) {
+    pl::TnComponent* c = pl::CriarDMNovo("TnCtbDPGerarSaldoCtbIndividual");
+    auto* dm = dynamic_cast<TnCtbDPGerarSaldoCtbIndividual*>(c);
+    EXPECT_NE(dm, nullptr);
+    dm->Item("pCodigoEmpresa").SetAsString("7");
+    dm->Item("pDataInicial").SetAsString("01/03/2024");
+    dm->Item("pDataFinal").SetAsString("31/03/2024");
+    dm->Item("pContaCtb").SetAsString(contas);
+    struct TLiberar {
+      pl::TnComponent*& c;
+      ~TLiberar() { pl::DestruirDMDefinitivo(c); }
+    } liberar{c};
+    dm->Executar();
+    std::vector<std::string> linhas;
+    for (pl::TnClientDataSet& ds = *dm->nClientDataSet(); !ds.Eof(); ds.Next())
+      linhas.push_back(ds.FieldByName("ContaCTB")->AsString() + " " + ds.FieldByName("Movimento")->AsString() + " " +
+                       ds.FieldByName("SaldoAtual")->AsString() + " " + ds.FieldByName("SaldoAnterior")->AsString());
+    EXPECT_EQ(dm->nClientDataSet()->FieldCount(), 15);
+    return linhas;
+  };
+  // Without the accounting entries table the balances are not available.
+  try {
+    executar("500");
+    ADD_FAILURE() << "sem erro";
+  } catch (const pl::Exception& e) {
+    EXPECT_STREQ(e.what(), "TnCtbDPGerarSaldoCtbIndividual.Executar: não disponível ainda");
+  }
+  auto& fonte = TnCtbDPGerarSaldoCtbIndividual::Fonte();
+  const auto original = fonte;
+  std::string pedido;
+  fonte = [&](const std::string& empresas, const std::vector<std::int64_t>& contas, pl::TDateTime ini,
+              pl::TDateTime fim) {
+    pedido = empresas + ":" + std::to_string(contas.size()) + ":" + pl::DateToStr(ini) + "-" + pl::DateToStr(fim);
+    std::vector<TnCtbDPGerarSaldoCtbIndividual::TSaldo> r;
+    for (std::int64_t c : contas) {
+      TnCtbDPGerarSaldoCtbIndividual::TSaldo s;
+      s.ContaCTB = c;
+      s.Movimento = 10;
+      s.SaldoAtual = 25;
+      r.push_back(s);
+    }
+    return r;
+  };
+  EXPECT_EQ(executar("500; 12345678901"), (std::vector<std::string>{"500 10 25 15", "12345678901 10 25 15"}));
+  EXPECT_EQ(pedido, "7:2:01/03/2024-31/03/2024");
+  EXPECT_THROW(executar("500;5x"), pl::Exception);
+  fonte = original;
 }

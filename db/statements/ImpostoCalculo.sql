@@ -112,7 +112,7 @@ SELECT IC.CODIGOCENTROCUSTO, C.CLASSIFCENTROCUSTO, IC.CODIGOOUTEMP
 
 -- Adds the SEFIP rounding adjustment to the FGTS of the contract's first tax
 -- row of the period (monthly or 13th salary, with the additionals).
--- name: ImpostoCalculoUpdFGTS  kind: model  dialect: any
+-- name: ImpostoCalculoUpd1  kind: model  dialect: any
 -- params: PCODIGOEMPRESA INTEGER, PCODIGOFUNCCONTR INTEGER, PCODIGOPERCALCULO INTEGER, PVALORFGTSNORM NUMERIC(18,2), PVALORFGTS13 NUMERIC(18,2), PVALORADICFGTSNORM NUMERIC(18,2), PVALORADICFGTS13 NUMERIC(18,2)
 UPDATE IMPOSTOCALCULO
    SET VALORFGTSNORM = COALESCE(VALORFGTSNORM, 0) + :PVALORFGTSNORM,

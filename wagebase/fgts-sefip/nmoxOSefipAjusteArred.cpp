@@ -80,7 +80,7 @@ void TmoxOSefip::AtualArredCfeValid() {
   if (!plano.empty()) {
     if (!FUpdCalculoEvento) FUpdCalculoEvento = GerarDBModelClientDataSet("CalculoEventoUpd");
     if (!FUpdCalculoRateio) FUpdCalculoRateio = GerarDBModelClientDataSet("CalculoRateioUpd");
-    if (!FUpdImpostoCalculo) FUpdImpostoCalculo = GerarDBModelClientDataSet("ImpostoCalculoUpdFGTS");
+    if (!FUpdImpostoCalculo) FUpdImpostoCalculo = GerarDBModelClientDataSet("ImpostoCalculoUpd1");
     if (!FUpdCalculoProf) FUpdCalculoProf = GerarDBModelClientDataSet("CalculoProfUpd");
     // 4.10 The company's adjustments in one transaction.
     TTransacao transacao;

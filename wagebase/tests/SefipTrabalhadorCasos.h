@@ -277,6 +277,68 @@ TEST_P(SefipTrabalhadores, Registro30DasLinhasDoCursor) {
   EXPECT_EQ(Campo(linhas[0], 168, 182), "000000000030000");
 }
 
+// The rules of record 30 that rest on the run's cursors, one worker each:
+// 10 exposed to agent "15" with another contract, 13 dismissed in the month
+// with a termination, 15 on sick leave with medical days in the month, 16
+// suspended without remuneration.
+TEST_P(SefipTrabalhadores, Registro30RegrasDosCursores) {
+  const Variant nulo = Variant::Null();
+  Inserir("FUNCADICIONAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, AGENTENOCIVO",
+          pl::VarArrayOf({1, 10, D(2019, 1, 1), "15"}));
+  Inserir("FUNCOUTROCONTR", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, DATAINICIAL",
+          pl::VarArrayOf({1, 10, 1, 1, D(2020, 1, 1)}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = '2024-03-20' WHERE CODIGOFUNCCONTR = 13");
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, EMITEGRFC", pl::VarArrayOf({1, "1"}));
+  Inserir("RESCISAO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, DATAPGTORESC, CODIGOCAUSA, REMMES,"
+          " REMMES13",
+          pl::VarArrayOf({1, 13, 0, 1, D(2024, 3, 20), D(2024, 3, 25), 1, 700, 70}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB", pl::VarArrayOf({1, 13, D(2020, 6, 1), 1}));
+  const char* sit = "CODIGOSIT, TIPOSIT, AFASTAMENTOESOCIAL";
+  Inserir("SITUACAO", sit, pl::VarArrayOf({2, "10", "37"}));
+  Inserir("SITUACAO", sit, pl::VarArrayOf({3, "03", nulo}));
+  const char* af = "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DIASLICMEDICA, DATATERMINO";
+  Inserir("AFASTAMENTO", af, pl::VarArrayOf({1, 15, D(2024, 3, 10), 1, 3, 15, D(2024, 4, 30)}));
+  Inserir("AFASTAMENTO", af, pl::VarArrayOf({1, 16, D(2024, 2, 1), 1, 2, nulo, nulo}));
+  Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, PISFUNC, DATANASC",
+          pl::VarArrayOf({6, "Fabio Souto", "66666666666", D(1984, 5, 6)}));
+  Inserir("FUNCCONTRATO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATAOPCAOFGTS, CATEGORIA,"
+          " TIPOINSCRSEFIP",
+          pl::VarArrayOf({1, 16, 6, 1, D(2019, 3, 4), D(2019, 3, 5), 1, 1}));
+  Inserir("FUNCCARGO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO", pl::VarArrayOf({1, 16, D(2019, 1, 1), 1}));
+  Inserir("CLCSEFIP", "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, COMPET, BASEFGTSNORM, BASEINSS",
+          pl::VarArrayOf({kId, 1, 1, 1, 16, D(2024, 3, 1), 0, 0}));
+
+  TSefipTrabalhador s;
+  s.Preparar(kId, EncodeDate(2024, 3, 1));
+  s.AbrirArquivo(pasta_.string());
+  s.Caminhar();
+  const auto l = s.Linhas();
+  ASSERT_EQ(l.size(), 5u);
+  std::map<std::string, std::string> porPis;
+  for (const auto& x : l) porPis[Campo(x, 33, 43) + Campo(x, 44, 51)] = x;
+  const struct {
+    const char* chave;  // PIS and admission
+    const char* campo16, *campo17, *ocorrencia, *campo20, *campo21;
+  } casos[] = {
+      {"1234567890104032019", "000000000100000", "000000000050000", "06", "000000000010000", "000000000000000"},
+      {"1234567890901062020", "000000000200000", "000000000007000", "  ", "000000000000000", "000000000000000"},
+      {"1234567890105032019", "000000000150000", "000000000000000", "05", "000000000015000", "000000000150000"},
+      {"6666666666604032019", "000000000000001", "000000000000000", "  ", "000000000000000", "000000000000000"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.chave);
+    ASSERT_TRUE(porPis.count(k.chave));
+    const std::string& x = porPis[k.chave];
+    EXPECT_EQ(Campo(x, 168, 182), k.campo16);
+    EXPECT_EQ(Campo(x, 183, 197), k.campo17);
+    EXPECT_EQ(Campo(x, 200, 201), k.ocorrencia);
+    EXPECT_EQ(Campo(x, 202, 216), k.campo20);
+    EXPECT_EQ(Campo(x, 217, 231), k.campo21);
+  }
+}
+
 TEST_P(SefipTrabalhadores, Registros13e14DasAlteracoesDaCompetencia) {
   const char* al = "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAALTER, CODIGOALTERSEFIP, CONTEUDOANTERIOR";
   Inserir("ALTERACAOSEFIP", al, pl::VarArrayOf({1, 10, D(2024, 3, 1), 427, Variant::Null()}));

@@ -396,6 +396,43 @@ TEST_P(SefipTrabalhadores, Registros13e14DasAlteracoesDaCompetencia) {
   }
 }
 
+// The whole run with the built worker records: the preparation is the
+// fixture's work rows, records 12 and 20 are not built yet.
+class TSefipCompleto : public TSefipTrabalhador {
+ protected:
+  void InicializaCursores() override {
+    FIDCalculo = 7;
+    IniciarCursorReg();
+    CarregarFuncLocalHistorico();
+  }
+  bool RegistroTipo12() override { return false; }
+  void InicializaTipo20() override {}
+  bool RegistroTipo20Loop() override { return false; }
+  void FinalizaTipo20() override {}
+};
+
+TEST_P(SefipTrabalhadores, ExecucaoComOsRegistrosDosTrabalhadores) {
+  Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL",
+          pl::VarArrayOf({1, 1, "MATRIZ", 2, "12345678000195"}));
+  Inserir("CFGESTABMOX", "CODIGOEMPRESA, CODIGOESTAB, CODIGOTABGPS, CENTRALFGTS", pl::VarArrayOf({1, 1, 1, 1}));
+  Inserir("GPS", "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOFPAS, PERCPARTESAT, TERCEIROS",
+          pl::VarArrayOf({1, 1, D(2024, 1, 1), 515, 2, "115"}));
+  TSefipCompleto s;
+  s.GenSefip("1", "", 0, "1..50", "", pasta_.string(), 600, 0, 0, 1, 115, 0, 1, false, 0, 0, 0, EncodeDate(2024, 3, 1),
+             0, false, 0, 1, nullptr, nullptr, 0, "7", 0, 0, 1, nullptr, 0, 0, 0, 1, true);
+  const auto linhas = Linhas(pl::LerArquivo((pasta_ / "SEFIP.RE").string()));
+  std::string tipos;
+  for (const auto& l : linhas) {
+    EXPECT_EQ(l.size(), 360u);
+    tipos += (tipos.empty() ? "" : " ") + l.substr(0, 2);
+  }
+  EXPECT_EQ(tipos, "10 30 30 30 30 90");
+  ASSERT_EQ(ExecucoesDebito().size(), 1u);
+  EXPECT_EQ(ExecucoesDebito()[0].linhasFGTS, 4) << "10 monthly and 13th, 13 and 15 monthly";
+  EXPECT_EQ(LinhasDaExecucao(kId), 0);
+  EXPECT_NE(s.FAvisos->ParaTexto().find("contrato 14 - Elis Nunes"), std::string::npos);
+}
+
 // ---------------------------------------------------------------- rounding adjustment
 
 // Workers 30 to 34 (PIS in that order) with their FGTS event 98.01.01 in

@@ -171,10 +171,21 @@ void TmoxOSefip::VerificarAcumuloRemuneracaoMensal() {
     AcumularRemuneracaoMensal();
 }
 
-// The worker's termination row of cRescisao1 is current (the callers search
-// it first).
+namespace {
+
+// The cursor's current row is the worker's.
+bool DoTrabalhador(const TnClientDataSet* ds, int empresa, int contrato) {
+  return ds && !ds->Eof() && ds->FieldByName("CODIGOEMPRESA")->AsInteger() == empresa &&
+         ds->FieldByName("CODIGOFUNCCONTR")->AsInteger() == contrato;
+}
+
+}  // namespace
+
+// The worker's rows of cRescisao1 and cFuncPerCalc13 are current (the
+// callers search them first); another worker's row counts as none.
 bool TmoxOSefip::VerificarPgtoRemMes13ComIndenizadoForaMes12() {
-  if (MonthOf(DataInicial) != 12 || !cRescisao1 || cRescisao1->Eof() || !cFuncPerCalc13 || cFuncPerCalc13->Eof())
+  if (MonthOf(DataInicial) != 12 || !DoTrabalhador(cRescisao1.get(), ACodigoEmpresa, ACodigoFuncContr) ||
+      !DoTrabalhador(cFuncPerCalc13.get(), ACodigoEmpresa, ACodigoFuncContr))
     return false;
   const double inden = cRescisao1->FieldByName("REMMES13INDEN")->AsFloat();
   const double rem = cRescisao1->FieldByName("REMMES13")->AsFloat();
@@ -187,7 +198,8 @@ bool TmoxOSefip::VerificarPgtoRemMes13ComIndenizadoForaMes12() {
 }
 
 bool TmoxOSefip::VerificarPgtoRemMes13SemIndenizado() {
-  if (MonthOf(DataInicial) != 12 || !cRescisao1 || cRescisao1->Eof() || !cFuncPerCalc13 || cFuncPerCalc13->Eof())
+  if (MonthOf(DataInicial) != 12 || !DoTrabalhador(cRescisao1.get(), ACodigoEmpresa, ACodigoFuncContr) ||
+      !DoTrabalhador(cFuncPerCalc13.get(), ACodigoEmpresa, ACodigoFuncContr))
     return false;
   const double inden = cRescisao1->FieldByName("REMMES13INDEN")->AsFloat();
   const double rem = cRescisao1->FieldByName("REMMES13")->AsFloat();
@@ -203,7 +215,7 @@ bool TmoxOSefip::VerificarDemissaoForaMes12MesmoAnoCompetencia() {
   if (Achar(cRescisao1.get(), "CODIGOEMPRESA;CODIGOFUNCCONTR;TIPORESCISAO",
             {Variant(ACodigoEmpresa), Variant(ACodigoFuncContr)}))
     return true;
-  if (!cFuncPerCalc13 || cFuncPerCalc13->Eof()) return false;
+  if (!DoTrabalhador(cFuncPerCalc13.get(), ACodigoEmpresa, ACodigoFuncContr)) return false;
   const TDateTime dem = Data(*cTipo30, "DATADEM"), pgto = Data(*cTipo30, "DATAPGTORESCCOMPL");
   auto noPeriodo = [&](TDateTime d) { return d != 0 && d >= DataInicial && d <= DataFinal; };
   const std::string ano = ACompetChar.substr(0, 4);

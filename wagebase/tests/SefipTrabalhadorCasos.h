@@ -339,6 +339,38 @@ TEST_P(SefipTrabalhadores, Registro30RegrasDosCursores) {
   }
 }
 
+// December, dismissed in the month with the 13th salary paid in the
+// termination and a type-23 period: field 22 is the 13th FGTS base paid in the
+// month, field 23 the rest of the 13th INSS base.
+TEST_P(SefipTrabalhadores, Registro30DecimoTerceiroDoDemitidoEmDezembro) {
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = '2024-12-10' WHERE CODIGOFUNCCONTR = 13");
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, EMITEGRFC", pl::VarArrayOf({1, "1"}));
+  Inserir("RESCISAO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, DATAPGTORESC, CODIGOCAUSA, REMMES,"
+          " REMMES13",
+          pl::VarArrayOf({1, 13, 0, 1, D(2024, 12, 10), D(2024, 12, 12), 1, 0, 500}));
+  Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB", pl::VarArrayOf({1, 13, D(2020, 6, 1), 1}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET", pl::VarArrayOf({1, 50, 23, D(2024, 12, 1)}));
+  Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO", pl::VarArrayOf({1, 13, 50}));
+  Inserir("EVENTO", "CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT", pl::VarArrayOf({901, "FGTS 13", "98.01.11"}));
+  Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO",
+          pl::VarArrayOf({1, 13, 50, 901, 300}));
+  Inserir("CLCSEFIP",
+          "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, COMPET, BASEFGTSNORM, BASEFGTS13, BASEFGTS13ADTO,"
+          " BASEFGTS13COMPL, BASEINSS13, BASEFGTS13_23",
+          pl::VarArrayOf({8, 1, 1, 1, 13, D(2024, 12, 1), 0, 200, 100, 0, 1000, 0}));
+  TSefipTrabalhador s;
+  s.Preparar(8, EncodeDate(2024, 12, 1));
+  s.AbrirArquivo(pasta_.string());
+  s.Caminhar();
+  const auto l = s.Linhas();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(Campo(l[0], 168, 182), "000000000000000");
+  EXPECT_EQ(Campo(l[0], 183, 197), "000000000070000") << "13th FGTS base and the termination's 13th";
+  EXPECT_EQ(Campo(l[0], 232, 246), "000000000030000");
+  EXPECT_EQ(Campo(l[0], 247, 261), "000000000040000");
+}
+
 TEST_P(SefipTrabalhadores, Registros13e14DasAlteracoesDaCompetencia) {
   const char* al = "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAALTER, CODIGOALTERSEFIP, CONTEUDOANTERIOR";
   Inserir("ALTERACAOSEFIP", al, pl::VarArrayOf({1, 10, D(2024, 3, 1), 427, Variant::Null()}));

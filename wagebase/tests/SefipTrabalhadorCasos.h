@@ -465,6 +465,28 @@ TEST_P(SefipTrabalhadores, ExecucaoComOsRegistrosDosTrabalhadores) {
   EXPECT_NE(s.FAvisos->ParaTexto().find("contrato 14 - Elis Nunes"), std::string::npos);
 }
 
+// ---------------------------------------------------------------- organogram units of an FPAS
+
+TEST_P(SefipEmpresas, UnidadesDoEstabelecimentoComOFpas) {
+  const char* o = "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CODIGOTABGPS, CODIGOEMPRESACENTR, CODIGOESTABCENTR, "
+                  "CLASSIFORGANCENTR";
+  const Variant nulo = Variant::Null();
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 1, "01", 9, 1, 2, "02"}));  // centralised in 1.2 unit 02 (table 2)
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 1, "03", 2, nulo, nulo, nulo}));
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 1, "04", 1, nulo, nulo, nulo}));
+  Inserir("ORGANOGRAMA", o, pl::VarArrayOf({1, 2, "02", 2, nulo, nulo, nulo}));
+  auto unidades = [](int fpas, Variant mesSeg) {
+    auto ds = pl::ExecutarSQL("Organograma12", pl::VarArrayOf({1, 1, fpas, mesSeg}));
+    std::string r;
+    for (; !ds->Eof(); ds->Next()) r += (r.empty() ? "" : " ") + pl::Trim(ds->FieldByName("CLASSIFORGAN")->AsString());
+    return r;
+  };
+  // Table 2 carries FPAS 620 from 2024; table 1 has 515 up to April, 999 from May.
+  EXPECT_EQ(unidades(620, D(2024, 4, 1)), "01 03");
+  EXPECT_EQ(unidades(515, D(2024, 4, 1)), "04");
+  EXPECT_EQ(unidades(515, D(2024, 6, 1)), "");
+}
+
 // ---------------------------------------------------------------- rounding adjustment
 
 // Workers 30 to 34 (PIS in that order) with their FGTS event 98.01.01 in

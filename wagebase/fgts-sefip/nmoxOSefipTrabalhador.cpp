@@ -288,7 +288,7 @@ void TmoxOSefip::AvisarNaoDeclarados() {
 bool TmoxOSefip::RegistroTipo30Loop() {
   // 1.
   if (!RegistroTipo30()) return false;
-  // 2. The worker's movements.
+  // 2. The worker's movement records (32): each sets FIndRecolFGTSTipo32.
   while (RegistroTipo32()) {
   }
   // 3.

@@ -80,3 +80,34 @@ ALTER TABLE OUTRAEMPRESA ADD BAIRRO VARCHAR(60);
 -- SEFIP movement codes of a situation: of the leave and of the return.
 ALTER TABLE SITUACAO ADD TIPOAFASTSEFIP VARCHAR(2);
 ALTER TABLE SITUACAO ADD TIPORETORNOSEFIP VARCHAR(2);
+-- How a contract is declared in the SEFIP: TIPOINSCRSEFIP 1 by the person's
+-- PIS (the usual case, so the default), 2 by the NIT in NUMEROINSCRINSS
+-- ("000.00000.00.0" is no NIT); and the contract's FGTS account.
+ALTER TABLE FUNCCONTRATO ADD TIPOINSCRSEFIP SMALLINT DEFAULT 1;
+ALTER TABLE FUNCCONTRATO ADD NUMEROINSCRINSS VARCHAR(14);
+ALTER TABLE FUNCCONTRATO ADD CONTAFGTS VARCHAR(20);
+
+-- Harmful agent of a contract: '1' when the worker was already exposed.
+ALTER TABLE FUNCADICIONAL ADD JAEXPOSTO CHAR(1);
+
+-- A provider's NIT, work-card series and birth date as the SEFIP declares
+-- them; EMITIRCARNE '1' when the provider pays its own contribution booklet.
+ALTER TABLE TERCEIRO ADD NUMEROINSCRINSS VARCHAR(14);
+ALTER TABLE TERCEIRO ADD SERIECTPS VARCHAR(10);
+ALTER TABLE TERCEIRO ADD DATANASC DATE;
+ALTER TABLE TERCEIRO ADD EMITIRCARNE CHAR(1);
+-- Harmful agent of a provider in a company ("00", "15", "20", "25").
+ALTER TABLE TERCEIROBANCO ADD AGENTENOCIVO VARCHAR(2);
+
+-- Registration changes of an employee in a competence, written as SEFIP
+-- records 13 (change code 403 work card, 404 name, 405 PIS, 408 admission,
+-- 427 occupation, 428 birth) and 14 (code 999, address), with the content
+-- before the change.
+CREATE TABLE ALTERACAOSEFIP (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  CODIGOFUNCCONTR INTEGER NOT NULL,
+  DATAALTER DATE NOT NULL,
+  CODIGOALTERSEFIP SMALLINT NOT NULL,
+  CONTEUDOANTERIOR VARCHAR(70),
+  CONSTRAINT PK_ALTERACAOSEFIP PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAALTER, CODIGOALTERSEFIP)
+);

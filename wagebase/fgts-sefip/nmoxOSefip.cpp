@@ -18,6 +18,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/PermissaoFetchAll.h"
+#include "platform/db/repo/DMClientDataSet.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
@@ -366,6 +367,7 @@ void TmoxOSefip::FecharCursores() {
                   &cOutraEmpPgto19, &cOutraEmpPgto03, &cTerceiroPgto, &CurRecebimentoProdRural, &cINSSComp08,
                   &cINSSComp04, &cImpostoCalculoFunc01})
     DestruirSQL(*c);
+  FecharCursoresTrabalhador();
   AEofTipo10 = AEofTipo13 = AEofTipo14 = AEofTipo20 = AEofTipo30 = AEofTipo32 = false;
 }
 

@@ -124,13 +124,14 @@ bool TmoxOSefip::RegistroTipo32() {
           ACodigoEmpresa, ACodigoFuncContr);
       continue;
     }
-    const std::string linha =
-        MontarLinhaTipo32(FLinhaTipo30, codigo, data,
-                          IndicadorFGTSTipo32(m, codigo, FTipoArquivo, DataInicial, categoria), quem);
+    const std::string indicador = IndicadorFGTSTipo32(m, codigo, FTipoArquivo, DataInicial, categoria);
+    const std::string linha = MontarLinhaTipo32(FLinhaTipo30, codigo, data, indicador, quem);
     // 11.
     if (Report) NaoDisponivel("TnrwReport.RepPrintSection");
     ALinha = linha;
     GravarLinha("32", quem);
+    // The worker walk reads it to decide whether the FGTS goes to the debit.
+    FIndRecolFGTSTipo32 = indicador;
     return true;
   }
 }

@@ -61,7 +61,20 @@ class TDebitoFGTSGravador : public pl::TnDMDovodOroza {
  public:
   TDebitoFGTSGravador() {
     ++DebitosCriados();
-    cds.AddField("CODIGOFUNCCONTR", pl::ftInteger);
+    // The fields of the module's per-employee FGTS list (contract first: the
+    // double of the walk appends the contract alone).
+    cds.AddField("CodigoFuncContr", pl::ftInteger);
+    cds.AddField("CodigoEmpresa", pl::ftInteger);
+    cds.AddField("DataLctoCtr", pl::ftDate);
+    cds.AddField("TipoFGTS", pl::ftSmallint);
+    cds.AddField("Seq", pl::ftSmallint);
+    cds.AddField("CodigoEstab", pl::ftInteger);
+    cds.AddField("ModalidadeArquivo", pl::ftSmallint);
+    cds.AddField("BaseCalculo", pl::ftFloat);
+    cds.AddField("ValorDevido", pl::ftFloat);
+    cds.AddField("ValorAdicDevido", pl::ftFloat);
+    cds.AddField("ChaveDebitoFGTS", pl::ftInteger);
+    cds.AddField("PeriodoCalculo", pl::ftString, 100);
     cds.CreateDataSet();
   }
   std::span<const pl::ParamItemDef> FormParams() const override;

@@ -250,6 +250,11 @@ class TmoxORais {
   struct TValores13;
   bool LocalPertenceAoRegistro(const TReg1& reg1, int semImposto);
   bool TemAfastamentoNoPeriodo(pl::TDateTime inicio, pl::TDateTime fim);
+  // Whether the history row under the cursor continues the works or
+  // service-taker location that started on `inicioAtual` (its running end
+  // `fimCorrente`, 0 while only that row was taken).
+  bool LocalContinuaPeriodo(const TReg1& reg1, int tipoOutemp, int tipoObra, pl::TDateTime inicioAtual,
+                            pl::TDateTime fimCorrente);
   bool TemLocalPosteriorEmOutroEstab(int estab, pl::TDateTime data, TPeriodo* aplicar);
   void Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::vector<TPeriodoLocacao>& locacoes,
                 TValores13& v);

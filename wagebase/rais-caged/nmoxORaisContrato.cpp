@@ -116,6 +116,8 @@ void TmoxORais::AbrirCursoresContrato() {
     abrir(ACurHorasRateioDim, "CalculoRateio20", "CODIGOFUNCCONTR;COMPET;CODIGOESTRUT");
     abrir(ACurHorasRateio, "CalculoRateio21", "CODIGOOUTEMP;CODIGOFUNCCONTR;COMPET;CODIGOESTRUT");
   }
+  if (!ACurEstabilidade && Progresso) Progresso->SetTextoParcial("Aguarde... Carregando Dados de Estabilidade.");
+  abrir(ACurEstabilidade, "RaisContrato09", "CODIGOEMPRESA;CODIGOFUNCCONTR");
   if (!ACurTipoContrato) {
     if (Progresso) Progresso->SetTextoParcial("Aguarde... Carregando Dados de Tipos de Contratos.");
     ACurTipoContrato = pl::ExecutarSQL(
@@ -151,6 +153,41 @@ bool TmoxORais::TemLocalPosteriorEmOutroEstab(int estab, TDateTime data, TPeriod
     return true;
   }
   return false;
+}
+
+bool TmoxORais::LocalContinuaPeriodo(const TReg1& reg1, int tipoOutemp, int tipoObra, TDateTime inicioAtual,
+                                     TDateTime fimCorrente) {
+  TnClientDataSet& h = *ACurFuncLocal;
+  TnClientDataSet& c = *ACloneFuncLocal;
+  const pl::Variant empresa(FParams->ParamByName("pCodigoEmpresa").AsInteger());
+  const pl::Variant contrato(FParams->ParamByName("pCodigoFuncContr").AsInteger());
+  const pl::Variant estab(FParams->ParamByName("pCodigoEstab").AsInteger());
+  bool achouAtual = false, achouProximo = false;
+  int tipoOutProx = 0, tipoObraProx = 0;
+  {
+    c.SetRange({empresa, contrato, estab}, {empresa, contrato, estab});
+    TFaixa faixa(&c);
+    // the row of the current location, and the one starting the day after
+    // its end (the running end once rows were taken in)
+    TDateTime fim = fimCorrente;
+    for (c.First(); !c.Eof() && !achouAtual; c.Next())
+      if (Data(c, "DATATRANSF") == inicioAtual) {
+        achouAtual = true;
+        if (fim <= 0) fim = Data(c, "DATAFINAL");
+      }
+    if (achouAtual && fim > 0)
+      for (c.First(); !c.Eof(); c.Next())
+        if (Data(c, "DATATRANSF") == fim + 1) {
+          achouProximo = true;
+          tipoOutProx = Int(c, "TIPOOUTEMP");
+          tipoObraProx = Int(c, "TIPOOBRA");
+          break;
+        }
+  }
+  if (achouAtual && achouProximo)
+    return (EhTomador(tipoOutemp, tipoObra) && EhTomador(tipoOutProx, tipoObraProx)) ||
+           (EhObra(tipoOutemp, tipoObra) && EhObra(tipoOutProx, tipoObraProx));
+  return reg1.PrefixoEstab == "00" && h.FieldByName("TIPOOUTEMP")->IsNull() && Int(h, "CODIGOOUTEMP") == 0;
 }
 
 bool TmoxORais::LocalPertenceAoRegistro(const TReg1& reg1, int semImposto) {
@@ -226,9 +263,9 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
           } else
             avancar = true;
         } else {
-          // Service-taker rows continue the period while they are of the
-          // same kind (works or taker) as the current one.
-          TDateTime fimCorrente = 0;
+          // Service-taker rows continue the period while the history holds,
+          // right after the current location, one of the same kind.
+          TDateTime fimCorrente = 0, inicioCorrente = p.Inicio;
           int tipoOut = 0, tipoObra = 0;
           {
             // the current kind is that of the row the period started on
@@ -237,15 +274,13 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
             tipoObra = Int(h, "TIPOOBRA");
             h.Next();
           }
-          while (!h.Eof() && LocalPertenceAoRegistro(reg1, semImposto)) {
-            const int t = Int(h, "TIPOOUTEMP"), o = Int(h, "TIPOOBRA");
-            const bool continua = (EhTomador(t, o) && EhTomador(tipoOut, tipoObra)) || (EhObra(t, o) && EhObra(tipoOut, tipoObra)) ||
-                                  (reg1.PrefixoEstab == "00" && h.FieldByName("TIPOOUTEMP")->IsNull() && Int(h, "CODIGOOUTEMP") == 0);
-            if (!continua) break;
+          while (!h.Eof() && LocalPertenceAoRegistro(reg1, semImposto) &&
+                 LocalContinuaPeriodo(reg1, tipoOut, tipoObra, inicioCorrente, fimCorrente)) {
             fimCorrente = Data(h, "DATAFINAL");
             if (fimCorrente == 0) fimCorrente = pl::EncodeDate(2100, 12, 31);
-            tipoOut = t;
-            tipoObra = o;
+            tipoOut = Int(h, "TIPOOUTEMP");
+            tipoObra = Int(h, "TIPOOBRA");
+            inicioCorrente = Data(h, "DATATRANSF");
             if (Data(h, "DATATRANSF") == Data(h, "DATAADM")) iniciouNaAdmissao = true;
             h.Next();
           }

@@ -57,6 +57,12 @@ pl::Variant V(TDateTime d) { return pl::Variant::FromDate(d); }
 double R2(double v) { return pl::RoundValor(v, 2); }
 bool Comeca(const std::string& s, const char* prefixo) { return s.rfind(prefixo, 0) == 0; }
 
+// The leaves of the establishment are read once for the year; a period
+// takes those that touch it.
+bool AfastamentoNoIntervalo(TDateTime inicioAfast, TDateTime termino, TDateTime de, TDateTime ate) {
+  return inicioAfast <= ate && (termino == 0 || termino >= de);
+}
+
 // Cancels a cursor's range when the step ends, also by an exception.
 struct TFaixa {
   TnClientDataSet* ds;
@@ -324,11 +330,28 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
       const TDateTime fimP = DataFim(p.Fim, FDataFinal);
       prm.ParamByName("pDataInicial").SetAsDateTime(pl::StartOfTheMonth(p.Inicio));
       prm.ParamByName("pDataFinal").SetAsDateTime(pl::EndOfTheMonth(fimP));
-      if (!ACurFunc)
-        ACurFunc = pl::ExecutarSQL("Funcionario13", prm);
-      else
-        pl::RefreshSQL(*ACurFunc, prm);
-      TnClientDataSet& f = *ACurFunc;
+      TFaixa faixaFunc(nullptr);
+      if (pl::DateOf(pl::EndOfTheMonth(fimP)) == pl::DateOf(FDataFinal)) {
+        // the year's end: the company's rows, read once
+        if (!ACurFuncEmpresa || FFuncEmpresa != empresa) {
+          pl::TParams pf;
+          pf.Add("PDATAFINAL").SetAsDateTime(FDataFinal);
+          pf.Add("PCODIGOEMPRESA").SetAsInteger(empresa);
+          ACurFuncEmpresa = pl::ExecutarSQL("Funcionario14", pf);
+          ACurFuncEmpresa->SetIndexFieldNames("CODIGOFUNCCONTR");
+          FFuncEmpresa = empresa;
+        }
+        ACurFuncEmpresa->SetRange({pl::Variant(contrato)}, {pl::Variant(contrato)});
+        faixaFunc.ds = ACurFuncEmpresa.get();
+        FFunc = ACurFuncEmpresa.get();
+      } else {
+        if (!ACurFunc)
+          ACurFunc = pl::ExecutarSQL("Funcionario13", prm);
+        else
+          pl::RefreshSQL(*ACurFunc, prm);
+        FFunc = ACurFunc.get();
+      }
+      TnClientDataSet& f = *FFunc;
       if (f.IsEmpty()) continue;
       if (Progresso) Progresso->SetTextoParcial("Funcionário: " + pl::FormatFloat("0000", contrato) + " - " + TxtCol(f, 0));
       if (Txt(f, "NUMEROCTPS").empty())
@@ -434,8 +457,6 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
         prm.ParamByName("pDataInicial").SetAsDateTime(iniAfast);
         prm.ParamByName("pDataFinal").SetAsDateTime(fimAfast);
         if (temSomas) {
-          pl::RefreshSQL(*AcurAfast, prm);
-          AcurAfast->SetIndexFieldNames("CodigoFuncContr;DataAfast;DataTermino");
           AcurAfast->SetRange({pl::Variant(contrato)}, {pl::Variant(contrato)});
           TFaixa fa(AcurAfast.get());
           const int primeiroMes = p.Inicio < FDataInicial ? 1 : pl::MonthOf(p.Inicio);
@@ -446,6 +467,7 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
           int mesesAfast = 0;
           for (AcurAfast->First(); !AcurAfast->Eof(); AcurAfast->Next()) {
             const TDateTime ini = Data(*AcurAfast, "DATAAFAST"), ter = Data(*AcurAfast, "DATATERMINO");
+            if (!AfastamentoNoIntervalo(ini, ter, iniAfast, fimAfast)) continue;
             int prim = ini <= iniAfast ? pl::MonthOf(iniAfast) : pl::MonthOf(ini) + (pl::DayOf(ini) != 1 ? 1 : 0);
             if (ini <= iniAfast && pl::DayOf(iniAfast) != 1) ++prim;
             int ult = pl::MonthOf(fimContagem);
@@ -541,7 +563,7 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
   const int ano = pl::YearOf(FDataInicial);
   TnClientDataSet& res = *ACurRescisao;
   if (!res.FindKey({pl::Variant(empresa), pl::Variant(contrato)})) return;
-  const TnClientDataSet& f = *ACurFunc;
+  const TnClientDataSet& f = Func();
   const TDateTime dataResc = DataCol(res, 3);
   const TDateTime projetada = dataResc + IntCol(res, 5);
   const TDateTime fimP = DataFim(p.Fim, FDataFinal);
@@ -771,7 +793,7 @@ void TmoxORais::Remuneracoes(const TReg1& reg1, TReg2& r, const TPeriodo& p,
   r.MesParcelaFinal13 = static_cast<std::uint8_t>(v.MesParcela);
   r.Adto13 = v.Adiantamento;
   r.MesAdto13 = static_cast<std::uint8_t>(v.MesAdiantamento);
-  const TnClientDataSet& f = *ACurFunc;
+  const TnClientDataSet& f = Func();
   if (ACurSind && !f.Fields(23)->IsNull() && ACurSind->FindKey({pl::Variant(IntCol(f, 23))}) &&
       IntCol(*ACurSind, 1) == 14) {
     r.MesAdto13 = 0;
@@ -872,9 +894,8 @@ void TmoxORais::Afastamentos(TReg2& r, const TPeriodo& p) {
   const int contrato = FParams->ParamByName("pCodigoFuncContr").AsInteger();
   const TDateTime inicio = FParams->ParamByName("pDataInicial").AsDateTime();
   const TDateTime fimP = DataFim(p.Fim, FDataFinal);
+  const TDateTime fimIntervalo = FParams->ParamByName("pDataFinal").AsDateTime();
   TnClientDataSet& a = *AcurAfast;
-  pl::RefreshSQL(a, *FParams);
-  a.SetIndexFieldNames("CodigoFuncContr;DataAfast;DataTermino");
   a.SetRange({pl::Variant(contrato)}, {pl::Variant(contrato)});
   TFaixa faixa(&a);
   std::vector<TAfastamentos> lista;
@@ -883,6 +904,7 @@ void TmoxORais::Afastamentos(TReg2& r, const TPeriodo& p) {
     const int tipo = Int(a, "TIPOAFASTRAIS");
     const int deslocamento = (tipo == 10 || tipo == 20 || tipo == 30 || tipo == 40) ? Int(a, "DIASLICMEDICA") : 0;
     const TDateTime afast = Data(a, "DATAAFAST");
+    if (!AfastamentoNoIntervalo(afast, Data(a, "DATATERMINO"), inicio, fimIntervalo)) continue;
     const TDateTime fim = DataFim(DataFim(Data(a, "DATATERMINO"), fimP), fimP);
     if (fim < afast + deslocamento) continue;
     const TDateTime ini = DataIniAfast(afast + deslocamento, inicio);

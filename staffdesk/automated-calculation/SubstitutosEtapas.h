@@ -6,22 +6,4 @@
 // Four of them ("TnmoxDPCalculoGPS", "TnMoxDPCalculoIRRFTercOutEmp",
 // "TnmoxDPCalculoPIS", "TnmoxDPCalculoGRCSFunc") belong to the suite outside
 // this program and stay as they are.
-#include <string>
-#include <utility>
-#include <vector>
-
-namespace pl {
-class ITreeMessager;
-}
-
-namespace staffdesk {
-
-// Substituto: the bank-export bridge of the automated run.
-class TMoxMiddleManExportSalCalcAuto {
- public:
-  pl::ITreeMessager* MsgTreeLista = nullptr;
-  std::vector<std::pair<std::string, std::string>> Valores;
-  void ExecutarExportacao();
-};
-
-}  // namespace staffdesk
+namespace staffdesk {}  // the stand-ins are registered by name only

@@ -17,7 +17,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
-#include "staffdesk/automated-calculation/SubstitutosEtapas.h"
+#include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
@@ -806,24 +806,30 @@ void TnMoxDPCalculoAutomatizadoFolha::GerarExportacaoSal() {
   if (!EtapaLigada(pl::tGeracaoExportSal)) return;
   TMoxMiddleManExportSalCalcAuto ponte;
   ponte.MsgTreeLista = GetMsgTreeLista();
-  ponte.Valores = {
-      {"GrupoProcessamento", Cfg("CodigoGrupoProc")},
-      {"CodigoEmpresa", Cfg("CodigoEmpresa")},
-      {"DataInicial", Data(DataInicial())},
-      {"DataFinal", Data(DataFinal())},
-  };
-  std::string pgto;
+  ponte.GrupoProcessamento = Cfg("CodigoGrupoProc");
+  ponte.CodigoEmpresa = Cfg("CodigoEmpresa");
+  ponte.DataInicial = Data(DataInicial());
+  ponte.DataFinal = Data(DataFinal());
   if (FCurPeriodoCalculoBase && !FCurPeriodoCalculoBase->IsEmpty()) {
     FCurPeriodoCalculoBase->Last();
     pl::TField* f = FCurPeriodoCalculoBase->FieldByName("DATAPGTO");
-    if (!f->IsNull()) pgto = Data(f->AsDateTime());
+    if (!f->IsNull()) ponte.DataPgto = Data(f->AsDateTime());
   }
-  ponte.Valores.push_back({"DataPgto", pgto});
-  for (const char* c : {"Banco", "ExportHolerit", "TipoEventoOutros", "SalarioProfessor", "DetPlanoSaude",
-                        "TipoOperacao", "QualBanco", "IgnoraBanco", "PensaoJud", "TipoConta", "ValorLiqDe",
-                        "ValorLiqAte", "GerarSepFilial", "ImprimirRel"})
-    ponte.Valores.push_back({c, Cfg(c)});
-  ponte.Valores.push_back({"PastaArq", Diretorio()});
+  ponte.Banco = Cfg("Banco");
+  ponte.ExportHolerit = Cfg("ExportHolerit");
+  ponte.TipoEventoOutros = Cfg("TipoEventoOutros");
+  ponte.SalarioProfessor = Cfg("SalarioProfessor");
+  ponte.DetPlanoSaude = Cfg("DetPlanoSaude");
+  ponte.TipoOperacao = Cfg("TipoOperacao");
+  ponte.QualBanco = Cfg("QualBanco");
+  ponte.IgnoraBanco = Cfg("IgnoraBanco");
+  ponte.PensaoJud = Cfg("PensaoJud");
+  ponte.TipoConta = Cfg("TipoConta");
+  ponte.ValorLiqDe = Cfg("ValorLiqDe");
+  ponte.ValorLiqAte = Cfg("ValorLiqAte");
+  ponte.GerarSepFilial = Cfg("GerarSepFilial");
+  ponte.ImprimirRel = Cfg("ImprimirRel");
+  ponte.PastaArq = Diretorio();
   ponte.ExecutarExportacao();
 }
 

@@ -30,7 +30,10 @@
 #include "platform/db/SqlTexto.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/Saidas.h"
+#include "platform/screens/Wizard.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
 
 namespace teste_calcauto {
 
@@ -157,6 +160,44 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     for (const std::string& s : extras) pl::ExecutarSQLDireto(s);
   }
 
+  // The step log page run with these filters (or shown as a wizard page
+  // when `wizard` is given): the lines of the rows it writes, header first.
+  std::vector<std::string> LogEtapas(const std::vector<std::pair<const char*, const char*>>& filtros,
+                                     pl::IWizardControl* wizard = nullptr) {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPExibeLogCalculoFolha");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    auto* pagina = dynamic_cast<pl::IWizardItem*>(dm);
+    if (!tela || !pagina) {
+      pl::DestruirDMDefinitivo(dm);
+      ADD_FAILURE() << "TnMoxDPExibeLogCalculoFolha";
+      return {};
+    }
+    tela->CriarForm();
+    std::vector<std::string> linhas;
+    try {
+      for (const auto& [alias, valor] : filtros) tela->SetControlValues(alias, valor);
+      if (wizard) {
+        pagina->SetControl(wizard);
+        pagina->Show();
+      } else {
+        tela->Executar();
+      }
+      pl::ConfigSaida().Pasta = pasta_.string();
+      pl::ConfigSaida().Formato = pl::TnFormatoSaida::Csv;
+      for (const std::string& a : tela->GravarSaidas()) {
+        std::ifstream f(a);
+        for (std::string l; std::getline(f, l);) linhas.push_back(l);
+      }
+      if (wizard) linhas.insert(linhas.begin(), "pStatus=" + tela->Param("pStatus") + " pCodConfig=" +
+                                                    tela->Param("pCodConfig") + " pCodigoEmpresa=" +
+                                                    tela->Param("pCodigoEmpresa"));
+    } catch (...) {
+      pl::DestruirDMDefinitivo(dm);
+      throw;
+    }
+    pl::DestruirDMDefinitivo(dm);
+    return linhas;
+  }
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   fs::path pasta_;
@@ -175,6 +216,14 @@ inline const std::vector<std::string> kTodasSecoes = {
     "UTILIZACONTABILIZACAO, CALCULOPROVISOES, TIPOCONTABILIZACAO) VALUES (1, 2, 31, 1, '1;2', '1')",
     "INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG) VALUES (1)",
 };
+// The items the salary export screen receives.
+inline const std::vector<const char*> kItensExportSal = {
+    "CodigoEmpresa", "CodigoEstab", "CodigoOutEmpEmp", "AgenciaOutraEmpresa", "NumeroContaOutraEmpresa",
+    "AgenciaFunc", "PastaArq", "CodigoBanco", "Banco", "pExportHolerit", "pTipoEventoOutros", "SalarioProfessor",
+    "pDetPlanoSaude", "TipoOperacao", "QualBanco", "IgnoraBanco", "PensaoJud", "pTipoContaExp", "DataGerac",
+    "DataPgto", "pDataDisponivel", "DataInicial", "DataFinal", "pValorLiqDe", "pValorLiqAte", "pImprimirRel",
+    "GerarVlr", "pEmpresasGerar", "Funcs", "Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs",
+    "RPAs", "Estabs"};
 inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTABEIS;HOLERITE";
 
 #define CASOS_CALCULO_AUTOMATIZADO(Fixture)                                                                    \
@@ -421,6 +470,107 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
         "Não foi possível criar o diretório para salvar os arquivos em: " + (pasta_ / "nao-existe").string();  \
     EXPECT_EQ(Linhas(msg).size(), 1u);                                                                         \
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 1), "3|" + msg);                                      \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, StepLogFiltersTheStatusRowsOfTheRuns) {                                                     \
+    const int linhas[][5] = {{1, 2, 3, 3, 3}, {1, 1, 1, 1, 4}, {1, 2, 1, 1, 3}, {2, 1, 1, 1, 4}, {1, 1, 2, 2, 4}}; \
+    for (const auto& l : linhas)                                                                               \
+      pl::ExecutarSQLDireto("INSERT INTO CALCAUTOETAPAEMP (CODIGOCONFIG, CODIGOEMPRESA, ETAPA, SEQ, STATUS) "  \
+                            "VALUES (:A, :B, :C, :D, :E)",                                                     \
+                            pl::VarArrayOf({l[0], l[1], l[2], l[3], l[4]}));                                   \
+    /* the first column of each row: configuration, company, sequence by position */                          \
+    auto chaves = [](const std::vector<std::string>& v) {                                                      \
+      std::vector<std::string> r;                                                                              \
+      for (std::size_t i = 1; i < v.size(); ++i) {                                                             \
+        std::vector<std::string> c;                                                                            \
+        std::stringstream ss(v[i]);                                                                            \
+        for (std::string x; std::getline(ss, x, ';');) c.push_back(x);                                         \
+        r.push_back(c.size() > 4 ? c[0] + "/" + c[1] + "/" + c[3] + "/" + c[4] : v[i]);                        \
+      }                                                                                                        \
+      return r;                                                                                                \
+    };                                                                                                         \
+    struct C {                                                                                                 \
+      std::vector<std::pair<const char*, const char*>> filtros;                                                \
+      std::vector<std::string> esperado;                                                                       \
+    } casos[] = {                                                                                              \
+        {{{"pCodConfig", "0"}}, {"1/1/1/4", "1/1/2/4", "1/2/1/3", "1/2/3/3", "2/1/1/4"}},                      \
+        {{{"pCodConfig", "0"}, {"pStatus", "3"}}, {"1/2/1/3", "1/2/3/3"}},                                     \
+        {{{"pCodConfig", "1"}, {"pCodigoEmpresa", "1"}}, {"1/1/1/4", "1/1/2/4"}},                              \
+        {{{"pCodConfig", "1"}, {"pSeq", "2"}, {"pStatus", "4"}}, {"1/1/2/4"}},                                 \
+    };                                                                                                         \
+    for (const C& c : casos) EXPECT_EQ(chaves(LogEtapas(c.filtros)), c.esperado);                             \
+    /* as the wizard's results page: the configuration just run, other filters emptied */                     \
+    pl::TnWizardControl wizard;                                                                                \
+    wizard.SetValor("CodigoCFG", pl::Variant(2));                                                              \
+    auto pagina = LogEtapas({{"pCodigoEmpresa", "2"}, {"pStatus", "3"}}, &wizard);                             \
+    ASSERT_FALSE(pagina.empty());                                                                              \
+    EXPECT_EQ(pagina[0], "pStatus=5 pCodConfig=2 pCodigoEmpresa=");                                            \
+    pagina.erase(pagina.begin());                                                                              \
+    EXPECT_EQ(chaves(pagina), (std::vector<std::string>{"2/1/1/4"}));                                         \
+    pl::TnWizardControl semValor;                                                                              \
+    pagina = LogEtapas({}, &semValor);                                                                         \
+    pagina.erase(pagina.begin());                                                                              \
+    EXPECT_EQ(chaves(pagina).size(), 5u); /* no configuration: every row */                                   \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, SalaryExportPerCompanyOrEstablishmentAndItsStatuses) {                                      \
+    auto empresas = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY 1");                          \
+    pl::SetEhCalcAutoFolha(true);                                                                              \
+    auto& controle = pl::ControleCalcAutoEtapaEmp();                                                           \
+    controle.CodigoConfig = 1;                                                                                 \
+    controle.IniciarControleEtapas(*empresas, ";15");                                                          \
+    pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) " \
+                          "VALUES (2, 3, 'Filial 3', 1, '98765432000350')");                                  \
+    auto exportar = [&](const char* sep, const char* banco) {                                                  \
+      staffdesk::TMoxMiddleManExportSalCalcAuto ponte;                                                         \
+      ponte.MsgTreeLista = &arvore_;                                                                           \
+      ponte.GrupoProcessamento = "1";                                                                          \
+      ponte.CodigoEmpresa = "";                                                                                \
+      ponte.DataInicial = "01/07/2025";                                                                        \
+      ponte.DataFinal = "31/07/2025";                                                                          \
+      ponte.DataPgto = "05/08/2025";                                                                           \
+      ponte.Banco = banco;                                                                                     \
+      ponte.GerarSepFilial = sep;                                                                              \
+      ponte.PastaArq = pasta_.string();                                                                        \
+      arvore_ = pl::TnListaMensagem();                                                                         \
+      ponte.ExecutarExportacao();                                                                              \
+      return Linhas("TnmoxDPExportSal (substituto) recebeu: ");                                               \
+    };                                                                                                         \
+    const std::string hoje = pl::FormatDateTime("dd/mm/yyyy", pl::DateOf(pl::Now()));                          \
+    auto uma = exportar("0", "341");                                                                           \
+    ASSERT_EQ(uma.size(), 2u); /* one export per company */                                                    \
+    EXPECT_EQ(uma[1],                                                                                          \
+              "TnmoxDPExportSal (substituto) recebeu: CodigoEmpresa=2; CodigoEstab=1; CodigoOutEmpEmp=; "      \
+              "AgenciaOutraEmpresa=; NumeroContaOutraEmpresa=; AgenciaFunc=; PastaArq=" + pasta_.string() +     \
+                  "; CodigoBanco=341; Banco=341; pExportHolerit=; pTipoEventoOutros=; SalarioProfessor=; "      \
+                  "pDetPlanoSaude=; TipoOperacao=; QualBanco=; IgnoraBanco=; PensaoJud=; pTipoContaExp=; "      \
+                  "DataGerac=" + hoje + "; DataPgto=05/08/2025; pDataDisponivel=05/08/2025; "                   \
+                  "DataInicial=01/07/2025; DataFinal=31/07/2025; pValorLiqDe=; pValorLiqAte=; pImprimirRel=; " \
+                  "GerarVlr=1; pEmpresasGerar=2; Funcs=1..; Organs=; CodigoOutEmp=; CodigoSind=; "              \
+                  "CodigoTipoContr=; Tercs=; RPAs=; Estabs=1..");                                              \
+    EXPECT_EQ(Linhas("Geração de Exportação de Salários").size(), 1u);                                        \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 15), "4|");                                          \
+    auto porFilial = exportar("1", "10001");                                                                   \
+    ASSERT_EQ(porFilial.size(), 4u); /* company 1: one; company 2: three */                                    \
+    for (std::size_t i = 1; i < 4; ++i) {                                                                      \
+      EXPECT_NE(porFilial[i].find("CodigoEstab=1;"), std::string::npos);                                       \
+      EXPECT_NE(porFilial[i].find("pEmpresasGerar=2;"), std::string::npos);                                    \
+      EXPECT_NE(porFilial[i].find("Estabs=" + std::to_string(i)), std::string::npos) << porFilial[i];         \
+      EXPECT_NE(porFilial[i].find("CodigoBanco=; Banco=10001;"), std::string::npos) << porFilial[i];          \
+    }                                                                                                          \
+    /* an export that raises: its company gets 3, the others are still exported */                            \
+    std::vector<std::string> feitas;                                                                           \
+    Substituir("TnmoxDPExportSal", kItensExportSal, [&](TnTelaEtapaTeste& t) {                               \
+      feitas.push_back(t.Param("CodigoEmpresa") + "/" + t.Param("Estabs"));                                    \
+      if (t.Param("Estabs") == "2") throw pl::Exception("Falha na exportação");                               \
+    });                                                                                                        \
+    exportar("1", "1");                                                                                        \
+    EXPECT_EQ(feitas, (std::vector<std::string>{"1/1", "2/1", "2/2", "2/3"}));                                \
+    EXPECT_EQ(Status(2, 15), "3|Falha na exportação");                                                         \
+    EXPECT_EQ(Status(1, 15), "1|"); /* the test screen writes no status of its own */                         \
+    /* a bank code that is not a number fails every company */                                                \
+    exportar("0", "x");                                                                                        \
+    EXPECT_EQ(Status(1, 15), "3|'x' não é um número inteiro válido");                                         \
   }
 
 }  // namespace teste_calcauto

@@ -3,7 +3,11 @@
 #include <span>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/MessageTree.h"
@@ -97,11 +101,6 @@ ETAPA_SUBSTITUTA(TnMoxDPCalculoProvisaoFeriasEmDias, pl::tGeracaoProvisoes, ssPr
                  PL_ITEM("Empresas"), PL_ITEM("pCompetFinal"), PL_ITEM("pCompetInicial"),
                  PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEstab"), PL_ITEM("pOrgans"),
                  PL_ITEM("pCodigoFuncContr"), PL_ITEM("pCodigoSindicato"), PL_ITEM("pCodigoTipoContr"))
-// Substituto: periodic eSocial events of the run.
-ETAPA_SUBSTITUTA(TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha, pl::tGeracaoEventoeSocial, ssEtapa,
-                 PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pEmpresas"), PL_ITEM("pCompet"), PL_ITEM("pEventos"),
-                 PL_ITEM("pTransDCTFWeb"), PL_ITEM("CodigoConfig"), PL_ITEM("pCodigoTipoCalculo"),
-                 PL_ITEM("pPerfilCalculo"))
 // Substituto: the reports of a step.
 ETAPA_SUBSTITUTA(TnMoxDPGeraRRCalcAutomatizado, pl::tNenhum, ssNenhum, PL_ITEM("pCodigoConfig"), PL_ITEM("pEtapa"),
                  PL_ITEM("pCompet"), PL_ITEM("pCodigoTipoCalc"))
@@ -154,13 +153,43 @@ ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssEtapa, PL_ITEM(
                  PL_ITEM("pDataFinal"), PL_ITEM("TipoGRCS1"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
                  PL_ITEM("Funcs"), PL_ITEM("Sinds"), PL_ITEM("pImprimirRel"))
 
+void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
+  auto data = [](pl::TDateTime d) { return d == 0 ? std::string() : pl::FormatDateTime("dd/mm/yyyy", d); };
+  auto sn = [](bool b) { return std::string(b ? "1" : "0"); };
+  Registrar(arvore_, "TnmoxOGerarEventosIniciaisPeriodicos",
+            {{"FExibirMsgTree", sn(FExibirMsgTree)},
+             {"FTransDCTFWeb", pl::IntToStr(FTransDCTFWeb)},
+             {"FEventosSelecionados", FEventosSelecionados},
+             {"FCodigoGrupoProc", pl::IntToStr(FCodigoGrupoProc)},
+             {"FEmpresas", FEmpresas},
+             {"FCompetInicial", data(FCompetInicial)},
+             {"FCompetFinal", data(FCompetFinal)},
+             {"FDataInicial", data(FDataInicial)},
+             {"FDataFinal", data(FDataFinal)},
+             {"FCodigoFuncContr", FCodigoFuncContr},
+             {"FCodigoTerc", FCodigoTerc},
+             {"FFaseamento", FFaseamento},
+             {"FExclusaoApuracaoS1250", pl::IntToStr(FExclusaoApuracaoS1250)},
+             {"FConfirmadaGeracaoS1298", sn(FConfirmadaGeracaoS1298)},
+             {"FConfirmadaGeracaoS1299", sn(FConfirmadaGeracaoS1299)},
+             {"FPerfilCalculoAut", pl::IntToStr(FPerfilCalculoAut)},
+             {"FEhCalculoAutomatizado", sn(FEhCalculoAutomatizado)}});
+}
+
+bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int tipoEvento) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :F AND TIPOEVENTO = :T "
+      "AND DATA <= :D",
+      pl::VarArrayOf({tipoAmbiente, faseamento, tipoEvento, pl::Variant::FromDate(pl::DateOf(data))}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCriarPeriodoCalculoAutomatico);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProv13);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProvFerias);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoProvisaoFeriasEmDias);
-PL_REGISTER_CLASS(staffdesk::TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPGeraRRCalcAutomatizado);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);

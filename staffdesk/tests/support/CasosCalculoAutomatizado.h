@@ -198,6 +198,32 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     pl::DestruirDMDefinitivo(dm);
     return linhas;
   }
+  // Runs step 14 (periodic eSocial events) for July 2025 with these events
+  // and DCTFWeb indicator; the tree stays in arvore_.
+  void EventosPeriodicos(const std::string& eventos, const std::string& dctf = "0") {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    ASSERT_NE(tela, nullptr);
+    arvore_ = pl::TnListaMensagem();
+    try {
+      tela->CriarForm();
+      tela->SetMsgTreeExibir(true);
+      tela->SetMsgTreeLista(&arvore_);
+      tela->SetControlValues("pCodigoGrupoProc", "1");
+      tela->SetControlValues("pEmpresas", "");
+      tela->SetControlValues("pCompet", "01/07/2025");
+      tela->SetControlValues("pEventos", eventos);
+      tela->SetControlValues("pTransDCTFWeb", dctf);
+      tela->SetControlValues("CodigoConfig", "1");
+      tela->SetControlValues("pCodigoTipoCalculo", "1");
+      tela->SetControlValues("pPerfilCalculo", "2");
+      tela->Executar();
+    } catch (...) {
+      pl::DestruirDMDefinitivo(dm);
+      throw;
+    }
+    pl::DestruirDMDefinitivo(dm);
+  }
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   fs::path pasta_;
@@ -571,6 +597,67 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     /* a bank code that is not a number fails every company */                                                \
     exportar("0", "x");                                                                                        \
     EXPECT_EQ(Status(1, 15), "3|'x' não é um número inteiro válido");                                         \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, PeriodicEventsReportAndHandOverOnlyTheCompaniesThatMayGoOn) {                                \
+    auto empresas = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY 1");                          \
+    pl::SetEhCalcAutoFolha(true);                                                                              \
+    auto& controle = pl::ControleCalcAutoEtapaEmp();                                                           \
+    controle.CodigoConfig = 1;                                                                                 \
+    controle.IniciarControleEtapas(*empresas, ";1;14");                                                        \
+    /* company 1 meets the phase-in of periodic events; company 2, without */                                 \
+    /* initial events, belongs to a group that does not */                                                   \
+    for (auto [empresa, fase, iniciais] : {std::tuple{1, 1, "1"}, std::tuple{2, 2, "0"}})                      \
+      pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, "   \
+                            "GEROUINICIAIS) VALUES (:E, DATE '2020-01-01', 1, :F, :G)",                        \
+                            pl::VarArrayOf({empresa, fase, iniciais}));                                        \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) "  \
+                          "VALUES (1, 1, 3, DATE '2018-05-01')");                                             \
+    /* a third party of company 1 paid in July whose only service is 9058 */                                  \
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC) VALUES (501, 'Autônomo', "     \
+                          "'11122233344')");                                                                   \
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, GPSORIGEM, "      \
+                          "DATAPGTO) VALUES (1, 501, DATE '2025-07-01', 1, 1, DATE '2025-07-10')");            \
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, "          \
+                          "CODIGOSERVICO) VALUES (1, 501, DATE '2025-07-01', 1, 9058)");                       \
+    const std::string erro2 =                                                                                  \
+        "Não serão gerados os eventos periódicos da empresa 2 pois a mesma não atende ao faseamento do eSocial."; \
+    EventosPeriodicos("1200;1210;1299");                                                                       \
+    EXPECT_EQ(Linhas("Eventos S-1299 gerados com sucesso para a empresa 0001").size(), 1u);                   \
+    EXPECT_EQ(Linhas("Eventos S-1210").size(), 0u); /* service 9058 is no S-1210 payment */                   \
+    EXPECT_EQ(Linhas(erro2).size(), 1u); /* without candidate rows, still told */                             \
+    auto gerador = Linhas("TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: ");                    \
+    ASSERT_EQ(gerador.size(), 1u);                                                                             \
+    EXPECT_EQ(gerador[0],                                                                                      \
+              "TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: FExibirMsgTree=1; FTransDCTFWeb=0; " \
+              "FEventosSelecionados=1200;1210;1299; FCodigoGrupoProc=1; FEmpresas=1; FCompetInicial=01/07/2025; " \
+              "FCompetFinal=; FDataInicial=01/07/2025; FDataFinal=31/07/2025; FCodigoFuncContr=; FCodigoTerc=; " \
+              "FFaseamento=; FExclusaoApuracaoS1250=0; FConfirmadaGeracaoS1298=0; FConfirmadaGeracaoS1299=1; " \
+              "FPerfilCalculoAut=2; FEhCalculoAutomatizado=1");                                               \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 14), "4|");                                          \
+    /* service 13001 makes the payment an S-1210 one */                                                       \
+    pl::ExecutarSQLDireto("UPDATE TERCEIROPGTOSERVICO SET CODIGOSERVICO = 13001");                            \
+    EventosPeriodicos("1210");                                                                                 \
+    EXPECT_EQ(Linhas("Eventos S-1210 gerados com sucesso para a empresa 0001").size(), 1u);                   \
+    EXPECT_EQ(Linhas("Eventos S-1299").size(), 0u);                                                           \
+    /* no periodic event chosen: no query, no generator, the title alone */                                   \
+    pl::ExecutarSQLDireto("DELETE FROM CALCAUTOETAPAEMP");                                                    \
+    EventosPeriodicos("1202");                                                                                 \
+    EXPECT_EQ(Linhas("Geração dos Eventos Periódicos.").size(), 1u);                                          \
+    EXPECT_EQ(Linhas("TnmoxOGerarEventosIniciaisPeriodicos").size(), 0u);                                     \
+    EXPECT_EQ(Linhas("Eventos ").size(), 0u);                                                                 \
+    EXPECT_EQ(Linhas("Não serão gerados").size(), 0u);                                                        \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 14), "4|");                                          \
+    /* company 1 failed an earlier step: no notice, and with company 2 out of */                              \
+    /* the phase-in nobody is handed to the generator */                                                      \
+    controle.AtualizarStatusEtapaConfig(1, pl::tPreCheck, pl::tsecaErro, "falhou");                        \
+    EventosPeriodicos("1299");                                                                                 \
+    EXPECT_EQ(Linhas("Eventos ").size(), 0u);                                                                 \
+    EXPECT_EQ(Linhas(erro2).size(), 1u);                                                                       \
+    EXPECT_EQ(Linhas("TnmoxOGerarEventosIniciaisPeriodicos").size(), 0u);                                     \
+    /* an indicator that is not a number stops the step */                                                    \
+    EXPECT_THROW(EventosPeriodicos("1299", "x"), std::exception);                                             \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
   }
 
 }  // namespace teste_calcauto

@@ -10,6 +10,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Substitutos.h"
 #include "platform/ui/MessageTree.h"
 
 namespace staffdesk {
@@ -195,6 +196,9 @@ PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPExportSal);
+// Substituto: the adapter through which a revert deletes the periods of a
+// run (later work of the maintenance utilities); records what it is given.
+PL_REGISTER_STANDIN(TMoxMiddleManExcluirPerCalcAuto);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);

@@ -1,5 +1,7 @@
 #include "staffdesk/automated-calculation/nMoxDPCalculoAutomatizadoFolha.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/ClassRegistry.h"
@@ -160,6 +162,63 @@ void TnMoxDPCalculoAutomatizadoFolha::DepoisConfigurar(pl::TnFrmVisual& form) {
   for (const char* a : {"pDataFinal", "pCodigoGrupoProc", "pCodigoEmpresa"}) EdVisibleField(a, executor);
   EdEnabledField("pCodigoGrupoProc", executor);
   EdEnabledField("pCodigoEmpresa", executor);
+  form.CriarToolButton("actReverterProcesso", "REVERTER", -1, [this] { actExecutarReverterProcesso(); });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::actExecutarReverterProcesso() {
+  struct TLiberar {
+    TnMoxDPCalculoAutomatizadoFolha& t;
+    ~TLiberar() {
+      t.FCurCfgAutomatizacao.reset();
+      t.FCurPeriodoCalculoBase.reset();
+      t.FCurEmpresas.reset();
+    }
+  } liberar{*this};
+  CarregarConfiguracao();
+  const int tipo = CodigoTipoCalc();
+  const pl::TDateTime compet = Compet();
+  LimparMsgTreeLista();
+  // Substituto until the adapter lands: a recorder registered under its name.
+  pl::TnComponent* dm = pl::CriarDMNovo("TMoxMiddleManExcluirPerCalcAuto");
+  try {
+    auto* adaptador = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    if (!adaptador) throw pl::Exception("A classe TMoxMiddleManExcluirPerCalcAuto não é uma tela de parâmetros.");
+    adaptador->CriarForm();
+    adaptador->SetMsgTreeExibir(true);
+    adaptador->SetMsgTreeLista(GetMsgTreeLista());
+    adaptador->SetControlValues("CodigoTipoCalc", pl::IntToStr(tipo));
+    adaptador->SetControlValues("Competencia", pl::FormatDateTime("dd/mm/yyyy", compet));
+    adaptador->SetControlValues("CodigoGrupoProc", Cfg("CodigoGrupoProc"));
+    adaptador->SetControlValues("Empresas", Cfg("CodigoEmpresa"));
+    adaptador->SetControlValues("IntegracaoContabil", Cfg("TipoContabilizacao"));
+    adaptador->Executar();
+  } catch (...) {
+    pl::DestruirDMDefinitivo(dm);
+    throw;
+  }
+  pl::DestruirDMDefinitivo(dm);
+}
+
+std::string TnMoxDPCalculoAutomatizadoFolha::ReverterProcessoCloud(int codigoConfig, int tipoCalculo,
+                                                                   pl::TDateTime competencia) {
+  struct TLiberar {
+    TnMoxDPCalculoAutomatizadoFolha& t;
+    ~TLiberar() {
+      t.FCurCfgAutomatizacao.reset();
+      t.FCurPeriodoCalculoBase.reset();
+      t.FCurEmpresas.reset();
+    }
+  } liberar{*this};
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  SetControlValues("pCodigoConfig", pl::IntToStr(codigoConfig));
+  CarregarConfiguracao();
+  doc["CODIGOTIPOCALC"] = pl::IntToStr(tipoCalculo);
+  doc["COMPETENCIA"] = pl::FormatDateTime("", competencia);
+  doc["CODIGOGRUPOPROC"] = Cfg("CodigoGrupoProc");
+  doc["EMPRESAS"] = Cfg("CodigoEmpresa");
+  doc["INTEGRACAOCONTABIL"] = Cfg("TipoContabilizacao");
+  doc["SITUACAO"] = "Concluido";
+  return doc.dump();
 }
 
 // Shows the group and companies of the chosen configuration.

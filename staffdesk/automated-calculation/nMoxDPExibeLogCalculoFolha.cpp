@@ -32,7 +32,10 @@ constexpr const char* kNomeDetalhe = "ExibeLogCalculoFolha";
 }  // namespace
 
 const pl::ParamItemDef TnMoxDPExibeLogCalculoFolha::Form[] = {
-    {.Alias = "pCodConfig", .Caption = "Código da Configuração", .Dicionario = "CODIGOCONFIG", .Requerid = true},
+    {.Alias = "pCodConfig",
+     .Caption = "Código da Configuração",
+     .Dicionario = "CODIGOCONFIG",
+     .Requerid = true},
     {.Alias = "pCodigoEmpresa", .Caption = "Código da Empresa", .Dicionario = "CODIGOEMPRESA"},
     {.Alias = "pSeq", .Caption = "Sequência", .Dicionario = "DICINTEIRO2"},
     {.Alias = "pStatus",
@@ -73,15 +76,16 @@ void TnMoxDPExibeLogCalculoFolha::DepoisConfigurar(pl::TnFrmVisual& form) {
   FFormDetalhe = pl::CriarDMTipo<TnMoxDMCalcAutoEtapaEmp>("TnMoxDMCalcAutoEtapaEmp", nullptr, kNomeDetalhe);
 }
 
-std::string TnMoxDPExibeLogCalculoFolha::MontarComando(int codigoConfig, int codigoEmpresa, int seq, int status) {
+std::string TnMoxDPExibeLogCalculoFolha::MontarComando(int codigoConfig, int codigoEmpresa, int seq,
+                                                       int status) {
   std::string condicao;
   if (codigoConfig != 0) condicao += " AND CODIGOCONFIG = " + pl::ValorParaSQL(pl::Variant(codigoConfig));
   if (codigoEmpresa != 0) condicao += " AND CODIGOEMPRESA = " + pl::ValorParaSQL(pl::Variant(codigoEmpresa));
   if (seq != 0) condicao += " AND SEQ = " + pl::ValorParaSQL(pl::Variant(seq));
   if (status != 5) condicao += " AND STATUS = " + pl::ValorParaSQL(pl::Variant(status));
   if (!condicao.empty()) condicao = " WHERE " + condicao.substr(5);
-  return " SELECT *    FROM CALCAUTOETAPAEMP " + condicao + " ORDER BY CODIGOCONFIG " + "        , CODIGOEMPRESA " +
-         "        , SEQ";
+  return " SELECT *    FROM CALCAUTOETAPAEMP " + condicao + " ORDER BY CODIGOCONFIG " +
+         "        , CODIGOEMPRESA " + "        , SEQ";
 }
 
 void TnMoxDPExibeLogCalculoFolha::Executar() {
@@ -92,8 +96,8 @@ void TnMoxDPExibeLogCalculoFolha::Executar() {
     return pl::StrToIntDef(pl::Trim(Param(alias)), padrao);
   };
   FFormDetalhe->Fechar();
-  FFormDetalhe->CommandText =
-      MontarComando(inteiro("pCodConfig", 0), inteiro("pCodigoEmpresa", 0), inteiro("pSeq", 0), inteiro("pStatus", 5));
+  FFormDetalhe->CommandText = MontarComando(inteiro("pCodConfig", 0), inteiro("pCodigoEmpresa", 0),
+                                            inteiro("pSeq", 0), inteiro("pStatus", 5));
   FFormDetalhe->Abrir();
   pl::AtualizarDM("TnMoxDMCalcAutoEtapaEmp", "WizardAreaTrabalho", 0);
 }

@@ -47,30 +47,37 @@ std::string TnMoxConstSqlAutoGeracaoEventoS1200::GetSqlGeracaoEventosS1200(std::
              " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = CFG.CODIGOEMPRESA"
              " JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND FPC.CODIGOPERCALCULO = "
              "PC.CODIGOPERCALCULO"
-             " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR"
+             " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = "
+             "FPC.CODIGOFUNCCONTR"
              " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
              " WHERE %s AND PC.CODIGOTIPOCALC = ") +
          V(tipoCalculo) +
          " AND PC.COMPET = :PCOMPET"
-         " AND (FPC.GEROUTRANSACAOESOCIAL1200 IS NULL OR FPC.GEROUTRANSACAOESOCIAL1200 = " + V(0) + ")"
-         " AND " + kGerouIniciais +
+         " AND (FPC.GEROUTRANSACAOESOCIAL1200 IS NULL OR FPC.GEROUTRANSACAOESOCIAL1200 = " +
+         V(0) +
+         ")"
+         " AND " +
+         kGerouIniciais +
          " GROUP BY PC.CODIGOEMPRESA, FP.CPFFUNC"
          " UNION"
          " SELECT DISTINCT TP.CODIGOEMPRESA, TER.CPFTERC AS CPFFUNC FROM TERCEIROPGTO TP"
          " JOIN TERCEIRO TER ON TER.CODIGOTERC = TP.CODIGOTERC"
          " JOIN ESOCIALCFG CFG ON CFG.CODIGOEMPRESA = TP.CODIGOEMPRESA AND CFG.DATAINICIAL = "
          "(SELECT MAX(X.DATAINICIAL) FROM ESOCIALCFG X WHERE X.CODIGOEMPRESA = TP.CODIGOEMPRESA)"
-         " JOIN ESOCIALFASEAMENTO ESF ON ESF.TIPOAMBIENTE = CFG.TIPOAMBIENTE AND ESF.CODIGOFASEAMENTO = CFG.FASEAMENTO"
-         " AND ESF.TIPOEVENTO = " + V(2) +
-         " WHERE %s AND TP.COMPET = :PCOMPET AND TP.COMPET >= ESF.DATA AND " + kOrigensTerceiro +
+         " JOIN ESOCIALFASEAMENTO ESF ON ESF.TIPOAMBIENTE = CFG.TIPOAMBIENTE AND ESF.CODIGOFASEAMENTO = "
+         "CFG.FASEAMENTO"
+         " AND ESF.TIPOEVENTO = " +
+         V(2) + " WHERE %s AND TP.COMPET = :PCOMPET AND TP.COMPET >= ESF.DATA AND " + kOrigensTerceiro +
          " AND (TP.GEROUTRANSACAOESOCIAL1200 IS NULL OR TP.GEROUTRANSACAOESOCIAL1200 = '0')"
-         " AND " + kGerouIniciais +
+         " AND " +
+         kGerouIniciais +
          " GROUP BY TP.CODIGOEMPRESA, TER.CPFTERC"
          " ORDER BY 1, 2";
 }
 
 std::string TnMoxConstSqlAutoGeracaoEventoS1210::GetSqlGeracaoEventoS1210() {
-  std::string servicos = "(TPS.CODIGOSERVICO BETWEEN " + V(9000) + " AND " + V(9013) + " OR TPS.CODIGOSERVICO IN (";
+  std::string servicos =
+      "(TPS.CODIGOSERVICO BETWEEN " + V(9000) + " AND " + V(9013) + " OR TPS.CODIGOSERVICO IN (";
   bool primeiro = true;
   for (int c : {9050, 9051, 9052, 9053, 9054, 9055, 9056, 9057, 9063, 9064, 9065, 13000}) {
     servicos += (primeiro ? "" : ", ") + V(c);
@@ -81,13 +88,17 @@ std::string TnMoxConstSqlAutoGeracaoEventoS1210::GetSqlGeracaoEventoS1210() {
              "SELECT PC.CODIGOEMPRESA, FP.CPFFUNC FROM ESOCIALCFG CFG"
              " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = CFG.CODIGOEMPRESA"
              " JOIN FUNCPERCALCULO FPC ON FPC.CODIGOPERCALCULO = PC.CODIGOPERCALCULO"
-             " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR"
+             " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = "
+             "FPC.CODIGOFUNCCONTR"
              " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
              " WHERE %s AND PC.CODIGOTIPOCALC = ") +
          V(1) +
          " AND FPC.DATAPGTOFOLHA BETWEEN :DATAINICIAL AND :DATAFINAL"
-         " AND (FPC.GEROUTRANSACAOESOCIAL1210 IS NULL OR FPC.GEROUTRANSACAOESOCIAL1210 = " + V(0) + ")"
-         " AND " + kGerouIniciais +
+         " AND (FPC.GEROUTRANSACAOESOCIAL1210 IS NULL OR FPC.GEROUTRANSACAOESOCIAL1210 = " +
+         V(0) +
+         ")"
+         " AND " +
+         kGerouIniciais +
          " GROUP BY PC.CODIGOEMPRESA, FP.CPFFUNC"
          " UNION"
          " SELECT TP.CODIGOEMPRESA, TER.CPFTERC FROM TERCEIROPGTO TP"
@@ -96,10 +107,11 @@ std::string TnMoxConstSqlAutoGeracaoEventoS1210::GetSqlGeracaoEventoS1210() {
          " LEFT JOIN SERVICOTERC ST ON ST.CODIGOSERVICO = TPS.CODIGOSERVICO"
          " JOIN ESOCIALCFG CFG ON CFG.CODIGOEMPRESA = TP.CODIGOEMPRESA AND CFG.DATAINICIAL = "
          "(SELECT MAX(X.DATAINICIAL) FROM ESOCIALCFG X WHERE X.CODIGOEMPRESA = TP.CODIGOEMPRESA)"
-         " WHERE %s AND TP.DATAPGTO BETWEEN :DATAINICIAL AND :DATAFINAL AND " + servicos + " AND " +
-         kOrigensTerceiro +
+         " WHERE %s AND TP.DATAPGTO BETWEEN :DATAINICIAL AND :DATAFINAL AND " +
+         servicos + " AND " + kOrigensTerceiro +
          " AND (TP.GEROUTRANSACAOESOCIAL1210 IS NULL OR TP.GEROUTRANSACAOESOCIAL1210 = '0')"
-         " AND " + kGerouIniciais +
+         " AND " +
+         kGerouIniciais +
          " GROUP BY TP.CODIGOEMPRESA, TER.CPFTERC"
          " ORDER BY 1, 2";
 }
@@ -120,17 +132,30 @@ const pl::ParamItemDef TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Form[] = {
      .ConsultMultSelect = true,
      .Hint = "Códigos das Empresas",
      .Tipo = pl::TnTipoValor::Texto},
-    {.Alias = "pCompet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .Tipo = pl::TnTipoValor::Texto},
-    {.Alias = "pEventos", .Caption = "Eventos", .Dicionario = "EVENTOSCALCAUTO", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pCompet",
+     .Caption = "Competência",
+     .Dicionario = "DICDATAMESANO",
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pEventos",
+     .Caption = "Eventos",
+     .Dicionario = "EVENTOSCALCAUTO",
+     .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "CodigoConfig", .Caption = "Código Configuração", .Dicionario = "CODIGOCONFIG"},
-    {.Alias = "pTransDCTFWeb", .Caption = "Transmitir DCTFWeb", .Dicionario = "DICSIMNAO", .Tipo = pl::TnTipoValor::Texto},
-    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Hint = "Código da Empresa"},
+    {.Alias = "pTransDCTFWeb",
+     .Caption = "Transmitir DCTFWeb",
+     .Dicionario = "DICSIMNAO",
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresa",
+     .Dicionario = "CodigoEmpresa",
+     .Hint = "Código da Empresa"},
     {.Alias = "pCodigoTipoCalculo", .Caption = "", .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "pPerfilCalculo", .Caption = "", .Tipo = pl::TnTipoValor::Texto},
 };
 
-void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
-                                                                   const pl::TnNotifyEvent& e) {
+void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::GerarPrincAction(const pl::TnClassInfo& c,
+                                                                    pl::TnActionList& l,
+                                                                    const pl::TnNotifyEvent& e) {
   pl::TnAction& a = pl::NovaAction(c, l, e);
   a.Category = "00 Interno";
   a.SetCaption("Geração dos Eventos Periódicos do Cálculo Automatizado da Folha de Pagamento");
@@ -138,7 +163,9 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::GerarPrincAction(const pl::Tn
   a.SetControlaDireito(false);
 }
 
-std::span<const pl::ParamItemDef> TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::FormParams() const { return Form; }
+std::span<const pl::ParamItemDef> TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::FormParams() const {
+  return Form;
+}
 
 void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::DataModuleCreate() {
   pl::TnDMDovodOroza::DataModuleCreate();
@@ -156,7 +183,9 @@ bool TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::AtendeFaseamentoEmpresa(int e
 }
 
 bool TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::ChecarEmpresa(int empresa, const std::string& evento) {
-  auto em = [empresa](const std::vector<int>& v) { return std::find(v.begin(), v.end(), empresa) != v.end(); };
+  auto em = [empresa](const std::vector<int>& v) {
+    return std::find(v.begin(), v.end(), empresa) != v.end();
+  };
   if (em(FListaEmpNaoAtendeFaseamento) || em(FListaEmpErroEtapaAnterior)) return false;
   const std::string chave = pl::FormatFloat("0000", empresa) + "|" + evento;
   if (FListaEmpSucesso.count(chave)) return true;
@@ -172,8 +201,9 @@ bool TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::ChecarEmpresa(int empresa, co
   return true;
 }
 
-void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::GerarCandidatos(const std::string& sql, const pl::Variant& valores,
-                                                                  const char* texto, const char* evento) {
+void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::GerarCandidatos(const std::string& sql,
+                                                                   const pl::Variant& valores,
+                                                                   const char* texto, const char* evento) {
   auto ds = pl::ExecutarSQL(Condicionar(sql, FCondicao), valores);
   pl::TnFraProgresso& p = GetProgresso();
   p.ConfigurarProgressoParcial(ds->RecordCount(), texto);
@@ -192,7 +222,8 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Gerar() {
   // the DCTFWeb rule of the competence.
   int transDCTFWeb = 0;
   const std::string trans = pl::Trim(Param("pTransDCTFWeb"));
-  if (!pl::TryStrToInt(trans, transDCTFWeb)) throw pl::Exception("'" + trans + "' não é um número inteiro válido");
+  if (!pl::TryStrToInt(trans, transDCTFWeb))
+    throw pl::Exception("'" + trans + "' não é um número inteiro válido");
   if (!s1200 && !s1210 && !s1299) return;
   pl::TnFraProgresso& p = GetProgresso();
   auto etapa = [&](bool ligado, auto&& fazer) {
@@ -207,13 +238,14 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Gerar() {
   const pl::TDateTime inicio = pl::StartOfTheMonth(FCompet), fim = pl::EndOfTheMonth(FCompet);
   etapa(s1200, [&] {
     const int tipo = pl::StrToIntDef(pl::Trim(Param("pCodigoTipoCalculo")), 0);
-    GerarCandidatos(TnMoxConstSqlAutoGeracaoEventoS1200::GetSqlGeracaoEventosS1200(static_cast<std::uint8_t>(tipo)),
-                    pl::VarArrayOf({pl::Variant::FromDate(pl::DateOf(FCompet))}), "Geração S-1200", "S-1200");
+    GerarCandidatos(
+        TnMoxConstSqlAutoGeracaoEventoS1200::GetSqlGeracaoEventosS1200(static_cast<std::uint8_t>(tipo)),
+        pl::VarArrayOf({pl::Variant::FromDate(pl::DateOf(FCompet))}), "Geração S-1200", "S-1200");
   });
   etapa(s1210, [&] {
     GerarCandidatos(TnMoxConstSqlAutoGeracaoEventoS1210::GetSqlGeracaoEventoS1210(),
-                    pl::VarArrayOf({pl::Variant::FromDate(inicio), pl::Variant::FromDate(fim)}), "Geração S-1210",
-                    "S-1210");
+                    pl::VarArrayOf({pl::Variant::FromDate(inicio), pl::Variant::FromDate(fim)}),
+                    "Geração S-1210", "S-1210");
   });
   etapa(s1299, [&] {
     GerarCandidatos(TnMoxConstSqlAutoGeracaoEventoS1299::GetSqlGeracaoEventoS1299(), pl::Variant(),
@@ -228,7 +260,9 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Gerar() {
     auto lista = pl::CriarListaEmpresa(FEmpresas);
     for (lista->First(); !lista->Eof(); lista->Next()) {
       const int empresa = lista->FieldByName("CODIGOEMPRESA")->AsInteger();
-      auto em = [empresa](const std::vector<int>& v) { return std::find(v.begin(), v.end(), empresa) != v.end(); };
+      auto em = [empresa](const std::vector<int>& v) {
+        return std::find(v.begin(), v.end(), empresa) != v.end();
+      };
       if (em(FListaEmpNaoAtendeFaseamento) || em(FListaEmpErroEtapaAnterior)) continue;
       if (!AtendeFaseamentoEmpresa(empresa)) {
         FListaEmpNaoAtendeFaseamento.push_back(empresa);
@@ -269,7 +303,8 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Gerar() {
 
 void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Avisos() {
   for (const auto& [chave, evento] : FListaEmpSucesso)
-    FAviso->AddConfirmacao(pl::Format("Eventos %s gerados com sucesso para a empresa %s", {evento, chave.substr(0, 4)}));
+    FAviso->AddConfirmacao(
+        pl::Format("Eventos %s gerados com sucesso para a empresa %s", {evento, chave.substr(0, 4)}));
   for (int empresa : FListaEmpNaoAtendeFaseamento)
     FAviso->AddErro("Não serão gerados os eventos periódicos da empresa " + pl::IntToStr(empresa) +
                     " pois a mesma não atende ao faseamento do eSocial.");

@@ -47,7 +47,8 @@ class TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha : public pl::TnDMDovodOroza {
   bool ChecarEmpresa(int empresa, const std::string& evento);
   bool AtendeFaseamentoEmpresa(int empresa);
   void Gerar();
-  void GerarCandidatos(const std::string& sql, const pl::Variant& valores, const char* texto, const char* evento);
+  void GerarCandidatos(const std::string& sql, const pl::Variant& valores, const char* texto,
+                       const char* evento);
   void Avisos();
 
   std::string FCondicao, FEmpresas;

@@ -21,8 +21,8 @@ TMoxMiddleManExportSalCalcAuto::TMoxMiddleManExportSalCalcAuto() = default;
 TMoxMiddleManExportSalCalcAuto::~TMoxMiddleManExportSalCalcAuto() = default;
 
 std::string TMoxMiddleManExportSalCalcAuto::SQLEmpresas() const {
-  const std::string empresas =
-      pl::EmpresasGrupoCalculo(pl::StrToIntDef(pl::Trim(GrupoProcessamento), 0), pl::Trim(CodigoEmpresa), true);
+  const std::string empresas = pl::EmpresasGrupoCalculo(pl::StrToIntDef(pl::Trim(GrupoProcessamento), 0),
+                                                        pl::Trim(CodigoEmpresa), true);
   std::string sql =
       "SELECT EMP.CODIGOEMPRESA, EST.INSCRFEDERAL, EMP.NOMEEMPRESA, EST.APELIDOESTAB, EST.CODIGOESTAB "
       "FROM EMPRESA EMP JOIN ESTAB EST ON EST.CODIGOEMPRESA = EMP.CODIGOEMPRESA WHERE 1 = 1 " +
@@ -59,7 +59,8 @@ void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
         auto valor = [tela](const char* alias, const std::string& v) { tela->SetControlValues(alias, v); };
         valor("CodigoEmpresa", pl::IntToStr(empresa));
         valor("CodigoEstab", "1");
-        for (const char* a : {"CodigoOutEmpEmp", "AgenciaOutraEmpresa", "NumeroContaOutraEmpresa", "AgenciaFunc"})
+        for (const char* a :
+             {"CodigoOutEmpEmp", "AgenciaOutraEmpresa", "NumeroContaOutraEmpresa", "AgenciaFunc"})
           valor(a, "");
         valor("PastaArq", PastaArq);
         int banco = 0;
@@ -87,7 +88,8 @@ void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
         valor("GerarVlr", "1");
         valor("pEmpresasGerar", pl::IntToStr(empresa));
         valor("Funcs", "1..");
-        for (const char* a : {"Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs", "RPAs"}) valor(a, "");
+        for (const char* a : {"Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs", "RPAs"})
+          valor(a, "");
         valor("Estabs", GerarSepFilial != "0" ? estab : "1..");
         tela->Executar();
       } catch (const std::exception& e) {

@@ -22,8 +22,8 @@ class TMoxMiddleManExportSalCalcAuto {
   // Filled by the driver from the configuration of the run (texts; dates as
   // dd/mm/yyyy).
   std::string GrupoProcessamento, CodigoEmpresa, DataInicial, DataFinal, DataPgto, Banco, ExportHolerit,
-      TipoEventoOutros, SalarioProfessor, DetPlanoSaude, TipoOperacao, QualBanco, IgnoraBanco, PensaoJud, TipoConta,
-      ValorLiqDe, ValorLiqAte, GerarSepFilial, ImprimirRel, PastaArq;
+      TipoEventoOutros, SalarioProfessor, DetPlanoSaude, TipoOperacao, QualBanco, IgnoraBanco, PensaoJud,
+      TipoConta, ValorLiqDe, ValorLiqAte, GerarSepFilial, ImprimirRel, PastaArq;
   pl::ITreeMessager* MsgTreeLista = nullptr;
 
   // Step 15 of every company goes to 1; each export sets 4 for its company,

@@ -32,8 +32,10 @@
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Saidas.h"
 #include "platform/screens/Wizard.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
+#include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
 namespace teste_calcauto {
 
@@ -55,6 +57,30 @@ class TnTelaEtapaTeste : public pl::TnDMDovodOroza {
   void Executar() override {
     pl::TnDMDovodOroza::Executar();
     if (Acao()) Acao()(*this);
+  }
+};
+
+// The period registration put in place for one test: `antes` runs before
+// it loads its rows, `excluir` before it removes one.
+class TnPeriodoCalculoTeste : public TnMoxDMPeriodoCalculo {
+ public:
+  static std::function<void()>& Antes() {
+    static std::function<void()> f;
+    return f;
+  }
+  static std::function<void(int)>& AoExcluir() {
+    static std::function<void(int)> f;
+    return f;
+  }
+  void Preparar(std::string_view modo, std::string_view filtro) override {
+    if (Antes()) Antes()();
+    TnMoxDMPeriodoCalculo::Preparar(modo, filtro);
+  }
+
+ protected:
+  void Excluir(const std::vector<pl::Variant>& linha) override {
+    if (AoExcluir()) AoExcluir()(linha.at(0).AsInteger());
+    TnMoxDMPeriodoCalculo::Excluir(linha);
   }
 };
 
@@ -223,6 +249,35 @@ class CasosCalculoAutomatizado : public ::testing::Test {
       throw;
     }
     pl::DestruirDMDefinitivo(dm);
+  }
+  // Runs the period deletion for July 2026 of type 1 (group 1); the tree
+  // stays in arvore_.
+  void ExcluirPeriodos(const std::string& contabil = "0") {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPExcluirPeriodoCalculoAutomatico");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    ASSERT_NE(tela, nullptr);
+    arvore_ = pl::TnListaMensagem();
+    try {
+      tela->CriarForm();
+      tela->SetMsgTreeExibir(true);
+      tela->SetMsgTreeLista(&arvore_);
+      tela->SetControlValues("pCodigoTipoCalc", "1");
+      tela->SetControlValues("pCompetencia", "15/07/2026");
+      tela->SetControlValues("pCodigoGrupoProc", "1");
+      tela->SetControlValues("pEmpresas", "");
+      tela->SetControlValues("pIntegracaoContabil", contabil);
+      tela->Executar();
+    } catch (...) {
+      pl::DestruirDMDefinitivo(dm);
+      throw;
+    }
+    pl::DestruirDMDefinitivo(dm);
+  }
+  static int Periodos(int empresa, int codigo) {
+    return pl::ExecutarSQL("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                           pl::VarArrayOf({empresa, codigo}))
+        ->Fields(0)
+        ->AsInteger();
   }
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
@@ -658,6 +713,110 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     /* an indicator that is not a number stops the step */                                                    \
     EXPECT_THROW(EventosPeriodicos("1299", "x"), std::exception);                                             \
     EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, RunPeriodsAreDeletedUnlessALaterCompetenceExists) {                                          \
+    auto periodo = [](int empresa, int codigo, int a, int m, const char* fechado) {                            \
+      pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "    \
+                            "COMPET, FECHADO) VALUES (:E, :P, 1, :C, :F)",                                     \
+                            pl::VarArrayOf({empresa, codigo, pl::Variant::FromDate(pl::EncodeDate(a, m, 1)),   \
+                                            fechado}));                                                        \
+    };                                                                                                         \
+    periodo(1, 50, 2026, 7, "1");                                                                              \
+    periodo(2, 50, 2026, 7, "0");                                                                              \
+    periodo(2, 51, 2026, 8, "0"); /* company 2 already has August */                                          \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) "    \
+                          "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 50 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1");    \
+    auto& respostas = pl::TnRespostasDialogo::Instancia();                                                     \
+    int perguntas = 0;                                                                                         \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo&) { ++perguntas; });                                 \
+    /* "Não" to the second question deletes nothing, silently */                                              \
+    respostas.Limpar();                                                                                        \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo&) { ++perguntas; });                                 \
+    respostas.Adicionar("Você excluirá", "Sim");                                                              \
+    respostas.Adicionar("Pode existir Funcionários", "Não");                                                  \
+    ExcluirPeriodos();                                                                                         \
+    EXPECT_EQ(perguntas, 2);                                                                                   \
+    EXPECT_EQ(Periodos(1, 50), 1);                                                                             \
+    EXPECT_EQ(Linhas("Exclusão de Período").size(), 0u);                                                      \
+    /* both "Sim": company 1 loses its period and the rows hanging on it */                                   \
+    respostas.Limpar();                                                                                        \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo&) { ++perguntas; });                                 \
+    respostas.Adicionar("Você excluirá", "Sim");                                                              \
+    respostas.Adicionar("Pode existir Funcionários", "Sim");                                                  \
+    ExcluirPeriodos("1");                                                                                      \
+    EXPECT_EQ(Periodos(1, 50), 0);                                                                             \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 50")                \
+                  ->Fields(0)->AsInteger(), 0);                                                                \
+    EXPECT_EQ(Periodos(2, 50), 1);                                                                             \
+    EXPECT_EQ(Linhas("Exclusão de Período de Cálculo - 07/2026").size(), 1u);                                \
+    EXPECT_EQ(Linhas("Não Teve Exclusão de Período de Cálculo - 07/2026, pois há competência superior criada.") \
+                  .size(), 1u);                                                                                \
+    EXPECT_EQ(Linhas("Os Eventos do e-Social já foram agendados").size(), 1u); /* it was closed */            \
+    EXPECT_EQ(Linhas("Contabilização - Limpeza dos Lançamentos Contábeis").size(), 1u);                       \
+    /* nothing left to delete: the message alone, no question */                                             \
+    perguntas = 0;                                                                                             \
+    pl::ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO IN (50, 51)");                   \
+    ExcluirPeriodos();                                                                                         \
+    EXPECT_EQ(perguntas, 0);                                                                                   \
+    EXPECT_EQ(Linhas("Não foram localizados períodos de cálculo a serem excluídos com a competência informada!") \
+                  .size(), 1u);                                                                                \
+    /* a period the registration no longer finds is reported as not deleted */                               \
+    periodo(1, 50, 2026, 7, "0");                                                                              \
+    pl::TnClassInfo info;                                                                                      \
+    info.Nome = "TnMoxDMPeriodoCalculo";                                                                       \
+    info.Fabrica = []() -> pl::TPersistentObj* { return new TnPeriodoCalculoTeste(); };                        \
+    registros_.push_back(pl::nRegisterClass(info));                                                            \
+    TnPeriodoCalculoTeste::Antes() = [] { pl::ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO = 50"); }; \
+    ExcluirPeriodos();                                                                                         \
+    TnPeriodoCalculoTeste::Antes() = nullptr;                                                                  \
+    EXPECT_EQ(Linhas("Não Teve Exclusão de Período de Cálculo - 07/2026").size(), 1u);                        \
+    EXPECT_EQ(Linhas("Exclusão de Período de Cálculo").size(), 0u);                                           \
+    /* a failing deletion rolls every deletion of the run back; in the cloud */                               \
+    /* nothing is asked */                                                                                     \
+    periodo(1, 50, 2026, 7, "0");                                                                              \
+    periodo(2, 50, 2026, 7, "0");                                                                              \
+    TnPeriodoCalculoTeste::AoExcluir() = [](int empresa) {                                                     \
+      if (empresa == 2) throw pl::Exception("falha ao excluir");                                               \
+    };                                                                                                         \
+    respostas.Limpar();                                                                                        \
+    perguntas = 0;                                                                                             \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo&) { ++perguntas; });                                 \
+    pl::SetEhCloud(true);                                                                                      \
+    try {                                                                                                      \
+      ExcluirPeriodos();                                                                                       \
+      ADD_FAILURE() << "esperava a falha";                                                                     \
+    } catch (const std::exception& e) {                                                                        \
+      EXPECT_EQ(std::string(e.what()), "Error Message: falha ao excluir");                                     \
+    }                                                                                                          \
+    pl::SetEhCloud(false);                                                                                     \
+    TnPeriodoCalculoTeste::AoExcluir() = nullptr;                                                              \
+    respostas.SetRegistro(nullptr);                                                                            \
+    respostas.Limpar();                                                                                        \
+    EXPECT_EQ(perguntas, 0);                                                                                   \
+    EXPECT_EQ(Periodos(1, 50), 1);                                                                             \
+    EXPECT_EQ(Periodos(2, 50), 1);                                                                             \
+    EXPECT_FALSE(pl::EhCalcAutoFolha());                                                                       \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, RevertHandsTheRunToTheDeletionAdapter) {                                                     \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO;GERCONTABEIS'");           \
+    pl::ExecutarSQLDireto(kTodasSecoes[4]);                                                                    \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                                 \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                        \
+    ASSERT_NE(tela, nullptr);                                                                                  \
+    tela->CriarForm();                                                                                         \
+    tela->Item("pCodigoConfig").SetValue("1");                                                                 \
+    tela->Item("pDataInicial").SetValue("15/07/2025");                                                         \
+    tela->GetForm().ClicarBotao("actReverterProcesso");                                                        \
+    arvore_ = tela->MsgTreeProprio();                                                                          \
+    pl::DestruirDMDefinitivo(dm);                                                                              \
+    const auto titulo = Linhas("Recurso externo TMoxMiddleManExcluirPerCalcAuto");                            \
+    ASSERT_EQ(titulo.size(), 1u);                                                                              \
+    for (const char* l : {"CodigoTipoCalc = 1", "Competencia = 01/07/2025", "CodigoGrupoProc = 1",             \
+                          "IntegracaoContabil = 1"})                                                           \
+      EXPECT_EQ(Linhas(l).size(), 1u) << l;                                                                    \
+    EXPECT_EQ(Periodos(1, 2), 1); /* the recorder changes nothing */                                          \
   }
 
 }  // namespace teste_calcauto

@@ -86,11 +86,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto: period creation (later work of the automated calculation).
-ETAPA_SUBSTITUTA(TnMoxDPCriarPeriodoCalculoAutomatico, pl::tCriarPeriodoCalculo, ssEtapa,
-                 PL_ITEM("pCodigoTipoCalc"), PL_ITEM("pCompetencia"), PL_ITEM("pCodigoGrupoProc"),
-                 PL_ITEM("pEmpresas"), PL_ITEM("pCodigoConfig"), PL_ITEM("pDataPagamento"),
-                 PL_ITEM("pDiaPagamento"))
 // Substituto: the provision screens.
 #define ITENS_PROVISAO                                                                              \
   PL_ITEM("CodigoEmpresa"), PL_ITEM("Empresas"), PL_ITEM("CompetFinal"), PL_ITEM("CompetInicial"), \
@@ -187,7 +182,6 @@ bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int 
 
 }  // namespace staffdesk
 
-PL_REGISTER_CLASS(staffdesk::TnMoxDPCriarPeriodoCalculoAutomatico);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProv13);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProvFerias);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoProvisaoFeriasEmDias);

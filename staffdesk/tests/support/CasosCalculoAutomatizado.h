@@ -279,6 +279,44 @@ class CasosCalculoAutomatizado : public ::testing::Test {
         ->Fields(0)
         ->AsInteger();
   }
+  // Runs the period creation for the companies (10 to 13 by default); the
+  // tree stays in arvore_.
+  void CriarPeriodos(const std::string& tipo, const std::string& compet, const std::string& pagamento = "",
+                     const std::string& empresas = "10..13") {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCriarPeriodoCalculoAutomatico");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    ASSERT_NE(tela, nullptr);
+    arvore_ = pl::TnListaMensagem();
+    try {
+      tela->CriarForm();
+      tela->SetMsgTreeExibir(true);
+      tela->SetMsgTreeLista(&arvore_);
+      tela->SetControlValues("pCodigoTipoCalc", tipo);
+      tela->SetControlValues("pCompetencia", compet);
+      tela->SetControlValues("pCodigoGrupoProc", "0");
+      tela->SetControlValues("pEmpresas", empresas);
+      tela->SetControlValues("pCodigoConfig", "1");
+      tela->SetControlValues("pDataPagamento", pagamento);
+      tela->Executar();
+    } catch (...) {
+      pl::DestruirDMDefinitivo(dm);
+      throw;
+    }
+    pl::DestruirDMDefinitivo(dm);
+  }
+  // "code|competence|first|last|payment" of the company's periods of a type.
+  static std::vector<std::string> PeriodosCriados(int empresa, int tipo) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOPERCALCULO, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO FROM PERIODOCALCULO "
+        "WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = :T ORDER BY COMPET",
+        pl::VarArrayOf({empresa, tipo}));
+    std::vector<std::string> r;
+    auto d = [](const pl::TField* f) { return f->IsNull() ? std::string("-") : pl::FormatDateTime("dd/mm/yyyy", f->AsDateTime()); };
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(ds->Fields(0)->AsString() + "|" + d(ds->Fields(1)) + "|" + d(ds->Fields(2)) + "|" + d(ds->Fields(3)) +
+                  "|" + d(ds->Fields(4)));
+    return r;
+  }
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   fs::path pasta_;
@@ -312,7 +350,9 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     Executar();                                                                                                \
     for (int empresa : {1, 2}) {                                                                              \
       SCOPED_TRACE("empresa " + std::to_string(empresa));                                                     \
-      for (int etapa : {1, 2, 9, 3}) EXPECT_EQ(Status(empresa, etapa), "4|") << "etapa " << etapa;            \
+      for (int etapa : {1, 9, 3}) EXPECT_EQ(Status(empresa, etapa), "4|") << "etapa " << etapa;               \
+      /* June's period exists already: the creation step warns and the run goes on */                         \
+      EXPECT_EQ(Status(empresa, 2), "2|Já Existe Período de Cálculo Criado! - 06/2025.");                     \
       EXPECT_GT(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = :E AND "             \
                                 "CODIGOPERCALCULO = 2",                                                        \
                                 pl::Variant(empresa))                                                          \
@@ -817,6 +857,90 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                           "IntegracaoContabil = 1"})                                                           \
       EXPECT_EQ(Linhas(l).size(), 1u) << l;                                                                    \
     EXPECT_EQ(Periodos(1, 2), 1); /* the recorder changes nothing */                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, PeriodCreationByCompanyAndItsPaymentDates) {                                                 \
+    for (int e : {10, 11, 12, 13, 14}) {                                                                       \
+      pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:E, 'Empresa')",         \
+                            pl::Variant(e));                                                                   \
+      pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, DATAENCERATIV) "        \
+                            "VALUES (:E, 1, 'Matriz', :D)",                                                    \
+                            pl::VarArrayOf({e, e == 13 ? pl::Variant::FromDate(pl::EncodeDate(2100, 12, 31))   \
+                                                       : pl::Variant::Null()}));                               \
+    }                                                                                                          \
+    auto periodo = [](int empresa, int codigo, int tipo, int a, int m) {                                       \
+      pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "    \
+                            "COMPET) VALUES (:E, :P, :T, :C)",                                                 \
+                            pl::VarArrayOf({empresa, codigo, tipo,                                             \
+                                            pl::Variant::FromDate(pl::EncodeDate(a, m, 1))}));                 \
+    };                                                                                                         \
+    periodo(11, 4, 1, 2030, 5); /* two months back */                                                          \
+    periodo(12, 7, 1, 2030, 7); /* already there */                                                            \
+    periodo(13, 9, 1, 2030, 6); /* the month before, paid within the month */                                 \
+    pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, PGTOFOLHAMENSALADTO) VALUES (13, 1)");    \
+    /* holiday tables: company 10's establishment has no end of activity */                                   \
+    for (int t : {5, 6}) {                                                                                     \
+      pl::ExecutarSQLDireto("INSERT INTO TABELAFERIADO (CODIGOTABFERIADO, DETALHAFERIADO) VALUES (:T, '1')",   \
+                            pl::Variant(t));                                                                   \
+      pl::ExecutarSQLDireto("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (:T, DATE '2029-12-25')", \
+                            pl::Variant(t));                                                                   \
+    }                                                                                                          \
+    pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (10, 1, 5)"); \
+    pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (13, 1, 6)"); \
+    auto lista = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA >= 10 ORDER BY 1");     \
+    pl::SetEhCalcAutoFolha(true);                                                                              \
+    auto& controle = pl::ControleCalcAutoEtapaEmp();                                                           \
+    controle.CodigoConfig = 1;                                                                                 \
+    controle.IniciarControleEtapas(*lista, ";2;9");                                                            \
+    /* an unreadable competence or type is refused and writes nothing */                                      \
+    auto recusa = [&](const char* tipo, const char* compet) {                                                  \
+      try {                                                                                                    \
+        CriarPeriodos(tipo, compet);                                                                           \
+      } catch (const pl::EnParam&) {                                                                           \
+        return true;                                                                                           \
+      }                                                                                                        \
+      return false;                                                                                            \
+    };                                                                                                         \
+    EXPECT_TRUE(recusa("1", "13/2030"));                                                                       \
+    EXPECT_TRUE(recusa("x", "07/2030"));                                                                       \
+    EXPECT_TRUE(PeriodosCriados(10, 1).empty());                                                               \
+    CriarPeriodos("1", "07/2030");                                                                             \
+    /* no period yet: code 1, paid on the fifth working day of August */                                      \
+    EXPECT_EQ(PeriodosCriados(10, 1), (std::vector<std::string>{"1|01/07/2030|01/07/2030|31/07/2030|06/08/2030"})); \
+    EXPECT_EQ(PeriodosCriados(11, 1).size(), 1u);                                                              \
+    EXPECT_EQ(Status(11, 2), "3|Não Teve Criação de Período de Cálculo - 07/2030, Pois à Competência Anterior " \
+                             "Não Está Criada.");                                                              \
+    EXPECT_EQ(Status(12, 2), "2|Já Existe Período de Cálculo Criado! - 07/2030.");                            \
+    /* paid within the month: the month's last day */                                                         \
+    EXPECT_EQ(PeriodosCriados(13, 1).back(), "10|01/07/2030|01/07/2030|31/07/2030|31/07/2030");               \
+    for (int e : {10, 13}) EXPECT_EQ(Status(e, 2), "4|");                                                     \
+    EXPECT_EQ(Linhas("Criação de Período de Cálculo - 07/2030").size(), 1u);                                 \
+    /* holidays: the table of the establishment still active was completed */                                 \
+    auto feriados = [](int t) {                                                                                \
+      return pl::ExecutarSQL("SELECT COUNT(*) FROM FERIADO WHERE CODIGOTABFERIADO = :T AND "                   \
+                             "DATAFERIADO = DATE '2030-12-25'", pl::Variant(t))->Fields(0)->AsInteger();       \
+    };                                                                                                         \
+    EXPECT_EQ(feriados(5), 0);                                                                                 \
+    EXPECT_EQ(feriados(6), 1);                                                                                 \
+    /* types 8 and 20: one code above the highest of the selected companies */                                \
+    CriarPeriodos("8", "08/2030", "20/08/2030");                                                               \
+    for (int e : {10, 13})                                                                                     \
+      EXPECT_EQ(PeriodosCriados(e, 8), (std::vector<std::string>{"11|01/08/2030|01/08/2030|31/08/2030|20/08/2030"})) \
+          << e;                                                                                                \
+    /* configured rules: the advance of 03/2024 falls in April's competence; */                              \
+    /* the vacation bonus paid on day 31 of a 30-day month gets the 30th */                                   \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PERFILCALCULO = 2 WHERE CODIGOCONFIG = 1");           \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET MESCOMPETADIANTAMENTO = 1, MESCOMPETABONO = 1, "      \
+                          "DATAPGTOABONO = 31 WHERE CODIGOCONFIG = 1");                                        \
+    periodo(14, 30, 8, 2024, 2);                                                                               \
+    pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, PGTOFOLHAMENSALADTO) VALUES (14, 1)");    \
+    CriarPeriodos("8", "03/2024", "20/03/2024", "14");                                                         \
+    EXPECT_EQ(PeriodosCriados(14, 8).back(), "31|01/04/2024|01/04/2024|30/04/2024|20/03/2024");                \
+    CriarPeriodos("8", "04/2024", "20/04/2024", "14");                                                         \
+    EXPECT_EQ(PeriodosCriados(14, 8).size(), 2u); /* April is there already */                                \
+    EXPECT_EQ(Linhas("Já Existe Período de Cálculo Criado! - 04/2024.").size(), 1u);                         \
+    CriarPeriodos("15", "03/2024", "", "14");                                                                  \
+    EXPECT_EQ(PeriodosCriados(14, 15).back(), "32|01/04/2024|01/04/2024|30/04/2024|30/04/2024");              \
   }
 
 }  // namespace teste_calcauto

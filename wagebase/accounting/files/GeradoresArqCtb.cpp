@@ -11,6 +11,8 @@
 #include "wagebase/accounting/files/nMoxArquivosSAP2DovrellExactus.h"
 #include "wagebase/accounting/files/nMoxArquivosSEMegaSapiens.h"
 #include "wagebase/accounting/files/nMoxOGerarArqTxtCtbAvacorp.h"
+#include "wagebase/accounting/files/nMoxOGerarArqXMLCtbSiscontNet.h"
+#include "wagebase/accounting/files/nMoxOGerarArqXlsCtbSapBusinessOne.h"
 
 namespace {
 
@@ -62,6 +64,16 @@ const std::map<int, TFabrica>& Geradores() {
          return std::make_unique<TnMoxArquivoSAP2>(c, p.DataLcto, p.CodigoEmpresa, p.NumeroDocto, p.PastaEmpresa);
        }},
       {65, PastaGeral<TnMoxArquivoExactus>()},
+      {69,
+       [](TContabiliza* c, const TParamArqCtb& p) {
+         return std::make_unique<TnMoxOGerarArqXlsCtbSapBusinessOne>(c, p.DataLcto, p.CodigoEmpresa, p.PastaEmpresa,
+                                                                     p.NumeroDocto, p.CurPlanoEspec);
+       }},
+      {70,
+       [](TContabiliza* c, const TParamArqCtb& p) {
+         return std::make_unique<TnMoxArquivoSiscontNet>(c, p.DataLcto, p.CodigoEmpresa, p.PastaEmpresa, p.NumeroDocto,
+                                                         p.Compet, p.CurPlanoEspec);
+       }},
   };
   return tabela;
 }

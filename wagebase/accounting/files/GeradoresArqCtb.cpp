@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/Exceptions.h"
+#include "wagebase/accounting/files/nMoxArquivoPerso.h"
 #include "wagebase/accounting/files/nMoxArquivosHoskelKugelTSystems.h"
 #include "wagebase/accounting/files/nMoxArquivosLindarQuoralQXN.h"
 #include "wagebase/accounting/files/nMoxArquivosLinx.h"
@@ -64,6 +65,12 @@ const std::map<int, TFabrica>& Geradores() {
          return std::make_unique<TnMoxArquivoSAP2>(c, p.DataLcto, p.CodigoEmpresa, p.NumeroDocto, p.PastaEmpresa);
        }},
       {65, PastaGeral<TnMoxArquivoExactus>()},
+      {67,
+       [](TContabiliza* c, const TParamArqCtb& p) {
+         return std::make_unique<TnMoxArquivoPerso>(c, p.DataInicialFolha, p.DataFinalFolha, p.DataLcto,
+                                                    p.CodigoEmpresaGrupo, p.CodigoPerCalculo, p.NumeroDocto,
+                                                    p.PastaGeral, p.CurPlanoEspec, p.CodigoLayoutContabilizacao);
+       }},
       {69,
        [](TContabiliza* c, const TParamArqCtb& p) {
          return std::make_unique<TnMoxOGerarArqXlsCtbSapBusinessOne>(c, p.DataLcto, p.CodigoEmpresa, p.PastaEmpresa,

@@ -29,7 +29,7 @@ int LerTabelaFeriadoDoBanco(int codigoEmpresa) {
       "SELECT CODIGOTABFERESCALA FROM CFGESTABMOX WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = 1",
       pl::VarArrayOf({codigoEmpresa}));
   t.Commit();
-  if (v.IsEmpty()) throw pl::Exception("sem linha");
+  if (v.IsClear()) throw pl::Exception("sem linha");
   return pl::VarToIntDef(v, 0);
 }
 

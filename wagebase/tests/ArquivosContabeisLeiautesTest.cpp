@@ -40,9 +40,8 @@ struct Pasta {
   }
 };
 
-// Left-justified, right-justified with blanks, right-justified with zeros.
+// Left-justified with blanks, right-justified with zeros, blanks.
 std::string E(const std::string& s, std::size_t w) { return s + std::string(w - s.size(), ' '); }
-std::string D(const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; }
 std::string Z(const std::string& s, std::size_t w) { return std::string(w - s.size(), '0') + s; }
 std::string B(std::size_t w) { return std::string(w, ' '); }
 
@@ -627,6 +626,7 @@ TEST(LeiautesContabeis, DespachoPorCodigo) {
     ASSERT_TRUE(g) << k.codigo;
     EXPECT_EQ(g->FileName(), k.nome) << k.codigo;
   }
+  for (int codigo : {67, 68, 69, 70}) EXPECT_TRUE(EhLeiauteGerador(codigo)) << codigo;
   for (int codigo : {1, 46, 63, 66, 71}) EXPECT_FALSE(EhLeiauteGerador(codigo)) << codigo;
   // AvaCorp: written in the company's folder; the run keeps its file name.
   EXPECT_EQ(GerarArquivoLeiauteGerador(68, &c, p), std::nullopt);

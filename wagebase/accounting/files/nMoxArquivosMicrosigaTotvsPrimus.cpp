@@ -13,10 +13,6 @@ std::string FormatarValorPonto(std::string_view padrao, double valor) {
   return pl::FormatFloat(padrao, valor, fs);
 }
 
-namespace {
-std::string Historico(const std::string& descr, const std::string& compl_) { return descr + compl_; }
-}  // namespace
-
 // ---- Microsiga -------------------------------------------------------------
 
 TnMoxArquivoMicrosiga::TnMoxArquivoMicrosiga(TContabiliza* ctb, pl::TDateTime dataLcto, std::string path,

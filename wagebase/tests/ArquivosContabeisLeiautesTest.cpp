@@ -331,6 +331,18 @@ TEST(LeiautesContabeis, MegaERP) {
                                       "45;455;1;31/03/2026;;6606;10,01" + h, "45;455;1;31/03/2026;7707;;20,00" + h}));
 }
 
+// A history longer than its field is cut inside the quotes.
+TEST(LeiautesContabeis, MegaERPHistoricoLongoCortadoEntreAspas) {
+  Pasta d;
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("A", 1, 1101, 0));
+  c.GetLctCtb(0).ComplHist = std::string(600, 'h');
+  TnMoxArquivoMegaERP g(&c, kData, 45, d.p.string());
+  auto l = Linhas(Escrever(g, d));
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0], "45;455;1;31/03/2026;1101;;1,00;\"Folha de " + std::string(501, 'H') + "\";");
+}
+
 TEST(LeiautesContabeis, Sapiens) {
   Pasta d;
   TContabiliza c;

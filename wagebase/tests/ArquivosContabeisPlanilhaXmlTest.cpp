@@ -118,6 +118,21 @@ TEST(SapBusinessOne, DuasPlanilhasLidasDeVolta) {
                      {"", "", "", "300,00", dt, h, "3", "5"}}));
 }
 
+// A negative entry keeps its own accounts and its sign: the row of its
+// debit account shows the negative amount.
+TEST(SapBusinessOne, LancamentoNegativoNoLadoDaPropriaConta) {
+  Pasta d;
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("A", -50, 1101, 0));
+  auto plano = Plano();
+  TnMoxOGerarArqXlsCtbSapBusinessOne g(&c, kData, 45, d.p.string(), "", plano.get());
+  g.Executar();
+  const auto book = xlsx_read::Read((d.p / g.FileName()).string());
+  ASSERT_EQ(book.sheets.size(), 2u);
+  ASSERT_EQ(book.sheets[1].size(), 2u);
+  EXPECT_EQ(book.sheets[1].at(1), (Linha{"1.1.01", "1.1.01", "-50,00", "", "31/03/2024", "Salário_x000D_\nmês", "3"}));
+}
+
 TEST(SapBusinessOne, FalhaRelatadaComoProcessoConcluidoComFalha) {
   TContabiliza c;
   c.AddOrUpdate(Lcto("A", 150, 1101, 2101));

@@ -247,6 +247,25 @@ TEST(ArquivoPerso, ValoresDosCampos) {
   EXPECT_EQ(Valor("Campo=CodigoHist;Tamanho=10;Alinhamento=1;Aspas=1;CaracterPreenchimento=", e, 2), "'123'");
 }
 
+// XML: elements named by the field codes, accents removed from the values.
+TEST(ArquivoPerso, XmlSemAcentos) {
+  Pasta d;
+  TContabiliza c;
+  TContabilizaLctCtb e = Lcto("A", 10, 1101, 2202);
+  e.ComplHist = "Salário de março";
+  c.AddOrUpdate(e);
+  TLayoutArqContabil l = Layout(2);
+  l.FormatoArquivo = 1;
+  l.TipoArq = 2;
+  l.LayoutTrailler = "Campo=ContaDebito\nCampo=DescrHist\nValorFixo=FP";
+  TnMoxArquivoPerso g(&c, kData, kData, kData, 45, 7, "", d.p.string(), nullptr, 9, Fonte(l));
+  g.Executar();
+  EXPECT_EQ(g.FileName(), "CTB0045_032026.xml");
+  EXPECT_EQ(d.Ler(g.FileName()),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Detalhe>\r\n\t<ContaDebito>1101</ContaDebito>\r\n"
+            "\t<DescrHist>Salario de marco</DescrHist>\r\n\t<Valor3>FP</Valor3>\r\n</Detalhe>\r\n");
+}
+
 TEST(ArquivoPerso, CodigoLongoRecusadoTextoLivreCortado) {
   TContabilizaLctCtb e = Lcto("A", 10, 123456, 2202);
   EXPECT_EQ(Mensagem([&] { Valor("Campo=ContaDebito;Tamanho=4", e); }),

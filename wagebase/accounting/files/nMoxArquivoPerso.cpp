@@ -203,15 +203,21 @@ pl::TRecord* TnMoxArquivoPerso::CriarCampos(pl::TGeneratorFile& gerador, pl::TRe
       rec = (pai ? pai->GetRecords() : gerador.GetRecords()).CreateRecord(PegarDescrRegistro(registro));
     }
     pl::TColuna* col;
+    // In XML the column's name is the element's: the field code (a fixed
+    // value without code: "Valor" and its sequence).
+    const std::string nome = FLayout.FormatoArquivo != 1 ? NomeColuna(*c)
+                             : !c->Campo.empty()        ? c->Campo
+                                                        : "Valor" + std::to_string(c->Sequencia);
     if (c->TipoDado == 3 || c->TipoDado == 4) {
-      col = rec->CreateFieldToDate(NomeColuna(*c), c->FormatoData, c->Tamanho, true);
+      col = rec->CreateFieldToDate(nome, c->FormatoData, c->Tamanho, true);
       col->SetFillChar(c->CaracterPreenchimento == '\0' ? '\0' : '0');
     } else {
       const int largura = c->TipoDado == 6 && c->Aspas != 0 && c->Alinhamento == 1 ? c->Tamanho + 1 : c->Tamanho;
-      col = rec->CreateFieldToString(NomeColuna(*c), largura, c->CaracterPreenchimento,
+      col = rec->CreateFieldToString(nome, largura, c->CaracterPreenchimento,
                                      static_cast<pl::TAlignment>(c->Alinhamento), true, false);
       if (!TextoLivre(*c)) Recusa(col);
     }
+    FColunas[c.get()] = col;
   }
   return rec;
 }
@@ -628,7 +634,9 @@ std::string TnMoxArquivoPerso::PosProcessar(std::string texto, const pl::TConfig
 }
 
 void TnMoxArquivoPerso::PreencherCampo(pl::TRecord* rec, const pl::TConfigCampoLayoutContabil& campo) {
-  pl::TColuna* col = rec->FieldByName(NomeColuna(campo));
+  auto it = FColunas.find(&campo);
+  pl::TColuna* col = it != FColunas.end() && it->second->GetRecord() == rec ? it->second
+                                                                          : rec->FieldByName(NomeColuna(campo));
   const pl::Variant valor = PegarValorFormula(campo);
   if (campo.TipoDado == 3 || campo.TipoDado == 4) {
     if (valor.IsString()) {

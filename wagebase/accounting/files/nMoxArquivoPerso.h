@@ -106,5 +106,6 @@ class TnMoxArquivoPerso : public TnGeneratorArqBase {
   TLayoutArqContabil FLayout;
   pl::TListaCampoLayoutContabil FListaCampo;
   std::unique_ptr<pl::TGeneratorFile> FGeneratorCab;
+  std::map<const pl::TConfigCampoLayoutContabil*, pl::TColuna*> FColunas;  // the column of each field
   int FCodigoEstabNome = 1;  // establishment of the file name
 };

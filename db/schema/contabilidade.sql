@@ -151,6 +151,16 @@ CREATE TABLE HISTORICOCTB (
   CONSTRAINT PK_HISTORICOCTB PRIMARY KEY (CODIGOHISTCTB)
 );
 
+-- Logix accounts (CODIGODESTINO) of a company's payroll accounts by cost
+-- centre, for the Logix accounting file.
+CREATE TABLE RELACMOXLOGIX (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  CONTACTB BIGINT NOT NULL,
+  CODIGOCENTROCUSTO BIGINT NOT NULL,
+  CODIGODESTINO VARCHAR(30),
+  CONSTRAINT PK_RELACMOXLOGIX PRIMARY KEY (CODIGOEMPRESA, CONTACTB, CODIGOCENTROCUSTO)
+);
+
 -- A user-configured accounting file layout. FORMATOARQUIVO 0 text, 1 XML,
 -- 2 spreadsheet; TIPOARQ 1 fixed positions, 2 delimited; the LAYOUT* columns
 -- hold the field lists of each record kind.

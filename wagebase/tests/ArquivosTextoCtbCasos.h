@@ -58,6 +58,18 @@ TEST_P(ArquivosTextoCtbBanco, Consultas) {
   EXPECT_FALSE(c->DescrHistorico(13).has_value());
   EXPECT_EQ(c->InscrEstabCtb(7, 1), "12345678000190");
   EXPECT_EQ(c->InscrEstabCtb(7, 2), "");
+  Inserir("RELACMOXLOGIX", "CODIGOEMPRESA, CONTACTB, CODIGOCENTROCUSTO, CODIGODESTINO", VarArrayOf({7, 1101, 5, "B"}));
+  Inserir("RELACMOXLOGIX", "CODIGOEMPRESA, CONTACTB, CODIGOCENTROCUSTO, CODIGODESTINO", VarArrayOf({7, 1101, 0, "A"}));
+  Inserir("RELACMOXLOGIX", "CODIGOEMPRESA, CONTACTB, CODIGOCENTROCUSTO, CODIGODESTINO", VarArrayOf({8, 1, 0, "X"}));
+  const auto r = c->RelacaoLogix(7);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].CodigoDestino, "A");
+  EXPECT_EQ(r[1].ContaCtb, 1101);
+  EXPECT_EQ(r[1].CodigoCentroCusto, 5);
+  EXPECT_EQ(r[1].CodigoDestino, "B");
+  EXPECT_TRUE(c->RelacaoLogix(9).empty());
+  // The chart of another company is read apart.
+  EXPECT_EQ(c->ContaPlano(8, 2101).value_or(std::pair<std::string, std::string>{}).first, "2.1.01");
 }
 
 // Files whose writers read the database: Tovaris 34 and 39, Strategya, Kugel

@@ -14,6 +14,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/accounting/legacy/nkivOGerarArqTxtCtb.h"
@@ -99,6 +100,8 @@ class TConsultasFalsas : public TnConsultasTxtCtb {
   }
   std::optional<std::string> DescrHistorico(int c) override { return Achar(historicos, c); }
   std::string InscrEstabCtb(int e, int c) override { return Achar(inscr, std::pair{e, c}).value_or(""); }
+  std::vector<TnRelacaoLogix> logix;
+  std::vector<TnRelacaoLogix> RelacaoLogix(int e) override { return e == 7 ? logix : std::vector<TnRelacaoLogix>{}; }
 
  private:
   template <class M, class K>
@@ -152,7 +155,9 @@ void Montar(TContabiliza& c) {
 
 struct Gerador {
   TkivOGerarArqTxtCtb g;
-  Gerador() { g.SetConsultas(std::make_unique<TConsultasFalsas>()); }
+  explicit Gerador(std::unique_ptr<TConsultasFalsas> c = std::make_unique<TConsultasFalsas>()) {
+    g.SetConsultas(std::move(c));
+  }
   void operator()(const Pasta& d, int tipo, const std::string& nome, TContabiliza& c, const std::string& docto = "",
                   int tipoCalc = 1, pl::TDateTime data = kData) {
     g.Gerar(tipoCalc, tipo, data, docto, d.Caminho(nome), &c, 7);
@@ -239,7 +244,7 @@ TEST(ArquivosTextoCtb, CodigoForaDaTabelaRecusadoSemArquivo) {
 }
 
 TEST(ArquivosTextoCtb, LeiautesPosterioresAindaNaoDisponiveis) {
-  for (int tipo : {21, 22, 23, 24, 25, 26, 27, 31, 32, 33, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46}) {
+  for (int tipo : {31, 33, 36, 37, 38, 40, 41, 42, 43, 44, 45}) {
     Pasta d;
     TContabiliza c;
     Montar(c);
@@ -733,6 +738,230 @@ TEST(ArquivosTextoCtb, ValorLargoDemaisRecusado) {
     Pasta d;
     Gerador g;
     EXPECT_NO_THROW(g(d, tipo, "0007a.txt", c, "1")) << tipo;
+  }
+}
+
+// ------------------------------------------------------------------ Datasul, Logix, PROSYST, CNPAPOLLO
+
+TEST(ArquivosTextoCtb, Datasul) {
+  const std::string cab = "L" + Space(5) + "07032024" + Space(58) + "007" + Space(85);
+  auto linha = [](char lado, const std::string& conta, const char* hist, const char* centavos,
+                  const std::string& complHist) {
+    const std::string c = pl::PreencherEsquerda(conta, 17, "0");
+    return "E" + Space(5) + std::string(1, lado) + c + Space(8) + hist + Space(2) + centavos + Pad(complHist, 40) +
+           Space(51) + c + Space(10);
+  };
+  EXPECT_EQ(GerarMontado(22, "7"), Arquivo({cab, linha('1', "1101", "012", "000000000123450", "Salario||mes"),
+                                            linha('2', "4401", "007", "000000000010025", "Ajuste"),
+                                            linha('1', "4401", "007", "000000000005025", "Ajuste")}));
+  EXPECT_EQ(Linhas(GerarMontado(22, "7"))[0].size(), 160u);
+  EXPECT_EQ(Linhas(GerarMontado(22, "7"))[1].size(), 170u);
+  // Code 35: the account's alias from the chart of the file's company, else its number.
+  EXPECT_EQ(GerarMontado(35, "7", 1, "0007d.txt"),
+            Arquivo({cab, linha('1', "Caixa", "012", "000000000123450", "Salario||mes"),
+                     linha('2', "4401", "007", "000000000010025", "Ajuste"),
+                     linha('1', "4401", "007", "000000000005025", "Ajuste")}));
+  struct Caso {
+    double valor;
+    std::int64_t deb, cre;
+    const char* conta;
+    char lado;
+  };
+  for (const Caso& k : {Caso{1234.5, 10, 0, "00000000000000010", '1'}, Caso{-50, 7, 0, "00000000000000007", '1'},
+                        Caso{-50, 7, 8, "00000000000000008", '2'}, Caso{5, 0, 9, "00000000000000009", '2'}}) {
+    TContabiliza c;
+    c.AddOrUpdate(Lcto("C1", k.valor, k.deb, k.cre, 1, 1, std::string(600, 'z') + "\r\n"));
+    Pasta d;
+    Gerador g;
+    g(d, 22, "a.txt", c, "1");
+    const auto l = Linhas(d.Bytes("a.txt"));
+    EXPECT_EQ(l[1].substr(6, 1), std::string(1, k.lado)) << k.valor;
+    EXPECT_EQ(l[1].substr(7, 17), k.conta);
+    EXPECT_EQ(l[1].substr(143, 17), k.conta);
+    EXPECT_EQ(l[1].substr(52, 40), std::string(40, 'z'));
+  }
+}
+
+TEST(ArquivosTextoCtb, Logix) {
+  pl::SetDataHoraFixa(pl::EncodeDateTime(2024, 4, 1, 10, 0, 0));
+  struct Restaurar {
+    ~Restaurar() { pl::SetDataHoraFixa(0); }
+  } restaurar;
+  const std::string p = "12|345|ABC|01/04/2024|";
+  auto linha = [&](const std::string& conta, char lado, const char* valor, const char* hist, const char* complHist) {
+    return p + conta + "|" + std::string(1, lado) + "|07/03/2024|" + valor + "|0|" + hist + "|" + complHist +
+           "|N|00|00|00|00|0|";
+  };
+  EXPECT_EQ(GerarMontado(46, "12345abcXYZ"),
+            Arquivo({linha("1101", 'D', "1234.50", "12", "Salario||mes"), linha("4401", 'C', "100.25", "7", "Ajuste"),
+                     linha("3301", 'C', "100.25", "7", "Ajuste"), linha("4401", 'D', "50.25", "7", "Ajuste"),
+                     linha("3301", 'D', "50.25", "7", "Ajuste")}));
+  // Code 23: accounts through the relation; a pair without a row writes nothing.
+  auto falsas = std::make_unique<TConsultasFalsas>();
+  falsas->logix = {{1101, 0, "L1101"}, {1101, 5, "L1101b"}, {4401, 10, "L4401"}, {3301, 20, "L3301"}};
+  TContabiliza c;
+  Montar(c);
+  Pasta d;
+  Gerador g(std::move(falsas));
+  g(d, 23, "a.txt", c, "12345abcXYZ");
+  EXPECT_EQ(d.Bytes("a.txt"), Arquivo({linha("L1101", 'D', "1234.50", "12", "Salario||mes"),
+                                       linha("L4401", 'C', "100.25", "7", "Ajuste"),
+                                       linha("L3301", 'D', "50.25", "7", "Ajuste")}));
+  // Refusals before any line: company 0; code 23 without relation rows.
+  Pasta r;
+  EXPECT_EQ(Mensagem([&] { g.g.Gerar(1, 46, kData, "1", r.Caminho("a.txt"), &c, 0); }),
+            "Código da empresa inválido.");
+  Gerador semRelacao;
+  EXPECT_EQ(Mensagem([&] { semRelacao(r, 23, "a.txt", c); }),
+            "Relacionamento das contas contábeis Tovaris -> Logix não encontrado.\r\nAcesse: [Utilitários/Integração "
+            "Sistemas Ponto/Relacionamentos/Configuração Logix] e faça o relacionamento.");
+  EXPECT_TRUE(r.Arquivos().empty());
+  // Code 46 without sub-entries and without a debit account: the credit side.
+  TContabiliza c46;
+  c46.AddOrUpdate(Lcto("C1", 3, 0, 33, 1, 1, std::string(60, 'w')));
+  semRelacao(r, 46, "b.txt", c46, "12345abcXYZ");
+  EXPECT_EQ(Linhas(r.Bytes("b.txt"))[0], linha("33", 'C', "3.00", "1", std::string(50, 'w').c_str()));
+}
+
+TEST(ArquivosTextoCtb, ProsystECnpApollo) {
+  pl::TFormatSettingsSaver guarda;
+  EXPECT_EQ(GerarMontado(21, "7"), Arquivo({"007;20240307;0;01101;00000;1;001234,50;" + Pad("Salario||mes", 80),
+                                            "007;20240307;0;04401;00010;2;-000100,25;" + Pad("Ajuste", 80),
+                                            "007;20240307;0;04401;00020;1;-000050,25;" + Pad("Ajuste", 80)}));
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("C1", -12.5, 0, 20, 1, 1, "a;b"));
+  Pasta d;
+  Gerador g;
+  g(d, 21, "a.txt", c, "1234");
+  EXPECT_EQ(Linhas(d.Bytes("a.txt"))[0], "123;20240307;0;00020;00000;2;-000012,50;" + Pad("a b", 80));
+  pl::FormatSettings().DecimalSeparator = '.';
+  g(d, 21, "a.txt", c, "1234");
+  EXPECT_EQ(Linhas(d.Bytes("a.txt"))[0].substr(29, 11), "-000012.50;");
+
+  const std::string docto = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+  auto linha = [](const char* conta, const char* cc, char lado, const char* centavos) {
+    return "00ABCD00200" + Pad(conta, 15) + cc + Z(16) + "20240307" + std::string(1, lado) + "KLMNOPQRSTUVWXY" +
+           centavos + "EFGHIJ" + Pad("Ajuste", 40);
+  };
+  // Entry A has no sub-entries: no line. The accounts follow the sub-entry's own nature.
+  EXPECT_EQ(GerarMontado(24, docto), Arquivo({linha("3301", "00010", 'D', "000000000010025"),
+                                              linha("4401", "00020", 'C', "000000000005025")}));
+  EXPECT_EQ(Linhas(GerarMontado(24, docto))[0].size(), 132u);
+  TContabiliza s;
+  s.AddOrUpdate(Lcto("C1", -10, 1, 2, 1, 1, "a\r\nb"));
+  Ger(s, 0, 1, 3, -10);
+  g(d, 24, "c.txt", s, "1");
+  const auto l = Linhas(d.Bytes("c.txt"));
+  EXPECT_EQ(l[0].substr(71, 15), "000000000001000");
+  EXPECT_EQ(l[0].substr(92, 40), Pad("ab", 40));
+}
+
+// ------------------------------------------------------------------ FIATNET, OUTROSSP, MAXICOM, RM Saldus
+
+TEST(ArquivosTextoCtb, Fiatnet) {
+  pl::TFormatSettingsSaver guarda;
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "7");
+  auto falsas = std::make_unique<TConsultasFalsas>();
+  falsas->plano[3301] = {"3.3.01", "Fornecedores"};
+  falsas->plano[2101] = {"", "Sem classificação"};
+  TContabiliza c;
+  Montar(c);
+  Pasta d;
+  Gerador g(std::move(falsas));
+  g(d, 25, "a.txt", c, "9");
+  pl::RemoverExternalVar("gCodigoEmpresaAtiva");
+  auto linha = [](const char* estab, const char* deb, const char* ccd, const char* cre, const char* ccc,
+                  const char* hist, const std::string& complHist, const char* valor) {
+    return "FP" + Space(8) + "09" + estab + Pad(deb, 20) + Pad(ccd, 10) + Space(17) + Pad(cre, 20) + Pad(ccc, 10) +
+           Space(25) + hist + Pad(complHist, 250) + "07/03/2024" + Space(30) + pl::PreencherEsquerda(valor, 18) +
+           Space(54);
+  };
+  EXPECT_EQ(d.Bytes("a.txt"),
+            Arquivo({linha("005", "1101", "000000", "0", "000000", "0012", "Salario||mes", "1234,50"),
+                     linha("002", "0", "000000", "3301", "000010", "0007", "Ajuste", "-100,25"),
+                     linha("002", "0", "000000", "3301", "000020", "0007", "Ajuste", "-50,25")}));
+  EXPECT_EQ(Linhas(d.Bytes("a.txt"))[0].size(), 483u);
+}
+
+TEST(ArquivosTextoCtb, OutrosSPMaxicomRMSaldus) {
+  auto falsas = std::make_unique<TConsultasFalsas>();
+  falsas->historicos[7] = "[Dictexto]Acerto " + std::string(300, 'h');
+  TContabiliza c;
+  Montar(c);
+  Pasta d;
+  Gerador g(std::move(falsas));
+  g(d, 26, "a.txt", c, "DOC1234567890");
+  auto linha = [](const char* n, const char* deb, const char* cc, const char* cre, const char* valor,
+                  const std::string& hist) {
+    return std::string("LC1") + n + "   107032024DOC1234567" + Space(38) + deb + Space(14) +
+           pl::PreencherEsquerda(cc, 5) + cre + Space(14) + pl::PreencherEsquerda(cc, 5) +
+           pl::PreencherEsquerda(valor, 16) + hist;
+  };
+  const std::string histC = pl::Copy("Acerto " + std::string(300, 'h') + "Ajuste", 1, 240);
+  EXPECT_EQ(d.Bytes("a.txt"),
+            Arquivo({linha("00001", "01101", "", "02101", "1234.50", "Pgto [DICTEXTO]folha Salario||mes"),
+                     linha("00002", "04401", "10", "03301", "-100.25", histC),
+                     linha("00003", "04401", "20", "03301", "-50.25", histC)}));
+  EXPECT_EQ(Linhas(d.Bytes("a.txt"))[1].size(), 132u + 240u);
+
+  EXPECT_EQ(GerarMontado(27), Arquivo({"5,,07032024,1101,2101,1234.50,12,\"Salario||mes\"",
+                                       "2,,07032024,4401,3301,-100.25,7,\"Ajuste\",10",
+                                       "2,,07032024,4401,3301,-50.25,7,\"Ajuste\",20"}));
+  TContabiliza m;
+  m.AddOrUpdate(Lcto("C1", -8.5, 10, 20, 3, 4, ""));
+  Gerador gm;
+  gm(d, 27, "m.txt", m);
+  EXPECT_EQ(d.Bytes("m.txt"), "3,,07032024,20,10,-8.50,4,\"\"\r\n");
+
+  const std::string fim = "0000000005" + Space(25) + "07032024" + pl::PreencherEsquerda("00.0000", 18);
+  const std::string rm = GerarMontado(32);
+  EXPECT_EQ(rm, pl::Utf8ToCp1252(
+                    "00000107032024" + Z(8) + Pad("1101", 20) + Pad("2101", 20) + Space(20) +
+                    pl::PreencherEsquerda("1234.50", 18) + pl::PreencherEsquerda("12", 8) +
+                    Pad("Salário\r\nmês", 250) + fim + "\r\n" + "00000107032024" + Z(8) + Pad("3301", 20) +
+                    Pad("4401", 20) + Space(20) + pl::PreencherEsquerda("-150.50", 18) +
+                    pl::PreencherEsquerda("7", 8) + Pad("Ajuste", 250) + "0000000002" + Space(25) + "07032024" +
+                    pl::PreencherEsquerda("00.0000", 18) + Pad("10", 20) + pl::PreencherEsquerda("100.25", 18) +
+                    Pad("20", 20) + pl::PreencherEsquerda("-50.25", 18) + "\r\n"));
+  TContabiliza r;
+  r.AddOrUpdate(Lcto("C1", 100, 1, 2, 1, 1, ""));
+  Ger(r, 0, 1, 5, 60);
+  Ger(r, 0, -1, 6, 40);
+  gm(d, 32, "r.txt", r);
+  const auto l = Linhas(d.Bytes("r.txt"));
+  EXPECT_EQ(l[0].size(), 419u + 2 * 38u);
+  EXPECT_EQ(l[0].substr(419), Pad("5", 20) + pl::PreencherEsquerda("60.00", 18) + Pad("6", 20) +
+                                  pl::PreencherEsquerda("-40.00", 18));
+}
+
+// The later layouts refuse values too wide for their fields as well.
+TEST(ArquivosTextoCtb, ValorLargoDemaisRecusadoOutrosSistemas) {
+  struct Caso {
+    int tipo;
+    std::function<void(TContabilizaLctCtb&)> mudar;
+    const char* campo;
+  };
+  const std::vector<Caso> casos{
+      {22, [](auto& e) { e.CodigoHist = 1000; }, "histórico"},
+      {21, [](auto& e) { e.ContaDebito = 123456; }, "conta"},
+      {24, [](auto& e) { e.CodigoEstab = 1000; }, "estabelecimento"},
+      {25, [](auto& e) { e.CodigoHist = 12345; }, "histórico"},
+      {26, [](auto& e) { e.ContaCredito = 123456; }, "conta crédito"},
+      {32, [](auto& e) { e.CodigoHist = 123456789; }, "histórico"},
+  };
+  for (const Caso& k : casos) {
+    TContabiliza c;
+    c.AddOrUpdate(Lcto("C0001", 10, 1101, 2101, 1, 1, ""));
+    Ger(c, 0, 1, 1, 10);
+    auto e = Lcto("C0002", 10, 1101, 2101, 1, 1, "");
+    k.mudar(e);
+    c.AddOrUpdate(e);
+    Ger(c, 1, 1, 1, 10);
+    Pasta d;
+    Gerador g;
+    const std::string m = Mensagem([&] { g(d, k.tipo, "a.txt", c, "1"); });
+    EXPECT_NE(m.find(", campo " + std::string(k.campo) + ", lançamento C0002 ("), std::string::npos) << k.tipo << m;
+    EXPECT_TRUE(d.Arquivos().empty()) << k.tipo;
   }
 }
 

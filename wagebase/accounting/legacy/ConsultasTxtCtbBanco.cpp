@@ -2,6 +2,7 @@
 // opened on first use and run again with new values; the tables read whole
 // (chart of accounts, cost centres, histories) are read once per file.
 #include <map>
+#include <vector>
 
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -30,20 +31,21 @@ class TnConsultasBanco final : public TnConsultasTxtCtb {
   }
 
   std::optional<std::pair<std::string, std::string>> ContaPlano(int empresa, std::int64_t conta) override {
-    if (!plano_) {
-      plano_.emplace();
+    auto& plano = planos_[empresa];
+    if (!plano) {
+      plano.emplace();
       pl::TTransacaoRO t;
       auto c = pl::ExecutarSQL(
           "select CONTACTB ,CLASSIFCONTA ,APELIDOCONTA FROM PLANOESPEC WHERE CODIGOEMPRESA = :pCODIGOEMPRESA ORDER "
           "BY CONTACTB",
           pl::Variant(empresa));
       for (; !c->Eof(); c->Next())
-        (*plano_)[c->FieldByName("CONTACTB")->AsLargeInt()] = {c->FieldByName("CLASSIFCONTA")->AsString(),
+        (*plano)[c->FieldByName("CONTACTB")->AsLargeInt()] = {c->FieldByName("CLASSIFCONTA")->AsString(),
                                                               c->FieldByName("APELIDOCONTA")->AsString()};
       t.Commit();
     }
-    auto it = plano_->find(conta);
-    if (it == plano_->end()) return std::nullopt;
+    auto it = plano->find(conta);
+    if (it == plano->end()) return std::nullopt;
     return it->second;
   }
 
@@ -79,6 +81,20 @@ class TnConsultasBanco final : public TnConsultasTxtCtb {
     return it->second;
   }
 
+  std::vector<TnRelacaoLogix> RelacaoLogix(int empresa) override {
+    std::vector<TnRelacaoLogix> r;
+    pl::TTransacaoRO t;
+    auto c = pl::ExecutarSQL(
+        "select r.CONTACTB ,r.CODIGOCENTROCUSTO ,r.CODIGODESTINO from RELACMOXLOGIX r  where r.CODIGOEMPRESA = "
+        ":pCodigoEmpresa order by r.CONTACTB, r.CODIGOCENTROCUSTO",
+        pl::Variant(empresa));
+    for (; !c->Eof(); c->Next())
+      r.push_back({c->FieldByName("CONTACTB")->AsLargeInt(), c->FieldByName("CODIGOCENTROCUSTO")->AsFloat(),
+                   c->FieldByName("CODIGODESTINO")->AsString()});
+    t.Commit();
+    return r;
+  }
+
   std::string InscrEstabCtb(int empresa, int estabCtb) override {
     return Primeiro(inscr_,
                     "select E.INSCRFEDERAL from ESTAB E join CFGESTABMOX C on C.CODIGOEMPRESA = E.CODIGOEMPRESA and "
@@ -103,7 +119,7 @@ class TnConsultasBanco final : public TnConsultasTxtCtb {
   }
 
   std::unique_ptr<pl::TnClientDataSet> local_, outEmp_, tabela_, inscr_;
-  std::optional<std::map<std::int64_t, std::pair<std::string, std::string>>> plano_;
+  std::map<int, std::optional<std::map<std::int64_t, std::pair<std::string, std::string>>>> planos_;
   std::optional<std::map<double, std::string>> centros_;
   std::optional<std::map<int, std::string>> historicos_;
 };

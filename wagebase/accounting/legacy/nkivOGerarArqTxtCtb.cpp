@@ -54,17 +54,7 @@ namespace {
 // Writers of the later layouts, not built yet.
 const char* GeradorNaoDisponivel(int tipo) {
   switch (tipo) {
-    case 21: return "TkivOGerarArqTxtCtb.GerarArquivosPROSYST";
-    case 22:
-    case 35: return "TkivOGerarArqTxtCtb.GerarArquivosDATASUL";
-    case 23:
-    case 46: return "TkivOGerarArqTxtCtb.GerarArquivosLOGIX";
-    case 24: return "TkivOGerarArqTxtCtb.GerarArquivosCNPAPOLLO";
-    case 25: return "TkivOGerarArqTxtCtb.GerarArquivosFIATNET";
-    case 26: return "TkivOGerarArqTxtCtb.GerarArquivosOUTROSSP";
-    case 27: return "TkivOGerarArqTxtCtb.GerarArquivosMAXICOM";
     case 31: return "TkivOGerarArqTxtCtb.GerarArquivosMorvane";
-    case 32: return "TkivOGerarArqTxtCtb.GerarArquivosRMSaldus";
     case 33:
     case 45: return "TkivOGerarArqTxtCtb.GerarArquivosSiare";
     case 36: return "TkivOGerarArqTxtCtb.GerarArquivosDelSoft";
@@ -89,7 +79,6 @@ bool TkivOGerarArqTxtCtb::TemGerador(int tipo) { return (tipo >= 1 && tipo <= 47
 void TkivOGerarArqTxtCtb::Gerar(int ACodigoTipoCalc, int ATipoArqTexto, pl::TDateTime ADataLcto,
                                 const std::string& ANumeroDocto, const std::string& ANomeArq,
                                 TContabiliza* AItensCtb, int ACodigoEmpresa) {
-  (void)ACodigoEmpresa;  // read by the writers of the later layouts
   if (!TemGerador(ATipoArqTexto))
     throw pl::Exception("Não há gerador de arquivo texto contábil para o leiaute " + std::to_string(ATipoArqTexto) +
                         ". Arquivo não gerado.");
@@ -139,6 +128,16 @@ void TkivOGerarArqTxtCtb::Gerar(int ACodigoTipoCalc, int ATipoArqTexto, pl::TDat
     case 66: GerarArquivosFocco3i(docto, data, itens, s, ATipoArqTexto); break;
     case 19: GerarArquivosKugel(docto, data, itens, s); break;
     case 20: GerarArquivosOutros(docto, data, itens, s); break;
+    case 21: GerarArquivosPROSYST(docto, data, itens, s); break;
+    case 22:
+    case 35: GerarArquivosDATASUL(docto, data, itens, s, ATipoArqTexto, ANomeArq); break;
+    case 23:
+    case 46: GerarArquivosLOGIX(docto, data, itens, s, ATipoArqTexto, ACodigoEmpresa); break;
+    case 24: GerarArquivosCNPAPOLLO(docto, data, itens, s); break;
+    case 25: GerarArquivosFIATNET(docto, data, itens, s); break;
+    case 26: GerarArquivosOUTROSSP(docto, data, itens, s); break;
+    case 27: GerarArquivosMAXICOM(data, itens, s); break;
+    case 32: GerarArquivosRMSaldus(docto, data, itens, s); break;
     case 28: GerarArquivosNBS("", data, itens, s, ANomeArq, 2); break;
     case 29: GerarArquivosNBS("", data, itens, s, ANomeArq, 3); break;
     case 47: GerarArquivosKugelFilial(docto, data, itens, s); break;

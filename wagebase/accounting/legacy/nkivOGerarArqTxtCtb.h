@@ -22,6 +22,13 @@ namespace pl {
 class TnFileStreamNotUnicode;
 }
 
+// A row of the relation of payroll accounts and cost centres to Logix accounts.
+struct TnRelacaoLogix {
+  std::int64_t ContaCtb = 0;
+  double CodigoCentroCusto = 0;
+  std::string CodigoDestino;
+};
+
 // The look-ups of the writers. The default reads the database; tests and
 // other sources may give their own.
 class TnConsultasTxtCtb {
@@ -42,6 +49,8 @@ class TnConsultasTxtCtb {
   // Registration number of the company's establishment whose accounting
   // establishment is `codigoEstabCtb`, as stored; empty when none.
   virtual std::string InscrEstabCtb(int codigoEmpresa, int codigoEstabCtb) = 0;
+  // The company's rows of RELACMOXLOGIX, by account and cost centre.
+  virtual std::vector<TnRelacaoLogix> RelacaoLogix(int codigoEmpresa) = 0;
 };
 
 // The database look-ups, each query opened on first use for one file.
@@ -109,6 +118,17 @@ class TkivOGerarArqTxtCtb {
   void GerarArquivosKugelFilial(const std::string& docto, pl::TDateTime data, const TContabiliza& itens,
                                 Stream& s);
   void GerarArquivosOutros(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
+
+  void GerarArquivosPROSYST(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
+  void GerarArquivosDATASUL(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s,
+                            int tipo, const std::string& nomeArq);
+  void GerarArquivosLOGIX(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s,
+                          int tipo, int codigoEmpresa);
+  void GerarArquivosCNPAPOLLO(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
+  void GerarArquivosFIATNET(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
+  void GerarArquivosOUTROSSP(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
+  void GerarArquivosMAXICOM(pl::TDateTime data, const TContabiliza& itens, Stream& s);
+  void GerarArquivosRMSaldus(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
 
   // NBS per-branch mode: a new file beside `nomeArq` for the branch; the
   // file of `Gerar` is dropped at the end.

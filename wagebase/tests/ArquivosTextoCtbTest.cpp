@@ -244,7 +244,7 @@ TEST(ArquivosTextoCtb, CodigoForaDaTabelaRecusadoSemArquivo) {
 }
 
 TEST(ArquivosTextoCtb, LeiautesPosterioresAindaNaoDisponiveis) {
-  for (int tipo : {31, 33, 36, 37, 38, 40, 41, 42, 43, 44, 45}) {
+  for (int tipo : {37, 38, 40, 41, 42, 43, 44}) {
     Pasta d;
     TContabiliza c;
     Montar(c);
@@ -934,6 +934,115 @@ TEST(ArquivosTextoCtb, OutrosSPMaxicomRMSaldus) {
                                   pl::PreencherEsquerda("-40.00", 18));
 }
 
+// ------------------------------------------------------------------ Morvane, Siare, DelSoft
+
+std::string Morvane(int n, char lado, const char* cauda, const char* cabeca, const std::string& h1,
+                    const char* centavos, const std::string& bloco1, const std::string& bloco2, const char* estab) {
+  const std::string n6 = pl::PreencherEsquerda(std::to_string(n), 6, "0");
+  return n6 + "05008" + std::string(1, lado) + "0301" + n6.substr(2) + "0000000" + cauda + "20240307" + Pad(h1, 32) +
+         "0000123" + "00" + centavos + "000 " + Space(288) + pl::PreencherDireita(bloco1, 576, "0") + cabeca + "024" +
+         Space(2) + "0000000" + pl::PreencherDireita(bloco2, 1206, "0") + "0" + n6 + Z(18) + estab + "0000";
+}
+
+TEST(ArquivosTextoCtb, Morvane) {
+  const std::string blocoC = "0010" "00" "000000010025" "0020" "00" "000000005025";
+  const std::string hA = "Pgto folha Salario||mes";
+  // The C record of each entry before its D record; record numbers 1 to 4.
+  EXPECT_EQ(GerarMontado(31, "123"),
+            Arquivo({Morvane(1, 'C', "2101", "000", hA, "000000123450", "", "", "005"),
+                     Morvane(2, 'D', "1101", "000", hA, "000000123450", "", "", "005"),
+                     Morvane(3, 'C', "3301", "000", " Ajuste", "000000015050", blocoC, "", "002"),
+                     Morvane(4, 'D', "4401", "000", " Ajuste", "000000015050", blocoC, "", "002")}));
+  EXPECT_EQ(Linhas(GerarMontado(31, "123"))[0].size(), 2213u);
+  // A six-digit debit account alone; 40 sub-entries over the two blocks;
+  // the history in lines of 32.
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("C1", 10, 123456, 0, 7, 99, std::string(40, 'k')));
+  TContabiliza q;
+  q.AddOrUpdate(Lcto("C2", 40, 1, 0, 7, 99, ""));
+  std::string b1, b2;
+  for (int j = 1; j <= 40; ++j) {
+    Ger(q, 0, 1, j, 1);
+    (j <= 32 ? b1 : b2) += pl::PreencherEsquerda(std::to_string(j), 4, "0") + "00" + "000000000100";
+  }
+  Pasta d;
+  Gerador g;
+  g(d, 31, "a.txt", c, "123");
+  const std::string h = " " + std::string(40, 'k');
+  EXPECT_EQ(d.Bytes("a.txt"), Arquivo({Morvane(1, 'D', "3456", "012", h.substr(0, 32), "000000001000", "", "", "007")
+                                           .replace(96, 32, Pad(h.substr(32), 32))}));
+  g(d, 31, "b.txt", q, "x");
+  const auto l = Linhas(d.Bytes("b.txt"));
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].substr(384, 576), b1);
+  EXPECT_EQ(l[0].substr(975, 1206), pl::PreencherDireita(b2, 1206, "0"));
+  EXPECT_EQ(l[0].substr(71, 7), "0000000");  // a document that is not a number
+}
+
+TEST(ArquivosTextoCtb, Siare) {
+  auto linha = [](int n, const char* estab, const char* conta, const char* cc, const char* hist, char lado,
+                  const char* centavos, const std::string& complHist) {
+    return "\"01922000001" + pl::PreencherEsquerda(std::to_string(n), 5, "0") + estab + Pad(conta, 10) + cc +
+           "NF000000123" + "07032024" + hist + std::string(1, lado) + centavos + Pad(complHist, 300) + "\"";
+  };
+  // Every entry, the cancelled one too; accounts as stored; the whole-entry
+  // line for a side no sub-entry wrote.
+  const std::string esperado33 = pl::Utf8ToCp1252(
+      linha(1, "005", "1101", "000", "012", 'D', "000000000123450", "Salário\r\nmês") + "\r\n" +
+      linha(2, "005", "2101", "000", "012", 'C', "000000000123450", "Salário\r\nmês") + "\r\n" +
+      linha(3, "000", "1", "030", "001", 'D', "000000000009900", "x") + "\r\n" +
+      linha(4, "000", "2", "000", "001", 'C', "000000000009900", "x") + "\r\n" +
+      linha(5, "002", "4401", "010", "007", 'C', "000000000010025", "Ajuste") + "\r\n" +
+      linha(6, "002", "3301", "020", "007", 'D', "000000000005025", "Ajuste") + "\r\n");
+  EXPECT_EQ(GerarMontado(33, "01;NF;123"), esperado33);
+  // Code 45: the classification's digits, "0" without a row (no whole-entry line then).
+  const auto l45 = Linhas(GerarMontado(45, "01;NF;123"));
+  ASSERT_EQ(l45.size(), 5u);  // four lines, the first with its stored line break
+  EXPECT_EQ(l45[0].substr(20, 10), Pad("1101", 10));
+  EXPECT_EQ(l45[2].substr(20, 10), Pad("0", 10));
+
+  struct Caso {
+    const char* docto;
+    const char* msg;
+  };
+  for (const Caso& k :
+       {Caso{"01;NF", "Informe no campo 'Documento' as seguintes informações:\r\nCódigo da empresa (máximo 2 caracteres)"
+                      "\r\nTipo do documento (máximo 2 caracteres)\r\nNúmero do documento (máximo 9 caracteres)\r\n"
+                      "Separar cada informação por ponto-e-vírgula(;)"},
+        Caso{"012;NF;1", "Código da Empresa está com tamanho 3 e não pode ter mais que 2 dígitos\r\nVerifique no manual."},
+        Caso{"01;NFE;1", "O Tipo de Documento está com tamanho 3 e não pode ter mais que 2 dígitos\r\nVerifique no manual."},
+        Caso{"01;NF;1234567890",
+             "O Número do Documento está com tamanho 10 e não pode ter mais que 9 dígitos\r\nVerifique no manual."}}) {
+    TContabiliza c;
+    Montar(c);
+    Pasta d;
+    Gerador g;
+    EXPECT_EQ(Mensagem([&] { g(d, 33, "a.txt", c, k.docto); }), k.msg);
+    EXPECT_TRUE(d.Arquivos().empty());
+  }
+}
+
+TEST(ArquivosTextoCtb, DelSoftValorAbsoluto) {
+  auto linha = [](const char* deb, const char* ccd, const char* cre, const char* ccc, const std::string& complHist,
+                  const char* valor) {
+    return std::string("07032024") + deb + ccd + "00000000" + cre + ccc + "00000000" + Pad(complHist, 255) +
+           pl::PreencherEsquerda(valor, 16, "0") + "EX" + pl::PreencherEsquerda("DOC", 20);
+  };
+  // The negative entry: accounts exchanged, amount positive and zero-filled.
+  EXPECT_EQ(GerarMontado(36, "DOC"),
+            Arquivo({linha("001101", "000000000", "002101", "000000000", "Salario||mes", "123450"),
+                     linha("004401", "000000000", "003301", "000000010", "Ajuste", "10025"),
+                     linha("004401", "000000020", "003301", "000000000", "Ajuste", "5025")}));
+  EXPECT_EQ(Linhas(GerarMontado(36, "DOC"))[0].size(), 347u);
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("C1", -0.125, 5, 6, 1, 1, ""));
+  Ger(c, 0, 0, 44, -0.125);
+  Pasta d;
+  Gerador g;
+  g(d, 36, "a.txt", c, "DOC");
+  EXPECT_EQ(Linhas(d.Bytes("a.txt"))[0], linha("000006", "000000044", "000005", "000000044", "", "13"));
+}
+
 // The later layouts refuse values too wide for their fields as well.
 TEST(ArquivosTextoCtb, ValorLargoDemaisRecusadoOutrosSistemas) {
   struct Caso {
@@ -948,6 +1057,9 @@ TEST(ArquivosTextoCtb, ValorLargoDemaisRecusadoOutrosSistemas) {
       {25, [](auto& e) { e.CodigoHist = 12345; }, "histórico"},
       {26, [](auto& e) { e.ContaCredito = 123456; }, "conta crédito"},
       {32, [](auto& e) { e.CodigoHist = 123456789; }, "histórico"},
+      {31, [](auto& e) { e.ContaDebito = 123456789; }, "conta"},
+      {33, [](auto& e) { e.CodigoHist = 1000; }, "histórico"},
+      {36, [](auto& e) { e.ContaCredito = 1234567; }, "conta crédito"},
   };
   for (const Caso& k : casos) {
     TContabiliza c;
@@ -959,7 +1071,7 @@ TEST(ArquivosTextoCtb, ValorLargoDemaisRecusadoOutrosSistemas) {
     Ger(c, 1, 1, 1, 10);
     Pasta d;
     Gerador g;
-    const std::string m = Mensagem([&] { g(d, k.tipo, "a.txt", c, "1"); });
+    const std::string m = Mensagem([&] { g(d, k.tipo, "a.txt", c, k.tipo == 33 ? "01;NF;1" : "1"); });
     EXPECT_NE(m.find(", campo " + std::string(k.campo) + ", lançamento C0002 ("), std::string::npos) << k.tipo << m;
     EXPECT_TRUE(d.Arquivos().empty()) << k.tipo;
   }

@@ -54,10 +54,6 @@ namespace {
 // Writers of the later layouts, not built yet.
 const char* GeradorNaoDisponivel(int tipo) {
   switch (tipo) {
-    case 31: return "TkivOGerarArqTxtCtb.GerarArquivosMorvane";
-    case 33:
-    case 45: return "TkivOGerarArqTxtCtb.GerarArquivosSiare";
-    case 36: return "TkivOGerarArqTxtCtb.GerarArquivosDelSoft";
     case 37: return "TkivOGerarArqTxtCtb.GerarArquivosTasy";
     case 38: return "TkivOGerarArqTxtCtb.GerarArquivosSystemLayout2";
     case 40: return "TkivOGerarArqTxtCtb.GerarArquivosCLEBrasil";
@@ -138,6 +134,10 @@ void TkivOGerarArqTxtCtb::Gerar(int ACodigoTipoCalc, int ATipoArqTexto, pl::TDat
     case 26: GerarArquivosOUTROSSP(docto, data, itens, s); break;
     case 27: GerarArquivosMAXICOM(data, itens, s); break;
     case 32: GerarArquivosRMSaldus(docto, data, itens, s); break;
+    case 31: GerarArquivosMorvane(docto, data, itens, s, ACodigoTipoCalc); break;
+    case 33:
+    case 45: GerarArquivosSiare(docto, data, itens, s, ATipoArqTexto, ACodigoEmpresa); break;
+    case 36: GerarArquivosDelSoft(docto, data, itens, s); break;
     case 28: GerarArquivosNBS("", data, itens, s, ANomeArq, 2); break;
     case 29: GerarArquivosNBS("", data, itens, s, ANomeArq, 3); break;
     case 47: GerarArquivosKugelFilial(docto, data, itens, s); break;

@@ -130,6 +130,12 @@ class TkivOGerarArqTxtCtb {
   void GerarArquivosMAXICOM(pl::TDateTime data, const TContabiliza& itens, Stream& s);
   void GerarArquivosRMSaldus(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
 
+  void GerarArquivosMorvane(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s,
+                            int codigoTipoCalc);
+  void GerarArquivosSiare(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s,
+                          int tipo, int codigoEmpresa);
+  void GerarArquivosDelSoft(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
+
   // NBS per-branch mode: a new file beside `nomeArq` for the branch; the
   // file of `Gerar` is dropped at the end.
   Stream& NovoArquivoFilial(const std::string& nomeArq, int codigoEstab);

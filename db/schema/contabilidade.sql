@@ -161,6 +161,15 @@ CREATE TABLE RELACMOXLOGIX (
   CONSTRAINT PK_RELACMOXLOGIX PRIMARY KEY (CODIGOEMPRESA, CONTACTB, CODIGOCENTROCUSTO)
 );
 
+-- Outside accounts (CONTADESTINO) of a company's payroll accounts, for the
+-- Tasy accounting file.
+CREATE TABLE RELACMOXPLANOCONTAS (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  CONTACTB BIGINT NOT NULL,
+  CONTADESTINO BIGINT,
+  CONSTRAINT PK_RELACMOXPLANOCONTAS PRIMARY KEY (CODIGOEMPRESA, CONTACTB)
+);
+
 -- A user-configured accounting file layout. FORMATOARQUIVO 0 text, 1 XML,
 -- 2 spreadsheet; TIPOARQ 1 fixed positions, 2 delimited; the LAYOUT* columns
 -- hold the field lists of each record kind.

@@ -102,6 +102,12 @@ class TConsultasFalsas : public TnConsultasTxtCtb {
   std::string InscrEstabCtb(int e, int c) override { return Achar(inscr, std::pair{e, c}).value_or(""); }
   std::vector<TnRelacaoLogix> logix;
   std::vector<TnRelacaoLogix> RelacaoLogix(int e) override { return e == 7 ? logix : std::vector<TnRelacaoLogix>{}; }
+  std::map<std::int64_t, std::int64_t> planoContas{{1101, 91101}, {4401, 94401}, {5, 9}};
+  std::map<std::int64_t, std::int64_t> RelacaoPlanoContas(std::int64_t e) override {
+    return e == 7 ? planoContas : std::map<std::int64_t, std::int64_t>{};
+  }
+  std::map<int, int> estabCtb{{5, 15}};
+  std::map<int, int> EstabCtb(int e) override { return e == 7 ? estabCtb : std::map<int, int>{}; }
 
  private:
   template <class M, class K>
@@ -243,14 +249,23 @@ TEST(ArquivosTextoCtb, CodigoForaDaTabelaRecusadoSemArquivo) {
   }
 }
 
-TEST(ArquivosTextoCtb, LeiautesPosterioresAindaNaoDisponiveis) {
-  for (int tipo : {37, 38, 40, 41, 42, 43, 44}) {
+// Every code of the table writes its file, and only it.
+TEST(ArquivosTextoCtb, TodosOsCodigosDaTabelaGeram) {
+  std::vector<int> codigos{63, 66};
+  for (int t = 1; t <= 47; ++t) codigos.push_back(t);
+  for (int tipo : codigos) {
     Pasta d;
     TContabiliza c;
     Montar(c);
-    Gerador g;
-    EXPECT_NE(Mensagem([&] { g(d, tipo, "a.txt", c); }).find(": não disponível ainda"), std::string::npos) << tipo;
-    EXPECT_TRUE(d.Arquivos().empty());
+    auto falsas = std::make_unique<TConsultasFalsas>();
+    falsas->logix = {{1101, 0, "L1"}};
+    Gerador g(std::move(falsas));
+    const std::string docto = (tipo == 33 || tipo == 45) ? "01;NF;1" : "7";
+    EXPECT_NO_THROW(g(d, tipo, "0007a.txt", c, docto)) << tipo;
+    if (tipo == 29)
+      EXPECT_EQ(d.Arquivos(), (std::vector<std::string>{"0007a0.txt", "0007a2.txt", "0007a5.txt"}));
+    else
+      EXPECT_EQ(d.Arquivos(), std::vector<std::string>{"0007a.txt"}) << tipo;
   }
 }
 

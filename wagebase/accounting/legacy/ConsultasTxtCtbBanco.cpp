@@ -95,6 +95,32 @@ class TnConsultasBanco final : public TnConsultasTxtCtb {
     return r;
   }
 
+  std::map<std::int64_t, std::int64_t> RelacaoPlanoContas(std::int64_t empresa) override {
+    std::map<std::int64_t, std::int64_t> r;
+    pl::TTransacaoRO t;
+    auto c = pl::ExecutarSQL(
+        "SELECT CONTACTB, CONTADESTINO FROM RELACMOXPLANOCONTAS WHERE CODIGOEMPRESA = :pCodigoEmpresa ORDER BY "
+        "CONTACTB",
+        pl::Variant(empresa));
+    for (; !c->Eof(); c->Next())
+      r.emplace(c->FieldByName("CONTACTB")->AsLargeInt(), c->FieldByName("CONTADESTINO")->AsLargeInt());
+    t.Commit();
+    return r;
+  }
+
+  std::map<int, int> EstabCtb(int empresa) override {
+    std::map<int, int> r;
+    pl::TTransacaoRO t;
+    auto c = pl::ExecutarSQL(
+        "Select CodigoEstab,CodigoEstabCtb from CfgEstabMox where CodigoEmpresa = :pCodigoEmpresa order by "
+        "CodigoEstab",
+        pl::Variant(empresa));
+    for (; !c->Eof(); c->Next())
+      r.emplace(c->FieldByName("CODIGOESTAB")->AsInteger(), c->FieldByName("CODIGOESTABCTB")->AsInteger());
+    t.Commit();
+    return r;
+  }
+
   std::string InscrEstabCtb(int empresa, int estabCtb) override {
     return Primeiro(inscr_,
                     "select E.INSCRFEDERAL from ESTAB E join CFGESTABMOX C on C.CODIGOEMPRESA = E.CODIGOEMPRESA and "

@@ -8,7 +8,6 @@
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/detail/TempFile.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 namespace fs = std::filesystem;
 
@@ -51,20 +50,6 @@ TnConsultasTxtCtb& TkivOGerarArqTxtCtb::Consultas() {
 
 namespace {
 
-// Writers of the later layouts, not built yet.
-const char* GeradorNaoDisponivel(int tipo) {
-  switch (tipo) {
-    case 37: return "TkivOGerarArqTxtCtb.GerarArquivosTasy";
-    case 38: return "TkivOGerarArqTxtCtb.GerarArquivosSystemLayout2";
-    case 40: return "TkivOGerarArqTxtCtb.GerarArquivosCLEBrasil";
-    case 41: return "TkivOGerarArqTxtCtb.GerarArquivosKnowHow";
-    case 42: return "TkivOGerarArqTxtCtb.GerarArquivosEBS";
-    case 43: return "TkivOGerarArqTxtCtb.GerarArquivosDataSulCalvetti";
-    case 44: return "TkivOGerarArqTxtCtb.GerarArquivosBrelvan";
-    default: return nullptr;
-  }
-}
-
 // Writers that read the first entry for their header.
 bool LePrimeiroLcto(int tipo) { return tipo == 15 || tipo == 20; }
 
@@ -78,7 +63,6 @@ void TkivOGerarArqTxtCtb::Gerar(int ACodigoTipoCalc, int ATipoArqTexto, pl::TDat
   if (!TemGerador(ATipoArqTexto))
     throw pl::Exception("Não há gerador de arquivo texto contábil para o leiaute " + std::to_string(ATipoArqTexto) +
                         ". Arquivo não gerado.");
-  if (const char* membro = GeradorNaoDisponivel(ATipoArqTexto)) NaoDisponivel(membro);
   if (!AItensCtb) throw pl::Exception("Não há lançamentos contábeis a gerar. Arquivo não gerado.");
   if (LePrimeiroLcto(ATipoArqTexto) && AItensCtb->Count() == 0)
     throw pl::Exception("Não há lançamentos contábeis a gerar. Arquivo não gerado.");
@@ -138,6 +122,13 @@ void TkivOGerarArqTxtCtb::Gerar(int ACodigoTipoCalc, int ATipoArqTexto, pl::TDat
     case 33:
     case 45: GerarArquivosSiare(docto, data, itens, s, ATipoArqTexto, ACodigoEmpresa); break;
     case 36: GerarArquivosDelSoft(docto, data, itens, s); break;
+    case 37: GerarArquivosTasy(docto, data, itens, s); break;
+    case 38: GerarArquivosSystemLayout2(docto, data, itens, s); break;
+    case 40: GerarArquivosCLEBrasil(itens, s); break;
+    case 41: GerarArquivosKnowHow(itens, s, data); break;
+    case 42: GerarArquivosEBS(itens, s, data, docto, ACodigoEmpresa); break;
+    case 43: GerarArquivosDataSulCalvetti(itens, s, data); break;
+    case 44: GerarArquivosBrelvan(itens, s, data, docto); break;
     case 28: GerarArquivosNBS("", data, itens, s, ANomeArq, 2); break;
     case 29: GerarArquivosNBS("", data, itens, s, ANomeArq, 3); break;
     case 47: GerarArquivosKugelFilial(docto, data, itens, s); break;

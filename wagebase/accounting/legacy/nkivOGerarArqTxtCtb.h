@@ -9,6 +9,7 @@
 // refused with a message naming the layout, the field and the entry; free
 // texts are cut to their field.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ class TnConsultasTxtCtb {
   virtual std::string InscrEstabCtb(int codigoEmpresa, int codigoEstabCtb) = 0;
   // The company's rows of RELACMOXLOGIX, by account and cost centre.
   virtual std::vector<TnRelacaoLogix> RelacaoLogix(int codigoEmpresa) = 0;
+  // The company's outside accounts by payroll account (RELACMOXPLANOCONTAS).
+  virtual std::map<std::int64_t, std::int64_t> RelacaoPlanoContas(std::int64_t codigoEmpresa) = 0;
+  // Accounting establishment of each establishment of the company (CFGESTABMOX).
+  virtual std::map<int, int> EstabCtb(int codigoEmpresa) = 0;
 };
 
 // The database look-ups, each query opened on first use for one file.
@@ -135,6 +140,16 @@ class TkivOGerarArqTxtCtb {
   void GerarArquivosSiare(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s,
                           int tipo, int codigoEmpresa);
   void GerarArquivosDelSoft(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
+
+  void GerarArquivosTasy(const std::string& docto, pl::TDateTime data, const TContabiliza& itens, Stream& s);
+  void GerarArquivosSystemLayout2(const std::string& docto, pl::TDateTime data, const TContabiliza& itens,
+                                  Stream& s);
+  void GerarArquivosCLEBrasil(const TContabiliza& itens, Stream& s);
+  void GerarArquivosKnowHow(const TContabiliza& itens, Stream& s, pl::TDateTime data);
+  void GerarArquivosEBS(const TContabiliza& itens, Stream& s, pl::TDateTime data, const std::string& docto,
+                        int codigoEmpresa);
+  void GerarArquivosDataSulCalvetti(const TContabiliza& itens, Stream& s, pl::TDateTime data);
+  void GerarArquivosBrelvan(const TContabiliza& itens, Stream& s, pl::TDateTime data, const std::string& docto);
 
   // NBS per-branch mode: a new file beside `nomeArq` for the branch; the
   // file of `Gerar` is dropped at the end.

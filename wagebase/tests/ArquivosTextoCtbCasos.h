@@ -68,6 +68,12 @@ TEST_P(ArquivosTextoCtbBanco, Consultas) {
   EXPECT_EQ(r[1].CodigoCentroCusto, 5);
   EXPECT_EQ(r[1].CodigoDestino, "B");
   EXPECT_TRUE(c->RelacaoLogix(9).empty());
+  Inserir("RELACMOXPLANOCONTAS", "CODIGOEMPRESA, CONTACTB, CONTADESTINO", VarArrayOf({7, 1101, 91101}));
+  Inserir("RELACMOXPLANOCONTAS", "CODIGOEMPRESA, CONTACTB, CONTADESTINO", VarArrayOf({8, 1101, 1}));
+  EXPECT_EQ(c->RelacaoPlanoContas(7), (std::map<std::int64_t, std::int64_t>{{1101, 91101}}));
+  Inserir("CFGESTABMOX", "CODIGOEMPRESA, CODIGOESTAB, CODIGOESTABCTB", VarArrayOf({7, 4, 12}));
+  EXPECT_EQ(c->EstabCtb(7), (std::map<int, int>{{3, 1}, {4, 12}}));
+  EXPECT_TRUE(c->EstabCtb(9).empty());
   // The chart of another company is read apart.
   EXPECT_EQ(c->ContaPlano(8, 2101).value_or(std::pair<std::string, std::string>{}).first, "2.1.01");
 }

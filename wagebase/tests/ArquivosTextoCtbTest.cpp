@@ -1058,6 +1058,135 @@ TEST(ArquivosTextoCtb, DelSoftValorAbsoluto) {
   EXPECT_EQ(Linhas(d.Bytes("a.txt"))[0], linha("000006", "000000044", "000005", "000000044", "", "13"));
 }
 
+// ------------------------------------------------------------------ Tasy, SystemLayout2, CLEBrasil, KnowHow
+
+TEST(ArquivosTextoCtb, TasySystemLayout2) {
+  const std::string q = ",\"" + Space(15) + "\"";
+  EXPECT_EQ(GerarMontado(37, "7"), Arquivo({"070324,91101 ,2101  ,  1234.50 ,0012" + q + " ***",
+                                            "070324,94401 ,3301  ,  -150.50 ,0007" + q + " ***",
+                                            "10    ,   -100.25", "20    ,    -50.25"}));
+  struct Caso {
+    double valor;
+    std::int64_t deb, cre;
+    const char* linha;
+  };
+  for (const Caso& k : {Caso{1, 5, 0, "070324,09    ,00    ,     1.00 ,0001"},
+                        Caso{-3, 1, 2, "070324,02    ,01    ,    -3.00 ,0001"}}) {
+    TContabiliza c;
+    c.AddOrUpdate(Lcto("C1", k.valor, k.deb, k.cre, 1, 1, ""));
+    Pasta d;
+    Gerador g;
+    g(d, 37, "a.txt", c, "7");
+    const std::string l = Linhas(d.Bytes("a.txt"))[0];
+    EXPECT_EQ(l.substr(0, 36), k.linha);
+    EXPECT_EQ(l.size() > 55, k.deb == 1) << "marca";  // accounts 1 and 2 have no translation
+  }
+  const std::string h250a = Pad("Salario||mes", 250), h250c = Pad("Ajuste", 250);
+  EXPECT_EQ(GerarMontado(38, "7"), Arquivo({Space(4) + "20240307 01101 02101 0000001234.50" + Space(3) + h250a + "000007",
+                                            Space(4) + "20240307 04401 03301 0000000150.50" + Space(3) + h250c + "000007"}));
+  EXPECT_EQ(Linhas(GerarMontado(38, "7"))[0].size(), 297u);
+}
+
+TEST(ArquivosTextoCtb, CLEBrasilKnowHow) {
+  pl::TFormatSettingsSaver guarda;
+  EXPECT_EQ(GerarMontado(40), Arquivo({"1101;;1.234,50;0,00", "2101;;0,00;1.234,50", "4401;;150,50;0,00",
+                                       "3301;;0,00;150,50"}));
+  pl::FormatSettings().DecimalSeparator = '.';
+  pl::FormatSettings().ThousandSeparator = ',';
+  EXPECT_EQ(Linhas(GerarMontado(40))[0], "1101;;1,234.50;0.00");
+  auto linha = [](const char* conta, char lado, const char* cents, const char* hist, const std::string& complHist) {
+    return Z(14) + " " + conta + " " + Z(14) + " 00000 20240307 " + std::string(1, lado) + " " +
+           pl::PreencherEsquerda(cents, 15, "0") + " 00000 0000 " + hist + " 00 " + Pad(complHist, 50) + " M " +
+           Z(14) + " 00000000 00000000 00000000 00000000 000000";
+  };
+  EXPECT_EQ(GerarMontado(41), Arquivo({linha("01101", '1', "123450", "012", "Salario||mes"),
+                                       linha("02101", '2', "123450", "012", "Salario||mes"),
+                                       linha("04401", '1', "15050", "007", "Ajuste"),
+                                       linha("03301", '2', "15050", "007", "Ajuste")}));
+  EXPECT_EQ(Linhas(GerarMontado(41))[0].size(), 197u);
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("C1", 1234.56, 0, 9, 1, 1, ""));
+  Pasta d;
+  Gerador g;
+  g(d, 41, "a.txt", c);
+  EXPECT_EQ(Linhas(d.Bytes("a.txt")), std::vector<std::string>{linha("00009", '2', "123456", "001", "")});
+}
+
+// ------------------------------------------------------------------ EBS, DataSulCalvetti, Brelvan
+
+TEST(ArquivosTextoCtb, EBS) {
+  auto entrada = [](const char* deb, const char* cre, const char* hist, const char* cents, const char* filial,
+                    const char* n) {
+    return std::string("L07032024") + deb + cre + hist + Space(25) + cents + filial + Space(28) + n + Space(91) +
+           "000000" + Space(3);
+  };
+  auto hist = [](const std::string& t, const char* n) { return "H" + Pad(t, 50) + Space(44) + n; };
+  // The total takes every positive value, the cancelled entry's too.
+  EXPECT_EQ(GerarMontado(42, "1"),
+            Arquivo({"CM07032024000000000133350" + Pad("Folha Pgto mes mar", 20) + "FPG" + Space(47) + "00001",
+                     entrada("001101", "002101", "012", "000000000123450", "015", "00002"),
+                     hist("Salario||mes", "00003"),
+                     entrada("004401", "003301", "007", "000000000015050", "000", "00004"), hist("Ajuste", "00005")}));
+  EXPECT_EQ(Linhas(GerarMontado(42, "1"))[1].size(), 200u);
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("C1", 100, 1, 2, 5, 1, std::string(170, 'y')));
+  c.AddOrUpdate(Lcto("C2", 30, 1, 2, 5, 1, ""));
+  c.SetChave(1, "Continua");
+  c.AddOrUpdate(Lcto("C3", -20, 1, 2, 5, 1, ""));
+  Pasta d;
+  Gerador g;
+  g(d, 42, "a.txt", c, "x;Descrição da folha longa");
+  const auto l = Linhas(d.Bytes("a.txt"));
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(l[0].substr(10, 15), "000000000013000");
+  EXPECT_EQ(pl::Copy(l[0], 26, 21), "Descrição da folha lF");  // the description cut to 20
+  EXPECT_EQ(l[1].substr(49, 15), "000000000010000");
+  EXPECT_EQ(l[2], hist(std::string(50, 'y'), "00003"));
+  EXPECT_EQ(l[4], hist(std::string(50, 'y'), "00005"));
+  EXPECT_EQ(l[5].substr(0, 21), "L07032024000002000001");  // -20: the accounts exchanged
+  EXPECT_EQ(l[5].substr(49, 15), "000000000002000");
+  TContabiliza vazio;
+  g(d, 42, "b.txt", vazio, "1");
+  EXPECT_EQ(Linhas(d.Bytes("b.txt")), std::vector<std::string>{"CM07032024" + Z(15) + Pad("Folha Pgto mes mar", 20) +
+                                                               "FPG" + Space(47) + "00001"});
+}
+
+TEST(ArquivosTextoCtb, DataSulCalvettiBrelvan) {
+  pl::TFormatSettingsSaver guarda;
+  auto linha = [](const char* n, const char* lado, const char* cc, const char* conta, const char* complHist,
+                  const char* valor) {
+    return std::string("FGL1  ") + Space(9) + Pad("FOLHA DE PAGAMENTO", 40) + "07032024" + "       1" + "07032024" +
+           "FISCAL  NAO" + pl::PreencherEsquerda(n, 5) + "CALVETTI" + lado + "101CO CALVETTI" + Pad(cc, 11) +
+           pl::PreencherEsquerda(conta, 8) + Pad(complHist, 60) + "REAL    " + pl::PreencherEsquerda(valor, 14) +
+           pl::PreencherEsquerda("0,00", 11) + "REAL    " + pl::PreencherEsquerda(valor, 14) +
+           pl::PreencherEsquerda("0,00", 12) + Space(23);
+  };
+  EXPECT_EQ(GerarMontado(43), Arquivo({linha("1", "DB", "", "1101", "SALARIO||MES", "1234,50"),
+                                       linha("2", "CR", "", "2101", "SALARIO||MES", "1234,50"),
+                                       linha("3", "CR", "10", "4401", "AJUSTE", "-100,25"),
+                                       linha("4", "DB", "20", "4401", "AJUSTE", "-50,25")}));
+  EXPECT_EQ(Linhas(GerarMontado(43))[0].size(), 288u);
+
+  auto cab = [](const char* filial, const char* lote) {
+    return std::string("1CTB01") + filial + lote + "07032024" + Pad("FOLHA", 20);
+  };
+  auto det = [](const char* conta, const char* hist, const char* valor, char tipo) {
+    return std::string(10, '0') + conta + "00050000" + hist + valor + std::string(1, tipo) + Pad("03/2024", 261);
+  };
+  pl::FormatSettings().DecimalSeparator = ',';
+  EXPECT_EQ(GerarMontado(44, "  "), Arquivo({cab("0002", "00006"), det("4401", "0007", "000000150.50", 'D'),
+                                             det("3301", "0007", "000000150.50", 'C'), cab("0005", "00006"),
+                                             det("1101", "0012", "000001234.50", 'D'),
+                                             det("2101", "0012", "000001234.50", 'C')}));
+  EXPECT_EQ(Linhas(GerarMontado(44, "12345678"))[0].substr(10, 5), "12345");
+  EXPECT_EQ(Linhas(GerarMontado(44, "12"))[0].substr(10, 5), "00012");
+  TContabiliza vazio;
+  Pasta d;
+  Gerador g;
+  g(d, 44, "a.txt", vazio);
+  EXPECT_EQ(d.Bytes("a.txt"), "");
+}
+
 // The later layouts refuse values too wide for their fields as well.
 TEST(ArquivosTextoCtb, ValorLargoDemaisRecusadoOutrosSistemas) {
   struct Caso {
@@ -1075,6 +1204,12 @@ TEST(ArquivosTextoCtb, ValorLargoDemaisRecusadoOutrosSistemas) {
       {31, [](auto& e) { e.ContaDebito = 123456789; }, "conta"},
       {33, [](auto& e) { e.CodigoHist = 1000; }, "histórico"},
       {36, [](auto& e) { e.ContaCredito = 1234567; }, "conta crédito"},
+      {37, [](auto& e) { e.CodigoHist = 12345; }, "histórico"},
+      {38, [](auto& e) { e.ContaDebito = 123456; }, "conta débito"},
+      {41, [](auto& e) { e.ContaDebito = 123456; }, "conta"},
+      {42, [](auto& e) { e.ContaCredito = 1234567; }, "conta crédito"},
+      {43, [](auto& e) { e.ContaDebito = 123456789; }, "conta"},
+      {44, [](auto& e) { e.ContaDebito = 12345; }, "conta"},
   };
   for (const Caso& k : casos) {
     TContabiliza c;

@@ -1,12 +1,6 @@
 -- Tables read by the accounting file layouts.
 
--- Accounting history texts; "[DICTEXTO]" in a description is dropped when
--- a file writes it.
-CREATE TABLE HISTORICOCTB (
-  CODIGOHISTCTB INTEGER NOT NULL,
-  DESCRHISTCTB VARCHAR(100),
-  CONSTRAINT PK_HISTORICOCTB PRIMARY KEY (CODIGOHISTCTB)
-);
+-- (The history texts, HISTORICOCTB, are defined with the accounting tables.)
 
 -- Linx: party, due-date kind (1 to 7), document kind, collection and tax
 -- codes of an account of a company.

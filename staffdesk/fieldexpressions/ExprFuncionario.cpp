@@ -17,6 +17,8 @@ namespace {
 std::string CpfDoContrato(const std::string& contrato, const std::string& empresa) {
   const Variant pessoa = ValorCampo("FUNCCONTRATO", "CODIGOFUNCPESSOA",
                                     " CODIGOFUNCCONTR = " + V(contrato) + " AND CODIGOEMPRESA =" + V(empresa));
+  // No contract: the empty text (an empty code would be compared with a number).
+  if (pessoa.IsClear()) return {};
   const Variant cpf = ValorCampo("FUNCPESSOA", "CPFFUNC", " CODIGOFUNCPESSOA = " + V(pl::VarToStr(pessoa)));
   return pl::LimparStrToInteger(pl::VarToStr(cpf));
 }
@@ -51,6 +53,7 @@ Variant TnMoxFieldExpressions::BUSCACPFPIX(const pl::TListaParametros& p) {
 Variant TnMoxFieldExpressions::BUSCASIGLAESTADO(const pl::TListaParametros& p) {
   if (Arg(p, 2) != "1") return Variant(std::string());
   const Variant pessoa = ValorCampo("FUNCCONTRATO", "CODIGOFUNCPESSOA", " CODIGOFUNCCONTR = " + V(Arg(p, 1)));
+  if (pessoa.IsClear()) return Variant(std::string());
   return Variant(
       pl::VarToStr(ValorCampo("FUNCPESSOA", "SIGLAESTADO", " CODIGOFUNCPESSOA = " + V(pl::VarToStr(pessoa)))));
 }

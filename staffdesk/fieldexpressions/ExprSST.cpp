@@ -88,9 +88,11 @@ Variant TnMoxFieldExpressions::CALCULADATAFINALESTABILIDADE(const pl::TListaPara
 }
 
 Variant TnMoxFieldExpressions::DESLIGAMENTOAGRUPCONTRATUAL(const pl::TListaParametros& p) {
+  // The reason is stored as text: compared with the text '44' so both
+  // databases accept it.
   return Variant(pl::VarToIntDef(ValorCampo("CAUSADEMISSAO", "CODIGOMOTIVODESLIG",
                                             "CODIGOCAUSA = " + std::to_string(ArgInt(p, 1)) +
-                                                " AND (CODIGOMOTIVODESLIG in (44))"),
+                                                " AND (CODIGOMOTIVODESLIG in ('44'))"),
                                  0) > 0);
 }
 

@@ -1,9 +1,10 @@
 // Registers the payroll functions of the field expressions while the
 // plug-in is loaded, for its own forms; unloading removes them and frees
 // their instance.
+#include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/screens/expr/FieldExpressionFunctions.h"
-#include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 
 namespace {
 

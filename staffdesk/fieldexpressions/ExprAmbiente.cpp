@@ -49,7 +49,9 @@ Variant TnMoxFieldExpressions::CONSULTAFUNCAONUTIL(const pl::TListaParametros& p
   return Variant();
 }
 
-Variant TnMoxFieldExpressions::EHIMPORTACAO(const pl::TListaParametros&) { return Variant(ImportacaoEmCurso()); }
+Variant TnMoxFieldExpressions::EHIMPORTACAO(const pl::TListaParametros&) {
+  return Variant(ImportacaoEmCurso());
+}
 
 Variant TnMoxFieldExpressions::EHMULTFILTROINFORMADOEX(const pl::TListaParametros& p) {
   return Variant(EhMultFiltroInformado(Arg(p, 1)));

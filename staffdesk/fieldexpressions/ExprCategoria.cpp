@@ -96,7 +96,8 @@ Variant TnMoxFieldExpressions::PEGARTIPOCONTDOMESTICA(const pl::TListaParametros
 
 Variant TnMoxFieldExpressions::PEGARVALORTIPOCONTDOMESTICA(const pl::TListaParametros& p) {
   Variant v;
-  return Variant(PegarCampoTipoContrato(p, "TIPOCONTR", v) && Em(ElementoTipoContrato(v), {4, 6, 13}) ? 2 : 1);
+  return Variant(PegarCampoTipoContrato(p, "TIPOCONTR", v) && Em(ElementoTipoContrato(v), {4, 6, 13}) ? 2
+                                                                                                      : 1);
 }
 
 Variant TnMoxFieldExpressions::EHSERVIDORPUBLICO(const pl::TListaParametros& p) {

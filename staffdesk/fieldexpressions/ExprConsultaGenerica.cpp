@@ -51,13 +51,11 @@ Variant TnMoxFieldExpressions::PEGARVALORPERIODOCALCULO(const pl::TListaParametr
   if (coluna.empty()) return Variant(std::string());
   pl::ValidarIdentificadorSQL(coluna);
   const bool web = pl::EhWebOrWebExe();
-  const int empresa =
-      web && !pl::Trim(Arg(p, 1)).empty() ? ArgInt(p, 1) : ExternaInt("gCodigoEmpresa");
-  const int periodo =
-      web && !pl::Trim(Arg(p, 2)).empty() ? ArgInt(p, 2) : ExternaInt("gCodigoPerCalculo");
-  return Variant(pl::VarToStr(ValorCampo("PERIODOCALCULO", coluna,
-                                         "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOPERCALCULO = " +
-                                             VInt(periodo))));
+  const int empresa = web && !pl::Trim(Arg(p, 1)).empty() ? ArgInt(p, 1) : ExternaInt("gCodigoEmpresa");
+  const int periodo = web && !pl::Trim(Arg(p, 2)).empty() ? ArgInt(p, 2) : ExternaInt("gCodigoPerCalculo");
+  return Variant(pl::VarToStr(
+      ValorCampo("PERIODOCALCULO", coluna,
+                 "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOPERCALCULO = " + VInt(periodo))));
 }
 
 Variant TnMoxFieldExpressions::PEGARPROXIMOCODIGO(const pl::TListaParametros& p) {

@@ -32,7 +32,8 @@ int PegarNaturezaJuridica(int empresa, int) {
 // payment's service rows until the platform's service look-up exists.
 double PegarValorTerceiroPgtoServico(int empresa, int terceiro, pl::TDateTime data, int seq, int servico) {
   auto ds = pl::ExecutarSQL(
-      "SELECT SUM(VALOR) FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C "
+      "SELECT SUM(VALOR) FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = "
+      ":C "
       "AND SEQ = :S AND CODIGOSERVICO = :V",
       pl::VarArrayOf({empresa, terceiro, Variant::FromDate(pl::DateOf(data)), seq, servico}));
   return ds->IsEmpty() ? 0.0 : pl::VarToFloatDef(ds->Fields(0)->AsVariant(), 0.0);
@@ -41,7 +42,8 @@ double PegarValorTerceiroPgtoServico(int empresa, int terceiro, pl::TDateTime da
 }  // namespace
 
 Variant TnMoxFieldExpressions::BUSCAPORTEOUTRAEMPRESA(const pl::TListaParametros& p) {
-  return Variant(pl::VarToIntDef(ValorCampo("OUTRAEMPRESA", "PorteEmp", "CODIGOOUTEMP=" + VInt(ArgInt(p, 1))), 0));
+  return Variant(
+      pl::VarToIntDef(ValorCampo("OUTRAEMPRESA", "PorteEmp", "CODIGOOUTEMP=" + VInt(ArgInt(p, 1))), 0));
 }
 
 Variant TnMoxFieldExpressions::LOCALIZAGPSOUTRAEMPRESA(const pl::TListaParametros& p) {

@@ -86,7 +86,8 @@ Variant TnMoxFieldExpressions::PEGARTIPOENVIOFENDO(const pl::TListaParametros& p
 Variant TnMoxFieldExpressions::UTILIZAPPP(const pl::TListaParametros&) {
   // The option of the active company's eSocial configuration in force today.
   auto ds = pl::ExecutarSQL(
-      "SELECT UTILIZAPPP FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E AND DATAINICIAL <= :D ORDER BY DATAINICIAL DESC",
+      "SELECT UTILIZAPPP FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E AND DATAINICIAL <= :D ORDER BY DATAINICIAL "
+      "DESC",
       pl::VarArrayOf({ExternaInt("gCodigoEmpresaAtiva"), Variant::FromDate(pl::DataAtual())}));
   return Variant(ds->IsEmpty() ? 0 : pl::VarToIntDef(ds->Fields(0)->AsVariant(), 0));
 }
@@ -100,9 +101,10 @@ Variant TnMoxFieldExpressions::PEGARCODMUNICIPIO(const pl::TListaParametros& p) 
   return ComTratamento("PEGARCODMUNICIPIO", [&] {
     const int empresa = ArgInt(p, 1), estab = ArgInt(p, 2);
     if (empresa == 0 || estab == 0) return Variant(std::string());
-    return Variant(pl::VarToIntDef(
-        ValorCampo("Estab", "CodigoMunic", " CodigoEmpresa = " + VInt(empresa) + " and CodigoEstab =" + VInt(estab)),
-        0));
+    return Variant(
+        pl::VarToIntDef(ValorCampo("Estab", "CodigoMunic",
+                                   " CodigoEmpresa = " + VInt(empresa) + " and CodigoEstab =" + VInt(estab)),
+                        0));
   });
 }
 
@@ -110,8 +112,8 @@ Variant TnMoxFieldExpressions::PEGARSIGLAESTADO(const pl::TListaParametros& p) {
   return ComTratamento("PEGARSIGLAESTADO", [&] {
     const int empresa = ArgInt(p, 1), estab = ArgInt(p, 2);
     if (empresa == 0 || estab == 0) return Variant(std::string());
-    return Variant(pl::VarToStr(
-        ValorCampo("Estab", "SiglaEstado", " CodigoEmpresa = " + VInt(empresa) + " and CodigoEstab =" + VInt(estab))));
+    return Variant(pl::VarToStr(ValorCampo(
+        "Estab", "SiglaEstado", " CodigoEmpresa = " + VInt(empresa) + " and CodigoEstab =" + VInt(estab))));
   });
 }
 
@@ -133,8 +135,9 @@ Variant TnMoxFieldExpressions::PEGARTIPOINSCFEDNAOOBGINSCPRESTSRV(const pl::TLis
 }
 
 Variant TnMoxFieldExpressions::PEGARTEMTIPOINSCCNO(const pl::TListaParametros& p) {
-  return Variant(pl::VarToIntDef(ValorCampo("OUTRAEMPRESA", "TIPOINSCR", "CODIGOOUTEMP = " + VInt(ArgInt(p, 1))),
-                                 0) == 3);
+  return Variant(
+      pl::VarToIntDef(ValorCampo("OUTRAEMPRESA", "TIPOINSCR", "CODIGOOUTEMP = " + VInt(ArgInt(p, 1))), 0) ==
+      3);
 }
 
 Variant TnMoxFieldExpressions::PEGARCODIGOBANCO(const pl::TListaParametros& p) {
@@ -156,10 +159,10 @@ Variant TnMoxFieldExpressions::VALORFIELDOUTRAEMPPGTO(const pl::TListaParametros
     pl::ValidarIdentificadorSQL(coluna);
     const pl::TDateTime dada = ArgData(p, 3);
     const pl::TDateTime compet = dada != 0 ? dada : pl::Now();
-    const Variant v = ValorCampo("OUTRAEMPPGTO", coluna,
-                                 " CODIGOEMPRESA = " + VInt(ArgInt(p, 1)) + " and CODIGOOUTEMP = " +
-                                     VInt(ArgInt(p, 2)) + " and COMPET = " + VData(compet) +
-                                     " and SEQ = " + VInt(ArgInt(p, 4)));
+    const Variant v =
+        ValorCampo("OUTRAEMPPGTO", coluna,
+                   " CODIGOEMPRESA = " + VInt(ArgInt(p, 1)) + " and CODIGOOUTEMP = " + VInt(ArgInt(p, 2)) +
+                       " and COMPET = " + VData(compet) + " and SEQ = " + VInt(ArgInt(p, 4)));
     // An unsigned byte: only the lowest eight bits count.
     return Variant(pl::VarToIntDef(v, 0) & 0xFF);
   });

@@ -45,8 +45,9 @@ Variant TnMoxFieldExpressions::RECUPERARVALUESPERIODOCALCULO(const pl::TListaPar
   }
   // The column comes from the expression: a plain name only.
   pl::ValidarIdentificadorSQL(coluna);
-  return ValorCampo("PERIODOCALCULO", coluna,
-                    "CODIGOEMPRESA = " + VInt(ArgInt(p, 2)) + " AND CODIGOPERCALCULO = " + VInt(ArgInt(p, 3)));
+  return ValorCampo(
+      "PERIODOCALCULO", coluna,
+      "CODIGOEMPRESA = " + VInt(ArgInt(p, 2)) + " AND CODIGOPERCALCULO = " + VInt(ArgInt(p, 3)));
 }
 
 Variant TnMoxFieldExpressions::PEGACODIGOPERCALCULO(const pl::TListaParametros&) {
@@ -77,10 +78,17 @@ Variant TnMoxFieldExpressions::PEGARDATAINICIALEFINALPERIODOCALC(const pl::TList
     if (ds->IsEmpty()) return Variant(std::string());
     const char* campo = nullptr;
     switch (ArgInt(p, 3)) {
-      case 1: campo = "DATAINICIALFOLHA"; break;
-      case 2: campo = "DATAFINALFOLHA"; break;
-      case 3: campo = "COMPET"; break;
-      default: return Variant(std::string());
+      case 1:
+        campo = "DATAINICIALFOLHA";
+        break;
+      case 2:
+        campo = "DATAFINALFOLHA";
+        break;
+      case 3:
+        campo = "COMPET";
+        break;
+      default:
+        return Variant(std::string());
     }
     return Variant::FromDate(ds->FieldByName(campo)->AsDateTime());
   });
@@ -103,26 +111,27 @@ Variant TnMoxFieldExpressions::PEGARDATAPAGAMENTO(const pl::TListaParametros& p)
   TnPrazoPgtoMensalDados d;
   d.Empresa = empresa;
   d.Referencia = referencia;
-  const Variant cfg = ValorCampo("CFGEMPRESAMOX", "PRAZOPGTOMENSAL, PGTOFOLHAMENSALADTO",
-                                 "CODIGOEMPRESA = " + VInt(empresa));
+  const Variant cfg =
+      ValorCampo("CFGEMPRESAMOX", "PRAZOPGTOMENSAL, PGTOFOLHAMENSALADTO", "CODIGOEMPRESA = " + VInt(empresa));
   if (cfg.IsArray()) {
     d.Prazo = static_cast<std::uint8_t>(pl::VarToIntDef(cfg.AsArray()[0], 0));
     d.PagoAdiantado = pl::VarToIntDef(cfg.AsArray()[1], 0) == 1;
   }
   // The holiday table of establishment 1, whatever establishment was given.
-  d.TabelaFeriado = pl::VarToIntDef(
-      ValorCampo("CFGESTABMOX", "CODIGOTABFERESCALA", "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOESTAB = 1"),
-      0);
+  d.TabelaFeriado = pl::VarToIntDef(ValorCampo("CFGESTABMOX", "CODIGOTABFERESCALA",
+                                               "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOESTAB = 1"),
+                                    0);
   return Variant::FromDate(CalcularPrazoPgtoMensal(d));
 }
 
 Variant TnMoxFieldExpressions::TIPODCTOCOMPL(const pl::TListaParametros& p) {
   return ComTratamento("TIPODCTOCOMPL", [&] {
     if (ArgInt(p, 1) == 0) return Variant(false);
-    return Variant(pl::VarToIntDef(ValorCampo("PERIODOCALCULO", "TIPODCTOCOMPL",
-                                              "CODIGOEMPRESA = " + VInt(ExternaInt("gCodigoEmpresaAtiva")) +
-                                                  " AND CODIGOPERCALCULO = " + VInt(ExternaInt("gCodigoPerCalculo"))),
-                                   0));
+    return Variant(
+        pl::VarToIntDef(ValorCampo("PERIODOCALCULO", "TIPODCTOCOMPL",
+                                   "CODIGOEMPRESA = " + VInt(ExternaInt("gCodigoEmpresaAtiva")) +
+                                       " AND CODIGOPERCALCULO = " + VInt(ExternaInt("gCodigoPerCalculo"))),
+                        0));
   });
 }
 
@@ -145,10 +154,14 @@ Variant TnMoxFieldExpressions::RETORNADATAHORALCTO(const pl::TListaParametros&) 
 
 Variant TnMoxFieldExpressions::PEGARDATAABONO(const pl::TListaParametros& p) {
   switch (ArgIntEstrito(p, 1)) {
-    case 0: return Variant::FromDate(ArgData(p, 2));
-    case 1: return Variant::FromDate(pl::IncDay(ArgData(p, 2), ArgIntEstrito(p, 3)));
-    case 2: return Variant::Null();
-    default: return Variant();
+    case 0:
+      return Variant::FromDate(ArgData(p, 2));
+    case 1:
+      return Variant::FromDate(pl::IncDay(ArgData(p, 2), ArgIntEstrito(p, 3)));
+    case 2:
+      return Variant::Null();
+    default:
+      return Variant();
   }
 }
 

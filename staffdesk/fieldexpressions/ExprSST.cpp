@@ -18,10 +18,14 @@ namespace {
 // (1 CNPJ, 2 CPF, 6 CEI), written as plain edit masks.
 std::string MascaraEspeciais(int tipo, bool) {
   switch (tipo) {
-    case 1: return "99.999.999/9999-99";
-    case 2: return "999.999.999-99";
-    case 6: return "99.999.99999/99";
-    default: return {};
+    case 1:
+      return "99.999.999/9999-99";
+    case 2:
+      return "999.999.999-99";
+    case 6:
+      return "99.999.99999/99";
+    default:
+      return {};
   }
 }
 
@@ -35,7 +39,9 @@ Variant TnMoxFieldExpressions::EMPRESAATENDEFASEAMENTO(const pl::TListaParametro
   NaoDisponivel("ControleDataFaseamentoeSocial.AtendeFaseamento");
 }
 
-Variant TnMoxFieldExpressions::LEIAUTEESOCIALMAIORIGUAL0205(const pl::TListaParametros&) { return Variant(true); }
+Variant TnMoxFieldExpressions::LEIAUTEESOCIALMAIORIGUAL0205(const pl::TListaParametros&) {
+  return Variant(true);
+}
 
 Variant TnMoxFieldExpressions::UTILIZAMONITORTRANSMISSAOEVENTOS(const pl::TListaParametros&) {
   return ComTratamento("UTILIZAMONITORTRANSMISSAOEVENTOS", [] {
@@ -63,16 +69,16 @@ Variant TnMoxFieldExpressions::OBRIGADESCRICAOFATORRISCO(const pl::TListaParamet
 
 Variant TnMoxFieldExpressions::BUSCARCIPA(const pl::TListaParametros& p) {
   return ComTratamento("BUSCARCIPA", [&] {
-    return Variant(pl::VarToIntDef(ValorCampo("CIPA", "CODIGOCIPA", "CODIGOCIPA = " + VInt(ArgInt(p, 1))), 0) > 0);
+    return Variant(
+        pl::VarToIntDef(ValorCampo("CIPA", "CODIGOCIPA", "CODIGOCIPA = " + VInt(ArgInt(p, 1))), 0) > 0);
   });
 }
 
 Variant TnMoxFieldExpressions::BUSCARFUNCCIPA(const pl::TListaParametros& p) {
   return ComTratamento("BUSCARFUNCCIPA", [&] {
-    const std::string condicao = "CODIGOEMPRESA       = " + VInt(ArgInt(p, 1)) +
-                                 " AND CODIGOFUNCCONTR = " + VInt(ArgInt(p, 2)) +
-                                 " AND CODIGOCIPA      = " + VInt(ArgInt(p, 3)) +
-                                 " AND DATAINICIAL     = " + VData(ArgData(p, 4));
+    const std::string condicao =
+        "CODIGOEMPRESA       = " + VInt(ArgInt(p, 1)) + " AND CODIGOFUNCCONTR = " + VInt(ArgInt(p, 2)) +
+        " AND CODIGOCIPA      = " + VInt(ArgInt(p, 3)) + " AND DATAINICIAL     = " + VData(ArgData(p, 4));
     return Variant(pl::VarToIntDef(ValorCampo("FUNCCIPA", "CODIGOCIPA", condicao), 0) > 0);
   });
 }

@@ -66,7 +66,8 @@ void RegistrarFieldExpressions(pl::TFieldExpressionModule& modulo) {
   for (const TnEntrada& e : kTabela) {
     TnMoxFieldExpressions* inst = nMoxFieldExpressions();
     const TnMetodo metodo = e.metodo;
-    modulo.RegisterFunction(e.nome, [inst, metodo](const pl::TListaParametros& p) { return (inst->*metodo)(p); });
+    modulo.RegisterFunction(e.nome,
+                            [inst, metodo](const pl::TListaParametros& p) { return (inst->*metodo)(p); });
   }
 }
 
@@ -146,7 +147,9 @@ std::string SemAspas(std::string_view s) { return pl::StringReplace(s, "'", "");
 
 std::string V(std::string_view texto) { return pl::ValorParaSQL(pl::Variant(std::string(texto))); }
 std::string VInt(int valor) { return pl::ValorParaSQL(pl::Variant(valor), pl::kTipoCampoInteiro); }
-std::string VData(pl::TDateTime data) { return pl::ValorParaSQL(pl::Variant::FromDate(data), pl::kTipoCampoData); }
+std::string VData(pl::TDateTime data) {
+  return pl::ValorParaSQL(pl::Variant::FromDate(data), pl::kTipoCampoData);
+}
 
 int ExternaInt(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
 

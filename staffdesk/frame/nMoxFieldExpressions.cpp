@@ -1,8 +1,9 @@
 // Registers the payroll functions of the field expressions while the
 // plug-in is loaded; unloading removes them and frees their instance.
+#include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/screens/expr/FieldExpressionFunctions.h"
-#include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 
 namespace {
 

@@ -24,15 +24,23 @@ inline pl::Variant Externo(std::string_view nome, const pl::TListaParametros& ar
 // "texto:".
 inline std::string Descrever(const pl::Variant& v) {
   switch (v.Type()) {
-    case pl::VarType::Empty: return "vazio";
-    case pl::VarType::Null: return "nulo";
-    case pl::VarType::Boolean: return v.AsBoolean() ? "bool:true" : "bool:false";
+    case pl::VarType::Empty:
+      return "vazio";
+    case pl::VarType::Null:
+      return "nulo";
+    case pl::VarType::Boolean:
+      return v.AsBoolean() ? "bool:true" : "bool:false";
     case pl::VarType::Integer:
-    case pl::VarType::Int64: return "int:" + v.AsString();
-    case pl::VarType::Double: return "real:" + v.AsString();
-    case pl::VarType::Date: return "data:" + pl::DateToStr(v.AsDateTime());
-    case pl::VarType::String: return "texto:" + v.AsString();
-    default: return "outro:" + v.AsString();
+    case pl::VarType::Int64:
+      return "int:" + v.AsString();
+    case pl::VarType::Double:
+      return "real:" + v.AsString();
+    case pl::VarType::Date:
+      return "data:" + pl::DateToStr(v.AsDateTime());
+    case pl::VarType::String:
+      return "texto:" + v.AsString();
+    default:
+      return "outro:" + v.AsString();
   }
 }
 
@@ -40,7 +48,9 @@ inline std::string Resultado(std::string_view nome, const pl::TListaParametros& 
   return Descrever(Externo(nome, args));
 }
 
-inline pl::Variant Data(int ano, int mes, int dia) { return pl::Variant::FromDate(pl::EncodeDate(ano, mes, dia)); }
+inline pl::Variant Data(int ano, int mes, int dia) {
+  return pl::Variant::FromDate(pl::EncodeDate(ano, mes, dia));
+}
 
 // The message of the exception the call raises ("" when none).
 inline std::string Falha(std::string_view nome, const pl::TListaParametros& args) {

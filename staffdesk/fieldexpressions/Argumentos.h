@@ -44,6 +44,9 @@ bool TemRegistro(std::string_view tabela, std::string_view coluna, std::string_v
 void ValidarConsultaGenerica(std::string_view tabela, std::string_view colunas, std::string_view condicao,
                              std::string_view funcao);
 
+// An import is filling the current registration form.
+bool ImportacaoEmCurso();
+
 // The payment date of the monthly deadline calculator.
 pl::TDateTime CalcularPrazoPgtoMensal(const TnPrazoPgtoMensalDados& d);
 

@@ -32,11 +32,11 @@ Variant ExpressionPEGARVALORCAMPO(const pl::TListaParametros& p) {
   return ValorCampo(pl::Trim(tabela), colunas, condicao);
 }
 
+}  // namespace
+
 // Substituto: no registration form of the suite runs in this system, so no
 // import is ever filling one.
-bool ImportacaoEmCurso() { return false; }
-
-}  // namespace
+bool fe::ImportacaoEmCurso() { return false; }
 
 Variant TnMoxFieldExpressions::EHUSOINTERNO(const pl::TListaParametros&) {
   return ComTratamento("EHUSOINTERNO", [] { return Variant(pl::EhUsoInterno()); });

@@ -44,10 +44,6 @@ Variant SexoDoContrato(int empresa, int contrato) {
                         " and FC.CODIGOFUNCCONTR = " + std::to_string(contrato));
 }
 
-// Substituto: no registration form of the suite runs in this system, so no
-// import is ever filling one.
-bool ImportacaoEmCurso() { return false; }
-
 }  // namespace
 
 Variant TnMoxFieldExpressions::BUSCARDADOSSALFUNC(const pl::TListaParametros& p) {

@@ -16,9 +16,10 @@ struct Saida {
   std::string out;
 };
 
-Saida Rodar(const std::string& args) {
-  const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
-                            pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " " + args + " 2>&1";
+std::string Plugin(const char* arquivo) { return " --plugin " + pl::JuntoAoPrograma(arquivo); }
+
+Saida Rodar(const std::string& args, const std::string& plugins = Plugin(STAFFDESK_PLUGIN)) {
+  const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + plugins + " " + args + " 2>&1";
   Saida s;
   FILE* p = ::popen(linha.c_str(), "r");
   if (!p) return s;
@@ -45,4 +46,19 @@ TEST(ExpressoesCampoHost, FunctionsAnswerThroughFolhaExpr) {
   EXPECT_EQ(s.codigo, 1);
   EXPECT_NE(s.out.find("Parâmetro inválido para a função externa OBTERVALORCAMPO"), std::string::npos)
       << s.out;
+}
+
+// recordsdesk registers the same functions for its own forms, alone or
+// beside staffdesk. (A separate process: a plug-in stays loaded for the life
+// of the host.)
+TEST(ExpressoesCampoHost, RecordsdeskRegistersTheSameFunctions) {
+  const std::string records = Plugin(RECORDSDESK_PLUGIN);
+  const std::string ambos = Plugin(STAFFDESK_PLUGIN) + records;
+  for (const std::string& plugins : {records, ambos}) {
+    Saida s = Rodar("expr 'EXTERNO(\"PEGARCODIGOBANCO\",[10353])'", plugins);
+    EXPECT_EQ(s.codigo, 0) << s.out;
+    EXPECT_EQ(s.out, "353\n") << plugins;
+    s = Rodar("expr 'EXTERNO(\"PEGARPERCGPS\",[1])'", plugins);
+    EXPECT_NE(s.out.find("PEGARPERCGPS: não disponível ainda"), std::string::npos) << s.out;
+  }
 }

@@ -91,19 +91,6 @@ TEST(ExpressoesCampoRegistro, LoadingThePluginRegistersExactlyItsNamesAndUnloadi
   }
 }
 
-TEST(ExpressoesCampoRegistro, BothPluginsRegisterTheSameNamesAndEitherServesAlone) {
-  pl::TnModulo staff = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
-  pl::TnModulo records = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));
-  ASSERT_NE(staff, nullptr);
-  ASSERT_NE(records, nullptr);
-  EXPECT_EQ(pl::FieldExpressionFunctions().Call("TIPOSELECAOEMPRESA", {"1;2"}).AsInteger(), 2);
-  EXPECT_TRUE(pl::DescarregarPlugin(staff));
-  for (const std::string& n : staffdesk::NomesFieldExpressions())
-    EXPECT_TRUE(pl::FieldExpressionFunctions().HasFunction(n)) << n;
-  EXPECT_EQ(pl::FieldExpressionFunctions().Call("PEGARCODIGOBANCO", {"50001"}).AsInteger(), 1);
-  EXPECT_TRUE(pl::DescarregarPlugin(records));
-}
-
 TEST(ExpressoesCampoRegistro, FunctionsOfLaterWorkSayTheyAreNotAvailableYet) {
   for (const char* n : {"PEGARPERCGPS", "DIASDIREITOFERIAS", "PEGARENDOFTHEMONTH", "PegarValorEmpresa"})
     EXPECT_EQ(Falha(n, {"1"}), pl::UpperCase(n) + ": não disponível ainda") << n;

@@ -14,11 +14,13 @@ function(_folha_sources out dir)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# folha_library(NAME KIND SHARED|MODULE|STATIC [DIR d] [PUBLIC libs...] [PRIVATE libs...])
+# folha_library(NAME KIND SHARED|MODULE|STATIC [DIR d] [PUBLIC libs...] [PRIVATE libs...]
+#               [EXCLUDE subfolders...])
 # Plug-ins (MODULE) are built straight from their objects, so no static
-# registrar can be dropped by the linker.
+# registrar can be dropped by the linker. EXCLUDE leaves out subfolders that
+# are libraries of their own.
 function(folha_library name)
-  cmake_parse_arguments(A "" "KIND;DIR" "PUBLIC;PRIVATE;INCLUDE" ${ARGN})
+  cmake_parse_arguments(A "" "KIND;DIR" "PUBLIC;PRIVATE;INCLUDE;EXCLUDE" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -26,6 +28,9 @@ function(folha_library name)
     set(A_KIND SHARED)
   endif()
   _folha_sources(srcs ${A_DIR} ${name})
+  foreach(sub ${A_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${A_DIR}/${sub}/")
+  endforeach()
   add_library(${name} ${A_KIND} ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${A_INCLUDE})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC} PRIVATE ${A_PRIVATE})

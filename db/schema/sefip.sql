@@ -96,8 +96,6 @@ ALTER TABLE TERCEIRO ADD NUMEROINSCRINSS VARCHAR(14);
 ALTER TABLE TERCEIRO ADD SERIECTPS VARCHAR(10);
 ALTER TABLE TERCEIRO ADD DATANASC DATE;
 ALTER TABLE TERCEIRO ADD EMITIRCARNE CHAR(1);
--- Harmful agent of a provider in a company ("00", "15", "20", "25").
-ALTER TABLE TERCEIROBANCO ADD AGENTENOCIVO VARCHAR(2);
 
 -- Registration changes of an employee in a competence, written as SEFIP
 -- records 13 (change code 403 work card, 404 name, 405 PIS, 408 admission,

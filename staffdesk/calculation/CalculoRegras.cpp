@@ -31,18 +31,4 @@ bool MostrarNotificacoesAposCalculo(int tipo, bool executorJobs, bool httpExe) {
   }
 }
 
-int TipoSelecaoEmpresa(std::string_view selecao) {
-  const std::string s = pl::Trim(std::string(selecao));
-  if (s.empty()) return 0;
-  int valor = 0;
-  const char* fim = s.data() + s.size();
-  const char* ini = s.data() + (s[0] == '-' || s[0] == '+' ? 1 : 0);
-  if (ini != fim) {
-    auto [p, ec] = std::from_chars(ini, fim, valor);
-    if (ec == std::errc() && p == fim) return 1;
-  }
-  if (s.find(';') != std::string::npos) return 2;
-  return 3;
-}
-
 }  // namespace staffdesk

@@ -21,7 +21,8 @@ bool TipoCalculoVerificaDissidio(int tipo);
 bool MostrarNotificacoesAposCalculo(int tipo, bool executorJobs, bool httpExe);
 
 // Kind of a company selection text: 0 empty, 1 one integer, 2 a list with
-// ";", 3 anything else (a range).
+// ";", 3 anything else (a range). Built with the field expressions
+// (TIPOSELECAOEMPRESA).
 int TipoSelecaoEmpresa(std::string_view selecao);
 
 }  // namespace staffdesk

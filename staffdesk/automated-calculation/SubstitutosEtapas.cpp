@@ -82,17 +82,6 @@ ETAPA_SUBSTITUTA(TnMoxDPCriarPeriodoCalculoAutomatico, pl::tCriarPeriodoCalculo,
                  PL_ITEM("pCodigoTipoCalc"), PL_ITEM("pCompetencia"), PL_ITEM("pCodigoGrupoProc"),
                  PL_ITEM("pEmpresas"), PL_ITEM("pCodigoConfig"), PL_ITEM("pDataPagamento"),
                  PL_ITEM("pDiaPagamento"))
-// Substituto: the provision screens.
-#define ITENS_PROVISAO                                                                              \
-  PL_ITEM("CodigoEmpresa"), PL_ITEM("Empresas"), PL_ITEM("CompetFinal"), PL_ITEM("CompetInicial"), \
-      PL_ITEM("CodigoGrupoProc"), PL_ITEM("Estabs"), PL_ITEM("Organs"), PL_ITEM("Funcs"), PL_ITEM("Sinds"), \
-      PL_ITEM("TiposContrs")
-ETAPA_SUBSTITUTA(TnmoxDPCalculoProv13, pl::tGeracaoProvisoes, ssProvisao, ITENS_PROVISAO)
-ETAPA_SUBSTITUTA(TnmoxDPCalculoProvFerias, pl::tGeracaoProvisoes, ssProvisao, ITENS_PROVISAO)
-ETAPA_SUBSTITUTA(TnMoxDPCalculoProvisaoFeriasEmDias, pl::tGeracaoProvisoes, ssProvisao, PL_ITEM("pCodigoEmpresa"),
-                 PL_ITEM("Empresas"), PL_ITEM("pCompetFinal"), PL_ITEM("pCompetInicial"),
-                 PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEstab"), PL_ITEM("pOrgans"),
-                 PL_ITEM("pCodigoFuncContr"), PL_ITEM("pCodigoSindicato"), PL_ITEM("pCodigoTipoContr"))
 // Substituto: periodic eSocial events of the run.
 ETAPA_SUBSTITUTA(TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha, pl::tGeracaoEventoeSocial, ssEtapa,
                  PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pEmpresas"), PL_ITEM("pCompet"), PL_ITEM("pEventos"),
@@ -148,9 +137,6 @@ void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCriarPeriodoCalculoAutomatico);
-PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProv13);
-PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProvFerias);
-PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoProvisaoFeriasEmDias);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPGeraRRCalcAutomatizado);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);

@@ -17,20 +17,23 @@ std::string TextoMensagemErroProvisao(std::string_view janela) {
   return std::string(traco == std::string_view::npos ? janela : janela.substr(0, traco));
 }
 
-std::string EntradaErroProvisao(std::string_view empresa, pl::TDateTime compet, int tipo, std::string_view janela) {
+std::string EntradaErroProvisao(std::string_view empresa, pl::TDateTime compet, int tipo,
+                                std::string_view janela) {
   const std::string linha(73, '-');
   return "Empresa: " + std::string(empresa) + "  Competência: " + pl::FormatDateTime("dd/mm/yyyy", compet) +
          "  Tipo Cálc: " + std::to_string(tipo) + "\r\n" + linha + TextoMensagemErroProvisao(janela) + linha +
          "\r\n";
 }
 
-bool JanelaPerguntaDecisao(std::string_view janela) { return janela.find("Oque deseja fazer?") != std::string_view::npos; }
+bool JanelaPerguntaDecisao(std::string_view janela) {
+  return janela.find("Oque deseja fazer?") != std::string_view::npos;
+}
 
 TnFalhaDataVt ValidarDatasValeTransporte(pl::TDateTime compet, pl::TDateTime inicial, pl::TDateTime final) {
   if (inicial > final) return {"DataInicial", "Data final não pode ser menor que a data inicial!"};
   if (pl::DaysBetween(inicial, final) + 1 > 32)
-    return {"DataInicial",
-            pl::Format("Data Inicial e Final %0:s não podem ter mais de 32 dias de diferença!", {"do Vale Transporte"})};
+    return {"DataInicial", pl::Format("Data Inicial e Final %0:s não podem ter mais de 32 dias de diferença!",
+                                      {"do Vale Transporte"})};
   const char* limite = "Data %0:s excedeu o limite de um mês %1:s da competência";
   if (inicial < pl::IncMonth(compet, -1)) return {"Compet", pl::Format(limite, {"inicial", "antes"})};
   if (final > pl::IncMonth(compet, 2) - 1) return {"Compet", pl::Format(limite, {"final", "depois"})};

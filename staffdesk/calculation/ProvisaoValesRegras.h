@@ -19,7 +19,8 @@ std::string TextoMensagemErroProvisao(std::string_view janela);
 
 // The entry of one message window: "Empresa: <e>  Competência: <dd/mm/yyyy>
 // Tipo Cálc: <t>", a line break, 73 "-", the text, 73 "-", a line break.
-std::string EntradaErroProvisao(std::string_view empresa, pl::TDateTime compet, int tipo, std::string_view janela);
+std::string EntradaErroProvisao(std::string_view empresa, pl::TDateTime compet, int tipo,
+                                std::string_view janela);
 
 // A window that asks the user what to do is shown; every other one goes to
 // the report of a multi-month run.

@@ -78,8 +78,9 @@ std::string TValidarCalculoCompetenciaAnterior::MontarFiltroSelecao() {
 
 void TValidarCalculoCompetenciaAnterior::Validar() {
   const pl::TDateTime compet = FCompetIni.empty() ? 0 : pl::StrToDate(FCompetIni);
-  const std::string sql = pl::Format(TnMoxSQLCalculoCompetenciaAnteriorUtil::GetSQLCalculoCompetenciaAnteriorUtil(),
-                                     {pl::ValorParaSQL(pl::Variant::FromDate(compet), pl::kTipoCampoData), MontarFiltroSelecao()});
+  const std::string sql = pl::Format(
+      TnMoxSQLCalculoCompetenciaAnteriorUtil::GetSQLCalculoCompetenciaAnteriorUtil(),
+      {pl::ValorParaSQL(pl::Variant::FromDate(compet), pl::kTipoCampoData), MontarFiltroSelecao()});
   auto ds = pl::ExecutarSQL(sql);
   for (ds->First(); !ds->Eof(); ds->Next()) {
     FNotificacao = TNotificacao{};
@@ -105,13 +106,17 @@ std::string TnMoxSQLCalculoCompetenciaAnteriorUtil::GetSQLCalculoCompetenciaAnte
          "JOIN CFGEMPRESAMOX CEF ON CEF.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CEF.CONTABILIZA = '1' "
          "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = PC.CODIGOEMPRESA "
          "LEFT JOIN GRUPOEMPRESA GE ON GE.CODIGOEMPRESAPROC = FC.CODIGOEMPRESA "
-         "JOIN PERIODOAQUIS PA ON PA.CODIGOEMPRESA = FC.CODIGOEMPRESA AND PA.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+         "JOIN PERIODOAQUIS PA ON PA.CODIGOEMPRESA = FC.CODIGOEMPRESA AND PA.CODIGOFUNCCONTR = "
+         "FC.CODIGOFUNCCONTR "
          "JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
          "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
-         "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-         " AND FL.DATATRANSF = (SELECT MAX(L.DATATRANSF) FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = FC.CODIGOEMPRESA "
+         "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = "
+         "FC.CODIGOFUNCCONTR "
+         " AND FL.DATATRANSF = (SELECT MAX(L.DATATRANSF) FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = "
+         "FC.CODIGOEMPRESA "
          "  AND L.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND L.DATATRANSF <= PC.COMPET) "
-         "JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+         "JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = "
+         "FC.CODIGOFUNCCONTR "
          " AND FS.DATAINICIAL = (SELECT MAX(S.DATAINICIAL) FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = "
          "  FS.CODIGOEMPRESA AND S.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND S.CODIGOSIND = FS.CODIGOSIND "
          "  AND S.DATAINICIAL <= PC.COMPET) "

@@ -103,7 +103,8 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
 
     pl::ComecarTransacao();
     try {
-      if (pl::Trim(Param("Empresas")).empty() && Grupo() == 0) throw pl::Exception("Nenhuma Empresa Selecionada!");
+      if (pl::Trim(Param("Empresas")).empty() && Grupo() == 0)
+        throw pl::Exception("Nenhuma Empresa Selecionada!");
       TValidarCalculoCompetenciaAnterior::New()
           ->AdicionarObserver(this)
           .SetCodigoEmpresa(Param("Empresas"))
@@ -116,7 +117,8 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
           .SetCompetIni(pl::IncMonth(Data("pCompetInicial"), -1))
           .Validar();
       if (!pl::EhCalcAutoFolha())
-        pl::ControleUsuario()->ValidarAcaoUsuarioMox(Empresa(), 2, Data("pCompetInicial"), Data("pCompetFinal"));
+        pl::ControleUsuario()->ValidarAcaoUsuarioMox(Empresa(), 2, Data("pCompetInicial"),
+                                                     Data("pCompetFinal"));
       {
         TnOrdenarEventos ordenar;
         ordenar.Processar();
@@ -139,8 +141,8 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
       ~TConcluir() {
         if (varias) return;
         try {
-          pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tGeracaoProvisoes,
-                                                                                         pl::tsecaConcluido);
+          pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigEmpresasSemRestricoes(
+              pl::tGeracaoProvisoes, pl::tsecaConcluido);
         } catch (...) {
         }
       }
@@ -189,9 +191,10 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
           } catch (...) {
           }
         }
-        FGerenteAviso->AddInconsistencia(std::string(e.what()) + " Competência: " + pl::FormatDateTime("MM/YYYY", c));
-        pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(Empresa(), pl::tGeracaoProvisoes, pl::tsecaErro,
-                                                                  e.what());
+        FGerenteAviso->AddInconsistencia(std::string(e.what()) +
+                                         " Competência: " + pl::FormatDateTime("MM/YYYY", c));
+        pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(Empresa(), pl::tGeracaoProvisoes,
+                                                                  pl::tsecaErro, e.what());
       }
       c = pl::IncMonth(c, 1);
     }
@@ -203,7 +206,9 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
       {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Hint = "Código da Empresa"},
       {.Alias = "pCompetInicial", .Caption = "Competência Inicial", .Dicionario = "DICDATAMESANO"},
       {.Alias = "pCompetFinal", .Caption = "Competência Final", .Dicionario = "DICDATAMESANO"},
-      {.Alias = "pCodigoGrupoProc", .Caption = "Grupo Processamento", .Hint = "Código do Grupo de Processamento"},
+      {.Alias = "pCodigoGrupoProc",
+       .Caption = "Grupo Processamento",
+       .Hint = "Código do Grupo de Processamento"},
       {.Alias = "Empresas",
        .Caption = "Empresas",
        .Dicionario = "CodigoEmpresa",
@@ -250,9 +255,16 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
        .ExprEnabled = kRegraBHabilita,
        .ExprClear = kRegraBLimpa},
       // The calculation-memory control of the form, without a window.
-      {.Alias = "UtilMemCalc", .Caption = "Memória de Cálculo", .Dicionario = "DICSIMNAO", .Visible = false,
+      {.Alias = "UtilMemCalc",
+       .Caption = "Memória de Cálculo",
+       .Dicionario = "DICSIMNAO",
+       .Visible = false,
        .Value = "0"},
-      {.Alias = "Simulado", .Caption = "Simulado", .Visible = false, .Value = "0", .Tipo = pl::TnTipoValor::Inteiro},
+      {.Alias = "Simulado",
+       .Caption = "Simulado",
+       .Visible = false,
+       .Value = "0",
+       .Tipo = pl::TnTipoValor::Inteiro},
   };
 };
 

@@ -38,7 +38,10 @@ const pl::ParamItemDef kItensFaltas[TnMoxDPCalculoValesComDesconto::QUANTIDADE_P
      .Requerid = true,
      .ExprRequired = kOpcaoDias,
      .ExprEnabled = kOpcaoDias},
-    {.Alias = "pSaldoCartao", .Caption = "Saldo do Cartão", .CtrlType = pl::ntcEdit, .Tipo = pl::TnTipoValor::Decimal},
+    {.Alias = "pSaldoCartao",
+     .Caption = "Saldo do Cartão",
+     .CtrlType = pl::ntcEdit,
+     .Tipo = pl::TnTipoValor::Decimal},
 };
 
 }  // namespace
@@ -64,7 +67,9 @@ TMapeamentoParametros TnMoxDPCalculoValesComDesconto::PegarParametros() {
   return FParametros;
 }
 
-int TnMoxDPCalculoValesComDesconto::PegarDescontarFaltas() { return PegarParametros().DescontarFaltas->GetAsInteger(); }
+int TnMoxDPCalculoValesComDesconto::PegarDescontarFaltas() {
+  return PegarParametros().DescontarFaltas->GetAsInteger();
+}
 
 int TnMoxDPCalculoValesComDesconto::PosicaoAncora() {
   const std::string alias = PegarAliasInsercaoFaltas();
@@ -91,7 +96,8 @@ void TnMoxDPCalculoValesComDesconto::CriarParametro(const pl::ParamItemDef& def,
 
 void TnMoxDPCalculoValesComDesconto::CriarParametrosFaltas() {
   AbrirEspacoParametros();
-  for (int n = 0; n < QUANTIDADE_PARAMS_CRIADO; ++n) CriarParametro(kItensFaltas[n], PegarPosicaoParametro(n));
+  for (int n = 0; n < QUANTIDADE_PARAMS_CRIADO; ++n)
+    CriarParametro(kItensFaltas[n], PegarPosicaoParametro(n));
 }
 
 void TnMoxDPCalculoValesComDesconto::HabilitarCamposFaltas(int opcao) {

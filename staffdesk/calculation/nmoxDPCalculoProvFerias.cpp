@@ -27,7 +27,8 @@ class TnmoxDPCalculoProvFerias : public TnmoxDPCalculoProvisaoBase {
         .PagamentoNoFimDoMes = false,
         .RescisaoComplementar = false,
         .CaptionForm = "Provisão Férias",
-        .SqlRateio = "DELETE FROM PROVISAOFERRAT  WHERE CODIGOEMPRESA = :pCodigoEmpresa    AND COMPET = :PCompet",
+        .SqlRateio =
+            "DELETE FROM PROVISAOFERRAT  WHERE CODIGOEMPRESA = :pCodigoEmpresa    AND COMPET = :PCompet",
         .TabelaProvisao = "ProvisaoFerias",
         .FiltroEmpresasPorLista = false,
         .Cabecalho = "Erros ocorridos durante o processamento do cálculo provisão de férias.",

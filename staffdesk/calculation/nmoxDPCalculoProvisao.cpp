@@ -35,7 +35,10 @@ int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::Pegar
 
 const pl::ParamItemDef TnmoxDPCalculoProvisaoBase::Form[] = {
     {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true},
-    {.Alias = "CompetInicial", .Caption = "Competência Inicial", .Dicionario = "DICDATAMESANO", .Requerid = true},
+    {.Alias = "CompetInicial",
+     .Caption = "Competência Inicial",
+     .Dicionario = "DICDATAMESANO",
+     .Requerid = true},
     {.Alias = "CompetFinal", .Caption = "Competência Final", .Dicionario = "DICDATAMESANO", .Requerid = true},
     {.Alias = "CodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc"},
     {.Alias = "Empresas",
@@ -75,8 +78,16 @@ const pl::ParamItemDef TnmoxDPCalculoProvisaoBase::Form[] = {
      .ExprEnabled = kFiltroHabilita,
      .ExprClear = kFiltroLimpa},
     // The calculation-memory control of the form, without a window.
-    {.Alias = "UtilMemCalc", .Caption = "Memória de Cálculo", .Dicionario = "DICSIMNAO", .Visible = false, .Value = "0"},
-    {.Alias = "Simulado", .Caption = "Simulado", .Visible = false, .Value = "0", .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "UtilMemCalc",
+     .Caption = "Memória de Cálculo",
+     .Dicionario = "DICSIMNAO",
+     .Visible = false,
+     .Value = "0"},
+    {.Alias = "Simulado",
+     .Caption = "Simulado",
+     .Visible = false,
+     .Value = "0",
+     .Tipo = pl::TnTipoValor::Inteiro},
 };
 
 TnmoxDPCalculoProvisaoBase::TnmoxDPCalculoProvisaoBase() = default;
@@ -168,7 +179,9 @@ pl::TDateTime TnmoxDPCalculoProvisaoBase::ValorData(const char* alias) const {
   return item.IsNull() ? 0 : item.GetAsDate();
 }
 
-int TnmoxDPCalculoProvisaoBase::ValorGrupo() const { return pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0); }
+int TnmoxDPCalculoProvisaoBase::ValorGrupo() const {
+  return pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0);
+}
 
 void TnmoxDPCalculoProvisaoBase::Executar() {
   pl::TnDMDovodOroza::Executar();
@@ -224,7 +237,8 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   } fim{*this, variosMeses, empresa, ganchoAnterior};
 
   if (!pl::EhCalcAutoFolha())
-    pl::ControleUsuario()->ValidarAcaoUsuarioMox(empresa, 2, ValorData("CompetInicial"), ValorData("CompetFinal"));
+    pl::ControleUsuario()->ValidarAcaoUsuarioMox(empresa, 2, ValorData("CompetInicial"),
+                                                 ValorData("CompetFinal"));
 
   if (variosMeses) {
     ganchoAnterior = pl::FOnAntesMostrarMessage;
@@ -256,8 +270,8 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
       throw;
     } catch (const std::exception& e) {
       FCalculo.reset();
-      FGerenteAviso->AddInconsistencia(std::string(e.what()) + " Competência: " +
-                                       pl::FormatDateTime(d.FormatoCompetencia, FCompetIni));
+      FGerenteAviso->AddInconsistencia(
+          std::string(e.what()) + " Competência: " + pl::FormatDateTime(d.FormatoCompetencia, FCompetIni));
       AtualizarStatusEtapaConfig(empresa, e.what(), pl::tsecaErro);
     }
     FCompetIni = pl::IncMonth(FCompetIni, 1);
@@ -304,7 +318,8 @@ void TnmoxDPCalculoProvisaoBase::CalcularCompetencia(bool variosMeses) {
 // Without apportionment of either kind the provision's apportionment rows
 // go; a failure is undone and passed over.
 void TnmoxDPCalculoProvisaoBase::RemoverProvisaoRateio(int empresa, pl::TDateTime compet) {
-  if (pl::PegarValorExternalVar("gUtilRateio") == "1" || pl::PegarValorExternalVar("gRateioGerencial") == "1") return;
+  if (pl::PegarValorExternalVar("gUtilRateio") == "1" || pl::PegarValorExternalVar("gRateioGerencial") == "1")
+    return;
   pl::TnDMConexao* con = pl::nDMConexao();
   if (!con) return;
   con->StartTransaction(1, true, false);
@@ -334,19 +349,26 @@ void TnmoxDPCalculoProvisaoBase::ValidarProvisaoCompetenciaAnterior(pl::TDateTim
       "join TipoContrato TC on TC.CodigoTipoContr = FC.CodigoTipoContr "
       "join FuncPessoa FP on FP.CodigoFuncPessoa = FC.CodigoFuncPessoa "
       "join FuncLocal FL on FL.CodigoEmpresa = FC.CodigoEmpresa and FL.CodigoFuncContr = FC.CodigoFuncContr "
-      " and FL.DataTransf = (select max(L.DataTransf) from FuncLocal L where L.CodigoEmpresa = FC.CodigoEmpresa "
+      " and FL.DataTransf = (select max(L.DataTransf) from FuncLocal L where L.CodigoEmpresa = "
+      "FC.CodigoEmpresa "
       "  and L.CodigoFuncContr = FC.CodigoFuncContr and L.DataTransf <= PC.Compet) "
-      "join FuncSindicato FS on FS.CodigoEmpresa = FC.CodigoEmpresa and FS.CodigoFuncContr = FC.CodigoFuncContr "
-      " and FS.DataInicial = (select max(S.DataInicial) from FuncSindicato S where S.CodigoEmpresa = FS.CodigoEmpresa "
-      "  and S.CodigoFuncContr = FS.CodigoFuncContr and S.CodigoSind = FS.CodigoSind and S.DataInicial <= PC.Compet) ";
+      "join FuncSindicato FS on FS.CodigoEmpresa = FC.CodigoEmpresa and FS.CodigoFuncContr = "
+      "FC.CodigoFuncContr "
+      " and FS.DataInicial = (select max(S.DataInicial) from FuncSindicato S where S.CodigoEmpresa = "
+      "FS.CodigoEmpresa "
+      "  and S.CodigoFuncContr = FS.CodigoFuncContr and S.CodigoSind = FS.CodigoSind and S.DataInicial <= "
+      "PC.Compet) ";
   if (ferias)
-    sql += "join PeriodoAquis PA on PA.CodigoEmpresa = FC.CodigoEmpresa and PA.CodigoFuncContr = FC.CodigoFuncContr ";
+    sql +=
+        "join PeriodoAquis PA on PA.CodigoEmpresa = FC.CodigoEmpresa and PA.CodigoFuncContr = "
+        "FC.CodigoFuncContr ";
   sql += std::string("left join ") + d.TabelaProvisao +
          " PR on PR.CodigoEmpresa = FC.CodigoEmpresa and PR.CodigoFuncContr = FC.CodigoFuncContr "
          " and PR.Compet = PC.Compet "
          "where PR.CodigoEmpresa is null and (FC.DataDem is null or FC.DataDem > PC.DataFinalFolha) "
          " and PC.CodigoTipoCalc = 1 and PC.Compet = :pCompetIni ";
-  sql += ferias ? " and PA.SitPeriodo = 1 " : " and coalesce(TC.TipoContr, '') <> '04' and coalesce(TC.TipoContr, '') <> '08' ";
+  sql += ferias ? " and PA.SitPeriodo = 1 "
+                : " and coalesce(TC.TipoContr, '') <> '04' and coalesce(TC.TipoContr, '') <> '08' ";
   if (FCodigoGrupoProc != 0) sql += " and GE.CodigoGrupoProc = " + std::to_string(FCodigoGrupoProc) + "\r\n";
   auto filtro = [&](const char* coluna, const std::string& selecao, int tipo = pl::tiNumeric) {
     if (!pl::Trim(selecao).empty()) sql += pl::FilterInterval(coluna, selecao, tipo) + "\r\n";
@@ -365,19 +387,20 @@ void TnmoxDPCalculoProvisaoBase::ValidarProvisaoCompetenciaAnterior(pl::TDateTim
         "competência atual, gerando diferenças no saldo das contas contábeis de provisão sendo necessário o "
         "ajuste manual destes valores.",
         {pl::FormatDateTime("mm/yyyy", ds->Fields(4)->AsDateTime())}));
-    FGerenteAviso->AddInformacao(ds->Fields(3)->AsString(), ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(),
-                                 ds->Fields(2)->AsInteger());
+    FGerenteAviso->AddInformacao(ds->Fields(3)->AsString(), ds->Fields(0)->AsInteger(),
+                                 ds->Fields(1)->AsInteger(), ds->Fields(2)->AsInteger());
   }
 }
 
-void TnmoxDPCalculoProvisaoBase::AtualizarStatusEtapaConfig(int empresa, const std::string& mensagem, int status) {
+void TnmoxDPCalculoProvisaoBase::AtualizarStatusEtapaConfig(int empresa, const std::string& mensagem,
+                                                            int status) {
   pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
   // The closing 4 must not hide a warning or an error written during the step.
   if (status == pl::tsecaConcluido)
     c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tGeracaoProvisoes, pl::tsecaConcluido);
   else
-    c.AtualizarStatusEtapaConfig(empresa, pl::tGeracaoProvisoes, static_cast<pl::TnStatusEtapaCalcAuto>(status),
-                                 mensagem);
+    c.AtualizarStatusEtapaConfig(empresa, pl::tGeracaoProvisoes,
+                                 static_cast<pl::TnStatusEtapaCalcAuto>(status), mensagem);
 }
 
 // Multi-month runs: the windows the calculation would show go to the error

@@ -24,13 +24,13 @@ namespace staffdesk {
 struct TnDiferencasProvisao {
   const char* CaptionPainel;
   int TipoCalc;
-  bool PagamentoNoFimDoMes;        // FDataPgto: last day of the month (else the competence)
-  bool RescisaoComplementar;       // FRescisaoComplementar 1 (else the runner's)
+  bool PagamentoNoFimDoMes;   // FDataPgto: last day of the month (else the competence)
+  bool RescisaoComplementar;  // FRescisaoComplementar 1 (else the runner's)
   const char* CaptionForm;
-  const char* SqlRateio;           // apportionment clean-up
-  const char* TabelaProvisao;      // previous-competence check
-  bool FiltroEmpresasPorLista;     // check on `Empresas` (else `CodigoEmpresa`)
-  const char* Cabecalho;           // error report header
+  const char* SqlRateio;        // apportionment clean-up
+  const char* TabelaProvisao;   // previous-competence check
+  bool FiltroEmpresasPorLista;  // check on `Empresas` (else `CodigoEmpresa`)
+  const char* Cabecalho;        // error report header
   const char* ArquivoErros;
   const char* FormatoCompetencia;  // inconsistency notices
   const char* Telas[4];            // open screens refreshed after a run

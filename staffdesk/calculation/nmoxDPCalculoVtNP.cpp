@@ -10,8 +10,8 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/db/ExecutarSQL.h"
 #include "platform/db/Convocacao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialUtil.h"
@@ -105,8 +105,8 @@ class TnmoxDPCalculoVtNP : public TnMoxDPCalculoValesComDesconto {
   }
 
   void ValidarPeriodoeSocial() {
-    const std::string empresas =
-        pl::EmpresasGrupoCalculo(pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"), true);
+    const std::string empresas = pl::EmpresasGrupoCalculo(
+        pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"), true);
     auto lista = pl::CriarListaEmpresa(empresas);
     const pl::TDateTime inicio = pl::EncodeDate(pl::YearOf(Data("Compet")), pl::MonthOf(Data("Compet")), 1);
     for (lista->First(); !lista->Eof(); lista->Next())
@@ -115,7 +115,8 @@ class TnmoxDPCalculoVtNP : public TnMoxDPCalculoValesComDesconto {
 
   void ValidarDatas() {
     if (Item("CalculoExterno").GetAsBoolean() || pl::ModoTeste()) return;
-    const TnFalhaDataVt f = ValidarDatasValeTransporte(Data("Compet"), Data("DataInicial"), Data("DataFinal"));
+    const TnFalhaDataVt f =
+        ValidarDatasValeTransporte(Data("Compet"), Data("DataInicial"), Data("DataFinal"));
     if (!f.Vazia()) throw pl::EnParam(Item(f.Alias), f.Mensagem);
   }
 
@@ -172,20 +173,39 @@ class TnmoxDPCalculoVtNP : public TnMoxDPCalculoValesComDesconto {
 
   static constexpr pl::ParamItemDef Form[] = {
       {.Alias = "Compet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .Requerid = true},
-      {.Alias = "PConvocacao", .Caption = "Convocação", .Dicionario = "CODIGOCONVOCACAO", .Tipo = pl::TnTipoValor::Inteiro},
+      {.Alias = "PConvocacao",
+       .Caption = "Convocação",
+       .Dicionario = "CODIGOCONVOCACAO",
+       .Tipo = pl::TnTipoValor::Inteiro},
       {.Alias = "DataInicial", .Caption = "Data Inicial", .Dicionario = "DICDATA", .Requerid = true},
       {.Alias = "DataFinal", .Caption = "Data Final", .Dicionario = "DICDATA", .Requerid = true},
-      {.Alias = "Recalcular", .Caption = "Recalcular", .CtrlType = pl::ntcComboBox, .CtrlNameValues = "Sim=1;Não=2"},
+      {.Alias = "Recalcular",
+       .Caption = "Recalcular",
+       .CtrlType = pl::ntcComboBox,
+       .CtrlNameValues = "Sim=1;Não=2"},
       {.Alias = "CodigoGrupoProc",
        .Caption = "Grupo Processamento",
        .Dicionario = "CodigoGrupoProc",
        .Consult = "nmoxDCGrupoProcessam"},
       {.Alias = "Empresas", .Caption = "Empresas", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true},
-      {.Alias = "Estabelecimentos", .Caption = "Filiais", .Dicionario = "CodigoEstab", .ConsultMultSelect = true},
-      {.Alias = "Organogramas", .Caption = "Organogramas", .Dicionario = "ClassifOrgan", .ConsultMultSelect = true},
-      {.Alias = "Funcionarios", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr", .ConsultMultSelect = true},
+      {.Alias = "Estabelecimentos",
+       .Caption = "Filiais",
+       .Dicionario = "CodigoEstab",
+       .ConsultMultSelect = true},
+      {.Alias = "Organogramas",
+       .Caption = "Organogramas",
+       .Dicionario = "ClassifOrgan",
+       .ConsultMultSelect = true},
+      {.Alias = "Funcionarios",
+       .Caption = "Funcionários",
+       .Dicionario = "CodigoFuncContr",
+       .ConsultMultSelect = true},
       {.Alias = "Sindicatos", .Caption = "Sindicatos", .Dicionario = "CodigoSind", .ConsultMultSelect = true},
-      {.Alias = "CalculoExterno", .Caption = "CalculoExterno", .Dicionario = "DICSIMNAO", .Visible = false, .Value = "0"},
+      {.Alias = "CalculoExterno",
+       .Caption = "CalculoExterno",
+       .Dicionario = "DICSIMNAO",
+       .Visible = false,
+       .Value = "0"},
   };
 };
 

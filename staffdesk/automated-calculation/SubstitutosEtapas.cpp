@@ -86,17 +86,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto: the provision screens.
-#define ITENS_PROVISAO                                                                              \
-  PL_ITEM("CodigoEmpresa"), PL_ITEM("Empresas"), PL_ITEM("CompetFinal"), PL_ITEM("CompetInicial"), \
-      PL_ITEM("CodigoGrupoProc"), PL_ITEM("Estabs"), PL_ITEM("Organs"), PL_ITEM("Funcs"), PL_ITEM("Sinds"), \
-      PL_ITEM("TiposContrs")
-ETAPA_SUBSTITUTA(TnmoxDPCalculoProv13, pl::tGeracaoProvisoes, ssProvisao, ITENS_PROVISAO)
-ETAPA_SUBSTITUTA(TnmoxDPCalculoProvFerias, pl::tGeracaoProvisoes, ssProvisao, ITENS_PROVISAO)
-ETAPA_SUBSTITUTA(TnMoxDPCalculoProvisaoFeriasEmDias, pl::tGeracaoProvisoes, ssProvisao, PL_ITEM("pCodigoEmpresa"),
-                 PL_ITEM("Empresas"), PL_ITEM("pCompetFinal"), PL_ITEM("pCompetInicial"),
-                 PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEstab"), PL_ITEM("pOrgans"),
-                 PL_ITEM("pCodigoFuncContr"), PL_ITEM("pCodigoSindicato"), PL_ITEM("pCodigoTipoContr"))
 // Substituto: the reports of a step.
 ETAPA_SUBSTITUTA(TnMoxDPGeraRRCalcAutomatizado, pl::tNenhum, ssNenhum, PL_ITEM("pCodigoConfig"), PL_ITEM("pEtapa"),
                  PL_ITEM("pCompet"), PL_ITEM("pCodigoTipoCalc"))
@@ -182,9 +171,6 @@ bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int 
 
 }  // namespace staffdesk
 
-PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProv13);
-PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProvFerias);
-PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoProvisaoFeriasEmDias);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPGeraRRCalcAutomatizado);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);

@@ -64,6 +64,9 @@ class TmoxOCalculoVt {
   std::vector<std::string> AvisoDataPrevTermino;
 
   std::int64_t IDCalculo() const { return FIDCalculo; }
+  // The company being calculated (0 before the first one); after a failure,
+  // the company the calculation stopped in.
+  std::int32_t CodigoEmpresa = 0;
 
   // Runs the whole calculation; raises on failure.
   void Calcular();
@@ -114,7 +117,6 @@ class TmoxOCalculoVt {
   std::int32_t FQtdeDetalhesEscala = 0;
   std::int32_t FQtdePasse = 0;
   std::int32_t FQtdePassesDescontarMesAnterior = 0;
-  std::int32_t CodigoEmpresa = 0;
   std::int32_t CodigoFuncContr = 0;
   std::int32_t FCalculaValeTransp = 0;  // rule of the contract type (2/3: experience contract)
   pl::TDateTime FDataAdm = 0;

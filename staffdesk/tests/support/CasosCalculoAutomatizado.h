@@ -435,19 +435,23 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
           << sefip[i];                                                                                         \
       EXPECT_NE(sefip[i].find("pGerarArqSeparado=1"), std::string::npos);                                      \
     }                                                                                                          \
-    const auto prov13 = Linhas("TnmoxDPCalculoProv13 (substituto)");                                           \
-    const auto provFer = Linhas("TnMoxDPCalculoProvisaoFeriasEmDias (substituto)");                            \
-    ASSERT_EQ(prov13.size(), 2u);                                                                              \
-    ASSERT_EQ(provFer.size(), 2u);                                                                             \
-    EXPECT_NE(prov13[0].find("CodigoEmpresa=1; Empresas=1; CompetFinal=30/06/2025; CompetInicial=01/06/2025"), \
-              std::string::npos)                                                                               \
-        << prov13[0];                                                                                          \
-    EXPECT_NE(provFer[1].find("pCodigoEmpresa=2; Empresas=2"), std::string::npos) << provFer[1];               \
-    /* 13th-salary provisions first */                                                                         \
+    /* the provision screens of each company, 13th-salary ones first, */                                      \
+    /* record June's provisions of both companies                      */                                      \
     std::vector<std::string> ordem;                                                                            \
-    for (const auto& l : Linhas("Tn"))                                                                         \
-      if (l.find("Prov") != std::string::npos) ordem.push_back(l.substr(0, 12));                               \
-    EXPECT_EQ(ordem, (std::vector<std::string>{"TnmoxDPCalcu", "TnmoxDPCalcu", "TnMoxDPCalcu", "TnMoxDPCalcu"})); \
+    for (const auto& l : Linhas("Gerações Contábeis - Cálculo da Provisão de ")) ordem.push_back(l);           \
+    EXPECT_EQ(ordem, (std::vector<std::string>{"Gerações Contábeis - Cálculo da Provisão de 13o.",             \
+                                                "Gerações Contábeis - Cálculo da Provisão de 13o.",             \
+                                                "Gerações Contábeis - Cálculo da Provisão de Férias",           \
+                                                "Gerações Contábeis - Cálculo da Provisão de Férias"}));        \
+    for (const char* tabela : {"PROVISAO13", "PROVISAOFERIASEMDIAS"})                                          \
+      for (int empresa : {1, 2})                                                                               \
+        EXPECT_GT(pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + tabela +                              \
+                                      " WHERE CODIGOEMPRESA = :E AND COMPET = DATE '2025-06-01'",             \
+                                  pl::Variant(empresa))                                                        \
+                      ->Fields(0)                                                                              \
+                      ->AsInteger(),                                                                           \
+                  0)                                                                                           \
+            << tabela << " " << empresa;                                                                       \
     const auto ctb = Linhas("TnmoxDPContabilizacao (substituto)");                                             \
     ASSERT_EQ(ctb.size(), 1u);                                                                                 \
     /* the base company and period (last base row), day 31 of a 30-day month */                                \

@@ -1,0 +1,415 @@
+#include "staffdesk/calculation/nmoxDPCalculoProvisao.h"
+
+#include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/ControleUsuario.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/Painel.h"
+#include "platform/screens/Saidas.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/calculation/ProvisaoValesRegras.h"
+#include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace staffdesk {
+
+namespace {
+
+constexpr const char* kGrupoVazio = "VAZIO( CODIGOGRUPOPROC )";
+constexpr const char* kGrupoPreenchido = "NOT(VAZIO( CODIGOGRUPOPROC ))";
+constexpr const char* kFiltroHabilita = "AND([VAZIO( CODIGOGRUPOPROC ), VAZIO( FUNCS )])";
+constexpr const char* kFiltroLimpa = "OR([NOT(VAZIO( CODIGOGRUPOPROC )), NOT(VAZIO( FUNCS ))])";
+
+int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
+
+}  // namespace
+
+const pl::ParamItemDef TnmoxDPCalculoProvisaoBase::Form[] = {
+    {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true},
+    {.Alias = "CompetInicial",
+     .Caption = "Competência Inicial",
+     .Dicionario = "DICDATAMESANO",
+     .Requerid = true},
+    {.Alias = "CompetFinal", .Caption = "Competência Final", .Dicionario = "DICDATAMESANO", .Requerid = true},
+    {.Alias = "CodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc"},
+    {.Alias = "Empresas",
+     .Caption = "Empresas",
+     .Dicionario = "CodigoEmpresa",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kGrupoVazio,
+     .ExprClear = kGrupoPreenchido},
+    {.Alias = "Funcs",
+     .Caption = "Funcionários",
+     .Dicionario = "CodigoFuncContr",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kGrupoVazio,
+     .ExprClear = kGrupoPreenchido},
+    {.Alias = "Estabs",
+     .Caption = "Filiais",
+     .Dicionario = "CodigoEstab",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroHabilita,
+     .ExprClear = kFiltroLimpa},
+    {.Alias = "Organs",
+     .Caption = "Organogramas",
+     .Dicionario = "ClassifOrgan",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroHabilita,
+     .ExprClear = kFiltroLimpa},
+    {.Alias = "Sinds",
+     .Caption = "Sindicatos",
+     .Dicionario = "CodigoSind",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroHabilita,
+     .ExprClear = kFiltroLimpa},
+    {.Alias = "TiposContrs",
+     .Caption = "Tipos Contratos",
+     .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
+     .ConsultMultSelect = true,
+     .ExprEnabled = kFiltroHabilita,
+     .ExprClear = kFiltroLimpa},
+    // The calculation-memory control of the form, without a window.
+    {.Alias = "UtilMemCalc",
+     .Caption = "Memória de Cálculo",
+     .Dicionario = "DICSIMNAO",
+     .Visible = false,
+     .Value = "0"},
+    {.Alias = "Simulado",
+     .Caption = "Simulado",
+     .Visible = false,
+     .Value = "0",
+     .Tipo = pl::TnTipoValor::Inteiro},
+};
+
+TnmoxDPCalculoProvisaoBase::TnmoxDPCalculoProvisaoBase() = default;
+TnmoxDPCalculoProvisaoBase::~TnmoxDPCalculoProvisaoBase() = default;
+
+std::span<const pl::ParamItemDef> TnmoxDPCalculoProvisaoBase::FormParams() const { return Form; }
+
+void TnmoxDPCalculoProvisaoBase::DataModuleCreate() {
+  pl::TnDMDovodOroza::DataModuleCreate();
+  FVisualDinamico = true;
+  SetNaoCriarTrans(true);
+}
+
+void TnmoxDPCalculoProvisaoBase::DataModuleDestroy() {
+  FCalculo.reset();
+  pl::TnDMDovodOroza::DataModuleDestroy();
+}
+
+void TnmoxDPCalculoProvisaoBase::DepoisConfigurar(pl::TnFrmVisual& form) {
+  SetMsgTreeExibir(true);
+  pl::TnDMDovodOroza::DepoisConfigurar(form);
+  form.Caption = Dif().CaptionPainel;
+  const std::string empresa = pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa"));
+  if (!empresa.empty()) Item("CodigoEmpresa").SetValue(empresa);
+  ForEach([this](pl::TnpqParamItem& item) {
+    if (!item.IsNull()) npqDovodOrozaParamChange(item);
+  });
+}
+
+void TnmoxDPCalculoProvisaoBase::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
+  if (pl::EhCloud() || pl::EhCalcAutoFolha() || mudando_) return;
+  mudando_ = true;
+  struct TFim {
+    bool& m;
+    ~TFim() { m = false; }
+  } fim{mudando_};
+  auto ligar = [this](std::initializer_list<const char*> aliases, bool on) {
+    for (const char* a : aliases) {
+      EdEnabledField(a, on);
+      if (!on) Item(a).Clear();
+    }
+  };
+  const std::string alias = pl::UpperCase(item.Alias);
+  const bool preenchido = !item.IsNull();
+  if (alias == "CODIGOGRUPOPROC")
+    ligar({"Empresas", "Estabs", "Organs", "Funcs", "Sinds", "TiposContrs"}, !preenchido);
+  else if (alias == "FUNCS")
+    ligar({"Estabs", "Organs", "Sinds", "TiposContrs"}, !preenchido);
+  else if (alias == "ESTABS" || alias == "ORGANS" || alias == "TIPOSCONTRS" || alias == "SINDS")
+    ligar({"Funcs"}, !preenchido);
+}
+
+void TnmoxDPCalculoProvisaoBase::npqDovodOrozaParamExit(pl::TnpqParamItem& item) {
+  pl::TnDMDovodOroza::npqDovodOrozaParamExit(item);
+  if (pl::EhCalcAutoFolha()) return;
+  if (pl::UpperCase(item.Alias) == "COMPETINICIAL") RegraSaidaCompetInicial();
+}
+
+// A final competence before the initial one takes the initial one.
+void TnmoxDPCalculoProvisaoBase::RegraSaidaCompetInicial() {
+  pl::TnpqParamItem& inicial = Item("CompetInicial");
+  if (Dif().SaidaSoComTexto && inicial.IsNull()) return;
+  const pl::TDateTime fim = Item("CompetFinal").IsNull() ? 0 : Item("CompetFinal").GetAsDate();
+  if (fim < inicial.GetAsDate()) Item("CompetFinal").SetAsDate(inicial.GetAsDate());
+}
+
+void TnmoxDPCalculoProvisaoBase::ExecutarExterno() {
+  RegraSaidaCompetInicial();
+  pl::TnDMDovodOroza::ExecutarExterno();
+}
+
+void TnmoxDPCalculoProvisaoBase::Refresh() {
+  pl::TnDMDovodOroza::Refresh();
+  if (Item("CodigoGrupoProc").IsNull())
+    Item("Empresas").SetValue(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa")));
+  else
+    Item("Empresas").Clear();
+}
+
+// The automation's value placed on the panel, or the item's own (the same
+// control here); texts as they stand.
+std::string TnmoxDPCalculoProvisaoBase::Valor(const char* alias) const {
+  const std::string v = Param(alias);
+  return pl::EhCalcAutoFolha() && Dif().AparaValoresAutomacao ? pl::Trim(v) : v;
+}
+
+pl::TDateTime TnmoxDPCalculoProvisaoBase::ValorData(const char* alias) const {
+  const pl::TnpqParamItem& item = static_cast<const pl::TnpqDovodOroza&>(*npqDovodOroza).Param(alias);
+  return item.IsNull() ? 0 : item.GetAsDate();
+}
+
+int TnmoxDPCalculoProvisaoBase::ValorGrupo() const {
+  return pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0);
+}
+
+void TnmoxDPCalculoProvisaoBase::Executar() {
+  pl::TnDMDovodOroza::Executar();
+  FGerenteAviso = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+  FGerenteAviso->LimparTodosOsAvisos();
+  auto depois = [this] {
+    const TnDiferencasProvisao& d = Dif();
+    if (!pl::EhExecutorJobs() && (d.ListarNaNuvem || !pl::EhCloud())) FGerenteAviso->Listar();
+    if (!pl::ModoTeste())
+      for (const char* tela : d.Telas) pl::AtualizarDM(tela, "", ExternaInteiro("gCodigoEmpresa"));
+    FGerenteAviso.reset();
+  };
+  try {
+    DoProcess();
+  } catch (...) {
+    depois();
+    throw;
+  }
+  depois();
+}
+
+void TnmoxDPCalculoProvisaoBase::DoProcess() {
+  const TnDiferencasProvisao& d = Dif();
+  FCalculo.reset();
+  FCompetIni = ValorData("CompetInicial");
+  FCompetFim = ValorData("CompetFinal");
+  FCodigoGrupoProc = ValorGrupo();
+  const int empresa = pl::StrToIntDef(pl::Trim(Valor("CodigoEmpresa")), 0);
+
+  ValidarProvisaoCompetenciaAnterior(FCompetIni);
+  const bool variosMeses = FCompetFim > FCompetIni;
+
+  // The hook and the report live for a multi-month run; the closing status
+  // is written for a one-month run, also after a failure.
+  std::function<bool(std::string_view)> ganchoAnterior;
+  struct TFim {
+    TnmoxDPCalculoProvisaoBase& tela;
+    bool variosMeses;
+    int empresa;
+    std::function<bool(std::string_view)>& anterior;
+    bool instalado = false;
+    ~TFim() {
+      if (variosMeses) {
+        tela.FArqErros.reset();
+        if (instalado) pl::FOnAntesMostrarMessage = anterior;
+      } else {
+        try {
+          tela.AtualizarStatusEtapaConfig(empresa, "", pl::tsecaConcluido);
+        } catch (...) {
+        }
+      }
+    }
+  } fim{*this, variosMeses, empresa, ganchoAnterior};
+
+  if (!pl::EhCalcAutoFolha())
+    pl::ControleUsuario()->ValidarAcaoUsuarioMox(empresa, 2, ValorData("CompetInicial"),
+                                                 ValorData("CompetFinal"));
+
+  if (variosMeses) {
+    ganchoAnterior = pl::FOnAntesMostrarMessage;
+    pl::FOnAntesMostrarMessage = [this](std::string_view texto) { return DoAntesMostrarMessage(texto); };
+    fim.instalado = true;
+    FArqErros = std::make_unique<std::vector<std::string>>(CabecalhoErrosProvisao(d.Cabecalho));
+  }
+
+  {
+    TnOrdenarEventos ordenar;
+    ordenar.Processar();
+  }
+
+  if (pl::Trim(Valor("Empresas")).empty() && FCodigoGrupoProc == 0)
+    throw pl::Exception("Nenhuma Empresa Selecionada!");
+
+  while (FCompetIni <= FCompetFim) {
+    try {
+      CalcularCompetencia(variosMeses);
+      RemoverProvisaoRateio(empresa, FCompetIni);
+      if (variosMeses && FCalculo->Abortado) {
+        FGerenteAviso->AddAviso("Abortado");
+        FCalculo.reset();
+        break;
+      }
+      FCalculo.reset();
+    } catch (const pl::EAbort&) {
+      FCalculo.reset();
+      throw;
+    } catch (const std::exception& e) {
+      FCalculo.reset();
+      FGerenteAviso->AddInconsistencia(
+          std::string(e.what()) + " Competência: " + pl::FormatDateTime(d.FormatoCompetencia, FCompetIni));
+      AtualizarStatusEtapaConfig(empresa, e.what(), pl::tsecaErro);
+    }
+    FCompetIni = pl::IncMonth(FCompetIni, 1);
+  }
+
+  if (variosMeses && FArqErros && FArqErros->size() > 2) {
+    std::string conteudo;
+    for (const std::string& linha : *FArqErros) conteudo += linha + "\r\n";
+    const std::string caminho = pl::JuntarCaminho(pl::ConfigSaida().Pasta, d.ArquivoErros);
+    pl::GravarConteudoEmArquivo(caminho, conteudo);
+    // Written to the output folder and named in the notices instead of opened.
+    FGerenteAviso->AddInformacao("Erros do processamento gravados em: " + caminho);
+  }
+}
+
+void TnmoxDPCalculoProvisaoBase::CalcularCompetencia(bool variosMeses) {
+  const TnDiferencasProvisao& d = Dif();
+  FCalculo = std::make_unique<TCalculoFolha>();
+  TCalculoFolha& c = *FCalculo;
+  c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(d.TipoCalc);
+  c.Recalcular = true;
+  c.Compet = FCompetIni;
+  c.DataInicial = FCompetIni;
+  c.DataFinal = pl::DateOf(pl::EndOfTheMonth(FCompetIni));
+  c.DataPgto = d.PagamentoNoFimDoMes ? pl::DateOf(pl::EndOfTheMonth(FCompetIni)) : FCompetIni;
+  c.Empresas = Valor("Empresas");
+  c.Estabs = Valor("Estabs");
+  c.Organogramas = Valor("Organs");
+  c.Funcs = Valor("Funcs");
+  c.Sindicatos = Valor("Sinds");
+  c.TiposContrs = Valor("TiposContrs");
+  c.CodigoGrupoProc = FCodigoGrupoProc;
+  c.PossuiComplAdto = false;
+  c.MultiCalculo = variosMeses;
+  c.DataPgtoDiret = FCompetIni;
+  if (d.RescisaoComplementar) c.RescisaoComplementar = 1;
+  c.CaptionForm = d.CaptionForm;
+  c.GerenteAviso = FGerenteAviso.get();
+  c.UtilMemCalc = Item("UtilMemCalc").GetAsBoolean();
+  c.Simulado = static_cast<TnTipoSimulado>(Item("Simulado").IsNull() ? 0 : Item("Simulado").GetAsInteger());
+  c.ExecutarCalculo(tiNenhum);
+}
+
+// Without apportionment of either kind the provision's apportionment rows
+// go; a failure is undone and passed over.
+void TnmoxDPCalculoProvisaoBase::RemoverProvisaoRateio(int empresa, pl::TDateTime compet) {
+  if (pl::PegarValorExternalVar("gUtilRateio") == "1" || pl::PegarValorExternalVar("gRateioGerencial") == "1")
+    return;
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (!con) return;
+  con->StartTransaction(1, true, false);
+  try {
+    pl::ExecutarSQLDireto(Dif().SqlRateio, pl::VarArrayOf({empresa, pl::Variant::FromDate(compet)}));
+    con->Commit(1);
+  } catch (const std::exception&) {
+    try {
+      con->RollBack(1);
+    } catch (...) {
+    }
+  }
+}
+
+// The employees whose provision of the month before `compet` is missing
+// although that month has a monthly payroll: an information each.
+void TnmoxDPCalculoProvisaoBase::ValidarProvisaoCompetenciaAnterior(pl::TDateTime compet) {
+  const TnDiferencasProvisao& d = Dif();
+  const bool ferias = d.TipoCalc == 71;
+  std::string sql =
+      "select FC.CodigoEmpresa, FL.CodigoEstab, FC.CodigoFuncContr, FP.NomeFunc, PC.Compet "
+      "from PeriodoCalculo PC "
+      "join CfgEmpresaMox CEF on CEF.CodigoEmpresa = PC.CodigoEmpresa and CEF.Contabiliza = '1' "
+      "join FuncContrato FC on FC.CodigoEmpresa = PC.CodigoEmpresa ";
+  if (FCodigoGrupoProc != 0) sql += "join GrupoEmpresa GE   on GE.CodigoEmpresaProc = FC.CodigoEmpresa ";
+  sql +=
+      "join TipoContrato TC on TC.CodigoTipoContr = FC.CodigoTipoContr "
+      "join FuncPessoa FP on FP.CodigoFuncPessoa = FC.CodigoFuncPessoa "
+      "join FuncLocal FL on FL.CodigoEmpresa = FC.CodigoEmpresa and FL.CodigoFuncContr = FC.CodigoFuncContr "
+      " and FL.DataTransf = (select max(L.DataTransf) from FuncLocal L where L.CodigoEmpresa = "
+      "FC.CodigoEmpresa "
+      "  and L.CodigoFuncContr = FC.CodigoFuncContr and L.DataTransf <= PC.Compet) "
+      "join FuncSindicato FS on FS.CodigoEmpresa = FC.CodigoEmpresa and FS.CodigoFuncContr = "
+      "FC.CodigoFuncContr "
+      " and FS.DataInicial = (select max(S.DataInicial) from FuncSindicato S where S.CodigoEmpresa = "
+      "FS.CodigoEmpresa "
+      "  and S.CodigoFuncContr = FS.CodigoFuncContr and S.CodigoSind = FS.CodigoSind and S.DataInicial <= "
+      "PC.Compet) ";
+  if (ferias)
+    sql +=
+        "join PeriodoAquis PA on PA.CodigoEmpresa = FC.CodigoEmpresa and PA.CodigoFuncContr = "
+        "FC.CodigoFuncContr ";
+  sql += std::string("left join ") + d.TabelaProvisao +
+         " PR on PR.CodigoEmpresa = FC.CodigoEmpresa and PR.CodigoFuncContr = FC.CodigoFuncContr "
+         " and PR.Compet = PC.Compet "
+         "where PR.CodigoEmpresa is null and (FC.DataDem is null or FC.DataDem > PC.DataFinalFolha) "
+         " and PC.CodigoTipoCalc = 1 and PC.Compet = :pCompetIni ";
+  sql += ferias ? " and PA.SitPeriodo = 1 "
+                : " and coalesce(TC.TipoContr, '') <> '04' and coalesce(TC.TipoContr, '') <> '08' ";
+  if (FCodigoGrupoProc != 0) sql += " and GE.CodigoGrupoProc = " + std::to_string(FCodigoGrupoProc) + "\r\n";
+  auto filtro = [&](const char* coluna, const std::string& selecao, int tipo = pl::tiNumeric) {
+    if (!pl::Trim(selecao).empty()) sql += pl::FilterInterval(coluna, selecao, tipo) + "\r\n";
+  };
+  filtro("PC.CodigoEmpresa", d.FiltroEmpresasPorLista ? Valor("Empresas") : Valor("CodigoEmpresa"));
+  filtro("FL.CodigoEstab", Valor("Estabs"));
+  filtro("FL.ClassifOrgan", Valor("Organs"), pl::tiString);
+  filtro("FC.CodigoFuncContr", Valor("Funcs"));
+  filtro("FS.CodigoSind", Valor("Sinds"));
+  filtro("FC.CodigoTipoContr", Valor("TiposContrs"));
+  sql += "Order by 1, 2, 4, 5";
+  auto ds = pl::ExecutarSQL(sql, pl::Variant::FromDate(pl::IncMonth(compet, -1)));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    FGerenteAviso->AddInformacao(pl::Format(
+        "Provisão da competência %0:s não foi calculada. Todo saldo de provisão será gerado como ajuste na "
+        "competência atual, gerando diferenças no saldo das contas contábeis de provisão sendo necessário o "
+        "ajuste manual destes valores.",
+        {pl::FormatDateTime("mm/yyyy", ds->Fields(4)->AsDateTime())}));
+    FGerenteAviso->AddInformacao(ds->Fields(3)->AsString(), ds->Fields(0)->AsInteger(),
+                                 ds->Fields(1)->AsInteger(), ds->Fields(2)->AsInteger());
+  }
+}
+
+void TnmoxDPCalculoProvisaoBase::AtualizarStatusEtapaConfig(int empresa, const std::string& mensagem,
+                                                            int status) {
+  pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+  // The closing 4 must not hide a warning or an error written during the step.
+  if (status == pl::tsecaConcluido)
+    c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tGeracaoProvisoes, pl::tsecaConcluido);
+  else
+    c.AtualizarStatusEtapaConfig(empresa, pl::tGeracaoProvisoes,
+                                 static_cast<pl::TnStatusEtapaCalcAuto>(status), mensagem);
+}
+
+// Multi-month runs: the windows the calculation would show go to the error
+// report, except the ones that ask the user to decide.
+bool TnmoxDPCalculoProvisaoBase::DoAntesMostrarMessage(std::string_view texto) {
+  if (JanelaPerguntaDecisao(texto)) return true;
+  if (FArqErros)
+    FArqErros->push_back(EntradaErroProvisao(Valor("CodigoEmpresa"), FCompetIni, Dif().TipoCalc, texto));
+  return false;
+}
+
+}  // namespace staffdesk

@@ -1,0 +1,13 @@
+// The demo's provisions through the provision screens on PostgreSQL (FOLHA_PG).
+#include "staffdesk/tests/support/CasosProvisaoDemo.h"
+
+namespace {
+
+class ProvisaoDemoPg : public teste_demo::CasosFolhaDemo {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_PROVISAO_DEMO(ProvisaoDemoPg)
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The demo's May and June provisions through the provision screens, as the
+// host runs them: the 13th-salary provision and the vacation provision in
+// days of both months in one run each, the values worked out by hand for
+// the demo's provision test, and a second run that records the same rows.
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+#define CASOS_PROVISAO_DEMO(Fixture)                                                                      \
+  TEST_F(Fixture, MayAndJuneProvisionsThroughTheProvisionScreens) {                                      \
+    for (int periodo : {1, 2})                                                                            \
+      for (int empresa : {1, 2}) ASSERT_EQ(Calcular(empresa, periodo).Codigo, 0);                         \
+    auto rodar = [&] {                                                                                    \
+      for (int empresa : {1, 2}) {                                                                        \
+        const std::string e = std::to_string(empresa);                                                    \
+        teste_demo::TSaida s = Rodar("run TnmoxDPCalculoProv13 --db " + Especificacao() +                 \
+                                     " --var gCodigoEmpresa=" + e + " CodigoEmpresa=" + e + " Empresas=" + \
+                                     e + " CompetInicial=05/2025 CompetFinal=06/2025 --yes");             \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+        EXPECT_NE(s.Out.find("Cálculo de Provisão 13° Salário concluído."), std::string::npos) << s.Out;  \
+        s = Rodar("run TnMoxDPCalculoProvisaoFeriasEmDias --db " + Especificacao() +                      \
+                  " --var gCodigoEmpresa=" + e + " Empresas=" + e +                                       \
+                  " pCompetInicial=05/2025 pCompetFinal=06/2025 --yes");                                  \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+        EXPECT_EQ(s.Out.find("Competência: 0"), std::string::npos) << s.Out; /* no failed month */        \
+      }                                                                                                   \
+    };                                                                                                    \
+    rodar();                                                                                              \
+    if (HasFatalFailure()) return;                                                                        \
+    const auto maio = Provisoes("2025-05-01");                                                            \
+    const auto junho = Provisoes("2025-06-01");                                                           \
+    const std::pair<const char*, const char*> esperados[] = {                                             \
+        {"13 1/1", "5 404.17 1616.67 2020.83"},                                                           \
+        {"13 2/4", "5 1000.00 4000.00 5000.00"},                                                          \
+        {"FD 1/1 2025-02-01", "4 10.00 1616.67 538.89 577.69 172.44"},                                    \
+        {"FD 2/4 2025-01-07", "5 12.50 5000.00 1666.67 1920.00 533.33"},                                  \
+    };                                                                                                    \
+    for (const auto& [chave, valor] : esperados)                                                          \
+      EXPECT_EQ(maio.count(chave) ? maio.at(chave) : "", valor) << chave;                                 \
+    EXPECT_EQ(junho.count("13 1/1") ? junho.at("13 1/1") : "", "6 404.17 0.00 2425.00");                  \
+    EXPECT_EQ(junho.count("FD 1/1 2025-02-01") ? junho.at("FD 1/1 2025-02-01") : "",                      \
+              "5 12.50 2020.83 673.61 722.11 215.56");                                                    \
+    /* run again: the same rows */                                                                        \
+    rodar();                                                                                              \
+    EXPECT_EQ(Provisoes("2025-05-01"), maio);                                                             \
+    EXPECT_EQ(Provisoes("2025-06-01"), junho);                                                            \
+  }

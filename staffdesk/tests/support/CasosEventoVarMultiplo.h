@@ -82,6 +82,10 @@ TEST_P(EventoVarMultiplo, AtualizarEExcluirTambemDemitidos) {
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Contar("EVENTOVARIAVEL"), 1);
   EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOPERCALCULO = 2"), 1);
+  // A period given explicitly is the one the run works on.
+  r = Rodar({{"Tipo", "3"}, {"Eventos", "150"}, {"CodigoPerCalculo", "2"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
 }
 
 // Driven as the spreadsheet import drives it: only the rows that import

@@ -1,0 +1,48 @@
+#pragma once
+// What the bulk fixed-event and variable-event screens share: the checks run
+// before any change (payroll-loan events, events inactive for a company, the
+// eSocial rubric's validity), competence texts and the chosen reference kinds.
+#include <string>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnAviso;
+class TnpqParamItem;
+}  // namespace pl
+
+namespace staffdesk::eventos {
+
+inline constexpr int kOrigemEntradaMultipla = 2;
+inline constexpr int kOrigemImportacaoPlanilha = 11;
+inline constexpr int kProcedPlanoSaude = 68;
+
+// Raises (for the events item) when the selection takes a payroll-loan event.
+void ValidarEmprestimo(const pl::TnpqParamItem& item, const std::string& eventos);
+// Errors for the events of the selection inactive in a company; true when
+// none is. `condEmpresas` is the company condition without leading "and"
+// ("" for every company).
+bool ConferirEventosInativos(pl::TnAviso& avisos, const std::string& empresas, const std::string& eventos);
+bool ConferirEventosInativosEmpresa(pl::TnAviso& avisos, int empresa, const std::string& eventos);
+// The event's rubric valid at the competence's last day; else its message as
+// an error title and "Código evento: <code>" under it, and false.
+bool ValidarRubrica(pl::TnAviso& avisos, int evento, pl::TDateTime compet);
+// "mm/yyyy" (or a date) as the first day of its month; 0 when blank.
+pl::TDateTime LerCompetencia(const std::string& texto);
+// The chosen kinds of a multiple-choice text, "1,4" ("" when none).
+std::string ReferenciasEscolhidas(const std::string& texto);
+// 'NNNN - description'
+std::string TextoEvento(int evento, const std::string& descricao);
+
+// Substituto: the suite's overtime-event rule; every posting is allowed.
+bool ValidarEventoHoraExtra(int empresa, int contrato, int evento, int periodo, double valorRef, pl::TnAviso& avisos);
+// Substituto: the suite's rule on fractional references; events of hour and
+// day references take halves only.
+bool PodeArredondarFracao(const std::string& codigoEstrut, int referEvento);
+// Substituto: the suite's rounding of a fractional reference to the nearest half.
+double ArredondarFracaoAvisar(double refer, bool avisar);
+// Substituto: the suite's confirmation of entries when later periods exist;
+// no later-period question is asked here.
+bool ConfirmarLctoEvVariavelPerCalcSuperior(int empresa, int periodo);
+
+}  // namespace staffdesk::eventos

@@ -1,0 +1,5 @@
+#include "staffdesk/tests/support/CasosEventoVarMultiplo.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, EventoVarMultiplo, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

@@ -1,0 +1,153 @@
+#pragma once
+// Bulk fixed events: include over existing rows, the sequence per company,
+// the refusals, the update by a percentage and the checks that stop a run.
+#include "staffdesk/tests/support/CasosEventosMultiplos.h"
+
+namespace teste {
+
+class EventoFixoMultiplo : public CasosEventosMultiplos {
+ protected:
+  static pl::TnResultadoExecucao Rodar(std::vector<std::pair<std::string, std::string>> valores) {
+    return pl::ExecutarTela({"TnMoxDPEventoFixoMultiplo", std::move(valores)});
+  }
+  static std::string Data(const pl::Variant& v) {
+    return v.IsClear() ? "" : pl::FormatDateTime("mm/yyyy", v.AsDateTime());
+  }
+};
+
+// Include of event 150 for contract 1 of company 1 over what it already has.
+TEST_P(EventoFixoMultiplo, IncluirSobreLinhaExistente) {
+  struct Caso {
+    const char* oque;
+    const char* iniExistente;
+    const char* fimExistente;
+    const char* competInicial;
+    bool calculado;          // calculated in 05/2024 and 06/2024
+    int linhasDepois;        // rows of the contract and event
+    const char* fimAntigo;   // end of the old row afterwards ("" none)
+    const char* aviso;       // part of the warning ("" none)
+  };
+  const Caso casos[] = {
+      {"fecha a linha aberta no mês anterior", "2024-01-01", nullptr, "05/2024", false, 2, "04/2024", ""},
+      {"início anterior ao existente: recusa nomeando 04/2024", "2024-03-01", nullptr, "01/2024", false, 1, "",
+       "com competência anterior a 04/2024."},
+      {"mesmo início: usar Atualizar", "2024-05-01", nullptr, "05/2024", false, 1, "", "deve ser utilizado a opção Atualizar."},
+      {"sem competências sobre linha existente", nullptr, nullptr, "", false, 1, "", "já foi incluído anteriormente."},
+      {"calculado em duas competências: uma linha nova", nullptr, nullptr, "05/2024", true, 1, "", ""},
+      {"linha já encerrada mantém seu fim", "2023-01-01", "2023-03-01", "05/2024", false, 2, "03/2023", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.oque);
+    Sql("DELETE FROM EVENTOFIXO");
+    Sql("DELETE FROM FUNCPERCALCULO");
+    Sql("DELETE FROM PERIODOCALCULO");
+    if (c.iniExistente) EventoFixo(1, 1, 150, 1, c.iniExistente, c.fimExistente);
+    if (c.calculado) {
+      Calculado(1, 1, "2024-05-01");
+      Calculado(1, 2, "2024-06-01");
+    }
+    if (!c.iniExistente && std::string(c.oque).find("sem competências") != std::string::npos)
+      EventoFixo(1, 1, 150, 1, nullptr, nullptr);
+    auto r = Rodar({{"Tipo", "1"}, {"Eventos", "150"}, {"ValorRef", "200"}, {"CompetInicial", c.competInicial},
+                    {"Empresas", "1"}, {"Funcs", "1"}});
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150"), c.linhasDepois);
+    if (*c.fimAntigo) EXPECT_EQ(Data(Campo("EVENTOFIXO", "COMPETFINAL", "SEQ = 1")), c.fimAntigo);
+    if (*c.aviso)
+      EXPECT_TRUE(Tem(r, c.aviso)) << Arvore(r);
+    else if (c.linhasDepois == 2 || c.calculado) {
+      const int seqNova = c.linhasDepois == 2 ? 2 : 1;
+      auto nova = Campo("EVENTOFIXO", "COMPETINICIAL, REFEREVENTO, VALOREVENTO, ORIGEMDADO", "SEQ = " + std::to_string(seqNova));
+      EXPECT_EQ(Data(nova[0]), "05/2024");
+      EXPECT_DOUBLE_EQ(nova[1].AsFloat(), 200);
+      EXPECT_DOUBLE_EQ(nova[2].AsFloat(), 200);
+      EXPECT_EQ(nova[3].AsInteger(), 2);
+      EXPECT_TRUE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
+    }
+  }
+}
+
+// Consecutive sequence within a company, its own sequence in the next one,
+// no row for a terminated contract, none for the health-plan event.
+TEST_P(EventoFixoMultiplo, SequenciaPorEmpresaSemDemitidosNemPlanoDeSaude) {
+  EventoFixo(1, 4, 999, 5, nullptr, nullptr);
+  auto r = Rodar({{"Tipo", "1"}, {"Eventos", "150;160"}, {"ValorRef", "200"}, {"CompetInicial", "07/2025"},
+                  {"Empresas", "1;2"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(pl::VarToIntDef(Campo("EVENTOFIXO", "SEQ", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150"), 0), 6);
+  EXPECT_EQ(pl::VarToIntDef(Campo("EVENTOFIXO", "SEQ", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND CODIGOEVENTO = 150"), 0), 7);
+  EXPECT_EQ(pl::VarToIntDef(Campo("EVENTOFIXO", "SEQ", "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150"), 0), 1);
+  EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOFUNCCONTR = 3 AND CODIGOEMPRESA = 1"), 0);
+  EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEVENTO = 160"), 0);
+  EXPECT_TRUE(Tem(r, "Não é permitido lançamentos de Plano de saúde nos eventos fixos")) << Arvore(r);
+  EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEVENTO = 150"), 4);
+}
+
+// A rubric with an end of validity and no final competence refuses its
+// event; the other event is written and the run ends with errors.
+TEST_P(EventoFixoMultiplo, RubricaForaDaVigenciaRecusaSoOEvento) {
+  auto r = Rodar({{"Tipo", "1"}, {"Eventos", "150;170"}, {"ValorRef", "200"}, {"CompetInicial", "07/2025"},
+                  {"Empresas", "1"}, {"Funcs", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(Tem(r, "Código evento: 170")) << Arvore(r);
+  EXPECT_TRUE(Tem(r, "Operação realizada com erros!")) << Arvore(r);
+  EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEVENTO = 170"), 0);
+  EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEVENTO = 150"), 1);
+  EXPECT_EQ(r.Transacao, "confirmada");
+}
+
+// Update by 10 %: reference 8 and value 100 become 8.8 and 110; an employee
+// calculated after the initial competence keeps the row and is warned.
+TEST_P(EventoFixoMultiplo, AtualizarPorPercentual) {
+  EventoFixo(1, 1, 150, 1, "2024-05-01", nullptr, 8, 100);
+  EventoFixo(1, 2, 150, 2, "2024-05-01", nullptr, 8, 100);
+  Calculado(2, 1, "2024-05-01");
+  Calculado(2, 2, "2024-06-01");
+  auto r = Rodar({{"Tipo", "2"}, {"Eventos", "150"}, {"PercentualAumento", "10"}, {"CompetInicial", "05/2024"},
+                  {"Empresas", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  auto um = Campo("EVENTOFIXO", "REFEREVENTO, VALOREVENTO", "CODIGOFUNCCONTR = 1");
+  EXPECT_DOUBLE_EQ(um[0].AsFloat(), 8.8);
+  EXPECT_DOUBLE_EQ(um[1].AsFloat(), 110);
+  auto dois = Campo("EVENTOFIXO", "REFEREVENTO, VALOREVENTO", "CODIGOFUNCCONTR = 2");
+  EXPECT_DOUBLE_EQ(dois[0].AsFloat(), 8);
+  EXPECT_DOUBLE_EQ(dois[1].AsFloat(), 100);
+  EXPECT_TRUE(Tem(r, "O Empregado já possui cálculo após a Competência Inicial")) << Arvore(r);
+}
+
+// Exclude removes the rows of the selection, terminated contracts included.
+TEST_P(EventoFixoMultiplo, ExcluirTambemDeDemitidos) {
+  EventoFixo(1, 3, 150, 1, nullptr, nullptr);
+  EventoFixo(1, 1, 150, 2, nullptr, nullptr);
+  EventoFixo(1, 1, 170, 3, nullptr, nullptr);
+  auto r = Rodar({{"Tipo", "3"}, {"Eventos", "150"}, {"Empresas", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOFIXO"), 1);
+  EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEVENTO = 170"), 1);
+}
+
+// Checks that end the run before any change.
+TEST_P(EventoFixoMultiplo, VerificacoesAntesDeQualquerAlteracao) {
+  struct Caso {
+    std::vector<std::pair<std::string, std::string>> valores;
+    int codigo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {{{"Tipo", "1"}, {"Eventos", ""}}, pl::csParametro, "O Código do Evento não pode ser vazio!"},
+      {{{"Tipo", "1"}, {"Eventos", "150"}, {"CompetInicial", "05/2024"}, {"CompetFinal", "04/2024"}},
+       pl::csParametro, "A competência final não pode ser menor que a competência inicial."},
+      {{{"Tipo", "1"}, {"Eventos", "150;180"}}, pl::csParametro, "Não é permitido lançamentos de Empréstimo Crédito"},
+      {{{"Tipo", "1"}, {"Eventos", "150;190"}, {"Empresas", "1;2"}}, pl::csConcluido,
+       "Evento 190: Este evento não pode ser utilizado. O mesmo está com Status Inativo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    auto r = Rodar(c.valores);
+    EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
+    EXPECT_TRUE(Tem(r, c.mensagem)) << r.Mensagem << "\n" << Arvore(r);
+    EXPECT_EQ(Contar("EVENTOFIXO"), 0);
+  }
+}
+
+}  // namespace teste

@@ -1,0 +1,125 @@
+#pragma once
+// Bulk variable events: include with the rows already there, rounding of a
+// fractional reference, exclusion on terminated contracts and the exclusion
+// that the spreadsheet import asks for.
+#include "platform/screens/DM.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/events/nmoxDPEventoVarMultiplo.h"
+#include "staffdesk/tests/support/CasosEventosMultiplos.h"
+
+namespace teste {
+
+class EventoVarMultiplo : public CasosEventosMultiplos {
+ protected:
+  void SetUp() override {
+    CasosEventosMultiplos::SetUp();
+    if (IsSkipped()) return;
+    for (int per : {1, 2})
+      Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, " +
+          std::to_string(per) + ", 1, DATE '2024-0" + std::to_string(4 + per) + "-01')");
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    pl::SetarValorExternalVar("gCodigoPerCalculo", "1");
+    pl::SetarValorExternalVar("gCompetCalculo", "01/05/2024");
+  }
+  void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().SetRegistro(nullptr);
+    CasosEventosMultiplos::TearDown();
+  }
+  static void Variavel(int contr, int per, int ev, int seq, int origem, double valor = 10) {
+    Sql("INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "VALOREVENTO, ORIGEMDADO) VALUES (1, " + std::to_string(contr) + ", " + std::to_string(per) + ", " +
+        std::to_string(ev) + ", " + std::to_string(seq) + ", " + std::to_string(valor) + ", " +
+        std::to_string(origem) + ")");
+  }
+  static pl::TnResultadoExecucao Rodar(std::vector<std::pair<std::string, std::string>> valores) {
+    return pl::ExecutarTela({"TnmoxDPEventoVarMultiplo", std::move(valores)});
+  }
+};
+
+// An employee who already has the event in the period is listed; the others
+// get consecutive sequences; terminated contracts get nothing; the active
+// period stands in for an empty one.
+TEST_P(EventoVarMultiplo, IncluirListaOsQueJaExistem) {
+  Variavel(1, 1, 150, 7, 2);
+  auto r = Rodar({{"Tipo", "1"}, {"Eventos", "150"}, {"ValorRef", "50"}, {"AtualizarIncluir", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(Tem(r, "Não gerados por já existirem.")) << Arvore(r);
+  EXPECT_TRUE(Tem(r, "      0150 Horas extras")) << Arvore(r);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOPERCALCULO = 1"), 3);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOFUNCCONTR = 3"), 0);
+  // Sequence 8 was taken by contract 1's place in the cursor, then 9 and 10.
+  auto dois = Campo("EVENTOVARIAVEL", "SEQ, VALOREVENTO, REFEREVENTO, ORIGEMDADO, BUSCARULTVALORCALC", "CODIGOFUNCCONTR = 2");
+  auto quatro = Campo("EVENTOVARIAVEL", "SEQ", "CODIGOFUNCCONTR = 4");
+  EXPECT_EQ(quatro.AsInteger(), dois[0].AsInteger() + 1);
+  EXPECT_DOUBLE_EQ(dois[1].AsFloat(), 50);
+  EXPECT_DOUBLE_EQ(dois[2].AsFloat(), 0);
+  EXPECT_EQ(dois[3].AsInteger(), 2);
+  EXPECT_EQ(pl::VarToStr(dois[4]), "0");
+}
+
+// Only the reference with 1.3 on an hour event: rounded to 1.5, the notice
+// shown once for all employees.
+TEST_P(EventoVarMultiplo, ReferenciaFracionadaArredondadaUmAvisoSo) {
+  int avisos = 0;
+  pl::TnRespostasDialogo::Instancia().SetRegistro([&](const pl::TnRegistroDialogo& d) {
+    if (d.Texto.find("fração diferente de 1/2") != std::string::npos) ++avisos;
+  });
+  auto r = Rodar({{"Tipo", "1"}, {"Eventos", "150"}, {"ValorRef", "1,3"}, {"AtualizarIncluir", "2"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "REFEREVENTO = 1.5 AND VALOREVENTO = 0"), 3);
+  EXPECT_EQ(avisos, 1);
+}
+
+// Update and exclude reach terminated contracts too.
+TEST_P(EventoVarMultiplo, AtualizarEExcluirTambemDemitidos) {
+  Variavel(3, 1, 150, 1, 2, 100);
+  Variavel(1, 1, 150, 2, 2, 100);
+  Variavel(1, 2, 150, 3, 2, 100);  // another period
+  auto r = Rodar({{"Tipo", "2"}, {"Eventos", "150"}, {"PercentualAumento", "10"}, {"AtualizarIncluir", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "VALOREVENTO = 110"), 2);
+  r = Rodar({{"Tipo", "3"}, {"Eventos", "150"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOVARIAVEL"), 1);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOPERCALCULO = 2"), 1);
+  // A period given explicitly is the one the run works on.
+  r = Rodar({{"Tipo", "3"}, {"Eventos", "150"}, {"CodigoPerCalculo", "2"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
+}
+
+// Driven as the spreadsheet import drives it: only the rows that import
+// wrote (origin 11) go; the bulk entry's and the postings' rows stay.
+TEST_P(EventoVarMultiplo, ExclusaoDaImportacaoSoLevaOrigem11) {
+  Variavel(1, 1, 150, 1, 2);
+  Variavel(1, 1, 150, 2, 3);
+  Variavel(1, 1, 150, 3, 11);
+  Variavel(2, 1, 150, 4, 11);
+  pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPEventoVarMultiplo");
+  auto* tela = static_cast<staffdesk::TnmoxDPEventoVarMultiplo*>(dm);
+  ASSERT_NE(tela, nullptr);
+  tela->Item("CodigoEmpresa").SetValue("1");
+  tela->Item("CodigoPerCalculo").SetValue("1");
+  tela->Item("Eventos").SetValue("150");
+  tela->Item("Funcs").SetValue("1");
+  tela->Item("Tipo").SetValue("3");
+  tela->SetEhImportacaoEventosVariaveis(true);
+  tela->Executar();
+  pl::DestruirDMDefinitivo(dm);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOFUNCCONTR = 1"), 2);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOFUNCCONTR = 1 AND ORIGEMDADO = 11"), 0);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOFUNCCONTR = 2"), 1);
+}
+
+// Missing events and payroll-loan events stop the run before any change.
+TEST_P(EventoVarMultiplo, VerificacoesAntesDeQualquerAlteracao) {
+  auto r = Rodar({{"Tipo", "1"}, {"Eventos", ""}});
+  EXPECT_EQ(r.Codigo, pl::csParametro);
+  EXPECT_TRUE(Tem(r, "O Código do Evento não pode ser vazio!")) << r.Mensagem;
+  r = Rodar({{"Tipo", "1"}, {"Eventos", "180"}});
+  EXPECT_EQ(r.Codigo, pl::csParametro);
+  EXPECT_TRUE(Tem(r, "Empréstimo Crédito do Trabalhador")) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
+}
+
+}  // namespace teste

@@ -532,8 +532,6 @@ void TnmoxDPCalcFerColet::DoProcess() {
   FCalculo.reset();
 }
 
-void TnmoxDPCalcFerColet::ExcluirColetivas() { NaoDisponivel("TnmoxDPCalcFerColet.ExcluirColetivas"); }
-
 void TnmoxDPCalcFerColet::IncluirColetivas() { NaoDisponivel("TnmoxDPCalcFerColet.IncluirColetivas"); }
 
 void TnmoxDPCalcFerColet::Calcular(TCalculoFolha& c, TnIntegrando integrando) {

@@ -14,6 +14,7 @@
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/vacation/FeriasColetivaRegras.h"
+#include "staffdesk/vacation/SubstitutosFerias.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 
 class TCalculoFolha;
@@ -57,6 +58,13 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   void VerificarCompetenciasCalculadas(const std::string& empresas);
   void PrepararDadosFerias();
   void ExcluirColetivas();
+  std::string SQLContratosColetivas(const std::string& colunas, const std::string& tabela,
+                                    const std::string& condicoes, const std::string& ordem);
+  void ExcluirEstabilidade(int empresa, int contrato, pl::TDateTime data);
+  void ExcluirIRRFFolha(const TnReciboFeriasAtual& r);
+  void ExcluirDebitoFolha(const TnReciboFeriasAtual& r);
+  void CarregarEstabilidadeRecibo(const TnReciboFeriasAtual& r);
+  void CarregarEstabilidade(TnMoxDadosFeriasColetiva& d);
   void IncluirColetivas();
   void CalcularColetivas();
   void RecalcularFolhaNormal();
@@ -82,6 +90,9 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   pl::TDateTime FDataFinalFer = 0;
   std::string FEmpresas;
   bool FAlterandoItens = false;
+  int FDiasEstabil = 0;
+  int FCodigoEstabil = 0;
+  int FCodigoMotivo = 0;
 
   static const pl::ParamItemDef Form[];
 };

@@ -283,6 +283,72 @@ class CasosFeriasColetiva : public ::testing::Test {
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     ASSERT_EQ(pedidos_.size(), 2u);                                                                          \
     EXPECT_EQ(pedidos_[1].empresas, "1");                                                                    \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, DeletionRemovesTheCollectiveReceiptsOfThePeriodWithTheirRows) {                            \
+    for (const char* sql : {                                                                                 \
+             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (1, 'Ana')",                         \
+             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (2, 'Bia')",                         \
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "  \
+             "DATAADM) VALUES (1, 11, 1, 1, DATE '2020-01-01')",                                              \
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "  \
+             "DATAADM) VALUES (1, 12, 2, 1, DATE '2020-01-01')",                                              \
+             "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES "    \
+             "(1, 11, DATE '2020-01-01', 5)",                                                                 \
+             "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES "    \
+             "(1, 12, DATE '2020-01-01', 5)",                                                                 \
+             /* the collective receipt of contract 11, an older one, and a multiple receipt of 12 */          \
+             "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "     \
+             "SEQRECIBOFERIAS, DATAFINALFERIAS, DATARETORNOFERIAS, DATAPGTO, TIPORECIBO, ORIGEMDADO) VALUES " \
+             "(1, 11, DATE '2024-01-01', DATE '2025-07-01', 1, DATE '2025-07-20', DATE '2025-07-21', "        \
+             "DATE '2025-06-29', 2, 1)",                                                                      \
+             "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "     \
+             "SEQRECIBOFERIAS, DATAFINALFERIAS, TIPORECIBO) VALUES (1, 11, DATE '2023-01-01', "               \
+             "DATE '2025-01-02', 1, DATE '2025-01-21', 2)",                                                   \
+             "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "     \
+             "SEQRECIBOFERIAS, DATAFINALFERIAS, TIPORECIBO) VALUES (1, 12, DATE '2024-01-01', "               \
+             "DATE '2025-07-01', 1, DATE '2025-07-20', 1)",                                                   \
+             "INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "     \
+             "SEQRECIBOFERIAS, CODIGOEVENTO, VALOREVENTO) VALUES (1, 11, DATE '2024-01-01', "                 \
+             "DATE '2025-07-01', 1, 100, 10)",                                                                \
+             "INSERT INTO FERIASMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "      \
+             "SEQRECIBOFERIAS, CODIGOEVENTO, SEQ) VALUES (1, 11, DATE '2024-01-01', DATE '2025-07-01', 1, "   \
+             "386, 1)",                                                                                       \
+             "INSERT INTO RECIBOFERIASDIASDESCON (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "              \
+             "DATAINICIALFERIAS, DATA, SEQRECIBOFERIAS) VALUES (1, 11, DATE '2024-01-01', "                   \
+             "DATE '2025-07-01', DATE '2025-07-09', 1)",                                                      \
+             "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "           \
+             "DATATERMINO, OBSERV) VALUES (1, 11, DATE '2025-07-01', 1, 2, DATE '2025-07-14', "               \
+             "'Férias Coletivas')",                                                                           \
+             "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "           \
+             "DATATERMINO, OBSERV) VALUES (1, 11, DATE '2025-07-15', 1, 9, DATE '2025-07-20', "               \
+             "' férias coletivas ')",                                                                         \
+             "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "           \
+             "DATATERMINO, OBSERV) VALUES (1, 12, DATE '2025-07-15', 1, 9, DATE '2025-07-20', 'Outra')",      \
+             "INSERT INTO IRRFFOLHA (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, DATAPGTO, DATAINICIAL, "            \
+             "DATAINICIALFERIAS, ORIGEMDADO) VALUES (1, 11, 1, DATE '2025-06-29', DATE '2024-01-01', "        \
+             "DATE '2025-07-01', 1)",                                                                         \
+             "INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "       \
+             "DATAINICIALFERIAS, ORIGEMDADO) VALUES (1, 1, 11, DATE '2024-01-01', DATE '2025-07-01', 1)",     \
+         })                                                                                                  \
+      pl::ExecutarSQLDireto(sql);                                                                            \
+    pl::TnResultadoExecucao r = Rodar({{"TipoColet", "4"}});                                                 \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_TRUE(pedidos_.empty());                                                                           \
+    auto contar = [](const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); };       \
+    EXPECT_EQ(contar("select count(*) from RECIBOFERIAS where CODIGOFUNCCONTR = 11 and DATAINICIALFERIAS = "   \
+                     "DATE '2025-07-01'"),                                                                   \
+              0);                                                                                            \
+    EXPECT_EQ(contar("select count(*) from RECIBOFERIAS"), 2);                                               \
+    for (const char* t : {"FERIASEVENTO", "FERIASMOVIM", "RECIBOFERIASDIASDESCON", "IRRFFOLHA", "DEBITOFOLHA"}) \
+      EXPECT_EQ(contar(std::string("select count(*) from ") + t), 0) << t;                                  \
+    /* only the other contract's leave with another remark is left */                                       \
+    EXPECT_EQ(contar("select count(*) from AFASTAMENTO"), 1);                                                \
+    EXPECT_EQ(contar("select count(*) from AFASTAMENTO where CODIGOFUNCCONTR = 12"), 1);                     \
+    bool avisado = false;                                                                                    \
+    for (std::size_t i = 1; i <= r.Arvore.Quantidade(); ++i)                                                  \
+      avisado = avisado || r.Arvore.No(i)->Texto == "Excluído Recibo de Férias, Data Inicial Férias: 01/07/2025"; \
+    EXPECT_TRUE(avisado);                                                                                    \
   }
 
 }  // namespace teste

@@ -319,13 +319,10 @@ void TnmoxDPCalcFerColet::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
   FAlterandoItens = false;
 }
 
+// The payment, notice and return dates of the cloud edition are suggested
+// by the exits above: the expression engine has no date arithmetic.
 void TnmoxDPCalcFerColet::ConfigurarParametrosCloud() {
   if (!pl::EhCloud() || npqDovodOroza == nullptr) return;
-  Item("DataPgto").Expressoes.Value =
-      "IF(EXTERNO(\"CONSIDERARDIAPGTOFERIAS\",[]),INCDAYDATE(DATAINICIALFERIAS,-3),"
-      "INCDAYDATE(DATAINICIALFERIAS,-2))";
-  Item("DataAviso").Expressoes.Value = "FUNCTIMESTAMPADD(4,-30,DATAINICIALFERIAS)";
-  Item("DataRetornoFerias").Expressoes.Value = "FUNCTIMESTAMPADD(4,DIASFERIAS,DATAINICIALFERIAS)";
   Item("DataSolicAbono").Expressoes.Visible = "MAIORQUE(DIASABONO,0)";
   EdVisibleField("PagaUmTerco", false);
   Item("NumeroParcela").Expressoes.Value = "IF(DIFERENTE(DESCONTPARCELA,1),0,NUMEROPARCELA)";
@@ -334,6 +331,7 @@ void TnmoxDPCalcFerColet::ConfigurarParametrosCloud() {
   Item("CompetInicial").Expressoes.Clear = "DIFERENTE(DESCONTPARCELA,1)";
   Item("Empresas").Expressoes.Enabled = "VAZIO(CODIGOGRUPOPROC)";
   Item("Empresas").Expressoes.Clear = kGrupoLimpa;
+  npqDovodOroza->AvaliarExpressoes(false);
 }
 
 // --- validation ---------------------------------------------------------------------
@@ -500,11 +498,13 @@ void TnmoxDPCalcFerColet::DoProcess() {
     }
     PrepararDadosFerias();
     const int tipo = pl::StrToIntDef(Param("TipoColet"), 1);
+    // The inclusion is not built yet: a run that needs it stops before the
+    // deletion, so nothing is undone without the new receipts.
+    if (tipo == 1 || tipo == 3) IncluirColetivas();
     GetProgresso().Mostrar();
     GetProgresso().ConfigurarProgressoTotal(3, "Excluir");
     if (tipo == 3 || tipo == 4) ExcluirColetivas();
     GetProgresso().IncProgressoTotal("Incluir");
-    if (tipo == 1 || tipo == 3) IncluirColetivas();
     FDF.reset();
     GetProgresso().IncProgressoTotal("Calcular");
     if (tipo == 2) CalcularColetivas();

@@ -18,6 +18,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -210,7 +211,7 @@ class CasosFeriasColetiva : public ::testing::Test {
                                                                                                              \
   TEST_F(Fixture, CalculateOnlyUsesTheCollectiveTypeAndTheEndOfTheDates) {                                   \
     /* no monthly period at the start: nothing else is recalculated */                                      \
-    const std::string arquivo = ArquivoDatas("DATA\n04/07/2025\n22/07/2025\n");                              \
+    const std::string arquivo = ArquivoDatas("DATA\n04/07/2025\n23/07/2025\n");                              \
     pl::TnResultadoExecucao r =                                                                              \
         Rodar({{"TpCalc", "1"}, {"pDiasDescon", "@" + arquivo}, {"DataRetornoFerias", "23/07/2025"}});       \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
@@ -220,7 +221,7 @@ class CasosFeriasColetiva : public ::testing::Test {
     EXPECT_EQ(pedidos_[0].inicio, Data("01/07/2025"));                                                       \
     EXPECT_EQ(pedidos_[0].fim, Data("22/07/2025"));                                                          \
     EXPECT_EQ(pedidos_[0].empresas, "1");                                                                    \
-    /* the provisional end is start + 20 + 2 rows: one day later stops the run before any calculation */    \
+    /* the provisional end (start + 20 + 2 rows) is accepted above; one day later stops the run */          \
     const std::string fora = ArquivoDatas("DATA\n04/07/2025\n24/07/2025\n");                                 \
     r = Rodar({{"pDiasDescon", "@" + fora}, {"DataRetornoFerias", "31/07/2025"}});                           \
     EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
@@ -231,6 +232,32 @@ class CasosFeriasColetiva : public ::testing::Test {
     EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
     EXPECT_NE(r.Mensagem.find("Nenhuma Empresa Selecionada!"), std::string::npos) << r.Mensagem;             \
     EXPECT_TRUE(pedidos_.empty());                                                                           \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, CloudEditionHidesTheOneThirdAndShowsTheBonusRequestOnlyWithBonusDays) {                   \
+    pl::SetEhCloud(true);                                                                                    \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalcFerColet");                                            \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+    pl::RestaurarModosPadrao();                                                                              \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    EXPECT_FALSE(tela->Item("PagaUmTerco").Visible);                                                         \
+    EXPECT_FALSE(tela->Item("pCodigoSind").Visible);                                                         \
+    tela->Item("DiasAbono").SetValue("0");                                                                   \
+    EXPECT_FALSE(tela->Item("DataSolicAbono").Visible);                                                      \
+    tela->Item("DiasAbono").SetValue("10");                                                                  \
+    EXPECT_TRUE(tela->Item("DataSolicAbono").Visible);                                                       \
+    tela->Item("DescontParcela").SetValue("1");                                                              \
+    tela->Item("NumeroParcela").SetValue("3");                                                               \
+    tela->Item("DescontParcela").SetValue("0");                                                              \
+    EXPECT_EQ(tela->Param("NumeroParcela"), "0");                                                            \
+    pl::DestruirDMDefinitivo(dm);                                                                            \
+    /* outside the cloud everything shows */                                                                \
+    dm = pl::CriarDMNovo("TnmoxDPCalcFerColet");                                                             \
+    tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                            \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    EXPECT_TRUE(tela->Item("PagaUmTerco").Visible);                                                          \
+    EXPECT_TRUE(tela->Item("pCodigoSind").Visible);                                                          \
+    pl::DestruirDMDefinitivo(dm);                                                                            \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, AnEmptyGridDateIsRemovedAndNotCounted) {                                                   \
@@ -332,10 +359,16 @@ class CasosFeriasColetiva : public ::testing::Test {
              "DATAINICIALFERIAS, ORIGEMDADO) VALUES (1, 1, 11, DATE '2024-01-01', DATE '2025-07-01', 1)",     \
          })                                                                                                  \
       pl::ExecutarSQLDireto(sql);                                                                            \
-    pl::TnResultadoExecucao r = Rodar({{"TipoColet", "4"}});                                                 \
+    auto contar = [](const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); };       \
+    /* without the inclusion, "Excluir, Incluir e Calcular" stops before deleting anything */               \
+    pl::TnResultadoExecucao r = Rodar({{"TipoColet", "3"}});                                                 \
+    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
+    EXPECT_NE(r.Mensagem.find("não disponível ainda"), std::string::npos) << r.Mensagem;                    \
+    EXPECT_EQ(contar("select count(*) from RECIBOFERIAS"), 3);                                               \
+    EXPECT_EQ(contar("select count(*) from AFASTAMENTO"), 3);                                                \
+    r = Rodar({{"TipoColet", "4"}});                                                                         \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_TRUE(pedidos_.empty());                                                                           \
-    auto contar = [](const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); };       \
     EXPECT_EQ(contar("select count(*) from RECIBOFERIAS where CODIGOFUNCCONTR = 11 and DATAINICIALFERIAS = "   \
                      "DATE '2025-07-01'"),                                                                   \
               0);                                                                                            \

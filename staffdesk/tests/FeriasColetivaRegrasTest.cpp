@@ -89,3 +89,39 @@ TEST(FeriasColetivaRegras, CompetencesAreCheckedPerCompany) {
 }
 
 }  // namespace
+
+namespace {
+
+// A balance short of the days asked ends the run's enjoyment at its last
+// day and returns the next day, past the dates to disregard it covers.
+TEST(FeriasColetivaRegras, ReturnDateOfAShortBalance) {
+  const pl::TDateTime inicio = EncodeDate(2025, 7, 1), painel = EncodeDate(2025, 7, 16);
+  struct Caso {
+    const char* nome;
+    double dias, ferColet, abonoColet, abono, saldo;
+    std::vector<pl::TDateTime> datas;
+    pl::TDateTime fim, retorno;
+    double abonoColetDepois;
+    bool somar;
+  } casos[] = {
+      {"balance covers what is left", 15, 15, 0, 0, 15, {}, 0, painel, 0, false},
+      {"12 of 15", 12, 15, 0, 0, 12, {}, EncodeDate(2025, 7, 12), EncodeDate(2025, 7, 13), 0, false},
+      {"12 of 15, one date inside", 12, 15, 0, 0, 12, {EncodeDate(2025, 7, 5), EncodeDate(2025, 8, 20)},
+       EncodeDate(2025, 7, 12), EncodeDate(2025, 7, 14), 0, false},
+      {"2.5 bonus days left", 12.5, 10, 5, 5, 12.5, {}, EncodeDate(2025, 7, 17), EncodeDate(2025, 7, 11), 2.5, true},
+  };
+  for (const Caso& c : casos) {
+    staffdesk::TnRetornoFerias e;
+    e.DiasFerColet = c.ferColet;
+    e.DiasAbonoColet = c.abonoColet;
+    e.DiasAbono = c.abono;
+    e.DiasSaldo = c.saldo;
+    staffdesk::CalcularDataRetornoFerias(c.dias, inicio, painel, c.datas, e);
+    EXPECT_EQ(e.DataFinalFer, c.fim) << c.nome;
+    EXPECT_EQ(e.DataRetornoFerias, c.retorno) << c.nome;
+    EXPECT_DOUBLE_EQ(e.DiasAbonoColet, c.abonoColetDepois) << c.nome;
+    EXPECT_EQ(e.SomarDiasDesconsiderar, c.somar) << c.nome;
+  }
+}
+
+}  // namespace

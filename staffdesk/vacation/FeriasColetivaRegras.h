@@ -37,4 +37,25 @@ struct TnResultadoCompet {
 TnResultadoCompet VerificarCompetencias(const std::vector<TnCompetInicioFerias>& periodosInicio,
                                         const std::vector<TnUltimaCompet>& ultimas);
 
+// What the return date of a receipt reads and changes: the days still to
+// grant to the employee, the period's balance and the run's end.
+struct TnRetornoFerias {
+  double DiasFerColet = 0;
+  double DiasAbonoColet = 0;
+  double DiasAbono = 0;
+  double DiasSaldo = 0;
+  pl::TDateTime DataFinalFer = 0;
+  bool SomarDiasDesconsiderar = false;
+  pl::TDateTime DataRetornoFerias = 0;
+};
+// The return date when `dias` days decide it: the panel's return date when
+// they cover what is left to grant; otherwise the bonus is cut to what the
+// days leave, the run's end moves to the last day they cover and the return
+// follows it, past the dates to disregard inside that range.
+void CalcularDataRetornoFerias(double dias, pl::TDateTime inicio, pl::TDateTime retornoPainel,
+                               const std::vector<pl::TDateTime>& datasDesconsiderar, TnRetornoFerias& e);
+
+// How many of the dates fall inside [de, ate].
+int ContarDatasNoPeriodo(const std::vector<pl::TDateTime>& datas, pl::TDateTime de, pl::TDateTime ate);
+
 }  // namespace staffdesk

@@ -1,0 +1,186 @@
+// The deletion phase of the collective vacation screen: the earlier
+// receipts of the period with their stability, withholding and debit rows,
+// then the paid leaves the collective vacation had written.
+#include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ui/Progresso.h"
+#include "staffdesk/vacation/nMoxDadosFeriasColetiva.h"
+#include "staffdesk/vacation/nmoxDPCalcFerColet.h"
+
+namespace staffdesk {
+
+namespace {
+
+std::string Filtro(const std::string& coluna, const std::string& texto, int tipo) {
+  if (pl::Trim(texto).empty()) return {};
+  return pl::FilterInterval(coluna, texto, tipo);
+}
+
+}  // namespace
+
+// The rows of `tabela` (alias of the receipts or leaves) of the contracts
+// the run covers: active at the end, union and (when asked) location of the
+// period, without a later vacation past the end.
+std::string TnmoxDPCalcFerColet::SQLContratosColetivas(const std::string& colunas, const std::string& tabela,
+                                                        const std::string& condicoes, const std::string& ordem) {
+  const bool local = !pl::Trim(Param("Estabs")).empty() || !pl::Trim(Param("Organs")).empty();
+  std::string sql = "select " + colunas + " from " + tabela +
+                    " join FuncContrato F on F.CodigoEmpresa = X.CodigoEmpresa and F.CodigoFuncContr = "
+                    "X.CodigoFuncContr"
+                    " join FuncSindicato FS on FS.CodigoEmpresa = F.CodigoEmpresa and FS.CodigoFuncContr = "
+                    "F.CodigoFuncContr and FS.DataInicial = (select max(FS2.DataInicial) from FuncSindicato FS2 "
+                    "where FS2.CodigoEmpresa = F.CodigoEmpresa and FS2.CodigoFuncContr = F.CodigoFuncContr and "
+                    "FS2.DataInicial <= :pInicio1)"
+                    " join FuncPessoa FP on FP.CodigoFuncPessoa = F.CodigoFuncPessoa";
+  if (local)
+    sql += " join FuncLocal T on T.CodigoEmpresa = F.CodigoEmpresa and T.CodigoFuncContr = F.CodigoFuncContr and "
+           "T.DataTransf = (select max(T2.DataTransf) from FuncLocal T2 where T2.CodigoEmpresa = F.CodigoEmpresa "
+           "and T2.CodigoFuncContr = F.CodigoFuncContr and T2.DataTransf < :pFim1)";
+  sql += " where 1 = 1" + pl::FilterInterval("F.CodigoEmpresa", FEmpresas) +
+         " and F.DataDem is null and F.DataAdm <= :pFim2 and " + condicoes +
+         Filtro("F.CodigoFuncContr", Param("Funcs"), pl::tiNumeric) +
+         Filtro("FS.CodigoSind", Param("Sinds"), pl::tiNumeric) +
+         Filtro("F.CodigoTipoContr", Param("TiposContrs"), pl::tiNumeric);
+  if (local)
+    sql += Filtro("T.CodigoEstab", Param("Estabs"), pl::tiNumeric) +
+           Filtro("T.ClassifOrgan", Param("Organs"), pl::tiString);
+  sql += " and not exists (select 1 from ReciboFerias R2 where R2.CodigoEmpresa = F.CodigoEmpresa and "
+         "R2.CodigoFuncContr = F.CodigoFuncContr and R2.DataInicialFerias > :pInicio2 and R2.DataFinalFerias > "
+         ":pFim3) order by " +
+         ordem;
+  return sql;
+}
+
+void TnmoxDPCalcFerColet::ExcluirColetivas() {
+  const pl::Variant inicio = pl::Variant::FromDate(FDataInicFer);
+  const pl::Variant fim = pl::Variant::FromDate(FDataFinalFer);
+  const bool local = !pl::Trim(Param("Estabs")).empty() || !pl::Trim(Param("Organs")).empty();
+  auto params = [&](std::vector<pl::Variant> meio) {
+    std::vector<pl::Variant> v = {inicio};
+    if (local) v.push_back(fim);
+    v.push_back(fim);
+    for (auto& x : meio) v.push_back(x);
+    v.push_back(inicio);
+    v.push_back(fim);
+    return pl::Variant(std::move(v));
+  };
+  auto s1 = pl::ExecutarSQL(
+      SQLContratosColetivas("X.CodigoEmpresa, X.CodigoFuncContr, X.DataInicial, X.DataInicialFerias, FP.DataNasc",
+                            "ReciboFerias X",
+                            "(X.DataInicialFerias between :pInicio3 and :pFim4 or X.DataFinalFerias between "
+                            ":pInicio4 and :pFim5) and X.TipoRecibo = :pTipoRecibo",
+                            "1, 2, 3 desc"),
+      params({inicio, fim, inicio, fim, Param("TpCalc") == "1" ? 1 : 2}));
+
+  TnMoxDMReciboFeriasSubstituto modulo;
+  GetProgresso().ConfigurarProgressoParcial(s1->RecordCount());
+  std::string erro;
+  try {
+    for (s1->First(); !s1->Eof(); s1->Next()) {
+      const int empresa = s1->Fields(0)->AsInteger();
+      const int contrato = s1->Fields(1)->AsInteger();
+      FAviso->AddConfirmacao(
+          "Excluído Recibo de Férias, Data Inicial Férias: " + pl::DateToStr(s1->Fields(3)->AsDateTime()),
+          empresa, contrato);
+      GetProgresso().SetTextoParcial("Emp: " + pl::IntToStr(empresa) + " Func: " + pl::IntToStr(contrato));
+      if (!modulo.Localizar(empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(3)->AsDateTime())) continue;
+      const TnReciboFeriasAtual r = modulo.Atual();
+      if (pl::EhHttpExe()) CarregarEstabilidadeRecibo(r);
+      ExcluirEstabilidade(empresa, contrato, r.DataRetornoFerias.IsClear() ? 0 : r.DataRetornoFerias.AsDateTime());
+      ExcluirIRRFFolha(r);
+      ExcluirDebitoFolha(r);
+      modulo.Excluir();
+    }
+  } catch (...) {
+    modulo.AplicarAtualizacoes();
+    throw;
+  }
+  erro = modulo.AplicarAtualizacoes();
+  if (!erro.empty()) throw pl::Exception(erro);
+
+  // The paid leaves (situation 9) the collective vacation had written; the
+  // database upper-cases both sides, so accented remarks compare alike.
+  {
+    pl::TTransacao t;
+    auto s2 = pl::ExecutarSQL(
+        SQLContratosColetivas("X.CodigoEmpresa, X.CodigoFuncContr, X.DataAfast, X.DataTermino", "Afastamento X",
+                              "X.DataAfast between :pInicio3 and :pFim4 and X.CodigoSit = 9 and "
+                              "upper(trim(X.Observ)) = upper(cast(:pObserv as varchar(200)))",
+                              "1, 2, 3"),
+        params({inicio, fim, "Férias Coletivas"}));
+    for (s2->First(); !s2->Eof(); s2->Next()) {
+      GetProgresso().SetTextoParcial("Emp: " + pl::IntToStr(s2->Fields(0)->AsInteger()) +
+                                     " Func: " + pl::IntToStr(s2->Fields(1)->AsInteger()));
+      pl::ExecutarSQLDireto("AfastamentoDel1",
+                            pl::VarArrayOf({s2->Fields(0)->AsInteger(), s2->Fields(1)->AsInteger(),
+                                            s2->Fields(2)->AsVariant(), s2->Fields(3)->AsVariant(), 9}));
+    }
+    t.Commit();
+  }
+  if (!pl::EhCloud()) {
+    pl::AtualizarDM("TnMoxDMReciboFerias", "AreaTrabalho", 0);
+    pl::AtualizarDM("TnMoxDCReciboFerias", "", 0);
+    pl::AtualizarDM("TnMoxDMFeriasEvento", "AreaTrabalho", 0);
+    pl::AtualizarDM("TnMoxDCFeriasEvento", "", 0);
+  }
+}
+
+void TnmoxDPCalcFerColet::CarregarEstabilidade(TnMoxDadosFeriasColetiva& d) {
+  if (d.CodigoEmpresa().IsNull() || d.CodigoFuncContr().IsNull()) return;
+  const TnEstabilSindicato e = PegarEstabilSindicato(d.CodigoEmpresa().AsInteger(), d.CodigoFuncContr().AsInteger(),
+                                                     0, d.CodigoSit().AsInteger(), d.DataInicialFerias().AsDateTime());
+  if (e.Indicador == 0) {
+    FDiasEstabil = FCodigoEstabil = FCodigoMotivo = 0;
+  } else {
+    FDiasEstabil = e.Dias;
+    FCodigoEstabil = e.CodigoEstabil;
+    FCodigoMotivo = e.CodigoMotivo;
+  }
+}
+
+void TnmoxDPCalcFerColet::CarregarEstabilidadeRecibo(const TnReciboFeriasAtual& r) {
+  TnMoxDadosFeriasColetiva d;
+  d.CodigoEmpresa().SetAsInteger(r.CodigoEmpresa);
+  d.CodigoFuncContr().SetAsInteger(r.CodigoFuncContr);
+  d.CodigoSit().SetAsInteger(2);
+  d.DataInicialFerias().SetAsDateTime(r.DataInicialFerias);
+  CarregarEstabilidade(d);
+}
+
+void TnmoxDPCalcFerColet::ExcluirEstabilidade(int empresa, int contrato, pl::TDateTime data) {
+  pl::TTransacao t;
+  pl::ExecutarSQLDireto(
+      "delete from FUNCESTABIL where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and CODIGOESTABIL = :C and "
+      "CODIGOMOTIVO = :M and DATAINICIAL = :D",
+      pl::VarArrayOf({empresa, contrato, FCodigoEstabil, FCodigoMotivo, pl::Variant::FromDate(data)}));
+  t.Commit();
+}
+
+void TnmoxDPCalcFerColet::ExcluirIRRFFolha(const TnReciboFeriasAtual& r) {
+  GetProgresso().SetTextoParcial("Excluindo IRRFFolha.");
+  pl::TTransacao t;
+  pl::ExecutarSQLDireto(
+      "delete from IRRFFOLHA where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAPGTO = :P and "
+      "DATAINICIAL = :I and DATAINICIALFERIAS = :IF and ORIGEMDADO = :O",
+      pl::VarArrayOf({r.CodigoEmpresa, r.CodigoFuncContr, r.DataPgto, pl::Variant::FromDate(r.DataInicial),
+                      pl::Variant::FromDate(r.DataInicialFerias), r.OrigemDado}));
+  t.Commit();
+}
+
+void TnmoxDPCalcFerColet::ExcluirDebitoFolha(const TnReciboFeriasAtual& r) {
+  GetProgresso().SetTextoParcial("Excluindo DebitoFolha.");
+  pl::TTransacao t;
+  pl::ExecutarSQLDireto(
+      "delete from DEBITOFOLHA where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAINICIAL = :I and "
+      "DATAINICIALFERIAS = :IF and ORIGEMDADO = :O",
+      pl::VarArrayOf({r.CodigoEmpresa, r.CodigoFuncContr, pl::Variant::FromDate(r.DataInicial),
+                      pl::Variant::FromDate(r.DataInicialFerias), r.OrigemDado}));
+  t.Commit();
+}
+
+}  // namespace staffdesk

@@ -9,6 +9,7 @@
 #include "platform/core/PercentualAumento.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
@@ -179,10 +180,10 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
                        "TipoSalarioAnterior;Seq");
   g.SetCampoMarca("Alterado");
   g.OnChange = [this](TField& campo) { AposEditar(campo); };
-  g.BeforePost = [](TnClientDataSet& ds) {
+  g.BeforePost = [this](TnClientDataSet& ds) {
     // The effect date is kept only for the reasons that take one.
     TField* efeito = ds.FieldByName("DataEfeito");
-    if (!efeito->IsNull() && !MotivoExigeDataEfeito(TipoAlteracaoMotivo(ds.FieldByName("CodigoMotivo")->AsInteger())))
+    if (!efeito->IsNull() && !MotivoExigeDataEfeito(Motivo(ds.FieldByName("CodigoMotivo")->AsInteger()).first))
       efeito->Clear();
   };
   SetTemAlteracao(false);
@@ -191,8 +192,8 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
 void TnMoxDPLancSalario::AposEditar(TField& campo) {
   if (SameText(campo.FieldName(), "CodigoMotivo")) {
     const int motivo = campo.AsInteger();
-    salarios_.FieldByName("DescrMotivo")->SetAsString(DescricaoMotivo(motivo));
-    if (!MotivoExigeDataEfeito(TipoAlteracaoMotivo(motivo))) salarios_.FieldByName("DataEfeito")->Clear();
+    salarios_.FieldByName("DescrMotivo")->SetAsString(Motivo(motivo).second);
+    if (!MotivoExigeDataEfeito(Motivo(motivo).first)) salarios_.FieldByName("DataEfeito")->Clear();
   }
   SetTemAlteracao(true);
 }
@@ -206,6 +207,7 @@ void TnMoxDPLancSalario::CarregarGrade() {
   if (Param("pDataOpcao").empty())
     throw EnFraControle(EdFindFieldControl("pDataOpcao"), "É necessário informar a Data");
   dataOpcao_ = Item("pDataOpcao").GetAsDate();
+  motivos_.clear();
   salarios_.EmptyDataSet();
   if (empresa_ <= 0) empresa_ = Item("pCodigoEmpresa").GetAsInteger();
 
@@ -261,20 +263,15 @@ void TnMoxDPLancSalario::CarregarGrade() {
 }
 
 bool TnMoxDPLancSalario::ConfirmarLinha(int contrato) {
-  auto hist = ExecutarSQL(
-      "select valorsal ,datainicial from funcsalario where CodigoFuncContr = :pCodigoFuncContr and codigoempresa = "
-      ":pCodigoEmp order by datainicial desc ",
-      VarArrayOf({contrato, empresa_}));
-  if (!hist->Eof()) {
-    if (hist->FieldByName("DATAINICIAL")->AsDateTime() > dataOpcao_) {
+  if (auto it = ultimo_.find(contrato); it != ultimo_.end()) {
+    if (it->second.Data > dataOpcao_) {
       if (nMessageDlg("Funcionário " + IntToStr(contrato) + " possuí um histórico com data superior a informada.\n" +
                           "Confirma Inclusão?",
                       mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)
         return false;
-    } else if (salarios_.FieldByName("VALORSAL")->AsFloat() < hist->FieldByName("VALORSAL")->AsFloat()) {
+    } else if (salarios_.FieldByName("VALORSAL")->AsFloat() < it->second.Valor) {
       if (nMessageDlg("O salário informado é menor que o último salário do funcionário " + IntToStr(contrato) + "(" +
-                          FormatFloat("#,##0.00", hist->FieldByName("VALORSAL")->AsFloat()) + ").\n" +
-                          "Confirma valor?",
+                          FormatFloat("#,##0.00", it->second.Valor) + ").\n" + "Confirma valor?",
                       mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)
         return false;
     }
@@ -296,20 +293,12 @@ bool TnMoxDPLancSalario::ConfirmarLinha(int contrato) {
 // minutes of the schedule / 60, a daily one (4) 30 days; the inverse
 // divisions for a new hourly or daily salary; other pairs as they are.
 double TnMoxDPLancSalario::SalarioAnteriorConvertido(int contrato, int tipoNovo) {
-  const Variant params = VarArrayOf({empresa_, contrato, Variant::FromDate(dataOpcao_)});
-  if (!escala_) escala_ = ExecutarSQL("FuncEscala05", params);
-  else RefreshSQL(*escala_, params);
-  auto ant = ExecutarSQL(
-      "SELECT FS.VALORSAL, FS.TIPOSALARIO FROM FUNCSALARIO FS "
-      " WHERE FS.CODIGOEMPRESA = :E AND FS.CODIGOFUNCCONTR = :C "
-      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSALARIO F2 WHERE F2.CODIGOEMPRESA = FS.CODIGOEMPRESA "
-      "                           AND F2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND F2.DATAINICIAL <= :D) "
-      " ORDER BY FS.SEQ DESC",
-      VarArrayOf({empresa_, contrato, Variant::FromDate(IncDay(dataOpcao_, -1))}));
-  if (ant->Eof()) return 0;
-  double valor = ant->FieldByName("VALORSAL")->AsFloat();
-  const int tipoAnt = ant->FieldByName("TIPOSALARIO")->AsInteger();
-  const double horasMes = escala_->Eof() ? 0.0 : escala_->FieldByName("CARGAHORMENSAL")->AsFloat() / 60.0;
+  auto it = anterior_.find(contrato);
+  if (it == anterior_.end()) return 0;
+  double valor = it->second.Valor;
+  const int tipoAnt = it->second.Tipo;
+  auto c = cargaMensal_.find(contrato);
+  const double horasMes = c == cargaMensal_.end() ? 0.0 : c->second / 60.0;
   if (tipoNovo == 1 && tipoAnt == 5) valor *= horasMes;
   else if (tipoNovo == 1 && tipoAnt == 4) valor *= 30;
   else if (tipoNovo == 5 && tipoAnt == 1) valor = Dividir(valor, horasMes);
@@ -326,7 +315,7 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
 
   TField* efeito = salarios_.FieldByName("DataEfeito");
   const bool temEfeito = TemData(*efeito);
-  const bool exige = MotivoExigeDataEfeito(TipoAlteracaoMotivo(motivo));
+  const bool exige = MotivoExigeDataEfeito(Motivo(motivo).first);
   if (temEfeito && !exige) {
     MsgTree(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
                            " não é permitido para utilização com Data Efeito");
@@ -341,10 +330,9 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
   if (lista.FindKey({empresa_, contrato, Variant::FromDate(dataOpcao_)})) seq = lista.FieldByName("SEQUENCIAL")->AsInteger();
   const int estrut = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEstrutSal")), 0);
 
-  std::string cond = "CODIGOEMPRESA = " + IntToStr(empresa_) + " AND CODIGOFUNCCONTR = " + IntToStr(contrato) +
-                     " AND DATAINICIAL = " + DataParaSQL(dataOpcao_) + " AND CODIGOMOTIVO = " + IntToStr(motivo);
-  if (temEfeito) cond += " AND DATAEFEITO = " + DataParaSQL(efeito->AsDateTime());
-  if (!nDMSQLDataSet().PegarValorCampo("Funcsalario", "DataInicial", cond).IsClear()) {
+  const TDateTime dataEfeito = temEfeito ? Trunc(efeito->AsDateTime()) : 0;
+  if (temEfeito ? existentesEfeito_.count({contrato, motivo, dataEfeito}) > 0
+                : existentes_.count({contrato, motivo}) > 0) {
     MsgTree(ntMsgErro, "Funcionário " + IntToStr(contrato) + " possuí um histórico com data igual a informada");
   } else {
     ExecutarSQLDireto(
@@ -357,13 +345,65 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
                     valor, salarios_.FieldByName("COMPLSAL")->AsVariant(), salarios_.FieldByName("ANTECSAL")->AsVariant(),
                     salarios_.FieldByName("SALCARNE")->AsVariant(), perc,
                     temEfeito ? efeito->AsVariant() : Variant::Null()}));
+    existentes_.insert({contrato, motivo});
+    if (temEfeito) existentesEfeito_.insert({contrato, motivo, dataEfeito});
   }
   // Teachers: the class-type rows of the salary in force come along when the date has none.
   const TDateTime dataInicial = salarios_.FieldByName("DataInicial")->AsDateTime();
-  if (nDMSQLDataSet().PegarQtdRegistro("FUNCSALARIOPROF", "Count(*)",
-                                       "CODIGOEMPRESA = " + IntToStr(empresa_) + " AND CODIGOFUNCCONTR = " +
-                                           IntToStr(contrato) + " AND DATAINICIAL = " + DataParaSQL(dataInicial)) == 0)
+  // Only teachers have class types to bring; the rows present were read with the company's.
+  if (professores_.count(contrato) && !comAulas_.count({contrato, Trunc(dataInicial)})) {
     ImportarFuncSalarioProf(empresa_, contrato, dataInicial, 1);
+    comAulas_.insert({contrato, Trunc(dataInicial)});
+  }
+}
+
+void TnMoxDPLancSalario::LerDadosGravacao() {
+  const Variant emp(empresa_);
+  ultimo_.clear();
+  anterior_.clear();
+  cargaMensal_.clear();
+  existentes_.clear();
+  existentesEfeito_.clear();
+  comAulas_.clear();
+  professores_.clear();
+  auto ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAINICIAL, VALORSAL, TIPOSALARIO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E "
+                        "ORDER BY CODIGOFUNCCONTR, DATAINICIAL DESC, SEQ DESC",
+                        emp);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    ultimo_.try_emplace(ds->Fields(0)->AsInteger(),
+                        TnSalarioLido{ds->Fields(1)->AsDateTime(), ds->Fields(2)->AsFloat(), ds->Fields(3)->AsInteger()});
+  ds = ExecutarSQL(
+      "SELECT FS.CODIGOFUNCCONTR, FS.VALORSAL, FS.TIPOSALARIO FROM FUNCSALARIO FS WHERE FS.CODIGOEMPRESA = :E "
+      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSALARIO F2 WHERE F2.CODIGOEMPRESA = FS.CODIGOEMPRESA "
+      "                           AND F2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND F2.DATAINICIAL <= :D) "
+      " ORDER BY FS.CODIGOFUNCCONTR, FS.SEQ DESC",
+      VarArrayOf({empresa_, Variant::FromDate(IncDay(dataOpcao_, -1))}));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    anterior_.try_emplace(ds->Fields(0)->AsInteger(), TnSalarioLido{0, ds->Fields(1)->AsFloat(), ds->Fields(2)->AsInteger()});
+  // The schedule in force at the entry date, as "FuncEscala05" reads it per contract.
+  ds = ExecutarSQL("SELECT A.CODIGOFUNCCONTR, E.CARGAHORMENSAL FROM FUNCESCALA A JOIN ESCALA E ON E.CODIGOESCALA = A.CODIGOESCALA "
+                   " WHERE A.CODIGOEMPRESA = :E AND A.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCESCALA B "
+                   "   WHERE B.CODIGOEMPRESA = A.CODIGOEMPRESA AND B.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND B.DATAINICIAL <= :D)",
+                   VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    cargaMensal_[ds->Fields(0)->AsInteger()] = ds->Fields(1)->IsNull() ? 0.0 : ds->Fields(1)->AsFloat();
+  ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOMOTIVO, DATAEFEITO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND DATAINICIAL = :D",
+                   VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int c = ds->Fields(0)->AsInteger(), m = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsInteger();
+    existentes_.insert({c, m});
+    if (!ds->Fields(2)->IsNull()) existentesEfeito_.insert({c, m, Trunc(ds->Fields(2)->AsDateTime())});
+  }
+  ds = ExecutarSQL("SELECT DISTINCT CODIGOFUNCCONTR, DATAINICIAL FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = :E", emp);
+  for (ds->First(); !ds->Eof(); ds->Next()) comAulas_.insert({ds->Fields(0)->AsInteger(), Trunc(ds->Fields(1)->AsDateTime())});
+  ds = ExecutarSQL("SELECT DISTINCT CODIGOFUNCCONTR FROM FUNCCONTRATOPROF WHERE CODIGOEMPRESA = :E", emp);
+  for (ds->First(); !ds->Eof(); ds->Next()) professores_.insert(ds->Fields(0)->AsInteger());
+}
+
+const std::pair<int, std::string>& TnMoxDPLancSalario::Motivo(int codigo) {
+  auto it = motivos_.find(codigo);
+  if (it == motivos_.end()) it = motivos_.emplace(codigo, std::make_pair(TipoAlteracaoMotivo(codigo), DescricaoMotivo(codigo))).first;
+  return it->second;
 }
 
 void TnMoxDPLancSalario::actGravarExecute(void* sender) {
@@ -371,12 +411,18 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
   auto lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), "");
   const int posicao = salarios_.RecNo();
   salarios_.DisableControls();
+  // One transaction for the walk, a save point per row: a failing row is
+  // undone alone, and the rows written before it are kept.
+  TTransacao transacao;
   try {
+    LerDadosGravacao();
     for (salarios_.First(); !salarios_.Eof(); salarios_.Next()) {
       if (!EhCloud() && (salarios_.FieldByName("Alterado")->AsInteger() == 0 ||
                          salarios_.FieldByName("CodigoMotivo")->AsInteger() == 0))
         continue;
+      TSavePoint linha;
       GravarLinha(*lista);
+      linha.Liberar();
     }
     if (posicao > 0) salarios_.SetRecNo(posicao);
     salarios_.EnableControls();
@@ -385,8 +431,8 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
     salarios_.EnableControls();
     MsgTree(ntMsgErro, std::string("Ocorreu um problema na insersão do registro") + e.what());
   }
+  transacao.Commit();
   lista.reset();
-  escala_.reset();
   SetTemAlteracao(false);
   if (!EhCloud()) CarregarGrade();
 }

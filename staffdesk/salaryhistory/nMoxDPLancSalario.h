@@ -3,10 +3,14 @@
 // company with the salary in force at an entry date, edited in a grid and
 // saved as new FUNCSALARIO rows; and the next-sequence lists of the salary
 // rows that every screen adding salary rows uses.
+#include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -57,10 +61,27 @@ class TnMoxDPLancSalario : public pl::TnDMDovodOrozaTab {
   bool ConfirmarLinha(int contrato);
   double SalarioAnteriorConvertido(int contrato, int tipoNovo);
   void GravarLinha(pl::TnClientDataSet& lista);
+  // What the saving walk reads of every contract of the company, read once.
+  void LerDadosGravacao();
+  // TIPOALTERACAO and DESCRMOTIVO of a reason, read once per load.
+  const std::pair<int, std::string>& Motivo(int codigo);
+
+  struct TnSalarioLido {
+    pl::TDateTime Data = 0;
+    double Valor = 0;
+    int Tipo = 0;
+  };
+  std::map<int, TnSalarioLido> ultimo_;     // newest salary row of each contract
+  std::map<int, TnSalarioLido> anterior_;   // salary in force the day before the entry date
+  std::map<int, double> cargaMensal_;       // monthly minutes of the schedule at the entry date
+  std::set<std::pair<int, int>> existentes_;                         // (contract, reason) at the entry date
+  std::set<std::tuple<int, int, pl::TDateTime>> existentesEfeito_;   // with their effect date
+  std::set<std::pair<int, pl::TDateTime>> comAulas_;                 // class-type rows present at a date
+  std::set<int> professores_;
+  std::map<int, std::pair<int, std::string>> motivos_;
 
   static const pl::ParamItemDef Form[];
   pl::TnClientDataSet salarios_{"SALARIOS"};
-  std::unique_ptr<pl::TnClientDataSet> escala_;
   pl::TDateTime dataOpcao_ = 0;
   int empresa_ = 0;
 };

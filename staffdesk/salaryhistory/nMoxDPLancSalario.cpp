@@ -157,6 +157,8 @@ void TnMoxDPLancSalario::AntesConfigurar(TnFrmVisual& form) {
   TnDMDovodOrozaTab::AntesConfigurar(form);
   salarios_.Close();
   salarios_.CreateDataSet();
+  // Rows in contract order, found by bisection when a grid file names them.
+  salarios_.SetIndexFieldNames("CodigoFuncContr");
 }
 
 void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {

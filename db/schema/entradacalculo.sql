@@ -132,6 +132,12 @@ CREATE TABLE SINDDISSIDIO (
   COMPETFIM DATE,
   DATAHOMOLOGACAO DATE,
   DATAALTERACAO DATE,
+  -- Base date of the calculation, union, general percentage and the minimum
+  -- days of an admission in the competence that the adjustment screen offers.
+  DATABASECALC DATE,
+  CODIGOSINDICATO INTEGER,
+  PERCAJUSTESAL NUMERIC(18,4),
+  DIACONSIDERAR INTEGER,
   CONSTRAINT PK_SINDDISSIDIO PRIMARY KEY (CODIGOSINDDISSIDIO)
 );
 

@@ -1,0 +1,450 @@
+#include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
+
+#include <exception>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/PercentualAumento.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Grade.h"
+#include "platform/screens/Painel.h"
+#include "platform/screens/expr/FieldExpressionFunctions.h"
+#include "platform/ui/Dialogos.h"
+
+using namespace pl;
+
+namespace staffdesk {
+
+// --- next sequences ------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<TnClientDataSet> ListaSeq(std::string_view tabela, std::string_view colunaSeq,
+                                          std::string_view grupoExtra, std::string_view empresas,
+                                          std::string_view contratos) {
+  const std::string emp(Trim(empresas));
+  if (emp.empty()) throw Exception("TnUtilSalario.ListaProximaSeq: informe as empresas.");
+  const std::string sql = "SELECT CODIGOEMPRESA,  CODIGOFUNCCONTR,  DATAINICIAL, " + std::string(grupoExtra) +
+                          " COALESCE(MAX(" + std::string(colunaSeq) + "), 0) + 1 AS SEQUENCIAL FROM " +
+                          std::string(tabela) + " WHERE " + FilterInterval("CODIGOEMPRESA", emp, tiNumeric, 0, false) +
+                          "  " + FilterInterval("CODIGOFUNCCONTR", Trim(contratos)) +
+                          " GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL" +
+                          (grupoExtra.empty() ? "" : ", CODIGOPROFTIPOAULA");
+  auto ds = ExecutarSQL(sql);
+  ds->SetIndexFieldNames(grupoExtra.empty() ? "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL"
+                                            : "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;CODIGOPROFTIPOAULA");
+  return ds;
+}
+
+int TipoAlteracaoMotivo(int motivo) {
+  const Variant v = nDMSQLDataSet().PegarValorCampo("MOTIVO", "TIPOALTERACAO", "CODIGOMOTIVO = " + IntToStr(motivo));
+  return v.IsClear() ? 0 : v.AsInteger();
+}
+
+std::string DescricaoMotivo(int motivo) {
+  // The field-expression function when the plug-ins offer it; the same read otherwise.
+  if (FieldExpressionFunctions().HasFunction("PEGADESCRICAOMOTIVO")) {
+    const Variant v = FieldExpressionFunctions().Call("PEGADESCRICAOMOTIVO", {IntToStr(motivo)});
+    return v.IsClear() ? std::string() : v.AsString();
+  }
+  const Variant v = nDMSQLDataSet().PegarValorCampo("MOTIVO", "DESCRMOTIVO", "CODIGOMOTIVO = " + IntToStr(motivo));
+  return v.IsClear() ? std::string() : v.AsString();
+}
+
+bool TemData(const TField& f) { return !f.IsNull() && f.AsDateTime() > 0; }
+
+}  // namespace
+
+std::unique_ptr<TnClientDataSet> TnUtilSalario::ListaProximaSeq(std::string_view empresas,
+                                                                std::string_view contratos) {
+  return ListaSeq("FUNCSALARIO", "SEQ", "", empresas, contratos);
+}
+
+std::unique_ptr<TnClientDataSet> TnUtilSalario::ListaProximaSeqProf(std::string_view empresas,
+                                                                    std::string_view contratos) {
+  return ListaSeq("FUNCSALARIOPROF", "SEQFUNCSALARIO", " CODIGOPROFTIPOAULA,", empresas, contratos);
+}
+
+void ImportarFuncSalarioProf(int empresa, int contrato, TDateTime data, int seq) {
+  const Variant d = Variant::FromDate(data);
+  if (!nDMSQLDataSet().PegarTemRegistro("FUNCSALARIO", "SEQ",
+                                        "CODIGOEMPRESA = " + IntToStr(empresa) + " AND CODIGOFUNCCONTR = " +
+                                            IntToStr(contrato) + " AND DATAINICIAL = " + DataParaSQL(data) +
+                                            " AND SEQ = " + IntToStr(seq)))
+    return;
+  ExecutarSQLDireto(
+      "INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, CODIGOPROFTIPOAULA, "
+      "VALORAULA) "
+      "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, CAST(:DATA AS DATE), CAST(:SEQ AS INTEGER), T.CODIGOPROFTIPOAULA, "
+      "       COALESCE((SELECT MAX(P.VALORAULA) FROM FUNCSALARIOPROF P "
+      "                  WHERE P.CODIGOEMPRESA = T.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR "
+      "                    AND P.CODIGOPROFTIPOAULA = T.CODIGOPROFTIPOAULA "
+      "                    AND P.DATAINICIAL = (SELECT MAX(P2.DATAINICIAL) FROM FUNCSALARIOPROF P2 "
+      "                                          WHERE P2.CODIGOEMPRESA = T.CODIGOEMPRESA "
+      "                                            AND P2.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR "
+      "                                            AND P2.CODIGOPROFTIPOAULA = T.CODIGOPROFTIPOAULA "
+      "                                            AND P2.DATAINICIAL < :DATA)), 0) "
+      "  FROM (SELECT DISTINCT FCP.CODIGOEMPRESA, FCP.CODIGOFUNCCONTR, FCP.CODIGOPROFTIPOAULA FROM FUNCCONTRATOPROF FCP "
+      "         WHERE FCP.CODIGOEMPRESA = :EMPRESA AND FCP.CODIGOFUNCCONTR = :CONTRATO AND FCP.DATAINICIAL <= :DATA "
+      "           AND (FCP.DATAFINAL IS NULL OR FCP.DATAFINAL >= :DATA)) T",
+      VarArrayOf({d, seq, empresa, contrato}));
+}
+
+bool MotivoExigeDataEfeito(int tipoAlteracao) {
+  return tipoAlteracao == 1 || tipoAlteracao == 2 || tipoAlteracao == 3 || tipoAlteracao == 4 || tipoAlteracao == 6;
+}
+
+// --- the screen --------------------------------------------------------------------------
+
+void TnMoxDPLancSalario::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+  TnAction& a = NovaAction(c, l, e);
+  a.Category = "02 Funcionários\\030 Históricos\\155 Salário";
+  a.SetCaption("Lançamentos");
+  a.MenuIndex = 15;
+}
+
+const ParamItemDef TnMoxDPLancSalario::Form[] = {
+    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa"},
+    {.Alias = "pDataOpcao", .Caption = "Data Opção", .Dicionario = "DICDATA", .CtrlType = ntcActData,
+     .Hint = "Data do lançamento", .Requerid = true},
+    {.Alias = "pDataEfeito", .Caption = "Data Efeito", .Dicionario = "DICDATAEFEITOSAL", .Hint = "Data Inicial Efeito"},
+    {.Alias = "pCodigoFuncContr", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr",
+     .ConsultMultSelect = true, .Hint = "Contrato do Empregado", .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pTipoContrato", .Caption = "Tipo Contrato", .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
+     .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pTipoSal", .Caption = "Tipo Salário", .CtrlType = ntcCheckListBox,
+     .CtrlNameValues = "Mensal=1;Comissão=2;Aula=3;Diário=4;Hora=5;Tarefa=6;Bolsista=7"},
+};
+
+std::span<const ParamItemDef> TnMoxDPLancSalario::FormParams() const { return Form; }
+
+void TnMoxDPLancSalario::DataModuleCreate() {
+  TnDMDovodOrozaTab::DataModuleCreate();
+  // Each row is written at once on its own: rows saved before a failure stay.
+  SetNaoCriarTrans(true);
+  SetDBGridReadOnly(false);
+  SetActionGravar(true);
+  SetActionCancelar(true);
+  salarios_.AddField("CodigoEmpresa", ftInteger);
+  salarios_.AddField("CodigoFuncContr", ftInteger);
+  salarios_.AddField("NomeFunc", ftString, 100);
+  salarios_.AddField("CodigoMotivo", ftInteger);
+  salarios_.AddField("DescrMotivo", ftString, 60);
+  salarios_.AddField("DataInicial", ftDate);
+  salarios_.AddField("DataOpcao", ftDate);
+  salarios_.AddField("DataEfeito", ftDate);
+  salarios_.AddField("TipoSalario", ftInteger);
+  salarios_.AddField("VALORSAL", ftFloat);
+  salarios_.AddField("PercAumento", ftFloat);
+  salarios_.AddField("COMPLSAL", ftFloat);
+  salarios_.AddField("ANTECSAL", ftFloat);
+  salarios_.AddField("SALCARNE", ftFloat);
+  salarios_.AddField("Alterado", ftInteger);
+  salarios_.AddField("TipoSalarioAnterior", ftInteger);
+  salarios_.AddField("Seq", ftInteger);
+  nDatasource = &salarios_;
+}
+
+void TnMoxDPLancSalario::AntesConfigurar(TnFrmVisual& form) {
+  TnDMDovodOrozaTab::AntesConfigurar(form);
+  salarios_.Close();
+  salarios_.CreateDataSet();
+  // Rows in contract order, found by bisection when a grid file names them.
+  salarios_.SetIndexFieldNames("CodigoFuncContr");
+}
+
+void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
+  TnDMDovodOrozaTab::DepoisConfigurar(form);
+  SetDBGridOrdenar(true);
+  SetDBGridConfirmaExclusao(false);
+  SetPesquisa(false);
+  SetMsgTreeExibir(true);
+  // Rows of this grid are never deleted from the keyboard.
+  if (!EhCloud()) form.CriarToolButton("DeletarGrid", "Excluir", -1, [] {}, "Ctrl+Del").Visible = false;
+  empresa_ = StrToIntDef(PegarValorExternalVar("gCodigoEmpresaAtiva"), 0);
+  if (empresa_ == 0) empresa_ = StrToIntDef(PegarValorExternalVar("gCodigoEmpresa"), 0);
+  if (empresa_ > 0 && Param("pCodigoEmpresa").empty()) Item("pCodigoEmpresa").SetValue(IntToStr(empresa_));
+  SetMostrarParams("pDataOpcao");
+  CriarTab("Definir Salários");
+
+  TnGradeTela& g = form.CriarGrade(&salarios_);
+  g.Caption = "Definir Salários";
+  g.SetChave("CodigoFuncContr");
+  g.SetColunasReadOnly("CodigoEmpresa;NomeFunc;DescrMotivo;DataInicial;DataOpcao;PercAumento;Alterado;"
+                       "TipoSalarioAnterior;Seq");
+  g.SetCampoMarca("Alterado");
+  g.OnChange = [this](TField& campo) { AposEditar(campo); };
+  g.BeforePost = [this](TnClientDataSet& ds) {
+    // The effect date is kept only for the reasons that take one.
+    TField* efeito = ds.FieldByName("DataEfeito");
+    if (!efeito->IsNull() && !MotivoExigeDataEfeito(Motivo(ds.FieldByName("CodigoMotivo")->AsInteger()).first))
+      efeito->Clear();
+  };
+  SetTemAlteracao(false);
+}
+
+void TnMoxDPLancSalario::AposEditar(TField& campo) {
+  if (SameText(campo.FieldName(), "CodigoMotivo")) {
+    const int motivo = campo.AsInteger();
+    salarios_.FieldByName("DescrMotivo")->SetAsString(Motivo(motivo).second);
+    if (!MotivoExigeDataEfeito(Motivo(motivo).first)) salarios_.FieldByName("DataEfeito")->Clear();
+  }
+  SetTemAlteracao(true);
+}
+
+void TnMoxDPLancSalario::Executar() {
+  TnDMDovodOrozaTab::Executar();
+  CarregarGrade();
+}
+
+void TnMoxDPLancSalario::CarregarGrade() {
+  if (Param("pDataOpcao").empty())
+    throw EnFraControle(EdFindFieldControl("pDataOpcao"), "É necessário informar a Data");
+  dataOpcao_ = Item("pDataOpcao").GetAsDate();
+  motivos_.clear();
+  salarios_.EmptyDataSet();
+  if (empresa_ <= 0) empresa_ = Item("pCodigoEmpresa").GetAsInteger();
+
+  const std::string sql =
+      "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, FS.DATAINICIAL, FS.SEQ, "
+      "       FS.TIPOSALARIO, FS.CODIGOMOTIVO, M.DESCRMOTIVO, M.TIPOALTERACAO, FS.VALORSAL, FS.PERCAUMENTO, "
+      "       FS.COMPLSAL, FS.ANTECSAL, FS.SALCARNE, FS.DATAEFEITO "
+      "  FROM FUNCCONTRATO FC "
+      "  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+      "  LEFT JOIN FUNCSALARIO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSALARIO F2 "
+      "                          WHERE F2.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+      "                            AND F2.DATAINICIAL <= :DATAOPCAO) "
+      "   AND FS.SEQ = (SELECT MAX(F3.SEQ) FROM FUNCSALARIO F3 "
+      "                  WHERE F3.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F3.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+      "                    AND F3.DATAINICIAL = FS.DATAINICIAL) "
+      "  LEFT JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO "
+      " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA AND (FC.DATADEM IS NULL OR FC.DATADEM >= :DATAOPCAO) " +
+      FilterInterval("FC.CODIGOFUNCCONTR", Trim(Param("pCodigoFuncContr"))) +
+      FilterInterval("FS.TIPOSALARIO", Trim(Param("pTipoSal"))) +
+      FilterInterval("FC.CODIGOTIPOCONTR", Trim(Param("pTipoContrato"))) + " ORDER BY FC.CODIGOFUNCCONTR";
+  auto ds = ExecutarSQL(sql, VarArrayOf({Variant::FromDate(dataOpcao_), empresa_}));
+  auto lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), Trim(Param("pCodigoFuncContr")));
+  const bool semEfeitoPainel = Param("pDataEfeito").empty();
+  const Variant efeitoPainel = semEfeitoPainel ? Variant::Null() : Variant::FromDate(Item("pDataEfeito").GetAsDate());
+
+  salarios_.DisableControls();
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const bool temSalario = !ds->FieldByName("DATAINICIAL")->IsNull();
+    const TDateTime dataInicial =
+        temSalario ? ds->FieldByName("DATAINICIAL")->AsDateTime() : ds->FieldByName("DATAADM")->AsDateTime();
+    const int contrato = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+    int seq = 1;
+    if (lista->FindKey({empresa_, contrato, Variant::FromDate(dataInicial)}))
+      seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
+    Variant efeito = Variant::Null();
+    if (semEfeitoPainel) {
+      if (TemData(*ds->FieldByName("DATAEFEITO"))) efeito = ds->FieldByName("DATAEFEITO")->AsVariant();
+    } else {
+      const int tipo = ds->FieldByName("TIPOALTERACAO")->IsNull() ? 0 : ds->FieldByName("TIPOALTERACAO")->AsInteger();
+      if (tipo >= 1 && tipo <= 4) efeito = efeitoPainel;
+    }
+    salarios_.AppendRecord({empresa_, contrato, ds->FieldByName("NOMEFUNC")->AsVariant(),
+                            ds->FieldByName("CODIGOMOTIVO")->AsVariant(), ds->FieldByName("DESCRMOTIVO")->AsVariant(),
+                            Variant::FromDate(dataInicial), Variant::FromDate(dataOpcao_), efeito,
+                            ds->FieldByName("TIPOSALARIO")->AsVariant(), ds->FieldByName("VALORSAL")->AsVariant(),
+                            ds->FieldByName("PERCAUMENTO")->AsVariant(), ds->FieldByName("COMPLSAL")->AsVariant(),
+                            ds->FieldByName("ANTECSAL")->AsVariant(), ds->FieldByName("SALCARNE")->AsVariant(), 0,
+                            ds->FieldByName("TIPOSALARIO")->AsVariant(), seq});
+  }
+  salarios_.EnableControls();
+  salarios_.First();
+}
+
+bool TnMoxDPLancSalario::ConfirmarLinha(int contrato) {
+  if (auto it = ultimo_.find(contrato); it != ultimo_.end()) {
+    if (it->second.Data > dataOpcao_) {
+      if (nMessageDlg("Funcionário " + IntToStr(contrato) + " possuí um histórico com data superior a informada.\n" +
+                          "Confirma Inclusão?",
+                      mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)
+        return false;
+    } else if (salarios_.FieldByName("VALORSAL")->AsFloat() < it->second.Valor) {
+      if (nMessageDlg("O salário informado é menor que o último salário do funcionário " + IntToStr(contrato) + "(" +
+                          FormatFloat("#,##0.00", it->second.Valor) + ").\n" + "Confirma valor?",
+                      mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)
+        return false;
+    }
+  }
+  TField* efeito = salarios_.FieldByName("DataEfeito");
+  if (TemData(*efeito)) {
+    if (efeito->AsDateTime() > dataOpcao_)
+      throw EnField(*efeito, "A Data de efeito não pode ser maior que a data de alteração.");
+    const Variant adm = nDMSQLDataSet().PegarValorCampo(
+        "FUNCCONTRATO", "DATAADM", "CODIGOEMPRESA = " + IntToStr(empresa_) + " AND CODIGOFUNCCONTR = " + IntToStr(contrato));
+    if (!adm.IsClear() && efeito->AsDateTime() < adm.AsDateTime())
+      throw EnField(*efeito, "A Data de efeito não pode ser menor que a data de admissão.");
+  }
+  return true;
+}
+
+// The salary in force the day before the entry date, in the unit of the new
+// salary: an hourly one (5) against a monthly one (1) takes the monthly
+// minutes of the schedule / 60, a daily one (4) 30 days; the inverse
+// divisions for a new hourly or daily salary; other pairs as they are.
+double TnMoxDPLancSalario::SalarioAnteriorConvertido(int contrato, int tipoNovo) {
+  auto it = anterior_.find(contrato);
+  if (it == anterior_.end()) return 0;
+  double valor = it->second.Valor;
+  const int tipoAnt = it->second.Tipo;
+  auto c = cargaMensal_.find(contrato);
+  const double horasMes = c == cargaMensal_.end() ? 0.0 : c->second / 60.0;
+  if (tipoNovo == 1 && tipoAnt == 5) valor *= horasMes;
+  else if (tipoNovo == 1 && tipoAnt == 4) valor *= 30;
+  else if (tipoNovo == 5 && tipoAnt == 1) valor = Dividir(valor, horasMes);
+  else if (tipoNovo == 4 && tipoAnt == 1) valor /= 30;
+  return valor;
+}
+
+void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
+  const int contrato = salarios_.FieldByName("CodigoFuncContr")->AsInteger();
+  const int motivo = salarios_.FieldByName("CodigoMotivo")->AsInteger();
+  if (!EhCloud() && !ConfirmarLinha(contrato)) return;
+  const double valor = salarios_.FieldByName("VALORSAL")->AsFloat();
+  const double perc = CalcularPercentualAumento(valor, SalarioAnteriorConvertido(contrato, salarios_.FieldByName("TipoSalario")->AsInteger()));
+
+  TField* efeito = salarios_.FieldByName("DataEfeito");
+  const bool temEfeito = TemData(*efeito);
+  const bool exige = MotivoExigeDataEfeito(Motivo(motivo).first);
+  if (temEfeito && !exige) {
+    MsgTree(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
+                           " não é permitido para utilização com Data Efeito");
+    return;
+  }
+  if (!temEfeito && exige) {
+    MsgTree(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
+                           " é Obrigatório a utilização com Data Efeito");
+    return;
+  }
+  int seq = 1;
+  if (lista.FindKey({empresa_, contrato, Variant::FromDate(dataOpcao_)})) seq = lista.FieldByName("SEQUENCIAL")->AsInteger();
+  const int estrut = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEstrutSal")), 0);
+
+  const TDateTime dataEfeito = temEfeito ? Trunc(efeito->AsDateTime()) : 0;
+  if (temEfeito ? existentesEfeito_.count({contrato, motivo, dataEfeito}) > 0
+                : existentes_.count({contrato, motivo}) > 0) {
+    MsgTree(ntMsgErro, "Funcionário " + IntToStr(contrato) + " possuí um histórico com data igual a informada");
+  } else {
+    ExecutarSQLDireto(
+        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOESTRUTSAL, CODIGOTABSAL, DATAINICIAL, SEQ, "
+        "CODIGOMOTIVO, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, PERCAUMENTO, DATAEFEITO) VALUES "
+        "(:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOESTRUTSAL, :CODIGOTABSAL, :DATAINICIAL, :SEQ, :CODIGOMOTIVO, "
+        ":TIPOSALARIO, :VALORSAL, :COMPLSAL, :ANTECSAL, :SALCARNE, :PERCAUMENTO, :DATAEFEITO)",
+        VarArrayOf({empresa_, contrato, estrut != 0 ? Variant(estrut) : Variant::Null(), Variant::Null(),
+                    Variant::FromDate(dataOpcao_), seq, motivo, salarios_.FieldByName("TipoSalario")->AsVariant(),
+                    valor, salarios_.FieldByName("COMPLSAL")->AsVariant(), salarios_.FieldByName("ANTECSAL")->AsVariant(),
+                    salarios_.FieldByName("SALCARNE")->AsVariant(), perc,
+                    temEfeito ? efeito->AsVariant() : Variant::Null()}));
+    existentes_.insert({contrato, motivo});
+    if (temEfeito) existentesEfeito_.insert({contrato, motivo, dataEfeito});
+  }
+  // Teachers: the class-type rows of the salary in force come along when the date has none.
+  const TDateTime dataInicial = salarios_.FieldByName("DataInicial")->AsDateTime();
+  // Only teachers have class types to bring; the rows present were read with the company's.
+  if (professores_.count(contrato) && !comAulas_.count({contrato, Trunc(dataInicial)})) {
+    ImportarFuncSalarioProf(empresa_, contrato, dataInicial, 1);
+    comAulas_.insert({contrato, Trunc(dataInicial)});
+  }
+}
+
+void TnMoxDPLancSalario::LerDadosGravacao() {
+  const Variant emp(empresa_);
+  ultimo_.clear();
+  anterior_.clear();
+  cargaMensal_.clear();
+  existentes_.clear();
+  existentesEfeito_.clear();
+  comAulas_.clear();
+  professores_.clear();
+  auto ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAINICIAL, VALORSAL, TIPOSALARIO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E "
+                        "ORDER BY CODIGOFUNCCONTR, DATAINICIAL DESC, SEQ DESC",
+                        emp);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    ultimo_.try_emplace(ds->Fields(0)->AsInteger(),
+                        TnSalarioLido{ds->Fields(1)->AsDateTime(), ds->Fields(2)->AsFloat(), ds->Fields(3)->AsInteger()});
+  ds = ExecutarSQL(
+      "SELECT FS.CODIGOFUNCCONTR, FS.VALORSAL, FS.TIPOSALARIO FROM FUNCSALARIO FS WHERE FS.CODIGOEMPRESA = :E "
+      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSALARIO F2 WHERE F2.CODIGOEMPRESA = FS.CODIGOEMPRESA "
+      "                           AND F2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND F2.DATAINICIAL <= :D) "
+      " ORDER BY FS.CODIGOFUNCCONTR, FS.SEQ DESC",
+      VarArrayOf({empresa_, Variant::FromDate(IncDay(dataOpcao_, -1))}));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    anterior_.try_emplace(ds->Fields(0)->AsInteger(), TnSalarioLido{0, ds->Fields(1)->AsFloat(), ds->Fields(2)->AsInteger()});
+  // The schedule in force at the entry date, as "FuncEscala05" reads it per contract.
+  ds = ExecutarSQL("SELECT A.CODIGOFUNCCONTR, E.CARGAHORMENSAL FROM FUNCESCALA A JOIN ESCALA E ON E.CODIGOESCALA = A.CODIGOESCALA "
+                   " WHERE A.CODIGOEMPRESA = :E AND A.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCESCALA B "
+                   "   WHERE B.CODIGOEMPRESA = A.CODIGOEMPRESA AND B.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND B.DATAINICIAL <= :D)",
+                   VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    cargaMensal_[ds->Fields(0)->AsInteger()] = ds->Fields(1)->IsNull() ? 0.0 : ds->Fields(1)->AsFloat();
+  ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOMOTIVO, DATAEFEITO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND DATAINICIAL = :D",
+                   VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int c = ds->Fields(0)->AsInteger(), m = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsInteger();
+    existentes_.insert({c, m});
+    if (!ds->Fields(2)->IsNull()) existentesEfeito_.insert({c, m, Trunc(ds->Fields(2)->AsDateTime())});
+  }
+  ds = ExecutarSQL("SELECT DISTINCT CODIGOFUNCCONTR, DATAINICIAL FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = :E", emp);
+  for (ds->First(); !ds->Eof(); ds->Next()) comAulas_.insert({ds->Fields(0)->AsInteger(), Trunc(ds->Fields(1)->AsDateTime())});
+  ds = ExecutarSQL("SELECT DISTINCT CODIGOFUNCCONTR FROM FUNCCONTRATOPROF WHERE CODIGOEMPRESA = :E", emp);
+  for (ds->First(); !ds->Eof(); ds->Next()) professores_.insert(ds->Fields(0)->AsInteger());
+}
+
+const std::pair<int, std::string>& TnMoxDPLancSalario::Motivo(int codigo) {
+  auto it = motivos_.find(codigo);
+  if (it == motivos_.end()) it = motivos_.emplace(codigo, std::make_pair(TipoAlteracaoMotivo(codigo), DescricaoMotivo(codigo))).first;
+  return it->second;
+}
+
+void TnMoxDPLancSalario::actGravarExecute(void* sender) {
+  TnDMDovodOrozaTab::actGravarExecute(sender);
+  auto lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), "");
+  const int posicao = salarios_.RecNo();
+  salarios_.DisableControls();
+  // One transaction for the walk, a save point per row: a failing row is
+  // undone alone, and the rows written before it are kept.
+  TTransacao transacao;
+  try {
+    LerDadosGravacao();
+    for (salarios_.First(); !salarios_.Eof(); salarios_.Next()) {
+      if (!EhCloud() && (salarios_.FieldByName("Alterado")->AsInteger() == 0 ||
+                         salarios_.FieldByName("CodigoMotivo")->AsInteger() == 0))
+        continue;
+      TSavePoint linha;
+      GravarLinha(*lista);
+      linha.Liberar();
+    }
+    if (posicao > 0) salarios_.SetRecNo(posicao);
+    salarios_.EnableControls();
+    MsgTree(ntMsgConfirmacao, "Inclusão realizado com sucesso");
+  } catch (const std::exception& e) {
+    salarios_.EnableControls();
+    MsgTree(ntMsgErro, std::string("Ocorreu um problema na insersão do registro") + e.what());
+  }
+  transacao.Commit();
+  lista.reset();
+  SetTemAlteracao(false);
+  if (!EhCloud()) CarregarGrade();
+}
+
+void TnMoxDPLancSalario::actCancelarExecute(void* sender) {
+  TnDMDovodOrozaTab::actCancelarExecute(sender);
+  SetTemAlteracao(false);
+  CarregarGrade();
+}
+
+PL_REGISTER_CLASS(TnMoxDPLancSalario);
+
+}  // namespace staffdesk

@@ -1,0 +1,65 @@
+#pragma once
+// The SQL texts of the salary-adjustment drafts (REAJUSTESALCONF) and of the
+// salary rows they become: text only, no connection. Values are written as
+// SQL literals; employee filters are texts over the aliases FS, FL, FSI, FC,
+// FE and F.
+#include <string>
+#include <string_view>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnClientDataSet;
+}
+
+namespace staffdesk {
+
+class TnMoxTabSalPercSQL {
+ public:
+  // --- draft batches ---------------------------------------------------------------
+  static std::string ConsultarMaxCodigoReajusteSalConf();
+  static std::string ConsultarEmpresaReajusteSalConf(std::string_view filtroEmpresa, pl::TDateTime dataInicial);
+  static std::string ConsultarEmpresaReajusteSalConfDissidio(std::string_view filtroEmpresa, int dissidio,
+                                                             pl::TDateTime dataInicial);
+  // The rows of one batch; `empresas` a selection text ("" for all).
+  static std::string ConsultarReajusteSalConf(int dissidio, int lote, std::string_view empresas);
+  // A draft row from the current row of `origem` (CODIGOEMPRESA, CODIGOESTAB,
+  // CODIGOFUNCCONTR, TIPOSALARIO, CODIGOPROFTIPOAULA, VALORSAL, ANTECSAL, COMPLSAL).
+  static std::string InsertReajusteSalConf(int dissidio, int lote, int usuario, int motivo, pl::TDateTime dataInicial,
+                                           double percentual, double salario, double antecipacao, double complemento,
+                                           int origemDado, int seq, const pl::Variant& dataEfeito,
+                                           const pl::TnClientDataSet& origem, int efetivar);
+  // From the current row of a grid (origin 10: altered, saved as 2).
+  static std::string UpdateReajusteSalConf(const pl::TnClientDataSet& grade);
+  static std::string DeleteReajusteSalConf(int dissidio, int lote);
+  static std::string DeleteReajusteSalConf(int dissidio, int lote, int empresa, int contrato);
+  static std::string DeletarRegistroReajusteSalConf(int dissidio, int empresa, int lote, int contrato);
+
+  // --- salary rows -------------------------------------------------------------------
+  static std::string ConsultarFuncSalario(int dissidio, int empresa, pl::TDateTime dataInicial);
+  static std::string InsertFuncSalario(const pl::TnClientDataSet& grade, std::string_view descrSal);
+  static std::string UpdateFuncSalario(const pl::TnClientDataSet& grade);
+  static std::string ConsultarFuncSalarioProf(int empresa, int contrato, int tipoAula, int seq,
+                                              pl::TDateTime dataInicial);
+  static std::string InsertFuncSalarioProf(const pl::TnClientDataSet& ds);
+  static std::string UpdateFuncSalarioProf(const pl::TnClientDataSet& ds);
+  static std::string FuncContratoProf(std::string_view filtro);
+
+  // --- contracts for generation ---------------------------------------------------
+  static std::string GetSqlSubstituirPorFaixas(pl::TDateTime data, pl::TDateTime admIni, pl::TDateTime admFim,
+                                               std::string_view filtro);
+  static std::string PorFaixa(pl::TDateTime data, pl::TDateTime admIni, pl::TDateTime admFim, std::string_view filtro);
+  // `condicaoSalario`: an operator and a number (" >= 1000.00").
+  static std::string Substituir(pl::TDateTime data, pl::TDateTime admIni, pl::TDateTime admFim, std::string_view filtro,
+                                std::string_view condicaoSalario);
+  static std::string Historico(pl::TDateTime data, pl::TDateTime admIni, pl::TDateTime admFim, std::string_view filtro);
+
+  // --- removal of an effectuated adjustment ----------------------------------------
+  // The calculation periods that use the salary row to be removed.
+  static std::string RemoverDados(int dissidio, int motivo, pl::TDateTime dataInicial, std::string_view filtro);
+  static std::string RemoverDados(std::string_view where) { return RemoverFuncSalario(where); }
+  static std::string RemoverDadosFuncSalario();
+  static std::string RemoverFuncSalario(std::string_view where);
+};
+
+}  // namespace staffdesk

@@ -161,14 +161,6 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
              {"FEhCalculoAutomatizado", sn(FEhCalculoAutomatizado)}});
 }
 
-bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int tipoEvento) {
-  auto ds = pl::ExecutarSQL(
-      "SELECT COUNT(*) FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :F AND TIPOEVENTO = :T "
-      "AND DATA <= :D",
-      pl::VarArrayOf({tipoAmbiente, faseamento, tipoEvento, pl::Variant::FromDate(pl::DateOf(data))}));
-  return ds->Fields(0)->AsInteger() > 0;
-}
-
 }  // namespace staffdesk
 
 PL_REGISTER_CLASS(staffdesk::TnMoxDPGeraRRCalcAutomatizado);

@@ -44,9 +44,4 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   pl::ITreeMessager* arvore_;
 };
 
-// Substituto: the eSocial phase-in test — whether the phasing group of the
-// environment sends events of the kind at the date: a row of ESOCIALFASEAMENTO
-// for them whose date is not after it.
-bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int tipoEvento);
-
 }  // namespace staffdesk

@@ -18,6 +18,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "staffdesk/automated-calculation/SubstitutosEtapas.h"
+#include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
 namespace staffdesk {

@@ -47,9 +47,6 @@ void ValidarConsultaGenerica(std::string_view tabela, std::string_view colunas, 
 // An import is filling the current registration form.
 bool ImportacaoEmCurso();
 
-// The payment date of the monthly deadline calculator.
-pl::TDateTime CalcularPrazoPgtoMensal(const TnPrazoPgtoMensalDados& d);
-
 // "Parâmetro inválido para a função externa <NOME>".
 [[noreturn]] void ParametroInvalido(std::string_view nome);
 

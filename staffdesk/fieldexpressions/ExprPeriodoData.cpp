@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/brand/CalcAutoUteis.h"
+#include "platform/brand/Feriados.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -108,20 +109,24 @@ Variant TnMoxFieldExpressions::PEGARDATAPAGAMENTO(const pl::TListaParametros& p)
   const int estab = ArgInt(p, 2);
   const pl::TDateTime referencia = ArgData(p, 3);
   if (estab == 0 || referencia == 0) return Variant(std::string());
-  TnPrazoPgtoMensalDados d;
-  d.Empresa = empresa;
-  d.Referencia = referencia;
+  pl::TnMoxOPrazoPgtoMensal prazo;
+  prazo.CodigoEmpresa = empresa;
+  prazo.Ajustar = true;
+  prazo.Competencia = referencia;
+  prazo.Data = 0;
   const Variant cfg =
       ValorCampo("CFGEMPRESAMOX", "PRAZOPGTOMENSAL, PGTOFOLHAMENSALADTO", "CODIGOEMPRESA = " + VInt(empresa));
   if (cfg.IsArray()) {
-    d.Prazo = static_cast<std::uint8_t>(pl::VarToIntDef(cfg.AsArray()[0], 0));
-    d.PagoAdiantado = pl::VarToIntDef(cfg.AsArray()[1], 0) == 1;
+    prazo.PrazoPgtoMensal = static_cast<std::uint8_t>(pl::VarToIntDef(cfg.AsArray()[0], 0));
+    prazo.PgtoDentroMes = pl::VarToIntDef(cfg.AsArray()[1], 0) == 1;
+  } else {
+    prazo.PrazoPgtoMensal = 0;
   }
   // The holiday table of establishment 1, whatever establishment was given.
-  d.TabelaFeriado = pl::VarToIntDef(ValorCampo("CFGESTABMOX", "CODIGOTABFERESCALA",
-                                               "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOESTAB = 1"),
-                                    0);
-  return Variant::FromDate(CalcularPrazoPgtoMensal(d));
+  prazo.CodigoTabFeriado = pl::VarToIntDef(
+      ValorCampo("CFGESTABMOX", "CODIGOTABFERESCALA", "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOESTAB = 1"),
+      0);
+  return Variant::FromDate(prazo.Executar());
 }
 
 Variant TnMoxFieldExpressions::TIPODCTOCOMPL(const pl::TListaParametros& p) {

@@ -2,6 +2,8 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialMox.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
@@ -34,9 +36,17 @@ std::string PrepararMascara(std::string_view mascara, bool) { return std::string
 
 }  // namespace
 
-Variant TnMoxFieldExpressions::EMPRESAATENDEFASEAMENTO(const pl::TListaParametros&) {
-  // Substituto: the eSocial phase-in control is not built yet.
-  NaoDisponivel("ControleDataFaseamentoeSocial.AtendeFaseamento");
+bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int tipoEvento) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :F AND TIPOEVENTO = :T "
+      "AND DATA <= :D",
+      pl::VarArrayOf({tipoAmbiente, faseamento, tipoEvento, Variant::FromDate(pl::DateOf(data))}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+
+Variant TnMoxFieldExpressions::EMPRESAATENDEFASEAMENTO(const pl::TListaParametros& p) {
+  const pl::TeSocialCFGEmpresa cfg = pl::eSocialMox().PegarCFGEmpresa(ArgInt(p, 1), true);
+  return Variant(AtendeFaseamento(cfg.TipoAmbiente, cfg.Faseamento, ArgData(p, 2), ArgInt(p, 3)));
 }
 
 Variant TnMoxFieldExpressions::LEIAUTEESOCIALMAIORIGUAL0205(const pl::TListaParametros&) {

@@ -103,22 +103,6 @@ void ValidarCondicaoUnica(std::string_view condicao, std::string_view funcao) {
   if (aspa) fe::ParametroInvalido(funcao);
 }
 
-namespace {
-TnPrazoPgtoMensal& PrazoPgtoMensal() {
-  static TnPrazoPgtoMensal f;
-  return f;
-}
-}  // namespace
-
-void SetPrazoPgtoMensal(TnPrazoPgtoMensal calculadora) { PrazoPgtoMensal() = std::move(calculadora); }
-
-pl::TDateTime fe::CalcularPrazoPgtoMensal(const TnPrazoPgtoMensalDados& d) {
-  // Substituto: the monthly payment-deadline calculator of the automated
-  // calculation is installed through SetPrazoPgtoMensal when it exists.
-  if (!PrazoPgtoMensal()) NaoDisponivel("TnMoxOPrazoPgtoMensal.Executar");
-  return PrazoPgtoMensal()(d);
-}
-
 // ------------------------------------------------------------ argument readers
 
 namespace fe {

@@ -44,19 +44,9 @@ int TipoSelecaoEmpresa(std::string_view selecao);
 // expression: a ";" or a comment marker ("--", "/*") outside quoted literals.
 void ValidarCondicaoUnica(std::string_view condicao, std::string_view funcao);
 
-// The monthly payment-deadline calculator behind PEGARDATAPAGAMENTO.
-struct TnPrazoPgtoMensalDados {
-  int Empresa = 0;
-  bool Flag = true;
-  pl::TDateTime Referencia = 0;
-  pl::TDateTime Data2 = 0;
-  int TabelaFeriado = 0;
-  std::uint8_t Prazo = 0;
-  bool PagoAdiantado = false;
-};
-using TnPrazoPgtoMensal = std::function<pl::TDateTime(const TnPrazoPgtoMensalDados&)>;
-// Installs the calculator (empty: none, the function raises that it is not
-// available yet).
-void SetPrazoPgtoMensal(TnPrazoPgtoMensal calculadora);
+// Substituto: the eSocial phase-in test — whether the phasing group of the
+// environment sends events of the kind at the date: a row of ESOCIALFASEAMENTO
+// for them whose date is not after it.
+bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int tipoEvento);
 
 }  // namespace staffdesk

@@ -113,7 +113,7 @@ class CasosExpressoesCampo : public ::testing::Test {
             "VALUES (1, 101, DATE '2024-03-01', 5)",
             "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) "
             "VALUES (1, 101, DATE '2024-04-01', 6)",
-            "INSERT INTO ESTABILIDADE (CODIGOESTABIL, DESCRICAO, DIAS) VALUES (1, 'ACIDENTE', 30)",
+            "INSERT INTO ESTABILIDADE (CODIGOESTABIL, DESCRESTABIL, DIAS) VALUES (1, 'ACIDENTE', 30)",
             "INSERT INTO CIPA (CODIGOCIPA, DESCRICAO) VALUES (3, 'CIPA 2024')",
             "INSERT INTO FUNCCIPA (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCIPA, DATAINICIAL) "
             "VALUES (1, 100, 3, DATE '2024-01-10')",
@@ -124,8 +124,15 @@ class CasosExpressoesCampo : public ::testing::Test {
             "INSERT INTO TERCEIROTRIBPRODRURAL (CODIGOTERC, DATAINICIALCOMPET, INDOPCCP) "
             "VALUES (8, DATE '2024-06-01', 1)",
             "INSERT INTO CFGAUTOMGUIAS (CODIGOCONFIGGUIAAUTOMATIZADA, TIPOGUIA) VALUES (2, 'GPS;DARF')",
-            "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, UTILIZAPPP) "
-            "VALUES (1, DATE '2020-01-01', 1, 1)",
+            "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, UTILIZAPPP, FASEAMENTO) "
+            "VALUES (1, DATE '2020-01-01', 1, 1, 2)",
+            "INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) "
+            "VALUES (1, 2, 3, DATE '2021-11-22')",
+            "INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) "
+            "VALUES (2, 2, 3, DATE '2018-01-01')",
+            // Holidays of establishment 1's table (7) and of establishment 3's (9).
+            "INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (7, DATE '2024-03-30')",
+            "INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (9, DATE '2024-03-28')",
             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) VALUES (2, DATE '2020-01-01', "
             "2)",
         })
@@ -135,7 +142,6 @@ class CasosExpressoesCampo : public ::testing::Test {
   void TearDown() override {
     pl::LimparExternalVars();
     pl::RestaurarModosPadrao();
-    staffdesk::SetPrazoPgtoMensal(nullptr);
     pl::eSocialMox().AtualizarEmpresas();
   }
 
@@ -172,26 +178,16 @@ class CasosExpressoesCampo : public ::testing::Test {
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, PaymentDateUsesTheHolidayTableOfEstablishmentOne) {                                        \
-    staffdesk::TnPrazoPgtoMensalDados visto;                                                                 \
-    staffdesk::SetPrazoPgtoMensal([&](const staffdesk::TnPrazoPgtoMensalDados& d) {                          \
-      visto = d;                                                                                             \
-      return pl::EncodeDate(2024, 4, 5);                                                                     \
+    /* Company 1 pays within the month: the last working day of March 2024 is */                            \
+    /* the 29th by table 7 (30th a holiday, 31st a Sunday), the 30th by table 9. */                          \
+    Conferir({                                                                                               \
+        {"PEGARDATAPAGAMENTO", {"1", "3", "15/03/2024"}, "data:29/03/2024"},                                 \
+        {"PEGARDATAPAGAMENTO", {"1", "1", "15/03/2024"}, "data:29/03/2024"},                                 \
+        /* Company 2 has no settings: the fifth working day of the next month. */                            \
+        {"PEGARDATAPAGAMENTO", {"2", "1", "15/03/2024"}, "data:05/04/2024"},                                 \
+        {"PEGARDATAPAGAMENTO", {"1", "0", "15/03/2024"}, "texto:"},                                          \
+        {"PEGARDATAPAGAMENTO", {"1", "3", ""}, "texto:"},                                                    \
     });                                                                                                      \
-    EXPECT_EQ(teste::Resultado("PEGARDATAPAGAMENTO", {"1", "3", "15/03/2024"}), "data:05/04/2024");          \
-    EXPECT_EQ(visto.Empresa, 1);                                                                             \
-    EXPECT_EQ(visto.TabelaFeriado, 7);                                                                       \
-    EXPECT_EQ(visto.Prazo, 5);                                                                               \
-    EXPECT_TRUE(visto.PagoAdiantado);                                                                        \
-    EXPECT_TRUE(visto.Flag);                                                                                 \
-    EXPECT_EQ(visto.Data2, 0);                                                                               \
-    EXPECT_EQ(visto.Referencia, pl::EncodeDate(2024, 3, 15));                                                \
-    teste::Externo("PEGARDATAPAGAMENTO", {"2", "1", "15/03/2024"});                                          \
-    EXPECT_EQ(visto.TabelaFeriado, 0);                                                                       \
-    EXPECT_EQ(visto.Prazo, 0);                                                                               \
-    EXPECT_FALSE(visto.PagoAdiantado);                                                                       \
-    staffdesk::SetPrazoPgtoMensal(nullptr);                                                                  \
-    EXPECT_EQ(teste::Falha("PEGARDATAPAGAMENTO", {"1", "3", "15/03/2024"}),                                  \
-              "TnMoxOPrazoPgtoMensal.Executar: não disponível ainda");                                       \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, HostCompanyAndEstablishmentFunctions) {                                                    \
@@ -393,5 +389,15 @@ class CasosExpressoesCampo : public ::testing::Test {
         {"LIMPARHORAATEACIDTRABFUNCCATSST", {"2", "1", "3", "03/07/2022"}, "bool:true"},                     \
         {"LIMPARHORAATEACIDTRABFUNCCATSST", {"2", "1", "3", "04/07/2022"}, "bool:false"},                    \
         {"LIMPARHORAATEACIDTRABFUNCCATSST", {"1", "2", "2", "19/07/2022"}, "bool:false"},                    \
+    });                                                                                                      \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, PhaseInByTheCompanysEnvironmentAndGroup) {                                                 \
+    Conferir({                                                                                               \
+        {"EMPRESAATENDEFASEAMENTO", {"1", "22/11/2021", "3"}, "bool:true"},                                  \
+        {"EMPRESAATENDEFASEAMENTO", {"1", "21/11/2021", "3"}, "bool:false"},                                 \
+        {"EMPRESAATENDEFASEAMENTO", {"1", "22/11/2021", "2"}, "bool:false"},                                 \
+        /* Company 2 is in the other environment, without a group. */                                       \
+        {"EMPRESAATENDEFASEAMENTO", {"2", "22/11/2021", "3"}, "bool:false"},                                 \
     });                                                                                                      \
   }

@@ -126,7 +126,7 @@ void TnmoxDPRecalculoImp::DepoisConfigurar(pl::TnFrmVisual& form) {
   for (const char* a : {"PeriodoInicial", "PeriodoFinal", "Compete", "DataPgto", "TipoDctoCompl", "CodigoPerCalcCompl"})
     EdEnabledField(a, false);
   if (Item("CodigoPerCalculo").GetAsInteger() != 0) PreencherDadosPeriodo();
-  if (pl::EhCloud()) return;
+  if (pl::EhCloud() && !regrasNaNuvem_) return;
   pl::TnDMDovodOroza::DepoisConfigurar(form);
   ForEach([&](pl::TnpqParamItem& item) {
     if (!item.IsNull() && !pl::SameText(item.Alias, "OpcoesFiltro")) npqDovodOrozaParamChange(item);
@@ -154,7 +154,7 @@ void TnmoxDPRecalculoImp::AplicarFiltros(const pl::TnpqParamItem& item) {
 
 void TnmoxDPRecalculoImp::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
   pl::TnDMDovodOroza::npqDovodOrozaParamChange(item);
-  if (pl::EhCloud()) return;
+  if (pl::EhCloud() && !regrasNaNuvem_) return;
   TnSemMudancaPainel sem(*this);
   AplicarFiltros(item);
   opcoes_.Mudanca(*this, item);

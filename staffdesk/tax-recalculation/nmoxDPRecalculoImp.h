@@ -66,6 +66,9 @@ class TnmoxDPRecalculoImp : public pl::TnDMDovodOroza {
   int notificacoesMostradas_ = 0;
   int ultimaMascara_ = -1;
   int ultimoTipoCalc_ = 0;
+  // The option rules also in the cloud edition (the twin screen has no
+  // other option control).
+  bool regrasNaNuvem_ = false;
 
  private:
   void AplicarFiltros(const pl::TnpqParamItem& item);

@@ -7,6 +7,8 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/Aviso.h"
+#include "staffdesk/tax-recalculation/RecalculoImpostosExecucao.h"
 #include "staffdesk/tax-recalculation/RecalculoImpostosLista.h"
 #include "staffdesk/tax-recalculation/RecalculoImpostosOpcoes.h"
 
@@ -211,4 +213,162 @@ TEST(RecalculoImpostosLista, ProgressFileReadsItsLastLine) {
   EXPECT_EQ(LerProgressoRecalcImp(arq), 0);
   { std::ofstream(arq, std::ios::trunc); }
   EXPECT_EQ(LerProgressoRecalcImp(arq), std::nullopt);
+}
+
+namespace {
+
+// A list of `n` periods of companies 1 and 2, two competences each company.
+TnListaRecalcImp ListaDe(int n) {
+  TnListaRecalcImp lista;
+  lista.Cabecalho = {"3;5;8", 4, true, "100"};
+  for (int i = 1; i <= n; ++i) {
+    TnLinhaRecalcImp l = LinhaExemplo();
+    l.CodigoEmpresa = i <= n / 2 ? 1 : 2;
+    l.CodigoPerCalculo = i;
+    l.Compet = pl::EncodeDate(2025, (i % 2) ? 5 : 6, 1);
+    lista.Linhas.push_back(l);
+  }
+  return lista;
+}
+
+struct Queda {};  // the process dies: nothing of the run is tidied up
+
+struct Roteiro {
+  std::vector<int> periodos;
+  std::vector<TnCabecalhoRecalcImp> cabecalhos;
+  int ordenacoes = 0, validacoes = 0, pausas = 0;
+  int quedaEm = 0, cancelaEm = 0;
+  std::function<void(int, pl::TDateTime)> validar;
+  TnPassosRecalcImpEmp Passos() {
+    TnPassosRecalcImpEmp p;
+    p.OrdenarEventos = [this] { ++ordenacoes; };
+    p.ValidarAcao = [this](int e, pl::TDateTime c) {
+      ++validacoes;
+      if (validar) validar(e, c);
+    };
+    p.Calcular = [this](const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& c) {
+      if (l.CodigoPerCalculo == quedaEm) throw Queda{};
+      if (l.CodigoPerCalculo == cancelaEm) return true;
+      periodos.push_back(l.CodigoPerCalculo);
+      cabecalhos.push_back(c);
+      return false;
+    };
+    p.Pausar = [this] { ++pausas; };
+    return p;
+  }
+};
+
+}  // namespace
+
+TEST(RecalculoImpostosExecucao, InterruptedRunResumesAfterTheLastCompletedLine) {
+  PastaTemp d;
+  const TnListaRecalcImp lista = ListaDe(250);
+  {
+    pl::TnAviso aviso;
+    Roteiro r;
+    r.quedaEm = 121;
+    TnExecucaoRecalcImpEmp x(d.p, r.Passos(), aviso);
+    EXPECT_THROW(x.Normal(lista), Queda);
+    EXPECT_EQ(r.periodos.size(), 120u);
+    EXPECT_EQ(r.pausas, 1);
+  }
+  ASSERT_TRUE(TnExecucaoRecalcImpEmp::PodeContinuar(d.p));
+  EXPECT_EQ(LerProgressoRecalcImp(d.p / "Recalc.txt"), 120);
+  pl::TnAviso aviso;
+  Roteiro r;
+  TnExecucaoRecalcImpEmp x(d.p, r.Passos(), aviso);
+  x.Continuar();
+  ASSERT_EQ(r.periodos.size(), 130u);
+  EXPECT_EQ(r.periodos.front(), 121);
+  EXPECT_EQ(r.periodos.back(), 250);
+  // The same employees and corrections as the first run, and its checks.
+  for (const auto& c : r.cabecalhos) EXPECT_EQ(c, lista.Cabecalho);
+  EXPECT_EQ(r.ordenacoes, 1);
+  EXPECT_EQ(r.validacoes, 130);
+  EXPECT_EQ(r.pausas, 1);  // after line 200
+  EXPECT_EQ(LerProgressoRecalcImp(d.p / "Recalc.txt"), 250);
+  EXPECT_EQ(x.Concluir(), "");
+  EXPECT_FALSE(std::filesystem::exists(d.p / "Recalc.txt"));
+  EXPECT_FALSE(std::filesystem::exists(d.p / "RecalcImpEmp.txt"));
+  EXPECT_FALSE(TnExecucaoRecalcImpEmp::PodeContinuar(d.p));
+}
+
+TEST(RecalculoImpostosExecucao, CancelledRunLeavesNothingToResume) {
+  PastaTemp d;
+  pl::TnAviso aviso;
+  Roteiro r;
+  r.cancelaEm = 40;
+  TnExecucaoRecalcImpEmp x(d.p, r.Passos(), aviso);
+  x.Normal(ListaDe(250));
+  EXPECT_TRUE(x.Abortado());
+  EXPECT_EQ(r.periodos.size(), 39u);
+  x.Concluir();
+  EXPECT_FALSE(TnExecucaoRecalcImpEmp::PodeContinuar(d.p));
+  EXPECT_FALSE(std::filesystem::exists(d.p / "RecalcImpEmp.txt"));
+}
+
+TEST(RecalculoImpostosExecucao, ResumeWithoutProgressOrWithAnEmptyOne) {
+  PastaTemp d;
+  GravarListaRecalcImp(d.p / "RecalcImpEmp.txt", ListaDe(4));
+  EXPECT_FALSE(TnExecucaoRecalcImpEmp::PodeContinuar(d.p));  // only the list
+  { std::ofstream(d.p / "Recalc.txt"); }
+  ASSERT_TRUE(TnExecucaoRecalcImpEmp::PodeContinuar(d.p));
+  pl::TnAviso aviso;
+  Roteiro r;
+  TnExecucaoRecalcImpEmp x(d.p, r.Passos(), aviso);
+  x.Continuar();
+  EXPECT_TRUE(r.periodos.empty());
+  x.Concluir();
+  EXPECT_FALSE(std::filesystem::exists(d.p / "Recalc.txt"));
+  EXPECT_FALSE(std::filesystem::exists(d.p / "RecalcImpEmp.txt"));
+}
+
+TEST(RecalculoImpostosExecucao, RefusedCompanyAndCapturedMessagesGoToTheReport) {
+  PastaTemp d;
+  { std::ofstream(d.p / "RecalcImpEmpErros.txt") << "antigo"; }
+  {
+    // A run without failures leaves the older report.
+    pl::TnAviso aviso;
+    Roteiro r;
+    TnExecucaoRecalcImpEmp x(d.p, r.Passos(), aviso);
+    x.Normal(ListaDe(4));
+    EXPECT_EQ(x.Concluir(), "");
+    std::ifstream i(d.p / "RecalcImpEmpErros.txt");
+    std::string t;
+    std::getline(i, t);
+    EXPECT_EQ(t, "antigo");
+  }
+  pl::TnAviso aviso;
+  Roteiro r;
+  r.validar = [](int e, pl::TDateTime) {
+    if (e == 2) throw pl::Exception("Usuário sem acesso à empresa 2.");
+  };
+  TnExecucaoRecalcImpEmp* px = nullptr;
+  TnPassosRecalcImpEmp passos = r.Passos();
+  auto calcular = passos.Calcular;
+  passos.Calcular = [&](const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& c) {
+    if (l.CodigoPerCalculo == 1) {
+      px->AdicionarMensagem("Base de IRRF negativa.--detalhe");
+      px->AdicionarMensagem("Evento sem incidência.");
+    }
+    return calcular(l, c);
+  };
+  TnExecucaoRecalcImpEmp x(d.p, passos, aviso);
+  px = &x;
+  x.Normal(ListaDe(4));
+  EXPECT_EQ(r.periodos, (std::vector<int>{1, 2}));  // company 2 refused
+  ASSERT_EQ(x.Erros().size(), 6u);
+  const std::string tracos(73, '-');
+  EXPECT_EQ(x.Erros()[2], "Empresa: 1  Competência: 01/05/2025  Tipo Cálc: 7  Período Cálc: 1 \r\n" + tracos +
+                              "Base de IRRF negativa." + tracos + "\r\n");
+  EXPECT_NE(x.Erros()[3].find("Evento sem incidência."), std::string::npos);
+  EXPECT_EQ(x.Erros()[4], "Empresa: 2  Competência: 01/05/2025  Tipo Cálc: Todos  Período Cálc: Todos \r\n" +
+                              tracos + "\r\nUsuário sem acesso à empresa 2.\r\n" + tracos + "\r\n");
+  const std::string arq = x.Concluir();
+  EXPECT_EQ(arq, (d.p / "RecalcImpEmpErros.txt").string());
+  std::ifstream i(arq, std::ios::binary);
+  std::string t;
+  std::getline(i, t);
+  EXPECT_EQ(t, "Erros ocorridos durante o processamento do Recálculo dos Impostos.\r");
+  EXPECT_EQ(aviso.TotalAvisos(), 2);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -173,7 +174,9 @@ std::optional<int> LerProgressoRecalcImp(const std::filesystem::path& arq) {
 
 std::filesystem::path PastaTrabalhoRecalcImp() {
   std::filesystem::path p;
-  if (const char* d = std::getenv("FOLHA_DADOS"); d && *d)
+  if (const std::string c = pl::Trim(pl::nConfig().GetString("PastaRecalculoImpostos")); !c.empty())
+    p = c;
+  else if (const char* d = std::getenv("FOLHA_DADOS"); d && *d)
     p = d;
   else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/')
     p = std::filesystem::path(x) / "folha";

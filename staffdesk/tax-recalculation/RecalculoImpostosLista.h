@@ -56,7 +56,8 @@ void GravarProgressoRecalcImp(const std::filesystem::path& arq, int concluidas);
 // nullopt when the file holds no line.
 std::optional<int> LerProgressoRecalcImp(const std::filesystem::path& arq);
 
-// Folder of the work files and of the error report: $FOLHA_DADOS, else the
+// Folder of the work files and of the error report: the setting
+// PastaRecalculoImpostos, else $FOLHA_DADOS, else the
 // user's data folder ($XDG_DATA_HOME/folha, ~/.local/share/folha); created
 // on demand.
 std::filesystem::path PastaTrabalhoRecalcImp();

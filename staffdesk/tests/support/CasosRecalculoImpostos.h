@@ -4,12 +4,15 @@
 // complementary period (type 7) each.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/ControleUsuario.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
@@ -18,6 +21,8 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Painel.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/tax-recalculation/RecalculoImpostosLista.h"
 
 namespace teste {
 
@@ -48,11 +53,22 @@ class CasosRecalculoImpostos : public ::testing::Test {
            })
         pl::ExecutarSQLDireto(sql);
     }
+    pasta_ = std::filesystem::temp_directory_path() /
+             ("recalcimpemp-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+              std::to_string(static_cast<int>(Tipo())));
+    std::filesystem::remove_all(pasta_);
+    std::filesystem::create_directories(pasta_);
+    pl::nConfig().SetValor("PastaRecalculoImpostos", pasta_.string());
+    pl::nConfig().SetValor("PausaRecalculoImpostos", "0");
     pl::ExecutarSQLDireto(
         "INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, VERSAOEVENTOMOX, ORDEMEVENTO) VALUES (1, 1, 1)");
   }
 
   void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::ControleUsuario()->SetRegraAcao({});
+    pl::nConfig().SetValor("PastaRecalculoImpostos", "");
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
     pl::ControleUsuario()->SetAdministrador(true);
     pl::ControleUsuario()->SetPodeRecalcularReferencias(true);
     pl::LimparExternalVars();
@@ -74,8 +90,11 @@ class CasosRecalculoImpostos : public ::testing::Test {
     return "";
   }
 
+  bool Existe(const char* arq) const { return std::filesystem::exists(pasta_ / arq); }
+
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
+  std::filesystem::path pasta_;
 };
 
 #define CASOS_RECALCULO_IMPOSTOS(Fixture)                                                                    \
@@ -159,6 +178,76 @@ class CasosRecalculoImpostos : public ::testing::Test {
       EXPECT_EQ(n.Codigo, pl::csFalha) << classe;                                                            \
       EXPECT_NE(n.Mensagem.find("Nenhuma Empresa Selecionada!"), std::string::npos) << n.Mensagem;          \
     }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, RunOverCompaniesReportsRefusedCompaniesAndLeavesNoWorkFiles) {                             \
+    Selecionar(1, 1);                                                                                        \
+    pl::TnPedidoExecucao pedido{"TnmoxDPRecalcImpEmp",                                                       \
+                                {{"CompetIni", "05/2025"},                                                   \
+                                 {"CompetFin", "06/2025"},                                                   \
+                                 {"Empresas", "1-2"},                                                        \
+                                 {"OpcoesFiltro", "Recalcular Base Impostos"}}};                             \
+    pl::TnResultadoExecucao r = pl::ExecutarTela(pedido);                                                    \
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
+    EXPECT_FALSE(Existe("Recalc.txt"));                                                                      \
+    EXPECT_FALSE(Existe("RecalcImpEmpErros.txt"));                                                           \
+    pl::ControleUsuario()->SetRegraAcao([](int empresa, int, pl::TDateTime, pl::TDateTime) {                 \
+      return empresa == 2 ? std::string("Usuário sem acesso à empresa 2.") : std::string();                  \
+    });                                                                                                      \
+    r = pl::ExecutarTela(pedido);                                                                            \
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    ASSERT_TRUE(Existe("RecalcImpEmpErros.txt"));                                                            \
+    std::ifstream i(pasta_ / "RecalcImpEmpErros.txt", std::ios::binary);                                     \
+    const std::string texto((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>());          \
+    EXPECT_EQ(texto.rfind("Erros ocorridos durante o processamento do Recálculo dos Impostos.\r\n\r\n", 0), \
+              0u);                                                                                           \
+    EXPECT_NE(texto.find("Empresa: 2  Competência: 01/05/2025  Tipo Cálc: Todos"), std::string::npos);       \
+    EXPECT_EQ(texto.find("Empresa: 1 "), std::string::npos);                                                 \
+    EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, InterruptedRunIsContinuedOrReplaced) {                                                     \
+    staffdesk::TnListaRecalcImp lista;                                                                       \
+    lista.Cabecalho = {"1..3", 0, false, ""};                                                                \
+    for (int e : {1, 2, 12345}) {                                                                            \
+      staffdesk::TnLinhaRecalcImp l;                                                                         \
+      l.CodigoEmpresa = e;                                                                                   \
+      l.CodigoPerCalculo = 1;                                                                                \
+      l.CodigoTipoCalc = 1;                                                                                  \
+      l.Compet = l.DataInicial = pl::EncodeDate(2025, 5, 1);                                                 \
+      l.DataFinal = pl::EncodeDate(2025, 5, 31);                                                             \
+      l.Mascara = 130;                                                                                       \
+      lista.Linhas.push_back(l);                                                                             \
+    }                                                                                                        \
+    /* company 12345 is refused: only it is reported */                                                      \
+    pl::ControleUsuario()->SetRegraAcao([](int empresa, int, pl::TDateTime, pl::TDateTime) {                 \
+      return empresa == 12345 ? std::string("Usuário sem acesso à empresa 12345.") : std::string();          \
+    });                                                                                                      \
+    staffdesk::GravarListaRecalcImp(pasta_ / "RecalcImpEmp.txt", lista);                                     \
+    staffdesk::GravarProgressoRecalcImp(pasta_ / "Recalc.txt", 1);                                           \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Ocorreu erro ou foi cancelado", "Continuar");             \
+    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPRecalcImpEmp", {}});                               \
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
+    EXPECT_FALSE(Existe("Recalc.txt"));                                                                      \
+    ASSERT_TRUE(Existe("RecalcImpEmpErros.txt"));                                                            \
+    std::ifstream i(pasta_ / "RecalcImpEmpErros.txt", std::ios::binary);                                     \
+    const std::string texto((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>());          \
+    EXPECT_NE(texto.find("Empresa: 12345  Competência: 01/05/2025"), std::string::npos) << texto;            \
+    /* "Fazer Outro": the panel's run replaces the old list */                                               \
+    std::filesystem::remove(pasta_ / "RecalcImpEmpErros.txt");                                               \
+    staffdesk::GravarListaRecalcImp(pasta_ / "RecalcImpEmp.txt", lista);                                     \
+    staffdesk::GravarProgressoRecalcImp(pasta_ / "Recalc.txt", 0);                                           \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Ocorreu erro ou foi cancelado", "Fazer Outro");           \
+    r = pl::ExecutarTela({"TnmoxDPRecalcImpEmp", {{"CompetIni", "05/2025"},                                  \
+                                                  {"CompetFin", "05/2025"},                                  \
+                                                  {"Empresas", "1"},                                         \
+                                                  {"OpcoesFiltro", "2"}}});                                  \
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
+    EXPECT_FALSE(Existe("RecalcImpEmpErros.txt"));                                                           \
   }
 
 }  // namespace teste

@@ -180,6 +180,23 @@ class CasosRecalculoImpostos : public ::testing::Test {
     }                                                                                                        \
   }                                                                                                          \
                                                                                                              \
+  TEST_F(Fixture, ClosedEsocialPeriodStopsTheRunBeforeItStarts) {                                           \
+    pl::ExecutarSQLDireto(                                                                                   \
+        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) "              \
+        "VALUES (1, 1, 'S-1299', 8)");                                                                       \
+    pl::ExecutarSQLDireto(                                                                                   \
+        "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) "        \
+        "VALUES (1, 1, DATE '2025-05-01', 1)");                                                              \
+    for (const char* classe : {"TnmoxDPRecalculoImp", "TnmoxDPRecalculoImpClone"}) {                        \
+      Selecionar(1, 1);                                                                                      \
+      pl::TnResultadoExecucao r = pl::ExecutarTela(                                                          \
+          {classe, {{"Empresas", "1"}, {"OpcoesFiltro", "Recalcular Base Impostos"}}});                      \
+      EXPECT_EQ(r.Codigo, pl::csFalha) << classe;                                                            \
+      EXPECT_NE(r.Mensagem.find("05/2025"), std::string::npos) << r.Mensagem;                                \
+      EXPECT_TRUE(r.Mensagens.empty()) << classe; /* no closing message: the run did not start */           \
+    }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
   TEST_F(Fixture, RunOverCompaniesReportsRefusedCompaniesAndLeavesNoWorkFiles) {                             \
     Selecionar(1, 1);                                                                                        \
     pl::TnPedidoExecucao pedido{"TnmoxDPRecalcImpEmp",                                                       \

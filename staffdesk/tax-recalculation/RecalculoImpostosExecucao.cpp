@@ -1,0 +1,118 @@
+#include "staffdesk/tax-recalculation/RecalculoImpostosExecucao.h"
+
+#include <fstream>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Aviso.h"
+
+namespace staffdesk {
+
+namespace {
+
+const std::string kTracos(73, '-');
+
+}  // namespace
+
+std::string TextoMensagemRecalcImp(std::string_view texto) {
+  const auto p = texto.find("--");
+  return std::string(texto.substr(0, p));
+}
+
+TnExecucaoRecalcImpEmp::TnExecucaoRecalcImpEmp(std::filesystem::path pasta, TnPassosRecalcImpEmp passos,
+                                               pl::TnAviso& aviso)
+    : pasta_(std::move(pasta)), passos_(std::move(passos)), aviso_(aviso) {
+  erros_.push_back(kCabecalhoErros);
+  erros_.push_back("");
+}
+
+bool TnExecucaoRecalcImpEmp::PodeContinuar(const std::filesystem::path& pasta) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(pasta / kArqLista, ec) &&
+         std::filesystem::is_regular_file(pasta / kArqProgresso, ec);
+}
+
+void TnExecucaoRecalcImpEmp::Normal(const TnListaRecalcImp& lista) {
+  GravarListaRecalcImp(pasta_ / kArqLista, lista);
+  Rodar(lista, 0);
+}
+
+void TnExecucaoRecalcImpEmp::Continuar() {
+  const auto concluidas = LerProgressoRecalcImp(pasta_ / kArqProgresso);
+  if (!concluidas) return;  // nothing to resume: the files go at the end
+  Rodar(LerListaRecalcImp(pasta_ / kArqLista), *concluidas);
+}
+
+void TnExecucaoRecalcImpEmp::Falha(const TnLinhaRecalcImp& l, const std::string& msg) {
+  erros_.push_back("Empresa: " + std::to_string(l.CodigoEmpresa) + "  Competência: " + pl::DateToStr(l.Compet) +
+                   "  Tipo Cálc: Todos  Período Cálc: Todos \r\n" + kTracos + "\r\n" + msg + "\r\n" + kTracos +
+                   "\r\n");
+  aviso_.AddTituloMensagem(msg, 5);
+  aviso_.AddErro("", l.CodigoEmpresa);
+}
+
+void TnExecucaoRecalcImpEmp::Rodar(const TnListaRecalcImp& lista, int concluidas) {
+  // The same checks whether the run is new or resumed.
+  if (passos_.OrdenarEventos) passos_.OrdenarEventos();
+  int ultEmp = 0;
+  pl::TDateTime ultCompet = 0;
+  int ultPer = 0;
+  bool falhou = false;
+  const int total = static_cast<int>(lista.Linhas.size());
+  for (int i = concluidas + 1; i <= total; ++i) {
+    const TnLinhaRecalcImp& l = lista.Linhas[i - 1];
+    if (l.CodigoEmpresa != ultEmp || l.Compet != ultCompet || l.CodigoPerCalculo != ultPer) {
+      ultEmp = l.CodigoEmpresa;
+      ultCompet = l.Compet;
+      ultPer = l.CodigoPerCalculo;
+      falhou = false;
+      try {
+        if (passos_.ValidarAcao) passos_.ValidarAcao(l.CodigoEmpresa, l.Compet);
+      } catch (const std::exception& e) {
+        falhou = true;
+        Falha(l, e.what());
+        continue;
+      }
+    }
+    if (falhou) continue;
+    atual_ = &l;
+    try {
+      if (passos_.Calcular(l, lista.Cabecalho)) {
+        abortado_ = true;
+        atual_ = nullptr;
+        break;
+      }
+      calculadas_.push_back(i);
+      GravarProgressoRecalcImp(pasta_ / kArqProgresso, i);
+    } catch (const std::exception& e) {
+      falhou = true;
+      Falha(l, e.what());
+    }
+    atual_ = nullptr;
+    if (i % 100 == 0 && passos_.Pausar) passos_.Pausar();
+  }
+}
+
+void TnExecucaoRecalcImpEmp::AdicionarMensagem(std::string_view texto) {
+  const TnLinhaRecalcImp vazia;
+  const TnLinhaRecalcImp& l = atual_ ? *atual_ : vazia;
+  erros_.push_back("Empresa: " + std::to_string(l.CodigoEmpresa) + "  Competência: " + pl::DateToStr(l.Compet) +
+                   "  Tipo Cálc: " + std::to_string(l.CodigoTipoCalc) + "  Período Cálc: " +
+                   std::to_string(l.CodigoPerCalculo) + " \r\n" + kTracos + TextoMensagemRecalcImp(texto) + kTracos +
+                   "\r\n");
+}
+
+std::string TnExecucaoRecalcImpEmp::Concluir() {
+  std::error_code ec;
+  std::filesystem::remove(pasta_ / kArqProgresso, ec);
+  std::filesystem::remove(pasta_ / kArqLista, ec);
+  if (erros_.size() <= 2) return {};
+  const auto arq = pasta_ / kArqErros;
+  std::ofstream o(arq, std::ios::binary | std::ios::trunc);
+  for (const auto& e : erros_) o << e << "\r\n";
+  o.close();
+  if (!o) throw pl::Exception("Não foi possível gravar o arquivo " + arq.string() + ".");
+  return arq.string();
+}
+
+}  // namespace staffdesk

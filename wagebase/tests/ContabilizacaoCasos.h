@@ -419,8 +419,8 @@ TEST_P(Contabilizacao, OrigensAindaNaoConstruidasAvisam) {
   r.CodigoEmpresa = 1;
   r.CodigoPerCalculo = 5;
   r.DataLcto = pl::EncodeDate(2024, 3, 31);
-  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }),
-            "TmoxOContabilizacao.ContabilizarCompensacao: não disponível ainda");
+  r.TipoCtb = tcArquivo;
+  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), "");
 }
 
 // The run state's loaders: chart of accounts of the accounting company or
@@ -696,6 +696,291 @@ TEST_P(Contabilizacao, PlanoDeSaudeEAdiantamentoComRecibo) {
   }
   EXPECT_EQ(obtido,
             (std::vector<std::string>{"6:1201=120,00", "6:1202=180,00", "7:1012=500,00", "7:1000=1000,00"}));
+}
+
+// --- taxes, third parties, other companies, compensations -------------------------------
+
+// The accounting table `t` of group 1 with company 1's accounts 3000+t /
+// 2000+t; FORMACTB 2 keeps each third party or employee apart.
+inline void TabelaCtb(int t, int forma = 1, int empresa = 1) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO TABELACONTABIL (CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO,"
+      " NIVELLCTOCREDITO) VALUES (:T, 1, :F, 3, 2, 2)",
+      VarArrayOf({t, forma}));
+  pl::ExecutarSQLDireto(
+      "INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED,"
+      " CODIGOHIST) VALUES (:E, :T, 1, :D, :C, 1)",
+      VarArrayOf({empresa, t, int64_t{3000} + t, int64_t{2000} + t}));
+}
+
+// "table=value" of every entry, in container order.
+inline std::vector<std::string> Lancamentos(const TContabiliza* ctb, bool comTerceiro = false) {
+  std::vector<std::string> r;
+  if (!ctb) return r;
+  for (int i = 0; i < ctb->Count(); ++i) {
+    const auto& e = ctb->GetLctCtb(i);
+    r.push_back((comTerceiro ? std::to_string(e.CodigoTerceiro) + ":" : std::string()) +
+                std::to_string(e.CodigoTabCtb) + "=" + pl::FormatFloat("0.00", e.ValorLcto));
+  }
+  return r;
+}
+
+// A preview of company 1, period 5 with every step real.
+inline std::unique_ptr<TContabiliza> Previa(TmoxOContabilizacao& run, const std::string& empresas = "1") {
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = empresas;
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.TipoCtb = tcPrevia;
+  r.VerificarTercOutEmp = true;
+  return run.Executar(r);
+}
+
+// Tax results: without INSSSEPAR the employer INSS and the third-party
+// contributions (2006, 2010 and 2018) make one entry on 2004, each amount
+// once; with it each has its own table. A negative FAP adjustment (2020)
+// goes to 2021 and a negative deduction (2022) to 2023, made positive.
+TEST_P(Contabilizacao, ImpostosDoFuncionarioNasTabelasDeImposto) {
+  for (int t : {2000, 2004, 2006, 2010, 2018, 2021, 2023}) TabelaCtb(t);
+  Funcionario(1, 1, 5, "Ana");
+  Imposto(1, 1, 5, 1, Variant::Null(), Variant::Null());
+  pl::ExecutarSQLDireto(
+      "UPDATE IMPOSTOCALCULO SET VALORINSS = 200, INSSPARTEEMP = 1000, TERCSALEDUC = 100, TERCSENAC = 50,"
+      " TERCSESCOOP = 30, ACRESFAP = -80, DEDUCAO = -150");
+  struct TCaso {
+    int separar;
+    std::vector<std::string> esperado;
+  };
+  for (const TCaso& caso :
+       {TCaso{0, {"2000=200,00", "2004=1180,00", "2021=80,00", "2023=150,00"}},
+        TCaso{1,
+              {"2000=200,00", "2004=1000,00", "2006=100,00", "2010=50,00", "2018=30,00", "2021=80,00",
+               "2023=150,00"}}}) {
+    SCOPED_TRACE(caso.separar);
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET INSSSEPAR = :S WHERE CODIGOEMPRESA = 1", caso.separar);
+    TmoxOContabilizacao run;
+    auto ctb = Previa(run);
+    EXPECT_EQ(Lancamentos(ctb.get()), caso.esperado);
+    if (ctb) EXPECT_EQ(ctb->GetLctCtb(1).TipoEventoDesc, "Imposto");
+  }
+}
+
+class ContabilizacaoTerceiros : public Contabilizacao {
+ protected:
+  void SetUp() override {
+    Contabilizacao::SetUp();
+    if (IsSkipped()) return;
+    // GPS table 1 of company 1: employer part 20.008 %, financial 0.
+    Inserir("GPS", "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, PERCPARTEEMP, PERCENTFINANC, PERCISENCAOFILANT",
+            VarArrayOf({1, 1, D(2024, 1, 1), 20.008, 0.0, 0.0}));
+    Inserir("ORGANOGRAMA", "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CENTRAL, CODIGOTABGPS",
+            VarArrayOf({1, 1, "01", 1, 1}));
+    for (int t : {2100, 2101, 2106, 2200, 2201, 2203}) TabelaCtb(t);
+    TabelaCtb(2205, 2);
+  }
+  // A payment of 03/2024 with services 9000 of `servicos` and other
+  // service lines (code, value).
+  static void Pagamento(int terc, int seq, const Variant& local, double servicos,
+                        std::vector<std::pair<int, double>> outros = {}, const Variant& outEmp = Variant::Null(),
+                        int origem = 1) {
+    if (Contar("TERCEIRO", "CODIGOTERC = " + std::to_string(terc)) == 0)
+      Inserir("TERCEIRO", "CODIGOTERC, NOMETERC", VarArrayOf({terc, "Terceiro " + std::to_string(terc)}));
+    Inserir("TERCEIROPGTO",
+            "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, CODIGOLOCALCTB, CLASSIFORGAN, "
+            "CODIGOOUTEMP",
+            VarArrayOf({1, terc, D(2024, 3, 1), seq, 1, origem, local, "01", outEmp}));
+    outros.insert(outros.begin(), {9000, servicos});
+    for (auto [codigo, valor] : outros)
+      Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
+              VarArrayOf({1, terc, D(2024, 3, 1), seq, codigo, valor}));
+  }
+};
+
+// Three third parties whose employer contributions are 10.004 each: 10.00,
+// 10.00 and 10.01, adding up to the rounded total; services on 2200, ISS
+// and IRRF on their tables.
+TEST_P(ContabilizacaoTerceiros, ParteEmpresaDosTerceirosFechaNoCentavo) {
+  Pagamento(1, 1, 4, 50, {{9063, 2.0}, {9051, 1.5}});
+  Pagamento(2, 1, 4, 50);
+  Pagamento(3, 1, 4, 50);
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run);
+  EXPECT_EQ(Lancamentos(ctb.get(), true),
+            (std::vector<std::string>{"1:2200=150,00", "1:2205=10,00", "1:2201=2,00", "1:2203=1,50",
+                                      "2:2205=10,00", "3:2205=10,01"}));
+  ASSERT_NE(ctb, nullptr);
+  EXPECT_EQ(ctb->GetLctCtb(0).TipoEventoDesc, "Provento");
+  EXPECT_EQ(ctb->GetLctCtb(2).TipoEventoDesc, "Desconto");
+}
+
+// Two payments of one third party with GPS bases 1,000.00 and 500.00 at
+// 20 % + 3 %: 345.00 in all, each payment's base counted once. Origin 0 or
+// a company of size 2 posts no employer part.
+TEST_P(ContabilizacaoTerceiros, ParteEmpresaPorPagamentoEOrigensSemParte) {
+  pl::ExecutarSQLDireto("UPDATE GPS SET PERCPARTEEMP = 20, PERCENTFINANC = 3");
+  Pagamento(1, 1, 4, 1000);
+  Pagamento(1, 2, 4, 500);
+  Pagamento(2, 1, 4, 100, {}, Variant::Null(), 0);
+  {
+    TmoxOContabilizacao run;
+    auto ctb = Previa(run);
+    EXPECT_EQ(Lancamentos(ctb.get(), true), (std::vector<std::string>{"1:2200=1600,00", "1:2205=345,00"}));
+  }
+  Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP", VarArrayOf({1, D(2020, 1, 1), 2}));
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run);
+  EXPECT_EQ(Lancamentos(ctb.get(), true), (std::vector<std::string>{"1:2200=1600,00"}));
+}
+
+// Payments to other companies: one posting per amount column; with INSS to
+// compensate (2106) and origin 1 the INSS is posted a second time on 2106.
+// A third party paid afterwards carries its own other company (none), not
+// the one the other-company pass left.
+TEST_P(ContabilizacaoTerceiros, OutrasEmpresasEDepoisTerceiroSemOutraEmpresa) {
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", VarArrayOf({9, "Coligada"}));
+  Inserir("OUTRAEMPPGTO",
+          "CODIGOEMPRESA, CODIGOOUTEMP, COMPET, SEQ, CODIGOESTAB, CODIGOLOCALCTB, CODIGOOUTEMPSERV, GPSORIGEM, "
+          "VALORSERVICO, VALORINSS, VALORCOMPENSAR",
+          VarArrayOf({1, 9, D(2024, 3, 1), 1, 1, 4, 9, 1, 1000.0, 110.0, 5.0}));
+  Pagamento(1, 1, 4, 50);
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run);
+  EXPECT_EQ(Lancamentos(ctb.get()),
+            (std::vector<std::string>{"2100=1000,00", "2101=110,00", "2106=110,00", "2200=50,00", "2205=10,00"}));
+  ASSERT_NE(ctb, nullptr);
+  EXPECT_EQ(ctb->GetLctCtb(0).CodigoOutEmp, 9);
+  EXPECT_EQ(ctb->GetLctCtb(0).DescrLocalCtb, "Coligada");
+  EXPECT_EQ(ctb->GetLctCtb(2).TipoEventoDesc, "Outro");
+  EXPECT_EQ(ctb->GetLctCtb(3).CodigoOutEmp, 0);
+  EXPECT_EQ(ctb->GetLctCtb(3).OrigemLctContabil, 2);
+}
+
+// A payment without accounting location stops the run with its message,
+// also reported to the automated calculation.
+TEST_P(ContabilizacaoTerceiros, PagamentoSemLocalContabilParaOProcesso) {
+  Pagamento(1, 1, Variant::Null(), 50);
+  pl::TnListaMensagem msgs;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.VerificarTercOutEmp = true;
+  r.ListaMensagem = &msgs;
+  TmoxOContabilizacao run;
+  const std::string texto =
+      "O processo foi abortado. Empresa: 1 Empresa 1 Há Pagamentos de Terceiros com o campo Local Contábil "
+      "nulo. Verifique todos os lançamentos do período.";
+  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), texto);
+  EXPECT_NE(msgs.ParaTexto().find(texto), std::string::npos);
+}
+
+// A revenue-based calculator that fails: the employer part keeps the GPS
+// amount and the failure is told, once per payment.
+TEST_P(ContabilizacaoTerceiros, FalhaDaCalculadoraPorReceitaUsaOPercentualDaGPS) {
+  struct TCalculadoraQueFalha : TnMoxOCalculoINSSReceita {
+    void Configurar(const TnConfigINSSReceita&) override {}
+    double PegarFatorAcumulado() override { return 0; }
+    double CalcPorOpcaoEmpresa(double) override { throw pl::Exception("Receita não informada"); }
+    double CalculoParteINSSEmpresa(double, double, pl::TDateTime) override {
+      throw pl::Exception("Receita não informada");
+    }
+    double CalcPorOpcaoEmpresaPropPorMes(int, double, double, pl::TDateTime, pl::TDateTime, const std::vector<int>&,
+                                         bool, bool, bool, int) override {
+      return 0;
+    }
+    bool GetReceitaBaseINSS(pl::TDateTime) override { return false; }
+  };
+  pl::ExecutarSQLDireto("UPDATE GPS SET PERCPARTEEMP = 20");
+  Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP", VarArrayOf({1, D(2020, 1, 1), 10}));
+  for (int competAno : {2024, 2025}) {
+    SCOPED_TRACE(competAno);
+    pl::ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO");
+    pl::ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+    pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = :C WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 5",
+                          D(competAno, 3, 1));
+    Inserir("TERCEIRO", "CODIGOTERC, NOMETERC", VarArrayOf({competAno, "T"}));
+    Inserir("TERCEIROPGTO",
+            "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, CODIGOLOCALCTB, CLASSIFORGAN",
+            VarArrayOf({1, competAno, D(competAno, 3, 1), 1, 1, 1, 4, "01"}));
+    Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
+            VarArrayOf({1, competAno, D(competAno, 3, 1), 1, 9000, 100.0}));
+    pl::TnListaMensagem msgs;
+    TmoxOContabilizacao run;
+    run.FabricaCalculoINSSReceita = [] { return std::make_unique<TCalculadoraQueFalha>(); };
+    TmoxOContabilizacao::TRequisicao r;
+    r.Empresas = "1";
+    r.CodigoEmpresa = 1;
+    r.CodigoPerCalculo = 5;
+    r.DataLcto = pl::EncodeDate(competAno, 3, 31);
+    r.VerificarTercOutEmp = true;
+    r.ListaMensagem = &msgs;
+    auto ctb = run.Executar(r);
+    EXPECT_EQ(Lancamentos(ctb.get()), (std::vector<std::string>{"2200=100,00", "2205=20,00"}));
+    EXPECT_NE(msgs.ParaTexto().find("[Erro] Receita não informada. Empresa: 1. INSS Parte Empresa calculado sobre o "
+                                    "Percentual configurado na GPS sem a Dedução"),
+              std::string::npos);
+  }
+}
+
+// Compensations: 1,000.00 with a correction of 35.00 gives origin,
+// destination and correction; without correction two entries; a GPS debit
+// of kind 5 or without labour compensation gives no month entry. Another
+// company's compensation stays in its own group. A company without tables
+// of its own uses its accounting company's.
+TEST_P(Contabilizacao, CompensacoesOrigemDestinoCorrecaoEMes) {
+  for (int t : {2301, 2302, 2303, 2304}) TabelaCtb(t);
+  auto tabComp = [](int empresa, int t, int tipo) {
+    Inserir("TABCTBCOMPENSACAO",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, TIPOLCTO, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({empresa, t, 1, tipo, int64_t{5000} + t, int64_t{6000} + t, 1}));
+  };
+  tabComp(1, 2301, 2);
+  tabComp(1, 2302, 1);
+  tabComp(1, 2303, 3);
+  tabComp(1, 2304, 4);
+  auto compensacao = [](int empresa, int codigo, double valor, double correcao) {
+    Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOINSSCOMP, CODIGOESTAB, CODIGOTABCTBCOMP",
+            VarArrayOf({empresa, codigo, 1, 2301}));
+    Inserir("INSSCOMPCRUZADA", "CODIGOEMPRESA, CODIGOINSSCOMP, CODIGOTABCTB, VALORCORRECAO",
+            VarArrayOf({empresa, codigo, 2303, correcao}));
+    Inserir("INSSCOMPDET",
+            "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, CODIGOTABCTBCOMP, VALORCOMP",
+            VarArrayOf({empresa, codigo, D(2024, 3, 1), 1, 1, 2302, valor}));
+  };
+  compensacao(1, 7, 1000, 35);
+  compensacao(1, 8, 400, 0);
+  compensacao(2, 9, 250, 0);  // company 2 posts through company 1's tables
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET CODIGOEMPCTB = 1 WHERE CODIGOEMPRESA = 2");
+  auto debito = [](int chave, int tipoGPS, const Variant& valor) {
+    Inserir("DEBITOGPS",
+            "CODIGOEMPRESA, CHAVEDEBITOGPS, CODIGOESTAB, DATALCTOCTR, TIPOGPS, FORMADEBITO, VALORCOMPENSACAOMOBRA",
+            VarArrayOf({1, int64_t{chave}, 1, D(2024, 3, 1), tipoGPS, 0, valor}));
+  };
+  debito(1, 1, 20.0);
+  debito(2, 5, 30.0);
+  debito(3, 1, Variant::Null());
+  Funcionario(2, 1, 5, "Davi");
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run, "1..2");
+  std::vector<std::string> obtido;
+  if (ctb)
+    for (int i = 0; i < ctb->Count(); ++i) {
+      const auto& e = ctb->GetLctCtb(i);
+      obtido.push_back(std::to_string(e.CodigoEmpresa) + ":" + std::to_string(e.CodigoTabCtb) + "=" +
+                       pl::FormatFloat("0.00", e.ValorLcto) + " " + std::to_string(e.ContaDebito));
+    }
+  EXPECT_EQ(obtido, (std::vector<std::string>{"1:2301=1000,00 7301", "1:2302=1000,00 7302", "1:2303=35,00 7303",
+                                              "1:2301=400,00 7301", "1:2302=400,00 7302", "1:2304=20,00 7304",
+                                              "2:2301=250,00 7301", "2:2302=250,00 7302"}));
+  ASSERT_NE(ctb, nullptr);
+  EXPECT_EQ(ctb->GetLctCtb(0).Chave, "C2301FL0001O000000CO0000000000000007OC0001");
+
+  // Listing switched off: loaded, nothing posted.
+  TmoxOContabilizacao semLista;
+  semLista.ListarCompensacao = false;
+  EXPECT_EQ(Previa(semLista), nullptr);
 }
 
 }  // namespace teste_contabilizacao

@@ -7,6 +7,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "wagebase/accounting/run/nmoxOContabilizacaoCompensacao.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace pl;
@@ -30,7 +31,7 @@ void TmoxOContabilizacao::CriarParams() {
       {"CodigoEstab", ftInteger},    {"ClassifOrgan", ftString},      {"CodigoTabGPS", ftInteger},
       {"DataInicial", ftDate},       {"pCodigoOutEmp", ftInteger},    {"pCodigoTerc", ftInteger},
       {"pCodigoEstab", ftInteger},   {"pCodigoCentroCusto", ftFloat}, {"pCodigoLocalCtb", ftInteger},
-      {"pFilialEntrada", ftInteger}, {"pFilialSaida", ftInteger}};
+      {"pFilialEntrada", ftInteger}, {"pFilialSaida", ftInteger}, {"pSeq", ftInteger}};
   for (const auto& p : lista) FParams->CreateParam(p.tipo, p.nome, ptInput);
 }
 
@@ -116,17 +117,13 @@ void TmoxOContabilizacao::LiberarCursores() noexcept {
   FCurCalculoComp = nullptr;
   curLayoutPorCodigo_ = false;
   FParams.reset();
+  FCalcINSSReceita.reset();
+  LiberarContabilizaCompensacao();
+  FConfigINSSReceita = {};
 }
 
 // --- steps built by later work -------------------------------------------------------------
 
-void TmoxOContabilizacao::VerifImpostoCalc() { NaoDisponivel("TmoxOContabilizacao.VerifImpostoCalc"); }
-void TmoxOContabilizacao::VerifTercOutEmp(const std::string&, bool) {
-  NaoDisponivel("TmoxOContabilizacao.VerifTercOutEmp");
-}
-void TmoxOContabilizacao::ContabilizarCompensacao(const std::string&, const std::string&) {
-  NaoDisponivel("TmoxOContabilizacao.ContabilizarCompensacao");
-}
 void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo&) {
   NaoDisponivel("TmoxOContabilizacao.GerarSaidaGrupo");
 }

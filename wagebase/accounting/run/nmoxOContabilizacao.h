@@ -10,6 +10,7 @@
 // cursors (nmoxOContabilizacaoCursores.cpp, nmoxOContabilizacao.cpp).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/data/Params.h"
 #include "platform/ui/MessageTree.h"
 #include "wagebase/accounting/Dadoscontabiliza.h"
+#include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 
 namespace pl {
 class TnFraProgresso;
@@ -146,6 +148,25 @@ class TmoxOContabilizacao {
   virtual void MensagemFinalArquivo();
 
   int GetLocalContabil();
+
+  // --- employer contributions and payroll-tax relief --------------------------------------
+  // The employer contribution of the current third party (plain and
+  // apportioned payment cursor).
+  double PercParteEmp();
+  double PercParteEmpRat();
+  // True when the revenue-based calculation applies to the employer part E.
+  bool CalcularPelaDesoneracao(double E);
+  double CalculaPorPorteEmpresaReoneracao(double base, double E, int empresa, pl::TDateTime compet,
+                                          int outEmp);
+  double CalcularPorPorteEmpresa(double E, int empresa, pl::TDateTime compet, int outEmp);
+  // The revenue factor (4 decimals) of the size and option date; 0 when none.
+  double GetFatorReceitaBaseINSS(int porte, pl::TDateTime dataOpcao);
+  // The run's calculator, created on first use.
+  TnMoxOCalculoINSSReceita& GetReceitaBaseINSSInstance();
+  // Creates the calculator (tests give their own).
+  std::function<std::unique_ptr<TnMoxOCalculoINSSReceita>()> FabricaCalculoINSSReceita;
+  std::unique_ptr<TnMoxOCalculoINSSReceita> FCalcINSSReceita;
+  TnConfigINSSReceita FConfigINSSReceita;  // the calculator's last settings
 
   // --- special postings ----------------------------------------------------------------------
   double PegarCalculoDissidio();

@@ -14,6 +14,7 @@
 #include "wagebase/accounting/run/ContabilizacaoSQL.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 
 using namespace pl;
 
@@ -71,6 +72,7 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
   Progresso = r.Progresso;
   ListaMensagem = r.ListaMensagem;
   LiberarCursores();
+  TnSingletonCursorCfgEmpresaMox::Limpar();
   FCtb.reset();
   FNomeArq.clear();
   FAGruparRateioCentroCusto = r.AgruparRateioCentroCusto;

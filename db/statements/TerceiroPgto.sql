@@ -1,0 +1,45 @@
+-- Payments of a company to third parties (TERCEIROPGTO).
+
+-- The GPS base of one payment (SEQ) of a third party in the competence at an
+-- establishment and accounting location, for the employer contribution of
+-- the accounting run: BASEGPS the services (codes 9000 to 9013), ACRESSAT
+-- the additional amount of the payment. Each payment row of the run takes
+-- only its own base, so no payment is counted twice.
+-- name: TerceiroPgto10  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCOMPET DATE, PCODIGOTERC INTEGER, PCODIGOESTAB INTEGER, PCODIGOLOCALCTB INTEGER, PSEQ INTEGER
+-- columns: CODIGOOUTEMP, CLASSIFORGAN, COMPET, BASEGPS, ACRESSAT, SEQ
+SELECT TP.CODIGOOUTEMP, TP.CLASSIFORGAN, TP.COMPET,
+       CAST(COALESCE((SELECT SUM(S.VALOR) FROM TERCEIROPGTOSERVICO S
+                       WHERE S.CODIGOEMPRESA = TP.CODIGOEMPRESA AND S.CODIGOTERC = TP.CODIGOTERC
+                         AND S.COMPET = TP.COMPET AND S.SEQ = TP.SEQ
+                         AND S.CODIGOSERVICO BETWEEN 9000 AND 9013), 0) AS NUMERIC(18,2)) AS BASEGPS,
+       CAST(COALESCE(TP.ACRESSAT, 0) AS NUMERIC(18,2)) AS ACRESSAT, TP.SEQ
+  FROM TERCEIROPGTO TP
+ WHERE TP.CODIGOEMPRESA = :pCodigoEmpresa
+   AND TP.COMPET = :pCompet
+   AND TP.CODIGOTERC = :pCodigoTerc
+   AND TP.CODIGOESTAB = :pCodigoEstab
+   AND TP.CODIGOLOCALCTB = :pCodigoLocalCtb
+   AND TP.SEQ = :pSeq
+ ORDER BY TP.SEQ
+
+-- The same for a payment of one other company and cost centre (0: none).
+-- name: TerceiroPgto11  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCOMPET DATE, PCODIGOTERC INTEGER, PCODIGOESTAB INTEGER, PCODIGOLOCALCTB INTEGER, PCODIGOOUTEMP INTEGER, PCODIGOCENTROCUSTO BIGINT, PSEQ INTEGER
+-- columns: CODIGOOUTEMP, CLASSIFORGAN, COMPET, BASEGPS, ACRESSAT, SEQ
+SELECT TP.CODIGOOUTEMP, TP.CLASSIFORGAN, TP.COMPET,
+       CAST(COALESCE((SELECT SUM(S.VALOR) FROM TERCEIROPGTOSERVICO S
+                       WHERE S.CODIGOEMPRESA = TP.CODIGOEMPRESA AND S.CODIGOTERC = TP.CODIGOTERC
+                         AND S.COMPET = TP.COMPET AND S.SEQ = TP.SEQ
+                         AND S.CODIGOSERVICO BETWEEN 9000 AND 9013), 0) AS NUMERIC(18,2)) AS BASEGPS,
+       CAST(COALESCE(TP.ACRESSAT, 0) AS NUMERIC(18,2)) AS ACRESSAT, TP.SEQ
+  FROM TERCEIROPGTO TP
+ WHERE TP.CODIGOEMPRESA = :pCodigoEmpresa
+   AND TP.COMPET = :pCompet
+   AND TP.CODIGOTERC = :pCodigoTerc
+   AND TP.CODIGOESTAB = :pCodigoEstab
+   AND TP.CODIGOLOCALCTB = :pCodigoLocalCtb
+   AND COALESCE(TP.CODIGOOUTEMP, 0) = :pCodigoOutEmp
+   AND COALESCE(TP.CODIGOCENTROCUSTO, 0) = :pCodigoCentroCusto
+   AND TP.SEQ = :pSeq
+ ORDER BY TP.SEQ

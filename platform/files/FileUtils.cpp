@@ -48,6 +48,23 @@ bool PastaExiste(std::string_view path) {
   return fs::is_directory(NormalizarCaminho(path), ec);
 }
 
+void CriarPasta(std::string_view path) {
+  const fs::path p(NormalizarCaminho(path));
+  std::error_code ec;
+  if (p.empty() || fs::is_directory(p, ec)) return;
+  fs::create_directories(p, ec);
+  if (ec || !fs::is_directory(p, ec))
+    throw Exception("Não foi possível criar a pasta \"" + p.string() + "\": " + ec.message());
+}
+
+void ExcluirArquivo(std::string_view path) {
+  const fs::path p(NormalizarCaminho(path));
+  std::error_code ec;
+  if (!fs::exists(p, ec)) return;
+  if (!fs::remove(p, ec) || ec)
+    throw Exception("Não foi possível excluir o arquivo \"" + p.string() + "\": " + ec.message());
+}
+
 void MoverArquivo(std::string_view origem, std::string_view destino, bool substituir) {
   const fs::path de(NormalizarCaminho(origem));
   const fs::path para(NormalizarCaminho(destino));

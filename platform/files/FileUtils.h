@@ -15,6 +15,11 @@ std::string IncluirBarraFinal(std::string_view pasta);
 
 bool ArquivoExiste(std::string_view path);
 bool PastaExiste(std::string_view path);
+// Creates the folder with any missing parents (ForceDirectories); raises
+// naming the folder when it cannot.
+void CriarPasta(std::string_view path);
+// Deletes the file when it exists; raises when it exists and cannot be.
+void ExcluirArquivo(std::string_view path);
 
 // Moves a file, creating the destination folder. An existing destination is
 // replaced only when `substituir`; otherwise it raises. Raises when the move

@@ -1,14 +1,13 @@
 // The run object: construction, the shared parameter list, the provision
-// pairs, the automated-calculation statuses and the seams of the steps that
-// later work builds.
+// pairs and the automated-calculation statuses.
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/accounting/run/nmoxOContabilizacaoCompensacao.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace pl;
 
@@ -118,15 +117,15 @@ void TmoxOContabilizacao::LiberarCursores() noexcept {
   curLayoutPorCodigo_ = false;
   FParams.reset();
   FCalcINSSReceita.reset();
+  if (FDPContabiliza) {
+    try {
+      DestruirDMDefinitivo(FDPContabiliza);
+    } catch (...) {
+      FDPContabiliza = nullptr;
+    }
+  }
   LiberarContabilizaCompensacao();
   FConfigINSSReceita = {};
 }
 
-// --- steps built by later work -------------------------------------------------------------
 
-void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo&) {
-  NaoDisponivel("TmoxOContabilizacao.GerarSaidaGrupo");
-}
-void TmoxOContabilizacao::MensagemFinalArquivo() {
-  NaoDisponivel("TmoxOContabilizacao.MensagemFinalArquivo");
-}

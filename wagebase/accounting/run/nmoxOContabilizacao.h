@@ -23,7 +23,9 @@
 
 namespace pl {
 class TnFraProgresso;
+class TnComponent;
 }
+class TnGeneratorArqBase;
 
 // Who asked for the run.
 enum TnOrigemContabilizacao : std::uint8_t { ocContabilizacaoFolha = 1, ocConsultaContabil = 2 };
@@ -42,6 +44,7 @@ class TmoxOContabilizacao {
     pl::TDateTime DataInicialFolha = 0;
     pl::TDateTime DataFinalFolha = 0;
     pl::TDateTime Compet = 0;
+    pl::TnNoMsg NoEmpresa = 0;  // the company's message node (0: none)
   };
 
   // The request, as the accounting screen, preview, consultation and audits
@@ -146,6 +149,23 @@ class TmoxOContabilizacao {
   virtual void GerarSaidaGrupo(const TGrupo& grupo);
   // The closing message about the file written (kind 2).
   virtual void MensagemFinalArquivo();
+
+  // --- output (kind 2) -------------------------------------------------------------------
+  // Refuses, before anything is read, a layout code without writer and a
+  // document number or companies text that would leave the chosen folder.
+  void ValidarSaidaArquivo(const TRequisicao& r) const;
+  // The folder of a company's files (code 0: the plain folder), created.
+  std::string PastaArquivo(int codigoEmpresa, const std::string& nomeEmpresa = {});
+  // The file of the group for the older writers' codes and the fixed names
+  // (ANumeroDocto changed as the layout asks); full path.
+  std::string NomeArquivoTexto(const TGrupo& grupo);
+  // The table-driven generator of a code (nullptr: not built).
+  virtual std::unique_ptr<TnGeneratorArqBase> CriarGerador(int codigo, int empresaNumero,
+                                                           const std::string& pasta);
+  // The older text writer (codes below 47, 63 and 66) writing FNomeArq.
+  virtual void GerarArquivoTexto(int codigo, const TGrupo& grupo);
+  const std::string& NumeroDocto() const { return FReq.NumeroDocto; }
+  const std::string& CaminhoArquivoGravado() const { return FCaminhoGravado; }
 
   int GetLocalContabil();
 
@@ -267,6 +287,12 @@ class TmoxOContabilizacao {
   TnOrigemContabilizacao FOrigemContabilazao = ocContabilizacaoFolha;
   pl::TnFraProgresso* Progresso = nullptr;
   pl::ITreeMessager* ListaMensagem = nullptr;
+  // The request of the running call (the output reads it; layouts change
+  // its document number for the rest of the run).
+  TRequisicao FReq;
+  bool FPrimeiroArquivo = true, FArquivoNomeado = false;
+  std::string FCaminhoGravado;           // full path of the last file written
+  pl::TnComponent* FDPContabiliza = nullptr;  // posting module of the run
 
   // The parameter of FParams by name.
   pl::TParam& Param(const char* nome) { return FParams->ParamByName(nome); }

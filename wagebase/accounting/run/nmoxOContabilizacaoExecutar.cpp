@@ -66,6 +66,7 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(
 std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r) {
   if (r.TipoCtb < tcPrevia || r.TipoCtb > tcAuditoria)
     throw Exception("Tipo de contabilização inválido: " + std::to_string(r.TipoCtb) + ".");
+  if (r.TipoCtb == tcArquivo) ValidarSaidaArquivo(r);
 
   // Preparation.
   FOrigemContabilazao = r.Origem;
@@ -75,6 +76,10 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
   TnSingletonCursorCfgEmpresaMox::Limpar();
   FCtb.reset();
   FNomeArq.clear();
+  FReq = r;
+  FPrimeiroArquivo = true;
+  FArquivoNomeado = false;
+  FCaminhoGravado.clear();
   FAGruparRateioCentroCusto = r.AgruparRateioCentroCusto;
   FAgruparLocalContabil = r.AgruparLocalContabil;
   if (Progresso) {
@@ -324,6 +329,7 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
       grupo.DataInicialFolha = per.Fields(ixDataInicialFolha)->AsDateTime();
       grupo.DataFinalFolha = per.Fields(ixDataFinalFolha)->AsDateTime();
       grupo.Compet = compet;
+      grupo.NoEmpresa = noEmpresa;
       per.Next();
       if (!per.Eof() && per.Fields(ixCodigoEmpresa)->AsInteger() == empresa &&
           per.Fields(ixCodigoPerCalculo)->AsInteger() == periodo)

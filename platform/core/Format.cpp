@@ -644,10 +644,6 @@ std::string Format(std::string_view fmt, const std::vector<Variant>& args, const
   return FormatImpl(fmt, args.data(), args.size(), fs);
 }
 
-std::string nFormatStr(std::string_view pattern, std::int64_t value) {
-  return FormatFloat(pattern, static_cast<double>(value));
-}
-
 std::string FormatFloat(std::string_view pattern, double value) {
   return FormatFloatImpl(pattern, value, FormatSettings());
 }

@@ -3,7 +3,6 @@
 // thousands ".", "dd/mm/yyyy"), Format with "%0:d %1:s %s" specifiers,
 // FormatFloat patterns ("###,###,##0.00") and FormatDateTime patterns.
 #include <array>
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -69,9 +68,6 @@ std::string FormatFloat(std::string_view pattern, double value);
 std::string FormatFloat(std::string_view pattern, double value, const TFormatSettings& fs);
 // As FormatFloat, on the value rounded to 4 decimals first.
 std::string FormatCurr(std::string_view pattern, double value);
-// A whole number with a FormatFloat pattern: nFormatStr("0000", 7) = "0007";
-// a number wider than the pattern keeps all its digits ("12345").
-std::string nFormatStr(std::string_view pattern, std::int64_t value);
 
 // Specifiers (either case): d dd ddd dddd ddddd dddddd m mm mmm mmmm yy yyyy
 // h hh n nn s ss z zzz t tt c am/pm a/p ampm / : and quoted literals. "m"

@@ -609,11 +609,4 @@ std::string QuotedStr(std::string_view s) { return AnsiQuotedStr(s, '\''); }
 
 std::string LimparCasasDecimaisZeradas(double v) { return FloatToStr(v); }
 
-std::string RemoverBarraContraBarraString(std::string_view s) {
-  std::string r;
-  for (char c : s)
-    if (c != '/' && c != '\\') r += c;
-  return r;
-}
-
 }  // namespace pl

@@ -127,7 +127,5 @@ std::string QuotedStr(std::string_view s);
 std::string AnsiQuotedStr(std::string_view s, char quote);
 // Text of a number without a zero decimal part: 25 for 25.00, "25,5" for 25.50.
 std::string LimparCasasDecimaisZeradas(double v);
-// The text without its "/" and backslash characters (names that become folders).
-std::string RemoverBarraContraBarraString(std::string_view s);
 
 }  // namespace pl

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/files/detail/TempFile.h"
 
 namespace fs = std::filesystem;
@@ -46,6 +47,17 @@ bool ArquivoExiste(std::string_view path) {
 bool PastaExiste(std::string_view path) {
   std::error_code ec;
   return fs::is_directory(NormalizarCaminho(path), ec);
+}
+
+std::string nFormatStr(std::string_view pattern, std::int64_t value) {
+  return FormatFloat(pattern, static_cast<double>(value));
+}
+
+std::string RemoverBarraContraBarraString(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c != '/' && c != '\\') r += c;
+  return r;
 }
 
 void CriarPasta(std::string_view path) {

@@ -1283,6 +1283,23 @@ TEST_P(ContabilizacaoSaida, Layout2JuntaAsEmpresasNumArquivo) {
   EXPECT_EQ(semArquivo.ParaTexto().find("Nome do arquivo"), std::string::npos);
 }
 
+// Run from the host's menu, the module posts the company's period as the
+// accounting run builds it.
+TEST_P(ContabilizacaoSaida, ModuloPeloMenuContabilizaOPeriodo) {
+  ImpostoDeCadaEmpresa({1});
+  auto* dm = pl::CriarDMTipo<TnMoxDPContabiliza>("TnMoxDPContabiliza");
+  dm->SetExecucaoHost(true);
+  dm->Item("pCodigoEmpresa").SetAsInteger(1);
+  dm->Item("pCodigoPerCalculo").SetAsInteger(5);
+  dm->Item("pDataLcto").SetAsDate(pl::EncodeDate(2024, 3, 31));
+  dm->Executar();
+  dm->FecharTransacaoFramework(true);
+  EXPECT_FALSE(dm->TemErro);
+  EXPECT_EQ(Gravados(), (std::vector<std::string>{"MOX00005 1 FP 5000/4000 200,00 T1"}));
+  EXPECT_NE(dm->MsgTreeProprio().ParaTexto().find("1 Lançamentos contábeis gerados"), std::string::npos);
+  pl::DestruirDM("TnMoxDPContabiliza");
+}
+
 // The posting module is registered with its menu action and parameters.
 TEST_P(ContabilizacaoSaida, ModuloRegistradoComAcao) {
   pl::TnActionList lista;

@@ -1,6 +1,15 @@
 -- Working time: holiday tables, the leaves of the contracts and the call-ups
 -- of intermittent contracts.
 
+-- Holiday tables; DETALHAFERIADO '1': the holidays are listed day by day
+-- in FERIADO (and completed year by year).
+CREATE TABLE TABELAFERIADO (
+  CODIGOTABFERIADO INTEGER NOT NULL,
+  DESCRTABFERIADO VARCHAR(60),
+  DETALHAFERIADO CHAR(1),
+  CONSTRAINT PK_TABELAFERIADO PRIMARY KEY (CODIGOTABFERIADO)
+);
+
 -- Holidays of each holiday table.
 CREATE TABLE FERIADO (
   CODIGOTABFERIADO INTEGER NOT NULL,

@@ -1,4 +1,24 @@
--- Organogram classifications of an establishment.
+-- Organogram units.
+
+-- Units of an establishment whose GPS table in force before a date (the day
+-- after the period declared) carries the FPAS; a unit centralised in another
+-- takes the table of that unit. The SEFIP company record reads CLASSIFORGAN.
+-- name: Organograma12  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOESTAB INTEGER, PCODIGOFPAS INTEGER, PMESSEG DATE
+-- columns: CLASSIFORGAN
+SELECT O.CLASSIFORGAN
+  FROM ORGANOGRAMA O
+  LEFT JOIN ORGANOGRAMA O2 ON O2.CODIGOEMPRESA = O.CODIGOEMPRESACENTR AND O2.CODIGOESTAB = O.CODIGOESTABCENTR
+       AND O2.CLASSIFORGAN = O.CLASSIFORGANCENTR
+  JOIN GPS G ON G.CODIGOEMPRESA = COALESCE(O2.CODIGOEMPRESA, O.CODIGOEMPRESA)
+       AND G.CODIGOTABGPS = COALESCE(O2.CODIGOTABGPS, O.CODIGOTABGPS)
+ WHERE O.CODIGOEMPRESA = :PCODIGOEMPRESA
+   AND O.CODIGOESTAB = :PCODIGOESTAB
+   AND G.CODIGOFPAS = :PCODIGOFPAS
+   AND G.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2
+                         WHERE G2.CODIGOEMPRESA = G.CODIGOEMPRESA AND G2.CODIGOTABGPS = G.CODIGOTABGPS
+                           AND G2.DATAINICIAL < :PMESSEG)
+ ORDER BY O.CLASSIFORGAN
 
 -- One classification: CENTRAL 2 its GPS table is the one of the
 -- classification CLASSIFORGANCENTR.

@@ -1,8 +1,66 @@
--- Payments of a company to the other companies of its group (OUTRAEMPPGTO),
--- as the accounting run reads them BY POSITION. Both take the run's
--- establishment condition (first %s, on oep.CodigoEstab) and its other
--- company, location and cost-centre conditions (second %s, on
--- oe.CodigoOutEmp, oep.CodigoLocalCtb and oep.CodigoCentroCusto).
+-- Payments between a company and other companies.
+
+-- The payments of an origin in a competence, one row each (sports events:
+-- the revenue and its kind).
+-- name: OutraEmpPgto02  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOESTAB INTEGER, PCOMPET DATE, PGPSORIGEM INTEGER
+-- columns: VALOR, TIPOARREC
+SELECT P.VALOR, P.TIPOARREC
+  FROM OUTRAEMPPGTO P
+ WHERE P.CODIGOEMPRESA = :pCodigoEmpresa
+   AND P.CODIGOESTAB = :pCodigoEstab
+   AND P.COMPET = :pCompet
+   AND P.GPSORIGEM = :pGPSOrigem
+ ORDER BY P.SEQ
+
+-- The total of the payments of an origin in a competence (cooperatives).
+-- name: OutraEmpPgto03  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOESTAB INTEGER, PCOMPET DATE, PGPSORIGEM INTEGER
+-- columns: VALOR
+SELECT CAST(SUM(P.VALOR) AS NUMERIC(16,2)) AS VALOR
+  FROM OUTRAEMPPGTO P
+ WHERE P.CODIGOEMPRESA = :pCodigoEmpresa
+   AND P.CODIGOESTAB = :pCodigoEstab
+   AND P.COMPET = :pCompet
+   AND P.GPSORIGEM = :pGPSOrigem
+
+-- OutraEmpPgto02 by organogram: only units whose GPS table in force before
+-- :pMesSeg has the FPAS :pCodigoFpas.
+-- name: OutraEmpPgto18  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOESTAB INTEGER, PCOMPET DATE, PGPSORIGEM INTEGER, PCODIGOFPAS INTEGER, PMESSEG DATE
+-- columns: VALOR, TIPOARREC
+SELECT P.VALOR, P.TIPOARREC
+  FROM OUTRAEMPPGTO P
+  JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = P.CODIGOEMPRESA AND O.CODIGOESTAB = P.CODIGOESTAB
+                    AND O.CLASSIFORGAN = P.CLASSIFORGAN
+  JOIN GPS G ON G.CODIGOEMPRESA = O.CODIGOEMPRESA AND G.CODIGOTABGPS = O.CODIGOTABGPS
+ WHERE P.CODIGOEMPRESA = :pCodigoEmpresa
+   AND P.CODIGOESTAB = :pCodigoEstab
+   AND P.COMPET = :pCompet
+   AND P.GPSORIGEM = :pGPSOrigem
+   AND G.CODIGOFPAS = :pCodigoFpas
+   AND G.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2
+                         WHERE G2.CODIGOEMPRESA = O.CODIGOEMPRESA AND G2.CODIGOTABGPS = O.CODIGOTABGPS
+                           AND G2.DATAINICIAL < :pMesSeg)
+ ORDER BY P.SEQ
+
+-- OutraEmpPgto03 by organogram.
+-- name: OutraEmpPgto19  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOESTAB INTEGER, PCOMPET DATE, PGPSORIGEM INTEGER, PCODIGOFPAS INTEGER, PMESSEG DATE
+-- columns: VALOR
+SELECT CAST(SUM(P.VALOR) AS NUMERIC(16,2)) AS VALOR
+  FROM OUTRAEMPPGTO P
+  JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = P.CODIGOEMPRESA AND O.CODIGOESTAB = P.CODIGOESTAB
+                    AND O.CLASSIFORGAN = P.CLASSIFORGAN
+  JOIN GPS G ON G.CODIGOEMPRESA = O.CODIGOEMPRESA AND G.CODIGOTABGPS = O.CODIGOTABGPS
+ WHERE P.CODIGOEMPRESA = :pCodigoEmpresa
+   AND P.CODIGOESTAB = :pCodigoEstab
+   AND P.COMPET = :pCompet
+   AND P.GPSORIGEM = :pGPSOrigem
+   AND G.CODIGOFPAS = :pCodigoFpas
+   AND G.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2
+                         WHERE G2.CODIGOEMPRESA = O.CODIGOEMPRESA AND G2.CODIGOTABGPS = O.CODIGOTABGPS
+                           AND G2.DATAINICIAL < :pMesSeg)
 
 -- Without apportionment: 0 accounting establishment, 1 company, 2 location,
 -- 3 name of the company paid, 4 to 10 the amounts of the tables 2100 to

@@ -1,4 +1,37 @@
--- Payments of a company to third parties (TERCEIROPGTO).
+-- Payments of a company to third parties, as the SEFIP declares them.
+
+-- The total paid in a competence for an origin (2 or 10: purchases of rural
+-- production from individuals) and a contribution option.
+-- name: TerceiroPgto06  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOESTAB INTEGER, PCOMPET DATE, PGPSORIGEM INTEGER, INDOPCCP INTEGER
+-- columns: VALOR
+SELECT CAST(SUM(TP.VALORORIGEMGPS) AS NUMERIC(16,2)) AS VALOR
+  FROM TERCEIROPGTO TP
+ WHERE TP.CODIGOEMPRESA = :pCodigoEmpresa
+   AND TP.CODIGOESTAB = :pCodigoEstab
+   AND TP.COMPET = :pCompet
+   AND TP.GPSORIGEM = :pGPSOrigem
+   AND COALESCE(TP.INDOPCCP, 0) = :INDOPCCP
+
+-- TerceiroPgto06 by organogram: only units whose GPS table in force before
+-- :pMesSeg has the FPAS :pCodigoFpas.
+-- name: TerceiroPgto17  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOESTAB INTEGER, PCOMPET DATE, PGPSORIGEM INTEGER, INDOPCCP INTEGER, PCODIGOFPAS INTEGER, PMESSEG DATE
+-- columns: VALOR
+SELECT CAST(SUM(TP.VALORORIGEMGPS) AS NUMERIC(16,2)) AS VALOR
+  FROM TERCEIROPGTO TP
+  JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = TP.CODIGOEMPRESA AND O.CODIGOESTAB = TP.CODIGOESTAB
+                    AND O.CLASSIFORGAN = TP.CLASSIFORGAN
+  JOIN GPS G ON G.CODIGOEMPRESA = O.CODIGOEMPRESA AND G.CODIGOTABGPS = O.CODIGOTABGPS
+ WHERE TP.CODIGOEMPRESA = :pCodigoEmpresa
+   AND TP.CODIGOESTAB = :pCodigoEstab
+   AND TP.COMPET = :pCompet
+   AND TP.GPSORIGEM = :pGPSOrigem
+   AND COALESCE(TP.INDOPCCP, 0) = :INDOPCCP
+   AND G.CODIGOFPAS = :pCodigoFpas
+   AND G.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2
+                         WHERE G2.CODIGOEMPRESA = O.CODIGOEMPRESA AND G2.CODIGOTABGPS = O.CODIGOTABGPS
+                           AND G2.DATAINICIAL < :pMesSeg)
 
 -- The GPS base of one payment (SEQ) of a third party in the competence at an
 -- establishment and accounting location, for the employer contribution of

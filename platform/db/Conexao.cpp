@@ -277,7 +277,8 @@ detail::TResultado TnDMConexao::Impl::Rodar(const TSqlProcessado& p, const std::
   }
 }
 
-std::int64_t TnDMConexao::Impl::RodarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
+std::int64_t TnDMConexao::Impl::RodarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas,
+                                         bool adiavel) {
   if (Pendente())
     throw ETransacaoDesfeita(
         "A transação foi desfeita por um erro anterior; desfaça-a (RollBack) antes de executar outro comando");
@@ -287,7 +288,17 @@ std::int64_t TnDMConexao::Impl::RodarLote(const TSqlProcessado& p, const std::ve
     return total;
   }
   try {
-    return sessao->ExecutarLote(p, linhas);
+    return adiavel && adiamentos > 0 ? sessao->AdiarLote(p, linhas) : sessao->ExecutarLote(p, linhas);
+  } catch (...) {
+    if (savepoints == 0) DesfazerTudo();
+    throw;
+  }
+}
+
+void TnDMConexao::Impl::EnviarAdiados() {
+  if (!sessao->Aberta()) return;
+  try {
+    sessao->EnviarFila();
   } catch (...) {
     if (savepoints == 0) DesfazerTudo();
     throw;
@@ -420,6 +431,7 @@ std::unique_ptr<TnClientDataSet> TnDMConexao::ExecuteQueryView(std::string_view 
 }
 
 void TnDMConexao::LimparCacheSQL() {
+  d_->EnviarAdiados();  // the waiting rows name prepared statements
   d_->sessao->LimparCache();
   d_->processados[0].clear();
   d_->processados[1].clear();
@@ -492,6 +504,26 @@ void TTransacao::Commit() {
   if (!aberta_) return;
   aberta_ = false;
   con_->Commit(id_);
+}
+
+TAdiamentoGravacao::TAdiamentoGravacao(TnDMConexao* con) : con_(con), aberto_(con != nullptr) {
+  if (con_) ++con_->impl().adiamentos;
+}
+
+TAdiamentoGravacao::~TAdiamentoGravacao() {
+  if (!aberto_) return;
+  try {
+    Concluir();
+  } catch (...) {
+  }
+}
+
+void TAdiamentoGravacao::Concluir() {
+  if (!aberto_) return;
+  aberto_ = false;
+  auto& d = con_->impl();
+  if (d.adiamentos > 0) --d.adiamentos;
+  d.EnviarAdiados();
 }
 
 TSavePoint::TSavePoint(TnDMConexao* con) : con_(con), aberto_(false) {

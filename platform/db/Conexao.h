@@ -160,6 +160,28 @@ class TTransacaoRO {
   bool aberta_;
 };
 
+// Rows the recording writes in bulk may wait, inside this scope, on
+// PostgreSQL: the ExecutarSQLLote calls marked deferrable keep their rows in
+// the session, and all of them go to the server together, in order, in one
+// round trip, at Concluir or before any other statement of the connection
+// (a failing row raises there, as it would have raised on its own). The
+// scope's end without Concluir (an exception on its way out) sends them as
+// well, as they would have been sent without the scope. Firebird runs the
+// rows at once. Scopes nest; no-op without a connection.
+class TAdiamentoGravacao {
+ public:
+  explicit TAdiamentoGravacao(TnDMConexao* con = nDMConexao());
+  ~TAdiamentoGravacao();
+  TAdiamentoGravacao(const TAdiamentoGravacao&) = delete;
+  TAdiamentoGravacao& operator=(const TAdiamentoGravacao&) = delete;
+  // Sends what waits and closes the scope.
+  void Concluir();
+
+ private:
+  TnDMConexao* con_;
+  bool aberto_;
+};
+
 // A save point inside the running transaction: a failing statement after it
 // does not undo the whole transaction; the scope rolls back to the save point
 // unless Liberar was called. Needs an open transaction.

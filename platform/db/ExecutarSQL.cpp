@@ -260,7 +260,7 @@ std::int64_t ExecutarSQLDireto(std::string_view textoOuNome, const TParams& para
 }
 
 std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<std::vector<Variant>>& linhas,
-                             TnDMConexao* con) {
+                             TnDMConexao* con, bool adiavel) {
   if (linhas.empty()) return 0;
   TPreparado pr = Preparar(textoOuNome, con);
   const size_t n = pr.p->nomes.size();
@@ -270,17 +270,17 @@ std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<std
                       " parâmetros do comando");
     if (linha.size() < n) throw Exception("Parâmetro :" + pr.p->nomes[linha.size()] + " sem valor");
   }
-  return pr.con->impl().RodarLote(*pr.p, linhas);
+  return pr.con->impl().RodarLote(*pr.p, linhas, adiavel);
 }
 
 std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<const TParams*>& linhas,
-                             TnDMConexao* con) {
+                             TnDMConexao* con, bool adiavel) {
   if (linhas.empty()) return 0;
   TPreparado pr = Preparar(textoOuNome, con);
   std::vector<std::vector<Variant>> valores;
   valores.reserve(linhas.size());
   for (const TParams* params : linhas) valores.push_back(ValoresPorNome(*pr.p, *params));
-  return pr.con->impl().RodarLote(*pr.p, valores);
+  return pr.con->impl().RodarLote(*pr.p, valores, adiavel);
 }
 
 void TnUtilSQL::CarregarSQL(std::unique_ptr<TnClientDataSet>& ds, std::string_view textoOuNome,

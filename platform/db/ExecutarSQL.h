@@ -80,12 +80,14 @@ std::int64_t ExecutarSQLDireto(std::string_view textoOuNome, const TParams& para
 // first failing row raises as ExecutarSQLDireto would (undoing the
 // transaction unless a save point is open); outside one each row commits on
 // its own. A row with the wrong number of values raises before any runs.
-// The rows affected.
+// The rows affected. With `adiavel`, inside a TAdiamentoGravacao scope on
+// PostgreSQL, the rows may wait and go with the next round trip (their
+// failure raises there; the count is then the rows given).
 std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<std::vector<Variant>>& linhas,
-                             TnDMConexao* con = nullptr);
+                             TnDMConexao* con = nullptr, bool adiavel = false);
 // The same with the values of each row taken by name from its parameters.
 std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<const TParams*>& linhas,
-                             TnDMConexao* con = nullptr);
+                             TnDMConexao* con = nullptr, bool adiavel = false);
 
 // Opens queries into dataset variables: the first call opens, later calls
 // refresh. Freeing it leaves the datasets open.

@@ -66,7 +66,7 @@ std::string TColuna::TextoDoValor() const {
 }
 
 void TColuna::NaoCabe(const std::string& v) const {
-  throw Exception("O valor '" + v + "' não cabe no campo '" + name_ + "' (tamanho " + std::to_string(width_) +
+  throw ECampoNaoCabe("O valor '" + v + "' não cabe no campo '" + name_ + "' (tamanho " + std::to_string(width_) +
                   ") do registro '" + (owner_ ? owner_->GetName() : std::string()) + "'");
 }
 
@@ -93,7 +93,9 @@ std::string TColuna::Valor() const {
   switch (tipo_) {
     case TTipoColuna::Texto: {
       std::string v = TextoDoValor();
-      return width_ >= 0 ? LeftStr(v, width_) : v;
+      if (width_ < 0 || Length(v) <= width_) return v;
+      if (recusarExcesso_) NaoCabe(v);
+      return LeftStr(v, width_);
     }
     case TTipoColuna::Numerico: {
       if (valor_.IsClear()) return {};
@@ -159,11 +161,14 @@ std::string TColuna::Valor() const {
 std::string TColuna::Texto() const {
   std::string v = Valor();
   if (tipo_ == TTipoColuna::Data) {
-    if (!v.empty()) return v;
-    // The empty date: the pattern's length of the fill ("00000000").
-    if (fill_ == '\0') return {};
-    std::string z = ZeroDatePattern(formato_);
-    return fill_ == '0' ? z : std::string(static_cast<std::size_t>(Length(z)), fill_);
+    if (v.empty()) {
+      // The empty date: the pattern's length of the fill ("00000000").
+      if (fill_ == '\0') return {};
+      std::string z = ZeroDatePattern(formato_);
+      v = fill_ == '0' ? z : std::string(static_cast<std::size_t>(Length(z)), fill_);
+    }
+    if (dataNaLargura_ && Length(v) < width_) v += std::string(static_cast<std::size_t>(width_ - Length(v)), ' ');
+    return v;
   }
   return Preencher(std::move(v));
 }

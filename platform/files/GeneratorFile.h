@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
 
 namespace pl {
@@ -23,6 +24,13 @@ enum class TTipoColuna { Texto, Numerico, Data, Moeda };
 
 class TFilerFile;
 class TRecord;
+
+// A value that does not fit its field: the writer's message, naming the
+// field and its record; callers may add where the value came from.
+class ECampoNaoCabe : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 // One field of a record.
 class TColuna {
@@ -48,6 +56,16 @@ class TColuna {
   // Date pattern of a date field, mask of a numeric field.
   const std::string& GetFormato() const { return formato_; }
   void SetFormato(std::string f) { formato_ = std::move(f); }
+  // A text longer than the width: cut (the default) or refused, for text
+  // fields holding codes, accounts or numbers that must not lose digits.
+  bool GetRecusarExcesso() const { return recusarExcesso_; }
+  void SetRecusarExcesso(bool v) { recusarExcesso_ = v; }
+  // A date whose pattern is shorter than the width is filled with blanks on
+  // the right up to it (fixed-width files whose later positions count on
+  // the width); by default a date takes its pattern's length. A longer date
+  // is never cut.
+  bool GetDataNaLargura() const { return dataNaLargura_; }
+  void SetDataNaLargura(bool v) { dataNaLargura_ = v; }
   // Decimal separator of an amount field.
   const std::string& GetSeparadorDecimal() const { return separador_; }
   void SetSeparadorDecimal(std::string s) { separador_ = std::move(s); }
@@ -88,6 +106,8 @@ class TColuna {
   int decimals_ = 0;
   std::string formato_;
   std::string separador_ = ",";
+  bool recusarExcesso_ = false;
+  bool dataNaLargura_ = false;
   Variant valor_;
 };
 
@@ -165,7 +185,7 @@ class TRecord {
   const TProcessEvent& OnProcess() const { return onProcess_; }
   const TMoreDataEvent& OnMoreData() const { return onMoreData_; }
 
-  // Text: cut to the width, padded with the fill character on the right
+  // Text: cut to the width (refused when the field says so), padded with the fill character on the right
   // (left alignment), left (right alignment) or both sides (centred).
   TColuna* CreateFieldToString(std::string_view name, int width, char fill = ' ',
                                TAlignment alignment = taLeftJustify, bool constante = true,

@@ -3,9 +3,14 @@
 #include <span>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Substitutos.h"
 #include "platform/ui/MessageTree.h"
 
 namespace staffdesk {
@@ -17,6 +22,7 @@ enum TnStatusSubstituto {
   ssNenhum,    // the caller writes them (reports, the third-party IRRF)
   ssEtapa,     // 1 for all companies, 4 for those without restrictions
   ssProvisao,  // 4 for its company unless it holds a warning or an error
+  ssEmpresa,   // 4 for the company of its CodigoEmpresa
 };
 
 std::string Lista(const std::vector<std::pair<std::string, std::string>>& valores) {
@@ -47,6 +53,9 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     if (Modo() == ssEtapa) {
       c.AtualizarStatusEtapaConfigTodasEmp(etapa, pl::tsecaProcessando, "");
       c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(etapa, pl::tsecaConcluido);
+    } else if (Modo() == ssEmpresa) {
+      c.AtualizarStatusEtapaConfig(pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0), etapa, pl::tsecaConcluido,
+                                   "");
     } else if (Modo() == ssProvisao) {
       const int empresa = pl::StrToIntDef(pl::Trim(Param("Empresas")), 0);
       const auto s = c.PegarStatusEtapa(empresa, etapa);
@@ -77,11 +86,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto: period creation (later work of the automated calculation).
-ETAPA_SUBSTITUTA(TnMoxDPCriarPeriodoCalculoAutomatico, pl::tCriarPeriodoCalculo, ssEtapa,
-                 PL_ITEM("pCodigoTipoCalc"), PL_ITEM("pCompetencia"), PL_ITEM("pCodigoGrupoProc"),
-                 PL_ITEM("pEmpresas"), PL_ITEM("pCodigoConfig"), PL_ITEM("pDataPagamento"),
-                 PL_ITEM("pDiaPagamento"))
 // Substituto: the provision screens.
 #define ITENS_PROVISAO                                                                              \
   PL_ITEM("CodigoEmpresa"), PL_ITEM("Empresas"), PL_ITEM("CompetFinal"), PL_ITEM("CompetInicial"), \
@@ -93,11 +97,6 @@ ETAPA_SUBSTITUTA(TnMoxDPCalculoProvisaoFeriasEmDias, pl::tGeracaoProvisoes, ssPr
                  PL_ITEM("Empresas"), PL_ITEM("pCompetFinal"), PL_ITEM("pCompetInicial"),
                  PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEstab"), PL_ITEM("pOrgans"),
                  PL_ITEM("pCodigoFuncContr"), PL_ITEM("pCodigoSindicato"), PL_ITEM("pCodigoTipoContr"))
-// Substituto: periodic eSocial events of the run.
-ETAPA_SUBSTITUTA(TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha, pl::tGeracaoEventoeSocial, ssEtapa,
-                 PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pEmpresas"), PL_ITEM("pCompet"), PL_ITEM("pEventos"),
-                 PL_ITEM("pTransDCTFWeb"), PL_ITEM("CodigoConfig"), PL_ITEM("pCodigoTipoCalculo"),
-                 PL_ITEM("pPerfilCalculo"))
 // Substituto: the reports of a step.
 ETAPA_SUBSTITUTA(TnMoxDPGeraRRCalcAutomatizado, pl::tNenhum, ssNenhum, PL_ITEM("pCodigoConfig"), PL_ITEM("pEtapa"),
                  PL_ITEM("pCompet"), PL_ITEM("pCodigoTipoCalc"))
@@ -119,6 +118,18 @@ ETAPA_SUBSTITUTA(TnmoxDPContabilizacao, pl::tExecutarContabilizacao, ssEtapa, PL
 ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRF, pl::tCalculoIRRF, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
                  PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEmpresa"), PL_ITEM("pImprimirRel"),
                  PL_ITEM("CodigoConfig"))
+// Substituto: the bank salary export screen (later work of the salary
+// payment); writes step 15 of its company as concluded, as the real one does.
+ETAPA_SUBSTITUTA(TnmoxDPExportSal, pl::tGeracaoExportSal, ssEmpresa, PL_ITEM("CodigoEmpresa"), PL_ITEM("CodigoEstab"),
+                 PL_ITEM("CodigoOutEmpEmp"), PL_ITEM("AgenciaOutraEmpresa"), PL_ITEM("NumeroContaOutraEmpresa"),
+                 PL_ITEM("AgenciaFunc"), PL_ITEM("PastaArq"), PL_ITEM("CodigoBanco"), PL_ITEM("Banco"),
+                 PL_ITEM("pExportHolerit"), PL_ITEM("pTipoEventoOutros"), PL_ITEM("SalarioProfessor"),
+                 PL_ITEM("pDetPlanoSaude"), PL_ITEM("TipoOperacao"), PL_ITEM("QualBanco"), PL_ITEM("IgnoraBanco"),
+                 PL_ITEM("PensaoJud"), PL_ITEM("pTipoContaExp"), PL_ITEM("DataGerac"), PL_ITEM("DataPgto"),
+                 PL_ITEM("pDataDisponivel"), PL_ITEM("DataInicial"), PL_ITEM("DataFinal"), PL_ITEM("pValorLiqDe"),
+                 PL_ITEM("pValorLiqAte"), PL_ITEM("pImprimirRel"), PL_ITEM("GerarVlr"), PL_ITEM("pEmpresasGerar"),
+                 PL_ITEM("Funcs"), PL_ITEM("Organs"), PL_ITEM("CodigoOutEmp"), PL_ITEM("CodigoSind"),
+                 PL_ITEM("CodigoTipoContr"), PL_ITEM("Tercs"), PL_ITEM("RPAs"), PL_ITEM("Estabs"))
 // Substituto (outside this program): GPS debits.
 ETAPA_SUBSTITUTA(TnmoxDPCalculoGPS, pl::tCalculoGPS, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
                  PL_ITEM("pCalcular"), PL_ITEM("pTipoGPS1"), PL_ITEM("pGPSRecebIndiv"), PL_ITEM("pCompProdRural"),
@@ -138,24 +149,50 @@ ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssEtapa, PL_ITEM(
                  PL_ITEM("pDataFinal"), PL_ITEM("TipoGRCS1"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
                  PL_ITEM("Funcs"), PL_ITEM("Sinds"), PL_ITEM("pImprimirRel"))
 
-void TMoxMiddleManExportSalCalcAuto::ExecutarExportacao() {
-  Registrar(MsgTreeLista, "TMoxMiddleManExportSalCalcAuto", Valores);
-  pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
-  c.AtualizarStatusEtapaConfigTodasEmp(pl::tGeracaoExportSal, pl::tsecaProcessando, "");
-  c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tGeracaoExportSal, pl::tsecaConcluido);
+void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
+  auto data = [](pl::TDateTime d) { return d == 0 ? std::string() : pl::FormatDateTime("dd/mm/yyyy", d); };
+  auto sn = [](bool b) { return std::string(b ? "1" : "0"); };
+  Registrar(arvore_, "TnmoxOGerarEventosIniciaisPeriodicos",
+            {{"FExibirMsgTree", sn(FExibirMsgTree)},
+             {"FTransDCTFWeb", pl::IntToStr(FTransDCTFWeb)},
+             {"FEventosSelecionados", FEventosSelecionados},
+             {"FCodigoGrupoProc", pl::IntToStr(FCodigoGrupoProc)},
+             {"FEmpresas", FEmpresas},
+             {"FCompetInicial", data(FCompetInicial)},
+             {"FCompetFinal", data(FCompetFinal)},
+             {"FDataInicial", data(FDataInicial)},
+             {"FDataFinal", data(FDataFinal)},
+             {"FCodigoFuncContr", FCodigoFuncContr},
+             {"FCodigoTerc", FCodigoTerc},
+             {"FFaseamento", FFaseamento},
+             {"FExclusaoApuracaoS1250", pl::IntToStr(FExclusaoApuracaoS1250)},
+             {"FConfirmadaGeracaoS1298", sn(FConfirmadaGeracaoS1298)},
+             {"FConfirmadaGeracaoS1299", sn(FConfirmadaGeracaoS1299)},
+             {"FPerfilCalculoAut", pl::IntToStr(FPerfilCalculoAut)},
+             {"FEhCalculoAutomatizado", sn(FEhCalculoAutomatizado)}});
+}
+
+bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int tipoEvento) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :F AND TIPOEVENTO = :T "
+      "AND DATA <= :D",
+      pl::VarArrayOf({tipoAmbiente, faseamento, tipoEvento, pl::Variant::FromDate(pl::DateOf(data))}));
+  return ds->Fields(0)->AsInteger() > 0;
 }
 
 }  // namespace staffdesk
 
-PL_REGISTER_CLASS(staffdesk::TnMoxDPCriarPeriodoCalculoAutomatico);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProv13);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoProvFerias);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoProvisaoFeriasEmDias);
-PL_REGISTER_CLASS(staffdesk::TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPGeraRRCalcAutomatizado);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);
+PL_REGISTER_CLASS(staffdesk::TnmoxDPExportSal);
+// Substituto: the adapter through which a revert deletes the periods of a
+// run (later work of the maintenance utilities); records what it is given.
+PL_REGISTER_STANDIN(TMoxMiddleManExcluirPerCalcAuto);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);

@@ -1,5 +1,7 @@
 #include "staffdesk/automated-calculation/nMoxDPCalculoAutomatizadoFolha.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/ClassRegistry.h"
@@ -17,7 +19,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
-#include "staffdesk/automated-calculation/SubstitutosEtapas.h"
+#include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
@@ -160,6 +162,63 @@ void TnMoxDPCalculoAutomatizadoFolha::DepoisConfigurar(pl::TnFrmVisual& form) {
   for (const char* a : {"pDataFinal", "pCodigoGrupoProc", "pCodigoEmpresa"}) EdVisibleField(a, executor);
   EdEnabledField("pCodigoGrupoProc", executor);
   EdEnabledField("pCodigoEmpresa", executor);
+  form.CriarToolButton("actReverterProcesso", "REVERTER", -1, [this] { actExecutarReverterProcesso(); });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::actExecutarReverterProcesso() {
+  struct TLiberar {
+    TnMoxDPCalculoAutomatizadoFolha& t;
+    ~TLiberar() {
+      t.FCurCfgAutomatizacao.reset();
+      t.FCurPeriodoCalculoBase.reset();
+      t.FCurEmpresas.reset();
+    }
+  } liberar{*this};
+  CarregarConfiguracao();
+  const int tipo = CodigoTipoCalc();
+  const pl::TDateTime compet = Compet();
+  LimparMsgTreeLista();
+  // Substituto until the adapter lands: a recorder registered under its name.
+  pl::TnComponent* dm = pl::CriarDMNovo("TMoxMiddleManExcluirPerCalcAuto");
+  try {
+    auto* adaptador = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    if (!adaptador) throw pl::Exception("A classe TMoxMiddleManExcluirPerCalcAuto não é uma tela de parâmetros.");
+    adaptador->CriarForm();
+    adaptador->SetMsgTreeExibir(true);
+    adaptador->SetMsgTreeLista(GetMsgTreeLista());
+    adaptador->SetControlValues("CodigoTipoCalc", pl::IntToStr(tipo));
+    adaptador->SetControlValues("Competencia", pl::FormatDateTime("dd/mm/yyyy", compet));
+    adaptador->SetControlValues("CodigoGrupoProc", Cfg("CodigoGrupoProc"));
+    adaptador->SetControlValues("Empresas", Cfg("CodigoEmpresa"));
+    adaptador->SetControlValues("IntegracaoContabil", Cfg("TipoContabilizacao"));
+    adaptador->Executar();
+  } catch (...) {
+    pl::DestruirDMDefinitivo(dm);
+    throw;
+  }
+  pl::DestruirDMDefinitivo(dm);
+}
+
+std::string TnMoxDPCalculoAutomatizadoFolha::ReverterProcessoCloud(int codigoConfig, int tipoCalculo,
+                                                                   pl::TDateTime competencia) {
+  struct TLiberar {
+    TnMoxDPCalculoAutomatizadoFolha& t;
+    ~TLiberar() {
+      t.FCurCfgAutomatizacao.reset();
+      t.FCurPeriodoCalculoBase.reset();
+      t.FCurEmpresas.reset();
+    }
+  } liberar{*this};
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  SetControlValues("pCodigoConfig", pl::IntToStr(codigoConfig));
+  CarregarConfiguracao();
+  doc["CODIGOTIPOCALC"] = pl::IntToStr(tipoCalculo);
+  doc["COMPETENCIA"] = pl::FormatDateTime("", competencia);
+  doc["CODIGOGRUPOPROC"] = Cfg("CodigoGrupoProc");
+  doc["EMPRESAS"] = Cfg("CodigoEmpresa");
+  doc["INTEGRACAOCONTABIL"] = Cfg("TipoContabilizacao");
+  doc["SITUACAO"] = "Concluido";
+  return doc.dump();
 }
 
 // Shows the group and companies of the chosen configuration.
@@ -806,24 +865,30 @@ void TnMoxDPCalculoAutomatizadoFolha::GerarExportacaoSal() {
   if (!EtapaLigada(pl::tGeracaoExportSal)) return;
   TMoxMiddleManExportSalCalcAuto ponte;
   ponte.MsgTreeLista = GetMsgTreeLista();
-  ponte.Valores = {
-      {"GrupoProcessamento", Cfg("CodigoGrupoProc")},
-      {"CodigoEmpresa", Cfg("CodigoEmpresa")},
-      {"DataInicial", Data(DataInicial())},
-      {"DataFinal", Data(DataFinal())},
-  };
-  std::string pgto;
+  ponte.GrupoProcessamento = Cfg("CodigoGrupoProc");
+  ponte.CodigoEmpresa = Cfg("CodigoEmpresa");
+  ponte.DataInicial = Data(DataInicial());
+  ponte.DataFinal = Data(DataFinal());
   if (FCurPeriodoCalculoBase && !FCurPeriodoCalculoBase->IsEmpty()) {
     FCurPeriodoCalculoBase->Last();
     pl::TField* f = FCurPeriodoCalculoBase->FieldByName("DATAPGTO");
-    if (!f->IsNull()) pgto = Data(f->AsDateTime());
+    if (!f->IsNull()) ponte.DataPgto = Data(f->AsDateTime());
   }
-  ponte.Valores.push_back({"DataPgto", pgto});
-  for (const char* c : {"Banco", "ExportHolerit", "TipoEventoOutros", "SalarioProfessor", "DetPlanoSaude",
-                        "TipoOperacao", "QualBanco", "IgnoraBanco", "PensaoJud", "TipoConta", "ValorLiqDe",
-                        "ValorLiqAte", "GerarSepFilial", "ImprimirRel"})
-    ponte.Valores.push_back({c, Cfg(c)});
-  ponte.Valores.push_back({"PastaArq", Diretorio()});
+  ponte.Banco = Cfg("Banco");
+  ponte.ExportHolerit = Cfg("ExportHolerit");
+  ponte.TipoEventoOutros = Cfg("TipoEventoOutros");
+  ponte.SalarioProfessor = Cfg("SalarioProfessor");
+  ponte.DetPlanoSaude = Cfg("DetPlanoSaude");
+  ponte.TipoOperacao = Cfg("TipoOperacao");
+  ponte.QualBanco = Cfg("QualBanco");
+  ponte.IgnoraBanco = Cfg("IgnoraBanco");
+  ponte.PensaoJud = Cfg("PensaoJud");
+  ponte.TipoConta = Cfg("TipoConta");
+  ponte.ValorLiqDe = Cfg("ValorLiqDe");
+  ponte.ValorLiqAte = Cfg("ValorLiqAte");
+  ponte.GerarSepFilial = Cfg("GerarSepFilial");
+  ponte.ImprimirRel = Cfg("ImprimirRel");
+  ponte.PastaArq = Diretorio();
   ponte.ExecutarExportacao();
 }
 

@@ -38,6 +38,15 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   void ValidarDado() override;
   void Executar() override;
 
+  // --- revert of a run ----------------------------------------------------------------
+  // The button "REVERTER": hands the competence, type, group, companies and
+  // accounting type of the configuration to the period-deletion adapter.
+  void actExecutarReverterProcesso();
+  // What a revert would remove, as a JSON object (CODIGOTIPOCALC,
+  // COMPETENCIA, CODIGOGRUPOPROC, EMPRESAS, INTEGRACAOCONTABIL, SITUACAO);
+  // changes nothing.
+  std::string ReverterProcessoCloud(int codigoConfig, int tipoCalculo, pl::TDateTime competencia);
+
   // --- values of the run ------------------------------------------------------------
   int CodigoTipoCalc() const;
   pl::TDateTime Compet() const;

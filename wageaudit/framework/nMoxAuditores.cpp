@@ -4,6 +4,9 @@
 #include "platform/db/ControleAlteracao.h"
 #include "platform/ledger/eSocialMox.h"
 
+#include "wageaudit/audits/accounting/nMoxAuditoriaContabil.h"
+#include "wageaudit/audits/annual/nMoxAuditoriaAnual.h"
+#include "wageaudit/audits/monthly/nMoxAuditoriaMensal.h"
 #include "wageaudit/audits/registration/nMoxAuditoriaCadastro.h"
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocial.h"
 #include "wageaudit/audits/esocial/nMoxAuditoriaEsocialCadInicial.h"
@@ -49,6 +52,37 @@ std::shared_ptr<IAuditoria> CriarAuditoria(std::string_view classe) {
   if (classe == "TnMoxAuditoriaPercPartRatGPS") return std::make_shared<TnMoxAuditoriaPercPartRatGPS>();
   if (classe == "TnMoxAuditoriaIndicativoPCD") return std::make_shared<TnMoxAuditoriaIndicativoPCD>();
   if (classe == "TnMoxAuditoriaAtestadoAfastamento") return std::make_shared<TnMoxAuditoriaAtestadoAfastamento>();
+  if (classe == "TnMoxAuditoriaEmpresaNaoContabiliza") return std::make_shared<TnMoxAuditoriaEmpresaNaoContabiliza>();
+  if (classe == "TnMoxAuditoriaListarLancamentos") return std::make_shared<TnMoxAuditoriaListarLancamentos>();
+  if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaHorario") return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaHorario>();
+  if (classe == "TnMoxAuditoriaProvisao13DiferencaHorario") return std::make_shared<TnMoxAuditoriaProvisao13DiferencaHorario>();
+  if (classe == "TnMoxAuditoriaINSSDiferencaHorario") return std::make_shared<TnMoxAuditoriaINSSDiferencaHorario>();
+  if (classe == "TnMoxAuditoriaIRRFDiferencaHorario") return std::make_shared<TnMoxAuditoriaIRRFDiferencaHorario>();
+  if (classe == "TnMoxAuditoriaFGTSGRRFDiferencaHorario") return std::make_shared<TnMoxAuditoriaFGTSGRRFDiferencaHorario>();
+  if (classe == "TnMoxAuditoriaContribuicaoSindicalDiferencaHorario") return std::make_shared<TnMoxAuditoriaContribuicaoSindicalDiferencaHorario>();
+  if (classe == "TnMoxAuditoriaProvisao13DiferencaRateio") return std::make_shared<TnMoxAuditoriaProvisao13DiferencaRateio>();
+  if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaRateio") return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaRateio>();
+  if (classe == "TnMoxAuditoriaProvisao13DiferencaSoma") return std::make_shared<TnMoxAuditoriaProvisao13DiferencaSoma>();
+  if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaSoma") return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaSoma>();
+  if (classe == "TnMoxAuditoriaProvisao13DiferencaValor") return std::make_shared<TnMoxAuditoriaProvisao13DiferencaValor>();
+  if (classe == "TnMoxAuditoriaProvisaoFeriasDiferencaValor")
+    return std::make_shared<TnMoxAuditoriaProvisaoFeriasDiferencaValor>();
+  if (classe == "TnMoxAuditoriaINSSDiferencaValores") return std::make_shared<TnMoxAuditoriaINSSDiferencaValores>();
+  if (classe == "TnMoxAuditoriaContribuicaoSindicalDiferencaValores")
+    return std::make_shared<TnMoxAuditoriaContribuicaoSindicalDiferencaValores>();
+  if (classe == "TnMoxAuditoriaFGTSGRRFDiferencaValor") return std::make_shared<TnMoxAuditoriaFGTSGRRFDiferencaValor>();
+  if (classe == "TnMoxAuditoriaCalculosDiferencaValor") return std::make_shared<TnMoxAuditoriaCalculosDiferencaValor>();
+  if (classe == "TnMoxAuditoriaIRRFDiferencaValores") return std::make_shared<TnMoxAuditoriaIRRFDiferencaValores>();
+  if (classe == "TnMoxAuditoriaCalculosProvento") return std::make_shared<TnMoxAuditoriaCalculosProvento>();
+  if (classe == "TnMoxAuditoriaCalculosDesconto") return std::make_shared<TnMoxAuditoriaCalculosDesconto>();
+  if (classe == "TnMoxAuditoriaCalculosOutros") return std::make_shared<TnMoxAuditoriaCalculosOutros>();
+  if (classe == "TnMoxAuditoriaCalculosLocalContabil") return std::make_shared<TnMoxAuditoriaCalculosLocalContabil>();
+  if (classe == "TnMoxAuditoriaRAIS") return std::make_shared<TnMoxAuditoriaRAIS>();
+  if (classe == "TnMoxAuditoriaValorPensaTerceiroPgtoComCadastroBeneficiado") return std::make_shared<TnMoxAuditoriaValorPensaTerceiroPgtoComCadastroBeneficiado>();
+  if (classe == "TnMoxAuditoriaValorPensaoTercPgtoComCadastroBeneficiadoXCalculoPensao") return std::make_shared<TnMoxAuditoriaValorPensaoTercPgtoComCadastroBeneficiadoXCalculoPensao>();
+  if (classe == "TnMoxAuditoriaRegimePorteAliquota") return std::make_shared<TnMoxAuditoriaRegimePorteAliquota>();
+  if (classe == "TnMoxAuditoriaAfastadoSemMovto") return std::make_shared<TnMoxAuditoriaAfastadoSemMovto>();
+  if (classe == "TnMoxAuditoriaCalculoMensalSemMovto") return std::make_shared<TnMoxAuditoriaCalculoMensalSemMovto>();
   return std::make_shared<TnMoxAuditoriaNaoDisponivel>(std::string(classe));
 }
 

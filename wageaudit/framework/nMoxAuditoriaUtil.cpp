@@ -4,6 +4,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
+#include "platform/db/CatalogoSchema.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 
@@ -69,5 +70,12 @@ std::string DataCurta(pl::TDateTime d) {
 }
 
 TnVariantArray Chave(int empresa, int contrato) { return {pl::Variant(empresa), pl::Variant(contrato)}; }
+
+bool TabelaComColunas(std::string_view tabela, std::initializer_list<const char*> colunas) {
+  if (!pl::TabelaDoSchema(tabela)) return false;
+  for (const char* c : colunas)
+    if (!pl::ColunaDoSchema(tabela, c)) return false;
+  return true;
+}
 
 }  // namespace auditoria

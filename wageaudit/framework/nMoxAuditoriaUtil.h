@@ -2,6 +2,7 @@
 // What the audits share: the run's parameters read by name, the company
 // list of the run, the checked selection filters and the texts of their
 // messages.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -50,5 +51,8 @@ pl::TDateTime Dt(const pl::TnClientDataSet& ds, std::string_view campo);
 std::string DataCurta(pl::TDateTime d);
 // The key of a company's contract.
 TnVariantArray Chave(int empresa, int contrato);
+// The schema defines the table with all these columns (tables of modules
+// built later are read only once they exist).
+bool TabelaComColunas(std::string_view tabela, std::initializer_list<const char*> colunas);
 
 }  // namespace auditoria

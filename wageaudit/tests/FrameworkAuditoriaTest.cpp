@@ -97,14 +97,14 @@ TEST(AuditoriaGrupos, Codigo910CadaGrupoComSeuEspacoDeCodigos) {
 }
 
 TEST(AuditoriaGrupos, UmaAuditoriaAindaNaoConstruidaLevantaAoExecutar) {
+  // A class the run does not know is a seam that raises when executed.
+  auto a = CriarAuditoria("TnMoxAuditoriaDeOutroModulo");
   TnMoxAuditoria run;
-  run.AddAuditor(std::make_unique<TnMoxAuditorCalculoMensal>("605", nullptr));
-  ASSERT_EQ(run.Auditores().size(), 1u);
   try {
-    run.Executar();
+    a->Executar(*run.Pegarparametros());
     FAIL() << "sem erro";
   } catch (const pl::Exception& e) {
-    EXPECT_STREQ(e.what(), "TnMoxAuditoriaAfastadoSemMovto.Executar: não disponível ainda");
+    EXPECT_STREQ(e.what(), "TnMoxAuditoriaDeOutroModulo.Executar: não disponível ainda");
   }
   EXPECT_EQ(TnMoxAuditorEsocial::TabelaIgnorar().size(), 28u);
 }

@@ -18,6 +18,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/PermissaoFetchAll.h"
+#include "platform/db/repo/DMClientDataSet.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
@@ -362,6 +363,11 @@ void TmoxOSefip::FecharCursores() {
                   &cFuncPerCalc13, &cOutEmp, &cAfastLicencaMaternidade, &cAfastSerMilitarAcidentTrabalho,
                   &cAfastAuxDoenca, &cAfastSuspContrTrab, &cFuncSind})
     DestruirSQL(*c);
+  for (auto* c : {&cTipo32, &cTipo20, &cReceb02, &cReceb03, &cINSSComp06, &cINSSComp09, &cRecEvento18, &cRecEvento02,
+                  &cOutraEmpPgto19, &cOutraEmpPgto03, &cTerceiroPgto, &CurRecebimentoProdRural, &cINSSComp08,
+                  &cINSSComp04, &cImpostoCalculoFunc01})
+    DestruirSQL(*c);
+  FecharCursoresTrabalhador();
   AEofTipo10 = AEofTipo13 = AEofTipo14 = AEofTipo20 = AEofTipo30 = AEofTipo32 = false;
 }
 

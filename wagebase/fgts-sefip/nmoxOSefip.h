@@ -9,19 +9,27 @@
 // (nmoxOSefip.cpp), the checks and the writing frame (nmoxOSefipValidacao.cpp),
 // the work table and its SQL fragments (nmoxOSefipTabela.cpp), the run
 // preparation (nmoxOSefipPreparacao.cpp), the records 00, 10 and 90
-// (nmoxOSefipRegistros.cpp), the record cursors (nmoxOSefipCursores.cpp)
-// and the members still to be built
+// (nmoxOSefipRegistros.cpp), the record cursors (nmoxOSefipCursores.cpp),
+// the registration-change and address records (nmoxOSefipRegistro13.cpp),
+// the worker cursor and walk (nmoxOSefipTrabalhador.cpp), the worker record
+// (nmoxOSefipRegistro30.cpp), the FGTS rounding adjustment
+// (nmoxOSefipAjusteArred.cpp) and the members still to be built
 // (nmoxOSefipPendentes.cpp).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/EnumSefip.h"
 #include "platform/core/Variant.h"
+#include "wagebase/fgts-sefip/nmoxOSefipArred.h"
 
 namespace pl {
+class TParams;
 class TnAviso;
 class TnClientDataSet;
+class TnDMClientDataSet;
 class TnDMDovodOroza;
 class TnFileStreamNotUnicode;
 class TnFraProgresso;
@@ -181,6 +189,67 @@ class TmoxOSefip {
   // Rounding of the FGTS to the validator's total.
   virtual void AtualArredCfeValid();
 
+  // --- movement records 32 (nmoxOSefipMovimento.cpp) --------------------------------
+  // The worker walk calls InicializaTipo32 after the worker's record 30,
+  // RegistroTipo32 while it returns true, then FinalizaTipo32. It keeps the
+  // record 30 line in FLinhaTipo30, the contract in ACodigoFuncContr and the
+  // eSocial category in ACategESocialTipo30.
+  virtual void InicializaTipo32();
+  virtual void FinalizaTipo32();
+  std::string GetSQLGeralParaRegistro32() const;
+  bool SituacaoEhAcidenteTrabalhoAte15Dias() const;
+  bool SituacaoEhAuxilioDoencaAte15Dias() const;
+  std::unique_ptr<pl::TnClientDataSet> cTipo32;
+  std::string FLinhaTipo30;
+  int ACategESocialTipo30 = 0;
+
+  // --- service takers and works, records 20 and 21 (nmoxOSefipTomador.cpp) ----------
+  virtual bool RegistroTipo20Next();
+  // The lines of records 00 and 10 as written: records 12 to 32 repeat their
+  // fields.
+  std::string FLinhaTipo00, FLinhaTipo10;
+  std::string AInsFedOutEmpStrOld;
+  std::unique_ptr<pl::TnClientDataSet> cTipo20, cReceb02, cReceb03, cINSSComp06, cINSSComp09;
+
+  // --- additional company information, record 12 (nmoxOSefipInfoEmpresa.cpp) ----------
+  bool VerificaEhCompetencia2019() const;
+  bool VerificaEhProdutorRuralComTribSobreFolha() const;
+  bool VerificaEhProdutorRuralComTribSobreComercializacao() const;
+  bool VerificaEhPessoaFisicaExcetoSeguradoEspecialSobreFolha() const;
+  bool VerificaEhPessoaFisicaExcetoSeguradoEspecialSobreComercializacao() const;
+  bool VerificaEhAgroIndustria() const;
+  // The commercialization query's amount in cents plus `atual` (field 8).
+  std::int64_t BuscarRegistro12_8(const pl::TParams& params, std::int64_t atual);
+  std::string GetSqlRecebimentoProdRural(const std::string& filtro) const;
+  // The GPS debits of earlier competences collected now, with the condition
+  // on the later debit's tax code.
+  std::string GetSqlDebitoGPSAnterior(const std::string& condicaoImposto) const;
+  std::unique_ptr<pl::TnClientDataSet> cRecEvento18, cRecEvento02, cOutraEmpPgto19, cOutraEmpPgto03, cTerceiroPgto,
+      CurRecebimentoProdRural, cINSSComp08, cINSSComp04, cImpostoCalculoFunc01;
+  // --- worker walk and record 30 (nmoxOSefipTrabalhador.cpp, nmoxOSefipRegistro30.cpp)
+  // Kind and registration of the company as record 10 writes them
+  // (positions 3 and 4-17).
+  void InscricaoEmpresaTipo10(int& tipo, std::string& inscricao) const;
+  // Hands the worker's FGTS to the debit module and moves the worker cursor.
+  virtual bool RegistroTipo30Next();
+  // The run's contracts of the current establishment that the worker cursor
+  // leaves out, each as a warning.
+  void AvisarNaoDeclarados();
+  bool VerificaFuncionarioAfastadoLicencaMaternidade(int empresa, int contrato);
+  bool VerificaFuncionarioAfastadoLicencaMaternidadeNaCompet(int empresa, int contrato);
+  bool VerificarFuncionarioAfastadoAuxDoenca(int empresa, int contrato);
+  bool VerificarFuncionarioAfastadoAuxDoencaDiasLicMedicaNaCompet(int empresa, int contrato);
+  bool VerificarFuncionarioAfastadoAcidenteTrabalho(int empresa, int contrato);
+  bool VerificarExistenciaOutrosContratos(int indicador, int empresa, int contrato, std::int64_t remuneracoes);
+  bool FuncionarioTemMultiplosRateiosNaCompet(int empresa, int contrato);
+  bool EhCategoriaESocialIntermitente() const;
+  virtual int FormaGerarBaseInssSefip();
+  void VerificarAcumuloRemuneracaoMensal();
+  void AcumularRemuneracaoMensal();
+  bool VerificarPgtoRemMes13ComIndenizadoForaMes12();
+  bool VerificarPgtoRemMes13SemIndenizado();
+  bool VerificarDemissaoForaMes12MesmoAnoCompetencia();
+
   // --- fields -------------------------------------------------------------------------
   bool FEhFGTSDigital = false;
   bool FEhPrimeiraExec = false;
@@ -247,6 +316,24 @@ class TmoxOSefip {
   pl::TDateTime FDataAlteracaoAtivFederal = 0;
   double AValorCalcEv29 = 0, AValorCalcEv30 = 0, AValorImpCalc41 = 0;
 
+  // Worker cursor and walk (records 13, 14 and 30).
+  std::unique_ptr<pl::TnClientDataSet> cTipo13, cTipo14, cTipo30, cTipo30MultiplosRateios;
+  std::string AInsFedOutEmpStr2;
+  pl::TDateTime FDataAdm = 0, FDataOpcaoFgts = 0;
+  int FCategoriaAnterior = 0;
+  int ACodigoFuncContr = 0;
+  bool FFuncDem = false;
+  double ARemMes = 0, ARemMes13 = 0, AValorINSS = 0;
+  // FGTS collection indicator (field 12) of the worker's last record 32,
+  // read and emptied by the walk after each worker.
+  std::string FIndRecolFGTSTipo32;
+  // Rounding adjustment: the company's workers with FGTS and their
+  // percentage groups, filled by record 30 and emptied by the adjustment.
+  std::vector<TDadosPercBase> AListPercBase;
+  std::vector<TDadosArredSefip> AListArredSefip;
+  std::unique_ptr<pl::TnClientDataSet> cCalcEv17;
+  std::unique_ptr<pl::TnDMClientDataSet> FUpdCalculoEvento, FUpdCalculoRateio, FUpdImpostoCalculo, FUpdCalculoProf;
+
   // Cursors of the run, freed by FinalizaCursores.
   std::unique_ptr<pl::TnClientDataSet> cTipo10, FCurContratoProf, curCFGEmpresaKiv, FCurMultVinculados,
       cFuncLocalUltimo, CFuncPerCalc;
@@ -265,6 +352,7 @@ class TmoxOSefip {
 
  private:
   void FecharCursores();
+  void FecharCursoresTrabalhador() noexcept;
   void LiberarDM() noexcept;
   void DescartarArquivo() noexcept;
 };

@@ -277,10 +277,12 @@ void TmoxOSefip::IniciarCursorReg() {
 
 bool TmoxOSefip::VerificarFuncContrMultVinculado(int empresa, int contrato) {
   if (curFuncOutroContr) {
-    curFuncOutroContr->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+    if (curFuncOutroContr->GetIndexFieldNames() != "CODIGOEMPRESA;CODIGOFUNCCONTR")
+      curFuncOutroContr->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
     if (curFuncOutroContr->FindKey({Variant(empresa), Variant(contrato)})) return true;
   }
   if (!FCurMultVinculados) return false;
-  FCurMultVinculados->SetIndexFieldNames("CODIGOEMPRESA;CONTRATO");
+  if (FCurMultVinculados->GetIndexFieldNames() != "CODIGOEMPRESA;CONTRATO")
+    FCurMultVinculados->SetIndexFieldNames("CODIGOEMPRESA;CONTRATO");
   return FCurMultVinculados->FindKey({Variant(empresa), Variant(contrato)});
 }

@@ -6,27 +6,6 @@
 // Header and company records.
 
 // Additional company information, changes and addresses.
-bool TmoxOSefip::RegistroTipo12() { NaoDisponivel("TmoxOSefip.RegistroTipo12"); }
-void TmoxOSefip::InicializaTipo13() { NaoDisponivel("TmoxOSefip.InicializaTipo13"); }
-bool TmoxOSefip::RegistroTipo13() { NaoDisponivel("TmoxOSefip.RegistroTipo13"); }
-void TmoxOSefip::FinalizaTipo13() { NaoDisponivel("TmoxOSefip.FinalizaTipo13"); }
-void TmoxOSefip::InicializaTipo14() { NaoDisponivel("TmoxOSefip.InicializaTipo14"); }
-bool TmoxOSefip::RegistroTipo14() { NaoDisponivel("TmoxOSefip.RegistroTipo14"); }
-void TmoxOSefip::FinalizaTipo14() { NaoDisponivel("TmoxOSefip.FinalizaTipo14"); }
-
-// Service takers and works.
-void TmoxOSefip::InicializaTipo20() { NaoDisponivel("TmoxOSefip.InicializaTipo20"); }
-bool TmoxOSefip::RegistroTipo20() { NaoDisponivel("TmoxOSefip.RegistroTipo20"); }
-bool TmoxOSefip::RegistroTipo21() { NaoDisponivel("TmoxOSefip.RegistroTipo21"); }
-bool TmoxOSefip::RegistroTipo20Loop() { NaoDisponivel("TmoxOSefip.RegistroTipo20Loop"); }
-void TmoxOSefip::FinalizaTipo20() { NaoDisponivel("TmoxOSefip.FinalizaTipo20"); }
 
 // Workers and their movements.
-void TmoxOSefip::InicializaTipo30() { NaoDisponivel("TmoxOSefip.InicializaTipo30"); }
-bool TmoxOSefip::RegistroTipo30() { NaoDisponivel("TmoxOSefip.RegistroTipo30"); }
-bool TmoxOSefip::RegistroTipo30Loop() { NaoDisponivel("TmoxOSefip.RegistroTipo30Loop"); }
-void TmoxOSefip::FinalizaTipo30() { NaoDisponivel("TmoxOSefip.FinalizaTipo30"); }
-bool TmoxOSefip::RegistroTipo32() { NaoDisponivel("TmoxOSefip.RegistroTipo32"); }
 
-// Rounding of the FGTS to the validator's total.
-void TmoxOSefip::AtualArredCfeValid() { NaoDisponivel("TmoxOSefip.AtualArredCfeValid"); }

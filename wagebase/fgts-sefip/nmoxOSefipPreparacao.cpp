@@ -472,16 +472,26 @@ void TmoxOSefip::CarregarFuncLocalHistorico() {
 
 // ---------------------------------------------------------------- look-ups of the writers
 
+namespace {
+
+// Sets the index only when it changes (setting it sorts the rows again).
+void Indexar(TnClientDataSet& ds, const char* indice) {
+  if (ds.GetIndexFieldNames() != indice) ds.SetIndexFieldNames(indice);
+}
+
+}  // namespace
+
 bool TmoxOSefip::ContratoEhProfessor(int empresa, int contrato) {
   if (!FCurContratoProf) return false;
-  FCurContratoProf->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+  Indexar(*FCurContratoProf, "CODIGOEMPRESA;CODIGOFUNCCONTR");
   return FCurContratoProf->FindKey({Variant(empresa), Variant(contrato)});
 }
 
 bool TmoxOSefip::VerificarEstabUltimoFuncLocal(int empresa, int contrato, int estab) {
+  // The key with the establishment, as the cursor is ordered.
   if (!cFuncLocalUltimo) return false;
-  cFuncLocalUltimo->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
-  if (!cFuncLocalUltimo->FindKey({Variant(empresa), Variant(contrato)})) return false;
+  Indexar(*cFuncLocalUltimo, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTAB");
+  if (!cFuncLocalUltimo->FindKey({Variant(empresa), Variant(contrato), Variant(estab)})) return false;
   return cFuncLocalUltimo->FieldByName("CODIGOESTAB")->AsInteger() == estab;
 }
 
@@ -489,7 +499,7 @@ std::string TmoxOSefip::BuscarCodigoPerCalculo(int empresa, int contrato) {
   std::string r;
   if (!CFuncPerCalc) return r;
   // The contract's periods: a range of the index, in the period order.
-  CFuncPerCalc->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPERCALCULO");
+  Indexar(*CFuncPerCalc, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPERCALCULO");
   CFuncPerCalc->SetRange({Variant(empresa), Variant(contrato)}, {Variant(empresa), Variant(contrato)});
   for (CFuncPerCalc->First(); !CFuncPerCalc->Eof(); CFuncPerCalc->Next())
     r += (r.empty() ? "" : ";") + CFuncPerCalc->FieldByName("CODIGOPERCALCULO")->AsString();

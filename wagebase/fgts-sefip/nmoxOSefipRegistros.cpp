@@ -49,6 +49,7 @@ std::string CNPJFornecedorSefip() {
 }
 
 void TmoxOSefip::RegistroTipo00() {
+  FLinhaTipo00.clear();
   // 1. The responsible accountant and the contact.
   auto cTipo00 = ExecutarSQL(
       "SELECT C1.TIPOINSCR, C1.INSCRFEDERAL, C1.NOMECONT AS NOMERESP, C2.NOMECONT AS NOMECONTATO,"
@@ -117,6 +118,7 @@ void TmoxOSefip::RegistroTipo00() {
   l.Codigo(328, 341, "CNPJ do fornecedor da folha", CNPJFornecedorSefip());
   l.Brancos(342, 359).Literal(360, 360, "*");
   ALinha = l.Concluir();
+  FLinhaTipo00 = ALinha;
   GravarLinha("00", quem);
 }
 
@@ -359,6 +361,7 @@ bool TmoxOSefip::RegistroTipo10() {
   l.Literal(265, 279, std::string(15, '0')).Literal(280, 280, "0").Literal(281, 294, std::string(14, '0'));
   l.Brancos(295, 310).Literal(311, 355, std::string(45, '0')).Brancos(356, 359).Literal(360, 360, "*");
   ALinha = l.Concluir();
+  FLinhaTipo10 = ALinha;
   // 4.
   if (!Report) GravarLinha("10", quem);
   // 5. Substituto: the automatic write-off controller is not built.

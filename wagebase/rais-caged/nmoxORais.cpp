@@ -105,7 +105,7 @@ bool TmoxORais::GetJaCalculoSalarioResc(const TFuncContrato& chave) const {
 }
 
 int TmoxORais::PegarDeficiencia() const {
-  const pl::TnClientDataSet& f = *ACurFunc;
+  const pl::TnClientDataSet& f = Func();
   int codigo = 0, total = 0;
   auto marca = [&](bool tem, int c) {
     if (!tem) return;
@@ -120,21 +120,21 @@ int TmoxORais::PegarDeficiencia() const {
   return total > 1 ? 5 : codigo;
 }
 
-bool TmoxORais::GetFuncionarioIntermitente() const { return ColunaInteiro(*ACurFunc, 34) == 111; }
+bool TmoxORais::GetFuncionarioIntermitente() const { return ColunaInteiro(Func(), 34) == 111; }
 
 int TmoxORais::PegarInformacaoCargaHorariaSemanal() const {
-  return GetFuncionarioIntermitente() ? 1 : ColunaInteiro(*ACurFunc, 18);
+  return GetFuncionarioIntermitente() ? 1 : ColunaInteiro(Func(), 18);
 }
 
 std::string TmoxORais::PegarInformacaoTrabalhoIntermitente() const { return GetFuncionarioIntermitente() ? "1" : "0"; }
 
 std::string TmoxORais::PegarInformacaoTrabalhoParcial() const {
   if (!ACurTipoContrato || ACurTipoContrato->IsEmpty()) return "0";
-  if (!ACurTipoContrato->FindKey({pl::Variant(ColunaInteiro(*ACurFunc, 33))})) return "0";
+  if (!ACurTipoContrato->FindKey({pl::Variant(ColunaInteiro(Func(), 33))})) return "0";
   return pl::Trim(ACurTipoContrato->FieldByName("TIPOCONTR")->AsString()) == "03" ? "1" : "0";
 }
 
-std::string TmoxORais::PegarInformacaoTeleTrabalho() const { return ColunaInteiro(*ACurFunc, 36) == 4 ? "1" : "0"; }
+std::string TmoxORais::PegarInformacaoTeleTrabalho() const { return ColunaInteiro(Func(), 36) == 4 ? "1" : "0"; }
 
 std::string TmoxORais::PegarInformacaoAprendizGravida(int codigoEmpresa, int codigoFuncContr) const {
   if (!ACurEstabilidade || ACurEstabilidade->IsEmpty()) return "0";

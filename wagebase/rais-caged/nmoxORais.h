@@ -224,6 +224,9 @@ class TmoxORais {
   // Cursors of the run that the rules read (the contract routine opens
   // ACurFunc, one row for the contract).
   std::unique_ptr<pl::TnClientDataSet> ACurFunc, ACurTipoContrato, ACurEstabilidade;
+  // The contract row the rules read: ACurFunc, or the company's rows of the
+  // year ranged on the contract.
+  const pl::TnClientDataSet& Func() const { return FFunc ? *FFunc : *ACurFunc; }
   // The establishments of the run and the per-establishment cursors of its
   // record.
   std::unique_ptr<pl::TnClientDataSet> ACurTipo1, ACurNumerProp, ACurDataBase, ACurGRCSEmp;
@@ -250,6 +253,11 @@ class TmoxORais {
   struct TValores13;
   bool LocalPertenceAoRegistro(const TReg1& reg1, int semImposto);
   bool TemAfastamentoNoPeriodo(pl::TDateTime inicio, pl::TDateTime fim);
+  // Whether the history row under the cursor continues the works or
+  // service-taker location that started on `inicioAtual` (its running end
+  // `fimCorrente`, 0 while only that row was taken).
+  bool LocalContinuaPeriodo(const TReg1& reg1, int tipoOutemp, int tipoObra, pl::TDateTime inicioAtual,
+                            pl::TDateTime fimCorrente);
   bool TemLocalPosteriorEmOutroEstab(int estab, pl::TDateTime data, TPeriodo* aplicar);
   void Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::vector<TPeriodoLocacao>& locacoes,
                 TValores13& v);
@@ -262,6 +270,12 @@ class TmoxORais {
   int Cabecalho(int& no, const char* texto);
 
   std::unique_ptr<TControleRais> FControleRais;
+  // "Funcionario13" for every contract of a company at the year's end (read
+  // once per company; a period ending before December still asks for its
+  // own row), the company it holds and the cursor in use.
+  std::unique_ptr<pl::TnClientDataSet> ACurFuncEmpresa;
+  int FFuncEmpresa = -1;
+  pl::TnClientDataSet* FFunc = nullptr;
   std::unique_ptr<pl::TnClientDataSet> ACurTipo2, ACurAutitoriaRescisao, FMovto, AcurAfast;
   // Accident and military-service events, plain and apportioned, with the
   // positions of CODIGOESTRUT and VALOREVENTO.

@@ -57,6 +57,12 @@ pl::Variant V(TDateTime d) { return pl::Variant::FromDate(d); }
 double R2(double v) { return pl::RoundValor(v, 2); }
 bool Comeca(const std::string& s, const char* prefixo) { return s.rfind(prefixo, 0) == 0; }
 
+// The leaves of the establishment are read once for the year; a period
+// takes those that touch it.
+bool AfastamentoNoIntervalo(TDateTime inicioAfast, TDateTime termino, TDateTime de, TDateTime ate) {
+  return inicioAfast <= ate && (termino == 0 || termino >= de);
+}
+
 // Cancels a cursor's range when the step ends, also by an exception.
 struct TFaixa {
   TnClientDataSet* ds;
@@ -116,6 +122,8 @@ void TmoxORais::AbrirCursoresContrato() {
     abrir(ACurHorasRateioDim, "CalculoRateio20", "CODIGOFUNCCONTR;COMPET;CODIGOESTRUT");
     abrir(ACurHorasRateio, "CalculoRateio21", "CODIGOOUTEMP;CODIGOFUNCCONTR;COMPET;CODIGOESTRUT");
   }
+  if (!ACurEstabilidade && Progresso) Progresso->SetTextoParcial("Aguarde... Carregando Dados de Estabilidade.");
+  abrir(ACurEstabilidade, "RaisContrato09", "CODIGOEMPRESA;CODIGOFUNCCONTR");
   if (!ACurTipoContrato) {
     if (Progresso) Progresso->SetTextoParcial("Aguarde... Carregando Dados de Tipos de Contratos.");
     ACurTipoContrato = pl::ExecutarSQL(
@@ -151,6 +159,41 @@ bool TmoxORais::TemLocalPosteriorEmOutroEstab(int estab, TDateTime data, TPeriod
     return true;
   }
   return false;
+}
+
+bool TmoxORais::LocalContinuaPeriodo(const TReg1& reg1, int tipoOutemp, int tipoObra, TDateTime inicioAtual,
+                                     TDateTime fimCorrente) {
+  TnClientDataSet& h = *ACurFuncLocal;
+  TnClientDataSet& c = *ACloneFuncLocal;
+  const pl::Variant empresa(FParams->ParamByName("pCodigoEmpresa").AsInteger());
+  const pl::Variant contrato(FParams->ParamByName("pCodigoFuncContr").AsInteger());
+  const pl::Variant estab(FParams->ParamByName("pCodigoEstab").AsInteger());
+  bool achouAtual = false, achouProximo = false;
+  int tipoOutProx = 0, tipoObraProx = 0;
+  {
+    c.SetRange({empresa, contrato, estab}, {empresa, contrato, estab});
+    TFaixa faixa(&c);
+    // the row of the current location, and the one starting the day after
+    // its end (the running end once rows were taken in)
+    TDateTime fim = fimCorrente;
+    for (c.First(); !c.Eof() && !achouAtual; c.Next())
+      if (Data(c, "DATATRANSF") == inicioAtual) {
+        achouAtual = true;
+        if (fim <= 0) fim = Data(c, "DATAFINAL");
+      }
+    if (achouAtual && fim > 0)
+      for (c.First(); !c.Eof(); c.Next())
+        if (Data(c, "DATATRANSF") == fim + 1) {
+          achouProximo = true;
+          tipoOutProx = Int(c, "TIPOOUTEMP");
+          tipoObraProx = Int(c, "TIPOOBRA");
+          break;
+        }
+  }
+  if (achouAtual && achouProximo)
+    return (EhTomador(tipoOutemp, tipoObra) && EhTomador(tipoOutProx, tipoObraProx)) ||
+           (EhObra(tipoOutemp, tipoObra) && EhObra(tipoOutProx, tipoObraProx));
+  return reg1.PrefixoEstab == "00" && h.FieldByName("TIPOOUTEMP")->IsNull() && Int(h, "CODIGOOUTEMP") == 0;
 }
 
 bool TmoxORais::LocalPertenceAoRegistro(const TReg1& reg1, int semImposto) {
@@ -226,9 +269,9 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
           } else
             avancar = true;
         } else {
-          // Service-taker rows continue the period while they are of the
-          // same kind (works or taker) as the current one.
-          TDateTime fimCorrente = 0;
+          // Service-taker rows continue the period while the history holds,
+          // right after the current location, one of the same kind.
+          TDateTime fimCorrente = 0, inicioCorrente = p.Inicio;
           int tipoOut = 0, tipoObra = 0;
           {
             // the current kind is that of the row the period started on
@@ -237,15 +280,13 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
             tipoObra = Int(h, "TIPOOBRA");
             h.Next();
           }
-          while (!h.Eof() && LocalPertenceAoRegistro(reg1, semImposto)) {
-            const int t = Int(h, "TIPOOUTEMP"), o = Int(h, "TIPOOBRA");
-            const bool continua = (EhTomador(t, o) && EhTomador(tipoOut, tipoObra)) || (EhObra(t, o) && EhObra(tipoOut, tipoObra)) ||
-                                  (reg1.PrefixoEstab == "00" && h.FieldByName("TIPOOUTEMP")->IsNull() && Int(h, "CODIGOOUTEMP") == 0);
-            if (!continua) break;
+          while (!h.Eof() && LocalPertenceAoRegistro(reg1, semImposto) &&
+                 LocalContinuaPeriodo(reg1, tipoOut, tipoObra, inicioCorrente, fimCorrente)) {
             fimCorrente = Data(h, "DATAFINAL");
             if (fimCorrente == 0) fimCorrente = pl::EncodeDate(2100, 12, 31);
-            tipoOut = t;
-            tipoObra = o;
+            tipoOut = Int(h, "TIPOOUTEMP");
+            tipoObra = Int(h, "TIPOOBRA");
+            inicioCorrente = Data(h, "DATATRANSF");
             if (Data(h, "DATATRANSF") == Data(h, "DATAADM")) iniciouNaAdmissao = true;
             h.Next();
           }
@@ -289,11 +330,28 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
       const TDateTime fimP = DataFim(p.Fim, FDataFinal);
       prm.ParamByName("pDataInicial").SetAsDateTime(pl::StartOfTheMonth(p.Inicio));
       prm.ParamByName("pDataFinal").SetAsDateTime(pl::EndOfTheMonth(fimP));
-      if (!ACurFunc)
-        ACurFunc = pl::ExecutarSQL("Funcionario13", prm);
-      else
-        pl::RefreshSQL(*ACurFunc, prm);
-      TnClientDataSet& f = *ACurFunc;
+      TFaixa faixaFunc(nullptr);
+      if (pl::DateOf(pl::EndOfTheMonth(fimP)) == pl::DateOf(FDataFinal)) {
+        // the year's end: the company's rows, read once
+        if (!ACurFuncEmpresa || FFuncEmpresa != empresa) {
+          pl::TParams pf;
+          pf.Add("PDATAFINAL").SetAsDateTime(FDataFinal);
+          pf.Add("PCODIGOEMPRESA").SetAsInteger(empresa);
+          ACurFuncEmpresa = pl::ExecutarSQL("Funcionario14", pf);
+          ACurFuncEmpresa->SetIndexFieldNames("CODIGOFUNCCONTR");
+          FFuncEmpresa = empresa;
+        }
+        ACurFuncEmpresa->SetRange({pl::Variant(contrato)}, {pl::Variant(contrato)});
+        faixaFunc.ds = ACurFuncEmpresa.get();
+        FFunc = ACurFuncEmpresa.get();
+      } else {
+        if (!ACurFunc)
+          ACurFunc = pl::ExecutarSQL("Funcionario13", prm);
+        else
+          pl::RefreshSQL(*ACurFunc, prm);
+        FFunc = ACurFunc.get();
+      }
+      TnClientDataSet& f = *FFunc;
       if (f.IsEmpty()) continue;
       if (Progresso) Progresso->SetTextoParcial("Funcionário: " + pl::FormatFloat("0000", contrato) + " - " + TxtCol(f, 0));
       if (Txt(f, "NUMEROCTPS").empty())
@@ -399,8 +457,6 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
         prm.ParamByName("pDataInicial").SetAsDateTime(iniAfast);
         prm.ParamByName("pDataFinal").SetAsDateTime(fimAfast);
         if (temSomas) {
-          pl::RefreshSQL(*AcurAfast, prm);
-          AcurAfast->SetIndexFieldNames("CodigoFuncContr;DataAfast;DataTermino");
           AcurAfast->SetRange({pl::Variant(contrato)}, {pl::Variant(contrato)});
           TFaixa fa(AcurAfast.get());
           const int primeiroMes = p.Inicio < FDataInicial ? 1 : pl::MonthOf(p.Inicio);
@@ -411,6 +467,7 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
           int mesesAfast = 0;
           for (AcurAfast->First(); !AcurAfast->Eof(); AcurAfast->Next()) {
             const TDateTime ini = Data(*AcurAfast, "DATAAFAST"), ter = Data(*AcurAfast, "DATATERMINO");
+            if (!AfastamentoNoIntervalo(ini, ter, iniAfast, fimAfast)) continue;
             int prim = ini <= iniAfast ? pl::MonthOf(iniAfast) : pl::MonthOf(ini) + (pl::DayOf(ini) != 1 ? 1 : 0);
             if (ini <= iniAfast && pl::DayOf(iniAfast) != 1) ++prim;
             int ult = pl::MonthOf(fimContagem);
@@ -506,7 +563,7 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
   const int ano = pl::YearOf(FDataInicial);
   TnClientDataSet& res = *ACurRescisao;
   if (!res.FindKey({pl::Variant(empresa), pl::Variant(contrato)})) return;
-  const TnClientDataSet& f = *ACurFunc;
+  const TnClientDataSet& f = Func();
   const TDateTime dataResc = DataCol(res, 3);
   const TDateTime projetada = dataResc + IntCol(res, 5);
   const TDateTime fimP = DataFim(p.Fim, FDataFinal);
@@ -736,7 +793,7 @@ void TmoxORais::Remuneracoes(const TReg1& reg1, TReg2& r, const TPeriodo& p,
   r.MesParcelaFinal13 = static_cast<std::uint8_t>(v.MesParcela);
   r.Adto13 = v.Adiantamento;
   r.MesAdto13 = static_cast<std::uint8_t>(v.MesAdiantamento);
-  const TnClientDataSet& f = *ACurFunc;
+  const TnClientDataSet& f = Func();
   if (ACurSind && !f.Fields(23)->IsNull() && ACurSind->FindKey({pl::Variant(IntCol(f, 23))}) &&
       IntCol(*ACurSind, 1) == 14) {
     r.MesAdto13 = 0;
@@ -837,9 +894,8 @@ void TmoxORais::Afastamentos(TReg2& r, const TPeriodo& p) {
   const int contrato = FParams->ParamByName("pCodigoFuncContr").AsInteger();
   const TDateTime inicio = FParams->ParamByName("pDataInicial").AsDateTime();
   const TDateTime fimP = DataFim(p.Fim, FDataFinal);
+  const TDateTime fimIntervalo = FParams->ParamByName("pDataFinal").AsDateTime();
   TnClientDataSet& a = *AcurAfast;
-  pl::RefreshSQL(a, *FParams);
-  a.SetIndexFieldNames("CodigoFuncContr;DataAfast;DataTermino");
   a.SetRange({pl::Variant(contrato)}, {pl::Variant(contrato)});
   TFaixa faixa(&a);
   std::vector<TAfastamentos> lista;
@@ -848,6 +904,7 @@ void TmoxORais::Afastamentos(TReg2& r, const TPeriodo& p) {
     const int tipo = Int(a, "TIPOAFASTRAIS");
     const int deslocamento = (tipo == 10 || tipo == 20 || tipo == 30 || tipo == 40) ? Int(a, "DIASLICMEDICA") : 0;
     const TDateTime afast = Data(a, "DATAAFAST");
+    if (!AfastamentoNoIntervalo(afast, Data(a, "DATATERMINO"), inicio, fimIntervalo)) continue;
     const TDateTime fim = DataFim(DataFim(Data(a, "DATATERMINO"), fimP), fimP);
     if (fim < afast + deslocamento) continue;
     const TDateTime ini = DataIniAfast(afast + deslocamento, inicio);

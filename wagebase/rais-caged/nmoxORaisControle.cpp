@@ -1,5 +1,6 @@
 // TControleRais: the location history of the contracts of a RAIS base year.
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
@@ -89,6 +90,14 @@ TRLocal TControleRais::PegarLocal() const {
 }
 
 void TControleRais::AdicionarLocalEmPeriodoSemInformacao(const TRFuncContrato& c) {
+  // Without a works placement there is no gap to fill (and no clone to
+  // index, which per contract would sort the whole history again).
+  {
+    TFaixaContrato faixa(*DataSet, c);
+    bool temObra = false;
+    for (DataSet->First(); !DataSet->Eof() && !temObra; DataSet->Next()) temObra = DatasetEhObra();
+    if (!temObra) return;
+  }
   auto clone = pl::CloneCDS(*DataSet, true);
   clone->SetIndexFieldNames(DataSet->GetIndexFieldNames());
   TFaixaContrato faixa(*DataSet, c);
@@ -170,26 +179,25 @@ void TControleRais::AjustarLocacoes(const TRFuncContrato& c) {
 }
 
 void TControleRais::AJustarTodasDataTransf(const TRFuncContrato& c) {
+  // The contract's rows are remembered first and then changed one by one:
+  // the change moves a row within the contract's order, and indexing the
+  // whole history by DataTransfAlterar for each contract would sort it again
+  // per contract.
   pl::TnClientDataSet& ds = *DataSet;
-  const std::string anterior = ds.GetIndexFieldNames();
-  ds.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;DataTransfAlterar");
-  try {
-    {
-      TFaixaContrato faixa(ds, c);
-      for (ds.First(); !ds.Eof(); ds.Next()) {
-        const pl::TField* alterar = ds.FieldByName("DATATRANSFALTERAR");
-        ds.Edit();
-        if (alterar->IsNull())
-          ds.FieldByName("DATATRANSF")->Clear();
-        else
-          ds.FieldByName("DATATRANSF")->SetAsDateTime(alterar->AsDateTime());
-        ds.Post();
-      }
-    }
-    ds.SetIndexFieldNames(anterior);
-  } catch (...) {
-    ds.SetIndexFieldNames(anterior);
-    throw;
+  std::vector<pl::TBookmark> linhas;
+  {
+    TFaixaContrato faixa(ds, c);
+    for (ds.First(); !ds.Eof(); ds.Next()) linhas.push_back(ds.GetBookmark());
+  }
+  for (const pl::TBookmark& b : linhas) {
+    ds.GotoBookmark(b);
+    const pl::TField* alterar = ds.FieldByName("DATATRANSFALTERAR");
+    ds.Edit();
+    if (alterar->IsNull())
+      ds.FieldByName("DATATRANSF")->Clear();
+    else
+      ds.FieldByName("DATATRANSF")->SetAsDateTime(alterar->AsDateTime());
+    ds.Post();
   }
 }
 

@@ -52,8 +52,10 @@ void TmoxORais::LiberarCursores() {
                    &ACurGRCSEmp, &ACurFunc, &ACurTipoContrato, &ACurEstabilidade, &ACurImpostoCalc, &ACurRescisaoEvEstrut,
                    &ACurRescisaoRatEstrut, &ACurRescisao, &ACurRescisaoAPI, &ACurRescisaoEv, &ACurRescisaoRat,
                    &ACurRescisaoEvMulta, &ACurRescisaoRatDim, &ACurSUMValEvento, &ACurAdiantDecDifMesResc,
-                   &ACurHorasEvento, &ACurHorasRateio, &ACurHorasRateioDim, &ACurOutraEmpresa, &ACurAfastFuncLocal})
+                   &ACurHorasEvento, &ACurHorasRateio, &ACurHorasRateioDim, &ACurOutraEmpresa, &ACurAfastFuncLocal, &ACurFuncEmpresa})
     pl::DestruirSQL(*ds);
+  FFunc = nullptr;
+  FFuncEmpresa = -1;
 }
 
 std::unique_ptr<TRais> TmoxORais::GerarRais(int anoBase, int codigoGrupoProc, const std::string& codigoEmpresa,

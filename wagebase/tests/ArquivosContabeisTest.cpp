@@ -8,6 +8,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "wagebase/accounting/files/GeradoresArqCtb.h"
 #include "wagebase/accounting/files/nMoxArquivosLindarQuoralQXN.h"
 
 namespace {
@@ -232,12 +233,16 @@ TEST(ArquivosContabeis, GeradorPorCodigo) {
   TContabiliza c;
   Montar(c);
   const std::pair<int, const char*> casos[] = {{47, "Lindar_03_2026.txt"}, {48, "Quoral_03_2026.txt"}, {49, "QXN_03_2026.txt"}};
+  TParamArqCtb p;
+  p.DataLcto = kData;
+  p.CodigoEmpresa = 1;
+  p.PastaEmpresa = d.p.string();
   for (auto& [codigo, nome] : casos) {
-    auto g = CriarGeradorArqTxtCtb(codigo, &c, kData, 1, d.p.string());
+    auto g = CriarGeradorArqTxtCtb(codigo, &c, p);
     ASSERT_TRUE(g) << codigo;
     EXPECT_EQ(g->FileName(), nome);
   }
-  EXPECT_FALSE(CriarGeradorArqTxtCtb(50, &c, kData, 1, d.p.string()));
+  EXPECT_FALSE(CriarGeradorArqTxtCtb(66, &c, p));
 }
 
 }  // namespace

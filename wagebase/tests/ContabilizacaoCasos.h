@@ -936,8 +936,8 @@ TEST_P(Contabilizacao, CompensacoesOrigemDestinoCorrecaoEMes) {
   tabComp(1, 2303, 3);
   tabComp(1, 2304, 4);
   auto compensacao = [](int empresa, int codigo, double valor, double correcao) {
-    Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOINSSCOMP, CODIGOESTAB, CODIGOTABCTBCOMP",
-            VarArrayOf({empresa, codigo, 1, 2301}));
+    Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP, CODIGOTABCTBCOMP",
+            VarArrayOf({empresa, 1, D(2024, 3, 1), codigo, codigo, 2301}));
     Inserir("INSSCOMPCRUZADA", "CODIGOEMPRESA, CODIGOINSSCOMP, CODIGOTABCTB, VALORCORRECAO",
             VarArrayOf({empresa, codigo, 2303, correcao}));
     Inserir("INSSCOMPDET",
@@ -951,7 +951,7 @@ TEST_P(Contabilizacao, CompensacoesOrigemDestinoCorrecaoEMes) {
   auto debito = [](int chave, int tipoGPS, const Variant& valor) {
     Inserir("DEBITOGPS",
             "CODIGOEMPRESA, CHAVEDEBITOGPS, CODIGOESTAB, DATALCTOCTR, TIPOGPS, FORMADEBITO, VALORCOMPENSACAOMOBRA",
-            VarArrayOf({1, int64_t{chave}, 1, D(2024, 3, 1), tipoGPS, 0, valor}));
+            VarArrayOf({1, chave, 1, D(2024, 3, 1), tipoGPS, 0, valor}));
   };
   debito(1, 1, 20.0);
   debito(2, 5, 30.0);
@@ -985,7 +985,7 @@ class ContabilizacaoSaida : public Contabilizacao {
   void SetUp() override {
     Contabilizacao::SetUp();
     if (IsSkipped()) return;
-    Inserir("HISTORICOCTB", "CODIGOHIST, DESCRHIST", VarArrayOf({1, "Folha"}));
+    Inserir("HISTORICOCTB", "CODIGOHISTCTB, DESCRHISTCTB", VarArrayOf({1, "Folha"}));
     for (int e : {1, 2, 3})
       for (std::int64_t conta : {3100, 2100, 3200, 2200, 5000, 4000})
         Inserir("PLANOESPEC", "CODIGOEMPRESA, CONTACTB", VarArrayOf({e, conta}));
@@ -1246,8 +1246,6 @@ TEST_P(ContabilizacaoSaida, ArquivoRecusaLayoutSemEscritorENomeForaDaPasta) {
   r.NumeroDocto = "..;1";
   TmoxOContabilizacao run;
   EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), "TkivOGerarArqTxtCtb.Gerar: não disponível ainda");
-  r = Requisicao(tcArquivo, 50);
-  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), "TnMoxArquivoLinx: não disponível ainda");
 }
 
 // Layout 2 over three companies: one file, an earlier one deleted first,

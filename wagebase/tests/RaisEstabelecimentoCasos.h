@@ -524,8 +524,8 @@ TEST_P(RaisGeracao, DesligamentoProjetadoPeloAvisoEMultaDoFGTSPorAno) {
     Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, c.tipoRais}));
     Inserir("RESCISAO",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DIASAVINDEN, CODIGOCAUSA, CONTAGEMPROJECAO, "
-            "TIPORESCISAO",
-            pl::VarArrayOf({1, 1, 0, D(c.ano, 3, 20), 10, 1, c.contagem, c.tipoResc}));
+            "TIPORESCISAO, DATAPGTORESC",
+            pl::VarArrayOf({1, 1, 0, D(c.ano, 3, 20), 10, 1, c.contagem, c.tipoResc, D(c.ano, 3, 25)}));
     Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
             pl::VarArrayOf({1, 1, 0, 301, 500.0}));
     pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOFUNCCONTR = 1",
@@ -752,6 +752,124 @@ TEST_P(RaisGeracao, RetornoAposOUltimoVinculoDeQuemSaiuNoAno) {
   pl::ExecutarSQLDireto("UPDATE RESCISAO SET TIPORESCISAO = 3");
   pl::RefreshSQL(*h, r.Parametros());
   for (h->First(); !h->Eof(); h->Next()) EXPECT_NE(h->Fields(3)->AsDateTime(), pl::EncodeDate(2024, 2, 21));
+}
+
+TEST_P(RaisGeracao, RescisoesDoAnoPeloTipoEPelasDatasDePagamento) {
+  // The terminations a base year takes: a normal one by the date projected
+  // by the notice (by its own date before 2014), a complement by its payment
+  // date, one of a complementary payroll by the payment of its type-7 period.
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({301, "98.01.07"}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO",
+          pl::VarArrayOf({1, 70, 7, D(2024, 1, 1), D(2024, 2, 5)}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAPGTO",
+          pl::VarArrayOf({1, 71, 1, D(2024, 1, 1), D(2024, 2, 5)}));  // not of type 7
+  struct C {
+    const char* caso;
+    int tipo;
+    pl::Variant resc, pgto;
+    int aviso, periodo, ano;  // `ano`: the base year that takes it, 0 none of 2012..2025
+  } casos[] = {
+      {"normal projetada no ano seguinte", 1, D(2024, 12, 20), pl::Variant(), 15, 0, 2025},
+      {"normal sem tipo", 0, D(2024, 6, 10), pl::Variant(), 0, 0, 2024},
+      {"complemento pago depois da projeção", 2, D(2023, 11, 10), D(2024, 1, 15), 0, 0, 2024},
+      {"complemento pago antes da projeção", 2, D(2024, 12, 20), D(2024, 12, 22), 30, 0, 2025},
+      {"folha complementar paga no ano", 3, D(2023, 12, 10), pl::Variant(), 0, 70, 2024},
+      {"folha complementar de período que não é do tipo 7", 3, D(2023, 12, 10), pl::Variant(), 0, 71, 0},
+      {"dissídio sem aviso", 5, D(2023, 12, 10), pl::Variant(), 0, 70, 2024},
+      {"dissídio com aviso", 5, D(2024, 12, 20), pl::Variant(), 20, 70, 2025},
+      {"tipo 4 não é tomado", 4, D(2024, 6, 10), D(2024, 6, 15), 0, 0, 0},
+      {"antes de 2014 pela data da rescisão", 1, D(2013, 12, 20), pl::Variant(), 30, 0, 2013},
+      {"antes de 2014 pelo pagamento", 2, D(2012, 12, 20), D(2013, 1, 4), 0, 0, 2013},
+  };
+  for (const C& c : casos) {
+    SCOPED_TRACE(c.caso);
+    pl::ExecutarSQLDireto("DELETE FROM RESCISAOEVENTO");
+    pl::ExecutarSQLDireto("DELETE FROM RESCISAO");
+    Inserir("RESCISAO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DIASAVINDEN, TIPORESCISAO, DATAPGTORESC, "
+            "CODIGOPERCALCULO",
+            pl::VarArrayOf({1, 1, 0, c.resc, c.aviso, c.tipo, c.pgto, c.periodo}));
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 0, 301, 500.0}));
+    for (int ano = 2012; ano <= 2025; ++ano) {
+      TmoxORais r;
+      r.PrepararParametros(ano);
+      r.Parametros().ParamByName("pCodigoEmpresa").SetAsInteger(1);
+      const bool multa = !pl::ExecutarSQL("RaisContrato02", r.Parametros())->IsEmpty();
+      const bool eventos = !pl::ExecutarSQL("RAISRescisaoEVSemRATEIO", r.Parametros())->IsEmpty();
+      EXPECT_EQ(multa, ano == c.ano) << ano;
+      EXPECT_EQ(eventos, ano == c.ano) << ano;
+      // the termination row also in the year of its own date, so that a
+      // notice projected into the next year clears the termination
+      const bool rescisao = !pl::ExecutarSQL("RaisContrato01", r.Parametros())->IsEmpty();
+      const bool doProprioAno = c.tipo <= 1 && pl::YearOf(c.resc.AsDateTime()) == ano;
+      EXPECT_EQ(rescisao, ano == c.ano || doProprioAno) << ano;
+    }
+  }
+}
+
+TEST_P(RaisGeracao, AprendizGestanteEmEstabilidade) {
+  Inserir("ESTABILIDADE", "CODIGOESTABIL, DESCRESTABIL, DIAS, GESTANTE", pl::VarArrayOf({1, "Gestante", 150, "1"}));
+  Inserir("ESTABILIDADE", "CODIGOESTABIL, DESCRESTABIL, DIAS, GESTANTE", pl::VarArrayOf({2, "CIPA", 365, "0"}));
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "9"}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET TIPOVINCULO = '55'");
+  struct C {
+    const char* caso;
+    int estabil;
+    pl::TDateTime ini, fim;
+    const char* esperado;
+  } casos[] = {
+      {"gestante no ano", 1, pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 7, 28), "1"},
+      {"gestante desde o ano anterior", 1, pl::EncodeDate(2023, 10, 1), pl::EncodeDate(2024, 2, 27), "1"},
+      {"gestante antes do ano", 1, pl::EncodeDate(2023, 1, 1), pl::EncodeDate(2023, 5, 30), "0"},
+      {"estabilidade que não é de gestante", 2, pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2025, 2, 28), "0"},
+  };
+  for (const C& c : casos) {
+    SCOPED_TRACE(c.caso);
+    pl::ExecutarSQLDireto("DELETE FROM FUNCESTABIL");
+    Inserir("FUNCESTABIL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOESTABIL",
+            pl::VarArrayOf({1, 1, pl::Variant::FromDate(c.ini), pl::Variant::FromDate(c.fim), c.estabil}));
+    TmoxORais r;
+    auto rais = Gerar(r);
+    const TReg1& proprio = rais->GetReg1(0);
+    ASSERT_EQ(proprio.GetReg2(0).CodigoFuncContr, 1);
+    EXPECT_EQ(proprio.GetReg2(0).VinculoAprendizGravida, c.esperado);
+    EXPECT_EQ(proprio.GetReg2(1).VinculoAprendizGravida, "0");  // contract 2 has no stability
+  }
+  // an apprentice of another bond type is not declared as such
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET TIPOVINCULO = '10'");
+  TmoxORais r;
+  auto rais = Gerar(r);
+  EXPECT_EQ(rais->GetReg1(0).GetReg2(0).VinculoAprendizGravida, "0");
+}
+
+TEST_P(RaisGeracao, PeriodoNoTomadorNaoAtravessaOutraFilial) {
+  // Contract 2 (taxed at taker 30 too) works at taker 30 from establishment
+  // 1, goes to establishment 2 in May and back to taker 30 in August: the
+  // own record's period at the taker does not run over the months in
+  // establishment 2.
+  Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA", pl::VarArrayOf({1, 30, 2, 0}));
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "9"}));
+  const int locais[3][4] = {{2020, 1, 6, 1}, {2024, 5, 1, 2}, {2024, 8, 1, 1}};
+  for (const auto& l : locais)
+    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF",
+            pl::VarArrayOf({1, 2, D(l[0], l[1], l[2]), l[3], 1}));
+  Inserir("FUNCOUTRAEMP", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOOUTEMP",
+          pl::VarArrayOf({1, 2, D(2020, 1, 6), D(2024, 4, 30), 30}));
+  Inserir("FUNCOUTRAEMP", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOOUTEMP", pl::VarArrayOf({1, 2, D(2024, 8, 1), 30}));
+  TmoxORais r;
+  auto rais = Gerar(r);
+  const TReg1& proprio = rais->GetReg1(0);
+  std::vector<std::pair<pl::TDateTime, pl::TDateTime>> regs;
+  for (int i = 0; i < proprio.TotalReg2(); ++i)
+    if (proprio.GetReg2(i).CodigoFuncContr == 2) regs.push_back({proprio.GetReg2(i).DataAdmTransf, proprio.GetReg2(i).DataDeslig});
+  // the period ends the day before the taker row after the gap instead of
+  // running on as one open period
+  ASSERT_FALSE(regs.empty());
+  EXPECT_EQ(regs[0].first, pl::EncodeDate(2020, 1, 6));
+  EXPECT_EQ(regs[0].second, pl::EncodeDate(2024, 7, 31));
 }
 
 }  // namespace teste_regras

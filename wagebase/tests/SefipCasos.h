@@ -61,7 +61,20 @@ class TDebitoFGTSGravador : public pl::TnDMDovodOroza {
  public:
   TDebitoFGTSGravador() {
     ++DebitosCriados();
-    cds.AddField("CODIGOFUNCCONTR", pl::ftInteger);
+    // The fields of the module's per-employee FGTS list (contract first: the
+    // double of the walk appends the contract alone).
+    cds.AddField("CodigoFuncContr", pl::ftInteger);
+    cds.AddField("CodigoEmpresa", pl::ftInteger);
+    cds.AddField("DataLctoCtr", pl::ftDate);
+    cds.AddField("TipoFGTS", pl::ftSmallint);
+    cds.AddField("Seq", pl::ftSmallint);
+    cds.AddField("CodigoEstab", pl::ftInteger);
+    cds.AddField("ModalidadeArquivo", pl::ftSmallint);
+    cds.AddField("BaseCalculo", pl::ftFloat);
+    cds.AddField("ValorDevido", pl::ftFloat);
+    cds.AddField("ValorAdicDevido", pl::ftFloat);
+    cds.AddField("ChaveDebitoFGTS", pl::ftInteger);
+    cds.AddField("PeriodoCalculo", pl::ftString, 100);
     cds.CreateDataSet();
   }
   std::span<const pl::ParamItemDef> FormParams() const override;
@@ -543,8 +556,9 @@ TEST_P(Sefip, MembrosAindaNaoConstruidos) {
     s.GenSefip("", "", 0, "", "", pasta_.string(), 600, 0, 0, 1, 115, 0, 1, false, 0, 0, 0, EncodeDate(2024, 3, 1), 0,
                false, 0, 1, nullptr, nullptr, 0, "", 0, 0, 1, nullptr, 0, 0, 0, 1, false);
   });
-  // The preparation and its cursors are built: the run stops at the service takers.
-  EXPECT_EQ(msg, "TmoxOSefip.InicializaTipo20: não disponível ainda");
+  // The preparation, its cursors and the company step's own records are
+  // built: without a company row the run reaches no member still to build.
+  EXPECT_EQ(msg, "");
   EXPECT_EQ(Contar("CLCSEFIP"), 0) << "the run's rows are deleted";
   EXPECT_EQ(pl::QuantidadeInstancias(kClasseDebitoFGTS), 0);
 }

@@ -1,4 +1,5 @@
 #include "wagebase/tests/SefipCasos.h"
+#include "wagebase/tests/SefipTrabalhadorCasos.h"
 
 namespace teste_sefip {
 INSTANTIATE_TEST_SUITE_P(Firebird, Sefip, ::testing::Values(pl::TTipoCon::FireBird));
@@ -8,4 +9,6 @@ INSTANTIATE_TEST_SUITE_P(Firebird, SefipEmpresas, ::testing::Values(pl::TTipoCon
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipRegistro10, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipPreparacao, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(Firebird, SefipCursores, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, SefipTrabalhadores, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, SefipArredondamento, ::testing::Values(pl::TTipoCon::FireBird));
 }  // namespace teste_sefip

@@ -86,8 +86,9 @@ void ReconstruirAvos5043(TCalculoContainer& c, TDadosEvento& evento, int categor
 void GravarBlocoCommandInsert(pl::TCommandInsert& bloco, pl::TnDMConexao* con) {
   // No timed commit here: it would split an employee's rows between two
   // transactions; the flow commits between employees. The rows go as one
-  // prepared statement and are dropped also when one fails.
-  bloco.Executar(con);
+  // prepared statement and are dropped also when one fails; inside the
+  // recording's deferral they go with the employee's other rows.
+  bloco.Executar(con, true);
 }
 
 const char* const kColunasMemoriaCalculo =

@@ -260,7 +260,7 @@ void TmoxOCalculo::GravarImpostoCalculo(int seq, TDadosImpostoCalculo& r, bool /
   if (c.FRecalcINSSDesoneracao)
     pl::ExecutarSQLDireto("ImpostoCalculoUpd", p);
   else
-    pl::ExecutarSQLDireto("ImpostoCalculoIns", p);
+    pl::ExecutarSQLLote("ImpostoCalculoIns", {&p}, nullptr, true);
 }
 
 
@@ -353,7 +353,7 @@ void TmoxOCalculo::GravarIRRF(double base, double valor, int tipoIRRF, int orige
   for (int i : {19, 20, 21, 22, 27}) p[i].Clear();
   set(26, FCodigoEstab);
   set(28, c.FcodigoConvocacao >= 1 ? pl::Variant(c.FcodigoConvocacao) : pl::Variant::Null());
-  pl::ExecutarSQLDireto("IRRFFolhaIns", p);
+  pl::ExecutarSQLLote("IRRFFolhaIns", {&p}, nullptr, true);
   if (FUltSeqIRRFAtivo) FUltSeqIRRF[{c.FCodigoEmpresa, c.FCodigoFuncContr}] = seq;
   AdicionarIRRFParaSincronizacaoVroz(codigo, variacao);
 }

@@ -12,6 +12,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
@@ -338,6 +339,9 @@ void GravarNormal(TCalculoContainer& c, TnIntegrando integrando, TnBlocosGravaca
   const bool comProcessos = c.FCalculoComProcessos;
 
   try {
+    // The employee's rows go to the server together at the end (one round
+    // trip on PostgreSQL); a failing one raises here, inside this block.
+    pl::TAdiamentoGravacao adiamento(con != nullptr ? con : pl::nDMConexao());
     if (c.FCalculoComplementar && (tipo == 1 || tipo == 60))
       Passo(apoio.AtualizarFuncPerCalculoImp, "AtualizarFuncPerCalculoImp")();
     Passo(apoio.GravarFuncPerCalculo, "GravarFuncPerCalculo")(integrando);
@@ -469,6 +473,7 @@ void GravarNormal(TCalculoContainer& c, TnIntegrando integrando, TnBlocosGravaca
     }
 
     Passo(apoio.CorrigirINDMVeSocial, "CorrigirINDMVeSocial")();
+    adiamento.Concluir();
   } catch (const std::exception& e) {
     blocos.Limpar();
     throw pl::Exception(std::string("Inserção dados eventos: \r\n") + e.what());

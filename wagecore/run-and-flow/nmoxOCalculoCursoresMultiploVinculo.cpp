@@ -78,18 +78,23 @@ std::string BlocoMultVinculoFunc(int bloco) {
       "FCV.CODIGOFUNCCONTR = MVF.CODIGOFUNCCONTR) as DATADEMVINCULO from CLCFOLHA TMP "
       "join FUNCCONTRATO FC on FC.CODIGOEMPRESA = TMP.CODIGOEMPRESA and FC.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
       "join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA ";
-  // Another contract of the company with the same CPF and a link in force.
+  // The contracts of the company with a link in force, per CPF: the lowest
+  // and the highest. Another contract than the run's one holds such a link
+  // when they are not both the run's contract. Read once for the query, not
+  // once per contract of the run against every contract of the company.
+  const std::string outros =
+      "left join (select MV2.CODIGOEMPRESA, FP2.CPFFUNC, min(MV2.CODIGOFUNCCONTR) as MENOR, "
+      "max(MV2.CODIGOFUNCCONTR) as MAIOR from MULTIPLOVINCULOFUNC MV2 "
+      "join FUNCCONTRATO FC2 on FC2.CODIGOEMPRESA = MV2.CODIGOEMPRESA and FC2.CODIGOFUNCCONTR = MV2.CODIGOFUNCCONTR "
+      "join FUNCPESSOA FP2 on FP2.CODIGOFUNCPESSOA = FC2.CODIGOFUNCPESSOA where" +
+      Ativo("MV2") +
+      "group by MV2.CODIGOEMPRESA, FP2.CPFFUNC) OA on OA.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
+      "OA.CPFFUNC = FP.CPFFUNC ";
   const std::string outroAtivo =
-      "exists (select 1 from FUNCCONTRATO FC2 "
-      "join FUNCPESSOA FP2 on FP2.CODIGOFUNCPESSOA = FC2.CODIGOFUNCPESSOA "
-      "join MULTIPLOVINCULOFUNC MV2 on MV2.CODIGOEMPRESA = FC2.CODIGOEMPRESA and "
-      "MV2.CODIGOFUNCCONTR = FC2.CODIGOFUNCCONTR where FC2.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
-      "FC2.CODIGOFUNCCONTR <> TMP.CODIGOFUNCCONTR and FP2.CPFFUNC = FP.CPFFUNC and" +
-      Ativo("MV2") + ")";
+      "(OA.MENOR is not null and (OA.MENOR <> TMP.CODIGOFUNCCONTR or OA.MAIOR <> TMP.CODIGOFUNCCONTR))";
   const std::string mesmaEmpresa =
-      "join MULTIPLOVINCULOFUNC MVF on MVF.CODIGOEMPRESA = TMP.CODIGOEMPRESA and MVF.INSCRFEDERAL = FP.CPFFUNC "
-      "where TMP.IDCALCULO = %0:d and" +
-      Ativo("MVF");
+      "join MULTIPLOVINCULOFUNC MVF on MVF.CODIGOEMPRESA = TMP.CODIGOEMPRESA and MVF.INSCRFEDERAL = FP.CPFFUNC " +
+      outros + "where TMP.IDCALCULO = %0:d and" + Ativo("MVF");
   switch (bloco) {
     case 1:
       return base +

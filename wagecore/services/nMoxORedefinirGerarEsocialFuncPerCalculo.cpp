@@ -107,8 +107,10 @@ void TnValidarGerarEsocialFuncPerCalculo::UpdateGerarEsocialFuncPerCalculo() {
       pl::ExecutarSQLDireto("FuncPerCalculoGerarESocialUpd3",
                             pl::VarArrayOf({2, empresa, contrato, Data(FDados.FCompet), adiantamento}));
   } else if (tipo == tncfNormal && valor != 0) {
-    pl::ExecutarSQLDireto(EhFuncionarioDemitido() ? "FuncPerCalculoGerarESocialUpd5" : "FuncPerCalculoGerarESocialUpd4",
-                          pl::VarArrayOf({valor, empresa, contrato, Data(FDados.FCompet)}));
+    // Its count is not read: it may go with the recording's other rows.
+    pl::ExecutarSQLLote(EhFuncionarioDemitido() ? "FuncPerCalculoGerarESocialUpd5" : "FuncPerCalculoGerarESocialUpd4",
+                        {{pl::Variant(valor), pl::Variant(empresa), pl::Variant(contrato), Data(FDados.FCompet)}},
+                        nullptr, true);
   } else {
     pl::ExecutarSQLDireto("FuncPerCalculoGerarESocialUpd1",
                           pl::VarArrayOf({valor, empresa, contrato, FDados.FCodigoPerCalc}));

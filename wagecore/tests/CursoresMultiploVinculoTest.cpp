@@ -85,6 +85,7 @@ class CursoresMultiploVinculo : public ::testing::TestWithParam<pl::TTipoCon> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Firebird, CursoresMultiploVinculo, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CursoresMultiploVinculo, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 TEST_P(CursoresMultiploVinculo, SemVinculoNenhumCursorTemLinhas) {
   TmoxOCalculo& calc = Calculo(pl::EncodeDate(2024, 3, 1), pl::EncodeDate(2024, 4, 5), {1, 2});

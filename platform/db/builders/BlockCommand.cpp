@@ -55,11 +55,11 @@ std::vector<TComandoSQL> TCommandInsert::ToCommandList() const {
   return r;
 }
 
-std::int64_t TCommandInsert::Executar(TnDMConexao* con) {
+std::int64_t TCommandInsert::Executar(TnDMConexao* con, bool adiavel) {
   std::vector<std::vector<Variant>> linhas;
   linhas.swap(linhas_);
   if (linhas.empty()) return 0;
-  return ExecutarSQLLote(sql_, linhas, con);
+  return ExecutarSQLLote(sql_, linhas, con, adiavel);
 }
 
 // --- TBlockCommand ----------------------------------------------------------------

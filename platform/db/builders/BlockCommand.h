@@ -38,8 +38,9 @@ class TCommandInsert {
   // Inserts the rows, in order, as one prepared statement bound row by row
   // (ExecutarSQLLote): in the caller's transaction, where the first failing
   // row raises and undoes it. The rows are dropped whether it passes or
-  // fails. The rows inserted.
-  std::int64_t Executar(TnDMConexao* con = nullptr);
+  // fails. The rows inserted. With `adiavel` the rows may wait inside a
+  // TAdiamentoGravacao scope (ExecutarSQLLote).
+  std::int64_t Executar(TnDMConexao* con = nullptr, bool adiavel = false);
 
  private:
   std::string tabela_;

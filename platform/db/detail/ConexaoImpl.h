@@ -24,6 +24,7 @@ struct TnDMConexao::Impl {
   std::map<int, int> desfeitas;   // outer levels still to be closed after a rollback
   std::chrono::steady_clock::time_point inicio;
   int savepoints = 0;
+  int adiamentos = 0;  // open TAdiamentoGravacao scopes
   int proximoSavepoint = 0;
 
   // Texts already through the pipeline, per conversion setting.
@@ -44,7 +45,13 @@ struct TnDMConexao::Impl {
   // Runs a processed statement once per row: in the open transaction as one
   // prepared statement (a failure undoes it as above), or outside one each
   // row in a transaction of its own, as Rodar would.
-  std::int64_t RodarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
+  // With `adiavel`, inside a TAdiamentoGravacao scope, the rows may wait in
+  // the session (TSessao::AdiarLote).
+  std::int64_t RodarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas,
+                         bool adiavel = false);
+  // Sends the rows waiting in the session; a failure undoes the transaction
+  // as a failing statement would.
+  void EnviarAdiados();
 };
 
 }  // namespace pl

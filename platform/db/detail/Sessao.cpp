@@ -1031,6 +1031,12 @@ void TSessao::Iniciar(bool somenteLeitura) {
 
 void TSessao::Confirmar() {
   if (!aberta_) return;
+  try {
+    EnviarFila();
+  } catch (...) {
+    Desfazer();  // nothing of the transaction is kept
+    throw;
+  }
   aberta_ = false;
   adiado_.clear();  // the end of the transaction releases its save points
   try {
@@ -1058,6 +1064,7 @@ void TSessao::Desfazer() noexcept {
   bool estava = aberta_;
   aberta_ = false;
   adiado_.clear();
+  fila_.clear();
   falhaDesfazer_ = false;
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
@@ -1072,6 +1079,12 @@ void TSessao::Desfazer() noexcept {
 }
 
 void TSessao::ExecutarTexto(const std::string& sql) {
+  // A rollback to a save point undoes the waiting rows (none predate the
+  // newest save point: making one sends them); anything else goes after them.
+  if (sql.rfind("ROLLBACK", 0) == 0)
+    fila_.clear();
+  else
+    EnviarFila();
   try {
     if (tipoCon_ == TTipoCon::FireBird && !transacaoFb_) {
       if (TipoDoComando(sql) == TTipoComando::Bloco)
@@ -1113,6 +1126,7 @@ void TSessao::ExecutarTexto(const std::string& sql) {
 }
 
 void TSessao::AdiarTexto(const std::string& sql) {
+  EnviarFila();
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_) {
     ExecutarTexto(sql);
     return;
@@ -1169,6 +1183,7 @@ TComando& TSessao::Preparar(const std::string& sql, int qtdParams, bool& emCache
 }
 
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
+  EnviarFila();
   TResultado res;
   try {
     EnviarAdiado();
@@ -1281,18 +1296,89 @@ std::int64_t TSessao::ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, con
   return LinhasAfetadasFb(&be->stmtp_);
 }
 
+namespace {
+
+// One run of a prepared statement in a pipeline.
+struct TExecucaoPipeline {
+  const char* nome;
+  int np;
+  const char* const* valores;
+};
+
+// Sends `n` runs (`item(i)` gives each) in one pipeline: one round trip; the
+// server runs them in order and, after a failing one, none of the rest. The
+// rows affected; the first failure raises with the server's own message and
+// state, its index left in `falha`.
+template <class F>
+std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& falha) {
+  falha = 0;
+  if (PQenterPipelineMode(conn) != 1)
+    throw EDatabaseError(std::string("Não foi possível enviar as linhas ao servidor: ") + PQerrorMessage(conn));
+  std::string erro, estado;
+  std::int64_t total = 0;
+  bool enviado = true;
+  std::size_t enviados = 0;
+  for (; enviados < n && enviado; ++enviados) {
+    const TExecucaoPipeline e = item(enviados);
+    enviado = PQsendQueryPrepared(conn, e.nome, e.np, e.np ? e.valores : nullptr, nullptr, nullptr, 0) == 1;
+  }
+  if (!enviado) {
+    erro = PQerrorMessage(conn);
+    falha = enviados - 1;
+  }
+  if (PQpipelineSync(conn) == 1) {
+    // Each run gives its result and a NULL; the sync point ends the pipeline.
+    std::size_t indice = 0;
+    for (int vazios = 0; vazios <= static_cast<int>(n) + 1;) {
+      PGresult* res = PQgetResult(conn);
+      if (!res) {
+        ++vazios;
+        if (PQstatus(conn) == CONNECTION_BAD) break;
+        continue;
+      }
+      const ExecStatusType st = PQresultStatus(res);
+      if (st == PGRES_PIPELINE_SYNC) {
+        PQclear(res);
+        break;
+      }
+      if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
+        total += std::atoll(PQcmdTuples(res));
+      } else if (st != PGRES_PIPELINE_ABORTED && erro.empty()) {
+        erro = PQresultErrorMessage(res);
+        const char* est = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+        estado = est ? est : "";
+        falha = indice;
+      }
+      ++indice;
+      PQclear(res);
+    }
+  } else if (erro.empty()) {
+    erro = PQerrorMessage(conn);
+  }
+  if (PQexitPipelineMode(conn) != 1 && erro.empty())
+    erro = std::string("O servidor não concluiu as linhas enviadas: ") + PQerrorMessage(conn);
+  if (!erro.empty() || PQstatus(conn) == CONNECTION_BAD) {
+    if (erro.empty()) erro = PQerrorMessage(conn);
+    throw soci::postgresql_soci_error(erro, estado.size() == 5 ? estado.c_str() : "00000");
+  }
+  return total;
+}
+
+constexpr std::size_t kPorPipeline = 256;
+
+}  // namespace
+
 std::int64_t TSessao::LotePostgreSQL(TComando& c, const TSqlProcessado& p,
                                      const std::vector<std::vector<Variant>>& linhas) {
-  constexpr std::size_t kPorVez = 256;
   auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
   auto* be = static_cast<soci::postgresql_statement_backend*>(c.st.get_backend());
   PGconn* conn = sb->conn_;
   const std::size_t np = p.ocorrencias.size();
-  std::vector<std::string> textos(kPorVez * np);
-  std::vector<const char*> valores(kPorVez * np);
+  std::vector<std::string> textos(kPorPipeline * np);
+  std::vector<const char*> valores(kPorPipeline * np);
   std::int64_t total = 0;
-  for (std::size_t ini = 0; ini < linhas.size(); ini += kPorVez) {
-    const std::size_t fim = std::min(linhas.size(), ini + kPorVez);
+  for (std::size_t ini = 0; ini < linhas.size(); ini += kPorPipeline) {
+    const std::size_t fim = std::min(linhas.size(), ini + kPorPipeline);
     // The values first: one the column cannot take raises before the rows
     // of this pipeline are sent.
     for (std::size_t r = ini; r < fim; ++r)
@@ -1303,51 +1389,102 @@ std::int64_t TSessao::LotePostgreSQL(TComando& c, const TSqlProcessado& p,
         textos[k].swap(h.s);
         valores[k] = h.ind == soci::i_null ? nullptr : textos[k].c_str();
       }
-    if (PQenterPipelineMode(conn) != 1)
-      throw EDatabaseError(std::string("Não foi possível enviar as linhas ao servidor: ") + PQerrorMessage(conn));
-    std::string erro, estado;
-    bool enviado = true;
-    for (std::size_t r = ini; r < fim && enviado; ++r)
-      enviado = PQsendQueryPrepared(conn, be->statementName_.c_str(), static_cast<int>(np),
-                                    np ? valores.data() + (r - ini) * np : nullptr, nullptr, nullptr, 0) == 1;
-    if (!enviado) erro = PQerrorMessage(conn);
-    if (PQpipelineSync(conn) == 1) {
-      // Each row gives its result and a NULL; the sync point ends the pipeline.
-      for (int vazios = 0; vazios <= static_cast<int>(fim - ini) + 1;) {
-        PGresult* res = PQgetResult(conn);
-        if (!res) {
-          ++vazios;
-          if (PQstatus(conn) == CONNECTION_BAD) break;
-          continue;
-        }
-        const ExecStatusType st = PQresultStatus(res);
-        if (st == PGRES_PIPELINE_SYNC) {
-          PQclear(res);
-          break;
-        }
-        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
-          total += std::atoll(PQcmdTuples(res));
-        } else if (st != PGRES_PIPELINE_ABORTED && erro.empty()) {
-          erro = PQresultErrorMessage(res);
-          const char* est = PQresultErrorField(res, PG_DIAG_SQLSTATE);
-          estado = est ? est : "";
-        }
-        PQclear(res);
-      }
-    } else if (erro.empty()) {
-      erro = PQerrorMessage(conn);
-    }
-    if (PQexitPipelineMode(conn) != 1 && erro.empty())
-      erro = std::string("O servidor não concluiu as linhas enviadas: ") + PQerrorMessage(conn);
-    if (!erro.empty() || PQstatus(conn) == CONNECTION_BAD) {
-      if (erro.empty()) erro = PQerrorMessage(conn);
-      throw soci::postgresql_soci_error(erro, estado.size() == 5 ? estado.c_str() : "00000");
-    }
+    std::size_t falha = 0;
+    total += EnviarPipeline(
+        conn, fim - ini,
+        [&](std::size_t r) {
+          return TExecucaoPipeline{be->statementName_.c_str(), static_cast<int>(np), valores.data() + r * np};
+        },
+        falha);
   }
   return total;
 }
 
+std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
+  if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
+    return ExecutarLote(p, linhas);
+  try {
+    // Texts put off before these rows go first, in their order.
+    EnviarAdiado();
+    // Preparing a new statement may push an older one out of the cache (and
+    // off the server): the rows waiting on it go first.
+    if (!fila_.empty() && cache_.find(p.sql) == cache_.end()) EnviarFila();
+    bool emCache = false;
+    std::unique_ptr<TComando> avulso;
+    TComando* c;
+    try {
+      c = &Preparar(p.sql, static_cast<int>(p.ocorrencias.size()), emCache, avulso);
+    } catch (const soci::soci_error& e) {
+      LancarErroBanco(e, p.sql);
+    }
+    if (c->consulta || c->temBlob || !emCache || c->direto) return ExecutarLote(p, linhas);
+    auto* be = static_cast<soci::postgresql_statement_backend*>(c->st.get_backend());
+    TLoteAdiado lote;
+    lote.sql = p.sql;
+    lote.nome = be->statementName_;
+    lote.np = p.ocorrencias.size();
+    lote.linhas = linhas.size();
+    lote.valores.resize(lote.np * lote.linhas);
+    lote.nulos.resize(lote.np * lote.linhas);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+      for (std::size_t i = 0; i < lote.np; ++i) {
+        TParamHolder& h = c->params[i];
+        AtribuirPostgreSQL(h, linhas[r].at(static_cast<size_t>(p.ocorrencias[i])));
+        const std::size_t k = r * lote.np + i;
+        lote.valores[k].swap(h.s);
+        lote.nulos[k] = h.ind == soci::i_null ? 1 : 0;
+      }
+    fila_.push_back(std::move(lote));
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (const Exception&) {
+    throw;
+  } catch (const std::exception& e) {
+    LancarErroBanco(e, p.sql);
+  }
+  return static_cast<std::int64_t>(linhas.size());
+}
+
+void TSessao::EnviarFila() {
+  if (fila_.empty()) return;
+  std::vector<TLoteAdiado> fila;
+  fila.swap(fila_);
+  // Every waiting run in order: its batch and row.
+  struct TItem {
+    const TLoteAdiado* lote;
+    std::size_t inicio;  // of its values in `valores`
+  };
+  std::vector<TItem> itens;
+  std::vector<const char*> valores;
+  for (const TLoteAdiado& lote : fila)
+    for (std::size_t r = 0; r < lote.linhas; ++r) {
+      itens.push_back({&lote, valores.size()});
+      for (std::size_t i = 0; i < lote.np; ++i) {
+        const std::size_t k = r * lote.np + i;
+        valores.push_back(lote.nulos[k] ? nullptr : lote.valores[k].c_str());
+      }
+    }
+  auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
+  for (std::size_t ini = 0; ini < itens.size(); ini += kPorPipeline) {
+    const std::size_t fim = std::min(itens.size(), ini + kPorPipeline);
+    std::size_t falha = 0;
+    try {
+      EnviarPipeline(
+          sb->conn_, fim - ini,
+          [&](std::size_t i) {
+            const TItem& it = itens[ini + i];
+            return TExecucaoPipeline{it.lote->nome.c_str(), static_cast<int>(it.lote->np),
+                                     valores.data() + it.inicio};
+          },
+          falha);
+    } catch (const std::exception& e) {
+      LancarErroBanco(e, itens[ini + std::min(falha, fim - ini - 1)].lote->sql);
+    }
+  }
+}
+
 std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
+  EnviarFila();
   std::int64_t total = 0;
   // Queries, blocks and definitions have nothing to gain: one run per row.
   auto umPorUm = [&] {

@@ -60,6 +60,17 @@ class TSessao {
   // open transaction, in order; the first failing row raises (the rows before
   // it stay in the transaction). The rows affected.
   std::int64_t ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
+  // The same, allowed to wait: on PostgreSQL, inside an open transaction,
+  // the rows are kept in the session with their values already converted
+  // (a value the column cannot take raises here) and go to the server with
+  // the other waiting rows, in order, in one round trip, at EnviarFila or
+  // before any other statement of the session; dropped by a rollback to a
+  // save point or of the transaction. Elsewhere run at once. The rows kept
+  // (or affected).
+  std::int64_t AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
+  // Sends the waiting rows; the first failing one raises with its statement
+  // (the rows after it are not run).
+  void EnviarFila();
   void LimparCache() noexcept;
 
  private:
@@ -80,6 +91,17 @@ class TSessao {
   bool aberta_ = false;
   bool falhaDesfazer_ = false;  // the last rollback raised (the session may be dead)
   std::string adiado_;          // PostgreSQL: statements to send with the next one
+  // PostgreSQL: rows of prepared statements waiting to be sent (AdiarLote),
+  // one entry per call, the values row after row.
+  struct TLoteAdiado {
+    std::string sql;   // for the error's context
+    std::string nome;  // the server's name of the prepared statement
+    std::size_t np = 0;
+    std::size_t linhas = 0;
+    std::vector<std::string> valores;
+    std::vector<char> nulos;
+  };
+  std::vector<TLoteAdiado> fila_;
   void EnviarAdiado();
   std::list<std::pair<std::string, std::unique_ptr<TComando>>> lru_;
   std::unordered_map<std::string, decltype(lru_)::iterator> cache_;

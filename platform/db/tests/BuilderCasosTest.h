@@ -459,6 +459,67 @@ TEST_P(CasosLote, OutsideATransactionEachRowCommitsOnItsOwn) {
   EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE")->Fields(0)->AsInteger(), 2);
 }
 
+// Inside the recording's deferral the marked rows may wait (PostgreSQL) and
+// go before the next statement: in order, seen by a later read of the same
+// transaction; a failing one raises (at the latest at Concluir) and its save
+// point undoes it alone; a rollback to the save point drops what waits; a
+// scope left by an exception still sends the rows given before it.
+TEST_P(CasosLote, DeferredRowsKeepOrderFailuresAndSavePoints) {
+  const char* ins = "INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)";
+  auto ids = [] {
+    std::string r;
+    auto ds = ExecutarSQL("SELECT ID, CODIGO FROM LOTETESTE ORDER BY ID");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " ";
+    return r;
+  };
+  con_->StartTransaction(1, true, false);
+  {
+    TAdiamentoGravacao adiamento(con_);
+    EXPECT_EQ(ExecutarSQLLote(ins, {{1, 1}, {2, 2}}, con_, true), 2);
+    ExecutarSQLLote("UPDATE LOTETESTE SET CODIGO = :C WHERE ID = :I", {{7, 2}}, con_, true);
+    EXPECT_EQ(ExecutarSQL("SELECT SUM(CODIGO) FROM LOTETESTE", Variant(), true, false, -1, {}, con_)
+                  ->Fields(0)
+                  ->AsInteger(),
+              8);
+    ExecutarSQLLote(ins, {{3, 3}}, con_, true);
+    adiamento.Concluir();
+  }
+  con_->Commit(1);
+  EXPECT_EQ(ids(), "1/1 2/7 3/3 ");
+
+  con_->StartTransaction(1, true, false);
+  {
+    TSavePoint ponto(con_);
+    try {
+      TAdiamentoGravacao adiamento(con_);
+      ExecutarSQLLote(ins, {{4, 4}, {1, 9}}, con_, true);  // 1 is there already
+      adiamento.Concluir();
+      FAIL() << "chave repetida aceita";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(ErroBanco(e), neKeyViolation) << e.what();
+      EXPECT_NE(std::string(e.what()).find("LOTETESTE"), std::string::npos) << e.what();
+    }
+    ponto.Desfazer();
+  }
+  ExecutarSQLLote(ins, {{5, 5}}, con_, true);  // no scope: at once
+  {
+    TSavePoint ponto(con_);
+    TAdiamentoGravacao adiamento(con_);
+    ExecutarSQLLote(ins, {{6, 6}}, con_, true);
+    ponto.Desfazer();
+    adiamento.Concluir();
+  }
+  try {
+    TAdiamentoGravacao adiamento(con_);
+    ExecutarSQLLote(ins, {{8, 8}}, con_, true);
+    throw Exception("falha no meio");
+  } catch (const Exception&) {
+  }
+  con_->Commit(1);
+  EXPECT_EQ(ids(), "1/1 2/7 3/3 5/5 8/8 ");
+}
+
 // Consecutive statements of one text run together; the rows affected add
 // up, the order holds across texts, a save-point block still skips its
 // tolerated rows one by one.

@@ -72,6 +72,10 @@ TEST(GeneratorField, RendersEachKindAsTheLayoutsExpect) {
       {"time HHMMSS", [](TRecord* r) { return r->CreateFieldToDate("D", "HHMMSS", 6); }, Variant::FromDate(kDia), "140709"},
       {"date with slashes", [](TRecord* r) { return r->CreateFieldToDate("D", "dd/mm/yyyy", 8); }, Variant::FromDate(kDia), "05/03/2024"},
       {"date YYMMDD keeps its length", [](TRecord* r) { return r->CreateFieldToDate("D", "YYMMDD", 8); }, Variant::FromDate(kDia), "240305"},
+      {"date YYMMDD filled to its width", [](TRecord* r) { auto c = r->CreateFieldToDate("D", "YYMMDD", 8); c->SetDataNaLargura(true); return c; }, Variant::FromDate(kDia), "240305  "},
+      {"date longer than its width is not cut", [](TRecord* r) { auto c = r->CreateFieldToDate("D", "DD/MM/YYYY", 8); c->SetDataNaLargura(true); return c; }, Variant::FromDate(kDia), "05/03/2024"},
+      {"empty date filled to its width", [](TRecord* r) { auto c = r->CreateFieldToDate("D", "DDMMYY", 8); c->SetDataNaLargura(true); return c; }, Variant(), "000000  "},
+      {"refusing text that fits", [](TRecord* r) { auto c = r->CreateFieldToString("A", 4, ' ', taRightJustify); c->SetRecusarExcesso(true); return c; }, Variant("1234"), "1234"},
       {"date from text", [](TRecord* r) { return r->CreateFieldToDate("D", "DDMMYYYY", 8); }, Variant("31/12/2023"), "31122023"},
       {"empty date is zeros", [](TRecord* r) { return r->CreateFieldToDate("D", "DDMMYYYY", 8); }, Variant(), "00000000"},
       {"currency", [](TRecord* r) { return r->CreateFieldToCurrency("V", 10, 2, ' ', true, true, ",", false); }, Variant(1234.5), "   1234,50"},
@@ -103,6 +107,26 @@ TEST(GeneratorField, NumberLongerThanItsFieldRaisesNamingTheField) {
   }
   EXPECT_THROW(r->FieldByName("Inexistente"), Exception);
   EXPECT_EQ(r->FieldByName("valor"), r->GetFields()[0]);  // ignores case
+}
+
+// A text field set to refuse raises rather than cut, naming field and
+// record; the others keep cutting.
+TEST(GeneratorField, TextSetToRefuseRaisesInsteadOfCutting) {
+  TGeneratorFile g;
+  TRecord* r = g.GetRecords().CreateRecord("LctoCtb");
+  TColuna* conta = r->CreateFieldToString("CONTADEBITO", 4, ' ');
+  conta->SetRecusarExcesso(true);
+  conta->SetAsString("11011");
+  TColuna* hist = r->CreateFieldToString("HISTORICO", 4, ' ');
+  hist->SetAsString("Salário");
+  EXPECT_EQ(hist->Texto(), "Salá");
+  try {
+    (void)conta->Texto();
+    ADD_FAILURE() << "did not raise";
+  } catch (const ECampoNaoCabe& e) {
+    EXPECT_STREQ(e.what(), "O valor '11011' não cabe no campo 'CONTADEBITO' (tamanho 4) do registro 'LctoCtb'");
+  }
+  EXPECT_THROW((void)conta->Valor(), ECampoNaoCabe);
 }
 
 // Depth first: a record's line, then its children, then the next pass.

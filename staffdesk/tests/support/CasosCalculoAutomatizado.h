@@ -30,7 +30,12 @@
 #include "platform/db/SqlTexto.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/Saidas.h"
+#include "platform/screens/Wizard.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
+#include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
+#include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
 namespace teste_calcauto {
 
@@ -52,6 +57,30 @@ class TnTelaEtapaTeste : public pl::TnDMDovodOroza {
   void Executar() override {
     pl::TnDMDovodOroza::Executar();
     if (Acao()) Acao()(*this);
+  }
+};
+
+// The period registration put in place for one test: `antes` runs before
+// it loads its rows, `excluir` before it removes one.
+class TnPeriodoCalculoTeste : public TnMoxDMPeriodoCalculo {
+ public:
+  static std::function<void()>& Antes() {
+    static std::function<void()> f;
+    return f;
+  }
+  static std::function<void(int)>& AoExcluir() {
+    static std::function<void(int)> f;
+    return f;
+  }
+  void Preparar(std::string_view modo, std::string_view filtro) override {
+    if (Antes()) Antes()();
+    TnMoxDMPeriodoCalculo::Preparar(modo, filtro);
+  }
+
+ protected:
+  void Excluir(const std::vector<pl::Variant>& linha) override {
+    if (AoExcluir()) AoExcluir()(linha.at(0).AsInteger());
+    TnMoxDMPeriodoCalculo::Excluir(linha);
   }
 };
 
@@ -157,6 +186,137 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     for (const std::string& s : extras) pl::ExecutarSQLDireto(s);
   }
 
+  // The step log page run with these filters (or shown as a wizard page
+  // when `wizard` is given): the lines of the rows it writes, header first.
+  std::vector<std::string> LogEtapas(const std::vector<std::pair<const char*, const char*>>& filtros,
+                                     pl::IWizardControl* wizard = nullptr) {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPExibeLogCalculoFolha");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    auto* pagina = dynamic_cast<pl::IWizardItem*>(dm);
+    if (!tela || !pagina) {
+      pl::DestruirDMDefinitivo(dm);
+      ADD_FAILURE() << "TnMoxDPExibeLogCalculoFolha";
+      return {};
+    }
+    tela->CriarForm();
+    std::vector<std::string> linhas;
+    try {
+      for (const auto& [alias, valor] : filtros) tela->SetControlValues(alias, valor);
+      if (wizard) {
+        pagina->SetControl(wizard);
+        pagina->Show();
+      } else {
+        tela->Executar();
+      }
+      pl::ConfigSaida().Pasta = pasta_.string();
+      pl::ConfigSaida().Formato = pl::TnFormatoSaida::Csv;
+      for (const std::string& a : tela->GravarSaidas()) {
+        std::ifstream f(a);
+        for (std::string l; std::getline(f, l);) linhas.push_back(l);
+      }
+      if (wizard) linhas.insert(linhas.begin(), "pStatus=" + tela->Param("pStatus") + " pCodConfig=" +
+                                                    tela->Param("pCodConfig") + " pCodigoEmpresa=" +
+                                                    tela->Param("pCodigoEmpresa"));
+    } catch (...) {
+      pl::DestruirDMDefinitivo(dm);
+      throw;
+    }
+    pl::DestruirDMDefinitivo(dm);
+    return linhas;
+  }
+  // Runs step 14 (periodic eSocial events) for July 2025 with these events
+  // and DCTFWeb indicator; the tree stays in arvore_.
+  void EventosPeriodicos(const std::string& eventos, const std::string& dctf = "0") {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    ASSERT_NE(tela, nullptr);
+    arvore_ = pl::TnListaMensagem();
+    try {
+      tela->CriarForm();
+      tela->SetMsgTreeExibir(true);
+      tela->SetMsgTreeLista(&arvore_);
+      tela->SetControlValues("pCodigoGrupoProc", "1");
+      tela->SetControlValues("pEmpresas", "");
+      tela->SetControlValues("pCompet", "01/07/2025");
+      tela->SetControlValues("pEventos", eventos);
+      tela->SetControlValues("pTransDCTFWeb", dctf);
+      tela->SetControlValues("CodigoConfig", "1");
+      tela->SetControlValues("pCodigoTipoCalculo", "1");
+      tela->SetControlValues("pPerfilCalculo", "2");
+      tela->Executar();
+    } catch (...) {
+      pl::DestruirDMDefinitivo(dm);
+      throw;
+    }
+    pl::DestruirDMDefinitivo(dm);
+  }
+  // Runs the period deletion for July 2026 of type 1 (group 1); the tree
+  // stays in arvore_.
+  void ExcluirPeriodos(const std::string& contabil = "0") {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPExcluirPeriodoCalculoAutomatico");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    ASSERT_NE(tela, nullptr);
+    arvore_ = pl::TnListaMensagem();
+    try {
+      tela->CriarForm();
+      tela->SetMsgTreeExibir(true);
+      tela->SetMsgTreeLista(&arvore_);
+      tela->SetControlValues("pCodigoTipoCalc", "1");
+      tela->SetControlValues("pCompetencia", "15/07/2026");
+      tela->SetControlValues("pCodigoGrupoProc", "1");
+      tela->SetControlValues("pEmpresas", "");
+      tela->SetControlValues("pIntegracaoContabil", contabil);
+      tela->Executar();
+    } catch (...) {
+      pl::DestruirDMDefinitivo(dm);
+      throw;
+    }
+    pl::DestruirDMDefinitivo(dm);
+  }
+  static int Periodos(int empresa, int codigo) {
+    return pl::ExecutarSQL("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                           pl::VarArrayOf({empresa, codigo}))
+        ->Fields(0)
+        ->AsInteger();
+  }
+  // Runs the period creation for the companies (10 to 13 by default); the
+  // tree stays in arvore_.
+  void CriarPeriodos(const std::string& tipo, const std::string& compet, const std::string& pagamento = "",
+                     const std::string& empresas = "10..13") {
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCriarPeriodoCalculoAutomatico");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    ASSERT_NE(tela, nullptr);
+    arvore_ = pl::TnListaMensagem();
+    try {
+      tela->CriarForm();
+      tela->SetMsgTreeExibir(true);
+      tela->SetMsgTreeLista(&arvore_);
+      tela->SetControlValues("pCodigoTipoCalc", tipo);
+      tela->SetControlValues("pCompetencia", compet);
+      tela->SetControlValues("pCodigoGrupoProc", "0");
+      tela->SetControlValues("pEmpresas", empresas);
+      tela->SetControlValues("pCodigoConfig", "1");
+      tela->SetControlValues("pDataPagamento", pagamento);
+      tela->Executar();
+    } catch (...) {
+      pl::DestruirDMDefinitivo(dm);
+      throw;
+    }
+    pl::DestruirDMDefinitivo(dm);
+  }
+  // "code|competence|first|last|payment" of the company's periods of a type.
+  static std::vector<std::string> PeriodosCriados(int empresa, int tipo) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOPERCALCULO, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO FROM PERIODOCALCULO "
+        "WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = :T ORDER BY COMPET",
+        pl::VarArrayOf({empresa, tipo}));
+    std::vector<std::string> r;
+    auto d = [](const pl::TField* f) { return f->IsNull() ? std::string("-") : pl::FormatDateTime("dd/mm/yyyy", f->AsDateTime()); };
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(ds->Fields(0)->AsString() + "|" + d(ds->Fields(1)) + "|" + d(ds->Fields(2)) + "|" + d(ds->Fields(3)) +
+                  "|" + d(ds->Fields(4)));
+    return r;
+  }
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   fs::path pasta_;
@@ -175,6 +335,14 @@ inline const std::vector<std::string> kTodasSecoes = {
     "UTILIZACONTABILIZACAO, CALCULOPROVISOES, TIPOCONTABILIZACAO) VALUES (1, 2, 31, 1, '1;2', '1')",
     "INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG) VALUES (1)",
 };
+// The items the salary export screen receives.
+inline const std::vector<const char*> kItensExportSal = {
+    "CodigoEmpresa", "CodigoEstab", "CodigoOutEmpEmp", "AgenciaOutraEmpresa", "NumeroContaOutraEmpresa",
+    "AgenciaFunc", "PastaArq", "CodigoBanco", "Banco", "pExportHolerit", "pTipoEventoOutros", "SalarioProfessor",
+    "pDetPlanoSaude", "TipoOperacao", "QualBanco", "IgnoraBanco", "PensaoJud", "pTipoContaExp", "DataGerac",
+    "DataPgto", "pDataDisponivel", "DataInicial", "DataFinal", "pValorLiqDe", "pValorLiqAte", "pImprimirRel",
+    "GerarVlr", "pEmpresasGerar", "Funcs", "Organs", "CodigoOutEmp", "CodigoSind", "CodigoTipoContr", "Tercs",
+    "RPAs", "Estabs"};
 inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTABEIS;HOLERITE";
 
 #define CASOS_CALCULO_AUTOMATIZADO(Fixture)                                                                    \
@@ -182,7 +350,9 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     Executar();                                                                                                \
     for (int empresa : {1, 2}) {                                                                              \
       SCOPED_TRACE("empresa " + std::to_string(empresa));                                                     \
-      for (int etapa : {1, 2, 9, 3}) EXPECT_EQ(Status(empresa, etapa), "4|") << "etapa " << etapa;            \
+      for (int etapa : {1, 9, 3}) EXPECT_EQ(Status(empresa, etapa), "4|") << "etapa " << etapa;               \
+      /* June's period exists already: the creation step warns and the run goes on */                         \
+      EXPECT_EQ(Status(empresa, 2), "2|Já Existe Período de Cálculo Criado! - 06/2025.");                     \
       EXPECT_GT(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = :E AND "             \
                                 "CODIGOPERCALCULO = 2",                                                        \
                                 pl::Variant(empresa))                                                          \
@@ -421,6 +591,356 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
         "Não foi possível criar o diretório para salvar os arquivos em: " + (pasta_ / "nao-existe").string();  \
     EXPECT_EQ(Linhas(msg).size(), 1u);                                                                         \
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 1), "3|" + msg);                                      \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, StepLogFiltersTheStatusRowsOfTheRuns) {                                                     \
+    const int linhas[][5] = {{1, 2, 3, 3, 3}, {1, 1, 1, 1, 4}, {1, 2, 1, 1, 3}, {2, 1, 1, 1, 4}, {1, 1, 2, 2, 4}}; \
+    for (const auto& l : linhas)                                                                               \
+      pl::ExecutarSQLDireto("INSERT INTO CALCAUTOETAPAEMP (CODIGOCONFIG, CODIGOEMPRESA, ETAPA, SEQ, STATUS) "  \
+                            "VALUES (:A, :B, :C, :D, :E)",                                                     \
+                            pl::VarArrayOf({l[0], l[1], l[2], l[3], l[4]}));                                   \
+    /* the first column of each row: configuration, company, sequence by position */                          \
+    auto chaves = [](const std::vector<std::string>& v) {                                                      \
+      std::vector<std::string> r;                                                                              \
+      for (std::size_t i = 1; i < v.size(); ++i) {                                                             \
+        std::vector<std::string> c;                                                                            \
+        std::stringstream ss(v[i]);                                                                            \
+        for (std::string x; std::getline(ss, x, ';');) c.push_back(x);                                         \
+        r.push_back(c.size() > 4 ? c[0] + "/" + c[1] + "/" + c[3] + "/" + c[4] : v[i]);                        \
+      }                                                                                                        \
+      return r;                                                                                                \
+    };                                                                                                         \
+    struct C {                                                                                                 \
+      std::vector<std::pair<const char*, const char*>> filtros;                                                \
+      std::vector<std::string> esperado;                                                                       \
+    } casos[] = {                                                                                              \
+        {{{"pCodConfig", "0"}}, {"1/1/1/4", "1/1/2/4", "1/2/1/3", "1/2/3/3", "2/1/1/4"}},                      \
+        {{{"pCodConfig", "0"}, {"pStatus", "3"}}, {"1/2/1/3", "1/2/3/3"}},                                     \
+        {{{"pCodConfig", "1"}, {"pCodigoEmpresa", "1"}}, {"1/1/1/4", "1/1/2/4"}},                              \
+        {{{"pCodConfig", "1"}, {"pSeq", "2"}, {"pStatus", "4"}}, {"1/1/2/4"}},                                 \
+    };                                                                                                         \
+    for (const C& c : casos) EXPECT_EQ(chaves(LogEtapas(c.filtros)), c.esperado);                             \
+    /* as the wizard's results page: the configuration just run, other filters emptied */                     \
+    pl::TnWizardControl wizard;                                                                                \
+    wizard.SetValor("CodigoCFG", pl::Variant(2));                                                              \
+    auto pagina = LogEtapas({{"pCodigoEmpresa", "2"}, {"pStatus", "3"}}, &wizard);                             \
+    ASSERT_FALSE(pagina.empty());                                                                              \
+    EXPECT_EQ(pagina[0], "pStatus=5 pCodConfig=2 pCodigoEmpresa=");                                            \
+    pagina.erase(pagina.begin());                                                                              \
+    EXPECT_EQ(chaves(pagina), (std::vector<std::string>{"2/1/1/4"}));                                         \
+    pl::TnWizardControl semValor;                                                                              \
+    pagina = LogEtapas({}, &semValor);                                                                         \
+    pagina.erase(pagina.begin());                                                                              \
+    EXPECT_EQ(chaves(pagina).size(), 5u); /* no configuration: every row */                                   \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, SalaryExportPerCompanyOrEstablishmentAndItsStatuses) {                                      \
+    auto empresas = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY 1");                          \
+    pl::SetEhCalcAutoFolha(true);                                                                              \
+    auto& controle = pl::ControleCalcAutoEtapaEmp();                                                           \
+    controle.CodigoConfig = 1;                                                                                 \
+    controle.IniciarControleEtapas(*empresas, ";15");                                                          \
+    pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) " \
+                          "VALUES (2, 3, 'Filial 3', 1, '98765432000350')");                                  \
+    auto exportar = [&](const char* sep, const char* banco) {                                                  \
+      staffdesk::TMoxMiddleManExportSalCalcAuto ponte;                                                         \
+      ponte.MsgTreeLista = &arvore_;                                                                           \
+      ponte.GrupoProcessamento = "1";                                                                          \
+      ponte.CodigoEmpresa = "";                                                                                \
+      ponte.DataInicial = "01/07/2025";                                                                        \
+      ponte.DataFinal = "31/07/2025";                                                                          \
+      ponte.DataPgto = "05/08/2025";                                                                           \
+      ponte.Banco = banco;                                                                                     \
+      ponte.GerarSepFilial = sep;                                                                              \
+      ponte.PastaArq = pasta_.string();                                                                        \
+      arvore_ = pl::TnListaMensagem();                                                                         \
+      ponte.ExecutarExportacao();                                                                              \
+      return Linhas("TnmoxDPExportSal (substituto) recebeu: ");                                               \
+    };                                                                                                         \
+    const std::string hoje = pl::FormatDateTime("dd/mm/yyyy", pl::DateOf(pl::Now()));                          \
+    auto uma = exportar("0", "341");                                                                           \
+    ASSERT_EQ(uma.size(), 2u); /* one export per company */                                                    \
+    EXPECT_EQ(uma[1],                                                                                          \
+              "TnmoxDPExportSal (substituto) recebeu: CodigoEmpresa=2; CodigoEstab=1; CodigoOutEmpEmp=; "      \
+              "AgenciaOutraEmpresa=; NumeroContaOutraEmpresa=; AgenciaFunc=; PastaArq=" + pasta_.string() +     \
+                  "; CodigoBanco=341; Banco=341; pExportHolerit=; pTipoEventoOutros=; SalarioProfessor=; "      \
+                  "pDetPlanoSaude=; TipoOperacao=; QualBanco=; IgnoraBanco=; PensaoJud=; pTipoContaExp=; "      \
+                  "DataGerac=" + hoje + "; DataPgto=05/08/2025; pDataDisponivel=05/08/2025; "                   \
+                  "DataInicial=01/07/2025; DataFinal=31/07/2025; pValorLiqDe=; pValorLiqAte=; pImprimirRel=; " \
+                  "GerarVlr=1; pEmpresasGerar=2; Funcs=1..; Organs=; CodigoOutEmp=; CodigoSind=; "              \
+                  "CodigoTipoContr=; Tercs=; RPAs=; Estabs=1..");                                              \
+    EXPECT_EQ(Linhas("Geração de Exportação de Salários").size(), 1u);                                        \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 15), "4|");                                          \
+    auto porFilial = exportar("1", "10001");                                                                   \
+    ASSERT_EQ(porFilial.size(), 4u); /* company 1: one; company 2: three */                                    \
+    for (std::size_t i = 1; i < 4; ++i) {                                                                      \
+      EXPECT_NE(porFilial[i].find("CodigoEstab=1;"), std::string::npos);                                       \
+      EXPECT_NE(porFilial[i].find("pEmpresasGerar=2;"), std::string::npos);                                    \
+      EXPECT_NE(porFilial[i].find("Estabs=" + std::to_string(i)), std::string::npos) << porFilial[i];         \
+      EXPECT_NE(porFilial[i].find("CodigoBanco=; Banco=10001;"), std::string::npos) << porFilial[i];          \
+    }                                                                                                          \
+    /* an export that raises: its company gets 3, the others are still exported */                            \
+    std::vector<std::string> feitas;                                                                           \
+    Substituir("TnmoxDPExportSal", kItensExportSal, [&](TnTelaEtapaTeste& t) {                               \
+      feitas.push_back(t.Param("CodigoEmpresa") + "/" + t.Param("Estabs"));                                    \
+      if (t.Param("Estabs") == "2") throw pl::Exception("Falha na exportação");                               \
+    });                                                                                                        \
+    exportar("1", "1");                                                                                        \
+    EXPECT_EQ(feitas, (std::vector<std::string>{"1/1", "2/1", "2/2", "2/3"}));                                \
+    EXPECT_EQ(Status(2, 15), "3|Falha na exportação");                                                         \
+    EXPECT_EQ(Status(1, 15), "1|"); /* the test screen writes no status of its own */                         \
+    /* a bank code that is not a number fails every company */                                                \
+    exportar("0", "x");                                                                                        \
+    EXPECT_EQ(Status(1, 15), "3|'x' não é um número inteiro válido");                                         \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, PeriodicEventsReportAndHandOverOnlyTheCompaniesThatMayGoOn) {                                \
+    auto empresas = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY 1");                          \
+    pl::SetEhCalcAutoFolha(true);                                                                              \
+    auto& controle = pl::ControleCalcAutoEtapaEmp();                                                           \
+    controle.CodigoConfig = 1;                                                                                 \
+    controle.IniciarControleEtapas(*empresas, ";1;14");                                                        \
+    /* company 1 meets the phase-in of periodic events; company 2, without */                                 \
+    /* initial events, belongs to a group that does not */                                                   \
+    for (auto [empresa, fase, iniciais] : {std::tuple{1, 1, "1"}, std::tuple{2, 2, "0"}})                      \
+      pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, "   \
+                            "GEROUINICIAIS) VALUES (:E, DATE '2020-01-01', 1, :F, :G)",                        \
+                            pl::VarArrayOf({empresa, fase, iniciais}));                                        \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) "  \
+                          "VALUES (1, 1, 3, DATE '2018-05-01')");                                             \
+    /* a third party of company 1 paid in July whose only service is 9058 */                                  \
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC) VALUES (501, 'Autônomo', "     \
+                          "'11122233344')");                                                                   \
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, GPSORIGEM, "      \
+                          "DATAPGTO) VALUES (1, 501, DATE '2025-07-01', 1, 1, DATE '2025-07-10')");            \
+    pl::ExecutarSQLDireto("INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, "          \
+                          "CODIGOSERVICO) VALUES (1, 501, DATE '2025-07-01', 1, 9058)");                       \
+    const std::string erro2 =                                                                                  \
+        "Não serão gerados os eventos periódicos da empresa 2 pois a mesma não atende ao faseamento do eSocial."; \
+    EventosPeriodicos("1200;1210;1299");                                                                       \
+    EXPECT_EQ(Linhas("Eventos S-1299 gerados com sucesso para a empresa 0001").size(), 1u);                   \
+    EXPECT_EQ(Linhas("Eventos S-1210").size(), 0u); /* service 9058 is no S-1210 payment */                   \
+    EXPECT_EQ(Linhas(erro2).size(), 1u); /* without candidate rows, still told */                             \
+    auto gerador = Linhas("TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: ");                    \
+    ASSERT_EQ(gerador.size(), 1u);                                                                             \
+    EXPECT_EQ(gerador[0],                                                                                      \
+              "TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: FExibirMsgTree=1; FTransDCTFWeb=0; " \
+              "FEventosSelecionados=1200;1210;1299; FCodigoGrupoProc=1; FEmpresas=1; FCompetInicial=01/07/2025; " \
+              "FCompetFinal=; FDataInicial=01/07/2025; FDataFinal=31/07/2025; FCodigoFuncContr=; FCodigoTerc=; " \
+              "FFaseamento=; FExclusaoApuracaoS1250=0; FConfirmadaGeracaoS1298=0; FConfirmadaGeracaoS1299=1; " \
+              "FPerfilCalculoAut=2; FEhCalculoAutomatizado=1");                                               \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 14), "4|");                                          \
+    /* service 13001 makes the payment an S-1210 one */                                                       \
+    pl::ExecutarSQLDireto("UPDATE TERCEIROPGTOSERVICO SET CODIGOSERVICO = 13001");                            \
+    EventosPeriodicos("1210");                                                                                 \
+    EXPECT_EQ(Linhas("Eventos S-1210 gerados com sucesso para a empresa 0001").size(), 1u);                   \
+    EXPECT_EQ(Linhas("Eventos S-1299").size(), 0u);                                                           \
+    /* no periodic event chosen: no query, no generator, the title alone */                                   \
+    pl::ExecutarSQLDireto("DELETE FROM CALCAUTOETAPAEMP");                                                    \
+    EventosPeriodicos("1202");                                                                                 \
+    EXPECT_EQ(Linhas("Geração dos Eventos Periódicos.").size(), 1u);                                          \
+    EXPECT_EQ(Linhas("TnmoxOGerarEventosIniciaisPeriodicos").size(), 0u);                                     \
+    EXPECT_EQ(Linhas("Eventos ").size(), 0u);                                                                 \
+    EXPECT_EQ(Linhas("Não serão gerados").size(), 0u);                                                        \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 14), "4|");                                          \
+    /* company 1 failed an earlier step: no notice, and with company 2 out of */                              \
+    /* the phase-in nobody is handed to the generator */                                                      \
+    controle.AtualizarStatusEtapaConfig(1, pl::tPreCheck, pl::tsecaErro, "falhou");                        \
+    EventosPeriodicos("1299");                                                                                 \
+    EXPECT_EQ(Linhas("Eventos ").size(), 0u);                                                                 \
+    EXPECT_EQ(Linhas(erro2).size(), 1u);                                                                       \
+    EXPECT_EQ(Linhas("TnmoxOGerarEventosIniciaisPeriodicos").size(), 0u);                                     \
+    /* an indicator that is not a number stops the step */                                                    \
+    EXPECT_THROW(EventosPeriodicos("1299", "x"), std::exception);                                             \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, RunPeriodsAreDeletedUnlessALaterCompetenceExists) {                                          \
+    auto periodo = [](int empresa, int codigo, int a, int m, const char* fechado) {                            \
+      pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "    \
+                            "COMPET, FECHADO) VALUES (:E, :P, 1, :C, :F)",                                     \
+                            pl::VarArrayOf({empresa, codigo, pl::Variant::FromDate(pl::EncodeDate(a, m, 1)),   \
+                                            fechado}));                                                        \
+    };                                                                                                         \
+    periodo(1, 50, 2026, 7, "1");                                                                              \
+    periodo(2, 50, 2026, 7, "0");                                                                              \
+    periodo(2, 51, 2026, 8, "0"); /* company 2 already has August */                                          \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) "    \
+                          "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 50 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1");    \
+    auto& respostas = pl::TnRespostasDialogo::Instancia();                                                     \
+    int perguntas = 0;                                                                                         \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo&) { ++perguntas; });                                 \
+    /* "Não" to the second question deletes nothing, silently */                                              \
+    respostas.Limpar();                                                                                        \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo&) { ++perguntas; });                                 \
+    respostas.Adicionar("Você excluirá", "Sim");                                                              \
+    respostas.Adicionar("Pode existir Funcionários", "Não");                                                  \
+    ExcluirPeriodos();                                                                                         \
+    EXPECT_EQ(perguntas, 2);                                                                                   \
+    EXPECT_EQ(Periodos(1, 50), 1);                                                                             \
+    EXPECT_EQ(Linhas("Exclusão de Período").size(), 0u);                                                      \
+    /* both "Sim": company 1 loses its period and the rows hanging on it */                                   \
+    respostas.Limpar();                                                                                        \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo&) { ++perguntas; });                                 \
+    respostas.Adicionar("Você excluirá", "Sim");                                                              \
+    respostas.Adicionar("Pode existir Funcionários", "Sim");                                                  \
+    ExcluirPeriodos("1");                                                                                      \
+    EXPECT_EQ(Periodos(1, 50), 0);                                                                             \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 50")                \
+                  ->Fields(0)->AsInteger(), 0);                                                                \
+    EXPECT_EQ(Periodos(2, 50), 1);                                                                             \
+    EXPECT_EQ(Linhas("Exclusão de Período de Cálculo - 07/2026").size(), 1u);                                \
+    EXPECT_EQ(Linhas("Não Teve Exclusão de Período de Cálculo - 07/2026, pois há competência superior criada.") \
+                  .size(), 1u);                                                                                \
+    EXPECT_EQ(Linhas("Os Eventos do e-Social já foram agendados").size(), 1u); /* it was closed */            \
+    EXPECT_EQ(Linhas("Contabilização - Limpeza dos Lançamentos Contábeis").size(), 1u);                       \
+    /* nothing left to delete: the message alone, no question */                                             \
+    perguntas = 0;                                                                                             \
+    pl::ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO IN (50, 51)");                   \
+    ExcluirPeriodos();                                                                                         \
+    EXPECT_EQ(perguntas, 0);                                                                                   \
+    EXPECT_EQ(Linhas("Não foram localizados períodos de cálculo a serem excluídos com a competência informada!") \
+                  .size(), 1u);                                                                                \
+    /* a period the registration no longer finds is reported as not deleted */                               \
+    periodo(1, 50, 2026, 7, "0");                                                                              \
+    pl::TnClassInfo info;                                                                                      \
+    info.Nome = "TnMoxDMPeriodoCalculo";                                                                       \
+    info.Fabrica = []() -> pl::TPersistentObj* { return new TnPeriodoCalculoTeste(); };                        \
+    registros_.push_back(pl::nRegisterClass(info));                                                            \
+    TnPeriodoCalculoTeste::Antes() = [] { pl::ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO = 50"); }; \
+    ExcluirPeriodos();                                                                                         \
+    TnPeriodoCalculoTeste::Antes() = nullptr;                                                                  \
+    EXPECT_EQ(Linhas("Não Teve Exclusão de Período de Cálculo - 07/2026").size(), 1u);                        \
+    EXPECT_EQ(Linhas("Exclusão de Período de Cálculo").size(), 0u);                                           \
+    /* a failing deletion rolls every deletion of the run back; in the cloud */                               \
+    /* nothing is asked */                                                                                     \
+    periodo(1, 50, 2026, 7, "0");                                                                              \
+    periodo(2, 50, 2026, 7, "0");                                                                              \
+    TnPeriodoCalculoTeste::AoExcluir() = [](int empresa) {                                                     \
+      if (empresa == 2) throw pl::Exception("falha ao excluir");                                               \
+    };                                                                                                         \
+    respostas.Limpar();                                                                                        \
+    perguntas = 0;                                                                                             \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo&) { ++perguntas; });                                 \
+    pl::SetEhCloud(true);                                                                                      \
+    try {                                                                                                      \
+      ExcluirPeriodos();                                                                                       \
+      ADD_FAILURE() << "esperava a falha";                                                                     \
+    } catch (const std::exception& e) {                                                                        \
+      EXPECT_EQ(std::string(e.what()), "Error Message: falha ao excluir");                                     \
+    }                                                                                                          \
+    pl::SetEhCloud(false);                                                                                     \
+    TnPeriodoCalculoTeste::AoExcluir() = nullptr;                                                              \
+    respostas.SetRegistro(nullptr);                                                                            \
+    respostas.Limpar();                                                                                        \
+    EXPECT_EQ(perguntas, 0);                                                                                   \
+    EXPECT_EQ(Periodos(1, 50), 1);                                                                             \
+    EXPECT_EQ(Periodos(2, 50), 1);                                                                             \
+    EXPECT_FALSE(pl::EhCalcAutoFolha());                                                                       \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, RevertHandsTheRunToTheDeletionAdapter) {                                                     \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO;GERCONTABEIS'");           \
+    pl::ExecutarSQLDireto(kTodasSecoes[4]);                                                                    \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                                 \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                        \
+    ASSERT_NE(tela, nullptr);                                                                                  \
+    tela->CriarForm();                                                                                         \
+    tela->Item("pCodigoConfig").SetValue("1");                                                                 \
+    tela->Item("pDataInicial").SetValue("15/07/2025");                                                         \
+    tela->GetForm().ClicarBotao("actReverterProcesso");                                                        \
+    arvore_ = tela->MsgTreeProprio();                                                                          \
+    pl::DestruirDMDefinitivo(dm);                                                                              \
+    const auto titulo = Linhas("Recurso externo TMoxMiddleManExcluirPerCalcAuto");                            \
+    ASSERT_EQ(titulo.size(), 1u);                                                                              \
+    for (const char* l : {"CodigoTipoCalc = 1", "Competencia = 01/07/2025", "CodigoGrupoProc = 1",             \
+                          "IntegracaoContabil = 1"})                                                           \
+      EXPECT_EQ(Linhas(l).size(), 1u) << l;                                                                    \
+    EXPECT_EQ(Periodos(1, 2), 1); /* the recorder changes nothing */                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, PeriodCreationByCompanyAndItsPaymentDates) {                                                 \
+    for (int e : {10, 11, 12, 13, 14}) {                                                                       \
+      pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:E, 'Empresa')",         \
+                            pl::Variant(e));                                                                   \
+      pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, DATAENCERATIV) "        \
+                            "VALUES (:E, 1, 'Matriz', :D)",                                                    \
+                            pl::VarArrayOf({e, e == 13 ? pl::Variant::FromDate(pl::EncodeDate(2100, 12, 31))   \
+                                                       : pl::Variant::Null()}));                               \
+    }                                                                                                          \
+    auto periodo = [](int empresa, int codigo, int tipo, int a, int m) {                                       \
+      pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "    \
+                            "COMPET) VALUES (:E, :P, :T, :C)",                                                 \
+                            pl::VarArrayOf({empresa, codigo, tipo,                                             \
+                                            pl::Variant::FromDate(pl::EncodeDate(a, m, 1))}));                 \
+    };                                                                                                         \
+    periodo(11, 4, 1, 2030, 5); /* two months back */                                                          \
+    periodo(12, 7, 1, 2030, 7); /* already there */                                                            \
+    periodo(13, 9, 1, 2030, 6); /* the month before, paid within the month */                                 \
+    pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, PGTOFOLHAMENSALADTO) VALUES (13, 1)");    \
+    /* holiday tables: company 10's establishment has no end of activity */                                   \
+    for (int t : {5, 6}) {                                                                                     \
+      pl::ExecutarSQLDireto("INSERT INTO TABELAFERIADO (CODIGOTABFERIADO, DETALHAFERIADO) VALUES (:T, '1')",   \
+                            pl::Variant(t));                                                                   \
+      pl::ExecutarSQLDireto("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (:T, DATE '2029-12-25')", \
+                            pl::Variant(t));                                                                   \
+    }                                                                                                          \
+    pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (10, 1, 5)"); \
+    pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (13, 1, 6)"); \
+    auto lista = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA >= 10 ORDER BY 1");     \
+    pl::SetEhCalcAutoFolha(true);                                                                              \
+    auto& controle = pl::ControleCalcAutoEtapaEmp();                                                           \
+    controle.CodigoConfig = 1;                                                                                 \
+    controle.IniciarControleEtapas(*lista, ";2;9");                                                            \
+    /* an unreadable competence or type is refused and writes nothing */                                      \
+    auto recusa = [&](const char* tipo, const char* compet) {                                                  \
+      try {                                                                                                    \
+        CriarPeriodos(tipo, compet);                                                                           \
+      } catch (const pl::EnParam&) {                                                                           \
+        return true;                                                                                           \
+      }                                                                                                        \
+      return false;                                                                                            \
+    };                                                                                                         \
+    EXPECT_TRUE(recusa("1", "13/2030"));                                                                       \
+    EXPECT_TRUE(recusa("x", "07/2030"));                                                                       \
+    EXPECT_TRUE(PeriodosCriados(10, 1).empty());                                                               \
+    CriarPeriodos("1", "07/2030");                                                                             \
+    /* no period yet: code 1, paid on the fifth working day of August */                                      \
+    EXPECT_EQ(PeriodosCriados(10, 1), (std::vector<std::string>{"1|01/07/2030|01/07/2030|31/07/2030|06/08/2030"})); \
+    EXPECT_EQ(PeriodosCriados(11, 1).size(), 1u);                                                              \
+    EXPECT_EQ(Status(11, 2), "3|Não Teve Criação de Período de Cálculo - 07/2030, Pois à Competência Anterior " \
+                             "Não Está Criada.");                                                              \
+    EXPECT_EQ(Status(12, 2), "2|Já Existe Período de Cálculo Criado! - 07/2030.");                            \
+    /* paid within the month: the month's last day */                                                         \
+    EXPECT_EQ(PeriodosCriados(13, 1).back(), "10|01/07/2030|01/07/2030|31/07/2030|31/07/2030");               \
+    for (int e : {10, 13}) EXPECT_EQ(Status(e, 2), "4|");                                                     \
+    EXPECT_EQ(Linhas("Criação de Período de Cálculo - 07/2030").size(), 1u);                                 \
+    /* holidays: the table of the establishment still active was completed */                                 \
+    auto feriados = [](int t) {                                                                                \
+      return pl::ExecutarSQL("SELECT COUNT(*) FROM FERIADO WHERE CODIGOTABFERIADO = :T AND "                   \
+                             "DATAFERIADO = DATE '2030-12-25'", pl::Variant(t))->Fields(0)->AsInteger();       \
+    };                                                                                                         \
+    EXPECT_EQ(feriados(5), 0);                                                                                 \
+    EXPECT_EQ(feriados(6), 1);                                                                                 \
+    /* types 8 and 20: one code above the highest of the selected companies */                                \
+    CriarPeriodos("8", "08/2030", "20/08/2030");                                                               \
+    for (int e : {10, 13})                                                                                     \
+      EXPECT_EQ(PeriodosCriados(e, 8), (std::vector<std::string>{"11|01/08/2030|01/08/2030|31/08/2030|20/08/2030"})) \
+          << e;                                                                                                \
+    /* configured rules: the advance of 03/2024 falls in April's competence; */                              \
+    /* the vacation bonus paid on day 31 of a 30-day month gets the 30th */                                   \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PERFILCALCULO = 2 WHERE CODIGOCONFIG = 1");           \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET MESCOMPETADIANTAMENTO = 1, MESCOMPETABONO = 1, "      \
+                          "DATAPGTOABONO = 31 WHERE CODIGOCONFIG = 1");                                        \
+    periodo(14, 30, 8, 2024, 2);                                                                               \
+    pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, PGTOFOLHAMENSALADTO) VALUES (14, 1)");    \
+    CriarPeriodos("8", "03/2024", "20/03/2024", "14");                                                         \
+    EXPECT_EQ(PeriodosCriados(14, 8).back(), "31|01/04/2024|01/04/2024|30/04/2024|20/03/2024");                \
+    CriarPeriodos("8", "04/2024", "20/04/2024", "14");                                                         \
+    EXPECT_EQ(PeriodosCriados(14, 8).size(), 2u); /* April is there already */                                \
+    EXPECT_EQ(Linhas("Já Existe Período de Cálculo Criado! - 04/2024.").size(), 1u);                         \
+    CriarPeriodos("15", "03/2024", "", "14");                                                                  \
+    EXPECT_EQ(PeriodosCriados(14, 15).back(), "32|01/04/2024|01/04/2024|30/04/2024|30/04/2024");              \
   }
 
 }  // namespace teste_calcauto

@@ -31,7 +31,8 @@ class CasosCalculoAutomatizadoDemo : public teste_demo::CasosFolhaDemo {
     const teste_demo::TSaida s = RodarConfig();                                                              \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
     EXPECT_NE(s.Out.find("Cálculo de Normal concluído."), std::string::npos) << s.Out;                       \
-    EXPECT_EQ(Etapas(), "1/1:4 1/2:4 1/3:4 1/9:4 2/1:4 2/2:4 2/3:4 2/9:4 ");                                   \
+    /* June's periods exist already: period creation ends with its warning */                                 \
+    EXPECT_EQ(Etapas(), "1/1:4 1/2:2 1/3:4 1/9:4 2/1:4 2/2:2 2/3:4 2/9:4 ");                                   \
     const auto r = Resultados();                                                                              \
     EXPECT_EQ(r.size(), std::size(teste_demo::kCasosDemo));                                                   \
     for (const teste_demo::TCasoDemo& k : teste_demo::kCasosDemo) {                                           \

@@ -15,6 +15,7 @@ TnMoxArquivoLindar::TnMoxArquivoLindar(TContabiliza* ctb, pl::TDateTime dataLcto
 
 void TnMoxArquivoLindar::ConfigurarGerador(std::unique_ptr<pl::TGeneratorFile>& gerador) {
   TnGeneratorArqBase::ConfigurarGerador(gerador);
+  FNomeLeiaute = "Lindar";
   gerador->SetFileName("Lindar_" + pl::FormatDateTime("MM_YYYY", FDataLcto) + ".txt");
   FCountCtb = 0;
   FCountGer = 1;
@@ -22,21 +23,21 @@ void TnMoxArquivoLindar::ConfigurarGerador(std::unique_ptr<pl::TGeneratorFile>& 
 
 void TnMoxArquivoLindar::CriarFieldsLctoCtb(pl::TRecord* rec) {
   rec->CreateFieldToNumeric("TIPO_LCTO", 1, 0, true, "");
-  rec->CreateFieldToString("CODIGO_EMPRESA", 6, ' ', pl::taLeftJustify, true, false);
-  rec->CreateFieldToString("CODIGO_ESTAB", 6, ' ', pl::taLeftJustify, true, false);
+  Recusa(rec->CreateFieldToString("CODIGO_EMPRESA", 6, ' ', pl::taLeftJustify, true, false));
+  Recusa(rec->CreateFieldToString("CODIGO_ESTAB", 6, ' ', pl::taLeftJustify, true, false));
   rec->CreateFieldToDate("DATA_LCTO", "YYYYMMDD", 8, true);
-  rec->CreateFieldToString("NUMERO_LCTO", 8, ' ', pl::taRightJustify, true, false);
-  rec->CreateFieldToString("NUMERO_MOVIM", 4, ' ', pl::taRightJustify, true, false);
-  rec->CreateFieldToString("OPERACAO", 6, ' ', pl::taLeftJustify, true, false);
-  rec->CreateFieldToString("CONTA_DEBITO", 15, ' ', pl::taLeftJustify, true, false);
-  rec->CreateFieldToString("CONTA_CREDITO", 15, ' ', pl::taLeftJustify, true, false);
+  Recusa(rec->CreateFieldToString("NUMERO_LCTO", 8, ' ', pl::taRightJustify, true, false));
+  Recusa(rec->CreateFieldToString("NUMERO_MOVIM", 4, ' ', pl::taRightJustify, true, false));
+  Recusa(rec->CreateFieldToString("OPERACAO", 6, ' ', pl::taLeftJustify, true, false));
+  Recusa(rec->CreateFieldToString("CONTA_DEBITO", 15, ' ', pl::taLeftJustify, true, false));
+  Recusa(rec->CreateFieldToString("CONTA_CREDITO", 15, ' ', pl::taLeftJustify, true, false));
   rec->CreateFieldToNumeric("VALOR", 14, 0, true, "");
   rec->CreateFieldToString("COMPL_HIST", 100, ' ', pl::taLeftJustify, true, false);
-  rec->CreateFieldToString("CODIGO_HIST", 4, ' ', pl::taLeftJustify, true, false);
+  Recusa(rec->CreateFieldToString("CODIGO_HIST", 4, ' ', pl::taLeftJustify, true, false));
   rec->CreateFieldToString("DESCR_HIST", 25, ' ', pl::taLeftJustify, true, false);
-  rec->CreateFieldToString("CODIGO_CC", 6, ' ', pl::taLeftJustify, true, false);
-  rec->CreateFieldToString("CODIGO_DOCUM", 6, ' ', pl::taLeftJustify, true, false);
-  rec->CreateFieldToString("NUMERO_DOCUM", 6, ' ', pl::taLeftJustify, true, false);
+  Recusa(rec->CreateFieldToString("CODIGO_CC", 6, ' ', pl::taLeftJustify, true, false));
+  Recusa(rec->CreateFieldToString("CODIGO_DOCUM", 6, ' ', pl::taLeftJustify, true, false));
+  Recusa(rec->CreateFieldToString("NUMERO_DOCUM", 6, ' ', pl::taLeftJustify, true, false));
 }
 
 void TnMoxArquivoLindar::CriarFieldsLctoGer(pl::TRecord* rec) { CriarFieldsLctoCtb(rec); }
@@ -99,6 +100,7 @@ TnMoxArquivoQuoral::TnMoxArquivoQuoral(TContabiliza* ctb, pl::TDateTime dataLcto
 
 void TnMoxArquivoQuoral::ConfigurarGerador(std::unique_ptr<pl::TGeneratorFile>& gerador) {
   TnGeneratorArqBase::ConfigurarGerador(gerador);
+  FNomeLeiaute = "Quoral";
   gerador->SetFileName("Quoral_" + pl::FormatDateTime("MM_YYYY", FDataLcto) + ".txt");
   gerador->SetSeparator("|");
   FCountCtb = 0;
@@ -116,6 +118,7 @@ void TnMoxArquivoQuoral::CriarFieldsLctoCtb(pl::TRecord* rec) {
     pl::TColuna* c = std::string_view(nome) == "DATA" ? rec->CreateFieldToDate(nome, "DDMMYYYY", 8, true)
                                                       : rec->CreateFieldToString(nome, largura, ' ');
     c->SetFillChar('\0');
+    if (std::string_view(nome) != "DESCRHIST") Recusa(c);
   }
 }
 
@@ -169,16 +172,17 @@ TnMoxArquivoQXN::TnMoxArquivoQXN(TContabiliza* ctb, pl::TDateTime dataLcto, int 
 
 void TnMoxArquivoQXN::ConfigurarGerador(std::unique_ptr<pl::TGeneratorFile>& gerador) {
   TnGeneratorArqBase::ConfigurarGerador(gerador);
+  FNomeLeiaute = "QXN";
   gerador->SetFileName("QXN_" + pl::FormatDateTime("MM_YYYY", FDataLcto) + ".txt");
 }
 
 void TnMoxArquivoQXN::CriarFieldsLctoCtb(pl::TRecord* rec) {
   rec->CreateFieldToDate("DATA", "DDMMYYYY", 8, true);
-  rec->CreateFieldToString("CONTADEBITO", 20, ' ', pl::taRightJustify, true, false);
-  rec->CreateFieldToString("CONTACREDITO", 20, ' ', pl::taRightJustify, true, false);
+  Recusa(rec->CreateFieldToString("CONTADEBITO", 20, ' ', pl::taRightJustify, true, false));
+  Recusa(rec->CreateFieldToString("CONTACREDITO", 20, ' ', pl::taRightJustify, true, false));
   rec->CreateFieldToString("DESCRHIST", 90, ' ', pl::taLeftJustify, true, false);
-  rec->CreateFieldToString("VALOR", 16, ' ', pl::taRightJustify, true, false);
-  rec->CreateFieldToString("CENTROCUSTO", 9, ' ', pl::taRightJustify, true, false);
+  Recusa(rec->CreateFieldToString("VALOR", 16, ' ', pl::taRightJustify, true, false));
+  Recusa(rec->CreateFieldToString("CENTROCUSTO", 9, ' ', pl::taRightJustify, true, false));
 }
 
 void TnMoxArquivoQXN::CriarFieldsLctoGer(pl::TRecord* rec) { CriarFieldsLctoCtb(rec); }
@@ -205,15 +209,4 @@ void TnMoxArquivoQXN::ProcessaRecordLctoGer(pl::TFilerFile*, pl::TRecord* rec, b
   f[3]->SetAsString(PegarHistoricoCtb(FLctoCtb->CodigoHist) + PegarHistoricoCtbCompl());
   f[4]->SetAsString(pl::FormatFloat("#0.00", std::fabs(FLctoGer->ValorLcto)));
   f[5]->SetAsString(TextoInteiro(FLctoGer->CodigoCentroCusto));
-}
-
-std::unique_ptr<TnGeneratorArqBase> CriarGeradorArqTxtCtb(int codigoLayout, TContabiliza* ctb,
-                                                          pl::TDateTime dataLcto, int codigoEmpresa,
-                                                          std::string path) {
-  switch (codigoLayout) {
-    case 47: return std::make_unique<TnMoxArquivoLindar>(ctb, dataLcto, codigoEmpresa, std::move(path));
-    case 48: return std::make_unique<TnMoxArquivoQuoral>(ctb, dataLcto, codigoEmpresa, std::move(path));
-    case 49: return std::make_unique<TnMoxArquivoQXN>(ctb, dataLcto, codigoEmpresa, std::move(path));
-    default: return nullptr;
-  }
 }

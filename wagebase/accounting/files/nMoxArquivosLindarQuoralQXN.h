@@ -43,9 +43,3 @@ class TnMoxArquivoQXN : public TnGeneratorArqBase {
   void ProcessaRecordLctoCtb(pl::TFilerFile* sender, pl::TRecord* rec, bool& skip) override;
   void ProcessaRecordLctoGer(pl::TFilerFile* sender, pl::TRecord* rec, bool& skip) override;
 };
-
-// The generator of a table-driven layout by its code, or nullptr when the
-// code is not one of these layouts.
-std::unique_ptr<TnGeneratorArqBase> CriarGeradorArqTxtCtb(int codigoLayout, TContabiliza* ctb,
-                                                          pl::TDateTime dataLcto, int codigoEmpresa,
-                                                          std::string path);

@@ -78,10 +78,36 @@ void TnGeneratorArqBase::Executar(TnFra* fraListaMsg) {
   Executar();
 }
 
+pl::TColuna* TnGeneratorArqBase::Recusa(pl::TColuna* c) {
+  c->SetRecusarExcesso(true);
+  return c;
+}
+
+void TnGeneratorArqBase::AjustarDatasLinhaFixa() {
+  if (!FGeneratorFile->GetSeparator().empty() || FGeneratorFile->OutputKindEfetivo() != pl::okTexto) return;
+  std::function<void(pl::TRecords&)> ajustar = [&](pl::TRecords& recs) {
+    for (const auto& r : recs) {
+      for (const auto& c : r->GetFields())
+        if (c->GetTipo() == pl::TTipoColuna::Data) c->SetDataNaLargura(true);
+      ajustar(r->GetRecords());
+    }
+  };
+  ajustar(FGeneratorFile->GetRecords());
+}
+
 void TnGeneratorArqBase::Executar() {
   try {
     AntesExecutar();
-    FGeneratorFile->Execute();
+    AjustarDatasLinhaFixa();
+    try {
+      FGeneratorFile->Execute();
+    } catch (const pl::ECampoNaoCabe& e) {
+      std::string msg = "Leiaute " + FNomeLeiaute + ": " + e.what();
+      if (FLctoCtb)
+        msg += ", no lançamento '" + FLctoCtb->Chave + "' (conta débito " + std::to_string(FLctoCtb->ContaDebito) +
+               ", conta crédito " + std::to_string(FLctoCtb->ContaCredito) + ")";
+      throw pl::Exception(msg + ".");
+    }
   } catch (...) {
     DepoisExecutar();
     throw;
@@ -171,15 +197,18 @@ void TnGeneratorArqBase::RegraLadoLctoGer(pl::TRecord* rec, bool& skip) {
            FLctoGer->TipoConta == GetContaAtual());
 }
 
-std::string TnGeneratorArqBase::PegarHistoricoCtb(int codigoHist) {
+std::string TnGeneratorArqBase::PegarDescrHistoricoCtb(int codigoHist) {
   if (!FCurHistoricoCtb) {
     auto m = std::make_unique<std::map<int, std::string>>();
     for (auto& [codigo, descr] : FLeitorHistorico()) m->emplace(codigo, std::move(descr));
     FCurHistoricoCtb = std::move(m);
   }
   auto it = FCurHistoricoCtb->find(codigoHist);
-  if (it == FCurHistoricoCtb->end()) return {};
-  return pl::StringReplace(it->second, "[DICTEXTO]", "", pl::rfReplaceAll | pl::rfIgnoreCase);
+  return it == FCurHistoricoCtb->end() ? std::string() : it->second;
+}
+
+std::string TnGeneratorArqBase::PegarHistoricoCtb(int codigoHist) {
+  return pl::StringReplace(PegarDescrHistoricoCtb(codigoHist), "[DICTEXTO]", "", pl::rfReplaceAll | pl::rfIgnoreCase);
 }
 
 std::string TnGeneratorArqBase::PegarHistoricoCtbCompl() const {

@@ -59,6 +59,8 @@ class TnGeneratorArqBase {
   bool TemLctoGer() const;
   bool TemLctoGer(TnTipoContaCtb tipo) const;
   std::string PegarHistoricoCtb(int codigoHist);
+  // The history table's description as stored ("" when the code is absent).
+  std::string PegarDescrHistoricoCtb(int codigoHist);
   std::string PegarHistoricoCtbCompl() const;
 
   // Line rules shared by the layouts.
@@ -68,6 +70,12 @@ class TnGeneratorArqBase {
   void RegraLadoLctoGer(pl::TRecord* rec, bool& skip);
 
   bool Cancelado() const;
+
+  // Marks a text field holding a code, account, number or date: a longer
+  // value is refused rather than cut. Returns the field.
+  static pl::TColuna* Recusa(pl::TColuna* c);
+  // The layout's name in the messages of a refused value.
+  std::string FNomeLeiaute = "LctoCtb";
 
   TnFra* FFraListaMsg = nullptr;
   std::unique_ptr<pl::TGeneratorFile> FGeneratorFile;
@@ -91,6 +99,8 @@ class TnGeneratorArqBase {
   double ContaCreditoGer = 0;
 
  private:
+  // Fixed-width text lines: every date field takes its width.
+  void AjustarDatasLinhaFixa();
   TLeitorHistoricoCtb FLeitorHistorico;
   std::unique_ptr<std::map<int, std::string>> FCurHistoricoCtb;  // loaded on first use
 };

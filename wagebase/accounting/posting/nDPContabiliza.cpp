@@ -8,7 +8,7 @@
 using namespace pl;
 
 bool ControleContabil::HistoricoExiste(int codigoHist) {
-  return !ExecutarSQL("SELECT CODIGOHIST FROM HISTORICOCTB WHERE CODIGOHIST = :H", VarArrayOf({codigoHist}))
+  return !ExecutarSQL("SELECT CODIGOHISTCTB FROM HISTORICOCTB WHERE CODIGOHISTCTB = :H", VarArrayOf({codigoHist}))
               ->IsEmpty();
 }
 

@@ -25,7 +25,6 @@ namespace pl {
 class TnFraProgresso;
 class TnComponent;
 }
-class TnGeneratorArqBase;
 
 // Who asked for the run.
 enum TnOrigemContabilizacao : std::uint8_t { ocContabilizacaoFolha = 1, ocConsultaContabil = 2 };
@@ -159,9 +158,6 @@ class TmoxOContabilizacao {
   // The file of the group for the older writers' codes and the fixed names
   // (ANumeroDocto changed as the layout asks); full path.
   std::string NomeArquivoTexto(const TGrupo& grupo);
-  // The table-driven generator of a code (nullptr: not built).
-  virtual std::unique_ptr<TnGeneratorArqBase> CriarGerador(int codigo, int empresaNumero,
-                                                           const std::string& pasta);
   // The older text writer (codes below 47, 63 and 66) writing FNomeArq.
   virtual void GerarArquivoTexto(int codigo, const TGrupo& grupo);
   const std::string& NumeroDocto() const { return FReq.NumeroDocto; }

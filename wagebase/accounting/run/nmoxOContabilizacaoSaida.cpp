@@ -10,7 +10,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
-#include "wagebase/accounting/files/nMoxArquivosLindarQuoralQXN.h"
+#include "wagebase/accounting/files/GeradoresArqCtb.h"
 #include "wagebase/accounting/posting/nMoxDPContabiliza.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -146,11 +146,6 @@ std::string TmoxOContabilizacao::NomeArquivoTexto(const TGrupo& g) {
   }
 }
 
-std::unique_ptr<TnGeneratorArqBase> TmoxOContabilizacao::CriarGerador(int codigo, int empresaNumero,
-                                                                        const std::string& pasta) {
-  return CriarGeradorArqTxtCtb(codigo, FCtb.get(), FReq.DataLcto, empresaNumero, pasta);
-}
-
 void TmoxOContabilizacao::GerarArquivoTexto(int, const TGrupo&) { NaoDisponivel("TkivOGerarArqTxtCtb.Gerar"); }
 
 void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo& g) {
@@ -189,14 +184,26 @@ void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo& g) {
 
   const int codigo = FReq.TipoArqTexto;
   if (ClasseGerador(codigo)) {
-    const int numero = StrToIntDef(Trim(FReq.Empresas), 0);
-    const std::string pasta = PastaArquivo(PastaGeral(codigo) ? 0 : numero);
-    std::unique_ptr<TnGeneratorArqBase> gerador = CriarGerador(codigo, numero, pasta);
-    if (!gerador) NaoDisponivel(ClasseGerador(codigo));
-    if (codigo != 68) FNomeArq = gerador->FileName();
+    if (!EhLeiauteGerador(codigo)) NaoDisponivel(ClasseGerador(codigo));
+    TParamArqCtb p;
+    p.DataLcto = FReq.DataLcto;
+    p.CodigoEmpresa = StrToIntDef(Trim(FReq.Empresas), 0);
+    p.PastaEmpresa = PastaArquivo(p.CodigoEmpresa);
+    p.PastaGeral = PastaArquivo(0);
+    p.NumeroDocto = FReq.NumeroDocto;
+    p.CodigoEmpresaGrupo = g.CodigoEmpresa;
+    p.CodigoPerCalculo = g.CodigoPerCalculo;
+    p.DataInicialFolha = g.DataInicialFolha;
+    p.DataFinalFolha = g.DataFinalFolha;
+    p.Compet = g.Compet;
+    p.CodigoLayoutContabilizacao = FReq.CodigoLayoutContabilizacao;
+    p.CurPlanoEspec = FCurPlanoEspec.get();
     FArquivoNomeado = true;
-    gerador->Executar();
-    FCaminhoGravado = JuntarCaminho(pasta, gerador->FileName());
+    const std::optional<std::string> nome = GerarArquivoLeiauteGerador(codigo, FCtb.get(), p);
+    if (nome) {
+      FNomeArq = *nome;
+      FCaminhoGravado = JuntarCaminho(PastaGeral(codigo) ? p.PastaGeral : p.PastaEmpresa, *nome);
+    }
     return;
   }
 

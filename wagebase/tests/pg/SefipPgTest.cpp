@@ -1,4 +1,5 @@
 #include "wagebase/tests/SefipCasos.h"
+#include "wagebase/tests/SefipTrabalhadorCasos.h"
 
 namespace teste_sefip {
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, Sefip, ::testing::Values(pl::TTipoCon::PostgreSQL));
@@ -8,4 +9,6 @@ INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipEmpresas, ::testing::Values(pl::TTipoC
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipRegistro10, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipPreparacao, ::testing::Values(pl::TTipoCon::PostgreSQL));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipCursores, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipTrabalhadores, ::testing::Values(pl::TTipoCon::PostgreSQL));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipArredondamento, ::testing::Values(pl::TTipoCon::PostgreSQL));
 }  // namespace teste_sefip

@@ -6,7 +6,8 @@
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 
 void TnDMExclusaoDissidio::Preparar(std::string_view modo, std::string_view filtro) {
-  if (!pl::SameText(modo, "ExclusaoDissio"))
+  // The revert of an automated run deletes its periods the same way.
+  if (!pl::SameText(modo, "ExclusaoDissio") && !pl::SameText(modo, "ExclusaoPeriodoCalcAuto"))
     throw pl::Exception(ClassName() + ": modo \"" + std::string(modo) + "\" não disponível ainda");
   cds_ = pl::ExecutarSQL(SqlSelecao() + std::string(filtro));
 }

@@ -1,0 +1,26 @@
+-- Tables read by the accounting file layouts.
+
+-- (The history texts, HISTORICOCTB, are defined with the accounting tables.)
+
+-- Linx: party, due-date kind (1 to 7), document kind, collection and tax
+-- codes of an account of a company.
+CREATE TABLE RELACMOXTESSALY (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  CONTACTB BIGINT NOT NULL,
+  TERCEIRO VARCHAR(6),
+  DATAVENCIM SMALLINT,
+  TIPODOCUM VARCHAR(4),
+  CODIGOARREC VARCHAR(10),
+  CODIGOIMP VARCHAR(2),
+  CONSTRAINT PK_RELACMOXTESSALY PRIMARY KEY (CODIGOEMPRESA, CONTACTB)
+);
+
+-- SiscontNet: the block ("A" to "E") of the debit and of the credit side
+-- of each accounting table of a table group.
+CREATE TABLE RELACTABCONTABILSISCONT (
+  CODIGOGRUPOTABELACONTABIL INTEGER NOT NULL,
+  CODIGOTABCTB INTEGER NOT NULL,
+  BLOCODEBITO CHAR(1),
+  BLOCOCREDITO CHAR(1),
+  CONSTRAINT PK_RELACTABCONTABILSISCONT PRIMARY KEY (CODIGOGRUPOTABELACONTABIL, CODIGOTABCTB)
+);

@@ -1,0 +1,5 @@
+#include "wagebase/tests/ArquivosContabeisBancoCasos.h"
+
+namespace teste_arquivos_contabeis {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ArquivosContabeisBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

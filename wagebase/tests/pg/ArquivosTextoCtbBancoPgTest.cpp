@@ -1,0 +1,5 @@
+#include "wagebase/tests/ArquivosTextoCtbCasos.h"
+
+namespace teste_regras {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ArquivosTextoCtbBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

@@ -1,0 +1,5 @@
+#include "wagebase/tests/SefipTomadorCasos.h"
+
+namespace teste_sefip_tomador {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SefipTomador, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}  // namespace teste_sefip_tomador

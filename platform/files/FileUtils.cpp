@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/files/detail/TempFile.h"
 
 namespace fs = std::filesystem;
@@ -46,6 +47,34 @@ bool ArquivoExiste(std::string_view path) {
 bool PastaExiste(std::string_view path) {
   std::error_code ec;
   return fs::is_directory(NormalizarCaminho(path), ec);
+}
+
+std::string nFormatStr(std::string_view pattern, std::int64_t value) {
+  return FormatFloat(pattern, static_cast<double>(value));
+}
+
+std::string RemoverBarraContraBarraString(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c != '/' && c != '\\') r += c;
+  return r;
+}
+
+void CriarPasta(std::string_view path) {
+  const fs::path p(NormalizarCaminho(path));
+  std::error_code ec;
+  if (p.empty() || fs::is_directory(p, ec)) return;
+  fs::create_directories(p, ec);
+  if (ec || !fs::is_directory(p, ec))
+    throw Exception("Não foi possível criar a pasta \"" + p.string() + "\": " + ec.message());
+}
+
+void ExcluirArquivo(std::string_view path) {
+  const fs::path p(NormalizarCaminho(path));
+  std::error_code ec;
+  if (!fs::exists(p, ec)) return;
+  if (!fs::remove(p, ec) || ec)
+    throw Exception("Não foi possível excluir o arquivo \"" + p.string() + "\": " + ec.message());
 }
 
 void MoverArquivo(std::string_view origem, std::string_view destino, bool substituir) {

@@ -1,6 +1,7 @@
 #pragma once
 // File helpers. Paths may use "\" as the folder delimiter, as the system's
 // texts do; it is read as "/".
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ std::string IncluirBarraFinal(std::string_view pasta);
 
 bool ArquivoExiste(std::string_view path);
 bool PastaExiste(std::string_view path);
+// Creates the folder with any missing parents (ForceDirectories); raises
+// naming the folder when it cannot.
+void CriarPasta(std::string_view path);
+// Deletes the file when it exists; raises when it exists and cannot be.
+void ExcluirArquivo(std::string_view path);
 
 // Moves a file, creating the destination folder. An existing destination is
 // replaced only when `substituir`; otherwise it raises. Raises when the move
@@ -30,5 +36,11 @@ void GravarConteudoEmArquivo(std::string_view path, std::string_view conteudo);
 
 // The temporary folder, ending in "/".
 std::string PegarDirTemp();
+
+// A whole number with a FormatFloat pattern, for file and folder names:
+// nFormatStr("0000", 7) = "0007"; a wider number keeps all its digits.
+std::string nFormatStr(std::string_view pattern, std::int64_t value);
+// The text without its "/" and backslash characters (names that become folders).
+std::string RemoverBarraContraBarraString(std::string_view s);
 
 }  // namespace pl

@@ -126,6 +126,19 @@ int PegarPorteEmp(int codigoEmpresa, TDateTime data) {
   return ds->IsEmpty() ? 0 : VarToIntDef(ds->FieldByName("PORTEEMP")->AsVariant(), 0);
 }
 
+TDateTime PegarDataOpcaoEmpresa(int codigoEmpresa, TDateTime data) {
+  auto ds = ExecutarSQL(
+      "SELECT C.DATAOPCAO FROM CFGEMPRESAMOXOPCAO C WHERE C.CODIGOEMPRESA = :E ORDER BY C.DATAOPCAO",
+      VarArrayOf({codigoEmpresa}));
+  if (ds->IsEmpty()) return 0;
+  TDateTime r = ds->Fields(0)->AsDateTime();
+  for (; !ds->Eof(); ds->Next()) {
+    if (ds->Fields(0)->AsDateTime() > DateOf(data)) break;
+    r = ds->Fields(0)->AsDateTime();
+  }
+  return r;
+}
+
 double PegarPercParteEmpresa(int, int, TDateTime, int, int, std::string_view, bool) { return kPercParteEmpresa; }
 
 namespace {

@@ -60,6 +60,9 @@ double PegarPensaoJudicialTerc(int codigoEmpresa, int codigoTerc, pl::TDateTime 
 // Company size class of the option in force at the date (0 when none), and
 // the company's INSS percentage on payments to individual providers (20 %).
 int PegarPorteEmp(int codigoEmpresa, pl::TDateTime compet);
+// Date of the company's option in force at the date (before its first
+// option, the first one); 0 when the company has none.
+pl::TDateTime PegarDataOpcaoEmpresa(int codigoEmpresa, pl::TDateTime data);
 double PegarPercParteEmpresa(int codigoEmpresa, int codigoEstab, pl::TDateTime compet, int codigoOutEmp, int porte,
                              std::string_view, bool);
 

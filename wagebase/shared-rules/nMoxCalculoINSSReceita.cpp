@@ -34,6 +34,7 @@ class TnINSSReceitaSubstituto : public TnMoxOCalculoINSSReceita {
   explicit TnINSSReceitaSubstituto(TnLeitorReceitaINSS leitor) : leitor_(std::move(leitor)) {}
 
   void Configurar(const TnConfigINSSReceita& config) override {
+    empresa_ = config.CodigoEmpresa;
     perc_ = config.PercParteEmp;
     fator_ = 1;
     if (!PorteDesonerado(config.PorteEmpresa)) return;
@@ -53,6 +54,12 @@ class TnINSSReceitaSubstituto : public TnMoxOCalculoINSSReceita {
     return base13 * fator_ * perc_ / 100;
   }
   double CalcPorOpcaoEmpresa(double base, double perc) override { return base * fator_ * perc / 100; }
+  bool GetReceitaBaseINSS(pl::TDateTime compet) override {
+    const TnReceitaINSS receita = leitor_(empresa_, pl::StartOfTheMonth(compet));
+    if (!receita.Existe) return false;
+    fator_ = FatorDesoneracaoReceita(receita);
+    return true;
+  }
   double CalcPorOpcaoEmpresaProvisaoRateio(double base, double perc) override {
     return base * fator_ * perc / 100;
   }
@@ -60,6 +67,7 @@ class TnINSSReceitaSubstituto : public TnMoxOCalculoINSSReceita {
  private:
   TnLeitorReceitaINSS leitor_;
   std::map<std::pair<int, pl::TDateTime>, double> fatores_;
+  int empresa_ = 0;
   double perc_ = 0;
   double fator_ = 1;
 };

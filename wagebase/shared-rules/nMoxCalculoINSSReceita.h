@@ -56,6 +56,11 @@ class TnMoxOCalculoINSSReceita {
   virtual double CalcPorOpcaoEmpresaProvisaoRateio(double base, double perc) {
     NaoDisponivel("TnMoxOCalculoINSSReceita.CalcPorOpcaoEmpresaProvisaoRateio");
   }
+  // True when the configured company has a revenue factor for the
+  // competence; the factor is then PegarFatorAcumulado.
+  virtual bool GetReceitaBaseINSS(pl::TDateTime compet) {
+    NaoDisponivel("TnMoxOCalculoINSSReceita.GetReceitaBaseINSS");
+  }
 };
 
 // A company's revenues of a competence (the sums of its INSSRECEITA rows).
@@ -83,7 +88,10 @@ double FatorDesoneracaoReceita(const TnReceitaINSS& receita);
 //   (base, rate) and `CalculoParteINSSEmpresa`(base, rate, competence) give
 //   base x factor x rate / 100;
 // - `CalcPorOpcaoEmpresaPropPorMes` gives the 13th-salary base x factor x
-//   the configured `PercParteEmp` / 100.
+//   the configured `PercParteEmp` / 100;
+// - `GetReceitaBaseINSS`(competence) is true when the configured company has
+//   revenues in that competence, and leaves their factor in
+//   `PegarFatorAcumulado`.
 // Amounts are not rounded: each caller rounds as its rule says. The
 // revenues are read once per company and competence.
 std::unique_ptr<TnMoxOCalculoINSSReceita> CriarCalculoINSSReceita(TnLeitorReceitaINSS leitor = {});

@@ -4,6 +4,9 @@
 // messages and the automated-calculation statuses, and what it hands back.
 // The sources of entries and the output are replaced by a double that
 // records each call with the run state it saw.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,11 @@
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/files/FileUtils.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
+#include "wagebase/accounting/posting/nMoxDPContabiliza.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 #include "wagebase/tests/SharedRulesBanco.h"
 
@@ -167,6 +174,7 @@ class Contabilizacao : public teste_regras::BancoRegras {
     r.CodigoPerCalculo = perRef;
     r.DataLcto = dataLcto ? dataLcto : pl::EncodeDate(2024, 3, 31);
     r.TipoCtb = tipo;
+    r.TipoArqTexto = tipo == tcArquivo ? 7 : 0;
     r.ListaMensagem = msgs;
     r.VerificarTercOutEmp = true;
     return run.Executar(r);
@@ -408,19 +416,6 @@ TEST_P(Contabilizacao, CalculoAutomaticoRegistraStatusDaEtapa) {
   EXPECT_EQ(teste_regras::MensagemDe([&] { Rodar(falha, tcPrevia); }), "falha simulada");
   EXPECT_EQ(controle.PegarStatusEtapa(1, pl::tExecutarContabilizacao), pl::tsecaConcluido);
   EXPECT_EQ(falha.FCurPeriodoCalculo, nullptr);  // released
-}
-
-// Sources not built yet say so instead of answering nothing.
-TEST_P(Contabilizacao, OrigensAindaNaoConstruidasAvisam) {
-  Funcionario(1, 1, 5, "Ana");
-  TmoxOContabilizacao run;
-  TmoxOContabilizacao::TRequisicao r;
-  r.Empresas = "1";
-  r.CodigoEmpresa = 1;
-  r.CodigoPerCalculo = 5;
-  r.DataLcto = pl::EncodeDate(2024, 3, 31);
-  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }),
-            "TmoxOContabilizacao.ContabilizarCompensacao: não disponível ainda");
 }
 
 // The run state's loaders: chart of accounts of the accounting company or
@@ -696,6 +691,628 @@ TEST_P(Contabilizacao, PlanoDeSaudeEAdiantamentoComRecibo) {
   }
   EXPECT_EQ(obtido,
             (std::vector<std::string>{"6:1201=120,00", "6:1202=180,00", "7:1012=500,00", "7:1000=1000,00"}));
+}
+
+// --- taxes, third parties, other companies, compensations -------------------------------
+
+// The accounting table `t` of group 1 with company 1's accounts 3000+t /
+// 2000+t; FORMACTB 2 keeps each third party or employee apart.
+inline void TabelaCtb(int t, int forma = 1, int empresa = 1) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO TABELACONTABIL (CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO,"
+      " NIVELLCTOCREDITO) VALUES (:T, 1, :F, 3, 2, 2)",
+      VarArrayOf({t, forma}));
+  pl::ExecutarSQLDireto(
+      "INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED,"
+      " CODIGOHIST) VALUES (:E, :T, 1, :D, :C, 1)",
+      VarArrayOf({empresa, t, int64_t{3000} + t, int64_t{2000} + t}));
+}
+
+// "table=value" of every entry, in container order.
+inline std::vector<std::string> Lancamentos(const TContabiliza* ctb, bool comTerceiro = false) {
+  std::vector<std::string> r;
+  if (!ctb) return r;
+  for (int i = 0; i < ctb->Count(); ++i) {
+    const auto& e = ctb->GetLctCtb(i);
+    r.push_back((comTerceiro ? std::to_string(e.CodigoTerceiro) + ":" : std::string()) +
+                std::to_string(e.CodigoTabCtb) + "=" + pl::FormatFloat("0.00", e.ValorLcto));
+  }
+  return r;
+}
+
+// A preview of company 1, period 5 with every step real.
+inline std::unique_ptr<TContabiliza> Previa(TmoxOContabilizacao& run, const std::string& empresas = "1") {
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = empresas;
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.TipoCtb = tcPrevia;
+  r.VerificarTercOutEmp = true;
+  return run.Executar(r);
+}
+
+// Tax results: without INSSSEPAR the employer INSS and the third-party
+// contributions (2006, 2010 and 2018) make one entry on 2004, each amount
+// once; with it each has its own table. A negative FAP adjustment (2020)
+// goes to 2021 and a negative deduction (2022) to 2023, made positive.
+TEST_P(Contabilizacao, ImpostosDoFuncionarioNasTabelasDeImposto) {
+  for (int t : {2000, 2004, 2006, 2010, 2018, 2021, 2023}) TabelaCtb(t);
+  Funcionario(1, 1, 5, "Ana");
+  Imposto(1, 1, 5, 1, Variant::Null(), Variant::Null());
+  pl::ExecutarSQLDireto(
+      "UPDATE IMPOSTOCALCULO SET VALORINSS = 200, INSSPARTEEMP = 1000, TERCSALEDUC = 100, TERCSENAC = 50,"
+      " TERCSESCOOP = 30, ACRESFAP = -80, DEDUCAO = -150");
+  struct TCaso {
+    int separar;
+    std::vector<std::string> esperado;
+  };
+  for (const TCaso& caso :
+       {TCaso{0, {"2000=200,00", "2004=1180,00", "2021=80,00", "2023=150,00"}},
+        TCaso{1,
+              {"2000=200,00", "2004=1000,00", "2006=100,00", "2010=50,00", "2018=30,00", "2021=80,00",
+               "2023=150,00"}}}) {
+    SCOPED_TRACE(caso.separar);
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET INSSSEPAR = :S WHERE CODIGOEMPRESA = 1", caso.separar);
+    TmoxOContabilizacao run;
+    auto ctb = Previa(run);
+    EXPECT_EQ(Lancamentos(ctb.get()), caso.esperado);
+    if (ctb) EXPECT_EQ(ctb->GetLctCtb(1).TipoEventoDesc, "Imposto");
+  }
+}
+
+class ContabilizacaoTerceiros : public Contabilizacao {
+ protected:
+  void SetUp() override {
+    Contabilizacao::SetUp();
+    if (IsSkipped()) return;
+    // GPS table 1 of company 1: employer part 20.008 %, financial 0.
+    Inserir("GPS", "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, PERCPARTEEMP, PERCENTFINANC, PERCISENCAOFILANT",
+            VarArrayOf({1, 1, D(2024, 1, 1), 20.008, 0.0, 0.0}));
+    Inserir("ORGANOGRAMA", "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CENTRAL, CODIGOTABGPS",
+            VarArrayOf({1, 1, "01", 1, 1}));
+    for (int t : {2100, 2101, 2106, 2200, 2201, 2203}) TabelaCtb(t);
+    TabelaCtb(2205, 2);
+  }
+  // A payment of 03/2024 with services 9000 of `servicos` and other
+  // service lines (code, value).
+  static void Pagamento(int terc, int seq, const Variant& local, double servicos,
+                        std::vector<std::pair<int, double>> outros = {}, const Variant& outEmp = Variant::Null(),
+                        int origem = 1) {
+    if (Contar("TERCEIRO", "CODIGOTERC = " + std::to_string(terc)) == 0)
+      Inserir("TERCEIRO", "CODIGOTERC, NOMETERC", VarArrayOf({terc, "Terceiro " + std::to_string(terc)}));
+    Inserir("TERCEIROPGTO",
+            "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, CODIGOLOCALCTB, CLASSIFORGAN, "
+            "CODIGOOUTEMP",
+            VarArrayOf({1, terc, D(2024, 3, 1), seq, 1, origem, local, "01", outEmp}));
+    outros.insert(outros.begin(), {9000, servicos});
+    for (auto [codigo, valor] : outros)
+      Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
+              VarArrayOf({1, terc, D(2024, 3, 1), seq, codigo, valor}));
+  }
+};
+
+// Three third parties whose employer contributions are 10.004 each: 10.00,
+// 10.00 and 10.01, adding up to the rounded total; services on 2200, ISS
+// and IRRF on their tables.
+TEST_P(ContabilizacaoTerceiros, ParteEmpresaDosTerceirosFechaNoCentavo) {
+  Pagamento(1, 1, 4, 50, {{9063, 2.0}, {9051, 1.5}});
+  Pagamento(2, 1, 4, 50);
+  Pagamento(3, 1, 4, 50);
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run);
+  EXPECT_EQ(Lancamentos(ctb.get(), true),
+            (std::vector<std::string>{"1:2200=150,00", "1:2205=10,00", "1:2201=2,00", "1:2203=1,50",
+                                      "2:2205=10,00", "3:2205=10,01"}));
+  ASSERT_NE(ctb, nullptr);
+  EXPECT_EQ(ctb->GetLctCtb(0).TipoEventoDesc, "Provento");
+  EXPECT_EQ(ctb->GetLctCtb(2).TipoEventoDesc, "Desconto");
+}
+
+// Two payments of one third party with GPS bases 1,000.00 and 500.00 at
+// 20 % + 3 %: 345.00 in all, each payment's base counted once. Origin 0 or
+// a company of size 2 posts no employer part.
+TEST_P(ContabilizacaoTerceiros, ParteEmpresaPorPagamentoEOrigensSemParte) {
+  pl::ExecutarSQLDireto("UPDATE GPS SET PERCPARTEEMP = 20, PERCENTFINANC = 3");
+  Pagamento(1, 1, 4, 1000);
+  Pagamento(1, 2, 4, 500);
+  Pagamento(2, 1, 4, 100, {}, Variant::Null(), 0);
+  {
+    TmoxOContabilizacao run;
+    auto ctb = Previa(run);
+    EXPECT_EQ(Lancamentos(ctb.get(), true), (std::vector<std::string>{"1:2200=1600,00", "1:2205=345,00"}));
+  }
+  Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP", VarArrayOf({1, D(2020, 1, 1), 2}));
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run);
+  EXPECT_EQ(Lancamentos(ctb.get(), true), (std::vector<std::string>{"1:2200=1600,00"}));
+}
+
+// Payments to other companies: one posting per amount column; with INSS to
+// compensate (2106) and origin 1 the INSS is posted a second time on 2106.
+// A third party paid afterwards carries its own other company (none), not
+// the one the other-company pass left.
+TEST_P(ContabilizacaoTerceiros, OutrasEmpresasEDepoisTerceiroSemOutraEmpresa) {
+  Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", VarArrayOf({9, "Coligada"}));
+  Inserir("OUTRAEMPPGTO",
+          "CODIGOEMPRESA, CODIGOOUTEMP, COMPET, SEQ, CODIGOESTAB, CODIGOLOCALCTB, CODIGOOUTEMPSERV, GPSORIGEM, "
+          "VALORSERVICO, VALORINSS, VALORCOMPENSAR",
+          VarArrayOf({1, 9, D(2024, 3, 1), 1, 1, 4, 9, 1, 1000.0, 110.0, 5.0}));
+  Pagamento(1, 1, 4, 50);
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run);
+  EXPECT_EQ(Lancamentos(ctb.get()),
+            (std::vector<std::string>{"2100=1000,00", "2101=110,00", "2106=110,00", "2200=50,00", "2205=10,00"}));
+  ASSERT_NE(ctb, nullptr);
+  EXPECT_EQ(ctb->GetLctCtb(0).CodigoOutEmp, 9);
+  EXPECT_EQ(ctb->GetLctCtb(0).DescrLocalCtb, "Coligada");
+  EXPECT_EQ(ctb->GetLctCtb(2).TipoEventoDesc, "Outro");
+  EXPECT_EQ(ctb->GetLctCtb(3).CodigoOutEmp, 0);
+  EXPECT_EQ(ctb->GetLctCtb(3).OrigemLctContabil, 2);
+}
+
+// A payment without accounting location stops the run with its message,
+// also reported to the automated calculation.
+TEST_P(ContabilizacaoTerceiros, PagamentoSemLocalContabilParaOProcesso) {
+  Pagamento(1, 1, Variant::Null(), 50);
+  pl::TnListaMensagem msgs;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.VerificarTercOutEmp = true;
+  r.ListaMensagem = &msgs;
+  TmoxOContabilizacao run;
+  const std::string texto =
+      "O processo foi abortado. Empresa: 1 Empresa 1 Há Pagamentos de Terceiros com o campo Local Contábil "
+      "nulo. Verifique todos os lançamentos do período.";
+  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), texto);
+  EXPECT_NE(msgs.ParaTexto().find(texto), std::string::npos);
+}
+
+// A revenue-based calculator that fails: the employer part keeps the GPS
+// amount and the failure is told, once per payment.
+TEST_P(ContabilizacaoTerceiros, FalhaDaCalculadoraPorReceitaUsaOPercentualDaGPS) {
+  struct TCalculadoraQueFalha : TnMoxOCalculoINSSReceita {
+    void Configurar(const TnConfigINSSReceita&) override {}
+    double PegarFatorAcumulado() override { return 0; }
+    double CalcPorOpcaoEmpresa(double) override { throw pl::Exception("Receita não informada"); }
+    double CalculoParteINSSEmpresa(double, double, pl::TDateTime) override {
+      throw pl::Exception("Receita não informada");
+    }
+    double CalcPorOpcaoEmpresaPropPorMes(int, double, double, pl::TDateTime, pl::TDateTime, const std::vector<int>&,
+                                         bool, bool, bool, int) override {
+      return 0;
+    }
+    bool GetReceitaBaseINSS(pl::TDateTime) override { return false; }
+  };
+  pl::ExecutarSQLDireto("UPDATE GPS SET PERCPARTEEMP = 20");
+  Inserir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA, DATAOPCAO, PORTEEMP", VarArrayOf({1, D(2020, 1, 1), 10}));
+  for (int competAno : {2024, 2025}) {
+    SCOPED_TRACE(competAno);
+    pl::ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO");
+    pl::ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+    pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = :C WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 5",
+                          D(competAno, 3, 1));
+    Inserir("TERCEIRO", "CODIGOTERC, NOMETERC", VarArrayOf({competAno, "T"}));
+    Inserir("TERCEIROPGTO",
+            "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, GPSORIGEM, CODIGOLOCALCTB, CLASSIFORGAN",
+            VarArrayOf({1, competAno, D(competAno, 3, 1), 1, 1, 1, 4, "01"}));
+    Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
+            VarArrayOf({1, competAno, D(competAno, 3, 1), 1, 9000, 100.0}));
+    pl::TnListaMensagem msgs;
+    TmoxOContabilizacao run;
+    run.FabricaCalculoINSSReceita = [] { return std::make_unique<TCalculadoraQueFalha>(); };
+    TmoxOContabilizacao::TRequisicao r;
+    r.Empresas = "1";
+    r.CodigoEmpresa = 1;
+    r.CodigoPerCalculo = 5;
+    r.DataLcto = pl::EncodeDate(competAno, 3, 31);
+    r.VerificarTercOutEmp = true;
+    r.ListaMensagem = &msgs;
+    auto ctb = run.Executar(r);
+    EXPECT_EQ(Lancamentos(ctb.get()), (std::vector<std::string>{"2200=100,00", "2205=20,00"}));
+    EXPECT_NE(msgs.ParaTexto().find("[Erro] Receita não informada. Empresa: 1. INSS Parte Empresa calculado sobre o "
+                                    "Percentual configurado na GPS sem a Dedução"),
+              std::string::npos);
+  }
+}
+
+// Compensations: 1,000.00 with a correction of 35.00 gives origin,
+// destination and correction; without correction two entries; a GPS debit
+// of kind 5 or without labour compensation gives no month entry. Another
+// company's compensation stays in its own group. A company without tables
+// of its own uses its accounting company's.
+TEST_P(Contabilizacao, CompensacoesOrigemDestinoCorrecaoEMes) {
+  for (int t : {2301, 2302, 2303, 2304}) TabelaCtb(t);
+  auto tabComp = [](int empresa, int t, int tipo) {
+    Inserir("TABCTBCOMPENSACAO",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, TIPOLCTO, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({empresa, t, 1, tipo, int64_t{5000} + t, int64_t{6000} + t, 1}));
+  };
+  tabComp(1, 2301, 2);
+  tabComp(1, 2302, 1);
+  tabComp(1, 2303, 3);
+  tabComp(1, 2304, 4);
+  auto compensacao = [](int empresa, int codigo, double valor, double correcao) {
+    Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP, CODIGOTABCTBCOMP",
+            VarArrayOf({empresa, 1, D(2024, 3, 1), codigo, codigo, 2301}));
+    Inserir("INSSCOMPCRUZADA", "CODIGOEMPRESA, CODIGOINSSCOMP, CODIGOTABCTB, VALORCORRECAO",
+            VarArrayOf({empresa, codigo, 2303, correcao}));
+    Inserir("INSSCOMPDET",
+            "CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, ORDEM, CODIGOESTAB, CODIGOTABCTBCOMP, VALORCOMP",
+            VarArrayOf({empresa, codigo, D(2024, 3, 1), 1, 1, 2302, valor}));
+  };
+  compensacao(1, 7, 1000, 35);
+  compensacao(1, 8, 400, 0);
+  compensacao(2, 9, 250, 0);  // company 2 posts through company 1's tables
+  pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET CODIGOEMPCTB = 1 WHERE CODIGOEMPRESA = 2");
+  auto debito = [](int chave, int tipoGPS, const Variant& valor) {
+    Inserir("DEBITOGPS",
+            "CODIGOEMPRESA, CHAVEDEBITOGPS, CODIGOESTAB, DATALCTOCTR, TIPOGPS, FORMADEBITO, VALORCOMPENSACAOMOBRA",
+            VarArrayOf({1, chave, 1, D(2024, 3, 1), tipoGPS, 0, valor}));
+  };
+  debito(1, 1, 20.0);
+  debito(2, 5, 30.0);
+  debito(3, 1, Variant::Null());
+  Funcionario(2, 1, 5, "Davi");
+  TmoxOContabilizacao run;
+  auto ctb = Previa(run, "1..2");
+  std::vector<std::string> obtido;
+  if (ctb)
+    for (int i = 0; i < ctb->Count(); ++i) {
+      const auto& e = ctb->GetLctCtb(i);
+      obtido.push_back(std::to_string(e.CodigoEmpresa) + ":" + std::to_string(e.CodigoTabCtb) + "=" +
+                       pl::FormatFloat("0.00", e.ValorLcto) + " " + std::to_string(e.ContaDebito));
+    }
+  EXPECT_EQ(obtido, (std::vector<std::string>{"1:2301=1000,00 7301", "1:2302=1000,00 7302", "1:2303=35,00 7303",
+                                              "1:2301=400,00 7301", "1:2302=400,00 7302", "1:2304=20,00 7304",
+                                              "2:2301=250,00 7301", "2:2302=250,00 7302"}));
+  ASSERT_NE(ctb, nullptr);
+  EXPECT_EQ(ctb->GetLctCtb(0).Chave, "C2301FL0001O000000CO0000000000000007OC0001");
+
+  // Listing switched off: loaded, nothing posted.
+  TmoxOContabilizacao semLista;
+  semLista.ListarCompensacao = false;
+  EXPECT_EQ(Previa(semLista), nullptr);
+}
+
+// --- posting into the accounting module and the files of a run ---------------------------
+
+class ContabilizacaoSaida : public Contabilizacao {
+ protected:
+  void SetUp() override {
+    Contabilizacao::SetUp();
+    if (IsSkipped()) return;
+    Inserir("HISTORICOCTB", "CODIGOHISTCTB, DESCRHISTCTB", VarArrayOf({1, "Folha"}));
+    for (int e : {1, 2, 3})
+      for (std::int64_t conta : {3100, 2100, 3200, 2200, 5000, 4000})
+        Inserir("PLANOESPEC", "CODIGOEMPRESA, CONTACTB", VarArrayOf({e, conta}));
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pasta_ = pl::PegarDirTemp() + "ctbsaida_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    std::error_code ec;
+    std::filesystem::remove_all(pasta_, ec);
+  }
+  void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    std::error_code ec;
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
+    Contabilizacao::TearDown();
+  }
+
+  static TContabilizaLctCtb Lcto(const std::string& chave, std::int64_t deb, std::int64_t cred, double valor,
+                                 int hist = 1) {
+    TContabilizaLctCtb e;
+    e.Chave = chave;
+    e.CodigoEmpresa = 1;
+    e.CodigoEstab = 1;
+    e.ContaDebito = deb;
+    e.ContaCredito = cred;
+    e.ValorLcto = valor;
+    e.CodigoHist = hist;
+    e.ComplHist = "03/2024";
+    return e;
+  }
+  // Posts the container as the run does for company 1, period 7.
+  static TnMoxDPContabiliza* Postar(TContabiliza& ctb) {
+    auto* dm = pl::CriarDMTipo<TnMoxDPContabiliza>("TnMoxDPContabiliza");
+    dm->SetDadosFolha(&ctb);
+    dm->Item("pCodigoEmpresa").SetAsInteger(1);
+    dm->Item("pCodigoPerCalculo").SetAsInteger(7);
+    dm->Item("pDataLcto").SetAsDate(pl::EncodeDate(2024, 3, 31));
+    dm->Executar();
+    return dm;
+  }
+  static std::vector<std::string> Gravados() {
+    std::vector<std::string> r;
+    auto ds = pl::ExecutarSQL(
+        "SELECT CHAVEORIGEM, SEQ, CODIGOORIGEM, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB, TRANSACAO FROM LCTOCTB"
+        " ORDER BY SEQ");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(ds->Fields(0)->AsString() + " " + ds->Fields(1)->AsString() + " " + ds->Fields(2)->AsString() +
+                  " " + ds->Fields(3)->AsString() + "/" + ds->Fields(4)->AsString() + " " +
+                  pl::FormatFloat("0.00", ds->Fields(5)->AsFloat()) + " T" + ds->Fields(6)->AsString());
+    return r;
+  }
+  // Tax amount 200.00 (table 2000, accounts 5000/4000) of an employee of
+  // each company.
+  static void ImpostoDeCadaEmpresa(const std::vector<int>& empresas) {
+    TabelaCtb(2000);
+    for (int e : empresas) {
+      if (e != 1)
+        Inserir("TABCTBEMP",
+                "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+                VarArrayOf({e, 2000, 1, int64_t{5000}, int64_t{4000}, 1}));
+      const int per = e == 3 ? 6 : 5;
+      Funcionario(e, 1, per, "Func");
+      Imposto(e, 1, per, 1, Variant::Null(), Variant::Null());
+    }
+    pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET VALORINSS = 200");
+  }
+  TmoxOContabilizacao::TRequisicao Requisicao(int tipo, int layout, const std::string& empresas = "1") const {
+    TmoxOContabilizacao::TRequisicao r;
+    r.Empresas = empresas;
+    r.CodigoEmpresa = 1;
+    r.CodigoPerCalculo = 5;
+    r.DataLcto = pl::EncodeDate(2024, 3, 31);
+    r.TipoCtb = tipo;
+    r.TipoArqTexto = layout;
+    r.PastaArq = pasta_;
+    return r;
+  }
+  std::string pasta_;
+};
+
+// One-sided entries share a transaction until debits and credits balance;
+// the next one-sided entry opens a new one (also after an unbalanced
+// start), an entry with both accounts has its own. The origin key holds
+// the period in five digits; cancelled entries are not written; the
+// management parts go with their entry.
+TEST_P(ContabilizacaoSaida, LancamentosEmTransacoesEquilibradas) {
+  TContabiliza ctb;
+  ctb.AddOrUpdate(Lcto("A", 3100, 0, 1000));
+  ctb.AddOrUpdate(Lcto("B", 0, 2100, 1000));
+  ctb.AddOrUpdate(Lcto("C", 3200, 2200, 300));
+  ctb.AddOrUpdate(Lcto("D", 3100, 0, 500));
+  ctb.AddOrUpdate(Lcto("E", 0, 2100, 200));
+  ctb.AddOrUpdate(Lcto("F", 0, 2200, 300));
+  ctb.AddOrUpdate(Lcto("Continua", 3100, 0, 99, 77));
+  ctb.GetLctCtb(2).AddOrUpdate(1, "1.1", 12, 300, true, false, true);
+  TnMoxDPContabiliza* dm = Postar(ctb);
+  EXPECT_EQ(dm->GetChaveOrigem(), "MOX00007");
+  EXPECT_TRUE(dm->ListaErros().empty());
+  EXPECT_EQ(dm->QtdeLctoCtbGerado, 6);
+  EXPECT_EQ(dm->QtdeLctoGerGerado, 1);
+  EXPECT_EQ(Gravados(), (std::vector<std::string>{"MOX00007 1 FP 3100/0 1000,00 T1", "MOX00007 2 FP 0/2100 1000,00 T1",
+                                                  "MOX00007 3 FP 3100/0 500,00 T2", "MOX00007 4 FP 0/2100 200,00 T2",
+                                                  "MOX00007 5 FP 0/2200 300,00 T2",
+                                                  "MOX00007 6 FP 3200/2200 300,00 T3"}));
+  EXPECT_EQ(Contar("LCTOGER", "SEQ = 6 AND CODIGOGERENCIAL = 12"), 1);
+  // Posting the period again replaces its entries.
+  Postar(ctb);
+  EXPECT_EQ(Contar("LCTOCTB"), 6);
+  pl::DestruirDM("TnMoxDPContabiliza");
+  pl::DestruirDM("TnMoxDPContabiliza");
+}
+
+// One refused entry (unknown history, account outside the chart,
+// establishment missing) or debits that do not meet credits cancel the
+// whole posting: nothing written, the errors listed, the counts 0.
+TEST_P(ContabilizacaoSaida, EntradaRecusadaCancelaTodaALancamento) {
+  struct TCaso {
+    TContabilizaLctCtb lcto;
+    std::string erro;
+  };
+  TContabilizaLctCtb semEstab = Lcto("X", 3100, 2100, 10);
+  semEstab.CodigoEstab = 9;
+  for (const TCaso& caso :
+       {TCaso{Lcto("X", 3100, 2100, 10, 99), "Empresa 1: Código do histórico contábil (99) não existe."},
+        TCaso{Lcto("X", 9999, 2100, 10), "Empresa 1: Tipo da conta contábil inválido ou conta inexistente - Conta: 9999"},
+        TCaso{semEstab, "Empresa 1: Codigo do estabelecimento (9) não existe."},
+        TCaso{Lcto("X", 3100, 0, 10), "Existem diferenças nos lançamentos do dia 31/03/2024\r\n na empresa 1 no valor de R$ 10,00."}}) {
+    SCOPED_TRACE(caso.erro);
+    pl::TnRespostasDialogo::Instancia().Adicionar("Contabilização com problema", "Cancelar");
+    TContabiliza ctb;
+    ctb.AddOrUpdate(Lcto("A", 3200, 2200, 300));
+    ctb.AddOrUpdate(caso.lcto);
+    TnMoxDPContabiliza* dm = Postar(ctb);
+    EXPECT_EQ(Contar("LCTOCTB"), 0);
+    EXPECT_EQ(dm->QtdeLctoCtbGerado, 0);
+    EXPECT_FALSE(dm->TemErro);
+    ASSERT_FALSE(dm->ListaErros().empty());
+    EXPECT_EQ(dm->ListaErros().front().Message, caso.erro);
+    pl::DestruirDM("TnMoxDPContabiliza");
+  }
+  auto* dm = pl::CriarDMTipo<TnMoxDPContabiliza>("TnMoxDPContabiliza");
+  EXPECT_EQ(teste_regras::MensagemDe([&] { dm->Executar(); }), "Informe o valor de DadosFolha!");
+  pl::DestruirDM("TnMoxDPContabiliza");
+}
+
+// Kind 1: the group's entries are posted and counted under the company;
+// a posting the module cancels is told under the company with status 3.
+TEST_P(ContabilizacaoSaida, ContabilizacaoPostaEAvisaOCancelamento) {
+  ImpostoDeCadaEmpresa({1});
+  {
+    pl::TnListaMensagem msgs;
+    auto r = Requisicao(tcContabilizar, 0);
+    r.ListaMensagem = &msgs;
+    TmoxOContabilizacao run;
+    EXPECT_EQ(run.Executar(r), nullptr);
+    EXPECT_FALSE(run.TemErro());
+    EXPECT_EQ(msgs.ParaTexto(), "[Confirmação] 1 - Empresa 1\n  [Confirmação] 1 Lançamentos contábeis gerados\n");
+    EXPECT_EQ(Gravados(), (std::vector<std::string>{"MOX00005 1 FP 5000/4000 200,00 T1"}));
+  }
+  pl::ExecutarSQLDireto("DELETE FROM HISTORICOCTB");
+  {
+    pl::TnRespostasDialogo::Instancia().Adicionar("Contabilização com problema", "Cancelar");
+    pl::TnListaMensagem msgs;
+    auto r = Requisicao(tcContabilizar, 0);
+    r.ListaMensagem = &msgs;
+    TmoxOContabilizacao run;
+    run.Executar(r);
+    EXPECT_TRUE(run.TemErro());
+    EXPECT_EQ(msgs.ParaTexto(),
+              "(x) [Confirmação] 1 - Empresa 1\n"
+              "  [Erro] Contabilização Cancelada. Foram cancelados todos os lançamentos contábeis.\n");
+    EXPECT_EQ(Contar("LCTOCTB"), 1);  // the earlier posting stays
+  }
+  pl::SetEhCalcAutoFolha(true);
+  pl::TnClientDataSet emps;
+  emps.AddField("CODIGOEMPRESA", pl::ftInteger);
+  emps.CreateDataSet();
+  emps.AppendRecord({1});
+  pl::ControleCalcAutoEtapaEmp().IniciarControleEtapas(emps, ";10");
+  TmoxOContabilizacao run;
+  run.Executar(Requisicao(tcContabilizar, 0));
+  EXPECT_TRUE(run.TemErro());
+  EXPECT_EQ(pl::ControleCalcAutoEtapaEmp().PegarStatusEtapa(1, pl::tExecutarContabilizacao), pl::tsecaErro);
+  EXPECT_EQ(pl::ControleCalcAutoEtapaEmp().PegarTextoEtapa(1, pl::tExecutarContabilizacao),
+            "Contabilização Cancelada. Foram cancelados todos os lançamentos contábeis.");
+}
+
+// File names of the layouts, with the document numbers some layouts set.
+TEST_P(ContabilizacaoSaida, NomesDosArquivosPorLayout) {
+  struct TCaso {
+    int layout;
+    std::string docto, empresas, nome, doctoDepois;
+  };
+  TmoxOContabilizacao::TGrupo g;
+  g.CodigoEmpresa = 7;
+  g.NomeEmpresa = "Sete";
+  g.CodigoPerCalculo = 12;
+  for (const TCaso& c : {TCaso{42, "123;9", "7", "LOTD123.txt", "123;9"},
+                         TCaso{42, "123", "7", "LOTD123.txt", "123"},
+                         TCaso{23, "01VDP002", "7", "01002VDP.CON", "01VDP002"},
+                         TCaso{46, "01vdp002", "7", "01002vdp.CON", "01vdp002"},
+                         TCaso{2, "", "7", "ctb0005.mox", ""},
+                         TCaso{4, "", "7", "ctb0007.0012", ""},
+                         TCaso{7, "", "7", "00070012.mox", ""},
+                         TCaso{20, "x", "7", "00070005.mox", "0007"},
+                         TCaso{22, "x", "7", "loct0324.001", "007"},
+                         TCaso{36, "x", "7", "00070012.txt", "0012"},
+                         TCaso{37, "x", "7", "00070012.mox", "7"},
+                         TCaso{41, "", "7", "FP032024.007", ""},
+                         TCaso{43, "", "7", "Calvetti 03 2024.txt", ""},
+                         TCaso{44, "", "7", "Pravel03_2024.txt", ""},
+                         TCaso{99, "", "7", "00070012.mox", ""}}) {
+    SCOPED_TRACE(c.layout);
+    TmoxOContabilizacao run;
+    run.FReq = Requisicao(tcArquivo, c.layout, c.empresas);
+    run.FReq.NumeroDocto = c.docto;
+    EXPECT_EQ(run.NomeArquivoTexto(g), pasta_ + c.nome);
+    EXPECT_EQ(run.NumeroDocto(), c.doctoDepois);
+  }
+  // Automated calculation: a folder per company (with its name, slashes
+  // taken out, for the group's files) or one general folder; created.
+  pl::SetEhCalcAutoFolha(true);
+  TmoxOContabilizacao run;
+  run.FReq = Requisicao(tcArquivo, 4);
+  run.GerarArqSeparado = true;
+  EXPECT_EQ(run.NomeArquivoTexto(g), pasta_ + "Empresa 0007/ctb0007.0012");
+  EXPECT_TRUE(pl::PastaExiste(pasta_ + "Empresa 0007"));
+  g.NomeEmpresa = "A/B\\C";
+  run.FReq.TipoArqTexto = 1;
+  EXPECT_EQ(run.NomeArquivoTexto(g), pasta_ + "Empresa 0007 - ABC/00070005.mox");
+  run.GerarArqSeparado = false;
+  EXPECT_EQ(run.NomeArquivoTexto(g), pasta_ + "Geral/00070005.mox");
+}
+
+// A kind 2 run refuses, before anything is read or written, a layout code
+// without writer and typed texts that would leave the folder.
+TEST_P(ContabilizacaoSaida, ArquivoRecusaLayoutSemEscritorENomeForaDaPasta) {
+  ImpostoDeCadaEmpresa({1});
+  struct TCaso {
+    int layout;
+    std::string docto, empresas, erro;
+  };
+  for (const TCaso& c :
+       {TCaso{0, "", "1", "Layout de arquivo contábil inválido: 0."},
+        TCaso{-3, "", "1", "Layout de arquivo contábil inválido: -3."},
+        TCaso{71, "", "1", "Layout de arquivo contábil inválido: 71."},
+        TCaso{42, "../x;1", "1", "O número do documento não pode conter os caracteres \"/\" ou \"\\\"."},
+        TCaso{23, "01\\DP002", "1", "O número do documento não pode conter os caracteres \"/\" ou \"\\\"."},
+        TCaso{41, "", "1/", "O texto das empresas não pode conter os caracteres \"/\" ou \"\\\"."}}) {
+    SCOPED_TRACE(c.layout);
+    auto r = Requisicao(tcArquivo, c.layout, c.empresas);
+    r.NumeroDocto = c.docto;
+    TmoxOContabilizacao run;
+    EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), c.erro);
+    EXPECT_FALSE(pl::PastaExiste(pasta_));
+  }
+  // "..", a range of companies and a layout whose writer is still to come.
+  auto r = Requisicao(tcArquivo, 42);
+  r.NumeroDocto = "..;1";
+  TmoxOContabilizacao run;
+  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), "TkivOGerarArqTxtCtb.Gerar: não disponível ainda");
+}
+
+// Layout 2 over three companies: one file, an earlier one deleted first,
+// each company's lines added; the closing message names it. A writer
+// that wrote nothing is not named.
+TEST_P(ContabilizacaoSaida, Layout2JuntaAsEmpresasNumArquivo) {
+  ImpostoDeCadaEmpresa({1, 2, 3});
+  struct TEscritor : TmoxOContabilizacao {
+    bool escrever = true;
+    void GerarArquivoTexto(int codigo, const TGrupo& g) override {
+      if (!escrever) return;
+      std::string atual = pl::ArquivoExiste(FNomeArq) ? pl::LerArquivo(FNomeArq) : std::string();
+      pl::GravarConteudoEmArquivo(FNomeArq, atual + std::to_string(codigo) + ":" + std::to_string(g.CodigoEmpresa) +
+                                                ":" + std::to_string(FCtb->Count()) + "\r\n");
+    }
+  };
+  pl::CriarPasta(pasta_);
+  pl::GravarConteudoEmArquivo(pasta_ + "ctb0005.mox", "velho\r\n");
+  pl::TnListaMensagem msgs;
+  auto r = Requisicao(tcArquivo, 2, "1..3");
+  r.ListaMensagem = &msgs;
+  TEscritor run;
+  run.Executar(r);
+  EXPECT_EQ(pl::LerArquivo(pasta_ + "ctb0005.mox"), "2:1:1\r\n2:2:1\r\n2:3:1\r\n");
+  EXPECT_NE(msgs.ParaTexto().find("[Informação] Nome do arquivo texto" + pasta_ + "ctb0005.mox"), std::string::npos);
+
+  pl::ExcluirArquivo(pasta_ + "ctb0005.mox");
+  pl::TnListaMensagem semArquivo;
+  r.ListaMensagem = &semArquivo;
+  TEscritor nada;
+  nada.escrever = false;
+  nada.Executar(r);
+  EXPECT_EQ(semArquivo.ParaTexto().find("Nome do arquivo"), std::string::npos);
+}
+
+// Run from the host's menu, the module posts the company's period as the
+// accounting run builds it.
+TEST_P(ContabilizacaoSaida, ModuloPeloMenuContabilizaOPeriodo) {
+  ImpostoDeCadaEmpresa({1});
+  auto* dm = pl::CriarDMTipo<TnMoxDPContabiliza>("TnMoxDPContabiliza");
+  dm->SetExecucaoHost(true);
+  dm->Item("pCodigoEmpresa").SetAsInteger(1);
+  dm->Item("pCodigoPerCalculo").SetAsInteger(5);
+  dm->Item("pDataLcto").SetAsDate(pl::EncodeDate(2024, 3, 31));
+  dm->Executar();
+  dm->FecharTransacaoFramework(true);
+  EXPECT_FALSE(dm->TemErro);
+  EXPECT_EQ(Gravados(), (std::vector<std::string>{"MOX00005 1 FP 5000/4000 200,00 T1"}));
+  EXPECT_NE(dm->MsgTreeProprio().ParaTexto().find("1 Lançamentos contábeis gerados"), std::string::npos);
+  pl::DestruirDM("TnMoxDPContabiliza");
+}
+
+// The posting module is registered with its menu action and parameters.
+TEST_P(ContabilizacaoSaida, ModuloRegistradoComAcao) {
+  pl::TnActionList lista;
+  pl::GerarActions(lista, {});
+  const pl::TnAction* a = lista.FindAction("actTnMoxDPContabiliza");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Category, "Processos");
+  EXPECT_EQ(a->Caption, "Contabilização Individual");
+  EXPECT_EQ(a->MenuIndex, 10);
+  EXPECT_FALSE(a->ControlaDireito);
+  auto* dm = pl::CriarDMTipo<TnMoxDPContabiliza>("TnMoxDPContabiliza");
+  EXPECT_EQ(dm->GetForm().Caption, "Contabilização Individual");
+  EXPECT_EQ(dm->Item("pCodigoEmpresa").Hint, "Informe uma empresa de cada vez");
+  EXPECT_EQ(dm->Item("pDataLcto").Hint, "Informe a data de lançamento de cada vez");
+  pl::DestruirDM("TnMoxDPContabiliza");
 }
 
 }  // namespace teste_contabilizacao

@@ -2,4 +2,6 @@
 
 namespace teste_contabilizacao {
 INSTANTIATE_TEST_SUITE_P(Firebird, Contabilizacao, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, ContabilizacaoTerceiros, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, ContabilizacaoSaida, ::testing::Values(pl::TTipoCon::FireBird));
 }

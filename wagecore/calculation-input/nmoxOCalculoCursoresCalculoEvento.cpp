@@ -15,7 +15,7 @@
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "wagecore/employercontributions/nMoxOCalculoPatronalImpostoCalculo.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronalTerceiroServico.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 
 using pl::TnClientDataSet;
 using pl::Variant;

@@ -15,7 +15,7 @@
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/procedures/CamposCursor.h"
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 
 using namespace container_linhas;
 using namespace campos_cursor;

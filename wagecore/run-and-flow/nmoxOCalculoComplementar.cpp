@@ -10,7 +10,7 @@
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculoComplementarApoio.h"
 

@@ -10,7 +10,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {

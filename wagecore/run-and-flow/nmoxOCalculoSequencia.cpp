@@ -34,7 +34,7 @@
 #include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/calculation-input/nMoxSincronizaVrozIRRF0561.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 

@@ -37,3 +37,29 @@ TEST(FileUtils, WriteReadAndMove) {
   EXPECT_EQ(JuntarCaminho("C:\\dados\\", "x.txt"), "C:/dados/x.txt");
   EXPECT_EQ(JuntarCaminho("", "x.txt"), "x.txt");
 }
+
+// Folders are created with their parents ("\" read as "/"); a file that
+// stands in the way is an error naming the folder. Deleting a missing file
+// is no error.
+TEST(FileUtils, CreateFoldersAndDeleteFiles) {
+  TempDir dir;
+  CriarPasta(dir.Path() + "\\Empresa 0007\\sub");
+  EXPECT_TRUE(PastaExiste(dir.File("Empresa 0007/sub")));
+  CriarPasta(dir.File("Empresa 0007"));  // already there
+  GravarConteudoEmArquivo(dir.File("arq"), "x");
+  try {
+    CriarPasta(dir.File("arq/sub"));
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("arq/sub"), std::string::npos) << e.what();
+  }
+  ExcluirArquivo(dir.File("arq"));
+  EXPECT_FALSE(ArquivoExiste(dir.File("arq")));
+  ExcluirArquivo(dir.File("arq"));
+}
+
+TEST(FileUtils, NamePartsOfFolders) {
+  EXPECT_EQ(nFormatStr("0000", 7), "0007");
+  EXPECT_EQ(nFormatStr("0000", 12345), "12345");
+  EXPECT_EQ(RemoverBarraContraBarraString("Loja 1/2 \\ Centro"), "Loja 12  Centro");
+}

@@ -1,13 +1,13 @@
 // The run object: construction, the shared parameter list, the provision
-// pairs, the automated-calculation statuses and the seams of the steps that
-// later work builds.
+// pairs and the automated-calculation statuses.
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
+#include "wagebase/accounting/run/nmoxOContabilizacaoCompensacao.h"
 
 using namespace pl;
 
@@ -30,7 +30,7 @@ void TmoxOContabilizacao::CriarParams() {
       {"CodigoEstab", ftInteger},    {"ClassifOrgan", ftString},      {"CodigoTabGPS", ftInteger},
       {"DataInicial", ftDate},       {"pCodigoOutEmp", ftInteger},    {"pCodigoTerc", ftInteger},
       {"pCodigoEstab", ftInteger},   {"pCodigoCentroCusto", ftFloat}, {"pCodigoLocalCtb", ftInteger},
-      {"pFilialEntrada", ftInteger}, {"pFilialSaida", ftInteger}};
+      {"pFilialEntrada", ftInteger}, {"pFilialSaida", ftInteger}, {"pSeq", ftInteger}};
   for (const auto& p : lista) FParams->CreateParam(p.tipo, p.nome, ptInput);
 }
 
@@ -116,20 +116,16 @@ void TmoxOContabilizacao::LiberarCursores() noexcept {
   FCurCalculoComp = nullptr;
   curLayoutPorCodigo_ = false;
   FParams.reset();
+  FCalcINSSReceita.reset();
+  if (FDPContabiliza) {
+    try {
+      DestruirDMDefinitivo(FDPContabiliza);
+    } catch (...) {
+      FDPContabiliza = nullptr;
+    }
+  }
+  LiberarContabilizaCompensacao();
+  FConfigINSSReceita = {};
 }
 
-// --- steps built by later work -------------------------------------------------------------
 
-void TmoxOContabilizacao::VerifImpostoCalc() { NaoDisponivel("TmoxOContabilizacao.VerifImpostoCalc"); }
-void TmoxOContabilizacao::VerifTercOutEmp(const std::string&, bool) {
-  NaoDisponivel("TmoxOContabilizacao.VerifTercOutEmp");
-}
-void TmoxOContabilizacao::ContabilizarCompensacao(const std::string&, const std::string&) {
-  NaoDisponivel("TmoxOContabilizacao.ContabilizarCompensacao");
-}
-void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo&) {
-  NaoDisponivel("TmoxOContabilizacao.GerarSaidaGrupo");
-}
-void TmoxOContabilizacao::MensagemFinalArquivo() {
-  NaoDisponivel("TmoxOContabilizacao.MensagemFinalArquivo");
-}

@@ -10,6 +10,7 @@
 // cursors (nmoxOContabilizacaoCursores.cpp, nmoxOContabilizacao.cpp).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,9 +19,11 @@
 #include "platform/data/Params.h"
 #include "platform/ui/MessageTree.h"
 #include "wagebase/accounting/Dadoscontabiliza.h"
+#include "wagebase/shared-rules/nMoxCalculoINSSReceita.h"
 
 namespace pl {
 class TnFraProgresso;
+class TnComponent;
 }
 
 // Who asked for the run.
@@ -40,6 +43,7 @@ class TmoxOContabilizacao {
     pl::TDateTime DataInicialFolha = 0;
     pl::TDateTime DataFinalFolha = 0;
     pl::TDateTime Compet = 0;
+    pl::TnNoMsg NoEmpresa = 0;  // the company's message node (0: none)
   };
 
   // The request, as the accounting screen, preview, consultation and audits
@@ -145,7 +149,40 @@ class TmoxOContabilizacao {
   // The closing message about the file written (kind 2).
   virtual void MensagemFinalArquivo();
 
+  // --- output (kind 2) -------------------------------------------------------------------
+  // Refuses, before anything is read, a layout code without writer and a
+  // document number or companies text that would leave the chosen folder.
+  void ValidarSaidaArquivo(const TRequisicao& r) const;
+  // The folder of a company's files (code 0: the plain folder), created.
+  std::string PastaArquivo(int codigoEmpresa, const std::string& nomeEmpresa = {});
+  // The file of the group for the older writers' codes and the fixed names
+  // (ANumeroDocto changed as the layout asks); full path.
+  std::string NomeArquivoTexto(const TGrupo& grupo);
+  // The older text writer (codes below 47, 63 and 66) writing FNomeArq.
+  virtual void GerarArquivoTexto(int codigo, const TGrupo& grupo);
+  const std::string& NumeroDocto() const { return FReq.NumeroDocto; }
+  const std::string& CaminhoArquivoGravado() const { return FCaminhoGravado; }
+
   int GetLocalContabil();
+
+  // --- employer contributions and payroll-tax relief --------------------------------------
+  // The employer contribution of the current third party (plain and
+  // apportioned payment cursor).
+  double PercParteEmp();
+  double PercParteEmpRat();
+  // True when the revenue-based calculation applies to the employer part E.
+  bool CalcularPelaDesoneracao(double E);
+  double CalculaPorPorteEmpresaReoneracao(double base, double E, int empresa, pl::TDateTime compet,
+                                          int outEmp);
+  double CalcularPorPorteEmpresa(double E, int empresa, pl::TDateTime compet, int outEmp);
+  // The revenue factor (4 decimals) of the size and option date; 0 when none.
+  double GetFatorReceitaBaseINSS(int porte, pl::TDateTime dataOpcao);
+  // The run's calculator, created on first use.
+  TnMoxOCalculoINSSReceita& GetReceitaBaseINSSInstance();
+  // Creates the calculator (tests give their own).
+  std::function<std::unique_ptr<TnMoxOCalculoINSSReceita>()> FabricaCalculoINSSReceita;
+  std::unique_ptr<TnMoxOCalculoINSSReceita> FCalcINSSReceita;
+  TnConfigINSSReceita FConfigINSSReceita;  // the calculator's last settings
 
   // --- special postings ----------------------------------------------------------------------
   double PegarCalculoDissidio();
@@ -246,6 +283,12 @@ class TmoxOContabilizacao {
   TnOrigemContabilizacao FOrigemContabilazao = ocContabilizacaoFolha;
   pl::TnFraProgresso* Progresso = nullptr;
   pl::ITreeMessager* ListaMensagem = nullptr;
+  // The request of the running call (the output reads it; layouts change
+  // its document number for the rest of the run).
+  TRequisicao FReq;
+  bool FPrimeiroArquivo = true, FArquivoNomeado = false;
+  std::string FCaminhoGravado;           // full path of the last file written
+  pl::TnComponent* FDPContabiliza = nullptr;  // posting module of the run
 
   // The parameter of FParams by name.
   pl::TParam& Param(const char* nome) { return FParams->ParamByName(nome); }

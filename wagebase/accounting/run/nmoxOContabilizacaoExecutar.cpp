@@ -14,6 +14,7 @@
 #include "wagebase/accounting/run/ContabilizacaoSQL.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 #include "wagebase/shared-rules/TributosTerceiro.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 
 using namespace pl;
 
@@ -65,14 +66,20 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(
 std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r) {
   if (r.TipoCtb < tcPrevia || r.TipoCtb > tcAuditoria)
     throw Exception("Tipo de contabilização inválido: " + std::to_string(r.TipoCtb) + ".");
+  if (r.TipoCtb == tcArquivo) ValidarSaidaArquivo(r);
 
   // Preparation.
   FOrigemContabilazao = r.Origem;
   Progresso = r.Progresso;
   ListaMensagem = r.ListaMensagem;
   LiberarCursores();
+  TnSingletonCursorCfgEmpresaMox::Limpar();
   FCtb.reset();
   FNomeArq.clear();
+  FReq = r;
+  FPrimeiroArquivo = true;
+  FArquivoNomeado = false;
+  FCaminhoGravado.clear();
   FAGruparRateioCentroCusto = r.AgruparRateioCentroCusto;
   FAgruparLocalContabil = r.AgruparLocalContabil;
   if (Progresso) {
@@ -322,6 +329,7 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
       grupo.DataInicialFolha = per.Fields(ixDataInicialFolha)->AsDateTime();
       grupo.DataFinalFolha = per.Fields(ixDataFinalFolha)->AsDateTime();
       grupo.Compet = compet;
+      grupo.NoEmpresa = noEmpresa;
       per.Next();
       if (!per.Eof() && per.Fields(ixCodigoEmpresa)->AsInteger() == empresa &&
           per.Fields(ixCodigoPerCalculo)->AsInteger() == periodo)

@@ -249,12 +249,8 @@ void TmoxOContabilizacao::AbrirCursorImpostoCalculo() {
     return;
   }
   Abrir(FCurImpostoCalculo,
-        PegarSQL("ImpostoCalculo39") +
-            "\n and IC.CodigoEmpresa = :pCodigoEmpresa and IC.CodigoPerCalculo = :pCodigoPerCalculo"
-            " and IC.CodigoFuncContr = :pCodigoFuncContr and IC.ComProcesso = '1'" +
-            FilterInterval("IC.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1) +
-            " group by IC.CodigoCentroCusto, C.ClassifCentroCusto, IC.CodigoOutEmp"
-            " order by IC.CodigoCentroCusto nulls first, IC.CodigoOutEmp nulls first",
+        Format(PegarSQL("ImpostoCalculo39"),
+               {FilterInterval("IC.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1)}),
         *FParams);
 }
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/StrUtils.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace pl;
 
@@ -183,20 +182,6 @@ bool TmoxOContabilizacao::FindTabCtbPgtoTerc() {
     return false;
   LerContasEspecificas(*FCurTabCtbTerc, 4);
   return true;
-}
-
-// The compensation tables belong to the compensation accounting object.
-bool TmoxOContabilizacao::FindTabCtbCompensacaoOrigem() {
-  NaoDisponivel("TmoxOContabilizacao.FindTabCtbCompensacaoOrigem");
-}
-bool TmoxOContabilizacao::FindTabCtbCompensacaoDestino() {
-  NaoDisponivel("TmoxOContabilizacao.FindTabCtbCompensacaoDestino");
-}
-bool TmoxOContabilizacao::FindTabCtbCompensacaoCorrecao() {
-  NaoDisponivel("TmoxOContabilizacao.FindTabCtbCompensacaoCorrecao");
-}
-bool TmoxOContabilizacao::FindTabCtbCompensacaNoMes() {
-  NaoDisponivel("TmoxOContabilizacao.FindTabCtbCompensacaNoMes");
 }
 
 std::string TmoxOContabilizacao::GetComplHist(int codigoTabCtb) const {

@@ -11,7 +11,7 @@
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePack.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePackBusca.h"
 

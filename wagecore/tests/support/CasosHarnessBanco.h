@@ -14,7 +14,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePack.h"
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
 #include "wagecore/tests/support/HarnessProcedimento.h"

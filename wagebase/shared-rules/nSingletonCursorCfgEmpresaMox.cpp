@@ -1,11 +1,11 @@
-#include "wagecore/procedures/nSingletonCursorCfgEmpresaMox.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 
 #include <map>
 #include <mutex>
 #include <utility>
 
 #include "platform/core/DateUtils.h"
-#include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
+#include "platform/db/ExecutarSQL.h"
 
 namespace {
 
@@ -20,6 +20,19 @@ TRespostas& Respostas() {
 }
 
 }  // namespace
+
+TUsarCalculoPatronaleSocial& UsarCalculoPatronaleSocialAtual() {
+  static TUsarCalculoPatronaleSocial atual;
+  return atual;
+}
+
+bool UsarCalculoPatronaleSocialNoBanco(int codigoEmpresa, pl::TDateTime data) {
+  auto ds = pl::ExecutarSQL(
+      "select CodigoEmpresa from CfgEmpresaMox where CodigoEmpresa = :EMPRESA and COMPETOPCAOCALCPATRONAL is "
+      "not null and COMPETOPCAOCALCPATRONAL <= :DATA",
+      pl::VarArrayOf({codigoEmpresa, pl::Variant::FromDate(pl::DateOf(data))}));
+  return !ds->IsEmpty();
+}
 
 bool TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(int ACodigoEmpresa, pl::TDateTime AData) {
   if (auto& resposta = UsarCalculoPatronaleSocialAtual()) return resposta(ACodigoEmpresa, AData);

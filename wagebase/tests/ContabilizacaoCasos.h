@@ -1241,11 +1241,12 @@ TEST_P(ContabilizacaoSaida, ArquivoRecusaLayoutSemEscritorENomeForaDaPasta) {
     EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), c.erro);
     EXPECT_FALSE(pl::PastaExiste(pasta_));
   }
-  // "..", a range of companies and a layout whose writer is still to come.
+  // ".." alone is no path: the file is written in the run's folder.
   auto r = Requisicao(tcArquivo, 42);
   r.NumeroDocto = "..;1";
   TmoxOContabilizacao run;
-  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), "TkivOGerarArqTxtCtb.Gerar: não disponível ainda");
+  EXPECT_EQ(teste_regras::MensagemDe([&] { run.Executar(r); }), "");
+  EXPECT_TRUE(pl::ArquivoExiste(pasta_ + "LOTD...txt"));
 }
 
 // Layout 2 over three companies: one file, an earlier one deleted first,

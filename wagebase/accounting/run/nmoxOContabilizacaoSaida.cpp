@@ -11,6 +11,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
 #include "wagebase/accounting/files/GeradoresArqCtb.h"
+#include "wagebase/accounting/legacy/nkivOGerarArqTxtCtb.h"
 #include "wagebase/accounting/posting/nMoxDPContabiliza.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -146,7 +147,10 @@ std::string TmoxOContabilizacao::NomeArquivoTexto(const TGrupo& g) {
   }
 }
 
-void TmoxOContabilizacao::GerarArquivoTexto(int, const TGrupo&) { NaoDisponivel("TkivOGerarArqTxtCtb.Gerar"); }
+void TmoxOContabilizacao::GerarArquivoTexto(int codigo, const TGrupo& g) {
+  TkivOGerarArqTxtCtb gerador;
+  gerador.Gerar(FReq.CodigoTipoCalc, codigo, FReq.DataLcto, FReq.NumeroDocto, FNomeArq, FCtb.get(), g.CodigoEmpresa);
+}
 
 void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo& g) {
   if (FTipoCtb == tcContabilizar) {

@@ -1,5 +1,7 @@
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 
+#include <functional>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/SqlFiltros.h"
@@ -32,6 +34,33 @@ bool Entre(int v, std::initializer_list<int> lista) {
   for (int x : lista)
     if (v == x) return true;
   return false;
+}
+
+// The contract's salary row (alias `alias`) of the latest date up to
+// `referencia` and, of that date, the greatest SEQ; `motivo` gives the
+// reduction filter of an alias. Firebird answers the correlated form from the
+// primary key, row by row; PostgreSQL reads the salary table whole for each
+// contract there, so on it the rows are picked once for the run's contracts.
+std::string UltimoSalarioAte(const std::string& alias, pl::TDateTime referencia,
+                             const std::function<std::string(const std::string&)>& motivo) {
+  const std::string ate = pl::DataParaSQL(referencia);
+  if (pl::TipoConDoProcesso() == pl::TTipoCon::PostgreSQL)
+    return "(" + alias + ".CodigoEmpresa, " + alias + ".CodigoFuncContr, " + alias + ".DataInicial, " + alias +
+           ".SEQ) in (select SU.CodigoEmpresa, SU.CodigoFuncContr, SU.DataInicial, max(SU.SEQ) "
+           "from (select ST.CodigoEmpresa, ST.CodigoFuncContr, max(SX.DataInicial) as DataInicial "
+           "from CLCFOLHA ST join FuncSalario SX on SX.CodigoEmpresa = ST.CodigoEmpresa "
+           "and SX.CodigoFuncContr = ST.CodigoFuncContr where ST.IDCalculo = %0:d and SX.DataInicial <= " +
+           ate + motivo("SX") +
+           " group by ST.CodigoEmpresa, ST.CodigoFuncContr) SD "
+           "join FuncSalario SU on SU.CodigoEmpresa = SD.CodigoEmpresa and SU.CodigoFuncContr = SD.CodigoFuncContr "
+           "where SU.DataInicial = SD.DataInicial" +
+           motivo("SU") + " group by SU.CodigoEmpresa, SU.CodigoFuncContr, SU.DataInicial)";
+  const std::string mesmoFunc =
+      "FuS.CodigoEmpresa = " + alias + ".CodigoEmpresa and FuS.CodigoFuncContr = " + alias + ".CodigoFuncContr ";
+  return alias + ".DataInicial = (select max(FuS.DataInicial) from FuncSalario FuS where " + mesmoFunc +
+         "and FuS.DataInicial <= " + ate + motivo("FuS") + ") and " + alias +
+         ".SEQ = (select max(FuS.SEQ) from FuncSalario FuS where " + mesmoFunc + "and FuS.DataInicial = " + alias +
+         ".DataInicial" + motivo("FuS") + ")";
 }
 
 }  // namespace
@@ -131,12 +160,7 @@ std::string TnMoxCalculoSQLCursores::PegarSQLFuncSalario(bool semReducao) {
 
   // 5. Which history row.
   const std::string mesmoFunc = "FuS.CodigoEmpresa = FS.CodigoEmpresa and FuS.CodigoFuncContr = FS.CodigoFuncContr ";
-  auto escolhaNormal = [&](pl::TDateTime referencia) {
-    return " FS.DataInicial = (select max(FuS.DataInicial) from FuncSalario FuS where " + mesmoFunc +
-           "and FuS.DataInicial <= " + pl::DataParaSQL(referencia) + motivo("FuS") + ")" +
-           " and FS.SEQ = (select max(FuS.SEQ) from FuncSalario FuS where " + mesmoFunc +
-           "and FuS.DataInicial = FS.DataInicial" + motivo("FuS") + ")";
-  };
+  auto escolhaNormal = [&](pl::TDateTime referencia) { return " " + UltimoSalarioAte("FS", referencia, motivo); };
   const bool reciboPosterior = EhTipoFerias() && c.FSeqReciboFerias > 1 && c.FPercentualReciboFerias == 0;
   const bool comDissidio = c.FCodigoSindDissidioEmp > 0;
   pl::TDateTime referencia = (EhTipoFerias() && !c.FCalculandoProvisao) ? c.FDataInicial : c.FDataFinal;
@@ -187,15 +211,10 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorFuncionarioSalarioAnteriorMai
          "and FSAnt.CodigoFuncContr = FSAtual.CodigoFuncContr and FSAnt.TipoSalario = FSAtual.TipoSalario "
          "and FSAnt.DataInicial between FSAtual.DataEfeito and FSAtual.DataInicial "
          "and FSAnt.ValorSal > FSAtual.ValorSal "
-         "where TMP.IDCalculo = %0:d %1:s and FSAtual.TipoSalario in (1, 2, 3, 5) "
-         "and FSAtual.DataInicial = (select max(FuS.DataInicial) from FuncSalario FuS "
-         "where FuS.CodigoEmpresa = FSAtual.CodigoEmpresa and FuS.CodigoFuncContr = FSAtual.CodigoFuncContr "
-         "and FuS.DataInicial <= " +
-         pl::DataParaSQL(referencia) + SQLDesconsiderarMotvReducaoJornada("FuS") +
-         ") and FSAtual.SEQ = (select max(FuS.SEQ) from FuncSalario FuS "
-         "where FuS.CodigoEmpresa = FSAtual.CodigoEmpresa and FuS.CodigoFuncContr = FSAtual.CodigoFuncContr "
-         "and FuS.DataInicial = FSAtual.DataInicial" +
-         SQLDesconsiderarMotvReducaoJornada("FuS") + ") order by 1, 2";
+         "where TMP.IDCalculo = %0:d %1:s and FSAtual.TipoSalario in (1, 2, 3, 5) and " +
+         UltimoSalarioAte("FSAtual", referencia,
+                          [this](const std::string& a) { return SQLDesconsiderarMotvReducaoJornada(a); }) +
+         " order by 1, 2";
 }
 
 // ---- Working hours and schedules ---------------------------------------------------

@@ -3,6 +3,7 @@
 // texts, run unchanged on Firebird and on PostgreSQL.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -365,6 +366,91 @@ TEST_P(CasosCarregar, SalaryBelowAnEarlierOneInsideItsEffectiveWindow) {
   EXPECT_EQ(v.FieldByName("CODIGOFUNCCONTR")->AsInteger(), 1);
   EXPECT_DOUBLE_EQ(v.FieldByName("VALORSALANTERIOR")->AsFloat(), 3500);
   EXPECT_DOUBLE_EQ(v.FieldByName("VALORSALATUAL")->AsFloat(), 3200);
+}
+
+// The salary row each of the three salary cursors picks per contract: the
+// latest date up to the reference, the greatest SEQ on that date, reduction
+// motives out where the kind of calculation asks, rows after the period never.
+TEST_P(CasosCarregar, SalaryCursorsPickTheLatestRowAndTheGreatestSeqOfItsDate) {
+  Sql("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (5, 'Redução de jornada', 5)");
+  TContratoTeste futuro;
+  futuro.Contrato = 3;
+  futuro.DataAdm = pl::EncodeDate(2024, 5, 1);
+  fab_.Contrato(futuro);
+  struct TSalario {
+    int contrato;
+    pl::Variant data;
+    int seq;
+    double valor;
+    pl::Variant efeito, motivo;
+  };
+  const pl::Variant nulo;
+  const TSalario salarios[] = {
+      {1, D(2024, 2, 1), 1, 3500, D(2024, 2, 1), nulo},
+      {1, D(2024, 3, 5), 1, 3200, D(2024, 1, 1), nulo},  // a decrease, then mended the same day
+      {1, D(2024, 3, 5), 2, 3300, D(2024, 1, 1), nulo},
+      {1, D(2024, 4, 1), 1, 5000, D(2024, 3, 1), nulo},  // after the period
+      {2, D(2024, 3, 10), 1, 16.00, nulo, nulo},
+      {2, D(2024, 3, 10), 2, 12.00, nulo, pl::Variant(5)},  // reduction on the same date
+  };
+  for (const auto& f : salarios)
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, DATAEFEITO, "
+        "CODIGOMOTIVO) VALUES (1, :F, :D, :S, :T, :V, :E, :M)",
+        pl::VarArrayOf({f.contrato, f.data, f.seq, f.contrato == 2 ? 5 : 1, f.valor, f.efeito, f.motivo}));
+
+  // "contract date seq value" of every row, in the cursor's order.
+  auto linhas = [](pl::TnClientDataSet& ds) {
+    std::vector<std::string> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      const pl::TDateTime d = ds.FieldByName("DATAINICIAL")->AsDateTime();
+      r.push_back(std::to_string(ds.FieldByName("CODIGOFUNCCONTR")->AsInteger()) + " " +
+                  std::to_string(pl::YearOf(d) * 10000 + pl::MonthOf(d) * 100 + pl::DayOf(d)) + " " +
+                  std::to_string(ds.FieldByName("SEQ")->AsInteger()) + " " +
+                  std::to_string(std::llround(ds.FieldByName("VALORSAL")->AsFloat() * 100)));
+    }
+    return r;
+  };
+  auto validacao = [](pl::TnClientDataSet& ds) {
+    std::vector<std::string> r;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      r.push_back(std::to_string(ds.FieldByName("CODIGOFUNCCONTR")->AsInteger()) + " " +
+                  std::to_string(std::llround(ds.FieldByName("VALORSALANTERIOR")->AsFloat() * 100)) + " " +
+                  std::to_string(std::llround(ds.FieldByName("VALORSALATUAL")->AsFloat() * 100)));
+    return r;
+  };
+  using L = std::vector<std::string>;
+  struct TCaso {
+    const char* nome;
+    int tipo;
+    bool provisao;
+    pl::TDateTime inicio;  // 0: the competence
+    L salario, semReducao, anteriorMaior;
+  };
+  const TCaso casos[] = {
+      {"folha mensal: a redução conta", 1, false, 0, {"1 20240305 2 330000", "2 20240310 2 1200"},
+       {"1 20240305 2 330000", "2 20240310 1 1600"}, {"1 350000 330000"}},
+      {"13º salário: a redução fica fora", 21, false, 0, {"1 20240305 2 330000", "2 20240310 1 1600"},
+       {"1 20240305 2 330000", "2 20240310 1 1600"}, {"1 350000 330000"}},
+      {"provisão: a redução fica fora", 1, true, 0, {"1 20240305 2 330000", "2 20240310 1 1600"},
+       {"1 20240305 2 330000", "2 20240310 1 1600"}, {"1 350000 330000"}},
+      {"férias: até o início do gozo", 50, false, pl::EncodeDate(2024, 3, 6),
+       {"1 20240305 2 330000", "2 20200101 1 1550"}, {"1 20240305 2 330000", "2 20200101 1 1550"},
+       {"1 350000 330000"}},
+      {"férias antes das alterações", 50, false, pl::EncodeDate(2024, 3, 4),
+       {"1 20240201 1 350000", "2 20200101 1 1550"}, {"1 20240201 1 350000", "2 20200101 1 1550"}, {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TmoxOCalculo& calc = Calculo(caso.tipo, pl::EncodeDate(2024, 3, 1), {1, 2, 3});
+    calc.Container().FCalculandoProvisao = caso.provisao;
+    if (caso.inicio != 0) calc.Container().FDataInicial = caso.inicio;
+    calc.CarregarCursorFuncSalario();
+    calc.CarregarCursorFuncSalarioReducao();
+    calc.CarregarCursorValidacaoFuncSalario();
+    EXPECT_EQ(linhas(*calc.Container().FcurFuncSalario), caso.salario);
+    EXPECT_EQ(linhas(*calc.Container().FcurFuncSalarioSemReducao), caso.semReducao);
+    EXPECT_EQ(validacao(*calc.Container().FcurFuncSalarioValidacao), caso.anteriorMaior);
+  }
 }
 
 TEST_P(CasosCarregar, SelectionAndContractTypeCursorsComeFromStoredQueries) {

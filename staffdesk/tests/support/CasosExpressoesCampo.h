@@ -100,6 +100,8 @@ class CasosExpressoesCampo : public ::testing::Test {
             "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOTRANSF, "
             "TIPOADM, FICHAREG) VALUES (1, 100, DATE '2024-03-15', 1, 1, 2, '12')",
             "INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (5, 'COMERCIO')",
+            "INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (7, 'PROMOCAO', 3)",
+            "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 4, 'FABRICA')",
             "INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (6, 'INDUSTRIA')",
             "INSERT INTO SINDCONVENCAO (CODIGOSIND, DATAEFEITO, DATAINICIAL, TIPOAUXCRECHE) "
             "VALUES (5, DATE '2023-01-01', DATE '2023-01-01', 3)",
@@ -242,6 +244,19 @@ class CasosExpressoesCampo : public ::testing::Test {
     const std::string erro = teste::Falha("OBTERVALORCAMPO", {"EMPRESA", "NAOEXISTE", "CODIGOEMPRESA = 1"}); \
     EXPECT_FALSE(erro.empty());                                                                              \
     EXPECT_EQ(erro.find("Parâmetro inválido"), std::string::npos) << erro;                                   \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, DescriptionsBesideCodeFieldsAndTheReasonsChangeKind) {                                    \
+    Conferir({                                                                                               \
+        {"PEGADESCRICAOMOTIVO", {"7"}, "texto:PROMOCAO"},                                                    \
+        {"PEGADESCRICAOMOTIVO", {"8"}, "nulo"},                                                              \
+        {"PEGADESCRICAOSINDICATO", {"6"}, "texto:INDUSTRIA"},                                                \
+        {"PEGADESCRICAOLOCALCONTABIL", {"1", "4"}, "texto:FABRICA"},                                         \
+        {"RETORNATIPOALTERACAOMOTIVO", {"7"}, "int:3"},                                                      \
+        {"RETORNATIPOALTERACAOMOTIVO", {"8"}, "int:0"},                                                      \
+    });                                                                                                      \
+    /* Any failure of a description becomes the function's own message. */                                  \
+    EXPECT_EQ(teste::Falha("PEGADESCRICAOMOTIVO", {"x"}), "Erro ao buscar valor externo PEGADESCRICAOMOTIVO"); \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, PeriodColumnByContextOnDesktopAndByArgumentsOnTheWeb) {                                    \

@@ -947,6 +947,14 @@ TEST_P(CasosAuditoriaContabil, DebitosFGTSELiquidoContraLancamentosGravados) {
   Lancamento(2, "MOX00010", 4, 3, 31, 300, 700, 50);
   EXPECT_EQ(Achados("TnMoxAuditoriaFGTSGRRFDiferencaValor"), std::vector<TAchado>{Nenhum()});
   EXPECT_EQ(Achados("TnMoxAuditoriaCalculosDiferencaValor"), std::vector<TAchado>{Nenhum()});
+  // By the period's code, every origin key: debits less credits on the
+  // expense account, credits less debits on the liabilities.
+  std::map<std::pair<int, std::int64_t>, double> porCodigo;
+  for (const auto& m : auditoria::MovimentoDeLctoCtb({"1;2", 1, 10, true, false}))
+    porCodigo[{m.CodigoEmpresa, m.ContaCTB}] = m.ValorMovimento;
+  EXPECT_EQ(porCodigo, (std::map<std::pair<int, std::int64_t>, double>{
+                           {{1, 300}, 570}, {{1, 700}, 500}, {{1, 800}, 100},
+                           {{2, 300}, 280}, {{2, 700}, 250}, {{2, 800}, 30}}));
 }
 
 TEST_P(CasosAuditoriaContabil, ProvisoesEIRRFContraSaldosGravados) {

@@ -36,9 +36,9 @@ TEST(ContasContabeis, SindicalSomaCadaTabelaUmaVezPorConta) {
             (std::vector<TContaFolha>{{1, 700, 2010, 105}, {1, 701, 2011, 25}}));
 }
 
-// The stand-in of the accounting balance screen: its parameters as texts,
-// its fifteen result columns, and the seam while the accounting entries
-// table does not exist.
+// The stand-in of the accounting balance screen: its parameters as texts
+// and its fifteen result columns (the balances read from the stored entries
+// are covered by the database cases).
 TEST(SaldoContabilIndividual, ParametrosEmTextoEColunasDoResultado) {
   auto executar = [](const std::string& contas) {
     pl::TnComponent* c = pl::CriarDMNovo("TnCtbDPGerarSaldoCtbIndividual");
@@ -60,13 +60,6 @@ TEST(SaldoContabilIndividual, ParametrosEmTextoEColunasDoResultado) {
     EXPECT_EQ(dm->nClientDataSet()->FieldCount(), 15);
     return linhas;
   };
-  // Without the accounting entries table the balances are not available.
-  try {
-    executar("500");
-    ADD_FAILURE() << "sem erro";
-  } catch (const pl::Exception& e) {
-    EXPECT_STREQ(e.what(), "TnCtbDPGerarSaldoCtbIndividual.Executar: não disponível ainda");
-  }
   auto& fonte = TnCtbDPGerarSaldoCtbIndividual::Fonte();
   const auto original = fonte;
   std::string pedido;

@@ -66,11 +66,13 @@ TMovimentoContabil& MovimentoContabil() {
 }
 
 std::vector<TMovimentoConta> MovimentoDeLctoCtb(const TPedidoMovimento& pedido) {
-  // The accounting entries come with the posting of the payroll into the
-  // accounting module, not built yet.
   if (!TabelaComColunas("LCTOCTB", {"CODIGOEMPRESA", "CONTACTBDEB", "CONTACTBCRED", "VALORLCTOCTB", "DATALCTOCTB",
-                                     "TIPOLANCAMENTO", "CHAVEORIGEM"}))
+                                     "CHAVEORIGEM"}))
     NaoDisponivel("TnMoxAuditoriaMovimentoContabil.MovimentoDeLctoCtb");
+  // Entries kept apart from the normal ones by their kind, where the table
+  // records it; the payroll posting writes normal entries only.
+  const std::string tipo =
+      TabelaComColunas("LCTOCTB", {"TIPOLANCAMENTO"}) ? " AND LC.TIPOLANCAMENTO IN ('LN', 'LS')" : "";
   const std::string periodos =
       pedido.PorCodigoPeriodo
           ? std::string("FROM PERIODOCALCULO PC JOIN LCTOCTB LC ON LC.CODIGOEMPRESA = PC.CODIGOEMPRESA "
@@ -80,8 +82,8 @@ std::vector<TMovimentoConta> MovimentoDeLctoCtb(const TPedidoMovimento& pedido) 
                 kPeriodoSelecionado;
   const std::string condicao =
       pl::FilterInterval("PC.CODIGOEMPRESA", pedido.Empresas, pl::tiNumeric, 0, true, 0) +
-      " AND LC.DATALCTOCTB BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA AND LC.TIPOLANCAMENTO IN ('LN', 'LS') "
-      "AND (LC.CHAVEORIGEM LIKE ('MOX%' || CAST(PC.CODIGOPERCALCULO AS VARCHAR(5))) OR LC.CHAVEORIGEM IS " +
+      " AND LC.DATALCTOCTB BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA" + tipo +
+      " AND (LC.CHAVEORIGEM LIKE ('MOX%' || CAST(PC.CODIGOPERCALCULO AS VARCHAR(5))) OR LC.CHAVEORIGEM IS " +
       (pedido.SemOrigem ? "NULL)" : "NOT NULL)");
   auto cur = pl::ExecutarSQL(
       "SELECT LCTO.CODIGOEMPRESA, LCTO.CONTACTB, PE.CLASSIFCONTA, SUM(LCTO.VALORDEBITO) AS VALORDEBITO, "

@@ -877,4 +877,157 @@ TEST_P(CasosAuditoriaContabil, DebitosIRRFContraSaldoContabil) {
   EXPECT_EQ(ctb.replays[1].CodigoPerCalculo, 10);
 }
 
+// ---- The same audits against entries stored in the accounting ------------------------------------
+
+// An accounting entry of the company (no account: a null side), dated in
+// 2024, and an account of its chart with its class.
+inline void Lancamento(int empresa, const std::string& chave, int seq, int mes, int dia, std::int64_t debito,
+                       std::int64_t credito, double valor) {
+  auto conta = [](std::int64_t c) { return c == 0 ? pl::Variant::Null() : pl::Variant(static_cast<long long>(c)); };
+  pl::ExecutarSQLDireto(
+      "INSERT INTO LCTOCTB (CODIGOEMPRESA, CHAVEORIGEM, SEQ, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
+      "VALORLCTOCTB) VALUES (:E, :K, :S, 1, :D, :DB, :CR, :V)",
+      pl::VarArrayOf({empresa, chave, seq, pl::Variant::FromDate(pl::EncodeDate(2024, mes, dia)), conta(debito),
+                      conta(credito), valor}));
+}
+inline void Conta(int empresa, std::int64_t conta, const std::string& classe) {
+  pl::ExecutarSQLDireto("INSERT INTO PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA) VALUES (:E, :C, :K)",
+                        pl::VarArrayOf({empresa, pl::Variant(static_cast<long long>(conta)), classe}));
+}
+
+TEST_P(CasosAuditoriaContabil, DebitosFGTSELiquidoContraLancamentosGravados) {
+  TContabilidadeFalsa ctb;
+  auditoria::MovimentoContabil() = &auditoria::MovimentoDeLctoCtb;
+  TEventoTeste fgts;
+  fgts.Codigo = 700;
+  fgts.Estrutura = "98.01.01";
+  fgts.Descricao = "FGTS";
+  fgts.TipoEvento = 4;
+  fab_.Evento(fgts);
+  Sql("INSERT INTO EVENTOTABELACONTABIL (CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB) VALUES (1, 700, 2100)");
+  Calculado(1, 1, 700);
+  Calculado(2, 21, 700);
+  for (auto [empresa, valor] : std::vector<std::pair<int, double>>{{1, 100}, {2, 30}})
+    Sql("INSERT INTO DEBITOFGTS (CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOESTAB, DATALCTOCTR, VALORDEBITO, CHAVEORIGEM) "
+        "VALUES (:E, 1, 1, :D, :V, 'MOX-FGTS')",
+        pl::VarArrayOf({empresa, Data(2024, 3, 1), valor}));
+  ctb.lancamentos[0] = {{1, 800, 100, 2100}, {2, 800, 30, 2100}, {1, 700, 500, 1000}, {2, 700, 200, 1000}};
+  for (int empresa : {1, 2}) {
+    Conta(empresa, 300, "3.1.01");
+    Conta(empresa, 700, "2.1.02");
+    Conta(empresa, 800, "2.1.01");
+  }
+  // Company 1: FGTS 70 + 30 in the period (April's entry is outside it, the
+  // debit side lowers a liability); net pay 500.
+  Lancamento(1, "MOX00010", 1, 3, 31, 300, 800, 70);
+  Lancamento(1, "MOX00010", 2, 3, 31, 0, 800, 40);
+  Lancamento(1, "MOX00010", 3, 3, 31, 800, 0, 10);
+  Lancamento(1, "MOX00010", 4, 4, 1, 300, 800, 50);
+  Lancamento(1, "MOX00010", 5, 3, 31, 300, 700, 500);
+  // Company 2: FGTS 20 posted by the payroll and 5 by another origin, which
+  // the FGTS counts; net pay 150 by the payroll, the other origin's 50 left
+  // out of the net pay.
+  Lancamento(2, "MOX00010", 1, 3, 31, 300, 800, 20);
+  Lancamento(2, "CTB00001", 1, 3, 20, 300, 800, 5);
+  Lancamento(2, "MOX00010", 2, 3, 31, 300, 700, 150);
+  Lancamento(2, "CTB00001", 2, 3, 20, 300, 700, 50);
+  EXPECT_EQ(Achados("TnMoxAuditoriaFGTSGRRFDiferencaValor"),
+            (std::vector<TAchado>{{2,
+                                   "Empresa: 2 Beta | Conta(s) Contábil: 800 | Valor(es) Débito(s) Folha Pagto: "
+                                   "R$ 30,00 | Saldo Contábil: R$ 25,00 | Diferença: R$ 5,00 ",
+                                   {2}}}));
+  EXPECT_EQ(Achados("TnMoxAuditoriaCalculosDiferencaValor"),
+            (std::vector<TAchado>{{2,
+                                   "Empresa: 2 Beta | Possível Divergência de saldos com o Contábil  | Conta Contábil: "
+                                   "700 | Valor(es) Folha Pgto.: R$ 200,00 | Movimento Contábil: R$ 150,00 | "
+                                   "Diferença: R$ 50,00 ",
+                                   {2}}}));
+  // Once the entries meet the payroll, nothing is found.
+  Lancamento(2, "MOX00010", 3, 3, 31, 300, 800, 5);
+  Lancamento(2, "MOX00010", 4, 3, 31, 300, 700, 50);
+  EXPECT_EQ(Achados("TnMoxAuditoriaFGTSGRRFDiferencaValor"), std::vector<TAchado>{Nenhum()});
+  EXPECT_EQ(Achados("TnMoxAuditoriaCalculosDiferencaValor"), std::vector<TAchado>{Nenhum()});
+  // By the period's code, every origin key: debits less credits on the
+  // expense account, credits less debits on the liabilities.
+  std::map<std::pair<int, std::int64_t>, double> porCodigo;
+  for (const auto& m : auditoria::MovimentoDeLctoCtb({"1;2", 1, 10, true, false}))
+    porCodigo[{m.CodigoEmpresa, m.ContaCTB}] = m.ValorMovimento;
+  EXPECT_EQ(porCodigo, (std::map<std::pair<int, std::int64_t>, double>{
+                           {{1, 300}, 570}, {{1, 700}, 500}, {{1, 800}, 100},
+                           {{2, 300}, 280}, {{2, 700}, 250}, {{2, 800}, 30}}));
+}
+
+TEST_P(CasosAuditoriaContabil, ProvisoesEIRRFContraSaldosGravados) {
+  TContabilidadeFalsa ctb;
+  TnCtbDPGerarSaldoCtbIndividual::Fonte() = &TnCtbDPGerarSaldoCtbIndividual::SaldosLctoCtb;
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  struct TRestaurar {
+    ~TRestaurar() { pl::RemoverExternalVar("gCodigoEmpresaAtiva"); }
+  } restaurar;
+  for (int codigo : {1600, 1500})
+    Sql("INSERT INTO TABELACONTABIL (CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, TIPOLCTO, NIVELLCTODEBITO, "
+        "NIVELLCTOCREDITO) VALUES (:T, 1, 3, 2, 2)",
+        pl::VarArrayOf({codigo}));
+  Sql("INSERT INTO TABCTBFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTACRED) "
+      "VALUES (1, 1, 1500, 1, 600)");
+  for (int empresa : {1, 2}) {
+    Sql("INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTACRED) "
+        "VALUES (:E, 1600, 1, 500)",
+        pl::VarArrayOf({empresa}));
+    for (std::int64_t conta : {500, 600, 900}) Conta(empresa, conta, "2.1.0" + std::to_string(conta / 100));
+    Conta(empresa, 300, "3.1.01");
+  }
+  for (auto [empresa, contrato, saldo] : std::vector<std::tuple<int, int, double>>{{1, 1, 100}, {2, 21, 300}})
+    Sql("INSERT INTO PROVISAO13 (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, SALDO, SALDOINSS) VALUES (:E, :F, :C, :S, 0)",
+        pl::VarArrayOf({empresa, contrato, Data(2024, 3, 1), saldo}));
+  Sql("INSERT INTO PROVISAOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, DATAINICIAL, SALDO, SALDO1TERC) "
+      "VALUES (1, 1, :C, :I, 80, 20)",
+      pl::VarArrayOf({Data(2024, 3, 1), Data(2023, 5, 1)}));
+  // The balance runs up to the period's end: February's 40 less March's
+  // reversal plus March's 100 (April's entry after the end); company 2's
+  // account stands at 250.
+  Lancamento(1, "MOX00009", 1, 2, 29, 300, 500, 40);
+  Lancamento(1, "MOX00010", 1, 3, 10, 500, 300, 40);
+  Lancamento(1, "MOX00010", 2, 3, 31, 300, 500, 100);
+  Lancamento(1, "MOX00011", 1, 4, 30, 300, 500, 70);
+  Lancamento(1, "MOX00010", 3, 3, 31, 300, 600, 100);
+  Lancamento(2, "MOX00010", 1, 3, 31, 300, 500, 250);
+  auto p = Parametros();
+  p->ParamByName("pDataInicialFolha").SetAsDateTime(pl::EncodeDate(2024, 3, 1));
+  p->ParamByName("pDataFinalFolha").SetAsDateTime(pl::EncodeDate(2024, 3, 31));
+  EXPECT_EQ(Achados("TnMoxAuditoriaProvisao13DiferencaValor", *p),
+            (std::vector<TAchado>{{2,
+                                   "Empresa: 2 Beta | Conta Contábil: 500 | Saldo Folha Pagamento: R$ 300,00 | "
+                                   "Saldo Contábil: R$ 250,00 | Diferença: R$ 50,00 ",
+                                   {2, 500}}}));
+  EXPECT_EQ(Achados("TnMoxAuditoriaProvisaoFeriasDiferencaValor", *p), std::vector<TAchado>{Nenhum()});
+
+  // IRRF: the debits against the movement of the period only.
+  TEventoTeste irrf;
+  irrf.Codigo = 800;
+  irrf.Estrutura = "98.03.01";
+  irrf.Descricao = "IRRF";
+  irrf.TipoEvento = 3;
+  fab_.Evento(irrf);
+  Sql("INSERT INTO EVENTOTABELACONTABIL (CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB) VALUES (1, 800, 2001)");
+  Calculado(1, 1, 800);
+  Calculado(2, 21, 800);
+  for (auto [empresa, valor] : std::vector<std::pair<int, double>>{{1, 100}, {2, 50}})
+    Sql("INSERT INTO DEBITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, DATALCTOCTR, VALORDEBITO, "
+        "CHAVEORIGEM, FORMADEBITO) VALUES (:E, 1, 1, :D, :V, 'MOX-IRRF', 0)",
+        pl::VarArrayOf({empresa, Data(2024, 3, 1), valor}));
+  ctb.lancamentos[1] = {{1, 900, 100, 2001}};
+  ctb.lancamentos[2] = {{2, 900, 50, 2001}};
+  Lancamento(1, "MOX00010", 4, 3, 31, 300, 900, 60);
+  Lancamento(1, "MOX00010", 5, 3, 31, 300, 900, 40);
+  Lancamento(2, "MOX00009", 2, 2, 29, 300, 900, 5);
+  Lancamento(2, "MOX00010", 2, 3, 31, 300, 900, 45);
+  pl::RemoverExternalVar("gCodigoEmpresa");
+  EXPECT_EQ(Achados("TnMoxAuditoriaIRRFDiferencaValores", *p),
+            (std::vector<TAchado>{{2,
+                                   "Empresa: 2 Beta | Conta Contábil: 900 | Valor(es) Débito(s): R$ 50,00 | "
+                                   "Saldo Contábil: R$ 45,00 | Diferença: R$ 5,00 ",
+                                   {2}}}));
+}
+
 }  // namespace teste

@@ -101,6 +101,14 @@ class CasosExpressoesCampo : public ::testing::Test {
             "TIPOADM, FICHAREG) VALUES (1, 100, DATE '2024-03-15', 1, 1, 2, '12')",
             "INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (5, 'COMERCIO')",
             "INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (7, 'PROMOCAO', 3)",
+            "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (30, 'VENDEDOR', '521110')",
+            "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) "
+            "VALUES (1, 100, DATE '2023-01-01', 20)",
+            "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) "
+            "VALUES (1, 100, DATE '2024-02-01', 30)",
+            "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (901, 'HORAS', 6)",
+            "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (902, 'DIAS', 4)",
+            "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (903, 'VALOR', 5)",
             "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 4, 'FABRICA')",
             "INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (6, 'INDUSTRIA')",
             "INSERT INTO SINDCONVENCAO (CODIGOSIND, DATAEFEITO, DATAINICIAL, TIPOAUXCRECHE) "
@@ -254,6 +262,18 @@ class CasosExpressoesCampo : public ::testing::Test {
         {"PEGADESCRICAOLOCALCONTABIL", {"1", "4"}, "texto:FABRICA"},                                         \
         {"RETORNATIPOALTERACAOMOTIVO", {"7"}, "int:3"},                                                      \
         {"RETORNATIPOALTERACAOMOTIVO", {"8"}, "int:0"},                                                      \
+        {"PEGARCODIGOCARGO", {"1", "100"}, "int:30"},                                                        \
+        {"PEGARCODIGOCARGO", {"1", "0"}, "int:0"},                                                           \
+        {"PEGARCODIGOCBO", {"30"}, "int:521110"},                                                            \
+        {"PEGARCODIGOCBO", {"31"}, "int:0"},                                                                 \
+        {"PEGARCODIGOESTAB", {"1", "100"}, "int:1"},                                                         \
+        {"PEGARCODIGOESTAB", {"0", "100"}, "int:0"},                                                         \
+        {"VERIFICAVALORCAMPO", {"5"}, "bool:true"},                                                          \
+        {"VERIFICAVALORCAMPO", {"x"}, "bool:false"},                                                         \
+        {"PEGARMASCARAREFEREVENTO", {"901"}, "texto:000:00 hs"},                                             \
+        {"PEGARMASCARAREFEREVENTO", {"902"}, "texto:0000 dias"},                                             \
+        {"PEGARMASCARAREFEREVENTO", {"903"}, "texto:#0,00"},                                                 \
+        {"PEGARMASCARAREFEREVENTO", {"999"}, "texto:0,00"},                                                  \
     });                                                                                                      \
     /* Any failure of a description becomes the function's own message. */                                  \
     EXPECT_EQ(teste::Falha("PEGADESCRICAOMOTIVO", {"x"}), "Erro ao buscar valor externo PEGADESCRICAOMOTIVO"); \

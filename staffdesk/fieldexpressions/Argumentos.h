@@ -3,6 +3,7 @@
 // database the single-value questions the functions share. Positions are
 // numbered from 1; a position past the end reads as the empty text.
 #include <cstddef>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,8 @@ bool ImportacaoEmCurso();
 
 // "Parâmetro inválido para a função externa <NOME>".
 [[noreturn]] void ParametroInvalido(std::string_view nome);
+// "Erro ao buscar valor externo <NOME>".
+[[noreturn]] void ErroValorExterno(std::string_view nome);
 
 // Runs the body; any exception becomes the invalid-argument error of the name.
 template <class F>
@@ -57,6 +60,26 @@ pl::Variant ComTratamento(std::string_view nome, F&& corpo) {
     return corpo();
   } catch (...) {
     ParametroInvalido(nome);
+  }
+}
+
+// As ComTratamento, with the caught message after the name.
+template <class F>
+pl::Variant ComTratamentoEMotivo(std::string_view nome, F&& corpo) {
+  try {
+    return corpo();
+  } catch (const std::exception& e) {
+    ParametroInvalido(std::string(nome) + " " + e.what());
+  }
+}
+
+// Runs the body; any exception becomes "Erro ao buscar valor externo <NOME>".
+template <class F>
+pl::Variant ComErroValorExterno(std::string_view nome, F&& corpo) {
+  try {
+    return corpo();
+  } catch (...) {
+    ErroValorExterno(nome);
   }
 }
 

@@ -1,6 +1,5 @@
 // A contract's latest job and establishment, a job's CBO, the display mask
 // of an event's reference and the "not zero" test of a value.
-#include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
@@ -12,33 +11,25 @@ using pl::Variant;
 
 namespace {
 
-// Any failure becomes the invalid-argument message followed by its own.
-template <class F>
-Variant ComMotivo(std::string_view nome, F&& corpo) {
-  try {
-    return corpo();
-  } catch (const std::exception& e) {
-    throw pl::Exception("Parâmetro inválido para a função externa " + std::string(nome) + " " + e.what());
-  }
-}
-
 int Inteiro(const Variant& v) { return v.IsNull() ? 0 : pl::StrToIntDef(pl::Trim(v.AsString()), 0); }
 
 }  // namespace
 
 Variant TnMoxFieldExpressions::PEGARCODIGOCARGO(const pl::TListaParametros& p) {
-  return ComMotivo("PEGARCODIGOCARGO", [&] {
+  return ComTratamentoEMotivo("PEGARCODIGOCARGO", [&] {
     const int empresa = ArgInt(p, 1), contrato = ArgInt(p, 2);
     if (empresa == 0 || contrato == 0) return Variant(0);
     const std::string chave = "codigoempresa = " + VInt(empresa) + " and codigofunccontr = " + VInt(contrato);
     return Variant(Inteiro(ValorCampo("funccargo fc", "codigocargo",
-                                      " " + chave + " and datainicial = (select max(datainicial) from funccargo fci"
-                                                    " where fci." + chave + ")")));
+                                      " " + chave +
+                                          " and datainicial = (select max(datainicial) from funccargo fci"
+                                          " where fci." +
+                                          chave + ")")));
   });
 }
 
 Variant TnMoxFieldExpressions::PEGARCODIGOCBO(const pl::TListaParametros& p) {
-  return ComMotivo("PEGARCODIGOCBO", [&] {
+  return ComTratamentoEMotivo("PEGARCODIGOCBO", [&] {
     const int cargo = ArgInt(p, 1);
     if (cargo == 0) return Variant(0);
     return Variant(Inteiro(ValorCampo("cargo", "CBO", " CODIGOCARGO = " + VInt(cargo))));
@@ -46,17 +37,21 @@ Variant TnMoxFieldExpressions::PEGARCODIGOCBO(const pl::TListaParametros& p) {
 }
 
 Variant TnMoxFieldExpressions::PEGARCODIGOESTAB(const pl::TListaParametros& p) {
-  return ComMotivo("PEGARCODIGOESTAB", [&] {
+  return ComTratamentoEMotivo("PEGARCODIGOESTAB", [&] {
     const int empresa = ArgInt(p, 1), contrato = ArgInt(p, 2);
     if (empresa == 0 || contrato == 0) return Variant(0);
     const std::string chave = "codigoempresa = " + VInt(empresa) + " and codigofunccontr = " + VInt(contrato);
     return Variant(Inteiro(ValorCampo("funclocal fl", "codigoestab",
-                                      " " + chave + " and DATATRANSF = (select max(DATATRANSF) from funclocal fli"
-                                                    " where fli." + chave + ")")));
+                                      " " + chave +
+                                          " and DATATRANSF = (select max(DATATRANSF) from funclocal fli"
+                                          " where fli." +
+                                          chave + ")")));
   });
 }
 
-Variant TnMoxFieldExpressions::VERIFICAVALORCAMPO(const pl::TListaParametros& p) { return Variant(ArgInt(p, 1) != 0); }
+Variant TnMoxFieldExpressions::VERIFICAVALORCAMPO(const pl::TListaParametros& p) {
+  return Variant(ArgInt(p, 1) != 0);
+}
 
 Variant TnMoxFieldExpressions::PEGARMASCARAREFEREVENTO(const pl::TListaParametros& p) {
   const Variant v = ValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = " + VInt(ArgInt(p, 1)));

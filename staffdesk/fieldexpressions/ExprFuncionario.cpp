@@ -207,7 +207,7 @@ Variant TnMoxFieldExpressions::DESCONTAANOADMISSAO(const pl::TListaParametros& p
   const int empresa = ArgInt(p, 1), contrato = ArgInt(p, 2);
   const pl::TDateTime data = ArgData(p, 3);
   if (empresa == 0 || contrato == 0 || data == 0) return Variant(true);
-  try {
+  return ComTratamentoEMotivo("DESCONTAANOADMISSAO", [&] {
     const bool textos = ArgInt(p, 4) == 1;
     const pl::TDateTime admissao = pl::DateOf(PegarDataAdmFunc(empresa, contrato));
     Variant r = textos ? Variant("1") : Variant(true);
@@ -219,10 +219,7 @@ Variant TnMoxFieldExpressions::DESCONTAANOADMISSAO(const pl::TListaParametros& p
         r = Variant("0");
     }
     return r;
-  } catch (const std::exception& e) {
-    throw pl::Exception(std::string("Parâmetro inválido para a função externa DESCONTAANOADMISSAO ") +
-                        e.what());
-  }
+  });
 }
 
 Variant TnMoxFieldExpressions::DESCONTACONTRSINDICAL(const pl::TListaParametros& p) {

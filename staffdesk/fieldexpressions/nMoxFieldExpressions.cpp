@@ -149,6 +149,10 @@ void ParametroInvalido(std::string_view nome) {
   throw pl::Exception("Parâmetro inválido para a função externa " + std::string(nome));
 }
 
+void ErroValorExterno(std::string_view nome) {
+  throw pl::Exception("Erro ao buscar valor externo " + std::string(nome));
+}
+
 }  // namespace fe
 
 }  // namespace staffdesk

@@ -766,7 +766,7 @@ class ContabilizacaoTerceiros : public Contabilizacao {
   void SetUp() override {
     Contabilizacao::SetUp();
     if (IsSkipped()) return;
-    // GPS table 1 of company 1: employer part 20.008 %, financial 0.
+    // GPS table 1 of company 1: employer part 20,008 per cent, financial 0.
     Inserir("GPS", "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, PERCPARTEEMP, PERCENTFINANC, PERCISENCAOFILANT",
             VarArrayOf({1, 1, D(2024, 1, 1), 20.008, 0.0, 0.0}));
     Inserir("ORGANOGRAMA", "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CENTRAL, CODIGOTABGPS",

@@ -199,6 +199,9 @@ CREATE TABLE SITUACAO (
   HORAUTIL CHAR(1),
   -- Leave type of the situation in the RAIS (0 or empty: not declared).
   TIPOAFASTRAIS SMALLINT,
+  -- '1': a day in the situation gives no meal / no benefit.
+  DIMINUIREFEICAO CHAR(1),
+  DIMINUIBENEFICIO CHAR(1),
   CONSTRAINT PK_SITUACAO PRIMARY KEY (CODIGOSIT)
 );
 

@@ -29,11 +29,12 @@ bool JanelaPerguntaDecisao(std::string_view janela) {
   return janela.find("Oque deseja fazer?") != std::string_view::npos;
 }
 
-TnFalhaDataVt ValidarDatasValeTransporte(pl::TDateTime compet, pl::TDateTime inicial, pl::TDateTime final) {
+TnFalhaDataVt ValidarDatasValeTransporte(pl::TDateTime compet, pl::TDateTime inicial, pl::TDateTime final,
+                                          std::string_view vale) {
   if (inicial > final) return {"DataInicial", "Data final não pode ser menor que a data inicial!"};
   if (pl::DaysBetween(inicial, final) + 1 > 32)
     return {"DataInicial", pl::Format("Data Inicial e Final %0:s não podem ter mais de 32 dias de diferença!",
-                                      {"do Vale Transporte"})};
+                                      {std::string(vale)})};
   const char* limite = "Data %0:s excedeu o limite de um mês %1:s da competência";
   if (inicial < pl::IncMonth(compet, -1)) return {"Compet", pl::Format(limite, {"inicial", "antes"})};
   if (final > pl::IncMonth(compet, 2) - 1) return {"Compet", pl::Format(limite, {"final", "depois"})};

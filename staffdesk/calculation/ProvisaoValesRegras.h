@@ -26,14 +26,16 @@ std::string EntradaErroProvisao(std::string_view empresa, pl::TDateTime compet, 
 // the report of a multi-month run.
 bool JanelaPerguntaDecisao(std::string_view janela);
 
-// The date checks of the transport-voucher screen. Empty when the dates
-// pass; otherwise the alias of the refused item and its message.
+// The date checks of the voucher screens (`vale` names the voucher in the
+// 32-day message). Empty when the dates pass; otherwise the alias of the
+// refused item and its message.
 struct TnFalhaDataVt {
   std::string Alias;
   std::string Mensagem;
   bool Vazia() const { return Alias.empty(); }
 };
-TnFalhaDataVt ValidarDatasValeTransporte(pl::TDateTime compet, pl::TDateTime inicial, pl::TDateTime final);
+TnFalhaDataVt ValidarDatasValeTransporte(pl::TDateTime compet, pl::TDateTime inicial, pl::TDateTime final,
+                                          std::string_view vale = "do Vale Transporte");
 
 // Positions of the absence-discount items: with an insertion point at
 // `posicaoAncora` the n-th item goes right after it; without one (negative)

@@ -14,6 +14,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/shared-rules/nMoxDiasEscalaVale.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ class EFalhaDetalhe : public pl::Exception {
 pl::Variant Dt(pl::TDateTime d) { return pl::Variant::FromDate(d); }
 std::string Lit(pl::TDateTime d) { return pl::ValorParaSQL(Dt(d)); }
 
-// Monday of the week of d.
-pl::TDateTime SegundaFeira(pl::TDateTime d) { return pl::DateOf(d) - (pl::DayOfTheWeek(d) - 1); }
 bool Sabado(pl::TDateTime d) { return pl::DayOfWeek(d) == 7; }
 bool Domingo(pl::TDateTime d) { return pl::DayOfWeek(d) == 1; }
 
@@ -531,19 +530,8 @@ bool TmoxOCalculoVt::EscalaDoDia(pl::TDateTime dia, std::int32_t& codigoEscala, 
 }
 
 bool TmoxOCalculoVt::EhFeriado(pl::TDateTime dia, int tabelaFeriado, std::int32_t codigoTabFeriado) {
-  std::int32_t tabela = 0;
-  if (tabelaFeriado == 1) {
-    tabela = codigoTabFeriado;
-  } else {
-    // the holiday table of the establishment the employee belongs to on the day
-    pl::TnClientDataSet& l = *curFuncLocal;
-    if (!l.GotoKeyAproximado(pl::gkaMEIG, {CodigoEmpresa, CodigoFuncContr, Dt(dia)}) ||
-        Inteiro(l, "CODIGOEMPRESA") != CodigoEmpresa || Inteiro(l, "CODIGOFUNCCONTR") != CodigoFuncContr)
-      return false;
-    if (!curCfgEstabMox->FindKey({CodigoEmpresa, Inteiro(l, "CODIGOESTAB")})) return false;
-    tabela = Inteiro(*curCfgEstabMox, "CODIGOTABFERESCALA");
-  }
-  return curFeriado->FindKey({tabela, Dt(dia)});
+  return EhFeriadoDoDia(*curFuncLocal, *curCfgEstabMox, *curFeriado, CodigoEmpresa, CodigoFuncContr, dia,
+                        tabelaFeriado == 1, codigoTabFeriado);
 }
 
 int TmoxOCalculoVt::PassesDoDia(const TDadosEscala& dia) {

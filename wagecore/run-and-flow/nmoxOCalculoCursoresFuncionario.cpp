@@ -384,7 +384,7 @@ void TmoxOCalculo::SQLRefeicao() {
   const std::string s =
       "select TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR, cast(sum(Q.VALORREFEICAO * Q.QTDEREFEICAO) as numeric(18,2)) "
       "TOTALREFEICAO from CLCFOLHA TMP join REFEICAOQTDEDET Q on Q.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
-      "Q.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR where TMP.IDCALCULO = %0:d %1:s and Q.COMPET = " +
+      "Q.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR where TMP.IDCALCULO = %0:d %1:s and Q.COMPETREFEICAO = " +
       pl::DataParaSQL(compet) + " group by TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR order by 1, 2";
   pl::DestruirSQL(c.FcurRefeicao);
   c.FcurRefeicao = ExecutarSQLTemp(s, "Refeicao", pl::Variant(), true, false, {});
@@ -396,7 +396,7 @@ void TmoxOCalculo::SQLRefeicaoQtde() {
   const std::string s =
       "select TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR from CLCFOLHA TMP where TMP.IDCALCULO = %0:d %1:s and exists "
       "(select 1 from REFEICAOQTDE R where R.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
-      "R.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR and R.COMPET = " +
+      "R.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR and R.COMPETREFEICAO = " +
       pl::DataParaSQL(pl::IncMonth(pl::DateOf(c.FCompet), 1)) + ") order by 1, 2";
   pl::DestruirSQL(c.FcurRefeicaoQtde);
   c.FcurRefeicaoQtde = ExecutarSQLTemp(s, "RefeicaoQtde", pl::Variant(), true, false, {});

@@ -1,0 +1,12 @@
+-- Calculated meals: the days of a contract, competence and meal scale.
+
+-- The contract's days of the competence and meal scale: every one
+-- (ORIGEMDADO 0) or only those not typed (ORIGEMDADO 1).
+-- name: RefeicaoQtdeDetDel  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, COMPET DATE, CODIGOESCALAREFEICAO INTEGER, ORIGEMDADO SMALLINT
+DELETE FROM REFEICAOQTDEDET
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND COMPETREFEICAO = :COMPET
+   AND CODIGOESCALAREFEICAO = :CODIGOESCALAREFEICAO
+   AND (:ORIGEMDADO = 0 OR COALESCE(ORIGEMDADO, 0) <> 2)

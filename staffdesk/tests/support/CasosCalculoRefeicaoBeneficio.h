@@ -26,6 +26,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -265,4 +266,212 @@ inline const TCasoDia kCasosDia[] = {
     EXPECT_EQ(Linhas("Concluído").size(), 1u);                                                                 \
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM CLCVR"), 0);                                                        \
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM CLCBENEFICIO"), 0);                                                 \
+  }                                                                                                            \
+                                                                                                               \
+  /* every day absent: a header, no day and the zero warning */                                               \
+  TEST_F(Fixture, MealsOfAnEmployeeAbsentAllThePeriod) {                                                       \
+    Sql("UPDATE AFASTAMENTO SET DATAAFAST = DATE '2025-05-01' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4"); \
+    Refeicao({{"Funcionarios", "4"}});                                                                         \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDE WHERE CODIGOFUNCCONTR = 4"), 1);                        \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDEDET WHERE CODIGOFUNCCONTR = 4"), 0);                     \
+    const auto zerados = Linhas("Ficou com valor zerado.");                                                    \
+    ASSERT_EQ(zerados.size(), 1u);                                                                             \
+    EXPECT_EQ(zerados[0].rfind("Funcionario 4 - ", 0), 0u) << zerados[0];                                      \
+  }                                                                                                            \
+                                                                                                               \
+  /* three typed days: the first three meal days of each by-day line; a fixed */                               \
+  /* line only after a by-day line that skipped them, never as the first one */                                \
+  TEST_F(Fixture, TypedDaysSkipTheFirstMealDaysOfEachByDayLine) {                                              \
+    Sql("UPDATE FUNCESCALAVALEREFEICAO SET CODIGOESCALAREFEICAO = 11 WHERE CODIGOFUNCCONTR = 5");              \
+    for (const char* linha : {"(11, 100, 1, 2, 0, 0, 0, 0, 5)", "(11, 100, 2, 1, 1, 0, 0, 0, 0)",             \
+                              "(11, 100, 3, 2, 0, 0, 0, 0, 4)"})                                               \
+      Sql(std::string("INSERT INTO ESCALAREFEICAODET (CODIGOESCALAREFEICAO, CODIGOOUTEMP, CODIGOTIPOREFEICAO, "  \
+                      "CONFORME, QTDEUTIL, QTDESABADO, QTDEDOMINGO, QTDEFERIADO, QTDEFIXA) VALUES ") + linha);   \
+    Refeicao({{"Funcionarios", "1..5"}, {"pDescontarMesAnterior", "2"}, {"pDiasDescontar", "3"}});             \
+    for (int tipo : {1, 2}) {                                                                                  \
+      const auto dias = DiasRefeicao(tipo);                                                                    \
+      for (const char* d : {"02/06", "03/06", "04/06"}) EXPECT_EQ(dias.count({1, d}), 0u) << tipo << " " << d;  \
+      EXPECT_EQ(dias.count({1, "05/06"}), 1u) << tipo;                                                         \
+    }                                                                                                          \
+    EXPECT_EQ(DiasRefeicao(1).count({5, "01/06"}), 0u); /* fixed line first: skipped */                        \
+    const auto porDia = DiasRefeicao(2);                                                                       \
+    EXPECT_EQ(porDia.count({5, "04/06"}), 0u);                                                                 \
+    EXPECT_EQ(porDia.count({5, "05/06"}), 1u);                                                                 \
+    const auto fixa = DiasRefeicao(3);                                                                         \
+    ASSERT_EQ(fixa.count({5, "30/06"}), 1u); /* dated on the last day of the line before */                   \
+    EXPECT_EQ(fixa.at({5, "30/06"}), 4);                                                                       \
+    EXPECT_EQ(Contar("SELECT DIASFALTA FROM REFEICAOQTDE WHERE CODIGOFUNCCONTR = 5"), 3);                       \
+  }                                                                                                            \
+                                                                                                               \
+  /* "Não": nothing removed, days already there kept, the others written; */                                   \
+  /* the days recorded before count, so nobody is left at zero */                                              \
+  TEST_F(Fixture, MealsRecalculatedWithoutRemovingKeepTheRecordedDays) {                                       \
+    Refeicao();                                                                                                \
+    const int antes = Contar("SELECT COUNT(*) FROM REFEICAOQTDEDET");                                          \
+    Sql("UPDATE REFEICAOQTDEDET SET QTDEREFEICAO = 9 WHERE CODIGOFUNCCONTR = 1 AND DATAREFEICAO = DATE '2025-06-04'" \
+        " AND CODIGOTIPOREFEICAO = 1");                                                                        \
+    Sql("DELETE FROM REFEICAOQTDEDET WHERE CODIGOFUNCCONTR = 1 AND DATAREFEICAO = DATE '2025-06-05'");          \
+    Refeicao({{"Recalcular", "3"}});                                                                           \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDEDET"), antes);                                          \
+    EXPECT_EQ(DiasRefeicao().at({1, "04/06"}), 9);                                                             \
+    EXPECT_EQ(DiasRefeicao().at({1, "05/06"}), 1);                                                             \
+    EXPECT_TRUE(Linhas("Ficou com valor zerado.").empty());                                                    \
+    EXPECT_EQ(Linhas("Concluído").size(), 1u);                                                                 \
+  }                                                                                                            \
+                                                                                                               \
+  /* a day the database refuses for another reason is no silent loss: the */                                   \
+  /* employee is undone and the run ends with the database's message */                                        \
+  TEST_F(Fixture, RefusedDayEndsTheRunAndUndoesTheEmployee) {                                                  \
+    Sql("ALTER TABLE REFEICAOQTDEDET ADD CONSTRAINT CK_TESTEREFEICAO CHECK (QTDEREFEICAO < 3)");               \
+    EXPECT_NE(pl::UpperCase(Falha([&] { Refeicao(); })).find("CK_TESTEREFEICAO"), std::string::npos);          \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDE"), 0); /* contract 1: its holiday has 3 meals */       \
+    EXPECT_TRUE(Linhas("Concluído").empty());                                                                  \
+    Sql("ALTER TABLE BENEFICIOQTDEDET ADD CONSTRAINT CK_TESTEBENEFICIO CHECK (QTDEBENEFICIO < 3)");            \
+    EXPECT_NE(pl::UpperCase(Falha([&] { Beneficio(); })).find("CK_TESTEBENEFICIO"), std::string::npos);        \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDE"), 0);                                                \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CLCVR"), 0);                                                        \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CLCBENEFICIO"), 0);                                                 \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ConvocationSelectsOnlyItsIntermittentWorkers) {                                              \
+    Sql("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 111 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");         \
+    Refeicao();                                                                                                \
+    Beneficio();                                                                                               \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDE WHERE CODIGOFUNCCONTR = 2"), 0);                        \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDE WHERE CODIGOFUNCCONTR = 2"), 0);                       \
+    Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, "  \
+        "DATAFINAL) VALUES (1, 2, 5, DATE '2025-06-01', DATE '2025-06-30')");                                  \
+    Sql("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, SITUACAO) "      \
+        "VALUES (1, 2, 5, 0)");                                                                                \
+    Sql("DELETE FROM REFEICAOQTDEDET");                                                                        \
+    Sql("DELETE FROM REFEICAOQTDE");                                                                           \
+    Sql("DELETE FROM BENEFICIOQTDEDET");                                                                       \
+    Sql("DELETE FROM BENEFICIOQTDE");                                                                          \
+    Refeicao({{"PConvocacao", "5"}});                                                                          \
+    Beneficio({{"PConvocacao", "5"}});                                                                         \
+    EXPECT_EQ(Contar("SELECT COUNT(DISTINCT CODIGOFUNCCONTR) FROM REFEICAOQTDEDET"), 1);                        \
+    EXPECT_EQ(Contar("SELECT MIN(CODIGOFUNCCONTR) FROM REFEICAOQTDEDET"), 2);                                  \
+    EXPECT_EQ(Contar("SELECT COUNT(DISTINCT CODIGOFUNCCONTR) FROM BENEFICIOQTDEDET"), 1);                       \
+    EXPECT_EQ(Contar("SELECT MIN(CODIGOFUNCCONTR) FROM BENEFICIOQTDEDET"), 2);                                 \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, RefusedCompanyGivesOneErrorAndTheNextCompanyIsCalculated) {                                  \
+    Sql("INSERT INTO FUNCESCALAVALEREFEICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALAREFEICAO) " \
+        "VALUES (2, 1, DATE '2025-01-01', 10)");                                                               \
+    Sql("INSERT INTO FUNCBENEFICIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALABENEFICIO) "      \
+        "VALUES (2, 1, DATE '2025-01-01', 20)");                                                               \
+    pl::ControleUsuario()->SetRegraAcao(                                                                       \
+        [](int empresa, int, pl::TDateTime, pl::TDateTime) { return empresa == 1 ? "Usuário sem acesso" : ""; }); \
+    Refeicao({{"Empresas", "1..2"}});                                                                          \
+    EXPECT_EQ(Linhas("Usuário sem acesso").size(), 1u);                                                        \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDE WHERE CODIGOEMPRESA = 1"), 0);                          \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDE WHERE CODIGOEMPRESA = 2"), 1);                          \
+    Beneficio({{"pCodigoEmpresa", "1..2"}});                                                                   \
+    EXPECT_EQ(Linhas("Usuário sem acesso").size(), 1u);                                                        \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDE WHERE CODIGOEMPRESA = 1"), 0);                         \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDE WHERE CODIGOEMPRESA = 2"), 1);                         \
+  }                                                                                                            \
+                                                                                                               \
+  /* no work scale: the run ends there, that employee undone, the earlier kept */                              \
+  TEST_F(Fixture, EmployeeWithoutWorkScaleEndsTheRun) {                                                        \
+    Sql("DELETE FROM FUNCESCALA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4");                             \
+    EXPECT_EQ(Falha([&] { Refeicao(); }), "Funcionário sem escala!");                                          \
+    EXPECT_TRUE(Linhas("Concluído").empty());                                                                  \
+    EXPECT_EQ(Falha([&] { Beneficio(); }), "Funcionário sem escala!");                                         \
+    for (const char* t : {"REFEICAOQTDE", "BENEFICIOQTDE"}) {                                                  \
+      const std::string base = std::string("SELECT COUNT(*) FROM ") + t + " WHERE CODIGOFUNCCONTR ";            \
+      EXPECT_EQ(Contar(base + "IN (1, 2, 3)"), 3) << t;                                                        \
+      EXPECT_EQ(Contar(base + ">= 4"), 0) << t;                                                                \
+    }                                                                                                          \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CLCVR"), 0);                                                        \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CLCBENEFICIO"), 0);                                                 \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ScaleWithoutDaysIsAConfigurationError) {                                                     \
+    Sql("UPDATE FUNCESCALA SET CODIGOESCALA = 99 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");            \
+    EXPECT_EQ(Falha([&] { Refeicao(); }),                                                                      \
+              "Verifique o Cadastro de Escalas, Horários, Histórico de Escala, etc. Erro de Configuração!");    \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDE"), 0);                                                 \
+  }                                                                                                            \
+                                                                                                               \
+  /* the period checks of both screens, before anything is written */                                          \
+  TEST_F(Fixture, PeriodChecksOfBothScreens) {                                                                 \
+    const struct {                                                                                             \
+      const char *ini, *fim, *falha;                                                                           \
+    } casos[] = {                                                                                              \
+        {"01/06/2025", "02/07/2025", ""},                                                                      \
+        {"01/06/2025", "03/07/2025", "Data Inicial e Final %s não podem ter mais de 32 dias de diferença!"},   \
+        {"01/05/2025", "20/05/2025", ""},                                                                      \
+        {"30/04/2025", "20/05/2025", "Data inicial excedeu o limite de um mês antes da competência"},         \
+        {"15/07/2025", "31/07/2025", ""},                                                                      \
+        {"15/07/2025", "01/08/2025", "Data final excedeu o limite de um mês depois da competência"},          \
+        {"10/06/2025", "09/06/2025", "Data final não pode ser menor que a data inicial!"},                      \
+    };                                                                                                         \
+    for (const auto& c : casos)                                                                                \
+      for (const bool refeicao : {true, false}) {                                                              \
+        std::string esperado = c.falha;                                                                        \
+        if (const auto p = esperado.find("%s"); p != std::string::npos)                                        \
+          esperado.replace(p, 2, refeicao ? "do Vale Refeição" : "do Vale Benefício");                         \
+        const TValores v = {{"DataInicial", c.ini}, {"DataFinal", c.fim}};                                     \
+        EXPECT_EQ(Falha([&] { refeicao ? Refeicao(v) : Beneficio(v); }), esperado) << c.ini << " " << c.fim;    \
+        if (!esperado.empty()) EXPECT_EQ(Contar("SELECT COUNT(*) FROM CLCBENEFICIO"), 0);                       \
+      }                                                                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, CompanyWithoutBenefitsContributesNobody) {                                                   \
+    Sql("UPDATE CFGEMPRESAMOX SET UTILBENEFICIO = 1 WHERE CODIGOEMPRESA = 1");                                 \
+    Beneficio();                                                                                               \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDE"), 0);                                                \
+    EXPECT_EQ(Linhas("Concluído").size(), 1u);                                                                 \
+  }                                                                                                            \
+                                                                                                               \
+  /* "Somente Não Calculados": those with headers left out and warned; an */                                   \
+  /* empty choice leaves everyone out */                                                                       \
+  TEST_F(Fixture, BenefitsProcessedByTheirStoredHeaders) {                                                     \
+    Beneficio();                                                                                               \
+    const int dias = Contar("SELECT COUNT(*) FROM BENEFICIOQTDEDET");                                          \
+    Sql("DELETE FROM BENEFICIOQTDEDET WHERE CODIGOFUNCCONTR = 1");                                             \
+    Sql("DELETE FROM BENEFICIOQTDE WHERE CODIGOFUNCCONTR = 1");                                                \
+    Beneficio({{"pProcessar", "3"}});                                                                          \
+    EXPECT_EQ(Linhas("Ficou com valor zerado.").size(), 6u);                                                   \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDEDET"), dias);                                          \
+    Beneficio({{"pProcessar", ""}});                                                                           \
+    EXPECT_EQ(Linhas("Ficou com valor zerado.").size(), 7u);                                                   \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDEDET"), dias);                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, BenefitDaysToDiscount) {                                                                     \
+    const TValores semana = {{"DataInicial", "02/06/2025"}, {"DataFinal", "06/06/2025"},                       \
+                             {"pCodigoFuncContr", "5"}};                                                       \
+    TValores digitados = semana;                                                                               \
+    digitados.insert(digitados.end(), {{"pDescontarMesAnterior", "2"}, {"pDiasDescontar", "3"}});              \
+    Beneficio(digitados);                                                                                      \
+    auto dias = DiasBeneficio();                                                                               \
+    EXPECT_EQ(dias.size(), 2u);                                                                                \
+    EXPECT_EQ(dias.count({5, "05/06"}) + dias.count({5, "06/06"}), 2u);                                        \
+    /* "Sim": four absent days of a ten-day window drop the first four days */                                 \
+    Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) "    \
+        "VALUES (1, 5, DATE '2025-05-05', 1, 20, DATE '2025-05-08')");                                         \
+    TValores janela = semana;                                                                                  \
+    janela.insert(janela.end(), {{"pDescontarMesAnterior", "0"}, {"pDataInicialFaltas", "01/05/2025"},         \
+                                 {"pDataFinalFaltas", "10/05/2025"}});                                         \
+    Beneficio(janela);                                                                                         \
+    dias = DiasBeneficio();                                                                                    \
+    EXPECT_EQ(dias.size(), 1u);                                                                                \
+    EXPECT_EQ(dias.count({5, "06/06"}), 1u);                                                                   \
+    EXPECT_EQ(Contar("SELECT DIASFALTA FROM BENEFICIOQTDE WHERE CODIGOFUNCCONTR = 5"), 4);                      \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, FixedBenefitQuantityIsOneItemOnThePeriodStart) {                                             \
+    Sql("INSERT INTO FUNCBENEFICIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALABENEFICIO) "      \
+        "VALUES (1, 5, DATE '2025-02-01', 21)");                                                               \
+    Sql("INSERT INTO BENEFICIOESCALADET (CODIGOESCALABENEFICIO, CODIGOOUTEMP, TIPOBENEFICIO, CONFORME, VALOR) " \
+        "VALUES (21, 201, 2, 2, 1.5)");                                                                        \
+    Sql("INSERT INTO CFGBENEFICIO (CODIGOOUTEMP, TIPOBENEFICIO, DATAINICIAL, VALOR) "                          \
+        "VALUES (201, 2, DATE '2025-01-01', 8)");                                                              \
+    Beneficio({{"pCodigoFuncContr", "5"}});                                                                    \
+    const auto dias = DiasBeneficio();                                                                         \
+    ASSERT_EQ(dias.size(), 1u);                                                                                \
+    EXPECT_EQ(dias.begin()->first, std::make_pair(5, std::string("01/06")));                                  \
+    EXPECT_DOUBLE_EQ(dias.begin()->second, 1.5);                                                               \
   }

@@ -3,6 +3,8 @@
 // holidays and absences, with the absence discount of the voucher base.
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <span>
 
 #include "platform/core/ClassRegistry.h"
@@ -222,14 +224,13 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
     regra.ColunaDiminui = "DIMINUIREFEICAO";
     FDias = std::make_unique<TnMoxDiasEscalaVale>(FCursores.Ponteiros(), regra);
 
-    sqlRefeicaoQtdeIns = pl::GerarDBModelClientDataSet("RefeicaoQtdeIns");
-    sqlRefeicaoQtdeUpd = pl::GerarDBModelClientDataSet("RefeicaoQtdeUpd");
+    CarregarCabecalhos();
     sqlRefeicaoQtdeDel = pl::GerarDBModelClientDataSet("RefeicaoQtdeDel");
     sqlRefeicaoQtdeDetDel = pl::GerarDBModelClientDataSet("RefeicaoQtdeDetDel");
     // a day already recorded (a run that keeps the rows) is left as it is
-    sqlRefeicaoQtdeDetIns = pl::GerarDBModelClientDataSet(SQLInserirSeNaoExiste(
+    FDetalhes = std::make_unique<TLoteDetalhe>(
         "REFEICAOQTDEDET",
-        {{"CODIGOEMPRESA", "CodigoEmpresa", "INTEGER"},
+        std::vector<TColunaDetalhe>{{"CODIGOEMPRESA", "CodigoEmpresa", "INTEGER"},
          {"CODIGOFUNCCONTR", "CodigoFuncContr", "INTEGER"},
          {"COMPETREFEICAO", "Compet", "DATE"},
          {"CODIGOESCALAREFEICAO", "CodigoEscalaRefeicao", "INTEGER"},
@@ -240,16 +241,28 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
          {"VALORREFEICAO", "ValorRefeicao", "NUMERIC(16,2)"},
          {"ORIGEMDADO", "OrigemDado", "SMALLINT"}},
         "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETREFEICAO, CODIGOESCALAREFEICAO, DATAREFEICAO, CODIGOOUTEMP, "
-        "CODIGOTIPOREFEICAO"));
+        "CODIGOTIPOREFEICAO");
+  }
+
+  // A statement of the employee's transaction sent with the next round trip.
+  void Adiar(const char* nome) { pl::ExecutarSQLLote(nome, std::vector<const pl::TParams*>{&FParams}, nullptr, true); }
+
+  // The headers of the competence stored for the run's contracts.
+  void CarregarCabecalhos() {
+    FCabecalhos.clear();
+    auto c = pl::ExecutarSQL("SELECT Q.CODIGOEMPRESA, Q.CODIGOFUNCCONTR, Q.CODIGOESCALAREFEICAO FROM REFEICAOQTDE Q"
+                             " WHERE " + FiltroContratosDaExecucao("CLCVR", FIDCalculo, "Q") +
+                             " AND Q.COMPETREFEICAO = " + pl::DataParaSQL(FCompet));
+    for (c->First(); !c->Eof(); c->Next())
+      FCabecalhos.insert({c->Fields(0)->AsInteger(), c->Fields(1)->AsInteger(), c->Fields(2)->AsInteger()});
   }
 
   void DestruirCursores() {
     for (auto* c : {&curFuncionario, &curEscalaRefeicaoDet, &curRefeicaoValorOutEmp}) pl::DestruirSQL(*c);
     FCursores.Destruir();
     FDias.reset();
-    for (auto* s : {&sqlRefeicaoQtdeDel, &sqlRefeicaoQtdeDetDel, &sqlRefeicaoQtdeDetIns, &sqlRefeicaoQtdeIns,
-                    &sqlRefeicaoQtdeUpd})
-      s->reset();
+    for (auto* s : {&sqlRefeicaoQtdeDel, &sqlRefeicaoQtdeDetDel}) s->reset();
+    FDetalhes.reset();
     FDiasEscala.clear();
   }
 
@@ -341,18 +354,23 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
       FParams.ParamByName("SALDOCARTAO").SetAsFloat(saldo);
 
       pl::TTransacao t;
-      if (FRecalcular != 3) {
+      // the days go to the database together, before the commit
+      pl::TAdiamentoGravacao adiamento;
+      // the header stored before (a run over every row removes it first)
+      const TChaveCabecalho chave{FCodigoEmpresa, FCodigoFuncContr, escala};
+      bool existe = FCabecalhos.count(chave) > 0;
+      if (FRecalcular == 1) {
+        Adiar("RefeicaoQtdeDetDel");
+        Adiar("RefeicaoQtdeDel");
+        existe = false;
+      } else if (FRecalcular != 3) {
         sqlRefeicaoQtdeDetDel->Execute(FParams);
-        sqlRefeicaoQtdeDel->Execute(FParams);
+        if (sqlRefeicaoQtdeDel->Execute(FParams) > 0) existe = false;
       }
       CalcularDiasADescontar();
       FParams.ParamByName("DIASFALTA").SetAsInteger(FDesconto.ADescontar);
-      const bool existe = pl::nDMSQLDataSet().PegarTemRegistro(
-          "REFEICAOQTDE", "CODIGOEMPRESA",
-          "CODIGOEMPRESA = " + pl::InteiroParaSQL(FCodigoEmpresa) + " AND CODIGOFUNCCONTR = " +
-              pl::InteiroParaSQL(FCodigoFuncContr) + " AND COMPETREFEICAO = " + pl::DataParaSQL(FCompet) +
-              " AND CODIGOESCALAREFEICAO = " + pl::InteiroParaSQL(escala));
-      (existe ? sqlRefeicaoQtdeUpd : sqlRefeicaoQtdeIns)->Execute(FParams);
+      Adiar(existe ? "RefeicaoQtdeUpd" : "RefeicaoQtdeIns");
+      FCabecalhos.insert(chave);
 
       for (; !det.Eof(); det.Next()) {
         const std::int32_t fornecedor = Inteiro(det, "CODIGOOUTEMP"), tipo = Inteiro(det, "CODIGOTIPOREFEICAO");
@@ -373,7 +391,7 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
             FParams.ParamByName("DataInicial").SetAsDate(dia.DataEscala);
             FParams.ParamByName("ValorRefeicao").SetAsFloat(valor);
             if (qtde <= 0 || FDesconto.Descontar()) continue;
-            sqlRefeicaoQtdeDetIns->Execute(FParams);
+            FDetalhes->Adicionar(FParams);
             total += valor;
           }
           FDiasEscala.clear();
@@ -385,11 +403,13 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
           FParams.ParamByName("QtdeRefeicao").SetAsInteger(qtde);
           FParams.ParamByName("ValorRefeicao").SetAsFloat(valor);
           if (qtde > 0 && !FDesconto.Deve()) {
-            sqlRefeicaoQtdeDetIns->Execute(FParams);
+            FDetalhes->Adicionar(FParams);
             total += valor;
           }
         }
       }
+      FDetalhes->Gravar();
+      adiamento.Concluir();
       t.Commit();
       AvisarFuncionarioVale(*this, FCodigoEmpresa, FCodigoFuncContr, total, FAvisoDataPrevTermino);
     }
@@ -444,8 +464,10 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
   std::unique_ptr<pl::TnClientDataSet> curFuncionario, curEscalaRefeicaoDet, curRefeicaoValorOutEmp;
   TCursoresDiasVale FCursores;
   std::unique_ptr<TnMoxDiasEscalaVale> FDias;
-  std::unique_ptr<pl::TnDMClientDataSet> sqlRefeicaoQtdeDel, sqlRefeicaoQtdeDetDel, sqlRefeicaoQtdeDetIns,
-      sqlRefeicaoQtdeIns, sqlRefeicaoQtdeUpd;
+  std::unique_ptr<pl::TnDMClientDataSet> sqlRefeicaoQtdeDel, sqlRefeicaoQtdeDetDel;
+  using TChaveCabecalho = std::tuple<int, int, int>;  // company, contract, meal scale
+  std::set<TChaveCabecalho> FCabecalhos;
+  std::unique_ptr<TLoteDetalhe> FDetalhes;
 
   static constexpr pl::ParamItemDef Form[] = {
       {.Alias = "Compet", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .Requerid = true},

@@ -236,9 +236,9 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
     sqlBeneficioQtdeDel = pl::GerarDBModelClientDataSet("BeneficioQtdeDel");
     sqlBeneficioQtdeUpd = pl::GerarDBModelClientDataSet("BeneficioQtdeUpd");
     // a day already recorded (a run that keeps the rows) is left as it is
-    sqlBeneficioQtdeDetIns = pl::GerarDBModelClientDataSet(SQLInserirSeNaoExiste(
+    FDetalhes = std::make_unique<TLoteDetalhe>(
         "BENEFICIOQTDEDET",
-        {{"CODIGOEMPRESA", "CodigoEmpresa", "INTEGER"},
+        std::vector<TColunaDetalhe>{{"CODIGOEMPRESA", "CodigoEmpresa", "INTEGER"},
          {"CODIGOFUNCCONTR", "CodigoFuncContr", "INTEGER"},
          {"COMPET", "Compet", "DATE"},
          {"CODIGOOUTEMP", "CodigoOutEmp", "INTEGER"},
@@ -246,7 +246,7 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
          {"DATABENEFICIO", "DataBeneficio", "DATE"},
          {"QTDEBENEFICIO", "QtdeBeneficio", "NUMERIC(16,2)"},
          {"VALORBENEFICIO", "ValorBeneficio", "NUMERIC(16,2)"}},
-        "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOOUTEMP, TIPOBENEFICIO, DATABENEFICIO"));
+        "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOOUTEMP, TIPOBENEFICIO, DATABENEFICIO");
     sqlBeneficioQtdeDetDel = pl::GerarDBModelClientDataSet("BeneficioQtdeDetDel");
     curCfgEmpresaMox = pl::ExecutarSQL(
         "SELECT CODIGOEMPRESA, UTILBENEFICIO FROM CFGEMPRESAMOX WHERE 1 = 1" +
@@ -262,9 +262,9 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
         pl::DestruirSQL(*c);
       FCursores.Destruir();
       FDias.reset();
-      for (auto* s : {&sqlBeneficioQtdeDel, &sqlBeneficioQtdeDetDel, &sqlBeneficioQtdeDetIns, &sqlBeneficioQtdeIns,
-                      &sqlBeneficioQtdeUpd})
+      for (auto* s : {&sqlBeneficioQtdeDel, &sqlBeneficioQtdeDetDel, &sqlBeneficioQtdeIns, &sqlBeneficioQtdeUpd})
         s->reset();
+      FDetalhes.reset();
       LimparTabelaTemCLCBeneficio();
       const int empresa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresa")), 0);
       for (const char* tela :
@@ -372,7 +372,13 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
       if (inserido) sp.Liberar();
     }
     if (!inserido) sqlBeneficioQtdeUpd->Execute(FParams);
-    for (; !det.Eof(); det.Next()) CalcularLinha(det, escala, total);
+    {
+      // the days go to the database together, before the commit
+      pl::TAdiamentoGravacao adiamento;
+      for (; !det.Eof(); det.Next()) CalcularLinha(det, escala, total);
+      FDetalhes->Gravar();
+      adiamento.Concluir();
+    }
     t.Commit();
     return false;
   }
@@ -408,7 +414,7 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
         FParams.ParamByName("ValorBeneficio").SetAsFloat(valor);
         FParams.ParamByName("DataBeneficio").SetAsDate(dia.DataEscala);
         if (qtde <= 0 || FDesconto.Descontar()) continue;
-        sqlBeneficioQtdeDetIns->Execute(FParams);
+        FDetalhes->Adicionar(FParams);
         total += valor;
       }
       FDiasEscala.clear();
@@ -418,7 +424,7 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
       FParams.ParamByName("QtdeBeneficio").SetAsFloat(conforme == 2 ? Real(det, "VALOR") : 1);
       FParams.ParamByName("ValorBeneficio").SetAsFloat(valor);
       FParams.ParamByName("DataBeneficio").SetAsDate(p.DataInicial);
-      sqlBeneficioQtdeDetIns->Execute(FParams);
+      FDetalhes->Adicionar(FParams);
       total += valor;
     }
   }
@@ -464,8 +470,9 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
   TDescontoDias FDesconto;
   bool FAvisoDataPrevTermino = false;
   pl::TDateTime FDataAdm = 0, FDataInicialFaltas = 0, FDataFinalFaltas = 0;
-  std::unique_ptr<pl::TnDMClientDataSet> sqlBeneficioQtdeDel, sqlBeneficioQtdeDetDel, sqlBeneficioQtdeDetIns,
-      sqlBeneficioQtdeIns, sqlBeneficioQtdeUpd;
+  std::unique_ptr<pl::TnDMClientDataSet> sqlBeneficioQtdeDel, sqlBeneficioQtdeDetDel, sqlBeneficioQtdeIns,
+      sqlBeneficioQtdeUpd;
+  std::unique_ptr<TLoteDetalhe> FDetalhes;
 
   static constexpr pl::ParamItemDef Form[] = {
       {.Alias = "Compet",

@@ -1,11 +1,13 @@
 #include "wagebase/shared-rules/nMoxDiasEscalaVale.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/MergeUpsert.h"
 
 namespace {
@@ -194,4 +196,21 @@ std::string SQLInserirSeNaoExiste(const char* tabela, const std::vector<TColunaD
   pl::TMergeUpsert m(tipo, tabela, "D", nomes, origem);
   m.Merge("O", condicao, valores).Upsert(chave);
   return m.toSQL();
+}
+
+TLoteDetalhe::TLoteDetalhe(const char* tabela, std::vector<TColunaDetalhe> colunas, const char* chave)
+    : colunas_(std::move(colunas)), sql_(SQLInserirSeNaoExiste(tabela, colunas_, chave)) {}
+
+void TLoteDetalhe::Adicionar(const pl::TParams& params) {
+  std::vector<pl::Variant> linha;
+  linha.reserve(colunas_.size());
+  for (const TColunaDetalhe& c : colunas_) linha.push_back(params.ParamByName(c.Parametro).Value());
+  linhas_.push_back(std::move(linha));
+}
+
+void TLoteDetalhe::Gravar() {
+  if (linhas_.empty()) return;
+  std::vector<std::vector<pl::Variant>> linhas;
+  linhas.swap(linhas_);
+  pl::ExecutarSQLLote(sql_, linhas, nullptr, true);
 }

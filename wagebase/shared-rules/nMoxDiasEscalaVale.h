@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "platform/data/Params.h"
 #include "wagebase/payroll-records/Dadosprecalculo.h"
 
 namespace pl {
@@ -125,3 +126,20 @@ struct TColunaDetalhe {
 // process's connection: a MERGE without update on Firebird, an insert that
 // does nothing on conflict on PostgreSQL. Any other failure raises.
 std::string SQLInserirSeNaoExiste(const char* tabela, const std::vector<TColunaDetalhe>& colunas, const char* chave);
+
+// The detail rows of one employee written together by that statement: each
+// row takes the current values of the columns' parameters; Gravar sends
+// them in one bulk (on PostgreSQL, inside a TAdiamentoGravacao, with the
+// next round trip; a failing row raises there).
+class TLoteDetalhe {
+ public:
+  TLoteDetalhe(const char* tabela, std::vector<TColunaDetalhe> colunas, const char* chave);
+  void Adicionar(const pl::TParams& params);
+  void Gravar();
+  const std::string& SQL() const { return sql_; }
+
+ private:
+  std::vector<TColunaDetalhe> colunas_;
+  std::string sql_;
+  std::vector<std::vector<pl::Variant>> linhas_;
+};

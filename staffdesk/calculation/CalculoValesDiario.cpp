@@ -26,6 +26,47 @@ std::string Lit(pl::TDateTime d) { return pl::DataParaSQL(d); }
 
 }  // namespace
 
+TSelecaoContratosVale SelecaoContratosVale(pl::TDateTime inicio, pl::TDateTime fim, bool intermitente,
+                                           int convocacao, const std::string& empresas, const std::string& funcs,
+                                           const std::string& sindicatos) {
+  const std::string ini = Lit(inicio), final = Lit(fim);
+  TSelecaoContratosVale s;
+  s.Juncoes =
+      " LEFT JOIN FUNCSINDICATO FS ON (FS.CODIGOEMPRESA = F.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR"
+      "  AND FS.DATAINICIAL = (SELECT MAX(S.DATAINICIAL) FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = F.CODIGOEMPRESA"
+      "  AND S.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND S.DATAINICIAL <= " + final + "))";
+  if (intermitente)
+    s.Juncoes += " JOIN FUNCCONTRINTERMITENTE FCI ON (FCI.CODIGOEMPRESA = F.CODIGOEMPRESA"
+                 "  AND FCI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND FCI.CODIGOCONVOCACAO = " +
+                 pl::InteiroParaSQL(convocacao) + ")";
+  s.Condicoes = " AND (F.DATADEM IS NULL OR F.DATADEM >= " + ini + ") AND F.DATAADM <= " + final;
+  s.Condicoes += intermitente ? " AND F.CATEGESOCIAL = 111" : " AND (F.CATEGESOCIAL IS NULL OR F.CATEGESOCIAL <> 111)";
+  s.Condicoes += pl::FilterInterval("F.CODIGOEMPRESA", empresas);
+  s.Condicoes += pl::FilterInterval("F.CODIGOFUNCCONTR", funcs);
+  s.Condicoes += pl::FilterInterval("FS.CODIGOSIND", sindicatos);
+  return s;
+}
+
+std::string FiltroLocalVale(const std::string& estabs, const std::string& organogramas) {
+  return pl::FilterInterval("T.CODIGOESTAB", estabs) + pl::FilterInterval("T.CLASSIFORGAN", organogramas, pl::tiString);
+}
+
+bool EhConvocacaoIntermitente(const std::string& empresas, int convocacao) {
+  return pl::nDMSQLDataSet().PegarTemRegistro(
+      "CONVOCACAOINTERMITENTE", "CODIGOEMPRESA",
+      "CODIGOEMPRESA = " + pl::InteiroParaSQL(pl::StrToIntDef(pl::Trim(empresas), 0)) +
+          " AND CODIGOCONVOCACAO = " + pl::InteiroParaSQL(convocacao));
+}
+
+int InteiroCampo(pl::TnClientDataSet& ds, const char* campo) {
+  return pl::VarToIntDef(ds.FieldByName(campo)->AsVariant(), 0);
+}
+
+pl::TDateTime DataCampo(pl::TnClientDataSet& ds, const char* campo) {
+  pl::TField* f = ds.FieldByName(campo);
+  return f->IsNull() ? 0 : f->AsDateTime();
+}
+
 std::string FiltroContratosDaExecucao(const std::string& tabela, std::int64_t id, const std::string& alias) {
   return " EXISTS (SELECT 1 FROM " + tabela + " T WHERE T.IDCALCULO = " + std::to_string(id) +
          " AND T.CODIGOEMPRESA = " + alias + ".CODIGOEMPRESA AND T.CODIGOFUNCCONTR = " + alias +

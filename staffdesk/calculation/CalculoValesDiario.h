@@ -33,6 +33,27 @@ struct TCursoresDiasVale {
   TCursoresDiasEscala Ponteiros() const;
 };
 
+// The selection's parts both screens share, over the contracts F: the union
+// row in force at `fim` (FS) and, for the intermittent variant, the
+// convocation's contracts (FCI) in `Juncoes`; the dismissal and admission
+// conditions, the category (111 only, or every one but 111) and the
+// company, contract and union filters in `Condicoes`.
+struct TSelecaoContratosVale {
+  std::string Juncoes, Condicoes;
+};
+TSelecaoContratosVale SelecaoContratosVale(pl::TDateTime inicio, pl::TDateTime fim, bool intermitente,
+                                           int convocacao, const std::string& empresas, const std::string& funcs,
+                                           const std::string& sindicatos);
+// The establishment and organogram filters over the location T.
+std::string FiltroLocalVale(const std::string& estabs, const std::string& organogramas);
+// The run takes the intermittent variant: the convocation has a record for
+// the companies item read as one code.
+bool EhConvocacaoIntermitente(const std::string& empresas, int convocacao);
+
+// A column of the current row of a cursor: integer (0 when empty), date (0).
+int InteiroCampo(pl::TnClientDataSet& ds, const char* campo);
+pl::TDateTime DataCampo(pl::TnClientDataSet& ds, const char* campo);
+
 // "EXISTS (...)": the row of `alias` belongs to a contract of the run.
 std::string FiltroContratosDaExecucao(const std::string& tabela, std::int64_t id, const std::string& alias);
 

@@ -34,14 +34,8 @@ namespace {
 const char* const kErroConfiguracao =
     "Verifique o Cadastro de Escalas, Horários, Histórico de Escala, etc. Erro de Configuração!";
 
-int Inteiro(pl::TnClientDataSet& ds, const char* campo) {
-  return pl::VarToIntDef(ds.FieldByName(campo)->AsVariant(), 0);
-}
-
-pl::TDateTime Data(pl::TnClientDataSet& ds, const char* campo) {
-  pl::TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsDateTime();
-}
+int Inteiro(pl::TnClientDataSet& ds, const char* campo) { return InteiroCampo(ds, campo); }
+pl::TDateTime Data(pl::TnClientDataSet& ds, const char* campo) { return DataCampo(ds, campo); }
 
 }  // namespace
 
@@ -122,16 +116,9 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
     FParams.ParamByName("DataFinal").SetAsDate(FDataFinal);
   }
 
-  bool EhCalculoIntermitente() {
-    return pl::nDMSQLDataSet().PegarTemRegistro(
-        "CONVOCACAOINTERMITENTE", "CODIGOEMPRESA",
-        "CODIGOEMPRESA = " + pl::InteiroParaSQL(pl::StrToIntDef(pl::Trim(FParametros.Empresas), 0)) +
-            " AND CODIGOCONVOCACAO = " + pl::InteiroParaSQL(InteiroDoItem(*this, "PConvocacao")));
-  }
-
   void GerarFuncionariosCalculo() {
     FIDCalculo = pl::PegarProximaSequence("GEN_IDCLCVR");
-    const bool intermitente = EhCalculoIntermitente();
+    const bool intermitente = EhConvocacaoIntermitente(FParametros.Empresas, InteiroDoItem(*this, "PConvocacao"));
     FParametros.Empresas = pl::EmpresasGrupoCalculo(FParametros.CodigoGrupoProc, FParametros.Empresas, true);
     const bool comLocal = !pl::Trim(FParametros.Estabs).empty() || !pl::Trim(FParametros.Organogramas).empty();
     const std::string ini = pl::DataParaSQL(FDataInicial), fim = pl::DataParaSQL(FDataFinal);
@@ -140,29 +127,19 @@ class TnMoxDPCalculoRefeicao : public TnMoxDPCalculoValesComDesconto {
         " F.CODIGOFUNCCONTR, FVR.CODIGOESCALAREFEICAO, F.DATAADM FROM FUNCCONTRATO F"
         " JOIN CFGEMPRESAMOX CEF ON (CEF.CODIGOEMPRESA = F.CODIGOEMPRESA)"
         " JOIN FUNCESCALAVALEREFEICAO FVR ON (FVR.CODIGOEMPRESA = F.CODIGOEMPRESA"
-        "  AND FVR.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR)"
-        " LEFT JOIN FUNCSINDICATO FS ON (FS.CODIGOEMPRESA = F.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR"
-        "  AND FS.DATAINICIAL = (SELECT MAX(S.DATAINICIAL) FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = F.CODIGOEMPRESA"
-        "  AND S.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND S.DATAINICIAL <= " + fim + "))";
+        "  AND FVR.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR)";
+    const TSelecaoContratosVale comum =
+        SelecaoContratosVale(FDataInicial, FDataFinal, intermitente, InteiroDoItem(*this, "PConvocacao"),
+                             FParametros.Empresas, FParametros.Funcs, FParametros.Sindicatos);
+    sql += comum.Juncoes;
     if (comLocal)
       sql += " JOIN FUNCLOCAL T ON (T.CODIGOEMPRESA = F.CODIGOEMPRESA AND T.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR"
              "  AND T.DATATRANSF = (SELECT MAX(L.DATATRANSF) FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = F.CODIGOEMPRESA"
              "  AND L.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND L.DATATRANSF < " + fim + "))";
-    if (intermitente)
-      sql += " JOIN FUNCCONTRINTERMITENTE FCI ON (FCI.CODIGOEMPRESA = F.CODIGOEMPRESA"
-             "  AND FCI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND FCI.CODIGOCONVOCACAO = " +
-             pl::InteiroParaSQL(InteiroDoItem(*this, "PConvocacao")) + ")";
     sql += " WHERE (CEF.UTILREFEICAO IS NULL OR CEF.UTILREFEICAO <> 1)"
-           "   AND FVR.DATAINICIAL <= " + fim + " AND (FVR.DATAFINAL >= " + ini + " OR FVR.DATAFINAL IS NULL)"
-           "   AND (F.DATADEM IS NULL OR F.DATADEM >= " + ini + ") AND F.DATAADM <= " + fim;
-    sql += intermitente ? " AND F.CATEGESOCIAL = 111" : " AND (F.CATEGESOCIAL IS NULL OR F.CATEGESOCIAL <> 111)";
-    sql += pl::FilterInterval("F.CODIGOEMPRESA", FParametros.Empresas);
-    sql += pl::FilterInterval("F.CODIGOFUNCCONTR", FParametros.Funcs);
-    sql += pl::FilterInterval("FS.CODIGOSIND", FParametros.Sindicatos);
-    if (comLocal) {
-      sql += pl::FilterInterval("T.CODIGOESTAB", FParametros.Estabs);
-      sql += pl::FilterInterval("T.CLASSIFORGAN", FParametros.Organogramas, pl::tiString);
-    }
+           "   AND FVR.DATAINICIAL <= " + fim + " AND (FVR.DATAFINAL >= " + ini + " OR FVR.DATAFINAL IS NULL)" +
+           comum.Condicoes;
+    if (comLocal) sql += FiltroLocalVale(FParametros.Estabs, FParametros.Organogramas);
     pl::TnDMConexao* con = pl::nDMConexao();
     if (con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL) {
       auto n = pl::ExecutarSQL("SELECT COUNT(*) FROM CLCVR D JOIN (" + sql +

@@ -28,18 +28,12 @@ namespace staffdesk {
 
 namespace {
 
-int Inteiro(pl::TnClientDataSet& ds, const char* campo) {
-  return pl::VarToIntDef(ds.FieldByName(campo)->AsVariant(), 0);
-}
+int Inteiro(pl::TnClientDataSet& ds, const char* campo) { return InteiroCampo(ds, campo); }
+pl::TDateTime Data(pl::TnClientDataSet& ds, const char* campo) { return DataCampo(ds, campo); }
 
 double Real(pl::TnClientDataSet& ds, const char* campo) {
   pl::TField* f = ds.FieldByName(campo);
   return f->IsNull() ? 0 : f->AsFloat();
-}
-
-pl::TDateTime Data(pl::TnClientDataSet& ds, const char* campo) {
-  pl::TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsDateTime();
 }
 
 }  // namespace
@@ -137,10 +131,7 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
     p.CodigoEscalaBeneficio = Param("pCodigoEscalaBeneficio");
     p.CodigoConvocacao = InteiroDoItem(*this, "PConvocacao");
     // the intermittent variant is told by the companies as typed
-    FIntermitente = pl::nDMSQLDataSet().PegarTemRegistro(
-        "CONVOCACAOINTERMITENTE", "CODIGOEMPRESA",
-        "CODIGOEMPRESA = " + pl::InteiroParaSQL(pl::StrToIntDef(pl::Trim(p.Empresas), 0)) +
-            " AND CODIGOCONVOCACAO = " + pl::InteiroParaSQL(p.CodigoConvocacao));
+    FIntermitente = EhConvocacaoIntermitente(p.Empresas, p.CodigoConvocacao);
     p.Empresas = pl::EmpresasGrupoCalculo(p.CodigoGrupoProc, p.Empresas, true);
     if (PegarDescontarFaltas() == 2) FDiasADescontar = InteiroDoItem(*this, "pDiasDescontar");
     if (PegarDescontarFaltas() == 0) {
@@ -158,7 +149,7 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
 
   std::string MontarSQLFuncionarios() const {
     const TParametrizacao& p = FParametrizacao;
-    const std::string fim = pl::DataParaSQL(p.DataFinal), ini = pl::DataParaSQL(p.DataInicial);
+    const std::string fim = pl::DataParaSQL(p.DataFinal);
     std::string sql =
         "SELECT CAST(" + std::to_string(FIDCalculo) + " AS BIGINT), F.CODIGOEMPRESA, F.CODIGOFUNCCONTR,"
         " FB.CODIGOESCALABENEFICIO, F.DATAADM FROM FUNCCONTRATO F"
@@ -168,22 +159,11 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
         "  AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATAINICIAL <= " + fim + "))"
         " JOIN FUNCLOCAL T ON (T.CODIGOEMPRESA = F.CODIGOEMPRESA AND T.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR"
         "  AND T.DATATRANSF = (SELECT MAX(L.DATATRANSF) FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = F.CODIGOEMPRESA"
-        "  AND L.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND L.DATATRANSF <= " + fim + "))"
-        " LEFT JOIN FUNCSINDICATO FS ON (FS.CODIGOEMPRESA = F.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR"
-        "  AND FS.DATAINICIAL = (SELECT MAX(S.DATAINICIAL) FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = F.CODIGOEMPRESA"
-        "  AND S.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND S.DATAINICIAL <= " + fim + "))";
-    if (FIntermitente)
-      sql += " JOIN FUNCCONTRINTERMITENTE FCI ON (FCI.CODIGOEMPRESA = F.CODIGOEMPRESA"
-             "  AND FCI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND FCI.CODIGOCONVOCACAO = " +
-             pl::InteiroParaSQL(p.CodigoConvocacao) + ")";
-    sql += " WHERE (CEF.UTILBENEFICIO IS NULL OR CEF.UTILBENEFICIO <> 1)"
-           "   AND (F.DATADEM IS NULL OR F.DATADEM >= " + ini + ") AND F.DATAADM <= " + fim;
-    sql += FIntermitente ? " AND F.CATEGESOCIAL = 111" : " AND (F.CATEGESOCIAL IS NULL OR F.CATEGESOCIAL <> 111)";
-    sql += pl::FilterInterval("F.CODIGOEMPRESA", p.Empresas);
-    sql += pl::FilterInterval("F.CODIGOFUNCCONTR", p.Funcs);
-    sql += pl::FilterInterval("FS.CODIGOSIND", p.Sindicatos);
-    sql += pl::FilterInterval("T.CODIGOESTAB", p.Estabs);
-    sql += pl::FilterInterval("T.CLASSIFORGAN", p.Organogramas, pl::tiString);
+        "  AND L.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND L.DATATRANSF <= " + fim + "))";
+    const TSelecaoContratosVale comum = SelecaoContratosVale(p.DataInicial, p.DataFinal, FIntermitente,
+                                                             p.CodigoConvocacao, p.Empresas, p.Funcs, p.Sindicatos);
+    sql += comum.Juncoes + " WHERE (CEF.UTILBENEFICIO IS NULL OR CEF.UTILBENEFICIO <> 1)" + comum.Condicoes +
+           FiltroLocalVale(p.Estabs, p.Organogramas);
     sql += pl::FilterInterval("FB.CODIGOESCALABENEFICIO", p.CodigoEscalaBeneficio);
     return sql + " ORDER BY 2, 3";
   }

@@ -177,11 +177,13 @@ void ValidarDatasVale(pl::TnDMDovodOroza& tela, const char* vale) {
   if (!f.Vazia()) throw pl::EnParam(tela.Item(f.Alias), f.Mensagem);
 }
 
-std::string EmpresaNomeVale(int empresa) {
+std::string NomeEmpresaVale(int empresa) {
   const pl::Variant nome = pl::nDMSQLDataSet().PegarValorCampo("EMPRESA", "NOMEEMPRESA",
                                                                 "codigoempresa = " + pl::InteiroParaSQL(empresa));
-  return pl::FormatFloat("0000", empresa) + " - " + (nome.IsNull() ? std::string() : nome.AsString());
+  return nome.IsNull() ? std::string() : nome.AsString();
 }
+
+std::string EmpresaNomeVale(int empresa) { return pl::FormatFloat("0000", empresa) + " - " + NomeEmpresaVale(empresa); }
 
 std::string NomeFuncionarioVale(int empresa, int contrato) {
   auto nome = pl::ExecutarSQL(

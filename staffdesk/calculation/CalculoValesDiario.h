@@ -67,7 +67,8 @@ void ValidarPeriodoeSocialVale(int grupo, const std::string& empresas, pl::TDate
 // The four date checks of the voucher screens (`vale`: "do Vale Refeição").
 void ValidarDatasVale(pl::TnDMDovodOroza& tela, const char* vale);
 
-// "0001 - NAME" of a company, and the name of a contract's employee.
+// The name of a company, "0001 - NAME", and the name of a contract's employee.
+std::string NomeEmpresaVale(int empresa);
 std::string EmpresaNomeVale(int empresa);
 std::string NomeFuncionarioVale(int empresa, int contrato);
 

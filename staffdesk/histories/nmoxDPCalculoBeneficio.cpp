@@ -10,6 +10,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -21,6 +22,7 @@
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
+#include "platform/ui/Progresso.h"
 #include "staffdesk/calculation/CalculoValesDiario.h"
 #include "staffdesk/calculation/nMoxDPCalculoValesComDesconto.h"
 
@@ -95,21 +97,33 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
     TnMoxDPCalculoValesComDesconto::Executar();
     LimparMsgTreeLista();
     FDiasADescontar = 0;
-    CarregarParametrizacao();
-    InicializarVariaveis();
-    pl::TnFetchAllSaver semFetchAll(false);
+    Progresso = pl::CriarProgresso(this);
+    Progresso->MostrarMultiplo();
     struct TFim {
       TnMoxDPCalculoBeneficio& s;
       ~TFim() { s.Finalizar(); }
     } fim{*this};
+    Progresso->SetTexto("Carregando Parametrização.");
+    CarregarParametrizacao();
+    Progresso->SetTexto("Inicializando Variáveis.");
+    InicializarVariaveis();
+    pl::TnFetchAllSaver semFetchAll(false);
     LimparTabelaTemCLCBeneficio();
+    Progresso->SetTexto("Carregando Tabelas Temporarias.");
     CarregarTabelaTemCLCBeneficio();
+    Progresso->SetTexto("Carregando Cursores.");
+    Progresso->ConfigurarProgressoParcial(17);
     CarregarCursores();
-    for (curFuncionario->First(); !curFuncionario->Eof(); curFuncionario->Next()) CalcularFuncionario();
+    Progresso->ConfigurarProgressoTotal(*curFuncionario);
+    for (curFuncionario->First(); !curFuncionario->Eof(); curFuncionario->Next()) {
+      CalcularFuncionario();
+      Progresso->IncProgressoTotal();
+    }
   }
 
   // Removes the run's rows of the work table in a transaction of its own.
   void LimparTabelaTemCLCBeneficio() {
+    if (Progresso) Progresso->SetTexto("Limpando Tabelas Temporarias.");
     pl::TTransacao t;
     pl::ExecutarSQLDireto("DELETE FROM CLCBENEFICIO WHERE IDCALCULO = :pIDCalculo", pl::Variant(FIDCalculo));
     t.Commit();
@@ -181,15 +195,18 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
   void CarregarCursores() {
     const std::string id = std::to_string(FIDCalculo);
     const TParametrizacao& p = FParametrizacao;
+    Carregando("Funcíonarios.");
     curFuncionario = pl::ExecutarSQL(
         "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.CODIGOESCALABENEFICIO, T.DATAADM FROM CLCBENEFICIO T"
         " WHERE T.IDCALCULO = " + id + " ORDER BY 1, 2");
+    Carregando("EscalaBeneficioDet.");
     curEscalaBeneficioDet = pl::ExecutarSQL(
         "SELECT T.CODIGOEMPRESA, D.CODIGOESCALABENEFICIO, T.CODIGOFUNCCONTR, D.CODIGOOUTEMP, D.TIPOBENEFICIO,"
         " D.DATAINICIAL, D.CONFORME, D.VALOR, D.QTDESABADO, D.QTDEDOMINGO, D.QTDEFERIADO"
         " FROM CLCBENEFICIO T JOIN BENEFICIOESCALADET D ON (D.CODIGOESCALABENEFICIO = T.CODIGOESCALABENEFICIO)"
         " WHERE T.IDCALCULO = " + id + " ORDER BY 1, 2, 3, 4, 5");
     curEscalaBeneficioDet->SetIndexFieldNames("CODIGOEMPRESA;CODIGOESCALABENEFICIO;CODIGOFUNCCONTR");
+    Carregando("CfgBeneficio.");
     curCfgBeneficio = pl::ExecutarSQL(
         "SELECT C.CODIGOOUTEMP, C.TIPOBENEFICIO, C.DATAINICIAL, C.DATAFINAL, C.VALOR FROM CFGBENEFICIO C"
         " WHERE EXISTS (SELECT 1 FROM BENEFICIOESCALADET D JOIN CLCBENEFICIO T ON (T.CODIGOESCALABENEFICIO ="
@@ -201,11 +218,13 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
         " ORDER BY 1, 2, 3, 4, 5",
         FParams);
     curCfgBeneficio->SetIndexFieldNames("CODIGOOUTEMP;TIPOBENEFICIO;DATAINICIAL");
+    Carregando("Feriado.");
     FCursores.Carregar("CLCBENEFICIO", FIDCalculo, p.DataInicial, p.DataFinal, FDataInicialFaltas,
                        FDataFinalFaltas, "DIMINUIBENEFICIO", FParams);
     TRegraDiasEscala regra;
     regra.ColunaDiminui = "DIMINUIBENEFICIO";
     FDias = std::make_unique<TnMoxDiasEscalaVale>(FCursores.Ponteiros(), regra);
+    Carregando("BeneficioQtde.");
     curBeneficioQtde = pl::ExecutarSQL(
         "SELECT Q.CODIGOEMPRESA, Q.CODIGOFUNCCONTR FROM BENEFICIOQTDE Q WHERE " +
             FiltroContratosDaExecucao("CLCBENEFICIO", FIDCalculo, "Q") +
@@ -228,10 +247,17 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
          {"VALORBENEFICIO", "ValorBeneficio", "NUMERIC(16,2)"}},
         "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOOUTEMP, TIPOBENEFICIO, DATABENEFICIO");
     sqlBeneficioQtdeDetDel = pl::GerarDBModelClientDataSet("BeneficioQtdeDetDel");
+    Carregando("CfgEmpresaMox.");
     curCfgEmpresaMox = pl::ExecutarSQL(
         "SELECT CODIGOEMPRESA, UTILBENEFICIO FROM CFGEMPRESAMOX WHERE 1 = 1" +
         pl::FilterInterval("CODIGOEMPRESA", p.Empresas) + " ORDER BY 1");
     curCfgEmpresaMox->SetIndexFieldNames("CODIGOEMPRESA");
+  }
+
+  // The partial bar of the cursors.
+  void Carregando(const char* rotulo) {
+    Progresso->SetTextoParcial(std::string("Carregando informação de ") + rotulo);
+    Progresso->IncProgressoParcial();
   }
 
   void Finalizar() noexcept {
@@ -253,10 +279,11 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
       MsgTree(pl::ntMsgConfirmacao, "Concluído");
     } catch (...) {
     }
+    Progresso.reset();
   }
 
   void TrocarEmpresa() {
-    FEmpresaNo = MsgTree(pl::ntMsgConfirmacao, EmpresaNomeVale(FCodigoEmpresa));
+    FEmpresaNo = MsgTree(pl::ntMsgConfirmacao, pl::FormatFloat("0000", FCodigoEmpresa) + " - " + FNomeEmpresa);
     FCodigoEmpresaAnt = FCodigoEmpresa;
     FErroLimite = false;
     try {
@@ -289,6 +316,9 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
     const std::int32_t escala = Inteiro(f, "CODIGOESCALABENEFICIO");
     double total = 0;
     FDesconto.Descontados = 0;
+    if (FCodigoEmpresa != FCodigoEmpresaAnt) FNomeEmpresa = NomeEmpresaVale(FCodigoEmpresa);
+    Progresso->SetTexto(pl::FormatFloat("0000", FCodigoEmpresa) + "-" + FNomeEmpresa + " / Funcionário: " +
+                        pl::FormatFloat("0000", FCodigoFuncContr));
     if (FCodigoEmpresa != FCodigoEmpresaAnt) TrocarEmpresa();
     if (FErroLimite) return;
     pl::TnClientDataSet& det = *curEscalaBeneficioDet;
@@ -393,6 +423,7 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
         FParams.ParamByName("QtdeBeneficio").SetAsFloat(qtde);
         FParams.ParamByName("ValorBeneficio").SetAsFloat(valor);
         FParams.ParamByName("DataBeneficio").SetAsDate(dia.DataEscala);
+        Progresso->SetTextoParcial("Calculando Benefício  " + pl::DateToStr(dia.DataEscala));
         if (qtde <= 0 || FDesconto.Descontar()) continue;
         FDetalhes->Adicionar(FParams);
         total += valor;
@@ -440,6 +471,7 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
   std::int32_t FCodigoOutEmp = 0, FCodigoTipoBeneficio = 0;
   std::vector<TDadosEscala> FDiasEscala;
   pl::TnNoMsg FEmpresaNo = 0;
+  std::string FNomeEmpresa;  // of the current company
   bool FErroLimite = false;
   std::int64_t FIDCalculo = 0;
   TParametrizacao FParametrizacao;
@@ -453,6 +485,7 @@ class TnMoxDPCalculoBeneficio : public TnMoxDPCalculoValesComDesconto {
   std::unique_ptr<pl::TnDMClientDataSet> sqlBeneficioQtdeDel, sqlBeneficioQtdeDetDel, sqlBeneficioQtdeIns,
       sqlBeneficioQtdeUpd;
   std::unique_ptr<TLoteDetalhe> FDetalhes;
+  std::unique_ptr<pl::TnFraProgresso> Progresso;
 
   static constexpr pl::ParamItemDef Form[] = {
       {.Alias = "Compet",

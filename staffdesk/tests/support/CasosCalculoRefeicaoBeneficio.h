@@ -413,8 +413,11 @@ inline const TCasoDia kCasosDia[] = {
         if (const auto p = esperado.find("%s"); p != std::string::npos)                                        \
           esperado.replace(p, 2, refeicao ? "do Vale Refeição" : "do Vale Benefício");                         \
         const TValores v = {{"DataInicial", c.ini}, {"DataFinal", c.fim}};                                     \
+        const char* cabecalhos = refeicao ? "SELECT COUNT(*) FROM REFEICAOQTDE" : "SELECT COUNT(*) FROM BENEFICIOQTDE"; \
+        if (!esperado.empty()) Sql(refeicao ? "DELETE FROM REFEICAOQTDEDET" : "DELETE FROM BENEFICIOQTDEDET");  \
+        if (!esperado.empty()) Sql(refeicao ? "DELETE FROM REFEICAOQTDE" : "DELETE FROM BENEFICIOQTDE");        \
         EXPECT_EQ(Falha([&] { refeicao ? Refeicao(v) : Beneficio(v); }), esperado) << c.ini << " " << c.fim;    \
-        if (!esperado.empty()) EXPECT_EQ(Contar("SELECT COUNT(*) FROM CLCBENEFICIO"), 0);                       \
+        EXPECT_EQ(Contar(cabecalhos) == 0, !esperado.empty()) << c.ini << " " << c.fim;                         \
       }                                                                                                        \
   }                                                                                                            \
                                                                                                                \
@@ -474,4 +477,16 @@ inline const TCasoDia kCasosDia[] = {
     ASSERT_EQ(dias.size(), 1u);                                                                                \
     EXPECT_EQ(dias.begin()->first, std::make_pair(5, std::string("01/06")));                                  \
     EXPECT_DOUBLE_EQ(dias.begin()->second, 1.5);                                                               \
+  }                                                                                                            \
+                                                                                                               \
+  /* a closed eSocial period of the competence stops both screens */                                           \
+  TEST_F(Fixture, ClosedESocialPeriodStopsBothScreens) {                                                       \
+    Sql("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) "                \
+        "VALUES (1, 1, 'S-1299', 8)");                                                                         \
+    Sql("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) "          \
+        "VALUES (1, 1, DATE '2025-06-01', 1)");                                                                \
+    EXPECT_NE(Falha([&] { Refeicao(); }).find("fechado"), std::string::npos);                                  \
+    EXPECT_NE(Falha([&] { Beneficio(); }).find("fechado"), std::string::npos);                                 \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDE"), 0);                                                 \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDE"), 0);                                                \
   }

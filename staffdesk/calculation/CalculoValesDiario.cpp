@@ -39,6 +39,8 @@ TSelecaoContratosVale SelecaoContratosVale(pl::TDateTime inicio, pl::TDateTime f
     s.Juncoes += " JOIN FUNCCONTRINTERMITENTE FCI ON (FCI.CODIGOEMPRESA = F.CODIGOEMPRESA"
                  "  AND FCI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND FCI.CODIGOCONVOCACAO = " +
                  pl::InteiroParaSQL(convocacao) + ")";
+  // Substituto: the platform's dismissal and admission conditions of a
+  // period (SQLDemFunc, SQLAdmFunc), written as the transport voucher writes them.
   s.Condicoes = " AND (F.DATADEM IS NULL OR F.DATADEM >= " + ini + ") AND F.DATAADM <= " + final;
   s.Condicoes += intermitente ? " AND F.CATEGESOCIAL = 111" : " AND (F.CATEGESOCIAL IS NULL OR F.CATEGESOCIAL <> 111)";
   s.Condicoes += pl::FilterInterval("F.CODIGOEMPRESA", empresas);

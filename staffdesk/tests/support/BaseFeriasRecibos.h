@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -150,7 +151,7 @@ class BaseFeriasRecibos : public ::testing::Test {
   }
 
   // The rows of a query, each as its columns' texts joined by "|"
-  // (numbers as written by FloatToStr, dates dd/mm/yyyy, null as "-").
+  // (numbers with a decimal point, dates dd/mm/yyyy, null as "-").
   static std::vector<std::string> Linhas(const std::string& sql) {
     std::vector<std::string> r;
     auto ds = pl::ExecutarSQL(sql);
@@ -167,8 +168,11 @@ class BaseFeriasRecibos : public ::testing::Test {
         else if (f->DataType() == pl::ftString || f->DataType() == pl::ftFixedChar ||
                  f->DataType() == pl::ftWideString)
           l += pl::Trim(f->AsString());
-        else
-          l += pl::FloatToStr(f->AsFloat());
+        else {
+          std::string n = pl::FloatToStr(f->AsFloat());
+          std::replace(n.begin(), n.end(), ',', '.');
+          l += n;
+        }
       }
       r.push_back(l);
     }

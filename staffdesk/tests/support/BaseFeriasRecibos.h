@@ -44,9 +44,27 @@ class BaseFeriasRecibos : public ::testing::Test {
   };
 
   void SetUp() override {
+    if (!AbrirBanco()) GTEST_SKIP() << "FOLHA_PG não definido";
+    CarregarPlugin();
+    if (HasFatalFailure()) return;
+    for (const char* sql : {
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa Dois')",
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB) VALUES (1, 1)",
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB) VALUES (2, 1)",
+             "INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, VERSAOEVENTOMOX, ORDEMEVENTO) VALUES (1, 1, 1)",
+         })
+      pl::ExecutarSQLDireto(sql);
+  }
+
+  bool AbrirBanco() {
     banco_ = pl::TBancoTeste::Novo(Tipo());
-    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    if (!banco_) return false;
     banco_->Abrir();
+    return true;
+  }
+
+  void CarregarPlugin() {
     const std::string caminho = pl::JuntoAoPrograma(STAFFDESK_PLUGIN);
     modulo_ = pl::CarregarPlugin(caminho);
     pl::LimparExternalVars();
@@ -63,14 +81,6 @@ class BaseFeriasRecibos : public ::testing::Test {
                           static_cast<int>(c.Simulado)});
       return assumirCalculos_;
     };
-    for (const char* sql : {
-             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",
-             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa Dois')",
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB) VALUES (1, 1)",
-             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB) VALUES (2, 1)",
-             "INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, VERSAOEVENTOMOX, ORDEMEVENTO) VALUES (1, 1, 1)",
-         })
-      pl::ExecutarSQLDireto(sql);
     pl::TnRespostasDialogo::Instancia().Limpar();
   }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -24,6 +23,7 @@
 #include "wagebase/shared-rules/nMoxRegrasFerias.h"
 #include "wagecore/averages/nMoxChaveMediaCalculo.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/run-and-flow/TransacaoSimulacao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace staffdesk {
@@ -57,37 +57,6 @@ std::string TextoTipoEvento(int tipo) { return pl::IntToStr(tipo); }
 // Substituto: the event mask's base text has no registration; the base is
 // shown as a number of two decimals.
 std::string TextoBaseEvento(double base) { return pl::FormatFloat("#,##0.00", base); }
-
-// Everything of one query run is undone on leaving: the transaction of the
-// assumed receipts and the simulated calculation is rolled back, and the
-// connection's control and timed commit come back (a timed commit during
-// the run would store part of the simulation).
-class TDesfazerSimulacao {
- public:
-  explicit TDesfazerSimulacao(pl::TnDMConexao* con) : con_(con) {
-    if (con_ == nullptr) return;
-    con_->StartTransaction(1);
-    controle_ = con_->ControleConexao(false);
-    limite_ = con_->TempoForceCommitStartTransactionLimite;
-    con_->TempoForceCommitStartTransactionLimite = std::numeric_limits<std::int64_t>::max();
-  }
-  ~TDesfazerSimulacao() {
-    if (con_ == nullptr) return;
-    con_->TempoForceCommitStartTransactionLimite = limite_;
-    con_->ControleConexao(controle_);
-    try {
-      con_->RollBack(1);
-    } catch (...) {
-    }
-  }
-  TDesfazerSimulacao(const TDesfazerSimulacao&) = delete;
-  TDesfazerSimulacao& operator=(const TDesfazerSimulacao&) = delete;
-
- private:
-  pl::TnDMConexao* con_;
-  bool controle_ = true;
-  std::int64_t limite_ = 0;
-};
 
 }  // namespace
 
@@ -512,7 +481,7 @@ void TnMoxDPConsultaEventoFerias::ConsultarEventosFerias() {
     FMascara.reset();
   };
   try {
-    TDesfazerSimulacao desfazer(pl::nDMConexao());
+    TTransacaoSimulacao desfazer(pl::nDMConexao());
     std::vector<pl::Variant> parametros = {pl::Variant::FromDate(FDataInicialFerias), empresa};
     if (Param("pPeriodoAquisitivo").empty()) parametros.push_back(pl::Variant::FromDate(FDataInicialFerias));
     auto pa = pl::ExecutarSQL(SQLPeriodosAquisitivos(), pl::Variant(std::move(parametros)));

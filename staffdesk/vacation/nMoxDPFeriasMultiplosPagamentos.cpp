@@ -60,6 +60,27 @@ pl::TDateTime Dt(pl::TnClientDataSet& ds, const char* campo) {
   return f->IsNull() ? 0 : f->AsDateTime();
 }
 
+// The recalculation of one receipt of the vacation (type 50), paid on
+// `pgto` (0: the receipt's own payment is left to the calculation).
+std::string CalcularRecibo(pl::TnClientDataSet& r, pl::TDateTime pgto) {
+  TCalculoFolha c;
+  const pl::TDateTime inicio = Dt(r, "DATAINICIALFERIAS");
+  c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(50);
+  c.Recalcular = true;
+  c.Compet = pl::StartOfTheMonth(inicio);
+  c.DataInicial = inicio;
+  c.DataFinal = Dt(r, "DATAFINALFERIAS");
+  c.DataPgto = pgto;
+  c.Empresas = pl::IntToStr(Int(r, "CODIGOEMPRESA"));
+  c.Funcs = pl::IntToStr(Int(r, "CODIGOFUNCCONTR"));
+  c.PossuiComplAdto = false;
+  c.DataPgtoDiret = pgto;
+  c.MultiCalculo = true;
+  c.SeqReciboFerias = Int(r, "SEQRECIBOFERIAS");
+  ExecutarCalculoFerias(c, tiNenhum);
+  return c.MensagemTempo;
+}
+
 }  // namespace
 
 const pl::ParamItemDef TnMoxDPFeriasMultiplosPagamentos::Form[] = {
@@ -460,23 +481,9 @@ void TnMoxDPFeriasMultiplosPagamentos::RecalcularRecibosOriginais() {
       const int empresa = Int(r, "CODIGOEMPRESA");
       const int contrato = Int(r, "CODIGOFUNCCONTR");
       if (EhProfessor() || PossuiMultiplosRecibosMesmaCompetencia(empresa, contrato)) continue;
-      TCalculoFolha c;
-      const pl::TDateTime inicio = Dt(r, "DATAINICIALFERIAS");
-      c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(50);
-      c.Recalcular = true;
-      c.Compet = pl::StartOfTheMonth(inicio);
-      c.DataInicial = inicio;
-      c.DataFinal = Dt(r, "DATAFINALFERIAS");
-      c.DataPgto = 0;
-      c.Empresas = pl::IntToStr(empresa);
-      c.Funcs = pl::IntToStr(contrato);
-      c.PossuiComplAdto = false;
-      c.DataPgtoDiret = 0;
-      c.MultiCalculo = true;
-      c.SeqReciboFerias = Int(r, "SEQRECIBOFERIAS");
-      ExecutarCalculoFerias(c, tiNenhum);
+      const std::string tempo = CalcularRecibo(r, 0);
       if (mensal) {
-        if (!c.MensagemTempo.empty()) mensal->AdicionarMensagemTempo(c.MensagemTempo + "\r\n\r\n");
+        if (!tempo.empty()) mensal->AdicionarMensagemTempo(tempo + "\r\n\r\n");
         RecalcularFolhaNormal(*mensal);
       }
     }
@@ -623,21 +630,7 @@ void TnMoxDPFeriasMultiplosPagamentos::CalcularRecibosParcelados() {
       const int empresa = Int(r, "CODIGOEMPRESA");
       const int contrato = Int(r, "CODIGOFUNCCONTR");
       if (PossuiMultiplosRecibosMesmaCompetencia(empresa, contrato)) continue;
-      TCalculoFolha c;
-      const pl::TDateTime inicio = Dt(r, "DATAINICIALFERIAS");
-      c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(50);
-      c.Recalcular = true;
-      c.Compet = pl::StartOfTheMonth(inicio);
-      c.DataInicial = inicio;
-      c.DataFinal = Dt(r, "DATAFINALFERIAS");
-      c.DataPgto = Dt(r, "DATAPGTO");
-      c.Empresas = pl::IntToStr(empresa);
-      c.Funcs = pl::IntToStr(contrato);
-      c.PossuiComplAdto = false;
-      c.DataPgtoDiret = c.DataPgto;
-      c.MultiCalculo = true;
-      c.SeqReciboFerias = Int(r, "SEQRECIBOFERIAS");
-      ExecutarCalculoFerias(c, tiNenhum);
+      CalcularRecibo(r, Dt(r, "DATAPGTO"));
     }
   } catch (...) {
     FCursorRecibosParcelado.reset();

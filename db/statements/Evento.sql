@@ -6,3 +6,9 @@
 UPDATE EVENTO
    SET ORDEMCALCULO = :PORDEMCALCULO
  WHERE CODIGOEVENTO = :PCODIGOEVENTO
+
+-- The description of an event.
+-- name: Evento10  kind: query  dialect: any
+-- params: CodigoEvento INTEGER
+-- columns: DESCREVENTO
+SELECT DESCREVENTO FROM EVENTO WHERE CODIGOEVENTO = :CodigoEvento

@@ -120,3 +120,16 @@ SELECT RF.CODIGOEMPRESA, RF.CODIGOFUNCCONTR, '0001-01-01' AS DATAINICIALCALC, '0
    AND RF.DATAINICIALFERIAS <= :DATAFINAL
    AND RF.DATAFINALFERIAS >= :DATAINICIAL
  ORDER BY 1, 2, 6, 5, 7
+
+-- The receipt the vacation events query assumes for an acquisition period
+-- (inserted inside a transaction that is always undone).
+-- name: ReciboFeriasIns01  kind: command  dialect: any
+-- params: CodigoEmpresa INTEGER, CodigoFuncContr INTEGER, DataInicial DATE, DataInicialFerias DATE, DataFinalFerias DATE, DiasFerias INTEGER, DiasRemun INTEGER, DiasAbono INTEGER, PagaUmTerco CHAR(1), PagaAdto13 CHAR(1), DataPgto DATE, DescAdto CHAR(1), FormaGeracao INTEGER, DiasDobroFerias INTEGER, DiasDobroAbono INTEGER, TipoRecibo INTEGER, DescontParcela CHAR(1), NumeroParcela INTEGER, DiasPremio INTEGER, CodigoUsuario INTEGER, DataHoraLcto TIMESTAMP, OrigemDado INTEGER, SeqReciboFerias INTEGER
+INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS,
+                          DIASFERIAS, DIASREMUN, DIASABONO, PAGAUMTERCO, PAGAADTO13, DATAPGTO, DESCADTO,
+                          FORMAGERACAO, DIASDOBROFERIAS, DIASDOBROABONO, TIPORECIBO, DESCONTPARCELA, NUMEROPARCELA,
+                          DIASPREMIO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, SEQRECIBOFERIAS)
+VALUES (:CodigoEmpresa, :CodigoFuncContr, :DataInicial, :DataInicialFerias, :DataFinalFerias, :DiasFerias,
+        :DiasRemun, :DiasAbono, :PagaUmTerco, :PagaAdto13, :DataPgto, :DescAdto, :FormaGeracao, :DiasDobroFerias,
+        :DiasDobroAbono, :TipoRecibo, :DescontParcela, :NumeroParcela, :DiasPremio, :CodigoUsuario,
+        :DataHoraLcto, :OrigemDado, :SeqReciboFerias)

@@ -1,0 +1,3 @@
+#include "staffdesk/reduction-agreements/agreements/nmoxFrmParam.h"
+
+TnmoxFrmParam::TnmoxFrmParam() = default;

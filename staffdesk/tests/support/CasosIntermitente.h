@@ -4,7 +4,8 @@
 // with intermittent contracts (eSocial category 111) 1 and 2 admitted on
 // 01/01/2024, contract 3 of category 101, contract 4 terminated on
 // 05/02/2025, contract 5 admitted on 25/01/2025, contract 6 of category
-// 111 admitted on 01/01/2024; convocation 1 from
+// 111 admitted on 01/01/2024, all of job 1 on the Monday-to-Friday
+// schedule 1 (08:00-12:00, 13:00-17:00); convocation 1 from
 // 20/01/2025 to 10/02/2025 and convocation 2 from 01/01/2025 to 31/01/2025.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
+#include "wagecore/tests/support/ConsultaHorasApoio.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
 
 namespace teste {
@@ -51,7 +53,12 @@ class CasosIntermitente : public ::testing::TestWithParam<pl::TTipoCon> {
       t.TipoSalario = 5;
       t.Salario = 20;
       f.Contrato(t);
+      Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, :F, :D, 1)",
+          pl::VarArrayOf({c.contr, pl::Variant::FromDate(c.adm)}));
     }
+    Sql("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Garçom', '513405')");
+    EscalaSemanal();
+    for (const C& c : contratos) NaEscala(1, c.contr);
     Convocacao(1, D(2025, 1, 20), D(2025, 2, 10));
     Convocacao(2, D(2025, 1, 1), D(2025, 1, 31));
     pl::SetarValorExternalVar("gCodigoEmpresa", "1");

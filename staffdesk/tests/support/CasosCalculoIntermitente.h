@@ -1,0 +1,122 @@
+#pragma once
+// Intermittent receipts and their calculation: the days of each month of a
+// convocation, no second receipt on a second run, the refusal of a worker
+// with a later receipt, the run without a payment date, the company taken
+// from the selection and the closed eSocial period that stops everything.
+#include "staffdesk/tests/support/CasosIntermitente.h"
+
+namespace teste {
+
+class CalculoIntermitente : public CasosIntermitente {
+ protected:
+  void SetUp() override {
+    CasosIntermitente::SetUp();
+    if (IsSkipped()) return;
+    TFabricaDadosFolha f;
+    f.Empresa({.Codigo = 9, .Nome = "Outra"});  // registers the events for company 1 and 9
+    const std::vector<TEventoTeste> eventos = {
+        {1, "01.01.01.01", "Salário", 1, 1, 1, {1, 40}},
+        {500, "98.02.01", "INSS", 80, 3, 3, {1, 40}},
+        {502, "98.01.01", "FGTS", 82, 2, 3, {1, 40}},
+        {5020, "99.01.01", "Líquido", 99, 2, 2, {1, 40}},
+    };
+    for (const auto& e : eventos) f.Evento(e);
+    Vinculo(1, 1);
+    Vinculo(2, 1);
+    TabelasOficiais();
+  }
+  // The minimum wage, INSS and IRRF of 2025, one band each, and the
+  // company's size option.
+  static void TabelasOficiais() {
+    for (const char* s :
+         {"INSERT INTO SALARIOMINIMO (DATAINICIAL, VALOR) VALUES (DATE '2025-01-01', 1518.00)",
+          "INSERT INTO TABELAINSSPER (CODIGOTABINSS, DATAINICIAL, SALARIOMINIMO, SALARIOMINIMO2) "
+          "VALUES (1, DATE '2025-01-01', 1518.00, 1518.00)",
+          "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+          "VALUES (1, DATE '2025-01-01', 0, 8157.41, 7.5, 0)",
+          "INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND, DEDUCAOSIMPLIFICADA, VALORMINRECOL, VALORMINRECOL13) "
+          "VALUES (DATE '2025-01-01', 189.59, 607.20, 10.00, 10.00)",
+          "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+          "VALUES (DATE '2025-01-01', 1, 0, NULL, 0, 0)",
+          "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS) "
+          "VALUES (1, DATE '2010-03-01', 1, 0)"})
+      Sql(s);
+  }
+  static pl::TnResultadoExecucao Calcular(std::vector<std::pair<std::string, std::string>> extra) {
+    std::vector<std::pair<std::string, std::string>> v = {{"CodigoEmpresa", "1"}, {"CodigoConvocacao", "1"}};
+    for (auto& e : extra) v.push_back(e);
+    return Rodar("TnmoxDPCalculoIntermitente", std::move(v));
+  }
+  static pl::Variant Recibo(int contrato, pl::TDateTime compet, const char* coluna) {
+    auto ds = pl::ExecutarSQL(std::string("SELECT ") + coluna +
+                                  " FROM RECIBOINTERMITENTE WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :F "
+                                  "AND CODIGOCONVOCACAO = 1 AND COMPET = :C",
+                              pl::VarArrayOf({contrato, pl::Variant::FromDate(compet)}));
+    return ds->IsEmpty() ? pl::Variant() : ds->Fields(0)->AsVariant();
+  }
+};
+
+// January and February of a convocation from 20/01 to 10/02: 12 and 10 days;
+// a second January run adds no receipt and still calculates.
+TEST_P(CalculoIntermitente, DiasDeCadaMesEUmReciboSo) {
+  Sql("INSERT INTO INTERMITENTEMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, CODIGOTIPOCALC, "
+      "SEQRECIBOINTERMITENTE, CODIGOEVENTO, VALOREVENTO, REFEREVENTO) VALUES (1, 1, 1, DATE '2025-01-01', 1, 1, 1, "
+      "500, 25)");
+  auto r = Calcular({{"Compet", "01/2025"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << "\n" << Arvore(r);
+  EXPECT_TRUE(Tem(r, "Cálculo de Intermitente concluído.")) << Arvore(r);
+  for (int contrato : {1, 2}) {
+    EXPECT_EQ(pl::VarToStr(Recibo(contrato, D(2025, 1, 1), "DIASCALCULO")), "12");
+    EXPECT_TRUE(Recibo(contrato, D(2025, 1, 1), "DATAPGTO").IsNull());
+    EXPECT_EQ(pl::VarToStr(Recibo(contrato, D(2025, 1, 1), "GEROUTRANSACAOESOCIAL1200")), "0");
+    EXPECT_EQ(pl::VarToStr(Recibo(contrato, D(2025, 1, 1), "CODIGOTIPOCALC")), "1");
+  }
+  // Created with status 1, then calculated by the runner (2).
+  EXPECT_EQ(Contar("FUNCCONTRINTERMHSCALC", "COMPET = DATE '2025-01-01' AND SEQRECIBOINTERMITENTE = 1 AND STATUS = 2"),
+            2);
+  r = Calcular({{"Compet", "02/2025"}, {"DataPgto", "10/02/2025"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(pl::VarToStr(Recibo(1, D(2025, 2, 1), "DIASCALCULO")), "10");
+  EXPECT_EQ(Recibo(1, D(2025, 2, 1), "DATAPGTO").AsDateTime(), D(2025, 2, 10));
+  r = Calcular({{"Compet", "01/2025"}, {"Recalcular", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(Tem(r, "Cálculo de Intermitente concluído.")) << Arvore(r);
+  EXPECT_EQ(Contar("RECIBOINTERMITENTE", "COMPET = DATE '2025-01-01'"), 2);
+  EXPECT_EQ(Contar("RECIBOINTERMITENTE"), 4);
+}
+
+// A worker with a receipt of a convocation that starts later gets no
+// receipt and is listed; the other worker gets his.
+TEST_P(CalculoIntermitente, ReciboPosteriorRecusa) {
+  Convocacao(3, D(2025, 2, 1), D(2025, 2, 28));
+  Vinculo(1, 3);
+  Sql("INSERT INTO RECIBOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, "
+      "SEQRECIBOINTERMITENTE, CODIGOTIPOCALC, DIASCALCULO) VALUES (1, 1, 3, DATE '2025-02-01', 1, 1, 28)");
+  auto r = Calcular({{"Compet", "01/2025"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_EQ(Ocorrencias(r, "Existe Recibo com Data Inicial Superior a este Recibo, Verifique!"), 1) << Arvore(r);
+  EXPECT_TRUE(Recibo(1, D(2025, 1, 1), "DIASCALCULO").IsEmpty());
+  EXPECT_EQ(pl::VarToStr(Recibo(2, D(2025, 1, 1), "DIASCALCULO")), "12");
+}
+
+// An empty company is taken from the module's selection.
+TEST_P(CalculoIntermitente, EmpresaDaSelecao) {
+  auto r = Rodar("TnmoxDPCalculoIntermitente", {{"CodigoConvocacao", "1"}, {"Compet", "01/2025"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << "\n" << Arvore(r);
+  EXPECT_EQ(Contar("RECIBOINTERMITENTE", "CODIGOEMPRESA = 1"), 2);
+}
+
+// A closed eSocial period stops the run before any receipt.
+TEST_P(CalculoIntermitente, PeriodoESocialFechadoParaAntes) {
+  Sql("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO) "
+      "VALUES (1, 11, 'S-1299', 8, 1)");
+  Sql("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) "
+      "VALUES (1, 11, DATE '2025-01-01', 1)");
+  auto r = Calcular({{"Compet", "01/2025"}});
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_TRUE(Tem(r, "está fechado (S-1299 enviado)")) << r.Mensagem;
+  EXPECT_EQ(Contar("RECIBOINTERMITENTE"), 0);
+  EXPECT_EQ(Contar("FUNCCONTRINTERMHSCALC"), 0);
+}
+
+}  // namespace teste

@@ -9,7 +9,6 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/SqlTexto.h"
-#include "platform/db/builders/BlockCommand.h"
 #include "platform/db/builders/MergeUpsert.h"
 #include "platform/ui/Aviso.h"
 
@@ -95,48 +94,54 @@ void TnReciboIntermitente::Executar() {
   avisar(porCompet, "Existe Recibo com Data Inicial Superior a este Recibo, Verifique!");
   avisar(porPgto, "Existe Recibo com Data Pagamento Superior, Verifique!");
 
-  pl::TnDMConexao& con = *pl::nDMConexao();
-  pl::TBlockCommand block(&con, con.PegarTipoCon(), 0);
+  // Each receipt and then its status row (1: created, not yet calculated),
+  // both as one prepared statement bound per receipt.
   const std::string colunas =
       "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, CODIGOTIPOCALC, SEQRECIBOINTERMITENTE";
+  std::vector<std::vector<pl::Variant>> recibos, status;
   for (contrInterm->First(); !contrInterm->Eof(); contrInterm->Next()) {
     const std::pair<int, int> chave{contrInterm->Fields(0)->AsInteger(), contrInterm->Fields(1)->AsInteger()};
     if (porCompet.count(chave) || porPgto.count(chave)) continue;
     auto data = [&](int i) { return contrInterm->Fields(i)->IsNull() ? 0.0 : contrInterm->Fields(i)->AsDateTime(); };
-    block.AddCommand(
-        "INSERT INTO RECIBOINTERMITENTE (" + colunas + ", DIASCALCULO, DATAPGTO, GEROUTRANSACAOESOCIAL1200, "
-        "GEROUTRANSACAOESOCIAL1210) VALUES (:E, :F, :C, :M, :T, :S, :D, :P, 0, 0)",
-        pl::VarArrayOf({chave.first, chave.second, FCodigoConvocacao, pl::Variant::FromDate(FCompet),
-                        FCodigoTipoCalculo, FSeqReciboIntermitente, DiasCalculo(data(2), data(3), FCompet),
-                        Data(FDataPgto)}));
-    // The receipt's status row: 1, created and not yet calculated.
-    const std::string origem =
-        "SELECT RI.CODIGOEMPRESA, RI.CODIGOFUNCCONTR, RI.CODIGOCONVOCACAO, RI.COMPET, CAST(1 AS SMALLINT) AS "
-        "CODIGOTIPOCALC, CAST(1 AS INTEGER) AS SEQRECIBOINTERMITENTE, CAST(1 AS SMALLINT) AS STATUS FROM "
-        "RECIBOINTERMITENTE RI WHERE RI.CODIGOEMPRESA = " + pl::InteiroParaSQL(chave.first) +
-        " AND RI.CODIGOFUNCCONTR = " + pl::InteiroParaSQL(chave.second) + " AND RI.CODIGOCONVOCACAO = " +
-        pl::InteiroParaSQL(FCodigoConvocacao) + " AND RI.COMPET = " + pl::DataParaSQL(FCompet) +
-        " AND RI.CODIGOTIPOCALC = " + pl::InteiroParaSQL(FCodigoTipoCalculo) + " AND RI.SEQRECIBOINTERMITENTE = " +
-        pl::InteiroParaSQL(FSeqReciboIntermitente);
-    block.AddCommand(pl::TMontarSQLMergeUpsert(con.PegarTipoCon())
-                         .SetTabela("FUNCCONTRINTERMHSCALC", "D")
-                         .SetColunas(colunas + ", STATUS")
-                         .SetSQLOrigem(origem)
-                         .SetAliasOrigem("O")
-                         .SetValores("O.CODIGOEMPRESA, O.CODIGOFUNCCONTR, O.CODIGOCONVOCACAO, O.COMPET, "
-                                     "O.CODIGOTIPOCALC, O.SEQRECIBOINTERMITENTE, O.STATUS")
-                         .SetCondicao("D.CODIGOEMPRESA = O.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = O.CODIGOFUNCCONTR "
-                                      "AND D.CODIGOCONVOCACAO = O.CODIGOCONVOCACAO AND D.COMPET = O.COMPET")
-                         .SetAtualizacaoMerge("D.STATUS = O.STATUS, D.CODIGOTIPOCALC = O.CODIGOTIPOCALC, "
-                                              "D.SEQRECIBOINTERMITENTE = O.SEQRECIBOINTERMITENTE")
-                         .SetChave("CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET")
-                         .SetAtualizacaoUpsert("STATUS = EXCLUDED.STATUS, CODIGOTIPOCALC = EXCLUDED.CODIGOTIPOCALC, "
-                                               "SEQRECIBOINTERMITENTE = EXCLUDED.SEQRECIBOINTERMITENTE")
-                         .toSQL());
+    recibos.push_back({chave.first, chave.second, FCodigoConvocacao, pl::Variant::FromDate(FCompet),
+                       FCodigoTipoCalculo, FSeqReciboIntermitente, DiasCalculo(data(2), data(3), FCompet),
+                       Data(FDataPgto)});
+    status.push_back({chave.first, chave.second});
   }
+  pl::TnDMConexao& con = *pl::nDMConexao();
+  const std::string origem =
+      "SELECT RI.CODIGOEMPRESA, RI.CODIGOFUNCCONTR, RI.CODIGOCONVOCACAO, RI.COMPET, CAST(1 AS SMALLINT) AS "
+      "CODIGOTIPOCALC, CAST(1 AS INTEGER) AS SEQRECIBOINTERMITENTE, CAST(1 AS SMALLINT) AS STATUS FROM "
+      "RECIBOINTERMITENTE RI WHERE RI.CODIGOEMPRESA = :E AND RI.CODIGOFUNCCONTR = :F AND RI.CODIGOCONVOCACAO = " +
+      pl::InteiroParaSQL(FCodigoConvocacao) + " AND RI.COMPET = " + pl::DataParaSQL(FCompet) +
+      " AND RI.CODIGOTIPOCALC = " + pl::InteiroParaSQL(FCodigoTipoCalculo) + " AND RI.SEQRECIBOINTERMITENTE = " +
+      pl::InteiroParaSQL(FSeqReciboIntermitente);
+  const std::string merge = pl::TMontarSQLMergeUpsert(con.PegarTipoCon())
+                                .SetTabela("FUNCCONTRINTERMHSCALC", "D")
+                                .SetColunas(colunas + ", STATUS")
+                                .SetSQLOrigem(origem)
+                                .SetAliasOrigem("O")
+                                .SetValores("O.CODIGOEMPRESA, O.CODIGOFUNCCONTR, O.CODIGOCONVOCACAO, O.COMPET, "
+                                            "O.CODIGOTIPOCALC, O.SEQRECIBOINTERMITENTE, O.STATUS")
+                                .SetCondicao("D.CODIGOEMPRESA = O.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = "
+                                             "O.CODIGOFUNCCONTR AND D.CODIGOCONVOCACAO = O.CODIGOCONVOCACAO AND "
+                                             "D.COMPET = O.COMPET")
+                                .SetAtualizacaoMerge("D.STATUS = O.STATUS, D.CODIGOTIPOCALC = O.CODIGOTIPOCALC, "
+                                                     "D.SEQRECIBOINTERMITENTE = O.SEQRECIBOINTERMITENTE")
+                                .SetChave("CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET")
+                                .SetAtualizacaoUpsert("STATUS = EXCLUDED.STATUS, CODIGOTIPOCALC = "
+                                                      "EXCLUDED.CODIGOTIPOCALC, SEQRECIBOINTERMITENTE = "
+                                                      "EXCLUDED.SEQRECIBOINTERMITENTE")
+                                .toSQL();
   con.StartTransaction(1);
   try {
-    block.ExecuteBlock();
+    if (!recibos.empty()) {
+      pl::ExecutarSQLLote("INSERT INTO RECIBOINTERMITENTE (" + colunas +
+                              ", DIASCALCULO, DATAPGTO, GEROUTRANSACAOESOCIAL1200, GEROUTRANSACAOESOCIAL1210) "
+                              "VALUES (:E, :F, :C, :M, :T, :S, :D, :P, 0, 0)",
+                          recibos, &con);
+      pl::ExecutarSQLLote(merge, status, &con);
+    }
     con.Commit(1);
   } catch (...) {
     con.RollBack(1);

@@ -70,4 +70,25 @@ TEST_P(CalculoIntermitente, PeriodoESocialFechadoParaAntes) {
   EXPECT_EQ(Contar("FUNCCONTRINTERMHSCALC"), 0);
 }
 
+// The panel follows the convocation: one inside a month fixes the
+// competence; across months, the payment date is required in the last one.
+TEST_P(CalculoIntermitente, PainelSegueAConvocacao) {
+  Convocacao(4, D(2025, 3, 5), D(2025, 3, 20));
+  auto* tela = static_cast<pl::TnDMDovodOroza*>(pl::CriarDM("TnmoxDPCalculoIntermitente", nullptr, "Painel"));
+  struct TLiberar {
+    ~TLiberar() { pl::DestruirDM("TnmoxDPCalculoIntermitente", "Painel"); }
+  } liberar;
+  tela->Item("CodigoConvocacao").SetValue("4");
+  EXPECT_FALSE(tela->EdEnabledField("Compet"));
+  EXPECT_EQ(tela->Item("Compet").GetAsDate(), D(2025, 3, 1));
+  tela->Item("Compet").SetValue("03/2025");
+  EXPECT_FALSE(tela->Item("DataPgto").Requerid);
+  tela->Item("CodigoConvocacao").SetValue("1");
+  EXPECT_TRUE(tela->EdEnabledField("Compet"));
+  tela->Item("Compet").SetValue("02/2025");
+  EXPECT_TRUE(tela->Item("DataPgto").Requerid);
+  tela->Item("Compet").SetValue("01/2025");
+  EXPECT_FALSE(tela->Item("DataPgto").Requerid);
+}
+
 }  // namespace teste

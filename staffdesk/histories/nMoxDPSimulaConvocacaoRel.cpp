@@ -15,6 +15,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Painel.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 
@@ -209,6 +210,8 @@ void TnMoxDPSimulaConvocacaoRel::Executar() {
   }
   con.RollBack(1);
   con.ControleConexao(controle);
+  // Substituto: the report layout lies outside this module; the panel values
+  // and the datasets go to the report sink.
   std::vector<std::pair<std::string, const pl::TnClientDataSet*>> saida;
   for (auto& [n, ds] : FDataSets) saida.emplace_back(n, ds.get());
   ExecutarRelatorio("TnMoxDPSimulaConvocacaoRel", saida);
@@ -241,6 +244,8 @@ namespace {
 class TTelaSimulada {
  public:
   explicit TTelaSimulada(const char* classe) : classe_(classe) {
+    // A calculation screen of another module that is not built yet.
+    if (!pl::ClasseRegistrada(classe)) NaoDisponivel((classe_ + ".Executar").c_str());
     tela_ = dynamic_cast<pl::TnDMDovodOroza*>(pl::CriarDM(classe, nullptr, "Simul"));
     if (tela_ == nullptr) {
       pl::DestruirDM(classe_, "Simul");

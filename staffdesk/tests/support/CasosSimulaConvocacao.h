@@ -245,4 +245,16 @@ TEST_P(SimulaConvocacao, EventosLadoALadoPorFuncionarioECompetencia) {
   EXPECT_EQ(Linhas("cdsEvento", "CODIGOEVENTODESCONTO=;"), 3);
 }
 
+// A driven screen that no module registers yet stops the run with the seam's
+// message, and nothing stays stored.
+TEST_P(SimulaConvocacao, TelaAindaNaoConstruida) {
+  pl::nUnRegisterClass(ids_[2]);
+  ids_.pop_back();
+  if (pl::ClasseRegistrada("TnMoxDPCalculoRefeicao")) GTEST_SKIP() << "a tela de refeição já existe";
+  auto r = Simular({{"pCodigoFuncContrato", "1"}});
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  EXPECT_TRUE(Tem(r, "TnMoxDPCalculoRefeicao.Executar: não disponível ainda")) << r.Mensagem;
+  NadaFicou();
+}
+
 }  // namespace teste

@@ -6,6 +6,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -109,6 +110,8 @@ void TnmoxDPPontoApuracao::DataModuleDestroy() {
 }
 
 void TnmoxDPPontoApuracao::DepoisConfigurar(pl::TnFrmVisual& form) {
+  // The two dates read as one line, "Data Inicial ... à ...", on the desktop.
+  if (!pl::EhHttp() && !pl::EhHttpExe()) Item("DataFinal").Caption = "à ";
   pl::TnDMDovodOroza::DepoisConfigurar(form);
   form.Caption = "Apurar Horas do Funcionário";
 }

@@ -3,7 +3,9 @@
 // convocation, no second receipt on a second run, the refusal of a worker
 // with a later receipt, the run without a payment date, the company taken
 // from the selection and the closed eSocial period that stops everything.
+#include "staffdesk/histories/nmoxDPCalculoIntermitente.h"
 #include "staffdesk/tests/support/CasosIntermitenteCalculo.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {
 
@@ -89,6 +91,28 @@ TEST_P(CalculoIntermitente, PainelSegueAConvocacao) {
   EXPECT_TRUE(tela->Item("DataPgto").Requerid);
   tela->Item("Compet").SetValue("01/2025");
   EXPECT_FALSE(tela->Item("DataPgto").Requerid);
+}
+
+// Without a payment date the runner takes each receipt's own; with one, the
+// common date.
+TEST_P(CalculoIntermitente, DataDePagamentoIndividualSemDataComum) {
+  for (const char* pgto : {"", "31/01/2025"}) {
+    auto* tela = static_cast<staffdesk::TnmoxDPCalculoIntermitente*>(
+        pl::CriarDM("TnmoxDPCalculoIntermitente", nullptr, "Pgto"));
+    struct TLiberar {
+      ~TLiberar() { pl::DestruirDM("TnmoxDPCalculoIntermitente", "Pgto"); }
+    } liberar;
+    tela->Item("CodigoEmpresa").SetValue("1");
+    tela->Item("CodigoConvocacao").SetValue("1");
+    tela->Item("Compet").SetValue("01/2025");
+    tela->Item("DataPgto").SetValue(pgto);
+    tela->Executar();
+    ASSERT_NE(tela->Calculo(), nullptr);
+    EXPECT_EQ(tela->Calculo()->InformarDataPgtoIndividualInterm, *pgto == 0) << pgto;
+    EXPECT_EQ(tela->Calculo()->DataPgto, *pgto == 0 ? 0 : D(2025, 1, 31));
+    EXPECT_EQ(tela->Calculo()->CodigoTipoCalc, tncfIntermitenteMensal);
+    EXPECT_EQ(tela->Calculo()->CodigoConvocacao, 1);
+  }
 }
 
 }  // namespace teste

@@ -112,6 +112,11 @@ CREATE TABLE CFGEMPRESAMOX (
   DIVERSASATIVCNAE CHAR(1),
   -- 1 while the company is being imported from the eSocial portal.
   IMPESOCIAL CHAR(1),
+  -- Time clock: tolerance per deviation and per day (minutes) and the
+  -- offset of absences against extra minutes (1).
+  PONTOTOLERAN INTEGER,
+  PONTOTOLERANDIA INTEGER,
+  PONTOCONTROLE SMALLINT,
   CONSTRAINT PK_CFGEMPRESAMOX PRIMARY KEY (CODIGOEMPRESA)
 );
 

@@ -6,9 +6,8 @@
 
 namespace pl {
 
-// The first and last day of an intermittent convocation of the company (over
-// the convocation's contracts); empty when the company has no such
-// convocation. A missing date reads as 0.
+// The first and last day of an intermittent convocation of the company;
+// empty when the company has no such convocation. A missing date reads as 0.
 std::vector<TDateTime> PegarDatasConvocacao(int empresa, int convocacao);
 
 }  // namespace pl

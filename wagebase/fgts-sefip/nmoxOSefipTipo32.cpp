@@ -321,7 +321,6 @@ std::string TnSqlMovimentoSefip::GetSqlReg32Intermitente() const {
 
 std::string TnSqlMovimentoSefip::GetSqlReg32Intermitente(std::string_view codigo) const {
   const std::string di = Lit(p_.DataInicial), df = Lit(p_.DataFinal);
-  // The convocation belongs to the contract: its key holds the contract.
   std::string s = " UNION SELECT " +
                   Colunas("FC.CODIGOEMPRESA", "FC.CODIGOFUNCCONTR", "CI.DATAINICIAL", "CI.DATAFINAL",
                           "'" + std::string(codigo) + "'", 0, 0) +
@@ -329,7 +328,7 @@ std::string TnSqlMovimentoSefip::GetSqlReg32Intermitente(std::string_view codigo
                   " JOIN FUNCCONTRINTERMITENTE FI ON FI.CODIGOEMPRESA = FC.CODIGOEMPRESA"
                   " AND FI.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
                   " JOIN CONVOCACAOINTERMITENTE CI ON CI.CODIGOEMPRESA = FI.CODIGOEMPRESA"
-                  " AND CI.CODIGOFUNCCONTR = FI.CODIGOFUNCCONTR AND CI.CODIGOCONVOCACAO = FI.CODIGOCONVOCACAO"
+                  " AND CI.CODIGOCONVOCACAO = FI.CODIGOCONVOCACAO"
                   " WHERE FC.CODIGOEMPRESA = " +
                   Inteiro(p_.CodigoEmpresa) + " AND FC.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
                   " AND TC.CATEGESOCIAL = 111 AND FI.SITUACAO = 0 AND CI.DATAINICIAL <= " + df +

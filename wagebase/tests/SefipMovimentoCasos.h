@@ -247,13 +247,11 @@ TEST_P(SefipMovimento, PrazoDeterminadoEIntermitente) {
   Contrato(41, D(2023, 5, 2), Variant::Null(), 1, 111, 2);
   Inserir("FUNCCONTRINTERMITENTE", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, SITUACAO",
           pl::VarArrayOf({1, 41, 1, 0}));
-  Inserir("CONVOCACAOINTERMITENTE",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL",
-          pl::VarArrayOf({1, 41, 1, D(2024, 2, 20), D(2024, 3, 5)}));
-  // Another contract's convocation of the same number is not this one's.
-  Inserir("CONVOCACAOINTERMITENTE",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL",
-          pl::VarArrayOf({1, 40, 1, D(2024, 3, 10), D(2024, 3, 12)}));
+  Inserir("CONVOCACAOINTERMITENTE", "CODIGOEMPRESA, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL",
+          pl::VarArrayOf({1, 1, D(2024, 2, 20), D(2024, 3, 5)}));
+  // A convocation the contract is not linked to is not its own.
+  Inserir("CONVOCACAOINTERMITENTE", "CODIGOEMPRESA, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL",
+          pl::VarArrayOf({1, 2, D(2024, 3, 10), D(2024, 3, 12)}));
   {
     TSefipMovimento s;
     s.Trabalhador(EncodeDate(2024, 3, 1), 40, "04");

@@ -98,7 +98,7 @@ std::string SQLReciboIntermitente(bool daConvocacao) {
              "join RECIBOINTERMITENTE RI on RI.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
              "RI.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
              "left join CONVOCACAOINTERMITENTE CI on CI.CODIGOEMPRESA = RI.CODIGOEMPRESA and "
-             "CI.CODIGOFUNCCONTR = RI.CODIGOFUNCCONTR and CI.CODIGOCONVOCACAO = RI.CODIGOCONVOCACAO "
+             "CI.CODIGOCONVOCACAO = RI.CODIGOCONVOCACAO "
              "where TMP.IDCALCULO = %0:d %1:s") +
          (daConvocacao ? " and RI.CODIGOCONVOCACAO = :pCodigoConvocacao" : "") +
          " and RI.COMPET = :pCompet order by 1, 2, 3, 4, 5, 6";

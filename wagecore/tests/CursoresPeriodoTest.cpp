@@ -253,8 +253,8 @@ TEST_P(CursoresPeriodo, RecibosDeFeriasParceladosPelaDataDePagamento) {
 
 TEST_P(CursoresPeriodo, RecibosIntermitentesDaConvocacaoOuDaCompetencia) {
   for (int convocacao : {7, 8}) {
-    Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL) "
-        "VALUES (1, 1, :C, :I, :F)",
+    Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL) "
+        "VALUES (1, :C, :I, :F)",
         pl::VarArrayOf({convocacao, D(2024, 3, convocacao), D(2024, 3, convocacao + 2)}));
     Sql("INSERT INTO RECIBOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, "
         "SEQRECIBOINTERMITENTE, CODIGOTIPOCALC, DIASCALCULO) VALUES (1, 1, :C, :D, 1, 41, 3)",

@@ -606,9 +606,9 @@ TEST_P(CasosCursoresGerais, ConvocacoesIntermitentes) {
       {3, 6, 0, DataGeral(2024, 3, 1), DataGeral(2024, 3, 31)},   // not in the run
   };
   for (const auto& v : convocacoes) {
-    Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL) "
-        "VALUES (1, :F, :C, :I, :X)",
-        pl::VarArrayOf({v.contrato, v.convocacao, v.inicio, v.fim}));
+    Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL) "
+        "VALUES (1, :C, :I, :X)",
+        pl::VarArrayOf({v.convocacao, v.inicio, v.fim}));
     Sql("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAPAGAMENTO, SITUACAO) "
         "VALUES (1, :F, :C, :X, :S)",
         pl::VarArrayOf({v.contrato, v.convocacao, v.fim, v.situacao}));

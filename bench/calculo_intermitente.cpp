@@ -1,0 +1,168 @@
+// The intermittent receipts of one convocation and month for 2,000 workers,
+// created and calculated through the intermittent calculation screen (as the
+// host runs it), beside the monthly payroll of 2,000 ordinary contracts of
+// another company in the same database, through the payroll calculation
+// screen. Both times and their ratio are printed (aim: at most 1.5).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Execucao.h"
+#include "wagecore/tests/support/ConsultaHorasApoio.h"
+#include "wagecore/tests/support/FabricaDadosFolha.h"
+
+namespace {
+
+constexpr int kContratos = 2000;
+double gIntermitente = 0, gMensal = 0;
+std::string gErro;
+
+double Ms(std::chrono::steady_clock::time_point inicio) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+pl::Variant D(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }
+
+// Company 1: intermittent workers (category 111) linked to convocation 1 of
+// January 2025 with 80 hours each; company 2: monthly employees with the
+// period of January 2025. Both on the Monday-to-Friday schedule and job 1.
+void Gerar() {
+  teste::TFabricaDadosFolha f;
+  f.Empresa({.Codigo = 1, .Nome = "Intermitentes"});
+  f.Empresa({.Codigo = 2, .Nome = "Mensalistas", .Cnpj = "12345678000276"});
+  for (const teste::TEventoTeste& e : std::vector<teste::TEventoTeste>{
+           {1, "01.01.01.01", "Salário", 1, 1, 1, {1, 40}},
+           {500, "98.02.01", "INSS", 80, 3, 3, {1, 40}},
+           {501, "98.03.01", "IRRF", 81, 3, 3, {1, 40}},
+           {502, "98.01.01", "FGTS", 82, 2, 3, {1, 40}},
+           {5020, "99.01.01", "Líquido", 99, 2, 2, {1, 40}}})
+    f.Evento(e);
+  f.Periodo({.Empresa = 2, .Codigo = 1, .TipoCalc = 1, .Compet = pl::EncodeDate(2025, 1, 1)});
+  teste::EscalaSemanal();
+  const pl::Variant adm = D(2024, 1, 1);
+  std::vector<std::vector<pl::Variant>> pessoas, contratos, historicos, salarios, vinculos, movimentos;
+  int pessoa = 0;
+  for (int empresa : {1, 2})
+    for (int i = 1; i <= kContratos; ++i) {
+      ++pessoa;
+      pessoas.push_back({pessoa, "Pessoa " + std::to_string(pessoa), std::to_string(10000000000LL + pessoa)});
+      contratos.push_back({empresa, i, pessoa, adm, empresa == 1 ? 111 : 101});
+      historicos.push_back({empresa, i, adm});
+      salarios.push_back({empresa, i, adm, empresa == 1 ? 5 : 1, empresa == 1 ? 20.0 : 3000.0});
+      if (empresa == 1) {
+        vinculos.push_back({i});
+        movimentos.push_back({i});
+      }
+    }
+  pl::ComecarTransacao();
+  pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Atendente', '421125')");
+  pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL) "
+                        "VALUES (1, 1, DATE '2025-01-01', DATE '2025-01-31')");
+  for (const char* s : {"INSERT INTO SALARIOMINIMO (DATAINICIAL, VALOR) VALUES (DATE '2025-01-01', 1518.00)",
+                        "INSERT INTO TABELAINSSPER (CODIGOTABINSS, DATAINICIAL, SALARIOMINIMO, SALARIOMINIMO2) "
+                        "VALUES (1, DATE '2025-01-01', 1518.00, 1518.00)",
+                        "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+                        "VALUES (1, DATE '2025-01-01', 0, 8157.41, 7.5, 0)",
+                        "INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND, DEDUCAOSIMPLIFICADA, VALORMINRECOL, "
+                        "VALORMINRECOL13) VALUES (DATE '2025-01-01', 189.59, 607.20, 10.00, 10.00)",
+                        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+                        "VALUES (DATE '2025-01-01', 1, 0, NULL, 0, 0)",
+                        "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS) "
+                        "VALUES (1, DATE '2010-03-01', 1, 0)",
+                        "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS) "
+                        "VALUES (2, DATE '2010-03-01', 1, 0)"})
+    pl::ExecutarSQLDireto(s);
+  pl::ExecutarSQLLote("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR) "
+                      "VALUES (:P, :N, :C, DATE '1990-06-15', 'M', '07')",
+                      pessoas);
+  pl::ExecutarSQLLote("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                      "DATAADM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, OPTANTEFGTS, RECEBE13SAL, RECEBEADTO, PERCADTO, "
+                      "PERPGTO) VALUES (:E, :F, :P, 1, :A, 1, :C, 1, '1', '1', '0', 0, 1)",
+                      contratos);
+  pl::ExecutarSQLLote("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
+                      "TIPOTRANSF) VALUES (:E, :F, :A, 1, '01', 1)",
+                      historicos);
+  pl::ExecutarSQLLote("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) "
+                      "VALUES (:E, :F, :A, 1)",
+                      historicos);
+  pl::ExecutarSQLLote("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "
+                      "VALUES (:E, :F, :A, 1)",
+                      historicos);
+  pl::ExecutarSQLLote("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+                      "VALUES (:E, :F, :A, 1, :T, :V)",
+                      salarios);
+  pl::ExecutarSQLLote("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, SITUACAO) "
+                      "VALUES (1, :F, 1, 0)",
+                      vinculos);
+  pl::ExecutarSQLLote("INSERT INTO INTERMITENTEMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, "
+                      "CODIGOTIPOCALC, SEQRECIBOINTERMITENTE, CODIGOEVENTO, REFEREVENTO, VALOREVENTO) "
+                      "VALUES (1, :F, 1, DATE '2025-01-01', 1, 1, 1, 80, 1600)",
+                      movimentos);
+  pl::ComitarTransacao();
+}
+
+void CalculoIntermitente(benchmark::State& state) {
+  for (auto _ : state) {
+    auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    banco->Abrir();
+    pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+    Gerar();
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    auto inicio = std::chrono::steady_clock::now();
+    auto r = pl::ExecutarTela({"TnmoxDPCalculoIntermitente",
+                               {{"CodigoEmpresa", "1"}, {"CodigoConvocacao", "1"}, {"Compet", "01/2025"},
+                                {"DataPgto", "05/02/2025"}}});
+    gIntermitente = Ms(inicio);
+    const int recibos = pl::ExecutarSQL("SELECT COUNT(*) FROM RECIBOINTERMITENTE")->Fields(0)->AsInteger();
+    if (r.Codigo != pl::csConcluido || recibos != kContratos) {
+      gErro = "o cálculo intermitente falhou (" + std::to_string(recibos) + " recibos): " + r.Mensagem;
+      state.SkipWithError(gErro.c_str());
+      break;
+    }
+    pl::SetarValorExternalVar("gCodigoEmpresa", "2");
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "2");
+    pl::SetarValorExternalVar("gCodigoPerCalculo", "1");
+    pl::SetarValorExternalVar("gCompetCalculo", "01/01/2025");
+    inicio = std::chrono::steady_clock::now();
+    r = pl::ExecutarTela({"TnmoxDPCalculo", {{"CodigoEmpresa", "2"}, {"CodigoPerCalculo", "1"}, {"Empresas", "2"}}});
+    gMensal = Ms(inicio);
+    if (r.Codigo != pl::csConcluido) {
+      gErro = "a folha mensal falhou: " + r.Mensagem;
+      state.SkipWithError(gErro.c_str());
+      break;
+    }
+    pl::LimparExternalVars();
+    pl::DescarregarPlugin(modulo);
+    pl::FecharConexao();
+  }
+  state.counters["intermitente_ms"] = gIntermitente;
+  state.counters["mensal_ms"] = gMensal;
+  state.counters["razao"] = gMensal > 0 ? gIntermitente / gMensal : 0;
+}
+
+BENCHMARK(CalculoIntermitente)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!gErro.empty()) {
+    std::printf("interrompido: %s\n", gErro.c_str());
+    return 1;
+  }
+  std::printf("%d trabalhadores: recibos intermitentes e cálculo %.0f ms, folha mensal %.0f ms, razão %.2f (meta <= 1.5)\n",
+              kContratos, gIntermitente, gMensal, gMensal > 0 ? gIntermitente / gMensal : 0.0);
+  return 0;
+}

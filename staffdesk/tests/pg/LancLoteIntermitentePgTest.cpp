@@ -1,0 +1,5 @@
+#include "staffdesk/tests/support/CasosLancLoteIntermitente.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, LancLoteIntermitente, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

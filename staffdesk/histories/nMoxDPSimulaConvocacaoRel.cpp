@@ -384,12 +384,14 @@ void TnMoxDPSimulaConvocacaoRel::PreencherDataSets() {
     const struct {
       const char* descricao;
       const char* tabela;
+      const char* compet;
       const char* data;
       const char* qtde;
       const char* valor;
-    } fontes[] = {{"Benefícios", "BENEFICIOQTDEDET", "DATABENEFICIO", "QTDEBENEFICIO", "VALORBENEFICIO"},
-                  {"Benefícios Vale Transporte", "QTDEVTRANSPDET", "DATA", "QTDEPASSE", "VALORPASSE"},
-                  {"Benefícios Vale Refeição", "REFEICAOQTDEDET", "DATA", "QTDEREFEICAO", "VALORREFEICAO"}};
+    } fontes[] = {{"Benefícios", "BENEFICIOQTDEDET", "COMPET", "DATABENEFICIO", "QTDEBENEFICIO", "VALORBENEFICIO"},
+                  {"Benefícios Vale Transporte", "QTDEVTRANSPDET", "COMPET", "DATA", "QTDEPASSE", "VALORPASSE"},
+                  {"Benefícios Vale Refeição", "REFEICAOQTDEDET", "COMPETREFEICAO", "DATAREFEICAO", "QTDEREFEICAO",
+                   "VALORREFEICAO"}};
     for (const auto& f : fontes) {
       const std::string q = std::string("B.") + f.qtde, val = std::string("B.") + f.valor;
       copiar("cdsBeneficios",
@@ -400,7 +402,7 @@ void TnMoxDPSimulaConvocacaoRel::PreencherDataSets() {
                  "RI.CODIGOFUNCCONTR AND ES.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCESCALA X WHERE "
                  "X.CODIGOEMPRESA = RI.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = RI.CODIGOFUNCCONTR AND X.DATAINICIAL <= "
                  "RI.COMPET) JOIN " + f.tabela + " B ON B.CODIGOEMPRESA = RI.CODIGOEMPRESA AND B.CODIGOFUNCCONTR = "
-                 "RI.CODIGOFUNCCONTR AND B.COMPET = RI.COMPET" + filtros + " AND B." + f.data +
+                 "RI.CODIGOFUNCCONTR AND B." + f.compet + " = RI.COMPET" + filtros + " AND B." + f.data +
                  " BETWEEN :PDI AND :PDF GROUP BY " + kChavesSQL,
              vb, false);
     }

@@ -339,8 +339,8 @@ inline const TCasoDia kCasosDia[] = {
     Beneficio();                                                                                               \
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM REFEICAOQTDE WHERE CODIGOFUNCCONTR = 2"), 0);                        \
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM BENEFICIOQTDE WHERE CODIGOFUNCCONTR = 2"), 0);                       \
-    Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, DATAINICIAL, "  \
-        "DATAFINAL) VALUES (1, 2, 5, DATE '2025-06-01', DATE '2025-06-30')");                                  \
+    Sql("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL) "        \
+        "VALUES (1, 5, DATE '2025-06-01', DATE '2025-06-30')");                                                \
     Sql("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, SITUACAO) "      \
         "VALUES (1, 2, 5, 0)");                                                                                \
     Sql("DELETE FROM REFEICAOQTDEDET");                                                                        \

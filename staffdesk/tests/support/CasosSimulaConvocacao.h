@@ -48,14 +48,15 @@ class TTelaSimuladaTeste : public pl::TnDMDovodOroza {
       const pl::Variant v = pl::VarArrayOf({vinculos->Fields(0)->AsInteger(), pl::Variant::FromDate(compet),
                                             pl::Variant::FromDate(dia)});
       if (Tipo == 0)
-        pl::ExecutarSQLDireto("INSERT INTO BENEFICIOQTDEDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, SEQ, DATABENEFICIO, "
-                              "QTDEBENEFICIO, VALORBENEFICIO) VALUES (1, :F, :C, 1, :D, 2, 5)", v);
+        pl::ExecutarSQLDireto("INSERT INTO BENEFICIOQTDEDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOOUTEMP, "
+                              "TIPOBENEFICIO, DATABENEFICIO, QTDEBENEFICIO, VALORBENEFICIO) VALUES (1, :F, :C, 1, 1, :D, 2, 5)", v);
       else if (Tipo == 1)
         pl::ExecutarSQLDireto("INSERT INTO QTDEVTRANSPDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOESCVT, "
                               "CODIGOLINHAVT, DATA, QTDEPASSE, VALORPASSE) VALUES (1, :F, :C, 1, 1, :D, 2, 5)", v);
       else
-        pl::ExecutarSQLDireto("INSERT INTO REFEICAOQTDEDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, DATA, QTDEREFEICAO, "
-                              "VALORREFEICAO) VALUES (1, :F, :C, :D, 2, 5)", v);
+        pl::ExecutarSQLDireto("INSERT INTO REFEICAOQTDEDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETREFEICAO, "
+                              "CODIGOESCALAREFEICAO, DATAREFEICAO, CODIGOOUTEMP, CODIGOTIPOREFEICAO, QTDEREFEICAO, "
+                              "VALORREFEICAO) VALUES (1, :F, :C, 1, :D, 1, 1, 2, 5)", v);
     }
   }
 

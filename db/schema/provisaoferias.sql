@@ -496,3 +496,10 @@ ALTER TABLE RECIBOFERIAS ADD ORIGEMDADO SMALLINT;
 -- The return date of a receipt (the stability after the vacation starts on it).
 ALTER TABLE RECIBOFERIAS ADD DATARETORNOFERIAS DATE;
 ALTER TABLE RESCISAO ADD DIASSALDOSALARIO SMALLINT;
+-- What a collective vacation writes on its receipts: the notice and bonus
+-- request dates, whether advances are discounted, and the union stability
+-- days after the return.
+ALTER TABLE RECIBOFERIAS ADD DATAAVISO DATE;
+ALTER TABLE RECIBOFERIAS ADD DATASOLICABONO DATE;
+ALTER TABLE RECIBOFERIAS ADD DESCADTO CHAR(1);
+ALTER TABLE RECIBOFERIAS ADD DIASESTABILIDADE SMALLINT;

@@ -18,11 +18,43 @@ void AtualizarSituacaoFuncionario(int) {}
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/core/StrUtils.h"
+#include "wagecore/run-and-flow/nmoxOCalculoDataLimPgto.h"
 
 namespace staffdesk {
 
-TnEstabilSindicato PegarEstabilSindicato(int, int, int, int, pl::TDateTime) {
-  NaoDisponivel("TnMoxFuncoesFolha.PegarEstabilSindicato");
+namespace {
+TnFonteEstabilSindicato& FonteEstabil() {
+  static TnFonteEstabilSindicato fonte;
+  return fonte;
+}
+}  // namespace
+
+TnFonteEstabilSindicato SetFonteEstabilSindicato(TnFonteEstabilSindicato fonte) {
+  std::swap(FonteEstabil(), fonte);
+  return fonte;
+}
+
+TnEstabilSindicato PegarEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data) {
+  if (!FonteEstabil()) return {};
+  return FonteEstabil()(empresa, contrato, tipo, codigoSit, data);
+}
+
+int PegarConcessaodoAbono(int diasAbono) { return diasAbono > 0 ? 1 : 0; }
+
+std::string PegarAfastamentoeSocial(int codigoSit) {
+  auto ds = pl::ExecutarSQL("select AFASTAMENTOESOCIAL from SITUACAO where CODIGOSIT = :S", codigoSit);
+  if (ds->Eof() || ds->Fields(0)->IsNull()) return {};
+  return pl::Trim(ds->Fields(0)->AsString());
+}
+
+std::string ObterValorEnvioAfastamentoeSocial(int, pl::TDateTime, pl::TDateTime, const std::string&) { return "0"; }
+
+int StatusEnvioAfastamentoeSocial(int, pl::TDateTime, pl::TDateTime, const std::string&) { return 0; }
+
+void TnMoxUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() {
+  FDataLimite = ::AtualizarDataLimPgto(CodigoEmpresa, CodigoFuncContr, DiasJaPagos, DiasAbono, DiasDireito,
+                                       DiasServMilit, DataInicial, DataFinal);
 }
 
 bool TnMoxDMReciboFeriasSubstituto::Localizar(int empresa, int contrato, pl::TDateTime dataInicial,
@@ -78,3 +110,9 @@ std::string TnMoxDMReciboFeriasSubstituto::AplicarAtualizacoes() {
 }
 
 }  // namespace staffdesk
+
+// The union stability source, for a program that loads the plug-in.
+extern "C" __attribute__((visibility("default"))) void StaffdeskSetFonteEstabilSindicatoFerColet(
+    const staffdesk::TnFonteEstabilSindicato* fonte) {
+  staffdesk::SetFonteEstabilSindicato(fonte != nullptr ? *fonte : staffdesk::TnFonteEstabilSindicato());
+}

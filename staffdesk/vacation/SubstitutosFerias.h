@@ -1,5 +1,6 @@
 #pragma once
 // Services of the collective-vacation screen that other modules will give.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ struct TnEstabilSindicato {
   int CodigoMotivo = 0;
   int Dias = 0;
 };
-// Substituto: the union stability rules have no registration yet; raises
-// "não disponível ainda".
+// Substituto: the union stability rules have no registration yet; the
+// installed source answers (none: indicator 0, no stability).
 TnEstabilSindicato PegarEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data);
 
 // The vacation receipt a registration module holds as current.
@@ -65,6 +66,55 @@ class TnMoxDMReciboFeriasSubstituto {
  private:
   TnReciboFeriasAtual atual_;
   std::vector<TnReciboFeriasAtual> pendentes_;
+};
+
+}  // namespace staffdesk
+
+namespace staffdesk {
+
+// Installs the union stability source PegarEstabilSindicato asks (empty:
+// none, the union grants no stability); returns the previous one.
+using TnFonteEstabilSindicato =
+    std::function<TnEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data)>;
+TnFonteEstabilSindicato SetFonteEstabilSindicato(TnFonteEstabilSindicato fonte);
+
+// Substituto: the bonus-concession kind of a receipt's whole bonus days has
+// no registration yet: 0 without bonus days, 1 (granted at the employee's
+// request) with them.
+int PegarConcessaodoAbono(int diasAbono);
+
+// The eSocial leave kind of a situation (SITUACAO.AFASTAMENTOESOCIAL, ""
+// when none).
+std::string PegarAfastamentoeSocial(int codigoSit);
+
+// Substituto: whether a leave was already sent to eSocial; the eSocial
+// sending is not part of this system yet: "0" (not sent).
+std::string ObterValorEnvioAfastamentoeSocial(int empresa, pl::TDateTime inicio, pl::TDateTime fim,
+                                              const std::string& tipoAfastamento);
+// Substituto: the S-2230 send status of a leave; 0 (not sent) until the
+// eSocial sending exists.
+int StatusEnvioAfastamentoeSocial(int empresa, pl::TDateTime inicio, pl::TDateTime fim,
+                                  const std::string& tipoAfastamento);
+
+// The payment-limit calculator of an acquisition period.
+class TnMoxUtilFeriasDataLimite {
+ public:
+  int CodigoEmpresa = 0;
+  int CodigoFuncContr = 0;
+  bool PeriodoAberto = false;
+  int DiasJaPagos = 0;
+  int DiasServMilit = 0;
+  int DiasAbono = 0;
+  pl::TDateTime DataFinal = 0;    // end of the period
+  pl::TDateTime DataInicial = 0;  // start of the period
+  int DiasDireito = 0;
+  // The limit the run's calculation gives a new period (AtualizarDataLimPgto)
+  // from the period's end.
+  void CalcularDatasPeriodoAquisitivo();
+  pl::TDateTime DataLimite() const { return FDataLimite; }
+
+ private:
+  pl::TDateTime FDataLimite = 0;
 };
 
 }  // namespace staffdesk

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DateUtils.h"
+#include "platform/db/builders/BlockCommand.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
@@ -489,6 +490,7 @@ void TnmoxDPCalcFerColet::DoProcess() {
   try {
     FDataInicFer = Item("DataInicialFerias").GetAsDate();
     ConferirDatasDesconsiderar();
+    FDataFinalFerExecucao = FDataFinalFer;
     FEmpresas = pl::EmpresasGrupoCalculo(pl::StrToIntDef(Param("CodigoGrupoProc"), 0), Param("Empresas"), true);
     if (pl::Trim(FEmpresas).empty()) throw pl::Exception("Nenhuma Empresa Selecionada!");
     VerificarCompetenciasCalculadas(FEmpresas);
@@ -498,13 +500,11 @@ void TnmoxDPCalcFerColet::DoProcess() {
     }
     PrepararDadosFerias();
     const int tipo = pl::StrToIntDef(Param("TipoColet"), 1);
-    // The inclusion is not built yet: a run that needs it stops before the
-    // deletion, so nothing is undone without the new receipts.
-    if (tipo == 1 || tipo == 3) IncluirColetivas();
     GetProgresso().Mostrar();
     GetProgresso().ConfigurarProgressoTotal(3, "Excluir");
     if (tipo == 3 || tipo == 4) ExcluirColetivas();
     GetProgresso().IncProgressoTotal("Incluir");
+    if (tipo == 1 || tipo == 3) IncluirColetivas();
     FDF.reset();
     GetProgresso().IncProgressoTotal("Calcular");
     if (tipo == 2) CalcularColetivas();
@@ -531,8 +531,6 @@ void TnmoxDPCalcFerColet::DoProcess() {
   FAviso.reset();
   FCalculo.reset();
 }
-
-void TnmoxDPCalcFerColet::IncluirColetivas() { NaoDisponivel("TnmoxDPCalcFerColet.IncluirColetivas"); }
 
 void TnmoxDPCalcFerColet::Calcular(TCalculoFolha& c, TnIntegrando integrando) {
   if (ObservadorCalculo() && ObservadorCalculo()(c)) return;

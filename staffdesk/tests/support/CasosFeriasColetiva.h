@@ -360,13 +360,8 @@ class CasosFeriasColetiva : public ::testing::Test {
          })                                                                                                  \
       pl::ExecutarSQLDireto(sql);                                                                            \
     auto contar = [](const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); };       \
-    /* without the inclusion, "Excluir, Incluir e Calcular" stops before deleting anything */               \
+    /* "Excluir, Incluir e Calcular" deletes; no open period: nothing is included or calculated */         \
     pl::TnResultadoExecucao r = Rodar({{"TipoColet", "3"}});                                                 \
-    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
-    EXPECT_NE(r.Mensagem.find("não disponível ainda"), std::string::npos) << r.Mensagem;                    \
-    EXPECT_EQ(contar("select count(*) from RECIBOFERIAS"), 3);                                               \
-    EXPECT_EQ(contar("select count(*) from AFASTAMENTO"), 3);                                                \
-    r = Rodar({{"TipoColet", "4"}});                                                                         \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_TRUE(pedidos_.empty());                                                                           \
     EXPECT_EQ(contar("select count(*) from RECIBOFERIAS where CODIGOFUNCCONTR = 11 and DATAINICIALFERIAS = "   \
@@ -382,6 +377,12 @@ class CasosFeriasColetiva : public ::testing::Test {
     for (std::size_t i = 1; i <= r.Arvore.Quantidade(); ++i)                                                  \
       avisado = avisado || r.Arvore.No(i)->Texto == "Excluído Recibo de Férias, Data Inicial Férias: 01/07/2025"; \
     EXPECT_TRUE(avisado);                                                                                    \
+    /* "Somente Excluir" again finds nothing more */                                                        \
+    r = Rodar({{"TipoColet", "4"}});                                                                         \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_TRUE(pedidos_.empty());                                                                           \
+    EXPECT_EQ(contar("select count(*) from RECIBOFERIAS"), 2);                                               \
+    EXPECT_EQ(contar("select count(*) from AFASTAMENTO"), 1);                                                \
   }
 
 }  // namespace teste

@@ -4,8 +4,6 @@
 
 namespace staffdesk {
 
-int PegarOpcaoDiaPgtoFerias() { return 0; }
-
 std::vector<pl::TDateTime> PegarDatasDesconsiderarSindicato(int, int, pl::TDateTime, int, double) {
   NaoDisponivel("TnMoxFuncoesFolha.PegarDatasDesconsiderarSindicato");
 }
@@ -39,18 +37,6 @@ TnEstabilSindicato PegarEstabilSindicato(int empresa, int contrato, int tipo, in
   if (!FonteEstabil()) return {};
   return FonteEstabil()(empresa, contrato, tipo, codigoSit, data);
 }
-
-int PegarConcessaodoAbono(int diasAbono) { return diasAbono > 0 ? 1 : 0; }
-
-std::string PegarAfastamentoeSocial(int codigoSit) {
-  auto ds = pl::ExecutarSQL("select AFASTAMENTOESOCIAL from SITUACAO where CODIGOSIT = :S", codigoSit);
-  if (ds->Eof() || ds->Fields(0)->IsNull()) return {};
-  return pl::Trim(ds->Fields(0)->AsString());
-}
-
-std::string ObterValorEnvioAfastamentoeSocial(int, pl::TDateTime, pl::TDateTime, const std::string&) { return "0"; }
-
-int StatusEnvioAfastamentoeSocial(int, pl::TDateTime, pl::TDateTime, const std::string&) { return 0; }
 
 void TnMoxUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() {
   FDataLimite = ::AtualizarDataLimPgto(CodigoEmpresa, CodigoFuncContr, DiasJaPagos, DiasAbono, DiasDireito,

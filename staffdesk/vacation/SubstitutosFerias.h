@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "wagebase/payroll-records/FuncoesFerias.h"
 
 namespace staffdesk {
-
-// Substituto: the shared payroll option of the vacation payment day has no
-// registration yet; unset it is 0 (payment two days before the start).
-int PegarOpcaoDiaPgtoFerias();
 
 // Substituto: the union's dates to disregard (holidays inside the
 // enjoyment) have no registration yet; raises "não disponível ainda".
@@ -77,24 +74,6 @@ namespace staffdesk {
 using TnFonteEstabilSindicato =
     std::function<TnEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data)>;
 TnFonteEstabilSindicato SetFonteEstabilSindicato(TnFonteEstabilSindicato fonte);
-
-// Substituto: the bonus-concession kind of a receipt's whole bonus days has
-// no registration yet: 0 without bonus days, 1 (granted at the employee's
-// request) with them.
-int PegarConcessaodoAbono(int diasAbono);
-
-// The eSocial leave kind of a situation (SITUACAO.AFASTAMENTOESOCIAL, ""
-// when none).
-std::string PegarAfastamentoeSocial(int codigoSit);
-
-// Substituto: whether a leave was already sent to eSocial; the eSocial
-// sending is not part of this system yet: "0" (not sent).
-std::string ObterValorEnvioAfastamentoeSocial(int empresa, pl::TDateTime inicio, pl::TDateTime fim,
-                                              const std::string& tipoAfastamento);
-// Substituto: the S-2230 send status of a leave; 0 (not sent) until the
-// eSocial sending exists.
-int StatusEnvioAfastamentoeSocial(int empresa, pl::TDateTime inicio, pl::TDateTime fim,
-                                  const std::string& tipoAfastamento);
 
 // The payment-limit calculator of an acquisition period.
 class TnMoxUtilFeriasDataLimite {

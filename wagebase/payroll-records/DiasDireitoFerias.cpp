@@ -1,5 +1,7 @@
 #include "wagebase/payroll-records/DiasDireitoFerias.h"
 
+#include <cmath>
+
 #include "platform/core/Variant.h"
 #include "platform/db/ExecutarSQL.h"
 
@@ -52,3 +54,5 @@ TnDireitoFeriasContrato DiasDirFeriasContrato(int codigoEmpresa, int codigoFuncC
   r.PorAvo = 0;
   return r;
 }
+
+int DiasDireitoInteiros(double dias) { return static_cast<int>(std::nearbyint(dias)); }

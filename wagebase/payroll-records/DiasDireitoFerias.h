@@ -29,3 +29,7 @@ struct TnDireitoFeriasContrato {
 // contract type without table gives nothing.
 TnDireitoFeriasContrato DiasDirFeriasContrato(int codigoEmpresa, int codigoFuncContr, int diasFaltas,
                                               pl::TDateTime dataInicial);
+
+// Days of right as a whole number: the nearest, halves to even (22.5 gives
+// 22, 23.5 gives 24).
+int DiasDireitoInteiros(double dias);

@@ -320,10 +320,19 @@ void TnmoxDPCalcFerColet::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
   FAlterandoItens = false;
 }
 
-// The payment, notice and return dates of the cloud edition are suggested
-// by the exits above: the expression engine has no date arithmetic.
+// The cloud edition suggests the payment, notice and return dates through
+// value expressions (a date the user typed stays); without a start each
+// keeps its own value.
 void TnmoxDPCalcFerColet::ConfigurarParametrosCloud() {
   if (!pl::EhCloud() || npqDovodOroza == nullptr) return;
+  Item("DataPgto").Expressoes.Value =
+      "IF(VAZIO(DATAINICIALFERIAS),DATAPGTO,IF(EXTERNO(\"CONSIDERARDIAPGTOFERIAS\",[]),"
+      "EXTERNO(\"INCDAYDATE\",[DATAINICIALFERIAS,-3]),EXTERNO(\"INCDAYDATE\",[DATAINICIALFERIAS,-2])))";
+  Item("DataAviso").Expressoes.Value =
+      "IF(VAZIO(DATAINICIALFERIAS),DATAAVISO,EXTERNO(\"FUNCTIMESTAMPADD\",[4,-30,DATAINICIALFERIAS]))";
+  Item("DataRetornoFerias").Expressoes.Value =
+      "IF(VAZIO(DATAINICIALFERIAS),DATARETORNOFERIAS,EXTERNO(\"FUNCTIMESTAMPADD\",[4,0,"
+      "EXTERNO(\"FUNCTIMESTAMPADD\",[4,DIASFERIAS,DATAINICIALFERIAS])]))";
   Item("DataSolicAbono").Expressoes.Visible = "MAIORQUE(DIASABONO,0)";
   EdVisibleField("PagaUmTerco", false);
   Item("NumeroParcela").Expressoes.Value = "IF(DIFERENTE(DESCONTPARCELA,1),0,NUMEROPARCELA)";

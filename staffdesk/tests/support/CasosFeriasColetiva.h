@@ -260,6 +260,26 @@ class CasosFeriasColetiva : public ::testing::Test {
     pl::DestruirDMDefinitivo(dm);                                                                            \
   }                                                                                                          \
                                                                                                              \
+  TEST_F(Fixture, CloudEditionSuggestsTheDatesThroughExpressions) {                                          \
+    pl::SetEhCloud(true);                                                                                    \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalcFerColet");                                            \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    EXPECT_EQ(tela->Param("DataPgto"), "");                                                                  \
+    tela->Item("DiasFerias").SetValue("20");                                                                 \
+    tela->Item("DataInicialFerias").SetValue("01/07/2025");                                                  \
+    EXPECT_EQ(tela->Param("DataPgto"), "29/06/2025");                                                        \
+    EXPECT_EQ(tela->Param("DataAviso"), "01/06/2025");                                                       \
+    EXPECT_EQ(tela->Param("DataRetornoFerias"), "21/07/2025");                                               \
+    /* a typed date stays */                                                                                \
+    tela->Item("DataAviso").SetValue("15/06/2025");                                                          \
+    tela->Item("DataInicialFerias").SetValue("02/07/2025");                                                  \
+    EXPECT_EQ(tela->Param("DataAviso"), "15/06/2025");                                                       \
+    EXPECT_EQ(tela->Param("DataPgto"), "30/06/2025");                                                        \
+    pl::DestruirDMDefinitivo(dm);                                                                            \
+    pl::RestaurarModosPadrao();                                                                              \
+  }                                                                                                          \
+                                                                                                             \
   TEST_F(Fixture, AnEmptyGridDateIsRemovedAndNotCounted) {                                                   \
     pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalcFerColet");                                            \
     auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \

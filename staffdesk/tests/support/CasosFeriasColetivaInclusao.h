@@ -362,6 +362,40 @@ class CasosFeriasColetivaInclusao : public CasosFeriasColetiva {
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM RECIBOFERIAS WHERE DIASESTABILIDADE = 30"), 2);                   \
   }                                                                                                          \
                                                                                                              \
+  TEST_F(Fixture, OneThirdMovementsFollowWhetherTheThirdIsPaidWithTheReceipt) {                             \
+    for (const char* sql : {                                                                                 \
+             "INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT) VALUES (386, '03.01.50.01')",                  \
+             "INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT) VALUES (387, '03.02.50.01')",                  \
+         })                                                                                                  \
+      pl::ExecutarSQLDireto(sql);                                                                            \
+    const char* zeros =                                                                                      \
+        "INSERT INTO FERIASMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "         \
+        "SEQRECIBOFERIAS, CODIGOEVENTO, SEQ, VALOREVENTO) VALUES (1, 25, DATE '2024-01-01', DATE "           \
+        "'2025-07-01', 1, :EV, :SEQ, 0)";                                                                    \
+    pl::ExecutarSQLDireto(zeros, pl::VarArrayOf({386, 1}));                                                  \
+    pl::ExecutarSQLDireto(zeros, pl::VarArrayOf({387, 2}));                                                  \
+    const std::vector<std::pair<std::string, std::string>> abono = {                                         \
+        {"Funcs", "25"}, {"DiasAbono", "10"}, {"DataSolicAbono", "01/06/2025"}, {"FormaGeracao", "2"}};      \
+    auto com = [&](const char* pagaUmTerco) {                                                                \
+      auto v = abono;                                                                                        \
+      v.push_back({"PagaUmTerco", pagaUmTerco});                                                             \
+      return v;                                                                                              \
+    };                                                                                                       \
+    /* paid with the receipt: the zero movements go */                                                      \
+    pl::TnResultadoExecucao r = Incluir(com("1"));                                                           \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FERIASMOVIM"), 0);                                                \
+    Desfazer();                                                                                              \
+    /* paid apart: one zero movement for the vacation days and one for the bonus days */                    \
+    pl::TnRespostasDialogo::Instancia().Adicionar("MP 927", "Sim");                                          \
+    r = Incluir(com("0"));                                                                                   \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FERIASMOVIM WHERE CODIGOFUNCCONTR = 25 AND VALOREVENTO = 0 AND "    \
+                     "DATAINICIALFERIAS = DATE '2025-07-01'"),                                               \
+              2);                                                                                            \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FERIASMOVIM WHERE CODIGOEVENTO = 387"), 1);                       \
+  }                                                                                                          \
+                                                                                                             \
   TEST_F(Fixture, EachCompanyListsItsOwnEmployeesWithoutRight) {                                             \
     Contratar(2, 31, "2020-01-01");                                                                          \
     Periodo(2, 31, "2024-01-01", "2024-12-31", 30);                                                          \

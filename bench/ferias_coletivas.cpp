@@ -12,12 +12,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "bench/DemoEmpresa.h"
 #include "platform/core/Variant.h"
@@ -41,25 +38,6 @@ double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
 }
 
-void Gerar(int n) {
-  {
-    pl::TTransacao t;
-    pl::ExecutarSQLDireto(
-        "CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
-    t.Commit();
-  }
-  pl::TTransacao t;
-  std::vector<std::vector<pl::Variant>> mapa;
-  mapa.reserve(n);
-  for (int k = 1; k <= n; ++k) {
-    const auto [empresa, contrato] = bench_demo::FormaDoContrato(k);
-    mapa.push_back({k, empresa, contrato});
-  }
-  pl::ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
-  for (const char* c : bench_demo::ComandosEmpresa()) pl::ExecutarSQLDireto(c);
-  t.Commit();
-}
-
 const char* const kItens =
     " DataInicialFerias=01/12/2025 DataPgto=28/11/2025 DataAviso=01/11/2025 DiasFerias=20 DiasAbono=0 "
     "DataRetornoFerias=21/12/2025 FormaGeracao=2 Empresas=3 --yes";
@@ -72,7 +50,7 @@ void FeriasColetivas(benchmark::State& state) {
     banco->Abrir();
     const pl::TConfigConexao cfg = banco->Config();
     bench_demo::CarregarDemo();
-    Gerar(n);
+    bench_demo::GerarEmpresa(n);
     pl::FecharConexao();
     const fs::path pasta = fs::path(cfg.Banco).parent_path();
     auto falhou = [&](const bench_demo::TSaida& s) {
@@ -101,22 +79,10 @@ void FeriasColetivas(benchmark::State& state) {
   }
 }
 
-std::vector<int> Tamanhos() {
-  std::vector<int> r;
-  if (const char* t = std::getenv("FOLHA_BENCH_FERCOLET"); t && *t) {
-    std::stringstream s(t);
-    std::string parte;
-    while (std::getline(s, parte, ','))
-      if (!parte.empty()) r.push_back(std::stoi(parte));
-  }
-  if (r.empty()) r.push_back(2000);
-  return r;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int n : Tamanhos())
+  for (int n : bench_demo::Tamanhos("FOLHA_BENCH_FERCOLET", 2000))
     benchmark::RegisterBenchmark("FeriasColetivas", FeriasColetivas)
         ->Arg(n)
         ->Iterations(1)

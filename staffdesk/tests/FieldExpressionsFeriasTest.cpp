@@ -16,19 +16,7 @@ using namespace teste;
 
 namespace {
 
-struct Caso {
-  const char* nome;
-  pl::TListaParametros args;
-  const char* esperado;
-};
-
-void Conferir(const std::vector<Caso>& casos) {
-  for (const Caso& c : casos) {
-    std::string args;
-    for (const auto& a : c.args) args += "[" + a + "]";
-    EXPECT_EQ(Resultado(c.nome, c.args), c.esperado) << c.nome << args;
-  }
-}
+void Conferir(const std::vector<CasoExpressao>& casos) { ConferirExpressoes(casos); }
 
 class ExpressoesFerias : public ::testing::Test {
  protected:

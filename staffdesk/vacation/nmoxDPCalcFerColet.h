@@ -65,6 +65,11 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   void ExcluirColetivas();
   std::string SQLContratosColetivas(const std::string& colunas, const std::string& tabela,
                                     const std::string& condicoes, const std::string& ordem);
+  // The location of the contract F before the end bound as `parametroFim`
+  // (joined as T when the panel selects establishments or organograms).
+  static std::string JuncaoLocal(const char* parametroFim);
+  // The panel's contract, union, contract-type and (with T) location filters.
+  std::string FiltrosSelecao(bool local);
   void ExcluirEstabilidade(int empresa, int contrato, pl::TDateTime data);
   void ExcluirIRRFFolha(const TnReciboFeriasAtual& r);
   void ExcluirDebitoFolha(const TnReciboFeriasAtual& r);

@@ -52,10 +52,6 @@ void SetData(pl::TParam& p, pl::TDateTime d) {
   else
     p.Clear();
 }
-std::string Filtro(const std::string& coluna, const std::string& texto, int tipo) {
-  if (pl::Trim(texto).empty()) return {};
-  return pl::FilterInterval(coluna, texto, tipo);
-}
 
 // The right of a period: the days of right, or the per-twelfth days, over
 // `m` units.
@@ -87,18 +83,10 @@ void TnmoxDPCalcFerColet::AbrirPeriodosAquisitivos() {
       ":pInicio)"
       " join FuncPessoa FP on FP.CodigoFuncPessoa = F.CodigoFuncPessoa"
       " join Empresa E on E.CodigoEmpresa = F.CodigoEmpresa";
-  if (local)
-    sql += " join FuncLocal T on T.CodigoEmpresa = F.CodigoEmpresa and T.CodigoFuncContr = F.CodigoFuncContr and "
-           "T.DataTransf = (select max(T2.DataTransf) from FuncLocal T2 where T2.CodigoEmpresa = F.CodigoEmpresa "
-           "and T2.CodigoFuncContr = F.CodigoFuncContr and T2.DataTransf < :pFim)";
+  if (local) sql += JuncaoLocal(":pFim");
   sql += " where 1 = 1" + pl::FilterInterval("F.CodigoEmpresa", FEmpresas) +
          " and F.DataDem is null and F.DataAdm <= :pFim and P.DataInicial <= :pFimPerAquis and P.SitPeriodo = 1" +
-         Filtro("F.CodigoFuncContr", Param("Funcs"), pl::tiNumeric) +
-         Filtro("FS.CodigoSind", Param("Sinds"), pl::tiNumeric) +
-         Filtro("F.CodigoTipoContr", Param("TiposContrs"), pl::tiNumeric);
-  if (local)
-    sql += Filtro("T.CodigoEstab", Param("Estabs"), pl::tiNumeric) +
-           Filtro("T.ClassifOrgan", Param("Organs"), pl::tiString);
+         FiltrosSelecao(local);
   // Only calculated receipts count.
   sql += " and not exists (select 1 from ReciboFerias RF join FeriasEvento FE on FE.CodigoEmpresa = "
          "RF.CodigoEmpresa and FE.CodigoFuncContr = RF.CodigoFuncContr and FE.DataInicial = RF.DataInicial and "

@@ -18,19 +18,7 @@ class CasosExpressoesFerias : public ::testing::Test {
  protected:
   virtual pl::TTipoCon Tipo() const = 0;
 
-  struct Caso {
-    const char* nome;
-    pl::TListaParametros args;
-    const char* esperado;
-  };
-
-  static void Conferir(const std::vector<Caso>& casos) {
-    for (const Caso& c : casos) {
-      std::string args;
-      for (const auto& a : c.args) args += "[" + a + "]";
-      EXPECT_EQ(Resultado(c.nome, c.args), c.esperado) << c.nome << args;
-    }
-  }
+  static void Conferir(const std::vector<CasoExpressao>& casos) { ConferirExpressoes(casos); }
 
   void SetUp() override {
     banco_ = pl::TBancoTeste::Novo(Tipo());

@@ -396,6 +396,18 @@ class CasosFeriasColetivaInclusao : public CasosFeriasColetiva {
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM FERIASMOVIM WHERE CODIGOEVENTO = 387"), 1);                       \
   }                                                                                                          \
                                                                                                              \
+  TEST_F(Fixture, MultipleReceiptsAreCalculatedOneByOneAsVacationReceipts) {                                 \
+    pl::TnResultadoExecucao r = Incluir({{"Funcs", "25"}, {"TpCalc", "1"}});                                 \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    ASSERT_EQ(pedidos_.size(), 1u);                                                                          \
+    EXPECT_EQ(pedidos_[0].tipo, 50);                                                                         \
+    EXPECT_EQ(pedidos_[0].funcs, "25");                                                                      \
+    EXPECT_EQ(pedidos_[0].inicio, Data("01/07/2025"));                                                       \
+    EXPECT_EQ(pedidos_[0].fim, Data("20/07/2025"));                                                          \
+    EXPECT_EQ(Contar("SELECT TIPORECIBO FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 25"), 1);                  \
+    EXPECT_EQ(Contar("SELECT FORMAGERACAO FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 25"), 2);                \
+  }                                                                                                          \
+                                                                                                             \
   TEST_F(Fixture, EachCompanyListsItsOwnEmployeesWithoutRight) {                                             \
     Contratar(2, 31, "2020-01-01");                                                                          \
     Periodo(2, 31, "2024-01-01", "2024-12-31", 30);                                                          \

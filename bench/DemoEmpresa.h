@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,6 +140,40 @@ inline const std::vector<const char*>& ComandosEmpresa() {
       "JOIN PERIODOAQUIS P ON P.CODIGOEMPRESA = M.EMPRESA AND P.CODIGOFUNCCONTR = M.CONTRATO",
   };
   return comandos;
+}
+
+// Company 3 with `n` contracts (BENCHMAPA and ComandosEmpresa), committed.
+inline void GerarEmpresa(int n) {
+  {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
+    t.Commit();
+  }
+  pl::TTransacao t;
+  std::vector<std::vector<pl::Variant>> mapa;
+  mapa.reserve(n);
+  for (int k = 1; k <= n; ++k) {
+    const auto [empresa, contrato] = FormaDoContrato(k);
+    mapa.push_back({k, empresa, contrato});
+  }
+  pl::ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
+  for (const char* c : ComandosEmpresa()) pl::ExecutarSQLDireto(c);
+  t.Commit();
+}
+
+// The sizes of a bench: the comma-separated list of the variable, else the
+// default.
+inline std::vector<int> Tamanhos(const char* variavel, int padrao) {
+  std::vector<int> r;
+  if (const char* t = std::getenv(variavel); t && *t) {
+    std::stringstream s(t);
+    std::string parte;
+    while (std::getline(s, parte, ','))
+      if (!parte.empty()) r.push_back(std::stoi(parte));
+  }
+  if (r.empty()) r.push_back(padrao);
+  return r;
 }
 
 struct TSaida {

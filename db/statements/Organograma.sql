@@ -30,3 +30,13 @@ SELECT O.CLASSIFORGAN, O.CENTRAL, O.CLASSIFORGANCENTR, O.CODIGOTABGPS
  WHERE O.CODIGOEMPRESA = :CodigoEmpresa
    AND O.CODIGOESTAB = :CodigoEstab
    AND O.CLASSIFORGAN = :ClassifOrgan
+
+-- The organogram units of a company (a form enables the organogram field
+-- only while the company has none).
+-- name: Organograma05  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER
+-- columns: CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN
+SELECT O.CODIGOEMPRESA, O.CODIGOESTAB, O.CLASSIFORGAN
+  FROM ORGANOGRAMA O
+ WHERE O.CODIGOEMPRESA = :PCODIGOEMPRESA
+ ORDER BY 1, 2, 3

@@ -23,6 +23,10 @@ class TnMoxFieldExpressions : public pl::TnBaseFieldExpressions {
 #define FE(metodo, nome) pl::Variant metodo(const pl::TListaParametros& p);
 #include "staffdesk/fieldexpressions/NomesFuncoes.inc"
 #undef FE
+
+  // Half of a whole day count, rounded up (7 gives 4): the proportional
+  // notice days of GERARAPP.
+  static int ArredondarMetadeParaCima(int dias);
 };
 
 // The single instance, created through the utility registry on first call.

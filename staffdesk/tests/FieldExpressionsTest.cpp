@@ -92,7 +92,7 @@ TEST(ExpressoesCampoRegistro, LoadingThePluginRegistersExactlyItsNamesAndUnloadi
 }
 
 TEST(ExpressoesCampoRegistro, FunctionsOfLaterWorkSayTheyAreNotAvailableYet) {
-  for (const char* n : {"PEGARPERCGPS", "DIASDIREITOFERIAS", "PEGARENDOFTHEMONTH", "PegarValorEmpresa"})
+  for (const char* n : {"PEGARPERCGPS", "GERARAPP", "PEGARENDOFTHEMONTH", "PegarValorEmpresa"})
     EXPECT_EQ(Falha(n, {"1"}), pl::UpperCase(n) + ": não disponível ainda") << n;
 }
 

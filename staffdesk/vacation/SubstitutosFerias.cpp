@@ -4,8 +4,6 @@
 
 namespace staffdesk {
 
-int PegarOpcaoDiaPgtoFerias() { return 0; }
-
 std::vector<pl::TDateTime> PegarDatasDesconsiderarSindicato(int, int, pl::TDateTime, int, double) {
   NaoDisponivel("TnMoxFuncoesFolha.PegarDatasDesconsiderarSindicato");
 }
@@ -18,11 +16,31 @@ void AtualizarSituacaoFuncionario(int) {}
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/core/StrUtils.h"
+#include "wagecore/run-and-flow/nmoxOCalculoDataLimPgto.h"
 
 namespace staffdesk {
 
-TnEstabilSindicato PegarEstabilSindicato(int, int, int, int, pl::TDateTime) {
-  NaoDisponivel("TnMoxFuncoesFolha.PegarEstabilSindicato");
+namespace {
+TnFonteEstabilSindicato& FonteEstabil() {
+  static TnFonteEstabilSindicato fonte;
+  return fonte;
+}
+}  // namespace
+
+TnFonteEstabilSindicato SetFonteEstabilSindicato(TnFonteEstabilSindicato fonte) {
+  std::swap(FonteEstabil(), fonte);
+  return fonte;
+}
+
+TnEstabilSindicato PegarEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data) {
+  if (!FonteEstabil()) return {};
+  return FonteEstabil()(empresa, contrato, tipo, codigoSit, data);
+}
+
+void TnMoxUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() {
+  FDataLimite = ::AtualizarDataLimPgto(CodigoEmpresa, CodigoFuncContr, DiasJaPagos, DiasAbono, DiasDireito,
+                                       DiasServMilit, DataInicial, DataFinal);
 }
 
 bool TnMoxDMReciboFeriasSubstituto::Localizar(int empresa, int contrato, pl::TDateTime dataInicial,
@@ -78,3 +96,9 @@ std::string TnMoxDMReciboFeriasSubstituto::AplicarAtualizacoes() {
 }
 
 }  // namespace staffdesk
+
+// The union stability source, for a program that loads the plug-in.
+extern "C" __attribute__((visibility("default"))) void StaffdeskSetFonteEstabilSindicatoFerColet(
+    const staffdesk::TnFonteEstabilSindicato* fonte) {
+  staffdesk::SetFonteEstabilSindicato(fonte != nullptr ? *fonte : staffdesk::TnFonteEstabilSindicato());
+}

@@ -1,15 +1,13 @@
 #pragma once
 // Services of the collective-vacation screen that other modules will give.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "wagebase/payroll-records/FuncoesFerias.h"
 
 namespace staffdesk {
-
-// Substituto: the shared payroll option of the vacation payment day has no
-// registration yet; unset it is 0 (payment two days before the start).
-int PegarOpcaoDiaPgtoFerias();
 
 // Substituto: the union's dates to disregard (holidays inside the
 // enjoyment) have no registration yet; raises "não disponível ainda".
@@ -31,8 +29,8 @@ struct TnEstabilSindicato {
   int CodigoMotivo = 0;
   int Dias = 0;
 };
-// Substituto: the union stability rules have no registration yet; raises
-// "não disponível ainda".
+// Substituto: the union stability rules have no registration yet; the
+// installed source answers (none: indicator 0, no stability).
 TnEstabilSindicato PegarEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data);
 
 // The vacation receipt a registration module holds as current.
@@ -65,6 +63,37 @@ class TnMoxDMReciboFeriasSubstituto {
  private:
   TnReciboFeriasAtual atual_;
   std::vector<TnReciboFeriasAtual> pendentes_;
+};
+
+}  // namespace staffdesk
+
+namespace staffdesk {
+
+// Installs the union stability source PegarEstabilSindicato asks (empty:
+// none, the union grants no stability); returns the previous one.
+using TnFonteEstabilSindicato =
+    std::function<TnEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data)>;
+TnFonteEstabilSindicato SetFonteEstabilSindicato(TnFonteEstabilSindicato fonte);
+
+// The payment-limit calculator of an acquisition period.
+class TnMoxUtilFeriasDataLimite {
+ public:
+  int CodigoEmpresa = 0;
+  int CodigoFuncContr = 0;
+  bool PeriodoAberto = false;
+  int DiasJaPagos = 0;
+  int DiasServMilit = 0;
+  int DiasAbono = 0;
+  pl::TDateTime DataFinal = 0;    // end of the period
+  pl::TDateTime DataInicial = 0;  // start of the period
+  int DiasDireito = 0;
+  // The limit the run's calculation gives a new period (AtualizarDataLimPgto)
+  // from the period's end.
+  void CalcularDatasPeriodoAquisitivo();
+  pl::TDateTime DataLimite() const { return FDataLimite; }
+
+ private:
+  pl::TDateTime FDataLimite = 0;
 };
 
 }  // namespace staffdesk

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DateUtils.h"
+#include "platform/db/builders/BlockCommand.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
@@ -319,10 +320,19 @@ void TnmoxDPCalcFerColet::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
   FAlterandoItens = false;
 }
 
-// The payment, notice and return dates of the cloud edition are suggested
-// by the exits above: the expression engine has no date arithmetic.
+// The cloud edition suggests the payment, notice and return dates through
+// value expressions (a date the user typed stays); without a start each
+// keeps its own value.
 void TnmoxDPCalcFerColet::ConfigurarParametrosCloud() {
   if (!pl::EhCloud() || npqDovodOroza == nullptr) return;
+  Item("DataPgto").Expressoes.Value =
+      "IF(VAZIO(DATAINICIALFERIAS),DATAPGTO,IF(EXTERNO(\"CONSIDERARDIAPGTOFERIAS\",[]),"
+      "EXTERNO(\"INCDAYDATE\",[DATAINICIALFERIAS,-3]),EXTERNO(\"INCDAYDATE\",[DATAINICIALFERIAS,-2])))";
+  Item("DataAviso").Expressoes.Value =
+      "IF(VAZIO(DATAINICIALFERIAS),DATAAVISO,EXTERNO(\"FUNCTIMESTAMPADD\",[4,-30,DATAINICIALFERIAS]))";
+  Item("DataRetornoFerias").Expressoes.Value =
+      "IF(VAZIO(DATAINICIALFERIAS),DATARETORNOFERIAS,EXTERNO(\"FUNCTIMESTAMPADD\",[4,0,"
+      "EXTERNO(\"FUNCTIMESTAMPADD\",[4,DIASFERIAS,DATAINICIALFERIAS])]))";
   Item("DataSolicAbono").Expressoes.Visible = "MAIORQUE(DIASABONO,0)";
   EdVisibleField("PagaUmTerco", false);
   Item("NumeroParcela").Expressoes.Value = "IF(DIFERENTE(DESCONTPARCELA,1),0,NUMEROPARCELA)";
@@ -489,6 +499,7 @@ void TnmoxDPCalcFerColet::DoProcess() {
   try {
     FDataInicFer = Item("DataInicialFerias").GetAsDate();
     ConferirDatasDesconsiderar();
+    FDataFinalFerExecucao = FDataFinalFer;
     FEmpresas = pl::EmpresasGrupoCalculo(pl::StrToIntDef(Param("CodigoGrupoProc"), 0), Param("Empresas"), true);
     if (pl::Trim(FEmpresas).empty()) throw pl::Exception("Nenhuma Empresa Selecionada!");
     VerificarCompetenciasCalculadas(FEmpresas);
@@ -498,13 +509,11 @@ void TnmoxDPCalcFerColet::DoProcess() {
     }
     PrepararDadosFerias();
     const int tipo = pl::StrToIntDef(Param("TipoColet"), 1);
-    // The inclusion is not built yet: a run that needs it stops before the
-    // deletion, so nothing is undone without the new receipts.
-    if (tipo == 1 || tipo == 3) IncluirColetivas();
     GetProgresso().Mostrar();
     GetProgresso().ConfigurarProgressoTotal(3, "Excluir");
     if (tipo == 3 || tipo == 4) ExcluirColetivas();
     GetProgresso().IncProgressoTotal("Incluir");
+    if (tipo == 1 || tipo == 3) IncluirColetivas();
     FDF.reset();
     GetProgresso().IncProgressoTotal("Calcular");
     if (tipo == 2) CalcularColetivas();
@@ -531,8 +540,6 @@ void TnmoxDPCalcFerColet::DoProcess() {
   FAviso.reset();
   FCalculo.reset();
 }
-
-void TnmoxDPCalcFerColet::IncluirColetivas() { NaoDisponivel("TnmoxDPCalcFerColet.IncluirColetivas"); }
 
 void TnmoxDPCalcFerColet::Calcular(TCalculoFolha& c, TnIntegrando integrando) {
   if (ObservadorCalculo() && ObservadorCalculo()(c)) return;

@@ -11,6 +11,7 @@
 
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/vacation/FeriasColetivaRegras.h"
@@ -18,6 +19,10 @@
 #include "wagebase/payroll-records/TiposFolha.h"
 
 class TCalculoFolha;
+
+namespace pl {
+class TAutoExecBlockCommand;
+}
 
 namespace staffdesk {
 
@@ -60,12 +65,59 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   void ExcluirColetivas();
   std::string SQLContratosColetivas(const std::string& colunas, const std::string& tabela,
                                     const std::string& condicoes, const std::string& ordem);
+  // The location of the contract F before the end bound as `parametroFim`
+  // (joined as T when the panel selects establishments or organograms).
+  static std::string JuncaoLocal(const char* parametroFim);
+  // The panel's contract, union, contract-type and (with T) location filters.
+  std::string FiltrosSelecao(bool local);
   void ExcluirEstabilidade(int empresa, int contrato, pl::TDateTime data);
   void ExcluirIRRFFolha(const TnReciboFeriasAtual& r);
   void ExcluirDebitoFolha(const TnReciboFeriasAtual& r);
   void CarregarEstabilidadeRecibo(const TnReciboFeriasAtual& r);
   void CarregarEstabilidade(TnMoxDadosFeriasColetiva& d);
   void IncluirColetivas();
+
+  // --- the inclusion (nmoxDPCalcFerColetInclusao.cpp) -----------------------------
+  // One row of the selection: an employee's open acquisition period.
+  struct TnLinhaPeriodo {
+    int CodigoEmpresa = 0, CodigoFuncContr = 0;
+    pl::TDateTime DataInPerAquis = 0, DataFnPerAquis = 0, DataLimPgto = 0;
+    double DiasJaPagos = 0, DiasAbono = 0;
+    int DiasFaltas = 0, DiasAfast = 0, DiasLicRem = 0, DiasLicMatern = 0, DiasServMilit = 0;
+    int ContrPerAquis = 0, DiasAvoFerias = 0;
+    pl::TDateTime DataAdm = 0, DataNasc = 0;
+    std::string ProporcCalculoFeriasDia, NomeEmpresa, NomeFunc;
+  };
+  void AbrirPeriodosAquisitivos();
+  void IncluirPeriodosAquisitivosSuperiores();
+  bool DeveIncluirPeriodoSuperior();
+  double SomarSaldoFeriasFuncionario(std::size_t linha);
+  bool TrocouFuncionarioPeriodoAquis() const;
+  void IrPara(std::size_t linha);
+  void PularFuncionario();
+  const TnLinhaPeriodo& Linha() const { return FPeriodos[FLinha]; }
+
+  // --- receipt helpers ------------------------------------------------------------
+  bool EhMultiplosRecibos();
+  bool TemUmAnoServico();
+  bool PodeGerarProximoPeriodo();
+  bool PodeGerarDataRetorno();
+  bool TemDiasFerias();
+  void AplicarDataRetornoFerias(pl::TDateTime retornoAnterior);
+  void GerarDataRetornoFerias();
+  void CalcularDataRetornoFerias(double dias);
+  void GravarUmTercoFerias();
+  void AtualizarEstabilidade(TnMoxDadosFeriasColetiva& d);
+  void IncluirEstabilidade(TnMoxDadosFeriasColetiva& d);
+  void CalcularDataLimitePagamento(int diasDireito, pl::TDateTime fimPeriodo);
+  int HorasDiaEscala();
+  void CalcularRecibo();
+  void CriarMensagemAfastamentoNoPeriodoDeGozo();
+  void CriarMensagemSemReciboFerias();
+  void VerificarSeTrocouDeEmpresaOuFunc();
+  void PassoEmpresa();
+  void PassoFuncionario();
+  void GravarAfastamento();
   void CalcularColetivas();
   void RecalcularFolhaNormal();
   void Calcular(TCalculoFolha& c, TnIntegrando integrando);
@@ -90,6 +142,21 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   pl::TDateTime FDataFinalFer = 0;
   std::string FEmpresas;
   bool FAlterandoItens = false;
+  pl::TDateTime FDataFinalFerExecucao = 0;  // the end DoProcess computed
+  std::unique_ptr<pl::TAutoExecBlockCommand> FBlock;
+  std::vector<TnLinhaPeriodo> FPeriodos;
+  std::size_t FLinha = 0;
+  pl::TDateTime FDataFinalPerAquis = 0;
+  double FDiasFerColet = 0, FDiasAbono = 0, FDiasAbonoColet = 0;
+  double FDiasSaldo = 0, FDiasSaldoRetornoFerias = 0;
+  bool FGeraProximoRecibo = false;
+  bool FSomarDiasDesconsiderarNaDataRetornoFerias = false;
+  int FUltimoCodigoEmpresa = 0, FUltimoCodigoFuncContrato = 0;
+  int FUltimoCodigoEmpresaPeriodoAquis = 0, FUltimoCodigoFuncContratoPeriodoAquis = 0;
+  bool FTrocouEmpresa = true, FTrocouFunc = true;
+  int FAvisoValidacao = 0, FAvisoEmpresa = 0, FAvisoFuncionario = 0, FAvisoFuncSemRecibo = 0;
+  std::unique_ptr<pl::TnClientDataSet> FCurFuncEscala;
+  std::unique_ptr<pl::TnClientDataSet> FCurAfastamento;
   int FDiasEstabil = 0;
   int FCodigoEstabil = 0;
   int FCodigoMotivo = 0;

@@ -23,6 +23,23 @@ std::string Filtro(const std::string& coluna, const std::string& texto, int tipo
 
 }  // namespace
 
+std::string TnmoxDPCalcFerColet::JuncaoLocal(const char* parametroFim) {
+  return std::string(
+             " join FuncLocal T on T.CodigoEmpresa = F.CodigoEmpresa and T.CodigoFuncContr = F.CodigoFuncContr and "
+             "T.DataTransf = (select max(T2.DataTransf) from FuncLocal T2 where T2.CodigoEmpresa = F.CodigoEmpresa "
+             "and T2.CodigoFuncContr = F.CodigoFuncContr and T2.DataTransf < ") +
+         parametroFim + ")";
+}
+
+std::string TnmoxDPCalcFerColet::FiltrosSelecao(bool local) {
+  std::string r = Filtro("F.CodigoFuncContr", Param("Funcs"), pl::tiNumeric) +
+                  Filtro("FS.CodigoSind", Param("Sinds"), pl::tiNumeric) +
+                  Filtro("F.CodigoTipoContr", Param("TiposContrs"), pl::tiNumeric);
+  if (local)
+    r += Filtro("T.CodigoEstab", Param("Estabs"), pl::tiNumeric) + Filtro("T.ClassifOrgan", Param("Organs"), pl::tiString);
+  return r;
+}
+
 // The rows of `tabela` (alias of the receipts or leaves) of the contracts
 // the run covers: active at the end, union and (when asked) location of the
 // period, without a later vacation past the end.
@@ -37,18 +54,9 @@ std::string TnmoxDPCalcFerColet::SQLContratosColetivas(const std::string& coluna
                     "where FS2.CodigoEmpresa = F.CodigoEmpresa and FS2.CodigoFuncContr = F.CodigoFuncContr and "
                     "FS2.DataInicial <= :pInicio1)"
                     " join FuncPessoa FP on FP.CodigoFuncPessoa = F.CodigoFuncPessoa";
-  if (local)
-    sql += " join FuncLocal T on T.CodigoEmpresa = F.CodigoEmpresa and T.CodigoFuncContr = F.CodigoFuncContr and "
-           "T.DataTransf = (select max(T2.DataTransf) from FuncLocal T2 where T2.CodigoEmpresa = F.CodigoEmpresa "
-           "and T2.CodigoFuncContr = F.CodigoFuncContr and T2.DataTransf < :pFim1)";
+  if (local) sql += JuncaoLocal(":pFim1");
   sql += " where 1 = 1" + pl::FilterInterval("F.CodigoEmpresa", FEmpresas) +
-         " and F.DataDem is null and F.DataAdm <= :pFim2 and " + condicoes +
-         Filtro("F.CodigoFuncContr", Param("Funcs"), pl::tiNumeric) +
-         Filtro("FS.CodigoSind", Param("Sinds"), pl::tiNumeric) +
-         Filtro("F.CodigoTipoContr", Param("TiposContrs"), pl::tiNumeric);
-  if (local)
-    sql += Filtro("T.CodigoEstab", Param("Estabs"), pl::tiNumeric) +
-           Filtro("T.ClassifOrgan", Param("Organs"), pl::tiString);
+         " and F.DataDem is null and F.DataAdm <= :pFim2 and " + condicoes + FiltrosSelecao(local);
   sql += " and not exists (select 1 from ReciboFerias R2 where R2.CodigoEmpresa = F.CodigoEmpresa and "
          "R2.CodigoFuncContr = F.CodigoFuncContr and R2.DataInicialFerias > :pInicio2 and R2.DataFinalFerias > "
          ":pFim3) order by " +

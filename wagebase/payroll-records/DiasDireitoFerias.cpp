@@ -1,5 +1,7 @@
 #include "wagebase/payroll-records/DiasDireitoFerias.h"
 
+#include <cmath>
+
 #include "platform/core/Variant.h"
 #include "platform/db/ExecutarSQL.h"
 
@@ -25,3 +27,32 @@ double DiasDireitoFerias(int ACodigoEmpresa, int ACodigoFuncContr, int, int ACod
       return ds->FieldByName("DIASDIREITO")->AsFloat();
   return 0;
 }
+
+TnDireitoFeriasContrato DiasDirFeriasContrato(int codigoEmpresa, int codigoFuncContr, int diasFaltas,
+                                              pl::TDateTime) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT DF.AVODIASFERIAS, DF.MAXDIASDIREITO, DFD.DIASFALTAS, DFD.DIASDIREITO FROM FUNCCONTRATO F"
+      " JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR"
+      " JOIN DIREITOFERIAS DF ON DF.CODIGODIRFERIAS = TC.CODIGODIRFERIAS"
+      " LEFT JOIN DIRFERIASDET DFD ON DFD.CODIGODIRFERIAS = DF.CODIGODIRFERIAS"
+      " WHERE F.CODIGOEMPRESA = :PCODIGOEMPRESA AND F.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR ORDER BY DFD.DIASFALTAS",
+      pl::VarArrayOf({codigoEmpresa, codigoFuncContr}));
+  TnDireitoFeriasContrato r;
+  if (ds->Eof()) return r;
+  r.PorAvo = ds->FieldByName("AVODIASFERIAS")->IsNull() ? 0 : ds->FieldByName("AVODIASFERIAS")->AsFloat();
+  r.Base = ds->FieldByName("MAXDIASDIREITO")->IsNull() ? 0 : ds->FieldByName("MAXDIASDIREITO")->AsInteger();
+  if (ds->FieldByName("DIASFALTAS")->IsNull() || diasFaltas <= 0) {
+    r.Direito = r.Base;
+    return r;
+  }
+  for (; !ds->Eof(); ds->Next())
+    if (ds->FieldByName("DIASFALTAS")->AsInteger() >= diasFaltas) {
+      r.Direito = ds->FieldByName("DIASDIREITO")->IsNull() ? 0 : ds->FieldByName("DIASDIREITO")->AsFloat();
+      if (r.Direito <= 0) r.PorAvo = 0;
+      return r;
+    }
+  r.PorAvo = 0;
+  return r;
+}
+
+int DiasDireitoInteiros(double dias) { return static_cast<int>(std::nearbyint(dias)); }

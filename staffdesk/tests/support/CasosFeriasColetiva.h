@@ -260,6 +260,26 @@ class CasosFeriasColetiva : public ::testing::Test {
     pl::DestruirDMDefinitivo(dm);                                                                            \
   }                                                                                                          \
                                                                                                              \
+  TEST_F(Fixture, CloudEditionSuggestsTheDatesThroughExpressions) {                                          \
+    pl::SetEhCloud(true);                                                                                    \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalcFerColet");                                            \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+    ASSERT_NE(tela, nullptr);                                                                                \
+    EXPECT_EQ(tela->Param("DataPgto"), "");                                                                  \
+    tela->Item("DiasFerias").SetValue("20");                                                                 \
+    tela->Item("DataInicialFerias").SetValue("01/07/2025");                                                  \
+    EXPECT_EQ(tela->Param("DataPgto"), "29/06/2025");                                                        \
+    EXPECT_EQ(tela->Param("DataAviso"), "01/06/2025");                                                       \
+    EXPECT_EQ(tela->Param("DataRetornoFerias"), "21/07/2025");                                               \
+    /* a typed date stays */                                                                                \
+    tela->Item("DataAviso").SetValue("15/06/2025");                                                          \
+    tela->Item("DataInicialFerias").SetValue("02/07/2025");                                                  \
+    EXPECT_EQ(tela->Param("DataAviso"), "15/06/2025");                                                       \
+    EXPECT_EQ(tela->Param("DataPgto"), "30/06/2025");                                                        \
+    pl::DestruirDMDefinitivo(dm);                                                                            \
+    pl::RestaurarModosPadrao();                                                                              \
+  }                                                                                                          \
+                                                                                                             \
   TEST_F(Fixture, AnEmptyGridDateIsRemovedAndNotCounted) {                                                   \
     pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalcFerColet");                                            \
     auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
@@ -360,13 +380,8 @@ class CasosFeriasColetiva : public ::testing::Test {
          })                                                                                                  \
       pl::ExecutarSQLDireto(sql);                                                                            \
     auto contar = [](const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); };       \
-    /* without the inclusion, "Excluir, Incluir e Calcular" stops before deleting anything */               \
+    /* "Excluir, Incluir e Calcular" deletes; no open period: nothing is included or calculated */         \
     pl::TnResultadoExecucao r = Rodar({{"TipoColet", "3"}});                                                 \
-    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
-    EXPECT_NE(r.Mensagem.find("não disponível ainda"), std::string::npos) << r.Mensagem;                    \
-    EXPECT_EQ(contar("select count(*) from RECIBOFERIAS"), 3);                                               \
-    EXPECT_EQ(contar("select count(*) from AFASTAMENTO"), 3);                                                \
-    r = Rodar({{"TipoColet", "4"}});                                                                         \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_TRUE(pedidos_.empty());                                                                           \
     EXPECT_EQ(contar("select count(*) from RECIBOFERIAS where CODIGOFUNCCONTR = 11 and DATAINICIALFERIAS = "   \
@@ -382,6 +397,12 @@ class CasosFeriasColetiva : public ::testing::Test {
     for (std::size_t i = 1; i <= r.Arvore.Quantidade(); ++i)                                                  \
       avisado = avisado || r.Arvore.No(i)->Texto == "Excluído Recibo de Férias, Data Inicial Férias: 01/07/2025"; \
     EXPECT_TRUE(avisado);                                                                                    \
+    /* "Somente Excluir" again finds nothing more */                                                        \
+    r = Rodar({{"TipoColet", "4"}});                                                                         \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    EXPECT_TRUE(pedidos_.empty());                                                                           \
+    EXPECT_EQ(contar("select count(*) from RECIBOFERIAS"), 2);                                               \
+    EXPECT_EQ(contar("select count(*) from AFASTAMENTO"), 1);                                                \
   }
 
 }  // namespace teste

@@ -2,8 +2,11 @@
 // Calls a field-expression function by name through the engine's table, as a
 // form's EXTERNO does, with the functions of this test program registered
 // once.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/screens/expr/FieldExpressionFunctions.h"
@@ -60,6 +63,21 @@ inline std::string Falha(std::string_view nome, const pl::TListaParametros& args
     return e.what();
   }
   return {};
+}
+
+// A case of a table: the function, its arguments and the described result.
+struct CasoExpressao {
+  const char* nome;
+  pl::TListaParametros args;
+  const char* esperado;
+};
+
+inline void ConferirExpressoes(const std::vector<CasoExpressao>& casos) {
+  for (const CasoExpressao& c : casos) {
+    std::string args;
+    for (const auto& a : c.args) args += "[" + a + "]";
+    EXPECT_EQ(Resultado(c.nome, c.args), c.esperado) << c.nome << args;
+  }
 }
 
 }  // namespace teste

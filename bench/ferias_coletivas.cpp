@@ -1,0 +1,104 @@
+// The inclusion of a 20-day collective vacation against the calculation of
+// the same receipts in one run: one company with N contracts (2,000; other
+// sizes with FOLHA_BENCH_FERCOLET=200,1000) drawn in turn from the demo
+// contracts, in a fresh embedded database holding the demo data set. The
+// collective vacation of December 2025 is included through the screen
+// ("Incluir e Calcular": each receipt written and calculated in the
+// inclusion's transaction), then the same receipts are calculated again
+// through the screen's calculation-only run ("Somente Calcular": one run of
+// the calculation for all of them), as the clerk's menu actions run them.
+// Reported: both times and their ratio (aim: at most 1.5).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "bench/DemoEmpresa.h"
+#include "platform/core/Variant.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TMedida {
+  double InclusaoMs = 0;
+  double CalculoMs = 0;
+  int Recibos = 0;
+  std::string Parada;
+};
+std::map<int, TMedida> medidas;
+
+double Ms(std::chrono::steady_clock::time_point desde) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
+}
+
+const char* const kItens =
+    " DataInicialFerias=01/12/2025 DataPgto=28/11/2025 DataAviso=01/11/2025 DiasFerias=20 DiasAbono=0 "
+    "DataRetornoFerias=21/12/2025 FormaGeracao=2 Empresas=3 --yes";
+
+void FeriasColetivas(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  TMedida& m = medidas[n];
+  for (auto _ : state) {
+    auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    banco->Abrir();
+    const pl::TConfigConexao cfg = banco->Config();
+    bench_demo::CarregarDemo();
+    bench_demo::GerarEmpresa(n);
+    pl::FecharConexao();
+    const fs::path pasta = fs::path(cfg.Banco).parent_path();
+    auto falhou = [&](const bench_demo::TSaida& s) {
+      if (s.Codigo == 0) return false;
+      m.Parada = bench_demo::MensagemDoRun(s.Out);
+      if (m.Parada.empty()) m.Parada = s.Err;
+      state.SkipWithError(("a execução falhou: " + m.Parada).c_str());
+      return true;
+    };
+    auto inicio = std::chrono::steady_clock::now();
+    if (falhou(bench_demo::Rodar("--json run TnmoxDPCalcFerColet --db fb:" + cfg.Banco + " TipoColet=1" + kItens,
+                                 pasta)))
+      break;
+    m.InclusaoMs = Ms(inicio);
+    inicio = std::chrono::steady_clock::now();
+    if (falhou(bench_demo::Rodar("--json run TnmoxDPCalcFerColet --db fb:" + cfg.Banco + " TipoColet=2" + kItens,
+                                 pasta)))
+      break;
+    m.CalculoMs = Ms(inicio);
+    pl::AbrirConexao(cfg);
+    m.Recibos = pl::ExecutarSQL("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 3")->Fields(0)->AsInteger();
+    pl::FecharConexao();
+    state.counters["recibos"] = m.Recibos;
+    state.counters["calculo_ms"] = m.CalculoMs;
+    state.counters["razao"] = m.InclusaoMs / m.CalculoMs;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int n : bench_demo::Tamanhos("FOLHA_BENCH_FERCOLET", 2000))
+    benchmark::RegisterBenchmark("FeriasColetivas", FeriasColetivas)
+        ->Arg(n)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const auto& [n, m] : medidas) {
+    if (!m.Parada.empty()) {
+      std::printf("%d contratos: interrompido: %s\n", n, m.Parada.c_str());
+      continue;
+    }
+    const double razao = m.InclusaoMs / m.CalculoMs;
+    std::printf("%d contratos, %d recibos: inclusão %.0f ms, cálculo dos recibos %.0f ms, razão %.2f%s\n", n,
+                m.Recibos, m.InclusaoMs, m.CalculoMs, razao, razao <= 1.5 ? "" : " (acima de 1,5)");
+  }
+  pl::FecharConexao();
+  return 0;
+}

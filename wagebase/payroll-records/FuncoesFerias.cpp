@@ -1,0 +1,67 @@
+#include "wagebase/payroll-records/FuncoesFerias.h"
+
+#include <cmath>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagebase/payroll-records/FuncoesEscalaFerias.h"
+#include "wagebase/payroll-records/NaoDisponivel.h"
+
+int PegarOpcaoDiaPgtoFerias() { return 0; }
+
+int PegarConcessaodoAbono(int diasAbono) { return diasAbono > 0 ? 1 : 0; }
+
+pl::TDateTime PegarDataRetornoFerias(int, int, pl::TDateTime, pl::TDateTime fimFerias, pl::TDateTime, double) {
+  return pl::DateOf(fimFerias) + 1;
+}
+
+std::vector<pl::TDateTime> PegarDatasDesconsiderarFerias(int, int, pl::TDateTime, pl::TDateTime,
+                                                         bool datasSindicato) {
+  if (datasSindicato) NaoDisponivel("TnMoxDatasFeriasUtil.PegarDatasDesconsiderar");
+  return {};
+}
+
+pl::TDateTime PegarDataFinalAbono(pl::TDateTime inicio, double dias, const std::vector<pl::TDateTime>& pular) {
+  inicio = pl::DateOf(inicio);
+  const int n = static_cast<int>(std::ceil(dias - 1e-9));
+  if (n <= 0) return inicio;
+  pl::TDateTime fim = inicio + n - 1;
+  for (pl::TDateTime d : pular)
+    if (pl::DateOf(d) >= inicio && pl::DateOf(d) <= fim) ++fim;
+  return fim;
+}
+
+pl::TDateTime PegarProximaDataPelaEscala(int empresa, int contrato, pl::TDateTime base, int, int) {
+  base = pl::DateOf(base);
+  const int escala = PegarCodigoEscala(empresa, contrato, base);
+  if (escala == 0) return base;
+  const int tabela = PegarTabelaFeriado(empresa, contrato, base);
+  for (int i = 0; i < 31; ++i)
+    if (TnValidaDataEscala::ValidarDataEscalaDSROuFeriado(escala, tabela, base - i)) return base - i;
+  return base;
+}
+
+int PegarCodigoAssiduidade(int empresa, int contrato, pl::TDateTime data) {
+  auto sind = pl::ExecutarSQL(
+      "SELECT SC.CODIGOASSIDUIDADE FROM FUNCSINDICATO FS JOIN SINDCONVENCAO SC ON SC.CODIGOSIND = FS.CODIGOSIND "
+      "WHERE FS.CODIGOEMPRESA = :E AND FS.CODIGOFUNCCONTR = :F AND FS.DATAINICIAL = (SELECT MAX(FS2.DATAINICIAL) "
+      "FROM FUNCSINDICATO FS2 WHERE FS2.CODIGOEMPRESA = FS.CODIGOEMPRESA AND FS2.CODIGOFUNCCONTR = "
+      "FS.CODIGOFUNCCONTR AND FS2.DATAINICIAL <= :D) AND SC.DATAINICIAL <= :D ORDER BY SC.DATAINICIAL DESC",
+      pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(pl::DateOf(data))}));
+  if (!sind->IsEmpty() && !sind->Fields(0)->IsNull() && sind->Fields(0)->AsInteger() > 0)
+    return sind->Fields(0)->AsInteger();
+  auto cfg = pl::ExecutarSQL("SELECT CODIGOASSIDUIDADE FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E", empresa);
+  return cfg->IsEmpty() || cfg->Fields(0)->IsNull() ? 0 : cfg->Fields(0)->AsInteger();
+}
+
+std::string PegarAfastamentoeSocial(int codigoSit) {
+  auto ds = pl::ExecutarSQL("SELECT AFASTAMENTOESOCIAL FROM SITUACAO WHERE CODIGOSIT = :S", codigoSit);
+  if (ds->Eof() || ds->Fields(0)->IsNull()) return {};
+  return pl::Trim(ds->Fields(0)->AsString());
+}
+
+std::string ObterValorEnvioAfastamentoeSocial(int, pl::TDateTime, pl::TDateTime, const std::string&) { return "0"; }
+
+int StatusEnvioAfastamentoeSocial(int, pl::TDateTime, pl::TDateTime, const std::string&) { return 0; }

@@ -1,0 +1,57 @@
+#pragma once
+// Vacation services the screens and the field expressions share: the
+// payment-day option, the bonus concession, the return and bonus-end
+// dates, the next payment date by the schedule, the attendance code, and
+// what a vacation leave sends to eSocial.
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+// Substituto: the shared payroll option of the vacation payment day has no
+// registration yet; unset it is 0 (payment two days before the start).
+int PegarOpcaoDiaPgtoFerias();
+
+// Substituto: the bonus-concession kind of a receipt's whole bonus days has
+// no registration yet: 0 without bonus days, 1 (granted at the employee's
+// request) with them.
+int PegarConcessaodoAbono(int diasAbono);
+
+// Substituto: the return date of a vacation: the day after its end
+// (`fimFerias`); the other values are accepted for the callers' sake.
+pl::TDateTime PegarDataRetornoFerias(int empresa, int contrato, pl::TDateTime inicioFerias, pl::TDateTime fimFerias,
+                                     pl::TDateTime dataPgto, double diasFerias);
+
+// The dates a vacation disregards for the employee. Substituto: the union's
+// dates (`datasSindicato`) have no registration yet and raise "não
+// disponível ainda"; without them there is none.
+std::vector<pl::TDateTime> PegarDatasDesconsiderarFerias(int empresa, int contrato, pl::TDateTime inicioFerias,
+                                                         pl::TDateTime inicioAbono, bool datasSindicato);
+
+// The last sold day: `dias` days from `inicio` (a fraction counts as a
+// day), one day later for each date to skip that falls inside.
+pl::TDateTime PegarDataFinalAbono(pl::TDateTime inicio, double dias, const std::vector<pl::TDateTime>& pular);
+
+// Substituto: the payment date by the employee's schedule: the base itself
+// when it is a working day of the schedule (neither its weekly rest nor a
+// holiday of the employee's table), else the nearest earlier such day (a
+// vacation is paid before it starts); without a schedule, the base.
+pl::TDateTime PegarProximaDataPelaEscala(int empresa, int contrato, pl::TDateTime base, int codigo, int opcao);
+
+// Substituto: the attendance code in force for the employee at the date:
+// the union agreement's (SINDCONVENCAO) when it has one, else the
+// company's (CFGEMPRESAMOX); 0 when none.
+int PegarCodigoAssiduidade(int empresa, int contrato, pl::TDateTime data);
+
+// The eSocial leave kind of a situation (SITUACAO.AFASTAMENTOESOCIAL, ""
+// when none).
+std::string PegarAfastamentoeSocial(int codigoSit);
+
+// Substituto: whether a leave was already sent to eSocial; the eSocial
+// sending is not part of this system yet: "0" (not sent).
+std::string ObterValorEnvioAfastamentoeSocial(int empresa, pl::TDateTime inicio, pl::TDateTime fim,
+                                              const std::string& tipoAfastamento);
+// Substituto: the S-2230 send status of a leave; 0 (not sent) until the
+// eSocial sending exists.
+int StatusEnvioAfastamentoeSocial(int empresa, pl::TDateTime inicio, pl::TDateTime fim,
+                                  const std::string& tipoAfastamento);

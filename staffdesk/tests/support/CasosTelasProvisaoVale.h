@@ -256,6 +256,62 @@ inline const char* kAvisoMaio =
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13"), 0);                                                   \
   }                                                                                                            \
                                                                                                                \
+  /* A middle month without any employee of the selection fails alone:  */                                  \
+  /* its inconsistency names the month and the months around it are kept. */                                  \
+  TEST_F(Fixture, FailingMiddleCompetenceIsReportedAndTheNextOneStillRuns) {                                   \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-04-30' WHERE CODIGOEMPRESA = 1 AND "   \
+                          "CODIGOFUNCCONTR = 4");                                                              \
+    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"Funcs", "4;6"},                 \
+                                   {"CompetInicial", "04/2025"}, {"CompetFinal", "06/2025"}});                 \
+    const auto falhas = Linhas("Competência: ");                                                               \
+    ASSERT_EQ(falhas.size(), 1u);                                                                              \
+    EXPECT_EQ(falhas[0], "Erro Cálculo: Nenhum Funcionário selecionado no Cálculo! Competência: 05/2025");      \
+    EXPECT_EQ(Linhas("Cálculo de Provisão 13° Salário concluído.").size(), 2u);                                \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 4 AND COMPET = DATE '2025-04-01'"), 1); \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 6 AND COMPET = DATE '2025-06-01'"), 1); \
+    EXPECT_TRUE(Linhas("Erros do processamento").empty()); /* no window captured */                          \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+    /* the vacation provision: April has no payroll and fails, May and June run */                            \
+    CalcularFolha(1);                                                                                          \
+    CalcularFolha(2);                                                                                          \
+    Rodar("TnmoxDPCalculoProvFerias", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"}, \
+                                       {"CompetFinal", "06/2025"}});                                           \
+    const auto ferias = Linhas("Competência: ");                                                               \
+    ASSERT_EQ(ferias.size(), 1u) << arvore_.ParaTexto();                                                       \
+    EXPECT_TRUE(ferias[0].ends_with(" Competência: 04/2025")) << ferias[0];                                    \
+    EXPECT_EQ(Linhas("Cálculo de Provisão Férias concluído.").size(), 2u);                                     \
+  }                                                                                                            \
+                                                                                                               \
+  /* One employee's provision row that cannot be written: that employee is */                                 \
+  /* reported and keeps nothing, the others of the month and the next    */                                   \
+  /* months are recorded (the write used to end the run's transaction).  */                                   \
+  TEST_F(Fixture, ProvisionWriteFailureLosesOnlyThatEmployee) {                                                \
+    if (Tipo() == pl::TTipoCon::FireBird) {                                                                    \
+      pl::ExecutarSQLDireto("CREATE EXCEPTION EX_PROVISAO_TESTE 'falha forçada na provisão'");                 \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_PROVISAO_TESTE FOR PROVISAO13 BEFORE INSERT AS BEGIN "          \
+                            "IF (NEW.COMPET = DATE '2025-05-01' AND NEW.CODIGOEMPRESA = 1 AND "                \
+                            "NEW.CODIGOFUNCCONTR = 3) THEN EXCEPTION EX_PROVISAO_TESTE; END");                 \
+    } else {                                                                                                   \
+      pl::ExecutarSQLDireto("CREATE FUNCTION FN_PROVISAO_TESTE() RETURNS TRIGGER AS $$ BEGIN "                 \
+                            "IF NEW.COMPET = DATE '2025-05-01' AND NEW.CODIGOEMPRESA = 1 AND "                 \
+                            "NEW.CODIGOFUNCCONTR = 3 THEN RAISE EXCEPTION 'falha forçada na provisão'; "       \
+                            "END IF; RETURN NEW; END $$ LANGUAGE plpgsql");                                    \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_PROVISAO_TESTE BEFORE INSERT ON PROVISAO13 FOR EACH ROW "       \
+                            "EXECUTE FUNCTION FN_PROVISAO_TESTE()");                                           \
+    }                                                                                                          \
+    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"},     \
+                                   {"CompetFinal", "06/2025"}});                                               \
+    EXPECT_TRUE(Linhas("Competência: ").empty()); /* no month failed as a whole */                             \
+    EXPECT_EQ(Linhas("Cálculo de Provisão 13° Salário concluído.").size(), 3u);                                \
+    EXPECT_NE(arvore_.ParaTexto().find("(Empresa: 1, Contrato: 3)"), std::string::npos) << arvore_.ParaTexto(); \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 3 AND COMPET = DATE '2025-05-01'"), 0); \
+    const int abril = Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '2025-04-01'"); \
+    EXPECT_GT(abril, 1);                                                                                       \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '2025-05-01'"), abril - 1); \
+    EXPECT_GT(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '2025-06-01'"), abril - 1); \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+  }                                                                                                            \
+                                                                                                               \
   /* An automated run: the competence is given as dates of one month; the */                                   \
   /* step ends concluded, and an error written during the step stays.    */                                   \
   TEST_F(Fixture, AutomatedRunClosesTheStepKeepingAnError) {                                                   \

@@ -46,6 +46,10 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   // COMPETENCIA, CODIGOGRUPOPROC, EMPRESAS, INTEGRACAOCONTABIL, SITUACAO);
   // changes nothing.
   std::string ReverterProcessoCloud(int codigoConfig, int tipoCalculo, pl::TDateTime competencia);
+  // The cloud build's button "REVERTER": the description of the panel's
+  // configuration, type and competence written as "ReverterProcessoCloud.json"
+  // to the output folder, its path named in the notices.
+  void actExecutarReverterProcessoCloud();
 
   // --- values of the run ------------------------------------------------------------
   int CodigoTipoCalc() const;

@@ -843,24 +843,101 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_FALSE(pl::EhCalcAutoFolha());                                                                       \
   }                                                                                                            \
                                                                                                                \
-  TEST_F(Fixture, RevertHandsTheRunToTheDeletionAdapter) {                                                     \
+  TEST_F(Fixture, RevertDeletesTheRunsPeriodsThroughTheDeletionScreen) {                                       \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO;GERCONTABEIS'");           \
     pl::ExecutarSQLDireto(kTodasSecoes[4]);                                                                    \
-    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                                 \
-    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                        \
-    ASSERT_NE(tela, nullptr);                                                                                  \
-    tela->CriarForm();                                                                                         \
-    tela->Item("pCodigoConfig").SetValue("1");                                                                 \
-    tela->Item("pDataInicial").SetValue("15/07/2025");                                                         \
-    tela->GetForm().ClicarBotao("actReverterProcesso");                                                        \
-    arvore_ = tela->MsgTreeProprio();                                                                          \
-    pl::DestruirDMDefinitivo(dm);                                                                              \
-    const auto titulo = Linhas("Recurso externo TMoxMiddleManExcluirPerCalcAuto");                            \
-    ASSERT_EQ(titulo.size(), 1u);                                                                              \
-    for (const char* l : {"CodigoTipoCalc = 1", "Competencia = 01/07/2025", "CodigoGrupoProc = 1",             \
-                          "IntegracaoContabil = 1"})                                                           \
-      EXPECT_EQ(Linhas(l).size(), 1u) << l;                                                                    \
-    EXPECT_EQ(Periodos(1, 2), 1); /* the recorder changes nothing */                                          \
+    for (int empresa : {1, 2}) {                                                                               \
+      pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "    \
+                            "COMPET) VALUES (:E, 50, 1, DATE '2026-07-01')", pl::Variant(empresa));            \
+      pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) "  \
+                            "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 50 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E", \
+                            pl::Variant(empresa));                                                             \
+    }                                                                                                          \
+    auto reverter = [&](const std::string& competencia) {                                                      \
+      pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                               \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+      ASSERT_NE(tela, nullptr);                                                                                \
+      struct TFim {                                                                                            \
+        pl::TnComponent*& dm;                                                                                  \
+        pl::TnDMDovodOroza* tela;                                                                              \
+        pl::TnListaMensagem& arvore;                                                                           \
+        ~TFim() {                                                                                              \
+          arvore = tela->MsgTreeProprio();                                                                     \
+          pl::DestruirDMDefinitivo(dm);                                                                        \
+        }                                                                                                      \
+      } fim{dm, tela, arvore_};                                                                                \
+      tela->CriarForm();                                                                                       \
+      tela->Item("pCodigoConfig").SetValue("1");                                                               \
+      tela->Item("pDataInicial").SetValue(competencia);                                                        \
+      tela->GetForm().ClicarBotao("actReverterProcesso");                                                      \
+    };                                                                                                         \
+    auto& respostas = pl::TnRespostasDialogo::Instancia();                                                     \
+    /* "Não" to the first question: nothing deleted */                                                         \
+    respostas.Limpar();                                                                                        \
+    respostas.Adicionar("Você excluirá", "Não");                                                              \
+    reverter("15/07/2026");                                                                                    \
+    EXPECT_EQ(Periodos(1, 50) + Periodos(2, 50), 2);                                                           \
+    /* a date in the middle of the month: that month's periods and their rows go */                           \
+    respostas.Limpar();                                                                                        \
+    respostas.Adicionar("Você excluirá", "Sim");                                                              \
+    respostas.Adicionar("Pode existir Funcionários", "Sim");                                                  \
+    reverter("15/07/2026");                                                                                    \
+    respostas.Limpar();                                                                                        \
+    EXPECT_EQ(Periodos(1, 50) + Periodos(2, 50), 0);                                                           \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 50")                \
+                  ->Fields(0)->AsInteger(), 0);                                                                \
+    EXPECT_EQ(Linhas("Exclusão de Período de Cálculo - 07/2026").size(), 1u); /* in the driver's tree */      \
+    EXPECT_EQ(Linhas("Contabilização - Limpeza dos Lançamentos Contábeis").size(), 2u); /* posts: '1' */        \
+    EXPECT_EQ(Periodos(1, 2), 1); /* June stays */                                                             \
+    /* nothing left: the deletion's message reaches the driver's tree */                                      \
+    reverter("07/2026");                                                                                       \
+    EXPECT_EQ(Linhas("Não foram localizados períodos de cálculo a serem excluídos com a competência informada!") \
+                  .size(), 1u);                                                                                \
+    /* an unknown configuration stops before anything is removed */                                           \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET CODIGOCONFIG = 9");                                   \
+    EXPECT_THROW(reverter("06/2025"), pl::Exception);                                                          \
+    EXPECT_EQ(Periodos(1, 2), 1);                                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, CloudRevertDescribesTheRunAndChangesNothing) {                                               \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO'");                        \
+    auto descrever = [&]() -> std::string {                                                                    \
+      pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                               \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+      if (!tela) return "";                                                                                    \
+      struct TFim {                                                                                            \
+        pl::TnComponent*& dm;                                                                                  \
+        pl::TnDMDovodOroza* tela;                                                                              \
+        pl::TnListaMensagem& arvore;                                                                           \
+        ~TFim() {                                                                                              \
+          arvore = tela->MsgTreeProprio();                                                                     \
+          pl::DestruirDMDefinitivo(dm);                                                                        \
+        }                                                                                                      \
+      } fim{dm, tela, arvore_};                                                                                \
+      tela->CriarForm();                                                                                       \
+      tela->Item("pCodigoConfig").SetValue("1");                                                               \
+      tela->Item("pCodigoTipoCalc").SetValue("1");                                                             \
+      tela->Item("pDataInicial").SetValue("15/06/2025");                                                       \
+      pl::ConfigSaida().Pasta = pasta_.string();                                                               \
+      tela->GetForm().ClicarBotao("actReverterProcessoCloud");                                                 \
+      std::ifstream f(pasta_ / "ReverterProcessoCloud.json");                                                  \
+      std::stringstream t;                                                                                     \
+      t << f.rdbuf();                                                                                          \
+      return t.str();                                                                                          \
+    };                                                                                                         \
+    const auto antes = PeriodosCriados(1, 1);                                                                  \
+    pl::SetEhCloud(true);                                                                                      \
+    const std::string doc = descrever();                                                                       \
+    pl::SetEhCloud(false);                                                                                     \
+    EXPECT_EQ(doc, "{\"CODIGOTIPOCALC\":\"1\",\"COMPETENCIA\":\"" +                                           \
+                       pl::FormatDateTime("", pl::EncodeDate(2025, 6, 1)) +                                    \
+                       "\",\"CODIGOGRUPOPROC\":\"1\",\"EMPRESAS\":\"\",\"INTEGRACAOCONTABIL\":\"\","         \
+                       "\"SITUACAO\":\"Concluido\"}");                                                        \
+    EXPECT_EQ(Linhas("Descrição da reversão gravada em: ").size(), 1u);                                       \
+    EXPECT_EQ(PeriodosCriados(1, 1), antes);                                                                   \
+    /* outside the cloud build the button is not there */                                                     \
+    fs::remove(pasta_ / "ReverterProcessoCloud.json");                                                         \
+    EXPECT_ANY_THROW(descrever());                                                                             \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, PeriodCreationByCompanyAndItsPaymentDates) {                                                 \

@@ -899,6 +899,88 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Periodos(1, 2), 1);                                                                              \
   }                                                                                                            \
                                                                                                                \
+  /* July from an empty month: the run creates both companies' periods, */                                    \
+  /* calculates them and hands step 14 both companies; the revert removes */                                  \
+  /* the periods and their results, and a second run records the same.   */                                   \
+  TEST_F(Fixture, JulyRunFromAnEmptyMonthRevertedAndRunAgain) {                                               \
+    pl::ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE (CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-07-01') " \
+                          "OR COMPET > DATE '2025-07-01'");                                                    \
+    Config("CALCULO", {"UPDATE CFGCALCAUTOCALCULO SET EVENTOSCALCAUTOGERAR = '1200;1299', TRANSDCTFWEB = 0 WHERE CODIGOCONFIG = 1"}); \
+    for (int empresa : {1, 2})                                                                                 \
+      pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, "   \
+                            "GEROUINICIAIS) VALUES (:E, DATE '2020-01-01', 1, 1, '1')", pl::Variant(empresa)); \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) "  \
+                          "VALUES (1, 1, 3, DATE '2018-05-01')");                                             \
+    auto julho = [](int empresa) {                                                                             \
+      auto ds = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "    \
+                                "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-07-01'", pl::Variant(empresa));    \
+      return ds->IsEmpty() ? 0 : ds->Fields(0)->AsInteger();                                                   \
+    };                                                                                                         \
+    /* company, contract, event and value of the July results */                                              \
+    auto resultados = [](int empresa, int periodo) {                                                           \
+      auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "  \
+                                "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P ORDER BY 1, 2, 3",               \
+                                pl::VarArrayOf({empresa, periodo}));                                           \
+      std::vector<std::string> r;                                                                              \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                                \
+        r.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "=" +                        \
+                    pl::FormatFloat("0.00", ds->Fields(2)->AsFloat()));                                        \
+      return r;                                                                                                \
+    };                                                                                                         \
+    for (int empresa : {1, 2}) ASSERT_EQ(julho(empresa), 0);                                                   \
+    Executar("07/2025");                                                                                       \
+    std::vector<std::vector<std::string>> primeiro;                                                            \
+    for (int empresa : {1, 2}) {                                                                               \
+      SCOPED_TRACE("empresa " + std::to_string(empresa));                                                     \
+      const int codigo = julho(empresa);                                                                       \
+      ASSERT_NE(codigo, 0);                                                                                    \
+      EXPECT_EQ(PeriodosCriados(empresa, 1).back(),                                                            \
+                std::to_string(codigo) + "|01/07/2025|01/07/2025|31/07/2025|06/08/2025");                     \
+      for (int etapa : {1, 2, 9, 3, 14}) EXPECT_EQ(Status(empresa, etapa), "4|") << "etapa " << etapa;        \
+      primeiro.push_back(resultados(empresa, codigo));                                                         \
+      EXPECT_FALSE(primeiro.back().empty());                                                                   \
+    }                                                                                                          \
+    const auto gerador = Linhas("TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: ");              \
+    ASSERT_EQ(gerador.size(), 1u);                                                                             \
+    EXPECT_NE(gerador[0].find("FEmpresas=1;2; "), std::string::npos) << gerador[0];                             \
+    EXPECT_NE(gerador[0].find("FCompetInicial=01/07/2025;"), std::string::npos) << gerador[0];                 \
+    /* the revert, from the driver's button */                                                                \
+    const int codigo1 = julho(1), codigo2 = julho(2);                                                          \
+    {                                                                                                          \
+      auto& respostas = pl::TnRespostasDialogo::Instancia();                                                   \
+      respostas.Limpar();                                                                                      \
+      respostas.Adicionar("Você excluirá", "Sim");                                                            \
+      respostas.Adicionar("Pode existir Funcionários", "Sim");                                                \
+      pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                               \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
+      ASSERT_NE(tela, nullptr);                                                                                \
+      tela->CriarForm();                                                                                       \
+      tela->Item("pCodigoConfig").SetValue("1");                                                               \
+      tela->Item("pDataInicial").SetValue("07/2025");                                                          \
+      tela->GetForm().ClicarBotao("actReverterProcesso");                                                      \
+      arvore_ = tela->MsgTreeProprio();                                                                        \
+      pl::DestruirDMDefinitivo(dm);                                                                            \
+      respostas.Limpar();                                                                                      \
+    }                                                                                                          \
+    EXPECT_EQ(Linhas("Exclusão de Período de Cálculo - 07/2025").size(), 1u);                                 \
+    for (auto [empresa, codigo] : {std::pair{1, codigo1}, std::pair{2, codigo2}}) {                            \
+      EXPECT_EQ(julho(empresa), 0);                                                                            \
+      EXPECT_TRUE(resultados(empresa, codigo).empty());                                                        \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = :E AND "             \
+                                "CODIGOPERCALCULO = :P", pl::VarArrayOf({empresa, codigo}))                    \
+                    ->Fields(0)->AsInteger(), 0);                                                              \
+    }                                                                                                          \
+    EXPECT_EQ(Periodos(1, 2), 1); /* June and its results stay */                                             \
+    /* the same run again: the same periods and rows */                                                       \
+    Executar("07/2025");                                                                                       \
+    for (int empresa : {1, 2}) {                                                                               \
+      SCOPED_TRACE("empresa " + std::to_string(empresa));                                                     \
+      const int codigo = julho(empresa);                                                                       \
+      ASSERT_NE(codigo, 0);                                                                                    \
+      EXPECT_EQ(resultados(empresa, codigo), primeiro[empresa - 1]);                                           \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, CloudRevertDescribesTheRunAndChangesNothing) {                                               \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO'");                        \
     auto descrever = [&]() -> std::string {                                                                    \

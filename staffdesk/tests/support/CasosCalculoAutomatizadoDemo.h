@@ -47,6 +47,38 @@ class CasosCalculoAutomatizadoDemo : public teste_demo::CasosFolhaDemo {
     }                                                                                                         \
   }                                                                                                           \
                                                                                                               \
+  /* July from an empty month through the host: both companies' periods   */                                \
+  /* are created (paid on the fifth working day of August) and calculated. */                                \
+  TEST_F(Fixture, DemoRunCreatesAndCalculatesJulyFromAnEmptyMonth) {                                         \
+    Ler([] {                                                                                                  \
+      pl::ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE (CODIGOTIPOCALC = 1 AND COMPET = DATE "         \
+                            "'2025-07-01') OR COMPET > DATE '2025-07-01'");                                   \
+    });                                                                                                       \
+    const teste_demo::TSaida s =                                                                              \
+        Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \
+              " pCodigoConfig=1 pDataInicial=07/2025 --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 " \
+              "--yes");                                                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("Criação de Período de Cálculo - 07/2025"), std::string::npos) << s.Out;            \
+    EXPECT_EQ(Etapas(), "1/1:4 1/2:4 1/3:4 1/9:4 2/1:4 2/2:4 2/3:4 2/9:4 ");                                   \
+    std::string periodos;                                                                                     \
+    Ler([&] {                                                                                                 \
+      auto ds = pl::ExecutarSQL(                                                                              \
+          "SELECT P.CODIGOEMPRESA, P.DATAINICIALFOLHA, P.DATAFINALFOLHA, P.DATAPGTO, (SELECT COUNT(*) FROM "  \
+          "FUNCPERCALCULO F WHERE F.CODIGOEMPRESA = P.CODIGOEMPRESA AND F.CODIGOPERCALCULO = "                \
+          "P.CODIGOPERCALCULO) FROM PERIODOCALCULO P WHERE P.CODIGOTIPOCALC = 1 AND P.COMPET = DATE "         \
+          "'2025-07-01' ORDER BY 1");                                                                         \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                               \
+        periodos += ds->Fields(0)->AsString() + " " +                                                        \
+                    pl::FormatDateTime("dd/mm/yyyy", ds->Fields(1)->AsDateTime()) + "-" +                     \
+                    pl::FormatDateTime("dd/mm/yyyy", ds->Fields(2)->AsDateTime()) + " " +                     \
+                    pl::FormatDateTime("dd/mm/yyyy", ds->Fields(3)->AsDateTime()) + " " +                     \
+                    (ds->Fields(4)->AsInteger() > 0 ? "calculado" : "vazio") + "; ";                          \
+    });                                                                                                       \
+    EXPECT_EQ(periodos, "1 01/07/2025-31/07/2025 06/08/2025 calculado; "                                      \
+                        "2 01/07/2025-31/07/2025 06/08/2025 calculado; ");                                    \
+  }                                                                                                           \
+                                                                                                              \
   TEST_F(Fixture, UnknownConfigurationAndConfigurationFindingsStopTheRun) {                                   \
     teste_demo::TSaida s =                                                                                    \
         Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \

@@ -376,6 +376,41 @@ inline const char* kAvisoMaio =
     pl::DestruirDMDefinitivo(dm);                                                                              \
   }                                                                                                            \
                                                                                                                \
+  /* Leaving the convocation item: a convocation with dates fills both */                                     \
+  /* dates and locks the companies on the active one; one without dates */                                    \
+  /* unlocks them; an unknown one changes nothing.                      */                                    \
+  TEST_F(Fixture, VoucherScreenTakesTheConvocationDates) {                                                     \
+    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, " \
+                          "DATAINICIAL, DATAFINAL) VALUES (1, 1, 7, DATE '2024-03-05', DATE '2024-03-12')");    \
+    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, " \
+                          "DATAINICIAL, DATAFINAL) VALUES (1, 2, 7, DATE '2024-03-10', DATE '2024-03-20')");    \
+    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO) " \
+                          "VALUES (1, 3, 8)");                                                                 \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculoVtNP");                                               \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                        \
+    ASSERT_NE(tela, nullptr);                                                                                  \
+    auto sair = [&](const char* convocacao) {                                                                  \
+      tela->SetControlValues("PConvocacao", convocacao);                                                       \
+      tela->npqDovodOroza->SairDoItem("PConvocacao");                                                          \
+    };                                                                                                         \
+    tela->SetControlValues("Empresas", "1..2");                                                                \
+    tela->SetControlValues("DataInicial", "01/03/2024");                                                       \
+    tela->SetControlValues("DataFinal", "31/03/2024");                                                         \
+    sair("9");                                                                                                 \
+    EXPECT_EQ(tela->Param("DataInicial"), "01/03/2024");                                                       \
+    EXPECT_EQ(tela->Param("Empresas"), "1..2");                                                                \
+    EXPECT_TRUE(tela->EdEnabledField("Empresas"));                                                             \
+    sair("7"); /* first day and last day over the convocation's contracts */                                   \
+    EXPECT_EQ(tela->Param("DataInicial"), "05/03/2024");                                                       \
+    EXPECT_EQ(tela->Param("DataFinal"), "20/03/2024");                                                         \
+    EXPECT_EQ(tela->Param("Empresas"), "1");                                                                   \
+    EXPECT_FALSE(tela->EdEnabledField("Empresas"));                                                            \
+    sair("8");                                                                                                 \
+    EXPECT_EQ(tela->Param("DataInicial"), "05/03/2024"); /* no dates: kept */                                 \
+    EXPECT_TRUE(tela->EdEnabledField("Empresas"));                                                             \
+    pl::DestruirDMDefinitivo(dm);                                                                              \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, VoucherScreenChecksItsPeriodAndReportsEngineFailures) {                                      \
     const std::vector<std::pair<std::string, std::string>> base = {                                           \
         {"Compet", "03/2024"}, {"Empresas", "1"}, {"DataInicial", "01/03/2024"}, {"pDescontarMesAnterior", "1"}};                              \

@@ -33,8 +33,11 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Saidas.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/calculation/ValidarCalculoCompetenciaAnterior.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace teste_telas_provisao {
 
@@ -280,6 +283,79 @@ inline const char* kAvisoMaio =
     ASSERT_EQ(ferias.size(), 1u) << arvore_.ParaTexto();                                                       \
     EXPECT_TRUE(ferias[0].ends_with(" Competência: 04/2025")) << ferias[0];                                    \
     EXPECT_EQ(Linhas("Cálculo de Provisão Férias concluído.").size(), 2u);                                     \
+  }                                                                                                            \
+                                                                                                               \
+  /* A company another user is calculating: in a multi-month run the lock */                                  \
+  /* question is still asked; the window that follows goes to the error   */                                  \
+  /* file instead of being shown, and each month ends refused.            */                                  \
+  TEST_F(Fixture, MultiMonthRunWritesTheCapturedWindowsToTheErrorFile) {                                      \
+    /* the mark of another run, taken through a session of its own */                                        \
+    auto outra = std::make_unique<pl::TnDMConexao>(banco_->Config());                                         \
+    outra->SetUsuario(9, "Bia");                                                                               \
+    std::unique_ptr<TnControleCalculo> marca;                                                                  \
+    {                                                                                                          \
+      const pl::TConexaoDaThread sessao(outra.get());                                                          \
+      marca = std::make_unique<TnControleCalculo>("1");                                                        \
+      ASSERT_TRUE(marca->GravarEmpresas(800000).empty());                                                      \
+    }                                                                                                          \
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET MAQUINACALCULANDO = 'outra-maquina' WHERE CODIGOEMPRESA = 1"); \
+    std::string molde = (fs::temp_directory_path() / "provisao-XXXXXX").string();                              \
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);                                                               \
+    const fs::path pasta = molde;                                                                              \
+    const std::string pastaAnterior = pl::ConfigSaida().Pasta;                                                 \
+    pl::ConfigSaida().Pasta = pasta.string();                                                                  \
+    auto& respostas = pl::TnRespostasDialogo::Instancia();                                                     \
+    std::vector<std::string> mostradas;                                                                        \
+    respostas.Limpar();                                                                                        \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo& r) {                                                \
+      const bool bloqueio = r.Texto.find("efetuando cálculo") != std::string::npos;                           \
+      mostradas.push_back(r.Origem + ": " + (bloqueio ? "bloqueio" : r.Texto.substr(0, r.Texto.find('.'))));   \
+    });                                                                                                        \
+    respostas.Adicionar("O que deseja fazer", "Forçar Geração");                                             \
+    struct TFim {                                                                                              \
+      pl::TnRespostasDialogo& r;                                                                               \
+      std::string pasta;                                                                                       \
+      fs::path criada;                                                                                         \
+      ~TFim() {                                                                                                \
+        r.SetRegistro(nullptr);                                                                                \
+        r.Limpar();                                                                                            \
+        pl::ConfigSaida().Pasta = pasta;                                                                       \
+        std::error_code ec;                                                                                    \
+        fs::remove_all(criada, ec);                                                                            \
+      }                                                                                                        \
+    } fim{respostas, pastaAnterior, pasta};                                                                    \
+    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"},     \
+                                   {"CompetFinal", "05/2025"}});                                               \
+    const auto falhas = Linhas("Competência: ");                                                               \
+    ASSERT_EQ(falhas.size(), 2u) << arvore_.ParaTexto();                                                       \
+    EXPECT_EQ(falhas[0], "Erro Cálculo: Cálculo abortado pelo usuário. Competência: 04/2025");                              \
+    EXPECT_EQ(falhas[1], "Erro Cálculo: Cálculo abortado pelo usuário. Competência: 05/2025");                              \
+    const std::string confirmacao = "Esta opção poderá causar inconsistência no banco de dados";             \
+    const std::vector<std::string> esperadas = {"roteiro: bloqueio", "bloqueado: " + confirmacao,              \
+                                                "roteiro: bloqueio", "bloqueado: " + confirmacao};             \
+    EXPECT_EQ(mostradas, esperadas);                                                                           \
+    const fs::path arquivo = pasta / "CalculoFerias_Erros.txt";                                               \
+    ASSERT_TRUE(fs::exists(arquivo));                                                                          \
+    EXPECT_EQ(Linhas("Erros do processamento gravados em: " + arquivo.string()).size(), 1u);                  \
+    std::ifstream f(arquivo, std::ios::binary);                                                                \
+    std::stringstream t;                                                                                       \
+    t << f.rdbuf();                                                                                            \
+    const std::string texto = t.str();                                                                         \
+    EXPECT_EQ(texto.rfind("Erros ocorridos durante o processamento do cálculo provisão do 13º salário.\r\n", 0), 0u) << texto; \
+    for (const char* mes : {"01/04/2025", "01/05/2025"})                                                       \
+      EXPECT_NE(texto.find(std::string("Competência: ") + mes), std::string::npos) << texto;                   \
+    EXPECT_NE(texto.find("Esta opção poderá causar inconsistência no banco de dados."), std::string::npos);    \
+    EXPECT_EQ(texto.find("O que deseja fazer?"), std::string::npos); /* the question was asked */            \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13"), 0);                                                   \
+    /* one month: no hook, the window is answered where it stands; no file */                                 \
+    fs::remove(arquivo);                                                                                       \
+    mostradas.clear();                                                                                         \
+    respostas.Adicionar("Esta opção poderá causar inconsistência", "Não");                                    \
+    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"},     \
+                                   {"CompetFinal", "04/2025"}});                                               \
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"roteiro: bloqueio", "roteiro: " + confirmacao}));         \
+    EXPECT_EQ(Linhas("Cálculo abortado pelo usuário. Competência: 04/2025").size(), 1u);                     \
+    EXPECT_FALSE(fs::exists(arquivo));                                                                         \
   }                                                                                                            \
                                                                                                                \
   /* One employee's provision row that cannot be written: that employee is */                                 \

@@ -170,6 +170,18 @@ void TnMoxDPCalculoAutomatizadoFolha::DepoisConfigurar(pl::TnFrmVisual& form) {
     form.CriarToolButton("actReverterProcessoCloud", "REVERTER", -1, [this] { actExecutarReverterProcessoCloud(); });
 }
 
+void TnMoxDPCalculoAutomatizadoFolha::Show() {
+  if (!FWizardControl) return;
+  FWizardControl->RemoverValor("CodigoCFG");
+  FWizardControl->RemoverValor("Compet");
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::Hide() {
+  if (!FWizardControl) return;
+  FWizardControl->SetValor("CodigoCFG", pl::Variant(pl::IntToStr(CodigoConfig())));
+  FWizardControl->SetValor("Compet", pl::Variant(pl::DateTimeToStr(Compet())));
+}
+
 void TnMoxDPCalculoAutomatizadoFolha::actExecutarReverterProcessoCloud() {
   const std::string doc = ReverterProcessoCloud(CodigoConfig(), CodigoTipoCalc(), Compet());
   const std::string caminho = pl::JuntarCaminho(pl::ConfigSaida().Pasta, "ReverterProcessoCloud.json");

@@ -12,6 +12,7 @@
 
 #include "platform/core/Variant.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Wizard.h"
 #include "staffdesk/automated-calculation/CalculoAutomatizadoRegras.h"
 
 namespace pl {
@@ -20,7 +21,7 @@ class TnClientDataSet;
 
 namespace staffdesk {
 
-class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
+class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza, public pl::IWizardItem {
  public:
   TnMoxDPCalculoAutomatizadoFolha();
   ~TnMoxDPCalculoAutomatizadoFolha() override;
@@ -37,6 +38,13 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   void npqDovodOrozaParamExit(pl::TnpqParamItem& item) override;
   void ValidarDado() override;
   void Executar() override;
+
+  // --- page of the execution wizard -------------------------------------------------
+  void SetControl(pl::IWizardControl* controle) override { FWizardControl = controle; }
+  // Forgets the configuration and competence of an earlier run.
+  void Show() override;
+  // Leaves "CodigoCFG" and "Compet" of the run for the pages after it.
+  void Hide() override;
 
   // --- revert of a run ----------------------------------------------------------------
   // The button "REVERTER": hands the competence, type, group, companies and
@@ -68,6 +76,7 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   const std::vector<std::string>& ProcedimentosExecutados() const { return executados_; }
 
  private:
+  pl::IWizardControl* FWizardControl = nullptr;
   std::string ValorParametro(const char* alias) const;
   std::string Cfg(const char* coluna) const;
   int CfgInt(const char* coluna) const;

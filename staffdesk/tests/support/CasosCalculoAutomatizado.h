@@ -981,6 +981,83 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     }                                                                                                          \
   }                                                                                                            \
                                                                                                                \
+  /* The two wizards: their pages, titles and flags, their menu actions, */                                    \
+  /* and the execution wizard run through: the run's configuration and    */                                  \
+  /* competence passed on to the pages after it.                          */                                  \
+  TEST_F(Fixture, WizardsListTheirPagesAndTheExecutionWizardRunsThem) {                                        \
+    auto paginas = [](const char* classe) {                                                                    \
+      pl::TnComponent* dm = pl::CriarDMNovo(classe);                                                           \
+      auto* w = dynamic_cast<pl::TnDMDovodOrozaWizard*>(dm);                                                   \
+      std::vector<std::string> r;                                                                              \
+      if (w) {                                                                                                 \
+        w->CriarForm();                                                                                        \
+        r.push_back("titulo=" + w->GetTituloWizard() + " pCodigoConfig=" +                                    \
+                    (w->Item("pCodigoConfig").Visible ? "visível" : "oculto"));                                \
+        for (const auto& p : w->Paginas())                                                                     \
+          r.push_back(std::string(p.ParametroTela ? "DP " : "DM ") + p.NomeClasse + " \"" + p.Titulo + "\" " + \
+                      (p.Flag1 ? "1" : "0") + (p.ParametroTela ? "" : (p.Flag2 ? "1" : "0")));                 \
+      }                                                                                                        \
+      pl::DestruirDMDefinitivo(dm);                                                                            \
+      return r;                                                                                                \
+    };                                                                                                         \
+    EXPECT_EQ(paginas("TnMoxDPWizardCalculoFolha"),                                                            \
+              (std::vector<std::string>{"titulo= pCodigoConfig=oculto",                                       \
+                                        "DM TnMoxDMCfgCalcAutoInicial \"Configurações Iniciais\" 01",          \
+                                        "DM TnMoxDMCfgCalcAutoCalculo \"Cálculo Folha\" 11",                   \
+                                        "DM TnMoxDMCfgCalcAutoGPS \"GPS\" 11",                                 \
+                                        "DM TnMoxDMCfgCalcAutoGuiasFederais \"DARF\" 11",                      \
+                                        "DM TnMoxDMCfgCalcAutoSindical \"Débito Sindical\" 11",                \
+                                        "DM TnMoxDMCfgCalcAutoSEFIP \"SEFIP\" 11",                             \
+                                        "DM TnMoxDMCfgCalcAutoGerContabeis \"Gerações Contábeis\" 11",         \
+                                        "DM TnMoxDMCfgCalcAutoHolerite \"Holerite\" 11",                       \
+                                        "DM TnMoxDMCfgCalcAutoExportSal \"Exportação de Holerites\" 11"}));    \
+    const std::vector<std::string> execucao = {"titulo= pCodigoConfig=oculto",                                 \
+                                               "DP TnMoxDPCalculoAutomatizadoFolha \"Execução\" 1",            \
+                                               "DP TnMoxDPExibeLogCalculoFolha \"Resultados\" 1",              \
+                                               "DP TnMoxDPEnviarFendoArquivosCalculo \"Enviar para o Fendo\" 1"}; \
+    EXPECT_EQ(paginas("TnMoxDPWizardExecCalculoFolha"), execucao);                                             \
+    pl::SetEhCloud(true);                                                                                      \
+    auto nuvem = execucao;                                                                                     \
+    nuvem[2] = "DM TnMoxDMCalcAutoEtapaEmp \"Resultados\" 11";                                                 \
+    EXPECT_EQ(paginas("TnMoxDPWizardExecCalculoFolha"), nuvem);                                                \
+    pl::SetEhCloud(false);                                                                                     \
+    pl::TnActionList acoes;                                                                                    \
+    pl::GerarActions(acoes, [](pl::TnAction&) {});                                                             \
+    for (auto [nome, caption] : {std::pair{"actTnMoxDPWizardCalculoFolha", "Wizard"},                          \
+                                 std::pair{"actTnMoxDPWizardExecCalculoFolha", "Wizard Exec"}}) {              \
+      const pl::TnAction* a = acoes.FindAction(nome);                                                          \
+      ASSERT_NE(a, nullptr) << nome;                                                                           \
+      EXPECT_EQ(a->Category, "04 Cálculo");                                                                    \
+      EXPECT_EQ(a->Caption, caption);                                                                          \
+      EXPECT_EQ(a->MenuIndex, 10);                                                                             \
+      EXPECT_TRUE(a->ControlaDireito);                                                                         \
+      EXPECT_EQ(a->ClassAreaTrabalho, "TnMoxDPAreaTrabalhoCalculoFolha");                                      \
+    }                                                                                                          \
+    /* the execution wizard: June's run, then the pages after it */                                           \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPWizardExecCalculoFolha");                                   \
+    auto* w = dynamic_cast<pl::TnDMDovodOrozaWizard*>(dm);                                                     \
+    ASSERT_NE(w, nullptr);                                                                                     \
+    struct TFim {                                                                                              \
+      pl::TnComponent*& dm;                                                                                    \
+      pl::TnDMDovodOroza* tela;                                                                                \
+      pl::TnListaMensagem& arvore;                                                                             \
+      ~TFim() {                                                                                                \
+        arvore = tela->MsgTreeProprio();                                                                       \
+        pl::DestruirDMDefinitivo(dm);                                                                          \
+      }                                                                                                        \
+    } fim{dm, w, arvore_};                                                                                     \
+    w->CriarForm();                                                                                            \
+    w->Item("pCodigoConfig").SetValue("1");                                                                    \
+    w->SetValor("CodigoCFG", pl::Variant("7")); /* of an earlier run: forgotten */                             \
+    w->SetValor("pDataInicial", pl::Variant("06/2025"));                                                       \
+    w->Executar();                                                                                             \
+    EXPECT_EQ(w->GetValor("CodigoCFG").AsString(), "1");                                                       \
+    EXPECT_EQ(w->GetValor("Compet").AsString(), pl::DateTimeToStr(pl::EncodeDate(2025, 6, 1)));               \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 3), "4|");                                           \
+    arvore_ = w->MsgTreeProprio();                                                                             \
+    EXPECT_EQ(Linhas("Recurso externo TnMoxDPEnviarFendoArquivosCalculo").size(), 1u);                        \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, CloudRevertDescribesTheRunAndChangesNothing) {                                               \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO'");                        \
     auto descrever = [&]() -> std::string {                                                                    \

@@ -158,6 +158,34 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     tela->Executar();
   }
 
+  // Creates the screen of the class, hands it to `uso` and destroys it
+  // afterwards, also when `uso` raises; its tree stays in arvore_.
+  void ComTela(const char* classe, const std::function<void(pl::TnDMDovodOroza&)>& uso) {
+    pl::TnComponent* dm = pl::CriarDMNovo(classe);
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    struct TFim {
+      pl::TnComponent*& dm;
+      pl::TnDMDovodOroza* tela;
+      pl::TnListaMensagem& arvore;
+      ~TFim() {
+        if (tela) arvore = tela->MsgTreeProprio();
+        pl::DestruirDMDefinitivo(dm);
+      }
+    } fim{dm, tela, arvore_};
+    if (!tela) throw pl::Exception(std::string(classe) + " não é uma tela de parâmetros");
+    uso(*tela);
+  }
+
+  // Presses the driver's "REVERTER" for configuration 1 and the competence.
+  void Reverter(const std::string& competencia) {
+    ComTela("TnMoxDPCalculoAutomatizadoFolha", [&](pl::TnDMDovodOroza& tela) {
+      tela.CriarForm();
+      tela.Item("pCodigoConfig").SetValue("1");
+      tela.Item("pDataInicial").SetValue(competencia);
+      tela.GetForm().ClicarBotao("actReverterProcesso");
+    });
+  }
+
   // "status|text" of a company's step.
   static std::string Status(int empresa, int etapa) {
     auto ds = pl::ExecutarSQL(
@@ -853,35 +881,17 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                             "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 50 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E", \
                             pl::Variant(empresa));                                                             \
     }                                                                                                          \
-    auto reverter = [&](const std::string& competencia) {                                                      \
-      pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                               \
-      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
-      ASSERT_NE(tela, nullptr);                                                                                \
-      struct TFim {                                                                                            \
-        pl::TnComponent*& dm;                                                                                  \
-        pl::TnDMDovodOroza* tela;                                                                              \
-        pl::TnListaMensagem& arvore;                                                                           \
-        ~TFim() {                                                                                              \
-          arvore = tela->MsgTreeProprio();                                                                     \
-          pl::DestruirDMDefinitivo(dm);                                                                        \
-        }                                                                                                      \
-      } fim{dm, tela, arvore_};                                                                                \
-      tela->CriarForm();                                                                                       \
-      tela->Item("pCodigoConfig").SetValue("1");                                                               \
-      tela->Item("pDataInicial").SetValue(competencia);                                                        \
-      tela->GetForm().ClicarBotao("actReverterProcesso");                                                      \
-    };                                                                                                         \
     auto& respostas = pl::TnRespostasDialogo::Instancia();                                                     \
     /* "Não" to the first question: nothing deleted */                                                         \
     respostas.Limpar();                                                                                        \
     respostas.Adicionar("Você excluirá", "Não");                                                              \
-    reverter("15/07/2026");                                                                                    \
+    Reverter("15/07/2026");                                                                                    \
     EXPECT_EQ(Periodos(1, 50) + Periodos(2, 50), 2);                                                           \
     /* a date in the middle of the month: that month's periods and their rows go */                           \
     respostas.Limpar();                                                                                        \
     respostas.Adicionar("Você excluirá", "Sim");                                                              \
     respostas.Adicionar("Pode existir Funcionários", "Sim");                                                  \
-    reverter("15/07/2026");                                                                                    \
+    Reverter("15/07/2026");                                                                                    \
     respostas.Limpar();                                                                                        \
     EXPECT_EQ(Periodos(1, 50) + Periodos(2, 50), 0);                                                           \
     EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 50")                \
@@ -890,12 +900,12 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Linhas("Contabilização - Limpeza dos Lançamentos Contábeis").size(), 2u); /* posts: '1' */        \
     EXPECT_EQ(Periodos(1, 2), 1); /* June stays */                                                             \
     /* nothing left: the deletion's message reaches the driver's tree */                                      \
-    reverter("07/2026");                                                                                       \
+    Reverter("07/2026");                                                                                       \
     EXPECT_EQ(Linhas("Não foram localizados períodos de cálculo a serem excluídos com a competência informada!") \
                   .size(), 1u);                                                                                \
     /* an unknown configuration stops before anything is removed */                                           \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET CODIGOCONFIG = 9");                                   \
-    EXPECT_THROW(reverter("06/2025"), pl::Exception);                                                          \
+    EXPECT_THROW(Reverter("06/2025"), pl::Exception);                                                          \
     EXPECT_EQ(Periodos(1, 2), 1);                                                                              \
   }                                                                                                            \
                                                                                                                \
@@ -951,15 +961,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       respostas.Limpar();                                                                                      \
       respostas.Adicionar("Você excluirá", "Sim");                                                            \
       respostas.Adicionar("Pode existir Funcionários", "Sim");                                                \
-      pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                               \
-      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
-      ASSERT_NE(tela, nullptr);                                                                                \
-      tela->CriarForm();                                                                                       \
-      tela->Item("pCodigoConfig").SetValue("1");                                                               \
-      tela->Item("pDataInicial").SetValue("07/2025");                                                          \
-      tela->GetForm().ClicarBotao("actReverterProcesso");                                                      \
-      arvore_ = tela->MsgTreeProprio();                                                                        \
-      pl::DestruirDMDefinitivo(dm);                                                                            \
+      Reverter("07/2025");                                                                                     \
       respostas.Limpar();                                                                                      \
     }                                                                                                          \
     EXPECT_EQ(Linhas("Exclusão de Período de Cálculo - 07/2025").size(), 1u);                                 \
@@ -1034,51 +1036,31 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       EXPECT_EQ(a->ClassAreaTrabalho, "TnMoxDPAreaTrabalhoCalculoFolha");                                      \
     }                                                                                                          \
     /* the execution wizard: June's run, then the pages after it */                                           \
-    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPWizardExecCalculoFolha");                                   \
-    auto* w = dynamic_cast<pl::TnDMDovodOrozaWizard*>(dm);                                                     \
-    ASSERT_NE(w, nullptr);                                                                                     \
-    struct TFim {                                                                                              \
-      pl::TnComponent*& dm;                                                                                    \
-      pl::TnDMDovodOroza* tela;                                                                                \
-      pl::TnListaMensagem& arvore;                                                                             \
-      ~TFim() {                                                                                                \
-        arvore = tela->MsgTreeProprio();                                                                       \
-        pl::DestruirDMDefinitivo(dm);                                                                          \
-      }                                                                                                        \
-    } fim{dm, w, arvore_};                                                                                     \
-    w->CriarForm();                                                                                            \
-    w->Item("pCodigoConfig").SetValue("1");                                                                    \
-    w->SetValor("CodigoCFG", pl::Variant("7")); /* of an earlier run: forgotten */                             \
-    w->SetValor("pDataInicial", pl::Variant("06/2025"));                                                       \
-    w->Executar();                                                                                             \
-    EXPECT_EQ(w->GetValor("CodigoCFG").AsString(), "1");                                                       \
-    EXPECT_EQ(w->GetValor("Compet").AsString(), pl::DateTimeToStr(pl::EncodeDate(2025, 6, 1)));               \
+    ComTela("TnMoxDPWizardExecCalculoFolha", [&](pl::TnDMDovodOroza& tela) {                                  \
+      auto& w = dynamic_cast<pl::TnDMDovodOrozaWizard&>(tela);                                                 \
+      w.CriarForm();                                                                                           \
+      w.Item("pCodigoConfig").SetValue("1");                                                                   \
+      w.SetValor("CodigoCFG", pl::Variant("7")); /* of an earlier run: forgotten */                            \
+      w.SetValor("pDataInicial", pl::Variant("06/2025"));                                                      \
+      w.Executar();                                                                                            \
+      EXPECT_EQ(w.GetValor("CodigoCFG").AsString(), "1");                                                      \
+      EXPECT_EQ(w.GetValor("Compet").AsString(), pl::DateTimeToStr(pl::EncodeDate(2025, 6, 1)));              \
+    });                                                                                                        \
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 3), "4|");                                           \
-    arvore_ = w->MsgTreeProprio();                                                                             \
     EXPECT_EQ(Linhas("Recurso externo TnMoxDPEnviarFendoArquivosCalculo").size(), 1u);                        \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, CloudRevertDescribesTheRunAndChangesNothing) {                                               \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO'");                        \
     auto descrever = [&]() -> std::string {                                                                    \
-      pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                               \
-      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                      \
-      if (!tela) return "";                                                                                    \
-      struct TFim {                                                                                            \
-        pl::TnComponent*& dm;                                                                                  \
-        pl::TnDMDovodOroza* tela;                                                                              \
-        pl::TnListaMensagem& arvore;                                                                           \
-        ~TFim() {                                                                                              \
-          arvore = tela->MsgTreeProprio();                                                                     \
-          pl::DestruirDMDefinitivo(dm);                                                                        \
-        }                                                                                                      \
-      } fim{dm, tela, arvore_};                                                                                \
-      tela->CriarForm();                                                                                       \
-      tela->Item("pCodigoConfig").SetValue("1");                                                               \
-      tela->Item("pCodigoTipoCalc").SetValue("1");                                                             \
-      tela->Item("pDataInicial").SetValue("15/06/2025");                                                       \
-      pl::ConfigSaida().Pasta = pasta_.string();                                                               \
-      tela->GetForm().ClicarBotao("actReverterProcessoCloud");                                                 \
+      ComTela("TnMoxDPCalculoAutomatizadoFolha", [&](pl::TnDMDovodOroza& tela) {                               \
+        tela.CriarForm();                                                                                      \
+        tela.Item("pCodigoConfig").SetValue("1");                                                              \
+        tela.Item("pCodigoTipoCalc").SetValue("1");                                                            \
+        tela.Item("pDataInicial").SetValue("15/06/2025");                                                      \
+        pl::ConfigSaida().Pasta = pasta_.string();                                                             \
+        tela.GetForm().ClicarBotao("actReverterProcessoCloud");                                                \
+      });                                                                                                      \
       std::ifstream f(pasta_ / "ReverterProcessoCloud.json");                                                  \
       std::stringstream t;                                                                                     \
       t << f.rdbuf();                                                                                          \

@@ -127,6 +127,15 @@ class CasosTelasProvisaoVale : public ::testing::Test {
     pl::DestruirDMDefinitivo(dm);
   }
 
+  // Contract 1 of company 1 takes two fares a working day from 2024 on.
+  static void EscalaValeTransporte() {
+    pl::ExecutarSQLDireto("INSERT INTO ESCALAVT (CODIGOESCVT) VALUES (1)");
+    pl::ExecutarSQLDireto("INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEUTIL, QTDESABADO, "
+                          "QTDEDOMINGO, QTDEFERIADO, QTDEFIXA) VALUES (1, 10, 1, 2, 0, 0, 0, 0)");
+    pl::ExecutarSQLDireto("INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
+                          "CODIGOESCVT) VALUES (1, 1, DATE '2024-01-01', 1)");
+  }
+
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   pl::TnListaMensagem arvore_;
@@ -485,6 +494,24 @@ inline const char* kAvisoMaio =
     EXPECT_EQ(tela->Param("DataInicial"), "05/03/2024"); /* no dates: kept */                                 \
     EXPECT_TRUE(tela->EdEnabledField("Empresas"));                                                             \
     pl::DestruirDMDefinitivo(dm);                                                                              \
+    /* an intermittent contract with a voucher scale is calculated only in */                                 \
+    /* its convocation (the refused user shows that it was selected)       */                                 \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 111 WHERE CODIGOEMPRESA = 1 AND "            \
+                          "CODIGOFUNCCONTR = 1");                                                              \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, " \
+                          "DATAINICIAL, DATAFINAL) VALUES (1, 1, 7, DATE '2024-03-05', DATE '2024-03-12')");    \
+    EscalaValeTransporte();                                                                                    \
+    pl::ControleUsuario()->RecusarAcoes("Usuário sem permissão");                                              \
+    const std::vector<std::pair<std::string, std::string>> valores = {                                        \
+        {"Compet", "03/2024"},     {"Empresas", "1"},           {"DataInicial", "05/03/2024"},                 \
+        {"DataFinal", "20/03/2024"}, {"pDescontarMesAnterior", "1"}};                                          \
+    Rodar("TnmoxDPCalculoVtNP", valores);                                                                      \
+    EXPECT_EQ(Linhas("Não há funcionários para efetuar o cálculo de vale transporte.").size(), 1u);            \
+    auto comConvocacao = valores;                                                                              \
+    comConvocacao.push_back({"PConvocacao", "7"});                                                             \
+    Rodar("TnmoxDPCalculoVtNP", comConvocacao);                                                                \
+    EXPECT_TRUE(Linhas("Não há funcionários").empty());                                                       \
+    EXPECT_EQ(Linhas("Usuário sem permissão").size(), 1u);                                                     \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, VoucherScreenChecksItsPeriodAndReportsEngineFailures) {                                      \
@@ -511,11 +538,7 @@ inline const char* kAvisoMaio =
     /* an outside calculation skips the checks */                                                              \
     EXPECT_NO_THROW(Rodar("TnmoxDPCalculoVtNP", com({{"DataFinal", "30/05/2024"}, {"CalculoExterno", "1"}})));  \
     /* a contract with a voucher scale, the user refused: under its company */                                 \
-    pl::ExecutarSQLDireto("INSERT INTO ESCALAVT (CODIGOESCVT) VALUES (1)");                                    \
-    pl::ExecutarSQLDireto("INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEUTIL, QTDESABADO, " \
-                          "QTDEDOMINGO, QTDEFERIADO, QTDEFIXA) VALUES (1, 10, 1, 2, 0, 0, 0, 0)");             \
-    pl::ExecutarSQLDireto("INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "    \
-                          "CODIGOESCVT) VALUES (1, 1, DATE '2024-01-01', 1)");                                 \
+    EscalaValeTransporte();                                                                                    \
     pl::ControleUsuario()->RecusarAcoes("Usuário sem permissão");                                              \
     Rodar("TnmoxDPCalculoVtNP", com({{"DataFinal", "31/03/2024"}}));                                           \
     const auto empresa = Linhas("0001 - ");                                                                    \

@@ -1050,6 +1050,36 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Linhas("Recurso externo TnMoxDPEnviarFendoArquivosCalculo").size(), 1u);                        \
   }                                                                                                            \
                                                                                                                \
+  /* A holiday table that cannot be completed stops the creation with its */                                  \
+  /* message: no holiday and no period is written.                         */                                  \
+  TEST_F(Fixture, FailingHolidayCopyCreatesNoPeriod) {                                                         \
+    pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (10, 'Empresa')");          \
+    pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, DATAENCERATIV) VALUES "   \
+                          "(10, 1, 'Matriz', DATE '2100-12-31')");                                             \
+    pl::ExecutarSQLDireto("INSERT INTO TABELAFERIADO (CODIGOTABFERIADO, DETALHAFERIADO) VALUES (6, '1')");     \
+    pl::ExecutarSQLDireto("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (6, DATE '2029-12-25')"); \
+    pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (10, 1, 6)"); \
+    if (Tipo() == pl::TTipoCon::FireBird) {                                                                    \
+      pl::ExecutarSQLDireto("CREATE EXCEPTION EX_FERIADO_TESTE 'falha forçada no feriado'");                   \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_FERIADO_TESTE FOR FERIADO BEFORE INSERT AS BEGIN "              \
+                            "EXCEPTION EX_FERIADO_TESTE; END");                                                \
+    } else {                                                                                                   \
+      pl::ExecutarSQLDireto("CREATE FUNCTION FN_FERIADO_TESTE() RETURNS TRIGGER AS $$ BEGIN "                  \
+                            "RAISE EXCEPTION 'falha forçada no feriado'; END $$ LANGUAGE plpgsql");            \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_FERIADO_TESTE BEFORE INSERT ON FERIADO FOR EACH ROW "           \
+                            "EXECUTE FUNCTION FN_FERIADO_TESTE()");                                            \
+    }                                                                                                          \
+    try {                                                                                                      \
+      CriarPeriodos("1", "07/2030", "", "10");                                                                 \
+      ADD_FAILURE() << "esperava a falha";                                                                     \
+    } catch (const std::exception& e) {                                                                        \
+      EXPECT_EQ(std::string(e.what()), "Ocorreu erro ao copiar a tabela de feriados!");                        \
+    }                                                                                                          \
+    EXPECT_TRUE(PeriodosCriados(10, 1).empty());                                                               \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FERIADO WHERE CODIGOTABFERIADO = 6")->Fields(0)->AsInteger(), 1); \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, CloudRevertDescribesTheRunAndChangesNothing) {                                               \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO'");                        \
     auto descrever = [&]() -> std::string {                                                                    \

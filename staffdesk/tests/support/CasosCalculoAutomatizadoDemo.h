@@ -77,6 +77,28 @@ class CasosCalculoAutomatizadoDemo : public teste_demo::CasosFolhaDemo {
     });                                                                                                       \
     EXPECT_EQ(periodos, "1 01/07/2025-31/07/2025 06/08/2025 calculado; "                                      \
                         "2 01/07/2025-31/07/2025 06/08/2025 calculado; ");                                    \
+    /* the driver's REVERTER pressed without running the driver: July goes */                                \
+    const teste_demo::TSaida r =                                                                              \
+        Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \
+              " pCodigoConfig=1 pDataInicial=07/2025 --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 " \
+              "--sem-executar --botao REVERTER --yes");                                                      \
+    ASSERT_EQ(r.Codigo, 0) << r.Out << r.Err;                                                                 \
+    EXPECT_NE(r.Out.find("Exclusão de Período de Cálculo - 07/2025"), std::string::npos) << r.Out;           \
+    EXPECT_EQ(r.Out.find("Cálculo de Normal concluído."), std::string::npos) << r.Out; /* nothing calculated */ \
+    int julho = -1, resultados = -1;                                                                          \
+    Ler([&] {                                                                                                 \
+      julho = pl::ExecutarSQL("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOTIPOCALC = 1 AND COMPET = "    \
+                              "DATE '2025-07-01'")->Fields(0)->AsInteger();                                   \
+      resultados = pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO F WHERE NOT EXISTS (SELECT 1 FROM "   \
+                                   "PERIODOCALCULO P WHERE P.CODIGOEMPRESA = F.CODIGOEMPRESA AND "            \
+                                   "P.CODIGOPERCALCULO = F.CODIGOPERCALCULO)")->Fields(0)->AsInteger();        \
+    });                                                                                                       \
+    EXPECT_EQ(julho, 0);                                                                                      \
+    EXPECT_EQ(resultados, 0); /* no result row left without its period */                                    \
+    /* pressing nothing without running is refused */                                                        \
+    const teste_demo::TSaida nada = Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +     \
+                                          " pCodigoConfig=1 --selecao CodigoEmpresa=1 --sem-executar --yes"); \
+    EXPECT_EQ(nada.Codigo, 2) << nada.Out << nada.Err;                                                        \
   }                                                                                                           \
                                                                                                               \
   TEST_F(Fixture, UnknownConfigurationAndConfigurationFindingsStopTheRun) {                                   \

@@ -205,10 +205,11 @@ void ImprimirResultado(pl::TnResultadoExecucao r) {
 
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
                 const std::vector<std::string>& selecao, const std::vector<std::string>& grades,
-                const std::vector<std::string>& botoes) {
+                const std::vector<std::string>& botoes, bool semExecutar) {
   pl::TnPedidoExecucao pedido;
   pedido.Tela = tela;
   pedido.Botoes = botoes;
+  pedido.SemExecutar = semExecutar;
   try {
     for (const std::string& t : valores) pedido.Valores.push_back(LerAtribuicao(t));
     pedido.Selecao = LerSelecao(selecao);

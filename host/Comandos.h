@@ -9,8 +9,9 @@
 void ComandoMenu(const std::vector<std::string>& selecao = {});
 void ComandoParams(const std::string& nome);
 // `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
-// `grades`: "[GRADE=]ARQUIVO" texts of --grade; `botoes`: --botao names.
+// `grades`: "[GRADE=]ARQUIVO" texts of --grade; `botoes`: --botao names;
+// `semExecutar`: only the buttons are pressed (--sem-executar).
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
                 const std::vector<std::string>& selecao = {}, const std::vector<std::string>& grades = {},
-                const std::vector<std::string>& botoes = {});
+                const std::vector<std::string>& botoes = {}, bool semExecutar = false);
 void ComandoExpr(const std::string& texto, const std::vector<std::string>& itens);

@@ -159,11 +159,15 @@ void RegistrarComandosTelas(CLI::App& app) {
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->check(NaoVazio());
+  auto semExecutar = std::make_shared<bool>(false);
+  run->add_flag("--sem-executar", *semExecutar,
+                "não executa a tela: só pressiona os botões de --botao sobre os valores dados\n"
+                "(ex.: --sem-executar --botao REVERTER)");
   run->footer(kCodigosRun);
-  run->callback([tela, valores, opcoesP, selecao, grades, botoes] {
+  run->callback([tela, valores, opcoesP, selecao, grades, botoes, semExecutar] {
     std::vector<std::string> todos = *valores;
     todos.insert(todos.end(), opcoesP->begin(), opcoesP->end());
-    ComandoRun(*tela, todos, *selecao, *grades, *botoes);
+    ComandoRun(*tela, todos, *selecao, *grades, *botoes, *semExecutar);
   });
 
   CLI::App* expr = app.add_subcommand("expr", "Avalia uma expressão de campo das telas de parâmetros");

@@ -475,9 +475,11 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
       item->SetValue(valor);
     }
     tela->SetExecucaoHost(true);
+    if (pedido.SemExecutar && pedido.Botoes.empty())
+      throw EnParam(std::string_view{}, "Sem executar a tela " + r.Classe + ", informe o botão a pressionar (--botao).");
     bool abriu = false;
     try {
-      tela->Executar();
+      if (!pedido.SemExecutar) tela->Executar();
       abriu = tela->TransacaoFrameworkAberta();
       AplicarGradesEBotoes(*tela, pedido);
       ConfirmarAlteracoesPendentes(*tela);

@@ -72,6 +72,9 @@ struct TnPedidoExecucao {
   // grid parameter item loads the item's rows from the CSV file.
   std::vector<std::pair<std::string, std::string>> Grades;
   std::vector<std::string> Botoes;
+  // Only the buttons: the screen's own run (Executar) is not started, as a
+  // clerk presses a button of a panel without running it.
+  bool SemExecutar = false;
 };
 
 struct TnResultadoExecucao {

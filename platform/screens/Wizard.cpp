@@ -23,6 +23,8 @@ std::vector<std::string> TnWizardControl::NomesValores() const {
   return r;
 }
 
+void TnWizardControl::RemoverValor(std::string_view nome) { valores_.erase(UpperCase(Trim(nome))); }
+
 void TnCopiarParamsWizard::Copiar(const TnpqDovodOroza& painel, IWizardControl& controle) {
   auto& p = const_cast<TnpqDovodOroza&>(painel);
   p.ForEach([&](TnpqParamItem& item) { controle.SetValor(item.Alias, item.GetAsVariant()); });

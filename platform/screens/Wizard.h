@@ -20,6 +20,7 @@ class IWizardControl {
   virtual void SetValor(std::string_view nome, const Variant& valor) = 0;
   virtual bool ExisteValor(std::string_view nome) const = 0;
   virtual std::vector<std::string> NomesValores() const = 0;
+  virtual void RemoverValor(std::string_view nome) = 0;
 };
 
 // A page of a wizard.
@@ -39,6 +40,7 @@ class TnWizardControl : public IWizardControl {
   void SetValor(std::string_view nome, const Variant& valor) override;
   bool ExisteValor(std::string_view nome) const override;
   std::vector<std::string> NomesValores() const override;
+  void RemoverValor(std::string_view nome) override;
   void Limpar() { valores_.clear(); }
 
  private:
@@ -60,13 +62,24 @@ class TnDMDovodOrozaWizard : public TnDMDovodOroza, public TnWizardControl {
   struct Pagina {
     std::string NomeClasse;
     bool ParametroTela = true;  // AddDP (parameter screen) or AddDM (data module)
+    std::string Titulo;
+    bool Flag1 = true;  // the page's flag (AddDP) or the first of two (AddDM)
+    bool Flag2 = true;
   };
 
   // Fills the page list; screens override it with their AddDP/AddDM calls.
   virtual void CriarListaDM() {}
-  void AddDP(std::string_view nomeClasse) { paginas_.push_back({std::string(nomeClasse), true}); }
-  void AddDM(std::string_view nomeClasse) { paginas_.push_back({std::string(nomeClasse), false}); }
+  void AddDP(std::string_view nomeClasse) { AddDP(nomeClasse, {}, true); }
+  void AddDM(std::string_view nomeClasse) { AddDM(nomeClasse, {}, true, true); }
+  void AddDP(std::string_view nomeClasse, std::string_view titulo, bool flag) {
+    paginas_.push_back({std::string(nomeClasse), true, std::string(titulo), flag, true});
+  }
+  void AddDM(std::string_view nomeClasse, std::string_view titulo, bool flag1, bool flag2) {
+    paginas_.push_back({std::string(nomeClasse), false, std::string(titulo), flag1, flag2});
+  }
   const std::vector<Pagina>& Paginas() const { return paginas_; }
+  // The wizard's title; empty leaves the one the host shows.
+  virtual std::string GetTituloWizard() const { return {}; }
 
   // The inherited step, then every page in order: created by name, given the
   // control and this screen's tree, shown, filled from the control, run,

@@ -168,9 +168,6 @@ PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPExportSal);
-// Substituto: the adapter through which a revert deletes the periods of a
-// run (later work of the maintenance utilities); records what it is given.
-PL_REGISTER_STANDIN(TMoxMiddleManExcluirPerCalcAuto);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);

@@ -16,11 +16,14 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/files/FileUtils.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
 #include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
+#include "staffdesk/utilities/nMoxMiddleManExcluirPerCalcAuto.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
 namespace staffdesk {
@@ -163,6 +166,28 @@ void TnMoxDPCalculoAutomatizadoFolha::DepoisConfigurar(pl::TnFrmVisual& form) {
   EdEnabledField("pCodigoGrupoProc", executor);
   EdEnabledField("pCodigoEmpresa", executor);
   form.CriarToolButton("actReverterProcesso", "REVERTER", -1, [this] { actExecutarReverterProcesso(); });
+  if (pl::EhCloud() && !executor)
+    form.CriarToolButton("actReverterProcessoCloud", "REVERTER", -1, [this] { actExecutarReverterProcessoCloud(); });
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::Show() {
+  if (!FWizardControl) return;
+  FWizardControl->RemoverValor("CodigoCFG");
+  FWizardControl->RemoverValor("Compet");
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::Hide() {
+  if (!FWizardControl) return;
+  FWizardControl->SetValor("CodigoCFG", pl::Variant(pl::IntToStr(CodigoConfig())));
+  FWizardControl->SetValor("Compet", pl::Variant(pl::DateTimeToStr(Compet())));
+}
+
+void TnMoxDPCalculoAutomatizadoFolha::actExecutarReverterProcessoCloud() {
+  const std::string doc = ReverterProcessoCloud(CodigoConfig(), CodigoTipoCalc(), Compet());
+  const std::string caminho = pl::JuntarCaminho(pl::ConfigSaida().Pasta, "ReverterProcessoCloud.json");
+  pl::GravarConteudoEmArquivo(caminho, doc);
+  if (pl::ITreeMessager* arvore = GetMsgTreeLista())
+    arvore->MsgTree(pl::ntMsgInformacao, "Descrição da reversão gravada em: " + caminho);
 }
 
 void TnMoxDPCalculoAutomatizadoFolha::actExecutarReverterProcesso() {
@@ -178,25 +203,14 @@ void TnMoxDPCalculoAutomatizadoFolha::actExecutarReverterProcesso() {
   const int tipo = CodigoTipoCalc();
   const pl::TDateTime compet = Compet();
   LimparMsgTreeLista();
-  // Substituto until the adapter lands: a recorder registered under its name.
-  pl::TnComponent* dm = pl::CriarDMNovo("TMoxMiddleManExcluirPerCalcAuto");
-  try {
-    auto* adaptador = dynamic_cast<pl::TnDMDovodOroza*>(dm);
-    if (!adaptador) throw pl::Exception("A classe TMoxMiddleManExcluirPerCalcAuto não é uma tela de parâmetros.");
-    adaptador->CriarForm();
-    adaptador->SetMsgTreeExibir(true);
-    adaptador->SetMsgTreeLista(GetMsgTreeLista());
-    adaptador->SetControlValues("CodigoTipoCalc", pl::IntToStr(tipo));
-    adaptador->SetControlValues("Competencia", pl::FormatDateTime("dd/mm/yyyy", compet));
-    adaptador->SetControlValues("CodigoGrupoProc", Cfg("CodigoGrupoProc"));
-    adaptador->SetControlValues("Empresas", Cfg("CodigoEmpresa"));
-    adaptador->SetControlValues("IntegracaoContabil", Cfg("TipoContabilizacao"));
-    adaptador->Executar();
-  } catch (...) {
-    pl::DestruirDMDefinitivo(dm);
-    throw;
-  }
-  pl::DestruirDMDefinitivo(dm);
+  TMoxMiddleManExcluirPerCalcAuto adaptador;
+  adaptador.SetMsgTreeLista(GetMsgTreeLista());
+  adaptador.SetCodigoTipoCalc(pl::IntToStr(tipo));
+  adaptador.SetCompetencia(pl::FormatDateTime("dd/mm/yyyy", compet));
+  adaptador.SetCodigoGrupoProc(Cfg("CodigoGrupoProc"));
+  adaptador.SetEmpresas(Cfg("CodigoEmpresa"));
+  adaptador.SetIntegracaoContabil(Cfg("TipoContabilizacao"));
+  adaptador.ExcutarExclusaoPeriodoCalculo();
 }
 
 std::string TnMoxDPCalculoAutomatizadoFolha::ReverterProcessoCloud(int codigoConfig, int tipoCalculo,

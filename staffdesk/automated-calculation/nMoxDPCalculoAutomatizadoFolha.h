@@ -12,6 +12,7 @@
 
 #include "platform/core/Variant.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Wizard.h"
 #include "staffdesk/automated-calculation/CalculoAutomatizadoRegras.h"
 
 namespace pl {
@@ -20,7 +21,7 @@ class TnClientDataSet;
 
 namespace staffdesk {
 
-class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
+class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza, public pl::IWizardItem {
  public:
   TnMoxDPCalculoAutomatizadoFolha();
   ~TnMoxDPCalculoAutomatizadoFolha() override;
@@ -38,6 +39,13 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   void ValidarDado() override;
   void Executar() override;
 
+  // --- page of the execution wizard -------------------------------------------------
+  void SetControl(pl::IWizardControl* controle) override { FWizardControl = controle; }
+  // Forgets the configuration and competence of an earlier run.
+  void Show() override;
+  // Leaves "CodigoCFG" and "Compet" of the run for the pages after it.
+  void Hide() override;
+
   // --- revert of a run ----------------------------------------------------------------
   // The button "REVERTER": hands the competence, type, group, companies and
   // accounting type of the configuration to the period-deletion adapter.
@@ -46,6 +54,10 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   // COMPETENCIA, CODIGOGRUPOPROC, EMPRESAS, INTEGRACAOCONTABIL, SITUACAO);
   // changes nothing.
   std::string ReverterProcessoCloud(int codigoConfig, int tipoCalculo, pl::TDateTime competencia);
+  // The cloud build's button "REVERTER": the description of the panel's
+  // configuration, type and competence written as "ReverterProcessoCloud.json"
+  // to the output folder, its path named in the notices.
+  void actExecutarReverterProcessoCloud();
 
   // --- values of the run ------------------------------------------------------------
   int CodigoTipoCalc() const;
@@ -64,6 +76,7 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza {
   const std::vector<std::string>& ProcedimentosExecutados() const { return executados_; }
 
  private:
+  pl::IWizardControl* FWizardControl = nullptr;
   std::string ValorParametro(const char* alias) const;
   std::string Cfg(const char* coluna) const;
   int CfgInt(const char* coluna) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
@@ -43,17 +45,18 @@ std::string TnMoxConstSqlCfgCalcAutoCriacaoPeriodoCalculo::GetSelectConfiguracao
 // treated once.
 std::string TnMoxConstSqlCfgCalcAutoCriacaoPeriodoCalculo::GetSelectEmpresas() {
   return "SELECT DISTINCT E.CODIGOEMPRESA, ANT.COMPET AS COMPETANTERIOR,"
-         " COALESCE(PX.CODIGOPERCALCULO + 1, 1) AS PROXCODIGOPERCALCULO,"
+         " COALESCE(PX.MAIORCODIGO + 1, 1) AS PROXCODIGOPERCALCULO,"
          " CFG.PGTOFOLHAMENSALADTO, COALESCE(CFG.PRAZOPGTOMENSAL, 1) AS PRAZOPGTOMENSAL,"
          " CFGESTAB.CODIGOTABFERESCALA"
          " FROM EMPRESA E"
          " JOIN ESTAB ES ON ES.CODIGOEMPRESA = E.CODIGOEMPRESA AND ES.CODIGOESTAB = 1"
          " LEFT JOIN CFGEMPRESAMOX CFG ON CFG.CODIGOEMPRESA = E.CODIGOEMPRESA"
          " LEFT JOIN CFGESTABMOX CFGESTAB ON CFGESTAB.CODIGOEMPRESA = E.CODIGOEMPRESA AND CFGESTAB.CODIGOESTAB = 1"
-         " LEFT JOIN PERIODOCALCULO PX ON PX.CODIGOEMPRESA = E.CODIGOEMPRESA AND PX.CODIGOPERCALCULO ="
-         " (SELECT MAX(X.CODIGOPERCALCULO) FROM PERIODOCALCULO X WHERE X.CODIGOEMPRESA = E.CODIGOEMPRESA)"
-         " LEFT JOIN PERIODOCALCULO ANT ON ANT.CODIGOEMPRESA = E.CODIGOEMPRESA AND ANT.COMPET ="
-         " (SELECT MAX(Y.COMPET) FROM PERIODOCALCULO Y WHERE Y.CODIGOEMPRESA = E.CODIGOEMPRESA)"
+         // The highest code and the latest competence of each selected
+         // company, grouped once (not looked up company by company).
+         " LEFT JOIN (SELECT E.CODIGOEMPRESA, MAX(E.CODIGOPERCALCULO) AS MAIORCODIGO, MAX(E.COMPET) AS ULTIMACOMPET"
+         " FROM PERIODOCALCULO E WHERE %1:s GROUP BY E.CODIGOEMPRESA) PX ON PX.CODIGOEMPRESA = E.CODIGOEMPRESA"
+         " LEFT JOIN PERIODOCALCULO ANT ON ANT.CODIGOEMPRESA = E.CODIGOEMPRESA AND ANT.COMPET = PX.ULTIMACOMPET"
          " AND ANT.CODIGOTIPOCALC = %0:d"
          " WHERE %1:s"
          " ORDER BY E.CODIGOEMPRESA";
@@ -275,6 +278,8 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::Executar() {
       "SELECT DISTINCT CODIGOEMPRESA FROM PERIODOCALCULO WHERE CODIGOTIPOCALC = :T AND COMPET = :C",
       pl::VarArrayOf({tipo, pl::Variant::FromDate(competPeriodo)}));
   existentes->SetIndexFieldNames("CODIGOEMPRESA");
+  std::map<int, pl::TDateTime> diasUteis;
+  std::map<std::tuple<int, int, bool>, pl::TDateTime> prazos;
   for (empresas->First(); !empresas->Eof(); empresas->Next()) {
     progresso.IncProgressoParcial();
     const int empresa = empresas->FieldByName("CODIGOEMPRESA")->AsInteger();
@@ -305,17 +310,26 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::Executar() {
       pgto = usaConfiguracao ? DiaNoMes(competPeriodo, diaConfigurado) : pl::DateOf(pl::EndOfTheMonth(competPeriodo));
     } else {
       pgto = usaConfiguracao ? pl::IncMonth(DiaNoMes(competPeriodo, diaConfigurado), 1) : pl::IncMonth(compet, 1);
-      pgto = pl::PegarDiaUtil(pgto, true, 0, false, 5);
+      auto [it, novo] = diasUteis.try_emplace(static_cast<int>(pgto), 0);
+      if (novo) it->second = pl::PegarDiaUtil(pgto, true, 0, false, 5);
+      pgto = it->second;
     }
-    pl::TnMoxOPrazoPgtoMensal prazo;
-    prazo.CodigoEmpresa = empresa;
-    prazo.Ajustar = true;
-    prazo.Competencia = compet;
-    prazo.Data = pgto;
-    prazo.CodigoTabFeriado = Inteiro(empresas->FieldByName("CODIGOTABFERESCALA"));
-    prazo.PrazoPgtoMensal = Inteiro(empresas->FieldByName("PRAZOPGTOMENSAL"));
-    prazo.PgtoDentroMes = dentroMes;
-    pgto = prazo.Executar();
+    // The term depends on the proposed date and the holiday table only:
+    // companies that share both share the answer.
+    const int tabela = Inteiro(empresas->FieldByName("CODIGOTABFERESCALA"));
+    auto [prazoIt, novoPrazo] = prazos.try_emplace({static_cast<int>(pgto), tabela, dentroMes}, 0);
+    if (novoPrazo) {
+      pl::TnMoxOPrazoPgtoMensal prazo;
+      prazo.CodigoEmpresa = empresa;
+      prazo.Ajustar = true;
+      prazo.Competencia = compet;
+      prazo.Data = pgto;
+      prazo.CodigoTabFeriado = tabela;
+      prazo.PrazoPgtoMensal = Inteiro(empresas->FieldByName("PRAZOPGTOMENSAL"));
+      prazo.PgtoDentroMes = dentroMes;
+      prazoIt->second = prazo.Executar();
+    }
+    pgto = prazoIt->second;
     if (tipo == 8 || tipo == 20 || tipo == 21) pgto = dataParametro;
     linhas.push_back({empresa, codigoComum ? pl::Variant() : empresas->FieldByName("PROXCODIGOPERCALCULO")->AsVariant(),
                       tipo, pl::Variant::FromDate(competPeriodo), pl::Variant::FromDate(competPeriodo),

@@ -26,7 +26,9 @@ std::string EntradaErroProvisao(std::string_view empresa, pl::TDateTime compet, 
 }
 
 bool JanelaPerguntaDecisao(std::string_view janela) {
-  return janela.find("Oque deseja fazer?") != std::string_view::npos;
+  // The calculation's lock question is written "O que deseja fazer?".
+  return janela.find("Oque deseja fazer?") != std::string_view::npos ||
+         janela.find("O que deseja fazer?") != std::string_view::npos;
 }
 
 TnFalhaDataVt ValidarDatasValeTransporte(pl::TDateTime compet, pl::TDateTime inicial, pl::TDateTime final,

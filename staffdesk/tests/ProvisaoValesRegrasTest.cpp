@@ -41,6 +41,9 @@ TEST(ProvisaoValesRegras, ErrorReportEntryOfAWindow) {
             "Empresa: 1  Competência: 01/02/2024  Tipo Cálc: 70\r\n" + linha + "Sem tabela de INSS " + linha +
                 "\r\n");
   EXPECT_TRUE(staffdesk::JanelaPerguntaDecisao("Há dados pendentes. Oque deseja fazer?"));
+  // the calculation's lock question
+  EXPECT_TRUE(staffdesk::JanelaPerguntaDecisao("Há Empresas sendo calculadas por outro usuário neste momento.\r\n"
+                                               "1\r\n\r\nO que deseja fazer?"));
   EXPECT_FALSE(staffdesk::JanelaPerguntaDecisao("Cálculo concluído."));
 }
 

@@ -277,3 +277,66 @@ TEST_F(Grade, ARequiredGridItemIsEmptyWithoutRows) {
   g.CarregarArquivo(Arquivo("EMP;SEQ\n1;1\n"));
   EXPECT_NO_THROW(painel.ValidarObrigatorios());
 }
+
+namespace {
+
+int& ExecucoesSoBotao() {
+  static int n = 0;
+  return n;
+}
+int& CliquesSoBotao() {
+  static int n = 0;
+  return n;
+}
+
+// A panel with a required item and a button of its own.
+class TnTstDPSoBotao : public TnDMDovodOroza {
+ public:
+  std::span<const ParamItemDef> FormParams() const override { return kItens; }
+  void DepoisConfigurar(TnFrmVisual& f) override {
+    TnDMDovodOroza::DepoisConfigurar(f);
+    f.CriarToolButton("actReverter", "REVERTER", -1, [this] {
+      EXPECT_EQ(Param("pValor"), "7");
+      ++CliquesSoBotao();
+    });
+  }
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    ++ExecucoesSoBotao();
+  }
+
+ private:
+  static constexpr ParamItemDef kItens[] = {{.Alias = "pValor", .Caption = "Valor", .Requerid = true},
+                                            {.Alias = "pOutro", .Caption = "Outro", .Requerid = true}};
+};
+PL_REGISTER_CLASS(TnTstDPSoBotao);
+
+}  // namespace
+
+// Without the run: the button is pressed over the values given, the screen
+// is not run (its required items are not asked for), and a request without
+// a button is refused.
+TEST(BotoesTela, WithoutTheRunOnlyTheButtonsArePressed) {
+  ExecucoesSoBotao() = 0;
+  CliquesSoBotao() = 0;
+  TnPedidoExecucao pedido;
+  pedido.Tela = "TnTstDPSoBotao";
+  pedido.Valores = {{"pValor", "7"}};
+  pedido.Botoes = {"REVERTER"};
+  pedido.SemExecutar = true;
+  TnResultadoExecucao r = ExecutarTela(pedido);
+  EXPECT_EQ(r.Codigo, csConcluido) << r.Mensagem;
+  EXPECT_EQ(CliquesSoBotao(), 1);
+  EXPECT_EQ(ExecucoesSoBotao(), 0);
+  pedido.Botoes.clear();
+  r = ExecutarTela(pedido);
+  EXPECT_EQ(r.Codigo, csParametro);
+  EXPECT_EQ(r.Mensagem, "Sem executar a tela TnTstDPSoBotao, informe o botão a pressionar (--botao).");
+  EXPECT_EQ(CliquesSoBotao(), 1);
+  // with the run, its required items are checked first
+  pedido.SemExecutar = false;
+  pedido.Botoes = {"REVERTER"};
+  r = ExecutarTela(pedido);
+  EXPECT_EQ(r.Codigo, csParametro);
+  EXPECT_EQ(CliquesSoBotao(), 1);
+}

@@ -158,6 +158,34 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     tela->Executar();
   }
 
+  // Creates the screen of the class, hands it to `uso` and destroys it
+  // afterwards, also when `uso` raises; its tree stays in arvore_.
+  void ComTela(const char* classe, const std::function<void(pl::TnDMDovodOroza&)>& uso) {
+    pl::TnComponent* dm = pl::CriarDMNovo(classe);
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    struct TFim {
+      pl::TnComponent*& dm;
+      pl::TnDMDovodOroza* tela;
+      pl::TnListaMensagem& arvore;
+      ~TFim() {
+        if (tela) arvore = tela->MsgTreeProprio();
+        pl::DestruirDMDefinitivo(dm);
+      }
+    } fim{dm, tela, arvore_};
+    if (!tela) throw pl::Exception(std::string(classe) + " não é uma tela de parâmetros");
+    uso(*tela);
+  }
+
+  // Presses the driver's "REVERTER" for configuration 1 and the competence.
+  void Reverter(const std::string& competencia) {
+    ComTela("TnMoxDPCalculoAutomatizadoFolha", [&](pl::TnDMDovodOroza& tela) {
+      tela.CriarForm();
+      tela.Item("pCodigoConfig").SetValue("1");
+      tela.Item("pDataInicial").SetValue(competencia);
+      tela.GetForm().ClicarBotao("actReverterProcesso");
+    });
+  }
+
   // "status|text" of a company's step.
   static std::string Status(int empresa, int etapa) {
     auto ds = pl::ExecutarSQL(
@@ -843,24 +871,244 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_FALSE(pl::EhCalcAutoFolha());                                                                       \
   }                                                                                                            \
                                                                                                                \
-  TEST_F(Fixture, RevertHandsTheRunToTheDeletionAdapter) {                                                     \
+  TEST_F(Fixture, RevertDeletesTheRunsPeriodsThroughTheDeletionScreen) {                                       \
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO;GERCONTABEIS'");           \
     pl::ExecutarSQLDireto(kTodasSecoes[4]);                                                                    \
-    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPCalculoAutomatizadoFolha");                                 \
-    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                        \
-    ASSERT_NE(tela, nullptr);                                                                                  \
-    tela->CriarForm();                                                                                         \
-    tela->Item("pCodigoConfig").SetValue("1");                                                                 \
-    tela->Item("pDataInicial").SetValue("15/07/2025");                                                         \
-    tela->GetForm().ClicarBotao("actReverterProcesso");                                                        \
-    arvore_ = tela->MsgTreeProprio();                                                                          \
-    pl::DestruirDMDefinitivo(dm);                                                                              \
-    const auto titulo = Linhas("Recurso externo TMoxMiddleManExcluirPerCalcAuto");                            \
-    ASSERT_EQ(titulo.size(), 1u);                                                                              \
-    for (const char* l : {"CodigoTipoCalc = 1", "Competencia = 01/07/2025", "CodigoGrupoProc = 1",             \
-                          "IntegracaoContabil = 1"})                                                           \
-      EXPECT_EQ(Linhas(l).size(), 1u) << l;                                                                    \
-    EXPECT_EQ(Periodos(1, 2), 1); /* the recorder changes nothing */                                          \
+    for (int empresa : {1, 2}) {                                                                               \
+      pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, "    \
+                            "COMPET) VALUES (:E, 50, 1, DATE '2026-07-01')", pl::Variant(empresa));            \
+      pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) "  \
+                            "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 50 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E", \
+                            pl::Variant(empresa));                                                             \
+    }                                                                                                          \
+    auto& respostas = pl::TnRespostasDialogo::Instancia();                                                     \
+    /* "Não" to the first question: nothing deleted */                                                         \
+    respostas.Limpar();                                                                                        \
+    respostas.Adicionar("Você excluirá", "Não");                                                              \
+    Reverter("15/07/2026");                                                                                    \
+    EXPECT_EQ(Periodos(1, 50) + Periodos(2, 50), 2);                                                           \
+    /* a date in the middle of the month: that month's periods and their rows go */                           \
+    respostas.Limpar();                                                                                        \
+    respostas.Adicionar("Você excluirá", "Sim");                                                              \
+    respostas.Adicionar("Pode existir Funcionários", "Sim");                                                  \
+    Reverter("15/07/2026");                                                                                    \
+    respostas.Limpar();                                                                                        \
+    EXPECT_EQ(Periodos(1, 50) + Periodos(2, 50), 0);                                                           \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 50")                \
+                  ->Fields(0)->AsInteger(), 0);                                                                \
+    EXPECT_EQ(Linhas("Exclusão de Período de Cálculo - 07/2026").size(), 1u); /* in the driver's tree */      \
+    EXPECT_EQ(Linhas("Contabilização - Limpeza dos Lançamentos Contábeis").size(), 2u); /* posts: '1' */        \
+    EXPECT_EQ(Periodos(1, 2), 1); /* June stays */                                                             \
+    /* nothing left: the deletion's message reaches the driver's tree */                                      \
+    Reverter("07/2026");                                                                                       \
+    EXPECT_EQ(Linhas("Não foram localizados períodos de cálculo a serem excluídos com a competência informada!") \
+                  .size(), 1u);                                                                                \
+    /* an unknown configuration stops before anything is removed */                                           \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET CODIGOCONFIG = 9");                                   \
+    EXPECT_THROW(Reverter("06/2025"), pl::Exception);                                                          \
+    EXPECT_EQ(Periodos(1, 2), 1);                                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  /* July from an empty month: the run creates both companies' periods, */                                    \
+  /* calculates them and hands step 14 both companies; the revert removes */                                  \
+  /* the periods and their results, and a second run records the same.   */                                   \
+  TEST_F(Fixture, JulyRunFromAnEmptyMonthRevertedAndRunAgain) {                                               \
+    pl::ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE (CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-07-01') " \
+                          "OR COMPET > DATE '2025-07-01'");                                                    \
+    Config("CALCULO", {"UPDATE CFGCALCAUTOCALCULO SET EVENTOSCALCAUTOGERAR = '1200;1299', TRANSDCTFWEB = 0 WHERE CODIGOCONFIG = 1"}); \
+    for (int empresa : {1, 2})                                                                                 \
+      pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, "   \
+                            "GEROUINICIAIS) VALUES (:E, DATE '2020-01-01', 1, 1, '1')", pl::Variant(empresa)); \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) "  \
+                          "VALUES (1, 1, 3, DATE '2018-05-01')");                                             \
+    auto julho = [](int empresa) {                                                                             \
+      auto ds = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "    \
+                                "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-07-01'", pl::Variant(empresa));    \
+      return ds->IsEmpty() ? 0 : ds->Fields(0)->AsInteger();                                                   \
+    };                                                                                                         \
+    /* company, contract, event and value of the July results */                                              \
+    auto resultados = [](int empresa, int periodo) {                                                           \
+      auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "  \
+                                "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P ORDER BY 1, 2, 3",               \
+                                pl::VarArrayOf({empresa, periodo}));                                           \
+      std::vector<std::string> r;                                                                              \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                                \
+        r.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "=" +                        \
+                    pl::FormatFloat("0.00", ds->Fields(2)->AsFloat()));                                        \
+      return r;                                                                                                \
+    };                                                                                                         \
+    for (int empresa : {1, 2}) ASSERT_EQ(julho(empresa), 0);                                                   \
+    Executar("07/2025");                                                                                       \
+    std::vector<std::vector<std::string>> primeiro;                                                            \
+    for (int empresa : {1, 2}) {                                                                               \
+      SCOPED_TRACE("empresa " + std::to_string(empresa));                                                     \
+      const int codigo = julho(empresa);                                                                       \
+      ASSERT_NE(codigo, 0);                                                                                    \
+      EXPECT_EQ(PeriodosCriados(empresa, 1).back(),                                                            \
+                std::to_string(codigo) + "|01/07/2025|01/07/2025|31/07/2025|06/08/2025");                     \
+      for (int etapa : {1, 2, 9, 3, 14}) EXPECT_EQ(Status(empresa, etapa), "4|") << "etapa " << etapa;        \
+      primeiro.push_back(resultados(empresa, codigo));                                                         \
+      EXPECT_FALSE(primeiro.back().empty());                                                                   \
+    }                                                                                                          \
+    const auto gerador = Linhas("TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: ");              \
+    ASSERT_EQ(gerador.size(), 1u);                                                                             \
+    EXPECT_NE(gerador[0].find("FEmpresas=1;2; "), std::string::npos) << gerador[0];                             \
+    EXPECT_NE(gerador[0].find("FCompetInicial=01/07/2025;"), std::string::npos) << gerador[0];                 \
+    /* the revert, from the driver's button */                                                                \
+    const int codigo1 = julho(1), codigo2 = julho(2);                                                          \
+    {                                                                                                          \
+      auto& respostas = pl::TnRespostasDialogo::Instancia();                                                   \
+      respostas.Limpar();                                                                                      \
+      respostas.Adicionar("Você excluirá", "Sim");                                                            \
+      respostas.Adicionar("Pode existir Funcionários", "Sim");                                                \
+      Reverter("07/2025");                                                                                     \
+      respostas.Limpar();                                                                                      \
+    }                                                                                                          \
+    EXPECT_EQ(Linhas("Exclusão de Período de Cálculo - 07/2025").size(), 1u);                                 \
+    for (auto [empresa, codigo] : {std::pair{1, codigo1}, std::pair{2, codigo2}}) {                            \
+      EXPECT_EQ(julho(empresa), 0);                                                                            \
+      EXPECT_TRUE(resultados(empresa, codigo).empty());                                                        \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = :E AND "             \
+                                "CODIGOPERCALCULO = :P", pl::VarArrayOf({empresa, codigo}))                    \
+                    ->Fields(0)->AsInteger(), 0);                                                              \
+    }                                                                                                          \
+    EXPECT_EQ(Periodos(1, 2), 1); /* June and its results stay */                                             \
+    /* the same run again: the same periods and rows */                                                       \
+    Executar("07/2025");                                                                                       \
+    for (int empresa : {1, 2}) {                                                                               \
+      SCOPED_TRACE("empresa " + std::to_string(empresa));                                                     \
+      const int codigo = julho(empresa);                                                                       \
+      ASSERT_NE(codigo, 0);                                                                                    \
+      EXPECT_EQ(resultados(empresa, codigo), primeiro[empresa - 1]);                                           \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* The two wizards: their pages, titles and flags, their menu actions, */                                    \
+  /* and the execution wizard run through: the run's configuration and    */                                  \
+  /* competence passed on to the pages after it.                          */                                  \
+  TEST_F(Fixture, WizardsListTheirPagesAndTheExecutionWizardRunsThem) {                                        \
+    auto paginas = [](const char* classe) {                                                                    \
+      pl::TnComponent* dm = pl::CriarDMNovo(classe);                                                           \
+      auto* w = dynamic_cast<pl::TnDMDovodOrozaWizard*>(dm);                                                   \
+      std::vector<std::string> r;                                                                              \
+      if (w) {                                                                                                 \
+        w->CriarForm();                                                                                        \
+        r.push_back("titulo=" + w->GetTituloWizard() + " pCodigoConfig=" +                                    \
+                    (w->Item("pCodigoConfig").Visible ? "visível" : "oculto"));                                \
+        for (const auto& p : w->Paginas())                                                                     \
+          r.push_back(std::string(p.ParametroTela ? "DP " : "DM ") + p.NomeClasse + " \"" + p.Titulo + "\" " + \
+                      (p.Flag1 ? "1" : "0") + (p.ParametroTela ? "" : (p.Flag2 ? "1" : "0")));                 \
+      }                                                                                                        \
+      pl::DestruirDMDefinitivo(dm);                                                                            \
+      return r;                                                                                                \
+    };                                                                                                         \
+    EXPECT_EQ(paginas("TnMoxDPWizardCalculoFolha"),                                                            \
+              (std::vector<std::string>{"titulo= pCodigoConfig=oculto",                                       \
+                                        "DM TnMoxDMCfgCalcAutoInicial \"Configurações Iniciais\" 01",          \
+                                        "DM TnMoxDMCfgCalcAutoCalculo \"Cálculo Folha\" 11",                   \
+                                        "DM TnMoxDMCfgCalcAutoGPS \"GPS\" 11",                                 \
+                                        "DM TnMoxDMCfgCalcAutoGuiasFederais \"DARF\" 11",                      \
+                                        "DM TnMoxDMCfgCalcAutoSindical \"Débito Sindical\" 11",                \
+                                        "DM TnMoxDMCfgCalcAutoSEFIP \"SEFIP\" 11",                             \
+                                        "DM TnMoxDMCfgCalcAutoGerContabeis \"Gerações Contábeis\" 11",         \
+                                        "DM TnMoxDMCfgCalcAutoHolerite \"Holerite\" 11",                       \
+                                        "DM TnMoxDMCfgCalcAutoExportSal \"Exportação de Holerites\" 11"}));    \
+    const std::vector<std::string> execucao = {"titulo= pCodigoConfig=oculto",                                 \
+                                               "DP TnMoxDPCalculoAutomatizadoFolha \"Execução\" 1",            \
+                                               "DP TnMoxDPExibeLogCalculoFolha \"Resultados\" 1",              \
+                                               "DP TnMoxDPEnviarFendoArquivosCalculo \"Enviar para o Fendo\" 1"}; \
+    EXPECT_EQ(paginas("TnMoxDPWizardExecCalculoFolha"), execucao);                                             \
+    pl::SetEhCloud(true);                                                                                      \
+    auto nuvem = execucao;                                                                                     \
+    nuvem[2] = "DM TnMoxDMCalcAutoEtapaEmp \"Resultados\" 11";                                                 \
+    EXPECT_EQ(paginas("TnMoxDPWizardExecCalculoFolha"), nuvem);                                                \
+    pl::SetEhCloud(false);                                                                                     \
+    pl::TnActionList acoes;                                                                                    \
+    pl::GerarActions(acoes, [](pl::TnAction&) {});                                                             \
+    for (auto [nome, caption] : {std::pair{"actTnMoxDPWizardCalculoFolha", "Wizard"},                          \
+                                 std::pair{"actTnMoxDPWizardExecCalculoFolha", "Wizard Exec"}}) {              \
+      const pl::TnAction* a = acoes.FindAction(nome);                                                          \
+      ASSERT_NE(a, nullptr) << nome;                                                                           \
+      EXPECT_EQ(a->Category, "04 Cálculo");                                                                    \
+      EXPECT_EQ(a->Caption, caption);                                                                          \
+      EXPECT_EQ(a->MenuIndex, 10);                                                                             \
+      EXPECT_TRUE(a->ControlaDireito);                                                                         \
+      EXPECT_EQ(a->ClassAreaTrabalho, "TnMoxDPAreaTrabalhoCalculoFolha");                                      \
+    }                                                                                                          \
+    /* the execution wizard: June's run, then the pages after it */                                           \
+    ComTela("TnMoxDPWizardExecCalculoFolha", [&](pl::TnDMDovodOroza& tela) {                                  \
+      auto& w = dynamic_cast<pl::TnDMDovodOrozaWizard&>(tela);                                                 \
+      w.CriarForm();                                                                                           \
+      w.Item("pCodigoConfig").SetValue("1");                                                                   \
+      w.SetValor("CodigoCFG", pl::Variant("7")); /* of an earlier run: forgotten */                            \
+      w.SetValor("pDataInicial", pl::Variant("06/2025"));                                                      \
+      w.Executar();                                                                                            \
+      EXPECT_EQ(w.GetValor("CodigoCFG").AsString(), "1");                                                      \
+      EXPECT_EQ(w.GetValor("Compet").AsString(), pl::DateTimeToStr(pl::EncodeDate(2025, 6, 1)));              \
+    });                                                                                                        \
+    for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 3), "4|");                                           \
+    EXPECT_EQ(Linhas("Recurso externo TnMoxDPEnviarFendoArquivosCalculo").size(), 1u);                        \
+  }                                                                                                            \
+                                                                                                               \
+  /* A holiday table that cannot be completed stops the creation with its */                                  \
+  /* message: no holiday and no period is written.                         */                                  \
+  TEST_F(Fixture, FailingHolidayCopyCreatesNoPeriod) {                                                         \
+    pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (10, 'Empresa')");          \
+    pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, DATAENCERATIV) VALUES "   \
+                          "(10, 1, 'Matriz', DATE '2100-12-31')");                                             \
+    pl::ExecutarSQLDireto("INSERT INTO TABELAFERIADO (CODIGOTABFERIADO, DETALHAFERIADO) VALUES (6, '1')");     \
+    pl::ExecutarSQLDireto("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (6, DATE '2029-12-25')"); \
+    pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (10, 1, 6)"); \
+    if (Tipo() == pl::TTipoCon::FireBird) {                                                                    \
+      pl::ExecutarSQLDireto("CREATE EXCEPTION EX_FERIADO_TESTE 'falha forçada no feriado'");                   \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_FERIADO_TESTE FOR FERIADO BEFORE INSERT AS BEGIN "              \
+                            "EXCEPTION EX_FERIADO_TESTE; END");                                                \
+    } else {                                                                                                   \
+      pl::ExecutarSQLDireto("CREATE FUNCTION FN_FERIADO_TESTE() RETURNS TRIGGER AS $$ BEGIN "                  \
+                            "RAISE EXCEPTION 'falha forçada no feriado'; END $$ LANGUAGE plpgsql");            \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_FERIADO_TESTE BEFORE INSERT ON FERIADO FOR EACH ROW "           \
+                            "EXECUTE FUNCTION FN_FERIADO_TESTE()");                                            \
+    }                                                                                                          \
+    try {                                                                                                      \
+      CriarPeriodos("1", "07/2030", "", "10");                                                                 \
+      ADD_FAILURE() << "esperava a falha";                                                                     \
+    } catch (const std::exception& e) {                                                                        \
+      EXPECT_EQ(std::string(e.what()), "Ocorreu erro ao copiar a tabela de feriados!");                        \
+    }                                                                                                          \
+    EXPECT_TRUE(PeriodosCriados(10, 1).empty());                                                               \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FERIADO WHERE CODIGOTABFERIADO = 6")->Fields(0)->AsInteger(), 1); \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, CloudRevertDescribesTheRunAndChangesNothing) {                                               \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO'");                        \
+    auto descrever = [&]() -> std::string {                                                                    \
+      ComTela("TnMoxDPCalculoAutomatizadoFolha", [&](pl::TnDMDovodOroza& tela) {                               \
+        tela.CriarForm();                                                                                      \
+        tela.Item("pCodigoConfig").SetValue("1");                                                              \
+        tela.Item("pCodigoTipoCalc").SetValue("1");                                                            \
+        tela.Item("pDataInicial").SetValue("15/06/2025");                                                      \
+        pl::ConfigSaida().Pasta = pasta_.string();                                                             \
+        tela.GetForm().ClicarBotao("actReverterProcessoCloud");                                                \
+      });                                                                                                      \
+      std::ifstream f(pasta_ / "ReverterProcessoCloud.json");                                                  \
+      std::stringstream t;                                                                                     \
+      t << f.rdbuf();                                                                                          \
+      return t.str();                                                                                          \
+    };                                                                                                         \
+    const auto antes = PeriodosCriados(1, 1);                                                                  \
+    pl::SetEhCloud(true);                                                                                      \
+    const std::string doc = descrever();                                                                       \
+    pl::SetEhCloud(false);                                                                                     \
+    EXPECT_EQ(doc, "{\"CODIGOTIPOCALC\":\"1\",\"COMPETENCIA\":\"" +                                           \
+                       pl::FormatDateTime("", pl::EncodeDate(2025, 6, 1)) +                                    \
+                       "\",\"CODIGOGRUPOPROC\":\"1\",\"EMPRESAS\":\"\",\"INTEGRACAOCONTABIL\":\"\","         \
+                       "\"SITUACAO\":\"Concluido\"}");                                                        \
+    EXPECT_EQ(Linhas("Descrição da reversão gravada em: ").size(), 1u);                                       \
+    EXPECT_EQ(PeriodosCriados(1, 1), antes);                                                                   \
+    /* outside the cloud build the button is not there */                                                     \
+    fs::remove(pasta_ / "ReverterProcessoCloud.json");                                                         \
+    EXPECT_ANY_THROW(descrever());                                                                             \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, PeriodCreationByCompanyAndItsPaymentDates) {                                                 \

@@ -47,6 +47,60 @@ class CasosCalculoAutomatizadoDemo : public teste_demo::CasosFolhaDemo {
     }                                                                                                         \
   }                                                                                                           \
                                                                                                               \
+  /* July from an empty month through the host: both companies' periods   */                                \
+  /* are created (paid on the fifth working day of August) and calculated. */                                \
+  TEST_F(Fixture, DemoRunCreatesAndCalculatesJulyFromAnEmptyMonth) {                                         \
+    Ler([] {                                                                                                  \
+      pl::ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE (CODIGOTIPOCALC = 1 AND COMPET = DATE "         \
+                            "'2025-07-01') OR COMPET > DATE '2025-07-01'");                                   \
+    });                                                                                                       \
+    const teste_demo::TSaida s =                                                                              \
+        Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \
+              " pCodigoConfig=1 pDataInicial=07/2025 --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 " \
+              "--yes");                                                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("Criação de Período de Cálculo - 07/2025"), std::string::npos) << s.Out;            \
+    EXPECT_EQ(Etapas(), "1/1:4 1/2:4 1/3:4 1/9:4 2/1:4 2/2:4 2/3:4 2/9:4 ");                                   \
+    std::string periodos;                                                                                     \
+    Ler([&] {                                                                                                 \
+      auto ds = pl::ExecutarSQL(                                                                              \
+          "SELECT P.CODIGOEMPRESA, P.DATAINICIALFOLHA, P.DATAFINALFOLHA, P.DATAPGTO, (SELECT COUNT(*) FROM "  \
+          "FUNCPERCALCULO F WHERE F.CODIGOEMPRESA = P.CODIGOEMPRESA AND F.CODIGOPERCALCULO = "                \
+          "P.CODIGOPERCALCULO) FROM PERIODOCALCULO P WHERE P.CODIGOTIPOCALC = 1 AND P.COMPET = DATE "         \
+          "'2025-07-01' ORDER BY 1");                                                                         \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                               \
+        periodos += ds->Fields(0)->AsString() + " " +                                                        \
+                    pl::FormatDateTime("dd/mm/yyyy", ds->Fields(1)->AsDateTime()) + "-" +                     \
+                    pl::FormatDateTime("dd/mm/yyyy", ds->Fields(2)->AsDateTime()) + " " +                     \
+                    pl::FormatDateTime("dd/mm/yyyy", ds->Fields(3)->AsDateTime()) + " " +                     \
+                    (ds->Fields(4)->AsInteger() > 0 ? "calculado" : "vazio") + "; ";                          \
+    });                                                                                                       \
+    EXPECT_EQ(periodos, "1 01/07/2025-31/07/2025 06/08/2025 calculado; "                                      \
+                        "2 01/07/2025-31/07/2025 06/08/2025 calculado; ");                                    \
+    /* the driver's REVERTER pressed without running the driver: July goes */                                \
+    const teste_demo::TSaida r =                                                                              \
+        Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \
+              " pCodigoConfig=1 pDataInicial=07/2025 --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 " \
+              "--sem-executar --botao REVERTER --yes");                                                      \
+    ASSERT_EQ(r.Codigo, 0) << r.Out << r.Err;                                                                 \
+    EXPECT_NE(r.Out.find("Exclusão de Período de Cálculo - 07/2025"), std::string::npos) << r.Out;           \
+    EXPECT_EQ(r.Out.find("Cálculo de Normal concluído."), std::string::npos) << r.Out; /* nothing calculated */ \
+    int julho = -1, resultados = -1;                                                                          \
+    Ler([&] {                                                                                                 \
+      julho = pl::ExecutarSQL("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOTIPOCALC = 1 AND COMPET = "    \
+                              "DATE '2025-07-01'")->Fields(0)->AsInteger();                                   \
+      resultados = pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO F WHERE NOT EXISTS (SELECT 1 FROM "   \
+                                   "PERIODOCALCULO P WHERE P.CODIGOEMPRESA = F.CODIGOEMPRESA AND "            \
+                                   "P.CODIGOPERCALCULO = F.CODIGOPERCALCULO)")->Fields(0)->AsInteger();        \
+    });                                                                                                       \
+    EXPECT_EQ(julho, 0);                                                                                      \
+    EXPECT_EQ(resultados, 0); /* no result row left without its period */                                    \
+    /* pressing nothing without running is refused */                                                        \
+    const teste_demo::TSaida nada = Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +     \
+                                          " pCodigoConfig=1 --selecao CodigoEmpresa=1 --sem-executar --yes"); \
+    EXPECT_EQ(nada.Codigo, 2) << nada.Out << nada.Err;                                                        \
+  }                                                                                                           \
+                                                                                                              \
   TEST_F(Fixture, UnknownConfigurationAndConfigurationFindingsStopTheRun) {                                   \
     teste_demo::TSaida s =                                                                                    \
         Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \

@@ -43,4 +43,30 @@
     rodar();                                                                                              \
     EXPECT_EQ(Provisoes("2025-05-01"), maio);                                                             \
     EXPECT_EQ(Provisoes("2025-06-01"), junho);                                                            \
+  } \
+                                                                                                          \
+  /* The voucher screen through the host: a period it refuses ends with */                                \
+  /* exit 2 and the message on its item, and nothing is calculated.      */                                \
+  TEST_F(Fixture, VoucherScreenRefusesItsPeriodWithExitTwo) {                                             \
+    const std::pair<const char*, const char*> casos[] = {                                                 \
+        {"DataInicial=01/03/2024 DataFinal=02/04/2024",                                                   \
+         "Parâmetro DataInicial: Data Inicial e Final do Vale Transporte não podem ter mais de 32 dias de "   \
+         "diferença!"},                                                                                   \
+        {"DataInicial=31/01/2024 DataFinal=20/02/2024", "Data inicial excedeu o limite de um mês antes da " \
+                                                        "competência"},                                   \
+        {"DataInicial=15/04/2024 DataFinal=01/05/2024", "Data final excedeu o limite de um mês depois da " \
+                                                        "competência"},                                   \
+        {"DataInicial=20/03/2024 DataFinal=10/03/2024", "Data final não pode ser menor que a data inicial!"}, \
+    };                                                                                                    \
+    for (const auto& [datas, mensagem] : casos) {                                                         \
+      SCOPED_TRACE(datas);                                                                                \
+      const teste_demo::TSaida s = Rodar("run TnmoxDPCalculoVtNP --db " + Especificacao() +              \
+                                         " --var gCodigoEmpresa=1 Compet=03/2024 Empresas=1 pDescontarMesAnterior=1 " + datas +   \
+                                         " --yes");                                                       \
+      EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                           \
+      EXPECT_NE((s.Out + s.Err).find(mensagem), std::string::npos) << s.Out << s.Err;                     \
+    }                                                                                                     \
+    int linhas = -1;                                                                                      \
+    Ler([&] { linhas = pl::ExecutarSQL("SELECT COUNT(*) FROM CLCVT")->Fields(0)->AsInteger(); });         \
+    EXPECT_EQ(linhas, 0);                                                                                 \
   }

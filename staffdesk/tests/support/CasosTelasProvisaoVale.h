@@ -33,8 +33,11 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Saidas.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/calculation/ValidarCalculoCompetenciaAnterior.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace teste_telas_provisao {
 
@@ -122,6 +125,15 @@ class CasosTelasProvisaoVale : public ::testing::Test {
     tela->SetControlValues("Empresas", "1");
     tela->Executar();
     pl::DestruirDMDefinitivo(dm);
+  }
+
+  // Contract 1 of company 1 takes two fares a working day from 2024 on.
+  static void EscalaValeTransporte() {
+    pl::ExecutarSQLDireto("INSERT INTO ESCALAVT (CODIGOESCVT) VALUES (1)");
+    pl::ExecutarSQLDireto("INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEUTIL, QTDESABADO, "
+                          "QTDEDOMINGO, QTDEFERIADO, QTDEFIXA) VALUES (1, 10, 1, 2, 0, 0, 0, 0)");
+    pl::ExecutarSQLDireto("INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
+                          "CODIGOESCVT) VALUES (1, 1, DATE '2024-01-01', 1)");
   }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -256,6 +268,135 @@ inline const char* kAvisoMaio =
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13"), 0);                                                   \
   }                                                                                                            \
                                                                                                                \
+  /* A middle month without any employee of the selection fails alone:  */                                  \
+  /* its inconsistency names the month and the months around it are kept. */                                  \
+  TEST_F(Fixture, FailingMiddleCompetenceIsReportedAndTheNextOneStillRuns) {                                   \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-04-30' WHERE CODIGOEMPRESA = 1 AND "   \
+                          "CODIGOFUNCCONTR = 4");                                                              \
+    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"Funcs", "4;6"},                 \
+                                   {"CompetInicial", "04/2025"}, {"CompetFinal", "06/2025"}});                 \
+    const auto falhas = Linhas("Competência: ");                                                               \
+    ASSERT_EQ(falhas.size(), 1u);                                                                              \
+    EXPECT_EQ(falhas[0], "Erro Cálculo: Nenhum Funcionário selecionado no Cálculo! Competência: 05/2025");      \
+    EXPECT_EQ(Linhas("Cálculo de Provisão 13° Salário concluído.").size(), 2u);                                \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 4 AND COMPET = DATE '2025-04-01'"), 1); \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 6 AND COMPET = DATE '2025-06-01'"), 1); \
+    EXPECT_TRUE(Linhas("Erros do processamento").empty()); /* no window captured */                          \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+    /* the vacation provision: April has no payroll and fails, May and June run */                            \
+    CalcularFolha(1);                                                                                          \
+    CalcularFolha(2);                                                                                          \
+    Rodar("TnmoxDPCalculoProvFerias", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"}, \
+                                       {"CompetFinal", "06/2025"}});                                           \
+    const auto ferias = Linhas("Competência: ");                                                               \
+    ASSERT_EQ(ferias.size(), 1u) << arvore_.ParaTexto();                                                       \
+    EXPECT_TRUE(ferias[0].ends_with(" Competência: 04/2025")) << ferias[0];                                    \
+    EXPECT_EQ(Linhas("Cálculo de Provisão Férias concluído.").size(), 2u);                                     \
+  }                                                                                                            \
+                                                                                                               \
+  /* A company another user is calculating: in a multi-month run the lock */                                  \
+  /* question is still asked; the window that follows goes to the error   */                                  \
+  /* file instead of being shown, and each month ends refused.            */                                  \
+  TEST_F(Fixture, MultiMonthRunWritesTheCapturedWindowsToTheErrorFile) {                                      \
+    /* the mark of another run, taken through a session of its own */                                        \
+    auto outra = std::make_unique<pl::TnDMConexao>(banco_->Config());                                         \
+    outra->SetUsuario(9, "Bia");                                                                               \
+    std::unique_ptr<TnControleCalculo> marca;                                                                  \
+    {                                                                                                          \
+      const pl::TConexaoDaThread sessao(outra.get());                                                          \
+      marca = std::make_unique<TnControleCalculo>("1");                                                        \
+      ASSERT_TRUE(marca->GravarEmpresas(800000).empty());                                                      \
+    }                                                                                                          \
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET MAQUINACALCULANDO = 'outra-maquina' WHERE CODIGOEMPRESA = 1"); \
+    std::string molde = (fs::temp_directory_path() / "provisao-XXXXXX").string();                              \
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);                                                               \
+    const fs::path pasta = molde;                                                                              \
+    const std::string pastaAnterior = pl::ConfigSaida().Pasta;                                                 \
+    pl::ConfigSaida().Pasta = pasta.string();                                                                  \
+    auto& respostas = pl::TnRespostasDialogo::Instancia();                                                     \
+    std::vector<std::string> mostradas;                                                                        \
+    respostas.Limpar();                                                                                        \
+    respostas.SetRegistro([&](const pl::TnRegistroDialogo& r) {                                                \
+      const bool bloqueio = r.Texto.find("efetuando cálculo") != std::string::npos;                           \
+      mostradas.push_back(r.Origem + ": " + (bloqueio ? "bloqueio" : r.Texto.substr(0, r.Texto.find('.'))));   \
+    });                                                                                                        \
+    respostas.Adicionar("O que deseja fazer", "Forçar Geração");                                             \
+    struct TFim {                                                                                              \
+      pl::TnRespostasDialogo& r;                                                                               \
+      std::string pasta;                                                                                       \
+      fs::path criada;                                                                                         \
+      ~TFim() {                                                                                                \
+        r.SetRegistro(nullptr);                                                                                \
+        r.Limpar();                                                                                            \
+        pl::ConfigSaida().Pasta = pasta;                                                                       \
+        std::error_code ec;                                                                                    \
+        fs::remove_all(criada, ec);                                                                            \
+      }                                                                                                        \
+    } fim{respostas, pastaAnterior, pasta};                                                                    \
+    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"},     \
+                                   {"CompetFinal", "05/2025"}});                                               \
+    const auto falhas = Linhas("Competência: ");                                                               \
+    ASSERT_EQ(falhas.size(), 2u) << arvore_.ParaTexto();                                                       \
+    EXPECT_EQ(falhas[0], "Erro Cálculo: Cálculo abortado pelo usuário. Competência: 04/2025");                              \
+    EXPECT_EQ(falhas[1], "Erro Cálculo: Cálculo abortado pelo usuário. Competência: 05/2025");                              \
+    const std::string confirmacao = "Esta opção poderá causar inconsistência no banco de dados";             \
+    const std::vector<std::string> esperadas = {"roteiro: bloqueio", "bloqueado: " + confirmacao,              \
+                                                "roteiro: bloqueio", "bloqueado: " + confirmacao};             \
+    EXPECT_EQ(mostradas, esperadas);                                                                           \
+    const fs::path arquivo = pasta / "CalculoFerias_Erros.txt";                                               \
+    ASSERT_TRUE(fs::exists(arquivo));                                                                          \
+    EXPECT_EQ(Linhas("Erros do processamento gravados em: " + arquivo.string()).size(), 1u);                  \
+    std::ifstream f(arquivo, std::ios::binary);                                                                \
+    std::stringstream t;                                                                                       \
+    t << f.rdbuf();                                                                                            \
+    const std::string texto = t.str();                                                                         \
+    EXPECT_EQ(texto.rfind("Erros ocorridos durante o processamento do cálculo provisão do 13º salário.\r\n", 0), 0u) << texto; \
+    for (const char* mes : {"01/04/2025", "01/05/2025"})                                                       \
+      EXPECT_NE(texto.find(std::string("Competência: ") + mes), std::string::npos) << texto;                   \
+    EXPECT_NE(texto.find("Esta opção poderá causar inconsistência no banco de dados."), std::string::npos);    \
+    EXPECT_EQ(texto.find("O que deseja fazer?"), std::string::npos); /* the question was asked */            \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13"), 0);                                                   \
+    /* one month: no hook, the window is answered where it stands; no file */                                 \
+    fs::remove(arquivo);                                                                                       \
+    mostradas.clear();                                                                                         \
+    respostas.Adicionar("Esta opção poderá causar inconsistência", "Não");                                    \
+    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"},     \
+                                   {"CompetFinal", "04/2025"}});                                               \
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"roteiro: bloqueio", "roteiro: " + confirmacao}));         \
+    EXPECT_EQ(Linhas("Cálculo abortado pelo usuário. Competência: 04/2025").size(), 1u);                     \
+    EXPECT_FALSE(fs::exists(arquivo));                                                                         \
+  }                                                                                                            \
+                                                                                                               \
+  /* One employee's provision row that cannot be written: that employee is */                                 \
+  /* reported and keeps nothing, the others of the month and the next    */                                   \
+  /* months are recorded (the write used to end the run's transaction).  */                                   \
+  TEST_F(Fixture, ProvisionWriteFailureLosesOnlyThatEmployee) {                                                \
+    if (Tipo() == pl::TTipoCon::FireBird) {                                                                    \
+      pl::ExecutarSQLDireto("CREATE EXCEPTION EX_PROVISAO_TESTE 'falha forçada na provisão'");                 \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_PROVISAO_TESTE FOR PROVISAO13 BEFORE INSERT AS BEGIN "          \
+                            "IF (NEW.COMPET = DATE '2025-05-01' AND NEW.CODIGOEMPRESA = 1 AND "                \
+                            "NEW.CODIGOFUNCCONTR = 3) THEN EXCEPTION EX_PROVISAO_TESTE; END");                 \
+    } else {                                                                                                   \
+      pl::ExecutarSQLDireto("CREATE FUNCTION FN_PROVISAO_TESTE() RETURNS TRIGGER AS $$ BEGIN "                 \
+                            "IF NEW.COMPET = DATE '2025-05-01' AND NEW.CODIGOEMPRESA = 1 AND "                 \
+                            "NEW.CODIGOFUNCCONTR = 3 THEN RAISE EXCEPTION 'falha forçada na provisão'; "       \
+                            "END IF; RETURN NEW; END $$ LANGUAGE plpgsql");                                    \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_PROVISAO_TESTE BEFORE INSERT ON PROVISAO13 FOR EACH ROW "       \
+                            "EXECUTE FUNCTION FN_PROVISAO_TESTE()");                                           \
+    }                                                                                                          \
+    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"},     \
+                                   {"CompetFinal", "06/2025"}});                                               \
+    EXPECT_TRUE(Linhas("Competência: ").empty()); /* no month failed as a whole */                             \
+    EXPECT_EQ(Linhas("Cálculo de Provisão 13° Salário concluído.").size(), 3u);                                \
+    EXPECT_NE(arvore_.ParaTexto().find("(Empresa: 1, Contrato: 3)"), std::string::npos) << arvore_.ParaTexto(); \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 3 AND COMPET = DATE '2025-05-01'"), 0); \
+    const int abril = Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '2025-04-01'"); \
+    EXPECT_GT(abril, 1);                                                                                       \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '2025-05-01'"), abril - 1); \
+    EXPECT_GT(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '2025-06-01'"), abril - 1); \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+  }                                                                                                            \
+                                                                                                               \
   /* An automated run: the competence is given as dates of one month; the */                                   \
   /* step ends concluded, and an error written during the step stays.    */                                   \
   TEST_F(Fixture, AutomatedRunClosesTheStepKeepingAnError) {                                                   \
@@ -320,6 +461,59 @@ inline const char* kAvisoMaio =
     pl::DestruirDMDefinitivo(dm);                                                                              \
   }                                                                                                            \
                                                                                                                \
+  /* Leaving the convocation item: a convocation with dates fills both */                                     \
+  /* dates and locks the companies on the active one; one without dates */                                    \
+  /* unlocks them; an unknown one changes nothing.                      */                                    \
+  TEST_F(Fixture, VoucherScreenTakesTheConvocationDates) {                                                     \
+    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, " \
+                          "DATAINICIAL, DATAFINAL) VALUES (1, 1, 7, DATE '2024-03-05', DATE '2024-03-12')");    \
+    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, " \
+                          "DATAINICIAL, DATAFINAL) VALUES (1, 2, 7, DATE '2024-03-10', DATE '2024-03-20')");    \
+    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO) " \
+                          "VALUES (1, 3, 8)");                                                                 \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculoVtNP");                                               \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                        \
+    ASSERT_NE(tela, nullptr);                                                                                  \
+    auto sair = [&](const char* convocacao) {                                                                  \
+      tela->SetControlValues("PConvocacao", convocacao);                                                       \
+      tela->npqDovodOroza->SairDoItem("PConvocacao");                                                          \
+    };                                                                                                         \
+    tela->SetControlValues("Empresas", "1..2");                                                                \
+    tela->SetControlValues("DataInicial", "01/03/2024");                                                       \
+    tela->SetControlValues("DataFinal", "31/03/2024");                                                         \
+    sair("9");                                                                                                 \
+    EXPECT_EQ(tela->Param("DataInicial"), "01/03/2024");                                                       \
+    EXPECT_EQ(tela->Param("Empresas"), "1..2");                                                                \
+    EXPECT_TRUE(tela->EdEnabledField("Empresas"));                                                             \
+    sair("7"); /* first day and last day over the convocation's contracts */                                   \
+    EXPECT_EQ(tela->Param("DataInicial"), "05/03/2024");                                                       \
+    EXPECT_EQ(tela->Param("DataFinal"), "20/03/2024");                                                         \
+    EXPECT_EQ(tela->Param("Empresas"), "1");                                                                   \
+    EXPECT_FALSE(tela->EdEnabledField("Empresas"));                                                            \
+    sair("8");                                                                                                 \
+    EXPECT_EQ(tela->Param("DataInicial"), "05/03/2024"); /* no dates: kept */                                 \
+    EXPECT_TRUE(tela->EdEnabledField("Empresas"));                                                             \
+    pl::DestruirDMDefinitivo(dm);                                                                              \
+    /* an intermittent contract with a voucher scale is calculated only in */                                 \
+    /* its convocation (the refused user shows that it was selected)       */                                 \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 111 WHERE CODIGOEMPRESA = 1 AND "            \
+                          "CODIGOFUNCCONTR = 1");                                                              \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, " \
+                          "DATAINICIAL, DATAFINAL) VALUES (1, 1, 7, DATE '2024-03-05', DATE '2024-03-12')");    \
+    EscalaValeTransporte();                                                                                    \
+    pl::ControleUsuario()->RecusarAcoes("Usuário sem permissão");                                              \
+    const std::vector<std::pair<std::string, std::string>> valores = {                                        \
+        {"Compet", "03/2024"},     {"Empresas", "1"},           {"DataInicial", "05/03/2024"},                 \
+        {"DataFinal", "20/03/2024"}, {"pDescontarMesAnterior", "1"}};                                          \
+    Rodar("TnmoxDPCalculoVtNP", valores);                                                                      \
+    EXPECT_EQ(Linhas("Não há funcionários para efetuar o cálculo de vale transporte.").size(), 1u);            \
+    auto comConvocacao = valores;                                                                              \
+    comConvocacao.push_back({"PConvocacao", "7"});                                                             \
+    Rodar("TnmoxDPCalculoVtNP", comConvocacao);                                                                \
+    EXPECT_TRUE(Linhas("Não há funcionários").empty());                                                       \
+    EXPECT_EQ(Linhas("Usuário sem permissão").size(), 1u);                                                     \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, VoucherScreenChecksItsPeriodAndReportsEngineFailures) {                                      \
     const std::vector<std::pair<std::string, std::string>> base = {                                           \
         {"Compet", "03/2024"}, {"Empresas", "1"}, {"DataInicial", "01/03/2024"}, {"pDescontarMesAnterior", "1"}};                              \
@@ -344,11 +538,7 @@ inline const char* kAvisoMaio =
     /* an outside calculation skips the checks */                                                              \
     EXPECT_NO_THROW(Rodar("TnmoxDPCalculoVtNP", com({{"DataFinal", "30/05/2024"}, {"CalculoExterno", "1"}})));  \
     /* a contract with a voucher scale, the user refused: under its company */                                 \
-    pl::ExecutarSQLDireto("INSERT INTO ESCALAVT (CODIGOESCVT) VALUES (1)");                                    \
-    pl::ExecutarSQLDireto("INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEUTIL, QTDESABADO, " \
-                          "QTDEDOMINGO, QTDEFERIADO, QTDEFIXA) VALUES (1, 10, 1, 2, 0, 0, 0, 0)");             \
-    pl::ExecutarSQLDireto("INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "    \
-                          "CODIGOESCVT) VALUES (1, 1, DATE '2024-01-01', 1)");                                 \
+    EscalaValeTransporte();                                                                                    \
     pl::ControleUsuario()->RecusarAcoes("Usuário sem permissão");                                              \
     Rodar("TnmoxDPCalculoVtNP", com({{"DataFinal", "31/03/2024"}}));                                           \
     const auto empresa = Linhas("0001 - ");                                                                    \

@@ -135,13 +135,26 @@ void TCalcularProvisao::Calcular() {
   }
   CalcularAjusteAvos();
 
-  pl::ComecarTransacao();
-  try {
+  auto gravar = [&] {
     GravarDados();
     if (FFuncRateado) {
       GravarDadosRateio();
       FRateioProvisao.clear();
     }
+  };
+  // Inside the run's transaction the rows go under a save point: a failing
+  // write undoes this employee's rows only (a rollback would end the run's
+  // transaction, and with it the employees recorded before this one).
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (con != nullptr && con->EmTransacao()) {
+    pl::TSavePoint ponto(con);
+    gravar();
+    ponto.Liberar();
+    return;
+  }
+  pl::ComecarTransacao();
+  try {
+    gravar();
     pl::ComitarTransacao();
   } catch (...) {
     pl::DesfazerTransacao();

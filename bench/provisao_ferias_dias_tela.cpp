@@ -1,0 +1,142 @@
+// The vacation provision in days of one competence through its screen
+// against the monthly payroll of the same contracts: one company with N
+// contracts (10,000; other sizes with FOLHA_BENCH_PROVDIAS=200,1000) drawn
+// in turn from the demo contracts, in a fresh embedded database holding the
+// demo data set. June 2025's payroll is calculated through the host's
+// calculation screen, then the vacation provision in days of 06/2025 through
+// the provision-in-days screen, as the clerk's menu actions run them.
+// Reported: both times and their ratio (aim: at most 1.5).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/DemoEmpresa.h"
+#include "platform/core/Variant.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEmpresa = 3;
+constexpr int kPeriodo = 2;  // June 2025
+
+struct TMedida {
+  double CalculoMs = 0;
+  double ProvisaoMs = 0;
+  int Linhas = 0;
+  std::string Parada;
+};
+std::map<int, TMedida> medidas;
+
+double Ms(std::chrono::steady_clock::time_point desde) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
+}
+
+void Gerar(int n) {
+  {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
+    t.Commit();
+  }
+  pl::TTransacao t;
+  std::vector<std::vector<pl::Variant>> mapa;
+  mapa.reserve(n);
+  for (int k = 1; k <= n; ++k) {
+    const auto [empresa, contrato] = bench_demo::FormaDoContrato(k);
+    mapa.push_back({k, empresa, contrato});
+  }
+  pl::ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
+  for (const char* c : bench_demo::ComandosEmpresa()) pl::ExecutarSQLDireto(c);
+  t.Commit();
+}
+
+void ProvisaoFeriasEmDias(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  TMedida& m = medidas[n];
+  for (auto _ : state) {
+    auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    banco->Abrir();
+    const pl::TConfigConexao cfg = banco->Config();
+    bench_demo::CarregarDemo();
+    Gerar(n);
+    pl::FecharConexao();
+    const fs::path pasta = fs::path(cfg.Banco).parent_path();
+    auto falhou = [&](const bench_demo::TSaida& s) {
+      if (s.Codigo == 0) return false;
+      m.Parada = bench_demo::MensagemDoRun(s.Out);
+      if (m.Parada.empty()) m.Parada = s.Err;
+      state.SkipWithError(("a execução falhou: " + m.Parada).c_str());
+      return true;
+    };
+    const std::string empresa = std::to_string(kEmpresa), periodo = std::to_string(kPeriodo);
+    auto inicio = std::chrono::steady_clock::now();
+    if (falhou(bench_demo::Rodar("--json run TnmoxDPCalculo --db fb:" + cfg.Banco + " --selecao CodigoEmpresa=" +
+                                     empresa + " --selecao CodigoPerCalculo=" + periodo + " --yes",
+                                 pasta)))
+      break;
+    m.CalculoMs = Ms(inicio);
+    inicio = std::chrono::steady_clock::now();
+    if (falhou(bench_demo::Rodar("--json run TnMoxDPCalculoProvisaoFeriasEmDias --db fb:" + cfg.Banco +
+                                     " --var gCodigoEmpresa=" + empresa + " Empresas=" + empresa +
+                                     " pCompetInicial=06/2025 pCompetFinal=06/2025 --yes",
+                                 pasta)))
+      break;
+    m.ProvisaoMs = Ms(inicio);
+    banco->Abrir();
+    m.Linhas = pl::ExecutarSQL("SELECT COUNT(*) FROM PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = " + empresa +
+                               " AND COMPET = DATE '2025-06-01'")
+                   ->Fields(0)
+                   ->AsInteger();
+    pl::FecharConexao();
+    state.counters["calculo_ms"] = m.CalculoMs;
+    state.counters["linhas"] = m.Linhas;
+    state.counters["razao"] = m.ProvisaoMs / m.CalculoMs;
+  }
+}
+
+std::vector<int> Tamanhos() {
+  std::vector<int> r;
+  if (const char* t = std::getenv("FOLHA_BENCH_PROVDIAS"); t && *t) {
+    std::stringstream s(t);
+    std::string parte;
+    while (std::getline(s, parte, ','))
+      if (!parte.empty()) r.push_back(std::stoi(parte));
+  }
+  if (r.empty()) r.push_back(10000);
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int n : Tamanhos())
+    benchmark::RegisterBenchmark("ProvisaoFeriasEmDias", ProvisaoFeriasEmDias)
+        ->Arg(n)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const auto& [n, m] : medidas) {
+    if (!m.Parada.empty()) {
+      std::printf("%d contratos: interrompido: %s\n", n, m.Parada.c_str());
+      continue;
+    }
+    const double razao = m.ProvisaoMs / m.CalculoMs;
+    std::printf("%d contratos: cálculo mensal %.0f ms, provisão de férias em dias %.0f ms (%d linhas), razão %.2f%s\n",
+                n, m.CalculoMs, m.ProvisaoMs, m.Linhas, razao, razao <= 1.5 ? "" : " (acima de 1,5)");
+  }
+  pl::FecharConexao();
+  return 0;
+}

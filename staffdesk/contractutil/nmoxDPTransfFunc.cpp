@@ -143,7 +143,8 @@ const ParamItemDef TnmoxDPTransfFunc::Form[] = {
      .Requerid = true},
     {.Alias = "pCodigoEmpresaDestino", .Caption = "Empresa Destino", .Dicionario = "DICCODIGOEMPRESADEST",
      .Hint = "Código da Empresa de Destino", .Tipo = TnTipoValor::Inteiro, .ExprRequired = DENTRO,
-     .ExprEnabled = DENTRO, .ExprClear = "IN(PTRANSFERENCIAEMPRESA, [0,2])"},
+     // A branch transfer keeps the origin company.
+     .ExprEnabled = "AND([" DENTRO ",DIFERENTE(PTRANSFERENCIA,2)])", .ExprClear = "IN(PTRANSFERENCIAEMPRESA, [0,2])"},
     {.Alias = "CodigoFuncContrDest", .Caption = "Contrato Destino", .Dicionario = "DICINTEIRO6",
      .Hint = "Código do Contrato de Destino", .Tipo = TnTipoValor::Inteiro, .ExprRequired = DENTRO,
      .ExprEnabled = DENTRO, .ExprClear = "IN(PTRANSFERENCIAEMPRESA, [0,2])"},
@@ -316,9 +317,10 @@ void TnmoxDPTransfFunc::npqDovodOrozaParamChange(TnpqParamItem& item) {
   TnDMDovodOroza::npqDovodOrozaParamChange(item);
   const bool dentro = Dentro();
   const bool admissao = dentro && Trim(Param("pTransferencia")) != "2";
-  for (const char* a : {"pCodigoEmpresaDestino", "CodigoFuncContrDest", "pTransfEvFixVar", "CodigoEstabDest",
-                        "ClassifOrganDest", "CodigoMotivoDest", "pDataPgto"})
+  for (const char* a : {"CodigoFuncContrDest", "pTransfEvFixVar", "CodigoEstabDest", "ClassifOrganDest",
+                        "CodigoMotivoDest", "pDataPgto"})
     EdEnabledField(a, dentro);
+  EdEnabledField("pCodigoEmpresaDestino", dentro && Trim(Param("pTransferencia")) != "2");
   // A computerised register of the destination keeps book, page, sheet and
   // cadastre disabled whatever item changes afterwards.
   for (const char* a : {"LivroRegDest", "FolhaLivroRegDest", "FichaRegDest", "DataHoraCadastDest"})

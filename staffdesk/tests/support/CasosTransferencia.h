@@ -454,6 +454,62 @@ class CasosTransferencia : public ::testing::Test {
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRANSFFUNCSAIDA WHERE CODIGOFUNCCONTR = 7"), 0);                     \
   }                                                                                                             \
                                                                                                                 \
+  TEST_F(Fixture, CauseCatalogueOfTheTransferItem) {                                                            \
+    Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, CODIGOMOTIVODESLIG) VALUES (5, 'Sucessão', 43)");    \
+    Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, CODIGOMOTIVODESLIG) VALUES (6, 'Pedido', 11)");      \
+    pl::TnModulo registros = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));                       \
+    pl::TnComponent* dc = pl::CriarDM("TnMoxDCCausaDemissaoMotivoDesligeSocial");                              \
+    auto* cat = dynamic_cast<pl::TnDMDovodOroza*>(dc);                                                          \
+    ASSERT_NE(cat, nullptr);                                                                                    \
+    ASSERT_NE(cat->nDatasource, nullptr);                                                                       \
+    std::string causas;                                                                                         \
+    for (cat->nDatasource->First(); !cat->nDatasource->Eof(); cat->nDatasource->Next())                         \
+      causas += cat->nDatasource->FieldByName("CODIGOCAUSA")->AsString() + ":" +                                \
+                cat->nDatasource->FieldByName("CODIGOMOTIVODESLIG")->AsString() + ";";                           \
+    EXPECT_EQ(causas, "5:43;99:11;100:99;101:12;");                                                             \
+    pl::DestruirDMDefinitivo(dc);                                                                               \
+    pl::DescarregarPlugin(registros);                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, ClosedESocialPeriodOfTheDestinationRefuses) {                                                 \
+    Sql("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO) VALUES "  \
+        "(2, 1, 'S-1299', 8, 1)");                                                                              \
+    Sql("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) VALUES "     \
+        "(2, 1, DATE '2025-07-01', 1)");                                                                        \
+    Tela& t = Valida();                                                                                         \
+    std::string alias;                                                                                          \
+    const std::string msg = Recusa(t, &alias);                                                                  \
+    EXPECT_NE(msg.find("competência 07/2025"), std::string::npos) << msg;                                       \
+    EXPECT_EQ(alias, "DataTransfDest");                                                                         \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, BranchKindFollowsTheSuiteSetting) {                                                           \
+    Sql("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) VALUES (10, 'Transf. filial', '12', 0)"); \
+    {                                                                                                           \
+      Tela& t = Abrir();                                                                                        \
+      EXPECT_FALSE(t.EdEnabledField("pTransferencia"));                                                         \
+      EXPECT_FALSE(t.EdEnabledField("pCodigoSit"));                                                             \
+      EXPECT_EQ(t.Param("pCodigoSit"), "12");                                                                   \
+      EXPECT_EQ(t.Param("pCodigoMotivoDem"), "9999");                                                           \
+      pl::DestruirDMDefinitivo(dm_);                                                                            \
+      dm_ = nullptr;                                                                                            \
+    }                                                                                                           \
+    pl::nConfig().SetValor("HabilitaTransferenciaFilial", "1");                                                 \
+    Tela& t = Abrir();                                                                                          \
+    EXPECT_TRUE(t.EdEnabledField("pTransferencia"));                                                            \
+    t.Item("pCodigoEmpresaOrigem").SetValue("1");                                                               \
+    t.Item("pTransferenciaEmpresa").SetValue("1");                                                              \
+    t.Item("pTransferencia").SetValue("2");                                                                     \
+    EXPECT_EQ(t.Param("pCodigoSit"), "10");                                                                     \
+    EXPECT_FALSE(t.EdEnabledField("pCodigoSit"));                                                               \
+    EXPECT_EQ(t.Param("pCodigoEmpresaDestino"), "1");                                                           \
+    EXPECT_FALSE(t.EdEnabledField("pCodigoEmpresaDestino"));                                                    \
+    EXPECT_FALSE(t.EdEnabledField("TipoAdm"));                                                                  \
+    t.Item("pTransferencia").SetValue("1");                                                                     \
+    EXPECT_EQ(t.Param("pCodigoSit"), "12");                                                                     \
+    pl::nConfig().LimparValores();                                                                              \
+  }                                                                                                             \
+                                                                                                                \
   TEST_F(Fixture, WebCallbacksForTheDestination) {                                                              \
     Tela& t = Abrir();                                                                                          \
     EXPECT_EQ(t.BuscaCpfENomeSubstitutoAjax(R"({"codigoempresadest": 2})"),                                      \

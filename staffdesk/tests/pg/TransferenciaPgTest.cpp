@@ -1,4 +1,5 @@
 // The transfer of a contract to another company or branch on PostgreSQL.
+#include "staffdesk/tests/support/CasosTransferenciaDemo.h"
 #include "staffdesk/tests/support/CasosTransferenciaServicos.h"
 
 namespace {
@@ -13,5 +14,12 @@ class TransferenciaPg : public teste::CasosTransferencia {
 CASOS_TRANSFERENCIA(TransferenciaPg)
 CASOS_TRANSFERENCIA_SERVICOS(TransferenciaPg)
 CASOS_TRANSFERENCIA_SQL(TransferenciaPg)
+
+class TransferenciaPgDemo : public teste::CasosTransferenciaDemo {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_TRANSFERENCIA_DEMO(TransferenciaPgDemo)
 
 }  // namespace

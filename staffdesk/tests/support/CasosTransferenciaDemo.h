@@ -5,13 +5,8 @@
 // recalculation as well.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -19,8 +14,8 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/db/SqlTexto.h"
 #include "staffdesk/contractutil/nmoxOTransfFuncCalc.h"
+#include "staffdesk/tests/support/DadosDemo.h"
 
 namespace teste {
 
@@ -32,19 +27,7 @@ class CasosTransferenciaDemo : public ::testing::Test {
     banco_ = pl::TBancoTeste::Novo(Tipo());
     if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
     banco_->Abrir();
-    namespace fs = std::filesystem;
-    std::vector<fs::path> arquivos;
-    for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
-      if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-    std::sort(arquivos.begin(), arquivos.end());
-    pl::TTransacao t;
-    for (const fs::path& a : arquivos) {
-      std::ifstream f(a, std::ios::binary);
-      std::stringstream texto;
-      texto << f.rdbuf();
-      for (const std::string& cmd : pl::SepararComandos(texto.str())) pl::ExecutarSQLDireto(cmd);
-    }
-    t.Commit();
+    CarregarDadosDemo();
   }
 
   // The origin month's events of contract 1, as text.

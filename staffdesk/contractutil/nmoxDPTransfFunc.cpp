@@ -32,14 +32,6 @@ namespace staffdesk {
 
 namespace {
 
-constexpr const char* kAviso =
-    "Aviso: Esta rotina SOMENTE deve ser utilizada em casos de: Cisão, Incorporação ou Empresas mesmo Grupo.\r\n"
-    "Somente quando a empresa de destino assume todos os encargos da anterior.\r\n"
-    "Cada empresa deve ser cadastrada somente uma vez, ou seja, FILIAL deve ser cadastrada como FILIAL e não como "
-    "EMPRESA.\r\n"
-    "Exceção feita em casos que uma filial é feita no Tovaris e outra em outro sistema. Em caso de dúvida, contate o "
-    "Suporte.";
-
 // The suite setting that lets the clerk choose the branch kind.
 constexpr const char* kConfigTransferenciaFilial = "HabilitaTransferenciaFilial";
 constexpr std::int16_t kMotivoDemMudancaCPF = 9998;
@@ -235,8 +227,6 @@ void TnmoxDPTransfFunc::DepoisConfigurar(TnFrmVisual& form) {
   EdEnabledField("pCodigoMotivoDem", false);
   EdEnabledField("pTransferencia", nConfig().GetBool(kConfigTransferenciaFilial));
   form.Caption = "Transferências de funcionários";
-  // The warning label of the desktop form is its caption here.
-  (void)kAviso;
 }
 
 void TnmoxDPTransfFunc::Refresh() {

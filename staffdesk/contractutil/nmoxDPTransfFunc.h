@@ -20,6 +20,15 @@ namespace staffdesk {
 
 class TnmoxDPTransfFunc : public pl::TnDMDovodOroza {
  public:
+  // The red warning of the panel: when the screen may be used.
+  static constexpr const char* kAviso =
+      "Aviso: Esta rotina SOMENTE deve ser utilizada em casos de: Cisão, Incorporação ou Empresas mesmo Grupo.\r\n"
+      "Somente quando a empresa de destino assume todos os encargos da anterior.\r\n"
+      "Cada empresa deve ser cadastrada somente uma vez, ou seja, FILIAL deve ser cadastrada como FILIAL e não como "
+      "EMPRESA.\r\n"
+      "Exceção feita em casos que uma filial é feita no Tovaris e outra em outro sistema. Em caso de dúvida, contate "
+      "o Suporte.";
+
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   static std::string PegarVerificaSelecao() { return ""; }
   std::span<const pl::ParamItemDef> FormParams() const override;

@@ -8,6 +8,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
@@ -71,6 +72,7 @@ void TnMoxTransfFuncPeriodoAquis::Executar() {
                          : func->FieldByName("CODIGODIRFERIAS")->AsInteger();
   if (FCodigoDirFerias <= 0) return;
   const TDateTime agora = Agora == 0 ? Now() : Agora;
+  if (CodigoUsuario == 0 && nDMConexao() != nullptr) CodigoUsuario = nDMConexao()->CodigoUsuario();
   ExecutarSQLDireto("PeriodoAquisDel1", VarArrayOf({CodigoEmpresa, CodigoFuncContr, Data(DataTransf)}));
   FecharPeriodoAberto(agora);
   ExecutarSQLDireto("PeriodoAquisUpd3", VarArrayOf({kSitFechado, CodigoUsuario, Variant::FromDate(agora), 1,

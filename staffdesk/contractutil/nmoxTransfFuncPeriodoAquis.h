@@ -25,7 +25,7 @@ class TnMoxTransfFuncPeriodoAquis {
   int CodigoEmpresa = 0;    // origin company
   int CodigoFuncContr = 0;  // origin contract
   pl::TDateTime DataTransf = 0;
-  int CodigoUsuario = 0;
+  int CodigoUsuario = 0;     // the connection's user when 0
   pl::TDateTime Agora = 0;  // the moment written with the rows (now when 0)
 
   void Executar();

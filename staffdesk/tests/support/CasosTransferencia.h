@@ -29,6 +29,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/screens/ParamItem.h"
 #include "platform/ui/Dialogos.h"
+#include "recordsdesk/catalog/nMoxDCCausaDemissaoMotivoDesligeSocial.h"
 #include "staffdesk/contractutil/nMoxSQLAfastamentos.h"
 #include "staffdesk/contractutil/nMoxUtilTransfFunc.h"
 #include "staffdesk/contractutil/nmoxDPTransfFunc.h"
@@ -457,18 +458,12 @@ class CasosTransferencia : public ::testing::Test {
   TEST_F(Fixture, CauseCatalogueOfTheTransferItem) {                                                            \
     Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, CODIGOMOTIVODESLIG) VALUES (5, 'Sucessão', 43)");    \
     Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, CODIGOMOTIVODESLIG) VALUES (6, 'Pedido', 11)");      \
-    pl::TnModulo registros = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));                       \
-    pl::TnComponent* dc = pl::CriarDM("TnMoxDCCausaDemissaoMotivoDesligeSocial");                              \
-    auto* cat = dynamic_cast<pl::TnDMDovodOroza*>(dc);                                                          \
-    ASSERT_NE(cat, nullptr);                                                                                    \
-    ASSERT_NE(cat->nDatasource, nullptr);                                                                       \
+    /* The catalogue's query (recordsdesk is not loaded here: a plug-in lives as long as the process). */      \
+    auto cat = pl::ExecutarSQL(recordsdesk::TnMoxDCCausaDemissaoMotivoDesligeSocial::kSQL);                     \
     std::string causas;                                                                                         \
-    for (cat->nDatasource->First(); !cat->nDatasource->Eof(); cat->nDatasource->Next())                         \
-      causas += cat->nDatasource->FieldByName("CODIGOCAUSA")->AsString() + ":" +                                \
-                cat->nDatasource->FieldByName("CODIGOMOTIVODESLIG")->AsString() + ";";                           \
+    for (cat->First(); !cat->Eof(); cat->Next())                                                                \
+      causas += cat->FieldByName("CODIGOCAUSA")->AsString() + ":" + cat->FieldByName("CODIGOMOTIVODESLIG")->AsString() + ";"; \
     EXPECT_EQ(causas, "5:43;99:11;100:99;101:12;");                                                             \
-    pl::DestruirDMDefinitivo(dc);                                                                               \
-    pl::DescarregarPlugin(registros);                                                                           \
   }                                                                                                             \
                                                                                                                 \
   TEST_F(Fixture, ClosedESocialPeriodOfTheDestinationRefuses) {                                                 \

@@ -341,7 +341,12 @@ class CasosTransferencia : public ::testing::Test {
     EXPECT_FALSE(t.EdEnabledField("pCodigoEmpresaDestino"));                                                    \
     EXPECT_TRUE(t.EdEnabledField("pRAZAOSOCIALSucessor"));                                                      \
     /* Family unit outside: the substitute is typed, the admission kind is 5. */                              \
+    t.Item("pTransferenciaEmpresa").SetValue("1");                                                              \
+    t.Item("pCodigoEmpresaDestino").SetValue("2");                                                              \
+    t.Item("pTransfEvFixVar").SetValue("1");                                                                    \
     t.Item("pTransferenciaEmpresa").SetValue("2");                                                              \
+    EXPECT_EQ(t.Param("pCodigoEmpresaDestino"), "");                                                            \
+    EXPECT_EQ(t.Param("pTransfEvFixVar"), "3");                                                                 \
     EXPECT_EQ(t.Param("TipoAdm"), "5");                                                                         \
     EXPECT_TRUE(t.EdEnabledField("pNomeSubstituto"));                                                           \
     t.Item("pCPFSubstituto").SetValue("12345678900");                                                           \
@@ -500,6 +505,11 @@ class CasosTransferencia : public ::testing::Test {
     EXPECT_EQ(t.Param("pCodigoEmpresaDestino"), "1");                                                           \
     EXPECT_FALSE(t.EdEnabledField("pCodigoEmpresaDestino"));                                                    \
     EXPECT_FALSE(t.EdEnabledField("TipoAdm"));                                                                  \
+    /* The code is proposed in the origin company; the registration number only for kind Empresa. */          \
+    t.Item("CodigoFuncContrOrig").SetValue("4");                                                                \
+    t.npqDovodOroza->SairDoItem("pCodigoEmpresaDestino");                                                       \
+    EXPECT_EQ(t.Param("CodigoFuncContrDest"), "10");                                                            \
+    EXPECT_EQ(t.Param("pMatriculaeSocialDest"), "");                                                            \
     t.Item("pTransferencia").SetValue("1");                                                                     \
     EXPECT_EQ(t.Param("pCodigoSit"), "12");                                                                     \
     pl::nConfig().LimparValores();                                                                              \

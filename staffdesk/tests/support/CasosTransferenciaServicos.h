@@ -24,15 +24,21 @@ inline void CalculoDoMes() {
         pl::VarArrayOf({per, seq}));
 }
 
+// The copy of contract 4 of company 1 to the destination given.
+inline void PrepararCopia(staffdesk::TnmoxOTransfFuncCalc& calc, const char* empresa, const char* contrato,
+                          pl::TDateTime data) {
+  calc.CodigoEmpresaOrig = "1";
+  calc.CodigoFuncContrOrig = "4";
+  calc.CodigoEmpresaDest = empresa;
+  calc.CodigoFuncContrDest = contrato;
+  calc.DataTransf = data;
+}
+
 #define CASOS_TRANSFERENCIA_SERVICOS(Fixture)                                                                    \
   TEST_F(Fixture, MonthIsRecalculatedAndCopiedIntoATransferPeriod) {                                            \
     CalculoDoMes();                                                                                             \
     auto& calc = *staffdesk::TnmoxOTransfFuncCalcInstancia::GetInstance();                                     \
-    calc.CodigoEmpresaOrig = "1";                                                                               \
-    calc.CodigoFuncContrOrig = "4";                                                                             \
-    calc.CodigoEmpresaDest = "2";                                                                               \
-    calc.CodigoFuncContrDest = "40";                                                                            \
-    calc.DataTransf = pl::EncodeDate(2025, 7, 16);                                                              \
+    PrepararCopia(calc, "2", "40", pl::EncodeDate(2025, 7, 16));                                                \
     calc.DataPgto = pl::EncodeDate(2025, 8, 5);                                                                 \
     std::string pedido;                                                                                         \
     calc.ExecutarRunner = [&](TCalculoFolha& r) {                                                               \
@@ -74,11 +80,7 @@ inline void CalculoDoMes() {
   TEST_F(Fixture, MonthWithoutMonthlyPeriodStillGetsTheTransferPeriod) {                                        \
     CalculoDoMes();                                                                                             \
     staffdesk::TnmoxOTransfFuncCalc calc;                                                                       \
-    calc.CodigoEmpresaOrig = "1";                                                                               \
-    calc.CodigoFuncContrOrig = "4";                                                                             \
-    calc.CodigoEmpresaDest = "3";                                                                               \
-    calc.CodigoFuncContrDest = "1";                                                                             \
-    calc.DataTransf = pl::EncodeDate(2025, 8, 20);                                                              \
+    PrepararCopia(calc, "3", "1", pl::EncodeDate(2025, 8, 20));                                                 \
     calc.ExecutarRunner = [](TCalculoFolha&) {};                                                                \
     calc.Executar();                                                                                            \
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 3 AND CODIGOTIPOCALC = 80 AND "   \
@@ -95,11 +97,7 @@ inline void CalculoDoMes() {
   TEST_F(Fixture, FailedCopyUndoesTheRecalculationToo) {                                                        \
     CalculoDoMes();                                                                                             \
     staffdesk::TnmoxOTransfFuncCalc calc;                                                                       \
-    calc.CodigoEmpresaOrig = "1";                                                                               \
-    calc.CodigoFuncContrOrig = "4";                                                                             \
-    calc.CodigoEmpresaDest = "x2";                                                                              \
-    calc.CodigoFuncContrDest = "40";                                                                            \
-    calc.DataTransf = pl::EncodeDate(2025, 7, 16);                                                              \
+    PrepararCopia(calc, "x2", "40", pl::EncodeDate(2025, 7, 16));                                               \
     calc.ExecutarRunner = [](TCalculoFolha&) {                                                                  \
       Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 9999 WHERE CODIGOEMPRESA = 1");                               \
     };                                                                                                          \

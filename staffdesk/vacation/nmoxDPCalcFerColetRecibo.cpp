@@ -10,7 +10,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/BlockCommand.h"
-#include "staffdesk/frame/nMoxSQLAfastamentos.h"
+#include "staffdesk/contractutil/nMoxSQLAfastamentos.h"
 #include "staffdesk/vacation/nMoxDadosFeriasColetiva.h"
 #include "staffdesk/vacation/nmoxDPCalcFerColet.h"
 #include "wagebase/shared-rules/nMoxUtilFeriasUmTerco.h"

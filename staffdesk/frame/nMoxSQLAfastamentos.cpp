@@ -1,7 +1,0 @@
-#include "staffdesk/frame/nMoxSQLAfastamentos.h"
-
-namespace staffdesk {
-
-std::string TnMoxSQLAfastamentos::SQLGetAfastamentoIns() { return "AfastamentoIns"; }
-
-}  // namespace staffdesk

@@ -1,0 +1,25 @@
+// The transfer of a contract to another company or branch on PostgreSQL.
+#include "staffdesk/tests/support/CasosTransferenciaDemo.h"
+#include "staffdesk/tests/support/CasosTransferenciaServicos.h"
+
+namespace {
+
+using namespace teste;
+
+class TransferenciaPg : public teste::CasosTransferencia {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_TRANSFERENCIA(TransferenciaPg)
+CASOS_TRANSFERENCIA_SERVICOS(TransferenciaPg)
+CASOS_TRANSFERENCIA_SQL(TransferenciaPg)
+
+class TransferenciaPgDemo : public teste::CasosTransferenciaDemo {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_TRANSFERENCIA_DEMO(TransferenciaPgDemo)
+
+}  // namespace

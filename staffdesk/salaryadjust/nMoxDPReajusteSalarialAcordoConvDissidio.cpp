@@ -12,7 +12,6 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace pl;
 
@@ -92,6 +91,9 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DataModuleCreate() {
   TnDMDovodOrozacxTab::DataModuleCreate();
   Abas().SetActionGravar(true);
   Abas().SetActionCancelar(true);
+  // Each company of a run and each batch action commits on its own.
+  SetNaoCriarTrans(true);
+  CriarCamposResultado();
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::AntesConfigurar(TnFrmVisual& form) {
@@ -107,7 +109,9 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DepoisConfigurar(TnFrmVisual& fo
   MontarFiltro("pCodigoSindDissidio", "pCodigoSind", "CODIGOSINDDISSIDIO", Param("pCodigoSindDissidio"));
   PegarDadosDissidio();
   SetTemAlteracao(false);
-  // The draft grid, its tool buttons and columns come with the batch actions.
+  if (!EhCloud()) CriarBotoes(form);
+  ConfigurarCxGrid(form);
+  AtualizarActions();
   if (TnToolButton* b = GetToolBtnSalvar()) b->Visible = false;
 }
 
@@ -252,15 +256,9 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::Executar() {
   DoProcess();
   // Only a run that left no line at all says that nobody was found.
   if (!EhCloud()) {
-    if (FnAviso.IsEmpty()) FnAviso.AddInformacao("Nenhum funcionário Encontrado.");
+    if (FnAviso.IsEmpty() && cdsResultado_.IsEmpty()) FnAviso.AddInformacao("Nenhum funcionário Encontrado.");
     FnAviso.Listar(GetMsgTreeLista());
   }
-}
-
-bool TnMoxDPReajusteSalarialAcordoConvDissidio::ConfirmaAlteracoes() {
-  // The draft grid and its pending edits come with the batch actions.
-  if (!GetTemAlteracao()) return true;
-  NaoDisponivel("TnMoxDPReajusteSalarialAcordoConvDissidio.ConfirmaAlteracoes");
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::DoProcess() {
@@ -269,10 +267,22 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DoProcess() {
     if (Inteiro(Param("pCodigoLote"), 0) > 0) FTipoReajuste = 4;
     if (FCodigoMotivo == 0 && FTipoReajuste != 4) throw Exception("Código do Motivo Inválido!");
     SetTemAlteracao(true);
-    // Loading the companies, employees, schedules, salaries, normative
-    // salaries and teacher contracts, the run of each kind and the draft
-    // load are the adjustment run's and the draft grid's.
-    NaoDisponivel("TnMoxDPReajusteSalarialAcordoConvDissidio.CarregarEmpresa");
+    try {
+      CarregarEmpresa();
+      CarregarFuncionario();
+      CarregarEscala();
+      CarregarFuncSalario();
+      CarregarNormativo();
+      CarregarFuncContratoProf();
+      if (FTipoReajuste == 0) RemoverDados();
+      else if (FTipoReajuste == 1) ReajustarSalario();
+      CarregarDadosRascunho();
+      SetTemAlteracao(false);
+    } catch (...) {
+      LiberarCursores();
+      throw;
+    }
+    LiberarCursores();
   }
   MontarFiltroEmpresaLote();
   MontarFiltroCodigoLote();

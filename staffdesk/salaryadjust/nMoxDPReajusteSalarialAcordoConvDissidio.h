@@ -4,14 +4,24 @@
 // the checks of a run and its order. A run writes a draft batch that the
 // clerk reviews before it becomes salary rows.
 #include <map>
+#include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Aviso.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/builders/BlockCommand.h"
+
+namespace pl {
+class TnGradeTela;
+}  // namespace pl
 
 namespace staffdesk {
 
@@ -45,6 +55,16 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   int ConsiderarNormativo() const { return FConsiderarNormativo; }
   pl::TDateTime DataAlteracao() const { return FDataAlteracao; }
 
+  // --- draft grid and its actions -------------------------------------------------------
+  pl::TnClientDataSet& Resultado() { return cdsResultado_; }
+  const pl::TnAviso& Avisos() const { return FnAviso; }
+  void CarregarDadosRascunho();
+  void GravarRascunho(bool efetivacao);
+  void EfetivarRascunho();
+  void ExcluirRascunho();
+  bool cdsResultadoPossuiAlteracao();
+  void AtualizarActions();
+
  private:
   void PegarDadosDissidio();
   void PegarDissidioLote();
@@ -54,6 +74,51 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   int BuscarReajusteConfPorData();
   bool ConfirmaAlteracoes();
   void DoProcess();
+
+  // --- the run (kind 1) and what every kind loads --------------------------------------
+  struct TnSalarioAtual {
+    int CodigoEmpresa = 0, CodigoEstab = 0, CodigoFuncContr = 0, TipoSalario = 0, CodigoProfTipoAula = 0, Seq = 0;
+    pl::TDateTime DataInicial = 0;
+    double ValorSal = 0, ComplSal = 0, AntecSal = 0, SalCarne = 0, ValorAula = 0;
+  };
+  struct TnNormativo {
+    bool Escala = false;
+    double VlrSalNormativo = 0;
+  };
+  struct TnProfContrato {
+    int CodigoEmpresa = 0, CodigoFuncContr = 0, CodigoProfTipoAula = 0;
+    std::string DescrProfTipoAula;
+  };
+  void CarregarEmpresa();
+  void CarregarFuncionario();
+  void CarregarEscala();
+  void CarregarFuncSalario();
+  void CarregarNormativo();
+  void CarregarFuncContratoProf();
+  void LiberarCursores();
+  std::string PegarFiltroSQL() const;
+  void ReajustarSalario();
+  void ProcessarFuncionario(int empresa, const std::string& nomeEmpresa);
+  bool EhAdmitidoAntesDataBase(pl::TDateTime dataAdm) const;
+  bool DemitidoEntraParaReajuste(const pl::TField& dataDem) const;
+  double PercentualProporcional(pl::TDateTime dataAdm);
+  void GravarSindDissidioEmpresa(const std::map<int, int>& empresas);
+  bool MotivoUsaDataEfeito(int motivo);
+  pl::TBlockCommand& GetBlock();
+
+  // --- draft grid ----------------------------------------------------------------------
+  void CriarCamposResultado();
+  void ConfigurarCxGrid(pl::TnFrmVisual& form);
+  void CriarBotoes(pl::TnFrmVisual& form);
+  void cdsResultadoBeforePost(pl::TnClientDataSet& ds);
+  void IniciarAviso(std::string_view titulo, int tipo);
+  void ContarRegistro(int operacao, bool final);
+  int ContarFiltro(std::string_view filtro);
+
+  // --- removal (kind 0) ----------------------------------------------------------------
+  std::string FiltroFuncionario(std::string_view alias) const;
+  std::string GetSQLRemoverDadosFuncSalario() const;
+  void RemoverDados();
 
   static const pl::ParamItemDef Form[];
   std::map<std::string, std::string> filtros_;
@@ -72,6 +137,25 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   pl::TDateTime FCompIniDissidio = 0;
   int FTipoReajuste = 1;
   int FCodigoReajusteSalConf = 0;
+
+  // Cursors of a run, read once and looked up by key.
+  std::unique_ptr<pl::TnClientDataSet> FcurEmpresa, FcurFunc, FcurPercProp;
+  std::map<int, double> FcurEscala;                                     // schedule -> monthly minutes
+  std::vector<TnSalarioAtual> FcurFuncSal;                              // in the order read
+  std::map<std::tuple<int, int, int>, std::size_t> FcurFuncSalChave;     // company, contract, class type
+  std::map<std::tuple<int, int, int>, TnNormativo> FCurNormativo;       // company, contract, union
+  std::vector<TnProfContrato> FCurFuncContratoProf;
+  std::set<std::tuple<int, int, int>> FCurFuncContratoProfChave;
+  std::map<int, int> FTipoAlteracaoMotivo;
+  bool FControlarNormativo = false;
+  bool FPercPropLido = false;
+
+  std::unique_ptr<pl::TBlockCommand> FBlock;
+  pl::TnClientDataSet cdsResultado_{"cdsResultado"};
+  pl::TnGradeTela* FGrade = nullptr;
+  double FSalarioAntesEdicao = 0;
+  int FQtdRegistro = 0;
+  int FCodigoEmpresaReajuste = 0;
 };
 
 }  // namespace staffdesk

@@ -122,7 +122,7 @@ std::string TnMoxTabSalPercSQL::ConsultarReajusteSalConf(int dissidio, int lote,
          "FP.NOMEFUNC, F.DATAADM, R.DATAINICIAL, R.TIPOSALARIO, R.SALARIOANTERIOR, R.ANTECIPACAOANTERIOR, "
          "R.COMPLEMENTOANTERIOR, R.PERCENTUAL, R.SALARIOATUAL, R.ANTECIPACAOATUAL, R.COMPLEMENTOATUAL, "
          "R.CODIGOPROFTIPOAULA, R.ORIGEMDADO, R.CODIGOUSUARIO, R.CODIGOMOTIVO, R.EFETIVARREAJUSTE, R.SEQFUNCSALARIO, "
-         "R.DATAEFEITO, E.CARGAHORMENSAL, F.DATADEM "
+         "R.DATAEFEITO, E.CARGAHORMENSAL, F.DATADEM, PTA.DESCRPROFTIPOAULA "
          "  FROM REAJUSTESALCONF R "
          "  JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = R.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
          "  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
@@ -133,6 +133,7 @@ std::string TnMoxTabSalPercSQL::ConsultarReajusteSalConf(int dissidio, int lote,
          "R.DATAINICIAL AND R2.CODIGOEMPRESA = R.CODIGOEMPRESA AND R2.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
          "R2.CODIGOSINDDISSIDIO = " + I(dissidio) + ") "
          "  JOIN ESCALA E ON E.CODIGOESCALA = FE.CODIGOESCALA "
+         "  LEFT JOIN PROFTIPOAULA PTA ON PTA.CODIGOPROFTIPOAULA = R.CODIGOPROFTIPOAULA "
          " WHERE R.CODIGOREAJUSTESALCONF = " + I(lote) + FilterInterval("R.CODIGOEMPRESA", Trim(empresas)) +
          " AND R.CODIGOSINDDISSIDIO = " + I(dissidio) + " ORDER BY 1, 2, 3, 4 ";
 }
@@ -154,6 +155,17 @@ std::string TnMoxTabSalPercSQL::InsertReajusteSalConf(int dissidio, int lote, in
          I(efetivar) + ", " + I(seq) + ", " + (semEfeito ? "NULL" : D(dataEfeito.AsDateTime())) + ")";
 }
 
+std::string TnMoxTabSalPercSQL::InsertReajusteSalConfLote() {
+  return "INSERT INTO REAJUSTESALCONF (CODIGOSINDDISSIDIO, CODIGOREAJUSTESALCONF, CODIGOEMPRESA, CODIGOESTAB, "
+         "CODIGOFUNCCONTR, DATAINICIAL, TIPOSALARIO, SALARIOANTERIOR, ANTECIPACAOANTERIOR, COMPLEMENTOANTERIOR, "
+         "PERCENTUAL, SALARIOATUAL, ANTECIPACAOATUAL, COMPLEMENTOATUAL, CODIGOPROFTIPOAULA, ORIGEMDADO, CODIGOUSUARIO, "
+         "CODIGOMOTIVO, EFETIVARREAJUSTE, SEQFUNCSALARIO, DATAEFEITO) VALUES (:CODIGOSINDDISSIDIO, "
+         ":CODIGOREAJUSTESALCONF, :CODIGOEMPRESA, :CODIGOESTAB, :CODIGOFUNCCONTR, CAST(:DATAINICIAL AS DATE), "
+         ":TIPOSALARIO, :SALARIOANTERIOR, :ANTECIPACAOANTERIOR, :COMPLEMENTOANTERIOR, :PERCENTUAL, :SALARIOATUAL, "
+         ":ANTECIPACAOATUAL, :COMPLEMENTOATUAL, :CODIGOPROFTIPOAULA, :ORIGEMDADO, :CODIGOUSUARIO, :CODIGOMOTIVO, "
+         ":EFETIVARREAJUSTE, :SEQFUNCSALARIO, CAST(:DATAEFEITO AS DATE))";
+}
+
 std::string TnMoxTabSalPercSQL::UpdateReajusteSalConf(const TnClientDataSet& g) {
   const int dissidio = Int(g, "CODIGOSINDDISSIDIO");
   std::string sql = "UPDATE REAJUSTESALCONF SET CODIGOSINDDISSIDIO = " + I(dissidio) +
@@ -163,7 +175,9 @@ std::string TnMoxTabSalPercSQL::UpdateReajusteSalConf(const TnClientDataSet& g) 
   sql += ", ORIGEMDADO = " + I(Int(g, "ORIGEMDADO") == 10 ? 2 : 1);
   sql += " WHERE CODIGOREAJUSTESALCONF = " + I(Int(g, "CODIGOREAJUSTESALCONF")) + " AND CODIGOEMPRESA = " +
          I(Int(g, "CODIGOEMPRESA")) + " AND CODIGOFUNCCONTR = " + I(Int(g, "CODIGOFUNCCONTR")) +
-         " AND SEQFUNCSALARIO = " + I(Int(g, "SEQUENCIAL"));
+         " AND SEQFUNCSALARIO = " + I(Int(g, g.FindField("SEQFUNCSALARIO") ? "SEQFUNCSALARIO" : "SEQUENCIAL"));
+  if (g.FindField("SEQFUNCSALARIO") && g.FindField("CODIGOPROFTIPOAULA"))
+    sql += " AND CODIGOPROFTIPOAULA = " + I(Int(g, "CODIGOPROFTIPOAULA"));
   if (dissidio > 0) sql += " AND CODIGOSINDDISSIDIO = " + I(dissidio);
   return sql;
 }
@@ -176,6 +190,12 @@ std::string TnMoxTabSalPercSQL::DeleteReajusteSalConf(int dissidio, int lote) {
 std::string TnMoxTabSalPercSQL::DeleteReajusteSalConf(int dissidio, int lote, int empresa, int contrato) {
   return "DELETE FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = " + I(empresa) + " AND CODIGOREAJUSTESALCONF = " + I(lote) +
          " AND CODIGOFUNCCONTR = " + I(contrato) + " AND CODIGOSINDDISSIDIO = " + I(dissidio);
+}
+
+std::string TnMoxTabSalPercSQL::DeleteReajusteSalConfLote() {
+  return "DELETE FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOREAJUSTESALCONF = :LOTE "
+         "AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND CODIGOPROFTIPOAULA = :CODIGOPROFTIPOAULA "
+         "AND CODIGOSINDDISSIDIO = :CODIGOSINDDISSIDIO";
 }
 
 std::string TnMoxTabSalPercSQL::DeletarRegistroReajusteSalConf(int dissidio, int empresa, int lote, int contrato) {
@@ -201,6 +221,15 @@ std::string TnMoxTabSalPercSQL::InsertFuncSalario(const TnClientDataSet& g, std:
          V(g, "CODIGOMOTIVO") + ", " + V(g, "TIPOSALARIO") + ", " + V(g, "SALARIOATUAL") + ", " +
          V(g, "COMPLEMENTOATUAL") + ", " + V(g, "ANTECIPACAOATUAL") + ", " + V(g, "PERCENTUAL") + ", 0, " +
          ValorParaSQL(std::string(descrSal)) + ", " + V(g, "SEQUENCIAL") + ", " + Data(g, "DATAEFEITO") + ")";
+}
+
+std::string TnMoxTabSalPercSQL::InsertFuncSalarioLote(bool comDissidio) {
+  return std::string("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOMOTIVO, TIPOSALARIO, "
+                     "VALORSAL, COMPLSAL, ANTECSAL, PERCAUMENTO, SALCARNE, DESCRSAL, SEQ, DATAEFEITO") +
+         (comDissidio ? ", CODIGOSINDDISSIDIOEMP" : "") +
+         ") VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, CAST(:DATAINICIAL AS DATE), :CODIGOMOTIVO, :TIPOSALARIO, "
+         ":VALORSAL, :COMPLSAL, :ANTECSAL, :PERCAUMENTO, 0, :DESCRSAL, :SEQ, CAST(:DATAEFEITO AS DATE)" +
+         (comDissidio ? ", :CODIGOSINDDISSIDIOEMP" : "") + ")";
 }
 
 std::string TnMoxTabSalPercSQL::UpdateFuncSalario(const TnClientDataSet& g) {

@@ -107,6 +107,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ConfigurarCxGrid(TnFrmVisual& fo
     (void)valor;
   };
   g.BeforePost = [this](TnClientDataSet& ds) { cdsResultadoBeforePost(ds); };
+  g.AfterPost = [this](TnClientDataSet&) { AtualizarActions(); };
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::cdsResultadoBeforePost(TnClientDataSet& ds) {
@@ -120,7 +121,6 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::cdsResultadoBeforePost(TnClientD
   }
   FSalarioAntesEdicao = -1;
   SetTemAlteracao(true);
-  AtualizarActions();
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CriarBotoes(TnFrmVisual& form) {
@@ -132,12 +132,16 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CriarBotoes(TnFrmVisual& form) {
 
 int TnMoxDPReajusteSalarialAcordoConvDissidio::ContarFiltro(std::string_view filtro) {
   if (!cdsResultado_.Active()) return 0;
+  // The filter moves the cursor: the row in hand is found again.
+  const bool vazio = cdsResultado_.IsEmpty();
+  const TBookmark marca = vazio ? TBookmark{} : cdsResultado_.GetBookmark();
   cdsResultado_.DisableControls();
   cdsResultado_.SetFilter(filtro);
   cdsResultado_.SetFiltered(true);
   const int n = cdsResultado_.RecordCount();
   cdsResultado_.SetFiltered(false);
   cdsResultado_.SetFilter("");
+  if (!vazio && cdsResultado_.BookmarkValid(marca)) cdsResultado_.GotoBookmark(marca);
   cdsResultado_.EnableControls();
   return n;
 }

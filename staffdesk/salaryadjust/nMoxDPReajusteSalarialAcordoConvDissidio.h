@@ -153,7 +153,7 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   std::unique_ptr<pl::TBlockCommand> FBlock;
   pl::TnClientDataSet cdsResultado_{"cdsResultado"};
   pl::TnGradeTela* FGrade = nullptr;
-  double FSalarioAntesEdicao = 0;
+  double FSalarioAntesEdicao = -1;  // SalarioAtual before the edit of the row in hand (-1: not edited)
   int FQtdRegistro = 0;
   int FCodigoEmpresaReajuste = 0;
 };

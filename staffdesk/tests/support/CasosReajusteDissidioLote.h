@@ -281,6 +281,140 @@ class CasosReajusteDissidioLote : public ::testing::Test {
           << e.what();                                                                                          \
     }                                                                                                           \
     EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, GridEditRecomputesThePercentageAndSavingStoresOriginTwo) {                                    \
+    Tela& t = Rodar({});                                                                                        \
+    pl::TnFrmVisual& f = t.GetForm();                                                                           \
+    EXPECT_FALSE(f.Botao("AtualizarRascunho")->Enabled);                                                        \
+    EXPECT_TRUE(f.Botao("EfetivarReajustes")->Enabled);                                                         \
+    Editar(t, 1, 2, 0, {{"AplicarReajuste", "0"}});                                                             \
+    pl::TnClientDataSet& g = t.Resultado();                                                                     \
+    /* Ticking only: edited, the percentage as it was. */                                                     \
+    EXPECT_EQ(g.FieldByName("RegistroAtualizado")->AsInteger(), 1);                                             \
+    EXPECT_EQ(g.FieldByName("Percentual")->AsFloat(), 0);                                                       \
+    EXPECT_EQ(g.FieldByName("OrigemDado")->AsInteger(), 1);                                                     \
+    EXPECT_TRUE(f.Botao("AtualizarRascunho")->Enabled);                                                         \
+    Editar(t, 1, 1, 0, {{"SalarioAtual", "1100"}});                                                             \
+    EXPECT_NEAR(g.FieldByName("Percentual")->AsFloat(), 10, 0.0001);                                            \
+    EXPECT_EQ(g.FieldByName("OrigemDado")->AsInteger(), 10);                                                    \
+    f.ClicarBotao("AtualizarRascunho");                                                                         \
+    const std::string w = " FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = ";              \
+    EXPECT_EQ(Valor("SELECT SALARIOATUAL" + w + "1"), 1100);                                                    \
+    EXPECT_NEAR(Valor("SELECT PERCENTUAL" + w + "1"), 10, 0.0001);                                              \
+    EXPECT_EQ(Valor("SELECT ORIGEMDADO" + w + "1"), 2);                                                         \
+    EXPECT_EQ(Valor("SELECT EFETIVARREAJUSTE" + w + "2"), 0);                                                   \
+    EXPECT_EQ(Valor("SELECT SALARIOATUAL" + w + "2"), 1050);                                                    \
+    /* Reloaded: nothing pending, saving again writes nothing. */                                             \
+    EXPECT_EQ(g.RecordCount(), Contar("FROM REAJUSTESALCONF"));                                                 \
+    EXPECT_FALSE(f.Botao("AtualizarRascunho")->Enabled);                                                        \
+    f.ClicarBotao("AtualizarRascunho");                                                                         \
+    EXPECT_TRUE(Perguntou("Não existe registros pendentes de atualização."));                                  \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, EffectuationWithoutTickedRowWritesNothing) {                                                  \
+    Tela& t = Rodar({{"pCodigoFuncContr", "3"}});                                                               \
+    ASSERT_EQ(t.Resultado().RecordCount(), 1);                                                                  \
+    EXPECT_FALSE(t.GetForm().Botao("EfetivarReajustes")->Enabled);                                              \
+    t.GetForm().ClicarBotao("EfetivarReajustes");                                                               \
+    EXPECT_TRUE(Perguntou("Selecione algum registro para efetivação."));                                       \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOSINDDISSIDIOEMP = 7"), 0);                                   \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 1);                                                               \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, EffectuationWritesTickedRowsPerCompanyAndKeepsARefusedEffectDate) {                           \
+    Tela& t = Rodar({{"pCodigoEmpresa", "1;2"}, {"pCodigoMotivo", "5"}, {"pConsiderarNormativo", "3"}});       \
+    /* Kind 5 takes no effect date: the panel's date is not loaded, a typed one is refused. */               \
+    EXPECT_TRUE(t.Resultado().FieldByName("DataEfeito")->IsNull());                                             \
+    Editar(t, 1, 1, 0, {{"DataEfeito", "01/07/2025"}});                                                         \
+    t.GetForm().ClicarBotao("EfetivarReajustes");                                                               \
+    EXPECT_TRUE(Perguntou("Confirma a efetivação destes reajustes salariais?"));                               \
+    const std::string arvore = Arvore(t);                                                                       \
+    EXPECT_NE(arvore.find("O Motivo para Reajuste do Funcionário 1 não é permitido para utilização com Data "  \
+                          "Efeito"), std::string::npos) << arvore;                                              \
+    EXPECT_NE(arvore.find("6 Registro(s) Atualizado(s)"), std::string::npos) << arvore;                         \
+    EXPECT_NE(arvore.find("1 Registro(s) Atualizado(s)"), std::string::npos) << arvore;                         \
+    const std::string w = " FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01' AND CODIGOEMPRESA = ";      \
+    EXPECT_EQ(Contar(w.substr(1) + "1 AND CODIGOFUNCCONTR = 1"), 0);                                            \
+    EXPECT_EQ(Valor("SELECT VALORSAL" + w + "2 AND CODIGOFUNCCONTR = 1"), 2200);                                \
+    EXPECT_EQ(Valor("SELECT CODIGOSINDDISSIDIOEMP" + w + "2 AND CODIGOFUNCCONTR = 1"), 7);                      \
+    EXPECT_EQ(Valor("SELECT SEQ" + w + "2 AND CODIGOFUNCCONTR = 1"), 1);                                        \
+    auto d = pl::ExecutarSQL("SELECT DESCRSAL" + w + "2 AND CODIGOFUNCCONTR = 1");                             \
+    EXPECT_EQ(d->Fields(0)->AsString(), "Salário Lia");                                                         \
+    EXPECT_NEAR(Valor("SELECT VALORSAL" + w + "1 AND CODIGOFUNCCONTR = 4"), 9.9, 0.001);                        \
+    /* The teacher: one salary row with the salary in force, the class values apart. */                      \
+    EXPECT_EQ(Contar(w.substr(1) + "1 AND CODIGOFUNCCONTR = 7"), 1);                                            \
+    EXPECT_EQ(Valor("SELECT VALORSAL" + w + "1 AND CODIGOFUNCCONTR = 7"), 1500);                                \
+    const std::string p = " FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND "         \
+                          "DATAINICIAL = DATE '2025-08-01' AND SEQFUNCSALARIO = 1 AND CODIGOPROFTIPOAULA = ";   \
+    EXPECT_NEAR(Valor("SELECT VALORAULA" + p + "3"), 49.5, 0.0001);                                             \
+    EXPECT_NEAR(Valor("SELECT VALORAULA" + p + "4"), 66, 0.0001);                                               \
+    /* Left in the batch: the refused row and the two unticked ones. */                                       \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 3);                                                               \
+    EXPECT_EQ(t.Resultado().RecordCount(), 3);                                                                  \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, EffectDateOfMotiveKindsSixAndSevenIsLoadedAndEffectuated) {                                   \
+    for (const char* motivo : {"6", "7"}) {                                                                     \
+      pl::TnRespostasDialogo::Instancia().Adicionar("*Deseja utilizar o existente*", "Não");                   \
+      Tela& t = Rodar({{"pCodigoMotivo", motivo}, {"pCodigoFuncContr", motivo[0] == '6' ? "1" : "2"},          \
+                       {"pConsiderarNormativo", motivo[0] == '6' ? "3" : "1"}});                                \
+      t.GetForm().ClicarBotao("EfetivarReajustes");                                                             \
+    }                                                                                                           \
+    const std::string w = "SELECT DATAEFEITO FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01' AND "      \
+                          "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = ";                                           \
+    EXPECT_EQ(pl::ExecutarSQL(w + "1")->Fields(0)->AsDateTime(), pl::EncodeDate(2025, 7, 1));                   \
+    /* Admitted after the panel's date: the admission date. */                                                \
+    EXPECT_EQ(pl::ExecutarSQL(w + "2")->Fields(0)->AsDateTime(), pl::EncodeDate(2025, 7, 10));                  \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, DeletingTheBatchEmptiesIt) {                                                                  \
+    Tela& t = Rodar({});                                                                                        \
+    ASSERT_GT(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
+    t.GetForm().ClicarBotao("ExcluirRascunho");                                                                 \
+    EXPECT_TRUE(Perguntou("Confirma a exclusão deste lote?"));                                                 \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
+    EXPECT_TRUE(t.Resultado().IsEmpty());                                                                       \
+    EXPECT_FALSE(t.GetForm().Botao("ExcluirRascunho")->Enabled);                                                \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, RemovalRefusedByCalculatedPeriodsThenUndoesTheAgreementRows) {                                \
+    Inserir({12, 345, "Rui", "2020-01-10", 4, 1, 1, 1000, 0, 0});                                               \
+    for (const char* s : {                                                                                      \
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (12, 'Empresa Doze')",                    \
+             "INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (4, 'Comerciários')",                         \
+             "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, " \
+             "CODIGOMOTIVO, CODIGOSINDDISSIDIOEMP) VALUES (12, 345, DATE '2025-07-01', 1, 1, 1100, 1, 7)",       \
+             "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATASALARIO, "      \
+             "SEQFUNCSALARIO, DATALOCAL, DATAESCALA, CODIGOSIND) VALUES (12, 345, 7, DATE '2025-07-01', 1, "     \
+             "DATE '2020-01-10', DATE '2020-01-10', 4)",                                                        \
+         })                                                                                                     \
+      Sql(s);                                                                                                   \
+    try {                                                                                                       \
+      Rodar({{"pTipoReajuste", "0"}, {"pCodigoEmpresa", "12"}});                                                \
+      ADD_FAILURE() << "sem recusa";                                                                            \
+    } catch (const std::exception& e) {                                                                         \
+      const std::string m = e.what();                                                                           \
+      EXPECT_NE(m.find("Existe(m) cálculo(s) utilizando esta informação:"), std::string::npos) << m;           \
+      EXPECT_NE(m.find("Empresa   Func   Per\r\n0000012 000345 007\r\n"), std::string::npos) << m;              \
+      EXPECT_NE(m.find("Nenhum dado foi excluído, processo cancelado"), std::string::npos) << m;               \
+    }                                                                                                           \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOEMPRESA = 12"), 2);                                          \
+    /* Company 1 effectuated, one of its calculated periods on an agreement row. */                          \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
+    t.GetForm().ClicarBotao("EfetivarReajustes");                                                               \
+    ASSERT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOSINDDISSIDIOEMP = 7"), 6);             \
+    Sql("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATASALARIO, "          \
+        "SEQFUNCSALARIO, DATALOCAL, DATAESCALA, CODIGOSIND) VALUES (1, 1, 8, DATE '2025-08-01', 1, "            \
+        "DATE '2020-01-10', DATE '2020-01-10', 4)");                                                            \
+    Tela& r = Rodar({{"pTipoReajuste", "0"}});                                                                  \
+    EXPECT_NE(Arvore(r).find("Processo de limpeza executado com sucesso!"), std::string::npos) << Arvore(r);   \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOSINDDISSIDIOEMP = 7"), 0);             \
+    EXPECT_EQ(Contar("FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = 1 AND DATAINICIAL = DATE '2025-08-01'"), 0);   \
+    EXPECT_EQ(Contar("FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1"), 0);                                        \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND DATAINICIAL = DATE '2025-01-01'"), 7);       \
+    EXPECT_EQ(Contar("FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = 1"), 2);                                       \
   }
 
 }  // namespace teste

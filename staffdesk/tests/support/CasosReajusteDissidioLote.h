@@ -415,6 +415,25 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     EXPECT_EQ(Contar("FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1"), 0);                                        \
     EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND DATAINICIAL = DATE '2025-01-01'"), 7);       \
     EXPECT_EQ(Contar("FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = 1"), 2);                                       \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, HostRunEditsTheGridFromAFileSavesAndEffectuates) {                                            \
+    auto r = Folha({{"pConsiderarNormativo", "3"}},                                                             \
+                   "CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula;SalarioAtual;AplicarReajuste\n"           \
+                   "1;1;0;1200;1\n1;4;0;;0\n",                                                                  \
+                   {"Atualizar Rascunho", "Efetivar Reajustes"});                                               \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                         \
+    const std::string w = " FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND DATAINICIAL = DATE '2025-08-01' AND " \
+                          "CODIGOFUNCCONTR = ";                                                                 \
+    EXPECT_EQ(Valor("SELECT VALORSAL" + w + "1"), 1200);                                                        \
+    EXPECT_NEAR(Valor("SELECT PERCAUMENTO" + w + "1"), 20, 0.001);                                              \
+    EXPECT_EQ(Contar(w.substr(1) + "4"), 0);                                                                    \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF WHERE CODIGOFUNCCONTR = 4"), 1);                                     \
+    /* A line of no row of the batch is refused, naming the line. */                                          \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*Deseja utilizar o existente*", "Não");                     \
+    auto recusa = Folha({}, "CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula;SalarioAtual\n1;99;0;10\n",      \
+                        {"Atualizar Rascunho"});                                                                \
+    EXPECT_EQ(recusa.Codigo, pl::csParametro) << recusa.Mensagem;                                               \
   }
 
 }  // namespace teste

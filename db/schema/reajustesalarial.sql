@@ -26,6 +26,8 @@ CREATE TABLE REAJUSTESALCONF (
   CONSTRAINT PK_REAJUSTESALCONF PRIMARY KEY (CODIGOREAJUSTESALCONF, CODIGOEMPRESA, CODIGOFUNCCONTR,
     SEQFUNCSALARIO, CODIGOPROFTIPOAULA, CODIGOSINDDISSIDIO)
 );
+-- A contract's draft rows at a date (the latest sequence of a batch load).
+CREATE INDEX IX_REAJUSTESALCONF_FUNC ON REAJUSTESALCONF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL);
 
 -- Proportional percentages of a collective agreement by admission month:
 -- an employee admitted in the month of COMPET takes PERCENTUAL instead of

@@ -21,27 +21,20 @@ SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.TIPOSALARIO, CAST(FS.VALORSAL AS
  ORDER BY 1, 2, 7
 
 -- The contract's salary row in force at a date, its latest sequence, with
--- the class value of each class type of a teacher (one row per class type)
--- and the establishment in force (the filter, a condition on
--- FS.CodigoEmpresa and FS.CodigoFuncContr built from checked codes,
--- completes the text).
+-- the class value of each class type of a teacher, one row per class type
+-- (the filter, a condition on FS.CodigoEmpresa and FS.CodigoFuncContr built
+-- from checked codes, completes the text).
 -- name: FuncSalario16  kind: query  dialect: any
 -- params: PDATA DATE
--- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, DESCRSAL, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, DATAEFEITO, CODIGOPROFTIPOAULA, VALORAULA, CODIGOESTAB
+-- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, DESCRSAL, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, DATAEFEITO, CODIGOPROFTIPOAULA, VALORAULA
 -- format: FS.CODIGOEMPRESA = 1 AND FS.CODIGOFUNCCONTR = 1
 SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.DESCRSAL, FS.TIPOSALARIO, FS.VALORSAL,
-       FS.COMPLSAL, FS.ANTECSAL, FS.SALCARNE, FS.DATAEFEITO, FSP.CODIGOPROFTIPOAULA, FSP.VALORAULA, FL.CODIGOESTAB
+       FS.COMPLSAL, FS.ANTECSAL, FS.SALCARNE, FS.DATAEFEITO, FSP.CODIGOPROFTIPOAULA, FSP.VALORAULA
   FROM FUNCSALARIO FS
   LEFT JOIN FUNCSALARIOPROF FSP ON FSP.CODIGOEMPRESA = FS.CODIGOEMPRESA
                                AND FSP.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
                                AND FSP.DATAINICIAL = FS.DATAINICIAL
                                AND FSP.SEQFUNCSALARIO = FS.SEQ
-  LEFT JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FS.CODIGOEMPRESA
-                        AND FL.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
-                        AND FL.DATATRANSF = (SELECT MAX(L.DATATRANSF) FROM FUNCLOCAL L
-                                              WHERE L.CODIGOEMPRESA = FS.CODIGOEMPRESA
-                                                AND L.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
-                                                AND L.DATATRANSF <= :PDATA)
  WHERE %s
    AND FS.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCSALARIO B
                           WHERE B.CODIGOEMPRESA = FS.CODIGOEMPRESA

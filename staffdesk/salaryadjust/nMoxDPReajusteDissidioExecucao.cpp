@@ -45,14 +45,15 @@ std::string Vigente(std::string_view alias, std::string_view tabela, std::string
          " <= :PDATAFINAL)";
 }
 
-std::string RamoFuncionario(bool professor, std::string_view filtro) {
-  std::string sql =
-      "SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, "
-      "COALESCE(RE.DATAAVISOPREVIO, RE.DATARESC) AS DATADEM, FC.CODIGOTIPOCONTR, FS.CODIGOSIND, FE.CODIGOESCALA, "
-      "FSA.DATAINICIAL AS DATASALARIO, ";
-  sql += professor ? "FSP.CODIGOPROFTIPOAULA, PTA.DESCRPROFTIPOAULA"
-                   : "CAST(NULL AS INTEGER) AS CODIGOPROFTIPOAULA, CAST(NULL AS VARCHAR(100)) AS DESCRPROFTIPOAULA";
-  sql += " FROM FUNCCONTRATO FC"
+// The employees of the selection at the alteration date: one row per
+// contract paid by salary, one per class type in force of a teacher (the
+// class values of the salary row in force). Left out: terminations by
+// transfer (causes 99 to 102, eSocial motives 43 and 99).
+std::string ConsultaFuncionario(std::string_view filtro) {
+  return "SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, "
+         "COALESCE(RE.DATAAVISOPREVIO, RE.DATARESC) AS DATADEM, FC.CODIGOTIPOCONTR, FS.CODIGOSIND, FE.CODIGOESCALA, "
+         "FSA.DATAINICIAL AS DATASALARIO, FSP.CODIGOPROFTIPOAULA, PTA.DESCRPROFTIPOAULA"
+         " FROM FUNCCONTRATO FC"
          " LEFT JOIN RESCISAO RE ON RE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
          " AND RE.COMPLEMENTAR = 0"
          " LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = RE.CODIGOCAUSA"
@@ -66,21 +67,16 @@ std::string RamoFuncionario(bool professor, std::string_view filtro) {
          " AND FSA.SEQ = (SELECT MAX(QS.SEQ) FROM FUNCSALARIO QS WHERE QS.CODIGOEMPRESA = FSA.CODIGOEMPRESA"
          " AND QS.CODIGOFUNCCONTR = FSA.CODIGOFUNCCONTR AND QS.DATAINICIAL = FSA.DATAINICIAL)"
          " JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
-         Vigente("FE", "FUNCESCALA", "DATAINICIAL");
-  if (professor)
-    sql += " JOIN FUNCSALARIOPROF FSP ON FSP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSP.CODIGOFUNCCONTR = "
-           "FC.CODIGOFUNCCONTR AND FSP.DATAINICIAL = FSA.DATAINICIAL AND FSP.SEQFUNCSALARIO = FSA.SEQ"
-           " JOIN PROFTIPOAULA PTA ON PTA.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA";
-  sql += " WHERE (FC.DATADEM IS NULL OR (COALESCE(RE.CODIGOCAUSA, 0) NOT IN (99, 100, 101, 102) AND "
-         "(CD.CODIGOMOTIVODESLIG IS NULL OR CD.CODIGOMOTIVODESLIG NOT IN ('43', '99'))))";
-  if (professor)
-    sql += " AND EXISTS (SELECT 1 FROM FUNCCONTRATOPROF FCP WHERE FCP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND "
-           "FCP.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND FCP.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA AND "
-           "(FCP.DATAFINAL IS NULL OR FCP.DATAFINAL >= :PDATAFINAL))";
-  else
-    sql += " AND NOT EXISTS (SELECT 1 FROM FUNCSALARIOPROF XP WHERE XP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND "
-           "XP.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND XP.DATAINICIAL = FSA.DATAINICIAL)";
-  return sql + " " + std::string(filtro);
+         Vigente("FE", "FUNCESCALA", "DATAINICIAL") +
+         " LEFT JOIN FUNCSALARIOPROF FSP ON FSP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSP.CODIGOFUNCCONTR = "
+         "FC.CODIGOFUNCCONTR AND FSP.DATAINICIAL = FSA.DATAINICIAL AND FSP.SEQFUNCSALARIO = FSA.SEQ"
+         " LEFT JOIN PROFTIPOAULA PTA ON PTA.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA"
+         " WHERE (FC.DATADEM IS NULL OR (COALESCE(RE.CODIGOCAUSA, 0) NOT IN (99, 100, 101, 102) AND "
+         "(CD.CODIGOMOTIVODESLIG IS NULL OR CD.CODIGOMOTIVODESLIG NOT IN ('43', '99'))))"
+         " AND (FSP.CODIGOPROFTIPOAULA IS NULL OR EXISTS (SELECT 1 FROM FUNCCONTRATOPROF FCP WHERE "
+         "FCP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FCP.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND "
+         "FCP.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA AND (FCP.DATAFINAL IS NULL OR FCP.DATAFINAL >= :PDATAFINAL))) " +
+         std::string(filtro);
 }
 
 bool FlagLigada(const TnClientDataSet& ds, std::string_view campo) {
@@ -110,9 +106,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarEmpresa() {
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncionario() {
   const std::string filtro = PegarFiltroSQL();
-  FcurFunc = ExecutarSQL(RamoFuncionario(false, filtro) + " UNION " + RamoFuncionario(true, filtro) +
-                             " ORDER BY 1, 2, 3",
-                         Variant::FromDate(DateOf(FDataAlteracao)));
+  FcurFunc = ExecutarSQL(ConsultaFuncionario(filtro) + " ORDER BY 1, 2, 3", Variant::FromDate(DateOf(FDataAlteracao)));
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarEscala() {
@@ -132,7 +126,6 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncSalario() {
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnSalarioAtual s;
     s.CodigoEmpresa = Int(*ds, "CODIGOEMPRESA");
-    s.CodigoEstab = Int(*ds, "CODIGOESTAB");
     s.CodigoFuncContr = Int(*ds, "CODIGOFUNCCONTR");
     s.TipoSalario = Int(*ds, "TIPOSALARIO");
     s.CodigoProfTipoAula = Int(*ds, "CODIGOPROFTIPOAULA");
@@ -306,7 +299,8 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
     int seq = 1;
     if (lista->FindKey({empresa, contrato, Variant::FromDate(dataInicial)}))
       seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
-    linhas.push_back({FCodigoDissidio, FCodigoReajusteSalConf, empresa, s.CodigoEstab, contrato,
+    // The establishment in force at the alteration date, the employee's.
+    linhas.push_back({FCodigoDissidio, FCodigoReajusteSalConf, empresa, Int(f, "CODIGOESTAB"), contrato,
                       Variant::FromDate(FDataAlteracao), s.TipoSalario, salarioAnterior, s.AntecSal, s.ComplSal,
                       RoundValor(percentual, 6), salarioAtual, antecAtual, complAtual, tipoAula, 1, usuario,
                       FCodigoMotivo, aplicar, seq, dataEfeito});
@@ -315,11 +309,10 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
 
   ComecarTransacao();
   try {
-    TBlockCommand& b = GetBlock();
-    const std::string ins = TnMoxTabSalPercSQL::InsertReajusteSalConfLote();
-    for (const auto& l : linhas) b.AddCommand(ins, Variant(l));
+    // The company's draft rows as one prepared statement, in the block's transaction.
     GravarSindDissidioEmpresa(empresaDissidio);
-    b.ExecuteBlock();
+    GetBlock().ExecuteBlock();
+    if (!linhas.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(), linhas);
     ComitarTransacao();
   } catch (...) {
     GetBlock().LimparCommands();

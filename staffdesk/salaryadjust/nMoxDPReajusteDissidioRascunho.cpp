@@ -196,12 +196,14 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarDadosRascunho() {
     dissidio = StrToIntDef(Trim(Param("pCodigoSindDissidioLote")), 0);
   }
   auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarReajusteSalConf(dissidio, lote, Trim(Param("pCodigoEmpresaLote"))));
+ 
   const bool comEfeito = !Trim(Param("pDataEfeito")).empty();
   const TDateTime efeito = comEfeito ? Item("pDataEfeito").GetAsDate() : 0;
   if (!cdsResultado_.Active()) cdsResultado_.CreateDataSet();
   cdsResultado_.DisableControls();
   try {
     cdsResultado_.EmptyDataSet();
+   
     std::unique_ptr<TnClientDataSet> lista;
     int empresaLista = 0;
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -297,8 +299,10 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::GravarRascunho(bool efetivacao) 
     if (!efetivacao) cdsResultado_.EnableControls();
     throw;
   }
+ 
   cdsResultado_.SetFiltered(false);
   cdsResultado_.SetFilter("");
+ 
   if (!efetivacao && !EhCloud()) cdsResultado_.EnableControls();
   if (!vazio) SetTemAlteracao(false);
   if (EhCloud()) {
@@ -307,9 +311,12 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::GravarRascunho(bool efetivacao) 
       cdsResultado_.FieldByName("RegistroAtualizado")->SetAsInteger(1);
       cdsResultado_.Post();
     }
-  } else {
+  } else if (!efetivacao || !cdsResultado_.IsEmpty()) {
     CarregarDadosRascunho();
+  } else {
+    AtualizarActions();
   }
+ 
   if (!efetivacao && !EhCloud()) FnAviso.Listar(GetMsgTreeLista());
 }
 
@@ -338,6 +345,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
   }
   ComecarTransacao();
   IniciarAviso("Efetivando reajustes", ntMsgAviso);
+  std::size_t efetivadas = 0;
   try {
     TBlockCommand& b = GetBlock();
     // What a company has at a date, and the descriptions of the salaries in
@@ -345,7 +353,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
     std::map<std::tuple<int, int, TDateTime>, std::set<int>> existentes;
     std::map<int, std::map<int, std::string>> descricoes;
     std::set<std::tuple<int, int, TDateTime>> professorGravado;
-    std::vector<Variant> exclusoes;
+    std::vector<std::vector<Variant>> exclusoes, inseridas, inseridasDissidio;
     auto existe = [&](int dissidio, int empresa, TDateTime data, int contrato) -> bool {
       auto chave = std::make_tuple(dissidio, empresa, data);
       auto it = existentes.find(chave);
@@ -396,7 +404,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
         std::vector<Variant> v{empresa, contrato, Variant::FromDate(data), Valor(g, "CodigoMotivo"), tipo, sal, complemento,
                                antec, perc, Variant(descricao(empresa, contrato)), seq, efeito};
         if (dissidio > 0) v.push_back(dissidio);
-        return Variant(std::move(v));
+        return v;
       };
       if (tipoAula > 0) {
         // A teacher: the contract's one salary row of the date keeps the
@@ -414,8 +422,8 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
           vig->First();
           auto v = [&](const char* c) { return vig->Eof() ? Variant(0.0) : vig->FieldByName(c)->AsVariant(); };
           ExecutarSQLDireto(dissidio > 0 ? insertDissidio : insert,
-                            valores(vig->Eof() ? Valor(g, "TipoSalario") : v("TIPOSALARIO"), v("VALORSAL"),
-                                    v("COMPLSAL"), v("ANTECSAL"), Variant(0.0), seq));
+                            Variant(valores(vig->Eof() ? Valor(g, "TipoSalario") : v("TIPOSALARIO"), v("VALORSAL"),
+                                            v("COMPLSAL"), v("ANTECSAL"), Variant(0.0), seq)));
           // The other class types in force keep their values at the new date.
           ImportarFuncSalarioProf(empresa, contrato, data, seq);
         }
@@ -434,20 +442,22 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
       } else if (existe(dissidio, empresa, data, contrato)) {
         b.AddCommand(TnMoxTabSalPercSQL::UpdateFuncSalario(g));
       } else {
-        b.AddCommand(dissidio > 0 ? insertDissidio : insert,
-                     valores(Valor(g, "TipoSalario"), Valor(g, "SalarioAtual"), Valor(g, "ComplementoAtual"),
-                             Valor(g, "AntecipacaoAtual"), Valor(g, "Percentual"), Int(g, "Sequencial")));
+        (dissidio > 0 ? inseridasDissidio : inseridas)
+            .push_back(valores(Valor(g, "TipoSalario"), Valor(g, "SalarioAtual"), Valor(g, "ComplementoAtual"),
+                               Valor(g, "AntecipacaoAtual"), Valor(g, "Percentual"), Int(g, "Sequencial")));
       }
-      exclusoes.push_back(Variant(std::vector<Variant>{empresa, Valor(g, "CodigoReajusteSalConf"), contrato, tipoAula,
-                                                       dissidio}));
+      exclusoes.push_back({empresa, Valor(g, "CodigoReajusteSalConf"), contrato, tipoAula, dissidio});
       ContarRegistro(1, false);
     }
     ContarRegistro(1, true);
-    // The rows made effective leave the batch (one text for all of them).
-    const std::string exclusao = TnMoxTabSalPercSQL::DeleteReajusteSalConfLote();
-    for (const Variant& e : exclusoes) b.AddCommand(exclusao, e);
+   
+    // New salary rows and the rows leaving the batch: one prepared statement each.
     b.ExecuteBlock();
+    if (!inseridas.empty()) ExecutarSQLLote(insert, inseridas);
+    if (!inseridasDissidio.empty()) ExecutarSQLLote(insertDissidio, inseridasDissidio);
+    if (!exclusoes.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::DeleteReajusteSalConfLote(), exclusoes);
     ComitarTransacao();
+    efetivadas = exclusoes.size();
   } catch (const std::exception&) {
     GetBlock().LimparCommands();
     DesfazerTransacao();
@@ -455,9 +465,14 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
     FnAviso.Listar(GetMsgTreeLista());
     throw Exception(kErroAtualizacao);
   }
+ 
   tirarFiltro();
+  // The rows made effective have left the batch; when none is left the
+  // reload below has nothing to show.
+  if (static_cast<int>(efetivadas) == g.RecordCount()) g.EmptyDataSet();
   try {
     GravarRascunho(true);
+   
   } catch (const std::exception&) {
     throw Exception(kErroAtualizacao);
   }

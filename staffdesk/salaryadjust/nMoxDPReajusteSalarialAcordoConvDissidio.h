@@ -77,7 +77,7 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
 
   // --- the run (kind 1) and what every kind loads --------------------------------------
   struct TnSalarioAtual {
-    int CodigoEmpresa = 0, CodigoEstab = 0, CodigoFuncContr = 0, TipoSalario = 0, CodigoProfTipoAula = 0, Seq = 0;
+    int CodigoEmpresa = 0, CodigoFuncContr = 0, TipoSalario = 0, CodigoProfTipoAula = 0, Seq = 0;
     pl::TDateTime DataInicial = 0;
     double ValorSal = 0, ComplSal = 0, AntecSal = 0, SalCarne = 0, ValorAula = 0;
   };

@@ -24,6 +24,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
+#include "platform/screens/Saidas.h"
 #include "platform/screens/ParamItem.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/nMoxDPReajusteSalarialAcordoConvDissidio.h"
@@ -177,7 +178,12 @@ class CasosReajusteDissidioLote : public ::testing::Test {
       p.Grades.push_back({"", arq});
     }
     p.Botoes = std::move(botoes);
-    return pl::ExecutarTela(p);
+    // The grid's rows and the notices are written beside the grid files.
+    const pl::TnConfigSaida antes = pl::ConfigSaida();
+    pl::ConfigSaida().Pasta = dir_.string();
+    pl::TnResultadoExecucao r = pl::ExecutarTela(p);
+    pl::ConfigSaida() = antes;
+    return r;
   }
 
   // A grid edit as the clerk types it: the row of the key, the cells, the post.

@@ -440,6 +440,59 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     auto recusa = Folha({}, "CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula;SalarioAtual\n1;99;0;10\n",      \
                         {"Atualizar Rascunho"});                                                                \
     EXPECT_EQ(recusa.Codigo, pl::csParametro) << recusa.Mensagem;                                               \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, AFailingEffectuationWritesNothingAndKeepsTheBatch) {                                          \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
+    const int rascunho = Contar("FROM REAJUSTESALCONF");                                                        \
+    /* Another hand takes the sequence the grid means to write. */                                            \
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "    \
+        "VALUES (1, 8, DATE '2025-08-01', 1, 1, 1)");                                                           \
+    try {                                                                                                       \
+      t.GetForm().ClicarBotao("EfetivarReajustes");                                                             \
+      ADD_FAILURE() << "sem recusa";                                                                            \
+    } catch (const std::exception& e) {                                                                         \
+      EXPECT_STREQ(e.what(), "Ocorreu erro na atualização de salários. Contate o suporte.");                    \
+    }                                                                                                           \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOSINDDISSIDIOEMP = 7"), 0);                                   \
+    EXPECT_EQ(Contar("FROM FUNCSALARIOPROF WHERE DATAINICIAL = DATE '2025-08-01'"), 0);                         \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), rascunho);                                                        \
+    EXPECT_EQ(t.Resultado().RecordCount(), rascunho);                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, LeavingWithALoadedBatchAsksFirst) {                                                           \
+    Tela& t = Rodar({});                                                                                        \
+    Editar(t, 1, 1, 0, {{"SalarioAtual", "1234"}});                                                             \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*Deseja abortar alterações?*", "Sim");                      \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*Reajuste aguardando efetivação*", "Não");                  \
+    EXPECT_THROW(t.Hide(), pl::EAbort);                                                                         \
+    EXPECT_TRUE(Perguntou("Dados editados não foram salvos"));                                                 \
+    EXPECT_TRUE(Perguntou("Deseja realmente efetivar o reajuste em outro momento?"));                          \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, AFailingDeletionRollsTheWholeRemovalBack) {                                                   \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
+    t.GetForm().ClicarBotao("EfetivarReajustes");                                                               \
+    ASSERT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOSINDDISSIDIOEMP = 7"), 6);                                   \
+    /* The salary row of contract 8 refuses to go. */                                                         \
+    if (Tipo() == pl::TTipoCon::PostgreSQL) {                                                                   \
+      Sql("CREATE FUNCTION F_TESTE_RECUSA() RETURNS trigger AS $$ BEGIN IF OLD.CODIGOFUNCCONTR = 8 THEN "      \
+          "RAISE EXCEPTION 'recusa de teste'; END IF; RETURN OLD; END $$ LANGUAGE plpgsql");                     \
+      Sql("CREATE TRIGGER T_TESTE_RECUSA BEFORE DELETE ON FUNCSALARIO FOR EACH ROW EXECUTE FUNCTION "          \
+          "F_TESTE_RECUSA()");                                                                                  \
+    } else {                                                                                                    \
+      Sql("CREATE EXCEPTION E_TESTE_RECUSA 'recusa de teste'");                                                 \
+      Sql("CREATE TRIGGER T_TESTE_RECUSA FOR FUNCSALARIO BEFORE DELETE AS BEGIN IF (OLD.CODIGOFUNCCONTR = 8) " \
+          "THEN EXCEPTION E_TESTE_RECUSA; END");                                                                \
+    }                                                                                                           \
+    try {                                                                                                       \
+      Rodar({{"pTipoReajuste", "0"}});                                                                          \
+      ADD_FAILURE() << "sem recusa";                                                                            \
+    } catch (const std::exception& e) {                                                                         \
+      EXPECT_NE(std::string(e.what()).find("recusa de teste"), std::string::npos) << e.what();                 \
+    }                                                                                                           \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOSINDDISSIDIOEMP = 7"), 6);                                   \
+    EXPECT_EQ(Contar("FROM FUNCSALARIOPROF WHERE DATAINICIAL = DATE '2025-08-01'"), 2);                         \
   }
 
 }  // namespace teste

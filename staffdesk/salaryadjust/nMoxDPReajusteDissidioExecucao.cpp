@@ -184,22 +184,11 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::LiberarCursores() {
   FCurNormativo.clear();
   FCurFuncContratoProf.clear();
   FCurFuncContratoProfChave.clear();
-  FTipoAlteracaoMotivo.clear();
 }
 
 TBlockCommand& TnMoxDPReajusteSalarialAcordoConvDissidio::GetBlock() {
   if (!FBlock) FBlock = std::make_unique<TAutoExecBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon(), 0);
   return *FBlock;
-}
-
-bool TnMoxDPReajusteSalarialAcordoConvDissidio::MotivoUsaDataEfeito(int motivo) {
-  auto it = FTipoAlteracaoMotivo.find(motivo);
-  if (it == FTipoAlteracaoMotivo.end()) {
-    const Variant v =
-        nDMSQLDataSet().PegarValorCampo("MOTIVO", "TIPOALTERACAO", "CODIGOMOTIVO = " + IntToStr(motivo));
-    it = FTipoAlteracaoMotivo.emplace(motivo, v.IsClear() ? 0 : v.AsInteger()).first;
-  }
-  return TipoAlteracaoUsaDataEfeito(it->second);
 }
 
 // --- the run -------------------------------------------------------------------------------------------
@@ -249,7 +238,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
   std::vector<std::vector<Variant>> linhas;
   auto lista = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")));
   const TnRegraSalarioDissidio regra{FAplicar, FConsiderarNormativo};
-  const bool usaEfeito = !Trim(Param("pDataEfeito")).empty() && MotivoUsaDataEfeito(FCodigoMotivo);
+  const bool usaEfeito = !Trim(Param("pDataEfeito")).empty() && lote_.MotivoUsaDataEfeito(FCodigoMotivo);
   const Variant dataEfeito = usaEfeito ? Variant::FromDate(Item("pDataEfeito").GetAsDate()) : Variant::Null();
   const int usuario = nDMConexao() ? nDMConexao()->CodigoUsuario() : 0;
 

@@ -93,7 +93,15 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DataModuleCreate() {
   Abas().SetActionCancelar(true);
   // Each company of a run and each batch action commits on its own.
   SetNaoCriarTrans(true);
-  CriarCamposResultado();
+  lote_.AdmissaoNoEfeito = true;
+  lote_.Recarregar = [this] { CarregarDadosRascunho(); };
+  lote_.AposExcluirLote = [this] {
+    MontarFiltroEmpresaLote();
+    MontarFiltroCodigoLote();
+  };
+  lote_.AoAlterar = [this](bool v) { SetTemAlteracao(v); };
+  lote_.CriarCampos();
+  nDatasource = &lote_.Dados();
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::AntesConfigurar(TnFrmVisual& form) {
@@ -109,9 +117,10 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DepoisConfigurar(TnFrmVisual& fo
   MontarFiltro("pCodigoSindDissidio", "pCodigoSind", "CODIGOSINDDISSIDIO", Param("pCodigoSindDissidio"));
   PegarDadosDissidio();
   SetTemAlteracao(false);
-  if (!EhCloud()) CriarBotoes(form);
-  ConfigurarCxGrid(form);
-  AtualizarActions();
+  if (!EhCloud()) lote_.CriarBotoes(form);
+  lote_.ConfigurarGrade(form);
+  Abas().SetActionCancelar(false);
+  lote_.AtualizarActions();
   if (TnToolButton* b = GetToolBtnSalvar()) b->Visible = false;
 }
 
@@ -256,7 +265,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::Executar() {
   DoProcess();
   // Only a run that left no line at all says that nobody was found.
   if (!EhCloud()) {
-    if (FnAviso.IsEmpty() && cdsResultado_.IsEmpty()) FnAviso.AddInformacao("Nenhum funcionário Encontrado.");
+    if (FnAviso.IsEmpty() && lote_.Dados().IsEmpty()) FnAviso.AddInformacao("Nenhum funcionário Encontrado.");
     FnAviso.Listar(GetMsgTreeLista());
   }
 }
@@ -286,6 +295,19 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DoProcess() {
   }
   MontarFiltroEmpresaLote();
   MontarFiltroCodigoLote();
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarDadosRascunho() {
+  int lote = FCodigoReajusteSalConf;
+  int dissidio = FCodigoDissidio;
+  const int loteParam = Inteiro(Param("pCodigoLote"), 0);
+  if (loteParam > 0) {
+    lote = loteParam;
+    dissidio = Inteiro(Param("pCodigoSindDissidioLote"), 0);
+  }
+  lote_.DataDescricao = FDataAlteracao;
+  lote_.Carregar(dissidio, lote, Trim(Param("pCodigoEmpresaLote")),
+                 Trim(Param("pDataEfeito")).empty() ? 0 : Item("pDataEfeito").GetAsDate(), loteParam > 0);
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::actCancelarExecute(void* sender) {

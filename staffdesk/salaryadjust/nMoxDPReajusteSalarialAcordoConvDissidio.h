@@ -18,10 +18,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/builders/BlockCommand.h"
-
-namespace pl {
-class TnGradeTela;
-}  // namespace pl
+#include "staffdesk/salaryadjust/LoteReajuste.h"
 
 namespace staffdesk {
 
@@ -55,15 +52,9 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   int ConsiderarNormativo() const { return FConsiderarNormativo; }
   pl::TDateTime DataAlteracao() const { return FDataAlteracao; }
 
-  // --- draft grid and its actions -------------------------------------------------------
-  pl::TnClientDataSet& Resultado() { return cdsResultado_; }
+  // --- draft grid -------------------------------------------------------------------------
+  pl::TnClientDataSet& Resultado() { return lote_.Dados(); }
   const pl::TnAviso& Avisos() const { return FnAviso; }
-  void CarregarDadosRascunho();
-  void GravarRascunho(bool efetivacao);
-  void EfetivarRascunho();
-  void ExcluirRascunho();
-  bool cdsResultadoPossuiAlteracao();
-  void AtualizarActions();
 
  private:
   void PegarDadosDissidio();
@@ -72,8 +63,9 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   void MontarFiltroCodigoLote();
   void MontarFiltroEmpresaLote();
   int BuscarReajusteConfPorData();
-  bool ConfirmaAlteracoes();
+  bool ConfirmaAlteracoes() { return lote_.ConfirmaAlteracoes(); }
   void DoProcess();
+  void CarregarDadosRascunho();
 
   // --- the run (kind 1) and what every kind loads --------------------------------------
   struct TnSalarioAtual {
@@ -103,17 +95,7 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   bool DemitidoEntraParaReajuste(const pl::TField& dataDem) const;
   double PercentualProporcional(pl::TDateTime dataAdm);
   void GravarSindDissidioEmpresa(const std::map<int, int>& empresas);
-  bool MotivoUsaDataEfeito(int motivo);
   pl::TBlockCommand& GetBlock();
-
-  // --- draft grid ----------------------------------------------------------------------
-  void CriarCamposResultado();
-  void ConfigurarCxGrid(pl::TnFrmVisual& form);
-  void CriarBotoes(pl::TnFrmVisual& form);
-  void cdsResultadoBeforePost(pl::TnClientDataSet& ds);
-  void IniciarAviso(std::string_view titulo, int tipo);
-  void ContarRegistro(int operacao, bool final);
-  int ContarFiltro(std::string_view filtro);
 
   // --- removal (kind 0) ----------------------------------------------------------------
   std::string FiltroFuncionario(std::string_view alias) const;
@@ -146,16 +128,11 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   std::map<std::tuple<int, int, int>, TnNormativo> FCurNormativo;       // company, contract, union
   std::vector<TnProfContrato> FCurFuncContratoProf;
   std::set<std::tuple<int, int, int>> FCurFuncContratoProfChave;
-  std::map<int, int> FTipoAlteracaoMotivo;
   bool FControlarNormativo = false;
   bool FPercPropLido = false;
 
   std::unique_ptr<pl::TBlockCommand> FBlock;
-  pl::TnClientDataSet cdsResultado_{"cdsResultado"};
-  pl::TnGradeTela* FGrade = nullptr;
-  double FSalarioAntesEdicao = -1;  // SalarioAtual before the edit of the row in hand (-1: not edited)
-  int FQtdRegistro = 0;
-  int FCodigoEmpresaReajuste = 0;
+  TnLoteReajuste lote_{*this, FnAviso};
 };
 
 }  // namespace staffdesk

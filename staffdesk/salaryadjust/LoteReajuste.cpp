@@ -1,6 +1,6 @@
-// The draft batch of a collective agreement in the screen's grid: loading,
-// editing, saving the edits, making the ticked rows effective as salary rows
-// and deleting the batch.
+// A draft batch of salary adjustments in a screen's grid: loading, editing,
+// saving the edits, making the ticked rows effective as salary rows and
+// deleting rows or the batch.
 #include <exception>
 #include <set>
 #include <tuple>
@@ -20,7 +20,7 @@
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
-#include "staffdesk/salaryadjust/nMoxDPReajusteSalarialAcordoConvDissidio.h"
+#include "staffdesk/salaryadjust/LoteReajuste.h"
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
@@ -50,10 +50,26 @@ std::string NomeOperacao(int operacao) { return operacao == 2 ? "Excluído(s)" :
 
 }  // namespace
 
+TnLoteReajuste::TnLoteReajuste(TnDMDovodOroza& tela, TnAviso& aviso) : tela_(tela), aviso_(aviso) {}
+
+TBlockCommand& TnLoteReajuste::Block() {
+  if (!block_) block_ = std::make_unique<TAutoExecBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon(), 0);
+  return *block_;
+}
+
+bool TnLoteReajuste::MotivoUsaDataEfeito(int motivo) {
+  auto it = tipoAlteracao_.find(motivo);
+  if (it == tipoAlteracao_.end()) {
+    const Variant v = nDMSQLDataSet().PegarValorCampo("MOTIVO", "TIPOALTERACAO", "CODIGOMOTIVO = " + IntToStr(motivo));
+    it = tipoAlteracao_.emplace(motivo, v.IsClear() ? 0 : v.AsInteger()).first;
+  }
+  return TipoAlteracaoUsaDataEfeito(it->second);
+}
+
 // --- grid -------------------------------------------------------------------------------------
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::CriarCamposResultado() {
-  TnClientDataSet& d = cdsResultado_;
+void TnLoteReajuste::CriarCampos() {
+  TnClientDataSet& d = dados_;
   d.AddField("AplicarReajuste", ftSmallint);
   d.AddField("RegistroAtualizado", ftSmallint);
   d.AddField("CodigoSindDissidio", ftInteger);
@@ -84,126 +100,137 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CriarCamposResultado() {
   d.AddField("OrigemDado", ftInteger);
   // The sequence the draft row was stored with, which addresses it.
   d.AddField("SeqFuncSalario", ftInteger);
-  nDatasource = &d;
+  d.AddField("CargaHorMensal", ftFloat);
 }
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::ConfigurarCxGrid(TnFrmVisual& form) {
-  if (!cdsResultado_.Active()) cdsResultado_.CreateDataSet();
-  cdsResultado_.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula");
-  TnGradeTela& g = form.CriarGrade(&cdsResultado_);
-  FGrade = &g;
+void TnLoteReajuste::ConfigurarGrade(TnFrmVisual& form) {
+  if (!dados_.Active()) dados_.CreateDataSet();
+  dados_.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula");
+  TnGradeTela& g = form.CriarGrade(&dados_);
   g.Caption = "Reajuste Salarial";
   g.SetChave("CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula");
   std::string somenteLeitura;
-  for (int i = 0; i < cdsResultado_.FieldCount(); ++i) {
-    const std::string& n = cdsResultado_.Fields(i)->FieldName();
-    if (!SameText(n, "AplicarReajuste") && !SameText(n, "SalarioAtual") && !SameText(n, "DataEfeito"))
+  for (int i = 0; i < dados_.FieldCount(); ++i) {
+    const std::string& n = dados_.Fields(i)->FieldName();
+    const bool parcela = EditaParcelas && (SameText(n, "AntecipacaoAtual") || SameText(n, "ComplementoAtual"));
+    if (!SameText(n, "AplicarReajuste") && !SameText(n, "SalarioAtual") && !SameText(n, "DataEfeito") && !parcela)
       somenteLeitura += (somenteLeitura.empty() ? "" : ";") + n;
   }
   g.SetColunasReadOnly(somenteLeitura);
   g.SetColunasCheckBox("AplicarReajuste");
   g.OnValidarCampo = [this](TField& campo, const Variant& valor) {
-    if (SameText(campo.FieldName(), "SalarioAtual")) FSalarioAntesEdicao = campo.IsNull() ? 0 : campo.AsFloat();
-    (void)valor;
+    const std::string& n = campo.FieldName();
+    if (SameText(n, "SalarioAtual") || SameText(n, "AntecipacaoAtual") || SameText(n, "ComplementoAtual")) {
+      const double antes = campo.IsNull() ? 0 : campo.AsFloat();
+      const double depois = valor.IsClear() ? 0 : valor.AsFloat();
+      if (antes != depois) valorAlterado_ = true;
+    }
   };
-  g.BeforePost = [this](TnClientDataSet& ds) { cdsResultadoBeforePost(ds); };
+  g.BeforePost = [this](TnClientDataSet& ds) { BeforePost(ds); };
   g.AfterPost = [this](TnClientDataSet&) { AtualizarActions(); };
+  g.PermiteExcluir = PermiteExcluirLinha;
+  if (PermiteExcluirLinha) g.BeforeDelete = [this](TnClientDataSet& ds) { ExcluirLinha(ds); };
 }
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::cdsResultadoBeforePost(TnClientDataSet& ds) {
+void TnLoteReajuste::BeforePost(TnClientDataSet& ds) {
   if (EhCloud()) return;
   ds.FieldByName("RegistroAtualizado")->SetAsInteger(1);
-  const double atual = Num(ds, "SalarioAtual");
-  if (FSalarioAntesEdicao >= 0 && atual != FSalarioAntesEdicao) {
+  if (valorAlterado_) {
     ds.FieldByName("CodigoUsuario")->SetAsInteger(nDMConexao() ? nDMConexao()->CodigoUsuario() : 0);
     ds.FieldByName("OrigemDado")->SetAsInteger(kOrigemAlterado);
-    ds.FieldByName("Percentual")->SetAsFloat(CalcularPercentualAumento(atual, Num(ds, "SalarioAnterior")));
+    ds.FieldByName("Percentual")->SetAsFloat(CalcularPercentualAumento(Num(ds, "SalarioAtual"), Num(ds, "SalarioAnterior")));
   }
-  FSalarioAntesEdicao = -1;
-  SetTemAlteracao(true);
+  valorAlterado_ = false;
+  if (LimpaEfeitoSemMotivo && TemData(*ds.FieldByName("DataEfeito")) && !MotivoUsaDataEfeito(Int(ds, "CodigoMotivo")))
+    ds.FieldByName("DataEfeito")->Clear();
+  Alterado(true);
 }
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::CriarBotoes(TnFrmVisual& form) {
-  form.CriarToolButton("AtualizarRascunho", "Atualizar Rascunho", 374, [this] { GravarRascunho(false); }, "Ctrl+G");
-  form.CriarToolButton("EfetivarReajustes", "Efetivar Reajustes", 375, [this] { EfetivarRascunho(); }, "Ctrl+E");
-  form.CriarToolButton("ExcluirRascunho", "Excluir Rascunho", 378, [this] { ExcluirRascunho(); }, "Ctrl+R");
+void TnLoteReajuste::ExcluirLinha(TnClientDataSet& ds) {
+  aviso_.AddTituloMensagem("Excluindo registro", ntMsgExclusao);
+  ComecarTransacao();
+  try {
+    ExecutarSQLDireto(TnMoxTabSalPercSQL::DeletarRegistroReajusteSalConf(
+        Int(ds, "CodigoSindDissidio"), Int(ds, "CodigoEmpresa"), Int(ds, "CodigoReajusteSalConf"),
+        Int(ds, "CodigoFuncContr")));
+    ComitarTransacao();
+  } catch (...) {
+    DesfazerTransacao();
+    throw;
+  }
+  aviso_.AddExclusao("Registro excluido.", Int(ds, "CodigoEmpresa"), Int(ds, "CodigoFuncContr"));
+}
+
+void TnLoteReajuste::CriarBotoes(TnFrmVisual& form) {
+  form.CriarToolButton("AtualizarRascunho", "Atualizar Rascunho", 374, [this] { Gravar(false); }, "Ctrl+G");
+  form.CriarToolButton("EfetivarReajustes", "Efetivar Reajustes", 375, [this] { Efetivar(); }, "Ctrl+E");
+  form.CriarToolButton("ExcluirRascunho", "Excluir Rascunho", 378, [this] { Excluir(); }, "Ctrl+R");
   AtualizarActions();
 }
 
-int TnMoxDPReajusteSalarialAcordoConvDissidio::ContarFiltro(std::string_view filtro) {
-  if (!cdsResultado_.Active()) return 0;
+int TnLoteReajuste::ContarFiltro(std::string_view filtro) {
+  if (!dados_.Active()) return 0;
   // The filter moves the cursor: the row in hand is found again.
-  const bool vazio = cdsResultado_.IsEmpty();
-  const TBookmark marca = vazio ? TBookmark{} : cdsResultado_.GetBookmark();
-  cdsResultado_.DisableControls();
-  cdsResultado_.SetFilter(filtro);
-  cdsResultado_.SetFiltered(true);
-  const int n = cdsResultado_.RecordCount();
-  cdsResultado_.SetFiltered(false);
-  cdsResultado_.SetFilter("");
-  if (!vazio && cdsResultado_.BookmarkValid(marca)) cdsResultado_.GotoBookmark(marca);
-  cdsResultado_.EnableControls();
+  const bool vazio = dados_.IsEmpty();
+  const TBookmark marca = vazio ? TBookmark{} : dados_.GetBookmark();
+  dados_.DisableControls();
+  dados_.SetFilter(filtro);
+  dados_.SetFiltered(true);
+  const int n = dados_.RecordCount();
+  dados_.SetFiltered(false);
+  dados_.SetFilter("");
+  if (!vazio && dados_.BookmarkValid(marca)) dados_.GotoBookmark(marca);
+  dados_.EnableControls();
   return n;
 }
 
-bool TnMoxDPReajusteSalarialAcordoConvDissidio::cdsResultadoPossuiAlteracao() {
+bool TnLoteReajuste::PossuiAlteracao() {
   return ContarFiltro("REGISTROATUALIZADO = 1") > 0;
 }
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::AtualizarActions() {
+void TnLoteReajuste::AtualizarActions() {
   if (EhCloud()) return;
-  TnFrmVisual& form = GetForm();
-  Abas().SetActionCancelar(false);
-  if (TnToolButton* b = form.Botao("ExcluirRascunho")) b->Enabled = cdsResultado_.Active() && !cdsResultado_.IsEmpty();
+  TnFrmVisual& form = tela_.GetForm();
+  if (TnToolButton* b = form.Botao("ExcluirRascunho")) b->Enabled = dados_.Active() && !dados_.IsEmpty();
   if (TnToolButton* b = form.Botao("EfetivarReajustes")) b->Enabled = ContarFiltro("APLICARREAJUSTE = 1") > 0;
-  if (TnToolButton* b = form.Botao("AtualizarRascunho")) b->Enabled = cdsResultadoPossuiAlteracao();
+  if (TnToolButton* b = form.Botao("AtualizarRascunho")) b->Enabled = PossuiAlteracao();
 }
 
 // --- notices ----------------------------------------------------------------------------------
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::IniciarAviso(std::string_view titulo, int tipo) {
-  if (!EhCloud()) FnAviso.AddTituloMensagem(titulo, tipo);
+void TnLoteReajuste::IniciarAviso(std::string_view titulo, int tipo) {
+  if (!EhCloud()) aviso_.AddTituloMensagem(titulo, tipo);
   FQtdRegistro = 1;
   FCodigoEmpresaReajuste = 0;
 }
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::ContarRegistro(int operacao, bool final) {
+void TnLoteReajuste::ContarRegistro(int operacao, bool final) {
   const std::string texto = " Registro(s) " + NomeOperacao(operacao);
   if (final) {
     if (FCodigoEmpresaReajuste != 0 && !EhCloud())
-      FnAviso.AddConfirmacao(IntToStr(FQtdRegistro) + texto, FCodigoEmpresaReajuste);
+      aviso_.AddConfirmacao(IntToStr(FQtdRegistro) + texto, FCodigoEmpresaReajuste);
     return;
   }
-  const int empresa = Int(cdsResultado_, "CodigoEmpresa");
+  const int empresa = Int(dados_, "CodigoEmpresa");
   if (empresa == FCodigoEmpresaReajuste) {
     ++FQtdRegistro;
     return;
   }
   if (FCodigoEmpresaReajuste != 0 && !EhCloud())
-    FnAviso.AddConfirmacao(IntToStr(FQtdRegistro) + texto, FCodigoEmpresaReajuste);
+    aviso_.AddConfirmacao(IntToStr(FQtdRegistro) + texto, FCodigoEmpresaReajuste);
   FCodigoEmpresaReajuste = empresa;
   FQtdRegistro = 1;
 }
 
 // --- loading ----------------------------------------------------------------------------------
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarDadosRascunho() {
-  int lote = FCodigoReajusteSalConf;
-  int dissidio = FCodigoDissidio;
-  const int loteParam = StrToIntDef(Trim(Param("pCodigoLote")), 0);
-  if (loteParam > 0) {
-    lote = loteParam;
-    dissidio = StrToIntDef(Trim(Param("pCodigoSindDissidioLote")), 0);
-  }
-  auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarReajusteSalConf(dissidio, lote, Trim(Param("pCodigoEmpresaLote"))));
- 
-  const bool comEfeito = !Trim(Param("pDataEfeito")).empty();
-  const TDateTime efeito = comEfeito ? Item("pDataEfeito").GetAsDate() : 0;
-  if (!cdsResultado_.Active()) cdsResultado_.CreateDataSet();
-  cdsResultado_.DisableControls();
+void TnLoteReajuste::Carregar(int dissidio, int lote, std::string_view empresas, TDateTime efeito, bool loteEscolhido) {
+  auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarReajusteSalConf(dissidio, lote, empresas));
+  const bool comEfeito = efeito > 0;
+  if (!dados_.Active()) dados_.CreateDataSet();
+  dados_.DisableControls();
   try {
-    cdsResultado_.EmptyDataSet();
-   
+    dados_.EmptyDataSet();
     std::unique_ptr<TnClientDataSet> lista;
     int empresaLista = 0;
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -212,8 +239,8 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarDadosRascunho() {
         lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa), "");
         empresaLista = empresa;
       }
-      cdsResultado_.Append();
-      auto set = [&](const char* campo, const char* coluna) { cdsResultado_.FieldByName(campo)->SetValue(Valor(*ds, coluna)); };
+      dados_.Append();
+      auto set = [&](const char* campo, const char* coluna) { dados_.FieldByName(campo)->SetValue(Valor(*ds, coluna)); };
       set("CodigoSindDissidio", "CODIGOSINDDISSIDIO");
       set("NomeFunc", "NOMEFUNC");
       set("DataAdm", "DATAADM");
@@ -236,55 +263,56 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarDadosRascunho() {
       set("CodigoUsuario", "CODIGOUSUARIO");
       set("SeqFuncSalario", "SEQFUNCSALARIO");
       set("DescrProfTipoAula", "DESCRPROFTIPOAULA");
-      cdsResultado_.FieldByName("AplicarReajuste")->SetAsInteger(Int(*ds, "EFETIVARREAJUSTE"));
-      cdsResultado_.FieldByName("RegistroAtualizado")->SetAsInteger(0);
+      set("CargaHorMensal", "CARGAHORMENSAL");
+      dados_.FieldByName("AplicarReajuste")->SetAsInteger(Int(*ds, "EFETIVARREAJUSTE"));
+      dados_.FieldByName("RegistroAtualizado")->SetAsInteger(0);
       if (TemData(*ds->FieldByName("DATADEM"))) set("Demissao", "DATADEM");
       const std::string rotulo = DescrTipoSalario(Int(*ds, "TIPOSALARIO"));
-      if (!rotulo.empty()) cdsResultado_.FieldByName("DescrTipoSalario")->SetAsString(rotulo);
+      if (!rotulo.empty()) dados_.FieldByName("DescrTipoSalario")->SetAsString(rotulo);
       // The effect date of the panel, for every motive kind that takes one.
       if (comEfeito && MotivoUsaDataEfeito(Int(*ds, "CODIGOMOTIVO"))) {
         TDateTime d = efeito;
         const TDateTime adm = ds->FieldByName("DATAADM")->AsDateTime();
-        if (d < adm && loteParam == 0) d = adm;
-        cdsResultado_.FieldByName("DataEfeito")->SetAsDateTime(d);
+        if (AdmissaoNoEfeito && d < adm && !loteEscolhido) d = adm;
+        dados_.FieldByName("DataEfeito")->SetAsDateTime(d);
       }
       const TDateTime inicial = ds->FieldByName("DATAINICIAL")->AsDateTime();
       int seq = 1;
       if (lista->FindKey({empresa, Int(*ds, "CODIGOFUNCCONTR"), Variant::FromDate(inicial)}))
         seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
-      cdsResultado_.FieldByName("Sequencial")->SetAsInteger(seq);
-      cdsResultado_.Post();
+      dados_.FieldByName("Sequencial")->SetAsInteger(seq);
+      dados_.Post();
     }
     AtualizarActions();
   } catch (...) {
-    cdsResultado_.EnableControls();
+    dados_.EnableControls();
     throw;
   }
-  cdsResultado_.EnableControls();
-  cdsResultado_.First();
+  dados_.EnableControls();
+  dados_.First();
 }
 
 // --- saving edits -----------------------------------------------------------------------------
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::GravarRascunho(bool efetivacao) {
-  if (!efetivacao) FnAviso.LimparTodosOsAvisos();
+void TnLoteReajuste::Gravar(bool efetivacao) {
+  if (!efetivacao) aviso_.LimparTodosOsAvisos();
   IniciarAviso("Atualizando registros", ntMsgAviso);
   ComecarTransacao();
   bool vazio = false;
   try {
     if (!EhCloud()) {
-      if (!efetivacao) cdsResultado_.DisableControls();
-      cdsResultado_.SetFilter(efetivacao ? "REGISTROATUALIZADO = 1 AND APLICARREAJUSTE = 0" : "REGISTROATUALIZADO = 1");
-      cdsResultado_.SetFiltered(true);
+      if (!efetivacao) dados_.DisableControls();
+      dados_.SetFilter(efetivacao ? "REGISTROATUALIZADO = 1 AND APLICARREAJUSTE = 0" : "REGISTROATUALIZADO = 1");
+      dados_.SetFiltered(true);
     }
-    if (!efetivacao && cdsResultado_.IsEmpty()) {
+    if (!efetivacao && dados_.IsEmpty()) {
       vazio = true;
       nMessageDlg("Não existe registros pendentes de atualização.", mtInformation, {"Ok"}, 0);
       ComitarTransacao();
     } else {
-      TBlockCommand& b = GetBlock();
-      for (cdsResultado_.First(); !cdsResultado_.Eof(); cdsResultado_.Next()) {
-        b.AddCommand(TnMoxTabSalPercSQL::UpdateReajusteSalConf(cdsResultado_));
+      TBlockCommand& b = Block();
+      for (dados_.First(); !dados_.Eof(); dados_.Next()) {
+        b.AddCommand(TnMoxTabSalPercSQL::UpdateReajusteSalConf(dados_));
         ContarRegistro(1, false);
       }
       ContarRegistro(1, true);
@@ -292,39 +320,36 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::GravarRascunho(bool efetivacao) 
       ComitarTransacao();
     }
   } catch (...) {
-    GetBlock().LimparCommands();
+    Block().LimparCommands();
     DesfazerTransacao();
-    cdsResultado_.SetFiltered(false);
-    cdsResultado_.SetFilter("");
-    if (!efetivacao) cdsResultado_.EnableControls();
+    dados_.SetFiltered(false);
+    dados_.SetFilter("");
+    if (!efetivacao) dados_.EnableControls();
     throw;
   }
- 
-  cdsResultado_.SetFiltered(false);
-  cdsResultado_.SetFilter("");
- 
-  if (!efetivacao && !EhCloud()) cdsResultado_.EnableControls();
-  if (!vazio) SetTemAlteracao(false);
+  dados_.SetFiltered(false);
+  dados_.SetFilter("");
+  if (!efetivacao && !EhCloud()) dados_.EnableControls();
+  if (!vazio) Alterado(false);
   if (EhCloud()) {
-    for (cdsResultado_.First(); !cdsResultado_.Eof(); cdsResultado_.Next()) {
-      cdsResultado_.Edit();
-      cdsResultado_.FieldByName("RegistroAtualizado")->SetAsInteger(1);
-      cdsResultado_.Post();
+    for (dados_.First(); !dados_.Eof(); dados_.Next()) {
+      dados_.Edit();
+      dados_.FieldByName("RegistroAtualizado")->SetAsInteger(1);
+      dados_.Post();
     }
-  } else if (!efetivacao || !cdsResultado_.IsEmpty()) {
-    CarregarDadosRascunho();
+  } else if (!efetivacao || !dados_.IsEmpty()) {
+    Recarregar();
   } else {
     AtualizarActions();
   }
- 
-  if (!efetivacao && !EhCloud()) FnAviso.Listar(GetMsgTreeLista());
+  if (!efetivacao && !EhCloud()) aviso_.Listar(tela_.GetMsgTreeLista());
 }
 
 // --- effectuation -------------------------------------------------------------------------------
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
-  FnAviso.LimparTodosOsAvisos();
-  TnClientDataSet& g = cdsResultado_;
+void TnLoteReajuste::Efetivar() {
+  aviso_.LimparTodosOsAvisos();
+  TnClientDataSet& g = dados_;
   auto tirarFiltro = [&] {
     g.SetFiltered(false);
     g.SetFilter("");
@@ -347,7 +372,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
   IniciarAviso("Efetivando reajustes", ntMsgAviso);
   std::size_t efetivadas = 0;
   try {
-    TBlockCommand& b = GetBlock();
+    TBlockCommand& b = Block();
     // What a company has at a date, and the descriptions of the salaries in
     // force, read once per company and date.
     std::map<std::tuple<int, int, TDateTime>, std::set<int>> existentes;
@@ -371,7 +396,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
         std::map<int, std::string> m;
         auto ds = ExecutarSQL(Format(PegarSQL("FuncSalario16"),
                                      {FilterInterval("FS.CodigoEmpresa", IntToStr(empresa), tiNumeric, 0, false)}),
-                              Variant::FromDate(DateOf(FDataAlteracao)));
+                              Variant::FromDate(DateOf(DataDescricao)));
         for (ds->First(); !ds->Eof(); ds->Next())
           m.emplace(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(),
                     ds->FieldByName("DESCRSAL")->IsNull() ? std::string() : ds->FieldByName("DESCRSAL")->AsString());
@@ -392,7 +417,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
       const bool usa = MotivoUsaDataEfeito(Int(g, "CodigoMotivo"));
       const bool temEfeito = TemData(*g.FieldByName("DataEfeito"));
       if (temEfeito != usa) {
-        FnAviso.AddErro("O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
+        aviso_.AddErro("O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
                             (temEfeito ? " não é permitido para utilização com Data Efeito"
                                        : " é Obrigatório a utilização com Data Efeito"),
                         empresa, contrato);
@@ -450,7 +475,6 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
       ContarRegistro(1, false);
     }
     ContarRegistro(1, true);
-   
     // New salary rows and the rows leaving the batch: one prepared statement each.
     b.ExecuteBlock();
     if (!inseridas.empty()) ExecutarSQLLote(insert, inseridas);
@@ -459,62 +483,59 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::EfetivarRascunho() {
     ComitarTransacao();
     efetivadas = exclusoes.size();
   } catch (const std::exception&) {
-    GetBlock().LimparCommands();
+    Block().LimparCommands();
     DesfazerTransacao();
     tirarFiltro();
-    FnAviso.Listar(GetMsgTreeLista());
+    aviso_.Listar(tela_.GetMsgTreeLista());
     throw Exception(kErroAtualizacao);
   }
- 
   tirarFiltro();
   // The rows made effective have left the batch; when none is left the
   // reload below has nothing to show.
   if (static_cast<int>(efetivadas) == g.RecordCount()) g.EmptyDataSet();
   try {
-    GravarRascunho(true);
-   
+    Gravar(true);
   } catch (const std::exception&) {
     throw Exception(kErroAtualizacao);
   }
-  if (!EhCloud()) FnAviso.Listar(GetMsgTreeLista());
+  if (!EhCloud()) aviso_.Listar(tela_.GetMsgTreeLista());
 }
 
 // --- deleting the batch -------------------------------------------------------------------------
 
-void TnMoxDPReajusteSalarialAcordoConvDissidio::ExcluirRascunho() {
-  FnAviso.LimparTodosOsAvisos();
+void TnLoteReajuste::Excluir() {
+  aviso_.LimparTodosOsAvisos();
   if (nMessageDlg("Confirma a exclusão deste lote?", mtConfirmation, {"Sim", "Não"}, 0, 1) == 0) {
     ComecarTransacao();
     try {
       IniciarAviso("Excluindo rascunho", ntMsgExclusao);
-      cdsResultado_.DisableControls();
-      GetBlock().AddCommand(TnMoxTabSalPercSQL::DeleteReajusteSalConf(Int(cdsResultado_, "CodigoSindDissidio"),
-                                                                      Int(cdsResultado_, "CodigoReajusteSalConf")));
-      GetBlock().ExecuteBlock();
+      dados_.DisableControls();
+      Block().AddCommand(TnMoxTabSalPercSQL::DeleteReajusteSalConf(Int(dados_, "CodigoSindDissidio"),
+                                                                      Int(dados_, "CodigoReajusteSalConf")));
+      Block().ExecuteBlock();
       ComitarTransacao();
-      if (!EhCloud()) FnAviso.AddConfirmacao("1 Registro(s) " + NomeOperacao(2));
-      MontarFiltroEmpresaLote();
-      MontarFiltroCodigoLote();
-      cdsResultado_.EmptyDataSet();
-      SetTemAlteracao(false);
+      if (!EhCloud()) aviso_.AddConfirmacao("1 Registro(s) " + NomeOperacao(2));
+      if (AposExcluirLote) AposExcluirLote();
+      dados_.EmptyDataSet();
+      Alterado(false);
     } catch (...) {
-      GetBlock().LimparCommands();
+      Block().LimparCommands();
       DesfazerTransacao();
-      cdsResultado_.EnableControls();
+      dados_.EnableControls();
       AtualizarActions();
       throw Exception(kErroAtualizacao);
     }
-    cdsResultado_.EnableControls();
+    dados_.EnableControls();
   }
   AtualizarActions();
-  if (!EhCloud()) FnAviso.Listar(GetMsgTreeLista());
+  if (!EhCloud()) aviso_.Listar(tela_.GetMsgTreeLista());
 }
 
 // --- leaving ------------------------------------------------------------------------------------
 
-bool TnMoxDPReajusteSalarialAcordoConvDissidio::ConfirmaAlteracoes() {
-  if (!cdsResultado_.Active() || cdsResultado_.IsEmpty()) return true;
-  if (cdsResultadoPossuiAlteracao() &&
+bool TnLoteReajuste::ConfirmaAlteracoes() {
+  if (!dados_.Active() || dados_.IsEmpty()) return true;
+  if (PossuiAlteracao() &&
       nMessageDlg("Dados editados não foram salvos, clique no Botão: Atualizar Valores do Rascunho no Banco, para "
                   "salvar.\r\nDeseja abortar alterações?",
                   mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)

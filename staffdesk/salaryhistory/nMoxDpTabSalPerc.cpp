@@ -112,6 +112,8 @@ const ParamItemDef TnMoxDpTabSalPerc::Form[] = {
      .Tipo = TnTipoValor::Intervalo, .ExprEnabled = kSemLote},
     {.Alias = "pCodigoEscala", .Caption = "Escalas", .Dicionario = "CODIGOESCALA", .ConsultMultSelect = true,
      .Tipo = TnTipoValor::Intervalo, .ExprEnabled = kSemLote},
+    {.Alias = "Faixas", .Caption = "Faixas Salariais",
+     .Hint = "Inicial;Final;PercSal;ValorSal;PercCompl;ValorCompl;PercAntec;ValorAntec"},
 };
 
 std::span<const ParamItemDef> TnMoxDpTabSalPerc::FormParams() const { return Form; }
@@ -135,13 +137,11 @@ void TnMoxDpTabSalPerc::DepoisConfigurar(TnFrmVisual& form) {
   form.Caption = "Reajuste Salarial em Percentuais";
   if (!EhCloud()) lote_.CriarBotoes(form);
   lote_.ConfigurarGrade(form);
-  // The salary bands below the draft grid.
+  // The salary bands: a grid item of the panel (Faixas=@FILE from the command line).
   faixas_.Close();
   faixas_.CreateDataSet();
-  TnGradeTela& f = form.CriarGrade(&faixas_, "Faixas");
+  TnGradeTela& f = npqDovodOroza->AddGradeItem("Faixas", &faixas_);
   f.Caption = "Faixas Salariais";
-  f.PermiteIncluir = true;
-  f.PermiteExcluir = true;
   f.SetChave("Inicial");
   form.CriarToolButton("LimparGrid", "LimparGrid", 214, [this] { faixas_.EmptyDataSet(); }, "F6");
   if (Param("Empresas").empty()) {

@@ -5,6 +5,8 @@
 // 3 (45.00) and 4 (60.00); union 4 with a floor of 2200.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/ParamItem.h"
 #include "platform/ui/Dialogos.h"
@@ -266,6 +270,31 @@ class CasosTabSalPerc : public ::testing::Test {
     } catch (const std::exception& e) {                                                                         \
       EXPECT_STREQ(e.what(), "Código do Motivo Inválido!");                                                     \
     }                                                                                                           \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, HostRunTakesTheBandsFromAFileAndEffectuates) {                                                \
+    const auto dir = std::filesystem::temp_directory_path() /                                                   \
+                     ("tabsalperc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));       \
+    std::filesystem::create_directories(dir);                                                                   \
+    const std::string faixas = (dir / "faixas.csv").string();                                                   \
+    std::ofstream(faixas) << "Inicial;Final;PercSal\n0;1000;10\n1000,01;2000;5\n";                              \
+    pl::TnPedidoExecucao p;                                                                                     \
+    p.Tela = "TnMoxDpTabSalPerc";                                                                               \
+    p.Valores = {{"Data", "01/08/2025"}, {"CodigoMotivo", "5"}, {"Empresas", "1"}, {"Normativo", "0"},          \
+                 {"Funcs", "1;2"}, {"Faixas", "@" + faixas}};                                                   \
+    p.Botoes = {"Efetivar Reajustes"};                                                                          \
+    const pl::TnConfigSaida antes = pl::ConfigSaida();                                                          \
+    pl::ConfigSaida().Pasta = dir.string();                                                                     \
+    const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                      \
+    pl::ConfigSaida() = antes;                                                                                  \
+    std::error_code ec;                                                                                         \
+    std::filesystem::remove_all(dir, ec);                                                                       \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                         \
+    const std::string w = "SELECT VALORSAL FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND DATAINICIAL = "        \
+                          "DATE '2025-08-01' AND CODIGOFUNCCONTR = ";                                           \
+    EXPECT_NEAR(Valor(w + "1"), 1100, 0.001);                                                                   \
+    EXPECT_NEAR(Valor(w + "2"), 1575, 0.001);                                                                   \
     EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
   }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryadjust/LoteReajuste.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
@@ -34,14 +35,9 @@ constexpr const char* kErroAtualizacao = "Ocorreu erro na atualização de salá
 constexpr int kOrigemGerado = 1;
 constexpr int kOrigemAlterado = 10;
 
-int Int(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsInteger();
-}
-double Num(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsFloat();
-}
+int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds, campo); }
+double Num(const TnClientDataSet& ds, std::string_view campo) { return CampoNum(ds, campo); }
+
 bool TemData(const TField& f) { return !f.IsNull() && f.AsDateTime() > 0; }
 Variant Valor(const TnClientDataSet& ds, std::string_view campo) { return ds.FieldByName(campo)->AsVariant(); }
 

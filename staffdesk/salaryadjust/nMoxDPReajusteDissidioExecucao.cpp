@@ -13,6 +13,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryadjust/nMoxDPReajusteSalarialAcordoConvDissidio.h"
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
@@ -24,18 +25,9 @@ namespace staffdesk {
 
 namespace {
 
-int Int(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsInteger();
-}
-double Num(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsFloat();
-}
-TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsDateTime();
-}
+int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds, campo); }
+double Num(const TnClientDataSet& ds, std::string_view campo) { return CampoNum(ds, campo); }
+TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) { return CampoData(ds, campo); }
 
 // The dated row of a contract's history in force at :PDATAFINAL.
 std::string Vigente(std::string_view alias, std::string_view tabela, std::string_view coluna) {

@@ -13,6 +13,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/nMoxDPReajusteSalarialAcordoConvDissidio.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 #include "wagecore/services/dissidio/nMoxDissidioUtil.h"
@@ -22,14 +23,6 @@ using namespace pl;
 namespace staffdesk {
 
 namespace {
-
-// An AND-prefixed clause made a WHERE clause.
-std::string ConstruirWhere(std::string_view clausula) {
-  const std::string c(clausula);
-  const std::size_t p = UpperCase(c).find("AND");
-  if (p == std::string::npos) return c;
-  return " WHERE " + c.substr(p + 3);
-}
 
 std::string DataTexto(TDateTime d) { return DateToStr(d); }
 
@@ -64,16 +57,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::RemoverDados() {
   auto periodos = ExecutarSQL(TnMoxTabSalPercSQL::RemoverDados(FCodigoDissidio, FCodigoMotivo, FDataDissidio,
                                                                FiltroFuncionario("FS")));
   auto salarios = ExecutarSQL(GetSQLRemoverDadosFuncSalario());
-  if (!periodos->IsEmpty()) {
-    std::string msg = "Existe(m) cálculo(s) utilizando esta informação:\r\n"
-                      "Não poderá ser excluído antes de excluir em Utilitários / Ficha Financeira (Digitação).\r\n"
-                      "Empresa   Func   Per\r\n";
-    for (periodos->First(); !periodos->Eof(); periodos->Next())
-      msg += PreencherEsquerda(periodos->Fields(0)->AsString(), 7, "0") + " " +
-             PreencherEsquerda(periodos->Fields(1)->AsString(), 6, "0") + " " +
-             PreencherEsquerda(periodos->Fields(2)->AsString(), 3, "0") + "\r\n";
-    throw Exception(msg + "Nenhum dado foi excluído, processo cancelado");
-  }
+  RecusarSeHaCalculos(*periodos);
   const std::string dataAlteracao = Trim(Param("pDataAlteracao"));
   ComecarTransacao();
   try {

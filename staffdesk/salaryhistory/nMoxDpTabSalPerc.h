@@ -48,6 +48,8 @@ class TnMoxDpTabSalPerc : public pl::TnDMDovodOroza {
   std::string FiltroFuncionario() const;
   void CarregarFuncContratoProf();
   bool TipoAulaSelecionado(int empresa, int contrato, int tipoAula) const;
+  // "code description" of a selected class type; "" for none.
+  std::string DescricaoTipoAula(int empresa, int contrato, int tipoAula) const;
   std::vector<TnFaixaSalarial> LerFaixas() const;
   // A contract skipped by the admission, dismissal or history checks.
   bool ContratoForaDoReajuste(int empresa, int contrato);

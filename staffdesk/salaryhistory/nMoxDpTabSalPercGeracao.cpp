@@ -14,6 +14,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 #include "staffdesk/salaryhistory/nMoxDpTabSalPerc.h"
@@ -26,18 +27,9 @@ namespace staffdesk {
 namespace {
 
 int Inteiro(std::string_view texto, int padrao) { return StrToIntDef(Trim(texto), padrao); }
-int Int(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsInteger();
-}
-double Num(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsFloat();
-}
-TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsDateTime();
-}
+int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds, campo); }
+double Num(const TnClientDataSet& ds, std::string_view campo) { return CampoNum(ds, campo); }
+TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) { return CampoData(ds, campo); }
 bool MesmoMes(TDateTime a, TDateTime b) { return a > 0 && StartOfTheMonth(a) == StartOfTheMonth(b); }
 std::optional<int> IntOpc(const TnClientDataSet& ds, std::string_view campo) {
   const TField* f = ds.FieldByName(campo);
@@ -49,12 +41,6 @@ bool Flag(const TnClientDataSet& ds, std::string_view campo) {
   if (f->IsNull()) return false;
   const std::string v = UpperCase(Trim(f->AsString()));
   return v == "1" || v == "S" || v == "T";
-}
-
-// ConstruirWhere for an AND-prefixed clause.
-std::string ComoWhere(const std::string& clausula) {
-  const std::size_t p = UpperCase(clausula).find("AND");
-  return p == std::string::npos ? clausula : " WHERE " + clausula.substr(p + 3);
 }
 
 constexpr int kTituloAviso = 5;  // ntMsgConfirmacao
@@ -92,6 +78,12 @@ void TnMoxDpTabSalPerc::CarregarFuncContratoProf() {
     FCurFuncContratoProf.emplace_back(e, c, t, Trim(ds->FieldByName("DESCRPROFTIPOAULA")->AsString()));
     FTiposAulaSelecionados.insert({e, c, t});
   }
+}
+
+std::string TnMoxDpTabSalPerc::DescricaoTipoAula(int empresa, int contrato, int tipoAula) const {
+  for (const auto& [e, c, t, d] : FCurFuncContratoProf)
+    if (e == empresa && c == contrato && t == tipoAula) return Trim(IntToStr(t) + " " + d);
+  return {};
 }
 
 bool TnMoxDpTabSalPerc::TipoAulaSelecionado(int empresa, int contrato, int tipoAula) const {
@@ -343,12 +335,7 @@ void TnMoxDpTabSalPerc::Reajustar() {
     // A class type keeps its adjusted class value (its value in force when not selected).
     const double salario = tipoAula > 0 ? (selecionado ? n.ValorAula : v) : n.ValorSal;
     GravarRascunhoLinha(r, faixa->PercSal, salario, n.AntecSal, n.ComplSal);
-    if (selecionado) {
-      std::string texto;
-      for (const auto& [e, c, t, d] : FCurFuncContratoProf)
-        if (e == empresa && c == contrato && t == tipoAula) texto = Trim(IntToStr(t) + " " + d);
-      FnAviso.AddConfirmacao(texto, empresa, contrato);
-    }
+    if (selecionado) FnAviso.AddConfirmacao(DescricaoTipoAula(empresa, contrato, tipoAula), empresa, contrato);
   }
 }
 
@@ -372,8 +359,7 @@ void TnMoxDpTabSalPerc::Substituir() {
       const bool atende = operador == 2 ? aula > anterior : operador == 3 ? aula == anterior : aula < anterior;
       // A class type not replaced keeps its class value in force.
       if (atende && TipoAulaSelecionado(empresa, contrato, tipoAula)) {
-        for (const auto& [e, c, t, d] : FCurFuncContratoProf)
-          if (e == empresa && c == contrato && t == tipoAula) FnAviso.AddConfirmacao(Trim(IntToStr(t) + " " + d), e, c);
+        FnAviso.AddConfirmacao(DescricaoTipoAula(empresa, contrato, tipoAula), empresa, contrato);
       } else {
         salario = aula;
       }
@@ -400,27 +386,15 @@ void TnMoxDpTabSalPerc::SubstituirPorFaixas() {
         SubstituirPorFaixa(*faixa, {v, v, Num(r, "COMPLSAL"), Num(r, "ANTECSAL")}, selecionado ? faixa->ValorSal : v,
                            onde);
     const double percentual = tipoAula > 0 ? 0 : PercentualSubstituicao(n.ValorSal, Num(r, "VALORSAL"));
-    std::string texto;
-    for (const auto& [e, c, t, d] : FCurFuncContratoProf)
-      if (e == empresa && c == contrato && t == tipoAula) texto = Trim(IntToStr(t) + " " + d);
-    FnAviso.AddConfirmacao(texto, empresa, contrato);
+    FnAviso.AddConfirmacao(DescricaoTipoAula(empresa, contrato, tipoAula), empresa, contrato);
     GravarRascunhoLinha(r, percentual, tipoAula > 0 ? n.ValorAula : n.ValorSal, n.AntecSal, n.ComplSal);
   }
 }
 
 void TnMoxDpTabSalPerc::Remover() {
   auto periodos = ExecutarSQL(TnMoxTabSalPercSQL::RemoverDados(0, FCodigoMotivo, FDtInicial, FiltroFuncionario()));
-  if (!periodos->IsEmpty()) {
-    std::string msg = "Existe(m) cálculo(s) utilizando esta informação:\r\n"
-                      "Não poderá ser excluído antes de excluir em Utilitários / Ficha Financeira (Digitação).\r\n"
-                      "Empresa   Func   Per\r\n";
-    for (periodos->First(); !periodos->Eof(); periodos->Next())
-      msg += PreencherEsquerda(periodos->Fields(0)->AsString(), 7, "0") + " " +
-             PreencherEsquerda(periodos->Fields(1)->AsString(), 6, "0") + " " +
-             PreencherEsquerda(periodos->Fields(2)->AsString(), 3, "0") + "\r\n";
-    throw Exception(msg + "Nenhum dado foi excluído, processo cancelado");
-  }
-  const std::string where = ComoWhere(FilterInterval("FC.CodigoEmpresa", FEmpresas) +
+  RecusarSeHaCalculos(*periodos);
+  const std::string where = ConstruirWhere(FilterInterval("FC.CodigoEmpresa", FEmpresas) +
                                       FilterInterval("FC.CodigoFuncContr", FFuncContratos) +
                                       FilterInterval("FS.DataInicial", DateToStr(FDtInicial), tiDate));
   auto linhas = ExecutarSQL(Format(TnMoxTabSalPercSQL::RemoverDadosFuncSalario(), {where}));
@@ -438,7 +412,7 @@ void TnMoxDpTabSalPerc::Remover() {
     for (const auto& [e, c, t, d] : FCurFuncContratoProf) {
       if (!professores.count({e, c})) continue;
       ExecutarSQLDireto(Format("delete from FuncSalarioProf FSP %0:s",
-                               {ComoWhere(FilterInterval("FSP.CodigoEmpresa", IntToStr(e)) +
+                               {ConstruirWhere(FilterInterval("FSP.CodigoEmpresa", IntToStr(e)) +
                                           FilterInterval("FSP.CodigoFuncContr", IntToStr(c)) +
                                           FilterInterval("FSP.CodigoProfTipoAula", IntToStr(t)) +
                                           FilterInterval("FSP.DataInicial", data, tiDate))}));
@@ -446,7 +420,7 @@ void TnMoxDpTabSalPerc::Remover() {
     }
     for (const auto& [e, c] : listados) {
       ExecutarSQLDireto(TnMoxTabSalPercSQL::RemoverFuncSalario(
-          ComoWhere(FilterInterval("FS.CodigoEmpresa", IntToStr(e)) + FilterInterval("FS.CodigoFuncContr", IntToStr(c)) +
+          ConstruirWhere(FilterInterval("FS.CodigoEmpresa", IntToStr(e)) + FilterInterval("FS.CodigoFuncContr", IntToStr(c)) +
                     FilterInterval("FS.DataInicial", data, tiDate) +
                     FilterInterval("FS.CodigoMotivo", IntToStr(FCodigoMotivo)))));
       if (!professores.count({e, c})) FnAviso.AddConfirmacao("", e, c);

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -478,6 +479,8 @@ void TnLoteReajuste::Efetivar() {
     if (!exclusoes.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::DeleteReajusteSalConfLote(), exclusoes);
     ComitarTransacao();
     efetivadas = exclusoes.size();
+    // Open registrations of the batches show the change.
+    if (!EhCloud()) AtualizarDM("TnmoxDMReajusteSalConf");
   } catch (const std::exception&) {
     Block().LimparCommands();
     DesfazerTransacao();
@@ -510,7 +513,10 @@ void TnLoteReajuste::Excluir() {
                                                                       Int(dados_, "CodigoReajusteSalConf")));
       Block().ExecuteBlock();
       ComitarTransacao();
-      if (!EhCloud()) aviso_.AddConfirmacao("1 Registro(s) " + NomeOperacao(2));
+      if (!EhCloud()) {
+        AtualizarDM("TnmoxDMReajusteSalConf");
+        aviso_.AddConfirmacao("1 Registro(s) " + NomeOperacao(2));
+      }
       if (AposExcluirLote) AposExcluirLote();
       dados_.EmptyDataSet();
       Alterado(false);

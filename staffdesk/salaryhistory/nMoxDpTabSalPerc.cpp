@@ -233,6 +233,11 @@ void TnMoxDpTabSalPerc::DoProcess() {
   FCurHistorico.reset();
   FcurFuncionario.reset();
   FListaSeq.reset();
+  if (!EhCloud()) {
+    const int empresa = Inteiro(PegarValorExternalVar("gCodigoEmpresa"), 0);
+    AtualizarDM("TnMoxDMFuncSalario", {}, empresa);
+    AtualizarDM("TnMoxDCFuncSalario", {}, empresa);
+  }
 }
 
 void TnMoxDpTabSalPerc::CarregarLote() {

@@ -33,7 +33,6 @@ namespace staffdesk {
 namespace {
 
 constexpr const char* kErroAtualizacao = "Ocorreu erro na atualização de salários. Contate o suporte.";
-constexpr int kOrigemGerado = 1;
 constexpr int kOrigemAlterado = 10;
 
 int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds, campo); }

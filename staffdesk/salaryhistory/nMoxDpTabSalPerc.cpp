@@ -185,7 +185,7 @@ void TnMoxDpTabSalPerc::ValidarDado() {
 
 void TnMoxDpTabSalPerc::Executar() {
   FTipoReajuste = Inteiro(Param("TipoReajuste"), 1);
-  if (FTipoReajuste != 0 && Inteiro(Param("CodigoLote"), 0) < 1) {
+  if (!Simulacao() && FTipoReajuste != 0 && Inteiro(Param("CodigoLote"), 0) < 1) {
     auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarEmpresaReajusteSalConf(
         FilterInterval("CODIGOEMPRESA", Trim(Param("Empresas"))), Item("Data").GetAsDate()));
     if (!ds->Eof() &&

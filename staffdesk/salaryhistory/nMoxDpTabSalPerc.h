@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/DM.h"
@@ -35,6 +36,11 @@ class TnMoxDpTabSalPerc : public pl::TnDMDovodOroza {
   // The extra condition of the batch look-up ("" none).
   virtual std::string ConsultFiltroAdic(std::string_view alias) const;
 
+  // The variant created under this name writes the band adjustment straight
+  // into the salary history, inside its caller's transaction.
+  static constexpr const char* kNomeSimulacao = "nMoxDPTabSalPercSimulVROZ";
+  bool Simulacao() const { return pl::SameText(Name, kNomeSimulacao); }
+
   pl::TnClientDataSet& Lote() { return lote_.Dados(); }
   pl::TnClientDataSet& Faixas() { return faixas_; }
   const pl::TnAviso& Avisos() const { return FnAviso; }
@@ -54,6 +60,8 @@ class TnMoxDpTabSalPerc : public pl::TnDMDovodOroza {
   // A contract skipped by the admission, dismissal or history checks.
   bool ContratoForaDoReajuste(int empresa, int contrato);
   double PisoDoContrato(int empresa, int contrato, int tipoSalario);
+  void GravarSimulacao(const pl::TnClientDataSet& linha, const TnValoresSalario& valores, double percentual,
+                       bool novoContrato);
   void GravarRascunhoLinha(const pl::TnClientDataSet& linha, double percentual, double salario, double antecipacao,
                            double complemento);
   void ExecutarGeracao();

@@ -221,6 +221,30 @@ void TnMoxDpTabSalPerc::GravarRascunhoLinha(const TnClientDataSet& r, double per
   Contar(empresa, false);
 }
 
+void TnMoxDpTabSalPerc::GravarSimulacao(const TnClientDataSet& r, const TnValoresSalario& n, double percentual,
+                                        bool novoContrato) {
+  constexpr int kSeqSimulacao = 50;
+  const int empresa = Int(r, "CODIGOEMPRESA"), contrato = Int(r, "CODIGOFUNCCONTR");
+  const int tipoAula = Int(r, "CODIGOPROFTIPOAULA");
+  const Variant data = Variant::FromDate(FDtInicial);
+  const Variant efeito =
+      Trim(Param("pDataEfeito")).empty() ? Variant::Null() : Variant::FromDate(Item("pDataEfeito").GetAsDate());
+  if (novoContrato) {
+    // A teacher's salary row keeps the salary in force; the class values go apart.
+    const bool aula = tipoAula > 0;
+    ExecutarSQLDireto(TnMoxTabSalPercSQL::InsertFuncSalarioLote(false),
+                      Variant(std::vector<Variant>{empresa, contrato, data, FCodigoMotivo, Int(r, "TIPOSALARIO"),
+                                                   aula ? Num(r, "VALORSAL") : n.ValorSal,
+                                                   aula ? Num(r, "COMPLSAL") : n.ComplSal,
+                                                   aula ? Num(r, "ANTECSAL") : n.AntecSal, aula ? 0.0 : percentual,
+                                                   Trim(Param("DescrSal")), kSeqSimulacao, efeito}));
+  }
+  if (tipoAula > 0)
+    ExecutarSQLDireto("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+                      "CODIGOPROFTIPOAULA, VALORAULA) VALUES (:E, :C, CAST(:D AS DATE), :S, :T, :V)",
+                      VarArrayOf({empresa, contrato, data, kSeqSimulacao, tipoAula, n.ValorAula}));
+}
+
 void TnMoxDpTabSalPerc::IniciarContagem(std::string_view titulo) {
   FnAviso.AddTituloMensagem(titulo, ntMsgAviso);
   FQtdRegistro = 1;
@@ -310,6 +334,7 @@ void TnMoxDpTabSalPerc::Reajustar() {
   IniciarContagem("Gerando reajustes");
   TnClientDataSet& r = *FcurFuncSalario;
   if (r.IsEmpty()) FnAviso.AddAviso("Não há funcionários a alterar!");
+  std::pair<int, int> anterior{0, 0};
   for (r.First(); !r.Eof(); r.Next()) {
     const int empresa = Int(r, "CODIGOEMPRESA"), contrato = Int(r, "CODIGOFUNCCONTR");
     const int tipoAula = Int(r, "CODIGOPROFTIPOAULA"), tipo = Int(r, "TIPOSALARIO");
@@ -333,8 +358,15 @@ void TnMoxDpTabSalPerc::Reajustar() {
       if (n.ValorAula < piso) n.ValorAula = piso;
     }
     // A class type keeps its adjusted class value (its value in force when not selected).
-    const double salario = tipoAula > 0 ? (selecionado ? n.ValorAula : v) : n.ValorSal;
-    GravarRascunhoLinha(r, faixa->PercSal, salario, n.AntecSal, n.ComplSal);
+    if (!selecionado) n.ValorAula = v;
+    const double salario = tipoAula > 0 ? n.ValorAula : n.ValorSal;
+    if (Simulacao()) {
+      const std::pair<int, int> atual{empresa, contrato};
+      GravarSimulacao(r, n, faixa->PercSal, atual != anterior);
+      anterior = atual;
+    } else {
+      GravarRascunhoLinha(r, faixa->PercSal, salario, n.AntecSal, n.ComplSal);
+    }
     if (selecionado) FnAviso.AddConfirmacao(DescricaoTipoAula(empresa, contrato, tipoAula), empresa, contrato);
   }
 }

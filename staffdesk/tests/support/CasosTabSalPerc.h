@@ -17,6 +17,7 @@
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
@@ -296,6 +297,46 @@ class CasosTabSalPerc : public ::testing::Test {
     EXPECT_NEAR(Valor(w + "1"), 1100, 0.001);                                                                   \
     EXPECT_NEAR(Valor(w + "2"), 1575, 0.001);                                                                   \
     EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, SimulationWritesTheSalaryHistoryInTheCallersTransaction) {                                    \
+    if (dm_) pl::DestruirDMDefinitivo(dm_);                                                                     \
+    dm_ = pl::CriarDM("TnMoxDpTabSalPerc", nullptr, Tela::kNomeSimulacao);                                      \
+    Tela& t = *static_cast<Tela*>(dynamic_cast<pl::TnDMDovodOroza*>(dm_));                                      \
+    ASSERT_TRUE(t.Simulacao());                                                                                 \
+    for (auto [a, v] : {std::pair{"Data", "01/08/2025"}, {"CodigoMotivo", "5"}, {"Empresas", "1"},             \
+                        {"Normativo", "0"}, {"DescrSal", "Simulação"}})                                         \
+      t.Item(a).SetValue(v);                                                                                    \
+    t.Faixas().AppendRecord({0.0, 5000.0, 10.0, 0.0, 0.0, 0.0, 0.0, 0.0});                                      \
+    pl::TTransacao chamador;                                                                                    \
+    t.ValidarDado();                                                                                            \
+    t.Executar();                                                                                               \
+    const std::string w = " FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND DATAINICIAL = DATE '2025-08-01' AND " \
+                          "SEQ = 50 AND CODIGOFUNCCONTR = ";                                                    \
+    EXPECT_NEAR(Valor("SELECT VALORSAL" + w + "1"), 1100, 0.001);                                               \
+    EXPECT_EQ(Contar(w.substr(1) + "4"), 1);                                                                    \
+    EXPECT_EQ(Valor("SELECT VALORSAL" + w + "4"), 1500);                                                        \
+    EXPECT_NEAR(Valor("SELECT VALORAULA FROM FUNCSALARIOPROF WHERE CODIGOFUNCCONTR = 4 AND SEQFUNCSALARIO = 50 " \
+                      "AND CODIGOPROFTIPOAULA = 4"), 66, 0.001);                                                \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
+  }                                                                                                             \
+  /* The caller's rollback (the transaction left unconfirmed) undoes them. */                                 \
+  TEST_F(Fixture, SimulationRowsLeaveWithTheCallersRollback) {                                                  \
+    {                                                                                                           \
+      if (dm_) pl::DestruirDMDefinitivo(dm_);                                                                   \
+      dm_ = pl::CriarDM("TnMoxDpTabSalPerc", nullptr, Tela::kNomeSimulacao);                                    \
+      Tela& t = *static_cast<Tela*>(dynamic_cast<pl::TnDMDovodOroza*>(dm_));                                    \
+      for (auto [a, v] : {std::pair{"Data", "01/08/2025"}, {"CodigoMotivo", "5"}, {"Empresas", "1"},           \
+                          {"Normativo", "0"}})                                                                  \
+        t.Item(a).SetValue(v);                                                                                  \
+      t.Faixas().AppendRecord({0.0, 5000.0, 10.0, 0.0, 0.0, 0.0, 0.0, 0.0});                                    \
+      pl::TTransacao chamador;                                                                                  \
+      t.ValidarDado();                                                                                          \
+      t.Executar();                                                                                             \
+      ASSERT_EQ(Contar("FROM FUNCSALARIO WHERE SEQ = 50"), 4);                                                  \
+    }                                                                                                           \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE SEQ = 50"), 0);                                                    \
+    EXPECT_EQ(Contar("FROM FUNCSALARIOPROF WHERE SEQFUNCSALARIO = 50"), 0);                                     \
   }
 
 }  // namespace teste

@@ -20,18 +20,28 @@ SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.TIPOSALARIO, CAST(FS.VALORSAL AS
                     AND X.DATAINICIAL = FS.DATAINICIAL)
  ORDER BY 1, 2, 7
 
--- The contract's salary row in force at a date (the filter, a condition on
--- FS.CodigoEmpresa and FS.CodigoFuncContr built from checked codes,
--- completes the text).
+-- The contract's salary row in force at a date, its latest sequence, with
+-- the class value of each class type of a teacher, one row per class type
+-- (the filter, a condition on FS.CodigoEmpresa and FS.CodigoFuncContr built
+-- from checked codes, completes the text).
 -- name: FuncSalario16  kind: query  dialect: any
 -- params: PDATA DATE
--- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, DESCRSAL
+-- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, DESCRSAL, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, DATAEFEITO, CODIGOPROFTIPOAULA, VALORAULA
 -- format: FS.CODIGOEMPRESA = 1 AND FS.CODIGOFUNCCONTR = 1
-SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.DESCRSAL
+SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.DESCRSAL, FS.TIPOSALARIO, FS.VALORSAL,
+       FS.COMPLSAL, FS.ANTECSAL, FS.SALCARNE, FS.DATAEFEITO, FSP.CODIGOPROFTIPOAULA, FSP.VALORAULA
   FROM FUNCSALARIO FS
+  LEFT JOIN FUNCSALARIOPROF FSP ON FSP.CODIGOEMPRESA = FS.CODIGOEMPRESA
+                               AND FSP.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                               AND FSP.DATAINICIAL = FS.DATAINICIAL
+                               AND FSP.SEQFUNCSALARIO = FS.SEQ
  WHERE %s
    AND FS.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCSALARIO B
                           WHERE B.CODIGOEMPRESA = FS.CODIGOEMPRESA
                             AND B.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
                             AND B.DATAINICIAL <= :PDATA)
+   AND FS.SEQ = (SELECT MAX(C.SEQ) FROM FUNCSALARIO C
+                  WHERE C.CODIGOEMPRESA = FS.CODIGOEMPRESA
+                    AND C.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                    AND C.DATAINICIAL = FS.DATAINICIAL)
  ORDER BY FS.SEQ DESC

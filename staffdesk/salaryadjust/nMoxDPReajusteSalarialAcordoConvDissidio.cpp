@@ -12,7 +12,6 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 
 using namespace pl;
 
@@ -92,6 +91,17 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DataModuleCreate() {
   TnDMDovodOrozacxTab::DataModuleCreate();
   Abas().SetActionGravar(true);
   Abas().SetActionCancelar(true);
+  // Each company of a run and each batch action commits on its own.
+  SetNaoCriarTrans(true);
+  lote_.AdmissaoNoEfeito = true;
+  lote_.Recarregar = [this] { CarregarDadosRascunho(); };
+  lote_.AposExcluirLote = [this] {
+    MontarFiltroEmpresaLote();
+    MontarFiltroCodigoLote();
+  };
+  lote_.AoAlterar = [this](bool v) { SetTemAlteracao(v); };
+  lote_.CriarCampos();
+  nDatasource = &lote_.Dados();
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::AntesConfigurar(TnFrmVisual& form) {
@@ -107,7 +117,10 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DepoisConfigurar(TnFrmVisual& fo
   MontarFiltro("pCodigoSindDissidio", "pCodigoSind", "CODIGOSINDDISSIDIO", Param("pCodigoSindDissidio"));
   PegarDadosDissidio();
   SetTemAlteracao(false);
-  // The draft grid, its tool buttons and columns come with the batch actions.
+  if (!EhCloud()) lote_.CriarBotoes(form);
+  lote_.ConfigurarGrade(form);
+  Abas().SetActionCancelar(false);
+  lote_.AtualizarActions();
   if (TnToolButton* b = GetToolBtnSalvar()) b->Visible = false;
 }
 
@@ -252,15 +265,9 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::Executar() {
   DoProcess();
   // Only a run that left no line at all says that nobody was found.
   if (!EhCloud()) {
-    if (FnAviso.IsEmpty()) FnAviso.AddInformacao("Nenhum funcionário Encontrado.");
+    if (FnAviso.IsEmpty() && lote_.Dados().IsEmpty()) FnAviso.AddInformacao("Nenhum funcionário Encontrado.");
     FnAviso.Listar(GetMsgTreeLista());
   }
-}
-
-bool TnMoxDPReajusteSalarialAcordoConvDissidio::ConfirmaAlteracoes() {
-  // The draft grid and its pending edits come with the batch actions.
-  if (!GetTemAlteracao()) return true;
-  NaoDisponivel("TnMoxDPReajusteSalarialAcordoConvDissidio.ConfirmaAlteracoes");
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::DoProcess() {
@@ -269,13 +276,38 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DoProcess() {
     if (Inteiro(Param("pCodigoLote"), 0) > 0) FTipoReajuste = 4;
     if (FCodigoMotivo == 0 && FTipoReajuste != 4) throw Exception("Código do Motivo Inválido!");
     SetTemAlteracao(true);
-    // Loading the companies, employees, schedules, salaries, normative
-    // salaries and teacher contracts, the run of each kind and the draft
-    // load are the adjustment run's and the draft grid's.
-    NaoDisponivel("TnMoxDPReajusteSalarialAcordoConvDissidio.CarregarEmpresa");
+    try {
+      CarregarEmpresa();
+      CarregarFuncionario();
+      CarregarEscala();
+      CarregarFuncSalario();
+      CarregarNormativo();
+      CarregarFuncContratoProf();
+      if (FTipoReajuste == 0) RemoverDados();
+      else if (FTipoReajuste == 1) ReajustarSalario();
+      CarregarDadosRascunho();
+      SetTemAlteracao(false);
+    } catch (...) {
+      LiberarCursores();
+      throw;
+    }
+    LiberarCursores();
   }
   MontarFiltroEmpresaLote();
   MontarFiltroCodigoLote();
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarDadosRascunho() {
+  int lote = FCodigoReajusteSalConf;
+  int dissidio = FCodigoDissidio;
+  const int loteParam = Inteiro(Param("pCodigoLote"), 0);
+  if (loteParam > 0) {
+    lote = loteParam;
+    dissidio = Inteiro(Param("pCodigoSindDissidioLote"), 0);
+  }
+  lote_.DataDescricao = FDataAlteracao;
+  lote_.Carregar(dissidio, lote, Trim(Param("pCodigoEmpresaLote")),
+                 Trim(Param("pDataEfeito")).empty() ? 0 : Item("pDataEfeito").GetAsDate(), loteParam > 0);
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::actCancelarExecute(void* sender) {

@@ -4,14 +4,21 @@
 // the checks of a run and its order. A run writes a draft batch that the
 // clerk reviews before it becomes salary rows.
 #include <map>
+#include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Aviso.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/builders/BlockCommand.h"
+#include "staffdesk/salaryadjust/LoteReajuste.h"
 
 namespace staffdesk {
 
@@ -45,6 +52,10 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   int ConsiderarNormativo() const { return FConsiderarNormativo; }
   pl::TDateTime DataAlteracao() const { return FDataAlteracao; }
 
+  // --- draft grid -------------------------------------------------------------------------
+  pl::TnClientDataSet& Resultado() { return lote_.Dados(); }
+  const pl::TnAviso& Avisos() const { return FnAviso; }
+
  private:
   void PegarDadosDissidio();
   void PegarDissidioLote();
@@ -52,8 +63,44 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   void MontarFiltroCodigoLote();
   void MontarFiltroEmpresaLote();
   int BuscarReajusteConfPorData();
-  bool ConfirmaAlteracoes();
+  bool ConfirmaAlteracoes() { return lote_.ConfirmaAlteracoes(); }
   void DoProcess();
+  void CarregarDadosRascunho();
+
+  // --- the run (kind 1) and what every kind loads --------------------------------------
+  struct TnSalarioAtual {
+    int CodigoEmpresa = 0, CodigoFuncContr = 0, TipoSalario = 0, CodigoProfTipoAula = 0, Seq = 0;
+    pl::TDateTime DataInicial = 0;
+    double ValorSal = 0, ComplSal = 0, AntecSal = 0, SalCarne = 0, ValorAula = 0;
+  };
+  struct TnNormativo {
+    bool Escala = false;
+    double VlrSalNormativo = 0;
+  };
+  struct TnProfContrato {
+    int CodigoEmpresa = 0, CodigoFuncContr = 0, CodigoProfTipoAula = 0;
+    std::string DescrProfTipoAula;
+  };
+  void CarregarEmpresa();
+  void CarregarFuncionario();
+  void CarregarEscala();
+  void CarregarFuncSalario();
+  void CarregarNormativo();
+  void CarregarFuncContratoProf();
+  void LiberarCursores();
+  std::string PegarFiltroSQL() const;
+  void ReajustarSalario();
+  void ProcessarFuncionario(int empresa, const std::string& nomeEmpresa);
+  bool EhAdmitidoAntesDataBase(pl::TDateTime dataAdm) const;
+  bool DemitidoEntraParaReajuste(const pl::TField& dataDem) const;
+  double PercentualProporcional(pl::TDateTime dataAdm);
+  void GravarSindDissidioEmpresa(const std::map<int, int>& empresas);
+  pl::TBlockCommand& GetBlock();
+
+  // --- removal (kind 0) ----------------------------------------------------------------
+  std::string FiltroFuncionario(std::string_view alias) const;
+  std::string GetSQLRemoverDadosFuncSalario() const;
+  void RemoverDados();
 
   static const pl::ParamItemDef Form[];
   std::map<std::string, std::string> filtros_;
@@ -72,6 +119,20 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   pl::TDateTime FCompIniDissidio = 0;
   int FTipoReajuste = 1;
   int FCodigoReajusteSalConf = 0;
+
+  // Cursors of a run, read once and looked up by key.
+  std::unique_ptr<pl::TnClientDataSet> FcurEmpresa, FcurFunc, FcurPercProp;
+  std::map<int, double> FcurEscala;                                     // schedule -> monthly minutes
+  std::vector<TnSalarioAtual> FcurFuncSal;                              // in the order read
+  std::map<std::tuple<int, int, int>, std::size_t> FcurFuncSalChave;     // company, contract, class type
+  std::map<std::tuple<int, int, int>, TnNormativo> FCurNormativo;       // company, contract, union
+  std::vector<TnProfContrato> FCurFuncContratoProf;
+  std::set<std::tuple<int, int, int>> FCurFuncContratoProfChave;
+  bool FControlarNormativo = false;
+  bool FPercPropLido = false;
+
+  std::unique_ptr<pl::TBlockCommand> FBlock;
+  TnLoteReajuste lote_{*this, FnAviso};
 };
 
 }  // namespace staffdesk

@@ -29,15 +29,27 @@ class TnMoxTabSalPercSQL {
                                            double percentual, double salario, double antecipacao, double complemento,
                                            int origemDado, int seq, const pl::Variant& dataEfeito,
                                            const pl::TnClientDataSet& origem, int efetivar);
-  // From the current row of a grid (origin 10: altered, saved as 2).
+  // The same row with its values bound, in the column order of the table
+  // (one text for a whole batch).
+  static std::string InsertReajusteSalConfLote();
+  // From the current row of a grid (origin 10: altered, saved as 2); a grid
+  // with SEQFUNCSALARIO and CODIGOPROFTIPOAULA addresses the stored row by
+  // them (a teacher's class types are rows of their own).
   static std::string UpdateReajusteSalConf(const pl::TnClientDataSet& grade);
   static std::string DeleteReajusteSalConf(int dissidio, int lote);
   static std::string DeleteReajusteSalConf(int dissidio, int lote, int empresa, int contrato);
+  // One class type (0 for a salary) of a contract, values bound in the order
+  // company, batch, contract, class type, agreement.
+  static std::string DeleteReajusteSalConfLote();
   static std::string DeletarRegistroReajusteSalConf(int dissidio, int empresa, int lote, int contrato);
 
   // --- salary rows -------------------------------------------------------------------
   static std::string ConsultarFuncSalario(int dissidio, int empresa, pl::TDateTime dataInicial);
   static std::string InsertFuncSalario(const pl::TnClientDataSet& grade, std::string_view descrSal);
+  // The same with values bound in the order company, contract, start date,
+  // motive, type, salary, complement, advance, percentage, description, SEQ,
+  // effect date (and agreement, when `comDissidio`).
+  static std::string InsertFuncSalarioLote(bool comDissidio);
   static std::string UpdateFuncSalario(const pl::TnClientDataSet& grade);
   static std::string ConsultarFuncSalarioProf(int empresa, int contrato, int tipoAula, int seq,
                                               pl::TDateTime dataInicial);

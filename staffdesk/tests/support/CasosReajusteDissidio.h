@@ -121,12 +121,12 @@ class CasosReajusteDissidio : public ::testing::Test {
     EXPECT_THROW(t.Executar(), pl::EAbort);                                                                    \
     EXPECT_EQ(t.Param("pCodigoLote"), "3");                                                                    \
     EXPECT_EQ(t.Param("pCodigoSindDissidioLote"), "7");                                                        \
-    /* The next run takes that batch: it generates nothing, and the draft load is later work. */               \
+    /* The next run takes that batch: it generates nothing; without companies its cursors refuse. */         \
     try {                                                                                                      \
       t.Executar();                                                                                            \
       ADD_FAILURE() << "sem recusa";                                                                           \
     } catch (const std::exception& e) {                                                                        \
-      EXPECT_NE(std::string(e.what()).find("não disponível ainda"), std::string::npos) << e.what();            \
+      EXPECT_STREQ(e.what(), "Informe uma empresa para continuar!");                                           \
     }                                                                                                          \
     EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM REAJUSTESALCONF")->Fields(0)->AsInteger(), 1);              \
   }                                                                                                            \

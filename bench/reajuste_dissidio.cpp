@@ -1,0 +1,129 @@
+// Collective-agreement adjustment of 10,000 contracts: the screen run as
+// `folha run TnMoxDPReajusteSalarialAcordoConvDissidio ... --botao "Efetivar
+// Reajustes"` runs it (the draft batch generated, loaded into the grid and
+// made effective as salary rows), against inserting the same 10,000
+// FUNCSALARIO rows with one prepared statement in one transaction. Reported:
+// both times and their ratio (aim: at most 6), on embedded Firebird and, when
+// FOLHA_PG names a server, on PostgreSQL.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/core/Variant.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
+#include "platform/ui/Dialogos.h"
+
+namespace {
+
+using namespace pl;
+using Relogio = std::chrono::steady_clock;
+
+constexpr int kContratos = 10000;
+
+double Ms(Relogio::time_point inicio) {
+  return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+void Preparar() {
+  for (const char* s : {
+           "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')",
+           "INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (1, 'Dissídio', 1)",
+           "INSERT INTO ESCALA (CODIGOESCALA, CARGAHORMENSAL) VALUES (1, 13200)",
+           "INSERT INTO SINDDISSIDIO (CODIGOSINDDISSIDIO, CODIGOSIND, COMPETINI, DATAALTERACAO, DATABASECALC, "
+           "CODIGOSINDICATO, PERCAJUSTESAL, DIACONSIDERAR) VALUES (7, 4, DATE '2025-07-01', DATE '2025-07-01', "
+           "DATE '2025-07-01', 4, 5, 14)",
+           "INSERT INTO SINDNORMATIVO (CODIGOSINDDISSIDIO, CODIGOSIND, DATAINICIAL, DATAEFEITO, NORMATBASICO, ESCALA) "
+           "VALUES (7, 4, DATE '2025-07-01', DATE '2025-07-01', 1050, '0')",
+       })
+    ExecutarSQLDireto(s);
+  std::vector<std::vector<Variant>> pessoas, contratos, salarios;
+  for (int c = 1; c <= kContratos; ++c) {
+    pessoas.push_back({c, "Funcionário " + std::to_string(c)});
+    contratos.push_back({c, c});
+    salarios.push_back({c, 1000.0 + c % 500});
+  }
+  std::vector<std::vector<Variant>> so;
+  for (int c = 1; c <= kContratos; ++c) so.push_back({c});
+  TTransacao t;
+  ExecutarSQLLote("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (:P, :N)", pessoas);
+  ExecutarSQLLote("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                  "DATAADM) VALUES (1, :C, :P, 1, DATE '2020-01-01')",
+                  contratos);
+  ExecutarSQLLote("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) "
+                  "VALUES (1, :C, DATE '2020-01-01', 1)", so);
+  ExecutarSQLLote("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) "
+                  "VALUES (1, :C, DATE '2020-01-01', 4)", so);
+  ExecutarSQLLote("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "
+                  "VALUES (1, :C, DATE '2020-01-01', 1)", so);
+  ExecutarSQLLote("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, "
+                  "CODIGOMOTIVO) VALUES (1, :C, DATE '2025-01-01', 1, 1, :V, 1)",
+                  salarios);
+  t.Commit();
+}
+
+void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
+  auto banco = TBancoTeste::Novo(tipo);
+  if (!banco) {
+    state.SkipWithError("FOLHA_PG não definido");
+    return;
+  }
+  banco->Abrir();
+  TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
+  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Sim);
+  Preparar();
+  std::vector<std::vector<Variant>> linhas;
+  for (int c = 1; c <= kContratos; ++c) linhas.push_back({c, 1100.0 + c % 500});
+
+  double tela = 0, lote = 0;
+  for (auto _ : state) {
+    TnPedidoExecucao p;
+    p.Tela = "TnMoxDPReajusteSalarialAcordoConvDissidio";
+    p.Valores = {{"pCodigoSindDissidio", "7"}, {"pCodigoMotivo", "1"}, {"pCodigoEmpresa", "1"}};
+    p.Botoes = {"Efetivar Reajustes"};
+    ConfigSaida().Pasta = "/tmp";
+    auto inicio = Relogio::now();
+    const TnResultadoExecucao r = ExecutarTela(p);
+    tela = Ms(inicio);
+    const int gravadas =
+        ExecutarSQL("SELECT COUNT(*) FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01'")->Fields(0)->AsInteger();
+    if (r.Codigo != csConcluido || gravadas != kContratos) {
+      state.SkipWithError(("a tela não gravou as linhas: " + r.Mensagem + " " + std::to_string(gravadas)).c_str());
+      break;
+    }
+    ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01'");
+
+    inicio = Relogio::now();
+    {
+      TTransacao t;
+      ExecutarSQLLote("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+                      "VALORSAL, CODIGOMOTIVO) VALUES (1, :C, DATE '2025-07-01', 1, 1, :V, 1)",
+                      linhas);
+      t.Commit();
+    }
+    lote = Ms(inicio);
+    ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01'");
+  }
+  state.counters["tela_ms"] = tela;
+  state.counters["insert_ms"] = lote;
+  state.counters["razao"] = lote > 0 ? tela / lote : 0;
+  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Nenhuma);
+  LimparExternalVars();
+  DescarregarPlugin(modulo);
+}
+
+BENCHMARK_CAPTURE(ReajusteDissidio, firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReajusteDissidio, postgresql, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+#pragma once
+// What the salary-adjustment screens share besides the draft grid: reading a
+// cursor's column (0 or the zero date for a null), the WHERE clause made of
+// an AND-prefixed condition, and the refusal of a removal while calculated
+// periods use the salary rows.
+#include <string>
+#include <string_view>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnClientDataSet;
+}
+
+namespace staffdesk {
+
+int CampoInt(const pl::TnClientDataSet& ds, std::string_view campo);
+double CampoNum(const pl::TnClientDataSet& ds, std::string_view campo);
+pl::TDateTime CampoData(const pl::TnClientDataSet& ds, std::string_view campo);
+
+// An AND-prefixed condition as a WHERE clause: everything up to its first
+// "AND" becomes " WHERE "; a text without "AND" is returned unchanged.
+std::string ConstruirWhere(std::string_view clausula);
+
+// Raises, when `periodos` (company, contract, calculation period) has rows,
+// the message that lists them: nothing may be removed.
+void RecusarSeHaCalculos(pl::TnClientDataSet& periodos);
+
+}  // namespace staffdesk

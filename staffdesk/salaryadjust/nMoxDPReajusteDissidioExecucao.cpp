@@ -1,0 +1,319 @@
+// The adjustment run of a collective agreement: the cursors every kind of run
+// loads, and the draft rows of the agreement's employees, one company at a
+// time in a transaction of its own.
+#include <exception>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/db/builders/BlockCommand.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
+#include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
+#include "staffdesk/salaryadjust/nMoxDPReajusteSalarialAcordoConvDissidio.h"
+#include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
+#include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
+
+using namespace pl;
+
+namespace staffdesk {
+
+namespace {
+
+int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds, campo); }
+double Num(const TnClientDataSet& ds, std::string_view campo) { return CampoNum(ds, campo); }
+TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) { return CampoData(ds, campo); }
+
+// The dated row of a contract's history in force at :PDATAFINAL.
+std::string Vigente(std::string_view alias, std::string_view tabela, std::string_view coluna) {
+  const std::string a(alias), t(tabela), c(coluna);
+  return " AND " + a + "." + c + " = (SELECT MAX(X" + a + "." + c + ") FROM " + t + " X" + a + " WHERE X" + a +
+         ".CODIGOEMPRESA = FC.CODIGOEMPRESA AND X" + a + ".CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X" + a + "." + c +
+         " <= :PDATAFINAL)";
+}
+
+// The employees of the selection at the alteration date: one row per
+// contract paid by salary, one per class type in force of a teacher (the
+// class values of the salary row in force). Left out: terminations by
+// transfer (causes 99 to 102, eSocial motives 43 and 99).
+std::string ConsultaFuncionario(std::string_view filtro) {
+  return "SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, "
+         "COALESCE(RE.DATAAVISOPREVIO, RE.DATARESC) AS DATADEM, FC.CODIGOTIPOCONTR, FS.CODIGOSIND, FE.CODIGOESCALA, "
+         "FSA.DATAINICIAL AS DATASALARIO, FSP.CODIGOPROFTIPOAULA, PTA.DESCRPROFTIPOAULA"
+         " FROM FUNCCONTRATO FC"
+         " LEFT JOIN RESCISAO RE ON RE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+         " AND RE.COMPLEMENTAR = 0"
+         " LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = RE.CODIGOCAUSA"
+         " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
+         " JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
+         Vigente("FS", "FUNCSINDICATO", "DATAINICIAL") +
+         " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
+         Vigente("FL", "FUNCLOCAL", "DATATRANSF") +
+         " JOIN FUNCSALARIO FSA ON FSA.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSA.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
+         Vigente("FSA", "FUNCSALARIO", "DATAINICIAL") +
+         " AND FSA.SEQ = (SELECT MAX(QS.SEQ) FROM FUNCSALARIO QS WHERE QS.CODIGOEMPRESA = FSA.CODIGOEMPRESA"
+         " AND QS.CODIGOFUNCCONTR = FSA.CODIGOFUNCCONTR AND QS.DATAINICIAL = FSA.DATAINICIAL)"
+         " JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
+         Vigente("FE", "FUNCESCALA", "DATAINICIAL") +
+         " LEFT JOIN FUNCSALARIOPROF FSP ON FSP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSP.CODIGOFUNCCONTR = "
+         "FC.CODIGOFUNCCONTR AND FSP.DATAINICIAL = FSA.DATAINICIAL AND FSP.SEQFUNCSALARIO = FSA.SEQ"
+         " LEFT JOIN PROFTIPOAULA PTA ON PTA.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA"
+         " WHERE (FC.DATADEM IS NULL OR (COALESCE(RE.CODIGOCAUSA, 0) NOT IN (99, 100, 101, 102) AND "
+         "(CD.CODIGOMOTIVODESLIG IS NULL OR CD.CODIGOMOTIVODESLIG NOT IN ('43', '99'))))"
+         " AND (FSP.CODIGOPROFTIPOAULA IS NULL OR EXISTS (SELECT 1 FROM FUNCCONTRATOPROF FCP WHERE "
+         "FCP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FCP.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND "
+         "FCP.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA AND (FCP.DATAFINAL IS NULL OR FCP.DATAFINAL >= :PDATAFINAL))) " +
+         std::string(filtro);
+}
+
+bool FlagLigada(const TnClientDataSet& ds, std::string_view campo) {
+  const TField* f = ds.FieldByName(campo);
+  if (f->IsNull()) return false;
+  const std::string v = UpperCase(Trim(f->AsString()));
+  return v == "1" || v == "S" || v == "T";
+}
+
+}  // namespace
+
+// --- cursors -------------------------------------------------------------------------------------
+
+std::string TnMoxDPReajusteSalarialAcordoConvDissidio::PegarFiltroSQL() const {
+  // Every clause begins with AND, so that an empty union selection leaves a
+  // valid text.
+  return FilterInterval("FS.CodigoSind", FCodigoSind) + FilterInterval("FC.CodigoEmpresa", FCodigoEmpresa) +
+         FilterInterval("FC.CodigoFuncContr", FCodigoFuncContr) + FilterInterval("FL.CodigoEstab", FCodigoEstab) +
+         FilterInterval("FL.ClassifOrgan", FClassifOrgan, tiString) +
+         FilterInterval("FC.CodigoTipoContr", FCodigoTipoContr);
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarEmpresa() {
+  FcurEmpresa = ExecutarSQL("SELECT CODIGOEMPRESA, NOMEEMPRESA FROM EMPRESA WHERE 1 = 1 " +
+                            FilterInterval("CODIGOEMPRESA", FCodigoEmpresa) + " ORDER BY CODIGOEMPRESA");
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncionario() {
+  const std::string filtro = PegarFiltroSQL();
+  FcurFunc = ExecutarSQL(ConsultaFuncionario(filtro) + " ORDER BY 1, 2, 3", Variant::FromDate(DateOf(FDataAlteracao)));
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarEscala() {
+  FcurEscala.clear();
+  auto ds = ExecutarSQL(
+      "SELECT E.CODIGOESCALA, E.CARGAHORMENSAL,      E.CARGAHORSEMANAL,     E.CARGAHORDIARIA       FROM ESCALA E          ");
+  for (ds->First(); !ds->Eof(); ds->Next()) FcurEscala[Int(*ds, "CODIGOESCALA")] = Num(*ds, "CARGAHORMENSAL");
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncSalario() {
+  if (FCodigoEmpresa.empty()) throw Exception("Informe uma empresa para continuar!");
+  FcurFuncSal.clear();
+  FcurFuncSalChave.clear();
+  const std::string filtro = FilterInterval("FS.CodigoEmpresa", FCodigoEmpresa, tiNumeric, 0, false) +
+                             FilterInterval("FS.CodigoFuncContr", FCodigoFuncContr);
+  auto ds = ExecutarSQL(Format(PegarSQL("FuncSalario16"), {filtro}), Variant::FromDate(FDataAlteracao));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnSalarioAtual s;
+    s.CodigoEmpresa = Int(*ds, "CODIGOEMPRESA");
+    s.CodigoFuncContr = Int(*ds, "CODIGOFUNCCONTR");
+    s.TipoSalario = Int(*ds, "TIPOSALARIO");
+    s.CodigoProfTipoAula = Int(*ds, "CODIGOPROFTIPOAULA");
+    s.Seq = Int(*ds, "SEQ");
+    s.DataInicial = Dt(*ds, "DATAINICIAL");
+    s.ValorSal = Num(*ds, "VALORSAL");
+    s.ComplSal = Num(*ds, "COMPLSAL");
+    s.AntecSal = Num(*ds, "ANTECSAL");
+    s.SalCarne = Num(*ds, "SALCARNE");
+    s.ValorAula = Num(*ds, "VALORAULA");
+    const auto chave = std::make_tuple(s.CodigoEmpresa, s.CodigoFuncContr, s.CodigoProfTipoAula);
+    if (FcurFuncSalChave.count(chave)) continue;
+    FcurFuncSalChave[chave] = FcurFuncSal.size();
+    FcurFuncSal.push_back(s);
+  }
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarNormativo() {
+  FCurNormativo.clear();
+  auto ds = ExecutarSQL(Format(PegarSQL("SindNormativo03"), {PegarFiltroSQL()}),
+                        VarArrayOf({Variant::FromDate(FDataAlteracao), FCodigoDissidio, Variant::FromDate(FDataDissidio)}));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    FCurNormativo[{Int(*ds, "CODIGOEMPRESA"), Int(*ds, "CODIGOFUNCCONTR"), Int(*ds, "CODIGOSIND")}] =
+        TnNormativo{FlagLigada(*ds, "ESCALA"), Num(*ds, "VLRSALNORMATIVO")};
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncContratoProf() {
+  FCurFuncContratoProf.clear();
+  FCurFuncContratoProfChave.clear();
+  // Status 1: the class type is in force.
+  auto ds = ExecutarSQL(
+      "Select FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula, PTA.DescrProfTipoAula from FuncContrato FC "
+      "join FuncContratoProf FCP on FCP.CodigoEmpresa = FC.CodigoEmpresa and FCP.CodigoFuncContr = FC.CodigoFuncContr "
+      "join ProfTipoAula PTA on PTA.CodigoProfTipoAula = FCP.CodigoProfTipoAula "
+      "where FCP.DataFinal is null and FCP.Status = 1 " +
+      FilterInterval("FC.CodigoEmpresa", Trim(Param("pCodigoEmpresa"))) +
+      FilterInterval("FC.CodigoFuncContr", Trim(Param("pCodigoFuncContr"))) +
+      FilterInterval("FCP.CodigoProfTipoAula", Trim(Param("pCodigoProfTipoAula"))) +
+      " order by FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnProfContrato p{Int(*ds, "CODIGOEMPRESA"), Int(*ds, "CODIGOFUNCCONTR"), Int(*ds, "CODIGOPROFTIPOAULA"),
+                     Trim(ds->FieldByName("DESCRPROFTIPOAULA")->AsString())};
+    if (!FCurFuncContratoProfChave.insert({p.CodigoEmpresa, p.CodigoFuncContr, p.CodigoProfTipoAula}).second) continue;
+    FCurFuncContratoProf.push_back(std::move(p));
+  }
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::LiberarCursores() {
+  FcurEmpresa.reset();
+  FcurFunc.reset();
+  FcurPercProp.reset();
+  FPercPropLido = false;
+  FcurEscala.clear();
+  FcurFuncSal.clear();
+  FcurFuncSalChave.clear();
+  FCurNormativo.clear();
+  FCurFuncContratoProf.clear();
+  FCurFuncContratoProfChave.clear();
+}
+
+TBlockCommand& TnMoxDPReajusteSalarialAcordoConvDissidio::GetBlock() {
+  if (!FBlock) FBlock = std::make_unique<TAutoExecBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon(), 0);
+  return *FBlock;
+}
+
+// --- the run -------------------------------------------------------------------------------------------
+
+bool TnMoxDPReajusteSalarialAcordoConvDissidio::EhAdmitidoAntesDataBase(TDateTime dataAdm) const {
+  return StartOfTheMonth(FDataDissidio) > StartOfTheMonth(dataAdm);
+}
+
+bool TnMoxDPReajusteSalarialAcordoConvDissidio::DemitidoEntraParaReajuste(const TField& dataDem) const {
+  if (dataDem.IsNull() || dataDem.AsDateTime() <= 0) return true;
+  return !(StartOfTheMonth(dataDem.AsDateTime()) < FCompIniDissidio);
+}
+
+double TnMoxDPReajusteSalarialAcordoConvDissidio::PercentualProporcional(TDateTime dataAdm) {
+  const TDateTime referencia = FDiaCalcPerc >= 1 ? dataAdm + FDiaCalcPerc : dataAdm;
+  if (!EhAdmitidoAntesDataBase(dataAdm)) return 0;
+  try {
+    if (!FPercPropLido) {
+      FcurPercProp = ExecutarSQL(" SELECT COMPET, PERCENTUAL    FROM SINDDISSIDIOPERCPROP   WHERE CODIGOSINDDISSIDIO = " +
+                                 IntToStr(StrToIntDef(Trim(Param("pCodigoSindDissidio")), 0)));
+      FPercPropLido = true;
+    }
+    int ano = 0, mes = 0, dia = 0;
+    DecodeDate(referencia, ano, mes, dia);
+    for (FcurPercProp->First(); !FcurPercProp->Eof(); FcurPercProp->Next()) {
+      int a = 0, m = 0, d = 0;
+      DecodeDate(Dt(*FcurPercProp, "COMPET"), a, m, d);
+      if (a == ano && m == mes) return Num(*FcurPercProp, "PERCENTUAL");
+    }
+  } catch (const std::exception&) {
+    throw Exception("Não foi possível localizar os percentuais proporcionais cadastrado para o Dissídio!");
+  }
+  return FPercentualGeral;
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::ReajustarSalario() {
+  FControlarNormativo = false;
+  for (FcurEmpresa->First(); !FcurEmpresa->Eof(); FcurEmpresa->Next()) {
+    const int empresa = Int(*FcurEmpresa, "CODIGOEMPRESA");
+    if (FCodigoEmpresa.empty() || CheckInInclusion(Variant(empresa), FCodigoEmpresa))
+      ProcessarFuncionario(empresa, FcurEmpresa->FieldByName("NOMEEMPRESA")->AsString());
+  }
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa, const std::string&) {
+  std::map<int, int> empresaDissidio;
+  std::vector<std::vector<Variant>> linhas;
+  auto lista = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")));
+  const TnRegraSalarioDissidio regra{FAplicar, FConsiderarNormativo};
+  const bool usaEfeito = !Trim(Param("pDataEfeito")).empty() && lote_.MotivoUsaDataEfeito(FCodigoMotivo);
+  const Variant dataEfeito = usaEfeito ? Variant::FromDate(Item("pDataEfeito").GetAsDate()) : Variant::Null();
+  const int usuario = nDMConexao() ? nDMConexao()->CodigoUsuario() : 0;
+
+  TnClientDataSet& f = *FcurFunc;
+  for (f.First(); !f.Eof(); f.Next()) {
+    if (Int(f, "CODIGOEMPRESA") != empresa) continue;
+    const int contrato = Int(f, "CODIGOFUNCCONTR");
+    const int tipoAula = Int(f, "CODIGOPROFTIPOAULA");
+    // a. the union's normative salary
+    auto norm = FCurNormativo.find({empresa, contrato, Int(f, "CODIGOSIND")});
+    if (norm == FCurNormativo.end() && (FConsiderarNormativo == 1 || FConsiderarNormativo == 2)) continue;
+    // b. the salary in force
+    auto sal = FcurFuncSalChave.find({empresa, contrato, tipoAula});
+    if (sal == FcurFuncSalChave.end()) continue;
+    const TnSalarioAtual& s = FcurFuncSal[sal->second];
+    FControlarNormativo = true;
+    if (!DemitidoEntraParaReajuste(*f.FieldByName("DATADEM"))) continue;
+
+    const TDateTime dataAdm = Dt(f, "DATAADM");
+    const TDateTime dataInicial = s.DataInicial < FDataAlteracao ? FDataAlteracao : s.DataInicial + 1;
+    const double salarioAnterior = tipoAula > 0 ? s.ValorAula : s.ValorSal;
+    double percentual = 0;
+    if (tipoAula <= 0 || FCurFuncContratoProfChave.count({empresa, contrato, tipoAula}))
+      percentual = PercentualProporcional(dataAdm);
+    const double fator = percentual / 100 + 1;
+    const bool antes = EhAdmitidoAntesDataBase(dataAdm);
+    double normativo = 0;
+    if (norm != FCurNormativo.end()) {
+      auto esc = FcurEscala.find(Int(f, "CODIGOESCALA"));
+      normativo = NormativoNaUnidade(norm->second.VlrSalNormativo, s.TipoSalario, norm->second.Escala,
+                                     esc == FcurEscala.end() ? 0 : esc->second);
+    }
+    const double salario = CalcularSalarioDissidio(regra, salarioAnterior, s.TipoSalario, fator, antes, normativo);
+    const double antecipacao = CalcularParcelaDissidio(FAplicar, 2, s.AntecSal, fator);
+    const double complemento = CalcularParcelaDissidio(FAplicar, 3, s.ComplSal, fator);
+    Variant salarioAtual(salario), antecAtual(antecipacao), complAtual(complemento);
+    double atual = salario;
+    if (FIntegrar != 1) {
+      atual = salario + antecipacao + complemento;
+      salarioAtual = Variant(atual);
+      antecAtual = Variant::Null();
+      complAtual = Variant::Null();
+    }
+    int aplicar = 1;
+    if (atual == salarioAnterior && s.TipoSalario != tsComissao && s.TipoSalario != tsTarefa) aplicar = 0;
+
+    int seq = 1;
+    if (lista->FindKey({empresa, contrato, Variant::FromDate(dataInicial)}))
+      seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
+    // The establishment in force at the alteration date, the employee's.
+    linhas.push_back({FCodigoDissidio, FCodigoReajusteSalConf, empresa, Int(f, "CODIGOESTAB"), contrato,
+                      Variant::FromDate(FDataAlteracao), s.TipoSalario, salarioAnterior, s.AntecSal, s.ComplSal,
+                      RoundValor(percentual, 6), salarioAtual, antecAtual, complAtual, tipoAula, 1, usuario,
+                      FCodigoMotivo, aplicar, seq, dataEfeito});
+    empresaDissidio.emplace(empresa, FCodigoDissidio);
+  }
+
+  ComecarTransacao();
+  try {
+    // The company's draft rows as one prepared statement, in the block's transaction.
+    GravarSindDissidioEmpresa(empresaDissidio);
+    GetBlock().ExecuteBlock();
+    if (!linhas.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(), linhas);
+    ComitarTransacao();
+  } catch (...) {
+    GetBlock().LimparCommands();
+    DesfazerTransacao();
+    throw;
+  }
+  if ((FConsiderarNormativo == 1 || FConsiderarNormativo == 2) && !FControlarNormativo)
+    throw Exception("Para o campo Considerar Normativo nas opções:  1-Sempre e 2-Somente quando menor,\r\n"
+                    "é necessário que exista cadastro de Sindicato Normativo vinculado ao dissídio no Passo 2. "
+                    "Verifique!");
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::GravarSindDissidioEmpresa(const std::map<int, int>& empresas) {
+  for (const auto& [empresa, dissidio] : empresas) {
+    auto ds = ExecutarSQL("SELECT CODIGOEMPRESA FROM SINDDISSIDIOEMPRESA WHERE CODIGOEMPRESA = " + ValorParaSQL(empresa) +
+                          " AND CODIGOSINDDISSIDIOEMP = " + ValorParaSQL(dissidio));
+    if (ds->Eof())
+      GetBlock().AddCommand("INSERT INTO SINDDISSIDIOEMPRESA(CODIGOEMPRESA, CODIGOSINDDISSIDIOEMP)                      "
+                            "VALUES( " + ValorParaSQL(empresa) + "," + ValorParaSQL(dissidio) + ")");
+  }
+}
+
+}  // namespace staffdesk

@@ -465,12 +465,9 @@ inline const char* kAvisoMaio =
   /* dates and locks the companies on the active one; one without dates */                                    \
   /* unlocks them; an unknown one changes nothing.                      */                                    \
   TEST_F(Fixture, VoucherScreenTakesTheConvocationDates) {                                                     \
-    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, " \
-                          "DATAINICIAL, DATAFINAL) VALUES (1, 1, 7, DATE '2024-03-05', DATE '2024-03-12')");    \
-    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, " \
-                          "DATAINICIAL, DATAFINAL) VALUES (1, 2, 7, DATE '2024-03-10', DATE '2024-03-20')");    \
-    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO) " \
-                          "VALUES (1, 3, 8)");                                                                 \
+    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DATAINICIAL, "  \
+                          "DATAFINAL) VALUES (1, 7, DATE '2024-03-05', DATE '2024-03-20')");                   \
+    pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO) VALUES (1, 8)"); \
     pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPCalculoVtNP");                                               \
     auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                        \
     ASSERT_NE(tela, nullptr);                                                                                  \
@@ -485,7 +482,7 @@ inline const char* kAvisoMaio =
     EXPECT_EQ(tela->Param("DataInicial"), "01/03/2024");                                                       \
     EXPECT_EQ(tela->Param("Empresas"), "1..2");                                                                \
     EXPECT_TRUE(tela->EdEnabledField("Empresas"));                                                             \
-    sair("7"); /* first day and last day over the convocation's contracts */                                   \
+    sair("7"); /* the convocation's first and last day */                                                      \
     EXPECT_EQ(tela->Param("DataInicial"), "05/03/2024");                                                       \
     EXPECT_EQ(tela->Param("DataFinal"), "20/03/2024");                                                         \
     EXPECT_EQ(tela->Param("Empresas"), "1");                                                                   \

@@ -1,5 +1,8 @@
 #include "staffdesk/tax-recalculation/nmoxDPRecalculoImpClone.h"
 
+#include "platform/core/ModeFlags.h"
+#include "platform/screens/VerificaPerCalculo.h"
+
 namespace staffdesk {
 
 namespace {
@@ -30,6 +33,25 @@ void TnmoxDPRecalculoImpClone::GerarPrincAction(const pl::TnClassInfo& c, pl::Tn
 void TnmoxDPRecalculoImpClone::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetMsgExibir(true);
   TnmoxDPRecalculoImp::DepoisConfigurar(form);
+}
+
+// The switch lives from the check to the step after the run; a refused
+// check starts no run, so it is cleared at once.
+void TnmoxDPRecalculoImpClone::ValidarDado() {
+  pl::FEhNotVerificaPerCalculo = pl::EhImplantacao();
+  try {
+    TnmoxDPRecalculoImp::ValidarDado();
+  } catch (...) {
+    pl::FEhNotVerificaPerCalculo = false;
+    throw;
+  }
+}
+
+void TnmoxDPRecalculoImpClone::DepoisExecutareFecharTransacao() {
+  struct TnLimpar {
+    ~TnLimpar() { pl::FEhNotVerificaPerCalculo = false; }
+  } limpar;
+  TnmoxDPRecalculoImp::DepoisExecutareFecharTransacao();
 }
 
 }  // namespace staffdesk

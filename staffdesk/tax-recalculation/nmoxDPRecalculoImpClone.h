@@ -10,6 +10,8 @@ class TnmoxDPRecalculoImpClone : public TnmoxDPRecalculoImp {
   TnmoxDPRecalculoImpClone();
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void ValidarDado() override;
+  void DepoisExecutareFecharTransacao() override;
 };
 
 }  // namespace staffdesk

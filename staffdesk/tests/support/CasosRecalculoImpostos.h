@@ -14,6 +14,7 @@
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -21,6 +22,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/VerificaPerCalculo.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/tax-recalculation/RecalculoImpostosLista.h"
 
@@ -265,6 +267,47 @@ class CasosRecalculoImpostos : public ::testing::Test {
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
     EXPECT_FALSE(Existe("RecalcImpEmpErros.txt"));                                                           \
+  }                                                                                                           \
+                                                                                                              \
+  /* The twin screen's switch: in implantation mode the period checks are  */                                 \
+  /* off while its run lasts; cleared after the run and after a refused    */                                 \
+  /* check; the screen of one selection leaves it alone.                   */                                 \
+  TEST_F(Fixture, TwinScreenSwitchesThePeriodCheckOffForOneRun) {                                             \
+    struct Caso {                                                                                             \
+      const char* classe;                                                                                     \
+      bool implantacao, esocialFechado, durante;                                                              \
+    } casos[] = {                                                                                             \
+        {"TnmoxDPRecalculoImpClone", true, false, true},                                                      \
+        {"TnmoxDPRecalculoImpClone", false, false, false},                                                    \
+        {"TnmoxDPRecalculoImp", true, false, false},                                                          \
+        {"TnmoxDPRecalculoImpClone", true, true, false},                                                      \
+    };                                                                                                        \
+    for (const Caso& k : casos) {                                                                             \
+      SCOPED_TRACE(std::string(k.classe) + (k.implantacao ? " em implantação" : "") +                         \
+                   (k.esocialFechado ? ", período fechado" : ""));                                            \
+      if (k.esocialFechado) {                                                                                 \
+        pl::ExecutarSQLDireto(                                                                                \
+            "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) "           \
+            "VALUES (1, 1, 'S-1299', 8)");                                                                    \
+        pl::ExecutarSQLDireto(                                                                                \
+            "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) "     \
+            "VALUES (1, 1, DATE '2025-05-01', 1)");                                                           \
+      }                                                                                                       \
+      pl::SetEhImplantacao(k.implantacao);                                                                    \
+      Selecionar(1, 1);                                                                                       \
+      pl::TnComponent* dm = pl::CriarDMNovo(k.classe);                                                        \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                     \
+      ASSERT_NE(tela, nullptr);                                                                               \
+      tela->Item("Empresas").SetValue("1");                                                                   \
+      tela->Item("OpcoesFiltro").SetValue("Recalcular Base Impostos");                                        \
+      const std::string falha = Falha([&] { tela->Executar(); });                                             \
+      EXPECT_EQ(falha.empty(), !k.esocialFechado) << falha;                                                   \
+      EXPECT_EQ(pl::FEhNotVerificaPerCalculo, k.durante);                                                     \
+      tela->ConcluirExecucao();                                                                               \
+      EXPECT_FALSE(pl::FEhNotVerificaPerCalculo);                                                             \
+      pl::DestruirDMDefinitivo(dm);                                                                           \
+      pl::SetEhImplantacao(false);                                                                            \
+    }                                                                                                         \
   }
 
 }  // namespace teste

@@ -1,0 +1,7 @@
+#include "platform/screens/VerificaPerCalculo.h"
+
+namespace pl {
+
+bool FEhNotVerificaPerCalculo = false;
+
+}  // namespace pl

@@ -153,7 +153,7 @@ UPDATE PERIODOAQUIS
 
 -- An acquisition period after a collective vacation's receipt: situation,
 -- days paid (vacation and bonus) and payment limit.
--- name: PeriodoAquisUpdFerColet  kind: command  dialect: any
+-- name: PeriodoAquisUpd5  kind: command  dialect: any
 -- params: SITPERIODO SMALLINT, DIASJAPAGOS NUMERIC(16,2), DIASABONO NUMERIC(16,2), DATALIMPGTO DATE, CODIGOUSUARIO INTEGER, DATAHORALCTO TIMESTAMP, CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE
 UPDATE PERIODOAQUIS
    SET SITPERIODO = :SITPERIODO,
@@ -168,7 +168,7 @@ UPDATE PERIODOAQUIS
 
 -- The employee's last acquisition period of a collective vacation: its
 -- situation, end and payment limit.
--- name: PeriodoAquisUpd4FerColet  kind: command  dialect: any
+-- name: PeriodoAquisUpd6  kind: command  dialect: any
 -- params: SITPERIODO SMALLINT, DATAFINAL DATE, DATALIMPGTO DATE, CODIGOUSUARIO INTEGER, DATAHORALCTO TIMESTAMP, CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE
 UPDATE PERIODOAQUIS
    SET SITPERIODO = :SITPERIODO,
@@ -180,7 +180,7 @@ UPDATE PERIODOAQUIS
    AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
    AND DATAINICIAL = :DATAINICIAL
 
--- After PeriodoAquisUpd4FerColet: the contract's later open periods with nothing
+-- After PeriodoAquisUpd6: the contract's later open periods with nothing
 -- paid that the updated period now covers.
 -- name: PeriodoAquisDel4  kind: command  dialect: any
 -- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE, DATAFINAL DATE

@@ -478,7 +478,7 @@ void TnmoxDPCalcFerColet::IncluirColetivas() {
         if (TemDiasFerias()) {
           d.DiasAbono().SetAsFloat(l.DiasAbono + FDiasAbonoColet);
           CalcularDataLimitePagamento(Inteiro(R0(adquirido)), l.DataFnPerAquis);
-          pl::ExecutarSQLDireto("PeriodoAquisUpd5", d.Params());
+          pl::ExecutarSQLDireto("PeriodoAquisUpdFerColet", d.Params());
         }
         if (diasFerias > 0) {
           SetData(d.DataTermino(), Dia(d.DataFinalFerias()) - Inteiro(FDiasAbonoColet));
@@ -510,7 +510,7 @@ void TnmoxDPCalcFerColet::IncluirColetivas() {
           d.SitPeriodo().SetAsInteger(sit);
           if (!Igual(diasFerias, 0)) {
             CalcularDataLimitePagamento(Inteiro(R0(adquirido)), Dia(d.DataFinal()));
-            pl::ExecutarSQLDireto("PeriodoAquisUpd6", d.Params());
+            pl::ExecutarSQLDireto("PeriodoAquisUpd4FerColet", d.Params());
             pl::ExecutarSQLDireto("PeriodoAquisDel4", d.Params());
           }
         }
@@ -535,7 +535,7 @@ void TnmoxDPCalcFerColet::IncluirColetivas() {
         }
         if (!Igual(diasFerias, 0) && forma != 3) {
           CalcularDataLimitePagamento(Inteiro(R0(adquirido)), l.DataFnPerAquis);
-          pl::ExecutarSQLDireto("PeriodoAquisUpd6", d.Params());
+          pl::ExecutarSQLDireto("PeriodoAquisUpd4FerColet", d.Params());
           pl::ExecutarSQLDireto("PeriodoAquisDel4", d.Params());
         }
         SetData(d.DataTermino(), Dia(d.DataFinalFerias()) + Inteiro(remun));

@@ -21,6 +21,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/builders/MergeUpsert.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
@@ -114,6 +115,13 @@ void Gerar() {
                       "VALUES (1, :F, 1, DATE '2025-01-01', 1, 1, 1, 80, 1600)",
                       movimentos);
   pl::ComitarTransacao();
+  // PostgreSQL: statistics of the inputs, as a live database has them (the
+  // tables the runs write stay as they are). Without them the first run's
+  // employee selection pays for the fresh load alone.
+  if (pl::TipoConDoProcesso() == pl::TTipoCon::PostgreSQL)
+    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCCARGO", "FUNCESCALA", "FUNCSALARIO",
+                          "FUNCCONTRINTERMITENTE", "INTERMITENTEMOVIM", "CONVOCACAOINTERMITENTE", "EVENTO"})
+      pl::nDMConexao()->ExecuteDirect(std::string("ANALYZE ") + t);
 }
 
 // The rows the two runs wrote (the moment of recording left out), sorted.

@@ -100,3 +100,38 @@ void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConex
     throw pl::Exception(std::string("Remoção dados Intermitente, erro: \r\n") + e.what());
   }
 }
+
+bool HaDadosIntermitenteARemover(TCalculoContainer& c, int idCalculo, pl::TnDMConexao* con) {
+  const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
+  const pl::Variant compet = pl::Variant::FromDate(pl::DateOf(c.FCompet));
+  const pl::Variant pgto = pl::Variant::FromDate(pl::DateOf(c.FDataPgto));
+  // The run's employees, as the removal's statements take them.
+  const std::string doCalculo =
+      " X.CODIGOEMPRESA = :EMPRESA" + pl::FilterInterval("X.CODIGOFUNCCONTR", c.FFuncs) +
+      " AND EXISTS (SELECT 1 FROM CLCFOLHA TMP WHERE TMP.IDCALCULO = :IDCALCULO AND TMP.CODIGOEMPRESA = "
+      "X.CODIGOEMPRESA AND TMP.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR)";
+  auto existe = [&](const std::string& tabela, const std::string& condicao, std::vector<pl::Variant> valores) {
+    valores.emplace_back(empresa);
+    valores.emplace_back(idCalculo);
+    auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM " + tabela + " X WHERE " + condicao + doCalculo,
+                              pl::Variant(std::move(valores)), true, false, -1, "", con);
+    return ds->Fields(0)->AsInteger() > 0;
+  };
+  try {
+    auto periodo = pl::ExecutarSQL(
+        "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :EMPRESA AND CODIGOTIPOCALC = 1 AND "
+        "DATAINICIALFOLHA <= :DATA AND DATAFINALFOLHA >= :DATA",
+        pl::Variant({empresa, pgto}), true, false, -1, "", con);
+    for (periodo->First(); !periodo->Eof(); periodo->Next())
+      if (existe("FERIASEVDCTO", "X.CODIGOPERCALCULO = :PERIODO AND", {periodo->Fields(0)->AsInteger()})) return true;
+    if (existe("CALCULOPENSAO", "X.DATAPGTO = :DATAPGTO AND", {pgto})) return true;
+    if (existe("CALCULOFUNCPLANOSAUDE", "", {})) return true;
+    if (existe("IRRFFOLHA", "X.ORIGEMIRRF = 16 AND X.COMPET = :COMPET AND", {compet})) return true;
+    for (const char* tabela : {"CALCULOPROF", "DEBITOFOLHA", "INTERMITENTEEVENTO", "INTERMITENTERATEIO",
+                               "DIATRABINTERMITENTEDET", "DIATRABINTERMITENTE"})
+      if (existe(tabela, "X.COMPET = :COMPET AND", {compet})) return true;
+    return existe("FUNCCONTRINTERMHSCALC", "X.COMPET = :COMPET AND (X.STATUS IS NULL OR X.STATUS <> 1) AND", {compet});
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados Intermitente, erro: \r\n") + e.what());
+  }
+}

@@ -2,11 +2,17 @@
 // created and calculated through the intermittent calculation screen (as the
 // host runs it), beside the monthly payroll of 2,000 ordinary contracts of
 // another company in the same database, through the payroll calculation
-// screen. Both times and their ratio are printed (aim: at most 1.5).
+// screen. Both times and their ratio are printed (aim: at most 1.5), on the
+// embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL. With
+// FOLHA_BENCH_DESPEJO set to a folder, the rows both runs wrote go there, one
+// sorted text file per database, to compare the results of two builds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +21,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/builders/MergeUpsert.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
@@ -24,7 +31,6 @@
 namespace {
 
 constexpr int kContratos = 2000;
-double gIntermitente = 0, gMensal = 0;
 std::string gErro;
 
 double Ms(std::chrono::steady_clock::time_point inicio) {
@@ -109,11 +115,47 @@ void Gerar() {
                       "VALUES (1, :F, 1, DATE '2025-01-01', 1, 1, 1, 80, 1600)",
                       movimentos);
   pl::ComitarTransacao();
+  // PostgreSQL: statistics of the inputs, as a live database has them (the
+  // tables the runs write stay as they are). Without them the first run's
+  // employee selection pays for the fresh load alone.
+  if (pl::TipoConDoProcesso() == pl::TTipoCon::PostgreSQL)
+    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCCARGO", "FUNCESCALA", "FUNCSALARIO",
+                          "FUNCCONTRINTERMITENTE", "INTERMITENTEMOVIM", "CONVOCACAOINTERMITENTE", "EVENTO"})
+      pl::nDMConexao()->ExecuteDirect(std::string("ANALYZE ") + t);
 }
 
-void CalculoIntermitente(benchmark::State& state) {
+// The rows the two runs wrote (the moment of recording left out), sorted.
+void Despejar(const std::string& arquivo) {
+  static const char* const kTabelas[] = {
+      "RECIBOINTERMITENTE", "INTERMITENTEEVENTO", "DIATRABINTERMITENTE", "DIATRABINTERMITENTEDET",
+      "FUNCCONTRINTERMHSCALC", "INTERMITENTERATEIO", "DEBITOFOLHA", "CREDITOFOLHA", "IRRFFOLHA",
+      "CALCULOPROF", "CALCULOPENSAO", "MEMORIACALCULO", "CALCULOEVENTO", "FUNCPERCALCULO"};
+  std::vector<std::string> linhas;
+  for (const char* tabela : kTabelas) {
+    auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + tabela);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string linha = tabela;
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        const pl::TField* f = ds->Fields(i);
+        if (f->FieldName().find("DATAHORA") != std::string::npos) continue;
+        linha += "|" + f->FieldName() + "=" + (f->IsNull() ? std::string("null") : f->AsString());
+      }
+      linhas.push_back(std::move(linha));
+    }
+  }
+  std::sort(linhas.begin(), linhas.end());
+  std::ofstream saida(arquivo);
+  for (const std::string& l : linhas) saida << l << '\n';
+}
+
+void CalculoIntermitente(benchmark::State& state, pl::TTipoCon tipo) {
+  double gIntermitente = 0, gMensal = 0;
   for (auto _ : state) {
-    auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    auto banco = pl::TBancoTeste::Novo(tipo);
+    if (!banco) {
+      state.SkipWithError("FOLHA_PG não definido");
+      return;
+    }
     banco->Abrir();
     pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     Gerar();
@@ -141,6 +183,8 @@ void CalculoIntermitente(benchmark::State& state) {
       state.SkipWithError(gErro.c_str());
       break;
     }
+    if (const char* pasta = std::getenv("FOLHA_BENCH_DESPEJO"))
+      Despejar(std::string(pasta) + (tipo == pl::TTipoCon::FireBird ? "/firebird.txt" : "/postgresql.txt"));
     pl::LimparExternalVars();
     pl::DescarregarPlugin(modulo);
     pl::FecharConexao();
@@ -148,9 +192,17 @@ void CalculoIntermitente(benchmark::State& state) {
   state.counters["intermitente_ms"] = gIntermitente;
   state.counters["mensal_ms"] = gMensal;
   state.counters["razao"] = gMensal > 0 ? gIntermitente / gMensal : 0;
+  if (gMensal > 0)
+    std::printf("%s, %d trabalhadores: recibos intermitentes e cálculo %.0f ms, folha mensal %.0f ms, razão %.2f "
+                "(meta <= 1.5)\n",
+                tipo == pl::TTipoCon::FireBird ? "Firebird" : "PostgreSQL", kContratos, gIntermitente, gMensal,
+                gIntermitente / gMensal);
 }
 
-BENCHMARK(CalculoIntermitente)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalculoIntermitente, firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalculoIntermitente, postgresql, pl::TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -162,7 +214,5 @@ int main(int argc, char** argv) {
     std::printf("interrompido: %s\n", gErro.c_str());
     return 1;
   }
-  std::printf("%d trabalhadores: recibos intermitentes e cálculo %.0f ms, folha mensal %.0f ms, razão %.2f (meta <= 1.5)\n",
-              kContratos, gIntermitente, gMensal, gMensal > 0 ? gIntermitente / gMensal : 0.0);
   return 0;
 }

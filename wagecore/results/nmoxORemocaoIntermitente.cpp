@@ -1,6 +1,7 @@
 #include "wagecore/results/nmoxORemocaoIntermitente.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -30,12 +31,25 @@ void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConex
     // The receipt's own calculation type, as the recording wrote it.
     const int tipo = c.FCodigoTipoCalcReciboIntermitente != 0 ? c.FCodigoTipoCalcReciboIntermitente : c.FCodigoTipoCalc;
     // The run's employees: its contract selection (checked by the filter) and
-    // its CLCFOLHA rows.
+    // its CLCFOLHA rows. A single contract (the removal of one employee in
+    // the loop) is a bound value, so that the statements keep one text for
+    // the whole run and are prepared once.
+    const std::string funcs = pl::Trim(c.FFuncs);
+    const bool umContrato = !funcs.empty() && funcs.size() <= 9 &&
+                            funcs.find_first_not_of("0123456789") == std::string::npos;
     auto doCalculo = [&](const char* alias) {
       const std::string a(alias);
-      return " AND " + a + ".CODIGOEMPRESA = :EMPRESA" + pl::FilterInterval(a + ".CODIGOFUNCCONTR", c.FFuncs) +
+      return " AND " + a + ".CODIGOEMPRESA = :EMPRESA" +
+             (umContrato ? " AND " + a + ".CODIGOFUNCCONTR = :FUNC" : pl::FilterInterval(a + ".CODIGOFUNCCONTR", c.FFuncs)) +
              " AND EXISTS (SELECT 1 FROM CLCFOLHA TMP WHERE TMP.IDCALCULO = :IDCALCULO AND TMP.CODIGOEMPRESA = " + a +
              ".CODIGOEMPRESA AND TMP.CODIGOFUNCCONTR = " + a + ".CODIGOFUNCCONTR)";
+    };
+    // The statement's own values, then those of doCalculo.
+    auto valores = [&](std::vector<pl::Variant> v) {
+      v.emplace_back(empresa);
+      if (umContrato) v.emplace_back(std::stoi(funcs));
+      v.emplace_back(idCalculo);
+      return pl::Variant(v);
     };
     auto executar = [&](const std::string& sql, const pl::Variant& valores) { pl::ExecutarSQLDireto(sql, valores, con); };
 
@@ -49,18 +63,18 @@ void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConex
     c.CurPerCalcFerResc->First();
     if (!c.CurPerCalcFerResc->Eof())
       executar("DELETE FROM FERIASEVDCTO X WHERE X.CODIGOPERCALCULO = :PERIODO" + doCalculo("X"),
-               pl::Variant({c.CurPerCalcFerResc->Fields(0)->AsInteger(), empresa, idCalculo}));
+               valores({c.CurPerCalcFerResc->Fields(0)->AsInteger()}));
 
-    const pl::Variant convCompet({conv, compet, empresa, idCalculo});
+    const pl::Variant convCompet = valores({conv, compet});
     executar("DELETE FROM CALCULOPENSAO X WHERE X.CODIGOCONVOCACAO = :CONV AND X.DATAPGTO = :DATAPGTO" + doCalculo("X"),
-             pl::Variant({conv, pl::Variant::FromDate(pl::DateOf(c.FDataPgto)), empresa, idCalculo}));
+             valores({conv, pl::Variant::FromDate(pl::DateOf(c.FDataPgto))}));
     // The health-plan rows carry no competence: the receipt's sequence tells them.
     executar("DELETE FROM CALCULOFUNCPLANOSAUDE X WHERE X.CODIGOCONVOCACAO = :CONV AND "
              "(X.SEQRECIBOINTERMITENTE IS NULL OR X.SEQRECIBOINTERMITENTE = :SEQ)" + doCalculo("X"),
-             pl::Variant({conv, seq, empresa, idCalculo}));
+             valores({conv, seq}));
     executar("DELETE FROM CALCULOPROF X WHERE X.CODIGOCONVOCACAO = :CONV AND X.SEQRECIBOINTERMITENTE = :SEQ AND "
              "X.COMPET = :COMPET" + doCalculo("X"),
-             pl::Variant({conv, seq, compet, empresa, idCalculo}));
+             valores({conv, seq, compet}));
     executar("DELETE FROM IRRFFOLHA X WHERE X.ORIGEMIRRF = 16 AND X.CODIGOCONVOCACAO = :CONV AND X.COMPET = :COMPET" +
                  doCalculo("X"),
              convCompet);
@@ -73,7 +87,7 @@ void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConex
     const std::string recibo =
         " X.CODIGOCONVOCACAO = :CONV AND X.COMPET = :COMPET AND X.SEQRECIBOINTERMITENTE = :SEQ AND "
         "X.CODIGOTIPOCALC = :TIPO" + doCalculo("X");
-    const pl::Variant valoresRecibo({conv, compet, seq, tipo, empresa, idCalculo});
+    const pl::Variant valoresRecibo = valores({conv, compet, seq, tipo});
     executar("DELETE FROM INTERMITENTEEVENTO X WHERE" + recibo, valoresRecibo);
     executar("DELETE FROM INTERMITENTERATEIO X WHERE" + recibo, valoresRecibo);
     executar("UPDATE FUNCCONTRINTERMHSCALC X SET STATUS = 1 WHERE X.CODIGOCONVOCACAO = :CONV AND X.COMPET = :COMPET" +
@@ -82,6 +96,41 @@ void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConex
     // The worked days go with their receipt row.
     executar("DELETE FROM DIATRABINTERMITENTEDET X WHERE" + recibo, valoresRecibo);
     executar("DELETE FROM DIATRABINTERMITENTE X WHERE" + recibo, valoresRecibo);
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados Intermitente, erro: \r\n") + e.what());
+  }
+}
+
+bool HaDadosIntermitenteARemover(TCalculoContainer& c, int idCalculo, pl::TnDMConexao* con) {
+  const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
+  const pl::Variant compet = pl::Variant::FromDate(pl::DateOf(c.FCompet));
+  const pl::Variant pgto = pl::Variant::FromDate(pl::DateOf(c.FDataPgto));
+  // The run's employees, as the removal's statements take them.
+  const std::string doCalculo =
+      " X.CODIGOEMPRESA = :EMPRESA" + pl::FilterInterval("X.CODIGOFUNCCONTR", c.FFuncs) +
+      " AND EXISTS (SELECT 1 FROM CLCFOLHA TMP WHERE TMP.IDCALCULO = :IDCALCULO AND TMP.CODIGOEMPRESA = "
+      "X.CODIGOEMPRESA AND TMP.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR)";
+  auto existe = [&](const std::string& tabela, const std::string& condicao, std::vector<pl::Variant> valores) {
+    valores.emplace_back(empresa);
+    valores.emplace_back(idCalculo);
+    auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM " + tabela + " X WHERE " + condicao + doCalculo,
+                              pl::Variant(std::move(valores)), true, false, -1, "", con);
+    return ds->Fields(0)->AsInteger() > 0;
+  };
+  try {
+    auto periodo = pl::ExecutarSQL(
+        "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :EMPRESA AND CODIGOTIPOCALC = 1 AND "
+        "DATAINICIALFOLHA <= :DATA AND DATAFINALFOLHA >= :DATA",
+        pl::Variant({empresa, pgto}), true, false, -1, "", con);
+    for (periodo->First(); !periodo->Eof(); periodo->Next())
+      if (existe("FERIASEVDCTO", "X.CODIGOPERCALCULO = :PERIODO AND", {periodo->Fields(0)->AsInteger()})) return true;
+    if (existe("CALCULOPENSAO", "X.DATAPGTO = :DATAPGTO AND", {pgto})) return true;
+    if (existe("CALCULOFUNCPLANOSAUDE", "", {})) return true;
+    if (existe("IRRFFOLHA", "X.ORIGEMIRRF = 16 AND X.COMPET = :COMPET AND", {compet})) return true;
+    for (const char* tabela : {"CALCULOPROF", "DEBITOFOLHA", "INTERMITENTEEVENTO", "INTERMITENTERATEIO",
+                               "DIATRABINTERMITENTEDET", "DIATRABINTERMITENTE"})
+      if (existe(tabela, "X.COMPET = :COMPET AND", {compet})) return true;
+    return existe("FUNCCONTRINTERMHSCALC", "X.COMPET = :COMPET AND (X.STATUS IS NULL OR X.STATUS <> 1) AND", {compet});
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados Intermitente, erro: \r\n") + e.what());
   }

@@ -20,3 +20,11 @@ int EmpresaUnicaRemocao(std::string_view empresas);
 // calculation type) wrote, in the caller's transaction. Failures raise with
 // "Remoção dados Intermitente, erro: ".
 void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConexao* con = nullptr);
+
+// Whether any of the run's employees may hold rows that DeletarDadosIntermitente
+// would remove for one of them in the run: rows of the competence (payment
+// date, monthly period) in any of its tables, of any convocation, sequence
+// and calculation type, or an hours history of the competence whose status
+// is not 1. False on a first calculation, when the removal employee by
+// employee has nothing to do. Run before the trial removal.
+bool HaDadosIntermitenteARemover(TCalculoContainer& c, int idCalculo, pl::TnDMConexao* con = nullptr);

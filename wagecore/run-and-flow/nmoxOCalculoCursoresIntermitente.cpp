@@ -2,6 +2,7 @@
 // vacation receipts paid in instalments.
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
@@ -206,15 +207,19 @@ void TmoxOCalculo::AtualizarHistoricoCalculoIntermitente() {
   TCalculoContainer& c = *FContainer;
   if (!c.FcurFuncionario || c.FcurFuncionario->IsEmpty() || c.FcurFuncionario->FieldCount() <= 46) return;
   if (c.FcurFuncionario->Fields(46)->AsInteger() != 111) return;
+  // The worker's keys as bound values: one text for the whole run, prepared
+  // once.
   std::string onde = " where TMP.IDCalculo = " + pl::ValorParaSQL(pl::Variant(FIDCalculo)) +
                      PegarFiltroFuncionarios() +
-                     " and TMP.CodigoEmpresa = " + pl::ValorParaSQL(pl::Variant(c.FCodigoEmpresa)) +
-                     " and TMP.CodigoFuncContr = " + pl::ValorParaSQL(pl::Variant(c.FCodigoFuncContr)) +
-                     " and RI.Compet = " + pl::ValorParaSQL(Data(c.FCompet));
-  if (c.FcodigoConvocacao > 0)
-    onde += " and RI.CodigoConvocacao = " + pl::ValorParaSQL(pl::Variant(c.FcodigoConvocacao));
+                     " and TMP.CodigoEmpresa = :pCodigoEmpresa and TMP.CodigoFuncContr = :pCodigoFuncContr"
+                     " and RI.Compet = :pCompet";
+  std::vector<pl::Variant> valores{c.FCodigoEmpresa, c.FCodigoFuncContr, Data(c.FCompet)};
+  if (c.FcodigoConvocacao > 0) {
+    onde += " and RI.CodigoConvocacao = :pCodigoConvocacao";
+    valores.emplace_back(c.FcodigoConvocacao);
+  }
   const int status = c.FcodigoConvocacao > 0 ? 2 : 3;
   const std::string sql = pl::Format(CalculoSQLCursores->PegarSQLAtualizarHistoricoCalculoIntermitente(),
                                      {status, c.FCodigoPerCalc, onde});
-  pl::nDMConexao()->ExecuteDirect(sql);
+  pl::ExecutarSQLDireto(sql, pl::Variant(std::move(valores)));
 }

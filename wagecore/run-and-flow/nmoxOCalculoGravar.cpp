@@ -192,7 +192,14 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
       DeletarDadosRescisao(c, {PodeCalcularContribSindical()});
       break;
     case TnRemocao::Intermitente:
-      planejarPorSelecao();
+      // A first calculation of the receipts: nothing to remove employee by
+      // employee (checked before the trial removal empties the tables).
+      if (HaDadosIntermitenteARemover(c, FIDCalculo)) {
+        planejarPorSelecao();
+      } else {
+        plano->HaviaResultados = false;
+        plano->NadaARemover = true;
+      }
       DeletarDadosIntermitente(c, FIDCalculo);
       break;
     case TnRemocao::Recalc: {

@@ -38,6 +38,27 @@ TEST_P(CalculoIntermitente, DiasDeCadaMesEUmReciboSo) {
   EXPECT_EQ(Contar("RECIBOINTERMITENTE"), 4);
 }
 
+// A recalculation replaces what the first calculation recorded (a value
+// changed since is gone), nothing doubled; the first one, with nothing to
+// remove, records the same rows.
+TEST_P(CalculoIntermitente, RecalculoSubstituiOsResultados) {
+  Sql("INSERT INTO INTERMITENTEMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, CODIGOTIPOCALC, "
+      "SEQRECIBOINTERMITENTE, CODIGOEVENTO, VALOREVENTO, REFEREVENTO) VALUES (1, 1, 1, DATE '2025-01-01', 1, 1, 1, "
+      "500, 25)");
+  auto r = Calcular({{"Compet", "01/2025"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << "\n" << Arvore(r);
+  const int eventos = Contar("INTERMITENTEEVENTO"), dias = Contar("DIATRABINTERMITENTEDET");
+  ASSERT_GT(eventos, 0);
+  Sql("UPDATE INTERMITENTEEVENTO SET VALOREVENTO = 999999 WHERE CODIGOFUNCCONTR = 1");
+  Sql("UPDATE FUNCCONTRINTERMHSCALC SET STATUS = 1");
+  r = Calcular({{"Compet", "01/2025"}, {"Recalcular", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << "\n" << Arvore(r);
+  EXPECT_EQ(Contar("INTERMITENTEEVENTO"), eventos);
+  EXPECT_EQ(Contar("INTERMITENTEEVENTO", "VALOREVENTO = 999999"), 0);
+  EXPECT_EQ(Contar("DIATRABINTERMITENTEDET"), dias);
+  EXPECT_EQ(Contar("FUNCCONTRINTERMHSCALC", "COMPET = DATE '2025-01-01' AND STATUS = 2"), 2);
+}
+
 // A worker with a receipt of a convocation that starts later gets no
 // receipt and is listed; the other worker gets his.
 TEST_P(CalculoIntermitente, ReciboPosteriorRecusa) {

@@ -1,13 +1,8 @@
 -- What the transfer of a contract to another company or branch reads and
 -- writes beyond the tables' own columns.
 
--- Leaves: who and when wrote them, whether the eSocial leave event was sent
--- and its status, the kind of an extension and the origin of a correction.
-ALTER TABLE AFASTAMENTO ADD ORIGEMDADO SMALLINT;
-ALTER TABLE AFASTAMENTO ADD ORIGEMRETIFICACAO SMALLINT;
-ALTER TABLE AFASTAMENTO ADD DATAHORALCTO TIMESTAMP;
-ALTER TABLE AFASTAMENTO ADD ENVIOUAFASTAMENTOESOCIAL CHAR(1);
-ALTER TABLE AFASTAMENTO ADD STATUSENVIOESOCIAL SMALLINT;
+-- Leaves: the kind of an extension (who and when wrote a leave, its eSocial
+-- state and the origin of a correction are in jornada.sql).
 ALTER TABLE AFASTAMENTO ADD TIPOPRORROG SMALLINT;
 
 -- The company keeps its employee register in a computer system (no book,

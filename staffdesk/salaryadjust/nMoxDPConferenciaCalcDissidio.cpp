@@ -10,7 +10,16 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/frame/Substitutos.h"
+#include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
+#include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/services/dissidio/nMoxDissidioUtil.h"
+#include "platform/db/Conexao.h"
 
 using namespace pl;
 
@@ -307,6 +316,167 @@ void TnConferenciaCalcDissidio::actDetalharProfessores(void*) {
   Executar();
 }
 
+// --- operations ----------------------------------------------------------------------------------------------
+
+void TnConferenciaCalcDissidio::CopiarDoPainel() {
+  FCodigoEmpresa = Inteiro("CodigoEmpresa");
+  FCodigoPerCalculo = Inteiro("CodigoPerCalculo");
+  FCodigoFuncContr = Inteiro("CodigoFuncContr");
+  FCodigoSindDissidio = Inteiro("CodigoSindDissidio");
+}
+
+void TnConferenciaCalcDissidio::ValidarParametroAction() {
+  struct Regra {
+    int valor;
+    const char* alias;
+    const char* mensagem;
+  };
+  const Regra contrato{FCodigoFuncContr, "CodigoFuncContr", "Para realizar esta operação é necessário preencher o Contrato"};
+  const Regra periodo{FCodigoPerCalculo, "CodigoPerCalculo",
+                      "Para realizar esta operação é necessário preencher o Período de Cálculo"};
+  const Regra regras[] = {
+      {FCodigoSindDissidio, "CodigoSindDissidio", "Para realizar esta operação é necessário preencher o Dissídio"},
+      {FCodigoEmpresa, "CodigoEmpresa", "Para realizar esta operação é necessário preencher a Empresa"},
+      PeriodoAntesDoContrato() ? periodo : contrato,
+      PeriodoAntesDoContrato() ? contrato : periodo,
+  };
+  for (const Regra& r : regras)
+    if (r.valor == 0) throw EnParam(Item(r.alias), r.mensagem);
+}
+
+bool TnConferenciaCalcDissidio::PerguntarComplAdto(bool& cancelar) {
+  cancelar = false;
+  const std::string condicao =
+      "C.CodigoEmpresa = " + ValorParaSQL(Variant(FCodigoEmpresa)) + " and C.CodigoFuncContr = " +
+      ValorParaSQL(Variant(FCodigoFuncContr)) + " and C.CodigoPerCalculo = " + ValorParaSQL(Variant(FCodigoPerCalculo)) +
+      " and (E.CodigoEstrut = '03.01.51.02' or E.CodigoEstrut = '01.03.01')";
+  const Variant v = nDMSQLDataSet().PegarValorCampo("CalculoEvento C join Evento E on E.CodigoEvento = C.CodigoEvento",
+                                                    "coalesce(C.ValorEvento, 0)", condicao);
+  const double valor = v.IsClear() ? 0 : StrToFloatDef(Trim(v.AsString()), 0);
+  if (valor <= 0) return false;
+  const int r = nMessageDlg(
+      "Empregado possui eventos de folha complementar adiantamento ou diferença de férias no cálculo mensal.\r\n"
+      "Caso o período aquisitivo ou a folha original for anterior a 36 meses é necessário assinalar o parâmetro "
+      "\r\nPossui Complementar Tipo Adiantamento para Sim para que o sistema encontre os valores originais corretos, "
+      "\r\npois o cálculo é limitado aos 36 meses.\r\n\r\nDeseja considerar todos os períodos do empregado?",
+      mtConfirmation, {"Sim", "Não", "Cancelar"}, 0, 2);
+  if (r == 1) return false;
+  if (r == 2) cancelar = true;
+  return true;
+}
+
+void TnConferenciaCalcDissidio::actMCalcularFuncionario(void*) {
+  {
+    TnOrdenarEventos ordenar;
+    ordenar.Processar();
+  }
+  TnDMConexao* con = nDMConexao();
+  const bool controleAnterior = con ? con->ControleConexao(false) : true;
+  auto restaurar = [&] {
+    if (con) con->ControleConexao(controleAnterior);
+  };
+  try {
+    FCodigoEmpresa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresa")), 0);
+    FCodigoPerCalculo = Inteiro("CodigoPerCalculo");
+    FCodigoFuncContr = Inteiro("CodigoFuncContr");
+    FCodigoSindDissidio = Inteiro("CodigoSindDissidio");
+    if (!DeveCalcular()) {
+      restaurar();
+      return;
+    }
+    TnToolButton* botao = EhHttp() || EhHttpExe() ? nullptr : BotaoCalculoFuncionario();
+    if (botao) botao->Enabled = false;
+    auto runner = std::make_unique<TCalculoFolha>();
+    auto limpar = [&] {
+      VerificarSequenciaProcessos();
+      if (botao) botao->Enabled = true;
+      runner.reset();
+    };
+    try {
+      auto pc = ExecutarSQL(
+          "select pc.CODIGOTIPOCALC ,pc.COMPET ,pc.DATAINICIALFOLHA ,pc.DATAFINALFOLHA ,pc.DATAPGTO ,pc.DATAPGTODIRET "
+          ",pc.TIPODCTOCOMPL ,pc.CODIGOPERCALCCOMPL ,P2.CODIGOTIPOCALC as CODIGOTIPOCALCCOMPL from FUNCPERCALCULO fpc "
+          "join PERIODOCALCULO pc on fpc.CODIGOEMPRESA = pc.CODIGOEMPRESA and fpc.CODIGOPERCALCULO = "
+          "pc.CODIGOPERCALCULO left join PeriodoCalculo P2 on pc.CodigoEmpresa = P2.CodigoEmpresa and "
+          "pc.CodigoPerCalcCompl = P2.CodigoPerCalculo where fpc.CODIGOEMPRESA = :pCodigoEmpresa and "
+          "fpc.CODIGOPERCALCULO = :pCodigoPerCalculo and fpc.CodigoFuncContr = :pCodigoFuncContr order by 1 ",
+          VarArrayOf({FCodigoEmpresa, FCodigoPerCalculo, FCodigoFuncContr}));
+      auto inteiro = [&](const char* c) { return pc->Eof() || pc->FieldByName(c)->IsNull() ? 0 : pc->FieldByName(c)->AsInteger(); };
+      auto data = [&](const char* c) {
+        return pc->Eof() || pc->FieldByName(c)->IsNull() ? TDateTime(0) : pc->FieldByName(c)->AsDateTime();
+      };
+      TCalculoFolha& c = *runner;
+      c.CodigoPerCalculo = FCodigoPerCalculo;
+      c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(inteiro("CODIGOTIPOCALC"));
+      c.Recalcular = true;
+      c.Compet = data("COMPET");
+      c.DataInicial = data("DATAINICIALFOLHA");
+      c.DataFinal = data("DATAFINALFOLHA");
+      c.DataPgto = data("DATAPGTO");
+      c.Empresas = IntToStr(FCodigoEmpresa);
+      c.Estabs.clear();
+      c.Organogramas.clear();
+      c.Funcs = IntToStr(FCodigoFuncContr);
+      c.Sindicatos.clear();
+      c.TipoDctoCompl = inteiro("TIPODCTOCOMPL");
+      c.CodigoTipoCalcCompl = static_cast<TnTipoCalculoFolha>(inteiro("CODIGOTIPOCALCCOMPL"));
+      c.CodigoPerCalcCompl = inteiro("CODIGOPERCALCCOMPL");
+      c.TiposContrs.clear();
+      c.CodigoGrupoProc = 0;
+      c.CodigoSindDissidioEmp = FCodigoSindDissidio;
+      bool cancelar = false;
+      c.PossuiComplAdto = PerguntarComplAdto(cancelar);
+      if (cancelar) {
+        limpar();
+        restaurar();
+        return;
+      }
+      c.DataPgtoDiret = data("DATAPGTODIRET");
+      if (FMemCalcAtivo || FMemCalcSimulado) {
+        c.UtilMemCalc = FMemCalcAtivo;
+        c.Simulado = static_cast<TnTipoSimulado>(FMemCalcSimulado ? 1 : 0);
+      }
+      const int tipo = inteiro("CODIGOTIPOCALC");
+      LimparMsgTreeLista();
+      TnMoxValidarAdmissaoPendente admissao;
+      admissao.Empresas = Trim(PegarValorExternalVar("gCodigoEmpresa"));
+      admissao.FormDovodOroza = this;
+      admissao.ValidarAdmissaoNaoIntegrada();
+      if (ExecutarRunner) ExecutarRunner(c);
+      else c.ExecutarCalculo(tiNenhum);
+      switch (tipo) {
+        case 1: case 20: case 21: case 23: case 60: case 61:
+          if (!EhExecutorJobs() && !EhCloud()) {
+            ++FNotificacoesMostradas;
+            MostrarNotificacoesCalculo(*this);
+          }
+          break;
+        default:
+          break;
+      }
+      if (c.GerenteAviso) c.GerenteAviso->Listar(*GetMsgTreeLista());
+      FPodeForcarRefresh = true;
+      Executar();
+      SetControlarProcessos(true);
+      try {
+        VerificarSequenciaProcessos();
+      } catch (...) {
+        SetControlarProcessos(false);
+        throw;
+      }
+      SetControlarProcessos(false);
+    } catch (...) {
+      limpar();
+      throw;
+    }
+    limpar();
+  } catch (...) {
+    restaurar();
+    throw;
+  }
+  restaurar();
+}
+
 // --- draft check -----------------------------------------------------------------------------------------------
 
 void TnMoxDPConferenciaCalcDissidioBase::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
@@ -324,15 +494,15 @@ void TnMoxDPConferenciaCalcDissidioBase::DataModuleCreate() {
 void TnMoxDPConferenciaCalcDissidioBase::CriarBotoesOperacoes(TnFrmVisual& form) {
   if (!EhHttp() && !EhHttpExe() && FPodeCriarActionCalcularFolha)
     form.CriarToolButton("CalcFunc", "Calcular Contrato", 224,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcDissidioBase.actMCalcularFuncionario"); }, "F6");
+                         [this] { actMCalcularFuncionario(); }, "F6");
   if (!EhCloud()) {
-    form.CriarToolButton("CalcarRascunho", "Calcular Rascunho Dissídio", 224,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcDissidioBase.actCalcularRascunho"); }, "F6");
+    form.CriarToolButton("CalcarRascunho", "Calcular Rascunho Dissídio", 224, [this] { actCalcularRascunho(); },
+                         "F6");
     form.CriarToolButton("EventosVarFunc", "Eventos Variáveis por Contrato", 126,
                          [] { NaoDisponivel("TnMoxDPConferenciaCalcDissidioBase.actMEventoVarFunc"); }, "Ctrl+Enter");
   } else {
-    form.CriarToolButton("nActCalculoRascunho", "Cálculo Rascunho Dissídio", 224,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcDissidioBase.actCalcularRascunho"); }, "F6");
+    form.CriarToolButton("nActCalculoRascunho", "Cálculo Rascunho Dissídio", 224, [this] { actCalcularRascunho(); },
+                         "F6");
     form.CriarToolButton("nActAbrirCadastroEventosVar", "Eventos Variáveis", 126,
                          [] { NaoDisponivel("TnMoxDPConferenciaCalcDissidioBase.actMEventoVarFunc"); });
   }
@@ -349,6 +519,34 @@ bool TnMoxDPConferenciaCalcDissidioBase::VerifActCalculo(int codigoPerCalculo) {
   if (!achou && !EhHttp() && !EhHttpExe())
     if (TnToolButton* b = ActionCalculoFuncionario()) b->Enabled = true;
   return true;
+}
+
+bool TnMoxDPConferenciaCalcDissidioBase::DeveCalcular() {
+  return FMemCalcSimulado || VerifActCalculo(FCodigoPerCalculo);
+}
+
+void TnMoxDPConferenciaCalcDissidioBase::actCalcularRascunho(void*) {
+  CopiarDoPainel();
+  ValidarParametroAction();
+  TnComponent* dm = CriarDMNovo("tnMoxDPCalculoDissidio");
+  FPodeForcarRefresh = true;
+  try {
+    auto* tela = dynamic_cast<TnDMDovodOroza*>(dm);
+    if (!tela) throw Exception("A classe \"tnMoxDPCalculoDissidio\" não é do tipo esperado.");
+    tela->Item("pCodigoEmpresa").SetValue(IntToStr(FCodigoEmpresa));
+    tela->Item("pCodigoSindDissidio").SetValue(IntToStr(FCodigoSindDissidio));
+    tela->Item("pFuncs").SetValue(IntToStr(FCodigoFuncContr));
+    tela->CriarForm();
+    tela->Item("pCodigoPerCalculo").SetValue(IntToStr(FCodigoPerCalculo));
+    tela->Item("pCalcularCompetSeparada").SetValue("1");
+    tela->SetMsgTreeExibir(true);
+    tela->SetMsgTreeLista(GetMsgTreeLista());
+    tela->Executar();
+  } catch (...) {
+    DestruirDM("tnMoxDPCalculoDissidio");
+    throw;
+  }
+  DestruirDM("tnMoxDPCalculoDissidio");
 }
 
 void TnMoxDPConferenciaCalcDissidioBase::Show() {
@@ -373,17 +571,25 @@ std::span<const ParamItemDef> TnMoxDPConferenciaCalcEfetivadoDissidioBase::FormP
 void TnMoxDPConferenciaCalcEfetivadoDissidioBase::CriarBotoesOperacoes(TnFrmVisual& form) {
   if (!EhCloud()) {
     form.CriarToolButton("CalcDissidioEfetivacao", "Calcular Dissídio Efetivação", 224,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcEfetivadoDissidioBase.actCalcularDissidioEfetivacao"); },
-                         "F6");
+                         [this] { actCalcularDissidioEfetivacao(); }, "F6");
     form.CriarToolButton("EventosVarFunc", "Eventos Variáveis por Contrato", 126,
                          [] { NaoDisponivel("TnMoxDPConferenciaCalcEfetivadoDissidioBase.actMEventoVarFunc"); },
                          "Ctrl+Enter");
   } else {
     form.CriarToolButton("nActCalcDissidioEfetivacao", "Dissídio Efetivação", 224,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcEfetivadoDissidioBase.actCalcularDissidioEfetivacao"); });
+                         [this] { actCalcularDissidioEfetivacao(); });
     form.CriarToolButton("nActAbrirCadastroEventosVar", "Eventos Variáveis", 126,
                          [] { NaoDisponivel("TnMoxDPConferenciaCalcEfetivadoDissidioBase.actMEventoVarFunc"); });
   }
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidioBase::actCalcularDissidioEfetivacao(void* sender) {
+  const int empresa = Inteiro("CodigoEmpresa"), contrato = Inteiro("CodigoFuncContr");
+  auto ds = ExecutarSQL("Funcionario02", VarArrayOf({empresa, contrato, Inteiro("CodigoPerCalculo")}));
+  const std::string pgto = ds->Eof() ? std::string() : DataCampo(*ds, "fpcDataPgtoFolha");
+  ds.reset();
+  TnMoxDissidioUtil::actCalcularDissidioEfetivacao(Trim(Param("CodigoSindDissidio")), Trim(Param("CodigoEmpresa")),
+                                                   Trim(Param("CodigoFuncContr")), pgto, this, GetMsgTreeLista());
 }
 
 PL_REGISTER_CLASS(TnMoxDPConferenciaCalcDissidioBase);

@@ -5,6 +5,7 @@
 // of tax bases and totals. The draft screen works on the periods of type 5,
 // the effective one on those of type 7; the detail rows belong to the
 // screens derived from them.
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,6 +16,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
+
+class TCalculoFolha;
 
 namespace staffdesk {
 
@@ -83,9 +86,38 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   virtual void actDetalharProfessores(void* sender = nullptr);
   bool DetalharProfessores() const { return FDetalharProfessores; }
 
+  // --- operations of the buttons -----------------------------------------------------------
+  // The first of agreement, company, contract and period (the effective
+  // screen checks the period before the contract) that is 0 is refused on
+  // its item.
+  virtual void ValidarParametroAction();
+  // Recalculates the panel's contract in the panel's period.
+  virtual void actMCalcularFuncionario(void* sender = nullptr);
+  // Whether all the contract's periods count for complementary advances; a
+  // question only when the contract has such an event. `cancelar`: the
+  // clerk gave up.
+  virtual bool PerguntarComplAdto(bool& cancelar);
+  // Runs the filled runner; ExecutarCalculo unless replaced.
+  std::function<void(TCalculoFolha&)> ExecutarRunner;
+  // Times the runner's notifications were shown.
+  int NotificacoesMostradas() const { return FNotificacoesMostradas; }
+  // The memory-of-calculation control of the form: active, in simulation.
+  void SetControleMemCalc(bool ativo, bool simulado) {
+    FMemCalcAtivo = ativo;
+    FMemCalcSimulado = simulado;
+  }
+
  protected:
   // 5 for the draft, 7 for the effective calculation.
   virtual int TipoCalculo() const = 0;
+  // The per-contract calculation runs at all.
+  virtual bool DeveCalcular() = 0;
+  // The period is checked before the contract.
+  virtual bool PeriodoAntesDoContrato() const { return false; }
+  // The "Calcular Contrato" button, when the screen has one.
+  virtual pl::TnToolButton* BotaoCalculoFuncionario() { return nullptr; }
+  // Working copies from the panel.
+  void CopiarDoPainel();
   virtual const char* ClasseCatalogoPeriodo() const = 0;
   // Buttons of the operations of the screen kind.
   virtual void CriarBotoesOperacoes(pl::TnFrmVisual& form) {}
@@ -107,6 +139,8 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   std::unique_ptr<pl::TnClientDataSet> FcdsPeriodoCalc;
   std::map<std::string, std::string, std::less<>> FExibicao;
   int FLeiturasPeriodo = 0;
+  int FNotificacoesMostradas = 0;
+  bool FMemCalcAtivo = false, FMemCalcSimulado = false;
   static const pl::ParamItemDef FormRascunho[];
   static const pl::ParamItemDef FormEfetivado[];
 };
@@ -125,6 +159,8 @@ class TnMoxDPConferenciaCalcDissidioBase : public TnConferenciaCalcDissidio, pub
   // The "Calcular Contrato" button (null when not built).
   pl::TnToolButton* ActionCalculoFuncionario() { return GetForm().Botao("CalcFunc"); }
   virtual bool VerifActCalculo(int codigoPerCalculo);
+  // Starts the agreement's draft calculation for the panel's contract.
+  virtual void actCalcularRascunho(void* sender = nullptr);
 
   void SetControl(pl::IWizardControl* controle) override { FWizardControl = controle; }
   void Show() override;
@@ -134,6 +170,8 @@ class TnMoxDPConferenciaCalcDissidioBase : public TnConferenciaCalcDissidio, pub
   int TipoCalculo() const override { return 5; }
   const char* ClasseCatalogoPeriodo() const override { return "TnMoxDCPeriodoCalculoDissidio"; }
   void CriarBotoesOperacoes(pl::TnFrmVisual& form) override;
+  bool DeveCalcular() override;
+  pl::TnToolButton* BotaoCalculoFuncionario() override { return ActionCalculoFuncionario(); }
 
  private:
   bool FPodeCriarActionCalcularFolha = true;
@@ -146,9 +184,13 @@ class TnMoxDPConferenciaCalcEfetivadoDissidioBase : public TnConferenciaCalcDiss
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
   std::span<const pl::ParamItemDef> FormParams() const override;
+  // Makes the agreement effective for the panel's contract.
+  virtual void actCalcularDissidioEfetivacao(void* sender = nullptr);
 
  protected:
   int TipoCalculo() const override { return 7; }
+  bool DeveCalcular() override { return FMemCalcSimulado; }
+  bool PeriodoAntesDoContrato() const override { return true; }
   const char* ClasseCatalogoPeriodo() const override { return "TnMoxDCPeriodoComplDissidio"; }
   void CriarBotoesOperacoes(pl::TnFrmVisual& form) override;
 };

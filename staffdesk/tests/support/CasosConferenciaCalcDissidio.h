@@ -16,11 +16,13 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidio.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {
 
@@ -49,6 +51,7 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
              "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
              "DATAFINALFOLHA, DATAPGTO, CODIGOSINDDISSIDIOEMP) VALUES (1, 12, 7, DATE '2025-06-01', DATE '2025-06-01', "
              "DATE '2025-06-30', DATE '2025-07-05', 1)",
+             "INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, VERSAOEVENTOMOX, ORDEMEVENTO) VALUES (1, 1, 1)",
              "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (7, 'Analista', '252105')",
              "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES "
              "(1, 3, DATE '2025-01-01', 7)",
@@ -77,6 +80,7 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
     pl::SetEhCloud(false);
     pl::SetEhHttp(false);
     pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::TnRespostasDialogo::Instancia().SetRegistro({});
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
   }
@@ -95,6 +99,43 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
     t.Item("CodigoPerCalculo").SetValue(t.PegarCodigoPerCalculo());
     t.Item("CodigoFuncContr").SetValue(contrato);
     return t;
+  }
+
+  // A contract's event of the complementary-advance structure in a period.
+  void EventoComplAdto(int periodo, double valor) {
+    pl::ExecutarSQLDireto("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (901, 'Compl', "
+                          "'03.01.51.02')");
+    pl::ExecutarSQLDireto("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+                          "VALOREVENTO) VALUES (1, 3, " + std::to_string(periodo) + ", 901, " +
+                          std::to_string(static_cast<int>(valor)) + ")");
+  }
+  // What the runner was handed, instead of a run.
+  struct Pedido {
+    int vezes = 0, periodo = 0, tipo = 0, dissidio = 0;
+    bool recalcular = false, complAdto = false;
+    std::string empresas, funcs;
+    pl::TDateTime compet = 0, inicial = 0, final = 0;
+  };
+  void Gravar(staffdesk::TnConferenciaCalcDissidio& t, Pedido& p) {
+    t.ExecutarRunner = [&p](TCalculoFolha& c) {
+      ++p.vezes;
+      p.periodo = c.CodigoPerCalculo;
+      p.tipo = static_cast<int>(c.CodigoTipoCalc);
+      p.dissidio = c.CodigoSindDissidioEmp;
+      p.recalcular = c.Recalcular;
+      p.complAdto = c.PossuiComplAdto;
+      p.empresas = c.Empresas;
+      p.funcs = c.Funcs;
+      p.compet = c.Compet;
+      p.inicial = c.DataInicial;
+      p.final = c.DataFinal;
+    };
+  }
+  int perguntas_ = 0;
+  void ContarPerguntas() {
+    pl::TnRespostasDialogo::Instancia().SetRegistro([this](const pl::TnRegistroDialogo& r) {
+      if (r.Texto.find("36 meses") != std::string::npos) ++perguntas_;
+    });
   }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -242,5 +283,148 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
       EXPECT_NE(t.GetForm().Botao("nActAbrirCadastroEventosVar"), nullptr);                                    \
       EXPECT_EQ(t.GetForm().Botao("Detalhar Professores"), nullptr);                                           \
     }                                                                                                          \
+  } \
+                                                                                                               \
+  TEST_F(Fixture, MissingSelectionsAreRefusedInEachScreensOrder) {                                             \
+    struct Caso {                                                                                              \
+      int dissidio, empresa, periodo, contrato;                                                                \
+      const char *rascunho, *efetivado;                                                                        \
+    };                                                                                                         \
+    const Caso casos[] = {                                                                                     \
+        {0, 0, 0, 0, "o Dissídio", "o Dissídio"},                                                              \
+        {1, 0, 0, 0, "a Empresa", "a Empresa"},                                                                \
+        {1, 1, 0, 0, "o Contrato", "o Período de Cálculo"},                                                    \
+        {1, 1, 10, 0, "o Contrato", "o Contrato"},                                                             \
+        {1, 1, 0, 3, "o Período de Cálculo", "o Período de Cálculo"},                                          \
+    };                                                                                                         \
+    auto mensagem = [](staffdesk::TnConferenciaCalcDissidio& t, const Caso& c) {                               \
+      t.SetCodigoSindDissidio(c.dissidio);                                                                     \
+      t.SetCodigoEmpresa(c.empresa);                                                                           \
+      t.SetCodigoPerCalculo(c.periodo);                                                                        \
+      t.SetCodigoFuncContr(c.contrato);                                                                        \
+      try {                                                                                                    \
+        t.ValidarParametroAction();                                                                            \
+      } catch (const pl::EnParam& e) {                                                                         \
+        return std::string(e.what());                                                                          \
+      }                                                                                                        \
+      return std::string("sem recusa");                                                                        \
+    };                                                                                                         \
+    const std::string prefixo = "Para realizar esta operação é necessário preencher ";                        \
+    Rascunho& r = AbrirRascunho();                                                                             \
+    for (const Caso& c : casos) EXPECT_EQ(mensagem(r, c), prefixo + c.rascunho) << c.rascunho;                 \
+    pl::DestruirDMDefinitivo(dm_);                                                                             \
+    Efetivado& e = Abrir<Efetivado>("TnMoxDPConferenciaCalcEfetivadoDissidioBase");                            \
+    for (const Caso& c : casos) EXPECT_EQ(mensagem(e, c), prefixo + c.efetivado) << c.efetivado;               \
+    pl::DestruirDMDefinitivo(dm_);                                                                             \
+    /* The draft calculation without agreement creates no module. */                                          \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    t.Item("CodigoSindDissidio").Clear();                                                                      \
+    EXPECT_THROW(t.actCalcularRascunho(), pl::EnParam);                                                        \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDPCalculoDissidio"), 0);                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ContractIsRecalculatedWithThePeriodsValues) {                                                \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    Pedido p;                                                                                                  \
+    Gravar(t, p);                                                                                              \
+    ContarPerguntas();                                                                                         \
+    t.GetForm().ClicarBotao("CalcFunc");                                                                       \
+    EXPECT_EQ(p.vezes, 1);                                                                                     \
+    EXPECT_EQ(p.periodo, 10);                                                                                  \
+    EXPECT_EQ(p.tipo, 5);                                                                                      \
+    EXPECT_EQ(p.dissidio, 1);                                                                                  \
+    EXPECT_TRUE(p.recalcular);                                                                                 \
+    EXPECT_FALSE(p.complAdto); /* no event of the two structures: no question */                              \
+    EXPECT_EQ(perguntas_, 0);                                                                                  \
+    EXPECT_EQ(p.empresas, "1");                                                                                \
+    EXPECT_EQ(p.funcs, "3");                                                                                   \
+    EXPECT_EQ(p.compet, pl::EncodeDate(2025, 3, 1));                                                           \
+    EXPECT_EQ(p.final, pl::EncodeDate(2025, 3, 31));                                                           \
+    EXPECT_EQ(t.NotificacoesMostradas(), 0); /* type 5 */                                                      \
+    EXPECT_TRUE(t.ActionCalculoFuncionario()->Enabled);                                                        \
+    EXPECT_EQ(t.Exibicao("Inicial"), "01/03/2025"); /* the screen was run again */                             \
+    /* A monthly period shows the notifications; 20 and 61 as well, 7 not. */                                 \
+    for (int tipo : {1, 20, 61, 7}) {                                                                          \
+      pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = " + std::to_string(tipo) +             \
+                            " WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 10");                             \
+      const int antes = t.NotificacoesMostradas();                                                             \
+      t.actMCalcularFuncionario();                                                                             \
+      EXPECT_EQ(t.NotificacoesMostradas() - antes, tipo == 7 ? 0 : 1) << tipo;                                 \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ComplementaryAdvanceQuestionAndItsAnswers) {                                                 \
+    EventoComplAdto(10, 0);                                                                                    \
+    {                                                                                                          \
+      Rascunho& t = AbrirRascunho();                                                                           \
+      Pedido p;                                                                                                \
+      Gravar(t, p);                                                                                            \
+      ContarPerguntas();                                                                                       \
+      t.actMCalcularFuncionario();                                                                             \
+      EXPECT_EQ(perguntas_, 0); /* value 0: no question */                                                     \
+      EXPECT_FALSE(p.complAdto);                                                                               \
+      pl::DestruirDMDefinitivo(dm_);                                                                           \
+    }                                                                                                          \
+    pl::ExecutarSQLDireto("UPDATE CALCULOEVENTO SET VALOREVENTO = 50 WHERE CODIGOEVENTO = 901");               \
+    struct Caso {                                                                                              \
+      const char* resposta;                                                                                    \
+      int calculos;                                                                                            \
+      bool complAdto;                                                                                          \
+    };                                                                                                         \
+    for (const Caso& c : {Caso{"Sim", 1, true}, Caso{"Não", 1, false}, Caso{"Cancelar", 0, false}}) {          \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      pl::TnRespostasDialogo::Instancia().Adicionar("*36 meses*", c.resposta);                                \
+      perguntas_ = 0;                                                                                          \
+      ContarPerguntas();                                                                                       \
+      Rascunho& t = AbrirRascunho();                                                                           \
+      Pedido p;                                                                                                \
+      Gravar(t, p);                                                                                            \
+      t.actMCalcularFuncionario();                                                                             \
+      EXPECT_EQ(perguntas_, 1) << c.resposta;                                                                  \
+      EXPECT_EQ(p.vezes, c.calculos) << c.resposta;                                                            \
+      if (c.calculos) EXPECT_EQ(p.complAdto, c.complAdto) << c.resposta;                                       \
+      EXPECT_TRUE(t.ActionCalculoFuncionario()->Enabled) << c.resposta;                                        \
+      pl::DestruirDMDefinitivo(dm_);                                                                           \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, RunnerFailureReachesTheCallerAfterTheCleanUp) {                                              \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    t.ExecutarRunner = [&t](TCalculoFolha&) {                                                                  \
+      EXPECT_FALSE(t.ActionCalculoFuncionario()->Enabled); /* disabled during the run */                       \
+      throw pl::Exception("falha do cálculo");                                                                 \
+    };                                                                                                         \
+    pl::TnDMConexao* con = pl::nDMConexao();                                                                   \
+    ASSERT_NE(con, nullptr);                                                                                   \
+    const bool controle = con->ControleConexaoAtivo();                                                         \
+    EXPECT_THROW(t.actMCalcularFuncionario(), pl::Exception);                                                  \
+    EXPECT_TRUE(t.ActionCalculoFuncionario()->Enabled);                                                        \
+    EXPECT_EQ(con->ControleConexaoAtivo(), controle);                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, EffectiveScreenRecalculatesOnlyInSimulation) {                                               \
+    Efetivado& t = Abrir<Efetivado>("TnMoxDPConferenciaCalcEfetivadoDissidioBase");                            \
+    t.Item("CodigoSindDissidio").SetValue("1");                                                                \
+    t.Item("CodigoPerCalculo").SetValue("12");                                                                 \
+    t.Item("CodigoFuncContr").SetValue("3");                                                                   \
+    Pedido p;                                                                                                  \
+    Gravar(t, p);                                                                                              \
+    t.actMCalcularFuncionario();                                                                               \
+    EXPECT_EQ(p.vezes, 0);                                                                                     \
+    t.SetControleMemCalc(true, true);                                                                          \
+    t.actMCalcularFuncionario();                                                                               \
+    EXPECT_EQ(p.vezes, 1);                                                                                     \
+    EXPECT_EQ(p.tipo, 7);                                                                                      \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, DraftCalculationHandsTheSelectionToItsScreen) {                                              \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    t.GetForm().ClicarBotao("CalcarRascunho");                                                                 \
+    EXPECT_NE(t.MsgTreeProprio().ParaTexto().find("pCodigoEmpresa=1; pCodigoSindDissidio=1; pFuncs=3; "        \
+                                                   "pCodigoPerCalculo=10; pCalcularCompetSeparada=1"),         \
+              std::string::npos)                                                                               \
+        << t.MsgTreeProprio().ParaTexto();                                                                     \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDPCalculoDissidio"), 0);                                          \
   }
+
 }  // namespace teste

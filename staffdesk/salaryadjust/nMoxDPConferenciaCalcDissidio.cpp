@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/frame/Substitutos.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
+#include "staffdesk/salaryadjust/nMoxDMEventoVarPaiFunc.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/services/dissidio/nMoxDissidioUtil.h"
@@ -55,7 +56,6 @@ void AcaoMenu(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e, con
   if (!EhCloud()) a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoDissidio";
 }
 
-[[noreturn]] void NaoDisponivel(const char* membro) { throw Exception(std::string(membro) + ": não disponível ainda"); }
 
 }  // namespace
 
@@ -477,6 +477,51 @@ void TnConferenciaCalcDissidio::actMCalcularFuncionario(void*) {
   restaurar();
 }
 
+void TnConferenciaCalcDissidio::actMEventoVarFunc(void*) {
+  CopiarDoPainel();
+  ValidarParametroAction();
+  const int empresa = FCodigoEmpresa, periodo = FCodigoPerCalculo, contrato = FCodigoFuncContr;
+  TnComponent* dm = CriarDMNovo("TnMoxDMEventoVarPaiFunc");
+  auto liberar = [&] { DestruirDMDefinitivo(dm); };
+  try {
+    auto* cadastro = dynamic_cast<TnMoxDMEventoVarPaiFunc*>(dm);
+    if (!cadastro) throw Exception("A classe \"TnMoxDMEventoVarPaiFunc\" não é do tipo esperado.");
+    cadastro->Parametros["npqDovodOroza.pCodigoFuncContr"] = IntToStr(contrato);
+    cadastro->Parametros["npqConferenciaCalcDissidio.pCodigoEmpresa"] = IntToStr(empresa);
+    cadastro->Parametros["npqConferenciaCalcDissidio.pCodigoPerCalculo"] = IntToStr(periodo);
+    cadastro->Parametros["npqConferenciaCalcDissidio.pCodigoFuncContr"] = IntToStr(contrato);
+    cadastro->VerificaSelecaoManual = "CodigoEmpresa;CodigoFuncContr";
+    cadastro->AbrirDados();
+    FEhParaAtualizar = false;
+    FBeforePost = cadastro->BeforePost;
+    FBeforeDelete = cadastro->BeforeDelete;
+    cadastro->BeforePost = [this](TnClientDataSet& ds) { this->BeforePost(ds); };
+    cadastro->BeforeDelete = [this](TnClientDataSet& ds) { this->BeforeDelete(ds); };
+    if (MostrarCadastro) MostrarCadastro(*cadastro);
+    else cadastro->ShowModal();
+    // Only a change calls for a recalculation; closing without one is no error.
+    if (FEhParaAtualizar && !EhHttp() && !EhHttpExe() && TipoCalculo() == 5) {
+      TnToolButton* botao = BotaoCalculoFuncionario();
+      if (!botao) throw EnParam(Item("CodigoFuncContr"), "Ao alterar os eventos variáveis, é necessário recalcular.");
+      if (botao->Enabled && botao->OnClick) botao->OnClick();
+    }
+  } catch (...) {
+    liberar();
+    throw;
+  }
+  liberar();
+}
+
+void TnConferenciaCalcDissidio::BeforePost(TnClientDataSet& dataSet) {
+  if (FBeforePost) FBeforePost(dataSet);
+  FEhParaAtualizar = true;
+}
+
+void TnConferenciaCalcDissidio::BeforeDelete(TnClientDataSet& dataSet) {
+  if (FBeforeDelete) FBeforeDelete(dataSet);
+  FEhParaAtualizar = true;
+}
+
 // --- draft check -----------------------------------------------------------------------------------------------
 
 void TnMoxDPConferenciaCalcDissidioBase::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
@@ -498,13 +543,13 @@ void TnMoxDPConferenciaCalcDissidioBase::CriarBotoesOperacoes(TnFrmVisual& form)
   if (!EhCloud()) {
     form.CriarToolButton("CalcarRascunho", "Calcular Rascunho Dissídio", 224, [this] { actCalcularRascunho(); },
                          "F6");
-    form.CriarToolButton("EventosVarFunc", "Eventos Variáveis por Contrato", 126,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcDissidioBase.actMEventoVarFunc"); }, "Ctrl+Enter");
+    form.CriarToolButton("EventosVarFunc", "Eventos Variáveis por Contrato", 126, [this] { actMEventoVarFunc(); },
+                         "Ctrl+Enter");
   } else {
     form.CriarToolButton("nActCalculoRascunho", "Cálculo Rascunho Dissídio", 224, [this] { actCalcularRascunho(); },
                          "F6");
-    form.CriarToolButton("nActAbrirCadastroEventosVar", "Eventos Variáveis", 126,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcDissidioBase.actMEventoVarFunc"); });
+    // The cloud build opens the variable events as the effective screen does.
+    form.CriarToolButton("nActAbrirCadastroEventosVar", "Eventos Variáveis", 126, [this] { actMEventoVarFunc(); });
   }
 }
 
@@ -572,14 +617,12 @@ void TnMoxDPConferenciaCalcEfetivadoDissidioBase::CriarBotoesOperacoes(TnFrmVisu
   if (!EhCloud()) {
     form.CriarToolButton("CalcDissidioEfetivacao", "Calcular Dissídio Efetivação", 224,
                          [this] { actCalcularDissidioEfetivacao(); }, "F6");
-    form.CriarToolButton("EventosVarFunc", "Eventos Variáveis por Contrato", 126,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcEfetivadoDissidioBase.actMEventoVarFunc"); },
+    form.CriarToolButton("EventosVarFunc", "Eventos Variáveis por Contrato", 126, [this] { actMEventoVarFunc(); },
                          "Ctrl+Enter");
   } else {
     form.CriarToolButton("nActCalcDissidioEfetivacao", "Dissídio Efetivação", 224,
                          [this] { actCalcularDissidioEfetivacao(); });
-    form.CriarToolButton("nActAbrirCadastroEventosVar", "Eventos Variáveis", 126,
-                         [] { NaoDisponivel("TnMoxDPConferenciaCalcEfetivadoDissidioBase.actMEventoVarFunc"); });
+    form.CriarToolButton("nActAbrirCadastroEventosVar", "Eventos Variáveis", 126, [this] { actMEventoVarFunc(); });
   }
 }
 

@@ -97,6 +97,14 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   // question only when the contract has such an event. `cancelar`: the
   // clerk gave up.
   virtual bool PerguntarComplAdto(bool& cancelar);
+  // Opens the contract's variable events; after a change the draft screen
+  // recalculates the contract.
+  virtual void actMEventoVarFunc(void* sender = nullptr);
+  // The registration's dataset handlers while it is open from actMEventoVarFunc.
+  virtual void BeforePost(pl::TnClientDataSet& dataSet);
+  virtual void BeforeDelete(pl::TnClientDataSet& dataSet);
+  // Shows the registration's form modally; its ShowModal unless replaced.
+  std::function<void(pl::TnComponent& cadastro)> MostrarCadastro;
   // Runs the filled runner; ExecutarCalculo unless replaced.
   std::function<void(TCalculoFolha&)> ExecutarRunner;
   // Times the runner's notifications were shown.
@@ -140,6 +148,7 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   std::map<std::string, std::string, std::less<>> FExibicao;
   int FLeiturasPeriodo = 0;
   int FNotificacoesMostradas = 0;
+  std::function<void(pl::TnClientDataSet&)> FBeforePost, FBeforeDelete;
   bool FMemCalcAtivo = false, FMemCalcSimulado = false;
   static const pl::ParamItemDef FormRascunho[];
   static const pl::ParamItemDef FormEfetivado[];
@@ -156,8 +165,11 @@ class TnMoxDPConferenciaCalcDissidioBase : public TnConferenciaCalcDissidio, pub
 
   bool PodeCriarActionCalcularFolha() const { return FPodeCriarActionCalcularFolha; }
   void SetPodeCriarActionCalcularFolha(bool v) { FPodeCriarActionCalcularFolha = v; }
-  // The "Calcular Contrato" button (null when not built).
-  pl::TnToolButton* ActionCalculoFuncionario() { return GetForm().Botao("CalcFunc"); }
+  // The "Calcular Contrato" button (null when not built, or when the screen
+  // gave it up afterwards).
+  pl::TnToolButton* ActionCalculoFuncionario() {
+    return FPodeCriarActionCalcularFolha ? GetForm().Botao("CalcFunc") : nullptr;
+  }
   virtual bool VerifActCalculo(int codigoPerCalculo);
   // Starts the agreement's draft calculation for the panel's contract.
   virtual void actCalcularRascunho(void* sender = nullptr);

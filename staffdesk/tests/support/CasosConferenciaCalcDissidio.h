@@ -425,6 +425,71 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
               std::string::npos)                                                                               \
         << t.MsgTreeProprio().ParaTexto();                                                                     \
     EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDPCalculoDissidio"), 0);                                          \
+  } \
+                                                                                                               \
+  TEST_F(Fixture, ClosingTheVariableEventsRecalculatesOnlyAfterAChange) {                                      \
+    pl::ExecutarSQLDireto("INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "     \
+                          "CODIGOEVENTO, SEQ, VALOREVENTO) VALUES (1, 3, 10, 901, 1, 20)");                     \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    Pedido p;                                                                                                  \
+    Gravar(t, p);                                                                                              \
+    /* Closed without a change: no recalculation. */                                                          \
+    t.MostrarCadastro = [&](pl::TnComponent&) {};                                                              \
+    t.GetForm().ClicarBotao("EventosVarFunc");                                                                 \
+    EXPECT_EQ(p.vezes, 0);                                                                                     \
+    EXPECT_FALSE(t.EhParaAtualizar());                                                                         \
+    /* A posted row: one recalculation; a deleted one as well. */                                             \
+    t.MostrarCadastro = [&](pl::TnComponent&) {                                                                \
+      pl::TnClientDataSet vazio;                                                                               \
+      t.BeforePost(vazio);                                                                                     \
+    };                                                                                                         \
+    t.actMEventoVarFunc();                                                                                     \
+    EXPECT_EQ(p.vezes, 1);                                                                                     \
+    t.MostrarCadastro = [&](pl::TnComponent&) {                                                                \
+      pl::TnClientDataSet vazio;                                                                               \
+      t.BeforeDelete(vazio);                                                                                   \
+    };                                                                                                         \
+    t.actMEventoVarFunc();                                                                                     \
+    EXPECT_EQ(p.vezes, 2);                                                                                     \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoVarPaiFunc"), 0);                                         \
+    /* Missing contract: refused before the registration is created. */                                       \
+    t.Item("CodigoFuncContr").Clear();                                                                         \
+    EXPECT_THROW(t.actMEventoVarFunc(), pl::EnParam);                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, WithoutCalculateButtonOnlyAChangeAsksForARecalculation) {                                    \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    t.SetPodeCriarActionCalcularFolha(false); /* a draft screen without "Calcular Contrato" */                 \
+    ASSERT_EQ(t.ActionCalculoFuncionario(), nullptr);                                                          \
+    Pedido p;                                                                                                  \
+    Gravar(t, p);                                                                                              \
+    t.MostrarCadastro = [&](pl::TnComponent&) {};                                                              \
+    t.actMEventoVarFunc(); /* nothing changed: closes silently */                                             \
+    t.MostrarCadastro = [&](pl::TnComponent&) {                                                                \
+      pl::TnClientDataSet vazio;                                                                               \
+      t.BeforePost(vazio);                                                                                     \
+    };                                                                                                         \
+    try {                                                                                                      \
+      t.actMEventoVarFunc();                                                                                   \
+      ADD_FAILURE() << "sem recusa";                                                                           \
+    } catch (const pl::EnParam& e) {                                                                           \
+      EXPECT_STREQ(e.what(), "Ao alterar os eventos variáveis, é necessário recalcular.");                     \
+    }                                                                                                          \
+    EXPECT_EQ(p.vezes, 0);                                                                                     \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoVarPaiFunc"), 0);                                         \
+    pl::DestruirDMDefinitivo(dm_);                                                                             \
+    /* The effective screen never recalculates after the variable events. */                                  \
+    Efetivado& e = Abrir<Efetivado>("TnMoxDPConferenciaCalcEfetivadoDissidioBase");                            \
+    e.Item("CodigoSindDissidio").SetValue("1");                                                                \
+    e.Item("CodigoPerCalculo").SetValue("12");                                                                 \
+    e.Item("CodigoFuncContr").SetValue("3");                                                                   \
+    Gravar(e, p);                                                                                              \
+    e.MostrarCadastro = [&](pl::TnComponent&) {                                                                \
+      pl::TnClientDataSet vazio;                                                                               \
+      e.BeforePost(vazio);                                                                                     \
+    };                                                                                                         \
+    e.actMEventoVarFunc();                                                                                     \
+    EXPECT_EQ(p.vezes, 0);                                                                                     \
   }
 
 }  // namespace teste

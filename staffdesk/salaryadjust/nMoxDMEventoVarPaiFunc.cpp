@@ -1,0 +1,30 @@
+#include "staffdesk/salaryadjust/nMoxDMEventoVarPaiFunc.h"
+
+#include "platform/core/StrUtils.h"
+#include "platform/core/Variant.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace staffdesk {
+
+void TnMoxDMEventoVarPaiFunc::AbrirDados() {
+  auto valor = [&](const char* chave) {
+    auto it = Parametros.find(std::string("npqConferenciaCalcDissidio.") + chave);
+    return it == Parametros.end() ? 0 : pl::StrToIntDef(pl::Trim(it->second), 0);
+  };
+  const pl::Variant valores =
+      pl::VarArrayOf({valor("pCodigoEmpresa"), valor("pCodigoPerCalculo"), valor("pCodigoFuncContr")});
+  if (dados_) {
+    pl::RefreshSQL(*dados_, valores);
+    return;
+  }
+  dados_ = pl::ExecutarSQL(
+      "SELECT T_T.CODIGOEMPRESA, T_T.CODIGOPERCALCULO, T_T.CODIGOFUNCCONTR, T_T.CODIGOEVENTO, T_T.SEQ, "
+      "T_T.VALOREVENTO, T_T.REFEREVENTO FROM EVENTOVARIAVEL T_T WHERE T_T.CODIGOEMPRESA = :PCODIGOEMPRESA AND "
+      "T_T.CODIGOPERCALCULO = :PCODIGOPERCALCULO AND T_T.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR "
+      "ORDER BY T_T.CODIGOEVENTO, T_T.SEQ",
+      valores);
+}
+
+PL_REGISTER_CLASS(TnMoxDMEventoVarPaiFunc);
+
+}  // namespace staffdesk

@@ -1,4 +1,4 @@
-#include "staffdesk/healthplan/nMoxDPLancColetivoPlanoSaudeSQLConst.h"
+#include "staffdesk/histories/nMoxDPLancColetivoPlanoSaudeSQLConst.h"
 
 namespace staffdesk {
 

@@ -1,4 +1,4 @@
-#include "staffdesk/healthplan/nmoxDPLancColetivoPlanoSaude.h"
+#include "staffdesk/histories/nmoxDPLancColetivoPlanoSaude.h"
 
 #include <cmath>
 #include <exception>
@@ -17,7 +17,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
-#include "staffdesk/healthplan/nMoxDPLancColetivoPlanoSaudeSQLConst.h"
+#include "staffdesk/histories/nMoxDPLancColetivoPlanoSaudeSQLConst.h"
 
 using namespace pl;
 
@@ -701,11 +701,21 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
     grupos.back().push_back({r.RecNo(), EhTitular()});
   }
 
+  // One transaction for the save, a save point per employee: a failing
+  // employee is undone alone (its closing too), the others are kept.
+  const auto marcadores = std::vector<Variant>{":pCodigoOutEmp", ":pDataInicial", ":pCodigoDepend", ":pBeneficio",
+                                               ":pDescricao", ":pValor", ":pCodigoEmpresa", ":pCodigoFuncContr"};
+  const std::string sqlTitular = Format(TnMoxLancColetivoPlanoSaudeSQL::New()->SQLInsFuncPlanoSaude(), marcadores);
+  const std::string sqlDependente =
+      Format(TnMoxLancColetivoPlanoSaudeSQL::New()->SQLInsFuncPlanoSaudeDepend(), marcadores);
+  TTransacao transacao;
   for (const auto& grupo : grupos) {
     if (grupo.empty()) continue;
     r.SetRecNo(grupo.front().rec);
     const int empresa = Int(r, "CodigoEmpresa"), contrato = Int(r, "CodigoFuncContrDepend");
+    // The titular row carries the name; a dependant alone reads it.
     const std::string nome = [&] {
+      if (EhTitular()) return Txt(r, "NomeFunc");
       const Variant v = nDMSQLDataSet().PegarValorCampo(
           "FuncPessoa", "NomeFunc",
           "CodigoFuncPessoa = (Select Fc.CodigoFuncPessoa from FuncContrato Fc where Fc.CodigoEmpresa = " +
@@ -720,7 +730,7 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
     };
     std::vector<Aviso> avisos;
     try {
-      TTransacao transacao;
+      TSavePoint funcionario;
       bool titularGravado = false;
       for (const Linha& l : grupo) {
         r.SetRecNo(l.rec);
@@ -735,17 +745,13 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
                  DateToStr(inicio) + " | " + parteValor + " | " + "Valor Empresa: " + bt + " . ";
         };
         auto gravar = [&](bool dependente) {
-          auto b = TnMoxLancColetivoPlanoSaudeSQL::New();
-          const std::string sql = dependente ? b->SQLInsFuncPlanoSaudeDepend() : b->SQLInsFuncPlanoSaude();
-          ExecutarSQLDireto(Format(sql, {ValorParaSQL(Variant(FCodigoOutEmpInclusao), kTipoCampoInteiro),
-                                         ValorParaSQL(Variant::FromDate(inicio), kTipoCampoData),
-                                         dependente ? ValorParaSQL(Variant(Int(r, "CodigoDepend")), kTipoCampoInteiro)
-                                                    : std::string("NULL"),
-                                         ValorParaSQL(Variant(benef), kTipoCampoReal),
-                                         ValorParaSQL(Variant(Txt(r, "Descricao")), kTipoCampoTexto),
-                                         ValorParaSQL(Variant(vt), kTipoCampoReal),
-                                         ValorParaSQL(Variant(empresa), kTipoCampoInteiro),
-                                         ValorParaSQL(Variant(contrato), kTipoCampoInteiro)}));
+          // The same text for every row: the values go as parameters.
+          std::vector<Variant> valores = {FCodigoOutEmpInclusao, Variant::FromDate(inicio)};
+          if (dependente) valores.push_back(Int(r, "CodigoDepend"));
+          valores.insert(valores.end(), {std::round(benef * 100) / 100, Variant(Txt(r, "Descricao")),
+                                         std::round(valor * 100) / 100,
+                                         empresa, contrato});
+          ExecutarSQLDireto(dependente ? sqlDependente : sqlTitular, Variant(std::move(valores)));
         };
         if (l.titular) {
           // The current history of the operator closes the day before.
@@ -784,7 +790,7 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
         avisos.push_back({false, semValor, linhaDep,
                           "Titular:" + IntToStr(contrato) + " - " + nome + "| " + "Dependente: " + linhaDep});
       }
-      transacao.Commit();
+      funcionario.Liberar();
     } catch (const std::exception& e) {
       // The employee is left as it was; the others go on.
       ++erros;
@@ -822,6 +828,7 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
         MsgTree(tipo, a.textoLongo, noSoDependente);
     }
   }
+  transacao.Commit();
   const TnNoMsg total = MsgTree(ntMsgConfirmacao, "Total de Registros Inseridos/Alterados: " +
                                                       IntToStr(titulares + dependentes) + " Registro(s).");
   MsgTree(ntMsgConfirmacao, "Inclusão/Alteração Plano de Saúde(Titular): " + IntToStr(titulares) + ". ", total);

@@ -708,6 +708,18 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
   const std::string sqlTitular = Format(TnMoxLancColetivoPlanoSaudeSQL::New()->SQLInsFuncPlanoSaude(), marcadores);
   const std::string sqlDependente =
       Format(TnMoxLancColetivoPlanoSaudeSQL::New()->SQLInsFuncPlanoSaudeDepend(), marcadores);
+  // The contracts whose history in force at the date is open with the
+  // operator to close: only these run the closing update.
+  std::set<int> abertos;
+  {
+    auto ds = ExecutarSQL(
+        "SELECT FS.CODIGOFUNCCONTR FROM FUNCPLANOSAUDE FS WHERE FS.CODIGOEMPRESA = :E AND FS.DATAFINAL IS NULL "
+        "   AND FS.CODIGOOUTEMP = :O AND FS.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X "
+        "     WHERE X.CODIGOEMPRESA = FS.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR "
+        "       AND X.DATAINICIAL <= :D)",
+        VarArrayOf({FCodigoEmpresa, operadoraEncerrar, Variant::FromDate(FDataInicial)}));
+    for (ds->First(); !ds->Eof(); ds->Next()) abertos.insert(Int(*ds, "CODIGOFUNCCONTR"));
+  }
   TTransacao transacao;
   for (const auto& grupo : grupos) {
     if (grupo.empty()) continue;
@@ -755,7 +767,8 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
         };
         if (l.titular) {
           // The current history of the operator closes the day before.
-          ExecutarSQLDireto(
+          if (abertos.count(contrato))
+            ExecutarSQLDireto(
               "UPDATE FUNCPLANOSAUDE SET DATAFINAL = :pDataFinal WHERE CODIGOEMPRESA = :pCodigoEmpresa "
               "   AND CODIGOFUNCCONTR = :pCodigoFuncContr AND DATAFINAL IS NULL "
               "   AND DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X "

@@ -460,6 +460,20 @@ inline const char* kFaixasNovo =
     EXPECT_TRUE(TemLinha(r, " Empregado: 6 - Fabio - Competência: 09/2025"));                                     \
     EXPECT_TRUE(TemLinha(r, " Empregado: 5 - Elisa - Data Inicial: 01/09/2025"));                                 \
     EXPECT_FALSE(TemLinha(r, "Não existe dados neste período para exclusão!"));                                   \
+  }                                                                                                                  \
+  TEST_F(Fixture, RemovalDatabaseErrorRollsTheEmployeeBackAndEndsTheRun) {                                        \
+    /* A row elsewhere that holds Gil's history: its delete fails. */                                             \
+    pl::ExecutarSQLDireto("CREATE TABLE BLOQUEIOPLANO (CODIGOEMPRESA INTEGER NOT NULL, CODIGOFUNCCONTR INTEGER "  \
+                          "NOT NULL, CODIGOOUTEMP INTEGER NOT NULL, DATAINICIAL DATE NOT NULL, CONSTRAINT "        \
+                          "FK_BLOQUEIOPLANO FOREIGN KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL) " \
+                          "REFERENCES FUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL))"); \
+    pl::ExecutarSQLDireto("INSERT INTO BLOQUEIOPLANO VALUES (1, 7, 20, DATE '2025-08-01')");                       \
+    auto r = Rodar({{"pTipo", "3"}, {"pCodigoFuncContr", "7"}}, "", "", false);                                   \
+    EXPECT_NE(r.Codigo, pl::csConcluido);                                                                         \
+    EXPECT_NE(r.Mensagem.find("Erro ao gravar dados no banco!"), std::string::npos) << r.Mensagem;                \
+    EXPECT_TRUE(Historico(7, 10, "01/08/2025").existe);                                                           \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPLANOSAUDEDEPEND WHERE CODIGOFUNCCONTR = 7"), 1);                  \
+    EXPECT_EQ(Historico(7, 10, "01/01/2025").fim, "31/07/2025");                                                  \
   }
 
 }  // namespace teste

@@ -341,8 +341,16 @@ void TnmoxDPLancColetivoPlanoSaude::npqDovodOrozaParamChange(TnpqParamItem& item
     EdEnabledField("pGrid", !CalcularEmPercentual());
     // The removal takes no bands.
     EdRequiredField("pGrid", !excluir);
+    if (TnGradeTela* g = npqDovodOroza->GradeDoItem("pGrid")) {
+      g->SetColunasReadOnly("ValorDe;ValorAte", CalcularEmPercentual() || excluir);
+      g->SetColunasReadOnly("Descricao;DescricaoDependente", false);
+    }
   } else if (SameText(alias, "pPercentual")) {
     ValidarParametroPercentual();
+  } else if (SameText(alias, "pListarUltimoHist")) {
+    // Automatic descriptions come from the latest histories, not from the bands.
+    if (TnGradeTela* g = npqDovodOroza->GradeDoItem("pGrid"))
+      g->SetColunasReadOnly("Descricao;DescricaoDependente", Trim(Param("pListarUltimoHist")) != "0");
   }
 }
 

@@ -266,6 +266,7 @@ inline const char* kFaixasNovo =
     EXPECT_TRUE(tela_->EdEnabledField("pTipoParentesco"));                                                        \
     tela_->Item("pTipo").SetValue("2");                                                                           \
     EXPECT_FALSE(tela_->EdEnabledField("pGrid"));                                                                 \
+    EXPECT_TRUE(tela_->npqDovodOroza->GradeDoItem("pGrid")->ColunaReadOnly("ValorDe"));                           \
     pl::TnClientDataSet& f = *tela_->npqDovodOroza->GradeDoItem("pGrid")->DataSet();                             \
     EXPECT_EQ(f.RecordCount(), 2);                                                                                \
     for (f.First(); !f.Eof(); f.Next()) EXPECT_TRUE(f.FieldByName("ValorEmpregado")->IsNull());                  \

@@ -1,0 +1,74 @@
+// Period, date, look-up and GPS field-expression functions that answer
+// without a question to the database.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "staffdesk/tests/support/ExpressoesCampo.h"
+
+using namespace teste;
+
+namespace {
+
+// The date and time of a result, "dd/mm/yyyy hh:nn:ss.zzz".
+std::string DataHora(const pl::Variant& v) {
+  int h, mi, s, ms;
+  pl::DecodeTime(v.AsDateTime(), h, mi, s, ms);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, " %02d:%02d:%02d.%03d", h, mi, s, ms);
+  return pl::DateToStr(v.AsDateTime()) + buf;
+}
+
+}  // namespace
+
+TEST(ExpressoesCampo2SemBanco, MonthEndIsTheDayBeforeTheLastAtItsLastMoment) {
+  struct {
+    const char* data;
+    const char* esperado;
+  } casos[] = {
+      {"01/03/2025", "30/03/2025 23:59:59.999"},
+      {"31/03/2025", "30/03/2025 23:59:59.999"},
+      {"15/02/2024", "28/02/2024 23:59:59.999"},
+      {"15/02/2025", "27/02/2025 23:59:59.999"},
+      {"10/12/2024", "30/12/2024 23:59:59.999"},
+  };
+  for (const auto& c : casos) {
+    const pl::Variant v = Externo("PEGARENDOFTHEMONTH", {c.data});
+    ASSERT_EQ(v.Type(), pl::VarType::Date) << c.data;
+    EXPECT_EQ(DataHora(v), c.esperado) << c.data;
+  }
+  EXPECT_EQ(Resultado("PEGARENDOFTHEMONTH", {""}), "texto:");
+  EXPECT_EQ(Resultado("PEGARENDOFTHEMONTH", {}), "texto:");
+  EXPECT_EQ(Falha("PEGARENDOFTHEMONTH", {"31/02/x"}), "Parâmetro inválido para a função externa ENDOFTHEMONTH");
+}
+
+TEST(ExpressoesCampo2SemBanco, DecemberSwitchesAndCurrentTime) {
+  pl::LimparExternalVars();
+  ConferirExpressoes({
+      {"CONFERIRCOMPETENCIADEZEMBRO", {"01/12/2024"}, "bool:true"},
+      {"CONFERIRCOMPETENCIADEZEMBRO", {"01/11/2024"}, "bool:false"},
+      {"CONFERIRCOMPETENCIADEZEMBRO", {"dezembro"}, "bool:false"},
+      {"CONFERIRCOMPETENCIADEZEMBRO", {""}, "bool:false"},
+      {"CONFERIRCOMPETENCIADEZEMBRO", {}, "bool:false"},
+      {"HABILITACAMPOCALCULOGRCS", {"0", ""}, "bool:true"},
+      {"HABILITACAMPOCALCULOGRCS", {"0", "12"}, "bool:false"},
+      {"HABILITACAMPOCALCULOGRCS", {"0", "1..5"}, "bool:true"},
+      {"HABILITACAMPOCALCULOGRCS", {"0", "1;3"}, "bool:true"},
+      {"HABILITACAMPOCALCULOGRCS", {"0", "0"}, "bool:true"},
+      {"HABILITACAMPOCALCULOGRCS", {"3", ""}, "bool:false"},
+      {"HABILITACAMPOCALCULOGRCS", {"x", ""}, "bool:true"},
+      // Apportionment switches ask nothing unless both are numbers.
+      {"HABILITARATEIOHOLERITE", {"x", "1"}, "bool:true"},
+      {"HABILITARATEIOHOLERITE", {"1", ""}, "bool:true"},
+      {"VALORRATEIOHOLERITE", {"x", "1"}, "int:-1"},
+      {"PERIODOCALCCOMPL", {"0"}, "bool:false"},
+      {"PEGARTIPOANUIDADE", {"", "01/01/2024"}, "int:0"},
+      {"EVENTOCODIGOBENEFI", {"0"}, "bool:false"},
+      {"EVENTOCODIGOBENEFI", {"abc"}, "bool:false"},
+  });
+  const std::string hora = Externo("PEGARHORAMINUTOATUAL", {}).AsString();
+  ASSERT_EQ(hora.size(), 5u);
+  EXPECT_EQ(hora[2], ':');
+}

@@ -1,0 +1,16 @@
+// Period, event, look-up and GPS field-expression functions on PostgreSQL
+// (FOLHA_PG).
+#include "staffdesk/tests/support/CasosExpressoesCampo2.h"
+
+using namespace teste;
+
+namespace {
+
+class ExpressoesCampo2Pg : public teste::CasosExpressoesCampo2 {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_EXPRESSOES_CAMPO2(ExpressoesCampo2Pg)
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -71,4 +72,32 @@ TEST(ExpressoesCampo2SemBanco, DecemberSwitchesAndCurrentTime) {
   const std::string hora = Externo("PEGARHORAMINUTOATUAL", {}).AsString();
   ASSERT_EQ(hora.size(), 5u);
   EXPECT_EQ(hora[2], ':');
+}
+
+TEST(ExpressoesCampo2SemBanco, GenericLookUpRefusesNamesAndConditionsThatAreNotPlain) {
+  const std::string msg = "Parâmetro inválido para a função externa PEGARVALORCAMPO";
+  for (const pl::TListaParametros& args : std::vector<pl::TListaParametros>{
+           {"EMPRESA", "NOMEEMPRESA"},
+           {"EMPRESA", "", "CODIGOEMPRESA = 1"},
+           {"FLD_", "NOMEEMPRESA", "CODIGOEMPRESA = 1"},
+           {"EMPRESA; DELETE FROM EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = 1"},
+           {"EMPRESA E JOIN ESTAB T ON 1=1", "NOMEEMPRESA", "CODIGOEMPRESA = 1"},
+           {"EMPRESA", "(SELECT 1 FROM EMPRESA)", "CODIGOEMPRESA = 1"},
+           {"EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = 1; DELETE FROM EMPRESA"},
+           {"EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = 1 -- x"},
+           {"EMPRESA", "NOMEEMPRESA", "1=1 /* x */"},
+           {"EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = 1 OR 1", "1"},
+           {"EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA", "1", "1=1 OR CODIGOEMPRESA", "2"},
+           {"EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA", "1", "", "", "X;DROP", "3"},
+       }) {
+    std::string texto;
+    for (const auto& a : args) texto += "[" + a + "]";
+    EXPECT_EQ(Falha("PEGARVALORCAMPO", args), msg) << texto;
+  }
+  ConferirExpressoes({
+      {"PEGARVALOREMPRESA", {" 12 "}, "texto: 12 "},
+      {"PEGARVALOREMPRESA", {}, "texto:"},
+      {"PEGARVALORFUNCIONARIO", {"15"}, "int:15"},
+      {"PEGARVALORFUNCIONARIO", {"abc"}, "int:0"},
+  });
 }

@@ -43,6 +43,7 @@ class CasosExpressoesCampo2 : public ::testing::Test {
              "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (71, 'A', '97.02.07')",
              "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (72, 'B', '97.02.10')",
              "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (73, 'C', '96.02.01')",
+             "INSERT INTO REFEICAOESCALA (CODIGOESCALAREFEICAO, DESCRESCALAREFEICAO) VALUES (4, 'ALMOCO')",
          })
       pl::ExecutarSQLDireto(sql);
   }
@@ -83,4 +84,28 @@ class CasosExpressoesCampo2 : public ::testing::Test {
     pl::SetarValorExternalVar("gCodigoPerCalculo", "8");                                           \
     EXPECT_EQ(Resultado("PERIODOCALCCOMPL", {"1"}), "bool:false");                                 \
     EXPECT_EQ(Falha("PEGARTIPOANUIDADE", {"x", "01/01/2023"}).empty(), false);                      \
+  }
+
+#define CASOS_EXPRESSOES_CAMPO2_CONSULTAS(Fixture)                                                  \
+  TEST_F(Fixture, GenericLookUpByConditionOrKeyPairsAndMealScheduleDescription) {                  \
+    ConferirExpressoes({                                                                           \
+        {"PEGARVALORCAMPO", {"PERIODOCALCULO", "FLD_DATAPGTO", "CODIGOPERCALCULO = 8"},             \
+         "data:05/04/2024"},                                                                       \
+        {"PEGARVALORCAMPO", {" PERIODOCALCULO ", "FLD_DATAPGTO", "CODIGOEMPRESA", "1", "FLD_CODIGOPERCALCULO", \
+                             "8"},                                                                 \
+         "data:05/04/2024"},                                                                       \
+        {"PEGARVALORCAMPO", {"PERIODOCALCULO", "CODIGOTIPOCALC", "CODIGOEMPRESA", "1", "CODIGOPERCALCULO", "9", \
+                             "CODIGOTIPOCALC", "9"},                                               \
+         "int:9"},                                                                                 \
+        {"PEGARVALORCAMPO", {"PERIODOCALCULO", "CODIGOTIPOCALC", "CODIGOEMPRESA", "2"}, "nulo"},   \
+        /* A blank fourth: the third is the condition only with "=". */                           \
+        {"PEGARVALORCAMPO", {"EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = 1", ""}, "texto:ALFA"},    \
+        {"PEGARVALORCAMPO", {"EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA", " "}, "texto:ALFA"},       \
+        /* A typed value is a literal, quotes and all. */                                         \
+        {"PEGARVALORCAMPO", {"EMPRESA", "NOMEEMPRESA", "NOMEEMPRESA", "x' OR '1'='1"}, "nulo"},     \
+        {"PEGADESCRICAOESCALAREFEICAO", {"4"}, "texto:ALMOCO"},                                    \
+        {"PEGADESCRICAOESCALAREFEICAO", {"5"}, "nulo"},                                            \
+    });                                                                                            \
+    EXPECT_EQ(Falha("PEGADESCRICAOESCALAREFEICAO", {"x"}),                                         \
+              "Erro ao buscar valor externo PEGADESCRICAOESCALAREFEICAO");                          \
   }

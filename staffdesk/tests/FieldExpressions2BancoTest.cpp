@@ -12,5 +12,6 @@ class ExpressoesCampo2Fb : public teste::CasosExpressoesCampo2 {
 
 CASOS_EXPRESSOES_CAMPO2(ExpressoesCampo2Fb)
 CASOS_EXPRESSOES_CAMPO2_CONSULTAS(ExpressoesCampo2Fb)
+CASOS_EXPRESSOES_CAMPO2_GPS(ExpressoesCampo2Fb)
 
 }  // namespace

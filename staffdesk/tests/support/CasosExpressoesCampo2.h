@@ -43,14 +43,35 @@ class CasosExpressoesCampo2 : public ::testing::Test {
              "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (71, 'A', '97.02.07')",
              "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (72, 'B', '97.02.10')",
              "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT) VALUES (73, 'C', '96.02.01')",
+             // GPS: company 1 small until 2023, then size 3, then size 9; its
+             // establishment 2 has a CEI; company 2 is a natural person.
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'BETA')",
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR) VALUES (1, 1, 'MATRIZ', 1)",
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR) VALUES (1, 2, 'OBRA', 3)",
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR) VALUES (2, 1, 'UNICA', 2)",
+             "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS) "
+             "VALUES (1, DATE '2010-01-01', 1, 1)",
+             "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS) "
+             "VALUES (1, DATE '2023-01-01', 3, 1)",
+             "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS) "
+             "VALUES (1, DATE '2024-01-01', 9, 2)",
+             "INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABGPS) VALUES (1, 1, 4)",
+             "INSERT INTO GPS (CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOIMPOSTO, VARIACAOIMPOSTO) "
+             "VALUES (1, 4, DATE '2023-01-01', 2100, 1)",
+             "INSERT INTO GPS (CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOIMPOSTO, VARIACAOIMPOSTO) "
+             "VALUES (1, 4, DATE '2024-06-01', 2200, 2)",
+             "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, CLASSIFTRIB, INDOPCCP) "
+             "VALUES (1, DATE '2018-01-01', 1, 7, 2)",
              "INSERT INTO REFEICAOESCALA (CODIGOESCALAREFEICAO, DESCRESCALAREFEICAO) VALUES (4, 'ALMOCO')",
          })
       pl::ExecutarSQLDireto(sql);
+    pl::eSocialMox().AtualizarEmpresas();
   }
 
   void TearDown() override {
     pl::LimparExternalVars();
     pl::RestaurarModosPadrao();
+    pl::eSocialMox().AtualizarEmpresas();
   }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -108,4 +129,67 @@ class CasosExpressoesCampo2 : public ::testing::Test {
     });                                                                                            \
     EXPECT_EQ(Falha("PEGADESCRICAOESCALAREFEICAO", {"x"}),                                         \
               "Erro ao buscar valor externo PEGADESCRICAOESCALAREFEICAO");                          \
+  }
+
+#define CASOS_EXPRESSOES_CAMPO2_GPS(Fixture)                                                        \
+  TEST_F(Fixture, GpsTaxCodeSuggestions) {                                                         \
+    /* kind, further code, origin, competence, company, establishment */                          \
+    ConferirExpressoes({                                                                           \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "4", "15/03/2024", "1", "0"}, "int:2607"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"4", "0", "4", "15/03/2024", "1", "0"}, "int:51"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "7", "15/03/2024", "1", "2"}, "int:2704"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "4", "15/03/2023", "1", "0"}, "texto:"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"4", "0", "7", "15/03/2023", "1", "0"}, "texto:"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "5", "15/03/2023", "1", "0"}, "int:2500"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"4", "0", "5", "15/03/2023", "1", "0"}, "int:51"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "6", "15/03/2024", "1", "1"}, "int:2100"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"4", "0", "6", "15/03/2024", "1", "1"}, "int:1"},             \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "6", "01/06/2024", "1", "1"}, "int:2200"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "6", "15/03/2022", "1", "1"}, "texto:"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "6", "15/03/2024", "1", "2"}, "texto:"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"3", "0", "1", "15/03/2024", "1", "0"}, "texto:"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "0", "2", "15/03/2015", "1", "2"}, "int:2704"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"2", "0", "2", "15/03/2015", "1", "2"}, "int:51"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "0", "2", "15/03/2015", "1", "1"}, "int:2607"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "0", "2", "15/03/2023", "1", "2"}, "int:2011"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "2", "2", "15/03/2019", "1", "1"}, "int:2615"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "2", "2", "15/12/2018", "1", "1"}, "int:2607"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "0", "10", "15/03/2015", "1", "1"}, "int:2615"},         \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "0", "3", "15/03/2023", "1", "1"}, "int:2020"},          \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "0", "9", "15/03/2015", "1", "1"}, "texto:"},            \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "0", "12", "15/03/2015", "1", "1"}, "int:1007"},         \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"2", "0", "12", "15/03/2015", "1", "1"}, "int:51"},           \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"x", "0", "12", "15/03/2015", "1", "1"}, "int:1007"},         \
+        {"SUGERIRCODIGOIMPOSTOGPS", {"1", "0", "1", "15/03/2015", "1", "1"}, "texto:"},            \
+        {"GETQUEBRAGPS", {"1"}, "int:2"},                                                          \
+        {"GETQUEBRAGPS", {"x"}, "int:0"},                                                          \
+    });                                                                                            \
+  }                                                                                                \
+                                                                                                   \
+  TEST_F(Fixture, GpsPercentageByOriginAndItsValidation) {                                         \
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");                                              \
+    /* competence, origin, typed percentage, validation */                                        \
+    ConferirExpressoes({                                                                           \
+        {"PEGARPERCGPS", {"31/12/2017", "2"}, "real:2,3"},                                         \
+        {"PEGARPERCGPS", {"01/01/2018", "2"}, "real:1,5"},                                         \
+        {"PEGARPERCGPS", {"15/05/2020", "2"}, "real:1,4"},                                         \
+        {"PEGARPERCGPS", {"15/05/2020", "10"}, "real:0,1"},                                        \
+        {"PEGARPERCGPS", {"15/07/2020", "10"}, "real:0,2"},                                        \
+        {"PEGARPERCGPS", {"15/05/2020", "9"}, "real:1,25"},                                        \
+        {"PEGARPERCGPS", {"15/07/2020", "3"}, "real:2,5"},                                         \
+        {"PEGARPERCGPS", {"15/07/2020", "4"}, "texto:"},                                           \
+        {"PEGARPERCGPS", {"15/07/2020", "9", "1,5", "1"}, "bool:true"},                            \
+        {"PEGARPERCGPS", {"15/07/2020", "9", "3", "1"}, "bool:false"},                             \
+        {"PEGARPERCGPS", {"15/07/2020", "6", "3", "1"}, "bool:true"},                              \
+        {"PEGARPERCGPS", {"15/07/2020", "1", "1,5", "1"}, "bool:false"},                           \
+        {"PEGARPERCGPS", {"15/07/2020", "6", "3", "0"}, "texto:"},                                 \
+    });                                                                                            \
+    /* A natural person that takes services pays none. */                                         \
+    pl::SetarValorExternalVar("gCodigoEmpresa", "2");                                              \
+    EXPECT_EQ(Resultado("PEGARPERCGPS", {"15/07/2020", "2"}), "real:0");                           \
+    EXPECT_EQ(Resultado("PEGARPERCGPS", {"15/07/2020", "2", "3", "1"}), "bool:false");             \
+    /* The jobs executor has no active company: the function's own error. */                     \
+    pl::SetEhExecutorJobs(true);                                                                   \
+    EXPECT_EQ(Falha("PEGARPERCGPS", {"15/07/2020", "2"}),                                          \
+              "Parâmetro inválido para a função externa PEGARPERCGPS");                             \
   }

@@ -13,5 +13,6 @@ class ExpressoesCampo2Fb : public teste::CasosExpressoesCampo2 {
 CASOS_EXPRESSOES_CAMPO2(ExpressoesCampo2Fb)
 CASOS_EXPRESSOES_CAMPO2_CONSULTAS(ExpressoesCampo2Fb)
 CASOS_EXPRESSOES_CAMPO2_GPS(ExpressoesCampo2Fb)
+CASOS_EXPRESSOES_CAMPO2_CADASTRO(ExpressoesCampo2Fb)
 
 }  // namespace

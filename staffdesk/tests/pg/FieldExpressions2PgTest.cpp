@@ -14,5 +14,6 @@ class ExpressoesCampo2Pg : public teste::CasosExpressoesCampo2 {
 CASOS_EXPRESSOES_CAMPO2(ExpressoesCampo2Pg)
 CASOS_EXPRESSOES_CAMPO2_CONSULTAS(ExpressoesCampo2Pg)
 CASOS_EXPRESSOES_CAMPO2_GPS(ExpressoesCampo2Pg)
+CASOS_EXPRESSOES_CAMPO2_CADASTRO(ExpressoesCampo2Pg)
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialMox.h"
 #include "staffdesk/tests/support/ExpressoesCampo.h"
+#include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
 namespace teste {
 
@@ -62,6 +63,14 @@ class CasosExpressoesCampo2 : public ::testing::Test {
              "VALUES (1, 4, DATE '2024-06-01', 2200, 2)",
              "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, CLASSIFTRIB, INDOPCCP) "
              "VALUES (1, DATE '2018-01-01', 1, 7, 2)",
+             // A monthly period, and March 2024 closed for eSocial (monthly).
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+             "DATAINICIALFOLHA, DATAFINALFOLHA, SEQ) VALUES (1, 10, 1, DATE '2024-01-01', "
+             "DATE '2024-01-01', DATE '2024-01-31', 1)",
+             "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO) "
+             "VALUES (1, 11, 'S-1299', 8, 1)",
+             "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) "
+             "VALUES (1, 11, DATE '2024-03-01', 1)",
              "INSERT INTO REFEICAOESCALA (CODIGOESCALAREFEICAO, DESCRESCALAREFEICAO) VALUES (4, 'ALMOCO')",
          })
       pl::ExecutarSQLDireto(sql);
@@ -72,6 +81,18 @@ class CasosExpressoesCampo2 : public ::testing::Test {
     pl::LimparExternalVars();
     pl::RestaurarModosPadrao();
     pl::eSocialMox().AtualizarEmpresas();
+    LimparCadastro();
+  }
+
+  // The registration form's module, its flags cleared.
+  static TnMoxDMPeriodoCalculo& Cadastro() {
+    auto* dm = dynamic_cast<TnMoxDMPeriodoCalculo*>(pl::CriarDMCompartilhado("TnMoxDMPeriodoCalculo"));
+    if (!dm) throw pl::Exception("TnMoxDMPeriodoCalculo não registrado");
+    return *dm;
+  }
+  static void LimparCadastro() {
+    TnMoxDMPeriodoCalculo& dm = Cadastro();
+    dm.EhCadastroRetroativo = dm.FlagCadastroRetroativo = dm.Duplicando = dm.PodeConfigurarVisual = false;
   }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
@@ -192,4 +213,63 @@ class CasosExpressoesCampo2 : public ::testing::Test {
     pl::SetEhExecutorJobs(true);                                                                   \
     EXPECT_EQ(Falha("PEGARPERCGPS", {"15/07/2020", "2"}),                                          \
               "Parâmetro inválido para a função externa PEGARPERCGPS");                             \
+  }
+
+#define CASOS_EXPRESSOES_CAMPO2_CADASTRO(Fixture)                                                   \
+  TEST_F(Fixture, PeriodRegistrationFieldRules) {                                                  \
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");                                         \
+    LimparCadastro();                                                                              \
+    const char* C = "CONTROLARENABLEDPERIODOCALCULO";                                              \
+    ConferirExpressoes({                                                                           \
+        {C, {"'compet'", "dsEdit", "2", "", "0"}, "bool:true"},                                    \
+        {C, {"Compet", "dsBrowse", "2", "", "0"}, "bool:false"},                                   \
+        {C, {"Compet", "dsInsert", "1", "01/03/2024", "0"}, "bool:false"},                         \
+        {C, {"Compet", "dsInsert", "1", "", "0"}, "bool:true"},                                    \
+        {C, {"Compet", "dsEdit", "7", "", "0"}, "bool:false"},                                     \
+        {C, {"TipoDctoCompl", "dsEdit", "9", "0"}, "bool:false"},                                  \
+        {C, {"TipoDctoCompl", "dsEdit", "7", "0"}, "bool:true"},                                   \
+        {C, {"TipoDctoCompl", "dsEdit", "5", "3"}, "bool:false"},                                  \
+        {C, {"TipoDctoCompl", "dsBrowse", "7", "0"}, "bool:false"},                                \
+        {C, {"DataFinalFolha", "dsEdit", "1", "", "1"}, "bool:true"},                              \
+        {C, {"DataFinalFolha", "dsEdit", "9", "", "1"}, "bool:false"},                             \
+        {C, {"DataInicialFolha", "dsBrowse", "2", "", "0"}, "bool:false"},                         \
+        {C, {"DataInicialFolha", "dsEdit", "2", "", "0"}, "bool:true"},                            \
+        {C, {"DataInicialFolha", "dsEdit", "15", "", "0"}, "bool:true"},                           \
+        {C, {"DataInicialFolha", "dsEdit", "20", "", "0"}, "bool:false"},                          \
+        /* A monthly period exists: a competence already set locks the date. */                   \
+        {C, {"DataInicialFolha", "dsEdit", "1", "01/03/2024", "0"}, "bool:false"},                 \
+        {C, {"CodigoPerCalcCompl", "dsEdit", "12"}, "bool:false"},                                 \
+        {C, {"CodigoPerCalcCompl", "dsEdit", "2"}, "bool:true"},                                   \
+        {C, {"CodigoPerCalcCompl", "dsBrowse", "2"}, "bool:false"},                                \
+        /* field, type, company, competence, grouping calculation */                              \
+        {C, {"DataPgto", "5", "1", "15/03/2024", "3"}, "bool:true"},                               \
+        {C, {"DataPgto", "1", "1", "15/03/2024", "0"}, "bool:true"},                               \
+        {C, {"DataPgtoDiret", "1", "1", "15/03/2024", "3"}, "bool:false"},                         \
+        {C, {"DataPgto", "1", "1", "15/04/2024", "3"}, "bool:true"},                               \
+        {C, {"DataPgto", "21", "1", "15/03/2024", "3"}, "bool:true"},                              \
+    });                                                                                            \
+    EXPECT_EQ(Falha(C, {"Salario", "dsEdit"}),                                                     \
+              "Parâmetro inválido para a função externa CONTROLARENABLEDPERIODOCALCULO");           \
+    EXPECT_EQ(Falha(C, {}), "Parâmetro inválido para a função externa CONTROLARENABLEDPERIODOCALCULO"); \
+    /* The form's state. */                                                                       \
+    Cadastro().FlagCadastroRetroativo = true;                                                      \
+    EXPECT_EQ(Resultado(C, {"DataInicialFolha", "dsEdit", "1", "01/03/2024", "0"}), "bool:true");  \
+    Cadastro().Duplicando = true;                                                                  \
+    EXPECT_EQ(Resultado(C, {"DataInicialFolha", "dsEdit", "1", "01/03/2024", "0"}), "bool:false"); \
+    Cadastro().EhCadastroRetroativo = true;                                                        \
+    ConferirExpressoes({                                                                           \
+        {C, {"Compet", "dsEdit", "2", "", "0"}, "bool:false"},                                     \
+        {C, {"DataFinalFolha", "dsEdit", "1", "", "1"}, "bool:false"},                             \
+        {C, {"DataInicialFolha", "dsEdit", "20", "", "0"}, "bool:true"},                           \
+    });                                                                                            \
+    EXPECT_EQ(Resultado("RECUPERARPROPRIEDADE", {"'tnmoxdmperiodocalculo'", "'ehCadastroRetroativo'"}), \
+              "texto:" + pl::VarToStr(pl::Variant(true)));                                         \
+    EXPECT_EQ(Resultado("RECUPERARPROPRIEDADE", {"TnMoxDMPeriodoCalculo", "PodeConfigurarVisual"}), \
+              "texto:" + pl::VarToStr(pl::Variant(false)));                                        \
+    EXPECT_EQ(Falha("RECUPERARPROPRIEDADE", {"TnMoxDMPeriodoCalculo", "Duplicando", ""}),          \
+              "Parâmetros invalidos para a função RECUPERARPROPRIEDADE.");                          \
+    EXPECT_NE(Falha("RECUPERARPROPRIEDADE", {"TnMoxDMPeriodoCalculo", "Senha"}), "");              \
+    EXPECT_NE(Falha("RECUPERARPROPRIEDADE", {"TnClasseQueNaoExiste", "Duplicando"}), "");          \
+    /* The same open module answers every call. */                                               \
+    EXPECT_EQ(pl::CriarDMCompartilhado("TnMoxDMPeriodoCalculo"), &Cadastro());                     \
   }

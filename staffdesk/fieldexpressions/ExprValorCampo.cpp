@@ -5,6 +5,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
+#include "staffdesk/fieldexpressions/CertificadoDigitalUtil.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 
 namespace staffdesk {
@@ -60,6 +61,10 @@ Variant TnMoxFieldExpressions::PEGADESCRICAOESCALAREFEICAO(const pl::TListaParam
     return ValorCampo("REFEICAOESCALA", "DESCRESCALAREFEICAO",
                       "CODIGOESCALAREFEICAO = " + VInt(ArgIntEstrito(p, 1)));
   });
+}
+
+Variant TnMoxFieldExpressions::VALORCAMPOCERTIFDIGITAL(const pl::TListaParametros& p) {
+  return Variant(PegarValorCampoCertificado(Arg(p, 1), Arg(p, 2)));
 }
 
 }  // namespace staffdesk

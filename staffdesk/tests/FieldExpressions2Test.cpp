@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
 #include "staffdesk/tests/support/ExpressoesCampo.h"
 
@@ -100,4 +101,25 @@ TEST(ExpressoesCampo2SemBanco, GenericLookUpRefusesNamesAndConditionsThatAreNotP
       {"PEGARVALORFUNCIONARIO", {"15"}, "int:15"},
       {"PEGARVALORFUNCIONARIO", {"abc"}, "int:0"},
   });
+}
+
+TEST(ExpressoesCampo2SemBanco, DigitalCertificateFieldsBySerialNumber) {
+  // Two self-made certificates: a company's (CNPJ) in PEM, a person's (CPF) in DER.
+  pl::nConfig().SetValor("PastaCertificadosDigitais",
+                         std::string(FOLHA_SOURCE_DIR) + "/staffdesk/tests/fixtures/certificados");
+  ConferirExpressoes({
+      {"VALORCAMPOCERTIFDIGITAL", {"1A2B3C", "NOMEEMPRESA"}, "texto:ALFA COMERCIO LTDA"},
+      {"VALORCAMPOCERTIFDIGITAL", {"1a:2b:3c", "inscricao"}, "texto:12.345.678/0001-99"},
+      {"VALORCAMPOCERTIFDIGITAL", {"001A2B3C", "tipoinscricao"}, "texto:1"},
+      {"VALORCAMPOCERTIFDIGITAL", {"1A2B3C", "QUALQUER"}, "texto:ALFA COMERCIO LTDA"},
+      {"VALORCAMPOCERTIFDIGITAL", {"4D5E", "INSCRICAO"}, "texto:123.456.789-09"},
+      {"VALORCAMPOCERTIFDIGITAL", {"4D5E", "TIPOINSCRICAO"}, "texto:2"},
+      {"VALORCAMPOCERTIFDIGITAL", {"4D5E", "DATAVENCIMENTO"}, "texto:16/12/2036"},
+      {"VALORCAMPOCERTIFDIGITAL", {"FFFF", "NOMEEMPRESA"}, "texto:"},
+  });
+  // No serial: nothing is read, not even a folder that does not exist.
+  pl::nConfig().SetValor("PastaCertificadosDigitais", "/nao/existe");
+  EXPECT_EQ(Resultado("VALORCAMPOCERTIFDIGITAL", {"", "NOMEEMPRESA"}), "texto:");
+  EXPECT_EQ(Resultado("VALORCAMPOCERTIFDIGITAL", {"1A2B3C", "NOMEEMPRESA"}), "texto:");
+  pl::nConfig().LimparValores();
 }

@@ -1,4 +1,5 @@
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/PropriedadesPublicadas.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -339,6 +340,12 @@ TnComponent* CriarDMNovo(std::string_view classe, TnAction* action) {
   TnComponent* r = comp.get();
   Registry::Get().Guardar(Instancia{std::move(comp), info.Id, info.Modulo, Maiusculas(info.Nome), ""});
   return r;
+}
+
+TnComponent* CriarDMCompartilhado(std::string_view classe) {
+  TnClassInfo info = FindClass(classe);
+  if (TnComponent* existente = Registry::Get().Procurar(Maiusculas(info.Nome), "")) return existente;
+  return CriarDM(classe);
 }
 
 bool DestruirDM(std::string_view classe, std::string_view nomeOwner) {

@@ -92,7 +92,7 @@ TEST(ExpressoesCampoRegistro, LoadingThePluginRegistersExactlyItsNamesAndUnloadi
 }
 
 TEST(ExpressoesCampoRegistro, FunctionsOfLaterWorkSayTheyAreNotAvailableYet) {
-  for (const char* n : {"PEGARPERCGPS", "GERARAPP", "PEGARENDOFTHEMONTH", "PegarValorEmpresa"})
+  for (const char* n : {"GERARAPP", "SUGEREDATAEXAMEMED", "PEGARPROXIMONUMERORPA", "TEMS2190ENVIADO"})
     EXPECT_EQ(Falha(n, {"1"}), pl::UpperCase(n) + ": não disponível ainda") << n;
 }
 

@@ -31,6 +31,19 @@ void TnDMExclusaoDissidio::ExcluirFuncPerCalculo(int empresa, int contrato, int 
   pl::ExecutarSQLDireto("FuncPerCalculoDel", chave);
 }
 
+bool TnMoxDMPeriodoCalculo::LerPropriedade(std::string_view nome, pl::Variant& valor) const {
+  const std::pair<const char*, bool> flags[] = {{"EhCadastroRetroativo", EhCadastroRetroativo},
+                                                {"FlagCadastroRetroativo", FlagCadastroRetroativo},
+                                                {"Duplicando", Duplicando},
+                                                {"PodeConfigurarVisual", PodeConfigurarVisual}};
+  for (const auto& [n, v] : flags)
+    if (pl::SameText(nome, n)) {
+      valor = pl::Variant(v);
+      return true;
+    }
+  return false;
+}
+
 void TnMoxDMPeriodoCalculo::SelecionarPerCalculo(int empresa, int periodo) {
   const std::string codigo = periodo != 0 ? pl::IntToStr(periodo) : std::string();
   pl::SetarValorExternalVar("gCodigoEmpresa", pl::IntToStr(empresa));

@@ -13,6 +13,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PrepararDM.h"
+#include "platform/core/PropriedadesPublicadas.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -34,8 +35,16 @@ class TnDMExclusaoDissidio : public pl::TnComponent, public pl::TnDMPreparavel {
   std::unique_ptr<pl::TnClientDataSet> cds_;
 };
 
-class TnMoxDMPeriodoCalculo : public TnDMExclusaoDissidio {
+class TnMoxDMPeriodoCalculo : public TnDMExclusaoDissidio, public pl::TnPropriedadesPublicadas {
  public:
+  // State of the registration form, published by name for the field rules.
+  bool EhCadastroRetroativo = false;    // the form registers a retroactive period
+  bool FlagCadastroRetroativo = false;  // retroactive mark of the period being registered
+  bool Duplicando = false;              // the form is duplicating a period
+  bool PodeConfigurarVisual = false;    // the form may lay out its fields
+
+  bool LerPropriedade(std::string_view nome, pl::Variant& valor) const override;
+
   // Makes the company's period the host's active selection (the host
   // variables the selection publishes); period 0 clears it.
   static void SelecionarPerCalculo(int empresa, int periodo);

@@ -1,0 +1,19 @@
+-- The GPS table of an establishment.
+
+-- The tax code and variation of the establishment's GPS table row in force
+-- at the competence.
+-- name: GPSEstabelecimento01  kind: query  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOESTAB INTEGER, COMPET DATE
+-- columns: CODIGOIMPOSTO, VARIACAOIMPOSTO
+SELECT GPS.CODIGOIMPOSTO, GPS.VARIACAOIMPOSTO
+  FROM GPS
+  JOIN CFGESTABMOX CFG
+    ON GPS.CODIGOEMPRESA = CFG.CODIGOEMPRESA
+   AND GPS.CODIGOTABGPS = CFG.CODIGOTABGPS
+ WHERE CFG.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CFG.CODIGOESTAB = :CODIGOESTAB
+   AND GPS.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL)
+                            FROM GPS G2
+                           WHERE G2.CODIGOEMPRESA = GPS.CODIGOEMPRESA
+                             AND G2.CODIGOTABGPS = GPS.CODIGOTABGPS
+                             AND G2.DATAINICIAL <= :COMPET)

@@ -169,6 +169,9 @@ void TmoxOCalculo::LoopFuncionarios() {
                 alterou = true;
               }
             }
+            // What of the employee still waits to be sent goes now: its
+            // failure is the employee's.
+            if (con != nullptr) pl::TAdiamentoGravacao(con).Concluir();
           } catch (const pl::EAbort&) {
             throw;
           } catch (const std::exception& e) {

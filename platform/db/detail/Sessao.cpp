@@ -1079,8 +1079,9 @@ void TSessao::Desfazer() noexcept {
 }
 
 void TSessao::ExecutarTexto(const std::string& sql) {
-  // A rollback to a save point undoes the waiting rows (none predate the
-  // newest save point: making one sends them); anything else goes after them.
+  // A rollback to a save point undoes what waits (the save point itself was
+  // sent, so all of it came after; see DescartarSavePointNaoEnviado);
+  // anything else goes after what waits.
   if (sql.rfind("ROLLBACK", 0) == 0)
     fila_.clear();
   else
@@ -1126,12 +1127,25 @@ void TSessao::ExecutarTexto(const std::string& sql) {
 }
 
 void TSessao::AdiarTexto(const std::string& sql) {
-  EnviarFila();
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_) {
     ExecutarTexto(sql);
     return;
   }
-  adiado_ += (adiado_.empty() ? "" : "; ") + sql;
+  TLoteAdiado item;
+  item.sql = sql;
+  item.linhas = 1;
+  item.texto = true;
+  fila_.push_back(std::move(item));
+}
+
+bool TSessao::DescartarSavePointNaoEnviado(const std::string& nome) {
+  const std::string texto = "SAVEPOINT " + nome;
+  for (auto it = fila_.begin(); it != fila_.end(); ++it)
+    if (it->texto && it->sql == texto) {
+      fila_.erase(it, fila_.end());
+      return true;
+    }
+  return false;
 }
 
 void TSessao::EnviarAdiado() {
@@ -1303,6 +1317,7 @@ struct TExecucaoPipeline {
   const char* nome;
   int np;
   const char* const* valores;
+  const char* texto = nullptr;  // a statement without parameters, sent as it stands
 };
 
 // Sends `n` runs (`item(i)` gives each) in one pipeline: one round trip; the
@@ -1320,7 +1335,8 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
   std::size_t enviados = 0;
   for (; enviados < n && enviado; ++enviados) {
     const TExecucaoPipeline e = item(enviados);
-    enviado = PQsendQueryPrepared(conn, e.nome, e.np, e.np ? e.valores : nullptr, nullptr, nullptr, 0) == 1;
+    enviado = (e.texto ? PQsendQueryParams(conn, e.texto, 0, nullptr, nullptr, nullptr, nullptr, 0)
+                       : PQsendQueryPrepared(conn, e.nome, e.np, e.np ? e.valores : nullptr, nullptr, nullptr, 0)) == 1;
   }
   if (!enviado) {
     erro = PQerrorMessage(conn);
@@ -1474,7 +1490,8 @@ void TSessao::EnviarFila() {
           [&](std::size_t i) {
             const TItem& it = itens[ini + i];
             return TExecucaoPipeline{it.lote->nome.c_str(), static_cast<int>(it.lote->np),
-                                     valores.data() + it.inicio};
+                                     valores.data() + it.inicio,
+                                     it.lote->texto ? it.lote->sql.c_str() : nullptr};
           },
           falha);
     } catch (const std::exception& e) {

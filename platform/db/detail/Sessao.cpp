@@ -1196,8 +1196,31 @@ TComando& TSessao::Preparar(const std::string& sql, int qtdParams, bool& emCache
   return *lru_.front().second;
 }
 
+// The rows of a PostgreSQL result, converted by their columns.
+static void LerLinhasPostgreSQL(PGresult* r, const std::vector<int>& oids, const std::vector<TColuna>& info,
+                         TResultado& res) {
+  const int nl = PQntuples(r), nc = PQnfields(r);
+  res.linhas.reserve(static_cast<size_t>(nl));
+  for (int l = 0; l < nl; ++l) {
+    std::vector<Variant> linha;
+    linha.reserve(static_cast<size_t>(nc));
+    for (int k = 0; k < nc; ++k) {
+      if (PQgetisnull(r, l, k))
+        linha.push_back(Variant::Null());
+      else
+        linha.push_back(LerColunaPostgreSQL(PQgetvalue(r, l, k), oids[k], info[k]));
+    }
+    res.linhas.push_back(std::move(linha));
+  }
+}
+
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
-  EnviarFila();
+  // A query of a statement already prepared goes with what waits, in the
+  // same round trip (preparing a new one may push out a statement whose rows
+  // wait: those go first).
+  const bool juntar = tipoCon_ == TTipoCon::PostgreSQL && !fila_.empty() && p.tipo == TTipoComando::Consulta &&
+                      cache_.find(p.sql) != cache_.end();
+  if (!juntar) EnviarFila();
   TResultado res;
   try {
     EnviarAdiado();
@@ -1216,6 +1239,11 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
     } catch (const soci::soci_error& e) {
       LancarErroBanco(e, p.sql);
     }
+    if (juntar && c->consulta && emCache && !c->temBlob && !c->direto) {
+      ConsultarComFila(*c, p, valores, buscarLinhas, res);
+      return res;
+    }
+    EnviarFila();
     if (c->direto) {
       res.colunas = c->info;
       res.afetadas = ExecutarDiretoFb(*c, p, valores);
@@ -1257,21 +1285,7 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
       auto* be = static_cast<soci::postgresql_statement_backend*>(c->st.get_backend());
       PGresult* r = be->result_.get_result();
       if (c->consulta) {
-        if (buscarLinhas && r) {
-          int nl = PQntuples(r), nc = PQnfields(r);
-          res.linhas.reserve(static_cast<size_t>(nl));
-          for (int l = 0; l < nl; ++l) {
-            std::vector<Variant> linha;
-            linha.reserve(static_cast<size_t>(nc));
-            for (int k = 0; k < nc; ++k) {
-              if (PQgetisnull(r, l, k))
-                linha.push_back(Variant::Null());
-              else
-                linha.push_back(LerColunaPostgreSQL(PQgetvalue(r, l, k), c->oids[k], c->info[k]));
-            }
-            res.linhas.push_back(std::move(linha));
-          }
-        }
+        if (buscarLinhas && r) LerLinhasPostgreSQL(r, c->oids, c->info, res);
       } else {
         res.afetadas = c->st.get_affected_rows();
       }
@@ -1325,7 +1339,7 @@ struct TExecucaoPipeline {
 // rows affected; the first failure raises with the server's own message and
 // state, its index left in `falha`.
 template <class F>
-std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& falha) {
+std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& falha, PGresult** ultimo = nullptr) {
   falha = 0;
   if (PQenterPipelineMode(conn) != 1)
     throw EDatabaseError(std::string("Não foi possível enviar as linhas ao servidor: ") + PQerrorMessage(conn));
@@ -1357,6 +1371,11 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
         PQclear(res);
         break;
       }
+      if (st == PGRES_TUPLES_OK && ultimo && indice + 1 == n) {
+        *ultimo = res;  // the caller's
+        ++indice;
+        continue;
+      }
       if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
         total += std::atoll(PQcmdTuples(res));
       } else if (st != PGRES_PIPELINE_ABORTED && erro.empty()) {
@@ -1374,6 +1393,10 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
   if (PQexitPipelineMode(conn) != 1 && erro.empty())
     erro = std::string("O servidor não concluiu as linhas enviadas: ") + PQerrorMessage(conn);
   if (!erro.empty() || PQstatus(conn) == CONNECTION_BAD) {
+    if (ultimo && *ultimo) {
+      PQclear(*ultimo);
+      *ultimo = nullptr;
+    }
     if (erro.empty()) erro = PQerrorMessage(conn);
     throw soci::postgresql_soci_error(erro, estado.size() == 5 ? estado.c_str() : "00000");
   }
@@ -1383,6 +1406,69 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
 constexpr std::size_t kPorPipeline = 256;
 
 }  // namespace
+
+void TSessao::ConsultarComFila(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores,
+                               bool buscarLinhas, TResultado& res) {
+  // The query's values first: one the column cannot take raises before
+  // anything is sent.
+  const std::size_t np = p.ocorrencias.size();
+  std::vector<std::string> textos(np);
+  std::vector<const char*> vals(np);
+  for (std::size_t i = 0; i < np; ++i) {
+    TParamHolder& h = c.params[i];
+    AtribuirPostgreSQL(h, valores.at(static_cast<size_t>(p.ocorrencias[i])));
+    textos[i].swap(h.s);
+    vals[i] = h.ind == soci::i_null ? nullptr : textos[i].c_str();
+  }
+  // A long wait goes on its own before.
+  std::size_t esperando = 0;
+  for (const TLoteAdiado& lote : fila_) esperando += lote.linhas;
+  if (esperando >= kPorPipeline) EnviarFila();
+  std::vector<TLoteAdiado> fila;
+  fila.swap(fila_);
+  struct TItem {
+    const TLoteAdiado* lote;
+    std::size_t inicio;
+  };
+  std::vector<TItem> itens;
+  std::vector<const char*> valoresFila;
+  for (const TLoteAdiado& lote : fila)
+    for (std::size_t r = 0; r < lote.linhas; ++r) {
+      itens.push_back({&lote, valoresFila.size()});
+      for (std::size_t i = 0; i < lote.np; ++i) {
+        const std::size_t k = r * lote.np + i;
+        valoresFila.push_back(lote.nulos[k] ? nullptr : lote.valores[k].c_str());
+      }
+    }
+  auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
+  auto* be = static_cast<soci::postgresql_statement_backend*>(c.st.get_backend());
+  PGresult* r = nullptr;
+  std::size_t falha = 0;
+  try {
+    EnviarPipeline(
+        sb->conn_, itens.size() + 1,
+        [&](std::size_t i) {
+          if (i == itens.size())
+            return TExecucaoPipeline{be->statementName_.c_str(), static_cast<int>(np), vals.data()};
+          const TItem& it = itens[i];
+          return TExecucaoPipeline{it.lote->nome.c_str(), static_cast<int>(it.lote->np),
+                                   valoresFila.data() + it.inicio, it.lote->texto ? it.lote->sql.c_str() : nullptr};
+        },
+        falha, &r);
+  } catch (const std::exception& e) {
+    LancarErroBanco(e, falha < itens.size() ? itens[falha].lote->sql : p.sql);
+  }
+  res.colunas = c.info;
+  if (r) {
+    try {
+      if (buscarLinhas) LerLinhasPostgreSQL(r, c.oids, c.info, res);
+    } catch (...) {
+      PQclear(r);
+      throw;
+    }
+    PQclear(r);
+  }
+}
 
 std::int64_t TSessao::LotePostgreSQL(TComando& c, const TSqlProcessado& p,
                                      const std::vector<std::vector<Variant>>& linhas) {

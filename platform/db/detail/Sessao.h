@@ -87,6 +87,10 @@ class TSessao {
   // values, in the session's transaction; the rows affected.
   std::int64_t ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores);
   TComando& Preparar(const std::string& sql, int qtdParams, bool& emCache, std::unique_ptr<TComando>& avulso);
+  // PostgreSQL: what waits and then the prepared query `c` with one row's
+  // values, in one round trip; the query's rows into `res`.
+  void ConsultarComFila(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores,
+                        bool buscarLinhas, TResultado& res);
 
   TTipoCon tipoCon_;
   std::string descricao_;

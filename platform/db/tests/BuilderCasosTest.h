@@ -567,6 +567,22 @@ TEST_P(CasosLote, SavePointsWaitWithTheRows) {
     c.Desfazer();
   }
   {
+    // A query goes with what waits: a failing row raises with its own
+    // statement (on Firebird at once) and the query gives nothing.
+    TSavePoint c2(con_);
+    TAdiamentoGravacao adiamento(con_);
+    try {
+      ExecutarSQLLote(ins, {{1, 9}}, con_, true);
+      ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE WHERE ID > :I", Variant(0), true, false, -1, {}, con_);
+      FAIL() << "chave repetida aceita";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(ErroBanco(e), neKeyViolation) << e.what();
+      EXPECT_NE(std::string(e.what()).find("INSERT INTO LOTETESTE"), std::string::npos) << e.what();
+    }
+    adiamento.Deixar();
+    c2.Desfazer();
+  }
+  {
     TSavePoint d(con_);
     TAdiamentoGravacao adiamento(con_);
     ExecutarSQLLote(ins, {{4, 4}}, con_, true);

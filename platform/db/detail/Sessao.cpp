@@ -1031,6 +1031,8 @@ void TSessao::Iniciar(bool somenteLeitura) {
 
 void TSessao::Confirmar() {
   if (!aberta_) return;
+  // The commit ends the save points: those waiting last need not go.
+  while (!fila_.empty() && fila_.back().texto) fila_.pop_back();
   try {
     EnviarFila();
   } catch (...) {
@@ -1038,7 +1040,6 @@ void TSessao::Confirmar() {
     throw;
   }
   aberta_ = false;
-  adiado_.clear();  // the end of the transaction releases its save points
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
       sql_->commit();
@@ -1063,7 +1064,6 @@ void TSessao::Confirmar() {
 void TSessao::Desfazer() noexcept {
   bool estava = aberta_;
   aberta_ = false;
-  adiado_.clear();
   fila_.clear();
   falhaDesfazer_ = false;
   try {
@@ -1105,12 +1105,7 @@ void TSessao::ExecutarTexto(const std::string& sql) {
         }(), st);
     } else {
       auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
-      std::string texto;
-      if (!adiado_.empty()) {
-        texto = std::move(adiado_) + "; " + sql;
-        adiado_.clear();
-      }
-      PGresult* r = PQexec(sb->conn_, texto.empty() ? sql.c_str() : texto.c_str());
+      PGresult* r = PQexec(sb->conn_, sql.c_str());
       ExecStatusType s = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
       if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
         std::string msg = r ? PQresultErrorMessage(r) : PQerrorMessage(sb->conn_);
@@ -1146,13 +1141,6 @@ bool TSessao::DescartarSavePointNaoEnviado(const std::string& nome) {
       return true;
     }
   return false;
-}
-
-void TSessao::EnviarAdiado() {
-  if (adiado_.empty()) return;
-  std::string texto = std::move(adiado_);
-  adiado_.clear();
-  ExecutarTexto(texto);
 }
 
 void TSessao::LimparCache() noexcept {
@@ -1223,7 +1211,6 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
   if (!juntar) EnviarFila();
   TResultado res;
   try {
-    EnviarAdiado();
     if (p.tipo == TTipoComando::Definicao || p.tipo == TTipoComando::Bloco) {
       if (!p.ocorrencias.empty())
         throw EDatabaseError("Parâmetros não são aceitos em blocos e comandos de definição");
@@ -1506,8 +1493,6 @@ std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
     return ExecutarLote(p, linhas);
   try {
-    // Texts put off before these rows go first, in their order.
-    EnviarAdiado();
     // Preparing a new statement may push an older one out of the cache (and
     // off the server): the rows waiting on it go first.
     if (!fila_.empty() && cache_.find(p.sql) == cache_.end()) EnviarFila();
@@ -1596,7 +1581,6 @@ std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<st
   };
   if (linhas.size() < 2 || p.tipo != TTipoComando::Alteracao) return umPorUm();
   try {
-    EnviarAdiado();
     bool emCache = false;
     std::unique_ptr<TComando> avulso;
     TComando* c;

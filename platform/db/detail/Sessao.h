@@ -98,7 +98,6 @@ class TSessao {
   std::unique_ptr<soci::session> sql_;
   bool aberta_ = false;
   bool falhaDesfazer_ = false;  // the last rollback raised (the session may be dead)
-  std::string adiado_;          // PostgreSQL: statements to send with the next one
   // PostgreSQL: rows of prepared statements waiting to be sent (AdiarLote),
   // one entry per call, the values row after row.
   struct TLoteAdiado {
@@ -111,7 +110,6 @@ class TSessao {
     bool texto = false;  // `sql` sent as it stands (no parameters, one run)
   };
   std::vector<TLoteAdiado> fila_;
-  void EnviarAdiado();
   std::list<std::pair<std::string, std::unique_ptr<TComando>>> lru_;
   std::unordered_map<std::string, decltype(lru_)::iterator> cache_;
 };

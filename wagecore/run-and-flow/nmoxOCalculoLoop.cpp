@@ -43,6 +43,7 @@ void TmoxOCalculo::LoopFuncionarios() {
   pl::TnDMConexao* con = pl::nDMConexao();
   if (con != nullptr) con->StartTransaction(1);
   pl::TnClientDataSet* func = c.FcurFuncionario.get();
+  FBlocoCalculoEvento.reset();
 
   c.FEmpresaJaCalculada = 0;
   IncrementarBarraProgressoTotal();

@@ -1392,6 +1392,34 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
 
 constexpr std::size_t kPorPipeline = 256;
 
+// The waiting runs in order: each its batch's statement (or text) and its
+// row's values.
+template <class TLote>
+struct TFilaPipeline {
+  struct TItem {
+    const TLote* lote;
+    std::size_t inicio;  // of its values in `valores`
+  };
+  std::vector<TItem> itens;
+  std::vector<const char*> valores;
+  explicit TFilaPipeline(const std::vector<TLote>& fila) {
+    for (const TLote& lote : fila)
+      for (std::size_t r = 0; r < lote.linhas; ++r) {
+        itens.push_back({&lote, valores.size()});
+        for (std::size_t i = 0; i < lote.np; ++i) {
+          const std::size_t k = r * lote.np + i;
+          valores.push_back(lote.nulos[k] ? nullptr : lote.valores[k].c_str());
+        }
+      }
+  }
+  TExecucaoPipeline Execucao(std::size_t i) const {
+    const TItem& it = itens[i];
+    return TExecucaoPipeline{it.lote->nome.c_str(), static_cast<int>(it.lote->np), valores.data() + it.inicio,
+                             it.lote->texto ? it.lote->sql.c_str() : nullptr};
+  }
+  const std::string& Sql(std::size_t i) const { return itens[i].lote->sql; }
+};
+
 }  // namespace
 
 void TSessao::ConsultarComFila(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores,
@@ -1413,37 +1441,22 @@ void TSessao::ConsultarComFila(TComando& c, const TSqlProcessado& p, const std::
   if (esperando >= kPorPipeline) EnviarFila();
   std::vector<TLoteAdiado> fila;
   fila.swap(fila_);
-  struct TItem {
-    const TLoteAdiado* lote;
-    std::size_t inicio;
-  };
-  std::vector<TItem> itens;
-  std::vector<const char*> valoresFila;
-  for (const TLoteAdiado& lote : fila)
-    for (std::size_t r = 0; r < lote.linhas; ++r) {
-      itens.push_back({&lote, valoresFila.size()});
-      for (std::size_t i = 0; i < lote.np; ++i) {
-        const std::size_t k = r * lote.np + i;
-        valoresFila.push_back(lote.nulos[k] ? nullptr : lote.valores[k].c_str());
-      }
-    }
+  const TFilaPipeline<TLoteAdiado> itens(fila);
+  const std::size_t n = itens.itens.size();
   auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
   auto* be = static_cast<soci::postgresql_statement_backend*>(c.st.get_backend());
   PGresult* r = nullptr;
   std::size_t falha = 0;
   try {
     EnviarPipeline(
-        sb->conn_, itens.size() + 1,
+        sb->conn_, n + 1,
         [&](std::size_t i) {
-          if (i == itens.size())
-            return TExecucaoPipeline{be->statementName_.c_str(), static_cast<int>(np), vals.data()};
-          const TItem& it = itens[i];
-          return TExecucaoPipeline{it.lote->nome.c_str(), static_cast<int>(it.lote->np),
-                                   valoresFila.data() + it.inicio, it.lote->texto ? it.lote->sql.c_str() : nullptr};
+          if (i == n) return TExecucaoPipeline{be->statementName_.c_str(), static_cast<int>(np), vals.data()};
+          return itens.Execucao(i);
         },
         falha, &r);
   } catch (const std::exception& e) {
-    LancarErroBanco(e, falha < itens.size() ? itens[falha].lote->sql : p.sql);
+    LancarErroBanco(e, falha < n ? itens.Sql(falha) : p.sql);
   }
   res.colunas = c.info;
   if (r) {
@@ -1536,37 +1549,17 @@ void TSessao::EnviarFila() {
   if (fila_.empty()) return;
   std::vector<TLoteAdiado> fila;
   fila.swap(fila_);
-  // Every waiting run in order: its batch and row.
-  struct TItem {
-    const TLoteAdiado* lote;
-    std::size_t inicio;  // of its values in `valores`
-  };
-  std::vector<TItem> itens;
-  std::vector<const char*> valores;
-  for (const TLoteAdiado& lote : fila)
-    for (std::size_t r = 0; r < lote.linhas; ++r) {
-      itens.push_back({&lote, valores.size()});
-      for (std::size_t i = 0; i < lote.np; ++i) {
-        const std::size_t k = r * lote.np + i;
-        valores.push_back(lote.nulos[k] ? nullptr : lote.valores[k].c_str());
-      }
-    }
+  const TFilaPipeline<TLoteAdiado> itens(fila);
+  const std::size_t n = itens.itens.size();
   auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
-  for (std::size_t ini = 0; ini < itens.size(); ini += kPorPipeline) {
-    const std::size_t fim = std::min(itens.size(), ini + kPorPipeline);
+  for (std::size_t ini = 0; ini < n; ini += kPorPipeline) {
+    const std::size_t fim = std::min(n, ini + kPorPipeline);
     std::size_t falha = 0;
     try {
       EnviarPipeline(
-          sb->conn_, fim - ini,
-          [&](std::size_t i) {
-            const TItem& it = itens[ini + i];
-            return TExecucaoPipeline{it.lote->nome.c_str(), static_cast<int>(it.lote->np),
-                                     valores.data() + it.inicio,
-                                     it.lote->texto ? it.lote->sql.c_str() : nullptr};
-          },
-          falha);
+          sb->conn_, fim - ini, [&](std::size_t i) { return itens.Execucao(ini + i); }, falha);
     } catch (const std::exception& e) {
-      LancarErroBanco(e, itens[ini + std::min(falha, fim - ini - 1)].lote->sql);
+      LancarErroBanco(e, itens.Sql(ini + std::min(falha, fim - ini - 1)));
     }
   }
 }

@@ -23,6 +23,9 @@
 // names a file that receives, sorted, every row the run wrote (but the
 // recording time stamps), one file per case (".fb.1000" and so on appended).
 //
+// FOLHA_BENCH_ANTES names periods (say "1" for May 2025) calculated first,
+// untimed, so that the timed run finds earlier results of its contracts.
+//
 // While the run stops at a step not available yet, the benchmark reports
 // that step's message and measures nothing.
 #include <benchmark/benchmark.h>
@@ -372,14 +375,31 @@ void Folha(benchmark::State& state, TTipoCon tipo, int n) {
     }
     m.Geracao = Ms(inicio);
 
+    const std::string db = tipo == TTipoCon::FireBird ? "fb:" + cfg.Banco : "pg:'" + cfg.Banco + "'";
+    fs::path pasta = fs::temp_directory_path() / ("folha-bench-" + m.Banco + "-" + std::to_string(n));
+    fs::create_directories(pasta);
+    if (const char* antes = std::getenv("FOLHA_BENCH_ANTES"); antes && *antes) {
+      FecharConexao();
+      std::stringstream periodos(antes);
+      for (std::string p; std::getline(periodos, p, ',');) {
+        if (p.empty()) continue;
+        const TSaida s = Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
+                                   std::to_string(kEmpresa) + " --selecao CodigoPerCalculo=" + p + " --yes",
+                               pasta);
+        if (s.Codigo != 0) m.Parada = "período " + p + ": " + MensagemDoRun(s.Out) + s.Err;
+      }
+      AbrirConexao(cfg);
+      if (!m.Parada.empty()) {
+        state.SkipWithError(("o cálculo anterior falhou: " + m.Parada).c_str());
+        break;
+      }
+    }
+
     std::map<std::string, long> contagem;
     MedirLeitura(cfg, m, contagem);
     FecharConexao();
 
     // Calculation and recording, as the clerk's menu action runs them.
-    fs::path pasta = fs::temp_directory_path() / ("folha-bench-" + m.Banco + "-" + std::to_string(n));
-    fs::create_directories(pasta);
-    const std::string db = tipo == TTipoCon::FireBird ? "fb:" + cfg.Banco : "pg:'" + cfg.Banco + "'";
     inicio = std::chrono::steady_clock::now();
     const TSaida s = Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
                                std::to_string(kEmpresa) + " --selecao CodigoPerCalculo=" +
@@ -403,7 +423,8 @@ void Folha(benchmark::State& state, TTipoCon tipo, int n) {
 
     AbrirConexao(cfg);
     MedirEscrita(cfg, m, contagem);
-    MedirCalculoEvento(m);
+    // Its copy goes under period 1, which the earlier periods may hold.
+    if (const char* antes = std::getenv("FOLHA_BENCH_ANTES"); !antes || !*antes) MedirCalculoEvento(m);
     FecharConexao();
   }
   const double limite = m.Leitura + m.Escrita;

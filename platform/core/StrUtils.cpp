@@ -267,6 +267,16 @@ std::string TrimRight(std::string_view s) {
 int CompareText(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
+    // Plain ASCII on both sides (names, codes): no decoding needed.
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[j]);
+    if ((ca | cb) < 0x80) {
+      const int x = ca >= 'a' && ca <= 'z' ? ca - 32 : ca;
+      const int y = cb >= 'a' && cb <= 'z' ? cb - 32 : cb;
+      if (x != y) return x < y ? -1 : 1;
+      ++i;
+      ++j;
+      continue;
+    }
     const char32_t x = UpperCp(Utf8Next(a, i));
     const char32_t y = UpperCp(Utf8Next(b, j));
     if (x != y) return x < y ? -1 : 1;

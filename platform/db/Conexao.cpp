@@ -526,12 +526,20 @@ void TAdiamentoGravacao::Concluir() {
   d.EnviarAdiados();
 }
 
+void TAdiamentoGravacao::Deixar() {
+  if (!aberto_) return;
+  aberto_ = false;
+  auto& d = con_->impl();
+  if (d.adiamentos > 0) --d.adiamentos;
+}
+
 TSavePoint::TSavePoint(TnDMConexao* con) : con_(con), aberto_(false) {
   if (!con_) return;
   auto& d = con_->impl();
   if (!d.sessao->Aberta()) throw Exception("Ponto de salvamento exige uma transação aberta");
   nome_ = "PL_SP" + std::to_string(++d.proximoSavepoint);
-  d.sessao->ExecutarTexto("SAVEPOINT " + nome_);
+  // Sent with the next statement where the server allows.
+  d.sessao->AdiarTexto("SAVEPOINT " + nome_);
   ++d.savepoints;
   aberto_ = true;
 }
@@ -561,6 +569,8 @@ void TSavePoint::Desfazer() {
   auto& d = con_->impl();
   if (d.savepoints > 0) --d.savepoints;
   if (!d.sessao->Aberta()) return;
+  // Nothing since the save point reached the server: nothing to undo there.
+  if (d.sessao->DescartarSavePointNaoEnviado(nome_)) return;
   try {
     d.sessao->ExecutarTexto("ROLLBACK TO SAVEPOINT " + nome_);
     d.sessao->ExecutarTexto("RELEASE SAVEPOINT " + nome_);

@@ -176,6 +176,10 @@ class TAdiamentoGravacao {
   TAdiamentoGravacao& operator=(const TAdiamentoGravacao&) = delete;
   // Sends what waits and closes the scope.
   void Concluir();
+  // Closes the scope leaving what waits for the next round trip of the
+  // connection, whose failure raises there: the caller sends it (Concluir
+  // of a scope) before it decides on the outcome.
+  void Deixar();
 
  private:
   TnDMConexao* con_;

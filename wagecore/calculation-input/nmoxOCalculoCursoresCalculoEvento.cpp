@@ -2,7 +2,11 @@
 // calculations, filtered against the calculation being run, the teacher
 // class hours of those calculations, and the payroll, vacation and
 // termination events of the employee's other contracts.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -16,6 +20,7 @@
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -144,7 +149,7 @@ std::string CpfDoFuncionario() {
 // The text of the employee's recorded events. The employee's values are
 // parameters; the rest depends only on the run, so one text (and one prepared
 // statement) serves every employee of it.
-std::string TextoCalculoEvento(const TCalculoContainer& c, bool pg) {
+std::string TextoCalculoEvento(const TCalculoContainer& c, bool pg, bool bloco = false) {
   const int tipo = c.FCodigoTipoCalc;
   // 3. The recorded events: of the last earlier calculation, and of every
   // calculation from the lower competence on.
@@ -156,20 +161,27 @@ std::string TextoCalculoEvento(const TCalculoContainer& c, bool pg) {
     return "select F.CODIGOEMPRESA, F.CODIGOPERCALCULO, F.DataPgtoFolha DataPgto, F.CodigoEmpresaImp, "
            "F.CodigoPerCalcImp, F.SeqCalculo, " +
            evento + " CodigoEvento, cast(A.BaseEvento as " + nBase + ") BaseEvento, cast(A.ReferEvento as " + nRefer +
-           ") ReferEvento, cast(A.ValorEvento as " + nValor +
-           ") ValorEvento, PC.TipoDctoCompl "
+           ") ReferEvento, cast(A.ValorEvento as " + nValor + ") ValorEvento, PC.TipoDctoCompl" +
+           (bloco ? ", F.CodigoFuncContr ContratoBloco, PC.Compet CompetBloco " : " ") +
            "from FUNCPERCALCULO F join PERIODOCALCULO PC on PC.CodigoEmpresa = F.CodigoEmpresa "
            "and PC.CodigoPerCalculo = F.CodigoPerCalculo join " +
            tabela +
            " A on A.CodigoEmpresa = F.CodigoEmpresa and A.CodigoPerCalculo = F.CodigoPerCalculo "
-           "and A.CodigoFuncContr = F.CodigoFuncContr "
-           "where F.CodigoEmpresa = :CodigoEmpresa and F.CodigoFuncContr = :CodigoFuncContr "
-           // The employee's keys on the rows too: Firebird walks their key in
-           // the order asked, and without them it walks the company's rows.
-           "and A.CodigoEmpresa = :CodigoEmpresa and A.CodigoFuncContr = :CodigoFuncContr";
+           "and A.CodigoFuncContr = F.CodigoFuncContr " +
+           (bloco ? "where F.CodigoEmpresa = :CodigoEmpresa and F.CodigoFuncContr between :ContratoInicial "
+                    "and :ContratoFinal and A.CodigoEmpresa = :CodigoEmpresa and A.CodigoFuncContr "
+                    "between :ContratoInicial and :ContratoFinal"
+                  : "where F.CodigoEmpresa = :CodigoEmpresa and F.CodigoFuncContr = :CodigoFuncContr "
+                    // The employee's keys on the rows too: Firebird walks their key in
+                    // the order asked, and without them it walks the company's rows.
+                    "and A.CodigoEmpresa = :CodigoEmpresa and A.CodigoFuncContr = :CodigoFuncContr");
   };
+  // A block's rows: those of every employee's condition (each employee's
+  // own is applied on reading).
   std::string s = linhas("CALCULOEVENTO", "A.CodigoEvento") +
-                  " and (cast(F.SeqCalculo as Numeric(18,0)) = :SeqCalculo"
+                  (bloco ? " and (cast(F.SeqCalculo as Numeric(18,0)) >= :SeqMinimo"
+                           " or cast(F.SeqCalculo as Numeric(18,0)) = 0"
+                         : " and (cast(F.SeqCalculo as Numeric(18,0)) = :SeqCalculo") +
                   " or exists (select 1 from PERIODOCALCULO P where P.CodigoEmpresa = F.CodigoEmpresa "
                   "and P.CodigoPerCalculo = F.CodigoPerCalculo and P.COMPET >= :CompetInicial)) " +
                   semTransf;
@@ -197,7 +209,7 @@ std::string TextoCalculoEvento(const TCalculoContainer& c, bool pg) {
   }
   // 5.
   if (tipo == tncfFolhaCompl) s += " AND PC.CODIGOSINDDISSIDIOEMP IS NULL ";
-  s += " ORDER BY 1, 2, 7 ";
+  s += bloco ? " ORDER BY 1, 12, 2, 7 " : " ORDER BY 1, 2, 7 ";
   return s;
 }
 
@@ -224,7 +236,23 @@ const std::string& TextoCalculoEventoDaExecucao(const TCalculoContainer& c) {
   return texto;
 }
 
+constexpr int kFuncionariosPorBloco = 200;
+
 }  // namespace
+
+// The earlier results of up to kFuncionariosPorBloco contracts of one
+// company of the pass, read with one query, and where each contract's rows
+// start. The query asks for every contract's condition at once; each
+// contract's own (its last calculation, the lower competence) is applied on
+// reading, so its rows are those its own query gives.
+struct TBlocoCalculoEvento {
+  int empresa = 0;
+  std::vector<int> contratos;  // of the company in the pass, ascending
+  std::size_t inicio = 0, fim = 0;  // the block: contratos[inicio, fim)
+  pl::TDateTime competInicial = 0, dataPgto = 0;
+  std::unique_ptr<pl::TnClientDataSet> linhas;
+  std::unordered_map<int, std::pair<int, int>> faixa;  // contract -> first RecNo, rows
+};
 
 void TmoxOCalculo::SQLCalculoEvento() {
   TCalculoContainer& c = *FContainer;
@@ -244,11 +272,13 @@ void TmoxOCalculo::SQLCalculoEvento() {
   pl::TDateTime competInicial = pl::IncMonth(pl::DateOf(c.FCompet), -36);
   if (c.FPossuiComplAdto && c.FcurFuncionario && !c.FcurFuncionario->IsEmpty())
     competInicial = pl::StartOfTheMonth(c.FcurFuncionario->FieldByName("DATAADM")->AsDateTime());
-  std::int64_t seqUltimo = 0;
-  if (c.FcurFuncPerCalculo &&
-      c.FcurFuncPerCalculo->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
-                                   pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr})))
-    seqUltimo = c.FcurFuncPerCalculo->FieldByName("SEQCALCULO")->AsLargeInt();
+  auto ultimaSeq = [&](int contrato) -> std::int64_t {
+    if (c.FcurFuncPerCalculo &&
+        c.FcurFuncPerCalculo->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, contrato})))
+      return c.FcurFuncPerCalculo->FieldByName("SEQCALCULO")->AsLargeInt();
+    return 0;
+  };
+  const std::int64_t seqUltimo = ultimaSeq(c.FCodigoFuncContr);
   prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
   prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
   prm.Items(2).SetAsDate(dataDem);
@@ -262,10 +292,86 @@ void TmoxOCalculo::SQLCalculoEvento() {
   // 3.-5. The text.
   const std::string& s = TextoCalculoEventoDaExecucao(c);
 
-  // 6.
-  pl::DestruirSQL(c.curFPC);
-  c.curFPC = ExecutarSQLTemp(s, "FuncPerCalculoPeriodoCalculo", &prm, true, false, {});
-  pl::TnClientDataSet& fpc = *c.curFPC;
+  // 6. In a block where the pass allows it (a monthly payroll whose
+  // employees' earlier results do not change before their turn), else the
+  // employee's own query.
+  pl::TnClientDataSet* lidas = nullptr;
+  int primeiraLinha = 1, qtdLinhas = -1;
+  const bool emBloco = tipo == tncfNormal && !c.FCalculandoProvisao && c.FOpcoesFiltroImpostos == 0 &&
+                       c.FSimulado == tsNenhum && !c.FPossuiComplAdto && !c.FCalculandoMultiploVinculo &&
+                       !c.FTemMultiploVinculo && c.FcurFuncionario &&
+                       !(FRemocaoPorFuncionario && FPlanoRemocao && !FPlanoRemocao->NadaARemover);
+  if (emBloco) {
+    if (!FBlocoCalculoEvento || FBlocoCalculoEvento->empresa != c.FCodigoEmpresa) {
+      auto b = std::make_shared<TBlocoCalculoEvento>();
+      b->empresa = c.FCodigoEmpresa;
+      auto todos = pl::CloneCDS(*c.FcurFuncionario, true);
+      for (todos->First(); !todos->Eof(); todos->Next())
+        if (todos->Fields(1)->AsInteger() == c.FCodigoEmpresa) b->contratos.push_back(todos->Fields(2)->AsInteger());
+      std::sort(b->contratos.begin(), b->contratos.end());
+      b->contratos.erase(std::unique(b->contratos.begin(), b->contratos.end()), b->contratos.end());
+      FBlocoCalculoEvento = std::move(b);
+    }
+    TBlocoCalculoEvento& b = *FBlocoCalculoEvento;
+    const auto pos = static_cast<std::size_t>(
+        std::lower_bound(b.contratos.begin(), b.contratos.end(), c.FCodigoFuncContr) - b.contratos.begin());
+      const bool noBloco = b.linhas && pos >= b.inicio && pos < b.fim && b.competInicial == competInicial &&
+                         b.dataPgto == pl::DateOf(c.FDataPgto);
+    if (!noBloco && pos < b.contratos.size() && b.contratos[pos] == c.FCodigoFuncContr) {
+      b.inicio = pos;
+      b.fim = std::min(b.contratos.size(), pos + kFuncionariosPorBloco);
+      b.competInicial = competInicial;
+      b.dataPgto = pl::DateOf(c.FDataPgto);
+      std::int64_t seqMinima = std::numeric_limits<std::int64_t>::max();
+      for (std::size_t i = b.inicio; i < b.fim; ++i)
+        if (const std::int64_t seq = ultimaSeq(b.contratos[i]); seq != 0) seqMinima = std::min(seqMinima, seq);
+      pl::TParams& pb = Lista(*FParametros, "prmCursorCalculoEventoBloco",
+                              {{"CodigoEmpresa", pl::ftInteger},
+                               {"ContratoInicial", pl::ftInteger},
+                               {"ContratoFinal", pl::ftInteger},
+                               {"SeqMinimo", pl::ftLargeint},
+                               {"CompetInicial", pl::ftDate},
+                               {"DataPgto", pl::ftDate}});
+      pb.Items(0).SetAsInteger(c.FCodigoEmpresa);
+      pb.Items(1).SetAsInteger(b.contratos[b.inicio]);
+      pb.Items(2).SetAsInteger(b.contratos[b.fim - 1]);
+      pb.Items(3).SetAsLargeInt(seqMinima);
+      pb.Items(4).SetAsDate(competInicial);
+      pb.Items(5).SetAsDate(pl::DateOf(c.FDataPgto));
+      b.linhas = ExecutarSQLTemp(TextoCalculoEvento(c, EhPostgreSQL(), true), "FuncPerCalculoPeriodoCalculo", &pb,
+                                 true, false, {});
+      b.faixa.clear();
+      const pl::TField* contratoBloco = b.linhas->FieldByName("CONTRATOBLOCO");
+      // Each contract's rows stand together (the block is ordered by
+      // contract); a block that is not is not used.
+      int n = 0, anterior = 0;
+      for (b.linhas->First(); !b.linhas->Eof(); b.linhas->Next()) {
+        ++n;
+        const int contrato = contratoBloco->AsInteger();
+        auto [it, novo] = b.faixa.try_emplace(contrato, n, 0);
+        if (!novo && contrato != anterior) {
+          b.linhas.reset();
+          b.faixa.clear();
+          break;
+        }
+        ++it->second.second;
+        anterior = contrato;
+      }
+    }
+    if (b.linhas && pos >= b.inicio && pos < b.fim && b.competInicial == competInicial &&
+        b.dataPgto == pl::DateOf(c.FDataPgto)) {
+      lidas = b.linhas.get();
+      const auto it = b.faixa.find(c.FCodigoFuncContr);
+      qtdLinhas = it == b.faixa.end() ? 0 : it->second.second;
+      if (it != b.faixa.end()) primeiraLinha = it->second.first;
+    }
+  }
+  if (lidas == nullptr) {
+    pl::DestruirSQL(c.curFPC);
+    c.curFPC = ExecutarSQLTemp(s, "FuncPerCalculoPeriodoCalculo", &prm, true, false, {});
+    lidas = c.curFPC.get();
+  }
+  pl::TnClientDataSet& fpc = *lidas;
   const pl::TField* fldEmpresa = fpc.FieldByName("CODIGOEMPRESA");
   const pl::TField* fldPerCalculo = fpc.FieldByName("CODIGOPERCALCULO");
   const pl::TField* fldDataPgto = fpc.FieldByName("DATAPGTO");
@@ -290,7 +396,16 @@ void TmoxOCalculo::SQLCalculoEvento() {
   // 8. Row by row against the calculation being run.
   const bool dezembro = pl::MonthOf(c.FCompet) == 12;
   int usaPatronal = -1;  // asked once, when a row needs it
-  for (fpc.First(); !fpc.Eof(); fpc.Next()) {
+  // The block's rows of the employee and its own condition.
+  const pl::TField* fldCompetBloco = qtdLinhas >= 0 ? fpc.FieldByName("COMPETBLOCO") : nullptr;
+  if (qtdLinhas > 0)
+    fpc.SetRecNo(primeiraLinha);
+  else if (qtdLinhas < 0)
+    fpc.First();
+  for (int lida = 0; qtdLinhas < 0 ? !fpc.Eof() : lida < qtdLinhas; ++lida, fpc.Next()) {
+    if (fldCompetBloco != nullptr && !((!fldSeqCalculo->IsNull() && fldSeqCalculo->AsLargeInt() == seqUltimo) ||
+                                       pl::DateOf(fldCompetBloco->AsDateTime()) >= competInicial))
+      continue;
     if (!c.FCloneCurEvento || !c.FCloneCurEvento->FindKey({fldEvento->AsVariant()})) continue;
     if (!c.FcurPeriodoCalculo ||
         !c.FcurPeriodoCalculo->Locate("CODIGOEMPRESA;CODIGOPERCALCULO",

@@ -5,6 +5,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
@@ -264,8 +265,12 @@ void DeletarContrSind(const TCalculoContainer& c, pl::TnDMConexao* con) {
 void InserirCalcContrSindContrato(const TCalculoContainer& c, int idCalculo, int empresa, int contrato,
                                   pl::TnDMConexao* con) {
   const pl::TDateTime compet = pl::DateOf(c.FCompet);
-  pl::ExecutarSQLDireto("CalcContribSindIns2",
-                        pl::Variant({pl::Variant::FromDate(compet), pl::Variant::FromDate(pl::DateOf(c.FDataFinal)),
-                                     idCalculo, pl::MonthOf(compet), pl::YearOf(compet), empresa, contrato}),
-                        con);
+  // Its count is not used: on PostgreSQL it waits for the employee's next
+  // round trip (the caller sends it before the employee's outcome).
+  pl::TAdiamentoGravacao adiamento(con != nullptr ? con : pl::nDMConexao());
+  pl::ExecutarSQLLote("CalcContribSindIns2",
+                      {{pl::Variant::FromDate(compet), pl::Variant::FromDate(pl::DateOf(c.FDataFinal)), idCalculo,
+                        pl::MonthOf(compet), pl::YearOf(compet), empresa, contrato}},
+                      con, true);
+  adiamento.Deixar();
 }

@@ -803,6 +803,9 @@ class TmoxOCalculo {
   std::unique_ptr<TnPlanoRemocao> FPlanoRemocao;
   bool FRemocaoPorFuncionario = false;
   std::set<std::pair<int, int>> FContratosVistos;  // whose turn came (removed, or failed and kept)
+  // Earlier results of a block of the pass's employees, read together by
+  // SQLCalculoEvento; dropped when a pass starts.
+  std::shared_ptr<struct TBlocoCalculoEvento> FBlocoCalculoEvento;
   int FFuncionariosGravados = 0;                   // employees recorded by the run
   // Removes the contract's earlier results and inserts its union
   // contribution, in the transaction (save point) of its new results.

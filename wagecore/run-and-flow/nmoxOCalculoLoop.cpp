@@ -43,6 +43,7 @@ void TmoxOCalculo::LoopFuncionarios() {
   pl::TnDMConexao* con = pl::nDMConexao();
   if (con != nullptr) con->StartTransaction(1);
   pl::TnClientDataSet* func = c.FcurFuncionario.get();
+  FBlocoCalculoEvento.reset();
 
   c.FEmpresaJaCalculada = 0;
   IncrementarBarraProgressoTotal();
@@ -169,6 +170,9 @@ void TmoxOCalculo::LoopFuncionarios() {
                 alterou = true;
               }
             }
+            // What of the employee still waits to be sent goes now: its
+            // failure is the employee's.
+            if (con != nullptr) pl::TAdiamentoGravacao(con).Concluir();
           } catch (const pl::EAbort&) {
             throw;
           } catch (const std::exception& e) {

@@ -138,6 +138,8 @@ TEST_F(AcumuladoresEvento, RemuneracaoSeguroDesempregoDeAdmitidoNoMesEscalaPara3
 
 TEST_F(AcumuladoresEvento, AvisoPrevioIndenizadoVaiParaDiferencaFGTSEBase12008) {
   Colunas(s, 10, {{inFGTSMensal, 1}});
+  // A cost-split part of the event: the split bases are fed.
+  s.c.EncontrarRateio(10, 101, 0, 0)->Valor = 100;
   Acumular(100, "05.08.01.01");
   EXPECT_DOUBLE_EQ(s.Evento(13998).DiferencaBase, 100);
   EXPECT_DOUBLE_EQ(s.Evento(13998).Base, 0);
@@ -255,6 +257,19 @@ TEST_F(AcumuladoresEvento, CabecalhosDaRescisaoSoNoCalculoDeRescisaoEUmaVezPorMe
   m.NovaMemoria();
   p()._CalcularTotalAcum(ev, 13970, taValor, 1);
   EXPECT_EQ(m.Filhos(0).size(), 1u);
+}
+
+TEST_F(AcumuladoresEvento, EventoSemPartesDeRateioNaoAlimentaBasesDeRateio) {
+  Colunas(s, 10, {{inINSSMensal, 1}, {inFGTSMensal, 1}, {inTipoEvento, 1}});
+  Acumular(100);
+  EXPECT_TRUE(bases.empty());
+  // Another event's part does not count as this one's.
+  s.c.EncontrarRateio(11, 101, 0, 0)->Valor = 50;
+  Acumular(100);
+  EXPECT_TRUE(bases.empty());
+  s.c.EncontrarRateio(10, 101, 0, 0)->Valor = 50;
+  Acumular(100);
+  EXPECT_FALSE(bases.empty());
 }
 
 TEST_F(AcumuladoresEvento, EventoRejeitadoPeloESocialNaoAlimentaNada) {

@@ -65,6 +65,17 @@ TEST(StrUtils, CaseAndAccents) {
   EXPECT_EQ(s, "Conceicao");
   EXPECT_EQ(CompareText("ação", "AÇÃO"), 0);
   EXPECT_LT(CompareText("abc", "abd"), 0);
+  // Plain letters, accented ones and their mix order by the capital code point.
+  struct {
+    const char *a, *b;
+    int sinal;
+  } casos[] = {{"moxOProced023", "MOXOPROCED023", 0}, {"moxOProced023", "moxOProced101", -1},
+               {"ab", "abc", -1},  {"b", "A", 1},  {"_", "a", 1},  {"Z", "á", -1},
+               {"éa", "Éb", -1},   {"cão", "CÃO", 0}, {"xÿ", "XŸ", 0}, {"a\xff", "A\xff", 0}};
+  for (const auto& c : casos) {
+    const int r = CompareText(c.a, c.b);
+    EXPECT_EQ((r > 0) - (r < 0), c.sinal) << c.a << " / " << c.b;
+  }
   EXPECT_TRUE(SameText("Gcodigoempresa", "gCodigoEmpresa"));
   EXPECT_EQ(Trim(" \t x y \r\n"), "x y");
   EXPECT_EQ(StringReplace("a-b-c", "-", "+"), "a+b+c");

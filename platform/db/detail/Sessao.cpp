@@ -1031,6 +1031,8 @@ void TSessao::Iniciar(bool somenteLeitura) {
 
 void TSessao::Confirmar() {
   if (!aberta_) return;
+  // The commit ends the save points: those waiting last need not go.
+  while (!fila_.empty() && fila_.back().texto) fila_.pop_back();
   try {
     EnviarFila();
   } catch (...) {
@@ -1038,7 +1040,6 @@ void TSessao::Confirmar() {
     throw;
   }
   aberta_ = false;
-  adiado_.clear();  // the end of the transaction releases its save points
   try {
     if (tipoCon_ == TTipoCon::FireBird) {
       sql_->commit();
@@ -1063,7 +1064,6 @@ void TSessao::Confirmar() {
 void TSessao::Desfazer() noexcept {
   bool estava = aberta_;
   aberta_ = false;
-  adiado_.clear();
   fila_.clear();
   falhaDesfazer_ = false;
   try {
@@ -1079,8 +1079,9 @@ void TSessao::Desfazer() noexcept {
 }
 
 void TSessao::ExecutarTexto(const std::string& sql) {
-  // A rollback to a save point undoes the waiting rows (none predate the
-  // newest save point: making one sends them); anything else goes after them.
+  // A rollback to a save point undoes what waits (the save point itself was
+  // sent, so all of it came after; see DescartarSavePointNaoEnviado);
+  // anything else goes after what waits.
   if (sql.rfind("ROLLBACK", 0) == 0)
     fila_.clear();
   else
@@ -1104,12 +1105,7 @@ void TSessao::ExecutarTexto(const std::string& sql) {
         }(), st);
     } else {
       auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
-      std::string texto;
-      if (!adiado_.empty()) {
-        texto = std::move(adiado_) + "; " + sql;
-        adiado_.clear();
-      }
-      PGresult* r = PQexec(sb->conn_, texto.empty() ? sql.c_str() : texto.c_str());
+      PGresult* r = PQexec(sb->conn_, sql.c_str());
       ExecStatusType s = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
       if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
         std::string msg = r ? PQresultErrorMessage(r) : PQerrorMessage(sb->conn_);
@@ -1126,19 +1122,25 @@ void TSessao::ExecutarTexto(const std::string& sql) {
 }
 
 void TSessao::AdiarTexto(const std::string& sql) {
-  EnviarFila();
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_) {
     ExecutarTexto(sql);
     return;
   }
-  adiado_ += (adiado_.empty() ? "" : "; ") + sql;
+  TLoteAdiado item;
+  item.sql = sql;
+  item.linhas = 1;
+  item.texto = true;
+  fila_.push_back(std::move(item));
 }
 
-void TSessao::EnviarAdiado() {
-  if (adiado_.empty()) return;
-  std::string texto = std::move(adiado_);
-  adiado_.clear();
-  ExecutarTexto(texto);
+bool TSessao::DescartarSavePointNaoEnviado(const std::string& nome) {
+  const std::string texto = "SAVEPOINT " + nome;
+  for (auto it = fila_.begin(); it != fila_.end(); ++it)
+    if (it->texto && it->sql == texto) {
+      fila_.erase(it, fila_.end());
+      return true;
+    }
+  return false;
 }
 
 void TSessao::LimparCache() noexcept {
@@ -1182,11 +1184,33 @@ TComando& TSessao::Preparar(const std::string& sql, int qtdParams, bool& emCache
   return *lru_.front().second;
 }
 
+// The rows of a PostgreSQL result, converted by their columns.
+static void LerLinhasPostgreSQL(PGresult* r, const std::vector<int>& oids, const std::vector<TColuna>& info,
+                         TResultado& res) {
+  const int nl = PQntuples(r), nc = PQnfields(r);
+  res.linhas.reserve(static_cast<size_t>(nl));
+  for (int l = 0; l < nl; ++l) {
+    std::vector<Variant> linha;
+    linha.reserve(static_cast<size_t>(nc));
+    for (int k = 0; k < nc; ++k) {
+      if (PQgetisnull(r, l, k))
+        linha.push_back(Variant::Null());
+      else
+        linha.push_back(LerColunaPostgreSQL(PQgetvalue(r, l, k), oids[k], info[k]));
+    }
+    res.linhas.push_back(std::move(linha));
+  }
+}
+
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
-  EnviarFila();
+  // A query of a statement already prepared goes with what waits, in the
+  // same round trip (preparing a new one may push out a statement whose rows
+  // wait: those go first).
+  const bool juntar = tipoCon_ == TTipoCon::PostgreSQL && !fila_.empty() && p.tipo == TTipoComando::Consulta &&
+                      cache_.find(p.sql) != cache_.end();
+  if (!juntar) EnviarFila();
   TResultado res;
   try {
-    EnviarAdiado();
     if (p.tipo == TTipoComando::Definicao || p.tipo == TTipoComando::Bloco) {
       if (!p.ocorrencias.empty())
         throw EDatabaseError("Parâmetros não são aceitos em blocos e comandos de definição");
@@ -1202,6 +1226,11 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
     } catch (const soci::soci_error& e) {
       LancarErroBanco(e, p.sql);
     }
+    if (juntar && c->consulta && emCache && !c->temBlob && !c->direto) {
+      ConsultarComFila(*c, p, valores, buscarLinhas, res);
+      return res;
+    }
+    EnviarFila();
     if (c->direto) {
       res.colunas = c->info;
       res.afetadas = ExecutarDiretoFb(*c, p, valores);
@@ -1243,21 +1272,7 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
       auto* be = static_cast<soci::postgresql_statement_backend*>(c->st.get_backend());
       PGresult* r = be->result_.get_result();
       if (c->consulta) {
-        if (buscarLinhas && r) {
-          int nl = PQntuples(r), nc = PQnfields(r);
-          res.linhas.reserve(static_cast<size_t>(nl));
-          for (int l = 0; l < nl; ++l) {
-            std::vector<Variant> linha;
-            linha.reserve(static_cast<size_t>(nc));
-            for (int k = 0; k < nc; ++k) {
-              if (PQgetisnull(r, l, k))
-                linha.push_back(Variant::Null());
-              else
-                linha.push_back(LerColunaPostgreSQL(PQgetvalue(r, l, k), c->oids[k], c->info[k]));
-            }
-            res.linhas.push_back(std::move(linha));
-          }
-        }
+        if (buscarLinhas && r) LerLinhasPostgreSQL(r, c->oids, c->info, res);
       } else {
         res.afetadas = c->st.get_affected_rows();
       }
@@ -1303,6 +1318,7 @@ struct TExecucaoPipeline {
   const char* nome;
   int np;
   const char* const* valores;
+  const char* texto = nullptr;  // a statement without parameters, sent as it stands
 };
 
 // Sends `n` runs (`item(i)` gives each) in one pipeline: one round trip; the
@@ -1310,7 +1326,7 @@ struct TExecucaoPipeline {
 // rows affected; the first failure raises with the server's own message and
 // state, its index left in `falha`.
 template <class F>
-std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& falha) {
+std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& falha, PGresult** ultimo = nullptr) {
   falha = 0;
   if (PQenterPipelineMode(conn) != 1)
     throw EDatabaseError(std::string("Não foi possível enviar as linhas ao servidor: ") + PQerrorMessage(conn));
@@ -1320,7 +1336,8 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
   std::size_t enviados = 0;
   for (; enviados < n && enviado; ++enviados) {
     const TExecucaoPipeline e = item(enviados);
-    enviado = PQsendQueryPrepared(conn, e.nome, e.np, e.np ? e.valores : nullptr, nullptr, nullptr, 0) == 1;
+    enviado = (e.texto ? PQsendQueryParams(conn, e.texto, 0, nullptr, nullptr, nullptr, nullptr, 0)
+                       : PQsendQueryPrepared(conn, e.nome, e.np, e.np ? e.valores : nullptr, nullptr, nullptr, 0)) == 1;
   }
   if (!enviado) {
     erro = PQerrorMessage(conn);
@@ -1341,6 +1358,11 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
         PQclear(res);
         break;
       }
+      if (st == PGRES_TUPLES_OK && ultimo && indice + 1 == n) {
+        *ultimo = res;  // the caller's
+        ++indice;
+        continue;
+      }
       if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
         total += std::atoll(PQcmdTuples(res));
       } else if (st != PGRES_PIPELINE_ABORTED && erro.empty()) {
@@ -1358,6 +1380,10 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
   if (PQexitPipelineMode(conn) != 1 && erro.empty())
     erro = std::string("O servidor não concluiu as linhas enviadas: ") + PQerrorMessage(conn);
   if (!erro.empty() || PQstatus(conn) == CONNECTION_BAD) {
+    if (ultimo && *ultimo) {
+      PQclear(*ultimo);
+      *ultimo = nullptr;
+    }
     if (erro.empty()) erro = PQerrorMessage(conn);
     throw soci::postgresql_soci_error(erro, estado.size() == 5 ? estado.c_str() : "00000");
   }
@@ -1366,7 +1392,83 @@ std::int64_t EnviarPipeline(PGconn* conn, std::size_t n, F&& item, std::size_t& 
 
 constexpr std::size_t kPorPipeline = 256;
 
+// The waiting runs in order: each its batch's statement (or text) and its
+// row's values.
+template <class TLote>
+struct TFilaPipeline {
+  struct TItem {
+    const TLote* lote;
+    std::size_t inicio;  // of its values in `valores`
+  };
+  std::vector<TItem> itens;
+  std::vector<const char*> valores;
+  explicit TFilaPipeline(const std::vector<TLote>& fila) {
+    for (const TLote& lote : fila)
+      for (std::size_t r = 0; r < lote.linhas; ++r) {
+        itens.push_back({&lote, valores.size()});
+        for (std::size_t i = 0; i < lote.np; ++i) {
+          const std::size_t k = r * lote.np + i;
+          valores.push_back(lote.nulos[k] ? nullptr : lote.valores[k].c_str());
+        }
+      }
+  }
+  TExecucaoPipeline Execucao(std::size_t i) const {
+    const TItem& it = itens[i];
+    return TExecucaoPipeline{it.lote->nome.c_str(), static_cast<int>(it.lote->np), valores.data() + it.inicio,
+                             it.lote->texto ? it.lote->sql.c_str() : nullptr};
+  }
+  const std::string& Sql(std::size_t i) const { return itens[i].lote->sql; }
+};
+
 }  // namespace
+
+void TSessao::ConsultarComFila(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores,
+                               bool buscarLinhas, TResultado& res) {
+  // The query's values first: one the column cannot take raises before
+  // anything is sent.
+  const std::size_t np = p.ocorrencias.size();
+  std::vector<std::string> textos(np);
+  std::vector<const char*> vals(np);
+  for (std::size_t i = 0; i < np; ++i) {
+    TParamHolder& h = c.params[i];
+    AtribuirPostgreSQL(h, valores.at(static_cast<size_t>(p.ocorrencias[i])));
+    textos[i].swap(h.s);
+    vals[i] = h.ind == soci::i_null ? nullptr : textos[i].c_str();
+  }
+  // A long wait goes on its own before.
+  std::size_t esperando = 0;
+  for (const TLoteAdiado& lote : fila_) esperando += lote.linhas;
+  if (esperando >= kPorPipeline) EnviarFila();
+  std::vector<TLoteAdiado> fila;
+  fila.swap(fila_);
+  const TFilaPipeline<TLoteAdiado> itens(fila);
+  const std::size_t n = itens.itens.size();
+  auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
+  auto* be = static_cast<soci::postgresql_statement_backend*>(c.st.get_backend());
+  PGresult* r = nullptr;
+  std::size_t falha = 0;
+  try {
+    EnviarPipeline(
+        sb->conn_, n + 1,
+        [&](std::size_t i) {
+          if (i == n) return TExecucaoPipeline{be->statementName_.c_str(), static_cast<int>(np), vals.data()};
+          return itens.Execucao(i);
+        },
+        falha, &r);
+  } catch (const std::exception& e) {
+    LancarErroBanco(e, falha < n ? itens.Sql(falha) : p.sql);
+  }
+  res.colunas = c.info;
+  if (r) {
+    try {
+      if (buscarLinhas) LerLinhasPostgreSQL(r, c.oids, c.info, res);
+    } catch (...) {
+      PQclear(r);
+      throw;
+    }
+    PQclear(r);
+  }
+}
 
 std::int64_t TSessao::LotePostgreSQL(TComando& c, const TSqlProcessado& p,
                                      const std::vector<std::vector<Variant>>& linhas) {
@@ -1404,8 +1506,6 @@ std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
     return ExecutarLote(p, linhas);
   try {
-    // Texts put off before these rows go first, in their order.
-    EnviarAdiado();
     // Preparing a new statement may push an older one out of the cache (and
     // off the server): the rows waiting on it go first.
     if (!fila_.empty() && cache_.find(p.sql) == cache_.end()) EnviarFila();
@@ -1449,36 +1549,17 @@ void TSessao::EnviarFila() {
   if (fila_.empty()) return;
   std::vector<TLoteAdiado> fila;
   fila.swap(fila_);
-  // Every waiting run in order: its batch and row.
-  struct TItem {
-    const TLoteAdiado* lote;
-    std::size_t inicio;  // of its values in `valores`
-  };
-  std::vector<TItem> itens;
-  std::vector<const char*> valores;
-  for (const TLoteAdiado& lote : fila)
-    for (std::size_t r = 0; r < lote.linhas; ++r) {
-      itens.push_back({&lote, valores.size()});
-      for (std::size_t i = 0; i < lote.np; ++i) {
-        const std::size_t k = r * lote.np + i;
-        valores.push_back(lote.nulos[k] ? nullptr : lote.valores[k].c_str());
-      }
-    }
+  const TFilaPipeline<TLoteAdiado> itens(fila);
+  const std::size_t n = itens.itens.size();
   auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
-  for (std::size_t ini = 0; ini < itens.size(); ini += kPorPipeline) {
-    const std::size_t fim = std::min(itens.size(), ini + kPorPipeline);
+  for (std::size_t ini = 0; ini < n; ini += kPorPipeline) {
+    const std::size_t fim = std::min(n, ini + kPorPipeline);
     std::size_t falha = 0;
     try {
       EnviarPipeline(
-          sb->conn_, fim - ini,
-          [&](std::size_t i) {
-            const TItem& it = itens[ini + i];
-            return TExecucaoPipeline{it.lote->nome.c_str(), static_cast<int>(it.lote->np),
-                                     valores.data() + it.inicio};
-          },
-          falha);
+          sb->conn_, fim - ini, [&](std::size_t i) { return itens.Execucao(ini + i); }, falha);
     } catch (const std::exception& e) {
-      LancarErroBanco(e, itens[ini + std::min(falha, fim - ini - 1)].lote->sql);
+      LancarErroBanco(e, itens.Sql(ini + std::min(falha, fim - ini - 1)));
     }
   }
 }
@@ -1493,7 +1574,6 @@ std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<st
   };
   if (linhas.size() < 2 || p.tipo != TTipoComando::Alteracao) return umPorUm();
   try {
-    EnviarAdiado();
     bool emCache = false;
     std::unique_ptr<TComando> avulso;
     TComando* c;

@@ -49,11 +49,15 @@ class TSessao {
 
   // A statement as it stands, without parameters (DDL, save points, blocks).
   void ExecutarTexto(const std::string& sql);
-  // The same, sent on PostgreSQL in front of the next statement of the
-  // transaction (one round trip for both; dropped when the transaction
-  // ends first); run at once on Firebird. For statements whose failure
-  // nothing waits on, such as a save point's release.
+  // The same, waiting on PostgreSQL with the waiting rows (AdiarLote), in
+  // order, for the next round trip of the transaction (sent before any other
+  // statement; a commit sends it too); run at once on Firebird. For
+  // statements whose failure nothing waits on, such as save points.
   void AdiarTexto(const std::string& sql);
+  // A save point still waiting to be sent, with everything after it, is
+  // dropped: nothing since it reached the server. False when it was sent
+  // (or is not waiting).
+  bool DescartarSavePointNaoEnviado(const std::string& nome);
   // A processed statement with one value per distinct parameter name.
   TResultado Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas);
   // The same statement once per row of values, prepared once and run in the
@@ -83,6 +87,10 @@ class TSessao {
   // values, in the session's transaction; the rows affected.
   std::int64_t ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores);
   TComando& Preparar(const std::string& sql, int qtdParams, bool& emCache, std::unique_ptr<TComando>& avulso);
+  // PostgreSQL: what waits and then the prepared query `c` with one row's
+  // values, in one round trip; the query's rows into `res`.
+  void ConsultarComFila(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores,
+                        bool buscarLinhas, TResultado& res);
 
   TTipoCon tipoCon_;
   std::string descricao_;
@@ -90,7 +98,6 @@ class TSessao {
   std::unique_ptr<soci::session> sql_;
   bool aberta_ = false;
   bool falhaDesfazer_ = false;  // the last rollback raised (the session may be dead)
-  std::string adiado_;          // PostgreSQL: statements to send with the next one
   // PostgreSQL: rows of prepared statements waiting to be sent (AdiarLote),
   // one entry per call, the values row after row.
   struct TLoteAdiado {
@@ -100,9 +107,9 @@ class TSessao {
     std::size_t linhas = 0;
     std::vector<std::string> valores;
     std::vector<char> nulos;
+    bool texto = false;  // `sql` sent as it stands (no parameters, one run)
   };
   std::vector<TLoteAdiado> fila_;
-  void EnviarAdiado();
   std::list<std::pair<std::string, std::unique_ptr<TComando>>> lru_;
   std::unordered_map<std::string, decltype(lru_)::iterator> cache_;
 };

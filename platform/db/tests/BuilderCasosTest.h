@@ -520,6 +520,91 @@ TEST_P(CasosLote, DeferredRowsKeepOrderFailuresAndSavePoints) {
   EXPECT_EQ(ids(), "1/1 2/7 3/3 5/5 8/8 ");
 }
 
+// Save points wait with the rows (PostgreSQL), as a walk over employees
+// makes them: one undone before anything reached the server leaves nothing,
+// also nested and right after a release; one whose rows fail when sent
+// undoes them alone; a row left waiting past its scope goes with the next
+// statement and a commit sends what waits.
+TEST_P(CasosLote, SavePointsWaitWithTheRows) {
+  const char* ins = "INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)";
+  auto ids = [] {
+    std::string r;
+    auto ds = ExecutarSQL("SELECT ID FROM LOTETESTE ORDER BY ID");
+    for (ds->First(); !ds->Eof(); ds->Next()) r += ds->Fields(0)->AsString() + " ";
+    return r;
+  };
+  con_->StartTransaction(1, true, false);
+  {
+    TSavePoint a(con_);
+    TAdiamentoGravacao adiamento(con_);
+    ExecutarSQLLote(ins, {{1, 1}}, con_, true);
+    adiamento.Concluir();
+    a.Liberar();
+  }
+  {
+    TSavePoint b(con_);  // right after a release, nothing sent yet
+    b.Desfazer();
+  }
+  {
+    TSavePoint externo(con_);
+    TSavePoint interno(con_);
+    TAdiamentoGravacao adiamento(con_);
+    ExecutarSQLLote(ins, {{2, 2}}, con_, true);
+    interno.Liberar();
+    externo.Desfazer();  // never sent: its row goes too
+    adiamento.Concluir();
+  }
+  {
+    TSavePoint c(con_);
+    try {
+      TAdiamentoGravacao adiamento(con_);
+      ExecutarSQLLote(ins, {{3, 3}, {1, 9}}, con_, true);  // 1 is there already
+      adiamento.Concluir();
+      FAIL() << "chave repetida aceita";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(ErroBanco(e), neKeyViolation) << e.what();
+    }
+    c.Desfazer();
+  }
+  {
+    // A query goes with what waits: a failing row raises with its own
+    // statement (on Firebird at once) and the query gives nothing.
+    TSavePoint c2(con_);
+    TAdiamentoGravacao adiamento(con_);
+    try {
+      ExecutarSQLLote(ins, {{1, 9}}, con_, true);
+      ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE WHERE ID > :I", Variant(0), true, false, -1, {}, con_);
+      FAIL() << "chave repetida aceita";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(ErroBanco(e), neKeyViolation) << e.what();
+      EXPECT_NE(std::string(e.what()).find("INSERT INTO LOTETESTE"), std::string::npos) << e.what();
+    }
+    adiamento.Deixar();
+    c2.Desfazer();
+  }
+  {
+    TSavePoint d(con_);
+    TAdiamentoGravacao adiamento(con_);
+    ExecutarSQLLote(ins, {{4, 4}}, con_, true);
+    adiamento.Deixar();
+    EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM LOTETESTE", Variant(), true, false, -1, {}, con_)
+                  ->Fields(0)
+                  ->AsInteger(),
+              2);
+    d.Liberar();
+  }
+  {
+    TSavePoint e(con_);
+    TAdiamentoGravacao adiamento(con_);
+    ExecutarSQLLote(ins, {{5, 5}}, con_, true);
+    adiamento.Deixar();
+    e.Liberar();
+  }
+  con_->Commit(1);
+  EXPECT_EQ(ids(), "1 4 5 ");
+  EXPECT_FALSE(con_->EmTransacao());
+}
+
 // Consecutive statements of one text run together; the rows affected add
 // up, the order holds across texts, a save-point block still skips its
 // tolerated rows one by one.

@@ -342,6 +342,10 @@ void TmoxOProcedBasePack::_CalcularAcumuladores(int ACodigoEvento) {
 
 void TmoxOProcedBasePack::_CalcularAcumuladoresRateio(int ACodigoEvento) {
   TCalculoContainer& c = *FContainer;
+  // Every step below adds the event's cost-split parts to a base: an event
+  // without parts (a company without split) has nothing to add.
+  const auto primeira = static_cast<std::size_t>(c.IndiceEventoRateio(ACodigoEvento));
+  if (primeira >= c.FRateioCalculado.size() || c.FRateioCalculado[primeira]->CodigoEvento != ACodigoEvento) return;
   auto inc = [&](TTipoIncidencia t, TCalculoIncidencia k, bool processos = false) {
     return c.PegarOperacaoIncidencia(ACodigoEvento, t, k, processos);
   };

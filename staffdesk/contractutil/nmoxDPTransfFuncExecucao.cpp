@@ -206,6 +206,9 @@ void TnmoxDPTransfFunc::ExecutarTransferencia() {
     // 16-19.
     GravarTabelaTransfFuncSaida();
     Item("DataTransfDest").SetValue(FormatDateTime("dd/mm/yyyy", FDataTransfDest));
+    // A finished transfer reads 1 here, whichever way the health-plan step went
+    // (the CPF change counts its contracts by it).
+    Item("ExecutarGeracao").SetValue("1");
     MsgTree(ntMsgConfirmacao, "Transferência efetuada com sucesso");
     ComitarTransacao();
   } catch (...) {
@@ -233,7 +236,7 @@ void TnmoxDPTransfFunc::GravarDestino() {
     ExecutarSQLDireto("FuncLocalIns",
                       VarArrayOf({empDest, contrDest, cadastro, data, Num(FCodigoEstabDest), FClassifOrganDest, 4, 70,
                                   std::to_string(Num(FLivroRegDest)), std::to_string(Num(FFolhaLivroRegDest)),
-                                  std::to_string(Num(FFichaRegDest)), 1, "N3", Variant::Null(), Variant::Null(),
+                                  std::to_string(Num(FFichaRegDest)), NumOuNulo(FCodigoMotivoDest), 1, "N3", Variant::Null(), Variant::Null(),
                                   NumOuNulo(FIndicatAdm), NumOuNulo(FTipoAdm)}));
   };
   if (filial) {

@@ -1,5 +1,6 @@
 // The transfer of a contract to another company or branch on PostgreSQL.
 #include "staffdesk/tests/support/CasosTransferenciaDemo.h"
+#include "staffdesk/tests/support/CasosMudancaCPF.h"
 #include "staffdesk/tests/support/CasosTransferenciaExecucao.h"
 #include "staffdesk/tests/support/CasosTransferenciaServicos.h"
 
@@ -16,6 +17,7 @@ CASOS_TRANSFERENCIA(TransferenciaPg)
 CASOS_TRANSFERENCIA_SERVICOS(TransferenciaPg)
 CASOS_TRANSFERENCIA_SQL(TransferenciaPg)
 CASOS_TRANSFERENCIA_EXECUCAO(TransferenciaPg)
+CASOS_MUDANCA_CPF(TransferenciaPg)
 
 class TransferenciaPgDemo : public teste::CasosTransferenciaDemo {
  protected:

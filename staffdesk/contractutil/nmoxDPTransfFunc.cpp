@@ -661,8 +661,6 @@ void TnmoxDPTransfFunc::Executar() {
   LiberarCursores();
 }
 
-void TnmoxDPTransfFunc::ExecutarTransferencia() { NaoDisponivel("TnmoxDPTransfFunc.ExecutarTransferencia"); }
-
 void TnmoxDPTransfFunc::GravarTabelaTransfFuncSaida() {
   if (FCodigoMotivoDem == kMotivoDemMudancaCPF) return;
   const std::string tipoSefip = Trim(Param("pTransferencia")) == "1" ? "N2" : "N1";

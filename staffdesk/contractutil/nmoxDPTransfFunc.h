@@ -50,8 +50,13 @@ class TnmoxDPTransfFunc : public pl::TnDMDovodOroza {
   // Records the transfer out of the origin company (nothing in the
   // CPF-change variant); runs in the caller's transaction.
   virtual void GravarTabelaTransfFuncSaida();
-  // The run of the transfer once the panel is accepted.
+  // The run of the transfer once the panel is accepted: the origin closed
+  // and, inside the system, the destination contract created with its
+  // histories and the month's calculation, all in one transaction.
   virtual void ExecutarTransferencia();
+  // The destination contract and the copies of the origin's histories
+  // (runs inside the transfer's transaction).
+  virtual void GravarDestino();
 
   // Web callbacks: a JSON object whose keys are matched in any case (a
   // missing key reads as 0).
@@ -89,6 +94,10 @@ class TnmoxDPTransfFunc : public pl::TnDMDovodOroza {
   void PreencherSucessor();
   void PreencherSubstituto();
   bool Dentro() const;
+  // A warning under the run's "Avisos" node (created with the first one).
+  void Aviso(std::string_view texto);
+  double ValorSalario(int empresa, int contrato, const pl::Variant& data);
+  int FNoAvisos = 0;
 
   static const pl::ParamItemDef Form[];
   std::unique_ptr<pl::TnClientDataSet> cAfastamento, cAfastamento14, cCfgEmpresaMox01, cFuncionario01,

@@ -419,17 +419,16 @@ class CasosTransferencia : public ::testing::Test {
     EXPECT_EQ(Lanca([&] { t.AntesExecutareAbrirTransacao(); }), "");                                                          \
   }                                                                                                             \
                                                                                                                 \
-  TEST_F(Fixture, RunChecksThenReachesTheTransferNotBuiltYet) {                                                 \
+  TEST_F(Fixture, RunChecksThenTransfers) {                                                 \
     Tela& t = Valida();                                                                                         \
-    try {                                                                                                       \
-      t.Executar();                                                                                             \
-      ADD_FAILURE() << "sem erro";                                                                              \
-    } catch (const std::exception& e) {                                                                         \
-      EXPECT_STREQ(e.what(), "TnmoxDPTransfFunc.ExecutarTransferencia: não disponível ainda");                  \
-    }                                                                                                           \
+    t.Item("pTransfEvFixVar").SetValue("3");                                                                    \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*Plano de saúde*", "Sim");                                   \
+    staffdesk::TnmoxOTransfFuncCalcInstancia::GetInstance()->ExecutarRunner = [](TCalculoFolha&) {};           \
+    EXPECT_EQ(Lanca([&] { t.Executar(); }), "");                                                                \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRANSFFUNCSAIDA"), 1);                                               \
     t.Item("LivroRegDest").SetValue("3");                                                                       \
     EXPECT_EQ(Lanca([&] { t.Executar(); }), "param");                                                                    \
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRANSFFUNCSAIDA"), 0);                                               \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRANSFFUNCSAIDA"), 1);                                               \
   }                                                                                                             \
                                                                                                                 \
   TEST_F(Fixture, RecordOfTheTransferOut) {                                                                     \

@@ -1,0 +1,155 @@
+#include "staffdesk/histories/nMoxDPLancHistorico.h"
+
+#include <exception>
+
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Grade.h"
+
+using namespace pl;
+
+namespace staffdesk {
+
+void TnMoxDPLancHistorico::DataModuleCreate() {
+  TnDMDovodOrozaTab::DataModuleCreate();
+  // Each row is written on its own: rows saved before a failure stay.
+  SetNaoCriarTrans(true);
+  SetDBGridReadOnly(false);
+  SetActionGravar(true);
+  SetActionCancelar(true);
+  CriarCampos(linhas_);
+  linhas_.AddField("Alterado", ftSmallint);
+  nDatasource = &linhas_;
+}
+
+void TnMoxDPLancHistorico::AntesConfigurar(TnFrmVisual& form) {
+  TnDMDovodOrozaTab::AntesConfigurar(form);
+  linhas_.Close();
+  linhas_.CreateDataSet();
+  // Rows in contract order, found by bisection when a grid file names them.
+  linhas_.SetIndexFieldNames("CodigoFuncContr");
+}
+
+void TnMoxDPLancHistorico::DepoisConfigurar(TnFrmVisual& form) {
+  TnDMDovodOrozaTab::DepoisConfigurar(form);
+  SetDBGridOrdenar(true);
+  SetDBGridConfirmaExclusao(false);
+  SetPesquisa(false);
+  SetMsgTreeExibir(true);
+  // Rows of these grids are never deleted from the keyboard.
+  if (OcultarExcluir()) form.CriarToolButton("DeletarGrid", "Excluir", -1, [] {}, "Ctrl+Del").Visible = false;
+  empresa_ = StrToIntDef(PegarValorExternalVar("gCodigoEmpresaAtiva"), 0);
+  if (empresa_ > 0 && Param("pCodigoEmpresa").empty()) Item("pCodigoEmpresa").SetValue(IntToStr(empresa_));
+  SetMostrarParams("pDataOpcao");
+  CriarTab(CaptionAba());
+
+  TnGradeTela& g = form.CriarGrade(&linhas_);
+  g.Caption = CaptionAba();
+  g.SetChave("CodigoFuncContr");
+  g.SetColunasReadOnly(ColunasReadOnly() + ";Alterado");
+  g.SetCampoMarca("Alterado");
+  g.OnValidarCampo = [this](TField& campo, const Variant& valor) { ValidarCampo(campo, valor); };
+  g.OnChange = [this](TField& campo) {
+    AposMudarCampo(campo);
+    SetTemAlteracao(true);
+  };
+  SetTemAlteracao(false);
+}
+
+void TnMoxDPLancHistorico::Executar() {
+  TnDMDovodOrozaTab::Executar();
+  SetTemAlteracao(false);
+  Carregar();
+}
+
+std::string TnMoxDPLancHistorico::FiltroIgual(std::string_view coluna, std::string_view alias) const {
+  const std::string v(Trim(Param(alias)));
+  if (v.empty()) return {};
+  return " and " + std::string(coluna) + " = " + ValorParaSQL(Variant(v), kTipoCampoInteiro);
+}
+
+void TnMoxDPLancHistorico::Carregar() {
+  if (Trim(Param("pDataOpcao")).empty()) throw EnParam(Item("pDataOpcao"), MensagemSemData());
+  dataOpcao_ = Item("pDataOpcao").GetAsDate();
+  if (empresa_ <= 0) empresa_ = Item("pCodigoEmpresa").GetAsInteger();
+  auto ds = Consultar(Filtro());
+
+  linhas_.DisableControls();
+  linhas_.EmptyDataSet();
+  try {
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      linhas_.Append();
+      for (int i = 0; i < linhas_.FieldCount(); ++i) {
+        TField* f = linhas_.Fields(i);
+        const TField* q = ds->FindField(f->FieldName());
+        if (!q || q->IsNull()) continue;
+        // A zero date reads as no date.
+        if ((f->DataType() == ftDate || f->DataType() == ftDateTime) && q->AsDateTime() <= 0) continue;
+        f->SetAsVariant(q->AsVariant());
+      }
+      linhas_.FieldByName("CodigoEmpresa")->SetAsInteger(empresa_);
+      linhas_.Post();
+    }
+  } catch (...) {
+    linhas_.First();
+    linhas_.EnableControls();
+    throw;
+  }
+  linhas_.First();
+  linhas_.EnableControls();
+}
+
+bool TnMoxDPLancHistorico::Gravavel() const { return linhas_.FieldByName("Alterado")->AsInteger() == 1; }
+
+bool TnMoxDPLancHistorico::TemHistoricoNaData(std::string_view tabela, std::string_view coluna, int contrato) const {
+  return nDMSQLDataSet().PegarTemRegistro(tabela, coluna,
+                                          " CodigoEmpresa = " + InteiroParaSQL(empresa_) + " and CodigoFuncContr = " +
+                                              InteiroParaSQL(contrato) + " and " + std::string(coluna) + " = " +
+                                              DataParaSQL(dataOpcao_));
+}
+
+void TnMoxDPLancHistorico::actGravarExecute(void* sender) {
+  TnDMDovodOrozaTab::actGravarExecute(sender);
+  const int posicao = linhas_.RecNo();
+  linhas_.DisableControls();
+  // One transaction for the walk, a save point per row: a failing row is
+  // undone alone, and the rows written before it are kept.
+  TTransacao transacao;
+  try {
+    for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
+      if (!Gravavel()) continue;
+      const int contrato = linhas_.FieldByName("CodigoFuncContr")->AsInteger();
+      if (Duplicado(contrato)) {
+        MsgTree(ntMsgErro, "Funcionário " + IntToStr(contrato) + ", possuí um histórico com data igual a informada");
+        continue;
+      }
+      TSavePoint linha;
+      Inserir(contrato);
+      linha.Liberar();
+    }
+    if (posicao > 0 && posicao <= linhas_.RecordCount()) linhas_.SetRecNo(posicao);
+    linhas_.EnableControls();
+    MsgTree(ntMsgConfirmacao, "Inclusão realizado com sucesso");
+  } catch (const std::exception& e) {
+    if (posicao > 0 && posicao <= linhas_.RecordCount()) linhas_.SetRecNo(posicao);
+    linhas_.EnableControls();
+    MsgTree(ntMsgErro, MensagemFalha() + e.what());
+  }
+  transacao.Commit();
+  SetTemAlteracao(false);
+  Carregar();
+}
+
+void TnMoxDPLancHistorico::actCancelarExecute(void* sender) {
+  TnDMDovodOrozaTab::actCancelarExecute(sender);
+  if (linhas_.Active() && linhas_.GetChangeCount() > 0) linhas_.CancelUpdates();
+  SetTemAlteracao(false);
+  Carregar();
+}
+
+}  // namespace staffdesk

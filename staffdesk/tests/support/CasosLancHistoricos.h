@@ -1,0 +1,246 @@
+#pragma once
+// Cases of the history entry screens (accounting location, life insurance,
+// proportional life insurance, benefit scale), run unchanged on Firebird and
+// on PostgreSQL: each screen is run as `folha run` runs it, its grid edited
+// from a file and its save action pressed. Option date 01/08/2025; one
+// company with six contracts: 1 terminated the day before, 2 terminated on
+// the date, 3 without any entry, 4 with an entry on the date, 5 and 6 with
+// an entry from 01/04/2025.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
+#include "platform/screens/Grade.h"
+#include "platform/screens/Variantes.h"
+
+namespace teste {
+
+// What differs between the screens in the cases.
+struct TelaHistorico {
+  const char* Tela;
+  const char* Tabela;
+  const char* ColunaData;
+  const char* ColunaCodigo;
+  const char* MensagemCodigo;  // unknown code typed; "" when the screen checks none
+};
+
+inline const TelaHistorico kTelasHistorico[] = {
+    {"TnMoxDPLancLocalCtb", "FUNCLOCALCTB", "DATAOPCAO", "CODIGOLOCALCTB", ""},
+    {"TnMoxDPLancHistSeguro", "FUNCSEGURO", "DATAINICIAL", "CODIGOSEGURO", "Código seguro inválido"},
+    {"TnMoxDPLancHistSeguroProp", "FUNCSEGUROPROP", "DATAINICIAL", "CODIGOSEGURO", "Código seguro inválido"},
+    {"TnMoxDPLancHistBeneficio", "FUNCBENEFICIO", "DATAINICIAL", "CODIGOESCALABENEFICIO", "Código Benefício inválido"},
+};
+
+class CasosLancHistoricos : public ::testing::Test {
+ protected:
+  virtual pl::TTipoCon Tipo() const = 0;
+
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(Tipo());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+    pl::LimparExternalVars();
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    dir_ = std::filesystem::temp_directory_path() /
+           ("lanchist-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    const char* nomes[] = {"Ana", "Bruno", "Carla", "Davi", "Elisa", "Fabio"};
+    const char* demissoes[] = {"DATE '2025-07-31'", "DATE '2025-08-01'", "NULL", "NULL", "NULL", "NULL"};
+    pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')");
+    for (int c = 1; c <= 6; ++c) {
+      pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (" + std::to_string(c) + ", '" +
+                            nomes[c - 1] + "')");
+      pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                            "DATAADM, DATADEM) VALUES (1, " + std::to_string(c) + ", " + std::to_string(c) +
+                            ", 1, DATE '2020-01-01', " + demissoes[c - 1] + ")");
+    }
+    for (const char* sql : {
+             "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 1, 'Matriz')",
+             "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 2, 'Filial')",
+             "INSERT INTO SEGURO (CODIGOSEGURO, NOMESEGURO) VALUES (1, 'Vida Plena')",
+             "INSERT INTO SEGURO (CODIGOSEGURO, NOMESEGURO) VALUES (2, 'Vida Mais')",
+             "INSERT INTO BENEFICIOESCALA (CODIGOESCALABENEFICIO, DESCRESCALABENEFICIO) VALUES (1, 'Escala A')",
+             "INSERT INTO BENEFICIOESCALA (CODIGOESCALABENEFICIO, DESCRESCALABENEFICIO) VALUES (2, 'Escala B')",
+         })
+      pl::ExecutarSQLDireto(sql);
+    // Every history: contracts 1, 2, 4, 5, 6 from 01/04/2025 with code 1; 4 also on the option date.
+    for (const auto& t : kTelasHistorico)
+      for (const auto& [c, data] : std::vector<std::pair<int, const char*>>{
+               {1, "2025-04-01"}, {2, "2025-04-01"}, {4, "2025-04-01"}, {4, "2025-08-01"}, {5, "2025-04-01"}, {6, "2025-04-01"}})
+        pl::ExecutarSQLDireto(std::string("INSERT INTO ") + t.Tabela + " (CODIGOEMPRESA, CODIGOFUNCCONTR, " + t.ColunaData +
+                              ", " + t.ColunaCodigo + ") VALUES (1, " + std::to_string(c) + ", DATE '" + data + "', 1)");
+  }
+
+  void TearDown() override {
+    pl::SetEhCloud(false);
+    pl::LimparExternalVars();
+    if (modulo_) pl::DescarregarPlugin(modulo_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  // `folha run TELA pDataOpcao=... --grade FILE --botao actGravar`.
+  pl::TnResultadoExecucao Lancar(const std::string& tela, const std::string& linhas, const char* data = "01/08/2025") {
+    pl::TnPedidoExecucao p;
+    p.Tela = tela;
+    p.Valores.push_back({"pDataOpcao", data});
+    if (!linhas.empty()) {
+      const std::string arq = (dir_ / ("grade" + std::to_string(++arquivos_) + ".csv")).string();
+      std::ofstream(arq) << linhas;
+      p.Grades.push_back({"", arq});
+    }
+    p.Botoes.push_back("actGravar");
+    return pl::ExecutarTela(p);
+  }
+
+  // Code of the contract's row starting on the option date; -1 when none, 0 when null.
+  static int CodigoNaData(const TelaHistorico& t, int contrato) {
+    auto ds = pl::ExecutarSQL(std::string("SELECT ") + t.ColunaCodigo + " FROM " + t.Tabela +
+                                  " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :C AND " + t.ColunaData +
+                                  " = DATE '2025-08-01'",
+                              pl::Variant(contrato));
+    if (ds->RecordCount() == 0) return -1;
+    return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+  }
+
+  static bool TemLinha(const pl::TnResultadoExecucao& r, const std::string& texto) {
+    return r.Arvore.ParaJson().find(texto) != std::string::npos;
+  }
+
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  pl::TnModulo modulo_ = nullptr;
+  std::filesystem::path dir_;
+  int arquivos_ = 0;
+};
+
+#define CASOS_LANC_HISTORICOS(Fixture)                                                                        \
+  TEST_F(Fixture, ListsContractsActiveOnTheDateWithTheEntryInForce) {                                         \
+    for (const auto& t : teste::kTelasHistorico) {                                                            \
+      SCOPED_TRACE(t.Tela);                                                                                   \
+      const bool local = std::string(t.Tela) == "TnMoxDPLancLocalCtb";                                        \
+      pl::TnComponent* dm = pl::CriarDMNovo(t.Tela);                                                          \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                     \
+      ASSERT_NE(tela, nullptr);                                                                               \
+      tela->Item("pDataOpcao").SetValue("01/08/2025");                                                        \
+      tela->Executar();                                                                                       \
+      pl::TnClientDataSet& g = *tela->nDatasource;                                                            \
+      std::set<int> contratos;                                                                                \
+      for (g.First(); !g.Eof(); g.Next()) contratos.insert(g.FieldByName("CodigoFuncContr")->AsInteger());    \
+      /* Terminated the day before: never; without any entry: only outside the accounting location. */        \
+      EXPECT_EQ(contratos, local ? std::set<int>({2, 4, 5, 6}) : std::set<int>({2, 3, 4, 5, 6}));             \
+      ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(4)));                                               \
+      EXPECT_EQ(g.FieldByName("DataOpcao")->AsDateTime(), pl::EncodeDate(2025, 8, 1));                        \
+      ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(5)));                                               \
+      EXPECT_EQ(g.FieldByName("DataOpcao")->AsDateTime(), pl::EncodeDate(2025, 4, 1));                        \
+      EXPECT_EQ(g.FieldByName(t.ColunaCodigo)->AsInteger(), 1);                                               \
+      if (!local) {                                                                                           \
+        ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(3)));                                             \
+        EXPECT_TRUE(g.FieldByName("DataOpcao")->IsNull());                                                    \
+        EXPECT_TRUE(g.FieldByName(t.ColunaCodigo)->IsNull());                                                 \
+      }                                                                                                       \
+      /* Ctrl+Del is taken by a hidden button. */                                                             \
+      const auto botoes = pl::BotoesDaTela(*tela);                                                            \
+      const pl::TnBotaoTela* del = pl::ProcurarBotao(botoes, "DeletarGrid");                                  \
+      ASSERT_NE(del, nullptr);                                                                                \
+      EXPECT_FALSE(del->Visible);                                                                             \
+      pl::DestruirDMDefinitivo(dm);                                                                           \
+    }                                                                                                         \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, SavesChangedRowsAndRefusesAnEntryOnTheDate) {                                               \
+    for (const auto& t : teste::kTelasHistorico) {                                                            \
+      if (std::string(t.Tela) == "TnMoxDPLancLocalCtb") continue;                                             \
+      SCOPED_TRACE(t.Tela);                                                                                   \
+      auto r = Lancar(t.Tela, std::string("CodigoFuncContr;") + t.ColunaCodigo + "\n3;2\n4;2\n5;2\n");         \
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                     \
+      EXPECT_EQ(CodigoNaData(t, 3), 2); /* its first entry */                                                 \
+      EXPECT_EQ(CodigoNaData(t, 4), 1); /* kept as it was */                                                  \
+      EXPECT_EQ(CodigoNaData(t, 5), 2);                                                                       \
+      EXPECT_EQ(CodigoNaData(t, 6), -1); /* unchanged row */                                                  \
+      EXPECT_TRUE(TemLinha(r, "Funcionário 4, possuí um histórico com data igual a informada"));              \
+      EXPECT_TRUE(TemLinha(r, "Inclusão realizado com sucesso"));                                             \
+      /* A code the catalogue lacks is refused on its cell; nothing written. */                               \
+      r = Lancar(t.Tela, std::string("CodigoFuncContr;") + t.ColunaCodigo + "\n6;9\n");                        \
+      EXPECT_NE(r.Codigo, pl::csConcluido);                                                                   \
+      EXPECT_NE(r.Mensagem.find(t.MensagemCodigo), std::string::npos) << r.Mensagem;                          \
+      EXPECT_EQ(CodigoNaData(t, 6), -1);                                                                      \
+    }                                                                                                         \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, AccountingLocationWritesThroughTheServiceAndStopsAtARefusal) {                              \
+    const auto& t = teste::kTelasHistorico[0];                                                                \
+    auto r = Lancar(t.Tela, "CODIGOFUNCCONTR;CODIGOLOCALCTB;LocalCtbRateio\n2;2;1\n4;2;1\n5;2;1\n");          \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    EXPECT_EQ(CodigoNaData(t, 2), 2);                                                                         \
+    EXPECT_EQ(CodigoNaData(t, 4), 1);                                                                         \
+    /* The refusal ends the walk: rows after it are not written, those before stay. */                        \
+    EXPECT_EQ(CodigoNaData(t, 5), -1);                                                                        \
+    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na insersão do registroO contrato 4 já possui local contábil")); \
+    EXPECT_FALSE(TemLinha(r, "Inclusão realizado com sucesso"));                                              \
+    auto ds = pl::ExecutarSQL("SELECT LOCALCTBRATEIO FROM FUNCLOCALCTB WHERE CODIGOFUNCCONTR = 2 "             \
+                              "AND DATAOPCAO = DATE '2025-08-01'");                                           \
+    ASSERT_EQ(ds->RecordCount(), 1);                                                                          \
+    EXPECT_EQ(ds->Fields(0)->AsInteger(), 1);                                                                 \
+    /* Saving with no row changed writes nothing and still succeeds. */                                       \
+    r = Lancar(t.Tela, "");                                                                                   \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    EXPECT_TRUE(TemLinha(r, "Inclusão realizado com sucesso"));                                               \
+    EXPECT_EQ(CodigoNaData(t, 5), -1);                                                                        \
+    /* No option date: refused on its item. */                                                                \
+    r = Lancar(t.Tela, "", "");                                                                               \
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                       \
+    EXPECT_EQ(r.Alias, "pDataOpcao");                                                                         \
+    EXPECT_NE(r.Mensagem.find("É necessário informar a Data da Opção"), std::string::npos) << r.Mensagem;     \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, BenefitWithoutScaleIsNotWrittenAndCancelDiscardsEdits) {                                    \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancHistBeneficio");                                       \
+    auto* tela = dynamic_cast<pl::TnDMDovodOrozaTab*>(dm);                                                    \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    tela->Item("pDataOpcao").SetValue("01/08/2025");                                                          \
+    tela->Executar();                                                                                         \
+    pl::TnGradeTela& g = *pl::GradesDaTela(*tela).at(0);                                                      \
+    const auto editar = [&](int contrato, const char* escala) {                                               \
+      ASSERT_TRUE(g.Localizar({pl::Variant(contrato)}));                                                      \
+      g.Editar();                                                                                             \
+      g.DefinirTexto("CodigoEscalaBeneficio", escala);                                                        \
+      g.Gravar();                                                                                             \
+    };                                                                                                        \
+    editar(3, "0");                                                                                           \
+    editar(5, "2");                                                                                           \
+    EXPECT_EQ(tela->nDatasource->FieldByName("DescrEscalaBeneficio")->AsString(), "Escala B");                \
+    EXPECT_TRUE(tela->GetTemAlteracao());                                                                     \
+    tela->actCancelarExecute();                                                                               \
+    EXPECT_FALSE(tela->GetTemAlteracao());                                                                    \
+    ASSERT_TRUE(tela->nDatasource->Locate("CodigoFuncContr", pl::Variant(5)));                                \
+    EXPECT_EQ(tela->nDatasource->FieldByName("CodigoEscalaBeneficio")->AsInteger(), 1);                       \
+    EXPECT_NE(tela->nDatasource->FieldByName("Alterado")->AsInteger(), 1);                                    \
+    tela->actGravarExecute();                                                                                 \
+    EXPECT_EQ(CodigoNaData(teste::kTelasHistorico[3], 5), -1);                                                \
+    editar(3, "0");                                                                                           \
+    editar(5, "2");                                                                                           \
+    tela->actGravarExecute();                                                                                 \
+    EXPECT_EQ(CodigoNaData(teste::kTelasHistorico[3], 3), -1); /* scale 0: not written */                     \
+    EXPECT_EQ(CodigoNaData(teste::kTelasHistorico[3], 5), 2);                                                 \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+  }
+
+}  // namespace teste

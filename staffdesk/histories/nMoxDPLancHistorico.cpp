@@ -45,7 +45,7 @@ void TnMoxDPLancHistorico::DepoisConfigurar(TnFrmVisual& form) {
   if (OcultarExcluir()) form.CriarToolButton("DeletarGrid", "Excluir", -1, [] {}, "Ctrl+Del").Visible = false;
   empresa_ = StrToIntDef(PegarValorExternalVar("gCodigoEmpresaAtiva"), 0);
   if (empresa_ > 0 && Param("pCodigoEmpresa").empty()) Item("pCodigoEmpresa").SetValue(IntToStr(empresa_));
-  SetMostrarParams("pDataOpcao");
+  SetMostrarParams(AliasData());
   CriarTab(CaptionAba());
 
   TnGradeTela& g = form.CriarGrade(&linhas_);
@@ -74,8 +74,8 @@ std::string TnMoxDPLancHistorico::FiltroIgual(std::string_view coluna, std::stri
 }
 
 void TnMoxDPLancHistorico::Carregar() {
-  if (Trim(Param("pDataOpcao")).empty()) throw EnParam(Item("pDataOpcao"), MensagemSemData());
-  dataOpcao_ = Item("pDataOpcao").GetAsDate();
+  if (Trim(Param(AliasData())).empty()) throw EnParam(Item(AliasData()), MensagemSemData());
+  dataOpcao_ = Item(AliasData()).GetAsDate();
   if (empresa_ <= 0) empresa_ = Item("pCodigoEmpresa").GetAsInteger();
   auto ds = Consultar(Filtro());
 
@@ -93,6 +93,7 @@ void TnMoxDPLancHistorico::Carregar() {
         f->SetAsVariant(q->AsVariant());
       }
       linhas_.FieldByName("CodigoEmpresa")->SetAsInteger(empresa_);
+      PreencherLinha(*ds);
       linhas_.Post();
     }
   } catch (...) {
@@ -102,6 +103,7 @@ void TnMoxDPLancHistorico::Carregar() {
   }
   linhas_.First();
   linhas_.EnableControls();
+  DepoisCarregar();
 }
 
 bool TnMoxDPLancHistorico::Gravavel() const { return linhas_.FieldByName("Alterado")->AsInteger() == 1; }
@@ -113,6 +115,10 @@ bool TnMoxDPLancHistorico::TemHistoricoNaData(std::string_view tabela, std::stri
                                               DataParaSQL(dataOpcao_));
 }
 
+void TnMoxDPLancHistorico::AvisarDuplicado(int contrato) {
+  MsgTree(ntMsgErro, "Funcionário " + IntToStr(contrato) + ", possuí um histórico com data igual a informada");
+}
+
 void TnMoxDPLancHistorico::actGravarExecute(void* sender) {
   TnDMDovodOrozaTab::actGravarExecute(sender);
   const int posicao = linhas_.RecNo();
@@ -121,11 +127,12 @@ void TnMoxDPLancHistorico::actGravarExecute(void* sender) {
   // undone alone, and the rows written before it are kept.
   TTransacao transacao;
   try {
+    AntesGravar();
     for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
       if (!Gravavel()) continue;
       const int contrato = linhas_.FieldByName("CodigoFuncContr")->AsInteger();
       if (Duplicado(contrato)) {
-        MsgTree(ntMsgErro, "Funcionário " + IntToStr(contrato) + ", possuí um histórico com data igual a informada");
+        AvisarDuplicado(contrato);
         continue;
       }
       TSavePoint linha;

@@ -32,6 +32,8 @@ class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
   // --- what a member says ------------------------------------------------------
   virtual void CriarCampos(pl::TnClientDataSet& ds) = 0;
   virtual std::string CaptionAba() const = 0;
+  // The item of the option date.
+  virtual std::string AliasData() const { return "pDataOpcao"; }
   virtual std::string MensagemSemData() const { return "É necessário informar a Data da Opção do Histórico"; }
   virtual std::string MensagemFalha() const { return "Ocorreu um problema na insersão do registro"; }
   // Ctrl+Del is taken by a hidden button that does nothing.
@@ -42,10 +44,18 @@ class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
   // fields; FILTRO is appended to the where clause.
   virtual std::unique_ptr<pl::TnClientDataSet> Consultar(const std::string& filtro) = 0;
   virtual std::string Filtro() const = 0;
+  // A grid row being appended from query row Q, before it is posted.
+  virtual void PreencherLinha(const pl::TnClientDataSet& q) {}
+  // After the grid was loaded.
+  virtual void DepoisCarregar() {}
+  // Before the first row of a save.
+  virtual void AntesGravar() {}
   // The current row is saved.
   virtual bool Gravavel() const;
   // The contract already has a history row on the option date.
   virtual bool Duplicado(int contrato) const { return false; }
+  // Tells why the current row was not written.
+  virtual void AvisarDuplicado(int contrato);
   // Writes the current row; raises on failure.
   virtual void Inserir(int contrato) = 0;
   // Before a cell takes a typed value (raise EnField to refuse) and after.

@@ -4,8 +4,9 @@
 // on PostgreSQL: each screen is run as `folha run` runs it, its grid edited
 // from a file and its save action pressed. Option date 01/08/2025; one
 // company with six contracts: 1 terminated the day before, 2 terminated on
-// the date, 3 without any entry, 4 with an entry on the date, 5 and 6 with
-// an entry from 01/04/2025.
+// the date, 3 without any entry, 4 with an entry on the date, 5 (admitted on
+// 31/03/2025) and 6 (on 01/04/2025) with an entry from 01/04/2025. Union
+// entries: contribution discounted only for 6.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Variantes.h"
+#include "platform/ui/Dialogos.h"
 
 namespace teste {
 
@@ -64,13 +66,14 @@ class CasosLancHistoricos : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     const char* nomes[] = {"Ana", "Bruno", "Carla", "Davi", "Elisa", "Fabio"};
     const char* demissoes[] = {"DATE '2025-07-31'", "DATE '2025-08-01'", "NULL", "NULL", "NULL", "NULL"};
+    const char* admissoes[] = {"2020-01-01", "2020-01-01", "2020-01-01", "2020-01-01", "2025-03-31", "2025-04-01"};
     pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')");
     for (int c = 1; c <= 6; ++c) {
       pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (" + std::to_string(c) + ", '" +
                             nomes[c - 1] + "')");
       pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
                             "DATAADM, DATADEM) VALUES (1, " + std::to_string(c) + ", " + std::to_string(c) +
-                            ", 1, DATE '2020-01-01', " + demissoes[c - 1] + ")");
+                            ", 1, DATE '" + admissoes[c - 1] + "', " + demissoes[c - 1] + ")");
     }
     for (const char* sql : {
              "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (1, 1, 'Matriz')",
@@ -79,6 +82,7 @@ class CasosLancHistoricos : public ::testing::Test {
              "INSERT INTO SEGURO (CODIGOSEGURO, NOMESEGURO) VALUES (2, 'Vida Mais')",
              "INSERT INTO BENEFICIOESCALA (CODIGOESCALABENEFICIO, DESCRESCALABENEFICIO) VALUES (1, 'Escala A')",
              "INSERT INTO BENEFICIOESCALA (CODIGOESCALABENEFICIO, DESCRESCALABENEFICIO) VALUES (2, 'Escala B')",
+             "INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (1, 'Comerciários')",
          })
       pl::ExecutarSQLDireto(sql);
     // Every history: contracts 1, 2, 4, 5, 6 from 01/04/2025 with code 1; 4 also on the option date.
@@ -87,9 +91,19 @@ class CasosLancHistoricos : public ::testing::Test {
                {1, "2025-04-01"}, {2, "2025-04-01"}, {4, "2025-04-01"}, {4, "2025-08-01"}, {5, "2025-04-01"}, {6, "2025-04-01"}})
         pl::ExecutarSQLDireto(std::string("INSERT INTO ") + t.Tabela + " (CODIGOEMPRESA, CODIGOFUNCCONTR, " + t.ColunaData +
                               ", " + t.ColunaCodigo + ") VALUES (1, " + std::to_string(c) + ", DATE '" + data + "', 1)");
+    for (int c : {1, 2, 4, 5}) Sindicato(c, "2025-04-01", "0");
+    Sindicato(4, "2025-08-01", "0");
+    Sindicato(6, "2025-04-01", "1");
+  }
+
+  void Sindicato(int contrato, const char* data, const char* desconta) {
+    pl::ExecutarSQLDireto(std::string("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, "
+                                      "SINDICALIZADO, DESCMENSSIND, DESCCONTRIBSIND, MESCONTRIBSIND) VALUES (1, ") +
+                          std::to_string(contrato) + ", DATE '" + data + "', 1, '1', '0', '" + desconta + "', 3)");
   }
 
   void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().Limpar();
     pl::SetEhCloud(false);
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
@@ -98,10 +112,12 @@ class CasosLancHistoricos : public ::testing::Test {
   }
 
   // `folha run TELA pDataOpcao=... --grade FILE --botao actGravar`.
-  pl::TnResultadoExecucao Lancar(const std::string& tela, const std::string& linhas, const char* data = "01/08/2025") {
+  pl::TnResultadoExecucao Lancar(const std::string& tela, const std::string& linhas, const char* data = "01/08/2025",
+                                 std::vector<std::pair<std::string, std::string>> valores = {}) {
     pl::TnPedidoExecucao p;
     p.Tela = tela;
-    p.Valores.push_back({"pDataOpcao", data});
+    p.Valores.push_back({tela == "TnMoxDPLancHistSindicato" ? "pDataInicial" : "pDataOpcao", data});
+    for (auto& v : valores) p.Valores.push_back(v);
     if (!linhas.empty()) {
       const std::string arq = (dir_ / ("grade" + std::to_string(++arquivos_) + ".csv")).string();
       std::ofstream(arq) << linhas;
@@ -109,6 +125,17 @@ class CasosLancHistoricos : public ::testing::Test {
     }
     p.Botoes.push_back("actGravar");
     return pl::ExecutarTela(p);
+  }
+
+  // DESCCONTRIBSIND of the contract's union entry on the option date; "-" when none.
+  static std::string SindicatoNaData(int contrato) {
+    auto ds = pl::ExecutarSQL("SELECT DESCCONTRIBSIND, SINDICALIZADO, DESCANOADMISSAO, MESCONTRIBSIND FROM FUNCSINDICATO "
+                              "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :C AND DATAINICIAL = DATE '2025-08-01'",
+                              pl::Variant(contrato));
+    if (ds->RecordCount() == 0) return "-";
+    std::string r;
+    for (int i = 0; i < 4; ++i) r += (i ? "|" : "") + (ds->Fields(i)->IsNull() ? std::string() : ds->Fields(i)->AsString());
+    return r;
   }
 
   // Code of the contract's row starting on the option date; -1 when none, 0 when null.
@@ -241,6 +268,73 @@ class CasosLancHistoricos : public ::testing::Test {
     EXPECT_EQ(CodigoNaData(teste::kTelasHistorico[3], 3), -1); /* scale 0: not written */                     \
     EXPECT_EQ(CodigoNaData(teste::kTelasHistorico[3], 5), 2);                                                 \
     pl::DestruirDMDefinitivo(dm);                                                                             \
+  }                                                                                                              \
+                                                                                                              \
+  TEST_F(Fixture, UnionListsMarksAndSavesTheContributionChoice) {                                             \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancHistSindicato");                                       \
+    auto* tela = dynamic_cast<pl::TnDMDovodOrozaTab*>(dm);                                                    \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    tela->Item("pDataInicial").SetValue("01/08/2025");                                                        \
+    tela->Item("pDescContrib").SetValue("0");                                                                 \
+    tela->Executar();                                                                                         \
+    pl::TnClientDataSet& g = *tela->nDatasource;                                                              \
+    std::set<int> contratos;                                                                                  \
+    for (g.First(); !g.Eof(); g.Next()) contratos.insert(g.FieldByName("CODIGOFUNCCONTR")->AsInteger());      \
+    /* Terminated (even after the date) and without a union entry: never listed. */                           \
+    EXPECT_EQ(contratos, std::set<int>({4, 5, 6}));                                                           \
+    const struct {                                                                                            \
+      int contrato;                                                                                           \
+      int alterado;                                                                                           \
+      const char* anoAdmissao;                                                                                \
+    } casos[] = {{4, 0, "0"}, {5, 0, "0"}, {6, 1, "1"}};                                                      \
+    for (const auto& c : casos) {                                                                             \
+      ASSERT_TRUE(g.Locate("CODIGOFUNCCONTR", pl::Variant(c.contrato)));                                      \
+      /* Only the row that differs is marked, the first row too stays as it is. */                            \
+      EXPECT_EQ(g.FieldByName("Alterado")->AsInteger(), c.alterado) << c.contrato;                            \
+      EXPECT_EQ(g.FieldByName("DESCANOADMISSAO")->AsString(), c.anoAdmissao) << c.contrato;                   \
+      EXPECT_EQ(g.FieldByName("DESCCONTRIBSIND")->AsString(), "0");                                           \
+    }                                                                                                         \
+    EXPECT_TRUE(tela->GetTemAlteracao());                                                                     \
+    tela->actGravarExecute();                                                                                 \
+    EXPECT_EQ(SindicatoNaData(6), "0|1|1|3");                                                                 \
+    EXPECT_EQ(SindicatoNaData(5), "-");                                                                       \
+    EXPECT_EQ(SindicatoNaData(4), "0|1||3"); /* the entry of the fixture, not rewritten */                       \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+    /* The other choice: 4 has an entry on the date and is refused, 5 is written; 4 still differs when the    \
+       screen closes, and the clerk leaves it. */                                                             \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*alterações não salvas*", "Não");                          \
+    auto r = Lancar("TnMoxDPLancHistSindicato", "", "01/08/2025", {{"pDescContrib", "1"}});                   \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    EXPECT_TRUE(TemLinha(r, "Existe histórico em data igual ou superior para o Funcionário:"));               \
+    EXPECT_TRUE(TemLinha(r, "4 - Davi - 1 - Comerciários - Data Inicial: 01/08/2025. Verifique!"));           \
+    EXPECT_EQ(SindicatoNaData(5), "1|1|0|3");                                                                 \
+    EXPECT_EQ(SindicatoNaData(4), "0|1||3");                                                                  \
+    EXPECT_TRUE(TemLinha(r, "Inclusão realizado com sucesso"));                                               \
+    /* Saved contracts carry the choice: nothing marked; marked by hand, the later entry refuses them. */     \
+    r = Lancar("TnMoxDPLancHistSindicato", "CODIGOFUNCCONTR;SINDICALIZADO\n5;0\n", "01/08/2025",              \
+               {{"pDescContrib", "1"}, {"pContratoFunc", "5"}});                                              \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    EXPECT_TRUE(TemLinha(r, "5 - Elisa - 1 - Comerciários - Data Inicial: 01/08/2025. Verifique!"));          \
+    EXPECT_EQ(SindicatoNaData(5), "1|1|0|3");                                                                 \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, UnionSameChoiceEverywhereWritesNothing) {                                                   \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancHistSindicato");                                       \
+    auto* tela = dynamic_cast<pl::TnDMDovodOrozaTab*>(dm);                                                    \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    tela->Item("pDataInicial").SetValue("01/08/2025");                                                        \
+    tela->Item("pDescContrib").SetValue("0");                                                                 \
+    tela->Item("pContratoFunc").SetValue("5");                                                                \
+    tela->Executar();                                                                                         \
+    EXPECT_EQ(tela->nDatasource->RecordCount(), 1);                                                           \
+    EXPECT_FALSE(tela->GetTemAlteracao());                                                                    \
+    tela->actGravarExecute();                                                                                 \
+    EXPECT_EQ(SindicatoNaData(5), "-");                                                                       \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+    auto r = Lancar("TnMoxDPLancHistSindicato", "", "", {{"pDescContrib", "1"}});                             \
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                       \
+    EXPECT_EQ(r.Alias, "pDataInicial");                                                                       \
+    EXPECT_NE(r.Mensagem.find("É necessário informar a Data da Inicial do Histórico"), std::string::npos);    \
   }
 
 }  // namespace teste

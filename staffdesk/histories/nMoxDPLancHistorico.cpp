@@ -23,7 +23,7 @@ void TnMoxDPLancHistorico::DataModuleCreate() {
   SetActionGravar(true);
   SetActionCancelar(true);
   CriarCampos(linhas_);
-  linhas_.AddField("Alterado", ftSmallint);
+  if (linhas_.FieldDefs().IndexOf(CampoMarca()) < 0) linhas_.AddField(CampoMarca(), ftSmallint);
   nDatasource = &linhas_;
 }
 
@@ -51,8 +51,8 @@ void TnMoxDPLancHistorico::DepoisConfigurar(TnFrmVisual& form) {
   TnGradeTela& g = form.CriarGrade(&linhas_);
   g.Caption = CaptionAba();
   g.SetChave("CodigoFuncContr");
-  g.SetColunasReadOnly(ColunasReadOnly() + ";Alterado");
-  g.SetCampoMarca("Alterado");
+  g.SetColunasReadOnly(ColunasReadOnly() + ";" + CampoMarca());
+  g.SetCampoMarca(CampoMarca());
   g.OnValidarCampo = [this](TField& campo, const Variant& valor) { ValidarCampo(campo, valor); };
   g.OnChange = [this](TField& campo) {
     AposMudarCampo(campo);
@@ -106,7 +106,13 @@ void TnMoxDPLancHistorico::Carregar() {
   DepoisCarregar();
 }
 
-bool TnMoxDPLancHistorico::Gravavel() const { return linhas_.FieldByName("Alterado")->AsInteger() == 1; }
+bool TnMoxDPLancHistorico::Marcado() const {
+  const TField* f = linhas_.FieldByName(CampoMarca());
+  if (f->IsNull()) return false;
+  return f->DataType() == ftBoolean ? f->AsBoolean() : f->AsInteger() == 1;
+}
+
+bool TnMoxDPLancHistorico::Gravavel() const { return Marcado(); }
 
 bool TnMoxDPLancHistorico::TemHistoricoNaData(std::string_view tabela, std::string_view coluna, int contrato) const {
   return nDMSQLDataSet().PegarTemRegistro(tabela, coluna,

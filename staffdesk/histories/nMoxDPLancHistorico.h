@@ -36,6 +36,9 @@ class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
   virtual std::string AliasData() const { return "pDataOpcao"; }
   virtual std::string MensagemSemData() const { return "É necessário informar a Data da Opção do Histórico"; }
   virtual std::string MensagemFalha() const { return "Ocorreu um problema na insersão do registro"; }
+  // The column marked on the rows the clerk changed: "Alterado", a small
+  // integer, unless the member adds one of its own in CriarCampos.
+  virtual std::string CampoMarca() const { return "Alterado"; }
   // Ctrl+Del is taken by a hidden button that does nothing.
   virtual bool OcultarExcluir() const { return true; }
   // Grid columns the clerk may not change.
@@ -68,6 +71,8 @@ class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
   std::string FiltroIgual(std::string_view coluna, std::string_view alias) const;
 
   void Carregar();
+  // The current row carries the mark.
+  bool Marcado() const;
 
   pl::TnClientDataSet linhas_{"HISTORICOS"};
   int empresa_ = 0;

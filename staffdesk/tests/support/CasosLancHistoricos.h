@@ -9,6 +9,7 @@
 // entries: contribution discounted only for 6.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -116,7 +117,8 @@ class CasosLancHistoricos : public ::testing::Test {
                                  std::vector<std::pair<std::string, std::string>> valores = {}) {
     pl::TnPedidoExecucao p;
     p.Tela = tela;
-    p.Valores.push_back({tela == "TnMoxDPLancHistSindicato" ? "pDataInicial" : "pDataOpcao", data});
+    const bool dataInicial = tela == "TnMoxDPLancHistSindicato" || tela == "TnMoxDPLancHistEscalaValeRefeicao";
+    p.Valores.push_back({dataInicial ? "pDataInicial" : "pDataOpcao", data});
     for (auto& v : valores) p.Valores.push_back(v);
     if (!linhas.empty()) {
       const std::string arq = (dir_ / ("grade" + std::to_string(++arquivos_) + ".csv")).string();
@@ -335,6 +337,70 @@ class CasosLancHistoricos : public ::testing::Test {
     EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                       \
     EXPECT_EQ(r.Alias, "pDataInicial");                                                                       \
     EXPECT_NE(r.Mensagem.find("É necessário informar a Data da Inicial do Histórico"), std::string::npos);    \
+  }                                                                                                              \
+                                                                                                              \
+  TEST_F(Fixture, MealVoucherScaleMovesToTheDestinationAndClosesTheOpenEntry) {                               \
+    for (const char* sql : {                                                                                  \
+             "INSERT INTO REFEICAOESCALA (CODIGOESCALAREFEICAO, DESCRESCALAREFEICAO) VALUES (1, 'Almoço')",      \
+             "INSERT INTO REFEICAOESCALA (CODIGOESCALAREFEICAO, DESCRESCALAREFEICAO) VALUES (2, 'Jantar')",      \
+             "INSERT INTO FUNCESCALAVALEREFEICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "        \
+             "CODIGOESCALAREFEICAO) VALUES (1, 4, DATE '2025-01-01', DATE '2025-03-31', 1)",                      \
+             "INSERT INTO FUNCESCALAVALEREFEICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "                  \
+             "CODIGOESCALAREFEICAO) VALUES (1, 4, DATE '2025-04-01', 1)",                                        \
+             "INSERT INTO FUNCESCALAVALEREFEICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "                  \
+             "CODIGOESCALAREFEICAO) VALUES (1, 5, DATE '2025-04-01', 2)",                                        \
+         })                                                                                                   \
+      pl::ExecutarSQLDireto(sql);                                                                             \
+    std::vector<std::string> mensagens;                                                                       \
+    pl::TnRespostasDialogo::Instancia().SetRegistro(                                                          \
+        [&](const pl::TnRegistroDialogo& d) { mensagens.push_back(d.Texto); });                               \
+    const auto entradas = [](int contrato) {                                                                  \
+      auto ds = pl::ExecutarSQL("SELECT DATAINICIAL, DATAFINAL, CODIGOESCALAREFEICAO FROM FUNCESCALAVALEREFEICAO " \
+                                "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL",        \
+                                pl::Variant(contrato));                                                       \
+      std::string r;                                                                                          \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                               \
+        r += ds->Fields(0)->AsString() + ">" + (ds->Fields(1)->IsNull() ? "" : ds->Fields(1)->AsString()) + ":" + \
+             ds->Fields(2)->AsString() + ";";                                                                 \
+      return r;                                                                                               \
+    };                                                                                                        \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancHistEscalaValeRefeicao");                              \
+    auto* tela = dynamic_cast<pl::TnDMDovodOrozaTab*>(dm);                                                    \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    tela->Item("pDataInicial").SetValue("01/08/2025");                                                        \
+    tela->Item("pCodigoEscalaRefeicaoDestino").SetValue("2");                                                 \
+    tela->Executar();                                                                                         \
+    pl::TnClientDataSet& g = *tela->nDatasource;                                                              \
+    EXPECT_EQ(g.RecordCount(), 5);                                                                            \
+    ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(3)));                                                 \
+    /* No entry: shown from 31/12/1899, pre-set and marked. */                                                \
+    EXPECT_EQ(g.FieldByName("DataInicial")->AsDateTime(), 1);                                                 \
+    EXPECT_EQ(g.FieldByName("CodigoEscalaRefeicao")->AsInteger(), 2);                                         \
+    EXPECT_EQ(g.FieldByName("DescrEscalaRefeicao")->AsString(), "Jantar");                                    \
+    EXPECT_TRUE(g.FieldByName("RegistroAlterado")->AsBoolean());                                              \
+    ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(5)));                                                 \
+    EXPECT_FALSE(g.FieldByName("RegistroAlterado")->AsBoolean()); /* already on the destination */            \
+    EXPECT_TRUE(tela->GetTemAlteracao());                                                                     \
+    tela->actGravarExecute();                                                                                 \
+    EXPECT_EQ(entradas(3), "01/08/2025>:2;");                                                                 \
+    EXPECT_EQ(entradas(4), "01/01/2025>31/03/2025:1;01/04/2025>31/07/2025:1;01/08/2025>:2;");                 \
+    EXPECT_EQ(entradas(5), "01/04/2025>:2;");                                                                 \
+    /* Reloaded: the new entries, unmarked. */                                                                \
+    ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(4)));                                                 \
+    EXPECT_EQ(g.FieldByName("DataInicial")->AsDateTime(), pl::EncodeDate(2025, 8, 1));                        \
+    EXPECT_FALSE(g.FieldByName("RegistroAlterado")->AsBoolean());                                             \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+    /* Marked again by hand with the same date: the message, and the save stops there. */                     \
+    auto r = Lancar("TnMoxDPLancHistEscalaValeRefeicao", "CodigoFuncContr;CodigoEscalaRefeicao\n4;1\n6;1\n");  \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    EXPECT_NE(std::find(mensagens.begin(), mensagens.end(),                                                   \
+                        "Existe histórico com a mesma Data para o Funcionário 4. Verifique!"),                \
+              mensagens.end());                                                                               \
+    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na insersão do registro"));                                  \
+    EXPECT_FALSE(TemLinha(r, "Inclusão realizado com sucesso"));                                              \
+    EXPECT_EQ(entradas(4), "01/01/2025>31/03/2025:1;01/04/2025>31/07/2025:1;01/08/2025>:2;");                 \
+    EXPECT_EQ(entradas(6), "01/08/2025>:2;");                                                                 \
+    pl::TnRespostasDialogo::Instancia().SetRegistro({});                                                      \
   }
 
 }  // namespace teste

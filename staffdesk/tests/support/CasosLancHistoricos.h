@@ -114,10 +114,12 @@ class CasosLancHistoricos : public ::testing::Test {
 
   // `folha run TELA pDataOpcao=... --grade FILE --botao actGravar`.
   pl::TnResultadoExecucao Lancar(const std::string& tela, const std::string& linhas, const char* data = "01/08/2025",
-                                 std::vector<std::pair<std::string, std::string>> valores = {}) {
+                                 std::vector<std::pair<std::string, std::string>> valores = {},
+                                 const char* botao = "actGravar") {
     pl::TnPedidoExecucao p;
     p.Tela = tela;
-    const bool dataInicial = tela == "TnMoxDPLancHistSindicato" || tela == "TnMoxDPLancHistEscalaValeRefeicao";
+    const bool dataInicial = tela == "TnMoxDPLancHistSindicato" || tela == "TnMoxDPLancHistEscalaValeRefeicao" ||
+                             tela == "TnMoxDPFuncEscalaValeTransp";
     p.Valores.push_back({dataInicial ? "pDataInicial" : "pDataOpcao", data});
     for (auto& v : valores) p.Valores.push_back(v);
     if (!linhas.empty()) {
@@ -125,8 +127,20 @@ class CasosLancHistoricos : public ::testing::Test {
       std::ofstream(arq) << linhas;
       p.Grades.push_back({"", arq});
     }
-    p.Botoes.push_back("actGravar");
+    p.Botoes.push_back(botao);
     return pl::ExecutarTela(p);
+  }
+
+  // The transport-voucher entries of a contract: "start>end:scale;" in date order.
+  static std::string EntradasVT(int contrato) {
+    auto ds = pl::ExecutarSQL("SELECT DATAINICIAL, DATAFINAL, CODIGOESCVT FROM FUNCESCALAVALETRANSP "
+                              "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :C ORDER BY DATAINICIAL",
+                              pl::Variant(contrato));
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + ">" + (ds->Fields(1)->IsNull() ? "" : ds->Fields(1)->AsString()) + ":" +
+           ds->Fields(2)->AsString() + ";";
+    return r;
   }
 
   // DESCCONTRIBSIND of the contract's union entry on the option date; "-" when none.
@@ -401,6 +415,83 @@ class CasosLancHistoricos : public ::testing::Test {
     EXPECT_EQ(entradas(4), "01/01/2025>31/03/2025:1;01/04/2025>31/07/2025:1;01/08/2025>:2;");                 \
     EXPECT_EQ(entradas(6), "01/08/2025>:2;");                                                                 \
     pl::TnRespostasDialogo::Instancia().SetRegistro({});                                                      \
+  }                                                                                                              \
+                                                                                                              \
+  TEST_F(Fixture, TransportVoucherScaleIncludeAndExclude) {                                                   \
+    for (const char* sql : {                                                                                  \
+             "INSERT INTO ESCALAVT (CODIGOESCVT, DESCRESCVT) VALUES (1, 'Ônibus')",                            \
+             "INSERT INTO ESCALAVT (CODIGOESCVT, DESCRESCVT) VALUES (2, 'Metrô')",                             \
+             "INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCVT) "      \
+             "VALUES (1, 4, DATE '2025-04-01', 1)",                                                          \
+             "INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "        \
+             "CODIGOESCVT) VALUES (1, 5, DATE '2025-01-01', DATE '2025-03-31', 1)",                            \
+             "INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCVT) "      \
+             "VALUES (1, 5, DATE '2025-04-01', 2)",                                                          \
+             "INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "        \
+             "CODIGOESCVT) VALUES (1, 6, DATE '2025-04-01', DATE '2025-05-31', 1)",                            \
+             "INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCVT) "      \
+             "VALUES (1, 6, DATE '2025-06-01', 1)",                                                          \
+             "INSERT INTO QTDEVTRANSPDET (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOESCVT, CODIGOLINHAVT, "  \
+             "DATA, QTDEPASSE) VALUES (1, 4, DATE '2025-04-01', 1, 1, DATE '2025-04-02', 2)",                  \
+         })                                                                                                   \
+      pl::ExecutarSQLDireto(sql);                                                                             \
+    const char* t = "TnMoxDPFuncEscalaValeTransp";                                                            \
+    /* Exclude answered "Não": nothing removed. */                                                            \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*remover os históricos*", "Não");                          \
+    auto r = Lancar(t, "", "01/04/2025", {{"pTipoDML", "1"}, {"pCodigoFuncContr", "4-6"}}, "DeletarGrid");    \
+    EXPECT_EQ(r.Codigo, pl::csAbortado) << r.Mensagem;                                                        \
+    EXPECT_EQ(EntradasVT(5), "01/01/2025>31/03/2025:1;01/04/2025>:2;");                                       \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                             \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*remover os históricos*", "Sim");                          \
+    r = Lancar(t, "", "01/04/2025", {{"pTipoDML", "1"}, {"pCodigoFuncContr", "4-6"}}, "DeletarGrid");         \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    /* 4 has calculated quantities, 6 a later entry: both kept with the reason; 5 removed and reopened. */    \
+    EXPECT_TRUE(TemLinha(r, "Históricos de escala não Excluida! Existe cálculo efetuado com o histórico do "  \
+                            "Funcionário 4 - Davi. Verifique!"));                                             \
+    EXPECT_TRUE(TemLinha(r, "Históricos de escala não Excluida! Existe histórico em Data Superior para o "    \
+                            "Funcionário 6 - Fabio. Verifique!"));                                            \
+    EXPECT_TRUE(TemLinha(r, "Excluido com sucesso! Funcionário 5 - Elisa"));                                  \
+    EXPECT_EQ(EntradasVT(4), "01/04/2025>:1;");                                                               \
+    EXPECT_EQ(EntradasVT(5), "01/01/2025>:1;");                                                               \
+    EXPECT_EQ(EntradasVT(6), "01/04/2025>31/05/2025:1;01/06/2025>:1;");                                       \
+    /* Include: the destination set where the scale differs; the delete button disabled. */                   \
+    pl::TnComponent* dm = pl::CriarDMNovo(t);                                                                 \
+    auto* tela = dynamic_cast<pl::TnDMDovodOrozaTab*>(dm);                                                    \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    tela->Item("pDataInicial").SetValue("01/08/2025");                                                        \
+    tela->Item("pCodigoEscalaValeTranspDestino").SetValue("1");                                               \
+    tela->Executar();                                                                                         \
+    const auto botoes = pl::BotoesDaTela(*tela);                                                              \
+    ASSERT_NE(pl::ProcurarBotao(botoes, "DeletarGrid"), nullptr);                                             \
+    EXPECT_FALSE(pl::ProcurarBotao(botoes, "DeletarGrid")->Enabled);                                          \
+    pl::TnClientDataSet& g = *tela->nDatasource;                                                              \
+    ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(4)));                                                 \
+    EXPECT_FALSE(g.FieldByName("RegistroAlterado")->AsBoolean()); /* already on scale 1 */                    \
+    ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(3)));                                                 \
+    EXPECT_TRUE(g.FieldByName("RegistroAlterado")->AsBoolean());                                              \
+    EXPECT_EQ(g.FieldByName("NomeEscalaValeTransp")->AsString(), "Ônibus");                                   \
+    pl::TnGradeTela& grade = *pl::GradesDaTela(*tela).at(0);                                                  \
+    ASSERT_TRUE(grade.Localizar({pl::Variant(5)}));                                                           \
+    grade.Editar();                                                                                           \
+    try {                                                                                                     \
+      grade.DefinirTexto("CodigoEscalaValeTransp", "9");                                                      \
+      ADD_FAILURE() << "escala 9 aceita";                                                                     \
+    } catch (const pl::EnField& e) {                                                                          \
+      EXPECT_STREQ(e.what(), "Código para escala inválido.");                                                 \
+    }                                                                                                         \
+    grade.Cancelar();                                                                                         \
+    tela->actGravarExecute();                                                                                 \
+    EXPECT_EQ(EntradasVT(3), "01/08/2025>:1;");                                                               \
+    EXPECT_EQ(EntradasVT(4), "01/04/2025>:1;");                                                               \
+    EXPECT_EQ(EntradasVT(5), "01/01/2025>:1;"); /* reopened entry, already on scale 1 */                      \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+    /* Only an end date: the contract without entry nor scale writes nothing (and stays marked at close). */  \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*alterações não salvas*", "Não");                          \
+    pl::ExecutarSQLDireto("DELETE FROM FUNCESCALAVALETRANSP WHERE CODIGOFUNCCONTR = 3");                          \
+    r = Lancar(t, "", "01/09/2025", {{"pDataFinal", "31/12/2025"}, {"pCodigoFuncContr", "3-4"}});             \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    EXPECT_EQ(EntradasVT(3), "");                                                                             \
+    EXPECT_EQ(EntradasVT(4), "01/04/2025>31/08/2025:1;01/09/2025>31/12/2025:1;");                             \
   }
 
 }  // namespace teste

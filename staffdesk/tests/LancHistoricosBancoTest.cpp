@@ -11,3 +11,4 @@ class LancHistoricosFb : public teste::CasosLancHistoricos {
 CASOS_LANC_HISTORICOS(LancHistoricosFb)
 
 }  // namespace
+

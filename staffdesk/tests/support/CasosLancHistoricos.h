@@ -492,6 +492,78 @@ class CasosLancHistoricos : public ::testing::Test {
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
     EXPECT_EQ(EntradasVT(3), "");                                                                             \
     EXPECT_EQ(EntradasVT(4), "01/04/2025>31/08/2025:1;01/09/2025>31/12/2025:1;");                             \
+  }                                                                                                              \
+                                                                                                              \
+  /* Rotating shifts: a 7-day cycle from Monday 02/06/2025 (normal, holiday, day off, kind 6, kind 7,         \
+     Saturday, Sunday); 5 and 6 keep a time card, 4 does not. */                                              \
+  TEST_F(Fixture, RotatingShiftCalendarFollowsTheCycle) {                                                     \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET EMITECARTAO = 1 WHERE CODIGOFUNCCONTR IN (5, 6)");          \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET EMITECARTAO = 0 WHERE CODIGOFUNCCONTR = 4");                \
+    pl::ExecutarSQLDireto("INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA) VALUES (1, 'Revezamento')");         \
+    const int tipos[] = {1, 3, 2, 6, 7, 4, 5};                                                                \
+    for (int d = 0; d < 7; ++d) {                                                                             \
+      pl::ExecutarSQLDireto("INSERT INTO HORARIO (CODIGOHORARIO, DESCRHORARIO, TIPOHORARIO) VALUES (" +        \
+                            std::to_string(d + 1) + ", 'H', " + std::to_string(tipos[d]) + ")");              \
+      pl::ExecutarSQLDireto("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO) VALUES (1, DATE '2025-06-0" + \
+                            std::to_string(d + 2) + "', " + std::to_string(d + 1) + ")");                     \
+    }                                                                                                         \
+    for (int c : {4, 5, 6})                                                                                   \
+      pl::ExecutarSQLDireto("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) " \
+                            "VALUES (1, " + std::to_string(c) + ", DATE '2025-01-01', 1)");                   \
+    const auto rodar = [&](const char* ini, const char* fim, const char* preencher, const char* diasFolga) {   \
+      pl::TnPedidoExecucao p;                                                                                 \
+      p.Tela = "TnMoxDPEscalaRevesamento";                                                                    \
+      p.Valores = {{"pPeriodoInicial", ini}, {"pPeriodoFinal", fim}, {"pPreencher", preencher},                \
+                   {"pDiasFolga", diasFolga}, {"pCodigoEmpresa", "1"}};                                       \
+      return p;                                                                                               \
+    };                                                                                                        \
+    const struct {                                                                                            \
+      const char* ini;                                                                                        \
+      const char* fim;                                                                                        \
+      const char* preencher;                                                                                  \
+      const char* marcados; /* the "X" columns of contract 5 */                                               \
+    } casos[] = {                                                                                             \
+        {"02/06/2025", "08/06/2025", "1", "3;6;7"},          /* Monday start, cycle row 1 in Dia_1 */         \
+        {"02/06/2025", "08/06/2025", "2", "1;2"},            /* worked days: normal and holiday */           \
+        {"08/06/2025", "10/06/2025", "1", "7"},              /* Sunday: row 7 in Dia_7, then row 1 */         \
+        {"08/06/2025", "09/07/2025", "1", "7;10;13;14;17;20;21;24;27;28;31;34;35;38"}, /* up to Dia_38 */     \
+        {"06/06/2025", "06/06/2025", "2", ""},               /* kind 7 never marked */                        \
+        {"31/05/2025", "01/06/2025", "1", "6;7"},            /* two days before the cycle: taken around it */ \
+    };                                                                                                        \
+    for (const auto& c : casos) {                                                                             \
+      SCOPED_TRACE(std::string(c.ini) + " " + c.preencher);                                                   \
+      pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPEscalaRevesamento");                                     \
+      auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                     \
+      ASSERT_NE(tela, nullptr);                                                                               \
+      tela->Item("pPeriodoInicial").SetValue(c.ini);                                                          \
+      tela->Item("pPeriodoFinal").SetValue(c.fim);                                                            \
+      tela->Item("pPreencher").SetValue(c.preencher);                                                         \
+      tela->Item("pDiasFolga").SetValue("1");                                                                 \
+      tela->Item("pCodigoEmpresa").SetValue("1");                                                             \
+      tela->Executar();                                                                                       \
+      pl::TnClientDataSet& g = *tela->nDatasource;                                                            \
+      std::set<int> contratos;                                                                                \
+      for (g.First(); !g.Eof(); g.Next()) contratos.insert(g.FieldByName("CodigoFuncContr")->AsInteger());    \
+      EXPECT_EQ(contratos, std::set<int>({5, 6}));                                                            \
+      ASSERT_TRUE(g.Locate("CodigoFuncContr", pl::Variant(5)));                                               \
+      std::string marcados;                                                                                   \
+      for (int i = 1; i <= 42; ++i)                                                                           \
+        if (g.FieldByName("Dia_" + std::to_string(i))->AsString() == "X")                                     \
+          marcados += (marcados.empty() ? "" : ";") + std::to_string(i);                                      \
+      EXPECT_EQ(marcados, c.marcados);                                                                        \
+      pl::DestruirDMDefinitivo(dm);                                                                           \
+    }                                                                                                         \
+    /* Not filled: the schedule is not read, the contract without time card is warned once. */                \
+    auto r = pl::ExecutarTela(rodar("02/06/2025", "08/06/2025", "1", "3"));                                   \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    const std::string arvore = r.Arvore.ParaJson();                                                           \
+    const std::string aviso = "Funcionário sem configuração de ponto";                                        \
+    const auto primeiro = arvore.find(aviso);                                                                 \
+    ASSERT_NE(primeiro, std::string::npos);                                                                   \
+    EXPECT_EQ(arvore.find(aviso, primeiro + 1), std::string::npos);                                           \
+    r = pl::ExecutarTela(rodar("01/06/2025", "03/07/2025", "1", "1"));                                        \
+    EXPECT_NE(r.Codigo, pl::csConcluido);                                                                     \
+    EXPECT_NE(r.Mensagem.find("O período não pode ser maior que 31 dias."), std::string::npos) << r.Mensagem; \
   }
 
 }  // namespace teste

@@ -154,22 +154,26 @@ void TnMoxDPLancHistSindicato::AvisarDuplicado(int contrato) {
           titulo);
 }
 
-void TnMoxDPLancHistSindicato::Inserir(int contrato) {
+std::string TnMoxDPLancHistSindicato::SqlLote() const { return PegarSQL("FuncSindicatoIns"); }
+
+std::vector<Variant> TnMoxDPLancHistSindicato::ParametrosLinha(int contrato) const {
   const auto texto = [this](const char* campo) {
     const TField* f = linhas_.FieldByName(campo);
     return f->IsNull() ? Variant::Null() : Variant(f->AsString());
   };
-  const TField* mes = linhas_.FieldByName("MESCONTRIBSIND");
-  ExecutarSQLDireto(PegarSQL("FuncSindicatoIns"),
-                    VarArrayOf({empresa_, linhas_.FieldByName("CODIGOSIND")->AsVariant(), contrato,
-                                Variant::FromDate(dataOpcao_), texto("SINDICALIZADO"), texto("DESCMENSSIND"),
-                                texto("DESCCUSTCONFED"), texto("DESCTAXAASSIST"), texto("DESCONTAREVSAL"),
-                                texto("DESCCONTRIBSIND"), texto("DESCANOADMISSAO"),
-                                Trim(mes->AsString()).empty() ? Variant::Null()
-                                                              : Variant(StrToIntDef(Trim(mes->AsString()), 0))}));
-  posteriores_[contrato] = TnPosterior{dataOpcao_, linhas_.FieldByName("CODIGOSIND")->AsInteger(),
-                                       linhas_.FieldByName("NOMESIND")->AsString(),
-                                       linhas_.FieldByName("NOMEFUNC")->AsString()};
+  const std::string mes(Trim(linhas_.FieldByName("MESCONTRIBSIND")->AsString()));
+  return {empresa_,
+          linhas_.FieldByName("CODIGOSIND")->AsVariant(),
+          contrato,
+          Variant::FromDate(dataOpcao_),
+          texto("SINDICALIZADO"),
+          texto("DESCMENSSIND"),
+          texto("DESCCUSTCONFED"),
+          texto("DESCTAXAASSIST"),
+          texto("DESCONTAREVSAL"),
+          texto("DESCCONTRIBSIND"),
+          texto("DESCANOADMISSAO"),
+          mes.empty() ? Variant::Null() : Variant(StrToIntDef(mes, 0))};
 }
 
 PL_REGISTER_CLASS(TnMoxDPLancHistSindicato);

@@ -7,6 +7,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "staffdesk/histories/nMoxDPLancHistorico.h"
 
@@ -35,7 +36,8 @@ class TnMoxDPLancHistSindicato : public TnMoxDPLancHistorico {
   bool Gravavel() const override;
   bool Duplicado(int contrato) const override;
   void AvisarDuplicado(int contrato) override;
-  void Inserir(int contrato) override;
+  std::string SqlLote() const override;
+  std::vector<pl::Variant> ParametrosLinha(int contrato) const override;
 
  private:
   struct TnPosterior {

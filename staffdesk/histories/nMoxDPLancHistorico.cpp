@@ -1,11 +1,13 @@
 #include "staffdesk/histories/nMoxDPLancHistorico.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
@@ -125,6 +127,10 @@ void TnMoxDPLancHistorico::AvisarDuplicado(int contrato) {
   MsgTree(ntMsgErro, "Funcionário " + IntToStr(contrato) + ", possuí um histórico com data igual a informada");
 }
 
+void TnMoxDPLancHistorico::Inserir(int contrato) {
+  ExecutarSQLDireto(SqlLote(), Variant(ParametrosLinha(contrato)));
+}
+
 void TnMoxDPLancHistorico::actGravarExecute(void* sender) {
   TnDMDovodOrozaTab::actGravarExecute(sender);
   const int posicao = linhas_.RecNo();
@@ -132,6 +138,8 @@ void TnMoxDPLancHistorico::actGravarExecute(void* sender) {
   // One transaction for the walk, a save point per row: a failing row is
   // undone alone, and the rows written before it are kept.
   TTransacao transacao;
+  std::vector<std::vector<Variant>> lote;
+  std::vector<std::pair<int, int>> posicoes;  // grid row and contract of each batch line
   try {
     AntesGravar();
     for (linhas_.First(); !linhas_.Eof(); linhas_.Next()) {
@@ -141,9 +149,33 @@ void TnMoxDPLancHistorico::actGravarExecute(void* sender) {
         AvisarDuplicado(contrato);
         continue;
       }
+      if (!lote.empty() || !SqlLote().empty()) {
+        lote.push_back(ParametrosLinha(contrato));
+        posicoes.emplace_back(linhas_.RecNo(), contrato);
+        continue;
+      }
       TSavePoint linha;
       Inserir(contrato);
       linha.Liberar();
+    }
+    if (!lote.empty()) {
+      bool gravado = false;
+      {
+        TSavePoint todas;
+        try {
+          ExecutarSQLLote(SqlLote(), lote);
+          todas.Liberar();
+          gravado = true;
+        } catch (const std::exception&) {
+          // undone here; the rows are written again one by one below
+        }
+      }
+      for (std::size_t i = 0; !gravado && i < posicoes.size(); ++i) {
+        linhas_.SetRecNo(posicoes[i].first);
+        TSavePoint linha;
+        Inserir(posicoes[i].second);
+        linha.Liberar();
+      }
     }
     if (posicao > 0 && posicao <= linhas_.RecordCount()) linhas_.SetRecNo(posicao);
     linhas_.EnableControls();

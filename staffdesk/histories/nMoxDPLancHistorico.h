@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -59,8 +60,13 @@ class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
   virtual bool Duplicado(int contrato) const { return false; }
   // Tells why the current row was not written.
   virtual void AvisarDuplicado(int contrato);
+  // A member whose rows are one insert each gives its statement and the
+  // row's values: the rows are then written with one prepared statement,
+  // and one by one only to find the row that fails.
+  virtual std::string SqlLote() const { return {}; }
+  virtual std::vector<pl::Variant> ParametrosLinha(int contrato) const { return {}; }
   // Writes the current row; raises on failure.
-  virtual void Inserir(int contrato) = 0;
+  virtual void Inserir(int contrato);
   // Before a cell takes a typed value (raise EnField to refuse) and after.
   virtual void ValidarCampo(pl::TField& campo, const pl::Variant& valor) {}
   virtual void AposMudarCampo(pl::TField& campo) {}

@@ -334,6 +334,29 @@ class CasosLancHistoricos : public ::testing::Test {
     EXPECT_EQ(SindicatoNaData(5), "1|1|0|3");                                                                 \
   }                                                                                                           \
                                                                                                               \
+  TEST_F(Fixture, UnionFailingInsertStopsAtItsRowAndKeepsTheRowsBefore) {                                    \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancHistSindicato");                                       \
+    auto* tela = dynamic_cast<pl::TnDMDovodOrozaTab*>(dm);                                                    \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    tela->Item("pDataInicial").SetValue("01/08/2025");                                                        \
+    tela->Item("pDescContrib").SetValue("1");                                                                 \
+    tela->Item("pContratoFunc").SetValue("5-6");                                                              \
+    tela->Executar();                                                                                         \
+    /* 6 is marked by hand with its union cleared: its insert fails. */                                       \
+    pl::TnGradeTela& g = *pl::GradesDaTela(*tela).at(0);                                                      \
+    ASSERT_TRUE(g.Localizar({pl::Variant(6)}));                                                               \
+    g.Editar();                                                                                               \
+    g.DefinirTexto("CODIGOSIND", "");                                                                         \
+    g.Gravar();                                                                                               \
+    tela->actGravarExecute();                                                                                 \
+    EXPECT_EQ(SindicatoNaData(5), "1|1|0|3");                                                                 \
+    EXPECT_EQ(SindicatoNaData(6), "-");                                                                       \
+    const std::string arvore = tela->MsgTreeProprio().ParaJson();                                                  \
+    EXPECT_NE(arvore.find("Ocorreu um problema na insersão do registro"), std::string::npos) << arvore;       \
+    EXPECT_EQ(arvore.find("Inclusão realizado com sucesso"), std::string::npos);                              \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+  }                                                                                                           \
+                                                                                                              \
   TEST_F(Fixture, UnionSameChoiceEverywhereWritesNothing) {                                                   \
     pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancHistSindicato");                                       \
     auto* tela = dynamic_cast<pl::TnDMDovodOrozaTab*>(dm);                                                    \

@@ -83,13 +83,15 @@ void TnMoxDPLancHistorico::Carregar() {
 
   linhas_.DisableControls();
   linhas_.EmptyDataSet();
+  // The grid fields the query has, matched once.
+  std::vector<std::pair<TField*, const TField*>> pares;
+  for (int i = 0; i < linhas_.FieldCount(); ++i)
+    if (const TField* q = ds->FindField(linhas_.Fields(i)->FieldName())) pares.emplace_back(linhas_.Fields(i), q);
   try {
     for (ds->First(); !ds->Eof(); ds->Next()) {
       linhas_.Append();
-      for (int i = 0; i < linhas_.FieldCount(); ++i) {
-        TField* f = linhas_.Fields(i);
-        const TField* q = ds->FindField(f->FieldName());
-        if (!q || q->IsNull()) continue;
+      for (const auto& [f, q] : pares) {
+        if (q->IsNull()) continue;
         // A zero date reads as no date.
         if ((f->DataType() == ftDate || f->DataType() == ftDateTime) && q->AsDateTime() <= 0) continue;
         f->SetAsVariant(q->AsVariant());

@@ -37,20 +37,8 @@ double Ms(Relogio::time_point inicio) {
 // Company 3 with the contracts; only the first open period of each is kept
 // open, so that every contract has exactly one.
 void Gerar() {
-  {
-    pl::TTransacao t;
-    pl::ExecutarSQLDireto("CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO "
-                          "INTEGER NOT NULL)");
-    t.Commit();
-  }
+  bench_demo::GerarEmpresa(kContratos);
   pl::TTransacao t;
-  std::vector<std::vector<pl::Variant>> mapa;
-  for (int k = 1; k <= kContratos; ++k) {
-    const auto [empresa, contrato] = bench_demo::FormaDoContrato(k);
-    mapa.push_back({k, empresa, contrato});
-  }
-  pl::ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
-  for (const char* c : bench_demo::ComandosEmpresa()) pl::ExecutarSQLDireto(c);
   pl::ExecutarSQLDireto(
       "UPDATE PERIODOAQUIS SET SITPERIODO = 2 WHERE CODIGOEMPRESA = 3 AND DATAINICIAL > (SELECT MIN(X.DATAINICIAL) "
       "FROM PERIODOAQUIS X WHERE X.CODIGOEMPRESA = PERIODOAQUIS.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = "

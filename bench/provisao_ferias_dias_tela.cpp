@@ -42,25 +42,6 @@ double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
 }
 
-void Gerar(int n) {
-  {
-    pl::TTransacao t;
-    pl::ExecutarSQLDireto(
-        "CREATE TABLE BENCHMAPA (NOVO INTEGER NOT NULL, EMPRESA INTEGER NOT NULL, CONTRATO INTEGER NOT NULL)");
-    t.Commit();
-  }
-  pl::TTransacao t;
-  std::vector<std::vector<pl::Variant>> mapa;
-  mapa.reserve(n);
-  for (int k = 1; k <= n; ++k) {
-    const auto [empresa, contrato] = bench_demo::FormaDoContrato(k);
-    mapa.push_back({k, empresa, contrato});
-  }
-  pl::ExecutarSQLLote("INSERT INTO BENCHMAPA (NOVO, EMPRESA, CONTRATO) VALUES (:N, :E, :C)", mapa);
-  for (const char* c : bench_demo::ComandosEmpresa()) pl::ExecutarSQLDireto(c);
-  t.Commit();
-}
-
 void ProvisaoFeriasEmDias(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   TMedida& m = medidas[n];
@@ -69,7 +50,7 @@ void ProvisaoFeriasEmDias(benchmark::State& state) {
     banco->Abrir();
     const pl::TConfigConexao cfg = banco->Config();
     bench_demo::CarregarDemo();
-    Gerar(n);
+    bench_demo::GerarEmpresa(n);
     pl::FecharConexao();
     const fs::path pasta = fs::path(cfg.Banco).parent_path();
     auto falhou = [&](const bench_demo::TSaida& s) {

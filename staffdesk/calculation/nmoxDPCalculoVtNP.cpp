@@ -10,13 +10,13 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/db/Convocacao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
+#include "staffdesk/calculation/CalculoValesDiario.h"
 #include "staffdesk/calculation/ProvisaoValesRegras.h"
 #include "staffdesk/calculation/nMoxDPCalculoValesComDesconto.h"
 #include "wagebase/shared-rules/nmoxOCalculoVt.h"
@@ -59,7 +59,7 @@ class TnmoxDPCalculoVtNP : public TnMoxDPCalculoValesComDesconto {
 
   void npqDovodOrozaParamExit(pl::TnpqParamItem& item) override {
     TnMoxDPCalculoValesComDesconto::npqDovodOrozaParamExit(item);
-    if (pl::UpperCase(item.Alias) == "PCONVOCACAO") PreencherDatasConvocacao();
+    if (pl::UpperCase(item.Alias) == "PCONVOCACAO") PreencherDatasConvocacaoVale(*this, "Empresas");
   }
 
   void Refresh() override {
@@ -72,7 +72,8 @@ class TnmoxDPCalculoVtNP : public TnMoxDPCalculoValesComDesconto {
 
   void ValidarDado() override {
     TnMoxDPCalculoValesComDesconto::ValidarDado();
-    ValidarPeriodoeSocial();
+    ValidarPeriodoeSocialVale(pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"),
+                              Data("Compet"));
   }
 
   void Executar() override {
@@ -85,32 +86,6 @@ class TnmoxDPCalculoVtNP : public TnMoxDPCalculoValesComDesconto {
   pl::TDateTime Data(const char* alias) {
     pl::TnpqParamItem& item = Item(alias);
     return item.IsNull() ? 0 : item.GetAsDate();
-  }
-
-  void PreencherDatasConvocacao() {
-    const int empresa = ExternaInteiro("gCodigoEmpresaAtiva");
-    const int convocacao = pl::StrToIntDef(pl::Trim(Param("PConvocacao")), 0);
-    const std::vector<pl::TDateTime> datas = pl::PegarDatasConvocacao(empresa, convocacao);
-    if (datas.empty()) return;
-    const pl::TDateTime inicio = datas.size() > 0 ? datas[0] : 0;
-    const pl::TDateTime fim = datas.size() > 1 ? datas[1] : 0;
-    if (inicio > 0) Item("DataInicial").SetAsDate(inicio);
-    if (fim > 0) Item("DataFinal").SetAsDate(fim);
-    if (inicio > 0 || fim > 0) {
-      Item("Empresas").SetValue(std::to_string(empresa));
-      EdEnabledField("Empresas", false);
-    } else {
-      EdEnabledField("Empresas", true);
-    }
-  }
-
-  void ValidarPeriodoeSocial() {
-    const std::string empresas = pl::EmpresasGrupoCalculo(
-        pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"), true);
-    auto lista = pl::CriarListaEmpresa(empresas);
-    const pl::TDateTime inicio = pl::EncodeDate(pl::YearOf(Data("Compet")), pl::MonthOf(Data("Compet")), 1);
-    for (lista->First(); !lista->Eof(); lista->Next())
-      pl::ValidarPeriodoApuracaoeSocial(lista->Fields(0)->AsInteger(), inicio, 1);
   }
 
   void ValidarDatas() {

@@ -27,6 +27,8 @@ enum class TneSocialCategoria : std::uint8_t {
   nctEmpregadoGeral = 1,      // 101
   nctEmpregadoRural = 2,      // 102
   nctEmpregadoAprendiz = 3,   // 103
+  nctAvulsoPortuario = 10,    // 201: dock worker without bond
+  nctAvulsoNaoPortuario = 11, // 202: other worker without bond
 };
 
 // The category of an eSocial code (101, 103, 721 ...); an unknown code gives

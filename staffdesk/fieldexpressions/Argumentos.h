@@ -21,6 +21,8 @@ int ArgInt(const Lista& p, std::size_t n, int padrao = 0);
 bool ArgEhInteiro(const Lista& p, std::size_t n);
 // Raises the platform's conversion error when the text is not an integer.
 int ArgIntEstrito(const Lista& p, std::size_t n);
+// The number of the text (decimal comma), 0 when it is not one.
+double ArgNum(const Lista& p, std::size_t n);
 // The date of the text, 0 when it is not a date.
 pl::TDateTime ArgData(const Lista& p, std::size_t n);
 // Raises the platform's conversion error when the text is not a date.

@@ -23,12 +23,6 @@ namespace staffdesk {
 using namespace fe;
 using pl::Variant;
 
-namespace {
-
-double ArgNum(const Lista& p, std::size_t n) { return pl::StrToFloatDef(pl::Trim(Arg(p, n)), 0); }
-
-}  // namespace
-
 Variant TnMoxFieldExpressions::DATENOW(const pl::TListaParametros&) { return Variant::FromDate(pl::DataAtual()); }
 
 Variant TnMoxFieldExpressions::DATENOWFORMAT(const pl::TListaParametros&) {

@@ -118,6 +118,8 @@ bool ArgEhInteiro(const Lista& p, std::size_t n) {
 
 int ArgIntEstrito(const Lista& p, std::size_t n) { return pl::StrToInt(pl::Trim(Arg(p, n))); }
 
+double ArgNum(const Lista& p, std::size_t n) { return pl::StrToFloatDef(pl::Trim(Arg(p, n)), 0); }
+
 pl::TDateTime ArgData(const Lista& p, std::size_t n) {
   pl::TDateTime d = 0;
   const std::string s = pl::Trim(Arg(p, n));

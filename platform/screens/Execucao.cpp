@@ -75,6 +75,7 @@ void TextoMenu(const TnNoMenu& no, int nivel, std::string& out) {
     if (!AcaoHabilitada(a->Name)) out += " [desabilitada]";
     if (!AcaoVisivel(a->Name)) out += " [oculta]";
     out += "\n";
+    if (TnMenu area; MontarMenuAreaTrabalho(a->NomeClasse, area)) out += MenuAreaParaTexto(area, nivel + 1);
   }
   for (const TnNoMenu& f : no.Filhos) {
     out += recuo + f.Nome;
@@ -83,6 +84,17 @@ void TextoMenu(const TnNoMenu& no, int nivel, std::string& out) {
     out += "\n";
     TextoMenu(f, nivel + 1, out);
   }
+}
+
+ojson JsonItensArea(const std::vector<std::unique_ptr<TnMenu::Item>>& itens) {
+  ojson r = ojson::array();
+  for (const auto& i : itens) {
+    ojson j = {{"caption", i->Caption}, {"class", i->NomeClasse}};
+    if (!i->NomeClasse.empty()) j["registered"] = ClasseRegistrada(i->NomeClasse);
+    if (!i->Filhos.empty()) j["children"] = JsonItensArea(i->Filhos);
+    r.push_back(std::move(j));
+  }
+  return r;
 }
 
 ojson JsonMenu(const TnNoMenu& no, const std::string& pai = {}) {
@@ -103,6 +115,7 @@ ojson JsonMenu(const TnNoMenu& no, const std::string& pai = {}) {
                      {"criarMenu", a->CriarMenu},
                      {"enabled", AcaoHabilitada(a->Name)},
                      {"visible", AcaoVisivel(a->Name)}});
+    if (TnMenu area; MontarMenuAreaTrabalho(a->NomeClasse, area)) acoes.back()["workArea"] = JsonItensArea(area.Itens());
   }
   j["actions"] = std::move(acoes);
   ojson filhos = ojson::array();
@@ -270,6 +283,7 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
     for (const TnBotaoTela& b : botoes)
       as.push_back({{"name", b.Nome}, {"caption", b.Caption}, {"enabled", b.Enabled}, {"visible", b.Visible}});
     j["actions"] = std::move(as);
+    if (TnMenu area; MontarMenuAreaTrabalho(tela.ClassName(), area)) j["workArea"] = JsonItensArea(area.Itens());
     return Dump(j, 2);
   }
   std::string out;
@@ -330,6 +344,7 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
       out += "\n";
     }
   }
+  if (TnMenu area; MontarMenuAreaTrabalho(tela.ClassName(), area)) out += "área de trabalho:\n" + MenuAreaParaTexto(area, 2);
   return out;
 }
 

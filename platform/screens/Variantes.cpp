@@ -1,5 +1,8 @@
 #include "platform/screens/Variantes.h"
 
+#include <map>
+
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -125,6 +128,47 @@ void ListarItens(const std::vector<std::unique_ptr<TnMenu::Item>>& itens, ITreeM
 const TnMenu::Item* TnMenu::Procurar(std::string_view caption) const { return ProcurarItem(itens_, caption); }
 
 void TnMenu::Listar(ITreeMessager& arvore) const { ListarItens(itens_, arvore, 0); }
+
+namespace {
+
+std::map<std::string, TnCriarMenuArea, std::less<>>& MenusArea() {
+  static std::map<std::string, TnCriarMenuArea, std::less<>> m;
+  return m;
+}
+
+void TextoItensArea(const std::vector<std::unique_ptr<TnMenu::Item>>& itens, int nivel, std::string& out) {
+  for (const auto& i : itens) {
+    out += std::string(static_cast<std::size_t>(nivel) * 2, ' ') + i->Caption;
+    if (!i->NomeClasse.empty()) {
+      out += " (" + i->NomeClasse + ")";
+      if (!ClasseRegistrada(i->NomeClasse)) out += " [não registrada]";
+    }
+    out += "\n";
+    TextoItensArea(i->Filhos, nivel + 1, out);
+  }
+}
+
+}  // namespace
+
+void RegistrarMenuAreaTrabalho(std::string_view classe, TnCriarMenuArea criar) {
+  MenusArea()[UpperCase(classe)] = criar;
+}
+
+void RemoverMenuAreaTrabalho(std::string_view classe) { MenusArea().erase(UpperCase(classe)); }
+
+bool MontarMenuAreaTrabalho(std::string_view classe, TnMenu& menu) {
+  auto it = MenusArea().find(UpperCase(classe));
+  if (it == MenusArea().end()) return false;
+  menu.Limpar();
+  it->second(menu);
+  return true;
+}
+
+std::string MenuAreaParaTexto(const TnMenu& menu, int nivel) {
+  std::string out;
+  TextoItensArea(menu.Itens(), nivel, out);
+  return out;
+}
 
 void TnDMDovodOrozaAreaTrabalho::Configurar() {
   TnDMDovodOroza::Configurar();

@@ -192,6 +192,18 @@ class TnMenu {
   std::vector<std::unique_ptr<Item>> itens_;
 };
 
+// Work-area menus by class name, so the host lists an area's entries
+// without opening it; the unit of an area registers its builder at load and
+// removes it at unload.
+using TnCriarMenuArea = void (*)(TnMenu& menu);
+void RegistrarMenuAreaTrabalho(std::string_view classe, TnCriarMenuArea criar);
+void RemoverMenuAreaTrabalho(std::string_view classe);
+// Fills the menu of the class's area; false when the class has none.
+bool MontarMenuAreaTrabalho(std::string_view classe, TnMenu& menu);
+// Indented lines of the entries ("Caption (Classe)"); an entry whose class
+// is not registered says so.
+std::string MenuAreaParaTexto(const TnMenu& menu, int nivel);
+
 class TnDMDovodOrozaAreaTrabalho : public TnDMDovodOroza {
  public:
   TnMenu& GetMenu() { return menu_; }

@@ -47,6 +47,10 @@ bool TemRegistro(std::string_view tabela, std::string_view coluna, std::string_v
 void ValidarConsultaGenerica(std::string_view tabela, std::string_view colunas, std::string_view condicao,
                              std::string_view funcao);
 
+// Refuses, naming the function, a column name that is not a plain one
+// (letters, digits and "_", not starting with a digit).
+void ValidarNomeColuna(const std::string& coluna, std::string_view funcao);
+
 // An import is filling the current registration form.
 bool ImportacaoEmCurso();
 

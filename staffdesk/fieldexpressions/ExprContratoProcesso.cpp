@@ -49,14 +49,6 @@ std::string Digitos(std::string_view s) {
   return r;
 }
 
-// A plain column name; anything else is refused before it reaches a query.
-void ValidarColuna(const std::string& coluna, std::string_view funcao) {
-  bool ok = !coluna.empty() && !(coluna[0] >= '0' && coluna[0] <= '9');
-  for (char c : coluna)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) ok = false;
-  if (!ok) throw pl::Exception("Nome de coluna inválido para a função externa " + std::string(funcao) + ": " + coluna);
-}
-
 bool HoraCentesimal() { return pl::StrToBoolDef(pl::Trim(pl::PegarValorExternalVar("gHoraCent")), false); }
 
 }  // namespace
@@ -136,7 +128,7 @@ Variant TnMoxFieldExpressions::BUSCARSINDICATO(const pl::TListaParametros& p) {
 Variant TnMoxFieldExpressions::OCULTARCAMPOSNORMATIVO(const pl::TListaParametros& p) {
   const std::string coluna = pl::Trim(Arg(p, 4));
   if (coluna.empty() || ArgInt(p, 1) <= 0) return Variant(true);
-  ValidarColuna(coluna, "OCULTARCAMPOSNORMATIVO");
+  ValidarNomeColuna(coluna, "OCULTARCAMPOSNORMATIVO");
   const Variant v = ValorCampo("SINDNORMATIVO", coluna,
                                " CODIGOSIND = " + VInt(ArgInt(p, 1)) + " AND DATAINICIAL = " + VData(ArgData(p, 2)) +
                                    " AND CODIGOSINDDISSIDIO = " + VInt(ArgInt(p, 3)));

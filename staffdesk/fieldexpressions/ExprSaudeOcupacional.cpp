@@ -33,15 +33,6 @@ int TipoExame(int exame) {
   return pl::VarToIntDef(ValorCampo("EXAMEMEDICO", "TIPOEXAMEMED", "CODIGOEXAMEMED = " + VInt(exame)), 0);
 }
 
-// A plain column name (letters, digits, underscore, not starting with a
-// digit); anything else is refused before it reaches a query.
-void ValidarNomeColuna(const std::string& coluna, std::string_view funcao) {
-  bool ok = !coluna.empty() && !(coluna[0] >= '0' && coluna[0] <= '9');
-  for (char c : coluna)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) ok = false;
-  if (!ok) throw pl::Exception("Nome de coluna inválido para a função externa " + std::string(funcao) + ": " + coluna);
-}
-
 }  // namespace
 
 Variant TnMoxFieldExpressions::PREENCHERORDEMDOEXAME(const pl::TListaParametros& p) {

@@ -147,6 +147,13 @@ bool TemRegistro(std::string_view tabela, std::string_view coluna, std::string_v
   return pl::nDMSQLDataSet().PegarTemRegistro(tabela, coluna, condicao);
 }
 
+void ValidarNomeColuna(const std::string& coluna, std::string_view funcao) {
+  bool ok = !coluna.empty() && !(coluna[0] >= '0' && coluna[0] <= '9');
+  for (char c : coluna)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) ok = false;
+  if (!ok) throw pl::Exception("Nome de coluna inválido para a função externa " + std::string(funcao) + ": " + coluna);
+}
+
 void ParametroInvalido(std::string_view nome) {
   throw pl::Exception("Parâmetro inválido para a função externa " + std::string(nome));
 }

@@ -57,6 +57,14 @@ TDateTime PegarDataNotaTecnica(int, int notaExtra) {
   return EncodeDate(2025, 1, 20);
 }
 
+int PreencherOrdemExame(int empresa, int contrato, TDateTime dataExame, int exame) {
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM FUNCEXAMEMED WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOEXAMEMED = :X "
+      "AND DATAEXAME < :D",
+      VarArrayOf({empresa, contrato, exame, Variant::FromDate(DateOf(dataExame))}));
+  return ds->Fields(0)->AsInteger() + 1;
+}
+
 bool EhLeiauteSimplificado01_02_00(int empresa) {
   return ConferirVersaoLeiaute(empresa, TneSocialVersaoLeiaute::nvlS01_02);
 }

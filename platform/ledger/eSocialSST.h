@@ -35,6 +35,10 @@ TDateTime PegarDataFaseamento(int tipoAmbiente, int faseamento, int tipoEvento);
 // notes: 0.
 TDateTime PegarDataNotaTecnica(int empresa, int notaExtra);
 
+// The order of a contract's exam among its exams of the same code: 1 for the
+// first, one more for each one dated before it (FUNCEXAMEMED).
+int PreencherOrdemExame(int empresa, int contrato, TDateTime dataExame, int exame);
+
 // The company reports under the simplified layout S-1.2 or later.
 bool EhLeiauteSimplificado01_02_00(int empresa);
 

@@ -36,13 +36,7 @@ int TipoExame(int exame) {
 }  // namespace
 
 Variant TnMoxFieldExpressions::PREENCHERORDEMDOEXAME(const pl::TListaParametros& p) {
-  // The order of the exam among the contract's exams of the same code: 1 for
-  // the first, one more for each earlier one.
-  const std::int64_t anteriores = pl::nDMSQLDataSet().PegarQtdRegistro(
-      "FUNCEXAMEMED", "*",
-      "CODIGOEMPRESA = " + VInt(ArgInt(p, 1)) + " AND CODIGOFUNCCONTR = " + VInt(ArgInt(p, 2)) +
-          " AND CODIGOEXAMEMED = " + VInt(ArgInt(p, 4)) + " AND DATAEXAME < " + VData(ArgData(p, 3)));
-  return Variant(static_cast<int>(anteriores + 1));
+  return Variant(pl::PreencherOrdemExame(ArgInt(p, 1), ArgInt(p, 2), ArgData(p, 3), ArgInt(p, 4)));
 }
 
 Variant TnMoxFieldExpressions::HABILITARRESULTADOEXAME(const pl::TListaParametros& p) {

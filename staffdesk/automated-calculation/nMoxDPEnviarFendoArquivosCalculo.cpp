@@ -13,7 +13,6 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
-#include "platform/screens/Saidas.h"
 #include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
 #include "staffdesk/automated-calculation/ParametrosRRCalcAuto.h"
 
@@ -219,12 +218,6 @@ void TnMoxDPEnviarFendoArquivosCalculo::actEnviarExecute() {
 void TnMoxDPEnviarFendoArquivosCalculo::actAbrirArquivoExecute() {
   if (nClientDataSet->IsEmpty()) return;
   MsgTree(pl::ntMsgInformacao, "Abrir: " + Txt(nClientDataSet->FieldByName("ARQUIVO")));
-}
-
-std::vector<std::string> TnMoxDPEnviarFendoArquivosCalculo::GravarSaidas() {
-  std::vector<std::string> arquivos = pl::TnDMDovodOroza::GravarSaidas();
-  arquivos.push_back(pl::GravarDataSet(*nClientDataSet, ClassName()));
-  return arquivos;
 }
 
 void TnMoxDPEnviarFendoArquivosCalculo::SetControl(pl::IWizardControl* controle) { FWizardControl = controle; }

@@ -26,7 +26,6 @@ class TnMoxDPEnviarFendoArquivosCalculo : public pl::TnDMDovodOroza, public pl::
   void DataModuleCreate() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void Executar() override;
-  std::vector<std::string> GravarSaidas() override;
 
   void actFiltrarExecute();
   void actEnviarExecute();

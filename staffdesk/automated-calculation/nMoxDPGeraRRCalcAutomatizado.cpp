@@ -17,6 +17,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/RelatorioPdf.h"
 #include "platform/ui/Aviso.h"
+#include "staffdesk/automated-calculation/CalculoAutomatizadoRegras.h"
 #include "staffdesk/automated-calculation/ParametrosRRCalcAuto.h"
 #include "staffdesk/automated-calculation/nMoxConstSqlRRCalcAuto.h"
 
@@ -36,15 +37,6 @@ bool HoleritePortal(std::string_view nome) {
 }
 // The employee portal in PLATAFORMAFENDO.
 constexpr const char* kPlataformaSarvela = "S";
-
-class TSemConversaoSQL {
- public:
-  TSemConversaoSQL() : anterior_(pl::PodeOnSQLConverte()) { pl::SetPodeOnSQLConverte(false); }
-  ~TSemConversaoSQL() { pl::SetPodeOnSQLConverte(anterior_); }
-
- private:
-  bool anterior_;
-};
 
 // The query of a configuration, in a read-only transaction and without the
 // automatic SQL conversion.
@@ -351,23 +343,28 @@ void TnMoxDPGeraRRCalcAutomatizado::VerificarArquivoGerado(const std::string& AA
   FMsgRelatorio->AddConfirmacao("Arquivo gerado (Clique duas vezes para abrir): " + AArquivo, CodigoEmpresa(), 
                                 ACodigoFuncContr);
   if (Relatorio("ENVIAFENDO") != "1") return;
+  pl::TnArquivoFendo a = ArquivoFendo(AArquivo);
+  a.CodigoEstab = pl::StrToIntDef(Empresa("CODIGOESTAB"), 0);
+  a.NomeEstab = Empresa("NOMEESTAB");
+  a.CNPJ = Empresa("INSCRFEDERAL");
+  a.Sarvela = FEtapa == pl::tImprimirHolerite && pl::SameText(pl::Trim(Coluna("PLATAFORMAFENDO")), kPlataformaSarvela);
+  a.EmailFunc = AEmailFunc;
+  a.CodigoFuncContr = ACodigoFuncContr;
+  pl::ControleArquivosCalcAutoFendo().inserirArquivo(a);
+}
+
+pl::TnArquivoFendo TnMoxDPGeraRRCalcAutomatizado::ArquivoFendo(const std::string& arquivo) const {
   pl::TnArquivoFendo a;
   a.Etapa = FEtapa;
   a.Enviar = EnviaFendo();
   a.CodigoEmpresa = CodigoEmpresa();
-  a.CodigoEstab = pl::StrToIntDef(Empresa("CODIGOESTAB"), 0);
-  a.NomeEstab = Empresa("NOMEESTAB");
   a.TipoGuia = TipoGuiaEtapa(FEtapa);
-  a.Arquivo = AArquivo;
+  a.Arquivo = arquivo;
   a.Tipo = TipoEnvio();
-  a.CNPJ = Empresa("INSCRFEDERAL");
-  a.Sarvela = FEtapa == pl::tImprimirHolerite && pl::SameText(pl::Trim(Coluna("PLATAFORMAFENDO")), kPlataformaSarvela);
-  a.EmailFunc = AEmailFunc;
   a.CodigoPerCalculo = pl::StrToIntDef(CodigoPerCalculoBase(), 0);
   a.Competencia = FCompetencia;
   a.NomeRelatorio = Relatorio("NOMERELATORIO");
-  a.CodigoFuncContr = ACodigoFuncContr;
-  pl::ControleArquivosCalcAutoFendo().inserirArquivo(a);
+  return a;
 }
 
 void TnMoxDPGeraRRCalcAutomatizado::GerarHoleritesPorFuncionario() {
@@ -424,19 +421,10 @@ void TnMoxDPGeraRRCalcAutomatizado::GerarGuiasEstab() {
     if (!pl::ControleCalcAutoUteis().ValidarArquivo(arquivo, Relatorio("NOMERELATORIO"))) continue;
     FMsgRelatorio->AddConfirmacao("Arquivo gerado (Clique duas vezes para abrir): " + arquivo, CodigoEmpresa());
     if (Relatorio("ENVIAFENDO") != "1") continue;
-    pl::TnArquivoFendo a;
-    a.Etapa = FEtapa;
-    a.Enviar = EnviaFendo();
-    a.CodigoEmpresa = CodigoEmpresa();
+    pl::TnArquivoFendo a = ArquivoFendo(arquivo);
     a.CodigoEstab = e.CodigoEstab;
     a.NomeEstab = e.NomeEstab;
-    a.TipoGuia = TipoGuiaEtapa(FEtapa);
-    a.Arquivo = arquivo;
-    a.Tipo = TipoEnvio();
     a.CNPJ = e.CNPJ;
-    a.CodigoPerCalculo = pl::StrToIntDef(CodigoPerCalculoBase(), 0);
-    a.Competencia = FCompetencia;
-    a.NomeRelatorio = Relatorio("NOMERELATORIO");
     pl::ControleArquivosCalcAutoFendo().inserirArquivo(a);
   }
 }

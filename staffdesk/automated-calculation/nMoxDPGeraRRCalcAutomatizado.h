@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/brand/CalcAutoFendo.h"
 #include "platform/core/Enums.h"
 #include "platform/core/Variant.h"
 #include "platform/screens/DM.h"
@@ -16,7 +17,6 @@ namespace pl {
 class TnAviso;
 class TnClientDataSet;
 class TFieldMap;
-struct TnDadosEstab;
 }  // namespace pl
 
 namespace staffdesk {
@@ -51,6 +51,8 @@ class TnMoxDPGeraRRCalcAutomatizado : public pl::TnDMDovodOroza {
   void GerarGuiasEstab();
   void GerarGuiaCodigoBarras();
   void ErroGravacao(const std::string& erro);
+  // The registration of a file with the values of the step and company.
+  pl::TnArquivoFendo ArquivoFendo(const std::string& arquivo) const;
   std::vector<std::string> Parametros() const;
   std::string Coluna(std::string_view coluna) const;
   std::string Configuracao(const char* campo) const;

@@ -205,6 +205,24 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);                                                                      \
   }                                                                                                            \
                                                                                                                \
+  /* A company that fails goes on to the next; a company list that cannot */                                  \
+  /* be read leaves the step without companies.                          */                                   \
+  TEST_F(Fixture, FailingCompaniesAndAnUnreadableCompanyList) {                                                \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, PLATAFORMAFENDO, CFGCALCAUTOHOLERITERR) " \
+                          "VALUES (1, 'S', '1')");                                                            \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG) VALUES (1)");                     \
+    pl::ExecutarSQLDireto("ALTER TABLE FUNCPESSOA DROP ENDERELETR");                                          \
+    Relatorio(12);                                                                                             \
+    EXPECT_EQ(Linhas("Erro - ").size(), 2u); /* each company, one after the other */                          \
+    EXPECT_EQ(Linhas("Holerite - Holerite").size(), 1u);                                                       \
+    pl::ExecutarSQLDireto("ALTER TABLE ESOCIALCFG DROP FASEAMENTO");                                          \
+    Relatorio(12);                                                                                             \
+    EXPECT_EQ(Linhas("Erro ao carregar cursor").size(), 1u);                                                   \
+    EXPECT_EQ(Linhas("Erro - ").size(), 0u);                                                                   \
+    EXPECT_EQ(Linhas("Holerite - Holerite").size(), 1u); /* the title is still listed */                      \
+    EXPECT_TRUE(Registrados().empty());                                                                        \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, MissingConfigurationIsAnInconsistencyAndNoFile) {                                            \
     Relatorio(3, "01/06/2025", {{1, pl::tsecaConcluido}, {2, pl::tsecaConcluido}}, "99");                     \
     EXPECT_EQ(Linhas("inconsistência ao buscar configurações do relatório").size(), 2u);                       \
@@ -399,8 +417,13 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
            {"UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1' WHERE CODIGOCONFIG = 1",                 \
             "INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, PLATAFORMAFENDO, ENVIOAUTOFENDO, "                \
             "CFGCALCAUTOHOLERITERR) VALUES (1, 'S', 0, '1')",                                                 \
-            "INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG) VALUES (1)"});                                   \
+            "INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG) VALUES (1)",                                     \
+            "INSERT INTO CFGCALCAUTORRCALCULO (CODIGOCONFIG, PENVIOAUTOFENDO) VALUES (1, '1')"});              \
     Executar("06/2025");                                                                                       \
+    /* the run sends by itself the listings whose step sends: both companies */                               \
+    EXPECT_EQ(Linhas("Arquivo enviado: ").size(), 2u);                                                         \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCAUTOARQFENDO WHERE ETAPA = 3 AND STATUS = 'Sincronizado'") \
+                  ->Fields(0)->AsInteger(), 2);                                                                \
     int holerites = 0;                                                                                         \
     for (int empresa : {1, 2}) {                                                                               \
       EXPECT_TRUE(fs::exists(Pasta(empresa) / "Folha de Pagamento Analítica.pdf")) << empresa;                 \

@@ -326,6 +326,29 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
     EXPECT_EQ(Registrados().size(), 2u);                                                                       \
   }                                                                                                            \
                                                                                                                \
+  /* A file that is no usable report is "nothing to generate"; a failing */                                     \
+  /* emission screen is an error with its own message.                  */                                     \
+  TEST_F(Fixture, BarCodeEmissionWithoutAFileOrFailing) {                                                      \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOGPS (CODIGOCONFIG, MODELOIMP) VALUES (1, 4)");              \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, FASEAMENTO) VALUES (1, DATE '2018-01-01', 1)"); \
+    std::vector<const char*> itens = {"pDataInicial", "pDataFinal", "pImpCodEmp", "pCalcularMultaJuros",         \
+                                      "pDataPgtoAtraso", "pDeclGFIP", "pImpRemun", "pImpGPSPaga", "pImpInferior", \
+                                      "pIgnorarOutrasEntidades", "pFiltroTipoGPS", "pOpcaoSalvar", "pImpressora", \
+                                      "pPastaDestino", "pCodigoEmpresa", "pOmiteObs", "pOrdenacao",              \
+                                      "pImpValorTotal", "pArquivo"};                                            \
+    Substituir("TnVekDPEmitirGPS", itens, [this](teste_calcauto::TnTelaEtapaTeste& t) {                        \
+      std::ofstream((pasta_ / "vazio.pdf").string()) << "";                                                    \
+      t.SetControlValues("pArquivo", (pasta_ / "vazio.pdf").string());                                         \
+    });                                                                                                        \
+    Relatorio(11, "01/07/2018", {{1, pl::tsecaConcluido}});                                                    \
+    EXPECT_EQ(Linhas("Empresa 1 - Comércio Demonstração Ltda - Nada a ser gerado").size(), 1u);                \
+    EXPECT_TRUE(Registrados().empty());                                                                        \
+    Substituir("TnVekDPEmitirGPS", itens,                                                                      \
+               [](teste_calcauto::TnTelaEtapaTeste&) { throw pl::Exception("Impressora de guias indisponível"); }); \
+    Relatorio(11, "01/07/2018", {{1, pl::tsecaConcluido}});                                                    \
+    EXPECT_EQ(Linhas("Impressora de guias indisponível").size(), 1u);                                          \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, UploadPageFiltersShowsMissingFilesAndSendsTheTickedOnes) {                                   \
     const fs::path a1 = Pasta(1) / "Holerite.pdf", a2 = Pasta(2) / "Holerite.pdf", g1 = Pasta(1) / "Guia GPS.pdf"; \
     for (const auto& p : {a1, a2, g1}) Pdf(p);                                                                 \

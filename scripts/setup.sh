@@ -10,7 +10,7 @@ PKGS=(
   postgresql libpq-dev
   libfmt-dev libcli11-dev libpugixml-dev nlohmann-json3-dev libmuparser-dev
   libcurl4-openssl-dev libhowardhinnant-date-dev
-  libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev libssl-dev
+  libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev libssl-dev libhpdf-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

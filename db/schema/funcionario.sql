@@ -33,6 +33,8 @@ CREATE TABLE FUNCPESSOA (
   CEP VARCHAR(10),
   DDDFONE VARCHAR(4),
   NUMEROFONE VARCHAR(15),
+  -- E-mail address (the payslips sent to the employee portal name it).
+  ENDERELETR VARCHAR(170),
   -- Race or colour and the kinds of disability ('1' when present).
   RACACOR SMALLINT,
   DEFFISICA CHAR(1),

@@ -1,6 +1,8 @@
 #include "platform/brand/CalcAutoUteis.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -16,7 +18,6 @@ namespace pl {
 namespace {
 
 std::unique_ptr<TnMoxCalcAutoUteis> g_uteis;
-std::unique_ptr<TnMoxCalcAutoFendo> g_fendo;
 
 std::string Texto(TnClientDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
@@ -114,6 +115,17 @@ std::string TnMoxCalcAutoUteis::GetDiretorio(int codigoConfig, TDateTime compet,
   return p.string();
 }
 
+bool TnMoxCalcAutoUteis::ValidarArquivo(const std::string& arquivo, const std::string&) const {
+  std::error_code ec;
+  if (arquivo.empty() || !std::filesystem::is_regular_file(arquivo, ec)) return false;
+  std::ifstream f(arquivo, std::ios::binary);
+  std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (texto.rfind("%PDF-", 0) != 0) return false;
+  for (std::size_t i = texto.find("/Type /Page"); i != std::string::npos; i = texto.find("/Type /Page", i + 1))
+    if (i + 11 >= texto.size() || texto[i + 11] != 's') return true;
+  return false;
+}
+
 void TnMoxCalcAutoUteis::DiretorioExiste() const {
   const std::string raiz = GetDiretorioRaiz();
   std::error_code ec;
@@ -159,7 +171,13 @@ std::string TnMoxConstSqlCfgCalcAuto::GetSelectCfgCalcAutoInicial() {
 }
 
 std::string TnMoxConstSqlCfgCalcAuto::GetSelectEmpresasRange() {
-  return "SELECT EMP.CODIGOEMPRESA FROM EMPRESA EMP WHERE 1 = 1 %0:s ORDER BY EMP.CODIGOEMPRESA";
+  return "SELECT EMP.CODIGOEMPRESA, EMP.NOMEEMPRESA, "
+         "(SELECT MAX(C.FASEAMENTO) FROM ESOCIALCFG C WHERE C.CODIGOEMPRESA = EMP.CODIGOEMPRESA AND C.DATAINICIAL = "
+         "(SELECT MAX(C2.DATAINICIAL) FROM ESOCIALCFG C2 WHERE C2.CODIGOEMPRESA = EMP.CODIGOEMPRESA)) AS FASEAMENTO, "
+         "ES.CODIGOESTAB, ES.NOMEESTAB, ES.INSCRFEDERAL FROM EMPRESA EMP "
+         "LEFT JOIN ESTAB ES ON ES.CODIGOEMPRESA = EMP.CODIGOEMPRESA AND ES.CODIGOESTAB = "
+         "(SELECT MIN(E2.CODIGOESTAB) FROM ESTAB E2 WHERE E2.CODIGOEMPRESA = EMP.CODIGOEMPRESA) "
+         "WHERE 1 = 1 %0:s ORDER BY EMP.CODIGOEMPRESA";
 }
 
 std::string TnMoxConstSqlCfgCalcAuto::GetSelectCfgCalcAutoInicialPeriodoCalculoBase() {
@@ -176,17 +194,5 @@ std::string TnMoxConstSqlCfgCalcAuto::GetSelectCodPerCalcTipoCalcAtivo() {
          "AND CODIGOPERCALCULO = :CODIGOPERCALCULO";
 }
 
-void TnMoxCalcAutoFendo::enviarRelatorioFendo(bool, TDateTime, TnAviso*) {
-  chamadas_.push_back("enviarRelatorioFendo");
-}
-
-void TnMoxCalcAutoFendo::Gravar(TDateTime) { chamadas_.push_back("Gravar"); }
-
-TnMoxCalcAutoFendo& ControleArquivosCalcAutoFendo() {
-  if (!g_fendo) g_fendo = std::make_unique<TnMoxCalcAutoFendo>();
-  return *g_fendo;
-}
-
-void LiberarControleArquivosCalcAutoFendo() { g_fendo.reset(); }
 
 }  // namespace pl

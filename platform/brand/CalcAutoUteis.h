@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/brand/CalcAutoFendo.h"
 #include "platform/core/Variant.h"
 
 namespace pl {
@@ -66,6 +67,10 @@ class TnMoxCalcAutoUteis {
   std::string GetDiretorio(int codigoConfig, TDateTime compet, int empresa, bool criar) const;
   // The root folder exists, or is created; raises when it cannot be.
   void DiretorioExiste() const;
+  // True when the path names a PDF file of at least one page.
+  bool ValidarArquivo(const std::string& arquivo, const std::string& nomeRelatorio) const;
+  // The report definitions here are all of the FastReport kind.
+  bool EhFastReport(const std::string&) const { return true; }
 
  private:
   int codigoConfig_ = 0;
@@ -83,7 +88,8 @@ class TnMoxConstSqlCfgCalcAuto {
  public:
   // One row of CFGCALCAUTOINICIAL with its sections (parameter :CODIGOCONFIG).
   static std::string GetSelectCfgCalcAutoInicial();
-  // The companies of the run; %0:s the condition on EMP.CODIGOEMPRESA.
+  // The companies of the run (name, eSocial phase-in group, first
+  // establishment); %0:s the condition on EMP.CODIGOEMPRESA.
   static std::string GetSelectEmpresasRange();
   // The base periods, ordered by company and period code: %0:s condition on
   // PERC.CODIGOEMPRESA, %1:s on PC.CODIGOEMPRESA, %2:s the competence, %3:s
@@ -93,21 +99,5 @@ class TnMoxConstSqlCfgCalcAuto {
   static std::string GetSelectCodPerCalcTipoCalcAtivo();
 };
 
-// Substituto: the document-portal sending belongs to later work; the object
-// keeps the configuration code and what the run asked of it.
-class TnMoxCalcAutoFendo {
- public:
-  int CodigoConfig = 0;
-  void enviarRelatorioFendo(bool enviar, TDateTime compet, TnAviso* aviso);
-  void Gravar(TDateTime compet);
-  // "enviarRelatorioFendo", "Gravar" in the order asked.
-  const std::vector<std::string>& Chamadas() const { return chamadas_; }
-
- private:
-  std::vector<std::string> chamadas_;
-};
-
-TnMoxCalcAutoFendo& ControleArquivosCalcAutoFendo();
-void LiberarControleArquivosCalcAutoFendo();
 
 }  // namespace pl

@@ -6,9 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ModeFlags.h"
 #include "platform/core/Variant.h"
 
 namespace staffdesk {
+
+// The automatic SQL conversion of the data layer off for a scope.
+class TSemConversaoSQL {
+ public:
+  TSemConversaoSQL() : anterior_(pl::PodeOnSQLConverte()) { pl::SetPodeOnSQLConverte(false); }
+  ~TSemConversaoSQL() { pl::SetPodeOnSQLConverte(anterior_); }
+  TSemConversaoSQL(const TSemConversaoSQL&) = delete;
+  TSemConversaoSQL& operator=(const TSemConversaoSQL&) = delete;
+
+ private:
+  bool anterior_;
+};
 
 // What the step list reads of a configuration row.
 struct TnCfgEtapasCalcAuto {

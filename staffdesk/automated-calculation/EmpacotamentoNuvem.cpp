@@ -57,6 +57,45 @@ void CompactarPasta(const std::string& pasta, const std::string& arquivoZip) {
   }
 }
 
+std::string PastaPacote(std::string_view arquivo) {
+  const std::size_t i = arquivo.find("/Aut/");
+  return i == std::string_view::npos ? std::string() : std::string(arquivo.substr(0, i));
+}
+
+void ExtrairPacote(const std::string& arquivoZip, const std::string& destino) {
+  int erro = 0;
+  zip_t* z = zip_open(arquivoZip.c_str(), ZIP_RDONLY, &erro);
+  if (z == nullptr) throw pl::Exception("Não foi possível abrir o arquivo " + arquivoZip + ".");
+  struct TFechar {
+    zip_t* z;
+    ~TFechar() { zip_discard(z); }
+  } fechar{z};
+  const fs::path raiz = fs::path(destino).lexically_normal();
+  const zip_int64_t total = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < total; ++i) {
+    const char* nome = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+    if (nome == nullptr) throw pl::Exception("Não foi possível ler o arquivo " + arquivoZip + ": " + zip_strerror(z));
+    const fs::path relativo = fs::path(nome).lexically_normal();
+    if (relativo.is_absolute() || relativo.has_root_name() || relativo.empty() ||
+        *relativo.begin() == fs::path(".."))
+      throw pl::Exception("O arquivo " + arquivoZip + " contém um caminho inválido: " + nome);
+    const fs::path alvo = raiz / relativo;
+    std::error_code ec;
+    if (std::string_view(nome).ends_with("/")) {
+      fs::create_directories(alvo, ec);
+      continue;
+    }
+    fs::create_directories(alvo.parent_path(), ec);
+    zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+    if (f == nullptr) throw pl::Exception("Não foi possível ler o arquivo " + arquivoZip + ": " + zip_strerror(z));
+    std::string conteudo;
+    char buf[65536];
+    for (zip_int64_t n; (n = zip_fread(f, buf, sizeof buf)) > 0;) conteudo.append(buf, static_cast<std::size_t>(n));
+    zip_fclose(f);
+    pl::GravarConteudoEmArquivo(alvo.string(), conteudo);
+  }
+}
+
 void EmpacotarDocumentosNuvem(const std::string& pastaRun) {
   const fs::path temporaria = pl::PegarDirTemp() + "Automação Folha";
   std::error_code ec;
@@ -67,7 +106,7 @@ void EmpacotarDocumentosNuvem(const std::string& pastaRun) {
 
 void ReescreverCaminhosArquivosFendo(int codigoConfig, pl::TDateTime compet, std::string_view pastaArq) {
   auto ds = pl::ExecutarSQL(
-      "SELECT CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ETAPA, NOMERELATORIO, ARQUIVO "
+      "SELECT CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ETAPA, NOMERELATORIO, CODIGOFUNCCONTR, ARQUIVO "
       "FROM CALCAUTOARQFENDO WHERE CODIGOCONFIG = :CODIGOCONFIG AND COMPETENCIA = :COMPETENCIA",
       pl::VarArrayOf({codigoConfig, pl::Variant::FromDate(pl::DateOf(compet))}));
   for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -75,11 +114,12 @@ void ReescreverCaminhosArquivosFendo(int codigoConfig, pl::TDateTime compet, std
     pl::ExecutarSQLDireto(
         "UPDATE CALCAUTOARQFENDO SET ARQUIVO = :ARQUIVO WHERE CODIGOCONFIG = :CODIGOCONFIG AND CODIGOEMPRESA = "
         ":CODIGOEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND COMPETENCIA = :COMPETENCIA AND ETAPA = :ETAPA AND "
-        "NOMERELATORIO = :NOMERELATORIO",
+        "NOMERELATORIO = :NOMERELATORIO AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
         pl::VarArrayOf({novo, ds->FieldByName("CODIGOCONFIG")->AsVariant(),
                         ds->FieldByName("CODIGOEMPRESA")->AsVariant(), ds->FieldByName("CODIGOESTAB")->AsVariant(),
                         ds->FieldByName("COMPETENCIA")->AsVariant(), ds->FieldByName("ETAPA")->AsVariant(),
-                        ds->FieldByName("NOMERELATORIO")->AsVariant()}));
+                        ds->FieldByName("NOMERELATORIO")->AsVariant(),
+                        ds->FieldByName("CODIGOFUNCCONTR")->AsVariant()}));
   }
 }
 

@@ -19,6 +19,14 @@ std::string ReescreverArquivoFendo(std::string_view arquivo, std::string_view pa
 // archive cannot be written.
 void CompactarPasta(const std::string& pasta, const std::string& arquivoZip);
 
+// Extracts every entry of `arquivoZip` under `destino` (folders created as
+// needed, files overwritten). An entry whose name leaves `destino` (absolute,
+// or with "..") is refused; raises naming the archive.
+void ExtrairPacote(const std::string& arquivoZip, const std::string& destino);
+// The package of a registered cloud path: the part before its first "/Aut/"
+// (empty when none).
+std::string PastaPacote(std::string_view arquivo);
+
 // Packs the temporary folder of the run's documents when it exists, then
 // deletes it; `pastaRun` receives the archive.
 void EmpacotarDocumentosNuvem(const std::string& pastaRun);

@@ -1,5 +1,6 @@
 #include "staffdesk/automated-calculation/SubstitutosEtapas.h"
 
+#include <filesystem>
 #include <span>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
@@ -10,6 +11,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/RelatorioPdf.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/ui/MessageTree.h"
 
@@ -86,9 +88,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     static constexpr pl::ParamItemDef Form[] = {__VA_ARGS__};                            \
   };
 
-// Substituto: the reports of a step.
-ETAPA_SUBSTITUTA(TnMoxDPGeraRRCalcAutomatizado, pl::tNenhum, ssNenhum, PL_ITEM("pCodigoConfig"), PL_ITEM("pEtapa"),
-                 PL_ITEM("pCompet"), PL_ITEM("pCodigoTipoCalc"))
 // Substituto: the SEFIP declaration screen.
 ETAPA_SUBSTITUTA(TnmoxDPSefip, pl::tArquivoSefip, ssEtapa, PL_ITEM("Compet"), PL_ITEM("TipoArq1"),
                  PL_ITEM("pCodigoImposto"), PL_ITEM("pVariacaoImposto"), PL_ITEM("ModalidadeArquivo"),
@@ -138,6 +137,39 @@ ETAPA_SUBSTITUTA(TnmoxDPCalculoGRCSFunc, pl::tCalculoSindical, ssEtapa, PL_ITEM(
                  PL_ITEM("pDataFinal"), PL_ITEM("TipoGRCS1"), PL_ITEM("CodigoGrupoProc"), PL_ITEM("Empresas"),
                  PL_ITEM("Funcs"), PL_ITEM("Sinds"), PL_ITEM("pImprimirRel"))
 
+// Substituto (outside this program): the emission of the GPS guide in the
+// bar-code model. Lists what it receives and writes one guide per company
+// ("GPS_<company>.pdf" in pPastaDestino), naming it in pArquivo.
+class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
+  void Executar() override {
+    TnMoxDPEtapaSubstituta::Executar();
+    const std::string arquivo =
+        (std::filesystem::path(Param("pPastaDestino")) / ("GPS_" + pl::Trim(Param("pCodigoEmpresa")) + ".pdf")).string();
+    std::vector<std::string> pares;
+    for (const pl::ParamItemDef& d : Form) {
+      pares.emplace_back(d.Alias);
+      pares.push_back(Param(d.Alias));
+    }
+    pl::ShowReport("nVekRRGuiaGPSCodigoBarras", pares, static_cast<int>(pares.size()) - 1, "Guia GPS")
+        ->PrintReportTo(arquivo);
+    SetControlValues("pArquivo", arquivo);
+  }
+
+ protected:
+  int Etapa() const override { return pl::tImprimirGPS; }
+  TnStatusSubstituto Modo() const override { return ssNenhum; }
+
+ private:
+  static constexpr pl::ParamItemDef Form[] = {
+      PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"), PL_ITEM("pImpCodEmp"), PL_ITEM("pCalcularMultaJuros"),
+      PL_ITEM("pDataPgtoAtraso"), PL_ITEM("pDeclGFIP"), PL_ITEM("pImpRemun"), PL_ITEM("pImpGPSPaga"),
+      PL_ITEM("pImpInferior"), PL_ITEM("pIgnorarOutrasEntidades"), PL_ITEM("pFiltroTipoGPS"),
+      PL_ITEM("pOpcaoSalvar"), PL_ITEM("pImpressora"), PL_ITEM("pPastaDestino"), PL_ITEM("pCodigoEmpresa"),
+      PL_ITEM("pOmiteObs"), PL_ITEM("pOrdenacao"), PL_ITEM("pImpValorTotal"), PL_ITEM("pArquivo")};
+};
+
 void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   auto data = [](pl::TDateTime d) { return d == 0 ? std::string() : pl::FormatDateTime("dd/mm/yyyy", d); };
   auto sn = [](bool b) { return std::string(b ? "1" : "0"); };
@@ -163,7 +195,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
 
 }  // namespace staffdesk
 
-PL_REGISTER_CLASS(staffdesk::TnMoxDPGeraRRCalcAutomatizado);
+PL_REGISTER_CLASS(staffdesk::TnVekDPEmitirGPS);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);

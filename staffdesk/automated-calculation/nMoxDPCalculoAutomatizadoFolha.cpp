@@ -38,15 +38,6 @@ std::string DataHora(pl::TDateTime d) { return pl::DateTimeToStr(d); }
 pl::TnEtapaCalcAuto Etapa(int n) { return static_cast<pl::TnEtapaCalcAuto>(n); }
 
 // Saves and restores the automatic SQL conversion around a block.
-class TSemConversaoSQL {
- public:
-  TSemConversaoSQL() : anterior_(pl::PodeOnSQLConverte()) { pl::SetPodeOnSQLConverte(false); }
-  ~TSemConversaoSQL() { pl::SetPodeOnSQLConverte(anterior_); }
-
- private:
-  bool anterior_;
-};
-
 }  // namespace
 
 const pl::ParamItemDef TnMoxDPCalculoAutomatizadoFolha::Form[] = {

@@ -82,6 +82,3 @@ PL_REGISTER_STANDIN(TnMoxDMCfgCalcAutoSEFIP);
 PL_REGISTER_STANDIN(TnMoxDMCfgCalcAutoGerContabeis);
 PL_REGISTER_STANDIN(TnMoxDMCfgCalcAutoHolerite);
 PL_REGISTER_STANDIN(TnMoxDMCfgCalcAutoExportSal);
-// Substituto: the document-portal upload page, later work of the automated
-// calculation's documents.
-PL_REGISTER_STANDIN(TnMoxDPEnviarFendoArquivosCalculo);

@@ -59,29 +59,33 @@ TEST(EmpacotamentoNuvem, FolderIsPackedWithItsSubfolders) {
 TEST(EmpacotamentoNuvem, RunRowsOfThePortalFilesAreRewritten) {
   auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
   banco->Abrir();
-  pl::ExecutarSQLDireto(
-      "CREATE TABLE CALCAUTOARQFENDO (CODIGOCONFIG INTEGER NOT NULL, CODIGOEMPRESA INTEGER NOT NULL, "
-      "CODIGOESTAB INTEGER NOT NULL, COMPETENCIA DATE NOT NULL, ETAPA SMALLINT NOT NULL, NOMERELATORIO "
-      "VARCHAR(50) NOT NULL, ARQUIVO VARCHAR(1000), PRIMARY KEY (CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, "
-      "COMPETENCIA, ETAPA, NOMERELATORIO))");
+  // Two payslips of one report differ by their contract only.
   for (const char* sql : {
-           "INSERT INTO CALCAUTOARQFENDO VALUES (1, 1, 1, DATE '2025-06-01', 11, 'GPS', "
+           "INSERT INTO CALCAUTOARQFENDO (CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ETAPA, NOMERELATORIO, "
+           "CODIGOFUNCCONTR, STATUS, ARQUIVO) VALUES (1, 1, 1, DATE '2025-06-01', 11, 'GPS', 0, 'Não Sincronizado', "
            "'C:\\T\\Automação Folha\\GPS.pdf')",
-           "INSERT INTO CALCAUTOARQFENDO VALUES (1, 1, 1, DATE '2025-06-01', 12, 'Holerite', "
+           "INSERT INTO CALCAUTOARQFENDO (CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ETAPA, NOMERELATORIO, "
+           "CODIGOFUNCCONTR, STATUS, ARQUIVO) VALUES (1, 1, 1, DATE '2025-06-01', 12, 'Holerite', 7, 'Não Sincronizado', "
            "'C:\\T\\Automação Folha\\H.pdf')",
-           "INSERT INTO CALCAUTOARQFENDO VALUES (1, 1, 1, DATE '2025-05-01', 11, 'GPS', "
+           "INSERT INTO CALCAUTOARQFENDO (CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ETAPA, NOMERELATORIO, "
+           "CODIGOFUNCCONTR, STATUS, ARQUIVO) VALUES (1, 1, 1, DATE '2025-06-01', 12, 'Holerite', 8, 'Não Sincronizado', "
+           "'C:\\T\\Automação Folha\\H8.pdf')",
+           "INSERT INTO CALCAUTOARQFENDO (CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ETAPA, NOMERELATORIO, "
+           "CODIGOFUNCCONTR, STATUS, ARQUIVO) VALUES (1, 1, 1, DATE '2025-05-01', 11, 'GPS', 0, 'Não Sincronizado', "
            "'C:\\T\\Automação Folha\\GPS.pdf')",
-           "INSERT INTO CALCAUTOARQFENDO VALUES (2, 1, 1, DATE '2025-06-01', 11, 'GPS', "
+           "INSERT INTO CALCAUTOARQFENDO (CODIGOCONFIG, CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ETAPA, NOMERELATORIO, "
+           "CODIGOFUNCCONTR, STATUS, ARQUIVO) VALUES (2, 1, 1, DATE '2025-06-01', 11, 'GPS', 0, 'Não Sincronizado', "
            "'C:\\T\\Automação Folha\\GPS.pdf')",
        })
     pl::ExecutarSQLDireto(sql);
   staffdesk::ReescreverCaminhosArquivosFendo(1, pl::EncodeDate(2025, 6, 1), "S:\\nuvem");
   auto ds = pl::ExecutarSQL(
-      "SELECT CODIGOCONFIG, COMPETENCIA, ETAPA, ARQUIVO FROM CALCAUTOARQFENDO ORDER BY 1, 2, 3");
+      "SELECT CODIGOCONFIG, COMPETENCIA, ETAPA, CODIGOFUNCCONTR, ARQUIVO FROM CALCAUTOARQFENDO ORDER BY 1, 2, 3, 4");
   std::vector<std::string> r;
-  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(3)->AsString());
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(4)->AsString());
   EXPECT_EQ(r, (std::vector<std::string>{"C:\\T\\Automação Folha\\GPS.pdf", "C:/TS:/nuvem/Aut/GPS.pdf",
-                                         "C:/TS:/nuvem/Aut/H.pdf", "C:\\T\\Automação Folha\\GPS.pdf"}));
+                                         "C:/TS:/nuvem/Aut/H.pdf", "C:/TS:/nuvem/Aut/H8.pdf",
+                                         "C:\\T\\Automação Folha\\GPS.pdf"}));
   pl::FecharConexao();
 }
 

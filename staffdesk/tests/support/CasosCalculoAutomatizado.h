@@ -60,6 +60,25 @@ class TnTelaEtapaTeste : public pl::TnDMDovodOroza {
   }
 };
 
+// Put in place of the report screen: lists the values each report step
+// receives as a line of the run's tree.
+class TnRelatorioEtapaTeste : public pl::TnDMDovodOroza {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    std::string r;
+    for (const pl::ParamItemDef& d : Form) r += (r.empty() ? "" : "; ") + std::string(d.Alias) + "=" + Param(d.Alias);
+    MsgTree(pl::ntMsgInformacao, "TnMoxDPGeraRRCalcAutomatizado (substituto) recebeu: " + r);
+  }
+
+ private:
+  static constexpr pl::ParamItemDef Form[] = {{.Alias = "pCodigoConfig"},
+                                              {.Alias = "pEtapa"},
+                                              {.Alias = "pCompet"},
+                                              {.Alias = "pCodigoTipoCalc"}};
+};
+
 // The period registration put in place for one test: `antes` runs before
 // it loads its rows, `excluir` before it removes one.
 class TnPeriodoCalculoTeste : public TnMoxDMPeriodoCalculo {
@@ -133,6 +152,14 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     pl::TnClassInfo info;
     info.Nome = classe;
     info.Fabrica = []() -> pl::TPersistentObj* { return new TnTelaEtapaTeste(); };
+    registros_.push_back(pl::nRegisterClass(info));
+  }
+
+  // The report screen replaced by TnRelatorioEtapaTeste.
+  void SubstituirRelatorios() {
+    pl::TnClassInfo info;
+    info.Nome = "TnMoxDPGeraRRCalcAutomatizado";
+    info.Fabrica = []() -> pl::TPersistentObj* { return new TnRelatorioEtapaTeste(); };
     registros_.push_back(pl::nRegisterClass(info));
   }
 
@@ -404,6 +431,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                                                                                                                \
   TEST_F(Fixture, WarningsOfTheVerificationLetEveryProcedureRun) {                                            \
     Config(kPassosTodos, kTodasSecoes);                                                                        \
+    SubstituirRelatorios();                                                                                    \
     Substituir("TnMoxDPVerificacaoInicialAutomacao",                                                          \
                {"CodigoEmpresa", "CodigoEstab", "CodigoGrupoProc", "Funcs", "DataInicial", "TipoGPS1",          \
                 "CodigoPerCalculo", "PerfilCalculo", "CodigoConfig", "pPastaArq", "pPassosExecucao"},          \
@@ -446,6 +474,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                                                                                                                \
   TEST_F(Fixture, EveryStepScreenReceivesItsValues) {                                                         \
     Config(kPassosTodos, kTodasSecoes);                                                                        \
+    SubstituirRelatorios();                                                                                    \
     Executar("06/2025");                                                                                       \
     const auto gps = Linhas("TnmoxDPCalculoGPS (substituto)");                                                 \
     ASSERT_EQ(gps.size(), 1u);                                                                                 \
@@ -1047,7 +1076,8 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       EXPECT_EQ(w.GetValor("Compet").AsString(), pl::DateTimeToStr(pl::EncodeDate(2025, 6, 1)));              \
     });                                                                                                        \
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 3), "4|");                                           \
-    EXPECT_EQ(Linhas("Recurso externo TnMoxDPEnviarFendoArquivosCalculo").size(), 1u);                        \
+    /* the upload page is the system's own: no stand-in line */                                               \
+    EXPECT_EQ(Linhas("Recurso externo TnMoxDPEnviarFendoArquivosCalculo").size(), 0u);                        \
   }                                                                                                            \
                                                                                                                \
   /* A holiday table that cannot be completed stops the creation with its */                                  \

@@ -1,0 +1,134 @@
+#pragma once
+// The documents of automated runs meant for the maker's document portal and
+// employee portal: the catalogue of the reports a step prints
+// (CALCAUTORELATORIO), the employees and establishments that get a file of
+// their own, the register of the files (CALCAUTOARQFENDO) and their sending.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Enums.h"
+#include "platform/core/Variant.h"
+
+namespace pl {
+
+class TnAviso;
+class TnClientDataSet;
+
+// Guide type of a registered file; the number is what the register stores.
+enum TnTipoGuia : int {
+  tgTodas = 0,
+  tgGPS = 1,
+  tgIRRF = 2,
+  tgPIS = 3,
+  tgHolerite = 4,
+  tgSindical = 5,
+  tgRelatorios = 6,
+};
+// "Todas", "GPS", "IRRF", "PIS", "Holerite", "Sindical", "Relatórios".
+const char* NomeTipoGuia(int tipo);
+// The display name of a step of the automated run ("Cálculo Folha", …).
+const char* NomeEtapaCalcAuto(int etapa);
+
+inline constexpr const char* kNaoSincronizado = "Não Sincronizado";
+inline constexpr const char* kSincronizado = "Sincronizado";
+
+struct TnDadosEstab {
+  int CodigoEstab = 0;
+  std::string NomeEstab;
+  std::string CNPJ;  // as stored
+};
+
+// One file of a run registered for the portals.
+struct TnArquivoFendo {
+  std::string Status = kNaoSincronizado;
+  TnEtapaCalcAuto Etapa = tNenhum;
+  bool Enviar = false;
+  int CodigoEmpresa = 0;
+  int CodigoEstab = 0;
+  std::string NomeEstab;
+  int TipoGuia = 0;
+  std::string Arquivo;
+  std::string Tipo;
+  std::string CNPJ;
+  bool Sarvela = false;
+  std::string EmailFunc;
+  int CodigoPerCalculo = 0;
+  TDateTime Competencia = 0;
+  std::string NomeRelatorio;
+  int CodigoFuncContr = 0;
+};
+
+// What actually reaches the portals: the files of `ds` that pass its filter
+// (one row each, columns of CALCAUTOARQFENDO). Raises for a file it cannot
+// deliver.
+class IEnvioPortal {
+ public:
+  virtual ~IEnvioPortal() = default;
+  virtual void Enviar(const TnClientDataSet& arquivo) = 0;
+};
+
+// Substituto: the portals are services of the maker on the internet that
+// this system does not reach; the stand-in keeps what it is given ("company;
+// step; report; contract; file" per row) and accepts every file.
+class TnEnvioPortalRegistro : public IEnvioPortal {
+ public:
+  void Enviar(const TnClientDataSet& arquivo) override;
+  std::vector<std::string> Enviados;
+};
+
+class TnMoxCalcAutoFendo {
+ public:
+  TnMoxCalcAutoFendo();
+  ~TnMoxCalcAutoFendo();
+  int CodigoConfig = 0;
+
+  // The report catalogue, keyed by ETAPA and CODIGORELATORIO (read once).
+  TnClientDataSet& GetCurRelatorios();
+  // Positions the catalogue on the step's report; false when it has none.
+  bool LocalizarRelatorio(int etapa, int codigoRelatorio);
+
+  // The contracts of the company's base period that get a payslip
+  // (CODIGOFUNCCONTR, ENDERELETR), for BuscarFuncionarios.
+  void CarregarFuncionarios(int codigoPerCalculo, int codigoEmpresa);
+  TnClientDataSet& BuscarFuncionarios(std::string_view codigoEmpresa);
+  // The company's establishments active in the competence.
+  std::vector<TnDadosEstab> BuscarEstab(int codigoEmpresa, TDateTime fimCompetencia, TDateTime competencia);
+
+  // Holds a file of the run (replacing one of the same key) until Gravar.
+  void inserirArquivo(const TnArquivoFendo& a);
+  // Stores the held rows of the competence in CALCAUTOARQFENDO, in one
+  // transaction (undone on failure).
+  void Gravar(TDateTime compet);
+
+  // The registered files of the configuration with the names of company,
+  // configuration and establishment.
+  std::unique_ptr<TnClientDataSet> BuscarResultados();
+  // The object's rows (the register of the configuration, loaded by
+  // Carregar, and what was held since), with SELECIONADO; takes a filter.
+  TnClientDataSet& Dados();
+  void Carregar();
+
+  // Sends the rows that pass the filter of Dados (automatic: the run's own
+  // send, rows whose step sends and that are not synchronised); a row sent
+  // becomes "Sincronizado", a failure is a notice (or raises without one).
+  void enviarRelatorioFendo(bool automatico, TDateTime compet, TnAviso* aviso);
+
+  void SetEnvio(IEnvioPortal* envio) { envio_ = envio; }
+  IEnvioPortal& Envio();
+
+ private:
+  void CriarDados();
+  std::unique_ptr<TnClientDataSet> relatorios_;
+  std::unique_ptr<TnClientDataSet> funcionarios_;
+  std::unique_ptr<TnClientDataSet> dados_;
+  int empresaFuncionarios_ = 0;
+  IEnvioPortal* envio_ = nullptr;
+  TnEnvioPortalRegistro envioPadrao_;
+};
+
+TnMoxCalcAutoFendo& ControleArquivosCalcAutoFendo();
+void LiberarControleArquivosCalcAutoFendo();
+
+}  // namespace pl

@@ -1,0 +1,483 @@
+#pragma once
+// The reports of automated runs on the demo data set, unchanged on Firebird
+// and on PostgreSQL: the configuration queries and their field maps, the
+// report screen of a step (files, notices, statuses, registered files), the
+// upload page and a run of June 2025 that prints payslips and listings.
+#include <sys/stat.h>
+
+#include "platform/brand/CalcAutoFendo.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/Grade.h"
+#include "platform/screens/RelatorioPdf.h"
+#include "staffdesk/automated-calculation/EmpacotamentoNuvem.h"
+#include "staffdesk/automated-calculation/nMoxConstSqlRRCalcAuto.h"
+#include "staffdesk/tests/support/CasosCalculoAutomatizado.h"
+
+namespace teste_relatorios_calcauto {
+
+namespace fs = std::filesystem;
+
+class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado {
+ protected:
+  void SetUp() override {
+    teste_calcauto::CasosCalculoAutomatizado::SetUp();
+    if (!banco_) return;
+    pl::SetEhCalcAutoFolha(false);
+    pl::SetEhCloud(false);
+    pl::SetEhWeb(false);
+  }
+  void TearDown() override {
+    pl::SetEhCloud(false);
+    pl::SetEhWeb(false);
+    teste_calcauto::CasosCalculoAutomatizado::TearDown();
+  }
+
+  // Starts the step control for companies 1 and 2 with these statuses of
+  // the prerequisite step, then runs the report screen for the step.
+  void Relatorio(int etapa, const std::string& compet = "01/06/2025",
+                 std::vector<std::pair<int, pl::TnStatusEtapaCalcAuto>> status = {{1, pl::tsecaConcluido},
+                                                                                   {2, pl::tsecaConcluido}},
+                 const std::string& config = "1") {
+    pl::TnMoxCalcAutoEtapaEmp& c = pl::ControleCalcAutoEtapaEmp();
+    c.CodigoConfig = 1;
+    auto empresas = pl::CriarListaEmpresa("1;2");
+    const int pre = staffdesk_pre(etapa);
+    c.IniciarControleEtapas(*empresas, ";" + std::to_string(pre) + ";" + std::to_string(etapa));
+    pl::SetEhCalcAutoFolha(true);
+    for (const auto& [empresa, s] : status) c.AtualizarStatusEtapaConfig(empresa, static_cast<pl::TnEtapaCalcAuto>(pre), s, "");
+    pl::ControleCalcAutoUteis().CarregarConfig(1);
+    arvore_ = pl::TnListaMensagem();
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPGeraRRCalcAutomatizado");
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+    ASSERT_NE(tela, nullptr);
+    struct TFim {
+      pl::TnComponent*& dm;
+      ~TFim() { pl::DestruirDMDefinitivo(dm); }
+    } fim{dm};
+    tela->CriarForm();
+    tela->SetMsgTreeExibir(true);
+    tela->SetMsgTreeLista(&arvore_);
+    tela->SetControlValues("pCodigoConfig", config);
+    tela->SetControlValues("pEtapa", std::to_string(etapa));
+    tela->SetControlValues("pCompet", compet);
+    tela->SetControlValues("pCodigoTipoCalc", "1");
+    tela->Executar();
+  }
+  static int staffdesk_pre(int etapa) { return etapa == 11 ? 4 : etapa == 12 ? 3 : etapa == 13 ? 7 : etapa; }
+
+  // The company's folder of the run.
+  fs::path Pasta(int empresa, const std::string& mes = "2025-06") const {
+    char b[8];
+    std::snprintf(b, sizeof b, "%04d", empresa);
+    return pasta_ / "1" / mes / b;
+  }
+  // "company|step|report|contract|status|guide|e-mail|sends|file name" of the register.
+  static std::vector<std::string> Registrados() {
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOEMPRESA, ETAPA, NOMERELATORIO, CODIGOFUNCCONTR, STATUS, TIPOGUIA, EMAILFUNC, ENVIAR, ARQUIVO, "
+        "CODIGOESTAB FROM CALCAUTOARQFENDO ORDER BY CODIGOEMPRESA, ETAPA, NOMERELATORIO, CODIGOFUNCCONTR, CODIGOESTAB");
+    std::vector<std::string> r;
+    auto t = [](const pl::TField* f) { return f->IsNull() ? std::string() : f->AsString(); };
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(t(ds->Fields(0)) + "|" + t(ds->Fields(1)) + "|" + t(ds->Fields(2)) + "|" + t(ds->Fields(3)) + "|" +
+                  t(ds->Fields(4)) + "|" + t(ds->Fields(5)) + "|" + t(ds->Fields(6)) + "|" + t(ds->Fields(7)) + "|" +
+                  fs::path(t(ds->Fields(8))).filename().string() + "|" + t(ds->Fields(9)));
+    return r;
+  }
+  // The texts of the tree (titles and entries), in order.
+  std::vector<std::string> Arvore() const { return Linhas(""); }
+
+  // The upload page: filled, run (or shown in a wizard), its buttons pressed.
+  void PaginaEnvio(const std::function<void(pl::TnDMDovodOroza&)>& uso) {
+    ComTela("TnMoxDPEnviarFendoArquivosCalculo", [&](pl::TnDMDovodOroza& t) {
+      t.CriarForm();
+      uso(t);
+    });
+  }
+  static pl::TnClientDataSet& Grade(pl::TnDMDovodOroza& t) { return *t.GetForm().Grade("nClientDataSet")->DataSet(); }
+  static std::vector<std::string> LinhasGrade(pl::TnDMDovodOroza& t) {
+    pl::TnClientDataSet& g = Grade(t);
+    std::vector<std::string> r;
+    for (g.First(); !g.Eof(); g.Next())
+      r.push_back(g.FieldByName("CODIGOEMPRESA")->AsString() + "|" + g.FieldByName("NOMETIPOGUIA")->AsString() + "|" +
+                  g.FieldByName("STATUS")->AsString() + "|" + g.FieldByName("SARVELA")->AsString() + "|" +
+                  g.FieldByName("NOMEETAPA")->AsString());
+    return r;
+  }
+
+  // Registers a file of company `empresa` as a run would.
+  static void Registrar(int empresa, int etapa, int guia, const std::string& arquivo, const std::string& relatorio,
+                        int contrato = 0) {
+    pl::TnMoxCalcAutoFendo& f = pl::ControleArquivosCalcAutoFendo();
+    f.CodigoConfig = 1;
+    pl::TnArquivoFendo a;
+    a.Etapa = static_cast<pl::TnEtapaCalcAuto>(etapa);
+    a.Enviar = true;
+    a.CodigoEmpresa = empresa;
+    a.CodigoEstab = 1;
+    a.TipoGuia = guia;
+    a.Arquivo = arquivo;
+    a.NomeRelatorio = relatorio;
+    a.CodigoFuncContr = contrato;
+    a.Competencia = pl::EncodeDate(2025, 6, 1);
+    f.inserirArquivo(a);
+  }
+  // A PDF of one page at the path.
+  static void Pdf(const fs::path& arquivo) {
+    fs::create_directories(arquivo.parent_path());
+    pl::ShowReport("teste", {"p", "1"}, 1)->PrintReportTo(arquivo.string());
+  }
+};
+
+#define CASOS_RELATORIOS_CALC_AUTO(Fixture)                                                                    \
+  /* The configuration queries as one table of cases. */                                                     \
+  TEST_F(Fixture, ConfigurationQueriesAndTheirFieldMaps) {                                                     \
+    using Q = staffdesk::TnMoxConstSqlRRCalcAuto;                                                              \
+    auto abrir = [](const std::string& sql, int config) { return pl::ExecutarSQL(sql, pl::Variant(config)); }; \
+    /* every query runs on this database */                                                                    \
+    for (const std::string& sql : {Q::GetSelectConfigsIniciais(), Q::GetSelectRRCalculo(),                     \
+                                   Q::GetSelectRRContabilizacao(), Q::GetSelectRRGPS(), Q::GetSelectGuiaGPS(),  \
+                                   Q::GetSelectGuiaSindical(), Q::GetSelectRRHolerite(), Q::GetSelectRRIRRF(),  \
+                                   Q::GetSelectRRProvisoes(), Q::GetSelectRRSEFIP(), Q::GetSelectRRSindical(),  \
+                                   Q::GetSelectRRPIS()})                                                       \
+      EXPECT_NO_THROW(abrir(sql, 1)) << sql;                                                                   \
+    /* no GPS row: the initial row with an empty GPS report list */                                           \
+    auto ini = abrir(Q::GetSelectConfigsIniciais(), 1);                                                        \
+    ASSERT_EQ(ini->RecordCount(), 1);                                                                          \
+    auto& m = ini->Map<staffdesk::TnMoxMapConfigsIniciais>();                                                  \
+    EXPECT_EQ(&m, &ini->Map<staffdesk::TnMoxMapConfigsIniciais>());                                            \
+    EXPECT_EQ(staffdesk::Texto(m.CfgCalcAutoGPSRR), "");                                                       \
+    EXPECT_EQ(staffdesk::Texto(m.CodigoGrupoproc), "1");                                                       \
+    EXPECT_EQ(abrir(Q::GetSelectConfigsIniciais(), 99)->RecordCount(), 0);                                     \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOGPS (CODIGOCONFIG, MODELOIMP, CFGCALCAUTOGPSRR) VALUES (1, 1, '2;5')"); \
+    EXPECT_EQ(staffdesk::Texto(abrir(Q::GetSelectConfigsIniciais(), 1)->Map<staffdesk::TnMoxMapConfigsIniciais>().CfgCalcAutoGPSRR), "2;5"); \
+    auto guia = abrir(Q::GetSelectGuiaGPS(), 1);                                                               \
+    EXPECT_EQ(staffdesk::Texto(guia->Map<staffdesk::TnMoxMapGuiaGPS>().OrdemDebitoImpGPS), "2");               \
+    EXPECT_EQ(staffdesk::Texto(guia->Map<staffdesk::TnMoxMapGuiaGPS>().ModeloImp), "1");                       \
+    /* PIS options only with the federal-guides row (inner join) */                                           \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTORRGUIASFEDERAIS (CODIGOCONFIG, PENVIOAUTOFENDO) VALUES (1, '1')"); \
+    EXPECT_EQ(abrir(Q::GetSelectRRPIS(), 1)->RecordCount(), 0);                                                \
+    EXPECT_EQ(abrir(Q::GetSelectRRIRRF(), 1)->RecordCount(), 1);                                               \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOGUIASFEDERAIS (CODIGOCONFIG, CODIGOIMPOSTOPIS) VALUES (1, '8301')"); \
+    auto pis = abrir(Q::GetSelectRRPIS(), 1);                                                                  \
+    EXPECT_EQ(staffdesk::Texto(pis->Map<staffdesk::TnMoxMapRelatoriosPIS>().CodigoImpostoPIS), "8301");        \
+    EXPECT_EQ(staffdesk::Texto(pis->Map<staffdesk::TnMoxMapRelatoriosPIS>().pEnvioAutoFENDO), "1");            \
+    /* maps over a dataset without rows read empty texts */                                                    \
+    auto vazio = abrir(Q::GetSelectRRHolerite(), 1);                                                           \
+    auto& h = vazio->Map<staffdesk::TnMoxMapRelatoriosHolerite>();                                             \
+    for (const pl::MapField* f : h.Members()) {                                                                \
+      EXPECT_TRUE(f->Bound()) << f->Name();                                                                    \
+      EXPECT_EQ(staffdesk::Texto(*f), "") << f->Name();                                                        \
+    }                                                                                                          \
+    for (auto* ds : {abrir(Q::GetSelectRRCalculo(), 1).release()}) {                                          \
+      std::unique_ptr<pl::TnClientDataSet> d(ds);                                                              \
+      for (const pl::MapField* f : d->Map<staffdesk::TnMoxMapRelatoriosCalculo>().Members())                   \
+        EXPECT_TRUE(f->Bound()) << f->Name();                                                                  \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ListingsOfTheListedReportsForTheCompaniesThatFinishedTheStep) {                              \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1;;3;7' WHERE CODIGOCONFIG = 1"); \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTORRCALCULO (CODIGOCONFIG, PTIPOREL, PENVIOAUTOFENDO, "        \
+                          "PTIPOENVIOFENDO) VALUES (1, '2', '1', '3')");                                      \
+    Relatorio(3, "01/06/2025", {{1, pl::tsecaConcluido}, {2, pl::tsecaErro}});                                \
+    const auto linhas = Arvore();                                                                              \
+    const std::vector<std::string> titulos = {"Cálculo - Folha de Pagamento Analítica",                       \
+                                              "Cálculo - Folha de Pagamento Completa"};                       \
+    std::vector<std::string> vistos;                                                                           \
+    for (const auto& l : linhas)                                                                               \
+      if (l.rfind("Cálculo - ", 0) == 0) vistos.push_back(l);                                                  \
+    EXPECT_EQ(vistos, titulos);                                                                                \
+    EXPECT_EQ(Linhas("Relatório 7 não cadastrado para a etapa 3").size(), 1u);                                 \
+    EXPECT_EQ(Linhas("Arquivo gerado (Clique duas vezes para abrir): ").size(), 2u);                           \
+    EXPECT_TRUE(fs::exists(Pasta(1) / "Folha de Pagamento Analítica.pdf"));                                   \
+    EXPECT_TRUE(fs::exists(Pasta(1) / "Folha de Pagamento Completa.pdf"));                                    \
+    EXPECT_FALSE(fs::exists(Pasta(2)));                 /* status 3: no file and no notice */                 \
+    EXPECT_EQ(Linhas("Empresa 2").size(), 0u);                                                                 \
+    /* only the report meant for the portals is registered */                                                  \
+    EXPECT_EQ(Registrados(), (std::vector<std::string>{                                                        \
+                                 "1|3|nmoxRRFolhaAnalitica|0|Não Sincronizado|6||1|Folha de Pagamento Analítica.pdf|1"})); \
+    /* status 2 lets the company through as 4 does */                                                          \
+    Relatorio(3, "01/06/2025", {{1, pl::tsecaProcessando}, {2, pl::tsecaConcluidoAdvertencia}});             \
+    EXPECT_TRUE(fs::exists(Pasta(2) / "Folha de Pagamento Analítica.pdf"));                                   \
+    EXPECT_EQ(Linhas("Arquivo gerado (Clique duas vezes para abrir): ").size(), 2u);                           \
+    const auto pdf = pl::LerArquivo((Pasta(2) / "Folha de Pagamento Analítica.pdf").string());           \
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);                                                                      \
+  }                                                                                                            \
+                                                                                                               \
+  /* A company that fails goes on to the next; a company list that cannot */                                  \
+  /* be read leaves the step without companies.                          */                                   \
+  TEST_F(Fixture, FailingCompaniesAndAnUnreadableCompanyList) {                                                \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, PLATAFORMAFENDO, CFGCALCAUTOHOLERITERR) " \
+                          "VALUES (1, 'S', '1')");                                                            \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG) VALUES (1)");                     \
+    pl::ExecutarSQLDireto("ALTER TABLE FUNCPESSOA DROP ENDERELETR");                                          \
+    Relatorio(12);                                                                                             \
+    EXPECT_EQ(Linhas("Erro - ").size(), 2u); /* each company, one after the other */                          \
+    EXPECT_EQ(Linhas("Holerite - Holerite").size(), 1u);                                                       \
+    pl::ExecutarSQLDireto("ALTER TABLE ESOCIALCFG DROP FASEAMENTO");                                          \
+    Relatorio(12);                                                                                             \
+    EXPECT_EQ(Linhas("Erro ao carregar cursor").size(), 1u);                                                   \
+    EXPECT_EQ(Linhas("Erro - ").size(), 0u);                                                                   \
+    EXPECT_EQ(Linhas("Holerite - Holerite").size(), 1u); /* the title is still listed */                      \
+    EXPECT_TRUE(Registrados().empty());                                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, MissingConfigurationIsAnInconsistencyAndNoFile) {                                            \
+    Relatorio(3, "01/06/2025", {{1, pl::tsecaConcluido}, {2, pl::tsecaConcluido}}, "99");                     \
+    EXPECT_EQ(Linhas("inconsistência ao buscar configurações do relatório").size(), 2u);                       \
+    EXPECT_FALSE(fs::exists(pasta_ / "99"));                                                                   \
+    EXPECT_TRUE(Registrados().empty());                                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  /* A folder that cannot be written is an error, not "nothing to generate"; */                                \
+  /* the report-only steps record it as the company's failure.              */                                \
+  TEST_F(Fixture, FileThatCannotBeWrittenIsAnErrorAndFailsTheReportStep) {                                     \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1' WHERE CODIGOCONFIG = 1");  \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, CFGCALCAUTOHOLERITERR) VALUES (1, '1')"); \
+    fs::create_directories(Pasta(1).parent_path());                                                            \
+    std::ofstream(Pasta(1)) << "um arquivo no lugar da pasta";                                                 \
+    Relatorio(12);                                                                                             \
+    auto erros = Linhas("Erro ao salvar arquivo ");                                                            \
+    ASSERT_EQ(erros.size(), 1u);                                                                               \
+    EXPECT_NE(erros[0].find((Pasta(1) / "Holerite.pdf").string() + ": "), std::string::npos) << erros[0];      \
+    EXPECT_EQ(Linhas("Empresa 1 - Comércio Demonstração Ltda - Nada a ser gerado").size(), 0u);                \
+    EXPECT_EQ(Status(1, 12).substr(0, 24), "3|Erro ao salvar arquivo");                                        \
+    EXPECT_TRUE(fs::exists(Pasta(2) / "Holerite.pdf"));                                                        \
+    EXPECT_EQ(Status(2, 12), "-");                                                                             \
+    /* the driver's final 4 keeps the failure */                                                               \
+    pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tImprimirHolerite,      \
+                                                                                   pl::tsecaConcluido);        \
+    EXPECT_EQ(Status(1, 12).substr(0, 1), "3");                                                                \
+    EXPECT_EQ(Status(2, 12), "4|");                                                                            \
+    /* a step that shares its status with its calculation keeps it */                                          \
+    Relatorio(3);                                                                                              \
+    EXPECT_EQ(Linhas("Erro ao salvar arquivo ").size(), 1u);                                                   \
+    EXPECT_EQ(Status(1, 3), "4|");                                                                             \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, PayslipPerEmployeeForTheEmployeePortal) {                                                    \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, PLATAFORMAFENDO, ENVIOAUTOFENDO, "   \
+                          "TIPOENVIOFENDO, CFGCALCAUTOHOLERITERR) VALUES (1, 'S', 1, 2, '1')");               \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG, ORDENAR) VALUES (1, '1')");        \
+    pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET ENDERELETR = 'ana@exemplo.com.br' WHERE CODIGOFUNCPESSOA = 1"); \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOFUNCCONTR = 1534 WHERE CODIGOEMPRESA = 1 AND "        \
+                          "CODIGOFUNCCONTR = 2 AND NOT EXISTS (SELECT 1 FROM FUNCCONTRATO F WHERE "             \
+                          "F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 1534)");                                \
+    for (const char* sql : {"INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1, 2)", \
+                            "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (1, 1534, 2)"}) \
+      pl::ExecutarSQLDireto(sql);                                                                              \
+    Relatorio(12, "01/06/2025", {{1, pl::tsecaConcluido}});                                                   \
+    EXPECT_TRUE(fs::exists(Pasta(1) / "Holerite_FUNC_1.pdf"));                                                 \
+    EXPECT_TRUE(fs::exists(Pasta(1) / "Holerite_FUNC_1534.pdf"));                                              \
+    const auto r = Registrados();                                                                              \
+    ASSERT_EQ(r.size(), 2u);                                                                                   \
+    EXPECT_EQ(r[0], "1|12|nmoxRREnvelPgtoGrafico|1|Não Sincronizado|4|ana@exemplo.com.br|1|Holerite_FUNC_1.pdf|1"); \
+    EXPECT_EQ(r[1].rfind("1|12|nmoxRREnvelPgtoGrafico|1534|Não Sincronizado|4||1|Holerite_FUNC_1534.pdf", 0), 0u) << r[1]; \
+    auto sarvela = pl::ExecutarSQL("SELECT SARVELA, TIPO, CODIGOPERCALCULO FROM CALCAUTOARQFENDO WHERE CODIGOFUNCCONTR = 1"); \
+    EXPECT_EQ(sarvela->Fields(0)->AsInteger(), 1);                                                             \
+    EXPECT_EQ(sarvela->Fields(1)->AsString(), "2");                                                            \
+    EXPECT_EQ(sarvela->Fields(2)->AsInteger(), 2);                                                             \
+    /* the payslip carries its contract after the 64 pairs */                                                  \
+    const auto pdf = pl::LerArquivo((Pasta(1) / "Holerite_FUNC_1534.pdf").string());                     \
+    EXPECT_NE(pdf.find("pCodigoFuncContr = 1534"), std::string::npos);                                         \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, GpsGuidePerEstablishmentWhileItIsDue) {                                                      \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOGPS (CODIGOCONFIG, MODELOIMP, ENVIOAUTOFENDO, TIPOENVIOFENDO) " \
+                          "VALUES (1, 1, 1, 1)");                                                             \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, FASEAMENTO) VALUES (1, DATE '2018-01-01', 1)"); \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, FASEAMENTO) VALUES (2, DATE '2018-01-01', 2)"); \
+    pl::ExecutarSQLDireto("UPDATE ESTAB SET INSCRFEDERAL = '12345678000190' WHERE CODIGOEMPRESA = 1");        \
+    pl::ExecutarSQLDireto("UPDATE ESTAB SET DATAINICIOATIV = DATE '2010-01-01'");                            \
+    Relatorio(11, "01/07/2018");                                                                               \
+    std::vector<std::string> arquivos;                                                                         \
+    for (const auto& e : fs::directory_iterator(Pasta(1, "2018-07"))) arquivos.push_back(e.path().filename().string()); \
+    std::sort(arquivos.begin(), arquivos.end());                                                               \
+    ASSERT_FALSE(arquivos.empty());                                                                            \
+    EXPECT_EQ(arquivos[0], "Guia GPS_ESTAB_1_CNPJ_12345678000190.pdf");                                        \
+    /* member 2 is still due in July 2018 too */                                                               \
+    EXPECT_TRUE(fs::exists(Pasta(2, "2018-07")));                                                              \
+    for (const auto& r : Registrados()) EXPECT_NE(r.find("|11|nVekRRGuiaGPS|0|Não Sincronizado|1||1|"), std::string::npos) << r; \
+    /* August 2018: member 1 goes to DCTFWeb */                                                                \
+    Relatorio(11, "01/08/2018");                                                                               \
+    EXPECT_EQ(Linhas("Empresa Comércio Demonstração Ltda Guia não gerada. Para a Competência informada a Guia " \
+                     "deve ser emitida exclusivamente pela DCTFWEB.").size(), 1u);                            \
+    EXPECT_FALSE(fs::exists(Pasta(1, "2018-08")));                                                             \
+    EXPECT_TRUE(fs::exists(Pasta(2, "2018-08")));                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, BarCodeGuideGoesThroughTheEmissionScreenOutsideWebMode) {                                    \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOGPS (CODIGOCONFIG, MODELOIMP, ORDEMDEBITOIMPGPS) VALUES (1, 4, NULL)"); \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, FASEAMENTO) VALUES (1, DATE '2018-01-01', 4)"); \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, FASEAMENTO) VALUES (2, DATE '2018-01-01', 4)"); \
+    pl::SetEhWeb(true);                                                                                        \
+    Relatorio(11, "01/06/2022");                                                                               \
+    EXPECT_EQ(Linhas("A Guia GPS com código de barras só é executada manualmente").size(), 1u); /* once */     \
+    EXPECT_FALSE(fs::exists(Pasta(1, "2022-06")));                                                             \
+    pl::SetEhWeb(false);                                                                                       \
+    Relatorio(11, "01/06/2022");                                                                               \
+    const auto recebidos = Linhas("TnVekDPEmitirGPS (substituto) recebeu: ");                                  \
+    ASSERT_EQ(recebidos.size(), 2u);                                                                           \
+    EXPECT_NE(recebidos[0].find("pDataInicial=01/06/2022; pDataFinal=30/06/2022;"), std::string::npos) << recebidos[0]; \
+    EXPECT_NE(recebidos[0].find("pCalcularMultaJuros=1;"), std::string::npos);                                 \
+    EXPECT_NE(recebidos[0].find("pOrdenacao=2;"), std::string::npos) << recebidos[0];                          \
+    EXPECT_TRUE(fs::exists(Pasta(1, "2022-06") / "GPS_1.pdf"));                                                \
+    EXPECT_EQ(Registrados().size(), 2u);                                                                       \
+  }                                                                                                            \
+                                                                                                               \
+  /* A file that is no usable report is "nothing to generate"; a failing */                                     \
+  /* emission screen is an error with its own message.                  */                                     \
+  TEST_F(Fixture, BarCodeEmissionWithoutAFileOrFailing) {                                                      \
+    pl::ExecutarSQLDireto("INSERT INTO CFGCALCAUTOGPS (CODIGOCONFIG, MODELOIMP) VALUES (1, 4)");              \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, FASEAMENTO) VALUES (1, DATE '2018-01-01', 1)"); \
+    std::vector<const char*> itens = {"pDataInicial", "pDataFinal", "pImpCodEmp", "pCalcularMultaJuros",         \
+                                      "pDataPgtoAtraso", "pDeclGFIP", "pImpRemun", "pImpGPSPaga", "pImpInferior", \
+                                      "pIgnorarOutrasEntidades", "pFiltroTipoGPS", "pOpcaoSalvar", "pImpressora", \
+                                      "pPastaDestino", "pCodigoEmpresa", "pOmiteObs", "pOrdenacao",              \
+                                      "pImpValorTotal", "pArquivo"};                                            \
+    Substituir("TnVekDPEmitirGPS", itens, [this](teste_calcauto::TnTelaEtapaTeste& t) {                        \
+      std::ofstream((pasta_ / "vazio.pdf").string()) << "";                                                    \
+      t.SetControlValues("pArquivo", (pasta_ / "vazio.pdf").string());                                         \
+    });                                                                                                        \
+    Relatorio(11, "01/07/2018", {{1, pl::tsecaConcluido}});                                                    \
+    EXPECT_EQ(Linhas("Empresa 1 - Comércio Demonstração Ltda - Nada a ser gerado").size(), 1u);                \
+    EXPECT_TRUE(Registrados().empty());                                                                        \
+    Substituir("TnVekDPEmitirGPS", itens,                                                                      \
+               [](teste_calcauto::TnTelaEtapaTeste&) { throw pl::Exception("Impressora de guias indisponível"); }); \
+    Relatorio(11, "01/07/2018", {{1, pl::tsecaConcluido}});                                                    \
+    EXPECT_EQ(Linhas("Impressora de guias indisponível").size(), 1u);                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, UploadPageFiltersShowsMissingFilesAndSendsTheTickedOnes) {                                   \
+    const fs::path a1 = Pasta(1) / "Holerite.pdf", a2 = Pasta(2) / "Holerite.pdf", g1 = Pasta(1) / "Guia GPS.pdf"; \
+    for (const auto& p : {a1, a2, g1}) Pdf(p);                                                                 \
+    Registrar(1, 12, 4, a1.string(), "nmoxRREnvelPgtoGrafico");                                                \
+    Registrar(2, 12, 4, a2.string(), "nmoxRREnvelPgtoGrafico");                                                \
+    Registrar(1, 11, 1, g1.string(), "nVekRRGuiaGPS");                                                         \
+    pl::ControleArquivosCalcAutoFendo().Gravar(pl::EncodeDate(2025, 6, 1));                                    \
+    pl::LiberarControleArquivosCalcAutoFendo();                                                                \
+    fs::remove(a2);                                                                                            \
+    pl::TnEnvioPortalRegistro envio;                                                                           \
+    pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio);                                                      \
+    PaginaEnvio([&](pl::TnDMDovodOroza& t) {                                                                   \
+      t.SetControlValues("pCodigoConfig", "1");                                                                \
+      t.SetControlValues("pCompet", "01/06/2025");                                                             \
+      t.SetControlValues("pStatus", "Todos");                                                                  \
+      t.SetControlValues("pGuia", "0");                                                                        \
+      t.Executar();                                                                                            \
+      EXPECT_EQ(LinhasGrade(t), (std::vector<std::string>{"1|GPS|Não Sincronizado|Não|Imprimir GPS",           \
+                                                          "1|Holerite|Não Sincronizado|Não|Imprimir Holerite", \
+                                                          "2|Holerite|Movido ou excluído|Não|Imprimir Holerite"})); \
+      t.SetControlValues("pCodigoEmpresa", "1");                                                               \
+      t.SetControlValues("pGuia", "4");                                                                        \
+      t.GetForm().ClicarBotao("actFiltrar");                                                                      \
+      EXPECT_EQ(Grade(t).GetFilter(), " CODIGOEMPRESA = 1 AND TIPOGUIA = 4 AND COMPETENCIA = '01/06/2025'");   \
+      EXPECT_EQ(LinhasGrade(t).size(), 1u);                                                                    \
+      /* the host's grid file ticks the row, ENVIAR sends it */                                                \
+      pl::TnGradeTela& g = *t.GetForm().Grade("nClientDataSet");                                               \
+      g.Editar();                                                                                              \
+      g.DefinirTexto("SELECIONADO", "1");                                                                      \
+      g.Gravar();                                                                                              \
+      t.GetForm().ClicarBotao("actEnviar");                                                                       \
+      EXPECT_EQ(LinhasGrade(t), (std::vector<std::string>{"1|Holerite|Sincronizado|Não|Imprimir Holerite"}));  \
+    });                                                                                                        \
+    ASSERT_EQ(envio.Enviados.size(), 1u);                                                                      \
+    EXPECT_EQ(envio.Enviados[0], "1;12;nmoxRREnvelPgtoGrafico;0;" + a1.string());                              \
+    const auto r = Registrados();                                                                              \
+    ASSERT_EQ(r.size(), 3u);                                                                                   \
+    EXPECT_NE(r[0].find("|11|nVekRRGuiaGPS|0|Não Sincronizado|"), std::string::npos) << r[0];                  \
+    EXPECT_NE(r[1].find("|12|nmoxRREnvelPgtoGrafico|0|Sincronizado|"), std::string::npos) << r[1];             \
+    /* the register keeps the moved file's stored status */                                                    \
+    EXPECT_NE(r[2].find("|Não Sincronizado|"), std::string::npos) << r[2];                                     \
+    /* a company that is no code is refused */                                                                 \
+    PaginaEnvio([&](pl::TnDMDovodOroza& t) {                                                                   \
+      t.SetControlValues("pCodigoConfig", "1");                                                                \
+      t.SetControlValues("pCompet", "01/06/2025");                                                             \
+      EXPECT_THROW(                                                                                            \
+          {                                                                                                    \
+            t.SetControlValues("pCodigoEmpresa", "1 OR 1=1");                                                  \
+            t.Executar();                                                                                      \
+          },                                                                                                   \
+          pl::Exception);                                                                                      \
+    });                                                                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, UploadPageAsWizardPageAndTheCloudPackage) {                                                  \
+    const fs::path f = pasta_ / "servidor";                                                                    \
+    Pdf(pasta_ / "pacote" / "1" / "2025-06" / "0001" / "Holerite.pdf");                                        \
+    fs::create_directories(f);                                                                                 \
+    staffdesk::CompactarPasta((pasta_ / "pacote").string(), (f / "AutomacaoFolha.zip").string());                         \
+    const std::string guardado = (f / "Aut" / "1" / "2025-06" / "0001" / "Holerite.pdf").string();             \
+    Registrar(1, 12, 4, guardado, "nmoxRREnvelPgtoGrafico");                                                   \
+    pl::ControleArquivosCalcAutoFendo().Gravar(pl::EncodeDate(2025, 6, 1));                                    \
+    pl::LiberarControleArquivosCalcAutoFendo();                                                                \
+    pl::TnEnvioPortalRegistro envio;                                                                           \
+    pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio);                                                      \
+    pl::SetEhCloud(true);                                                                                      \
+    pl::TnWizardControl w;                                                                                     \
+    w.SetValor("CodigoCFG", pl::Variant("1"));                                                                 \
+    w.SetValor("Compet", pl::Variant("01/12/1899"));                                                           \
+    PaginaEnvio([&](pl::TnDMDovodOroza& t) {                                                                   \
+      auto& pagina = dynamic_cast<pl::IWizardItem&>(t);                                                        \
+      t.SetControlValues("pCompet", "01/06/2025");                                                             \
+      pagina.SetControl(&w);                                                                                   \
+      pagina.Show();                                                                                           \
+      EXPECT_EQ(t.Param("pCompet"), "01/06/2025"); /* "01/12/1899" leaves it */                               \
+      EXPECT_EQ(t.Param("pStatus"), "Todos");                                                                  \
+      EXPECT_EQ(LinhasGrade(t), (std::vector<std::string>{"1|Holerite|Não Sincronizado|Não|Imprimir Holerite"})); \
+      t.GetForm().ClicarBotao("actEnviar"); /* the cloud build sends every row */                                 \
+    });                                                                                                        \
+    EXPECT_TRUE(fs::exists(guardado)); /* unpacked where its path says */                                      \
+    ASSERT_EQ(envio.Enviados.size(), 1u);                                                                      \
+    EXPECT_NE(Registrados()[0].find("|Sincronizado|"), std::string::npos);                                     \
+  }                                                                                                            \
+                                                                                                               \
+  /* June's run with the calculation and the payslips: one listing per */                                     \
+  /* company, one payslip per employee, registered, sent by the page.  */                                     \
+  TEST_F(Fixture, JuneRunPrintsPayslipsAndListingsAndThePageSendsThem) {                                       \
+    Config("CALCULO;HOLERITE",                                                                                 \
+           {"UPDATE CFGCALCAUTOCALCULO SET CFGCALCAUTOCALCULORR = '1' WHERE CODIGOCONFIG = 1",                 \
+            "INSERT INTO CFGCALCAUTOHOLERITE (CODIGOCONFIG, PLATAFORMAFENDO, ENVIOAUTOFENDO, "                \
+            "CFGCALCAUTOHOLERITERR) VALUES (1, 'S', 0, '1')",                                                 \
+            "INSERT INTO CFGCALCAUTORRHOLERITE (CODIGOCONFIG) VALUES (1)",                                     \
+            "INSERT INTO CFGCALCAUTORRCALCULO (CODIGOCONFIG, PENVIOAUTOFENDO) VALUES (1, '1')"});              \
+    Executar("06/2025");                                                                                       \
+    /* the run sends by itself the listings whose step sends: both companies */                               \
+    EXPECT_EQ(Linhas("Arquivo enviado: ").size(), 2u);                                                         \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCAUTOARQFENDO WHERE ETAPA = 3 AND STATUS = 'Sincronizado'") \
+                  ->Fields(0)->AsInteger(), 2);                                                                \
+    int holerites = 0;                                                                                         \
+    for (int empresa : {1, 2}) {                                                                               \
+      EXPECT_TRUE(fs::exists(Pasta(empresa) / "Folha de Pagamento Analítica.pdf")) << empresa;                 \
+      for (const auto& e : fs::directory_iterator(Pasta(empresa)))                                             \
+        if (e.path().filename().string().rfind("Holerite_FUNC_", 0) == 0) ++holerites;                         \
+      EXPECT_EQ(Status(empresa, 12), "4|");                                                                    \
+    }                                                                                                          \
+    const int calculados = pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 2")  \
+                               ->Fields(0)->AsInteger();                                                       \
+    EXPECT_GT(calculados, 0);                                                                                  \
+    EXPECT_EQ(holerites, calculados);                                                                          \
+    const auto r = Registrados();                                                                              \
+    EXPECT_EQ(static_cast<int>(r.size()), calculados + 2);                                                     \
+    pl::TnEnvioPortalRegistro envio;                                                                           \
+    pl::ControleArquivosCalcAutoFendo().SetEnvio(&envio);                                                      \
+    PaginaEnvio([&](pl::TnDMDovodOroza& t) {                                                                   \
+      t.SetControlValues("pCodigoConfig", "1");                                                                \
+      t.SetControlValues("pCompet", "01/06/2025");                                                             \
+      t.SetControlValues("pGuia", "4");                                                                        \
+      t.SetControlValues("pStatus", "Não Sincronizado");                                                       \
+      t.Executar();                                                                                            \
+      pl::TnGradeTela& g = *t.GetForm().Grade("nClientDataSet");                                               \
+      for (Grade(t).First(); !Grade(t).Eof(); Grade(t).Next()) {                                               \
+        g.Editar();                                                                                            \
+        g.DefinirTexto("SELECIONADO", "1");                                                                    \
+        g.Gravar();                                                                                            \
+      }                                                                                                        \
+      t.GetForm().ClicarBotao("actEnviar");                                                                       \
+      EXPECT_TRUE(LinhasGrade(t).empty()); /* no payslip left unsent */                                       \
+    });                                                                                                        \
+    EXPECT_EQ(static_cast<int>(envio.Enviados.size()), calculados);                                            \
+  }
+
+}  // namespace teste_relatorios_calcauto

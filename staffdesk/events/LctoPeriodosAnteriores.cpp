@@ -2,6 +2,7 @@
 
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Dialogos.h"
@@ -35,6 +36,19 @@ bool EhProfessor(int empresa, int contrato) {
   return sql.PegarTemRegistro("FUNCCONTRATO", "CODIGOFUNCCONTR",
                               "CODIGOEMPRESA = " + e + " AND CODIGOFUNCCONTR = " + pl::InteiroParaSQL(contrato) +
                                   " AND FORMACALCULO IN (2, 3)");
+}
+
+std::set<int> ProfessoresDaEmpresa(int empresa) {
+  // Substituto: the same teacher rules as EhProfessor, for every contract.
+  std::set<int> r;
+  const std::string e = pl::InteiroParaSQL(empresa);
+  if (!pl::TnDMSQLDataSet().PegarTemRegistro("CFGEMPRESAMOX", "CODIGOEMPRESA",
+                                             "CODIGOEMPRESA = " + e + " AND UTILCALCPROF = 1"))
+    return r;
+  auto cur = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = " + e +
+                             " AND FORMACALCULO IN (2, 3)");
+  for (cur->First(); !cur->Eof(); cur->Next()) r.insert(cur->Fields(0)->AsInteger());
+  return r;
 }
 
 std::string Selecao(const std::string& coluna, const std::string& selecao) {

@@ -2,6 +2,7 @@
 // What the grids of the postings into previous periods share: the row
 // statuses, the delete question, the teacher test and the selections of
 // the loading queries.
+#include <set>
 #include <string>
 
 #include "platform/core/Variant.h"
@@ -24,6 +25,8 @@ bool ExcluirLinha(pl::TnClientDataSet& ds);
 // The employee is calculated as a teacher: the contract's way of
 // calculation is by classes and the company calculates teachers.
 bool EhProfessor(int empresa, int contrato);
+// The contracts of the company calculated as teachers.
+std::set<int> ProfessoresDaEmpresa(int empresa);
 
 // " and COLUNA in ..." of a typed selection ("" when empty).
 std::string Selecao(const std::string& coluna, const std::string& selecao);

@@ -1,5 +1,8 @@
 #include "staffdesk/events/nMoxDPLctoEvento.h"
 
+#include <map>
+#include <set>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -271,13 +274,19 @@ void TnMoxDPLctoEvento::Gravar() {
     pl::TnDMSQLDataSet sql;
     int ultEmpresa = -1, ultContrato = -1;
     bool professor = false;
+    // The teachers of each company, read once.
+    std::map<int, std::set<int>> professores;
     for (; !ds.Eof(); ds.Next()) {
       const int empresa = Int(ds, "CodigoEmpresa"), contrato = Int(ds, "CodigoFuncContr");
       const int evento = Int(ds, "CodigoEvento"), status = Int(ds, "Status");
       const int classe = Int(ds, "CodigoProfTipoAula"), classeOld = Int(ds, "CodigoProfTipoAulaOld");
       int periodo = Int(ds, "CodigoPerCalculo");
       util.SetCompet(ds.FieldByName("Compet")->AsDateTime());
-      if (empresa != ultEmpresa || contrato != ultContrato) professor = EhProfessor(empresa, contrato);
+      if (empresa != ultEmpresa || contrato != ultContrato) {
+        auto it = professores.find(empresa);
+        if (it == professores.end()) it = professores.emplace(empresa, ProfessoresDaEmpresa(empresa)).first;
+        professor = it->second.count(contrato) > 0;
+      }
       // A former teacher's class rows of the event go.
       if (classeOld > 0 && !professor && periodo > 0) {
         const std::string f = "CODIGOEMPRESA = " + I(empresa) + " AND CODIGOPERCALCULO = " + I(periodo) +

@@ -9,6 +9,24 @@
 
 namespace teste {
 
+// The event relationship store as recordsdesk registers it (its plug-in is
+// not loaded beside staffdesk in this process): the rows of EVENTORELAC.
+class TnMoxDMEventoRelac : public pl::TnDMDovodOroza {
+ public:
+  void DataModuleCreate() override { Refresh(); }
+  void Refresh() override {
+    if (dados_)
+      pl::RefreshSQL(*dados_);
+    else
+      dados_ = pl::ExecutarSQL("EventoRelac01");
+    nDatasource = dados_.get();
+  }
+
+ private:
+  std::unique_ptr<pl::TnClientDataSet> dados_;
+};
+PL_REGISTER_CLASS(TnMoxDMEventoRelac);
+
 class LctoEvento : public BaseLctoPeriodosAnteriores {
  protected:
   void TearDown() override {
@@ -308,7 +326,6 @@ TEST_P(LctoEvento, ArquivoDaGradePeloHost) {
 // its event; a missing one is offered for relating and, left incomplete,
 // refused; "Não" drops the typed code.
 TEST_P(LctoEvento, RelacionamentoDeEvento) {
-  pl::TnModulo records = pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));
   Sql("INSERT INTO EVENTORELAC (CODIGOEVENTOOUTRO, CODIGOEVENTO) VALUES (9001, 150)");
   {
     auto& t = Abrir("01/2025", "03/2025", {{"pUsarRelac", "1"}});
@@ -332,9 +349,7 @@ TEST_P(LctoEvento, RelacionamentoDeEvento) {
     EXPECT_TRUE(t.Linhas().FieldByName("CodigoEventoRelac")->IsNull());
     EXPECT_EQ(t.Linhas().FieldByName("CodigoEvento")->AsInteger(), 160);
     g.Cancelar();
-    pl::DestruirDMDefinitivo(dm_);
   }
-  pl::DescarregarPlugin(records);
 }
 
 }  // namespace teste

@@ -136,6 +136,11 @@ TEST_P(GerarLctoHoras, PaginasPorFuncionarioEGravacao) {
   t.Avancar();
   EXPECT_EQ(t.MensagemPainel(), "Dados preparados e prontos para serem gravados.");
   EXPECT_FALSE(t.GradesVisiveis());
+  // Back from the record page shows the last employee again.
+  t.Voltar();
+  EXPECT_EQ(t.CodigoFuncContrPagina(), 3);
+  EXPECT_EQ(ev.RecordCount(), 1);
+  t.Avancar();
   t.Avancar();
   EXPECT_TRUE(t.GravouDados());
   EXPECT_EQ(t.Wizard()->nJvWizard.ActivePageIndex(), 5);
@@ -143,6 +148,8 @@ TEST_P(GerarLctoHoras, PaginasPorFuncionarioEGravacao) {
   EXPECT_EQ(Contar("CALCULOEVENTO", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3 AND CODIGOPERCALCULO = 2 AND "
                                     "CODIGOEVENTO = 150"),
             1);
+  t.Finalizar();
+  EXPECT_TRUE(t.FormFechado());
   t.Voltar();
   EXPECT_EQ(t.AbaAtiva(), 0);
 }

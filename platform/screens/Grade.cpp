@@ -229,6 +229,10 @@ void TnGradeTela::Cancelar() {
 void TnGradeTela::Excluir() {
   if (!PermiteExcluir) throw Exception("A grade " + nome_ + " não permite excluir linhas.");
   if (BeforeDelete) BeforeDelete(*ds_);
+  if (OnExcluir && !OnExcluir(*ds_)) {
+    ++alteradas_;
+    return;
+  }
   ds_->Delete();
   ++alteradas_;
 }

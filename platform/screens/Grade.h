@@ -83,6 +83,9 @@ class TnGradeTela {
   std::function<void(TnClientDataSet&)> BeforePost;
   std::function<void(TnClientDataSet&)> AfterPost;
   std::function<void(TnClientDataSet&)> BeforeDelete;
+  // The screen settles a deletion itself: false keeps the row in the grid
+  // (marked, or restored, by the hook), true lets it go.
+  std::function<bool(TnClientDataSet&)> OnExcluir;
 
   // --- the edit and post path -----------------------------------------------------
   // Finds the row of the key values (one per key column, typed as the

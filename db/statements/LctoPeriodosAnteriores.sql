@@ -1,0 +1,18 @@
+-- The previous-period postings wizard.
+
+-- The employees of a company active in a competence range with their
+-- establishment at its end. %0 the selections, %1 the last day of the
+-- range, %2 the company, %3 the first competence; the caller appends the
+-- order.
+-- name: LctoPeriodosAnteriores01  kind: query  dialect: any
+-- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, DATAADM, DATADEM, NOMEFUNC, CPFFUNC, CODIGOESTAB
+-- format: AND A.CODIGOFUNCCONTR = 1|DATE '2025-03-31'|1|DATE '2025-01-01'
+SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAADM, A.DATADEM, FP.NOMEFUNC, FP.CPFFUNC, B.CODIGOESTAB
+  FROM FUNCCONTRATO A
+  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = A.CODIGOFUNCPESSOA
+  JOIN FUNCLOCAL B ON B.CODIGOEMPRESA = A.CODIGOEMPRESA AND B.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR
+       AND B.DATATRANSF = (SELECT MAX(BB.DATATRANSF) FROM FUNCLOCAL BB WHERE BB.CODIGOEMPRESA = B.CODIGOEMPRESA
+                              AND BB.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR AND BB.DATATRANSF <= %1:s)
+ WHERE A.CODIGOEMPRESA = %2:s
+   AND (A.DATADEM >= %3:s OR A.DATADEM IS NULL)
+   AND A.DATAADM <= %1:s %0:s

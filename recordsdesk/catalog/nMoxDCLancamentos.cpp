@@ -1,0 +1,28 @@
+#include "recordsdesk/catalog/nMoxDCLancamentos.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace recordsdesk {
+
+void TnMoxDCConsultaSimples::DataModuleCreate() {
+  pl::TnDMDovodOroza::DataModuleCreate();
+  Refresh();
+}
+
+void TnMoxDCConsultaSimples::Refresh() {
+  pl::TnDMDovodOroza::Refresh();
+  if (dados_)
+    pl::RefreshSQL(*dados_);
+  else
+    dados_ = pl::ExecutarSQL(SQL());
+  nDatasource = dados_.get();
+}
+
+PL_REGISTER_CLASS(TnMoxDCFuncContrato);
+PL_REGISTER_CLASS(TnMoxDCEvento);
+PL_REGISTER_CLASS(TnMoxDCProfTipoAula);
+PL_REGISTER_CLASS(TnMoxDCSituacao);
+
+}  // namespace recordsdesk

@@ -1,0 +1,370 @@
+#include "staffdesk/events/nMoxDPLctoEvento.h"
+
+#include <map>
+#include <set>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Grade.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/events/LctoPeriodosAnteriores.h"
+#include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
+
+namespace staffdesk {
+
+using namespace lcto_anteriores;
+using pl::Variant;
+
+namespace {
+
+std::string I(int v) { return pl::InteiroParaSQL(v); }
+int Int(const pl::TnClientDataSet& ds, const char* campo) {
+  const pl::TField* f = ds.FieldByName(campo);
+  return f->IsNull() ? 0 : f->AsInteger();
+}
+double Num(const pl::TnClientDataSet& ds, const char* campo) {
+  const pl::TField* f = ds.FieldByName(campo);
+  return f->IsNull() ? 0 : f->AsFloat();
+}
+bool Um(const std::string& campo, std::initializer_list<const char*> nomes) {
+  for (const char* n : nomes)
+    if (pl::SameText(campo, n)) return true;
+  return false;
+}
+
+}  // namespace
+
+const pl::ParamItemDef TnMoxDPLctoEvento::Form[] = {
+    {.Alias = "pCodigoTipoCalc", .Caption = "Tipo de Cálculo", .Dicionario = "CodigoTipoCalc", .Requerid = true,
+     .Value = "1", .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "pCompetIni", .Caption = "Competência Inicial", .Dicionario = "DICDATAMESANO",
+     .Hint = "Informe a Competência Inicial a ser lançada", .Requerid = true},
+    {.Alias = "pCompetFim", .Caption = "Competência Final", .Dicionario = "DICDATAMESANO",
+     .Hint = "Informe a Competência Final a ser lançada", .Requerid = true},
+    {.Alias = "pDataPgto", .Caption = "Data de Pagamento", .Dicionario = "DICDATA"},
+    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true,
+     .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "pCodigoEstab", .Caption = "Estabelecimentos", .Dicionario = "CodigoEstab", .ConsultMultSelect = true,
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pCodigoFuncContr", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr",
+     .ConsultMultSelect = true, .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pCodigoFuncContrIns", .Visible = false, .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "pUsarRelac", .Caption = "Usar Relacionamento Evento", .Dicionario = "DICSIMNAO", .Value = "0"},
+    {.Alias = "pImportacaoESocial", .Dicionario = "DICSIMNAO", .Visible = false, .Value = "0"},
+    {.Alias = "pIdeDmDev", .Caption = "Identificador de Demonstrativo de Remuneração", .Visible = false,
+     .Tipo = pl::TnTipoValor::Texto},
+};
+
+void TnMoxDPLctoEvento::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "080 Utilitários";
+  a.SetCaption("Lançamento Períodos Anteriores");
+  a.MenuIndex = 90;
+}
+
+std::span<const pl::ParamItemDef> TnMoxDPLctoEvento::FormParams() const { return Form; }
+
+void TnMoxDPLctoEvento::DataModuleCreate() {
+  pl::TnDMDovodOrozaTab::DataModuleCreate();
+  // Recording runs in a transaction of its own.
+  SetNaoCriarTrans(true);
+  SetActionGravar(true);
+  SetActionCancelar(false);
+  pl::TnClientDataSet& ds = linhas_;
+  ds.AddField("CodigoEmpresa", pl::ftInteger);
+  ds.AddField("CodigoPerCalculo", pl::ftInteger);
+  ds.AddField("CodigoFuncContr", pl::ftInteger);
+  ds.AddField("Compet", pl::ftDate);
+  ds.AddField("CodigoEventoRelac", pl::ftInteger);
+  ds.AddField("CodigoEvento", pl::ftInteger);
+  ds.AddField("BaseEvento", pl::ftFloat);
+  ds.AddField("ReferEvento", pl::ftFloat);
+  ds.AddField("ValorEvento", pl::ftFloat);
+  ds.AddField("Variavel", pl::ftString, 1);
+  ds.AddField("Status", pl::ftInteger);
+  ds.AddField("CodigoProfTipoAula", pl::ftInteger);
+  ds.AddField("CodigoProfTipoAulaOld", pl::ftInteger);
+  ds.AddField("ImportacaoGravar", pl::ftSmallint);
+  ds.CreateDataSet();
+  ds.SetIndexFieldNames("CodigoFuncContr;Compet;CodigoEvento");
+  ds.SetFiltered(true);
+  nDatasource = &ds;
+}
+
+void TnMoxDPLctoEvento::DepoisConfigurar(pl::TnFrmVisual& form) {
+  pl::TnDMDovodOrozaTab::DepoisConfigurar(form);
+  ConfigurarGrade(form.CriarGrade(&linhas_));
+}
+
+void TnMoxDPLctoEvento::ConfigurarGrade(pl::TnGradeTela& g) {
+  g.Caption = "Eventos";
+  // A teacher's class rows of one event differ by the class type (0: none).
+  g.SetChave("CodigoFuncContr;Compet;CodigoEvento;CodigoProfTipoAula");
+  g.SetColunasReadOnly("CodigoEmpresa;CodigoPerCalculo;Status;CodigoProfTipoAulaOld");
+  g.PermiteIncluir = true;
+  g.PermiteExcluir = true;
+  g.OnNewRecord = [this](pl::TnClientDataSet& ds) { NovaLinha(ds); };
+  g.OnValidarCampo = [this](pl::TField& campo, const Variant& valor) { ValidarCampo(campo, valor); };
+  g.OnChange = [this](pl::TField& campo) { MudouCampo(campo); };
+  g.BeforePost = [this](pl::TnClientDataSet& ds) { AntesPostar(ds); };
+  g.AfterPost = [this](pl::TnClientDataSet& ds) { DepoisPostar(ds); };
+  g.OnExcluir = [this](pl::TnClientDataSet& ds) { return AoExcluir(ds); };
+}
+
+void TnMoxDPLctoEvento::Executar() {
+  pl::TnDMDovodOrozaTab::Executar();
+  FCodigoEmpresa = Inteiro(Param("pCodigoEmpresa"));
+  FDataPgtoIns = Item("pDataPgto").GetAsDate();
+  FCodigoTipoCalcIns = Inteiro(Param("pCodigoTipoCalc"));
+  FImportacaoESocial = Param("pImportacaoESocial") == "1";
+  FUsarRelac = Param("pUsarRelac") == "1";
+  Carregar();
+}
+
+void TnMoxDPLctoEvento::Carregar() {
+  FCompetIni = pl::StartOfTheMonth(Item("pCompetIni").GetAsDate());
+  FCompetFim = pl::EndOfTheMonth(Item("pCompetFim").GetAsDate());
+  FCompet = FCompetIni;
+  std::string selecao = Selecao("A.CodigoFuncContr", Param("pCodigoFuncContr"));
+  // The establishment only counts for a single competence.
+  if (FCompetIni == pl::StartOfTheMonth(FCompetFim)) selecao += Selecao("C.CodigoEstab", Param("pCodigoEstab"));
+  const std::string sql =
+      pl::Format(pl::PegarSQL("LctoEvento01"),
+                 {Variant(selecao), Variant(pl::DataParaSQL(pl::EndOfTheMonth(FCompetIni))), Variant(I(FCodigoEmpresa)),
+                  Variant(pl::DataParaSQL(FCompetIni)), Variant(pl::DataParaSQL(FCompetFim)),
+                  Variant(I(FCodigoTipoCalcIns))});
+  auto cur = pl::ExecutarSQL(sql);
+  linhas_.DisableControls();
+  linhas_.SetFilter("");
+  linhas_.EmptyDataSet();
+  for (cur->First(); !cur->Eof(); cur->Next()) {
+    linhas_.Append();
+    for (const char* c : {"CodigoEmpresa", "Compet", "CodigoPerCalculo", "CodigoFuncContr", "CodigoEvento", "BaseEvento",
+                          "ReferEvento", "ValorEvento", "Variavel"})
+      linhas_.FieldByName(c)->SetValue(cur->FieldByName(c)->AsVariant());
+    linhas_.FieldByName("CodigoProfTipoAula")->SetAsInteger(Int(*cur, "CODIGOPROFTIPOAULA"));
+    linhas_.FieldByName("CodigoProfTipoAulaOld")->SetAsInteger(Int(*cur, "CODIGOPROFTIPOAULAOLD"));
+    linhas_.FieldByName("Status")->SetAsInteger(slCarregada);
+    linhas_.Post();
+  }
+  linhas_.First();
+  linhas_.EnableControls();
+  FPodeSetarFoco = !FImportacaoESocial;
+}
+
+void TnMoxDPLctoEvento::NovaLinha(pl::TnClientDataSet& ds) {
+  if (!FImportacaoESocial) {
+    const int contrato = Inteiro(Param("pCodigoFuncContrIns"));
+    if (contrato > 0) ds.FieldByName("CodigoFuncContr")->SetAsInteger(contrato);
+  }
+  ds.FieldByName("CodigoEmpresa")->SetAsInteger(FCodigoEmpresa);
+  ds.FieldByName("Compet")->SetAsDateTime(FCompet);
+  ds.FieldByName("Status")->SetAsInteger(slIncluida);
+  ds.FieldByName("Variavel")->SetAsString("0");
+  ds.FieldByName("CodigoProfTipoAula")->SetAsInteger(0);
+  ds.FieldByName("CodigoProfTipoAulaOld")->SetAsInteger(0);
+  FModificado = false;
+}
+
+void TnMoxDPLctoEvento::ValidarCampo(pl::TField& campo, const Variant& valor) {
+  const std::string& nome = campo.FieldName();
+  pl::TnClientDataSet& ds = *campo.DataSet();
+  if (pl::SameText(nome, "Variavel") && pl::VarToStr(valor) != "0" && pl::VarToStr(valor) != "1")
+    throw pl::EnField(campo, "Variável: informe 1 (Sim) ou 0 (Não).");
+  if (pl::SameText(nome, "CodigoProfTipoAula") && !valor.IsNull() && !valor.IsClear() && valor.AsInteger() > 0 &&
+      !EhProfessor(Int(ds, "CodigoEmpresa"), Int(ds, "CodigoFuncContr")))
+    throw pl::EnField(campo, "Campo habilitado somente para professores");
+  if (pl::SameText(nome, "CodigoEventoRelac") && !FUsarRelac)
+    throw pl::EnField(campo, "O Evento Relac. só vale com \"Usar Relacionamento Evento\".");
+  if (Um(nome, {"BaseEvento", "ReferEvento", "ValorEvento", "Variavel", "CodigoProfTipoAula"}) &&
+      pl::CompareVariant(campo.AsVariant(), valor) != 0)
+    FModificado = true;
+  // A typed event drops the outside code it came from.
+  if (pl::SameText(nome, "CodigoEvento") && FUsarRelac &&
+      (ds.State() == pl::TDataSetState::dsInsert || pl::CompareVariant(campo.AsVariant(), valor) != 0))
+    ds.FieldByName("CodigoEventoRelac")->Clear();
+}
+
+void TnMoxDPLctoEvento::MudouCampo(pl::TField& campo) {
+  if (!FUsarRelac || !pl::SameText(campo.FieldName(), "CodigoEventoRelac")) return;
+  pl::TnClientDataSet& ds = *campo.DataSet();
+  if (ds.State() != pl::TDataSetState::dsInsert) {
+    // A stored row keeps its event: the outside code is not taken.
+    campo.Clear();
+    return;
+  }
+  ResolverRelacionamento(ds);
+}
+
+void TnMoxDPLctoEvento::ResolverRelacionamento(pl::TnClientDataSet& ds) {
+  pl::TField& relac = *ds.FieldByName("CodigoEventoRelac");
+  const int outro = relac.IsNull() ? 0 : relac.AsInteger();
+  if (outro <= 0) return;
+  auto* dm = dynamic_cast<pl::TnDMDovodOroza*>(pl::CriarDM("TnMoxDMEventoRelac"));
+  if (!dm) throw pl::Exception("TnMoxDMEventoRelac: não disponível ainda");
+  dm->Refresh();
+  pl::TnClientDataSet* rel = dm->nDatasource;
+  if (!rel) throw pl::Exception("TnMoxDMEventoRelac: não disponível ainda");
+  auto procurar = [&] {
+    return rel->Locate("CODIGOEVENTOOUTRO", Variant(outro)) && !rel->FieldByName("CODIGOEVENTO")->IsNull();
+  };
+  if (!procurar()) {
+    if (pl::nMessageDlg("Evento informado não está relacionado.\r\nDeseja relacionar?", pl::mtConfirmation,
+                        {"Sim", "Não"}, 0, 1) != 0) {
+      relac.Clear();
+      return;
+    }
+    if (!rel->Locate("CODIGOEVENTOOUTRO", Variant(outro))) {
+      rel->Append();
+      rel->FieldByName("CODIGOEVENTOOUTRO")->SetAsInteger(outro);
+      rel->Post();
+    }
+    // The clerk completes the new row in the relationship screen (its grid
+    // and its Gravar); without a window nothing is completed here.
+    if (!procurar()) throw pl::EnField(relac, "Evento não foi relacionado.");
+  }
+  ds.FieldByName("CodigoEvento")->SetValue(rel->FieldByName("CODIGOEVENTO")->AsVariant());
+}
+
+void TnMoxDPLctoEvento::AntesPostar(pl::TnClientDataSet& ds) {
+  pl::TField& compet = *ds.FieldByName("Compet");
+  if (compet.IsNull()) throw pl::EnField(compet, "Competência está fora do período selecionado.");
+  const pl::TDateTime c = pl::StartOfTheMonth(compet.AsDateTime());
+  if (c < FCompetIni || c > FCompetFim) throw pl::EnField(compet, "Competência está fora do período selecionado.");
+  compet.SetAsDateTime(c);
+  if (Int(ds, "CodigoFuncContr") <= 0) throw pl::EnField("CodigoFuncContr", "Informe o Funcionário.");
+  if (Int(ds, "CodigoEvento") <= 0) throw pl::EnField("CodigoEvento", "Informe o Evento.");
+  const int status = Int(ds, "Status");
+  if (ds.State() == pl::TDataSetState::dsEdit && (status == slCarregada || status == slRemover) && FModificado)
+    ds.FieldByName("Status")->SetAsInteger(slAlterada);
+  FModificado = false;
+}
+
+void TnMoxDPLctoEvento::DepoisPostar(pl::TnClientDataSet& ds) {
+  FCompet = ds.FieldByName("Compet")->AsDateTime();
+  SetTemAlteracao(true);
+}
+
+bool TnMoxDPLctoEvento::AoExcluir(pl::TnClientDataSet& ds) {
+  SetTemAlteracao(true);
+  return ExcluirLinha(ds);
+}
+
+void TnMoxDPLctoEvento::actGravarExecute(void* sender) {
+  pl::TnDMDovodOrozaTab::actGravarExecute(sender);
+  Gravar();
+}
+
+void TnMoxDPLctoEvento::Gravar() {
+  pl::TnClientDataSet& ds = linhas_;
+  ds.SetFilter("");
+  ds.First();
+  ds.DisableControls();
+  TnMoxUtilLctoEvento util(FCodigoEmpresa, FCompetIni, FCompetFim, Param("pIdeDmDev"), false, FDataPgtoIns,
+                           FCodigoTipoCalcIns);
+  if (!FImportacaoESocial) pl::ComecarTransacao();
+  try {
+    pl::TnDMSQLDataSet sql;
+    int ultEmpresa = -1, ultContrato = -1;
+    bool professor = false;
+    // The teachers of each company, read once.
+    std::map<int, std::set<int>> professores;
+    for (; !ds.Eof(); ds.Next()) {
+      const int empresa = Int(ds, "CodigoEmpresa"), contrato = Int(ds, "CodigoFuncContr");
+      const int evento = Int(ds, "CodigoEvento"), status = Int(ds, "Status");
+      const int classe = Int(ds, "CodigoProfTipoAula"), classeOld = Int(ds, "CodigoProfTipoAulaOld");
+      int periodo = Int(ds, "CodigoPerCalculo");
+      util.SetCompet(ds.FieldByName("Compet")->AsDateTime());
+      if (empresa != ultEmpresa || contrato != ultContrato) {
+        auto it = professores.find(empresa);
+        if (it == professores.end()) it = professores.emplace(empresa, ProfessoresDaEmpresa(empresa)).first;
+        professor = it->second.count(contrato) > 0;
+      }
+      // A former teacher's class rows of the event go.
+      if (classeOld > 0 && !professor && periodo > 0) {
+        const std::string f = "CODIGOEMPRESA = " + I(empresa) + " AND CODIGOPERCALCULO = " + I(periodo) +
+                              " AND CODIGOFUNCCONTR = " + I(contrato) + " AND CODIGOEVENTO = " + I(evento) +
+                              " AND CODIGOPROFTIPOAULA = " + I(classeOld);
+        util.DeleteEventoVariavel(f);
+        util.DeleteCalculoProf(f);
+      }
+      if (status == slCarregada) continue;
+      if (periodo <= 0) {
+        periodo = util.VerificaCriaPerCalculo()->RetornaCodigoPerCalculoIns();
+        ds.Edit();
+        ds.FieldByName("CodigoPerCalculo")->SetAsInteger(periodo);
+        ds.Post();
+      }
+      if (FImportacaoESocial && Int(ds, "ImportacaoGravar") != 1) continue;
+      std::string k = "CODIGOEMPRESA = " + I(empresa) + " and CODIGOPERCALCULO = " + I(periodo) +
+                      " and CODIGOFUNCCONTR = " + I(contrato);
+      util.InserirFuncPerCalculo(contrato, periodo);
+      k += " and CODIGOEVENTO = " + I(evento);
+      const std::string t = k + (classeOld > 0 ? " and CODIGOPROFTIPOAULA = " + I(classeOld)
+                                               : std::string(" and CODIGOPROFTIPOAULA IS NULL "));
+      const Variant velha = Variant(classeOld > 0 ? classeOld : classe);
+      // A teacher's event result is the total of its class rows.
+      auto totalProfessor = [&](bool apagarSemAulas) {
+        Variant s = sql.PegarValorCampo(
+            "CALCULOPROF", "COUNT(*), COALESCE(SUM(BASEEVENTO), 0), COALESCE(SUM(REFEREVENTO), 0), "
+                           "COALESCE(SUM(VALOREVENTO), 0)", k);
+        if (apagarSemAulas && s[0].AsInteger() == 0) {
+          util.DelteCalculoEvento(k);
+          return;
+        }
+        util.AtualizaInsereCalculoEvento(k, periodo, contrato, evento, s[1].AsFloat(), s[2].AsFloat(), s[3].AsFloat());
+      };
+      if (status == slRemover) {
+        if (!professor) {
+          util.DelteCalculoEvento(k);
+          util.DeleteEventoVariavel(k);
+        } else {
+          util.DeleteEventoVariavel(t);
+          util.DeleteCalculoProf(t);
+          totalProfessor(true);
+        }
+      } else {
+        if (professor && classe > 0)
+          util.AtualizaInsereAulaProf(Num(ds, "BaseEvento"), Num(ds, "ReferEvento"), Num(ds, "ValorEvento"), classe,
+                                      periodo, contrato, evento, velha);
+        if (professor)
+          totalProfessor(false);
+        else
+          util.AtualizaInsereCalculoEvento(k, periodo, contrato, evento, Num(ds, "BaseEvento"), Num(ds, "ReferEvento"),
+                                           Num(ds, "ValorEvento"));
+        if (ds.FieldByName("Variavel")->AsString() != "0")
+          util.AtualizaInsereEventoVariavel(Num(ds, "ReferEvento"), Num(ds, "ValorEvento"),
+                                            classe > 0 ? Variant(classe) : Variant::Null(), periodo, contrato, evento,
+                                            velha);
+        else
+          util.DeleteEventoVariavel(professor ? t : k);
+      }
+      ultEmpresa = empresa;
+      ultContrato = contrato;
+    }
+    if (!FImportacaoESocial) pl::ComitarTransacao();
+    ds.EmptyDataSet();
+    ds.EnableControls();
+    SetTemAlteracao(false);
+  } catch (const std::exception& e) {
+    if (!FImportacaoESocial) {
+      try {
+        pl::DesfazerTransacao();
+      } catch (...) {
+      }
+    }
+    ds.EnableControls();
+    throw pl::Exception(std::string("Houve problemas ao gravar os Eventos. \n") + e.what());
+  }
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPLctoEvento);

@@ -1,0 +1,65 @@
+#pragma once
+// Event results of past competences typed, corrected and removed in a grid
+// for chosen employees: base, reference, value, whether the event is also a
+// variable event and, for teachers, the class type. Gravar writes the new,
+// changed and removed rows into the calculation tables, creating periods
+// and enrolments on the way. The previous-period wizard drives it.
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/screens/Variantes.h"
+
+namespace pl {
+class TnGradeTela;
+}
+
+namespace staffdesk {
+
+class TnMoxDPLctoEvento : public pl::TnDMDovodOrozaTab {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  std::span<const pl::ParamItemDef> FormParams() const override;
+  void DataModuleCreate() override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void Executar() override;
+  void actGravarExecute(void* sender = nullptr) override;
+
+  // Records the grid; raises "Houve problemas ao gravar os Eventos. ..."
+  // after undoing everything (outside import mode).
+  void Gravar();
+  // Key, columns and hooks of a grid over the rows (the wizard shows the
+  // rows in a grid of its own).
+  void ConfigurarGrade(pl::TnGradeTela& g);
+  pl::TnClientDataSet& Linhas() { return linhas_; }
+
+  // Grid events.
+  void NovaLinha(pl::TnClientDataSet& ds);
+  void AntesPostar(pl::TnClientDataSet& ds);
+  void DepoisPostar(pl::TnClientDataSet& ds);
+  bool AoExcluir(pl::TnClientDataSet& ds);
+  void ValidarCampo(pl::TField& campo, const pl::Variant& valor);
+  void MudouCampo(pl::TField& campo);
+
+ private:
+  static const pl::ParamItemDef Form[];
+  void Carregar();
+  // The event related to an outside code; raises "Evento não foi relacionado.".
+  void ResolverRelacionamento(pl::TnClientDataSet& ds);
+
+  pl::TnClientDataSet linhas_{"TnMoxDPLctoEvento"};
+  pl::TDateTime FCompetIni = 0;
+  pl::TDateTime FCompetFim = 0;
+  pl::TDateTime FDataPgtoIns = 0;
+  pl::TDateTime FCompet = 0;
+  int FCodigoTipoCalcIns = 1;
+  int FCodigoEmpresa = 0;
+  bool FImportacaoESocial = false;
+  bool FUsarRelac = false;
+  bool FModificado = false;
+  bool FPodeSetarFoco = false;
+};
+
+}  // namespace staffdesk

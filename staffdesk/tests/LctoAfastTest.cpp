@@ -1,0 +1,6 @@
+// Absence grid of the postings into previous periods on Firebird.
+#include "staffdesk/tests/support/CasosLctoAfast.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, LctoAfast, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -328,35 +328,50 @@ void TnMoxDPEventoCadastroWizard::CriarWizard() {
 
 // One row per source event: its code, the new code, the mark "not to be
 // generated" and the copy's fields; a change is a change of the event's page.
+// The grids are made on the first run and refilled by the later ones.
 void TnMoxDPEventoCadastroWizard::CriarGrade() {
   pl::TnClientDataSet& des = FDMDes->Principal();
-  auto grade = std::make_unique<pl::TnClientDataSet>("TnMoxDMEvento");
-  grade->AddField("CODIGOEVENTO", pl::ftInteger);
-  grade->AddField("CODIGOEVENTONOVO", pl::ftInteger);
-  const bool duplicar = FOpcao == TnOpcao::opDuplicar;
-  if (duplicar) grade->AddField("NAOGERAR", pl::ftInteger);
-  for (int i = 1; i < des.FieldCount(); ++i)
-    grade->AddField(des.Fields(i)->FieldName(), des.Fields(i)->DataType(), des.Fields(i)->Size());
-  grade->CreateDataSet();
-  grade->SetnLogChanges(false);
+  const bool primeira = !FGradeEventos;
+  if (primeira) {
+    FGradeEventos = std::make_unique<pl::TnClientDataSet>("TnMoxDMEvento");
+    FGradeEventos->AddField("CODIGOEVENTO", pl::ftInteger);
+    FGradeEventos->AddField("CODIGOEVENTONOVO", pl::ftInteger);
+    FGradeEventos->AddField("NAOGERAR", pl::ftInteger);
+    for (int i = 1; i < des.FieldCount(); ++i)
+      FGradeEventos->AddField(des.Fields(i)->FieldName(), des.Fields(i)->DataType(), des.Fields(i)->Size());
+    FGradeEventos->CreateDataSet();
+    FGradeEventos->SetnLogChanges(false);
+    FGradeRelacoes = std::make_unique<pl::TnClientDataSet>("RelacaoEventosBase");
+    FGradeRelacoes->AddField("CODIGOEVENTOREF", pl::ftInteger);
+    FGradeRelacoes->AddField("CODIGOEVENTO", pl::ftInteger);
+    FGradeRelacoes->AddField("MARCADO", pl::ftInteger);
+    FGradeRelacoes->CreateDataSet();
+    FGradeRelacoes->SetnLogChanges(false);
+  }
+  FGradeEventos->CancelRange();
+  FGradeEventos->SetIndexFieldNames("");
+  FGradeEventos->EmptyDataSet();
+  FGradeRelacoes->EmptyDataSet();
+  FMarcasPendentes.clear();
   for (const auto& [fonte, mapa] : FMapaOrig) {
     if (!des.Locate("CODIGOEVENTO", mapa->CodigoEvento)) continue;
-    grade->Append();
-    grade->FieldByName("CODIGOEVENTO")->SetValue(fonte);
-    grade->FieldByName("CODIGOEVENTONOVO")->SetValue(mapa->CodigoEvento);
-    if (duplicar) grade->FieldByName("NAOGERAR")->SetValue(mapa->Ignorar ? 1 : 0);
-    for (int i = 1; i < des.FieldCount(); ++i) grade->FieldByName(des.Fields(i)->FieldName())->SetValue(des.Fields(i)->AsVariant());
-    grade->Post();
+    pl::TnClientDataSet& g = *FGradeEventos;
+    g.Append();
+    g.FieldByName("CODIGOEVENTO")->SetValue(fonte);
+    g.FieldByName("CODIGOEVENTONOVO")->SetValue(mapa->CodigoEvento);
+    g.FieldByName("NAOGERAR")->SetValue(mapa->Ignorar ? 1 : 0);
+    for (int i = 1; i < des.FieldCount(); ++i)
+      if (pl::TField* f = g.FindField(des.Fields(i)->FieldName())) f->SetValue(des.Fields(i)->AsVariant());
+    g.Post();
   }
-  grade->SetIndexFieldNames("CODIGOEVENTO");
-  FGradeEventos = std::move(grade);
-  pl::TnGradeTela* existente = GetForm().Grade("TnMoxDMEvento");
-  if (existente) return;  // a new run refills the same grid's rows
+  FGradeEventos->SetIndexFieldNames("CODIGOEVENTO");
+  Posicionar();
+  if (!primeira) return;
   pl::TnGradeTela& g = GetForm().CriarGrade(FGradeEventos.get(), "TnMoxDMEvento");
   g.Caption = "Eventos";
   g.SetChave("CODIGOEVENTO");
   g.SetColunasReadOnly("CODIGOEVENTO;CODIGOEVENTONOVO");
-  if (duplicar) g.SetColunasCheckBox("NAOGERAR");
+  g.SetColunasCheckBox("NAOGERAR");
   g.AfterPost = [this](pl::TnClientDataSet& linha) {
     const int fonte = linha.FieldByName("CODIGOEVENTO")->AsInteger();
     // The wizard stays on the event it stood on.
@@ -380,8 +395,35 @@ void TnMoxDPEventoCadastroWizard::CriarGrade() {
       if (f && pl::CompareVariant(f->AsVariant(), d.Fields(i)->AsVariant()) != 0) d.Fields(i)->SetValue(f->AsVariant());
     }
     d.Post();
-    if (pl::TField* n = linha.FindField("NAOGERAR")) FEventoMapa->Ignorar = n->AsInteger() != 0;
+    if (FOpcao == TnOpcao::opDuplicar) FEventoMapa->Ignorar = linha.FieldByName("NAOGERAR")->AsInteger() != 0;
   };
+  pl::TnGradeTela& r = GetForm().CriarGrade(FGradeRelacoes.get(), "RelacaoEventosBase");
+  r.Caption = "Relação dos Eventos de Base";
+  r.SetChave("CODIGOEVENTOREF;CODIGOEVENTO");
+  r.SetColunasCheckBox("MARCADO");
+  r.PermiteIncluir = true;
+  r.AfterPost = [this](pl::TnClientDataSet& linha) {
+    FMarcasPendentes[{linha.FieldByName("CODIGOEVENTOREF")->AsInteger(), linha.FieldByName("CODIGOEVENTO")->AsInteger()}] =
+        linha.FieldByName("MARCADO")->AsInteger() != 0;
+  };
+}
+
+// Marks a grid gave for relations of the page just built.
+void TnMoxDPEventoCadastroWizard::AplicarMarcasPendentes() {
+  for (const auto& [chave, marcado] : FMarcasPendentes) {
+    auto it = FMapaOrig.find(chave.second);
+    bool achou = false;
+    for (TnNoRelacao& no : FArvore)
+      if (no.Nivel == 1 && no.Objeto && it != FMapaOrig.end() && no.Objeto->CodigoEventoRef == chave.first &&
+          no.Objeto->CodigoEventoUtil == it->second->CodigoEvento) {
+        no.Marcado = no.Objeto->Checked = marcado;
+        achou = true;
+      }
+    if (!achou)
+      throw pl::Exception("A relação de base do evento " + std::to_string(chave.first) + " com o evento " +
+                          std::to_string(chave.second) + " não é oferecida pelo grupo.");
+  }
+  FMarcasPendentes.clear();
 }
 
 void TnMoxDPEventoCadastroWizard::AtualizarBotoes() {
@@ -666,6 +708,7 @@ void TnMoxDPEventoCadastroWizard::MontarPaginaBase() {
                       obj.get(), obj->Checked});
   }
   FArvore = std::move(arvore);
+  AplicarMarcasPendentes();
   UltimoFonte();
 }
 

@@ -11,7 +11,9 @@
 // Without a window the wizard is driven through the calls a click would
 // make (Avancar, Voltar, IrParaPagina, Finalizar, SalvarResumo), the grid
 // "TnMoxDMEvento" (one row per source event: the copy's fields and
-// NAOGERAR) and the buttons "Finalizar" and "Salvar Resumo".
+// NAOGERAR), the grid "RelacaoEventosBase" (CODIGOEVENTOREF, the event whose
+// base receives the copy of the source event CODIGOEVENTO, and MARCADO) and
+// the buttons "Finalizar" and "Salvar Resumo".
 #include <map>
 #include <memory>
 #include <optional>
@@ -223,8 +225,12 @@ class TnMoxDPEventoCadastroWizard : public pl::TnDMDovodOrozaTab {
   std::string FLabelMsgFinal;
   bool FTemRemovidoBase = false;
 
-  // The events as the host's grid shows them.
-  std::unique_ptr<pl::TnClientDataSet> FGradeEventos;
+  // The events as the host's grid shows them, and the base relations a grid
+  // marks before the base-relation page is built (by event receiving and
+  // source event).
+  std::unique_ptr<pl::TnClientDataSet> FGradeEventos, FGradeRelacoes;
+  std::map<std::pair<int, int>, bool> FMarcasPendentes;
+  void AplicarMarcasPendentes();
 };
 
 }  // namespace staffdesk

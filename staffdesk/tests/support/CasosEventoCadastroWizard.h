@@ -145,7 +145,9 @@ TEST_P(CasosEventoCadastroWizard, DuplicaPeloHostComGradeEResumo) {
   pl::TnPedidoExecucao pedido{"TnMoxDPEventoCadastroWizard",
                               {{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Dissídio 2025"},
                                {"pValorCalculo", "0"}, {"pValorMax", "50"}, {"pArquivoResumo", arquivo}}};
-  pedido.Grades = {{"TnMoxDMEvento", csv}};
+  const std::string relacoes = (pasta_ / "relacoes.csv").string();
+  pl::GravarConteudoEmArquivo(relacoes, "CODIGOEVENTOREF;CODIGOEVENTO;MARCADO\n2;30;1\n");
+  pedido.Grades = {{"TnMoxDMEvento", csv}, {"RelacaoEventosBase", relacoes}};
   pedido.Botoes = {"Finalizar", "Salvar Resumo"};
   auto r = pl::ExecutarTela(pedido);
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << "\n" << Arvore(r);
@@ -171,6 +173,8 @@ TEST_P(CasosEventoCadastroWizard, DuplicaPeloHostComGradeEResumo) {
   EXPECT_EQ(Contar("EVENTOFORMULA", "CODIGOEVENTO = 4"), 1);
   // The sources are untouched.
   EXPECT_EQ(Contar("EVENTOBASE", "CODIGOEVENTO IN (10, 40) AND CODIGOEVENTOBASE = 20"), 2);
+  // The relation the grid marked: 2 receives the copy of 30.
+  EXPECT_EQ(Contar("EVENTOBASE", "CODIGOEVENTO = 2 AND CODIGOEVENTOBASE = 6 AND SEQ = 1 AND ORIGEMDADO = 1"), 1);
   // The new group (first free code) points back to the origins.
   EXPECT_EQ(pl::VarToStr(Campo("EVENTOGRUPODUPLICAR", "DESCRGRUPODUP", "CODIGOEVENTOGRUPO = 2")), "Dissídio 2025");
   for (auto [novo, origem] : {std::pair{4, 10}, {5, 20}, {6, 30}, {7, 40}})
@@ -188,6 +192,38 @@ TEST_P(CasosEventoCadastroWizard, DuplicaPeloHostComGradeEResumo) {
   EXPECT_TRUE(Tem(texto, "Tabela: Eventos de Base")) << texto;
   const std::string fim = "Novo Grupo: 2 Dissídio 2025\r\nNovo Grupo de Eventos criado com sucesso!\r\nProcesso concluído!";
   EXPECT_TRUE(texto.size() >= fim.size() && texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0) << texto;
+}
+
+// The grid marks an event not to be generated: the others are recorded and
+// the new group lists only them; a second grid line for an unknown event is
+// refused before anything is stored.
+TEST_P(CasosEventoCadastroWizard, GradeMarcaEventoNaoGerado) {
+  const std::string csv = (pasta_ / "eventos.csv").string();
+  pl::GravarConteudoEmArquivo(csv, "CODIGOEVENTO;NAOGERAR\n40;1\n");
+  pl::TnPedidoExecucao pedido{"TnMoxDPEventoCadastroWizard",
+                              {{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Sem D"}}};
+  pedido.Grades = {{"TnMoxDMEvento", csv}};
+  pedido.Botoes = {"Finalizar"};
+  auto r = pl::ExecutarTela(pedido);
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << "\n" << Arvore(r);
+  EXPECT_EQ(Contar("EVENTO", "CODIGOEVENTO IN (4, 5, 6)"), 3);
+  EXPECT_EQ(Contar("EVENTO", "CODIGOEVENTO = 7"), 0);
+  EXPECT_EQ(Contar("EVENTOGRUPODUPLICARDET", "CODIGOEVENTOGRUPO = 2"), 3);
+  EXPECT_EQ(Contar("EVENTOGRUPODUPLICARDET", "CODIGOEVENTOORIGEM = 40"), 0);
+
+  pl::GravarConteudoEmArquivo(csv, "CODIGOEVENTO;NAOGERAR\n99;1\n");
+  pedido.Valores[2].second = "Outro";
+  r = pl::ExecutarTela(pedido);
+  EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOGRUPODUPLICAR"), 3);
+  // A relation the group does not offer stops Finish; nothing is stored.
+  const std::string relacoes = (pasta_ / "relacoes.csv").string();
+  pl::GravarConteudoEmArquivo(relacoes, "CODIGOEVENTOREF;CODIGOEVENTO;MARCADO\n3;10;1\n");
+  pedido.Grades = {{"RelacaoEventosBase", relacoes}};
+  r = pl::ExecutarTela(pedido);
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  EXPECT_EQ(r.Mensagem, "A relação de base do evento 3 com o evento 10 não é oferecida pelo grupo.");
+  EXPECT_EQ(Contar("EVENTOGRUPODUPLICAR"), 3);
 }
 
 // Parameters and the group: refusals before anything is opened; nothing

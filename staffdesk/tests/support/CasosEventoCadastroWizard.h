@@ -94,6 +94,17 @@ class CasosEventoCadastroWizard : public ::testing::TestWithParam<pl::TTipoCon> 
     return t;
   }
 
+  static pl::TnPedidoExecucao Pedido(std::vector<std::pair<std::string, std::string>> valores,
+                                     std::vector<std::pair<std::string, std::string>> grades = {},
+                                     std::vector<std::string> botoes = {}) {
+    pl::TnPedidoExecucao p;
+    p.Tela = "TnMoxDPEventoCadastroWizard";
+    p.Valores = std::move(valores);
+    p.Grades = std::move(grades);
+    p.Botoes = std::move(botoes);
+    return p;
+  }
+
   // The screen created and run with the values; it lives until the test ends.
   Wizard& Abrir(std::vector<std::pair<std::string, std::string>> valores) {
     tela_ = pl::CriarDMNovo("TnMoxDPEventoCadastroWizard");
@@ -142,9 +153,8 @@ TEST_P(CasosEventoCadastroWizard, DuplicaPeloHostComGradeEResumo) {
   const std::string csv = (pasta_ / "eventos.csv").string();
   pl::GravarConteudoEmArquivo(csv, "CODIGOEVENTO;DESCREVENTO\n40;Cópia da Base D\n");
   const std::string arquivo = (pasta_ / "resumo.txt").string();
-  pl::TnPedidoExecucao pedido{"TnMoxDPEventoCadastroWizard",
-                              {{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Dissídio 2025"},
-                               {"pValorCalculo", "0"}, {"pValorMax", "50"}, {"pArquivoResumo", arquivo}}};
+  pl::TnPedidoExecucao pedido = Pedido({{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Dissídio 2025"},
+                                        {"pValorCalculo", "0"}, {"pValorMax", "50"}, {"pArquivoResumo", arquivo}});
   const std::string relacoes = (pasta_ / "relacoes.csv").string();
   pl::GravarConteudoEmArquivo(relacoes, "CODIGOEVENTOREF;CODIGOEVENTO;MARCADO\n2;30;1\n");
   pedido.Grades = {{"TnMoxDMEvento", csv}, {"RelacaoEventosBase", relacoes}};
@@ -200,8 +210,7 @@ TEST_P(CasosEventoCadastroWizard, DuplicaPeloHostComGradeEResumo) {
 TEST_P(CasosEventoCadastroWizard, GradeMarcaEventoNaoGerado) {
   const std::string csv = (pasta_ / "eventos.csv").string();
   pl::GravarConteudoEmArquivo(csv, "CODIGOEVENTO;NAOGERAR\n40;1\n");
-  pl::TnPedidoExecucao pedido{"TnMoxDPEventoCadastroWizard",
-                              {{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Sem D"}}};
+  pl::TnPedidoExecucao pedido = Pedido({{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Sem D"}});
   pedido.Grades = {{"TnMoxDMEvento", csv}};
   pedido.Botoes = {"Finalizar"};
   auto r = pl::ExecutarTela(pedido);
@@ -252,9 +261,11 @@ TEST_P(CasosEventoCadastroWizard, ParametrosEGrupo) {
       else
         v.push_back(p);
     }
-    auto r = pl::ExecutarTela({"TnMoxDPEventoCadastroWizard", v});
+    auto r = pl::ExecutarTela(Pedido(v));
     EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
-    if (*c.mensagem) EXPECT_EQ(r.Mensagem, c.mensagem);
+    if (*c.mensagem) {
+      EXPECT_EQ(r.Mensagem, c.mensagem);
+    }
     EXPECT_EQ(Contar("EVENTO"), 7);
     EXPECT_EQ(Contar("EVENTOGRUPODUPLICAR"), 2);
   }
@@ -272,8 +283,7 @@ TEST_P(CasosEventoCadastroWizard, SemCodigosLivres) {
     t.Commit();
   }
   const int antes = Contar("EVENTO");
-  auto r = pl::ExecutarTela(
-      {"TnMoxDPEventoCadastroWizard", {{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Novo"}}, true, {}, {}, {"Finalizar"}});
+  auto r = pl::ExecutarTela(Pedido({{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Novo"}}, {}, {"Finalizar"}));
   EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
   EXPECT_EQ(r.Mensagem, "Não há códigos livres para gerar os eventos necessários");
   EXPECT_EQ(Contar("EVENTO"), antes);
@@ -459,8 +469,7 @@ TEST_P(CasosEventoCadastroWizard, EdicaoDoGrupo) {
 // Editing a duplicated group offers the bases of the origins; marking one
 // inserts a row with the next SEQ and ORIGEMDADO 1.
 TEST_P(CasosEventoCadastroWizard, EdicaoDeGrupoDuplicadoOfereceBasesDaOrigem) {
-  auto r = pl::ExecutarTela({"TnMoxDPEventoCadastroWizard",
-                             {{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Cópias"}}, true, {}, {}, {"Finalizar"}});
+  auto r = pl::ExecutarTela(Pedido({{"pTipo", "0"}, {"pGrupo", "3"}, {"pNovoGrupo", "Cópias"}}, {}, {"Finalizar"}));
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   Sql("UPDATE EVENTOBASE SET SEQ = 4 WHERE CODIGOEVENTO = 2 AND CODIGOEVENTOBASE = 30");
   Wizard& w = Abrir({{"pTipo", "1"}, {"pGrupo", "2"}});
@@ -539,7 +548,9 @@ TEST_P(CasosEventoCadastroWizard, GravacaoAtomica) {
     w.Finalizar();
     EXPECT_FALSE(w.Finalizou());
     EXPECT_EQ(w.PaginaAtiva(), w.PaginaResumo());
-    if (*c.mensagem) EXPECT_TRUE(Tem(Resumo(w) + w.MsgFinal(), c.mensagem)) << Resumo(w) << w.MsgFinal();
+    if (*c.mensagem) {
+      EXPECT_TRUE(Tem(Resumo(w) + w.MsgFinal(), c.mensagem)) << Resumo(w) << w.MsgFinal();
+    }
     if (c.nomeGrupo == longo) {
       EXPECT_TRUE(Tem(w.MsgFinal(), "\r\nstack:\r\n")) << w.MsgFinal();
       EXPECT_TRUE(Tem(w.MsgFinal(), "Verifique o novo Grupo criado!"));

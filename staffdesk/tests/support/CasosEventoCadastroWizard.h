@@ -225,6 +225,14 @@ TEST_P(CasosEventoCadastroWizard, GradeMarcaEventoNaoGerado) {
   r = pl::ExecutarTela(pedido);
   EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
   EXPECT_EQ(Contar("EVENTOGRUPODUPLICAR"), 3);
+  // An event left out that another one uses: Finish stays disabled and the
+  // run ends with the summary's warning.
+  pl::GravarConteudoEmArquivo(csv, "CODIGOEVENTO;NAOGERAR\n20;1\n");
+  r = pl::ExecutarTela(pedido);
+  EXPECT_EQ(r.Codigo, pl::csFalha);
+  // Codes 4 to 6 are taken now: 20 becomes 8, in the bases of 7 and 11.
+  EXPECT_TRUE(Tem(r.Mensagem, "Atenção! Evento 8 foi marcado par não ser gerado, sendo que:\n- Está na base do Evento 7\n- Está na base do Evento 11")) << r.Mensagem;
+  EXPECT_EQ(Contar("EVENTOGRUPODUPLICAR"), 3);
   // A relation the group does not offer stops Finish; nothing is stored.
   const std::string relacoes = (pasta_ / "relacoes.csv").string();
   pl::GravarConteudoEmArquivo(relacoes, "CODIGOEVENTOREF;CODIGOEVENTO;MARCADO\n3;10;1\n");

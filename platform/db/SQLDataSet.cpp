@@ -61,18 +61,26 @@ std::int64_t TnDMSQLDataSet::PegarProximoCodigo(std::string_view tabela, std::st
 
 std::int64_t TnDMSQLDataSet::PegarCodigoVago(std::string_view tabela, std::string_view coluna,
                                              std::string_view condicao) const {
+  return PegarCodigoVago(tabela, coluna, condicao, 0, 1);
+}
+
+std::int64_t TnDMSQLDataSet::PegarCodigoVago(std::string_view tabela, std::string_view coluna,
+                                             std::string_view condicao, std::int64_t limite, std::int64_t inicio,
+                                             int) const {
+  const std::int64_t primeiro = inicio < 1 ? 1 : inicio;
   std::string cond(condicao);
-  std::string filtro = std::string(coluna) + " > 0";
+  std::string filtro = std::string(coluna) + " >= " + std::to_string(primeiro);
   cond = cond.find_first_not_of(" \t\r\n") == std::string::npos ? filtro : "(" + cond + ") AND " + filtro;
   auto ds = ExecutarSQL("SELECT DISTINCT " + std::string(coluna) + " AS CODIGO FROM " + std::string(tabela) +
                             Onde(cond) + " ORDER BY 1",
                         Variant(), true, false, -1, {}, Conexao());
-  std::int64_t esperado = 1;
+  std::int64_t esperado = primeiro;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     std::int64_t c = ds->Fields(0)->AsLargeInt();
     if (c > esperado) break;
     if (c == esperado) ++esperado;
   }
+  if (limite > 0 && esperado > limite) return limite + 1;
   return esperado;
 }
 

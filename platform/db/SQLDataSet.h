@@ -38,6 +38,11 @@ class TnDMSQLDataSet {
   }
   // The smallest positive value of the column not used by the rows.
   std::int64_t PegarCodigoVago(std::string_view tabela, std::string_view coluna, std::string_view condicao) const;
+  // The smallest value of the column not below `inicio` (at least 1) that
+  // no row uses; with `limite` above 0 and every value up to it in use,
+  // `limite` + 1. The last argument is kept for the callers' sake.
+  std::int64_t PegarCodigoVago(std::string_view tabela, std::string_view coluna, std::string_view condicao,
+                               std::int64_t limite, std::int64_t inicio, int = -1) const;
 
  private:
   TnDMConexao* Conexao() const;

@@ -447,6 +447,12 @@ TEST_P(CasosBanco, SingleValueQuestionsAndSequences) {
   EXPECT_EQ(q.PegarCodigoVago("EMPRESA", "CODIGOEMPRESA", ""), 4);
   ExecutarSQLDireto("DELETE FROM EMPRESA WHERE CODIGOEMPRESA = 1");
   EXPECT_EQ(q.PegarCodigoVago("EMPRESA", "CODIGOEMPRESA", ""), 1);
+  // From a start, under an upper bound (bound + 1 when none is free)
+  EXPECT_EQ(q.PegarCodigoVago("EMPRESA", "CODIGOEMPRESA", "", 0, 2, -1), 4);
+  EXPECT_EQ(q.PegarCodigoVago("EMPRESA", "CODIGOEMPRESA", "", 0, 0, -1), 1);
+  EXPECT_EQ(q.PegarCodigoVago("EMPRESA", "CODIGOEMPRESA", "", 0, 13, -1), 13);
+  EXPECT_EQ(q.PegarCodigoVago("EMPRESA", "CODIGOEMPRESA", "", 12, 12, -1), 13);
+  EXPECT_EQ(q.PegarCodigoVago("EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA <> 12", 12, 12, -1), 12);
   EXPECT_EQ(q.UpDateValorCampo("EMPRESA", "NOMEEMPRESA", Variant("'; x"), "CODIGOEMPRESA <= 3"), 2);
   EXPECT_EQ(VarToStr(q.PegarValorCampo("EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = 3")), "'; x");
 

@@ -1,0 +1,5 @@
+#include "staffdesk/tests/support/CasosEventoCadastroWizard.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosEventoCadastroWizard, ::testing::Values(pl::TTipoCon::PostgreSQL));
+}

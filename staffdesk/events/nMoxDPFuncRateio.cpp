@@ -303,7 +303,6 @@ void TnMoxDPFuncRateio::actGravarExecute(void* sender) {
   SetTemAlteracao(false);
   nClientDataSet.EmptyDataSet();
   AtualizarTotal();
-  MsgTree(ntMsgConfirmacao, "Operação realizada com sucesso!");
 }
 
 void TnMoxDPFuncRateio::actCancelarExecute(void* sender) {

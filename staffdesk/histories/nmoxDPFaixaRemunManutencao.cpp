@@ -40,7 +40,7 @@ const ParamItemDef TnmoxDPFaixaRemunManutencao::Form[] = {
     {.Alias = "pCompetInicial", .Caption = "Competência Inicial", .Dicionario = "DICDATAMESANO",
      .CaptionSeparador = "Dados do Novo Historico"},
     {.Alias = "pValorFaixaNovo", .Caption = "Valor Faixa", .Dicionario = "DICVALOR"},
-    {.Alias = "pPodeRecalcular", .Dicionario = "DICSIMNAO", .Visible = false},
+    {.Alias = "pPodeRecalcular", .Dicionario = "DICSIMNAO"},
 };
 
 std::span<const ParamItemDef> TnmoxDPFaixaRemunManutencao::FormParams() const {

@@ -359,7 +359,8 @@ void TnmoxDPLancamentoFaixaRemun::SugerirValores() {
       ds.FieldByName("FaixaRemuneracao")->SetAsFloat(FValorRemunOld);
   };
   if (FOpcaoInsercao == TnTipoFuncionario::tnInformar) {
-    preencher(nClientDataSet);
+    // Only a row being typed takes the values.
+    if (nClientDataSet.State() != TDataSetState::dsBrowse) preencher(nClientDataSet);
     return;
   }
   const int atual = nClientDataSet.RecNo();

@@ -232,6 +232,15 @@ class CasosFaixaRemunRateio : public ::testing::Test {
     ASSERT_TRUE(ds.Locate("CodigoFuncContr", pl::Variant(5)));
     EXPECT_EQ(ds.FieldByName("CodigoEvento")->AsInteger(), 905);
     DestruirTelas();
+
+    // Typed rows take the values of the row posted before them.
+    auto r = Rodar("TnmoxDPLancamentoFaixaRemun",
+                   {{"pCompetInicial", "03/2025"}, {"pOpcaoFuncionarios", "0"}, {"pSugerirValor", "1;2;3"}},
+                   "CodigoFuncContr;CodigoEvento;Avaliar;FaixaRemuneracao\n4;901;2;800\n5;;;\n1;902;1;900\n",
+                   {"actGravar"});
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(Faixas(), "1:01/2025>:900:3:1000.00;1:03/2025>:902:1:900.00;2:03/2025>:900:1:2000.00;"
+                        "4:03/2025>:901:2:800.00;5:03/2025>:901:2:800.00;");
   }
 
   void FalhaNaTerceiraLinhaDesfazTudoEMantemAGrade() {

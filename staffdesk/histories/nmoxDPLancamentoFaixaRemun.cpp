@@ -485,6 +485,14 @@ void TnmoxDPLancamentoFaixaRemun::actCancelarExecute(void* sender) {
   if (nClientDataSet.Active() && nClientDataSet.State() != TDataSetState::dsBrowse) nClientDataSet.Cancel();
 }
 
+void TnmoxDPLancamentoFaixaRemun::DoTabChange(int pagina) {
+  if (pagina == 0) {
+    if (FActionExcluir) FActionExcluir->Enabled = false;
+    HabilitarBotaoCancelar(false);
+  }
+  SetMsgTreeExibir(pagina != 0);
+}
+
 void TnmoxDPLancamentoFaixaRemun::ExcluirRegistro() {
   if (!nClientDataSet.Active() || nClientDataSet.IsEmpty()) return;
   if (nMessageDlg("Deseja realmente remover este registro da Lista?", mtConfirmation, {"Sim", "Não"}) == 0)

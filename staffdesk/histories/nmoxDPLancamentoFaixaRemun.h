@@ -49,6 +49,8 @@ class TnmoxDPLancamentoFaixaRemun : public pl::TnDMDovodOrozaTab {
   void ConfigurarCamposRequeridos(bool requerido);
   void LimparCursor();
   void ExcluirRegistro();
+  // The parameters' page (0) hides the notice tree and the row buttons.
+  void DoTabChange(int pagina);
 
   pl::TnClientDataSet& Grade() { return nClientDataSet; }
 

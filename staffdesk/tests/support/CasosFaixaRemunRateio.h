@@ -25,10 +25,12 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Variantes.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/frame/MenusEmpresa.h"
 #include "platform/core/PropriedadesPublicadas.h"
 
 namespace teste {
@@ -147,6 +149,26 @@ class CasosFaixaRemunRateio : public ::testing::Test {
       r += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + ":" + ds->Fields(2)->AsString() + ":" +
            ds->Fields(3)->AsString() + ":" + pl::StringReplace(pl::FormatFloat("0.00", ds->Fields(4)->AsFloat()), ",", ".") + ";";
     return r;
+  }
+
+  // --- menu ----------------------------------------------------------------------
+
+  void AcoesSeguemAsConfiguracoesDaEmpresa() {
+    pl::TnActionList lista;
+    for (const char* n : {"actTnmoxDPLancamentoFaixaRemun", "actTnMoxDPFuncRateio"}) lista.Add().Name = n;
+    struct Caso {
+      const char *faixa, *rateio, *gerencial;
+      bool habFaixa, habRateio;
+    };
+    for (const Caso& c : {Caso{"1", "1", "0", true, true}, Caso{"0", "0", "1", false, true},
+                          Caso{"0", "0", "0", false, false}}) {
+      pl::SetarValorExternalVar("gUTILFAIXAREMUN", c.faixa);
+      pl::SetarValorExternalVar("gUtilRateio", c.rateio);
+      pl::SetarValorExternalVar("gRateioGerencial", c.gerencial);
+      staffdesk::HabilitarDesabilitarActions(&lista);
+      EXPECT_EQ(pl::AcaoHabilitada("actTnmoxDPLancamentoFaixaRemun"), c.habFaixa) << c.faixa;
+      EXPECT_EQ(pl::AcaoHabilitada("actTnMoxDPFuncRateio"), c.habRateio) << c.rateio << c.gerencial;
+    }
   }
 
   // --- band entry ------------------------------------------------------------------
@@ -490,6 +512,7 @@ class CasosFaixaRemunRateio : public ::testing::Test {
 #define CASO_FAIXA_RATEIO(Fixture, Nome) \
   TEST_F(Fixture, Nome) { Nome(); }
 #define CASOS_FAIXA_REMUN_RATEIO(Fixture)                                 \
+  CASO_FAIXA_RATEIO(Fixture, AcoesSeguemAsConfiguracoesDaEmpresa)         \
   CASO_FAIXA_RATEIO(Fixture, SugerirListaSemFaixaPosteriorEAvisaAsDemais) \
   CASO_FAIXA_RATEIO(Fixture, InformarRecusaLinhasInvalidasSemGravar)      \
   CASO_FAIXA_RATEIO(Fixture, GravaTresLinhasComFimVazioComoNulo)          \

@@ -64,16 +64,19 @@ CREATE TABLE FUNCHISTANUIDADE (
   CONSTRAINT PK_FUNCHISTANUIDADE PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIO, ANUIDADE, SITUACAO)
 );
 
--- Remuneration bands of a contract from a competence: the amount searched
--- for an event (AVALIAR '1': the band is evaluated by the calculation).
+-- Remuneration band of a contract from a competence (up to COMPETFINAL when
+-- given): the event whose amount the calculation searches, what it compares
+-- (AVALIAR: 1 the employer INSS base, 2 the net pay against the band less
+-- the base plus event 5048, 3 the net pay) and the band's value.
 CREATE TABLE FAIXAREMUN (
   CODIGOEMPRESA INTEGER NOT NULL,
   CODIGOFUNCCONTR INTEGER NOT NULL,
   COMPETINICIAL DATE NOT NULL,
+  COMPETFINAL DATE,
   CODIGOEVENTO INTEGER NOT NULL,
   AVALIAR CHAR(1),
   VALORFAIXA NUMERIC(18,2),
-  CONSTRAINT PK_FAIXAREMUN PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, CODIGOEVENTO)
+  CONSTRAINT PKFAIXAREMUN PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL)
 );
 
 -- Cash-shortage allowance of a contract between two dates (an empty end is

@@ -193,7 +193,8 @@ void TmoxOCalculo::CarregarCurSindicatoConvencoes() {
 
 std::string TmoxOCalculo::PegarSQLFaixaRemun() {
   TCalculoContainer& c = *FContainer;
-  // Per contract and event the bands from the latest competence up to the run's.
+  // The contract's band in force at the competence: its latest start not
+  // after it, unless that band ended before it.
   const std::string compet = pl::ValorParaSQL(Data(c.FCompet), pl::kTipoCampoData);
   return "select F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.CODIGOEVENTO, F.AVALIAR, F.VALORFAIXA, E.CODIGOPROCED, "
          "F.COMPETINICIAL from CLCFOLHA TMP "
@@ -201,8 +202,8 @@ std::string TmoxOCalculo::PegarSQLFaixaRemun() {
          "join EVENTO E on E.CODIGOEVENTO = F.CODIGOEVENTO "
          "where TMP.IDCALCULO = %0:d %1:s and F.COMPETINICIAL = (select max(X.COMPETINICIAL) from FAIXAREMUN X "
          "where X.CODIGOEMPRESA = F.CODIGOEMPRESA and X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and "
-         "X.CODIGOEVENTO = F.CODIGOEVENTO and X.COMPETINICIAL <= " +
-         compet + ") order by 1, 2, 3";
+         "X.COMPETINICIAL <= " +
+         compet + ") and (F.COMPETFINAL is null or F.COMPETFINAL >= " + compet + ") order by 1, 2, 3";
 }
 
 void TmoxOCalculo::CarregarCursorFaixaRemun() {

@@ -213,6 +213,15 @@ TEST_P(CursoresSindicato, FaixaDeRemuneracaoMarcaEventoDeHorasEDesmarcaSemFaixas
   pl::TnClientDataSet& ds = *calc.Container().FcurFaixaRemun;
   ASSERT_EQ(ds.RecordCount(), 1);
   EXPECT_DOUBLE_EQ(ds.Fields(4)->AsFloat(), 1500);
+
+  // A band that ended before the competence is no longer in force; one
+  // ending in the competence still is.
+  for (const auto& [fim, linhas] : std::vector<std::pair<pl::Variant, int>>{{D(2024, 2, 1), 0}, {D(2024, 3, 1), 1}}) {
+    Sql("UPDATE FAIXAREMUN SET COMPETFINAL = :F WHERE CODIGOFUNCCONTR = 1 AND COMPETINICIAL = DATE '2024-01-01'", fim);
+    TmoxOCalculo& fim2 = Calculo(1, pl::EncodeDate(2024, 3, 1));
+    fim2.CarregarCursorFaixaRemun();
+    EXPECT_EQ(fim2.Container().FcurFaixaRemun->RecordCount(), linhas);
+  }
 }
 
 TEST_P(CursoresSindicato, QuebraDeCaixaDosContratosEDaEmpresaEmVigor) {

@@ -51,6 +51,8 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   bool CriarRodape() const { return FCriarRodape; }
   void SetCriarRodape(bool v) { FCriarRodape = v; }
   const std::string& TipoSalario() const { return FTipoSalario; }
+  void SetPodeForcarRefresh(bool v) { FPodeForcarRefresh = v; }
+  bool PodeForcarRefresh() const { return FPodeForcarRefresh; }
   const std::string& TipoQuebraCaixa() const { return FTipoQuebraCaixa; }
   pl::TDateTime Compet() const { return FCompet; }
 
@@ -67,6 +69,8 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   void SetCodeFuncionario();
   void SelectFuncionario();
   void SelectTipoSalario();
+  // Salary type of the contract's row in force at the date ("0" when none).
+  std::string TipoSalarioNaData(int empresa, int contrato, pl::TDateTime data);
   virtual void GetPeriodo();
   virtual std::string PegarCodigoPerCalculo();
   virtual void ClearFooter();

@@ -1,4 +1,4 @@
-#include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidio.h"
+#include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidioBase.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
@@ -226,11 +226,15 @@ void TnConferenciaCalcDissidio::SelectTipoSalario() {
   FTipoSalario = "0";
   TDateTime final = 0;
   if (!TryStrToDateTime(Exibicao("Final"), final)) return;
-  const Variant valores = VarArrayOf({FCodigoEmpresa, FCodigoFuncContr, final});
+  FTipoSalario = TipoSalarioNaData(FCodigoEmpresa, FCodigoFuncContr, final);
+}
+
+std::string TnConferenciaCalcDissidio::TipoSalarioNaData(int empresa, int contrato, TDateTime data) {
+  const Variant valores = VarArrayOf({empresa, contrato, data});
   if (!FCurFuncSalario) FCurFuncSalario = ExecutarSQL("FuncSalario07", valores);
   else RefreshSQL(*FCurFuncSalario, valores);
   FCurFuncSalario->First();
-  if (!FCurFuncSalario->Eof()) FTipoSalario = FCurFuncSalario->Fields(0)->AsString();
+  return FCurFuncSalario->Eof() ? std::string("0") : FCurFuncSalario->Fields(0)->AsString();
 }
 
 // --- period list and navigation ------------------------------------------------------------------------------
@@ -307,7 +311,9 @@ void TnConferenciaCalcDissidio::MoverPeriodo(bool proximo) {
 
 void TnConferenciaCalcDissidio::ClearFooter() {
   if (!FCriarRodape) return;
-  for (const char* c : kRodapeZerado) SetExibicao(c, "0");
+  // Only the controls the screen built (the draft check has no income-tax row).
+  for (const char* c : kRodapeZerado)
+    if (TemExibicao(c)) SetExibicao(c, "0");
 }
 
 void TnConferenciaCalcDissidio::actDetalharProfessores(void*) {

@@ -1,0 +1,275 @@
+#include "staffdesk/salaryadjust/nMoxDPConferenciaCalcEfetivadoDissidio.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Saidas.h"
+#include "staffdesk/salaryadjust/nMoxDMSindDissidioCalculoParcDet.h"
+#include "wagebase/salarypayment/Moxomascevento.h"
+
+using namespace pl;
+
+namespace staffdesk {
+
+const TnMembroTotal TnMoxDPConferenciaCalcEfetivadoDissidio::kMembros[] = {
+    TnMembroTotal::Proventos,   TnMembroTotal::Descontos,     TnMembroTotal::Liquido,     TnMembroTotal::BaseInssNor,
+    TnMembroTotal::BaseInssNor2, TnMembroTotal::BaseInssDec,  TnMembroTotal::BaseFgtsNor, TnMembroTotal::BaseFgtsDec,
+    TnMembroTotal::BaseIrrfNor, TnMembroTotal::BaseIrrfFer,   TnMembroTotal::BaseIrrfDec, TnMembroTotal::BaseIrrfLucro,
+    TnMembroTotal::DependIR,    TnMembroTotal::DependIRVlr,   TnMembroTotal::SalBase};
+
+TnMoxDPConferenciaCalcEfetivadoDissidio::TnMoxDPConferenciaCalcEfetivadoDissidio()
+    : FContratos(*this, [this] { Executar(); }) {}
+
+TnMoxDPConferenciaCalcEfetivadoDissidio::~TnMoxDPConferenciaCalcEfetivadoDissidio() = default;
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
+                                                              const TnNotifyEvent& e) {
+  TnAction& a = NovaAction(c, l, e);
+  a.Category = "00 Áreas de Trabalho\\01 Dissídio\\02 Cálculo do Dissídio";
+  a.SetCaption("Utilitário de Conferência Cálculo Efetivado do Dissídio");
+  a.MenuIndex = 1;
+  a.ImageIndex = 74;
+  a.ShortCut = 0x4000 | 0x2000 | 'H';  // Ctrl+Shift+H
+  a.ClassWizard = "TnMoxDPWizardDissidioCalculo";
+  if (!EhCloud()) a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoDissidio";
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::DataModuleCreate() {
+  TnMoxDPConferenciaCalcEfetivadoDissidioBase::DataModuleCreate();
+  MascEvento = std::make_unique<TmoxOMascEvento>();
+  CriarCamposGradeEventos(FGrade, false);
+  FGrade.SetIndexFieldNames("CodigoEvento");
+  nDatasource = &FGrade;
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::DepoisConfigurar(TnFrmVisual& form) {
+  TnMoxDPConferenciaCalcEfetivadoDissidioBase::DepoisConfigurar(form);
+  GetForm().Caption = "Conferência dos Eventos do Cálculo do Dissídio  ";
+  Item("CodigoFuncContr").Clear();
+  GetPeriodo();
+  BuscarFuncPeriodo();
+  CriarActionDetalhamentoDissidio(form);
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::npqDovodOrozaParamChange(TnpqParamItem& item) {
+  TnMoxDPConferenciaCalcEfetivadoDissidioBase::npqDovodOrozaParamChange(item);
+  // The value events work once the list exists (after the configuration).
+  if (FMudandoPeriodo || !FContratos.Lista().Existe()) return;
+  if (SameText(item.Alias, "CodigoPerCalculo")) BuscarFuncPeriodo();
+  else if (SameText(item.Alias, "Ordenacao")) ReordenarFunc();
+}
+
+// --- contracts of the period -------------------------------------------------------------------
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::BuscarFuncPeriodo(void*) { FContratos.BuscarFuncPeriodo(); }
+void TnMoxDPConferenciaCalcEfetivadoDissidio::ReordenarFunc(void*) { FContratos.ReordenarFunc(); }
+void TnMoxDPConferenciaCalcEfetivadoDissidio::AtualizaFunc() { FContratos.AtualizaFunc(); }
+int TnMoxDPConferenciaCalcEfetivadoDissidio::ContratoDaLista() { return FContratos.Lista().ContratoAtual(); }
+int TnMoxDPConferenciaCalcEfetivadoDissidio::ExecucoesAgendadas() { return FContratos.Execucoes(); }
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::Executar() {
+  TnMoxDPConferenciaCalcEfetivadoDissidioBase::Executar();
+  FContratos.Reposicionar();
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::Refresh() {
+  TnMoxDPConferenciaCalcEfetivadoDissidioBase::Refresh();
+  BuscarFuncPeriodo();
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::actAnterior(void* sender) {
+  TnMoxDPConferenciaCalcEfetivadoDissidioBase::actAnterior(sender);
+  FContratos.Mover(false);
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::actProximo(void* sender) {
+  TnMoxDPConferenciaCalcEfetivadoDissidioBase::actProximo(sender);
+  FContratos.Mover(true);
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::actAnteriorPer(void* sender) {
+  FMudandoPeriodo = true;
+  try {
+    TnMoxDPConferenciaCalcEfetivadoDissidioBase::actAnteriorPer(sender);
+  } catch (...) {
+    FMudandoPeriodo = false;
+    throw;
+  }
+  FMudandoPeriodo = false;
+  BuscarFuncPeriodo();
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::actProximoPer(void* sender) {
+  FMudandoPeriodo = true;
+  try {
+    TnMoxDPConferenciaCalcEfetivadoDissidioBase::actProximoPer(sender);
+  } catch (...) {
+    FMudandoPeriodo = false;
+    throw;
+  }
+  FMudandoPeriodo = false;
+  BuscarFuncPeriodo();
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::actMCalcularFuncionario(void* sender) {
+  TnMoxDPConferenciaCalcEfetivadoDissidioBase::actMCalcularFuncionario(sender);
+  FPodeForcarRefresh = true;
+}
+
+// --- events of the contract -------------------------------------------------------------------
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::ExecSqlDetail() {
+  FPeriodoTela = Inteiro("CodigoPerCalculo");
+  const Variant valores = VarArrayOf({FCodigoEmpresa, FPeriodoTela, FCodigoFuncContr});
+  if (!FCurCalculoEvento) FCurCalculoEvento = ExecutarSQL("ConferenciaDissidio02", valores);
+  else RefreshSQL(*FCurCalculoEvento, valores);
+  const bool professores = !EhHttp() && !EhHttpExe() && DetalharProfessores();
+  if (professores) {
+    const Variant v = VarArrayOf({FCodigoEmpresa, FPeriodoTela});
+    if (!FCurCalculoEventoProf) FCurCalculoEventoProf = ExecutarSQL("ConferenciaDissidio03", v);
+    else RefreshSQL(*FCurCalculoEventoProf, v);
+    FCurCalculoEventoProf->SetIndexFieldNames("ceCodigoFuncContr");
+    FCurCalculoEventoProf->SetRange({Variant(FCodigoFuncContr)}, {Variant(FCodigoFuncContr)});
+  }
+  FPodeForcarRefresh = false;
+  LoadValuesInGrid(*FCurCalculoEvento);
+  // The class-type rows replace the grid; the totals stay those of the events.
+  if (professores && !FCurCalculoEventoProf->IsEmpty()) LoadValuesInGrid(*FCurCalculoEventoProf);
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::LoadValuesInGrid(TnClientDataSet& cursor) {
+  const bool totais = &cursor == FCurCalculoEvento.get() && !EhCloud();
+  if (totais) ZerarTotais();
+  FGrade.EmptyDataSet();
+  const std::string horaCent = PegarValorExternalVar("gHoraCent");
+  const bool arredonda = Trim(PegarValorExternalVar("gArrendCentHora")) == "1";
+  const int quebraCaixa = StrToIntDef(Trim(FTipoQuebraCaixa), 0);
+  MascEvento->SetCodigoEmpresa(FCodigoEmpresa);
+  for (cursor.First(); !cursor.Eof(); cursor.Next()) {
+    const TnLinhaEventoCalculo l = TnLinhaEventoCalculo::Ler(cursor);
+    if (totais) AcumularTotais(l);
+    if (!EntraNaGrade(l.Valor, l.CodigoEstrut, l.CodigoEvento)) continue;
+    FGrade.Append();
+    FGrade.FieldByName("CodigoEvento")->SetAsInteger(l.CodigoEvento);
+    FGrade.FieldByName("Tipo")->SetAsString(GetValueTipo(l.TipoEvento));
+    FGrade.FieldByName("DescrEvento")->SetAsString(l.Descr);
+    if (l.Base != 0)
+      FGrade.FieldByName("Base")->SetAsString(GetBaseEvent(l.CodigoProced, quebraCaixa, l.Base, l.CodigoEstrut,
+                                                           l.ReferEvento, "1", horaCent, arredonda));
+    if (l.Refer != 0)
+      FGrade.FieldByName("Referencia")
+          ->SetAsString(MascEvento->GetReferEventEx(l.CodigoFuncContr, l.CodigoEvento, l.Refer, true));
+    GravarValorPorTipo(FGrade, l.TipoEvento, l.Valor, "Proventos", "Descontos");
+    FGrade.Post();
+  }
+  FGrade.First();
+  if (totais) FormatarTotais();
+}
+
+// --- totals ----------------------------------------------------------------------------------
+
+double TnMoxDPConferenciaCalcEfetivadoDissidio::DeducaoPorDependente(int empresa, int periodo) {
+  // Substituto: the shared calculation-period cursor of the suite is read
+  // here as the period's own row.
+  auto pc = ExecutarSQL("PeriodoCalculo03", VarArrayOf({empresa, periodo}));
+  if (pc->IsEmpty() || pc->FieldByName("DATAPGTO")->IsNull()) return 0;
+  const Variant data = Variant::FromDate(EndOfTheMonth(DateOf(pc->FieldByName("DATAPGTO")->AsDateTime())));
+  if (!curTabelaIRRF) curTabelaIRRF = ExecutarSQL("TabelaIRRF03", data);
+  else RefreshSQL(*curTabelaIRRF, data);
+  if (curTabelaIRRF->IsEmpty()) return 0;
+  curTabelaIRRF->Last();
+  return curTabelaIRRF->Fields(1)->IsNull() ? 0 : curTabelaIRRF->Fields(1)->AsFloat();
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::AcumularTotais(const TnLinhaEventoCalculo& linha) {
+  const int empresa = FCodigoEmpresa, periodo = FPeriodoTela;
+  FTotais.DeducaoPorDependente = [this, empresa, periodo] { return DeducaoPorDependente(empresa, periodo); };
+  FTotais.Acumular(linha, StrToIntDef(Trim(FTipoSalario), 0), true);
+  FPossuiEventoPLR = FTotais.PossuiEventoPLR();
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::FormatarTotais() {
+  if (!FCriarRodape) return;
+  for (const TnCampoRodape& c : RodapeCompleto()) SetExibicao(c.Controle, FTotais.Texto(c.Membro));
+}
+
+TnDocumentoTotais TnMoxDPConferenciaCalcEfetivadoDissidio::Totais() { return FTotais.Documento(kMembros, "A", true); }
+
+TnDocumentoTotais TnMoxDPConferenciaCalcEfetivadoDissidio::GetValoresTotalizadoresCloudAjax(int ACodigoEmpresa,
+                                                                                         int ACodigoPerCalculo,
+                                                                                         int ACodigoFuncContr) {
+  FMudandoPeriodo = true;
+  try {
+    Item("CodigoEmpresa").SetValue(IntToStr(ACodigoEmpresa));
+    Item("CodigoPerCalculo").SetValue(IntToStr(ACodigoPerCalculo));
+    Item("CodigoFuncContr").SetValue(IntToStr(ACodigoFuncContr));
+  } catch (...) {
+    FMudandoPeriodo = false;
+    throw;
+  }
+  FMudandoPeriodo = false;
+  auto cursor = ExecutarSQL("ConferenciaDissidio02", VarArrayOf({ACodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr}));
+  FTotais.Zerar();
+  // Salary type and dependants follow the call's contract and period.
+  auto pc = ExecutarSQL("PeriodoCalculo03", VarArrayOf({ACodigoEmpresa, ACodigoPerCalculo}));
+  const TField* final = pc->IsEmpty() ? nullptr : pc->FieldByName("DATAFINALFOLHA");
+  FTipoSalario = final && !final->IsNull()
+                     ? TipoSalarioNaData(ACodigoEmpresa, ACodigoFuncContr, final->AsDateTime())
+                     : std::string("0");
+  FTotais.DeducaoPorDependente = [this, ACodigoEmpresa, ACodigoPerCalculo] {
+    return DeducaoPorDependente(ACodigoEmpresa, ACodigoPerCalculo);
+  };
+  for (cursor->First(); !cursor->Eof(); cursor->Next())
+    FTotais.Acumular(TnLinhaEventoCalculo::Ler(*cursor), StrToIntDef(Trim(FTipoSalario), 0), true);
+  FPossuiEventoPLR = FTotais.PossuiEventoPLR();
+  return FTotais.Documento(kMembros, "A", true);
+}
+
+// --- instalment detail ----------------------------------------------------------------------------
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::CriarActionDetalhamentoDissidio(TnFrmVisual& form) {
+  form.CriarToolButton(EhCloud() ? "nActDetalhamentoDissidio" : "DetalhamentoDissidio", "Detalhamento do Dissídio", 55,
+                       [this] { actDetalhamentoDissidioExecute(); }, "Ctrl+R");
+}
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::actDetalhamentoDissidioExecute(void*) {
+  auto mostrar = MostrarDetalhamento ? MostrarDetalhamento : [](TnMoxDMSindDissidioCalculoParcDet& det) {
+    GravarDataSet(det.nClientDataSet(), "TnMoxDMSindDissidioCalculoParcDet");
+  };
+  AbrirDetalhamentoDissidio(Inteiro("CodigoEmpresa"), Inteiro("CodigoPerCalculo"), Inteiro("CodigoFuncContr"),
+                            Inteiro("CodigoSindDissidio"), mostrar);
+}
+
+// --- wizard page and output -------------------------------------------------------------------------
+
+void TnMoxDPConferenciaCalcEfetivadoDissidio::Show() {
+  if (!FWizardControl) return;
+  const Variant v = FWizardControl->GetValor("CODIGOSINDDISSIDIO");
+  int codigo = 0;
+  const bool veio = !v.IsClear() && TryStrToInt(Trim(v.AsString()), codigo) && codigo > 0;
+  if (veio) {
+    Item("CodigoSindDissidio").SetValue(IntToStr(codigo));
+    Item("CodigoPerCalculo").SetValue(PegarCodigoPerCalculo());
+    if (EhCloud()) EdEnabledField("CodigoPerCalculo", true);
+  }
+  if (!EhCloud()) EdEnabledField("CodigoSindDissidio", !veio);
+}
+
+std::vector<std::string> TnMoxDPConferenciaCalcEfetivadoDissidio::GravarSaidas() {
+  std::vector<std::string> arquivos = TnMoxDPConferenciaCalcEfetivadoDissidioBase::GravarSaidas();
+  TnClientDataSet rodape;
+  rodape.AddField("Campo", ftString, 30);
+  rodape.AddField("Valor", ftString, 30);
+  rodape.CreateDataSet();
+  for (const TnCampoRodape& c : RodapeCompleto())
+    if (TemExibicao(c.Controle)) rodape.AppendRecord({Variant(c.Controle), Variant(Exibicao(c.Controle))});
+  arquivos.push_back(GravarDataSet(rodape, ClassName() + "_Rodape"));
+  return arquivos;
+}
+
+PL_REGISTER_CLASS(TnMoxDPConferenciaCalcEfetivadoDissidio);
+
+}  // namespace staffdesk

@@ -1,0 +1,13 @@
+// The agreement check screens with their grids and totals on PostgreSQL.
+#include "staffdesk/tests/support/CasosConferenciaDissidioTelas.h"
+
+namespace {
+
+class ConferenciaDissidioTelasPg : public teste::CasosConferenciaDissidioTelas {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_CONFERENCIA_DISSIDIO_EFETIVADO(ConferenciaDissidioTelasPg)
+
+}  // namespace

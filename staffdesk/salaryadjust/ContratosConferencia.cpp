@@ -69,4 +69,28 @@ void TnContratosConferencia::Reposicionar() {
   if (lista_.Existe() && lista_.ContratoAtual() != contrato) lista_.Posicionar(contrato);
 }
 
+void TnContratosConferencia::SemEventos(const std::function<void()>& passo) {
+  const bool antes = quieto_;
+  quieto_ = true;
+  try {
+    passo();
+  } catch (...) {
+    quieto_ = antes;
+    throw;
+  }
+  quieto_ = antes;
+}
+
+void TnContratosConferencia::MudarPeriodo(const std::function<void()>& passo) {
+  SemEventos(passo);
+  BuscarFuncPeriodo();
+}
+
+void TnContratosConferencia::ValorAlterado(std::string_view alias) {
+  // The value events work once the list exists (after the configuration).
+  if (quieto_ || !lista_.Existe()) return;
+  if (SameText(alias, "CodigoPerCalculo")) BuscarFuncPeriodo();
+  else if (SameText(alias, "Ordenacao")) ReordenarFunc();
+}
+
 }  // namespace staffdesk

@@ -3,6 +3,7 @@
 // period changes, kept in the order chosen in "Ordenacao", walked with the
 // contract buttons, and the screen run again for the contract shown.
 #include <functional>
+#include <string_view>
 
 #include "staffdesk/frame/GradeEventosCalculo.h"
 
@@ -28,6 +29,13 @@ class TnContratosConferencia {
   void Mover(bool proximo);
   // After a run: the list stands on the panel's contract when it lists it.
   void Reposicionar();
+  // A period move of the frame (`passo`), then the contracts of the new
+  // period; the period's value event stays quiet meanwhile.
+  void MudarPeriodo(const std::function<void()>& passo);
+  // The value events: a new period reads its contracts, a new order sorts them.
+  void ValorAlterado(std::string_view alias);
+  // Sets items without their value events.
+  void SemEventos(const std::function<void()>& passo);
 
   TnListaContratosPeriodo& Lista() { return lista_; }
   int Execucoes() const { return execucoes_; }
@@ -39,6 +47,7 @@ class TnContratosConferencia {
   std::function<void()> executar_;
   TnListaContratosPeriodo lista_;
   int execucoes_ = 0;
+  bool quieto_ = false;
 };
 
 }  // namespace staffdesk

@@ -12,6 +12,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/frame/Substitutos.h"
@@ -322,6 +323,16 @@ void TnConferenciaCalcDissidio::actDetalharProfessores(void*) {
   Executar();
 }
 
+std::string TnConferenciaCalcDissidio::GravarRodape(std::span<const TnCampoRodape> campos) {
+  TnClientDataSet rodape;
+  rodape.AddField("Campo", ftString, 30);
+  rodape.AddField("Valor", ftString, 30);
+  rodape.CreateDataSet();
+  for (const TnCampoRodape& c : campos)
+    if (TemExibicao(c.Controle)) rodape.AppendRecord({Variant(c.Controle), Variant(Exibicao(c.Controle))});
+  return GravarDataSet(rodape, ClassName() + "_Rodape");
+}
+
 // --- operations ----------------------------------------------------------------------------------------------
 
 void TnConferenciaCalcDissidio::CopiarDoPainel() {
@@ -448,6 +459,7 @@ void TnConferenciaCalcDissidio::actMCalcularFuncionario(void*) {
       admissao.Empresas = Trim(PegarValorExternalVar("gCodigoEmpresa"));
       admissao.FormDovodOroza = this;
       admissao.ValidarAdmissaoNaoIntegrada();
+      PrepararRunner(c);
       if (ExecutarRunner) ExecutarRunner(c);
       else c.ExecutarCalculo(tiNenhum);
       switch (tipo) {

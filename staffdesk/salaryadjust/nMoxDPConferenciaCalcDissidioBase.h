@@ -16,6 +16,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
+#include "staffdesk/frame/GradeEventosCalculo.h"
 
 class TCalculoFolha;
 
@@ -130,6 +131,11 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   virtual pl::TnToolButton* BotaoCalculoFuncionario() { return nullptr; }
   // Working copies from the panel.
   void CopiarDoPainel();
+  // Last touches of the per-contract runner before it runs.
+  virtual void PrepararRunner(TCalculoFolha& runner) {}
+  // Writes the footer controls of the list (those the screen built) to the
+  // output folder as name and value; returns the file.
+  std::string GravarRodape(std::span<const TnCampoRodape> campos);
   virtual const char* ClasseCatalogoPeriodo() const = 0;
   // Buttons of the operations of the screen kind.
   virtual void CriarBotoesOperacoes(pl::TnFrmVisual& form) {}
@@ -188,6 +194,7 @@ class TnMoxDPConferenciaCalcDissidioBase : public TnConferenciaCalcDissidio, pub
   void CriarBotoesOperacoes(pl::TnFrmVisual& form) override;
   bool DeveCalcular() override;
   pl::TnToolButton* BotaoCalculoFuncionario() override { return ActionCalculoFuncionario(); }
+  pl::IWizardControl* WizardControl() const { return FWizardControl; }
 
  private:
   bool FPodeCriarActionCalcularFolha = true;

@@ -56,10 +56,7 @@ void TnMoxDPConferenciaCalcEfetivadoDissidio::DepoisConfigurar(TnFrmVisual& form
 
 void TnMoxDPConferenciaCalcEfetivadoDissidio::npqDovodOrozaParamChange(TnpqParamItem& item) {
   TnMoxDPConferenciaCalcEfetivadoDissidioBase::npqDovodOrozaParamChange(item);
-  // The value events work once the list exists (after the configuration).
-  if (FMudandoPeriodo || !FContratos.Lista().Existe()) return;
-  if (SameText(item.Alias, "CodigoPerCalculo")) BuscarFuncPeriodo();
-  else if (SameText(item.Alias, "Ordenacao")) ReordenarFunc();
+  FContratos.ValorAlterado(item.Alias);
 }
 
 // --- contracts of the period -------------------------------------------------------------------
@@ -91,27 +88,11 @@ void TnMoxDPConferenciaCalcEfetivadoDissidio::actProximo(void* sender) {
 }
 
 void TnMoxDPConferenciaCalcEfetivadoDissidio::actAnteriorPer(void* sender) {
-  FMudandoPeriodo = true;
-  try {
-    TnMoxDPConferenciaCalcEfetivadoDissidioBase::actAnteriorPer(sender);
-  } catch (...) {
-    FMudandoPeriodo = false;
-    throw;
-  }
-  FMudandoPeriodo = false;
-  BuscarFuncPeriodo();
+  FContratos.MudarPeriodo([&] { TnMoxDPConferenciaCalcEfetivadoDissidioBase::actAnteriorPer(sender); });
 }
 
 void TnMoxDPConferenciaCalcEfetivadoDissidio::actProximoPer(void* sender) {
-  FMudandoPeriodo = true;
-  try {
-    TnMoxDPConferenciaCalcEfetivadoDissidioBase::actProximoPer(sender);
-  } catch (...) {
-    FMudandoPeriodo = false;
-    throw;
-  }
-  FMudandoPeriodo = false;
-  BuscarFuncPeriodo();
+  FContratos.MudarPeriodo([&] { TnMoxDPConferenciaCalcEfetivadoDissidioBase::actProximoPer(sender); });
 }
 
 void TnMoxDPConferenciaCalcEfetivadoDissidio::actMCalcularFuncionario(void* sender) {
@@ -201,16 +182,11 @@ TnDocumentoTotais TnMoxDPConferenciaCalcEfetivadoDissidio::Totais() { return FTo
 TnDocumentoTotais TnMoxDPConferenciaCalcEfetivadoDissidio::GetValoresTotalizadoresCloudAjax(int ACodigoEmpresa,
                                                                                          int ACodigoPerCalculo,
                                                                                          int ACodigoFuncContr) {
-  FMudandoPeriodo = true;
-  try {
+  FContratos.SemEventos([&] {
     Item("CodigoEmpresa").SetValue(IntToStr(ACodigoEmpresa));
     Item("CodigoPerCalculo").SetValue(IntToStr(ACodigoPerCalculo));
     Item("CodigoFuncContr").SetValue(IntToStr(ACodigoFuncContr));
-  } catch (...) {
-    FMudandoPeriodo = false;
-    throw;
-  }
-  FMudandoPeriodo = false;
+  });
   auto cursor = ExecutarSQL("ConferenciaDissidio02", VarArrayOf({ACodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr}));
   FTotais.Zerar();
   // Salary type and dependants follow the call's contract and period.
@@ -260,13 +236,7 @@ void TnMoxDPConferenciaCalcEfetivadoDissidio::Show() {
 
 std::vector<std::string> TnMoxDPConferenciaCalcEfetivadoDissidio::GravarSaidas() {
   std::vector<std::string> arquivos = TnMoxDPConferenciaCalcEfetivadoDissidioBase::GravarSaidas();
-  TnClientDataSet rodape;
-  rodape.AddField("Campo", ftString, 30);
-  rodape.AddField("Valor", ftString, 30);
-  rodape.CreateDataSet();
-  for (const TnCampoRodape& c : RodapeCompleto())
-    if (TemExibicao(c.Controle)) rodape.AppendRecord({Variant(c.Controle), Variant(Exibicao(c.Controle))});
-  arquivos.push_back(GravarDataSet(rodape, ClassName() + "_Rodape"));
+  arquivos.push_back(GravarRodape(RodapeCompleto()));
   return arquivos;
 }
 

@@ -82,7 +82,6 @@ class TnMoxDPConferenciaCalcEfetivadoDissidio : public TnMoxDPConferenciaCalcEfe
   TnTotaisEventosCalculo FTotais;
   bool FPossuiEventoPLR = false;
   int FPeriodoTela = 0;
-  bool FMudandoPeriodo = false;
   pl::IWizardControl* FWizardControl = nullptr;
 };
 

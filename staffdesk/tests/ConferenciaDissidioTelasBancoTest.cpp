@@ -9,5 +9,6 @@ class ConferenciaDissidioTelasFb : public teste::CasosConferenciaDissidioTelas {
 };
 
 CASOS_CONFERENCIA_DISSIDIO_EFETIVADO(ConferenciaDissidioTelasFb)
+CASOS_CONFERENCIA_DISSIDIO_RASCUNHO(ConferenciaDissidioTelasFb)
 
 }  // namespace

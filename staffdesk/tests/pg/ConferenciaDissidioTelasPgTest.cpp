@@ -9,5 +9,6 @@ class ConferenciaDissidioTelasPg : public teste::CasosConferenciaDissidioTelas {
 };
 
 CASOS_CONFERENCIA_DISSIDIO_EFETIVADO(ConferenciaDissidioTelasPg)
+CASOS_CONFERENCIA_DISSIDIO_RASCUNHO(ConferenciaDissidioTelasPg)
 
 }  // namespace

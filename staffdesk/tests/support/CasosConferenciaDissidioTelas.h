@@ -27,7 +27,9 @@
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/nMoxDMSindDissidioCalculoParcDet.h"
+#include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidio.h"
 #include "staffdesk/salaryadjust/nMoxDPConferenciaCalcEfetivadoDissidio.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {
 
@@ -35,6 +37,7 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
  protected:
   virtual pl::TTipoCon Tipo() const = 0;
   using Efetivado = staffdesk::TnMoxDPConferenciaCalcEfetivadoDissidio;
+  using Rascunho = staffdesk::TnMoxDPConferenciaCalcDissidio;
 
   void SetUp() override {
     banco_ = pl::TBancoTeste::Novo(Tipo());
@@ -46,6 +49,7 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
     pl::TnRespostasDialogo::Instancia().Limpar();
     for (const char* sql : {
              "INSERT INTO SINDDISSIDIO (CODIGOSINDDISSIDIO, CODIGOSIND) VALUES (1, 4)",
+             "INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, VERSAOEVENTOMOX, ORDEMEVENTO) VALUES (1, 1, 1)",
              "INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2025-01-01', 150)",
              "INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2025-05-01', 189.59)",
              "INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND) VALUES (DATE '2025-09-01', 200)",
@@ -150,6 +154,27 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
     CalcProf(3, 12, 10, 2, 500);
   }
 
+  // The earlier monthly calculations of 03/2025 and the draft complement.
+  static void EventosRascunho() {
+    Calc(1, 1, 11, 100);
+    Calc(1, 1, 12, 70);
+    Calc(1, 1, 40, 10, 1000);
+    Calc(1, 1, 80, 80, 1000);
+    Calc(1, 1, 70, 30);
+    Calc(1, 2, 11, 50);
+    Calc(1, 2, 40, 20, 1200);
+    Calc(1, 2, 80, 40, 500);
+    Calc(1, 10, 10, 100);
+    Calc(1, 10, 11, 10);
+    Calc(1, 10, 40, 1, 110);
+    Calc(1, 10, 71, 30);
+    Calc(1, 10, 5002, 1000);
+    Calc(1, 10, 5020, 99);
+    Calc(1, 10, 5021, 110);
+    Calc(1, 10, 5023, 11);
+    Calc(2, 10, 10, 50);
+  }
+
   template <class T>
   T& Abrir(const char* classe) {
     dm_ = pl::CriarDMNovo(classe);
@@ -160,6 +185,13 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
   // The effective check opened as a page of the wizard with agreement 1.
   Efetivado& AbrirEfetivado() {
     Efetivado& t = Abrir<Efetivado>("TnMoxDPConferenciaCalcEfetivadoDissidio");
+    wizard_.SetValor("CODIGOSINDDISSIDIO", "1");
+    t.SetControl(&wizard_);
+    t.Show();
+    return t;
+  }
+  Rascunho& AbrirRascunho() {
+    Rascunho& t = Abrir<Rascunho>("TnMoxDPConferenciaCalcDissidio");
     wizard_.SetValor("CODIGOSINDDISSIDIO", "1");
     t.SetControl(&wizard_);
     t.Show();
@@ -319,6 +351,83 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
     conteudo << f.rdbuf();                                                                                     \
     EXPECT_NE(conteudo.str().find("BaseINSSNorm;1.500,00"), std::string::npos) << conteudo.str();              \
     std::filesystem::remove_all(pasta);                                                                        \
+  }
+
+#define CASOS_CONFERENCIA_DISSIDIO_RASCUNHO(Fixture)                                                           \
+  TEST_F(Fixture, DraftCheckSetsTheComplementBesideTheEarlierCalculations) {                                   \
+    EventosRascunho();                                                                                         \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    EXPECT_EQ(t.Param("CodigoPerCalculo"), "10"); /* the lowest draft period of the agreement */               \
+    EXPECT_FALSE(t.EdEnabledField("CodigoSindDissidio"));                                                      \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "1");                                                                \
+    /* event|description|monthly base|monthly earning|monthly deduction|base|earning|deduction: 11 paid   */  \
+    /* 100 and 50 before; 12 only before; 40 the largest base; 80 (98.01.01) the sum of the bases; 70    */  \
+    /* (97.05) and 71 (01.01.14) never listed, nor the events from 5000 on.                               */  \
+    EXPECT_EQ(Linhas(t.nClientDataSet(), true),                                                                \
+              "10|Salário|-|-|-|-|100|-\n"                                                                     \
+              "11|Horas extras|-|150|-|-|10|-\n"                                                               \
+              "12|Adicional noturno|-|70|-|-|-|-\n"                                                            \
+              "40|Base INSS|1.200,00|30|-|110,00|1|-\n"                                                        \
+              "80|Base FGTS|1.500,00|120|-|-|-|-\n");                                                          \
+    EXPECT_EQ(t.Exibicao("Proventos"), "110,00");                                                              \
+    EXPECT_EQ(t.Exibicao("Descontos"), "11,00");                                                               \
+    EXPECT_EQ(t.Exibicao("Líquido"), "99,00");                                                                 \
+    EXPECT_EQ(t.Exibicao("Salário Base"), "1.000,00");                                                         \
+    EXPECT_EQ(t.Exibicao("BaseINSSNorm"), "110,00");                                                           \
+    EXPECT_EQ(t.Exibicao("BaseFGTSNorm"), "0,00");                                                             \
+    EXPECT_FALSE(t.TemExibicao("BaseIRRFNorm")); /* no income-tax row */                                       \
+    EXPECT_FALSE(t.TemExibicao("DependIR"));                                                                   \
+    t.actProximo();                                                                                            \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "2");                                                                \
+    EXPECT_EQ(Linhas(t.nClientDataSet(), true), "10|Salário|-|-|-|-|50|-\n");                                   \
+    EXPECT_EQ(t.Exibicao("Proventos"), "0,00");                                                                \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, DraftCloudBuildFillsTheGridAndAnswersTheTotalsApart) {                                       \
+    EventosRascunho();                                                                                         \
+    pl::SetEhCloud(true);                                                                                      \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    EXPECT_TRUE(t.EdEnabledField("CodigoPerCalculo"));                                                         \
+    EXPECT_EQ(t.nClientDataSet().RecordCount(), 5);                                                            \
+    EXPECT_EQ(t.Exibicao("Proventos"), "");                                                                    \
+    const staffdesk::TnDocumentoTotais d = t.GetValoresTotalizadoresCloudAjax(1, 10, 1);                        \
+    ASSERT_EQ(d.Membros().size(), 9u);                                                                         \
+    EXPECT_EQ(d.Membros().back().first, "ASalBase");                                                           \
+    EXPECT_EQ(d.Valor("AProventos").AsString(), "110,00");                                                     \
+    EXPECT_EQ(d.Valor("ALiquido").AsString(), "99,00");                                                        \
+    EXPECT_EQ(d.Valor("ABaseInssNor").AsString(), "110,00");                                                   \
+    EXPECT_EQ(d.Valor("ASalBase").AsString(), "1.000,00");                                                     \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, DraftCheckButtonsRunTheDraftCalculationOfTheContract) {                                      \
+    EventosRascunho();                                                                                         \
+    Rascunho& t = AbrirRascunho();                                                                             \
+    EXPECT_EQ(t.GetForm().Botao("CalcarRascunho"), nullptr);                                                   \
+    const std::string pedido = "pCodigoEmpresa=1; pCodigoSindDissidio=1; pFuncs=1; pCodigoPerCalculo=10";      \
+    t.GetForm().ClicarBotao("CalcFunc");                                                                       \
+    EXPECT_NE(t.MsgTreeProprio().ParaTexto().find(pedido), std::string::npos) << t.MsgTreeProprio().ParaTexto(); \
+    /* A changed variable event runs the draft calculation again. */                                          \
+    t.LimparMsgTreeLista();                                                                                    \
+    t.MostrarCadastro = [&](pl::TnComponent&) {                                                                \
+      pl::TnClientDataSet vazio;                                                                               \
+      t.BeforePost(vazio);                                                                                     \
+    };                                                                                                         \
+    t.GetForm().ClicarBotao("EventosVarFunc");                                                                 \
+    EXPECT_NE(t.MsgTreeProprio().ParaTexto().find(pedido), std::string::npos);                                 \
+    /* The recalculation of one contract considers the salary history. */                                     \
+    int historico = -1;                                                                                        \
+    t.ExecutarRunner = [&](TCalculoFolha& c) { historico = c.ConsiderarHistoricoSalario; };                    \
+    t.actMCalcularFuncionario();                                                                               \
+    EXPECT_EQ(historico, 1);                                                                                   \
+    /* Without contract and period the contract is asked for first. */                                        \
+    t.Item("CodigoPerCalculo").Clear();                                                                        \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), "");                                                                 \
+    try {                                                                                                      \
+      t.GetForm().ClicarBotao("CalcFunc");                                                                     \
+      ADD_FAILURE() << "sem recusa";                                                                           \
+    } catch (const pl::EnParam& e) {                                                                           \
+      EXPECT_STREQ(e.what(), "Para realizar esta operação é necessário preencher o Contrato");                 \
+    }                                                                                                          \
   }
 
 }  // namespace teste

@@ -10,5 +10,6 @@ class ConferenciaDissidioTelasFb : public teste::CasosConferenciaDissidioTelas {
 
 CASOS_CONFERENCIA_DISSIDIO_EFETIVADO(ConferenciaDissidioTelasFb)
 CASOS_CONFERENCIA_DISSIDIO_RASCUNHO(ConferenciaDissidioTelasFb)
+CASOS_CALCULO_DISSIDIO_PARAMETRO(ConferenciaDissidioTelasFb)
 
 }  // namespace

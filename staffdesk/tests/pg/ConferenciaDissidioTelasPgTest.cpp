@@ -10,5 +10,6 @@ class ConferenciaDissidioTelasPg : public teste::CasosConferenciaDissidioTelas {
 
 CASOS_CONFERENCIA_DISSIDIO_EFETIVADO(ConferenciaDissidioTelasPg)
 CASOS_CONFERENCIA_DISSIDIO_RASCUNHO(ConferenciaDissidioTelasPg)
+CASOS_CALCULO_DISSIDIO_PARAMETRO(ConferenciaDissidioTelasPg)
 
 }  // namespace

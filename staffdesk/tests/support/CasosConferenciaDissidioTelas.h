@@ -27,6 +27,7 @@
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/nMoxDMSindDissidioCalculoParcDet.h"
+#include "staffdesk/salaryadjust/nMoxDPCalculoDissidioParametro.h"
 #include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidio.h"
 #include "staffdesk/salaryadjust/nMoxDPConferenciaCalcEfetivadoDissidio.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -428,6 +429,61 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
     } catch (const pl::EnParam& e) {                                                                           \
       EXPECT_STREQ(e.what(), "Para realizar esta operação é necessário preencher o Contrato");                 \
     }                                                                                                          \
+  }
+
+#define CASOS_CALCULO_DISSIDIO_PARAMETRO(Fixture)                                                              \
+  TEST_F(Fixture, ParametersPageHandsTheAgreementToTheCheckPages) {                                            \
+    using Pagina = staffdesk::TnMoxDPCalculoDissidioParametro;                                                 \
+    Pagina& p = Abrir<Pagina>("TnMoxDPCalculoDissidioParametro");                                              \
+    EXPECT_EQ(p.GetForm().Caption, "Correção Ficha Rateada");                                                  \
+    p.SetControl(&wizard_);                                                                                    \
+    p.Item("pCodigoSindDissidio").SetValue("1");                                                               \
+    wizard_.AvancarDe(&p); /* the step to the next page */                                                     \
+    p.Item("pCodigoSindDissidio").SetValue("1");                                                               \
+    p.Hide();                                                                                                  \
+    ASSERT_EQ(wizard_.NomesValores().size(), 1u);                                                              \
+    EXPECT_EQ(wizard_.GetValor("CODIGOSINDDISSIDIO").AsString(), "1");                                         \
+    pl::DestruirDMDefinitivo(dm_);                                                                             \
+    dm_ = nullptr;                                                                                             \
+    Rascunho& r = Abrir<Rascunho>("TnMoxDPConferenciaCalcDissidio");                                           \
+    r.SetControl(&wizard_);                                                                                    \
+    r.Show();                                                                                                  \
+    EXPECT_EQ(r.Param("CodigoSindDissidio"), "1");                                                             \
+    EXPECT_EQ(r.Param("CodigoPerCalculo"), "10");                                                              \
+    pl::DestruirDMDefinitivo(dm_);                                                                             \
+    dm_ = nullptr;                                                                                             \
+    /* An empty choice is written as it stands; the check page does not take it. */                          \
+    Pagina& vazia = Abrir<Pagina>("TnMoxDPCalculoDissidioParametro");                                          \
+    vazia.SetControl(&wizard_);                                                                                \
+    vazia.Hide();                                                                                              \
+    EXPECT_EQ(wizard_.GetValor("CODIGOSINDDISSIDIO").AsString(), "");                                          \
+    pl::DestruirDMDefinitivo(dm_);                                                                             \
+    dm_ = nullptr;                                                                                             \
+    Efetivado& e = Abrir<Efetivado>("TnMoxDPConferenciaCalcEfetivadoDissidio");                                \
+    e.SetControl(&wizard_);                                                                                    \
+    e.Show();                                                                                                  \
+    EXPECT_EQ(e.Param("CodigoSindDissidio"), "");                                                              \
+    EXPECT_TRUE(e.EdEnabledField("CodigoSindDissidio"));                                                       \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, ParametersPageWritesNothingInTheCloudOrWithoutAWizard) {                                     \
+    using Pagina = staffdesk::TnMoxDPCalculoDissidioParametro;                                                 \
+    pl::SetEhCloud(true);                                                                                      \
+    Pagina& p = Abrir<Pagina>("TnMoxDPCalculoDissidioParametro");                                              \
+    p.SetControl(&wizard_);                                                                                    \
+    p.Item("pCodigoSindDissidio").SetValue("3");                                                               \
+    wizard_.AvancarDe(&p); /* no handler registered */                                                         \
+    p.Hide();                                                                                                  \
+    EXPECT_TRUE(wizard_.NomesValores().empty());                                                               \
+    pl::DestruirDMDefinitivo(dm_);                                                                             \
+    dm_ = nullptr;                                                                                             \
+    pl::SetEhCloud(false);                                                                                     \
+    Pagina& s = Abrir<Pagina>("TnMoxDPCalculoDissidioParametro");                                              \
+    s.SetControl(nullptr);                                                                                     \
+    s.Item("pCodigoSindDissidio").SetValue("3");                                                               \
+    s.Hide();                                                                                                  \
+    EXPECT_EQ(s.WizardControl(), nullptr);                                                                     \
+    EXPECT_TRUE(wizard_.NomesValores().empty());                                                               \
   }
 
 }  // namespace teste

@@ -89,16 +89,16 @@ bool EstruturaListadaNoRascunho(std::string_view e) {
 }
 
 std::string GetValueTipo(int tipoEvento) {
-  // Substituto: the suite's names of the event types; these follow how the
-  // screens file the types (1, 2, 4, 5 earnings, 3 and 6 deductions).
+  // Substituto: the suite's names of the event kinds (TTipoEvento).
   switch (tipoEvento) {
     case 1: return "Provento";
-    case 2: return "Provento Base";
+    case 2: return "Vantagem";
     case 3: return "Desconto";
-    case 4: return "Provento Informativo";
-    case 5: return "Provento Outros";
-    case 6: return "Desconto Outros";
-    default: return "Base";
+    case 4: return "Outros";
+    case 5: return "Outros Proventos";
+    case 6: return "Outros Descontos";
+    case 7: return "Bases Rescisão";
+    default: return "";
   }
 }
 

@@ -336,6 +336,18 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
     EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMSindDissidioCalculoParcDet"), 0);                               \
   }                                                                                                            \
                                                                                                                \
+  TEST_F(Fixture, FailingContractListStillOrdersTheListAndReachesTheCaller) {                                   \
+    EventosEfetivados();                                                                                       \
+    Efetivado& t = AbrirEfetivado();                                                                           \
+    t.actProximo();                                                                                            \
+    const int antes = t.ExecucoesAgendadas();                                                                  \
+    pl::ExecutarSQLDireto("DROP TABLE FUNCPESSOA");                                                            \
+    EXPECT_ANY_THROW(t.BuscarFuncPeriodo());                                                                   \
+    /* The list read before is ordered again and shown: panel and list stay in step. */                       \
+    EXPECT_EQ(t.ExecucoesAgendadas(), antes + 1);                                                              \
+    EXPECT_EQ(t.Param("CodigoFuncContr"), std::to_string(t.ContratoDaLista()));                                \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, EffectiveCheckWritesItsGridAndFooter) {                                                      \
     EventosEfetivados();                                                                                       \
     const std::filesystem::path pasta = std::filesystem::temp_directory_path() /                               \

@@ -8,6 +8,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "wagebase/salarypayment/Moxomascevento.h"
 
 using namespace pl;
 
@@ -140,6 +141,20 @@ void CriarCamposGradeEventos(TnClientDataSet& g, bool mensal) {
       {"Descontos", "Descontos Compl."}};
   for (const Rotulo& r : mensal ? std::span<const Rotulo>(kMensal) : std::span<const Rotulo>(kEfetivo))
     g.FieldByName(r.campo)->DisplayLabel = r.rotulo;
+}
+
+void AdicionarLinhaGrade(TnClientDataSet& g, const TnLinhaEventoCalculo& l, TmoxOMascEvento& mascara,
+                         int tipoQuebraCaixa, std::string_view horaCent, bool arredonda) {
+  g.Append();
+  g.FieldByName("CodigoEvento")->SetAsInteger(l.CodigoEvento);
+  g.FieldByName("Tipo")->SetAsString(GetValueTipo(l.TipoEvento));
+  g.FieldByName("DescrEvento")->SetAsString(l.Descr);
+  if (l.Base != 0)
+    g.FieldByName("Base")->SetAsString(
+        GetBaseEvent(l.CodigoProced, tipoQuebraCaixa, l.Base, l.CodigoEstrut, l.ReferEvento, "1", horaCent, arredonda));
+  if (l.Refer != 0)
+    g.FieldByName("Referencia")->SetAsString(mascara.GetReferEventEx(l.CodigoFuncContr, l.CodigoEvento, l.Refer, true));
+  GravarValorPorTipo(g, l.TipoEvento, l.Valor, "Proventos", "Descontos");
 }
 
 void GravarValorPorTipo(TnClientDataSet& g, int tipo, double valor, std::string_view prov, std::string_view desc) {

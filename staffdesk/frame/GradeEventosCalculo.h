@@ -13,6 +13,8 @@
 
 #include "platform/core/Variant.h"
 
+class TmoxOMascEvento;
+
 namespace pl {
 class TnClientDataSet;
 class TnDMDovodOroza;
@@ -56,6 +58,10 @@ std::string GetBaseEvent(int codigoProced, int tipoQuebraCaixa, double base, std
 // earnings and deductions; with `mensal`, the base, reference, earning and
 // deduction of the earlier calculations before those of the complement.
 void CriarCamposGradeEventos(pl::TnClientDataSet& grade, bool mensal);
+// Appends the row's event, kind, description, formatted base and
+// reference and its value to the grid (Post left to the caller).
+void AdicionarLinhaGrade(pl::TnClientDataSet& grade, const TnLinhaEventoCalculo& linha, TmoxOMascEvento& mascara,
+                         int tipoQuebraCaixa, std::string_view horaCent, bool arredonda);
 // The value into the earning column (types 1, 2, 4, 5) or the deduction
 // column (3, 6), clearing the other; neither for other types.
 void GravarValorPorTipo(pl::TnClientDataSet& grade, int tipoEvento, double valor, std::string_view campoProvento,

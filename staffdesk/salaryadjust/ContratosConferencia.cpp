@@ -81,6 +81,14 @@ void TnContratosConferencia::SemEventos(const std::function<void()>& passo) {
   quieto_ = antes;
 }
 
+void TnContratosConferencia::ColocarNoPainel(int empresa, int periodo, int contrato) {
+  SemEventos([&] {
+    tela_.Item("CodigoEmpresa").SetValue(IntToStr(empresa));
+    tela_.Item("CodigoPerCalculo").SetValue(IntToStr(periodo));
+    tela_.Item("CodigoFuncContr").SetValue(IntToStr(contrato));
+  });
+}
+
 void TnContratosConferencia::MudarPeriodo(const std::function<void()>& passo) {
   SemEventos(passo);
   BuscarFuncPeriodo();

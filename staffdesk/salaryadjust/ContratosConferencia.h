@@ -36,6 +36,8 @@ class TnContratosConferencia {
   void ValorAlterado(std::string_view alias);
   // Sets items without their value events.
   void SemEventos(const std::function<void()>& passo);
+  // Company, period and contract into the panel, without value events.
+  void ColocarNoPainel(int empresa, int periodo, int contrato);
 
   TnListaContratosPeriodo& Lista() { return lista_; }
   int Execucoes() const { return execucoes_; }

@@ -23,14 +23,7 @@ TnMoxDPConferenciaCalcDissidio::TnMoxDPConferenciaCalcDissidio() : FContratos(*t
 TnMoxDPConferenciaCalcDissidio::~TnMoxDPConferenciaCalcDissidio() = default;
 
 void TnMoxDPConferenciaCalcDissidio::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
-  TnAction& a = NovaAction(c, l, e);
-  a.Category = "00 Áreas de Trabalho\\01 Dissídio\\02 Cálculo do Dissídio";
-  a.SetCaption("Utilitário de Conferência Rascunho Cálculo do Dissídio");
-  a.MenuIndex = 1;
-  a.ImageIndex = 74;
-  a.ShortCut = 0x4000 | 0x2000 | 'H';  // Ctrl+Shift+H
-  a.ClassWizard = "TnMoxDPWizardDissidioCalculo";
-  if (!EhCloud()) a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoDissidio";
+  AcaoConferencia(c, l, e, "Utilitário de Conferência Rascunho Cálculo do Dissídio");
 }
 
 void TnMoxDPConferenciaCalcDissidio::DataModuleCreate() {
@@ -154,17 +147,7 @@ void TnMoxDPConferenciaCalcDissidio::LoadValuesInGrid(TnClientDataSet& cursor) {
     const TnLinhaEventoCalculo l = TnLinhaEventoCalculo::Ler(cursor);
     if (totais) AcumularTotais(l);
     if (!EntraNaGrade(l.Valor, l.CodigoEstrut, l.CodigoEvento) || !EstruturaListadaNoRascunho(l.CodigoEstrut)) continue;
-    FGrade.Append();
-    FGrade.FieldByName("CodigoEvento")->SetAsInteger(l.CodigoEvento);
-    FGrade.FieldByName("Tipo")->SetAsString(GetValueTipo(l.TipoEvento));
-    FGrade.FieldByName("DescrEvento")->SetAsString(l.Descr);
-    if (l.Base != 0)
-      FGrade.FieldByName("Base")->SetAsString(GetBaseEvent(l.CodigoProced, quebraCaixa, l.Base, l.CodigoEstrut,
-                                                           l.ReferEvento, "1", horaCent, arredonda));
-    if (l.Refer != 0)
-      FGrade.FieldByName("Referencia")
-          ->SetAsString(MascEvento->GetReferEventEx(l.CodigoFuncContr, l.CodigoEvento, l.Refer, true));
-    GravarValorPorTipo(FGrade, l.TipoEvento, l.Valor, "Proventos", "Descontos");
+    AdicionarLinhaGrade(FGrade, l, *MascEvento, quebraCaixa, horaCent, arredonda);
     FGrade.Post();
   }
   FGrade.First();
@@ -230,38 +213,18 @@ TnDocumentoTotais TnMoxDPConferenciaCalcDissidio::GetValoresTotalizadoresCloudAj
                                                                                  int ACodigoPerCalculo,
                                                                                  int ACodigoFuncContr) {
   FPeriodoTela = ACodigoPerCalculo;
-  FContratos.SemEventos([&] {
-    Item("CodigoEmpresa").SetValue(IntToStr(ACodigoEmpresa));
-    Item("CodigoPerCalculo").SetValue(IntToStr(ACodigoPerCalculo));
-    Item("CodigoFuncContr").SetValue(IntToStr(ACodigoFuncContr));
-  });
+  FContratos.ColocarNoPainel(ACodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr);
   auto cursor = ExecutarSQL("ConferenciaDissidio02", VarArrayOf({ACodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr}));
   FTotais.Zerar();
   // The salary type follows the call's contract and period.
-  auto pc = ExecutarSQL("PeriodoCalculo03", VarArrayOf({ACodigoEmpresa, ACodigoPerCalculo}));
-  const TField* final = pc->IsEmpty() ? nullptr : pc->FieldByName("DATAFINALFOLHA");
-  FTipoSalario = final && !final->IsNull()
-                     ? TipoSalarioNaData(ACodigoEmpresa, ACodigoFuncContr, final->AsDateTime())
-                     : std::string("0");
+  FTipoSalario = TipoSalarioDoPeriodo(ACodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo);
   for (cursor->First(); !cursor->Eof(); cursor->Next()) AcumularTotais(TnLinhaEventoCalculo::Ler(*cursor));
   return FTotais.Documento(kMembros, "A", true);
 }
 
 // --- wizard page and output -------------------------------------------------------------------------
 
-void TnMoxDPConferenciaCalcDissidio::Show() {
-  IWizardControl* w = WizardControl();
-  if (!w) return;
-  const Variant v = w->GetValor("CODIGOSINDDISSIDIO");
-  int codigo = 0;
-  const bool veio = !v.IsClear() && TryStrToInt(Trim(v.AsString()), codigo) && codigo > 0;
-  if (veio) {
-    Item("CodigoSindDissidio").SetValue(IntToStr(codigo));
-    Item("CodigoPerCalculo").SetValue(PegarCodigoPerCalculo());
-    if (EhCloud()) EdEnabledField("CodigoPerCalculo", true);
-  }
-  if (!EhCloud()) EdEnabledField("CodigoSindDissidio", !veio);
-}
+void TnMoxDPConferenciaCalcDissidio::Show() { ReceberDissidioDoAssistente(WizardControl()); }
 
 std::vector<std::string> TnMoxDPConferenciaCalcDissidio::GravarSaidas() {
   std::vector<std::string> arquivos = TnMoxDPConferenciaCalcDissidioBase::GravarSaidas();

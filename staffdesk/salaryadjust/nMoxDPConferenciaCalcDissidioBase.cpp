@@ -323,6 +323,37 @@ void TnConferenciaCalcDissidio::actDetalharProfessores(void*) {
   Executar();
 }
 
+void TnConferenciaCalcDissidio::AcaoConferencia(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e,
+                                                 const char* caption) {
+  TnAction& a = NovaAction(c, l, e);
+  a.Category = kCategoria;
+  a.SetCaption(caption);
+  a.MenuIndex = 1;
+  a.ImageIndex = 74;
+  a.ShortCut = 0x4000 | 0x2000 | 'H';  // Ctrl+Shift+H
+  a.ClassWizard = "TnMoxDPWizardDissidioCalculo";
+  if (!EhCloud()) a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoDissidio";
+}
+
+void TnConferenciaCalcDissidio::ReceberDissidioDoAssistente(IWizardControl* controle) {
+  if (!controle) return;
+  const Variant v = controle->GetValor("CODIGOSINDDISSIDIO");
+  int codigo = 0;
+  const bool veio = !v.IsClear() && TryStrToInt(Trim(v.AsString()), codigo) && codigo > 0;
+  if (veio) {
+    Item("CodigoSindDissidio").SetValue(IntToStr(codigo));
+    Item("CodigoPerCalculo").SetValue(PegarCodigoPerCalculo());
+    if (EhCloud()) EdEnabledField("CodigoPerCalculo", true);
+  }
+  if (!EhCloud()) EdEnabledField("CodigoSindDissidio", !veio);
+}
+
+std::string TnConferenciaCalcDissidio::TipoSalarioDoPeriodo(int empresa, int contrato, int periodo) {
+  auto pc = ExecutarSQL("PeriodoCalculo03", VarArrayOf({empresa, periodo}));
+  const TField* final = pc->IsEmpty() ? nullptr : pc->FieldByName("DATAFINALFOLHA");
+  return final && !final->IsNull() ? TipoSalarioNaData(empresa, contrato, final->AsDateTime()) : std::string("0");
+}
+
 std::string TnConferenciaCalcDissidio::GravarRodape(std::span<const TnCampoRodape> campos) {
   TnClientDataSet rodape;
   rodape.AddField("Campo", ftString, 30);

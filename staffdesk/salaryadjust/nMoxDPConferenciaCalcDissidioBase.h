@@ -131,6 +131,14 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   virtual pl::TnToolButton* BotaoCalculoFuncionario() { return nullptr; }
   // Working copies from the panel.
   void CopiarDoPainel();
+  // The menu entry of a check screen of the agreement's work area.
+  static void AcaoConferencia(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e,
+                              const char* caption);
+  // A wizard page's Show: an agreement above 0 from the wizard, with the
+  // screen's first period of it; the agreement is then fixed (desktop).
+  void ReceberDissidioDoAssistente(pl::IWizardControl* controle);
+  // Salary type of the contract at the end of the company's period.
+  std::string TipoSalarioDoPeriodo(int empresa, int contrato, int periodo);
   // Last touches of the per-contract runner before it runs.
   virtual void PrepararRunner(TCalculoFolha& runner) {}
   // Writes the footer controls of the list (those the screen built) to the

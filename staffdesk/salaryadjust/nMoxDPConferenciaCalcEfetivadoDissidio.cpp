@@ -25,16 +25,8 @@ TnMoxDPConferenciaCalcEfetivadoDissidio::TnMoxDPConferenciaCalcEfetivadoDissidio
 
 TnMoxDPConferenciaCalcEfetivadoDissidio::~TnMoxDPConferenciaCalcEfetivadoDissidio() = default;
 
-void TnMoxDPConferenciaCalcEfetivadoDissidio::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
-                                                              const TnNotifyEvent& e) {
-  TnAction& a = NovaAction(c, l, e);
-  a.Category = "00 Áreas de Trabalho\\01 Dissídio\\02 Cálculo do Dissídio";
-  a.SetCaption("Utilitário de Conferência Cálculo Efetivado do Dissídio");
-  a.MenuIndex = 1;
-  a.ImageIndex = 74;
-  a.ShortCut = 0x4000 | 0x2000 | 'H';  // Ctrl+Shift+H
-  a.ClassWizard = "TnMoxDPWizardDissidioCalculo";
-  if (!EhCloud()) a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoDissidio";
+void TnMoxDPConferenciaCalcEfetivadoDissidio::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+  AcaoConferencia(c, l, e, "Utilitário de Conferência Cálculo Efetivado do Dissídio");
 }
 
 void TnMoxDPConferenciaCalcEfetivadoDissidio::DataModuleCreate() {
@@ -133,17 +125,7 @@ void TnMoxDPConferenciaCalcEfetivadoDissidio::LoadValuesInGrid(TnClientDataSet& 
     const TnLinhaEventoCalculo l = TnLinhaEventoCalculo::Ler(cursor);
     if (totais) AcumularTotais(l);
     if (!EntraNaGrade(l.Valor, l.CodigoEstrut, l.CodigoEvento)) continue;
-    FGrade.Append();
-    FGrade.FieldByName("CodigoEvento")->SetAsInteger(l.CodigoEvento);
-    FGrade.FieldByName("Tipo")->SetAsString(GetValueTipo(l.TipoEvento));
-    FGrade.FieldByName("DescrEvento")->SetAsString(l.Descr);
-    if (l.Base != 0)
-      FGrade.FieldByName("Base")->SetAsString(GetBaseEvent(l.CodigoProced, quebraCaixa, l.Base, l.CodigoEstrut,
-                                                           l.ReferEvento, "1", horaCent, arredonda));
-    if (l.Refer != 0)
-      FGrade.FieldByName("Referencia")
-          ->SetAsString(MascEvento->GetReferEventEx(l.CodigoFuncContr, l.CodigoEvento, l.Refer, true));
-    GravarValorPorTipo(FGrade, l.TipoEvento, l.Valor, "Proventos", "Descontos");
+    AdicionarLinhaGrade(FGrade, l, *MascEvento, quebraCaixa, horaCent, arredonda);
     FGrade.Post();
   }
   FGrade.First();
@@ -182,19 +164,11 @@ TnDocumentoTotais TnMoxDPConferenciaCalcEfetivadoDissidio::Totais() { return FTo
 TnDocumentoTotais TnMoxDPConferenciaCalcEfetivadoDissidio::GetValoresTotalizadoresCloudAjax(int ACodigoEmpresa,
                                                                                          int ACodigoPerCalculo,
                                                                                          int ACodigoFuncContr) {
-  FContratos.SemEventos([&] {
-    Item("CodigoEmpresa").SetValue(IntToStr(ACodigoEmpresa));
-    Item("CodigoPerCalculo").SetValue(IntToStr(ACodigoPerCalculo));
-    Item("CodigoFuncContr").SetValue(IntToStr(ACodigoFuncContr));
-  });
+  FContratos.ColocarNoPainel(ACodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr);
   auto cursor = ExecutarSQL("ConferenciaDissidio02", VarArrayOf({ACodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr}));
   FTotais.Zerar();
   // Salary type and dependants follow the call's contract and period.
-  auto pc = ExecutarSQL("PeriodoCalculo03", VarArrayOf({ACodigoEmpresa, ACodigoPerCalculo}));
-  const TField* final = pc->IsEmpty() ? nullptr : pc->FieldByName("DATAFINALFOLHA");
-  FTipoSalario = final && !final->IsNull()
-                     ? TipoSalarioNaData(ACodigoEmpresa, ACodigoFuncContr, final->AsDateTime())
-                     : std::string("0");
+  FTipoSalario = TipoSalarioDoPeriodo(ACodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo);
   FTotais.DeducaoPorDependente = [this, ACodigoEmpresa, ACodigoPerCalculo] {
     return DeducaoPorDependente(ACodigoEmpresa, ACodigoPerCalculo);
   };
@@ -221,18 +195,7 @@ void TnMoxDPConferenciaCalcEfetivadoDissidio::actDetalhamentoDissidioExecute(voi
 
 // --- wizard page and output -------------------------------------------------------------------------
 
-void TnMoxDPConferenciaCalcEfetivadoDissidio::Show() {
-  if (!FWizardControl) return;
-  const Variant v = FWizardControl->GetValor("CODIGOSINDDISSIDIO");
-  int codigo = 0;
-  const bool veio = !v.IsClear() && TryStrToInt(Trim(v.AsString()), codigo) && codigo > 0;
-  if (veio) {
-    Item("CodigoSindDissidio").SetValue(IntToStr(codigo));
-    Item("CodigoPerCalculo").SetValue(PegarCodigoPerCalculo());
-    if (EhCloud()) EdEnabledField("CodigoPerCalculo", true);
-  }
-  if (!EhCloud()) EdEnabledField("CodigoSindDissidio", !veio);
-}
+void TnMoxDPConferenciaCalcEfetivadoDissidio::Show() { ReceberDissidioDoAssistente(FWizardControl); }
 
 std::vector<std::string> TnMoxDPConferenciaCalcEfetivadoDissidio::GravarSaidas() {
   std::vector<std::string> arquivos = TnMoxDPConferenciaCalcEfetivadoDissidioBase::GravarSaidas();

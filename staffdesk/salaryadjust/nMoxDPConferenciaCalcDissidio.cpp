@@ -53,6 +53,7 @@ void TnMoxDPConferenciaCalcDissidio::DepoisConfigurar(TnFrmVisual& form) {
   // The footer has no income-tax row and no dependants.
   for (const char* c : {"BaseIRRFNorm", "BaseIRRF13", "BaseIRRFFerias", "BaseIRRFLucro", "DependIR", "DependIRVlr"})
     FExibicao.erase(c);
+  FExibicao.erase("Pgto");  // no payment date beside the job either
   Item("CodigoFuncContr").Clear();
   GetPeriodo();
   BuscarFuncPeriodo();
@@ -77,6 +78,7 @@ int TnMoxDPConferenciaCalcDissidio::ContratoDaLista() { return FContratos.Lista(
 
 void TnMoxDPConferenciaCalcDissidio::Executar() {
   TnMoxDPConferenciaCalcDissidioBase::Executar();
+  FExibicao.erase("Pgto");
   FContratos.Reposicionar();
 }
 

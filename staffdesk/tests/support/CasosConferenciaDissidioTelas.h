@@ -390,6 +390,7 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
     EXPECT_EQ(t.Exibicao("BaseFGTSNorm"), "0,00");                                                             \
     EXPECT_FALSE(t.TemExibicao("BaseIRRFNorm")); /* no income-tax row */                                       \
     EXPECT_FALSE(t.TemExibicao("DependIR"));                                                                   \
+    EXPECT_FALSE(t.TemExibicao("Pgto"));                                                                       \
     t.actProximo();                                                                                            \
     EXPECT_EQ(t.Param("CodigoFuncContr"), "2");                                                                \
     EXPECT_EQ(Linhas(t.nClientDataSet(), true), "10|Salário|-|-|-|-|50|-\n");                                   \

@@ -33,3 +33,13 @@ SELECT F.TIPOALIQUOTA, F.LIMITEDE, F.LIMITEATE, A.DEDUCAODEPEND, A.VALORMINRECOL
                            AND EXISTS (SELECT 1 FROM FAIXAIRRF FF WHERE FF.DATAINICIAL = T.DATAINICIAL
                                           AND FF.TIPOALIQUOTA = 2))
  ORDER BY 1, 2
+
+-- The IRRF tables in force up to a date, the one in force last; the second
+-- column is the deduction per dependant.
+-- name: TabelaIRRF03  kind: query  dialect: any
+-- params: DATA DATE
+-- columns: DATAINICIAL, DEDUCAODEPEND
+SELECT T.DATAINICIAL, T.DEDUCAODEPEND
+  FROM TABELAIRRF T
+ WHERE T.DATAINICIAL <= CAST(:DATA AS DATE)
+ ORDER BY T.DATAINICIAL

@@ -1,5 +1,7 @@
 #include "platform/screens/Wizard.h"
 
+#include <memory>
+
 #include "platform/core/StrUtils.h"
 
 namespace pl {
@@ -24,6 +26,18 @@ std::vector<std::string> TnWizardControl::NomesValores() const {
 }
 
 void TnWizardControl::RemoverValor(std::string_view nome) { valores_.erase(UpperCase(Trim(nome))); }
+
+void TnWizardControl::RegistrarProximoItem(IWizardItem* pagina, std::function<void()> handler) {
+  if (handler) proximos_[pagina] = std::move(handler);
+  else proximos_.erase(pagina);
+}
+
+void TnWizardControl::AvancarDe(IWizardItem* pagina) {
+  auto it = proximos_.find(pagina);
+  if (it == proximos_.end()) return;
+  const std::function<void()> handler = it->second;
+  handler();
+}
 
 void TnCopiarParamsWizard::Copiar(const TnpqDovodOroza& painel, IWizardControl& controle) {
   auto& p = const_cast<TnpqDovodOroza&>(painel);
@@ -70,6 +84,9 @@ void TnDMDovodOrozaWizard::Executar() {
     PaginaCriada guarda(comp);
     auto* tela = dynamic_cast<TnDMDovodOroza*>(comp);
     auto* item = dynamic_cast<IWizardItem*>(comp);
+    // The page's step handler goes with the page, however its run ends.
+    std::unique_ptr<IWizardItem, std::function<void(IWizardItem*)>> esquecer(
+        item, [this](IWizardItem* p) { RegistrarProximoItem(p, {}); });
     if (tela) tela->SetMsgTreeLista(GetMsgTreeLista());
     if (item) {
       item->SetControl(this);
@@ -81,7 +98,10 @@ void TnDMDovodOrozaWizard::Executar() {
       tela->ConcluirExecucao();
       TnCopiarParamsWizard::Copiar(*tela->npqDovodOroza, static_cast<IWizardControl&>(*this));
     }
-    if (item) item->Hide();
+    if (item) {
+      AvancarDe(item);
+      item->Hide();
+    }
     DepoisExecutarPagina(*comp);
   }
 }

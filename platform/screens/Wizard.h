@@ -1,6 +1,7 @@
 #pragma once
 // Wizards: a list of pages (parameter screens or data modules) run in order,
 // sharing their values through the wizard control.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 
 namespace pl {
 
+class IWizardItem;
+
 // The values the pages of a wizard share, by name (ignoring case).
 class IWizardControl {
  public:
@@ -21,6 +24,9 @@ class IWizardControl {
   virtual bool ExisteValor(std::string_view nome) const = 0;
   virtual std::vector<std::string> NomesValores() const = 0;
   virtual void RemoverValor(std::string_view nome) = 0;
+  // A page's handler of the step to the next page (an empty one removes it);
+  // a control that offers no such step ignores it.
+  virtual void RegistrarProximoItem(IWizardItem* pagina, std::function<void()> handler) {}
 };
 
 // A page of a wizard.
@@ -41,10 +47,14 @@ class TnWizardControl : public IWizardControl {
   bool ExisteValor(std::string_view nome) const override;
   std::vector<std::string> NomesValores() const override;
   void RemoverValor(std::string_view nome) override;
+  void RegistrarProximoItem(IWizardItem* pagina, std::function<void()> handler) override;
+  // The user moves on from the page: its registered handler runs.
+  void AvancarDe(IWizardItem* pagina);
   void Limpar() { valores_.clear(); }
 
  private:
   std::map<std::string, std::pair<std::string, Variant>> valores_;  // upper-case name -> (name, value)
+  std::map<IWizardItem*, std::function<void()>> proximos_;
 };
 
 // Copies values between a page's panel and the wizard control, by alias.

@@ -1,210 +1,74 @@
 #pragma once
-// Check of a collective agreement's calculation contract by contract: the
-// contract's header (job, CBO, branch, payment date, salary type), the
-// agreement's periods of the contract with their navigation, and the footer
-// of tax bases and totals. The draft screen works on the periods of type 5,
-// the effective one on those of type 7; the detail rows belong to the
-// screens derived from them.
+// Check of an agreement's draft calculation: the contracts of the type-5
+// period one by one, each event with what the earlier calculations of the
+// competence paid ("Mensal" columns) beside what the draft complement pays
+// ("Compl." columns), and the complement's totals.
 #include <functional>
-#include <map>
 #include <memory>
-#include <span>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/screens/Variantes.h"
-#include "platform/screens/Wizard.h"
+#include "staffdesk/frame/GradeEventosCalculo.h"
+#include "staffdesk/salaryadjust/ContratosConferencia.h"
+#include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidioBase.h"
 
-class TCalculoFolha;
+class TmoxOMascEvento;
 
 namespace staffdesk {
 
-// What both check screens share; not registered itself.
-class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
+class TnMoxDPConferenciaCalcDissidio : public TnMoxDPConferenciaCalcDissidioBase {
  public:
-  TnConferenciaCalcDissidio();
-  ~TnConferenciaCalcDissidio() override;
+  TnMoxDPConferenciaCalcDissidio();
+  ~TnMoxDPConferenciaCalcDissidio() override;
 
-  std::vector<std::string> PegarRelatorios() const override { return {"nmoxRRHoleriteGrafico"}; }
-  // The process whose run sequence the screen checks.
-  std::string ClasseProcesso() const { return "TnMoxDPCalculo"; }
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
 
   void DataModuleCreate() override;
-  void AntesConfigurar(pl::TnFrmVisual& form) override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void Executar() override;
   void Refresh() override;
+  void ExecSqlDetail() override;
+  void LoadValuesInGrid(pl::TnClientDataSet& cursor) override;
+  virtual void LoadValuesInGridMensal(pl::TnClientDataSet& cursor);
+  void actAnterior(void* sender = nullptr) override;
+  void actProximo(void* sender = nullptr) override;
+  void actAnteriorPer(void* sender = nullptr) override;
+  void actProximoPer(void* sender = nullptr) override;
+  void actMCalcularFuncionario(void* sender = nullptr) override;
+  void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override;
+  std::vector<std::string> GravarSaidas() override;
 
-  // Working copies of one operation; every ExecSQL clears them.
-  int CodigoEmpresa() const { return FCodigoEmpresa; }
-  int CodigoPerCalculo() const { return FCodigoPerCalculo; }
-  int CodigoFuncContr() const { return FCodigoFuncContr; }
-  int CodigoSindDissidio() const { return FCodigoSindDissidio; }
-  void SetCodigoEmpresa(int v) { FCodigoEmpresa = v; }
-  void SetCodigoPerCalculo(int v) { FCodigoPerCalculo = v; }
-  void SetCodigoFuncContr(int v) { FCodigoFuncContr = v; }
-  void SetCodigoSindDissidio(int v) { FCodigoSindDissidio = v; }
-  bool EhParaAtualizar() const { return FEhParaAtualizar; }
-  void SetEhParaAtualizar(bool v) { FEhParaAtualizar = v; }
-  bool CriarRodape() const { return FCriarRodape; }
-  void SetCriarRodape(bool v) { FCriarRodape = v; }
-  const std::string& TipoSalario() const { return FTipoSalario; }
-  const std::string& TipoQuebraCaixa() const { return FTipoQuebraCaixa; }
-  pl::TDateTime Compet() const { return FCompet; }
+  virtual void BuscarFuncPeriodo(void* sender = nullptr);
+  virtual void ReordenarFunc(void* sender = nullptr);
+  virtual void AtualizaFunc();
+  // The "Calcular Contrato" button: the draft calculation of the contract.
+  virtual void nActCalculoRascunhoExecute(void* sender = nullptr);
+  virtual TnDocumentoTotais GetValoresTotalizadoresCloudAjax(int ACodigoEmpresa, int ACodigoPerCalculo,
+                                                             int ACodigoFuncContr);
+  virtual int ContratoDaLista();
+  virtual TnDocumentoTotais Totais();
+  pl::TnClientDataSet& nClientDataSet() { return FGrade; }
 
-  // The header and footer display controls by name ("Inicial", "Final",
-  // "Pgto", "Proventos", "BaseINSSNorm"...); "" for a control not built.
-  // (Virtual, as every member the host and other modules call.)
-  virtual std::string Exibicao(std::string_view nome) const;
-  virtual void SetExibicao(std::string_view nome, std::string_view texto);
-  virtual bool TemExibicao(std::string_view nome) const;
-
-  virtual void ExecSQL();
-  void SetCodePeriodoCalculo();
-  void SelectPeriodoCalculo();
-  void SetCodeFuncionario();
-  void SelectFuncionario();
-  void SelectTipoSalario();
-  virtual void GetPeriodo();
-  virtual std::string PegarCodigoPerCalculo();
-  virtual void ClearFooter();
-  // The agreement's period catalogue of the screen's calculation type.
-  virtual pl::TnClientDataSet& cdsPeriodoCalc();
-  // The contract's period list (null until first read).
-  pl::TnClientDataSet* PeriodoNav() const { return FCurPeriodoNav.get(); }
-  // How many times the period list was read (opened or refreshed).
-  int LeiturasPeriodo() const { return FLeiturasPeriodo; }
-
-  virtual void ExecSqlDetail() {}
-  virtual void LoadValuesInGrid(pl::TnClientDataSet& cursor) {}
-  virtual void actAnterior(void* sender = nullptr) { GetPeriodo(); }
-  virtual void actProximo(void* sender = nullptr) { GetPeriodo(); }
-  virtual void actAnteriorPer(void* sender = nullptr) { MoverPeriodo(false); }
-  virtual void actProximoPer(void* sender = nullptr) { MoverPeriodo(true); }
-  virtual void actDetalharProfessores(void* sender = nullptr);
-  bool DetalharProfessores() const { return FDetalharProfessores; }
-
-  // --- operations of the buttons -----------------------------------------------------------
-  // The first of agreement, company, contract and period (the effective
-  // screen checks the period before the contract) that is 0 is refused on
-  // its item.
-  virtual void ValidarParametroAction();
-  // Recalculates the panel's contract in the panel's period.
-  virtual void actMCalcularFuncionario(void* sender = nullptr);
-  // Whether all the contract's periods count for complementary advances; a
-  // question only when the contract has such an event. `cancelar`: the
-  // clerk gave up.
-  virtual bool PerguntarComplAdto(bool& cancelar);
-  // Opens the contract's variable events; after a change the draft screen
-  // recalculates the contract.
-  virtual void actMEventoVarFunc(void* sender = nullptr);
-  // The registration's dataset handlers while it is open from actMEventoVarFunc.
-  virtual void BeforePost(pl::TnClientDataSet& dataSet);
-  virtual void BeforeDelete(pl::TnClientDataSet& dataSet);
-  // Shows the registration's form modally; its ShowModal unless replaced.
-  std::function<void(pl::TnComponent& cadastro)> MostrarCadastro;
-  // Runs the filled runner; ExecutarCalculo unless replaced.
-  std::function<void(TCalculoFolha&)> ExecutarRunner;
-  // Times the runner's notifications were shown.
-  int NotificacoesMostradas() const { return FNotificacoesMostradas; }
-  // The memory-of-calculation control of the form: active, in simulation.
-  void SetControleMemCalc(bool ativo, bool simulado) {
-    FMemCalcAtivo = ativo;
-    FMemCalcSimulado = simulado;
-  }
-
- protected:
-  // 5 for the draft, 7 for the effective calculation.
-  virtual int TipoCalculo() const = 0;
-  // The per-contract calculation runs at all.
-  virtual bool DeveCalcular() = 0;
-  // The period is checked before the contract.
-  virtual bool PeriodoAntesDoContrato() const { return false; }
-  // The "Calcular Contrato" button, when the screen has one.
-  virtual pl::TnToolButton* BotaoCalculoFuncionario() { return nullptr; }
-  // Working copies from the panel.
-  void CopiarDoPainel();
-  virtual const char* ClasseCatalogoPeriodo() const = 0;
-  // Buttons of the operations of the screen kind.
-  virtual void CriarBotoesOperacoes(pl::TnFrmVisual& form) {}
-  void LoadValuesPeriodoCalculo(pl::TnClientDataSet& cursor);
-  void LoadValuesFun(pl::TnClientDataSet& cursor);
-  void MoverPeriodo(bool proximo);
-  int Inteiro(std::string_view alias) const;
-
-  int FCodigoEmpresa = 0, FCodigoPerCalculo = 0, FCodigoFuncContr = 0, FCodigoSindDissidio = 0;
-  int FOldCodigoFuncContr = 0;
-  pl::TDateTime FCompet = 0;
-  bool FEhParaAtualizar = false;
-  bool FCriarRodape = false;
-  bool FPodeForcarRefresh = false;
-  bool FDetalharProfessores = false;
-  std::string FTipoSalario = "0";
-  std::string FTipoQuebraCaixa;
-  std::unique_ptr<pl::TnClientDataSet> FCurPeriodoNav, FCurFuncionario, FCurPeriodoCalculo, FCurFuncSalario;
-  std::unique_ptr<pl::TnClientDataSet> FcdsPeriodoCalc;
-  std::map<std::string, std::string, std::less<>> FExibicao;
-  int FLeiturasPeriodo = 0;
-  int FNotificacoesMostradas = 0;
-  std::function<void(pl::TnClientDataSet&)> FBeforePost, FBeforeDelete;
-  bool FMemCalcAtivo = false, FMemCalcSimulado = false;
-  static const pl::ParamItemDef FormRascunho[];
-  static const pl::ParamItemDef FormEfetivado[];
-};
-
-// The draft calculation check (periods of type 5); also a page of the
-// agreement's calculation wizard.
-class TnMoxDPConferenciaCalcDissidioBase : public TnConferenciaCalcDissidio, public pl::IWizardItem {
- public:
-  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
-  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
-  std::span<const pl::ParamItemDef> FormParams() const override;
-  void DataModuleCreate() override;
-
-  bool PodeCriarActionCalcularFolha() const { return FPodeCriarActionCalcularFolha; }
-  void SetPodeCriarActionCalcularFolha(bool v) { FPodeCriarActionCalcularFolha = v; }
-  // The "Calcular Contrato" button (null when not built, or when the screen
-  // gave it up afterwards).
-  pl::TnToolButton* ActionCalculoFuncionario() {
-    return FPodeCriarActionCalcularFolha ? GetForm().Botao("CalcFunc") : nullptr;
-  }
-  virtual bool VerifActCalculo(int codigoPerCalculo);
-  // Starts the agreement's draft calculation for the panel's contract.
-  virtual void actCalcularRascunho(void* sender = nullptr);
-
-  void SetControl(pl::IWizardControl* controle) override { FWizardControl = controle; }
   void Show() override;
-  void Hide() override {}
 
  protected:
-  int TipoCalculo() const override { return 5; }
-  const char* ClasseCatalogoPeriodo() const override { return "TnMoxDCPeriodoCalculoDissidio"; }
+  static const TnMembroTotal kMembros[];
   void CriarBotoesOperacoes(pl::TnFrmVisual& form) override;
-  bool DeveCalcular() override;
-  pl::TnToolButton* BotaoCalculoFuncionario() override { return ActionCalculoFuncionario(); }
+  // The button exists for the whole life of the screen.
+  pl::TnToolButton* BotaoCalculoFuncionario() override { return GetForm().Botao("CalcFunc"); }
+  void PrepararRunner(TCalculoFolha& runner) override;
+  void AcumularTotais(const TnLinhaEventoCalculo& linha);
+  void FormatarTotais();
+  // The sum of the earlier FGTS bases of structure 98.01.01 of the competence.
+  double BaseFgtsMensal(int contrato);
 
- private:
-  bool FPodeCriarActionCalcularFolha = true;
-  pl::IWizardControl* FWizardControl = nullptr;
-};
-
-// The effective calculation check (periods of type 7).
-class TnMoxDPConferenciaCalcEfetivadoDissidioBase : public TnConferenciaCalcDissidio {
- public:
-  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
-  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
-  std::span<const pl::ParamItemDef> FormParams() const override;
-  // Makes the agreement effective for the panel's contract.
-  virtual void actCalcularDissidioEfetivacao(void* sender = nullptr);
-
- protected:
-  int TipoCalculo() const override { return 7; }
-  bool DeveCalcular() override { return FMemCalcSimulado; }
-  bool PeriodoAntesDoContrato() const override { return true; }
-  const char* ClasseCatalogoPeriodo() const override { return "TnMoxDCPeriodoComplDissidio"; }
-  void CriarBotoesOperacoes(pl::TnFrmVisual& form) override;
+  pl::TnClientDataSet FGrade;
+  TnContratosConferencia FContratos;
+  std::unique_ptr<pl::TnClientDataSet> FCurCalculoEventoComplementar, FCurCalculoEventoMensal, FCurCalculoEventoProf;
+  std::unique_ptr<TmoxOMascEvento> MascEvento;
+  TnTotaisEventosCalculo FTotais;
+  int FPeriodoTela = 0;
 };
 
 }  // namespace staffdesk

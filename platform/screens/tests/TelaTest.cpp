@@ -205,7 +205,10 @@ namespace {
 class TnTstDPPagina1 : public TnDMDovodOroza, public IWizardItem {
  public:
   std::span<const ParamItemDef> FormParams() const override;
-  void SetControl(IWizardControl* c) override { controle_ = c; }
+  void SetControl(IWizardControl* c) override {
+    controle_ = c;
+    if (c) c->RegistrarProximoItem(this, [] { Passos().push_back("Proximo1"); });
+  }
   void Show() override { Passos().push_back("Show1"); }
   void Hide() override { Passos().push_back("Hide1"); }
   void Executar() override {
@@ -261,7 +264,8 @@ TEST(Tela, WizardRunsItsPagesInOrderSharingValuesAndTree) {
   Passos().clear();
   TnResultadoExecucao r = ExecutarTela({"TnTstDPAssistente", {{"pEmpresa", "4"}}});
   ASSERT_EQ(r.Codigo, csConcluido) << r.Mensagem;
-  EXPECT_EQ(Passos(), (std::vector<std::string>{"Show1", "Hide1"}));
+  // The page's step to the next page runs when the page is left, before Hide.
+  EXPECT_EQ(Passos(), (std::vector<std::string>{"Show1", "Proximo1", "Hide1"}));
   ASSERT_EQ(r.Arvore.Quantidade(), 2u);
   EXPECT_EQ(r.Arvore.No(1)->Texto, "página 1 da empresa 4");
   EXPECT_EQ(r.Arvore.No(2)->Texto, "página 2 recebeu 40");

@@ -21,7 +21,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
-#include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidio.h"
+#include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidioBase.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace teste {

@@ -25,6 +25,22 @@ std::vector<std::string> TnWizardControl::NomesValores() const {
 
 void TnWizardControl::RemoverValor(std::string_view nome) { valores_.erase(UpperCase(Trim(nome))); }
 
+void TnWizardControl::RegistrarCallback(IWizardItem* pagina, std::function<void()> callback) {
+  if (callback)
+    callbacks_[pagina] = std::move(callback);
+  else
+    callbacks_.erase(pagina);
+}
+
+bool TnWizardControl::ExecutarCallback(IWizardItem* pagina) {
+  auto it = callbacks_.find(pagina);
+  if (it == callbacks_.end()) return false;
+  // A copy: the callback may register again.
+  const std::function<void()> f = it->second;
+  f();
+  return true;
+}
+
 void TnCopiarParamsWizard::Copiar(const TnpqDovodOroza& painel, IWizardControl& controle) {
   auto& p = const_cast<TnpqDovodOroza&>(painel);
   p.ForEach([&](TnpqParamItem& item) { controle.SetValor(item.Alias, item.GetAsVariant()); });

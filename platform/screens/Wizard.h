@@ -1,6 +1,7 @@
 #pragma once
 // Wizards: a list of pages (parameter screens or data modules) run in order,
 // sharing their values through the wizard control.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 
 namespace pl {
 
+class IWizardItem;
+
 // The values the pages of a wizard share, by name (ignoring case).
 class IWizardControl {
  public:
@@ -21,6 +24,9 @@ class IWizardControl {
   virtual bool ExisteValor(std::string_view nome) const = 0;
   virtual std::vector<std::string> NomesValores() const = 0;
   virtual void RemoverValor(std::string_view nome) = 0;
+  // What the wizard runs when it leaves a page forward (the page's "next");
+  // a control without pages of its own ignores it.
+  virtual void RegistrarCallback(IWizardItem* pagina, std::function<void()> callback) {}
 };
 
 // A page of a wizard.
@@ -42,9 +48,13 @@ class TnWizardControl : public IWizardControl {
   std::vector<std::string> NomesValores() const override;
   void RemoverValor(std::string_view nome) override;
   void Limpar() { valores_.clear(); }
+  void RegistrarCallback(IWizardItem* pagina, std::function<void()> callback) override;
+  // Runs the page's callback; false when it registered none.
+  bool ExecutarCallback(IWizardItem* pagina);
 
  private:
   std::map<std::string, std::pair<std::string, Variant>> valores_;  // upper-case name -> (name, value)
+  std::map<IWizardItem*, std::function<void()>> callbacks_;
 };
 
 // Copies values between a page's panel and the wizard control, by alias.

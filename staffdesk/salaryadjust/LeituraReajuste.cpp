@@ -27,7 +27,7 @@ std::string ConstruirWhere(std::string_view clausula) {
   return p == std::string::npos ? c : " WHERE " + c.substr(p + 3);
 }
 
-void RecusarSeHaCalculos(pl::TnClientDataSet& periodos) {
+void RecusarSeHaCalculos(pl::TnClientDataSet& periodos, std::string_view fim) {
   if (periodos.IsEmpty()) return;
   std::string msg = "Existe(m) cálculo(s) utilizando esta informação:\r\n"
                     "Não poderá ser excluído antes de excluir em Utilitários / Ficha Financeira (Digitação).\r\n"
@@ -36,7 +36,7 @@ void RecusarSeHaCalculos(pl::TnClientDataSet& periodos) {
     msg += pl::PreencherEsquerda(periodos.Fields(0)->AsString(), 7, "0") + " " +
            pl::PreencherEsquerda(periodos.Fields(1)->AsString(), 6, "0") + " " +
            pl::PreencherEsquerda(periodos.Fields(2)->AsString(), 3, "0") + "\r\n";
-  throw pl::Exception(msg + "Nenhum dado foi excluído, processo cancelado");
+  throw pl::Exception(msg + std::string(fim));
 }
 
 }  // namespace staffdesk

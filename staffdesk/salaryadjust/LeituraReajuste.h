@@ -23,7 +23,8 @@ pl::TDateTime CampoData(const pl::TnClientDataSet& ds, std::string_view campo);
 std::string ConstruirWhere(std::string_view clausula);
 
 // Raises, when `periodos` (company, contract, calculation period) has rows,
-// the message that lists them: nothing may be removed.
-void RecusarSeHaCalculos(pl::TnClientDataSet& periodos);
+// the message that lists them and closes with `fim`: nothing may be removed.
+void RecusarSeHaCalculos(pl::TnClientDataSet& periodos,
+                         std::string_view fim = "Nenhum dado foi excluído, processo cancelado");
 
 }  // namespace staffdesk

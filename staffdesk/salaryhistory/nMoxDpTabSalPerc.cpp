@@ -12,6 +12,7 @@
 #include "platform/screens/Grade.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
 using namespace pl;
@@ -35,7 +36,8 @@ constexpr const char* kSemLoteSubstituir =
     "AND([NOT(OR([EXTERNO(\"VERIFICAVALORCAMPO\",[EMPRESASLOTE]),EXTERNO(\"VERIFICAVALORCAMPO\",[CODIGOLOTE])])),"
     "IGUAL(TIPOREAJUSTE,2)])";
 // The effect date for every motive kind whose salary rows carry one.
-constexpr const char* kMotivoComEfeito = "IN(EXTERNO(\"RETORNATIPOALTERACAOMOTIVO\",[CODIGOMOTIVO]),[1,2,3,4,6,7,8,9,10])";
+const std::string kMotivoComEfeitoTexto = ExprMotivoUsaDataEfeito("CODIGOMOTIVO");
+const char* const kMotivoComEfeito = kMotivoComEfeitoTexto.c_str();
 
 }  // namespace
 

@@ -424,7 +424,7 @@ void TnMoxDPReajustePercentRascunho::nActEditarReajusteSalConfExecute() {
 // --- the wizard -----------------------------------------------------------------------------------
 
 void TnMoxDPWizardReajustePercent::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
-  NovaPagina(c, l, e, "Reajuste Salarial em Percentuais");
+  NovaPagina(c, l, e, "Reajuste Salarial em Percentuais - Assistente");
 }
 
 TnMoxDPWizardReajustePercent::~TnMoxDPWizardReajustePercent() { Liberar(); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/core/Container.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
@@ -205,6 +206,10 @@ class CasosReajustePercent : public ::testing::Test {
     return arvore.ParaTexto().find(trecho) != std::string::npos;
   }
 
+  struct OutraInterface {
+    virtual ~OutraInterface() = default;
+  };
+
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::vector<pl::TnComponent*> telas_;
@@ -221,6 +226,16 @@ class CasosReajustePercent : public ::testing::Test {
     /* The band page with type 5 raises the same. */                                                            \
     EXPECT_EQ(Mensagem([&] { Gerar({{"pTipoReajuste", "5"}}); }),                                                \
               "TReajustePercentFactory: Utilize um \"Tipo Reajuste\" válido.");                                 \
+    /* The container's messages: nothing registered, another interface registered. */                         \
+    pl::Container().Remover("IReajustePercentFactory");                                                          \
+    const std::string m = Mensagem([] { staffdesk::ReajustePercentFactory(); });                                \
+    EXPECT_EQ(m.rfind("TContainerDependencia: Erro ao buscar Classe \"", 0), 0u) << m;                           \
+    EXPECT_NE(m.find("\". Verifique se a unit da classe está sendo inicializada"), std::string::npos) << m;      \
+    pl::Container().Registrar<OutraInterface, OutraInterface>("IReajustePercentFactory");                       \
+    EXPECT_EQ(Mensagem([] { staffdesk::ReajustePercentFactory(); }), "TContainerDependencia: Interface não suportada"); \
+    pl::Container().Registrar("IReajustePercentFactory", [f] { return std::static_pointer_cast<void>(f); },      \
+                              typeid(staffdesk::IReajustePercentFactory).name());                                \
+    EXPECT_EQ(staffdesk::ReajustePercentFactory(), f);                                                           \
   }                                                                                                               \
                                                                                                                   \
   TEST_F(Fixture, BandsPickTheSalariesSkipTheAdjustedAndTheAdmittedAndShareOneBatch) {                           \

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/SqlFiltros.h"
 
 namespace staffdesk {
 
@@ -25,6 +26,12 @@ std::string ConstruirWhere(std::string_view clausula) {
   const std::string c(clausula);
   const std::size_t p = pl::UpperCase(c).find("AND");
   return p == std::string::npos ? c : " WHERE " + c.substr(p + 3);
+}
+
+std::string FiltroLotesPercentuaisPendentes(std::string_view empresasLote) {
+  const std::string empresas = pl::Trim(empresasLote);
+  if (empresas.empty()) return "CODIGOSINDDISSIDIO = 0";
+  return pl::Trim(pl::FilterInterval("CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false)) + " AND CODIGOSINDDISSIDIO = 0";
 }
 
 void RecusarSeHaCalculos(pl::TnClientDataSet& periodos, std::string_view fim) {

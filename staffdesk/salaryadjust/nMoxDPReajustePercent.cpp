@@ -20,6 +20,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/screens/ParamItem.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/ReajustePercent.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
@@ -168,6 +169,11 @@ void TnMoxDPReajustePercentPagina::DepoisConfigurar(TnFrmVisual& form) {
   // The wizard, not the run button, drives the page.
   DesabilitarActionExecutar();
   if (ItensOcultos()) ForEach([this](TnpqParamItem& item) { EdVisibleField(item.Alias, false); });
+}
+
+std::string TnMoxDPReajustePercentPagina::ConsultFiltroAdic(std::string_view alias) const {
+  if (!SameText(alias, "pCodigoLote")) return {};
+  return FiltroLotesPercentuaisPendentes(Param("pEmpresasLote"));
 }
 
 void TnMoxDPReajustePercentPagina::ExecutarTipo(int tipo, TnClientDataSet* ds, ITreeMessager* arvore) {

@@ -28,6 +28,9 @@ class TnMoxDPReajustePercentPagina : public pl::TnDMDovodOroza, public pl::IWiza
   void Show() override {}
   void Hide() override {}
 
+  // The extra condition of an item's look-up ("" none): the pending batches
+  // of pCodigoLote are the percentage ones.
+  virtual std::string ConsultFiltroAdic(std::string_view alias) const;
   // Runs the operation of a type code with a record read from the panel.
   void ExecutarTipo(int tipo, pl::TnClientDataSet* ds, pl::ITreeMessager* arvore);
 

@@ -12,6 +12,7 @@
 #include "platform/screens/Grade.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
@@ -167,9 +168,7 @@ void TnMoxDpTabSalPerc::npqDovodOrozaParamChange(TnpqParamItem& item) {
 
 std::string TnMoxDpTabSalPerc::ConsultFiltroAdic(std::string_view alias) const {
   if (!SameText(alias, "CodigoLote")) return {};
-  const std::string empresas(Trim(Param("EmpresasLote")));
-  if (empresas.empty()) return "CODIGOSINDDISSIDIO = 0";
-  return Trim(FilterInterval("CODIGOEMPRESA", empresas, tiNumeric, 0, false)) + " AND CODIGOSINDDISSIDIO = 0";
+  return FiltroLotesPercentuaisPendentes(Param("EmpresasLote"));
 }
 
 void TnMoxDpTabSalPerc::ValidarDado() {

@@ -226,6 +226,19 @@ class CasosReajustePercent : public ::testing::Test {
     /* The band page with type 5 raises the same. */                                                            \
     EXPECT_EQ(Mensagem([&] { Gerar({{"pTipoReajuste", "5"}}); }),                                                \
               "TReajustePercentFactory: Utilize um \"Tipo Reajuste\" válido.");                                 \
+    /* A replacement keeps its parameters and does no work: the grid it is given is emptied. */              \
+    pl::TnClientDataSet grade;                                                                                   \
+    grade.AddField("SalInicial", pl::ftFloat);                                                                   \
+    grade.CreateDataSet();                                                                                       \
+    grade.AppendRecord({100.0});                                                                                 \
+    staffdesk::TReajustePercentParams params;                                                                    \
+    for (int t : {2, 3}) {                                                                                       \
+      if (grade.IsEmpty()) grade.AppendRecord({100.0});                                                          \
+      f->Criar(t)->SetParams(&params)->SetClientDataSet(&grade)->Executar();                                     \
+      EXPECT_TRUE(grade.IsEmpty()) << t;                                                                         \
+    }                                                                                                            \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                                \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO"), 8);                                                                    \
     /* The container's messages: nothing registered, another interface registered. */                         \
     pl::Container().Remover("IReajustePercentFactory");                                                          \
     const std::string m = Mensagem([] { staffdesk::ReajustePercentFactory(); });                                \
@@ -312,16 +325,27 @@ class CasosReajustePercent : public ::testing::Test {
                           "DATE '2025-08-01', 1, DATE '2020-01-10', DATE '2020-01-10', 4)"})                     \
       Sql(std::string("INSERT INTO ") + s);                                                                      \
     auto& p = Pagina<Params>("TnMoxDPReajustePercentParams");                                                    \
-    const std::string json = "{\"pData\": \"01/08/2025\", \"pCodigoMotivo\": \"1\", \"pEmpresas\": \"1;12\"}";  \
+    const std::string json =                                                                                    \
+        "{\"pData\": \"01/08/2025\", \"pCodigoMotivo\": \"1\", \"pEmpresas\": \"1;12\", \"pFuncs\": \"\"}";         \
     const std::string m = Mensagem([&] { p.ExecutaRemover(json); });                                              \
     EXPECT_EQ(m.rfind("Não foi possível efetuar a exclusão! Existe(m) cálculo(s) utilizando esta informação:", 0), \
               0u) << m;                                                                                           \
     EXPECT_NE(m.find("Empresa   Func   Per\r\n0000012 000345 007\r\nNenhum dado foi excluído, processo cancelado!"), \
               std::string::npos) << m;                                                                           \
     EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01'"), 3);                              \
-    /* Without the calculation: the ordinary rows of the date and motive go, the other motive's stays. */     \
+    /* Without the calculation and without teachers in the selection: the ordinary rows of the date go. */  \
     Sql("DELETE FROM FUNCPERCALCULO");                                                                           \
+    EXPECT_TRUE(p.ExecutaRemover("{\"pData\": \"01/08/2025\", \"pCodigoMotivo\": \"1\", \"pEmpresas\": \"1\", " \
+                                 "\"pFuncs\": \"1\"}"));                                                          \
+    EXPECT_EQ(Salario("VALORSAL", 1), -1);                                                                       \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01'"), 2);                              \
+    /* A teacher's class values of the date go before the salary row they hang on. */                        \
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, "     \
+        "CODIGOMOTIVO) VALUES (1, 4, DATE '2025-08-01', 1, 3, 1500, 1)");                                       \
+    Sql("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "             \
+        "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 4, DATE '2025-08-01', 1, 3, 49.5)");                          \
     EXPECT_TRUE(p.ExecutaRemover(json));                                                                          \
+    EXPECT_EQ(Contar("FROM FUNCSALARIOPROF WHERE DATAINICIAL = DATE '2025-08-01'"), 0);                          \
     EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01'"), 1);                              \
     EXPECT_EQ(Salario("VALORSAL", 7), 2100);                                                                     \
   }                                                                                                               \
@@ -410,6 +434,8 @@ class CasosReajustePercent : public ::testing::Test {
     auto& p = Pagina<Params>("TnMoxDPReajustePercentParams", Itens());                                           \
     p.Executar();                                                                                                \
     EXPECT_EQ(p.Param("pDataInicial"), "");                                                                      \
+    EXPECT_EQ(p.ConsultFiltroAdic("pCodigoLote"), "CODIGOSINDDISSIDIO = 0");                                     \
+    EXPECT_EQ(p.ConsultFiltroAdic("pData"), "");                                                                 \
     EXPECT_EQ(p.Item("pDataFinal").GetAsDate(), pl::EncodeDate(2025, 8, 1));                                     \
     p.Item("pDataFinal").SetValue("02/08/2025");                                                                 \
     EXPECT_EQ(Mensagem([&] { p.Executar(); }), "A Data Final não pode ser maior que a data da Alteração");       \

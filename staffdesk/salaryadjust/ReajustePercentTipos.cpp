@@ -97,6 +97,7 @@ class TReajustePercentRemover : public TReajustePercentBase {
  public:
   void Executar() override {
     TReajustePercentParams& p = Params();
+    if (!FBlockCommand) FBlockCommand = std::make_unique<TBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon());
     try {
       auto periodos = ExecutarSQL(TnMoxTabSalPercSQL::RemoverDados(0, p.CodigoMotivo, p.Data, MontarFiltroReajuste(p, "FS")));
       RecusarSeHaCalculos(*periodos, "Nenhum dado foi excluído, processo cancelado!");
@@ -108,7 +109,7 @@ class TReajustePercentRemover : public TReajustePercentBase {
       prof->First();
       if (!prof->Eof() && Int(*prof, "CODIGOPROFTIPOAULA") > 0)
         for (; !prof->Eof(); prof->Next())
-          FBlockCommand.AddCommand(Format(
+          FBlockCommand->AddCommand(Format(
               "delete from FuncSalarioProf FSP %0:s",
               {MontarWhere(FilterInterval("FSP.CodigoEmpresa", Codigo(Int(*prof, "CODIGOEMPRESA"))) +
                            FilterInterval("FSP.CodigoFuncContr", Codigo(Int(*prof, "CODIGOFUNCCONTR"))) +
@@ -120,20 +121,20 @@ class TReajustePercentRemover : public TReajustePercentBase {
       auto linhas = ExecutarSQL(StringReplace(StringReplace(TnMoxTabSalPercSQL::RemoverDadosFuncSalario(), "%0:S", where),
                                               "%0:s", where));
       for (linhas->First(); !linhas->Eof(); linhas->Next())
-        FBlockCommand.AddCommand(TnMoxTabSalPercSQL::RemoverFuncSalario(
+        FBlockCommand->AddCommand(TnMoxTabSalPercSQL::RemoverFuncSalario(
             MontarWhere(FilterInterval("FS.CodigoEmpresa", Codigo(Int(*linhas, "CODIGOEMPRESA"))) +
                         FilterInterval("FS.CodigoFuncContr", Codigo(Int(*linhas, "CODIGOFUNCCONTR"))) +
                         FilterInterval("FS.DataInicial", data, tiDate) +
                         FilterInterval("FS.CodigoMotivo", Codigo(p.CodigoMotivo)))));
-      FBlockCommand.ExecutarComTransacao();
+      FBlockCommand->ExecutarComTransacao();
     } catch (const std::exception& e) {
-      FBlockCommand.LimparCommands();
+      FBlockCommand->LimparCommands();
       throw Exception(std::string("Não foi possível efetuar a exclusão! ") + e.what());
     }
   }
 
  private:
-  TBlockCommand FBlockCommand{nDMConexao(), nDMConexao()->PegarTipoCon()};
+  std::unique_ptr<TBlockCommand> FBlockCommand;
 };
 
 // --- types 2 and 3: replacement (kept with the older screen) ------------------------------------

@@ -80,16 +80,33 @@ void Preparar() {
   t.Commit();
 }
 
-void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
-  auto banco = TBancoTeste::Novo(tipo);
-  if (!banco) {
-    state.SkipWithError("FOLHA_PG não definido");
-    return;
+// The database with the 10,000 contracts and the plug-in, for one benchmark.
+struct Ambiente {
+  std::unique_ptr<TBancoTeste> banco;
+  TnModulo modulo = nullptr;
+  bool Abrir(benchmark::State& state, TTipoCon tipo) {
+    banco = TBancoTeste::Novo(tipo);
+    if (!banco) {
+      state.SkipWithError("FOLHA_PG não definido");
+      return false;
+    }
+    banco->Abrir();
+    modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
+    TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Sim);
+    Preparar();
+    return true;
   }
-  banco->Abrir();
-  TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
-  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Sim);
-  Preparar();
+  ~Ambiente() {
+    if (!modulo) return;
+    TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Nenhuma);
+    LimparExternalVars();
+    DescarregarPlugin(modulo);
+  }
+};
+
+void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
+  Ambiente ambiente;
+  if (!ambiente.Abrir(state, tipo)) return;
   std::vector<std::vector<Variant>> linhas;
   for (int c = 1; c <= kContratos; ++c) linhas.push_back({c, 1100.0 + c % 500});
 
@@ -125,21 +142,11 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
   state.counters["tela_ms"] = tela;
   state.counters["insert_ms"] = lote;
   state.counters["razao"] = lote > 0 ? tela / lote : 0;
-  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Nenhuma);
-  LimparExternalVars();
-  DescarregarPlugin(modulo);
 }
 
 void ReajustePercentFaixas(benchmark::State& state, TTipoCon tipo) {
-  auto banco = TBancoTeste::Novo(tipo);
-  if (!banco) {
-    state.SkipWithError("FOLHA_PG não definido");
-    return;
-  }
-  banco->Abrir();
-  TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
-  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Sim);
-  Preparar();
+  Ambiente ambiente;
+  if (!ambiente.Abrir(state, tipo)) return;
   {
     // The selection of the percentage adjustment reads the job in force.
     std::vector<std::vector<Variant>> so;
@@ -197,9 +204,6 @@ void ReajustePercentFaixas(benchmark::State& state, TTipoCon tipo) {
   state.counters["razao"] = antiga > 0 ? assistente / antiga : 0;
   std::error_code ec;
   std::filesystem::remove_all(pasta, ec);
-  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Nenhuma);
-  LimparExternalVars();
-  DescarregarPlugin(modulo);
 }
 
 BENCHMARK_CAPTURE(ReajusteDissidio, firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -37,9 +37,6 @@ namespace staffdesk {
 
 namespace {
 
-int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds, campo); }
-double Num(const TnClientDataSet& ds, std::string_view campo) { return CampoNum(ds, campo); }
-TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) { return CampoData(ds, campo); }
 double Num(const MapField& f) { return f->IsNull() ? 0 : f->AsFloat(); }
 int Int(const MapField& f) { return f->IsNull() ? 0 : f->AsInteger(); }
 bool MesmoMes(TDateTime a, TDateTime b) { return a > 0 && StartOfTheMonth(a) == StartOfTheMonth(b); }
@@ -107,13 +104,13 @@ class TReajustePercentRemover : public TReajustePercentBase {
           FilterInterval("FC.CodigoEmpresa", empresas) + FilterInterval("FC.CodigoFuncContr", p.Funcs) +
           FilterInterval("FCP.CodigoProfTipoAula", p.CodigoProfTipoAula)));
       prof->First();
-      if (!prof->Eof() && Int(*prof, "CODIGOPROFTIPOAULA") > 0)
+      if (!prof->Eof() && CampoInt(*prof, "CODIGOPROFTIPOAULA") > 0)
         for (; !prof->Eof(); prof->Next())
           FBlockCommand->AddCommand(Format(
               "delete from FuncSalarioProf FSP %0:s",
-              {MontarWhere(FilterInterval("FSP.CodigoEmpresa", Codigo(Int(*prof, "CODIGOEMPRESA"))) +
-                           FilterInterval("FSP.CodigoFuncContr", Codigo(Int(*prof, "CODIGOFUNCCONTR"))) +
-                           FilterInterval("FSP.CodigoProfTipoAula", Codigo(Int(*prof, "CODIGOPROFTIPOAULA"))) +
+              {MontarWhere(FilterInterval("FSP.CodigoEmpresa", Codigo(CampoInt(*prof, "CODIGOEMPRESA"))) +
+                           FilterInterval("FSP.CodigoFuncContr", Codigo(CampoInt(*prof, "CODIGOFUNCCONTR"))) +
+                           FilterInterval("FSP.CodigoProfTipoAula", Codigo(CampoInt(*prof, "CODIGOPROFTIPOAULA"))) +
                            FilterInterval("FSP.DataInicial", data, tiDate))}));
       const std::string where = MontarWhere(FilterInterval("FC.CodigoEmpresa", empresas) +
                                             FilterInterval("FC.CodigoFuncContr", p.Funcs) +
@@ -122,8 +119,8 @@ class TReajustePercentRemover : public TReajustePercentBase {
                                               "%0:s", where));
       for (linhas->First(); !linhas->Eof(); linhas->Next())
         FBlockCommand->AddCommand(TnMoxTabSalPercSQL::RemoverFuncSalario(
-            MontarWhere(FilterInterval("FS.CodigoEmpresa", Codigo(Int(*linhas, "CODIGOEMPRESA"))) +
-                        FilterInterval("FS.CodigoFuncContr", Codigo(Int(*linhas, "CODIGOFUNCCONTR"))) +
+            MontarWhere(FilterInterval("FS.CodigoEmpresa", Codigo(CampoInt(*linhas, "CODIGOEMPRESA"))) +
+                        FilterInterval("FS.CodigoFuncContr", Codigo(CampoInt(*linhas, "CODIGOFUNCCONTR"))) +
                         FilterInterval("FS.DataInicial", data, tiDate) +
                         FilterInterval("FS.CodigoMotivo", Codigo(p.CodigoMotivo)))));
       FBlockCommand->ExecutarComTransacao();
@@ -198,7 +195,7 @@ class TReajustePercentReajustar : public TReajustePercentBase {
         FilterInterval("FC.CodigoEmpresa", p.Empresas) + FilterInterval("FC.CodigoFuncContr", p.Funcs) +
         FilterInterval("FCP.CodigoProfTipoAula", p.CodigoProfTipoAula)));
     for (prof->First(); !prof->Eof(); prof->Next())
-      tiposAula.insert({Int(*prof, "CODIGOEMPRESA"), Int(*prof, "CODIGOFUNCCONTR"), Int(*prof, "CODIGOPROFTIPOAULA")});
+      tiposAula.insert({CampoInt(*prof, "CODIGOEMPRESA"), CampoInt(*prof, "CODIGOFUNCCONTR"), CampoInt(*prof, "CODIGOPROFTIPOAULA")});
     FListaSeq = TnUtilSalario::ListaProximaSeq(p.Empresas.empty() ? "-1" : p.Empresas, p.Funcs);
     FCurFuncionario = FuncionariosReajuste(empresas, p.Funcs, p.Data);
     if (FCurFuncSalario->IsEmpty()) throw Exception("Não há funcionários a alterar!");
@@ -221,8 +218,8 @@ class TReajustePercentReajustar : public TReajustePercentBase {
       const TnFaixaSalarial* faixa = ProcurarFaixa(faixas, base);
       if (!faixa) continue;
       if (!FCurFuncionario->FindKey({empresa, contrato})) continue;
-      if (!SimReajuste(p.Admitido) && MesmoMes(Dt(*FCurFuncionario, "DATAADM"), p.Data)) continue;
-      if (!SimReajuste(p.Demitido) && MesmoMes(Dt(*FCurFuncionario, "DATADEM"), p.Data)) continue;
+      if (!SimReajuste(p.Admitido) && MesmoMes(CampoData(*FCurFuncionario, "DATAADM"), p.Data)) continue;
+      if (!SimReajuste(p.Demitido) && MesmoMes(CampoData(*FCurFuncionario, "DATADEM"), p.Data)) continue;
       if (FCurHistorico->FindKey({empresa, contrato, data})) continue;
       const bool reajustaSalario = !aula || tiposAula.count({empresa, contrato, tipoAula}) > 0;
       TnValoresSalario n = ReajustarPorFaixa(*faixa, {base, base, Num(m.COMPLSAL), Num(m.ANTECSAL)}, reajustaSalario,
@@ -283,7 +280,7 @@ class TReajustePercentCarregarRascunho : public TReajustePercentBase {
       std::unique_ptr<TnClientDataSet> lista;
       int empresaLista = 0;
       for (ds->First(); !ds->Eof(); ds->Next()) {
-        const int empresa = Int(*ds, "CODIGOEMPRESA");
+        const int empresa = CampoInt(*ds, "CODIGOEMPRESA");
         if (!lista || empresa != empresaLista) {
           lista = TnUtilSalario::ListaProximaSeq(Codigo(empresa), "");
           empresaLista = empresa;
@@ -298,10 +295,10 @@ class TReajustePercentCarregarRascunho : public TReajustePercentBase {
           if (TField* f = g.FindField(c)) f->SetValue(ds->FieldByName(c)->AsVariant());
         // The stored effect date stays for every motive kind whose salary
         // rows carry one: those rows are refused at effectuation without it.
-        if (!ds->FieldByName("DATAEFEITO")->IsNull() && tipos.UsaDataEfeito(Int(*ds, "CODIGOMOTIVO")))
+        if (!ds->FieldByName("DATAEFEITO")->IsNull() && tipos.UsaDataEfeito(CampoInt(*ds, "CODIGOMOTIVO")))
           g.FieldByName("DataEfeito")->SetValue(ds->FieldByName("DATAEFEITO")->AsVariant());
         int seq = 1;
-        if (lista->FindKey({empresa, Int(*ds, "CODIGOFUNCCONTR"), Variant::FromDate(Dt(*ds, "DATAINICIAL"))}))
+        if (lista->FindKey({empresa, CampoInt(*ds, "CODIGOFUNCCONTR"), Variant::FromDate(CampoData(*ds, "DATAINICIAL"))}))
           seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
         g.FieldByName("Sequencial")->SetAsInteger(seq);
         g.Post();
@@ -358,10 +355,10 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
     TiposAlteracao tipos;
     std::map<std::pair<int, TDateTime>, std::set<int>> existentes;
     for (g.First(); !g.Eof(); g.Next()) {
-      const int empresa = Int(g, "CodigoEmpresa"), contrato = Int(g, "CodigoFuncContr");
-      const TDateTime data = Dt(g, "DataInicial");
-      const bool temEfeito = !g.FieldByName("DataEfeito")->IsNull() && Dt(g, "DataEfeito") > 0;
-      const bool usa = tipos.UsaDataEfeito(Int(g, "CodigoMotivo"));
+      const int empresa = CampoInt(g, "CodigoEmpresa"), contrato = CampoInt(g, "CodigoFuncContr");
+      const TDateTime data = CampoData(g, "DataInicial");
+      const bool temEfeito = !g.FieldByName("DataEfeito")->IsNull() && CampoData(g, "DataEfeito") > 0;
+      const bool usa = tipos.UsaDataEfeito(CampoInt(g, "CodigoMotivo"));
       if (temEfeito && !usa) {
         aviso.AddErro("O Motivo para Reajuste do Funcionário " + Codigo(contrato) +
                           " não é permitido para utilização com Data Efeito",
@@ -381,7 +378,7 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
         for (ds->First(); !ds->Eof(); ds->Next()) s.insert(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger());
         it = existentes.emplace(std::make_pair(empresa, data), std::move(s)).first;
       }
-      const int tipoAula = Int(g, "CodigoProfTipoAula");
+      const int tipoAula = CampoInt(g, "CodigoProfTipoAula");
       if (tipoAula > 0) {
         // A teacher's class type: its value goes to the class type, the
         // salary row of the date keeps the salary in force.
@@ -400,7 +397,7 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
       }
       // Only the row made effective leaves the batch (a teacher's other class types may be refused).
       GetBlock().AddCommand(TnMoxTabSalPercSQL::DeleteReajusteSalConfLote(),
-                            VarArrayOf({empresa, Int(g, "CodigoReajusteSalConf"), contrato, tipoAula, 0}));
+                            VarArrayOf({empresa, CampoInt(g, "CodigoReajusteSalConf"), contrato, tipoAula, 0}));
       aviso.AddConfirmacao("", empresa, contrato);
     }
   }

@@ -171,6 +171,12 @@ void TnMoxDPReajustePercentPagina::DepoisConfigurar(TnFrmVisual& form) {
   if (ItensOcultos()) ForEach([this](TnpqParamItem& item) { EdVisibleField(item.Alias, false); });
 }
 
+void TnMoxDPReajustePercentPagina::EmpresaAtivaPadrao() {
+  if (!Param("pEmpresas").empty()) return;
+  const std::string empresa = Trim(PegarValorExternalVar("gCodigoEmpresa"));
+  if (!empresa.empty()) Item("pEmpresas").SetValue(empresa);
+}
+
 std::string TnMoxDPReajustePercentPagina::ConsultFiltroAdic(std::string_view alias) const {
   if (!SameText(alias, "pCodigoLote")) return {};
   return FiltroLotesPercentuaisPendentes(Param("pEmpresasLote"));
@@ -193,10 +199,7 @@ void TnMoxDPReajustePercentParams::GerarPrincAction(const TnClassInfo& c, TnActi
 
 void TnMoxDPReajustePercentParams::DepoisConfigurar(TnFrmVisual& form) {
   TnMoxDPReajustePercentPagina::DepoisConfigurar(form);
-  if (Param("pEmpresas").empty()) {
-    const std::string empresa = Trim(PegarValorExternalVar("gCodigoEmpresa"));
-    if (!empresa.empty()) Item("pEmpresas").SetValue(empresa);
-  }
+  EmpresaAtivaPadrao();
 }
 
 void TnMoxDPReajustePercentParams::ValidarDado() {
@@ -467,10 +470,7 @@ void TnMoxDPWizardReajustePercent::DepoisConfigurar(TnFrmVisual& form) {
   intervalo_->ConfigurarForm(form);
   rascunho_->ConfigurarForm(form);
   if (TnToolButton* b = form.Botao("nActEfetivarReajustesIntervalo")) b->OnClick = [this] { Gerar(); };
-  if (Param("pEmpresas").empty()) {
-    const std::string empresa = Trim(PegarValorExternalVar("gCodigoEmpresa"));
-    if (!empresa.empty()) Item("pEmpresas").SetValue(empresa);
-  }
+  EmpresaAtivaPadrao();
 }
 
 void TnMoxDPWizardReajustePercent::Executar() {

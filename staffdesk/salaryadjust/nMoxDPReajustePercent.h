@@ -37,6 +37,8 @@ class TnMoxDPReajustePercentPagina : public pl::TnDMDovodOroza, public pl::IWiza
  protected:
   // The band and draft pages show no item: their values come from the wizard.
   virtual bool ItensOcultos() const { return true; }
+  // The active company, when no company is typed.
+  void EmpresaAtivaPadrao();
   pl::IWizardControl* FWizardControl = nullptr;
 };
 

@@ -326,19 +326,21 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
     TnAviso aviso(FTreeView);
     g.DisableControls();
     try {
-      ComecarTransacao();
       try {
+        Abrir();
         aviso.AddTituloMensagem("Efetivando reajustes", ntMsgAviso);
         Efetivar(g, aviso);
         GetBlock().ExecuteBlock();
-        ComitarTransacao();
+        Confirmar();
         Gravar(g, aviso);
         // The grid shows what is left of the batch.
         auto carregar = ReajustePercentFactory()->Criar(static_cast<int>(TnTipoReajuste::trCarregarRascunho));
         carregar->SetParams(FParams)->SetClientDataSet(&g)->Executar();
       } catch (const std::exception&) {
         GetBlock().LimparCommands();
-        if (nDMConexao() && nDMConexao()->InTransaction()) DesfazerTransacao();
+        // A failed statement has undone the transaction already; its opener still closes it.
+        if (FAberta) DesfazerTransacao();
+        FAberta = false;
         throw Exception(kErroAtualizacao);
       }
     } catch (...) {
@@ -404,18 +406,29 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
 
   void Gravar(TnClientDataSet& g, TnAviso& aviso) {
     aviso.AddTituloMensagem("Atualizando registros", ntMsgAviso);
-    ComecarTransacao();
+    Abrir();
     if (g.IsEmpty()) {
       DesfazerTransacao();
+      FAberta = false;
       nMessageDlg("Não existe registros pendentes de atualização.", mtInformation, {"Ok"}, 0);
       return;
     }
     for (g.First(); !g.Eof(); g.Next()) GetBlock().AddCommand(TnMoxTabSalPercSQL::UpdateReajusteSalConf(g));
     GetBlock().ExecuteBlock();
+    Confirmar();
+  }
+
+  void Abrir() {
+    ComecarTransacao();
+    FAberta = true;
+  }
+  void Confirmar() {
     ComitarTransacao();
+    FAberta = false;
   }
 
   std::unique_ptr<TBlockCommand> FBlock;
+  bool FAberta = false;
 };
 
 // --- the factory -----------------------------------------------------------------------------------------

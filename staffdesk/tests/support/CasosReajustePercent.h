@@ -409,6 +409,26 @@ class CasosReajustePercent : public ::testing::Test {
                                              "utilização com Data Efeito"));                                    \
   }                                                                                                               \
                                                                                                                   \
+  TEST_F(Fixture, AFailingEffectuationIsUndoneWhole) {                                                          \
+    RascunhoDireto(3, 1, 1, 1, "2025-08-01", 1100);                                                              \
+    RascunhoDireto(3, 1, 3, 1, "2025-08-01", 10);                                                                \
+    Sql("UPDATE REAJUSTESALCONF SET TIPOSALARIO = NULL WHERE CODIGOFUNCCONTR = 3"); /* refused by FUNCSALARIO */ \
+    auto& r = Pagina<Rasc>("TnMoxDPReajustePercentRascunho");                                                    \
+    r.Executar();                                                                                                \
+    EXPECT_EQ(Mensagem([&] { r.GetForm().ClicarBotao("nActEfetivarReajustesRascunho"); }),                      \
+              "Ocorreu erro na atualização de salários. Contate o suporte.");                                   \
+    EXPECT_EQ(Salario("VALORSAL", 1), -1);                                                                       \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 2);                                                                \
+    EXPECT_EQ(r.cdsRascunho().RecordCount(), 2);                                                                 \
+    EXPECT_FALSE(pl::nDMConexao()->InTransaction());                                                             \
+    /* The connection takes the next run: the row refused is mended and all goes through. */                 \
+    Sql("UPDATE REAJUSTESALCONF SET TIPOSALARIO = 5 WHERE CODIGOFUNCCONTR = 3");                                 \
+    r.Executar();                                                                                                \
+    r.GetForm().ClicarBotao("nActEfetivarReajustesRascunho");                                                    \
+    EXPECT_NEAR(Salario("VALORSAL", 1), 1100, 0.001);                                                            \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                                \
+  }                                                                                                               \
+                                                                                                                  \
   TEST_F(Fixture, EffectuationOfAnEmptyGridWritesNothingAndTeachersGetTheirClassValues) {                       \
     auto& r = Pagina<Rasc>("TnMoxDPReajustePercentRascunho");                                                    \
     r.Executar();                                                                                                \

@@ -106,12 +106,11 @@ class TReajustePercentRemover : public TReajustePercentBase {
       prof->First();
       if (!prof->Eof() && CampoInt(*prof, "CODIGOPROFTIPOAULA") > 0)
         for (; !prof->Eof(); prof->Next())
-          FBlockCommand->AddCommand(Format(
-              "delete from FuncSalarioProf FSP %0:s",
-              {MontarWhere(FilterInterval("FSP.CodigoEmpresa", Codigo(CampoInt(*prof, "CODIGOEMPRESA"))) +
-                           FilterInterval("FSP.CodigoFuncContr", Codigo(CampoInt(*prof, "CODIGOFUNCCONTR"))) +
-                           FilterInterval("FSP.CodigoProfTipoAula", Codigo(CampoInt(*prof, "CODIGOPROFTIPOAULA"))) +
-                           FilterInterval("FSP.DataInicial", data, tiDate))}));
+          FBlockCommand->AddCommand(TnMoxTabSalPercSQL::RemoverFuncSalarioProf(
+              MontarWhere(FilterInterval("FSP.CodigoEmpresa", Codigo(CampoInt(*prof, "CODIGOEMPRESA"))) +
+                          FilterInterval("FSP.CodigoFuncContr", Codigo(CampoInt(*prof, "CODIGOFUNCCONTR"))) +
+                          FilterInterval("FSP.CodigoProfTipoAula", Codigo(CampoInt(*prof, "CODIGOPROFTIPOAULA"))) +
+                          FilterInterval("FSP.DataInicial", data, tiDate))));
       const std::string where = MontarWhere(FilterInterval("FC.CodigoEmpresa", empresas) +
                                             FilterInterval("FC.CodigoFuncContr", p.Funcs) +
                                             FilterInterval("FS.DataInicial", data, tiDate));

@@ -354,11 +354,10 @@ void TnMoxDpTabSalPerc::Remover() {
     }
     for (const auto& [e, c, t, d] : FCurFuncContratoProf) {
       if (!professores.count({e, c})) continue;
-      ExecutarSQLDireto(Format("delete from FuncSalarioProf FSP %0:s",
-                               {ConstruirWhere(FilterInterval("FSP.CodigoEmpresa", IntToStr(e)) +
-                                          FilterInterval("FSP.CodigoFuncContr", IntToStr(c)) +
-                                          FilterInterval("FSP.CodigoProfTipoAula", IntToStr(t)) +
-                                          FilterInterval("FSP.DataInicial", data, tiDate))}));
+      ExecutarSQLDireto(TnMoxTabSalPercSQL::RemoverFuncSalarioProf(
+          ConstruirWhere(FilterInterval("FSP.CodigoEmpresa", IntToStr(e)) + FilterInterval("FSP.CodigoFuncContr", IntToStr(c)) +
+                         FilterInterval("FSP.CodigoProfTipoAula", IntToStr(t)) +
+                         FilterInterval("FSP.DataInicial", data, tiDate))));
       FnAviso.AddConfirmacao(Trim(IntToStr(t) + " " + d), e, c);
     }
     for (const auto& [e, c] : listados) {

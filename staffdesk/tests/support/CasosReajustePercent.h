@@ -435,6 +435,8 @@ class CasosReajustePercent : public ::testing::Test {
     r.GetForm().ClicarBotao("nActEfetivarReajustesRascunho");                                                    \
     EXPECT_TRUE(Perguntou("Não existe registros pendentes de atualização."));                                  \
     EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01'"), 1);                              \
+    EXPECT_EQ(Mensagem([&] { r.GetForm().ClicarBotao("nActEditarReajusteSalConf"); }),                          \
+              "TnMoxDPReajustePercentRascunho.nActEditarReajusteSalConf: não disponível ainda");               \
     Gerar({{"pFuncs", "4"}});                                                                                     \
     auto& s = Pagina<Rasc>("TnMoxDPReajustePercentRascunho");                                                    \
     s.Executar();                                                                                                \

@@ -17,9 +17,6 @@ namespace staffdesk {
 
 namespace {
 
-int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds, campo); }
-double Num(const TnClientDataSet& ds, std::string_view campo) { return CampoNum(ds, campo); }
-TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) { return CampoData(ds, campo); }
 std::optional<int> IntOpc(const TnClientDataSet& ds, std::string_view campo) {
   const TField* f = ds.FieldByName(campo);
   if (f->IsNull()) return std::nullopt;
@@ -60,7 +57,7 @@ double PisoNormativoContrato(const TnClientDataSet& f, int empresa, int contrato
       "WHERE SN.CODIGOSIND = :SIND AND SN.CODIGOSINDDISSIDIO = 0 AND SN.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) "
       "FROM SINDNORMATIVO B WHERE B.CODIGOSIND = SN.CODIGOSIND AND B.CODIGOSINDDISSIDIO = 0 AND B.DATAINICIAL <= :DATA) "
       "ORDER BY ND.SEQ",
-      VarArrayOf({Int(f, "CODIGOSIND"), data}));
+      VarArrayOf({CampoInt(f, "CODIGOSIND"), data}));
   std::vector<TnLinhaNormativo> linhas;
   bool tempo = false;
   for (norm->First(); !norm->Eof(); norm->Next()) {
@@ -77,15 +74,15 @@ double PisoNormativoContrato(const TnClientDataSet& f, int empresa, int contrato
     l.Categoria = norm->FieldByName("CATEGORIA")->IsNull() ? "" : Trim(norm->FieldByName("CATEGORIA")->AsString());
     l.Escala = Flag(*norm, "ESCALA");
     l.CodigoEscala = IntOpc(*norm, "CODIGOESCALA");
-    l.SalarioNormat = Num(*norm, "SALARIONORMAT");
-    l.NormatBasico = Num(*norm, "NORMATBASICO");
+    l.SalarioNormat = CampoNum(*norm, "SALARIONORMAT");
+    l.NormatBasico = CampoNum(*norm, "NORMATBASICO");
     tempo = tempo || l.TempoServico;
     linhas.push_back(std::move(l));
   }
   if (linhas.empty()) return 0;
   TnContratoNormativo c;
   c.Categoria = f.FieldByName("CATEGORIA")->IsNull() ? "" : Trim(f.FieldByName("CATEGORIA")->AsString());
-  const TDateTime nasc = Dt(f, "DATANASC");
+  const TDateTime nasc = CampoData(f, "DATANASC");
   if (nasc > 0) {
     int a1, m1, d1, a2, m2, d2;
     DecodeDate(nasc, a1, m1, d1);
@@ -98,16 +95,16 @@ double PisoNormativoContrato(const TnClientDataSet& f, int empresa, int contrato
                           "CODIGOFUNCCONTR = :C AND DATAAFAST <= :D",
                           VarArrayOf({empresa, contrato, data}));
     for (af->First(); !af->Eof(); af->Next()) {
-      const TDateTime fim = Dt(*af, "DATATERMINO") > 0 ? Dt(*af, "DATATERMINO") : FDtInicial;
-      afastado += static_cast<int>(std::floor(fim) - std::floor(Dt(*af, "DATAAFAST")));
+      const TDateTime fim = CampoData(*af, "DATATERMINO") > 0 ? CampoData(*af, "DATATERMINO") : FDtInicial;
+      afastado += static_cast<int>(std::floor(fim) - std::floor(CampoData(*af, "DATAAFAST")));
     }
-    c.MesesServico = MesesServico(Dt(f, "DATAADM"), FDtInicial, afastado);
+    c.MesesServico = MesesServico(CampoData(f, "DATAADM"), FDtInicial, afastado);
   }
   auto cargo = ExecutarSQL("SELECT FC.CODIGOCARGO FROM FUNCCARGO FC WHERE FC.CODIGOEMPRESA = :E AND FC.CODIGOFUNCCONTR = "
                            ":C AND FC.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = "
                            "FC.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.DATAINICIAL <= :D)",
                            VarArrayOf({empresa, contrato, data}));
-  if (!cargo->Eof()) c.CodigoCargo = Int(*cargo, "CODIGOCARGO");
+  if (!cargo->Eof()) c.CodigoCargo = CampoInt(*cargo, "CODIGOCARGO");
   auto escala = ExecutarSQL(
       "SELECT FE.CODIGOESCALA, E.CARGAHORMENSAL FROM FUNCESCALA FE JOIN ESCALA E ON E.CODIGOESCALA = FE.CODIGOESCALA "
       "WHERE FE.CODIGOEMPRESA = :E AND FE.CODIGOFUNCCONTR = :C AND FE.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM "
@@ -116,8 +113,8 @@ double PisoNormativoContrato(const TnClientDataSet& f, int empresa, int contrato
       VarArrayOf({empresa, contrato, data}));
   int carga = 0;
   if (!escala->Eof()) {
-    c.CodigoEscala = Int(*escala, "CODIGOESCALA");
-    carga = Int(*escala, "CARGAHORMENSAL");
+    c.CodigoEscala = CampoInt(*escala, "CODIGOESCALA");
+    carga = CampoInt(*escala, "CARGAHORMENSAL");
   }
   return PisoNormativo(linhas, c, tipoSalario, carga);
 }

@@ -5,9 +5,18 @@
 // FUNCSALARIO rows with one prepared statement in one transaction. Reported:
 // both times and their ratio (aim: at most 6), on embedded Firebird and, when
 // FOLHA_PG names a server, on PostgreSQL.
+//
+// Beside it, the percentage adjustment by salary bands of the same 10,000
+// contracts: the draft batch generated and loaded through the wizard
+// (`folha run TnMoxDPWizardReajustePercent ... --grade cdsIntervalo=...
+// --botao nActEfetivarReajustesIntervalo`) against the same generation
+// through the older screen (`folha run TnMoxDpTabSalPerc ... Faixas=@...`).
+// Reported: both times and their ratio (aim: at most 1.2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,16 +80,33 @@ void Preparar() {
   t.Commit();
 }
 
-void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
-  auto banco = TBancoTeste::Novo(tipo);
-  if (!banco) {
-    state.SkipWithError("FOLHA_PG não definido");
-    return;
+// The database with the 10,000 contracts and the plug-in, for one benchmark.
+struct Ambiente {
+  std::unique_ptr<TBancoTeste> banco;
+  TnModulo modulo = nullptr;
+  bool Abrir(benchmark::State& state, TTipoCon tipo) {
+    banco = TBancoTeste::Novo(tipo);
+    if (!banco) {
+      state.SkipWithError("FOLHA_PG não definido");
+      return false;
+    }
+    banco->Abrir();
+    modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
+    TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Sim);
+    Preparar();
+    return true;
   }
-  banco->Abrir();
-  TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
-  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Sim);
-  Preparar();
+  ~Ambiente() {
+    if (!modulo) return;
+    TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Nenhuma);
+    LimparExternalVars();
+    DescarregarPlugin(modulo);
+  }
+};
+
+void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
+  Ambiente ambiente;
+  if (!ambiente.Abrir(state, tipo)) return;
   std::vector<std::vector<Variant>> linhas;
   for (int c = 1; c <= kContratos; ++c) linhas.push_back({c, 1100.0 + c % 500});
 
@@ -116,13 +142,76 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
   state.counters["tela_ms"] = tela;
   state.counters["insert_ms"] = lote;
   state.counters["razao"] = lote > 0 ? tela / lote : 0;
-  TnRespostasDialogo::Instancia().SetPadrao(TnRespostaPadrao::Nenhuma);
-  LimparExternalVars();
-  DescarregarPlugin(modulo);
+}
+
+void ReajustePercentFaixas(benchmark::State& state, TTipoCon tipo) {
+  Ambiente ambiente;
+  if (!ambiente.Abrir(state, tipo)) return;
+  {
+    // The selection of the percentage adjustment reads the job in force.
+    std::vector<std::vector<Variant>> so;
+    for (int c = 1; c <= kContratos; ++c) so.push_back({c});
+    TTransacao t;
+    ExecutarSQLLote("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) "
+                    "VALUES (1, :C, DATE '2020-01-01', 1)", so);
+    t.Commit();
+  }
+  const std::string pasta = (std::filesystem::temp_directory_path() /
+                             ("bench-reajuste-percent-" + std::to_string(static_cast<int>(tipo))))
+                                .string();
+  std::filesystem::create_directories(pasta);
+  const std::string bandas = pasta + "/faixas.csv", bandasAntigas = pasta + "/faixas-antigas.csv";
+  std::ofstream(bandas) << "SalInicial;SalFinal;PercSal\n0;1200;10\n1200,01;5000;5\n";
+  std::ofstream(bandasAntigas) << "Inicial;Final;PercSal\n0;1200;10\n1200,01;5000;5\n";
+  auto gerado = [] {
+    return ExecutarSQL("SELECT COUNT(*) FROM REAJUSTESALCONF")->Fields(0)->AsInteger();
+  };
+
+  double assistente = 0, antiga = 0;
+  for (auto _ : state) {
+    TnPedidoExecucao p;
+    p.Tela = "TnMoxDPWizardReajustePercent";
+    p.Valores = {{"pData", "01/08/2025"}, {"pCodigoMotivo", "1"}, {"pDataEfeito", "01/08/2025"},
+                 {"pEmpresas", "1"},      {"pNormativo", "0"},    {"pOndeAtu", "1"},
+                 {"pTipoReajuste", "1"}};
+    p.Grades = {{"cdsIntervalo", bandas}};
+    p.Botoes = {"nActEfetivarReajustesIntervalo"};
+    ConfigSaida().Pasta = pasta;
+    auto inicio = Relogio::now();
+    TnResultadoExecucao r = ExecutarTela(p);
+    assistente = Ms(inicio);
+    if (r.Codigo != csConcluido || gerado() != kContratos) {
+      state.SkipWithError(("o assistente não gerou o lote: " + r.Mensagem).c_str());
+      break;
+    }
+    ExecutarSQLDireto("DELETE FROM REAJUSTESALCONF");
+
+    TnPedidoExecucao a;
+    a.Tela = "TnMoxDpTabSalPerc";
+    a.Valores = {{"Data", "01/08/2025"}, {"CodigoMotivo", "1"}, {"pDataEfeito", "01/08/2025"}, {"Empresas", "1"},
+                 {"Normativo", "0"},     {"OndeAtu", "1"},      {"TipoReajuste", "1"},          {"Faixas", "@" + bandasAntigas}};
+    inicio = Relogio::now();
+    r = ExecutarTela(a);
+    antiga = Ms(inicio);
+    if (r.Codigo != csConcluido || gerado() != kContratos) {
+      state.SkipWithError(("a tela não gerou o lote: " + r.Mensagem).c_str());
+      break;
+    }
+    ExecutarSQLDireto("DELETE FROM REAJUSTESALCONF");
+  }
+  state.counters["assistente_ms"] = assistente;
+  state.counters["tela_ms"] = antiga;
+  state.counters["razao"] = antiga > 0 ? assistente / antiga : 0;
+  std::error_code ec;
+  std::filesystem::remove_all(pasta, ec);
 }
 
 BENCHMARK_CAPTURE(ReajusteDissidio, firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReajusteDissidio, postgresql, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReajustePercentFaixas, firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReajustePercentFaixas, postgresql, TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

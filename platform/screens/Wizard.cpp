@@ -28,15 +28,21 @@ std::vector<std::string> TnWizardControl::NomesValores() const {
 void TnWizardControl::RemoverValor(std::string_view nome) { valores_.erase(UpperCase(Trim(nome))); }
 
 void TnWizardControl::RegistrarProximoItem(IWizardItem* pagina, std::function<void()> handler) {
-  if (handler) proximos_[pagina] = std::move(handler);
-  else proximos_.erase(pagina);
+  if (handler)
+    proximos_[pagina] = std::move(handler);
+  else
+    proximos_.erase(pagina);
 }
 
-void TnWizardControl::AvancarDe(IWizardItem* pagina) {
+void TnWizardControl::AvancarDe(IWizardItem* pagina) { ExecutarCallback(pagina); }
+
+bool TnWizardControl::ExecutarCallback(IWizardItem* pagina) {
   auto it = proximos_.find(pagina);
-  if (it == proximos_.end()) return;
-  const std::function<void()> handler = it->second;
-  handler();
+  if (it == proximos_.end()) return false;
+  // A copy: the handler may register again.
+  const std::function<void()> f = it->second;
+  f();
+  return true;
 }
 
 void TnCopiarParamsWizard::Copiar(const TnpqDovodOroza& painel, IWizardControl& controle) {

@@ -27,6 +27,10 @@ class IWizardControl {
   // A page's handler of the step to the next page (an empty one removes it);
   // a control that offers no such step ignores it.
   virtual void RegistrarProximoItem(IWizardItem* pagina, std::function<void()> handler) {}
+  // The same step under the name the adjustment pages use.
+  void RegistrarCallback(IWizardItem* pagina, std::function<void()> callback) {
+    RegistrarProximoItem(pagina, std::move(callback));
+  }
 };
 
 // A page of a wizard.
@@ -51,6 +55,8 @@ class TnWizardControl : public IWizardControl {
   // The user moves on from the page: its registered handler runs.
   void AvancarDe(IWizardItem* pagina);
   void Limpar() { valores_.clear(); }
+  // Runs the page's handler; false when it registered none.
+  bool ExecutarCallback(IWizardItem* pagina);
 
  private:
   std::map<std::string, std::pair<std::string, Variant>> valores_;  // upper-case name -> (name, value)

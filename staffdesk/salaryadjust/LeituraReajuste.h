@@ -22,8 +22,13 @@ pl::TDateTime CampoData(const pl::TnClientDataSet& ds, std::string_view campo);
 // "AND" becomes " WHERE "; a text without "AND" is returned unchanged.
 std::string ConstruirWhere(std::string_view clausula);
 
+// The condition of the look-up of pending percentage batches (agreement 0),
+// of the companies `empresasLote` when given.
+std::string FiltroLotesPercentuaisPendentes(std::string_view empresasLote);
+
 // Raises, when `periodos` (company, contract, calculation period) has rows,
-// the message that lists them: nothing may be removed.
-void RecusarSeHaCalculos(pl::TnClientDataSet& periodos);
+// the message that lists them and closes with `fim`: nothing may be removed.
+void RecusarSeHaCalculos(pl::TnClientDataSet& periodos,
+                         std::string_view fim = "Nenhum dado foi excluído, processo cancelado");
 
 }  // namespace staffdesk

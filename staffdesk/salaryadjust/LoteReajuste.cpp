@@ -343,6 +343,41 @@ void TnLoteReajuste::Gravar(bool efetivacao) {
 
 // --- effectuation -------------------------------------------------------------------------------
 
+// A teacher's class-type row: the contract's one salary row of the date
+// keeps the salary in force; the adjusted value is the class type's.
+void EfetivarTipoAulaRascunho(const TnClientDataSet& g, bool temSalario, std::string_view descricao) {
+  const int empresa = Int(g, "CodigoEmpresa"), contrato = Int(g, "CodigoFuncContr");
+  const int dissidio = Int(g, "CodigoSindDissidio"), tipoAula = Int(g, "CodigoProfTipoAula");
+  const TDateTime data = g.FieldByName("DataInicial")->AsDateTime();
+  int seq = Int(g, "Sequencial");
+  if (temSalario) {
+    auto ds = ExecutarSQL("SELECT MAX(SEQ) FROM FUNCSALARIO WHERE CODIGOEMPRESA = " + IntToStr(empresa) +
+                          " AND CODIGOFUNCCONTR = " + IntToStr(contrato) + " AND DATAINICIAL = " + DataParaSQL(data));
+    seq = ds->Fields(0)->AsInteger();
+  } else {
+    auto vig = ExecutarSQL("FuncSalario03", VarArrayOf({empresa, contrato, Variant::FromDate(data)}));
+    vig->First();
+    auto v = [&](const char* c) { return vig->Eof() ? Variant(0.0) : vig->FieldByName(c)->AsVariant(); };
+    const Variant efeito = TemData(*g.FieldByName("DataEfeito")) ? Valor(g, "DataEfeito") : Variant::Null();
+    std::vector<Variant> valores{empresa, contrato, Variant::FromDate(data), Valor(g, "CodigoMotivo"),
+                                 vig->Eof() ? Valor(g, "TipoSalario") : v("TIPOSALARIO"), v("VALORSAL"), v("COMPLSAL"),
+                                 v("ANTECSAL"), Variant(0.0), Variant(std::string(descricao)), seq, efeito};
+    if (dissidio > 0) valores.push_back(dissidio);
+    ExecutarSQLDireto(TnMoxTabSalPercSQL::InsertFuncSalarioLote(dissidio > 0), Variant(valores));
+    // The other class types in force keep their values at the new date.
+    ImportarFuncSalarioProf(empresa, contrato, data, seq);
+  }
+  TnClientDataSet prof;
+  for (const char* c : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "SEQUENCIAL", "CODIGOPROFTIPOAULA"}) prof.AddField(c, ftInteger);
+  prof.AddField("DATAINICIAL", ftDate);
+  prof.AddField("SALARIOATUAL", ftFloat);
+  prof.CreateDataSet();
+  prof.AppendRecord({empresa, contrato, seq, tipoAula, Variant::FromDate(data), Valor(g, "SalarioAtual")});
+  const bool temProf =
+      !ExecutarSQL(TnMoxTabSalPercSQL::ConsultarFuncSalarioProf(empresa, contrato, tipoAula, seq, data))->IsEmpty();
+  ExecutarSQLDireto(temProf ? TnMoxTabSalPercSQL::UpdateFuncSalarioProf(prof) : TnMoxTabSalPercSQL::InsertFuncSalarioProf(prof));
+}
+
 void TnLoteReajuste::Efetivar() {
   aviso_.LimparTodosOsAvisos();
   TnClientDataSet& g = dados_;
@@ -428,38 +463,11 @@ void TnLoteReajuste::Efetivar() {
         return v;
       };
       if (tipoAula > 0) {
-        // A teacher: the contract's one salary row of the date keeps the
-        // salary in force; the adjusted value is the class type's.
         const auto chave = std::make_tuple(empresa, contrato, data);
-        int seq = Int(g, "Sequencial");
-        if (existe(dissidio, empresa, data, contrato) || professorGravado.count(chave)) {
-          b.ExecuteBlock();
-          auto ds = ExecutarSQL("SELECT MAX(SEQ) FROM FUNCSALARIO WHERE CODIGOEMPRESA = " + IntToStr(empresa) +
-                                " AND CODIGOFUNCCONTR = " + IntToStr(contrato) + " AND DATAINICIAL = " +
-                                DataParaSQL(data));
-          seq = ds->Fields(0)->AsInteger();
-        } else {
-          auto vig = ExecutarSQL("FuncSalario03", VarArrayOf({empresa, contrato, Variant::FromDate(data)}));
-          vig->First();
-          auto v = [&](const char* c) { return vig->Eof() ? Variant(0.0) : vig->FieldByName(c)->AsVariant(); };
-          ExecutarSQLDireto(dissidio > 0 ? insertDissidio : insert,
-                            Variant(valores(vig->Eof() ? Valor(g, "TipoSalario") : v("TIPOSALARIO"), v("VALORSAL"),
-                                            v("COMPLSAL"), v("ANTECSAL"), Variant(0.0), seq)));
-          // The other class types in force keep their values at the new date.
-          ImportarFuncSalarioProf(empresa, contrato, data, seq);
-        }
+        const bool temSalario = existe(dissidio, empresa, data, contrato) || professorGravado.count(chave);
+        if (temSalario) b.ExecuteBlock();
+        EfetivarTipoAulaRascunho(g, temSalario, descricao(empresa, contrato));
         professorGravado.insert(chave);
-        TnClientDataSet prof;
-        for (const char* c : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "SEQUENCIAL", "CODIGOPROFTIPOAULA"})
-          prof.AddField(c, ftInteger);
-        prof.AddField("DATAINICIAL", ftDate);
-        prof.AddField("SALARIOATUAL", ftFloat);
-        prof.CreateDataSet();
-        prof.AppendRecord({empresa, contrato, seq, tipoAula, Variant::FromDate(data), Valor(g, "SalarioAtual")});
-        const bool temProf =
-            !ExecutarSQL(TnMoxTabSalPercSQL::ConsultarFuncSalarioProf(empresa, contrato, tipoAula, seq, data))->IsEmpty();
-        ExecutarSQLDireto(temProf ? TnMoxTabSalPercSQL::UpdateFuncSalarioProf(prof)
-                                  : TnMoxTabSalPercSQL::InsertFuncSalarioProf(prof));
       } else if (existe(dissidio, empresa, data, contrato)) {
         b.AddCommand(TnMoxTabSalPercSQL::UpdateFuncSalario(g));
       } else {

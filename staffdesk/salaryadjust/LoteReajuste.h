@@ -22,6 +22,13 @@ class TnFrmVisual;
 
 namespace staffdesk {
 
+// Makes a teacher's class-type row of a draft grid effective (the grid's
+// current row): the contract's salary row of the date keeps the salary in
+// force, written when the contract has none there yet (`temSalario` false,
+// with `descricao`), and the class type takes the adjusted value
+// (SalarioAtual). Runs at once, in the caller's transaction.
+void EfetivarTipoAulaRascunho(const pl::TnClientDataSet& g, bool temSalario, std::string_view descricao);
+
 class TnLoteReajuste {
  public:
   TnLoteReajuste(pl::TnDMDovodOroza& tela, pl::TnAviso& aviso);

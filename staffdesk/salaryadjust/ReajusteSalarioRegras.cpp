@@ -20,6 +20,13 @@ std::string DescrTipoSalario(int tipo) {
 
 bool TipoAlteracaoUsaDataEfeito(int t) { return (t >= 1 && t <= 4) || (t >= 6 && t <= 10); }
 
+std::string ExprMotivoUsaDataEfeito(std::string_view itemMotivo) {
+  std::string tipos;
+  for (int t = 0; t <= 99; ++t)
+    if (TipoAlteracaoUsaDataEfeito(t)) tipos += (tipos.empty() ? "" : ",") + std::to_string(t);
+  return "IN(EXTERNO(\"RETORNATIPOALTERACAOMOTIVO\",[" + std::string(itemMotivo) + "]),[" + tipos + "])";
+}
+
 double NormativoNaUnidade(double normativo, int tipoSalario, bool escala, double cargaHorMensalMinutos) {
   double v = normativo;
   if (tipoSalario == tsDiario) v = normativo / 30;

@@ -24,6 +24,9 @@ std::string DescrTipoSalario(int tipo);
 // The motive kinds (MOTIVO.TIPOALTERACAO) whose adjusted salary rows carry
 // an effect date: 1, 2, 3, 4, 6, 7, 8, 9 and 10.
 bool TipoAlteracaoUsaDataEfeito(int tipoAlteracao);
+// The field expression that is true when the motive of item `itemMotivo`
+// is of such a kind (the effect date's enabled and required expression).
+std::string ExprMotivoUsaDataEfeito(std::string_view itemMotivo);
 
 // The normative salary in the unit of a salary type, rounded to cents: a
 // daily salary takes a thirtieth; an hourly one the schedule's monthly hours

@@ -75,7 +75,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::RemoverDados() {
           "FSX.CODIGOFUNCCONTR = FSP.CODIGOFUNCCONTR AND FSX.DATAINICIAL = FSP.DATAINICIAL AND FSX.SEQ = "
           "FSP.SEQFUNCSALARIO AND FSX.CODIGOMOTIVO = " + IntToStr(FCodigoMotivo) +
           " AND FSX.CODIGOSINDDISSIDIOEMP = " + IntToStr(FCodigoDissidio) + ")";
-      ExecutarSQLDireto(Format("delete from FuncSalarioProf FSP %0:s", {ConstruirWhere(clausula)}));
+      ExecutarSQLDireto(TnMoxTabSalPercSQL::RemoverFuncSalarioProf(ConstruirWhere(clausula)));
       FnAviso.AddConfirmacao(IntToStr(p.CodigoProfTipoAula) + " " + Trim(p.DescrProfTipoAula), p.CodigoEmpresa,
                              p.CodigoFuncContr);
       professores.insert({p.CodigoEmpresa, p.CodigoFuncContr});

@@ -12,6 +12,8 @@
 #include "platform/screens/Grade.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
+#include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
 using namespace pl;
@@ -35,7 +37,8 @@ constexpr const char* kSemLoteSubstituir =
     "AND([NOT(OR([EXTERNO(\"VERIFICAVALORCAMPO\",[EMPRESASLOTE]),EXTERNO(\"VERIFICAVALORCAMPO\",[CODIGOLOTE])])),"
     "IGUAL(TIPOREAJUSTE,2)])";
 // The effect date for every motive kind whose salary rows carry one.
-constexpr const char* kMotivoComEfeito = "IN(EXTERNO(\"RETORNATIPOALTERACAOMOTIVO\",[CODIGOMOTIVO]),[1,2,3,4,6,7,8,9,10])";
+const std::string kMotivoComEfeitoTexto = ExprMotivoUsaDataEfeito("CODIGOMOTIVO");
+const char* const kMotivoComEfeito = kMotivoComEfeitoTexto.c_str();
 
 }  // namespace
 
@@ -165,9 +168,7 @@ void TnMoxDpTabSalPerc::npqDovodOrozaParamChange(TnpqParamItem& item) {
 
 std::string TnMoxDpTabSalPerc::ConsultFiltroAdic(std::string_view alias) const {
   if (!SameText(alias, "CodigoLote")) return {};
-  const std::string empresas(Trim(Param("EmpresasLote")));
-  if (empresas.empty()) return "CODIGOSINDDISSIDIO = 0";
-  return Trim(FilterInterval("CODIGOEMPRESA", empresas, tiNumeric, 0, false)) + " AND CODIGOSINDDISSIDIO = 0";
+  return FiltroLotesPercentuaisPendentes(Param("EmpresasLote"));
 }
 
 void TnMoxDpTabSalPerc::ValidarDado() {

@@ -15,6 +15,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "staffdesk/salaryadjust/LeituraReajuste.h"
+#include "staffdesk/salaryadjust/NormativoReajuste.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 #include "staffdesk/salaryhistory/nMoxDpTabSalPerc.h"
@@ -31,18 +32,6 @@ int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds,
 double Num(const TnClientDataSet& ds, std::string_view campo) { return CampoNum(ds, campo); }
 TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) { return CampoData(ds, campo); }
 bool MesmoMes(TDateTime a, TDateTime b) { return a > 0 && StartOfTheMonth(a) == StartOfTheMonth(b); }
-std::optional<int> IntOpc(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  if (f->IsNull()) return std::nullopt;
-  return f->AsInteger();
-}
-bool Flag(const TnClientDataSet& ds, std::string_view campo) {
-  const TField* f = ds.FieldByName(campo);
-  if (f->IsNull()) return false;
-  const std::string v = UpperCase(Trim(f->AsString()));
-  return v == "1" || v == "S" || v == "T";
-}
-
 constexpr int kTituloAviso = 5;  // ntMsgConfirmacao
 
 }  // namespace
@@ -130,77 +119,7 @@ bool TnMoxDpTabSalPerc::ContratoForaDoReajuste(int empresa, int contrato) {
 }
 
 double TnMoxDpTabSalPerc::PisoDoContrato(int empresa, int contrato, int tipoSalario) {
-  const TnClientDataSet& f = *FcurFuncionario;
-  const Variant data = Variant::FromDate(FDtInicial);
-  // The union's own normative rows (agreement 0) of its latest start on or before the date.
-  auto norm = ExecutarSQL(
-      "SELECT SN.TEMPOSERVICO, ND.SINALMESES, ND.MESES, SN.IDADE, ND.SINALANOS, ND.ANOS, SN.CARGOFUNCAO, "
-      "ND.CODIGOCARGO, SN.CATEGORIA AS CATEGORIABLN, ND.CATEGORIA, SN.ESCALA, ND.CODIGOESCALA, ND.SALARIONORMAT, "
-      "SN.NORMATBASICO, ND.SEQ FROM SINDNORMATIVO SN LEFT JOIN NORMATIVODET ND ON ND.CODIGOSIND = SN.CODIGOSIND AND "
-      "ND.CODIGOSINDDISSIDIO = SN.CODIGOSINDDISSIDIO AND ND.DATAINICIAL = SN.DATAINICIAL "
-      "WHERE SN.CODIGOSIND = :SIND AND SN.CODIGOSINDDISSIDIO = 0 AND SN.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) "
-      "FROM SINDNORMATIVO B WHERE B.CODIGOSIND = SN.CODIGOSIND AND B.CODIGOSINDDISSIDIO = 0 AND B.DATAINICIAL <= :DATA) "
-      "ORDER BY ND.SEQ",
-      VarArrayOf({Int(f, "CODIGOSIND"), data}));
-  std::vector<TnLinhaNormativo> linhas;
-  bool tempo = false;
-  for (norm->First(); !norm->Eof(); norm->Next()) {
-    TnLinhaNormativo l;
-    l.TempoServico = Flag(*norm, "TEMPOSERVICO");
-    l.SinalMeses = IntOpc(*norm, "SINALMESES");
-    l.Meses = IntOpc(*norm, "MESES");
-    l.Idade = Flag(*norm, "IDADE");
-    l.SinalAnos = IntOpc(*norm, "SINALANOS");
-    l.Anos = IntOpc(*norm, "ANOS");
-    l.CargoFuncao = Flag(*norm, "CARGOFUNCAO");
-    l.CodigoCargo = IntOpc(*norm, "CODIGOCARGO");
-    l.CategoriaBln = Flag(*norm, "CATEGORIABLN");
-    l.Categoria = norm->FieldByName("CATEGORIA")->IsNull() ? "" : Trim(norm->FieldByName("CATEGORIA")->AsString());
-    l.Escala = Flag(*norm, "ESCALA");
-    l.CodigoEscala = IntOpc(*norm, "CODIGOESCALA");
-    l.SalarioNormat = Num(*norm, "SALARIONORMAT");
-    l.NormatBasico = Num(*norm, "NORMATBASICO");
-    tempo = tempo || l.TempoServico;
-    linhas.push_back(std::move(l));
-  }
-  if (linhas.empty()) return 0;
-  TnContratoNormativo c;
-  c.Categoria = f.FieldByName("CATEGORIA")->IsNull() ? "" : Trim(f.FieldByName("CATEGORIA")->AsString());
-  const TDateTime nasc = Dt(f, "DATANASC");
-  if (nasc > 0) {
-    int a1, m1, d1, a2, m2, d2;
-    DecodeDate(nasc, a1, m1, d1);
-    DecodeDate(FDtInicial, a2, m2, d2);
-    c.Idade = std::abs(a2 - a1 - ((m2 < m1 || (m2 == m1 && d2 < d1)) ? 1 : 0));
-  }
-  if (tempo) {
-    int afastado = 0;
-    auto af = ExecutarSQL("SELECT DATAAFAST, DATATERMINO FROM AFASTAMENTO WHERE CODIGOEMPRESA = :E AND "
-                          "CODIGOFUNCCONTR = :C AND DATAAFAST <= :D",
-                          VarArrayOf({empresa, contrato, data}));
-    for (af->First(); !af->Eof(); af->Next()) {
-      const TDateTime fim = Dt(*af, "DATATERMINO") > 0 ? Dt(*af, "DATATERMINO") : FDtInicial;
-      afastado += static_cast<int>(std::floor(fim) - std::floor(Dt(*af, "DATAAFAST")));
-    }
-    c.MesesServico = MesesServico(Dt(f, "DATAADM"), FDtInicial, afastado);
-  }
-  auto cargo = ExecutarSQL("SELECT FC.CODIGOCARGO FROM FUNCCARGO FC WHERE FC.CODIGOEMPRESA = :E AND FC.CODIGOFUNCCONTR = "
-                           ":C AND FC.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = "
-                           "FC.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X.DATAINICIAL <= :D)",
-                           VarArrayOf({empresa, contrato, data}));
-  if (!cargo->Eof()) c.CodigoCargo = Int(*cargo, "CODIGOCARGO");
-  auto escala = ExecutarSQL(
-      "SELECT FE.CODIGOESCALA, E.CARGAHORMENSAL FROM FUNCESCALA FE JOIN ESCALA E ON E.CODIGOESCALA = FE.CODIGOESCALA "
-      "WHERE FE.CODIGOEMPRESA = :E AND FE.CODIGOFUNCCONTR = :C AND FE.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM "
-      "FUNCESCALA X WHERE X.CODIGOEMPRESA = FE.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FE.CODIGOFUNCCONTR AND "
-      "X.DATAINICIAL <= :D)",
-      VarArrayOf({empresa, contrato, data}));
-  int carga = 0;
-  if (!escala->Eof()) {
-    c.CodigoEscala = Int(*escala, "CODIGOESCALA");
-    carga = Int(*escala, "CARGAHORMENSAL");
-  }
-  return PisoNormativo(linhas, c, tipoSalario, carga);
+  return PisoNormativoContrato(*FcurFuncionario, empresa, contrato, FDtInicial, tipoSalario);
 }
 
 // --- draft rows and counts -----------------------------------------------------------------------
@@ -294,16 +213,8 @@ void TnMoxDpTabSalPerc::ExecutarGeracao() {
                                                                                       FDataFinal, filtro));
     FCurHistorico = ExecutarSQL(TnMoxTabSalPercSQL::Historico(FDtInicial, admInicial, FDataFinal, filtro));
     FCurHistorico->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL");
-    FcurFuncionario = ExecutarSQL(
-        "SELECT F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.DATAADM, F.DATADEM, F.CATEGORIA, P.DATANASC, FSI.CODIGOSIND "
-        "FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
-        "LEFT JOIN FUNCSINDICATO FSI ON FSI.CODIGOEMPRESA = F.CODIGOEMPRESA AND FSI.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-        "AND FSI.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA "
-        "AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATAINICIAL <= :D) WHERE 1 = 1 " +
-            FilterInterval("F.CODIGOEMPRESA", EmpresasGrupoCalculo(Inteiro(Param("CodigoGrupoProc"), 0), empresas)) +
-            FilterInterval("F.CODIGOFUNCCONTR", FFuncContratos),
-        Variant::FromDate(FDtInicial));
-    FcurFuncionario->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+    FcurFuncionario = FuncionariosReajuste(EmpresasGrupoCalculo(Inteiro(Param("CodigoGrupoProc"), 0), empresas),
+                                           FFuncContratos, FDtInicial);
   }
   ComecarTransacao();
   try {
@@ -443,11 +354,10 @@ void TnMoxDpTabSalPerc::Remover() {
     }
     for (const auto& [e, c, t, d] : FCurFuncContratoProf) {
       if (!professores.count({e, c})) continue;
-      ExecutarSQLDireto(Format("delete from FuncSalarioProf FSP %0:s",
-                               {ConstruirWhere(FilterInterval("FSP.CodigoEmpresa", IntToStr(e)) +
-                                          FilterInterval("FSP.CodigoFuncContr", IntToStr(c)) +
-                                          FilterInterval("FSP.CodigoProfTipoAula", IntToStr(t)) +
-                                          FilterInterval("FSP.DataInicial", data, tiDate))}));
+      ExecutarSQLDireto(TnMoxTabSalPercSQL::RemoverFuncSalarioProf(
+          ConstruirWhere(FilterInterval("FSP.CodigoEmpresa", IntToStr(e)) + FilterInterval("FSP.CodigoFuncContr", IntToStr(c)) +
+                         FilterInterval("FSP.CodigoProfTipoAula", IntToStr(t)) +
+                         FilterInterval("FSP.DataInicial", data, tiDate))));
       FnAviso.AddConfirmacao(Trim(IntToStr(t) + " " + d), e, c);
     }
     for (const auto& [e, c] : listados) {

@@ -379,4 +379,8 @@ std::string TnMoxTabSalPercSQL::RemoverFuncSalario(std::string_view where) {
          "FSP.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND FSP.DATAINICIAL = FS.DATAINICIAL)";
 }
 
+std::string TnMoxTabSalPercSQL::RemoverFuncSalarioProf(std::string_view where) {
+  return "delete from FuncSalarioProf FSP " + std::string(where);
+}
+
 }  // namespace staffdesk

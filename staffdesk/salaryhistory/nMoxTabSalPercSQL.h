@@ -72,6 +72,8 @@ class TnMoxTabSalPercSQL {
   static std::string RemoverDados(std::string_view where) { return RemoverFuncSalario(where); }
   static std::string RemoverDadosFuncSalario();
   static std::string RemoverFuncSalario(std::string_view where);
+  // The class values of a teacher's class type (alias FSP in `where`).
+  static std::string RemoverFuncSalarioProf(std::string_view where);
 };
 
 }  // namespace staffdesk

@@ -20,6 +20,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxDPExcluirFunc.h"
 #include "staffdesk/contractutil/nMoxDPTrocarFunc.h"
+#include "platform/screens/Grade.h"
+#include "staffdesk/salaryhistory/nmoxDPFuncCNAE.h"
 
 namespace teste {
 
@@ -200,6 +203,7 @@ class CasosUtilitariosContrato : public ::testing::Test {
   void CasoTransacoesEnviadas();
   void CasoCadastroPreliminar();
   void CasoGeradoresPorCompetencia();
+  void CasoCNAE();
 
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
@@ -453,6 +457,70 @@ inline void CasosUtilitariosContrato::CasoGeradoresPorCompetencia() {
   EXPECT_EQ(periodicos, esperado);
 }
 
+inline void CasosUtilitariosContrato::CasoCNAE() {
+  Sql("INSERT INTO FUNCLEGAIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOATIVFEDERAL, CODIGOMOTIVO) "
+      "VALUES (1, 5, DATE '2024-02-01', '4711302', 1)");
+  auto legal = [](int contrato, const char* data) {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOATIVFEDERAL FROM FUNCLEGAIS WHERE CODIGOEMPRESA = 1 AND "
+                              "CODIGOFUNCCONTR = :C AND DATAINICIAL = :D",
+                              pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::StrToDate(data))}));
+    return ds->IsEmpty() ? std::string("<nenhuma>") : ds->Fields(0)->AsString();
+  };
+  auto& t = Abrir<staffdesk::TnmoxDPFuncCNAE>("TnmoxDPFuncCNAE");
+  EXPECT_EQ(t.Param("pCodigoEmpresa"), "1");
+  EXPECT_FALSE(t.EdEnabledField("pCodigoEmpresa"));
+  t.Executar();
+  pl::TnClientDataSet& ds = t.Grade();
+  ASSERT_EQ(ds.RecordCount(), 2) << "só a linha mais recente de cada contrato";
+  pl::TnGradeTela& g = *t.GetForm().Grades().front();
+  ASSERT_TRUE(g.Localizar({1, 4}));
+  EXPECT_EQ(ds.FieldByName("CODIGOATIVFEDERAL")->AsString(), "8411601");
+  EXPECT_EQ(ds.FieldByName("DADOBANCO")->AsString(), "1|4|01/01/2025|8411601|2");
+  // Edited and edited back: neither marked nor written (the vanished row stays away).
+  g.Editar();
+  g.DefinirTexto("CODIGOATIVFEDERAL", "9999999");
+  g.Gravar();
+  EXPECT_TRUE(t.GetTemAlteracao());
+  g.Editar();
+  g.DefinirTexto("CODIGOATIVFEDERAL", "8411601");
+  g.Gravar();
+  EXPECT_EQ(ds.FieldByName("TEMALTERACAO")->AsString(), ds.FieldByName("DADOBANCO")->AsString());
+  Sql("DELETE FROM FUNCLEGAIS WHERE CODIGOFUNCCONTR = 4 AND DATAINICIAL = DATE '2025-01-01'");
+  // Contract 5 updated in place.
+  ASSERT_TRUE(g.Localizar({1, 5}));
+  g.Editar();
+  g.DefinirTexto("CODIGOATIVFEDERAL", "4711301");
+  g.Gravar();
+  t.actGravarExecute();
+  EXPECT_EQ(legal(4, "01/01/2025"), "<nenhuma>");
+  EXPECT_EQ(legal(4, "01/02/2024"), "8411600") << "linha antiga intocada";
+  EXPECT_EQ(legal(5, "01/02/2024"), "4711301");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCLEGAIS WHERE CODIGOFUNCCONTR = 5"), 1);
+  EXPECT_FALSE(t.GetTemAlteracao());
+  // A row whose database row vanished is written again.
+  ASSERT_TRUE(g.Localizar({1, 4}));
+  g.Editar();
+  g.DefinirTexto("CODIGOATIVFEDERAL", "8411699");
+  g.Gravar();
+  t.actGravarExecute();
+  EXPECT_EQ(legal(4, "01/01/2025"), "8411699");
+  EXPECT_EQ(Contar("SELECT CODIGOMOTIVO FROM FUNCLEGAIS WHERE CODIGOFUNCCONTR = 4 AND DATAINICIAL = DATE "
+                   "'2025-01-01'"),
+            2);
+  // Cancelling reloads from the database.
+  ASSERT_TRUE(g.Localizar({1, 5}));
+  g.Editar();
+  g.DefinirTexto("CODIGOMOTIVO", "7");
+  g.Gravar();
+  t.actCancelarExecute();
+  ASSERT_TRUE(g.Localizar({1, 5}));
+  EXPECT_EQ(ds.FieldByName("CODIGOMOTIVO")->AsInteger(), 1);
+  // A company without legal rows: an empty grid.
+  t.Item("pCodigoEmpresa").SetValue("2");
+  t.Executar();
+  EXPECT_EQ(ds.RecordCount(), 0);
+}
+
 #define CASOS_UTILITARIOS_CONTRATO(Fixture)                                      \
   TEST_F(Fixture, TableSetComesFromTheCatalogue) { CasoConjuntoDeTabelas(); }    \
   TEST_F(Fixture, ChangeOfCodeRefusals) { CasoTrocaRecusada(); }                 \
@@ -464,6 +532,7 @@ inline void CasosUtilitariosContrato::CasoGeradoresPorCompetencia() {
   TEST_F(Fixture, WorkAreaTransactionsRefuse) { CasoAreaDeTrabalho(); }          \
   TEST_F(Fixture, SentTransactionsRefuse) { CasoTransacoesEnviadas(); }          \
   TEST_F(Fixture, PreliminaryRegistrationQuestion) { CasoCadastroPreliminar(); } \
-  TEST_F(Fixture, PeriodicExclusionsSharePerCompetence) { CasoGeradoresPorCompetencia(); }
+  TEST_F(Fixture, PeriodicExclusionsSharePerCompetence) { CasoGeradoresPorCompetencia(); } \
+  TEST_F(Fixture, CNAEHistoryWritesOnlyChangedRows) { CasoCNAE(); }
 
 }  // namespace teste

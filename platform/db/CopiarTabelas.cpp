@@ -141,17 +141,43 @@ std::vector<Variant> TnCopiarTabelas::Valores(const TEntidade&, bool excluir) co
   return v;
 }
 
+// The tables of the set that hold selected rows, asked a few dozen at a
+// time in one query each: a run then touches only those, and the few
+// statement texts stay prepared from one record to the next.
+std::vector<const TnCopiarTabelas::TEntidade*> TnCopiarTabelas::ComLinhas() const {
+  constexpr std::size_t kPorConsulta = 60;  // Firebird allows 255 contexts in a query
+  const bool pg = nDMConexao() && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL;
+  std::vector<const TEntidade*> candidatas, r;
+  for (const TEntidade& e : entidades_)
+    if (TemFiltros(e)) candidatas.push_back(&e);
+  std::vector<Variant> de;
+  for (const TFiltro& f : filtros_) de.push_back(f.De);
+  for (std::size_t i = 0; i < candidatas.size(); i += kPorConsulta) {
+    const std::size_t fim = std::min(candidatas.size(), i + kPorConsulta);
+    std::string sql;
+    for (std::size_t k = i; k < fim; ++k)
+      sql += (sql.empty() ? "" : " UNION ALL ") + std::string("SELECT ") + IntToStr(static_cast<int>(k)) +
+             " AS T" + (pg ? "" : " FROM RDB$DATABASE") + " WHERE EXISTS(SELECT 1 FROM " + candidatas[k]->Tabela +
+             Condicao(*candidatas[k]) + ")";
+    auto ds = ExecutarSQL(sql, Variant(de));
+    std::vector<int> achadas;
+    for (ds->First(); !ds->Eof(); ds->Next()) achadas.push_back(ds->Fields(0)->AsInteger());
+    std::sort(achadas.begin(), achadas.end());
+    for (int k : achadas) r.push_back(candidatas[static_cast<std::size_t>(k)]);
+  }
+  return r;
+}
+
 std::int64_t TnCopiarTabelas::Executar(bool excluir, bool copiar, bool mover) {
   if (copiar && !excluir && !mover) throw Exception("TnCopiarTabelas.Executar: não disponível ainda");
   if (filtros_.empty()) throw Exception("TnCopiarTabelas: informe os filtros antes de executar.");
   TTransacao transacao(nDMConexao(), 1);
   if (OnExecutar) OnExecutar();
   std::int64_t linhas = 0;
-  for (const TEntidade& e : entidades_) {
-    if (!TemFiltros(e)) continue;
-    const std::string sql = Comando(e, excluir);
+  for (const TEntidade* e : ComLinhas()) {
+    const std::string sql = Comando(*e, excluir);
     if (sql.empty()) continue;
-    const std::vector<Variant> v = Valores(e, excluir);
+    const std::vector<Variant> v = Valores(*e, excluir);
     linhas += ExecutarSQLDireto(sql, Variant(v));
   }
   transacao.Commit();

@@ -76,6 +76,7 @@ class TnCopiarTabelas {
 
  private:
   bool TemFiltros(const TEntidade& e) const;
+  std::vector<const TEntidade*> ComLinhas() const;
   std::string Condicao(const TEntidade& e) const;
   std::string Comando(const TEntidade& e, bool excluir) const;
   std::vector<Variant> Valores(const TEntidade& e, bool excluir) const;

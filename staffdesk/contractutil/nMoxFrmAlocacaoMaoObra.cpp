@@ -16,6 +16,15 @@ TDateTime Data(const TField* f) { return f->IsNull() ? 0 : DateOf(f->AsDateTime(
 Variant VData(TDateTime d) { return d == 0 ? Variant::Null() : Variant::FromDate(d); }
 bool Igual(double a, double b) { return std::fabs(a - b) < 0.0001; }
 
+// The allocated employee's row belongs to the allocation row: the same five values.
+bool MesmaAlocacao(const TnClientDataSet& a, const TnClientDataSet& d) {
+  return Data(a.FieldByName("DataInicial")) == Data(d.FieldByName("DataInicial")) &&
+         Data(a.FieldByName("DataFinal")) == Data(d.FieldByName("DataFinal")) &&
+         a.FieldByName("CodigoOutEmp")->AsInteger() == d.FieldByName("CodigoOutEmp")->AsInteger() &&
+         Igual(a.FieldByName("CodigoCentroCusto")->AsFloat(), d.FieldByName("CodigoCentroCusto")->AsFloat()) &&
+         a.FieldByName("CodigoMotivo")->AsInteger() == d.FieldByName("CodigoMotivo")->AsInteger();
+}
+
 }  // namespace
 
 TnMoxFrmAlocacaoMaoObra::TnMoxFrmAlocacaoMaoObra() {
@@ -186,12 +195,7 @@ bool TnMoxFrmAlocacaoMaoObra::LocalizarAlocacaoDoFuncionario() {
   const auto& d = MemTableEhFuncAloc;
   auto& a = MemTableEhAloc;
   for (a.First(); !a.Eof(); a.Next())
-    if (Data(a.FieldByName("DataInicial")) == Data(d.FieldByName("DataInicial")) &&
-        Data(a.FieldByName("DataFinal")) == Data(d.FieldByName("DataFinal")) &&
-        a.FieldByName("CodigoOutEmp")->AsInteger() == d.FieldByName("CodigoOutEmp")->AsInteger() &&
-        Igual(a.FieldByName("CodigoCentroCusto")->AsFloat(), d.FieldByName("CodigoCentroCusto")->AsFloat()) &&
-        a.FieldByName("CodigoMotivo")->AsInteger() == d.FieldByName("CodigoMotivo")->AsInteger())
-      return true;
+    if (MesmaAlocacao(a, d)) return true;
   return false;
 }
 
@@ -199,12 +203,7 @@ bool TnMoxFrmAlocacaoMaoObra::AlocacaoTemFuncionarios() {
   const auto& a = MemTableEhAloc;
   auto& d = MemTableEhFuncAloc;
   for (d.First(); !d.Eof(); d.Next())
-    if (Data(a.FieldByName("DataInicial")) == Data(d.FieldByName("DataInicial")) &&
-        Data(a.FieldByName("DataFinal")) == Data(d.FieldByName("DataFinal")) &&
-        a.FieldByName("CodigoOutEmp")->AsInteger() == d.FieldByName("CodigoOutEmp")->AsInteger() &&
-        Igual(a.FieldByName("CodigoCentroCusto")->AsFloat(), d.FieldByName("CodigoCentroCusto")->AsFloat()) &&
-        a.FieldByName("CodigoMotivo")->AsInteger() == d.FieldByName("CodigoMotivo")->AsInteger())
-      return true;
+    if (MesmaAlocacao(a, d)) return true;
   return false;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/db/BancoTeste.h"
+#include "staffdesk/tests/support/AjudaUtilitariosContrato.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
@@ -33,11 +34,9 @@ class CasosAlocacaoMaoObra : public ::testing::Test {
   virtual pl::TTipoCon Tipo() const = 0;
   using Tela = staffdesk::TnMoxDPAlocacaoMaoObra;
 
-  static void Sql(const std::string& texto, const pl::Variant& v = pl::Variant()) {
-    pl::ExecutarSQLDireto(texto, v);
-  }
+  static void Sql(const std::string& texto, const pl::Variant& v = pl::Variant()) { utilitarios::Sql(texto, v); }
   static int Contar(const std::string& texto, const pl::Variant& v = pl::Variant()) {
-    return pl::ExecutarSQL(texto, v)->Fields(0)->AsInteger();
+    return utilitarios::Contar(texto, v);
   }
 
   void SetUp() override {
@@ -114,16 +113,7 @@ class CasosAlocacaoMaoObra : public ::testing::Test {
     t.Item("pCodigoMotivo").SetValue("5");
     return t;
   }
-  static std::string Erro(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const pl::EAbort&) {
-      return "<abort>";
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return {};
-  }
+  static std::string Erro(const std::function<void()>& f) { return utilitarios::Erro(f); }
   static std::vector<int> Disponiveis(Tela& t) {
     std::vector<int> r;
     auto& f = t.Frame().MemTableEhFunc;

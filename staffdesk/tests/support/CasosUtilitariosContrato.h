@@ -26,6 +26,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/db/BancoTeste.h"
+#include "staffdesk/tests/support/AjudaUtilitariosContrato.h"
 #include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialExclusao.h"
@@ -42,11 +43,9 @@ class CasosUtilitariosContrato : public ::testing::Test {
  protected:
   virtual pl::TTipoCon Tipo() const = 0;
 
-  static void Sql(const std::string& texto, const pl::Variant& v = pl::Variant()) {
-    pl::ExecutarSQLDireto(texto, v);
-  }
+  static void Sql(const std::string& texto, const pl::Variant& v = pl::Variant()) { utilitarios::Sql(texto, v); }
   static int Contar(const std::string& texto, const pl::Variant& v = pl::Variant()) {
-    return pl::ExecutarSQL(texto, v)->Fields(0)->AsInteger();
+    return utilitarios::Contar(texto, v);
   }
 
   // The tables the fixture fills for contract 4, with its rows in each.
@@ -176,16 +175,7 @@ class CasosUtilitariosContrato : public ::testing::Test {
     Responder("*Muita atenção*", "Confirmar");
   }
   // What the run raised: "" nothing, "<abort>" a silent stop, else the message.
-  static std::string Erro(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const pl::EAbort&) {
-      return "<abort>";
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return {};
-  }
+  static std::string Erro(const std::function<void()>& f) { return utilitarios::Erro(f); }
   bool Perguntou(const std::string& trecho) const {
     for (const std::string& d : dialogos_)
       if (d.find(trecho) != std::string::npos) return true;

@@ -30,6 +30,7 @@
 #include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialMox.h"
 #include "platform/screens/DM.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxDPExcluirFunc.h"
@@ -72,6 +73,7 @@ class CasosUtilitariosContrato : public ::testing::Test {
     pl::TnRespostasDialogo::Instancia().SetRegistro(
         [this](const pl::TnRegistroDialogo& r) { dialogos_.push_back(r.Texto); });
     pl::RegistroExclusoeseSocial().clear();
+    pl::eSocialMox().AtualizarEmpresas();
     Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa 1')");
     Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (4, 'Ana', '52998224725')");
     Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (5, 'Bia', '11144477735')");
@@ -138,6 +140,7 @@ class CasosUtilitariosContrato : public ::testing::Test {
     pl::TnRespostasDialogo::Instancia().SetRegistro({});
     pl::LimparExternalVars();
     pl::SetEhCloud(false);
+    pl::eSocialMox().AtualizarEmpresas();
     if (modulo_) pl::DescarregarPlugin(modulo_);
   }
 
@@ -194,6 +197,7 @@ class CasosUtilitariosContrato : public ::testing::Test {
   void CasoCadastroPreliminar();
   void CasoGeradoresPorCompetencia();
   void CasoCNAE();
+  void CasoCadastroPreliminarNT();
 
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
@@ -428,6 +432,36 @@ inline void CasosUtilitariosContrato::CasoCadastroPreliminar() {
   EXPECT_EQ(Linhas("FUNCCONTRATOPRE", 4), 0);
 }
 
+inline void CasosUtilitariosContrato::CasoCadastroPreliminarNT() {
+  // The active company on S-1.0 with technical note 06/2022.
+  Sql("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, VERSAOLEIAUTEESOCIAL) VALUES (1, DATE '2020-01-01', 8)");
+  pl::eSocialMox().AtualizarEmpresas();
+  Sql("INSERT INTO ESOCIALDADOSS2190 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CPFFUNC) VALUES (1, 30, "
+      "'52998224725')");
+  Transacao(30, "S-2190", 15, "2024-01-20");
+  ConfirmarExclusao();
+  Responder("*registro preliminar no eSocial*", "Cancelar");
+  auto& t = Exclusao();
+  EXPECT_EQ(Erro([&] { t.Executar(); }), "<abort>");
+  EXPECT_TRUE(Perguntou("Relação de Transações: \r\n30\r\nEste processo gerará o evento de exclusão da admissão "
+                        "completa e do registro preliminar no eSocial."));
+  EXPECT_EQ(Linhas("FUNCCONTRATO", 4), 1);
+  EXPECT_TRUE(pl::RegistroExclusoeseSocial().empty());
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  ConfirmarExclusao();
+  Responder("*registro preliminar no eSocial*", "Confirmar");
+  auto& t2 = Exclusao();
+  ASSERT_EQ(Erro([&] { t2.Executar(); }), "");
+  // Under the note the S-3000 comes before the admission's exclusion.
+  const auto& r = pl::RegistroExclusoeseSocial();
+  const auto s3000 = std::find(r.begin(), r.end(), "S-3000 30");
+  const auto s2200 = std::find_if(r.begin(), r.end(), [](const std::string& l) { return l.rfind("excluir S-2200", 0) == 0; });
+  ASSERT_NE(s3000, r.end());
+  ASSERT_NE(s2200, r.end());
+  EXPECT_LT(s3000, s2200);
+  EXPECT_EQ(Linhas("FUNCCONTRATOPRE", 4), 0);
+}
+
 inline void CasosUtilitariosContrato::CasoGeradoresPorCompetencia() {
   ConfirmarExclusao();
   auto& t = Exclusao();
@@ -523,6 +557,7 @@ inline void CasosUtilitariosContrato::CasoCNAE() {
   TEST_F(Fixture, SentTransactionsRefuse) { CasoTransacoesEnviadas(); }          \
   TEST_F(Fixture, PreliminaryRegistrationQuestion) { CasoCadastroPreliminar(); } \
   TEST_F(Fixture, PeriodicExclusionsSharePerCompetence) { CasoGeradoresPorCompetencia(); } \
-  TEST_F(Fixture, CNAEHistoryWritesOnlyChangedRows) { CasoCNAE(); }
+  TEST_F(Fixture, CNAEHistoryWritesOnlyChangedRows) { CasoCNAE(); }                 \
+  TEST_F(Fixture, PreliminaryRegistrationUnderTheTechnicalNote) { CasoCadastroPreliminarNT(); }
 
 }  // namespace teste

@@ -7,6 +7,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/CopiarTabelas.h"
 #include "platform/ledger/eSocialContrato.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxDPExcluirFunc.h"
@@ -66,9 +67,10 @@ void TnMoxDPTrocarFunc::DepoisConfigurar(TnFrmVisual& form) {
 void TnMoxDPTrocarFunc::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
   if (Trim(Param("CodigoFuncContr")) == Trim(Param("CodigoFuncContrDest")))
-    throw Exception("O Funcionário origem e destino devem ser diferentes!");
+    throw EnParam(Item("CodigoFuncContrDest"), "O Funcionário origem e destino devem ser diferentes!");
   if (ExisteCodigoFuncContr(StrToInt(Trim(Param("CodigoEmpresa"))), StrToInt(Trim(Param("CodigoFuncContrDest")))))
-    throw Exception(
+    throw EnParam(
+        Item("CodigoFuncContrDest"),
         "Funcionário destino já existente no cadastro de Contrato/Contrato Preliminar. Favor escolher outro "
         "código!");
   if (nMessageDlg("Confirma Troca de Código?", mtConfirmation, {"Sim", "Não"}, 0, 1) != 0) throw EAbort();

@@ -15,6 +15,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialExclusao.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 
 using namespace pl;
@@ -104,10 +105,10 @@ void TnMoxExcluirFuncESocial::ValidarAreaTrabalho() const {
       linhas += (linhas.empty() ? "" : "\r\n") + Trim(ds->FieldByName("EVENTO")->AsString()) + "     " + codigo;
   }
   if (EhHttpExe())
-    throw Exception("ATENÇÃO! \r\nExistem transações processadas ou em andamento na Área de Trabalho do eSocial "
+    throw EnParam("CodigoFuncContr", "ATENÇÃO! \r\nExistem transações processadas ou em andamento na Área de Trabalho do eSocial "
                     "para este contrato. \r\nTransação: " +
                     linhas + ". \r\nNecessário excluir as transações para realizar a exclusão do contrato.");
-  throw Exception("ATENÇÃO!\r\nExistem transações processadas ou em andamento na Área de Trabalho do eSocial para "
+  throw EnParam("CodigoFuncContr", "ATENÇÃO!\r\nExistem transações processadas ou em andamento na Área de Trabalho do eSocial para "
                   "este contrato.\r\n\r\nEvento     Transação\r\n" +
                   linhas + "\r\nNecessário excluir as transações para realizar a exclusão do contrato.");
 }
@@ -155,7 +156,8 @@ void TnMoxExcluirFuncESocial::ValidarTransacoesEnviadas() const {
     if (std::find(codigos.begin(), codigos.end(), codigo) == codigos.end()) codigos.push_back(codigo);
   }
   if (codigos.empty()) return;
-  throw Exception(
+  throw EnParam(
+      "CodigoFuncContr",
       "Não será possível excluir o funcionário pois existem transações Processadas/Enviadas ao eSocial. É "
       "necessário excluir as mesmas e processá-las antes de efetuar a exclusão do funcionário. Relação de "
       "Transações: \r\n" +

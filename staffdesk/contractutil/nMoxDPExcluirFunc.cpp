@@ -8,6 +8,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialExclusao.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxExcluirFuncESocial.h"
@@ -64,6 +65,7 @@ void TnMoxDPExcluirFunc::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
   FExcluirS2190 = false;
   FManterPreliminar = false;
+  if (!ContratoCadastrado(Empresa(), Contrato())) throw EnParam(Item("CodigoFuncContr"), "Contrato não cadastrado.");
   const TnMoxExcluirFuncESocial es(Empresa(), Contrato());
   es.ValidarAreaTrabalho();
   es.ValidarTransacoesEnviadas();

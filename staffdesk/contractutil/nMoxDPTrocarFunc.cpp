@@ -68,6 +68,10 @@ void TnMoxDPTrocarFunc::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
   if (Trim(Param("CodigoFuncContr")) == Trim(Param("CodigoFuncContrDest")))
     throw EnParam(Item("CodigoFuncContrDest"), "O Funcionário origem e destino devem ser diferentes!");
+  // Outside the look-up (the command line) an unknown origin would change nothing and say nothing; a
+  // preliminary contract counts, as the look-up offers them on the simplified layout.
+  if (!ExisteCodigoFuncContr(StrToInt(Trim(Param("CodigoEmpresa"))), StrToInt(Trim(Param("CodigoFuncContr")))))
+    throw EnParam(Item("CodigoFuncContr"), "Contrato não cadastrado.");
   if (ExisteCodigoFuncContr(StrToInt(Trim(Param("CodigoEmpresa"))), StrToInt(Trim(Param("CodigoFuncContrDest")))))
     throw EnParam(
         Item("CodigoFuncContrDest"),

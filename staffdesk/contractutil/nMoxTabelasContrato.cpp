@@ -4,6 +4,7 @@
 
 #include "platform/core/ModeFlags.h"
 #include "platform/db/CopiarTabelas.h"
+#include "platform/db/ExecutarSQL.h"
 
 using namespace pl;
 
@@ -22,6 +23,12 @@ void GravarDescricaoTabelas(const TnCopiarTabelas& ec, const std::string& classe
   if (!EhUsoInterno() || ModoTeste() || EhCloud()) return;
   std::ofstream out(classe + ".txt", std::ios::binary | std::ios::trunc);
   out << ec.AsDisplayText() << "\r\n" << ec.TextoComandos();
+}
+
+bool ContratoCadastrado(int empresa, int contrato) {
+  return !ExecutarSQL("SELECT 1 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                      VarArrayOf({empresa, contrato}))
+              ->IsEmpty();
 }
 
 }  // namespace staffdesk

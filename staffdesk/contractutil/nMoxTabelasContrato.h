@@ -17,4 +17,7 @@ void MontarTabelasContrato(pl::TnCopiarTabelas& ec, std::initializer_list<const 
 // installation (outside test mode and the cloud edition).
 void GravarDescricaoTabelas(const pl::TnCopiarTabelas& ec, const std::string& classe);
 
+// The company has the contract in FUNCCONTRATO.
+bool ContratoCadastrado(int empresa, int contrato);
+
 }  // namespace staffdesk

@@ -245,6 +245,13 @@ inline void CasosUtilitariosContrato::CasoTrocaRecusada() {
        "Funcionário destino já existente no cadastro de Contrato/Contrato Preliminar. Favor escolher outro código!"},
       {"confirmação negada", "40", "Não", "<abort>"},
   };
+  // An origin no contract has (typed outside the look-up).
+  {
+    auto& t = Troca("77", "40");
+    EXPECT_EQ(Erro([&] { t.Executar(); }), "Contrato não cadastrado.");
+    auto& e = Exclusao("77");
+    EXPECT_EQ(Erro([&] { e.Executar(); }), "Contrato não cadastrado.");
+  }
   for (const Caso& c : casos) {
     pl::TnRespostasDialogo::Instancia().Limpar();
     Responder("Confirma Troca de Código?", c.resposta);

@@ -1,0 +1,7 @@
+-- The legal history of a contract (federal activity and reason from a date).
+
+-- A legal-history row: company, contract, start date, activity and reason.
+-- name: FuncLegaisIns  kind: command  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE, CODIGOATIVFEDERAL VARCHAR(20), CODIGOMOTIVO INTEGER
+INSERT INTO FUNCLEGAIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOATIVFEDERAL, CODIGOMOTIVO)
+VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :DATAINICIAL, :CODIGOATIVFEDERAL, :CODIGOMOTIVO)

@@ -1,0 +1,146 @@
+#include "staffdesk/contractutil/nMoxDPExcluirFunc.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/CopiarTabelas.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialExclusao.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Saidas.h"
+#include "platform/ui/Dialogos.h"
+#include "staffdesk/contractutil/nMoxExcluirFuncESocial.h"
+
+using namespace pl;
+
+namespace staffdesk {
+
+void TnMoxDPExcluirFunc::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+  TnAction& a = NovaAction(c, l, e);
+  a.Category = "08 Utilitários\\70 Funcionários";
+  a.SetCaption("Excluir");
+}
+
+const ParamItemDef TnMoxDPExcluirFunc::Form[] = {
+    {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true,
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "CodigoFuncContr", .Caption = "Contrato", .Dicionario = "CodigoFuncContr",
+     .Consult = "nMoxDCFuncContrato", .Requerid = true, .Tipo = TnTipoValor::Inteiro},
+};
+
+std::span<const ParamItemDef> TnMoxDPExcluirFunc::FormParams() const { return Form; }
+
+TnMoxDPExcluirFunc::TnMoxDPExcluirFunc() = default;
+TnMoxDPExcluirFunc::~TnMoxDPExcluirFunc() = default;
+
+void TnMoxDPExcluirFunc::DataModuleCreate() {
+  TnDMDovodOroza::DataModuleCreate();
+  FEC = std::make_unique<TnCopiarTabelas>();
+  MontarTabelasContrato(*FEC, {"CALCULOEVENTO", "CALCULORATEIO"});
+  for (const char* t : {"ESOCIALDADOSS3000", "AFASTAMENTOINTEGRACAOKLEM", "ADMISSAOINTEGRACAOKLEM"})
+    FEC->DeleteEntity(t);
+  GravarDescricaoTabelas(*FEC, "TnMoxDPExcluirFunc");
+}
+
+void TnMoxDPExcluirFunc::DepoisConfigurar(TnFrmVisual& form) {
+  TnDMDovodOroza::DepoisConfigurar(form);
+  form.Caption = "Excluir Funcionário";
+  if (Param("CodigoEmpresa").empty()) {
+    const int ativa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+    if (ativa != 0) Item("CodigoEmpresa").SetValue(IntToStr(ativa));
+  }
+  EdVisibleField("CodigoEmpresa", false);
+  if (EhUsoInterno() && !EhCloud())
+    // Substituto: the folder dialog; the export goes to the run's output folder.
+    form.CriarToolButton("Exportar", "Exportar (EhUsoInterno)", 35, [this] { Exportar(ConfigSaida().Pasta); },
+                         "Ctrl+E");
+}
+
+int TnMoxDPExcluirFunc::Empresa() const { return StrToInt(Trim(Param("CodigoEmpresa"))); }
+int TnMoxDPExcluirFunc::Contrato() const { return StrToInt(Trim(Param("CodigoFuncContr"))); }
+
+void TnMoxDPExcluirFunc::ValidarDado() {
+  TnDMDovodOroza::ValidarDado();
+  FExcluirS2190 = false;
+  FManterPreliminar = false;
+  if (!ContratoCadastrado(Empresa(), Contrato())) throw EnParam(Item("CodigoFuncContr"), "Contrato não cadastrado.");
+  const TnMoxExcluirFuncESocial es(Empresa(), Contrato());
+  es.ValidarAreaTrabalho();
+  es.ValidarTransacoesEnviadas();
+  FExcluirS2190 = es.PerguntarCadastroPreliminar(FManterPreliminar);
+}
+
+void TnMoxDPExcluirFunc::FiltrosContrato() {
+  FEC->Clear();
+  FEC->SetarValorFiltro("CodigoEmpresa", Variant(Empresa()), Variant(Empresa()));
+  FEC->SetarValorFiltro("CodigoFuncContr", Variant(Contrato()), Variant(Contrato()));
+}
+
+void TnMoxDPExcluirFunc::Executar() {
+  TnDMDovodOroza::Executar();
+  if (nMessageDlg("Você excluirá todos os dados deste Contrato. Esta operação é irreversível. Confirma?",
+                  mtConfirmation, {"Sim excluir ", "Não excluir"}, 0, 1) != 0)
+    return;
+  if (nMessageDlg("**** Muita atenção ****\r\nEsta operação é irreversível. Se não houver realmente mais "
+                  "necessidade destes dados. Confirme!!!",
+                  mtConfirmation, {"Cancelar", "Confirmar"}, 0, 0) != 1)
+    return;
+  FiltrosContrato();
+  FEC->OnExecutar = [this] { ExcluirDados(); };
+  try {
+    FEC->Executar(true, false, false);
+  } catch (...) {
+    FEC->OnExecutar = nullptr;
+    if (!FEC->Entity("FUNCCONTRATOPRE")) FEC->AddEntity("FUNCCONTRATOPRE", {"CODIGOEMPRESA", "CODIGOFUNCCONTR"});
+    throw;
+  }
+  FEC->OnExecutar = nullptr;
+  // Keeping the preliminary registration held for this deletion only.
+  if (!FEC->Entity("FUNCCONTRATOPRE")) FEC->AddEntity("FUNCCONTRATOPRE", {"CODIGOEMPRESA", "CODIGOFUNCCONTR"});
+  if (EhCloud()) {
+    nMessageDlg("Processo Concluído!", mtInformation, {"OK"});
+    return;
+  }
+  AtualizarDM("TnMoxDMFuncContrato", {}, Empresa());
+  AtualizarDM("TnMoxDCFuncContrato", {}, Empresa());
+}
+
+void TnMoxDPExcluirFunc::ExcluirDados() {
+  const int empresa = Empresa(), contrato = Contrato();
+  const TnMoxExcluirFuncESocial es(empresa, contrato);
+  const int ativa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  const bool nt062022 = EhLeiauteSimplicado01_00_00_NT_06_2022(ativa);
+  es.ExcluirS1200S1210();
+  if (nt062022) es.TratarS2190(FExcluirS2190);
+  es.ExcluirS2200();
+  es.ExcluirS2300();
+  const Variant chave = VarArrayOf({empresa, contrato});
+  ExecutarSQLDireto("UPDATE LAUDOMEDICO SET CODIGOFUNCCONTR = NULL WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+                    "CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
+                    chave);
+  ExecutarSQLDireto("UPDATE CHEQUE SET CODIGOFUNCCONTR = NULL WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+                    "CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
+                    chave);
+  ExecutarSQLDireto("UPDATE FUNCEXAMEMED SET CODIGOEMPRESP = CODIGOEMPRESA, CODIGOFUNCCONTRRESP = CODIGOFUNCCONTR "
+                    "WHERE CODIGOEMPRESP = :CODIGOEMPRESA AND CODIGOFUNCCONTRRESP = :CODIGOFUNCCONTR",
+                    chave);
+  if (!nt062022) es.TratarS2190(FExcluirS2190);
+  if (FManterPreliminar) {
+    FEC->DeleteEntity("FUNCCONTRATOPRE");
+    return;
+  }
+  ExecutarSQLDireto("DELETE FROM FUNCCONTRATOPRE WHERE CODIGOEMPRESA   = " + InteiroParaSQL(empresa) +
+                    "   AND CODIGOFUNCCONTR = " + ValorParaSQL(Variant(IntToStr(contrato))));
+}
+
+std::vector<std::string> TnMoxDPExcluirFunc::Exportar(const std::string& pasta) {
+  if (Trim(pasta).empty()) return {};
+  FiltrosContrato();
+  return FEC->ExportarDados(pasta);
+}
+
+PL_REGISTER_CLASS(TnMoxDPExcluirFunc);
+
+}  // namespace staffdesk

@@ -1,0 +1,50 @@
+#pragma once
+// Deletion of an employee contract with everything that depends on it,
+// after the eSocial checks, generating the exclusions the government's
+// records need; medical reports and cheques stay without the contract.
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/screens/DM.h"
+#include "staffdesk/contractutil/nMoxTabelasContrato.h"
+
+namespace pl {
+class TnCopiarTabelas;
+}
+
+namespace staffdesk {
+
+class TnMoxDPExcluirFunc : public pl::TnDMDovodOroza {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
+  std::span<const pl::ParamItemDef> FormParams() const override;
+
+  TnMoxDPExcluirFunc();
+  ~TnMoxDPExcluirFunc() override;
+  void DataModuleCreate() override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void ValidarDado() override;
+  void Executar() override;
+
+  // Writes the rows the deletion would remove into the folder.
+  virtual std::vector<std::string> Exportar(const std::string& pasta);
+  // Run by the engine inside the deletion, before any row goes.
+  virtual void ExcluirDados();
+
+  pl::TnCopiarTabelas& Engine() { return *FEC; }
+  // The user agreed to exclude the preliminary registration sent to eSocial.
+  bool FExcluirS2190 = false;
+  // The user kept the preliminary registration ("Não").
+  bool FManterPreliminar = false;
+
+ private:
+  void FiltrosContrato();
+  int Empresa() const;
+  int Contrato() const;
+  std::unique_ptr<pl::TnCopiarTabelas> FEC;
+  static const pl::ParamItemDef Form[];
+};
+
+}  // namespace staffdesk

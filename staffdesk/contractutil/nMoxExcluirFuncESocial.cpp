@@ -1,0 +1,250 @@
+#include "staffdesk/contractutil/nMoxExcluirFuncESocial.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/CatalogoSchema.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialExclusao.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/ui/Dialogos.h"
+
+using namespace pl;
+
+namespace staffdesk {
+
+namespace {
+
+using S = TneSocialStatusTransacao;
+
+bool Fora(const std::string& evento) { return evento == "S-2200" || evento == "S-2300"; }
+
+std::string Aspas(std::string_view s) { return ValorParaSQL(Variant(std::string(s))); }
+
+// The contract's first location: joined to FUNCLOCAL FL of the company in `e`.
+std::string JoinPrimeiraLocacao(const std::string& e, int contrato) {
+  const std::string c = IntToStr(contrato);
+  return " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = " + e + " AND FL.CODIGOFUNCCONTR = " + c +
+         " AND FL.DATATRANSF = (SELECT MIN(F2.DATATRANSF) FROM FUNCLOCAL F2 WHERE F2.CODIGOEMPRESA = " + e +
+         " AND F2.CODIGOFUNCCONTR = " + c + ")";
+}
+
+std::string Codigos(TnClientDataSet& ds, std::string_view sep) {
+  std::string r;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    r += (r.empty() ? "" : std::string(sep)) + ds.FieldByName("CODIGOESOCIALTRANSACAO")->AsString();
+  return r;
+}
+
+}  // namespace
+
+std::string TnMoxExcluirFuncESocial::CondicaoReferencias() const {
+  const std::string contrato = IntToStr(contrato_);
+  std::vector<std::string> testes;
+  auto teste = [&](const std::string& evento, const std::string& filtro) {
+    std::string t = " SELECT 1 FROM " + PegarTabelaeSocialDados(evento) + " ESD " +
+                    "WHERE ESD.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO" +
+                    " AND ESD.CODIGOEMPRESA = T.CODIGOEMPRESA" + filtro;
+    if (evento == "S-1200" || evento == "S-1210") t += " AND ESD.CONTRATOEMPREGADO LIKE '%" + contrato + "%'";
+    if (evento == "S-2190") t += " AND ESD.CODIGOFUNCCONTR = " + contrato;
+    testes.push_back(" OR EXISTS(" + t + ")");
+  };
+  for (const std::string& ev : PegarEventosCampoChavePrimaria("CODIGOFUNCCONTR"))
+    if (!Fora(ev)) teste(ev, FiltroInclusion("ESD.CODIGOFUNCCONTR", contrato, true, tiNumeric));
+
+  auto pessoas = ExecutarSQL(
+      "SELECT CODIGOFUNCPESSOA FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = "
+      ":CODIGOFUNCCONTR",
+      VarArrayOf({empresa_, contrato_}));
+  std::vector<std::int64_t> codigos;
+  for (pessoas->First(); !pessoas->Eof(); pessoas->Next())
+    if (!pessoas->Fields(0)->IsNull()) codigos.push_back(pessoas->Fields(0)->AsLargeInt());
+  if (!codigos.empty()) {
+    auto cpfs = ExecutarSQL("SELECT CPFFUNC FROM FUNCPESSOA WHERE " +
+                            FiltroInclusion("CODIGOFUNCPESSOA", MontarInclusao(codigos), false, tiNumeric));
+    std::string lista;
+    for (cpfs->First(); !cpfs->Eof(); cpfs->Next()) {
+      const std::string cpf = Trim(cpfs->Fields(0)->AsString());
+      if (!cpf.empty()) lista += (lista.empty() ? "" : ", ") + Aspas(cpf);
+    }
+    if (!lista.empty())
+      for (const std::string& ev : PegarEventosCampoChavePrimaria("CPFFUNC"))
+        if (!Fora(ev)) teste(ev, " AND ESD.CPFFUNC IN (" + lista + ")");
+  }
+  if (testes.empty()) return " AND 1 = 0";
+  std::string r;
+  for (const std::string& t : testes) r += (r.empty() ? "" : "\r\n") + t;
+  return "AND ( " + r.substr(3) + ")";
+}
+
+void TnMoxExcluirFuncESocial::ValidarAreaTrabalho() const {
+  auto ds = ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA " +
+          CondicaoReferencias() + " AND T.STATUS IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL({S::nstAgendada, S::nstSobDemanda, S::nstValidada,
+                                                      S::nstEmLote, S::nstProcessado,
+                                                      S::nstProcessadoAdvertencia}) +
+          " ORDER BY T.EVENTO, T.CODIGOESOCIALTRANSACAO",
+      Variant(empresa_));
+  if (ds->IsEmpty()) return;
+  std::string linhas;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string codigo = ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsString();
+    if (EhHttpExe())
+      linhas += (linhas.empty() ? "" : ", ") + codigo;
+    else
+      linhas += (linhas.empty() ? "" : "\r\n") + Trim(ds->FieldByName("EVENTO")->AsString()) + "     " + codigo;
+  }
+  if (EhHttpExe())
+    throw EnParam("CodigoFuncContr", "ATENÇÃO! \r\nExistem transações processadas ou em andamento na Área de Trabalho do eSocial "
+                    "para este contrato. \r\nTransação: " +
+                    linhas + ". \r\nNecessário excluir as transações para realizar a exclusão do contrato.");
+  throw EnParam("CodigoFuncContr", "ATENÇÃO!\r\nExistem transações processadas ou em andamento na Área de Trabalho do eSocial para "
+                  "este contrato.\r\n\r\nEvento     Transação\r\n" +
+                  linhas + "\r\nNecessário excluir as transações para realizar a exclusão do contrato.");
+}
+
+void TnMoxExcluirFuncESocial::ValidarTransacoesEnviadas() const {
+  const std::string e = IntToStr(empresa_);
+  const std::string regra =
+      " AND ((EST.EVENTO NOT IN ('S-1200', 'S-1210', 'S-2200', 'S-2300', 'S-2190') AND EST.STATUS IN " +
+      TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados()) +
+      ") OR (EST.EVENTO IN ('S-1200', 'S-1210', 'S-2200', 'S-2300') AND EST.STATUS IN " +
+      TneSocialStatusTransacaoEnum::ValorParaSQL({S::nstValidada, S::nstEmLote}) + "))";
+  auto select = [&](const std::string& evento, const std::string& compet, const std::string& condicao,
+                    const std::string& status) {
+    return "SELECT EST.CODIGOESOCIALTRANSACAO, EST.EVENTO, FL.DATATRANSF, " + compet +
+           " AS COMPET FROM ESOCIALTRANSACAO EST JOIN " + PegarTabelaeSocialDados(evento) +
+           " ESD ON ESD.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO AND ESD.CODIGOEMPRESA = "
+           "EST.CODIGOEMPRESA" +
+           JoinPrimeiraLocacao("EST.CODIGOEMPRESA", contrato_) + " WHERE EST.CODIGOEMPRESA = " + e +
+           " AND EST.EVENTO = " + Aspas(evento) + status + condicao;
+  };
+  auto competDe = [](const std::string& evento) {
+    return EhEventoPeriodico(evento) && ColunaDoSchema(PegarTabelaeSocialDados(evento), "COMPET")
+               ? std::string("ESD.COMPET")
+               : std::string("EST.DATA");
+  };
+  std::vector<std::string> selects;
+  const std::string cpf = PegarCPF(empresa_, contrato_);
+  for (const std::string& ev : PegarEventosCampoChavePrimaria("CPFFUNC"))
+    selects.push_back(select(ev, competDe(ev), " AND ESD.CPFFUNC = " + Aspas(cpf), regra));
+  for (const std::string& ev : PegarEventosCampoChavePrimaria("CODIGOFUNCCONTR"))
+    selects.push_back(select(ev, competDe(ev), " AND ESD.CODIGOFUNCCONTR = " + IntToStr(contrato_), regra));
+  selects.push_back(select("S-2230", "EST.DATA", " AND ESD.CODIGOFUNCCONTR = " + Aspas(IntToStr(contrato_)),
+                           " AND EST.STATUS IN " + TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados())));
+  std::string sql;
+  for (const std::string& s : selects) sql += (sql.empty() ? "" : " UNION ") + s;
+  auto ds = ExecutarSQL(sql);
+  std::vector<std::string> codigos;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string evento = Trim(ds->FieldByName("EVENTO")->AsString());
+    if (EhEventoPeriodico(evento) &&
+        !(DateOf(EndOfTheMonth(ds->FieldByName("COMPET")->AsDateTime())) >
+          DateOf(EndOfTheMonth(ds->FieldByName("DATATRANSF")->AsDateTime()))))
+      continue;
+    const std::string codigo = ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsString();
+    if (std::find(codigos.begin(), codigos.end(), codigo) == codigos.end()) codigos.push_back(codigo);
+  }
+  if (codigos.empty()) return;
+  throw EnParam(
+      "CodigoFuncContr",
+      "Não será possível excluir o funcionário pois existem transações Processadas/Enviadas ao eSocial. É "
+      "necessário excluir as mesmas e processá-las antes de efetuar a exclusão do funcionário. Relação de "
+      "Transações: \r\n" +
+      StrArrayToStr(codigos, ", "));
+}
+
+bool TnMoxExcluirFuncESocial::PerguntarCadastroPreliminar(bool& manterPreliminar) const {
+  manterPreliminar = false;
+  const std::string cpf = PegarCPF(empresa_, contrato_);
+  const std::string matricula =
+      TnMoxeSocialGravarEventoS2190::TratarMatricula(empresa_, PegarMatriculaeSocial(empresa_, contrato_, cpf));
+  const int contrato = TnMoxeSocialGravarEventoS2190::TratarContrato(empresa_, contrato_);
+  auto ds = TnMoxeSocialGravarEventoS2190::PegarDataSetTransacaoS2190Enviado(empresa_, cpf, matricula, contrato);
+  if (ds->IsEmpty()) return false;
+  std::string msg = "Funcionário a ser excluído possui transação S-2190 Processada/Enviada ao eSocial. \r\n"
+                    "Relação de Transações: \r\n" +
+                    Codigos(*ds, ",") + "\r\n";
+  const int ativa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  if (EhLeiauteSimplicado01_00_00_NT_06_2022(ativa)) {
+    msg += "Este processo gerará o evento de exclusão da admissão completa e do registro preliminar no eSocial.";
+    if (nMessageDlg(msg, mtConfirmation, {"Confirmar", "Cancelar"}, 1, 1) != 0) throw EAbort();
+    return true;
+  }
+  msg += "Deseja excluir cadastro preliminar?";
+  if (nMessageDlg(msg, mtConfirmation, {"Sim", "Não"}, 1, 1) == 0) return true;
+  manterPreliminar = true;
+  return false;
+}
+
+void TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
+  auto ds = ExecutarSQL(
+      "SELECT PC.CODIGOEMPRESA, PC.COMPET, FL.DATATRANSF, CASE WHEN PC.CODIGOTIPOCALC = 21 THEN 2 ELSE 1 END AS "
+      "INDAPURACAO FROM PERIODOCALCULO PC JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND "
+      "FPC.CODIGOPERCALCULO = PC.CODIGOPERCALCULO" +
+          JoinPrimeiraLocacao("PC.CODIGOEMPRESA", contrato_) +
+          " WHERE PC.CODIGOEMPRESA = :CODIGOEMPRESA AND FPC.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND PC.COMPET >= "
+          "FL.DATATRANSF GROUP BY PC.CODIGOEMPRESA, PC.COMPET, FL.DATATRANSF, CASE WHEN PC.CODIGOTIPOCALC = 21 "
+          "THEN 2 ELSE 1 END ORDER BY PC.COMPET DESC, 4",
+      VarArrayOf({empresa_, contrato_}));
+  if (ds->IsEmpty()) return;
+  ds->First();
+  const std::string condicao =
+      " AND CPFFUNC = " + Aspas(PegarCPF(empresa_, contrato_)) + " AND COMPET >= " +
+      ValorParaSQL(Variant::FromDate(StartOfTheMonth(ds->FieldByName("DATATRANSF")->AsDateTime())));
+  // Rows of one competence share one pair of generators.
+  std::vector<std::tuple<int, TDateTime, int>> linhas;
+  for (; !ds->Eof(); ds->Next())
+    linhas.emplace_back(ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
+                        DateOf(ds->FieldByName("COMPET")->AsDateTime()), ds->FieldByName("INDAPURACAO")->AsInteger());
+  std::unique_ptr<TnMoxeSocialGravarEventoS1200> s1200;
+  std::unique_ptr<TnMoxeSocialGravarEventoS1210> s1210;
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    const auto& [empresa, compet, ind] = linhas[i];
+    if (!s1200) {
+      s1200 = std::make_unique<TnMoxeSocialGravarEventoS1200>(IntToStr(empresa), compet, 0, true);
+      s1210 = std::make_unique<TnMoxeSocialGravarEventoS1210>(IntToStr(empresa), compet, 0, true);
+    }
+    s1200->GerarExclusaoS1200Processado(empresa, compet, condicao, ind);
+    s1210->GerarExclusaoS1210Processado(empresa, compet, condicao);
+    if (i + 1 < linhas.size() && std::get<1>(linhas[i + 1]) == compet) continue;
+    s1200.reset();
+    s1210.reset();
+  }
+}
+
+void TnMoxExcluirFuncESocial::TratarS2190(bool excluirS2190) const {
+  if (!excluirS2190) return;
+  const std::string cpf = PegarCPF(empresa_, contrato_);
+  const std::string matricula =
+      TnMoxeSocialGravarEventoS2190::TratarMatricula(empresa_, PegarMatriculaeSocial(empresa_, contrato_, cpf));
+  const int contrato = TnMoxeSocialGravarEventoS2190::TratarContrato(empresa_, contrato_);
+  auto ds = TnMoxeSocialGravarEventoS2190::PegarDataSetTransacaoS2190Processado(empresa_, cpf, matricula, contrato);
+  if (!ds->IsEmpty()) TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(*ds);
+}
+
+void TnMoxExcluirFuncESocial::ExcluirS2200() const {
+  if (!TnMoxeSocialGravarEventoS2200::JaExisteTransacaoS2200Processada(empresa_, contrato_)) return;
+  ExcluirTransacaoeSocial(empresa_, "FUNCCONTRATO",
+                          "Exclusão Manual do evento S-2200 pelo processo de exclusão de funcionário", "S-2200",
+                          TnMoxeSocialGravarEventoS2200::PegarTransacaoS2200(empresa_, contrato_, 0));
+}
+
+void TnMoxExcluirFuncESocial::ExcluirS2300() const {
+  if (!TnMoxeSocialGravarEventoS2300::JaExisteTransacaoS2300Processada(empresa_, contrato_)) return;
+  ExcluirTransacaoeSocial(empresa_, "FUNCCONTRATO",
+                          "Exclusão Manual do evento S-2300 pelo processo de exclusão de funcionário", "S-2300",
+                          TnMoxeSocialGravarEventoS2300::PegarTransacaoS2300(empresa_, contrato_));
+}
+
+}  // namespace staffdesk

@@ -177,22 +177,29 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
   }
   static std::string FiltroDigito(int d) { return " AND PS.INSCRFEDERAL LIKE '" + std::to_string(d) + "%'"; }
 
-  // The importable entries (3.1), with the further condition.
+  // The importable entries (3.1), with the further condition. The provider
+  // is the person's own (by CPF) or, for a person linked to a natural-person
+  // producer, the producer's: two branches, each an equality join.
   std::string SQLLancamentos(const std::string& condicao) {
-    return std::string(
-               "SELECT LF.CODIGOEMPRESA, LF.CODIGOESTAB, COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS INSCRFEDERAL, "
-               "LF.BASECALCULOFUNRURAL, LF.ALIQFUNRURAL, LF.VALORFUNRURAL, LF.DATALCTOFIS, LF.NUMERONF, LF.SERIENF, ") +
-           kCompetLancamento +
-           " AS COMPET, T.CODIGOTERC, T.NOMETERC, LF.DATAEMISSAO, PT.COMPETENCIAINICIAL, "
-           "PT.OPCAOTRIBUTACAOPRODRURAL "
-           "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA AND PS.PRODUTRURAL = '1'" +
-           kTributacao +
-           " LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
-           "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
-           "JOIN TERCEIRO T ON (T.CPFTERC = PS.INSCRFEDERAL OR (" +
-           MenorTerceiro("PSF.INSCRFEDERAL") + "))" + kRegraInscrProd +
-           " WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND LF.BASECALCULOFUNRURAL > 0" + kTemBanco +
-           Filtros() + condicao + " ORDER BY LF.CODIGOEMPRESA, LF.CODIGOESTAB, T.CODIGOTERC, LF.DATALCTOFIS";
+    auto ramo = [&](const std::string& terceiro) {
+      return std::string(
+                 "SELECT LF.CODIGOEMPRESA, LF.CODIGOESTAB, COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS "
+                 "INSCRFEDERAL, LF.BASECALCULOFUNRURAL, LF.ALIQFUNRURAL, LF.VALORFUNRURAL, LF.DATALCTOFIS, "
+                 "LF.NUMERONF, LF.SERIENF, ") +
+             kCompetLancamento +
+             " AS COMPET, T.CODIGOTERC, T.NOMETERC, LF.DATAEMISSAO, PT.COMPETENCIAINICIAL, "
+             "PT.OPCAOTRIBUTACAOPRODRURAL "
+             "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA AND PS.PRODUTRURAL = '1'" +
+             kTributacao +
+             " LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
+             "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
+             "JOIN TERCEIRO T ON " +
+             terceiro + kRegraInscrProd +
+             " WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND LF.BASECALCULOFUNRURAL > 0" + kTemBanco +
+             Filtros() + condicao;
+    };
+    return ramo("T.CPFTERC = PS.INSCRFEDERAL") + " UNION ALL " +
+           ramo(MenorTerceiro("PSF.INSCRFEDERAL") + " AND T.CPFTERC <> PS.INSCRFEDERAL") + " ORDER BY 1, 2, 11, 7";
   }
 
   pl::TAutoExecBlockCommand& Block() {
@@ -227,15 +234,20 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
 
   // 2. Bank settings of every producer of each company's entries.
   void ImportarTerceiroBanco() {
+    // The providers of the person's CPF and of the linked producer's.
+    auto ramo = [](const char* juncao, const char* cpf) {
+      return std::string("SELECT LF.CODIGOEMPRESA, T.CODIGOTERC FROM LCTOFISENT LF "
+                         "JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA ") +
+             juncao + " JOIN TERCEIRO T ON T.CPFTERC = " + cpf +
+             " WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND PS.PRODUTRURAL = '1' "
+             "AND EXISTS (SELECT 1 FROM PESSOATRIBPRODRURAL PT WHERE PT.CODIGOPESSOA = PS.CODIGOPESSOA) "
+             "AND LF.CODIGOEMPRESA = :EMPRESA%DIGITO%";
+    };
     const std::string origem =
-        "SELECT DISTINCT LF.CODIGOEMPRESA, T.CODIGOTERC FROM LCTOFISENT LF "
-        "JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA "
-        "LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
-        "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
-        "JOIN TERCEIRO T ON (T.CPFTERC = PS.INSCRFEDERAL OR T.CPFTERC = PSF.INSCRFEDERAL) "
-        "WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND PS.PRODUTRURAL = '1' "
-        "AND EXISTS (SELECT 1 FROM PESSOATRIBPRODRURAL PT WHERE PT.CODIGOPESSOA = PS.CODIGOPESSOA) "
-        "AND LF.CODIGOEMPRESA = :EMPRESA";
+        ramo("", "PS.INSCRFEDERAL") + " UNION " +
+        ramo("JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
+             "JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA",
+             "PSF.INSCRFEDERAL");
     pl::TMontarSQLMergeUpsert m;
     m.SetTabela("TERCEIROBANCO", "TARGET")
         .SetColunas("CODIGOEMPRESA, CODIGOTERC, MODOPGTO, TIPOCONTA, AGENTENOCIVO, CALCULOMENSAL")
@@ -248,7 +260,8 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     PorEmpresaEDigito(m, origem, false);
   }
 
-  // Steps 2 and 5: the merge over each company's entries, digit by digit,
+  // Steps 2 and 5: the merge over each company's entries, digit by digit
+  // (the source's "%DIGITO%" marks where the digit's condition goes),
   // in one transaction. A failure undoes the step and ends the run: the
   // following steps rely on what it writes.
   // `finalPrimeiro`: the source names the end of the range before its start
@@ -259,7 +272,10 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     pl::TTransacao t;
     for (int emp : empresas)
       for (int d = 0; d <= 9; ++d) {
-        m.SetSQLOrigem(origem + FiltroDigito(d));
+        std::string texto = origem;
+        for (std::size_t i; (i = texto.find("%DIGITO%")) != std::string::npos;)
+          texto.replace(i, 8, FiltroDigito(d));
+        m.SetSQLOrigem(texto);
         Block().AddCommand(m.toSQL(), finalPrimeiro
                                           ? pl::VarArrayOf({Data("pDataFinal"), Data("pDataInicial"), emp})
                                           : pl::VarArrayOf({Data("pDataInicial"), Data("pDataFinal"), emp}));
@@ -272,11 +288,12 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
   void ImportarPagamentos() {
     pl::TTransacao t;
     const int usuario = pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0;
+    // Payments of this run count as existing for the digits that follow.
+    std::set<std::string> existentes = PagamentosExistentes();
     for (int d = 0; d <= 9; ++d) {
       auto ds = pl::ExecutarSQL(SQLLancamentos(FiltroDigito(d)),
                                 pl::VarArrayOf({Data("pDataFinal"), Data("pDataInicial")}));
       if (ds->Eof()) continue;
-      std::set<std::string> existentes = PagamentosExistentes(*ds);
       for (ds->First(); !ds->Eof(); ds->Next()) {
         const pl::Variant emp = ds->FieldByName("CODIGOEMPRESA")->AsVariant();
         const pl::Variant terc = ds->FieldByName("CODIGOTERC")->AsVariant();
@@ -286,7 +303,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         const pl::Variant opcao = ds->FieldByName("OPCAOTRIBUTACAOPRODRURAL")->AsVariant();
         const pl::Variant aliq = ds->FieldByName("ALIQFUNRURAL")->AsVariant();
         const pl::Variant base = ds->FieldByName("BASECALCULOFUNRURAL")->AsVariant();
-        if (existentes.count(Chave(emp, terc, compet, numero, serie))) {
+        if (!existentes.insert(Chave(emp, terc, compet, numero, serie)).second) {
           // The gross value follows the entry's base too: the services are
           // recalculated from it at the end of the run.
           Block().AddCommand(
@@ -328,22 +345,16 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
            "|" + pl::VarToStr(numero) + "|" + (serie.IsNull() ? std::string("\x01") : pl::Trim(pl::VarToStr(serie)));
   }
 
-  // The existing payments of the entries read (3.2): one condition per row.
-  std::set<std::string> PagamentosExistentes(pl::TnClientDataSet& ds) {
-    std::string cond;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-      const pl::Variant serie = ds.FieldByName("SERIENF")->AsVariant();
-      if (!cond.empty()) cond += " OR ";
-      cond += "(CODIGOEMPRESA = " + pl::InteiroParaSQL(ds.FieldByName("CODIGOEMPRESA")->AsInteger()) +
-              " AND CODIGOTERC = " + pl::InteiroParaSQL(ds.FieldByName("CODIGOTERC")->AsInteger()) +
-              " AND COMPET = " + pl::ValorParaSQL(ds.FieldByName("COMPET")->AsVariant(), pl::ftDate) +
-              " AND NUMERO = " + pl::ValorParaSQL(pl::Variant(std::to_string(ds.FieldByName("NUMERONF")->AsInteger()))) +
-              " AND (SERIE = " + (serie.IsNull() ? std::string("NULL") : pl::ValorParaSQL(serie)) +
-              " OR SERIE IS NULL))";
-    }
+  // The payments of the range's competences (3.2): the entries' keys are
+  // looked up among them. Read once for the whole step, rather than as one
+  // condition per entry joined by OR, which the server scans row by row.
+  std::set<std::string> PagamentosExistentes() {
+    const pl::TDateTime ini = Item("pDataInicial").GetAsDate();
     std::set<std::string> r;
-    auto p = pl::ExecutarSQL("SELECT DISTINCT CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO, SERIE FROM TERCEIROPGTO WHERE " +
-                             cond + " ORDER BY CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO, SERIE");
+    auto p = pl::ExecutarSQL(
+        "SELECT CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO, SERIE FROM TERCEIROPGTO WHERE COMPET BETWEEN :INI AND "
+        ":FIM" + pl::FilterInterval("CODIGOEMPRESA", Param("pCodigoEmpresa")),
+        pl::VarArrayOf({pl::Variant::FromDate(pl::StartOfTheMonth(ini)), Data("pDataFinal")}));
     for (; !p->Eof(); p->Next())
       r.insert(Chave(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant(),
                      p->Fields(3)->AsVariant(), p->Fields(4)->AsVariant()));
@@ -363,7 +374,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         kCompetLancamento +
         " AND TP.NUMERO = CAST(LF.NUMERONF AS VARCHAR(20)) "
         "WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND LF.BASECALCULOFUNRURAL > 0" +
-        kTemBanco + Filtros() + " AND LF.CODIGOEMPRESA = :EMPRESA";
+        kTemBanco + Filtros() + " AND LF.CODIGOEMPRESA = :EMPRESA%DIGITO%";
     pl::TMontarSQLMergeUpsert m;
     m.SetTabela("TERCEIROPGTOSERVICO", "D")
         .SetColunas("CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, CODIGOPROCESSOJUDADM, VALOR, "
@@ -428,6 +439,15 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         pl::VarArrayOf({Data("pDataInicial"), Data("pDataFinal")}));
   }
 
+  // A provider of that CPF with bank settings in the entry's company; the
+  // first call opens " AND (", `depois` follows the condition.
+  static std::string ComTerceiroBanco(const char* cpf, const char* depois) {
+    return std::string(std::string_view(depois) == " OR " ? " AND (" : "") +
+           "EXISTS (SELECT 1 FROM TERCEIRO T JOIN TERCEIROBANCO TB ON TB.CODIGOTERC = T.CODIGOTERC AND "
+           "TB.CODIGOEMPRESA = LF.CODIGOEMPRESA WHERE T.CPFTERC = " +
+           cpf + ")" + depois;
+  }
+
   // 4, analytic: entries refused for the organogram or the accounting
   // location, persons not imported with the likely causes, entries imported.
   void NotificarAnalitico() {
@@ -436,9 +456,9 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         "INSCRFEDERAL, LF.DATALCTOFIS FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA "
         "LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
         "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
-        "JOIN TERCEIRO T ON (T.CPFTERC = PS.INSCRFEDERAL OR T.CPFTERC = PSF.INSCRFEDERAL) "
         "WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND LF.BASECALCULOFUNRURAL > 0" +
-        std::string(kTemBanco) + pl::FilterInterval("LF.CODIGOEMPRESA", Param("pCodigoEmpresa"));
+        ComTerceiroBanco("PS.INSCRFEDERAL", " OR ") + ComTerceiroBanco("PSF.INSCRFEDERAL", ")") +
+        pl::FilterInterval("LF.CODIGOEMPRESA", Param("pCodigoEmpresa"));
     const struct {
       std::string cond;
       const char* titulo;
@@ -499,10 +519,23 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
   // competence.
   void NotificarSintetico() {
     const pl::Variant valores = pl::VarArrayOf({Data("pDataInicial"), Data("pDataFinal")});
-    const std::string semLancamento =
-        " AND NOT EXISTS (SELECT 1 FROM LCTOFISENT LF WHERE LF.CODIGOEMPRESA = TP.CODIGOEMPRESA AND "
-        "LF.CODIGOESTAB = TP.CODIGOESTAB AND LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND "
-        "LF.BASECALCULOFUNRURAL > 0)";
+    // The branches with FUNRURAL entries in the range: read once and
+    // written into the payments' conditions (a look-up per payment is slow
+    // on many payments).
+    std::string semLancamento, comLancamento;
+    {
+      auto ramos = pl::ExecutarSQL(
+          "SELECT DISTINCT CODIGOEMPRESA, CODIGOESTAB FROM LCTOFISENT WHERE DATALCTOFIS BETWEEN :DATAINICIAL AND "
+          ":DATAFINAL AND BASECALCULOFUNRURAL > 0 AND CODIGOESTAB IS NOT NULL",
+          valores);
+      for (; !ramos->Eof(); ramos->Next()) {
+        const std::string ramo = "(TP.CODIGOEMPRESA = " + pl::InteiroParaSQL(ramos->Fields(0)->AsInteger()) +
+                                 " AND TP.CODIGOESTAB = " + pl::InteiroParaSQL(ramos->Fields(1)->AsInteger()) + ")";
+        semLancamento += " AND NOT " + ramo;
+        comLancamento += (comLancamento.empty() ? "" : " OR ") + ramo;
+      }
+      comLancamento = " AND (" + (comLancamento.empty() ? std::string("1 = 0") : comLancamento) + ")";
+    }
     const std::string filtros = pl::FilterInterval("TP.CODIGOEMPRESA", Param("pCodigoEmpresa")) +
                                 pl::FilterInterval("TP.CODIGOTERC", Param("pTerceiro"));
     const std::string base =
@@ -545,10 +578,8 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         "SELECT TP.CODIGOEMPRESA, TP.CODIGOESTAB, TP.CODIGOTERC, T.NOMETERC, T.CPFTERC, TP.COMPET FROM "
         "TERCEIROPGTO TP JOIN TERCEIRO T ON T.CODIGOTERC = TP.CODIGOTERC WHERE TP.COMPET BETWEEN :DATAINICIAL AND "
         ":DATAFINAL" +
-            filtros +
-            " AND EXISTS (SELECT 1 FROM LCTOFISENT LF WHERE LF.CODIGOEMPRESA = TP.CODIGOEMPRESA AND "
-            "LF.CODIGOESTAB = TP.CODIGOESTAB AND LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND "
-            "LF.BASECALCULOFUNRURAL > 0) GROUP BY TP.CODIGOEMPRESA, TP.CODIGOESTAB, TP.CODIGOTERC, T.NOMETERC, "
+            filtros + comLancamento +
+            " GROUP BY TP.CODIGOEMPRESA, TP.CODIGOESTAB, TP.CODIGOTERC, T.NOMETERC, "
             "T.CPFTERC, TP.COMPET ORDER BY 1, 2, 3, 6",
         valores);
     if (pgtos->Eof()) return;

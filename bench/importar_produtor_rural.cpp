@@ -79,6 +79,9 @@ void ImportarProdutorRural(benchmark::State& state, TTipoCon tipo) {
   TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
   SetarValorExternalVar("gCodigoEmpresa", "1");
   Preparar();
+  // A working database has its statistics (autovacuum); a new one gets them here.
+  if (tipo == TTipoCon::PostgreSQL)
+    ExecutarSQLDireto("ANALYZE LCTOFISENT, PESSOA, PESSOATRIBPRODRURAL, TERCEIRO, TERCEIROBANCO");
   std::vector<std::vector<Variant>> linhas;
   for (int p = 1, nf = 0; p <= kProdutores; ++p)
     for (int n = 1; n <= kPorProdutor; ++n) linhas.push_back({p, n, std::to_string(++nf), 1000.0 + n});

@@ -1,0 +1,134 @@
+// The rural-production import of 10,000 purchase entries of 1,000 producers
+// through the screen (`folha run TnMoxDPImportarProdutorRuralFis ...`:
+// providers, bank settings, payments, FUNRURAL services, notices and the
+// services' calculation), against inserting the same 10,000 TERCEIROPGTO
+// rows with one prepared statement in one transaction. Reported: both times
+// and their ratio (aim: at most 6), on embedded Firebird and, when FOLHA_PG
+// names a server, on PostgreSQL.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/core/Variant.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Execucao.h"
+
+namespace {
+
+using namespace pl;
+using Relogio = std::chrono::steady_clock;
+
+constexpr int kProdutores = 1000;
+constexpr int kPorProdutor = 10;
+
+double Ms(Relogio::time_point inicio) {
+  return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+std::string Cpf(int p) { return std::to_string(p % 10) + std::to_string(1000000000 + p); }
+
+void Preparar() {
+  ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
+  ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 1, 1, "
+                    "'12345678000195')");
+  ExecutarSQLDireto("INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN) VALUES (1, 1, '01')");
+  ExecutarSQLDireto("INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB) VALUES (1, 10)");
+  ExecutarSQLDireto("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOGRUPOIMPOSTO) VALUES (588, 1, '1.02')");
+  ExecutarSQLDireto("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOGRUPOIMPOSTO) VALUES (2631, 1, '4.02')");
+  std::vector<std::vector<Variant>> pessoas, trib, terceiros, lancamentos;
+  int lcto = 0;
+  for (int p = 1; p <= kProdutores; ++p) {
+    pessoas.push_back({p, "Produtor " + std::to_string(p), Cpf(p)});
+    trib.push_back({p});
+    terceiros.push_back({p, "Produtor " + std::to_string(p), Cpf(p)});
+    for (int n = 1; n <= kPorProdutor; ++n) {
+      ++lcto;
+      lancamentos.push_back({lcto, p, lcto, 1000.0 + n});
+    }
+  }
+  TTransacao t;
+  ExecutarSQLLote("INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, INSCRFEDERAL, PRODUTRURAL, TIPOINSCR) VALUES (:P, "
+                  ":N, :C, '1', 1)",
+                  pessoas);
+  ExecutarSQLLote("INSERT INTO PESSOATRIBPRODRURAL (CODIGOPESSOA, COMPETENCIAINICIAL, OPCAOTRIBUTACAOPRODRURAL) "
+                  "VALUES (:P, DATE '2025-01-01', 1)",
+                  trib);
+  ExecutarSQLLote("INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC, FORMACALCULOIRRF) VALUES (:T, :N, :C, 1)",
+                  terceiros);
+  ExecutarSQLLote("INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOLCTOFIS, CODIGOESTAB, CODIGOPESSOA, DATALCTOFIS, "
+                  "DATAEMISSAO, NUMERONF, SERIENF, BASECALCULOFUNRURAL, ALIQFUNRURAL, VALORFUNRURAL) VALUES (1, :L, "
+                  "1, :P, DATE '2025-06-10', DATE '2025-06-10', :NF, '1', :B, 1.5, 15)",
+                  lancamentos);
+  t.Commit();
+}
+
+void ImportarProdutorRural(benchmark::State& state, TTipoCon tipo) {
+  auto banco = TBancoTeste::Novo(tipo);
+  if (!banco) {
+    state.SkipWithError("FOLHA_PG não definido");
+    return;
+  }
+  banco->Abrir();
+  TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
+  SetarValorExternalVar("gCodigoEmpresa", "1");
+  Preparar();
+  // A working database has its statistics (autovacuum); a new one gets them here.
+  if (tipo == TTipoCon::PostgreSQL)
+    ExecutarSQLDireto("ANALYZE LCTOFISENT, PESSOA, PESSOATRIBPRODRURAL, TERCEIRO, TERCEIROBANCO");
+  std::vector<std::vector<Variant>> linhas;
+  for (int p = 1, nf = 0; p <= kProdutores; ++p)
+    for (int n = 1; n <= kPorProdutor; ++n) linhas.push_back({p, n, std::to_string(++nf), 1000.0 + n});
+
+  double tela = 0, lote = 0;
+  for (auto _ : state) {
+    TnPedidoExecucao pedido;
+    pedido.Tela = "TnMoxDPImportarProdutorRuralFis";
+    pedido.Valores = {{"pDataInicial", "01/06/2025"}, {"pDataFinal", "30/06/2025"}, {"pOrganograma", "01"},
+                      {"pCodigoImpostoIRRF", "588"},  {"pVariacaoImpostoIRRF", "1"}, {"pCodigoImpostoGPS", "2631"},
+                      {"pVariacaoImpostoGPS", "1"},   {"pTipoPagamento", "1"},      {"pNotificarLancamento", "2"},
+                      {"pCodigoLocalCtb", "10"},      {"pCargo", "1"},              {"pIndOpcCP1", "1;2"}};
+    auto inicio = Relogio::now();
+    const TnResultadoExecucao r = ExecutarTela(pedido);
+    tela = Ms(inicio);
+    const int gravados = ExecutarSQL("SELECT COUNT(*) FROM TERCEIROPGTO")->Fields(0)->AsInteger();
+    if (r.Codigo != csConcluido || gravados != kProdutores * kPorProdutor) {
+      state.SkipWithError(("a importação não gravou os pagamentos: " + r.Mensagem).c_str());
+      break;
+    }
+    ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO");
+    ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+
+    inicio = Relogio::now();
+    {
+      TTransacao t;
+      ExecutarSQLLote("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
+                      "ORIGEMDADO, DATAPGTO, NUMERO, SERIE, GPSORIGEM, VALORORIGEMGPS) VALUES (1, :T, DATE "
+                      "'2025-06-01', :S, 1, '01', 3, DATE '2025-06-10', :N, '1', 2, :B)",
+                      linhas);
+      t.Commit();
+    }
+    lote = Ms(inicio);
+    ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+  }
+  state.counters["tela_ms"] = tela;
+  state.counters["insert_ms"] = lote;
+  state.counters["razao"] = lote > 0 ? tela / lote : 0;
+  LimparExternalVars();
+  DescarregarPlugin(modulo);
+}
+
+BENCHMARK_CAPTURE(ImportarProdutorRural, firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportarProdutorRural, postgresql, TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

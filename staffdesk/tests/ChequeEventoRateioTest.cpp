@@ -1,0 +1,7 @@
+// Cheque generation and the calculated events with apportionment on Firebird.
+#include "staffdesk/tests/support/CasosChequeEventoRateio.h"
+
+namespace teste_cheque {
+INSTANTIATE_TEST_SUITE_P(Firebird, ChequeGer, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(Firebird, CalculoEventoRateio, ::testing::Values(pl::TTipoCon::FireBird));
+}  // namespace teste_cheque

@@ -1,0 +1,6 @@
+// The rural-production import and the provider-service recalculation on Firebird.
+#include "staffdesk/tests/support/CasosProdutorRural.h"
+
+namespace teste_produtor {
+INSTANTIATE_TEST_SUITE_P(Firebird, ProdutorRural, ::testing::Values(pl::TTipoCon::FireBird));
+}

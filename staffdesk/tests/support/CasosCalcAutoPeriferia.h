@@ -2,6 +2,8 @@
 // The screens beside the automated run, on the demo data set, run unchanged
 // on Firebird and on PostgreSQL: the copy of a configuration and the
 // calculation-period creation of the cloud assistant.
+#include "platform/screens/Grade.h"
+#include "platform/screens/Painel.h"
 #include "staffdesk/tests/support/CasosCalculoAutomatizado.h"
 
 namespace teste_calcauto {
@@ -131,6 +133,69 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     for (ds->First(); !ds->Eof(); ds->Next())
       r.push_back(ds->Fields(0)->AsString() + "|" + d(ds->Fields(1)) + "|" + d(ds->Fields(2)) + "|" +
                   d(ds->Fields(3)) + "|" + d(ds->Fields(4)) + "|" + d(ds->Fields(5)));
+    return r;
+  }
+
+  // Company 7, period 1 of May 2030 paid in June, contracts 1234 (dismissed),
+  // 1235 and 1236 with their CPFs and registrations.
+  static void BaseIdeDmDev() {
+    Empresa(7);
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+                          "DATAPGTO) VALUES (7, 1, 1, DATE '2030-05-01', DATE '2030-06-05')");
+    for (int c : {1234, 1235, 1236}) {
+      pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (:P, 'Pessoa', :C)",
+                            pl::VarArrayOf({c + 90000, "000000" + std::to_string(c) + "0"}));
+      pl::ExecutarSQLDireto(
+          "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+          "DATADEM, MATRICULAESOCIAL) VALUES (7, :C, :P, 1, DATE '2020-01-01', :D, :M)",
+          pl::VarArrayOf({c, c + 90000,
+                          c == 1234 ? pl::Variant::FromDate(pl::EncodeDate(2030, 5, 20)) : pl::Variant::Null(),
+                          "m" + std::to_string(c)}));
+      pl::ExecutarSQLDireto(
+          "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) VALUES (7, :C, 1)",
+          pl::Variant(c));
+    }
+  }
+  // An eSocial transaction of the event for the CPF in the competence.
+  static void EventoESocial(const char* tabela, long long transacao, const std::string& compet,
+                            const std::string& cpf) {
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, "
+                          "OPERACAO) VALUES (7, :T, :E, 8, 0)",
+                          pl::VarArrayOf({pl::Variant(static_cast<std::int64_t>(transacao)), tabela + 11}));
+    pl::ExecutarSQLDireto(std::string("INSERT INTO ") + tabela +
+                              " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (7, :T, " +
+                              "DATE '" + compet + "', :C)",
+                          pl::VarArrayOf({pl::Variant(static_cast<std::int64_t>(transacao)), cpf}));
+  }
+  // Runs the batch screen, then `depois` on it; the tree stays in arvore_.
+  // The grid's rows as "contract|monthly|termination".
+  std::vector<std::string> IdeDmDev(const std::vector<std::pair<const char*, std::string>>& itens,
+                                    const std::function<void(pl::TnDMDovodOroza&)>& depois = {}) {
+    std::vector<std::string> r;
+    arvore_ = pl::TnListaMensagem();
+    ComTela("TnMoxDPGerareSocialIdeDmDevS1210Cloud", [&](pl::TnDMDovodOroza& tela) {
+      tela.CriarForm();
+      tela.SetControlValues("pCodigoEmpresa", "7");
+      tela.SetControlValues("pCodigoPerCalculo", "1");
+      for (const auto& [alias, valor] : itens) tela.SetControlValues(alias, valor);
+      tela.Executar();
+      if (depois) depois(tela);
+      pl::TnGradeTela* g = tela.GetForm().Grade("nClientDataSet");
+      ASSERT_NE(g, nullptr);
+      pl::TnClientDataSet& ds = *g->DataSet();
+      auto t = [&](const char* c) { return ds.FieldByName(c)->IsNull() ? std::string("-") : ds.FieldByName(c)->AsString(); };
+      for (ds.First(); !ds.Eof(); ds.Next())
+        r.push_back(t("CODIGOFUNCCONTR") + "|" + t("IDEDMDEVMENSAL") + "|" + t("IDEDMDEVRESCISAO"));
+    });
+    return r;
+  }
+  static std::vector<std::string> IdeDmDevGravados() {
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, IDEDMDEVMENSAL, IDEDMDEVRESCISAO FROM ESOCIALIDEDMDEVS1210 "
+                              "WHERE CODIGOEMPRESA = 7 ORDER BY 1");
+    std::vector<std::string> r;
+    auto t = [](const pl::TField* f) { return f->IsNull() ? std::string("-") : f->AsString(); };
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(t(ds->Fields(0)) + "|" + t(ds->Fields(1)) + "|" + t(ds->Fields(2)));
     return r;
   }
 
@@ -288,6 +353,58 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     EXPECT_ANY_THROW(CriarPeriodosCloud("1", "07/2030", "10..11"));                                            \
     EXPECT_TRUE(PeriodosTipo(10, 1).empty());                                                                  \
     EXPECT_EQ(Linhas("Criação de Período de Cálculo - 07/2030").size(), 1u);         \
+  }                                                                                                               \
+  TEST_F(Fixture, IdeDmDevSuggestionsKeepOrReplaceAndSaveAsOneBatch) {                                         \
+    BaseIdeDmDev();                                                                                            \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "  \
+                          "IDEDMDEVMENSAL, IDEDMDEVRESCISAO) VALUES (7, 1235, 1, 'GUARDADO', 'R-GUARDADO')");  \
+    const std::vector<std::pair<const char*, std::string>> mascaras = {                                        \
+        {"pMascaraIdeDmDevMensal", " @codigoempresa(4)-@CODIGOFUNCCONTR "},                                    \
+        {"pMascaraIdeDmDevResc", "resc@MATRICULAESOCIAL(5)"}};                                                 \
+    EXPECT_EQ(IdeDmDev(mascaras), (std::vector<std::string>{"1234|0007-1234|RESCm1234(5)", "1235|0007-1235|-",  \
+                                                            "1236|0007-1236|-"}));                             \
+    auto trazer = mascaras;                                                                                    \
+    trazer.push_back({"pRegistrosExistentes", "2"});                                                           \
+    EXPECT_EQ(IdeDmDev(trazer), (std::vector<std::string>{"1234|0007-1234|RESCm1234(5)",                       \
+                                                          "1235|GUARDADO|R-GUARDADO", "1236|0007-1236|-"}));   \
+    /* one employee only, saved: the stored row is replaced */                                                 \
+    auto um = mascaras;                                                                                        \
+    um.push_back({"pCodigoFuncContr", "1235..1236"});                                                          \
+    IdeDmDev(um, [](pl::TnDMDovodOroza& tela) {                                                                \
+      pl::TnGradeTela* g = tela.GetForm().Grade("nClientDataSet");                                             \
+      ASSERT_TRUE(g->Localizar({7, 1236, 1}));                                                                 \
+      g->Editar();                                                                                             \
+      g->DefinirTexto("IDEDMDEVMENSAL", "EDITADO");                                                            \
+      g->Gravar();                                                                                             \
+      tela.npqDovodOroza->ExecutarAction("ActSalvarCloud");                                                    \
+    });                                                                                                        \
+    EXPECT_EQ(IdeDmDevGravados(), (std::vector<std::string>{"1235|0007-1235|-", "1236|EDITADO|-"}));           \
+    EXPECT_EQ(Linhas("Registros Gravados com Sucesso.").size(), 1u);                                           \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, IdeDmDevSaveFailingOnARowKeepsNothing) {                                                     \
+    BaseIdeDmDev();                                                                                            \
+    EXPECT_ANY_THROW(IdeDmDev({{"pMascaraIdeDmDevMensal", "@CODIGOFUNCCONTR"}}, [](pl::TnDMDovodOroza& tela) {  \
+      /* the last contract's insert is refused */                                                              \
+      pl::ExecutarSQLDireto("ALTER TABLE ESOCIALIDEDMDEVS1210 ADD CONSTRAINT CK_TESTE_IDE CHECK "              \
+                            "(CODIGOFUNCCONTR <> 1236)");                                                      \
+      tela.npqDovodOroza->ExecutarAction("ActSalvarProcesso");                                                 \
+    }));                                                                                                       \
+    EXPECT_TRUE(IdeDmDevGravados().empty());                                                                   \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, IdeDmDevRefusedByTheEventsAlreadyThere) {                                                    \
+    BaseIdeDmDev();                                                                                            \
+    EventoESocial("ESOCIALDADOSS1210", 900, "2030-06-01", "00000012350");                                      \
+    EventoESocial("ESOCIALDADOSS1210", 901, "2030-05-01", "00000012360"); /* another competence */             \
+    EXPECT_EQ(IdeDmDev({{"pMascaraIdeDmDevMensal", "F@CODIGOFUNCCONTR(12)"}}),                                  \
+              (std::vector<std::string>{"1234|F@CODIGOFUNCCONTR(12)|", "1236|F@CODIGOFUNCCONTR(12)|-"}));     \
+    EXPECT_EQ(Linhas("O funcionário 1235 já possui evento S-1210 na competência do pagamento. Não será "       \
+                     "possível editar o IdeDmDev.").size(), 1u);                                               \
+    EventoESocial("ESOCIALDADOSS1200", 902, "2030-05-01", "00000012340");                                      \
+    EXPECT_TRUE(IdeDmDev({{"pMascaraIdeDmDevMensal", "X"}}).empty());                                          \
+    EXPECT_EQ(Linhas("Existem eventos S-1200 na competência do período de cálculo informado. Não será "         \
+                     "possível executar o processo.").size(), 1u);                                             \
   }
 
 }  // namespace teste_calcauto

@@ -2,6 +2,8 @@
 // The screens beside the automated run, on the demo data set, run unchanged
 // on Firebird and on PostgreSQL: the copy of a configuration and the
 // calculation-period creation of the cloud assistant.
+#include <tuple>
+
 #include "platform/screens/Grade.h"
 #include "platform/screens/Painel.h"
 #include "staffdesk/tests/support/CasosCalculoAutomatizado.h"
@@ -196,6 +198,120 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     auto t = [](const pl::TField* f) { return f->IsNull() ? std::string("-") : f->AsString(); };
     for (ds->First(); !ds->Eof(); ds->Next())
       r.push_back(t(ds->Fields(0)) + "|" + t(ds->Fields(1)) + "|" + t(ds->Fields(2)));
+    return r;
+  }
+
+  // Company 20 (establishments 1 and 2), takers 50 (type 1), 51 (type 3)
+  // and 52 (type 2, the registration of establishment 1), motive 5, cost
+  // centre 700; contracts of May 2024:
+  // 101 never allocated, 102 admitted inside the month, 103 allocated from
+  // the 15th, 104 a temporary worker admitted on 23/04/2024, 105 one
+  // admitted on 01/01/2024, 106 whose first establishment row is of the 20th.
+  static void BaseAlocacao() {
+    pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (20, 'Prestadora')");
+    for (int s : {1, 2})
+      pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL) VALUES (20, :S, "
+                            ":N, :I)",
+                            pl::VarArrayOf({s, s == 1 ? "Matriz" : "Filial", s == 1 ? "11111111000111" : "11111111000222"}));
+    for (auto [o, tipo, inscr] : std::vector<std::tuple<int, int, const char*>>{
+             {50, 1, "99999999000199"}, {51, 3, "88888888000188"}, {52, 2, "11111111000111"}}) {
+      pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, INSCRFEDERAL) VALUES (:O, 'Tomador', :I)",
+                            pl::VarArrayOf({o, inscr}));
+      pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP) VALUES (20, :O, :T)",
+                            pl::VarArrayOf({o, tipo}));
+    }
+    pl::ExecutarSQLDireto("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO) VALUES (5, 'Alocação')");
+    pl::ExecutarSQLDireto("INSERT INTO CENTROCUSTO (CODIGOCENTROCUSTO, CLASSIFCENTROCUSTO, DESCRCENTROCUSTO, "
+                          "CODIGOEMPRESA) VALUES (700, '1.1', 'Obra', 20)");
+    struct TFunc {
+      int contrato;
+      const char* admissao;
+      int categoria;
+      const char* local;
+      int tipoRais;
+    };
+    for (const TFunc& f : std::vector<TFunc>{{101, "2020-01-01", 101, "2020-01-01", 2},
+                                             {102, "2024-05-10", 101, "2024-05-10", 2},
+                                             {103, "2020-01-01", 101, "2020-01-01", 2},
+                                             {104, "2024-04-23", 106, "2024-04-23", 2},
+                                             {105, "2024-01-01", 106, "2024-01-01", 2},
+                                             {106, "2020-01-01", 101, "2024-05-20", 2}}) {
+      pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (:P, :N)",
+                            pl::VarArrayOf({f.contrato + 80000, "Func " + std::to_string(f.contrato)}));
+      pl::ExecutarSQLDireto(std::string("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, "
+                                        "CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL) VALUES (20, :C, :P, 1, DATE '") +
+                                f.admissao + "', :G)",
+                            pl::VarArrayOf({f.contrato, f.contrato + 80000, f.categoria}));
+      pl::ExecutarSQLDireto(std::string("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, "
+                                        "TIPOADMRAIS, TIPOADMCAGED) VALUES (20, :C, DATE '") +
+                                f.local + "', 1, :R, 20)",
+                            pl::VarArrayOf({f.contrato, f.tipoRais}));
+    }
+    pl::ExecutarSQLDireto("INSERT INTO FUNCOUTRAEMP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOOUTEMP) "
+                          "VALUES (20, 103, DATE '2024-05-15', 50)");
+  }
+  // A run of the allocation screen for May 2024: the items, then the
+  // buttons pressed in order, then `depois`; the tree stays in arvore_.
+  void Alocacao(const std::vector<std::pair<const char*, std::string>>& itens, const std::vector<std::string>& botoes,
+                const std::function<void(pl::TnDMDovodOroza&)>& depois = {}) {
+    arvore_ = pl::TnListaMensagem();
+    ComTela("TnMoxDPAlocacaoMaoObraCloud", [&](pl::TnDMDovodOroza& tela) {
+      tela.CriarForm();
+      for (const auto& [alias, valor] : std::vector<std::pair<const char*, std::string>>{
+               {"pEmpresa", "20"}, {"pDataInicial", "01/05/2024"}, {"pDataFinal", "31/05/2024"},
+               {"pCodigoOutEmp", "50"}, {"pCodigoMotivo", "5"}})
+        tela.SetControlValues(alias, valor);
+      for (const auto& [alias, valor] : itens) tela.SetControlValues(alias, valor);
+      tela.Executar();
+      for (const std::string& b : botoes) Pressionar(tela, b);
+      if (depois) depois(tela);
+    });
+  }
+  // Presses a button or action by caption or name, as the host does.
+  static void Pressionar(pl::TnDMDovodOroza& tela, const std::string& nome) {
+    const auto botoes = pl::BotoesDaTela(tela);
+    const pl::TnBotaoTela* b = pl::ProcurarBotao(botoes, nome);
+    if (b == nullptr) throw pl::Exception("sem o botão " + nome);
+    b->Executar();
+  }
+  std::string RecusaAlocacao(const std::vector<std::pair<const char*, std::string>>& itens) {
+    try {
+      Alocacao(itens, {});
+    } catch (const pl::EnParam& e) {
+      return std::string(e.Alias()) + ": " + e.what();
+    }
+    return "";
+  }
+  // "contract|column|column..." of a grid's rows.
+  static std::vector<std::string> LinhasGrade(pl::TnDMDovodOroza& tela, const char* grade,
+                                              const std::vector<const char*>& colunas) {
+    pl::TnClientDataSet& ds = *tela.GetForm().Grade(grade)->DataSet();
+    std::vector<std::string> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      std::string l;
+      for (const char* c : colunas) {
+        const pl::TField* f = ds.FieldByName(c);
+        l += (l.empty() ? "" : "|") + (f->IsNull() ? std::string("-")
+                                       : f->DataType() == pl::ftDate ? pl::FormatDateTime("dd/mm/yyyy", f->AsDateTime())
+                                                                      : f->AsString());
+      }
+      r.push_back(l);
+    }
+    return r;
+  }
+  static std::vector<std::string> Consulta(const std::string& sql) {
+    auto ds = pl::ExecutarSQL(sql);
+    std::vector<std::string> r;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l;
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        const pl::TField* f = ds->Fields(i);
+        l += (i ? "|" : "") + (f->IsNull() ? std::string("null")
+                               : f->DataType() == pl::ftDate ? pl::FormatDateTime("dd/mm/yyyy", f->AsDateTime())
+                                                              : f->AsString());
+      }
+      r.push_back(l);
+    }
     return r;
   }
 
@@ -405,6 +521,107 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     EXPECT_TRUE(IdeDmDev({{"pMascaraIdeDmDevMensal", "X"}}).empty());                                          \
     EXPECT_EQ(Linhas("Existem eventos S-1200 na competência do período de cálculo informado. Não será "         \
                      "possível executar o processo.").size(), 1u);                                             \
+  }                                                                                                               \
+  TEST_F(Fixture, AllocationPanelRefusesBadInput) {                                                            \
+    BaseAlocacao();                                                                                            \
+    const std::vector<std::pair<std::vector<std::pair<const char*, std::string>>, std::string>> casos = {     \
+        {{{"pDataInicial", "01/06/2024"}}, "pDataInicial: Data Inicial não pode ser maior que a Data Final."},  \
+        {{{"pCodigoOutEmp", "51"}}, "pCodigoOutEmp: Tipo da Outra Empresa Inválida para Tomador de Serviço!"},  \
+        {{{"pCodigoMotivo", "9"}}, "pCodigoMotivo: Motivo não cadastrado."},                                   \
+        {{{"pFilial", "9"}}, "pFilial: Filial não cadastrada."},                                               \
+        {{{"pFilial", "1"}, {"pClassifOrgan", "9.9"}}, "pClassifOrgan: Organograma não cadastrado."},          \
+        {{{"pClassifOrgan", "9.9"}}, ""}, /* without a branch it is accepted */                               \
+    };                                                                                                         \
+    for (const auto& [itens, erro] : casos) EXPECT_EQ(RecusaAlocacao(itens), erro);                            \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, AllocationListsTheEmployeesWithTheirColoursAndTheTemporaryRule) {                            \
+    BaseAlocacao();                                                                                            \
+    Alocacao({}, {}, [](pl::TnDMDovodOroza& tela) {                                                            \
+      EXPECT_EQ(LinhasGrade(tela, "cdsFuncionario",                                                            \
+                            {"CODIGOFUNCCONTRATO", "ULTIMALOCACAO", "FUNCNUNCAALOCADO", "CONTROLACORLINHAGRID"}), \
+                (std::vector<std::string>{"101|01/01/2020|S|0", "102|-|S|2", "103|15/05/2024|N|1",            \
+                                          "104|23/04/2024|S|0", "105|01/01/2024|S|0", "106|01/01/2020|S|0"})); \
+    });                                                                                                        \
+    /* the taker of establishment 1's registration: 104 left out and named */                                  \
+    Alocacao({{"pCodigoOutEmp", "52"}}, {}, [](pl::TnDMDovodOroza& tela) {                                     \
+      EXPECT_EQ(LinhasGrade(tela, "cdsFuncionario", {"CODIGOFUNCCONTRATO"}),                                   \
+                (std::vector<std::string>{"101", "102", "103", "105", "106"}));                                \
+    });                                                                                                        \
+    EXPECT_EQ(Linhas("Funcionário: 104 - Func 104.").size(), 1u);                                              \
+    EXPECT_EQ(Linhas("Os funcionários com categoria do eSocial 106").size(), 1u);                              \
+    /* environment kind 2: the cut date a year earlier takes 105 out as well */                               \
+    pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE) "                 \
+                          "VALUES (20, DATE '2018-01-01', 2)");                                                \
+    Alocacao({{"pCodigoOutEmp", "52"}}, {}, [](pl::TnDMDovodOroza& tela) {                                     \
+      EXPECT_EQ(LinhasGrade(tela, "cdsFuncionario", {"CODIGOFUNCCONTRATO"}),                                   \
+                (std::vector<std::string>{"101", "102", "103", "106"}));                                       \
+    });                                                                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, AllocationLinksUnlinksAndSavesWithoutABranch) {                                              \
+    BaseAlocacao();                                                                                            \
+    Alocacao({{"pCodigoFuncContr", "101..103"}}, {"Vincular", "Desvincular"}, [&](pl::TnDMDovodOroza& tela) {  \
+      EXPECT_EQ(LinhasGrade(tela, "cdsLocacao", {"CODIGOFUNCCONTR", "DATATRANSF", "DESCRMOTIVO", "NOMEOUTAEMP"}), \
+                (std::vector<std::string>{"101|01/05/2024|Alocação|Tomador", "102|10/05/2024|Alocação|Tomador"})); \
+      EXPECT_EQ(LinhasGrade(tela, "cdsFuncionario", {"CODIGOFUNCCONTRATO"}), (std::vector<std::string>{"103"})); \
+    });                                                                                                        \
+    EXPECT_EQ(Linhas("Funcionário: 103 - Func 103 sem o S-2299 processado.").size(), 1u);                      \
+    EXPECT_EQ(Linhas("Funcionário: 102 - Func 102.").size(), 1u);                                              \
+    EXPECT_EQ(Linhas("Nenhum funcionário marcado: vinculados todos os funcionários listados.").size(), 1u);    \
+    EXPECT_EQ(Consulta("SELECT CODIGOFUNCCONTR FROM ALOCACAOMAOOBRA ORDER BY 1"),                              \
+              (std::vector<std::string>{"101", "102"}));                                                       \
+    /* a new panel run clears the pending rows of its contracts; "Gravar" without any */                      \
+    try {                                                                                                      \
+      Alocacao({{"pCodigoFuncContr", "101..103"}}, {"Gravar"});                                                \
+      ADD_FAILURE() << "esperava a recusa";                                                                    \
+    } catch (const std::exception& e) {                                                                        \
+      EXPECT_EQ(std::string(e.what()), "Nenhuma locação informada!");                                          \
+    }                                                                                                          \
+    Alocacao({{"pCodigoFuncContr", "101..102"}}, {"Vincular", "Gravar"});                                      \
+    EXPECT_EQ(Consulta("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOOUTEMP, CODIGOMOTIVO, "          \
+                       "CODIGOCENTROCUSTO FROM FUNCOUTRAEMP WHERE CODIGOEMPRESA = 20 AND CODIGOFUNCCONTR <> 103 "  \
+                       "ORDER BY 1"),                                                                          \
+              (std::vector<std::string>{"101|01/05/2024|31/05/2024|50|5|null",                                \
+                                        "102|10/05/2024|31/05/2024|50|5|null"}));                             \
+    EXPECT_EQ(Consulta("SELECT COUNT(*) FROM FUNCLOCAL WHERE CODIGOEMPRESA = 20"), (std::vector<std::string>{"6"})); \
+    EXPECT_EQ(Linhas("Processo executado com sucesso!").size(), 1u);                                           \
+    EXPECT_TRUE(Consulta("SELECT CODIGOFUNCCONTR FROM ALOCACAOMAOOBRA").empty());                              \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, AllocationWithABranchKeepsEachEmployeesTwoRowsTogether) {                                    \
+    BaseAlocacao();                                                                                            \
+    /* the allocation of 105 is refused after its branch row was written */                                    \
+    pl::ExecutarSQLDireto("ALTER TABLE FUNCOUTRAEMP ADD CONSTRAINT CK_TESTE_ALOC CHECK (CODIGOFUNCCONTR <> 105)"); \
+    /* managerial apportionment on: the taker's default cost centre is forced into the panel */               \
+    pl::ExecutarSQLDireto("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, RATEIOGERENCIAL) VALUES (20, '1')");      \
+    pl::ExecutarSQLDireto("UPDATE OUTRAEMPEMP SET CENTROCUSTOPADRAO = 700 WHERE CODIGOOUTEMP = 50");           \
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "20");                                                    \
+    Alocacao({{"pCodigoFuncContr", "101;105;106"}, {"pFilial", "1"}},                                          \
+             {"Vincular", "Gravar"});                                                                          \
+    EXPECT_EQ(Consulta("SELECT CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOADMRAIS, TIPOADMCAGED, TIPOTRANSF, " \
+                       "INDICATADM, TIPOADM FROM FUNCLOCAL WHERE CODIGOEMPRESA = 20 AND DATATRANSF = DATE '2024-05-01' "      \
+                       "ORDER BY 1"),                                                                          \
+              (std::vector<std::string>{"101|01/05/2024|1|2|20|2|1|1", "106|01/05/2024|1|1|10|1|1|1"}));       \
+    EXPECT_EQ(Consulta("SELECT CODIGOFUNCCONTR, CODIGOCENTROCUSTO FROM FUNCOUTRAEMP WHERE CODIGOEMPRESA = 20 " \
+                       "AND CODIGOFUNCCONTR <> 103 ORDER BY 1"),                                               \
+              (std::vector<std::string>{"101|700", "106|700"}));                                              \
+    EXPECT_EQ(Consulta("SELECT CODIGOFUNCCONTR FROM ALOCACAOMAOOBRA"), (std::vector<std::string>{"105"}));     \
+    EXPECT_TRUE(Linhas("Processo executado com sucesso!").empty());                                            \
+    /* the constraint lifted, the next save stores 105 without a duplicate branch row */                       \
+    pl::ExecutarSQLDireto("ALTER TABLE FUNCOUTRAEMP DROP CONSTRAINT CK_TESTE_ALOC");                           \
+    arvore_ = pl::TnListaMensagem();                                                                           \
+    ComTela("TnMoxDPAlocacaoMaoObraCloud", [&](pl::TnDMDovodOroza& tela) {                                     \
+      tela.CriarForm();                                                                                        \
+      for (const auto& [alias, valor] : std::vector<std::pair<const char*, std::string>>{                      \
+               {"pEmpresa", "20"}, {"pDataInicial", "01/05/2024"}, {"pDataFinal", "31/05/2024"},               \
+               {"pCodigoOutEmp", "50"}, {"pCodigoMotivo", "5"}, {"pFilial", "1"}})                             \
+        tela.SetControlValues(alias, valor);                                                                   \
+      Pressionar(tela, "Gravar");                                                                              \
+    });                                                                                                        \
+    EXPECT_EQ(Consulta("SELECT COUNT(*) FROM FUNCLOCAL WHERE CODIGOFUNCCONTR = 105 AND DATATRANSF = DATE '2024-05-01'"),       \
+              (std::vector<std::string>{"1"}));                                                                \
+    EXPECT_TRUE(Consulta("SELECT CODIGOFUNCCONTR FROM ALOCACAOMAOOBRA").empty());                              \
   }
 
 }  // namespace teste_calcauto

@@ -622,6 +622,27 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     EXPECT_EQ(Consulta("SELECT COUNT(*) FROM FUNCLOCAL WHERE CODIGOFUNCCONTR = 105 AND DATATRANSF = DATE '2024-05-01'"),       \
               (std::vector<std::string>{"1"}));                                                                \
     EXPECT_TRUE(Consulta("SELECT CODIGOFUNCCONTR FROM ALOCACAOMAOOBRA").empty());                              \
+  }                                                                                                               \
+  TEST_F(Fixture, AllocationTakesTheTickedRowsAndUnlinksTheTickedOnes) {                                       \
+    BaseAlocacao();                                                                                            \
+    auto marcar = [](pl::TnDMDovodOroza& tela, const char* grade, int contrato) {                              \
+      pl::TnGradeTela* g = tela.GetForm().Grade(grade);                                                        \
+      ASSERT_TRUE(g->Localizar({20, contrato}));                                                               \
+      g->Editar();                                                                                             \
+      g->DefinirTexto("SELECIONADO", "1");                                                                     \
+      g->Gravar();                                                                                             \
+    };                                                                                                         \
+    Alocacao({}, {}, [&](pl::TnDMDovodOroza& tela) {                                                           \
+      marcar(tela, "cdsFuncionario", 101);                                                                     \
+      marcar(tela, "cdsFuncionario", 106);                                                                     \
+      Pressionar(tela, "Vincular");                                                                            \
+      EXPECT_EQ(LinhasGrade(tela, "cdsLocacao", {"CODIGOFUNCCONTR"}), (std::vector<std::string>{"101", "106"})); \
+      marcar(tela, "cdsLocacao", 106);                                                                         \
+      Pressionar(tela, "Desvincular");                                                                         \
+      EXPECT_EQ(LinhasGrade(tela, "cdsLocacao", {"CODIGOFUNCCONTR"}), (std::vector<std::string>{"101"}));      \
+    });                                                                                                        \
+    EXPECT_EQ(Linhas("Vinculados os funcionários marcados.").size(), 1u);                                     \
+    EXPECT_EQ(Consulta("SELECT CODIGOFUNCCONTR FROM ALOCACAOMAOOBRA"), (std::vector<std::string>{"101"}));     \
   }
 
 }  // namespace teste_calcauto

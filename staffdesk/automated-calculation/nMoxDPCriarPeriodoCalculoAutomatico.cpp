@@ -78,6 +78,13 @@ std::string TnMoxConstSqlCfgCalcAutoCriacaoPeriodoCalculo::GetSelectMaiorCodigoP
          " WHERE %0:s";
 }
 
+pl::TDateTime LerCompetenciaPeriodo(const std::string& texto) {
+  const std::string t = pl::Trim(texto);
+  pl::TDateTime d = 0;
+  if (pl::TryStrToDateTime(t, d) || pl::TryStrToDateTime("01/" + t, d)) return pl::StartOfTheMonth(d);
+  return 0;
+}
+
 const pl::ParamItemDef TnMoxDPCriarPeriodoCalculoAutomatico::Form[] = {
     {.Alias = "pCodigoTipoCalc", .Caption = "Tipo Cálculo", .Dicionario = "CODIGOTIPOCALC", .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "pCompetencia", .Caption = "Competência", .Dicionario = "DICDATAMESANO", .Tipo = pl::TnTipoValor::Texto},
@@ -120,14 +127,7 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::DepoisConfigurar(pl::TnFrmVisual& for
 
 namespace {
 
-// The competence typed as a month/year or as a date: the first day of its
-// month; 0 when it cannot be read.
-pl::TDateTime LerCompetencia(const std::string& texto) {
-  const std::string t = pl::Trim(texto);
-  pl::TDateTime d = 0;
-  if (pl::TryStrToDateTime(t, d) || pl::TryStrToDateTime("01/" + t, d)) return pl::StartOfTheMonth(d);
-  return 0;
-}
+constexpr auto LerCompetencia = LerCompetenciaPeriodo;
 
 // The configuration columns of the types with rules of their own.
 struct TRegraTipo {

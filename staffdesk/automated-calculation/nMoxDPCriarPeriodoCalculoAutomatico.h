@@ -23,6 +23,10 @@ struct TnMoxConstSqlCfgCalcAutoCriacaoPeriodoCalculo {
   static std::string GetSelectMaiorCodigoPeriodoCalculo();
 };
 
+// The competence typed as a month/year or as a date: the first day of its
+// month; 0 when it cannot be read.
+pl::TDateTime LerCompetenciaPeriodo(const std::string& texto);
+
 class TnMoxDPCriarPeriodoCalculoAutomatico : public pl::TnDMDovodOroza {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);

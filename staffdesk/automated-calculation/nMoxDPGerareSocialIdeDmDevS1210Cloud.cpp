@@ -1,0 +1,308 @@
+#include "staffdesk/automated-calculation/nMoxDPGerareSocialIdeDmDevS1210Cloud.h"
+
+#include <cctype>
+#include <exception>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
+#include "platform/screens/Grade.h"
+
+namespace staffdesk {
+
+std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlGeracaoLoteIdeDmDev() {
+  return "SELECT FPC.CODIGOEMPRESA, FP.CPFFUNC, FPC.CODIGOFUNCCONTR, FC.MATRICULAESOCIAL, FPC.CODIGOPERCALCULO,"
+         " PC.CODIGOTIPOCALC, PC.DATAPGTO, FC.DATADEM, I.IDEDMDEVMENSAL, I.IDEDMDEVRESCISAO"
+         " FROM FUNCPERCALCULO FPC"
+         " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
+         " JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR"
+         " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
+         " LEFT JOIN ESOCIALIDEDMDEVS1210 I ON I.CODIGOEMPRESA = FPC.CODIGOEMPRESA"
+         " AND I.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR AND I.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO"
+         " WHERE FPC.CODIGOEMPRESA = %0:d AND FPC.CODIGOPERCALCULO = %1:d";
+}
+
+std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlDeletarIdeDmDev() {
+  return "DELETE FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = %0:d AND CODIGOFUNCCONTR = %1:d"
+         " AND CODIGOPERCALCULO = %2:d";
+}
+
+std::string TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev() {
+  return "INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, IDEDMDEVMENSAL,"
+         " IDEDMDEVRESCISAO) VALUES (%0:d, %1:d, %2:d, %3:s, %4:s)";
+}
+
+namespace {
+
+// A code token: with a one-digit width in parentheses the code padded with
+// zeros to that width, otherwise every token becomes the plain code.
+void TrocarCodigo(std::string& mascara, const std::string& token, int codigo) {
+  const std::size_t p = mascara.find(token);
+  if (p == std::string::npos) return;
+  const std::size_t q = p + token.size();
+  int largura = 0;
+  if (q + 1 < mascara.size() && mascara[q] == '(' && std::isdigit(static_cast<unsigned char>(mascara[q + 1])))
+    largura = mascara[q + 1] - '0';
+  if (largura > 0) {
+    std::string texto = std::to_string(codigo);
+    if (static_cast<int>(texto.size()) < largura) texto.insert(0, largura - texto.size(), '0');
+    mascara = pl::StringReplace(mascara, token + "(" + std::to_string(largura) + ")", texto);
+  } else {
+    mascara = pl::StringReplace(mascara, token, std::to_string(codigo));
+  }
+}
+
+// Substituto: the eSocial writers' existence queries: an S-1200 of the
+// company in the competence, an S-1210 (inclusion) of the CPF in the
+// payment competence, read from their transaction data.
+bool ExisteS1200(int empresa, pl::TDateTime compet) {
+  return !pl::ExecutarSQL("SELECT 1 FROM ESOCIALDADOSS1200 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
+                          "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+                          "WHERE D.CODIGOEMPRESA = :E AND D.COMPET = :C",
+                          pl::VarArrayOf({empresa, pl::Variant::FromDate(compet)}))
+              ->IsEmpty();
+}
+
+bool ExisteS1210(int empresa, pl::TDateTime competPgto, const std::string& cpf) {
+  return !pl::ExecutarSQL("SELECT 1 FROM ESOCIALDADOSS1210 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
+                          "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+                          "WHERE D.CODIGOEMPRESA = :E AND D.COMPET = :C AND D.CPFFUNC = :F "
+                          "AND COALESCE(T.OPERACAO, 0) = 0",
+                          pl::VarArrayOf({empresa, pl::Variant::FromDate(competPgto), cpf}))
+              ->IsEmpty();
+}
+
+// Substituto: the period's competence and payment date.
+pl::Variant CampoPeriodo(int empresa, int periodo, const char* coluna) {
+  auto ds = pl::ExecutarSQL(std::string("SELECT ") + coluna +
+                                " FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                            pl::VarArrayOf({empresa, periodo}));
+  return ds->IsEmpty() ? pl::Variant::Null() : ds->Fields(0)->AsVariant();
+}
+
+constexpr const char* kHintMascara =
+    "Informe a máscara. Utilize as variáveis @CODIGOEMPRESA, @CODIGOFUNCCONTR e @MATRICULAESOCIAL. Exemplo de "
+    "uso da variável com formatação: @CODIGOFUNCCONTR(6).";
+
+std::string Texto(const pl::TField* f) { return f == nullptr || f->IsNull() ? std::string() : f->AsString(); }
+
+}  // namespace
+
+std::string AplicarMascaraIdeDmDev(const std::string& mascara, int empresa, int contrato,
+                                   const std::string& matricula) {
+  std::string r = pl::UpperCase(mascara);
+  TrocarCodigo(r, "@CODIGOEMPRESA", empresa);
+  TrocarCodigo(r, "@CODIGOFUNCCONTR", contrato);
+  return pl::StringReplace(r, "@MATRICULAESOCIAL", matricula);
+}
+
+const pl::ParamItemDef TnMoxDPGerareSocialIdeDmDevS1210Cloud::Form[] = {
+    {.Alias = "pCodigoEmpresa", .Dicionario = "CodigoEmpresa", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pCodigoPerCalculo", .Dicionario = "CodigoPerCalculo", .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pCodigoFuncContr", .Dicionario = "CodigoFuncContr", .ConsultMultSelect = true,
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pMascaraIdeDmDevMensal", .Caption = "IdeDmDev Mensal", .Dicionario = "DICSTR100", .Hint = kHintMascara,
+     .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pMascaraIdeDmDevResc", .Caption = "IdeDmDev Rescisão", .Dicionario = "DICSTR100",
+     .Hint = kHintMascara, .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pRegistrosExistentes",
+     .Caption = "Registros já Existentes",
+     .CtrlNameValues = "Sugerir os Novos Valores=1;Trazer Valores Existentes=2",
+     .Value = "1"},
+};
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
+                                                             const pl::TnNotifyEvent& e) {
+  pl::TnAction& a = pl::NovaAction(c, l, e);
+  a.Category = "08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev";
+  a.SetCaption("Geração IdeDmDev em Lote Cloud");
+  a.SetControlaDireito(true);
+}
+
+std::span<const pl::ParamItemDef> TnMoxDPGerareSocialIdeDmDevS1210Cloud::FormParams() const { return Form; }
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::CriarDados() {
+  if (FDados.Active()) return;
+  FDados.SetName("nClientDataSet");
+  FDados.AddField("CODIGOEMPRESA", pl::ftInteger);
+  FDados.AddField("CODIGOFUNCCONTR", pl::ftInteger);
+  FDados.AddField("MATRICULAESOCIAL", pl::ftString, 30);
+  FDados.AddField("CODIGOPERCALCULO", pl::ftInteger);
+  FDados.AddField("CODIGOTIPOCALC", pl::ftInteger);
+  FDados.AddField("DATAPGTO", pl::ftDate);
+  FDados.AddField("IDEDMDEVMENSAL", pl::ftString, 30);
+  FDados.AddField("IDEDMDEVRESCISAO", pl::ftString, 30);
+  FDados.CreateDataSet();
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::DataModuleCreate() {
+  pl::TnDMDovodOrozacxGrid::DataModuleCreate();
+  SetMsgTreeExibir(true);
+  SetActionGravar(true);
+  SetActionCancelar(true);
+  pl::TnDMConexao* con = pl::nDMConexao();
+  FBlock = std::make_unique<pl::TBlockCommand>(con, con->PegarTipoCon());
+  CriarDados();
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::DepoisConfigurar(pl::TnFrmVisual& form) {
+  pl::TnDMDovodOrozacxGrid::DepoisConfigurar(form);
+  FVisualDinamico = true;
+  FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+  ConfigurarCxGrid();
+  pl::TnGradeTela& grade = form.CriarGrade(&FDados, "nClientDataSet");
+  grade.SetChave("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPERCALCULO");
+  grade.SetColunasReadOnly("CODIGOEMPRESA;CODIGOFUNCCONTR;MATRICULAESOCIAL;CODIGOPERCALCULO;CODIGOTIPOCALC;DATAPGTO");
+  grade.AfterPost = [this](pl::TnClientDataSet&) {
+    if (!FCarregandoDados) SetTemAlteracao(true);
+  };
+  npqDovodOroza->AddAction("ActSalvarProcesso", [this] { ActSalvarProcessoExecute(); });
+  npqDovodOroza->AddAction("ActSalvarCloud", [this] { ActSalvarCloudExecute(); });
+  npqDovodOroza->AddAction("actCancelar", [this] { ActCancelarExecute(); });
+  if (pl::EhHttp()) form.CriarToolButton("ActSalvarCloud", "Gravar Registros", -1, [this] { ActSalvarCloudExecute(); });
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ConfigurarCxGrid() {
+  pl::TnDMDovodOrozacxGrid::ConfigurarCxGrid();
+  pl::TnGerentecxGrid& g = GetGerenteGrid();
+  g.SetDataSet(&FDados);
+  g.ExibirNavigator(false);
+  g.MostrarOcultarAgrupamento(false);
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ValidarDado() {
+  pl::TnDMDovodOrozacxGrid::ValidarDado();
+  FCodigoEmpresa = pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0);
+  FCodigoPerCalculo = pl::StrToIntDef(pl::Trim(Param("pCodigoPerCalculo")), 0);
+  const pl::Variant compet = CampoPeriodo(FCodigoEmpresa, FCodigoPerCalculo, "COMPET");
+  if (compet.IsNull())
+    throw pl::EnParam("pCodigoPerCalculo", "Período de cálculo " + pl::IntToStr(FCodigoPerCalculo) +
+                                               " não encontrado na empresa " + pl::IntToStr(FCodigoEmpresa) + ".");
+  FCompet = pl::DateOf(compet.AsDateTime());
+  const pl::Variant pgto = CampoPeriodo(FCodigoEmpresa, FCodigoPerCalculo, "DATAPGTO");
+  FCompetPgto = pgto.IsNull() ? 0 : pl::StartOfTheMonth(pl::DateOf(pgto.AsDateTime()));
+  FCodigoFuncContr = Param("pCodigoFuncContr");
+  FIdeDmDevMensal = pl::UpperCase(pl::Trim(Param("pMascaraIdeDmDevMensal")));
+  FIdeDmDevRescisao = pl::UpperCase(pl::Trim(Param("pMascaraIdeDmDevResc")));
+  FSubstituirValor = pl::StrToIntDef(pl::Trim(Param("pRegistrosExistentes")), 1) == 1;
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ActCancelarExecute() {
+  SetTemAlteracao(false);
+  Executar();
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::Executar() {
+  pl::TnDMDovodOrozacxGrid::Executar();
+  if (!FAvisos) FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+  ValidarDado();
+  struct TCarga {
+    bool& f;
+    ~TCarga() { f = false; }
+  } carga{FCarregandoDados = true};
+  FAvisos->LimparTodosOsAvisos();
+  if (GetTemAlteracao()) {
+    ActCancelarExecute();
+    return;
+  }
+  if (ExisteS1200(FCodigoEmpresa, FCompet)) {
+    FAvisos->AddErro(
+        "Existem eventos S-1200 na competência do período de cálculo informado. Não será possível executar o "
+        "processo.");
+    FDados.EmptyDataSet();
+    FAvisos->Listar();
+    return;
+  }
+  std::string sql = pl::Format(TnMoxConstSqlIdeDmDevS1210::PegarSqlGeracaoLoteIdeDmDev(),
+                               {pl::Variant(FCodigoEmpresa), pl::Variant(FCodigoPerCalculo)});
+  if (!pl::Trim(FCodigoFuncContr).empty())
+    sql += pl::FilterInterval("FPC.CODIGOFUNCCONTR", pl::Trim(FCodigoFuncContr), pl::tiNumeric, 0, true);
+  sql += " ORDER BY FPC.CODIGOFUNCCONTR";
+  auto linhas = pl::ExecutarSQL(sql);
+  FDados.DisableControls();
+  FDados.EmptyDataSet();
+  for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+    const int contrato = linhas->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+    if (ExisteS1210(FCodigoEmpresa, FCompetPgto, Texto(linhas->FieldByName("CPFFUNC")))) {
+      FAvisos->AddInconsistencia(pl::Format("O funcionário %s já possui evento S-1210 na competência do pagamento. "
+                                            "Não será possível editar o IdeDmDev.",
+                                            {pl::IntToStr(contrato)}),
+                                 FCodigoEmpresa, contrato);
+      continue;
+    }
+    const std::string matricula = Texto(linhas->FieldByName("MATRICULAESOCIAL"));
+    const std::string mensal = AplicarMascaraIdeDmDev(FIdeDmDevMensal, FCodigoEmpresa, contrato, matricula);
+    const std::string rescisao = AplicarMascaraIdeDmDev(FIdeDmDevRescisao, FCodigoEmpresa, contrato, matricula);
+    const bool demitido = !linhas->FieldByName("DATADEM")->IsNull();
+    FDados.Append();
+    for (const char* c :
+         {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "MATRICULAESOCIAL", "CODIGOPERCALCULO", "CODIGOTIPOCALC", "DATAPGTO"})
+      FDados.FieldByName(c)->SetValue(linhas->FieldByName(c)->AsVariant());
+    const std::string guardadoMensal = Texto(linhas->FieldByName("IDEDMDEVMENSAL"));
+    const std::string guardadoRescisao = Texto(linhas->FieldByName("IDEDMDEVRESCISAO"));
+    if (FSubstituirValor) {
+      FDados.FieldByName("IDEDMDEVMENSAL")->SetAsString(mensal);
+      if (demitido) FDados.FieldByName("IDEDMDEVRESCISAO")->SetAsString(rescisao);
+    } else {
+      FDados.FieldByName("IDEDMDEVMENSAL")->SetAsString(guardadoMensal.empty() ? mensal : guardadoMensal);
+      if (!guardadoRescisao.empty())
+        FDados.FieldByName("IDEDMDEVRESCISAO")->SetAsString(guardadoRescisao);
+      else if (demitido)
+        FDados.FieldByName("IDEDMDEVRESCISAO")->SetAsString(rescisao);
+    }
+    FDados.Post();
+  }
+  // The loaded suggestions count as unsaved.
+  SetTemAlteracao(true);
+  FDados.First();
+  FDados.EnableControls();
+  FAvisos->Listar();
+}
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::ActSalvarProcessoExecute() { Salvar(); }
+
+void TnMoxDPGerareSocialIdeDmDevS1210Cloud::Salvar() {
+  if (!FAvisos) FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
+  pl::TnDMConexao* con = pl::nDMConexao();
+  FBlock->LimparCommands();
+  con->StartTransaction(1);
+  FAvisos->LimparTodosOsAvisos();
+  FDados.DisableControls();
+  struct TControles {
+    pl::TnClientDataSet& ds;
+    ~TControles() { ds.EnableControls(); }
+  } controles{FDados};
+  try {
+    for (FDados.First(); !FDados.Eof(); FDados.Next()) {
+      const pl::Variant empresa = FDados.FieldByName("CODIGOEMPRESA")->AsVariant();
+      const pl::Variant contrato = FDados.FieldByName("CODIGOFUNCCONTR")->AsVariant();
+      const pl::Variant periodo = FDados.FieldByName("CODIGOPERCALCULO")->AsVariant();
+      FBlock->AddCommand(pl::Format(TnMoxConstSqlIdeDmDevS1210::PegarSqlDeletarIdeDmDev(), {empresa, contrato, periodo}));
+      FBlock->AddCommand(pl::Format(TnMoxConstSqlIdeDmDevS1210::PegarSqlInserirIdeDmDev(),
+                                    {empresa, contrato, periodo,
+                                     pl::ValorParaSQL(FDados.FieldByName("IDEDMDEVMENSAL")->AsVariant()),
+                                     pl::ValorParaSQL(FDados.FieldByName("IDEDMDEVRESCISAO")->AsVariant())}));
+    }
+    FBlock->ExecuteBlock();
+    con->Commit(1);
+  } catch (...) {
+    FBlock->LimparCommands();
+    try {
+      con->RollBack(1);
+    } catch (...) {
+    }
+    throw;
+  }
+  SetTemAlteracao(false);
+  FAvisos->AddInformacao("Registros Gravados com Sucesso.");
+  FAvisos->Listar();
+}
+
+}  // namespace staffdesk
+
+PL_REGISTER_CLASS(staffdesk::TnMoxDPGerareSocialIdeDmDevS1210Cloud);

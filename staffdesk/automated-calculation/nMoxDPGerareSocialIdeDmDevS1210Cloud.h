@@ -1,0 +1,67 @@
+#pragma once
+// Batch of the payment-event identifiers (ideDmDev) of a calculation
+// period's employees: suggested from masks of the company, contract and
+// eSocial registration tokens, shown in a grid for review and saved per
+// company, contract and period (the monthly and the termination one).
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/builders/BlockCommand.h"
+#include "platform/screens/Variantes.h"
+#include "platform/ui/Aviso.h"
+
+namespace staffdesk {
+
+struct TnMoxConstSqlIdeDmDevS1210 {
+  // %0:d company, %1:d period; accepts " AND FPC.CODIGOFUNCCONTR ..." appended.
+  static std::string PegarSqlGeracaoLoteIdeDmDev();
+  // %0:d company, %1:d contract, %2:d period.
+  static std::string PegarSqlDeletarIdeDmDev();
+  // %0:d company, %1:d contract, %2:d period, %3:s monthly, %4:s termination (SQL literals).
+  static std::string PegarSqlInserirIdeDmDev();
+};
+
+// The mask with its @CODIGOEMPRESA(n), @CODIGOFUNCCONTR(n) and
+// @MATRICULAESOCIAL tokens replaced (the mask upper-cased first).
+std::string AplicarMascaraIdeDmDev(const std::string& mascara, int empresa, int contrato,
+                                   const std::string& matricula);
+
+class TnMoxDPGerareSocialIdeDmDevS1210Cloud : public pl::TnDMDovodOrozacxGrid {
+ public:
+  static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
+  std::span<const pl::ParamItemDef> FormParams() const override;
+  void DataModuleCreate() override;
+  void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void ConfigurarCxGrid() override;
+  void ValidarDado() override;
+  void Executar() override;
+
+  void ActSalvarProcessoExecute();
+  void ActSalvarCloudExecute() { ActSalvarProcessoExecute(); }
+  // Discards the pending changes and loads the grid again.
+  void ActCancelarExecute();
+  pl::TnClientDataSet& nClientDataSet() { return FDados; }
+
+ private:
+  static const pl::ParamItemDef Form[];
+  void CriarDados();
+  void Salvar();
+
+  pl::TnClientDataSet FDados;
+  std::unique_ptr<pl::TBlockCommand> FBlock;
+  bool FCarregandoDados = false;
+  int FCodigoEmpresa = 0;
+  int FCodigoPerCalculo = 0;
+  pl::TDateTime FCompet = 0;
+  pl::TDateTime FCompetPgto = 0;
+  std::string FCodigoFuncContr;
+  std::string FIdeDmDevMensal;
+  std::string FIdeDmDevRescisao;
+  bool FSubstituirValor = true;
+  std::unique_ptr<pl::TnAviso> FAvisos;
+};
+
+}  // namespace staffdesk

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/brand/EscalaDescricao.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
@@ -64,6 +65,14 @@ Variant TnMoxFieldExpressions::PEGARSALARIOCONTRATUAL(const pl::TListaParametros
   pl::TDateTime data = 0;
   if (empresa == 0 || contrato == 0 || !pl::TryStrToDateTime(pl::Trim(Arg(p, 3)), data)) return Variant(0);
   return Variant(PegarSalarioContratualFuncionario(empresa, contrato, data));
+}
+
+Variant TnMoxFieldExpressions::PEGARVALORTIPOJORNADA(const pl::TListaParametros& p) {
+  const int escala = ArgInt(p, 1), tipo = ArgInt(p, 2);
+  pl::TnListaEscalaDescricao lista;
+  lista.Adicionar(new pl::TnEscalaJornada(escala, tipo));
+  lista.CarregarDescricoes();
+  return Variant(lista.PegarDescricao(escala, tipo));
 }
 
 Variant TnMoxFieldExpressions::RETORNAHABILITADESABILITABOTAODELETEFUNCLOCAL(const pl::TListaParametros& p) {

@@ -108,6 +108,7 @@ class CasosExpressoesCampo4 : public ::testing::Test {
              "VALUES (1, 1, '123', 100)",
              "INSERT INTO IRRFFOLHAINFOPROCRETINFVLR (CODIGOEMPRESA, CODIGOFUNCCONTR, NRPROCRET, VLRRENDSUSP) "
              "VALUES (1, 1, '456', 0)",
+             "INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA) VALUES (7, 'SEG A SEX 08-17 ')",
              "INSERT INTO TIPOVALE (CODIGOEMPRESA, CODIGOTIPOVALE, DESCRTIPOVALE, POSSUIIRRF, TPDESC) "
              "VALUES (1, 3, 'ADIANTAMENTO', 1, 2)",
              // Unions: 10 with a convention halving the notice by agreement
@@ -265,6 +266,8 @@ class CasosExpressoesCampo4 : public ::testing::Test {
         {"TIPOVALEPOSSUIIRRF", {""}, "int:0"},                                                     \
         {"VERIFICATIPOVALEECONSIGNADO", {"3"}, "int:2"},                                           \
         {"VERIFICATIPOVALEECONSIGNADO", {""}, "int:0"},                                            \
+        {"PEGARVALORTIPOJORNADA", {"7", "9"}, "texto:SEG A SEX 08-17"},                            \
+        {"PEGARVALORTIPOJORNADA", {"8", "9"}, "texto:"},                                           \
     });                                                                                            \
     const std::string agora = Resultado("SUGEREDATAEXAMEMED", {"1", "1", "0", ""});                \
     EXPECT_EQ(agora, "data:" + pl::DateToStr(pl::Now()));                                          \

@@ -51,6 +51,9 @@ void ValidarConsultaGenerica(std::string_view tabela, std::string_view colunas, 
 // (letters, digits and "_", not starting with a digit).
 void ValidarNomeColuna(const std::string& coluna, std::string_view funcao);
 
+// The admission date of a contract (0 when it is not found).
+pl::TDateTime PegarDataAdmFunc(int empresa, int contrato);
+
 // An import is filling the current registration form.
 bool ImportacaoEmCurso();
 

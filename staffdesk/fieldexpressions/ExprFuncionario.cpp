@@ -26,6 +26,10 @@ std::string CpfDoContrato(const std::string& contrato, const std::string& empres
   return pl::LimparStrToInteger(pl::VarToStr(cpf));
 }
 
+}  // namespace
+
+namespace fe {
+
 // Substituto: the admission date of a contract, read from the contract until
 // the platform's PegarDataAdmFunc exists.
 pl::TDateTime PegarDataAdmFunc(int empresa, int contrato) {
@@ -34,6 +38,10 @@ pl::TDateTime PegarDataAdmFunc(int empresa, int contrato) {
                  "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOFUNCCONTR = " + VInt(contrato)),
       0);
 }
+
+}  // namespace fe
+
+namespace {
 
 // Substituto: the sex of a contract's person ("Funcionario" view of the
 // suite), read through the contract.

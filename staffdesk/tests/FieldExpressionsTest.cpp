@@ -92,7 +92,7 @@ TEST(ExpressoesCampoRegistro, LoadingThePluginRegistersExactlyItsNamesAndUnloadi
 }
 
 TEST(ExpressoesCampoRegistro, FunctionsOfLaterWorkSayTheyAreNotAvailableYet) {
-  for (const char* n : {"GERARAPP", "SUGEREDATAEXAMEMED", "PEGARPROXIMONUMERORPA", "TEMS2190ENVIADO"})
+  for (const char* n : {"MONTARCURSOREHRECUPERARCAMPO"})
     EXPECT_EQ(Falha(n, {"1"}), pl::UpperCase(n) + ": não disponível ainda") << n;
 }
 

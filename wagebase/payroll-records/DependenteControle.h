@@ -11,4 +11,8 @@ class TnMoxDependenteControle {
   // registered.
   static bool EhDependenteIR(pl::TDateTime ADataNasc, int AIdadeLimIR, int AParentesco, int AFormaControleIR,
                              int ATemPeriodoExclusao, pl::TDateTime ADataReferencia);
+  // 1 when the dependant's income-tax deduction was ended: the latest of its
+  // income-tax periods (DEPENDPERIR) closed before the current date; else 0.
+  // Substituto: until the eSocial dependant rules register their periods.
+  static int BuscarPeriodoExclusao(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoDepend);
 };

@@ -54,8 +54,8 @@ double PegarValorContribTerc(int, TDateTime compet, double baseGPS, double, doub
 }
 
 Variant PegarCampoTabelaIRRF(std::string_view coluna, TDateTime data) {
-  static const char* const colunas[] = {"DEDUCAODEPEND", "VALORMINIMORETENCAO", "VALORMINIMOIMPOSTO",
-                                        "DEDUCAOSIMPLIFICADA"};
+  static const char* const colunas[] = {"DEDUCAODEPEND",       "VALORMINIMORETENCAO", "VALORMINIMOIMPOSTO",
+                                        "DEDUCAOSIMPLIFICADA", "CODIGOIMPOSTOCOOP",   "VARIACAOIMPOSTOCOOP"};
   const std::string nome = UpperCase(Trim(coluna));
   if (std::none_of(std::begin(colunas), std::end(colunas), [&](const char* c) { return nome == c; }))
     throw Exception("Campo da tabela de IRRF desconhecido: " + std::string(coluna));

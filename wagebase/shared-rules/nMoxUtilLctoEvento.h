@@ -6,7 +6,15 @@
 // caller's transaction and never starts, commits or undoes one; failures
 // reach the caller. The bulk-entry screens and the eSocial import call it:
 // keep these signatures as they are.
+//
+// Values are bound as parameters, so each statement is prepared once. For
+// the util's life it remembers the periods found or created, the contracts
+// known to be enrolled and each contract's history dates, which the rows of
+// one recording share.
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/core/Variant.h"
 
@@ -49,8 +57,32 @@ class TnMoxUtilLctoEvento {
   void DeleteCalculoProf(const std::string& AFiltro);
   void DeleteEventoVariavel(const std::string& AFiltro);
 
+  // The same by the key of one event result: the decision, the rows deleted.
+  // `AClasse`: kQualquerClasse every class type, 0 the rows without one,
+  // above 0 that class type.
+  static constexpr int kQualquerClasse = -1;
+  void AtualizaInsereCalculoEvento(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento,
+                                   double ABaseEvento, double AReferEvento, double AValorEvento);
+  void DelteCalculoEvento(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento);
+  void DeleteCalculoProf(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento, int AClasse);
+  void DeleteEventoVariavel(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento, int AClasse);
+
  private:
-  std::string Limite() const;
+  struct TPeriodo {
+    int codigo, tipo;
+    pl::TDateTime pgto;
+  };
+  // The dates of a contract's histories in force at the end of the range.
+  struct THistorico {
+    pl::Variant cargo, escala, local, salario, seqSalario, funcSindicato, convencao, sind;
+    pl::Variant contrib[6];
+  };
+  struct TSindicato {
+    pl::Variant convencao;
+    pl::Variant contrib[6];
+  };
+  const THistorico& Historico(int ACodigoFuncContr);
+  pl::Variant Chave(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento) const;
 
   int FCodigoEmpresa;
   int FCodigoTipoCalcIns;
@@ -61,4 +93,8 @@ class TnMoxUtilLctoEvento {
   pl::TDateTime FCompet;
   std::string FIdeDmDev;
   bool FImportacaoESocial;
+  std::map<std::pair<double, int>, TPeriodo> FPeriodos;  // by competence and type
+  std::set<std::pair<int, int>> FInscritos;              // period, contract
+  std::map<int, THistorico> FHistoricos;                 // by contract
+  std::map<int, TSindicato> FSindicatos;                 // by union
 };

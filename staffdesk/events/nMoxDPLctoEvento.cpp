@@ -270,8 +270,11 @@ void TnMoxDPLctoEvento::Gravar() {
   ds.DisableControls();
   TnMoxUtilLctoEvento util(FCodigoEmpresa, FCompetIni, FCompetFim, Param("pIdeDmDev"), false, FDataPgtoIns,
                            FCodigoTipoCalcIns);
+  // Only this loop writes these rows meanwhile.
+  util.SetGravacaoExclusiva(true);
   if (!FImportacaoESocial) pl::ComecarTransacao();
   try {
+    pl::TAdiamentoGravacao adiamento;
     int ultEmpresa = -1, ultContrato = -1;
     bool professor = false;
     // The teachers of each company, read once.
@@ -346,6 +349,7 @@ void TnMoxDPLctoEvento::Gravar() {
       ultEmpresa = empresa;
       ultContrato = contrato;
     }
+    adiamento.Concluir();
     if (!FImportacaoESocial) pl::ComitarTransacao();
     ds.EmptyDataSet();
     ds.EnableControls();

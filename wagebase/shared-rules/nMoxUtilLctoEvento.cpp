@@ -1,6 +1,7 @@
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
 
 #include <cctype>
+#include <limits>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -35,6 +36,14 @@ Variant ComClasse(Variant chave, int classe) {
   auto v = chave.AsArray();
   v.push_back(Variant(classe));
   return Variant(std::move(v));
+}
+// The class type of a variable event as the state keeps it: 0 none; a class
+// stored as 0 is told apart, since neither condition of the deletions meets it.
+constexpr int kClasseZeroGuardada = -2;
+int ClasseGuardada(const Variant& v) {
+  if (v.IsClear()) return 0;
+  const int c = pl::VarToIntDef(v, 0);
+  return c == 0 ? kClasseZeroGuardada : c;
 }
 constexpr const char* kChaveEvento =
     " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F AND CODIGOEVENTO = :EV";
@@ -128,35 +137,112 @@ TnMoxUtilLctoEvento* TnMoxUtilLctoEvento::VerificaCriaPerCalculo() {
   return this;
 }
 
-const TnMoxUtilLctoEvento::THistorico& TnMoxUtilLctoEvento::Historico(int ACodigoFuncContr) {
-  if (auto it = FHistoricos.find(ACodigoFuncContr); it != FHistoricos.end()) return it->second;
-  THistorico h;
-  h.cargo = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCCARGO", "", "DATAINICIAL");
-  h.escala = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCESCALA", "", "DATAINICIAL");
-  h.local = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCLOCAL", "", "DATATRANSF");
-  h.salario = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCSALARIO FS", "", "DATAINICIAL");
-  h.seqSalario = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCSALARIO FS", "", "SEQ");
-  h.funcSindicato = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCSINDICATO", "", "DATAINICIAL");
-  const std::string sind = PegarCodigoSidicatoFunc(ACodigoFuncContr);
-  if (!sind.empty()) {
-    // The union's dates do not depend on the contract.
-    const int codigo = std::stoi(sind);
-    h.sind = Variant(codigo);
-    auto it = FSindicatos.find(codigo);
-    if (it == FSindicatos.end()) {
-      TSindicato s;
-      s.convencao = PegarDataUltimoHistorico(ACodigoFuncContr, "SINDCONVENCAO", "", "DATAINICIAL");
-      for (int n = 1; n <= 6; ++n)
-        s.contrib[n - 1] = PegarDataUltimoHistorico(ACodigoFuncContr, "SINDCONTRIB", std::to_string(n), "DATAINICIAL");
-      it = FSindicatos.emplace(codigo, s).first;
-    }
-    h.convencao = it->second.convencao;
-    for (int n = 0; n < 6; ++n) h.contrib[n] = it->second.contrib[n];
-  } else {
+TnMoxUtilLctoEvento::TSindicato TnMoxUtilLctoEvento::LerSindicato(int ACodigoSind) const {
+  const Variant lim = Dt(pl::DateOf(FCompetFim));
+  TSindicato s;
+  s.convencao = Nula(pl::ExecutarSQLValor(
+      "SELECT MAX(DATAINICIAL) FROM SINDCONVENCAO WHERE CODIGOSIND = :S AND DATAINICIAL <= :L",
+      VarArrayOf({ACodigoSind, lim})));
+  for (int n = 1; n <= 6; ++n)
+    s.contrib[n - 1] = Nula(pl::ExecutarSQLValor(
+        "SELECT MAX(DATAINICIAL) FROM SINDCONTRIB WHERE CODIGOSIND = :S AND CONTRIBSIND = :C AND DATAINICIAL <= :L",
+        VarArrayOf({ACodigoSind, n, lim})));
+  return s;
+}
+
+void TnMoxUtilLctoEvento::CompletarSindicato(THistorico& h) {
+  if (h.sind.IsClear()) {
     h.sind = h.convencao = Variant::Null();
     for (auto& c : h.contrib) c = Variant::Null();
+    return;
   }
+  // The union's dates do not depend on the contract.
+  const int codigo = h.sind.AsInteger();
+  auto it = FSindicatos.find(codigo);
+  if (it == FSindicatos.end()) it = FSindicatos.emplace(codigo, LerSindicato(codigo)).first;
+  h.convencao = it->second.convencao;
+  for (int n = 0; n < 6; ++n) h.contrib[n] = it->second.contrib[n];
+}
+
+const TnMoxUtilLctoEvento::THistorico& TnMoxUtilLctoEvento::Historico(int ACodigoFuncContr) {
+  if (FExclusiva && !FHistoricosLidos) LerHistoricosEmpresa();
+  if (auto it = FHistoricos.find(ACodigoFuncContr); it != FHistoricos.end()) return it->second;
+  THistorico h;
+  if (!FHistoricosLidos) {
+    h.cargo = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCCARGO", "", "DATAINICIAL");
+    h.escala = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCESCALA", "", "DATAINICIAL");
+    h.local = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCLOCAL", "", "DATATRANSF");
+    h.salario = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCSALARIO FS", "", "DATAINICIAL");
+    h.seqSalario = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCSALARIO FS", "", "SEQ");
+    h.funcSindicato = PegarDataUltimoHistorico(ACodigoFuncContr, "FUNCSINDICATO", "", "DATAINICIAL");
+    const std::string sind = PegarCodigoSidicatoFunc(ACodigoFuncContr);
+    if (!sind.empty()) h.sind = Variant(std::stoi(sind));
+  }
+  // Read at once, a contract without any history row has none.
+  CompletarSindicato(h);
   return FHistoricos.emplace(ACodigoFuncContr, std::move(h)).first->second;
+}
+
+// The same dates as PegarDataUltimoHistorico and PegarCodigoSidicatoFunc
+// give, for every contract of the company in one query per table.
+void TnMoxUtilLctoEvento::LerHistoricosEmpresa() {
+  FHistoricosLidos = true;
+  const Variant valores = VarArrayOf({FCodigoEmpresa, Dt(pl::DateOf(FCompetFim))});
+  std::map<int, THistorico> lidos;
+  auto ler = [&](const std::string& sql, std::initializer_list<pl::Variant THistorico::*> campos) {
+    auto ds = pl::ExecutarSQL(sql, valores);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      THistorico& h = lidos[ds->Fields(0)->AsInteger()];
+      int i = 1;
+      for (auto campo : campos) {
+        // The first row of a contract counts, as a look-up of one row would.
+        if ((h.*campo).IsEmpty()) h.*campo = Nula(ds->Fields(i)->AsVariant());
+        ++i;
+      }
+    }
+  };
+  for (auto [tabela, coluna, campo] : {std::make_tuple("FUNCCARGO", "DATAINICIAL", &THistorico::cargo),
+                                       std::make_tuple("FUNCESCALA", "DATAINICIAL", &THistorico::escala),
+                                       std::make_tuple("FUNCLOCAL", "DATATRANSF", &THistorico::local),
+                                       std::make_tuple("FUNCSINDICATO", "DATAINICIAL", &THistorico::funcSindicato)})
+    ler(std::string("SELECT CODIGOFUNCCONTR, MAX(") + coluna + ") FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND " +
+            coluna + " <= :L GROUP BY CODIGOFUNCCONTR",
+        {campo});
+  ler("SELECT FS.CODIGOFUNCCONTR, MAX(FS.DATAINICIAL), MAX(FS.SEQ) FROM FUNCSALARIO FS WHERE FS.CODIGOEMPRESA = :E "
+      "AND FS.DATAINICIAL <= :L AND FS.SEQ = (SELECT MAX(FI.SEQ) FROM FUNCSALARIO FI WHERE FI.CODIGOEMPRESA = "
+      "FS.CODIGOEMPRESA AND FI.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND FI.DATAINICIAL <= :L) "
+      "GROUP BY FS.CODIGOFUNCCONTR",
+      {&THistorico::salario, &THistorico::seqSalario});
+  ler("SELECT F.CODIGOFUNCCONTR, F.CODIGOSIND FROM FUNCSINDICATO F WHERE F.CODIGOEMPRESA = :E AND F.DATAINICIAL = "
+      "(SELECT MAX(G.DATAINICIAL) FROM FUNCSINDICATO G WHERE G.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+      "G.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND G.DATAINICIAL <= :L)",
+      {&THistorico::sind});
+  for (auto& [contrato, h] : lidos) {
+    CompletarSindicato(h);
+    FHistoricos.emplace(contrato, std::move(h));
+  }
+}
+
+TnMoxUtilLctoEvento::TEstadoPeriodo& TnMoxUtilLctoEvento::Estado(int ACodigoPerCalculo) {
+  if (auto it = FEstados.find(ACodigoPerCalculo); it != FEstados.end()) return it->second;
+  TEstadoPeriodo e;
+  const Variant chave = VarArrayOf({FCodigoEmpresa, ACodigoPerCalculo});
+  constexpr const char* kDoPeriodo = " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P";
+  auto ds = pl::ExecutarSQL(std::string("SELECT CODIGOFUNCCONTR FROM FUNCPERCALCULO") + kDoPeriodo, chave);
+  for (ds->First(); !ds->Eof(); ds->Next()) e.inscritos.insert(ds->Fields(0)->AsInteger());
+  ds = pl::ExecutarSQL(std::string("SELECT DISTINCT CODIGOFUNCCONTR FROM IMPOSTOCALCULO") + kDoPeriodo, chave);
+  for (ds->First(); !ds->Eof(); ds->Next()) e.impostos.insert(ds->Fields(0)->AsInteger());
+  ds = pl::ExecutarSQL(std::string("SELECT CODIGOFUNCCONTR, CODIGOEVENTO FROM CALCULOEVENTO") + kDoPeriodo, chave);
+  for (ds->First(); !ds->Eof(); ds->Next()) e.eventos.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger());
+  ds = pl::ExecutarSQL(
+      std::string("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, CODIGOPROFTIPOAULA FROM EVENTOVARIAVEL") + kDoPeriodo, chave);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    e.variaveis.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), ClasseGuardada(ds->Fields(2)->AsVariant()));
+  return FEstados.emplace(ACodigoPerCalculo, std::move(e)).first->second;
+}
+
+void TnMoxUtilLctoEvento::Adiar(const std::string& ASql, std::vector<Variant> AValores) {
+  pl::ExecutarSQLLote(ASql, {std::move(AValores)}, nullptr, true);
 }
 
 void TnMoxUtilLctoEvento::InserirFuncPerCalculo(int ACodigoFuncContr, int ACodigoPerCalculo) {
@@ -164,31 +250,43 @@ void TnMoxUtilLctoEvento::InserirFuncPerCalculo(int ACodigoFuncContr, int ACodig
   if (FInscritos.count(inscrito)) return;
   const Variant chave = VarArrayOf({FCodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr});
   constexpr const char* kChave = " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F";
-  if (!pl::ExecutarSQLValor(std::string("SELECT {LIMIT(1)} 1 AS X FROM FUNCPERCALCULO") + kChave, chave).IsClear()) {
+  TEstadoPeriodo* estado = FExclusiva ? &Estado(ACodigoPerCalculo) : nullptr;
+  if (estado ? estado->inscritos.count(ACodigoFuncContr) > 0
+             : !pl::ExecutarSQLValor(std::string("SELECT {LIMIT(1)} 1 AS X FROM FUNCPERCALCULO") + kChave, chave)
+                    .IsClear()) {
     FInscritos.insert(inscrito);
     return;
   }
   const THistorico& h = Historico(ACodigoFuncContr);
   const Variant percImp =
-      Nula(pl::ExecutarSQLValor(std::string("SELECT {LIMIT(1)} CODIGOPERCALCULO FROM IMPOSTOCALCULO") + kChave, chave));
+      estado ? (estado->impostos.count(ACodigoFuncContr) ? Variant(ACodigoPerCalculo) : Variant::Null())
+             : Nula(pl::ExecutarSQLValor(std::string("SELECT {LIMIT(1)} CODIGOPERCALCULO FROM IMPOSTOCALCULO") + kChave,
+                                         chave));
   std::vector<Variant> v{FCodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr, Nula(h.cargo), Nula(h.escala),
                          Nula(h.local), Nula(h.salario), Nula(h.seqSalario), DtNula(pl::DateOf(FDataPgtoIns)),
                          percImp, Usuario(), Agora(), kOrigemLctoAnterior, Nula(h.funcSindicato),
                          Nula(h.convencao)};
   for (const Variant& c : h.contrib) v.push_back(Nula(c));
   v.push_back(Nula(h.sind));
-  pl::ExecutarSQLDireto(
+  const char* kInsFunc =
       "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATACARGO, DATAESCALA, "
       "DATALOCAL, DATASALARIO, SEQFUNCSALARIO, DATAPGTOFOLHA, SEQCALCULO, EMITEENVEL, CODIGOEMPRESAIMP, "
       "CODIGOPERCALCIMP, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, DATAFUNCSINDICATO, DATASINDCONVENCAO, "
       "DATASINDCONTRIB1, DATASINDCONTRIB2, DATASINDCONTRIB3, DATASINDCONTRIB4, DATASINDCONTRIB5, "
       "DATASINDCONTRIB6, CODIGOSIND, GERARESOCIAL) VALUES (:E, :P, :F, :CARGO, :ESCALA, :LOCAL, :SAL, :SEQSAL, "
-      ":PGTO, 0, '1', :E, :PERIMP, :USU, :AGORA, :ORIGEM, :FSIND, :CONV, :C1, :C2, :C3, :C4, :C5, :C6, :SIND, 1)",
-      Variant(std::move(v)));
-  pl::ExecutarSQLDireto(
+      ":PGTO, 0, '1', :E, :PERIMP, :USU, :AGORA, :ORIGEM, :FSIND, :CONV, :C1, :C2, :C3, :C4, :C5, :C6, :SIND, 1)";
+  const char* kInsIde =
       "INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, IDEDMDEVMENSAL) "
-      "VALUES (:E, :F, :P, :IDE)",
-      VarArrayOf({FCodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo, Variant(FIdeDmDev)}));
+      "VALUES (:E, :F, :P, :IDE)";
+  std::vector<Variant> ide{FCodigoEmpresa, ACodigoFuncContr, ACodigoPerCalculo, Variant(FIdeDmDev)};
+  if (estado) {
+    Adiar(kInsFunc, std::move(v));
+    Adiar(kInsIde, std::move(ide));
+    estado->inscritos.insert(ACodigoFuncContr);
+  } else {
+    pl::ExecutarSQLDireto(kInsFunc, Variant(std::move(v)));
+    pl::ExecutarSQLDireto(kInsIde, Variant(std::move(ide)));
+  }
   FInscritos.insert(inscrito);
 }
 
@@ -247,6 +345,7 @@ void TnMoxUtilLctoEvento::AtualizaInsereCalculoEvento(const std::string& AFiltro
                                                       int ACodigoFuncContr, int ACodigoEvento, double ABaseEvento,
                                                       double AReferEvento, double AValorEvento) {
   ConferirFiltro(AFiltro, "AtualizaInsereCalculoEvento");
+  FEstados.clear();
   if (pl::TnDMSQLDataSet().PegarValorCampo("CALCULOEVENTO", "CODIGOEMPRESA", AFiltro).IsClear()) {
     pl::ExecutarSQLDireto(
         "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, "
@@ -266,20 +365,31 @@ void TnMoxUtilLctoEvento::AtualizaInsereCalculoEvento(const std::string& AFiltro
 
 void TnMoxUtilLctoEvento::AtualizaInsereCalculoEvento(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento,
                                                       double ABaseEvento, double AReferEvento, double AValorEvento) {
-  // The update finds the row by the key; without one the row is inserted.
-  const auto n = pl::ExecutarSQLDireto(
+  const std::string atualizar =
       std::string("UPDATE CALCULOEVENTO SET BASEEVENTO = :B, REFEREVENTO = :R, VALOREVENTO = :V, CODIGOUSUARIO = :USU, "
                   "DATAHORALCTO = :AGORA, ORIGEMDADO = 3") +
-          kChaveEvento,
-      VarArrayOf({ABaseEvento, AReferEvento, AValorEvento, Usuario(), Agora(), FCodigoEmpresa, ACodigoPerCalculo,
-                  ACodigoFuncContr, ACodigoEvento}));
-  if (n > 0) return;
-  pl::ExecutarSQLDireto(
+      kChaveEvento;
+  std::vector<Variant> valores{ABaseEvento,    AReferEvento,      AValorEvento,     Usuario(), Agora(),
+                               FCodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr, ACodigoEvento};
+  const char* inserir =
       "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, "
       "REFEREVENTO, VALOREVENTO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO) VALUES (:E, :P, :F, :EV, :B, :R, :V, "
-      ":USU, :AGORA, 3)",
-      VarArrayOf({FCodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr, ACodigoEvento, ABaseEvento, AReferEvento,
-                  AValorEvento, Usuario(), Agora()}));
+      ":USU, :AGORA, 3)";
+  auto valoresInsert = [&] {
+    return std::vector<Variant>{FCodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr, ACodigoEvento, ABaseEvento,
+                                AReferEvento,   AValorEvento,      valores[3],       valores[4]};
+  };
+  if (FExclusiva) {
+    // The period's results are known: the row waits, insert or update.
+    if (Estado(ACodigoPerCalculo).eventos.emplace(ACodigoFuncContr, ACodigoEvento).second)
+      Adiar(inserir, valoresInsert());
+    else
+      Adiar(atualizar, std::move(valores));
+    return;
+  }
+  // The update finds the row by the key; without one the row is inserted.
+  if (pl::ExecutarSQLDireto(atualizar, Variant(valores)) > 0) return;
+  pl::ExecutarSQLDireto(inserir, Variant(valoresInsert()));
 }
 
 void TnMoxUtilLctoEvento::AtualizaInsereAulaProf(double ABaseEvento, double AReferEvento, double AValorEvento,
@@ -321,7 +431,18 @@ void TnMoxUtilLctoEvento::AtualizaInsereEventoVariavel(double AReferEvento, doub
       ComClasse(VarArrayOf({AReferEvento, AValorEvento, novaV, FCodigoEmpresa, ACodigoPerCalculo, ACodigoFuncContr,
                             ACodigoEvento}),
                 antiga));
-  if (n > 0) return;
+  // The known variable events follow the rows written.
+  auto* estado = FExclusiva && FEstados.count(ACodigoPerCalculo) ? &FEstados[ACodigoPerCalculo] : nullptr;
+  const auto chaveNova = std::make_tuple(ACodigoFuncContr, ACodigoEvento, nova < 1 ? 0 : nova);
+  if (n > 0) {
+    if (estado) {
+      const auto chaveAntiga = std::make_tuple(ACodigoFuncContr, ACodigoEvento, antiga < 1 ? 0 : antiga);
+      const auto movidas = estado->variaveis.erase(chaveAntiga);
+      for (std::size_t i = 0; i < movidas; ++i) estado->variaveis.insert(chaveNova);
+    }
+    return;
+  }
+  if (estado) estado->variaveis.insert(chaveNova);
   const auto seq = pl::VarToInt64Def(
       pl::ExecutarSQLValor("SELECT MAX(SEQ) FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
                            VarArrayOf({FCodigoEmpresa, ACodigoPerCalculo})),
@@ -335,6 +456,12 @@ void TnMoxUtilLctoEvento::AtualizaInsereEventoVariavel(double AReferEvento, doub
 }
 
 void TnMoxUtilLctoEvento::DelteCalculoEvento(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento) {
+  if (FExclusiva) {
+    if (Estado(ACodigoPerCalculo).eventos.erase({ACodigoFuncContr, ACodigoEvento}) == 0) return;
+    Adiar(std::string("DELETE FROM CALCULOEVENTO") + kChaveEvento,
+          Chave(ACodigoPerCalculo, ACodigoFuncContr, ACodigoEvento).AsArray());
+    return;
+  }
   pl::ExecutarSQLDireto(std::string("DELETE FROM CALCULOEVENTO") + kChaveEvento,
                         Chave(ACodigoPerCalculo, ACodigoFuncContr, ACodigoEvento));
 }
@@ -347,6 +474,25 @@ void TnMoxUtilLctoEvento::DeleteCalculoProf(int ACodigoPerCalculo, int ACodigoFu
 
 void TnMoxUtilLctoEvento::DeleteEventoVariavel(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento,
                                                int AClasse) {
+  if (FExclusiva) {
+    // Nothing known to meet the key: nothing to delete.
+    auto& variaveis = Estado(ACodigoPerCalculo).variaveis;
+    const auto ini = variaveis.lower_bound({ACodigoFuncContr, ACodigoEvento, std::numeric_limits<int>::min()});
+    const auto fim = variaveis.upper_bound({ACodigoFuncContr, ACodigoEvento, std::numeric_limits<int>::max()});
+    bool algum = false;
+    for (auto it = ini; it != fim;) {
+      if (AClasse == kQualquerClasse || std::get<2>(*it) == AClasse) {
+        it = variaveis.erase(it);
+        algum = true;
+      } else {
+        ++it;
+      }
+    }
+    if (!algum) return;
+    Adiar(std::string("DELETE FROM EVENTOVARIAVEL") + kChaveEvento + CondClasse(AClasse),
+          ComClasse(Chave(ACodigoPerCalculo, ACodigoFuncContr, ACodigoEvento), AClasse).AsArray());
+    return;
+  }
   pl::ExecutarSQLDireto(std::string("DELETE FROM EVENTOVARIAVEL") + kChaveEvento + CondClasse(AClasse),
                         ComClasse(Chave(ACodigoPerCalculo, ACodigoFuncContr, ACodigoEvento), AClasse));
 }
@@ -354,14 +500,17 @@ void TnMoxUtilLctoEvento::DeleteEventoVariavel(int ACodigoPerCalculo, int ACodig
 void TnMoxUtilLctoEvento::DelteCalculoEvento(const std::string& AFiltro) {
   ConferirFiltro(AFiltro, "DelteCalculoEvento");
   pl::ExecutarSQLDireto("DELETE FROM CALCULOEVENTO WHERE " + AFiltro);
+  FEstados.clear();
 }
 
 void TnMoxUtilLctoEvento::DeleteCalculoProf(const std::string& AFiltro) {
   ConferirFiltro(AFiltro, "DeleteCalculoProf");
   pl::ExecutarSQLDireto("DELETE FROM CALCULOPROF WHERE " + AFiltro);
+  FEstados.clear();
 }
 
 void TnMoxUtilLctoEvento::DeleteEventoVariavel(const std::string& AFiltro) {
   ConferirFiltro(AFiltro, "DeleteEventoVariavel");
   pl::ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL WHERE " + AFiltro);
+  FEstados.clear();
 }

@@ -14,7 +14,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Variant.h"
 
@@ -67,6 +69,14 @@ class TnMoxUtilLctoEvento {
   void DeleteCalculoProf(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento, int AClasse);
   void DeleteEventoVariavel(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento, int AClasse);
 
+  // The caller promises to write enrolments, tax rows, event results and
+  // variable events only through this util while it lives (a recording
+  // loop). The util then reads a period's rows of those tables once and the
+  // company's history dates at once, and the writes whose answer it knows
+  // may wait inside the caller's TAdiamentoGravacao scope. A deletion or a
+  // decision by a filter text makes it read the periods again.
+  void SetGravacaoExclusiva(bool AValor) { FExclusiva = AValor; }
+
  private:
   struct TPeriodo {
     int codigo, tipo;
@@ -81,7 +91,18 @@ class TnMoxUtilLctoEvento {
     pl::Variant convencao;
     pl::Variant contrib[6];
   };
+  // What the exclusive recording knows of a period.
+  struct TEstadoPeriodo {
+    std::set<int> inscritos, impostos;               // contracts
+    std::set<std::pair<int, int>> eventos;           // contract, event
+    std::multiset<std::tuple<int, int, int>> variaveis;  // contract, event, class type (0: none)
+  };
   const THistorico& Historico(int ACodigoFuncContr);
+  TSindicato LerSindicato(int ACodigoSind) const;
+  void CompletarSindicato(THistorico& h);
+  void LerHistoricosEmpresa();
+  TEstadoPeriodo& Estado(int ACodigoPerCalculo);
+  void Adiar(const std::string& ASql, std::vector<pl::Variant> AValores);
   pl::Variant Chave(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento) const;
 
   int FCodigoEmpresa;
@@ -97,4 +118,7 @@ class TnMoxUtilLctoEvento {
   std::set<std::pair<int, int>> FInscritos;              // period, contract
   std::map<int, THistorico> FHistoricos;                 // by contract
   std::map<int, TSindicato> FSindicatos;                 // by union
+  bool FExclusiva = false;
+  bool FHistoricosLidos = false;
+  std::map<int, TEstadoPeriodo> FEstados;  // by period
 };

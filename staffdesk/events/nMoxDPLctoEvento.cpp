@@ -304,7 +304,8 @@ void TnMoxDPLctoEvento::Gravar() {
       }
       if (FImportacaoESocial && Int(ds, "ImportacaoGravar") != 1) continue;
       util.InserirFuncPerCalculo(contrato, periodo);
-      // Without a teacher's class the variable entry is the one without class type.
+      // A teacher's variable entry is the one of the row's old class type (none:
+      // without class type); anyone else's, every one of the event.
       const int classeVar = professor ? std::max(classeOld, 0) : TnMoxUtilLctoEvento::kQualquerClasse;
       const Variant velha = Variant(classeOld > 0 ? classeOld : classe);
       // A teacher's event result is the total of its class rows.

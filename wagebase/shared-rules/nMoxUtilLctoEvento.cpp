@@ -11,7 +11,6 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLValor.h"
 #include "platform/db/SQLDataSet.h"
-#include "platform/db/SqlFiltros.h"
 
 using pl::Variant;
 using pl::VarArrayOf;
@@ -67,7 +66,6 @@ int Usuario() {
   auto* con = pl::nDMConexao();
   return con ? con->CodigoUsuario() : 0;
 }
-
 
 }  // namespace
 

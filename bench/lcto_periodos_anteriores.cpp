@@ -2,7 +2,8 @@
 // through the event grid of the postings (the periods of the three
 // competences created on the way, every contract enrolled), beside inserting
 // the same CALCULOEVENTO rows with one prepared statement in one
-// transaction. Both times and their ratio are printed.
+// transaction. Both times and their ratio are printed, on Firebird and, with
+// FOLHA_PG naming a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,7 +27,11 @@ namespace {
 
 constexpr int kContratos = 1000;
 constexpr int kEventosPorContrato = 10;
-double gTela = 0, gLote = 0;
+struct TResultado {
+  const char* banco;
+  double tela, lote;
+};
+std::vector<TResultado> gResultados;
 std::string gErro;
 
 double Ms(std::chrono::steady_clock::time_point inicio) {
@@ -56,9 +61,14 @@ void Gerar() {
   pl::ComitarTransacao();
 }
 
-void LctoPeriodosAnteriores(benchmark::State& state) {
+void LctoPeriodosAnteriores(benchmark::State& state, pl::TTipoCon tipo) {
+  double gTela = 0, gLote = 0;
   for (auto _ : state) {
-    auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    auto banco = pl::TBancoTeste::Novo(tipo);
+    if (!banco) {
+      state.SkipWithError("FOLHA_PG não definido");
+      return;
+    }
     banco->Abrir();
     pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     Gerar();
@@ -108,12 +118,18 @@ void LctoPeriodosAnteriores(benchmark::State& state) {
     pl::DescarregarPlugin(modulo);
     pl::FecharConexao();
   }
+  gResultados.push_back({tipo == pl::TTipoCon::FireBird ? "Firebird" : "PostgreSQL", gTela, gLote});
   state.counters["tela_ms"] = gTela;
   state.counters["lote_ms"] = gLote;
   state.counters["razao"] = gLote > 0 ? gTela / gLote : 0;
 }
 
-BENCHMARK(LctoPeriodosAnteriores)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LctoPeriodosAnteriores, firebird, pl::TTipoCon::FireBird)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LctoPeriodosAnteriores, postgresql, pl::TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -125,7 +141,9 @@ int main(int argc, char** argv) {
     std::printf("interrompido: %s\n", gErro.c_str());
     return 1;
   }
-  std::printf("%d linhas de %d contratos: grade %.0f ms, um INSERT preparado %.0f ms, razão %.2f (meta <= 6)\n",
-              kContratos * kEventosPorContrato, kContratos, gTela, gLote, gLote > 0 ? gTela / gLote : 0.0);
+  for (const auto& r : gResultados)
+    std::printf("%s: %d linhas de %d contratos: grade %.0f ms, um INSERT preparado %.0f ms, razão %.2f (meta <= 6)\n",
+                r.banco, kContratos * kEventosPorContrato, kContratos, r.tela, r.lote,
+                r.lote > 0 ? r.tela / r.lote : 0.0);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "staffdesk/events/nMoxDPLctoEvento.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -269,9 +270,11 @@ void TnMoxDPLctoEvento::Gravar() {
   ds.DisableControls();
   TnMoxUtilLctoEvento util(FCodigoEmpresa, FCompetIni, FCompetFim, Param("pIdeDmDev"), false, FDataPgtoIns,
                            FCodigoTipoCalcIns);
+  // Only this loop writes these rows meanwhile.
+  util.SetGravacaoExclusiva(true);
   if (!FImportacaoESocial) pl::ComecarTransacao();
   try {
-    pl::TnDMSQLDataSet sql;
+    pl::TAdiamentoGravacao adiamento;
     int ultEmpresa = -1, ultContrato = -1;
     bool professor = false;
     // The teachers of each company, read once.
@@ -289,11 +292,8 @@ void TnMoxDPLctoEvento::Gravar() {
       }
       // A former teacher's class rows of the event go.
       if (classeOld > 0 && !professor && periodo > 0) {
-        const std::string f = "CODIGOEMPRESA = " + I(empresa) + " AND CODIGOPERCALCULO = " + I(periodo) +
-                              " AND CODIGOFUNCCONTR = " + I(contrato) + " AND CODIGOEVENTO = " + I(evento) +
-                              " AND CODIGOPROFTIPOAULA = " + I(classeOld);
-        util.DeleteEventoVariavel(f);
-        util.DeleteCalculoProf(f);
+        util.DeleteEventoVariavel(periodo, contrato, evento, classeOld);
+        util.DeleteCalculoProf(periodo, contrato, evento, classeOld);
       }
       if (status == slCarregada) continue;
       if (periodo <= 0) {
@@ -303,31 +303,32 @@ void TnMoxDPLctoEvento::Gravar() {
         ds.Post();
       }
       if (FImportacaoESocial && Int(ds, "ImportacaoGravar") != 1) continue;
-      std::string k = "CODIGOEMPRESA = " + I(empresa) + " and CODIGOPERCALCULO = " + I(periodo) +
-                      " and CODIGOFUNCCONTR = " + I(contrato);
       util.InserirFuncPerCalculo(contrato, periodo);
-      k += " and CODIGOEVENTO = " + I(evento);
-      const std::string t = k + (classeOld > 0 ? " and CODIGOPROFTIPOAULA = " + I(classeOld)
-                                               : std::string(" and CODIGOPROFTIPOAULA IS NULL "));
+      // A teacher's variable entry is the one of the row's old class type (none:
+      // without class type); anyone else's, every one of the event.
+      const int classeVar = professor ? std::max(classeOld, 0) : TnMoxUtilLctoEvento::kQualquerClasse;
       const Variant velha = Variant(classeOld > 0 ? classeOld : classe);
       // A teacher's event result is the total of its class rows.
       auto totalProfessor = [&](bool apagarSemAulas) {
-        Variant s = sql.PegarValorCampo(
-            "CALCULOPROF", "COUNT(*), COALESCE(SUM(BASEEVENTO), 0), COALESCE(SUM(REFEREVENTO), 0), "
-                           "COALESCE(SUM(VALOREVENTO), 0)", k);
-        if (apagarSemAulas && s[0].AsInteger() == 0) {
-          util.DelteCalculoEvento(k);
+        auto s = pl::ExecutarSQL(
+            "SELECT COUNT(*), COALESCE(SUM(BASEEVENTO), 0), COALESCE(SUM(REFEREVENTO), 0), "
+            "COALESCE(SUM(VALOREVENTO), 0) FROM CALCULOPROF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P "
+            "AND CODIGOFUNCCONTR = :F AND CODIGOEVENTO = :EV",
+            pl::VarArrayOf({FCodigoEmpresa, periodo, contrato, evento}));
+        if (apagarSemAulas && s->Fields(0)->AsInteger() == 0) {
+          util.DelteCalculoEvento(periodo, contrato, evento);
           return;
         }
-        util.AtualizaInsereCalculoEvento(k, periodo, contrato, evento, s[1].AsFloat(), s[2].AsFloat(), s[3].AsFloat());
+        util.AtualizaInsereCalculoEvento(periodo, contrato, evento, s->Fields(1)->AsFloat(), s->Fields(2)->AsFloat(),
+                                         s->Fields(3)->AsFloat());
       };
       if (status == slRemover) {
         if (!professor) {
-          util.DelteCalculoEvento(k);
-          util.DeleteEventoVariavel(k);
+          util.DelteCalculoEvento(periodo, contrato, evento);
+          util.DeleteEventoVariavel(periodo, contrato, evento, TnMoxUtilLctoEvento::kQualquerClasse);
         } else {
-          util.DeleteEventoVariavel(t);
-          util.DeleteCalculoProf(t);
+          util.DeleteEventoVariavel(periodo, contrato, evento, classeVar);
+          util.DeleteCalculoProf(periodo, contrato, evento, classeVar);
           totalProfessor(true);
         }
       } else {
@@ -337,18 +338,19 @@ void TnMoxDPLctoEvento::Gravar() {
         if (professor)
           totalProfessor(false);
         else
-          util.AtualizaInsereCalculoEvento(k, periodo, contrato, evento, Num(ds, "BaseEvento"), Num(ds, "ReferEvento"),
+          util.AtualizaInsereCalculoEvento(periodo, contrato, evento, Num(ds, "BaseEvento"), Num(ds, "ReferEvento"),
                                            Num(ds, "ValorEvento"));
         if (ds.FieldByName("Variavel")->AsString() != "0")
           util.AtualizaInsereEventoVariavel(Num(ds, "ReferEvento"), Num(ds, "ValorEvento"),
                                             classe > 0 ? Variant(classe) : Variant::Null(), periodo, contrato, evento,
                                             velha);
         else
-          util.DeleteEventoVariavel(professor ? t : k);
+          util.DeleteEventoVariavel(periodo, contrato, evento, classeVar);
       }
       ultEmpresa = empresa;
       ultContrato = contrato;
     }
+    adiamento.Concluir();
     if (!FImportacaoESocial) pl::ComitarTransacao();
     ds.EmptyDataSet();
     ds.EnableControls();

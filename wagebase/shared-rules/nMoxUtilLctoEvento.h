@@ -6,7 +6,17 @@
 // caller's transaction and never starts, commits or undoes one; failures
 // reach the caller. The bulk-entry screens and the eSocial import call it:
 // keep these signatures as they are.
+//
+// Values are bound as parameters, so each statement is prepared once. For
+// the util's life it remembers the periods found or created, the contracts
+// known to be enrolled and each contract's history dates, which the rows of
+// one recording share.
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Variant.h"
 
@@ -49,8 +59,51 @@ class TnMoxUtilLctoEvento {
   void DeleteCalculoProf(const std::string& AFiltro);
   void DeleteEventoVariavel(const std::string& AFiltro);
 
+  // The same by the key of one event result: the decision, the rows deleted.
+  // `AClasse`: kQualquerClasse every class type, 0 the rows without one,
+  // above 0 that class type.
+  static constexpr int kQualquerClasse = -1;
+  void AtualizaInsereCalculoEvento(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento,
+                                   double ABaseEvento, double AReferEvento, double AValorEvento);
+  void DelteCalculoEvento(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento);
+  void DeleteCalculoProf(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento, int AClasse);
+  void DeleteEventoVariavel(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento, int AClasse);
+
+  // The caller promises to write enrolments, tax rows, event results and
+  // variable events only through this util while it lives (a recording
+  // loop). The util then reads a period's rows of those tables once and the
+  // company's history dates at once, and the writes whose answer it knows
+  // may wait inside the caller's TAdiamentoGravacao scope. A deletion or a
+  // decision by a filter text makes it read the periods again.
+  void SetGravacaoExclusiva(bool AValor) { FExclusiva = AValor; }
+
  private:
-  std::string Limite() const;
+  struct TPeriodo {
+    int codigo, tipo;
+    pl::TDateTime pgto;
+  };
+  // The dates of a contract's histories in force at the end of the range.
+  struct THistorico {
+    pl::Variant cargo, escala, local, salario, seqSalario, funcSindicato, convencao, sind;
+    pl::Variant contrib[6];
+  };
+  struct TSindicato {
+    pl::Variant convencao;
+    pl::Variant contrib[6];
+  };
+  // What the exclusive recording knows of a period.
+  struct TEstadoPeriodo {
+    std::set<int> inscritos, impostos;               // contracts
+    std::set<std::pair<int, int>> eventos;           // contract, event
+    std::multiset<std::tuple<int, int, int>> variaveis;  // contract, event, class type (0: none)
+  };
+  const THistorico& Historico(int ACodigoFuncContr);
+  TSindicato LerSindicato(int ACodigoSind) const;
+  void CompletarSindicato(THistorico& h);
+  void LerHistoricosEmpresa();
+  TEstadoPeriodo& Estado(int ACodigoPerCalculo);
+  void Adiar(const std::string& ASql, std::vector<pl::Variant> AValores);
+  pl::Variant Chave(int ACodigoPerCalculo, int ACodigoFuncContr, int ACodigoEvento) const;
 
   int FCodigoEmpresa;
   int FCodigoTipoCalcIns;
@@ -61,4 +114,11 @@ class TnMoxUtilLctoEvento {
   pl::TDateTime FCompet;
   std::string FIdeDmDev;
   bool FImportacaoESocial;
+  std::map<std::pair<double, int>, TPeriodo> FPeriodos;  // by competence and type
+  std::set<std::pair<int, int>> FInscritos;              // period, contract
+  std::map<int, THistorico> FHistoricos;                 // by contract
+  std::map<int, TSindicato> FSindicatos;                 // by union
+  bool FExclusiva = false;
+  bool FHistoricosLidos = false;
+  std::map<int, TEstadoPeriodo> FEstados;  // by period
 };

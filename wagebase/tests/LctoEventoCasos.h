@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/core/DateUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
 #include "wagebase/tests/SharedRulesBanco.h"
@@ -181,6 +183,79 @@ TEST_P(LctoEvento, ResultadosGravadosComOrigem3) {
   EXPECT_EQ(Contar("EVENTOVARIAVEL"), 1);
   EXPECT_EQ(Contar("CALCULOPROF"), 0);
   EXPECT_EQ(Contar("CALCULOEVENTO"), 0);
+}
+
+// The recording that owns the tables meanwhile (rows read once per period,
+// writes waiting) writes exactly what the plain one writes: existing and new
+// results, variable events with and without class type, enrolments with tax
+// rows, an enrolled contract and a period created on the way.
+TEST_P(LctoEvento, GravacaoExclusivaEscreveOMesmo) {
+  Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATACARGO",
+          pl::VarArrayOf({1, 4, 2, D(2019, 1, 1)}));
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ", pl::VarArrayOf({1, 2, 3, 1}));
+  Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ", pl::VarArrayOf({1, 2, 3, 2}));
+  for (int ev : {150, 152})
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, 1, 2, ev, 1.0}));
+  const struct {
+    int ev, seq;
+    pl::Variant classe;
+  } variaveis[] = {{150, 5, pl::Variant::Null()}, {150, 6, 4}, {152, 7, pl::Variant::Null()}, {154, 8, 0}};
+  for (const auto& v : variaveis)
+    Inserir("EVENTOVARIAVEL", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, VALOREVENTO, "
+                              "CODIGOPROFTIPOAULA",
+            pl::VarArrayOf({1, 1, 2, v.ev, v.seq, 5.0, v.classe}));
+
+  auto gravar = [](bool exclusiva) {
+    TnMoxUtilLctoEvento u(1, Dt(2024, 2, 1), Dt(2024, 5, 31), "IDE", false, 0, 1);
+    u.SetGravacaoExclusiva(exclusiva);
+    pl::TAdiamentoGravacao adiamento;
+    for (int f : {1, 3, 4}) u.InserirFuncPerCalculo(f, 2);
+    u.AtualizaInsereCalculoEvento(2, 1, 150, 1.125, 2, 3.335);  // stored: updated
+    u.AtualizaInsereCalculoEvento(2, 1, 151, 4, 5, 6);          // new
+    u.AtualizaInsereCalculoEvento(2, 1, 151, 7, 8, 9);          // written above: updated
+    u.DelteCalculoEvento(2, 1, 152);
+    u.DelteCalculoEvento(2, 1, 153);  // none
+    u.DeleteEventoVariavel(2, 1, 150, 0);
+    u.DeleteEventoVariavel(2, 1, 152, TnMoxUtilLctoEvento::kQualquerClasse);
+    u.DeleteEventoVariavel(2, 1, 154, 0);  // a class stored as 0 is not "without class"
+    u.AtualizaInsereEventoVariavel(1, 60, 3, 2, 1, 150, pl::Variant(4));          // moves class 4 to 3
+    u.AtualizaInsereEventoVariavel(1, 70, pl::Variant::Null(), 2, 1, 151, pl::Variant::Null());  // new
+    u.DeleteEventoVariavel(2, 1, 150, 4);  // moved away: none
+    u.DeleteEventoVariavel(2, 1, 150, 3);
+    u.DeleteEventoVariavel(2, 1, 151, TnMoxUtilLctoEvento::kQualquerClasse);
+    u.SetCompet(Dt(2024, 5, 1));
+    const int novo = u.VerificaCriaPerCalculo()->RetornaCodigoPerCalculoIns();
+    u.SetCompet(Dt(2024, 2, 1));
+    u.VerificaCriaPerCalculo();
+    u.SetCompet(Dt(2024, 5, 1));
+    u.VerificaCriaPerCalculo();
+    for (int f : {1, 2, 1}) u.InserirFuncPerCalculo(f, novo);
+    u.AtualizaInsereCalculoEvento(novo, 2, 150, 1, 1, 1);
+    u.DeleteEventoVariavel(novo, 2, 150, TnMoxUtilLctoEvento::kQualquerClasse);
+    adiamento.Concluir();
+    // Every row but the moment of posting, in key order.
+    std::string r;
+    for (const char* t : {"PERIODOCALCULO", "FUNCPERCALCULO", "ESOCIALIDEDMDEVS1210", "CALCULOEVENTO", "EVENTOVARIAVEL"}) {
+      auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " ORDER BY 1, 2, 3");
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        r += t;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+          if (ds->Fields(i)->FieldName() != "DATAHORALCTO") r += "|" + pl::VarToStr(ds->Fields(i)->AsVariant());
+        r += "\n";
+      }
+    }
+    return r;
+  };
+  pl::ComecarTransacao();
+  const std::string comum = gravar(false);
+  pl::DesfazerTransacao();
+  pl::ComecarTransacao();
+  const std::string exclusiva = gravar(true);
+  pl::DesfazerTransacao();
+  EXPECT_EQ(exclusiva, comum);
+  EXPECT_NE(comum.find("CALCULOEVENTO|1|1|2|150|1,125|2|3,34"), std::string::npos) << comum;
+  EXPECT_NE(comum.find("EVENTOVARIAVEL|1|1|2|154"), std::string::npos) << comum;
 }
 
 // A blank condition never reaches the database: nothing is deleted.

@@ -238,6 +238,7 @@ void TmoxOSefip::InicializaTipo30() {
     FDataOpcaoFgts = DateOf(cTipo30->FieldByName("DATAOPCAOFGTS")->AsDateTime());
   }
   if (AGerarProdutorRural == 1 && AInsFedOutEmpStr == kSemTomador) AvisarNaoDeclarados();
+  AbrirMovimentosTipo32();
 }
 
 void TmoxOSefip::AvisarNaoDeclarados() {
@@ -360,6 +361,7 @@ bool TmoxOSefip::RegistroTipo30Next() {
 }
 
 void TmoxOSefip::FinalizaTipo30() {
+  FecharMovimentosTipo32();
   DestruirSQL(cTipo30);
   DestruirSQL(cTipo30MultiplosRateios);
 }

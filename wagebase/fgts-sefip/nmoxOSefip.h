@@ -206,7 +206,7 @@ class TmoxOSefip {
   void AbrirMovimentosTipo32();
   void FecharMovimentosTipo32();
   bool FMovimentosTipo32Ativo = false;
-  std::string FChaveMovimentosTipo32;
+  std::vector<double> FChaveMovimentosTipo32;  // establishment and period read
   std::unique_ptr<pl::TnClientDataSet> FMovimentosTipo32;
   std::string FLinhaTipo30;
   int ACategESocialTipo30 = 0;

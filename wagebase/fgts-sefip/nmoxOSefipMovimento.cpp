@@ -92,9 +92,8 @@ void TmoxOSefip::InicializaTipo32() {
     // The statement of the whole company, once per establishment and period;
     // the worker's rows keep the statement's order (equal keys keep the
     // order rows came in).
-    std::string chaveSql = std::to_string(ACodigoEmpresa) + ";" + std::to_string(ACodigoEstab) + ";" +
-                           std::to_string(DataInicial) + ";" + std::to_string(DataFinal) + ";" +
-                           std::to_string(FCompetIni) + ";" + std::to_string(ACodigoImposto);
+    std::vector<double> chaveSql{static_cast<double>(ACodigoEmpresa), static_cast<double>(ACodigoEstab),
+                                 DataInicial, DataFinal, FCompetIni, static_cast<double>(ACodigoImposto)};
     if (!FMovimentosTipo32 || chaveSql != FChaveMovimentosTipo32) {
       TnParamMovimentoSefip p = ParamMovimento(ACodigoEmpresa, ACodigoEstab, 0, DataInicial, DataFinal, FCompetIni,
                                                ACodigoImposto);

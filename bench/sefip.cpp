@@ -120,6 +120,11 @@ void Sefip(benchmark::State& state, TTipoCon tipo) {
   }
   banco->Abrir();
   Preencher();
+  // A working database has statistics; the planner needs them on PostgreSQL.
+  if (tipo == TTipoCon::PostgreSQL)
+    for (const char* t : {"EMPRESA", "TIPOCONTRATO", "CARGO", "FUNCPESSOA", "FUNCCONTRATO", "FUNCCARGO", "FUNCCTPS",
+                          "CLCSEFIP"})
+      ExecutarSQLDireto(std::string("ANALYZE ") + t);
   const std::filesystem::path pasta =
       std::filesystem::temp_directory_path() / ("bench_sefip_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);

@@ -368,6 +368,7 @@ void TmoxOSefip::FecharCursores() {
                   &cINSSComp04, &cImpostoCalculoFunc01})
     DestruirSQL(*c);
   FecharCursoresTrabalhador();
+  FecharMovimentosTipo32();
   AEofTipo10 = AEofTipo13 = AEofTipo14 = AEofTipo20 = AEofTipo30 = AEofTipo32 = false;
 }
 

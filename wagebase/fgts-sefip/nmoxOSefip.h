@@ -200,6 +200,14 @@ class TmoxOSefip {
   bool SituacaoEhAcidenteTrabalhoAte15Dias() const;
   bool SituacaoEhAuxilioDoencaAte15Dias() const;
   std::unique_ptr<pl::TnClientDataSet> cTipo32;
+  // While the worker cursor is open (InicializaTipo30 to FinalizaTipo30) the
+  // movements of every contract of the company are read once per
+  // establishment and period, and each worker's cursor is their range.
+  void AbrirMovimentosTipo32();
+  void FecharMovimentosTipo32();
+  bool FMovimentosTipo32Ativo = false;
+  std::vector<double> FChaveMovimentosTipo32;  // establishment and period read
+  std::unique_ptr<pl::TnClientDataSet> FMovimentosTipo32;
   std::string FLinhaTipo30;
   int ACategESocialTipo30 = 0;
 

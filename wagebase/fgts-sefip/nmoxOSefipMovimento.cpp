@@ -1,5 +1,6 @@
 // TmoxOSefip: the movement records (32) of the current worker.
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
@@ -39,16 +40,38 @@ constexpr int kCategESocialIntermitente = 111;
 
 }  // namespace
 
-std::string TmoxOSefip::GetSQLGeralParaRegistro32() const {
+namespace {
+
+TnParamMovimentoSefip ParamMovimento(int empresa, int estab, int contrato, TDateTime dataInicial,
+                                     TDateTime dataFinal, TDateTime competIni, int imposto) {
   TnParamMovimentoSefip p;
-  p.CodigoEmpresa = ACodigoEmpresa;
-  p.CodigoEstab = ACodigoEstab;
-  p.CodigoFuncContr = ACodigoFuncContr;
-  p.DataInicial = DataInicial;
-  p.DataFinal = DataFinal;
-  p.CompetIni = FCompetIni;
-  p.CodigoImposto = ACodigoImposto;
-  return TnSqlMovimentoSefip(p).GetSQLGeralParaRegistro32();
+  p.CodigoEmpresa = empresa;
+  p.CodigoEstab = estab;
+  p.CodigoFuncContr = contrato;
+  p.DataInicial = dataInicial;
+  p.DataFinal = dataFinal;
+  p.CompetIni = competIni;
+  p.CodigoImposto = imposto;
+  return p;
+}
+
+}  // namespace
+
+void TmoxOSefip::AbrirMovimentosTipo32() {
+  FecharMovimentosTipo32();
+  FMovimentosTipo32Ativo = true;
+}
+
+void TmoxOSefip::FecharMovimentosTipo32() {
+  FMovimentosTipo32Ativo = false;
+  FChaveMovimentosTipo32.clear();
+  DestruirSQL(FMovimentosTipo32);
+}
+
+std::string TmoxOSefip::GetSQLGeralParaRegistro32() const {
+  return TnSqlMovimentoSefip(ParamMovimento(ACodigoEmpresa, ACodigoEstab, ACodigoFuncContr, DataInicial, DataFinal,
+                                            FCompetIni, ACodigoImposto))
+      .GetSQLGeralParaRegistro32();
 }
 
 bool TmoxOSefip::SituacaoEhAcidenteTrabalhoAte15Dias() const {
@@ -65,7 +88,30 @@ void TmoxOSefip::InicializaTipo32() {
   if (!AEofTipo10 || !AEofTipo30) return;
   const std::string categoria = FLinhaTipo30.size() >= 53 ? FLinhaTipo30.substr(51, 2) : std::string();
   if (!Registro32Aplica(FTipoArquivo, ACodigoImposto, categoria)) return;
-  cTipo32 = ExecutarSQL(GetSQLGeralParaRegistro32());
+  if (FMovimentosTipo32Ativo) {
+    // The statement of the whole company, once per establishment and period;
+    // the worker's rows keep the statement's order (equal keys keep the
+    // order rows came in).
+    std::vector<double> chaveSql{static_cast<double>(ACodigoEmpresa), static_cast<double>(ACodigoEstab),
+                                 DataInicial, DataFinal, FCompetIni, static_cast<double>(ACodigoImposto)};
+    if (!FMovimentosTipo32 || chaveSql != FChaveMovimentosTipo32) {
+      TnParamMovimentoSefip p = ParamMovimento(ACodigoEmpresa, ACodigoEstab, 0, DataInicial, DataFinal, FCompetIni,
+                                               ACodigoImposto);
+      p.TodosContratos = true;
+      DestruirSQL(FMovimentosTipo32);
+      FMovimentosTipo32 = ExecutarSQL(TnSqlMovimentoSefip(p).GetSQLGeralParaRegistro32());
+      FMovimentosTipo32->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+      FChaveMovimentosTipo32 = std::move(chaveSql);
+    }
+    const std::vector<Variant> chave{Variant(ACodigoEmpresa), Variant(ACodigoFuncContr)};
+    // A worker without movements gets no cursor, as one without rows.
+    if (!FMovimentosTipo32->FindKey(chave)) return;
+    cTipo32 = CloneCDS(*FMovimentosTipo32);
+    cTipo32->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+    cTipo32->SetRange(chave, chave);
+  } else {
+    cTipo32 = ExecutarSQL(GetSQLGeralParaRegistro32());
+  }
   cTipo32->First();
   AEofTipo32 = !cTipo32->Eof();
 }

@@ -71,6 +71,11 @@ std::string TnSqlMovimentoSefip::Lit(TDateTime d) const { return DataParaSQL(d);
 
 std::string TnSqlMovimentoSefip::Inteiro(int n) const { return ValorParaSQL(Variant(n)); }
 
+std::string TnSqlMovimentoSefip::DoContrato(const char* coluna) const {
+  if (p_.TodosContratos) return {};
+  return std::string(" AND ") + coluna + " = " + Inteiro(p_.CodigoFuncContr);
+}
+
 std::string TnSqlMovimentoSefip::DeAfastamento(bool somaAgrupada) const {
   std::string s = " FROM AFASTAMENTO AF JOIN SITUACAO SIT ON SIT.CODIGOSIT = AF.CODIGOSIT";
   if (somaAgrupada)
@@ -81,8 +86,7 @@ std::string TnSqlMovimentoSefip::DeAfastamento(bool somaAgrupada) const {
          " AND AFCL.CODIGOSIT = AF.CODIGOSIT"
          " AND AFCL.DATAAFAST > {fn TIMESTAMPADD(SQL_TSI_DAY, -60, AF.DATAAFAST)} AND AFCL.DATAAFAST < "
          "AF.DATAAFAST";
-  return s + " WHERE AF.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) +
-         " AND AF.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr);
+  return s + " WHERE AF.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) + DoContrato("AF.CODIGOFUNCCONTR");
 }
 
 std::string TnSqlMovimentoSefip::GetSQLGeralParaRegistro32() const {
@@ -242,8 +246,7 @@ std::string TnSqlMovimentoSefip::GetFuncContrPrazoDetermindado() const {
   return " UNION SELECT " +
          Colunas("FC.CODIGOEMPRESA", "FC.CODIGOFUNCCONTR", "FC.DATAADM", "FC.DATAADM", "'R1'", 0, 0) +
          " FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) +
-         " AND FC.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
-         " AND FC.CATEGORIA = 4 AND FC.CATEGESOCIAL = 105 AND FC.DATAADM <= " + Lit(p_.DataFinal);
+         DoContrato("FC.CODIGOFUNCCONTR") + " AND FC.CATEGORIA = 4 AND FC.CATEGESOCIAL = 105 AND FC.DATAADM <= " + Lit(p_.DataFinal);
 }
 
 // Block 10: a termination, in the establishment of the contract's latest
@@ -264,8 +267,7 @@ std::string TnSqlMovimentoSefip::GetRescisao() const {
          "FL.CODIGOEMPRESA"
          " AND FL2.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR)"
          " WHERE R.CODIGOEMPRESA = " +
-         Inteiro(p_.CodigoEmpresa) + " AND R.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
-         " AND FL.CODIGOESTAB = " + Inteiro(p_.CodigoEstab) +
+         Inteiro(p_.CodigoEmpresa) + DoContrato("R.CODIGOFUNCCONTR") + " AND FL.CODIGOESTAB = " + Inteiro(p_.CodigoEstab) +
          " AND ((R.TIPORESCISAO NOT IN (1, 5) AND R.DATAPGTORESC BETWEEN " + di + " AND " + df +
          ") OR (R.TIPORESCISAO = 1 AND R.DATARESC BETWEEN " + di + " AND " + df +
          ") OR (R.TIPORESCISAO = 1 AND R.DATARESC BETWEEN " + Lit(mesSeguinte) + " AND " +
@@ -282,7 +284,7 @@ std::string TnSqlMovimentoSefip::GetFuncLocal() const {
                  "FL.TIPOAFASTSEFIP", 1, 1) +
          " FROM FUNCLOCAL FL WHERE FL.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) +
          " AND FL.CODIGOESTAB = " + Inteiro(p_.CodigoEstab) +
-         " AND FL.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
+         DoContrato("FL.CODIGOFUNCCONTR") +
          " AND FL.TIPOTRANSF = 1 AND FL.TIPOAFASTSEFIP IS NOT NULL AND TRIM(FL.TIPOAFASTSEFIP) <> ''"
          " AND FL.DATATRANSF BETWEEN " +
          Lit(p_.DataInicial) + " AND " + Lit(p_.DataFinal);
@@ -295,7 +297,7 @@ std::string TnSqlMovimentoSefip::GetTransfFuncSaida() const {
                  "TS.TIPOAFASTSEFIP", 6, 0) +
          " FROM TRANSFFUNCSAIDA TS WHERE TS.CODIGOEMPRESA = " + Inteiro(p_.CodigoEmpresa) +
          " AND TS.CODIGOESTAB = " + Inteiro(p_.CodigoEstab) +
-         " AND TS.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) + " AND TS.DATATRANSF BETWEEN " +
+         DoContrato("TS.CODIGOFUNCCONTR") + " AND TS.DATATRANSF BETWEEN " +
          Lit(p_.DataInicial) + " AND " + Lit(p_.DataFinal);
 }
 
@@ -306,7 +308,7 @@ std::string TnSqlMovimentoSefip::GetSqlReg32CTVA() const {
          Colunas("FC.CODIGOEMPRESA", "FC.CODIGOFUNCCONTR", "FC.DATAADM", "FC.DATAADM", "'X1'", 6, 0) +
          " FROM FUNCCONTRATO FC JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR"
          " WHERE FC.CODIGOEMPRESA = " +
-         Inteiro(p_.CodigoEmpresa) + " AND FC.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
+         Inteiro(p_.CodigoEmpresa) + DoContrato("FC.CODIGOFUNCCONTR") +
          " AND FC.CATEGESOCIAL IN (107, 108) AND FC.DATAADM <= " + df +
          " AND (FC.DATADEM IS NULL OR FC.DATADEM >= " + df + " OR FC.DATADEM BETWEEN " + di + " AND " + df +
          ")";
@@ -330,7 +332,7 @@ std::string TnSqlMovimentoSefip::GetSqlReg32Intermitente(std::string_view codigo
                   " JOIN CONVOCACAOINTERMITENTE CI ON CI.CODIGOEMPRESA = FI.CODIGOEMPRESA"
                   " AND CI.CODIGOCONVOCACAO = FI.CODIGOCONVOCACAO"
                   " WHERE FC.CODIGOEMPRESA = " +
-                  Inteiro(p_.CodigoEmpresa) + " AND FC.CODIGOFUNCCONTR = " + Inteiro(p_.CodigoFuncContr) +
+                  Inteiro(p_.CodigoEmpresa) + DoContrato("FC.CODIGOFUNCCONTR") +
                   " AND TC.CATEGESOCIAL = 111 AND FI.SITUACAO = 0 AND CI.DATAINICIAL <= " + df +
                   " AND CI.DATAFINAL >= " + di;
   if (codigo == "T2")

@@ -16,6 +16,9 @@ struct TnParamMovimentoSefip {
   pl::TDateTime DataInicial = 0, DataFinal = 0;  // the period declared
   pl::TDateTime CompetIni = 0;                   // first competence of the run (first day)
   int CodigoImposto = 0;
+  // Every contract of the company (one statement for the whole worker
+  // cursor, rows looked up by contract) instead of CodigoFuncContr alone.
+  bool TodosContratos = false;
 };
 
 // The builders of the blocks; an absent block is an empty text. Block 1
@@ -48,6 +51,8 @@ class TnSqlMovimentoSefip {
  private:
   std::string Lit(pl::TDateTime d) const;
   std::string Inteiro(int n) const;
+  // " AND <coluna> = <contract>", or nothing for every contract.
+  std::string DoContrato(const char* coluna) const;
   // The leave blocks' FROM and company/contract condition.
   std::string DeAfastamento(bool somaAgrupada) const;
   const TnParamMovimentoSefip p_;

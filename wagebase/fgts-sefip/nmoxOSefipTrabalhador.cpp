@@ -238,30 +238,36 @@ void TmoxOSefip::InicializaTipo30() {
     FDataOpcaoFgts = DateOf(cTipo30->FieldByName("DATAOPCAOFGTS")->AsDateTime());
   }
   if (AGerarProdutorRural == 1 && AInsFedOutEmpStr == kSemTomador) AvisarNaoDeclarados();
+  AbrirMovimentosTipo32();
 }
 
 void TmoxOSefip::AvisarNaoDeclarados() {
   // Contracts of the run in this establishment that the employee blocks
   // leave out: registration kind without a usable PIS/NIT, or no job at the
   // period's end.
+  // Two blocks, so that the job test is a plain NOT EXISTS the databases run
+  // as one anti-join instead of a subquery per contract; the job count is
+  // only read for the few contracts of the first block.
   const std::string E = DataParaSQL(DateOf(DataFinal));
-  auto ds = ExecutarSQL(
-      "SELECT DISTINCT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS,"
-      " (SELECT COUNT(*) FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA"
-      " AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATAINICIAL <= " +
-      E +
-      ") AS CARGOS FROM CLCSEFIP T"
+  const std::string cargos = "FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA"
+                             " AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATAINICIAL <= " + E;
+  const std::string doRun =
+      " FROM CLCSEFIP T"
       " JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = T.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = T.CODIGO"
       " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA"
       " WHERE" +
       FiltroIDSefip() + "AND T.CODIGOEMPRESA = " + std::to_string(ACodigoEmpresa) +
-      " AND T.CODIGOESTAB = " + std::to_string(ACodigoEstab) +
-      " AND T.TIPO = 1 AND (F.TIPOINSCRSEFIP IS NULL OR F.TIPOINSCRSEFIP NOT IN (1, 2)"
+      " AND T.CODIGOESTAB = " + std::to_string(ACodigoEstab) + " AND T.TIPO = 1";
+  auto ds = ExecutarSQL(
+      "SELECT DISTINCT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS,"
+      " CAST((SELECT COUNT(*) " +
+      cargos + ") AS INTEGER) AS CARGOS" + doRun +
+      " AND (F.TIPOINSCRSEFIP IS NULL OR F.TIPOINSCRSEFIP NOT IN (1, 2)"
       " OR (F.TIPOINSCRSEFIP = 2 AND (F.NUMEROINSCRINSS IS NULL OR F.NUMEROINSCRINSS = " +
       kNitVazio +
-      ")) OR NOT EXISTS (SELECT 1 FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA"
-      " AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATAINICIAL <= " +
-      E + ")) ORDER BY F.CODIGOFUNCCONTR");
+      ")))"
+      " UNION SELECT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS, CAST(0 AS INTEGER)" +
+      doRun + " AND NOT EXISTS (SELECT 1 " + cargos + ") ORDER BY 1");
   if (ds->Eof()) return;
   const int titulo = FAvisos->AddTituloMensagem("Funcionários não declarados no SEFIP:", ntMsgAviso);
   for (; !ds->Eof(); ds->Next()) {
@@ -360,6 +366,7 @@ bool TmoxOSefip::RegistroTipo30Next() {
 }
 
 void TmoxOSefip::FinalizaTipo30() {
+  FecharMovimentosTipo32();
   DestruirSQL(cTipo30);
   DestruirSQL(cTipo30MultiplosRateios);
 }

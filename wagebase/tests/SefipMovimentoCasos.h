@@ -37,7 +37,27 @@ class TSefipMovimento : public TmoxOSefip {
     SetEhFGTSDigital(true);
   }
   // The records 32: code, date and FGTS indicator of each, joined by blanks.
+  // Read from the worker's own statement and from the statement of the whole
+  // company the worker walk opens, which must agree.
   std::string Registros() {
+    const std::string r = RegistrosPor(false);
+    EXPECT_EQ(RegistrosPor(true), r) << "cursor of the whole company";
+    return r;
+  }
+  // The cursor's rows as CODIGOMOV/TIPO, joined by blanks (both ways).
+  std::string Cursor() {
+    const std::string r = CursorPor(false);
+    EXPECT_EQ(CursorPor(true), r) << "cursor of the whole company";
+    return r;
+  }
+  std::string RegistrosPor(bool daEmpresa) {
+    if (daEmpresa) AbrirMovimentosTipo32();
+    const std::string r = Ler();
+    if (daEmpresa) FecharMovimentosTipo32();
+    return r;
+  }
+  // The records 32 of the current worker, with whichever cursor is open.
+  std::string Ler() {
     InicializaTipo32();
     std::string r;
     while (RegistroTipo32()) {
@@ -50,8 +70,8 @@ class TSefipMovimento : public TmoxOSefip {
     EXPECT_FALSE(cTipo32);
     return r;
   }
-  // The cursor's rows as CODIGOMOV/TIPO, joined by blanks.
-  std::string Cursor() {
+  std::string CursorPor(bool daEmpresa) {
+    if (daEmpresa) AbrirMovimentosTipo32();
     InicializaTipo32();
     std::string r;
     if (cTipo32)
@@ -59,8 +79,12 @@ class TSefipMovimento : public TmoxOSefip {
         r += (r.empty() ? "" : " ") + pl::Trim(cTipo32->FieldByName("CODIGOMOV")->AsString()) + "/" +
              cTipo32->FieldByName("TIPO")->AsString();
     FinalizaTipo32();
+    if (daEmpresa) FecharMovimentosTipo32();
     return r;
   }
+  using TmoxOSefip::AbrirMovimentosTipo32;
+  using TmoxOSefip::FecharMovimentosTipo32;
+  using TmoxOSefip::FMovimentosTipo32;
   using TmoxOSefip::GetSQLGeralParaRegistro32;
 };
 
@@ -277,6 +301,40 @@ TEST_P(SefipMovimento, SemRegistro32ForaDasCategoriasOuCodigos) {
   EXPECT_EQ(s.Registros(), "");
   s.Trabalhador(EncodeDate(2024, 3, 1), 40, "04");
   EXPECT_EQ(s.Registros(), "R1@02052023");
+}
+
+TEST_P(SefipMovimento, CursorDaEmpresaLidoUmaVezServeCadaContrato) {
+  // Three contracts of one establishment walked in turn with the company's
+  // cursor open: each gets its own rows in the statement's order, one
+  // without movements gets none, and the statement is read once.
+  Contrato(10, D(2020, 1, 6));
+  Contrato(11, D(2020, 1, 6));
+  Contrato(12, D(2020, 1, 6));
+  Afastamento(10, D(2021, 3, 10), D(2021, 5, 20), 1, 15);
+  Afastamento(12, D(2021, 3, 10), D(2021, 4, 30), 3, 15);
+  struct C {
+    int contrato;
+    const char* registros;
+  } casos[] = {{12, "O3@09032021 O1@24032021 Z6@24032021"},
+               {11, ""},
+               {10, "P3@09032021 P1@24032021 Z5@24032021"},
+               {12, "O3@09032021 O1@24032021 Z6@24032021"}};
+  TSefipMovimento s;
+  s.AbrirMovimentosTipo32();
+  const pl::TnClientDataSet* lido = nullptr;
+  for (const C& c : casos) {
+    SCOPED_TRACE(c.contrato);
+    s.Trabalhador(EncodeDate(2021, 3, 1), c.contrato);
+    EXPECT_EQ(s.Ler(), c.registros);
+    if (!lido) lido = s.FMovimentosTipo32.get();
+    EXPECT_EQ(s.FMovimentosTipo32.get(), lido) << "read again for the same establishment and period";
+  }
+  // Another period reads the statement again.
+  s.Trabalhador(EncodeDate(2021, 5, 1), 10);
+  EXPECT_EQ(s.Ler(), "P1@24032021 Z5@20052021");
+  ASSERT_TRUE(s.FMovimentosTipo32);
+  s.FecharMovimentosTipo32();
+  EXPECT_FALSE(s.FMovimentosTipo32);
 }
 
 }  // namespace teste_sefip_mov

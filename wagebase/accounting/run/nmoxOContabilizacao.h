@@ -105,6 +105,10 @@ class TmoxOContabilizacao {
   void CarregaTabelasContabeis();
   void CarregarCursorTransfFuncSaidaContabil(const std::string& empresas, const std::string& funcs);
   void CarregarCurCalculoEvento();
+  // The period's calculated events, tax rows and apportionment combinations
+  // of every employee, read once; each employee browses its own rows.
+  void LerCalculosDoPeriodo();
+  void FaixaDoEmpregado(pl::TnClientDataSet& c);
   void CarregarCurCalculoRateio();
 
   // --- accounting-table look-ups -----------------------------------------------------------

@@ -14,16 +14,6 @@
 using namespace pl;
 using contabilizacao::AbrirOuAtualizar;
 
-namespace {
-
-constexpr const char* kSqlCalculoEventoComp =
-    "SELECT E.CODIGOESTRUT, CE.VALOREVENTO, CE.REFEREVENTO FROM CALCULOEVENTO CE"
-    " JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO"
-    " WHERE CE.CODIGOEMPRESA = :pCodigoEmpresa AND CE.CODIGOPERCALCULO = :pCodigoPerCalculo"
-    " AND CE.CODIGOFUNCCONTR = :pCodigoFuncContr ORDER BY E.CODIGOESTRUT, CE.CODIGOEVENTO";
-
-}  // namespace
-
 namespace contabilizacao {
 
 int EstornoProvisaoFerias(int codigo) {
@@ -106,7 +96,7 @@ void TmoxOContabilizacao::LancarValorEvento(int tipoCalc) {
 
 void TmoxOContabilizacao::VerifCalculoEvento() {
   CarregarCurCalculoEvento();
-  AbrirOuAtualizar(FCurCalculoEventoComp, kSqlCalculoEventoComp, *FParams);
+  FaixaDoEmpregado(*FCurCalculoEventoComp);
   FCurCalculoComp = FCurCalculoEventoComp.get();
 
   Contabiliza13Adiantamento();

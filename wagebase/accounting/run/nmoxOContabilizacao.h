@@ -319,6 +319,8 @@ class TmoxOContabilizacao {
   // The conditions built once per run from the request's list texts.
   std::string condEmpresas_, condEstabs_, condFuncs_, condFuncsRescisao_;
   std::string condEmpresasProvisao_, condFuncsProvisao_;
+  // Establishments the period's vacation-provision cursor was read with.
+  int provisaoFilialEntrada_ = 0, provisaoFilialSaida_ = 0;
   // The competence of the main cursor's first row.
   pl::TDateTime competPrimeiraLinha_ = 0;
   bool curLayoutPorCodigo_ = false;  // FcurLeauiteArq was opened by layout code

@@ -12,6 +12,7 @@
 using namespace pl;
 using contabilizacao::Abrir;
 using contabilizacao::AbrirOuAtualizar;
+using contabilizacao::AbrirPorEmpregado;
 
 namespace {
 
@@ -60,12 +61,6 @@ constexpr const char* kSqlCalculoEventoComp =
     " JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO"
     " WHERE CE.CODIGOEMPRESA = :pCodigoEmpresa AND CE.CODIGOPERCALCULO = :pCodigoPerCalculo %s"
     " ORDER BY CE.CODIGOFUNCCONTR, E.CODIGOESTRUT, CE.CODIGOEVENTO";
-
-// A cursor of the whole period, opened with its rows in employee order.
-void AbrirDoPeriodo(contabilizacao::Cursor& c, const std::string& texto, const TParams& params) {
-  Abrir(c, texto, params);
-  c->SetIndexFieldNames("CODIGOFUNCCONTR");
-}
 
 constexpr const char* kSqlCalculoRateio =
     "SELECT CR.CODIGOEMPRESA, CR.CODIGOFUNCCONTR, CR.CODIGOOUTEMP, CR.CODIGOCENTROCUSTO, ET.CODIGOTABCTB,"
@@ -142,25 +137,27 @@ void TmoxOContabilizacao::LerCalculosDoPeriodo() {
   const std::string funcsCE = FilterInterval("CE.CodigoFuncContr", FReq.Funcs, tiNumeric, 0, true, 0);
   const std::string funcsIC = FilterInterval("IC.CodigoFuncContr", FReq.Funcs, tiNumeric, 0, true, 0);
   const std::string funcsC = FilterInterval("C.CodigoFuncContr", FReq.Funcs, tiNumeric, 0, true, 0);
-  AbrirDoPeriodo(FCurCalculoEvento,
+  AbrirPorEmpregado(FCurCalculoEvento,
                  EhLayoutVariavel() ? Format(PegarSQL("CalculoEvento08"), {funcsCE})
                                     : Format(kSqlCalculoEvento, {funcsCE}),
                  *FParams);
-  AbrirDoPeriodo(FCurCalculoEventoComp, Format(kSqlCalculoEventoComp, {funcsCE}), *FParams);
-  AbrirDoPeriodo(FCurImpostoCalculo,
+  AbrirPorEmpregado(FCurCalculoEventoComp, Format(kSqlCalculoEventoComp, {funcsCE}), *FParams);
+  AbrirPorEmpregado(FCurImpostoCalculo,
                  Format(PegarSQL("ImpostoCalculo39"),
                         {FilterInterval("IC.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1) + funcsIC}),
                  *FParams);
   const bool mensal = FCurPeriodoCalculo->Fields(ixCodigoTipoCalc)->AsInteger() == 1;
-  AbrirDoPeriodo(FCurEncontraCalculoRateio,
+  AbrirPorEmpregado(FCurEncontraCalculoRateio,
                  Format(PegarSQL(mensal ? "CalculoRateio19" : "CalculoRateio22"),
                         {FilterInterval("C.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1) + funcsC}),
                  *FParams);
+  // The provisions follow on the first employee that needs them.
+  DestruirSQL(FCurProvisaoFerias);
+  DestruirSQL(FCurProvisao13);
 }
 
 void TmoxOContabilizacao::FaixaDoEmpregado(pl::TnClientDataSet& c) {
-  const Variant func = Param("pCodigoFuncContr").Value();
-  c.SetRange({func}, {func});
+  contabilizacao::FaixaDoEmpregado(c, Param("pCodigoFuncContr").Value());
 }
 
 void TmoxOContabilizacao::CarregarCurCalculoEvento() {

@@ -94,6 +94,13 @@ void Preencher() {
       "VALUES (1, :A, 10, :B, :C)",
       calc);
   t.Commit();
+  // The planner's statistics of the filled tables, as the server's own
+  // maintenance keeps them on a database in use.
+  if (nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL)
+    for (const char* tabela : {"EMPRESA", "CFGEMPRESAMOX", "ESTAB", "CFGESTABMOX", "TIPOCONTRATO", "PERIODOCALCULO",
+                               "TABELACONTABIL", "TABCTBEMP", "EVENTO", "EVENTOTABELACONTABIL", "FUNCPESSOA",
+                               "FUNCCONTRATO", "FUNCLOCAL", "FUNCPERCALCULO", "CALCULOEVENTO"})
+      ExecutarSQLDireto(std::string("ANALYZE ") + tabela);
 }
 
 double Previa(int& entradas) {

@@ -102,6 +102,8 @@ CREATE TABLE CALCULORATEIO (
   DATAHORALCTO TIMESTAMP,
   CONSTRAINT PK_CALCULORATEIO PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ)
 );
+-- The accounting run reads a period's rows of every employee at once.
+CREATE INDEX IX_CALCULORATEIO_PERCALC ON CALCULORATEIO (CODIGOEMPRESA, CODIGOPERCALCULO);
 
 -- Tax totals of a contract in a calculation period, one row per tax record
 -- (the contract, or one per cost centre, other company or teacher class

@@ -103,6 +103,8 @@ CREATE TABLE PROVISAO13 (
   DATAHORALCTO TIMESTAMP,
   CONSTRAINT PK_PROVISAO13 PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET)
 );
+-- The accounting run reads a competence's rows of every employee at once.
+CREATE INDEX IX_PROVISAO13_COMPET ON PROVISAO13 (CODIGOEMPRESA, COMPET);
 
 -- Shares of a 13th-salary provision, one per cost centre and other company
 -- (either may be empty), numbered by SEQ.

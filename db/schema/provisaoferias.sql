@@ -446,6 +446,8 @@ CREATE TABLE PROVISAOFERIASEMDIAS (
 -- The provision reads an employee's earlier rows without the establishment
 -- (which a transfer changes): without it the key gives only the company.
 CREATE INDEX IX_PROVISAOFERIASEMDIAS_FUNC ON PROVISAOFERIASEMDIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, COMPET);
+-- The accounting run reads a competence's rows of every employee at once.
+CREATE INDEX IX_PROVISAOFERIASEMDIAS_COMPET ON PROVISAOFERIASEMDIAS (CODIGOEMPRESA, COMPET);
 
 CREATE TABLE PROVISAOFERIASEMDIASRATEIO (
   CODIGOEMPRESA INTEGER NOT NULL,

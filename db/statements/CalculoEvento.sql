@@ -84,23 +84,25 @@ SELECT CE.CODIGOFUNCCONTR, PC.COMPET, E.CODIGOESTRUT, CAST(SUM(COALESCE(CE.VALOR
  GROUP BY CE.CODIGOFUNCCONTR, PC.COMPET, E.CODIGOESTRUT
  ORDER BY 1, 2, 3
 
--- Calculated values of an employee by accounting table and event, for the
--- accounting run of a company with a user-configured layout (the event kept
--- apart). By position: 0 table code, 1 value, 2 event.
+-- Calculated values of a period's employees by accounting table and event,
+-- for the accounting run of a company with a user-configured layout (the
+-- event kept apart); read once, browsed by employee. By position: 0 table
+-- code, 1 value, 2 event, 3 employee. %s: a condition on CE.CodigoFuncContr
+-- with its own leading AND.
 -- name: CalculoEvento08  kind: query  dialect: any
--- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER, PCODIGOFUNCCONTR INTEGER
--- columns: CODIGOTABCTB, VALOR, CODIGOEVENTO
-SELECT ET.CODIGOTABCTB, CAST(SUM(CE.VALOREVENTO) AS NUMERIC(18,2)) AS VALOR, CE.CODIGOEVENTO
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER
+-- columns: CODIGOTABCTB, VALOR, CODIGOEVENTO, CODIGOFUNCCONTR
+-- format: AND (CE.CODIGOFUNCCONTR = 1)
+SELECT ET.CODIGOTABCTB, CAST(SUM(CE.VALOREVENTO) AS NUMERIC(18,2)) AS VALOR, CE.CODIGOEVENTO, CE.CODIGOFUNCCONTR
   FROM CALCULOEVENTO CE
   JOIN CFGEMPRESAMOX CFG ON CFG.CODIGOEMPRESA = CE.CODIGOEMPRESA
   JOIN EVENTOTABELACONTABIL ET ON ET.CODIGOEVENTO = CE.CODIGOEVENTO
                               AND ET.CODIGOGRUPOTABELACONTABIL = CFG.CODIGOGRUPOTABELACONTABIL
  WHERE CE.CODIGOEMPRESA = :pCodigoEmpresa
-   AND CE.CODIGOPERCALCULO = :pCodigoPerCalculo
-   AND CE.CODIGOFUNCCONTR = :pCodigoFuncContr
- GROUP BY ET.CODIGOTABCTB, CE.CODIGOEVENTO
+   AND CE.CODIGOPERCALCULO = :pCodigoPerCalculo %s
+ GROUP BY CE.CODIGOFUNCCONTR, ET.CODIGOTABCTB, CE.CODIGOEVENTO
 HAVING SUM(CE.VALOREVENTO) <> 0
- ORDER BY 1, 3
+ ORDER BY 4, 1, 3
 
 -- The contract's FGTS event of the competence among seven event structures
 -- (the monthly or the 13th-salary FGTS), for the SEFIP rounding adjustment:

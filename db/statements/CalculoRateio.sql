@@ -53,35 +53,34 @@ SELECT CR.CODIGOOUTEMP, CR.CODIGOFUNCCONTR, PC.COMPET, E.CODIGOESTRUT,
  GROUP BY CR.CODIGOOUTEMP, CR.CODIGOFUNCCONTR, PC.COMPET, E.CODIGOESTRUT
  ORDER BY 1, 2, 3, 4
 
--- Apportionment combinations of an employee in a period, for the accounting
--- run: read by position, 0 cost centre, 1 other company, 2 cost-centre
--- classification. %s: a condition on C.CodigoCentroCusto with its own
--- leading AND. 19 serves runs of monthly payrolls, 22 the other kinds.
+-- Apportionment combinations of a period's employees, for the accounting
+-- run (read once, browsed by employee): read by position, 0 cost centre,
+-- 1 other company, 2 cost-centre classification, 3 employee. %s: conditions
+-- on C.CodigoCentroCusto and C.CodigoFuncContr with their own leading AND.
+-- 19 serves runs of monthly payrolls, 22 the other kinds.
 -- name: CalculoRateio19  kind: query  dialect: any
--- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER, PCODIGOFUNCCONTR INTEGER
--- columns: CODIGOCENTROCUSTO, CODIGOOUTEMP, CLASSIFCENTROCUSTO
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER
+-- columns: CODIGOCENTROCUSTO, CODIGOOUTEMP, CLASSIFCENTROCUSTO, CODIGOFUNCCONTR
 -- format: AND (C.CODIGOCENTROCUSTO = 1)
-SELECT DISTINCT C.CODIGOCENTROCUSTO, C.CODIGOOUTEMP, CC.CLASSIFCENTROCUSTO
+SELECT DISTINCT C.CODIGOCENTROCUSTO, C.CODIGOOUTEMP, CC.CLASSIFCENTROCUSTO, C.CODIGOFUNCCONTR
   FROM CALCULORATEIO C
   LEFT JOIN CENTROCUSTO CC ON CC.CODIGOCENTROCUSTO = C.CODIGOCENTROCUSTO
  WHERE C.CODIGOEMPRESA = :pCodigoEmpresa
-   AND C.CODIGOPERCALCULO = :pCodigoPerCalculo
-   AND C.CODIGOFUNCCONTR = :pCodigoFuncContr %s
- ORDER BY 1 NULLS FIRST, 2 NULLS FIRST
+   AND C.CODIGOPERCALCULO = :pCodigoPerCalculo %s
+ ORDER BY 4, 1 NULLS FIRST, 2 NULLS FIRST
 
 -- name: CalculoRateio22  kind: query  dialect: any
--- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER, PCODIGOFUNCCONTR INTEGER
--- columns: CODIGOCENTROCUSTO, CODIGOOUTEMP, CLASSIFCENTROCUSTO
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER
+-- columns: CODIGOCENTROCUSTO, CODIGOOUTEMP, CLASSIFCENTROCUSTO, CODIGOFUNCCONTR
 -- format: AND (C.CODIGOCENTROCUSTO = 1)
-SELECT DISTINCT C.CODIGOCENTROCUSTO, C.CODIGOOUTEMP, CC.CLASSIFCENTROCUSTO
+SELECT DISTINCT C.CODIGOCENTROCUSTO, C.CODIGOOUTEMP, CC.CLASSIFCENTROCUSTO, C.CODIGOFUNCCONTR
   FROM CALCULORATEIO C
   JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = C.CODIGOEMPRESA
                         AND PC.CODIGOPERCALCULO = C.CODIGOPERCALCULO
   LEFT JOIN CENTROCUSTO CC ON CC.CODIGOCENTROCUSTO = C.CODIGOCENTROCUSTO
  WHERE C.CODIGOEMPRESA = :pCodigoEmpresa
-   AND C.CODIGOPERCALCULO = :pCodigoPerCalculo
-   AND C.CODIGOFUNCCONTR = :pCodigoFuncContr %s
- ORDER BY 1 NULLS FIRST, 2 NULLS FIRST
+   AND C.CODIGOPERCALCULO = :pCodigoPerCalculo %s
+ ORDER BY 4, 1 NULLS FIRST, 2 NULLS FIRST
 
 -- Apportioned values of an employee by accounting table and event, for the
 -- accounting run of a company with a user-configured layout (the event

@@ -99,19 +99,20 @@ SELECT IC.CODIGOEMPRESA, IC.CODIGOFUNCCONTR, IC.CODIGOPERCALCULO,
    AND IC.CODIGOPERCALCULO = :PCODIGOPERCALCULO
  GROUP BY IC.CODIGOEMPRESA, IC.CODIGOFUNCCONTR, IC.CODIGOPERCALCULO
 
--- Cost centres and other companies of an employee's tax rows, for the
--- accounting run (ComProcesso '1'); %s takes the run's cost-centre
--- condition (" and IC...."). Columns read by position: 0 cost centre, 1 its
+-- Cost centres and other companies of the tax rows of a period's employees,
+-- for the accounting run (ComProcesso '1'), read once and browsed by
+-- employee; %s takes the run's cost-centre and employee conditions
+-- (" and IC...."). Columns read by position: 0 cost centre, 1 its
 -- classification, 2 other company; 3 to 25 the amounts posted on the tax
 -- tables 2000 to 2022 (column = table - 1997): employee INSS and its 13th,
 -- FGTS and its 13th, employer INSS, PIS, the thirteen third-party
 -- contributions (2006 salário-educação to 2018 SESCOOP), SAT/RAT, the FAP
 -- adjustment (may be negative), the INSS of self-employed drivers and the
--- GPS deduction (may be negative).
+-- GPS deduction (may be negative); 26 the employee.
 -- name: ImpostoCalculo39  kind: query  dialect: any
--- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER, PCODIGOFUNCCONTR INTEGER
+-- params: PCODIGOEMPRESA INTEGER, PCODIGOPERCALCULO INTEGER
 -- format: AND (IC.CODIGOCENTROCUSTO = 1)
--- columns: CODIGOCENTROCUSTO, CLASSIFCENTROCUSTO, CODIGOOUTEMP, C2000, C2001, C2002, C2003, C2004, C2005, C2006, C2007, C2008, C2009, C2010, C2011, C2012, C2013, C2014, C2015, C2016, C2017, C2018, C2019, C2020, C2021, C2022
+-- columns: CODIGOCENTROCUSTO, CLASSIFCENTROCUSTO, CODIGOOUTEMP, C2000, C2001, C2002, C2003, C2004, C2005, C2006, C2007, C2008, C2009, C2010, C2011, C2012, C2013, C2014, C2015, C2016, C2017, C2018, C2019, C2020, C2021, C2022, CODIGOFUNCCONTR
 SELECT IC.CODIGOCENTROCUSTO, C.CLASSIFCENTROCUSTO, IC.CODIGOOUTEMP,
        CAST(SUM(COALESCE(IC.VALORINSS, 0)) AS NUMERIC(18,2)) AS C2000,
        CAST(SUM(COALESCE(IC.VALORINSS13, 0)) AS NUMERIC(18,2)) AS C2001,
@@ -135,15 +136,15 @@ SELECT IC.CODIGOCENTROCUSTO, C.CLASSIFCENTROCUSTO, IC.CODIGOOUTEMP,
        CAST(SUM(COALESCE(IC.INSSPARTESAT, 0) + COALESCE(IC.INSSPARTESAT13, 0)) AS NUMERIC(18,2)) AS C2019,
        CAST(SUM(COALESCE(IC.ACRESFAP, 0)) AS NUMERIC(18,2)) AS C2020,
        CAST(SUM(COALESCE(IC.INSSDIRAUTON, 0)) AS NUMERIC(18,2)) AS C2021,
-       CAST(SUM(COALESCE(IC.DEDUCAO, 0)) AS NUMERIC(18,2)) AS C2022
+       CAST(SUM(COALESCE(IC.DEDUCAO, 0)) AS NUMERIC(18,2)) AS C2022,
+       IC.CODIGOFUNCCONTR
   FROM IMPOSTOCALCULO IC
   LEFT JOIN CENTROCUSTO C ON C.CODIGOCENTROCUSTO = IC.CODIGOCENTROCUSTO
  WHERE IC.CODIGOEMPRESA = :pCodigoEmpresa
    AND IC.CODIGOPERCALCULO = :pCodigoPerCalculo
-   AND IC.CODIGOFUNCCONTR = :pCodigoFuncContr
    AND IC.COMPROCESSO = '1' %s
- GROUP BY IC.CODIGOCENTROCUSTO, C.CLASSIFCENTROCUSTO, IC.CODIGOOUTEMP
- ORDER BY 1 NULLS FIRST, 3 NULLS FIRST
+ GROUP BY IC.CODIGOFUNCCONTR, IC.CODIGOCENTROCUSTO, C.CLASSIFCENTROCUSTO, IC.CODIGOOUTEMP
+ ORDER BY 27, 1 NULLS FIRST, 3 NULLS FIRST
 
 -- Adds the SEFIP rounding adjustment to the FGTS of the contract's first tax
 -- row of the period (monthly or 13th salary, with the additionals).

@@ -67,18 +67,20 @@ SELECT CR.CODIGOEMPRESA, CR.CODIGOFUNCCONTR, E.CODIGOESTRUT, PC.COMPET, CR.CODIG
           E.TIPOEVENTO, PC.CODIGOTIPOCALC, PC.CODIGOPERCALCULO
  ORDER BY 1, 2, 3, 4, 5, 6, 7
 
--- The 13th-salary provision of an employee in the competence, for the
--- accounting run, read by position: 0-11 the values of accounting tables
--- 1600 to 1611 (month and adjustment of the provision, INSS, FGTS and PIS,
--- then the payment differences of the provision, INSS, FGTS and PIS), 12
--- the INSS paid (table 1620).
+-- The 13th-salary provisions of a company's employees in the competence,
+-- for the accounting run (read once, browsed by employee), by position:
+-- 0-11 the values of accounting tables 1600 to 1611 (month and adjustment
+-- of the provision, INSS, FGTS and PIS, then the payment differences of the
+-- provision, INSS, FGTS and PIS), 12 the INSS paid (table 1620), 13 the
+-- employee.
 -- name: Provisao1302  kind: query  dialect: any
--- params: PCODIGOEMPRESA INTEGER, PCODIGOFUNCCONTR INTEGER, PCOMPET DATE
--- columns: C1600, C1601, C1602, C1603, C1604, C1605, C1606, C1607, C1608, C1609, C1610, C1611, C1620
+-- params: PCODIGOEMPRESA INTEGER, PCOMPET DATE
+-- columns: C1600, C1601, C1602, C1603, C1604, C1605, C1606, C1607, C1608, C1609, C1610, C1611, C1620, CODIGOFUNCCONTR
 SELECT P.MES AS C1600, P.AJUSTE AS C1601, P.MESINSS AS C1602, P.AJUSTEINSS AS C1603, P.MESFGTS AS C1604,
        P.AJUSTEFGTS AS C1605, P.MESPIS AS C1606, P.AJUSTEPIS AS C1607, P.DIFERPGTO AS C1608,
-       P.DIFERPGTOINSS AS C1609, P.DIFERPGTOFGTS AS C1610, P.DIFERPGTOPIS AS C1611, P.PAGOINSS AS C1620
+       P.DIFERPGTOINSS AS C1609, P.DIFERPGTOFGTS AS C1610, P.DIFERPGTOPIS AS C1611, P.PAGOINSS AS C1620,
+       P.CODIGOFUNCCONTR
   FROM PROVISAO13 P
  WHERE P.CODIGOEMPRESA = :pCodigoEmpresa
-   AND P.CODIGOFUNCCONTR = :pCodigoFuncContr
    AND P.COMPET = :pCompet
+ ORDER BY P.CODIGOFUNCCONTR

@@ -130,7 +130,8 @@ SELECT A.DATAAFAST, A.DATATERMINO, A.DATAPREVTERMINO, A.DIASLICMEDICA
 
 // The sums of the five transfer amounts of one establishment in the
 // competence, per contract.
-std::string TransferenciasFilial(const std::string& parametro, const std::string& alias) {
+std::string TransferenciasFilial(const std::string& parametro, const std::string& alias,
+                                 bool porEmpregado = true) {
   return R"(
   LEFT JOIN (SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR,
                     SUM(T.TRANSFERENCIAFILIALREMUNERACAO) AS REMUNERACAO,
@@ -139,8 +140,9 @@ std::string TransferenciasFilial(const std::string& parametro, const std::string
                     SUM(T.TRANSFERENCIAFILIALFGTS) AS FGTS,
                     SUM(T.TRANSFERENCIAFILIALPIS) AS PIS
                FROM PROVISAOFERIASEMDIAS T
-              WHERE T.CODIGOEMPRESA = :pCodigoEmpresa
-                AND T.CODIGOFUNCCONTR = :pCodigoFuncContr
+              WHERE T.CODIGOEMPRESA = :pCodigoEmpresa)" +
+         std::string(porEmpregado ? R"(
+                AND T.CODIGOFUNCCONTR = :pCodigoFuncContr)" : "") + R"(
                 AND T.COMPET = :pCompet
                 AND T.CODIGOESTAB = :)" + parametro + R"(
               GROUP BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR) )" + alias + R"(
@@ -904,19 +906,37 @@ SELECT A.PERC15ANOS, A.PERC20ANOS, A.PERC25ANOS
 
 // ---- Accounting ------------------------------------------------------------------------------
 
-std::string Sql::GetSQLContabilizacao() {
-  return "\nSELECT " + ColunasContabeis("P") + R"(,
+namespace {
+
+constexpr const char* kColunasTransferencia = R"(,
        SUM(P.PAGOINSS) AS C1523,
        FS.REMUNERACAO * -1 AS C1524, FS.TERCOFERIAS * -1 AS C1525, FS.INSS * -1 AS C1526,
        FS.FGTS * -1 AS C1527, FS.PIS * -1 AS C1528,
-       FE.REMUNERACAO AS C1529, FE.TERCOFERIAS AS C1530, FE.INSS AS C1531, FE.FGTS AS C1532, FE.PIS AS C1533
+       FE.REMUNERACAO AS C1529, FE.TERCOFERIAS AS C1530, FE.INSS AS C1531, FE.FGTS AS C1532, FE.PIS AS C1533)";
+constexpr const char* kGrupoTransferencia = R"(FS.REMUNERACAO, FS.TERCOFERIAS, FS.INSS, FS.FGTS, FS.PIS,
+          FE.REMUNERACAO, FE.TERCOFERIAS, FE.INSS, FE.FGTS, FE.PIS)";
+
+}  // namespace
+
+std::string Sql::GetSQLContabilizacao() {
+  return "\nSELECT " + ColunasContabeis("P") + kColunasTransferencia + R"(
   FROM PROVISAOFERIASEMDIAS P)" +
          TransferenciasFilial("pFilialSaida", "FS") + TransferenciasFilial("pFilialEntrada", "FE") + R"(
  WHERE P.CODIGOEMPRESA = :pCodigoEmpresa
    AND P.CODIGOFUNCCONTR = :pCodigoFuncContr
    AND P.COMPET = :pCompet
- GROUP BY FS.REMUNERACAO, FS.TERCOFERIAS, FS.INSS, FS.FGTS, FS.PIS,
-          FE.REMUNERACAO, FE.TERCOFERIAS, FE.INSS, FE.FGTS, FE.PIS)";
+ GROUP BY )" + kGrupoTransferencia;
+}
+
+std::string Sql::GetSQLContabilizacaoEmpregados() {
+  return "\nSELECT " + ColunasContabeis("P") + kColunasTransferencia + R"(, P.CODIGOFUNCCONTR
+  FROM PROVISAOFERIASEMDIAS P)" +
+         TransferenciasFilial("pFilialSaida", "FS", false) + TransferenciasFilial("pFilialEntrada", "FE", false) +
+         R"(
+ WHERE P.CODIGOEMPRESA = :pCodigoEmpresa
+   AND P.COMPET = :pCompet
+ GROUP BY P.CODIGOFUNCCONTR, )" + kGrupoTransferencia + R"(
+ ORDER BY P.CODIGOFUNCCONTR)";
 }
 
 std::string Sql::GetSQLContabilizacaoRateio() {

@@ -97,5 +97,8 @@ class TnMoxSQLCalcularProvisaoFeriasEmDias {
 
   // ---- Accounting ------------------------------------------------------------------
   static std::string GetSQLContabilizacao();
+  // Same columns for every employee of the company in the competence, one
+  // row each, with CODIGOFUNCCONTR last and in its order.
+  static std::string GetSQLContabilizacaoEmpregados();
   static std::string GetSQLContabilizacaoRateio();
 };

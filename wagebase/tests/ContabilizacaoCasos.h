@@ -761,6 +761,61 @@ TEST_P(Contabilizacao, ImpostosDoFuncionarioNasTabelasDeImposto) {
   }
 }
 
+// The period's calculated events, tax rows and provisions are read once for
+// all employees: each employee posts only its own rows, an employee without
+// rows of a source posts nothing from it, the same contract of another
+// company stays there, and the employee selection holds.
+TEST_P(Contabilizacao, CadaFuncionarioLancaSoOsSeusCalculosDoPeriodo) {
+  for (int t : {1000, 1500, 1600, 2000}) {
+    TabelaCtb(t);
+    Inserir("TABCTBEMP", "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({2, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
+  }
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({1, "01.01.16.09"}));
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB", VarArrayOf({1, 1, 1000}));
+  auto evento = [](int emp, int contr, double valor) {
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({emp, contr, 5, 1, valor}));
+  };
+  for (int c = 1; c <= 3; ++c) Funcionario(1, c, 5, "Func " + std::to_string(c));
+  Funcionario(2, 2, 5, "Outra");
+  Imposto(1, 1, 5, 1, Variant::Null(), Variant::Null());
+  Imposto(1, 3, 5, 1, Variant::Null(), Variant::Null());
+  pl::ExecutarSQLDireto("UPDATE IMPOSTOCALCULO SET VALORINSS = 100 * CODIGOFUNCCONTR");
+  evento(1, 2, 500);
+  evento(1, 3, 700);
+  evento(2, 2, 900);
+  Inserir("PROVISAOFERIASEMDIAS",
+          "CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET, PROVISAOMESREMUNERACAO",
+          VarArrayOf({1, 1, 3, D(2023, 6, 1), D(2024, 3, 1), 300.0}));
+  Inserir("PROVISAO13", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, MES", VarArrayOf({1, 2, D(2024, 3, 1), 120.0}));
+  Inserir("PROVISAO13", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, MES", VarArrayOf({2, 2, D(2024, 3, 1), 40.0}));
+
+  auto rodar = [](const std::string& funcs) {
+    TmoxOContabilizacao run;
+    TmoxOContabilizacao::TRequisicao r;
+    r.Empresas = "1..2";
+    r.Funcs = funcs;
+    r.CodigoEmpresa = 1;
+    r.CodigoPerCalculo = 5;
+    r.DataLcto = pl::EncodeDate(2024, 3, 31);
+    r.TipoCtb = tcPrevia;
+    std::vector<std::string> obtido;
+    auto ctb = run.Executar(r);
+    for (int i = 0; ctb && i < ctb->Count(); ++i) {
+      const auto& e = ctb->GetLctCtb(i);
+      obtido.push_back(std::to_string(e.CodigoEmpresa) + "/" + std::to_string(e.CodigoFuncContr) + ":" +
+                       std::to_string(e.CodigoTabCtb) + "=" + pl::FormatFloat("0.00", e.ValorLcto));
+    }
+    return obtido;
+  };
+  EXPECT_EQ(rodar(""), (std::vector<std::string>{"1/1:2000=100,00", "1/2:1000=500,00", "1/2:1600=120,00",
+                                                 "1/3:1000=700,00", "1/3:1500=300,00", "1/3:2000=300,00",
+                                                 "2/2:1000=900,00", "2/2:1600=40,00"}));
+  EXPECT_EQ(rodar("2"), (std::vector<std::string>{"1/2:1000=500,00", "1/2:1600=120,00", "2/2:1000=900,00",
+                                                  "2/2:1600=40,00"}));
+}
+
 class ContabilizacaoTerceiros : public Contabilizacao {
  protected:
   void SetUp() override {

@@ -216,6 +216,8 @@ inline std::vector<TTextoProvisao> TextosProvisao() {
       {"GetSQLUtilAcrescimoSat", Sql::GetSQLUtilAcrescimoSat(), {"PERC15ANOS", "PERC20ANOS", "PERC25ANOS"}, {}},
       {"GetSQLContabilizacao", Sql::GetSQLContabilizacao(), contabeisFilial,
        {"PCODIGOEMPRESA", "PCODIGOFUNCCONTR", "PCOMPET", "PFILIALSAIDA", "PFILIALENTRADA"}},
+      {"GetSQLContabilizacaoEmpregados", Sql::GetSQLContabilizacaoEmpregados(), com(contabeisFilial, {"CODIGOFUNCCONTR"}),
+       {"PCODIGOEMPRESA", "PCOMPET", "PFILIALSAIDA", "PFILIALENTRADA"}},
       {"GetSQLContabilizacaoRateio", Sql::GetSQLContabilizacaoRateio(),
        com(com({"CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGOOUTEMPEMP", "CODIGOCENTROCUSTO"}, contabeis),
            {"CODIGOESTABCTB"}),

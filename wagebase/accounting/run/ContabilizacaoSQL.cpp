@@ -34,4 +34,10 @@ void Abrir(Cursor& c, std::string_view textoOuNome, const pl::Variant& valores) 
   Executar(c, textoOuNome, valores, false);
 }
 
+void AbrirPorEmpregado(Cursor& c, std::string_view textoOuNome, const pl::TParams& params) {
+  Abrir(c, textoOuNome, params);
+  c->SetIndexFieldNames("CODIGOFUNCCONTR");
+}
+void FaixaDoEmpregado(pl::TnClientDataSet& c, const pl::Variant& func) { c.SetRange({func}, {func}); }
+
 }  // namespace contabilizacao

@@ -17,6 +17,11 @@ void AbrirOuAtualizar(Cursor& c, std::string_view textoOuNome, const pl::Variant
 // Opens anew, releasing what the cursor held.
 void Abrir(Cursor& c, std::string_view textoOuNome, const pl::TParams& params);
 void Abrir(Cursor& c, std::string_view textoOuNome, const pl::Variant& valores = pl::Variant());
+// Opens anew a query over every employee of the period, its rows then in
+// employee order (column CODIGOFUNCCONTR) for FaixaDoEmpregado.
+void AbrirPorEmpregado(Cursor& c, std::string_view textoOuNome, const pl::TParams& params);
+// Restricts such a cursor to the rows of employee `func`.
+void FaixaDoEmpregado(pl::TnClientDataSet& c, const pl::Variant& func);
 
 // The reversal code of a negative vacation-provision column (1501 -> 1518
 // ...); other codes stay.

@@ -105,6 +105,10 @@ class TmoxOContabilizacao {
   void CarregaTabelasContabeis();
   void CarregarCursorTransfFuncSaidaContabil(const std::string& empresas, const std::string& funcs);
   void CarregarCurCalculoEvento();
+  // The period's calculated events, tax rows and apportionment combinations
+  // of every employee, read once; each employee browses its own rows.
+  void LerCalculosDoPeriodo();
+  void FaixaDoEmpregado(pl::TnClientDataSet& c);
   void CarregarCurCalculoRateio();
 
   // --- accounting-table look-ups -----------------------------------------------------------
@@ -315,6 +319,8 @@ class TmoxOContabilizacao {
   // The conditions built once per run from the request's list texts.
   std::string condEmpresas_, condEstabs_, condFuncs_, condFuncsRescisao_;
   std::string condEmpresasProvisao_, condFuncsProvisao_;
+  // Establishments the period's vacation-provision cursor was read with.
+  int provisaoFilialEntrada_ = 0, provisaoFilialSaida_ = 0;
   // The competence of the main cursor's first row.
   pl::TDateTime competPrimeiraLinha_ = 0;
   bool curLayoutPorCodigo_ = false;  // FcurLeauiteArq was opened by layout code

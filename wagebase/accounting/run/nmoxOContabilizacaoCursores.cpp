@@ -3,6 +3,7 @@
 // account tables of the accounting-table look-ups.
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/accounting/run/ContabilizacaoSQL.h"
@@ -11,6 +12,7 @@
 using namespace pl;
 using contabilizacao::Abrir;
 using contabilizacao::AbrirOuAtualizar;
+using contabilizacao::AbrirPorEmpregado;
 
 namespace {
 
@@ -42,15 +44,23 @@ constexpr const char* kSqlEventoTabCtb =
     " '97.09.04', '97.09.05', '97.09.06')"
     " ORDER BY ET.CODIGOGRUPOTABELACONTABIL, E.CODIGOESTRUT, ET.CODIGOTABCTB";
 
+// Every employee of the period at once (last column), browsed by employee.
 constexpr const char* kSqlCalculoEvento =
-    "SELECT ET.CODIGOTABCTB, CAST(SUM(CE.VALOREVENTO) AS NUMERIC(18,2)) AS VALOR"
+    "SELECT ET.CODIGOTABCTB, CAST(SUM(CE.VALOREVENTO) AS NUMERIC(18,2)) AS VALOR, CE.CODIGOFUNCCONTR"
     " FROM CALCULOEVENTO CE"
     " JOIN CFGEMPRESAMOX CFG ON CFG.CODIGOEMPRESA = CE.CODIGOEMPRESA"
     " JOIN EVENTOTABELACONTABIL ET ON ET.CODIGOEVENTO = CE.CODIGOEVENTO"
     "  AND ET.CODIGOGRUPOTABELACONTABIL = CFG.CODIGOGRUPOTABELACONTABIL"
     " WHERE CE.CODIGOEMPRESA = :pCodigoEmpresa AND CE.CODIGOPERCALCULO = :pCodigoPerCalculo"
-    "  AND CE.CODIGOFUNCCONTR = :pCodigoFuncContr AND ET.CODIGOTABCTB IS NOT NULL"
-    " GROUP BY ET.CODIGOTABCTB HAVING SUM(CE.VALOREVENTO) <> 0 ORDER BY ET.CODIGOTABCTB";
+    "  AND ET.CODIGOTABCTB IS NOT NULL %s"
+    " GROUP BY CE.CODIGOFUNCCONTR, ET.CODIGOTABCTB HAVING SUM(CE.VALOREVENTO) <> 0"
+    " ORDER BY CE.CODIGOFUNCCONTR, ET.CODIGOTABCTB";
+
+constexpr const char* kSqlCalculoEventoComp =
+    "SELECT E.CODIGOESTRUT, CE.VALOREVENTO, CE.REFEREVENTO, CE.CODIGOFUNCCONTR FROM CALCULOEVENTO CE"
+    " JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO"
+    " WHERE CE.CODIGOEMPRESA = :pCodigoEmpresa AND CE.CODIGOPERCALCULO = :pCodigoPerCalculo %s"
+    " ORDER BY CE.CODIGOFUNCCONTR, E.CODIGOESTRUT, CE.CODIGOEVENTO";
 
 constexpr const char* kSqlCalculoRateio =
     "SELECT CR.CODIGOEMPRESA, CR.CODIGOFUNCCONTR, CR.CODIGOOUTEMP, CR.CODIGOCENTROCUSTO, ET.CODIGOTABCTB,"
@@ -122,8 +132,37 @@ void TmoxOContabilizacao::CarregarCursorTransfFuncSaidaContabil(const std::strin
             condEmp + condFunc + " ORDER BY FLL.CODIGOEMPRESA, FLL.CODIGOFUNCCONTR, FLL.DATATRANSF");
 }
 
+void TmoxOContabilizacao::LerCalculosDoPeriodo() {
+  // One query per source for all employees instead of one per employee.
+  const std::string funcsCE = FilterInterval("CE.CodigoFuncContr", FReq.Funcs, tiNumeric, 0, true, 0);
+  const std::string funcsIC = FilterInterval("IC.CodigoFuncContr", FReq.Funcs, tiNumeric, 0, true, 0);
+  const std::string funcsC = FilterInterval("C.CodigoFuncContr", FReq.Funcs, tiNumeric, 0, true, 0);
+  AbrirPorEmpregado(FCurCalculoEvento,
+                 EhLayoutVariavel() ? Format(PegarSQL("CalculoEvento08"), {funcsCE})
+                                    : Format(kSqlCalculoEvento, {funcsCE}),
+                 *FParams);
+  AbrirPorEmpregado(FCurCalculoEventoComp, Format(kSqlCalculoEventoComp, {funcsCE}), *FParams);
+  AbrirPorEmpregado(FCurImpostoCalculo,
+                 Format(PegarSQL("ImpostoCalculo39"),
+                        {FilterInterval("IC.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1) + funcsIC}),
+                 *FParams);
+  const bool mensal = FCurPeriodoCalculo->Fields(ixCodigoTipoCalc)->AsInteger() == 1;
+  AbrirPorEmpregado(FCurEncontraCalculoRateio,
+                 Format(PegarSQL(mensal ? "CalculoRateio19" : "CalculoRateio22"),
+                        {FilterInterval("C.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1) + funcsC}),
+                 *FParams);
+  // The provisions follow on the first employee that needs them.
+  DestruirSQL(FCurProvisaoFerias);
+  DestruirSQL(FCurProvisao13);
+}
+
+void TmoxOContabilizacao::FaixaDoEmpregado(pl::TnClientDataSet& c) {
+  contabilizacao::FaixaDoEmpregado(c, Param("pCodigoFuncContr").Value());
+}
+
 void TmoxOContabilizacao::CarregarCurCalculoEvento() {
-  AbrirOuAtualizar(FCurCalculoEvento, EhLayoutVariavel() ? "CalculoEvento08" : kSqlCalculoEvento, *FParams);
+  if (!FCurCalculoEvento) LerCalculosDoPeriodo();
+  FaixaDoEmpregado(*FCurCalculoEvento);
 }
 
 void TmoxOContabilizacao::CarregarCurCalculoRateio() {

@@ -2,6 +2,7 @@
 // apportioned: the event sums by accounting table less what the special
 // postings took out, the net pay and, for the kinds that carry them, the
 // month's vacation and 13th-salary provisions.
+#include <optional>
 #include <string>
 
 #include "platform/core/Config.h"
@@ -13,16 +14,6 @@
 
 using namespace pl;
 using contabilizacao::AbrirOuAtualizar;
-
-namespace {
-
-constexpr const char* kSqlCalculoEventoComp =
-    "SELECT E.CODIGOESTRUT, CE.VALOREVENTO, CE.REFEREVENTO FROM CALCULOEVENTO CE"
-    " JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO"
-    " WHERE CE.CODIGOEMPRESA = :pCodigoEmpresa AND CE.CODIGOPERCALCULO = :pCodigoPerCalculo"
-    " AND CE.CODIGOFUNCCONTR = :pCodigoFuncContr ORDER BY E.CODIGOESTRUT, CE.CODIGOEVENTO";
-
-}  // namespace
 
 namespace contabilizacao {
 
@@ -106,7 +97,7 @@ void TmoxOContabilizacao::LancarValorEvento(int tipoCalc) {
 
 void TmoxOContabilizacao::VerifCalculoEvento() {
   CarregarCurCalculoEvento();
-  AbrirOuAtualizar(FCurCalculoEventoComp, kSqlCalculoEventoComp, *FParams);
+  FaixaDoEmpregado(*FCurCalculoEventoComp);
   FCurCalculoComp = FCurCalculoEventoComp.get();
 
   Contabiliza13Adiantamento();
@@ -130,8 +121,10 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
   if (!FContabilizaProvisao || !(tipoCalc == 1 || tipoCalc == 3 || tipoCalc == 6)) return;
 
   {
-    TTransacaoRO ro;
+    // Only a query to run needs the transaction.
+    std::optional<TTransacaoRO> ro;
     if (nConfig().GetUsarProvisaoFeriasAntiga() && nConfig().GetContabilizaProvisaoFeriasAntiga()) {
+      ro.emplace();
       AbrirOuAtualizar(FCurProvisaoFerias, "ProvisaoFerias04", *FParams);
     } else {
       // Establishments of the transfers between branches: the last of each kind.
@@ -145,18 +138,33 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
             saida = t.FieldByName("CODIGOESTAB")->AsInteger();
         }
       }
-      Param("pFilialEntrada").SetAsInteger(entrada);
-      Param("pFilialSaida").SetAsInteger(saida);
-      AbrirOuAtualizar(FCurProvisaoFerias, TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLContabilizacao(),
-                       *FParams);
+      // The company's employees at once, read again only when the
+      // establishments change.
+      if (!FCurProvisaoFerias || entrada != provisaoFilialEntrada_ || saida != provisaoFilialSaida_) {
+        ro.emplace();
+        Param("pFilialEntrada").SetAsInteger(entrada);
+        Param("pFilialSaida").SetAsInteger(saida);
+        contabilizacao::AbrirPorEmpregado(
+            FCurProvisaoFerias, TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLContabilizacaoEmpregados(), *FParams);
+        provisaoFilialEntrada_ = entrada;
+        provisaoFilialSaida_ = saida;
+      }
+      FaixaDoEmpregado(*FCurProvisaoFerias);
     }
-    ro.Commit();
+    if (!FCurProvisao13) {
+      if (!ro) ro.emplace();
+      contabilizacao::AbrirPorEmpregado(FCurProvisao13, "Provisao1302", *FParams);
+    }
+    if (ro) ro->Commit();
   }
+  FaixaDoEmpregado(*FCurProvisao13);
 
   TnClientDataSet& pf = *FCurProvisaoFerias;
+  const TField* empregado = pf.FindField("CODIGOFUNCCONTR");
   for (pf.First(); !pf.Eof(); pf.Next()) {
     for (int i = 0; i < pf.FieldCount(); ++i) {
       const TField* f = pf.Fields(i);
+      if (f == empregado) continue;
       FValorLcto = f->AsFloat();
       std::string nome = UpperCase(f->FieldName());
       std::string digitos;
@@ -172,7 +180,6 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
     }
   }
 
-  AbrirOuAtualizar(FCurProvisao13, "Provisao1302", *FParams);
   TnClientDataSet& p13 = *FCurProvisao13;
   for (p13.First(); !p13.Eof(); p13.Next()) {
     for (int i = 1600; i <= 1611; ++i) {

@@ -241,6 +241,7 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
       BuscarCodigoTabCtbEvento();
       FContabilizaProvisao = Trim(per.Fields(ixContabiliza)->AsString()) == "1";
       AbrirCursorFuncPerCalculo();
+      LerCalculosDoPeriodo();
       AbrirCursorPlanoSaude();
       AbrirCursorReciboFerias();
       FCodigoOutEmpLcto = 0;

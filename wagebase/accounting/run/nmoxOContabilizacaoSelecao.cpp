@@ -244,24 +244,11 @@ void TmoxOContabilizacao::AbrirCursorReciboFerias() {
 }
 
 void TmoxOContabilizacao::AbrirCursorImpostoCalculo() {
-  if (FCurImpostoCalculo) {
-    AbrirOuAtualizar(FCurImpostoCalculo, "", *FParams);
-    return;
-  }
-  Abrir(FCurImpostoCalculo,
-        Format(PegarSQL("ImpostoCalculo39"),
-               {FilterInterval("IC.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1)}),
-        *FParams);
+  if (!FCurImpostoCalculo) LerCalculosDoPeriodo();
+  FaixaDoEmpregado(*FCurImpostoCalculo);
 }
 
 void TmoxOContabilizacao::AbrirCursorEncontraCalculoRateio() {
-  if (FCurEncontraCalculoRateio) {
-    AbrirOuAtualizar(FCurEncontraCalculoRateio, "", *FParams);
-    return;
-  }
-  const bool mensal = FCurPeriodoCalculo->Fields(ixCodigoTipoCalc)->AsInteger() == 1;
-  Abrir(FCurEncontraCalculoRateio,
-        Format(PegarSQL(mensal ? "CalculoRateio19" : "CalculoRateio22"),
-               {FilterInterval("C.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1)}),
-        *FParams);
+  if (!FCurEncontraCalculoRateio) LerCalculosDoPeriodo();
+  FaixaDoEmpregado(*FCurEncontraCalculoRateio);
 }

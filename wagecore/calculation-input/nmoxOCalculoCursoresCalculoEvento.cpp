@@ -297,7 +297,8 @@ void TmoxOCalculo::SQLCalculoEvento() {
   // results do not change before their turn), else the employee's own query.
   pl::TnClientDataSet* lidas = nullptr;
   int primeiraLinha = 1, qtdLinhas = -1;
-  const bool emBloco = (tipo == tncfNormal || tipo == tncfIntermitenteMensal) && !c.FCalculandoProvisao && c.FOpcoesFiltroImpostos == 0 &&
+  const bool emBloco = (tipo == tncfNormal || tipo == tncfIntermitenteMensal) && !c.FCalculandoProvisao &&
+                       c.FOpcoesFiltroImpostos == 0 &&
                        c.FSimulado == tsNenhum && !c.FPossuiComplAdto && !c.FCalculandoMultiploVinculo &&
                        !c.FTemMultiploVinculo && c.FcurFuncionario &&
                        !(FRemocaoPorFuncionario && FPlanoRemocao && !FPlanoRemocao->NadaARemover);

@@ -48,10 +48,12 @@ void TmoxOPreCalculo::CalcularConvocacaoIntermitente() {
   if (Aberto(recibos) && !recibos->IsEmpty()) {
     // The receipts come ordered by company and contract: the worker's rows
     // follow one another from the first, rather than a walk over the run's.
-    const bool comChave = recibos->FindField("CODIGOEMPRESA") != nullptr && recibos->FindField("CODIGOFUNCCONTR") != nullptr;
+    const bool comChave =
+        recibos->FindField("CODIGOEMPRESA") != nullptr && recibos->FindField("CODIGOFUNCCONTR") != nullptr;
     bool achou = true;
     if (comChave)
-      achou = recibos->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr}));
+      achou =
+          recibos->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr}));
     else
       recibos->First();
     for (; achou && !recibos->Eof(); recibos->Next()) {

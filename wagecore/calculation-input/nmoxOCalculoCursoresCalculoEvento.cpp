@@ -292,12 +292,13 @@ void TmoxOCalculo::SQLCalculoEvento() {
   // 3.-5. The text.
   const std::string& s = TextoCalculoEventoDaExecucao(c);
 
-  // 6. In a block where the pass allows it (a monthly payroll whose
-  // employees' earlier results do not change before their turn), else the
-  // employee's own query.
+  // 6. In a block where the pass allows it (a monthly payroll, or the
+  // intermittent receipts, which record elsewhere: the employees' earlier
+  // results do not change before their turn), else the employee's own query.
   pl::TnClientDataSet* lidas = nullptr;
   int primeiraLinha = 1, qtdLinhas = -1;
-  const bool emBloco = tipo == tncfNormal && !c.FCalculandoProvisao && c.FOpcoesFiltroImpostos == 0 &&
+  const bool emBloco = (tipo == tncfNormal || tipo == tncfIntermitenteMensal) && !c.FCalculandoProvisao &&
+                       c.FOpcoesFiltroImpostos == 0 &&
                        c.FSimulado == tsNenhum && !c.FPossuiComplAdto && !c.FCalculandoMultiploVinculo &&
                        !c.FTemMultiploVinculo && c.FcurFuncionario &&
                        !(FRemocaoPorFuncionario && FPlanoRemocao && !FPlanoRemocao->NadaARemover);

@@ -45,13 +45,28 @@ void TmoxOPreCalculo::CalcularConvocacaoIntermitente() {
   std::set<pl::TDateTime> datas;
   pl::TnClientDataSet* recibos = c.FcurReciboIntermitente.get();
   const pl::TDateTime de = pl::DateOf(FDataInicioCalculoHoras), ate = pl::DateOf(FDataFimCalculoHoras);
-  if (Aberto(recibos) && !recibos->IsEmpty())
-    for (recibos->First(); !recibos->Eof(); recibos->Next()) {
-      if (!DoFuncionario(recibos, c)) continue;
+  if (Aberto(recibos) && !recibos->IsEmpty()) {
+    // The receipts come ordered by company and contract: the worker's rows
+    // follow one another from the first, rather than a walk over the run's.
+    const bool comChave =
+        recibos->FindField("CODIGOEMPRESA") != nullptr && recibos->FindField("CODIGOFUNCCONTR") != nullptr;
+    bool achou = true;
+    if (comChave)
+      achou =
+          recibos->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr}));
+    else
+      recibos->First();
+    for (; achou && !recibos->Eof(); recibos->Next()) {
+      if (!DoFuncionario(recibos, c)) {
+        if (comChave) break;
+        continue;
+      }
       const pl::TDateTime inicio = pl::DateOf(Data(recibos, "DataInicial"));
       const pl::TDateTime fim = pl::DateOf(Data(recibos, "DataFinal"));
       for (pl::TDateTime d = std::max(inicio, de); d <= std::min(fim, ate); d += 1) datas.insert(d);
     }
+    recibos->Last();  // past the rows, as the walk over them always left it
+  }
   PercorrerDias(&datas);
 }
 

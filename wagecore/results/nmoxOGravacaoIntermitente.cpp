@@ -9,6 +9,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
@@ -165,6 +166,10 @@ void GravarIntermitente(TCalculoContainer& c, TnBlocosIntermitente& inter, TnBlo
                         TnApoioGravacaoIntermitente& apoio, pl::TnDMConexao* con) {
   if (!c.FCalculoComProcessos) return;
   try {
+    // The worker's rows go to the server together (one round trip on
+    // PostgreSQL), at the latest when the scope ends; a failing one raises
+    // inside this block.
+    pl::TAdiamentoGravacao adiamento(con != nullptr ? con : pl::nDMConexao());
     if (c.FSimulado == tsIntermitente) Passo(apoio.CalcularINSSEmpIntermitente, "CalcularINSSEmpIntermitente")(0);
     const pl::Variant compet = DataSQL(CompetRecibo(c));
     const pl::Variant usuario(apoio.CodigoUsuario);
@@ -206,6 +211,7 @@ void GravarIntermitente(TCalculoContainer& c, TnBlocosIntermitente& inter, TnBlo
     debito.TipoMovimento = 23;
     debito.DataPgto = c.FDataPgto;
     Passo(apoio.GravarDebitoFolha, "GravarDebitoFolha")(debito);
+    adiamento.Concluir();
   } catch (const std::exception& e) {
     inter.Limpar();
     blocos.Limpar();

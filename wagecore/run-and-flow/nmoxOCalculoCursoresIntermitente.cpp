@@ -221,5 +221,6 @@ void TmoxOCalculo::AtualizarHistoricoCalculoIntermitente() {
   const int status = c.FcodigoConvocacao > 0 ? 2 : 3;
   const std::string sql = pl::Format(CalculoSQLCursores->PegarSQLAtualizarHistoricoCalculoIntermitente(),
                                      {status, c.FCodigoPerCalc, onde});
-  pl::ExecutarSQLDireto(sql, pl::Variant(std::move(valores)));
+  // Inside the recording's deferral it goes with the worker's other rows.
+  pl::ExecutarSQLLote(sql, {std::move(valores)}, nullptr, true);
 }

@@ -82,6 +82,23 @@ TEST(PreCalculoIntermitente, DiasConvocadosOciososEDSR) {
   EXPECT_EQ(m.cen.Pre().PegarDiasConvocacaoIntermitente(), 5);
 }
 
+TEST(PreCalculoIntermitente, SoOsRecibosDoProprioTrabalhador) {
+  // The worker's receipts between those of the run's other workers, before
+  // and after it in the cursor's order: only its own dates are worked.
+  TIntermitente m({{EncodeDate(2024, 6, 3), EncodeDate(2024, 6, 4), 2, kFunc - 1},
+                   {EncodeDate(2024, 6, 11), EncodeDate(2024, 6, 11), 1},
+                   {EncodeDate(2024, 6, 13), EncodeDate(2024, 6, 14), 2},
+                   {EncodeDate(2024, 6, 17), EncodeDate(2024, 6, 18), 2, kFunc + 1}});
+  ASSERT_EQ(MensagemDe([&] { m.cen.Pre().Calcular(); }), "");
+  std::vector<pl::TDateTime> dias;
+  for (const auto& t : m.Trabalhados()) dias.push_back(t.DiaTrabalhado);
+  EXPECT_EQ(dias, (std::vector<pl::TDateTime>{EncodeDate(2024, 6, 11), EncodeDate(2024, 6, 13),
+                                              EncodeDate(2024, 6, 14)}));
+  EXPECT_EQ(m.Dia(3)->TipoSit, tntsOciosoIntermitente);
+  EXPECT_EQ(m.Dia(17)->TipoSit, tntsOciosoIntermitente);
+  EXPECT_EQ(m.cen.Pre().PegarDiasConvocacaoIntermitente(), 3);
+}
+
 TEST(PreCalculoIntermitente, FeriadoForaDaConvocacao) {
   struct TCaso {
     int sepDSR;

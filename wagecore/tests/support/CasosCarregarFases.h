@@ -527,6 +527,29 @@ TEST_P(CasosCalculoEvento, OldCalculationIsReadOnlyWhenItIsTheLastOne) {
   }
 }
 
+TEST_P(CasosCalculoEvento, EachContractOfThePassReadsOnlyItsOwnEarlierEvents) {
+  // Two contracts of the pass, each with its last calculation and one of
+  // the lower competence; a third one outside the pass. The monthly payroll
+  // and the intermittent receipts read them a block of contracts at a time:
+  // each contract still gets exactly its own rows, in any order of reading.
+  fab_.Periodo({1, 2, 1, pl::EncodeDate(2023, 11, 1), 0, 1});
+  Calculado(2, 1, 100, pl::EncodeDate(2023, 11, 30), {{1, 2000}, {501, 80}});
+  Calculado(2, 2, 110, pl::EncodeDate(2023, 11, 30), {{1, 3000}});
+  Calculado(2, 3, 120, pl::EncodeDate(2023, 11, 30), {{1, 4000}});
+  for (int tipo : {1, 40}) {
+    SCOPED_TRACE(tipo);
+    TmoxOCalculo& calc = Preparado(tipo, pl::EncodeDate(2023, 12, 1), {1, 2});
+    for (const auto& [contrato, valores] : std::vector<std::pair<int, std::vector<int>>>{
+             {2, {3000}}, {1, {80, 2000}}, {2, {3000}}}) {
+      SCOPED_TRACE(contrato);
+      CarregarFuncionario(calc, contrato);
+      std::vector<int> lidos = Coluna(*calc.Container().FcurCalculoEvento, "ValorEvento");
+      std::sort(lidos.begin(), lidos.end());
+      EXPECT_EQ(lidos, valores);
+    }
+  }
+}
+
 TEST_P(CasosCalculoEvento, TerminationInTheDismissalMonthKeepsTaxesAgreementsAndOtherKindsOfPayroll) {
   Sql("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1", D(2023, 12, 15));
   for (int evento : {1, 2})

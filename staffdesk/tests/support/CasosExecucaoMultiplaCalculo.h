@@ -133,6 +133,18 @@ inline std::vector<std::string> Exportacoes(const std::string& saida) {
     EXPECT_EQ(teste_multipla::Exportacoes(s.Out).size(), 6u);                                                \
   }                                                                                                          \
                                                                                                              \
+  TEST_F(Fixture##Multipla, FailedReopeningIsUndoneAndNothingIsCalculated) {                                \
+    Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1");    \
+    Executar("DROP TABLE ESOCIALDADOSS1299");                                                                \
+    const std::string antes = Valor("SELECT COUNT(*) FROM CALCULOEVENTO");                                   \
+    const teste_demo::TSaida s = Multipla("1", "0");                                                         \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
+    EXPECT_EQ(Valor("SELECT FECHADO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1"),  \
+              "1");                                                                                          \
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM CALCULOEVENTO"), antes);                                           \
+    EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
+  }                                                                                                          \
+                                                                                                             \
   TEST_F(Fixture##Multipla, SelectionWithoutPeriodsOnlyEmptiesTheFolders) {                                  \
     Sobra();                                                                                                 \
     const teste_demo::TSaida s = Multipla("7", "0");                                                         \

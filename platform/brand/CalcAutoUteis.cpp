@@ -71,6 +71,12 @@ void TnMoxCalcAutoUteis::CarregarConfig(int codigoConfig) {
   modalidadeSefip_ = Texto(*ds, "MODALIDADEARQUIVO");
 }
 
+int TnMoxCalcAutoUteis::GetPerfilConfiguracao(int codigoConfig) const {
+  auto ds = ExecutarSQL("SELECT PERFILCALCULO FROM CFGCALCAUTOINICIAL WHERE CODIGOCONFIG = :CODIGOCONFIG",
+                        Variant(codigoConfig));
+  return ds->IsEmpty() || ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+}
+
 int TnMoxCalcAutoUteis::GetCodigoTipoCalculoDefault(int codigoConfig, int tipo) const {
   int configurado = 0;
   if (codigoConfig == codigoConfig_ && codigoConfig_ != 0) {

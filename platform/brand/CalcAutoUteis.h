@@ -51,6 +51,9 @@ class TnMoxCalcAutoUteis {
 
   // The configured calculation type when it is 1, 8, 20 or 21, else `tipo`.
   int GetCodigoTipoCalculoDefault(int codigoConfig, int tipo) const;
+  // The calculation profile (PERFILCALCULO) of the configuration; 0
+  // (epcNenhum) when there is no such configuration or no profile.
+  int GetPerfilConfiguracao(int codigoConfig) const;
   bool GetPerfilCalculoProLabore(int perfil) const { return pl::GetPerfilCalculoProLabore(perfil); }
   // Profiles that ask for the partner checks of the initial verification.
   bool GetExecutarVerificacao(int perfil) const { return pl::GetPerfilCalculoProLabore(perfil); }
@@ -99,5 +102,12 @@ class TnMoxConstSqlCfgCalcAuto {
   static std::string GetSelectCodPerCalcTipoCalcAtivo();
 };
 
+// Screens the cloud assistant runs as internal actions adjust their panel
+// for it (the argument tells the cloud build; screens may ignore it).
+class IConfigZephProcedimento {
+ public:
+  virtual ~IConfigZephProcedimento() = default;
+  virtual void ConfigurarZephProcedimento(bool AEhCloud) = 0;
+};
 
 }  // namespace pl

@@ -142,6 +142,13 @@ void TnMoxDPCalculoAutomatizadoFolha::DataModuleCreate() {
   FVisualDinamico = true;
 }
 
+void TnMoxDPCalculoAutomatizadoFolha::ConfigurarZephProcedimento(bool) {
+  EdVisibleField("pDataPagamento", false);
+  pl::TnpqParamItem& data = Item("pDataPagamento");
+  data.Expressoes.Visible = "False";
+  data.Expressoes.Required = "";
+}
+
 void TnMoxDPCalculoAutomatizadoFolha::DataModuleDestroy() {
   pl::LiberarControleCalcAutoEtapaEmp();
   pl::LiberarControleCalcAutoUteis();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/Variant.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Wizard.h"
@@ -21,7 +22,9 @@ class TnClientDataSet;
 
 namespace staffdesk {
 
-class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza, public pl::IWizardItem {
+class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza,
+                                        public pl::IWizardItem,
+                                        public pl::IConfigZephProcedimento {
  public:
   TnMoxDPCalculoAutomatizadoFolha();
   ~TnMoxDPCalculoAutomatizadoFolha() override;
@@ -33,6 +36,8 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza, public pl::IW
   std::span<const pl::ParamItemDef> FormParams() const override;
 
   void DataModuleCreate() override;
+  // IConfigZephProcedimento: the payment date is not asked of the assistant.
+  void ConfigurarZephProcedimento(bool AEhCloud) override;
   void DataModuleDestroy() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void npqDovodOrozaParamExit(pl::TnpqParamItem& item) override;

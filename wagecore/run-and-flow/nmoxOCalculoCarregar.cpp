@@ -4,7 +4,9 @@
 // the provision adjustment, the calculation sequence and the general load.
 #include <cmath>
 
+#include "platform/brand/ValoresTesteCalculo.h"
 #include "platform/core/Config.h"
+#include "platform/core/StrUtils.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -70,6 +72,18 @@ std::string UltimoAte(const std::string& tabela, const std::string& alias, const
 
 // ---- Query openers, progress ----------------------------------------------------------
 
+namespace {
+
+// Under the multiple calculation test run every input cursor is written to
+// text right after it is opened, for comparing two builds.
+void EntregarCursorTeste(pl::TnClientDataSet& ds, const std::string& nomeCursor, const TCalculoContainer& c) {
+  if (!pl::EhTesteExecMultCalc()) return;
+  pl::GravarTXTValoresCarregadosDuranteCalculo(ds, nomeCursor, pl::StrToIntDef(pl::Trim(c.FEmpresas), 0),
+                                               static_cast<int>(c.FCodigoTipoCalc), c.FCompet);
+}
+
+}  // namespace
+
 std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQL(const std::string& sql, const std::string& nomeCursor,
                                                                const pl::TParams* params, bool usarCDS,
                                                                bool preparar) {
@@ -79,6 +93,7 @@ std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQL(const std::string
                               : pl::ExecutarSQL(sql, pl::Variant(), usarCDS, preparar, -1, {}, nullptr, true);
   ds->DisableControls();
   if (usarCDS) pl::CDS(ds)->SetnLogChanges(false);
+  EntregarCursorTeste(*ds, nomeCursor, *FContainer);
   return ds;
 }
 
@@ -90,6 +105,7 @@ std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQL(const std::string
   auto ds = pl::ExecutarSQL(sql, valores, usarCDS, preparar, -1, {}, nullptr, true);
   ds->DisableControls();
   if (usarCDS) pl::CDS(ds)->SetnLogChanges(false);
+  EntregarCursorTeste(*ds, nomeCursor, *FContainer);
   return ds;
 }
 
@@ -107,6 +123,7 @@ std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQLTemp(const std::st
                               : pl::ExecutarSQL(texto, pl::Variant(), usarCDS, preparar, -1, tmp, nullptr, true);
   ds->DisableControls();
   if (usarCDS) pl::CDS(ds)->SetnLogChanges(false);
+  EntregarCursorTeste(*ds, nomeCursor, *FContainer);
   return ds;
 }
 
@@ -122,6 +139,7 @@ std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQLTemp(const std::st
   auto ds = pl::ExecutarSQL(texto, valores, usarCDS, preparar, -1, tmp, nullptr, true);
   ds->DisableControls();
   if (usarCDS) pl::CDS(ds)->SetnLogChanges(false);
+  EntregarCursorTeste(*ds, nomeCursor, *FContainer);
   return ds;
 }
 

@@ -1,0 +1,346 @@
+#include "platform/screens/ImportarDados.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/files/FileUtils.h"
+#include "platform/ui/Dialogos.h"
+#include "platform/ui/TipoMensagem.h"
+
+namespace pl {
+
+// --- layout ---------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> Linhas(std::string_view texto) {
+  std::vector<std::string> r;
+  std::size_t i = 0;
+  while (i <= texto.size()) {
+    std::size_t f = texto.find('\n', i);
+    if (f == std::string_view::npos) f = texto.size();
+    std::string_view l = texto.substr(i, f - i);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    r.emplace_back(l);
+    i = f + 1;
+  }
+  if (!r.empty() && r.back().empty()) r.pop_back();
+  return r;
+}
+
+[[noreturn]] void LayoutInvalido(int linha, std::string_view motivo) {
+  throw Exception("Leiaute de importação inválido: linha " + std::to_string(linha) + ": " + std::string(motivo));
+}
+
+// 'a' + #0 + 'b''c' -> the text; a bare word or number stands as it is.
+// `continua` tells that the value goes on in the next line (ends with "+").
+std::string ValorPropriedade(std::string_view bruto, int linha, bool& continua) {
+  const std::string aparado = Trim(bruto);
+  const std::string_view v = aparado;
+  continua = v.empty();
+  if (v.empty()) return {};
+  if (v.front() != '\'' && v.front() != '#') return std::string(v);
+  std::string r;
+  std::size_t i = 0;
+  while (i < v.size()) {
+    if (v[i] == '\'') {
+      ++i;
+      for (;;) {
+        if (i >= v.size()) LayoutInvalido(linha, "texto sem aspas finais");
+        if (v[i] == '\'') {
+          if (i + 1 < v.size() && v[i + 1] == '\'') {
+            r += '\'';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        r += v[i++];
+      }
+    } else if (v[i] == '#') {
+      std::size_t f = i + 1;
+      while (f < v.size() && v[f] >= '0' && v[f] <= '9') ++f;
+      const int codigo = StrToIntDef(v.substr(i + 1, f - i - 1), -1);
+      if (codigo < 0 || codigo > 127) LayoutInvalido(linha, "caractere inválido");
+      if (codigo != 0) r += static_cast<char>(codigo);
+      i = f;
+    } else if (v[i] == ' ') {
+      ++i;
+    } else if (v[i] == '+') {
+      ++i;
+      if (Trim(v.substr(i)).empty()) {
+        continua = true;
+        break;
+      }
+    } else {
+      LayoutInvalido(linha, "valor inválido: " + std::string(v));
+    }
+  }
+  return r;
+}
+
+int Inteiro(const std::string& v, int linha) {
+  int n = 0;
+  if (!TryStrToInt(v, n)) LayoutInvalido(linha, "número inválido: " + v);
+  return n;
+}
+
+}  // namespace
+
+TnLayoutImportacao LerLayoutImportacao(std::string_view texto) {
+  TnLayoutImportacao l;
+  const std::vector<std::string> linhas = Linhas(texto);
+  int nivel = 0;
+  bool temItem = false;
+  TnCampoLayout* campo = nullptr;
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    const std::string linha = Trim(linhas[i]);
+    if (linha.empty()) continue;
+    if (linha.rfind("object ", 0) == 0) {
+      const std::string classe = Trim(linha.substr(7));
+      if (nivel == 0 && classe == "TnItemImportacao" && !temItem) {
+        temItem = true;
+      } else if (nivel == 1 && classe == "TnCursorLayoutField") {
+        l.Campos.emplace_back();
+        campo = &l.Campos.back();
+      } else {
+        LayoutInvalido(n, "objeto inesperado: " + classe);
+      }
+      ++nivel;
+      continue;
+    }
+    if (linha == "end") {
+      if (nivel == 0) LayoutInvalido(n, "\"end\" sem objeto");
+      --nivel;
+      campo = nullptr;
+      continue;
+    }
+    const std::size_t igual = linha.find('=');
+    if (nivel == 0 || igual == std::string::npos) LayoutInvalido(n, "linha inesperada: " + linha);
+    const std::string nome = Trim(linha.substr(0, igual));
+    bool continua = false;
+    std::string valor = ValorPropriedade(linha.substr(igual + 1), n, continua);
+    while (continua && i + 1 < linhas.size()) {
+      ++i;
+      valor += ValorPropriedade(linhas[i], static_cast<int>(i) + 1, continua);
+    }
+    if (campo) {
+      if (nome == "FieldName") campo->FieldName = valor;
+      else if (nome == "PosicaoInicio") campo->PosicaoInicio = Inteiro(valor, n);
+      else if (nome == "Tamanho") campo->Tamanho = Inteiro(valor, n);
+      else if (nome == "Precisao") campo->Precisao = Inteiro(valor, n);
+      else if (nome == "Coluna") campo->Coluna = Inteiro(valor, n);
+      else if (nome == "ValorFixo") campo->ValorFixo = valor;
+      else if (nome == "Tipo") {
+        if (valor == "itCampo") campo->Tipo = TnTipoCampoLayout::itCampo;
+        else if (valor == "itIgnorar") campo->Tipo = TnTipoCampoLayout::itIgnorar;
+        else if (valor == "itEventoPreDefinido") campo->Tipo = TnTipoCampoLayout::itEventoPreDefinido;
+        else LayoutInvalido(n, "tipo de campo desconhecido: " + valor);
+      }
+      continue;
+    }
+    if (nome == "DMClassName") l.DMClassName = valor;
+    else if (nome == "EhVariavel") l.EhVariavel = SameText(valor, "True");
+    else if (nome == "IdentificadorRegistro") l.IdentificadorRegistro = valor;
+    else if (nome == "Separador") l.Separador = valor;
+    else if (nome == "SeparadorDecimal") l.SeparadorDecimal = valor;
+    else if (nome == "TamanhoRegistro") l.TamanhoRegistro = Inteiro(valor, n);
+    else if (nome == "Indice") {
+      for (const std::string& c : StrToStrArray(valor, ";"))
+        if (!Trim(c).empty()) l.Indice.push_back(Trim(c));
+    }
+  }
+  if (!temItem || nivel != 0) LayoutInvalido(static_cast<int>(linhas.size()), "objeto incompleto");
+  if (l.DMClassName.empty()) LayoutInvalido(static_cast<int>(linhas.size()), "DMClassName não informado");
+  if (!l.EhVariavel) LayoutInvalido(static_cast<int>(linhas.size()), "só leiautes delimitados são aceitos");
+  if (l.Separador.empty()) LayoutInvalido(static_cast<int>(linhas.size()), "separador não informado");
+  for (const TnCampoLayout& c : l.Campos)
+    if (c.Tipo != TnTipoCampoLayout::itIgnorar && (c.FieldName.empty() || c.Coluna < 1))
+      LayoutInvalido(static_cast<int>(linhas.size()), "campo sem nome ou coluna");
+  return l;
+}
+
+double ConverterHoraParaMinuto(double valor, int tipo) {
+  const double horas = std::trunc(valor);
+  const double fracao = std::round((valor - horas) * 100.0);
+  switch (tipo) {
+    case 1: return horas * 60.0 + fracao;
+    case 2: return horas * 60.0 + std::round(fracao * 60.0) / 100.0;
+  }
+  throw Exception("Conversão de hora desconhecida: " + std::to_string(tipo));
+}
+
+// --- destination ----------------------------------------------------------------
+
+bool TnDMDestinoImportacao::Gravar(const std::vector<std::pair<std::string, Variant>>& valores,
+                                   const std::vector<std::string>& indice, bool podeAlterar) {
+  const std::string tabela = Tabela();
+  ValidarIdentificadorSQL(tabela);
+  std::vector<Variant> chave;
+  std::string onde;
+  for (const std::string& c : indice) {
+    ValidarIdentificadorSQL(c);
+    const auto it = std::find_if(valores.begin(), valores.end(),
+                                 [&](const auto& v) { return SameText(v.first, c); });
+    if (it == valores.end()) throw Exception("Campo do índice ausente na linha: " + c);
+    if (it->second.IsNull()) throw Exception("Campo do índice sem valor: " + c);
+    onde += std::string(onde.empty() ? " WHERE " : " AND ") + c + " = :K" + std::to_string(chave.size());
+    chave.push_back(it->second);
+  }
+  if (chave.empty()) throw Exception("Leiaute sem índice para a tabela " + tabela);
+  for (const auto& v : valores) ValidarIdentificadorSQL(v.first);
+
+  const auto existe = ExecutarSQL("SELECT COUNT(*) QTDE FROM " + tabela + onde, Variant(chave));
+  if (existe->FieldByName("QTDE")->AsInteger() > 0) {
+    if (!podeAlterar) throw Exception("Registro já existe e a alteração de dados não é permitida.");
+    std::string sets;
+    std::vector<Variant> args;
+    for (const auto& v : valores) {
+      if (std::find_if(indice.begin(), indice.end(), [&](const std::string& c) { return SameText(c, v.first); }) !=
+          indice.end())
+        continue;
+      sets += std::string(sets.empty() ? "" : ", ") + v.first + " = :V" + std::to_string(args.size());
+      args.push_back(v.second);
+    }
+    if (sets.empty()) return false;
+    std::string ondeU = onde;
+    for (std::size_t i = 0; i < chave.size(); ++i) {
+      const std::string de = ":K" + std::to_string(i), para = ":W" + std::to_string(i);
+      ondeU.replace(ondeU.find(de), de.size(), para);
+      args.push_back(chave[i]);
+    }
+    ExecutarSQLDireto("UPDATE " + tabela + " SET " + sets + ondeU, Variant(args));
+    return false;
+  }
+  std::string colunas, marcas;
+  std::vector<Variant> args;
+  for (const auto& v : valores) {
+    colunas += std::string(colunas.empty() ? "" : ", ") + v.first;
+    marcas += std::string(marcas.empty() ? "" : ", ") + ":V" + std::to_string(args.size());
+    args.push_back(v.second);
+  }
+  ExecutarSQLDireto("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + marcas + ")", Variant(args));
+  return true;
+}
+
+// --- the module -------------------------------------------------------------------
+
+const ParamItemDef TnDMDovodOrozaImportarDados::Form[] = {
+    {.Alias = "pLeiaute", .Caption = "Leiaute", .Requerid = true},
+    {.Alias = "pArquivo", .Caption = "Arquivo", .Requerid = true},
+    {.Alias = "pGerarBackup", .Caption = "Gerar Backup", .Dicionario = "DICSIMNAO", .Value = "0"},
+    {.Alias = "pPodeAlterarDados", .Caption = "Pode Alterar Dados", .Dicionario = "DICSIMNAO", .Value = "0"},
+    {.Alias = "pValidarImportacao", .Caption = "Validar Importação", .Dicionario = "DICSIMNAO", .Value = "0"},
+};
+
+std::span<const ParamItemDef> TnDMDovodOrozaImportarDados::FormParams() const { return Form; }
+
+namespace {
+
+// The typed value of a text of the file: empty is null, a date text a date,
+// a field with decimals a number, a whole number an integer, else the text.
+Variant ValorDoTexto(const std::string& texto, const TnCampoLayout& campo, const std::string& sepDecimal) {
+  const std::string t = Trim(texto);
+  if (t.empty()) return Variant::Null();
+  TDateTime d = 0;
+  if (t.find('/') != std::string::npos && TryStrToDateTime(t, d)) return Variant::FromDate(d);
+  std::string n = t;
+  if (sepDecimal != ",") {
+    for (std::size_t p = n.find(sepDecimal); p != std::string::npos; p = n.find(sepDecimal, p + 1))
+      n.replace(p, sepDecimal.size(), ",");
+  }
+  std::int64_t inteiro = 0;
+  if (campo.Precisao == 0 && TryStrToInt64(n, inteiro)) return Variant(static_cast<long long>(inteiro));
+  double valor = 0;
+  if (TryStrToFloat(n, valor)) return Variant(valor);
+  return Variant(t);
+}
+
+}  // namespace
+
+void TnDMDovodOrozaImportarDados::Executar() {
+  TnDMDovodOroza::Executar();
+  lista_.Itens.clear();
+  const std::string caminhoLayout = Param("pLeiaute"), caminhoDados = Param("pArquivo");
+  if (!ArquivoExiste(caminhoLayout)) throw Exception("Arquivo de leiaute não encontrado: " + caminhoLayout);
+  if (!ArquivoExiste(caminhoDados)) throw Exception("Arquivo de dados não encontrado: " + caminhoDados);
+  const TnLayoutImportacao layout = LerLayoutImportacao(LerArquivo(caminhoLayout));
+  const std::vector<std::string> linhas = Linhas(LerArquivo(caminhoDados));
+  const bool podeAlterar = Item("pPodeAlterarDados").GetAsBoolean();
+  const bool soValidar = Item("pValidarImportacao").GetAsBoolean();
+  if (Item("pGerarBackup").GetAsBoolean())
+    GravarConteudoEmArquivo(caminhoDados + ".bkp", LerArquivo(caminhoDados));
+
+  // The first line names the columns.
+  const std::size_t registros = linhas.empty() ? 0 : linhas.size() - 1;
+  if (!execucaoAutomatica_ &&
+      nMessageDlg("Confirma a importação de " + std::to_string(registros) + " registro(s)?", mtConfirmation,
+                  {"Sim", "Não"}) != 0)
+    return;
+
+  TnComponent* dm = CriarDM(layout.DMClassName, nullptr, "ImportarDados");
+  auto* destino = dynamic_cast<TnDMDestinoImportacao*>(dm);
+  if (!destino) {
+    DestruirDM(layout.DMClassName, "ImportarDados");
+    throw Exception("Módulo de dados não aceita importação: " + layout.DMClassName);
+  }
+  int importados = 0, recusados = 0;
+  try {
+    TTransacao transacao;
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+      const std::string& linha = linhas[i];
+      if (Trim(linha).empty()) continue;
+      const std::string numero = std::to_string(i + 1);
+      const std::vector<std::string> colunas = StrToStrArray(linha, layout.Separador);
+      const std::string identificador = colunas.empty() ? std::string() : colunas[0];
+      // Hour conversions apply to the lines of the layout's record identifier.
+      const bool converter = layout.IdentificadorRegistro.empty() || identificador == layout.IdentificadorRegistro;
+      TSavePoint ponto;
+      try {
+        std::vector<std::pair<std::string, Variant>> valores;
+        for (const TnCampoLayout& c : layout.Campos) {
+          if (c.Tipo == TnTipoCampoLayout::itIgnorar) continue;
+          const std::size_t k = static_cast<std::size_t>(c.Coluna - 1);
+          Variant v = ValorDoTexto(k < colunas.size() ? colunas[k] : std::string(), c, layout.SeparadorDecimal);
+          if (c.Tipo == TnTipoCampoLayout::itEventoPreDefinido && converter && !v.IsNull()) {
+            const std::vector<std::string> partes = StrToStrArray(c.ValorFixo, ";");
+            if (partes.size() != 2 || !SameText(partes[0], "HoraParaMinuto"))
+              throw Exception("Valor fixo do campo " + c.FieldName + " não reconhecido: " + c.ValorFixo);
+            v = Variant(ConverterHoraParaMinuto(VarToFloatDef(v, 0), StrToIntDef(partes[1], 0)));
+          }
+          valores.emplace_back(c.FieldName, std::move(v));
+        }
+        const bool novo = destino->Gravar(valores, layout.Indice, podeAlterar);
+        if (soValidar) ponto.Desfazer();
+        else ponto.Liberar();
+        ++importados;
+        lista_.Itens.push_back({ntMsgInformacao, soValidar ? "Registro validado" : "Registro importado",
+                                {novo ? "Incluído" : "Alterado", numero}});
+      } catch (const std::exception& e) {
+        ponto.Desfazer();
+        ++recusados;
+        lista_.Itens.push_back({ntMsgErro, "Registro não importado", {e.what(), numero}});
+      }
+    }
+    transacao.Commit();
+  } catch (...) {
+    DestruirDM(layout.DMClassName, "ImportarDados");
+    throw;
+  }
+  DestruirDM(layout.DMClassName, "ImportarDados");
+  MsgTree(recusados ? ntMsgAviso : ntMsgInformacao,
+          "Importação de " + caminhoDados + ": " + std::to_string(importados) +
+              " registro(s) importado(s), " + std::to_string(recusados) + " recusado(s).");
+}
+
+}  // namespace pl
+
+PL_REGISTER_CLASS(pl::TnDMDovodOrozaImportarDados);

@@ -1,0 +1,95 @@
+#pragma once
+// The layout-driven data import: a layout file (the object text of one
+// import item) describes the lines of a delimited data file, and every data
+// line is stored through the registered data module the layout names, keyed
+// by the layout's index. Screens create the module by class name
+// ("TnDMDovodOrozaImportarDados"), fill its items and run it; its message
+// list reports per line.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/screens/DM.h"
+
+namespace pl {
+
+// --- layout ---------------------------------------------------------------------
+
+enum class TnTipoCampoLayout { itCampo, itIgnorar, itEventoPreDefinido };
+
+struct TnCampoLayout {
+  std::string FieldName;
+  int PosicaoInicio = 0;
+  int Tamanho = 0;
+  int Precisao = 0;
+  int Coluna = 0;  // 1 is the record identifier
+  TnTipoCampoLayout Tipo = TnTipoCampoLayout::itCampo;
+  std::string ValorFixo;  // 'HoraParaMinuto;1' (hh,mm) or 'HoraParaMinuto;2' (centesimal hours)
+};
+
+struct TnLayoutImportacao {
+  std::string DMClassName;
+  bool EhVariavel = true;
+  std::string IdentificadorRegistro;
+  std::string Separador = "|";
+  std::string SeparadorDecimal = ",";
+  int TamanhoRegistro = 0;
+  std::vector<std::string> Indice;
+  std::vector<TnCampoLayout> Campos;
+};
+
+// Reads the object text; raises "Leiaute de importação inválido: ..." naming
+// the line for a text it cannot read.
+TnLayoutImportacao LerLayoutImportacao(std::string_view texto);
+
+// Reference converted to minutes: kind 1 reads "h,mm" (8,30 is 8 h 30 min),
+// kind 2 centesimal hours (8,50 is 8 h 30 min). Raises for another kind.
+double ConverterHoraParaMinuto(double valor, int tipo);
+
+// --- destination ----------------------------------------------------------------
+
+// A registered data module that receives the imported lines: one row of a
+// table per line, found by the index columns.
+class TnDMDestinoImportacao : public TnComponent {
+ public:
+  virtual std::string Tabela() const = 0;
+  // Stores the values; returns true when the row was new. An existing row is
+  // changed only when `podeAlterar`; otherwise raises.
+  virtual bool Gravar(const std::vector<std::pair<std::string, Variant>>& valores,
+                      const std::vector<std::string>& indice, bool podeAlterar);
+};
+
+// --- the module -------------------------------------------------------------------
+
+struct TnLinhaListaMensagem {
+  int Tipo = 0;  // the message kind (TnTipoMensagem)
+  std::string Caption;
+  std::vector<std::string> SubItens;  // 0 the message, 1 the line of the file
+};
+
+// The module's message frame: its list of lines, in order.
+class TnFraListaMensagem {
+ public:
+  std::vector<TnLinhaListaMensagem> Itens;
+};
+
+class TnDMDovodOrozaImportarDados : public TnDMDovodOroza {
+ public:
+  std::span<const ParamItemDef> FormParams() const override;
+  void Executar() override;
+  // Run without the confirmation question.
+  void SetExecucaoAutomatica(bool v) { execucaoAutomatica_ = v; }
+  bool GetExecucaoAutomatica() const { return execucaoAutomatica_; }
+  TnFraListaMensagem* GetnFraListaMensagem() { return &lista_; }
+
+ private:
+  static const ParamItemDef Form[];
+  bool execucaoAutomatica_ = false;
+  TnFraListaMensagem lista_;
+};
+
+}  // namespace pl

@@ -1,0 +1,195 @@
+#pragma once
+// The multiple calculation test run end to end on the demo, run unchanged on
+// Firebird and on PostgreSQL: both companies, May and June 2025 (the monthly
+// payrolls and the provisions, twelve periods), through the host.
+#include <cstdlib>
+
+#include "platform/core/ModeFlags.h"
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace teste_multipla {
+
+namespace fs = std::filesystem;
+
+// The files of a folder of the run, by name, with their contents.
+inline std::map<std::string, std::string> LerPasta(const std::filesystem::path& pasta) {
+  std::map<std::string, std::string> r;
+  if (!std::filesystem::exists(pasta)) return r;
+  for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    r[e.path().filename().string()] = t.str();
+  }
+  return r;
+}
+
+// The titles of the export notices of the run's tree, in order.
+inline std::vector<std::string> Exportacoes(const std::string& saida) {
+  std::vector<std::string> r;
+  std::istringstream in(saida);
+  const std::string titulo = "Exportação dos Dados - ";
+  for (std::string l; std::getline(in, l);)
+    if (auto p = l.find(titulo); p != std::string::npos) r.push_back(l.substr(p + titulo.size(), 7));
+  return r;
+}
+
+}  // namespace teste_multipla
+
+#define CASOS_EXECUCAO_MULTIPLA_CALCULO(Fixture)                                                             \
+  class Fixture##Multipla : public Fixture {                                                                 \
+   protected:                                                                                                \
+    teste_demo::TSaida Multipla(const std::string& empresas, const std::string& apenasExportar) {            \
+      ambiente_ = "TMPDIR=" + pasta_.string() + " ";                                                         \
+      return Rodar("run TnMoxDPExecucaoMultiplaCalculo --db " + Especificacao() +                            \
+                   " --selecao CodigoEmpresa=1 pEmpresas=" + empresas +                                      \
+                   " pCompetIni=05/2025 pCompetFim=06/2025 pApenasExportarDados=" + apenasExportar);         \
+    }                                                                                                        \
+    std::filesystem::path Gerados() const { return pasta_ / "TesteExecucaoMultiplaCalculo" / "ValoresGerados"; }         \
+    std::filesystem::path Carregados() const { return pasta_ / "TesteExecucaoMultiplaCalculo" / "ValoresCarregados"; }   \
+    void Executar(const std::string& sql) {                                                                  \
+      Ler([&] {                                                                                              \
+        pl::TTransacao t;                                                                                    \
+        pl::ExecutarSQLDireto(sql);                                                                          \
+        t.Commit();                                                                                          \
+      });                                                                                                    \
+    }                                                                                                        \
+    std::string Valor(const std::string& sql) {                                                              \
+      std::string r;                                                                                         \
+      Ler([&] { r = pl::ExecutarSQL(sql)->Fields(0)->AsString(); });                                        \
+      return r;                                                                                              \
+    }                                                                                                        \
+    void Sobra() {                                                                                           \
+      for (const std::filesystem::path& p : {Gerados(), Carregados()}) {                                                  \
+        std::filesystem::create_directories(p);                                                                           \
+        std::ofstream(p / "SOBRA.txt") << "x";                                                               \
+      }                                                                                                      \
+    }                                                                                                        \
+  };                                                                                                         \
+                                                                                                             \
+  TEST_F(Fixture##Multipla, EveryPeriodIsReopenedCalculatedAndWrittenInCompanyAndPeriodOrder) {              \
+    Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1");    \
+    Executar("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) "         \
+             "VALUES (1, 901, 'S-1299', 4)");                                                                \
+    Executar("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) "         \
+             "VALUES (1, 902, 'S-1299', 4)");                                                                \
+    Executar("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET) "                \
+             "VALUES (1, 901, DATE '2025-06-01')");                                                          \
+    Executar("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET) "                \
+             "VALUES (1, 902, DATE '2025-08-01')");                                                          \
+    Sobra();                                                                                                 \
+    const teste_demo::TSaida s = Multipla("1-2", "0");                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    /* company, then period code: 1, 2, 9, 10, 11, 12 are May, June, May, May, June, June */                 \
+    const std::vector<std::string> ordem = {"05/2025", "06/2025", "05/2025", "05/2025", "06/2025", "06/2025"}; \
+    std::vector<std::string> esperado = ordem;                                                               \
+    esperado.insert(esperado.end(), ordem.begin(), ordem.end());                                             \
+    EXPECT_EQ(teste_multipla::Exportacoes(s.Out), esperado) << s.Out;                                        \
+    EXPECT_EQ(Valor("SELECT FECHADO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1"),  \
+              "0");                                                                                          \
+    EXPECT_EQ(Valor("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 901"), "13");        \
+    EXPECT_EQ(Valor("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 902"), "4");         \
+    const auto gerados = teste_multipla::LerPasta(Gerados());                                                \
+    EXPECT_EQ(gerados.size(), 28u * 12u);                                                                    \
+    EXPECT_EQ(gerados.count("SOBRA.txt"), 0u);                                                               \
+    EXPECT_EQ(teste_multipla::LerPasta(Carregados()).count("SOBRA.txt"), 0u);                                \
+    EXPECT_GT(teste_multipla::LerPasta(Carregados()).size(), 100u);                                          \
+    /* the calculated June payroll of contract 1/1, as the main job records it */                            \
+    const std::string& eventos = gerados.at("CALCULOEVENTO_0001_1_202506.txt");                              \
+    EXPECT_EQ(eventos.rfind("CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOFUNCCONTR;CODIGOEVENTO;BASEEVENTO;"        \
+                            "REFEREVENTO;VALOREVENTO;CODIGOUSUARIO;ORIGEMDADO\n",                            \
+                            0),                                                                              \
+              0u);                                                                                           \
+    EXPECT_NE(eventos.find("\n1;2;1;800;4850;14;488,58;"), std::string::npos) << eventos;                     \
+    /* DIASAFAST three times among the 17 columns */                                                         \
+    const std::string& aquis = gerados.at("PERIODOAQUIS_0001_1_202506.txt");                                 \
+    const std::string cab = aquis.substr(0, aquis.find('\n'));                                               \
+    EXPECT_EQ(std::count(cab.begin(), cab.end(), ';'), 16) << cab;                                           \
+    EXPECT_EQ(cab.find("DIASFALTAS;DIASAFAST;DIASAFAST"), cab.find("DIASFALTAS")) << cab;                     \
+    /* a second run of the same build writes the same values; only the row sequences of the IRRF rows,      \
+       renumbered by each recalculation, differ */                                                           \
+    const teste_demo::TSaida s2 = Multipla("1-2", "0");                                                      \
+    ASSERT_EQ(s2.Codigo, 0) << s2.Out << s2.Err;                                                             \
+    const auto segunda = teste_multipla::LerPasta(Gerados());                                                \
+    ASSERT_EQ(segunda.size(), gerados.size());                                                               \
+    for (const auto& [nome, texto] : gerados)                                                                \
+      if (nome.rfind("IRRFFOLHA_", 0) != 0) EXPECT_EQ(segunda.at(nome), texto) << nome;                      \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture##Multipla, ExportOnlyReopensAndCalculatesNothing) {                                         \
+    Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 2");    \
+    const std::string antes = Valor("SELECT COUNT(*) FROM CALCULOEVENTO");                                   \
+    Sobra();                                                                                                 \
+    const teste_demo::TSaida s = Multipla("2", "1");                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM CALCULOEVENTO"), antes);                                           \
+    EXPECT_EQ(Valor("SELECT FECHADO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 2"),  \
+              "1");                                                                                          \
+    const auto gerados = teste_multipla::LerPasta(Gerados());                                                \
+    EXPECT_EQ(gerados.size(), 28u * 6u);                                                                     \
+    EXPECT_EQ(gerados.count("SOBRA.txt"), 0u);                                                               \
+    /* nothing was calculated: no loaded cursor */                                                           \
+    EXPECT_TRUE(teste_multipla::LerPasta(Carregados()).empty());                                             \
+    EXPECT_EQ(teste_multipla::Exportacoes(s.Out).size(), 6u);                                                \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture##Multipla, FailedReopeningIsUndoneAndNothingIsCalculated) {                                \
+    Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1");    \
+    Executar("DROP TABLE ESOCIALDADOSS1299");                                                                \
+    const std::string antes = Valor("SELECT COUNT(*) FROM CALCULOEVENTO");                                   \
+    const teste_demo::TSaida s = Multipla("1", "0");                                                         \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
+    EXPECT_EQ(Valor("SELECT FECHADO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1"),  \
+              "1");                                                                                          \
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM CALCULOEVENTO"), antes);                                           \
+    EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture##Multipla, SelectionWithoutPeriodsOnlyEmptiesTheFolders) {                                  \
+    Sobra();                                                                                                 \
+    const teste_demo::TSaida s = Multipla("7", "0");                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_FALSE(std::filesystem::exists(Gerados()));                                                                     \
+    EXPECT_FALSE(std::filesystem::exists(Carregados()));                                                                  \
+    EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture##Multipla, FailingPeriodIsReportedAndTheNextOnesRun) {                                      \
+    /* no period can be calculated without the system options */                                             \
+    Executar("DELETE FROM OPCAOSISTEMA");                                                                    \
+    const teste_demo::TSaida s = Multipla("1-2", "0");                                                       \
+    EXPECT_NE(s.Codigo, 0);                                                                                  \
+    for (const char* periodo : {"Empresa 1 - Competência 01/05/2025 - Tipo Cálculo 1: ",                    \
+                                "Empresa 2 - Competência 01/06/2025 - Tipo Cálculo 72: "})                   \
+      EXPECT_NE(s.Out.find(std::string("Ocorreu erro ao processar a ") + periodo +                          \
+                           "Para Calcular é necessário configurar a opção do sistema"),                      \
+                std::string::npos)                                                                           \
+          << s.Out;                                                                                          \
+    /* every period was tried, none exported */                                                              \
+    std::size_t erros = 0;                                                                                   \
+    for (std::size_t p = s.Out.find("Ocorreu erro ao processar"); p != std::string::npos;                   \
+         p = s.Out.find("Ocorreu erro ao processar", p + 1))                                                 \
+      ++erros;                                                                                               \
+    EXPECT_EQ(erros, 12u) << s.Out;                                                                          \
+    EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
+    /* in this process: the test flag is off again after the failing run */                                  \
+    Ler([&] {                                                                                                \
+      pl::TnModulo m = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                            \
+      const char* tmp = std::getenv("TMPDIR");                                                               \
+      const std::string anterior = tmp ? tmp : "";                                                           \
+      ::setenv("TMPDIR", pasta_.c_str(), 1);                                                                 \
+      pl::SetarValorExternalVar("gCodigoEmpresa", "1");                                                      \
+      const pl::TnResultadoExecucao r = pl::ExecutarTela({"TnMoxDPExecucaoMultiplaCalculo",                  \
+                                                          {{"pEmpresas", "1"},                               \
+                                                           {"pCompetIni", "05/2025"},                        \
+                                                           {"pCompetFim", "05/2025"},                        \
+                                                           {"pApenasExportarDados", "0"}}});                 \
+      EXPECT_NE(r.Arvore.ParaTexto().find("Ocorreu erro ao processar a Empresa 1"), std::string::npos)       \
+          << r.Arvore.ParaTexto() << r.Mensagem;                                                             \
+      EXPECT_FALSE(pl::EhTesteExecMultCalc());                                                               \
+      if (tmp) ::setenv("TMPDIR", anterior.c_str(), 1);                                                      \
+      else ::unsetenv("TMPDIR");                                                                             \
+      pl::LimparExternalVars();                                                                              \
+      pl::DescarregarPlugin(m);                                                                              \
+    });                                                                                                      \
+  }

@@ -223,14 +223,6 @@ CREATE TABLE EVENTOHISTORICO (
   CONSTRAINT PK_EVENTOHISTORICO PRIMARY KEY (CODIGOEVENTO, SEQUENCIA)
 );
 
--- Event codes of an outside system related to this system's events (the
--- postings into previous periods may be typed in the outside codes).
-CREATE TABLE EVENTORELAC (
-  CODIGOEVENTOOUTRO INTEGER NOT NULL,
-  CODIGOEVENTO INTEGER,
-  CONSTRAINT PK_EVENTORELAC PRIMARY KEY (CODIGOEVENTOOUTRO)
-);
-
 -- Groups of events kept for duplication, and their events (CODIGOEVENTOORIGEM:
 -- the event a duplicated one was copied from, empty for a group of originals).
 CREATE TABLE EVENTOGRUPODUPLICAR (

@@ -24,10 +24,10 @@ std::int64_t TnMoxeSocialGravarEventoS2190::PegarTransacaoS2190Enviado(int empre
       "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T"
       "  JOIN ESOCIALDADOSS2190 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA"
       "   AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO"
-      " WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-2190' AND T.STATUS IN (8, 15) AND D.CPFTRAB = :C";
+      " WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-2190' AND T.STATUS IN (8, 15) AND D.CPFFUNC = :C";
   std::vector<Variant> valores{empresa, Trim(cpf)};
   if (!m.empty() && m != "0") {
-    sql += " AND D.MATRICULA = :M";
+    sql += " AND D.MATRICULAESOCIAL = :M";
     valores.emplace_back(m);
   }
   if (contrato != 0) {

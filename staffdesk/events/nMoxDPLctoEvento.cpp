@@ -214,7 +214,7 @@ void TnMoxDPLctoEvento::ResolverRelacionamento(pl::TnClientDataSet& ds) {
   pl::TnClientDataSet* rel = dm->nDatasource;
   if (!rel) throw pl::Exception("TnMoxDMEventoRelac: não disponível ainda");
   auto procurar = [&] {
-    return rel->Locate("CODIGOEVENTOOUTRO", Variant(outro)) && !rel->FieldByName("CODIGOEVENTO")->IsNull();
+    return rel->Locate("CODIGOEVENTOOUTRO", Variant(std::to_string(outro))) && !rel->FieldByName("CODIGOEVENTO")->IsNull();
   };
   if (!procurar()) {
     if (pl::nMessageDlg("Evento informado não está relacionado.\r\nDeseja relacionar?", pl::mtConfirmation,
@@ -222,9 +222,9 @@ void TnMoxDPLctoEvento::ResolverRelacionamento(pl::TnClientDataSet& ds) {
       relac.Clear();
       return;
     }
-    if (!rel->Locate("CODIGOEVENTOOUTRO", Variant(outro))) {
+    if (!rel->Locate("CODIGOEVENTOOUTRO", Variant(std::to_string(outro)))) {
       rel->Append();
-      rel->FieldByName("CODIGOEVENTOOUTRO")->SetAsInteger(outro);
+      rel->FieldByName("CODIGOEVENTOOUTRO")->SetAsString(std::to_string(outro));
       rel->Post();
     }
     // The clerk completes the new row in the relationship screen (its grid

@@ -240,9 +240,14 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     pl::SetEhCloud(false);                                                                                   \
     r = Integrar("1;2");                                                                                     \
-    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
-    EXPECT_NE(r.Mensagem.find("TnMoxDMEventoRelac.Abrir: não disponível ainda"), std::string::npos)          \
-        << r.Mensagem;                                                                                       \
+    /* with the registration present it is opened and nothing is imported; without it, the seam */          \
+    if (pl::ClasseRegistrada("TnMoxDMEventoRelac")) {                                                        \
+      EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                    \
+    } else {                                                                                                 \
+      EXPECT_EQ(r.Codigo, pl::csFalha);                                                                      \
+      EXPECT_NE(r.Mensagem.find("TnMoxDMEventoRelac.Abrir: não disponível ainda"), std::string::npos)        \
+          << r.Mensagem;                                                                                     \
+    }                                                                                                        \
     EXPECT_TRUE(Arquivos(".txt").empty());                                                                   \
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTO") + Linhas("SELECT COUNT(*) FROM FERIASEVENTO"),    \
               0);                                                                                            \

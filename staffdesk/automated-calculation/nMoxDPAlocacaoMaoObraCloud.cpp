@@ -11,6 +11,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/TipoContratoDuracao.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
@@ -42,9 +43,12 @@ void EmTransacao(F&& trabalho) {
   }
 }
 
-// Substituto: the contract-duration check of the contract utilities; no
-// planned end is stored for a contract yet, so every date is acceptable.
-bool ValidarTipoContratoDuracao(int /*empresa*/, int /*contrato*/, pl::TDateTime /*data*/) { return true; }
+// The contract utilities' check of a fixed-term contract's planned end.
+bool ValidarTipoContratoDuracao(int empresa, int contrato, pl::TDateTime data) {
+  pl::TTipoContratoDuracao duracao;
+  duracao.FOpcao = true;
+  return duracao.ValidarTipoContratoDuracao(empresa, contrato, data, 2);
+}
 
 // The temporary workers of the cut-date rule: category 106, admitted on or
 // after the cut date, in an establishment with the taker's registration.

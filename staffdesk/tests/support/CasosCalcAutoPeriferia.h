@@ -589,6 +589,22 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     EXPECT_TRUE(Consulta("SELECT CODIGOFUNCCONTR FROM ALOCACAOMAOOBRA").empty());                              \
   }                                                                                                            \
                                                                                                                \
+  TEST_F(Fixture, AllocationAfterAFixedTermContractsPlannedEnd) {                                              \
+    BaseAlocacao();                                                                                            \
+    /* 101 has a 30-day fixed term from 01/01/2020: May 2024 is after its planned end */                       \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 30 WHERE CODIGOFUNCCONTR = 101");             \
+    Alocacao({{"pCodigoFuncContr", "101..102"}}, {});                                                          \
+    EXPECT_EQ(Linhas("Funcionário(s) com Data Inicial informada posterior à data de término.").size(), 1u);    \
+    EXPECT_EQ(Linhas("A Data Inicial informada é posterior à data de término prevista para o contrato 101.").size(), 1u);\
+    EXPECT_TRUE(                                                                                               \
+        Linhas("A Data Inicial informada é posterior à data de término prevista para o contrato 102.").empty());  \
+    /* the save asks first; "Não" writes nothing */                                                            \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Confirma a inclusão", "Não");                               \
+    Alocacao({{"pCodigoFuncContr", "101"}}, {"Vincular", "Gravar"});                                           \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                              \
+    EXPECT_TRUE(Consulta("SELECT CODIGOFUNCCONTR FROM FUNCOUTRAEMP WHERE CODIGOFUNCCONTR = 101").empty());     \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, AllocationWithABranchKeepsEachEmployeesTwoRowsTogether) {                                    \
     BaseAlocacao();                                                                                            \
     /* the allocation of 105 is refused after its branch row was written */                                    \

@@ -6,6 +6,8 @@
 // period 10, paid on 04/07/2025; third party 5 paid by cheque (900).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -42,9 +44,11 @@ class Base : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::LimparExternalVars();
     pl::SetarValorExternalVar("gCodigoEmpresa", "1");
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    // One folder per case (a parameterised name holds a "/").
+    std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(nome.begin(), nome.end(), '/', '_');
     pasta_ = std::filesystem::temp_directory_path() /
-             ("cheque-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             ("cheque-" + std::to_string(::getpid()) + "-" + nome);
     std::filesystem::create_directories(pasta_);
     pl::ConfigSaida().Pasta = pasta_.string();
   }

@@ -1,15 +1,15 @@
 #pragma once
 // The contributions on a rural producer's commercialisation: the share of the
-// receipt that goes to the company part (INSS), RAT and SENAR.
+// receipt that goes to the employer share (INSS), RAT and SENAR.
 #include "platform/core/Variant.h"
 
 namespace pl {
 
 // Rates, in percent, of the rural commercialisation of a competence:
 //  - legal-entity producers (tax classification 7) and agro-industries (8):
-//    company part 1.7 from 2018 (2.5 before; agro-industries always 2.5),
+//    employer share 1.7 from 2018 (2.5 before; agro-industries always 2.5),
 //    RAT 0.1, SENAR 0.25;
-//  - every other producer (natural persons, special insured): company part
+//  - every other producer (natural persons, special insured): employer share
 //    1.2 from 2018 (2.0 before), RAT 0.1, SENAR 0.2.
 // The buyer kind (1 a buyer informed, 2 none) and the commercialisation type
 // do not change the rates; type 7 (exempt commercialisation) owes nothing.
@@ -30,7 +30,7 @@ class TnRecebimentoValoresHelper {
 };
 
 // Percent withheld by the buyer of a natural-person producer's production
-// (company part + RAT + SENAR of the rules above): 2.3 before 2018, 1.5 from
+// (employer share + RAT + SENAR of the rules above): 2.3 before 2018, 1.5 from
 // 1 January 2018; the same for every rural GPS origin (4, 7, 8), 0 for others.
 double ObterPencentualRetencaoINSSProdRural(TDateTime compet, int origemGPS);
 

@@ -1,12 +1,9 @@
-// The functions whose behaviour comes with later work: each raises that it
-// is not available yet, so every registered name answers from now on. Two
-// are already built elsewhere and only bound here.
+// Two functions built elsewhere and only bound here.
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/shared-rules/nMoxUtilEventoCodBenef.h"
 
 namespace staffdesk {
@@ -29,12 +26,5 @@ Variant TnMoxFieldExpressions::PEGARCENTROCUSTOOUTRAEMPRESA(const pl::TListaPara
     return Variant(std::string());
   return Variant(ds->Fields(0)->AsString());
 }
-
-#define PENDENTE(metodo, nome) \
-  Variant TnMoxFieldExpressions::metodo(const pl::TListaParametros&) { NaoDisponivel(nome); }
-
-PENDENTE(MONTARCURSOREHRECUPERARCAMPO, "MONTARCURSOREHRECUPERARCAMPO")
-
-#undef PENDENTE
 
 }  // namespace staffdesk

@@ -1,9 +1,14 @@
 // Calculation periods, competences, payment dates and plain date arithmetic.
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/brand/CalcAutoUteis.h"
+#include "platform/brand/CursorPeriodo.h"
 #include "platform/brand/Feriados.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/ModeFlags.h"
+#include "platform/core/PropriedadesPublicadas.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -34,7 +39,49 @@ Variant CompetUltimoPeriodo(int empresa, int tipo) {
   return Variant::FromDate(ds->Fields(0)->AsDateTime());
 }
 
+// 1 when a new period follows the existing ones, -1 when the period
+// registration is registering backwards.
+int SentidoCadastroPeriodo() {
+  if (pl::EhCloud()) return 1;
+  pl::TnComponent* dm = pl::CriarDMCompartilhado("TnMoxDMPeriodoCalculo");
+  if (!dm) return 1;
+  const bool retroativo = pl::GetRttiProperty(dm, "PodeConfigurarVisual").AsBoolean() &&
+                          pl::GetRttiProperty(dm, "EhCadastroRetroativo").AsBoolean();
+  return retroativo ? -1 : 1;
+}
+
 }  // namespace
+
+// The date a new calculation period suggests for a field, from the company's
+// existing periods. Unassigned when nothing applies.
+Variant TnMoxFieldExpressions::MONTARCURSOREHRECUPERARCAMPO(const pl::TListaParametros& p) {
+  std::string campo = Arg(p, 1);
+  std::erase(campo, '\'');
+  const int empresa = ArgInt(p, 2);
+  const int chave = ArgInt(p, 3);
+  const int tipo = static_cast<std::uint8_t>(ArgInt(p, 4));
+  const int periodo = ArgInt(p, 5);
+  if (empresa <= 0 || chave <= 0) return Variant();
+  auto cursor = pl::MontarCursor(empresa, chave);
+  if (pl::SameText(pl::Trim(campo), "DataInicialFolha") || pl::SameText(pl::Trim(campo), "DataFinalFolha")) {
+    if (tipo == 10 || tipo == 12 || tipo == 20 || tipo == 21 || tipo == 23) return Variant();
+    if (SentidoCadastroPeriodo() != 1) return Variant(std::string());
+    if (cursor->IsEmpty() || cursor->FieldByName("DATAFOLHA")->IsNull()) return Variant();
+    return Variant(static_cast<double>(pl::IncDay(pl::DateOf(cursor->FieldByName("DATAFOLHA")->AsDateTime()), 1)));
+  }
+  if (tipo == 5 || tipo == 7) {
+    if (periodo <= 0) return Variant();
+    return ValorCampo("PERIODOCALCULO", "COMPET",
+                      "CODIGOEMPRESA = " + VInt(empresa) + " AND CODIGOPERCALCULO = " + VInt(periodo));
+  }
+  const int sentido = SentidoCadastroPeriodo();
+  cursor->SetIndexFieldNames("TIPO;SENTIDO");
+  if (!pl::EncontrarRegistro(*cursor, pl::gkaIG, pl::VarArrayOf({tipo, sentido}), 2)) return Variant();
+  pl::TField* f = cursor->FieldByName(pl::Trim(campo));
+  if (f->IsNull()) return Variant();
+  const int meses = tipo == 21 ? 12 * sentido : sentido;
+  return Variant::FromDate(pl::TimeStampAdd(pl::tsiMonth, meses, f->AsDateTime()));
+}
 
 Variant TnMoxFieldExpressions::RECUPERARVALUESPERIODOCALCULO(const pl::TListaParametros& p) {
   const std::string coluna = pl::UpperCase(pl::Trim(SemAspas(Arg(p, 1))));

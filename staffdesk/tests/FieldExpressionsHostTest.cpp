@@ -58,7 +58,8 @@ TEST(ExpressoesCampoHost, RecordsdeskRegistersTheSameFunctions) {
     Saida s = Rodar("expr 'EXTERNO(\"PEGARCODIGOBANCO\",[10353])'", plugins);
     EXPECT_EQ(s.codigo, 0) << s.out;
     EXPECT_EQ(s.out, "353\n") << plugins;
-    s = Rodar("expr 'EXTERNO(\"MONTARCURSOREHRECUPERARCAMPO\",[1])'", plugins);
-    EXPECT_NE(s.out.find("MONTARCURSOREHRECUPERARCAMPO: não disponível ainda"), std::string::npos) << s.out;
+    s = Rodar("--json expr 'EXTERNO(\"MONTARCURSOREHRECUPERARCAMPO\",[\"Compet\",0,1,1,0])'", plugins);
+    EXPECT_EQ(s.codigo, 0) << s.out;
+    EXPECT_EQ(s.out, "{\"type\":\"empty\",\"text\":\"\"}\n") << plugins;
   }
 }

@@ -91,9 +91,10 @@ TEST(ExpressoesCampoRegistro, LoadingThePluginRegistersExactlyItsNamesAndUnloadi
   }
 }
 
-TEST(ExpressoesCampoRegistro, FunctionsOfLaterWorkSayTheyAreNotAvailableYet) {
-  for (const char* n : {"MONTARCURSOREHRECUPERARCAMPO"})
-    EXPECT_EQ(Falha(n, {"1"}), pl::UpperCase(n) + ": não disponível ainda") << n;
+// Without a company or a cursor key the period suggestion asks nothing.
+TEST(ExpressoesCampoRegistro, PeriodSuggestionWithoutCompanyOrKeyIsUnassigned) {
+  EXPECT_EQ(Resultado("MONTARCURSOREHRECUPERARCAMPO", {"Compet", "0", "1", "1", "0"}), "vazio");
+  EXPECT_EQ(Resultado("MONTARCURSOREHRECUPERARCAMPO", {"Compet", "1", "0", "1", "0"}), "vazio");
 }
 
 TEST_F(ExpressoesCampoSemBanco, CodeConversionsAndSelectionKinds) {

@@ -272,4 +272,45 @@ class CasosExpressoesCampo2 : public ::testing::Test {
     EXPECT_NE(Falha("RECUPERARPROPRIEDADE", {"TnClasseQueNaoExiste", "Duplicando"}), "");          \
     /* The same open module answers every call. */                                               \
     EXPECT_EQ(pl::CriarDMCompartilhado("TnMoxDMPeriodoCalculo"), &Cadastro());                     \
+  } \
+                                                                                                   \
+  TEST_F(Fixture, NewPeriodDatesSuggestedFromTheCompanysPeriods) {                                 \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, " \
+                          "COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ) VALUES (1, 11, 1, " \
+                          "DATE '2024-02-01', DATE '2024-02-01', DATE '2024-02-29', DATE '2024-03-05', 1)"); \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, " \
+                          "COMPET, SEQ) VALUES (1, 12, 21, DATE '2023-01-01', 1)");               \
+    const char* M = "MONTARCURSOREHRECUPERARCAMPO";                                                \
+    /* field, company, cursor key, kind, period */                                                 \
+    ConferirExpressoes({                                                                           \
+        /* The day after the company's latest payroll end (31/03/2024), as a serial number. */     \
+        {M, {"DataInicialFolha", "1", "1", "1", "0"}, "real:45383"},                                \
+        {M, {"'DataFinalFolha'", "1", "1", "1", "0"}, "real:45383"},                                \
+        {M, {"DataInicialFolha", "1", "1", "12", "0"}, "vazio"},                                   \
+        {M, {"DataInicialFolha", "1", "1", "268", "0"}, "vazio"},                                  \
+        {M, {"DataInicialFolha", "1", "0", "1", "0"}, "vazio"},                                    \
+        {M, {"DataInicialFolha", "2", "1", "1", "0"}, "vazio"},                                    \
+        /* The kind's latest period a month (a year for kind 21) on. */                            \
+        {M, {"Compet", "1", "1", "1", "0"}, "data:01/03/2024"},                                    \
+        {M, {"DataPgto", "1", "1", "1", "0"}, "data:05/04/2024"},                                  \
+        {M, {"Compet", "1", "1", "21", "0"}, "data:01/01/2024"},                                   \
+        {M, {"Compet", "1", "1", "3", "0"}, "vazio"},                                              \
+        {M, {"DataPgto", "1", "1", "9", "0"}, "vazio"},                                            \
+        /* Complementary kinds: the given period's competence. */                                  \
+        {M, {"Compet", "1", "1", "7", "7"}, "data:01/02/2024"},                                    \
+        {M, {"Compet", "1", "1", "5", "77"}, "nulo"},                                              \
+        {M, {"Compet", "1", "1", "7", "0"}, "vazio"},                                              \
+    });                                                                                            \
+    EXPECT_NE(Falha(M, {"Salario", "1", "1", "1", "0"}), "");                                      \
+    /* Backwards only when the form may lay out its fields and registers backwards. */            \
+    Cadastro().EhCadastroRetroativo = true;                                                        \
+    EXPECT_EQ(Resultado(M, {"DataInicialFolha", "1", "1", "1", "0"}), "real:45383");               \
+    Cadastro().PodeConfigurarVisual = true;                                                        \
+    ConferirExpressoes({                                                                           \
+        {M, {"DataInicialFolha", "1", "1", "1", "0"}, "texto:"},                                   \
+        {M, {"DataFinalFolha", "2", "1", "1", "0"}, "texto:"},                                     \
+        /* The kind's earliest period a month (a year) back. */                                    \
+        {M, {"Compet", "1", "1", "1", "0"}, "data:01/12/2023"},                                    \
+        {M, {"Compet", "1", "1", "21", "0"}, "data:01/01/2022"},                                   \
+    });                                                                                            \
   }

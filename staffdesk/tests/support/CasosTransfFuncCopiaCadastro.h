@@ -7,6 +7,10 @@
 // and exams; the failures at the acquisition periods and at the record of
 // the transfer out; the CPF change's director numbering and the change that
 // transfers no contract.
+#include <cstdint>
+#include <span>
+#include <tuple>
+
 #include "platform/brand/SaldoFGTS.h"
 #include "staffdesk/tests/support/CasosMudancaCPF.h"
 
@@ -129,6 +133,29 @@ inline std::string OutrasEmpresas(int empresa) {
     r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString();
   return r;
 }
+
+// A transfer screen that transfers nothing (ExecutarGeracao 0), with the
+// items the CPF change fills.
+class TnTransfSemTransferencia : public pl::TnDMDovodOroza {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override {
+    static const pl::ParamItemDef itens[] = {
+        {.Alias = "pCodigoEmpresaOrigem"}, {.Alias = "CodigoFuncContrOrig"},  {.Alias = "pTransferencia"},
+        {.Alias = "pTransferenciaEmpresa"}, {.Alias = "pCodigoEmpresaDestino"}, {.Alias = "CodigoFuncContrDest"},
+        {.Alias = "pMatriculaeSocialDest"}, {.Alias = "pCodigoCausa"},          {.Alias = "pTransfEvFixVar"},
+        {.Alias = "pTransfPlanoSaude"},     {.Alias = "pTransfVale"},           {.Alias = "DataTransfDest"},
+        {.Alias = "pDataPgto"},             {.Alias = "CodigoEstabDest"},       {.Alias = "ClassifOrganDest"},
+        {.Alias = "CodigoMotivoDest"},      {.Alias = "pCodigoSit"},            {.Alias = "TipoAdm"},
+        {.Alias = "IndicatAdm"},            {.Alias = "DataHoraCadastDest"},    {.Alias = "pCPFSubstituto"},
+        {.Alias = "pCodigoMotivoDem"},      {.Alias = "pCodigoSindicato"},      {.Alias = "pCodigoEscala"},
+        {.Alias = "LivroRegDest"},          {.Alias = "FolhaLivroRegDest"},     {.Alias = "FichaRegDest"},
+        {.Alias = "pNomeSubstituto"},       {.Alias = "pDataNascSubstituto"},   {.Alias = "pRAZAOSOCIALSucessor"},
+        {.Alias = "pTpInscSuc"},            {.Alias = "pCNPJSucessor"},         {.Alias = "ExecutarGeracao"},
+    };
+    return itens;
+  }
+  void Executar() override { Item("ExecutarGeracao").SetValue("0"); }
+};
 
 class CasosTransfCopiaCadastro : public CasosTransferencia {
  protected:
@@ -369,6 +396,28 @@ class CasosTransfCopiaCadastro : public CasosTransferencia {
       Fechar();
     }
   }
+  // No contract transferred: the notice, the CPF as it was, nothing recorded.
+  void CPFChangeWithoutTransferKeepsTheCPF() {
+    PessoaComDoisContratos();
+    const std::uint64_t id = pl::nRegisterClass(pl::TnClassInfo{
+        .Nome = "TnmoxDPTransfFunc", .Fabrica = []() -> pl::TPersistentObj* { return new TnTransfSemTransferencia(); }});
+    dm_ = pl::CriarDM("TnmoxDPMudancaCPF");
+    auto& m = *dynamic_cast<pl::TnDMDovodOroza*>(dm_);
+    m.Item("PCODIGOEMPRESA").SetValue("1");
+    m.Item("pCodigoFuncContr").SetValue("4");
+    m.Item("CPFNOVO").SetValue("111.444.777-35");
+    m.Item("DATAVALIDADEINICIO").SetValue("01/07/2025");
+    const std::string antes = Retrato();
+    const std::string erro = Erro([&] { m.Executar(); });
+    pl::nUnRegisterClass(id);
+    EXPECT_EQ(erro, "");
+    EXPECT_TRUE(TemMensagem(m.MsgTreeProprio(), 0, "Mudança de CPF não efetuada"));
+    EXPECT_FALSE(TemMensagem(m.MsgTreeProprio(), 0, "Mudança de efetuada com sucesso"));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 4 AND CPFFUNC = '52998224725'"), 1);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCMUDANCACPF"), 0);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCCTPS WHERE NUMEROCTPS = '1114447'"), 0);
+    EXPECT_EQ(Retrato(), antes);
+  }
 };
 
 }  // namespace teste
@@ -386,4 +435,5 @@ class CasosTransfCopiaCadastro : public CasosTransferencia {
   TEST_F(Fixture, AFailureAtTheLastStepsLeavesBothCompaniesAsBefore) {                                            \
     AFailureAtTheLastStepsLeavesBothCompaniesAsBefore();                                                          \
   }                                                                                                               \
-  TEST_F(Fixture, CPFChangeNumbersADirectorAmongDirectors) { CPFChangeNumbersADirectorAmongDirectors(); }
+  TEST_F(Fixture, CPFChangeNumbersADirectorAmongDirectors) { CPFChangeNumbersADirectorAmongDirectors(); }       \
+  TEST_F(Fixture, CPFChangeWithoutTransferKeepsTheCPF) { CPFChangeWithoutTransferKeepsTheCPF(); }

@@ -21,6 +21,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxSQLAfastamentos.h"
 #include "staffdesk/contractutil/nmoxDPTransfFunc.h"
+#include "staffdesk/contractutil/nmoxDPTransfFuncCopiaCadastro.h"
 #include "staffdesk/contractutil/nmoxOTransfFuncCalc.h"
 #include "staffdesk/contractutil/nmoxSQLTransfFunc.h"
 #include "staffdesk/contractutil/nmoxTransfFuncPeriodoAquis.h"
@@ -247,42 +248,62 @@ void TnmoxDPTransfFunc::GravarDestino() {
   } else {
     funcLocalIns();
   }
+  // 4. Teacher rows.
+  copiacadastro::CopiarProfessor(*this);
   // 5. The union history, and the chosen union from the transfer date.
   ExecutarSQLDireto(
-      "Insert into FuncSindicato (CodigoEmpresa, CodigoFunCcontr, DataInicial, CodigoSind, DescMensSind, "
-      "DescContribSind, DescTaxaAssist, DescCustConfed, DescontaRevSal, DescAnoAdmissao, MesContribSind) Select "
-      "cast(:E as integer), cast(:C as integer), FS.DataInicial, FS.CodigoSind, FS.DescMensSind, FS.DescContribSind, "
-      "FS.DescTaxaAssist, FS.DescCustConfed, FS.DescontaRevSal, FS.DescAnoAdmissao, FS.MesContribSind from "
+      "Insert into FuncSindicato (CodigoEmpresa, CodigoFunCcontr, DataInicial, Sindicalizado, CodigoSind, "
+      "DescMensSind, DescContribSind, DescTaxaAssist, DescCustConfed, DescontaRevSal, DescAnoAdmissao, "
+      "MesContribSind) Select cast(:E as integer), cast(:C as integer), FS.DataInicial, FS.Sindicalizado, "
+      "FS.CodigoSind, FS.DescMensSind, FS.DescContribSind, FS.DescTaxaAssist, FS.DescCustConfed, FS.DescontaRevSal, FS.DescAnoAdmissao, FS.MesContribSind from "
       "FuncSindicato FS where FS.CodigoFuncContr = :CO and FS.CodigoEmpresa = :EO",
       VarArrayOf({empDest, contrDest, contrOrig, empOrig}));
   if (!Trim(FCodigoSindicato).empty())
     ExecutarSQLDireto(
-        "Insert into FuncSindicato (CodigoEmpresa, CodigoFunCcontr, DataInicial, CodigoSind, DescMensSind, "
-        "DescContribSind, DescTaxaAssist, DescCustConfed, DescontaRevSal, DescAnoAdmissao, MesContribSind) Select "
-        "FS.CodigoEmpresa, FS.CodigoFunCcontr, cast(:DataInicial as date), cast(:CodigoSind as integer), "
+        "Insert into FuncSindicato (CodigoEmpresa, CodigoFunCcontr, DataInicial, Sindicalizado, CodigoSind, "
+        "DescMensSind, DescContribSind, DescTaxaAssist, DescCustConfed, DescontaRevSal, DescAnoAdmissao, "
+        "MesContribSind) Select FS.CodigoEmpresa, FS.CodigoFunCcontr, cast(:DataInicial as date), FS.Sindicalizado, "
+        "cast(:CodigoSind as integer), "
         "FS.DescMensSind, FS.DescContribSind, FS.DescTaxaAssist, FS.DescCustConfed, FS.DescontaRevSal, "
         "FS.DescAnoAdmissao, FS.MesContribSind from FuncSindicato FS where FS.CodigoFuncContr = :CodigoFuncContr and "
         "FS.CodigoEmpresa = :CodigoEmpresa and Fs.datainicial = (select max(FSS.datainicial) from FuncSindicato FSS "
         "where FSS.CodigoEmpresa = FS.CodigoEmpresa and FSS.CodigoFuncContr = Fs.CodigoFuncContr)",
         VarArrayOf({data, Num(FCodigoSindicato), contrDest, empDest}));
+  // 6. The company's other entities.
+  copiacadastro::CopiarOutrasEmpresas(*this);
   // 7. Leaves.
   ExecutarSQLDireto(TnMoxSQLAfastamentos::SQLGetAfastamentoIns1(), quatro);
+  // 8.
+  copiacadastro::ExcluirOrdemHistoricoAfastamentos(*this);
+  // 9.
+  copiacadastro::CopiarSefipOutrosContratos(*this);
   // 10. Dependants.
   copia("DependenteIns");
+  // 11.
+  copiacadastro::CopiarDependentesEducacaoIR(*this);
+  // 12.
+  copiacadastro::TransferirSaldoFGTS(*this);
   // 13. Position and schedule histories, previous employments.
+  copiacadastro::CopiarAdicionaisAnotacoesAnuidades(*this);
   copia("FuncCargoIns1");
+  copiacadastro::CopiarCargosFuncoesEmpresa(*this);
   copia("FuncContrAntIns");
   copia("FuncEscalaIns1");
+  // 14.
+  copiacadastro::CopiarEscalaProfessor(*this);
   // 15. The chosen schedule from the transfer date.
   if (!Trim(FCodigoEscala).empty())
     ExecutarSQLDireto(
         "Insert Into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala, CodigoMotivo, REGIMEJOR, "
-        "TipoJornada) Select FE.CodigoEmpresa, FE.CodigoFuncContr, cast(:DataInicial as Date) DataInicial, "
-        "cast(:CodigoEscala as Integer) CodigoEscala, FE.CodigoMotivo, FE.REGIMEJOR, FE.TipoJornada From FuncEscala "
-        "FE Where FE.CodigoEmpresa = :CodigoEmpresa And FE.CodigoFuncContr = :CodigoFuncContr And FE.DataInicial = "
+        "TipoJornada, DescrTipoJornada, Observacao, TempoParcial) Select FE.CodigoEmpresa, FE.CodigoFuncContr, "
+        "cast(:DataInicial as Date) DataInicial, cast(:CodigoEscala as Integer) CodigoEscala, FE.CodigoMotivo, "
+        "FE.REGIMEJOR, FE.TipoJornada, FE.DescrTipoJornada, FE.Observacao, FE.TempoParcial From FuncEscala FE Where "
+        "FE.CodigoEmpresa = :CodigoEmpresa And FE.CodigoFuncContr = :CodigoFuncContr And FE.DataInicial = "
         "(Select max(FEE.DataInicial) From FuncEscala FEE where FEE.CodigoEmpresa = FE.CodigoEmpresa And "
         "FEE.CodigoFuncContr = FE.CodigoFuncContr)",
         VarArrayOf({data, Num(FCodigoEscala), empDest, contrDest}));
+  // 16.
+  copiacadastro::CopiarHorariosEstabilidadesExames(*this);
   // 18. Labour allocations, and the origin's last one cut at the day before.
   auto cfg = ExecutarSQL("CfgEmpresaMox01", Variant(empDest));
   if (!cfg->IsEmpty() && Trim(cfg->FieldByName("UTILRATEIO")->AsString()) == "1") copia("FuncOutraEmpIns");

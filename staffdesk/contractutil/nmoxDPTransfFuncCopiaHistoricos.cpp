@@ -135,7 +135,8 @@ void TnmoxDPTransfFunc::CopiarLocalContabil() {
               ValorParaSQL(c.EmpOrig) + " AND F.CODIGOFUNCCONTR = " + ValorParaSQL(c.ContrOrig) +
               " AND F.DATAOPCAO <= " + ValorParaSQL(c.Data) + ")"),
       0);
-  if (!nDMSQLDataSet().PegarTemRegistro(
+  // Without a location in the origin there is nothing to adjust: no warning.
+  if (local != 0 && !nDMSQLDataSet().PegarTemRegistro(
           "LOCALCONTABIL", "CODIGOLOCALCTB",
           "CODIGOEMPRESA = " + ValorParaSQL(c.EmpDest) + " AND CODIGOLOCALCTB = " + ValorParaSQL(local)))
     Aviso(

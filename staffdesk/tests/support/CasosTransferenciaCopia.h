@@ -157,28 +157,35 @@ inline int NoDestino(const std::string& tabela, const std::string& condicao = "1
   }                                                                                                              \
                                                                                                                  \
   TEST_F(Fixture, AccountingLocationValidAtTheTransferIsCopiedAndWarnedWhenMissing) {                           \
-    for (const bool existe : {true, false}) {                                                                    \
+    /* 0: the origin has no location; 1: the destination has it; 2: it lacks it. */                           \
+    for (const int caso : {0, 1, 2}) {                                                                           \
       pl::TTransacao tr;                                                                                         \
       HistoricosContrato4();                                                                                     \
-      /* The row valid at the transfer is the one of 2025-01-01; the later one is not copied. */               \
-      Sql("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, LOCALCTBRATEIO) " \
-          "VALUES (1, 4, DATE '2024-02-01', 10, 0)");                                                            \
-      Sql("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, LOCALCTBRATEIO) " \
-          "VALUES (1, 4, DATE '2025-01-01', 20, 1)");                                                            \
-      Sql("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB) VALUES "         \
-          "(1, 4, DATE '2025-08-01', 30)");                                                                      \
-      Sql("INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB) VALUES (2, :L)", pl::Variant(existe ? 20 : 10)); \
+      if (caso != 0) {                                                                                           \
+        /* The row valid at the transfer is the one of 2025-01-01; the others are not copied. */               \
+        Sql("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, "             \
+            "LOCALCTBRATEIO) VALUES (1, 4, DATE '2024-02-01', 10, 0)");                                          \
+        Sql("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB, "             \
+            "LOCALCTBRATEIO) VALUES (1, 4, DATE '2025-01-01', 20, 1)");                                          \
+        Sql("INSERT INTO FUNCLOCALCTB (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAOPCAO, CODIGOLOCALCTB) VALUES "       \
+            "(1, 4, DATE '2025-08-01', 30)");                                                                    \
+      }                                                                                                          \
+      Sql("INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB) VALUES (2, :L)", pl::Variant(caso == 1 ? 20 : 10)); \
       Tela& t = Valida();                                                                                        \
       Carregar(t);                                                                                               \
       t.FDataTransfDest = pl::EncodeDate(2025, 7, 1);                                                            \
-      ASSERT_EQ(Transferir(t), "") << existe;                                                                    \
-      EXPECT_EQ(NoDestino("FUNCLOCALCTB", "1 = 1"), 1) << existe;                                                \
-      EXPECT_EQ(NoDestino("FUNCLOCALCTB", "DATAOPCAO = DATE '2025-01-01' AND CODIGOLOCALCTB = 20 AND LOCALCTBRATEIO = 1"), 1) \
-          << existe;                                                                                             \
+      ASSERT_EQ(Transferir(t), "") << caso;                                                                      \
+      EXPECT_EQ(NoDestino("FUNCLOCALCTB"), caso == 0 ? 0 : 1) << caso;                                           \
+      EXPECT_EQ(NoDestino("FUNCLOCALCTB", "DATAOPCAO = DATE '2025-01-01' AND CODIGOLOCALCTB = 20 AND "           \
+                                          "LOCALCTBRATEIO = 1"),                                                 \
+                caso == 0 ? 0 : 1)                                                                               \
+          << caso;                                                                                               \
       EXPECT_EQ(TemMensagem(t, "Local contábil não encontrado na empresa destino. Deverá ser ajustado Manualmente " \
                                "no histórico de Local Contábil "),                                              \
-                !existe);                                                                                        \
-      EXPECT_TRUE(TemMensagem(t, "Transferência efetuada com sucesso")) << existe;                              \
+                caso == 2)                                                                                       \
+          << caso;                                                                                               \
+      EXPECT_EQ(TemMensagem(t, "Avisos"), caso == 2) << caso;                                                    \
+      EXPECT_TRUE(TemMensagem(t, "Transferência efetuada com sucesso")) << caso;                                \
       pl::DestruirDMDefinitivo(dm_);                                                                             \
       dm_ = nullptr;                                                                                             \
     }                                                                                                            \

@@ -99,6 +99,16 @@ class TnmoxDPTransfFunc : public pl::TnDMDovodOroza {
   double ValorSalario(int empresa, int contrato, const pl::Variant& data);
   int FNoAvisos = 0;
 
+  // Copies into the destination contract, in the order GravarDestino runs
+  // them (nmoxDPTransfFuncCopiaHistoricos.cpp).
+  void CopiarLocalContabil();
+  void CopiarHistoricosContrato();
+  void CopiarCalculosPeriodo();
+  void CopiarPensaoFeriasCalculadas();
+  void CopiarDocumentosAnuidades();
+  void CopiarPlanosSaude();
+  void CopiarGuiasContratoAnterior();
+
   static const pl::ParamItemDef Form[];
   std::unique_ptr<pl::TnClientDataSet> cAfastamento, cAfastamento14, cCfgEmpresaMox01, cFuncionario01,
       cFuncLocal12, cPeriodoCalculoMaior;

@@ -304,6 +304,8 @@ void TnmoxDPTransfFunc::GravarDestino() {
         VarArrayOf({data, Num(FCodigoEscala), empDest, contrDest}));
   // 16.
   copiacadastro::CopiarHorariosEstabilidadesExames(*this);
+  // 17. Accounting location.
+  CopiarLocalContabil();
   // 18. Labour allocations, and the origin's last one cut at the day before.
   auto cfg = ExecutarSQL("CfgEmpresaMox01", Variant(empDest));
   if (!cfg->IsEmpty() && Trim(cfg->FieldByName("UTILRATEIO")->AsString()) == "1") copia("FuncOutraEmpIns");
@@ -318,15 +320,7 @@ void TnmoxDPTransfFunc::GravarDestino() {
         VarArrayOf({Variant::FromDate(IncDay(DateOf(FDataTransfDest), -1)), empOrig, contrOrig,
                     Variant::FromDate(DateOf(fim->Fields(0)->AsDateTime()))}));
   // 19.
-  copia("FuncSalarioIns1");
-  copia("PensaoJudIns");
-  copia("PensaoJudEvIns");
-  copia("PeriodoAquisIns1");
-  copia("ReciboFeriasIns1");
-  if (FTransferirVale) {
-    copia("ValeIns");
-    copia("ValeParcelaIns2");
-  }
+  CopiarHistoricosContrato();
   // 20. Work card.
   ExecutarSQLDireto(
       "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, UTILIZACARTEIRADIGITAL, NUMEROCTPS, "
@@ -334,15 +328,23 @@ void TnmoxDPTransfFunc::GravarDestino() {
       "UTILIZACARTEIRADIGITAL, NUMEROCTPS, SERIECTPS, SIGLAESTADOCTPS, EXPEDCTPS FROM FUNCCTPS WHERE CODIGOEMPRESA = "
       ":CODIGOEMPRESAORIG AND CODIGOFUNCCONTR = :CODIGOFUNCCONTRORIG",
       quatro);
+  // 21. Calculation data per period.
+  CopiarCalculosPeriodo();
   // 22. Fixed and variable events by the panel's choice.
   const std::string ev = Trim(Param("pTransfEvFixVar"));
   if (ev == "0" || ev == "1") copia("EventoFixoIns1");
   if (ev == "0" || ev == "2") copia("EventoVariavelIns1");
+  // 23.
+  CopiarPensaoFeriasCalculadas();
   // 24. The calculation history.
   ExecutarSQLDireto(TnSQLTransfFunc::BuscarSQLInsertHistCalculoMensal(),
                     VarArrayOf({empDest, contrDest, data, empOrig, contrOrig}));
   ExecutarSQLDireto(TnSQLTransfFunc::BuscarSQLInsertHistEventoFixo(), quatro);
   ExecutarSQLDireto(TnSQLTransfFunc::BuscarSQLInsertMemoriaCalculo(), quatro);
+  // 25-27.
+  CopiarDocumentosAnuidades();
+  CopiarPlanosSaude();
+  CopiarGuiasContratoAnterior();
 }
 
 }  // namespace staffdesk

@@ -147,6 +147,27 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
   std::set<std::tuple<int, int, std::int64_t, int>> comRateio;
   bool rateiosLidos = false;
   std::string filtro;  // the selection's conditions on the payment alias T
+
+  // What the run wrote, so that statements that would change nothing stay out.
+  enum class TVolta { Outra, Bruto, Calculo };
+  TVolta volta = TVolta::Outra;
+  std::tuple<int, int, std::int64_t, int> pagamento{};
+  std::set<int> gravados;  // codes written for the current payment in the calculation
+  std::pair<int, int> terceiro{};
+  bool listaDoTerceiro = false;  // the company list was brought up to date for the provider
+  std::set<int> novosDoTerceiro;  // codes written for the provider since then
+  std::map<int, std::set<int>> naListaDaEmpresa;  // codes surely in SERVICOTERCEMPRESA, by company
+  void NovoPagamento(int empresa, int terc, TDateTime compet, int seq) {
+    const auto chave = std::make_tuple(empresa, terc, Dia(compet), seq);
+    // A payment with more than one gross-value line comes more than once.
+    if (chave != pagamento) gravados.clear();
+    pagamento = chave;
+    if (std::make_pair(empresa, terc) != terceiro) {
+      terceiro = {empresa, terc};
+      listaDoTerceiro = false;
+      novosDoTerceiro.clear();
+    }
+  }
   bool PessoaFisica(int empresa) {
     auto it = pessoaFisica.find(empresa);
     if (it == pessoaFisica.end()) it = pessoaFisica.emplace(empresa, EhPessoaFisicaTomadorServico(empresa)).first;
@@ -210,6 +231,13 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
     pensoesLidas = false;
     comRateio.clear();
     rateiosLidos = false;
+    volta = TVolta::Outra;
+    pagamento = {};
+    gravados.clear();
+    terceiro = {};
+    listaDoTerceiro = false;
+    novosDoTerceiro.clear();
+    naListaDaEmpresa.clear();
   }
 };
 
@@ -406,13 +434,24 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
   // rather walk the index by company and service, all the company's lines.
   const std::string chave =
       " WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S AND CODIGOSERVICO + 0 ";
-  if (servico.CodigoServico >= stBrutoPadrao && servico.CodigoServico <= stBrutoUltimo) {
+  const int codigo = servico.CodigoServico;
+  const bool bruto = codigo >= stBrutoPadrao && codigo <= stBrutoUltimo;
+  bool apagar = true;
+  if (FCur->volta == TCursores::TVolta::Bruto) {
+    // The payments' cursor found no gross-value line of the payment.
+    apagar = !pg.ValorBruto->IsNull();
+  } else if (FCur->volta == TCursores::TVolta::Calculo && !bruto && !Em(codigo, {9052, 9053, 9063})) {
+    // The run's first delete took the payment's lines of this code: one is
+    // there only when the calculation already wrote it.
+    apagar = FCur->gravados.count(codigo) > 0;
+  }
+  if (apagar && bruto) {
     // A payment has one gross-value line: the one of another GPS origin goes.
     FBlock->AddCommand("DELETE FROM TERCEIROPGTOSERVICO" + chave + "BETWEEN 9000 AND 9013",
                 VarArrayOf({empresa, terc, compet, seq}));
-  } else {
+  } else if (apagar) {
     FBlock->AddCommand("DELETE FROM TERCEIROPGTOSERVICO" + chave + "= :CODIGO",
-                VarArrayOf({empresa, terc, compet, seq, servico.CodigoServico}));
+                VarArrayOf({empresa, terc, compet, seq, codigo}));
   }
   const TnDMConexao* con = nDMConexao();
   FBlock->AddCommand(
@@ -424,6 +463,10 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
                   RoundValor(servico.ValorBruto, 2), RoundValor(servico.ValorRetido, 2),
                   RoundValor(servico.CompensacaoSefip, 2), con ? con->CodigoUsuario() : 0,
                   Variant::FromDate(Now())}));
+  if (FCur->volta == TCursores::TVolta::Calculo) {
+    FCur->gravados.insert(codigo);
+    FCur->novosDoTerceiro.insert(codigo);
+  }
   FListaServicos.push_back(servico.CodigoServico);
   if (FEnviarIRRFVroz && servico.CodigoServico == stIRRetido) AdicionarIRRFParaSincronizacaoVroz();
   return true;
@@ -576,15 +619,18 @@ void TnmoxOTerceiroPgtoServico::ControleServicoPensaoTerc(double valorBruto, dou
   const char* apagar =
       "DELETE FROM CALCULOPENSAOTERC WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C "
       "AND SEQTERCEIROPGTO = :S";
+  // A payment without split rows has nothing to delete.
+  const bool temRateio = FCur->TalvezRateio(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(),
+                                            pg.Compet->AsDateTime(), pg.Seq->AsInteger());
   if (FGravarServico.ValorBruto > 0) {
     if (FNumeroBeneficiados > 1 && FValorRateadoPensao > 0) return;  // split by the user: kept
     GravarServico(FGravarServico, false);
     FValorPensaoJudCalculada = FGravarServico.ValorBruto;
     if (FNumeroBeneficiados == 1) {
-      FBlock->AddCommand(apagar, chave);
+      if (temRateio) FBlock->AddCommand(apagar, chave);
       InsereCalculoPensaoTerceiro();
     }
-  } else {
+  } else if (temRateio) {
     FBlock->AddCommand(apagar, chave);
   }
 }
@@ -664,6 +710,19 @@ void TnmoxOTerceiroPgtoServico::ControleServicoIRRetido() {
 
 void TnmoxOTerceiroPgtoServico::InserirServicoTercEmpresa() {
   TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
+  auto foraDaLista = [](int codigo) { return Em(codigo, {9062, 9054, 9055, 9056}); };
+  std::set<int>& lista = FCur->naListaDaEmpresa[pg.CodigoEmpresa->AsInteger()];
+  // Once the list has the provider's codes, only the codes written since can be missing.
+  if (FCur->listaDoTerceiro &&
+      std::all_of(FCur->novosDoTerceiro.begin(), FCur->novosDoTerceiro.end(),
+                  [&](int c) { return foraDaLista(c) || lista.count(c) > 0; })) {
+    FCur->novosDoTerceiro.clear();
+    return;
+  }
+  FCur->listaDoTerceiro = true;
+  FCur->novosDoTerceiro.clear();
+  for (int c : FCur->gravados)
+    if (!foraDaLista(c) && (c < stBrutoPadrao || c > stBrutoUltimo)) lista.insert(c);
   FBlock->AddCommand(
       "INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, DATAINICIAL, STATUS) "
       "SELECT S.CODIGOEMPRESA, S.CODIGOSERVICO, CAST(:COMPET AS DATE), 1 FROM TERCEIROPGTOSERVICO S "
@@ -834,6 +893,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
 
 void TnmoxOTerceiroPgtoServico::CriarServicoBase() {
   TnDMConexao* con = nDMConexao();
+  FCur->volta = TCursores::TVolta::Outra;
   AbrirCursores();
   FBlock = NovoBloco();
   try {
@@ -880,6 +940,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
 
     // The gross-value line of every payment.
     AbrirCursores();
+    FCur->volta = TCursores::TVolta::Bruto;
     for (FCur->pagamentos->First(); !FCur->pagamentos->Eof(); FCur->pagamentos->Next()) ControleServicoGPSOrigem();
     FBlock->ExecuteBlock();
     const bool muitos = FCur->pagamentos->RecordCount() >= kPagamentosEstatisticas;
@@ -894,16 +955,22 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
     CarregarOpcaoSistema();
     AbrirCursores();
     CarregarServicoProcesso();
+    FCur->volta = TCursores::TVolta::Calculo;
     for (FCur->pagamentos->First(); !FCur->pagamentos->Eof(); FCur->pagamentos->Next()) {
       FListaServicosCalculados.clear();
+      TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
+      FCur->NovoPagamento(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(), pg.Compet->AsDateTime(),
+                          pg.Seq->AsInteger());
       CriarServicosTerceiroPgto();
       InserirServicoTercEmpresa();
       FBlock->ExecuteBlock();
     }
     FecharCursores();
+    FCur->volta = TCursores::TVolta::Outra;
     adiamento.Concluir();
     if (con) con->Commit(1);
   } catch (const std::exception& e) {
+    FCur->volta = TCursores::TVolta::Outra;
     if (con && con->InTransaction(1)) con->RollBack(1);
     FecharCursores();
     FBlock.reset();

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/DateUtils.h"
@@ -13,6 +17,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/Utilitarios.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
@@ -71,6 +76,8 @@ struct TMapServProcesso : TFieldMap {
 };
 
 constexpr const char* kChavePagamento = "CODIGOEMPRESA;CODIGOTERC;COMPET;SEQ";
+// From this many payments on, a run refreshes the tables' statistics (PostgreSQL).
+constexpr int kPagamentosEstatisticas = 1000;
 
 Variant Data(TDateTime d) { return Variant::FromDate(DateOf(d)); }
 
@@ -92,11 +99,31 @@ const char* const kMsgDescontoMaior =
 
 TnmoxOTerceiroPgtoServico* gCalculadora = nullptr;
 
-std::unique_ptr<TAutoExecBlockCommand> NovoBloco() {
+// The run's statements may wait inside a TAdiamentoGravacao scope (on
+// PostgreSQL they go to the server together with the next round trip).
+class TBlocoAdiavel : public TAutoExecBlockCommand {
+ public:
+  using TAutoExecBlockCommand::TAutoExecBlockCommand;
+
+ protected:
+  std::int64_t ExecutarUm(const TComandoSQL& comando) override { return ExecutarMesmoTexto(&comando, 1); }
+  std::int64_t ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) override {
+    std::vector<const TParams*> linhas;
+    linhas.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) linhas.push_back(&comandos[i].params);
+    return ExecutarSQLLote(comandos->sql, linhas, &Conexao(), true);
+  }
+};
+
+std::unique_ptr<TAutoExecBlockCommand> NovoBloco(bool adiavel = false) {
   TnDMConexao* con = nDMConexao();
   if (!con) throw Exception("Não há conexão com o banco de dados.");
+  if (adiavel) return std::make_unique<TBlocoAdiavel>(con, con->PegarTipoCon());
   return std::make_unique<TAutoExecBlockCommand>(con, con->PegarTipoCon());
 }
+
+// Keys of the run's look-ups.
+std::int64_t Dia(TDateTime d) { return static_cast<std::int64_t>(std::floor(DateOf(d))); }
 
 }  // namespace
 
@@ -107,6 +134,111 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
   std::unique_ptr<TnClientDataSet> variaveis;      // the selection's variable services
   std::unique_ptr<TnClientDataSet> fixos;          // the selection's fixed services
   bool variaveisDoPagamento = false;               // `variaveis` is ranged on the current payment
+
+  // Look-ups of tables the run does not write, read once per run.
+  std::map<int, bool> pessoaFisica;                                 // by company
+  std::map<std::int64_t, double> salarioMinimo;                     // by competence
+  std::map<std::pair<int, std::int64_t>, int> porte;                // by company and competence
+  std::map<std::pair<int, std::int64_t>, double> percEntFinan;      // by company and end of month
+  std::set<std::pair<int, int>> comPensao;                          // providers with alimony rows
+  bool pensoesLidas = false;
+  // Payments that may have split alimony rows (read at the start, and those
+  // the run writes).
+  std::set<std::tuple<int, int, std::int64_t, int>> comRateio;
+  bool rateiosLidos = false;
+  std::string filtro;  // the selection's conditions on the payment alias T
+
+  // What the run wrote, so that statements that would change nothing stay out.
+  enum class TVolta { Outra, Bruto, Calculo };
+  TVolta volta = TVolta::Outra;
+  std::tuple<int, int, std::int64_t, int> pagamento{};
+  std::set<int> gravados;  // codes written for the current payment in the calculation
+  std::pair<int, int> terceiro{};
+  bool listaDoTerceiro = false;  // the company list was brought up to date for the provider
+  std::set<int> novosDoTerceiro;  // codes written for the provider since then
+  std::map<int, std::set<int>> naListaDaEmpresa;  // codes surely in SERVICOTERCEMPRESA, by company
+  void NovoPagamento(int empresa, int terc, TDateTime compet, int seq) {
+    const auto chave = std::make_tuple(empresa, terc, Dia(compet), seq);
+    // A payment with more than one gross-value line comes more than once.
+    if (chave != pagamento) gravados.clear();
+    pagamento = chave;
+    if (std::make_pair(empresa, terc) != terceiro) {
+      terceiro = {empresa, terc};
+      listaDoTerceiro = false;
+      novosDoTerceiro.clear();
+    }
+  }
+  bool PessoaFisica(int empresa) {
+    auto it = pessoaFisica.find(empresa);
+    if (it == pessoaFisica.end()) it = pessoaFisica.emplace(empresa, EhPessoaFisicaTomadorServico(empresa)).first;
+    return it->second;
+  }
+  double SalarioMinimo(int terc, TDateTime compet) {
+    auto it = salarioMinimo.find(Dia(compet));
+    if (it == salarioMinimo.end())
+      it = salarioMinimo.emplace(Dia(compet), PegarSalarioMinimoTerceiro(terc, compet)).first;
+    return it->second;
+  }
+  int Porte(int empresa, TDateTime compet) {
+    const auto chave = std::make_pair(empresa, Dia(compet));
+    auto it = porte.find(chave);
+    if (it == porte.end()) it = porte.emplace(chave, PegarPorteEmp(empresa, compet)).first;
+    return it->second;
+  }
+  // The financial-entity percentage of the company's GPS table (0: none).
+  double PercEntFinan(int empresa, TDateTime fimMes) {
+    const auto chave = std::make_pair(empresa, Dia(fimMes));
+    auto it = percEntFinan.find(chave);
+    if (it == percEntFinan.end()) {
+      auto ds = ExecutarSQL(
+          "SELECT G.PERCENTFINANC FROM GPS G WHERE G.CODIGOEMPRESA = :E AND G.DATAINICIAL <= :D "
+          "ORDER BY G.DATAINICIAL DESC, G.CODIGOTABGPS",
+          VarArrayOf({empresa, Data(fimMes)}));
+      it = percEntFinan.emplace(chave, ds->IsEmpty() ? 0.0 : ds->Fields(0)->AsFloat()).first;
+    }
+    return it->second;
+  }
+  // Providers without alimony rows have no beneficiary and no alimony.
+  bool TemPensao(int empresa, int terc) {
+    if (!pensoesLidas) {
+      auto ds = ExecutarSQL("SELECT DISTINCT CODIGOEMPRESA, CODIGOTERC FROM PENSAOJUDTERC");
+      for (ds->First(); !ds->Eof(); ds->Next())
+        comPensao.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger());
+      pensoesLidas = true;
+    }
+    return comPensao.count({empresa, terc}) > 0;
+  }
+  bool TalvezRateio(int empresa, int terc, TDateTime compet, int seq) {
+    if (!rateiosLidos) {
+      auto ds = ExecutarSQL(
+          "SELECT DISTINCT C.CODIGOEMPRESA, C.CODIGOTERC, C.COMPET, C.SEQTERCEIROPGTO FROM CALCULOPENSAOTERC C "
+          "WHERE EXISTS (SELECT 1 FROM TERCEIROPGTO T WHERE T.CODIGOEMPRESA = C.CODIGOEMPRESA AND "
+          "T.CODIGOTERC = C.CODIGOTERC AND T.COMPET = C.COMPET AND T.SEQ = C.SEQTERCEIROPGTO " +
+          filtro + ")");
+      for (ds->First(); !ds->Eof(); ds->Next())
+        comRateio.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), Dia(ds->Fields(2)->AsDateTime()),
+                          ds->Fields(3)->AsInteger());
+      rateiosLidos = true;
+    }
+    return comRateio.count({empresa, terc, Dia(compet), seq}) > 0;
+  }
+  void LimparConsultas() {
+    pessoaFisica.clear();
+    salarioMinimo.clear();
+    porte.clear();
+    percEntFinan.clear();
+    comPensao.clear();
+    pensoesLidas = false;
+    comRateio.clear();
+    rateiosLidos = false;
+    volta = TVolta::Outra;
+    pagamento = {};
+    gravados.clear();
+    terceiro = {};
+    listaDoTerceiro = false;
+    novosDoTerceiro.clear();
+    naListaDaEmpresa.clear();
+  }
 };
 
 TnmoxOTerceiroPgtoServico::TnmoxOTerceiroPgtoServico() : FCur(std::make_unique<TCursores>()) {}
@@ -177,7 +309,7 @@ std::string TnmoxOTerceiroPgtoServico::PegarSQLTerceiroPgto(std::string_view fil
   auto linha = [](const char* alias, const char* condicao) {
     return std::string(" LEFT JOIN TERCEIROPGTOSERVICO ") + alias + " ON " + alias +
            ".CODIGOEMPRESA = T.CODIGOEMPRESA AND " + alias + ".CODIGOTERC = T.CODIGOTERC AND " + alias +
-           ".COMPET = T.COMPET AND " + alias + ".SEQ = T.SEQ AND " + alias + ".CODIGOSERVICO " + condicao;
+           ".COMPET = T.COMPET AND " + alias + ".SEQ = T.SEQ AND " + alias + ".CODIGOSERVICO + 0 " + condicao;
   };
   // Dependants are counted per payment, at its competence.
   return std::string(
@@ -219,6 +351,7 @@ std::string TnmoxOTerceiroPgtoServico::PegarSQLServicoProcesso() const {
 
 void TnmoxOTerceiroPgtoServico::AbrirCursores() {
   const std::string filtro = PegarFiltroTerceiroPgto();
+  FCur->filtro = filtro;
   FCur->pagamentos = ExecutarSQL(PegarSQLTerceiroPgto(filtro));
   FCur->pagamentos->Map<TMapTerceiroPgto>();
   FCur->servicos = ExecutarSQL(PegarSQLTerceiroPgtoServico(filtro));
@@ -297,15 +430,28 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
   const Variant empresa = pg.CodigoEmpresa->AsInteger(), terc = pg.CodigoTerc->AsInteger();
   const Variant compet = Data(pg.Compet->AsDateTime()), seq = pg.Seq->AsInteger();
   if (servico.CodigoServico != stIRRFSimplificado) FListaServicosCalculados.push_back(servico);
+  // "+ 0" keeps the line's key index: without statistics the server would
+  // rather walk the index by company and service, all the company's lines.
   const std::string chave =
-      " WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S AND CODIGOSERVICO ";
-  if (servico.CodigoServico >= stBrutoPadrao && servico.CodigoServico <= stBrutoUltimo) {
+      " WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S AND CODIGOSERVICO + 0 ";
+  const int codigo = servico.CodigoServico;
+  const bool bruto = codigo >= stBrutoPadrao && codigo <= stBrutoUltimo;
+  bool apagar = true;
+  if (FCur->volta == TCursores::TVolta::Bruto) {
+    // The payments' cursor found no gross-value line of the payment.
+    apagar = !pg.ValorBruto->IsNull();
+  } else if (FCur->volta == TCursores::TVolta::Calculo && !bruto && !Em(codigo, {9052, 9053, 9063})) {
+    // The run's first delete took the payment's lines of this code: one is
+    // there only when the calculation already wrote it.
+    apagar = FCur->gravados.count(codigo) > 0;
+  }
+  if (apagar && bruto) {
     // A payment has one gross-value line: the one of another GPS origin goes.
     FBlock->AddCommand("DELETE FROM TERCEIROPGTOSERVICO" + chave + "BETWEEN 9000 AND 9013",
                 VarArrayOf({empresa, terc, compet, seq}));
-  } else {
+  } else if (apagar) {
     FBlock->AddCommand("DELETE FROM TERCEIROPGTOSERVICO" + chave + "= :CODIGO",
-                VarArrayOf({empresa, terc, compet, seq, servico.CodigoServico}));
+                VarArrayOf({empresa, terc, compet, seq, codigo}));
   }
   const TnDMConexao* con = nDMConexao();
   FBlock->AddCommand(
@@ -317,6 +463,10 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
                   RoundValor(servico.ValorBruto, 2), RoundValor(servico.ValorRetido, 2),
                   RoundValor(servico.CompensacaoSefip, 2), con ? con->CodigoUsuario() : 0,
                   Variant::FromDate(Now())}));
+  if (FCur->volta == TCursores::TVolta::Calculo) {
+    FCur->gravados.insert(codigo);
+    FCur->novosDoTerceiro.insert(codigo);
+  }
   FListaServicos.push_back(servico.CodigoServico);
   if (FEnviarIRRFVroz && servico.CodigoServico == stIRRetido) AdicionarIRRFParaSincronizacaoVroz();
   return true;
@@ -469,15 +619,18 @@ void TnmoxOTerceiroPgtoServico::ControleServicoPensaoTerc(double valorBruto, dou
   const char* apagar =
       "DELETE FROM CALCULOPENSAOTERC WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C "
       "AND SEQTERCEIROPGTO = :S";
+  // A payment without split rows has nothing to delete.
+  const bool temRateio = FCur->TalvezRateio(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(),
+                                            pg.Compet->AsDateTime(), pg.Seq->AsInteger());
   if (FGravarServico.ValorBruto > 0) {
     if (FNumeroBeneficiados > 1 && FValorRateadoPensao > 0) return;  // split by the user: kept
     GravarServico(FGravarServico, false);
     FValorPensaoJudCalculada = FGravarServico.ValorBruto;
     if (FNumeroBeneficiados == 1) {
-      FBlock->AddCommand(apagar, chave);
+      if (temRateio) FBlock->AddCommand(apagar, chave);
       InsereCalculoPensaoTerceiro();
     }
-  } else {
+  } else if (temRateio) {
     FBlock->AddCommand(apagar, chave);
   }
 }
@@ -485,6 +638,7 @@ void TnmoxOTerceiroPgtoServico::ControleServicoPensaoTerc(double valorBruto, dou
 void TnmoxOTerceiroPgtoServico::InsereCalculoPensaoTerceiro() {
   TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
   const TDateTime compet = DateOf(pg.Compet->AsDateTime());
+  FCur->comRateio.emplace(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(), Dia(compet), pg.Seq->AsInteger());
   FBlock->AddCommand(
       "INSERT INTO CALCULOPENSAOTERC (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQTERCEIROPGTO, CODIGOBENEF, SEQ, VALOR, "
       "DATAPGTO, ORIGEMDADO) "
@@ -556,6 +710,19 @@ void TnmoxOTerceiroPgtoServico::ControleServicoIRRetido() {
 
 void TnmoxOTerceiroPgtoServico::InserirServicoTercEmpresa() {
   TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
+  auto foraDaLista = [](int codigo) { return Em(codigo, {9062, 9054, 9055, 9056}); };
+  std::set<int>& lista = FCur->naListaDaEmpresa[pg.CodigoEmpresa->AsInteger()];
+  // Once the list has the provider's codes, only the codes written since can be missing.
+  if (FCur->listaDoTerceiro &&
+      std::all_of(FCur->novosDoTerceiro.begin(), FCur->novosDoTerceiro.end(),
+                  [&](int c) { return foraDaLista(c) || lista.count(c) > 0; })) {
+    FCur->novosDoTerceiro.clear();
+    return;
+  }
+  FCur->listaDoTerceiro = true;
+  FCur->novosDoTerceiro.clear();
+  for (int c : FCur->gravados)
+    if (!foraDaLista(c) && (c < stBrutoPadrao || c > stBrutoUltimo)) lista.insert(c);
   FBlock->AddCommand(
       "INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, DATAINICIAL, STATUS) "
       "SELECT S.CODIGOEMPRESA, S.CODIGOSERVICO, CAST(:COMPET AS DATE), 1 FROM TERCEIROPGTOSERVICO S "
@@ -573,7 +740,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   const int origem = pg.GPSOrigem->AsInteger();
   const int tipoPagamento = pg.TipoPagamento->AsInteger();
   const double bruto = pg.ValorBruto->AsFloat();
-  const bool pessoaFisica = EhPessoaFisicaTomadorServico(empresa);
+  const bool pessoaFisica = FCur->PessoaFisica(empresa);
   const int codigoBruto = PegarServicoGPSOrigem(origem, pg.FormaCalculoIRRF->AsInteger());
 
   // 1. Running values of the payment.
@@ -591,7 +758,8 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   FValorOutrosDescontos = 0;
   if (FCur->servicos->FindKey({empresa, terc, Data(compet), seq, static_cast<int>(stOutrosDescontos)}))
     FValorOutrosDescontos = FCur->servicos->FieldByName("VALOR")->AsFloat();
-  FNumeroBeneficiados = PegarNumeroBeneficiadosPensaoJudicialTerc(empresa, terc, compet);
+  const bool temPensao = FCur->TemPensao(empresa, terc);
+  FNumeroBeneficiados = temPensao ? PegarNumeroBeneficiadosPensaoJudicialTerc(empresa, terc, compet) : 0;
 
   // 2. Variable services (only for a payment that has its gross-value line).
   double& TG = FTotalBaseGPSServicoFixoVariavel;
@@ -600,7 +768,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   if (!pg.ValorBruto->IsNull()) InserirServicosVariaveis(TG, TI);
 
   // 3. Exemption limit: five minimum wages.
-  const double limiteIsencao = 5 * PegarSalarioMinimoTerceiro(terc, compet);
+  const double limiteIsencao = 5 * FCur->SalarioMinimo(terc, compet);
 
   // 4. Fixed services of the payment's GPS origin.
   InserirServicosFixos(TG, TI);
@@ -628,22 +796,20 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   // 6. Alimony and the amount already split among the beneficiaries.
   {
     const double basePensao = FValorBaseGPS > 0 ? FValorBaseGPS : (OrigemTemBaseGPS(origem) ? 0 : bruto + TG);
-    FValorPensaoJudCalculada = std::max(0.0, PegarPensaoJudicialTerc(empresa, terc, compet, basePensao));
-    auto ds = ExecutarSQL(
-        "SELECT SUM(VALOR) AS TOTAL FROM CALCULOPENSAOTERC WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T "
-        "AND COMPET = :C AND SEQTERCEIROPGTO = :S",
-        VarArrayOf({empresa, terc, Data(compet), seq}));
-    FValorRateadoPensao = ds->IsEmpty() ? 0 : ds->Fields(0)->AsFloat();
+    FValorPensaoJudCalculada =
+        temPensao ? std::max(0.0, PegarPensaoJudicialTerc(empresa, terc, compet, basePensao)) : 0.0;
+    FValorRateadoPensao = 0;
+    if (FCur->TalvezRateio(empresa, terc, compet, seq)) {
+      auto ds = ExecutarSQL(
+          "SELECT SUM(VALOR) AS TOTAL FROM CALCULOPENSAOTERC WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T "
+          "AND COMPET = :C AND SEQTERCEIROPGTO = :S",
+          VarArrayOf({empresa, terc, Data(compet), seq}));
+      FValorRateadoPensao = ds->IsEmpty() ? 0 : ds->Fields(0)->AsFloat();
+    }
   }
 
   // 7. Financial-entity percentage of the company's GPS table.
-  if (FPercEntFinan == 0) {
-    auto ds = ExecutarSQL(
-        "SELECT G.PERCENTFINANC FROM GPS G WHERE G.CODIGOEMPRESA = :E AND G.DATAINICIAL <= :D "
-        "ORDER BY G.DATAINICIAL DESC, G.CODIGOTABGPS",
-        VarArrayOf({empresa, Data(EndOfTheMonth(compet))}));
-    if (!ds->IsEmpty()) FPercEntFinan = ds->Fields(0)->AsFloat();
-  }
+  if (FPercEntFinan == 0) FPercEntFinan = FCur->PercEntFinan(empresa, EndOfTheMonth(compet));
 
   const bool origemINSS = Em(origem, {1, 3, 4, 6, 7, 8, 9, 12, 13});
   // 8. The provider's INSS contribution.
@@ -700,7 +866,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   // 17. The company's INSS part.
   {
     const double perc =
-        PegarPercParteEmpresa(empresa, estab, compet, pg.CodigoOutEmp->AsInteger(), PegarPorteEmp(empresa, compet), "",
+        PegarPercParteEmpresa(empresa, estab, compet, pg.CodigoOutEmp->AsInteger(), FCur->Porte(empresa, compet), "",
                               false) +
         FPercEntFinan;
     linha(stParteEmpresa, Dividir(FValorBaseGPS * perc, 100.0), true, FValorBaseGPS);
@@ -727,6 +893,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
 
 void TnmoxOTerceiroPgtoServico::CriarServicoBase() {
   TnDMConexao* con = nDMConexao();
+  FCur->volta = TCursores::TVolta::Outra;
   AbrirCursores();
   FBlock = NovoBloco();
   try {
@@ -753,9 +920,12 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
   FMsgErro.clear();
   TnModoSaver conversao(TnModo::PodeOnSQLConverte, false);
   TnDMConexao* con = nDMConexao();
+  FCur->LimparConsultas();
   try {
-    FBlock = NovoBloco();
+    FBlock = NovoBloco(true);
     if (con) con->StartTransaction(1);
+    // The lines wait and go in bulk; a failure among them raises before the commit.
+    TAdiamentoGravacao adiamento(con);
     // Lines the run writes again go; the gross value, other discounts, ISS and
     // alimony stay.
     FListaServicosCalculados.clear();
@@ -770,22 +940,37 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
 
     // The gross-value line of every payment.
     AbrirCursores();
+    FCur->volta = TCursores::TVolta::Bruto;
     for (FCur->pagamentos->First(); !FCur->pagamentos->Eof(); FCur->pagamentos->Next()) ControleServicoGPSOrigem();
     FBlock->ExecuteBlock();
+    const bool muitos = FCur->pagamentos->RecordCount() >= kPagamentosEstatisticas;
     FecharCursores();
+    // PostgreSQL: statistics of the tables as the run filled them (its own
+    // rows count). Analysed while (nearly) empty, the planner takes the
+    // thousands of payments and lines for a few and joins the payments'
+    // cursor to each line kind row by row.
+    if (muitos && con && con->PegarTipoCon() == TTipoCon::PostgreSQL)
+      con->ExecuteDirect("ANALYZE TERCEIROPGTO, TERCEIROPGTOSERVICO");
 
     CarregarOpcaoSistema();
     AbrirCursores();
     CarregarServicoProcesso();
+    FCur->volta = TCursores::TVolta::Calculo;
     for (FCur->pagamentos->First(); !FCur->pagamentos->Eof(); FCur->pagamentos->Next()) {
       FListaServicosCalculados.clear();
+      TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
+      FCur->NovoPagamento(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(), pg.Compet->AsDateTime(),
+                          pg.Seq->AsInteger());
       CriarServicosTerceiroPgto();
       InserirServicoTercEmpresa();
       FBlock->ExecuteBlock();
     }
     FecharCursores();
+    FCur->volta = TCursores::TVolta::Outra;
+    adiamento.Concluir();
     if (con) con->Commit(1);
   } catch (const std::exception& e) {
+    FCur->volta = TCursores::TVolta::Outra;
     if (con && con->InTransaction(1)) con->RollBack(1);
     FecharCursores();
     FBlock.reset();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "wagebase/shared-rules/nMoxSincronizaVrozIRRF0588.h"
 #include "wagebase/shared-rules/nmoxOTerceiroPgtoServico.h"
 #include "wagebase/tests/ClienteVrozFalso.h"
@@ -356,6 +357,92 @@ TEST_P(TerceiroPgtoServico, IncidenciaDescontinuadaNoLeiauteSimplificado) {
   const std::string avisos = c.GerenteAviso().ParaTexto();
   EXPECT_NE(avisos.find("incidência tributária Previdência Social 23,24 e/ou 61"), std::string::npos) << avisos;
   EXPECT_NE(avisos.find("Serviço: 700 - Frete antigo"), std::string::npos) << avisos;
+}
+
+// One run over several providers and competences: each payment takes the
+// alimony, minimum wage and split of its own provider and competence, and a
+// later run sees what changed since the last one.
+TEST_P(TerceiroPgtoServico, UmaExecucaoComVariosTerceirosECompetencias) {
+  const TPgto ana{1, 3000};
+  const TPgto bia{1, 3000, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 10), 11, 1};
+  const TPgto ana2024{6, 8000, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 10), 10, 1};
+  const TPgto ana2025{6, 8000, EncodeDate(2025, 3, 1), EncodeDate(2025, 3, 10), 10, 1};
+  for (const TPgto& p : {ana, bia, ana2024, ana2025}) Pagamento(p);
+  Inserir("SALARIOMINIMO", "DATAINICIAL, VALOR", VarArrayOf({D(2025, 1, 1), 1518.0}));
+  Inserir("PENSAOJUDTERC", "CODIGOEMPRESA, CODIGOTERC, CODIGOBENEF, DATAINICIAL, DATAFINAL, PERCENTUAL",
+          VarArrayOf({1, 10, 1, D(2024, 1, 1), D(2024, 3, 31), 20.0}));
+  auto calcular = [] {
+    TnmoxOTerceiroPgtoServico& c = *CalcularTerceiroPgtoServico();
+    c.Configurar(0, "1", "", 1, EncodeDate(2024, 3, 1), EncodeDate(2025, 3, 31), 0, "");
+    c.CriarServicos();
+    return c.MsgErro();
+  };
+  ASSERT_EQ(calcular(), "");
+  EXPECT_DOUBLE_EQ(*Valor(Linhas(ana), 9053), 600);
+  EXPECT_FALSE(Valor(Linhas(bia), 9053));
+  EXPECT_FALSE(Valor(Linhas(ana2024), 9053));  // the alimony ended in March
+  EXPECT_EQ(Contar("CALCULOPENSAOTERC"), 1);
+  // Five minimum wages of each competence are exempt.
+  EXPECT_NEAR(*Valor(Linhas(ana2024), 9067), 940, 0.005);
+  EXPECT_NEAR(*Valor(Linhas(ana2025), 9067), 410, 0.005);
+  EXPECT_NEAR(*Valor(Linhas(ana2025), 9068), 7590, 0.005);
+
+  Inserir("PENSAOJUDTERC", "CODIGOEMPRESA, CODIGOTERC, CODIGOBENEF, DATAINICIAL, PERCENTUAL",
+          VarArrayOf({1, 11, 2, D(2024, 1, 1), 10.0}));
+  ASSERT_EQ(calcular(), "");
+  EXPECT_DOUBLE_EQ(*Valor(Linhas(bia), 9053), 300);
+  EXPECT_EQ(Contar("CALCULOPENSAOTERC"), 2);
+  EXPECT_EQ(Contar("CALCULOPENSAOTERC", "CODIGOTERC = 11 AND VALOR = 300"), 1);
+}
+
+// A kept line (other discounts) typed as a variable service is replaced, not
+// doubled; the calculated lines of a second run replace the first run's.
+TEST_P(TerceiroPgtoServico, LinhasMantidasEDigitadasNaoDuplicam) {
+  const TPgto p{1, 3000};
+  Pagamento(p);
+  Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
+          VarArrayOf({1, 10, D(2024, 3, 1), 1, 9052, 50.0}));
+  Inserir("SERVICOTERC", "CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO", VarArrayOf({9052, "Outros descontos", 3}));
+  Inserir("TERCEIROPGTOSERVICOVARIAVEL", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
+          VarArrayOf({1, 10, D(2024, 3, 1), 1, 9052, 70.0}));
+  for (int run = 1; run <= 2; ++run) {
+    ASSERT_EQ(Calcular(p).MsgErro(), "") << "execução " << run;
+    const TLinhas l = Linhas(p);
+    EXPECT_DOUBLE_EQ(*Valor(l, 9052), 70) << "execução " << run;
+    EXPECT_DOUBLE_EQ(*Valor(l, 9000), 3000) << "execução " << run;
+    EXPECT_DOUBLE_EQ(*Valor(l, 9066), 3000) << "execução " << run;
+    EXPECT_EQ(Contar("TERCEIROPGTOSERVICO", "CODIGOSERVICO = 9052"), 1) << "execução " << run;
+  }
+}
+
+// The company's service list gets every code of its providers' lines once,
+// from the competence of the payment that first had it; the employer-share
+// and rural-producer codes stay out.
+TEST_P(TerceiroPgtoServico, ServicosDaEmpresaPelaPrimeiraCompetencia) {
+  Inserir("SERVICOTERC", "CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO", VarArrayOf({700, "Frete", 1}));
+  Inserir("SERVICOTERCEMPRESA", "CODIGOEMPRESA, CODIGOSERVICO, DATAINICIAL, STATUS",
+          VarArrayOf({1, 9057, D(2020, 1, 1), 1}));
+  const TPgto marco{1, 3000};
+  const TPgto abril{1, 3000, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 10), 10, 1};
+  const TPgto abril2{1, 3000, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 10), 10, 2};
+  const TPgto bia{2, 1000, EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 10), 11, 1};
+  for (const TPgto& p : {marco, abril, abril2, bia}) Pagamento(p);
+  // Only the second April payment has the typed service.
+  Inserir("TERCEIROPGTOSERVICOVARIAVEL", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
+          VarArrayOf({1, 10, D(2024, 4, 1), 2, 700, 10.0}));
+  TnmoxOTerceiroPgtoServico& c = *CalcularTerceiroPgtoServico();
+  c.Configurar(0, "1", "", 1, EncodeDate(2024, 3, 1), EncodeDate(2024, 5, 31), 0, "");
+  c.CriarServicos();
+  ASSERT_EQ(c.MsgErro(), "");
+  std::map<int, std::string> lista;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOSERVICO, DATAINICIAL FROM SERVICOTERCEMPRESA WHERE CODIGOEMPRESA = 1");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    lista[ds->Fields(0)->AsInteger()] = pl::FormatDateTime("yyyy-mm-dd", ds->Fields(1)->AsDateTime());
+  const std::map<int, std::string> esperado = {
+      {700, "2024-04-01"},  {9000, "2024-03-01"}, {9001, "2024-05-01"}, {9051, "2024-03-01"},
+      {9057, "2020-01-01"}, {9066, "2024-03-01"}, {9067, "2024-03-01"}, {9069, "2024-03-01"},
+      {9071, "2024-03-01"}};
+  EXPECT_EQ(lista, esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, TerceiroPgtoServico, ::testing::Values(pl::TTipoCon::FireBird));

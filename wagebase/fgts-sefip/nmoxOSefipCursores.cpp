@@ -51,11 +51,12 @@ std::string SqlOutroContr(const std::string& idRun, const std::string& inicio) {
     return "(EXTRACT(YEAR FROM " + a + ") = EXTRACT(YEAR FROM " + b + ") AND EXTRACT(MONTH FROM " + a +
            ") = EXTRACT(MONTH FROM " + b + "))";
   };
-  return membro("F.DATAFINAL >= T.COMPET AND :pCompet >= " + inicio) + " UNION " +
-         membro("F.DATAFINAL IS NULL AND T.COMPET >= " + inicio) + " UNION " +
-         membro("F.DATAFINAL IS NULL AND " + mesmoMes(inicio, "T.COMPET")) + " UNION " +
-         membro("F.DATAFINAL IS NOT NULL AND (" + mesmoMes(inicio, "T.COMPET") + " OR " +
-                mesmoMes("F.DATAFINAL", "T.COMPET") + ")") +
+  // The four cases in one pass over the run's contracts (the union keeps
+  // each contract once all the same).
+  return membro("((F.DATAFINAL >= T.COMPET AND :pCompet >= " + inicio + ") OR (F.DATAFINAL IS NULL AND T.COMPET >= " +
+                inicio + ") OR (F.DATAFINAL IS NULL AND " + mesmoMes(inicio, "T.COMPET") +
+                ") OR (F.DATAFINAL IS NOT NULL AND (" + mesmoMes(inicio, "T.COMPET") + " OR " +
+                mesmoMes("F.DATAFINAL", "T.COMPET") + ")))") +
          " UNION SELECT MVF.CODIGOEMPRESA, MVF.CODIGOFUNCCONTR FROM MULTIPLOVINCULOFUNC MVF"
          " JOIN MULTIPLOVINCULO MV ON MV.TIPOMULTVINCULO = MVF.TIPOMULTVINCULO AND MV.INSCRFEDERAL = MVF.INSCRFEDERAL" +
          Run("MVF.CODIGOEMPRESA", "MVF.CODIGOFUNCCONTR") + "WHERE " + idRun + " ORDER BY 1, 2";

@@ -106,4 +106,34 @@ TEST_P(SefipTrabalhadores, CursorPorDataDePagamentoDasRescisoesComplementares) {
   s.FinalizaTipo30();
 }
 
+// The record cursors keep to the run's contracts by company and contract,
+// over a run of two companies: the same contract number in a company of the
+// range that is not in the run, a contract of another run and one outside
+// any run are left out.
+class TSefipCursoresDoRun : public TSefipTrabalhador {
+ public:
+  using TmoxOSefip::IniciarCursorReg;
+  pl::TnClientDataSet& Rescisoes() { return *cRescisao2; }
+};
+
+TEST_P(SefipTrabalhadores, CursoresDeRegistroPorEmpresaEContratoDoRun) {
+  const char* clc = "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, COMPET";
+  Inserir("CLCSEFIP", clc, pl::VarArrayOf({kId, 12, 1, 1, 30, D(2024, 3, 1)}));
+  Inserir("CLCSEFIP", clc, pl::VarArrayOf({kId + 1, 2, 1, 1, 10, D(2024, 3, 1)}));
+  const char* resc = "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, TIPOAFASTSEFIP";
+  const struct {
+    int empresa, contrato;
+  } rescisoes[] = {{1, 10}, {12, 30}, {2, 10}, {12, 10}, {1, 99}};
+  for (const auto& r : rescisoes)
+    Inserir("RESCISAO", resc, pl::VarArrayOf({r.empresa, r.contrato, 0, 1, D(2024, 3, 20), "I1"}));
+  TSefipCursoresDoRun s;
+  s.Preparar(kId, EncodeDate(2024, 3, 1));
+  s.IniciarCursorReg();
+  std::string r;
+  for (pl::TnClientDataSet& c = s.Rescisoes(); !c.Eof(); c.Next())
+    r += (r.empty() ? "" : " ") + c.FieldByName("CODIGOEMPRESA")->AsString() + "/" +
+         c.FieldByName("CODIGOFUNCCONTR")->AsString();
+  EXPECT_EQ(r, "1/10 12/30");
+}
+
 }  // namespace teste_sefip

@@ -17,12 +17,6 @@ namespace {
 
 Variant Dia(TDateTime d) { return Variant::FromDate(DateOf(d)); }
 
-// The run's contracts, on company and contract of the source, as a table.
-std::string Run(const std::string& empresa, const std::string& contrato) {
-  return " JOIN (SELECT DISTINCT CODIGOEMPRESA, CODIGO, IDCALCULO FROM CLCSEFIP) T ON T.CODIGOEMPRESA = " + empresa +
-         " AND T.CODIGO = " + contrato + " ";
-}
-
 // Event structures of the two notice cursors.
 const char* const kEstruturasAviso =
     "and ((e.codigoestrut = '98.01.04') or  (e.codigoestrut = '98.01.17') or  (e.codigoestrut = '98.01.05') or  "
@@ -37,29 +31,34 @@ const char* const kRescisaoNoMes =
 
 const char* const kAfastSefipGRFC = "TRIM(R.TIPOAFASTSEFIP) IN ('I1', 'I2', 'I3', 'I4', 'L')";
 
-// The other contracts of the run's workers (the id enters as text).
-std::string SqlOutroContr(const std::string& idRun, const std::string& inicio) {
-  const std::string run = " JOIN (SELECT DISTINCT CODIGOEMPRESA, CODIGO, IDCALCULO, COMPET FROM CLCSEFIP) T"
-                          " ON T.CODIGOEMPRESA = F.CODIGOEMPRESA AND T.CODIGO = F.CODIGOFUNCCONTR ";
-  const std::string semMult = " AND NOT EXISTS (SELECT 1 FROM MULTIPLOVINCULOFUNC M WHERE M.CODIGOEMPRESA = F.CODIGOEMPRESA"
-                              " AND M.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR)";
-  auto membro = [&](const std::string& condicao) {
-    return "SELECT F.CODIGOEMPRESA AS CODIGOEMPRESA, F.CODIGOFUNCCONTR AS CODIGOFUNCCONTR FROM FUNCOUTROCONTR F" + run +
-           "WHERE " + idRun + semMult + " AND " + condicao;
+// The other contracts of the run's workers (the id enters as text), within
+// the run's company range.
+std::string SqlOutroContr(const std::string& idRun, const std::string& inicio, const std::string& empresas) {
+  // The contract has a row in the run, for the cases that read its
+  // competence.
+  auto noRun = [&](const std::string& alias, const std::string& condicao) {
+    return " EXISTS (SELECT 1 FROM CLCSEFIP T WHERE" + idRun + "AND T.CODIGOEMPRESA = " + alias +
+           ".CODIGOEMPRESA AND T.CODIGO = " + alias + ".CODIGOFUNCCONTR" + condicao + ")";
   };
   auto mesmoMes = [](const std::string& a, const std::string& b) {
     return "(EXTRACT(YEAR FROM " + a + ") = EXTRACT(YEAR FROM " + b + ") AND EXTRACT(MONTH FROM " + a +
            ") = EXTRACT(MONTH FROM " + b + "))";
   };
-  // The four cases in one pass over the run's contracts (the union keeps
-  // each contract once all the same).
-  return membro("((F.DATAFINAL >= T.COMPET AND :pCompet >= " + inicio + ") OR (F.DATAFINAL IS NULL AND T.COMPET >= " +
-                inicio + ") OR (F.DATAFINAL IS NULL AND " + mesmoMes(inicio, "T.COMPET") +
-                ") OR (F.DATAFINAL IS NOT NULL AND (" + mesmoMes(inicio, "T.COMPET") + " OR " +
-                mesmoMes("F.DATAFINAL", "T.COMPET") + ")))") +
+  // The four cases in one pass (the union keeps each contract once).
+  const std::string casos = " AND ((F.DATAFINAL >= T.COMPET AND :pCompet >= " + inicio +
+                            ") OR (F.DATAFINAL IS NULL AND T.COMPET >= " + inicio + ") OR (F.DATAFINAL IS NULL AND " +
+                            mesmoMes(inicio, "T.COMPET") + ") OR (F.DATAFINAL IS NOT NULL AND (" +
+                            mesmoMes(inicio, "T.COMPET") + " OR " + mesmoMes("F.DATAFINAL", "T.COMPET") + ")))";
+  return "SELECT F.CODIGOEMPRESA AS CODIGOEMPRESA, F.CODIGOFUNCCONTR AS CODIGOFUNCCONTR FROM FUNCOUTROCONTR F"
+         " WHERE F.CODIGOEMPRESA BETWEEN " +
+         empresas +
+         " AND NOT EXISTS (SELECT 1 FROM MULTIPLOVINCULOFUNC M WHERE M.CODIGOEMPRESA = F.CODIGOEMPRESA"
+         " AND M.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) AND" +
+         noRun("F", casos) +
          " UNION SELECT MVF.CODIGOEMPRESA, MVF.CODIGOFUNCCONTR FROM MULTIPLOVINCULOFUNC MVF"
-         " JOIN MULTIPLOVINCULO MV ON MV.TIPOMULTVINCULO = MVF.TIPOMULTVINCULO AND MV.INSCRFEDERAL = MVF.INSCRFEDERAL" +
-         Run("MVF.CODIGOEMPRESA", "MVF.CODIGOFUNCCONTR") + "WHERE " + idRun + " ORDER BY 1, 2";
+         " JOIN MULTIPLOVINCULO MV ON MV.TIPOMULTVINCULO = MVF.TIPOMULTVINCULO AND MV.INSCRFEDERAL = MVF.INSCRFEDERAL"
+         " WHERE MVF.CODIGOEMPRESA BETWEEN " +
+         empresas + " AND" + noRun("MVF", "") + " ORDER BY 1, 2";
 }
 
 // Leaves of the run's contracts with their situation.
@@ -133,7 +132,7 @@ void TmoxOSefip::IniciarCursorReg() {
 
   // 3. Other contracts of the workers.
   DestruirSQL(curFuncOutroContr);
-  curFuncOutroContr = ExecutarSQL(SqlOutroContr(FiltroIDSefip(), ObterFiltroDataInicial()), competIni);
+  curFuncOutroContr = ExecutarSQL(SqlOutroContr(FiltroIDSefip(), ObterFiltroDataInicial(), empresas), competIni);
 
   // 4. Terminations.
   DestruirSQL(cRescisao1);

@@ -45,6 +45,8 @@ CREATE TABLE CLCSEFIP (
   CONTRIBTERC NUMERIC(16,2)
 );
 CREATE INDEX IX_CLCSEFIP_IDCALCULO ON CLCSEFIP (IDCALCULO);
+-- Whether a contract is in a run: the record cursors look it up by this key.
+CREATE INDEX IX_CLCSEFIP_CONTRATO ON CLCSEFIP (IDCALCULO, CODIGOEMPRESA, CODIGO);
 
 -- Employees transferred out of a company: the establishment they left, the
 -- date and the destination contract; the SEFIP of that month still declares

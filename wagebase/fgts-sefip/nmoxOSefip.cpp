@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -306,8 +307,18 @@ void TmoxOSefip::MontarEstruturaPastaNormal(std::string_view pasta) {
   AArqTxt = std::make_unique<TnFileStreamNotUnicode>(FNomeArqTemp, fmCreate);
 }
 
+namespace {
+
+// Plain ASCII is its own CP1252 text, one byte per character.
+bool SoAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
 void TmoxOSefip::GravarLinha(std::string_view registro, std::string_view quem, bool ultima) {
-  const int tamanho = static_cast<int>(Utf8ToCp1252(ALinha).size());
+  // The length as written: characters, not UTF-8 bytes.
+  const int tamanho = static_cast<int>(SoAscii(ALinha) ? ALinha.size() : Utf8ToCp1252(ALinha).size());
   if (tamanho != kTamanhoLinha)
     throw Exception("Registro " + std::string(registro) + " do SEFIP com " + std::to_string(tamanho) +
                     " caracteres em vez de 360" + (quem.empty() ? "" : " (" + std::string(quem) + ")") + ".");

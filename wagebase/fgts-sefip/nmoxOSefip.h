@@ -150,7 +150,8 @@ class TmoxOSefip {
   std::unique_ptr<pl::TnClientDataSet> ExecutarSQLAvisoIndenizadoRat(const std::string& select);
   std::unique_ptr<pl::TnClientDataSet> ExecutarSQLAvicoIndenizado(const std::string& select);
   // The run's contracts' 13th-salary calculation periods of the type.
-  std::unique_ptr<pl::TnClientDataSet> ExecutarSQLFuncPerCalc13(int codigoTipoCalc);
+  std::unique_ptr<pl::TnClientDataSet> ExecutarSQLFuncPerCalc13(int codigoTipoCalc,
+                                                                const std::string& empresas = {});
   virtual std::string PegarRegraDissido() const;
   virtual std::string PegarFiltro13Tipo23() const;
   virtual std::string PegarFiltro13Tipo23Demitido() const;

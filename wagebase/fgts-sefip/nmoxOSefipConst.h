@@ -16,19 +16,27 @@ class TnMoxOSefipSql {
   // source "%s" (alias O) into CLCSEFIP (alias D) on the seven key columns.
   static std::string SQLMergeUpsertCLCSEFIP();
 
+  // The condition that the row's company and contract are of the run
+  // (:pIDCalculo): a key look-up in CLCSEFIP, so the source is not joined to
+  // a sorted list of the run's contracts. `empresas` ("first AND last", the
+  // run's company range) lets the source be read by company as well.
+  static std::string NoRun(const std::string& empresa, const std::string& contrato,
+                           const std::string& empresas = {});
+
+  // `empresas`: as NoRun takes it.
   // Parameters: run, DataInicial, DataFinal.
-  static std::string PegarSQL_FGTS13_SAL();
-  static std::string PegarSQL_FGTS13_SAL_ACIDENTE();
+  static std::string PegarSQL_FGTS13_SAL(const std::string& empresas = {});
+  static std::string PegarSQL_FGTS13_SAL_ACIDENTE(const std::string& empresas = {});
   // Slots "%0:s" (period condition) and "%1:s" (event structures).
-  static std::string PegarSQLAvisoIndenizadoRat();
-  static std::string PegarSQLAvisoIndenizado();
+  static std::string PegarSQLAvisoIndenizadoRat(const std::string& empresas = {});
+  static std::string PegarSQLAvisoIndenizado(const std::string& empresas = {});
   // Parameters: run, DataInicial, DataFinal.
-  static std::string PegarSQL_INDENIZ13();
+  static std::string PegarSQL_INDENIZ13(const std::string& empresas = {});
   // Parameters: run, first and last day of the year, the calculation type
   // three times, first and last day of the year.
-  static std::string PegarSQLImpostoCalculoFunc();
+  static std::string PegarSQLImpostoCalculoFunc(const std::string& empresas = {});
   // Parameters: run, DataInicial, DataFinal, calculation type.
-  static std::string PegarSQLImpostoCalculoFuncRat();
+  static std::string PegarSQLImpostoCalculoFuncRat(const std::string& empresas = {});
   // Parameters: run, FCompetIni, FCompetFim.
-  static std::string PegarSQL_EMITEGRFC();
+  static std::string PegarSQL_EMITEGRFC(const std::string& empresas = {});
 };

@@ -17,12 +17,6 @@ namespace {
 
 Variant Dia(TDateTime d) { return Variant::FromDate(DateOf(d)); }
 
-// The run's contracts, on company and contract of the source.
-std::string Run(const std::string& empresa, const std::string& contrato) {
-  return " JOIN (SELECT DISTINCT CODIGOEMPRESA, CODIGO, IDCALCULO FROM CLCSEFIP) T ON T.CODIGOEMPRESA = " + empresa +
-         " AND T.CODIGO = " + contrato + " ";
-}
-
 // Event structures of the two notice cursors.
 const char* const kEstruturasAviso =
     "and ((e.codigoestrut = '98.01.04') or  (e.codigoestrut = '98.01.17') or  (e.codigoestrut = '98.01.05') or  "
@@ -37,35 +31,41 @@ const char* const kRescisaoNoMes =
 
 const char* const kAfastSefipGRFC = "TRIM(R.TIPOAFASTSEFIP) IN ('I1', 'I2', 'I3', 'I4', 'L')";
 
-// The other contracts of the run's workers (the id enters as text).
-std::string SqlOutroContr(const std::string& idRun, const std::string& inicio) {
-  const std::string run = " JOIN (SELECT DISTINCT CODIGOEMPRESA, CODIGO, IDCALCULO, COMPET FROM CLCSEFIP) T"
-                          " ON T.CODIGOEMPRESA = F.CODIGOEMPRESA AND T.CODIGO = F.CODIGOFUNCCONTR ";
-  const std::string semMult = " AND NOT EXISTS (SELECT 1 FROM MULTIPLOVINCULOFUNC M WHERE M.CODIGOEMPRESA = F.CODIGOEMPRESA"
-                              " AND M.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR)";
-  auto membro = [&](const std::string& condicao) {
-    return "SELECT F.CODIGOEMPRESA AS CODIGOEMPRESA, F.CODIGOFUNCCONTR AS CODIGOFUNCCONTR FROM FUNCOUTROCONTR F" + run +
-           "WHERE " + idRun + semMult + " AND " + condicao;
+// The other contracts of the run's workers (the id enters as text), within
+// the run's company range.
+std::string SqlOutroContr(const std::string& idRun, const std::string& inicio, const std::string& empresas) {
+  // The contract has a row in the run, for the cases that read its
+  // competence.
+  auto noRun = [&](const std::string& alias, const std::string& condicao) {
+    return " EXISTS (SELECT 1 FROM CLCSEFIP T WHERE" + idRun + "AND T.CODIGOEMPRESA = " + alias +
+           ".CODIGOEMPRESA AND T.CODIGO = " + alias + ".CODIGOFUNCCONTR" + condicao + ")";
   };
   auto mesmoMes = [](const std::string& a, const std::string& b) {
     return "(EXTRACT(YEAR FROM " + a + ") = EXTRACT(YEAR FROM " + b + ") AND EXTRACT(MONTH FROM " + a +
            ") = EXTRACT(MONTH FROM " + b + "))";
   };
-  return membro("F.DATAFINAL >= T.COMPET AND :pCompet >= " + inicio) + " UNION " +
-         membro("F.DATAFINAL IS NULL AND T.COMPET >= " + inicio) + " UNION " +
-         membro("F.DATAFINAL IS NULL AND " + mesmoMes(inicio, "T.COMPET")) + " UNION " +
-         membro("F.DATAFINAL IS NOT NULL AND (" + mesmoMes(inicio, "T.COMPET") + " OR " +
-                mesmoMes("F.DATAFINAL", "T.COMPET") + ")") +
+  // The four cases in one pass (the union keeps each contract once).
+  const std::string casos = " AND ((F.DATAFINAL >= T.COMPET AND :pCompet >= " + inicio +
+                            ") OR (F.DATAFINAL IS NULL AND T.COMPET >= " + inicio + ") OR (F.DATAFINAL IS NULL AND " +
+                            mesmoMes(inicio, "T.COMPET") + ") OR (F.DATAFINAL IS NOT NULL AND (" +
+                            mesmoMes(inicio, "T.COMPET") + " OR " + mesmoMes("F.DATAFINAL", "T.COMPET") + ")))";
+  return "SELECT F.CODIGOEMPRESA AS CODIGOEMPRESA, F.CODIGOFUNCCONTR AS CODIGOFUNCCONTR FROM FUNCOUTROCONTR F"
+         " WHERE F.CODIGOEMPRESA BETWEEN " +
+         empresas +
+         " AND NOT EXISTS (SELECT 1 FROM MULTIPLOVINCULOFUNC M WHERE M.CODIGOEMPRESA = F.CODIGOEMPRESA"
+         " AND M.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) AND" +
+         noRun("F", casos) +
          " UNION SELECT MVF.CODIGOEMPRESA, MVF.CODIGOFUNCCONTR FROM MULTIPLOVINCULOFUNC MVF"
-         " JOIN MULTIPLOVINCULO MV ON MV.TIPOMULTVINCULO = MVF.TIPOMULTVINCULO AND MV.INSCRFEDERAL = MVF.INSCRFEDERAL" +
-         Run("MVF.CODIGOEMPRESA", "MVF.CODIGOFUNCCONTR") + "WHERE " + idRun + " ORDER BY 1, 2";
+         " JOIN MULTIPLOVINCULO MV ON MV.TIPOMULTVINCULO = MVF.TIPOMULTVINCULO AND MV.INSCRFEDERAL = MVF.INSCRFEDERAL"
+         " WHERE MVF.CODIGOEMPRESA BETWEEN " +
+         empresas + " AND" + noRun("MVF", "") + " ORDER BY 1, 2";
 }
 
 // Leaves of the run's contracts with their situation.
-std::string SqlAfast(const std::string& colunas, const std::string& condicao) {
+std::string SqlAfast(const std::string& colunas, const std::string& condicao, const std::string& empresas) {
   return "SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, S.TIPOSIT, " + colunas +
-         " FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT" + Run("A.CODIGOEMPRESA", "A.CODIGOFUNCCONTR") +
-         "WHERE T.IDCALCULO = :pIDCalculo AND " + condicao;
+         " FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE " +
+         TnMoxOSefipSql::NoRun("A.CODIGOEMPRESA", "A.CODIGOFUNCCONTR", empresas) + " AND " + condicao;
 }
 
 std::string Contem(const std::string& data) {
@@ -83,11 +83,12 @@ std::unique_ptr<TnClientDataSet> TmoxOSefip::ExecutarSQLAvicoIndenizado(const st
   return ExecutarSQLAvisoIndenizadoRat(select);
 }
 
-std::unique_ptr<TnClientDataSet> TmoxOSefip::ExecutarSQLFuncPerCalc13(int codigoTipoCalc) {
+std::unique_ptr<TnClientDataSet> TmoxOSefip::ExecutarSQLFuncPerCalc13(int codigoTipoCalc,
+                                                                   const std::string& empresas) {
   const std::string base =
       "SELECT DISTINCT FP.CODIGOEMPRESA, FP.CODIGOFUNCCONTR, PC.CODIGOTIPOCALC FROM FUNCPERCALCULO FP"
-      " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO" +
-      Run("FP.CODIGOEMPRESA", "FP.CODIGOFUNCCONTR") + "WHERE T.IDCALCULO = :pIDCalculo ";
+      " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE " +
+      TnMoxOSefipSql::NoRun("FP.CODIGOEMPRESA", "FP.CODIGOFUNCCONTR", empresas) + " ";
   if (MonthOf(DataInicial) == 12)
     return ExecutarSQL(base +
                            "AND ((PC.CODIGOTIPOCALC = :pTipo AND PC.COMPET = :pCompet) OR PC.CODIGOTIPOCALC = 23)"
@@ -108,18 +109,30 @@ void TmoxOSefip::IniciarCursorReg() {
   const Variant anoIni = Dia(StartOfTheYear(DataInicial)), anoFim = Dia(EndOfTheYear(DataInicial));
   const Variant competIni = Dia(FCompetIni), competFim = Dia(FCompetFim);
   const Variant periodo = VarArrayOf({id, ini, fim});
+  // The run's company range ("first AND last"): the sources are read by
+  // company, each row looked up in the run by its contract.
+  std::string empresas = "1 AND 0";
+  {
+    auto faixa = ExecutarSQL("SELECT MIN(CODIGOEMPRESA) AS PRIMEIRA, MAX(CODIGOEMPRESA) AS ULTIMA FROM CLCSEFIP"
+                             " WHERE IDCALCULO = :pIDCalculo",
+                             id);
+    if (!faixa->FieldByName("PRIMEIRA")->IsNull())
+      empresas = std::to_string(faixa->FieldByName("PRIMEIRA")->AsInteger()) + " AND " +
+                 std::to_string(faixa->FieldByName("ULTIMA")->AsInteger());
+  }
 
   // 2. Indemnified notice.
   DestruirSQL(cAvisoIndenizadoRat);
   cAvisoIndenizadoRat = ExecutarSQLAvisoIndenizadoRat(
-      Format(TnMoxOSefipSql::PegarSQLAvisoIndenizadoRat(), {Variant(regra), Variant(kEstruturasAviso)}));
+      Format(TnMoxOSefipSql::PegarSQLAvisoIndenizadoRat(empresas),
+             {Variant(regra), Variant(kEstruturasAviso)}));
   DestruirSQL(cAvisoIndenizado);
   cAvisoIndenizado = ExecutarSQLAvicoIndenizado(
-      Format(TnMoxOSefipSql::PegarSQLAvisoIndenizado(), {Variant(regra), Variant(kEstruturasAviso)}));
+      Format(TnMoxOSefipSql::PegarSQLAvisoIndenizado(empresas), {Variant(regra), Variant(kEstruturasAviso)}));
 
   // 3. Other contracts of the workers.
   DestruirSQL(curFuncOutroContr);
-  curFuncOutroContr = ExecutarSQL(SqlOutroContr(FiltroIDSefip(), ObterFiltroDataInicial()), competIni);
+  curFuncOutroContr = ExecutarSQL(SqlOutroContr(FiltroIDSefip(), ObterFiltroDataInicial(), empresas), competIni);
 
   // 4. Terminations.
   DestruirSQL(cRescisao1);
@@ -130,8 +143,8 @@ void TmoxOSefip::IniciarCursorReg() {
       " LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = R.CODIGOCAUSA"
       " LEFT JOIN PERIODOCALCULO PCA ON PCA.CODIGOEMPRESA = R.CODIGOEMPRESA AND PCA.CODIGOPERCALCULO = R.CODIGOPERCALCULO"
       " LEFT JOIN PERIODOCALCULOOUTINF PCI ON PCI.CODIGOEMPRESA = PCA.CODIGOEMPRESAAGRUPADOR"
-      " AND PCI.CODIGOPERCALCULO = PCA.CODIGOPERCALCULOAGRUPADOR" +
-          Run("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") + "WHERE T.IDCALCULO = :pIDCalculo AND ((" + kRescisaoNoMes +
+      " AND PCI.CODIGOPERCALCULO = PCA.CODIGOPERCALCULOAGRUPADOR WHERE " +
+      TnMoxOSefipSql::NoRun("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR", empresas) + " AND ((" + kRescisaoNoMes +
           " AND CD.EMITEGRFC = '1' AND R.TIPORESCISAO <> 4) OR (R.TIPORESCISAO = 5 AND ("
           "R.DATARESC BETWEEN :pDataIni AND :pDataFin OR R.DATAPGTORESC BETWEEN :pDataIni AND :pDataFin"
           " OR R.DATARESC BETWEEN PCI.PERIODOINICIAL AND PCI.PERIODOFINAL"
@@ -140,30 +153,27 @@ void TmoxOSefip::IniciarCursorReg() {
           " ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.TIPORESCISAO",
       periodo);
   DestruirSQL(cRescisao2);
-  cRescisao2 = ExecutarSQL("SELECT DISTINCT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.TIPOAFASTSEFIP FROM RESCISAO R" +
-                               Run("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") +
-                               "WHERE T.IDCALCULO = :pIDCalculo AND R.DATARESC <= :pDataFin"
+  cRescisao2 = ExecutarSQL("SELECT DISTINCT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.TIPOAFASTSEFIP FROM RESCISAO R WHERE " +
+      TnMoxOSefipSql::NoRun("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR", empresas) + " AND R.DATARESC <= :pDataFin"
                                " ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.TIPOAFASTSEFIP",
                            VarArrayOf({id, fim}));
   DestruirSQL(cRescisao3);
-  cRescisao3 = ExecutarSQL("SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATARESC, R.FGTSMESANT FROM RESCISAO R" +
-                               Run("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") +
-                               "WHERE T.IDCALCULO = :pIDCalculo AND R.TIPORESCISAO = 1"
+  cRescisao3 = ExecutarSQL("SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATARESC, R.FGTSMESANT FROM RESCISAO R WHERE " +
+      TnMoxOSefipSql::NoRun("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR", empresas) + " AND R.TIPORESCISAO = 1"
                                " AND R.DATARESC BETWEEN :pDataIni AND :pDataFin7"
                                " AND (R.FGTSMESANT IS NULL OR R.FGTSMESANT <> 1) AND " +
                                kAfastSefipGRFC + " ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATARESC",
                            VarArrayOf({id, ini, Dia(IncDay(DataFinal, 7))}));
   DestruirSQL(CurRescisaoIndeniz13);
-  CurRescisaoIndeniz13 = ExecutarSQL(TnMoxOSefipSql::PegarSQL_INDENIZ13(), periodo);
+  CurRescisaoIndeniz13 = ExecutarSQL(TnMoxOSefipSql::PegarSQL_INDENIZ13(empresas), periodo);
   DestruirSQL(cRescisao4);
   {
     const std::string membro =
         "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, E.CODIGOESTRUT, RE.BASEEVENTO FROM RESCISAOEVENTO RE"
         " JOIN RESCISAO R ON R.CODIGOEMPRESA = RE.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR"
         " AND R.COMPLEMENTAR = RE.COMPLEMENTAR JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO"
-        " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = R.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = R.CODIGOPERCALCULO" +
-        Run("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") +
-        "WHERE T.IDCALCULO = :pIDCalculo AND R.TIPORESCISAO = 5"
+        " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = R.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = R.CODIGOPERCALCULO WHERE " +
+        TnMoxOSefipSql::NoRun("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR", empresas) + " AND R.TIPORESCISAO = 5"
         " AND COALESCE(R.VALORMULTA, 0) + COALESCE(R.VALORMES, 0) + COALESCE(R.VALORMESANT, 0) > 0 AND " +
         kAfastSefipGRFC +
         " AND E.CODIGOESTRUT IN ('98.01.04', '98.01.17', '98.01.05', '98.01.09', '98.01.15', '98.01.01',"
@@ -181,26 +191,27 @@ void TmoxOSefip::IniciarCursorReg() {
       " RR.BASEEVENTO FROM RESCISAORATEIO RR"
       " JOIN RESCISAO R ON R.CODIGOEMPRESA = RR.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = RR.CODIGOFUNCCONTR"
       " AND R.COMPLEMENTAR = RR.COMPLEMENTAR JOIN OUTRAEMPRESA OE ON OE.CODIGOOUTEMP = RR.CODIGOOUTEMP"
-      " JOIN EVENTO E ON E.CODIGOEVENTO = RR.CODIGOEVENTO" +
-          Run("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") + "WHERE T.IDCALCULO = :pIDCalculo AND " + kRescisaoNoMes +
+      " JOIN EVENTO E ON E.CODIGOEVENTO = RR.CODIGOEVENTO WHERE " +
+      TnMoxOSefipSql::NoRun("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR", empresas) + " AND " + kRescisaoNoMes +
           " ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, OE.INSCRFEDERAL",
       periodo);
 
   // 13th salary, INSS and GRFC.
   DestruirSQL(cFGTS13Sal);
-  cFGTS13Sal = ExecutarSQL(TnMoxOSefipSql::PegarSQL_FGTS13_SAL(), periodo);
+  cFGTS13Sal = ExecutarSQL(TnMoxOSefipSql::PegarSQL_FGTS13_SAL(empresas), periodo);
   DestruirSQL(cFGTS13SalAcidente);
-  cFGTS13SalAcidente = ExecutarSQL(TnMoxOSefipSql::PegarSQL_FGTS13_SAL_ACIDENTE(), periodo);
+  cFGTS13SalAcidente = ExecutarSQL(TnMoxOSefipSql::PegarSQL_FGTS13_SAL_ACIDENTE(empresas), periodo);
   DestruirSQL(cImpostoCalculoFunc);
-  cImpostoCalculoFunc = ExecutarSQL(TnMoxOSefipSql::PegarSQLImpostoCalculoFunc(),
+  cImpostoCalculoFunc = ExecutarSQL(TnMoxOSefipSql::PegarSQLImpostoCalculoFunc(empresas),
                                     VarArrayOf({id, anoIni, anoFim, tipo, tipo, tipo, anoIni, anoFim}));
   DestruirSQL(cImpostoCalculoFuncRat);
   cImpostoCalculoFuncRat =
-      ExecutarSQL(TnMoxOSefipSql::PegarSQLImpostoCalculoFuncRat(), VarArrayOf({id, ini, fim, tipo}));
+      ExecutarSQL(TnMoxOSefipSql::PegarSQLImpostoCalculoFuncRat(empresas), VarArrayOf({id, ini, fim, tipo}));
   DestruirSQL(FCurEmitGRFC);
-  FCurEmitGRFC = ExecutarSQL(TnMoxOSefipSql::PegarSQL_EMITEGRFC(), VarArrayOf({id, competIni, competFim}));
+  FCurEmitGRFC =
+      ExecutarSQL(TnMoxOSefipSql::PegarSQL_EMITEGRFC(empresas), VarArrayOf({id, competIni, competFim}));
   DestruirSQL(cFuncPerCalc13);
-  cFuncPerCalc13 = ExecutarSQLFuncPerCalc13(tipo);
+  cFuncPerCalc13 = ExecutarSQLFuncPerCalc13(tipo, empresas);
 
   // Other companies of the run, once per company that uses them.
   DestruirSQL(cOutEmp);
@@ -220,7 +231,8 @@ void TmoxOSefip::IniciarCursorReg() {
     const std::string maternidade = "S.TIPOSIT IN ('06', '14') AND ";
     if (FTipoArquivo == TnSefipTipoArquivo::sta13Salario) {
       cAfastLicencaMaternidade = ExecutarSQL(
-          SqlAfast(colunas, maternidade + "(" + Contem(":pAnoIni") + " OR " + Contem(":pAnoFim") + ")") +
+          SqlAfast(colunas, maternidade + "(" + Contem(":pAnoIni") + " OR " + Contem(":pAnoFim") + ")",
+                   empresas) +
               " ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, S.TIPOSIT",
           VarArrayOf({id, anoIni, anoFim}));
     } else {
@@ -230,10 +242,10 @@ void TmoxOSefip::IniciarCursorReg() {
                                    std::string(kRescisaoNoMes) + ")";
       cAfastLicencaMaternidade = ExecutarSQL(
           SqlAfast(colunas, maternidade + "NOT " + demitido + " AND (" + Contem(":pDataIni") + " OR " +
-                                Contem(":pDataFin") + ")") +
+                                Contem(":pDataFin") + ")", empresas) +
               " UNION ALL " +
               SqlAfast(colunas, maternidade + demitido + " AND (" + Contem(":pAnoIni") + " OR " + Contem(":pDataFin") +
-                                    ")") +
+                                    ")", empresas) +
               " ORDER BY 1, 2, 3",
           VarArrayOf({id, ini, fim, anoIni}));
     }
@@ -243,20 +255,23 @@ void TmoxOSefip::IniciarCursorReg() {
       SqlAfast("A.DATAAFAST, A.DIASLICMEDICA",
                "S.TIPOSIT IN ('04', '05') AND ((A.DATAAFAST <= :pDataFin AND A.DATATERMINO IS NULL)"
                " OR (A.DATAAFAST <= :pDataFin AND A.DATATERMINO >= :pDataIni)"
-               " OR (A.DATAAFAST + A.DIASLICMEDICA <= :pDataFin AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :pDataIni)))") +
+               " OR (A.DATAAFAST + A.DIASLICMEDICA <= :pDataFin AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :pDataIni)))",
+               empresas) +
           " ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, S.TIPOSIT",
       VarArrayOf({id, fim, ini}));
   DestruirSQL(cAfastAuxDoenca);
   cAfastAuxDoenca = ExecutarSQL(
       SqlAfast("A.DATAAFAST, A.DATATERMINO, A.DIASLICMEDICA,"
                " A.DATAAFAST + COALESCE(A.DIASLICMEDICA, 1) - 1 AS DATAFIMLICMEDICA",
-               "S.TIPOSIT = '03' AND A.DATAAFAST <= :pDataFin AND (A.DATATERMINO >= :pDataIni OR A.DATATERMINO IS NULL)") +
+               "S.TIPOSIT = '03' AND A.DATAAFAST <= :pDataFin AND (A.DATATERMINO >= :pDataIni OR A.DATATERMINO IS NULL)",
+               empresas) +
           " ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, S.TIPOSIT",
       VarArrayOf({id, fim, ini}));
   DestruirSQL(cAfastSuspContrTrab);
   cAfastSuspContrTrab = ExecutarSQL(
       SqlAfast("A.DATAAFAST, A.DATATERMINO",
-               "S.AFASTAMENTOESOCIAL = '37' AND (" + Contem(":pDataIni") + " OR " + Contem(":pDataFin") + ")") +
+               "S.AFASTAMENTOESOCIAL = '37' AND (" + Contem(":pDataIni") + " OR " + Contem(":pDataFin") + ")",
+               empresas) +
           " ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, S.TIPOSIT",
       periodo);
 
@@ -264,9 +279,9 @@ void TmoxOSefip::IniciarCursorReg() {
   DestruirSQL(cFuncSind);
   cFuncSind = ExecutarSQL(
       "SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, SC.DIASAVO13SAL FROM FUNCSINDICATO FS"
-      " JOIN SINDCONVENCAO SC ON SC.CODIGOSIND = FS.CODIGOSIND" +
-          Run("FS.CODIGOEMPRESA", "FS.CODIGOFUNCCONTR") +
-          "WHERE T.IDCALCULO = :pIDCalculo AND FS.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X"
+      " JOIN SINDCONVENCAO SC ON SC.CODIGOSIND = FS.CODIGOSIND WHERE " +
+      TnMoxOSefipSql::NoRun("FS.CODIGOEMPRESA", "FS.CODIGOFUNCCONTR", empresas) +
+      " AND FS.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X"
           " WHERE X.CODIGOEMPRESA = FS.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR"
           " AND X.DATAINICIAL <= :pDataFin)"
           " AND SC.DATAINICIAL = (SELECT MAX(Y.DATAINICIAL) FROM SINDCONVENCAO Y WHERE Y.CODIGOSIND = SC.CODIGOSIND"

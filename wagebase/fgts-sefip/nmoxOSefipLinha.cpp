@@ -1,6 +1,7 @@
 #include "wagebase/fgts-sefip/nmoxOSefipLinha.h"
 
 #include "platform/brand/ExcluiSimb.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -72,7 +73,15 @@ TnLinhaSefip& TnLinhaSefip::Data(int de, int ate, std::string_view campo, TDateT
     throw Exception("Registro " + registro_ + " do SEFIP, campo " + std::string(campo) + " (posições " +
                     std::to_string(de) + " a " + std::to_string(ate) + "): data não informada" +
                     (quem_.empty() ? "" : " (" + quem_ + ")") + ".");
-  return Codigo(de, ate, campo, FormatDateTime("ddmmyyyy", data), '0');
+  // "ddmmyyyy" digit by digit: three dates per worker line.
+  int a = 0, m = 0, d = 0;
+  DecodeDate(data, a, m, d);
+  if (a < 1 || a > 9999) return Codigo(de, ate, campo, FormatDateTime("ddmmyyyy", data), '0');
+  const char texto[8] = {static_cast<char>('0' + d / 10),   static_cast<char>('0' + d % 10),
+                         static_cast<char>('0' + m / 10),   static_cast<char>('0' + m % 10),
+                         static_cast<char>('0' + a / 1000), static_cast<char>('0' + a / 100 % 10),
+                         static_cast<char>('0' + a / 10 % 10), static_cast<char>('0' + a % 10)};
+  return Codigo(de, ate, campo, std::string_view(texto, 8), '0');
 }
 
 const std::string& TnLinhaSefip::Concluir() const {

@@ -1,5 +1,6 @@
 #include "wagebase/tests/SefipCasos.h"
 #include "wagebase/tests/SefipTrabalhadorCasos.h"
+#include "wagebase/tests/SefipCursorTrabalhadorCasos.h"
 
 namespace teste_sefip {
 INSTANTIATE_TEST_SUITE_P(Firebird, Sefip, ::testing::Values(pl::TTipoCon::FireBird));

@@ -228,6 +228,8 @@ void TnmoxDPTransfFunc::DepoisConfigurar(TnFrmVisual& form) {
   EdEnabledField("pCodigoMotivoDem", false);
   EdEnabledField("pTransferencia", nConfig().GetBool(kConfigTransferenciaFilial));
   form.Caption = "Transferências de funcionários";
+  // When the screen may be used, in red above the panel.
+  form.CriarLabel("LblAviso", kAviso, "clRed");
 }
 
 void TnmoxDPTransfFunc::Refresh() {

@@ -119,6 +119,7 @@ void TnConferenciaCalcDissidio::AntesConfigurar(TnFrmVisual& form) {
 
 void TnConferenciaCalcDissidio::DepoisConfigurar(TnFrmVisual& form) {
   CriarBotoesOperacoes(form);
+  form.CriarLabel("LblDemitido");
   SetMsgTreeExibir(true);
   TnDMDovodOrozaGrid::DepoisConfigurar(form);
   // The company is the one of the module filter.
@@ -228,6 +229,10 @@ void TnConferenciaCalcDissidio::LoadValuesFun(TnClientDataSet& cursor) {
   const TnSituacaoFuncionario sit = PegarSituacaoFuncionario(FCodigoEmpresa, FCodigoFuncContr);
   FTextoSituacao = sit.Texto;
   FCorSituacao = sit.Cor;
+  if (TnLabel* l = GetForm().Label("LblDemitido")) {
+    l->Caption = sit.Texto;
+    l->Cor = sit.Cor.empty() ? std::string("clWindowText") : sit.Cor;
+  }
 }
 
 void TnConferenciaCalcDissidio::SelectTipoSalario() {

@@ -582,6 +582,8 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
     pl::AtualizarCursorSituacaoFuncionarios(1, true);                                                              \
     t.Executar();                                                                                                  \
     EXPECT_EQ(t.TextoSituacao(), "Demitido");                                                                      \
+    EXPECT_EQ(t.GetForm().Label("LblDemitido")->Caption, "Demitido");                                              \
+    EXPECT_EQ(t.GetForm().Label("LblDemitido")->Cor, "clRed");                                                     \
     EXPECT_EQ(t.CorSituacao(), "clRed");                                                                           \
     /* A contract the company does not have: no label text. */                                                     \
     t.Item("CodigoFuncContr").SetValue("2");                                                                       \

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosDissidioDemo.h"
 
 namespace {
 
-class ConferenciaDissidioDemoFb : public teste_demo::CasosFolhaDemo {
+class ConferenciaDissidioDemoFb : public teste_demo::CasosDissidioDemo {
  protected:
   pl::TTipoCon Tipo() const override { return pl::TTipoCon::FireBird; }
 
@@ -22,13 +22,9 @@ class ConferenciaDissidioDemoFb : public teste_demo::CasosFolhaDemo {
   void PrepararAcordo() {
     const teste_demo::TSaida julho = Calcular(1, 5, "'Funcs=1'");
     ASSERT_EQ(julho.Codigo, 0) << julho.Out << julho.Err;
+    CadastrarDissidio();
     Ler([] {
       pl::TTransacao t;
-      pl::ExecutarSQLDireto("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (90, 'Dissídio', 1)");
-      pl::ExecutarSQLDireto(
-          "INSERT INTO SINDDISSIDIO (CODIGOSINDDISSIDIO, CODIGOSIND, COMPETINI, DATAALTERACAO, DATABASECALC, "
-          "CODIGOSINDICATO, PERCAJUSTESAL, DIACONSIDERAR) VALUES (1, 1, DATE '2025-07-01', DATE '2025-07-01', "
-          "DATE '2025-07-01', 1, 5, 14)");
       // The events the agreement's calculations require of every company.
       struct Estrutura {
         int evento;
@@ -51,9 +47,7 @@ class ConferenciaDissidioDemoFb : public teste_demo::CasosFolhaDemo {
     const std::filesystem::path grade = pasta_ / "rascunho.csv";
     std::ofstream(grade) << "CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula;AplicarReajuste\n1;1;0;1\n";
     const teste_demo::TSaida g =
-        Rodar("run TnMoxDPReajusteSalarialAcordoConvDissidio --db " + Especificacao() +
-              " pCodigoSindDissidio=1 pCodigoMotivo=90 pCodigoEmpresa=1 pConsiderarNormativo=3 --yes --grade " +
-              grade.string() + " --botao 'Atualizar Rascunho' --botao 'Efetivar Reajustes'");
+        Reajuste("--grade " + grade.string() + " --botao 'Atualizar Rascunho' --botao 'Efetivar Reajustes'");
     ASSERT_EQ(g.Codigo, 0) << g.Out << g.Err;
     Ler([] {
       pl::TTransacao t;

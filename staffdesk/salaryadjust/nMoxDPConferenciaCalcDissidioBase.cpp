@@ -1,5 +1,7 @@
 #include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidioBase.h"
 
+#include <cstdint>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
@@ -254,8 +256,10 @@ std::string TnConferenciaCalcDissidio::TipoSalarioNaData(int empresa, int contra
 
 TnClientDataSet& TnConferenciaCalcDissidio::cdsPeriodoCalc() {
   if (!FcdsPeriodoCalc) {
-    FCatalogoPeriodo = CriarDMNovo(ClasseCatalogoPeriodo());
-    auto* cat = dynamic_cast<TnCatalogoPeriodoDissidio*>(FCatalogoPeriodo);
+    // Kept under a name of this screen, so that its release is safe whatever
+    // was freed before (a plug-in unloading frees every instance).
+    FNomeCatalogoPeriodo = "Conferencia" + IntToStr(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(this)));
+    auto* cat = dynamic_cast<TnCatalogoPeriodoDissidio*>(CriarDM(ClasseCatalogoPeriodo(), nullptr, FNomeCatalogoPeriodo));
     if (!cat) throw Exception("A classe \"" + std::string(ClasseCatalogoPeriodo()) + "\" não é do tipo esperado.");
     FcdsPeriodoCalc = &cat->DataSet();
     FcdsPeriodoCalc->SetIndexFieldNames("CodigoEmpresa;CodigoSindDissidioEmp;CodigoPerCalculo");
@@ -344,7 +348,7 @@ void TnConferenciaCalcDissidio::DataModuleDestroy() {
   FCurPeriodoCalculo.reset();
   FCurFuncSalario.reset();
   FcdsPeriodoCalc = nullptr;
-  DestruirDMDefinitivo(FCatalogoPeriodo);
+  if (!FNomeCatalogoPeriodo.empty()) DestruirDM(ClasseCatalogoPeriodo(), FNomeCatalogoPeriodo);
   for (const auto& [classe, nome] : ModulosLiberados()) DestruirDM(classe, nome);
 }
 

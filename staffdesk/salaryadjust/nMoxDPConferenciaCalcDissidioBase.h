@@ -182,7 +182,7 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   std::unique_ptr<pl::TnClientDataSet> FCurPeriodoNav, FCurFuncionario, FCurPeriodoCalculo, FCurFuncSalario;
   // The period catalogue's dataset (owned by the catalogue module).
   pl::TnClientDataSet* FcdsPeriodoCalc = nullptr;
-  pl::TnComponent* FCatalogoPeriodo = nullptr;
+  std::string FNomeCatalogoPeriodo;
   std::unique_ptr<pl::TnClientDataSet> FCdsEventos;
   std::string FTextoSituacao, FCorSituacao;
   std::map<std::string, std::string, std::less<>> FExibicao;

@@ -48,6 +48,22 @@ TnToolButton* TnFrmVisual::Botao(std::string_view nome) {
   return nullptr;
 }
 
+TnLabel& TnFrmVisual::CriarLabel(std::string_view nome, std::string_view caption, std::string_view cor) {
+  if (TnLabel* l = Label(nome)) return *l;
+  auto l = std::make_unique<TnLabel>();
+  l->Nome = std::string(Trim(nome));
+  l->Caption = std::string(caption);
+  if (!cor.empty()) l->Cor = std::string(cor);
+  labels_.push_back(std::move(l));
+  return *labels_.back();
+}
+
+TnLabel* TnFrmVisual::Label(std::string_view nome) {
+  for (auto& l : labels_)
+    if (SameText(l->Nome, nome)) return l.get();
+  return nullptr;
+}
+
 void TnFrmVisual::ClicarBotao(std::string_view nome) {
   TnToolButton* b = Botao(nome);
   if (!b) throw EItemNaoEncontrado("Botão \"" + std::string(nome) + "\" não encontrado.");

@@ -71,6 +71,13 @@ struct TnToolButton {
 };
 
 // The form of a screen: no window, only what screens put on it.
+// A text of the form outside the panel (a warning, a situation), in its colour.
+struct TnLabel {
+  std::string Nome;
+  std::string Caption;
+  std::string Cor = "clWindowText";  // "clRed", "clBlue"...
+};
+
 class TnFrmVisual {
  public:
   TnFrmVisual();
@@ -97,7 +104,13 @@ class TnFrmVisual {
   TnGradeTela* Grade(std::string_view nome);
   const std::vector<std::unique_ptr<TnGradeTela>>& Grades() const { return grades_; }
 
+  // A label of the form; a repeated name gives the existing one.
+  TnLabel& CriarLabel(std::string_view nome, std::string_view caption = {}, std::string_view cor = {});
+  TnLabel* Label(std::string_view nome);
+  const std::vector<std::unique_ptr<TnLabel>>& Labels() const { return labels_; }
+
  private:
+  std::vector<std::unique_ptr<TnLabel>> labels_;
   std::vector<std::unique_ptr<TnToolButton>> botoes_;
   std::vector<std::unique_ptr<TnGradeTela>> grades_;
 };

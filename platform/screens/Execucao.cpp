@@ -284,9 +284,22 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
       as.push_back({{"name", b.Nome}, {"caption", b.Caption}, {"enabled", b.Enabled}, {"visible", b.Visible}});
     j["actions"] = std::move(as);
     if (TnMenu area; MontarMenuAreaTrabalho(tela.ClassName(), area)) j["workArea"] = JsonItensArea(area.Itens());
+    if (!tela.GetForm().Labels().empty()) {
+      ojson ls = ojson::array();
+      for (const auto& l : tela.GetForm().Labels())
+        ls.push_back({{"name", l->Nome}, {"caption", l->Caption}, {"color", l->Cor}});
+      j["labels"] = std::move(ls);
+    }
     return Dump(j, 2);
   }
   std::string out;
+  // The form's labels first, as they stand above the panel.
+  for (const auto& l : tela.GetForm().Labels()) {
+    if (l->Caption.empty()) continue;
+    std::string texto = l->Caption;
+    for (std::size_t k = 0; (k = texto.find("\r\n", k)) != std::string::npos; k += 5) texto.replace(k, 2, "\n    ");
+    out += "rótulo " + l->Nome + " (" + l->Cor + "): " + texto + "\n";
+  }
   p.ForEach([&](TnpqParamItem& item) {
     out += item.Alias;
     if (!item.Caption.empty()) out += " \"" + item.Caption + "\"";

@@ -13,6 +13,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/brand/FilialForaSistema.h"
+#include "platform/brand/SituacaoFuncionarios.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
@@ -227,6 +228,8 @@ void TnmoxDPTransfFunc::DepoisConfigurar(TnFrmVisual& form) {
   EdEnabledField("pCodigoMotivoDem", false);
   EdEnabledField("pTransferencia", nConfig().GetBool(kConfigTransferenciaFilial));
   form.Caption = "Transferências de funcionários";
+  // When the screen may be used, in red above the panel.
+  form.CriarLabel("LblAviso", kAviso, "clRed");
 }
 
 void TnmoxDPTransfFunc::Refresh() {
@@ -651,14 +654,23 @@ void TnmoxDPTransfFunc::AntesExecutareAbrirTransacao() {
 // --- run -------------------------------------------------------------------------------------------------------
 
 void TnmoxDPTransfFunc::Executar() {
+  // The product base's employee situations of the active company follow the
+  // transfer, whether it went through or not.
+  auto depois = [this] {
+    LiberarCursores();
+    AtualizarCursorSituacaoFuncionarios(Inteiro(PegarValorExternalVar("gCodigoEmpresaAtiva")), true);
+  };
   try {
     TnDMDovodOroza::Executar();
     ExecutarTransferencia();
   } catch (...) {
-    LiberarCursores();
+    try {
+      depois();
+    } catch (...) {
+    }
     throw;
   }
-  LiberarCursores();
+  depois();
 }
 
 void TnmoxDPTransfFunc::GravarTabelaTransfFuncSaida() {

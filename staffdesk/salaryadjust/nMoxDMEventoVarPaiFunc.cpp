@@ -3,6 +3,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SelecaoConexao.h"
 
 namespace staffdesk {
 
@@ -11,8 +12,13 @@ void TnMoxDMEventoVarPaiFunc::AbrirDados() {
     auto it = Parametros.find(std::string("npqConferenciaCalcDissidio.") + chave);
     return it == Parametros.end() ? 0 : pl::StrToIntDef(pl::Trim(it->second), 0);
   };
-  const pl::Variant valores =
-      pl::VarArrayOf({valor("pCodigoEmpresa"), valor("pCodigoPerCalculo"), valor("pCodigoFuncContr")});
+  // A manual selection check on the contract takes the contract of the
+  // connection's selection.
+  int contrato = valor("pCodigoFuncContr");
+  if (pl::UpperCase(VerificaSelecaoManual).find("CODIGOFUNCCONTR") != std::string::npos &&
+      pl::ExisteParamSelecao("CodigoFuncContr"))
+    contrato = pl::StrToIntDef(pl::Trim(pl::ValorParamSelecao("CodigoFuncContr").AsString()), 0);
+  const pl::Variant valores = pl::VarArrayOf({valor("pCodigoEmpresa"), valor("pCodigoPerCalculo"), contrato});
   if (dados_) {
     pl::RefreshSQL(*dados_, valores);
     return;

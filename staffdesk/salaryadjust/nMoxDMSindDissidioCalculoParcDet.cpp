@@ -74,6 +74,7 @@ std::string TnMoxDMSindDissidioCalculoParcDet::SQLContrato(int empresa, int peri
 void TnMoxDMSindDissidioCalculoParcDet::Abrir(const std::string& sql) {
   dados_ = ExecutarSQL(sql);
   dados_->SetnLogChanges(false);
+  ConfigurarCampos();
 }
 
 void TnMoxDMSindDissidioCalculoParcDet::nClientDataSetNewRecord() {

@@ -55,7 +55,22 @@ class TnMoxDMSindDissidioCalculoParcDet : public pl::TnDM {
   // Deletes the current row from the table and the dataset.
   virtual void Excluir();
 
+  // --- the grid's look ----------------------------------------------------------------
+  // The look-up description of a column of the current row ("" for a column
+  // without look-up or a code nobody has), e.g. CODIGOEVENTO -> the event's
+  // description, CODIGOPERCALCULO -> "07/2025 - Folha Mensal".
+  virtual std::string Descricao(std::string_view coluna);
+  // The column's value as the grid shows it: the base with nine decimals,
+  // the value with two, the competence as month and year, the origin by its
+  // name; other columns as stored.
+  virtual std::string TextoExibido(std::string_view coluna);
+  // The edit mask of the current row's reference, by its event
+  // (EXTERNO("PEGARMASCARAREFEREVENTO" , [CODIGOEVENTO])).
+  virtual std::string MascaraReferencia();
+
  private:
+  // Grid labels and shown columns of the fields.
+  void ConfigurarCampos();
   std::unique_ptr<pl::TnClientDataSet> dados_;
   std::vector<pl::Variant> chaveEditada_;
 };

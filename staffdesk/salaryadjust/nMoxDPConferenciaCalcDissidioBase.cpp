@@ -1,5 +1,7 @@
 #include "staffdesk/salaryadjust/nMoxDPConferenciaCalcDissidioBase.h"
 
+#include <cstdint>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
@@ -10,6 +12,10 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/SelecaoConexao.h"
+#include "platform/brand/SituacaoFuncionarios.h"
+#include "staffdesk/events/nMoxDMEvento.h"
+#include "staffdesk/salaryadjust/nMoxDCPeriodoCalculoDissidio.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/Saidas.h"
@@ -115,6 +121,7 @@ void TnConferenciaCalcDissidio::AntesConfigurar(TnFrmVisual& form) {
 
 void TnConferenciaCalcDissidio::DepoisConfigurar(TnFrmVisual& form) {
   CriarBotoesOperacoes(form);
+  form.CriarLabel("LblDemitido");
   SetMsgTreeExibir(true);
   TnDMDovodOrozaGrid::DepoisConfigurar(form);
   // The company is the one of the module filter.
@@ -221,6 +228,13 @@ void TnConferenciaCalcDissidio::LoadValuesFun(TnClientDataSet& cursor) {
   Item("CBO").SetValue(texto("carCBO"));
   Item("Filial").SetValue(texto("flCodigoEstab"));
   FTipoQuebraCaixa = texto("sinTipoQuebraCaixa");
+  const TnSituacaoFuncionario sit = PegarSituacaoFuncionario(FCodigoEmpresa, FCodigoFuncContr);
+  FTextoSituacao = sit.Texto;
+  FCorSituacao = sit.Cor;
+  if (TnLabel* l = GetForm().Label("LblDemitido")) {
+    l->Caption = sit.Texto;
+    l->Cor = sit.Cor.empty() ? std::string("clWindowText") : sit.Cor;
+  }
 }
 
 void TnConferenciaCalcDissidio::SelectTipoSalario() {
@@ -242,12 +256,12 @@ std::string TnConferenciaCalcDissidio::TipoSalarioNaData(int empresa, int contra
 
 TnClientDataSet& TnConferenciaCalcDissidio::cdsPeriodoCalc() {
   if (!FcdsPeriodoCalc) {
-    // Substituto: the suite's registered period catalogue of the agreement
-    // (ClasseCatalogoPeriodo) is read here as its query.
-    FcdsPeriodoCalc = ExecutarSQL(
-        "SELECT P.CODIGOEMPRESA, P.CODIGOSINDDISSIDIOEMP, P.CODIGOPERCALCULO, P.DATAPGTO, P.CODIGOTIPOCALC "
-        "  FROM PERIODOCALCULO P  WHERE P.CODIGOTIPOCALC = " +
-        IntToStr(TipoCalculo()) + "    AND P.CODIGOSINDDISSIDIOEMP > 0");
+    // Kept under a name of this screen, so that its release is safe whatever
+    // was freed before (a plug-in unloading frees every instance).
+    FNomeCatalogoPeriodo = "Conferencia" + IntToStr(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(this)));
+    auto* cat = dynamic_cast<TnCatalogoPeriodoDissidio*>(CriarDM(ClasseCatalogoPeriodo(), nullptr, FNomeCatalogoPeriodo));
+    if (!cat) throw Exception("A classe \"" + std::string(ClasseCatalogoPeriodo()) + "\" não é do tipo esperado.");
+    FcdsPeriodoCalc = &cat->DataSet();
     FcdsPeriodoCalc->SetIndexFieldNames("CodigoEmpresa;CodigoSindDissidioEmp;CodigoPerCalculo");
   }
   return *FcdsPeriodoCalc;
@@ -308,6 +322,34 @@ void TnConferenciaCalcDissidio::MoverPeriodo(bool proximo) {
   Item("CodigoPerCalculo").SetValue(IntToStr(periodo));
   FCodigoPerCalculo = periodo;
   Executar();
+}
+
+void TnConferenciaCalcDissidio::GetEvento() {
+  auto* dm = CriarDMTipo<TnMoxDMEvento>("TnMoxDMEvento", nullptr, "FichaFinancConfCalcDissidio");
+  if (!dm->Principal().Active()) dm->Abrir("", Variant(), false);
+  FCdsEventos = CloneCDS(dm->Principal());
+  FCdsEventos->SetIndexFieldNames("CodigoEvento");
+  auto posicao = [&](const char* campo) {
+    TField* f = FCdsEventos->FindField(campo);
+    return f ? f->Index() : -1;
+  };
+  ixDescrEvento = posicao("DescrEvento");
+  ixTipoEvento = posicao("TipoEvento");
+  ixCodigoEstrut = posicao("CodigoEstrut");
+  ixCodigoProced = posicao("CodigoProced");
+  ixReferEvento = posicao("ReferEvento");
+}
+
+void TnConferenciaCalcDissidio::DataModuleDestroy() {
+  TnDMDovodOrozaGrid::DataModuleDestroy();
+  FCurPeriodoNav.reset();
+  FCdsEventos.reset();
+  FCurFuncionario.reset();
+  FCurPeriodoCalculo.reset();
+  FCurFuncSalario.reset();
+  FcdsPeriodoCalc = nullptr;
+  if (!FNomeCatalogoPeriodo.empty()) DestruirDM(ClasseCatalogoPeriodo(), FNomeCatalogoPeriodo);
+  for (const auto& [classe, nome] : ModulosLiberados()) DestruirDM(classe, nome);
 }
 
 void TnConferenciaCalcDissidio::ClearFooter() {
@@ -531,7 +573,10 @@ void TnConferenciaCalcDissidio::actMEventoVarFunc(void*) {
   ValidarParametroAction();
   const int empresa = FCodigoEmpresa, periodo = FCodigoPerCalculo, contrato = FCodigoFuncContr;
   TnComponent* dm = CriarDMNovo("TnMoxDMEventoVarPaiFunc");
-  auto liberar = [&] { DestruirDMDefinitivo(dm); };
+  auto liberar = [&] {
+    DestruirDMDefinitivo(dm);
+    ApagarParamSelecao("CodigoFuncContr");
+  };
   try {
     auto* cadastro = dynamic_cast<TnMoxDMEventoVarPaiFunc*>(dm);
     if (!cadastro) throw Exception("A classe \"TnMoxDMEventoVarPaiFunc\" não é do tipo esperado.");
@@ -539,6 +584,7 @@ void TnConferenciaCalcDissidio::actMEventoVarFunc(void*) {
     cadastro->Parametros["npqConferenciaCalcDissidio.pCodigoEmpresa"] = IntToStr(empresa);
     cadastro->Parametros["npqConferenciaCalcDissidio.pCodigoPerCalculo"] = IntToStr(periodo);
     cadastro->Parametros["npqConferenciaCalcDissidio.pCodigoFuncContr"] = IntToStr(contrato);
+    CriarParamSelecao("CodigoFuncContr", Variant(contrato));
     cadastro->VerificaSelecaoManual = "CodigoEmpresa;CodigoFuncContr";
     cadastro->AbrirDados();
     FEhParaAtualizar = false;

@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -37,6 +39,9 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void Executar() override;
   void Refresh() override;
+  // Frees the registered event modules the screen's pages opened under the
+  // screen's names ("EventoVarFunc"; the effective screen "EventoFixoFunc" too).
+  void DataModuleDestroy() override;
 
   // Working copies of one operation; every ExecSQL clears them.
   int CodigoEmpresa() const { return FCodigoEmpresa; }
@@ -75,6 +80,15 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   virtual void GetPeriodo();
   virtual std::string PegarCodigoPerCalculo();
   virtual void ClearFooter();
+  // The event catalogue (the registered event module "TnMoxDMEvento" of
+  // suffix "FichaFinancConfCalcDissidio"), copied into CdsEventos indexed by
+  // "CodigoEvento", with the positions of its five fields.
+  virtual void GetEvento();
+  pl::TnClientDataSet* CdsEventos() const { return FCdsEventos.get(); }
+  int ixDescrEvento = -1, ixTipoEvento = -1, ixCodigoEstrut = -1, ixCodigoProced = -1, ixReferEvento = -1;
+  // The employee's situation as the label shows it (text and colour).
+  const std::string& TextoSituacao() const { return FTextoSituacao; }
+  const std::string& CorSituacao() const { return FCorSituacao; }
   // The agreement's period catalogue of the screen's calculation type.
   virtual pl::TnClientDataSet& cdsPeriodoCalc();
   // The contract's period list (null until first read).
@@ -145,6 +159,10 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   // output folder as name and value; returns the file.
   std::string GravarRodape(std::span<const TnCampoRodape> campos);
   virtual const char* ClasseCatalogoPeriodo() const = 0;
+  // The registered modules (class, name) freed at destruction, in order.
+  virtual std::vector<std::pair<const char*, const char*>> ModulosLiberados() const {
+    return {{"TnMoxDMEventoVarPaiFunc", "EventoVarFunc"}};
+  }
   // Buttons of the operations of the screen kind.
   virtual void CriarBotoesOperacoes(pl::TnFrmVisual& form) {}
   void LoadValuesPeriodoCalculo(pl::TnClientDataSet& cursor);
@@ -162,7 +180,11 @@ class TnConferenciaCalcDissidio : public pl::TnDMDovodOrozaGrid {
   std::string FTipoSalario = "0";
   std::string FTipoQuebraCaixa;
   std::unique_ptr<pl::TnClientDataSet> FCurPeriodoNav, FCurFuncionario, FCurPeriodoCalculo, FCurFuncSalario;
-  std::unique_ptr<pl::TnClientDataSet> FcdsPeriodoCalc;
+  // The period catalogue's dataset (owned by the catalogue module).
+  pl::TnClientDataSet* FcdsPeriodoCalc = nullptr;
+  std::string FNomeCatalogoPeriodo;
+  std::unique_ptr<pl::TnClientDataSet> FCdsEventos;
+  std::string FTextoSituacao, FCorSituacao;
   std::map<std::string, std::string, std::less<>> FExibicao;
   int FLeiturasPeriodo = 0;
   int FNotificacoesMostradas = 0;
@@ -224,6 +246,9 @@ class TnMoxDPConferenciaCalcEfetivadoDissidioBase : public TnConferenciaCalcDiss
   bool PeriodoAntesDoContrato() const override { return true; }
   const char* ClasseCatalogoPeriodo() const override { return "TnMoxDCPeriodoComplDissidio"; }
   void CriarBotoesOperacoes(pl::TnFrmVisual& form) override;
+  std::vector<std::pair<const char*, const char*>> ModulosLiberados() const override {
+    return {{"TnMoxDMEventoFixoPaiFunc", "EventoFixoFunc"}, {"TnMoxDMEventoVarPaiFunc", "EventoVarFunc"}};
+  }
 };
 
 }  // namespace staffdesk

@@ -7,18 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosDissidioDemo.h"
 
 namespace {
 
-class ReajusteDissidioDemoFb : public teste_demo::CasosFolhaDemo {
+class ReajusteDissidioDemoFb : public teste_demo::CasosDissidioDemo {
  protected:
   pl::TTipoCon Tipo() const override { return pl::TTipoCon::FireBird; }
 
-  teste_demo::TSaida Reajuste(const std::string& extra) {
-    return Rodar("run TnMoxDPReajusteSalarialAcordoConvDissidio --db " + Especificacao() +
-                 " pCodigoSindDissidio=1 pCodigoMotivo=90 pCodigoEmpresa=1 pConsiderarNormativo=3 --yes " + extra);
-  }
   // Start date and value of the salary row a period of contract 1/1 uses.
   std::pair<std::string, double> SalarioDoPeriodo(int periodo) {
     std::pair<std::string, double> r{"", -1};
@@ -36,15 +32,7 @@ class ReajusteDissidioDemoFb : public teste_demo::CasosFolhaDemo {
 };
 
 TEST_F(ReajusteDissidioDemoFb, AgreementAdjustsJulyAndItsRemovalWaitsForTheJulyResults) {
-  Ler([] {
-    pl::TTransacao t;
-    pl::ExecutarSQLDireto("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (90, 'Dissídio', 1)");
-    pl::ExecutarSQLDireto(
-        "INSERT INTO SINDDISSIDIO (CODIGOSINDDISSIDIO, CODIGOSIND, COMPETINI, DATAALTERACAO, DATABASECALC, "
-        "CODIGOSINDICATO, PERCAJUSTESAL, DIACONSIDERAR) VALUES (1, 1, DATE '2025-07-01', DATE '2025-07-01', "
-        "DATE '2025-07-01', 1, 5, 14)");
-    t.Commit();
-  });
+  CadastrarDissidio();
   const std::filesystem::path grade = pasta_ / "rascunho.csv";
   std::ofstream(grade) << "CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula;AplicarReajuste\n1;1;0;1\n";
   const teste_demo::TSaida g = Reajuste("--grade " + grade.string() +

@@ -18,6 +18,9 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SelecaoConexao.h"
+#include "platform/brand/SituacaoFuncionarios.h"
+#include "platform/screens/Execucao.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
@@ -490,6 +493,147 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
     };                                                                                                         \
     e.actMEventoVarFunc();                                                                                     \
     EXPECT_EQ(p.vezes, 0);                                                                                     \
+  }                                                                                                                 \
+                                                                                                                   \
+  TEST_F(Fixture, EventCatalogueAndTheModulesFreedWithTheScreen) {                                                 \
+    pl::ExecutarSQLDireto("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT, TIPOEVENTO, CODIGOPROCED, "\
+                          "REFEREVENTO) VALUES (20, 'Falta', '01.05.01', 3, 7, 2)");                               \
+    pl::ExecutarSQLDireto("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT, TIPOEVENTO, CODIGOPROCED, "\
+                          "REFEREVENTO) VALUES (10, 'Salário', '01.01.01', 1, 1, 1)");                             \
+    Rascunho& t = AbrirRascunho();                                                                                 \
+    t.GetEvento();                                                                                                 \
+    pl::TnClientDataSet* ev = t.CdsEventos();                                                                      \
+    ASSERT_NE(ev, nullptr);                                                                                        \
+    EXPECT_EQ(ev->RecordCount(), 2);                                                                               \
+    ASSERT_TRUE(ev->FindKey({pl::Variant(20)}));                                                                   \
+    for (int ix : {t.ixDescrEvento, t.ixTipoEvento, t.ixCodigoEstrut, t.ixCodigoProced, t.ixReferEvento})          \
+      ASSERT_GE(ix, 0);                                                                                            \
+    EXPECT_EQ(ev->Fields(t.ixDescrEvento)->AsString(), "Falta");                                                   \
+    EXPECT_EQ(ev->Fields(t.ixTipoEvento)->AsInteger(), 3);                                                         \
+    EXPECT_EQ(ev->Fields(t.ixCodigoEstrut)->AsString(), "01.05.01");                                               \
+    EXPECT_EQ(ev->Fields(t.ixCodigoProced)->AsInteger(), 7);                                                       \
+    EXPECT_EQ(ev->Fields(t.ixReferEvento)->AsInteger(), 2);                                                        \
+    /* Read again: a fresh copy of the catalogue, the same module. */                                              \
+    t.GetEvento();                                                                                                 \
+    EXPECT_EQ(t.CdsEventos()->RecordCount(), 2);                                                                   \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEvento"), 1);                                                       \
+    /* The period catalogue is the registered draft catalogue. */                                                  \
+    t.Executar();                                                                                                  \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDCPeriodoCalculoDissidio"), 1);                                       \
+    EXPECT_TRUE(t.cdsPeriodoCalc().FindKey({pl::Variant(1), pl::Variant(1), pl::Variant(11)}));                    \
+    EXPECT_FALSE(t.cdsPeriodoCalc().FindKey({pl::Variant(1), pl::Variant(1), pl::Variant(12)})); /* type 7 */      \
+    /* The variable-event module its pages opened goes with the screen. */                                         \
+    pl::CriarDM("TnMoxDMEventoVarPaiFunc", nullptr, "EventoVarFunc");                                              \
+    pl::CriarDM("TnMoxDMEventoVarPaiFunc", nullptr, "OutraTela");                                                  \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoVarPaiFunc"), 2);                                             \
+    pl::DestruirDMDefinitivo(dm_);                                                                                 \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoVarPaiFunc"), 1);                                             \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDCPeriodoCalculoDissidio"), 0);                                       \
+    /* The effective screen: its own catalogue, the same release. */                                               \
+    Efetivado& e = Abrir<Efetivado>("TnMoxDPConferenciaCalcEfetivadoDissidioBase");                                \
+    EXPECT_TRUE(e.cdsPeriodoCalc().FindKey({pl::Variant(1), pl::Variant(1), pl::Variant(12)}));                    \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDCPeriodoComplDissidio"), 1);                                         \
+    pl::CriarDM("TnMoxDMEventoVarPaiFunc", nullptr, "EventoVarFunc");                                              \
+    pl::DestruirDMDefinitivo(dm_);                                                                                 \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoVarPaiFunc"), 1);                                             \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDCPeriodoComplDissidio"), 0);                                         \
+  }                                                                                                                \
+                                                                                                                   \
+  TEST_F(Fixture, VariableEventsReadTheContractOfTheConnectionsSelection) {                                        \
+    Rascunho& t = AbrirRascunho();                                                                                 \
+    std::string selecao;                                                                                           \
+    t.MostrarCadastro = [&](pl::TnComponent&) {                                                                    \
+      selecao = pl::ValorParamSelecao("CodigoFuncContr").AsString();                                               \
+    };                                                                                                             \
+    t.actMEventoVarFunc();                                                                                         \
+    EXPECT_EQ(selecao, "3");                                                                                       \
+    EXPECT_FALSE(pl::ExisteParamSelecao("CodigoFuncContr")); /* deleted after the close */                         \
+    /* Also when the registration fails. */                                                                        \
+    t.MostrarCadastro = [&](pl::TnComponent&) { throw pl::Exception("falha do cadastro"); };                       \
+    EXPECT_THROW(t.actMEventoVarFunc(), pl::Exception);                                                            \
+    EXPECT_FALSE(pl::ExisteParamSelecao("CodigoFuncContr"));                                                       \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoVarPaiFunc"), 0);                                             \
+  }                                                                                                                \
+                                                                                                                   \
+  TEST_F(Fixture, SituationLabelFollowsTheProductsCursorOfSituations) {                                            \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, "           \
+                          "CODIGOTIPOCONTR, DATAADM) VALUES (1, 3, 3, 1, DATE '2024-01-01')");                     \
+    Rascunho& t = AbrirRascunho();                                                                                 \
+    t.Executar();                                                                                                  \
+    EXPECT_EQ(t.TextoSituacao(), "Trabalhando");                                                                   \
+    EXPECT_EQ(t.CorSituacao(), "clWindowText");                                                                    \
+    pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT) VALUES (5, 'Licença médica')");              \
+    pl::ExecutarSQLDireto("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT) "   \
+                          "VALUES (1, 3, DATE '2020-01-01', 1, 5)");                                               \
+    /* The cursor is kept until the product base is asked to refresh it. */                                        \
+    t.Executar();                                                                                                  \
+    EXPECT_EQ(t.TextoSituacao(), "Trabalhando");                                                                   \
+    pl::AtualizarCursorSituacaoFuncionarios(1, false);                                                             \
+    t.Executar();                                                                                                  \
+    EXPECT_EQ(t.TextoSituacao(), "Licença médica");                                                                \
+    EXPECT_EQ(t.CorSituacao(), "clBlue");                                                                          \
+    /* An ended leave no longer counts; a dismissal wins over a leave. */                                          \
+    pl::ExecutarSQLDireto("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2020-02-01'");                               \
+    pl::AtualizarCursorSituacaoFuncionarios(1, true);                                                              \
+    t.Executar();                                                                                                  \
+    EXPECT_EQ(t.TextoSituacao(), "Trabalhando");                                                                   \
+    pl::ExecutarSQLDireto("UPDATE AFASTAMENTO SET DATATERMINO = NULL");                                            \
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2021-01-01' WHERE CODIGOFUNCCONTR = 3");        \
+    pl::AtualizarCursorSituacaoFuncionarios(1, true);                                                              \
+    t.Executar();                                                                                                  \
+    EXPECT_EQ(t.TextoSituacao(), "Demitido");                                                                      \
+    EXPECT_EQ(t.GetForm().Label("LblDemitido")->Caption, "Demitido");                                              \
+    EXPECT_EQ(t.GetForm().Label("LblDemitido")->Cor, "clRed");                                                     \
+    EXPECT_EQ(t.CorSituacao(), "clRed");                                                                           \
+    /* A contract the company does not have: no label text. */                                                     \
+    t.Item("CodigoFuncContr").SetValue("2");                                                                       \
+    t.Executar();                                                                                                  \
+    EXPECT_EQ(t.TextoSituacao(), "");                                                                              \
+  }                                                                                                                \
+                                                                                                                   \
+  TEST_F(Fixture, HostRunRefusesTheMissingSelectionsOnTheirItems) {                                                \
+    struct Caso {                                                                                                  \
+      const char* tela;                                                                                            \
+      const char* botao;                                                                                           \
+      std::vector<std::pair<std::string, std::string>> valores;                                                    \
+      const char* alias;                                                                                           \
+      const char* falta;                                                                                           \
+    };                                                                                                             \
+    const std::vector<std::pair<std::string, std::string>> rascunho = {                                            \
+        {"CodigoSindDissidio", "1"}, {"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "10"}, {"CodigoFuncContr", "3"}};\
+    auto sem = [](std::vector<std::pair<std::string, std::string>> v, std::initializer_list<const char*> vazios) { \
+      for (auto& [a, valor] : v)                                                                                   \
+        for (const char* x : vazios)                                                                               \
+          if (a == x) valor.clear();                                                                               \
+      return v;                                                                                                    \
+    };                                                                                                             \
+    const Caso casos[] = {                                                                                         \
+        {"TnMoxDPConferenciaCalcDissidioBase", "Calcular Rascunho Dissídio", sem(rascunho, {"CodigoSindDissidio"}),\
+         "CodigoSindDissidio", "o Dissídio"},                                                                      \
+        {"TnMoxDPConferenciaCalcDissidioBase", "Calcular Rascunho Dissídio", sem(rascunho, {"CodigoEmpresa"}),     \
+         "CodigoEmpresa", "a Empresa"},                                                                            \
+        {"TnMoxDPConferenciaCalcDissidioBase", "Calcular Rascunho Dissídio",                                       \
+         sem(rascunho, {"CodigoFuncContr", "CodigoPerCalculo"}), "CodigoFuncContr", "o Contrato"},                 \
+        {"TnMoxDPConferenciaCalcDissidioBase", "Eventos Variáveis por Contrato", sem(rascunho, {"CodigoPerCalculo"}),\
+         "CodigoPerCalculo", "o Período de Cálculo"},                                                              \
+        {"TnMoxDPConferenciaCalcEfetivadoDissidioBase", "Eventos Variáveis por Contrato",                          \
+         sem(rascunho, {"CodigoFuncContr", "CodigoPerCalculo"}), "CodigoPerCalculo", "o Período de Cálculo"},      \
+    };                                                                                                             \
+    for (const Caso& c : casos) {                                                                                  \
+      pl::TnPedidoExecucao p;                                                                                      \
+      p.Tela = c.tela;                                                                                             \
+      p.Valores = c.valores;                                                                                       \
+      p.Botoes = {c.botao};                                                                                        \
+      p.SemExecutar = true;                                                                                        \
+      const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                       \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << c.falta << ": " << r.Mensagem;                                       \
+      EXPECT_EQ(r.Alias, c.alias) << c.falta;                                                                      \
+      EXPECT_EQ(r.Mensagem, std::string("Para realizar esta operação é necessário preencher ") + c.falta);         \
+      EXPECT_EQ(r.Transacao, "nenhuma") << c.falta;                                                                \
+    }                                                                                                              \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDPCalculoDissidio"), 0);                                              \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDMEventoVarPaiFunc"), 0);                                             \
+    EXPECT_FALSE(pl::ExisteParamSelecao("CodigoFuncContr"));                                                       \
   }
 
 }  // namespace teste

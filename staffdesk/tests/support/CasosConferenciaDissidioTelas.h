@@ -24,6 +24,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
+#include "platform/screens/Variantes.h"
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/nMoxDMSindDissidioCalculoParcDet.h"
@@ -497,6 +498,31 @@ class CasosConferenciaDissidioTelas : public ::testing::Test {
     s.Hide();                                                                                                  \
     EXPECT_EQ(s.WizardControl(), nullptr);                                                                     \
     EXPECT_TRUE(wizard_.NomesValores().empty());                                                               \
+  }                                                                                                                \
+                                                                                                                   \
+  TEST_F(Fixture, WorkAreaListsTheAgreementScreensAndTheWizardCarriesTheAgreement) {                               \
+    pl::TnMenu menu;                                                                                               \
+    ASSERT_TRUE(pl::MontarMenuAreaTrabalho("TnMoxDPAreaTrabalhoDissidio", menu));                                  \
+    ASSERT_EQ(menu.Itens().size(), 2u);                                                                            \
+    EXPECT_EQ(menu.Itens()[0]->Caption, "01 Cadastro do Dissídio");                                                \
+    EXPECT_EQ(menu.Itens()[1]->Caption, "02 Cálculo do Dissídio");                                                 \
+    ASSERT_FALSE(menu.Itens()[1]->Filhos.empty());                                                                 \
+    EXPECT_EQ(menu.Itens()[1]->Filhos[0]->NomeClasse, "TnMoxDPCalculoDissidioParametro"); /* order 0 */            \
+    for (const char* caption : {"Utilitário de Reajuste Salarial Acordo, Convenção e Dissídio Coletivo",           \
+                                "Utilitário Base de Conferência Rascunho Cálculo do Dissídio",                     \
+                                "Utilitário Base de Conferência Efetivação Cálculo do Dissídio"})                  \
+      EXPECT_NE(menu.Procurar(caption), nullptr) << caption;                                                       \
+    /* The wizard: the agreement chosen on its first page reaches the draft check. */                              \
+    dm_ = pl::CriarDMNovo("TnMoxDPWizardDissidioCalculo");                                                         \
+    auto* w = dynamic_cast<pl::TnDMDovodOrozaWizard*>(dm_);                                                        \
+    ASSERT_NE(w, nullptr);                                                                                         \
+    ASSERT_EQ(w->Paginas().size(), 2u);                                                                            \
+    w->Item("pCodigoSindDissidio").SetValue("1");                                                                  \
+    w->Item("CodigoFuncContr").SetValue("3");                                                                      \
+    w->Executar();                                                                                                 \
+    EXPECT_EQ(w->GetValor("CODIGOSINDDISSIDIO").AsString(), "1");                                                  \
+    EXPECT_EQ(w->GetValor("CodigoPerCalculo").AsString(), "10"); /* the check page's first period of it */         \
+    EXPECT_EQ(pl::QuantidadeInstancias("TnMoxDPConferenciaCalcDissidio"), 0);                                      \
   }
 
 }  // namespace teste

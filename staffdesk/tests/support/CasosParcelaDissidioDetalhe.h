@@ -156,6 +156,59 @@ class CasosParcelaDissidioDetalhe : public ::testing::Test {
     EXPECT_EQ(ordem, "3/1/100;3/1/300;3/2/100;5/1/100;");                                                      \
     EXPECT_EQ(d.ChavePrimaria(), "CODIGOEMPRESA;CODIGOPERCALCULODISSIDIO;CODIGOFUNCCONTR;NUMPARCELA;"          \
                                  "CODIGOSINDDISSIDIOEMP;SEQ;CODIGOPERCALCULO;CODIGOEVENTO");                    \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, GridShowsTheLookUpsTheFormatsAndTheReferenceMask) {                                          \
+    for (const char* sql : {                                                                                   \
+             "INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (1, 'Folha Mensal')",             \
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES "    \
+             "(1, 10, 1, DATE '2025-03-01')",                                                                  \
+             "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (3, 'Ana Souza')",                    \
+             "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "\
+             "VALUES (1, 3, 3, 1, DATE '2024-01-01')",                                                         \
+             "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (100, 'Horas normais', 1)",   \
+             "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (101, 'Dias de férias', 4)",  \
+             "INSERT INTO CENTROCUSTO (CODIGOCENTROCUSTO, DESCRCENTROCUSTO) VALUES (55, 'Administração')",     \
+             "INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (7, 'Tomadora')",                     \
+             "INSERT INTO PROFTIPOAULA (CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA, CODIGOEMPRESA) VALUES (2, 'Médio', 1)",\
+             "INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DESCRICAO, DATAINICIAL, DATAFINAL) "\
+             "VALUES (1, 4, 'Convocação julho', DATE '2025-07-01', DATE '2025-07-15')",                        \
+             "INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOPERCALCULODISSIDIO, CODIGOFUNCCONTR, "\
+             "NUMPARCELA, CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, SEQRECIBOINTERMITENTE, COMPLEMENTAR, " \
+             "CODIGOCONVOCACAO, COMPET, CODIGOCENTROCUSTO, CODIGOOUTEMP, CODIGOPROFTIPOAULA, CODIGOEVENTO, "   \
+             "BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (1, 12, 3, 1, 1, 1, 10, 2, 0, 4, "      \
+             "DATE '2025-03-01', 55, 7, 2, 100, 1234.5, 8.5, 1234.56, 1)",                                     \
+         })                                                                                                    \
+      pl::ExecutarSQLDireto(sql);                                                                              \
+    Detalhe& d = Abrir();                                                                                      \
+    pl::TnClientDataSet& ds = d.nClientDataSet();                                                              \
+    ds.First();                                                                                                \
+    struct Caso {                                                                                              \
+      const char *coluna, *descricao;                                                                          \
+    };                                                                                                         \
+    for (const Caso& c : {Caso{"CODIGOEMPRESA", "Empresa"}, Caso{"CODIGOPERCALCULO", "03/2025 - Folha Mensal"},\
+                          Caso{"CODIGOPERCALCULODISSIDIO", ""} /* no period 12 */,                             \
+                          Caso{"CODIGOFUNCCONTR", "Ana Souza"},                                                \
+                          Caso{"CODIGOCONVOCACAO", "Convocação julho - 01/07/2025 - 15/07/2025"},              \
+                          Caso{"CODIGOCENTROCUSTO", "Administração"}, Caso{"CODIGOOUTEMP", "Tomadora"},        \
+                          Caso{"CODIGOPROFTIPOAULA", "Médio"}, Caso{"CODIGOEVENTO", "Horas normais"},          \
+                          Caso{"VALOREVENTO", ""} /* no look-up */})                                           \
+      EXPECT_EQ(d.Descricao(c.coluna), c.descricao) << c.coluna;                                               \
+    for (const Caso& c : {Caso{"BASEEVENTO", "1.234,500000000"}, Caso{"VALOREVENTO", "1.234,56"},              \
+                          Caso{"COMPET", "03/2025"}, Caso{"ORIGEMDADO", "Automático"}, Caso{"CODIGOEVENTO", "100"}})\
+      EXPECT_EQ(d.TextoExibido(c.coluna), c.descricao) << c.coluna;                                            \
+    EXPECT_EQ(ds.FieldByName("CODIGOPERCALCULO")->DisplayLabel, "Período de Cálculo");                         \
+    EXPECT_EQ(ds.FieldByName("COMPLEMENTAR")->DisplayLabel, "Sequência Rescisão");                             \
+    EXPECT_TRUE(ds.FieldByName("CODIGOPERCALCULO")->Visible);                                                  \
+    for (const char* oculta : {"CODIGOEMPRESA", "CODIGOPERCALCULODISSIDIO", "CODIGOFUNCCONTR", "NUMPARCELA",   \
+                               "CODIGOSINDDISSIDIOEMP", "SEQ", "ORIGEMDADO"})                                  \
+      EXPECT_FALSE(ds.FieldByName(oculta)->Visible) << oculta;                                                 \
+    /* The reference's mask follows the row's event. */                                                        \
+    EXPECT_EQ(d.MascaraReferencia(), "000:00 hs");                                                             \
+    d.Editar();                                                                                                \
+    ds.FieldByName("CODIGOEVENTO")->SetAsInteger(101);                                                         \
+    EXPECT_EQ(d.MascaraReferencia(), "0000 dias");                                                             \
+    EXPECT_EQ(d.Descricao("CODIGOEVENTO"), "Dias de férias");                                                  \
   }
 
 }  // namespace teste

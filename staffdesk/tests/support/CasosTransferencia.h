@@ -26,6 +26,7 @@
 #include "platform/ledger/eSocialContrato.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/Execucao.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/ParamItem.h"
 #include "platform/ui/Dialogos.h"
@@ -457,6 +458,20 @@ class CasosTransferencia : public ::testing::Test {
     t.CarregarParametros();                                                                                     \
     t.GravarTabelaTransfFuncSaida();                                                                            \
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRANSFFUNCSAIDA WHERE CODIGOFUNCCONTR = 7"), 0);                     \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, WarningLabelAboveThePanel) {                                                                  \
+    Tela& t = Abrir();                                                                                          \
+    pl::TnLabel* l = t.GetForm().Label("LblAviso");                                                             \
+    ASSERT_NE(l, nullptr);                                                                                      \
+    EXPECT_EQ(l->Caption, staffdesk::TnmoxDPTransfFunc::kAviso);                                                \
+    EXPECT_EQ(l->Cor, "clRed");                                                                                 \
+    /* What the host shows of the panel starts with it. */                                                      \
+    const std::string painel = pl::DescreverParametros(t, false);                                               \
+    EXPECT_EQ(painel.rfind("rótulo LblAviso (clRed): Aviso: Esta rotina SOMENTE deve ser utilizada em casos de: "\
+                           "Cisão, Incorporação ou Empresas mesmo Grupo.\n    Somente quando", 0), 0u)          \
+        << painel;                                                                                              \
+    EXPECT_NE(pl::DescreverParametros(t, true).find("\"labels\""), std::string::npos);                          \
   }                                                                                                             \
                                                                                                                 \
   TEST_F(Fixture, CauseCatalogueOfTheTransferItem) {                                                            \

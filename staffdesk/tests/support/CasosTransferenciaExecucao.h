@@ -4,6 +4,8 @@
 // and variable events of July, moved to contract 11 of company 2 on
 // 16/07/2025. The month's recalculation is replaced by a runner that does
 // nothing (or fails), the copy into the type-80 period is real.
+#include "platform/brand/SituacaoFuncionarios.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/ledger/eSocialReplicarTransferencia.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/tests/support/CasosTransferencia.h"
@@ -298,5 +300,30 @@ inline void RunnerVazio() {
       Sql("DELETE FROM FUNCLOCAL WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 11");                             \
       Sql("DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4 AND SEQ = 10");               \
     }                                                                                                            \
+    staffdesk::TnmoxOTransfFuncCalcInstancia::ReleaseInstance();                                                 \
+  }                                                                                                               \
+                                                                                                                 \
+  TEST_F(Fixture, TheActiveCompanysSituationsAreReadAgainAfterTheRun) {                                          \
+    HistoricosContrato4();                                                                                       \
+    pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");                                                       \
+    EXPECT_EQ(pl::PegarSituacaoFuncionario(1, 4).Texto, "Trabalhando");                                          \
+    const int leituras = pl::LeiturasSituacaoFuncionarios(1);                                                    \
+    /* A failed run refreshes them as well. */                                                                   \
+    staffdesk::TnmoxOTransfFuncCalcInstancia::GetInstance()->ExecutarRunner = [](TCalculoFolha&) {               \
+      throw pl::Exception("falha do cálculo");                                                                   \
+    };                                                                                                           \
+    Tela& u = Valida();                                                                                          \
+    Carregar(u);                                                                                                 \
+    EXPECT_ANY_THROW(u.Executar());                                                                              \
+    EXPECT_EQ(pl::LeiturasSituacaoFuncionarios(1), leituras + 1);                                                \
+    EXPECT_EQ(pl::PegarSituacaoFuncionario(1, 4).Texto, "Trabalhando");                                          \
+    pl::DestruirDMDefinitivo(dm_);                                                                               \
+    RunnerVazio();                                                                                               \
+    Tela& t = Valida();                                                                                          \
+    Carregar(t);                                                                                                 \
+    t.Executar();                                                                                                \
+    ASSERT_TRUE(TemMensagem(t, "Transferência efetuada com sucesso"));                                           \
+    EXPECT_EQ(pl::LeiturasSituacaoFuncionarios(1), leituras + 2);                                                \
+    EXPECT_EQ(pl::PegarSituacaoFuncionario(1, 4).Texto, "Demitido"); /* the origin contract left on 16/07/2025 */\
     staffdesk::TnmoxOTransfFuncCalcInstancia::ReleaseInstance();                                                 \
   }

@@ -571,6 +571,55 @@ TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
   EXPECT_EQ(ctb->GetLctCtb(1).ComplHist, "03/2024");
 }
 
+// The run reads only the calculated events of the structures the special
+// postings look at: each of them still reaches its posting (the advance
+// less 97.02.04, profit less 98.03.06, sharing less 98.03.08 and 97.02.06,
+// the collective-agreement difference out of the net pay), and the
+// neighbouring structures 01.03.02, 01.03.16 and 04.02.01 count for none.
+TEST_P(Contabilizacao, EventosCalculadosEstruturasDosLancamentosEspeciais) {
+  for (int t : {1000, 1005, 1012}) {
+    Inserir("TABELACONTABIL",
+            "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+            VarArrayOf({t, 1, 1, 3, 2, 2}));
+    Inserir("TABCTBEMP",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
+  }
+  const struct {
+    int codigo;
+    const char* estrut;
+    double valor;
+  } eventos[] = {{1, "01.01.16.09", 5000}, {2, "04.01.02", 600},  {3, "97.02.04", 100},
+                 {4, "01.01.06.02", 1000}, {5, "98.03.06", 100},  {6, "01.01.12.03", 700},
+                 {7, "98.03.08", 50},      {8, "97.02.06", 50},   {9, "01.03.05", 200},
+                 {10, "01.03.02", 300},    {11, "01.03.16", 300}, {12, "04.02.01", 400}};
+  Funcionario(1, 1, 5, "Ana");
+  for (const auto& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({e.codigo, e.estrut}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, 1, 5, e.codigo, e.valor}));
+  }
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+          VarArrayOf({1, 1, 1000}));
+
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.TipoCtb = tcPrevia;
+  auto ctb = run.Executar(r);
+  ASSERT_NE(ctb, nullptr);
+  std::vector<std::string> obtido;
+  for (int i = 0; i < ctb->Count(); ++i)
+    obtido.push_back(std::to_string(ctb->GetLctCtb(i).CodigoTabCtb) + "=" +
+                     pl::FormatFloat("0.00", ctb->GetLctCtb(i).ValorLcto));
+  // Net 5,000.00 less the difference 200.00, the advance 500.00, the profit
+  // 900.00 and the sharing 600.00 (posted on the profit's table).
+  EXPECT_EQ(obtido, (std::vector<std::string>{"1012=500,00", "1005=1500,00", "1000=2800,00"}));
+}
+
 // Apportioned values, one target at a time: with the location rule 2 a
 // value of an other company goes to that company's accounting location and
 // (kind 8) establishment; a value without other company keeps the

@@ -31,6 +31,10 @@ int EstornoProvisaoFerias(int codigo);
 // 1616 ... 1607 -> 1619, any other i -> i + 4).
 int EstornoProvisao13(int codigo);
 
+// A number with at least `largura` digits, zeros in front, as the pattern
+// "0000" of FormatFloat writes it ("0042", "-0005", "123456").
+std::string ComZeros(double v, int largura);
+
 // True for a (trimmed) event structure whose calculated values the special
 // postings read (collective-agreement differences, net pay, vacation net,
 // 13th-salary advance, profit distribution and sharing, health plan); the

@@ -133,6 +133,8 @@ class Contabilizacao : public teste_regras::BancoRegras {
     BancoRegras::TearDown();
   }
 
+  static void TabelasDaEmpresa1(std::initializer_list<int> tabelas);
+  static std::vector<std::string> PreviaEmpresa1Periodo5();
   static void Periodo(int emp, int per, int tipo, const Variant& compet) {
     const pl::TDateTime c = compet.AsDateTime();
     Inserir("PERIODOCALCULO",
@@ -495,6 +497,37 @@ class TContabilizacaoEventos : public TmoxOContabilizacao {
   void MensagemFinalArquivo() override {}
 };
 
+// Accounting tables of group 1 posted by company 1 on debit 3000 + table and
+// credit 2000 + table.
+inline void Contabilizacao::TabelasDaEmpresa1(std::initializer_list<int> tabelas) {
+  for (int t : tabelas) {
+    Inserir("TABELACONTABIL",
+            "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+            VarArrayOf({t, 1, 1, 3, 2, 2}));
+    Inserir("TABCTBEMP",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
+  }
+}
+
+// The preview of company 1, period 5, on 31/03/2024: "table=value" of its
+// entries.
+inline std::vector<std::string> Contabilizacao::PreviaEmpresa1Periodo5() {
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.TipoCtb = tcPrevia;
+  auto ctb = run.Executar(r);
+  std::vector<std::string> lctos;
+  for (int i = 0; ctb && i < ctb->Count(); ++i)
+    lctos.push_back(std::to_string(ctb->GetLctCtb(i).CodigoTabCtb) + "=" +
+                    pl::FormatFloat("0.00", ctb->GetLctCtb(i).ValorLcto));
+  return lctos;
+}
+
 // Entries of calculated events of five employees of company 1, period 5
 // (monthly, contract type "01" unless said): the 13th-salary advance capped
 // by the net pay and taken out of it, profit distribution by contract type,
@@ -577,14 +610,7 @@ TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
 // the collective-agreement difference out of the net pay), and the
 // neighbouring structures 01.03.02, 01.03.16 and 04.02.01 count for none.
 TEST_P(Contabilizacao, EventosCalculadosEstruturasDosLancamentosEspeciais) {
-  for (int t : {1000, 1005, 1012}) {
-    Inserir("TABELACONTABIL",
-            "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
-            VarArrayOf({t, 1, 1, 3, 2, 2}));
-    Inserir("TABCTBEMP",
-            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
-            VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
-  }
+  TabelasDaEmpresa1({1000, 1005, 1012});
   const struct {
     int codigo;
     const char* estrut;
@@ -602,22 +628,10 @@ TEST_P(Contabilizacao, EventosCalculadosEstruturasDosLancamentosEspeciais) {
   Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
           VarArrayOf({1, 1, 1000}));
 
-  TContabilizacaoEventos run;
-  TmoxOContabilizacao::TRequisicao r;
-  r.Empresas = "1";
-  r.CodigoEmpresa = 1;
-  r.CodigoPerCalculo = 5;
-  r.DataLcto = pl::EncodeDate(2024, 3, 31);
-  r.TipoCtb = tcPrevia;
-  auto ctb = run.Executar(r);
-  ASSERT_NE(ctb, nullptr);
-  std::vector<std::string> obtido;
-  for (int i = 0; i < ctb->Count(); ++i)
-    obtido.push_back(std::to_string(ctb->GetLctCtb(i).CodigoTabCtb) + "=" +
-                     pl::FormatFloat("0.00", ctb->GetLctCtb(i).ValorLcto));
   // Net 5,000.00 less the difference 200.00, the advance 500.00, the profit
   // 900.00 and the sharing 600.00 (posted on the profit's table).
-  EXPECT_EQ(obtido, (std::vector<std::string>{"1012=500,00", "1005=1500,00", "1000=2800,00"}));
+  EXPECT_EQ(PreviaEmpresa1Periodo5(),
+            (std::vector<std::string>{"1012=500,00", "1005=1500,00", "1000=2800,00"}));
 }
 
 // Apportioned values, one target at a time: with the location rule 2 a

@@ -634,6 +634,24 @@ TEST_P(Contabilizacao, EventosCalculadosEstruturasDosLancamentosEspeciais) {
             (std::vector<std::string>{"1012=500,00", "1005=1500,00", "1000=2800,00"}));
 }
 
+// More such events than a list of codes takes: the run reads the period's
+// events whole and posts the same (an advance of 300.00 from two of 1,600
+// advance events with codes apart, net 1,000.00 less it).
+TEST_P(Contabilizacao, EventosCalculadosMuitasEstruturasDosLancamentosEspeciais) {
+  TabelasDaEmpresa1({1000, 1012});
+  std::vector<std::vector<Variant>> eventos;
+  for (int i = 0; i < 1600; ++i) eventos.push_back({10 + 2 * i, "04.01." + std::to_string(i)});
+  eventos.push_back({1, "01.01.16.09"});
+  pl::ExecutarSQLLote("INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT) VALUES (:A, :B)", eventos);
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+          VarArrayOf({1, 1, 1000}));
+  Funcionario(1, 1, 5, "Ana");
+  for (const auto& [evento, valor] : {std::pair{1, 1000.0}, {10, 200.0}, {2408, 100.0}})
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, 1, 5, evento, valor}));
+  EXPECT_EQ(PreviaEmpresa1Periodo5(), (std::vector<std::string>{"1012=300,00", "1000=700,00"}));
+}
+
 // Apportioned values, one target at a time: with the location rule 2 a
 // value of an other company goes to that company's accounting location and
 // (kind 8) establishment; a value without other company keeps the

@@ -1,9 +1,10 @@
 // The accounting preview (kind 0) of 10,000 employees with 20 calculated
-// events each, through TmoxOContabilizacao::Executar, against one query
-// reading the same calculation rows into memory. Printed as counters: both
-// times, their ratio, and the run without provisions (the share of the
-// per-employee provision queries). On embedded Firebird and, when FOLHA_PG
-// names a server, on PostgreSQL.
+// events each and a net pay (read by the special postings only), through
+// TmoxOContabilizacao::Executar, against one query reading the same
+// calculation rows into memory. Printed as counters: both times, their
+// ratio, and the run without provisions (the share of the per-employee
+// provision queries). On embedded Firebird and, when FOLHA_PG names a
+// server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kEmpregados = 10000;
 constexpr int kEventos = 20;
+constexpr int kEventoLiquido = 99;
 
 Variant D(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
 
@@ -52,6 +54,8 @@ void Preencher() {
     evs.push_back({e, "01.01." + std::to_string(10 + e)});
     tabs.push_back({e, 100 + e % 8});  // 8 accounting tables
   }
+  // The net pay, without an accounting table: read by the special postings.
+  evs.push_back({kEventoLiquido, "01.01.16.09"});
   for (int t = 100; t < 108; ++t)
     ExecutarSQLDireto(
         "INSERT INTO TABELACONTABIL (CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, "
@@ -69,6 +73,7 @@ void Preencher() {
     locais.push_back({f, D(2020, 1, 1)});
     periodos.push_back({f, D(2020, 1, 1)});
     for (int e = 1; e <= kEventos; ++e) calc.push_back({f, e, 10.0 + e});
+    calc.push_back({f, kEventoLiquido, 1000.0});
   }
   ExecutarSQLLote("INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT) VALUES (:A, :B)", evs);
   ExecutarSQLLote(

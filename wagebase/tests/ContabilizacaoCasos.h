@@ -133,6 +133,8 @@ class Contabilizacao : public teste_regras::BancoRegras {
     BancoRegras::TearDown();
   }
 
+  static void TabelasDaEmpresa1(std::initializer_list<int> tabelas);
+  static std::vector<std::string> PreviaEmpresa1Periodo5();
   static void Periodo(int emp, int per, int tipo, const Variant& compet) {
     const pl::TDateTime c = compet.AsDateTime();
     Inserir("PERIODOCALCULO",
@@ -495,6 +497,37 @@ class TContabilizacaoEventos : public TmoxOContabilizacao {
   void MensagemFinalArquivo() override {}
 };
 
+// Accounting tables of group 1 posted by company 1 on debit 3000 + table and
+// credit 2000 + table.
+inline void Contabilizacao::TabelasDaEmpresa1(std::initializer_list<int> tabelas) {
+  for (int t : tabelas) {
+    Inserir("TABELACONTABIL",
+            "CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, FORMACTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO",
+            VarArrayOf({t, 1, 1, 3, 2, 2}));
+    Inserir("TABCTBEMP",
+            "CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, CODIGOHIST",
+            VarArrayOf({1, t, 1, int64_t{3000} + t, int64_t{2000} + t, 1}));
+  }
+}
+
+// The preview of company 1, period 5, on 31/03/2024: "table=value" of its
+// entries.
+inline std::vector<std::string> Contabilizacao::PreviaEmpresa1Periodo5() {
+  TContabilizacaoEventos run;
+  TmoxOContabilizacao::TRequisicao r;
+  r.Empresas = "1";
+  r.CodigoEmpresa = 1;
+  r.CodigoPerCalculo = 5;
+  r.DataLcto = pl::EncodeDate(2024, 3, 31);
+  r.TipoCtb = tcPrevia;
+  auto ctb = run.Executar(r);
+  std::vector<std::string> lctos;
+  for (int i = 0; ctb && i < ctb->Count(); ++i)
+    lctos.push_back(std::to_string(ctb->GetLctCtb(i).CodigoTabCtb) + "=" +
+                    pl::FormatFloat("0.00", ctb->GetLctCtb(i).ValorLcto));
+  return lctos;
+}
+
 // Entries of calculated events of five employees of company 1, period 5
 // (monthly, contract type "01" unless said): the 13th-salary advance capped
 // by the net pay and taken out of it, profit distribution by contract type,
@@ -569,6 +602,54 @@ TEST_P(Contabilizacao, EventosCalculadosLancamentosEspeciaisEProvisoes) {
                         "4:1003=150,00 4003/3003", "4:1002=150,00 4002/3002", "5:1000=150,00 4000/3000"}));
   EXPECT_EQ(ctb->GetLctCtb(2).TipoEventoDesc, "Prov.Fer");
   EXPECT_EQ(ctb->GetLctCtb(1).ComplHist, "03/2024");
+}
+
+// The run reads only the calculated events of the structures the special
+// postings look at: each of them still reaches its posting (the advance
+// less 97.02.04, profit less 98.03.06, sharing less 98.03.08 and 97.02.06,
+// the collective-agreement difference out of the net pay), and the
+// neighbouring structures 01.03.02, 01.03.16 and 04.02.01 count for none.
+TEST_P(Contabilizacao, EventosCalculadosEstruturasDosLancamentosEspeciais) {
+  TabelasDaEmpresa1({1000, 1005, 1012});
+  const struct {
+    int codigo;
+    const char* estrut;
+    double valor;
+  } eventos[] = {{1, "01.01.16.09", 5000}, {2, "04.01.02", 600},  {3, "97.02.04", 100},
+                 {4, "01.01.06.02", 1000}, {5, "98.03.06", 100},  {6, "01.01.12.03", 700},
+                 {7, "98.03.08", 50},      {8, "97.02.06", 50},   {9, "01.03.05", 200},
+                 {10, "01.03.02", 300},    {11, "01.03.16", 300}, {12, "04.02.01", 400}};
+  Funcionario(1, 1, 5, "Ana");
+  for (const auto& e : eventos) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", VarArrayOf({e.codigo, e.estrut}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, 1, 5, e.codigo, e.valor}));
+  }
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+          VarArrayOf({1, 1, 1000}));
+
+  // Net 5,000.00 less the difference 200.00, the advance 500.00, the profit
+  // 900.00 and the sharing 600.00 (posted on the profit's table).
+  EXPECT_EQ(PreviaEmpresa1Periodo5(),
+            (std::vector<std::string>{"1012=500,00", "1005=1500,00", "1000=2800,00"}));
+}
+
+// More such events than a list of codes takes: the run reads the period's
+// events whole and posts the same (an advance of 300.00 from two of 1,600
+// advance events with codes apart, net 1,000.00 less it).
+TEST_P(Contabilizacao, EventosCalculadosMuitasEstruturasDosLancamentosEspeciais) {
+  TabelasDaEmpresa1({1000, 1012});
+  std::vector<std::vector<Variant>> eventos;
+  for (int i = 0; i < 1600; ++i) eventos.push_back({10 + 2 * i, "04.01." + std::to_string(i)});
+  eventos.push_back({1, "01.01.16.09"});
+  pl::ExecutarSQLLote("INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT) VALUES (:A, :B)", eventos);
+  Inserir("EVENTOTABELACONTABIL", "CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB",
+          VarArrayOf({1, 1, 1000}));
+  Funcionario(1, 1, 5, "Ana");
+  for (const auto& [evento, valor] : {std::pair{1, 1000.0}, {10, 200.0}, {2408, 100.0}})
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, 1, 5, evento, valor}));
+  EXPECT_EQ(PreviaEmpresa1Periodo5(), (std::vector<std::string>{"1012=300,00", "1000=700,00"}));
 }
 
 // Apportioned values, one target at a time: with the location rule 2 a

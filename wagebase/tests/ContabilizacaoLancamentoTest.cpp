@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/accounting/run/ContabilizacaoSQL.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 
 namespace {
@@ -109,6 +111,22 @@ TEST(ContabilizacaoLancamento, SoValoresAcimaDeNoveDecimosDeMilesimo) {
     r.Postar(c.valor);
     EXPECT_EQ(r.FCtb->Count(), c.posta ? 1 : 0) << c.valor;
   }
+}
+
+// The numbers of a key are written as the pattern of zeros writes them,
+// whole or not, negative, zero and past the width.
+TEST(ContabilizacaoLancamento, NumerosDaChaveComoOPadraoDeZeros) {
+  const double inteiros[] = {0, -0.0, 1, 42, -5, 9999, 10000, 123456, -123456, 999999999999999.0};
+  const double outros[] = {0.4, 0.5, 1.5, 2.5, -2.5, 12345.6, -0.4, 1e15, -1e15, 123456789012345678.0};
+  std::vector<double> valores(std::begin(inteiros), std::end(inteiros));
+  valores.insert(valores.end(), std::begin(outros), std::end(outros));
+  for (int largura : {4, 6, 16})
+    for (double v : valores)
+      EXPECT_EQ(contabilizacao::ComZeros(v, largura),
+                pl::FormatFloat(std::string(static_cast<std::size_t>(largura), '0'), v))
+          << v << " em " << largura;
+  EXPECT_EQ(contabilizacao::ComZeros(42, 4), "0042");
+  EXPECT_EQ(contabilizacao::ComZeros(-5, 4), "-0005");
 }
 
 // Keys, accounts and side texts by level; summarised postings of two

@@ -2,6 +2,7 @@
 // Helpers of the accounting run's files. Opening the run's cursors: each query in read-only transaction 1; a
 // cursor already open is run again with the new values, keeping its first text.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Variant.h"
@@ -29,5 +30,15 @@ int EstornoProvisaoFerias(int codigo);
 // The reversal code of a negative 13th-salary provision column (1601 ->
 // 1616 ... 1607 -> 1619, any other i -> i + 4).
 int EstornoProvisao13(int codigo);
+
+// A number with at least `largura` digits, zeros in front, as the pattern
+// "0000" of FormatFloat writes it ("0042", "-0005", "123456").
+std::string ComZeros(double v, int largura);
+
+// True for a (trimmed) event structure whose calculated values the special
+// postings read (collective-agreement differences, net pay, vacation net,
+// 13th-salary advance, profit distribution and sharing, health plan); the
+// run reads the calculated events of these structures only.
+bool EstruturaDosLancamentosEspeciais(const std::string& estrutura);
 
 }  // namespace contabilizacao

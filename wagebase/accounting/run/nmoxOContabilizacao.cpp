@@ -114,6 +114,7 @@ void TmoxOContabilizacao::LiberarCursores() noexcept {
                     &FCurFilialTransfProvisaoFeriasEmDias})
     DestruirSQL(*c);
   FCurCalculoComp = nullptr;
+  condEventosEspeciais_.reset();
   curLayoutPorCodigo_ = false;
   FParams.reset();
   FCalcINSSReceita.reset();

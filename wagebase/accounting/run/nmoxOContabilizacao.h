@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Variant.h"
@@ -108,6 +109,10 @@ class TmoxOContabilizacao {
   // The period's calculated events, tax rows and apportionment combinations
   // of every employee, read once; each employee browses its own rows.
   void LerCalculosDoPeriodo();
+  // " AND <condition>" on CE.CodigoEvento taking the events whose structure
+  // the special postings read (none of them when there is no such event);
+  // read once per run.
+  const std::string& CondEventosLancamentosEspeciais();
   void FaixaDoEmpregado(pl::TnClientDataSet& c);
   void CarregarCurCalculoRateio();
 
@@ -319,6 +324,7 @@ class TmoxOContabilizacao {
   // The conditions built once per run from the request's list texts.
   std::string condEmpresas_, condEstabs_, condFuncs_, condFuncsRescisao_;
   std::string condEmpresasProvisao_, condFuncsProvisao_;
+  std::optional<std::string> condEventosEspeciais_;
   // Establishments the period's vacation-provision cursor was read with.
   int provisaoFilialEntrada_ = 0, provisaoFilialSaida_ = 0;
   // The competence of the main cursor's first row.

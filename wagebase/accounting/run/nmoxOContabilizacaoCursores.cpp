@@ -1,6 +1,8 @@
 // The run state's cursors: chart of accounts, layout, fixed accounting
 // tables, former establishments, calculated values per table, and the
 // account tables of the accounting-table look-ups.
+#include <vector>
+
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
@@ -56,6 +58,9 @@ constexpr const char* kSqlCalculoEvento =
     " GROUP BY CE.CODIGOFUNCCONTR, ET.CODIGOTABCTB HAVING SUM(CE.VALOREVENTO) <> 0"
     " ORDER BY CE.CODIGOFUNCCONTR, ET.CODIGOTABCTB";
 
+// The events of the structures the special postings read, every employee
+// of the period at once. %s: the condition on the events, then on the
+// employees.
 constexpr const char* kSqlCalculoEventoComp =
     "SELECT E.CODIGOESTRUT, CE.VALOREVENTO, CE.REFEREVENTO, CE.CODIGOFUNCCONTR FROM CALCULOEVENTO CE"
     " JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO"
@@ -82,6 +87,9 @@ constexpr const char* kSqlCalculoRateio =
     "  OEE.TIPOOUTEMP, OEE.CODIGOESTABCTB"
     " HAVING SUM(CR.VALOREVENTO) <> 0"
     " ORDER BY CR.CODIGOEMPRESA, CR.CODIGOOUTEMP, CR.CODIGOFUNCCONTR, ET.CODIGOTABCTB";
+
+// Codes of an IN list of the event condition; Firebird takes 1,500.
+constexpr std::size_t kMaxEventosNaLista = 1000;
 
 }  // namespace
 
@@ -141,7 +149,8 @@ void TmoxOContabilizacao::LerCalculosDoPeriodo() {
                  EhLayoutVariavel() ? Format(PegarSQL("CalculoEvento08"), {funcsCE})
                                     : Format(kSqlCalculoEvento, {funcsCE}),
                  *FParams);
-  AbrirPorEmpregado(FCurCalculoEventoComp, Format(kSqlCalculoEventoComp, {funcsCE}), *FParams);
+  AbrirPorEmpregado(FCurCalculoEventoComp,
+                    Format(kSqlCalculoEventoComp, {CondEventosLancamentosEspeciais() + funcsCE}), *FParams);
   AbrirPorEmpregado(FCurImpostoCalculo,
                  Format(PegarSQL("ImpostoCalculo39"),
                         {FilterInterval("IC.CodigoCentroCusto", CentroCusto, tiNumeric, 0, true, 1) + funcsIC}),
@@ -154,6 +163,23 @@ void TmoxOContabilizacao::LerCalculosDoPeriodo() {
   // The provisions follow on the first employee that needs them.
   DestruirSQL(FCurProvisaoFerias);
   DestruirSQL(FCurProvisao13);
+}
+
+const std::string& TmoxOContabilizacao::CondEventosLancamentosEspeciais() {
+  if (condEventosEspeciais_) return *condEventosEspeciais_;
+  Cursor ev;
+  Abrir(ev, "SELECT CODIGOEVENTO, CODIGOESTRUT FROM EVENTO");
+  std::vector<std::int64_t> codigos;
+  for (ev->First(); !ev->Eof(); ev->Next())
+    if (contabilizacao::EstruturaDosLancamentosEspeciais(Trim(ev->Fields(1)->AsString())))
+      codigos.push_back(ev->Fields(0)->AsInteger());
+  if (codigos.empty())
+    condEventosEspeciais_ = " AND CE.CodigoEvento IS NULL";  // a key column: no row, found on the index
+  else if (codigos.size() > kMaxEventosNaLista)
+    condEventosEspeciais_ = "";  // past what an IN list takes: every event is read
+  else
+    condEventosEspeciais_ = FilterInterval("CE.CodigoEvento", MontarInclusao(codigos), tiNumeric, 0, true, 0);
+  return *condEventosEspeciais_;
 }
 
 void TmoxOContabilizacao::FaixaDoEmpregado(pl::TnClientDataSet& c) {

@@ -1,21 +1,34 @@
 // Posting one entry: the accounts of the posting's table, the key that
 // decides which postings are summed into one entry, the history complement,
 // the entry and its management (cost-centre) sub-entries.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "wagebase/accounting/run/ContabilizacaoSQL.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 
 using namespace pl;
 
+std::string contabilizacao::ComZeros(double v, int largura) {
+  // Whole values (the codes of a key) are written directly; the others as
+  // the pattern of zeros writes them.
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+    const auto inteiro = static_cast<std::int64_t>(std::fabs(v));
+    const auto minimo = static_cast<std::size_t>(std::max(largura, 0));
+    std::string digitos = std::to_string(inteiro);
+    if (digitos.size() < minimo) digitos.insert(0, minimo - digitos.size(), '0');
+    return v < 0 ? "-" + digitos : digitos;
+  }
+  return FormatFloat(std::string(static_cast<std::size_t>(std::max(largura, 0)), '0'), v);
+}
+
 namespace {
 
-// A number with at least `largura` digits, zeros in front ("0000" ...).
-std::string N(double v, int largura) {
-  return FormatFloat(std::string(static_cast<std::size_t>(largura), '0'), v);
-}
+std::string N(double v, int largura) { return contabilizacao::ComZeros(v, largura); }
 std::string N4(double v) { return N(v, 4); }
 std::string N6(double v) { return N(v, 6); }
 

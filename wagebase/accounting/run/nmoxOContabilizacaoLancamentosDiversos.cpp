@@ -6,6 +6,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "wagebase/accounting/run/ContabilizacaoSQL.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 #include "wagebase/payroll-records/ControleFerias.h"
 
@@ -22,7 +23,22 @@ bool EhDissidio(const std::string& e) {
   return n >= 3 && n <= 15;
 }
 
+// Structures 97.09.01 to 97.09.06: health-plan amounts.
+bool EhPlanoSaude(const std::string& e) {
+  return Comeca(e, "97.09.0") && e.size() == 8 && e[7] >= '1' && e[7] <= '6';
+}
+
 }  // namespace
+
+// Every structure the walks below test: of the period's calculated events
+// the run reads only these (the apportioned ones are read whole).
+bool contabilizacao::EstruturaDosLancamentosEspeciais(const std::string& e) {
+  static const char* const kIguais[] = {"97.07.01",    "97.02.04", "01.01.06.02", "98.03.06",
+                                        "01.01.12.03", "98.03.08", "97.02.06"};
+  for (const char* igual : kIguais)
+    if (e == igual) return true;
+  return EhDissidio(e) || EhPlanoSaude(e) || Comeca(e, "01.01.16.09") || Comeca(e, "04.01");
+}
 
 // Walks the current source's events: structure and value.
 template <class F>
@@ -113,7 +129,7 @@ double TmoxOContabilizacao::PegarCalculoPLR() {
 double TmoxOContabilizacao::PegarValorPlanoSaude() {
   double soma = 0;
   PercorrerEventos(FCurCalculoComp, [&](const std::string& e, double v) {
-    if (Comeca(e, "97.09.0") && e.size() == 8 && e[7] >= '1' && e[7] <= '6') soma += v;
+    if (EhPlanoSaude(e)) soma += v;
   });
   return soma;
 }

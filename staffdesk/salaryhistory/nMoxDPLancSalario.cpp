@@ -61,6 +61,14 @@ std::string DescricaoMotivo(int motivo) {
 
 bool TemData(const TField& f) { return !f.IsNull() && f.AsDateTime() > 0; }
 
+constexpr const char* kInsertFuncSalario =
+    "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOESTRUTSAL, CODIGOTABSAL, DATAINICIAL, SEQ, "
+    "CODIGOMOTIVO, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, PERCAUMENTO, DATAEFEITO) VALUES "
+    "(:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOESTRUTSAL, :CODIGOTABSAL, :DATAINICIAL, :SEQ, :CODIGOMOTIVO, "
+    ":TIPOSALARIO, :VALORSAL, :COMPLSAL, :ANTECSAL, :SALCARNE, :PERCAUMENTO, :DATAEFEITO)";
+// Rows written together; a question, a teacher's class rows or the end of the walk write them sooner.
+constexpr std::size_t kLinhasPorLote = 1000;
+
 }  // namespace
 
 std::unique_ptr<TnClientDataSet> TnUtilSalario::ListaProximaSeq(std::string_view empresas,
@@ -266,6 +274,9 @@ void TnMoxDPLancSalario::CarregarGrade() {
 
 bool TnMoxDPLancSalario::ConfirmarLinha(int contrato) {
   if (auto it = ultimo_.find(contrato); it != ultimo_.end()) {
+    const bool pergunta = it->second.Data > dataOpcao_ || salarios_.FieldByName("VALORSAL")->AsFloat() < it->second.Valor;
+    // A question is asked only once the rows before it are written.
+    if (pergunta) Descarregar();
     if (it->second.Data > dataOpcao_) {
       if (nMessageDlg("Funcionário " + IntToStr(contrato) + " possuí um histórico com data superior a informada.\n" +
                           "Confirma Inclusão?",
@@ -319,13 +330,13 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
   const bool temEfeito = TemData(*efeito);
   const bool exige = MotivoExigeDataEfeito(Motivo(motivo).first);
   if (temEfeito && !exige) {
-    MsgTree(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
-                           " não é permitido para utilização com Data Efeito");
+    Adiar(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
+                         " não é permitido para utilização com Data Efeito");
     return;
   }
   if (!temEfeito && exige) {
-    MsgTree(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
-                           " é Obrigatório a utilização com Data Efeito");
+    Adiar(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
+                         " é Obrigatório a utilização com Data Efeito");
     return;
   }
   int seq = 1;
@@ -335,18 +346,16 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
   const TDateTime dataEfeito = temEfeito ? Trunc(efeito->AsDateTime()) : 0;
   if (temEfeito ? existentesEfeito_.count({contrato, motivo, dataEfeito}) > 0
                 : existentes_.count({contrato, motivo}) > 0) {
-    MsgTree(ntMsgErro, "Funcionário " + IntToStr(contrato) + " possuí um histórico com data igual a informada");
+    Adiar(ntMsgErro, "Funcionário " + IntToStr(contrato) + " possuí um histórico com data igual a informada");
   } else {
-    ExecutarSQLDireto(
-        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOESTRUTSAL, CODIGOTABSAL, DATAINICIAL, SEQ, "
-        "CODIGOMOTIVO, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, PERCAUMENTO, DATAEFEITO) VALUES "
-        "(:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOESTRUTSAL, :CODIGOTABSAL, :DATAINICIAL, :SEQ, :CODIGOMOTIVO, "
-        ":TIPOSALARIO, :VALORSAL, :COMPLSAL, :ANTECSAL, :SALCARNE, :PERCAUMENTO, :DATAEFEITO)",
-        VarArrayOf({empresa_, contrato, estrut != 0 ? Variant(estrut) : Variant::Null(), Variant::Null(),
-                    Variant::FromDate(dataOpcao_), seq, motivo, salarios_.FieldByName("TipoSalario")->AsVariant(),
-                    valor, salarios_.FieldByName("COMPLSAL")->AsVariant(), salarios_.FieldByName("ANTECSAL")->AsVariant(),
-                    salarios_.FieldByName("SALCARNE")->AsVariant(), perc,
-                    temEfeito ? efeito->AsVariant() : Variant::Null()}));
+    pendentes_.push_back({{empresa_, contrato, estrut != 0 ? Variant(estrut) : Variant::Null(), Variant::Null(),
+                           Variant::FromDate(dataOpcao_), seq, motivo, salarios_.FieldByName("TipoSalario")->AsVariant(),
+                           valor, salarios_.FieldByName("COMPLSAL")->AsVariant(),
+                           salarios_.FieldByName("ANTECSAL")->AsVariant(), salarios_.FieldByName("SALCARNE")->AsVariant(),
+                           perc, temEfeito ? efeito->AsVariant() : Variant::Null()},
+                          0,
+                          {}});
+    if (++linhasPendentes_ >= kLinhasPorLote) Descarregar();
     existentes_.insert({contrato, motivo});
     if (temEfeito) existentesEfeito_.insert({contrato, motivo, dataEfeito});
   }
@@ -354,7 +363,11 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
   const TDateTime dataInicial = salarios_.FieldByName("DataInicial")->AsDateTime();
   // Only teachers have class types to bring; the rows present were read with the company's.
   if (professores_.count(contrato) && !comAulas_.count({contrato, Trunc(dataInicial)})) {
+    // It reads the salary rows: those waiting go first. Its failure keeps them.
+    Descarregar();
+    TSavePoint aulas;
     ImportarFuncSalarioProf(empresa_, contrato, dataInicial, 1);
+    aulas.Liberar();
     comAulas_.insert({contrato, Trunc(dataInicial)});
   }
 }
@@ -402,6 +415,39 @@ void TnMoxDPLancSalario::LerDadosGravacao() {
   for (ds->First(); !ds->Eof(); ds->Next()) professores_.insert(ds->Fields(0)->AsInteger());
 }
 
+void TnMoxDPLancSalario::Adiar(int tipo, std::string mensagem) {
+  pendentes_.push_back({{}, tipo, std::move(mensagem)});
+}
+
+void TnMoxDPLancSalario::Descarregar() {
+  std::vector<TnPendente> itens;
+  itens.swap(pendentes_);
+  linhasPendentes_ = 0;
+  std::vector<std::vector<Variant>> linhas;
+  for (TnPendente& p : itens)
+    if (!p.Valores.empty()) linhas.push_back(p.Valores);
+  bool gravado = linhas.empty();
+  if (!gravado) {
+    TSavePoint lote;
+    try {
+      ExecutarSQLLote(kInsertFuncSalario, linhas);
+      lote.Liberar();
+      gravado = true;
+    } catch (const std::exception&) {
+      lote.Desfazer();
+    }
+  }
+  for (TnPendente& p : itens) {
+    if (p.Valores.empty()) {
+      MsgTree(p.Tipo, p.Mensagem);
+    } else if (!gravado) {
+      TSavePoint linha;
+      ExecutarSQLLote(kInsertFuncSalario, {p.Valores});
+      linha.Liberar();
+    }
+  }
+}
+
 const std::pair<int, std::string>& TnMoxDPLancSalario::Motivo(int codigo) {
   auto it = motivos_.find(codigo);
   if (it == motivos_.end()) it = motivos_.emplace(codigo, std::make_pair(TipoAlteracaoMotivo(codigo), DescricaoMotivo(codigo))).first;
@@ -416,22 +462,30 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
   // One transaction for the walk, a save point per row: a failing row is
   // undone alone, and the rows written before it are kept.
   TTransacao transacao;
+  pendentes_.clear();
+  linhasPendentes_ = 0;
   try {
     LerDadosGravacao();
     for (salarios_.First(); !salarios_.Eof(); salarios_.Next()) {
       if (!EhCloud() && (salarios_.FieldByName("Alterado")->AsInteger() == 0 ||
                          salarios_.FieldByName("CodigoMotivo")->AsInteger() == 0))
         continue;
-      TSavePoint linha;
       GravarLinha(*lista);
-      linha.Liberar();
     }
+    Descarregar();
     if (posicao > 0) salarios_.SetRecNo(posicao);
     salarios_.EnableControls();
     MsgTree(ntMsgConfirmacao, "Inclusão realizado com sucesso");
   } catch (const std::exception& e) {
+    // What waited came before the failure: written first; a failure there is the one reported.
+    std::string erro = e.what();
+    try {
+      Descarregar();
+    } catch (const std::exception& antes) {
+      erro = antes.what();
+    }
     salarios_.EnableControls();
-    MsgTree(ntMsgErro, std::string("Ocorreu um problema na insersão do registro") + e.what());
+    MsgTree(ntMsgErro, "Ocorreu um problema na insersão do registro" + erro);
   }
   transacao.Commit();
   lista.reset();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/ParamItem.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 
 namespace teste {
@@ -270,6 +272,32 @@ class CasosLancSalario : public ::testing::Test {
       EXPECT_EQ(r.Codigo, pl::csParametro) << a;                                                              \
       EXPECT_TRUE(Salarios(1).empty()) << a;                                                                  \
     }                                                                                                         \
+  }                                                                                                           \
+                                                                                                              \
+  /* A failing insert (3: the salary overflows its column) ends the walk: 1 stays, 5 after it is not */        \
+  /* written, the error line of 2 before it is listed and the reloaded grid shows the saved row. */           \
+  TEST_F(Fixture, FailingInsertEndsTheWalkAndKeepsTheRowsBefore) {                                            \
+    pl::TnConfigSaida antes = pl::ConfigSaida();                                                              \
+    pl::ConfigSaida().Pasta = dir_.string();                                                                  \
+    auto r = Lancar("CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n2;1;1500\n3;5;1e20\n5;7;1600\n");       \
+    pl::ConfigSaida() = antes;                                                                                \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    ASSERT_EQ(Salarios(1).size(), 1u);                                                                        \
+    EXPECT_DOUBLE_EQ(Salarios(1)[0].valor, 1100);                                                             \
+    EXPECT_TRUE(Salarios(2).empty());                                                                         \
+    EXPECT_TRUE(Salarios(3).empty());                                                                         \
+    EXPECT_EQ(Salarios(5).size(), 1u);                                                                        \
+    EXPECT_TRUE(TemLinha(r, " O Motivo para Reajuste do Funcionário 2 é Obrigatório a utilização com Data Efeito")); \
+    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na insersão do registro"));                                  \
+    EXPECT_FALSE(TemLinha(r, "Inclusão realizado com sucesso"));                                              \
+    std::string grade;                                                                                        \
+    for (const auto& a : r.Arquivos)                                                                          \
+      if (a.find("TnMoxDPLancSalario.csv") != std::string::npos) {                                           \
+        std::ifstream f(a);                                                                                   \
+        grade.assign(std::istreambuf_iterator<char>(f), {});                                                  \
+      }                                                                                                       \
+    EXPECT_NE(grade.find("01/07/2025"), std::string::npos) << grade;                                          \
+    EXPECT_NE(grade.find("1100"), std::string::npos) << grade;                                                \
   }                                                                                                           \
                                                                                                               \
   TEST_F(Fixture, CloudBuildWritesUnchangedRowsWithTheirReason) {                                             \

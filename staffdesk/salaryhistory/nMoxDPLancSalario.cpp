@@ -1,5 +1,6 @@
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/core/ClassRegistry.h"
@@ -221,52 +222,61 @@ void TnMoxDPLancSalario::CarregarGrade() {
   salarios_.EmptyDataSet();
   if (empresa_ <= 0) empresa_ = Item("pCodigoEmpresa").GetAsInteger();
 
-  const std::string sql =
-      "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, FS.DATAINICIAL, FS.SEQ, "
-      "       FS.TIPOSALARIO, FS.CODIGOMOTIVO, M.DESCRMOTIVO, M.TIPOALTERACAO, FS.VALORSAL, FS.PERCAUMENTO, "
-      "       FS.COMPLSAL, FS.ANTECSAL, FS.SALCARNE, FS.DATAEFEITO "
-      "  FROM FUNCCONTRATO FC "
-      "  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
-      "  LEFT JOIN FUNCSALARIO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSALARIO F2 "
-      "                          WHERE F2.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "                            AND F2.DATAINICIAL <= :DATAOPCAO) "
-      "   AND FS.SEQ = (SELECT MAX(F3.SEQ) FROM FUNCSALARIO F3 "
-      "                  WHERE F3.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F3.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "                    AND F3.DATAINICIAL = FS.DATAINICIAL) "
-      "  LEFT JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO "
-      " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA AND (FC.DATADEM IS NULL OR FC.DATADEM >= :DATAOPCAO) " +
-      FilterInterval("FC.CODIGOFUNCCONTR", Trim(Param("pCodigoFuncContr"))) +
-      FilterInterval("FS.TIPOSALARIO", Trim(Param("pTipoSal"))) +
-      FilterInterval("FC.CODIGOTIPOCONTR", Trim(Param("pTipoContrato"))) + " ORDER BY FC.CODIGOFUNCCONTR";
-  auto ds = ExecutarSQL(sql, VarArrayOf({Variant::FromDate(dataOpcao_), empresa_}));
-  auto lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), Trim(Param("pCodigoFuncContr")));
+  // The contracts, and the company's salary rows up to the date newest first: the first row of each
+  // contract is its salary in force (read side by side, both in contract order).
+  const std::string contratos = Trim(Param("pCodigoFuncContr"));
+  auto fc = ExecutarSQL("SELECT FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM FROM FUNCCONTRATO FC "
+                        "  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+                        " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA AND (FC.DATADEM IS NULL OR FC.DATADEM >= :DATAOPCAO) " +
+                            FilterInterval("FC.CODIGOFUNCCONTR", contratos) +
+                            FilterInterval("FC.CODIGOTIPOCONTR", Trim(Param("pTipoContrato"))) +
+                            " ORDER BY FC.CODIGOFUNCCONTR",
+                        VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
+  auto fs = ExecutarSQL("SELECT FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.TIPOSALARIO, FS.CODIGOMOTIVO, M.DESCRMOTIVO, "
+                        "       M.TIPOALTERACAO, FS.VALORSAL, FS.PERCAUMENTO, FS.COMPLSAL, FS.ANTECSAL, FS.SALCARNE, "
+                        "       FS.DATAEFEITO "
+                        "  FROM FUNCSALARIO FS LEFT JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO "
+                        " WHERE FS.CODIGOEMPRESA = :CODIGOEMPRESA AND FS.DATAINICIAL <= :DATAOPCAO " +
+                            FilterInterval("FS.CODIGOFUNCCONTR", contratos) +
+                            " ORDER BY FS.CODIGOFUNCCONTR, FS.DATAINICIAL DESC, FS.SEQ DESC",
+                        VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
+  // The first row of a contract has the highest SEQ of its date; the list is read only for a
+  // contract without salary in force (its admission date may hold later rows).
+  std::unique_ptr<TnClientDataSet> lista;
+  const std::string tiposSal = Trim(Param("pTipoSal"));
   const bool semEfeitoPainel = Param("pDataEfeito").empty();
   const Variant efeitoPainel = semEfeitoPainel ? Variant::Null() : Variant::FromDate(Item("pDataEfeito").GetAsDate());
 
+  enum { sContrato, sData, sSeq, sTipo, sMotivo, sDescr, sTipoAlt, sValor, sPerc, sCompl, sAntec, sCarne, sEfeito };
   salarios_.DisableControls();
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    const bool temSalario = !ds->FieldByName("DATAINICIAL")->IsNull();
-    const TDateTime dataInicial =
-        temSalario ? ds->FieldByName("DATAINICIAL")->AsDateTime() : ds->FieldByName("DATAADM")->AsDateTime();
-    const int contrato = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+  fs->First();
+  for (fc->First(); !fc->Eof(); fc->Next()) {
+    const int contrato = fc->Fields(0)->AsInteger();
+    while (!fs->Eof() && fs->Fields(sContrato)->AsInteger() < contrato) fs->Next();
+    const bool temSalario = !fs->Eof() && fs->Fields(sContrato)->AsInteger() == contrato;
+    auto campo = [&](int i) { return temSalario ? fs->Fields(i)->AsVariant() : Variant::Null(); };
+    // The salary-type selection applies to the salary in force: a contract without one is left out.
+    if (!tiposSal.empty() && (!temSalario || !CheckInInclusion(campo(sTipo), tiposSal))) continue;
+    const TDateTime dataInicial = temSalario ? fs->Fields(sData)->AsDateTime() : fc->Fields(2)->AsDateTime();
     int seq = 1;
-    if (lista->FindKey({empresa_, contrato, Variant::FromDate(dataInicial)}))
-      seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
+    if (temSalario) {
+      seq = fs->Fields(sSeq)->AsInteger() + 1;
+    } else {
+      if (!lista) lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), contratos);
+      if (lista->FindKey({empresa_, contrato, Variant::FromDate(dataInicial)}))
+        seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
+    }
     Variant efeito = Variant::Null();
     if (semEfeitoPainel) {
-      if (TemData(*ds->FieldByName("DATAEFEITO"))) efeito = ds->FieldByName("DATAEFEITO")->AsVariant();
+      if (temSalario && TemData(*fs->Fields(sEfeito))) efeito = fs->Fields(sEfeito)->AsVariant();
     } else {
-      const int tipo = ds->FieldByName("TIPOALTERACAO")->IsNull() ? 0 : ds->FieldByName("TIPOALTERACAO")->AsInteger();
+      const int tipo = VarToIntDef(campo(sTipoAlt), 0);
       if (tipo >= 1 && tipo <= 4) efeito = efeitoPainel;
     }
-    salarios_.AppendRecord({empresa_, contrato, ds->FieldByName("NOMEFUNC")->AsVariant(),
-                            ds->FieldByName("CODIGOMOTIVO")->AsVariant(), ds->FieldByName("DESCRMOTIVO")->AsVariant(),
-                            Variant::FromDate(dataInicial), Variant::FromDate(dataOpcao_), efeito,
-                            ds->FieldByName("TIPOSALARIO")->AsVariant(), ds->FieldByName("VALORSAL")->AsVariant(),
-                            ds->FieldByName("PERCAUMENTO")->AsVariant(), ds->FieldByName("COMPLSAL")->AsVariant(),
-                            ds->FieldByName("ANTECSAL")->AsVariant(), ds->FieldByName("SALCARNE")->AsVariant(), 0,
-                            ds->FieldByName("TIPOSALARIO")->AsVariant(), seq});
+    salarios_.AppendRecord({empresa_, contrato, fc->Fields(1)->AsVariant(), campo(sMotivo), campo(sDescr),
+                            Variant::FromDate(dataInicial), Variant::FromDate(dataOpcao_), efeito, campo(sTipo),
+                            campo(sValor), campo(sPerc), campo(sCompl), campo(sAntec), campo(sCarne), 0, campo(sTipo),
+                            seq});
   }
   salarios_.EnableControls();
   salarios_.First();
@@ -319,7 +329,7 @@ double TnMoxDPLancSalario::SalarioAnteriorConvertido(int contrato, int tipoNovo)
   return valor;
 }
 
-void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
+void TnMoxDPLancSalario::GravarLinha() {
   const int contrato = salarios_.FieldByName("CodigoFuncContr")->AsInteger();
   const int motivo = salarios_.FieldByName("CodigoMotivo")->AsInteger();
   if (!EhCloud() && !ConfirmarLinha(contrato)) return;
@@ -339,8 +349,9 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
                          " é Obrigatório a utilização com Data Efeito");
     return;
   }
-  int seq = 1;
-  if (lista.FindKey({empresa_, contrato, Variant::FromDate(dataOpcao_)})) seq = lista.FieldByName("SEQUENCIAL")->AsInteger();
+  // The next sequence at the entry date (MAX + 1, 1 when none), read with the walk's data.
+  auto proxima = proximaSeq_.find(contrato);
+  const int seq = proxima == proximaSeq_.end() ? 1 : proxima->second;
   const int estrut = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEstrutSal")), 0);
 
   const TDateTime dataEfeito = temEfeito ? Trunc(efeito->AsDateTime()) : 0;
@@ -357,6 +368,7 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
                           {}});
     if (++linhasPendentes_ >= kLinhasPorLote) Descarregar();
     existentes_.insert({contrato, motivo});
+    proximaSeq_[contrato] = seq + 1;
     if (temEfeito) existentesEfeito_.insert({contrato, motivo, dataEfeito});
   }
   // Teachers: the class-type rows of the salary in force come along when the date has none.
@@ -379,22 +391,21 @@ void TnMoxDPLancSalario::LerDadosGravacao() {
   cargaMensal_.clear();
   existentes_.clear();
   existentesEfeito_.clear();
+  proximaSeq_.clear();
   comAulas_.clear();
   professores_.clear();
+  // Newest first: a contract's first row is its newest one, its first row before the entry date
+  // the salary in force the day before.
   auto ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAINICIAL, VALORSAL, TIPOSALARIO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E "
                         "ORDER BY CODIGOFUNCCONTR, DATAINICIAL DESC, SEQ DESC",
                         emp);
-  for (ds->First(); !ds->Eof(); ds->Next())
-    ultimo_.try_emplace(ds->Fields(0)->AsInteger(),
-                        TnSalarioLido{ds->Fields(1)->AsDateTime(), ds->Fields(2)->AsFloat(), ds->Fields(3)->AsInteger()});
-  ds = ExecutarSQL(
-      "SELECT FS.CODIGOFUNCCONTR, FS.VALORSAL, FS.TIPOSALARIO FROM FUNCSALARIO FS WHERE FS.CODIGOEMPRESA = :E "
-      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSALARIO F2 WHERE F2.CODIGOEMPRESA = FS.CODIGOEMPRESA "
-      "                           AND F2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND F2.DATAINICIAL <= :D) "
-      " ORDER BY FS.CODIGOFUNCCONTR, FS.SEQ DESC",
-      VarArrayOf({empresa_, Variant::FromDate(IncDay(dataOpcao_, -1))}));
-  for (ds->First(); !ds->Eof(); ds->Next())
-    anterior_.try_emplace(ds->Fields(0)->AsInteger(), TnSalarioLido{0, ds->Fields(1)->AsFloat(), ds->Fields(2)->AsInteger()});
+  const TDateTime vespera = IncDay(dataOpcao_, -1);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int c = ds->Fields(0)->AsInteger();
+    const TnSalarioLido lido{ds->Fields(1)->AsDateTime(), ds->Fields(2)->AsFloat(), ds->Fields(3)->AsInteger()};
+    ultimo_.try_emplace(c, lido);
+    if (Trunc(lido.Data) <= vespera) anterior_.try_emplace(c, lido);
+  }
   // The schedule in force at the entry date, as "FuncEscala05" reads it per contract.
   ds = ExecutarSQL("SELECT A.CODIGOFUNCCONTR, E.CARGAHORMENSAL FROM FUNCESCALA A JOIN ESCALA E ON E.CODIGOESCALA = A.CODIGOESCALA "
                    " WHERE A.CODIGOEMPRESA = :E AND A.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCESCALA B "
@@ -402,11 +413,13 @@ void TnMoxDPLancSalario::LerDadosGravacao() {
                    VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
   for (ds->First(); !ds->Eof(); ds->Next())
     cargaMensal_[ds->Fields(0)->AsInteger()] = ds->Fields(1)->IsNull() ? 0.0 : ds->Fields(1)->AsFloat();
-  ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOMOTIVO, DATAEFEITO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND DATAINICIAL = :D",
+  ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOMOTIVO, DATAEFEITO, SEQ FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND DATAINICIAL = :D",
                    VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int c = ds->Fields(0)->AsInteger(), m = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsInteger();
     existentes_.insert({c, m});
+    int& proxima = proximaSeq_[c];
+    proxima = std::max(proxima, ds->Fields(3)->AsInteger() + 1);
     if (!ds->Fields(2)->IsNull()) existentesEfeito_.insert({c, m, Trunc(ds->Fields(2)->AsDateTime())});
   }
   ds = ExecutarSQL("SELECT DISTINCT CODIGOFUNCCONTR, DATAINICIAL FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = :E", emp);
@@ -456,7 +469,6 @@ const std::pair<int, std::string>& TnMoxDPLancSalario::Motivo(int codigo) {
 
 void TnMoxDPLancSalario::actGravarExecute(void* sender) {
   TnDMDovodOrozaTab::actGravarExecute(sender);
-  auto lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), "");
   const int posicao = salarios_.RecNo();
   salarios_.DisableControls();
   // One transaction for the walk, a save point per row: a failing row is
@@ -470,7 +482,7 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
       if (!EhCloud() && (salarios_.FieldByName("Alterado")->AsInteger() == 0 ||
                          salarios_.FieldByName("CodigoMotivo")->AsInteger() == 0))
         continue;
-      GravarLinha(*lista);
+      GravarLinha();
     }
     Descarregar();
     if (posicao > 0) salarios_.SetRecNo(posicao);
@@ -488,7 +500,6 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
     MsgTree(ntMsgErro, "Ocorreu um problema na insersão do registro" + erro);
   }
   transacao.Commit();
-  lista.reset();
   SetTemAlteracao(false);
   if (!EhCloud()) CarregarGrade();
 }

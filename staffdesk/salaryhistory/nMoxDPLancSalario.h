@@ -61,7 +61,7 @@ class TnMoxDPLancSalario : public pl::TnDMDovodOrozaTab {
   // row; false when the clerk declined.
   bool ConfirmarLinha(int contrato);
   double SalarioAnteriorConvertido(int contrato, int tipoNovo);
-  void GravarLinha(pl::TnClientDataSet& lista);
+  void GravarLinha();
   // Writes the rows and error lines waiting, in the order of the walk: the
   // rows in one bulk; when the bulk fails, row by row up to the failing one,
   // whose error ends the walk (the rows before it stay; what came after it is
@@ -83,6 +83,7 @@ class TnMoxDPLancSalario : public pl::TnDMDovodOrozaTab {
   std::map<int, double> cargaMensal_;       // monthly minutes of the schedule at the entry date
   std::set<std::pair<int, int>> existentes_;                         // (contract, reason) at the entry date
   std::set<std::tuple<int, int, pl::TDateTime>> existentesEfeito_;   // with their effect date
+  std::map<int, int> proximaSeq_;                                    // next SEQ at the entry date
   std::set<std::pair<int, pl::TDateTime>> comAulas_;                 // class-type rows present at a date
   std::set<int> professores_;
   std::map<int, std::pair<int, std::string>> motivos_;

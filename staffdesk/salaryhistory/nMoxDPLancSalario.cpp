@@ -189,6 +189,7 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
   g.SetChave("CodigoFuncContr");
   g.SetColunasReadOnly("CodigoEmpresa;NomeFunc;DescrMotivo;DataInicial;DataOpcao;PercAumento;Alterado;"
                        "TipoSalarioAnterior;Seq");
+  g.SetColunasOcultas("CodigoEmpresa;DataOpcao;Alterado;TipoSalarioAnterior;Seq");
   g.SetCampoMarca("Alterado");
   g.OnChange = [this](TField& campo) { AposEditar(campo); };
   g.BeforePost = [this](TnClientDataSet& ds) {

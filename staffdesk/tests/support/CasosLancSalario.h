@@ -204,6 +204,20 @@ class CasosLancSalario : public ::testing::Test {
     EXPECT_EQ(r.Alias, "pDataOpcao");                                                                         \
   }                                                                                                           \
                                                                                                               \
+  /* folha params: the hidden columns are listed as hidden, the typed ones as editable. */                    \
+  TEST_F(Fixture, ParamsListsTheHiddenColumns) {                                                              \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancSalario");                                              \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                       \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    const std::string d = pl::DescreverParametros(*tela, false);                                              \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+    for (const char* linha : {"    CodigoEmpresa inteiro oculta\n", "    DataOpcao data oculta\n",             \
+                              "    Alterado inteiro oculta\n", "    TipoSalarioAnterior inteiro oculta\n",    \
+                              "    Seq inteiro oculta\n", "    NomeFunc texto(100) somente leitura\n",         \
+                              "    CodigoMotivo inteiro\n", "    DataEfeito data\n"})                          \
+      EXPECT_NE(d.find(linha), std::string::npos) << linha << d;                                              \
+  }                                                                                                           \
+                                                                                                              \
   TEST_F(Fixture, LowerSalaryAndLaterRowAreAskedAndNoSkipsTheRow) {                                           \
     auto& resp = pl::TnRespostasDialogo::Instancia();                                                         \
     resp.Adicionar("*Confirma valor*", "Não");                                                                  \
@@ -266,6 +280,7 @@ class CasosLancSalario : public ::testing::Test {
         "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n5;5;abc\n",    /* not a number */                   \
         "CodigoFuncContr;CodigoMotivo;VALORSAL;_EXCLUIR\n1;5;1100;\n5;;;1\n", /* rows are never deleted */    \
         "CodigoFuncContr;NomeFunc\n1;Outro\n",                           /* read-only column */               \
+        "CodigoFuncContr;CodigoMotivo;VALORSAL;Seq\n1;5;1100;9\n",        /* hidden column */                  \
     };                                                                                                        \
     for (const char* a : arquivos) {                                                                          \
       auto r = Lancar(a);                                                                                     \

@@ -223,24 +223,22 @@ void TnMoxDPLancSalario::CarregarGrade() {
   salarios_.EmptyDataSet();
   if (empresa_ <= 0) empresa_ = Item("pCodigoEmpresa").GetAsInteger();
 
-  // The contracts, and the company's salary rows up to the date newest first: the first row of each
-  // contract is its salary in force (read side by side, both in contract order).
+  // Each contract with its salary rows up to the date, newest first: its first row holds the salary in
+  // force (no salary columns when it has none).
   const std::string contratos = Trim(Param("pCodigoFuncContr"));
-  auto fc = ExecutarSQL("SELECT FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM FROM FUNCCONTRATO FC "
+  auto fs = ExecutarSQL("SELECT FC.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.TIPOSALARIO, FS.CODIGOMOTIVO, "
+                        "       M.DESCRMOTIVO, M.TIPOALTERACAO, FS.VALORSAL, FS.PERCAUMENTO, FS.COMPLSAL, FS.ANTECSAL, "
+                        "       FS.SALCARNE, FS.DATAEFEITO, FP.NOMEFUNC, FC.DATAADM "
+                        "  FROM FUNCCONTRATO FC "
                         "  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+                        "  LEFT JOIN FUNCSALARIO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA "
+                        "   AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND FS.DATAINICIAL <= :DATAOPCAO "
+                        "  LEFT JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO "
                         " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA AND (FC.DATADEM IS NULL OR FC.DATADEM >= :DATAOPCAO) " +
                             FilterInterval("FC.CODIGOFUNCCONTR", contratos) +
                             FilterInterval("FC.CODIGOTIPOCONTR", Trim(Param("pTipoContrato"))) +
-                            " ORDER BY FC.CODIGOFUNCCONTR",
-                        VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
-  auto fs = ExecutarSQL("SELECT FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.TIPOSALARIO, FS.CODIGOMOTIVO, M.DESCRMOTIVO, "
-                        "       M.TIPOALTERACAO, FS.VALORSAL, FS.PERCAUMENTO, FS.COMPLSAL, FS.ANTECSAL, FS.SALCARNE, "
-                        "       FS.DATAEFEITO "
-                        "  FROM FUNCSALARIO FS LEFT JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO "
-                        " WHERE FS.CODIGOEMPRESA = :CODIGOEMPRESA AND FS.DATAINICIAL <= :DATAOPCAO " +
-                            FilterInterval("FS.CODIGOFUNCCONTR", contratos) +
-                            " ORDER BY FS.CODIGOFUNCCONTR, FS.DATAINICIAL DESC, FS.SEQ DESC",
-                        VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
+                            " ORDER BY FC.CODIGOFUNCCONTR, FS.DATAINICIAL DESC, FS.SEQ DESC",
+                        VarArrayOf({Variant::FromDate(dataOpcao_), empresa_}));
   // The first row of a contract has the highest SEQ of its date; the list is read only for a
   // contract without salary in force (its admission date may hold later rows).
   std::unique_ptr<TnClientDataSet> lista;
@@ -248,17 +246,13 @@ void TnMoxDPLancSalario::CarregarGrade() {
   const bool semEfeitoPainel = Param("pDataEfeito").empty();
   const Variant efeitoPainel = semEfeitoPainel ? Variant::Null() : Variant::FromDate(Item("pDataEfeito").GetAsDate());
 
-  enum { sContrato, sData, sSeq, sTipo, sMotivo, sDescr, sTipoAlt, sValor, sPerc, sCompl, sAntec, sCarne, sEfeito };
+  enum { sContrato, sData, sSeq, sTipo, sMotivo, sDescr, sTipoAlt, sValor, sPerc, sCompl, sAntec, sCarne, sEfeito,
+         sNome, sAdmissao };
   salarios_.DisableControls();
-  fs->First();
-  for (fc->First(); !fc->Eof(); fc->Next()) {
-    const int contrato = fc->Fields(0)->AsInteger();
-    while (!fs->Eof() && fs->Fields(sContrato)->AsInteger() < contrato) fs->Next();
-    const bool temSalario = !fs->Eof() && fs->Fields(sContrato)->AsInteger() == contrato;
+  // One grid row from the contract's first row (its salary in force, if any).
+  auto acrescentar = [&](int contrato, bool temSalario) {
     auto campo = [&](int i) { return temSalario ? fs->Fields(i)->AsVariant() : Variant::Null(); };
-    // The salary-type selection applies to the salary in force: a contract without one is left out.
-    if (!tiposSal.empty() && (!temSalario || !CheckInInclusion(campo(sTipo), tiposSal))) continue;
-    const TDateTime dataInicial = temSalario ? fs->Fields(sData)->AsDateTime() : fc->Fields(2)->AsDateTime();
+    const TDateTime dataInicial = temSalario ? fs->Fields(sData)->AsDateTime() : fs->Fields(sAdmissao)->AsDateTime();
     int seq = 1;
     if (temSalario) {
       seq = fs->Fields(sSeq)->AsInteger() + 1;
@@ -274,10 +268,18 @@ void TnMoxDPLancSalario::CarregarGrade() {
       const int tipo = VarToIntDef(campo(sTipoAlt), 0);
       if (tipo >= 1 && tipo <= 4) efeito = efeitoPainel;
     }
-    salarios_.AppendRecord({empresa_, contrato, fc->Fields(1)->AsVariant(), campo(sMotivo), campo(sDescr),
+    salarios_.AppendRecord({empresa_, contrato, fs->Fields(sNome)->AsVariant(), campo(sMotivo), campo(sDescr),
                             Variant::FromDate(dataInicial), Variant::FromDate(dataOpcao_), efeito, campo(sTipo),
                             campo(sValor), campo(sPerc), campo(sCompl), campo(sAntec), campo(sCarne), 0, campo(sTipo),
                             seq});
+  };
+  for (fs->First(); !fs->Eof();) {
+    const int contrato = fs->Fields(sContrato)->AsInteger();
+    const bool temSalario = !fs->Fields(sData)->IsNull();
+    // The salary-type selection applies to the salary in force: a contract without one is left out.
+    if (tiposSal.empty() || (temSalario && CheckInInclusion(fs->Fields(sTipo)->AsVariant(), tiposSal)))
+      acrescentar(contrato, temSalario);
+    while (!fs->Eof() && fs->Fields(sContrato)->AsInteger() == contrato) fs->Next();  // its older rows
   }
   salarios_.EnableControls();
   salarios_.First();

@@ -198,6 +198,12 @@ class CasosLancSalario : public ::testing::Test {
     EXPECT_DOUBLE_EQ(g.FieldByName("VALORSAL")->AsFloat(), 2000);                                             \
     EXPECT_EQ(g.FieldByName("Seq")->AsInteger(), 2);                                                          \
     EXPECT_EQ(g.FieldByName("DescrMotivo")->AsString(), "Promoção");                                          \
+    /* The salary-type selection takes the salary in force: the teacher's class salary only. */               \
+    tela->Item("pTipoSal").SetValue("3");                                                                     \
+    tela->Executar();                                                                                         \
+    ASSERT_EQ(g.RecordCount(), 1);                                                                            \
+    EXPECT_EQ(g.FieldByName("CodigoFuncContr")->AsInteger(), 4);                                              \
+    EXPECT_EQ(g.FieldByName("Seq")->AsInteger(), 2);                                                          \
     pl::DestruirDMDefinitivo(dm);                                                                             \
     auto r = Lancar("", {}, "");                                                                              \
     EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                       \

@@ -223,8 +223,9 @@ void TnMoxDPLancSalario::CarregarGrade() {
   salarios_.EmptyDataSet();
   if (empresa_ <= 0) empresa_ = Item("pCodigoEmpresa").GetAsInteger();
 
-  // Each contract with its salary rows up to the date, newest first: its first row holds the salary in
-  // force (no salary columns when it has none).
+  // Each contract with its salary rows up to the date (no salary columns when it has none); the newest
+  // date, highest SEQ, is the salary in force. Ordered by contract only: the rows stay in the index's
+  // order and are not sorted by the database.
   const std::string contratos = Trim(Param("pCodigoFuncContr"));
   auto fs = ExecutarSQL("SELECT FC.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.TIPOSALARIO, FS.CODIGOMOTIVO, "
                         "       M.DESCRMOTIVO, M.TIPOALTERACAO, FS.VALORSAL, FS.PERCAUMENTO, FS.COMPLSAL, FS.ANTECSAL, "
@@ -237,7 +238,7 @@ void TnMoxDPLancSalario::CarregarGrade() {
                         " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA AND (FC.DATADEM IS NULL OR FC.DATADEM >= :DATAOPCAO) " +
                             FilterInterval("FC.CODIGOFUNCCONTR", contratos) +
                             FilterInterval("FC.CODIGOTIPOCONTR", Trim(Param("pTipoContrato"))) +
-                            " ORDER BY FC.CODIGOFUNCCONTR, FS.DATAINICIAL DESC, FS.SEQ DESC",
+                            " ORDER BY FC.CODIGOFUNCCONTR",
                         VarArrayOf({Variant::FromDate(dataOpcao_), empresa_}));
   // The first row of a contract has the highest SEQ of its date; the list is read only for a
   // contract without salary in force (its admission date may hold later rows).
@@ -249,13 +250,13 @@ void TnMoxDPLancSalario::CarregarGrade() {
   enum { sContrato, sData, sSeq, sTipo, sMotivo, sDescr, sTipoAlt, sValor, sPerc, sCompl, sAntec, sCarne, sEfeito,
          sNome, sAdmissao };
   salarios_.DisableControls();
-  // One grid row from the contract's first row (its salary in force, if any).
-  auto acrescentar = [&](int contrato, bool temSalario) {
-    auto campo = [&](int i) { return temSalario ? fs->Fields(i)->AsVariant() : Variant::Null(); };
-    const TDateTime dataInicial = temSalario ? fs->Fields(sData)->AsDateTime() : fs->Fields(sAdmissao)->AsDateTime();
+  // One grid row from the contract's salary in force (its row's columns; Null ones when it has none).
+  auto acrescentar = [&](int contrato, const std::vector<Variant>& r) {
+    const bool temSalario = !r[sData].IsNull();
+    const TDateTime dataInicial = temSalario ? r[sData].AsDateTime() : r[sAdmissao].AsDateTime();
     int seq = 1;
     if (temSalario) {
-      seq = fs->Fields(sSeq)->AsInteger() + 1;
+      seq = r[sSeq].AsInteger() + 1;
     } else {
       if (!lista) lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), contratos);
       if (lista->FindKey({empresa_, contrato, Variant::FromDate(dataInicial)}))
@@ -263,23 +264,35 @@ void TnMoxDPLancSalario::CarregarGrade() {
     }
     Variant efeito = Variant::Null();
     if (semEfeitoPainel) {
-      if (temSalario && TemData(*fs->Fields(sEfeito))) efeito = fs->Fields(sEfeito)->AsVariant();
+      if (!r[sEfeito].IsNull() && r[sEfeito].AsDateTime() > 0) efeito = r[sEfeito];
     } else {
-      const int tipo = VarToIntDef(campo(sTipoAlt), 0);
+      const int tipo = VarToIntDef(r[sTipoAlt], 0);
       if (tipo >= 1 && tipo <= 4) efeito = efeitoPainel;
     }
-    salarios_.AppendRecord({empresa_, contrato, fs->Fields(sNome)->AsVariant(), campo(sMotivo), campo(sDescr),
-                            Variant::FromDate(dataInicial), Variant::FromDate(dataOpcao_), efeito, campo(sTipo),
-                            campo(sValor), campo(sPerc), campo(sCompl), campo(sAntec), campo(sCarne), 0, campo(sTipo),
-                            seq});
+    salarios_.AppendRecord({empresa_, contrato, r[sNome], r[sMotivo], r[sDescr], Variant::FromDate(dataInicial),
+                            Variant::FromDate(dataOpcao_), efeito, r[sTipo], r[sValor], r[sPerc], r[sCompl], r[sAntec],
+                            r[sCarne], 0, r[sTipo], seq});
   };
+  const int colunas = fs->FieldCount();
+  std::vector<Variant> emVigor(static_cast<std::size_t>(colunas));
   for (fs->First(); !fs->Eof();) {
     const int contrato = fs->Fields(sContrato)->AsInteger();
-    const bool temSalario = !fs->Fields(sData)->IsNull();
+    bool primeira = true;
+    TDateTime data = 0;
+    int seq = 0;
+    for (; !fs->Eof() && fs->Fields(sContrato)->AsInteger() == contrato; fs->Next()) {
+      const bool temData = !fs->Fields(sData)->IsNull();
+      const TDateTime d = temData ? fs->Fields(sData)->AsDateTime() : 0;
+      const int sq = temData ? fs->Fields(sSeq)->AsInteger() : 0;
+      if (!primeira && (d < data || (d == data && sq <= seq))) continue;
+      primeira = false;
+      data = d;
+      seq = sq;
+      for (int i = 0; i < colunas; ++i) emVigor[static_cast<std::size_t>(i)] = fs->Fields(i)->AsVariant();
+    }
     // The salary-type selection applies to the salary in force: a contract without one is left out.
-    if (tiposSal.empty() || (temSalario && CheckInInclusion(fs->Fields(sTipo)->AsVariant(), tiposSal)))
-      acrescentar(contrato, temSalario);
-    while (!fs->Eof() && fs->Fields(sContrato)->AsInteger() == contrato) fs->Next();  // its older rows
+    if (tiposSal.empty() || (!emVigor[sData].IsNull() && CheckInInclusion(emVigor[sTipo], tiposSal)))
+      acrescentar(contrato, emVigor);
   }
   salarios_.EnableControls();
   salarios_.First();

@@ -53,11 +53,15 @@ class TnMoxDCFuncContrato : public TnMoxDCConsultaSimples {
 };
 
 // The contracts together with the preliminary contracts not yet integrated.
+// The employees (contract with its person's name and CPF) are read from the
+// two tables that hold them.
 class TnMoxDCFuncContratoFuncContratoPre : public TnMoxDCConsultaSimples {
  public:
   static constexpr const char* kSQL =
       "Select t_t.CODIGOEMPRESA,t_t.CODIGOFUNCCONTR,t_t.NOMEFUNC,t_t.CPFFUNC,t_t.DATAADM,t_t.DATADEM,"
-      "t_t.CODIGOTIPOCONTR,t_t.MATRICULAESOCIAL from FUNCIONARIO t_t union Select t_t.CODIGOEMPRESA,"
+      "t_t.CODIGOTIPOCONTR,t_t.MATRICULAESOCIAL from (SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, "
+      "FP.CPFFUNC, FC.DATAADM, FC.DATADEM, FC.CODIGOTIPOCONTR, FC.MATRICULAESOCIAL FROM FUNCCONTRATO FC JOIN "
+      "FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA) t_t union Select t_t.CODIGOEMPRESA,"
       "t_t.CODIGOFUNCCONTR, t_t.NOMEFUNC,t_t.CPFFUNC ,t_t.DATAADM, NULL AS DATADEM,t_t.CODIGOTIPOCONTR,"
       "t_t.MATRICULAESOCIAL from funccontratopre t_t WHERE t_t.INTEGRADOFUNCCONTRATO = CAST('0' AS VARCHAR(1)) "
       "ORDER BY 1, 2";

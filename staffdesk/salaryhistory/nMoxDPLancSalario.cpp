@@ -487,8 +487,9 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
   TnDMDovodOrozaTab::actGravarExecute(sender);
   const int posicao = salarios_.RecNo();
   salarios_.DisableControls();
-  // One transaction for the walk, a save point per row: a failing row is
-  // undone alone, and the rows written before it are kept.
+  // One transaction for the walk; the rows go in blocks, each under a save
+  // point (Descarregar): a failing row is undone alone, and the rows before
+  // it are kept.
   TTransacao transacao;
   pendentes_.clear();
   linhasPendentes_ = 0;

@@ -45,6 +45,9 @@ class CasosLancSalario : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("lancsal-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
+    // The grid written after each run goes to the case's folder.
+    saida_ = pl::ConfigSaida();
+    pl::ConfigSaida().Pasta = dir_.string();
     auto& r = pl::TnRespostasDialogo::Instancia();
     r.Limpar();
     // Questions no case scripts are confirmed, as a clerk pressing Enter.
@@ -97,6 +100,7 @@ class CasosLancSalario : public ::testing::Test {
     r.SetPadrao(pl::TnRespostaPadrao::Nenhuma);
     r.Limpar();
     pl::SetEhCloud(false);
+    pl::ConfigSaida() = saida_;
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
     std::error_code ec;
@@ -151,6 +155,7 @@ class CasosLancSalario : public ::testing::Test {
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::filesystem::path dir_;
+  pl::TnConfigSaida saida_;
   int arquivos_ = 0;
   std::vector<std::string> perguntas_;
 };
@@ -298,10 +303,7 @@ class CasosLancSalario : public ::testing::Test {
   /* A failing insert (3: the salary overflows its column) ends the walk: 1 stays, 5 after it is not */        \
   /* written, the error line of 2 before it is listed and the reloaded grid shows the saved row. */           \
   TEST_F(Fixture, FailingInsertEndsTheWalkAndKeepsTheRowsBefore) {                                            \
-    pl::TnConfigSaida antes = pl::ConfigSaida();                                                              \
-    pl::ConfigSaida().Pasta = dir_.string();                                                                  \
     auto r = Lancar("CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n2;1;1500\n3;5;1e20\n5;7;1600\n");       \
-    pl::ConfigSaida() = antes;                                                                                \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
     ASSERT_EQ(Salarios(1).size(), 1u);                                                                        \
     EXPECT_DOUBLE_EQ(Salarios(1)[0].valor, 1100);                                                             \

@@ -24,6 +24,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 
 namespace {
 
@@ -70,6 +71,9 @@ void LancamentoSalarios(benchmark::State& state, TTipoCon tipo) {
   Preparar();
   const fs::path dir = fs::temp_directory_path() / ("bench-lancsal-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  // The grid written after the run goes with the grid file, not into the working folder.
+  const TnConfigSaida saida = ConfigSaida();
+  ConfigSaida().Pasta = dir.string();
   const std::string arquivo = (dir / "salarios.csv").string();
   {
     std::ofstream f(arquivo);
@@ -111,6 +115,7 @@ void LancamentoSalarios(benchmark::State& state, TTipoCon tipo) {
   state.counters["tela_ms"] = tela;
   state.counters["insert_ms"] = lote;
   state.counters["razao"] = lote > 0 ? tela / lote : 0;
+  ConfigSaida() = saida;
   std::error_code ec;
   fs::remove_all(dir, ec);
   LimparExternalVars();

@@ -270,7 +270,7 @@ TEST_F(GradeSemBanco, ParamsListsGridsColumnsAndButtons) {
   EXPECT_EQ(lido["grids"][0]["name"], "SALARIOS");
   EXPECT_EQ(lido["grids"][0]["key"], nlohmann::json::array({"CODIGOEMPRESA", "CODIGOFUNCCONTR"}));
   EXPECT_EQ(lido["grids"][0]["columns"][2], nlohmann::json::parse(
-                                                R"({"name":"NOME","type":"texto","width":20,"readOnly":false,"key":false})"));
+                                                R"({"name":"NOME","type":"texto","width":20,"readOnly":false,"key":false,"visible":true})"));
   EXPECT_EQ(lido["grids"][2]["item"], "pDatas");
   EXPECT_EQ(lido["actions"][0], nlohmann::json::parse(
                                     R"({"name":"btnEfetivar","caption":"Efetivar &Reajustes","enabled":true,"visible":true})"));

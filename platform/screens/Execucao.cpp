@@ -225,6 +225,7 @@ struct TnColunaDescrita {
   int Largura = 0;
   bool ReadOnly = false;
   bool Chave = false;
+  bool Oculta = false;
 };
 
 std::vector<TnColunaDescrita> ColunasDaGrade(const TnGradeTela& g) {
@@ -233,7 +234,7 @@ std::vector<TnColunaDescrita> ColunasDaGrade(const TnGradeTela& g) {
   if (!ds) return r;
   auto add = [&](const std::string& nome, TFieldType tipo, int tamanho) {
     r.push_back({nome, g.NomeTipoColuna(nome, tipo), IsTextFieldType(tipo) && !g.ColunaCheckBox(nome) ? tamanho : 0,
-                 g.ColunaReadOnly(nome), g.EhChave(nome)});
+                 g.ColunaReadOnly(nome) && !g.ColunaOculta(nome), g.EhChave(nome), g.ColunaOculta(nome)});
   };
   if (ds->Active()) {
     for (int i = 0; i < ds->FieldCount(); ++i) add(ds->Fields(i)->FieldName(), ds->Fields(i)->DataType(), ds->Fields(i)->Size());
@@ -274,7 +275,12 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
       jg["key"] = g->Chave();
       ojson cols = ojson::array();
       for (const TnColunaDescrita& c : ColunasDaGrade(*g))
-        cols.push_back({{"name", c.Nome}, {"type", c.Tipo}, {"width", c.Largura}, {"readOnly", c.ReadOnly}, {"key", c.Chave}});
+        cols.push_back({{"name", c.Nome},
+                        {"type", c.Tipo},
+                        {"width", c.Largura},
+                        {"readOnly", c.ReadOnly},
+                        {"key", c.Chave},
+                        {"visible", !c.Oculta}});
       jg["columns"] = std::move(cols);
       gs.push_back(std::move(jg));
     }
@@ -344,6 +350,7 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
       if (c.Largura > 0) out += "(" + std::to_string(c.Largura) + ")";
       if (c.Chave) out += " chave";
       if (c.ReadOnly) out += " somente leitura";
+      if (c.Oculta) out += " oculta";
       out += "\n";
     }
   }

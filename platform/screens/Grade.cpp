@@ -83,7 +83,16 @@ void TnGradeTela::SetColunasReadOnly(std::string_view campos, bool v) {
   }
 }
 
-bool TnGradeTela::ColunaReadOnly(std::string_view campo) const { return ReadOnly || Contem(readOnly_, campo); }
+bool TnGradeTela::ColunaReadOnly(std::string_view campo) const {
+  return ReadOnly || Contem(readOnly_, campo) || Contem(ocultas_, campo);
+}
+
+void TnGradeTela::SetColunasOcultas(std::string_view campos) {
+  for (const std::string& c : Lista(campos))
+    if (!Contem(ocultas_, c)) ocultas_.push_back(c);
+}
+
+bool TnGradeTela::ColunaOculta(std::string_view campo) const { return Contem(ocultas_, campo); }
 
 void TnGradeTela::SetColunasCheckBox(std::string_view campos) {
   for (const std::string& c : Lista(campos))
@@ -190,6 +199,8 @@ void TnGradeTela::DefinirValor(std::string_view nome, const Variant& valor) {
   TField& campo = Campo(nome);
   if (!editando_) throw Exception("A grade " + nome_ + " não está em edição.");
   const bool novaChave = ds_->State() == TDataSetState::dsInsert && EhChave(campo.FieldName());
+  if (ColunaOculta(campo.FieldName()) && !novaChave)
+    throw EnField(campo, "A coluna " + campo.FieldName() + " da grade " + nome_ + " não é exibida.");
   if (ColunaReadOnly(campo.FieldName()) && !novaChave)
     throw EnField(campo, "A coluna " + campo.FieldName() + " da grade " + nome_ + " é somente leitura.");
   if (OnValidarCampo) OnValidarCampo(campo, valor);

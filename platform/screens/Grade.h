@@ -65,6 +65,10 @@ class TnGradeTela {
   bool EhChave(std::string_view campo) const;
   void SetColunasReadOnly(std::string_view campos, bool v = true);
   bool ColunaReadOnly(std::string_view campo) const;
+  // Columns not shown: a file may send back their value unchanged (as the
+  // grid's output has it), never a new one; listed as hidden.
+  void SetColunasOcultas(std::string_view campos);
+  bool ColunaOculta(std::string_view campo) const;
   // Columns shown as check boxes: 1/0 (also S/N).
   void SetColunasCheckBox(std::string_view campos);
   bool ColunaCheckBox(std::string_view campo) const;
@@ -127,6 +131,7 @@ class TnGradeTela {
   std::vector<std::string> chave_;
   std::vector<std::string> readOnly_;
   std::vector<std::string> checkBox_;
+  std::vector<std::string> ocultas_;
   std::string campoMarca_;
   int alteradas_ = 0;
   bool editando_ = false;

@@ -8,6 +8,7 @@ namespace recordsdesk {
 
 void TnMoxDCConsultaSimples::DataModuleCreate() {
   pl::TnDMDovodOroza::DataModuleCreate();
+  if (*Titulo()) GetForm().Caption = Titulo();
   Refresh();
 }
 
@@ -21,6 +22,8 @@ void TnMoxDCConsultaSimples::Refresh() {
 }
 
 PL_REGISTER_CLASS(TnMoxDCFuncContrato);
+PL_REGISTER_CLASS(TnMoxDCFuncContratoFuncContratoPre);
+PL_REGISTER_CLASS(TnMoxDCMotivo);
 PL_REGISTER_CLASS(TnMoxDCEvento);
 PL_REGISTER_CLASS(TnMoxDCProfTipoAula);
 PL_REGISTER_CLASS(TnMoxDCSituacao);

@@ -1,5 +1,6 @@
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/core/ClassRegistry.h"
@@ -60,6 +61,14 @@ std::string DescricaoMotivo(int motivo) {
 }
 
 bool TemData(const TField& f) { return !f.IsNull() && f.AsDateTime() > 0; }
+
+constexpr const char* kInsertFuncSalario =
+    "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOESTRUTSAL, CODIGOTABSAL, DATAINICIAL, SEQ, "
+    "CODIGOMOTIVO, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, PERCAUMENTO, DATAEFEITO) VALUES "
+    "(:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOESTRUTSAL, :CODIGOTABSAL, :DATAINICIAL, :SEQ, :CODIGOMOTIVO, "
+    ":TIPOSALARIO, :VALORSAL, :COMPLSAL, :ANTECSAL, :SALCARNE, :PERCAUMENTO, :DATAEFEITO)";
+// Rows written together; a question, a teacher's class rows or the end of the walk write them sooner.
+constexpr std::size_t kLinhasPorLote = 1000;
 
 }  // namespace
 
@@ -180,6 +189,7 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
   g.SetChave("CodigoFuncContr");
   g.SetColunasReadOnly("CodigoEmpresa;NomeFunc;DescrMotivo;DataInicial;DataOpcao;PercAumento;Alterado;"
                        "TipoSalarioAnterior;Seq");
+  g.SetColunasOcultas("CodigoEmpresa;DataOpcao;Alterado;TipoSalarioAnterior;Seq");
   g.SetCampoMarca("Alterado");
   g.OnChange = [this](TField& campo) { AposEditar(campo); };
   g.BeforePost = [this](TnClientDataSet& ds) {
@@ -213,52 +223,76 @@ void TnMoxDPLancSalario::CarregarGrade() {
   salarios_.EmptyDataSet();
   if (empresa_ <= 0) empresa_ = Item("pCodigoEmpresa").GetAsInteger();
 
-  const std::string sql =
-      "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, FS.DATAINICIAL, FS.SEQ, "
-      "       FS.TIPOSALARIO, FS.CODIGOMOTIVO, M.DESCRMOTIVO, M.TIPOALTERACAO, FS.VALORSAL, FS.PERCAUMENTO, "
-      "       FS.COMPLSAL, FS.ANTECSAL, FS.SALCARNE, FS.DATAEFEITO "
-      "  FROM FUNCCONTRATO FC "
-      "  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
-      "  LEFT JOIN FUNCSALARIO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSALARIO F2 "
-      "                          WHERE F2.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "                            AND F2.DATAINICIAL <= :DATAOPCAO) "
-      "   AND FS.SEQ = (SELECT MAX(F3.SEQ) FROM FUNCSALARIO F3 "
-      "                  WHERE F3.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F3.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "                    AND F3.DATAINICIAL = FS.DATAINICIAL) "
-      "  LEFT JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO "
-      " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA AND (FC.DATADEM IS NULL OR FC.DATADEM >= :DATAOPCAO) " +
-      FilterInterval("FC.CODIGOFUNCCONTR", Trim(Param("pCodigoFuncContr"))) +
-      FilterInterval("FS.TIPOSALARIO", Trim(Param("pTipoSal"))) +
-      FilterInterval("FC.CODIGOTIPOCONTR", Trim(Param("pTipoContrato"))) + " ORDER BY FC.CODIGOFUNCCONTR";
-  auto ds = ExecutarSQL(sql, VarArrayOf({Variant::FromDate(dataOpcao_), empresa_}));
-  auto lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), Trim(Param("pCodigoFuncContr")));
+  // Each contract with its salary rows up to the date (no salary columns when it has none); the newest
+  // date, highest SEQ, is the salary in force. Ordered by contract only: the rows stay in the index's
+  // order and are not sorted by the database.
+  const std::string contratos = Trim(Param("pCodigoFuncContr"));
+  auto fs = ExecutarSQL("SELECT FC.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.TIPOSALARIO, FS.CODIGOMOTIVO, "
+                        "       M.DESCRMOTIVO, M.TIPOALTERACAO, FS.VALORSAL, FS.PERCAUMENTO, FS.COMPLSAL, FS.ANTECSAL, "
+                        "       FS.SALCARNE, FS.DATAEFEITO, FP.NOMEFUNC, FC.DATAADM "
+                        "  FROM FUNCCONTRATO FC "
+                        "  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+                        "  LEFT JOIN FUNCSALARIO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA "
+                        "   AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND FS.DATAINICIAL <= :DATAOPCAO "
+                        "  LEFT JOIN MOTIVO M ON M.CODIGOMOTIVO = FS.CODIGOMOTIVO "
+                        " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA AND (FC.DATADEM IS NULL OR FC.DATADEM >= :DATAOPCAO) " +
+                            FilterInterval("FC.CODIGOFUNCCONTR", contratos) +
+                            FilterInterval("FC.CODIGOTIPOCONTR", Trim(Param("pTipoContrato"))) +
+                            " ORDER BY FC.CODIGOFUNCCONTR",
+                        VarArrayOf({Variant::FromDate(dataOpcao_), empresa_}));
+  // The first row of a contract has the highest SEQ of its date; the list is read only for a
+  // contract without salary in force (its admission date may hold later rows).
+  std::unique_ptr<TnClientDataSet> lista;
+  const std::string tiposSal = Trim(Param("pTipoSal"));
   const bool semEfeitoPainel = Param("pDataEfeito").empty();
   const Variant efeitoPainel = semEfeitoPainel ? Variant::Null() : Variant::FromDate(Item("pDataEfeito").GetAsDate());
 
+  enum { sContrato, sData, sSeq, sTipo, sMotivo, sDescr, sTipoAlt, sValor, sPerc, sCompl, sAntec, sCarne, sEfeito,
+         sNome, sAdmissao };
   salarios_.DisableControls();
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    const bool temSalario = !ds->FieldByName("DATAINICIAL")->IsNull();
-    const TDateTime dataInicial =
-        temSalario ? ds->FieldByName("DATAINICIAL")->AsDateTime() : ds->FieldByName("DATAADM")->AsDateTime();
-    const int contrato = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+  // One grid row from the contract's salary in force (its row's columns; Null ones when it has none).
+  auto acrescentar = [&](int contrato, const std::vector<Variant>& r) {
+    const bool temSalario = !r[sData].IsNull();
+    const TDateTime dataInicial = temSalario ? r[sData].AsDateTime() : r[sAdmissao].AsDateTime();
     int seq = 1;
-    if (lista->FindKey({empresa_, contrato, Variant::FromDate(dataInicial)}))
-      seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
+    if (temSalario) {
+      seq = r[sSeq].AsInteger() + 1;
+    } else {
+      if (!lista) lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), contratos);
+      if (lista->FindKey({empresa_, contrato, Variant::FromDate(dataInicial)}))
+        seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
+    }
     Variant efeito = Variant::Null();
     if (semEfeitoPainel) {
-      if (TemData(*ds->FieldByName("DATAEFEITO"))) efeito = ds->FieldByName("DATAEFEITO")->AsVariant();
+      if (!r[sEfeito].IsNull() && r[sEfeito].AsDateTime() > 0) efeito = r[sEfeito];
     } else {
-      const int tipo = ds->FieldByName("TIPOALTERACAO")->IsNull() ? 0 : ds->FieldByName("TIPOALTERACAO")->AsInteger();
+      const int tipo = VarToIntDef(r[sTipoAlt], 0);
       if (tipo >= 1 && tipo <= 4) efeito = efeitoPainel;
     }
-    salarios_.AppendRecord({empresa_, contrato, ds->FieldByName("NOMEFUNC")->AsVariant(),
-                            ds->FieldByName("CODIGOMOTIVO")->AsVariant(), ds->FieldByName("DESCRMOTIVO")->AsVariant(),
-                            Variant::FromDate(dataInicial), Variant::FromDate(dataOpcao_), efeito,
-                            ds->FieldByName("TIPOSALARIO")->AsVariant(), ds->FieldByName("VALORSAL")->AsVariant(),
-                            ds->FieldByName("PERCAUMENTO")->AsVariant(), ds->FieldByName("COMPLSAL")->AsVariant(),
-                            ds->FieldByName("ANTECSAL")->AsVariant(), ds->FieldByName("SALCARNE")->AsVariant(), 0,
-                            ds->FieldByName("TIPOSALARIO")->AsVariant(), seq});
+    salarios_.AppendRecord({empresa_, contrato, r[sNome], r[sMotivo], r[sDescr], Variant::FromDate(dataInicial),
+                            Variant::FromDate(dataOpcao_), efeito, r[sTipo], r[sValor], r[sPerc], r[sCompl], r[sAntec],
+                            r[sCarne], 0, r[sTipo], seq});
+  };
+  const int colunas = fs->FieldCount();
+  std::vector<Variant> emVigor(static_cast<std::size_t>(colunas));
+  for (fs->First(); !fs->Eof();) {
+    const int contrato = fs->Fields(sContrato)->AsInteger();
+    bool primeira = true;
+    TDateTime data = 0;
+    int seq = 0;
+    for (; !fs->Eof() && fs->Fields(sContrato)->AsInteger() == contrato; fs->Next()) {
+      const bool temData = !fs->Fields(sData)->IsNull();
+      const TDateTime d = temData ? fs->Fields(sData)->AsDateTime() : 0;
+      const int sq = temData ? fs->Fields(sSeq)->AsInteger() : 0;
+      if (!primeira && (d < data || (d == data && sq <= seq))) continue;
+      primeira = false;
+      data = d;
+      seq = sq;
+      for (int i = 0; i < colunas; ++i) emVigor[static_cast<std::size_t>(i)] = fs->Fields(i)->AsVariant();
+    }
+    // The salary-type selection applies to the salary in force: a contract without one is left out.
+    if (tiposSal.empty() || (!emVigor[sData].IsNull() && CheckInInclusion(emVigor[sTipo], tiposSal)))
+      acrescentar(contrato, emVigor);
   }
   salarios_.EnableControls();
   salarios_.First();
@@ -266,6 +300,9 @@ void TnMoxDPLancSalario::CarregarGrade() {
 
 bool TnMoxDPLancSalario::ConfirmarLinha(int contrato) {
   if (auto it = ultimo_.find(contrato); it != ultimo_.end()) {
+    const bool pergunta = it->second.Data > dataOpcao_ || salarios_.FieldByName("VALORSAL")->AsFloat() < it->second.Valor;
+    // A question is asked only once the rows before it are written.
+    if (pergunta) Descarregar();
     if (it->second.Data > dataOpcao_) {
       if (nMessageDlg("Funcionário " + IntToStr(contrato) + " possuí um histórico com data superior a informada.\n" +
                           "Confirma Inclusão?",
@@ -308,7 +345,7 @@ double TnMoxDPLancSalario::SalarioAnteriorConvertido(int contrato, int tipoNovo)
   return valor;
 }
 
-void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
+void TnMoxDPLancSalario::GravarLinha() {
   const int contrato = salarios_.FieldByName("CodigoFuncContr")->AsInteger();
   const int motivo = salarios_.FieldByName("CodigoMotivo")->AsInteger();
   if (!EhCloud() && !ConfirmarLinha(contrato)) return;
@@ -319,42 +356,46 @@ void TnMoxDPLancSalario::GravarLinha(TnClientDataSet& lista) {
   const bool temEfeito = TemData(*efeito);
   const bool exige = MotivoExigeDataEfeito(Motivo(motivo).first);
   if (temEfeito && !exige) {
-    MsgTree(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
-                           " não é permitido para utilização com Data Efeito");
+    Adiar(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
+                         " não é permitido para utilização com Data Efeito");
     return;
   }
   if (!temEfeito && exige) {
-    MsgTree(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
-                           " é Obrigatório a utilização com Data Efeito");
+    Adiar(ntMsgErro, " O Motivo para Reajuste do Funcionário " + IntToStr(contrato) +
+                         " é Obrigatório a utilização com Data Efeito");
     return;
   }
-  int seq = 1;
-  if (lista.FindKey({empresa_, contrato, Variant::FromDate(dataOpcao_)})) seq = lista.FieldByName("SEQUENCIAL")->AsInteger();
+  // The next sequence at the entry date (MAX + 1, 1 when none), read with the walk's data.
+  auto proxima = proximaSeq_.find(contrato);
+  const int seq = proxima == proximaSeq_.end() ? 1 : proxima->second;
   const int estrut = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEstrutSal")), 0);
 
   const TDateTime dataEfeito = temEfeito ? Trunc(efeito->AsDateTime()) : 0;
   if (temEfeito ? existentesEfeito_.count({contrato, motivo, dataEfeito}) > 0
                 : existentes_.count({contrato, motivo}) > 0) {
-    MsgTree(ntMsgErro, "Funcionário " + IntToStr(contrato) + " possuí um histórico com data igual a informada");
+    Adiar(ntMsgErro, "Funcionário " + IntToStr(contrato) + " possuí um histórico com data igual a informada");
   } else {
-    ExecutarSQLDireto(
-        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOESTRUTSAL, CODIGOTABSAL, DATAINICIAL, SEQ, "
-        "CODIGOMOTIVO, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, PERCAUMENTO, DATAEFEITO) VALUES "
-        "(:CODIGOEMPRESA, :CODIGOFUNCCONTR, :CODIGOESTRUTSAL, :CODIGOTABSAL, :DATAINICIAL, :SEQ, :CODIGOMOTIVO, "
-        ":TIPOSALARIO, :VALORSAL, :COMPLSAL, :ANTECSAL, :SALCARNE, :PERCAUMENTO, :DATAEFEITO)",
-        VarArrayOf({empresa_, contrato, estrut != 0 ? Variant(estrut) : Variant::Null(), Variant::Null(),
-                    Variant::FromDate(dataOpcao_), seq, motivo, salarios_.FieldByName("TipoSalario")->AsVariant(),
-                    valor, salarios_.FieldByName("COMPLSAL")->AsVariant(), salarios_.FieldByName("ANTECSAL")->AsVariant(),
-                    salarios_.FieldByName("SALCARNE")->AsVariant(), perc,
-                    temEfeito ? efeito->AsVariant() : Variant::Null()}));
+    pendentes_.push_back({{empresa_, contrato, estrut != 0 ? Variant(estrut) : Variant::Null(), Variant::Null(),
+                           Variant::FromDate(dataOpcao_), seq, motivo, salarios_.FieldByName("TipoSalario")->AsVariant(),
+                           valor, salarios_.FieldByName("COMPLSAL")->AsVariant(),
+                           salarios_.FieldByName("ANTECSAL")->AsVariant(), salarios_.FieldByName("SALCARNE")->AsVariant(),
+                           perc, temEfeito ? efeito->AsVariant() : Variant::Null()},
+                          0,
+                          {}});
+    if (++linhasPendentes_ >= kLinhasPorLote) Descarregar();
     existentes_.insert({contrato, motivo});
+    proximaSeq_[contrato] = seq + 1;
     if (temEfeito) existentesEfeito_.insert({contrato, motivo, dataEfeito});
   }
   // Teachers: the class-type rows of the salary in force come along when the date has none.
   const TDateTime dataInicial = salarios_.FieldByName("DataInicial")->AsDateTime();
   // Only teachers have class types to bring; the rows present were read with the company's.
   if (professores_.count(contrato) && !comAulas_.count({contrato, Trunc(dataInicial)})) {
+    // It reads the salary rows: those waiting go first. Its failure keeps them.
+    Descarregar();
+    TSavePoint aulas;
     ImportarFuncSalarioProf(empresa_, contrato, dataInicial, 1);
+    aulas.Liberar();
     comAulas_.insert({contrato, Trunc(dataInicial)});
   }
 }
@@ -366,22 +407,21 @@ void TnMoxDPLancSalario::LerDadosGravacao() {
   cargaMensal_.clear();
   existentes_.clear();
   existentesEfeito_.clear();
+  proximaSeq_.clear();
   comAulas_.clear();
   professores_.clear();
+  // Newest first: a contract's first row is its newest one, its first row before the entry date
+  // the salary in force the day before.
   auto ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAINICIAL, VALORSAL, TIPOSALARIO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E "
                         "ORDER BY CODIGOFUNCCONTR, DATAINICIAL DESC, SEQ DESC",
                         emp);
-  for (ds->First(); !ds->Eof(); ds->Next())
-    ultimo_.try_emplace(ds->Fields(0)->AsInteger(),
-                        TnSalarioLido{ds->Fields(1)->AsDateTime(), ds->Fields(2)->AsFloat(), ds->Fields(3)->AsInteger()});
-  ds = ExecutarSQL(
-      "SELECT FS.CODIGOFUNCCONTR, FS.VALORSAL, FS.TIPOSALARIO FROM FUNCSALARIO FS WHERE FS.CODIGOEMPRESA = :E "
-      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSALARIO F2 WHERE F2.CODIGOEMPRESA = FS.CODIGOEMPRESA "
-      "                           AND F2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND F2.DATAINICIAL <= :D) "
-      " ORDER BY FS.CODIGOFUNCCONTR, FS.SEQ DESC",
-      VarArrayOf({empresa_, Variant::FromDate(IncDay(dataOpcao_, -1))}));
-  for (ds->First(); !ds->Eof(); ds->Next())
-    anterior_.try_emplace(ds->Fields(0)->AsInteger(), TnSalarioLido{0, ds->Fields(1)->AsFloat(), ds->Fields(2)->AsInteger()});
+  const TDateTime vespera = IncDay(dataOpcao_, -1);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int c = ds->Fields(0)->AsInteger();
+    const TnSalarioLido lido{ds->Fields(1)->AsDateTime(), ds->Fields(2)->AsFloat(), ds->Fields(3)->AsInteger()};
+    ultimo_.try_emplace(c, lido);
+    if (Trunc(lido.Data) <= vespera) anterior_.try_emplace(c, lido);
+  }
   // The schedule in force at the entry date, as "FuncEscala05" reads it per contract.
   ds = ExecutarSQL("SELECT A.CODIGOFUNCCONTR, E.CARGAHORMENSAL FROM FUNCESCALA A JOIN ESCALA E ON E.CODIGOESCALA = A.CODIGOESCALA "
                    " WHERE A.CODIGOEMPRESA = :E AND A.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCESCALA B "
@@ -389,17 +429,52 @@ void TnMoxDPLancSalario::LerDadosGravacao() {
                    VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
   for (ds->First(); !ds->Eof(); ds->Next())
     cargaMensal_[ds->Fields(0)->AsInteger()] = ds->Fields(1)->IsNull() ? 0.0 : ds->Fields(1)->AsFloat();
-  ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOMOTIVO, DATAEFEITO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND DATAINICIAL = :D",
+  ds = ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOMOTIVO, DATAEFEITO, SEQ FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND DATAINICIAL = :D",
                    VarArrayOf({empresa_, Variant::FromDate(dataOpcao_)}));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int c = ds->Fields(0)->AsInteger(), m = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsInteger();
     existentes_.insert({c, m});
+    int& proxima = proximaSeq_[c];
+    proxima = std::max(proxima, ds->Fields(3)->AsInteger() + 1);
     if (!ds->Fields(2)->IsNull()) existentesEfeito_.insert({c, m, Trunc(ds->Fields(2)->AsDateTime())});
   }
   ds = ExecutarSQL("SELECT DISTINCT CODIGOFUNCCONTR, DATAINICIAL FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = :E", emp);
   for (ds->First(); !ds->Eof(); ds->Next()) comAulas_.insert({ds->Fields(0)->AsInteger(), Trunc(ds->Fields(1)->AsDateTime())});
   ds = ExecutarSQL("SELECT DISTINCT CODIGOFUNCCONTR FROM FUNCCONTRATOPROF WHERE CODIGOEMPRESA = :E", emp);
   for (ds->First(); !ds->Eof(); ds->Next()) professores_.insert(ds->Fields(0)->AsInteger());
+}
+
+void TnMoxDPLancSalario::Adiar(int tipo, std::string mensagem) {
+  pendentes_.push_back({{}, tipo, std::move(mensagem)});
+}
+
+void TnMoxDPLancSalario::Descarregar() {
+  std::vector<TnPendente> itens;
+  itens.swap(pendentes_);
+  linhasPendentes_ = 0;
+  std::vector<std::vector<Variant>> linhas;
+  for (TnPendente& p : itens)
+    if (!p.Valores.empty()) linhas.push_back(p.Valores);
+  bool gravado = linhas.empty();
+  if (!gravado) {
+    TSavePoint lote;
+    try {
+      ExecutarSQLLote(kInsertFuncSalario, linhas);
+      lote.Liberar();
+      gravado = true;
+    } catch (const std::exception&) {
+      lote.Desfazer();
+    }
+  }
+  for (TnPendente& p : itens) {
+    if (p.Valores.empty()) {
+      MsgTree(p.Tipo, p.Mensagem);
+    } else if (!gravado) {
+      TSavePoint linha;
+      ExecutarSQLLote(kInsertFuncSalario, {p.Valores});
+      linha.Liberar();
+    }
+  }
 }
 
 const std::pair<int, std::string>& TnMoxDPLancSalario::Motivo(int codigo) {
@@ -410,31 +485,38 @@ const std::pair<int, std::string>& TnMoxDPLancSalario::Motivo(int codigo) {
 
 void TnMoxDPLancSalario::actGravarExecute(void* sender) {
   TnDMDovodOrozaTab::actGravarExecute(sender);
-  auto lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa_), "");
   const int posicao = salarios_.RecNo();
   salarios_.DisableControls();
-  // One transaction for the walk, a save point per row: a failing row is
-  // undone alone, and the rows written before it are kept.
+  // One transaction for the walk; the rows go in blocks, each under a save
+  // point (Descarregar): a failing row is undone alone, and the rows before
+  // it are kept.
   TTransacao transacao;
+  pendentes_.clear();
+  linhasPendentes_ = 0;
   try {
     LerDadosGravacao();
     for (salarios_.First(); !salarios_.Eof(); salarios_.Next()) {
       if (!EhCloud() && (salarios_.FieldByName("Alterado")->AsInteger() == 0 ||
                          salarios_.FieldByName("CodigoMotivo")->AsInteger() == 0))
         continue;
-      TSavePoint linha;
-      GravarLinha(*lista);
-      linha.Liberar();
+      GravarLinha();
     }
+    Descarregar();
     if (posicao > 0) salarios_.SetRecNo(posicao);
     salarios_.EnableControls();
     MsgTree(ntMsgConfirmacao, "Inclusão realizado com sucesso");
   } catch (const std::exception& e) {
+    // What waited came before the failure: written first; a failure there is the one reported.
+    std::string erro = e.what();
+    try {
+      Descarregar();
+    } catch (const std::exception& antes) {
+      erro = antes.what();
+    }
     salarios_.EnableControls();
-    MsgTree(ntMsgErro, std::string("Ocorreu um problema na insersão do registro") + e.what());
+    MsgTree(ntMsgErro, "Ocorreu um problema na insersão do registro" + erro);
   }
   transacao.Commit();
-  lista.reset();
   SetTemAlteracao(false);
   if (!EhCloud()) CarregarGrade();
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -60,7 +61,13 @@ class TnMoxDPLancSalario : public pl::TnDMDovodOrozaTab {
   // row; false when the clerk declined.
   bool ConfirmarLinha(int contrato);
   double SalarioAnteriorConvertido(int contrato, int tipoNovo);
-  void GravarLinha(pl::TnClientDataSet& lista);
+  void GravarLinha();
+  // Writes the rows and error lines waiting, in the order of the walk: the
+  // rows in one bulk; when the bulk fails, row by row up to the failing one,
+  // whose error ends the walk (the rows before it stay; what came after it is
+  // dropped).
+  void Descarregar();
+  void Adiar(int tipo, std::string mensagem);
   // What the saving walk reads of every contract of the company, read once.
   void LerDadosGravacao();
   // TIPOALTERACAO and DESCRMOTIVO of a reason, read once per load.
@@ -76,9 +83,18 @@ class TnMoxDPLancSalario : public pl::TnDMDovodOrozaTab {
   std::map<int, double> cargaMensal_;       // monthly minutes of the schedule at the entry date
   std::set<std::pair<int, int>> existentes_;                         // (contract, reason) at the entry date
   std::set<std::tuple<int, int, pl::TDateTime>> existentesEfeito_;   // with their effect date
+  std::map<int, int> proximaSeq_;                                    // next SEQ at the entry date
   std::set<std::pair<int, pl::TDateTime>> comAulas_;                 // class-type rows present at a date
   std::set<int> professores_;
   std::map<int, std::pair<int, std::string>> motivos_;
+  // Rows to insert (Valores) and error lines (Valores empty) of the walk not yet written.
+  struct TnPendente {
+    std::vector<pl::Variant> Valores;
+    int Tipo = 0;
+    std::string Mensagem;
+  };
+  std::vector<TnPendente> pendentes_;
+  std::size_t linhasPendentes_ = 0;
 
   static const pl::ParamItemDef Form[];
   pl::TnClientDataSet salarios_{"SALARIOS"};

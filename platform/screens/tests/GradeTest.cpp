@@ -145,6 +145,24 @@ TEST_F(Grade, InsertDeleteAndReadOnlyFollowTheGridsSwitches) {
   EXPECT_EQ(Linhas(), "1/2=20,b,0;2/1=5,novo,;");
 }
 
+// A hidden column takes no typed value, but its own value sent back unchanged
+// (the grid's output applied again) passes.
+TEST_F(Grade, HiddenColumnsTakeNoNewValue) {
+  TnGradeTela g("LINHAS", &ds_);
+  g.SetChave("EMP;SEQ");
+  g.SetColunasOcultas("OBS");
+  EXPECT_TRUE(g.ColunaOculta("obs"));
+  EXPECT_FALSE(g.ColunaOculta("VALOR"));
+  try {
+    g.AplicarArquivo(Arquivo("EMP;SEQ;OBS\n1;1;x\n"));
+    ADD_FAILURE() << "a coluna oculta aceitou um valor";
+  } catch (const EnGradeArquivo& e) {
+    EXPECT_NE(std::string(e.what()).find("A coluna OBS da grade LINHAS não é exibida."), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(g.AplicarArquivo(Arquivo("EMP;SEQ;VALOR;OBS\n1;1;15;a\n")), 1);
+  EXPECT_EQ(Linhas(), "1/1=15,a,0;1/2=20,b,0;");
+}
+
 // A grid item's file replaces its rows; a repeated key is refused.
 TEST_F(Grade, AnItemsFileReplacesItsRows) {
   TnGradeTela g("LINHAS", &ds_);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/ParamItem.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 
 namespace teste {
@@ -43,6 +45,9 @@ class CasosLancSalario : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("lancsal-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
+    // The grid written after each run goes to the case's folder.
+    saida_ = pl::ConfigSaida();
+    pl::ConfigSaida().Pasta = dir_.string();
     auto& r = pl::TnRespostasDialogo::Instancia();
     r.Limpar();
     // Questions no case scripts are confirmed, as a clerk pressing Enter.
@@ -95,6 +100,7 @@ class CasosLancSalario : public ::testing::Test {
     r.SetPadrao(pl::TnRespostaPadrao::Nenhuma);
     r.Limpar();
     pl::SetEhCloud(false);
+    pl::ConfigSaida() = saida_;
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
     std::error_code ec;
@@ -149,6 +155,7 @@ class CasosLancSalario : public ::testing::Test {
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::filesystem::path dir_;
+  pl::TnConfigSaida saida_;
   int arquivos_ = 0;
   std::vector<std::string> perguntas_;
 };
@@ -196,10 +203,30 @@ class CasosLancSalario : public ::testing::Test {
     EXPECT_DOUBLE_EQ(g.FieldByName("VALORSAL")->AsFloat(), 2000);                                             \
     EXPECT_EQ(g.FieldByName("Seq")->AsInteger(), 2);                                                          \
     EXPECT_EQ(g.FieldByName("DescrMotivo")->AsString(), "Promoção");                                          \
+    /* The salary-type selection takes the salary in force: the teacher's class salary only. */               \
+    tela->Item("pTipoSal").SetValue("3");                                                                     \
+    tela->Executar();                                                                                         \
+    ASSERT_EQ(g.RecordCount(), 1);                                                                            \
+    EXPECT_EQ(g.FieldByName("CodigoFuncContr")->AsInteger(), 4);                                              \
+    EXPECT_EQ(g.FieldByName("Seq")->AsInteger(), 2);                                                          \
     pl::DestruirDMDefinitivo(dm);                                                                             \
     auto r = Lancar("", {}, "");                                                                              \
     EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                       \
     EXPECT_EQ(r.Alias, "pDataOpcao");                                                                         \
+  }                                                                                                           \
+                                                                                                              \
+  /* folha params: the hidden columns are listed as hidden, the typed ones as editable. */                    \
+  TEST_F(Fixture, ParamsListsTheHiddenColumns) {                                                              \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancSalario");                                              \
+    auto* tela = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                       \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    const std::string d = pl::DescreverParametros(*tela, false);                                              \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+    for (const char* linha : {"    CodigoEmpresa inteiro oculta\n", "    DataOpcao data oculta\n",             \
+                              "    Alterado inteiro oculta\n", "    TipoSalarioAnterior inteiro oculta\n",    \
+                              "    Seq inteiro oculta\n", "    NomeFunc texto(100) somente leitura\n",         \
+                              "    CodigoMotivo inteiro\n", "    DataEfeito data\n"})                          \
+      EXPECT_NE(d.find(linha), std::string::npos) << linha << d;                                              \
   }                                                                                                           \
                                                                                                               \
   TEST_F(Fixture, LowerSalaryAndLaterRowAreAskedAndNoSkipsTheRow) {                                           \
@@ -264,12 +291,36 @@ class CasosLancSalario : public ::testing::Test {
         "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n5;5;abc\n",    /* not a number */                   \
         "CodigoFuncContr;CodigoMotivo;VALORSAL;_EXCLUIR\n1;5;1100;\n5;;;1\n", /* rows are never deleted */    \
         "CodigoFuncContr;NomeFunc\n1;Outro\n",                           /* read-only column */               \
+        "CodigoFuncContr;CodigoMotivo;VALORSAL;Seq\n1;5;1100;9\n",        /* hidden column */                  \
     };                                                                                                        \
     for (const char* a : arquivos) {                                                                          \
       auto r = Lancar(a);                                                                                     \
       EXPECT_EQ(r.Codigo, pl::csParametro) << a;                                                              \
       EXPECT_TRUE(Salarios(1).empty()) << a;                                                                  \
     }                                                                                                         \
+  }                                                                                                           \
+                                                                                                              \
+  /* A failing insert (3: the salary overflows its column) ends the walk: 1 stays, 5 after it is not */        \
+  /* written, the error line of 2 before it is listed and the reloaded grid shows the saved row. */           \
+  TEST_F(Fixture, FailingInsertEndsTheWalkAndKeepsTheRowsBefore) {                                            \
+    auto r = Lancar("CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n2;1;1500\n3;5;1e20\n5;7;1600\n");       \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    ASSERT_EQ(Salarios(1).size(), 1u);                                                                        \
+    EXPECT_DOUBLE_EQ(Salarios(1)[0].valor, 1100);                                                             \
+    EXPECT_TRUE(Salarios(2).empty());                                                                         \
+    EXPECT_TRUE(Salarios(3).empty());                                                                         \
+    EXPECT_EQ(Salarios(5).size(), 1u);                                                                        \
+    EXPECT_TRUE(TemLinha(r, " O Motivo para Reajuste do Funcionário 2 é Obrigatório a utilização com Data Efeito")); \
+    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na insersão do registro"));                                  \
+    EXPECT_FALSE(TemLinha(r, "Inclusão realizado com sucesso"));                                              \
+    std::string grade;                                                                                        \
+    for (const auto& a : r.Arquivos)                                                                          \
+      if (a.find("TnMoxDPLancSalario.csv") != std::string::npos) {                                           \
+        std::ifstream f(a);                                                                                   \
+        grade.assign(std::istreambuf_iterator<char>(f), {});                                                  \
+      }                                                                                                       \
+    EXPECT_NE(grade.find("01/07/2025"), std::string::npos) << grade;                                          \
+    EXPECT_NE(grade.find("1100"), std::string::npos) << grade;                                                \
   }                                                                                                           \
                                                                                                               \
   TEST_F(Fixture, CloudBuildWritesUnchangedRowsWithTheirReason) {                                             \

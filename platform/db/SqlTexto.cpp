@@ -515,6 +515,31 @@ TTipoComando TipoDoComando(std::string_view texto) {
 std::string ExpandirEscapes(std::string_view texto, TTipoCon tipoCon) { return Expansor(tipoCon).Expandir(texto); }
 
 TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool converter) {
+  return ProcessarSQL(texto, tipoCon, converter, false);
+}
+
+namespace {
+
+// At `f`, just after an IDCALCULO identifier: "= <integer>" (spaces allowed,
+// a minus sign too). Gives the end of the number and its value.
+bool NumeroComparadoEm(std::string_view s, size_t f, size_t& fim, size_t& inicioNumero, long long& valor) {
+  size_t a = PularEspacos(s, f);
+  if (a >= s.size() || s[a] != '=') return false;
+  size_t b = PularEspacos(s, a + 1);
+  inicioNumero = b;
+  if (b < s.size() && s[b] == '-') ++b;
+  size_t e = b;
+  while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
+  if (e == b || e - b > 18) return false;
+  if (e < s.size() && (EhCharIdent(s[e]) || s[e] == '.')) return false;
+  valor = std::stoll(std::string(s.substr(inicioNumero, e - inicioNumero)));
+  fim = e;
+  return true;
+}
+
+}  // namespace
+
+TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool converter, bool levantarIdCalculo) {
   TSqlProcessado r;
   std::string s = SemComentarios(texto);
   r.tipo = TipoDoComando(s);
@@ -559,12 +584,27 @@ TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool conve
     if (EhCharIdent(c)) {
       size_t f = LerIdent(s, i);
       out.append(s, i, f - i);
+      size_t fim = 0, numero = 0;
+      long long valor = 0;
+      if (levantarIdCalculo && i < limiteParams &&
+          (r.tipo == TTipoComando::Consulta || r.tipo == TTipoComando::Alteracao) &&
+          IgualSemCaixa(std::string_view(s).substr(i, f - i), "IDCALCULO") &&
+          NumeroComparadoEm(s, f, fim, numero, valor)) {
+        out.append(s, f, numero - f);
+        r.fixos.push_back(valor);
+        r.ocorrencias.push_back(-static_cast<int>(r.fixos.size()));
+        out += ":p" + std::to_string(r.ocorrencias.size());
+        i = fim;
+        continue;
+      }
       i = f;
       continue;
     }
     out += c;
     ++i;
   }
+  for (int& o : r.ocorrencias)
+    if (o < 0) o = static_cast<int>(r.nomes.size()) - o - 1;
   while (!out.empty() && (EhEspaco(out.back()) || out.back() == ';')) out.pop_back();
   size_t ini = 0;
   while (ini < out.size() && EhEspaco(out[ini])) ++ini;

@@ -71,6 +71,35 @@ TEST(SqlTexto, ParametersBecomePlaceholders) {
   EXPECT_NE(b.sql.find("INTO :X"), std::string::npos);
 }
 
+TEST(SqlTexto, RunNumbersOfTheWorkTablesBecomePlaceholders) {
+  // The run number goes after the statement's own parameters, wherever it stands.
+  TSqlProcessado p = ProcessarSQL(
+      "SELECT T.A FROM CLCFOLHA T WHERE T.idCalculo = 12 AND T.B = :B AND EXISTS (SELECT 1 FROM CLCFOLHA U WHERE "
+      "U.IDCALCULO=-12) AND T.C = :C",
+      TTipoCon::FireBird, false, true);
+  EXPECT_EQ(p.sql,
+            "SELECT T.A FROM CLCFOLHA T WHERE T.idCalculo = :p1 AND T.B = :p2 AND EXISTS (SELECT 1 FROM CLCFOLHA U "
+            "WHERE U.IDCALCULO=:p3) AND T.C = :p4");
+  EXPECT_EQ(p.nomes, (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(p.ocorrencias, (std::vector<int>{2, 0, 3, 1}));
+  EXPECT_EQ(p.fixos, (std::vector<long long>{12, -12}));
+
+  // What is not a run number compared with the column stays as written.
+  for (const char* t : {"DELETE FROM CLCFOLHA WHERE IDCALCULO IN (1, -1)",
+                        "INSERT INTO CLCFOLHA (IDCALCULO, A) SELECT 3 AS IDCALCULO, A FROM T",
+                        "SELECT 1 FROM T WHERE S = 'IDCALCULO = 5' AND XIDCALCULO = 5 AND IDCALCULOS = 5",
+                        "SELECT 1 FROM T WHERE IDCALCULO = 5.5 OR IDCALCULO = 5E OR IDCALCULO = A",
+                        "SELECT 1 FROM T WHERE IDCALCULO >= 5 AND IDCALCULO <= 5",
+                        "CREATE INDEX X ON T (A) WHERE IDCALCULO = 5"}) {
+    TSqlProcessado q = ProcessarSQL(t, TTipoCon::PostgreSQL, false, true);
+    EXPECT_EQ(q.sql, t);
+    EXPECT_TRUE(q.fixos.empty()) << t;
+  }
+  // Only when asked.
+  EXPECT_EQ(ProcessarSQL("SELECT 1 FROM CLCFOLHA WHERE IDCALCULO = 7", TTipoCon::FireBird, false).sql,
+            "SELECT 1 FROM CLCFOLHA WHERE IDCALCULO = 7");
+}
+
 TEST(SqlTexto, PostgreSQLRewrites) {
   struct Caso {
     const char* entrada;

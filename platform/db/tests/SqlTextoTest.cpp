@@ -84,9 +84,20 @@ TEST(SqlTexto, RunNumbersOfTheWorkTablesBecomePlaceholders) {
   EXPECT_EQ(p.ocorrencias, (std::vector<int>{2, 0, 3, 1}));
   EXPECT_EQ(p.fixos, (std::vector<long long>{12, -12}));
 
+  // A list of run numbers, and the run number written as the column of a SELECT.
+  TSqlProcessado l = ProcessarSQL("DELETE FROM CLCFOLHA WHERE IDCALCULO in ( 4,-4 ) AND A = :A", TTipoCon::FireBird,
+                                  false, true);
+  EXPECT_EQ(l.sql, "DELETE FROM CLCFOLHA WHERE IDCALCULO in ( :p1,:p2 ) AND A = :p3");
+  EXPECT_EQ(l.ocorrencias, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(l.fixos, (std::vector<long long>{4, -4}));
+  TSqlProcessado c = ProcessarSQL("INSERT INTO CLCFOLHA (IDCALCULO, A) select 3 as IdCalculo, A FROM T",
+                                  TTipoCon::PostgreSQL, false, true);
+  EXPECT_EQ(c.sql, "INSERT INTO CLCFOLHA (IDCALCULO, A) select CAST(:p1 AS INTEGER) as IdCalculo, A FROM T");
+  EXPECT_EQ(c.fixos, (std::vector<long long>{3}));
+
   // What is not a run number compared with the column stays as written.
-  for (const char* t : {"DELETE FROM CLCFOLHA WHERE IDCALCULO IN (1, -1)",
-                        "INSERT INTO CLCFOLHA (IDCALCULO, A) SELECT 3 AS IDCALCULO, A FROM T",
+  for (const char* t : {"DELETE FROM CLCFOLHA WHERE IDCALCULO IN (1, A) OR IDCALCULO IN (SELECT 1 FROM T)",
+                        "SELECT 1.3 AS IDCALCULO, 3 AS IDCALCULOS, 3 AS X FROM T",
                         "SELECT 1 FROM T WHERE S = 'IDCALCULO = 5' AND XIDCALCULO = 5 AND IDCALCULOS = 5",
                         "SELECT 1 FROM T WHERE IDCALCULO = 5.5 OR IDCALCULO = 5E OR IDCALCULO = A",
                         "SELECT 1 FROM T WHERE IDCALCULO >= 5 AND IDCALCULO <= 5",

@@ -499,9 +499,11 @@ size_t InicioDoCorpo(std::string_view s) {
 
 }  // namespace
 
-TTipoComando TipoDoComando(std::string_view texto) {
+namespace {
+
+// The kind of a text already without comments.
+TTipoComando TipoSemComentarios(std::string_view semComent) {
   std::string p1, p2;
-  std::string semComent = SemComentarios(texto);
   PrimeirasPalavras(semComent, p1, p2);
   if (p1 == "SELECT" || p1 == "WITH" || p1 == "VALUES") return TTipoComando::Consulta;
   if (p1 == "EXECUTE" && p2 == "BLOCK") return TTipoComando::Bloco;
@@ -511,6 +513,10 @@ TTipoComando TipoDoComando(std::string_view texto) {
     return TTipoComando::Definicao;
   return TTipoComando::Alteracao;
 }
+
+}  // namespace
+
+TTipoComando TipoDoComando(std::string_view texto) { return TipoSemComentarios(SemComentarios(texto)); }
 
 std::string ExpandirEscapes(std::string_view texto, TTipoCon tipoCon) { return Expansor(tipoCon).Expandir(texto); }
 
@@ -586,7 +592,7 @@ bool ApelidoIdCalculoEm(std::string_view s, size_t f) {
 TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool converter, bool levantarIdCalculo) {
   TSqlProcessado r;
   std::string s = SemComentarios(texto);
-  r.tipo = TipoDoComando(s);
+  r.tipo = TipoSemComentarios(s);
   s = Expansor(tipoCon).Expandir(s);
   if (tipoCon == TTipoCon::PostgreSQL && converter) s = ConverterParaPostgreSQL(s);
 

@@ -7,7 +7,8 @@
 // inclusion's transaction), then the same receipts are calculated again
 // through the screen's calculation-only run ("Somente Calcular": one run of
 // the calculation for all of them), as the clerk's menu actions run them.
-// Reported: both times and their ratio (aim: at most 1.5).
+// Reported: both times and their ratio (aim: at most 1.5). With
+// FOLHA_BENCH_DESPEJO the rows of the database after both runs go to a file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "bench/DemoEmpresa.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Variant.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -72,6 +74,7 @@ void FeriasColetivas(benchmark::State& state) {
     m.CalculoMs = Ms(inicio);
     pl::AbrirConexao(cfg);
     m.Recibos = pl::ExecutarSQL("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 3")->Fields(0)->AsInteger();
+    bench_demo::DespejarTabelas("ferias_coletivas." + std::to_string(n));
     pl::FecharConexao();
     state.counters["recibos"] = m.Recibos;
     state.counters["calculo_ms"] = m.CalculoMs;

@@ -5,7 +5,8 @@
 // demo data set. June 2025's payroll is calculated through the host's
 // calculation screen, then the vacation provision in days of 06/2025 through
 // the provision-in-days screen, as the clerk's menu actions run them.
-// Reported: both times and their ratio (aim: at most 1.5).
+// Reported: both times and their ratio (aim: at most 1.5). With
+// FOLHA_BENCH_DESPEJO the rows of the database after both runs go to a file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bench/DemoEmpresa.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Variant.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -79,6 +81,7 @@ void ProvisaoFeriasEmDias(benchmark::State& state) {
                                " AND COMPET = DATE '2025-06-01'")
                    ->Fields(0)
                    ->AsInteger();
+    bench_demo::DespejarTabelas("provisao_ferias_dias." + std::to_string(n));
     pl::FecharConexao();
     state.counters["calculo_ms"] = m.CalculoMs;
     state.counters["linhas"] = m.Linhas;

@@ -247,14 +247,35 @@ std::shared_ptr<const TSqlProcessado> TnDMConexao::Impl::Processar(const std::st
   auto& mapa = processados[converter ? 1 : 0];
   auto it = mapa.find(texto);
   if (it != mapa.end()) return it->second;
-  auto p = std::make_shared<const TSqlProcessado>(ProcessarSQL(texto, cfg.Tipo, converter));
+  auto p = std::make_shared<const TSqlProcessado>(ProcessarSQL(texto, cfg.Tipo, converter, true));
   if (mapa.size() >= 2000) mapa.clear();
   mapa.emplace(texto, p);
   return p;
 }
 
+namespace {
+
+// The values of the placeholders: the statement's own, then the run numbers
+// taken out of its text.
+std::vector<Variant> ComFixos(const TSqlProcessado& p, const std::vector<Variant>& valores) {
+  std::vector<Variant> v;
+  v.reserve(valores.size() + p.fixos.size());
+  v.insert(v.end(), valores.begin(), valores.end());
+  for (long long f : p.fixos)
+    v.push_back(f >= INT32_MIN && f <= INT32_MAX ? Variant(static_cast<int>(f)) : Variant(f));
+  return v;
+}
+
+}  // namespace
+
 detail::TResultado TnDMConexao::Impl::Rodar(const TSqlProcessado& p, const std::vector<Variant>& valores,
                                             bool buscarLinhas) {
+  if (!p.fixos.empty()) return RodarSemFixos(p, ComFixos(p, valores), buscarLinhas);
+  return RodarSemFixos(p, valores, buscarLinhas);
+}
+
+detail::TResultado TnDMConexao::Impl::RodarSemFixos(const TSqlProcessado& p, const std::vector<Variant>& valores,
+                                                    bool buscarLinhas) {
   if (Pendente())
     throw ETransacaoDesfeita(
         "A transação foi desfeita por um erro anterior; desfaça-a (RollBack) antes de executar outro comando");
@@ -279,12 +300,23 @@ detail::TResultado TnDMConexao::Impl::Rodar(const TSqlProcessado& p, const std::
 
 std::int64_t TnDMConexao::Impl::RodarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas,
                                          bool adiavel) {
+  if (!p.fixos.empty()) {
+    std::vector<std::vector<Variant>> com;
+    com.reserve(linhas.size());
+    for (const auto& l : linhas) com.push_back(ComFixos(p, l));
+    return RodarLoteSemFixos(p, com, adiavel);
+  }
+  return RodarLoteSemFixos(p, linhas, adiavel);
+}
+
+std::int64_t TnDMConexao::Impl::RodarLoteSemFixos(const TSqlProcessado& p,
+                                                 const std::vector<std::vector<Variant>>& linhas, bool adiavel) {
   if (Pendente())
     throw ETransacaoDesfeita(
         "A transação foi desfeita por um erro anterior; desfaça-a (RollBack) antes de executar outro comando");
   std::int64_t total = 0;
   if (!sessao->Aberta()) {
-    for (const auto& valores : linhas) total += Rodar(p, valores, false).afetadas;
+    for (const auto& valores : linhas) total += RodarSemFixos(p, valores, false).afetadas;
     return total;
   }
   try {

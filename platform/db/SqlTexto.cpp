@@ -499,9 +499,11 @@ size_t InicioDoCorpo(std::string_view s) {
 
 }  // namespace
 
-TTipoComando TipoDoComando(std::string_view texto) {
+namespace {
+
+// The kind of a text already without comments.
+TTipoComando TipoSemComentarios(std::string_view semComent) {
   std::string p1, p2;
-  std::string semComent = SemComentarios(texto);
   PrimeirasPalavras(semComent, p1, p2);
   if (p1 == "SELECT" || p1 == "WITH" || p1 == "VALUES") return TTipoComando::Consulta;
   if (p1 == "EXECUTE" && p2 == "BLOCK") return TTipoComando::Bloco;
@@ -512,12 +514,85 @@ TTipoComando TipoDoComando(std::string_view texto) {
   return TTipoComando::Alteracao;
 }
 
+}  // namespace
+
+TTipoComando TipoDoComando(std::string_view texto) { return TipoSemComentarios(SemComentarios(texto)); }
+
 std::string ExpandirEscapes(std::string_view texto, TTipoCon tipoCon) { return Expansor(tipoCon).Expandir(texto); }
 
 TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool converter) {
+  return ProcessarSQL(texto, tipoCon, converter, false);
+}
+
+namespace {
+
+// At `f`, just after an IDCALCULO identifier: "= <integer>" (spaces allowed,
+// a minus sign too). Gives the end of the number and its value.
+bool NumeroComparadoEm(std::string_view s, size_t f, size_t& fim, size_t& inicioNumero, long long& valor) {
+  size_t a = PularEspacos(s, f);
+  if (a >= s.size() || s[a] != '=') return false;
+  size_t b = PularEspacos(s, a + 1);
+  inicioNumero = b;
+  if (b < s.size() && s[b] == '-') ++b;
+  size_t e = b;
+  while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
+  if (e == b || e - b > 18) return false;
+  if (e < s.size() && (EhCharIdent(s[e]) || s[e] == '.')) return false;
+  valor = std::stoll(std::string(s.substr(inicioNumero, e - inicioNumero)));
+  fim = e;
+  return true;
+}
+
+// A whole integer at `i` (a minus sign allowed): its end, or `i`.
+size_t FimDeInteiro(std::string_view s, size_t i) {
+  size_t b = i < s.size() && s[i] == '-' ? i + 1 : i;
+  size_t e = b;
+  while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
+  if (e == b || e - b > 18 || (e < s.size() && (EhCharIdent(s[e]) || s[e] == '.'))) return i;
+  return e;
+}
+
+// At `f`, just after an IDCALCULO identifier: "IN (<integer>, ...)". Gives
+// the start and end of each number and the end of the list.
+bool ListaDeNumerosEm(std::string_view s, size_t f, std::vector<std::pair<size_t, size_t>>& numeros, size_t& fim) {
+  size_t a = PularEspacos(s, f);
+  if (!PalavraEm(s, a, "IN")) return false;
+  size_t b = PularEspacos(s, a + 2);
+  if (b >= s.size() || s[b] != '(') return false;
+  numeros.clear();
+  size_t i = b + 1;
+  for (;;) {
+    i = PularEspacos(s, i);
+    size_t e = FimDeInteiro(s, i);
+    if (e == i) return false;
+    numeros.emplace_back(i, e);
+    i = PularEspacos(s, e);
+    if (i < s.size() && s[i] == ',') {
+      ++i;
+      continue;
+    }
+    if (i < s.size() && s[i] == ')') break;
+    return false;
+  }
+  fim = i + 1;
+  return true;
+}
+
+// At `f`, just after a whole integer: "AS IDCALCULO".
+bool ApelidoIdCalculoEm(std::string_view s, size_t f) {
+  size_t a = PularEspacos(s, f);
+  if (a == f || !PalavraEm(s, a, "AS")) return false;
+  size_t b = PularEspacos(s, a + 2);
+  size_t c = LerIdent(s, b);
+  return c > b && IgualSemCaixa(s.substr(b, c - b), "IDCALCULO");
+}
+
+}  // namespace
+
+TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool converter, bool levantarIdCalculo) {
   TSqlProcessado r;
   std::string s = SemComentarios(texto);
-  r.tipo = TipoDoComando(s);
+  r.tipo = TipoSemComentarios(s);
   s = Expansor(tipoCon).Expandir(s);
   if (tipoCon == TTipoCon::PostgreSQL && converter) s = ConverterParaPostgreSQL(s);
 
@@ -559,12 +634,53 @@ TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool conve
     if (EhCharIdent(c)) {
       size_t f = LerIdent(s, i);
       out.append(s, i, f - i);
+      size_t fim = 0, numero = 0;
+      long long valor = 0;
+      const bool levantar = levantarIdCalculo && i < limiteParams &&
+                            (r.tipo == TTipoComando::Consulta || r.tipo == TTipoComando::Alteracao);
+      if (levantar &&
+          IgualSemCaixa(std::string_view(s).substr(i, f - i), "IDCALCULO") &&
+          NumeroComparadoEm(s, f, fim, numero, valor)) {
+        out.append(s, f, numero - f);
+        r.fixos.push_back(valor);
+        r.ocorrencias.push_back(-static_cast<int>(r.fixos.size()));
+        out += ":p" + std::to_string(r.ocorrencias.size());
+        i = fim;
+        continue;
+      }
+      std::vector<std::pair<size_t, size_t>> numeros;
+      if (levantar && IgualSemCaixa(std::string_view(s).substr(i, f - i), "IDCALCULO") &&
+          ListaDeNumerosEm(s, f, numeros, fim)) {
+        size_t de = f;
+        for (const auto& [a, b] : numeros) {
+          out.append(s, de, a - de);
+          r.fixos.push_back(std::stoll(s.substr(a, b - a)));
+          r.ocorrencias.push_back(-static_cast<int>(r.fixos.size()));
+          out += ":p" + std::to_string(r.ocorrencias.size());
+          de = b;
+        }
+        out.append(s, de, fim - de);
+        i = fim;
+        continue;
+      }
+      // The run number written as a column of a SELECT: typed, as the literal was.
+      if (levantar && std::isdigit(static_cast<unsigned char>(c)) && (i == 0 || s[i - 1] != '.') &&
+          FimDeInteiro(s, i) == f && ApelidoIdCalculoEm(s, f)) {
+        out.resize(out.size() - (f - i));
+        r.fixos.push_back(std::stoll(s.substr(i, f - i)));
+        r.ocorrencias.push_back(-static_cast<int>(r.fixos.size()));
+        out += "CAST(:p" + std::to_string(r.ocorrencias.size()) + " AS INTEGER)";
+        i = f;
+        continue;
+      }
       i = f;
       continue;
     }
     out += c;
     ++i;
   }
+  for (int& o : r.ocorrencias)
+    if (o < 0) o = static_cast<int>(r.nomes.size()) - o - 1;
   while (!out.empty() && (EhEspaco(out.back()) || out.back() == ';')) out.pop_back();
   size_t ini = 0;
   while (ini < out.size() && EhEspaco(out[ini])) ++ini;

@@ -52,6 +52,12 @@ struct TnDMConexao::Impl {
   // Sends the rows waiting in the session; a failure undoes the transaction
   // as a failing statement would.
   void EnviarAdiados();
+
+ private:
+  // Rodar and RodarLote with the values of every placeholder given.
+  detail::TResultado RodarSemFixos(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas);
+  std::int64_t RodarLoteSemFixos(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas,
+                                 bool adiavel);
 };
 
 }  // namespace pl

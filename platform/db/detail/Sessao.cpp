@@ -24,7 +24,7 @@
 namespace pl::detail {
 namespace {
 
-constexpr std::size_t kMaxCache = 128;
+constexpr std::size_t kMaxCache = 512;
 
 // PostgreSQL type oids read and written here.
 enum : int {

@@ -163,6 +163,40 @@ TEST_P(CasosBanco, ParametersAndLiterals) {
   EXPECT_EQ(tipos->Fields(0)->FieldName(), "VALOR");
 }
 
+// A statement naming its run's number by literal reads that run's rows, in a
+// query, an update and a batch, run after run.
+TEST_P(CasosBanco, RunNumberByLiteralReadsItsOwnRun) {
+  for (int id : {1, 2, 3})
+    for (int f = 1; f <= id; ++f) Inserir(id, 10 * id + f);
+  auto contratos = [](int id) {
+    std::string r;
+    auto ds = ExecutarSQL("SELECT T.CODIGOFUNCCONTR FROM CLCFOLHA T WHERE T.IDCALCULO = " + std::to_string(id) +
+                              " AND T.CODIGOFUNCCONTR > :F ORDER BY 1",
+                          Variant(11));
+    for (ds->First(); !ds->Eof(); ds->Next()) r += std::to_string(ds->Fields(0)->AsInteger()) + ";";
+    return r;
+  };
+  EXPECT_EQ(contratos(1), "");
+  EXPECT_EQ(contratos(2), "21;22;");
+  EXPECT_EQ(contratos(3), "31;32;33;");
+  EXPECT_EQ(ExecutarSQLDireto("UPDATE CLCFOLHA SET CODIGOEMPRESA = :E WHERE IDCALCULO = 3", Variant(2)), 3);
+  EXPECT_EQ(ExecutarSQLLote("UPDATE CLCFOLHA SET CODIGOEMPRESA = :E WHERE IDCALCULO = 2 AND CODIGOFUNCCONTR = :F",
+                            {{Variant(4), Variant(21)}, {Variant(5), Variant(22)}}),
+            2);
+  auto ds = ExecutarSQL("SELECT IDCALCULO, SUM(CODIGOEMPRESA) AS S FROM CLCFOLHA GROUP BY IDCALCULO ORDER BY 1");
+  std::string somas;
+  for (ds->First(); !ds->Eof(); ds->Next()) somas += std::to_string(ds->FieldByName("S")->AsInteger()) + ";";
+  EXPECT_EQ(somas, "1;9;6;");
+  EXPECT_EQ(ExecutarSQLDireto("DELETE FROM CLCFOLHA WHERE IDCALCULO = -3 OR IDCALCULO = 3"), 3);
+  EXPECT_EQ(Linhas(), 3);
+  EXPECT_EQ(ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) SELECT 4 AS IDCALCULO, "
+                              "CODIGOEMPRESA, CODIGOFUNCCONTR + 20 FROM CLCFOLHA WHERE IDCALCULO = 2"),
+            2);
+  EXPECT_EQ(ExecutarSQL("SELECT SUM(CODIGOFUNCCONTR) FROM CLCFOLHA WHERE IDCALCULO = 4")->Fields(0)->AsInteger(), 83);
+  EXPECT_EQ(ExecutarSQLDireto("DELETE FROM CLCFOLHA WHERE IDCALCULO IN (4, -4, 1)"), 3);
+  EXPECT_EQ(Linhas(), 2);
+}
+
 TEST_P(CasosBanco, SelectionsAndGroups) {
   auto codigos = [](std::string_view selecao) {
     auto ds = CriarListaEmpresa(selecao);

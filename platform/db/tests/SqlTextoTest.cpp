@@ -71,6 +71,46 @@ TEST(SqlTexto, ParametersBecomePlaceholders) {
   EXPECT_NE(b.sql.find("INTO :X"), std::string::npos);
 }
 
+TEST(SqlTexto, RunNumbersOfTheWorkTablesBecomePlaceholders) {
+  // The run number goes after the statement's own parameters, wherever it stands.
+  TSqlProcessado p = ProcessarSQL(
+      "SELECT T.A FROM CLCFOLHA T WHERE T.idCalculo = 12 AND T.B = :B AND EXISTS (SELECT 1 FROM CLCFOLHA U WHERE "
+      "U.IDCALCULO=-12) AND T.C = :C",
+      TTipoCon::FireBird, false, true);
+  EXPECT_EQ(p.sql,
+            "SELECT T.A FROM CLCFOLHA T WHERE T.idCalculo = :p1 AND T.B = :p2 AND EXISTS (SELECT 1 FROM CLCFOLHA U "
+            "WHERE U.IDCALCULO=:p3) AND T.C = :p4");
+  EXPECT_EQ(p.nomes, (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(p.ocorrencias, (std::vector<int>{2, 0, 3, 1}));
+  EXPECT_EQ(p.fixos, (std::vector<long long>{12, -12}));
+
+  // A list of run numbers, and the run number written as the column of a SELECT.
+  TSqlProcessado l = ProcessarSQL("DELETE FROM CLCFOLHA WHERE IDCALCULO in ( 4,-4 ) AND A = :A", TTipoCon::FireBird,
+                                  false, true);
+  EXPECT_EQ(l.sql, "DELETE FROM CLCFOLHA WHERE IDCALCULO in ( :p1,:p2 ) AND A = :p3");
+  EXPECT_EQ(l.ocorrencias, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(l.fixos, (std::vector<long long>{4, -4}));
+  TSqlProcessado c = ProcessarSQL("INSERT INTO CLCFOLHA (IDCALCULO, A) select 3 as IdCalculo, A FROM T",
+                                  TTipoCon::PostgreSQL, false, true);
+  EXPECT_EQ(c.sql, "INSERT INTO CLCFOLHA (IDCALCULO, A) select CAST(:p1 AS INTEGER) as IdCalculo, A FROM T");
+  EXPECT_EQ(c.fixos, (std::vector<long long>{3}));
+
+  // What is not a run number compared with the column stays as written.
+  for (const char* t : {"DELETE FROM CLCFOLHA WHERE IDCALCULO IN (1, A) OR IDCALCULO IN (SELECT 1 FROM T)",
+                        "SELECT 1.3 AS IDCALCULO, 3 AS IDCALCULOS, 3 AS X FROM T",
+                        "SELECT 1 FROM T WHERE S = 'IDCALCULO = 5' AND XIDCALCULO = 5 AND IDCALCULOS = 5",
+                        "SELECT 1 FROM T WHERE IDCALCULO = 5.5 OR IDCALCULO = 5E OR IDCALCULO = A",
+                        "SELECT 1 FROM T WHERE IDCALCULO >= 5 AND IDCALCULO <= 5",
+                        "CREATE INDEX X ON T (A) WHERE IDCALCULO = 5"}) {
+    TSqlProcessado q = ProcessarSQL(t, TTipoCon::PostgreSQL, false, true);
+    EXPECT_EQ(q.sql, t);
+    EXPECT_TRUE(q.fixos.empty()) << t;
+  }
+  // Only when asked.
+  EXPECT_EQ(ProcessarSQL("SELECT 1 FROM CLCFOLHA WHERE IDCALCULO = 7", TTipoCon::FireBird, false).sql,
+            "SELECT 1 FROM CLCFOLHA WHERE IDCALCULO = 7");
+}
+
 TEST(SqlTexto, PostgreSQLRewrites) {
   struct Caso {
     const char* entrada;

@@ -1,0 +1,41 @@
+#pragma once
+// With FOLHA_BENCH_DESPEJO naming a file prefix, every table's rows of the
+// open Firebird database go to "<prefix>.<what>", one sorted line a row (the
+// DATAHORA* columns, moments of the run, left out), to compare the results
+// of two builds.
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/db/ExecutarSQL.h"
+
+namespace bench_demo {
+
+inline void DespejarTabelas(const std::string& oque) {
+  const char* prefixo = std::getenv("FOLHA_BENCH_DESPEJO");
+  if (prefixo == nullptr || *prefixo == '\0') return;
+  std::vector<std::string> tabelas;
+  auto cat = pl::ExecutarSQL(
+      "SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL "
+      "ORDER BY 1");
+  for (cat->First(); !cat->Eof(); cat->Next()) tabelas.push_back(cat->Fields(0)->AsString());
+  std::vector<std::string> linhas;
+  for (const std::string& t : tabelas) {
+    auto ds = pl::ExecutarSQL("SELECT * FROM " + t);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l = t;
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        if (ds->Fields(i)->FieldName().rfind("DATAHORA", 0) == 0) continue;
+        l += "|" + (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
+      }
+      linhas.push_back(std::move(l));
+    }
+  }
+  std::sort(linhas.begin(), linhas.end());
+  std::ofstream f(std::string(prefixo) + "." + oque, std::ios::binary);
+  for (const std::string& l : linhas) f << l << '\n';
+}
+
+}  // namespace bench_demo

@@ -90,19 +90,37 @@ class TransfFuncDemoFolha : public ::testing::Test {
 
   static int Contar(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }
 
+  // The salary event (1) of a contract in July's monthly period, as
+  // "reference=value" (reference in minutes of the 13,200 of the month).
+  static std::string SalarioJulho(int empresa, int contrato) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT C.REFEREVENTO, C.VALOREVENTO FROM CALCULOEVENTO C WHERE C.CODIGOEMPRESA = :E AND "
+        "C.CODIGOFUNCCONTR = :C AND C.CODIGOPERCALCULO = 5 AND C.CODIGOEVENTO = 1",
+        pl::VarArrayOf({empresa, contrato}));
+    if (ds->IsEmpty()) return "";
+    char t[64];
+    std::snprintf(t, sizeof t, "%.2f=%.2f", ds->Fields(0)->AsFloat(), ds->Fields(1)->AsFloat());
+    return t;
+  }
+
+  // Transfers contract 4 and calculates July in both companies.
+  void TransferirECalcularJulho() {
+    Saida s = Rodar(kTransferencia);
+    ASSERT_EQ(s.codigo, 0) << s.out << s.err;
+    EXPECT_NE(s.out.find("Transferência efetuada com sucesso"), std::string::npos) << s.out;
+    for (const char* empresa : {"1", "2"}) {
+      s = Rodar(std::string("run TnmoxDPCalculo --selecao CodigoEmpresa=") + empresa +
+                " --selecao CodigoPerCalculo=5 --yes");
+      ASSERT_EQ(s.codigo, 0) << empresa << s.out << s.err;
+    }
+  }
+
   fs::path pasta_;
   std::string banco_;
 };
 
 TEST_F(TransfFuncDemoFolha, ContractMovesAndBothCompaniesCalculateJuly) {
-  Saida s = Rodar(kTransferencia);
-  ASSERT_EQ(s.codigo, 0) << s.out << s.err;
-  EXPECT_NE(s.out.find("Transferência efetuada com sucesso"), std::string::npos) << s.out;
-  for (const char* empresa : {"1", "2"}) {
-    s = Rodar(std::string("run TnmoxDPCalculo --selecao CodigoEmpresa=") + empresa +
-              " --selecao CodigoPerCalculo=5 --yes");
-    ASSERT_EQ(s.codigo, 0) << empresa << s.out << s.err;
-  }
+  ASSERT_NO_FATAL_FAILURE(TransferirECalcularJulho());
   NoBanco([] {
     // The origin contract ends at the transfer; the destination one starts there.
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4 AND "
@@ -123,8 +141,30 @@ TEST_F(TransfFuncDemoFolha, ContractMovesAndBothCompaniesCalculateJuly) {
                       "SELECT P.CODIGOPERCALCULO FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = 2 AND "
                       "P.CODIGOTIPOCALC = 80 AND P.COMPET = DATE '2025-07-01'"),
               origem);
-    // Company 2's July payroll calculates the new contract.
-    EXPECT_NE(Eventos(2, 20, "5"), "");
+    // Company 2 pays the new contract from the transfer: its previous
+    // employment in company 1 ends on the 16th, which the monthly payroll
+    // takes as its start, 15 days of the 1,518.00 salary.
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCCONTRANT WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 20 AND "
+                     "DATAFINAL = DATE '2025-07-16'"),
+              1);
+    EXPECT_EQ(SalarioJulho(2, 20), "6600.00=759.00");
+    // Company 1 pays the month less the closing leave, the 16th to the 31st:
+    // with the company's leave setting 1 the leave's 16 days come off a
+    // 30-day month, 14 days.
+    EXPECT_EQ(SalarioJulho(1, 4), "6160.00=708.40");
+    // The other contracts of company 1 are paid as without the transfer.
+    EXPECT_EQ(SalarioJulho(1, 2), "13200.00=3900.00");
+  });
+}
+
+TEST_F(TransfFuncDemoFolha, WithLeavesPaidByTheDaysWorkedTheOriginPaysUpToTheFifteenth) {
+  // Setting 3 pays a monthly-paid employee's leave month by the days he
+  // worked in a 30-day month: the 1st to the 15th.
+  NoBanco([] { pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET PAGAFASTMENSALISTA = 3 WHERE CODIGOEMPRESA = 1"); });
+  ASSERT_NO_FATAL_FAILURE(TransferirECalcularJulho());
+  NoBanco([] {
+    EXPECT_EQ(SalarioJulho(1, 4), "6600.00=759.00");
+    EXPECT_EQ(SalarioJulho(2, 20), "6600.00=759.00");
   });
 }
 

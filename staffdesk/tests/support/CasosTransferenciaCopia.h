@@ -284,6 +284,27 @@ inline int NoDestino(const std::string& tabela, const std::string& condicao = "1
     }                                                                                                            \
   }                                                                                                              \
                                                                                                                  \
+  /* Without the branch's activity the row is still written: the monthly  */                                  \
+  /* payroll starts the destination contract at its end, the transfer date. */                                  \
+  TEST_F(Fixture, PreviousEmploymentIsWrittenWhenTheOriginBranchHasNoActivity) {                                \
+    HistoricosContrato4();                                                                                       \
+    DadosContratoAnterior();                                                                                     \
+    Sql("UPDATE ESTAB SET CODIGOATIVFEDERAL = NULL WHERE CODIGOEMPRESA = 1");                                    \
+    Tela& t = Valida();                                                                                          \
+    t.Item("TipoAdm").SetValue("3");                                                                             \
+    Carregar(t);                                                                                                 \
+    t.FDataTransfDest = pl::EncodeDate(2025, 7, 1);                                                              \
+    ASSERT_EQ(Transferir(t), "");                                                                                \
+    auto r = pl::ExecutarSQL(                                                                                    \
+        "SELECT DATAFINAL, NOMEEMP, ATIVIDADE, INSCRFEDERAL FROM FUNCCONTRANT WHERE CODIGOEMPRESA = 2 AND "      \
+        "CODIGOFUNCCONTR = 11");                                                                                 \
+    ASSERT_EQ(r->RecordCount(), 1);                                                                              \
+    EXPECT_EQ(pl::FormatDateTime("yyyy-mm-dd", r->Fields(0)->AsDateTime()), "2025-07-01");                       \
+    EXPECT_EQ(r->Fields(1)->AsString(), "Empresa 1");                                                            \
+    EXPECT_TRUE(r->Fields(2)->IsNull());                                                                         \
+    EXPECT_EQ(r->Fields(3)->AsString(), "11222333000181");                                                       \
+  }                                                                                                              \
+                                                                                                                 \
   TEST_F(Fixture, BranchTransferWritesNoUnionGuideNorPreviousEmployment) {                                      \
     HistoricosCopiaContrato4();                                                                                  \
     DadosContratoAnterior();                                                                                     \

@@ -4,9 +4,9 @@
 // by age band, save employee by employee), against inserting the same 15,000
 // history rows with prepared statements in one transaction. Reported: both
 // times and their ratio (aim: at most 5), on embedded Firebird and, when
-// FOLHA_PG names a server, on PostgreSQL. With FOLHA_BENCH_SAIDA set, the
-// rows the screen wrote and its notice tree go to <FOLHA_BENCH_SAIDA>.<base>
-// (to compare two builds).
+// FOLHA_PG names a server, on PostgreSQL. With FOLHA_BENCH_DESPEJO set to a
+// folder, the rows the screen wrote and its notice tree go there, one text
+// file per database, to compare the results of two builds.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -66,9 +66,9 @@ void Preparar() {
 
 // The written rows, in key order, and the run's notices.
 void Despejar(const TnResultadoExecucao& r, const char* base) {
-  const char* saida = std::getenv("FOLHA_BENCH_SAIDA");
-  if (!saida || !*saida) return;
-  std::ofstream f(std::string(saida) + "." + base);
+  const char* pasta = std::getenv("FOLHA_BENCH_DESPEJO");
+  if (!pasta || !*pasta) return;
+  std::ofstream f(std::string(pasta) + "/" + base + ".txt");
   auto linhas = [&](const char* sql, int colunas) {
     auto ds = ExecutarSQL(sql);
     for (ds->First(); !ds->Eof(); ds->Next()) {

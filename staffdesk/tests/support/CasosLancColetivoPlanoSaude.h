@@ -330,6 +330,32 @@ inline const char* kFaixasNovo =
     EXPECT_TRUE(NaGrade(3, 0));                                                                                   \
   }                                                                                                               \
                                                                                                                   \
+  TEST_F(Fixture, BranchFilterFollowsTheLatestTransferOnly) {                                                         \
+    /* Ana moved to branch 2 in 2024; Bruno was in branch 2 before his current branch 1. */                           \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, "          \
+                          "CLASSIFORGAN) VALUES (1, 1, DATE '2024-01-01', 2, '01')");                                 \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, "          \
+                          "CLASSIFORGAN) VALUES (1, 2, DATE '2019-06-01', 2, '01')");                                 \
+    Tela({{"pTipo", "0"}, {"pFilial", "2"}}, teste::kFaixasNovo);                                                     \
+    /* Once each: the titular and its two dependants. */                                                              \
+    EXPECT_EQ(tela_->nDatasource->RecordCount(), 3);                                                                  \
+    EXPECT_TRUE(NaGrade(1, 0));                                                                                       \
+    EXPECT_TRUE(NaGrade(1, 2));                                                                                       \
+    EXPECT_FALSE(NaGrade(2, 0));                                                                                      \
+    Fechar();                                                                                                         \
+    Tela({{"pTipo", "0"}, {"pFilial", "1"}}, teste::kFaixasNovo);                                                     \
+    EXPECT_FALSE(NaGrade(1, 0));                                                                                      \
+    EXPECT_TRUE(NaGrade(2, 0));                                                                                       \
+    EXPECT_TRUE(NaGrade(2, 1));                                                                                       \
+    Fechar();                                                                                                         \
+    /* The replacement reads the same latest transfer. */                                                             \
+    Tela({{"pTipo", "1"}, {"pCodigoOutEmpFiltro", "10"}, {"pFilial", "2"}},                                           \
+         "ValorDe;ValorAte;ValorEmpregado;ValorEmpresa;ValorDependente;ValorEmpresaDependente\n"                      \
+         "0;1000;500;100;90;10\n");                                                                                   \
+    EXPECT_TRUE(NaGrade(1, 0));                                                                                       \
+    EXPECT_FALSE(NaGrade(2, 0));                                                                                      \
+  }                                                                                                                   \
+                                                                                                                      \
   TEST_F(Fixture, SubstituirByValueBandAndPercentualRaise) {                                                      \
     Tela({{"pTipo", "1"}, {"pCodigoOutEmpFiltro", "10"}, {"pListarUltimoHist", "1"}},                             \
          "ValorDe;ValorAte;ValorEmpregado;ValorEmpresa;ValorDependente;ValorEmpresaDependente\n"                  \

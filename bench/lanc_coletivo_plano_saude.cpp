@@ -4,12 +4,15 @@
 // by age band, save employee by employee), against inserting the same 15,000
 // history rows with prepared statements in one transaction. Reported: both
 // times and their ratio (aim: at most 5), on embedded Firebird and, when
-// FOLHA_PG names a server, on PostgreSQL.
+// FOLHA_PG names a server, on PostgreSQL. With FOLHA_BENCH_DESPEJO set to a
+// folder, the rows the screen wrote and its notice tree go there, one text
+// file per database, to compare the results of two builds.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,6 +64,27 @@ void Preparar() {
   t.Commit();
 }
 
+// The written rows, in key order, and the run's notices.
+void Despejar(const TnResultadoExecucao& r, const char* base) {
+  const char* pasta = std::getenv("FOLHA_BENCH_DESPEJO");
+  if (!pasta || !*pasta) return;
+  std::ofstream f(std::string(pasta) + "/" + base + ".txt");
+  auto linhas = [&](const char* sql, int colunas) {
+    auto ds = ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      for (int i = 0; i < colunas; ++i) f << (i ? ";" : "") << ds->Fields(i)->AsString();
+      f << "\n";
+    }
+  };
+  linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL, DATAFINAL, VALOR, VALORBENFEMP, "
+         "DESCRICAO, FORMAENVIO FROM FUNCPLANOSAUDE ORDER BY 1, 2, 3, 4",
+         9);
+  linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL, CODIGODEPEND, VALOR, VALORBENFEMP, "
+         "DESCRICAO FROM FUNCPLANOSAUDEDEPEND ORDER BY 1, 2, 3, 4, 5",
+         8);
+  f << ResultadoParaJson(r) << "\n";
+}
+
 void Limpar() {
   ExecutarSQLDireto("DELETE FROM FUNCPLANOSAUDEDEPEND");
   ExecutarSQLDireto("DELETE FROM FUNCPLANOSAUDE");
@@ -103,6 +127,7 @@ void LancamentoColetivoPlanoSaude(benchmark::State& state, TTipoCon tipo) {
       state.SkipWithError(("a tela não gravou as linhas: " + r.Mensagem).c_str());
       break;
     }
+    Despejar(r, tipo == TTipoCon::FireBird ? "firebird" : "postgresql");
     Limpar();
 
     inicio = Relogio::now();

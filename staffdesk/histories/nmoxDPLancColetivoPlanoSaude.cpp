@@ -455,11 +455,13 @@ std::string TnmoxDPLancColetivoPlanoSaude::RetornaDescricaoUltimoHistorico(const
 }
 
 namespace {
+// The latest transfer: none after it (Firebird runs this far faster than
+// comparing with the MAX of a subquery).
 constexpr const char* kLocalAtual =
     " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
     " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-    "  AND FL.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = FC.CODIGOEMPRESA "
-    "                         AND L2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR) ";
+    "  AND NOT EXISTS (SELECT 1 FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = FC.CODIGOEMPRESA "
+    "                   AND L2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND L2.DATATRANSF > FL.DATATRANSF) ";
 constexpr const char* kUltimoAberto =
     " FS.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X WHERE X.CODIGOEMPRESA = FS.CODIGOEMPRESA "
     "   AND X.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND X.CODIGOOUTEMP = FS.CODIGOOUTEMP) "
@@ -504,12 +506,16 @@ void TnmoxDPLancColetivoPlanoSaude::CarregarFuncionario() {
                                ? std::string()
                                : " JOIN FUNCPLANOSAUDE FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA "
                                  "AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR ";
-    sql = "SELECT DISTINCT FC.CODIGOEMPRESA, CAST('TITULAR' AS VARCHAR(10)) AS TITULARDEPENDENTE, FC.CODIGOFUNCCONTR, "
+    // Only the histories of the operator filter repeat an employee; without
+    // them every row is one contract (or dependant) already, and the sort
+    // DISTINCT would run is wasted.
+    const std::string select = fs.empty() ? "SELECT " : "SELECT DISTINCT ";
+    sql = select + "FC.CODIGOEMPRESA, CAST('TITULAR' AS VARCHAR(10)) AS TITULARDEPENDENTE, FC.CODIGOFUNCCONTR, "
           "FP.NOMEFUNC, FC.DATAADM, CAST(0 AS INTEGER) AS CODIGODEPEND, CAST(NULL AS VARCHAR(100)) AS NOMEDEPEND, "
           "FP.DATANASC, CAST(0" + num + "VALORATUAL, CAST(0" + num + "VALORBENEFEMPATUAL, "
           "CAST(NULL AS SMALLINT) AS PARENTESCO FROM FUNCCONTRATO FC " + fs + kLocalAtual + " WHERE 1=1 " + FFiltroSQL +
-          " UNION ALL "
-          "SELECT DISTINCT FC.CODIGOEMPRESA, CAST('DEPENDENTE' AS VARCHAR(10)), FC.CODIGOFUNCCONTR, FP.NOMEFUNC, "
+          " UNION ALL " + select +
+          "FC.CODIGOEMPRESA, CAST('DEPENDENTE' AS VARCHAR(10)), FC.CODIGOFUNCCONTR, FP.NOMEFUNC, "
           "FC.DATAADM, D.CODIGODEPEND, D.NOMEDEPEND, D.DATANASC, CAST(0" + num + "VALORATUAL, CAST(0" + num +
           "VALORBENEFEMPATUAL, D.PARENTESCO FROM FUNCCONTRATO FC " + fs +
           " JOIN DEPENDENTE D ON D.CODIGOEMPRESA = FC.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR " +
@@ -728,98 +734,74 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
         VarArrayOf({FCodigoEmpresa, operadoraEncerrar, Variant::FromDate(FDataInicial)}));
     for (ds->First(); !ds->Eof(); ds->Next()) abertos.insert(Int(*ds, "CODIGOFUNCCONTR"));
   }
-  TTransacao transacao;
-  for (const auto& grupo : grupos) {
-    if (grupo.empty()) continue;
-    r.SetRecNo(grupo.front().rec);
-    const int empresa = Int(r, "CodigoEmpresa"), contrato = Int(r, "CodigoFuncContrDepend");
-    // The titular row carries the name; a dependant alone reads it.
-    const std::string nome = [&] {
-      if (EhTitular()) return Txt(r, "NomeFunc");
-      const Variant v = nDMSQLDataSet().PegarValorCampo(
-          "FuncPessoa", "NomeFunc",
-          "CodigoFuncPessoa = (Select Fc.CodigoFuncPessoa from FuncContrato Fc where Fc.CodigoEmpresa = " +
-              IntToStr(empresa) + " and Fc.CodigoFuncContr = " + IntToStr(contrato) + ")");
-      return v.IsClear() ? std::string() : v.AsString();
-    }();
-    // What the employee's lines will say once its transaction is committed.
-    struct Aviso {
-      bool titular;
-      bool semValor;
-      std::string texto, textoLongo;
-    };
-    std::vector<Aviso> avisos;
-    try {
-      TSavePoint funcionario;
-      bool titularGravado = false;
-      for (const Linha& l : grupo) {
-        r.SetRecNo(l.rec);
-        const TDateTime dataAdm = r.FieldByName("DataAdmFuncDepend")->IsNull() ? 0 : r.FieldByName("DataAdmFuncDepend")->AsDateTime();
-        const TDateTime inicio = dataAdm > FDataInicial ? DateOf(dataAdm) : FDataInicial;
-        const double valor = Num(r, "Valor"), benef = Num(r, "BeneficioEmpresa");
-        const std::string vt = ValorTexto(valor), bt = ValorTexto(benef);
-        const bool semValor = valor + benef <= 0;
-        const std::string parteValor = Preencher("Valor Empregado: " + vt, 25).substr(0, 25);
-        auto linhaTitular = [&] {
-          return Preencher((IntToStr(contrato) + "-" + nome).substr(0, 30), 30) + " - " + "Data Inicial: " +
-                 DateToStr(inicio) + " | " + parteValor + " | " + "Valor Empresa: " + bt + " . ";
-        };
-        auto gravar = [&](bool dependente) {
-          // The same text for every row: the values go as parameters.
-          std::vector<Variant> valores = {FCodigoOutEmpInclusao, Variant::FromDate(inicio)};
-          if (dependente) valores.push_back(Int(r, "CodigoDepend"));
-          valores.insert(valores.end(), {std::round(benef * 100) / 100, Variant(Txt(r, "Descricao")),
-                                         std::round(valor * 100) / 100,
-                                         empresa, contrato});
-          ExecutarSQLDireto(dependente ? sqlDependente : sqlTitular, Variant(std::move(valores)));
-        };
-        if (l.titular) {
-          // The current history of the operator closes the day before.
-          if (abertos.count(contrato))
-            ExecutarSQLDireto(
-              "UPDATE FUNCPLANOSAUDE SET DATAFINAL = :pDataFinal WHERE CODIGOEMPRESA = :pCodigoEmpresa "
-              "   AND CODIGOFUNCCONTR = :pCodigoFuncContr AND DATAFINAL IS NULL "
-              "   AND DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X "
-              "                       WHERE X.CODIGOEMPRESA = :pCodigoEmpresa AND X.CODIGOFUNCCONTR = :pCodigoFuncContr "
-              "                         AND X.DATAINICIAL <= :pDataInicial) "
-              "   AND CODIGOOUTEMP = :pCodigoOutEmp",
-              VarArrayOf({Variant::FromDate(IncDay(FDataInicial, -1)), empresa, contrato,
-                          Variant::FromDate(FDataInicial), operadoraEncerrar}));
-          gravar(false);
-          titularGravado = true;
-          avisos.push_back({true, semValor, linhaTitular(), {}});
-          continue;
-        }
-        if (!titularGravado &&
-            !nDMSQLDataSet().PegarTemRegistro("FUNCPLANOSAUDE", "CODIGOFUNCCONTR",
-                                              "CodigoEmpresa = " + IntToStr(empresa) + " and CodigoFuncContr = " +
-                                                  IntToStr(contrato) + " and CodigoOutEmp = " +
-                                                  IntToStr(FCodigoOutEmpInclusao) + " and DataInicial = " +
-                                                  DataParaSQL(inicio))) {
-          // The dependant's titular gets its history first, with the dependant's values.
-          gravar(false);
-          titularGravado = true;
-          avisos.push_back({true, semValor, linhaTitular(), {}});
-        }
-        gravar(true);
-        const std::string linhaDep = Preencher((IntToStr(Int(r, "CodigoDepend")) + "-" + Txt(r, "NomeDependente") +
-                                                "(" + Txt(r, "TitularDependente") + ")")
-                                                   .substr(0, 45),
-                                               45) +
-                                     " | " + "Data Inicial: " + DateToStr(inicio) + " | " + parteValor + " | " +
-                                     "Valor Empresa: " + bt + " . ";
-        avisos.push_back({false, semValor, linhaDep,
-                          "Titular:" + IntToStr(contrato) + " - " + nome + "| " + "Dependente: " + linhaDep});
-      }
-      funcionario.Liberar();
-    } catch (const std::exception& e) {
-      // The employee is left as it was; the others go on.
-      ++erros;
-      if (!noErros) noErros = MsgTree(ntMsgErro, "Operação realizada com erros!");
-      MsgTree(ntMsgErro,
-              "Empresa: " + IntToStr(empresa) + " - Funcionário: " + IntToStr(contrato) + " - " + e.what(), noErros);
-      continue;
+  // The current history of the operator closes the day before.
+  constexpr const char* kEncerrar =
+      "UPDATE FUNCPLANOSAUDE SET DATAFINAL = :pDataFinal WHERE CODIGOEMPRESA = :pCodigoEmpresa "
+      "   AND CODIGOFUNCCONTR = :pCodigoFuncContr AND DATAFINAL IS NULL "
+      "   AND DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X "
+      "                       WHERE X.CODIGOEMPRESA = :pCodigoEmpresa AND X.CODIGOFUNCCONTR = :pCodigoFuncContr "
+      "                         AND X.DATAINICIAL <= :pDataInicial) "
+      "   AND CODIGOOUTEMP = :pCodigoOutEmp";
+  // What the employee's lines will say once its transaction is committed.
+  struct Aviso {
+    bool titular;
+    bool semValor;
+    std::string texto, textoLongo;
+  };
+  // One row to write (the result grid positioned on it): its statement values and its line.
+  struct Escrita {
+    TDateTime inicio;
+    std::vector<Variant> valores;
+    Aviso aviso;
+  };
+  auto montar = [&](int empresa, int contrato, const std::string& nome, bool dependente) {
+    const TDateTime dataAdm =
+        r.FieldByName("DataAdmFuncDepend")->IsNull() ? 0 : r.FieldByName("DataAdmFuncDepend")->AsDateTime();
+    const TDateTime inicio = dataAdm > FDataInicial ? DateOf(dataAdm) : FDataInicial;
+    const double valor = Num(r, "Valor"), benef = Num(r, "BeneficioEmpresa");
+    const std::string vt = ValorTexto(valor), bt = ValorTexto(benef);
+    const bool semValor = valor + benef <= 0;
+    const std::string parteValor = Preencher("Valor Empregado: " + vt, 25).substr(0, 25);
+    // The same text for every row: the values go as parameters.
+    Escrita e{inicio, {FCodigoOutEmpInclusao, Variant::FromDate(inicio)}, {!dependente, semValor, {}, {}}};
+    if (dependente) e.valores.push_back(Int(r, "CodigoDepend"));
+    e.valores.insert(e.valores.end(), {std::round(benef * 100) / 100, Variant(Txt(r, "Descricao")),
+                                       std::round(valor * 100) / 100, empresa, contrato});
+    if (!dependente) {
+      e.aviso.texto = Preencher((IntToStr(contrato) + "-" + nome).substr(0, 30), 30) + " - " + "Data Inicial: " +
+                      DateToStr(inicio) + " | " + parteValor + " | " + "Valor Empresa: " + bt + " . ";
+      return e;
     }
+    e.aviso.texto = Preencher((IntToStr(Int(r, "CodigoDepend")) + "-" + Txt(r, "NomeDependente") + "(" +
+                               Txt(r, "TitularDependente") + ")")
+                                  .substr(0, 45),
+                              45) +
+                    " | " + "Data Inicial: " + DateToStr(inicio) + " | " + parteValor + " | " + "Valor Empresa: " +
+                    bt + " . ";
+    e.aviso.textoLongo = "Titular:" + IntToStr(contrato) + " - " + nome + "| " + "Dependente: " + e.aviso.texto;
+    return e;
+  };
+  auto encerramento = [&](int empresa, int contrato) {
+    return std::vector<Variant>{Variant::FromDate(IncDay(FDataInicial, -1)), empresa, contrato,
+                                Variant::FromDate(FDataInicial), operadoraEncerrar};
+  };
+  // The titular row carries the name; a dependant alone reads it.
+  auto nomeDoGrupo = [&](const std::vector<Linha>& grupo, int empresa, int contrato) {
+    r.SetRecNo(grupo.front().rec);
+    if (EhTitular()) return Txt(r, "NomeFunc");
+    const Variant v = nDMSQLDataSet().PegarValorCampo(
+        "FuncPessoa", "NomeFunc",
+        "CodigoFuncPessoa = (Select Fc.CodigoFuncPessoa from FuncContrato Fc where Fc.CodigoEmpresa = " +
+            IntToStr(empresa) + " and Fc.CodigoFuncContr = " + IntToStr(contrato) + ")");
+    return v.IsClear() ? std::string() : v.AsString();
+  };
+  auto chaveDoGrupo = [&](const std::vector<Linha>& grupo) {
+    r.SetRecNo(grupo.front().rec);
+    return std::pair{Int(r, "CodigoEmpresa"), Int(r, "CodigoFuncContrDepend")};
+  };
+
+  // Marks the employee's rows written and lists them.
+  auto publicar = [&](const std::vector<Linha>& grupo, int contrato, const std::vector<Aviso>& avisos) {
     for (const Linha& l : grupo) {
       r.SetRecNo(l.rec);
       r.Edit();
@@ -842,11 +824,129 @@ void TnmoxDPLancColetivoPlanoSaude::GravarFuncionarios() {
         ultimoTitular = contrato;
       }
       if (!noTitular && !noSoDependente)
-        noSoDependente = MsgTree(ntMsgConfirmacao, "Alteração de Dados apenas do Dependente(Quando Titular Não Alterado):", raiz);
+        noSoDependente =
+            MsgTree(ntMsgConfirmacao, "Alteração de Dados apenas do Dependente(Quando Titular Não Alterado):", raiz);
       if (noTitular)
         MsgTree(tipo, a.texto, noTitular);
       else
         MsgTree(tipo, a.textoLongo, noSoDependente);
+    }
+  };
+
+  // One employee in a save point of its own: a failure undoes it alone and is listed.
+  auto gravarFuncionario = [&](const std::vector<Linha>& grupo) {
+    const auto [empresa, contrato] = chaveDoGrupo(grupo);
+    const std::string nome = nomeDoGrupo(grupo, empresa, contrato);
+    std::vector<Aviso> avisos;
+    try {
+      TSavePoint funcionario;
+      bool titularGravado = false;
+      for (const Linha& l : grupo) {
+        r.SetRecNo(l.rec);
+        if (l.titular) {
+          if (abertos.count(contrato)) ExecutarSQLDireto(kEncerrar, Variant(encerramento(empresa, contrato)));
+          Escrita e = montar(empresa, contrato, nome, false);
+          ExecutarSQLDireto(sqlTitular, Variant(std::move(e.valores)));
+          titularGravado = true;
+          avisos.push_back(std::move(e.aviso));
+          continue;
+        }
+        Escrita e = montar(empresa, contrato, nome, true);
+        if (!titularGravado &&
+            !nDMSQLDataSet().PegarTemRegistro("FUNCPLANOSAUDE", "CODIGOFUNCCONTR",
+                                              "CodigoEmpresa = " + IntToStr(empresa) + " and CodigoFuncContr = " +
+                                                  IntToStr(contrato) + " and CodigoOutEmp = " +
+                                                  IntToStr(FCodigoOutEmpInclusao) + " and DataInicial = " +
+                                                  DataParaSQL(e.inicio))) {
+          // The dependant's titular gets its history first, with the dependant's values.
+          Escrita t = montar(empresa, contrato, nome, false);
+          ExecutarSQLDireto(sqlTitular, Variant(std::move(t.valores)));
+          titularGravado = true;
+          avisos.push_back(std::move(t.aviso));
+        }
+        ExecutarSQLDireto(sqlDependente, Variant(std::move(e.valores)));
+        avisos.push_back(std::move(e.aviso));
+      }
+      funcionario.Liberar();
+    } catch (const std::exception& e) {
+      // The employee is left as it was; the others go on.
+      ++erros;
+      if (!noErros) noErros = MsgTree(ntMsgErro, "Operação realizada com erros!");
+      MsgTree(ntMsgErro,
+              "Empresa: " + IntToStr(empresa) + " - Funcionário: " + IntToStr(contrato) + " - " + e.what(), noErros);
+      return;
+    }
+    publicar(grupo, contrato, avisos);
+  };
+
+  // An employee whose titular row leads and comes alone can go with others:
+  // its rows need nothing read back from what the save writes.
+  auto emLote = [&](const std::vector<Linha>& grupo) {
+    if (grupo.empty() || !grupo.front().titular) return false;
+    for (std::size_t i = 1; i < grupo.size(); ++i)
+      if (grupo[i].titular) return false;
+    return true;
+  };
+
+  // Runs of such employees are written together, each statement once for the
+  // run, in a save point: per employee the closing, the titular and the
+  // dependants keep their order and touch no other employee's rows. A failing
+  // run is undone and written again employee by employee, as above, so the
+  // failure stays with its employee.
+  constexpr std::size_t kPorLote = 500;
+  struct Planejado {
+    std::size_t grupo;
+    int contrato;
+    std::vector<Aviso> avisos;
+  };
+  TTransacao transacao;
+  for (std::size_t i = 0; i < grupos.size();) {
+    if (grupos[i].empty()) {
+      ++i;
+      continue;
+    }
+    if (!emLote(grupos[i])) {
+      gravarFuncionario(grupos[i++]);
+      continue;
+    }
+    std::vector<Planejado> planejados;
+    std::vector<std::vector<Variant>> encerrar, linhasTitular, linhasDependente;
+    std::set<std::pair<int, int>> noLote;
+    for (; i < grupos.size() && planejados.size() < kPorLote; ++i) {
+      const auto& grupo = grupos[i];
+      if (grupo.empty()) continue;
+      if (!emLote(grupo)) break;
+      const auto chave = chaveDoGrupo(grupo);
+      // The same employee twice: its second part waits for the first.
+      if (!noLote.insert(chave).second) break;
+      const auto [empresa, contrato] = chave;
+      const std::string nome = Txt(r, "NomeFunc");
+      Planejado p{i, contrato, {}};
+      if (abertos.count(contrato)) encerrar.push_back(encerramento(empresa, contrato));
+      for (const Linha& l : grupo) {
+        r.SetRecNo(l.rec);
+        Escrita e = montar(empresa, contrato, nome, !l.titular);
+        (l.titular ? linhasTitular : linhasDependente).push_back(std::move(e.valores));
+        p.avisos.push_back(std::move(e.aviso));
+      }
+      planejados.push_back(std::move(p));
+    }
+    bool gravado = false;
+    try {
+      TSavePoint lote;
+      if (!encerrar.empty()) ExecutarSQLLote(kEncerrar, encerrar);
+      ExecutarSQLLote(sqlTitular, linhasTitular);
+      if (!linhasDependente.empty()) ExecutarSQLLote(sqlDependente, linhasDependente);
+      lote.Liberar();
+      gravado = true;
+    } catch (const std::exception&) {
+      // Undone by the save point; the employees go one by one below.
+    }
+    for (const Planejado& p : planejados) {
+      if (gravado)
+        publicar(grupos[p.grupo], p.contrato, p.avisos);
+      else
+        gravarFuncionario(grupos[p.grupo]);
     }
   }
   transacao.Commit();

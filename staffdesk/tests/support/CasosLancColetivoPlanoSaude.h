@@ -21,8 +21,10 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
@@ -328,6 +330,32 @@ inline const char* kFaixasNovo =
     EXPECT_TRUE(NaGrade(3, 0));                                                                                   \
   }                                                                                                               \
                                                                                                                   \
+  TEST_F(Fixture, BranchFilterFollowsTheLatestTransferOnly) {                                                         \
+    /* Ana moved to branch 2 in 2024; Bruno was in branch 2 before his current branch 1. */                           \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, "          \
+                          "CLASSIFORGAN) VALUES (1, 1, DATE '2024-01-01', 2, '01')");                                 \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, "          \
+                          "CLASSIFORGAN) VALUES (1, 2, DATE '2019-06-01', 2, '01')");                                 \
+    Tela({{"pTipo", "0"}, {"pFilial", "2"}}, teste::kFaixasNovo);                                                     \
+    /* Once each: the titular and its two dependants. */                                                              \
+    EXPECT_EQ(tela_->nDatasource->RecordCount(), 3);                                                                  \
+    EXPECT_TRUE(NaGrade(1, 0));                                                                                       \
+    EXPECT_TRUE(NaGrade(1, 2));                                                                                       \
+    EXPECT_FALSE(NaGrade(2, 0));                                                                                      \
+    Fechar();                                                                                                         \
+    Tela({{"pTipo", "0"}, {"pFilial", "1"}}, teste::kFaixasNovo);                                                     \
+    EXPECT_FALSE(NaGrade(1, 0));                                                                                      \
+    EXPECT_TRUE(NaGrade(2, 0));                                                                                       \
+    EXPECT_TRUE(NaGrade(2, 1));                                                                                       \
+    Fechar();                                                                                                         \
+    /* The replacement reads the same latest transfer. */                                                             \
+    Tela({{"pTipo", "1"}, {"pCodigoOutEmpFiltro", "10"}, {"pFilial", "2"}},                                           \
+         "ValorDe;ValorAte;ValorEmpregado;ValorEmpresa;ValorDependente;ValorEmpresaDependente\n"                      \
+         "0;1000;500;100;90;10\n");                                                                                   \
+    EXPECT_TRUE(NaGrade(1, 0));                                                                                       \
+    EXPECT_FALSE(NaGrade(2, 0));                                                                                      \
+  }                                                                                                                   \
+                                                                                                                      \
   TEST_F(Fixture, SubstituirByValueBandAndPercentualRaise) {                                                      \
     Tela({{"pTipo", "1"}, {"pCodigoOutEmpFiltro", "10"}, {"pListarUltimoHist", "1"}},                             \
          "ValorDe;ValorAte;ValorEmpregado;ValorEmpresa;ValorDependente;ValorEmpresaDependente\n"                  \
@@ -462,6 +490,57 @@ inline const char* kFaixasNovo =
     EXPECT_TRUE(TemLinha(r, " Empregado: 5 - Elisa - Data Inicial: 01/09/2025"));                                 \
     EXPECT_FALSE(TemLinha(r, "Não existe dados neste período para exclusão!"));                                   \
   }                                                                                                                  \
+  TEST_F(Fixture, ManyEmployeesAreWrittenTogetherAndAFailureStaysWithItsEmployee) {                                   \
+    /* 1,200 more employees with a dependant and an open plan of operator 10; */                                      \
+    /* the one in the middle (700) cannot be stored. */                                                               \
+    std::vector<std::vector<pl::Variant>> pessoas, contratos, historicos;                                             \
+    for (int c = 101; c <= 1300; ++c) {                                                                               \
+      pessoas.push_back({c, "Func " + std::to_string(c)});                                                            \
+      contratos.push_back({c});                                                                                       \
+    }                                                                                                                 \
+    {                                                                                                                 \
+      pl::TTransacao t;                                                                                               \
+      pl::ExecutarSQLLote("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, DATANASC) VALUES (:P, :N, "            \
+                          "DATE '1995-06-01')", pessoas);                                                             \
+      for (const char* s : {"INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, "            \
+                            "CODIGOTIPOCONTR, DATAADM) VALUES (1, :C, :C, 1, DATE '2020-01-01')",                     \
+                            "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) "        \
+                            "VALUES (1, :C, DATE '2020-01-01', 1)",                                                   \
+                            "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, "      \
+                            "DATANASC, PARENTESCO) VALUES (1, :C, 1, 'Filho', DATE '2015-03-01', 1)",                 \
+                            "INSERT INTO FUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL, " \
+                            "VALOR, VALORBENFEMP) VALUES (1, :C, 10, DATE '2025-01-01', 200, 50)",                    \
+                            "INSERT INTO FUNCPLANOSAUDEDEPEND (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, "        \
+                            "DATAINICIAL, CODIGODEPEND, VALOR, VALORBENFEMP) VALUES (1, :C, 10, DATE '2025-01-01', "  \
+                            "1, 100, 30)"})                                                                           \
+        pl::ExecutarSQLLote(s, contratos);                                                                            \
+      t.Commit();                                                                                                     \
+    }                                                                                                                 \
+    auto r = Rodar({{"pTipo", "1"}, {"pCodigoOutEmpFiltro", "10"}, {"pDemitidos", "1"}},                              \
+                   "ValorDe;ValorAte;ValorEmpregado;ValorEmpresa;ValorDependente;ValorEmpresaDependente\n"            \
+                   "0;1000;500;100;90;10\n",                                                                          \
+                   "CodigoFuncContrDepend;CodigoDepend;Valor\n700;0;99999999999999999999\n");                         \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                               \
+    const char* novos = "FROM %s WHERE CODIGOFUNCCONTR > 100 AND CODIGOOUTEMP = 20 "                                  \
+                        "AND DATAINICIAL = DATE '2025-08-01'";                                                        \
+    for (const char* tabela : {"FUNCPLANOSAUDE", "FUNCPLANOSAUDEDEPEND"})                                             \
+      EXPECT_EQ(Contar("SELECT COUNT(*) " + pl::StringReplace(novos, "%s", tabela)), 1199) << tabela;                 \
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPLANOSAUDE WHERE CODIGOFUNCCONTR > 100 AND CODIGOOUTEMP = 10 "         \
+                     "AND DATAFINAL = DATE '2025-07-31'"), 1199);                                                     \
+    EXPECT_EQ(Historico(700, 10, "01/01/2025").fim, "");                                                              \
+    EXPECT_FALSE(Historico(700, 20, "01/08/2025").existe);                                                            \
+    EXPECT_FALSE(Historico(700, 20, "01/08/2025", 1).existe);                                                         \
+    for (int c : {101, 699, 701, 1300}) {                                                                             \
+      EXPECT_DOUBLE_EQ(Historico(c, 20, "01/08/2025").valor, 500) << c;                                               \
+      EXPECT_DOUBLE_EQ(Historico(c, 20, "01/08/2025", 1).valor, 90) << c;                                             \
+    }                                                                                                                 \
+    EXPECT_TRUE(TemLinha(r, "Empresa: 1 - Funcionário: 700 - "));                                                     \
+    EXPECT_FALSE(TemLinha(r, "700-Func 700"));                                                                        \
+    EXPECT_TRUE(TemLinha(r, "701-Func 701"));                                                                         \
+    EXPECT_TRUE(TemLinha(r, "Inclusão/Alteração Plano de Saúde(Titular): 1204. "));                                   \
+    EXPECT_TRUE(TemLinha(r, "Total de Registros Inseridos/Alterados: 2405 Registro(s)."));                            \
+  }                                                                                                                   \
+                                                                                                                      \
   TEST_F(Fixture, RemovalDatabaseErrorRollsTheEmployeeBackAndEndsTheRun) {                                        \
     /* A row elsewhere that holds Gil's history: its delete fails. */                                             \
     pl::ExecutarSQLDireto("CREATE TABLE BLOQUEIOPLANO (CODIGOEMPRESA INTEGER NOT NULL, CODIGOFUNCCONTR INTEGER "  \

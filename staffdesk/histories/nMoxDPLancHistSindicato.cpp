@@ -67,20 +67,13 @@ std::string TnMoxDPLancHistSindicato::Filtro() const {
 
 std::unique_ptr<TnClientDataSet> TnMoxDPLancHistSindicato::Consultar(const std::string& filtro) {
   diferente_ = false;
+  // The union names once, rather than joined to every contract.
+  nomesSind_.clear();
+  auto nomes = ExecutarSQL("SindicatoNomes");
+  for (nomes->First(); !nomes->Eof(); nomes->Next())
+    if (!nomes->Fields(1)->IsNull()) nomesSind_.emplace(nomes->Fields(0)->AsInteger(), nomes->Fields(1)->AsString());
   // Contracts not terminated, with their union entry in force on the date.
-  return ExecutarSQL(
-      "SELECT FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, FS.DATAINICIAL, FS.CODIGOSIND, S.NOMESIND, "
-      "       FS.SINDICALIZADO, FS.DESCMENSSIND, FS.DESCCUSTCONFED, FS.DESCTAXAASSIST, FS.DESCONTAREVSAL, "
-      "       FS.DESCCONTRIBSIND AS DESCCONTRIBATUAL, FS.MESCONTRIBSIND "
-      "  FROM FUNCCONTRATO FC "
-      "  JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
-      "  JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "   AND FS.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FUNCSINDICATO F2 "
-      "                          WHERE F2.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-      "                            AND F2.DATAINICIAL <= :DATAOPCAO) "
-      "  LEFT JOIN SINDICATO S ON S.CODIGOSIND = FS.CODIGOSIND "
-      " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA AND FC.DATADEM IS NULL " +
-          filtro + " ORDER BY FC.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.CODIGOSIND",
+  return ExecutarSQL(Format(PegarSQL("FuncSindicato01"), {filtro}),
       VarArrayOf({Variant::FromDate(dataOpcao_), empresa_}));
 }
 
@@ -99,6 +92,10 @@ void TnMoxDPLancHistSindicato::PreencherLinha(const TnClientDataSet& q) {
     linhas_.FieldByName("DESCANOADMISSAO")->SetAsString(d <= EncodeDate(YearOf(d), 3, 31) ? "0" : "1");
   }
   linhas_.FieldByName("DATAOPCAO")->SetAsVariant(Variant::FromDate(dataOpcao_));
+  const TField* sind = q.FieldByName("CODIGOSIND");
+  if (!sind->IsNull())
+    if (auto it = nomesSind_.find(sind->AsInteger()); it != nomesSind_.end())
+      linhas_.FieldByName("NOMESIND")->SetAsString(it->second);
 }
 
 void TnMoxDPLancHistSindicato::DepoisCarregar() {

@@ -48,6 +48,8 @@ class TnMoxDPLancHistSindicato : public TnMoxDPLancHistorico {
   };
   // The latest entry of each contract on or after the option date.
   std::map<int, TnPosterior> posteriores_;
+  // Union names by code, read with each load.
+  std::map<int, std::string> nomesSind_;
   bool descontar_ = false;
   bool diferente_ = false;
   static const pl::ParamItemDef Form[];

@@ -208,7 +208,8 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
     const std::string& l = linhas[n];
     const int numero = static_cast<int>(n) + 1;
     std::smatch m;
-    if (std::regex_search(l, reInicio)) {
+    // Only a comment line can open a block: the SQL lines skip the regex.
+    if (l.rfind("--", 0) == 0 && std::regex_search(l, reInicio)) {
       fechar();
       if (!std::regex_match(l, m, reNome))
         Falhar(arquivo, numero,

@@ -309,6 +309,7 @@ class CasosLancHistoricos : public ::testing::Test {
       EXPECT_EQ(g.FieldByName("Alterado")->AsInteger(), c.alterado) << c.contrato;                            \
       EXPECT_EQ(g.FieldByName("DESCANOADMISSAO")->AsString(), c.anoAdmissao) << c.contrato;                   \
       EXPECT_EQ(g.FieldByName("DESCCONTRIBSIND")->AsString(), "0");                                           \
+      EXPECT_EQ(g.FieldByName("NOMESIND")->AsString(), "Comerciários") << c.contrato;                          \
     }                                                                                                         \
     EXPECT_TRUE(tela->GetTemAlteracao());                                                                     \
     tela->actGravarExecute();                                                                                 \

@@ -87,9 +87,12 @@ bool TnGradeTela::ColunaReadOnly(std::string_view campo) const {
   return ReadOnly || Contem(readOnly_, campo) || Contem(ocultas_, campo);
 }
 
-void TnGradeTela::SetColunasOcultas(std::string_view campos) {
-  for (const std::string& c : Lista(campos))
-    if (!Contem(ocultas_, c)) ocultas_.push_back(c);
+void TnGradeTela::SetColunasOcultas(std::string_view campos, bool v) {
+  for (const std::string& c : Lista(campos)) {
+    auto it = std::find_if(ocultas_.begin(), ocultas_.end(), [&](const std::string& x) { return SameText(x, c); });
+    if (v && it == ocultas_.end()) ocultas_.push_back(c);
+    if (!v && it != ocultas_.end()) ocultas_.erase(it);
+  }
 }
 
 bool TnGradeTela::ColunaOculta(std::string_view campo) const { return Contem(ocultas_, campo); }

@@ -66,8 +66,9 @@ class TnGradeTela {
   void SetColunasReadOnly(std::string_view campos, bool v = true);
   bool ColunaReadOnly(std::string_view campo) const;
   // Columns not shown: a file may send back their value unchanged (as the
-  // grid's output has it), never a new one; listed as hidden.
-  void SetColunasOcultas(std::string_view campos);
+  // grid's output has it), never a new one; listed as hidden. v false shows
+  // them again.
+  void SetColunasOcultas(std::string_view campos, bool v = true);
   bool ColunaOculta(std::string_view campo) const;
   // Columns shown as check boxes: 1/0 (also S/N).
   void SetColunasCheckBox(std::string_view campos);

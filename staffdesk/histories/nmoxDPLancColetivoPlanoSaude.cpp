@@ -178,6 +178,7 @@ void TnmoxDPLancColetivoPlanoSaude::DepoisConfigurar(TnFrmVisual& form) {
   SetDBGridOrdenar(true);
 
   TnGradeTela& g = form.CriarGrade(&FCdsGridResultado);
+  FGradeResultado = &g;
   g.Caption = "Resultado";
   // A titular row has dependant 0.
   g.SetChave("CodigoFuncContrDepend;CodigoDepend");
@@ -342,15 +343,22 @@ void TnmoxDPLancColetivoPlanoSaude::npqDovodOrozaParamChange(TnpqParamItem& item
     // The removal takes no bands.
     EdRequiredField("pGrid", !excluir);
     if (TnGradeTela* g = npqDovodOroza->GradeDoItem("pGrid")) {
+      // Ages for Novo, values for the other kinds.
+      g->SetColunasOcultas("ValorDe;ValorAte", novo);
+      g->SetColunasOcultas("De;Ate", !novo);
       g->SetColunasReadOnly("ValorDe;ValorAte", CalcularEmPercentual() || excluir);
       g->SetColunasReadOnly("Descricao;DescricaoDependente", false);
+      g->SetColunasOcultas("Descricao;DescricaoDependente", false);
     }
   } else if (SameText(alias, "pPercentual")) {
     ValidarParametroPercentual();
   } else if (SameText(alias, "pListarUltimoHist")) {
     // Automatic descriptions come from the latest histories, not from the bands.
-    if (TnGradeTela* g = npqDovodOroza->GradeDoItem("pGrid"))
-      g->SetColunasReadOnly("Descricao;DescricaoDependente", Trim(Param("pListarUltimoHist")) != "0");
+    if (TnGradeTela* g = npqDovodOroza->GradeDoItem("pGrid")) {
+      const bool automatica = Trim(Param("pListarUltimoHist")) != "0";
+      g->SetColunasReadOnly("Descricao;DescricaoDependente", automatica);
+      g->SetColunasOcultas("Descricao;DescricaoDependente", automatica);
+    }
   }
 }
 
@@ -418,6 +426,8 @@ void TnmoxDPLancColetivoPlanoSaude::Executar() {
   ExibirMsgHistoricoFuncSuperiorDataInicial();
   CarregarFuncionario();
   ExibirMsgFuncAdmitidoAposDataInicial();
+  // The current value and benefit mean nothing for a new plan.
+  if (FGradeResultado) FGradeResultado->SetColunasOcultas("ValorAtual;BeneficioEmpresaAtual", ParametroTipoEhNovo());
   FLstTitularIgnorado.clear();
   SetTemAlteracao(FCdsGridResultado.RecordCount() > 0);
 }

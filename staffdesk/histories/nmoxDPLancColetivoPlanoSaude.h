@@ -70,6 +70,7 @@ class TnmoxDPLancColetivoPlanoSaude : public pl::TnDMDovodOrozaTab {
   static const pl::ParamItemDef Form[];
   pl::TnClientDataSet FGrid{"pGrid"};
   pl::TnClientDataSet FCdsGridResultado{"CdsGridResultado"};
+  pl::TnGradeTela* FGradeResultado = nullptr;  // the result grid, on the form
 
   pl::TDateTime FDataInicial = 0;
   int FCodigoEmpresa = 0;

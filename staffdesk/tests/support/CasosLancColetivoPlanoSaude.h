@@ -263,6 +263,31 @@ inline const char* kFaixasNovo =
     EXPECT_NE(r.Mensagem.find("Somente é permitido o reajuste até 100%"), std::string::npos) << r.Mensagem;       \
   }                                                                                                               \
                                                                                                                   \
+  TEST_F(Fixture, BandAndResultColumnsShownByKindAndDescriptionSource) {                                          \
+    Tela({{"pTipo", "0"}}, teste::kFaixasNovo);                                                                   \
+    pl::TnGradeTela* g = tela_->npqDovodOroza->GradeDoItem("pGrid");                                             \
+    /* Novo: ages shown, values hidden; the current value means nothing. */                                      \
+    EXPECT_FALSE(g->ColunaOculta("De"));                                                                          \
+    EXPECT_TRUE(g->ColunaOculta("ValorDe"));                                                                      \
+    EXPECT_TRUE(g->ColunaOculta("ValorAte"));                                                                     \
+    EXPECT_TRUE(GradeResultado().ColunaOculta("ValorAtual"));                                                     \
+    EXPECT_TRUE(GradeResultado().ColunaOculta("BeneficioEmpresaAtual"));                                          \
+    tela_->Item("pTipo").SetValue("1");                                                                           \
+    EXPECT_TRUE(g->ColunaOculta("De"));                                                                           \
+    EXPECT_TRUE(g->ColunaOculta("Ate"));                                                                          \
+    EXPECT_FALSE(g->ColunaOculta("ValorDe"));                                                                     \
+    EXPECT_FALSE(g->ColunaOculta("Descricao"));                                                                   \
+    /* Descriptions from the latest histories: the band's are not shown. */                                      \
+    tela_->Item("pListarUltimoHist").SetValue("1");                                                               \
+    EXPECT_TRUE(g->ColunaOculta("Descricao"));                                                                    \
+    EXPECT_TRUE(g->ColunaOculta("DescricaoDependente"));                                                          \
+    tela_->Item("pListarUltimoHist").SetValue("0");                                                               \
+    EXPECT_FALSE(g->ColunaOculta("DescricaoDependente"));                                                         \
+    Fechar();                                                                                                     \
+    Tela({{"pTipo", "1"}, {"pCodigoOutEmpFiltro", "10"}}, "ValorDe;ValorAte;ValorEmpregado\n0;250;100\n");        \
+    EXPECT_FALSE(GradeResultado().ColunaOculta("ValorAtual"));                                                    \
+  }                                                                                                               \
+                                                                                                                  \
   TEST_F(Fixture, PercentualEmptiesTheBandsAndKinshipFollowsTheDependantValues) {                                 \
     Tela({{"pTipo", "0"}}, teste::kFaixasNovo);                                                                          \
     EXPECT_TRUE(tela_->EdEnabledField("pTipoParentesco"));                                                        \

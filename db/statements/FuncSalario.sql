@@ -46,6 +46,23 @@ SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.DESCRSAL
                     AND C.DATAINICIAL = FS.DATAINICIAL)
  ORDER BY FS.SEQ DESC
 
+-- The description of each contract's salary row in force at a date (latest
+-- start, highest sequence of that start), for one company.
+-- name: FuncSalario61  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PDATA DATE
+-- columns: CODIGOFUNCCONTR, DESCRSAL
+SELECT FS.CODIGOFUNCCONTR, FS.DESCRSAL
+  FROM FUNCSALARIO FS
+ WHERE FS.CODIGOEMPRESA = :PCODIGOEMPRESA
+   AND FS.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCSALARIO B
+                          WHERE B.CODIGOEMPRESA = FS.CODIGOEMPRESA
+                            AND B.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                            AND B.DATAINICIAL <= :PDATA)
+   AND FS.SEQ = (SELECT MAX(C.SEQ) FROM FUNCSALARIO C
+                  WHERE C.CODIGOEMPRESA = FS.CODIGOEMPRESA
+                    AND C.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                    AND C.DATAINICIAL = FS.DATAINICIAL)
+
 -- The salary row of a contract in force at a date (latest start, highest
 -- sequence of that start).
 -- name: FuncSalario07  kind: query  dialect: any

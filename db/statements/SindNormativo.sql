@@ -31,37 +31,19 @@ SELECT SN.CODIGOSIND, CAST(:DATAHOMOLOGACAO AS DATE), CAST(:DATABASE AS DATE),
    AND SN.CODIGOSINDDISSIDIO = :CODIGOSINDDISSIDIOBASE
 
 -- The normative salary (the basic floor) of a collective agreement for each
--- contract of its union: the union in force at the alteration date, the
--- agreement's latest normative header on or before that date and in force at
--- the agreement's base date, with its schedule flag (ESCALA '1': an hourly
--- salary takes the schedule's monthly hours). The filter, conditions on
--- FS (union), FC (contract) and FL (establishment) built from checked
--- selections, each beginning with AND, completes the text.
--- name: SindNormativo03  kind: query  dialect: any
--- params: PDATA DATE, PCODIGOSINDDISSIDIO INTEGER, PDATABASE DATE
--- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOSIND, DATAINICIAL, ESCALA, VLRSALNORMATIVO
--- format: AND FC.CODIGOEMPRESA = 1
-SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FS.CODIGOSIND, SN.DATAINICIAL, SN.ESCALA,
-       SN.NORMATBASICO AS VLRSALNORMATIVO
-  FROM FUNCCONTRATO FC
-  JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA
-                       AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR
-                       AND FS.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCSINDICATO B
-                                              WHERE B.CODIGOEMPRESA = FC.CODIGOEMPRESA
-                                                AND B.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR
-                                                AND B.DATAINICIAL <= :PDATA)
-  JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA
-                   AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR
-                   AND FL.DATATRANSF = (SELECT MAX(L.DATATRANSF) FROM FUNCLOCAL L
-                                         WHERE L.CODIGOEMPRESA = FC.CODIGOEMPRESA
-                                           AND L.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR
-                                           AND L.DATATRANSF <= :PDATA)
-  JOIN SINDNORMATIVO SN ON SN.CODIGOSIND = FS.CODIGOSIND
-                       AND SN.CODIGOSINDDISSIDIO = :PCODIGOSINDDISSIDIO
-                       AND SN.DATAINICIAL = (SELECT MAX(N.DATAINICIAL) FROM SINDNORMATIVO N
-                                              WHERE N.CODIGOSIND = SN.CODIGOSIND
-                                                AND N.CODIGOSINDDISSIDIO = SN.CODIGOSINDDISSIDIO
-                                                AND N.DATAINICIAL <= :PDATA
-                                                AND (N.DATAEFEITO IS NULL OR N.DATAEFEITO <= :PDATABASE))
- WHERE 1 = 1 %s
- ORDER BY 1, 2, 3
+-- of its unions: the agreement's latest normative header of the union on or
+-- before the alteration date and in force at the agreement's base date, with
+-- its schedule flag (ESCALA '1': an hourly salary takes the schedule's
+-- monthly hours). A contract takes the row of its union in force.
+-- name: SindNormativo04  kind: query  dialect: any
+-- params: PCODIGOSINDDISSIDIO INTEGER, PDATA DATE, PDATABASE DATE
+-- columns: CODIGOSIND, DATAINICIAL, ESCALA, VLRSALNORMATIVO
+SELECT SN.CODIGOSIND, SN.DATAINICIAL, SN.ESCALA, SN.NORMATBASICO AS VLRSALNORMATIVO
+  FROM SINDNORMATIVO SN
+ WHERE SN.CODIGOSINDDISSIDIO = :PCODIGOSINDDISSIDIO
+   AND SN.DATAINICIAL = (SELECT MAX(N.DATAINICIAL) FROM SINDNORMATIVO N
+                          WHERE N.CODIGOSIND = SN.CODIGOSIND
+                            AND N.CODIGOSINDDISSIDIO = SN.CODIGOSINDDISSIDIO
+                            AND N.DATAINICIAL <= :PDATA
+                            AND (N.DATAEFEITO IS NULL OR N.DATAEFEITO <= :PDATABASE))
+ ORDER BY 1, 2

@@ -425,12 +425,9 @@ void TnLoteReajuste::Efetivar() {
       auto it = descricoes.find(empresa);
       if (it == descricoes.end()) {
         std::map<int, std::string> m;
-        auto ds = ExecutarSQL(Format(PegarSQL("FuncSalario16"),
-                                     {FilterInterval("FS.CodigoEmpresa", IntToStr(empresa), tiNumeric, 0, false)}),
-                              Variant::FromDate(DateOf(DataDescricao)));
+        auto ds = ExecutarSQL("FuncSalario61", VarArrayOf({empresa, Variant::FromDate(DateOf(DataDescricao))}));
         for (ds->First(); !ds->Eof(); ds->Next())
-          m.emplace(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(),
-                    ds->FieldByName("DESCRSAL")->IsNull() ? std::string() : ds->FieldByName("DESCRSAL")->AsString());
+          m.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->IsNull() ? std::string() : ds->Fields(1)->AsString());
         it = descricoes.emplace(empresa, std::move(m)).first;
       }
       auto d = it->second.find(contrato);

@@ -37,14 +37,15 @@ std::string Vigente(std::string_view alias, std::string_view tabela, std::string
          " <= :PDATAFINAL)";
 }
 
-// The employees of the selection at the alteration date: one row per
-// contract paid by salary, one per class type in force of a teacher (the
-// class values of the salary row in force). Left out: terminations by
-// transfer (causes 99 to 102, eSocial motives 43 and 99).
+// The employees of the selection at the alteration date with their salary
+// row in force: one row per contract paid by salary, one per class type in
+// force of a teacher (the class values of the salary row in force). Left out:
+// terminations by transfer (causes 99 to 102, eSocial motives 43 and 99).
 std::string ConsultaFuncionario(std::string_view filtro) {
   return "SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, "
          "COALESCE(RE.DATAAVISOPREVIO, RE.DATARESC) AS DATADEM, FC.CODIGOTIPOCONTR, FS.CODIGOSIND, FE.CODIGOESCALA, "
-         "FSA.DATAINICIAL AS DATASALARIO, FSP.CODIGOPROFTIPOAULA, PTA.DESCRPROFTIPOAULA"
+         "FSA.DATAINICIAL AS DATASALARIO, FSP.CODIGOPROFTIPOAULA, PTA.DESCRPROFTIPOAULA, FSA.SEQ, FSA.TIPOSALARIO, "
+         "FSA.VALORSAL, FSA.COMPLSAL, FSA.ANTECSAL, FSA.SALCARNE, FSP.VALORAULA"
          " FROM FUNCCONTRATO FC"
          " LEFT JOIN RESCISAO RE ON RE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
          " AND RE.COMPLEMENTAR = 0"
@@ -109,7 +110,6 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarEscala() {
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncSalario() {
-  if (FCodigoEmpresa.empty()) throw Exception("Informe uma empresa para continuar!");
   FcurFuncSal.clear();
   FcurFuncSalChave.clear();
   const std::string filtro = FilterInterval("FS.CodigoEmpresa", FCodigoEmpresa, tiNumeric, 0, false) +
@@ -137,11 +137,11 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncSalario() {
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarNormativo() {
   FCurNormativo.clear();
-  auto ds = ExecutarSQL(Format(PegarSQL("SindNormativo03"), {PegarFiltroSQL()}),
-                        VarArrayOf({Variant::FromDate(FDataAlteracao), FCodigoDissidio, Variant::FromDate(FDataDissidio)}));
+  // One row per union: the employees' cursor has each contract's union in force.
+  auto ds = ExecutarSQL("SindNormativo04", VarArrayOf({FCodigoDissidio, Variant::FromDate(FDataAlteracao),
+                                                       Variant::FromDate(FDataDissidio)}));
   for (ds->First(); !ds->Eof(); ds->Next())
-    FCurNormativo[{Int(*ds, "CODIGOEMPRESA"), Int(*ds, "CODIGOFUNCCONTR"), Int(*ds, "CODIGOSIND")}] =
-        TnNormativo{FlagLigada(*ds, "ESCALA"), Num(*ds, "VLRSALNORMATIVO")};
+    FCurNormativo[Int(*ds, "CODIGOSIND")] = TnNormativo{FlagLigada(*ds, "ESCALA"), Num(*ds, "VLRSALNORMATIVO")};
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncContratoProf() {
@@ -240,12 +240,16 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
     const int contrato = Int(f, "CODIGOFUNCCONTR");
     const int tipoAula = Int(f, "CODIGOPROFTIPOAULA");
     // a. the union's normative salary
-    auto norm = FCurNormativo.find({empresa, contrato, Int(f, "CODIGOSIND")});
+    auto norm = FCurNormativo.find(Int(f, "CODIGOSIND"));
     if (norm == FCurNormativo.end() && (FConsiderarNormativo == 1 || FConsiderarNormativo == 2)) continue;
-    // b. the salary in force
-    auto sal = FcurFuncSalChave.find({empresa, contrato, tipoAula});
-    if (sal == FcurFuncSalChave.end()) continue;
-    const TnSalarioAtual& s = FcurFuncSal[sal->second];
+    // b. the salary in force, read with the employee
+    TnSalarioAtual s;
+    s.TipoSalario = Int(f, "TIPOSALARIO");
+    s.DataInicial = Dt(f, "DATASALARIO");
+    s.ValorSal = Num(f, "VALORSAL");
+    s.ComplSal = Num(f, "COMPLSAL");
+    s.AntecSal = Num(f, "ANTECSAL");
+    s.ValorAula = Num(f, "VALORAULA");
     FControlarNormativo = true;
     if (!DemitidoEntraParaReajuste(*f.FieldByName("DATADEM"))) continue;
 

@@ -280,7 +280,9 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DoProcess() {
       CarregarEmpresa();
       CarregarFuncionario();
       CarregarEscala();
-      CarregarFuncSalario();
+      if (FCodigoEmpresa.empty()) throw Exception("Informe uma empresa para continuar!");
+      // The run reads each salary in force with its employee; the removal walks them all.
+      if (FTipoReajuste == 0) CarregarFuncSalario();
       CarregarNormativo();
       CarregarFuncContratoProf();
       if (FTipoReajuste == 0) RemoverDados();

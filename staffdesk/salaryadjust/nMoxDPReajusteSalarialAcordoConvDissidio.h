@@ -123,9 +123,9 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   // Cursors of a run, read once and looked up by key.
   std::unique_ptr<pl::TnClientDataSet> FcurEmpresa, FcurFunc, FcurPercProp;
   std::map<int, double> FcurEscala;                                     // schedule -> monthly minutes
-  std::vector<TnSalarioAtual> FcurFuncSal;                              // in the order read
+  std::vector<TnSalarioAtual> FcurFuncSal;                              // in the order read (removal)
   std::map<std::tuple<int, int, int>, std::size_t> FcurFuncSalChave;     // company, contract, class type
-  std::map<std::tuple<int, int, int>, TnNormativo> FCurNormativo;       // company, contract, union
+  std::map<int, TnNormativo> FCurNormativo;                             // union
   std::vector<TnProfContrato> FCurFuncContratoProf;
   std::set<std::tuple<int, int, int>> FCurFuncContratoProfChave;
   bool FControlarNormativo = false;

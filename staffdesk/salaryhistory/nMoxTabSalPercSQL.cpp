@@ -207,11 +207,14 @@ std::string TnMoxTabSalPercSQL::DeletarRegistroReajusteSalConf(int dissidio, int
 // --- salary rows ------------------------------------------------------------------------------------
 
 std::string TnMoxTabSalPercSQL::ConsultarFuncSalario(int dissidio, int empresa, TDateTime dataInicial) {
-  return "SELECT CODIGOFUNCCONTR   FROM FUNCSALARIO  WHERE CODIGOEMPRESA = " + I(empresa) + "   AND DATAINICIAL = " +
-         D(dataInicial) + " and SEQ = " + " (SELECT MAX(FUS.SEQ) " + "  FROM FUNCSALARIO FUS " +
-         "  WHERE FUS.DATAINICIAL = DATAINICIAL " + "  AND FUS.CODIGOEMPRESA = CODIGOEMPRESA " +
-         "  AND FUS.CODIGOFUNCCONTR = CODIGOFUNCCONTR)" +
-         (dissidio >= 1 ? "   AND CODIGOSINDDISSIDIOEMP = " + I(dissidio) : std::string("   AND CODIGOSINDDISSIDIOEMP IS NULL "));
+  // The sub-select compares with the outer row: the contract's highest SEQ
+  // at the date (unqualified names would take the whole table's highest).
+  return "SELECT FS.CODIGOFUNCCONTR   FROM FUNCSALARIO FS  WHERE FS.CODIGOEMPRESA = " + I(empresa) +
+         "   AND FS.DATAINICIAL = " + D(dataInicial) + " and FS.SEQ = " + " (SELECT MAX(FUS.SEQ) " +
+         "  FROM FUNCSALARIO FUS " + "  WHERE FUS.DATAINICIAL = FS.DATAINICIAL " +
+         "  AND FUS.CODIGOEMPRESA = FS.CODIGOEMPRESA " + "  AND FUS.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR)" +
+         (dissidio >= 1 ? "   AND FS.CODIGOSINDDISSIDIOEMP = " + I(dissidio)
+                        : std::string("   AND FS.CODIGOSINDDISSIDIOEMP IS NULL "));
 }
 
 std::string TnMoxTabSalPercSQL::InsertFuncSalario(const TnClientDataSet& g, std::string_view descrSal) {

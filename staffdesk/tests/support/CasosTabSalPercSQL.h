@@ -158,6 +158,16 @@ class CasosTabSalPercSQL : public ::testing::Test {
       EXPECT_EQ(pl::ExecutarSQLDireto(upd), 1);                                                                 \
     }                                                                                                           \
     EXPECT_EQ(pl::ExecutarSQL(SQL::ConsultarFuncSalario(7, 1, pl::EncodeDate(2025, 8, 1)))->RecordCount(), 1);   \
+    /* A contract's row at the date is found by its own highest SEQ, */                                          \
+    /* whatever sequences other dates carry. */                                                                   \
+    for (const char* sql : {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "         \
+                            "TIPOSALARIO, VALORSAL) VALUES (1, 3, DATE '2025-09-01', 1, 1, 1000)",               \
+                            "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "         \
+                            "TIPOSALARIO, VALORSAL) VALUES (1, 3, DATE '2025-10-01', 9, 1, 1000)"})              \
+      pl::ExecutarSQLDireto(sql);                                                                               \
+    auto achados = pl::ExecutarSQL(SQL::ConsultarFuncSalario(0, 1, pl::EncodeDate(2025, 9, 1)));                 \
+    ASSERT_EQ(achados->RecordCount(), 1);                                                                       \
+    EXPECT_EQ(achados->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 3);                                         \
   }                                                                                                             \
                                                                                                                 \
   TEST_F(Fixture, PorFaixaIgnoresARowOnTheAlterationDateOnlyForNonTeachers) {                                   \

@@ -203,15 +203,16 @@ bool TnMoxOPrecalculoLcto::ChecarLancamento(const std::string& estrutura, int co
     // convocation, else the fixed events.
     achou = Varrer(c.FcurIntermitenteMovim.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, somar);
     if (!achou) {
+      // Searched on (company, contract, structure): the cursor holds every
+      // worker of the run, and a walk over all of it per structure of each
+      // worker grew with the square of the run's size.
       pl::TnClientDataSet* var = c.FCloneCurEventoIntermitenteVar.get();
-      if (Aberto(var) && !var->IsEmpty() && var->FindField("CodigoConvocacao")) {
-        for (var->First(); !var->Eof(); var->Next())
-          if (Int(var, "CodigoEmpresa") == c.FCodigoEmpresa && Int(var, "CodigoFuncContr") == c.FCodigoFuncContr &&
-              pl::Trim(Texto(var, "CodigoEstrut")) == estrutura && Int(var, "CodigoConvocacao") == c.FcodigoConvocacao) {
-            achou = true;
-            somar(var);
-          }
-      }
+      if (Aberto(var) && !var->IsEmpty() && var->FindField("CodigoConvocacao"))
+        Varrer(var, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, 0, [&](pl::TnClientDataSet* ds) {
+          if (Int(ds, "CodigoConvocacao") != c.FcodigoConvocacao) return;
+          achou = true;
+          somar(ds);
+        });
     }
     if (!achou) achou = ChecarLancamentoFixo(estrutura, codigoProfTipoAula, valorLcto, codigoEvento);
     return achou;

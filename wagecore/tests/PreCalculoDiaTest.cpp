@@ -473,6 +473,41 @@ TEST(PreCalculoLcto, SomaDosEventosDaEstruturaEUnidadeDoLancamento) {
   EXPECT_EQ(valor, 0);
 }
 
+TEST(PreCalculoLcto, IntermitenteSomaOsEventosVariaveisDaConvocacaoDoTrabalhador) {
+  // Variable events of the run's convocations, every worker of the run in
+  // one cursor: only this worker's rows of the structure and of his
+  // convocation count, wherever they stand among the others'.
+  const std::vector<std::vector<Variant>> linhas = {
+      {kEmpresa, kFunc - 1, "02.07.01.01", 10, 7, 900.0, 0},  // another worker
+      {kEmpresa, kFunc, "02.07.01.01", 10, 7, 100.0, 0},
+      {kEmpresa, kFunc, "02.07.01.01", 20, 8, 400.0, 0},      // another convocation
+      {kEmpresa, kFunc, "02.07.01.01", 30, 7, 50.0, 0},
+      {kEmpresa, kFunc, "02.08.01.01", 10, 7, 700.0, 0},      // another structure
+      {kEmpresa + 1, kFunc, "02.07.01.01", 10, 7, 800.0, 0},  // another company
+      {kEmpresa, kFunc + 1, "02.07.01.01", 10, 7, 600.0, 0}};
+  struct TCaso {
+    std::string estrutura;
+    int convocacao;
+    int minutos;
+    bool achou;
+  };
+  const TCaso casos[] = {{"02.07.01.01", 7, 150, true}, {"02.07.01.01", 8, 400, true},
+                         {"02.07.01.01", 9, 0, false},  {"02.08.01.01", 7, 700, true},
+                         {"02.09.01.01", 7, 0, false}};
+  for (const auto& caso : casos) {
+    TCenario cen(kJunho, kFimJunho, 40, 5);
+    cen.c.FcodigoConvocacao = caso.convocacao;
+    cen.c.FCloneCurEventoIntermitenteVar = teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"CodigoEvento"},
+         {"CodigoConvocacao"}, {"ReferEvento", pl::ftFloat}, {"CodigoProfTipoAula"}},
+        linhas, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT;CODIGOCONVOCACAO");
+    TnMoxOPrecalculoLcto lcto(&cen.c);
+    std::int32_t valor = 0;
+    EXPECT_EQ(lcto.ChecarLancamento(caso.estrutura, 0, valor, 0), caso.achou) << caso.estrutura << caso.convocacao;
+    EXPECT_EQ(valor, caso.minutos) << caso.estrutura << caso.convocacao;
+  }
+}
+
 std::unique_ptr<pl::TnClientDataSet> FeriasMovim(double minutos) {
   return teste_container::Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"CodigoEvento"},
                                   {"SEQRECIBOFERIAS"}, {"DATAINICIALFERIAS", pl::ftDateTime}, {"DATAINICIAL", pl::ftDateTime},

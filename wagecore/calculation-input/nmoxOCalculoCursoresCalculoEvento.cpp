@@ -292,16 +292,20 @@ void TmoxOCalculo::SQLCalculoEvento() {
   // 3.-5. The text.
   const std::string& s = TextoCalculoEventoDaExecucao(c);
 
-  // 6. In a block where the pass allows it (a monthly payroll, or the
-  // intermittent receipts, which record elsewhere: the employees' earlier
-  // results do not change before their turn), else the employee's own query.
+  // 6. In a block where the pass allows it (a monthly payroll, the
+  // intermittent receipts or the vacation provision in days, which record
+  // elsewhere: the employees' earlier results do not change before their
+  // turn), else the employee's own query.
   pl::TnClientDataSet* lidas = nullptr;
   int primeiraLinha = 1, qtdLinhas = -1;
-  const bool emBloco = (tipo == tncfNormal || tipo == tncfIntermitenteMensal) && !c.FCalculandoProvisao &&
-                       c.FOpcoesFiltroImpostos == 0 &&
+  // The provision's removals touch only the provision tables.
+  const bool provisaoEmDias = c.FCalculandoProvisao && EhCalculoProvisaoFeriasEmDias();
+  const bool passoEmBloco =
+      c.FCalculandoProvisao ? provisaoEmDias : tipo == tncfNormal || tipo == tncfIntermitenteMensal;
+  const bool emBloco = passoEmBloco && c.FOpcoesFiltroImpostos == 0 &&
                        c.FSimulado == tsNenhum && !c.FPossuiComplAdto && !c.FCalculandoMultiploVinculo &&
                        !c.FTemMultiploVinculo && c.FcurFuncionario &&
-                       !(FRemocaoPorFuncionario && FPlanoRemocao && !FPlanoRemocao->NadaARemover);
+                       (provisaoEmDias || !(FRemocaoPorFuncionario && FPlanoRemocao && !FPlanoRemocao->NadaARemover));
   if (emBloco) {
     if (!FBlocoCalculoEvento || FBlocoCalculoEvento->empresa != c.FCodigoEmpresa) {
       auto b = std::make_shared<TBlocoCalculoEvento>();
@@ -359,8 +363,9 @@ void TmoxOCalculo::SQLCalculoEvento() {
         anterior = contrato;
       }
     }
-    if (b.linhas && pos >= b.inicio && pos < b.fim && b.competInicial == competInicial &&
-        b.dataPgto == pl::DateOf(c.FDataPgto)) {
+    // A contract outside the pass's list reads its own rows.
+    if (b.linhas && pos >= b.inicio && pos < b.fim && b.contratos[pos] == c.FCodigoFuncContr &&
+        b.competInicial == competInicial && b.dataPgto == pl::DateOf(c.FDataPgto)) {
       lidas = b.linhas.get();
       const auto it = b.faixa.find(c.FCodigoFuncContr);
       qtdLinhas = it == b.faixa.end() ? 0 : it->second.second;

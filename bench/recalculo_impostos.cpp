@@ -6,7 +6,8 @@
 // its taxes are recalculated ("Recalcular Base Impostos") through the
 // tax-recalculation screen, as the clerk's menu actions run them. Reported:
 // both times and their ratio (aim: at most 0.7, recalculating the taxes
-// costs less than calculating).
+// costs less than calculating). With FOLHA_BENCH_DESPEJO, the database's
+// rows after the recalculation are written out (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "bench/DemoEmpresa.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/Variant.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -95,6 +97,9 @@ void RecalculoImpostos(benchmark::State& state) {
                                  pasta, "FOLHA_DADOS=" + pasta.string() + " ")))
       break;
     m.RecalculoMs = Ms(inicio);
+    pl::AbrirConexao(cfg);
+    bench_demo::DespejarTabelas("recalculo_impostos." + std::to_string(n));
+    pl::FecharConexao();
     state.counters["calculo_ms"] = m.CalculoMs;
     state.counters["razao"] = m.RecalculoMs / m.CalculoMs;
   }

@@ -209,7 +209,16 @@ std::string TextoCalculoEvento(const TCalculoContainer& c, bool pg, bool bloco =
   }
   // 5.
   if (tipo == tncfFolhaCompl) s += " AND PC.CODIGOSINDDISSIDIOEMP IS NULL ";
-  s += bloco ? " ORDER BY 1, 12, 2, 7 " : " ORDER BY 1, 2, 7 ";
+  // One employee's rows are of one company, their period and event unique:
+  // ordered by expressions, Firebird sorts the few rows instead of walking
+  // the rows' key in that order, which also reads the company's whole
+  // (company, period, event) index on every employee.
+  if (bloco)
+    s += " ORDER BY 1, 12, 2, 7 ";
+  else if (Entre(tipo, {21, 23}))
+    s += " ORDER BY 1, 2, 7 ";
+  else
+    s += " ORDER BY F.CodigoPerCalculo + 0, A.CodigoEvento + 0 ";
   return s;
 }
 

@@ -27,16 +27,15 @@ std::unique_ptr<pl::TnClientDataSet> PeriodoCalculo03(int empresa, int periodo) 
   return pl::ExecutarSQL("PeriodoCalculo03", pl::VarArrayOf({empresa, periodo}));
 }
 
-// The competence of the company's latest period of a calculation type.
-// Substituto: stands for the period cursor of the calculation type and its
-// positioning (MontarCursor/EncontrarRegistro) until they exist.
+// The competence of the company's latest period of a calculation type,
+// from the period cursor.
 Variant CompetUltimoPeriodo(int empresa, int tipo) {
-  auto ds = pl::ExecutarSQL(
-      "SELECT COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = :T "
-      "ORDER BY COMPET DESC, CODIGOPERCALCULO DESC",
-      pl::VarArrayOf({empresa, tipo}));
-  if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return Variant();
-  return Variant::FromDate(ds->Fields(0)->AsDateTime());
+  auto cursor = pl::MontarCursor(empresa, tipo);
+  cursor->SetIndexFieldNames("TIPO;SENTIDO");
+  if (!pl::EncontrarRegistro(*cursor, pl::gkaIG, pl::VarArrayOf({tipo, 1}), 2) ||
+      cursor->FieldByName("COMPET")->IsNull())
+    return Variant();
+  return Variant::FromDate(cursor->FieldByName("COMPET")->AsDateTime());
 }
 
 // 1 when a new period follows the existing ones, -1 when the period

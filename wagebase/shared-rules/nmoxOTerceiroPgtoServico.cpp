@@ -125,6 +125,14 @@ std::unique_ptr<TAutoExecBlockCommand> NovoBloco(bool adiavel = false) {
 // Keys of the run's look-ups.
 std::int64_t Dia(TDateTime d) { return static_cast<std::int64_t>(std::floor(DateOf(d))); }
 
+// The value kept for the key, worked out by ler the first time.
+template <class Mapa, class Ler>
+typename Mapa::mapped_type Lembrar(Mapa& mapa, const typename Mapa::key_type& chave, Ler&& ler) {
+  auto it = mapa.find(chave);
+  if (it == mapa.end()) it = mapa.emplace(chave, ler()).first;
+  return it->second;
+}
+
 }  // namespace
 
 struct TnmoxOTerceiroPgtoServico::TCursores {
@@ -169,34 +177,23 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
     }
   }
   bool PessoaFisica(int empresa) {
-    auto it = pessoaFisica.find(empresa);
-    if (it == pessoaFisica.end()) it = pessoaFisica.emplace(empresa, EhPessoaFisicaTomadorServico(empresa)).first;
-    return it->second;
+    return Lembrar(pessoaFisica, empresa, [&] { return EhPessoaFisicaTomadorServico(empresa); });
   }
   double SalarioMinimo(int terc, TDateTime compet) {
-    auto it = salarioMinimo.find(Dia(compet));
-    if (it == salarioMinimo.end())
-      it = salarioMinimo.emplace(Dia(compet), PegarSalarioMinimoTerceiro(terc, compet)).first;
-    return it->second;
+    return Lembrar(salarioMinimo, Dia(compet), [&] { return PegarSalarioMinimoTerceiro(terc, compet); });
   }
   int Porte(int empresa, TDateTime compet) {
-    const auto chave = std::make_pair(empresa, Dia(compet));
-    auto it = porte.find(chave);
-    if (it == porte.end()) it = porte.emplace(chave, PegarPorteEmp(empresa, compet)).first;
-    return it->second;
+    return Lembrar(porte, std::make_pair(empresa, Dia(compet)), [&] { return PegarPorteEmp(empresa, compet); });
   }
   // The financial-entity percentage of the company's GPS table (0: none).
   double PercEntFinan(int empresa, TDateTime fimMes) {
-    const auto chave = std::make_pair(empresa, Dia(fimMes));
-    auto it = percEntFinan.find(chave);
-    if (it == percEntFinan.end()) {
+    return Lembrar(percEntFinan, std::make_pair(empresa, Dia(fimMes)), [&] {
       auto ds = ExecutarSQL(
           "SELECT G.PERCENTFINANC FROM GPS G WHERE G.CODIGOEMPRESA = :E AND G.DATAINICIAL <= :D "
           "ORDER BY G.DATAINICIAL DESC, G.CODIGOTABGPS",
           VarArrayOf({empresa, Data(fimMes)}));
-      it = percEntFinan.emplace(chave, ds->IsEmpty() ? 0.0 : ds->Fields(0)->AsFloat()).first;
-    }
-    return it->second;
+      return ds->IsEmpty() ? 0.0 : ds->Fields(0)->AsFloat();
+    });
   }
   // Providers without alimony rows have no beneficiary and no alimony.
   bool TemPensao(int empresa, int terc) {

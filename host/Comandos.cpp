@@ -38,6 +38,35 @@ std::pair<std::string, std::string> LerGrade(const std::string& texto) {
   return r;
 }
 
+// "[GRID:]COLUMN@ROW=CODE" -> the look-up of a cell; ROW holds the row's key
+// values separated by ";", CODE may be empty (the window closed).
+pl::TnConsultaPedido LerConsulta(const std::string& texto) {
+  const std::string uso = " (use [GRADE:]COLUNA@LINHA=CODIGO).";
+  const auto igual = texto.rfind('=');
+  const auto arroba = texto.find('@');
+  if (igual == std::string::npos || arroba == std::string::npos || arroba > igual)
+    throw pl::EnParam(texto, "--consulta " + texto + " incompleta" + uso);
+  pl::TnConsultaPedido c;
+  std::string coluna = texto.substr(0, arroba);
+  if (const auto dois = coluna.find(':'); dois != std::string::npos) {
+    c.Grade = pl::Trim(coluna.substr(0, dois));
+    coluna = coluna.substr(dois + 1);
+  }
+  c.Coluna = pl::Trim(coluna);
+  std::string linha = texto.substr(arroba + 1, igual - arroba - 1);
+  for (std::size_t p = 0;;) {
+    const auto q = linha.find(';', p);
+    c.Chave.push_back(pl::Trim(linha.substr(p, q == std::string::npos ? std::string::npos : q - p)));
+    if (q == std::string::npos) break;
+    p = q + 1;
+  }
+  c.Codigo = pl::Trim(texto.substr(igual + 1));
+  bool chaveVazia = false;
+  for (const std::string& k : c.Chave) chaveVazia = chaveVazia || k.empty();
+  if (c.Coluna.empty() || chaveVazia) throw pl::EnParam(texto, "--consulta " + texto + " incompleta" + uso);
+  return c;
+}
+
 // The --selecao values, each name once.
 std::vector<std::pair<std::string, std::string>> LerSelecao(const std::vector<std::string>& textos) {
   std::vector<std::pair<std::string, std::string>> r;
@@ -205,7 +234,8 @@ void ImprimirResultado(pl::TnResultadoExecucao r) {
 
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
                 const std::vector<std::string>& selecao, const std::vector<std::string>& grades,
-                const std::vector<std::string>& botoes, bool semExecutar) {
+                const std::vector<std::string>& botoes, bool semExecutar,
+                const std::vector<std::string>& consultas) {
   pl::TnPedidoExecucao pedido;
   pedido.Tela = tela;
   pedido.Botoes = botoes;
@@ -214,6 +244,7 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
     for (const std::string& t : valores) pedido.Valores.push_back(LerAtribuicao(t));
     pedido.Selecao = LerSelecao(selecao);
     for (const std::string& t : grades) pedido.Grades.push_back(LerGrade(t));
+    for (const std::string& t : consultas) pedido.Consultas.push_back(LerConsulta(t));
   } catch (const pl::EnParam& e) {
     std::cerr << "Parâmetro " << e.Alias() << ": " << e.what() << "\n";
     OpcoesHost().Codigo = pl::csParametro;

@@ -10,8 +10,10 @@ void ComandoMenu(const std::vector<std::string>& selecao = {});
 void ComandoParams(const std::string& nome);
 // `valores`: ALIAS=VALOR texts, positional ones first, then those of -p.
 // `grades`: "[GRADE=]ARQUIVO" texts of --grade; `botoes`: --botao names;
-// `semExecutar`: only the buttons are pressed (--sem-executar).
+// `semExecutar`: only the buttons are pressed (--sem-executar); `consultas`:
+// "[GRADE:]COLUNA@LINHA=CODIGO" texts of --consulta.
 void ComandoRun(const std::string& tela, const std::vector<std::string>& valores,
                 const std::vector<std::string>& selecao = {}, const std::vector<std::string>& grades = {},
-                const std::vector<std::string>& botoes = {}, bool semExecutar = false);
+                const std::vector<std::string>& botoes = {}, bool semExecutar = false,
+                const std::vector<std::string>& consultas = {});
 void ComandoExpr(const std::string& texto, const std::vector<std::string>& itens);

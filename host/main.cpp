@@ -159,15 +159,24 @@ void RegistrarComandosTelas(CLI::App& app) {
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->check(NaoVazio());
+  auto consultas = std::make_shared<std::vector<std::string>>();
+  run->add_option("--consulta", *consultas,
+                  "consulta aberta pelo botão de uma célula de grade, depois das grades e antes dos botões:\n"
+                  "COLUNA da linha de chave LINHA (valores das colunas-chave separados por \";\"),\n"
+                  "CODIGO escolhido na consulta (vazio: fechada sem escolha) (repetível)")
+      ->type_name("[GRADE:]COLUNA@LINHA=CODIGO")
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(NaoVazio());
   auto semExecutar = std::make_shared<bool>(false);
   run->add_flag("--sem-executar", *semExecutar,
                 "não executa a tela: só pressiona os botões de --botao sobre os valores dados\n"
                 "(ex.: --sem-executar --botao REVERTER)");
   run->footer(kCodigosRun);
-  run->callback([tela, valores, opcoesP, selecao, grades, botoes, semExecutar] {
+  run->callback([tela, valores, opcoesP, selecao, grades, botoes, semExecutar, consultas] {
     std::vector<std::string> todos = *valores;
     todos.insert(todos.end(), opcoesP->begin(), opcoesP->end());
-    ComandoRun(*tela, todos, *selecao, *grades, *botoes, *semExecutar);
+    ComandoRun(*tela, todos, *selecao, *grades, *botoes, *semExecutar, *consultas);
   });
 
   CLI::App* expr = app.add_subcommand("expr", "Avalia uma expressão de campo das telas de parâmetros");

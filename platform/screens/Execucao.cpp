@@ -9,6 +9,7 @@
 #include "platform/screens/Selecao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/screens/Consulta.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/EstadoMenu.h"
 #include "platform/screens/Grade.h"
@@ -413,6 +414,56 @@ std::vector<std::string> NomesBotoes(const std::vector<TnBotaoTela>& botoes) {
   return r;
 }
 
+// The grid of a --consulta: by name, or the only grid of the screen.
+TnGradeTela& GradeDaConsulta(TnDMDovodOroza& tela, const TnConsultaPedido& c) {
+  std::vector<std::string> nomes;
+  for (const auto& g : tela.GetForm().Grades()) nomes.push_back(g->Nome());
+  if (!c.Grade.empty()) {
+    if (TnGradeTela* g = tela.GetForm().Grade(c.Grade)) return *g;
+    throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem a grade " + c.Grade + " (grades: " +
+                                          ListaNomes(nomes) + ").");
+  }
+  if (nomes.size() == 1) return *tela.GetForm().Grades().front();
+  if (nomes.empty()) throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem grade (--consulta).");
+  throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " tem várias grades (" + ListaNomes(nomes) +
+                                        "): use --consulta GRADE:COLUNA@LINHA=CODIGO.");
+}
+
+// Opens the look-up of the cell and answers it with the chosen code, as the
+// clerk would pick it in the window.
+void AplicarConsulta(TnDMDovodOroza& tela, TnGradeTela& g, const TnConsultaPedido& c) {
+  TnClientDataSet* ds = g.DataSet();
+  if (!ds || !ds->Active()) throw EnParam(std::string_view{}, "A grade " + g.Nome() + " não tem linhas abertas.");
+  if (!ds->FindField(c.Coluna))
+    throw EnParam(std::string_view{}, "A grade " + g.Nome() + " não tem a coluna " + c.Coluna + ".");
+  std::string chaves;
+  for (const std::string& k : g.Chave()) chaves += (chaves.empty() ? "" : ";") + k;
+  if (g.Chave().empty() || c.Chave.size() != g.Chave().size())
+    throw EnParam(std::string_view{}, "A linha de --consulta na grade " + g.Nome() + " é dada por " +
+                                          (chaves.empty() ? std::string("nenhuma coluna-chave") : chaves) + ".");
+  std::vector<Variant> chave;
+  std::string texto;
+  for (std::size_t k = 0; k < c.Chave.size(); ++k) {
+    chave.push_back(g.ConverterTexto(*ds->FieldByName(g.Chave()[k]), c.Chave[k]));
+    texto += (texto.empty() ? "" : ", ") + g.Chave()[k] + " " + Trim(c.Chave[k]);
+  }
+  if (!g.Localizar(chave)) throw EnParam(std::string_view{}, "Nenhuma linha da grade " + g.Nome() + " com " + texto + ".");
+  TnEscolhasConsulta& escolhas = TnEscolhasConsulta::Instancia();
+  escolhas.Limpar();
+  escolhas.Adicionar(c.Codigo);
+  try {
+    g.PressionarBotaoEdicao(c.Coluna);
+  } catch (...) {
+    escolhas.Limpar();
+    throw;
+  }
+  if (escolhas.Pendente()) {
+    escolhas.Limpar();
+    throw EnParam(std::string_view{}, "A coluna " + c.Coluna + " da grade " + g.Nome() + " da tela " + tela.ClassName() +
+                                          " não abre consulta na linha com " + texto + ".");
+  }
+}
+
 // The grid files, then the buttons, as the clerk would: every grid and
 // button is checked before the first change and the first press.
 void AplicarGradesEBotoes(TnDMDovodOroza& tela, const TnPedidoExecucao& pedido) {
@@ -425,8 +476,15 @@ void AplicarGradesEBotoes(TnDMDovodOroza& tela, const TnPedidoExecucao& pedido) 
         throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem o botão ou ação \"" + b +
                                               "\" (botões e ações: " + ListaNomes(NomesBotoes(botoes)) + ").");
   }
+  std::vector<TnGradeTela*> gradesConsulta;
+  for (const TnConsultaPedido& c : pedido.Consultas) gradesConsulta.push_back(&GradeDaConsulta(tela, c));
   int alteradas = 0;
   for (std::size_t i = 0; i < grades.size(); ++i) alteradas += grades[i]->AplicarArquivo(pedido.Grades[i].second);
+  for (std::size_t i = 0; i < gradesConsulta.size(); ++i) {
+    const int antes = gradesConsulta[i]->LinhasAlteradas();
+    AplicarConsulta(tela, *gradesConsulta[i], pedido.Consultas[i]);
+    alteradas += gradesConsulta[i]->LinhasAlteradas() - antes;
+  }
   // Rows changed in a page screen's grid are its pending changes, as typed ones are.
   if (alteradas > 0) {
     if (auto* tab = dynamic_cast<TnDMDovodOrozaTab*>(&tela))

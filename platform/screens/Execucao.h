@@ -59,6 +59,16 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json);
 
 // --- a run ------------------------------------------------------------------------------
 
+// A look-up opened from a grid cell's button: the grid ("" when the screen
+// has one), the column, the row by its key texts (one per key column, in
+// order) and the code chosen in the look-up ("" closes it without a choice).
+struct TnConsultaPedido {
+  std::string Grade;
+  std::string Coluna;
+  std::vector<std::string> Chave;
+  std::string Codigo;
+};
+
 struct TnPedidoExecucao {
   std::string Tela;  // class or action name
   std::vector<std::pair<std::string, std::string>> Valores;  // alias, value; set in order
@@ -72,6 +82,8 @@ struct TnPedidoExecucao {
   // grid parameter item loads the item's rows from the CSV file.
   std::vector<std::pair<std::string, std::string>> Grades;
   std::vector<std::string> Botoes;
+  // Look-ups of grid cells, after the grid files and before the buttons.
+  std::vector<TnConsultaPedido> Consultas;
   // Only the buttons: the screen's own run (Executar) is not started, as a
   // clerk presses a button of a panel without running it.
   bool SemExecutar = false;

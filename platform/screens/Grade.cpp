@@ -251,6 +251,11 @@ void TnGradeTela::Excluir() {
   ++alteradas_;
 }
 
+void TnGradeTela::PressionarBotaoEdicao(std::string_view campo) {
+  TField& f = Campo(campo);
+  if (OnBotaoEdicao) OnBotaoEdicao(f);
+}
+
 // --- files --------------------------------------------------------------------------------
 
 TnArquivoCsv TnArquivoCsv::Ler(const std::string& arquivo) {
@@ -549,7 +554,41 @@ std::vector<TnBotaoTela> BotoesDaTela(TnDMDovodOroza& tela) {
   TnpqDovodOroza* painel = tela.npqDovodOroza;
   for (const std::string& nome : painel->NomesActions())
     r.push_back({nome, "", true, true, [painel, nome] { painel->ExecutarAction(nome); }});
+  for (const std::string& nome : tela.PegarRelatorios())
+    if (TnImprimirRelatorio imprimir = ProcurarRelatorio(nome))
+      r.push_back({nome, "", true, true, [&tela, imprimir] { imprimir(tela); }});
   return r;
+}
+
+namespace {
+
+std::vector<std::pair<std::string, TnImprimirRelatorio>>& Relatorios() {
+  static std::vector<std::pair<std::string, TnImprimirRelatorio>> r;
+  return r;
+}
+
+}  // namespace
+
+TnRegistroRelatorio::TnRegistroRelatorio(std::string nome, TnImprimirRelatorio imprimir) : nome_(std::move(nome)) {
+  Relatorios().emplace_back(nome_, std::move(imprimir));
+}
+
+TnRegistroRelatorio::~TnRegistroRelatorio() {
+  auto& r = Relatorios();
+  for (auto it = r.end(); it != r.begin();) {
+    --it;
+    if (it->first == nome_) {
+      r.erase(it);
+      break;
+    }
+  }
+}
+
+TnImprimirRelatorio ProcurarRelatorio(std::string_view nome) {
+  const auto& r = Relatorios();
+  for (auto it = r.rbegin(); it != r.rend(); ++it)
+    if (SameText(it->first, nome)) return it->second;
+  return {};
 }
 
 const TnBotaoTela* ProcurarBotao(const std::vector<TnBotaoTela>& botoes, std::string_view nome) {

@@ -91,6 +91,8 @@ class TnGradeTela {
   // The screen settles a deletion itself: false keeps the row in the grid
   // (marked, or restored, by the hook), true lets it go.
   std::function<bool(TnClientDataSet&)> OnExcluir;
+  // The button of a cell of the current row (the screen opens a look-up).
+  std::function<void(TField& campo)> OnBotaoEdicao;
 
   // --- the edit and post path -----------------------------------------------------
   // Finds the row of the key values (one per key column, typed as the
@@ -106,6 +108,9 @@ class TnGradeTela {
   void Gravar();    // mark, BeforePost, Post, AfterPost
   void Cancelar();  // drops the row's pending edit
   void Excluir();   // the current row (BeforeDelete)
+  // Presses the button of the column's cell in the current row; raises
+  // when the grid has no such column.
+  void PressionarBotaoEdicao(std::string_view campo);
   // Rows changed or added through the path since the grid was created.
   int LinhasAlteradas() const noexcept { return alteradas_; }
 
@@ -170,5 +175,23 @@ const TnBotaoTela* ProcurarBotao(const std::vector<TnBotaoTela>& botoes, std::st
 
 // The grids of a screen: those of its form, then those of its panel items.
 std::vector<TnGradeTela*> GradesDaTela(TnDMDovodOroza& tela);
+
+// Reports of the screens (PegarRelatorios) that this system prints: each is
+// registered by name with what hands its datasets to the report sink. The
+// registered reports a screen names are among its buttons, by report name.
+using TnImprimirRelatorio = std::function<void(TnDMDovodOroza& tela)>;
+// Registered while the object lives (a module's static object).
+class TnRegistroRelatorio {
+ public:
+  TnRegistroRelatorio(std::string nome, TnImprimirRelatorio imprimir);
+  ~TnRegistroRelatorio();
+  TnRegistroRelatorio(const TnRegistroRelatorio&) = delete;
+  TnRegistroRelatorio& operator=(const TnRegistroRelatorio&) = delete;
+
+ private:
+  std::string nome_;
+};
+// The printer of that report; empty when none is registered.
+TnImprimirRelatorio ProcurarRelatorio(std::string_view nome);
 
 }  // namespace pl

@@ -17,7 +17,7 @@ void TnMoxDCConsultaSimples::Refresh() {
   if (dados_)
     pl::RefreshSQL(*dados_);
   else
-    dados_ = pl::ExecutarSQL(SQL());
+    dados_ = pl::ExecutarSQL(SQL(), Parametros());
   nDatasource = dados_.get();
 }
 

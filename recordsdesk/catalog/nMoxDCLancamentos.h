@@ -5,6 +5,7 @@
 // dataset; a caller reads the chosen row's key columns.
 #include <memory>
 
+#include "platform/core/Variant.h"
 #include "platform/screens/DM.h"
 
 namespace recordsdesk {
@@ -20,6 +21,8 @@ class TnMoxDCConsultaSimples : public pl::TnDMDovodOroza {
 
  protected:
   virtual const char* SQL() const = 0;
+  // Values of the query's parameters (none by default).
+  virtual pl::Variant Parametros() const { return {}; }
   // The window's caption ("" keeps the form's).
   virtual const char* Titulo() const { return ""; }
 

@@ -36,6 +36,9 @@ class TnMoxDPFuncEscalaValeTransp : public TnMoxDPLancHistorico {
   void DepoisCarregar() override;
   void ValidarCampo(pl::TField& campo, const pl::Variant& valor) override;
   void AposMudarCampo(pl::TField& campo) override;
+  std::string ColunaConsulta() const override { return "CodigoEscalaValeTransp"; }
+  std::string ClasseConsulta() const override { return "TnMoxDCEscalaVT"; }
+  std::string CampoConsulta() const override { return "CodigoEscVt"; }
   bool Gravavel() const override;
   void Inserir(int contrato) override;
 

@@ -45,6 +45,9 @@ class TnMoxDPLancHistEscalaValeRefeicao : public TnMoxDPLancHistorico {
   std::string Filtro() const override;
   void PreencherLinha(const pl::TnClientDataSet& q) override;
   void AposMudarCampo(pl::TField& campo) override;
+  std::string ColunaConsulta() const override { return "CodigoEscalaRefeicao"; }
+  std::string ClasseConsulta() const override { return "TnMoxDCRefeicaoEscala"; }
+  std::string CampoConsulta() const override { return "CodigoEscalaRefeicao"; }
   bool Gravavel() const override;
   void Inserir(int contrato) override;
 

@@ -32,6 +32,11 @@ class TnMoxDPLancHistSindicato : public TnMoxDPLancHistorico {
   void PreencherLinha(const pl::TnClientDataSet& q) override;
   void DepoisCarregar() override;
   void AposMudarCampo(pl::TField& campo) override;
+  std::string ColunaConsulta() const override { return "CODIGOSIND"; }
+  std::string ClasseConsulta() const override { return "TnMoxDCSindicato"; }
+  std::string CampoConsulta() const override { return "CodigoSind"; }
+  // Only on a row with a contract.
+  bool PodeConsultar() const override { return !linhas_.FieldByName("CODIGOFUNCCONTR")->IsNull(); }
   void AntesGravar() override;
   bool Gravavel() const override;
   bool Duplicado(int contrato) const override;

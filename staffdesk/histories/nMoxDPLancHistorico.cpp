@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
@@ -10,6 +11,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Consulta.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
 
@@ -60,6 +62,7 @@ void TnMoxDPLancHistorico::DepoisConfigurar(TnFrmVisual& form) {
     AposMudarCampo(campo);
     SetTemAlteracao(true);
   };
+  g.OnBotaoEdicao = [this, &g](TField& campo) { BotaoEdicao(g, campo); };
   SetTemAlteracao(false);
 }
 
@@ -108,6 +111,29 @@ void TnMoxDPLancHistorico::Carregar() {
   linhas_.First();
   linhas_.EnableControls();
   DepoisCarregar();
+}
+
+void TnMoxDPLancHistorico::BotaoEdicao(TnGradeTela& grade, TField& campo) {
+  if (ClasseConsulta().empty() || !SameText(campo.FieldName(), ColunaConsulta()) || !PodeConsultar()) return;
+  TnComponent* comp = CriarDMNovo(ClasseConsulta());
+  // The look-up is released whatever the choice.
+  struct Liberar {
+    TnComponent*& c;
+    ~Liberar() { DestruirDMDefinitivo(c); }
+  } liberar{comp};
+  auto* consulta = dynamic_cast<TnDMDovodOroza*>(comp);
+  if (!consulta) throw Exception("A classe \"" + ClasseConsulta() + "\" não é uma consulta.");
+  if (MostrarConsulta(*consulta, CampoConsulta()) != mrOk) return;
+  const Variant codigo = consulta->nDatasource->FieldByName(CampoConsulta())->AsVariant();
+  // As typed: the cell's check, the change handler and the row's mark.
+  grade.Editar();
+  try {
+    grade.DefinirValor(ColunaConsulta(), codigo);
+    grade.Gravar();
+  } catch (...) {
+    grade.Cancelar();
+    throw;
+  }
 }
 
 bool TnMoxDPLancHistorico::Marcado() const {

@@ -14,6 +14,10 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Variantes.h"
 
+namespace pl {
+class TnGradeTela;
+}
+
 namespace staffdesk {
 
 class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
@@ -70,6 +74,14 @@ class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
   // Before a cell takes a typed value (raise EnField to refuse) and after.
   virtual void ValidarCampo(pl::TField& campo, const pl::Variant& valor) {}
   virtual void AposMudarCampo(pl::TField& campo) {}
+  // The look-up opened from the button of the code cell: the grid column,
+  // the look-up's class and its column copied into the cell (none when the
+  // class is empty).
+  virtual std::string ColunaConsulta() const { return {}; }
+  virtual std::string ClasseConsulta() const { return {}; }
+  virtual std::string CampoConsulta() const { return {}; }
+  // The button opens the look-up on the current row.
+  virtual bool PodeConsultar() const { return true; }
 
   // The history table's own duplicate test on (company, contract, date column).
   bool TemHistoricoNaData(std::string_view tabela, std::string_view coluna, int contrato) const;
@@ -77,6 +89,8 @@ class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
   std::string FiltroIgual(std::string_view coluna, std::string_view alias) const;
 
   void Carregar();
+  // The button of a cell of the current row.
+  void BotaoEdicao(pl::TnGradeTela& grade, pl::TField& campo);
   // The current row carries the mark.
   bool Marcado() const;
 

@@ -7,6 +7,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/Grade.h"
 #include "platform/screens/expr/FieldExpressionFunctions.h"
 #include "staffdesk/histories/nMoxUtilFuncLocalCtb.h"
 
@@ -244,6 +245,39 @@ void TnMoxDPLancHistBeneficio::Inserir(int contrato) {
                     VarArrayOf({empresa_, contrato, Variant::FromDate(dataOpcao_),
                                 linhas_.FieldByName("CodigoEscalaBeneficio")->AsVariant()}));
 }
+
+namespace {
+
+// The accounting location of every listed contract, as the screen lists it
+// (the entry in force on the option date, or the location typed over it).
+void ImprimirFuncDefLocalContabil(TnDMDovodOroza& tela) {
+  auto* s = dynamic_cast<TnMoxDPLancLocalCtb*>(&tela);
+  if (!s) throw Exception("O relatório nmoxRRFuncDefLocalContabil é da tela TnMoxDPLancLocalCtb.");
+  TnClientDataSet& g = s->Linhas();
+  TnClientDataSet r("FUNCDEFLOCALCONTABIL");
+  const char* colunas[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "NomeFunc", "DataOpcao",
+                           "CODIGOLOCALCTB", "DescrLocalCTB", "LocalCtbRateio"};
+  for (const char* c : colunas) {
+    const TField* f = g.FieldByName(c);
+    r.AddField(f->FieldName(), f->DataType(), f->Size());
+  }
+  r.CreateDataSet();
+  if (g.Active()) {
+    const int posicao = g.RecNo();
+    for (g.First(); !g.Eof(); g.Next()) {
+      r.Append();
+      for (const char* c : colunas) r.FieldByName(c)->SetAsVariant(g.FieldByName(c)->AsVariant());
+      r.Post();
+    }
+    if (posicao > 0 && posicao <= g.RecordCount()) g.SetRecNo(posicao);
+  }
+  r.First();
+  s->ExecutarRelatorio("nmoxRRFuncDefLocalContabil", {{"Locais", &r}});
+}
+
+TnRegistroRelatorio registroFuncDefLocalContabil("nmoxRRFuncDefLocalContabil", ImprimirFuncDefLocalContabil);
+
+}  // namespace
 
 PL_REGISTER_CLASS(TnMoxDPLancLocalCtb);
 PL_REGISTER_CLASS(TnMoxDPLancHistSeguro);

@@ -26,6 +26,9 @@ class TnMoxDPLancLocalCtb : public TnMoxDPLancHistorico {
   bool Gravavel() const override;
   void Inserir(int contrato) override;
   void AposMudarCampo(pl::TField& campo) override;
+  std::string ColunaConsulta() const override { return "CODIGOLOCALCTB"; }
+  std::string ClasseConsulta() const override { return "TnMoxDCLocalContabil"; }
+  std::string CampoConsulta() const override { return "CodigoLocalCtb"; }
 
  private:
   static const pl::ParamItemDef Form[];
@@ -50,6 +53,9 @@ class TnMoxDPLancHistSeguro : public TnMoxDPLancHistorico {
   void ValidarCampo(pl::TField& campo, const pl::Variant& valor) override;
   void AposMudarCampo(pl::TField& campo) override;
   std::string FiltroContrato() const { return FiltroIgual("FC.CodigoFuncContr", "pCodigoFuncContr"); }
+  std::string ColunaConsulta() const override { return "CodigoSeguro"; }
+  std::string ClasseConsulta() const override { return "TnMoxDCSeguro"; }
+  std::string CampoConsulta() const override { return "CodigoSeguro"; }
 
  private:
   static const pl::ParamItemDef Form[];
@@ -86,6 +92,9 @@ class TnMoxDPLancHistBeneficio : public TnMoxDPLancHistorico {
   void Inserir(int contrato) override;
   void ValidarCampo(pl::TField& campo, const pl::Variant& valor) override;
   void AposMudarCampo(pl::TField& campo) override;
+  std::string ColunaConsulta() const override { return "CodigoEscalaBeneficio"; }
+  std::string ClasseConsulta() const override { return "TnMoxDCBeneficioEscala"; }
+  std::string CampoConsulta() const override { return "CodigoEscalaBeneficio"; }
 
  private:
   static const pl::ParamItemDef Form[];

@@ -25,9 +25,11 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Consulta.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
+#include "platform/screens/Saidas.h"
 #include "platform/screens/Variantes.h"
 #include "platform/ui/Dialogos.h"
 
@@ -115,9 +117,10 @@ class CasosLancHistoricos : public ::testing::Test {
   // `folha run TELA pDataOpcao=... --grade FILE --botao actGravar`.
   pl::TnResultadoExecucao Lancar(const std::string& tela, const std::string& linhas, const char* data = "01/08/2025",
                                  std::vector<std::pair<std::string, std::string>> valores = {},
-                                 const char* botao = "actGravar") {
+                                 const char* botao = "actGravar", std::vector<pl::TnConsultaPedido> consultas = {}) {
     pl::TnPedidoExecucao p;
     p.Tela = tela;
+    p.Consultas = std::move(consultas);
     const bool dataInicial = tela == "TnMoxDPLancHistSindicato" || tela == "TnMoxDPLancHistEscalaValeRefeicao" ||
                              tela == "TnMoxDPFuncEscalaValeTransp";
     p.Valores.push_back({dataInicial ? "pDataInicial" : "pDataOpcao", data});
@@ -164,6 +167,24 @@ class CasosLancHistoricos : public ::testing::Test {
     return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
   }
 
+  // The look-up catalogues come from the registration plug-in.
+  struct ComCatalogos {
+    ComCatalogos() : modulo(pl::CarregarPlugin(pl::JuntoAoPrograma(RECORDSDESK_PLUGIN))) {}
+    ~ComCatalogos() {
+      if (modulo) pl::DescarregarPlugin(modulo);
+    }
+    pl::TnModulo modulo;
+  };
+
+  // Every dataset of the reports printed, as CSV, by report and dataset name.
+  struct SinkMemoria : pl::IReportSink {
+    std::vector<std::pair<std::string, std::string>> dados;
+    void Relatorio(std::string_view nome, const std::vector<std::pair<std::string, std::string>>&,
+                   const std::vector<std::pair<std::string, const pl::TnClientDataSet*>>& dataSets) override {
+      for (const auto& [n, ds] : dataSets) dados.emplace_back(std::string(nome) + "_" + n, pl::DataSetParaCsv(*ds));
+    }
+  };
+
   static bool TemLinha(const pl::TnResultadoExecucao& r, const std::string& texto) {
     return r.Arvore.ParaJson().find(texto) != std::string::npos;
   }
@@ -175,6 +196,117 @@ class CasosLancHistoricos : public ::testing::Test {
 };
 
 #define CASOS_LANC_HISTORICOS(Fixture)                                                                        \
+  TEST_F(Fixture, CellLookUpCopiesTheChosenCodeAsTyped) {                                                     \
+    ComCatalogos catalogos;                                                                                   \
+    const char* consultas[] = {"TnMoxDCLocalContabil", "TnMoxDCSeguro", "TnMoxDCSeguro", "TnMoxDCBeneficioEscala"};\
+    for (std::size_t i = 0; i < std::size(teste::kTelasHistorico); ++i) {                                     \
+      const auto& t = teste::kTelasHistorico[i];                                                              \
+      SCOPED_TRACE(t.Tela);                                                                                   \
+      auto r = Lancar(t.Tela, "", "01/08/2025", {}, "actGravar", {{"", t.ColunaCodigo, {"5"}, "2"}});         \
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                     \
+      EXPECT_EQ(CodigoNaData(t, 5), 2); /* marked by the choice, as by an edit */                             \
+      EXPECT_EQ(CodigoNaData(t, 6), -1);                                                                      \
+      EXPECT_EQ(pl::QuantidadeInstancias(consultas[i]), 0); /* the look-up released */                        \
+      /* A code the look-up lacks: refused, the row left alone. */                                            \
+      r = Lancar(t.Tela, "", "01/08/2025", {}, "actGravar", {{"", t.ColunaCodigo, {"6"}, "9"}});              \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                     \
+      EXPECT_NE(r.Mensagem.find("Código 9 não encontrado na consulta"), std::string::npos) << r.Mensagem;     \
+      EXPECT_EQ(CodigoNaData(t, 6), -1);                                                                      \
+      EXPECT_EQ(pl::QuantidadeInstancias(consultas[i]), 0);                                                   \
+      /* Closed without a choice: nothing changes. */                                                         \
+      r = Lancar(t.Tela, "", "01/08/2025", {}, "actGravar", {{"", t.ColunaCodigo, {"6"}, ""}});               \
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                     \
+      EXPECT_EQ(CodigoNaData(t, 6), -1);                                                                      \
+      /* Only the code column opens the look-up; a row must exist. */                                         \
+      r = Lancar(t.Tela, "", "01/08/2025", {}, "actGravar", {{"", "NomeFunc", {"6"}, "2"}});                  \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                     \
+      EXPECT_NE(r.Mensagem.find("não abre consulta"), std::string::npos) << r.Mensagem;                       \
+      r = Lancar(t.Tela, "", "01/08/2025", {}, "actGravar", {{"", t.ColunaCodigo, {"1"}, "2"}});              \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                     \
+      EXPECT_NE(r.Mensagem.find("Nenhuma linha da grade"), std::string::npos) << r.Mensagem;                  \
+      EXPECT_FALSE(pl::TnEscolhasConsulta::Instancia().Pendente());                                           \
+    }                                                                                                         \
+    /* The accounting locations are those of the active company. */                                           \
+    pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa Dois')");     \
+    pl::ExecutarSQLDireto("INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) "         \
+                          "VALUES (2, 3, 'Outra')");                                                          \
+    auto r = Lancar("TnMoxDPLancLocalCtb", "", "01/08/2025", {}, "actGravar", {{"", "CODIGOLOCALCTB", {"6"}, "3"}});\
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                       \
+    EXPECT_NE(r.Mensagem.find("Código 3 não encontrado na consulta Locais Contábeis."), std::string::npos)    \
+        << r.Mensagem;                                                                                        \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, UnionAndVoucherScaleCellLookUps) {                                                          \
+    ComCatalogos catalogos;                                                                                   \
+    for (const char* sql : {                                                                                  \
+             "INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (2, 'Metalúrgicos')",                       \
+             "INSERT INTO ESCALAVT (CODIGOESCVT, DESCRESCVT) VALUES (1, 'Ônibus')",                           \
+             "INSERT INTO ESCALAVT (CODIGOESCVT, DESCRESCVT) VALUES (2, 'Metrô')",                            \
+             "INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCVT) "   \
+             "VALUES (1, 4, DATE '2025-04-01', 1)",                                                           \
+             "INSERT INTO REFEICAOESCALA (CODIGOESCALAREFEICAO, DESCRESCALAREFEICAO) VALUES (1, 'Almoço')",   \
+             "INSERT INTO REFEICAOESCALA (CODIGOESCALAREFEICAO, DESCRESCALAREFEICAO) VALUES (2, 'Jantar')",   \
+             "INSERT INTO FUNCESCALAVALEREFEICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "              \
+             "CODIGOESCALAREFEICAO) VALUES (1, 5, DATE '2025-04-01', 2)",                                     \
+         })                                                                                                   \
+      pl::ExecutarSQLDireto(sql);                                                                             \
+    auto r = Lancar("TnMoxDPLancHistSindicato", "", "01/08/2025", {{"pDescContrib", "0"}}, "actGravar",       \
+                    {{"", "CODIGOSIND", {"5"}, "2"}});                                                        \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    auto ds = pl::ExecutarSQL("SELECT CODIGOSIND FROM FUNCSINDICATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5 "\
+                              "AND DATAINICIAL = DATE '2025-08-01'");                                         \
+    ASSERT_EQ(ds->RecordCount(), 1);                                                                          \
+    EXPECT_EQ(ds->Fields(0)->AsInteger(), 2);                                                                 \
+    r = Lancar("TnMoxDPFuncEscalaValeTransp", "", "01/08/2025", {}, "actGravar",                              \
+               {{"", "CodigoEscalaValeTransp", {"4"}, "2"}});                                                 \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    EXPECT_EQ(EntradasVT(4), "01/04/2025>31/07/2025:1;01/08/2025>:2;");                                       \
+    r = Lancar("TnMoxDPLancHistEscalaValeRefeicao", "", "01/08/2025", {}, "actGravar",                        \
+               {{"", "CodigoEscalaRefeicao", {"5"}, "1"}});                                                   \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    ds = pl::ExecutarSQL("SELECT DATAINICIAL, DATAFINAL, CODIGOESCALAREFEICAO FROM FUNCESCALAVALEREFEICAO "   \
+                         "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5 ORDER BY DATAINICIAL");             \
+    ASSERT_EQ(ds->RecordCount(), 2);                                                                          \
+    ds->Last();                                                                                               \
+    EXPECT_EQ(ds->Fields(0)->AsDateTime(), pl::EncodeDate(2025, 8, 1));                                       \
+    EXPECT_EQ(ds->Fields(2)->AsInteger(), 1);                                                                 \
+    /* The union's button does nothing on a row without a contract. */                                        \
+    pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPLancHistSindicato");                                        \
+    auto* tela = dynamic_cast<pl::TnDMDovodOrozaTab*>(dm);                                                    \
+    ASSERT_NE(tela, nullptr);                                                                                 \
+    tela->Item("pDataInicial").SetValue("01/08/2025");                                                        \
+    tela->Executar();                                                                                         \
+    pl::TnGradeTela& g = *pl::GradesDaTela(*tela).at(0);                                                      \
+    ASSERT_TRUE(g.Localizar({pl::Variant(6)}));                                                               \
+    tela->nDatasource->Edit();                                                                                \
+    tela->nDatasource->FieldByName("CODIGOFUNCCONTR")->Clear();                                               \
+    tela->nDatasource->Post();                                                                                \
+    pl::TnEscolhasConsulta::Instancia().Adicionar("2");                                                       \
+    g.PressionarBotaoEdicao("CODIGOSIND");                                                                    \
+    EXPECT_TRUE(pl::TnEscolhasConsulta::Instancia().Pendente());                                              \
+    pl::TnEscolhasConsulta::Instancia().Limpar();                                                             \
+    EXPECT_TRUE(tela->nDatasource->FieldByName("CODIGOSIND")->AsInteger() == 1);                              \
+    pl::DestruirDMDefinitivo(dm);                                                                             \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, AccountingLocationReportListsTheContractsWithTheirLocation) {                               \
+    SinkMemoria sink;                                                                                         \
+    pl::SetReportSink(&sink);                                                                                 \
+    auto r = Lancar("TnMoxDPLancLocalCtb", "", "01/08/2025", {},         \
+                    "nmoxRRFuncDefLocalContabil");                                                            \
+    pl::SetReportSink(nullptr);                                                                               \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    ASSERT_EQ(sink.dados.size(), 1u);                                                                         \
+    EXPECT_EQ(sink.dados[0].first, "nmoxRRFuncDefLocalContabil_Locais");                                      \
+    EXPECT_EQ(sink.dados[0].second,                                                                           \
+              "CODIGOEMPRESA;CODIGOFUNCCONTR;NomeFunc;DataOpcao;CODIGOLOCALCTB;DescrLocalCTB;LocalCtbRateio\r\n"\
+              "1;2;Bruno;01/04/2025;1;Matriz;\r\n"                                                            \
+              "1;4;Davi;01/08/2025;1;Matriz;\r\n"                                                             \
+              "1;5;Elisa;01/04/2025;1;Matriz;\r\n"                                                            \
+              "1;6;Fabio;01/04/2025;1;Matriz;\r\n");                                                          \
+    /* Printing writes nothing. */                                                                            \
+    EXPECT_EQ(CodigoNaData(teste::kTelasHistorico[0], 5), -1);                                                \
+  }                                                                                                           \
   TEST_F(Fixture, ListsContractsActiveOnTheDateWithTheEntryInForce) {                                         \
     for (const auto& t : teste::kTelasHistorico) {                                                            \
       SCOPED_TRACE(t.Tela);                                                                                   \

@@ -1126,8 +1126,10 @@ class ContabilizacaoSaida : public Contabilizacao {
       for (std::int64_t conta : {3100, 2100, 3200, 2200, 5000, 4000})
         Inserir("PLANOESPEC", "CODIGOEMPRESA, CONTACTB", VarArrayOf({e, conta}));
     pl::TnRespostasDialogo::Instancia().Limpar();
-    pasta_ = pl::PegarDirTemp() + "ctbsaida_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    // A parameterized test's name holds a "/": one folder, not two levels.
+    std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(nome.begin(), nome.end(), '/', '_');
+    pasta_ = pl::PegarDirTemp() + "ctbsaida_" + std::to_string(::getpid()) + "_" + nome + "/";
     std::error_code ec;
     std::filesystem::remove_all(pasta_, ec);
   }

@@ -262,8 +262,10 @@ class Sefip : public teste_regras::BancoRegras {
   void SetUp() override {
     BancoRegras::SetUp();
     if (IsSkipped()) return;
-    pasta_ = fs::temp_directory_path() / ("sefip_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterized test's name holds a "/": one folder, not two levels.
+    std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(nome.begin(), nome.end(), '/', '_');
+    pasta_ = fs::temp_directory_path() / ("sefip_" + std::to_string(::getpid()) + "_" + nome);
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
     for (int e : {1, 2, 12}) Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({e, "EMPRESA"}));

@@ -124,6 +124,8 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     std::string molde = (fs::temp_directory_path() / "calcauto-XXXXXX").string();
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
+    // Cases point the output folder here; later tests must not write into it.
+    saida_ = pl::ConfigSaida();
     pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASTAARQUIVOS = '" + pasta_.string() + "'");
     modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     pl::LimparExternalVars();
@@ -139,6 +141,7 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     pl::LiberarControleArquivosCalcAutoFendo();
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
+    pl::ConfigSaida() = saida_;
     std::error_code ec;
     if (!pasta_.empty()) fs::remove_all(pasta_, ec);
   }
@@ -375,6 +378,7 @@ class CasosCalculoAutomatizado : public ::testing::Test {
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   fs::path pasta_;
+  pl::TnConfigSaida saida_;
   std::vector<std::uint64_t> registros_;
   pl::TnListaMensagem arvore_;
 };

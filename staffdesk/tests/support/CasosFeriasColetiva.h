@@ -79,6 +79,8 @@ class CasosFeriasColetiva : public ::testing::Test {
     pl::TnRespostasDialogo::Instancia().Limpar();
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
+    std::error_code ec;
+    for (const std::string& a : datas_) std::filesystem::remove(a, ec);
   }
 
   // A monthly (or other type) period of a company, with one contract.
@@ -124,9 +126,11 @@ class CasosFeriasColetiva : public ::testing::Test {
     const auto p = std::filesystem::temp_directory_path() /
                    ("datas-ferias-" + std::to_string(::getpid()) + "-" + std::to_string(++arquivos_) + ".csv");
     std::ofstream(p) << conteudo;
+    datas_.push_back(p.string());
     return p.string();
   }
 
+  std::vector<std::string> datas_;  // files of ArquivoDatas, removed after the case
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::function<bool(TCalculoFolha&)>* observador_ = nullptr;

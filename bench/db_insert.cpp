@@ -9,6 +9,7 @@
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,36 @@ void Lote(benchmark::State& state, TTipoCon tipo) {
   FecharConexao();
 }
 
+// The same rows in the short calls of a calculation's recording (23 rows,
+// one contract's days, per call).
+void LoteCurto(benchmark::State& state, TTipoCon tipo) {
+  auto& b = Banco(tipo);
+  if (!b) {
+    state.SkipWithError("FOLHA_PG não definido");
+    return;
+  }
+  TnDMConexao& con = b->Abrir();
+  constexpr int kPorChamada = 23;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Esvaziar(con);
+    std::vector<std::vector<std::vector<Variant>>> chamadas;
+    for (int i = 0; i < kLinhas; i += kPorChamada) {
+      chamadas.emplace_back();
+      for (int k = i; k < std::min(kLinhas, i + kPorChamada); ++k) {
+        Linha l = LinhaDe(k);
+        chamadas.back().push_back({l.empresa, l.contrato, l.periodo, l.evento, l.valor, l.base, l.referencia});
+      }
+    }
+    state.ResumeTiming();
+    con.StartTransaction(1, true, false);
+    for (const auto& linhas : chamadas) ExecutarSQLLote(kInsert, linhas);
+    con.Commit(1);
+  }
+  state.SetItemsProcessed(state.iterations() * kLinhas);
+  FecharConexao();
+}
+
 void Direto(benchmark::State& state, TTipoCon tipo) {
   auto& b = Banco(tipo);
   if (!b) {
@@ -146,9 +177,11 @@ void Direto(benchmark::State& state, TTipoCon tipo) {
 
 BENCHMARK_CAPTURE(Pipeline, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lote, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoteCurto, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Direto, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pipeline, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lote, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoteCurto, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Direto, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

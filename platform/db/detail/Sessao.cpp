@@ -20,6 +20,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/PastasFirebird.h"
+#include "platform/db/detail/BlocoFirebird.h"
 
 namespace pl::detail {
 namespace {
@@ -308,6 +309,7 @@ struct TParamHolder {
   int escala = 0;  // Firebird NUMERIC scale (decimals), written as text
   // Firebird statements run without SOCI: the value in the engine's form.
   short fbTipo = 0, fbEscala = 0, fbInd = 0;
+  short fbTam = 0, fbSubtipo = 0;  // as described (the runs change the variable)
   ISC_INT64 fbInt = 0;
   double fbReal = 0;
   ISC_DATE fbData = 0;
@@ -368,6 +370,13 @@ class TComando {
   // SOCI would close a cursor that is not there before every run, which
   // costs the client an exception each time.
   bool direto = false;
+  // An insert of values run straight: the rows it may take per block (-1 not
+  // worked out yet, 0 none), and its text cut at the placeholders.
+  int blocoMax = -1;
+  std::vector<std::string> partesBloco;
+  std::vector<std::string> tiposBloco;
+  // Its blocks, prepared on first use: [k] takes 2^k rows.
+  std::vector<std::unique_ptr<TComando>> blocos;
 };
 
 namespace {
@@ -399,7 +408,10 @@ struct TAcessoFb : soci::firebird_statement_backend {
 
 // `transacao`: the session's transaction handle (0 when none is open, as
 // SOCI passes it); without it SOCI's own path is taken.
-void PrepararUmaVezFb(soci::firebird_statement_backend& be, const std::string& sql, isc_tr_handle* transacao) {
+// With `reescrever` false the text already has "?" placeholders and its
+// ":NAME"s are the block's own variables.
+void PrepararUmaVezFb(soci::firebird_statement_backend& be, const std::string& sql, isc_tr_handle* transacao,
+                      bool reescrever) {
   using A = TAcessoFb;
   if (transacao == nullptr || be.*A::Procedimento) {
     be.prepare(sql, soci::details::st_repeatable_query);
@@ -407,7 +419,10 @@ void PrepararUmaVezFb(soci::firebird_statement_backend& be, const std::string& s
   }
   (be.*A::Nomes).clear();
   std::vector<char> texto(sql.size() + 1);
-  (be.*A::Reescrever)(sql, texto);
+  if (reescrever)
+    (be.*A::Reescrever)(sql, texto);
+  else
+    std::memcpy(texto.data(), sql.c_str(), sql.size() + 1);
   if (be.sqldap_ == nullptr) (be.*A::PrepararSQLDA)(&be.sqldap_, 10);
   ISC_STATUS_ARRAY st;
   if (isc_dsql_prepare(st, transacao, &be.stmtp_, 0, texto.data(), SQL_DIALECT_V6,
@@ -444,6 +459,8 @@ void PrepararFirebird(TComando& c, soci::session& sessao, int qtdParams, bool po
     TParamHolder& h = c.params[i];
     h.fbTipo = static_cast<short>(v.sqltype & ~1);
     h.fbEscala = v.sqlscale;
+    h.fbTam = v.sqllen;
+    h.fbSubtipo = v.sqlsubtype;
     switch (v.sqltype & ~1) {
       case SQL_SHORT:
       case SQL_LONG:
@@ -1161,7 +1178,7 @@ TComando& TSessao::Preparar(const std::string& sql, int qtdParams, bool& emCache
   auto c = std::make_unique<TComando>(*sql_, tipoCon_ == TTipoCon::FireBird);
   c->st.alloc();
   if (tipoCon_ == TTipoCon::FireBird)
-    PrepararUmaVezFb(*static_cast<soci::firebird_statement_backend*>(c->st.get_backend()), sql, transacaoFb_);
+    PrepararUmaVezFb(*static_cast<soci::firebird_statement_backend*>(c->st.get_backend()), sql, transacaoFb_, true);
   else
     c->st.prepare(sql);
   if (tipoCon_ == TTipoCon::FireBird)
@@ -1301,14 +1318,105 @@ void TSessao::AtribuirValores(TComando& c, const TSqlProcessado& p, const std::v
 }
 
 std::int64_t TSessao::ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores) {
+  return ExecutarDiretoFb(c, p, &valores, 1);
+}
+
+std::int64_t TSessao::ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, const std::vector<Variant>* linhas,
+                                       std::size_t n) {
   auto* be = static_cast<soci::firebird_statement_backend*>(c.st.get_backend());
   XSQLDA* in = be->sqlda2p_;
-  for (size_t i = 0; i < p.ocorrencias.size(); ++i)
-    PrepararParametroFb(in->sqlvar[i], c.params[i], valores.at(static_cast<size_t>(p.ocorrencias[i])));
+  const size_t k = p.ocorrencias.size();
+  for (size_t l = 0; l < n; ++l)
+    for (size_t i = 0; i < k; ++i)
+      PrepararParametroFb(in->sqlvar[l * k + i], c.params[l * k + i],
+                          linhas[l].at(static_cast<size_t>(p.ocorrencias[i])));
   if (*transacaoFb_ == 0) sql_->begin();
   ISC_STATUS_ARRAY st;
   if (isc_dsql_execute(st, transacaoFb_, &be->stmtp_, SQL_DIALECT_V6, in->sqld ? in : nullptr)) LancarStatusFb(st);
   return LinhasAfetadasFb(&be->stmtp_);
+}
+
+namespace {
+
+// Firebird inserts of values go several rows per EXECUTE BLOCK: at most
+// this many, in blocks of a power of two rows down to kMinBloco; fewer rows
+// than that go one by one. The engine's limits (statement text, message
+// length, contexts per request) are kept well away from.
+constexpr int kMaxBloco = 32;
+constexpr int kMinBloco = 2;
+constexpr std::size_t kTextoBloco = 48000;
+constexpr std::size_t kMensagemBloco = 24000;
+
+}  // namespace
+
+int TSessao::BlocoMaximoFb(TComando& c, const TSqlProcessado& p) {
+  if (c.blocoMax >= 0) return c.blocoMax;
+  c.blocoMax = 0;
+  if (p.tipo != TTipoComando::Alteracao || c.params.size() != p.ocorrencias.size()) return 0;
+  std::vector<std::string> partes = PartesInsercao(p.sql);
+  if (partes.size() != p.ocorrencias.size() + 1) return 0;
+  std::vector<std::string> tipos;
+  std::size_t bytes = 0;
+  for (const TParamHolder& h : c.params) {
+    tipos.push_back(TipoDeclaradoFb(h.fbTipo, h.fbSubtipo, h.fbTam, h.fbEscala));
+    if (tipos.back().empty()) return 0;
+    bytes += static_cast<std::size_t>(h.fbTam) + 8;
+  }
+  const std::size_t texto = TextoBlocoInsercao(partes, tipos, 1).size();
+  int n = kMaxBloco;
+  while (n >= kMinBloco && (n * texto > kTextoBloco || n * bytes > kMensagemBloco)) n /= 2;
+  if (n < kMinBloco) return 0;
+  c.partesBloco = std::move(partes);
+  c.tiposBloco = std::move(tipos);
+  return c.blocoMax = n;
+}
+
+TComando* TSessao::BlocoFb(TComando& c, const TSqlProcessado& p, int n) {
+  std::size_t k = 0;
+  while ((1 << (k + 1)) <= n) ++k;
+  if (c.blocos.size() <= k) c.blocos.resize(k + 1);
+  std::unique_ptr<TComando>& b = c.blocos[k];
+  if (!b) {
+    try {
+      auto novo = std::make_unique<TComando>(*sql_, true);
+      novo->st.alloc();
+      PrepararUmaVezFb(*static_cast<soci::firebird_statement_backend*>(novo->st.get_backend()),
+                       TextoBlocoInsercao(c.partesBloco, c.tiposBloco, n), transacaoFb_, false);
+      PrepararFirebird(*novo, *sql_, n * static_cast<int>(p.ocorrencias.size()), true);
+      if (!novo->direto) return nullptr;
+      b = std::move(novo);
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  }
+  return b.get();
+}
+
+std::int64_t TSessao::LoteEmBlocosFb(TComando& c, const TSqlProcessado& p,
+                                     const std::vector<std::vector<Variant>>& linhas) {
+  std::int64_t total = 0;
+  std::size_t i = 0;
+  int max = BlocoMaximoFb(c, p);
+  while (max >= kMinBloco && linhas.size() - i >= static_cast<std::size_t>(kMinBloco)) {
+    int n = max;
+    while (static_cast<std::size_t>(n) > linhas.size() - i) n /= 2;
+    TComando* b = BlocoFb(c, p, n);
+    if (!b) {
+      // The engine will not take the block: this insert goes one row at a time.
+      c.blocoMax = max = 0;
+      break;
+    }
+    try {
+      const std::int64_t feitas = ExecutarDiretoFb(*b, p, &linhas[i], static_cast<std::size_t>(n));
+      total += feitas > 0 ? feitas : n;
+    } catch (const std::exception&) {
+      // Nothing of the block stayed: the rows again one by one.
+      for (std::size_t k = i; k < i + static_cast<std::size_t>(n); ++k) total += ExecutarDiretoFb(c, p, linhas[k]);
+    }
+    i += static_cast<std::size_t>(n);
+  }
+  for (; i < linhas.size(); ++i) total += ExecutarDiretoFb(c, p, linhas[i]);
+  return total;
 }
 
 namespace {
@@ -1584,10 +1692,7 @@ std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<st
     }
     // Blob parameters take a new blob at every run (such statements are not kept).
     if (c->consulta || c->temBlob || !emCache) return umPorUm();
-    if (c->direto) {
-      for (const auto& valores : linhas) total += ExecutarDiretoFb(*c, p, valores);
-      return total;
-    }
+    if (c->direto) return LoteEmBlocosFb(*c, p, linhas);
     if (tipoCon_ == TTipoCon::PostgreSQL) return LotePostgreSQL(*c, p, linhas);
     // Firebird through SOCI (sessions are only Firebird or PostgreSQL).
     for (const auto& valores : linhas) {

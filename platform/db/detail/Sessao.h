@@ -87,6 +87,19 @@ class TSessao {
   // values, in the session's transaction; the rows affected.
   std::int64_t ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores);
   TComando& Preparar(const std::string& sql, int qtdParams, bool& emCache, std::unique_ptr<TComando>& avulso);
+  // `n` rows of values (from `linhas`) run straight on the client library in
+  // one run of `c`, each row's placeholders after the row before's.
+  std::int64_t ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, const std::vector<Variant>* linhas,
+                                std::size_t n);
+  // A Firebird insert of values run straight, several rows per EXECUTE
+  // BLOCK (the rest one by one); a failing block runs again row by row, so
+  // that the failing row raises as it would alone.
+  std::int64_t LoteEmBlocosFb(TComando& c, const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
+  // The rows `c` may take per block (0: none).
+  int BlocoMaximoFb(TComando& c, const TSqlProcessado& p);
+  // The block of `n` rows (a power of two) of `c`, prepared once and kept
+  // with it; nullptr when the engine refuses it.
+  TComando* BlocoFb(TComando& c, const TSqlProcessado& p, int n);
   // PostgreSQL: what waits and then the prepared query `c` with one row's
   // values, in one round trip; the query's rows into `res`.
   void ConsultarComFila(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores,

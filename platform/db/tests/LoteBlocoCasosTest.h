@@ -1,0 +1,174 @@
+#pragma once
+// Bulk inserts of values on both databases: several rows per statement on
+// Firebird must record, order and fail exactly as one statement per row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/ExecutarSQLValor.h"
+
+namespace pl::teste {
+
+class CasosLoteBloco : public ::testing::TestWithParam<TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    con_ = &db_->Abrir();
+    const bool fb = GetParam() == TTipoCon::FireBird;
+    for (const char* tabela : {"LOTETIPOS", "LOTETIPOS2"})
+      con_->ExecuteDirect(std::string("CREATE TABLE ") + tabela +
+                          " (ID INTEGER NOT NULL PRIMARY KEY, PEQUENO SMALLINT, GRANDE BIGINT, VALOR NUMERIC(14,2), "
+                          "BASE NUMERIC(18,9), TAXA NUMERIC(4,2), FATOR DOUBLE PRECISION, REAL4 " +
+                          (fb ? "FLOAT" : "REAL") +
+                          ", DATA DATE, HORA TIME, MOMENTO TIMESTAMP, SIGLA CHAR(3), NOME VARCHAR(20), "
+                          "ORDEM INTEGER, NOTA VARCHAR(12))");
+  }
+  void TearDown() override {
+    FecharConexao();
+    db_.reset();
+  }
+
+  static constexpr const char* kInsert =
+      "INSERT INTO %T (ID, PEQUENO, GRANDE, VALOR, BASE, TAXA, FATOR, REAL4, DATA, HORA, MOMENTO, SIGLA, NOME, "
+      "ORDEM, NOTA) VALUES (:ID, :PEQUENO, :GRANDE, :VALOR, :BASE, :TAXA, :FATOR, :REAL4, :DATA, :HORA, :MOMENTO, "
+      ":SIGLA, :NOME, (SELECT COUNT(*) FROM %T), 'a:p1 '' :ID')";
+
+  static std::string Insert(const char* tabela) {
+    std::string s = kInsert;
+    for (size_t p; (p = s.find("%T")) != std::string::npos;) s.replace(p, 2, tabela);
+    return s;
+  }
+
+  // A row of values of each kind; `k` varies them, nulls and conversions
+  // (texts of digits, Empty, the zero date) included.
+  static std::vector<Variant> Linha(int k) {
+    const TDateTime dia = EncodeDate(2025, 1 + k % 12, 1 + k % 28);
+    auto nulo = [&](int m, Variant v) { return k % m == 0 ? Variant::Null() : v; };
+    return {k,
+            nulo(5, k % 2 ? Variant(k - 300) : Variant(std::to_string(k))),
+            nulo(7, Variant(static_cast<long long>(k) * 3000000000LL)),
+            k % 9 == 0 ? Variant() : Variant(k * 1.005 + 0.004999),
+            nulo(4, Variant(k * 10.123456789)),
+            nulo(6, Variant(k * 0.125 - 3)),
+            nulo(8, Variant(k / 3.0)),
+            nulo(3, Variant(k * 1.1)),
+            k % 10 == 0 ? Variant::FromDate(0) : Variant::FromDate(dia),
+            nulo(11, Variant::FromDate(EncodeTime(k % 24, k % 60, k % 50, 0))),
+            Variant::FromDate(dia + EncodeTime(13, k % 60, 7, 0)),
+            nulo(13, Variant(k % 2 ? "ab" : "çã")),
+            nulo(4, Variant(k % 3 ? std::string("O'Neil ") + std::to_string(k) : std::string(20, 'x')))};
+  }
+
+  // The rows of a table as text, in id order.
+  static std::string Lidas(const char* tabela) {
+    auto ds = ExecutarSQL(std::string("SELECT * FROM ") + tabela + " ORDER BY ID");
+    std::string r;
+    for (; !ds->Eof(); ds->Next()) {
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        const TField* f = ds->Fields(i);
+        r += f->IsNull() ? std::string("-") : f->AsString();
+        r += '|';
+      }
+      r += '\n';
+    }
+    return r;
+  }
+
+  std::unique_ptr<TBancoTeste> db_;
+  TnDMConexao* con_ = nullptr;
+};
+
+// Any count of rows records what one statement per row records, in the
+// order given (ORDEM counts the rows before each), and returns the count.
+TEST_P(CasosLoteBloco, RowsOfEveryKindRecordAsOneStatementPerRow) {
+  for (const int n : {1, 2, 3, 23, 33, 70}) {
+    SCOPED_TRACE(std::to_string(n) + " linhas");
+    ExecutarSQLDireto("DELETE FROM LOTETIPOS");
+    ExecutarSQLDireto("DELETE FROM LOTETIPOS2");
+    std::vector<std::vector<Variant>> linhas;
+    for (int k = 1; k <= n; ++k) linhas.push_back(Linha(k));
+    con_->StartTransaction(1, true, false);
+    EXPECT_EQ(ExecutarSQLLote(Insert("LOTETIPOS"), linhas), n);
+    for (const auto& linha : linhas) ExecutarSQLDireto(Insert("LOTETIPOS2"), Variant(linha));
+    con_->Commit(1);
+    const std::string lote = Lidas("LOTETIPOS");
+    EXPECT_EQ(lote, Lidas("LOTETIPOS2"));
+    EXPECT_EQ(std::count(lote.begin(), lote.end(), '\n'), n);
+    EXPECT_EQ(ExecutarSQLValor("SELECT COUNT(*) FROM LOTETIPOS WHERE ORDEM = ID - 1").AsInteger(), n);
+    EXPECT_EQ(ExecutarSQLValor("SELECT MIN(NOTA) FROM LOTETIPOS").AsString(), "a:p1 ' :ID");
+  }
+}
+
+// A failing row far into the rows (inside a group of them) raises the error
+// it raises alone, with the same text; under a save point the rows before it
+// stay and none after it runs.
+TEST_P(CasosLoteBloco, AFailingRowFailsAsItWouldAlone) {
+  struct TCaso {
+    const char* nome;
+    int coluna;
+    Variant valor;
+  };
+  const std::vector<TCaso> casos = {
+      {"chave repetida", 0, Variant(3)},
+      {"texto longo demais", 12, Variant(std::string(21, 'y'))},
+      {"texto que não é número", 2, Variant("doze")},
+      {"número grande demais", 5, Variant(1000.0)},
+  };
+  for (const int posicao : {0, 20, 29}) {
+    for (const TCaso& caso : casos) {
+      SCOPED_TRACE(std::string(caso.nome) + " na linha " + std::to_string(posicao));
+      ExecutarSQLDireto("DELETE FROM LOTETIPOS");
+      ExecutarSQLDireto("DELETE FROM LOTETIPOS2");
+      std::vector<std::vector<Variant>> linhas;
+      for (int k = 100; k < 130; ++k) linhas.push_back(Linha(k));
+      linhas[posicao][caso.coluna] = caso.valor;
+      if (caso.coluna == 0) ExecutarSQLDireto(Insert("LOTETIPOS"), Variant(Linha(3)));  // the key already there
+      if (caso.coluna == 0) ExecutarSQLDireto(Insert("LOTETIPOS2"), Variant(Linha(3)));
+      std::string sozinha;
+      con_->StartTransaction(1, true, false);
+      {
+        TSavePoint sp(con_);
+        try {
+          ExecutarSQLDireto(Insert("LOTETIPOS"), Variant(linhas[posicao]));
+        } catch (const Exception& e) {
+          sozinha = e.what();
+        }
+      }
+      ASSERT_FALSE(sozinha.empty());
+      // PostgreSQL undoes the whole statement (the save point must be rolled
+      // back) and its single statements' errors carry the driver's prefix.
+      const bool fb = GetParam() == TTipoCon::FireBird;
+      if (fb)
+        for (int k = 0; k < posicao; ++k) ExecutarSQLDireto(Insert("LOTETIPOS2"), Variant(linhas[k]));
+      {
+        TSavePoint sp(con_);
+        try {
+          ExecutarSQLLote(Insert("LOTETIPOS"), linhas);
+          ADD_FAILURE() << "a linha inválida foi aceita";
+        } catch (const Exception& e) {
+          const std::string msg = e.what();
+          if (fb)
+            EXPECT_EQ(msg, sozinha);
+          else
+            EXPECT_TRUE(sozinha.size() >= msg.size() && sozinha.compare(sozinha.size() - msg.size(), msg.size(), msg) == 0)
+                << msg << "\n" << sozinha;
+        }
+        if (fb) sp.Liberar();
+      }
+      con_->Commit(1);
+      EXPECT_EQ(Lidas("LOTETIPOS"), Lidas("LOTETIPOS2"));
+      EXPECT_EQ(ExecutarSQLValor("SELECT COUNT(*) FROM LOTETIPOS").AsInteger(),
+                (fb ? posicao : 0) + (caso.coluna == 0 ? 1 : 0));
+    }
+  }
+}
+
+}  // namespace pl::teste

@@ -1,0 +1,5 @@
+#include "LoteBlocoCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosLoteBloco, ::testing::Values(TTipoCon::FireBird));
+}

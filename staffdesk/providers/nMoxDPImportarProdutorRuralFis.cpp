@@ -73,9 +73,15 @@ class TnMoxDPImportarPessoaParaTerceiro : public pl::TnDMDovodOroza {
   void Executar() override {
     TnDMDovodOroza::Executar();
     pl::TTransacao t;
+    // Whether a provider of the CPF (and registration, when a real one)
+    // exists is asked with the persons; those registered by this run are
+    // kept here for the persons that follow.
     auto pessoas = pl::ExecutarSQL(
         "SELECT DISTINCT COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS INSCRFEDERAL, "
-        "COALESCE(PSF.NOMEPESSOA, PS.NOMEPESSOA) AS NOMEPESSOA, PS.INSCRPROD "
+        "COALESCE(PSF.NOMEPESSOA, PS.NOMEPESSOA) AS NOMEPESSOA, PS.INSCRPROD, "
+        "CASE WHEN EXISTS (SELECT 1 FROM TERCEIRO T WHERE T.CPFTERC = COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) "
+        "AND (PS.INSCRPROD IS NULL OR TRIM(PS.INSCRPROD) = '000/0000000' OR T.INSCRPROD = PS.INSCRPROD)) "
+        "THEN 1 ELSE 0 END AS EXISTE "
         "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA "
         "LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
         "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
@@ -83,20 +89,22 @@ class TnMoxDPImportarPessoaParaTerceiro : public pl::TnDMDovodOroza {
         "ORDER BY 1, 3",
         pl::VarArrayOf({pl::Variant::FromDate(Item("pCompetInicial").GetAsDate()),
                         pl::Variant::FromDate(Item("pCompetFinal").GetAsDate())}));
+    std::map<std::string, std::set<std::string>> novos;  // CPF -> registrations ("\x01": none)
+    int proximo = 0;
     for (; !pessoas->Eof(); pessoas->Next()) {
+      if (pessoas->FieldByName("EXISTE")->AsInteger() == 1) continue;
       const pl::Variant cpf = pessoas->FieldByName("INSCRFEDERAL")->AsVariant();
       const pl::Variant inscr = pessoas->FieldByName("INSCRPROD")->AsVariant();
       const bool temInscr = !inscr.IsNull() && pl::Trim(inscr.AsString()) != "000/0000000";
-      auto existe = pl::ExecutarSQL(
-          temInscr ? "SELECT COUNT(*) FROM TERCEIRO WHERE CPFTERC = :C AND INSCRPROD = :I"
-                   : "SELECT COUNT(*) FROM TERCEIRO WHERE CPFTERC = :C",
-          temInscr ? pl::VarArrayOf({cpf, inscr}) : cpf);
-      if (existe->Fields(0)->AsInteger() > 0) continue;
+      auto mesmoCpf = novos.find(pl::VarToStr(cpf));
+      if (mesmoCpf != novos.end() && (!temInscr || mesmoCpf->second.count(inscr.AsString()) > 0)) continue;
+      if (proximo == 0)
+        proximo = pl::ExecutarSQL("SELECT COALESCE(MAX(CODIGOTERC), 0) FROM TERCEIRO")->Fields(0)->AsInteger();
       pl::ExecutarSQLDireto(
-          "INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC, INSCRPROD, CODIGOCARGO) VALUES "
-          "((SELECT COALESCE(MAX(CODIGOTERC), 0) + 1 FROM TERCEIRO), :N, :C, :I, :G)",
-          pl::VarArrayOf({pessoas->FieldByName("NOMEPESSOA")->AsVariant(), cpf, inscr,
+          "INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC, INSCRPROD, CODIGOCARGO) VALUES (:T, :N, :C, :I, :G)",
+          pl::VarArrayOf({++proximo, pessoas->FieldByName("NOMEPESSOA")->AsVariant(), cpf, inscr,
                           pl::StrToIntDef(pl::Trim(Param("pCargo")), 0)}));
+      novos[pl::VarToStr(cpf)].insert(inscr.IsNull() ? std::string("\x01") : inscr.AsString());
     }
     t.Commit();
   }

@@ -35,6 +35,9 @@ namespace {
 
 const char* const kSemInscrProd = "'000/0000000'";
 
+// New payments from which the statistics are refreshed on PostgreSQL.
+constexpr int kPagamentosEstatisticas = 1000;
+
 // First day of the month of the entry's date.
 const char* const kCompetLancamento =
     "CAST({TIMESTAMPADD(DAY, 1 - EXTRACT(DAY FROM LF.DATALCTOFIS), LF.DATALCTOFIS)} AS DATE)";
@@ -77,15 +80,15 @@ class TnMoxDPImportarPessoaParaTerceiro : public pl::TnDMDovodOroza {
     // exists is asked with the persons; those registered by this run are
     // kept here for the persons that follow.
     auto pessoas = pl::ExecutarSQL(
-        "SELECT DISTINCT COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS INSCRFEDERAL, "
-        "COALESCE(PSF.NOMEPESSOA, PS.NOMEPESSOA) AS NOMEPESSOA, PS.INSCRPROD, "
-        "CASE WHEN EXISTS (SELECT 1 FROM TERCEIRO T WHERE T.CPFTERC = COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) "
-        "AND (PS.INSCRPROD IS NULL OR TRIM(PS.INSCRPROD) = '000/0000000' OR T.INSCRPROD = PS.INSCRPROD)) "
-        "THEN 1 ELSE 0 END AS EXISTE "
+        "SELECT P.INSCRFEDERAL, P.NOMEPESSOA, P.INSCRPROD, "
+        "CASE WHEN EXISTS (SELECT 1 FROM TERCEIRO T WHERE T.CPFTERC = P.INSCRFEDERAL AND (P.INSCRPROD IS NULL "
+        "OR TRIM(P.INSCRPROD) = '000/0000000' OR T.INSCRPROD = P.INSCRPROD)) THEN 1 ELSE 0 END AS EXISTE "
+        "FROM (SELECT DISTINCT COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS INSCRFEDERAL, "
+        "COALESCE(PSF.NOMEPESSOA, PS.NOMEPESSOA) AS NOMEPESSOA, PS.INSCRPROD "
         "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA "
         "LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
         "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
-        "WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND PS.PRODUTRURAL = '1' "
+        "WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND PS.PRODUTRURAL = '1') P "
         "ORDER BY 1, 3",
         pl::VarArrayOf({pl::Variant::FromDate(Item("pCompetInicial").GetAsDate()),
                         pl::Variant::FromDate(Item("pCompetFinal").GetAsDate())}));
@@ -303,6 +306,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     // The entries of every digit read at once, taken digit by digit (by the
     // first character of the person's CPF) in the order read.
     auto ds = pl::ExecutarSQL(SQLLancamentos(""), pl::VarArrayOf({Data("pDataFinal"), Data("pDataInicial")}));
+    int novos = 0;
     for (int d = 0; d <= 9; ++d) {
       bool algum = false;
       for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -332,6 +336,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
                                                Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), opcao,
                                                base, emp, terc, compet, numero, serie}));
         } else {
+          ++novos;
           Block().AddCommand(
               "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
               "ORIGEMDADO, ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, "
@@ -350,6 +355,12 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
       }
       if (algum) Block().ExecuteBlock();
     }
+    // PostgreSQL: statistics that count the payments and bank settings just
+    // written; planned from a (nearly) empty table, the services' merge
+    // takes each digit's join row by row.
+    pl::TnDMConexao* con = pl::nDMConexao();
+    if (novos >= kPagamentosEstatisticas && con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL)
+      con->ExecuteDirect("ANALYZE TERCEIROPGTO, TERCEIROBANCO");
     t.Commit();
   }
 

@@ -7,7 +7,10 @@
 // names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/ui/MessageTree.h"
 
 namespace {
 
@@ -33,6 +37,31 @@ double Ms(Relogio::time_point inicio) {
 }
 
 std::string Cpf(int p) { return std::to_string(p % 10) + std::to_string(1000000000 + p); }
+
+// With FOLHA_BENCH_DESPEJO naming a file prefix, the rows of the tables the
+// import writes (one sorted line a row, the moment of recording left out)
+// and its notice tree go to "<prefix>.<banco>", to compare two builds.
+void Despejar(const char* banco, const pl::TnListaMensagem& arvore) {
+  const char* prefixo = std::getenv("FOLHA_BENCH_DESPEJO");
+  if (prefixo == nullptr || *prefixo == '\0') return;
+  std::vector<std::string> linhas;
+  for (const char* t : {"TERCEIRO", "TERCEIROBANCO", "TERCEIROPGTO", "TERCEIROPGTOSERVICO", "SERVICOTERCEMPRESA",
+                        "CALCULOPENSAOTERC"}) {
+    auto ds = ExecutarSQL(std::string("SELECT * FROM ") + t);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l = t;
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        if (ds->Fields(i)->FieldName().rfind("DATAHORA", 0) == 0) continue;
+        l += "|" + (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
+      }
+      linhas.push_back(std::move(l));
+    }
+  }
+  std::sort(linhas.begin(), linhas.end());
+  std::ofstream f(std::string(prefixo) + "." + banco, std::ios::binary);
+  for (const std::string& l : linhas) f << l << '\n';
+  f << arvore.ParaTexto();
+}
 
 void Preparar() {
   ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
@@ -102,6 +131,7 @@ void ImportarProdutorRural(benchmark::State& state, TTipoCon tipo) {
       state.SkipWithError(("a importação não gravou os pagamentos: " + r.Mensagem).c_str());
       break;
     }
+    Despejar(tipo == TTipoCon::PostgreSQL ? "pg" : "fb", r.Arvore);
     ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO");
     ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
 

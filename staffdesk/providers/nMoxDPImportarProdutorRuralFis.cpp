@@ -3,6 +3,8 @@
 // each buying company, each invoice becomes a payment with its FUNRURAL
 // service 9001, what was and was not imported is reported, and the services
 // are recalculated.
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -32,6 +34,9 @@ namespace staffdesk {
 namespace {
 
 const char* const kSemInscrProd = "'000/0000000'";
+
+// New payments from which the statistics are refreshed on PostgreSQL.
+constexpr int kPagamentosEstatisticas = 1000;
 
 // First day of the month of the entry's date.
 const char* const kCompetLancamento =
@@ -71,30 +76,38 @@ class TnMoxDPImportarPessoaParaTerceiro : public pl::TnDMDovodOroza {
   void Executar() override {
     TnDMDovodOroza::Executar();
     pl::TTransacao t;
+    // Whether a provider of the CPF (and registration, when a real one)
+    // exists is asked with the persons; those registered by this run are
+    // kept here for the persons that follow.
     auto pessoas = pl::ExecutarSQL(
-        "SELECT DISTINCT COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS INSCRFEDERAL, "
+        "SELECT P.INSCRFEDERAL, P.NOMEPESSOA, P.INSCRPROD, "
+        "CASE WHEN EXISTS (SELECT 1 FROM TERCEIRO T WHERE T.CPFTERC = P.INSCRFEDERAL AND (P.INSCRPROD IS NULL "
+        "OR TRIM(P.INSCRPROD) = '000/0000000' OR T.INSCRPROD = P.INSCRPROD)) THEN 1 ELSE 0 END AS EXISTE "
+        "FROM (SELECT DISTINCT COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS INSCRFEDERAL, "
         "COALESCE(PSF.NOMEPESSOA, PS.NOMEPESSOA) AS NOMEPESSOA, PS.INSCRPROD "
         "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA "
         "LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
         "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
-        "WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND PS.PRODUTRURAL = '1' "
+        "WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND PS.PRODUTRURAL = '1') P "
         "ORDER BY 1, 3",
         pl::VarArrayOf({pl::Variant::FromDate(Item("pCompetInicial").GetAsDate()),
                         pl::Variant::FromDate(Item("pCompetFinal").GetAsDate())}));
+    std::map<std::string, std::set<std::string>> novos;  // CPF -> registrations ("\x01": none)
+    int proximo = 0;
     for (; !pessoas->Eof(); pessoas->Next()) {
+      if (pessoas->FieldByName("EXISTE")->AsInteger() == 1) continue;
       const pl::Variant cpf = pessoas->FieldByName("INSCRFEDERAL")->AsVariant();
       const pl::Variant inscr = pessoas->FieldByName("INSCRPROD")->AsVariant();
       const bool temInscr = !inscr.IsNull() && pl::Trim(inscr.AsString()) != "000/0000000";
-      auto existe = pl::ExecutarSQL(
-          temInscr ? "SELECT COUNT(*) FROM TERCEIRO WHERE CPFTERC = :C AND INSCRPROD = :I"
-                   : "SELECT COUNT(*) FROM TERCEIRO WHERE CPFTERC = :C",
-          temInscr ? pl::VarArrayOf({cpf, inscr}) : cpf);
-      if (existe->Fields(0)->AsInteger() > 0) continue;
+      auto mesmoCpf = novos.find(pl::VarToStr(cpf));
+      if (mesmoCpf != novos.end() && (!temInscr || mesmoCpf->second.count(inscr.AsString()) > 0)) continue;
+      if (proximo == 0)
+        proximo = pl::ExecutarSQL("SELECT COALESCE(MAX(CODIGOTERC), 0) FROM TERCEIRO")->Fields(0)->AsInteger();
       pl::ExecutarSQLDireto(
-          "INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC, INSCRPROD, CODIGOCARGO) VALUES "
-          "((SELECT COALESCE(MAX(CODIGOTERC), 0) + 1 FROM TERCEIRO), :N, :C, :I, :G)",
-          pl::VarArrayOf({pessoas->FieldByName("NOMEPESSOA")->AsVariant(), cpf, inscr,
+          "INSERT INTO TERCEIRO (CODIGOTERC, NOMETERC, CPFTERC, INSCRPROD, CODIGOCARGO) VALUES (:T, :N, :C, :I, :G)",
+          pl::VarArrayOf({++proximo, pessoas->FieldByName("NOMEPESSOA")->AsVariant(), cpf, inscr,
                           pl::StrToIntDef(pl::Trim(Param("pCargo")), 0)}));
+      novos[pl::VarToStr(cpf)].insert(inscr.IsNull() ? std::string("\x01") : inscr.AsString());
     }
     t.Commit();
   }
@@ -188,7 +201,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
                  "LF.NUMERONF, LF.SERIENF, ") +
              kCompetLancamento +
              " AS COMPET, T.CODIGOTERC, T.NOMETERC, LF.DATAEMISSAO, PT.COMPETENCIAINICIAL, "
-             "PT.OPCAOTRIBUTACAOPRODRURAL "
+             "PT.OPCAOTRIBUTACAOPRODRURAL, LF.CODIGOLCTOFIS, PS.INSCRFEDERAL AS INSCRPESSOA "
              "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA AND PS.PRODUTRURAL = '1'" +
              kTributacao +
              " LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
@@ -199,7 +212,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
              Filtros() + condicao;
     };
     return ramo("T.CPFTERC = PS.INSCRFEDERAL") + " UNION ALL " +
-           ramo(MenorTerceiro("PSF.INSCRFEDERAL") + " AND T.CPFTERC <> PS.INSCRFEDERAL") + " ORDER BY 1, 2, 11, 7";
+           ramo(MenorTerceiro("PSF.INSCRFEDERAL") + " AND T.CPFTERC <> PS.INSCRFEDERAL") + " ORDER BY 1, 2, 11, 7, 16";
   }
 
   pl::TAutoExecBlockCommand& Block() {
@@ -289,12 +302,17 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     pl::TTransacao t;
     const int usuario = pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0;
     // Payments of this run count as existing for the digits that follow.
-    std::set<std::string> existentes = PagamentosExistentes();
+    TPagamentos existentes = PagamentosExistentes();
+    // The entries of every digit read at once, taken digit by digit (by the
+    // first character of the person's CPF) in the order read.
+    auto ds = pl::ExecutarSQL(SQLLancamentos(""), pl::VarArrayOf({Data("pDataFinal"), Data("pDataInicial")}));
+    int novos = 0;
     for (int d = 0; d <= 9; ++d) {
-      auto ds = pl::ExecutarSQL(SQLLancamentos(FiltroDigito(d)),
-                                pl::VarArrayOf({Data("pDataFinal"), Data("pDataInicial")}));
-      if (ds->Eof()) continue;
+      bool algum = false;
       for (ds->First(); !ds->Eof(); ds->Next()) {
+        const std::string cpf = ds->FieldByName("INSCRPESSOA")->AsString();
+        if (cpf.empty() || cpf[0] != static_cast<char>('0' + d)) continue;
+        algum = true;
         const pl::Variant emp = ds->FieldByName("CODIGOEMPRESA")->AsVariant();
         const pl::Variant terc = ds->FieldByName("CODIGOTERC")->AsVariant();
         const pl::Variant compet = ds->FieldByName("COMPET")->AsVariant();
@@ -303,7 +321,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         const pl::Variant opcao = ds->FieldByName("OPCAOTRIBUTACAOPRODRURAL")->AsVariant();
         const pl::Variant aliq = ds->FieldByName("ALIQFUNRURAL")->AsVariant();
         const pl::Variant base = ds->FieldByName("BASECALCULOFUNRURAL")->AsVariant();
-        if (!existentes.insert(Chave(emp, terc, compet, numero, serie)).second) {
+        if (!existentes.chaves.insert(Chave(emp, terc, compet, numero, serie)).second) {
           // The gross value follows the entry's base too: the services are
           // recalculated from it at the end of the run.
           Block().AddCommand(
@@ -318,15 +336,16 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
                                                Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), opcao,
                                                base, emp, terc, compet, numero, serie}));
         } else {
+          ++novos;
           Block().AddCommand(
               "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
               "ORIGEMDADO, ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, "
               "VARIACAOIMPOSTOGPS, NUMERODEPENDIR, PERCGPS, NUMERO, SERIE, GPSORIGEM, TIPOPAGAMENTO, CODIGOLOCALCTB, "
               "DATAEMISSAO, INDOPCCP, VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, DATAHORALCTO) VALUES "
-              "(:E, :T, :C, (SELECT COALESCE(MAX(P.SEQ), 0) + 1 FROM TERCEIROPGTO P WHERE P.CODIGOEMPRESA = :E AND "
-              "P.CODIGOTERC = :T AND P.COMPET = :C), :ESTAB, :ORGAN, 3, 0, :DATAPGTO, :IR, :VIR, :GPS, :VGPS, 0, "
+              "(:E, :T, :C, :SEQ, :ESTAB, :ORGAN, 3, 0, :DATAPGTO, :IR, :VIR, :GPS, :VGPS, 0, "
               ":ALIQ, :N, :S, 2, :TIPOPGTO, :LOCAL, :EMISSAO, :OPC, :BASE, 0, :USUARIO, {CURRENT_TIMESTAMP})",
-              pl::VarArrayOf({emp, terc, compet, ds->FieldByName("CODIGOESTAB")->AsVariant(),
+              pl::VarArrayOf({emp, terc, compet, ++existentes.seq[ChaveCompet(emp, terc, compet)],
+                              ds->FieldByName("CODIGOESTAB")->AsVariant(),
                               pl::Variant(Param("pOrganograma")), ds->FieldByName("DATALCTOFIS")->AsVariant(),
                               Inteiro("pCodigoImpostoIRRF"), Inteiro("pVariacaoImpostoIRRF"),
                               Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), aliq, numero, serie,
@@ -334,30 +353,50 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
                               ds->FieldByName("DATAEMISSAO")->AsVariant(), opcao, base, usuario}));
         }
       }
-      Block().ExecuteBlock();
+      if (algum) Block().ExecuteBlock();
     }
+    // PostgreSQL: statistics that count the payments and bank settings just
+    // written; planned from a (nearly) empty table, the services' merge
+    // takes each digit's join row by row.
+    pl::TnDMConexao* con = pl::nDMConexao();
+    if (novos >= kPagamentosEstatisticas && con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL)
+      con->ExecuteDirect("ANALYZE TERCEIROPGTO, TERCEIROBANCO");
     t.Commit();
   }
 
+  static std::string ChaveCompet(const pl::Variant& emp, const pl::Variant& terc, const pl::Variant& compet) {
+    return pl::VarToStr(emp) + "|" + pl::VarToStr(terc) + "|" +
+           pl::FormatDateTime("yyyy-mm-dd", pl::DateOf(compet.AsDateTime()));
+  }
   static std::string Chave(const pl::Variant& emp, const pl::Variant& terc, const pl::Variant& compet,
                            const pl::Variant& numero, const pl::Variant& serie) {
-    return pl::VarToStr(emp) + "|" + pl::VarToStr(terc) + "|" + pl::FormatDateTime("yyyy-mm-dd", pl::DateOf(compet.AsDateTime())) +
-           "|" + pl::VarToStr(numero) + "|" + (serie.IsNull() ? std::string("\x01") : pl::Trim(pl::VarToStr(serie)));
+    return ChaveCompet(emp, terc, compet) + "|" + pl::VarToStr(numero) + "|" +
+           (serie.IsNull() ? std::string("\x01") : pl::Trim(pl::VarToStr(serie)));
   }
+
+  // The payments of a range: their invoice keys, and the last sequence of
+  // each company, provider and competence (a new payment takes the next).
+  struct TPagamentos {
+    std::set<std::string> chaves;
+    std::map<std::string, int> seq;
+  };
 
   // The payments of the range's competences (3.2): the entries' keys are
   // looked up among them. Read once for the whole step, rather than as one
   // condition per entry joined by OR, which the server scans row by row.
-  std::set<std::string> PagamentosExistentes() {
+  TPagamentos PagamentosExistentes() {
     const pl::TDateTime ini = Item("pDataInicial").GetAsDate();
-    std::set<std::string> r;
+    TPagamentos r;
     auto p = pl::ExecutarSQL(
-        "SELECT CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO, SERIE FROM TERCEIROPGTO WHERE COMPET BETWEEN :INI AND "
+        "SELECT CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO, SERIE, SEQ FROM TERCEIROPGTO WHERE COMPET BETWEEN :INI AND "
         ":FIM" + pl::FilterInterval("CODIGOEMPRESA", Param("pCodigoEmpresa")),
         pl::VarArrayOf({pl::Variant::FromDate(pl::StartOfTheMonth(ini)), Data("pDataFinal")}));
-    for (; !p->Eof(); p->Next())
-      r.insert(Chave(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant(),
-                     p->Fields(3)->AsVariant(), p->Fields(4)->AsVariant()));
+    for (; !p->Eof(); p->Next()) {
+      r.chaves.insert(Chave(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant(),
+                            p->Fields(3)->AsVariant(), p->Fields(4)->AsVariant()));
+      int& ultima = r.seq[ChaveCompet(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant())];
+      ultima = std::max(ultima, p->Fields(5)->AsInteger());
+    }
     return r;
   }
 

@@ -83,8 +83,15 @@ void TBlockCommand::AddCommand(std::string_view sql, const Variant& valores) {
   TComandoSQL c;
   c.sql = builders::Aparar(sql);
   if (c.sql.empty()) return;
-  // The values go to the distinct :NAMEs in order of first appearance.
-  const std::vector<std::string> nomes = ProcessarSQL(PegarSQL(c.sql), tipoCon_, false).nomes;
+  // The values go to the distinct :NAMEs in order of first appearance; the
+  // texts added row after row are read once.
+  auto achado = nomes_.find(c.sql);
+  if (achado == nomes_.end()) {
+    std::vector<std::string> lidos = ProcessarSQL(PegarSQL(c.sql), tipoCon_, false).nomes;
+    if (nomes_.size() >= 64) nomes_.clear();
+    achado = nomes_.emplace(c.sql, std::move(lidos)).first;
+  }
+  const std::vector<std::string>& nomes = achado->second;
   std::vector<Variant> v;
   if (valores.IsArray())
     v = valores.AsArray();

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Enums.h"
@@ -93,6 +94,10 @@ class TBlockCommand {
   TTipoCon tipoCon_;
   int tamanho_;
   std::vector<TComandoSQL> comandos_;
+
+ private:
+  // The :NAMEs of the texts added with values.
+  std::unordered_map<std::string, std::vector<std::string>> nomes_;
 };
 
 // A queue that runs itself whenever it holds `tamanho` statements (500 when

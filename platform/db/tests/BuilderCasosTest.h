@@ -614,6 +614,7 @@ TEST_P(CasosLote, BlockGroupsStatementsOfTheSameText) {
   const char* ins = "INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR, GRAUINSTR) VALUES (:I, :E, :C, :G)";
   for (int e = 1; e <= 3; ++e)
     for (int c = 1; c <= 2; ++c) bloco.AddCommand(ins, VarArrayOf({1, e, c, c == 1 ? Variant("A") : Variant::Null()}));
+  EXPECT_THROW(bloco.AddCommand(ins, VarArrayOf({1, 1})), Exception);  // a text already read still counts its values
   const char* upd = "UPDATE CLCFOLHA SET GRAUINSTR = :G WHERE CODIGOEMPRESA = :E";
   bloco.AddCommand(upd, VarArrayOf({"B", 1}));  // two rows
   bloco.AddCommand(upd, VarArrayOf({"C", 2}));  // two rows

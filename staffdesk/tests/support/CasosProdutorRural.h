@@ -246,4 +246,40 @@ TEST_P(ProdutorRural, RecalculationByCompetenceOrPaymentDate) {
   EXPECT_EQ(rodar("2"), (L{"9001 300"}));
 }
 
+// Invoices new to a competence that has payments take the next sequences,
+// in the order of their entries.
+TEST_P(ProdutorRural, NewInvoicesTakeTheNextSequence) {
+  ASSERT_EQ(Rodar("TnMoxDPImportarProdutorRuralFis", Importar()).Codigo, pl::csConcluido);
+  for (const char* l : {"(1, 11, 1, 1, DATE '2025-06-22', DATE '2025-06-22', 105, '1', 300, 1.5, 4.5)",
+                        "(1, 12, 1, 1, DATE '2025-06-21', DATE '2025-06-21', 104, '1', 200, 1.5, 3)"})
+    Sql(std::string("INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOLCTOFIS, CODIGOESTAB, CODIGOPESSOA, DATALCTOFIS, "
+                    "DATAEMISSAO, NUMERONF, SERIENF, BASECALCULOFUNRURAL, ALIQFUNRURAL, VALORFUNRURAL) VALUES ") +
+        l);
+  auto r = Rodar("TnMoxDPImportarProdutorRuralFis", Importar());
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT SEQ, NUMERO, VALORORIGEMGPS FROM TERCEIROPGTO WHERE CODIGOEMPRESA = 1 AND CODIGOTERC = 7 "
+                   "ORDER BY SEQ"),
+            (L{"1 100 1000", "2 104 200", "3 105 300"}));
+}
+
+// Persons of one CPF without a provider get one between them; a second run
+// registers no one again.
+TEST_P(ProdutorRural, PersonsSharingACpfGetOneProvider) {
+  for (int p : {6, 7}) {
+    const std::string s = std::to_string(p);
+    Sql("INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, INSCRFEDERAL, PRODUTRURAL, TIPOINSCR) VALUES (" + s +
+        ", 'Eva " + s + "', '66666666666', '1', 1)");
+    Sql("INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOLCTOFIS, CODIGOESTAB, CODIGOPESSOA, DATALCTOFIS, DATAEMISSAO, "
+        "NUMERONF, SERIENF, BASECALCULOFUNRURAL, ALIQFUNRURAL, VALORFUNRURAL) VALUES (1, 1" + s + ", 1, " + s +
+        ", DATE '2025-06-08', DATE '2025-06-08', 6" + s + ", '1', 100, 1.5, 1.5)");
+  }
+  for (int vez = 1; vez <= 2; ++vez) {
+    auto r = Rodar("TnMoxDPImportarProdutorRuralFis", Importar());
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+    EXPECT_EQ(Linhas("SELECT CODIGOTERC, CPFTERC, CODIGOCARGO FROM TERCEIRO WHERE CODIGOTERC > 9 ORDER BY 1"),
+              (L{"10 44444444444 3", "11 66666666666 3"}))
+        << vez;
+  }
+}
+
 }  // namespace teste_produtor

@@ -5,6 +5,9 @@
 // demo data set. June 2025's payroll is calculated through the host's
 // calculation screen, then the vacation provision in days of 06/2025 through
 // the provision-in-days screen, as the clerk's menu actions run them.
+// Before each run the indexes get their selectivity over the rows then in
+// the database (the monthly payroll's own rows included for the provision);
+// FOLHA_BENCH_SEM_ESTATISTICAS=1 leaves them as the empty tables had them.
 // Reported: both times and their ratio (aim: at most 1.5). With
 // FOLHA_BENCH_DESPEJO the rows of the database after both runs go to a file.
 #include <benchmark/benchmark.h>
@@ -44,6 +47,20 @@ double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
 }
 
+// The selectivity of every index over the loaded rows, as a database in use
+// has it (an index made over empty tables has none, and the plans then read
+// whole tables where an index would take a few rows).
+void CalcularEstatisticas() {
+  if (const char* sem = std::getenv("FOLHA_BENCH_SEM_ESTATISTICAS"); sem && *sem == '1') return;
+  std::vector<std::string> indices;
+  auto ds = pl::ExecutarSQL(
+      "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1");
+  for (ds->First(); !ds->Eof(); ds->Next()) indices.push_back(ds->Fields(0)->AsString());
+  pl::TTransacao t;
+  for (const std::string& indice : indices) pl::ExecutarSQLDireto("SET STATISTICS INDEX " + indice);
+  t.Commit();
+}
+
 void ProvisaoFeriasEmDias(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   TMedida& m = medidas[n];
@@ -53,6 +70,7 @@ void ProvisaoFeriasEmDias(benchmark::State& state) {
     const pl::TConfigConexao cfg = banco->Config();
     bench_demo::CarregarDemo();
     bench_demo::GerarEmpresa(n);
+    CalcularEstatisticas();
     pl::FecharConexao();
     const fs::path pasta = fs::path(cfg.Banco).parent_path();
     auto falhou = [&](const bench_demo::TSaida& s) {
@@ -69,6 +87,9 @@ void ProvisaoFeriasEmDias(benchmark::State& state) {
                                  pasta)))
       break;
     m.CalculoMs = Ms(inicio);
+    banco->Abrir();
+    CalcularEstatisticas();
+    pl::FecharConexao();
     inicio = std::chrono::steady_clock::now();
     if (falhou(bench_demo::Rodar("--json run TnMoxDPCalculoProvisaoFeriasEmDias --db fb:" + cfg.Banco +
                                      " --var gCodigoEmpresa=" + empresa + " Empresas=" + empresa +

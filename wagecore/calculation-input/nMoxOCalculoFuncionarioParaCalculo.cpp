@@ -1,9 +1,12 @@
 #include "wagecore/calculation-input/nMoxOCalculoFuncionarioParaCalculo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 
 std::string TnMoxOCalculoFuncionarioParaCalculo::GetSQLCLCFOLHA() {
   return "SELECT CODIGOFUNCCONTR FROM CLCFOLHA WHERE IDCALCULO = :IDCALCULO ORDER BY CODIGOFUNCCONTR";
@@ -25,9 +28,11 @@ void TnMoxOCalculoFuncionarioParaCalculo::QuebrarListaFuncionarios(
   listasQuebradas = std::make_unique<std::vector<std::string>>();
   for (size_t inicio = 0; inicio < funcionarios.size(); inicio += kTamanhoLote) {
     const size_t fim = std::min(inicio + kTamanhoLote, funcionarios.size());
-    std::string lote;
-    for (size_t i = inicio; i < fim; ++i)
-      lote += (i > inicio ? ";" : "") + std::to_string(funcionarios[i].CodigoFuncContr);
-    listasQuebradas->push_back(std::move(lote));
+    // Consecutive codes as one range ("1..500"): the same contracts, and a
+    // filter of a few items instead of hundreds of literals in every text.
+    std::vector<std::int64_t> lote;
+    lote.reserve(fim - inicio);
+    for (size_t i = inicio; i < fim; ++i) lote.push_back(funcionarios[i].CodigoFuncContr);
+    listasQuebradas->push_back(pl::MontarInclusao(lote));
   }
 }

@@ -170,6 +170,10 @@ void TmoxOCalculo::InstanciarSQLCursores() {
 
 std::string TmoxOCalculo::PegarFiltroFuncionarios() {
   if (FContainer->FFuncs.empty() || !EhCalculoProvisaoFeriasEmDias()) return {};
+  // A group's own CLCFOLHA rows are its contracts already: the list would
+  // only repeat them, and its hundreds of literals cost more to prepare than
+  // the cursor to read (one text per group instead of one for the run).
+  if (FIDCalculoRun != 0) return {};
   return pl::FilterInterval("TMP.CodigoFuncContr", FContainer->FFuncs);
 }
 

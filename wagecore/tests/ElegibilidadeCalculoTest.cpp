@@ -12,6 +12,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/ui/Dialogos.h"
 #include "wagecore/calculation-input/nMoxOCalculoFuncionarioParaCalculo.h"
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
@@ -200,6 +201,39 @@ TEST_F(ElegibilidadeCalculo, LotesDeQuinhentosContratos) {
       for (size_t k = 0; k < c.tamanhos[i]; ++k, esperado += 2) texto += (k ? ";" : "") + std::to_string(esperado);
       EXPECT_EQ((*lotes)[i], texto) << c.funcionarios << " batch " << i;
     }
+  }
+}
+
+// Consecutive codes go as ranges: the same contracts in a short filter.
+TEST_F(ElegibilidadeCalculo, LotesEscrevemCodigosSeguidosComoFaixa) {
+  struct Caso {
+    int idCalculo;
+    std::vector<int> codigos;
+    std::vector<std::string> lotes;
+  } casos[] = {{11, {}, {}}, {12, {1, 2, 3, 5, 6, 9}, {"1..3;5;6;9"}}, {13, {7}, {"7"}}};
+  std::vector<int> mil;
+  for (int i = 1; i <= 1001; ++i) mil.push_back(i);
+  Caso seguidos{14, mil, {"1..500", "501..1000", "1001"}};
+  pl::TTransacao t;
+  for (const Caso* c : {&casos[0], &casos[1], &casos[2], &seguidos})
+    for (int codigo : c->codigos)
+      pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (:I, 1, :F)",
+                            pl::VarArrayOf({c->idCalculo, codigo}));
+  t.Commit();
+  for (const Caso* c : {&casos[0], &casos[1], &casos[2], &seguidos}) {
+    std::unique_ptr<std::vector<std::string>> lotes;
+    TnMoxOCalculoFuncionarioParaCalculo::SelecionarFuncionariosEDividirEmSubListas(c->idCalculo, lotes);
+    if (c->lotes.empty()) {
+      EXPECT_EQ(lotes, nullptr);
+      continue;
+    }
+    ASSERT_NE(lotes, nullptr);
+    EXPECT_EQ(*lotes, c->lotes) << c->idCalculo;
+    // Each batch selects its own codes and none of the others'.
+    for (size_t b = 0; b < lotes->size(); ++b)
+      for (size_t k = 0; k < c->codigos.size(); ++k)
+        EXPECT_EQ(pl::CheckInInclusion(pl::Variant(c->codigos[k]), (*lotes)[b]), k / 500 == b)
+            << (*lotes)[b] << " " << c->codigos[k];
   }
 }
 

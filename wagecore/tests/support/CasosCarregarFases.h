@@ -269,6 +269,32 @@ TEST_P(CasosCarregarFases, GroupOfTheVacationProvisionInDaysIsTheOnlyEmployeesTh
   EXPECT_EQ(calc.IdCalculo(), id);
 }
 
+// While a group runs its own CLCFOLHA rows are its employees: the texts go
+// without the employee list (one text for every group) and read the same
+// contracts; once the group ends the run's rows take the list again.
+TEST_P(CasosCarregarFases, GroupOfTheVacationProvisionInDaysLeavesTheEmployeeListOutOfTheTexts) {
+  const std::string texto = "select TMP.CODIGOFUNCCONTR from CLCFOLHA TMP where TMP.IDCalculo = %0:d  %1:s order by 1";
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  calc.Container().FCalculandoProvisao = true;
+  struct TCaso {
+    const char* grupo;
+    std::vector<int> contratos;
+  };
+  const TCaso casos[] = {{"1;3", {1, 3}}, {"2", {2}}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.grupo);
+    calc.Container().FFuncs = caso.grupo;
+    EXPECT_FALSE(calc.PegarFiltroFuncionarios().empty());
+    calc.IniciarGrupoProvisaoFeriasEmDias(caso.grupo);
+    EXPECT_EQ(calc.PegarFiltroFuncionarios(), "");
+    EXPECT_EQ(Coluna(*calc.ExecutarSQLTemp(texto, "Grupo", pl::Variant(), true, false, {}), "CODIGOFUNCCONTR"),
+              caso.contratos);
+    calc.EncerrarGrupoProvisaoFeriasEmDias();
+    EXPECT_EQ(Coluna(*calc.ExecutarSQLTemp(texto, "Run", pl::Variant(), true, false, {}), "CODIGOFUNCCONTR"),
+              caso.contratos);
+  }
+}
+
 TEST_P(CasosCarregarFases, LastMonthlyPeriodGetsAVirtualPeriodOfTheNextMonth) {
   fab_.Periodo({1, 2, 8, pl::EncodeDate(2024, 1, 1), 0, 4});  // salary advance after the payroll
   Sql("UPDATE PERIODOCALCULO SET COMPET = :C, DATAINICIALFOLHA = :I, DATAFINALFOLHA = :F, SEQ = 3 "

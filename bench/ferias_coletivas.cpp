@@ -8,7 +8,8 @@
 // through the screen's calculation-only run ("Somente Calcular": one run of
 // the calculation for all of them), as the clerk's menu actions run them.
 // Reported: both times and their ratio (aim: at most 1.5). With
-// FOLHA_BENCH_DESPEJO the rows of the database after both runs go to a file.
+// FOLHA_BENCH_DESPEJO the rows of the database after the inclusion and after
+// both runs go to files.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -67,6 +68,9 @@ void FeriasColetivas(benchmark::State& state) {
                                  pasta)))
       break;
     m.InclusaoMs = Ms(inicio);
+    pl::AbrirConexao(cfg);
+    bench_demo::DespejarTabelas("ferias_coletivas." + std::to_string(n) + ".inclusao");
+    pl::FecharConexao();
     inicio = std::chrono::steady_clock::now();
     if (falhou(bench_demo::Rodar("--json run TnmoxDPCalcFerColet --db fb:" + cfg.Banco + " TipoColet=2" + kItens,
                                  pasta)))

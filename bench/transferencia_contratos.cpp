@@ -10,7 +10,8 @@
 // PostgreSQL. Also reported: 200 other contracts transferred on the first
 // day of the month, where the run neither recalculates nor copies the
 // month (the share of the recalculation). The demo data set is the base;
-// company 3 holds the contracts.
+// company 3 holds the contracts. With FOLHA_BENCH_DESPEJO the rows of the
+// database after the runs go to a file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "bench/DemoEmpresa.h"
+#include "bench/DespejoTabelas.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/db/BancoTeste.h"
@@ -163,6 +165,8 @@ void Transferir(benchmark::State& state, TTipoCon tipo) {
       tr.Commit();
     }
     t.Lote = Ms(inicio);
+    bench_demo::DespejarTabelas(std::string("transferencia_contratos.") +
+                                (tipo == TTipoCon::FireBird ? "firebird" : "postgresql"));
   }
   for (const auto& l : lote) t.Linhas += static_cast<int>(l.size());
   state.counters["telas_ms"] = t.Telas;

@@ -587,6 +587,15 @@ bool ApelidoIdCalculoEm(std::string_view s, size_t f) {
   return c > b && IgualSemCaixa(s.substr(b, c - b), "IDCALCULO");
 }
 
+// The columns whose integer compared with "=" varies from one run (or one
+// contract) to the next: the run number, the company and the contract.
+// Written as placeholders, the text of a run's statement does not change
+// with the contract it reads, and its prepared statement is reused.
+bool ChaveComparada(std::string_view ident) {
+  return IgualSemCaixa(ident, "IDCALCULO") || IgualSemCaixa(ident, "CODIGOEMPRESA") ||
+         IgualSemCaixa(ident, "CODIGOFUNCCONTR");
+}
+
 }  // namespace
 
 TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool converter, bool levantarIdCalculo) {
@@ -638,8 +647,7 @@ TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool conve
       long long valor = 0;
       const bool levantar = levantarIdCalculo && i < limiteParams &&
                             (r.tipo == TTipoComando::Consulta || r.tipo == TTipoComando::Alteracao);
-      if (levantar &&
-          IgualSemCaixa(std::string_view(s).substr(i, f - i), "IDCALCULO") &&
+      if (levantar && ChaveComparada(std::string_view(s).substr(i, f - i)) &&
           NumeroComparadoEm(s, f, fim, numero, valor)) {
         out.append(s, f, numero - f);
         r.fixos.push_back(valor);

@@ -17,9 +17,11 @@ struct TSqlProcessado {
   std::vector<std::string> nomes;  // distinct parameter names, upper case, in order of first appearance
   std::vector<int> ocorrencias;    // per placeholder, the index into nomes
   TTipoComando tipo = TTipoComando::Consulta;
-  // Run numbers of the calculation work tables (`IDCALCULO = 12`) written as
-  // placeholders, so that the text is the same from one run to the next and
-  // its prepared statement is reused; their values follow those of `nomes`
+  // Run numbers of the calculation work tables (`IDCALCULO = 12`), and the
+  // company and contract codes compared the same way (`CODIGOEMPRESA = 3`,
+  // `CODIGOFUNCCONTR = 7`), written as placeholders, so that the text is the
+  // same from one run or contract to the next and its prepared statement is
+  // reused; their values follow those of `nomes`
   // (placeholder index nomes.size() + k holds fixos[k]).
   std::vector<long long> fixos;
 };
@@ -28,7 +30,8 @@ struct TSqlProcessado {
 // Firebird forms (GEN_ID, NEXT VALUE FOR, FROM RDB$DATABASE, LIST).
 TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool converter);
 // The same, and with `levantarIdCalculo` the run numbers compared with an
-// IDCALCULO column taken out of the text into `fixos`.
+// IDCALCULO column, and the codes compared with a CODIGOEMPRESA or
+// CODIGOFUNCCONTR column, taken out of the text into `fixos`.
 TSqlProcessado ProcessarSQL(std::string_view texto, TTipoCon tipoCon, bool converter, bool levantarIdCalculo);
 
 // Only the brace escapes ({LIMIT(1)}, {TIMESTAMPADD(...)}, ...); raises on an

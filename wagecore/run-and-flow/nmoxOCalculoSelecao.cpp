@@ -3,6 +3,7 @@
 // on active, terminated, transferred and already calculated contracts, with
 // the selected employee's other contracts and the person's other bonds.
 // Selection texts reach the statement only through FilterInterval.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -240,9 +241,10 @@ std::string FiltroSindicatoDissidio(const TCalculoContainer& c) {
 void ExecutarInsercao(const std::string& sql, bool converter) {
   const bool anterior = pl::PodeOnSQLConverte();
   pl::SetPodeOnSQLConverte(converter);
+  std::int64_t linhas = 0;
   try {
     pl::TTransacao transacao;
-    pl::ExecutarSQLDireto(sql);
+    linhas = pl::ExecutarSQLDireto(sql);
     transacao.Commit();
   } catch (...) {
     pl::SetPodeOnSQLConverte(anterior);
@@ -252,8 +254,12 @@ void ExecutarInsercao(const std::string& sql, bool converter) {
   // PostgreSQL: statistics of the table as the run filled it. Analysed while
   // empty (autovacuum after the last run's clean-up), the planner takes the
   // run's thousands of rows for one and joins the employee cursor row by row.
+  // A run of a few contracts (a receipt, a transfer's recalculation) is what
+  // the planner already expects, and is not worth the analysis.
+  constexpr std::int64_t kLinhasParaAnalisar = 100;
   pl::TnDMConexao* con = pl::nDMConexao();
-  if (con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL) con->ExecuteDirect("ANALYZE CLCFOLHA");
+  if (linhas >= kLinhasParaAnalisar && con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL)
+    con->ExecuteDirect("ANALYZE CLCFOLHA");
 }
 
 }  // namespace

@@ -286,14 +286,14 @@ void TmoxOCalculo::VerificarCfgEstabMox() {
   TCalculoContainer& c = *FContainer;
   FProgresso->ConfigurarProgressoParcial(2, "Verificando configuração da empresa");
   FProgresso->IncProgressoParcial();
+  // The latest location of each contract of the run, looked up per contract
+  // rather than grouped over every contract of the database.
   const std::string sql =
       "select TMP.CodigoEmpresa, FL.CodigoEstab from CLCFOLHA TMP join FuncLocal FL  on FL.CodigoEmpresa = "
-      "TMP.CodigoEmpresa and FL.CodigoFuncContr = TMP.CodigoFuncContr join (select FuL.CodigoEmpresa, "
-      "FuL.CodigoFuncContr, max(FuL.DataTransf) DataTransf from FuncLocal FuL where FuL.DataTransf <= " +
-      pl::DataParaSQL(c.FDataInicial) +
-      " group by FuL.CodigoEmpresa, FuL.CodigoFuncContr) FULS on FuLs.CodigoEmpresa = FL.CodigoEmpresa and "
-      "FuLs.CodigoFuncContr = FL.CodigoFuncContr where TMP.IDCalculo = %0:d  %1:S and FL.DataTransf = "
-      "FuLs.DataTransf  group by TMP.CodigoEmpresa, FL.CodigoEstab";
+      "TMP.CodigoEmpresa and FL.CodigoFuncContr = TMP.CodigoFuncContr where TMP.IDCalculo = %0:d  %1:S and "
+      "FL.DataTransf = (select max(FuL.DataTransf) from FuncLocal FuL where FuL.CodigoEmpresa = FL.CodigoEmpresa "
+      "and FuL.CodigoFuncContr = FL.CodigoFuncContr and FuL.DataTransf <= " +
+      pl::DataParaSQL(c.FDataInicial) + ")  group by TMP.CodigoEmpresa, FL.CodigoEstab";
   const bool converter = pl::PodeOnSQLConverte();
   pl::SetPodeOnSQLConverte(true);
   std::unique_ptr<pl::TnClientDataSet> ds;

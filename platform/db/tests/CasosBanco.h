@@ -197,6 +197,35 @@ TEST_P(CasosBanco, RunNumberByLiteralReadsItsOwnRun) {
   EXPECT_EQ(Linhas(), 2);
 }
 
+// A statement naming a company and a contract by literal reads that
+// contract's rows, contract after contract, in a query, an update and a
+// delete, whichever value comes first.
+TEST_P(CasosBanco, CompanyAndContractByLiteralReadTheirOwnRows) {
+  for (int f : {1, 2, 3}) Inserir(1, f);
+  ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (1, 2, 2)");
+  auto empresas = [](int empresa, int contrato) {
+    std::string r;
+    auto ds = ExecutarSQL("SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR FROM CLCFOLHA T WHERE (T.CODIGOEMPRESA = " +
+                          std::to_string(empresa) + ") AND T.CODIGOFUNCCONTR = " + std::to_string(contrato));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += std::to_string(ds->Fields(0)->AsInteger()) + "/" + std::to_string(ds->Fields(1)->AsInteger()) + ";";
+    return r;
+  };
+  EXPECT_EQ(empresas(2, 2), "2/2;");
+  EXPECT_EQ(empresas(1, 2), "1/2;");
+  EXPECT_EQ(empresas(1, 3), "1/3;");
+  EXPECT_EQ(empresas(2, 3), "");
+  EXPECT_EQ(ExecutarSQLDireto("UPDATE CLCFOLHA SET CODIGOFUNCCONTR = 7 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3"),
+            1);
+  EXPECT_EQ(ExecutarSQLDireto("UPDATE CLCFOLHA SET CODIGOFUNCCONTR = 8 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 2"),
+            1);
+  EXPECT_EQ(empresas(1, 7), "1/7;");
+  EXPECT_EQ(empresas(2, 8), "2/8;");
+  EXPECT_EQ(ExecutarSQLDireto("DELETE FROM CLCFOLHA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1"), 1);
+  EXPECT_EQ(ExecutarSQLDireto("DELETE FROM CLCFOLHA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1"), 0);
+  EXPECT_EQ(Linhas(), 3);
+}
+
 TEST_P(CasosBanco, SelectionsAndGroups) {
   auto codigos = [](std::string_view selecao) {
     auto ds = CriarListaEmpresa(selecao);

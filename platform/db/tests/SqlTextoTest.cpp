@@ -111,6 +111,36 @@ TEST(SqlTexto, RunNumbersOfTheWorkTablesBecomePlaceholders) {
             "SELECT 1 FROM CLCFOLHA WHERE IDCALCULO = 7");
 }
 
+TEST(SqlTexto, CompanyAndContractCodesComparedBecomePlaceholders) {
+  // One contract's statement has the same text as the next contract's.
+  TSqlProcessado p = ProcessarSQL(
+      "SELECT FIRST 1 X.A FROM T X WHERE (X.CodigoEmpresa = 3) AND (X.CODIGOFUNCCONTR=12) AND X.B = :B "
+      "AND EXISTS (SELECT 1 FROM U WHERE U.CODIGOEMPRESA = 3 AND U.CODIGOFUNCCONTR = -1)",
+      TTipoCon::PostgreSQL, false, true);
+  EXPECT_EQ(p.sql,
+            "SELECT FIRST 1 X.A FROM T X WHERE (X.CodigoEmpresa = :p1) AND (X.CODIGOFUNCCONTR=:p2) AND X.B = :p3 "
+            "AND EXISTS (SELECT 1 FROM U WHERE U.CODIGOEMPRESA = :p4 AND U.CODIGOFUNCCONTR = :p5)");
+  EXPECT_EQ(p.nomes, (std::vector<std::string>{"B"}));
+  EXPECT_EQ(p.ocorrencias, (std::vector<int>{1, 2, 0, 3, 4}));
+  EXPECT_EQ(p.fixos, (std::vector<long long>{3, 12, 3, -1}));
+  EXPECT_EQ(ProcessarSQL("UPDATE T SET CODIGOFUNCCONTR = 8 WHERE CODIGOEMPRESA = 2", TTipoCon::FireBird, false, true)
+                .sql,
+            "UPDATE T SET CODIGOFUNCCONTR = :p1 WHERE CODIGOEMPRESA = :p2");
+
+  // Lists, other comparisons, columns, text and other names stay as written.
+  for (const char* t : {"SELECT 1 FROM T WHERE CODIGOEMPRESA IN (1, 2) AND CODIGOFUNCCONTR >= 5",
+                        "SELECT 3 AS CODIGOEMPRESA, 1 CODIGOFUNCCONTR FROM T WHERE S = 'CODIGOEMPRESA = 1'",
+                        "SELECT 1 FROM T WHERE XCODIGOEMPRESA = 1 AND CODIGOEMPRESAS = 1 AND CODIGOEMPRESA = 1.5",
+                        "SELECT 1 FROM T WHERE CODIGOFUNCCONTR = F.CODIGOFUNCCONTR",
+                        "CREATE INDEX X ON T (A) WHERE CODIGOEMPRESA = 5"}) {
+    TSqlProcessado q = ProcessarSQL(t, TTipoCon::FireBird, false, true);
+    EXPECT_EQ(q.sql, t);
+    EXPECT_TRUE(q.fixos.empty()) << t;
+  }
+  EXPECT_EQ(ProcessarSQL("SELECT 1 FROM T WHERE CODIGOEMPRESA = 7", TTipoCon::FireBird, false).sql,
+            "SELECT 1 FROM T WHERE CODIGOEMPRESA = 7");
+}
+
 TEST(SqlTexto, PostgreSQLRewrites) {
   struct Caso {
     const char* entrada;

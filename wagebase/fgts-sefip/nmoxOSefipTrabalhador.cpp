@@ -8,6 +8,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/builders/MergeUpsert.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
@@ -254,9 +255,10 @@ void TmoxOSefip::AvisarNaoDeclarados() {
   // Contracts of the run in this establishment that the employee blocks
   // leave out: registration kind without a usable PIS/NIT, or no job at the
   // period's end.
-  // Two blocks, so that the job test is a plain NOT EXISTS the databases run
+  // On PostgreSQL two blocks, so that the job test is a plain NOT EXISTS run
   // as one anti-join instead of a subquery per contract; the job count is
-  // only read for the few contracts of the first block.
+  // only read for the few contracts of the first block. Firebird probes the
+  // jobs per row either way: one pass over the run's rows there.
   const std::string E = DataParaSQL(DateOf(DataFinal));
   const std::string cargos = "FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA"
                              " AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATAINICIAL <= " + E;
@@ -267,16 +269,20 @@ void TmoxOSefip::AvisarNaoDeclarados() {
       " WHERE" +
       FiltroIDSefip() + "AND T.CODIGOEMPRESA = " + std::to_string(ACodigoEmpresa) +
       " AND T.CODIGOESTAB = " + std::to_string(ACodigoEstab) + " AND T.TIPO = 1";
-  auto ds = ExecutarSQL(
-      "SELECT DISTINCT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS,"
-      " CAST((SELECT COUNT(*) " +
-      cargos + ") AS INTEGER) AS CARGOS" + doRun +
-      " AND (F.TIPOINSCRSEFIP IS NULL OR F.TIPOINSCRSEFIP NOT IN (1, 2)"
+  const std::string semInscricao =
+      "F.TIPOINSCRSEFIP IS NULL OR F.TIPOINSCRSEFIP NOT IN (1, 2)"
       " OR (F.TIPOINSCRSEFIP = 2 AND (F.NUMEROINSCRINSS IS NULL OR F.NUMEROINSCRINSS = " +
-      kNitVazio +
-      ")))"
-      " UNION SELECT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS, CAST(0 AS INTEGER)" +
-      doRun + " AND NOT EXISTS (SELECT 1 " + cargos + ") ORDER BY 1");
+      std::string(kNitVazio) + "))";
+  const std::string comContagem = "SELECT DISTINCT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS,"
+                                  " CAST((SELECT COUNT(*) " +
+                                  cargos + ") AS INTEGER) AS CARGOS" + doRun;
+  auto ds = ExecutarSQL(
+      TipoConDoProcesso() == TTipoCon::PostgreSQL
+          ? comContagem + " AND (" + semInscricao +
+                ") UNION SELECT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS,"
+                " CAST(0 AS INTEGER)" +
+                doRun + " AND NOT EXISTS (SELECT 1 " + cargos + ") ORDER BY 1"
+          : comContagem + " AND (" + semInscricao + " OR NOT EXISTS (SELECT 1 " + cargos + ")) ORDER BY 1");
   if (ds->Eof()) return;
   const int titulo = FAvisos->AddTituloMensagem("Funcionários não declarados no SEFIP:", ntMsgAviso);
   for (; !ds->Eof(); ds->Next()) {

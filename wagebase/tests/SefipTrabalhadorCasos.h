@@ -197,6 +197,31 @@ TEST_P(SefipTrabalhadores, CursorDeclaraQuemTemInscricaoECargoEAvisaOsDemais) {
   s.FinalizaTipo30();
 }
 
+// A contract left out for both reasons, with two work rows, is listed once
+// with both; the other contracts keep their single reason.
+TEST_P(SefipTrabalhadores, AvisoDeContratoSemInscricaoESemCargoSaiUmaVez) {
+  pl::ExecutarSQLDireto("DELETE FROM FUNCCARGO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 11");
+  Inserir("CLCSEFIP", "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, COMPET, BASEFGTSNORM",
+          pl::VarArrayOf({kId, 1, 1, 1, 11, D(2024, 3, 1), 50}));
+  TSefipTrabalhador s;
+  s.Preparar(kId, EncodeDate(2024, 3, 1));
+  s.InicializaTipo30();
+  const std::string avisos = s.FAvisos->ParaTexto();
+  auto vezes = [&](const std::string& t) {
+    int n = 0;
+    for (auto p = avisos.find(t); p != std::string::npos; p = avisos.find(t, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(vezes("contrato 11 - Bruno Lima: inscrição no SEFIP pelo NIT sem NIT informado; sem cargo até 31/03/2024"),
+            1)
+      << avisos;
+  EXPECT_EQ(vezes("contrato 11"), 1) << avisos;
+  EXPECT_EQ(vezes("contrato 12 - Carla Dias: inscrição no SEFIP pelo NIT sem NIT informado"), 1) << avisos;
+  EXPECT_EQ(vezes("contrato 14 - Elis Nunes: sem cargo até 31/03/2024"), 1) << avisos;
+  EXPECT_EQ(vezes("contrato 1"), 3) << avisos;
+  s.FinalizaTipo30();
+}
+
 TEST_P(SefipTrabalhadores, ProdutorRuralComLiminarUmaLinhaZerada) {
   TSefipTrabalhador s;
   s.Preparar(kId, EncodeDate(2024, 3, 1));

@@ -213,8 +213,14 @@ void TmoxOSefip::InicializaTipo30() {
       return s;
     };
 
-    ASQL = empregados(true) + " UNION " + empregados(false) + " UNION " + prestadores(true) + " UNION " +
-           prestadores(false) + " ORDER BY 1, 2, 3, 4, 5, 6, 7";
+    // The blocks cannot share a row (registration kind, employee or
+    // provider, NIT or not) and each block's rows differ in their grouped
+    // columns, so they are appended without a duplicate check. Rows equal in
+    // the walk's order keep a fixed order: contract, then the other grouped
+    // columns (EMITIRCARNE is column 41).
+    ASQL = empregados(true) + " UNION ALL " + empregados(false) + " UNION ALL " + prestadores(true) + " UNION ALL " +
+           prestadores(false) +
+           " ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 41";
   } else if (AGerarProdutorRural == 2) {
     // 3. One worker with zero amounts, whatever the work table holds.
     auto zero = [](const char* c) { return std::string(", CAST(0 AS NUMERIC(14,2)) AS ") + c; };

@@ -22,6 +22,7 @@ class TSefipTrabalhador : public TmoxOSefip {
   using TmoxOSefip::FinalizaTipo13;
   using TmoxOSefip::FinalizaTipo14;
   using TmoxOSefip::FinalizaTipo30;
+  using TmoxOSefip::FuncionarioTemMultiplosRateiosNaCompet;
   using TmoxOSefip::InicializaTipo13;
   using TmoxOSefip::InicializaTipo14;
   using TmoxOSefip::InicializaTipo30;
@@ -219,6 +220,36 @@ TEST_P(SefipTrabalhadores, AvisoDeContratoSemInscricaoESemCargoSaiUmaVez) {
   EXPECT_EQ(vezes("contrato 12 - Carla Dias: inscrição no SEFIP pelo NIT sem NIT informado"), 1) << avisos;
   EXPECT_EQ(vezes("contrato 14 - Elis Nunes: sem cargo até 31/03/2024"), 1) << avisos;
   EXPECT_EQ(vezes("contrato 1"), 3) << avisos;
+  s.FinalizaTipo30();
+}
+
+// Contracts whose INSS of the competence went to more than one service
+// taker: two takers count, one taker twice does not, a company outside the
+// run is not read, nor a period of another month.
+TEST_P(SefipTrabalhadores, ContratosComInssRateadoEntreVariosTomadores) {
+  const char* pc = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET";
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 60, 1, D(2024, 3, 1)}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 61, 1, D(2024, 2, 1)}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({2, 60, 1, D(2024, 3, 1)}));
+  for (int oe : {5, 6}) {
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, INSCRFEDERAL", pl::VarArrayOf({oe, "1122233300018" + std::to_string(oe)}));
+    for (int emp : {1, 2})
+      Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP", pl::VarArrayOf({emp, oe, 1}));
+  }
+  const struct {
+    int empresa, periodo, contrato, seq, tomador;
+  } linhas[] = {{1, 60, 10, 1, 5}, {1, 60, 10, 2, 6}, {1, 60, 13, 1, 5}, {1, 60, 13, 2, 5},
+                {1, 60, 15, 1, 5}, {1, 61, 15, 1, 6}, {2, 60, 10, 1, 5}, {2, 60, 10, 2, 6}};
+  for (const auto& l : linhas)
+    Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOOUTEMP",
+            pl::VarArrayOf({l.empresa, l.periodo, l.contrato, l.seq, l.tomador}));
+  TSefipTrabalhador s;
+  s.Preparar(kId, EncodeDate(2024, 3, 1));
+  s.InicializaTipo30();
+  EXPECT_TRUE(s.FuncionarioTemMultiplosRateiosNaCompet(1, 10));
+  EXPECT_FALSE(s.FuncionarioTemMultiplosRateiosNaCompet(1, 13));
+  EXPECT_FALSE(s.FuncionarioTemMultiplosRateiosNaCompet(1, 15));
+  EXPECT_FALSE(s.FuncionarioTemMultiplosRateiosNaCompet(2, 10));
   s.FinalizaTipo30();
 }
 

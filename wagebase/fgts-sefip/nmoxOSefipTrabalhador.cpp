@@ -45,6 +45,13 @@ std::string Somas() {
   return s;
 }
 
+// The same columns of single rows, with the type of the sums.
+std::string Linhas() {
+  std::string s;
+  for (const char* c : kSomas) s += std::string(", CAST(T.") + c + " AS NUMERIC(16,2)) AS " + c;
+  return s;
+}
+
 void Indexar(TnClientDataSet& ds, const char* indice) {
   if (ds.GetIndexFieldNames() != indice) ds.SetIndexFieldNames(indice);
 }
@@ -92,6 +99,14 @@ void TmoxOSefip::InicializaTipo30() {
     const std::string algum13 = "(T.BASEFGTS13 <> 0 OR T.BASEFGTS13COMPL <> 0 OR T.BASEFGTS13ADTO <> 0)";
     const std::string algumInss = "(T.BASEINSSFUNC <> 0 OR T.BASEINSS13FUNC <> 0 OR T.BASEINSS <> 0 OR T.BASEINSS13 <> 0)";
 
+    // A contract's work rows are summed by the grouping; when no contract of
+    // the establishment has more than one row, every group is a single row
+    // and the employee blocks read the rows as they are, without sorting the
+    // joined rows for the grouping.
+    const bool agrupar = !ExecutarSQL("SELECT T.CODIGO FROM CLCSEFIP T WHERE" + FiltroIDSefip() +
+                                      "AND T.CODIGOEMPRESA = " + X + " AND T.CODIGOESTAB = " + Y +
+                                      " AND T.TIPO = 1 GROUP BY T.CODIGO HAVING COUNT(*) > 1")
+                              ->Eof();
     auto empregados = [&](bool porNit) {
       std::string s =
           "SELECT OE.TIPOINSCR, OE.INSCRFEDERAL, " +
@@ -103,7 +118,7 @@ void TmoxOSefip::InicializaTipo30() {
           homolog +
           " AS DATAHOMOLG, F.DATADEM, RR.DATAPGTORESC AS DATAPGTORESCCOMPL, FA.AGENTENOCIVO,"
           " CAST(FA.JAEXPOSTO AS CHAR(1)) AS JAEXPOSTO, CAST(0 AS SMALLINT) AS TIPOOUTRO" +
-          Somas() +
+          (agrupar ? Somas() : Linhas()) +
           ", TCONTRATO.PERCFGTS, TCONTRATO.PERCADICFGTS, T.CODIGOEMPRESA, CAST('0' AS CHAR(1)) AS EMITIRCARNE,"
           " T.CODIGOESTAB"
           " FROM CLCSEFIP T"
@@ -170,13 +185,14 @@ void TmoxOSefip::InicializaTipo30() {
              " WHERE PCAG.CODIGOEMPRESA = R3.CODIGOEMPRESA AND PCAG.CODIGOPERCALCULO = R3.CODIGOPERCALCULO"
              " AND (R3.DATARESC BETWEEN PCI.PERIODOINICIAL AND PCI.PERIODOFINAL"
              " OR R3.DATAPGTORESC BETWEEN PCI.PERIODOINICIAL AND PCI.PERIODOFINAL))))";
-      s += " GROUP BY OE.TIPOINSCR, OE.INSCRFEDERAL, " +
-           std::string(porNit ? "F.NUMEROINSCRINSS" : "FP.PISFUNC") +
-           ", F.DATAADM, F.CATEGORIA, TCONTRATO.CATEGESOCIAL, FP.NOMEFUNC, F.CODIGOFUNCCONTR, FP.PISFUNC,"
-           " FTD.NUMEROCTPS, FTD.SERIECTPS, F.DATAOPCAOFGTS, FP.DATANASC, C.CBO, " +
-           std::string(c650 ? "T.COMPET, " : "") +
-           "F.DATADEM, RR.DATAPGTORESC, FA.AGENTENOCIVO, FA.JAEXPOSTO, TCONTRATO.PERCFGTS, TCONTRATO.PERCADICFGTS,"
-           " T.CODIGOEMPRESA, T.CODIGOESTAB";
+      if (agrupar)
+        s += " GROUP BY OE.TIPOINSCR, OE.INSCRFEDERAL, " +
+             std::string(porNit ? "F.NUMEROINSCRINSS" : "FP.PISFUNC") +
+             ", F.DATAADM, F.CATEGORIA, TCONTRATO.CATEGESOCIAL, FP.NOMEFUNC, F.CODIGOFUNCCONTR, FP.PISFUNC,"
+             " FTD.NUMEROCTPS, FTD.SERIECTPS, F.DATAOPCAOFGTS, FP.DATANASC, C.CBO, " +
+             std::string(c650 ? "T.COMPET, " : "") +
+             "F.DATADEM, RR.DATAPGTORESC, FA.AGENTENOCIVO, FA.JAEXPOSTO, TCONTRATO.PERCFGTS, TCONTRATO.PERCADICFGTS,"
+             " T.CODIGOEMPRESA, T.CODIGOESTAB";
       return s;
     };
 

@@ -198,6 +198,43 @@ TEST_P(SefipTrabalhadores, CursorDeclaraQuemTemInscricaoECargoEAvisaOsDemais) {
   s.FinalizaTipo30();
 }
 
+// The cursor's amounts with one work row per contract and after a second row
+// of contract 10 (another taker row of the same registration, with a null
+// amount): only contract 10 changes, by the sum of its rows, and a null
+// amount of one row leaves the other's.
+TEST_P(SefipTrabalhadores, CursorSomaAsLinhasDoContratoSoQuandoHaMaisDeUma) {
+  auto ler = [] {
+    TSefipTrabalhador s;
+    s.Preparar(kId, EncodeDate(2024, 3, 1));
+    s.InicializaTipo30();
+    std::map<std::string, std::string> r;
+    for (pl::TnClientDataSet& c = s.Cursor(); !c.Eof(); c.Next()) {
+      std::string v;
+      for (const char* f : {"BASEFGTSNORM", "VALORFGTSNORM", "BASEFGTS13", "BASEINSS", "VALORINSS", "CONTRIBTERC",
+                            "VALORADICFGTSNORM"})
+        v += (v.empty() ? "" : "/") + (c.FieldByName(f)->IsNull() ? std::string("nulo")
+                                                                 : pl::FormatFloat("0.00", c.FieldByName(f)->AsFloat()));
+      r[c.FieldByName("CODIGOFUNCCONTR")->AsString() + "-" + pl::Trim(c.FieldByName("INSCRICAO")->AsString())] = v;
+    }
+    s.FinalizaTipo30();
+    return r;
+  };
+  const auto antes = ler();
+  EXPECT_EQ(antes.at("10-12345678901"), "1000,00/80,00/500,00/1000,00/100,00/0,00/nulo");
+  EXPECT_EQ(antes.at("13-123.45678.90-9"), "1300,00/104,00/0,00/1300,00/130,00/0,00/nulo");
+  EXPECT_EQ(antes.at("-111.22222.33-4"), "300,00/0,00/0,00/300,00/30,00/60,00/nulo");
+  Inserir("CLCSEFIP",
+          "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, COMPET, BASEFGTSNORM, VALORFGTSNORM, BASEFGTS13,"
+          " BASEINSS, VALORINSS, CONTRIBTERC, VALORADICFGTSNORM",
+          pl::VarArrayOf({kId, 1, 1, 1, 10, D(2024, 3, 1), 250.5, 20.04, Variant::Null(), 250.5, 25.05, 0, 1.25}));
+  auto depois = ler();
+  EXPECT_EQ(depois.at("10-12345678901"), "1250,50/100,04/500,00/1250,50/125,05/0,00/1,25");
+  depois.erase("10-12345678901");
+  auto semDez = antes;
+  semDez.erase("10-12345678901");
+  EXPECT_EQ(depois, semDez);
+}
+
 // A contract left out for both reasons, with two work rows, is listed once
 // with both; the other contracts keep their single reason.
 TEST_P(SefipTrabalhadores, AvisoDeContratoSemInscricaoESemCargoSaiUmaVez) {

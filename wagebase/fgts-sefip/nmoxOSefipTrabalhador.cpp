@@ -1,7 +1,9 @@
 // TmoxOSefip: the worker cursor of an establishment (or of a service taker
 // under it) and the walk that writes one record 30 per row, each followed by
 // the worker's records 32, handing the worker's FGTS to the debit module.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -56,11 +58,25 @@ void Indexar(TnClientDataSet& ds, const char* indice) {
   if (ds.GetIndexFieldNames() != indice) ds.SetIndexFieldNames(indice);
 }
 
+// The distinct employee contracts of the worker cursor; the cursor is left
+// on its first row.
+int ContratosNoCursor(TnClientDataSet& ds) {
+  std::vector<int> contratos;
+  const TField* c = ds.FieldByName("CODIGOFUNCCONTR");
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (!c->IsNull()) contratos.push_back(c->AsInteger());
+  ds.First();
+  std::sort(contratos.begin(), contratos.end());
+  return static_cast<int>(std::unique(contratos.begin(), contratos.end()) - contratos.begin());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- worker cursor
 
 void TmoxOSefip::InicializaTipo30() {
+  // The employee contracts of the establishment in the run (-1: not counted).
+  int contratosDoRun = -1;
   const std::string id = std::to_string(FIDCalculo);
   const std::string X = std::to_string(ACodigoEmpresa), Y = std::to_string(ACodigoEstab);
   const std::string E = DataParaSQL(DateOf(DataFinal));
@@ -103,10 +119,12 @@ void TmoxOSefip::InicializaTipo30() {
     // the establishment has more than one row, every group is a single row
     // and the employee blocks read the rows as they are, without sorting the
     // joined rows for the grouping.
-    const bool agrupar = !ExecutarSQL("SELECT T.CODIGO FROM CLCSEFIP T WHERE" + FiltroIDSefip() +
-                                      "AND T.CODIGOEMPRESA = " + X + " AND T.CODIGOESTAB = " + Y +
-                                      " AND T.TIPO = 1 GROUP BY T.CODIGO HAVING COUNT(*) > 1")
-                              ->Eof();
+    auto contagem = ExecutarSQL("SELECT COUNT(*) AS LINHAS, COUNT(DISTINCT T.CODIGO) AS CONTRATOS FROM CLCSEFIP T"
+                                " WHERE" +
+                                FiltroIDSefip() + "AND T.CODIGOEMPRESA = " + X + " AND T.CODIGOESTAB = " + Y +
+                                " AND T.TIPO = 1");
+    contratosDoRun = contagem->FieldByName("CONTRATOS")->AsInteger();
+    const bool agrupar = contagem->FieldByName("LINHAS")->AsInteger() > contratosDoRun;
     auto empregados = [&](bool porNit) {
       std::string s =
           "SELECT OE.TIPOINSCR, OE.INSCRFEDERAL, " +
@@ -270,7 +288,10 @@ void TmoxOSefip::InicializaTipo30() {
     FDataAdm = DateOf(cTipo30->FieldByName("DATAADM")->AsDateTime());
     FDataOpcaoFgts = DateOf(cTipo30->FieldByName("DATAOPCAOFGTS")->AsDateTime());
   }
-  if (AGerarProdutorRural == 1 && AInsFedOutEmpStr == kSemTomador) AvisarNaoDeclarados();
+  // When every contract of the run is in the cursor none was left out.
+  if (AGerarProdutorRural == 1 && AInsFedOutEmpStr == kSemTomador &&
+      ContratosNoCursor(*cTipo30) != contratosDoRun)
+    AvisarNaoDeclarados();
   AbrirMovimentosTipo32();
 }
 

@@ -198,6 +198,24 @@ TEST_P(SefipTrabalhadores, CursorDeclaraQuemTemInscricaoECargoEAvisaOsDemais) {
   s.FinalizaTipo30();
 }
 
+// Every contract of the run declared: no warning. A contract out only for
+// its dismissal before the period is no warning either.
+TEST_P(SefipTrabalhadores, SemAvisoQuandoNenhumContratoFicaDeFora) {
+  pl::ExecutarSQLDireto("DELETE FROM CLCSEFIP WHERE CODIGO IN (11, 12, 14) AND TIPO = 1");
+  for (bool demitido : {false, true}) {
+    if (demitido)
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2024-01-31' WHERE CODIGOFUNCCONTR = 13");
+    TSefipTrabalhador s;
+    s.Preparar(kId, EncodeDate(2024, 3, 1));
+    s.InicializaTipo30();
+    int linhas = 0;
+    for (pl::TnClientDataSet& c = s.Cursor(); !c.Eof(); c.Next()) ++linhas;
+    EXPECT_EQ(linhas, demitido ? 3 : 4);
+    EXPECT_EQ(s.FAvisos->ParaTexto().find("não declarados"), std::string::npos) << s.FAvisos->ParaTexto();
+    s.FinalizaTipo30();
+  }
+}
+
 // The cursor's amounts with one work row per contract and after a second row
 // of contract 10 (another taker row of the same registration, with a null
 // amount): only contract 10 changes, by the sum of its rows, and a null

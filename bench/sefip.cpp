@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
+#include "DespejoTabelas.h"
 
 using namespace pl;
 
@@ -106,7 +108,11 @@ class TSefipBench : public TmoxOSefip {
     caminho_ms = std::chrono::duration<double, std::milli>(t3 - t2).count();
     AArqTxt->Close();
     AArqTxt.reset();
+    if (const char* prefixo = std::getenv("FOLHA_BENCH_DESPEJO"); prefixo && *prefixo)
+      std::filesystem::copy_file(FNomeArqTemp, std::string(prefixo) + (postgres ? ".pg" : ".fb") + ".SEFIP.RE",
+                                 std::filesystem::copy_options::overwrite_existing);
   }
+  bool postgres = false;
 
  protected:
   bool RegistroTipo32() override { return false; }
@@ -130,6 +136,7 @@ void Sefip(benchmark::State& state, TTipoCon tipo) {
   std::filesystem::create_directories(pasta);
   for (auto _ : state) {
     TSefipBench s;
+    s.postgres = tipo == TTipoCon::PostgreSQL;
     s.Preparar(pasta.string());
     const auto t0 = std::chrono::steady_clock::now();
     s.Caminhar();
@@ -155,6 +162,9 @@ void Sefip(benchmark::State& state, TTipoCon tipo) {
     state.counters["razao"] = direto > 0 ? total / direto : 0;
     state.counters["razao_registros30"] = direto > 0 ? s.caminho_ms / direto : 0;
   }
+  // With FOLHA_BENCH_DESPEJO the walk's file (above) and, on Firebird, the
+  // tables are kept to compare two builds.
+  if (tipo == TTipoCon::FireBird) bench_demo::DespejarTabelas("fb.tabelas");
   std::filesystem::remove_all(pasta);
   FecharConexao();
 }

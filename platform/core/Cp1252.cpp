@@ -50,6 +50,16 @@ std::string Utf8ToCp1252(std::string_view s) {
   out.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
+    // A run of plain ASCII is copied as it stands, but for its last character
+    // when a combining mark follows it.
+    std::size_t fim = i;
+    while (fim < s.size() && static_cast<unsigned char>(s[fim]) < 0x80) ++fim;
+    if (fim < s.size() && fim > i && static_cast<unsigned char>(s[fim]) == 0xCC) --fim;
+    if (fim > i) {
+      out.append(s.data() + i, fim - i);
+      i = fim;
+      continue;
+    }
     char32_t cp = Utf8Next(s, i);
     if (i < s.size() && static_cast<unsigned char>(s[i]) == 0xCC) {  // a combining mark may follow
       std::size_t j = i;

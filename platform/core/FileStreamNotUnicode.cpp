@@ -1,5 +1,6 @@
 #include "platform/core/FileStreamNotUnicode.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -42,6 +43,11 @@ void TnFileStreamNotUnicode::WriteBuffer(std::string_view text, int count) {
 
 void TnFileStreamNotUnicode::Write(std::string_view text) {
   if (!file_) throw Exception("O arquivo \"" + fileName_ + "\" já foi fechado");
+  // Plain ASCII is its own CP1252 text: written without a converted copy.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    Check(std::fwrite(text.data(), 1, text.size(), file_) == text.size(), "Erro ao gravar");
+    return;
+  }
   const std::string bytes = Utf8ToCp1252(text);
   Check(std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size(), "Erro ao gravar");
 }

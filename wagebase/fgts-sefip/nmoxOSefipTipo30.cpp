@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Rounding.h"
@@ -98,13 +99,18 @@ std::int64_t CentavosTipo30(double valor) { return static_cast<std::int64_t>(std
 
 void DatasAdmissaoTipo30(const std::string& prefixo, TDateTime& fDataAdm, TDateTime& fDataOpcao,
                          std::string& registroAnterior, TDateTime& dataAdm, TDateTime& dataOpcao) {
-  if (prefixo + DateToStr(fDataAdm) == registroAnterior) {
+  // The key ends with the day number after a separator the prefix never
+  // holds: a compare of the same days as the date's text, without formatting.
+  auto chave = [&](TDateTime d) {
+    return prefixo + '|' + std::to_string(static_cast<long long>(std::floor(d)));
+  };
+  if (chave(fDataAdm) == registroAnterior) {
     fDataAdm = fDataAdm + 1;
     fDataOpcao = fDataOpcao + 1;
     dataAdm = fDataAdm;
     dataOpcao = fDataOpcao;
   }
-  registroAnterior = prefixo + DateToStr(dataAdm);
+  registroAnterior = chave(dataAdm);
 }
 
 TnOcorrenciaTipo30 OcorrenciaTipo30(std::string_view categoria, std::string_view agente, int indicador,

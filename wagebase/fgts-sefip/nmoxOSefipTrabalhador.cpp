@@ -1,13 +1,16 @@
 // TmoxOSefip: the worker cursor of an establishment (or of a service taker
 // under it) and the walk that writes one record 30 per row, each followed by
 // the worker's records 32, handing the worker's FGTS to the debit module.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/builders/MergeUpsert.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
@@ -44,8 +47,27 @@ std::string Somas() {
   return s;
 }
 
+// The same columns of single rows, with the type of the sums.
+std::string Linhas() {
+  std::string s;
+  for (const char* c : kSomas) s += std::string(", CAST(T.") + c + " AS NUMERIC(16,2)) AS " + c;
+  return s;
+}
+
 void Indexar(TnClientDataSet& ds, const char* indice) {
   if (ds.GetIndexFieldNames() != indice) ds.SetIndexFieldNames(indice);
+}
+
+// The distinct employee contracts of the worker cursor; the cursor is left
+// on its first row.
+int ContratosNoCursor(TnClientDataSet& ds) {
+  std::vector<int> contratos;
+  const TField* c = ds.FieldByName("CODIGOFUNCCONTR");
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (!c->IsNull()) contratos.push_back(c->AsInteger());
+  ds.First();
+  std::sort(contratos.begin(), contratos.end());
+  return static_cast<int>(std::unique(contratos.begin(), contratos.end()) - contratos.begin());
 }
 
 }  // namespace
@@ -53,6 +75,8 @@ void Indexar(TnClientDataSet& ds, const char* indice) {
 // ---------------------------------------------------------------- worker cursor
 
 void TmoxOSefip::InicializaTipo30() {
+  // The employee contracts of the establishment in the run (-1: not counted).
+  int contratosDoRun = -1;
   const std::string id = std::to_string(FIDCalculo);
   const std::string X = std::to_string(ACodigoEmpresa), Y = std::to_string(ACodigoEstab);
   const std::string E = DataParaSQL(DateOf(DataFinal));
@@ -70,8 +94,9 @@ void TmoxOSefip::InicializaTipo30() {
       " AND OEE.TIPOOUTEMP = " +
           std::to_string(kTipoOutEmpTomador) +
           " JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = IC.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO"
-          " JOIN (SELECT DISTINCT CODIGOEMPRESA, IDCALCULO FROM CLCSEFIP) CS ON CS.CODIGOEMPRESA = IC.CODIGOEMPRESA"
-          " WHERE CS.IDCALCULO = :PIDCALCULO AND PC.COMPET BETWEEN :PDATAINI AND :PDATAFINAL"
+          // The companies of the run, probed by the run's key.
+          " WHERE EXISTS (SELECT 1 FROM CLCSEFIP CS WHERE CS.IDCALCULO = :PIDCALCULO"
+          " AND CS.CODIGOEMPRESA = IC.CODIGOEMPRESA) AND PC.COMPET BETWEEN :PDATAINI AND :PDATAFINAL"
           " GROUP BY IC.CODIGOEMPRESA, IC.CODIGOFUNCCONTR HAVING COUNT(DISTINCT(IC.CODIGOOUTEMP)) > 1"
           " ORDER BY IC.CODIGOEMPRESA, IC.CODIGOFUNCCONTR",
       VarArrayOf({FIDCalculo, Variant::FromDate(DateOf(DataInicial)), Variant::FromDate(DateOf(DataFinal))}));
@@ -90,6 +115,16 @@ void TmoxOSefip::InicializaTipo30() {
     const std::string algum13 = "(T.BASEFGTS13 <> 0 OR T.BASEFGTS13COMPL <> 0 OR T.BASEFGTS13ADTO <> 0)";
     const std::string algumInss = "(T.BASEINSSFUNC <> 0 OR T.BASEINSS13FUNC <> 0 OR T.BASEINSS <> 0 OR T.BASEINSS13 <> 0)";
 
+    // A contract's work rows are summed by the grouping; when no contract of
+    // the establishment has more than one row, every group is a single row
+    // and the employee blocks read the rows as they are, without sorting the
+    // joined rows for the grouping.
+    auto contagem = ExecutarSQL("SELECT COUNT(*) AS LINHAS, COUNT(DISTINCT T.CODIGO) AS CONTRATOS FROM CLCSEFIP T"
+                                " WHERE" +
+                                FiltroIDSefip() + "AND T.CODIGOEMPRESA = " + X + " AND T.CODIGOESTAB = " + Y +
+                                " AND T.TIPO = 1");
+    contratosDoRun = contagem->FieldByName("CONTRATOS")->AsInteger();
+    const bool agrupar = contagem->FieldByName("LINHAS")->AsInteger() > contratosDoRun;
     auto empregados = [&](bool porNit) {
       std::string s =
           "SELECT OE.TIPOINSCR, OE.INSCRFEDERAL, " +
@@ -101,7 +136,7 @@ void TmoxOSefip::InicializaTipo30() {
           homolog +
           " AS DATAHOMOLG, F.DATADEM, RR.DATAPGTORESC AS DATAPGTORESCCOMPL, FA.AGENTENOCIVO,"
           " CAST(FA.JAEXPOSTO AS CHAR(1)) AS JAEXPOSTO, CAST(0 AS SMALLINT) AS TIPOOUTRO" +
-          Somas() +
+          (agrupar ? Somas() : Linhas()) +
           ", TCONTRATO.PERCFGTS, TCONTRATO.PERCADICFGTS, T.CODIGOEMPRESA, CAST('0' AS CHAR(1)) AS EMITIRCARNE,"
           " T.CODIGOESTAB"
           " FROM CLCSEFIP T"
@@ -168,13 +203,14 @@ void TmoxOSefip::InicializaTipo30() {
              " WHERE PCAG.CODIGOEMPRESA = R3.CODIGOEMPRESA AND PCAG.CODIGOPERCALCULO = R3.CODIGOPERCALCULO"
              " AND (R3.DATARESC BETWEEN PCI.PERIODOINICIAL AND PCI.PERIODOFINAL"
              " OR R3.DATAPGTORESC BETWEEN PCI.PERIODOINICIAL AND PCI.PERIODOFINAL))))";
-      s += " GROUP BY OE.TIPOINSCR, OE.INSCRFEDERAL, " +
-           std::string(porNit ? "F.NUMEROINSCRINSS" : "FP.PISFUNC") +
-           ", F.DATAADM, F.CATEGORIA, TCONTRATO.CATEGESOCIAL, FP.NOMEFUNC, F.CODIGOFUNCCONTR, FP.PISFUNC,"
-           " FTD.NUMEROCTPS, FTD.SERIECTPS, F.DATAOPCAOFGTS, FP.DATANASC, C.CBO, " +
-           std::string(c650 ? "T.COMPET, " : "") +
-           "F.DATADEM, RR.DATAPGTORESC, FA.AGENTENOCIVO, FA.JAEXPOSTO, TCONTRATO.PERCFGTS, TCONTRATO.PERCADICFGTS,"
-           " T.CODIGOEMPRESA, T.CODIGOESTAB";
+      if (agrupar)
+        s += " GROUP BY OE.TIPOINSCR, OE.INSCRFEDERAL, " +
+             std::string(porNit ? "F.NUMEROINSCRINSS" : "FP.PISFUNC") +
+             ", F.DATAADM, F.CATEGORIA, TCONTRATO.CATEGESOCIAL, FP.NOMEFUNC, F.CODIGOFUNCCONTR, FP.PISFUNC,"
+             " FTD.NUMEROCTPS, FTD.SERIECTPS, F.DATAOPCAOFGTS, FP.DATANASC, C.CBO, " +
+             std::string(c650 ? "T.COMPET, " : "") +
+             "F.DATADEM, RR.DATAPGTORESC, FA.AGENTENOCIVO, FA.JAEXPOSTO, TCONTRATO.PERCFGTS, TCONTRATO.PERCADICFGTS,"
+             " T.CODIGOEMPRESA, T.CODIGOESTAB";
       return s;
     };
 
@@ -212,8 +248,14 @@ void TmoxOSefip::InicializaTipo30() {
       return s;
     };
 
-    ASQL = empregados(true) + " UNION " + empregados(false) + " UNION " + prestadores(true) + " UNION " +
-           prestadores(false) + " ORDER BY 1, 2, 3, 4, 5, 6, 7";
+    // The blocks cannot share a row (registration kind, employee or
+    // provider, NIT or not) and each block's rows differ in their grouped
+    // columns, so they are appended without a duplicate check. Rows equal in
+    // the walk's order keep a fixed order: contract, then the other grouped
+    // columns (EMITIRCARNE is column 41).
+    ASQL = empregados(true) + " UNION ALL " + empregados(false) + " UNION ALL " + prestadores(true) + " UNION ALL " +
+           prestadores(false) +
+           " ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 41";
   } else if (AGerarProdutorRural == 2) {
     // 3. One worker with zero amounts, whatever the work table holds.
     auto zero = [](const char* c) { return std::string(", CAST(0 AS NUMERIC(14,2)) AS ") + c; };
@@ -246,7 +288,10 @@ void TmoxOSefip::InicializaTipo30() {
     FDataAdm = DateOf(cTipo30->FieldByName("DATAADM")->AsDateTime());
     FDataOpcaoFgts = DateOf(cTipo30->FieldByName("DATAOPCAOFGTS")->AsDateTime());
   }
-  if (AGerarProdutorRural == 1 && AInsFedOutEmpStr == kSemTomador) AvisarNaoDeclarados();
+  // When every contract of the run is in the cursor none was left out.
+  if (AGerarProdutorRural == 1 && AInsFedOutEmpStr == kSemTomador &&
+      ContratosNoCursor(*cTipo30) != contratosDoRun)
+    AvisarNaoDeclarados();
   AbrirMovimentosTipo32();
 }
 
@@ -254,9 +299,10 @@ void TmoxOSefip::AvisarNaoDeclarados() {
   // Contracts of the run in this establishment that the employee blocks
   // leave out: registration kind without a usable PIS/NIT, or no job at the
   // period's end.
-  // Two blocks, so that the job test is a plain NOT EXISTS the databases run
+  // On PostgreSQL two blocks, so that the job test is a plain NOT EXISTS run
   // as one anti-join instead of a subquery per contract; the job count is
-  // only read for the few contracts of the first block.
+  // only read for the few contracts of the first block. Firebird probes the
+  // jobs per row either way: one pass over the run's rows there.
   const std::string E = DataParaSQL(DateOf(DataFinal));
   const std::string cargos = "FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA"
                              " AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATAINICIAL <= " + E;
@@ -267,16 +313,20 @@ void TmoxOSefip::AvisarNaoDeclarados() {
       " WHERE" +
       FiltroIDSefip() + "AND T.CODIGOEMPRESA = " + std::to_string(ACodigoEmpresa) +
       " AND T.CODIGOESTAB = " + std::to_string(ACodigoEstab) + " AND T.TIPO = 1";
-  auto ds = ExecutarSQL(
-      "SELECT DISTINCT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS,"
-      " CAST((SELECT COUNT(*) " +
-      cargos + ") AS INTEGER) AS CARGOS" + doRun +
-      " AND (F.TIPOINSCRSEFIP IS NULL OR F.TIPOINSCRSEFIP NOT IN (1, 2)"
+  const std::string semInscricao =
+      "F.TIPOINSCRSEFIP IS NULL OR F.TIPOINSCRSEFIP NOT IN (1, 2)"
       " OR (F.TIPOINSCRSEFIP = 2 AND (F.NUMEROINSCRINSS IS NULL OR F.NUMEROINSCRINSS = " +
-      kNitVazio +
-      ")))"
-      " UNION SELECT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS, CAST(0 AS INTEGER)" +
-      doRun + " AND NOT EXISTS (SELECT 1 " + cargos + ") ORDER BY 1");
+      std::string(kNitVazio) + "))";
+  const std::string comContagem = "SELECT DISTINCT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS,"
+                                  " CAST((SELECT COUNT(*) " +
+                                  cargos + ") AS INTEGER) AS CARGOS" + doRun;
+  auto ds = ExecutarSQL(
+      TipoConDoProcesso() == TTipoCon::PostgreSQL
+          ? comContagem + " AND (" + semInscricao +
+                ") UNION SELECT F.CODIGOFUNCCONTR, FP.NOMEFUNC, F.TIPOINSCRSEFIP, F.NUMEROINSCRINSS,"
+                " CAST(0 AS INTEGER)" +
+                doRun + " AND NOT EXISTS (SELECT 1 " + cargos + ") ORDER BY 1"
+          : comContagem + " AND (" + semInscricao + " OR NOT EXISTS (SELECT 1 " + cargos + ")) ORDER BY 1");
   if (ds->Eof()) return;
   const int titulo = FAvisos->AddTituloMensagem("Funcionários não declarados no SEFIP:", ntMsgAviso);
   for (; !ds->Eof(); ds->Next()) {

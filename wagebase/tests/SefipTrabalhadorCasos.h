@@ -22,6 +22,7 @@ class TSefipTrabalhador : public TmoxOSefip {
   using TmoxOSefip::FinalizaTipo13;
   using TmoxOSefip::FinalizaTipo14;
   using TmoxOSefip::FinalizaTipo30;
+  using TmoxOSefip::FuncionarioTemMultiplosRateiosNaCompet;
   using TmoxOSefip::InicializaTipo13;
   using TmoxOSefip::InicializaTipo14;
   using TmoxOSefip::InicializaTipo30;
@@ -194,6 +195,116 @@ TEST_P(SefipTrabalhadores, CursorDeclaraQuemTemInscricaoECargoEAvisaOsDemais) {
       << avisos;
   EXPECT_NE(avisos.find("contrato 14 - Elis Nunes: sem cargo até 31/03/2024"), std::string::npos) << avisos;
   EXPECT_EQ(avisos.find("contrato 10"), std::string::npos) << avisos;
+  s.FinalizaTipo30();
+}
+
+// Every contract of the run declared: no warning. A contract out only for
+// its dismissal before the period is no warning either.
+TEST_P(SefipTrabalhadores, SemAvisoQuandoNenhumContratoFicaDeFora) {
+  pl::ExecutarSQLDireto("DELETE FROM CLCSEFIP WHERE CODIGO IN (11, 12, 14) AND TIPO = 1");
+  for (bool demitido : {false, true}) {
+    if (demitido)
+      pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2024-01-31' WHERE CODIGOFUNCCONTR = 13");
+    TSefipTrabalhador s;
+    s.Preparar(kId, EncodeDate(2024, 3, 1));
+    s.InicializaTipo30();
+    int linhas = 0;
+    for (pl::TnClientDataSet& c = s.Cursor(); !c.Eof(); c.Next()) ++linhas;
+    EXPECT_EQ(linhas, demitido ? 3 : 4);
+    EXPECT_EQ(s.FAvisos->ParaTexto().find("não declarados"), std::string::npos) << s.FAvisos->ParaTexto();
+    s.FinalizaTipo30();
+  }
+}
+
+// The cursor's amounts with one work row per contract and after a second row
+// of contract 10 (another taker row of the same registration, with a null
+// amount): only contract 10 changes, by the sum of its rows, and a null
+// amount of one row leaves the other's.
+TEST_P(SefipTrabalhadores, CursorSomaAsLinhasDoContratoSoQuandoHaMaisDeUma) {
+  auto ler = [] {
+    TSefipTrabalhador s;
+    s.Preparar(kId, EncodeDate(2024, 3, 1));
+    s.InicializaTipo30();
+    std::map<std::string, std::string> r;
+    for (pl::TnClientDataSet& c = s.Cursor(); !c.Eof(); c.Next()) {
+      std::string v;
+      for (const char* f : {"BASEFGTSNORM", "VALORFGTSNORM", "BASEFGTS13", "BASEINSS", "VALORINSS", "CONTRIBTERC",
+                            "VALORADICFGTSNORM"})
+        v += (v.empty() ? "" : "/") + (c.FieldByName(f)->IsNull() ? std::string("nulo")
+                                                                 : pl::FormatFloat("0.00", c.FieldByName(f)->AsFloat()));
+      r[c.FieldByName("CODIGOFUNCCONTR")->AsString() + "-" + pl::Trim(c.FieldByName("INSCRICAO")->AsString())] = v;
+    }
+    s.FinalizaTipo30();
+    return r;
+  };
+  const auto antes = ler();
+  EXPECT_EQ(antes.at("10-12345678901"), "1000,00/80,00/500,00/1000,00/100,00/0,00/nulo");
+  EXPECT_EQ(antes.at("13-123.45678.90-9"), "1300,00/104,00/0,00/1300,00/130,00/0,00/nulo");
+  EXPECT_EQ(antes.at("-111.22222.33-4"), "300,00/0,00/0,00/300,00/30,00/60,00/nulo");
+  Inserir("CLCSEFIP",
+          "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, COMPET, BASEFGTSNORM, VALORFGTSNORM, BASEFGTS13,"
+          " BASEINSS, VALORINSS, CONTRIBTERC, VALORADICFGTSNORM",
+          pl::VarArrayOf({kId, 1, 1, 1, 10, D(2024, 3, 1), 250.5, 20.04, Variant::Null(), 250.5, 25.05, 0, 1.25}));
+  auto depois = ler();
+  EXPECT_EQ(depois.at("10-12345678901"), "1250,50/100,04/500,00/1250,50/125,05/0,00/1,25");
+  depois.erase("10-12345678901");
+  auto semDez = antes;
+  semDez.erase("10-12345678901");
+  EXPECT_EQ(depois, semDez);
+}
+
+// A contract left out for both reasons, with two work rows, is listed once
+// with both; the other contracts keep their single reason.
+TEST_P(SefipTrabalhadores, AvisoDeContratoSemInscricaoESemCargoSaiUmaVez) {
+  pl::ExecutarSQLDireto("DELETE FROM FUNCCARGO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 11");
+  Inserir("CLCSEFIP", "IDCALCULO, CODIGOEMPRESA, CODIGOESTAB, TIPO, CODIGO, COMPET, BASEFGTSNORM",
+          pl::VarArrayOf({kId, 1, 1, 1, 11, D(2024, 3, 1), 50}));
+  TSefipTrabalhador s;
+  s.Preparar(kId, EncodeDate(2024, 3, 1));
+  s.InicializaTipo30();
+  const std::string avisos = s.FAvisos->ParaTexto();
+  auto vezes = [&](const std::string& t) {
+    int n = 0;
+    for (auto p = avisos.find(t); p != std::string::npos; p = avisos.find(t, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(vezes("contrato 11 - Bruno Lima: inscrição no SEFIP pelo NIT sem NIT informado; sem cargo até 31/03/2024"),
+            1)
+      << avisos;
+  EXPECT_EQ(vezes("contrato 11"), 1) << avisos;
+  EXPECT_EQ(vezes("contrato 12 - Carla Dias: inscrição no SEFIP pelo NIT sem NIT informado"), 1) << avisos;
+  EXPECT_EQ(vezes("contrato 14 - Elis Nunes: sem cargo até 31/03/2024"), 1) << avisos;
+  EXPECT_EQ(vezes("contrato 1"), 3) << avisos;
+  s.FinalizaTipo30();
+}
+
+// Contracts whose INSS of the competence went to more than one service
+// taker: two takers count, one taker twice does not, a company outside the
+// run is not read, nor a period of another month.
+TEST_P(SefipTrabalhadores, ContratosComInssRateadoEntreVariosTomadores) {
+  const char* pc = "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET";
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 60, 1, D(2024, 3, 1)}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({1, 61, 1, D(2024, 2, 1)}));
+  Inserir("PERIODOCALCULO", pc, pl::VarArrayOf({2, 60, 1, D(2024, 3, 1)}));
+  for (int oe : {5, 6}) {
+    Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, INSCRFEDERAL", pl::VarArrayOf({oe, "1122233300018" + std::to_string(oe)}));
+    for (int emp : {1, 2})
+      Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP", pl::VarArrayOf({emp, oe, 1}));
+  }
+  const struct {
+    int empresa, periodo, contrato, seq, tomador;
+  } linhas[] = {{1, 60, 10, 1, 5}, {1, 60, 10, 2, 6}, {1, 60, 13, 1, 5}, {1, 60, 13, 2, 5},
+                {1, 60, 15, 1, 5}, {1, 61, 15, 1, 6}, {2, 60, 10, 1, 5}, {2, 60, 10, 2, 6}};
+  for (const auto& l : linhas)
+    Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOOUTEMP",
+            pl::VarArrayOf({l.empresa, l.periodo, l.contrato, l.seq, l.tomador}));
+  TSefipTrabalhador s;
+  s.Preparar(kId, EncodeDate(2024, 3, 1));
+  s.InicializaTipo30();
+  EXPECT_TRUE(s.FuncionarioTemMultiplosRateiosNaCompet(1, 10));
+  EXPECT_FALSE(s.FuncionarioTemMultiplosRateiosNaCompet(1, 13));
+  EXPECT_FALSE(s.FuncionarioTemMultiplosRateiosNaCompet(1, 15));
+  EXPECT_FALSE(s.FuncionarioTemMultiplosRateiosNaCompet(2, 10));
   s.FinalizaTipo30();
 }
 

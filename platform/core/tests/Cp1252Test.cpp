@@ -75,3 +75,35 @@ TEST(Cp1252, StreamThatCannotBeCreatedRaises) {
     EXPECT_NE(std::string(e.what()).find("/nonexistent-dir/x.txt"), std::string::npos);
   }
 }
+
+// Runs of plain ASCII around converted characters: a combining mark joins the
+// last letter of the run before it, a mark that joins nothing becomes a '?',
+// and a stray byte between runs keeps its place.
+TEST(Cp1252, AsciiRunsBesideConvertedCharacters) {
+  struct Case { std::string utf8; std::string bytes; };
+  const Case cases[] = {
+      {"", ""},
+      {"a", "a"},
+      {"\xCC\x83", "?"},
+      {"n\xCC\x83", "\xF1"},
+      {"Joa\xCC\x83o Jose\xCC\x81", "Jo\xE3o Jos\xE9"},
+      {"ab\xCC\x83" "cd", "ab?cd"},
+      {"SEFIP " + std::string(350, '0') + "\r\n", "SEFIP " + std::string(350, '0') + "\r\n"},
+      {"xy\xC3\xA7z\xE2\x82\xAC" "w", "xy\xE7z\x80w"},
+      {"a\xFF" "b", "a\xFF" "b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
+}
+
+TEST(Cp1252, StreamWritesAsciiAndConvertedTextAlike) {
+  const auto path = TempFile("ascii.txt");
+  {
+    TnFileStreamNotUnicode f(path.string(), fmCreate);
+    f.Write("30" + std::string(358, ' '));
+    f.Write("\r\n");
+    f.Write("Ação");
+    f.Close();
+  }
+  EXPECT_EQ(ReadBytes(path), "30" + std::string(358, ' ') + "\r\nA\xE7\xE3o");
+  std::filesystem::remove(path);
+}

@@ -1,6 +1,6 @@
 #pragma once
 // With FOLHA_BENCH_DESPEJO naming a file prefix, every table's rows of the
-// open Firebird database go to "<prefix>.<what>", one sorted line a row (the
+// open database (Firebird or PostgreSQL) go to "<prefix>.<what>", one sorted line a row (the
 // DATAHORA* columns, moments of the run, left out), to compare the results
 // of two builds.
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 
 namespace bench_demo {
@@ -17,9 +18,13 @@ inline void DespejarTabelas(const std::string& oque) {
   const char* prefixo = std::getenv("FOLHA_BENCH_DESPEJO");
   if (prefixo == nullptr || *prefixo == '\0') return;
   std::vector<std::string> tabelas;
+  const pl::TnDMConexao* con = pl::nDMConexao();
   auto cat = pl::ExecutarSQL(
-      "SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL "
-      "ORDER BY 1");
+      con != nullptr && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL
+          ? "SELECT UPPER(TABLE_NAME) AS T FROM INFORMATION_SCHEMA.TABLES "
+            "WHERE TABLE_SCHEMA = CURRENT_SCHEMA() AND TABLE_TYPE = 'BASE TABLE' ORDER BY 1"
+          : "SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL "
+            "ORDER BY 1");
   for (cat->First(); !cat->Eof(); cat->Next()) tabelas.push_back(cat->Fields(0)->AsString());
   std::vector<std::string> linhas;
   for (const std::string& t : tabelas) {

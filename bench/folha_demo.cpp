@@ -21,7 +21,10 @@
 // FOLHA_BENCH_PROGRAMAS names a folder whose folha and libstaffdesk.so run
 // instead of the built ones (another build, to compare); FOLHA_BENCH_LINHAS
 // names a file that receives, sorted, every row the run wrote (but the
-// recording time stamps), one file per case (".fb.1000" and so on appended).
+// recording time stamps), one file per case (".fb.1000" and so on appended);
+// FOLHA_BENCH_DESPEJO names a file prefix that receives every table's rows
+// right after the run (bench/DespejoTabelas.h; ".folha_demo.fb.1000" and so
+// on appended).
 //
 // FOLHA_BENCH_ANTES names periods (say "1" for May 2025) calculated first,
 // untimed, so that the timed run finds earlier results of its contracts.
@@ -53,6 +56,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
 #include "bench/DemoEmpresa.h"
+#include "bench/DespejoTabelas.h"
 
 extern char** environ;
 
@@ -422,6 +426,7 @@ void Folha(benchmark::State& state, TTipoCon tipo, int n) {
     state.SetIterationTime(m.Calculo / 1000);
 
     AbrirConexao(cfg);
+    bench_demo::DespejarTabelas("folha_demo." + m.Banco + "." + std::to_string(n));
     MedirEscrita(cfg, m, contagem);
     // Its copy goes under period 1, which the earlier periods may hold.
     if (const char* antes = std::getenv("FOLHA_BENCH_ANTES"); !antes || !*antes) MedirCalculoEvento(m);

@@ -18,6 +18,7 @@
 #include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/IncidenciasEvento.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -75,6 +76,9 @@ void TmoxOCalculo::LoopFuncionarios() {
       calc.EsquecerUltSeqIRRF();
     }
   } fimDaPassagem{*this, *FSeqHistCalculoMensal};
+  // The event register is cloned before the pass and not changed in it: an
+  // event's incidences are read from it once for all the pass's employees.
+  const TEscopoIncidenciasEvento incidenciasDaPassagem;
 
   // Progress, advance and clean-up of the current record; also run when an
   // exception leaves the pass.

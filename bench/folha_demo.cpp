@@ -380,8 +380,22 @@ void Folha(benchmark::State& state, TTipoCon tipo, int n) {
     m.Geracao = Ms(inicio);
 
     const std::string db = tipo == TTipoCon::FireBird ? "fb:" + cfg.Banco : "pg:'" + cfg.Banco + "'";
-    fs::path pasta = fs::temp_directory_path() / ("folha-bench-" + m.Banco + "-" + std::to_string(n));
-    fs::create_directories(pasta);
+    // The host's output files, in a folder of this case alone (runs side by
+    // side do not share it), removed with the case.
+    std::string molde =
+        (fs::temp_directory_path() / ("folha-bench-" + m.Banco + "-" + std::to_string(n) + "-XXXXXX")).string();
+    if (!::mkdtemp(molde.data())) {
+      state.SkipWithError("não foi possível criar a pasta temporária do caso");
+      break;
+    }
+    const fs::path pasta = molde;
+    struct TRemoverPasta {
+      fs::path p;
+      ~TRemoverPasta() {
+        std::error_code ec;
+        fs::remove_all(p, ec);
+      }
+    } removerPasta{pasta};
     if (const char* antes = std::getenv("FOLHA_BENCH_ANTES"); antes && *antes) {
       FecharConexao();
       std::stringstream periodos(antes);

@@ -21,7 +21,10 @@
 // FOLHA_BENCH_PROGRAMAS names a folder whose folha and libstaffdesk.so run
 // instead of the built ones (another build, to compare); FOLHA_BENCH_LINHAS
 // names a file that receives, sorted, every row the run wrote (but the
-// recording time stamps), one file per case (".fb.1000" and so on appended).
+// recording time stamps), one file per case (".fb.1000" and so on appended);
+// FOLHA_BENCH_DESPEJO names a file prefix that receives every table's rows
+// right after the run (bench/DespejoTabelas.h; ".folha_demo.fb.1000" and so
+// on appended).
 //
 // FOLHA_BENCH_ANTES names periods (say "1" for May 2025) calculated first,
 // untimed, so that the timed run finds earlier results of its contracts.
@@ -53,6 +56,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
 #include "bench/DemoEmpresa.h"
+#include "bench/DespejoTabelas.h"
 
 extern char** environ;
 
@@ -376,8 +380,22 @@ void Folha(benchmark::State& state, TTipoCon tipo, int n) {
     m.Geracao = Ms(inicio);
 
     const std::string db = tipo == TTipoCon::FireBird ? "fb:" + cfg.Banco : "pg:'" + cfg.Banco + "'";
-    fs::path pasta = fs::temp_directory_path() / ("folha-bench-" + m.Banco + "-" + std::to_string(n));
-    fs::create_directories(pasta);
+    // The host's output files, in a folder of this case alone (runs side by
+    // side do not share it), removed with the case.
+    std::string molde =
+        (fs::temp_directory_path() / ("folha-bench-" + m.Banco + "-" + std::to_string(n) + "-XXXXXX")).string();
+    if (!::mkdtemp(molde.data())) {
+      state.SkipWithError("não foi possível criar a pasta temporária do caso");
+      break;
+    }
+    const fs::path pasta = molde;
+    struct TRemoverPasta {
+      fs::path p;
+      ~TRemoverPasta() {
+        std::error_code ec;
+        fs::remove_all(p, ec);
+      }
+    } removerPasta{pasta};
     if (const char* antes = std::getenv("FOLHA_BENCH_ANTES"); antes && *antes) {
       FecharConexao();
       std::stringstream periodos(antes);
@@ -422,6 +440,7 @@ void Folha(benchmark::State& state, TTipoCon tipo, int n) {
     state.SetIterationTime(m.Calculo / 1000);
 
     AbrirConexao(cfg);
+    bench_demo::DespejarTabelas("folha_demo." + m.Banco + "." + std::to_string(n));
     MedirEscrita(cfg, m, contagem);
     // Its copy goes under period 1, which the earlier periods may hold.
     if (const char* antes = std::getenv("FOLHA_BENCH_ANTES"); !antes || !*antes) MedirCalculoEvento(m);

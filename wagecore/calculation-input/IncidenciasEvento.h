@@ -3,7 +3,7 @@
 // the container's event register clone and looked up in a table by the
 // incidence look-ups of the scope; outside any scope every look-up searches
 // the clone. The register must not change inside a scope (one event's
-// accumulation, say).
+// accumulation, or a pass over the run's employees).
 class TEscopoIncidenciasEvento {
  public:
   TEscopoIncidenciasEvento() noexcept;

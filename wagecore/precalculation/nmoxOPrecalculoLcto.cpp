@@ -1,6 +1,7 @@
 // Launched entries that replace the computed minutes of a situation.
 #include "wagecore/precalculation/nmoxOPrecalculoLcto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -42,12 +43,45 @@ struct TColunasLcto : pl::TFieldMap {
       CodigoEstrut{this, "CodigoEstrut"}, CodigoEvento{this, "CodigoEvento"};
 };
 
+std::string Normalizada(std::string estrutura) {
+  estrutura = pl::Trim(estrutura);
+  for (char& x : estrutura)
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - ('a' - 'A'));
+  return estrutura;
+}
+
+// Whether the employee's rows of the cursor, on the first of which it
+// stands, may hold the structure; the cursor is put back on that row. The
+// rows are read once per cursor and employee.
+bool PodeTerEstrutura(TnEstruturasLcto& indice, pl::TnClientDataSet* ds, const TColunasLcto& col, int empresa,
+                      int contrato, const std::string& estrutura) {
+  auto it = std::find_if(indice.cursores.begin(), indice.cursores.end(), [&](const TnEstruturasLcto::TCursor& c) {
+    return c.ds == ds && c.empresa == empresa && c.contrato == contrato;
+  });
+  if (it == indice.cursores.end()) {
+    TnEstruturasLcto::TCursor novo{ds, empresa, contrato, {}};
+    for (; !ds->Eof(); ds->Next()) {
+      if (Int(ds, col.CodigoEmpresa) != empresa || Int(ds, col.CodigoFuncContr) != contrato) break;
+      novo.estruturas.push_back(Normalizada(Texto(ds, col.CodigoEstrut)));
+    }
+    std::sort(novo.estruturas.begin(), novo.estruturas.end());
+    novo.estruturas.erase(std::unique(novo.estruturas.begin(), novo.estruturas.end()), novo.estruturas.end());
+    // The same search as the caller's: answered from the cursor's memory.
+    ds->GotoKeyAproximado(pl::gkaIG, {pl::Variant(empresa), pl::Variant(contrato)});
+    indice.cursores.push_back(std::move(novo));
+    it = std::prev(indice.cursores.end());
+  }
+  return std::binary_search(it->estruturas.begin(), it->estruturas.end(), Normalizada(estrutura));
+}
+
 // Scans the rows of (company, contract, structure[, event]) of a cursor of
 // launched events, searched on those named columns; the cursor's own index
-// is put back afterwards. A visitor that answers false ends the scan.
+// is put back afterwards. A visitor that answers false ends the scan. With
+// an index of the employee's structures, a structure it lacks is answered
+// at once, the cursor left as a failed search leaves it.
 template <class Fn>
 bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::string& estrutura, int evento,
-            Fn&& visitar) {
+            Fn&& visitar, TnEstruturasLcto* estruturas = nullptr) {
   if (!Aberto(ds) || ds->IsEmpty()) return false;
   const TColunasLcto& col = Colunas<TColunasLcto>(ds);
   if (!col.CodigoEstrut.Bound()) return false;
@@ -67,6 +101,10 @@ bool Varrer(pl::TnClientDataSet* ds, int empresa, int contrato, const std::strin
   // (company, contract) alone, the same for every structure of the employee,
   // answers those from the cursor's memory of its last search.
   bool achou = ds->GotoKeyAproximado(pl::gkaIG, {pl::Variant(empresa), pl::Variant(contrato)});
+  if (achou && estruturas != nullptr && !PodeTerEstrutura(*estruturas, ds, col, empresa, contrato, estrutura)) {
+    ds->LimparBuffers();
+    achou = false;
+  }
   if (achou) {
     std::vector<pl::Variant> chave{empresa, contrato, estrutura};
     if (comEvento) chave.push_back(evento);
@@ -122,10 +160,12 @@ std::int32_t TnMoxOPrecalculoLcto::MinutosDaReferencia(double referencia) {
 bool TnMoxOPrecalculoLcto::ChecarLancamentoFixo(const std::string& estrutura, int codigoProfTipoAula,
                                                 std::int32_t& valorLcto, int codigoEvento) {
   TCalculoContainer& c = *FContainer;
-  return Varrer(c.FcurEventoFixo.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento,
-                [&](pl::TnClientDataSet* ds) {
-                  if (Cabe(codigoProfTipoAula, ds)) valorLcto += MinutosDaReferencia(Referencia(ds));
-                });
+  return Varrer(
+      c.FcurEventoFixo.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento,
+      [&](pl::TnClientDataSet* ds) {
+        if (Cabe(codigoProfTipoAula, ds)) valorLcto += MinutosDaReferencia(Referencia(ds));
+      },
+      &FEstruturas);
 }
 
 bool TnMoxOPrecalculoLcto::ChecarLancamentoRescisao(const std::string& estrutura, int codigoProfTipoAula,
@@ -259,12 +299,15 @@ bool TnMoxOPrecalculoLcto::ChecarLancamento(const std::string& estrutura, int co
   }
   if (!achou) {
     pl::TnClientDataSet* variavel = c.curEventoVariavel.get();
-    Varrer(variavel, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, [&](pl::TnClientDataSet* ds) {
-      if (aux == 5 && Int(ds, "CODIGOTIPOCALC") == 7 && Int(ds, "CODIGOSINDDISSIDIOEMP") != 0) return;
-      if (!Cabe(codigoProfTipoAula, ds)) return;
-      achou = true;
-      valorLcto += MinutosDaReferencia(Referencia(ds));
-    });
+    Varrer(
+        variavel, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento,
+        [&](pl::TnClientDataSet* ds) {
+          if (aux == 5 && Int(ds, "CODIGOTIPOCALC") == 7 && Int(ds, "CODIGOSINDDISSIDIOEMP") != 0) return;
+          if (!Cabe(codigoProfTipoAula, ds)) return;
+          achou = true;
+          valorLcto += MinutosDaReferencia(Referencia(ds));
+        },
+        &FEstruturas);
   }
   if (!achou) achou = ChecarLancamentoFixo(estrutura, codigoProfTipoAula, valorLcto, codigoEvento);
   return achou;

@@ -4,10 +4,26 @@
 // the minutes launched in the vacation movement.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "wagebase/payroll-records/Dadosprecalculo.h"
 
 class TCalculoContainer;
+namespace pl {
+class TnClientDataSet;
+}
+
+// The structures of one employee's rows in the launch cursors searched, read
+// once per cursor: most of the hundred-odd structures a pre-calculation asks
+// for have no row of the employee and are answered without searching.
+struct TnEstruturasLcto {
+  struct TCursor {
+    const pl::TnClientDataSet* ds;
+    int empresa, contrato;
+    std::vector<std::string> estruturas;  // trimmed, in capitals, sorted
+  };
+  std::vector<TCursor> cursores;
+};
 
 class TnMoxOPrecalculoLcto {
  public:
@@ -32,4 +48,7 @@ class TnMoxOPrecalculoLcto {
   bool ChecarLancamentoFixo(const std::string& estrutura, int codigoProfTipoAula, std::int32_t& valorLcto,
                             int codigoEvento);
   TCalculoContainer* FContainer;
+  // Valid while this object lives (one employee's launches, the cursors
+  // unchanged).
+  TnEstruturasLcto FEstruturas;
 };

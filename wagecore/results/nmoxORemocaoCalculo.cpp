@@ -274,3 +274,15 @@ void InserirCalcContrSindContrato(const TCalculoContainer& c, int idCalculo, int
                       con, true);
   adiamento.Deixar();
 }
+
+std::set<std::pair<int, int>> ContratosContribSindDoMes(const TCalculoContainer& c, int idCalculo,
+                                                        pl::TnDMConexao* con) {
+  const pl::TDateTime compet = pl::DateOf(c.FCompet);
+  auto ds = pl::ExecutarSQL("CalcContribSind01",
+                            pl::VarArrayOf({pl::Variant::FromDate(pl::DateOf(c.FDataFinal)), idCalculo,
+                                            pl::MonthOf(compet)}),
+                            true, false, -1, {}, con);
+  std::set<std::pair<int, int>> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) r.insert({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()});
+  return r;
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,11 @@ TnPlanoRemocao PlanejarRemocaoRecalc(TCalculoContainer& c, const TnApoioRemocaoR
 // the run (InserirCalcContrSind restricted to it).
 void InserirCalcContrSindContrato(const TCalculoContainer& c, int idCalculo, int empresa, int contrato,
                                   pl::TnDMConexao* con = nullptr);
+// The run's contracts InserirCalcContrSindContrato may insert for (their
+// union entry in force discounts the contribution in the competence's
+// month), read once for a pass: the others would insert nothing.
+std::set<std::pair<int, int>> ContratosContribSindDoMes(const TCalculoContainer& c, int idCalculo,
+                                                        pl::TnDMConexao* con = nullptr);
 
 // Removes the union contribution of the competence of the run's companies
 // and contracts. Failures raise with "Remoção dados CalcContribSind normais,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -806,6 +807,9 @@ class TmoxOCalculo {
   // Earlier results of a block of the pass's employees, read together by
   // SQLCalculoEvento; dropped when a pass starts.
   std::shared_ptr<struct TBlocoCalculoEvento> FBlocoCalculoEvento;
+  // The pass's contracts whose union contribution may be due (read with the
+  // first one's turn); dropped when a pass starts.
+  std::optional<std::set<std::pair<int, int>>> FContratosContribSind;
   int FFuncionariosGravados = 0;                   // employees recorded by the run
   // Removes the contract's earlier results and inserts its union
   // contribution, in the transaction (save point) of its new results.

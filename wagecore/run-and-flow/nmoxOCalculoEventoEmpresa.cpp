@@ -198,11 +198,17 @@ void TmoxOCalculo::CadastrarEventoEmpresa() {
                               pl::Variant::FromDate(pl::DateOf(c.FDataFinal))});
   } else {
     if (c.FCodigoPerCalc == 0 && tipo != tncfIntermitenteMensal) return;
-    sql = "SELECT X.CODIGOEMPRESA, X.CODIGOEVENTO FROM CALCULOEVENTO X"
+    // The period's distinct events first: the register checks then run once
+    // per event, not once per calculated row (a plan over stale statistics
+    // searched the company's events for each of the period's rows).
+    sql = "SELECT X.CODIGOEMPRESA, X.CODIGOEVENTO FROM (SELECT DISTINCT X.CODIGOEMPRESA, X.CODIGOEVENTO"
+          " FROM CALCULOEVENTO X WHERE X.CODIGOPERCALCULO = :PCODIGOPERCALCULO" +
+          filtro +
+          ") X"
           " JOIN EVENTO EV ON EV.CODIGOEVENTO = X.CODIGOEVENTO"
           " WHERE" +
-          condicaoEvento + filtro + " AND X.CODIGOPERCALCULO = :PCODIGOPERCALCULO" + semEventoEmp + fim;
-    valores = pl::VarArrayOf({kEventoInicialTotais, c.FCodigoPerCalc});
+          condicaoEvento + semEventoEmp + fim;
+    valores = pl::VarArrayOf({c.FCodigoPerCalc, kEventoInicialTotais});
   }
   auto faltantes = ExecutarSQL(sql, "EventoEmpresa", valores, true, false);
   if (faltantes->IsEmpty()) return;

@@ -260,7 +260,11 @@ void TmoxOCalculo::PrepararGravacaoFuncionario(int empresa, int contrato) {
     FPlanoRemocao->Executar({{empresa, contrato}});
     EsquecerUltSeqIRRF(empresa, contrato);
   }
-  if (PodeCalcularContribSindical()) InserirCalcContrSindContrato(*FContainer, FIDCalculo, empresa, contrato);
+  if (PodeCalcularContribSindical()) {
+    if (!FContratosContribSind) FContratosContribSind = ContratosContribSindDoMes(*FContainer, FIDCalculo);
+    if (FContratosContribSind->count({empresa, contrato}) != 0)
+      InserirCalcContrSindContrato(*FContainer, FIDCalculo, empresa, contrato);
+  }
 }
 
 void TmoxOCalculo::RemoverCalculoNaoVisitado() {

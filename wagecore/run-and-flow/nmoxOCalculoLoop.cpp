@@ -18,6 +18,7 @@
 #include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/IncidenciasEvento.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -44,6 +45,7 @@ void TmoxOCalculo::LoopFuncionarios() {
   if (con != nullptr) con->StartTransaction(1);
   pl::TnClientDataSet* func = c.FcurFuncionario.get();
   FBlocoCalculoEvento.reset();
+  FContratosContribSind.reset();
 
   c.FEmpresaJaCalculada = 0;
   IncrementarBarraProgressoTotal();
@@ -75,6 +77,9 @@ void TmoxOCalculo::LoopFuncionarios() {
       calc.EsquecerUltSeqIRRF();
     }
   } fimDaPassagem{*this, *FSeqHistCalculoMensal};
+  // The event register is cloned before the pass and not changed in it: an
+  // event's incidences are read from it once for all the pass's employees.
+  const TEscopoIncidenciasEvento incidenciasDaPassagem;
 
   // Progress, advance and clean-up of the current record; also run when an
   // exception leaves the pass.

@@ -508,6 +508,50 @@ TEST(PreCalculoLcto, IntermitenteSomaOsEventosVariaveisDaConvocacaoDoTrabalhador
   }
 }
 
+TEST(PreCalculoLcto, EstruturasSemLinhaDoFuncionarioEntreAsDeOutros) {
+  // Fixed events of the run's employees in one cursor: one object answers
+  // a run of structures of this employee, those without a row of his among
+  // them, in any order, as each answered alone.
+  const std::vector<std::vector<Variant>> linhas = {
+      {kEmpresa, kFunc - 1, "02.05.01.01", 10, 900.0, 0},  // another employee
+      {kEmpresa, kFunc, "02.07.01.01", 10, 100.0, 0},
+      {kEmpresa, kFunc, "02.07.01.01", 20, 50.0, 0},
+      {kEmpresa, kFunc, "02.09.01.01", 30, 70.0, 0},
+      {kEmpresa, kFunc + 1, "02.08.01.01", 10, 600.0, 0}};  // another employee
+  struct TCaso {
+    std::string estrutura;
+    int evento;
+    int minutos;
+    bool achou;
+  };
+  const TCaso casos[] = {{"02.05.01.01", 0, 0, false}, {"02.07.01.01", 0, 150, true}, {"02.08.01.01", 0, 0, false},
+                         {"02.09.01.01", 30, 70, true}, {"02.09.01.01", 10, 0, false}, {"02.06.01.01", 0, 0, false},
+                         {"02.07.01.01", 20, 50, true}};
+  auto cursor = [&] {
+    return teste_container::Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString},
+                                    {"CodigoEvento"}, {"ReferEvento", pl::ftFloat}, {"CodigoProfTipoAula"}},
+                                   linhas, "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;CodigoEvento");
+  };
+  TCenario juntos(kJunho, kFimJunho, tncfNormal, 5);
+  juntos.c.FcurEventoFixo = cursor();
+  TnMoxOPrecalculoLcto lcto(&juntos.c);
+  for (const auto& caso : casos) {
+    std::int32_t valor = 0;
+    EXPECT_EQ(lcto.ChecarLancamento(caso.estrutura, 0, valor, caso.evento), caso.achou) << caso.estrutura;
+    EXPECT_EQ(valor, caso.minutos) << caso.estrutura << "/" << caso.evento;
+    if (!caso.achou) {
+      // As a failed search leaves it: the row reads empty until it moves.
+      EXPECT_EQ(juntos.c.FcurEventoFixo->FieldByName("CodigoFuncContr")->AsInteger(), 0) << caso.estrutura;
+    }
+    TCenario so(kJunho, kFimJunho, tncfNormal, 5);
+    so.c.FcurEventoFixo = cursor();
+    TnMoxOPrecalculoLcto sozinho(&so.c);
+    std::int32_t valorSo = 0;
+    EXPECT_EQ(sozinho.ChecarLancamento(caso.estrutura, 0, valorSo, caso.evento), caso.achou) << caso.estrutura;
+    EXPECT_EQ(valorSo, valor) << caso.estrutura;
+  }
+}
+
 std::unique_ptr<pl::TnClientDataSet> FeriasMovim(double minutos) {
   return teste_container::Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"CodigoEvento"},
                                   {"SEQRECIBOFERIAS"}, {"DATAINICIALFERIAS", pl::ftDateTime}, {"DATAINICIAL", pl::ftDateTime},

@@ -197,6 +197,7 @@ TEST_P(CasosEventosDoCalculo, EventosCalculadosSemEventoEmpresaSaoRegistradosNaC
     int periodo;
     const char* empresas;
     std::vector<std::string> esperado;
+    const char* contratos = "";
   } casos[] = {
       {"tipo que não registra", tncfProvisaoFerias, 10, "1..2", {"1/2/01/01/2001/0"}},
       {"mensal sem período", tncfNormal, 0, "1..2", {"1/2/01/01/2001/0"}},
@@ -204,6 +205,10 @@ TEST_P(CasosEventosDoCalculo, EventosCalculadosSemEventoEmpresaSaoRegistradosNaC
        {"1/1/01/03/2024/1", "1/2/01/01/2001/0", "1/5001/01/03/2024/1"}},
       {"mensal das duas empresas", tncfNormal, 10, "1..2",
        {"1/1/01/03/2024/1", "1/2/01/01/2001/0", "1/5001/01/03/2024/1", "2/1/01/03/2024/1"}},
+      // Contract 3 has rows of another period only.
+      {"mensal de contrato sem linhas no período", tncfNormal, 10, "1..2", {"1/2/01/01/2001/0"}, "3"},
+      {"mensal dos contratos 1 e 3", tncfNormal, 10, "1..2",
+       {"1/1/01/03/2024/1", "1/2/01/01/2001/0", "1/5001/01/03/2024/1", "2/1/01/03/2024/1"}, "1;3"},
   };
   for (const Caso& c : casos) {
     pl::ExecutarSQLDireto("DELETE FROM EVENTOEMP WHERE STATUS = 1");
@@ -212,6 +217,7 @@ TEST_P(CasosEventosDoCalculo, EventosCalculadosSemEventoEmpresaSaoRegistradosNaC
     ct.FCodigoTipoCalc = static_cast<std::uint8_t>(c.tipo);
     ct.FCodigoPerCalc = c.periodo;
     ct.FEmpresas = c.empresas;
+    ct.FFuncs = c.contratos;
     ct.FCompet = pl::EncodeDate(2024, 3, 1);
     calc.CadastrarEventoEmpresa();
     EXPECT_EQ(eventoEmp(), c.esperado) << c.nome;

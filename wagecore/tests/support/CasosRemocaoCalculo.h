@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/DateUtils.h"
@@ -201,6 +202,46 @@ TEST_P(CasosRemocaoCalculo, ContribuicaoSindicalDaCompetenciaDosContratosDaExecu
     EXPECT_EQ(std::string(e.what()).rfind("Remoção dados CalcContribSind normais, erro: \r\n", 0), 0u);
   }
   EXPECT_EQ(Contar("CALCCONTRSIND"), 3);
+}
+
+// The contracts read once for the pass are exactly those the per-contract
+// insertion inserts for: the union entry in force at the period's end
+// discounts the contribution in the competence's month.
+TEST_P(CasosRemocaoCalculo, ContribuicaoSindicalSoDosContratosQueADescontamNoMes) {
+  auto sindicato = [](int empresa, int contrato, const char* data, const char* desconta, int mes) {
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, DESCCONTRIBSIND, "
+        "MESCONTRIBSIND) VALUES (:E, :F, CAST(:D AS DATE), 1, :X, :M)",
+        pl::VarArrayOf({empresa, contrato, data, desconta, mes}));
+  };
+  for (int contrato : {3, 4, 5, 6, 7})
+    pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (7, 1, :F)",
+                          pl::Variant(contrato));
+  pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (8, 2, 1)");
+  sindicato(1, 3, "2024-01-01", "1", 3);
+  sindicato(1, 4, "2023-01-01", "1", 3);  // no longer in force
+  sindicato(1, 4, "2024-02-01", "0", 3);
+  sindicato(1, 5, "2024-01-01", "1", 4);  // another month
+  sindicato(1, 6, "2024-01-01", "1", 3);
+  sindicato(1, 6, "2024-04-01", "0", 3);  // after the period
+  sindicato(2, 1, "2024-01-01", "1", 3);  // another run's contract
+  const std::set<std::pair<int, int>> esperados{{1, 3}, {1, 6}};
+  EXPECT_EQ(ContratosContribSindDoMes(c, 7), esperados);
+  pl::nDMConexao()->StartTransaction(1);
+  for (int contrato : {3, 4, 5, 6, 7}) InserirCalcContrSindContrato(c, 7, 1, contrato);
+  pl::nDMConexao()->Commit(1);
+  std::set<std::pair<int, int>> inseridos;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR FROM CALCCONTRSIND WHERE CODIGOFUNCCONTR > 2 AND COMPET = '2024-03-01'");
+  for (ds->First(); !ds->Eof(); ds->Next()) inseridos.insert({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()});
+  EXPECT_EQ(inseridos, esperados);
+  // Each contract's contribution once a year: the set stays, the insertion
+  // finds the rows and adds none.
+  pl::nDMConexao()->StartTransaction(1);
+  for (int contrato : {3, 6}) InserirCalcContrSindContrato(c, 7, 1, contrato);
+  pl::nDMConexao()->Commit(1);
+  EXPECT_EQ(Contar("CALCCONTRSIND WHERE CODIGOFUNCCONTR > 2"), 2);
+  EXPECT_EQ(ContratosContribSindDoMes(c, 7), esperados);
 }
 
 // A recalculated payroll gives its loan instalments back as they were

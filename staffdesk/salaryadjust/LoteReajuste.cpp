@@ -221,6 +221,8 @@ void TnLoteReajuste::ContarRegistro(int operacao, bool final) {
 // --- loading ----------------------------------------------------------------------------------
 
 void TnLoteReajuste::Carregar(int dissidio, int lote, std::string_view empresas, TDateTime efeito, bool loteEscolhido) {
+  std::unique_ptr<TnClientDataSet> lista = std::move(sequencias_);
+  const bool listaPronta = lista != nullptr;
   auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarReajusteSalConf(dissidio, lote, empresas));
   const bool comEfeito = efeito > 0;
   if (!dados_.Active()) dados_.CreateDataSet();
@@ -257,11 +259,10 @@ void TnLoteReajuste::Carregar(int dissidio, int lote, std::string_view empresas,
     TField* dataEfeito = dados_.FieldByName("DataEfeito");
     TField* sequencial = dados_.FieldByName("Sequencial");
     auto inteiro = [](const TField* f) { return f->IsNull() ? 0 : f->AsInteger(); };
-    std::unique_ptr<TnClientDataSet> lista;
     int empresaLista = 0;
     for (ds->First(); !ds->Eof(); ds->Next()) {
       const int empresa = inteiro(empresaF);
-      if (!lista || empresa != empresaLista) {
+      if (!listaPronta && (!lista || empresa != empresaLista)) {
         lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa), "");
         empresaLista = empresa;
       }

@@ -133,6 +133,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::LiberarCursores() {
   FCurNormativo.clear();
   FCurFuncContratoProf.clear();
   FCurFuncContratoProfChave.clear();
+  FListaSeq.reset();
 }
 
 TBlockCommand& TnMoxDPReajusteSalarialAcordoConvDissidio::GetBlock() {
@@ -185,7 +186,10 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ReajustarSalario() {
 void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa, const std::string&) {
   std::map<int, int> empresaDissidio;
   std::vector<std::vector<Variant>> linhas;
-  auto lista = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")));
+  // The run's companies and contracts: the same list for every company.
+  if (!FListaSeq)
+    FListaSeq = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")));
+  TnClientDataSet* lista = FListaSeq.get();
   const TnRegraSalarioDissidio regra{FAplicar, FConsiderarNormativo};
   const bool usaEfeito = !Trim(Param("pDataEfeito")).empty() && lote_.MotivoUsaDataEfeito(FCodigoMotivo);
   const Variant dataEfeito = usaEfeito ? Variant::FromDate(Item("pDataEfeito").GetAsDate()) : Variant::Null();

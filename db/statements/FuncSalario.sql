@@ -47,8 +47,26 @@ SELECT FS.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, FS.DESCRSAL
  ORDER BY FS.SEQ DESC
 
 -- The description of each contract's salary row in force at a date (latest
--- start, highest sequence of that start), for one company.
+-- start, highest sequence of that start), for one company: the row with no
+-- later one up to the date, which Firebird finds faster than two MAX per
+-- contract.
 -- name: FuncSalario61  kind: query  dialect: any
+-- params: PCODIGOEMPRESA INTEGER, PDATA DATE
+-- columns: CODIGOFUNCCONTR, DESCRSAL
+SELECT FS.CODIGOFUNCCONTR, FS.DESCRSAL
+  FROM FUNCSALARIO FS
+ WHERE FS.CODIGOEMPRESA = :PCODIGOEMPRESA
+   AND FS.DATAINICIAL <= :PDATA
+   AND NOT EXISTS (SELECT 1 FROM FUNCSALARIO B
+                    WHERE B.CODIGOEMPRESA = FS.CODIGOEMPRESA
+                      AND B.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
+                      AND B.DATAINICIAL <= :PDATA
+                      AND (B.DATAINICIAL > FS.DATAINICIAL
+                           OR (B.DATAINICIAL = FS.DATAINICIAL AND B.SEQ > FS.SEQ)))
+
+-- PostgreSQL keeps the MAX per contract: before the table has statistics it
+-- may join the rows with no later one row by row.
+-- name: FuncSalario61  kind: query  dialect: pg
 -- params: PCODIGOEMPRESA INTEGER, PDATA DATE
 -- columns: CODIGOFUNCCONTR, DESCRSAL
 SELECT FS.CODIGOFUNCCONTR, FS.DESCRSAL

@@ -221,62 +221,70 @@ void TnLoteReajuste::ContarRegistro(int operacao, bool final) {
 // --- loading ----------------------------------------------------------------------------------
 
 void TnLoteReajuste::Carregar(int dissidio, int lote, std::string_view empresas, TDateTime efeito, bool loteEscolhido) {
+  std::unique_ptr<TnClientDataSet> lista = std::move(sequencias_);
+  const bool listaPronta = lista != nullptr;
   auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarReajusteSalConf(dissidio, lote, empresas));
   const bool comEfeito = efeito > 0;
   if (!dados_.Active()) dados_.CreateDataSet();
   dados_.DisableControls();
   try {
     dados_.EmptyDataSet();
-    std::unique_ptr<TnClientDataSet> lista;
+    // The columns copied as they stand, each pair found once for the batch.
+    static constexpr std::pair<const char*, const char*> kCopiadas[] = {
+        {"CodigoSindDissidio", "CODIGOSINDDISSIDIO"}, {"NomeFunc", "NOMEFUNC"}, {"DataAdm", "DATAADM"},
+        {"Percentual", "PERCENTUAL"}, {"SalarioAtual", "SALARIOATUAL"}, {"CodigoEstab", "CODIGOESTAB"},
+        {"TipoSalario", "TIPOSALARIO"}, {"DataInicial", "DATAINICIAL"}, {"CodigoMotivo", "CODIGOMOTIVO"},
+        {"CodigoEmpresa", "CODIGOEMPRESA"}, {"SalarioAnterior", "SALARIOANTERIOR"},
+        {"AntecipacaoAtual", "ANTECIPACAOATUAL"}, {"ComplementoAtual", "COMPLEMENTOATUAL"},
+        {"CodigoFuncContr", "CODIGOFUNCCONTR"}, {"AntecipacaoAnterior", "ANTECIPACAOANTERIOR"},
+        {"ComplementoAnterior", "COMPLEMENTOANTERIOR"}, {"CodigoProfTipoAula", "CODIGOPROFTIPOAULA"},
+        {"CodigoReajusteSalConf", "CODIGOREAJUSTESALCONF"}, {"OrigemDado", "ORIGEMDADO"},
+        {"CodigoUsuario", "CODIGOUSUARIO"}, {"SeqFuncSalario", "SEQFUNCSALARIO"},
+        {"DescrProfTipoAula", "DESCRPROFTIPOAULA"}, {"CargaHorMensal", "CARGAHORMENSAL"},
+    };
+    std::vector<std::pair<TField*, const TField*>> copiadas;
+    for (const auto& [campo, coluna] : kCopiadas) copiadas.emplace_back(dados_.FieldByName(campo), ds->FieldByName(coluna));
+    const TField* empresaF = ds->FieldByName("CODIGOEMPRESA");
+    const TField* contratoF = ds->FieldByName("CODIGOFUNCCONTR");
+    const TField* efetivarF = ds->FieldByName("EFETIVARREAJUSTE");
+    const TField* demF = ds->FieldByName("DATADEM");
+    const TField* tipoF = ds->FieldByName("TIPOSALARIO");
+    const TField* motivoF = ds->FieldByName("CODIGOMOTIVO");
+    const TField* admF = ds->FieldByName("DATAADM");
+    const TField* inicialF = ds->FieldByName("DATAINICIAL");
+    TField* aplicar = dados_.FieldByName("AplicarReajuste");
+    TField* atualizado = dados_.FieldByName("RegistroAtualizado");
+    TField* demissao = dados_.FieldByName("Demissao");
+    TField* descrTipo = dados_.FieldByName("DescrTipoSalario");
+    TField* dataEfeito = dados_.FieldByName("DataEfeito");
+    TField* sequencial = dados_.FieldByName("Sequencial");
+    auto inteiro = [](const TField* f) { return f->IsNull() ? 0 : f->AsInteger(); };
     int empresaLista = 0;
     for (ds->First(); !ds->Eof(); ds->Next()) {
-      const int empresa = Int(*ds, "CODIGOEMPRESA");
-      if (!lista || empresa != empresaLista) {
+      const int empresa = inteiro(empresaF);
+      if (!listaPronta && (!lista || empresa != empresaLista)) {
         lista = TnUtilSalario::ListaProximaSeq(IntToStr(empresa), "");
         empresaLista = empresa;
       }
       dados_.Append();
-      auto set = [&](const char* campo, const char* coluna) { dados_.FieldByName(campo)->SetValue(Valor(*ds, coluna)); };
-      set("CodigoSindDissidio", "CODIGOSINDDISSIDIO");
-      set("NomeFunc", "NOMEFUNC");
-      set("DataAdm", "DATAADM");
-      set("Percentual", "PERCENTUAL");
-      set("SalarioAtual", "SALARIOATUAL");
-      set("CodigoEstab", "CODIGOESTAB");
-      set("TipoSalario", "TIPOSALARIO");
-      set("DataInicial", "DATAINICIAL");
-      set("CodigoMotivo", "CODIGOMOTIVO");
-      set("CodigoEmpresa", "CODIGOEMPRESA");
-      set("SalarioAnterior", "SALARIOANTERIOR");
-      set("AntecipacaoAtual", "ANTECIPACAOATUAL");
-      set("ComplementoAtual", "COMPLEMENTOATUAL");
-      set("CodigoFuncContr", "CODIGOFUNCCONTR");
-      set("AntecipacaoAnterior", "ANTECIPACAOANTERIOR");
-      set("ComplementoAnterior", "COMPLEMENTOANTERIOR");
-      set("CodigoProfTipoAula", "CODIGOPROFTIPOAULA");
-      set("CodigoReajusteSalConf", "CODIGOREAJUSTESALCONF");
-      set("OrigemDado", "ORIGEMDADO");
-      set("CodigoUsuario", "CODIGOUSUARIO");
-      set("SeqFuncSalario", "SEQFUNCSALARIO");
-      set("DescrProfTipoAula", "DESCRPROFTIPOAULA");
-      set("CargaHorMensal", "CARGAHORMENSAL");
-      dados_.FieldByName("AplicarReajuste")->SetAsInteger(Int(*ds, "EFETIVARREAJUSTE"));
-      dados_.FieldByName("RegistroAtualizado")->SetAsInteger(0);
-      if (TemData(*ds->FieldByName("DATADEM"))) set("Demissao", "DATADEM");
-      const std::string rotulo = DescrTipoSalario(Int(*ds, "TIPOSALARIO"));
-      if (!rotulo.empty()) dados_.FieldByName("DescrTipoSalario")->SetAsString(rotulo);
+      for (auto& [destino, origem] : copiadas) destino->SetValue(origem->AsVariant());
+      aplicar->SetAsInteger(inteiro(efetivarF));
+      atualizado->SetAsInteger(0);
+      if (TemData(*demF)) demissao->SetValue(demF->AsVariant());
+      const std::string rotulo = DescrTipoSalario(inteiro(tipoF));
+      if (!rotulo.empty()) descrTipo->SetAsString(rotulo);
       // The effect date of the panel, for every motive kind that takes one.
-      if (comEfeito && MotivoUsaDataEfeito(Int(*ds, "CODIGOMOTIVO"))) {
+      if (comEfeito && MotivoUsaDataEfeito(inteiro(motivoF))) {
         TDateTime d = efeito;
-        const TDateTime adm = ds->FieldByName("DATAADM")->AsDateTime();
+        const TDateTime adm = admF->AsDateTime();
         if (AdmissaoNoEfeito && d < adm && !loteEscolhido) d = adm;
-        dados_.FieldByName("DataEfeito")->SetAsDateTime(d);
+        dataEfeito->SetAsDateTime(d);
       }
-      const TDateTime inicial = ds->FieldByName("DATAINICIAL")->AsDateTime();
+      const TDateTime inicial = inicialF->AsDateTime();
       int seq = 1;
-      if (lista->FindKey({empresa, Int(*ds, "CODIGOFUNCCONTR"), Variant::FromDate(inicial)}))
+      if (lista->FindKey({empresa, inteiro(contratoF), Variant::FromDate(inicial)}))
         seq = lista->FieldByName("SEQUENCIAL")->AsInteger();
-      dados_.FieldByName("Sequencial")->SetAsInteger(seq);
+      sequencial->SetAsInteger(seq);
       dados_.Post();
     }
     AtualizarActions();

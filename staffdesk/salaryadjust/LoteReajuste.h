@@ -54,6 +54,10 @@ class TnLoteReajuste {
   // for the selected companies ("" all); `efeito` the panel's effect date (0
   // none); `loteEscolhido` when the batch was chosen on the panel.
   void Carregar(int dissidio, int lote, std::string_view empresas, pl::TDateTime efeito, bool loteEscolhido);
+  // The next salary sequences (TnUtilSalario::ListaProximaSeq) of every
+  // contract the next Carregar shows, read by the caller with nothing written
+  // to FUNCSALARIO since: that load reads none of its own.
+  void UsarSequencias(std::unique_ptr<pl::TnClientDataSet> lista) { sequencias_ = std::move(lista); }
   void Gravar(bool efetivacao);
   void Efetivar();
   void Excluir();
@@ -77,6 +81,7 @@ class TnLoteReajuste {
   pl::TnAviso& aviso_;
   pl::TnClientDataSet dados_{"cdsResultado"};
   std::unique_ptr<pl::TBlockCommand> block_;
+  std::unique_ptr<pl::TnClientDataSet> sequencias_;  // for the next Carregar only
   std::map<int, int> tipoAlteracao_;
   bool valorAlterado_ = false;  // an amount of the row in hand changed
   int FQtdRegistro = 0;

@@ -29,49 +29,6 @@ int Int(const TnClientDataSet& ds, std::string_view campo) { return CampoInt(ds,
 double Num(const TnClientDataSet& ds, std::string_view campo) { return CampoNum(ds, campo); }
 TDateTime Dt(const TnClientDataSet& ds, std::string_view campo) { return CampoData(ds, campo); }
 
-// The dated row of a contract's history in force at :PDATAFINAL.
-std::string Vigente(std::string_view alias, std::string_view tabela, std::string_view coluna) {
-  const std::string a(alias), t(tabela), c(coluna);
-  return " AND " + a + "." + c + " = (SELECT MAX(X" + a + "." + c + ") FROM " + t + " X" + a + " WHERE X" + a +
-         ".CODIGOEMPRESA = FC.CODIGOEMPRESA AND X" + a + ".CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND X" + a + "." + c +
-         " <= :PDATAFINAL)";
-}
-
-// The employees of the selection at the alteration date with their salary
-// row in force: one row per contract paid by salary, one per class type in
-// force of a teacher (the class values of the salary row in force). Left out:
-// terminations by transfer (causes 99 to 102, eSocial motives 43 and 99).
-std::string ConsultaFuncionario(std::string_view filtro) {
-  return "SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DATAADM, "
-         "COALESCE(RE.DATAAVISOPREVIO, RE.DATARESC) AS DATADEM, FC.CODIGOTIPOCONTR, FS.CODIGOSIND, FE.CODIGOESCALA, "
-         "FSA.DATAINICIAL AS DATASALARIO, FSP.CODIGOPROFTIPOAULA, PTA.DESCRPROFTIPOAULA, FSA.SEQ, FSA.TIPOSALARIO, "
-         "FSA.VALORSAL, FSA.COMPLSAL, FSA.ANTECSAL, FSA.SALCARNE, FSP.VALORAULA"
-         " FROM FUNCCONTRATO FC"
-         " LEFT JOIN RESCISAO RE ON RE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
-         " AND RE.COMPLEMENTAR = 0"
-         " LEFT JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = RE.CODIGOCAUSA"
-         " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
-         " JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
-         Vigente("FS", "FUNCSINDICATO", "DATAINICIAL") +
-         " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
-         Vigente("FL", "FUNCLOCAL", "DATATRANSF") +
-         " JOIN FUNCSALARIO FSA ON FSA.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSA.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
-         Vigente("FSA", "FUNCSALARIO", "DATAINICIAL") +
-         " AND FSA.SEQ = (SELECT MAX(QS.SEQ) FROM FUNCSALARIO QS WHERE QS.CODIGOEMPRESA = FSA.CODIGOEMPRESA"
-         " AND QS.CODIGOFUNCCONTR = FSA.CODIGOFUNCCONTR AND QS.DATAINICIAL = FSA.DATAINICIAL)"
-         " JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR" +
-         Vigente("FE", "FUNCESCALA", "DATAINICIAL") +
-         " LEFT JOIN FUNCSALARIOPROF FSP ON FSP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSP.CODIGOFUNCCONTR = "
-         "FC.CODIGOFUNCCONTR AND FSP.DATAINICIAL = FSA.DATAINICIAL AND FSP.SEQFUNCSALARIO = FSA.SEQ"
-         " LEFT JOIN PROFTIPOAULA PTA ON PTA.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA"
-         " WHERE (FC.DATADEM IS NULL OR (COALESCE(RE.CODIGOCAUSA, 0) NOT IN (99, 100, 101, 102) AND "
-         "(CD.CODIGOMOTIVODESLIG IS NULL OR CD.CODIGOMOTIVODESLIG NOT IN ('43', '99'))))"
-         " AND (FSP.CODIGOPROFTIPOAULA IS NULL OR EXISTS (SELECT 1 FROM FUNCCONTRATOPROF FCP WHERE "
-         "FCP.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FCP.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND "
-         "FCP.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA AND (FCP.DATAFINAL IS NULL OR FCP.DATAFINAL >= :PDATAFINAL))) " +
-         std::string(filtro);
-}
-
 bool FlagLigada(const TnClientDataSet& ds, std::string_view campo) {
   const TField* f = ds.FieldByName(campo);
   if (f->IsNull()) return false;
@@ -99,7 +56,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarEmpresa() {
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncionario() {
   const std::string filtro = PegarFiltroSQL();
-  FcurFunc = ExecutarSQL(ConsultaFuncionario(filtro) + " ORDER BY 1, 2, 3", Variant::FromDate(DateOf(FDataAlteracao)));
+  FcurFunc = ExecutarSQL(Format(PegarSQL("ReajusteDissidioFunc01"), {filtro}), Variant::FromDate(DateOf(FDataAlteracao)));
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarEscala() {
@@ -176,6 +133,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::LiberarCursores() {
   FCurNormativo.clear();
   FCurFuncContratoProf.clear();
   FCurFuncContratoProfChave.clear();
+  FListaSeq.reset();
 }
 
 TBlockCommand& TnMoxDPReajusteSalarialAcordoConvDissidio::GetBlock() {
@@ -228,7 +186,10 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ReajustarSalario() {
 void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa, const std::string&) {
   std::map<int, int> empresaDissidio;
   std::vector<std::vector<Variant>> linhas;
-  auto lista = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")));
+  // The run's companies and contracts: the same list for every company.
+  if (!FListaSeq)
+    FListaSeq = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")));
+  TnClientDataSet* lista = FListaSeq.get();
   const TnRegraSalarioDissidio regra{FAplicar, FConsiderarNormativo};
   const bool usaEfeito = !Trim(Param("pDataEfeito")).empty() && lote_.MotivoUsaDataEfeito(FCodigoMotivo);
   const Variant dataEfeito = usaEfeito ? Variant::FromDate(Item("pDataEfeito").GetAsDate()) : Variant::Null();

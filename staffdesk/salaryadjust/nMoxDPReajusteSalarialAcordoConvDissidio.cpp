@@ -286,7 +286,11 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DoProcess() {
       CarregarNormativo();
       CarregarFuncContratoProf();
       if (FTipoReajuste == 0) RemoverDados();
-      else if (FTipoReajuste == 1) ReajustarSalario();
+      else if (FTipoReajuste == 1) {
+        ReajustarSalario();
+        // The draft rows just written take their sequences from the same list.
+        if (FListaSeq) lote_.UsarSequencias(std::move(FListaSeq));
+      }
       CarregarDadosRascunho();
       SetTemAlteracao(false);
     } catch (...) {

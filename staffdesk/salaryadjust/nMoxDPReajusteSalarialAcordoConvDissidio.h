@@ -132,6 +132,8 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   bool FPercPropLido = false;
 
   std::unique_ptr<pl::TBlockCommand> FBlock;
+  // The next salary sequences of the run's contracts, read once for all its companies.
+  std::unique_ptr<pl::TnClientDataSet> FListaSeq;
   TnLoteReajuste lote_{*this, FnAviso};
 };
 

@@ -20,6 +20,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/MessageTree.h"
@@ -108,9 +109,9 @@ void ImportarProdutorRural(benchmark::State& state, TTipoCon tipo) {
   TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
   SetarValorExternalVar("gCodigoEmpresa", "1");
   Preparar();
-  // A working database has its statistics (autovacuum); a new one gets them here.
-  if (tipo == TTipoCon::PostgreSQL)
-    ExecutarSQLDireto("ANALYZE LCTOFISENT, PESSOA, PESSOATRIBPRODRURAL, TERCEIRO, TERCEIROBANCO");
+  // A working database has its statistics (autovacuum; Firebird's indexes
+  // built on a restore); a new one gets them here.
+  AtualizarEstatisticas({"LCTOFISENT", "PESSOA", "PESSOATRIBPRODRURAL", "TERCEIRO", "TERCEIROBANCO"});
   std::vector<std::vector<Variant>> linhas;
   for (int p = 1, nf = 0; p <= kProdutores; ++p)
     for (int n = 1; n <= kPorProdutor; ++n) linhas.push_back({p, n, std::to_string(++nf), 1000.0 + n});

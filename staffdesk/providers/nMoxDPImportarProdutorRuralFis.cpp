@@ -18,6 +18,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
@@ -35,7 +36,7 @@ namespace {
 
 const char* const kSemInscrProd = "'000/0000000'";
 
-// New payments from which the statistics are refreshed on PostgreSQL.
+// New payments from which the tables' statistics are refreshed.
 constexpr int kPagamentosEstatisticas = 1000;
 
 // First day of the month of the entry's date.
@@ -355,12 +356,10 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
       }
       if (algum) Block().ExecuteBlock();
     }
-    // PostgreSQL: statistics that count the payments and bank settings just
-    // written; planned from a (nearly) empty table, the services' merge
-    // takes each digit's join row by row.
-    pl::TnDMConexao* con = pl::nDMConexao();
-    if (novos >= kPagamentosEstatisticas && con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL)
-      con->ExecuteDirect("ANALYZE TERCEIROPGTO, TERCEIROBANCO");
+    // Statistics that count the payments and bank settings just written;
+    // planned from a (nearly) empty table, the services' merge takes each
+    // digit's join row by row.
+    if (novos >= kPagamentosEstatisticas) pl::AtualizarEstatisticas({"TERCEIROPGTO", "TERCEIROBANCO"});
     t.Commit();
   }
 

@@ -257,8 +257,9 @@ constexpr int kFuncionariosPorBloco = 200;
 struct TBlocoCalculoEvento {
   int empresa = 0;
   std::vector<int> contratos;  // of the company in the pass, ascending
+  std::vector<pl::TDateTime> competIniciais;  // each contract's lower competence
   std::size_t inicio = 0, fim = 0;  // the block: contratos[inicio, fim)
-  pl::TDateTime competInicial = 0, dataPgto = 0;
+  pl::TDateTime dataPgto = 0;
   std::unique_ptr<pl::TnClientDataSet> linhas;
   std::unordered_map<int, std::pair<int, int>> faixa;  // contract -> first RecNo, rows
 };
@@ -278,9 +279,13 @@ void TmoxOCalculo::SQLCalculoEvento() {
                             {"DataPgto", pl::ftDate},
                             {"SeqLimite", pl::ftLargeint}});
   const pl::TDateTime dataDem = c.FCalculandoProvisao ? 0 : pl::DateOf(c.FDataDemFunc);
-  pl::TDateTime competInicial = pl::IncMonth(pl::DateOf(c.FCompet), -36);
-  if (c.FPossuiComplAdto && c.FcurFuncionario && !c.FcurFuncionario->IsEmpty())
-    competInicial = pl::StartOfTheMonth(c.FcurFuncionario->FieldByName("DATAADM")->AsDateTime());
+  const pl::TDateTime competPadrao = pl::IncMonth(pl::DateOf(c.FCompet), -36);
+  // With the advance complement, from the month of admission.
+  auto competDoContrato = [&](const pl::TnClientDataSet& func) {
+    return c.FPossuiComplAdto ? pl::StartOfTheMonth(func.FieldByName("DATAADM")->AsDateTime()) : competPadrao;
+  };
+  const pl::TDateTime competInicial =
+      c.FcurFuncionario && !c.FcurFuncionario->IsEmpty() ? competDoContrato(*c.FcurFuncionario) : competPadrao;
   auto ultimaSeq = [&](int contrato) -> std::int64_t {
     if (c.FcurFuncPerCalculo &&
         c.FcurFuncPerCalculo->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, contrato})))
@@ -312,7 +317,7 @@ void TmoxOCalculo::SQLCalculoEvento() {
   const bool passoEmBloco =
       c.FCalculandoProvisao ? provisaoEmDias : tipo == tncfNormal || tipo == tncfIntermitenteMensal;
   const bool emBloco = passoEmBloco && c.FOpcoesFiltroImpostos == 0 &&
-                       c.FSimulado == tsNenhum && !c.FPossuiComplAdto && !c.FCalculandoMultiploVinculo &&
+                       c.FSimulado == tsNenhum && !c.FCalculandoMultiploVinculo &&
                        !c.FTemMultiploVinculo && c.FcurFuncionario &&
                        (provisaoEmDias || !(FRemocaoPorFuncionario && FPlanoRemocao && !FPlanoRemocao->NadaARemover));
   if (emBloco) {
@@ -320,25 +325,36 @@ void TmoxOCalculo::SQLCalculoEvento() {
       auto b = std::make_shared<TBlocoCalculoEvento>();
       b->empresa = c.FCodigoEmpresa;
       auto todos = pl::CloneCDS(*c.FcurFuncionario, true);
+      std::vector<std::pair<int, pl::TDateTime>> lista;
       for (todos->First(); !todos->Eof(); todos->Next())
-        if (todos->Fields(1)->AsInteger() == c.FCodigoEmpresa) b->contratos.push_back(todos->Fields(2)->AsInteger());
-      std::sort(b->contratos.begin(), b->contratos.end());
-      b->contratos.erase(std::unique(b->contratos.begin(), b->contratos.end()), b->contratos.end());
+        if (todos->Fields(1)->AsInteger() == c.FCodigoEmpresa)
+          lista.emplace_back(todos->Fields(2)->AsInteger(), competDoContrato(*todos));
+      std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& x) { return a.first < x.first; });
+      lista.erase(std::unique(lista.begin(), lista.end(), [](const auto& a, const auto& x) { return a.first == x.first; }),
+                  lista.end());
+      for (const auto& [contrato, compet] : lista) {
+        b->contratos.push_back(contrato);
+        b->competIniciais.push_back(compet);
+      }
       FBlocoCalculoEvento = std::move(b);
     }
     TBlocoCalculoEvento& b = *FBlocoCalculoEvento;
     const auto pos = static_cast<std::size_t>(
         std::lower_bound(b.contratos.begin(), b.contratos.end(), c.FCodigoFuncContr) - b.contratos.begin());
-      const bool noBloco = b.linhas && pos >= b.inicio && pos < b.fim && b.competInicial == competInicial &&
+    const bool noBloco = b.linhas && pos >= b.inicio && pos < b.fim && b.competIniciais[pos] == competInicial &&
                          b.dataPgto == pl::DateOf(c.FDataPgto);
     if (!noBloco && pos < b.contratos.size() && b.contratos[pos] == c.FCodigoFuncContr) {
       b.inicio = pos;
       b.fim = std::min(b.contratos.size(), pos + kFuncionariosPorBloco);
-      b.competInicial = competInicial;
       b.dataPgto = pl::DateOf(c.FDataPgto);
+      // The block's lowest competence: each contract keeps its own on reading.
+      b.competIniciais[pos] = competInicial;
       std::int64_t seqMinima = std::numeric_limits<std::int64_t>::max();
-      for (std::size_t i = b.inicio; i < b.fim; ++i)
+      pl::TDateTime competMinima = competInicial;
+      for (std::size_t i = b.inicio; i < b.fim; ++i) {
         if (const std::int64_t seq = ultimaSeq(b.contratos[i]); seq != 0) seqMinima = std::min(seqMinima, seq);
+        competMinima = std::min(competMinima, b.competIniciais[i]);
+      }
       pl::TParams& pb = Lista(*FParametros, "prmCursorCalculoEventoBloco",
                               {{"CodigoEmpresa", pl::ftInteger},
                                {"ContratoInicial", pl::ftInteger},
@@ -350,7 +366,7 @@ void TmoxOCalculo::SQLCalculoEvento() {
       pb.Items(1).SetAsInteger(b.contratos[b.inicio]);
       pb.Items(2).SetAsInteger(b.contratos[b.fim - 1]);
       pb.Items(3).SetAsLargeInt(seqMinima);
-      pb.Items(4).SetAsDate(competInicial);
+      pb.Items(4).SetAsDate(competMinima);
       pb.Items(5).SetAsDate(pl::DateOf(c.FDataPgto));
       b.linhas = ExecutarSQLTemp(TextoCalculoEvento(c, EhPostgreSQL(), true), "FuncPerCalculoPeriodoCalculo", &pb,
                                  true, false, {});
@@ -374,7 +390,7 @@ void TmoxOCalculo::SQLCalculoEvento() {
     }
     // A contract outside the pass's list reads its own rows.
     if (b.linhas && pos >= b.inicio && pos < b.fim && b.contratos[pos] == c.FCodigoFuncContr &&
-        b.competInicial == competInicial && b.dataPgto == pl::DateOf(c.FDataPgto)) {
+        b.competIniciais[pos] == competInicial && b.dataPgto == pl::DateOf(c.FDataPgto)) {
       lidas = b.linhas.get();
       const auto it = b.faixa.find(c.FCodigoFuncContr);
       qtdLinhas = it == b.faixa.end() ? 0 : it->second.second;

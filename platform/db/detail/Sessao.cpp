@@ -375,7 +375,7 @@ class TComando {
   int blocoMax = -1;
   std::vector<std::string> partesBloco;
   std::vector<std::string> tiposBloco;
-  // Its blocks, prepared on first use: [k] takes 2^k rows.
+  // Its blocks, prepared on first use: [k] takes k rows.
   std::vector<std::unique_ptr<TComando>> blocos;
 };
 
@@ -1339,9 +1339,10 @@ std::int64_t TSessao::ExecutarDiretoFb(TComando& c, const TSqlProcessado& p, con
 namespace {
 
 // Firebird inserts of values go several rows per EXECUTE BLOCK: at most
-// this many, in blocks of a power of two rows down to kMinBloco; fewer rows
-// than that go one by one. The engine's limits (statement text, message
-// length, contexts per request) are kept well away from.
+// this many, down to kMinBloco (each size prepared once, when first
+// needed); fewer rows than that go one by one. The engine's limits
+// (statement text, message length, contexts per request) are kept well away
+// from.
 constexpr int kMaxBloco = 32;
 constexpr int kMinBloco = 2;
 constexpr std::size_t kTextoBloco = 48000;
@@ -1372,8 +1373,7 @@ int TSessao::BlocoMaximoFb(TComando& c, const TSqlProcessado& p) {
 }
 
 TComando* TSessao::BlocoFb(TComando& c, const TSqlProcessado& p, int n) {
-  std::size_t k = 0;
-  while ((1 << (k + 1)) <= n) ++k;
+  const std::size_t k = static_cast<std::size_t>(n);
   if (c.blocos.size() <= k) c.blocos.resize(k + 1);
   std::unique_ptr<TComando>& b = c.blocos[k];
   if (!b) {
@@ -1398,8 +1398,9 @@ std::int64_t TSessao::LoteEmBlocosFb(TComando& c, const TSqlProcessado& p,
   std::size_t i = 0;
   int max = BlocoMaximoFb(c, p);
   while (max >= kMinBloco && linhas.size() - i >= static_cast<std::size_t>(kMinBloco)) {
-    int n = max;
-    while (static_cast<std::size_t>(n) > linhas.size() - i) n /= 2;
+    // The rows left in one block when they fit: a recording's short calls
+    // (a contract's days) go as one run rather than a run per power of two.
+    const int n = static_cast<int>(std::min(static_cast<std::size_t>(max), linhas.size() - i));
     TComando* b = BlocoFb(c, p, n);
     if (!b) {
       // The engine will not take the block: this insert goes one row at a time.

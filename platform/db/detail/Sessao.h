@@ -97,7 +97,7 @@ class TSessao {
   std::int64_t LoteEmBlocosFb(TComando& c, const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
   // The rows `c` may take per block (0: none).
   int BlocoMaximoFb(TComando& c, const TSqlProcessado& p);
-  // The block of `n` rows (a power of two) of `c`, prepared once and kept
+  // The block of `n` rows of `c`, prepared once and kept
   // with it; nullptr when the engine refuses it.
   TComando* BlocoFb(TComando& c, const TSqlProcessado& p, int n);
   // PostgreSQL: what waits and then the prepared query `c` with one row's

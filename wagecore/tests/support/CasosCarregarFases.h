@@ -576,6 +576,34 @@ TEST_P(CasosCalculoEvento, EachContractOfThePassReadsOnlyItsOwnEarlierEvents) {
   }
 }
 
+TEST_P(CasosCalculoEvento, WithTheAdvanceComplementEachContractReadsFromItsOwnAdmission) {
+  // Contract 1 admitted in January 2023, contract 2 in May, both last
+  // calculated in October: February's results are read for contract 1 only,
+  // whichever contract of the block is read first.
+  for (const auto& [contrato, admissao] : {std::pair{1, D(2023, 1, 10)}, std::pair{2, D(2023, 5, 10)}})
+    Sql("UPDATE FUNCCONTRATO SET DATAADM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :F",
+        pl::VarArrayOf({admissao, contrato}));
+  fab_.Periodo({1, 2, 1, pl::EncodeDate(2023, 2, 1), 0, 1});
+  fab_.Periodo({1, 3, 1, pl::EncodeDate(2023, 10, 1), 0, 1});
+  Calculado(2, 1, 100, pl::EncodeDate(2023, 3, 5), {{1, 2000}});
+  Calculado(2, 2, 110, pl::EncodeDate(2023, 3, 5), {{1, 2100}});
+  Calculado(3, 1, 200, pl::EncodeDate(2023, 11, 5), {{1, 3000}});
+  Calculado(3, 2, 210, pl::EncodeDate(2023, 11, 5), {{1, 3100}});
+  for (int tipo : {1, 40}) {
+    SCOPED_TRACE(tipo);
+    TmoxOCalculo& calc = Preparado(tipo, pl::EncodeDate(2023, 12, 1), {1, 2});
+    calc.Container().FPossuiComplAdto = true;
+    for (const auto& [contrato, valores] : std::vector<std::pair<int, std::vector<int>>>{
+             {2, {3100}}, {1, {2000, 3000}}, {2, {3100}}}) {
+      SCOPED_TRACE(contrato);
+      CarregarFuncionario(calc, contrato);
+      std::vector<int> lidos = Coluna(*calc.Container().FcurCalculoEvento, "ValorEvento");
+      std::sort(lidos.begin(), lidos.end());
+      EXPECT_EQ(lidos, valores);
+    }
+  }
+}
+
 TEST_P(CasosCalculoEvento, TerminationInTheDismissalMonthKeepsTaxesAgreementsAndOtherKindsOfPayroll) {
   Sql("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1", D(2023, 12, 15));
   for (int evento : {1, 2})

@@ -1,6 +1,7 @@
 // A draft batch of salary adjustments in a screen's grid: loading, editing,
 // saving the edits, making the ticked rows effective as salary rows and
 // deleting rows or the batch.
+#include <algorithm>
 #include <exception>
 #include <set>
 #include <tuple>
@@ -417,7 +418,9 @@ void TnLoteReajuste::Efetivar() {
     std::map<std::tuple<int, int, TDateTime>, std::set<int>> existentes;
     std::map<int, std::map<int, std::string>> descricoes;
     std::set<std::tuple<int, int, TDateTime>> professorGravado;
-    std::vector<std::vector<Variant>> exclusoes, inseridas, inseridasDissidio;
+    std::vector<std::vector<Variant>> inseridas, inseridasDissidio;
+    // The rows leaving the batch, by agreement, batch, company and class type.
+    std::map<std::tuple<int, int, int, int>, std::vector<int>> exclusoes;
     auto existe = [&](int dissidio, int empresa, TDateTime data, int contrato) -> bool {
       auto chave = std::make_tuple(dissidio, empresa, data);
       auto it = existentes.find(chave);
@@ -480,17 +483,33 @@ void TnLoteReajuste::Efetivar() {
             .push_back(valores(Valor(g, "TipoSalario"), Valor(g, "SalarioAtual"), Valor(g, "ComplementoAtual"),
                                Valor(g, "AntecipacaoAtual"), Valor(g, "Percentual"), Int(g, "Sequencial")));
       }
-      exclusoes.push_back({empresa, Valor(g, "CodigoReajusteSalConf"), contrato, tipoAula, dissidio});
+      exclusoes[{dissidio, Int(g, "CodigoReajusteSalConf"), empresa, tipoAula}].push_back(contrato);
+      ++efetivadas;
       ContarRegistro(1, false);
     }
     ContarRegistro(1, true);
-    // New salary rows and the rows leaving the batch: one prepared statement each.
+    // New salary rows as one prepared statement each; the rows leaving the
+    // batch likewise on Firebird, and on PostgreSQL as one statement per list
+    // of contracts (Firebird reads a long list slower than the rows one by one).
     b.ExecuteBlock();
     if (!inseridas.empty()) ExecutarSQLLote(insert, inseridas);
     if (!inseridasDissidio.empty()) ExecutarSQLLote(insertDissidio, inseridasDissidio);
-    if (!exclusoes.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::DeleteReajusteSalConfLote(), exclusoes);
+    const bool porLista = nDMConexao() && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL;
+    std::vector<std::vector<Variant>> linhas;
+    for (const auto& [chave, contratos] : exclusoes) {
+      const auto& [dissidio, lote, empresa, tipoAula] = chave;
+      if (!porLista) {
+        for (int c : contratos) linhas.push_back({empresa, lote, c, tipoAula, dissidio});
+        continue;
+      }
+      for (std::size_t i = 0; i < contratos.size(); i += TnMoxTabSalPercSQL::kContratosPorExclusao) {
+        const auto fim = contratos.begin() + std::min(contratos.size(), i + TnMoxTabSalPercSQL::kContratosPorExclusao);
+        ExecutarSQLDireto(TnMoxTabSalPercSQL::DeleteReajusteSalConfContratos(
+            dissidio, lote, empresa, tipoAula, std::vector<int>(contratos.begin() + i, fim)));
+      }
+    }
+    if (!linhas.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::DeleteReajusteSalConfLote(), linhas);
     ComitarTransacao();
-    efetivadas = exclusoes.size();
     // Open registrations of the batches show the change.
     if (!EhCloud()) AtualizarDM("TnmoxDMReajusteSalConf");
   } catch (const std::exception&) {

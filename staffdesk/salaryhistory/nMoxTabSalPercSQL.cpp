@@ -1,6 +1,7 @@
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -212,6 +213,17 @@ std::string TnMoxTabSalPercSQL::DeleteReajusteSalConfLote() {
   return "DELETE FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOREAJUSTESALCONF = :LOTE "
          "AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND CODIGOPROFTIPOAULA = :CODIGOPROFTIPOAULA "
          "AND CODIGOSINDDISSIDIO = :CODIGOSINDDISSIDIO";
+}
+
+std::string TnMoxTabSalPercSQL::DeleteReajusteSalConfContratos(int dissidio, int lote, int empresa, int tipoAula,
+                                                              const std::vector<int>& contratos) {
+  if (contratos.empty() || contratos.size() > kContratosPorExclusao)
+    throw Exception("Lista de contratos inválida para exclusão do rascunho.");
+  std::string lista;
+  for (int c : contratos) lista += (lista.empty() ? "" : ", ") + I(c);
+  return "DELETE FROM REAJUSTESALCONF WHERE CODIGOREAJUSTESALCONF = " + I(lote) + " AND CODIGOEMPRESA = " + I(empresa) +
+         " AND CODIGOFUNCCONTR IN (" + lista + ") AND CODIGOPROFTIPOAULA = " + I(tipoAula) +
+         " AND CODIGOSINDDISSIDIO = " + I(dissidio);
 }
 
 std::string TnMoxTabSalPercSQL::DeletarRegistroReajusteSalConf(int dissidio, int empresa, int lote, int contrato) {

@@ -3,8 +3,10 @@
 // salary rows they become: text only, no connection. Values are written as
 // SQL literals; employee filters are texts over the aliases FS, FL, FSI, FC,
 // FE and F.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Variant.h"
 
@@ -41,6 +43,11 @@ class TnMoxTabSalPercSQL {
   // One class type (0 for a salary) of a contract, values bound in the order
   // company, batch, contract, class type, agreement.
   static std::string DeleteReajusteSalConfLote();
+  // The same for many contracts of one company's batch and class type at
+  // once (no more than kContratosPorExclusao of them in one text).
+  static constexpr std::size_t kContratosPorExclusao = 1000;
+  static std::string DeleteReajusteSalConfContratos(int dissidio, int lote, int empresa, int tipoAula,
+                                                    const std::vector<int>& contratos);
   static std::string DeletarRegistroReajusteSalConf(int dissidio, int empresa, int lote, int contrato);
 
   // --- salary rows -------------------------------------------------------------------

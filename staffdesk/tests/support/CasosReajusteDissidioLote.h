@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
@@ -67,6 +69,34 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, ANTECSAL, "
         "COMPLSAL, CODIGOMOTIVO, DESCRSAL) VALUES (" + e + ", " + f + ", " + dataSal + ", 1, " + S(c.tipoSalario) + ", " +
         N(c.salario) + ", " + N(c.antec) + ", " + N(c.complemento) + ", 5, 'Salário " + c.nome + "')");
+  }
+
+  // Contracts `de` to `ate` of company 1, union 4, monthly 1000 since 2020.
+  static void InserirMuitos(int de, int ate) {
+    std::vector<std::vector<pl::Variant>> pessoas, contratos;
+    for (int c = de; c <= ate; ++c) {
+      pessoas.push_back({100000 + c, "Funcionário " + std::to_string(c)});
+      contratos.push_back({c, 100000 + c});
+    }
+    pl::TTransacao tr;
+    pl::ExecutarSQLLote("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (:P, :N)", pessoas);
+    pl::ExecutarSQLLote("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+                        "DATAADM) VALUES (1, :C, :P, 1, DATE '2020-01-10')", contratos);
+    for (const char* ins : {
+             "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB) "
+             "VALUES (1, :C, DATE '2020-01-10', 1)",
+             "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) "
+             "VALUES (1, :C, DATE '2020-01-10', 4)",
+             "INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "
+             "VALUES (1, :C, DATE '2020-01-10', 1)",
+             "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, "
+             "CODIGOMOTIVO) VALUES (1, :C, DATE '2025-01-01', 1, 1, 1000, 5)",
+         }) {
+      std::vector<std::vector<pl::Variant>> so;
+      for (const auto& l : contratos) so.push_back({l[0]});
+      pl::ExecutarSQLLote(ins, so);
+    }
+    tr.Commit();
   }
 
   void SetUp() override {
@@ -493,6 +523,29 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     }                                                                                                           \
     EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE CODIGOSINDDISSIDIOEMP = 7"), 6);                                   \
     EXPECT_EQ(Contar("FROM FUNCSALARIOPROF WHERE DATAINICIAL = DATE '2025-08-01'"), 2);                         \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, EffectuationOfManyContractsTakesExactlyTheTickedRowsOutOfTheBatch) {                          \
+    InserirMuitos(101, 1300);                                                                                   \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
+    /* Unticked: a contract past the first thousand, and one class type of the teacher. */                    \
+    Editar(t, 1, 1250, 0, {{"AplicarReajuste", "0"}});                                                          \
+    Editar(t, 1, 7, 4, {{"AplicarReajuste", "0"}});                                                             \
+    std::set<std::pair<int, int>> ficam;                                                                        \
+    pl::TnClientDataSet& g = t.Resultado();                                                                     \
+    for (g.First(); !g.Eof(); g.Next())                                                                         \
+      if (g.FieldByName("AplicarReajuste")->AsInteger() == 0)                                                   \
+        ficam.insert({g.FieldByName("CodigoFuncContr")->AsInteger(), g.FieldByName("CodigoProfTipoAula")->AsInteger()}); \
+    ASSERT_TRUE(ficam.count({1250, 0}) && ficam.count({7, 4}));                                                 \
+    ASSERT_FALSE(ficam.count({7, 3}));                                                                          \
+    t.GetForm().ClicarBotao("EfetivarReajustes");                                                               \
+    std::set<std::pair<int, int>> restantes;                                                                    \
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOPROFTIPOAULA FROM REAJUSTESALCONF");              \
+    for (ds->First(); !ds->Eof(); ds->Next()) restantes.insert({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}); \
+    EXPECT_EQ(restantes, ficam);                                                                                \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01' AND CODIGOFUNCCONTR > 100"), 1199); \
+    EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01' AND CODIGOFUNCCONTR = 1250"), 0);  \
+    EXPECT_EQ(t.Resultado().RecordCount(), static_cast<int>(ficam.size()));                                     \
   }
 
 }  // namespace teste

@@ -6,8 +6,10 @@
 // its taxes are recalculated ("Recalcular Base Impostos") through the
 // tax-recalculation screen, as the clerk's menu actions run them. Reported:
 // both times and their ratio (aim: at most 0.7, recalculating the taxes
-// costs less than calculating). With FOLHA_BENCH_DESPEJO, the database's
-// rows after the recalculation are written out (bench/DespejoTabelas.h).
+// costs less than calculating). On Firebird, or on PostgreSQL with
+// FOLHA_BENCH_BANCO=pg (the server of FOLHA_PG). With FOLHA_BENCH_DESPEJO,
+// the database's rows after the recalculation are written out
+// (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -66,30 +68,47 @@ void Gerar(int n) {
 void RecalculoImpostos(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   TMedida& m = medidas[n];
+  const char* qual = std::getenv("FOLHA_BENCH_BANCO");
+  const bool pg = qual != nullptr && std::string(qual) == "pg";
   for (auto _ : state) {
-    auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    auto banco = pl::TBancoTeste::Novo(pg ? pl::TTipoCon::PostgreSQL : pl::TTipoCon::FireBird);
+    if (!banco) {
+      state.SkipWithError("sem servidor PostgreSQL (FOLHA_PG)");
+      break;
+    }
     banco->Abrir();
     const pl::TConfigConexao cfg = banco->Config();
     bench_demo::CarregarDemo();
     Gerar(n);
     pl::FecharConexao();
-    const fs::path pasta = fs::path(cfg.Banco).parent_path();
+    const std::string db = pg ? "pg:'" + cfg.Banco + "'" : "fb:" + cfg.Banco;
+    const fs::path pasta =
+        pg ? fs::temp_directory_path() / ("folha-recalc-pg-" + std::to_string(n)) : fs::path(cfg.Banco).parent_path();
+    if (pg) fs::create_directories(pasta);
     auto falhou = [&](const bench_demo::TSaida& s) {
       if (s.Codigo == 0) return false;
       m.Parada = bench_demo::MensagemDoRun(s.Out);
       if (m.Parada.empty()) m.Parada = s.Err;
       state.SkipWithError(("a execução falhou: " + m.Parada).c_str());
+      if (pg) fs::remove_all(pasta);
       return true;
     };
     const std::string empresa = std::to_string(kEmpresa), periodo = std::to_string(kPeriodo);
     auto inicio = std::chrono::steady_clock::now();
-    if (falhou(bench_demo::Rodar("--json run TnmoxDPCalculo --db fb:" + cfg.Banco + " --selecao CodigoEmpresa=" +
+    if (falhou(bench_demo::Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
                                      empresa + " --selecao CodigoPerCalculo=" + periodo + " --yes",
                                  pasta)))
       break;
     m.CalculoMs = Ms(inicio);
+    if (pg) {
+      // The statistics a database in use has (autovacuum would take them
+      // soon after the payroll's rows): the fresh one has none of them.
+      pl::AbrirConexao(cfg);
+      pl::nDMConexao()->ExecuteDirect("ANALYZE");
+      pl::FecharConexao();
+    }
     inicio = std::chrono::steady_clock::now();
-    if (falhou(bench_demo::Rodar("--json run TnmoxDPRecalculoImp --db fb:" + cfg.Banco +
+    if (falhou(bench_demo::Rodar("--json run TnmoxDPRecalculoImp --db " + db +
                                      " --var gCodigoEmpresa=" + empresa + " --var gCodigoEmpresaAtiva=" + empresa +
                                      " --var gCodigoPerCalculo=" + periodo + " CodigoEmpresa=" + empresa +
                                      " CodigoPerCalculo=" + periodo + " Empresas=" + empresa +
@@ -100,6 +119,7 @@ void RecalculoImpostos(benchmark::State& state) {
     pl::AbrirConexao(cfg);
     bench_demo::DespejarTabelas("recalculo_impostos." + std::to_string(n));
     pl::FecharConexao();
+    if (pg) fs::remove_all(pasta);
     state.counters["calculo_ms"] = m.CalculoMs;
     state.counters["razao"] = m.RecalculoMs / m.CalculoMs;
   }

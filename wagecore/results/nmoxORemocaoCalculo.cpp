@@ -274,3 +274,16 @@ void InserirCalcContrSindContrato(const TCalculoContainer& c, int idCalculo, int
                       con, true);
   adiamento.Deixar();
 }
+
+std::set<int> ContratosAInserirCalcContrSind(const TCalculoContainer& c, int idCalculo, int empresa,
+                                             int contratoInicial, int contratoFinal, pl::TnDMConexao* con) {
+  const pl::TDateTime compet = pl::DateOf(c.FCompet);
+  auto ds = pl::ExecutarSQL("CalcContribSind01",
+                            pl::VarArrayOf({pl::Variant::FromDate(pl::DateOf(c.FDataFinal)), idCalculo,
+                                            pl::MonthOf(compet), pl::YearOf(compet), empresa, contratoInicial,
+                                            contratoFinal}),
+                            true, false, -1, {}, con);
+  std::set<int> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) r.insert(ds->Fields(0)->AsInteger());
+  return r;
+}

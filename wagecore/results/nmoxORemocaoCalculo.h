@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,12 @@ TnPlanoRemocao PlanejarRemocaoRecalc(TCalculoContainer& c, const TnApoioRemocaoR
 // the run (InserirCalcContrSind restricted to it).
 void InserirCalcContrSindContrato(const TCalculoContainer& c, int idCalculo, int empresa, int contrato,
                                   pl::TnDMConexao* con = nullptr);
+
+// The contracts from `contratoInicial` to `contratoFinal` of the company for
+// which InserirCalcContrSindContrato would insert a row now (the others'
+// insert adds nothing).
+std::set<int> ContratosAInserirCalcContrSind(const TCalculoContainer& c, int idCalculo, int empresa,
+                                             int contratoInicial, int contratoFinal, pl::TnDMConexao* con = nullptr);
 
 // Removes the union contribution of the competence of the run's companies
 // and contracts. Failures raise with "Remoção dados CalcContribSind normais,

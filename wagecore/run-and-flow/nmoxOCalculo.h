@@ -806,6 +806,11 @@ class TmoxOCalculo {
   // Earlier results of a block of the pass's employees, read together by
   // SQLCalculoEvento; dropped when a pass starts.
   std::shared_ptr<struct TBlocoCalculoEvento> FBlocoCalculoEvento;
+  // For a block of the pass's contracts without removal by employee, those
+  // whose union contribution insert would add a row, read together by
+  // PrepararGravacaoFuncionario; dropped when a pass starts.
+  std::shared_ptr<struct TBlocoContrSind> FBlocoContrSind;
+  bool InsereCalcContrSind(int empresa, int contrato);
   int FFuncionariosGravados = 0;                   // employees recorded by the run
   // Removes the contract's earlier results and inserts its union
   // contribution, in the transaction (save point) of its new results.

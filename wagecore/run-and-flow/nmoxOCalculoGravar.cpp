@@ -1,6 +1,9 @@
 // Entry of the recording of one calculated employee, and the removal of the
 // earlier results, of the whole run and contract by contract.
+#include <algorithm>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/Config.h"
@@ -144,6 +147,9 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
   };
   switch (remocao) {
     case TnRemocao::Nenhuma:
+      // A tax recalculation removes nothing ahead: each employee's own
+      // recording rewrites its rows.
+      if (c.FOpcoesFiltroImpostos != 0) plano->NadaARemover = true;
       break;
     case TnRemocao::Provisao: {
       const auto comandos = ComandosRemocaoProvisao(c.FCodigoTipoCalc, pl::nConfig().GetUsarProvisaoFeriasAntiga());
@@ -254,13 +260,55 @@ void TmoxOCalculo::RemoverDoContrato(TnRemocao remocao, int empresa, int contrat
   }
 }
 
+// Up to kContratosPorBloco contracts of one company of the pass, ascending,
+// and those of them whose union contribution insert adds a row.
+struct TBlocoContrSind {
+  int empresa = 0;
+  std::vector<int> contratos;
+  std::size_t inicio = 0, fim = 0;  // the block read: contratos[inicio, fim)
+  std::set<int> aInserir;
+};
+
+bool TmoxOCalculo::InsereCalcContrSind(int empresa, int contrato) {
+  constexpr std::size_t kContratosPorBloco = 200;
+  TCalculoContainer& c = *FContainer;
+  if (!FBlocoContrSind || FBlocoContrSind->empresa != empresa) {
+    auto b = std::make_shared<TBlocoContrSind>();
+    b->empresa = empresa;
+    if (c.FcurFuncionario) {
+      auto todos = pl::CloneCDS(*c.FcurFuncionario, true);
+      for (todos->First(); !todos->Eof(); todos->Next())
+        if (todos->Fields(1)->AsInteger() == empresa) b->contratos.push_back(todos->Fields(2)->AsInteger());
+    }
+    std::sort(b->contratos.begin(), b->contratos.end());
+    b->contratos.erase(std::unique(b->contratos.begin(), b->contratos.end()), b->contratos.end());
+    FBlocoContrSind = std::move(b);
+  }
+  TBlocoContrSind& b = *FBlocoContrSind;
+  const auto pos = static_cast<std::size_t>(std::lower_bound(b.contratos.begin(), b.contratos.end(), contrato) -
+                                            b.contratos.begin());
+  // A contract outside the pass's list asks the insert itself.
+  if (pos >= b.contratos.size() || b.contratos[pos] != contrato) return true;
+  if (pos < b.inicio || pos >= b.fim) {
+    b.inicio = pos;
+    b.fim = std::min(b.contratos.size(), pos + kContratosPorBloco);
+    b.aInserir = ContratosAInserirCalcContrSind(c, FIDCalculo, empresa, b.contratos[b.inicio], b.contratos[b.fim - 1]);
+  }
+  return b.aInserir.count(contrato) > 0;
+}
+
 void TmoxOCalculo::PrepararGravacaoFuncionario(int empresa, int contrato) {
   FContratosVistos.insert({empresa, contrato});
-  if (FPlanoRemocao && !FPlanoRemocao->NadaARemover && FPlanoRemocao->Tem(empresa, contrato)) {
+  const bool remove = FPlanoRemocao && !FPlanoRemocao->NadaARemover && FPlanoRemocao->Tem(empresa, contrato);
+  if (remove) {
     FPlanoRemocao->Executar({{empresa, contrato}});
     EsquecerUltSeqIRRF(empresa, contrato);
   }
-  if (PodeCalcularContribSindical()) InserirCalcContrSindContrato(*FContainer, FIDCalculo, empresa, contrato);
+  // Without a removal, a contract's union contribution rows do not change
+  // before its turn: whether its insert adds a row is read a block of
+  // contracts at a time, and the insert is left out where it adds nothing.
+  if (PodeCalcularContribSindical() && (remove || InsereCalcContrSind(empresa, contrato)))
+    InserirCalcContrSindContrato(*FContainer, FIDCalculo, empresa, contrato);
 }
 
 void TmoxOCalculo::RemoverCalculoNaoVisitado() {

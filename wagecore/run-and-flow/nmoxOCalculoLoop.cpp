@@ -44,6 +44,7 @@ void TmoxOCalculo::LoopFuncionarios() {
   if (con != nullptr) con->StartTransaction(1);
   pl::TnClientDataSet* func = c.FcurFuncionario.get();
   FBlocoCalculoEvento.reset();
+  FBlocoContrSind.reset();
 
   c.FEmpresaJaCalculada = 0;
   IncrementarBarraProgressoTotal();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/DateUtils.h"
@@ -201,6 +202,62 @@ TEST_P(CasosRemocaoCalculo, ContribuicaoSindicalDaCompetenciaDosContratosDaExecu
     EXPECT_EQ(std::string(e.what()).rfind("Remoção dados CalcContribSind normais, erro: \r\n", 0), 0u);
   }
   EXPECT_EQ(Contar("CALCCONTRSIND"), 3);
+}
+
+// The contracts whose union contribution insert adds a row, read for a
+// range at once, are exactly those whose own insert adds one: due in the
+// competence's month by the union entry in force at the period's end, with
+// no contribution yet in the year, in the run and in the range.
+TEST_P(CasosRemocaoCalculo, ContratosComContribuicaoSindicalAInserir) {
+  struct TCaso {
+    int contrato;
+    const char* desconta;
+    int mes;
+    bool temNoAno;  // a contribution of January already stored
+    bool naExecucao;
+    bool insere;
+  };
+  const TCaso casos[] = {
+      {11, "1", 3, false, true, true},   {12, "1", 3, true, true, false}, {13, "0", 3, false, true, false},
+      {14, "1", 4, false, true, false},  {15, "1", 3, false, false, false},
+      // The entry in force at the period's end is one of April: not due.
+      {16, "1", 3, false, true, false},
+  };
+  for (const TCaso& k : casos) {
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, DESCCONTRIBSIND, "
+        "MESCONTRIBSIND) VALUES (1, :F, '2023-01-01', 1, :D, :M)",
+        pl::Variant({k.contrato, k.desconta, k.mes}));
+    if (k.temNoAno)
+      pl::ExecutarSQLDireto("INSERT INTO CALCCONTRSIND (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET) "
+                            "VALUES (1, :F, '2024-01-01')",
+                            pl::Variant({k.contrato}));
+    if (k.naExecucao)
+      pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (9, 1, :F)",
+                            pl::Variant({k.contrato}));
+  }
+  pl::ExecutarSQLDireto("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, "
+                        "DESCCONTRIBSIND, MESCONTRIBSIND) VALUES (1, 16, '2024-03-20', 1, '1', 4)");
+  // Contract 17 is due but outside the range asked.
+  pl::ExecutarSQLDireto("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, "
+                        "DESCCONTRIBSIND, MESCONTRIBSIND) VALUES (1, 17, '2023-01-01', 1, '1', 3)");
+  pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (9, 1, 17)");
+
+  pl::nDMConexao()->StartTransaction(1);
+  EXPECT_EQ(ContratosAInserirCalcContrSind(c, 9, 1, 11, 16), (std::set<int>{11}));
+  EXPECT_EQ(ContratosAInserirCalcContrSind(c, 9, 1, 11, 17), (std::set<int>{11, 17}));
+  EXPECT_TRUE(ContratosAInserirCalcContrSind(c, 9, 2, 11, 17).empty());
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.contrato);
+    const std::string onde = "CALCCONTRSIND WHERE CODIGOFUNCCONTR = " + std::to_string(k.contrato);
+    const int antes = Contar(onde);
+    InserirCalcContrSindContrato(c, 9, 1, k.contrato);
+    EXPECT_EQ(Contar(onde + " AND COMPET = '2024-03-01'"), k.insere ? 1 : 0);
+    EXPECT_EQ(Contar(onde), antes + (k.insere ? 1 : 0));
+  }
+  // Once inserted, the contract has its contribution of the year.
+  EXPECT_TRUE(ContratosAInserirCalcContrSind(c, 9, 1, 11, 16).empty());
+  pl::nDMConexao()->RollBack(1);
 }
 
 // A recalculated payroll gives its loan instalments back as they were

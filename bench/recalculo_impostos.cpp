@@ -6,11 +6,13 @@
 // its taxes are recalculated ("Recalcular Base Impostos") through the
 // tax-recalculation screen, as the clerk's menu actions run them. Reported:
 // both times and their ratio (aim: at most 0.7, recalculating the taxes
-// costs less than calculating). On Firebird, or on PostgreSQL with
+// costs less than calculating), and the same of the processor time of the
+// two runs (steadier on a busy machine). On Firebird, or on PostgreSQL with
 // FOLHA_BENCH_BANCO=pg (the server of FOLHA_PG). With FOLHA_BENCH_DESPEJO,
 // the database's rows after the recalculation are written out
 // (bench/DespejoTabelas.h).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -38,9 +40,19 @@ constexpr int kPeriodo = 2;  // June 2025
 struct TMedida {
   double CalculoMs = 0;
   double RecalculoMs = 0;
+  double CpuCalculoMs = 0;
+  double CpuRecalculoMs = 0;
   std::string Parada;
 };
 std::map<int, TMedida> medidas;
+
+// Processor time (user and system) of the finished child processes.
+double CpuFilhosMs() {
+  rusage u{};
+  ::getrusage(RUSAGE_CHILDREN, &u);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
 
 double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
@@ -95,11 +107,13 @@ void RecalculoImpostos(benchmark::State& state) {
     };
     const std::string empresa = std::to_string(kEmpresa), periodo = std::to_string(kPeriodo);
     auto inicio = std::chrono::steady_clock::now();
+    double cpu = CpuFilhosMs();
     if (falhou(bench_demo::Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
                                      empresa + " --selecao CodigoPerCalculo=" + periodo + " --yes",
                                  pasta)))
       break;
     m.CalculoMs = Ms(inicio);
+    m.CpuCalculoMs = CpuFilhosMs() - cpu;
     if (pg) {
       // The statistics a database in use has (autovacuum would take them
       // soon after the payroll's rows): the fresh one has none of them.
@@ -108,6 +122,7 @@ void RecalculoImpostos(benchmark::State& state) {
       pl::FecharConexao();
     }
     inicio = std::chrono::steady_clock::now();
+    cpu = CpuFilhosMs();
     if (falhou(bench_demo::Rodar("--json run TnmoxDPRecalculoImp --db " + db +
                                      " --var gCodigoEmpresa=" + empresa + " --var gCodigoEmpresaAtiva=" + empresa +
                                      " --var gCodigoPerCalculo=" + periodo + " CodigoEmpresa=" + empresa +
@@ -116,6 +131,7 @@ void RecalculoImpostos(benchmark::State& state) {
                                  pasta, "FOLHA_DADOS=" + pasta.string() + " ")))
       break;
     m.RecalculoMs = Ms(inicio);
+    m.CpuRecalculoMs = CpuFilhosMs() - cpu;
     pl::AbrirConexao(cfg);
     bench_demo::DespejarTabelas("recalculo_impostos." + std::to_string(n));
     pl::FecharConexao();
@@ -154,8 +170,10 @@ int main(int argc, char** argv) {
       continue;
     }
     const double razao = m.RecalculoMs / m.CalculoMs;
-    std::printf("%d contratos: cálculo mensal %.0f ms, recálculo de impostos %.0f ms, razão %.2f%s\n", n,
-                m.CalculoMs, m.RecalculoMs, razao, razao <= 0.7 ? "" : " (acima de 0,7)");
+    std::printf("%d contratos: cálculo mensal %.0f ms, recálculo de impostos %.0f ms, razão %.2f%s; processador: "
+                "%.0f ms e %.0f ms, razão %.2f\n",
+                n, m.CalculoMs, m.RecalculoMs, razao, razao <= 0.7 ? "" : " (acima de 0,7)", m.CpuCalculoMs,
+                m.CpuRecalculoMs, m.CpuRecalculoMs / m.CpuCalculoMs);
   }
   pl::FecharConexao();
   return 0;

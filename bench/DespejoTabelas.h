@@ -1,9 +1,10 @@
 #pragma once
 // With FOLHA_BENCH_DESPEJO naming a file prefix, every table's rows of the
-// open database (Firebird or PostgreSQL) go to "<prefix>.<what>", one sorted line a row (the
-// DATAHORA* columns, moments of the run, left out), to compare the results
-// of two builds.
+// open database (Firebird or PostgreSQL) go to "<prefix>.<what>", one sorted
+// line a row (the DATAHORA* columns, moments of the run, left out), to
+// compare the results of two builds.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -31,7 +32,9 @@ inline void DespejarTabelas(const std::string& oque) {
     for (ds->First(); !ds->Eof(); ds->Next()) {
       std::string l = t;
       for (int i = 0; i < ds->FieldCount(); ++i) {
-        if (ds->Fields(i)->FieldName().rfind("DATAHORA", 0) == 0) continue;
+        std::string nome = ds->Fields(i)->FieldName();
+        for (char& ch : nome) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (nome.rfind("DATAHORA", 0) == 0) continue;
         l += "|" + (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString());
       }
       linhas.push_back(std::move(l));

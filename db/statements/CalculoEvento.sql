@@ -18,6 +18,17 @@ DELETE FROM CALCULOEVENTO
    AND CODIGOEVENTO = :CODIGOEVENTO
    AND CODIGOPERCALCULO = :CODIGOPERCALCULO
 
+-- Removes up to eight calculated events of the contract's period at once
+-- (a shorter list repeats its last event), before a tax recalculation
+-- records them again.
+-- name: CalculoEventoDel2  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER, EVENTO1 INTEGER, EVENTO2 INTEGER, EVENTO3 INTEGER, EVENTO4 INTEGER, EVENTO5 INTEGER, EVENTO6 INTEGER, EVENTO7 INTEGER, EVENTO8 INTEGER
+DELETE FROM CALCULOEVENTO
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO = :CODIGOPERCALCULO
+   AND CODIGOEVENTO IN (:EVENTO1, :EVENTO2, :EVENTO3, :EVENTO4, :EVENTO5, :EVENTO6, :EVENTO7, :EVENTO8)
+
 -- Events of the monthly payrolls (type 1) of the contract from a competence
 -- on, that count for the unemployment-insurance salaries
 -- (REMUNSEGDESEMPPENANT 1 proportional, 2 integral), in competence order.

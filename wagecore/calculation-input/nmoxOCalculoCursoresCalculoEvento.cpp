@@ -212,9 +212,9 @@ std::string TextoCalculoEvento(const TCalculoContainer& c, bool pg, bool bloco =
   // One employee's rows are of one company, their period and event unique:
   // ordered by expressions, Firebird sorts the few rows instead of walking
   // the rows' key in that order, which also reads the company's whole
-  // (company, period, event) index on every employee.
+  // (company, period, event) index on every employee (on every block too).
   if (bloco)
-    s += " ORDER BY 1, 12, 2, 7 ";
+    s += " ORDER BY F.CodigoEmpresa + 0, F.CodigoFuncContr + 0, F.CodigoPerCalculo + 0, A.CodigoEvento + 0 ";
   else if (Entre(tipo, {21, 23}))
     s += " ORDER BY 1, 2, 7 ";
   else
@@ -308,16 +308,17 @@ void TmoxOCalculo::SQLCalculoEvento() {
 
   // 6. In a block where the pass allows it (a monthly payroll, the
   // intermittent receipts or the vacation provision in days, which record
-  // elsewhere: the employees' earlier results do not change before their
-  // turn), else the employee's own query.
+  // elsewhere, and the tax recalculation of such a payroll, which removes
+  // nothing ahead and rewrites only the employee's own rows: the employees'
+  // earlier results do not change before their turn), else the employee's
+  // own query.
   pl::TnClientDataSet* lidas = nullptr;
   int primeiraLinha = 1, qtdLinhas = -1;
   // The provision's removals touch only the provision tables.
   const bool provisaoEmDias = c.FCalculandoProvisao && EhCalculoProvisaoFeriasEmDias();
   const bool passoEmBloco =
       c.FCalculandoProvisao ? provisaoEmDias : tipo == tncfNormal || tipo == tncfIntermitenteMensal;
-  const bool emBloco = passoEmBloco && c.FOpcoesFiltroImpostos == 0 &&
-                       c.FSimulado == tsNenhum && !c.FCalculandoMultiploVinculo &&
+  const bool emBloco = passoEmBloco && c.FSimulado == tsNenhum && !c.FCalculandoMultiploVinculo &&
                        !c.FTemMultiploVinculo && c.FcurFuncionario &&
                        (provisaoEmDias || !(FRemocaoPorFuncionario && FPlanoRemocao && !FPlanoRemocao->NadaARemover));
   if (emBloco) {

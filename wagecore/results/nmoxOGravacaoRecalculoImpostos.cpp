@@ -1,14 +1,17 @@
 #include "wagecore/results/nmoxOGravacaoRecalculoImpostos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -109,6 +112,21 @@ void RemoverParcelasAGravar(const TCalculoContainer& c, const std::map<int, doub
   }
 }
 
+// The earlier rows of the events about to be written again, removed with
+// few statements (eight events each) that go with the employee's other rows.
+void RemoverEventosAGravar(const TCalculoContainer& c, const std::vector<int>& eventos, pl::TnDMConexao* con) {
+  constexpr std::size_t kPorComando = 8;
+  std::vector<std::vector<pl::Variant>> linhas;
+  for (std::size_t i = 0; i < eventos.size(); i += kPorComando) {
+    std::vector<pl::Variant> linha{pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                   pl::Variant(c.FCodigoPerCalc)};
+    for (std::size_t k = 0; k < kPorComando; ++k)
+      linha.emplace_back(eventos[std::min(i + k, eventos.size() - 1)]);
+    linhas.push_back(std::move(linha));
+  }
+  if (!linhas.empty()) pl::ExecutarSQLLote("CalculoEventoDel2", linhas, con, true);
+}
+
 }  // namespace
 
 bool RegravaEventoRecalculo(const TCalculoContainer& c, const TDadosEvento& ev, bool comReferencia) {
@@ -147,6 +165,9 @@ void GravarRecalculoImpostos(TCalculoContainer& c, bool funcDemitido, TnBlocosGr
   const pl::Variant periodo({c.FCodigoEmpresa, c.FCodigoFuncContr, c.FCodigoPerCalc});
 
   try {
+    // The employee's rows go to the server together (one round trip on
+    // PostgreSQL); a failing one raises here, inside this block.
+    pl::TAdiamentoGravacao adiamento(con != nullptr ? con : pl::nDMConexao());
     const bool temRateio = !c.FRateioCalculado.empty();
     if (c.FRecalcPlanoSaude) pl::ExecutarSQLDireto("CalculoFuncPlanoSaudeDel", periodo, con);
     if (c.FRecalcOutraTabelas) {
@@ -157,6 +178,7 @@ void GravarRecalculoImpostos(TCalculoContainer& c, bool funcDemitido, TnBlocosGr
     if (c.FRecalcPensaoJudicial) pl::ExecutarSQLDireto("CalculoPensaoDel", periodo, con);
 
     Passo(apoio.CarregarValorEvento, "CarregarValorEvento")();
+    std::vector<int> regravados;  // events whose earlier row goes before the new one
     auto porteEmpresa = [&] { return apoio.PorteEmpresa ? apoio.PorteEmpresa() : c.GetPorteEmpresa(); };
     auto resumo = std::make_unique<TDadosImpostoCalculo>(0, 0, 0);
 
@@ -189,9 +211,7 @@ void GravarRecalculoImpostos(TCalculoContainer& c, bool funcDemitido, TnBlocosGr
       if (ev.CodigoEvento >= 12000) ev.Gravar = false;
 
       if (ev.Gravar && ev.GravarEvento && RegravaEventoRecalculo(c, ev, true)) {
-        pl::ExecutarSQLDireto("CalculoEventoDel",
-                              pl::Variant({c.FCodigoEmpresa, c.FCodigoFuncContr, ev.CodigoEvento, c.FCodigoPerCalc}),
-                              con);
+        regravados.push_back(ev.CodigoEvento);
         if (Um(tipo, {5, 6, 7, 15, 61}) && ev.Valor > 0 && !funcDemitido)
           Passo(apoio.RatearAntesGravar, "RatearAntesGravar")(ev);
         Passo(apoio.AcumularEventoPis, "AcumularEventoPis")(ev);
@@ -214,6 +234,7 @@ void GravarRecalculoImpostos(TCalculoContainer& c, bool funcDemitido, TnBlocosGr
     c.AvisosDosEventosConfiguracoesInvalidas();
     RemoverDiferencasAGravar(c, con);
     InserirEventoDiferenca(c, blocos.DiferencaCalculoEvento, con);
+    RemoverEventosAGravar(c, regravados, con);
     GravarBlocoCommandInsert(blocos.CalculoEvento, con);
     RemoverParcelasAGravar(c, parcelamento, con);
     GravarFuncPerCalculoPgto(c, parcelamento, con);
@@ -272,6 +293,7 @@ void GravarRecalculoImpostos(TCalculoContainer& c, bool funcDemitido, TnBlocosGr
     }
 
     Passo(recalc.LimpaListaEventoRateio, "LimpaListaEventoRateio")();
+    adiamento.Concluir();
   } catch (const std::exception& e) {
     blocos.Limpar();
     throw pl::Exception(std::string("Inserção dados recálculo imposto\r\n") + e.what());

@@ -388,8 +388,14 @@ void TmoxOCalculo::CarregarSQLPorEmpresa() {
     const std::string chave = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO";
     abrir(c.curCalculoEventoRecalcImp, "CE.BaseEvento, CE.ReferEvento, CE.ValorEvento", "CALCULOEVENTO CE",
           " order by 1, 2, 3", "CalculoEventoRecalcImp", chave);
+    // The events whose reference is corrected: without a list of them, read
+    // only when the run corrects references (its only readers ask it then),
+    // else empty.
+    const bool corrigeReferencia =
+        pl::GerandoContantes() || c.FRecalcBaseReferImpostos || !c.FEventosCorrecaoRecalImp.empty();
     abrir(c.curEventoRecalcImp, "CE.OrigemDado", "CALCULOEVENTO CE",
-          pl::FilterInterval("CE.CodigoEvento", c.FEventosCorrecaoRecalImp) + " order by 1, 2, 3, 4",
+          (corrigeReferencia ? pl::FilterInterval("CE.CodigoEvento", c.FEventosCorrecaoRecalImp) : " and 1 = 0") +
+              " order by 1, 2, 3, 4",
           "EventoRecalcImp", chave);
     abrir(c.curCalculoEventoRecalcImpProf, "CE.CodigoProfTipoAula, CE.BaseEvento, CE.ReferEvento, CE.ValorEvento",
           "CALCULOPROF CE", " order by 1, 2, 3, 4", "CalculoEventoRecalcImpProf", chave + ";CODIGOPROFTIPOAULA");

@@ -144,6 +144,9 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
   };
   switch (remocao) {
     case TnRemocao::Nenhuma:
+      // A tax recalculation removes nothing ahead: each employee's own
+      // recording rewrites its rows.
+      if (c.FOpcoesFiltroImpostos != 0) plano->NadaARemover = true;
       break;
     case TnRemocao::Provisao: {
       const auto comandos = ComandosRemocaoProvisao(c.FCodigoTipoCalc, pl::nConfig().GetUsarProvisaoFeriasAntiga());

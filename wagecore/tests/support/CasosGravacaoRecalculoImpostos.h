@@ -278,6 +278,47 @@ TEST_P(CasosGravacaoRecalculoImpostos, CadaOpcaoRegravaSoOQueCobre) {
   EXPECT_EQ(limpezas, 12);
 }
 
+// More events written again than one removal statement takes (eight): the
+// earlier row of each goes, whichever statement carries it, and the rows of
+// the employee's other events and of another employee stay; an event not
+// recorded before is simply written.
+TEST_P(CasosGravacaoRecalculoImpostos, MuitosEventosRegravadosSemDuplicarNemSobrar) {
+  c.FRecalcAcumuladores = true;
+  c.FEventoCalculado.clear();
+  Evento(10, "01.01.01", 1);
+  for (int n : {8, 9, 17}) {
+    SCOPED_TRACE(n);
+    pl::nDMConexao()->StartTransaction(1);
+    Sql("DELETE FROM CALCULOEVENTO");
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+        "VALUES (1, 7, 3, 10, 1)");
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+        "VALUES (1, 8, 3, 5101, 1)");
+    c.FEventoCalculado.resize(1);
+    std::vector<std::string> esperado{"10|1"};
+    for (int i = 1; i <= n; ++i) {
+      const int codigo = 5100 + i;
+      // The last one was never recorded.
+      if (i < n)
+        Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+            "VALUES (1, 7, 3, :E, 1)",
+            pl::Variant({codigo}));
+      Evento(codigo, "99.05.01", 90);
+      esperado.push_back(std::to_string(codigo) + "|" + std::to_string(codigo));
+    }
+    for (int vez = 0; vez < 2; ++vez) {
+      GravarRecalculoImpostos(c, false, *blocos, apoio, recalc);
+      EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 7 ORDER BY 1"),
+                esperado)
+          << vez;
+      EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 8"),
+                (std::vector<std::string>{"5101|1"}))
+          << vez;
+    }
+    pl::nDMConexao()->RollBack(1);
+  }
+}
+
 // A dismissed employee's monthly payroll: its IRRF rows of the period go and
 // none is written; no alimony.
 TEST_P(CasosGravacaoRecalculoImpostos, DemitidoNoMensalSemIRRFNemPensao) {

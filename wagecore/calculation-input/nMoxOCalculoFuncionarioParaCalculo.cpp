@@ -26,8 +26,13 @@ void TnMoxOCalculoFuncionarioParaCalculo::QuebrarListaFuncionarios(
     const std::vector<TnMoxOCalculoFuncionarioParaCalculo>& funcionarios,
     std::unique_ptr<std::vector<std::string>>& listasQuebradas) {
   listasQuebradas = std::make_unique<std::vector<std::string>>();
-  for (size_t inicio = 0; inicio < funcionarios.size(); inicio += kTamanhoLote) {
-    const size_t fim = std::min(inicio + kTamanhoLote, funcionarios.size());
+  const size_t total = funcionarios.size();
+  for (size_t inicio = 0, fim = 0; inicio < total; inicio = fim) {
+    fim = std::min(inicio + kTamanhoLote, total);
+    // A contract code two companies share stays in one batch: a batch's
+    // CLCFOLHA rows are taken by code, so a code split between two batches
+    // would have both take it in every company and calculate it twice.
+    while (fim < total && funcionarios[fim].CodigoFuncContr == funcionarios[fim - 1].CodigoFuncContr) ++fim;
     // Consecutive codes as one range ("1..500"): the same contracts, and a
     // filter of a few items instead of hundreds of literals in every text.
     std::vector<std::int64_t> lote;

@@ -14,8 +14,9 @@ class TnMoxOCalculoFuncionarioParaCalculo {
   int CodigoFuncContr = 0;
 
   static std::string GetSQLCLCFOLHA();
-  // The batches of the calculation's contracts: each text holds up to 500
-  // codes joined by ";" in ascending order. No employee: the list stays
+  // The batches of the calculation's contracts: each text holds the codes of
+  // up to 500 rows joined by ";" in ascending order (more when the last code
+  // has rows in several companies: a code is never split between batches). No employee: the list stays
   // unset (the caller reports that no employee was found).
   static void SelecionarFuncionariosEDividirEmSubListas(int idCalculo,
                                                         std::unique_ptr<std::vector<std::string>>& listasQuebradas);

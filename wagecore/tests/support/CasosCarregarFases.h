@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -267,6 +269,44 @@ TEST_P(CasosCarregarFases, GroupOfTheVacationProvisionInDaysIsTheOnlyEmployeesTh
   EXPECT_EQ(Coluna(*pl::ExecutarSQL(todos, pl::Variant(-id)), "CODIGOFUNCCONTR"), (std::vector<int>{2}));
   calc.EncerrarGrupoProvisaoFeriasEmDias();
   EXPECT_EQ(calc.IdCalculo(), id);
+}
+
+// Two companies of one run sharing a contract code whose rows fall on either
+// side of a 500-row group boundary: every company-and-contract row of the run
+// is read by exactly one group (none calculated twice, none left out).
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeEachCompanyContractOnce) {
+  const std::string texto =
+      "select TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR from CLCFOLHA TMP where TMP.IDCalculo = %0:d order by 1, 2";
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {});
+  calc.Container().FCalculandoProvisao = true;
+  const int id = calc.IdCalculo();
+  std::multiset<std::pair<int, int>> esperado;
+  {
+    pl::TTransacao t;
+    auto incluir = [&](int empresa, int contrato) {
+      Sql("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (:I, :E, :F)",
+          pl::VarArrayOf({id, empresa, contrato}));
+      esperado.insert({empresa, contrato});
+    };
+    for (int f = 1; f <= 500; ++f) incluir(1, f);
+    incluir(2, 500);  // row 501 in code order: the next group's first
+    incluir(2, 501);
+    t.Commit();
+  }
+  std::unique_ptr<std::vector<std::string>> grupos;
+  calc.SelecionarGruposProvisaoFeriasEmDias(grupos);
+  ASSERT_NE(grupos, nullptr);
+  std::multiset<std::pair<int, int>> lidos;
+  for (const std::string& grupo : *grupos) {
+    calc.Container().FFuncs = grupo;
+    calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+    auto ds = calc.ExecutarSQLTemp(texto, "Grupo", pl::Variant(), true, false, {});
+    for (ds->First(); !ds->Eof(); ds->Next()) lidos.insert({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()});
+    calc.EncerrarGrupoProvisaoFeriasEmDias();
+  }
+  EXPECT_EQ(lidos.size(), esperado.size());
+  EXPECT_TRUE(lidos == esperado);
+  EXPECT_EQ(*grupos, (std::vector<std::string>{"1..500", "501"}));
 }
 
 // While a group runs its own CLCFOLHA rows are its employees: the texts go

@@ -89,6 +89,8 @@ class BaseFeriasRecibos : public ::testing::Test {
     pl::TnRespostasDialogo::Instancia().Limpar();
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
+    std::error_code ec;
+    for (const auto& a : arquivosCriados_) std::filesystem::remove(a, ec);
   }
 
   static pl::TDateTime Data(const std::string& texto) {

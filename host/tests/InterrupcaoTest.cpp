@@ -69,6 +69,11 @@ class Processo {
       if (v.rfind("FIREBIRD=", 0) == 0 || v.rfind("FIREBIRD_LOCK=", 0) == 0 ||
           v.rfind("FOLHA_FIREBIRD_RAIZ=", 0) == 0 || v.rfind("XDG_RUNTIME_DIR=", 0) == 0)
         continue;
+      // An entry of `ambiente` replaces the inherited one.
+      bool trocada = false;
+      for (const std::string& a : ambiente)
+        trocada = trocada || (a.find('=') != std::string::npos && v.rfind(a.substr(0, a.find('=') + 1), 0) == 0);
+      if (trocada) continue;
       env.push_back(v);
     }
     env.insert(env.end(), ambiente.begin(), ambiente.end());
@@ -219,7 +224,10 @@ TEST_F(Interrupcao, AKilledDemoLeavesNothingThatBlocksOrPassesForWhole) {
     }
     // A second creation under the same name works and sweeps what the dead
     // one left beside it.
-    Fim outra = Rodar({"db", "demo", "--db", "fb:" + banco.string()});
+    // Under the address sanitizer, the leak checker's thread tracer crashes
+    // at the exit of this run (a fatal error that turns its good end into
+    // 1); leaks of the creation are checked by the other host tests.
+    Fim outra = Rodar({"db", "demo", "--db", "fb:" + banco.string()}, {"LSAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(outra.Codigo(), 0) << outra.Descrever();
     EXPECT_TRUE(DemoCompleta(banco));
     EXPECT_TRUE(Restos().empty()) << Restos().front();

@@ -562,9 +562,11 @@ std::vector<TnBotaoTela> BotoesDaTela(TnDMDovodOroza& tela) {
 
 namespace {
 
+// Never destroyed: plug-ins' registrations leave it in their own static
+// destructors, which may run after this library's.
 std::vector<std::pair<std::string, TnImprimirRelatorio>>& Relatorios() {
-  static std::vector<std::pair<std::string, TnImprimirRelatorio>> r;
-  return r;
+  static auto* r = new std::vector<std::pair<std::string, TnImprimirRelatorio>>();
+  return *r;
 }
 
 }  // namespace

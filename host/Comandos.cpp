@@ -53,15 +53,10 @@ pl::TnConsultaPedido LerConsulta(const std::string& texto) {
     coluna = coluna.substr(dois + 1);
   }
   c.Coluna = pl::Trim(coluna);
-  std::string linha = texto.substr(arroba + 1, igual - arroba - 1);
-  for (std::size_t p = 0;;) {
-    const auto q = linha.find(';', p);
-    c.Chave.push_back(pl::Trim(linha.substr(p, q == std::string::npos ? std::string::npos : q - p)));
-    if (q == std::string::npos) break;
-    p = q + 1;
-  }
+  for (const std::string& k : pl::StrToStrArray(texto.substr(arroba + 1, igual - arroba - 1)))
+    c.Chave.push_back(pl::Trim(k));
   c.Codigo = pl::Trim(texto.substr(igual + 1));
-  bool chaveVazia = false;
+  bool chaveVazia = c.Chave.empty();
   for (const std::string& k : c.Chave) chaveVazia = chaveVazia || k.empty();
   if (c.Coluna.empty() || chaveVazia) throw pl::EnParam(texto, "--consulta " + texto + " incompleta" + uso);
   return c;

@@ -391,21 +391,30 @@ std::string ListaNomes(const std::vector<std::string>& nomes) {
   return r.empty() ? "nenhuma" : r;
 }
 
-// The grid of a --grade file: by name, or the only grid of the screen.
-TnGradeTela& GradeDoPedido(TnDMDovodOroza& tela, const std::string& nome, const std::string& arquivo) {
+// The grid an option names: by name, or the only grid of the screen.
+// `opcao` is the option as typed, `uso` how to name one grid of several,
+// `extra` what a name that is no grid's may be instead.
+TnGradeTela& GradeNomeada(TnDMDovodOroza& tela, const std::string& nome, const std::string& opcao,
+                          const std::string& uso, const std::string& extra = {}) {
   std::vector<std::string> nomes;
   for (const auto& g : tela.GetForm().Grades()) nomes.push_back(g->Nome());
   if (nome.empty()) {
     if (nomes.size() == 1) return *tela.GetForm().Grades().front();
-    if (nomes.empty()) throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem grade (--grade " + arquivo + ").");
+    if (nomes.empty()) throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem grade (" + opcao + ").");
     throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " tem várias grades (" + ListaNomes(nomes) +
-                                          "): use --grade GRADE=" + arquivo + ".");
+                                          "): use " + uso + ".");
   }
   if (TnGradeTela* g = tela.GetForm().Grade(nome)) return *g;
-  std::string extra;
-  if (tela.npqDovodOroza->GradeDoItem(nome)) extra = "; " + nome + " é um parâmetro: use " + nome + "=@" + arquivo;
   throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem a grade " + nome + " (grades: " +
                                         ListaNomes(nomes) + ")" + extra + ".");
+}
+
+// The grid of a --grade file.
+TnGradeTela& GradeDoPedido(TnDMDovodOroza& tela, const std::string& nome, const std::string& arquivo) {
+  std::string extra;
+  if (!nome.empty() && !tela.GetForm().Grade(nome) && tela.npqDovodOroza->GradeDoItem(nome))
+    extra = "; " + nome + " é um parâmetro: use " + nome + "=@" + arquivo;
+  return GradeNomeada(tela, nome, "--grade " + arquivo, "--grade GRADE=" + arquivo, extra);
 }
 
 std::vector<std::string> NomesBotoes(const std::vector<TnBotaoTela>& botoes) {
@@ -414,19 +423,9 @@ std::vector<std::string> NomesBotoes(const std::vector<TnBotaoTela>& botoes) {
   return r;
 }
 
-// The grid of a --consulta: by name, or the only grid of the screen.
+// The grid of a --consulta.
 TnGradeTela& GradeDaConsulta(TnDMDovodOroza& tela, const TnConsultaPedido& c) {
-  std::vector<std::string> nomes;
-  for (const auto& g : tela.GetForm().Grades()) nomes.push_back(g->Nome());
-  if (!c.Grade.empty()) {
-    if (TnGradeTela* g = tela.GetForm().Grade(c.Grade)) return *g;
-    throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem a grade " + c.Grade + " (grades: " +
-                                          ListaNomes(nomes) + ").");
-  }
-  if (nomes.size() == 1) return *tela.GetForm().Grades().front();
-  if (nomes.empty()) throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " não tem grade (--consulta).");
-  throw EnParam(std::string_view{}, "A tela " + tela.ClassName() + " tem várias grades (" + ListaNomes(nomes) +
-                                        "): use --consulta GRADE:COLUNA@LINHA=CODIGO.");
+  return GradeNomeada(tela, c.Grade, "--consulta", "--consulta GRADE:COLUNA@LINHA=CODIGO");
 }
 
 // Opens the look-up of the cell and answers it with the chosen code, as the

@@ -6,12 +6,13 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # One process per case: LeakSanitizer's exit check can fail in a process
-# that attached Firebird many times. Even alone, a case that attached the
-# embedded engine now and then loses that check to the engine's threads
-# ("Tracer caught signal 11 … LeakSanitizer has encountered a fatal
-# error"; stale files in the engine's lock folder make it likelier), so the
-# cases that failed run again, one at a time, up to three times: a real
-# leak or fault fails every time.
+# that attached Firebird many times. The test preset sets
+# intercept_tls_get_addr=0: this compiler's sanitizer runtime may take a
+# dynamic TLS block of the engine's plug-ins for an old glibc layout and its
+# leak tracer then crashes at exit ("Tracer caught signal 11 …
+# LeakSanitizer has encountered a fatal error"). Cases that fail still run
+# again, one at a time, up to three times: a real leak or fault fails every
+# time.
 cmake --preset asan -DFOLHA_TESTES_EM_LOTE=OFF >/dev/null
 if [ "${FOLHA_ASAN_ALL:-0}" = 1 ]; then
   cmake --build build-asan -j "$(nproc)"

@@ -224,10 +224,7 @@ TEST_F(Interrupcao, AKilledDemoLeavesNothingThatBlocksOrPassesForWhole) {
     }
     // A second creation under the same name works and sweeps what the dead
     // one left beside it.
-    // Under the address sanitizer, the leak checker's thread tracer crashes
-    // at the exit of this run (a fatal error that turns its good end into
-    // 1); leaks of the creation are checked by the other host tests.
-    Fim outra = Rodar({"db", "demo", "--db", "fb:" + banco.string()}, {"LSAN_OPTIONS=detect_leaks=0"});
+    Fim outra = Rodar({"db", "demo", "--db", "fb:" + banco.string()});
     EXPECT_EQ(outra.Codigo(), 0) << outra.Descrever();
     EXPECT_TRUE(DemoCompleta(banco));
     EXPECT_TRUE(Restos().empty()) << Restos().front();
@@ -251,10 +248,7 @@ TEST_F(Interrupcao, EngineRootFolderIsPrivateToTheUser) {
   const fs::path xdg = pasta_ / "xdg";
   fs::create_directory(xdg);
   fs::permissions(xdg, fs::perms(0700));
-  // The sanitizer's leak checker crashes in its own tracer at the exit of
-  // this run (a fault of the checker, not a leak report): it is off here.
-  Fim f = Rodar({"db", "create", "--db", "fb:" + (pasta_ / "a.fdb").string()},
-                {"XDG_RUNTIME_DIR=" + xdg.string(), "ASAN_OPTIONS=detect_leaks=0"});
+  Fim f = Rodar({"db", "create", "--db", "fb:" + (pasta_ / "a.fdb").string()}, {"XDG_RUNTIME_DIR=" + xdg.string()});
   ASSERT_EQ(f.Codigo(), 0) << f.Descrever();
   struct stat st {};
   ASSERT_EQ(::lstat((xdg / "folha-firebird").c_str(), &st), 0);

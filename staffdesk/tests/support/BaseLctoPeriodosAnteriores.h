@@ -14,8 +14,10 @@
 // end.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -92,6 +94,7 @@ class BaseLctoPeriodosAnteriores : public ::testing::TestWithParam<pl::TTipoCon>
     pl::TnRespostasDialogo::Instancia().Limpar();
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
+    for (const auto& p : arquivos_) std::remove(p.c_str());
   }
 
   // The delete question answered "Sim" (or "Não").
@@ -135,12 +138,14 @@ class BaseLctoPeriodosAnteriores : public ::testing::TestWithParam<pl::TTipoCon>
     FILE* f = std::fopen(p.c_str(), "wb");
     std::fputs(conteudo.c_str(), f);
     std::fclose(f);
+    arquivos_.push_back(p);
     return p;
   }
   static pl::TDateTime D(int a, int m, int d) { return pl::EncodeDate(a, m, d); }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
+  std::vector<std::string> arquivos_;  // removed in TearDown
 };
 
 }  // namespace teste

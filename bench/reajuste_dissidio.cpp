@@ -151,6 +151,11 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
     }
     Despejar("dissidio-efetivado-" + std::to_string(static_cast<int>(tipo)));
     ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01'");
+    // The prepared inserts meet the table as the screen's inserts met it:
+    // Firebird collects the deleted rows' versions at the next read of the
+    // table, or else the inserts of the same keys collect them themselves,
+    // by a share that depends on the timing of its background collector.
+    ExecutarSQL("SELECT COUNT(*) FROM FUNCSALARIO WHERE CODIGOFUNCCONTR > 0");
 
     inicio = Relogio::now();
     {

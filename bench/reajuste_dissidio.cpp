@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -80,6 +81,28 @@ void Preparar() {
   t.Commit();
 }
 
+// With FOLHA_BENCH_DESPEJO naming a folder: the rows of the run in key order,
+// to compare two builds.
+void Despejar(const std::string& base) {
+  const char* pasta = std::getenv("FOLHA_BENCH_DESPEJO");
+  if (!pasta || !*pasta) return;
+  std::ofstream f(std::string(pasta) + "/" + base + ".txt");
+  auto linhas = [&](const char* sql) {
+    auto ds = ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      for (int i = 0; i < ds->FieldCount(); ++i) f << (i ? ";" : "") << ds->Fields(i)->AsString();
+      f << "\n";
+    }
+  };
+  linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, "
+         "CODIGOMOTIVO, DATAEFEITO, CODIGOSINDDISSIDIOEMP, DESCRSAL, PERCAUMENTO FROM FUNCSALARIO ORDER BY 1, 2, 3, 4");
+  linhas("SELECT CODIGOSINDDISSIDIO, CODIGOREAJUSTESALCONF, CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, "
+         "TIPOSALARIO, SALARIOANTERIOR, ANTECIPACAOANTERIOR, COMPLEMENTOANTERIOR, PERCENTUAL, SALARIOATUAL, "
+         "ANTECIPACAOATUAL, COMPLEMENTOATUAL, CODIGOPROFTIPOAULA, ORIGEMDADO, CODIGOUSUARIO, CODIGOMOTIVO, "
+         "EFETIVARREAJUSTE, SEQFUNCSALARIO, DATAEFEITO FROM REAJUSTESALCONF ORDER BY 1, 2, 3, 5, 15, 20");
+  linhas("SELECT CODIGOEMPRESA, CODIGOSINDDISSIDIOEMP FROM SINDDISSIDIOEMPRESA ORDER BY 1, 2");
+}
+
 // The database with the 10,000 contracts and the plug-in, for one benchmark.
 struct Ambiente {
   std::unique_ptr<TBancoTeste> banco;
@@ -126,7 +149,13 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
       state.SkipWithError(("a tela não gravou as linhas: " + r.Mensagem + " " + std::to_string(gravadas)).c_str());
       break;
     }
+    Despejar("dissidio-efetivado-" + std::to_string(static_cast<int>(tipo)));
     ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01'");
+    // The prepared inserts meet the table as the screen's inserts met it:
+    // Firebird collects the deleted rows' versions at the next read of the
+    // table, or else the inserts of the same keys collect them themselves,
+    // by a share that depends on the timing of its background collector.
+    ExecutarSQL("SELECT COUNT(*) FROM FUNCSALARIO WHERE CODIGOFUNCCONTR > 0");
 
     inicio = Relogio::now();
     {
@@ -138,6 +167,13 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
     }
     lote = Ms(inicio);
     ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-01'");
+  }
+  if (std::getenv("FOLHA_BENCH_DESPEJO")) {
+    // The draft batch alone, generated again after the timed run.
+    TnPedidoExecucao p;
+    p.Tela = "TnMoxDPReajusteSalarialAcordoConvDissidio";
+    p.Valores = {{"pCodigoSindDissidio", "7"}, {"pCodigoMotivo", "1"}, {"pCodigoEmpresa", "1"}};
+    if (ExecutarTela(p).Codigo == csConcluido) Despejar("dissidio-rascunho-" + std::to_string(static_cast<int>(tipo)));
   }
   state.counters["tela_ms"] = tela;
   state.counters["insert_ms"] = lote;

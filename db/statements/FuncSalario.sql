@@ -64,22 +64,17 @@ SELECT FS.CODIGOFUNCCONTR, FS.DESCRSAL
                       AND (B.DATAINICIAL > FS.DATAINICIAL
                            OR (B.DATAINICIAL = FS.DATAINICIAL AND B.SEQ > FS.SEQ)))
 
--- PostgreSQL keeps the MAX per contract: before the table has statistics it
--- may join the rows with no later one row by row.
+-- PostgreSQL takes each contract's first row in date and sequence order
+-- (one pass over the company's rows): before the table has statistics it may
+-- join the rows with no later one row by row.
 -- name: FuncSalario61  kind: query  dialect: pg
 -- params: PCODIGOEMPRESA INTEGER, PDATA DATE
 -- columns: CODIGOFUNCCONTR, DESCRSAL
-SELECT FS.CODIGOFUNCCONTR, FS.DESCRSAL
+SELECT DISTINCT ON (FS.CODIGOFUNCCONTR) FS.CODIGOFUNCCONTR, FS.DESCRSAL
   FROM FUNCSALARIO FS
  WHERE FS.CODIGOEMPRESA = :PCODIGOEMPRESA
-   AND FS.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FUNCSALARIO B
-                          WHERE B.CODIGOEMPRESA = FS.CODIGOEMPRESA
-                            AND B.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
-                            AND B.DATAINICIAL <= :PDATA)
-   AND FS.SEQ = (SELECT MAX(C.SEQ) FROM FUNCSALARIO C
-                  WHERE C.CODIGOEMPRESA = FS.CODIGOEMPRESA
-                    AND C.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
-                    AND C.DATAINICIAL = FS.DATAINICIAL)
+   AND FS.DATAINICIAL <= :PDATA
+ ORDER BY FS.CODIGOFUNCCONTR, FS.DATAINICIAL DESC, FS.SEQ DESC
 
 -- The salary row of a contract in force at a date (latest start, highest
 -- sequence of that start).

@@ -15,6 +15,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LoteColunas.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
@@ -444,8 +445,6 @@ void TnLoteReajuste::Efetivar() {
       auto d = it->second.find(contrato);
       return d == it->second.end() ? std::string() : d->second;
     };
-    const std::string insert = TnMoxTabSalPercSQL::InsertFuncSalarioLote(false);
-    const std::string insertDissidio = TnMoxTabSalPercSQL::InsertFuncSalarioLote(true);
 
     for (g.First(); !g.Eof(); g.Next()) {
       const int contrato = Int(g, "CodigoFuncContr");
@@ -488,12 +487,15 @@ void TnLoteReajuste::Efetivar() {
       ContarRegistro(1, false);
     }
     ContarRegistro(1, true);
-    // New salary rows as one prepared statement each; the rows leaving the
-    // batch likewise on Firebird, and on PostgreSQL as one statement per list
-    // of contracts (Firebird reads a long list slower than the rows one by one).
+    // New salary rows as one prepared statement each (one statement on
+    // PostgreSQL); the rows leaving the batch likewise on Firebird, and on
+    // PostgreSQL as one statement per list of contracts (Firebird reads a long
+    // list slower than the rows one by one).
     b.ExecuteBlock();
-    if (!inseridas.empty()) ExecutarSQLLote(insert, inseridas);
-    if (!inseridasDissidio.empty()) ExecutarSQLLote(insertDissidio, inseridasDissidio);
+    for (const bool comDissidio : {false, true})
+      ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertFuncSalarioLote(comDissidio),
+                             TnMoxTabSalPercSQL::InsertFuncSalarioColunas(comDissidio),
+                             TnMoxTabSalPercSQL::TiposFuncSalario(comDissidio), comDissidio ? inseridasDissidio : inseridas);
     const bool porLista = nDMConexao() && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL;
     std::vector<std::vector<Variant>> linhas;
     for (const auto& [chave, contratos] : exclusoes) {

@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LoteColunas.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
@@ -255,10 +256,13 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
 
   ComecarTransacao();
   try {
-    // The company's draft rows as one prepared statement, in the block's transaction.
+    // The company's draft rows as one prepared statement (one statement on
+    // PostgreSQL), in the block's transaction.
     GravarSindDissidioEmpresa(empresaDissidio);
     GetBlock().ExecuteBlock();
-    if (!linhas.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(), linhas);
+    ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(),
+                           TnMoxTabSalPercSQL::InsertReajusteSalConfColunas(), TnMoxTabSalPercSQL::kTiposReajusteSalConf,
+                           linhas);
     ComitarTransacao();
   } catch (...) {
     GetBlock().LimparCommands();

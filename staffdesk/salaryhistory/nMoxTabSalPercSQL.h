@@ -34,6 +34,10 @@ class TnMoxTabSalPercSQL {
   // The same row with its values bound, in the column order of the table
   // (one text for a whole batch).
   static std::string InsertReajusteSalConfLote();
+  // The same rows as one statement on PostgreSQL, one array per column
+  // (ExecutarSQLLoteColunas), of the kinds kTiposReajusteSalConf.
+  static std::string InsertReajusteSalConfColunas();
+  static constexpr const char* kTiposReajusteSalConf = "IIIIIDINNNNNNNIIIIIID";
   // From the current row of a grid (origin 10: altered, saved as 2); a grid
   // with SEQFUNCSALARIO and CODIGOPROFTIPOAULA addresses the stored row by
   // them (a teacher's class types are rows of their own).
@@ -57,6 +61,10 @@ class TnMoxTabSalPercSQL {
   // motive, type, salary, complement, advance, percentage, description, SEQ,
   // effect date (and agreement, when `comDissidio`).
   static std::string InsertFuncSalarioLote(bool comDissidio);
+  // The same rows as one statement on PostgreSQL, one array per column
+  // (ExecutarSQLLoteColunas), of the kinds TiposFuncSalario.
+  static std::string InsertFuncSalarioColunas(bool comDissidio);
+  static const char* TiposFuncSalario(bool comDissidio) { return comDissidio ? "IIDIINNNNSIDI" : "IIDIINNNNSID"; }
   static std::string UpdateFuncSalario(const pl::TnClientDataSet& grade);
   static std::string ConsultarFuncSalarioProf(int empresa, int contrato, int tipoAula, int seq,
                                               pl::TDateTime dataInicial);

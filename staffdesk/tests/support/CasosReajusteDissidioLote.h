@@ -546,6 +546,26 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01' AND CODIGOFUNCCONTR > 100"), 1199); \
     EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01' AND CODIGOFUNCCONTR = 1250"), 0);  \
     EXPECT_EQ(t.Resultado().RecordCount(), static_cast<int>(ficam.size()));                                     \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, EffectuatedRowsTakeTheDescriptionOfTheSalaryInForce) {                                        \
+    /* Ana: a second row of the same start and a later one; Elisa: quotes, braces and a backslash. */         \
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, "   \
+        "CODIGOMOTIVO, DESCRSAL) VALUES (1, 1, DATE '2025-01-01', 2, 1, 1000, 5, 'Ana segunda')");            \
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, "   \
+        "CODIGOMOTIVO, DESCRSAL) VALUES (1, 1, DATE '2025-09-01', 1, 1, 1300, 5, 'Ana setembro')");           \
+    Sql("UPDATE FUNCSALARIO SET DESCRSAL = 'Elisa \"E\", {x} \\ ''5''' WHERE CODIGOFUNCCONTR = 5");           \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
+    t.GetForm().ClicarBotao("EfetivarReajustes");                                                               \
+    auto descricao = [](int contrato) {                                                                         \
+      return pl::ExecutarSQL("SELECT DESCRSAL FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + \
+                             S(contrato) + " AND DATAINICIAL = DATE '2025-08-01'")                              \
+          ->Fields(0)                                                                                           \
+          ->AsString();                                                                                         \
+    };                                                                                                          \
+    EXPECT_EQ(descricao(1), "Ana segunda");                                                                     \
+    EXPECT_EQ(descricao(5), "Elisa \"E\", {x} \\ '5'");                                                         \
+    EXPECT_EQ(descricao(8), "Salário Hugo");                                                                    \
   }
 
 }  // namespace teste

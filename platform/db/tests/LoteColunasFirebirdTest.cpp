@@ -1,0 +1,5 @@
+#include "LoteColunasCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosLoteColunas, ::testing::Values(TTipoCon::FireBird));
+}

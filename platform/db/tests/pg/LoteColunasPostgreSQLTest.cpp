@@ -1,0 +1,5 @@
+#include "../LoteColunasCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosLoteColunas, ::testing::Values(TTipoCon::PostgreSQL));
+}

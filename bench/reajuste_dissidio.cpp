@@ -133,13 +133,18 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
   std::vector<std::vector<Variant>> linhas;
   for (int c = 1; c <= kContratos; ++c) linhas.push_back({c, 1100.0 + c % 500});
 
+  // The screen's grid export goes to a folder of the bench's own.
+  const std::string pasta = (std::filesystem::temp_directory_path() /
+                             ("bench-reajuste-dissidio-" + std::to_string(static_cast<int>(tipo))))
+                                .string();
+  std::filesystem::create_directories(pasta);
+  ConfigSaida().Pasta = pasta;
   double tela = 0, lote = 0;
   for (auto _ : state) {
     TnPedidoExecucao p;
     p.Tela = "TnMoxDPReajusteSalarialAcordoConvDissidio";
     p.Valores = {{"pCodigoSindDissidio", "7"}, {"pCodigoMotivo", "1"}, {"pCodigoEmpresa", "1"}};
     p.Botoes = {"Efetivar Reajustes"};
-    ConfigSaida().Pasta = "/tmp";
     auto inicio = Relogio::now();
     const TnResultadoExecucao r = ExecutarTela(p);
     tela = Ms(inicio);
@@ -175,6 +180,8 @@ void ReajusteDissidio(benchmark::State& state, TTipoCon tipo) {
     p.Valores = {{"pCodigoSindDissidio", "7"}, {"pCodigoMotivo", "1"}, {"pCodigoEmpresa", "1"}};
     if (ExecutarTela(p).Codigo == csConcluido) Despejar("dissidio-rascunho-" + std::to_string(static_cast<int>(tipo)));
   }
+  std::error_code ec;
+  std::filesystem::remove_all(pasta, ec);
   state.counters["tela_ms"] = tela;
   state.counters["insert_ms"] = lote;
   state.counters["razao"] = lote > 0 ? tela / lote : 0;

@@ -75,6 +75,19 @@ class CasosLoteBloco : public ::testing::TestWithParam<TTipoCon> {
             nulo(4, Variant(k % 3 ? std::string("O'Neil ") + std::to_string(k) : std::string(20, 'x')))};
   }
 
+  // A value that makes a row fail, in its column (key 3: a row put there first).
+  struct TCasoFalha {
+    const char* nome;
+    int coluna;
+    Variant valor;
+  };
+  static std::vector<TCasoFalha> CasosFalha() {
+    return {{"chave repetida", 0, Variant(3)},
+            {"texto longo demais", 12, Variant(std::string(21, 'y'))},
+            {"texto que não é número", 2, Variant("doze")},
+            {"número grande demais", 5, Variant(1000.0)}};
+  }
+
   // The rows of a table as text, in id order.
   static std::string Lidas(const char* tabela) {
     auto ds = ExecutarSQL(std::string("SELECT * FROM ") + tabela + " ORDER BY ID");
@@ -119,19 +132,9 @@ TEST_P(CasosLoteBloco, RowsOfEveryKindRecordAsOneStatementPerRow) {
 // it raises alone, with the same text; under a save point the rows before it
 // stay and none after it runs.
 TEST_P(CasosLoteBloco, AFailingRowFailsAsItWouldAlone) {
-  struct TCaso {
-    const char* nome;
-    int coluna;
-    Variant valor;
-  };
-  const std::vector<TCaso> casos = {
-      {"chave repetida", 0, Variant(3)},
-      {"texto longo demais", 12, Variant(std::string(21, 'y'))},
-      {"texto que não é número", 2, Variant("doze")},
-      {"número grande demais", 5, Variant(1000.0)},
-  };
+  const std::vector<TCasoFalha> casos = CasosFalha();
   for (const int posicao : {0, 20, 29}) {
-    for (const TCaso& caso : casos) {
+    for (const TCasoFalha& caso : casos) {
       SCOPED_TRACE(std::string(caso.nome) + " na linha " + std::to_string(posicao));
       ExecutarSQLDireto("DELETE FROM LOTETIPOS");
       ExecutarSQLDireto("DELETE FROM LOTETIPOS2");
@@ -212,17 +215,7 @@ TEST_P(CasosLoteBloco, WaitingRowsRecordAsOneStatementPerRow) {
 // waiting rows fails that employee, under his save point, with the error it
 // raises alone; the employees before and after him keep their rows.
 TEST_P(CasosLoteBloco, AWaitingFailingRowFailsItsOwnEmployee) {
-  struct TCaso {
-    const char* nome;
-    int coluna;
-    Variant valor;
-  };
-  const std::vector<TCaso> casos = {
-      {"chave repetida", 0, Variant(3)},
-      {"texto longo demais", 12, Variant(std::string(21, 'y'))},
-      {"texto que não é número", 2, Variant("doze")},
-      {"número grande demais", 5, Variant(1000.0)},
-  };
+  const std::vector<TCasoFalha> casos = CasosFalha();
   const bool fb = GetParam() == TTipoCon::FireBird;
   auto faixa = [](int de, int ate) {
     std::vector<std::vector<Variant>> r;
@@ -230,7 +223,7 @@ TEST_P(CasosLoteBloco, AWaitingFailingRowFailsItsOwnEmployee) {
     return r;
   };
   for (const int posicao : {0, 20, 29}) {
-    for (const TCaso& caso : casos) {
+    for (const TCasoFalha& caso : casos) {
       SCOPED_TRACE(std::string(caso.nome) + " na linha " + std::to_string(posicao));
       ExecutarSQLDireto("DELETE FROM LOTETIPOS");
       ExecutarSQLDireto("DELETE FROM LOTETIPOS2");

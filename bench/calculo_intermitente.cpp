@@ -6,7 +6,11 @@
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL. With
 // FOLHA_BENCH_DESPEJO set to a folder, the rows both runs wrote go there, one
 // sorted text file per database, to compare the results of two builds.
+// The processor time of this process in each run and its ratio are printed
+// too: on a busy machine it varies less than the clock (on PostgreSQL it
+// leaves out the server's share).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +39,13 @@ std::string gErro;
 
 double Ms(std::chrono::steady_clock::time_point inicio) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// Processor time of the whole process (the embedded engine's threads too).
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 pl::Variant D(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }
@@ -149,7 +160,7 @@ void Despejar(const std::string& arquivo) {
 }
 
 void CalculoIntermitente(benchmark::State& state, pl::TTipoCon tipo) {
-  double gIntermitente = 0, gMensal = 0;
+  double gIntermitente = 0, gMensal = 0, gCpuIntermitente = 0, gCpuMensal = 0;
   for (auto _ : state) {
     auto banco = pl::TBancoTeste::Novo(tipo);
     if (!banco) {
@@ -161,10 +172,12 @@ void CalculoIntermitente(benchmark::State& state, pl::TTipoCon tipo) {
     Gerar();
     pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
     auto inicio = std::chrono::steady_clock::now();
+    double cpu = CpuMs();
     auto r = pl::ExecutarTela({"TnmoxDPCalculoIntermitente",
                                {{"CodigoEmpresa", "1"}, {"CodigoConvocacao", "1"}, {"Compet", "01/2025"},
                                 {"DataPgto", "05/02/2025"}}});
     gIntermitente = Ms(inicio);
+    gCpuIntermitente = CpuMs() - cpu;
     const int recibos = pl::ExecutarSQL("SELECT COUNT(*) FROM RECIBOINTERMITENTE")->Fields(0)->AsInteger();
     if (r.Codigo != pl::csConcluido || recibos != kContratos) {
       gErro = "o cálculo intermitente falhou (" + std::to_string(recibos) + " recibos): " + r.Mensagem;
@@ -176,8 +189,10 @@ void CalculoIntermitente(benchmark::State& state, pl::TTipoCon tipo) {
     pl::SetarValorExternalVar("gCodigoPerCalculo", "1");
     pl::SetarValorExternalVar("gCompetCalculo", "01/01/2025");
     inicio = std::chrono::steady_clock::now();
+    cpu = CpuMs();
     r = pl::ExecutarTela({"TnmoxDPCalculo", {{"CodigoEmpresa", "2"}, {"CodigoPerCalculo", "1"}, {"Empresas", "2"}}});
     gMensal = Ms(inicio);
+    gCpuMensal = CpuMs() - cpu;
     if (r.Codigo != pl::csConcluido) {
       gErro = "a folha mensal falhou: " + r.Mensagem;
       state.SkipWithError(gErro.c_str());
@@ -192,11 +207,14 @@ void CalculoIntermitente(benchmark::State& state, pl::TTipoCon tipo) {
   state.counters["intermitente_ms"] = gIntermitente;
   state.counters["mensal_ms"] = gMensal;
   state.counters["razao"] = gMensal > 0 ? gIntermitente / gMensal : 0;
+  state.counters["cpu_intermitente_ms"] = gCpuIntermitente;
+  state.counters["cpu_mensal_ms"] = gCpuMensal;
   if (gMensal > 0)
     std::printf("%s, %d trabalhadores: recibos intermitentes e cálculo %.0f ms, folha mensal %.0f ms, razão %.2f "
-                "(meta <= 1.5)\n",
+                "(meta <= 1.5); processador deste processo %.0f ms e %.0f ms, razão %.2f\n",
                 tipo == pl::TTipoCon::FireBird ? "Firebird" : "PostgreSQL", kContratos, gIntermitente, gMensal,
-                gIntermitente / gMensal);
+                gIntermitente / gMensal, gCpuIntermitente, gCpuMensal,
+                gCpuMensal > 0 ? gCpuIntermitente / gCpuMensal : 0);
 }
 
 BENCHMARK_CAPTURE(CalculoIntermitente, firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);

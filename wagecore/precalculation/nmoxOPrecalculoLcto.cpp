@@ -240,19 +240,24 @@ bool TnMoxOPrecalculoLcto::ChecarLancamento(const std::string& estrutura, int co
   };
   if (tipo == 40 || tipo == 41 || tipo == 42) {
     // Intermittent work: its movement, else the variable events of the
-    // convocation, else the fixed events.
-    achou = Varrer(c.FcurIntermitenteMovim.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, somar);
+    // convocation, else the fixed events; each cursor answers a structure
+    // the worker has no row of from his structures, read once.
+    achou = Varrer(c.FcurIntermitenteMovim.get(), c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, codigoEvento, somar,
+                   &FEstruturas);
     if (!achou) {
       // Searched on (company, contract, structure): the cursor holds every
       // worker of the run, and a walk over all of it per structure of each
       // worker grew with the square of the run's size.
       pl::TnClientDataSet* var = c.FCloneCurEventoIntermitenteVar.get();
       if (Aberto(var) && !var->IsEmpty() && var->FindField("CodigoConvocacao"))
-        Varrer(var, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, 0, [&](pl::TnClientDataSet* ds) {
-          if (Int(ds, "CodigoConvocacao") != c.FcodigoConvocacao) return;
-          achou = true;
-          somar(ds);
-        });
+        Varrer(
+            var, c.FCodigoEmpresa, c.FCodigoFuncContr, estrutura, 0,
+            [&](pl::TnClientDataSet* ds) {
+              if (Int(ds, "CodigoConvocacao") != c.FcodigoConvocacao) return;
+              achou = true;
+              somar(ds);
+            },
+            &FEstruturas);
     }
     if (!achou) achou = ChecarLancamentoFixo(estrutura, codigoProfTipoAula, valorLcto, codigoEvento);
     return achou;

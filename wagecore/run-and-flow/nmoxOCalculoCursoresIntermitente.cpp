@@ -11,6 +11,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/builders/MergeUpsert.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
@@ -219,8 +220,15 @@ void TmoxOCalculo::AtualizarHistoricoCalculoIntermitente() {
     valores.emplace_back(c.FcodigoConvocacao);
   }
   const int status = c.FcodigoConvocacao > 0 ? 2 : 3;
-  const std::string sql = pl::Format(CalculoSQLCursores->PegarSQLAtualizarHistoricoCalculoIntermitente(),
-                                     {status, c.FCodigoPerCalc, onde});
+  // The same text for every worker of the run: built once.
+  static thread_local std::string chave, sql;
+  std::string esta = std::to_string(status) + "|" + std::to_string(c.FCodigoPerCalc) + "|" +
+                     (pl::TipoConDoProcesso() == pl::TTipoCon::PostgreSQL ? "pg|" : "fb|") + onde;
+  if (esta != chave || sql.empty()) {
+    sql = pl::Format(CalculoSQLCursores->PegarSQLAtualizarHistoricoCalculoIntermitente(),
+                     {status, c.FCodigoPerCalc, onde});
+    chave = std::move(esta);
+  }
   // Inside the recording's deferral it goes with the worker's other rows.
   pl::ExecutarSQLLote(sql, {std::move(valores)}, nullptr, true);
 }

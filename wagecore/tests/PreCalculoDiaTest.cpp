@@ -552,6 +552,69 @@ TEST(PreCalculoLcto, EstruturasSemLinhaDoFuncionarioEntreAsDeOutros) {
   }
 }
 
+TEST(PreCalculoLcto, IntermitenteUmObjetoRespondeCadaEstruturaComoSozinha) {
+  // Every worker of the run in the movement and variable-event cursors: one
+  // object answers a run of structures (from the movement, the variable
+  // events of the convocation, the fixed events, none) as each alone; one
+  // not found leaves the cursors where a search alone leaves them (without
+  // a row of the worker: as a failed search leaves them).
+  auto movimento = [] {
+    return teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"CodigoEvento"},
+         {"ReferEvento", pl::ftFloat}, {"CodigoProfTipoAula"}},
+        {{kEmpresa, kFunc - 1, "01.01.01.01", 1, 999.0, 0},
+         {kEmpresa, kFunc, "01.01.01.01", 1, 4800.0, 0},
+         {kEmpresa, kFunc, "01.01.02.01", 2, 60.0, 0},
+         {kEmpresa, kFunc + 1, "02.07.01.01", 10, 30.0, 0}},
+        "CodigoEmpresa;CodigoFuncContr;CodigoEstrut;CodigoEvento");
+  };
+  auto variaveis = [] {
+    return teste_container::Cursor(
+        {{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"CodigoEvento"},
+         {"CodigoConvocacao"}, {"ReferEvento", pl::ftFloat}, {"CodigoProfTipoAula"}},
+        {{kEmpresa, kFunc - 1, "02.07.01.01", 10, 7, 900.0, 0},
+         {kEmpresa, kFunc, "02.07.01.01", 10, 7, 100.0, 0},
+         {kEmpresa, kFunc, "02.08.01.01", 10, 8, 400.0, 0},  // another convocation
+         {kEmpresa, kFunc + 1, "02.09.01.01", 10, 7, 600.0, 0}},
+        "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT;CODIGOCONVOCACAO");
+  };
+  auto preparar = [&](TCenario& cen) {
+    cen.c.FcodigoConvocacao = 7;
+    cen.c.FcurIntermitenteMovim = movimento();
+    cen.c.FCloneCurEventoIntermitenteVar = variaveis();
+    cen.c.FcurEventoFixo = EventoFixo({{"02.09.01.01", 30, 70, 0}});
+  };
+  struct TCaso {
+    std::string estrutura;
+    int evento;
+    int minutos;
+    bool achou;
+  };
+  const TCaso casos[] = {{"02.05.01.01", 0, 0, false}, {"01.01.01.01", 0, 4800, true}, {"02.07.01.01", 0, 100, true},
+                         {"02.08.01.01", 0, 0, false},  {"01.01.02.01", 2, 60, true},   {"02.09.01.01", 0, 70, true},
+                         {"01.01.02.01", 1, 0, false},  {"02.06.01.01", 0, 0, false}};
+  TCenario juntos(kJunho, kFimJunho, 40, 5);
+  preparar(juntos);
+  TnMoxOPrecalculoLcto lcto(&juntos.c);
+  for (const auto& caso : casos) {
+    std::int32_t valor = 0;
+    EXPECT_EQ(lcto.ChecarLancamento(caso.estrutura, 0, valor, caso.evento), caso.achou) << caso.estrutura;
+    EXPECT_EQ(valor, caso.minutos) << caso.estrutura << "/" << caso.evento;
+    TCenario so(kJunho, kFimJunho, 40, 5);
+    preparar(so);
+    TnMoxOPrecalculoLcto sozinho(&so.c);
+    std::int32_t valorSo = 0;
+    EXPECT_EQ(sozinho.ChecarLancamento(caso.estrutura, 0, valorSo, caso.evento), caso.achou) << caso.estrutura;
+    EXPECT_EQ(valorSo, valor) << caso.estrutura;
+    auto onde = [](const TCenario& cen) {
+      return std::make_pair(cen.c.FcurIntermitenteMovim->FieldByName("CodigoFuncContr")->AsInteger(),
+                            cen.c.FCloneCurEventoIntermitenteVar->FieldByName("CodigoFuncContr")->AsInteger());
+    };
+    if (!caso.achou) EXPECT_EQ(onde(juntos), onde(so)) << caso.estrutura;  // every cursor searched
+    if (caso.estrutura == "02.05.01.01") EXPECT_EQ(onde(juntos), std::make_pair(0, 0));
+  }
+}
+
 std::unique_ptr<pl::TnClientDataSet> FeriasMovim(double minutos) {
   return teste_container::Cursor({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEstrut", pl::ftString}, {"CodigoEvento"},
                                   {"SEQRECIBOFERIAS"}, {"DATAINICIALFERIAS", pl::ftDateTime}, {"DATAINICIAL", pl::ftDateTime},

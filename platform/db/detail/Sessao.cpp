@@ -21,6 +21,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
+#include "platform/db/detail/InsercaoVariasLinhas.h"
 
 namespace pl::detail {
 namespace {
@@ -370,8 +371,9 @@ class TComando {
   // SOCI would close a cursor that is not there before every run, which
   // costs the client an exception each time.
   bool direto = false;
-  // An insert of values run straight: the rows it may take per block (-1 not
-  // worked out yet, 0 none), and its text cut at the placeholders.
+  // An insert of values run straight (Firebird) or waiting to be sent
+  // (PostgreSQL): the rows it may take per block (-1 not worked out yet, 0
+  // none), and on Firebird its text cut at the placeholders.
   int blocoMax = -1;
   std::vector<std::string> partesBloco;
   std::vector<std::string> tiposBloco;
@@ -1611,6 +1613,43 @@ std::int64_t TSessao::LotePostgreSQL(TComando& c, const TSqlProcessado& p,
   return total;
 }
 
+namespace {
+// PostgreSQL inserts waiting to be sent go at most this many rows per
+// statement, each count prepared once, when first needed.
+constexpr int kMaxBlocoPg = 32;
+constexpr std::size_t kMaxParametrosPg = 4000;
+}  // namespace
+
+int TSessao::BlocoMaximoPg(TComando& c, const TSqlProcessado& p) {
+  if (c.blocoMax >= 0) return c.blocoMax;
+  c.blocoMax = 0;
+  const std::size_t np = p.ocorrencias.size();
+  if (p.tipo != TTipoComando::Alteracao || np == 0 || c.params.size() != np) return 0;
+  if (TextoInsercaoVariasLinhas(p.sql, np, 2).empty()) return 0;
+  return c.blocoMax = static_cast<int>(std::min<std::size_t>(kMaxBlocoPg, kMaxParametrosPg / np));
+}
+
+TComando* TSessao::BlocoPg(TComando& c, const TSqlProcessado& p, int n) {
+  const std::size_t k = static_cast<std::size_t>(n);
+  if (c.blocos.size() <= k) c.blocos.resize(k + 1);
+  std::unique_ptr<TComando>& b = c.blocos[k];
+  if (!b) {
+    const std::size_t np = p.ocorrencias.size();
+    auto novo = std::make_unique<TComando>(*sql_, false);
+    novo->st.alloc();
+    novo->st.prepare(TextoInsercaoVariasLinhas(p.sql, np, n));
+    PrepararPostgreSQL(*novo, *sql_, n * static_cast<int>(np));
+    // Each row's parameters of the types of the single row's, or the rows go one by one.
+    for (std::size_t i = 0; i < novo->params.size(); ++i)
+      if (novo->params[i].oid != c.params[i % np].oid) {
+        c.blocoMax = 0;
+        return nullptr;
+      }
+    b = std::move(novo);
+  }
+  return b.get();
+}
+
 std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
     return ExecutarLote(p, linhas);
@@ -1627,23 +1666,35 @@ std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::
       LancarErroBanco(e, p.sql);
     }
     if (c->consulta || c->temBlob || !emCache || c->direto) return ExecutarLote(p, linhas);
-    auto* be = static_cast<soci::postgresql_statement_backend*>(c->st.get_backend());
-    TLoteAdiado lote;
-    lote.sql = p.sql;
-    lote.nome = be->statementName_;
-    lote.np = p.ocorrencias.size();
-    lote.linhas = linhas.size();
-    lote.valores.resize(lote.np * lote.linhas);
-    lote.nulos.resize(lote.np * lote.linhas);
-    for (std::size_t r = 0; r < linhas.size(); ++r)
-      for (std::size_t i = 0; i < lote.np; ++i) {
-        TParamHolder& h = c->params[i];
-        AtribuirPostgreSQL(h, linhas[r].at(static_cast<size_t>(p.ocorrencias[i])));
-        const std::size_t k = r * lote.np + i;
-        lote.valores[k].swap(h.s);
-        lote.nulos[k] = h.ind == soci::i_null ? 1 : 0;
-      }
-    fila_.push_back(std::move(lote));
+    // An insert of values goes several rows per statement (one run of the
+    // server for them all); a failing row fails its statement with the
+    // error it raises alone, and nothing of the statement stays.
+    const int max = linhas.size() > 1 ? BlocoMaximoPg(*c, p) : 0;
+    const std::size_t np = p.ocorrencias.size();
+    for (std::size_t ini = 0; ini < linhas.size();) {
+      const std::size_t resta = linhas.size() - ini;
+      const std::size_t n = max >= 2 ? std::min(resta, static_cast<std::size_t>(max)) : resta;
+      TComando* bloco = max >= 2 && n >= 2 ? BlocoPg(*c, p, static_cast<int>(n)) : nullptr;
+      // Without its block (parameters of other types) the rows left go one by one.
+      const std::size_t fim = bloco || n < 2 ? ini + n : linhas.size();
+      TLoteAdiado lote;
+      lote.sql = p.sql;
+      lote.nome = static_cast<soci::postgresql_statement_backend*>((bloco ? bloco : c)->st.get_backend())->statementName_;
+      lote.np = bloco ? np * (fim - ini) : np;
+      lote.linhas = bloco ? 1 : fim - ini;
+      lote.valores.resize(np * (fim - ini));
+      lote.nulos.resize(np * (fim - ini));
+      for (std::size_t r = ini; r < fim; ++r)
+        for (std::size_t i = 0; i < np; ++i) {
+          TParamHolder& h = c->params[i];
+          AtribuirPostgreSQL(h, linhas[r].at(static_cast<size_t>(p.ocorrencias[i])));
+          const std::size_t k = (r - ini) * np + i;
+          lote.valores[k].swap(h.s);
+          lote.nulos[k] = h.ind == soci::i_null ? 1 : 0;
+        }
+      fila_.push_back(std::move(lote));
+      ini = fim;
+    }
   } catch (const EDatabaseError&) {
     throw;
   } catch (const Exception&) {

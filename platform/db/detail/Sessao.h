@@ -100,6 +100,11 @@ class TSessao {
   // The block of `n` rows of `c`, prepared once and kept
   // with it; nullptr when the engine refuses it.
   TComando* BlocoFb(TComando& c, const TSqlProcessado& p, int n);
+  // PostgreSQL: the rows an insert of values waiting to be sent may take
+  // per statement (0: one by one), and its statement of `n` rows, prepared
+  // once and kept with it (nullptr when its parameters differ).
+  int BlocoMaximoPg(TComando& c, const TSqlProcessado& p);
+  TComando* BlocoPg(TComando& c, const TSqlProcessado& p, int n);
   // PostgreSQL: what waits and then the prepared query `c` with one row's
   // values, in one round trip; the query's rows into `res`.
   void ConsultarComFila(TComando& c, const TSqlProcessado& p, const std::vector<Variant>& valores,

@@ -47,6 +47,14 @@ class CasosLoteBloco : public ::testing::TestWithParam<TTipoCon> {
     return s;
   }
 
+  // The same without the subquery: on PostgreSQL its waiting rows go
+  // several per statement.
+  static std::string InsertSimples(const char* tabela) {
+    std::string s = Insert(tabela);
+    const std::string contagem = std::string("(SELECT COUNT(*) FROM ") + tabela + ")";
+    return s.replace(s.find(contagem), contagem.size(), "NULL");
+  }
+
   // A row of values of each kind; `k` varies them, nulls and conversions
   // (texts of digits, Empty, the zero date) included.
   static std::vector<Variant> Linha(int k) {
@@ -65,6 +73,19 @@ class CasosLoteBloco : public ::testing::TestWithParam<TTipoCon> {
             Variant::FromDate(dia + EncodeTime(13, k % 60, 7, 0)),
             nulo(13, Variant(k % 2 ? "ab" : "çã")),
             nulo(4, Variant(k % 3 ? std::string("O'Neil ") + std::to_string(k) : std::string(20, 'x')))};
+  }
+
+  // A value that makes a row fail, in its column (key 3: a row put there first).
+  struct TCasoFalha {
+    const char* nome;
+    int coluna;
+    Variant valor;
+  };
+  static std::vector<TCasoFalha> CasosFalha() {
+    return {{"chave repetida", 0, Variant(3)},
+            {"texto longo demais", 12, Variant(std::string(21, 'y'))},
+            {"texto que não é número", 2, Variant("doze")},
+            {"número grande demais", 5, Variant(1000.0)}};
   }
 
   // The rows of a table as text, in id order.
@@ -111,19 +132,9 @@ TEST_P(CasosLoteBloco, RowsOfEveryKindRecordAsOneStatementPerRow) {
 // it raises alone, with the same text; under a save point the rows before it
 // stay and none after it runs.
 TEST_P(CasosLoteBloco, AFailingRowFailsAsItWouldAlone) {
-  struct TCaso {
-    const char* nome;
-    int coluna;
-    Variant valor;
-  };
-  const std::vector<TCaso> casos = {
-      {"chave repetida", 0, Variant(3)},
-      {"texto longo demais", 12, Variant(std::string(21, 'y'))},
-      {"texto que não é número", 2, Variant("doze")},
-      {"número grande demais", 5, Variant(1000.0)},
-  };
+  const std::vector<TCasoFalha> casos = CasosFalha();
   for (const int posicao : {0, 20, 29}) {
-    for (const TCaso& caso : casos) {
+    for (const TCasoFalha& caso : casos) {
       SCOPED_TRACE(std::string(caso.nome) + " na linha " + std::to_string(posicao));
       ExecutarSQLDireto("DELETE FROM LOTETIPOS");
       ExecutarSQLDireto("DELETE FROM LOTETIPOS2");
@@ -167,6 +178,95 @@ TEST_P(CasosLoteBloco, AFailingRowFailsAsItWouldAlone) {
       EXPECT_EQ(Lidas("LOTETIPOS"), Lidas("LOTETIPOS2"));
       EXPECT_EQ(ExecutarSQLValor("SELECT COUNT(*) FROM LOTETIPOS").AsInteger(),
                 (fb ? posicao : 0) + (caso.coluna == 0 ? 1 : 0));
+    }
+  }
+}
+
+// Rows waiting to be sent record what one statement per row records, in
+// the order given: an update waiting after them finds each row.
+TEST_P(CasosLoteBloco, WaitingRowsRecordAsOneStatementPerRow) {
+  const std::string atualizar = "UPDATE %T SET ORDEM = :O WHERE ID = :I";
+  auto em = [](std::string s, const char* tabela) { return s.replace(s.find("%T"), 2, tabela); };
+  for (const int n : {1, 2, 3, 23, 33, 70}) {
+    SCOPED_TRACE(std::to_string(n) + " linhas");
+    ExecutarSQLDireto("DELETE FROM LOTETIPOS");
+    ExecutarSQLDireto("DELETE FROM LOTETIPOS2");
+    std::vector<std::vector<Variant>> linhas, ordens;
+    for (int k = 1; k <= n; ++k) linhas.push_back(Linha(k));
+    for (int k = 1; k <= n; k += 2) ordens.push_back({k * 10, k});
+    con_->StartTransaction(1, true, false);
+    {
+      TAdiamentoGravacao adiamento(con_);
+      EXPECT_EQ(ExecutarSQLLote(InsertSimples("LOTETIPOS"), linhas, con_, true), n);
+      ExecutarSQLLote(em(atualizar, "LOTETIPOS"), ordens, con_, true);
+      adiamento.Concluir();
+    }
+    for (const auto& linha : linhas) ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(linha));
+    for (const auto& ordem : ordens) ExecutarSQLDireto(em(atualizar, "LOTETIPOS2"), Variant(ordem));
+    con_->Commit(1);
+    const std::string lote = Lidas("LOTETIPOS");
+    EXPECT_EQ(lote, Lidas("LOTETIPOS2"));
+    EXPECT_EQ(std::count(lote.begin(), lote.end(), '\n'), n);
+    EXPECT_EQ(ExecutarSQLValor("SELECT COUNT(*) FROM LOTETIPOS WHERE ORDEM = ID * 10").AsInteger(), (n + 1) / 2);
+  }
+}
+
+// As a walk over employees records them: a failing row among an employee's
+// waiting rows fails that employee, under his save point, with the error it
+// raises alone; the employees before and after him keep their rows.
+TEST_P(CasosLoteBloco, AWaitingFailingRowFailsItsOwnEmployee) {
+  const std::vector<TCasoFalha> casos = CasosFalha();
+  const bool fb = GetParam() == TTipoCon::FireBird;
+  auto faixa = [](int de, int ate) {
+    std::vector<std::vector<Variant>> r;
+    for (int k = de; k < ate; ++k) r.push_back(Linha(k));
+    return r;
+  };
+  for (const int posicao : {0, 20, 29}) {
+    for (const TCasoFalha& caso : casos) {
+      SCOPED_TRACE(std::string(caso.nome) + " na linha " + std::to_string(posicao));
+      ExecutarSQLDireto("DELETE FROM LOTETIPOS");
+      ExecutarSQLDireto("DELETE FROM LOTETIPOS2");
+      std::vector<std::vector<Variant>> falhas = faixa(100, 130);
+      falhas[posicao][caso.coluna] = caso.valor;
+      con_->StartTransaction(1, true, false);
+      const std::vector<std::vector<std::vector<Variant>>> empregados = {faixa(1, 31), falhas, faixa(200, 205)};
+      std::string erro, sozinha;
+      for (std::size_t e = 0; e < empregados.size(); ++e) {
+        if (e == 1) {
+          // The failing row alone, after the first employee's rows (the key it repeats).
+          TSavePoint sp(con_);
+          try {
+            ExecutarSQLDireto(InsertSimples("LOTETIPOS"), Variant(falhas[posicao]));
+          } catch (const Exception& ex) {
+            sozinha = ex.what();
+          }
+          sp.Desfazer();
+          ASSERT_FALSE(sozinha.empty());
+        }
+        TSavePoint sp(con_);
+        try {
+          TAdiamentoGravacao adiamento(con_);
+          ExecutarSQLLote(InsertSimples("LOTETIPOS"), empregados[e], con_, true);
+          adiamento.Concluir();
+          sp.Liberar();
+        } catch (const Exception& ex) {
+          EXPECT_EQ(e, 1u) << ex.what();
+          erro = ex.what();
+          sp.Desfazer();
+        }
+      }
+      if (fb)
+        EXPECT_EQ(erro, sozinha);
+      else
+        EXPECT_TRUE(!erro.empty() && sozinha.size() >= erro.size() &&
+                    sozinha.compare(sozinha.size() - erro.size(), erro.size(), erro) == 0)
+            << erro << "\n" << sozinha;
+      con_->Commit(1);
+      for (const auto& linha : empregados[0]) ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(linha));
+      for (const auto& linha : empregados[2]) ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(linha));
+      EXPECT_EQ(Lidas("LOTETIPOS"), Lidas("LOTETIPOS2"));
+      EXPECT_EQ(ExecutarSQLValor("SELECT COUNT(*) FROM LOTETIPOS").AsInteger(), 35);
     }
   }
 }

@@ -155,6 +155,9 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
   std::set<std::tuple<int, int, std::int64_t, int>> comRateio;
   bool rateiosLidos = false;
   std::string filtro;  // the selection's conditions on the payment alias T
+  // The payments were read before the gross-value pass, which wrote each one
+  // line of its GPS-origin value: that is now its gross value.
+  bool brutoDaVolta = false;
 
   // What the run wrote, so that statements that would change nothing stay out.
   enum class TVolta { Outra, Bruto, Calculo };
@@ -229,6 +232,7 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
     comRateio.clear();
     rateiosLidos = false;
     volta = TVolta::Outra;
+    brutoDaVolta = false;
     pagamento = {};
     gravados.clear();
     terceiro = {};
@@ -792,7 +796,10 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   const TDateTime compet = DateOf(pg.Compet->AsDateTime());
   const int origem = pg.GPSOrigem->AsInteger();
   const int tipoPagamento = pg.TipoPagamento->AsInteger();
-  const double bruto = pg.ValorBruto->AsFloat();
+  // The gross-value pass wrote the value as the column holds it; read back
+  // it is the value read.
+  const bool temBruto = FCur->brutoDaVolta || !pg.ValorBruto->IsNull();
+  const double bruto = FCur->brutoDaVolta ? pg.ValorOrigemGPS->AsFloat() : pg.ValorBruto->AsFloat();
   const bool pessoaFisica = FCur->PessoaFisica(empresa);
   const int codigoBruto = PegarServicoGPSOrigem(origem, pg.FormaCalculoIRRF->AsInteger());
 
@@ -818,7 +825,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   double& TG = FTotalBaseGPSServicoFixoVariavel;
   double& TI = FTotalBaseIRRFServicoFixoVariavel;
   FCur->variaveisDoPagamento = false;
-  if (!pg.ValorBruto->IsNull()) InserirServicosVariaveis(TG, TI);
+  if (temBruto) InserirServicosVariaveis(TG, TI);
 
   // 3. Exemption limit: five minimum wages.
   const double limiteIsencao = 5 * FCur->SalarioMinimo(terc, compet);
@@ -999,7 +1006,6 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
     for (FCur->pagamentos->First(); !FCur->pagamentos->Eof(); FCur->pagamentos->Next()) ControleServicoGPSOrigem();
     FBlock->ExecuteBlock();
     const bool muitos = FCur->pagamentos->RecordCount() >= kPagamentosEstatisticas;
-    FecharCursores();
     // PostgreSQL: statistics of the tables as the run filled them (its own
     // rows count). Analysed while (nearly) empty, the planner takes the
     // thousands of payments and lines for a few and joins the payments'
@@ -1007,9 +1013,12 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
     if (muitos && con && con->PegarTipoCon() == TTipoCon::PostgreSQL)
       con->ExecuteDirect("ANALYZE TERCEIROPGTO, TERCEIROPGTOSERVICO");
 
+    // The payments as read stand for the calculation: the pass changed only
+    // their gross-value lines (one each now, of the value of its GPS origin);
+    // the other discounts read with them stay.
     CarregarOpcaoSistema();
-    AbrirCursores(false);
     CarregarServicoProcesso();
+    FCur->brutoDaVolta = true;
     // Every payment read: band 0 and eSocial events to generate again; the
     // payments with a band get theirs as they are calculated.
     FBlock->AddCommand(
@@ -1018,9 +1027,17 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
         FCur->filtro);
     FBlock->ExecuteBlock();
     FCur->volta = TCursores::TVolta::Calculo;
+    std::tuple<int, int, std::int64_t, int> anterior{};
+    bool primeiro = true;
     for (FCur->pagamentos->First(); !FCur->pagamentos->Eof(); FCur->pagamentos->Next()) {
-      FListaServicosCalculados.clear();
       TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
+      // A payment read once for each of its former gross-value lines is calculated once.
+      const auto chave = std::make_tuple(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(),
+                                         Dia(pg.Compet->AsDateTime()), pg.Seq->AsInteger());
+      if (!primeiro && chave == anterior) continue;
+      primeiro = false;
+      anterior = chave;
+      FListaServicosCalculados.clear();
       FCur->NovoPagamento(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(), pg.Compet->AsDateTime(),
                           pg.Seq->AsInteger());
       CriarServicosTerceiroPgto();
@@ -1029,10 +1046,12 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
     }
     FecharCursores();
     FCur->volta = TCursores::TVolta::Outra;
+    FCur->brutoDaVolta = false;
     adiamento.Concluir();
     if (con) con->Commit(1);
   } catch (const std::exception& e) {
     FCur->volta = TCursores::TVolta::Outra;
+    FCur->brutoDaVolta = false;
     if (con && con->InTransaction(1)) con->RollBack(1);
     FecharCursores();
     FBlock.reset();

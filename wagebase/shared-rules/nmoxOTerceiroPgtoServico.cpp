@@ -448,14 +448,16 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
   const bool bruto = codigo >= stBrutoPadrao && codigo <= stBrutoUltimo;
   const TnDMConexao* con = nDMConexao();
   const Variant usuario = con ? con->CodigoUsuario() : 0;
-  if (FCur->volta == TCursores::TVolta::Bruto && bruto && ReescreverBruto(servico, usuario)) {
+  int linhasBrutas = 0;
+  if (FCur->volta == TCursores::TVolta::Bruto && bruto && ReescreverBruto(servico, usuario, linhasBrutas)) {
     FListaServicos.push_back(codigo);
     return true;
   }
   bool apagar = true;
   if (FCur->volta == TCursores::TVolta::Bruto) {
-    // The payments' cursor found no gross-value line of the payment.
-    apagar = !pg.ValorBruto->IsNull();
+    // Nothing to delete for a payment without a gross-value line (one with
+    // no value is one all the same).
+    apagar = linhasBrutas > 0;
   } else if (FCur->volta == TCursores::TVolta::Calculo && !bruto && !Em(codigo, {9052, 9053, 9063})) {
     // The run's first delete took the payment's lines of this code: one is
     // there only when the calculation already wrote it.
@@ -486,14 +488,14 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
   return true;
 }
 
-bool TnmoxOTerceiroPgtoServico::ReescreverBruto(const TGravarServico& servico, const Variant& usuario) {
+bool TnmoxOTerceiroPgtoServico::ReescreverBruto(const TGravarServico& servico, const Variant& usuario, int& linhas) {
   TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
   const int empresa = pg.CodigoEmpresa->AsInteger(), terc = pg.CodigoTerc->AsInteger(), seq = pg.Seq->AsInteger();
   const TDateTime compet = DateOf(pg.Compet->AsDateTime());
   // The payment's gross-value lines as the run found them (a payment with
   // several comes once for each and has them deleted and one inserted).
   TnClientDataSet& s = *FCur->servicos;
-  int linhas = 0;
+  linhas = 0;
   bool mesmoCodigo = false, igual = false;
   s.SetRange({empresa, terc, Data(compet), seq, static_cast<int>(stBrutoPadrao)},
              {empresa, terc, Data(compet), seq, static_cast<int>(stBrutoUltimo)});

@@ -120,7 +120,8 @@ class TnmoxOTerceiroPgtoServico {
   // The gross-value pass: the payment's one gross-value line of this code
   // rewritten in place, or left when it already holds these values; false
   // when the payment has none or others (deleted and inserted again).
-  bool ReescreverBruto(const TGravarServico& servico, const pl::Variant& usuario);
+  // `linhas`: its gross-value lines as the run found them (up to 2).
+  bool ReescreverBruto(const TGravarServico& servico, const pl::Variant& usuario, int& linhas);
   // The line when its amount or its retained amount is above 0.
   bool GravarSeTemValor(const TGravarServico& servico);
   void ControleServicoPensaoTerc(double valorBruto, double valorISS);

@@ -486,6 +486,27 @@ TEST_P(TerceiroPgtoServico, LinhaDoBrutoExistenteRecebeOsValoresCalculados) {
   }
 }
 
+// A gross-value line without a value is still the payment's line: it gets
+// the value, or gives way to the line of the payment's code.
+TEST_P(TerceiroPgtoServico, LinhaDoBrutoSemValor) {
+  struct Caso {
+    int codigoDigitado;
+  } casos[] = {{9000}, {9008}};
+  for (const Caso& c : casos) {
+    pl::ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO");
+    pl::ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+    const TPgto p{1, 3000};
+    Pagamento(p);
+    Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO",
+            VarArrayOf({1, 10, D(2024, 3, 1), 1, c.codigoDigitado}));
+    ASSERT_EQ(Calcular(p).MsgErro(), "") << c.codigoDigitado;
+    const TLinhas l = Linhas(p);
+    EXPECT_EQ(Contar("TERCEIROPGTOSERVICO", "CODIGOSERVICO BETWEEN 9000 AND 9013"), 1) << c.codigoDigitado;
+    ASSERT_TRUE(Valor(l, 9000)) << c.codigoDigitado;
+    EXPECT_DOUBLE_EQ(*Valor(l, 9000), 3000) << c.codigoDigitado;
+  }
+}
+
 // The IRRF band of every calculated payment is its own (0 without IRRF) and
 // its eSocial events are to be generated again; payments outside the
 // selection keep theirs.

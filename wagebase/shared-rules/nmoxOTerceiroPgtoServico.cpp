@@ -155,6 +155,9 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
   std::set<std::tuple<int, int, std::int64_t, int>> comRateio;
   bool rateiosLidos = false;
   std::string filtro;  // the selection's conditions on the payment alias T
+  // The payments were read before the gross-value pass, which wrote each one
+  // line of its GPS-origin value: that is now its gross value.
+  bool brutoDaVolta = false;
 
   // What the run wrote, so that statements that would change nothing stay out.
   enum class TVolta { Outra, Bruto, Calculo };
@@ -229,6 +232,7 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
     comRateio.clear();
     rateiosLidos = false;
     volta = TVolta::Outra;
+    brutoDaVolta = false;
     pagamento = {};
     gravados.clear();
     terceiro = {};
@@ -302,32 +306,41 @@ std::string TnmoxOTerceiroPgtoServico::PegarFiltroTerceiroPgto() const {
   return f;
 }
 
-std::string TnmoxOTerceiroPgtoServico::PegarSQLTerceiroPgto(std::string_view filtro) {
+std::string TnmoxOTerceiroPgtoServico::PegarSQLTerceiroPgto(std::string_view filtro, bool linhasCalculadas) {
   auto linha = [](const char* alias, const char* condicao) {
     return std::string(" LEFT JOIN TERCEIROPGTOSERVICO ") + alias + " ON " + alias +
            ".CODIGOEMPRESA = T.CODIGOEMPRESA AND " + alias + ".CODIGOTERC = T.CODIGOTERC AND " + alias +
            ".COMPET = T.COMPET AND " + alias + ".SEQ = T.SEQ AND " + alias + ".CODIGOSERVICO + 0 " + condicao;
   };
+  // Without the calculated lines (the run deleted them before it reads the
+  // payments) their values are 0 and their joins stay out.
+  auto valor = [&](const char* alias, const char* coluna) {
+    return linhasCalculadas ? std::string("COALESCE(") + alias + ".VALOR, 0) AS " + coluna + ", "
+                            : std::string("CAST(0 AS NUMERIC(18,2)) AS ") + coluna + ", ";
+  };
+  auto calculada = [&](const char* alias, const char* condicao) {
+    return linhasCalculadas ? linha(alias, condicao) : std::string();
+  };
   // Dependants are counted per payment, at its competence.
-  return std::string(
-             "SELECT T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ, X.NOMETERC, T.CODIGOESTAB, "
-             "VB.VALOR AS VALORBRUTO, ISS.VALOR AS VALORISS, T.GPSORIGEM, T.DATAPGTO, "
-             "COALESCE(BG.VALOR, 0) AS BASEGPS, COALESCE(CT.VALOR, 0) AS CONTRIBTERC, T.PERCGPS, T.ACRESSAT, "
-             "COALESCE(BI.VALOR, 0) AS BASEIRRF, COALESCE(RI.VALOR, 0) AS RENDIMENTOISENTO, "
-             "COALESCE(DI.VALOR, 0) AS DEDUCAOINSS, "
-             "(SELECT COUNT(*) FROM TERCEIRODEPENDENTE D WHERE D.CODIGOTERC = T.CODIGOTERC "
-             "AND D.DATAINICIOIR <= T.COMPET AND (D.DATAFIMIR IS NULL OR D.DATAFIMIR >= T.COMPET)) AS NUMERODEPENDIR, "
-             "T.TIPOPAGAMENTO, X.FORMACALCULOIRRF, T.VALORORIGEMGPS, T.INDOPCCP, T.CODIGOIMPOSTOIRRF, "
-             "T.VARIACAOIMPOSTOIRRF, T.VALORDEDUZIRINSSCARNE, T.CODIGOOUTEMP "
-             "FROM TERCEIROPGTO T JOIN TERCEIRO X ON X.CODIGOTERC = T.CODIGOTERC") +
-         linha("VB", "BETWEEN 9000 AND 9013") + linha("BG", "= 9066") + linha("ISS", "= 9063") +
-         linha("CT", "= 9057") + linha("BI", "= 9067") + linha("RI", "= 9068") + linha("DI", "= 9069") +
-         " WHERE 0 = 0 " + std::string(filtro) + " ORDER BY T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ";
+  return "SELECT T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ, X.NOMETERC, T.CODIGOESTAB, "
+         "VB.VALOR AS VALORBRUTO, ISS.VALOR AS VALORISS, T.GPSORIGEM, T.DATAPGTO, " +
+         valor("BG", "BASEGPS") + valor("CT", "CONTRIBTERC") + "T.PERCGPS, T.ACRESSAT, " + valor("BI", "BASEIRRF") +
+         valor("RI", "RENDIMENTOISENTO") + valor("DI", "DEDUCAOINSS") +
+         "(SELECT COUNT(*) FROM TERCEIRODEPENDENTE D WHERE D.CODIGOTERC = T.CODIGOTERC "
+         "AND D.DATAINICIOIR <= T.COMPET AND (D.DATAFIMIR IS NULL OR D.DATAFIMIR >= T.COMPET)) AS NUMERODEPENDIR, "
+         "T.TIPOPAGAMENTO, X.FORMACALCULOIRRF, T.VALORORIGEMGPS, T.INDOPCCP, T.CODIGOIMPOSTOIRRF, "
+         "T.VARIACAOIMPOSTOIRRF, T.VALORDEDUZIRINSSCARNE, T.CODIGOOUTEMP "
+         "FROM TERCEIROPGTO T JOIN TERCEIRO X ON X.CODIGOTERC = T.CODIGOTERC" +
+         linha("VB", "BETWEEN 9000 AND 9013") + calculada("BG", "= 9066") + linha("ISS", "= 9063") +
+         calculada("CT", "= 9057") + calculada("BI", "= 9067") + calculada("RI", "= 9068") +
+         calculada("DI", "= 9069") + " WHERE 0 = 0 " + std::string(filtro) +
+         " ORDER BY T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ";
 }
 
 std::string TnmoxOTerceiroPgtoServico::PegarSQLTerceiroPgtoServico(std::string_view filtro) {
   return "SELECT S.CODIGOEMPRESA, S.CODIGOTERC, S.COMPET, S.SEQ, S.CODIGOSERVICO, S.CODIGOPROCESSOJUDADM, "
-         "S.VALOR, S.VALORRETIDO FROM TERCEIROPGTOSERVICO S WHERE EXISTS (SELECT 1 FROM TERCEIROPGTO T "
+         "S.VALOR, S.VALORRETIDO, S.COMPENSACAOSEFIP, S.ORIGEMDADO, S.CODIGOUSUARIO FROM TERCEIROPGTOSERVICO S "
+         "WHERE EXISTS (SELECT 1 FROM TERCEIROPGTO T "
          "WHERE T.CODIGOEMPRESA = S.CODIGOEMPRESA AND T.CODIGOTERC = S.CODIGOTERC AND T.COMPET = S.COMPET "
          "AND T.SEQ = S.SEQ " +
          std::string(filtro) + ") ORDER BY S.CODIGOEMPRESA, S.CODIGOTERC, S.COMPET, S.SEQ, S.CODIGOSERVICO";
@@ -346,10 +359,10 @@ std::string TnmoxOTerceiroPgtoServico::PegarSQLServicoProcesso() const {
 
 // --- cursors --------------------------------------------------------------------
 
-void TnmoxOTerceiroPgtoServico::AbrirCursores() {
+void TnmoxOTerceiroPgtoServico::AbrirCursores(bool linhasCalculadas) {
   const std::string filtro = PegarFiltroTerceiroPgto();
   FCur->filtro = filtro;
-  FCur->pagamentos = ExecutarSQL(PegarSQLTerceiroPgto(filtro));
+  FCur->pagamentos = ExecutarSQL(PegarSQLTerceiroPgto(filtro, linhasCalculadas));
   FCur->pagamentos->Map<TMapTerceiroPgto>();
   FCur->servicos = ExecutarSQL(PegarSQLTerceiroPgtoServico(filtro));
   FCur->servicos->SetIndexFieldNames(std::string(kChavePagamento) + ";CODIGOSERVICO");
@@ -433,10 +446,18 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
       " WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S AND CODIGOSERVICO + 0 ";
   const int codigo = servico.CodigoServico;
   const bool bruto = codigo >= stBrutoPadrao && codigo <= stBrutoUltimo;
+  const TnDMConexao* con = nDMConexao();
+  const Variant usuario = con ? con->CodigoUsuario() : 0;
+  int linhasBrutas = 0;
+  if (FCur->volta == TCursores::TVolta::Bruto && bruto && ReescreverBruto(servico, usuario, linhasBrutas)) {
+    FListaServicos.push_back(codigo);
+    return true;
+  }
   bool apagar = true;
   if (FCur->volta == TCursores::TVolta::Bruto) {
-    // The payments' cursor found no gross-value line of the payment.
-    apagar = !pg.ValorBruto->IsNull();
+    // Nothing to delete for a payment without a gross-value line (one with
+    // no value is one all the same).
+    apagar = linhasBrutas > 0;
   } else if (FCur->volta == TCursores::TVolta::Calculo && !bruto && !Em(codigo, {9052, 9053, 9063})) {
     // The run's first delete took the payment's lines of this code: one is
     // there only when the calculation already wrote it.
@@ -450,7 +471,6 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
     FBlock->AddCommand("DELETE FROM TERCEIROPGTOSERVICO" + chave + "= :CODIGO",
                 VarArrayOf({empresa, terc, compet, seq, codigo}));
   }
-  const TnDMConexao* con = nDMConexao();
   FBlock->AddCommand(
       "INSERT INTO TERCEIROPGTOSERVICO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, "
       "CODIGOPROCESSOJUDADM, VALOR, VALORRETIDO, COMPENSACAOSEFIP, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) "
@@ -458,14 +478,56 @@ bool TnmoxOTerceiroPgtoServico::GravarServico(const TGravarServico& servico, boo
       VarArrayOf({empresa, terc, compet, seq, servico.CodigoServico,
                   servico.CodigoProcessoJudAdm == 0 ? Variant::Null() : Variant(servico.CodigoProcessoJudAdm),
                   RoundValor(servico.ValorBruto, 2), RoundValor(servico.ValorRetido, 2),
-                  RoundValor(servico.CompensacaoSefip, 2), con ? con->CodigoUsuario() : 0,
-                  Variant::FromDate(Now())}));
+                  RoundValor(servico.CompensacaoSefip, 2), usuario, Variant::FromDate(Now())}));
   if (FCur->volta == TCursores::TVolta::Calculo) {
     FCur->gravados.insert(codigo);
     FCur->novosDoTerceiro.insert(codigo);
   }
   FListaServicos.push_back(servico.CodigoServico);
   if (FEnviarIRRFVroz && servico.CodigoServico == stIRRetido) AdicionarIRRFParaSincronizacaoVroz();
+  return true;
+}
+
+bool TnmoxOTerceiroPgtoServico::ReescreverBruto(const TGravarServico& servico, const Variant& usuario, int& linhas) {
+  TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
+  const int empresa = pg.CodigoEmpresa->AsInteger(), terc = pg.CodigoTerc->AsInteger(), seq = pg.Seq->AsInteger();
+  const TDateTime compet = DateOf(pg.Compet->AsDateTime());
+  // The payment's gross-value lines as the run found them (a payment with
+  // several comes once for each and has them deleted and one inserted).
+  TnClientDataSet& s = *FCur->servicos;
+  linhas = 0;
+  bool mesmoCodigo = false, igual = false;
+  s.SetRange({empresa, terc, Data(compet), seq, static_cast<int>(stBrutoPadrao)},
+             {empresa, terc, Data(compet), seq, static_cast<int>(stBrutoUltimo)});
+  for (s.First(); !s.Eof(); s.Next()) {
+    if (++linhas > 1) break;
+    mesmoCodigo = s.FieldByName("CODIGOSERVICO")->AsInteger() == servico.CodigoServico;
+    auto centavos = [](TField* f) { return std::llround(f->AsFloat() * 100); };
+    auto mesmoValor = [&](const char* campo, double valor) {
+      TField* f = s.FieldByName(campo);
+      return !f->IsNull() && centavos(f) == std::llround(RoundValor(valor, 2) * 100);
+    };
+    TField* processo = s.FieldByName("CODIGOPROCESSOJUDADM");
+    TField* origem = s.FieldByName("ORIGEMDADO");
+    TField* quem = s.FieldByName("CODIGOUSUARIO");
+    igual = (servico.CodigoProcessoJudAdm == 0 ? processo->IsNull()
+                                                : !processo->IsNull() &&
+                                                      processo->AsInteger() == servico.CodigoProcessoJudAdm) &&
+            mesmoValor("VALOR", servico.ValorBruto) && mesmoValor("VALORRETIDO", servico.ValorRetido) &&
+            mesmoValor("COMPENSACAOSEFIP", servico.CompensacaoSefip) && !origem->IsNull() &&
+            origem->AsInteger() == 2 && !quem->IsNull() && quem->AsInteger() == usuario.AsInteger();
+  }
+  s.CancelRange();
+  if (linhas != 1 || !mesmoCodigo) return false;
+  if (igual) return true;
+  FBlock->AddCommand(
+      "UPDATE TERCEIROPGTOSERVICO SET CODIGOPROCESSOJUDADM = :PROCESSO, VALOR = :VALOR, VALORRETIDO = :RETIDO, "
+      "COMPENSACAOSEFIP = :COMPENSACAO, ORIGEMDADO = 2, CODIGOUSUARIO = :USUARIO, DATAHORALCTO = :DATAHORA "
+      "WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S AND CODIGOSERVICO = :CODIGO",
+      VarArrayOf({servico.CodigoProcessoJudAdm == 0 ? Variant::Null() : Variant(servico.CodigoProcessoJudAdm),
+                  RoundValor(servico.ValorBruto, 2), RoundValor(servico.ValorRetido, 2),
+                  RoundValor(servico.CompensacaoSefip, 2), usuario, Variant::FromDate(Now()), empresa, terc,
+                  Data(compet), seq, servico.CodigoServico}));
   return true;
 }
 
@@ -736,7 +798,10 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   const TDateTime compet = DateOf(pg.Compet->AsDateTime());
   const int origem = pg.GPSOrigem->AsInteger();
   const int tipoPagamento = pg.TipoPagamento->AsInteger();
-  const double bruto = pg.ValorBruto->AsFloat();
+  // The gross-value pass wrote the value as the column holds it; read back
+  // it is the value read.
+  const bool temBruto = FCur->brutoDaVolta || !pg.ValorBruto->IsNull();
+  const double bruto = FCur->brutoDaVolta ? pg.ValorOrigemGPS->AsFloat() : pg.ValorBruto->AsFloat();
   const bool pessoaFisica = FCur->PessoaFisica(empresa);
   const int codigoBruto = PegarServicoGPSOrigem(origem, pg.FormaCalculoIRRF->AsInteger());
 
@@ -762,7 +827,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   double& TG = FTotalBaseGPSServicoFixoVariavel;
   double& TI = FTotalBaseIRRFServicoFixoVariavel;
   FCur->variaveisDoPagamento = false;
-  if (!pg.ValorBruto->IsNull()) InserirServicosVariaveis(TG, TI);
+  if (temBruto) InserirServicosVariaveis(TG, TI);
 
   // 3. Exemption limit: five minimum wages.
   const double limiteIsencao = 5 * FCur->SalarioMinimo(terc, compet);
@@ -879,8 +944,10 @@ void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
   // 20. Simplified discount; 21. IRRF withheld.
   ControleServicoIRRFSimplificado();
   ControleServicoIRRetido();
-  // 22. The payment's IRRF band; its eSocial events are to be generated again.
-  FBlock->AddCommand(
+  // 22. The payment's IRRF band; its eSocial events are to be generated again
+  // (the run set band 0 on all its payments before the first).
+  if (FValorFaixaIRRF != 0)
+    FBlock->AddCommand(
       "UPDATE TERCEIROPGTO SET FAIXAIRRF = :F, GEROUTRANSACAOESOCIAL1200 = '0', GEROUTRANSACAOESOCIAL1210 = '0' "
       "WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S",
       VarArrayOf({FValorFaixaIRRF, empresa, terc, Data(compet), seq}));
@@ -936,12 +1003,11 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
     FBlock->ExecuteBlock();
 
     // The gross-value line of every payment.
-    AbrirCursores();
+    AbrirCursores(false);
     FCur->volta = TCursores::TVolta::Bruto;
     for (FCur->pagamentos->First(); !FCur->pagamentos->Eof(); FCur->pagamentos->Next()) ControleServicoGPSOrigem();
     FBlock->ExecuteBlock();
     const bool muitos = FCur->pagamentos->RecordCount() >= kPagamentosEstatisticas;
-    FecharCursores();
     // PostgreSQL: statistics of the tables as the run filled them (its own
     // rows count). Analysed while (nearly) empty, the planner takes the
     // thousands of payments and lines for a few and joins the payments'
@@ -949,13 +1015,31 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
     if (muitos && con && con->PegarTipoCon() == TTipoCon::PostgreSQL)
       con->ExecuteDirect("ANALYZE TERCEIROPGTO, TERCEIROPGTOSERVICO");
 
+    // The payments as read stand for the calculation: the pass changed only
+    // their gross-value lines (one each now, of the value of its GPS origin);
+    // the other discounts read with them stay.
     CarregarOpcaoSistema();
-    AbrirCursores();
     CarregarServicoProcesso();
+    FCur->brutoDaVolta = true;
+    // Every payment read: band 0 and eSocial events to generate again; the
+    // payments with a band get theirs as they are calculated.
+    FBlock->AddCommand(
+        "UPDATE TERCEIROPGTO T SET FAIXAIRRF = 0, GEROUTRANSACAOESOCIAL1200 = '0', GEROUTRANSACAOESOCIAL1210 = '0' "
+        "WHERE EXISTS (SELECT 1 FROM TERCEIRO X WHERE X.CODIGOTERC = T.CODIGOTERC) " +
+        FCur->filtro);
+    FBlock->ExecuteBlock();
     FCur->volta = TCursores::TVolta::Calculo;
+    std::tuple<int, int, std::int64_t, int> anterior{};
+    bool primeiro = true;
     for (FCur->pagamentos->First(); !FCur->pagamentos->Eof(); FCur->pagamentos->Next()) {
-      FListaServicosCalculados.clear();
       TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
+      // A payment read once for each of its former gross-value lines is calculated once.
+      const auto chave = std::make_tuple(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(),
+                                         Dia(pg.Compet->AsDateTime()), pg.Seq->AsInteger());
+      if (!primeiro && chave == anterior) continue;
+      primeiro = false;
+      anterior = chave;
+      FListaServicosCalculados.clear();
       FCur->NovoPagamento(pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger(), pg.Compet->AsDateTime(),
                           pg.Seq->AsInteger());
       CriarServicosTerceiroPgto();
@@ -964,10 +1048,12 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
     }
     FecharCursores();
     FCur->volta = TCursores::TVolta::Outra;
+    FCur->brutoDaVolta = false;
     adiamento.Concluir();
     if (con) con->Commit(1);
   } catch (const std::exception& e) {
     FCur->volta = TCursores::TVolta::Outra;
+    FCur->brutoDaVolta = false;
     if (con && con->InTransaction(1)) con->RollBack(1);
     FecharCursores();
     FBlock.reset();

@@ -96,14 +96,17 @@ class TnmoxOTerceiroPgtoServico {
   static int PegarServicoGPSOrigem(int gpsOrigem, int formaCalculoIRRF);
   // Conditions on the payment alias T for the selection.
   std::string PegarFiltroTerceiroPgto() const;
-  static std::string PegarSQLTerceiroPgto(std::string_view filtro);
+  // The payments with their gross-value and ISS lines and, with
+  // `linhasCalculadas`, the values of their calculated GPS and IRRF lines.
+  static std::string PegarSQLTerceiroPgto(std::string_view filtro, bool linhasCalculadas = true);
   static std::string PegarSQLTerceiroPgtoServico(std::string_view filtro);
   std::string PegarSQLServicoProcesso() const;
 
  private:
   struct TCursores;
 
-  void AbrirCursores();
+  // `linhasCalculadas` false: the run deleted the selection's calculated lines.
+  void AbrirCursores(bool linhasCalculadas = true);
   void FecharCursores();
   void CarregarOpcaoSistema();
   void ControleServicoGPSOrigem();
@@ -114,6 +117,11 @@ class TnmoxOTerceiroPgtoServico {
   // Writes the line unless a typed variable service of its code prevails;
   // true when written.
   bool GravarServico(const TGravarServico& servico, bool servicoVariavel);
+  // The gross-value pass: the payment's one gross-value line of this code
+  // rewritten in place, or left when it already holds these values; false
+  // when the payment has none or others (deleted and inserted again).
+  // `linhas`: its gross-value lines as the run found them (up to 2).
+  bool ReescreverBruto(const TGravarServico& servico, const pl::Variant& usuario, int& linhas);
   // The line when its amount or its retained amount is above 0.
   bool GravarSeTemValor(const TGravarServico& servico);
   void ControleServicoPensaoTerc(double valorBruto, double valorISS);

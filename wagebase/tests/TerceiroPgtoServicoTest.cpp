@@ -445,6 +445,99 @@ TEST_P(TerceiroPgtoServico, ServicosDaEmpresaPelaPrimeiraCompetencia) {
   EXPECT_EQ(lista, esperado);
 }
 
+// The gross-value line a payment already has under its code is brought to
+// the calculated values in place; a payment with two gross-value lines keeps
+// one; a second run leaves a line that already holds them as it is.
+TEST_P(TerceiroPgtoServico, LinhaDoBrutoExistenteRecebeOsValoresCalculados) {
+  const TPgto um{1, 3000};
+  const TPgto dois{1, 2000, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 10), 10, 2};
+  Pagamento(um);
+  Pagamento(dois);
+  const char* colunas = "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, CODIGOPROCESSOJUDADM, VALOR, ORIGEMDADO";
+  Inserir("TERCEIROPGTOSERVICO", colunas, VarArrayOf({1, 10, D(2024, 3, 1), 1, 9000, 5, 2500.0, 1}));
+  Inserir("TERCEIROPGTOSERVICO", colunas, VarArrayOf({1, 10, D(2024, 3, 1), 2, 9000, 5, 1500.0, 1}));
+  Inserir("TERCEIROPGTOSERVICO", colunas, VarArrayOf({1, 10, D(2024, 3, 1), 2, 9008, 5, 900.0, 1}));
+  auto linhaDoBruto = [](int seq) {
+    return pl::ExecutarSQL(
+        "SELECT CODIGOSERVICO, CODIGOPROCESSOJUDADM, VALOR, VALORRETIDO, COMPENSACAOSEFIP, ORIGEMDADO, "
+        "CODIGOUSUARIO, DATAHORALCTO FROM TERCEIROPGTOSERVICO WHERE SEQ = :S AND CODIGOSERVICO BETWEEN 9000 AND 9013",
+        VarArrayOf({seq}));
+  };
+  std::string momento;
+  for (int run = 1; run <= 2; ++run) {
+    ASSERT_EQ(Calcular(um).MsgErro(), "") << "execução " << run;
+    for (const TPgto& p : {um, dois}) {
+      auto ds = linhaDoBruto(p.seq);
+      ASSERT_EQ(ds->RecordCount(), 1) << "execução " << run << ", pagamento " << p.seq;
+      EXPECT_EQ(ds->FieldByName("CODIGOSERVICO")->AsInteger(), 9000);
+      EXPECT_TRUE(ds->FieldByName("CODIGOPROCESSOJUDADM")->IsNull());
+      EXPECT_DOUBLE_EQ(ds->FieldByName("VALOR")->AsFloat(), p.bruto);
+      EXPECT_FALSE(ds->FieldByName("VALORRETIDO")->IsNull());
+      EXPECT_DOUBLE_EQ(ds->FieldByName("VALORRETIDO")->AsFloat(), 0);
+      EXPECT_FALSE(ds->FieldByName("COMPENSACAOSEFIP")->IsNull());
+      EXPECT_EQ(ds->FieldByName("ORIGEMDADO")->AsInteger(), 2);
+      EXPECT_FALSE(ds->FieldByName("CODIGOUSUARIO")->IsNull());
+      EXPECT_FALSE(ds->FieldByName("DATAHORALCTO")->IsNull());
+      EXPECT_DOUBLE_EQ(*Valor(Linhas(p), 9066), p.bruto) << "execução " << run;
+    }
+    const std::string agora = linhaDoBruto(1)->FieldByName("DATAHORALCTO")->AsString();
+    if (run == 2) EXPECT_EQ(agora, momento);  // nothing to change: not written again
+    momento = agora;
+  }
+}
+
+// A gross-value line without a value is still the payment's line: it gets
+// the value, or gives way to the line of the payment's code.
+TEST_P(TerceiroPgtoServico, LinhaDoBrutoSemValor) {
+  struct Caso {
+    int codigoDigitado;
+  } casos[] = {{9000}, {9008}};
+  for (const Caso& c : casos) {
+    pl::ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO");
+    pl::ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+    const TPgto p{1, 3000};
+    Pagamento(p);
+    Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO",
+            VarArrayOf({1, 10, D(2024, 3, 1), 1, c.codigoDigitado}));
+    ASSERT_EQ(Calcular(p).MsgErro(), "") << c.codigoDigitado;
+    const TLinhas l = Linhas(p);
+    EXPECT_EQ(Contar("TERCEIROPGTOSERVICO", "CODIGOSERVICO BETWEEN 9000 AND 9013"), 1) << c.codigoDigitado;
+    ASSERT_TRUE(Valor(l, 9000)) << c.codigoDigitado;
+    EXPECT_DOUBLE_EQ(*Valor(l, 9000), 3000) << c.codigoDigitado;
+  }
+}
+
+// The IRRF band of every calculated payment is its own (0 without IRRF) and
+// its eSocial events are to be generated again; payments outside the
+// selection keep theirs.
+TEST_P(TerceiroPgtoServico, FaixaDoIRRFSoNosPagamentosDaSelecao) {
+  const TPgto comIR{1, 3000};
+  const TPgto semIR{1, 1000, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 10), 10, 2};
+  const TPgto abril{1, 3000, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 10), 10, 1};
+  const TPgto outro{1, 3000, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 10), 11, 1};
+  for (const TPgto& p : {comIR, semIR, abril, outro}) Pagamento(p);
+  pl::ExecutarSQLDireto(
+      "UPDATE TERCEIROPGTO SET FAIXAIRRF = 15, GEROUTRANSACAOESOCIAL1200 = '1', GEROUTRANSACAOESOCIAL1210 = '1'");
+  ASSERT_EQ(Calcular(comIR).MsgErro(), "");
+  struct Caso {
+    TPgto p;
+    double faixa;
+    const char* gerou;
+  } casos[] = {{comIR, 7.5, "0"}, {semIR, 0, "0"}, {abril, 15, "1"}, {outro, 15, "1"}};
+  for (const Caso& c : casos) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT FAIXAIRRF, GEROUTRANSACAOESOCIAL1200, GEROUTRANSACAOESOCIAL1210 FROM TERCEIROPGTO "
+        "WHERE CODIGOTERC = :T AND COMPET = :C AND SEQ = :S",
+        VarArrayOf({c.p.terc, Variant::FromDate(c.p.compet), c.p.seq}));
+    ASSERT_EQ(ds->RecordCount(), 1);
+    const std::string qual = std::to_string(c.p.terc) + "/" + pl::FormatDateTime("mm/yyyy", c.p.compet) + "/" +
+                             std::to_string(c.p.seq);
+    EXPECT_DOUBLE_EQ(ds->Fields(0)->AsFloat(), c.faixa) << qual;
+    EXPECT_EQ(ds->Fields(1)->AsString(), c.gerou) << qual;
+    EXPECT_EQ(ds->Fields(2)->AsString(), c.gerou) << qual;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, TerceiroPgtoServico, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, TerceiroPgtoServico, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

@@ -127,6 +127,29 @@ void RemoverEventosAGravar(const TCalculoContainer& c, const std::vector<int>& e
   if (!linhas.empty()) pl::ExecutarSQLLote("CalculoEventoDel2", linhas, con, true);
 }
 
+// The events' new rows. On Firebird a row is written over its earlier one
+// (a delete and a new insert leave garbage that the next read of the period
+// pays for); only the events no longer recorded lose their row. Elsewhere
+// the earlier rows go first and the new ones are inserted.
+void GravarEventosRegravados(const TCalculoContainer& c, const std::vector<int>& eventos, pl::TCommandInsert& bloco,
+                             pl::TnDMConexao* con) {
+  const pl::TnDMConexao* conexao = con != nullptr ? con : pl::nDMConexao();
+  if (conexao == nullptr || conexao->PegarTipoCon() != pl::TTipoCon::FireBird) {
+    RemoverEventosAGravar(c, eventos, con);
+    GravarBlocoCommandInsert(bloco, con);
+    return;
+  }
+  constexpr std::size_t kColEvento = 3;  // CodigoEvento in the rows
+  auto linhas = bloco.RetirarLinhas();
+  std::set<int> gravados;
+  for (const auto& linha : linhas) gravados.insert(linha.at(kColEvento).AsInteger());
+  std::vector<int> sobras;
+  for (int ev : eventos)
+    if (!gravados.count(ev)) sobras.push_back(ev);
+  RemoverEventosAGravar(c, sobras, con);
+  if (!linhas.empty()) pl::ExecutarSQLLote("CalculoEventoUpdIns", linhas, con, true);
+}
+
 }  // namespace
 
 bool RegravaEventoRecalculo(const TCalculoContainer& c, const TDadosEvento& ev, bool comReferencia) {
@@ -234,8 +257,7 @@ void GravarRecalculoImpostos(TCalculoContainer& c, bool funcDemitido, TnBlocosGr
     c.AvisosDosEventosConfiguracoesInvalidas();
     RemoverDiferencasAGravar(c, con);
     InserirEventoDiferenca(c, blocos.DiferencaCalculoEvento, con);
-    RemoverEventosAGravar(c, regravados, con);
-    GravarBlocoCommandInsert(blocos.CalculoEvento, con);
+    GravarEventosRegravados(c, regravados, blocos.CalculoEvento, con);
     RemoverParcelasAGravar(c, parcelamento, con);
     GravarFuncPerCalculoPgto(c, parcelamento, con);
     GravarBlocoCommandInsert(blocos.MemoriaCalculo, con);

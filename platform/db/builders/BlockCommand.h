@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Enums.h"
@@ -33,6 +34,8 @@ class TCommandInsert {
   void AddValues(const Variant& valores);
   void LimparValues() noexcept { linhas_.clear(); }
   int Count() const noexcept { return static_cast<int>(linhas_.size()); }
+  // Hands the rows over, in order, leaving none (to record them some other way).
+  std::vector<std::vector<Variant>> RetirarLinhas() noexcept { return std::exchange(linhas_, {}); }
 
   // One INSERT per row, in the order the rows were added.
   std::vector<TComandoSQL> ToCommandList() const;

@@ -353,6 +353,26 @@ TEST_P(CasosGravacaoRecalculoImpostos, ComRateioRegravaAsPartesDosEventos) {
   }
 }
 
+// An event written again takes every column of its new row (nulls over
+// earlier values too), and an event the run no longer queues (its
+// configuration is invalid) loses its earlier row instead of keeping it.
+TEST_P(CasosGravacaoRecalculoImpostos, RegravadoTomaALinhaNovaENaoEnfileiradoSai) {
+  c.FRecalcEvento3031 = true;
+  Sql("UPDATE CALCULOEVENTO SET ORIGEMDADO = 5, CODIGOUSUARIO = 9, REFEREVENTO = 7 WHERE CODIGOEVENTO IN (5031, 5035)");
+  auto inserir = apoio.InserirEvento;
+  apoio.InserirEvento = [&](TDadosEvento& ev) {
+    if (ev.CodigoEvento != 5035) inserir(ev);
+  };
+  const std::string sql =
+      "SELECT CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO FROM CALCULOEVENTO "
+      "WHERE CODIGOEVENTO >= 5031 ORDER BY 1";
+  for (int vez = 0; vez < 2; ++vez) {
+    parcelas.clear();
+    EXPECT_EQ(Gravar(), "");
+    EXPECT_EQ(Linhas(sql), (std::vector<std::string>{"5031|5031|0|5031|-|0", "5036|1|1|1|-|-"})) << vez;
+  }
+}
+
 // A failure after rows were deleted and written: the message in the
 // system's words, and after the rollback the stored rows are those of the
 // monthly payroll.

@@ -386,8 +386,10 @@ void TmoxOCalculo::CarregarSQLPorEmpresa() {
       cursor->SetIndexFieldNames(indice);
     };
     const std::string chave = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO";
-    abrir(c.curCalculoEventoRecalcImp, "CE.BaseEvento, CE.ReferEvento, CE.ValorEvento", "CALCULOEVENTO CE",
-          " order by 1, 2, 3", "CalculoEventoRecalcImp", chave);
+    // Origin and user last: the recording compares a rewritten row with them.
+    abrir(c.curCalculoEventoRecalcImp,
+          "CE.BaseEvento, CE.ReferEvento, CE.ValorEvento, CE.OrigemDado, CE.CodigoUsuario",
+          "CALCULOEVENTO CE", " order by 1, 2, 3", "CalculoEventoRecalcImp", chave);
     // The events whose reference is corrected: without a list of them, read
     // only when the run corrects references (its only readers ask it then),
     // else empty.

@@ -47,21 +47,30 @@ bool EhTipo(int tipo, std::initializer_list<int> tipos) {
 
 // ---- CalculoEventoFalta / CalculoEventoFaltaAnt ------------------------------
 namespace {
-const char* const kEstruturasFalta =
-    "('02.07.01.01', '02.07.02.01', '02.07.01.04', '02.07.02.04', '02.07.01.05', '02.07.02.05')";
+// The absence events of the run's contracts in the periods kept by the
+// caller's conditions (alias PC; a row of the run has TMP.IDCALCULO). Read
+// from the few absence events of each period, then their contracts, in that
+// order (outer joins, as Firebird keeps their order): walking each
+// contract's events of the periods instead reads every event of the run.
+const char* const kLinhasFalta =
+    "  FROM PERIODOCALCULO PC"
+    "  JOIN EVENTO E ON E.CODIGOESTRUT IN ('02.07.01.01', '02.07.02.01', '02.07.01.04', '02.07.02.04',"
+    "   '02.07.01.05', '02.07.02.05')"
+    "  LEFT JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = PC.CODIGOEMPRESA"
+    "   AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO AND CE.CODIGOEVENTO = E.CODIGOEVENTO"
+    "  LEFT JOIN CLCFOLHA TMP ON TMP.IDCALCULO = %0:d AND TMP.CODIGOEMPRESA = CE.CODIGOEMPRESA"
+    "   AND TMP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR";
 }
 
 std::string TnMoxCalculoEventoFalta::SQLBuscarDadosCursor() {
   return "SELECT PC.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, PC.COMPET,"
-         "       CAST(SUM(CE.BASEEVENTO) AS " + Numerico("NUMERIC(27,9)", "NUMERIC(18,9)") + ") AS BASEEVENTO,"
-         "       CAST(SUM(CE.REFEREVENTO) AS NUMERIC(18,2)) AS REFEREVENTO"
-         "  FROM CLCFOLHA TMP"
-         "  JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = TMP.CODIGOEMPRESA"
-         "  JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = TMP.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR"
-         "   AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO"
-         "  JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO"
-         " WHERE TMP.IDCALCULO = %0:d AND PC.COMPET BETWEEN :INICIOANOCOMPET AND :COMPET AND PC.CODIGOTIPOCALC = 1"
-         "   AND E.CODIGOESTRUT IN " + kEstruturasFalta +
+         "       CAST(SUM(CE.BASEEVENTO) AS " +
+         Numerico("NUMERIC(27,9)", "NUMERIC(18,9)") +
+         ") AS BASEEVENTO,"
+         "       CAST(SUM(CE.REFEREVENTO) AS NUMERIC(18,2)) AS REFEREVENTO" +
+         std::string(kLinhasFalta) +
+         " WHERE TMP.IDCALCULO IS NOT NULL AND PC.COMPET BETWEEN :INICIOANOCOMPET AND :COMPET"
+         "   AND PC.CODIGOTIPOCALC = 1"
          " GROUP BY PC.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, PC.COMPET"
          " ORDER BY 1, 2, 3";
 }
@@ -77,15 +86,13 @@ FOLHA_CARREGAR_PADRAO(TnMoxCalculoEventoFalta, "curCalculoEventoFalta", true)
 
 std::string TnMoxCalculoEventoFaltaAnt::SQLBuscarDadosCursor() {
   return "SELECT PC.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO,"
-         "       CAST(SUM(CE.BASEEVENTO) AS " + Numerico("NUMERIC(27,9)", "NUMERIC(18,9)") + ") AS BASEEVENTO,"
-         "       CAST(SUM(CE.REFEREVENTO) AS NUMERIC(18,2)) AS REFEREVENTO"
-         "  FROM CLCFOLHA TMP"
-         "  JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = TMP.CODIGOEMPRESA"
-         "  JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = TMP.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR"
-         "   AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO"
-         "  JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO"
-         " WHERE TMP.IDCALCULO = %0:d AND PC.COMPET BETWEEN :INICIOANOCOMPET AND :MESANTERIORCOMPET"
-         "   AND PC.CODIGOTIPOCALC = 1 AND E.CODIGOESTRUT IN " + kEstruturasFalta +
+         "       CAST(SUM(CE.BASEEVENTO) AS " +
+         Numerico("NUMERIC(27,9)", "NUMERIC(18,9)") +
+         ") AS BASEEVENTO,"
+         "       CAST(SUM(CE.REFEREVENTO) AS NUMERIC(18,2)) AS REFEREVENTO" +
+         std::string(kLinhasFalta) +
+         " WHERE TMP.IDCALCULO IS NOT NULL AND PC.COMPET BETWEEN :INICIOANOCOMPET AND :MESANTERIORCOMPET"
+         "   AND PC.CODIGOTIPOCALC = 1"
          " GROUP BY PC.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO"
          " ORDER BY 1, 2, 3";
 }

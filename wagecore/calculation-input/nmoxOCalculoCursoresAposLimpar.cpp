@@ -435,12 +435,17 @@ void TmoxOCalculo::CarregarCursorcurFuncPerCalculoUltCalculo() {
   const std::string p = pl::InteiroParaSQL(c.FCodigoPerCalc);
   const int referencia = c.FCodigoPerCalcCompl > 0 ? c.FCodigoPerCalcCompl : c.FCodigoPerCalc;
   const bool agreement = Entre(tipo, {5, 6, 7, 9});
+  // Each contract's calculations by its key, then their periods (outer
+  // joins, whose order Firebird keeps, with only the periods found):
+  // otherwise Firebird walks the company's periods and looks each contract up
+  // in every one.
   std::string s =
       "select TMP.CodigoEmpresa, TMP.CodigoFuncContr, max(coalesce(FPCO.SeqCalculo, FPC.SeqCalculo)) SeqOriginal, "
       "max(FPC.SeqCalculo) SeqCalculo "
-      "from CLCFOLHA TMP join FUNCPERCALCULO FPC on FPC.CodigoEmpresa = TMP.CodigoEmpresa "
+      "from CLCFOLHA TMP left join FUNCPERCALCULO FPC on FPC.CodigoEmpresa = TMP.CodigoEmpresa "
       "and FPC.CodigoFuncContr = TMP.CodigoFuncContr "
-      "join PERIODOCALCULO PC on PC.CodigoEmpresa = FPC.CodigoEmpresa and PC.CodigoPerCalculo = FPC.CodigoPerCalculo "
+      "left join PERIODOCALCULO PC on PC.CodigoEmpresa = FPC.CodigoEmpresa "
+      "and PC.CodigoPerCalculo = FPC.CodigoPerCalculo "
       "left join FUNCPERCALCULO FPCO on FPCO.CodigoEmpresa = FPC.CodigoEmpresa "
       "and FPCO.CodigoFuncContr = FPC.CodigoFuncContr and FPCO.CodigoPerCalculo = " +
       pl::InteiroParaSQL(referencia) + " ";
@@ -448,7 +453,7 @@ void TmoxOCalculo::CarregarCursorcurFuncPerCalculoUltCalculo() {
     s += "left join (select R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgtoResc, max(R.Complementar) Complementar "
          "from RESCISAO R group by R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgtoResc) UltResc "
          "on UltResc.CodigoEmpresa = TMP.CodigoEmpresa and UltResc.CodigoFuncContr = TMP.CodigoFuncContr ";
-  s += "where TMP.IDCalculo = %0:d  %1:S ";
+  s += "where TMP.IDCalculo = %0:d  %1:S and PC.CodigoPerCalculo is not null ";
   if (agreement) {
     s += "and ((UltResc.DataPgtoResc > PC.DataFinalFolha) or (UltResc.DataPgtoResc is null)) ";
   } else {

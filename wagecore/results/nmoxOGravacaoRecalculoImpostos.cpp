@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -127,12 +128,55 @@ void RemoverEventosAGravar(const TCalculoContainer& c, const std::vector<int>& e
   if (!linhas.empty()) pl::ExecutarSQLLote("CalculoEventoDel2", linhas, con, true);
 }
 
+// The new rows that would store again what the period's row already holds
+// (values, origin and user; the moment of the write aside) are left out, and
+// so is their event from those removed first: rewriting them only leaves
+// record versions behind. Only where the recorded rows read at the start of
+// the run are still those of the table: the contract's rows are written once
+// in the run (not in the two passes of a company with processes).
+void TirarEventosInalterados(const TCalculoContainer& c, std::vector<int>& eventos,
+                             pl::TCommandInsert& bloco) {
+  pl::TnClientDataSet* gravados = c.curCalculoEventoRecalcImp.get();
+  if (c.FEmpresaTemProcessos || gravados == nullptr || !gravados->Active() || bloco.Count() == 0) return;
+  const pl::TField* origem = gravados->FindField("ORIGEMDADO");
+  const pl::TField* usuario = gravados->FindField("CODIGOUSUARIO");
+  if (origem == nullptr || usuario == nullptr) return;
+  enum { kEmpresa, kContrato, kPeriodo, kEvento, kBase, kRefer, kValor, kOrigem, kUsuario };
+  auto igual = [](const pl::Variant& novo, const pl::TField& f, bool inteiro) {
+    if (novo.IsNull() || novo.IsEmpty() || f.IsNull()) return (novo.IsNull() || novo.IsEmpty()) && f.IsNull();
+    return inteiro ? novo.AsInteger() == f.AsInteger() : novo.AsFloat() == f.AsFloat();
+  };
+  auto linhas = bloco.RetirarLinhas();
+  std::map<int, bool> inalterado;  // event -> every new row of it stores what is there
+  for (const auto& l : linhas) {
+    const int evento = l.at(kEvento).AsInteger();
+    const bool mesmo =
+        l.size() > kUsuario && l[kEmpresa].AsInteger() == c.FCodigoEmpresa &&
+        l[kContrato].AsInteger() == c.FCodigoFuncContr && l[kPeriodo].AsInteger() == c.FCodigoPerCalc &&
+        container_busca::Localizar(*gravados, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                               pl::Variant(evento)}) &&
+        igual(l[kBase], *gravados->Fields(3), false) && igual(l[kRefer], *gravados->Fields(4), false) &&
+        igual(l[kValor], *gravados->Fields(5), false) && igual(l[kOrigem], *origem, true) &&
+        igual(l[kUsuario], *usuario, true);
+    auto [it, novo] = inalterado.try_emplace(evento, mesmo);
+    if (!novo) it->second = it->second && mesmo;
+  }
+  for (const auto& l : linhas)
+    if (!inalterado[l.at(kEvento).AsInteger()]) bloco.AddValues(l);
+  std::erase_if(eventos, [&](int ev) {
+    const auto it = inalterado.find(ev);
+    return it != inalterado.end() && it->second;
+  });
+}
+
 // The events' new rows. On Firebird a row is written over its earlier one
 // (a delete and a new insert leave garbage that the next read of the period
 // pays for); only the events no longer recorded lose their row. Elsewhere
 // the earlier rows go first and the new ones are inserted.
-void GravarEventosRegravados(const TCalculoContainer& c, const std::vector<int>& eventos, pl::TCommandInsert& bloco,
-                             pl::TnDMConexao* con) {
+void GravarEventosRegravados(const TCalculoContainer& c, const std::vector<int>& regravados,
+                             pl::TCommandInsert& bloco, pl::TnDMConexao* con) {
+  std::vector<int> eventos = regravados;
+  TirarEventosInalterados(c, eventos, bloco);
   const pl::TnDMConexao* conexao = con != nullptr ? con : pl::nDMConexao();
   if (conexao == nullptr || conexao->PegarTipoCon() != pl::TTipoCon::FireBird) {
     RemoverEventosAGravar(c, eventos, con);

@@ -370,24 +370,29 @@ void TmoxOCalculo::CarregarSQLPorEmpresa() {
 
   // 4. Values a tax recalculation corrects: company, contract and event
   // first, as their readers search them, then what each reader takes by
-  // position.
+  // position. Each contract's rows of the period are read by their key (an
+  // outer join, whose order Firebird keeps, with only the rows found):
+  // otherwise Firebird may walk the whole table for them.
   if (pl::GerandoContantes() || c.FOpcoesFiltroImpostos > 0) {
     auto abrir = [&](std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& colunasRecalc,
                      const std::string& tabela, const std::string& resto, const std::string& nome,
                      const std::string& indice) {
       pl::DestruirSQL(cursor);
-      cursor = ExecutarSQLTemp("select TMP.CodigoEmpresa, CE.CodigoFuncContr, CE.CodigoEvento, " + colunasRecalc +
-                                   " from CLCFOLHA TMP join " + tabela +
-                                   " on CE.CodigoEmpresa = TMP.CodigoEmpresa "
-                                   "and CE.CodigoFuncContr = TMP.CodigoFuncContr "
-                                   "where TMP.IDCalculo = %0:d %1:s and CE.CodigoPerCalculo = " +
-                                   p + resto,
-                               nome, pl::Variant(), true, false, {});
+      cursor =
+          ExecutarSQLTemp("select TMP.CodigoEmpresa, CE.CodigoFuncContr, CE.CodigoEvento, " + colunasRecalc +
+                              " from CLCFOLHA TMP left join " + tabela +
+                              " on CE.CodigoEmpresa = TMP.CodigoEmpresa "
+                              "and CE.CodigoFuncContr = TMP.CodigoFuncContr and CE.CodigoPerCalculo = " +
+                              p + " where TMP.IDCalculo = %0:d %1:s and CE.CodigoEvento is not null" + resto,
+                          nome, pl::Variant(), true, false, {});
       cursor->SetIndexFieldNames(indice);
     };
     const std::string chave = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO";
-    abrir(c.curCalculoEventoRecalcImp, "CE.BaseEvento, CE.ReferEvento, CE.ValorEvento", "CALCULOEVENTO CE",
-          " order by 1, 2, 3", "CalculoEventoRecalcImp", chave);
+    // Origin and user last: the recording compares a rewritten row with them.
+    // Its key is unique in the period: the cursor's index orders it.
+    abrir(c.curCalculoEventoRecalcImp,
+          "CE.BaseEvento, CE.ReferEvento, CE.ValorEvento, CE.OrigemDado, CE.CodigoUsuario",
+          "CALCULOEVENTO CE", "", "CalculoEventoRecalcImp", chave);
     // The events whose reference is corrected: without a list of them, read
     // only when the run corrects references (its only readers ask it then),
     // else empty.

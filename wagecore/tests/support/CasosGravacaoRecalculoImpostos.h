@@ -373,6 +373,53 @@ TEST_P(CasosGravacaoRecalculoImpostos, RegravadoTomaALinhaNovaENaoEnfileiradoSai
   }
 }
 
+// With the period's recorded rows read at the start of the run, an event
+// whose new row stores what is there (values, origin and user) keeps its
+// row untouched (its moment of writing too); any difference, or a company
+// with processes (its employees recorded twice in the run), writes it again.
+TEST_P(CasosGravacaoRecalculoImpostos, EventoInalteradoFicaComoEstava) {
+  struct TCaso {
+    const char* nome;
+    const char* ajuste;  // made to 5031's row, which otherwise equals its new one
+    bool processos, colunasDeOrigem;
+    std::vector<std::string> esperado;  // event, value, user, moment kept
+  };
+  const TCaso casos[] = {
+      {"igual", "", false, true, {"5031|5031|0|1", "5035|5035|0|0"}},
+      {"outro usuário", "CODIGOUSUARIO = 9", false, true, {"5031|5031|0|0", "5035|5035|0|0"}},
+      {"outra origem", "ORIGEMDADO = 5", false, true, {"5031|5031|0|0", "5035|5035|0|0"}},
+      {"outra referência", "REFEREVENTO = 0.01", false, true, {"5031|5031|0|0", "5035|5035|0|0"}},
+      {"empresa com processos", "", true, true, {"5031|5031|0|0", "5035|5035|0|0"}},
+      {"lidas sem origem e usuário", "", false, false, {"5031|5031|0|0", "5035|5035|0|0"}},
+  };
+  c.FRecalcEvento3031 = true;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    pl::nDMConexao()->StartTransaction(1);
+    Sql("UPDATE CALCULOEVENTO SET BASEEVENTO = 5031, REFEREVENTO = 0, VALOREVENTO = 5031, ORIGEMDADO = NULL, "
+        "CODIGOUSUARIO = 0, DATAHORALCTO = TIMESTAMP '2024-01-02 03:04:05' WHERE CODIGOEVENTO = 5031");
+    if (*caso.ajuste)
+      Sql(std::string("UPDATE CALCULOEVENTO SET ") + caso.ajuste + " WHERE CODIGOEVENTO = 5031");
+    c.curCalculoEventoRecalcImp = pl::ExecutarSQL(
+        std::string(
+            "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO") +
+        (caso.colunasDeOrigem ? ", ORIGEMDADO, CODIGOUSUARIO" : "") +
+        " FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 3");
+    c.curCalculoEventoRecalcImp->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO");
+    c.FEmpresaTemProcessos = caso.processos;
+    parcelas.clear();
+    GravarRecalculoImpostos(c, false, *blocos, apoio, recalc);
+    EXPECT_EQ(
+        Linhas(
+            "SELECT CODIGOEVENTO, VALOREVENTO, CODIGOUSUARIO, CASE WHEN DATAHORALCTO IS NULL THEN 0 ELSE 1 "
+            "END FROM CALCULOEVENTO WHERE CODIGOEVENTO IN (5031, 5035) ORDER BY 1"),
+        caso.esperado);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTO"), std::vector<std::string>{"7"});
+    pl::nDMConexao()->RollBack(1);
+  }
+  c.curCalculoEventoRecalcImp.reset();
+}
+
 // A failure after rows were deleted and written: the message in the
 // system's words, and after the rollback the stored rows are those of the
 // monthly payroll.

@@ -52,9 +52,10 @@ void TnLeituraGruposProvisao::DefinirGrupo(int idGrupo, int idRun, std::set<std:
 
 bool TnLeituraGruposProvisao::CursorDoRun(const std::string& nomeCursor) {
   static const std::set<std::string> kCursores = {
-      "Funcionario", "FuncEscala",  "EscalaReducao", "FuncSalario",          "FuncSalarioValidacao",
-      "FuncCargo",   "FuncLocal",   "FuncAdicional", "DireitoFerias",        "SindicatoAssiduidade",
-      "FuncSelecao", "Afastamento", "AfastTempoServ", "PeriodoAquis",  "HistCalculo",          "FuncPerCalculo"};
+      "Funcionario",    "FuncEscala",    "EscalaReducao", "FuncSalario",      "FuncSalarioValidacao",
+      "FuncCargo",      "FuncLocal",     "FuncAdicional", "FuncSelecao",      "DireitoFerias",
+      "SindicatoAssiduidade", "Afastamento", "AfastTempoServ", "PeriodoAquis", "HistCalculo",
+      "FuncPerCalculo", "FuncCom13NaCompetRescicao", "CalculoEventoFalta", "CalculoEventoFaltaAnt"};
   return kCursores.count(nomeCursor) != 0;
 }
 

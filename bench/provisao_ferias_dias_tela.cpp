@@ -8,8 +8,10 @@
 // Before each run the indexes get their selectivity over the rows then in
 // the database (the monthly payroll's own rows included for the provision);
 // FOLHA_BENCH_SEM_ESTATISTICAS=1 leaves them as the empty tables had them.
-// Reported: both times and their ratio (aim: at most 1.5). With
-// FOLHA_BENCH_DESPEJO the rows of the database after both runs go to a file.
+// Reported: both times and their ratio (aim: at most 1.5). On Firebird, or
+// on PostgreSQL with FOLHA_BENCH_BANCO=pg (the server of FOLHA_PG; ANALYZE
+// in place of the index selectivity). With FOLHA_BENCH_DESPEJO the rows of
+// the database after both runs go to a file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -50,8 +52,12 @@ double Ms(std::chrono::steady_clock::time_point desde) {
 // The selectivity of every index over the loaded rows, as a database in use
 // has it (an index made over empty tables has none, and the plans then read
 // whole tables where an index would take a few rows).
-void CalcularEstatisticas() {
+void CalcularEstatisticas(bool pg) {
   if (const char* sem = std::getenv("FOLHA_BENCH_SEM_ESTATISTICAS"); sem && *sem == '1') return;
+  if (pg) {
+    pl::nDMConexao()->ExecuteDirect("ANALYZE");
+    return;
+  }
   std::vector<std::string> indices;
   auto ds = pl::ExecutarSQL(
       "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1");
@@ -64,15 +70,32 @@ void CalcularEstatisticas() {
 void ProvisaoFeriasEmDias(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   TMedida& m = medidas[n];
+  const char* qual = std::getenv("FOLHA_BENCH_BANCO");
+  const bool pg = qual != nullptr && std::string(qual) == "pg";
   for (auto _ : state) {
-    auto banco = pl::TBancoTeste::Novo(pl::TTipoCon::FireBird);
+    auto banco = pl::TBancoTeste::Novo(pg ? pl::TTipoCon::PostgreSQL : pl::TTipoCon::FireBird);
+    if (!banco) {
+      state.SkipWithError("sem servidor PostgreSQL (FOLHA_PG)");
+      break;
+    }
     banco->Abrir();
     const pl::TConfigConexao cfg = banco->Config();
     bench_demo::CarregarDemo();
     bench_demo::GerarEmpresa(n);
-    CalcularEstatisticas();
+    CalcularEstatisticas(pg);
     pl::FecharConexao();
-    const fs::path pasta = fs::path(cfg.Banco).parent_path();
+    const std::string db = pg ? "pg:'" + cfg.Banco + "'" : "fb:" + cfg.Banco;
+    const fs::path pasta =
+        pg ? fs::temp_directory_path() / ("folha-provdias-pg-" + std::to_string(n)) : fs::path(cfg.Banco).parent_path();
+    if (pg) fs::create_directories(pasta);
+    struct TRemover {
+      bool pg;
+      fs::path pasta;
+      ~TRemover() {
+        std::error_code ec;
+        if (pg) fs::remove_all(pasta, ec);
+      }
+    } remover{pg, pasta};
     auto falhou = [&](const bench_demo::TSaida& s) {
       if (s.Codigo == 0) return false;
       m.Parada = bench_demo::MensagemDoRun(s.Out);
@@ -82,22 +105,22 @@ void ProvisaoFeriasEmDias(benchmark::State& state) {
     };
     const std::string empresa = std::to_string(kEmpresa), periodo = std::to_string(kPeriodo);
     auto inicio = std::chrono::steady_clock::now();
-    if (falhou(bench_demo::Rodar("--json run TnmoxDPCalculo --db fb:" + cfg.Banco + " --selecao CodigoEmpresa=" +
+    if (falhou(bench_demo::Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
                                      empresa + " --selecao CodigoPerCalculo=" + periodo + " --yes",
                                  pasta)))
       break;
     m.CalculoMs = Ms(inicio);
-    banco->Abrir();
-    CalcularEstatisticas();
+    pl::AbrirConexao(cfg);
+    CalcularEstatisticas(pg);
     pl::FecharConexao();
     inicio = std::chrono::steady_clock::now();
-    if (falhou(bench_demo::Rodar("--json run TnMoxDPCalculoProvisaoFeriasEmDias --db fb:" + cfg.Banco +
+    if (falhou(bench_demo::Rodar("--json run TnMoxDPCalculoProvisaoFeriasEmDias --db " + db +
                                      " --var gCodigoEmpresa=" + empresa + " Empresas=" + empresa +
                                      " pCompetInicial=06/2025 pCompetFinal=06/2025 --yes",
                                  pasta)))
       break;
     m.ProvisaoMs = Ms(inicio);
-    banco->Abrir();
+    pl::AbrirConexao(cfg);
     m.Linhas = pl::ExecutarSQL("SELECT COUNT(*) FROM PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = " + empresa +
                                " AND COMPET = DATE '2025-06-01'")
                    ->Fields(0)

@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 void TnMoxCalculoDB::AntesDeAbrir(const std::string& nomeCursor) {
@@ -25,9 +26,13 @@ std::unique_ptr<pl::TnClientDataSet> TnMoxCalculoDB::ExecutarSQLTemp(const std::
                                                                      const pl::TParams* params, bool usarCDS,
                                                                      bool preparar, const std::string& nomeTmp) {
   AntesDeAbrir(nomeCursor);
+  auto abrir = [&](const std::string& t) {
+    return params != nullptr ? pl::ExecutarSQL(t, *params, usarCDS, preparar, -1, nomeTmp, nullptr, true)
+                             : pl::ExecutarSQL(t, pl::Variant(), usarCDS, preparar, -1, nomeTmp, nullptr, true);
+  };
   std::unique_ptr<pl::TnClientDataSet> ds =
-      params != nullptr ? pl::ExecutarSQL(sql, *params, usarCDS, preparar, -1, nomeTmp, nullptr, true)
-                        : pl::ExecutarSQL(sql, pl::Variant(), usarCDS, preparar, -1, nomeTmp, nullptr, true);
+      FCalculo != nullptr ? AbrirNoGrupo(*FCalculo, sql, nomeCursor, ValoresDaLeitura(params), abrir)
+                          : abrir(sql);
   DepoisDeAbrir(*ds, usarCDS);
   return ds;
 }
@@ -37,7 +42,8 @@ std::unique_ptr<pl::TnClientDataSet> TnMoxCalculoDB::ExecutarSQLTemp(const std::
                                                                      const pl::Variant& valores, bool usarCDS,
                                                                      bool preparar, const std::string& nomeTmp) {
   AntesDeAbrir(nomeCursor);
-  auto ds = pl::ExecutarSQL(sql, valores, usarCDS, preparar, -1, nomeTmp, nullptr, true);
+  auto abrir = [&](const std::string& t) { return pl::ExecutarSQL(t, valores, usarCDS, preparar, -1, nomeTmp, nullptr, true); };
+  auto ds = FCalculo != nullptr ? AbrirNoGrupo(*FCalculo, sql, nomeCursor, ValoresDaLeitura(valores), abrir) : abrir(sql);
   DepoisDeAbrir(*ds, usarCDS);
   return ds;
 }

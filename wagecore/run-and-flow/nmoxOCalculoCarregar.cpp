@@ -21,6 +21,7 @@
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
+#include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -119,8 +120,10 @@ std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQLTemp(const std::st
   if (FAbortarCalculo) throw pl::Exception("Abertura de Cursores Abortada");
   AtualizaProgressoCursor(nomeCursor);
   const std::string texto = pl::Format(sql, {FIDCalculo, PegarFiltroFuncionarios()});
-  auto ds = params != nullptr ? pl::ExecutarSQL(texto, *params, usarCDS, preparar, -1, tmp, nullptr, true)
-                              : pl::ExecutarSQL(texto, pl::Variant(), usarCDS, preparar, -1, tmp, nullptr, true);
+  auto ds = AbrirNoGrupo(*this, texto, nomeCursor, ValoresDaLeitura(params), [&](const std::string& t) {
+    return params != nullptr ? pl::ExecutarSQL(t, *params, usarCDS, preparar, -1, tmp, nullptr, true)
+                             : pl::ExecutarSQL(t, pl::Variant(), usarCDS, preparar, -1, tmp, nullptr, true);
+  });
   ds->DisableControls();
   if (usarCDS) pl::CDS(ds)->SetnLogChanges(false);
   EntregarCursorTeste(*ds, nomeCursor, *FContainer);
@@ -136,7 +139,9 @@ std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQLTemp(const std::st
   if (FAbortarCalculo) throw pl::Exception("Abertura de Cursores Abortada");
   AtualizaProgressoCursor(nomeCursor);
   const std::string texto = pl::Format(sql, {FIDCalculo, PegarFiltroFuncionarios()});
-  auto ds = pl::ExecutarSQL(texto, valores, usarCDS, preparar, -1, tmp, nullptr, true);
+  auto ds = AbrirNoGrupo(*this, texto, nomeCursor, ValoresDaLeitura(valores), [&](const std::string& t) {
+    return pl::ExecutarSQL(t, valores, usarCDS, preparar, -1, tmp, nullptr, true);
+  });
   ds->DisableControls();
   if (usarCDS) pl::CDS(ds)->SetnLogChanges(false);
   EntregarCursorTeste(*ds, nomeCursor, *FContainer);

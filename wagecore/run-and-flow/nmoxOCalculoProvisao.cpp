@@ -17,6 +17,7 @@
 #include "wagecore/provisions/classica/CalcularProvisao13.h"
 #include "wagecore/provisions/classica/CalcularProvisaoFerias.h"
 #include "wagecore/run-and-flow/nMoxOCalcularProvisao.h"
+#include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -130,6 +131,9 @@ void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando integrando, TnTipoC
   } fim{*this};
   FProgresso->ConfigurarProgressoTotal(static_cast<long long>(grupos->size()) + 1, "Calculando " + FCaptionForm);
   FProgresso->IncProgressoTotal();
+  // The registers' cursors read once for the run's contracts, each group
+  // taking its own rows.
+  TnLeituraGruposProvisao leitura(*this);
   for (const std::string& grupo : *grupos) {
     c.FFuncs = grupo;
     if (!FabricaProvisaoEmDias) NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.Create");

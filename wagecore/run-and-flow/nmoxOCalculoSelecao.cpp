@@ -15,6 +15,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -421,6 +422,13 @@ void TmoxOCalculo::IniciarGrupoProvisaoFeriasEmDias(const std::string& grupo) {
                    false);
   FIDCalculoRun = FIDCalculo;
   FIDCalculo = grupoId;
+  if (TnLeituraGruposProvisao* leitura = TnLeituraGruposProvisao::Ativa(*this)) {
+    std::set<std::pair<int, int>> contratos;
+    auto ds = pl::ExecutarSQL("select CODIGOEMPRESA, CODIGOFUNCCONTR from CLCFOLHA where IDCALCULO = :IDCALCULO",
+                              pl::Variant(grupoId));
+    for (ds->First(); !ds->Eof(); ds->Next()) contratos.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger());
+    leitura->DefinirGrupo(grupoId, FIDCalculoRun, std::move(contratos));
+  }
 }
 
 void TmoxOCalculo::EncerrarGrupoProvisaoFeriasEmDias() {
@@ -428,6 +436,7 @@ void TmoxOCalculo::EncerrarGrupoProvisaoFeriasEmDias() {
   const int grupoId = FIDCalculo;
   FIDCalculo = FIDCalculoRun;
   FIDCalculoRun = 0;
+  if (TnLeituraGruposProvisao* leitura = TnLeituraGruposProvisao::Ativa(*this)) leitura->DefinirGrupo(0, 0, {});
   pl::TTransacao transacao;
   pl::ExecutarSQLDireto("delete from CLCFOLHA where IDCALCULO = " + Int(grupoId));
   transacao.Commit();

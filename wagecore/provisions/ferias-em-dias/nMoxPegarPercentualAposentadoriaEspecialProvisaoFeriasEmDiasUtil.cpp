@@ -22,7 +22,6 @@ pl::TDateTime FimCompet(const TCalculoContainer& c) { return pl::DateOf(pl::EndO
 Util::TnMoxPegarPercentualAposentadoriaEspecialProvisaoFeriasEmDiasUtil(TCalculoContainer& container)
     : FContainer(container) {
   CarregarCurFuncAdicional();
-  CarregarCurAcrescimoSat();
 }
 
 Util::~TnMoxPegarPercentualAposentadoriaEspecialProvisaoFeriasEmDiasUtil() {
@@ -40,7 +39,7 @@ void Util::CarregarCurFuncAdicional() {
 
 void Util::CarregarCurAcrescimoSat() { FCurAcrescimoSat = pl::ExecutarSQL(Sql::GetSQLUtilAcrescimoSat()); }
 
-double Util::PercentualDoAgente(int agenteNocivo) const {
+double Util::PercentualDoAgente(int agenteNocivo) {
   const char* coluna = nullptr;
   switch (agenteNocivo) {
     case 15: coluna = "PERC15ANOS"; break;
@@ -48,6 +47,8 @@ double Util::PercentualDoAgente(int agenteNocivo) const {
     case 25: coluna = "PERC25ANOS"; break;
     default: return 0;
   }
+  // The rates table only for an agent that has a rate.
+  if (FCurAcrescimoSat == nullptr) CarregarCurAcrescimoSat();
   if (FCurAcrescimoSat == nullptr || FCurAcrescimoSat->IsEmpty()) return 0;
   return FCurAcrescimoSat->FieldByName(coluna)->AsFloat();
 }

@@ -25,7 +25,7 @@ class TnMoxPegarPercentualAposentadoriaEspecialProvisaoFeriasEmDiasUtil {
  private:
   void CarregarCurFuncAdicional();
   void CarregarCurAcrescimoSat();
-  double PercentualDoAgente(int agenteNocivo) const;
+  double PercentualDoAgente(int agenteNocivo);  // reads the rates table on first need
 
   TCalculoContainer& FContainer;
   std::unique_ptr<pl::TnClientDataSet> FCurFuncAdicional;

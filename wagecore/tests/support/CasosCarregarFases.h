@@ -21,6 +21,7 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
 
@@ -333,6 +334,118 @@ TEST_P(CasosCarregarFases, GroupOfTheVacationProvisionInDaysLeavesTheEmployeeLis
     EXPECT_EQ(Coluna(*calc.ExecutarSQLTemp(texto, "Run", pl::Variant(), true, false, {}), "CODIGOFUNCCONTR"),
               caso.contratos);
   }
+}
+
+// A register's cursor read while the groups run: once for the run's
+// contracts, each group taking its own rows with the fields, order and index
+// of its own reading. A text whose rows do not name their contract, a cursor
+// of the calculation's own results and a text with values are read per
+// group as before (values: one reading per different value).
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheRegisterRowsFromOneReadingOfTheRun) {
+  TContratoTeste terceiro;
+  terceiro.Contrato = 3;
+  terceiro.Salario = 2000.00;
+  fab_.Contrato(terceiro);
+  auto salario = [](int contrato, int mes, int seq, double valor, int tipo = 1) {
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES (1, :F, :D, :S, :T, :V)",
+        pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2023, mes, 1)), seq, tipo, valor}));
+  };
+  salario(1, 5, 2, 3100.50);
+  salario(1, 9, 3, 3250.25);
+  salario(3, 7, 2, 2100.00);
+  const std::string porContrato =
+      "select TMP.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, CAST(FS.VALORSAL AS NUMERIC(18,2)) "
+      "AS VALORSAL from CLCFOLHA TMP join FUNCSALARIO FS on FS.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
+      "FS.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR where TMP.IDCalculo = %0:d %1:s order by 2, 3";
+  const std::string semContrato =
+      "select distinct FS.TIPOSALARIO from CLCFOLHA TMP join FUNCSALARIO FS on FS.CODIGOEMPRESA = TMP.CODIGOEMPRESA "
+      "and FS.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR where TMP.IDCalculo = %0:d %1:s order by 1";
+  const std::string comValor = porContrato.substr(0, porContrato.find(" order by")) + " and FS.SEQ >= :SEQ order by 2, 3";
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  calc.Container().FCalculandoProvisao = true;
+  auto linhas = [](pl::TnClientDataSet& ds) {
+    std::vector<std::string> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      std::string l;
+      for (int i = 0; i < ds.FieldCount(); ++i)
+        l += ds.Fields(i)->FieldName() + "=" + ds.Fields(i)->AsString() + ";";
+      r.push_back(l);
+    }
+    return r;
+  };
+  struct TLido {
+    std::vector<std::string> linhas;
+    std::string indice;
+  };
+  auto ler = [&](const std::string& texto, const std::string& cursor, const pl::Variant& valores = pl::Variant()) {
+    auto ds = calc.ExecutarSQLTemp(texto, cursor, valores, true, false, {});
+    return TLido{linhas(*ds), ds->GetIndexFieldNames()};
+  };
+  const std::vector<std::string> grupos = {"1;3", "2"};
+  struct TProprias {
+    TLido porContrato, semContrato, comValor;
+  };
+  std::vector<TProprias> proprias;
+  for (const std::string& grupo : grupos) {
+    calc.Container().FFuncs = grupo;
+    calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+    proprias.push_back({ler(porContrato, "FuncSalario"), ler(semContrato, "FuncSalario"),
+                        ler(comValor, "FuncSalario", pl::Variant(2))});
+    calc.EncerrarGrupoProvisaoFeriasEmDias();
+  }
+  ASSERT_EQ(proprias[0].porContrato.linhas.size(), 5u);
+  EXPECT_FALSE(proprias[0].porContrato.indice.empty());
+  {
+    TnLeituraGruposProvisao leitura(calc);
+    for (size_t g = 0; g < grupos.size(); ++g) {
+      SCOPED_TRACE(grupos[g]);
+      calc.Container().FFuncs = grupos[g];
+      calc.IniciarGrupoProvisaoFeriasEmDias(grupos[g]);
+      const TLido lido = ler(porContrato, "FuncSalario");
+      EXPECT_EQ(lido.linhas, proprias[g].porContrato.linhas);
+      EXPECT_EQ(lido.indice, proprias[g].porContrato.indice);
+      EXPECT_EQ(ler(semContrato, "FuncSalario").linhas, proprias[g].semContrato.linhas);
+      EXPECT_EQ(ler(comValor, "FuncSalario", pl::Variant(2)).linhas, proprias[g].comValor.linhas);
+      EXPECT_EQ(ler(comValor, "FuncSalario", pl::Variant(3)).linhas.size(), g == 0 ? 1u : 0u);
+      if (g == 0) {
+        // A raise of the second group's contract after the run's reading:
+        // the register's cursor does not see it, a result's cursor does.
+        salario(2, 11, 2, 16.75, 5);
+        EXPECT_EQ(ler(porContrato, "Grupo").linhas, proprias[0].porContrato.linhas);
+      } else {
+        EXPECT_EQ(ler(porContrato, "Grupo").linhas.size(), 2u);
+      }
+      calc.EncerrarGrupoProvisaoFeriasEmDias();
+      // Out of a group the run reads its own rows (of the employee list).
+      EXPECT_EQ(ler(porContrato, "FuncSalario").linhas.size(), g == 0 ? 5u : 2u);
+    }
+  }
+  EXPECT_EQ(TnLeituraGruposProvisao::Ativa(calc), nullptr);
+}
+
+// The run's text of a group's one: the group's id where IDCALCULO is compared
+// with it, anywhere else the group's own text.
+TEST_P(CasosCarregarFases, RunsTextOfAGroupsCursorReplacesOnlyTheComparedGroupId) {
+  struct TCaso {
+    const char* texto;
+    const char* esperado;
+  };
+  const TCaso casos[] = {
+      {"select 1 from CLCFOLHA TMP where TMP.IDCalculo = -7 order by 1",
+       "select 1 from CLCFOLHA TMP where TMP.IDCalculo = 7 order by 1"},
+      {"where TMP.IDCALCULO=-7 and exists (select 1 from CLCFOLHA T2 where T2.idcalculo  =  -7)",
+       "where TMP.IDCALCULO=7 and exists (select 1 from CLCFOLHA T2 where T2.idcalculo  =  7)"},
+      {"where TMP.IDCALCULO = -70", ""},                  // another id
+      {"where TMP.IDCALCULO = -7 and X.VALOR = -7", ""},  // the id compared with another column
+      {"where TMP.IDCALCULO in (-7)", ""},
+      {"select 1 from CLCFOLHA", ""},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(TnLeituraGruposProvisao::TextoDoRun(caso.texto, -7, 7), caso.esperado);
+  }
+  EXPECT_EQ(TnLeituraGruposProvisao::TextoDoRun("where TMP.IDCALCULO = -7", 0, 7), "");
 }
 
 TEST_P(CasosCarregarFases, LastMonthlyPeriodGetsAVirtualPeriodOfTheNextMonth) {

@@ -1,0 +1,80 @@
+#pragma once
+// The vacation provision in days calculates its employees in groups, each
+// under its own CLCFOLHA rows. A cursor of the employees' registers (scale,
+// salary, post, place, union…) read per group reads its whole table each
+// time on Firebird, whose plans walk the register and look the contract up
+// in CLCFOLHA. While the run lasts, such a cursor is read once for all the
+// run's contracts and each group takes its own contracts' rows from it: the
+// same rows, in the same order, as the group's own reading.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pl {
+class TnClientDataSet;
+class TParams;
+class Variant;
+}
+class TmoxOCalculo;
+
+class TnLeituraGruposProvisao {
+ public:
+  using TAbrir = std::function<std::unique_ptr<pl::TnClientDataSet>(const std::string& texto)>;
+
+  // Active for `calculo` until destroyed (one provision run at a time).
+  explicit TnLeituraGruposProvisao(const TmoxOCalculo& calculo);
+  ~TnLeituraGruposProvisao();
+  TnLeituraGruposProvisao(const TnLeituraGruposProvisao&) = delete;
+  TnLeituraGruposProvisao& operator=(const TnLeituraGruposProvisao&) = delete;
+
+  // The one of `calculo`'s run, or null.
+  static TnLeituraGruposProvisao* Ativa(const TmoxOCalculo& calculo);
+
+  // The group in hand: its id in CLCFOLHA, the run's id and its contracts
+  // (company, contract). 0 as the group's id: no group in hand.
+  void DefinirGrupo(int idGrupo, int idRun, std::set<std::pair<int, int>> contratos);
+
+  // The group's rows of the cursor `nomeCursor` whose final text is
+  // `texto`, read with `valores`: from the run's reading of the same text
+  // and values when the cursor is one of the registers' ones; otherwise
+  // `abrir(texto)`.
+  std::unique_ptr<pl::TnClientDataSet> Abrir(const std::string& texto, const std::string& nomeCursor,
+                                             const std::vector<pl::Variant>& valores, const TAbrir& abrir);
+
+  // The text read for the whole run in place of the group's one, or empty
+  // when the group's id is not where the text compares IDCALCULO.
+  static std::string TextoDoRun(const std::string& texto, int idGrupo, int idRun);
+  // The cursors read once per run: registers the calculation never writes,
+  // each row of one contract with its CODIGOEMPRESA and CODIGOFUNCCONTR.
+  static bool CursorDoRun(const std::string& nomeCursor);
+
+ private:
+  struct TLeitura {
+    std::vector<pl::Variant> valores;
+    std::unique_ptr<pl::TnClientDataSet> linhas;
+    std::vector<std::pair<int, int>> contratos;  // each row's, in the rows' order
+    std::string indice;                          // the reading's index fields
+    bool registrarAlteracoes = false;
+  };
+  // The run's reading, or one without rows when they do not name their contract.
+  static TLeitura Ler(std::unique_ptr<pl::TnClientDataSet> ds);
+  const TmoxOCalculo& FCalculo;
+  int FIdGrupo = 0;
+  int FIdRun = 0;
+  std::set<std::pair<int, int>> FContratos;
+  std::map<std::string, std::vector<TLeitura>> FLeituras;  // by the run's text
+};
+
+// `abrir(texto)`, or the group's rows of the run's reading while `calculo`
+// runs a group of the vacation provision in days.
+// The values a cursor is read with, as a list (a parameter's name before its value).
+std::vector<pl::Variant> ValoresDaLeitura(const pl::Variant& valores);
+std::vector<pl::Variant> ValoresDaLeitura(const pl::TParams* params);
+std::unique_ptr<pl::TnClientDataSet> AbrirNoGrupo(const TmoxOCalculo& calculo, const std::string& texto,
+                                                  const std::string& nomeCursor,
+                                                  const std::vector<pl::Variant>& valores,
+                                                  const TnLeituraGruposProvisao::TAbrir& abrir);

@@ -29,6 +29,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/ui/Dialogos.h"
 #include "wagecore/tests/support/ConsultaHorasApoio.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
 
@@ -61,9 +62,14 @@ void Gerar() {
            {1, "01.01.01.01", "Salário", 1, 1, 1, {1, 40}},
            {500, "98.02.01", "INSS", 80, 3, 3, {1, 40}},
            {501, "98.03.01", "IRRF", 81, 3, 3, {1, 40}},
-           {502, "98.01.01", "FGTS", 82, 2, 3, {1, 40}},
-           {5020, "99.01.01", "Líquido", 99, 2, 2, {1, 40}}})
+           {502, "98.01.01", "FGTS", 82, 4, 3, {1, 40}},
+           {5020, "99.01.01", "Líquido", 99, 4, 2, {1, 40}}})
     f.Evento(e);
+  // The monthly salary as the demo pays it: the hours of the month (event 1)
+  // priced at the contract salary's hour value (5002, base type 16). The
+  // salary is subject to INSS, FGTS and IRRF, the INSS withheld comes out of
+  // the IRRF base; FGTS and the net pay are of kind 4, out of the net pay.
+  f.Evento({5002, "99.03.01.03", "Salário Contratual", 99, 4, 1, {1}});
   f.Periodo({.Empresa = 2, .Codigo = 1, .TipoCalc = 1, .Compet = pl::EncodeDate(2025, 1, 1)});
   teste::EscalaSemanal();
   const pl::Variant adm = D(2024, 1, 1);
@@ -82,6 +88,11 @@ void Gerar() {
       }
     }
   pl::ComecarTransacao();
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) "
+                        "VALUES (1, 1, 5002, 16)");
+  pl::ExecutarSQLDireto("UPDATE EVENTO SET INSSMENSAL = 1, INSSMENSALEMP = 1, FGTSMENSAL = 1, IRRFMENSAL = 1 "
+                        "WHERE CODIGOEVENTO = 1");
+  pl::ExecutarSQLDireto("UPDATE EVENTO SET IRRFMENSAL = -1 WHERE CODIGOEVENTO = 500");
   pl::ExecutarSQLDireto("INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Atendente', '421125')");
   pl::ExecutarSQLDireto("INSERT INTO CONVOCACAOINTERMITENTE (CODIGOEMPRESA, CODIGOCONVOCACAO, DATAINICIAL, DATAFINAL) "
                         "VALUES (1, 1, DATE '2025-01-01', DATE '2025-01-31')");
@@ -93,7 +104,15 @@ void Gerar() {
                         "INSERT INTO TABELAIRRF (DATAINICIAL, DEDUCAODEPEND, DEDUCAOSIMPLIFICADA, VALORMINRECOL, "
                         "VALORMINRECOL13) VALUES (DATE '2025-01-01', 189.59, 607.20, 10.00, 10.00)",
                         "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
-                        "VALUES (DATE '2025-01-01', 1, 0, NULL, 0, 0)",
+                        "VALUES (DATE '2025-01-01', 1, 0, 2259.20, 0, 0)",
+                        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+                        "VALUES (DATE '2025-01-01', 1, 2259.21, 2826.65, 7.5, 169.44)",
+                        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+                        "VALUES (DATE '2025-01-01', 1, 2826.66, 3751.05, 15, 381.44)",
+                        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+                        "VALUES (DATE '2025-01-01', 1, 3751.06, 4664.68, 22.5, 662.77)",
+                        "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR) "
+                        "VALUES (DATE '2025-01-01', 1, 4664.69, NULL, 27.5, 896.00)",
                         "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS) "
                         "VALUES (1, DATE '2010-03-01', 1, 0)",
                         "INSERT INTO CFGEMPRESAMOXOPCAO (CODIGOEMPRESA, DATAOPCAO, PORTEEMP, QUEBRAGPS) "
@@ -123,7 +142,7 @@ void Gerar() {
                       vinculos);
   pl::ExecutarSQLLote("INSERT INTO INTERMITENTEMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, "
                       "CODIGOTIPOCALC, SEQRECIBOINTERMITENTE, CODIGOEVENTO, REFEREVENTO, VALOREVENTO) "
-                      "VALUES (1, :F, 1, DATE '2025-01-01', 1, 1, 1, 80, 1600)",
+                      "VALUES (1, :F, 1, DATE '2025-01-01', 1, 1, 1, 4800, 1600)",
                       movimentos);
   pl::ComitarTransacao();
   // PostgreSQL: statistics of the inputs, as a live database has them (the
@@ -133,6 +152,18 @@ void Gerar() {
     for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCCARGO", "FUNCESCALA", "FUNCSALARIO",
                           "FUNCCONTRINTERMITENTE", "INTERMITENTEMOVIM", "CONVOCACAOINTERMITENTE", "EVENTO"})
       pl::nDMConexao()->ExecuteDirect(std::string("ANALYZE ") + t);
+}
+
+// The contracts of `tabela` (with its condition) that have each of the
+// calculated events: salary, INSS, IRRF, FGTS and the net pay, the salary,
+// INSS, FGTS and net pay above zero.
+int Contar(const std::string& tabela) {
+  return pl::ExecutarSQL(
+             "SELECT COUNT(*) FROM (SELECT CODIGOFUNCCONTR FROM " + tabela +
+             " GROUP BY CODIGOFUNCCONTR HAVING SUM(CASE WHEN CODIGOEVENTO = 501 THEN 1 ELSE 0 END) = 1 AND "
+             "SUM(CASE WHEN CODIGOEVENTO IN (1, 500, 502, 5020) AND VALOREVENTO > 0 THEN 1 ELSE 0 END) = 4) T")
+      ->Fields(0)
+      ->AsInteger();
 }
 
 // The rows the two runs wrote (the moment of recording left out), sorted.
@@ -179,8 +210,10 @@ void CalculoIntermitente(benchmark::State& state, pl::TTipoCon tipo) {
     gIntermitente = Ms(inicio);
     gCpuIntermitente = CpuMs() - cpu;
     const int recibos = pl::ExecutarSQL("SELECT COUNT(*) FROM RECIBOINTERMITENTE")->Fields(0)->AsInteger();
-    if (r.Codigo != pl::csConcluido || recibos != kContratos) {
-      gErro = "o cálculo intermitente falhou (" + std::to_string(recibos) + " recibos): " + r.Mensagem;
+    const int pagos = Contar("INTERMITENTEEVENTO WHERE CODIGOEMPRESA = 1");
+    if (r.Codigo != pl::csConcluido || recibos != kContratos || pagos != kContratos) {
+      gErro = "o cálculo intermitente falhou (" + std::to_string(recibos) + " recibos, " + std::to_string(pagos) +
+              " trabalhadores com os eventos calculados): " + r.Mensagem;
       state.SkipWithError(gErro.c_str());
       break;
     }
@@ -190,11 +223,24 @@ void CalculoIntermitente(benchmark::State& state, pl::TTipoCon tipo) {
     pl::SetarValorExternalVar("gCompetCalculo", "01/01/2025");
     inicio = std::chrono::steady_clock::now();
     cpu = CpuMs();
-    r = pl::ExecutarTela({"TnmoxDPCalculo", {{"CodigoEmpresa", "2"}, {"CodigoPerCalculo", "1"}, {"Empresas", "2"}}});
+    // The period of the monthly run comes from the selection, as the clerk's
+    // (and the demo's --selecao) gives it.
+    pl::TnPedidoExecucao mensal;
+    mensal.Tela = "TnmoxDPCalculo";
+    mensal.Valores = {{"Empresas", "2"}};
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Sim);  // as `--yes`
+    mensal.Selecao = {{"CodigoEmpresa", "2"}, {"CodigoPerCalculo", "1"}};
+    r = pl::ExecutarTela(mensal);
     gMensal = Ms(inicio);
     gCpuMensal = CpuMs() - cpu;
-    if (r.Codigo != pl::csConcluido) {
-      gErro = "a folha mensal falhou: " + r.Mensagem;
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Nenhuma);
+    const int calculados = pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 2")
+                               ->Fields(0)
+                               ->AsInteger();
+    const int pagosMensal = Contar("CALCULOEVENTO WHERE CODIGOEMPRESA = 2");
+    if (r.Codigo != pl::csConcluido || calculados != kContratos || pagosMensal != kContratos) {
+      gErro = "a folha mensal falhou (" + std::to_string(calculados) + " contratos calculados, " +
+              std::to_string(pagosMensal) + " com os eventos calculados): " + r.Mensagem;
       state.SkipWithError(gErro.c_str());
       break;
     }

@@ -569,7 +569,10 @@ TSavePoint::TSavePoint(TnDMConexao* con) : con_(con), aberto_(false) {
   if (!con_) return;
   auto& d = con_->impl();
   if (!d.sessao->Aberta()) throw Exception("Ponto de salvamento exige uma transação aberta");
-  nome_ = "PL_SP" + std::to_string(++d.proximoSavepoint);
+  // On Firebird a name per nesting level, so that its three statements are
+  // prepared once for the session (a name taken again after its release is
+  // a new save point); elsewhere a name of its own.
+  nome_ = "PL_SP" + std::to_string(d.cfg.Tipo == TTipoCon::FireBird ? d.savepoints + 1 : ++d.proximoSavepoint);
   // Sent with the next statement where the server allows.
   d.sessao->AdiarTexto("SAVEPOINT " + nome_);
   ++d.savepoints;

@@ -605,6 +605,39 @@ TEST_P(CasosLote, SavePointsWaitWithTheRows) {
   EXPECT_FALSE(con_->EmTransacao());
 }
 
+// Save points taken again and again at the same depth, as the monthly run
+// takes one per employee with steps nested in it: each undoes exactly its
+// own rows, whether its neighbours were kept or undone.
+TEST_P(CasosLote, SavePointsOfTheSameDepthOneAfterAnotherUndoOnlyTheirOwn) {
+  const char* ins = "INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)";
+  con_->StartTransaction(1, true, false);
+  std::string esperado;
+  for (int k = 1; k <= 40; ++k) {
+    TSavePoint funcionario(con_);
+    ExecutarSQLLote(ins, {{k * 10, k}}, con_);
+    {
+      TSavePoint passo(con_);
+      ExecutarSQLLote(ins, {{k * 10 + 1, k}}, con_);
+      if (k % 5 == 0)
+        passo.Desfazer();
+      else
+        passo.Liberar();
+    }
+    if (k % 7 == 0) {
+      funcionario.Desfazer();
+      continue;
+    }
+    funcionario.Liberar();
+    esperado += std::to_string(k * 10) + " ";
+    if (k % 5 != 0) esperado += std::to_string(k * 10 + 1) + " ";
+  }
+  con_->Commit(1);
+  std::string ids;
+  auto ds = ExecutarSQL("SELECT ID FROM LOTETESTE ORDER BY ID");
+  for (ds->First(); !ds->Eof(); ds->Next()) ids += ds->Fields(0)->AsString() + " ";
+  EXPECT_EQ(ids, esperado);
+}
+
 // Consecutive statements of one text run together; the rows affected add
 // up, the order holds across texts, a save-point block still skips its
 // tolerated rows one by one.

@@ -224,6 +224,7 @@ void TnDMConexao::Impl::AbrirFisica(bool somenteLeitura) {
 
 void TnDMConexao::Impl::FecharFisica() {
   savepoints = 0;
+  ++geracaoSavepoints;
   try {
     sessao->Confirmar();
   } catch (...) {
@@ -239,6 +240,7 @@ void TnDMConexao::Impl::DesfazerTudo() noexcept {
   nivel.clear();
   nivelRO = 0;
   savepoints = 0;
+  ++geracaoSavepoints;
   sessao->Desfazer();
 }
 
@@ -401,6 +403,7 @@ void TnDMConexao::RollBackRO(int) {
   if (d_->nivelRO == 0) return;
   if (--d_->nivelRO == 0 && d_->TotalNivel() == 0) {
     d_->savepoints = 0;
+    ++d_->geracaoSavepoints;
     d_->sessao->Desfazer();
   }
 }
@@ -569,12 +572,37 @@ TSavePoint::TSavePoint(TnDMConexao* con) : con_(con), aberto_(false) {
   if (!con_) return;
   auto& d = con_->impl();
   if (!d.sessao->Aberta()) throw Exception("Ponto de salvamento exige uma transação aberta");
-  nome_ = "PL_SP" + std::to_string(++d.proximoSavepoint);
+  // On Firebird a name per nesting level, so that its three statements are
+  // prepared once for the session (a name taken again after its release is
+  // a new save point); elsewhere a name of its own.
+  nome_ = "PL_SP" + std::to_string(d.cfg.Tipo == TTipoCon::FireBird ? d.savepoints + 1 : ++d.proximoSavepoint);
   // Sent with the next statement where the server allows.
   d.sessao->AdiarTexto("SAVEPOINT " + nome_);
   ++d.savepoints;
+  if (d.cfg.Tipo == TTipoCon::FireBird) d.geracaoDoPonto[this] = d.geracaoSavepoints;
   aberto_ = true;
 }
+
+namespace {
+
+// A Firebird save point named by its depth whose transaction ended: the name
+// may be another's now, so it is neither released nor rolled back to, and
+// the count of the open ones (the new transaction's) is left alone. False
+// when it is one of those (nothing left to do); raises while a transaction
+// is open, as the server did for a save point it no longer knew. Its entry
+// goes: it is being released or undone.
+bool DaTransacaoAtual(TnDMConexao::Impl& d, const TSavePoint* ponto, const std::string& nome) {
+  if (d.cfg.Tipo != TTipoCon::FireBird) return true;
+  const auto it = d.geracaoDoPonto.find(ponto);
+  const bool atual = it != d.geracaoDoPonto.end() && it->second == d.geracaoSavepoints;
+  if (it != d.geracaoDoPonto.end()) d.geracaoDoPonto.erase(it);
+  if (atual) return true;
+  if (d.sessao->Aberta())
+    throw EDatabaseError("O ponto de salvamento " + nome + " não existe mais: a transação em que foi criado terminou");
+  return false;
+}
+
+}  // namespace
 
 TSavePoint::~TSavePoint() {
   if (aberto_) {
@@ -589,6 +617,7 @@ void TSavePoint::Liberar() {
   if (!aberto_) return;
   aberto_ = false;
   auto& d = con_->impl();
+  if (!DaTransacaoAtual(d, this, nome_)) return;
   if (d.savepoints > 0) --d.savepoints;
   // Sent with the next statement where the server allows (one round trip
   // less between employees).
@@ -599,6 +628,7 @@ void TSavePoint::Desfazer() {
   if (!aberto_) return;
   aberto_ = false;
   auto& d = con_->impl();
+  if (!DaTransacaoAtual(d, this, nome_)) return;
   if (d.savepoints > 0) --d.savepoints;
   if (!d.sessao->Aberta()) return;
   // Nothing since the save point reached the server: nothing to undo there.

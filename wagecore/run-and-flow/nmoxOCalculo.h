@@ -737,6 +737,15 @@ class TmoxOCalculo {
   // The run's procedures, one instance per procedure name; freed before the
   // libraries their classes may come from.
   std::vector<std::unique_ptr<TDadoProced>> ListaSOUS;
+  // Where the standard procedure of a code was last found in ListaSOUS (by
+  // code; checked against the list on every use, which others may change).
+  struct TProcedPorCodigo {
+    std::size_t Posicao = 0;
+    TDadoProced* Item = nullptr;
+    std::string NomeItem;  // the item's name when found
+    std::string Nome;      // the standard name of the code
+  };
+  std::vector<TProcedPorCodigo> FProcedPorCodigo;
   int FCodigoEstab = 0;
   int FClassifOrgan = 0;
   int FOrigemIRRF = 0;

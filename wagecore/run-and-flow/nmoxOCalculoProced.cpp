@@ -11,6 +11,16 @@
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
+namespace {
+
+std::string NomeProcedPadrao(int codigoProced) {
+  char numero[16];
+  std::snprintf(numero, sizeof numero, "%03d", codigoProced);
+  return std::string("moxOProced") + numero;
+}
+
+}  // namespace
+
 TDadoProced& TmoxOCalculo::EncontrarProced(const std::string& nomeProced) {
   // Searched by halving without building a probe; an item is made only when
   // the name is new.
@@ -38,20 +48,35 @@ std::unique_ptr<TmoxOProcedBase> TmoxOCalculo::PegarInstancia(const std::string&
 
 void TmoxOCalculo::ExecutarEventoCalc(int codigoEvento, int codigoProced) {
   TCalculoContainer& c = *FContainer;
-  std::string nome;
+  std::string nomePerso;
+  const std::string* nome = &nomePerso;
+  TDadoProced* item = nullptr;
   pl::TnClientDataSet* perso = curProcedPerso.get();
   if (perso != nullptr && perso->Active() && perso->GetIndexFieldNames().empty())
     perso->SetIndexFieldNames(perso->Fields(0)->FieldName());  // keyed by event code
   if (perso != nullptr && perso->Active() && !perso->IsEmpty() && perso->FindKey({pl::Variant(codigoEvento)})) {
-    nome = perso->Fields(1)->AsString();
+    nomePerso = perso->Fields(1)->AsString();
+  } else if (codigoProced >= 0 && codigoProced < 10000) {
+    // The standard procedure of the code, taken again where it was last
+    // found while the list still holds that item there under that name.
+    if (static_cast<std::size_t>(codigoProced) >= FProcedPorCodigo.size())
+      FProcedPorCodigo.resize(static_cast<std::size_t>(codigoProced) + 1);
+    TProcedPorCodigo& visto = FProcedPorCodigo[static_cast<std::size_t>(codigoProced)];
+    if (visto.Nome.empty()) visto.Nome = NomeProcedPadrao(codigoProced);
+    if (visto.Item == nullptr || visto.Posicao >= ListaSOUS.size() ||
+        ListaSOUS[visto.Posicao].get() != visto.Item || visto.Item->Nome != visto.NomeItem) {
+      visto.Item = &EncontrarProced(visto.Nome);
+      visto.Posicao = 0;
+      while (ListaSOUS[visto.Posicao].get() != visto.Item) ++visto.Posicao;
+      visto.NomeItem = visto.Item->Nome;
+    }
+    nome = &visto.Nome;
+    item = visto.Item;
   } else {
-    char numero[16];
-    std::snprintf(numero, sizeof numero, "%03d", codigoProced);
-    nome = "moxOProced";
-    nome += numero;
+    nomePerso = NomeProcedPadrao(codigoProced);
   }
-  TDadoProced& item = EncontrarProced(nome);
-  if (!item.Instancia) item.Instancia = PegarInstancia(nome);
+  if (item == nullptr) item = &EncontrarProced(*nome);
+  if (!item->Instancia) item->Instancia = PegarInstancia(*nome);
 
   pl::TnClientDataSet* eventos = c.FcurEvento.get();
   if (eventos == nullptr) throw pl::Exception("Cursor de eventos não carregado");
@@ -61,6 +86,6 @@ void TmoxOCalculo::ExecutarEventoCalc(int codigoEvento, int codigoProced) {
     throw pl::Exception("O sistema não encontrou o evento necessário para concluir o cálculo " +
                         std::to_string(codigoEvento));
 
-  item.Instancia->SetContainer()(&c);
-  item.Instancia->Executar()(codigoEvento);
+  item->Instancia->SetContainer()(&c);
+  item->Instancia->Executar()(codigoEvento);
 }

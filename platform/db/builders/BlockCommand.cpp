@@ -1,6 +1,7 @@
 #include "platform/db/builders/BlockCommand.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Conexao.h"
@@ -12,27 +13,53 @@ namespace pl {
 
 // --- TCommandInsert -----------------------------------------------------------------
 
-TCommandInsert::TCommandInsert(std::string_view tabela, std::string_view colunas, TTipoCon tipoCon)
-    : TCommandInsert(tabela, builders::SepararLista(colunas), tipoCon) {}
+TCommandInsert::TCommandInsert(std::string_view tabela, std::string_view colunas, TTipoCon)
+    : forma_(Forma(tabela, colunas, nullptr)) {}
 
 TCommandInsert::TCommandInsert(std::string_view tabela, const std::vector<std::string>& colunas, TTipoCon)
-    : tabela_(builders::Aparar(tabela)) {
-  builders::ValidarIdentificador(tabela_, "tabela");
-  if (colunas.empty()) throw Exception("Nenhuma coluna informada para incluir em " + tabela_);
-  std::vector<std::string> marcadores;
-  for (const std::string& c : colunas) {
-    colunas_.push_back(builders::Aparar(c));
-    builders::ValidarIdentificador(colunas_.back(), "coluna");
-    marcadores.push_back(":V" + std::to_string(colunas_.size()));
+    : forma_(Forma(tabela, builders::Juntar(colunas, std::string_view("\0", 1)), &colunas)) {}
+
+std::shared_ptr<const TCommandInsert::TForma> TCommandInsert::Forma(std::string_view tabela, std::string_view colunas,
+                                                                    const std::vector<std::string>* lista) {
+  // Keyed by the texts as given and by the form they came in (a listed name
+  // holding a comma must still raise).
+  std::string chave;
+  chave.reserve(tabela.size() + colunas.size() + 1);
+  chave.append(tabela).push_back(lista ? '\1' : '\0');
+  chave.append(colunas);
+  // Never destroyed: static destructors elsewhere may still build inserts.
+  static auto* trava = new std::mutex;
+  static auto* formas = new std::unordered_map<std::string, std::shared_ptr<const TForma>>;
+  {
+    std::lock_guard<std::mutex> g(*trava);
+    auto it = formas->find(chave);
+    if (it != formas->end()) return it->second;
   }
-  sql_ = "INSERT INTO " + tabela_ + " (" + builders::Juntar(colunas_) + ") VALUES (" +
-         builders::Juntar(marcadores) + ")";
+  auto f = std::make_shared<TForma>();
+  f->tabela = builders::Aparar(tabela);
+  builders::ValidarIdentificador(f->tabela, "tabela");
+  const std::vector<std::string> separadas = lista ? std::vector<std::string>{} : builders::SepararLista(colunas);
+  const std::vector<std::string>& nomes = lista ? *lista : separadas;
+  if (nomes.empty()) throw Exception("Nenhuma coluna informada para incluir em " + f->tabela);
+  std::vector<std::string> aparadas, marcadores;
+  for (const std::string& c : nomes) {
+    aparadas.push_back(builders::Aparar(c));
+    builders::ValidarIdentificador(aparadas.back(), "coluna");
+    marcadores.push_back(":V" + std::to_string(aparadas.size()));
+  }
+  f->colunas = aparadas.size();
+  f->sql = "INSERT INTO " + f->tabela + " (" + builders::Juntar(aparadas) + ") VALUES (" +
+           builders::Juntar(marcadores) + ")";
+  std::lock_guard<std::mutex> g(*trava);
+  // Bounded: texts built at run time with other column lists do not pile up.
+  if (formas->size() >= 512) formas->clear();
+  return formas->emplace(std::move(chave), std::move(f)).first->second;
 }
 
 void TCommandInsert::AddValues(const std::vector<Variant>& valores) {
-  if (valores.size() != colunas_.size())
-    throw Exception("Inclusão em " + tabela_ + ": " + std::to_string(valores.size()) + " valores para " +
-                    std::to_string(colunas_.size()) + " colunas");
+  if (valores.size() != forma_->colunas)
+    throw Exception("Inclusão em " + forma_->tabela + ": " + std::to_string(valores.size()) + " valores para " +
+                    std::to_string(forma_->colunas) + " colunas");
   linhas_.push_back(valores);
 }
 
@@ -48,7 +75,7 @@ std::vector<TComandoSQL> TCommandInsert::ToCommandList() const {
   r.reserve(linhas_.size());
   for (const auto& linha : linhas_) {
     TComandoSQL c;
-    c.sql = sql_;
+    c.sql = forma_->sql;
     for (size_t i = 0; i < linha.size(); ++i) c.params.Add("V" + std::to_string(i + 1)).SetValue(linha[i]);
     r.push_back(std::move(c));
   }
@@ -59,7 +86,7 @@ std::int64_t TCommandInsert::Executar(TnDMConexao* con, bool adiavel) {
   std::vector<std::vector<Variant>> linhas;
   linhas.swap(linhas_);
   if (linhas.empty()) return 0;
-  return ExecutarSQLLote(sql_, linhas, con, adiavel);
+  return ExecutarSQLLote(forma_->sql, linhas, con, adiavel);
 }
 
 // --- TBlockCommand ----------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,9 +48,18 @@ class TCommandInsert {
   std::int64_t Executar(TnDMConexao* con = nullptr, bool adiavel = false);
 
  private:
-  std::string tabela_;
-  std::vector<std::string> colunas_;
-  std::string sql_;
+  // The table, its column count and the INSERT text, checked and built once
+  // per table and column list for the process (the monthly run builds the
+  // same wide inserts for every employee).
+  struct TForma {
+    std::string tabela;
+    std::size_t colunas = 0;
+    std::string sql;
+  };
+  static std::shared_ptr<const TForma> Forma(std::string_view tabela, std::string_view colunas,
+                                             const std::vector<std::string>* lista);
+
+  std::shared_ptr<const TForma> forma_;
   std::vector<std::vector<Variant>> linhas_;
 };
 

@@ -26,6 +26,10 @@ struct TnDMConexao::Impl {
   int savepoints = 0;
   int adiamentos = 0;  // open TAdiamentoGravacao scopes
   int proximoSavepoint = 0;
+  // Counts the ends of physical transactions: a save point of an ended one
+  // is gone, though another may carry its name now.
+  unsigned geracaoSavepoints = 0;
+  std::unordered_map<const TSavePoint*, unsigned> geracaoDoPonto;  // of the open Firebird ones
 
   // Texts already through the pipeline, per conversion setting.
   std::unordered_map<std::string, std::shared_ptr<const TSqlProcessado>> processados[2];

@@ -1097,6 +1097,16 @@ void TSessao::Desfazer() noexcept {
   }
 }
 
+namespace {
+
+// The save point statements TSavePoint sends (no other text comes with them).
+bool EhPontoDeSalvamento(const std::string& sql) {
+  return sql.rfind("SAVEPOINT PL_SP", 0) == 0 || sql.rfind("RELEASE SAVEPOINT PL_SP", 0) == 0 ||
+         sql.rfind("ROLLBACK TO SAVEPOINT PL_SP", 0) == 0;
+}
+
+}  // namespace
+
 void TSessao::ExecutarTexto(const std::string& sql) {
   // A rollback to a save point undoes what waits (the save point itself was
   // sent, so all of it came after; see DescartarSavePointNaoEnviado);
@@ -1110,6 +1120,16 @@ void TSessao::ExecutarTexto(const std::string& sql) {
       if (TipoDoComando(sql) == TTipoComando::Bloco)
         throw EDatabaseError("Blocos de comandos não estão disponíveis nesta conexão");
       sql_->once << sql;
+    } else if (tipoCon_ == TTipoCon::FireBird && EhPontoDeSalvamento(sql)) {
+      // Save points come back with every employee: prepared once, kept with
+      // the session's other statements.
+      if (*transacaoFb_ == 0) sql_->begin();
+      bool emCache = false;
+      std::unique_ptr<TComando> avulso;
+      TComando& c = Preparar(sql, 0, emCache, avulso);
+      auto* be = static_cast<soci::firebird_statement_backend*>(c.st.get_backend());
+      ISC_STATUS_ARRAY st;
+      if (isc_dsql_execute(st, transacaoFb_, &be->stmtp_, SQL_DIALECT_V6, nullptr)) LancarStatusFb(st);
     } else if (tipoCon_ == TTipoCon::FireBird) {
       auto* be = static_cast<soci::firebird_session_backend*>(sql_->get_backend());
       if (*transacaoFb_ == 0) sql_->begin();

@@ -605,6 +605,70 @@ TEST_P(CasosLote, SavePointsWaitWithTheRows) {
   EXPECT_FALSE(con_->EmTransacao());
 }
 
+// Save points taken again and again at the same depth, as the monthly run
+// takes one per employee with steps nested in it: each undoes exactly its
+// own rows, whether its neighbours were kept or undone.
+TEST_P(CasosLote, SavePointsOfTheSameDepthOneAfterAnotherUndoOnlyTheirOwn) {
+  const char* ins = "INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)";
+  con_->StartTransaction(1, true, false);
+  std::string esperado;
+  for (int k = 1; k <= 40; ++k) {
+    TSavePoint funcionario(con_);
+    ExecutarSQLLote(ins, {{k * 10, k}}, con_);
+    {
+      TSavePoint passo(con_);
+      ExecutarSQLLote(ins, {{k * 10 + 1, k}}, con_);
+      if (k % 5 == 0)
+        passo.Desfazer();
+      else
+        passo.Liberar();
+    }
+    if (k % 7 == 0) {
+      funcionario.Desfazer();
+      continue;
+    }
+    funcionario.Liberar();
+    esperado += std::to_string(k * 10) + " ";
+    if (k % 5 != 0) esperado += std::to_string(k * 10 + 1) + " ";
+  }
+  con_->Commit(1);
+  std::string ids;
+  auto ds = ExecutarSQL("SELECT ID FROM LOTETESTE ORDER BY ID");
+  for (ds->First(); !ds->Eof(); ds->Next()) ids += ds->Fields(0)->AsString() + " ";
+  EXPECT_EQ(ids, esperado);
+}
+
+// On Firebird a save point is named by its depth: one left open past the
+// end of its transaction must not undo the work of the next transaction's
+// save point of the same depth.
+TEST_P(CasosLote, ASavePointOfAnEndedTransactionLeavesTheNextOnesWorkAlone) {
+  if (Tipo() != TTipoCon::FireBird) GTEST_SKIP() << "nomes por profundidade só no Firebird";
+  const char* ins = "INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)";
+  con_->StartTransaction(1, true, false);
+  auto antigo = std::make_unique<TSavePoint>(con_);
+  ExecutarSQLLote(ins, {{1, 1}}, con_);
+  con_->CommitAll();
+  con_->StartTransaction(1, true, false);
+  {
+    TSavePoint novo(con_);
+    ExecutarSQLLote(ins, {{2, 2}}, con_);
+    EXPECT_THROW(antigo->Desfazer(), EDatabaseError);
+    novo.Liberar();
+  }
+  {
+    TSavePoint outro(con_);  // the count of open ones was left alone
+    ExecutarSQLLote(ins, {{3, 3}}, con_);
+    outro.Desfazer();
+  }
+  con_->Commit(1);
+  antigo.reset();  // outside any transaction: nothing to do
+  std::string ids;
+  auto ds = ExecutarSQL("SELECT ID FROM LOTETESTE ORDER BY ID");
+  for (ds->First(); !ds->Eof(); ds->Next()) ids += ds->Fields(0)->AsString() + " ";
+  EXPECT_EQ(ids, "1 2 ");
+  EXPECT_FALSE(con_->EmTransacao());
+}
+
 // Consecutive statements of one text run together; the rows affected add
 // up, the order holds across texts, a save-point block still skips its
 // tolerated rows one by one.

@@ -180,13 +180,25 @@ void Cursores::CarregarCursorSaldoAnterior() {
 }
 
 void Cursores::CarregarCursorSaldoAnteriorSaidaTransferenciaFilial() {
-  Carregar(FCurSaldoAnteriorSaidaTransferenciaFilial, Sql::GetSQLCurSaldoAnteriorSaidaTransferenciaFilial(),
-           ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+  CarregarComoSaldoAnterior(FCurSaldoAnteriorSaidaTransferenciaFilial,
+                            Sql::GetSQLCurSaldoAnteriorSaidaTransferenciaFilial());
 }
 
 void Cursores::CarregarCursorTransferenciaFilialAnterior() {
-  Carregar(FCurTransferenciaFilialAnterior, Sql::GetSQLCurTransferenciaFilialAnterior(),
-           ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+  CarregarComoSaldoAnterior(FCurTransferenciaFilialAnterior, Sql::GetSQLCurTransferenciaFilialAnterior());
+}
+
+// The same statement with the same values as the previous balance, just
+// read: a copy of its rows instead of another trip to the database.
+void Cursores::CarregarComoSaldoAnterior(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& sql) {
+  pl::TnClientDataSet* saldo = FCurSaldoAnterior.get();
+  if (saldo == nullptr || !saldo->Active() || sql != Sql::GetSQLCurSaldoAnterior()) {
+    Carregar(cursor, sql, ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+    return;
+  }
+  pl::DestruirSQL(cursor);
+  cursor = pl::CopyDataCDS(*saldo);
+  cursor->First();
 }
 
 void Cursores::CarregarCursorStatusProvisao() {

@@ -68,6 +68,7 @@ class TnMoxCarregarCursoresProvisaoFeriasEmDias {
   void CarregarCursorSaldoAnterior();
   void CarregarCursorSaldoAnteriorSaidaTransferenciaFilial();
   void CarregarCursorTransferenciaFilialAnterior();
+  void CarregarComoSaldoAnterior(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& sql);
   void CarregarCursorStatusProvisao();
   void CarregarCursorInssReceita();
   void CarregarCursorProcessoAdmJud();

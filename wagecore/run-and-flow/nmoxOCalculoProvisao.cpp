@@ -16,6 +16,8 @@
 #include "wagecore/calculation-input/nMoxOCalculoFuncionarioParaCalculo.h"
 #include "wagecore/provisions/classica/CalcularProvisao13.h"
 #include "wagecore/provisions/classica/CalcularProvisaoFerias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
 #include "wagecore/run-and-flow/nMoxOCalcularProvisao.h"
 #include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -32,7 +34,11 @@ void TmoxOCalculo::DefinirFabricasProvisao() {
     return std::make_unique<TCalcularProvisao13>(*FContainer, ParametrosProvisaoIns());
   };
   FabricaProvisaoEmDias = [this]() -> std::unique_ptr<ICalcularProvisaoFeriasEmDias> {
-    return std::make_unique<TnMoxCalcularProvisaoFeriasEmDias>(*FContainer);
+    auto provisao = std::make_unique<TnMoxCalcularProvisaoFeriasEmDias>(*FContainer);
+    // The run writes only provision rows: the company's revenue and processes
+    // hold for the whole competence.
+    provisao->CursoresProvisao().SetReceitaEProcessosPorCompetencia(true);
+    return provisao;
   };
 }
 

@@ -43,6 +43,23 @@ void Reabrir(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& sq
 
 bool Vazio(const pl::TnClientDataSet* ds) { return ds == nullptr || ds->IsEmpty(); }
 
+// As Carregar, but with `porValores` the statement runs again only when its
+// values differ from the cursor's last load or its rows were changed in
+// memory; otherwise the cursor just goes back to its first row.
+void CarregarSeMudou(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& sql, const pl::TParams& params,
+                     bool porValores, std::vector<pl::Variant>& ultimos) {
+  std::vector<pl::Variant> valores;
+  valores.reserve(static_cast<std::size_t>(params.Count()));
+  for (int i = 0; i < params.Count(); ++i) valores.push_back(params[i].Value());
+  if (porValores && cursor && cursor->Active() && cursor->GetChangeCount() == 0 && valores == ultimos) {
+    cursor->First();
+    return;
+  }
+  ultimos.clear();
+  Carregar(cursor, sql, params);
+  ultimos = std::move(valores);
+}
+
 }  // namespace
 
 Cursores::TnMoxCarregarCursoresProvisaoFeriasEmDias(TCalculoContainer& container) : FContainer(container) {}
@@ -180,13 +197,25 @@ void Cursores::CarregarCursorSaldoAnterior() {
 }
 
 void Cursores::CarregarCursorSaldoAnteriorSaidaTransferenciaFilial() {
-  Carregar(FCurSaldoAnteriorSaidaTransferenciaFilial, Sql::GetSQLCurSaldoAnteriorSaidaTransferenciaFilial(),
-           ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+  CarregarComoSaldoAnterior(FCurSaldoAnteriorSaidaTransferenciaFilial,
+                            Sql::GetSQLCurSaldoAnteriorSaidaTransferenciaFilial());
 }
 
 void Cursores::CarregarCursorTransferenciaFilialAnterior() {
-  Carregar(FCurTransferenciaFilialAnterior, Sql::GetSQLCurTransferenciaFilialAnterior(),
-           ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+  CarregarComoSaldoAnterior(FCurTransferenciaFilialAnterior, Sql::GetSQLCurTransferenciaFilialAnterior());
+}
+
+// The same statement with the same values as the previous balance, just
+// read: a copy of its rows instead of another trip to the database.
+void Cursores::CarregarComoSaldoAnterior(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& sql) {
+  pl::TnClientDataSet* saldo = FCurSaldoAnterior.get();
+  if (saldo == nullptr || !saldo->Active() || sql != Sql::GetSQLCurSaldoAnterior()) {
+    Carregar(cursor, sql, ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+    return;
+  }
+  pl::DestruirSQL(cursor);
+  cursor = pl::CopyDataCDS(*saldo);
+  cursor->First();
 }
 
 void Cursores::CarregarCursorStatusProvisao() {
@@ -202,14 +231,16 @@ void Cursores::CarregarCursorStatusProvisao() {
 
 void Cursores::CarregarCursorInssReceita() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurInssReceita, Sql::GetSQLCurInssReceita(),
-           Params({{"PCODIGOEMPRESA", c.FCodigoEmpresa}, {"PCOMPET", Data(c.FCompet)}}));
+  CarregarSeMudou(FCurInssReceita, Sql::GetSQLCurInssReceita(),
+                  Params({{"PCODIGOEMPRESA", c.FCodigoEmpresa}, {"PCOMPET", Data(c.FCompet)}}),
+                  FReceitaEProcessosPorCompetencia, FValoresInssReceita);
 }
 
 void Cursores::CarregarCursorProcessoAdmJud() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurProcessoAdmJud, Sql::GetSQLCurProcessoAdmJud(),
-           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa}, {"COMPET", Data(c.FCompet)}}));
+  CarregarSeMudou(FCurProcessoAdmJud, Sql::GetSQLCurProcessoAdmJud(),
+                  Params({{"CODIGOEMPRESA", c.FCodigoEmpresa}, {"COMPET", Data(c.FCompet)}}),
+                  FReceitaEProcessosPorCompetencia, FValoresProcessoAdmJud);
 }
 
 void Cursores::CarregarCursorRescisaoComplementar() {

@@ -6,6 +6,7 @@
 // container.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/ClientDataSet.h"
 
@@ -24,6 +25,10 @@ class TnMoxCarregarCursoresProvisaoFeriasEmDias {
   // The branch the employee left during the competence (CODIGOESTABOLD of
   // CurFuncLocal), else the establishment given to AtualizarCursores.
   int UsarEstabOuEstabOld() const;
+  // Within one run, where the company's revenue and its processes are not
+  // written: those two cursors are read again only when the company or the
+  // competence changes.
+  void SetReceitaEProcessosPorCompetencia(bool valor) { FReceitaEProcessosPorCompetencia = valor; }
 
   pl::TnClientDataSet* CurCalculoRateio() const;
   pl::TnClientDataSet* CurProvisao() const;
@@ -68,6 +73,7 @@ class TnMoxCarregarCursoresProvisaoFeriasEmDias {
   void CarregarCursorSaldoAnterior();
   void CarregarCursorSaldoAnteriorSaidaTransferenciaFilial();
   void CarregarCursorTransferenciaFilialAnterior();
+  void CarregarComoSaldoAnterior(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::string& sql);
   void CarregarCursorStatusProvisao();
   void CarregarCursorInssReceita();
   void CarregarCursorProcessoAdmJud();
@@ -109,6 +115,10 @@ class TnMoxCarregarCursoresProvisaoFeriasEmDias {
   std::unique_ptr<pl::TnClientDataSet> FCurSindicatoConvencao;
   std::unique_ptr<pl::TnClientDataSet> FCurInssReceita;
   std::unique_ptr<pl::TnClientDataSet> FCurProcessoAdmJud;
+  bool FReceitaEProcessosPorCompetencia = false;
+  // The values the two cursors above were last read with.
+  std::vector<pl::Variant> FValoresInssReceita;
+  std::vector<pl::Variant> FValoresProcessoAdmJud;
   std::unique_ptr<pl::TnClientDataSet> FCurRescisaoComplementar;
   // One cursor per statement, each run again for the next employee.
   std::unique_ptr<pl::TnClientDataSet> FCurCalculoRateioRescCompl;

@@ -394,9 +394,11 @@ bool Funcoes::HasRescisaoComplementarRateio(const TContainer& c, const TCursores
 }
 
 bool Funcoes::CalcularRescisaoComplementar(const TContainer& c, const TCursores& cur) {
-  return HasRescisaoComplementarUltimoPerAquis(c, cur) &&
-         (HasRescisaoComplementarDissidio(c, cur) || HasRescisaoComplementarDifPgtoNoPerAquis(c, cur) ||
-          HasRescisaoComplementarOutrasVerbas(c, cur) || HasRescisaoComplementarMesmoMesNoPerAquis(c, cur));
+  // The cursor checks first: the acquisition-period query only for the few
+  // with a complementary termination in the competence.
+  return (HasRescisaoComplementarDissidio(c, cur) || HasRescisaoComplementarDifPgtoNoPerAquis(c, cur) ||
+          HasRescisaoComplementarOutrasVerbas(c, cur) || HasRescisaoComplementarMesmoMesNoPerAquis(c, cur)) &&
+         HasRescisaoComplementarUltimoPerAquis(c, cur);
 }
 
 bool Funcoes::CalcularRescisaoComplementarRateio(const TContainer& c, const TCursores& cur) {

@@ -468,6 +468,43 @@ TEST_P(CasosRegrasProvisaoFeriasEmDias, PercentualEmpresaPorPorteEReceita) {
 
 // A transfer dated 15 May is the change month for May (not the month
 // before it) and generates transfer values.
+// Within a run the company's revenue is read once per competence: another
+// employee keeps the rows read first; rows changed in memory and a new
+// competence are read again. Without the option every load reads them.
+TEST_P(CasosRegrasProvisaoFeriasEmDias, ReceitaLidaUmaVezPorCompetenciaNoRun) {
+  auto receita = [&](const pl::Variant& compet, double total) {
+    Sql("delete from INSSRECEITA where COMPET = :C", compet);
+    Sql("insert into INSSRECEITA (CODIGOEMPRESA, COMPET, SEQ, RECEITATOTAL, RECEITABASECALCINSS) "
+        "values (1, :C, 1, :T, 100)",
+        pl::VarArrayOf({compet, total}));
+  };
+  auto total = [&]() { return cur_->CurInssReceita()->FieldByName("RECEITATOTAL")->AsFloat(); };
+  receita(Dt(2024, 5, 1), 1000);
+  Carregar(kTransferido, 5);
+  receita(Dt(2024, 5, 1), 2000);
+  Carregar(kSemTransferencia, 5);
+  EXPECT_DOUBLE_EQ(total(), 2000);
+
+  cur_->SetReceitaEProcessosPorCompetencia(true);
+  receita(Dt(2024, 5, 1), 3000);
+  Carregar(kTransferido, 5);
+  EXPECT_DOUBLE_EQ(total(), 2000);
+  ASSERT_NE(cur_->CurProcessoAdmJud(), nullptr);
+  EXPECT_TRUE(cur_->CurProcessoAdmJud()->Active());
+
+  pl::TnClientDataSet* ds = cur_->CurInssReceita();
+  ds->Edit();
+  ds->FieldByName("RECEITATOTAL")->SetValue(pl::Variant(5.0));
+  ds->Post();
+  Carregar(kSemTransferencia, 5);
+  EXPECT_DOUBLE_EQ(total(), 3000);
+
+  receita(Dt(2024, 6, 1), 4000);
+  c_.FCompet = pl::EncodeDate(2024, 6, 1);
+  Carregar(kSemTransferencia, 5);
+  EXPECT_DOUBLE_EQ(total(), 4000);
+}
+
 TEST_P(CasosRegrasProvisaoFeriasEmDias, TransferenciaDeFilialNaCompetencia) {
   auto& cur = Carregar(kTransferido, 5);
   EXPECT_TRUE(F::IsCompetTrocaFilial(c_, cur));

@@ -55,7 +55,8 @@ bool TnLeituraGruposProvisao::CursorDoRun(const std::string& nomeCursor) {
       "Funcionario",    "FuncEscala",    "EscalaReducao", "FuncSalario",      "FuncSalarioValidacao",
       "FuncCargo",      "FuncLocal",     "FuncAdicional", "FuncSelecao",      "DireitoFerias",
       "SindicatoAssiduidade", "Afastamento", "AfastTempoServ", "PeriodoAquis", "HistCalculo",
-      "FuncPerCalculo", "FuncCom13NaCompetRescicao", "CalculoEventoFalta", "CalculoEventoFaltaAnt"};
+      "FuncPerCalculo", "FuncCom13NaCompetRescicao", "CalculoEventoFalta", "CalculoEventoFaltaAnt",
+      "ReciboFeriasDiasDescon"};
   return kCursores.count(nomeCursor) != 0;
 }
 

@@ -254,7 +254,9 @@ void TmoxOCalculo::SQLReciboFerias() {
   dias += " order by 1, 2, 3, 4, 5, 6";
   c.ClonecurReciboFeriasDiasDescon.reset();
   pl::DestruirSQL(c.curReciboFeriasDiasDescon);
-  c.curReciboFeriasDiasDescon = ExecutarSQLTemp(dias, "ReciboFeriasDiasDescon", &prm, true, false, {});
+  // The text binds no value: within a provision run every employee of a
+  // group reads the same rows, taken from the run's one reading.
+  c.curReciboFeriasDiasDescon = ExecutarSQLTemp(dias, "ReciboFeriasDiasDescon", pl::Variant(), true, false, {});
   // The clone keeps the key the container restricts it by.
   c.ClonecurReciboFeriasDiasDescon = pl::CloneCDS(*c.curReciboFeriasDiasDescon, true);
   c.ClonecurReciboFeriasDiasDescon->SetIndexFieldNames(

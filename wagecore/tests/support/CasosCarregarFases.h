@@ -424,6 +424,75 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheRegisterRows
   EXPECT_EQ(TnLeituraGruposProvisao::Ativa(calc), nullptr);
 }
 
+// The discounted days of the vacation receipts, read for each employee of a
+// provision group: every employee of the group sees the group's own rows,
+// in its order and index, though the run reads them once.
+TEST_P(CasosCarregarFases, EmployeesOfAVacationProvisionGroupSeeTheGroupsOwnDiscountedDays) {
+  TContratoTeste terceiro;
+  terceiro.Contrato = 3;
+  terceiro.Salario = 2000.00;
+  fab_.Contrato(terceiro);
+  auto D = [](int mes, int dia) { return pl::Variant::FromDate(pl::EncodeDate(2023, mes, dia)); };
+  auto recibo = [&](int contrato, int mes, std::vector<int> dias) {
+    Sql("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "DATAFINALFERIAS) VALUES (1, :F, :P, :I, 1, :T)",
+        pl::VarArrayOf({contrato, D(1, 1), D(mes, 1), D(mes, 20)}));
+    for (int dia : dias)
+      Sql("INSERT INTO RECIBOFERIASDIASDESCON (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATA) "
+          "VALUES (1, :F, :P, :I, :D)",
+          pl::VarArrayOf({contrato, D(1, 1), D(mes, 1), D(mes, dia)}));
+  };
+  recibo(1, 12, {9, 3});
+  recibo(2, 12, {5});
+  recibo(3, 12, {7, 2, 4});
+  recibo(3, 6, {8});  // out of the period
+  TmoxOCalculo& calc = Calculo(tncfFerias, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  TCalculoContainer& c = calc.Container();
+  c.FCalculandoProvisao = true;
+  c.FCodigoEmpresa = 1;
+  auto linhas = [](pl::TnClientDataSet& ds) {
+    std::vector<std::string> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      std::string l;
+      for (int i = 0; i < ds.FieldCount(); ++i) l += ds.Fields(i)->AsString() + ";";
+      r.push_back(l);
+    }
+    return r;
+  };
+  struct TLido {
+    std::vector<std::string> linhas, clone;
+    std::string indice;
+    bool operator==(const TLido&) const = default;
+  };
+  const std::vector<std::pair<std::string, std::vector<int>>> grupos = {{"1;3", {1, 3}}, {"2", {2}}};
+  auto lerGrupos = [&] {
+    std::vector<TLido> r;
+    for (const auto& [funcs, contratos] : grupos) {
+      c.FFuncs = funcs;
+      calc.IniciarGrupoProvisaoFeriasEmDias(funcs);
+      for (int contrato : contratos) {
+        c.FCodigoFuncContr = contrato;
+        calc.SQLReciboFerias();
+        r.push_back({linhas(*c.curReciboFeriasDiasDescon), linhas(*c.ClonecurReciboFeriasDiasDescon),
+                     c.curReciboFeriasDiasDescon->GetIndexFieldNames()});
+      }
+      calc.EncerrarGrupoProvisaoFeriasEmDias();
+    }
+    return r;
+  };
+  const std::vector<TLido> proprias = lerGrupos();
+  ASSERT_EQ(proprias.size(), 3u);
+  EXPECT_EQ(proprias[0].linhas.size(), 5u);
+  EXPECT_EQ(proprias[0], proprias[1]);
+  EXPECT_EQ(proprias[2].linhas.size(), 1u);
+  std::vector<TLido> doRun;
+  {
+    TnLeituraGruposProvisao leitura(calc);
+    doRun = lerGrupos();
+  }
+  EXPECT_EQ(doRun, proprias);
+}
+
 // The run's text of a group's one: the group's id where IDCALCULO is compared
 // with it, anywhere else the group's own text.
 TEST_P(CasosCarregarFases, RunsTextOfAGroupsCursorReplacesOnlyTheComparedGroupId) {

@@ -5,17 +5,12 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/db/detail/VarreduraSql.h"
+
 namespace pl::detail {
 namespace {
 
 bool CharIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
-
-bool Igual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != b[i]) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -27,19 +22,10 @@ std::vector<std::string> PartesInsercao(const std::string& sql) {
   while (i < sql.size()) {
     const char c = sql[i];
     if (c == '\'' || c == '"') {
-      size_t j = i + 1;
-      for (;; ++j) {
-        if (j >= sql.size()) return {};
-        if (sql[j] == c) {
-          if (j + 1 < sql.size() && sql[j + 1] == c) {
-            ++j;
-            continue;
-          }
-          break;
-        }
-      }
-      partes.back().append(sql, i, j + 1 - i);
-      i = j + 1;
+      const size_t fim = FimCitacao(sql, i);
+      if (fim == std::string::npos) return {};
+      partes.back().append(sql, i, fim - i);
+      i = fim;
       continue;
     }
     if (c == ':' && i + 2 < sql.size() && sql[i + 1] == 'p' && std::isdigit(static_cast<unsigned char>(sql[i + 2]))) {
@@ -53,13 +39,13 @@ std::vector<std::string> PartesInsercao(const std::string& sql) {
       size_t j = i;
       while (j < sql.size() && CharIdent(sql[j])) ++j;
       const std::string_view palavra(sql.data() + i, j - i);
-      if (primeira && !Igual(palavra, "INSERT")) return {};
+      if (primeira && !IgualPalavra(palavra, "INSERT")) return {};
       primeira = false;
       if ((palavra.size() == 1 && (c == 'q' || c == 'Q') && j < sql.size() && sql[j] == '\'') ||
-          Igual(palavra, "RETURNING"))
+          IgualPalavra(palavra, "RETURNING"))
         return {};
-      if (nivel == 0 && Igual(palavra, "VALUES")) valores = true;
-      if (nivel == 0 && Igual(palavra, "SELECT")) return {};
+      if (nivel == 0 && IgualPalavra(palavra, "VALUES")) valores = true;
+      if (nivel == 0 && IgualPalavra(palavra, "SELECT")) return {};
       partes.back().append(palavra);
       i = j;
       continue;

@@ -3,32 +3,12 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/db/detail/VarreduraSql.h"
+
 namespace pl::detail {
 namespace {
 
 bool CharIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-bool Igual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != b[i]) return false;
-  return true;
-}
-
-// The end of the quoted text starting at `i` (one past its closing quote),
-// or npos when it does not close.
-std::size_t FimCitacao(const std::string& sql, std::size_t i) {
-  const char q = sql[i];
-  for (std::size_t j = i + 1; j < sql.size(); ++j)
-    if (sql[j] == q) {
-      if (j + 1 < sql.size() && sql[j + 1] == q) {
-        ++j;
-        continue;
-      }
-      return j + 1;
-    }
-  return std::string::npos;
-}
 
 // The placeholder at `i` (":p" and digits): one past its end, or `i`.
 std::size_t FimMarcador(const std::string& sql, std::size_t i) {
@@ -71,10 +51,10 @@ std::string TextoInsercaoVariasLinhas(const std::string& sql, std::size_t placeh
       std::size_t j = i;
       while (j < sql.size() && CharIdent(sql[j])) ++j;
       const std::string_view palavra(sql.data() + i, j - i);
-      if (primeira && !Igual(palavra, "INSERT")) return "";
+      if (primeira && !IgualPalavra(palavra, "INSERT")) return "";
       primeira = false;
-      if (fecha != std::string::npos || Igual(palavra, "SELECT")) return "";  // words after the tuple
-      if (abre == std::string::npos && Igual(palavra, "VALUES")) {
+      if (fecha != std::string::npos || IgualPalavra(palavra, "SELECT")) return "";  // words after the tuple
+      if (abre == std::string::npos && IgualPalavra(palavra, "VALUES")) {
         if (valores) return "";
         valores = true;
       }

@@ -22,6 +22,7 @@
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
 #include "platform/db/detail/InsercaoVariasLinhas.h"
+#include "platform/db/detail/ValoresParametro.h"
 
 namespace pl::detail {
 namespace {
@@ -51,6 +52,8 @@ void AparaDireita(std::string& s) {
 [[noreturn]] void ErroValor(const Variant& v, const char* tipo) {
   throw EConvertError("Valor \"" + VarToStr(v) + "\" inválido para um parâmetro " + tipo);
 }
+
+}  // namespace
 
 long long ParaInteiro(const Variant& v) {
   switch (v.Type()) {
@@ -96,6 +99,8 @@ TDateTime ParaData(const Variant& v) {
 
 std::string ParaTexto(const Variant& v) { return v.IsString() ? v.AsString() : VarToStr(v); }
 
+namespace {
+
 std::tm ParaTm(TDateTime d) {
   int a, m, dia, h, mi, s, ms;
   DecodeDate(d, a, m, dia);
@@ -117,13 +122,16 @@ TDateTime DeTm(const std::tm& t, bool comData, bool comHora) {
   return r;
 }
 
-// Shortest text that reads back as the same double, in fixed notation.
+}  // namespace
+
 std::string TextoReal(double d) {
   if (!std::isfinite(d)) throw EConvertError("Valor numérico inválido");
   char buf[400];
   auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
   return std::string(buf, r.ptr);
 }
+
+namespace {
 
 // Rounds a fixed-notation number text to `casas` decimals, half away from
 // zero, as the databases do when a literal meets a NUMERIC column.
@@ -155,6 +163,8 @@ std::string ArredondarTexto(const std::string& num, int casas) {
   return (neg && !zero) ? "-" + r : r;
 }
 
+}  // namespace
+
 std::string TextoData(TDateTime d, bool comData, bool comHora) {
   int a, m, dia, h, mi, s, ms;
   DecodeDate(d, a, m, dia);
@@ -168,6 +178,8 @@ std::string TextoData(TDateTime d, bool comData, bool comHora) {
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03d", h, mi, s, ms);
   return buf;
 }
+
+namespace {
 
 // --- reading PostgreSQL text values ----------------------------------------------
 

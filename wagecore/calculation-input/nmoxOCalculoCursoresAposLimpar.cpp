@@ -127,13 +127,15 @@ std::string PegarSQLFeriasEvento(const TCalculoContainer& c, const std::string& 
            " DataFinalFerias, RF.DataPgto, FE.BaseEvento, FE.ReferEvento, FE.ValorEvento, " + kColunasReciboFerias +
            "cast(null as Integer)  CodigoProfTipoAula, RF.PercentualReciboFerias, "
            "RF.DataInicialFerias DataInicialFeriasORIG "
-           "from CLCFOLHA TMP join RECIBOFERIAS RF on RF.CodigoEmpresa = TMP.CodigoEmpresa "
+           // From the run's contracts down to their events (outer joins, whose
+           // order Firebird keeps; the event's key drops the rows missing).
+           "from CLCFOLHA TMP left join RECIBOFERIAS RF on RF.CodigoEmpresa = TMP.CodigoEmpresa "
            "and RF.CodigoFuncContr = TMP.CodigoFuncContr "
-           "join FERIASEVENTO FE on FE.CodigoEmpresa = RF.CodigoEmpresa and FE.CodigoFuncContr = RF.CodigoFuncContr "
-           "and FE.DataInicial = RF.DataInicial and FE.DataInicialFerias = RF.DataInicialFerias "
-           "and FE.SeqReciboFerias = RF.SeqReciboFerias "
-           "join EVENTO E on E.CodigoEvento = FE.CodigoEvento "
-           "where TMP.IDCalculo = %0:d  %1:S " +
+           "left join FERIASEVENTO FE on FE.CodigoEmpresa = RF.CodigoEmpresa "
+           "and FE.CodigoFuncContr = RF.CodigoFuncContr and FE.DataInicial = RF.DataInicial "
+           "and FE.DataInicialFerias = RF.DataInicialFerias and FE.SeqReciboFerias = RF.SeqReciboFerias "
+           "left join EVENTO E on E.CodigoEvento = FE.CodigoEvento "
+           "where TMP.IDCalculo = %0:d and E.CodigoEvento is not null %1:S " +
            ReciboNaoRescisao(c, clausulaT);
   };
   std::string s = colunas("cast(RF.DataInicialFerias as date)", "cast(RF.DataFinalFerias as date)") +

@@ -376,7 +376,9 @@ bool TmoxOCalculo::CarregarFuncionarioProvisaoFeriasEmDias() {
 
 void TmoxOCalculo::CarregarHistCalculo() {
   // The dates at which each history was read when the competence was first
-  // calculated.
+  // calculated; from the run's contracts to their histories and periods
+  // (outer joins, whose order Firebird keeps; the competence drops the rows
+  // missing).
   const std::string s =
       "select H.CodigoEmpresa, H.CodigoFuncContr, H.SEQ, H.CodigoSind, max(H.DataCargo) as DataCargo, "
       "max(H.DataEscala) as DataEscala, max(H.DataLocal) as DataLocal, max(H.DataSalario) as DataSalario, "
@@ -393,8 +395,10 @@ void TmoxOCalculo::CarregarHistCalculo() {
       "max(H.DataFaixaRemun) as DataFaixaRemun, H.DataInicial, H.DataInicialFerias, H.SeqReciboFerias, "
       "H.CodigoSindDissidio "
       "from CLCFOLHA TMP "
-      "join histCalculoMensal H on H.CodigoEmpresa = TMP.CodigoEmpresa and H.CodigoFuncContr = TMP.CodigoFuncContr "
-      "join PeriodoCalculo P on P.CodigoEmpresa = H.CodigoEmpresa and P.CodigoPerCalculo = H.CodigoPerCalculo "
+      "left join histCalculoMensal H on H.CodigoEmpresa = TMP.CodigoEmpresa "
+      "and H.CodigoFuncContr = TMP.CodigoFuncContr "
+      "left join PeriodoCalculo P on P.CodigoEmpresa = H.CodigoEmpresa "
+      "and P.CodigoPerCalculo = H.CodigoPerCalculo "
       "where TMP.IDCalculo = %0:d %1:s and P.Compet = :Compet "
       "group by H.CodigoEmpresa, H.CodigoFuncContr, H.SEQ, H.CodigoSind, H.DataInicial, H.DataInicialFerias, "
       "H.SeqReciboFerias, H.CodigoSindDissidio "

@@ -428,14 +428,18 @@ void TmoxOCalculo::CarregarCursorReciboFeriasContratoVerdeAmarelo() {
   // Acquisition periods of the company that contain the period start or
   // end, that are closed, or that have a receipt in the period (or, asked
   // for a termination receipt, one of a contract dismissed in the month).
+  // Read from the contract types of those categories (outer joins, whose
+  // order Firebird keeps): a company without them reads none of its periods.
   const std::string texto =
-      "select PA.CodigoEmpresa, PA.CodigoFuncContr, PA.DataInicial, PA.DataFinal from PERIODOAQUIS PA "
-      "join FUNCCONTRATO F on F.CodigoEmpresa = PA.CodigoEmpresa and F.CodigoFuncContr = PA.CodigoFuncContr "
-      "join TIPOCONTRATO TC on TC.CodigoTipoContr = F.CodigoTipoContr "
+      "select PA.CodigoEmpresa, PA.CodigoFuncContr, PA.DataInicial, PA.DataFinal from TIPOCONTRATO TC "
+      "left join FUNCCONTRATO F on F.CodigoTipoContr = TC.CodigoTipoContr and F.CodigoEmpresa = %3:s "
+      "left join PERIODOAQUIS PA on PA.CodigoEmpresa = F.CodigoEmpresa "
+      "and PA.CodigoFuncContr = F.CodigoFuncContr "
       "left join DIREITOFERIAS DF on DF.CodigoDirFerias = TC.CodigoDirFerias "
-      "where PA.CodigoEmpresa = %3:s and TC.CaTegeSocial in (" +
+      "where TC.CaTegeSocial in (" +
       categorias +
-      ") and ((%0:s between PA.DataInicial and PA.DataFinal) or (%1:s between PA.DataInicial and PA.DataFinal) "
+      ") and PA.CodigoEmpresa = %3:s and ((%0:s between PA.DataInicial and PA.DataFinal) "
+      "or (%1:s between PA.DataInicial and PA.DataFinal) "
       "or (PA.SitPeriodo = 1 and PA.DataFinal <= %0:s) "
       "or exists (select 1 from RECIBOFERIAS RF where RF.CodigoEmpresa = PA.CodigoEmpresa "
       "and RF.CodigoFuncContr = PA.CodigoFuncContr and RF.DataInicial = PA.DataInicial "

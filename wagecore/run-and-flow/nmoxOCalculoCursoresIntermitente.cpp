@@ -58,7 +58,9 @@ void TmoxOCalculo::ClonarCursorIntermitenteMovim() {
 
 void TmoxOCalculo::CarregarCurFerias() {
   TCalculoContainer& c = *FContainer;
-  // Later payments (sequence above 1) of a percentage of a receipt.
+  // Later payments (sequence above 1) of a percentage of a receipt, from
+  // the run's contracts down to their events (outer joins, whose order
+  // Firebird keeps; the event's key drops the rows missing).
   const std::string s =
       "select FE.CODIGOEMPRESA, FE.CODIGOFUNCCONTR, E.CODIGOESTRUT, FE.CODIGOEVENTO, FE.DATAINICIALFERIAS, "
       "FE.SEQRECIBOFERIAS, FE.DATAINICIAL, RF.DATAFINALFERIAS, RF.DATAPGTO, FE.BASEEVENTO, FE.REFEREVENTO, "
@@ -66,13 +68,15 @@ void TmoxOCalculo::CarregarCurFerias() {
       "RF.DIASDOBROABONO, RF.DESCONTPARCELA, RF.DESCTAXASIND, RF.DESCPARVALE, "
       "cast(null as integer) as CODIGOPROFTIPOAULA, RF.PERCENTUALRECIBOFERIAS "
       "from CLCFOLHA TMP "
-      "join RECIBOFERIAS RF on RF.CODIGOEMPRESA = TMP.CODIGOEMPRESA and RF.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
-      "join FERIASEVENTO FE on FE.CODIGOEMPRESA = RF.CODIGOEMPRESA and FE.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR and "
-      "FE.DATAINICIAL = RF.DATAINICIAL and FE.DATAINICIALFERIAS = RF.DATAINICIALFERIAS and "
-      "FE.SEQRECIBOFERIAS = RF.SEQRECIBOFERIAS "
-      "join EVENTO E on E.CODIGOEVENTO = FE.CODIGOEVENTO "
-      "where TMP.IDCALCULO = %0:d %1:s and coalesce(RF.TIPORECIBO, 0) <> 3 and RF.SEQRECIBOFERIAS > 1 and "
-      "coalesce(RF.PERCENTUALRECIBOFERIAS, 0) > 0 and RF.DATAPGTO between :DataInicial and :DataFinal "
+      "left join RECIBOFERIAS RF on RF.CODIGOEMPRESA = TMP.CODIGOEMPRESA "
+      "and RF.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR "
+      "left join FERIASEVENTO FE on FE.CODIGOEMPRESA = RF.CODIGOEMPRESA "
+      "and FE.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR and FE.DATAINICIAL = RF.DATAINICIAL "
+      "and FE.DATAINICIALFERIAS = RF.DATAINICIALFERIAS and FE.SEQRECIBOFERIAS = RF.SEQRECIBOFERIAS "
+      "left join EVENTO E on E.CODIGOEVENTO = FE.CODIGOEVENTO "
+      "where TMP.IDCALCULO = %0:d and E.CODIGOEVENTO is not null %1:s and coalesce(RF.TIPORECIBO, 0) <> 3 "
+      "and RF.SEQRECIBOFERIAS > 1 and coalesce(RF.PERCENTUALRECIBOFERIAS, 0) > 0 "
+      "and RF.DATAPGTO between :DataInicial and :DataFinal "
       "order by 1, 2, 3, 4, 5, 6";
   pl::TDateTime iniParc = c.FDataInicial, fimParc = c.FDataFinal;
   pl::TDateTime iniPgto = pl::StartOfTheMonth(c.FDataPgto), fimPgto = pl::DateOf(pl::EndOfTheMonth(c.FDataPgto));

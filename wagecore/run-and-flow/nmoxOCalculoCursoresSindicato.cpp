@@ -173,18 +173,18 @@ void TmoxOCalculo::CarregarCurSindicatoConvencoes() {
   const std::string coluna = c.CalcularHistoricoPelaDataEfeito() ? "DATAEFEITO" : "DATAINICIAL";
   const std::string empresas =
       pl::Trim(c.FEmpresas).empty() ? " 0 = 0 " : " 1 = 1" + pl::FilterInterval("FS.CodigoEmpresa", c.FEmpresas);
-  // The unions of the contracts are gathered first, so that each union's
-  // convention is looked up once rather than once per contract.
+  // Each union's convention is looked up once, and a union counts when one
+  // contract of the companies holds it (by the union's own index, not a
+  // walk over every contract of the companies).
   const std::string s =
       "select S.CODIGOSIND, S.NOMESIND, SC.DATAINICIAL, SC.MESDATABASE, SC.DIVMEDIA13INTEGRAL from SINDICATO S "
-      "join (select distinct FS.CODIGOSIND from FUNCSINDICATO FS WHERE " +
-      empresas +
-      " and FS.DATAINICIAL = (select max(FX.DATAINICIAL) "
-      "from FUNCSINDICATO FX where FX.CODIGOEMPRESA = FS.CODIGOEMPRESA and FX.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR "
-      "and FX.DATAINICIAL < :DATAINICIAL)) FSU on FSU.CODIGOSIND = S.CODIGOSIND "
       "join SINDCONVENCAO SC on SC.CODIGOSIND = S.CODIGOSIND and SC." +
       coluna + " = (select max(SX." + coluna + ") from SINDCONVENCAO SX where SX.CODIGOSIND = S.CODIGOSIND and SX." +
       coluna + " < :DATAINICIAL)" +
+      " where exists (select 1 from FUNCSINDICATO FS where FS.CODIGOSIND = S.CODIGOSIND and " + empresas +
+      " and FS.DATAINICIAL = (select max(FX.DATAINICIAL) "
+      "from FUNCSINDICATO FX where FX.CODIGOEMPRESA = FS.CODIGOEMPRESA and FX.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR "
+      "and FX.DATAINICIAL < :DATAINICIAL))" +
       " group by S.CODIGOSIND, S.NOMESIND, SC.DATAINICIAL, SC.MESDATABASE, SC.DIVMEDIA13INTEGRAL order by 1, 2, 3, 4";
   c.FcurSindicatoConvencoes = ExecutarSQL(s, "curSindicatoConvencoes", Data(c.FDataInicial), true, false);
 }

@@ -696,6 +696,50 @@ TEST_P(CasosCarregarFases, VacationEventsOfATerminationReceiptReadOnlyFirstRecei
   }
 }
 
+// The vacation events of the run are those of its own contracts' receipts:
+// a receipt without events gives no row, nor does a contract outside the run.
+TEST_P(CasosCarregarFases, VacationEventsOnlyOfTheRunsContractsAndOfReceiptsWithEvents) {
+  struct TRecibo {
+    int contrato;
+    pl::Variant inicioFerias;
+    int seq;
+    double percentual;  // 0: none
+    pl::Variant pgto;
+    double valor;  // 0: no event
+  };
+  const TRecibo recibos[] = {
+      {1, D(2023, 12, 4), 1, 0, D(2023, 12, 1), 1000},  // read
+      {1, D(2023, 12, 11), 1, 0, D(2023, 12, 1), 0},    // no events
+      {1, D(2023, 12, 4), 2, 50, D(2023, 12, 20), 500},  // later payment of a percentage: read
+      {1, D(2023, 12, 11), 2, 50, D(2023, 12, 20), 0},   // no events
+      {2, D(2023, 12, 4), 1, 0, D(2023, 12, 1), 3000},  // not of the run
+      {2, D(2023, 12, 4), 2, 50, D(2023, 12, 20), 700},  // not of the run
+  };
+  for (const TRecibo& r : recibos) {
+    Sql("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+        "DATAFINALFERIAS, DATAPGTO, TIPORECIBO, PERCENTUALRECIBOFERIAS) VALUES (1, :C, :A, :I, :S, :F, :P, 1, :R)",
+        pl::VarArrayOf({r.contrato, D(2023, 1, 1), r.inicioFerias, r.seq, D(2023, 12, 23), r.pgto,
+                        r.percentual > 0 ? pl::Variant(r.percentual) : pl::Variant::Null()}));
+    if (r.valor > 0)
+      Sql("INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+          "SEQRECIBOFERIAS, CODIGOEVENTO, VALOREVENTO) VALUES (1, :C, :A, :I, :S, 1, :V)",
+          pl::VarArrayOf({r.contrato, D(2023, 1, 1), r.inicioFerias, r.seq, r.valor}));
+  }
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2023, 12, 1), {1});
+  calc.CarregarSQLAposLimparCalculo();
+  calc.CarregarCurFerias();
+  const TCalculoContainer& c = calc.Container();
+  for (pl::TnClientDataSet* ds : {c.FcurFeriasEvento.get(), c.FcurFeriasEventoParcelado.get()}) {
+    ASSERT_NE(ds, nullptr);
+    ASSERT_EQ(ds->RecordCount(), 1);
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 1);
+    EXPECT_EQ(pl::DateOf(ds->FieldByName("DATAINICIALFERIAS")->AsDateTime()), pl::EncodeDate(2023, 12, 4));
+  }
+  EXPECT_DOUBLE_EQ(c.FcurFeriasEvento->FieldByName("VALOREVENTO")->AsFloat(), 1000);
+  EXPECT_DOUBLE_EQ(c.FcurFeriasEventoParcelado->FieldByName("VALOREVENTO")->AsFloat(), 500);
+}
+
 TEST_P(CasosCarregarFases, LastCalculationSequenceAndPrivatePensionOfThePeriod) {
   fab_.Periodo({1, 2, 1, pl::EncodeDate(2023, 11, 1), 0, 1});
   Calculado(2, 1, 500, pl::EncodeDate(2023, 12, 5), {{1, 3000}});

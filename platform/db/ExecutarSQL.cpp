@@ -143,15 +143,30 @@ void Preencher(TnClientDataSet& ds, const detail::TResultado& r, const std::stri
   ds.First();
 }
 
+// The statement's text: the repository's own for a name, else the text
+// given (a view of either, without a copy).
+std::string_view TextoDoSQL(std::string_view nomeOuTexto) {
+  if (!EhNomeDeSQL(nomeOuTexto)) return nomeOuTexto;
+  std::string_view nome = nomeOuTexto;
+  const auto ini = nome.find_first_not_of(" \t\r\n");
+  nome.remove_prefix(ini == std::string_view::npos ? nome.size() : ini);
+  nome = nome.substr(0, nome.find_last_not_of(" \t\r\n") + 1);
+  if (TRepositorioSQL r = Repositorio())
+    if (const std::string* t = r(nome)) return *t;
+  throw Exception("Comando SQL \"" + std::string(nome) + "\" não encontrado no repositório");
+}
+
+// The text is a view of the caller's or of the repository's: it lives while
+// the call that prepared it runs.
 struct TPreparado {
   TnDMConexao* con;
-  std::string texto;
+  std::string_view texto;
   std::shared_ptr<const TSqlProcessado> p;
 };
 
 TPreparado Preparar(std::string_view textoOuNome, TnDMConexao* con) {
   TnDMConexao& c = ConexaoDe(con);
-  std::string texto = PegarSQL(textoOuNome);
+  const std::string_view texto = TextoDoSQL(textoOuNome);
   return {&c, texto, c.impl().Processar(texto)};
 }
 
@@ -185,7 +200,7 @@ bool AbertoPorExecutarSQL(const TnClientDataSet& ds) noexcept {
 
 bool AbertoCom(const TnClientDataSet& ds, std::string_view textoOuNome, const Variant& valores) {
   auto* q = dynamic_cast<const TnSQLClientDataSet*>(&ds);
-  if (!q || !q->Active() || q->texto != PegarSQL(textoOuNome)) return false;
+  if (!q || !q->Active() || q->texto != TextoDoSQL(textoOuNome)) return false;
   std::vector<Variant> v;
   if (valores.IsArray())
     v = valores.AsArray();
@@ -196,15 +211,7 @@ bool AbertoCom(const TnClientDataSet& ds, std::string_view textoOuNome, const Va
 
 void RegistrarRepositorioSQL(TRepositorioSQL repositorio) { Repositorio() = repositorio; }
 
-std::string PegarSQL(std::string_view nomeOuTexto) {
-  if (!EhNomeDeSQL(nomeOuTexto)) return std::string(nomeOuTexto);
-  std::string nome(nomeOuTexto);
-  nome.erase(0, nome.find_first_not_of(" \t\r\n"));
-  nome.erase(nome.find_last_not_of(" \t\r\n") + 1);
-  if (TRepositorioSQL r = Repositorio())
-    if (const std::string* t = r(nome)) return *t;
-  throw Exception("Comando SQL \"" + nome + "\" não encontrado no repositório");
-}
+std::string PegarSQL(std::string_view nomeOuTexto) { return std::string(TextoDoSQL(nomeOuTexto)); }
 
 std::unique_ptr<TnClientDataSet> ExecutarSQL(std::string_view textoOuNome, const Variant& valores, bool, bool, int,
                                              std::string_view, TnDMConexao* con, bool) {
@@ -286,7 +293,7 @@ std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<con
 void TnUtilSQL::CarregarSQL(std::unique_ptr<TnClientDataSet>& ds, std::string_view textoOuNome,
                             const Variant& valores, bool, bool, int, bool) {
   auto* q = dynamic_cast<TnSQLClientDataSet*>(ds.get());
-  if (q && q->texto == PegarSQL(textoOuNome)) {
+  if (q && q->texto == TextoDoSQL(textoOuNome)) {
     RefreshSQL(*q, valores);
     return;
   }

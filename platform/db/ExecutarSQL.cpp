@@ -47,26 +47,48 @@ std::vector<Variant> ValoresPorNome(const TSqlProcessado& p, const Variant& valo
   return r;
 }
 
+// Parameter names are identifiers: compared ignoring the case of ASCII letters.
 bool MesmoNome(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
+  auto maiuscula = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - ('a' - 'A')) : x; };
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    if (maiuscula(a[i]) != maiuscula(b[i])) return false;
   return true;
+}
+
+// Where each parameter of a processed text was last found in the list given
+// with it: the same lists come again for every employee, often in another
+// order than the statement's. Only a hint: the name is checked there first.
+std::vector<int>& PosicoesDosParametros(const TSqlProcessado& p) {
+  thread_local std::unordered_map<const TSqlProcessado*, std::vector<int>> memo;
+  if (memo.size() >= 2048 && memo.find(&p) == memo.end()) memo.clear();
+  std::vector<int>& pos = memo[&p];
+  if (pos.size() != p.nomes.size()) pos.assign(p.nomes.size(), -1);
+  return pos;
 }
 
 std::vector<Variant> ValoresPorNome(const TSqlProcessado& p, const TParams& params) {
   std::vector<Variant> r;
   r.reserve(p.nomes.size());
+  std::vector<int>& posicoes = PosicoesDosParametros(p);
+  const int n = params.Count();
   for (size_t i = 0; i < p.nomes.size(); ++i) {
     const std::string& nome = p.nomes[i];
-    // Parameters are usually given in the statement's order: the one at the
-    // same position is taken without a search (names are unique in TParams).
+    // The place it had last time, then the same position as in the
+    // statement, then a search (names are unique in TParams).
     const TParam* prm = nullptr;
-    if (static_cast<int>(i) < params.Count() && MesmoNome(params[static_cast<int>(i)].Name(), nome))
-      prm = &params[static_cast<int>(i)];
-    else
+    for (int k : {posicoes[i], static_cast<int>(i)})
+      if (k >= 0 && k < n && MesmoNome(params[k].Name(), nome)) {
+        prm = &params[k];
+        posicoes[i] = k;
+        break;
+      }
+    if (!prm) {
       prm = params.FindParam(nome);
-    if (!prm) throw Exception("Parâmetro :" + nome + " não informado");
+      if (!prm) throw Exception("Parâmetro :" + nome + " não informado");
+      for (int k = 0; k < n; ++k)
+        if (&params[k] == prm) posicoes[i] = k;
+    }
     r.push_back(prm->Value());
   }
   return r;

@@ -191,12 +191,15 @@ TEST(RepositorioSQL, CompiledInFilesServePegarSQL) {
 TEST(RepositorioSQL, AnInstalledRepositoryReplacesTheCompiledOne) {
   TRepositorioSQLArmazenado teste;
   teste.Carregar("Teste.sql", "-- name: Teste01  kind: query\n-- columns: A\nSELECT 1 AS A FROM EMPRESA\n");
+  // Names already asked of the compiled-in one are not answered by it while another is installed.
+  const std::string grupo = PegarSQL("GrupoEmpresa01");
+  EXPECT_THROW(PegarSQL("Teste01"), Exception);
   const TRepositorioSQLArmazenado* anterior = UsarRepositorioSQL(&teste);
   EXPECT_EQ(PegarSQL("TESTE01"), "SELECT 1 AS A FROM EMPRESA");
   EXPECT_THROW(PegarSQL("GrupoEmpresa01"), Exception);
   UsarRepositorioSQL(anterior);
   EXPECT_THROW(PegarSQL("Teste01"), Exception);
-  EXPECT_NO_THROW(PegarSQL("GrupoEmpresa01"));
+  EXPECT_EQ(PegarSQL("GrupoEmpresa01"), grupo);
 }
 
 TEST(RepositorioSQL, ParameterNamesAndValuesAsText) {

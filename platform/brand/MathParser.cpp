@@ -85,11 +85,15 @@ struct TnMathParser::Impl {
 
   Nome& Obter(std::string_view nome, bool funcao) {
     std::string chave = Maiusculas(nome);
-    if (chave.empty() || !InicioNome(static_cast<unsigned char>(chave[0])) ||
-        chave.find_first_not_of(CharsNome()) != std::string::npos) {
+    // A name already registered was checked then: the run registers the same
+    // ones again for every employee.
+    auto achado = nomes.find(chave);
+    if (achado == nomes.end() &&
+        (chave.empty() || !InicioNome(static_cast<unsigned char>(chave[0])) ||
+         chave.find_first_not_of(CharsNome()) != std::string::npos)) {
       throw Exception("Nome inválido para a fórmula: " + Aspas(nome) + ".");
     }
-    auto& slot = nomes[chave];
+    auto& slot = achado != nomes.end() ? achado->second : nomes[chave];
     if (!slot) {
       slot = std::make_unique<Nome>();
       slot->original = std::string(nome);

@@ -244,7 +244,7 @@ void TnDMConexao::Impl::DesfazerTudo() noexcept {
   sessao->Desfazer();
 }
 
-std::shared_ptr<const TSqlProcessado> TnDMConexao::Impl::Processar(const std::string& texto) {
+std::shared_ptr<const TSqlProcessado> TnDMConexao::Impl::Processar(std::string_view texto) {
   bool converter = detail::ConversaoSQLAtiva();
   auto& mapa = processados[converter ? 1 : 0];
   auto it = mapa.find(texto);

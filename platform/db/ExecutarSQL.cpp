@@ -47,26 +47,48 @@ std::vector<Variant> ValoresPorNome(const TSqlProcessado& p, const Variant& valo
   return r;
 }
 
+// Parameter names are identifiers: compared ignoring the case of ASCII letters.
 bool MesmoNome(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
+  auto maiuscula = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - ('a' - 'A')) : x; };
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    if (maiuscula(a[i]) != maiuscula(b[i])) return false;
   return true;
+}
+
+// Where each parameter of a processed text was last found in the list given
+// with it: the same lists come again for every employee, often in another
+// order than the statement's. Only a hint: the name is checked there first.
+std::vector<int>& PosicoesDosParametros(const TSqlProcessado& p) {
+  thread_local std::unordered_map<const TSqlProcessado*, std::vector<int>> memo;
+  if (memo.size() >= 2048 && memo.find(&p) == memo.end()) memo.clear();
+  std::vector<int>& pos = memo[&p];
+  if (pos.size() != p.nomes.size()) pos.assign(p.nomes.size(), -1);
+  return pos;
 }
 
 std::vector<Variant> ValoresPorNome(const TSqlProcessado& p, const TParams& params) {
   std::vector<Variant> r;
   r.reserve(p.nomes.size());
+  std::vector<int>& posicoes = PosicoesDosParametros(p);
+  const int n = params.Count();
   for (size_t i = 0; i < p.nomes.size(); ++i) {
     const std::string& nome = p.nomes[i];
-    // Parameters are usually given in the statement's order: the one at the
-    // same position is taken without a search (names are unique in TParams).
+    // The place it had last time, then the same position as in the
+    // statement, then a search (names are unique in TParams).
     const TParam* prm = nullptr;
-    if (static_cast<int>(i) < params.Count() && MesmoNome(params[static_cast<int>(i)].Name(), nome))
-      prm = &params[static_cast<int>(i)];
-    else
+    for (int k : {posicoes[i], static_cast<int>(i)})
+      if (k >= 0 && k < n && MesmoNome(params[k].Name(), nome)) {
+        prm = &params[k];
+        posicoes[i] = k;
+        break;
+      }
+    if (!prm) {
       prm = params.FindParam(nome);
-    if (!prm) throw Exception("Parâmetro :" + nome + " não informado");
+      if (!prm) throw Exception("Parâmetro :" + nome + " não informado");
+      for (int k = 0; k < n; ++k)
+        if (&params[k] == prm) posicoes[i] = k;
+    }
     r.push_back(prm->Value());
   }
   return r;
@@ -143,15 +165,30 @@ void Preencher(TnClientDataSet& ds, const detail::TResultado& r, const std::stri
   ds.First();
 }
 
+// The statement's text: the repository's own for a name, else the text
+// given (a view of either, without a copy).
+std::string_view TextoDoSQL(std::string_view nomeOuTexto) {
+  if (!EhNomeDeSQL(nomeOuTexto)) return nomeOuTexto;
+  std::string_view nome = nomeOuTexto;
+  const auto ini = nome.find_first_not_of(" \t\r\n");
+  nome.remove_prefix(ini == std::string_view::npos ? nome.size() : ini);
+  nome = nome.substr(0, nome.find_last_not_of(" \t\r\n") + 1);
+  if (TRepositorioSQL r = Repositorio())
+    if (const std::string* t = r(nome)) return *t;
+  throw Exception("Comando SQL \"" + std::string(nome) + "\" não encontrado no repositório");
+}
+
+// The text is a view of the caller's or of the repository's: it lives while
+// the call that prepared it runs.
 struct TPreparado {
   TnDMConexao* con;
-  std::string texto;
+  std::string_view texto;
   std::shared_ptr<const TSqlProcessado> p;
 };
 
 TPreparado Preparar(std::string_view textoOuNome, TnDMConexao* con) {
   TnDMConexao& c = ConexaoDe(con);
-  std::string texto = PegarSQL(textoOuNome);
+  const std::string_view texto = TextoDoSQL(textoOuNome);
   return {&c, texto, c.impl().Processar(texto)};
 }
 
@@ -185,7 +222,7 @@ bool AbertoPorExecutarSQL(const TnClientDataSet& ds) noexcept {
 
 bool AbertoCom(const TnClientDataSet& ds, std::string_view textoOuNome, const Variant& valores) {
   auto* q = dynamic_cast<const TnSQLClientDataSet*>(&ds);
-  if (!q || !q->Active() || q->texto != PegarSQL(textoOuNome)) return false;
+  if (!q || !q->Active() || q->texto != TextoDoSQL(textoOuNome)) return false;
   std::vector<Variant> v;
   if (valores.IsArray())
     v = valores.AsArray();
@@ -196,15 +233,7 @@ bool AbertoCom(const TnClientDataSet& ds, std::string_view textoOuNome, const Va
 
 void RegistrarRepositorioSQL(TRepositorioSQL repositorio) { Repositorio() = repositorio; }
 
-std::string PegarSQL(std::string_view nomeOuTexto) {
-  if (!EhNomeDeSQL(nomeOuTexto)) return std::string(nomeOuTexto);
-  std::string nome(nomeOuTexto);
-  nome.erase(0, nome.find_first_not_of(" \t\r\n"));
-  nome.erase(nome.find_last_not_of(" \t\r\n") + 1);
-  if (TRepositorioSQL r = Repositorio())
-    if (const std::string* t = r(nome)) return *t;
-  throw Exception("Comando SQL \"" + nome + "\" não encontrado no repositório");
-}
+std::string PegarSQL(std::string_view nomeOuTexto) { return std::string(TextoDoSQL(nomeOuTexto)); }
 
 std::unique_ptr<TnClientDataSet> ExecutarSQL(std::string_view textoOuNome, const Variant& valores, bool, bool, int,
                                              std::string_view, TnDMConexao* con, bool) {
@@ -286,7 +315,7 @@ std::int64_t ExecutarSQLLote(std::string_view textoOuNome, const std::vector<con
 void TnUtilSQL::CarregarSQL(std::unique_ptr<TnClientDataSet>& ds, std::string_view textoOuNome,
                             const Variant& valores, bool, bool, int, bool) {
   auto* q = dynamic_cast<TnSQLClientDataSet*>(ds.get());
-  if (q && q->texto == PegarSQL(textoOuNome)) {
+  if (q && q->texto == TextoDoSQL(textoOuNome)) {
     RefreshSQL(*q, valores);
     return;
   }

@@ -10,17 +10,29 @@ std::vector<std::string> TnmoxFgtsDigitalUtil::FListaEventosINSS;
 
 namespace {
 
-// The events whose eSocial incidence says "no incidence" (0) while a payroll
+// An event whose eSocial incidence says "no incidence" (0) while a payroll
 // incidence of the group is set.
+const char* CondicaoDivergente(bool fgts) {
+  return fgts ? "EV.INCIDESOCIALFGTS = 0 AND (EV.FGTSMENSAL <> 0 OR EV.FGTS13 <> 0 OR EV.FGTSFERIAS <> 0)"
+              : "EV.INCIDESOCIALCP = 0 AND (EV.INSSMENSAL <> 0 OR EV.INSS13 <> 0 OR EV.INSSFERIAS <> 0"
+                " OR EV.INSSMENSALEMP <> 0 OR EV.INSS13EMP <> 0 OR EV.INSSFERIASEMP <> 0)";
+}
+
 std::string EventosDivergentes(bool fgts) {
   return std::string(
              "(SELECT DISTINCT EV.CODIGOEVENTO,"
              " CAST(EV.CODIGOEVENTO AS VARCHAR(10)) || ' - ' || COALESCE(EV.DESCREVENTO, '') AS EVENTOS"
              " FROM EVENTO EV WHERE ") +
-         (fgts ? "EV.INCIDESOCIALFGTS = 0 AND (EV.FGTSMENSAL <> 0 OR EV.FGTS13 <> 0 OR EV.FGTSFERIAS <> 0)"
-               : "EV.INCIDESOCIALCP = 0 AND (EV.INSSMENSAL <> 0 OR EV.INSS13 <> 0 OR EV.INSSFERIAS <> 0"
-                 " OR EV.INSSMENSALEMP <> 0 OR EV.INSS13EMP <> 0 OR EV.INSSFERIASEMP <> 0)") +
-         ") E";
+         CondicaoDivergente(fgts) + ") E";
+}
+
+// Whether any event of the register disagrees at all: without one the
+// calculated rows of the competence need not be read (they are the run's
+// largest table).
+bool HaEventoDivergente() {
+  auto ds = pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM EVENTO EV WHERE (") + CondicaoDivergente(true) +
+                            ") OR (" + CondicaoDivergente(false) + ")");
+  return !ds->IsEmpty() && !ds->Fields(0)->IsNull() && ds->Fields(0)->AsInteger() > 0;
 }
 
 std::string Grupo(bool fgts) {
@@ -88,6 +100,10 @@ bool TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal(std::
                                                                           pl::TDateTime compet,
                                                                           bool calcAutomatizado) {
   const std::string filtro = pl::FilterInterval("CE.CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false);
+  if (!HaEventoDivergente()) {
+    LiberarListaMensagem();
+    return true;
+  }
   return Validar(TnmoxFgtsDigitalSQL::PegarSQLInconsistenciaEventosIncidFGTSINSSNormal(filtro), compet,
                  calcAutomatizado);
 }
@@ -96,6 +112,10 @@ bool TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSRescisao(std
                                                                             pl::TDateTime compet,
                                                                             bool calcAutomatizado) {
   const std::string filtro = pl::FilterInterval("RE.CODIGOEMPRESA", empresas, pl::tiNumeric, 0, true);
+  if (!HaEventoDivergente()) {
+    LiberarListaMensagem();
+    return true;
+  }
   return Validar(TnmoxFgtsDigitalSQL::PegarSQLInconsistenciaEventosIncidFGTSINSSRescisao(filtro), compet,
                  calcAutomatizado);
 }

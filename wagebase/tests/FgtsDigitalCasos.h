@@ -68,6 +68,35 @@ TEST_P(FgtsDigital, FolhaMensalListaOsEventosDivergentesDaCompetencia) {
   TnmoxFgtsDigitalUtil::LiberarListaMensagem();
 }
 
+// With every event of the register in agreement the check passes, the lists
+// of an earlier check emptied, whatever was calculated; a bad company
+// selection is still refused.
+TEST_P(FgtsDigital, SemEventoDivergenteNoCadastroValida) {
+  for (int e : {1, 2, 3, 5}) Calculado(1, 10, e);
+  Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC",
+          pl::VarArrayOf({1, 1, 0, D(2025, 6, 10), D(2025, 6, 15)}));
+  Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO", pl::VarArrayOf({1, 1, 0, 5}));
+  const pl::TDateTime junho = pl::EncodeDate(2025, 6, 1);
+  ASSERT_FALSE(TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal("1", junho, true));
+  ASSERT_FALSE(TnmoxFgtsDigitalUtil::FListaEventosFGTS.empty());
+
+  // One group still disagreeing is still listed.
+  pl::ExecutarSQLDireto("UPDATE EVENTO SET INCIDESOCIALFGTS = 11 WHERE CODIGOEVENTO IN (2, 5)");
+  EXPECT_FALSE(TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal("1", junho, true));
+  EXPECT_TRUE(TnmoxFgtsDigitalUtil::FListaEventosFGTS.empty());
+  EXPECT_EQ(Ordenada(TnmoxFgtsDigitalUtil::FListaEventosINSS),
+            (std::vector<std::string>{"3 - Prêmio", "5 - Gratificação"}));
+
+  pl::ExecutarSQLDireto("UPDATE EVENTO SET INCIDESOCIALCP = 11 WHERE CODIGOEVENTO IN (3, 5)");
+  EXPECT_TRUE(TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal("1", junho, true));
+  EXPECT_TRUE(TnmoxFgtsDigitalUtil::FListaEventosFGTS.empty());
+  EXPECT_TRUE(TnmoxFgtsDigitalUtil::FListaEventosINSS.empty());
+  EXPECT_TRUE(TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSRescisao("1", junho, true));
+  EXPECT_TRUE(TnmoxFgtsDigitalUtil::FListaEventosFGTS.empty());
+  EXPECT_ANY_THROW(TnmoxFgtsDigitalUtil::ValidouInconsistenciaEventosIncidFGTSINSSNormal("1;x", junho, true));
+  TnmoxFgtsDigitalUtil::LiberarListaMensagem();
+}
+
 TEST_P(FgtsDigital, RescisaoDataOuPagaNaCompetenciaSemDissidio) {
   struct R {
     int contrato;

@@ -127,6 +127,46 @@ std::unique_ptr<pl::TnClientDataSet> Clone(pl::TnClientDataSet& origem, const ch
   return clone;
 }
 
+// The clones of the earlier results last made, and the dataset they view.
+struct TClonesCalculoEvento {
+  const pl::TnClientDataSet* origem = nullptr;
+  const pl::TnClientDataSet* clones[3] = {nullptr, nullptr, nullptr};
+};
+TClonesCalculoEvento clonesFeitos;
+
+// A clone made here of `origem`, untouched since: still its view with the
+// index asked, no range nor filter, no row being edited.
+bool CloneIntacto(const std::unique_ptr<pl::TnClientDataSet>& clone, const pl::TnClientDataSet* feito,
+                  const pl::TnClientDataSet& origem, const char* indice) {
+  return clone && clone.get() == feito && clone->Active() && clone->State() == pl::TDataSetState::dsBrowse &&
+         clone->GetIndexFieldNames() == indice && !clone->IsRanged() && !clone->Filtered() &&
+         clone->GetFilter().empty() && clone->FieldCount() == origem.FieldCount() &&
+         clone->RecordCount() == origem.RecordCount();
+}
+
+// The three clones of the employee's earlier results, each with its index.
+// With no earlier rows the last employee's serve as they are (views of the
+// same emptied rows, sorted the same): three new ones would be alike.
+void ClonarCalculoEvento(TCalculoContainer& c, pl::TnClientDataSet& destino) {
+  std::unique_ptr<pl::TnClientDataSet>* alvos[3] = {&c.curCalculoEventoSeq, &c.curCalculoEventoTipoCalc,
+                                                    &c.clonecurCalculoEventoCompet};
+  static const char* const indices[3] = {"CodigoEvento;DataPgto;SeqCalculo",
+                                         "CodigoTipoCalc;CodigoEvento;CodigoPerCalcCompl", "CodigoEvento;Compet"};
+  bool servem = destino.IsEmpty() && clonesFeitos.origem == &destino;
+  for (int i = 0; servem && i < 3; ++i)
+    servem = CloneIntacto(*alvos[i], clonesFeitos.clones[i], destino, indices[i]);
+  if (servem) {
+    for (auto* alvo : alvos) (*alvo)->First();
+    return;
+  }
+  clonesFeitos = {};
+  for (int i = 0; i < 3; ++i) {
+    *alvos[i] = Clone(destino, indices[i]);
+    clonesFeitos.clones[i] = alvos[i]->get();
+  }
+  clonesFeitos.origem = &destino;
+}
+
 // Date condition of the other contracts' results: paid in the payment month
 // or of the competence (alias PC).
 const char* const kPagoNoMesOuCompet =
@@ -484,9 +524,7 @@ void TmoxOCalculo::SQLCalculoEvento() {
   destino.First();
 
   // 9.
-  c.curCalculoEventoSeq = Clone(destino, "CodigoEvento;DataPgto;SeqCalculo");
-  c.curCalculoEventoTipoCalc = Clone(destino, "CodigoTipoCalc;CodigoEvento;CodigoPerCalcCompl");
-  c.clonecurCalculoEventoCompet = Clone(destino, "CodigoEvento;Compet");
+  ClonarCalculoEvento(c, destino);
 
   // 10. Teacher class hours of the same calculations, with the hours given up
   // in a reduction of the class-type row in force.

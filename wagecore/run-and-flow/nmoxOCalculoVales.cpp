@@ -178,11 +178,14 @@ void TmoxOCalculo::AtualizarContrSind(const TDadosEvento& evento) {
 }
 
 void TmoxOCalculo::InserirCaged(int codigoEmpresa, int codigoFuncContr, pl::TDateTime data, double valor) {
-  const pl::Variant chave({codigoEmpresa, codigoFuncContr, DataSQL(data)});
-  // Delete and insert: a recalculation replaces the row.
-  pl::ExecutarSQLDireto("CagedRemunDel", chave);
-  pl::ExecutarSQLDireto("CagedRemunIns",
-                        pl::Variant({codigoEmpresa, codigoFuncContr, DataSQL(data), pl::RoundValor(valor, 2)}));
+  // Delete and insert: a recalculation replaces the row. No count is read:
+  // both may wait, in their order, with the recording's other rows.
+  pl::ExecutarSQLLote("CagedRemunDel", {{pl::Variant(codigoEmpresa), pl::Variant(codigoFuncContr), DataSQL(data)}},
+                      nullptr, true);
+  pl::ExecutarSQLLote("CagedRemunIns",
+                      {{pl::Variant(codigoEmpresa), pl::Variant(codigoFuncContr), DataSQL(data),
+                        pl::Variant(pl::RoundValor(valor, 2))}},
+                      nullptr, true);
 }
 
 void TmoxOCalculo::AjustarEventosGRRF() {

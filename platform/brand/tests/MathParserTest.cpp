@@ -138,3 +138,22 @@ TEST(MathParser, RegistrationChangesAreSeenByCachedFormulas) {
   EXPECT_FALSE(p.Registrado("X"));
   EXPECT_THROW(p.Execute("x*3"), Exception);
 }
+
+// A name is checked when it is first registered, of any kind; registering
+// it again, in another case, only gives it its new value.
+TEST(MathParser, NamesCheckedWhenFirstRegistered) {
+  TnMathParser p;
+  for (const char* nome : {"", "1Dia", "dias uteis", "dias-uteis", "vDias+1"}) {
+    EXPECT_THROW(p.RegisterConst(nome, 1.0), Exception) << nome;
+    EXPECT_THROW(p.RegisterField(nome, [] { return 1.0; }), Exception) << nome;
+    EXPECT_FALSE(p.Registrado(nome)) << nome;
+  }
+  p.RegisterConst("vDiasMes", 30.0);
+  EXPECT_DOUBLE_EQ(p.Execute("vDiasMes + 1"), 31.0);
+  for (double valor : {28.0, 31.0, 0.0}) {
+    p.RegisterConst("VDIASMES", valor);
+    EXPECT_DOUBLE_EQ(p.Execute("vdiasmes * 2"), valor * 2);
+  }
+  EXPECT_THROW(p.RegisterConst("vDiasMes ", 1.0), Exception);
+  EXPECT_DOUBLE_EQ(p.Execute("vDiasMes"), 0.0);
+}

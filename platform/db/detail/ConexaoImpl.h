@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,8 +32,14 @@ struct TnDMConexao::Impl {
   unsigned geracaoSavepoints = 0;
   std::unordered_map<const TSavePoint*, unsigned> geracaoDoPonto;  // of the open Firebird ones
 
-  // Texts already through the pipeline, per conversion setting.
-  std::unordered_map<std::string, std::shared_ptr<const TSqlProcessado>> processados[2];
+  // Texts already through the pipeline, per conversion setting, found by a
+  // view of the text (no copy of it on every call).
+  struct THashTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view t) const noexcept { return std::hash<std::string_view>{}(t); }
+  };
+  std::unordered_map<std::string, std::shared_ptr<const TSqlProcessado>, THashTexto, std::equal_to<>>
+      processados[2];
 
   int TotalNivel() const;
   bool Pendente() const;
@@ -42,7 +49,7 @@ struct TnDMConexao::Impl {
   void DesfazerTudo() noexcept;
 
   // The pipeline result of a text (name already resolved).
-  std::shared_ptr<const TSqlProcessado> Processar(const std::string& texto);
+  std::shared_ptr<const TSqlProcessado> Processar(std::string_view texto);
   // Runs a processed statement: in the open transaction (a failure there
   // undoes it, unless a save point is open) or in one of its own.
   detail::TResultado Rodar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cctype>
 #include <regex>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -119,12 +121,32 @@ std::atomic<const TRepositorioSQLArmazenado*>& Ativo() {
   return a;
 }
 
+struct THashNome {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view t) const noexcept { return std::hash<std::string_view>{}(t); }
+};
+
 // The hook of PegarSQL: the text of a name for the process's connection.
+// The compiled-in repository never changes once loaded: its answer for a
+// name as written is kept per connection kind (the same names are asked for
+// every employee of a run); an installed one is always asked.
 const std::string* BuscarTexto(std::string_view nome) {
   TnDMConexao* con = nDMConexao();
-  const TSQLArmazenado* s =
-      RepositorioSQLAtivo().Buscar(nome, con ? con->PegarTipoCon() : TTipoCon::FireBird);
-  return s ? &s->texto : nullptr;
+  const TTipoCon tipo = con ? con->PegarTipoCon() : TTipoCon::FireBird;
+  const TRepositorioSQLArmazenado* instalado = Ativo().load();
+  if (instalado != nullptr) {
+    const TSQLArmazenado* s = instalado->Buscar(nome, tipo);
+    return s ? &s->texto : nullptr;
+  }
+  thread_local std::unordered_map<std::string, const TSQLArmazenado*, THashNome, std::equal_to<>> vistos[2];
+  auto& m = vistos[tipo == TTipoCon::PostgreSQL ? 1 : 0];
+  auto it = m.find(nome);
+  if (it == m.end()) {
+    const TSQLArmazenado* s = RepositorioSQL().Buscar(nome, tipo);
+    if (m.size() >= 4096) m.clear();
+    it = m.emplace(std::string(nome), s).first;
+  }
+  return it->second ? &it->second->texto : nullptr;
 }
 
 const bool kRegistrado = [] {

@@ -163,6 +163,49 @@ TEST_P(CasosBanco, ParametersAndLiterals) {
   EXPECT_EQ(tipos->Fields(0)->FieldName(), "VALOR");
 }
 
+// Parameter lists given by name: each value goes to its own name whatever
+// the list's order, call after call of the same text with lists in other
+// orders, with more items than the text asks and names in other cases; a
+// missing name is told.
+TEST_P(CasosBanco, ParameterListsByNameInAnyOrder) {
+  const std::string texto =
+      "SELECT CAST(:A AS INTEGER) * 100 + CAST(:B AS INTEGER) * 10 + CAST(:C AS INTEGER) AS N FROM EMPRESA "
+      "WHERE CODIGOEMPRESA = 1";
+  struct TCaso {
+    std::vector<std::pair<const char*, int>> itens;
+    int esperado;
+  };
+  const TCaso casos[] = {
+      {{{"A", 1}, {"B", 2}, {"C", 3}}, 123},
+      {{{"C", 3}, {"A", 1}, {"B", 2}}, 123},
+      {{{"c", 7}, {"X", 9}, {"b", 8}, {"a", 6}}, 687},
+      {{{"A", 1}, {"B", 2}, {"C", 3}}, 123},
+      {{{"B", 5}, {"C", 4}, {"A", 2}}, 254},
+  };
+  for (const TCaso& caso : casos) {
+    TParams params;
+    for (const auto& [nome, valor] : caso.itens) params.Add(nome).SetAsInteger(valor);
+    EXPECT_EQ(ExecutarSQL(texto, params)->FieldByName("N")->AsInteger(), caso.esperado) << caso.esperado;
+    std::vector<const TParams*> linhas{&params};
+    TTransacao t;
+    ExecutarSQLLote("UPDATE EMPRESA SET NOMEEMPRESA = CAST(CAST(:A AS INTEGER) * 100 + CAST(:B AS INTEGER) * 10 + "
+                    "CAST(:C AS INTEGER) AS VARCHAR(10)) WHERE CODIGOEMPRESA = 1",
+                    linhas);
+    t.Commit();
+    EXPECT_EQ(VarToStr(nDMSQLDataSet().PegarValorCampo("EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = 1")),
+              std::to_string(caso.esperado));
+  }
+  TParams semB;
+  semB.Add("C").SetAsInteger(1);
+  semB.Add("A").SetAsInteger(1);
+  try {
+    ExecutarSQL(texto, semB);
+    ADD_FAILURE() << "parâmetro ausente aceito";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Parâmetro :B não informado");
+  }
+}
+
 // A statement naming its run's number by literal reads that run's rows, in a
 // query, an update and a batch, run after run.
 TEST_P(CasosBanco, RunNumberByLiteralReadsItsOwnRun) {

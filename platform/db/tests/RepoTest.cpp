@@ -176,24 +176,30 @@ TEST(RepositorioSQL, CompiledInFilesServePegarSQL) {
     EXPECT_EQ(PegarSQL(s->nome), r.Buscar(s->nome, TTipoCon::FireBird)->texto);
   EXPECT_EQ(PegarSQL("grupoempresa01"), r.Buscar("GrupoEmpresa01", TTipoCon::FireBird)->texto);
   EXPECT_EQ(PegarSQL("SELECT %0:s FROM EMPRESA"), "SELECT %0:s FROM EMPRESA");  // a text stays as it is
-  try {
-    PegarSQL("NaoExiste01");
-    FAIL() << "nome desconhecido aceito";
-  } catch (const Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("NaoExiste01"), std::string::npos);
-  }
+  // A name between blanks is the name; the blanks are not part of the message.
+  EXPECT_EQ(PegarSQL(" \r\n GrupoEmpresa01\t\n"), r.Buscar("GrupoEmpresa01", TTipoCon::FireBird)->texto);
+  for (const char* nome : {"NaoExiste01", "  NaoExiste01\r\n"})
+    try {
+      PegarSQL(nome);
+      FAIL() << "nome desconhecido aceito: " << nome;
+    } catch (const Exception& e) {
+      EXPECT_STREQ(e.what(), "Comando SQL \"NaoExiste01\" não encontrado no repositório");
+    }
   EXPECT_THROW(GerarDBModelClientDataSet("NaoExisteIns"), Exception);
 }
 
 TEST(RepositorioSQL, AnInstalledRepositoryReplacesTheCompiledOne) {
   TRepositorioSQLArmazenado teste;
   teste.Carregar("Teste.sql", "-- name: Teste01  kind: query\n-- columns: A\nSELECT 1 AS A FROM EMPRESA\n");
+  // Names already asked of the compiled-in one are not answered by it while another is installed.
+  const std::string grupo = PegarSQL("GrupoEmpresa01");
+  EXPECT_THROW(PegarSQL("Teste01"), Exception);
   const TRepositorioSQLArmazenado* anterior = UsarRepositorioSQL(&teste);
   EXPECT_EQ(PegarSQL("TESTE01"), "SELECT 1 AS A FROM EMPRESA");
   EXPECT_THROW(PegarSQL("GrupoEmpresa01"), Exception);
   UsarRepositorioSQL(anterior);
   EXPECT_THROW(PegarSQL("Teste01"), Exception);
-  EXPECT_NO_THROW(PegarSQL("GrupoEmpresa01"));
+  EXPECT_EQ(PegarSQL("GrupoEmpresa01"), grupo);
 }
 
 TEST(RepositorioSQL, ParameterNamesAndValuesAsText) {

@@ -842,6 +842,52 @@ TEST_P(CasosCalculoEvento, EachContractOfThePassReadsOnlyItsOwnEarlierEvents) {
   }
 }
 
+// The three sorted views of the employee's earlier results follow each
+// employee: empty for one without results, whichever came before, and
+// whatever range or filter was left on them; the rows of one with results
+// in each view's own order.
+TEST_P(CasosCalculoEvento, SortedViewsOfTheEarlierResultsFollowEachEmployee) {
+  fab_.Periodo({1, 2, 1, pl::EncodeDate(2023, 11, 1), 0, 1});
+  Calculado(2, 2, 110, pl::EncodeDate(2023, 11, 30), {{501, 80}, {1, 3000}});
+  TmoxOCalculo& calc = Preparado(1, pl::EncodeDate(2023, 12, 1), {1, 2});
+  TCalculoContainer& c = calc.Container();
+  auto eventos = [](pl::TnClientDataSet& ds) {
+    std::vector<int> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r.push_back(ds.FieldByName("CodigoEvento")->AsInteger());
+    return r;
+  };
+  struct TPasso {
+    int contrato;
+    const char* depois;  // what is left on the views after reading
+    std::vector<int> esperados;
+  };
+  const TPasso passos[] = {
+      {1, "", {}}, {2, "", {1, 501}},      {1, "", {}}, {1, "faixa", {}},     {1, "filtro", {}},
+      {1, "", {}}, {2, "faixa", {1, 501}}, {1, "", {}}, {2, "", {1, 501}},
+  };
+  for (const TPasso& p : passos) {
+    SCOPED_TRACE(std::to_string(p.contrato) + " " + p.depois);
+    CarregarFuncionario(calc, p.contrato);
+    for (pl::TnClientDataSet* ds :
+         {c.curCalculoEventoSeq.get(), c.curCalculoEventoTipoCalc.get(), c.clonecurCalculoEventoCompet.get()}) {
+      ASSERT_NE(ds, nullptr);
+      EXPECT_FALSE(ds->IsRanged());
+      EXPECT_FALSE(ds->Filtered());
+      EXPECT_EQ(ds->Eof(), p.esperados.empty());
+      EXPECT_EQ(eventos(*ds), p.esperados) << ds->GetIndexFieldNames();
+      EXPECT_EQ(ds->RecordCount(), c.FcurCalculoEvento->RecordCount());
+    }
+    EXPECT_EQ(c.curCalculoEventoSeq->GetIndexFieldNames(), "CodigoEvento;DataPgto;SeqCalculo");
+    EXPECT_EQ(c.curCalculoEventoTipoCalc->GetIndexFieldNames(), "CodigoTipoCalc;CodigoEvento;CodigoPerCalcCompl");
+    EXPECT_EQ(c.clonecurCalculoEventoCompet->GetIndexFieldNames(), "CodigoEvento;Compet");
+    if (std::string(p.depois) == "faixa") c.curCalculoEventoSeq->SetRange({pl::Variant(501)}, {pl::Variant(501)});
+    if (std::string(p.depois) == "filtro") {
+      c.clonecurCalculoEventoCompet->SetFilter("CodigoEvento = 501");
+      c.clonecurCalculoEventoCompet->SetFiltered(true);
+    }
+  }
+}
+
 TEST_P(CasosCalculoEvento, WithTheAdvanceComplementEachContractReadsFromItsOwnAdmission) {
   // Contract 1 admitted in January 2023, contract 2 in May, both last
   // calculated in October: February's results are read for contract 1 only,

@@ -184,6 +184,33 @@ TEST_P(CasosRegistrosCalculo, CagedGravadoDuasVezesFicaUmaLinha) {
   EXPECT_DOUBLE_EQ(ds->Fields(1)->AsFloat(), 2600);
 }
 
+// Inside a recording's transaction the delete and the insert may wait with
+// the other rows: the row of each date is still the last one given, also
+// when it is given again in the same scope, and the others stay.
+TEST_P(CasosRegistrosCalculo, CagedNaGravacaoDoFuncionarioFicaComOUltimoValor) {
+  calc->InserirCaged(1, 8, Mes(3), 900);
+  for (int volta = 1; volta <= 3; ++volta) {
+    SCOPED_TRACE(volta);
+    pl::TTransacao t;
+    {
+      pl::TAdiamentoGravacao adiamento;
+      calc->InserirCaged(1, 7, Mes(4), 1000.0 * volta + 0.456);
+      calc->InserirCaged(1, 7, Mes(4), 1000.0 * volta + 0.004);
+      calc->InserirCaged(1, 7, Mes(5), volta);
+      adiamento.Concluir();
+    }
+    t.Commit();
+    auto ds = SQL("SELECT CODIGOFUNCCONTR, VALORREMUN FROM CAGEDREMUN WHERE CODIGOEMPRESA = 1 "
+                  "ORDER BY CODIGOFUNCCONTR, COMPET");
+    ASSERT_EQ(ds->RecordCount(), 3);
+    EXPECT_DOUBLE_EQ(ds->Fields(1)->AsFloat(), 1000.0 * volta);
+    ds->Next();
+    EXPECT_DOUBLE_EQ(ds->Fields(1)->AsFloat(), volta);
+    ds->Next();
+    EXPECT_DOUBLE_EQ(ds->Fields(1)->AsFloat(), 900);
+  }
+}
+
 TEST_P(CasosRegistrosCalculo, RescisaoDescontaEmprestimosAte30PorCento) {
   c.FCodigoTipoCalc = tncfRescisao;
   TDadosEvento* fechamento = nullptr;

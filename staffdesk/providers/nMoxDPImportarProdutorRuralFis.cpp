@@ -217,7 +217,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
   }
 
   pl::TAutoExecBlockCommand& Block() {
-    if (!FBlock) FBlock = std::make_unique<pl::TAutoExecBlockCommand>(pl::nDMConexao(), pl::TipoConDoProcesso());
+    if (!FBlock) FBlock = std::make_unique<pl::TAdiavelBlockCommand>(pl::nDMConexao(), pl::TipoConDoProcesso());
     return *FBlock;
   }
 
@@ -300,62 +300,75 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
 
   // 3. One payment per invoice: updated when it exists, inserted otherwise.
   void ImportarPagamentos() {
+    static const std::string kAtualizar =
+        "UPDATE TERCEIROPGTO SET PERCGPS = :ALIQ, CODIGOIMPOSTOIRRF = :IR, VARIACAOIMPOSTOIRRF = :VIR, "
+        "CODIGOIMPOSTOGPS = :GPS, VARIACAOIMPOSTOGPS = :VGPS, INDOPCCP = :OPC, VALORORIGEMGPS = :BASE "
+        "WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND NUMERO = :N AND ";
+    static const std::string kAtualizarSemSerie = kAtualizar + "SERIE IS NULL";
+    static const std::string kAtualizarComSerie = kAtualizar + "SERIE = :S";
+    static const std::string kIncluir =
+        "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
+        "ORIGEMDADO, ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, "
+        "VARIACAOIMPOSTOGPS, NUMERODEPENDIR, PERCGPS, NUMERO, SERIE, GPSORIGEM, TIPOPAGAMENTO, CODIGOLOCALCTB, "
+        "DATAEMISSAO, INDOPCCP, VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, DATAHORALCTO) VALUES "
+        "(:E, :T, :C, :SEQ, :ESTAB, :ORGAN, 3, 0, :DATAPGTO, :IR, :VIR, :GPS, :VGPS, 0, "
+        ":ALIQ, :N, :S, 2, :TIPOPGTO, :LOCAL, :EMISSAO, :OPC, :BASE, 0, :USUARIO, {CURRENT_TIMESTAMP})";
     pl::TTransacao t;
-    const int usuario = pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0;
+    // PostgreSQL: the payments wait and go together, several rows a
+    // statement; a failing one raises before the commit.
+    pl::TAdiamentoGravacao adiamento;
+    const pl::Variant usuario = pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0;
+    const pl::Variant ir = Inteiro("pCodigoImpostoIRRF"), vir = Inteiro("pVariacaoImpostoIRRF");
+    const pl::Variant gps = Inteiro("pCodigoImpostoGPS"), vgps = Inteiro("pVariacaoImpostoGPS");
+    const pl::Variant organ = pl::Variant(Param("pOrganograma")), tipoPgto = Inteiro("pTipoPagamento");
+    const pl::Variant local = Inteiro("pCodigoLocalCtb");
     // Payments of this run count as existing for the digits that follow.
     TPagamentos existentes = PagamentosExistentes();
     // The entries of every digit read at once, taken digit by digit (by the
-    // first character of the person's CPF) in the order read.
+    // first character of the person's CPF), each digit in the order read.
     auto ds = pl::ExecutarSQL(SQLLancamentos(""), pl::VarArrayOf({Data("pDataFinal"), Data("pDataInicial")}));
-    int novos = 0;
-    for (int d = 0; d <= 9; ++d) {
-      bool algum = false;
+    struct TLancamento {
+      pl::Variant emp, terc, compet, numero, serie, opcao, aliq, base, estab, data, emissao;
+    };
+    std::vector<TLancamento> porDigito[10];
+    {
+      pl::TField* cpf = ds->FieldByName("INSCRPESSOA");
+      pl::TField* campos[] = {ds->FieldByName("CODIGOEMPRESA"), ds->FieldByName("CODIGOTERC"),
+                              ds->FieldByName("COMPET"),        ds->FieldByName("NUMERONF"),
+                              ds->FieldByName("SERIENF"),       ds->FieldByName("OPCAOTRIBUTACAOPRODRURAL"),
+                              ds->FieldByName("ALIQFUNRURAL"),  ds->FieldByName("BASECALCULOFUNRURAL"),
+                              ds->FieldByName("CODIGOESTAB"),   ds->FieldByName("DATALCTOFIS"),
+                              ds->FieldByName("DATAEMISSAO")};
       for (ds->First(); !ds->Eof(); ds->Next()) {
-        const std::string cpf = ds->FieldByName("INSCRPESSOA")->AsString();
-        if (cpf.empty() || cpf[0] != static_cast<char>('0' + d)) continue;
-        algum = true;
-        const pl::Variant emp = ds->FieldByName("CODIGOEMPRESA")->AsVariant();
-        const pl::Variant terc = ds->FieldByName("CODIGOTERC")->AsVariant();
-        const pl::Variant compet = ds->FieldByName("COMPET")->AsVariant();
-        const pl::Variant numero = pl::Variant(std::to_string(ds->FieldByName("NUMERONF")->AsInteger()));
-        const pl::Variant serie = ds->FieldByName("SERIENF")->AsVariant();
-        const pl::Variant opcao = ds->FieldByName("OPCAOTRIBUTACAOPRODRURAL")->AsVariant();
-        const pl::Variant aliq = ds->FieldByName("ALIQFUNRURAL")->AsVariant();
-        const pl::Variant base = ds->FieldByName("BASECALCULOFUNRURAL")->AsVariant();
-        if (!existentes.chaves.insert(Chave(emp, terc, compet, numero, serie)).second) {
+        const std::string c = cpf->AsString();
+        if (c.empty() || c[0] < '0' || c[0] > '9') continue;
+        porDigito[c[0] - '0'].push_back({campos[0]->AsVariant(), campos[1]->AsVariant(), campos[2]->AsVariant(),
+                                         pl::Variant(std::to_string(campos[3]->AsInteger())),
+                                         campos[4]->AsVariant(), campos[5]->AsVariant(), campos[6]->AsVariant(),
+                                         campos[7]->AsVariant(), campos[8]->AsVariant(), campos[9]->AsVariant(),
+                                         campos[10]->AsVariant()});
+      }
+    }
+    TEmOrdem fila;
+    int novos = 0;
+    for (const auto& lancamentos : porDigito)
+      for (const TLancamento& l : lancamentos) {
+        const std::string competencia = ChaveCompet(l.emp, l.terc, l.compet);
+        if (!existentes.chaves.insert(Chave(competencia, l.numero, l.serie)).second) {
           // The gross value follows the entry's base too: the services are
           // recalculated from it at the end of the run.
-          Block().AddCommand(
-              "UPDATE TERCEIROPGTO SET PERCGPS = :ALIQ, CODIGOIMPOSTOIRRF = :IR, VARIACAOIMPOSTOIRRF = :VIR, "
-              "CODIGOIMPOSTOGPS = :GPS, VARIACAOIMPOSTOGPS = :VGPS, INDOPCCP = :OPC, VALORORIGEMGPS = :BASE "
-              "WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND NUMERO = :N AND " +
-                  std::string(serie.IsNull() ? "SERIE IS NULL" : "SERIE = :S"),
-              serie.IsNull() ? pl::VarArrayOf({aliq, Inteiro("pCodigoImpostoIRRF"), Inteiro("pVariacaoImpostoIRRF"),
-                                               Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), opcao,
-                                               base, emp, terc, compet, numero})
-                             : pl::VarArrayOf({aliq, Inteiro("pCodigoImpostoIRRF"), Inteiro("pVariacaoImpostoIRRF"),
-                                               Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), opcao,
-                                               base, emp, terc, compet, numero, serie}));
+          std::vector<pl::Variant> v = {l.aliq, ir, vir, gps, vgps, l.opcao, l.base, l.emp, l.terc, l.compet, l.numero};
+          if (!l.serie.IsNull()) v.push_back(l.serie);
+          fila.Add(l.serie.IsNull() ? kAtualizarSemSerie : kAtualizarComSerie, std::move(v));
         } else {
           ++novos;
-          Block().AddCommand(
-              "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
-              "ORIGEMDADO, ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, "
-              "VARIACAOIMPOSTOGPS, NUMERODEPENDIR, PERCGPS, NUMERO, SERIE, GPSORIGEM, TIPOPAGAMENTO, CODIGOLOCALCTB, "
-              "DATAEMISSAO, INDOPCCP, VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, DATAHORALCTO) VALUES "
-              "(:E, :T, :C, :SEQ, :ESTAB, :ORGAN, 3, 0, :DATAPGTO, :IR, :VIR, :GPS, :VGPS, 0, "
-              ":ALIQ, :N, :S, 2, :TIPOPGTO, :LOCAL, :EMISSAO, :OPC, :BASE, 0, :USUARIO, {CURRENT_TIMESTAMP})",
-              pl::VarArrayOf({emp, terc, compet, ++existentes.seq[ChaveCompet(emp, terc, compet)],
-                              ds->FieldByName("CODIGOESTAB")->AsVariant(),
-                              pl::Variant(Param("pOrganograma")), ds->FieldByName("DATALCTOFIS")->AsVariant(),
-                              Inteiro("pCodigoImpostoIRRF"), Inteiro("pVariacaoImpostoIRRF"),
-                              Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), aliq, numero, serie,
-                              Inteiro("pTipoPagamento"), Inteiro("pCodigoLocalCtb"),
-                              ds->FieldByName("DATAEMISSAO")->AsVariant(), opcao, base, usuario}));
+          fila.Add(kIncluir, {l.emp, l.terc, l.compet, ++existentes.seq[competencia], l.estab, organ, l.data, ir,
+                              vir, gps, vgps, l.aliq, l.numero, l.serie, tipoPgto, local, l.emissao, l.opcao, l.base,
+                              usuario});
         }
       }
-      if (algum) Block().ExecuteBlock();
-    }
+    fila.Enviar();
+    adiamento.Concluir();
     // Statistics that count the payments and bank settings just written;
     // planned from a (nearly) empty table, the services' merge takes each
     // digit's join row by row.
@@ -363,13 +376,35 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     t.Commit();
   }
 
+  // Statements in the order added, the rows of consecutive ones of the same
+  // text as one bulk (ExecutarSQLLote, deferrable); `texto` outlives the queue.
+  class TEmOrdem {
+   public:
+    void Add(const std::string& texto, std::vector<pl::Variant> valores) {
+      if (texto_ != nullptr && *texto_ != texto) Enviar();
+      texto_ = &texto;
+      linhas_.push_back(std::move(valores));
+      if (linhas_.size() >= 512) Enviar();
+    }
+    void Enviar() {
+      if (linhas_.empty()) return;
+      std::vector<std::vector<pl::Variant>> linhas;
+      linhas.swap(linhas_);
+      pl::ExecutarSQLLote(*texto_, linhas, nullptr, true);
+    }
+
+   private:
+    const std::string* texto_ = nullptr;
+    std::vector<std::vector<pl::Variant>> linhas_;
+  };
+
   static std::string ChaveCompet(const pl::Variant& emp, const pl::Variant& terc, const pl::Variant& compet) {
     return pl::VarToStr(emp) + "|" + pl::VarToStr(terc) + "|" +
            pl::FormatDateTime("yyyy-mm-dd", pl::DateOf(compet.AsDateTime()));
   }
-  static std::string Chave(const pl::Variant& emp, const pl::Variant& terc, const pl::Variant& compet,
-                           const pl::Variant& numero, const pl::Variant& serie) {
-    return ChaveCompet(emp, terc, compet) + "|" + pl::VarToStr(numero) + "|" +
+  // `competencia` is ChaveCompet's.
+  static std::string Chave(const std::string& competencia, const pl::Variant& numero, const pl::Variant& serie) {
+    return competencia + "|" + pl::VarToStr(numero) + "|" +
            (serie.IsNull() ? std::string("\x01") : pl::Trim(pl::VarToStr(serie)));
   }
 
@@ -391,9 +426,10 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         ":FIM" + pl::FilterInterval("CODIGOEMPRESA", Param("pCodigoEmpresa")),
         pl::VarArrayOf({pl::Variant::FromDate(pl::StartOfTheMonth(ini)), Data("pDataFinal")}));
     for (; !p->Eof(); p->Next()) {
-      r.chaves.insert(Chave(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant(),
-                            p->Fields(3)->AsVariant(), p->Fields(4)->AsVariant()));
-      int& ultima = r.seq[ChaveCompet(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant())];
+      const std::string competencia =
+          ChaveCompet(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant());
+      r.chaves.insert(Chave(competencia, p->Fields(3)->AsVariant(), p->Fields(4)->AsVariant()));
+      int& ultima = r.seq[competencia];
       ultima = std::max(ultima, p->Fields(5)->AsInteger());
     }
     return r;

@@ -99,26 +99,12 @@ const char* const kMsgDescontoMaior =
 
 TnmoxOTerceiroPgtoServico* gCalculadora = nullptr;
 
-// The run's statements may wait inside a TAdiamentoGravacao scope (on
-// PostgreSQL they go to the server together with the next round trip).
-class TBlocoAdiavel : public TAutoExecBlockCommand {
- public:
-  using TAutoExecBlockCommand::TAutoExecBlockCommand;
-
- protected:
-  std::int64_t ExecutarUm(const TComandoSQL& comando) override { return ExecutarMesmoTexto(&comando, 1); }
-  std::int64_t ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) override {
-    std::vector<const TParams*> linhas;
-    linhas.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) linhas.push_back(&comandos[i].params);
-    return ExecutarSQLLote(comandos->sql, linhas, &Conexao(), true);
-  }
-};
-
 std::unique_ptr<TAutoExecBlockCommand> NovoBloco(bool adiavel = false) {
   TnDMConexao* con = nDMConexao();
   if (!con) throw Exception("Não há conexão com o banco de dados.");
-  if (adiavel) return std::make_unique<TBlocoAdiavel>(con, con->PegarTipoCon());
+  // The run's statements may wait inside a TAdiamentoGravacao scope (on
+  // PostgreSQL they go to the server together with the next round trip).
+  if (adiavel) return std::make_unique<TAdiavelBlockCommand>(con, con->PegarTipoCon());
   return std::make_unique<TAutoExecBlockCommand>(con, con->PegarTipoCon());
 }
 
@@ -655,6 +641,8 @@ void TnmoxOTerceiroPgtoServico::InserirServicosFixos(double& totalGPS, double& t
 }
 
 void TnmoxOTerceiroPgtoServico::Falhar(const std::string& mensagem) {
+  // The earlier payments' statements first: a failure of theirs is the run's.
+  if (FBlock) FBlock->ExecuteBlock();
   GerenteAviso().AddErro(mensagem);
   FMsgErro += mensagem;
   throw Exception(mensagem);
@@ -1001,7 +989,6 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
         "AND T.COMPET = TERCEIROPGTOSERVICO.COMPET AND T.SEQ = TERCEIROPGTOSERVICO.SEQ " +
         PegarFiltroTerceiroPgto() + ")");
     FBlock->ExecuteBlock();
-
     // The gross-value line of every payment.
     AbrirCursores(false);
     FCur->volta = TCursores::TVolta::Bruto;
@@ -1044,8 +1031,11 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
                           pg.Seq->AsInteger());
       CriarServicosTerceiroPgto();
       InserirServicoTercEmpresa();
-      FBlock->ExecuteBlock();
+      // The payment's statements wait in the batch, in order, with the next
+      // payments' (run at the batch's size and after the last): the loop
+      // reads nothing they write, and many rows of one text go together.
     }
+    FBlock->ExecuteBlock();
     FecharCursores();
     FCur->volta = TCursores::TVolta::Outra;
     FCur->brutoDaVolta = false;

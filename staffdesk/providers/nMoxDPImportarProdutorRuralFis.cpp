@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ namespace staffdesk {
 namespace {
 
 const char* const kSemInscrProd = "'000/0000000'";
+
+// Branches (company and establishment) of the range's entries written out
+// as values in the entries' conditions, at most.
+constexpr int kRamosEscritos = 200;
 
 // New payments from which the tables' statistics are refreshed.
 constexpr int kPagamentosEstatisticas = 1000;
@@ -160,6 +165,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
 
   void Executar() override {
     TnDMDovodOroza::Executar();
+    FCondicaoRamos.reset();
     ImportarTerceiros();
     ImportarTerceiroBanco();
     ImportarPagamentos();
@@ -180,14 +186,46 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
   std::string Filtros() {
     std::string f = pl::FilterInterval("LF.CODIGOEMPRESA", Param("pCodigoEmpresa")) +
                     pl::FilterInterval("T.CODIGOTERC", Param("pTerceiro"));
-    f += " AND EXISTS (SELECT 1 FROM ORGANOGRAMA O WHERE O.CODIGOEMPRESA = LF.CODIGOEMPRESA AND "
-         "O.CODIGOESTAB = LF.CODIGOESTAB AND O.CLASSIFORGAN = " +
-         pl::ValorParaSQL(pl::Variant(Param("pOrganograma"))) + ")";
-    f += " AND EXISTS (SELECT 1 FROM LOCALCONTABIL LC WHERE LC.CODIGOEMPRESA = LF.CODIGOEMPRESA AND "
-         "LC.CODIGOLOCALCTB = " +
-         pl::InteiroParaSQL(Inteiro("pCodigoLocalCtb")) + ")";
+    f += CondicaoRamos();
     f += pl::FilterInterval("PT.OPCAOTRIBUTACAOPRODRURAL", Param("pIndOpcCP1"));
     return f;
+  }
+
+  // The organogram and accounting-location conditions on the entry LF. The
+  // branches of the range's entries that meet both are read once per run
+  // and written out as values: two correlated look-ups cost every row, and
+  // on PostgreSQL the plan of two more tables in each digit's statement.
+  // Past kRamosEscritos branches, the look-ups themselves.
+  const std::string& CondicaoRamos() {
+    if (FCondicaoRamos) return *FCondicaoRamos;
+    const std::string consultas =
+        " AND EXISTS (SELECT 1 FROM ORGANOGRAMA O WHERE O.CODIGOEMPRESA = LF.CODIGOEMPRESA AND "
+        "O.CODIGOESTAB = LF.CODIGOESTAB AND O.CLASSIFORGAN = " +
+        pl::ValorParaSQL(pl::Variant(Param("pOrganograma"))) +
+        ") AND EXISTS (SELECT 1 FROM LOCALCONTABIL LC WHERE LC.CODIGOEMPRESA = LF.CODIGOEMPRESA AND "
+        "LC.CODIGOLOCALCTB = " +
+        pl::InteiroParaSQL(Inteiro("pCodigoLocalCtb")) + ")";
+    auto ds = pl::ExecutarSQL(
+        "SELECT LF.CODIGOEMPRESA, LF.CODIGOESTAB FROM (SELECT DISTINCT CODIGOEMPRESA, CODIGOESTAB FROM LCTOFISENT "
+        "WHERE DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND CODIGOESTAB IS NOT NULL) LF WHERE 0 = 0" +
+            consultas + " ORDER BY 1, 2",
+        pl::VarArrayOf({Data("pDataInicial"), Data("pDataFinal")}));
+    if (ds->RecordCount() > kRamosEscritos) return *(FCondicaoRamos = consultas);
+    // Firebird would walk the entries by these values rather than by the
+    // persons of the digit: there they are kept off the indexes ("+ 0").
+    // PostgreSQL plans by the columns' statistics.
+    const char* const semIndice = pl::TipoConDoProcesso() == pl::TTipoCon::FireBird ? " + 0" : "";
+    std::string c;
+    for (int empresa = 0; !ds->Eof();) {
+      const int e = ds->Fields(0)->AsInteger();
+      c += e != empresa ? std::string(c.empty() ? "" : ")) OR ") + "(LF.CODIGOEMPRESA" + semIndice + " = " +
+                              pl::InteiroParaSQL(e) + " AND LF.CODIGOESTAB" + semIndice + " IN ("
+                        : std::string(", ");
+      c += pl::InteiroParaSQL(ds->Fields(1)->AsInteger());
+      empresa = e;
+      ds->Next();
+    }
+    return *(FCondicaoRamos = c.empty() ? std::string(" AND 1 = 0") : " AND (" + c + ")))");
   }
   static std::string FiltroDigito(int d) { return " AND PS.INSCRFEDERAL LIKE '" + std::to_string(d) + "%'"; }
 
@@ -195,7 +233,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
   // is the person's own (by CPF) or, for a person linked to a natural-person
   // producer, the producer's: two branches, each an equality join.
   std::string SQLLancamentos(const std::string& condicao) {
-    auto ramo = [&](const std::string& terceiro) {
+    auto ramo = [&](const std::string& terceiro, const char* produtor) {
       return std::string(
                  "SELECT LF.CODIGOEMPRESA, LF.CODIGOESTAB, COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS "
                  "INSCRFEDERAL, LF.BASECALCULOFUNRURAL, LF.ALIQFUNRURAL, LF.VALORFUNRURAL, LF.DATALCTOFIS, "
@@ -205,15 +243,16 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
              "PT.OPCAOTRIBUTACAOPRODRURAL, LF.CODIGOLCTOFIS, PS.INSCRFEDERAL AS INSCRPESSOA "
              "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA AND PS.PRODUTRURAL = '1'" +
              kTributacao +
-             " LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
-             "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
-             "JOIN TERCEIRO T ON " +
-             terceiro + kRegraInscrProd +
+             produtor + " PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA " + produtor +
+             " PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA JOIN TERCEIRO T ON " + terceiro + kRegraInscrProd +
              " WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND LF.BASECALCULOFUNRURAL > 0" + kTemBanco +
              Filtros() + condicao;
     };
-    return ramo("T.CPFTERC = PS.INSCRFEDERAL") + " UNION ALL " +
-           ramo(MenorTerceiro("PSF.INSCRFEDERAL") + " AND T.CPFTERC <> PS.INSCRFEDERAL") + " ORDER BY 1, 2, 11, 7, 16";
+    // The linked producer's branch joins the link: without one it has no row
+    // (and the server need not walk the entries for it).
+    return ramo("T.CPFTERC = PS.INSCRFEDERAL", " LEFT JOIN") + " UNION ALL " +
+           ramo(MenorTerceiro("PSF.INSCRFEDERAL") + " AND T.CPFTERC <> PS.INSCRFEDERAL", " JOIN") +
+           " ORDER BY 1, 2, 11, 7, 16";
   }
 
   pl::TAutoExecBlockCommand& Block() {
@@ -669,6 +708,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     }
   }
 
+  std::optional<std::string> FCondicaoRamos;  // CondicaoRamos of the run
   TnControleImpostoProcesso FControleImpostoIRRF;
   TnControleImpostoProcesso FControleImpostoGPS;
   std::unique_ptr<pl::TAutoExecBlockCommand> FBlock;

@@ -21,6 +21,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LoteColunas.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/db/builders/MergeUpsert.h"
@@ -352,6 +353,20 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         "DATAEMISSAO, INDOPCCP, VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, DATAHORALCTO) VALUES "
         "(:E, :T, :C, :SEQ, :ESTAB, :ORGAN, 3, 0, :DATAPGTO, :IR, :VIR, :GPS, :VGPS, 0, "
         ":ALIQ, :N, :S, 2, :TIPOPGTO, :LOCAL, :EMISSAO, :OPC, :BASE, 0, :USUARIO, {CURRENT_TIMESTAMP})";
+    // The same on PostgreSQL as one statement, each column an array.
+    static const TColunas kIncluirColunas = {
+        "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, ORIGEMDADO, "
+        "ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, VARIACAOIMPOSTOGPS, "
+        "NUMERODEPENDIR, PERCGPS, NUMERO, SERIE, GPSORIGEM, TIPOPAGAMENTO, CODIGOLOCALCTB, DATAEMISSAO, INDOPCCP, "
+        "VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, DATAHORALCTO) SELECT C1, C2, C3, C4, C5, C6, 3, 0, "
+        "C7, C8, C9, C10, C11, 0, C12, C13, C14, 2, C15, C16, C17, C18, C19, 0, C20, {CURRENT_TIMESTAMP} FROM "
+        "UNNEST(CAST(:C1 AS INTEGER[]), CAST(:C2 AS INTEGER[]), CAST(:C3 AS DATE[]), CAST(:C4 AS INTEGER[]), "
+        "CAST(:C5 AS INTEGER[]), CAST(:C6 AS VARCHAR[]), CAST(:C7 AS DATE[]), CAST(:C8 AS INTEGER[]), "
+        "CAST(:C9 AS INTEGER[]), CAST(:C10 AS INTEGER[]), CAST(:C11 AS INTEGER[]), CAST(:C12 AS NUMERIC[]), "
+        "CAST(:C13 AS VARCHAR[]), CAST(:C14 AS VARCHAR[]), CAST(:C15 AS INTEGER[]), CAST(:C16 AS INTEGER[]), "
+        "CAST(:C17 AS DATE[]), CAST(:C18 AS INTEGER[]), CAST(:C19 AS NUMERIC[]), CAST(:C20 AS INTEGER[])) "
+        "AS L(C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17, C18, C19, C20)",
+        "IIDIISDIIIINSSIIDINI"};
     pl::TTransacao t;
     // PostgreSQL: the payments wait and go together, several rows a
     // statement; a failing one raises before the commit.
@@ -401,9 +416,10 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
           fila.Add(l.serie.IsNull() ? kAtualizarSemSerie : kAtualizarComSerie, std::move(v));
         } else {
           ++novos;
-          fila.Add(kIncluir, {l.emp, l.terc, l.compet, ++existentes.seq[competencia], l.estab, organ, l.data, ir,
-                              vir, gps, vgps, l.aliq, l.numero, l.serie, tipoPgto, local, l.emissao, l.opcao, l.base,
-                              usuario});
+          fila.Add(kIncluir,
+                   {l.emp, l.terc, l.compet, ++existentes.seq[competencia], l.estab, organ, l.data, ir, vir, gps, vgps,
+                    l.aliq, l.numero, l.serie, tipoPgto, local, l.emissao, l.opcao, l.base, usuario},
+                   &kIncluirColunas);
         }
       }
     fila.Enviar();
@@ -415,25 +431,38 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     t.Commit();
   }
 
+  // An insert's rows as column arrays (ExecutarSQLLoteColunas).
+  struct TColunas {
+    std::string texto;
+    std::string tipos;
+  };
+
   // Statements in the order added, the rows of consecutive ones of the same
-  // text as one bulk (ExecutarSQLLote, deferrable); `texto` outlives the queue.
+  // text as one bulk: ExecutarSQLLote, deferrable, or with `colunas` one
+  // statement on PostgreSQL. The texts outlive the queue.
   class TEmOrdem {
    public:
-    void Add(const std::string& texto, std::vector<pl::Variant> valores) {
+    void Add(const std::string& texto, std::vector<pl::Variant> valores, const TColunas* colunas = nullptr) {
       if (texto_ != nullptr && *texto_ != texto) Enviar();
       texto_ = &texto;
+      colunas_ = colunas;
       linhas_.push_back(std::move(valores));
-      if (linhas_.size() >= 512) Enviar();
+      if (linhas_.size() >= kPorVez) Enviar();
     }
     void Enviar() {
       if (linhas_.empty()) return;
       std::vector<std::vector<pl::Variant>> linhas;
       linhas.swap(linhas_);
-      pl::ExecutarSQLLote(*texto_, linhas, nullptr, true);
+      if (colunas_)
+        pl::ExecutarSQLLoteColunas(*texto_, colunas_->texto, colunas_->tipos, linhas);
+      else
+        pl::ExecutarSQLLote(*texto_, linhas, nullptr, true);
     }
 
    private:
+    static constexpr std::size_t kPorVez = 2048;
     const std::string* texto_ = nullptr;
+    const TColunas* colunas_ = nullptr;
     std::vector<std::vector<pl::Variant>> linhas_;
   };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/LoteColunas.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/db/builders/MergeUpsert.h"
@@ -35,6 +37,10 @@ namespace staffdesk {
 namespace {
 
 const char* const kSemInscrProd = "'000/0000000'";
+
+// Branches (company and establishment) of the range's entries written out
+// as values in the entries' conditions, at most.
+constexpr int kRamosEscritos = 200;
 
 // New payments from which the tables' statistics are refreshed.
 constexpr int kPagamentosEstatisticas = 1000;
@@ -86,10 +92,10 @@ class TnMoxDPImportarPessoaParaTerceiro : public pl::TnDMDovodOroza {
         "OR TRIM(P.INSCRPROD) = '000/0000000' OR T.INSCRPROD = P.INSCRPROD)) THEN 1 ELSE 0 END AS EXISTE "
         "FROM (SELECT DISTINCT COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS INSCRFEDERAL, "
         "COALESCE(PSF.NOMEPESSOA, PS.NOMEPESSOA) AS NOMEPESSOA, PS.INSCRPROD "
-        "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA "
+        "FROM (SELECT DISTINCT CODIGOPESSOA FROM LCTOFISENT WHERE DATALCTOFIS BETWEEN :DATAINICIAL AND "
+        ":DATAFINAL) LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA "
         "LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
-        "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
-        "WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND PS.PRODUTRURAL = '1') P "
+        "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA WHERE PS.PRODUTRURAL = '1') P "
         "ORDER BY 1, 3",
         pl::VarArrayOf({pl::Variant::FromDate(Item("pCompetInicial").GetAsDate()),
                         pl::Variant::FromDate(Item("pCompetFinal").GetAsDate())}));
@@ -160,6 +166,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
 
   void Executar() override {
     TnDMDovodOroza::Executar();
+    FCondicaoRamos.reset();
     ImportarTerceiros();
     ImportarTerceiroBanco();
     ImportarPagamentos();
@@ -180,14 +187,46 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
   std::string Filtros() {
     std::string f = pl::FilterInterval("LF.CODIGOEMPRESA", Param("pCodigoEmpresa")) +
                     pl::FilterInterval("T.CODIGOTERC", Param("pTerceiro"));
-    f += " AND EXISTS (SELECT 1 FROM ORGANOGRAMA O WHERE O.CODIGOEMPRESA = LF.CODIGOEMPRESA AND "
-         "O.CODIGOESTAB = LF.CODIGOESTAB AND O.CLASSIFORGAN = " +
-         pl::ValorParaSQL(pl::Variant(Param("pOrganograma"))) + ")";
-    f += " AND EXISTS (SELECT 1 FROM LOCALCONTABIL LC WHERE LC.CODIGOEMPRESA = LF.CODIGOEMPRESA AND "
-         "LC.CODIGOLOCALCTB = " +
-         pl::InteiroParaSQL(Inteiro("pCodigoLocalCtb")) + ")";
+    f += CondicaoRamos();
     f += pl::FilterInterval("PT.OPCAOTRIBUTACAOPRODRURAL", Param("pIndOpcCP1"));
     return f;
+  }
+
+  // The organogram and accounting-location conditions on the entry LF. The
+  // branches of the range's entries that meet both are read once per run
+  // and written out as values: two correlated look-ups cost every row, and
+  // on PostgreSQL the plan of two more tables in each digit's statement.
+  // Past kRamosEscritos branches, the look-ups themselves.
+  const std::string& CondicaoRamos() {
+    if (FCondicaoRamos) return *FCondicaoRamos;
+    const std::string consultas =
+        " AND EXISTS (SELECT 1 FROM ORGANOGRAMA O WHERE O.CODIGOEMPRESA = LF.CODIGOEMPRESA AND "
+        "O.CODIGOESTAB = LF.CODIGOESTAB AND O.CLASSIFORGAN = " +
+        pl::ValorParaSQL(pl::Variant(Param("pOrganograma"))) +
+        ") AND EXISTS (SELECT 1 FROM LOCALCONTABIL LC WHERE LC.CODIGOEMPRESA = LF.CODIGOEMPRESA AND "
+        "LC.CODIGOLOCALCTB = " +
+        pl::InteiroParaSQL(Inteiro("pCodigoLocalCtb")) + ")";
+    auto ds = pl::ExecutarSQL(
+        "SELECT LF.CODIGOEMPRESA, LF.CODIGOESTAB FROM (SELECT DISTINCT CODIGOEMPRESA, CODIGOESTAB FROM LCTOFISENT "
+        "WHERE DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND CODIGOESTAB IS NOT NULL) LF WHERE 0 = 0" +
+            consultas + " ORDER BY 1, 2",
+        pl::VarArrayOf({Data("pDataInicial"), Data("pDataFinal")}));
+    if (ds->RecordCount() > kRamosEscritos) return *(FCondicaoRamos = consultas);
+    // Firebird would walk the entries by these values rather than by the
+    // persons of the digit: there they are kept off the indexes ("+ 0").
+    // PostgreSQL plans by the columns' statistics.
+    const char* const semIndice = pl::TipoConDoProcesso() == pl::TTipoCon::FireBird ? " + 0" : "";
+    std::string c;
+    for (int empresa = 0; !ds->Eof();) {
+      const int e = ds->Fields(0)->AsInteger();
+      c += e != empresa ? std::string(c.empty() ? "" : ")) OR ") + "(LF.CODIGOEMPRESA" + semIndice + " = " +
+                              pl::InteiroParaSQL(e) + " AND LF.CODIGOESTAB" + semIndice + " IN ("
+                        : std::string(", ");
+      c += pl::InteiroParaSQL(ds->Fields(1)->AsInteger());
+      empresa = e;
+      ds->Next();
+    }
+    return *(FCondicaoRamos = c.empty() ? std::string(" AND 1 = 0") : " AND (" + c + ")))");
   }
   static std::string FiltroDigito(int d) { return " AND PS.INSCRFEDERAL LIKE '" + std::to_string(d) + "%'"; }
 
@@ -195,7 +234,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
   // is the person's own (by CPF) or, for a person linked to a natural-person
   // producer, the producer's: two branches, each an equality join.
   std::string SQLLancamentos(const std::string& condicao) {
-    auto ramo = [&](const std::string& terceiro) {
+    auto ramo = [&](const std::string& terceiro, const char* produtor) {
       return std::string(
                  "SELECT LF.CODIGOEMPRESA, LF.CODIGOESTAB, COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS "
                  "INSCRFEDERAL, LF.BASECALCULOFUNRURAL, LF.ALIQFUNRURAL, LF.VALORFUNRURAL, LF.DATALCTOFIS, "
@@ -205,19 +244,20 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
              "PT.OPCAOTRIBUTACAOPRODRURAL, LF.CODIGOLCTOFIS, PS.INSCRFEDERAL AS INSCRPESSOA "
              "FROM LCTOFISENT LF JOIN PESSOA PS ON PS.CODIGOPESSOA = LF.CODIGOPESSOA AND PS.PRODUTRURAL = '1'" +
              kTributacao +
-             " LEFT JOIN PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA "
-             "LEFT JOIN PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA "
-             "JOIN TERCEIRO T ON " +
-             terceiro + kRegraInscrProd +
+             produtor + " PESSOAPRODUTORRURAL PPR ON PPR.CODIGOPESSOAJURIDICA = PS.CODIGOPESSOA " + produtor +
+             " PESSOA PSF ON PSF.CODIGOPESSOA = PPR.CODIGOPESSOA JOIN TERCEIRO T ON " + terceiro + kRegraInscrProd +
              " WHERE LF.DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL AND LF.BASECALCULOFUNRURAL > 0" + kTemBanco +
              Filtros() + condicao;
     };
-    return ramo("T.CPFTERC = PS.INSCRFEDERAL") + " UNION ALL " +
-           ramo(MenorTerceiro("PSF.INSCRFEDERAL") + " AND T.CPFTERC <> PS.INSCRFEDERAL") + " ORDER BY 1, 2, 11, 7, 16";
+    // The linked producer's branch joins the link: without one it has no row
+    // (and the server need not walk the entries for it).
+    return ramo("T.CPFTERC = PS.INSCRFEDERAL", " LEFT JOIN") + " UNION ALL " +
+           ramo(MenorTerceiro("PSF.INSCRFEDERAL") + " AND T.CPFTERC <> PS.INSCRFEDERAL", " JOIN") +
+           " ORDER BY 1, 2, 11, 7, 16";
   }
 
   pl::TAutoExecBlockCommand& Block() {
-    if (!FBlock) FBlock = std::make_unique<pl::TAutoExecBlockCommand>(pl::nDMConexao(), pl::TipoConDoProcesso());
+    if (!FBlock) FBlock = std::make_unique<pl::TAdiavelBlockCommand>(pl::nDMConexao(), pl::TipoConDoProcesso());
     return *FBlock;
   }
 
@@ -300,62 +340,90 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
 
   // 3. One payment per invoice: updated when it exists, inserted otherwise.
   void ImportarPagamentos() {
+    static const std::string kAtualizar =
+        "UPDATE TERCEIROPGTO SET PERCGPS = :ALIQ, CODIGOIMPOSTOIRRF = :IR, VARIACAOIMPOSTOIRRF = :VIR, "
+        "CODIGOIMPOSTOGPS = :GPS, VARIACAOIMPOSTOGPS = :VGPS, INDOPCCP = :OPC, VALORORIGEMGPS = :BASE "
+        "WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND NUMERO = :N AND ";
+    static const std::string kAtualizarSemSerie = kAtualizar + "SERIE IS NULL";
+    static const std::string kAtualizarComSerie = kAtualizar + "SERIE = :S";
+    static const std::string kIncluir =
+        "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
+        "ORIGEMDADO, ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, "
+        "VARIACAOIMPOSTOGPS, NUMERODEPENDIR, PERCGPS, NUMERO, SERIE, GPSORIGEM, TIPOPAGAMENTO, CODIGOLOCALCTB, "
+        "DATAEMISSAO, INDOPCCP, VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, DATAHORALCTO) VALUES "
+        "(:E, :T, :C, :SEQ, :ESTAB, :ORGAN, 3, 0, :DATAPGTO, :IR, :VIR, :GPS, :VGPS, 0, "
+        ":ALIQ, :N, :S, 2, :TIPOPGTO, :LOCAL, :EMISSAO, :OPC, :BASE, 0, :USUARIO, {CURRENT_TIMESTAMP})";
+    // The same on PostgreSQL as one statement, each column an array.
+    static const TColunas kIncluirColunas = {
+        "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, ORIGEMDADO, "
+        "ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, VARIACAOIMPOSTOGPS, "
+        "NUMERODEPENDIR, PERCGPS, NUMERO, SERIE, GPSORIGEM, TIPOPAGAMENTO, CODIGOLOCALCTB, DATAEMISSAO, INDOPCCP, "
+        "VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, DATAHORALCTO) SELECT C1, C2, C3, C4, C5, C6, 3, 0, "
+        "C7, C8, C9, C10, C11, 0, C12, C13, C14, 2, C15, C16, C17, C18, C19, 0, C20, {CURRENT_TIMESTAMP} FROM "
+        "UNNEST(CAST(:C1 AS INTEGER[]), CAST(:C2 AS INTEGER[]), CAST(:C3 AS DATE[]), CAST(:C4 AS INTEGER[]), "
+        "CAST(:C5 AS INTEGER[]), CAST(:C6 AS VARCHAR[]), CAST(:C7 AS DATE[]), CAST(:C8 AS INTEGER[]), "
+        "CAST(:C9 AS INTEGER[]), CAST(:C10 AS INTEGER[]), CAST(:C11 AS INTEGER[]), CAST(:C12 AS NUMERIC[]), "
+        "CAST(:C13 AS VARCHAR[]), CAST(:C14 AS VARCHAR[]), CAST(:C15 AS INTEGER[]), CAST(:C16 AS INTEGER[]), "
+        "CAST(:C17 AS DATE[]), CAST(:C18 AS INTEGER[]), CAST(:C19 AS NUMERIC[]), CAST(:C20 AS INTEGER[])) "
+        "AS L(C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17, C18, C19, C20)",
+        "IIDIISDIIIINSSIIDINI"};
     pl::TTransacao t;
-    const int usuario = pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0;
+    // PostgreSQL: the payments wait and go together, several rows a
+    // statement; a failing one raises before the commit.
+    pl::TAdiamentoGravacao adiamento;
+    const pl::Variant usuario = pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0;
+    const pl::Variant ir = Inteiro("pCodigoImpostoIRRF"), vir = Inteiro("pVariacaoImpostoIRRF");
+    const pl::Variant gps = Inteiro("pCodigoImpostoGPS"), vgps = Inteiro("pVariacaoImpostoGPS");
+    const pl::Variant organ = pl::Variant(Param("pOrganograma")), tipoPgto = Inteiro("pTipoPagamento");
+    const pl::Variant local = Inteiro("pCodigoLocalCtb");
     // Payments of this run count as existing for the digits that follow.
     TPagamentos existentes = PagamentosExistentes();
     // The entries of every digit read at once, taken digit by digit (by the
-    // first character of the person's CPF) in the order read.
+    // first character of the person's CPF), each digit in the order read.
     auto ds = pl::ExecutarSQL(SQLLancamentos(""), pl::VarArrayOf({Data("pDataFinal"), Data("pDataInicial")}));
-    int novos = 0;
-    for (int d = 0; d <= 9; ++d) {
-      bool algum = false;
+    struct TLancamento {
+      pl::Variant emp, terc, compet, numero, serie, opcao, aliq, base, estab, data, emissao;
+    };
+    std::vector<TLancamento> porDigito[10];
+    {
+      pl::TField* cpf = ds->FieldByName("INSCRPESSOA");
+      pl::TField* campos[] = {ds->FieldByName("CODIGOEMPRESA"), ds->FieldByName("CODIGOTERC"),
+                              ds->FieldByName("COMPET"),        ds->FieldByName("NUMERONF"),
+                              ds->FieldByName("SERIENF"),       ds->FieldByName("OPCAOTRIBUTACAOPRODRURAL"),
+                              ds->FieldByName("ALIQFUNRURAL"),  ds->FieldByName("BASECALCULOFUNRURAL"),
+                              ds->FieldByName("CODIGOESTAB"),   ds->FieldByName("DATALCTOFIS"),
+                              ds->FieldByName("DATAEMISSAO")};
       for (ds->First(); !ds->Eof(); ds->Next()) {
-        const std::string cpf = ds->FieldByName("INSCRPESSOA")->AsString();
-        if (cpf.empty() || cpf[0] != static_cast<char>('0' + d)) continue;
-        algum = true;
-        const pl::Variant emp = ds->FieldByName("CODIGOEMPRESA")->AsVariant();
-        const pl::Variant terc = ds->FieldByName("CODIGOTERC")->AsVariant();
-        const pl::Variant compet = ds->FieldByName("COMPET")->AsVariant();
-        const pl::Variant numero = pl::Variant(std::to_string(ds->FieldByName("NUMERONF")->AsInteger()));
-        const pl::Variant serie = ds->FieldByName("SERIENF")->AsVariant();
-        const pl::Variant opcao = ds->FieldByName("OPCAOTRIBUTACAOPRODRURAL")->AsVariant();
-        const pl::Variant aliq = ds->FieldByName("ALIQFUNRURAL")->AsVariant();
-        const pl::Variant base = ds->FieldByName("BASECALCULOFUNRURAL")->AsVariant();
-        if (!existentes.chaves.insert(Chave(emp, terc, compet, numero, serie)).second) {
+        const std::string c = cpf->AsString();
+        if (c.empty() || c[0] < '0' || c[0] > '9') continue;
+        porDigito[c[0] - '0'].push_back({campos[0]->AsVariant(), campos[1]->AsVariant(), campos[2]->AsVariant(),
+                                         pl::Variant(std::to_string(campos[3]->AsInteger())),
+                                         campos[4]->AsVariant(), campos[5]->AsVariant(), campos[6]->AsVariant(),
+                                         campos[7]->AsVariant(), campos[8]->AsVariant(), campos[9]->AsVariant(),
+                                         campos[10]->AsVariant()});
+      }
+    }
+    TEmOrdem fila;
+    int novos = 0;
+    for (const auto& lancamentos : porDigito)
+      for (const TLancamento& l : lancamentos) {
+        const std::string competencia = ChaveCompet(l.emp, l.terc, l.compet);
+        if (!existentes.chaves.insert(Chave(competencia, l.numero, l.serie)).second) {
           // The gross value follows the entry's base too: the services are
           // recalculated from it at the end of the run.
-          Block().AddCommand(
-              "UPDATE TERCEIROPGTO SET PERCGPS = :ALIQ, CODIGOIMPOSTOIRRF = :IR, VARIACAOIMPOSTOIRRF = :VIR, "
-              "CODIGOIMPOSTOGPS = :GPS, VARIACAOIMPOSTOGPS = :VGPS, INDOPCCP = :OPC, VALORORIGEMGPS = :BASE "
-              "WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND NUMERO = :N AND " +
-                  std::string(serie.IsNull() ? "SERIE IS NULL" : "SERIE = :S"),
-              serie.IsNull() ? pl::VarArrayOf({aliq, Inteiro("pCodigoImpostoIRRF"), Inteiro("pVariacaoImpostoIRRF"),
-                                               Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), opcao,
-                                               base, emp, terc, compet, numero})
-                             : pl::VarArrayOf({aliq, Inteiro("pCodigoImpostoIRRF"), Inteiro("pVariacaoImpostoIRRF"),
-                                               Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), opcao,
-                                               base, emp, terc, compet, numero, serie}));
+          std::vector<pl::Variant> v = {l.aliq, ir, vir, gps, vgps, l.opcao, l.base, l.emp, l.terc, l.compet, l.numero};
+          if (!l.serie.IsNull()) v.push_back(l.serie);
+          fila.Add(l.serie.IsNull() ? kAtualizarSemSerie : kAtualizarComSerie, std::move(v));
         } else {
           ++novos;
-          Block().AddCommand(
-              "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
-              "ORIGEMDADO, ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, "
-              "VARIACAOIMPOSTOGPS, NUMERODEPENDIR, PERCGPS, NUMERO, SERIE, GPSORIGEM, TIPOPAGAMENTO, CODIGOLOCALCTB, "
-              "DATAEMISSAO, INDOPCCP, VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, DATAHORALCTO) VALUES "
-              "(:E, :T, :C, :SEQ, :ESTAB, :ORGAN, 3, 0, :DATAPGTO, :IR, :VIR, :GPS, :VGPS, 0, "
-              ":ALIQ, :N, :S, 2, :TIPOPGTO, :LOCAL, :EMISSAO, :OPC, :BASE, 0, :USUARIO, {CURRENT_TIMESTAMP})",
-              pl::VarArrayOf({emp, terc, compet, ++existentes.seq[ChaveCompet(emp, terc, compet)],
-                              ds->FieldByName("CODIGOESTAB")->AsVariant(),
-                              pl::Variant(Param("pOrganograma")), ds->FieldByName("DATALCTOFIS")->AsVariant(),
-                              Inteiro("pCodigoImpostoIRRF"), Inteiro("pVariacaoImpostoIRRF"),
-                              Inteiro("pCodigoImpostoGPS"), Inteiro("pVariacaoImpostoGPS"), aliq, numero, serie,
-                              Inteiro("pTipoPagamento"), Inteiro("pCodigoLocalCtb"),
-                              ds->FieldByName("DATAEMISSAO")->AsVariant(), opcao, base, usuario}));
+          fila.Add(kIncluir,
+                   {l.emp, l.terc, l.compet, ++existentes.seq[competencia], l.estab, organ, l.data, ir, vir, gps, vgps,
+                    l.aliq, l.numero, l.serie, tipoPgto, local, l.emissao, l.opcao, l.base, usuario},
+                   &kIncluirColunas);
         }
       }
-      if (algum) Block().ExecuteBlock();
-    }
+    fila.Enviar();
+    adiamento.Concluir();
     // Statistics that count the payments and bank settings just written;
     // planned from a (nearly) empty table, the services' merge takes each
     // digit's join row by row.
@@ -363,13 +431,48 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     t.Commit();
   }
 
+  // An insert's rows as column arrays (ExecutarSQLLoteColunas).
+  struct TColunas {
+    std::string texto;
+    std::string tipos;
+  };
+
+  // Statements in the order added, the rows of consecutive ones of the same
+  // text as one bulk: ExecutarSQLLote, deferrable, or with `colunas` one
+  // statement on PostgreSQL. The texts outlive the queue.
+  class TEmOrdem {
+   public:
+    void Add(const std::string& texto, std::vector<pl::Variant> valores, const TColunas* colunas = nullptr) {
+      if (texto_ != nullptr && *texto_ != texto) Enviar();
+      texto_ = &texto;
+      colunas_ = colunas;
+      linhas_.push_back(std::move(valores));
+      if (linhas_.size() >= kPorVez) Enviar();
+    }
+    void Enviar() {
+      if (linhas_.empty()) return;
+      std::vector<std::vector<pl::Variant>> linhas;
+      linhas.swap(linhas_);
+      if (colunas_)
+        pl::ExecutarSQLLoteColunas(*texto_, colunas_->texto, colunas_->tipos, linhas);
+      else
+        pl::ExecutarSQLLote(*texto_, linhas, nullptr, true);
+    }
+
+   private:
+    static constexpr std::size_t kPorVez = 2048;
+    const std::string* texto_ = nullptr;
+    const TColunas* colunas_ = nullptr;
+    std::vector<std::vector<pl::Variant>> linhas_;
+  };
+
   static std::string ChaveCompet(const pl::Variant& emp, const pl::Variant& terc, const pl::Variant& compet) {
     return pl::VarToStr(emp) + "|" + pl::VarToStr(terc) + "|" +
            pl::FormatDateTime("yyyy-mm-dd", pl::DateOf(compet.AsDateTime()));
   }
-  static std::string Chave(const pl::Variant& emp, const pl::Variant& terc, const pl::Variant& compet,
-                           const pl::Variant& numero, const pl::Variant& serie) {
-    return ChaveCompet(emp, terc, compet) + "|" + pl::VarToStr(numero) + "|" +
+  // `competencia` is ChaveCompet's.
+  static std::string Chave(const std::string& competencia, const pl::Variant& numero, const pl::Variant& serie) {
+    return competencia + "|" + pl::VarToStr(numero) + "|" +
            (serie.IsNull() ? std::string("\x01") : pl::Trim(pl::VarToStr(serie)));
   }
 
@@ -391,9 +494,10 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         ":FIM" + pl::FilterInterval("CODIGOEMPRESA", Param("pCodigoEmpresa")),
         pl::VarArrayOf({pl::Variant::FromDate(pl::StartOfTheMonth(ini)), Data("pDataFinal")}));
     for (; !p->Eof(); p->Next()) {
-      r.chaves.insert(Chave(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant(),
-                            p->Fields(3)->AsVariant(), p->Fields(4)->AsVariant()));
-      int& ultima = r.seq[ChaveCompet(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant())];
+      const std::string competencia =
+          ChaveCompet(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant());
+      r.chaves.insert(Chave(competencia, p->Fields(3)->AsVariant(), p->Fields(4)->AsVariant()));
+      int& ultima = r.seq[competencia];
       ultima = std::max(ultima, p->Fields(5)->AsInteger());
     }
     return r;
@@ -633,6 +737,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     }
   }
 
+  std::optional<std::string> FCondicaoRamos;  // CondicaoRamos of the run
   TnControleImpostoProcesso FControleImpostoIRRF;
   TnControleImpostoProcesso FControleImpostoGPS;
   std::unique_ptr<pl::TAutoExecBlockCommand> FBlock;

@@ -87,6 +87,9 @@ bool Em(int v, std::initializer_list<int> lista) {
   return false;
 }
 
+// Codes the company-services list never takes.
+bool ForaDaListaDaEmpresa(int codigo) { return Em(codigo, {9062, 9054, 9055, 9056}); }
+
 // The origins whose payments have a GPS base line.
 bool OrigemTemBaseGPS(int o) { return Em(o, {1, 2, 3, 5, 9, 10, 11}); }
 
@@ -99,26 +102,12 @@ const char* const kMsgDescontoMaior =
 
 TnmoxOTerceiroPgtoServico* gCalculadora = nullptr;
 
-// The run's statements may wait inside a TAdiamentoGravacao scope (on
-// PostgreSQL they go to the server together with the next round trip).
-class TBlocoAdiavel : public TAutoExecBlockCommand {
- public:
-  using TAutoExecBlockCommand::TAutoExecBlockCommand;
-
- protected:
-  std::int64_t ExecutarUm(const TComandoSQL& comando) override { return ExecutarMesmoTexto(&comando, 1); }
-  std::int64_t ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) override {
-    std::vector<const TParams*> linhas;
-    linhas.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) linhas.push_back(&comandos[i].params);
-    return ExecutarSQLLote(comandos->sql, linhas, &Conexao(), true);
-  }
-};
-
 std::unique_ptr<TAutoExecBlockCommand> NovoBloco(bool adiavel = false) {
   TnDMConexao* con = nDMConexao();
   if (!con) throw Exception("Não há conexão com o banco de dados.");
-  if (adiavel) return std::make_unique<TBlocoAdiavel>(con, con->PegarTipoCon());
+  // The run's statements may wait inside a TAdiamentoGravacao scope (on
+  // PostgreSQL they go to the server together with the next round trip).
+  if (adiavel) return std::make_unique<TAdiavelBlockCommand>(con, con->PegarTipoCon());
   return std::make_unique<TAutoExecBlockCommand>(con, con->PegarTipoCon());
 }
 
@@ -168,6 +157,9 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
   bool listaDoTerceiro = false;  // the company list was brought up to date for the provider
   std::set<int> novosDoTerceiro;  // codes written for the provider since then
   std::map<int, std::set<int>> naListaDaEmpresa;  // codes surely in SERVICOTERCEMPRESA, by company
+  // Codes of the selected providers' lines (any payment of theirs in the
+  // company) that the company's list lacked when the calculation began.
+  std::map<std::pair<int, int>, std::set<int>> foraDaListaNoInicio;
   void NovoPagamento(int empresa, int terc, TDateTime compet, int seq) {
     const auto chave = std::make_tuple(empresa, terc, Dia(compet), seq);
     // A payment with more than one gross-value line comes more than once.
@@ -239,6 +231,7 @@ struct TnmoxOTerceiroPgtoServico::TCursores {
     listaDoTerceiro = false;
     novosDoTerceiro.clear();
     naListaDaEmpresa.clear();
+    foraDaListaNoInicio.clear();
   }
 };
 
@@ -655,6 +648,8 @@ void TnmoxOTerceiroPgtoServico::InserirServicosFixos(double& totalGPS, double& t
 }
 
 void TnmoxOTerceiroPgtoServico::Falhar(const std::string& mensagem) {
+  // The earlier payments' statements first: a failure of theirs is the run's.
+  if (FBlock) FBlock->ExecuteBlock();
   GerenteAviso().AddErro(mensagem);
   FMsgErro += mensagem;
   throw Exception(mensagem);
@@ -769,19 +764,29 @@ void TnmoxOTerceiroPgtoServico::ControleServicoIRRetido() {
 
 void TnmoxOTerceiroPgtoServico::InserirServicoTercEmpresa() {
   TMapTerceiroPgto& pg = FCur->pagamentos->Map<TMapTerceiroPgto>();
-  auto foraDaLista = [](int codigo) { return Em(codigo, {9062, 9054, 9055, 9056}); };
-  std::set<int>& lista = FCur->naListaDaEmpresa[pg.CodigoEmpresa->AsInteger()];
-  // Once the list has the provider's codes, only the codes written since can be missing.
-  if (FCur->listaDoTerceiro &&
-      std::all_of(FCur->novosDoTerceiro.begin(), FCur->novosDoTerceiro.end(),
-                  [&](int c) { return foraDaLista(c) || lista.count(c) > 0; })) {
+  const int empresa = pg.CodigoEmpresa->AsInteger(), terc = pg.CodigoTerc->AsInteger();
+  std::set<int>& lista = FCur->naListaDaEmpresa[empresa];
+  // The statement adds the provider's codes the list lacks: those its lines
+  // had when the calculation began (until its first statement) and those
+  // written since. None missing, it would add nothing.
+  const std::set<int>* doInicio = nullptr;
+  if (!FCur->listaDoTerceiro) {
+    auto it = FCur->foraDaListaNoInicio.find({empresa, terc});
+    if (it != FCur->foraDaListaNoInicio.end()) doInicio = &it->second;
+  }
+  auto falta = [&](int c) { return !ForaDaListaDaEmpresa(c) && lista.count(c) == 0; };
+  const bool precisa = std::any_of(FCur->novosDoTerceiro.begin(), FCur->novosDoTerceiro.end(), falta) ||
+                       (doInicio && std::any_of(doInicio->begin(), doInicio->end(), falta));
+  FCur->listaDoTerceiro = true;
+  if (!precisa) {
     FCur->novosDoTerceiro.clear();
     return;
   }
-  FCur->listaDoTerceiro = true;
+  // After it the list has every code of the provider's lines.
+  for (int c : FCur->novosDoTerceiro)
+    if (!ForaDaListaDaEmpresa(c)) lista.insert(c);
+  if (doInicio) lista.insert(doInicio->begin(), doInicio->end());
   FCur->novosDoTerceiro.clear();
-  for (int c : FCur->gravados)
-    if (!foraDaLista(c) && (c < stBrutoPadrao || c > stBrutoUltimo)) lista.insert(c);
   FBlock->AddCommand(
       "INSERT INTO SERVICOTERCEMPRESA (CODIGOEMPRESA, CODIGOSERVICO, DATAINICIAL, STATUS) "
       "SELECT S.CODIGOEMPRESA, S.CODIGOSERVICO, CAST(:COMPET AS DATE), 1 FROM TERCEIROPGTOSERVICO S "
@@ -789,6 +794,18 @@ void TnmoxOTerceiroPgtoServico::InserirServicoTercEmpresa() {
       "AND NOT EXISTS (SELECT 1 FROM SERVICOTERCEMPRESA X WHERE X.CODIGOEMPRESA = S.CODIGOEMPRESA "
       "AND X.CODIGOSERVICO = S.CODIGOSERVICO) GROUP BY S.CODIGOEMPRESA, S.CODIGOSERVICO",
       VarArrayOf({Data(pg.Compet->AsDateTime()), pg.CodigoEmpresa->AsInteger(), pg.CodigoTerc->AsInteger()}));
+}
+
+void TnmoxOTerceiroPgtoServico::LerForaDaListaDaEmpresa() {
+  auto ds = ExecutarSQL(
+      "SELECT DISTINCT S.CODIGOEMPRESA, S.CODIGOTERC, S.CODIGOSERVICO FROM TERCEIROPGTOSERVICO S "
+      "WHERE S.CODIGOSERVICO NOT IN (9062, 9054, 9055, 9056) AND NOT EXISTS (SELECT 1 FROM SERVICOTERCEMPRESA X "
+      "WHERE X.CODIGOEMPRESA = S.CODIGOEMPRESA AND X.CODIGOSERVICO = S.CODIGOSERVICO) AND EXISTS (SELECT 1 FROM "
+      "TERCEIROPGTO T WHERE T.CODIGOEMPRESA = S.CODIGOEMPRESA AND T.CODIGOTERC = S.CODIGOTERC " +
+      FCur->filtro + ")");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    FCur->foraDaListaNoInicio[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}].insert(
+        ds->Fields(2)->AsInteger());
 }
 
 void TnmoxOTerceiroPgtoServico::CriarServicosTerceiroPgto() {
@@ -1001,7 +1018,6 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
         "AND T.COMPET = TERCEIROPGTOSERVICO.COMPET AND T.SEQ = TERCEIROPGTOSERVICO.SEQ " +
         PegarFiltroTerceiroPgto() + ")");
     FBlock->ExecuteBlock();
-
     // The gross-value line of every payment.
     AbrirCursores(false);
     FCur->volta = TCursores::TVolta::Bruto;
@@ -1028,6 +1044,7 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
         "WHERE EXISTS (SELECT 1 FROM TERCEIRO X WHERE X.CODIGOTERC = T.CODIGOTERC) " +
         FCur->filtro);
     FBlock->ExecuteBlock();
+    LerForaDaListaDaEmpresa();
     FCur->volta = TCursores::TVolta::Calculo;
     std::tuple<int, int, std::int64_t, int> anterior{};
     bool primeiro = true;
@@ -1044,8 +1061,11 @@ void TnmoxOTerceiroPgtoServico::CriarServicos() {
                           pg.Seq->AsInteger());
       CriarServicosTerceiroPgto();
       InserirServicoTercEmpresa();
-      FBlock->ExecuteBlock();
+      // The payment's statements wait in the batch, in order, with the next
+      // payments' (run at the batch's size and after the last): the loop
+      // reads nothing they write, and many rows of one text go together.
     }
+    FBlock->ExecuteBlock();
     FecharCursores();
     FCur->volta = TCursores::TVolta::Outra;
     FCur->brutoDaVolta = false;

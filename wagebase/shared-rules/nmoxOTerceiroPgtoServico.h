@@ -128,6 +128,9 @@ class TnmoxOTerceiroPgtoServico {
   void ControleServicoIRRFSimplificado();
   void ControleServicoIRRetido();
   void InserirServicoTercEmpresa();
+  // Reads, before the calculation, the codes of the selected providers'
+  // lines that their company's services list lacks.
+  void LerForaDaListaDaEmpresa();
   void InsereCalculoPensaoTerceiro();
   void AdicionarIRRFParaSincronizacaoVroz();
   void ValidaIncidenciaCPSimplificado();

@@ -445,6 +445,38 @@ TEST_P(TerceiroPgtoServico, ServicosDaEmpresaPelaPrimeiraCompetencia) {
   EXPECT_EQ(lista, esperado);
 }
 
+// A provider's lines outside the selection count for the company's list
+// too: the second provider writes only codes the first one already listed,
+// and still brings the code of its earlier payment's typed line, from the
+// competence calculated.
+TEST_P(TerceiroPgtoServico, ServicosDaEmpresaComLinhasDeForaDaSelecao) {
+  Inserir("SERVICOTERC", "CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO", VarArrayOf({700, "Frete", 1}));
+  const TPgto ana{1, 3000};
+  const TPgto bia{1, 3000, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 10), 11, 1};
+  const TPgto biaFevereiro{1, 500, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 10), 11, 1};
+  for (const TPgto& p : {ana, bia, biaFevereiro}) Pagamento(p);
+  Inserir("TERCEIROPGTOSERVICO", "CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOSERVICO, VALOR",
+          VarArrayOf({1, 11, D(2024, 2, 1), 1, 700, 20.0}));
+  auto lista = [] {
+    std::map<int, std::string> r;
+    auto ds = pl::ExecutarSQL("SELECT CODIGOSERVICO, DATAINICIAL FROM SERVICOTERCEMPRESA WHERE CODIGOEMPRESA = 1");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r[ds->Fields(0)->AsInteger()] = pl::FormatDateTime("yyyy-mm-dd", ds->Fields(1)->AsDateTime());
+    return r;
+  };
+  const std::map<int, std::string> esperado = {{700, "2024-03-01"},  {9000, "2024-03-01"}, {9051, "2024-03-01"},
+                                               {9057, "2024-03-01"}, {9066, "2024-03-01"}, {9067, "2024-03-01"},
+                                               {9069, "2024-03-01"}, {9071, "2024-03-01"}};
+  for (int run = 1; run <= 2; ++run) {
+    TnmoxOTerceiroPgtoServico& c = *CalcularTerceiroPgtoServico();
+    c.Configurar(0, "1", "", 1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, "");
+    c.CriarServicos();
+    ASSERT_EQ(c.MsgErro(), "") << "execução " << run;
+    EXPECT_EQ(lista(), esperado) << "execução " << run;
+    EXPECT_FALSE(Valor(Linhas(biaFevereiro), 9000)) << "execução " << run;  // outside the selection
+  }
+}
+
 // The gross-value line a payment already has under its code is brought to
 // the calculated values in place; a payment with two gross-value lines keeps
 // one; a second run leaves a line that already holds them as it is.

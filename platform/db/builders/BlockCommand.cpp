@@ -189,6 +189,17 @@ void TAutoExecBlockCommand::Adicionado() {
   if (Count() >= tamanho_) ExecuteBlock();
 }
 
+// --- TAdiavelBlockCommand --------------------------------------------------------------
+
+std::int64_t TAdiavelBlockCommand::ExecutarUm(const TComandoSQL& comando) { return ExecutarMesmoTexto(&comando, 1); }
+
+std::int64_t TAdiavelBlockCommand::ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) {
+  std::vector<const TParams*> linhas;
+  linhas.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) linhas.push_back(&comandos[i].params);
+  return ExecutarSQLLote(comandos->sql, linhas, &Conexao(), true);
+}
+
 // --- TConvBlockCommand ----------------------------------------------------------------
 
 TConvBlockCommand::TConvBlockCommand(TnDMConexao* con, TTipoCon tipoCon, int tamanho,

@@ -123,6 +123,19 @@ class TAutoExecBlockCommand : public TBlockCommand {
   void Adicionado() override;
 };
 
+// As TAutoExecBlockCommand, its runs marked deferrable (ExecutarSQLLote):
+// inside a TAdiamentoGravacao scope on PostgreSQL they wait and go to the
+// server with the next round trip (a failing row raises there); elsewhere
+// they run at once.
+class TAdiavelBlockCommand : public TAutoExecBlockCommand {
+ public:
+  using TAutoExecBlockCommand::TAutoExecBlockCommand;
+
+ protected:
+  std::int64_t ExecutarUm(const TComandoSQL& comando) override;
+  std::int64_t ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) override;
+};
+
 // As TAutoExecBlockCommand, each statement under a save point: a failure of
 // a tolerated kind (a duplicate key, say) undoes only that statement and the
 // run goes on; any other failure undoes only that statement and raises,

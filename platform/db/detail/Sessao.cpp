@@ -165,10 +165,33 @@ std::string ArredondarTexto(const std::string& num, int casas) {
 
 }  // namespace
 
+namespace {
+// `v` in `n` digits at `p` (0 <= v < 10^n).
+void Digitos(char* p, int v, int n) {
+  for (int i = n - 1; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
+}
+}  // namespace
+
 std::string TextoData(TDateTime d, bool comData, bool comHora) {
   int a, m, dia, h, mi, s, ms;
   DecodeDate(d, a, m, dia);
   DecodeTime(d, h, mi, s, ms);
+  // Written digit by digit (a bulk of rows writes thousands); a year out of
+  // four digits goes through the formatter.
+  if (a >= 0 && a <= 9999 && m >= 0 && m <= 99 && dia >= 0 && dia <= 99 && h >= 0 && h <= 99 && mi >= 0 &&
+      mi <= 99 && s >= 0 && s <= 99 && ms >= 0 && ms <= 999) {
+    char t[] = "0000-00-00 00:00:00.000";
+    Digitos(t, a, 4);
+    Digitos(t + 5, m, 2);
+    Digitos(t + 8, dia, 2);
+    Digitos(t + 11, h, 2);
+    Digitos(t + 14, mi, 2);
+    Digitos(t + 17, s, 2);
+    Digitos(t + 20, ms, 3);
+    if (comData && comHora) return std::string(t, 23);
+    if (comData) return std::string(t, 10);
+    return std::string(t + 11, 12);
+  }
   char buf[64];
   if (comData && comHora)
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", a, m, dia, h, mi, s, ms);

@@ -672,6 +672,48 @@ TEST_P(CasosLote, ASavePointOfAnEndedTransactionLeavesTheNextOnesWorkAlone) {
 // Consecutive statements of one text run together; the rows affected add
 // up, the order holds across texts, a save-point block still skips its
 // tolerated rows one by one.
+// A deferrable block keeps the order of its statements; a failing row
+// raises by the end of the scope at the latest (at once on Firebird).
+TEST_P(CasosLote, DeferrableBlockKeepsOrderAndRaisesByTheEndOfTheScope) {
+  const char* ins = "INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)";
+  auto ids = [] {
+    std::string r;
+    auto ds = ExecutarSQL("SELECT ID, CODIGO FROM LOTETESTE ORDER BY ID");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " ";
+    return r;
+  };
+  con_->StartTransaction(1, true, false);
+  {
+    TAdiamentoGravacao adiamento(con_);
+    TAdiavelBlockCommand bloco(con_, Tipo());
+    for (int i = 1; i <= 3; ++i) bloco.AddCommand(ins, VarArrayOf({i, i}));
+    bloco.AddCommand("UPDATE LOTETESTE SET CODIGO = :C WHERE ID = :I", VarArrayOf({7, 2}));
+    bloco.AddCommand(ins, VarArrayOf({4, 4}));
+    bloco.ExecuteBlock();
+    EXPECT_EQ(ids(), "1/1 2/7 3/3 4/4 ");
+    adiamento.Concluir();
+  }
+  con_->Commit(1);
+
+  con_->StartTransaction(1, true, false);
+  bool falhou = false;
+  try {
+    TAdiamentoGravacao adiamento(con_);
+    TAdiavelBlockCommand bloco(con_, Tipo());
+    bloco.AddCommand(ins, VarArrayOf({5, 5}));
+    bloco.AddCommand(ins, VarArrayOf({1, 9}));  // 1 is there already
+    bloco.ExecuteBlock();
+    adiamento.Concluir();
+  } catch (const EDatabaseError& e) {
+    falhou = true;
+    EXPECT_EQ(ErroBanco(e), neKeyViolation) << e.what();
+  }
+  EXPECT_TRUE(falhou);
+  con_->RollBack(1);
+  EXPECT_EQ(ids(), "1/1 2/7 3/3 4/4 ");
+}
+
 TEST_P(CasosLote, BlockGroupsStatementsOfTheSameText) {
   con_->StartTransaction(1, true, false);
   TBlockCommand bloco(con_, Tipo());

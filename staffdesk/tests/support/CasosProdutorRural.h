@@ -19,6 +19,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
@@ -223,6 +224,58 @@ TEST_P(ProdutorRural, BankSettingsFailureEndsTheRun) {
   EXPECT_EQ(Contar("TERCEIROPGTO"), 0);
   // The step was undone whole: Ana's old settings stay.
   EXPECT_EQ(Linhas("SELECT MODOPGTO, AGENTENOCIVO FROM TERCEIROBANCO WHERE CODIGOTERC = 7"), (L{"3 01"}));
+}
+
+// A payment that cannot be written (the last one) ends the run with the
+// server's message and nothing of the run stays.
+TEST_P(ProdutorRural, PaymentFailureEndsTheRun) {
+  Sql("ALTER TABLE TERCEIROPGTO ADD CONSTRAINT CK_TP_TESTE CHECK (NUMERO <> '300')");
+  const auto r = Rodar("TnMoxDPImportarProdutorRuralFis", Importar());
+  EXPECT_EQ(r.Codigo, pl::csFalha) << Arvore(r);
+  EXPECT_NE(pl::UpperCase(r.Mensagem).find("CK_TP_TESTE"), std::string::npos) << r.Mensagem;
+  EXPECT_EQ(Contar("TERCEIROPGTO"), 0);
+  EXPECT_EQ(Contar("TERCEIROPGTOSERVICO"), 0);
+  EXPECT_EQ(Linhas("SELECT MODOPGTO, AGENTENOCIVO FROM TERCEIROBANCO WHERE CODIGOEMPRESA = 1 AND CODIGOTERC = 7"),
+            (L{"3 01"}));
+}
+
+// Ana's entries in many branches of company 1, one of them without the
+// organogram: the same payments whether the branches are few or many.
+TEST_P(ProdutorRural, BranchesWithoutTheOrganogramStayOutHoweverMany) {
+  for (const int ramos : {3, 230}) {
+    SCOPED_TRACE(ramos);
+    Sql("DELETE FROM TERCEIROPGTOSERVICO");
+    Sql("DELETE FROM TERCEIROPGTO");
+    Sql("DELETE FROM LCTOFISENT WHERE CODIGOLCTOFIS >= 1000");
+    Sql("DELETE FROM ORGANOGRAMA WHERE CODIGOESTAB >= 10");
+    Sql("DELETE FROM ESTAB WHERE CODIGOESTAB >= 10");
+    std::vector<std::vector<pl::Variant>> estabs, organogramas, lancamentos;
+    for (int e = 10; e < 10 + ramos; ++e) {
+      estabs.push_back({e});
+      if (e != 11) organogramas.push_back({e});
+      lancamentos.push_back({1000 + e, e, 1000 + e});
+    }
+    pl::ExecutarSQLLote("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, :E, 1, "
+                        "'12345678000191')",
+                        estabs);
+    pl::ExecutarSQLLote("INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN) VALUES (1, :E, '01')",
+                        organogramas);
+    pl::ExecutarSQLLote("INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOLCTOFIS, CODIGOESTAB, CODIGOPESSOA, "
+                        "DATALCTOFIS, DATAEMISSAO, NUMERONF, SERIENF, BASECALCULOFUNRURAL, ALIQFUNRURAL, "
+                        "VALORFUNRURAL) VALUES (1, :L, :E, 1, DATE '2025-06-18', DATE '2025-06-18', :N, '1', 10, 1.5, "
+                        "0.15)",
+                        lancamentos);
+    const auto r = Rodar("TnMoxDPImportarProdutorRuralFis", Importar());
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+    // The fixture's three, and every new branch but 11.
+    EXPECT_EQ(Contar("TERCEIROPGTO"), 3 + ramos - 1);
+    EXPECT_EQ(Contar("TERCEIROPGTO", "CODIGOESTAB IN (2, 11)"), 0);
+    EXPECT_EQ(Contar("TERCEIROPGTO", "CODIGOESTAB = 10 AND NUMERO = '1010'"), 1);
+    const std::string arvore = Arvore(r);
+    EXPECT_NE(arvore.find("Empresa: 1 Filial: 11 Inscr. Federal: 11111111111 Data Lançamento Fiscal: 18/06/2025"),
+              std::string::npos)
+        << arvore;
+  }
 }
 
 // The recalculation takes the payments by competence or by payment date.

@@ -230,6 +230,12 @@ std::string TnMoxTabSalPercSQL::DeleteReajusteSalConfLote() {
          "AND CODIGOSINDDISSIDIO = :CODIGOSINDDISSIDIO";
 }
 
+std::string TnMoxTabSalPercSQL::DeleteReajusteSalConfFaixaLote() {
+  return "DELETE FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOREAJUSTESALCONF = :LOTE "
+         "AND CODIGOFUNCCONTR BETWEEN :CONTRATOINICIAL AND :CONTRATOFINAL AND CODIGOPROFTIPOAULA = :CODIGOPROFTIPOAULA "
+         "AND CODIGOSINDDISSIDIO = :CODIGOSINDDISSIDIO";
+}
+
 std::string TnMoxTabSalPercSQL::DeleteReajusteSalConfContratos(int dissidio, int lote, int empresa, int tipoAula,
                                                               const std::vector<int>& contratos) {
   if (contratos.empty() || contratos.size() > kContratosPorExclusao)

@@ -38,6 +38,14 @@ class TnMoxTabSalPercSQL {
   // (ExecutarSQLLoteColunas), of the kinds kTiposReajusteSalConf.
   static std::string InsertReajusteSalConfColunas();
   static constexpr const char* kTiposReajusteSalConf = "IIIIIDINNNNNNNIIIIIID";
+  // The columns of those rows, in order, and the decimals the table keeps of
+  // the numeric ones (the percentage 6, the amounts 2).
+  static constexpr const char* kColunasReajusteSalConf[] = {
+      "CODIGOSINDDISSIDIO", "CODIGOREAJUSTESALCONF", "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOFUNCCONTR",
+      "DATAINICIAL", "TIPOSALARIO", "SALARIOANTERIOR", "ANTECIPACAOANTERIOR", "COMPLEMENTOANTERIOR",
+      "PERCENTUAL", "SALARIOATUAL", "ANTECIPACAOATUAL", "COMPLEMENTOATUAL", "CODIGOPROFTIPOAULA",
+      "ORIGEMDADO", "CODIGOUSUARIO", "CODIGOMOTIVO", "EFETIVARREAJUSTE", "SEQFUNCSALARIO", "DATAEFEITO"};
+  static constexpr int CasasReajusteSalConf(std::size_t coluna) { return coluna == 10 ? 6 : 2; }
   // From the current row of a grid (origin 10: altered, saved as 2); a grid
   // with SEQFUNCSALARIO and CODIGOPROFTIPOAULA addresses the stored row by
   // them (a teacher's class types are rows of their own).
@@ -47,6 +55,10 @@ class TnMoxTabSalPercSQL {
   // One class type (0 for a salary) of a contract, values bound in the order
   // company, batch, contract, class type, agreement.
   static std::string DeleteReajusteSalConfLote();
+  // A run of consecutive contracts of one class type, values bound in the
+  // order company, batch, first contract, last contract, class type,
+  // agreement: the rows the one-contract statement would take for each.
+  static std::string DeleteReajusteSalConfFaixaLote();
   // The same for many contracts of one company's batch and class type at
   // once (no more than kContratosPorExclusao of them in one text).
   static constexpr std::size_t kContratosPorExclusao = 1000;

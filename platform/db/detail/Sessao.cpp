@@ -165,6 +165,8 @@ std::string ArredondarTexto(const std::string& num, int casas) {
 
 }  // namespace
 
+std::string TextoNaEscala(double d, int casas) { return ArredondarTexto(TextoReal(d), casas); }
+
 std::string TextoData(TDateTime d, bool comData, bool comHora) {
   int a, m, dia, h, mi, s, ms;
   DecodeDate(d, a, m, dia);

@@ -7,6 +7,7 @@
 // union 4, 2200 with the schedule flag for union 5.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -237,6 +238,23 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     return false;
   }
   static std::string Arvore(Tela& t) { return t.Avisos().ParaTexto(); }
+  // Every cell of the grid, row by row in its order (null apart from empty,
+  // numbers to the last bit).
+  static std::vector<std::string> Grade(pl::TnClientDataSet& g) {
+    std::vector<std::string> linhas;
+    for (g.First(); !g.Eof(); g.Next()) {
+      std::string l;
+      for (int i = 0; i < g.FieldCount(); ++i) {
+        const pl::TField* f = g.Fields(i);
+        char numero[40];
+        if (!f->IsNull() && f->DataType() == pl::ftFloat) std::snprintf(numero, sizeof numero, "%a", f->AsFloat());
+        l += f->FieldName() + "=" +
+             (f->IsNull() ? std::string("<nulo>") : f->DataType() == pl::ftFloat ? numero : f->AsString()) + ";";
+      }
+      linhas.push_back(l);
+    }
+    return linhas;
+  }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
@@ -566,6 +584,44 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     EXPECT_EQ(descricao(1), "Ana segunda");                                                                     \
     EXPECT_EQ(descricao(5), "Elisa \"E\", {x} \\ '5'");                                                         \
     EXPECT_EQ(descricao(8), "Salário Hugo");                                                                    \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, ANewBatchShowsItsRowsAsTheStoredBatchReadsThemBack) {                                         \
+    /* A later dismissal that takes part; a schedule in force without its row. */                            \
+    Sql("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-20' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");  \
+    Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "                  \
+        "VALUES (1, 1, DATE '2025-07-15', 9)");                                                                 \
+    const std::vector<std::pair<std::string, std::string>> execucoes[] = {                                      \
+        {{"pConsiderarNormativo", "3"}, {"pAplicar", "1;2;3"}, {"pIntegrar", "1"}},                             \
+        {{"pConsiderarNormativo", "1"}, {"pAplicar", "2;3"}, {"pIntegrar", "2"}},                               \
+        {{"pConsiderarNormativo", "2"}, {"pCodigoEmpresa", "1;2"}, {"pDataEfeito", "15/07/2025"}},              \
+    };                                                                                                          \
+    for (const auto& valores : execucoes) {                                                                     \
+      pl::ExecutarSQLDireto("DELETE FROM REAJUSTESALCONF");                                                     \
+      Tela& t = Rodar(valores);                                                                                 \
+      const std::vector<std::string> gerada = Grade(t.Resultado());                                             \
+      ASSERT_GE(gerada.size(), 9u);                                                                             \
+      /* Saving a row unchanged reloads the batch from the table. */                                          \
+      Editar(t, 1, 1, 0, {{"AplicarReajuste", "1"}});                                                           \
+      t.GetForm().ClicarBotao("AtualizarRascunho");                                                             \
+      EXPECT_EQ(Grade(t.Resultado()), gerada) << valores[0].second;                                            \
+    }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, ANewBatchBesideAnotherOfTheAgreementShowsWhatTheStoredBatchShows) {                           \
+    Rodar({{"pConsiderarNormativo", "3"}});                                                                     \
+    /* The first batch holds Ana at a later salary sequence: the batch query hides her row of the second. */  \
+    Sql("UPDATE REAJUSTESALCONF SET SEQFUNCSALARIO = 9 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");       \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*Deseja utilizar o existente*", "Não");                     \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
+    pl::TnClientDataSet& g = t.Resultado();                                                                     \
+    std::set<int> contratos;                                                                                    \
+    for (g.First(); !g.Eof(); g.Next()) {                                                                       \
+      EXPECT_EQ(g.FieldByName("CodigoReajusteSalConf")->AsInteger(), 2);                                        \
+      contratos.insert(g.FieldByName("CodigoFuncContr")->AsInteger());                                          \
+    }                                                                                                           \
+    EXPECT_EQ(contratos.count(1), 0u);                                                                          \
+    EXPECT_EQ(g.RecordCount(), Contar("FROM REAJUSTESALCONF WHERE CODIGOREAJUSTESALCONF = 2") - 1);             \
   }
 
 }  // namespace teste

@@ -498,11 +498,26 @@ void TnLoteReajuste::Efetivar() {
     // as one statement per list of contracts (Firebird reads a long list
     // slower than the rows one by one).
     b.ExecuteBlock();
-    for (const bool comDissidio : {false, true})
-      ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertFuncSalarioLote(comDissidio),
-                             TnMoxTabSalPercSQL::InsertFuncSalarioColunas(comDissidio),
-                             TnMoxTabSalPercSQL::TiposFuncSalario(comDissidio), comDissidio ? inseridasDissidio : inseridas);
     const bool porLista = nDMConexao() && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL;
+    if (porLista) {
+      for (const bool comDissidio : {false, true})
+        ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertFuncSalarioLote(comDissidio),
+                               TnMoxTabSalPercSQL::InsertFuncSalarioColunas(comDissidio),
+                               TnMoxTabSalPercSQL::TiposFuncSalario(comDissidio),
+                               comDissidio ? inseridasDissidio : inseridas);
+    } else {
+      // Rows that share company, date, motive, effect date and agreement go
+      // as one statement with those in its text.
+      std::map<std::string, std::vector<std::vector<Variant>>> grupos;
+      for (const bool comDissidio : {false, true})
+        for (const auto& l : comDissidio ? inseridasDissidio : inseridas) {
+          auto& linhas = grupos[TnMoxTabSalPercSQL::InsertFuncSalarioComuns(
+              l[0].AsInteger(), l[2].AsDateTime(), l[3], l[11], comDissidio ? l[12].AsInteger() : 0)];
+          std::vector<Variant>& v = linhas.emplace_back();
+          for (std::size_t c : TnMoxTabSalPercSQL::kVariaveisFuncSalario) v.push_back(l[c]);
+        }
+      for (const auto& [texto, linhas] : grupos) ExecutarSQLLote(texto, linhas);
+    }
     std::vector<std::vector<Variant>> linhas;
     for (const auto& [chave, contratos] : exclusoes) {
       const auto& [dissidio, lote, empresa, tipoAula] = chave;

@@ -308,13 +308,27 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
 
   ComecarTransacao();
   try {
-    // The company's draft rows as one prepared statement (one statement on
-    // PostgreSQL), in the block's transaction.
+    // The company's draft rows as one prepared statement, with the values
+    // they share in its text, on Firebird; as one statement on PostgreSQL.
+    // In the block's transaction.
     GravarSindDissidioEmpresa(empresaDissidio);
     GetBlock().ExecuteBlock();
-    ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(),
-                           TnMoxTabSalPercSQL::InsertReajusteSalConfColunas(), TnMoxTabSalPercSQL::kTiposReajusteSalConf,
-                           linhas);
+    if (nDMConexao() && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL) {
+      ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(),
+                             TnMoxTabSalPercSQL::InsertReajusteSalConfColunas(),
+                             TnMoxTabSalPercSQL::kTiposReajusteSalConf, linhas);
+    } else if (!linhas.empty()) {
+      std::vector<std::vector<Variant>> variaveis;
+      variaveis.reserve(linhas.size());
+      for (const auto& l : linhas) {
+        std::vector<Variant>& v = variaveis.emplace_back();
+        for (std::size_t c : TnMoxTabSalPercSQL::kVariaveisReajusteSalConf) v.push_back(l[c]);
+      }
+      ExecutarSQLLote(TnMoxTabSalPercSQL::InsertReajusteSalConfEmpresa(FCodigoDissidio, FCodigoReajusteSalConf, empresa,
+                                                                      FDataAlteracao, 1, usuario, FCodigoMotivo,
+                                                                      dataEfeito),
+                      variaveis);
+    }
     ComitarTransacao();
   } catch (...) {
     GetBlock().LimparCommands();

@@ -46,6 +46,14 @@ class TnMoxTabSalPercSQL {
       "PERCENTUAL", "SALARIOATUAL", "ANTECIPACAOATUAL", "COMPLEMENTOATUAL", "CODIGOPROFTIPOAULA",
       "ORIGEMDADO", "CODIGOUSUARIO", "CODIGOMOTIVO", "EFETIVARREAJUSTE", "SEQFUNCSALARIO", "DATAEFEITO"};
   static constexpr int CasasReajusteSalConf(std::size_t coluna) { return coluna == 10 ? 6 : 2; }
+  // Firebird: the draft rows of one company of a run with the values they
+  // share written in the text (agreement, batch, company, start date,
+  // origin, user, motive, effect date) and the others bound: those of the
+  // columns kVariaveisReajusteSalConf of an InsertReajusteSalConfLote row.
+  // Fewer values to bind make the rows cheaper for the engine.
+  static std::string InsertReajusteSalConfEmpresa(int dissidio, int lote, int empresa, pl::TDateTime dataInicial,
+                                                  int origemDado, int usuario, int motivo, const pl::Variant& dataEfeito);
+  static constexpr std::size_t kVariaveisReajusteSalConf[] = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19};
   // From the current row of a grid (origin 10: altered, saved as 2); a grid
   // with SEQFUNCSALARIO and CODIGOPROFTIPOAULA addresses the stored row by
   // them (a teacher's class types are rows of their own).
@@ -77,6 +85,12 @@ class TnMoxTabSalPercSQL {
   // (ExecutarSQLLoteColunas), of the kinds TiposFuncSalario.
   static std::string InsertFuncSalarioColunas(bool comDissidio);
   static const char* TiposFuncSalario(bool comDissidio) { return comDissidio ? "IIDIINNNNSIDI" : "IIDIINNNNSID"; }
+  // Firebird: salary rows sharing company, start date, motive, effect date
+  // and agreement (0: none), those written in the text; bound the values of
+  // the positions kVariaveisFuncSalario of an InsertFuncSalarioLote row.
+  static std::string InsertFuncSalarioComuns(int empresa, pl::TDateTime dataInicial, const pl::Variant& motivo,
+                                             const pl::Variant& dataEfeito, int dissidio);
+  static constexpr std::size_t kVariaveisFuncSalario[] = {1, 4, 5, 6, 7, 8, 9, 10};
   static std::string UpdateFuncSalario(const pl::TnClientDataSet& grade);
   static std::string ConsultarFuncSalarioProf(int empresa, int contrato, int tipoAula, int seq,
                                               pl::TDateTime dataInicial);

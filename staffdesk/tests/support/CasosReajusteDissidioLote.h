@@ -608,6 +608,50 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     }                                                                                                           \
   }                                                                                                             \
                                                                                                                 \
+  TEST_F(Fixture, EachEffectuatedSalaryRowCarriesItsGridRow) {                                                  \
+    /* Effect dates differ by admission (10/07, 01/08, else the panel's 01/07), one typed (20/07). */        \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}, {"pAplicar", "1;2;3"}, {"pIntegrar", "1"}});               \
+    Editar(t, 1, 4, 0, {{"DataEfeito", "20/07/2025"}});                                                         \
+    for (int contrato : {2, 3}) Editar(t, 1, contrato, 0, {{"AplicarReajuste", "1"}});                         \
+    pl::TnClientDataSet& g = t.Resultado();                                                                     \
+    struct Esperado {                                                                                           \
+      int contrato, seq, tipo;                                                                                  \
+      double efeito, salario, antec, complemento, perc;                                                               \
+    };                                                                                                          \
+    std::vector<Esperado> esperados;                                                                            \
+    for (g.First(); !g.Eof(); g.Next()) {                                                                       \
+      if (g.FieldByName("AplicarReajuste")->AsInteger() != 1 || g.FieldByName("CodigoProfTipoAula")->AsInteger() > 0) \
+        continue;                                                                                               \
+      esperados.push_back({g.FieldByName("CodigoFuncContr")->AsInteger(), g.FieldByName("Sequencial")->AsInteger(), \
+                           g.FieldByName("TipoSalario")->AsInteger(), g.FieldByName("DataEfeito")->AsDateTime(),    \
+                           g.FieldByName("SalarioAtual")->AsFloat(), g.FieldByName("AntecipacaoAtual")->AsFloat(), \
+                           g.FieldByName("ComplementoAtual")->AsFloat(), g.FieldByName("Percentual")->AsFloat()}); \
+    }                                                                                                           \
+    ASSERT_GE(esperados.size(), 6u);                                                                            \
+    t.GetForm().ClicarBotao("EfetivarReajustes");                                                               \
+    for (const Esperado& e : esperados) {                                                                       \
+      auto ds = pl::ExecutarSQL("SELECT SEQ, TIPOSALARIO, DATAEFEITO, VALORSAL, ANTECSAL, COMPLSAL, PERCAUMENTO, "  \
+                                "CODIGOMOTIVO, CODIGOSINDDISSIDIOEMP, SALCARNE FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 " \
+                                "AND DATAINICIAL = DATE '2025-08-01' AND CODIGOFUNCCONTR = " + S(e.contrato) + \
+                                " ORDER BY SEQ DESC");                                                          \
+      ASSERT_FALSE(ds->Eof()) << e.contrato;                                                                    \
+      EXPECT_EQ(ds->Fields(0)->AsInteger(), e.seq) << e.contrato;                                               \
+      EXPECT_EQ(ds->Fields(1)->AsInteger(), e.tipo) << e.contrato;                                              \
+      EXPECT_EQ(ds->Fields(2)->AsDateTime(), e.efeito) << e.contrato;                                           \
+      EXPECT_NEAR(ds->Fields(3)->AsFloat(), e.salario, 0.001) << e.contrato;                                    \
+      EXPECT_NEAR(ds->Fields(4)->AsFloat(), e.antec, 0.001) << e.contrato;                                      \
+      EXPECT_NEAR(ds->Fields(5)->AsFloat(), e.complemento, 0.001) << e.contrato;                                      \
+      EXPECT_NEAR(ds->Fields(6)->AsFloat(), e.perc, 0.01) << e.contrato;                                        \
+      EXPECT_EQ(ds->Fields(7)->AsInteger(), 1) << e.contrato;                                                   \
+      EXPECT_EQ(ds->Fields(8)->AsInteger(), 7) << e.contrato;                                                   \
+      EXPECT_EQ(ds->Fields(9)->AsFloat(), 0) << e.contrato;                                                     \
+    }                                                                                                           \
+    std::set<pl::TDateTime> efeitos;                                                                            \
+    for (const Esperado& e : esperados) efeitos.insert(e.efeito);                                               \
+    EXPECT_EQ(efeitos, (std::set<pl::TDateTime>{pl::EncodeDate(2025, 7, 1), pl::EncodeDate(2025, 7, 10),        \
+                                                 pl::EncodeDate(2025, 7, 20), pl::EncodeDate(2025, 8, 1)}));     \
+  }                                                                                                             \
+                                                                                                                \
   TEST_F(Fixture, ANewBatchBesideAnotherOfTheAgreementShowsWhatTheStoredBatchShows) {                           \
     Rodar({{"pConsiderarNormativo", "3"}});                                                                     \
     /* The first batch holds Ana at a later salary sequence: the batch query hides her row of the second. */  \

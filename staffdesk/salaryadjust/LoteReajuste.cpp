@@ -225,7 +225,10 @@ void TnLoteReajuste::ContarRegistro(int operacao, bool final) {
 void TnLoteReajuste::Carregar(int dissidio, int lote, std::string_view empresas, TDateTime efeito, bool loteEscolhido) {
   std::unique_ptr<TnClientDataSet> lista = std::move(sequencias_);
   const bool listaPronta = lista != nullptr;
-  auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarReajusteSalConf(dissidio, lote, empresas));
+  std::unique_ptr<TnClientDataSet> ds = std::move(rascunho_);
+  if (!ds) ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarReajusteSalConf(dissidio, lote, empresas));
+  descricoesCarga_ = std::move(descricoesRascunho_);
+  descricoesRascunho_.clear();
   const bool comEfeito = efeito > 0;
   if (!dados_.Active()) dados_.CreateDataSet();
   dados_.DisableControls();
@@ -415,9 +418,11 @@ void TnLoteReajuste::Efetivar() {
   try {
     TBlockCommand& b = Block();
     // What a company has at a date, and the descriptions of the salaries in
-    // force, read once per company and date.
+    // force, read once per company and date (those a generation handed over
+    // with the rows it loaded are not read again).
     std::map<std::tuple<int, int, TDateTime>, std::set<int>> existentes;
-    std::map<int, std::map<int, std::string>> descricoes;
+    std::map<int, std::map<int, std::string>> descricoes = std::move(descricoesCarga_);
+    descricoesCarga_.clear();
     std::set<std::tuple<int, int, TDateTime>> professorGravado;
     std::vector<std::vector<Variant>> inseridas, inseridasDissidio;
     // The rows leaving the batch, by agreement, batch, company and class type.
@@ -488,20 +493,37 @@ void TnLoteReajuste::Efetivar() {
     }
     ContarRegistro(1, true);
     // New salary rows as one prepared statement each (one statement on
-    // PostgreSQL); the rows leaving the batch likewise on Firebird, and on
-    // PostgreSQL as one statement per list of contracts (Firebird reads a long
-    // list slower than the rows one by one).
+    // PostgreSQL); the rows leaving the batch on Firebird as one prepared
+    // statement run once per run of consecutive contracts, and on PostgreSQL
+    // as one statement per list of contracts (Firebird reads a long list
+    // slower than the rows one by one).
     b.ExecuteBlock();
-    for (const bool comDissidio : {false, true})
-      ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertFuncSalarioLote(comDissidio),
-                             TnMoxTabSalPercSQL::InsertFuncSalarioColunas(comDissidio),
-                             TnMoxTabSalPercSQL::TiposFuncSalario(comDissidio), comDissidio ? inseridasDissidio : inseridas);
     const bool porLista = nDMConexao() && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL;
+    if (porLista) {
+      for (const bool comDissidio : {false, true})
+        ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertFuncSalarioLote(comDissidio),
+                               TnMoxTabSalPercSQL::InsertFuncSalarioColunas(comDissidio),
+                               TnMoxTabSalPercSQL::TiposFuncSalario(comDissidio),
+                               comDissidio ? inseridasDissidio : inseridas);
+    } else {
+      // Rows that share company, date, motive, effect date and agreement go
+      // as one statement with those in its text.
+      std::map<std::string, std::vector<std::vector<Variant>>> grupos;
+      for (const bool comDissidio : {false, true})
+        for (const auto& l : comDissidio ? inseridasDissidio : inseridas) {
+          auto& linhas = grupos[TnMoxTabSalPercSQL::InsertFuncSalarioComuns(
+              l[0].AsInteger(), l[2].AsDateTime(), l[3], l[11], comDissidio ? l[12].AsInteger() : 0)];
+          std::vector<Variant>& v = linhas.emplace_back();
+          for (std::size_t c : TnMoxTabSalPercSQL::kVariaveisFuncSalario) v.push_back(l[c]);
+        }
+      for (const auto& [texto, linhas] : grupos) ExecutarSQLLote(texto, linhas);
+    }
     std::vector<std::vector<Variant>> linhas;
     for (const auto& [chave, contratos] : exclusoes) {
       const auto& [dissidio, lote, empresa, tipoAula] = chave;
       if (!porLista) {
-        for (int c : contratos) linhas.push_back({empresa, lote, c, tipoAula, dissidio});
+        for (const auto& [inicial, final] : FaixasConsecutivas(contratos))
+          linhas.push_back({empresa, lote, inicial, final, tipoAula, dissidio});
         continue;
       }
       for (std::size_t i = 0; i < contratos.size(); i += TnMoxTabSalPercSQL::kContratosPorExclusao) {
@@ -510,7 +532,7 @@ void TnLoteReajuste::Efetivar() {
             dissidio, lote, empresa, tipoAula, std::vector<int>(contratos.begin() + i, fim)));
       }
     }
-    if (!linhas.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::DeleteReajusteSalConfLote(), linhas);
+    if (!linhas.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::DeleteReajusteSalConfFaixaLote(), linhas);
     ComitarTransacao();
     // Open registrations of the batches show the change.
     if (!EhCloud()) AtualizarDM("TnmoxDMReajusteSalConf");

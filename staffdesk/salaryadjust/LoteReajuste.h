@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Variant.h"
@@ -58,6 +59,16 @@ class TnLoteReajuste {
   // contract the next Carregar shows, read by the caller with nothing written
   // to FUNCSALARIO since: that load reads none of its own.
   void UsarSequencias(std::unique_ptr<pl::TnClientDataSet> lista) { sequencias_ = std::move(lista); }
+  // The rows the next Carregar shows instead of reading the batch (with the
+  // columns of the batch query, as it would read them), and the
+  // descriptions of the salaries in force at DataDescricao of their
+  // contracts (company -> contract -> text), which the first Efetivar of that
+  // load uses instead of reading them: a generation hands over the rows it
+  // has just written and what it read with them.
+  void UsarRascunho(std::unique_ptr<pl::TnClientDataSet> linhas, std::map<int, std::map<int, std::string>> descricoes) {
+    rascunho_ = std::move(linhas);
+    descricoesRascunho_ = std::move(descricoes);
+  }
   void Gravar(bool efetivacao);
   void Efetivar();
   void Excluir();
@@ -82,6 +93,9 @@ class TnLoteReajuste {
   pl::TnClientDataSet dados_{"cdsResultado"};
   std::unique_ptr<pl::TBlockCommand> block_;
   std::unique_ptr<pl::TnClientDataSet> sequencias_;  // for the next Carregar only
+  std::unique_ptr<pl::TnClientDataSet> rascunho_;    // for the next Carregar only
+  std::map<int, std::map<int, std::string>> descricoesRascunho_;  // for the next Carregar only
+  std::map<int, std::map<int, std::string>> descricoesCarga_;     // of the rows loaded, until an Efetivar
   std::map<int, int> tipoAlteracao_;
   bool valorAlterado_ = false;  // an amount of the row in hand changed
   int FQtdRegistro = 0;

@@ -1,5 +1,7 @@
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 
+#include <algorithm>
+
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 
@@ -46,6 +48,19 @@ double CalcularSalarioDissidio(const TnRegraSalarioDissidio& regra, double salar
 
 double CalcularParcelaDissidio(std::string_view aplicar, int item, double anterior, double fator) {
   return pl::BitLigado(aplicar, std::int64_t{item}) ? anterior * fator : anterior;
+}
+
+std::vector<std::pair<int, int>> FaixasConsecutivas(std::vector<int> codigos) {
+  std::sort(codigos.begin(), codigos.end());
+  codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
+  std::vector<std::pair<int, int>> faixas;
+  for (int c : codigos) {
+    if (!faixas.empty() && static_cast<long long>(faixas.back().second) + 1 == c)
+      faixas.back().second = c;
+    else
+      faixas.emplace_back(c, c);
+  }
+  return faixas;
 }
 
 }  // namespace staffdesk

@@ -5,6 +5,8 @@
 // union's normative salary).
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace staffdesk {
 
@@ -46,5 +48,9 @@ double CalcularSalarioDissidio(const TnRegraSalarioDissidio& regra, double salar
 // The advance (item "2") and the complement (item "3") times the factor
 // when chosen, unchanged otherwise; not rounded.
 double CalcularParcelaDissidio(std::string_view aplicar, int item, double anterior, double fator);
+
+// The codes in runs of consecutive values (first, last), in ascending order;
+// repeated codes count once.
+std::vector<std::pair<int, int>> FaixasConsecutivas(std::vector<int> codigos);
 
 }  // namespace staffdesk

@@ -13,6 +13,7 @@
 #include "platform/db/LoteColunas.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/ValorNaEscala.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
@@ -64,7 +65,11 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarEscala() {
   FcurEscala.clear();
   auto ds = ExecutarSQL(
       "SELECT E.CODIGOESCALA, E.CARGAHORMENSAL,      E.CARGAHORSEMANAL,     E.CARGAHORDIARIA       FROM ESCALA E          ");
-  for (ds->First(); !ds->Eof(); ds->Next()) FcurEscala[Int(*ds, "CODIGOESCALA")] = Num(*ds, "CARGAHORMENSAL");
+  FCargaEscala.clear();
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    FcurEscala[Int(*ds, "CODIGOESCALA")] = Num(*ds, "CARGAHORMENSAL");
+    FCargaEscala[Int(*ds, "CODIGOESCALA")] = ds->FieldByName("CARGAHORMENSAL")->AsVariant();
+  }
 }
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::CarregarFuncSalario() {
@@ -135,6 +140,38 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::LiberarCursores() {
   FCurFuncContratoProf.clear();
   FCurFuncContratoProfChave.clear();
   FListaSeq.reset();
+  FRascunhoEmMemoria = false;
+  FRascunho.reset();
+  FDescricoesSalario.clear();
+  FCargaEscala.clear();
+  FDescrTipoAula.clear();
+}
+
+void TnMoxDPReajusteSalarialAcordoConvDissidio::PrepararRascunhoEmMemoria() {
+  FRascunho.reset();
+  FDescricoesSalario.clear();
+  FDescrTipoAula.clear();
+  // The batch query hides a contract's row behind a later sequence of
+  // another batch of the agreement at the date, and filters the companies of
+  // pCodigoEmpresaLote: then the grid reads the batch.
+  FRascunhoEmMemoria =
+      Trim(Param("pCodigoEmpresaLote")).empty() && StrToIntDef(Trim(Param("pCodigoLote")), 0) <= 0 &&
+      ExecutarSQL(TnMoxTabSalPercSQL::ConsultarEmpresaReajusteSalConfDissidio("", FCodigoDissidio, FDataAlteracao))
+          ->Eof();
+  if (!FRascunhoEmMemoria) return;
+  auto pta = ExecutarSQL("SELECT CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA FROM PROFTIPOAULA");
+  for (pta->First(); !pta->Eof(); pta->Next()) FDescrTipoAula[pta->Fields(0)->AsInteger()] = pta->Fields(1)->AsVariant();
+  FRascunho = std::make_unique<TnClientDataSet>();
+  const std::string_view tipos = TnMoxTabSalPercSQL::kTiposReajusteSalConf;
+  for (std::size_t i = 0; i < tipos.size(); ++i)
+    FRascunho->AddField(TnMoxTabSalPercSQL::kColunasReajusteSalConf[i],
+                        tipos[i] == 'I' ? ftInteger : tipos[i] == 'D' ? ftDate : ftFloat);
+  FRascunho->AddField("NOMEFUNC", ftString, 100);
+  FRascunho->AddField("DATAADM", ftDate);
+  FRascunho->AddField("DATADEM", ftDate);
+  FRascunho->AddField("CARGAHORMENSAL", ftFloat);
+  FRascunho->AddField("DESCRPROFTIPOAULA", ftString, 60);
+  FRascunho->CreateDataSet();
 }
 
 TBlockCommand& TnMoxDPReajusteSalarialAcordoConvDissidio::GetBlock() {
@@ -177,6 +214,7 @@ double TnMoxDPReajusteSalarialAcordoConvDissidio::PercentualProporcional(TDateTi
 
 void TnMoxDPReajusteSalarialAcordoConvDissidio::ReajustarSalario() {
   FControlarNormativo = false;
+  PrepararRascunhoEmMemoria();
   for (FcurEmpresa->First(); !FcurEmpresa->Eof(); FcurEmpresa->Next()) {
     const int empresa = Int(*FcurEmpresa, "CODIGOEMPRESA");
     if (FCodigoEmpresa.empty() || CheckInInclusion(Variant(empresa), FCodigoEmpresa))
@@ -187,6 +225,9 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ReajustarSalario() {
 void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa, const std::string&) {
   std::map<int, int> empresaDissidio;
   std::vector<std::vector<Variant>> linhas;
+  // What the batch query would read with each row: name, admission, the
+  // contract's dismissal, monthly minutes of the schedule, class type.
+  std::vector<std::vector<Variant>> leitura;
   // The run's companies and contracts: the same list for every company.
   if (!FListaSeq)
     FListaSeq = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")));
@@ -252,22 +293,62 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
                       RoundValor(percentual, 6), salarioAtual, antecAtual, complAtual, tipoAula, 1, usuario,
                       FCodigoMotivo, aplicar, seq, dataEfeito});
     empresaDissidio.emplace(empresa, FCodigoDissidio);
+    if (FRascunho) {
+      const TField* escala = f.FieldByName("CODIGOESCALA");
+      auto carga = escala->IsNull() ? FCargaEscala.end() : FCargaEscala.find(escala->AsInteger());
+      auto descr = FDescrTipoAula.find(tipoAula);
+      leitura.push_back({f.FieldByName("NOMEFUNC")->AsVariant(), f.FieldByName("DATAADM")->AsVariant(),
+                         f.FieldByName("DATADEMCONTRATO")->AsVariant(),
+                         carga == FCargaEscala.end() ? Variant::Null() : carga->second,
+                         descr == FDescrTipoAula.end() ? Variant::Null() : descr->second});
+      const TField* d = f.FieldByName("DESCRSAL");
+      FDescricoesSalario[empresa].emplace(contrato, d->IsNull() ? std::string() : d->AsString());
+    }
   }
 
   ComecarTransacao();
   try {
-    // The company's draft rows as one prepared statement (one statement on
-    // PostgreSQL), in the block's transaction.
+    // The company's draft rows as one prepared statement, with the values
+    // they share in its text, on Firebird; as one statement on PostgreSQL.
+    // In the block's transaction.
     GravarSindDissidioEmpresa(empresaDissidio);
     GetBlock().ExecuteBlock();
-    ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(),
-                           TnMoxTabSalPercSQL::InsertReajusteSalConfColunas(), TnMoxTabSalPercSQL::kTiposReajusteSalConf,
-                           linhas);
+    if (nDMConexao() && nDMConexao()->PegarTipoCon() == TTipoCon::PostgreSQL) {
+      ExecutarSQLLoteColunas(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(),
+                             TnMoxTabSalPercSQL::InsertReajusteSalConfColunas(),
+                             TnMoxTabSalPercSQL::kTiposReajusteSalConf, linhas);
+    } else if (!linhas.empty()) {
+      std::vector<std::vector<Variant>> variaveis;
+      variaveis.reserve(linhas.size());
+      for (const auto& l : linhas) {
+        std::vector<Variant>& v = variaveis.emplace_back();
+        for (std::size_t c : TnMoxTabSalPercSQL::kVariaveisReajusteSalConf) v.push_back(l[c]);
+      }
+      ExecutarSQLLote(TnMoxTabSalPercSQL::InsertReajusteSalConfEmpresa(FCodigoDissidio, FCodigoReajusteSalConf, empresa,
+                                                                      FDataAlteracao, 1, usuario, FCodigoMotivo,
+                                                                      dataEfeito),
+                      variaveis);
+    }
     ComitarTransacao();
   } catch (...) {
     GetBlock().LimparCommands();
     DesfazerTransacao();
     throw;
+  }
+  if (FRascunho) {
+    // The rows as the batch query reads them: dates without time, amounts
+    // as the table keeps them.
+    const std::string_view tipos = TnMoxTabSalPercSQL::kTiposReajusteSalConf;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+      std::vector<Variant>& v = linhas[i];
+      for (std::size_t c = 0; c < tipos.size(); ++c) {
+        if (v[c].IsClear()) continue;
+        if (tipos[c] == 'N') v[c] = Variant(ValorNaEscala(v[c].AsFloat(), TnMoxTabSalPercSQL::CasasReajusteSalConf(c)));
+        if (tipos[c] == 'D') v[c] = Variant::FromDate(DateOf(v[c].AsDateTime()));
+      }
+      v.insert(v.end(), leitura[i].begin(), leitura[i].end());
+      FRascunho->AppendRecord(v);
+    }
   }
   if ((FConsiderarNormativo == 1 || FConsiderarNormativo == 2) && !FControlarNormativo)
     throw Exception("Para o campo Considerar Normativo nas opções:  1-Sempre e 2-Somente quando menor,\r\n"

@@ -290,6 +290,7 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::DoProcess() {
         ReajustarSalario();
         // The draft rows just written take their sequences from the same list.
         if (FListaSeq) lote_.UsarSequencias(std::move(FListaSeq));
+        if (FRascunho) lote_.UsarRascunho(std::move(FRascunho), std::move(FDescricoesSalario));
       }
       CarregarDadosRascunho();
       SetTemAlteracao(false);

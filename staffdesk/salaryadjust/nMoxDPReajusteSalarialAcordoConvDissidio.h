@@ -134,6 +134,15 @@ class TnMoxDPReajusteSalarialAcordoConvDissidio : public pl::TnDMDovodOrozacxTab
   std::unique_ptr<pl::TBlockCommand> FBlock;
   // The next salary sequences of the run's contracts, read once for all its companies.
   std::unique_ptr<pl::TnClientDataSet> FListaSeq;
+  // A run that writes a new batch, alone at its agreement and date, gives the
+  // grid its rows as the batch query would read them back, with the salary
+  // descriptions of their contracts (company -> contract -> text).
+  bool FRascunhoEmMemoria = false;
+  std::unique_ptr<pl::TnClientDataSet> FRascunho;
+  std::map<int, std::map<int, std::string>> FDescricoesSalario;
+  std::map<int, pl::Variant> FCargaEscala;     // schedule -> CARGAHORMENSAL as stored
+  std::map<int, pl::Variant> FDescrTipoAula;   // class type -> DESCRPROFTIPOAULA
+  void PrepararRascunhoEmMemoria();
   TnLoteReajuste lote_{*this, FnAviso};
 };
 

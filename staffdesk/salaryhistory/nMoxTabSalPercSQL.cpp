@@ -26,6 +26,14 @@ std::string Data(const TnClientDataSet& ds, std::string_view campo) {
   return f->IsNull() || f->AsDateTime() <= 0 ? "NULL" : D(f->AsDateTime());
 }
 
+// A date value as a literal, NULL when empty or the zero date (as a bound
+// value is written).
+std::string DataOuNulo(const Variant& v) {
+  if (v.IsClear()) return "NULL";
+  const TDateTime d = v.AsDateTime();
+  return d == 0 ? "NULL" : D(d);
+}
+
 // The row of a dated history table current at a date (op "<=" or "<").
 std::string Atual(std::string_view alias, std::string_view tabela, std::string_view coluna, std::string_view op,
                   std::string_view data) {
@@ -198,6 +206,19 @@ std::string TnMoxTabSalPercSQL::InsertReajusteSalConfColunas() {
          "C19, C20, C21)";
 }
 
+std::string TnMoxTabSalPercSQL::InsertReajusteSalConfEmpresa(int dissidio, int lote, int empresa, TDateTime dataInicial,
+                                                             int origemDado, int usuario, int motivo,
+                                                             const Variant& dataEfeito) {
+  return "INSERT INTO REAJUSTESALCONF (CODIGOSINDDISSIDIO, CODIGOREAJUSTESALCONF, CODIGOEMPRESA, CODIGOESTAB, "
+         "CODIGOFUNCCONTR, DATAINICIAL, TIPOSALARIO, SALARIOANTERIOR, ANTECIPACAOANTERIOR, COMPLEMENTOANTERIOR, "
+         "PERCENTUAL, SALARIOATUAL, ANTECIPACAOATUAL, COMPLEMENTOATUAL, CODIGOPROFTIPOAULA, ORIGEMDADO, CODIGOUSUARIO, "
+         "CODIGOMOTIVO, EFETIVARREAJUSTE, SEQFUNCSALARIO, DATAEFEITO) VALUES (" +
+         I(dissidio) + ", " + I(lote) + ", " + I(empresa) + ", :CODIGOESTAB, :CODIGOFUNCCONTR, " + D(dataInicial) +
+         ", :TIPOSALARIO, :SALARIOANTERIOR, :ANTECIPACAOANTERIOR, :COMPLEMENTOANTERIOR, :PERCENTUAL, :SALARIOATUAL, "
+         ":ANTECIPACAOATUAL, :COMPLEMENTOATUAL, :CODIGOPROFTIPOAULA, " + I(origemDado) + ", " + I(usuario) + ", " +
+         I(motivo) + ", :EFETIVARREAJUSTE, :SEQFUNCSALARIO, " + DataOuNulo(dataEfeito) + ")";
+}
+
 std::string TnMoxTabSalPercSQL::UpdateReajusteSalConf(const TnClientDataSet& g) {
   const int dissidio = Int(g, "CODIGOSINDDISSIDIO");
   std::string sql = "UPDATE REAJUSTESALCONF SET CODIGOSINDDISSIDIO = " + I(dissidio) +
@@ -227,6 +248,12 @@ std::string TnMoxTabSalPercSQL::DeleteReajusteSalConf(int dissidio, int lote, in
 std::string TnMoxTabSalPercSQL::DeleteReajusteSalConfLote() {
   return "DELETE FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOREAJUSTESALCONF = :LOTE "
          "AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND CODIGOPROFTIPOAULA = :CODIGOPROFTIPOAULA "
+         "AND CODIGOSINDDISSIDIO = :CODIGOSINDDISSIDIO";
+}
+
+std::string TnMoxTabSalPercSQL::DeleteReajusteSalConfFaixaLote() {
+  return "DELETE FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOREAJUSTESALCONF = :LOTE "
+         "AND CODIGOFUNCCONTR BETWEEN :CONTRATOINICIAL AND :CONTRATOFINAL AND CODIGOPROFTIPOAULA = :CODIGOPROFTIPOAULA "
          "AND CODIGOSINDDISSIDIO = :CODIGOSINDDISSIDIO";
 }
 
@@ -276,6 +303,16 @@ std::string TnMoxTabSalPercSQL::InsertFuncSalarioLote(bool comDissidio) {
          ") VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, CAST(:DATAINICIAL AS DATE), :CODIGOMOTIVO, :TIPOSALARIO, "
          ":VALORSAL, :COMPLSAL, :ANTECSAL, :PERCAUMENTO, 0, :DESCRSAL, :SEQ, CAST(:DATAEFEITO AS DATE)" +
          (comDissidio ? ", :CODIGOSINDDISSIDIOEMP" : "") + ")";
+}
+
+std::string TnMoxTabSalPercSQL::InsertFuncSalarioComuns(int empresa, TDateTime dataInicial, const Variant& motivo,
+                                                        const Variant& dataEfeito, int dissidio) {
+  return std::string("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOMOTIVO, TIPOSALARIO, "
+                     "VALORSAL, COMPLSAL, ANTECSAL, PERCAUMENTO, SALCARNE, DESCRSAL, SEQ, DATAEFEITO") +
+         (dissidio > 0 ? ", CODIGOSINDDISSIDIOEMP" : "") + ") VALUES (" + I(empresa) + ", :CODIGOFUNCCONTR, " +
+         D(dataInicial) + ", " + ValorParaSQL(motivo, kTipoCampoInteiro) +
+         ", :TIPOSALARIO, :VALORSAL, :COMPLSAL, :ANTECSAL, :PERCAUMENTO, 0, :DESCRSAL, :SEQ, " + DataOuNulo(dataEfeito) +
+         (dissidio > 0 ? ", " + I(dissidio) : std::string()) + ")";
 }
 
 std::string TnMoxTabSalPercSQL::InsertFuncSalarioColunas(bool comDissidio) {

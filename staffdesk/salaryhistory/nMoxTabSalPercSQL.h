@@ -38,6 +38,22 @@ class TnMoxTabSalPercSQL {
   // (ExecutarSQLLoteColunas), of the kinds kTiposReajusteSalConf.
   static std::string InsertReajusteSalConfColunas();
   static constexpr const char* kTiposReajusteSalConf = "IIIIIDINNNNNNNIIIIIID";
+  // The columns of those rows, in order, and the decimals the table keeps of
+  // the numeric ones (the percentage 6, the amounts 2).
+  static constexpr const char* kColunasReajusteSalConf[] = {
+      "CODIGOSINDDISSIDIO", "CODIGOREAJUSTESALCONF", "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOFUNCCONTR",
+      "DATAINICIAL", "TIPOSALARIO", "SALARIOANTERIOR", "ANTECIPACAOANTERIOR", "COMPLEMENTOANTERIOR",
+      "PERCENTUAL", "SALARIOATUAL", "ANTECIPACAOATUAL", "COMPLEMENTOATUAL", "CODIGOPROFTIPOAULA",
+      "ORIGEMDADO", "CODIGOUSUARIO", "CODIGOMOTIVO", "EFETIVARREAJUSTE", "SEQFUNCSALARIO", "DATAEFEITO"};
+  static constexpr int CasasReajusteSalConf(std::size_t coluna) { return coluna == 10 ? 6 : 2; }
+  // Firebird: the draft rows of one company of a run with the values they
+  // share written in the text (agreement, batch, company, start date,
+  // origin, user, motive, effect date) and the others bound: those of the
+  // columns kVariaveisReajusteSalConf of an InsertReajusteSalConfLote row.
+  // Fewer values to bind make the rows cheaper for the engine.
+  static std::string InsertReajusteSalConfEmpresa(int dissidio, int lote, int empresa, pl::TDateTime dataInicial,
+                                                  int origemDado, int usuario, int motivo, const pl::Variant& dataEfeito);
+  static constexpr std::size_t kVariaveisReajusteSalConf[] = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19};
   // From the current row of a grid (origin 10: altered, saved as 2); a grid
   // with SEQFUNCSALARIO and CODIGOPROFTIPOAULA addresses the stored row by
   // them (a teacher's class types are rows of their own).
@@ -47,6 +63,10 @@ class TnMoxTabSalPercSQL {
   // One class type (0 for a salary) of a contract, values bound in the order
   // company, batch, contract, class type, agreement.
   static std::string DeleteReajusteSalConfLote();
+  // A run of consecutive contracts of one class type, values bound in the
+  // order company, batch, first contract, last contract, class type,
+  // agreement: the rows the one-contract statement would take for each.
+  static std::string DeleteReajusteSalConfFaixaLote();
   // The same for many contracts of one company's batch and class type at
   // once (no more than kContratosPorExclusao of them in one text).
   static constexpr std::size_t kContratosPorExclusao = 1000;
@@ -65,6 +85,12 @@ class TnMoxTabSalPercSQL {
   // (ExecutarSQLLoteColunas), of the kinds TiposFuncSalario.
   static std::string InsertFuncSalarioColunas(bool comDissidio);
   static const char* TiposFuncSalario(bool comDissidio) { return comDissidio ? "IIDIINNNNSIDI" : "IIDIINNNNSID"; }
+  // Firebird: salary rows sharing company, start date, motive, effect date
+  // and agreement (0: none), those written in the text; bound the values of
+  // the positions kVariaveisFuncSalario of an InsertFuncSalarioLote row.
+  static std::string InsertFuncSalarioComuns(int empresa, pl::TDateTime dataInicial, const pl::Variant& motivo,
+                                             const pl::Variant& dataEfeito, int dissidio);
+  static constexpr std::size_t kVariaveisFuncSalario[] = {1, 4, 5, 6, 7, 8, 9, 10};
   static std::string UpdateFuncSalario(const pl::TnClientDataSet& grade);
   static std::string ConsultarFuncSalarioProf(int empresa, int contrato, int tipoAula, int seq,
                                               pl::TDateTime dataInicial);

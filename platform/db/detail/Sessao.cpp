@@ -172,6 +172,8 @@ void Digitos(char* p, int v, int n) {
 }
 }  // namespace
 
+std::string TextoNaEscala(double d, int casas) { return ArredondarTexto(TextoReal(d), casas); }
+
 std::string TextoData(TDateTime d, bool comData, bool comHora) {
   int a, m, dia, h, mi, s, ms;
   DecodeDate(d, a, m, dia);

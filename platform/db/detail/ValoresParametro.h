@@ -16,6 +16,8 @@ std::string ParaTexto(const Variant& v);
 
 // Shortest text that reads back as the same double, in fixed notation.
 std::string TextoReal(double d);
+// TextoReal rounded to `casas` decimals, half away from zero.
+std::string TextoNaEscala(double d, int casas);
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS.mmm" or "HH:MM:SS.mmm".
 std::string TextoData(TDateTime d, bool comData, bool comHora);
 

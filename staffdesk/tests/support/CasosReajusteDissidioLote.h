@@ -7,6 +7,7 @@
 // union 4, 2200 with the schedule flag for union 5.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -237,6 +238,23 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     return false;
   }
   static std::string Arvore(Tela& t) { return t.Avisos().ParaTexto(); }
+  // Every cell of the grid, row by row in its order (null apart from empty,
+  // numbers to the last bit).
+  static std::vector<std::string> Grade(pl::TnClientDataSet& g) {
+    std::vector<std::string> linhas;
+    for (g.First(); !g.Eof(); g.Next()) {
+      std::string l;
+      for (int i = 0; i < g.FieldCount(); ++i) {
+        const pl::TField* f = g.Fields(i);
+        char numero[40];
+        if (!f->IsNull() && f->DataType() == pl::ftFloat) std::snprintf(numero, sizeof numero, "%a", f->AsFloat());
+        l += f->FieldName() + "=" +
+             (f->IsNull() ? std::string("<nulo>") : f->DataType() == pl::ftFloat ? numero : f->AsString()) + ";";
+      }
+      linhas.push_back(l);
+    }
+    return linhas;
+  }
 
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
@@ -566,6 +584,88 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     EXPECT_EQ(descricao(1), "Ana segunda");                                                                     \
     EXPECT_EQ(descricao(5), "Elisa \"E\", {x} \\ '5'");                                                         \
     EXPECT_EQ(descricao(8), "Salário Hugo");                                                                    \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, ANewBatchShowsItsRowsAsTheStoredBatchReadsThemBack) {                                         \
+    /* A later dismissal that takes part; a schedule in force without its row. */                            \
+    Sql("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-20' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");  \
+    Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "                  \
+        "VALUES (1, 1, DATE '2025-07-15', 9)");                                                                 \
+    const std::vector<std::pair<std::string, std::string>> execucoes[] = {                                      \
+        {{"pConsiderarNormativo", "3"}, {"pAplicar", "1;2;3"}, {"pIntegrar", "1"}},                             \
+        {{"pConsiderarNormativo", "1"}, {"pAplicar", "2;3"}, {"pIntegrar", "2"}},                               \
+        {{"pConsiderarNormativo", "2"}, {"pCodigoEmpresa", "1;2"}, {"pDataEfeito", "15/07/2025"}},              \
+    };                                                                                                          \
+    for (const auto& valores : execucoes) {                                                                     \
+      pl::ExecutarSQLDireto("DELETE FROM REAJUSTESALCONF");                                                     \
+      Tela& t = Rodar(valores);                                                                                 \
+      const std::vector<std::string> gerada = Grade(t.Resultado());                                             \
+      ASSERT_GE(gerada.size(), 9u);                                                                             \
+      /* Saving a row unchanged reloads the batch from the table. */                                          \
+      Editar(t, 1, 1, 0, {{"AplicarReajuste", "1"}});                                                           \
+      t.GetForm().ClicarBotao("AtualizarRascunho");                                                             \
+      EXPECT_EQ(Grade(t.Resultado()), gerada) << valores[0].second;                                            \
+    }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, EachEffectuatedSalaryRowCarriesItsGridRow) {                                                  \
+    /* Effect dates differ by admission (10/07, 01/08, else the panel's 01/07), one typed (20/07). */        \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}, {"pAplicar", "1;2;3"}, {"pIntegrar", "1"}});               \
+    Editar(t, 1, 4, 0, {{"DataEfeito", "20/07/2025"}});                                                         \
+    for (int contrato : {2, 3}) Editar(t, 1, contrato, 0, {{"AplicarReajuste", "1"}});                         \
+    pl::TnClientDataSet& g = t.Resultado();                                                                     \
+    struct Esperado {                                                                                           \
+      int contrato, seq, tipo;                                                                                  \
+      double efeito, salario, antec, complemento, perc;                                                               \
+    };                                                                                                          \
+    std::vector<Esperado> esperados;                                                                            \
+    for (g.First(); !g.Eof(); g.Next()) {                                                                       \
+      if (g.FieldByName("AplicarReajuste")->AsInteger() != 1 || g.FieldByName("CodigoProfTipoAula")->AsInteger() > 0) \
+        continue;                                                                                               \
+      esperados.push_back({g.FieldByName("CodigoFuncContr")->AsInteger(), g.FieldByName("Sequencial")->AsInteger(), \
+                           g.FieldByName("TipoSalario")->AsInteger(), g.FieldByName("DataEfeito")->AsDateTime(),    \
+                           g.FieldByName("SalarioAtual")->AsFloat(), g.FieldByName("AntecipacaoAtual")->AsFloat(), \
+                           g.FieldByName("ComplementoAtual")->AsFloat(), g.FieldByName("Percentual")->AsFloat()}); \
+    }                                                                                                           \
+    ASSERT_GE(esperados.size(), 6u);                                                                            \
+    t.GetForm().ClicarBotao("EfetivarReajustes");                                                               \
+    for (const Esperado& e : esperados) {                                                                       \
+      auto ds = pl::ExecutarSQL("SELECT SEQ, TIPOSALARIO, DATAEFEITO, VALORSAL, ANTECSAL, COMPLSAL, PERCAUMENTO, "  \
+                                "CODIGOMOTIVO, CODIGOSINDDISSIDIOEMP, SALCARNE FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 " \
+                                "AND DATAINICIAL = DATE '2025-08-01' AND CODIGOFUNCCONTR = " + S(e.contrato) + \
+                                " ORDER BY SEQ DESC");                                                          \
+      ASSERT_FALSE(ds->Eof()) << e.contrato;                                                                    \
+      EXPECT_EQ(ds->Fields(0)->AsInteger(), e.seq) << e.contrato;                                               \
+      EXPECT_EQ(ds->Fields(1)->AsInteger(), e.tipo) << e.contrato;                                              \
+      EXPECT_EQ(ds->Fields(2)->AsDateTime(), e.efeito) << e.contrato;                                           \
+      EXPECT_NEAR(ds->Fields(3)->AsFloat(), e.salario, 0.001) << e.contrato;                                    \
+      EXPECT_NEAR(ds->Fields(4)->AsFloat(), e.antec, 0.001) << e.contrato;                                      \
+      EXPECT_NEAR(ds->Fields(5)->AsFloat(), e.complemento, 0.001) << e.contrato;                                      \
+      EXPECT_NEAR(ds->Fields(6)->AsFloat(), e.perc, 0.01) << e.contrato;                                        \
+      EXPECT_EQ(ds->Fields(7)->AsInteger(), 1) << e.contrato;                                                   \
+      EXPECT_EQ(ds->Fields(8)->AsInteger(), 7) << e.contrato;                                                   \
+      EXPECT_EQ(ds->Fields(9)->AsFloat(), 0) << e.contrato;                                                     \
+    }                                                                                                           \
+    std::set<pl::TDateTime> efeitos;                                                                            \
+    for (const Esperado& e : esperados) efeitos.insert(e.efeito);                                               \
+    EXPECT_EQ(efeitos, (std::set<pl::TDateTime>{pl::EncodeDate(2025, 7, 1), pl::EncodeDate(2025, 7, 10),        \
+                                                 pl::EncodeDate(2025, 7, 20), pl::EncodeDate(2025, 8, 1)}));     \
+  }                                                                                                             \
+                                                                                                                \
+  TEST_F(Fixture, ANewBatchBesideAnotherOfTheAgreementShowsWhatTheStoredBatchShows) {                           \
+    Rodar({{"pConsiderarNormativo", "3"}});                                                                     \
+    /* The first batch holds Ana at a later salary sequence: the batch query hides her row of the second. */  \
+    Sql("UPDATE REAJUSTESALCONF SET SEQFUNCSALARIO = 9 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");       \
+    pl::TnRespostasDialogo::Instancia().Adicionar("*Deseja utilizar o existente*", "Não");                     \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
+    pl::TnClientDataSet& g = t.Resultado();                                                                     \
+    std::set<int> contratos;                                                                                    \
+    for (g.First(); !g.Eof(); g.Next()) {                                                                       \
+      EXPECT_EQ(g.FieldByName("CodigoReajusteSalConf")->AsInteger(), 2);                                        \
+      contratos.insert(g.FieldByName("CodigoFuncContr")->AsInteger());                                          \
+    }                                                                                                           \
+    EXPECT_EQ(contratos.count(1), 0u);                                                                          \
+    EXPECT_EQ(g.RecordCount(), Contar("FROM REAJUSTESALCONF WHERE CODIGOREAJUSTESALCONF = 2") - 1);             \
   }
 
 }  // namespace teste

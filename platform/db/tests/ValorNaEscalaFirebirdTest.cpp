@@ -1,0 +1,5 @@
+#include "ValorNaEscalaCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, CasosValorNaEscala, ::testing::Values(TTipoCon::FireBird));
+}

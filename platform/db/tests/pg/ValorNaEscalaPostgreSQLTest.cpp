@@ -1,0 +1,5 @@
+#include "../ValorNaEscalaCasosTest.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, CasosValorNaEscala, ::testing::Values(TTipoCon::PostgreSQL));
+}

@@ -8,11 +8,15 @@
 // Before each run the indexes get their selectivity over the rows then in
 // the database (the monthly payroll's own rows included for the provision);
 // FOLHA_BENCH_SEM_ESTATISTICAS=1 leaves them as the empty tables had them.
-// Reported: both times and their ratio (aim: at most 1.5). On Firebird, or
+// Reported: both times and their ratio (aim: at most 1.5), and the
+// processor time of the host in both runs with its ratio (steadier than the
+// clock on a busy machine; on Firebird it holds the embedded engine's work). On Firebird, or
 // on PostgreSQL with FOLHA_BENCH_BANCO=pg (the server of FOLHA_PG; ANALYZE
 // in place of the index selectivity). With FOLHA_BENCH_DESPEJO the rows of
 // the database after both runs go to a file.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -40,10 +44,20 @@ constexpr int kPeriodo = 2;  // June 2025
 struct TMedida {
   double CalculoMs = 0;
   double ProvisaoMs = 0;
+  double CalculoCpuMs = 0;
+  double ProvisaoCpuMs = 0;
   int Linhas = 0;
   std::string Parada;
 };
 std::map<int, TMedida> medidas;
+
+// User and system time of the finished child processes so far.
+double CpuFilhosMs() {
+  rusage u{};
+  ::getrusage(RUSAGE_CHILDREN, &u);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
 
 double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
@@ -104,15 +118,18 @@ void ProvisaoFeriasEmDias(benchmark::State& state) {
       return true;
     };
     const std::string empresa = std::to_string(kEmpresa), periodo = std::to_string(kPeriodo);
+    double cpu = CpuFilhosMs();
     auto inicio = std::chrono::steady_clock::now();
     if (falhou(bench_demo::Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
                                      empresa + " --selecao CodigoPerCalculo=" + periodo + " --yes",
                                  pasta)))
       break;
     m.CalculoMs = Ms(inicio);
+    m.CalculoCpuMs = CpuFilhosMs() - cpu;
     pl::AbrirConexao(cfg);
     CalcularEstatisticas(pg);
     pl::FecharConexao();
+    cpu = CpuFilhosMs();
     inicio = std::chrono::steady_clock::now();
     if (falhou(bench_demo::Rodar("--json run TnMoxDPCalculoProvisaoFeriasEmDias --db " + db +
                                      " --var gCodigoEmpresa=" + empresa + " Empresas=" + empresa +
@@ -120,6 +137,7 @@ void ProvisaoFeriasEmDias(benchmark::State& state) {
                                  pasta)))
       break;
     m.ProvisaoMs = Ms(inicio);
+    m.ProvisaoCpuMs = CpuFilhosMs() - cpu;
     pl::AbrirConexao(cfg);
     m.Linhas = pl::ExecutarSQL("SELECT COUNT(*) FROM PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = " + empresa +
                                " AND COMPET = DATE '2025-06-01'")
@@ -130,6 +148,7 @@ void ProvisaoFeriasEmDias(benchmark::State& state) {
     state.counters["calculo_ms"] = m.CalculoMs;
     state.counters["linhas"] = m.Linhas;
     state.counters["razao"] = m.ProvisaoMs / m.CalculoMs;
+    state.counters["razao_cpu"] = m.CalculoCpuMs > 0 ? m.ProvisaoCpuMs / m.CalculoCpuMs : 0;
   }
 }
 
@@ -164,6 +183,9 @@ int main(int argc, char** argv) {
     const double razao = m.ProvisaoMs / m.CalculoMs;
     std::printf("%d contratos: cálculo mensal %.0f ms, provisão de férias em dias %.0f ms (%d linhas), razão %.2f%s\n",
                 n, m.CalculoMs, m.ProvisaoMs, m.Linhas, razao, razao <= 1.5 ? "" : " (acima de 1,5)");
+    if (m.CalculoCpuMs > 0)
+      std::printf("%d contratos: processador do cálculo mensal %.0f ms, da provisão %.0f ms, razão %.2f\n", n,
+                  m.CalculoCpuMs, m.ProvisaoCpuMs, m.ProvisaoCpuMs / m.CalculoCpuMs);
   }
   pl::FecharConexao();
   return 0;

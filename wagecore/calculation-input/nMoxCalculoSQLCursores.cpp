@@ -1,6 +1,7 @@
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -18,6 +19,14 @@ std::string ListaSQL(const int (&codigos)[N]) {
   std::string r = "(";
   for (std::size_t i = 0; i < N; ++i) r += (i ? ", " : "") + std::to_string(codigos[i]);
   return r + ")";
+}
+
+// The rows of `a` (FuncEscala) that start from Monday `seg` to Sunday `dom`
+// or at `ultima`.
+std::string NasSemanasOuUltima(const std::string& a, const std::string& seg, const std::string& dom,
+                               const std::string& ultima) {
+  return " and ((" + a + ".DataInicial between " + seg + " and " + dom + ") or (" + a + ".DataInicial = " + ultima +
+         "))";
 }
 
 // Monday and Sunday of the week (Monday to Sunday) of a date.
@@ -219,59 +228,88 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorFuncionarioSalarioAnteriorMai
 
 // ---- Working hours and schedules ---------------------------------------------------
 
-std::string TnMoxCalculoSQLCursores::PegarSQLCursorHorario() {
+std::string TnMoxCalculoSQLCursores::UltimaAntes(const std::string& a, const std::string& seg, bool semReducao) {
+  return "(select max(B.DataInicial) from FuncEscala B" +
+         std::string(semReducao ? " join MOTIVO MB on MB.CodigoMotivo = B.CodigoMotivo" : "") +
+         " where B.CodigoEmpresa = " + a + ".CodigoEmpresa and B.CodigoFuncContr = " + a +
+         ".CodigoFuncContr and B.DataInicial <= " + seg +
+         (semReducao ? " and MB.TipoAlteracao not in " + ListaSQL(TiposAlteracaoMotivoReducao)
+                     : SQLDesconsiderarMotvReducaoJornada("B")) +
+         ")";
+}
+
+std::vector<std::string> TnMoxCalculoSQLCursores::EscalasEmVigorHorario() {
   TCalculoContainer& c = C();
   const std::string seg = pl::DataParaSQL(SegundaFeira(c.FDataInicial));
   const std::string dom = pl::DataParaSQL(Domingo(c.FDataFinal));
-  // The schedules in force are picked once per contract; only then are
-  // their days and working hours joined, once per schedule.
   const std::string escalas =
-      "select distinct A.CodigoEscala from CLCFOLHA TMP "
+      "from CLCFOLHA TMP "
       "join FuncEscala A on A.CodigoEmpresa = TMP.CodigoEmpresa and A.CodigoFuncContr = TMP.CodigoFuncContr "
       "where TMP.IDCalculo = %0:d %1:s ";
+  std::vector<std::string> r = {escalas + SQLDesconsiderarMotvReducaoJornada("A") +
+                                NasSemanasOuUltima("A", seg, dom, UltimaAntes("A", seg, false))};
+  // December payroll and terminations also take the schedule in force
+  // before a reduction.
+  const bool dezembro = pl::MonthOf(c.FCompet) == 12;
+  if ((dezembro && c.FCodigoTipoCalc == 1) || Entre(c.FCodigoTipoCalc, {60, 61}))
+    r.push_back(escalas + NasSemanasOuUltima("A", seg, dom, UltimaAntes("A", seg, true)));
+  return r;
+}
+
+std::string TnMoxCalculoSQLCursores::PegarSQLCursorHorario() {
+  // The schedules in force are picked once per contract; only then are
+  // their days and working hours joined, once per schedule.
   auto horarios = [](const std::string& escalasEmVigor) {
     return "select ho.CodigoHorario, dh.Seq, ho.TipoHorario, dh.HoraEntrada, dh.HoraSaida, ho.IntraJornada, "
-           "ho.HORASINTRAJORDIURNA, ho.HORASINTRAJORNOTURNA from (" +
+           "ho.HORASINTRAJORDIURNA, ho.HORASINTRAJORNOTURNA from (select distinct A.CodigoEscala " +
            escalasEmVigor +
            ") AE join EscalaDetalhe ds on ds.CodigoEscala = AE.CodigoEscala "
            "join Horario ho on ho.CodigoHorario = ds.CodigoHorario "
            "left join HorarioDetalhe dh on dh.CodigoHorario = ho.CodigoHorario "
            "group by 1, 2, 3, 4, 5, 6, 7, 8";
   };
-  std::string s = horarios(escalas + SQLDesconsiderarMotvReducaoJornada("A") + " and ((A.DataInicial between " +
-                           seg + " and " + dom +
-                           ") or (A.DataInicial = (select max(B.DataInicial) from FuncEscala B "
-                           "where B.CodigoEmpresa = A.CodigoEmpresa and B.CodigoFuncContr = A.CodigoFuncContr "
-                           "and B.DataInicial <= " +
-                           seg + SQLDesconsiderarMotvReducaoJornada("B") + ")))");
-  // December payroll and terminations also take the schedule in force
-  // before a reduction.
-  const bool dezembro = pl::MonthOf(c.FCompet) == 12;
-  if ((dezembro && c.FCodigoTipoCalc == 1) || Entre(c.FCodigoTipoCalc, {60, 61})) {
-    s += " UNION " + horarios(escalas + " and ((A.DataInicial between " + seg + " and " + dom +
-                              ") or (A.DataInicial = (select max(B.DataInicial) from FuncEscala B "
-                              "join MOTIVO MB on MB.CodigoMotivo = B.CodigoMotivo "
-                              "where B.CodigoEmpresa = A.CodigoEmpresa and B.CodigoFuncContr = A.CodigoFuncContr "
-                              "and B.DataInicial <= " +
-                              seg + " and MB.TipoAlteracao not in " + ListaSQL(TiposAlteracaoMotivoReducao) + ")))");
-  }
+  std::string s;
+  for (const std::string& escalas : EscalasEmVigorHorario()) s += (s.empty() ? "" : " UNION ") + horarios(escalas);
   s += " order by 1, 2";
   return s;
 }
 
-std::string TnMoxCalculoSQLCursores::PegarSQLCursorEscala() {
+std::vector<std::string> TnMoxCalculoSQLCursores::PegarSQLVinculoHorario() {
+  std::string contratos, horarios;
+  for (const std::string& escalas : EscalasEmVigorHorario()) {
+    const char* uniao = contratos.empty() ? "" : " UNION ";
+    contratos += uniao + ("select distinct TMP.CodigoEmpresa, TMP.CodigoFuncContr, A.CodigoEscala " + escalas);
+    horarios += uniao +
+                ("select distinct ds.CodigoEscala, ds.CodigoHorario from (select distinct A.CodigoEscala " + escalas +
+                 ") AE join EscalaDetalhe ds on ds.CodigoEscala = AE.CodigoEscala");
+  }
+  return {contratos, horarios};
+}
+
+std::vector<std::string> TnMoxCalculoSQLCursores::EscalasEmVigorEscala() {
   TCalculoContainer& c = C();
   const std::string seg = pl::DataParaSQL(SegundaFeira(c.FDataInicial));
   const std::string dom = pl::DataParaSQL(Domingo(c.FDataFinal));
-  // The schedules in force are picked once per contract; only then are
-  // their days joined, once per schedule.
   const std::string escalas =
-      "select distinct FE.CodigoEscala from CLCFOLHA TMP "
+      "from CLCFOLHA TMP "
       "join FuncEscala FE on FE.CodigoEmpresa = TMP.CodigoEmpresa and FE.CodigoFuncContr = TMP.CodigoFuncContr "
       "where TMP.IDCalculo = %0:d ";
+  std::vector<std::string> r = {escalas + SQLDesconsiderarMotvReducaoJornada("FE") +
+                                NasSemanasOuUltima("FE", seg, dom, UltimaAntes("FE", seg, false))};
+  const bool dezembro = pl::MonthOf(c.FCompet) == 12;
+  if ((dezembro && Entre(c.FCodigoTipoCalc, {1, 5, 6, 7})) || Entre(c.FCodigoTipoCalc, {60, 61}))
+    // The schedule in force before a reduction.
+    r.push_back(escalas + " and FE.DataInicial = " + UltimaAntes("FE", seg, true));
+  return r;
+}
+
+std::string TnMoxCalculoSQLCursores::PegarSQLCursorEscala() {
+  // The schedules in force are picked once per contract; only then are
+  // their days joined, once per schedule.
   auto dias = [](const std::string& escalasEmVigor) {
     return "select EV.CodigoEscala, ds.Data, es.CargaHorMensal, es.CargaHorSemanal, es.CargaHorDiaria, "
-           "es.TabelaFeriado, es.CodigoTabFeriado, ds.CodigoHorario, ds.Turno, es.CodigoSelecao from (" +
+           "es.TabelaFeriado, es.CodigoTabFeriado, ds.CodigoHorario, ds.Turno, es.CodigoSelecao from (select distinct "
+           "FE.CodigoEscala " +
            escalasEmVigor +
            ") EV left join Escala es on es.CodigoEscala = EV.CodigoEscala "
            "join EscalaDetalhe ds on ds.CodigoEscala = EV.CodigoEscala "
@@ -279,24 +317,17 @@ std::string TnMoxCalculoSQLCursores::PegarSQLCursorEscala() {
   };
   std::string s =
       "select distinct CodigoEscala, Data, CargaHorMensal, CargaHorSemanal, CargaHorDiaria, TabelaFeriado, "
-      "CodigoTabFeriado, CodigoHorario, Turno, CodigoSelecao from ( " +
-      dias(escalas + SQLDesconsiderarMotvReducaoJornada("FE") + " and ((FE.DataInicial between " + seg + " and " +
-           dom +
-           ") or (FE.DataInicial = (select max(B.DataInicial) from FuncEscala B "
-           "where B.CodigoEmpresa = FE.CodigoEmpresa and B.CodigoFuncContr = FE.CodigoFuncContr "
-           "and B.DataInicial <= " +
-           seg + SQLDesconsiderarMotvReducaoJornada("B") + ")))");
-  const bool dezembro = pl::MonthOf(c.FCompet) == 12;
-  if ((dezembro && Entre(c.FCodigoTipoCalc, {1, 5, 6, 7})) || Entre(c.FCodigoTipoCalc, {60, 61})) {
-    // The schedule in force before a reduction.
-    s += " UNION ALL " + dias(escalas +
-                              " and FE.DataInicial = (select max(B.DataInicial) from FuncEscala B "
-                              "join MOTIVO MB on MB.CodigoMotivo = B.CodigoMotivo "
-                              "where B.CodigoEmpresa = FE.CodigoEmpresa and B.CodigoFuncContr = FE.CodigoFuncContr "
-                              "and B.DataInicial <= " +
-                              seg + " and MB.TipoAlteracao not in " + ListaSQL(TiposAlteracaoMotivoReducao) + ")");
-  }
+      "CodigoTabFeriado, CodigoHorario, Turno, CodigoSelecao from ( ";
+  const std::vector<std::string> escalas = EscalasEmVigorEscala();
+  for (size_t i = 0; i < escalas.size(); ++i) s += (i ? " UNION ALL " : "") + dias(escalas[i]);
   s += " ) CE order by 1, 2";
+  return s;
+}
+
+std::string TnMoxCalculoSQLCursores::PegarSQLVinculoEscala() {
+  std::string s;
+  for (const std::string& escalas : EscalasEmVigorEscala())
+    s += (s.empty() ? "" : " UNION ") + ("select distinct TMP.CodigoEmpresa, TMP.CodigoFuncContr, FE.CodigoEscala " + escalas);
   return s;
 }
 

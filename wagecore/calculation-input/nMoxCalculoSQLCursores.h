@@ -7,6 +7,7 @@
 // calculation object's own loaders also carry %1:s (the employee filter).
 // The settings are read from the container when a text is asked for.
 #include <string>
+#include <vector>
 
 #include "platform/core/Variant.h"
 
@@ -33,6 +34,12 @@ class TnMoxCalculoSQLCursores {
   std::string PegarSQLCursorPensaoJud();
   std::string PegarSQLCursorPensaoJudEv();
   std::string PegarSQLCursorEscala();
+  // What ties each contract of the run to the rows of the two cursors above,
+  // which name no contract: its schedules in force (CODIGOEMPRESA,
+  // CODIGOFUNCCONTR, CODIGOESCALA) and, for the working hours, each of those
+  // schedules' hours (CODIGOESCALA, CODIGOHORARIO).
+  std::vector<std::string> PegarSQLVinculoHorario();
+  std::string PegarSQLVinculoEscala();
   std::string PegarSQLCursorFuncEscala();
   std::string PegarSQLCursorFuncEscalaSemReducao();
   std::string PegarSQLCursorEventoFixo();
@@ -56,6 +63,14 @@ class TnMoxCalculoSQLCursores {
   TCalculoContainer& C() const;
   std::string PegarSQLFuncSalario(bool semReducao);
   std::string PegarSQLFuncEscala(bool semReducao);
+  // The schedules in force of the working hours and of the schedule days:
+  // the text after "select distinct <alias>.CodigoEscala", one per branch
+  // of their union.
+  std::vector<std::string> EscalasEmVigorHorario();
+  std::vector<std::string> EscalasEmVigorEscala();
+  // The latest start of a schedule of the contract of `a` (FuncEscala) up
+  // to Monday `seg`; `semReducao`: of a motive that is no reduction.
+  std::string UltimaAntes(const std::string& a, const std::string& seg, bool semReducao);
   bool PeriodoEhDissidioColetivo() const;
   bool EhTipoFerias() const;
 };

@@ -13,6 +13,7 @@
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 #include "wagecore/calculation-input/nMoxTabelasCursor.h"
 #include "wagecore/calculation-input/nMoxTabelasCursorApoio.h"
+#include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 
 using tabelacursor::ComIdCalculo;
 using tabelacursor::TListaParametros;
@@ -408,7 +409,17 @@ std::string TnMoxEscala::SQLBuscarDadosCursor() {
 }
 std::string TnMoxEscala::RetornaNomeCursor() const { return "Escala"; }
 std::unique_ptr<pl::TParams> TnMoxEscala::CarregaParametros() { return nullptr; }
-FOLHA_CARREGAR_PADRAO(TnMoxEscala, "curEscala", true)
+void TnMoxEscala::CarregarDadosTabela() {
+  const std::string sql = ComIdCalculo(SQLBuscarDadosCursor(), FIDCalculo);
+  // In a provision group: the days of the schedules the group's contracts have in force.
+  if (TnLeituraGruposProvisao* leitura = FCalculo != nullptr ? TnLeituraGruposProvisao::Ativa(*FCalculo) : nullptr) {
+    TnMoxCalculoSQLCursores sqls(FContainer);
+    leitura->Vincular(sql, "CODIGOESCALA",
+                      {{ComIdCalculo(sqls.PegarSQLVinculoEscala(), FIDCalculo), "", "CODIGOESCALA"}});
+  }
+  auto params = CarregaParametros();
+  FContainer->Cursor("curEscala") = AbrirCursor(sql, RetornaNomeCursor(), params.get(), true);
+}
 
 std::string TnMoxFuncEscalaSemReducao::SQLBuscarDadosCursor() {
   TnMoxCalculoSQLCursores sqls(FContainer);

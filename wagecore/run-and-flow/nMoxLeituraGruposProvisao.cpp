@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iterator>
 #include <string_view>
 
@@ -28,6 +29,70 @@ bool ComparaIdCalculo(const std::string& texto, size_t fim) {
   for (size_t k = 0; k < kColuna.size(); ++k)
     if (std::toupper(static_cast<unsigned char>(texto[i - kColuna.size() + k])) != kColuna[k]) return false;
   return true;
+}
+
+// The fields of `ds` named in `lista` ("A;B"), or none when one is missing.
+std::vector<const pl::TField*> Campos(const pl::TnClientDataSet& ds, const std::string& lista) {
+  std::vector<const pl::TField*> r;
+  size_t desde = 0;
+  for (;;) {
+    const size_t fim = lista.find(';', desde);
+    const pl::TField* f = ds.FindField(lista.substr(desde, fim == std::string::npos ? std::string::npos : fim - desde));
+    if (f == nullptr) return {};
+    r.push_back(f);
+    if (fim == std::string::npos) return r;
+    desde = fim + 1;
+  }
+}
+
+// The current row's values of `campos`, as one key (a null equal to a null,
+// as grouping takes them).
+std::string Chave(const std::vector<const pl::TField*>& campos) {
+  std::string r;
+  for (const pl::TField* f : campos) {
+    if (f->IsNull())
+      r += '\x1e';
+    else
+      r += pl::VarToStr(f->AsVariant());
+    r += '\x1f';
+  }
+  return r;
+}
+
+// An empty dataset of the fields of `run`.
+std::unique_ptr<pl::TnClientDataSet> CopiaVazia(pl::TnClientDataSet& run) {
+  auto copia = std::make_unique<pl::TnClientDataSet>(run.Name());
+  for (const pl::TFieldDef& def : run.FieldDefs()) copia->AddField(def.Name, def.DataType, def.Size, def.Required);
+  copia->CreateDataSet();
+  copia->SetnLogChanges(false);
+  return copia;
+}
+
+void CopiarLinha(pl::TnClientDataSet& run, pl::TnClientDataSet& copia, std::vector<pl::Variant>& linha) {
+  linha.resize(static_cast<size_t>(run.FieldCount()));
+  for (int f = 0; f < run.FieldCount(); ++f) linha[static_cast<size_t>(f)] = run.Fields(f)->AsVariant();
+  copia.AppendRecord(linha);
+}
+
+// The copy left as the statement's own reading leaves it: its index and change log.
+std::unique_ptr<pl::TnClientDataSet> Concluir(std::unique_ptr<pl::TnClientDataSet> copia, const std::string& indice,
+                                              bool registrarAlteracoes) {
+  copia->SetnLogChanges(registrarAlteracoes);
+  if (!indice.empty()) copia->SetIndexFieldNames(indice);
+  copia->First();
+  return copia;
+}
+
+// The rows of `run`, in its order, that `manter` keeps (asked on each row
+// with its position).
+std::unique_ptr<pl::TnClientDataSet> Copiar(pl::TnClientDataSet& run, const std::function<bool(size_t)>& manter,
+                                            const std::string& indice, bool registrarAlteracoes) {
+  auto copia = CopiaVazia(run);
+  std::vector<pl::Variant> linha;
+  size_t i = 0;
+  for (run.First(); !run.Eof(); run.Next(), ++i)
+    if (manter(i)) CopiarLinha(run, *copia, linha);
+  return Concluir(std::move(copia), indice, registrarAlteracoes);
 }
 
 }  // namespace
@@ -87,39 +152,109 @@ std::unique_ptr<pl::TnClientDataSet> TnLeituraGruposProvisao::Abrir(const std::s
                                                                      const std::string& nomeCursor,
                                                                      const std::vector<pl::Variant>& valores,
                                                                      const TAbrir& abrir) {
-  if (FIdGrupo == 0 || !CursorDoRun(nomeCursor)) return abrir(texto);
+  if (FIdGrupo == 0) return abrir(texto);
+  if (auto v = FVinculos.find(texto); v != FVinculos.end()) {
+    // The steps are read without values: a cursor read with some reads its own rows.
+    if (valores.empty())
+      if (auto ds = PorVinculo(texto, valores, v->second, abrir)) return ds;
+    return abrir(texto);
+  }
+  if (!CursorDoRun(nomeCursor)) return abrir(texto);
   // The group's id given as a value is the group's own reading.
   for (const pl::Variant& v : valores)
     if (v.IsNumeric() && v == pl::Variant(FIdGrupo)) return abrir(texto);
   const std::string textoRun = TextoDoRun(texto, FIdGrupo, FIdRun);
   if (textoRun.empty()) return abrir(texto);
-  std::vector<TLeitura>& leituras = FLeituras[textoRun];
-  auto it = std::find_if(leituras.begin(), leituras.end(), [&](const TLeitura& l) { return l.valores == valores; });
-  if (it == leituras.end()) {
-    leituras.push_back(Ler(abrir(textoRun)));
-    leituras.back().valores = valores;
-    it = std::prev(leituras.end());
-  }
+  const TLeitura& leitura = LeituraDoRun(textoRun, valores, true, abrir);
   // A text whose rows do not name their contract is read by each group.
-  if (!it->linhas) return abrir(texto);
-  const TLeitura& leitura = *it;
-  pl::TnClientDataSet& run = *leitura.linhas;
-  auto grupo = std::make_unique<pl::TnClientDataSet>(run.Name());
-  for (const pl::TFieldDef& def : run.FieldDefs()) grupo->AddField(def.Name, def.DataType, def.Size, def.Required);
-  grupo->CreateDataSet();
-  grupo->SetnLogChanges(false);
-  std::vector<pl::Variant> linha(static_cast<size_t>(run.FieldCount()));
-  size_t i = 0;
-  for (run.First(); !run.Eof(); run.Next(), ++i) {
-    if (FContratos.count(leitura.contratos[i]) == 0) continue;
-    for (int f = 0; f < run.FieldCount(); ++f) linha[static_cast<size_t>(f)] = run.Fields(f)->AsVariant();
-    grupo->AppendRecord(linha);
+  if (!leitura.linhas) return abrir(texto);
+  return DoGrupo(leitura);
+}
+
+void TnLeituraGruposProvisao::Vincular(const std::string& texto, const std::string& campos,
+                                       std::vector<TPasso> passos) {
+  FVinculos[texto] = TVinculo{campos, std::move(passos)};
+}
+
+std::unique_ptr<pl::TnClientDataSet> TnLeituraGruposProvisao::AbrirMesmasLinhas(const std::string& texto,
+                                                                                const std::vector<pl::Variant>& valores,
+                                                                                const TAbrir& abrir) {
+  TLeitura& leitura = LeituraDoRun(texto, valores, false, abrir);
+  return Copiar(*leitura.linhas, [](size_t) { return true; }, leitura.indice, leitura.registrarAlteracoes);
+}
+
+TnLeituraGruposProvisao::TLeitura& TnLeituraGruposProvisao::LeituraDoRun(const std::string& textoRun,
+                                                                         const std::vector<pl::Variant>& valores,
+                                                                         bool porContrato, const TAbrir& abrir) {
+  std::vector<TLeitura>& leituras = FLeituras[textoRun];
+  auto it = std::find_if(leituras.begin(), leituras.end(),
+                         [&](const TLeitura& l) { return l.porContrato == porContrato && l.valores == valores; });
+  if (it != leituras.end()) return *it;
+  std::unique_ptr<pl::TnClientDataSet> ds = abrir(textoRun);
+  if (porContrato) {
+    leituras.push_back(Ler(std::move(ds)));
+  } else {
+    TLeitura leitura;
+    // The rows in the order the statement gave them.
+    leitura.indice = ds->GetIndexFieldNames();
+    leitura.registrarAlteracoes = ds->LogChanges();
+    ds->SetIndexFieldNames("");
+    leitura.linhas = std::move(ds);
+    leituras.push_back(std::move(leitura));
   }
-  // As the group's own reading leaves it: its order, index and change log.
-  grupo->SetnLogChanges(leitura.registrarAlteracoes);
-  if (!leitura.indice.empty()) grupo->SetIndexFieldNames(leitura.indice);
-  grupo->First();
-  return grupo;
+  leituras.back().valores = valores;
+  leituras.back().porContrato = porContrato;
+  return leituras.back();
+}
+
+std::unique_ptr<pl::TnClientDataSet> TnLeituraGruposProvisao::DoGrupo(const TLeitura& leitura) const {
+  // The positions of the group's contracts' rows, in the statement's order.
+  std::vector<int> posicoes;
+  for (const std::pair<int, int>& contrato : FContratos)
+    if (auto it = leitura.linhasDoContrato.find(contrato); it != leitura.linhasDoContrato.end())
+      posicoes.insert(posicoes.end(), it->second.begin(), it->second.end());
+  std::sort(posicoes.begin(), posicoes.end());
+  pl::TnClientDataSet& run = *leitura.linhas;
+  auto copia = CopiaVazia(run);
+  std::vector<pl::Variant> linha;
+  for (int posicao : posicoes) {
+    run.SetRecNo(posicao + 1);
+    CopiarLinha(run, *copia, linha);
+  }
+  return Concluir(std::move(copia), leitura.indice, leitura.registrarAlteracoes);
+}
+
+std::unique_ptr<pl::TnClientDataSet> TnLeituraGruposProvisao::PorVinculo(const std::string& texto,
+                                                                          const std::vector<pl::Variant>& valores,
+                                                                          const TVinculo& vinculo,
+                                                                          const TAbrir& abrir) {
+  const std::string textoRun = TextoDoRun(texto, FIdGrupo, FIdRun);
+  if (textoRun.empty() || vinculo.passos.empty()) return nullptr;
+  std::set<std::string> chaves;
+  for (size_t p = 0; p < vinculo.passos.size(); ++p) {
+    const TPasso& passo = vinculo.passos[p];
+    const std::string passoRun = TextoDoRun(passo.texto, FIdGrupo, FIdRun);
+    if (passoRun.empty()) return nullptr;
+    const TLeitura& leitura = LeituraDoRun(passoRun, {}, p == 0, abrir);
+    if (!leitura.linhas) return nullptr;
+    pl::TnClientDataSet& ds = *leitura.linhas;
+    const auto para = Campos(ds, passo.para);
+    const auto de = p == 0 ? std::vector<const pl::TField*>{} : Campos(ds, passo.de);
+    if (para.empty() || (p > 0 && de.empty())) return nullptr;
+    std::set<std::string> seguintes;
+    size_t i = 0;
+    for (ds.First(); !ds.Eof(); ds.Next(), ++i) {
+      const bool doGrupo = p == 0 ? FContratos.count(leitura.contratos[i]) != 0 : chaves.count(Chave(de)) != 0;
+      if (doGrupo) seguintes.insert(Chave(para));
+    }
+    chaves = std::move(seguintes);
+  }
+  TLeitura& leitura = LeituraDoRun(textoRun, valores, false, abrir);
+  const auto campos = Campos(*leitura.linhas, vinculo.campos);
+  if (campos.empty()) return nullptr;
+  return Copiar(
+      *leitura.linhas, [&](size_t) { return chaves.count(Chave(campos)) != 0; }, leitura.indice,
+      leitura.registrarAlteracoes);
 }
 
 TnLeituraGruposProvisao::TLeitura TnLeituraGruposProvisao::Ler(std::unique_ptr<pl::TnClientDataSet> ds) {
@@ -135,6 +270,7 @@ TnLeituraGruposProvisao::TLeitura TnLeituraGruposProvisao::Ler(std::unique_ptr<p
   for (ds->First(); !ds->Eof(); ds->Next()) {
     if (empresa->IsNull() || contrato->IsNull()) return TLeitura{};
     leitura.contratos.emplace_back(empresa->AsInteger(), contrato->AsInteger());
+    leitura.linhasDoContrato[leitura.contratos.back()].push_back(static_cast<int>(leitura.contratos.size() - 1));
   }
   leitura.linhas = std::move(ds);
   return leitura;

@@ -154,6 +154,11 @@ class TmoxOCalculo {
                                                    const pl::TParams* params, bool usarCDS, bool preparar);
   std::unique_ptr<pl::TnClientDataSet> ExecutarSQL(const std::string& sql, const std::string& nomeCursor,
                                                    const pl::Variant& valores, bool usarCDS, bool preparar);
+  // The same (through the dataset), of a statement whose rows are the same
+  // for every group of a vacation provision in days: read once there, each
+  // group taking a copy.
+  std::unique_ptr<pl::TnClientDataSet> ExecutarSQLMesmasLinhas(const std::string& sql, const std::string& nomeCursor,
+                                                               const pl::Variant& valores);
   // The same over CLCFOLHA: %0:d = the calculation id, %1:s = the employee filter.
   std::unique_ptr<pl::TnClientDataSet> ExecutarSQLTemp(const std::string& sql, const std::string& nomeCursor,
                                                        const pl::TParams* params, bool usarCDS, bool preparar,

@@ -110,6 +110,22 @@ std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQL(const std::string
   return ds;
 }
 
+std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQLMesmasLinhas(const std::string& sql,
+                                                                           const std::string& nomeCursor,
+                                                                           const pl::Variant& valores) {
+  TnLeituraGruposProvisao* leitura = TnLeituraGruposProvisao::Ativa(*this);
+  if (leitura == nullptr) return ExecutarSQL(sql, nomeCursor, valores, true, false);
+  if (FAbortarCalculo) throw pl::Exception("Abertura de Cursores Abortada");
+  AtualizaProgressoCursor(nomeCursor);
+  auto ds = leitura->AbrirMesmasLinhas(sql, ValoresDaLeitura(valores), [&](const std::string& t) {
+    return pl::ExecutarSQL(t, valores, true, false, -1, {}, nullptr, true);
+  });
+  ds->DisableControls();
+  ds->SetnLogChanges(false);
+  EntregarCursorTeste(*ds, nomeCursor, *FContainer);
+  return ds;
+}
+
 std::unique_ptr<pl::TnClientDataSet> TmoxOCalculo::ExecutarSQLTemp(const std::string& sql,
                                                                    const std::string& nomeCursor,
                                                                    const pl::TParams* params, bool usarCDS,
@@ -442,8 +458,16 @@ void TmoxOCalculo::CarregarCursorSelecao() {
 }
 
 void TmoxOCalculo::CarregarCursorHorario() {
-  FContainer->FcurHorario =
-      ExecutarSQLTemp(CalculoSQLCursores->PegarSQLCursorHorario(), "Horario", pl::Variant(), true, false, {});
+  const std::string sql = CalculoSQLCursores->PegarSQLCursorHorario();
+  // In a provision group: the hours of the schedules the group's contracts have in force.
+  if (TnLeituraGruposProvisao* leitura = TnLeituraGruposProvisao::Ativa(*this)) {
+    const std::string filtro = PegarFiltroFuncionarios();
+    auto texto = [&](const std::string& s) { return pl::Format(s, {FIDCalculo, filtro}); };
+    const std::vector<std::string> vinculo = CalculoSQLCursores->PegarSQLVinculoHorario();
+    leitura->Vincular(texto(sql), "CODIGOHORARIO",
+                      {{texto(vinculo[0]), "", "CODIGOESCALA"}, {texto(vinculo[1]), "CODIGOESCALA", "CODIGOHORARIO"}});
+  }
+  FContainer->FcurHorario = ExecutarSQLTemp(sql, "Horario", pl::Variant(), true, false, {});
 }
 
 void TmoxOCalculo::CarregarCursorMediasReducao() {

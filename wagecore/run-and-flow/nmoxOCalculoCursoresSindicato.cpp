@@ -186,7 +186,8 @@ void TmoxOCalculo::CarregarCurSindicatoConvencoes() {
       "from FUNCSINDICATO FX where FX.CODIGOEMPRESA = FS.CODIGOEMPRESA and FX.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR "
       "and FX.DATAINICIAL < :DATAINICIAL))" +
       " group by S.CODIGOSIND, S.NOMESIND, SC.DATAINICIAL, SC.MESDATABASE, SC.DIVMEDIA13INTEGRAL order by 1, 2, 3, 4";
-  c.FcurSindicatoConvencoes = ExecutarSQL(s, "curSindicatoConvencoes", Data(c.FDataInicial), true, false);
+  // The same rows for every group of a provision run.
+  c.FcurSindicatoConvencoes = ExecutarSQLMesmasLinhas(s, "curSindicatoConvencoes", Data(c.FDataInicial));
 }
 
 // ---- Remuneration bands and cash shortage ---------------------------------------------------------

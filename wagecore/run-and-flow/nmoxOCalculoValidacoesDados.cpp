@@ -21,6 +21,7 @@
 #include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -288,12 +289,23 @@ void TmoxOCalculo::VerificarCfgEstabMox() {
   FProgresso->IncProgressoParcial();
   // The latest location of each contract of the run, looked up per contract
   // rather than grouped over every contract of the database.
-  const std::string sql =
-      "select TMP.CodigoEmpresa, FL.CodigoEstab from CLCFOLHA TMP join FuncLocal FL  on FL.CodigoEmpresa = "
-      "TMP.CodigoEmpresa and FL.CodigoFuncContr = TMP.CodigoFuncContr where TMP.IDCalculo = %0:d  %1:S and "
-      "FL.DataTransf = (select max(FuL.DataTransf) from FuncLocal FuL where FuL.CodigoEmpresa = FL.CodigoEmpresa "
-      "and FuL.CodigoFuncContr = FL.CodigoFuncContr and FuL.DataTransf <= " +
-      pl::DataParaSQL(c.FDataInicial) + ")  group by TMP.CodigoEmpresa, FL.CodigoEstab";
+  const std::string locais =
+      "from CLCFOLHA TMP join FuncLocal FL  on FL.CodigoEmpresa = TMP.CodigoEmpresa and FL.CodigoFuncContr = "
+      "TMP.CodigoFuncContr where TMP.IDCalculo = %0:d  %1:S and FL.DataTransf = (select max(FuL.DataTransf) from "
+      "FuncLocal FuL where FuL.CodigoEmpresa = FL.CodigoEmpresa and FuL.CodigoFuncContr = FL.CodigoFuncContr and "
+      "FuL.DataTransf <= " +
+      pl::DataParaSQL(c.FDataInicial) + ")";
+  const std::string sql = "select TMP.CodigoEmpresa, FL.CodigoEstab " + locais + "  group by TMP.CodigoEmpresa, FL.CodigoEstab";
+  // In a provision group on Firebird: the branches of the group's contracts,
+  // of the run's reading (grouping sorts there, so the group's pairs keep
+  // their order among the run's).
+  if (TnLeituraGruposProvisao* leitura = TnLeituraGruposProvisao::Ativa(*this);
+      leitura != nullptr && pl::nDMConexao() != nullptr && pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::FireBird) {
+    auto texto = [&](const std::string& s) { return pl::Format(s, {FIDCalculo, PegarFiltroFuncionarios()}); };
+    leitura->Vincular(texto(sql), "CODIGOEMPRESA;CODIGOESTAB",
+                      {{texto("select TMP.CodigoEmpresa, TMP.CodigoFuncContr, FL.CodigoEstab " + locais), "",
+                        "CODIGOEMPRESA;CODIGOESTAB"}});
+  }
   const bool converter = pl::PodeOnSQLConverte();
   pl::SetPodeOnSQLConverte(true);
   std::unique_ptr<pl::TnClientDataSet> ds;

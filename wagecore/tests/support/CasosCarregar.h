@@ -516,18 +516,7 @@ TEST_P(CasosCarregar, DecemberPayrollAndTerminationsAlsoTakeTheHoursOfTheSchedul
 TEST_P(CasosCarregar, HoursAndDaysOfEveryScheduleInForceInThePeriodWeeksComeOnce) {
   // Hours 1 (two intervals), 2, 3 and 4 (no intervals); schedule 1 works
   // hours 1 and 2, schedules 2, 3 and 4 the hours of their own number.
-  for (int h : {1, 2, 3, 4}) {
-    Sql("INSERT INTO HORARIO (CODIGOHORARIO, TIPOHORARIO) VALUES (:H, 1)", pl::Variant(h));
-    if (h != 4)
-      Sql("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ, HORAENTRADA, HORASAIDA) VALUES (:H, 1, '08:00:00', "
-          "'12:00:00')",
-          pl::Variant(h));
-    Sql("INSERT INTO ESCALA (CODIGOESCALA, CARGAHORMENSAL) VALUES (:E, 13200)", pl::Variant(h));
-    Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO, TURNO) VALUES (:E, :D, :H, 2)",
-        pl::VarArrayOf({h, D(2023, 1, 2), h}));
-  }
-  Sql("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ, HORAENTRADA, HORASAIDA) VALUES (1, 2, '13:00:00', '17:00:00')");
-  Sql("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO, TURNO) VALUES (1, :D, 2, 2)", D(2023, 1, 3));
+  fab_.HorariosEEscalas();
   // Contract 1: schedule 3, replaced by 1 before the period, then 4 within
   // its weeks (the period of March 2024 runs from Monday 26 February to
   // Sunday 31 March). Contract 2: schedule 1 as well, and 2 only after the

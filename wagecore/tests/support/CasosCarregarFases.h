@@ -21,6 +21,9 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/nMoxCalculoDB.h"
+#include "wagecore/calculation-input/nMoxFactoryCarregarCursor.h"
+#include "wagecore/calculation-input/nMoxTabelasCursor.h"
 #include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/tests/support/FabricaDadosFolha.h"
@@ -515,6 +518,177 @@ TEST_P(CasosCarregarFases, RunsTextOfAGroupsCursorReplacesOnlyTheComparedGroupId
     EXPECT_EQ(TnLeituraGruposProvisao::TextoDoRun(caso.texto, -7, 7), caso.esperado);
   }
   EXPECT_EQ(TnLeituraGruposProvisao::TextoDoRun("where TMP.IDCALCULO = -7", 0, 7), "");
+}
+
+// The rows of a cursor that name no contract, as the groups of a provision
+// run see them: the schedules' days and hours and the branches of the
+// group's own contracts, from one reading of the run; the unions' agreements
+// a copy of one reading. Each group sees what its own reading gives.
+// A cursor's index and rows, as text.
+inline std::string LinhasDoCursorDoGrupo(pl::TnClientDataSet& ds) {
+  std::string r = ds.GetIndexFieldNames() + "|";
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    for (int i = 0; i < ds.FieldCount(); ++i)
+      r += ds.Fields(i)->FieldName() + "=" + (ds.Fields(i)->IsNull() ? "<nulo>" : ds.Fields(i)->AsString()) + ";";
+    r += "\n";
+  }
+  return r;
+}
+
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheSchedulesOfTheirOwnContracts) {
+  TContratoTeste terceiro;
+  terceiro.Contrato = 3;
+  terceiro.Salario = 2000.00;
+  fab_.Contrato(terceiro);
+  fab_.HorariosEEscalas();
+  // Contract 1: schedule 3, then 1. Contract 2: schedule 2. Contract 3:
+  // schedule 4, and 1 from within the weeks of December's period.
+  const struct {
+    int contrato;
+    pl::Variant inicio;
+    int escala;
+  } historico[] = {{1, D(2023, 1, 1), 3}, {1, D(2023, 6, 1), 1}, {2, D(2023, 2, 1), 2},
+                   {3, D(2023, 2, 1), 4}, {3, D(2023, 12, 13), 1}};
+  for (const auto& h : historico)
+    Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, :F, :D, :E)",
+        pl::VarArrayOf({h.contrato, h.inicio, h.escala}));
+  struct TCaso {
+    int tipo;  // 60: a termination, whose texts join a second branch
+    std::vector<int> horarios1, horarios2;
+  };
+  const TCaso casos[] = {{50, {1, 1, 2, 4}, {2}}, {60, {1, 1, 2, 4}, {2}}};
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    TmoxOCalculo& calc = Calculo(caso.tipo, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+    TCalculoContainer& c = calc.Container();
+    c.FCalculandoProvisao = true;
+    TnMoxCalculoDB db;
+    db.FCalculo = &calc;
+    const std::vector<std::string> grupos = {"1;3", "2"};
+    auto lerGrupos = [&](const std::function<void(size_t)>& aposGrupo) {
+      std::vector<std::string> r;
+      for (size_t g = 0; g < grupos.size(); ++g) {
+        c.FFuncs = grupos[g];
+        calc.IniciarGrupoProvisaoFeriasEmDias(grupos[g]);
+        TFactoryCarregarCursor::New<TnMoxEscala>()
+            ->AddIDCalculo(calc.FIDCalculo)
+            ->AddContainer(&c)
+            ->AddCalculo(&calc)
+            ->AddCalculoDB(&db)
+            ->CarregarDados();
+        calc.CarregarCursorHorario();
+        r.push_back(LinhasDoCursorDoGrupo(*c.FcurEscala) + LinhasDoCursorDoGrupo(*c.FcurHorario));
+        EXPECT_EQ(Coluna(*c.FcurHorario, "CODIGOHORARIO"), g == 0 ? caso.horarios1 : caso.horarios2);
+        calc.EncerrarGrupoProvisaoFeriasEmDias();
+        aposGrupo(g);
+      }
+      return r;
+    };
+    const std::vector<std::string> proprias = lerGrupos([](size_t) {});
+    std::vector<std::string> doRun;
+    {
+      TnLeituraGruposProvisao leitura(calc);
+      // A new interval of hour 2 after the first group: the run read the
+      // hours before it.
+      doRun = lerGrupos([](size_t g) {
+        if (g == 0)
+          Sql("INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ, HORAENTRADA, HORASAIDA) VALUES (2, 2, '13:00:00', "
+              "'17:00:00')");
+      });
+    }
+    EXPECT_EQ(doRun, proprias);
+    Sql("DELETE FROM HORARIODETALHE WHERE CODIGOHORARIO = 2 AND SEQ = 2");
+  }
+}
+
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysCheckTheBranchesOfTheirOwnContracts) {
+  // Contract 3 works at branch 2, which has no configuration; contract 2
+  // at branch 3, which has one.
+  Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 2, 'F2', 1, "
+      "'11222333000282')");
+  Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 3, 'F3', 1, "
+      "'11222333000363')");
+  Sql("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABGPS) VALUES (1, 3, 1)");
+  TContratoTeste terceiro;
+  terceiro.Contrato = 3;
+  terceiro.Estab = 2;
+  fab_.Contrato(terceiro);
+  Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, TIPOTRANSF) "
+      "VALUES (1, 2, :D, 3, '01', 1)",
+      D(2023, 3, 1));
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  TCalculoContainer& c = calc.Container();
+  c.FCalculandoProvisao = true;
+  c.FcurCfgEstabMox = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOESTAB FROM CFGESTABMOX ORDER BY 1, 2");
+  struct TVerificado {
+    std::string erro;
+    std::vector<std::pair<int, int>> avisos;
+    int posicao = 0;  // the configuration's row the check leaves current
+    bool operator==(const TVerificado&) const = default;
+  };
+  const std::vector<std::string> grupos = {"1;3", "2", "1;2"};
+  auto verificarGrupos = [&] {
+    std::vector<TVerificado> r;
+    for (const std::string& grupo : grupos) {
+      c.FFuncs = grupo;
+      calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+      c.FGerenteAviso->LimparTodosOsAvisos();
+      c.FcurCfgEstabMox->First();
+      TVerificado v;
+      v.erro = MensagemDe([&] { calc.VerificarCfgEstabMox(); });
+      for (const auto& g : c.FGerenteAviso->Grupos())
+        for (const auto& item : g.Itens) v.avisos.emplace_back(item.Empresa, item.Estab);
+      v.posicao = c.FcurCfgEstabMox->RecNo();
+      r.push_back(v);
+      calc.EncerrarGrupoProvisaoFeriasEmDias();
+    }
+    return r;
+  };
+  const std::vector<TVerificado> proprias = verificarGrupos();
+  ASSERT_EQ(proprias.size(), 3u);
+  EXPECT_EQ(proprias[0].erro, "Inconsistência nas Configurações da Filial. Verifique");
+  EXPECT_EQ(proprias[0].avisos, (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_EQ(proprias[1].erro, "");
+  EXPECT_EQ(proprias[2].erro, "");
+  EXPECT_TRUE(proprias[2].avisos.empty());
+  std::vector<TVerificado> doRun;
+  {
+    TnLeituraGruposProvisao leitura(calc);
+    doRun = verificarGrupos();
+  }
+  EXPECT_EQ(doRun, proprias);
+}
+
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeACopyOfTheUnionsAgreements) {
+  for (int sindicato : {41, 42}) {
+    Sql("INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (:S, :N)",
+        pl::VarArrayOf({sindicato, "SINDICATO " + std::to_string(sindicato)}));
+    Sql("INSERT INTO SINDCONVENCAO (CODIGOSIND, DATAINICIAL, DATAEFEITO) VALUES (:S, :I, :I)",
+        pl::VarArrayOf({sindicato, D(2023, 5, 1)}));
+    Sql("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, :F, :D, :S)",
+        pl::VarArrayOf({sindicato - 40, D(2023, 1, 1), sindicato}));
+  }
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2});
+  TCalculoContainer& c = calc.Container();
+  c.FCalculandoProvisao = true;
+  calc.CarregarCurSindicatoConvencoes();
+  const std::string proprias = LinhasDoCursorDoGrupo(*c.FcurSindicatoConvencoes);
+  ASSERT_EQ(c.FcurSindicatoConvencoes->RecordCount(), 2);
+  TnLeituraGruposProvisao leitura(calc);
+  for (const std::string& grupo : {"1", "2"}) {
+    SCOPED_TRACE(grupo);
+    c.FFuncs = grupo;
+    calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+    calc.CarregarCurSindicatoConvencoes();
+    EXPECT_EQ(LinhasDoCursorDoGrupo(*c.FcurSindicatoConvencoes), proprias);
+    // A group's change to its rows stays in its copy.
+    pl::TnClientDataSet& ds = *c.FcurSindicatoConvencoes;
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("NOMESIND")->SetAsString("ALTERADO");
+    ds.Post();
+    calc.EncerrarGrupoProvisaoFeriasEmDias();
+  }
 }
 
 TEST_P(CasosCarregarFases, LastMonthlyPeriodGetsAVirtualPeriodOfTheNextMonth) {

@@ -151,4 +151,25 @@ void TFabricaDadosFolha::CenarioPadrao(pl::TDateTime compet) {
   EventosBasicos();
 }
 
+void TFabricaDadosFolha::HorariosEEscalas() {
+  pl::TTransacao t;
+  const Variant inicio = Variant::FromDate(pl::EncodeDate(2023, 1, 2));
+  for (int h : {1, 2, 3, 4}) {
+    pl::ExecutarSQLDireto("INSERT INTO HORARIO (CODIGOHORARIO, TIPOHORARIO) VALUES (:H, 1)", Variant(h));
+    if (h != 4)
+      pl::ExecutarSQLDireto(
+          "INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ, HORAENTRADA, HORASAIDA) VALUES (:H, 1, '08:00:00', "
+          "'12:00:00')",
+          Variant(h));
+    pl::ExecutarSQLDireto("INSERT INTO ESCALA (CODIGOESCALA, CARGAHORMENSAL) VALUES (:E, 13200)", Variant(h));
+    pl::ExecutarSQLDireto("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO, TURNO) VALUES (:E, :D, :H, 2)",
+                          VarArrayOf({h, inicio, h}));
+  }
+  pl::ExecutarSQLDireto(
+      "INSERT INTO HORARIODETALHE (CODIGOHORARIO, SEQ, HORAENTRADA, HORASAIDA) VALUES (1, 2, '13:00:00', '17:00:00')");
+  pl::ExecutarSQLDireto("INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO, TURNO) VALUES (1, :D, 2, 2)",
+                        Variant::FromDate(pl::EncodeDate(2023, 1, 3)));
+  t.Commit();
+}
+
 }  // namespace teste

@@ -69,6 +69,10 @@ class TFabricaDadosFolha {
   // Company 1 with contracts 1 and 2, the monthly period of `compet` and the
   // basic events.
   void CenarioPadrao(pl::TDateTime compet);
+  // Hours 1 (two intervals), 2, 3 and 4 (no interval); schedules 1 to 4
+  // from 2 January 2023, schedule 1 working hours 1 and 2, schedules 2, 3
+  // and 4 the hours of their own number.
+  void HorariosEEscalas();
 
  private:
   std::vector<int> FEmpresas;

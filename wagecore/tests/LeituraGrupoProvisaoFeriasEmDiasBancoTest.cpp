@@ -20,23 +20,31 @@ TEST(LeituraGrupoProvisaoFeriasEmDias, TextoDoGrupo) {
        "ORDER BY 2 DESC, A.X",
        {"A", "E", "F", {{"A.D", "D", Leitura::TComparacao::MaiorOuIgual}}},
        "SELECT GT.CODIGOEMPRESA AS GRUPO_EMPRESA, GT.CODIGOFUNCCONTR AS GRUPO_CONTRATO, A.D AS GRUPO_CHAVE0, A.X, A.Y "
-       "FROM CLCFOLHA GT, T A WHERE A.CODIGOEMPRESA = GT.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR "
+       "FROM CLCFOLHA GT LEFT JOIN T A ON A.CODIGOEMPRESA = GT.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR WHERE A.CODIGOEMPRESA = GT.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR "
        "AND GT.IDCALCULO = :GRUPO_IDCALCULO AND A.D >= A.D \n ORDER BY 1, 2, 3, 5 DESC, A.X"},
       {"distinct e agrupamento, sem ordem",
        "SELECT DISTINCT P.C, SUM(P.V) AS V FROM PROV P WHERE P.CODIGOEMPRESA = :E AND P.CODIGOFUNCCONTR = :F "
        "GROUP BY P.C",
        {"P", "E", "F", {}},
        "SELECT DISTINCT GT.CODIGOEMPRESA AS GRUPO_EMPRESA, GT.CODIGOFUNCCONTR AS GRUPO_CONTRATO, P.C, SUM(P.V) AS V "
-       "FROM CLCFOLHA GT, PROV P WHERE P.CODIGOEMPRESA = GT.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR "
+       "FROM CLCFOLHA GT LEFT JOIN PROV P ON P.CODIGOEMPRESA = GT.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR WHERE P.CODIGOEMPRESA = GT.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR "
        "AND GT.IDCALCULO = :GRUPO_IDCALCULO GROUP BY GT.CODIGOEMPRESA, GT.CODIGOFUNCCONTR, P.C\n ORDER BY 1, 2"},
       {"contrato também na subconsulta; outro parâmetro de nome parecido fica",
        "SELECT X.A FROM TAB Y0 JOIN TAB X ON X.K = Y0.K WHERE X.CODIGOFUNCCONTR = :F AND X.CODIGOEMPRESA = :E "
        "AND X.D <= :FIM AND NOT EXISTS (SELECT 1 FROM TAB Y WHERE Y.CODIGOFUNCCONTR = :F) ORDER BY 1",
        {"Y0", "E", "F", {}},
-       "SELECT GT.CODIGOEMPRESA AS GRUPO_EMPRESA, GT.CODIGOFUNCCONTR AS GRUPO_CONTRATO, X.A FROM CLCFOLHA GT, TAB Y0 "
-       "JOIN TAB X ON X.K = Y0.K WHERE X.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR AND GT.IDCALCULO = :GRUPO_IDCALCULO "
+       "SELECT GT.CODIGOEMPRESA AS GRUPO_EMPRESA, GT.CODIGOFUNCCONTR AS GRUPO_CONTRATO, X.A FROM CLCFOLHA GT LEFT JOIN TAB Y0 "
+       "ON Y0.CODIGOEMPRESA = GT.CODIGOEMPRESA AND Y0.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR JOIN TAB X ON X.K = Y0.K WHERE X.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR AND GT.IDCALCULO = :GRUPO_IDCALCULO "
        "AND X.CODIGOEMPRESA = GT.CODIGOEMPRESA AND X.D <= :FIM AND NOT EXISTS (SELECT 1 FROM TAB Y WHERE "
        "Y.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR) \n ORDER BY 1, 2, 3"},
+      {"só a primeira linha, em minúsculas",
+       "select {LIMIT(1)} d.x from tab d where d.codigoempresa = :E and d.codigofunccontr = :F and d.n >= :N "
+       "order by d.n",
+       {"d", "E", "F", {{"d.n", "N", Leitura::TComparacao::MaiorOuIgual}}, true},
+       "select GT.CODIGOEMPRESA AS GRUPO_EMPRESA, GT.CODIGOFUNCCONTR AS GRUPO_CONTRATO, d.n AS GRUPO_CHAVE0, d.x "
+       "from CLCFOLHA GT LEFT JOIN tab d ON d.CODIGOEMPRESA = GT.CODIGOEMPRESA AND d.CODIGOFUNCCONTR = "
+       "GT.CODIGOFUNCCONTR where d.codigoempresa = GT.CODIGOEMPRESA and d.codigofunccontr = GT.CODIGOFUNCCONTR "
+       "AND GT.IDCALCULO = :GRUPO_IDCALCULO and d.n >= d.n \n ORDER BY 1, 2, 3, d.n"},
   };
   for (const Caso& caso : casos) EXPECT_EQ(Leitura::TextoDoGrupo(caso.sql, caso.grupo), caso.esperado) << caso.nome;
 }
@@ -55,6 +63,8 @@ TEST(LeituraGrupoProvisaoFeriasEmDias, TextoDoGrupoRecusado) {
        "Leitura do grupo: tabela B não encontrada"},
       {"DELETE FROM T A WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :F", {"A", "E", "F", {}},
        "Leitura do grupo: o comando não é uma consulta"},
+      {"SELECT A.X FROM T A WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :F", {"A", "E", "F", {}, true},
+       "Leitura do grupo: o comando não lê só a primeira linha"},
   };
   for (const Caso& caso : casos) {
     try {
@@ -64,6 +74,27 @@ TEST(LeituraGrupoProvisaoFeriasEmDias, TextoDoGrupoRecusado) {
       EXPECT_EQ(std::string(e.what()), caso.mensagem);
     }
   }
+}
+
+// The reader of each container while it lasts, whatever order the readers
+// go in (a loader made anew before the old one goes).
+TEST(LeituraGrupoProvisaoFeriasEmDias, LeitorAtivoDoContainer) {
+  TCalculoContainer a, b;
+  auto primeiro = std::make_unique<Leitura>(a);
+  auto outro = std::make_unique<Leitura>(b);
+  auto segundo = std::make_unique<Leitura>(a);
+  EXPECT_EQ(Leitura::Ativa(a), segundo.get());
+  EXPECT_EQ(Leitura::Ativa(b), outro.get());
+  segundo.reset();
+  EXPECT_EQ(Leitura::Ativa(a), primeiro.get());
+  segundo = std::make_unique<Leitura>(a);
+  primeiro.reset();
+  EXPECT_EQ(Leitura::Ativa(a), segundo.get());
+  outro.reset();
+  EXPECT_EQ(Leitura::Ativa(b), nullptr);
+  EXPECT_EQ(Leitura::Ativa(a), segundo.get());
+  segundo.reset();
+  EXPECT_EQ(Leitura::Ativa(a), nullptr);
 }
 
 }  // namespace
@@ -79,6 +110,9 @@ TEST_P(CasosLeituraGrupoProvisaoFeriasEmDias, CadaContratoTemALeituraPropria) {
   const Leitura::TLeituraGrupo saldo = {
       "P", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {{"P.CODIGOESTAB", "CODIGOESTAB"}, {"P.DATAINICIAL", "DATAINICIAL"}}};
   const Leitura::TLeituraGrupo pagas = {"P", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {}};
+  const Leitura::TLeituraGrupo direito = {
+      "F", "CODIGOEMPRESA", "CODIGOFUNCCONTR",
+      {{"DD.DIASFALTAS", "DIASFALTASACUMULADAS", Leitura::TComparacao::MaiorOuIgual}}, true};
   const Leitura::TLeituraGrupo recibos = {
       "RF", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {{"RF.DATAINICIAL", "DATAINICIALPERAQUIS"}}};
   struct Caso {
@@ -133,6 +167,16 @@ TEST_P(CasosLeituraGrupoProvisaoFeriasEmDias, CadaContratoTemALeituraPropria) {
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 11}, {"COMPET", D(2024, 5, 1)}}), 2},
       {"pagas de quem não tem", Sql::GetSQLCurProvisaoFeriasPagas(), &pagas,
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 12}, {"COMPET", D(2024, 5, 1)}}), 0},
+      {"direito sem faltas", Sql::GetSQLCurDiasDireitoFerias(), &direito,
+       Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DIASFALTASACUMULADAS", 0}}), 1},
+      {"direito no limite da faixa", Sql::GetSQLCurDiasDireitoFerias(), &direito,
+       Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 11}, {"DIASFALTASACUMULADAS", 14}}), 1},
+      {"direito na faixa seguinte", Sql::GetSQLCurDiasDireitoFerias(), &direito,
+       Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DIASFALTASACUMULADAS", 15}}), 1},
+      {"direito além da última faixa", Sql::GetSQLCurDiasDireitoFerias(), &direito,
+       Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DIASFALTASACUMULADAS", 33}}), 0},
+      {"direito de quem não tem contrato", Sql::GetSQLCurDiasDireitoFerias(), &direito,
+       Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 12}, {"DIASFALTASACUMULADAS", 0}}), 0},
       {"recibos do primeiro período", Sql::GetSQLCurReciboFeriasPagasAnt(), &recibos,
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIALPERAQUIS", D(2022, 3, 15)}}), 1},
       {"recibos do segundo período", Sql::GetSQLCurReciboFeriasPagasAnt(), &recibos,

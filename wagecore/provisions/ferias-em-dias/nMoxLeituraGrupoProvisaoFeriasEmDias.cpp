@@ -77,19 +77,25 @@ std::string Leitura::TextoDoGrupo(const std::string& sql, const TLeituraGrupo& g
   t = TrocarParametro(t, grupo.parametroContrato, "GT.CODIGOFUNCCONTR", false);
   for (const TChave& c : grupo.chaves) t = TrocarParametro(t, c.parametro, c.coluna);
 
-  // CLCFOLHA beside the table of the alias.
-  size_t from = std::string::npos;
-  for (size_t p = t.find("FROM "); p != std::string::npos; p = t.find("FROM ", p + 5)) {
+  // The table of the alias read from the group's CLCFOLHA rows, by an
+  // outer join (whose order Firebird keeps: CLCFOLHA first, then the table
+  // by its key) with only the rows found, as the comparisons in WHERE keep.
+  size_t from = std::string::npos, fimAlias = 0;
+  for (size_t p = 0; p + 5 <= t.size(); ++p) {
+    if (!MesmoTexto(t, p, "FROM ") || (p > 0 && Identificador(t[p - 1]))) continue;
     size_t i = p + 5;
     while (i < t.size() && Identificador(t[i])) ++i;
     while (i < t.size() && t[i] == ' ') ++i;
     if (MesmoTexto(t, i, grupo.alias) && (i + grupo.alias.size() >= t.size() || !Identificador(t[i + grupo.alias.size()]))) {
       from = p;
+      fimAlias = i + grupo.alias.size();
       break;
     }
   }
   if (from == std::string::npos) throw pl::Exception("Leitura do grupo: tabela " + grupo.alias + " não encontrada");
-  t.insert(from + 5, "CLCFOLHA GT, ");
+  t.insert(fimAlias, " ON " + grupo.alias + ".CODIGOEMPRESA = GT.CODIGOEMPRESA AND " + grupo.alias +
+                         ".CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR");
+  t.insert(from + 5, "CLCFOLHA GT LEFT JOIN ");
 
   std::string chaves = "GT.CODIGOEMPRESA AS GRUPO_EMPRESA, GT.CODIGOFUNCCONTR AS GRUPO_CONTRATO";
   std::string grupoPor = "GT.CODIGOEMPRESA, GT.CODIGOFUNCCONTR";
@@ -129,6 +135,13 @@ std::string Leitura::TextoDoGrupo(const std::string& sql, const TLeituraGrupo& g
     throw pl::Exception("Leitura do grupo: o comando não é uma consulta");
   select += 7;
   while (select < t.size() && t[select] == ' ') ++select;
+  if (grupo.primeira) {
+    // Every row of each contract, the first of them taken afterwards.
+    static const std::string kLimite = "{LIMIT(1)}";
+    if (!MesmoTexto(t, select, kLimite)) throw pl::Exception("Leitura do grupo: o comando não lê só a primeira linha");
+    t.erase(select, kLimite.size());
+    while (select < t.size() && t[select] == ' ') t.erase(select, 1);
+  }
   if (MesmoTexto(t, select, "DISTINCT ")) select += 9;
   t.insert(select, chaves + ", ");
   return t;
@@ -171,7 +184,12 @@ Leitura::TnMoxLeituraGrupoProvisaoFeriasEmDias(const TCalculoContainer& containe
 }
 
 Leitura::~TnMoxLeituraGrupoProvisaoFeriasEmDias() {
-  if (tlsAtiva == this) tlsAtiva = FAnterior;
+  // Out of the chain wherever it stands (readers may go in any order).
+  for (Leitura** l = &tlsAtiva; *l != nullptr; l = &(*l)->FAnterior)
+    if (*l == this) {
+      *l = FAnterior;
+      break;
+    }
 }
 
 Leitura* Leitura::Ativa(const TCalculoContainer& container) {
@@ -267,6 +285,9 @@ void Leitura::Carregar(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::
   auto it = leitura.linhas.find({empresa->Value().AsInteger(), contrato->Value().AsInteger()});
   if (it != leitura.linhas.end())
     for (const auto& [k, linha] : it->second)
-      if (Atende(k, chave, grupo.chaves)) linhas.push_back(linha);
+      if (Atende(k, chave, grupo.chaves)) {
+        linhas.push_back(linha);
+        if (grupo.primeira) break;
+      }
   pl::CarregarSQLComLinhas(cursor, sql, params, leitura.colunas, linhas);
 }

@@ -40,6 +40,9 @@ class TnMoxLeituraGrupoProvisaoFeriasEmDias {
     std::string parametroEmpresa;
     std::string parametroContrato;
     std::vector<TChave> chaves;
+    // The statement takes its first row ({LIMIT(1)}, its order deciding
+    // among the contract's rows): the first of the rows chosen.
+    bool primeira = false;
   };
 
   // One reader per group of a run, for the employees of `container`: the
@@ -90,6 +93,6 @@ class TnMoxLeituraGrupoProvisaoFeriasEmDias {
   std::set<std::pair<int, int>> FContratos;
   int FIdLido = 0;                          // the group the readings below belong to
   const TCalculoContainer& FContainer;
-  TnMoxLeituraGrupoProvisaoFeriasEmDias* FAnterior = nullptr;  // the reader active before this one
+  TnMoxLeituraGrupoProvisaoFeriasEmDias* FAnterior = nullptr;  // the next reader of the thread's chain
   std::map<std::string, std::vector<TLeitura>> FLidas;  // by the statement's text
 };

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -62,6 +63,16 @@ class CasosLeituraGrupoProvisaoFeriasEmDias : public ::testing::TestWithParam<pl
     Recibo(10, D(2023, 3, 15), D(2024, 4, 8), 1, 1);
     Recibo(12, D(2023, 1, 1), D(2024, 2, 1), 1, 1);
     Recibo(12, D(2023, 1, 1), D(2024, 3, 1), 1, 7);
+    // Vacation right of contracts 10 and 11 by the number of absences.
+    Exec("insert into TIPOCONTRATO (CODIGOTIPOCONTR, CODIGODIRFERIAS) values (1, 1)");
+    Exec("insert into DIREITOFERIAS (CODIGODIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) values (1, 30, 2.5)");
+    for (auto [faltas, dias] : {std::pair{5, 30}, {14, 24}, {23, 18}, {32, 12}})
+      Exec("insert into DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) values (1, :F, :D)",
+           pl::VarArrayOf({faltas, dias}));
+    for (int f : {10, 11})
+      Exec("insert into FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+           "values (1, :F, :F, 1, :D)",
+           pl::VarArrayOf({f, D(2020, 2, 3)}));
   }
   void TearDown() override {
     pl::FecharConexao();

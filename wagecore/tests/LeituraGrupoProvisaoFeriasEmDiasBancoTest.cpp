@@ -45,6 +45,13 @@ TEST(LeituraGrupoProvisaoFeriasEmDias, TextoDoGrupo) {
        "from CLCFOLHA GT LEFT JOIN tab d ON d.CODIGOEMPRESA = GT.CODIGOEMPRESA AND d.CODIGOFUNCCONTR = "
        "GT.CODIGOFUNCCONTR where d.codigoempresa = GT.CODIGOEMPRESA and d.codigofunccontr = GT.CODIGOFUNCCONTR "
        "AND GT.IDCALCULO = :GRUPO_IDCALCULO and d.n >= d.n \n ORDER BY 1, 2, 3, d.n"},
+      {"parâmetros trocados por expressões",
+       "SELECT A.X FROM T A WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :F AND A.D BETWEEN :I AND :FIM",
+       {"A", "E", "F", {}, false, {{"I", "A.D"}, {"FIM", "CAST('9999-12-31' AS DATE)"}}, true},
+       "SELECT GT.CODIGOEMPRESA AS GRUPO_EMPRESA, GT.CODIGOFUNCCONTR AS GRUPO_CONTRATO, A.X FROM CLCFOLHA GT LEFT "
+       "JOIN T A ON A.CODIGOEMPRESA = GT.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR WHERE "
+       "A.CODIGOEMPRESA = GT.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR AND GT.IDCALCULO = "
+       ":GRUPO_IDCALCULO AND A.D BETWEEN A.D AND CAST('9999-12-31' AS DATE)\n ORDER BY 1, 2"},
   };
   for (const Caso& caso : casos) EXPECT_EQ(Leitura::TextoDoGrupo(caso.sql, caso.grupo), caso.esperado) << caso.nome;
 }
@@ -113,6 +120,15 @@ TEST_P(CasosLeituraGrupoProvisaoFeriasEmDias, CadaContratoTemALeituraPropria) {
   const Leitura::TLeituraGrupo direito = {
       "F", "CODIGOEMPRESA", "CODIGOFUNCCONTR",
       {{"DD.DIASFALTAS", "DIASFALTASACUMULADAS", Leitura::TComparacao::MaiorOuIgual}}, true};
+  // Which contracts have leaves at all: the others get the empty cursor.
+  Leitura::TLeituraGrupo quaisAfastamentos = {"A", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {}};
+  quaisAfastamentos.trocas = {{"DATAINICIOPERIODOAQUIS", "CAST('0001-01-01' AS DATE)"},
+                              {"DATAFIMPERIODOAQUIS", "A.DATAAFAST"}};
+  quaisAfastamentos.soVazio = true;
+  auto periodo = [](int contrato, const pl::Variant& inicio, const pl::Variant& fim, const pl::Variant& compet) {
+    return Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIOPERIODOAQUIS", inicio},
+                   {"DATAFIMPERIODOAQUIS", fim}, {"COMPET", compet}});
+  };
   const Leitura::TLeituraGrupo recibos = {
       "RF", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {{"RF.DATAINICIAL", "DATAINICIALPERAQUIS"}}};
   struct Caso {
@@ -177,6 +193,14 @@ TEST_P(CasosLeituraGrupoProvisaoFeriasEmDias, CadaContratoTemALeituraPropria) {
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DIASFALTASACUMULADAS", 33}}), 0},
       {"direito de quem não tem contrato", Sql::GetSQLCurDiasDireitoFerias(), &direito,
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 12}, {"DIASFALTASACUMULADAS", 0}}), 0},
+      {"afastamentos que perdem férias no período", Sql::GetSQLCurDiasAfastamento(), &quaisAfastamentos,
+       periodo(12, D(2022, 6, 1), D(2023, 5, 31), D(2023, 6, 30)), 1},
+      {"afastamentos que perdem férias noutro período", Sql::GetSQLCurDiasAfastamento(), &quaisAfastamentos,
+       periodo(12, D(2023, 6, 1), D(2024, 5, 31), D(2024, 6, 30)), 0},
+      {"afastamentos que perdem férias de quem não tem", Sql::GetSQLCurDiasAfastamento(), &quaisAfastamentos,
+       periodo(11, D(2022, 6, 1), D(2023, 5, 31), D(2023, 6, 30)), 0},
+      {"afastamentos que perdem férias só de outra situação", Sql::GetSQLCurDiasAfastamento(), &quaisAfastamentos,
+       periodo(10, D(2023, 3, 15), D(2024, 3, 14), D(2024, 4, 30)), 0},
       {"recibos do primeiro período", Sql::GetSQLCurReciboFeriasPagasAnt(), &recibos,
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIALPERAQUIS", D(2022, 3, 15)}}), 1},
       {"recibos do segundo período", Sql::GetSQLCurReciboFeriasPagasAnt(), &recibos,

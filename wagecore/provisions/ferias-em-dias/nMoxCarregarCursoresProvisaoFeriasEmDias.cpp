@@ -68,6 +68,15 @@ TGrupo PorContrato(const char* alias, const char* empresa = "CODIGOEMPRESA", con
 }
 TGrupo PorSaldo() { return {"P", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {{"P.CODIGOESTAB", "CODIGOESTAB"}, {"P.DATAINICIAL", "DATAINICIAL"}}}; }
 TGrupo PorRescCompl(const char* alias) { return PorContrato(alias, "pCODIGOEMPRESA", "pCODIGOFUNCCONTR"); }
+// The contract's leaves in any acquisition period (the period's bounds
+// replaced by what every leave meets): a contract without one has none in
+// its period.
+TGrupo AfastamentosDoContrato(std::string inicio) {
+  TGrupo g = PorContrato("A");
+  g.trocas = {{"DATAINICIOPERIODOAQUIS", std::move(inicio)}, {"DATAFIMPERIODOAQUIS", "A.DATAAFAST"}};
+  g.soVazio = true;
+  return g;
+}
 
 }  // namespace
 
@@ -183,15 +192,19 @@ pl::TParams ParamsRescComplDissidio(const TCalculoContainer& c) {
 }  // namespace
 
 void Cursores::CarregarCursorDiasFaltasAcumuladas() {
-  Carregar(FCurDiasFaltasAcumuladas, Sql::GetSQLCurDiasFaltasAcumuladas(), ParamsPeriodoAquis(FContainer));
+  FLeituraGrupo.Carregar(FCurDiasFaltasAcumuladas, Sql::GetSQLCurDiasFaltasAcumuladas(), ParamsPeriodoAquis(FContainer),
+                         AfastamentosDoContrato("A.DATAAFAST"));
 }
 
 void Cursores::CarregarCursorDiasLicencaRemunerada() {
-  Carregar(FCurDiasLicencaRemunerada, Sql::GetSQLCurDiasLicencaRemunerada(), ParamsPeriodoAquis(FContainer));
+  FLeituraGrupo.Carregar(FCurDiasLicencaRemunerada, Sql::GetSQLCurDiasLicencaRemunerada(),
+                         ParamsPeriodoAquis(FContainer), AfastamentosDoContrato("A.DATAAFAST"));
 }
 
 void Cursores::CarregarCursorDiasAfastamento() {
-  Carregar(FCurDiasAfastamento, Sql::GetSQLCurDiasAfastamento(), ParamsPeriodoAquis(FContainer));
+  // Before any end a leave may have.
+  FLeituraGrupo.Carregar(FCurDiasAfastamento, Sql::GetSQLCurDiasAfastamento(), ParamsPeriodoAquis(FContainer),
+                         AfastamentosDoContrato("CAST('0001-01-01' AS DATE)"));
 }
 
 void Cursores::CarregarCursorFuncLocal() {
@@ -233,13 +246,20 @@ void Cursores::CarregarComoSaldoAnterior(std::unique_ptr<pl::TnClientDataSet>& c
 
 void Cursores::CarregarCursorStatusProvisao() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurStatusProvisao, Sql::GetSQLCurStatusProvisao(),
-           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
-                   {"DATAINICIAL", Data(c.FDataInicioPerAquis)},
-                   {"COMPET", Data(c.FCompet)},
-                   {"YEARCOMPET", pl::YearOf(c.FCompet)},
-                   {"MONTHCOMPET", pl::MonthOf(c.FCompet)}}));
+  // The contract's receipts of any acquisition period: a contract without
+  // one has no status row.
+  TGrupo recibos = PorContrato("RF");
+  recibos.trocas = {{"DATAINICIAL", "RF.DATAINICIAL"}};
+  recibos.primeira = true;
+  recibos.soVazio = true;
+  FLeituraGrupo.Carregar(FCurStatusProvisao, Sql::GetSQLCurStatusProvisao(),
+                         Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                                 {"DATAINICIAL", Data(c.FDataInicioPerAquis)},
+                                 {"COMPET", Data(c.FCompet)},
+                                 {"YEARCOMPET", pl::YearOf(c.FCompet)},
+                                 {"MONTHCOMPET", pl::MonthOf(c.FCompet)}}),
+                         recibos);
 }
 
 void Cursores::CarregarCursorInssReceita() {

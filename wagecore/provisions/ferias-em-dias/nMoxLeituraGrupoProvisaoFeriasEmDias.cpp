@@ -76,6 +76,7 @@ std::string Leitura::TextoDoGrupo(const std::string& sql, const TLeituraGrupo& g
       t.substr(contrato.front() + 1 + grupo.parametroContrato.size());
   t = TrocarParametro(t, grupo.parametroContrato, "GT.CODIGOFUNCCONTR", false);
   for (const TChave& c : grupo.chaves) t = TrocarParametro(t, c.parametro, c.coluna);
+  for (const auto& [parametro, expressao] : grupo.trocas) t = TrocarParametro(t, parametro, expressao);
 
   // The table of the alias read from the group's CLCFOLHA rows, by an
   // outer join (whose order Firebird keeps: CLCFOLHA first, then the table
@@ -218,6 +219,7 @@ const Leitura::TLeitura& Leitura::Ler(const std::string& sql, const pl::TParams&
   // for each set of their values.
   std::set<std::string> deChave = {Maiusculas(grupo.parametroEmpresa), Maiusculas(grupo.parametroContrato)};
   for (const TChave& c : grupo.chaves) deChave.insert(Maiusculas(c.parametro));
+  for (const auto& troca : grupo.trocas) deChave.insert(Maiusculas(troca.first));
   pl::TParams valores;
   std::vector<pl::Variant> lista;
   for (int i = 0; i < params.Count(); ++i) {
@@ -276,13 +278,21 @@ void Leitura::Carregar(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::
     return;
   }
   const TLeitura& leitura = Ler(sql, params, grupo, idGrupo);
+  auto it = leitura.linhas.find({empresa->Value().AsInteger(), contrato->Value().AsInteger()});
+  if (grupo.soVazio && it != leitura.linhas.end()) {
+    // Rows there may be: the statement's own reading.
+    if (cursor)
+      pl::RefreshSQL(*cursor, params, true);
+    else
+      cursor = pl::ExecutarSQL(sql, params);
+    return;
+  }
   std::vector<pl::Variant> chave;
   for (const TChave& c : grupo.chaves) {
     const pl::TParam* p = params.FindParam(c.parametro);
     chave.push_back(p != nullptr ? p->Value() : pl::Variant::Null());
   }
   std::vector<std::vector<pl::Variant>> linhas;
-  auto it = leitura.linhas.find({empresa->Value().AsInteger(), contrato->Value().AsInteger()});
   if (it != leitura.linhas.end())
     for (const auto& [k, linha] : it->second)
       if (Atende(k, chave, grupo.chaves)) {

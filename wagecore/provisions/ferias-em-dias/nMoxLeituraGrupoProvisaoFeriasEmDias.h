@@ -32,9 +32,11 @@ class TnMoxLeituraGrupoProvisaoFeriasEmDias {
     std::string parametro;
     TComparacao comparacao = TComparacao::Igual;
   };
-  // How a statement is read for the group: the alias of the table whose
-  // company and contract are compared with the two parameters, and the
-  // other key columns.
+  // How a statement is read for the group: the alias of the first table of
+  // its FROM, whose CODIGOEMPRESA and CODIGOFUNCCONTR are compared with the
+  // two parameters (in the AND chain of its WHERE), and the other key
+  // columns. A statement of one SELECT, whose ORDER BY, if any, decides the
+  // order of each contract's rows.
   struct TLeituraGrupo {
     std::string alias;
     std::string parametroEmpresa;
@@ -43,6 +45,13 @@ class TnMoxLeituraGrupoProvisaoFeriasEmDias {
     // The statement takes its first row ({LIMIT(1)}, its order deciding
     // among the contract's rows): the first of the rows chosen.
     bool primeira = false;
+    // Parameters replaced in the group's text by an expression (the
+    // statement then reads, for each contract, a superset of the rows any
+    // value of theirs gives), and the reading then only tells which
+    // contracts have no row: those get the empty cursor, the others read the
+    // database.
+    std::vector<std::pair<std::string, std::string>> trocas;
+    bool soVazio = false;
   };
 
   // One reader per group of a run, for the employees of `container`: the

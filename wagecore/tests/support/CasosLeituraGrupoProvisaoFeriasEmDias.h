@@ -41,11 +41,13 @@ class CasosLeituraGrupoProvisaoFeriasEmDias : public ::testing::TestWithParam<pl
     Exec("insert into CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR) values (7, 1, 13)");
     Exec("insert into SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) values (90, 'Doença', '03', 3)");
     Exec("insert into SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) values (91, 'Licença', '10', 0)");
-    // Leaves: two of contract 10 on one day, one of 12, one of 13.
+    Exec("insert into SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS) values (92, 'Acidente', '03', 1)");
+    // Leaves: two of contract 10 on one day, two of 12, one of 13.
     Afastamento(10, D(2023, 5, 2), 1, 90, D(2023, 9, 1));
     Afastamento(10, D(2023, 5, 2), 2, 91, pl::Variant::Null());
     Afastamento(10, D(2024, 1, 10), 1, 90, D(2024, 2, 10));
     Afastamento(12, D(2022, 11, 3), 1, 91, D(2022, 12, 3));
+    Afastamento(12, D(2022, 12, 5), 1, 92, D(2022, 12, 20));
     Afastamento(13, D(2024, 1, 5), 1, 90, D(2024, 1, 20));
     // Balances: contract 10 in two branches and two periods, 11 in one.
     Provisao(10, 1, D(2023, 3, 15), D(2024, 3, 1), 100.5);

@@ -169,7 +169,7 @@ TEST_P(CasosLeituraGrupoProvisaoFeriasEmDias, CadaContratoTemALeituraPropria) {
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 3}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D(2023, 3, 15)},
                {"COMPET", D(2024, 4, 1)}}),
        0},
-      {"saldo de outra competência (outra leitura)", Sql::GetSQLCurSaldoAnterior(), &saldo,
+      {"saldo de outra competência (lido do banco)", Sql::GetSQLCurSaldoAnterior(), &saldo,
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOFUNCCONTR", 11}, {"DATAINICIAL", D(2023, 6, 1)},
                {"COMPET", D(2024, 5, 1)}}),
        1},

@@ -209,14 +209,15 @@ std::unique_ptr<pl::TnClientDataSet> Leitura::Abrir(const TCalculoContainer& con
   return cursor;
 }
 
-const Leitura::TLeitura& Leitura::Ler(const std::string& sql, const pl::TParams& params, const TLeituraGrupo& grupo,
+const Leitura::TLeitura* Leitura::Ler(const std::string& sql, const pl::TParams& params, const TLeituraGrupo& grupo,
                                       int idGrupo) {
   if (idGrupo != FIdLido) {
     FLidas.clear();
     FIdLido = idGrupo;
   }
-  // The group's text keeps the statement's other parameters: one reading
-  // for each set of their values.
+  // The group's text keeps the statement's other parameters: the reading
+  // serves the values of its first use (another value, as a receipt type
+  // of a few dismissed employees, reads the database).
   std::set<std::string> deChave = {Maiusculas(grupo.parametroEmpresa), Maiusculas(grupo.parametroContrato)};
   for (const TChave& c : grupo.chaves) deChave.insert(Maiusculas(c.parametro));
   for (const auto& troca : grupo.trocas) deChave.insert(Maiusculas(troca.first));
@@ -228,12 +229,11 @@ const Leitura::TLeitura& Leitura::Ler(const std::string& sql, const pl::TParams&
     lista.push_back(params[i].Value());
   }
   valores.Add("GRUPO_IDCALCULO").SetValue(idGrupo);
-  std::vector<TLeitura>& lidas = FLidas[sql];
-  for (const TLeitura& l : lidas)
-    if (l.valores == lista) return l;
+  auto lida = FLidas.find(sql);
+  if (lida != FLidas.end()) return lida->second.valores == lista ? &lida->second : nullptr;
 
   TLeitura leitura;
-  leitura.texto = lidas.empty() ? TextoDoGrupo(sql, grupo) : lidas.front().texto;
+  leitura.texto = TextoDoGrupo(sql, grupo);
   leitura.valores = std::move(lista);
   auto ds = pl::ExecutarSQL(leitura.texto, valores);
   const int n = 2 + static_cast<int>(grupo.chaves.size());
@@ -250,8 +250,7 @@ const Leitura::TLeitura& Leitura::Ler(const std::string& sql, const pl::TParams&
     leitura.linhas[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}].emplace_back(std::move(chave),
                                                                                            std::move(linha));
   }
-  lidas.push_back(std::move(leitura));
-  return lidas.back();
+  return &(FLidas[sql] = std::move(leitura));
 }
 bool Leitura::NoGrupo(int idGrupo, int empresa, int contrato) {
   if (idGrupo != FIdContratos) {
@@ -269,24 +268,22 @@ void Leitura::Carregar(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::
   const int idGrupo = FIdGrupo ? FIdGrupo() : 0;
   const pl::TParam* empresa = params.FindParam(grupo.parametroEmpresa);
   const pl::TParam* contrato = params.FindParam(grupo.parametroContrato);
+  // The statement's own reading.
+  auto direto = [&] {
+    if (cursor)
+      pl::RefreshSQL(*cursor, params, true);
+    else
+      cursor = pl::ExecutarSQL(sql, params);
+  };
   if (idGrupo == 0 || empresa == nullptr || contrato == nullptr ||
-      !NoGrupo(idGrupo, empresa->Value().AsInteger(), contrato->Value().AsInteger())) {
-    if (cursor)
-      pl::RefreshSQL(*cursor, params, true);
-    else
-      cursor = pl::ExecutarSQL(sql, params);
-    return;
-  }
-  const TLeitura& leitura = Ler(sql, params, grupo, idGrupo);
+      !NoGrupo(idGrupo, empresa->Value().AsInteger(), contrato->Value().AsInteger()))
+    return direto();
+  const TLeitura* lida = Ler(sql, params, grupo, idGrupo);
+  if (lida == nullptr) return direto();
+  const TLeitura& leitura = *lida;
   auto it = leitura.linhas.find({empresa->Value().AsInteger(), contrato->Value().AsInteger()});
-  if (grupo.soVazio && it != leitura.linhas.end()) {
-    // Rows there may be: the statement's own reading.
-    if (cursor)
-      pl::RefreshSQL(*cursor, params, true);
-    else
-      cursor = pl::ExecutarSQL(sql, params);
-    return;
-  }
+  // Rows there may be: read them.
+  if (grupo.soVazio && it != leitura.linhas.end()) return direto();
   std::vector<pl::Variant> chave;
   for (const TChave& c : grupo.chaves) {
     const pl::TParam* p = params.FindParam(c.parametro);

@@ -92,7 +92,9 @@ class TnMoxLeituraGrupoProvisaoFeriasEmDias {
     // Each row's key values and the statement's own columns, by contract.
     std::map<std::pair<int, int>, std::vector<std::pair<std::vector<pl::Variant>, std::vector<pl::Variant>>>> linhas;
   };
-  const TLeitura& Ler(const std::string& sql, const pl::TParams& params, const TLeituraGrupo& grupo, int idGrupo);
+  // The group's reading of `sql` with the values of its first use; null for
+  // other values.
+  const TLeitura* Ler(const std::string& sql, const pl::TParams& params, const TLeituraGrupo& grupo, int idGrupo);
 
   // Whether the contract is one of the group's (read once per group).
   bool NoGrupo(int idGrupo, int empresa, int contrato);
@@ -103,5 +105,5 @@ class TnMoxLeituraGrupoProvisaoFeriasEmDias {
   int FIdLido = 0;                          // the group the readings below belong to
   const TCalculoContainer& FContainer;
   TnMoxLeituraGrupoProvisaoFeriasEmDias* FAnterior = nullptr;  // the next reader of the thread's chain
-  std::map<std::string, std::vector<TLeitura>> FLidas;  // by the statement's text
+  std::map<std::string, TLeitura> FLidas;  // by the statement's text
 };

@@ -1,6 +1,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLOrigem.h"
 #include "platform/db/ExecutarSQLValor.h"
+#include "platform/db/ExecutarSQLComLinhas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -270,6 +271,26 @@ void RefreshSQL(TnClientDataSet& ds) {
   TnSQLClientDataSet& q = DeExecutarSQL(ds);
   TPreparado pr = Preparar(q.texto, q.con);
   Reexecutar(q, q.valores, pr);
+}
+
+void CarregarSQLComLinhas(std::unique_ptr<TnClientDataSet>& ds, std::string_view textoOuNome, const TParams& params,
+                          const std::vector<TFieldDef>& colunas, const std::vector<std::vector<Variant>>& linhas) {
+  TnSQLClientDataSet* q = ds ? &DeExecutarSQL(*ds) : nullptr;
+  TPreparado pr = Preparar(q ? std::string_view(q->texto) : textoOuNome, q ? q->con : nullptr);
+  detail::TResultado r;
+  r.colunas.reserve(colunas.size());
+  for (const TFieldDef& c : colunas) r.colunas.push_back({c.Name, c.DataType, c.Size});
+  r.linhas = linhas;
+  if (q == nullptr) {
+    auto novo = std::make_unique<TnSQLClientDataSet>();
+    novo->texto = pr.texto;
+    novo->valores = ValoresPorNome(*pr.p, params);
+    Preencher(*novo, r, pr.p->sql, false);
+    ds = std::move(novo);
+    return;
+  }
+  q->valores = ValoresPorNome(*pr.p, params);
+  Preencher(*q, r, pr.p->sql, true);
 }
 
 void SetarParamSQL(TnClientDataSet& ds, const Variant& valores) {

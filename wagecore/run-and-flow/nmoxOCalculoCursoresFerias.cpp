@@ -5,17 +5,20 @@
 // every change of company.
 #include <string>
 
+#include "platform/brand/ValoresTesteCalculo.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Params.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialMotivoCategoria.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxLeituraGrupoProvisaoFeriasEmDias.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -185,7 +188,23 @@ void TmoxOCalculo::SQLReciboFerias() {
     valores.Add("CodigoEmpresa").SetAsInteger(c.FCodigoEmpresa);
     valores.Add("CodigoFuncContr").SetAsInteger(c.FCodigoFuncContr);
     valores.Add("TipoRecibo").SetAsInteger(tipo);
-    c.curReciboFerias = ExecutarSQLTemp(sql, "ReciboFerias", &valores, true, false, {});
+    if (TnMoxLeituraGrupoProvisaoFeriasEmDias* grupo = TnMoxLeituraGrupoProvisaoFeriasEmDias::Ativa(c)) {
+      // Within a group, from the group's one reading of its contracts'
+      // periods (one for each receipt type asked for).
+      if (pl::TnDMConexao* con = pl::nDMConexao(); con != nullptr && !pl::ModoTeste())
+        con->ForceCommitStartTransactionTempo(1);
+      if (FAbortarCalculo) throw pl::Exception("Abertura de Cursores Abortada");
+      AtualizaProgressoCursor("ReciboFerias");
+      grupo->Carregar(c.curReciboFerias, sql, valores, {"PA", "CodigoEmpresa", "CodigoFuncContr", {}});
+      c.curReciboFerias->DisableControls();
+      c.curReciboFerias->SetnLogChanges(false);
+      if (pl::EhTesteExecMultCalc())
+        pl::GravarTXTValoresCarregadosDuranteCalculo(*c.curReciboFerias, "ReciboFerias",
+                                                     pl::StrToIntDef(pl::Trim(c.FEmpresas), 0),
+                                                     static_cast<int>(c.FCodigoTipoCalc), c.FCompet);
+    } else {
+      c.curReciboFerias = ExecutarSQLTemp(sql, "ReciboFerias", &valores, true, false, {});
+    }
   } else {
     const bool simulado = c.FSimulado == tsRescisaoSimulada;
     const std::string tabelas =

@@ -38,6 +38,8 @@ void TmoxOCalculo::DefinirFabricasProvisao() {
     // The run writes only provision rows: the company's revenue and processes
     // hold for the whole competence.
     provisao->CursoresProvisao().SetReceitaEProcessosPorCompetencia(true);
+    // Made for one group: the group's id while the group is in hand.
+    provisao->CursoresProvisao().SetIdGrupo([this] { return FIDCalculoRun != 0 ? FIDCalculo : 0; });
     return provisao;
   };
 }

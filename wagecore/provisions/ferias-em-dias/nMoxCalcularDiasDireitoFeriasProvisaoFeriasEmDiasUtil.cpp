@@ -5,6 +5,7 @@
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxLeituraGrupoProvisaoFeriasEmDias.h"
 
 using Util = TnMoxCalcularDiasDireitoFeriasProvisaoFeriasEmDiasUtil;
 
@@ -21,7 +22,13 @@ void Util::CarregarCursor() {
   p.Add("CODIGOEMPRESA").SetValue(FContainer.FCodigoEmpresa);
   p.Add("CODIGOFUNCCONTR").SetValue(FContainer.FCodigoFuncContr);
   p.Add("DIASFALTASACUMULADAS").SetValue(FDadosProvisao.DiasFaltasAcumuladas());
-  FCurDiasDireitoFerias = pl::ExecutarSQL(TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLCurDiasDireitoFerias(), p);
+  // Within a group, from the group's one reading of its contracts' rights
+  // (one row per number of absences: the least at or above the employee's).
+  using Grupo = TnMoxLeituraGrupoProvisaoFeriasEmDias;
+  FCurDiasDireitoFerias = Grupo::Abrir(
+      FContainer, TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLCurDiasDireitoFerias(), p,
+      {"F", "CODIGOEMPRESA", "CODIGOFUNCCONTR",
+       {{"DD.DIASFALTAS", "DIASFALTASACUMULADAS", Grupo::TComparacao::MaiorOuIgual}}, true});
 }
 
 double Util::Valor(const char* campo) const {

@@ -60,9 +60,28 @@ void CarregarSeMudou(std::unique_ptr<pl::TnClientDataSet>& cursor, const std::st
   ultimos = std::move(valores);
 }
 
+// How the group reads a statement of the employee's own rows: the table
+// compared with the company and contract, and the other key columns.
+using TGrupo = TnMoxLeituraGrupoProvisaoFeriasEmDias::TLeituraGrupo;
+TGrupo PorContrato(const char* alias, const char* empresa = "CODIGOEMPRESA", const char* contrato = "CODIGOFUNCCONTR") {
+  return {alias, empresa, contrato, {}};
+}
+TGrupo PorSaldo() { return {"P", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {{"P.CODIGOESTAB", "CODIGOESTAB"}, {"P.DATAINICIAL", "DATAINICIAL"}}}; }
+TGrupo PorRescCompl(const char* alias) { return PorContrato(alias, "pCODIGOEMPRESA", "pCODIGOFUNCCONTR"); }
+// The contract's leaves in any acquisition period (the period's bounds
+// replaced by what every leave meets): a contract without one has none in
+// its period.
+TGrupo AfastamentosDoContrato(std::string inicio) {
+  TGrupo g = PorContrato("A");
+  g.trocas = {{"DATAINICIOPERIODOAQUIS", std::move(inicio)}, {"DATAFIMPERIODOAQUIS", "A.DATAAFAST"}};
+  g.soVazio = true;
+  return g;
+}
+
 }  // namespace
 
-Cursores::TnMoxCarregarCursoresProvisaoFeriasEmDias(TCalculoContainer& container) : FContainer(container) {}
+Cursores::TnMoxCarregarCursoresProvisaoFeriasEmDias(TCalculoContainer& container)
+    : FContainer(container), FLeituraGrupo(container) {}
 
 Cursores::~TnMoxCarregarCursoresProvisaoFeriasEmDias() {
   // The clones go before the cursors they view.
@@ -126,10 +145,11 @@ void Cursores::CarregarCursorCalculoRateio() {
 
 void Cursores::CarregarCursorReciboFeriasPagasAnt() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurReciboFeriasPagasAnt, Sql::GetSQLCurReciboFeriasPagasAnt(),
-           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
-                   {"DATAINICIALPERAQUIS", Data(c.FDataInicioPerAquis)}}));
+  FLeituraGrupo.Carregar(FCurReciboFeriasPagasAnt, Sql::GetSQLCurReciboFeriasPagasAnt(),
+                         Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                                 {"DATAINICIALPERAQUIS", Data(c.FDataInicioPerAquis)}}),
+                         {"RF", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {{"RF.DATAINICIAL", "DATAINICIALPERAQUIS"}}});
 }
 
 namespace {
@@ -172,28 +192,34 @@ pl::TParams ParamsRescComplDissidio(const TCalculoContainer& c) {
 }  // namespace
 
 void Cursores::CarregarCursorDiasFaltasAcumuladas() {
-  Carregar(FCurDiasFaltasAcumuladas, Sql::GetSQLCurDiasFaltasAcumuladas(), ParamsPeriodoAquis(FContainer));
+  FLeituraGrupo.Carregar(FCurDiasFaltasAcumuladas, Sql::GetSQLCurDiasFaltasAcumuladas(), ParamsPeriodoAquis(FContainer),
+                         AfastamentosDoContrato("A.DATAAFAST"));
 }
 
 void Cursores::CarregarCursorDiasLicencaRemunerada() {
-  Carregar(FCurDiasLicencaRemunerada, Sql::GetSQLCurDiasLicencaRemunerada(), ParamsPeriodoAquis(FContainer));
+  FLeituraGrupo.Carregar(FCurDiasLicencaRemunerada, Sql::GetSQLCurDiasLicencaRemunerada(),
+                         ParamsPeriodoAquis(FContainer), AfastamentosDoContrato("A.DATAAFAST"));
 }
 
 void Cursores::CarregarCursorDiasAfastamento() {
-  Carregar(FCurDiasAfastamento, Sql::GetSQLCurDiasAfastamento(), ParamsPeriodoAquis(FContainer));
+  // Before any end a leave may have.
+  FLeituraGrupo.Carregar(FCurDiasAfastamento, Sql::GetSQLCurDiasAfastamento(), ParamsPeriodoAquis(FContainer),
+                         AfastamentosDoContrato("CAST('0001-01-01' AS DATE)"));
 }
 
 void Cursores::CarregarCursorFuncLocal() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurFuncLocal, Sql::GetSQLCurFuncLocal(),
-           Params({{"DATAINICIOCOMPET", Data(pl::StartOfTheMonth(c.FCompet))},
-                   {"DATAFINALCOMPET", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))},
-                   {"CODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}));
+  FLeituraGrupo.Carregar(FCurFuncLocal, Sql::GetSQLCurFuncLocal(),
+                         Params({{"DATAINICIOCOMPET", Data(pl::StartOfTheMonth(c.FCompet))},
+                                 {"DATAFINALCOMPET", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))},
+                                 {"CODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}),
+                         PorContrato("FL"));
 }
 
 void Cursores::CarregarCursorSaldoAnterior() {
-  Carregar(FCurSaldoAnterior, Sql::GetSQLCurSaldoAnterior(), ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+  FLeituraGrupo.Carregar(FCurSaldoAnterior, Sql::GetSQLCurSaldoAnterior(), ParamsSaldo(FContainer, UsarEstabOuEstabOld()),
+                         PorSaldo());
 }
 
 void Cursores::CarregarCursorSaldoAnteriorSaidaTransferenciaFilial() {
@@ -220,13 +246,20 @@ void Cursores::CarregarComoSaldoAnterior(std::unique_ptr<pl::TnClientDataSet>& c
 
 void Cursores::CarregarCursorStatusProvisao() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurStatusProvisao, Sql::GetSQLCurStatusProvisao(),
-           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
-                   {"DATAINICIAL", Data(c.FDataInicioPerAquis)},
-                   {"COMPET", Data(c.FCompet)},
-                   {"YEARCOMPET", pl::YearOf(c.FCompet)},
-                   {"MONTHCOMPET", pl::MonthOf(c.FCompet)}}));
+  // The contract's receipts of any acquisition period: a contract without
+  // one has no status row.
+  TGrupo recibos = PorContrato("RF");
+  recibos.trocas = {{"DATAINICIAL", "RF.DATAINICIAL"}};
+  recibos.primeira = true;
+  recibos.soVazio = true;
+  FLeituraGrupo.Carregar(FCurStatusProvisao, Sql::GetSQLCurStatusProvisao(),
+                         Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                                 {"DATAINICIAL", Data(c.FDataInicioPerAquis)},
+                                 {"COMPET", Data(c.FCompet)},
+                                 {"YEARCOMPET", pl::YearOf(c.FCompet)},
+                                 {"MONTHCOMPET", pl::MonthOf(c.FCompet)}}),
+                         recibos);
 }
 
 void Cursores::CarregarCursorInssReceita() {
@@ -244,7 +277,8 @@ void Cursores::CarregarCursorProcessoAdmJud() {
 }
 
 void Cursores::CarregarCursorRescisaoComplementar() {
-  Carregar(FCurRescisaoComplementar, Sql::GetSQLCurRescisaoComplementar(), ParamsContrato(FContainer));
+  FLeituraGrupo.Carregar(FCurRescisaoComplementar, Sql::GetSQLCurRescisaoComplementar(), ParamsContrato(FContainer),
+                         PorContrato("RE"));
 }
 
 void Cursores::CarregarCursorCursorReciboFeriasFechamento() {
@@ -257,63 +291,69 @@ void Cursores::CarregarCursorCursorReciboFeriasFechamento() {
 }
 
 void Cursores::CarregarCursorListaDadosRateioOutraEmpresaRescCompl() {
-  Carregar(FCurListaDadosRateioOutraEmpresaRescCompl, Sql::GetSQLCurListaDadosRateioOutraEmpresaRescCompl(),
-           ParamsRescCompl(FContainer));
+  FLeituraGrupo.Carregar(FCurListaDadosRateioOutraEmpresaRescCompl, Sql::GetSQLCurListaDadosRateioOutraEmpresaRescCompl(),
+                         ParamsRescCompl(FContainer), PorRescCompl("CR"));
   FListaDadosRateioOutraEmpresaRescComplUsado = FCurListaDadosRateioOutraEmpresaRescCompl.get();
   if (Vazio(FListaDadosRateioOutraEmpresaRescComplUsado)) CarregarCursorListaDadosRateioOutraEmpresaRescComplDissidio();
 }
 
 void Cursores::CarregarCursorListaDadosRateioOutraEmpresaRescComplDissidio() {
-  Carregar(FCurListaDadosRateioOutraEmpresaRescComplDissidio,
-           Sql::GetSQLCurListaDadosRateioOutraEmpresaRescComplDissidio(), ParamsRescComplDissidio(FContainer));
+  FLeituraGrupo.Carregar(FCurListaDadosRateioOutraEmpresaRescComplDissidio,
+                         Sql::GetSQLCurListaDadosRateioOutraEmpresaRescComplDissidio(),
+                         ParamsRescComplDissidio(FContainer), PorRescCompl("R"));
   FListaDadosRateioOutraEmpresaRescComplUsado = FCurListaDadosRateioOutraEmpresaRescComplDissidio.get();
 }
 
 void Cursores::CarregarCursorCalculoRateioRescCompl() {
-  Carregar(FCurCalculoRateioRescCompl, Sql::GetSQLCurCalculoRateioRescComplementar(), ParamsRescCompl(FContainer));
+  FLeituraGrupo.Carregar(FCurCalculoRateioRescCompl, Sql::GetSQLCurCalculoRateioRescComplementar(),
+                         ParamsRescCompl(FContainer), PorRescCompl("CR"));
   FCalculoRateioRescComplUsado = FCurCalculoRateioRescCompl.get();
   if (Vazio(FCalculoRateioRescComplUsado)) CarregarCursorCalculoRateioRescComplDissidio();
 }
 
 void Cursores::CarregarCursorCalculoRateioRescComplDissidio() {
-  Carregar(FCurCalculoRateioRescComplDissidio, Sql::GetSQLCurCalculoRateioRescComplementarDissidio(),
-           ParamsRescComplDissidio(FContainer));
+  FLeituraGrupo.Carregar(FCurCalculoRateioRescComplDissidio, Sql::GetSQLCurCalculoRateioRescComplementarDissidio(),
+                         ParamsRescComplDissidio(FContainer), PorRescCompl("R"));
   FCalculoRateioRescComplUsado = FCurCalculoRateioRescComplDissidio.get();
 }
 
 void Cursores::CarregarCursorFeriasEventoRescNormal() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurFeriasEventoRescNormal, Sql::GetSQLCurFeriasEventoRescisaoNormal(),
-           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
-                   {"DATAINICIOPERAQUIS", Data(c.FDataInicioPerAquis)},
-                   {"DATAINICIAL", Data(pl::StartOfTheMonth(c.FCompet))},
-                   {"DATAFINAL", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))}}));
+  FLeituraGrupo.Carregar(FCurFeriasEventoRescNormal, Sql::GetSQLCurFeriasEventoRescisaoNormal(),
+                         Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                                 {"DATAINICIOPERAQUIS", Data(c.FDataInicioPerAquis)},
+                                 {"DATAINICIAL", Data(pl::StartOfTheMonth(c.FCompet))},
+                                 {"DATAFINAL", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))}}),
+                         {"FE", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {{"FE.DATAINICIAL", "DATAINICIOPERAQUIS"}}});
 }
 
 void Cursores::CarregarCursorProvisao() {
-  Carregar(FContainer.FcurProvisao, Sql::GetSQLCurProvisao(), ParamsSaldo(FContainer, UsarEstabOuEstabOld()));
+  FLeituraGrupo.Carregar(FContainer.FcurProvisao, Sql::GetSQLCurProvisao(), ParamsSaldo(FContainer, UsarEstabOuEstabOld()),
+                         PorSaldo());
 }
 
 void Cursores::CarregarCursorProvisaoFeriasPagas() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurProvisaoFeriasPagas, Sql::GetSQLCurProvisaoFeriasPagas(),
-           Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
-                   {"COMPET", Data(c.FCompet)}}));
+  FLeituraGrupo.Carregar(FCurProvisaoFeriasPagas, Sql::GetSQLCurProvisaoFeriasPagas(),
+                         Params({{"CODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr},
+                                 {"COMPET", Data(c.FCompet)}}),
+                         PorContrato("P"));
 }
 
 void Cursores::CarregarCursorReciboFeriasComPgtoUmTercoPosterior() {
-  Carregar(FCurReciboFeriasComPgtoUmTercoPosterior, Sql::GetSQLCurReciboFeriasComPgtoUmTercoPosterior(),
-           ParamsContrato(FContainer));
+  FLeituraGrupo.Carregar(FCurReciboFeriasComPgtoUmTercoPosterior, Sql::GetSQLCurReciboFeriasComPgtoUmTercoPosterior(),
+                         ParamsContrato(FContainer), PorContrato("RF"));
 }
 
 void Cursores::CarregarCursorSindicatoConvencao() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurSindicatoConvencao, Sql::GetSQLCurSindicatoConvencao(),
-           Params({{"COMPET", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))},
-                   {"CODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}));
+  FLeituraGrupo.Carregar(FCurSindicatoConvencao, Sql::GetSQLCurSindicatoConvencao(),
+                         Params({{"COMPET", Data(pl::DateOf(pl::EndOfTheMonth(c.FCompet)))},
+                                 {"CODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}),
+                         PorContrato("FS"));
 }
 
 void Cursores::CarregarCursorCloneEventoBase() {
@@ -346,9 +386,10 @@ void Cursores::CarregarCursorCloneProvisao() {
 
 void Cursores::CarregarCursorINSSPatronalEsocialCP() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurINSSPatronalEsocialCP, Sql::GetSQLCarregarINSSPatronalEsocialCP(),
-           Params({{"PCODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"PCODIGOFUNCCONTR", c.FCodigoFuncContr},
-                   {"PCOMPETPERAPUR", Data(c.FCompet)},
-                   {"PCODIGOTIPOCALC", 1}}));
+  FLeituraGrupo.Carregar(FCurINSSPatronalEsocialCP, Sql::GetSQLCarregarINSSPatronalEsocialCP(),
+                         Params({{"PCODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"PCODIGOFUNCCONTR", c.FCodigoFuncContr},
+                                 {"PCOMPETPERAPUR", Data(c.FCompet)},
+                                 {"PCODIGOTIPOCALC", 1}}),
+                         PorContrato("CE", "PCODIGOEMPRESA", "PCODIGOFUNCCONTR"));
 }

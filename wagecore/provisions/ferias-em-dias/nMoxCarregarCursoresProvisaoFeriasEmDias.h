@@ -4,11 +4,13 @@
 // cursors are created on the first load that needs them and refreshed on
 // later ones; the calculated-apportionment and provision cursors live in the
 // container.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/data/ClientDataSet.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxLeituraGrupoProvisaoFeriasEmDias.h"
 
 class TCalculoContainer;
 
@@ -29,6 +31,10 @@ class TnMoxCarregarCursoresProvisaoFeriasEmDias {
   // written: those two cursors are read again only when the company or the
   // competence changes.
   void SetReceitaEProcessosPorCompetencia(bool valor) { FReceitaEProcessosPorCompetencia = valor; }
+  // The IDCALCULO of the group in hand (0: none), when the loader serves one
+  // group of a run: the cursors of the employee's own rows are then read
+  // once for the group's contracts.
+  void SetIdGrupo(std::function<int()> idGrupo) { FLeituraGrupo.SetIdGrupo(std::move(idGrupo)); }
 
   pl::TnClientDataSet* CurCalculoRateio() const;
   pl::TnClientDataSet* CurProvisao() const;
@@ -94,6 +100,7 @@ class TnMoxCarregarCursoresProvisaoFeriasEmDias {
 
   int FCodigoEstab = 0;
   TCalculoContainer& FContainer;
+  TnMoxLeituraGrupoProvisaoFeriasEmDias FLeituraGrupo;
   // The statement the container's apportionment cursor was last opened with
   // by this loader; another text (another employee's filter) opens it anew.
   std::string FSQLCalculoRateio;

@@ -7,6 +7,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxLeituraGrupoProvisaoFeriasEmDias.h"
 
 using Util = TnMoxMesesAfastadoProvisaoFeriasEmDiasUtil;
 
@@ -28,7 +29,11 @@ int Util::Processar() {
   p.Add("CODIGOEMPRESA").SetValue(c.FCodigoEmpresa);
   p.Add("CODIGOFUNCCONTR").SetValue(c.FCodigoFuncContr);
   p.Add("DATAINIPERAQUIST").SetValue(pl::Variant::FromDate(c.FDataInicioPerAquis));
-  auto ds = pl::ExecutarSQL(TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLUtilMesesAfastado(), p);
+  // Within a group, from the group's one reading of the contracts' leaves.
+  using Grupo = TnMoxLeituraGrupoProvisaoFeriasEmDias;
+  auto ds = Grupo::Abrir(c, TnMoxSQLCalcularProvisaoFeriasEmDias::GetSQLUtilMesesAfastado(), p,
+                         {"A", "CODIGOEMPRESA", "CODIGOFUNCCONTR",
+                          {{"A.DATAAFAST", "DATAINIPERAQUIST", Grupo::TComparacao::MaiorOuIgual}}});
   auto texto = [&ds](const char* campo) {
     const pl::TField* f = ds->FieldByName(campo);
     return f->IsNull() ? std::string() : pl::Trim(f->AsString());

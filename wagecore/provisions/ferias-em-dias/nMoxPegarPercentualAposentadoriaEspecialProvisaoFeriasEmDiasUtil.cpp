@@ -7,6 +7,7 @@
 #include "wagebase/shared-rules/DadosGPS.h"
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxLeituraGrupoProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
 
 using Util = TnMoxPegarPercentualAposentadoriaEspecialProvisaoFeriasEmDiasUtil;
@@ -34,7 +35,10 @@ void Util::CarregarCurFuncAdicional() {
   p.Add("CODIGOEMPRESA").SetValue(FContainer.FCodigoEmpresa);
   p.Add("CODIGOFUNCCONTR").SetValue(FContainer.FCodigoFuncContr);
   p.Add("COMPET").SetValue(pl::Variant::FromDate(FimCompet(FContainer)));
-  FCurFuncAdicional = pl::ExecutarSQL(Sql::GetSQLUtilFuncAdicional(), p);
+  // Within a group, from the group's one reading of its contracts' agents.
+  FCurFuncAdicional =
+      TnMoxLeituraGrupoProvisaoFeriasEmDias::Abrir(FContainer, Sql::GetSQLUtilFuncAdicional(), p,
+                                                   {"FA", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {}});
 }
 
 void Util::CarregarCurAcrescimoSat() { FCurAcrescimoSat = pl::ExecutarSQL(Sql::GetSQLUtilAcrescimoSat()); }

@@ -332,6 +332,83 @@ TEST_P(ProvisaoFeriasDias, RegistrationTakesAccountedActiveContractsAndTerminati
   }
 }
 
+// The termination parts: a complement dated or paid in the month, one from a
+// collective agreement homologated in the month, each only with an
+// acquisition period; a contract with two terminations comes once.
+TEST_P(ProvisaoFeriasDias, RegistrationTakesComplementaryTerminationsOfTheMonth) {
+  Inserir("EMPRESA", "CODIGOEMPRESA", pl::Variant(1));
+  for (int estab : {1, 2}) Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB", pl::VarArrayOf({1, estab}));
+  Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, CONTABILIZA", pl::VarArrayOf({1, "1"}));
+  Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "1"}));
+  Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, GRAUINSTR", pl::VarArrayOf({1, "07"}));
+  for (auto [codigo, homologacao] : {std::pair{7, D(2024, 3, 20)}, std::pair{8, D(2024, 2, 20)}})
+    Inserir("SINDDISSIDIO", "CODIGOSINDDISSIDIO, DATAHOMOLOGACAO", pl::VarArrayOf({codigo, homologacao}));
+  struct TRescisao {
+    int contrato, complementar, tipo;
+    pl::Variant data, pagamento;
+    int dissidio;
+  };
+  const pl::Variant nulo = pl::Variant::Null();
+  const TRescisao rescisoes[] = {
+      {1, 2, 2, D(2024, 3, 10), nulo, 0},            // complement dated in the month
+      {2, 2, 2, D(2024, 2, 10), nulo, 0},            // dated the month before
+      {3, 3, 3, D(2024, 1, 10), D(2024, 3, 15), 0},  // complement paid in the month
+      {4, 2, 3, D(2024, 1, 10), D(2024, 4, 2), 0},   // paid the month after
+      {5, 2, 2, D(2024, 3, 10), nulo, 0},            // no acquisition period
+      {6, 2, 5, D(2024, 1, 10), nulo, 7},            // agreement homologated in the month
+      {7, 2, 5, D(2024, 1, 10), nulo, 8},            // homologated the month before
+      {8, 0, 1, D(2024, 3, 5), nulo, 0},             // normal termination...
+      {8, 2, 2, D(2024, 3, 25), nulo, 0},            // ... and its complement
+      {9, 2, 1, D(2024, 3, 5), nulo, 0},             // normal kind but a complement
+      {10, 2, 5, D(2024, 1, 10), nulo, 7},           // agreement without the contract's share
+  };
+  for (int contrato = 1; contrato <= 10; ++contrato) {
+    Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, RECEBE13SAL",
+            pl::VarArrayOf({1, contrato, 1, 1, D(2020, 1, 1), D(2024, 1, 10), "1"}));
+    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB",
+            pl::VarArrayOf({1, contrato, D(2020, 1, 1), contrato == 3 ? 2 : 1}));
+    if (contrato != 5)
+      Inserir("PERIODOAQUIS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL",
+              pl::VarArrayOf({1, contrato, D(2023, 1, 1), D(2023, 12, 31)}));
+  }
+  for (const auto& r : rescisoes)
+    Inserir("RESCISAO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, DATARESC, DATAPGTORESC, CODIGOSINDDISSIDIOEMP",
+            pl::VarArrayOf({1, r.contrato, r.complementar, r.tipo, r.data, r.pagamento, r.dissidio}));
+  for (auto [contrato, dissidio] : {std::pair{6, 7}, std::pair{7, 8}})
+    Inserir("SINDDISSIDIOCALCULOPARCDET", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOSINDDISSIDIOEMP, SEQ",
+            pl::VarArrayOf({1, contrato, dissidio, 1}));
+
+  struct Caso {
+    const char* nome;
+    std::string estab, categ;
+    std::vector<int> esperados;
+  } casos[] = {
+      {"sem filtro", "", "", {1, 3, 6, 8}},
+      {"estabelecimento 2", pl::FilterInterval("FL.CODIGOESTAB", "2"), "", {3}},
+      {"pró-labore", "", pl::FilterInterval("TC.CATEGESOCIAL", "721;722;723"), {}},
+  };
+  int id = 70;
+  for (const auto& caso : casos) {
+    const std::string texto =
+        pl::Format(Sql::GetSQLCastrarFuncProvisaoFeriasEmDias(),
+                   {std::to_string(id), Literal(2024, 3, 31), Literal(2024, 3, 1), std::string(""), std::string(""),
+                    caso.estab, std::string(""), std::string(""), std::string(""), caso.categ});
+    pl::ExecutarSQLDireto("INSERT INTO CLCFOLHA (IDCALCULO, CODIGOEMPRESA, CODIGOFUNCCONTR, DATADEM, DATAFNPERAQUIS, "
+                          "GRAUINSTR, DATALIMPGTO, TIPOCONTR) " +
+                          texto);
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAFNPERAQUIS FROM CLCFOLHA WHERE IDCALCULO = :I ORDER BY 1",
+                              pl::Variant(id));
+    std::vector<int> registrados;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      registrados.push_back(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger());
+      EXPECT_EQ(ds->FieldByName("DATAFNPERAQUIS")->AsDateTime(), pl::EncodeDate(2023, 12, 31)) << caso.nome;
+    }
+    EXPECT_EQ(registrados, caso.esperados) << caso.nome;
+    ++id;
+  }
+}
+
 // The relief factor of the revenue calculator: the company's rows of the
 // competence summed; none is no relief.
 TEST_P(ProvisaoFeriasDias, RevenueReliefFactorSumsTheCompetenceRows) {

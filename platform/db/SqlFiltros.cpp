@@ -287,21 +287,28 @@ bool CheckInInclusion(const Variant& valor, std::string_view selecao, int tipo, 
   return false;
 }
 
+std::vector<std::pair<std::int64_t, std::int64_t>> FaixasConsecutivas(std::vector<std::int64_t> codigos) {
+  std::sort(codigos.begin(), codigos.end());
+  codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
+  std::vector<std::pair<std::int64_t, std::int64_t>> faixas;
+  for (std::int64_t c : codigos) {
+    if (!faixas.empty() && faixas.back().second + 1 == c)
+      faixas.back().second = c;
+    else
+      faixas.emplace_back(c, c);
+  }
+  return faixas;
+}
+
 std::string MontarInclusao(const std::vector<std::int64_t>& codigos) {
-  std::vector<std::int64_t> c = codigos;
-  std::sort(c.begin(), c.end());
-  c.erase(std::unique(c.begin(), c.end()), c.end());
   std::string r;
-  for (size_t i = 0; i < c.size();) {
-    size_t j = i;
-    while (j + 1 < c.size() && c[j + 1] == c[j] + 1) ++j;
+  for (const auto& [inicial, final] : FaixasConsecutivas(codigos)) {
     if (!r.empty()) r += ';';
-    r += std::to_string(c[i]);
-    if (j > i + 1)
-      r += ".." + std::to_string(c[j]);
-    else if (j == i + 1)
-      r += ";" + std::to_string(c[j]);
-    i = j + 1;
+    r += std::to_string(inicial);
+    if (final > inicial + 1)
+      r += ".." + std::to_string(final);
+    else if (final == inicial + 1)
+      r += ";" + std::to_string(final);
   }
   return r;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -60,6 +61,9 @@ std::string FiltroInclusion(std::string_view coluna, std::string_view selecao, b
 // True when the value falls in the selection (an empty selection takes all).
 bool CheckInInclusion(const Variant& valor, std::string_view selecao, int tipoInclusao = tiNumeric, int reservado = 0);
 
+// The codes in runs of consecutive values (first, last), in ascending order;
+// repeated codes count once.
+std::vector<std::pair<std::int64_t, std::int64_t>> FaixasConsecutivas(std::vector<std::int64_t> codigos);
 // A normalised selection text from a list of codes: sorted, duplicates
 // dropped, runs joined into ranges ("1;2;3;7" -> "1..3;7").
 std::string MontarInclusao(const std::vector<std::int64_t>& codigos);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/SqlFiltros.h"
 
 namespace staffdesk {
 
@@ -51,15 +52,9 @@ double CalcularParcelaDissidio(std::string_view aplicar, int item, double anteri
 }
 
 std::vector<std::pair<int, int>> FaixasConsecutivas(std::vector<int> codigos) {
-  std::sort(codigos.begin(), codigos.end());
-  codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
   std::vector<std::pair<int, int>> faixas;
-  for (int c : codigos) {
-    if (!faixas.empty() && static_cast<long long>(faixas.back().second) + 1 == c)
-      faixas.back().second = c;
-    else
-      faixas.emplace_back(c, c);
-  }
+  for (const auto& [inicial, final] : pl::FaixasConsecutivas({codigos.begin(), codigos.end()}))
+    faixas.emplace_back(static_cast<int>(inicial), static_cast<int>(final));
   return faixas;
 }
 

@@ -144,12 +144,19 @@ std::int64_t TBlockCommand::ExecutarUm(const TComandoSQL& comando) {
   return ExecutarSQLDireto(comando.sql, comando.params, &Conexao());
 }
 
-std::int64_t TBlockCommand::ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) {
-  if (n == 1) return ExecutarUm(*comandos);
+namespace {
+// `n` consecutive statements of one text as one batch.
+std::int64_t EmLote(const TComandoSQL* comandos, std::size_t n, TnDMConexao& con, bool adiavel) {
   std::vector<const TParams*> linhas;
   linhas.reserve(n);
   for (std::size_t i = 0; i < n; ++i) linhas.push_back(&comandos[i].params);
-  return ExecutarSQLLote(comandos->sql, linhas, &Conexao());
+  return ExecutarSQLLote(comandos->sql, linhas, &con, adiavel);
+}
+}  // namespace
+
+std::int64_t TBlockCommand::ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) {
+  if (n == 1) return ExecutarUm(*comandos);
+  return EmLote(comandos, n, Conexao(), false);
 }
 
 std::int64_t TBlockCommand::ExecuteBlock() {
@@ -194,10 +201,7 @@ void TAutoExecBlockCommand::Adicionado() {
 std::int64_t TAdiavelBlockCommand::ExecutarUm(const TComandoSQL& comando) { return ExecutarMesmoTexto(&comando, 1); }
 
 std::int64_t TAdiavelBlockCommand::ExecutarMesmoTexto(const TComandoSQL* comandos, std::size_t n) {
-  std::vector<const TParams*> linhas;
-  linhas.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) linhas.push_back(&comandos[i].params);
-  return ExecutarSQLLote(comandos->sql, linhas, &Conexao(), true);
+  return EmLote(comandos, n, Conexao(), true);
 }
 
 // --- TConvBlockCommand ----------------------------------------------------------------

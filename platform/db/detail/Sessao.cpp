@@ -163,13 +163,11 @@ std::string ArredondarTexto(const std::string& num, int casas) {
   return (neg && !zero) ? "-" + r : r;
 }
 
-}  // namespace
-
-namespace {
 // `v` in `n` digits at `p` (0 <= v < 10^n).
 void Digitos(char* p, int v, int n) {
   for (int i = n - 1; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
 }
+
 }  // namespace
 
 std::string TextoNaEscala(double d, int casas) { return ArredondarTexto(TextoReal(d), casas); }

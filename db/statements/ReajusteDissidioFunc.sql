@@ -8,9 +8,10 @@
 -- own dismissal date. Left out: terminations by transfer (causes 99 to
 -- 102, eSocial motives 43 and 99). The caller completes the text with its
 -- filters on FS, FC and FL (each beginning with AND). Firebird finds the
--- rows with no later one faster than through a MAX per contract; it returns
--- the rows unsorted, sparing a sort of the whole result (the run takes them
--- company by company and the grid keeps its own order).
+-- rows with no later one faster than through a MAX per contract (a later
+-- salary row as one range of the key from the row's date, not two); it
+-- returns the rows unsorted, sparing a sort of the whole result (the run
+-- takes them company by company and the grid keeps its own order).
 -- name: ReajusteDissidioFunc01  kind: query  dialect: any
 -- params: PDATAFINAL DATE
 -- columns: CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, NOMEFUNC, DATAADM, DATADEM, CODIGOTIPOCONTR, CODIGOSIND, CODIGOESCALA, DATASALARIO, CODIGOPROFTIPOAULA, SEQ, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, VALORAULA, DESCRSAL, DATADEMCONTRATO
@@ -39,9 +40,8 @@ SELECT FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, FC.DAT
    AND FSA.DATAINICIAL <= :PDATAFINAL
    AND NOT EXISTS (SELECT 1 FROM FUNCSALARIO XFSA
                     WHERE XFSA.CODIGOEMPRESA = FSA.CODIGOEMPRESA AND XFSA.CODIGOFUNCCONTR = FSA.CODIGOFUNCCONTR
-                      AND XFSA.DATAINICIAL <= :PDATAFINAL
-                      AND (XFSA.DATAINICIAL > FSA.DATAINICIAL
-                           OR (XFSA.DATAINICIAL = FSA.DATAINICIAL AND XFSA.SEQ > FSA.SEQ)))
+                      AND XFSA.DATAINICIAL >= FSA.DATAINICIAL AND XFSA.DATAINICIAL <= :PDATAFINAL
+                      AND (XFSA.DATAINICIAL > FSA.DATAINICIAL OR XFSA.SEQ > FSA.SEQ))
   JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR
    AND FE.DATAINICIAL <= :PDATAFINAL
    AND NOT EXISTS (SELECT 1 FROM FUNCESCALA XFE

@@ -228,9 +228,13 @@ void TnMoxDPReajusteSalarialAcordoConvDissidio::ProcessarFuncionario(int empresa
   // What the batch query would read with each row: name, admission, the
   // contract's dismissal, monthly minutes of the schedule, class type.
   std::vector<std::vector<Variant>> leitura;
-  // The run's companies and contracts: the same list for every company.
+  // The run's companies and contracts: the same list for every company. The
+  // run writes at the alteration date or the day after the salary row of
+  // that date, and the batch's rows at the alteration date: earlier dates
+  // are not read.
   if (!FListaSeq)
-    FListaSeq = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")));
+    FListaSeq = TnUtilSalario::ListaProximaSeq(Trim(Param("pCodigoEmpresa")), Trim(Param("pCodigoFuncContr")),
+                                               DateOf(FDataAlteracao));
   TnClientDataSet* lista = FListaSeq.get();
   const TnRegraSalarioDissidio regra{FAplicar, FConsiderarNormativo};
   const bool usaEfeito = !Trim(Param("pDataEfeito")).empty() && lote_.MotivoUsaDataEfeito(FCodigoMotivo);

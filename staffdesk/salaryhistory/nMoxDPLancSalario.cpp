@@ -30,13 +30,14 @@ namespace {
 
 std::unique_ptr<TnClientDataSet> ListaSeq(std::string_view tabela, std::string_view colunaSeq,
                                           std::string_view grupoExtra, std::string_view empresas,
-                                          std::string_view contratos) {
+                                          std::string_view contratos, TDateTime desde = 0) {
   const std::string emp(Trim(empresas));
   if (emp.empty()) throw Exception("TnUtilSalario.ListaProximaSeq: informe as empresas.");
   const std::string sql = "SELECT CODIGOEMPRESA,  CODIGOFUNCCONTR,  DATAINICIAL, " + std::string(grupoExtra) +
                           " COALESCE(MAX(" + std::string(colunaSeq) + "), 0) + 1 AS SEQUENCIAL FROM " +
                           std::string(tabela) + " WHERE " + FilterInterval("CODIGOEMPRESA", emp, tiNumeric, 0, false) +
                           "  " + FilterInterval("CODIGOFUNCCONTR", Trim(contratos)) +
+                          (desde > 0 ? " AND DATAINICIAL >= " + DataParaSQL(desde) : std::string()) +
                           " GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL" +
                           (grupoExtra.empty() ? "" : ", CODIGOPROFTIPOAULA");
   auto ds = ExecutarSQL(sql);
@@ -75,6 +76,11 @@ constexpr std::size_t kLinhasPorLote = 1000;
 std::unique_ptr<TnClientDataSet> TnUtilSalario::ListaProximaSeq(std::string_view empresas,
                                                                 std::string_view contratos) {
   return ListaSeq("FUNCSALARIO", "SEQ", "", empresas, contratos);
+}
+
+std::unique_ptr<TnClientDataSet> TnUtilSalario::ListaProximaSeq(std::string_view empresas, std::string_view contratos,
+                                                                TDateTime desde) {
+  return ListaSeq("FUNCSALARIO", "SEQ", "", empresas, contratos, desde);
 }
 
 std::unique_ptr<TnClientDataSet> TnUtilSalario::ListaProximaSeqProf(std::string_view empresas,

@@ -25,6 +25,10 @@ class TnUtilSalario {
   // CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQUENCIAL (MAX(SEQ) + 1),
   // indexed on the first three. The companies selection must not be empty.
   static std::unique_ptr<pl::TnClientDataSet> ListaProximaSeq(std::string_view empresas, std::string_view contratos);
+  // Only the dates from `desde` on (the others are not in the list), for a
+  // run that writes at that date or later.
+  static std::unique_ptr<pl::TnClientDataSet> ListaProximaSeq(std::string_view empresas, std::string_view contratos,
+                                                              pl::TDateTime desde);
   // The same over FUNCSALARIOPROF, per class type as well.
   static std::unique_ptr<pl::TnClientDataSet> ListaProximaSeqProf(std::string_view empresas,
                                                                   std::string_view contratos);

@@ -307,6 +307,36 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     EXPECT_EQ(Contar("FROM SINDDISSIDIOEMPRESA WHERE CODIGOEMPRESA = 1 AND CODIGOSINDDISSIDIOEMP = 7"), 1);    \
   }                                                                                                             \
                                                                                                                 \
+  TEST_F(Fixture, SalaryRowsAroundTheAlterationDateGiveThePreviousSalaryAndTheSequences) {                      \
+    /* Ana: two rows at the alteration date and one the day after; Bruno: one row after it. */                  \
+    for (const char* linha : {"1, DATE '2025-08-01', 1, 1100", "1, DATE '2025-08-01', 2, 1200",                 \
+                              "1, DATE '2025-08-02', 1, 5000", "2, DATE '2025-08-06', 1, 7000"})                \
+      Sql(std::string("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, VALORSAL, "   \
+                      "TIPOSALARIO, CODIGOMOTIVO) VALUES (1, ") + linha + ", 1, 5)");                           \
+    Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
+    const struct {                                                                                              \
+      int contrato;                                                                                             \
+      double anterior;                                                                                          \
+      int seqRascunho, seqGrade; /* the draft's next sequence, the grid's at the alteration date */             \
+    } casos[] = {                                                                                               \
+        {1, 1200, 2, 3}, /* the highest sequence of the date; the day after already has one row */              \
+        {2, 900, 1, 1},  /* a later row is not in force and takes no sequence at the date */                    \
+        {3, 1200, 1, 2}, /* admitted at the date: its row is the one in force */                                \
+    };                                                                                                          \
+    pl::TnClientDataSet& g = t.Resultado();                                                                     \
+    for (const auto& c : casos) {                                                                               \
+      const std::string w = " FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = 1 AND CODIGOPROFTIPOAULA = 0 AND "     \
+                            "CODIGOFUNCCONTR = " + S(c.contrato);                                               \
+      EXPECT_EQ(Valor("SELECT SALARIOANTERIOR" + w), c.anterior) << c.contrato;                                 \
+      EXPECT_EQ(Valor("SELECT SEQFUNCSALARIO" + w), c.seqRascunho) << c.contrato;                               \
+      int seqGrade = -1;                                                                                        \
+      for (g.First(); !g.Eof(); g.Next())                                                                       \
+        if (g.FieldByName("CodigoEmpresa")->AsInteger() == 1 && g.FieldByName("CodigoFuncContr")->AsInteger() == c.contrato)\
+          seqGrade = g.FieldByName("Sequencial")->AsInteger();                                                  \
+      EXPECT_EQ(seqGrade, c.seqGrade) << c.contrato;                                                            \
+    }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
   TEST_F(Fixture, SalaryNotChosenAndEverythingIntoTheSalary) {                                                  \
     Rodar({{"pConsiderarNormativo", "3"}, {"pAplicar", "2;3"}, {"pCodigoFuncContr", "1"}});                    \
     const std::string w = " FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1";             \

@@ -4,13 +4,19 @@
 // services' calculation), against inserting the same 10,000 TERCEIROPGTO
 // rows with one prepared statement in one transaction. Reported: both times
 // and their ratio (aim: at most 6), on embedded Firebird and, when FOLHA_PG
-// names a server, on PostgreSQL.
+// names a server, on PostgreSQL. Both are measured kRodadas times in turn,
+// the tables the import writes emptied between rounds so that each round is
+// a first import: the medians make the ratio (on a shared machine one
+// measurement of either swings by half), with the fastest and slowest of
+// each and the processor time of the process (the embedded engine's work
+// included).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -32,9 +38,22 @@ using Relogio = std::chrono::steady_clock;
 
 constexpr int kProdutores = 1000;
 constexpr int kPorProdutor = 10;
+constexpr int kRodadas = 3;
 
 double Ms(Relogio::time_point inicio) {
   return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// Processor time of the process so far (every thread: the embedded engine's too).
+double CpuMs() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 std::string Cpf(int p) { return std::to_string(p % 10) + std::to_string(1000000000 + p); }
@@ -116,41 +135,56 @@ void ImportarProdutorRural(benchmark::State& state, TTipoCon tipo) {
   for (int p = 1, nf = 0; p <= kProdutores; ++p)
     for (int n = 1; n <= kPorProdutor; ++n) linhas.push_back({p, n, std::to_string(++nf), 1000.0 + n});
 
-  double tela = 0, lote = 0;
+  std::vector<double> tela, lote, telaCpu, loteCpu;
   for (auto _ : state) {
-    TnPedidoExecucao pedido;
-    pedido.Tela = "TnMoxDPImportarProdutorRuralFis";
-    pedido.Valores = {{"pDataInicial", "01/06/2025"}, {"pDataFinal", "30/06/2025"}, {"pOrganograma", "01"},
-                      {"pCodigoImpostoIRRF", "588"},  {"pVariacaoImpostoIRRF", "1"}, {"pCodigoImpostoGPS", "2631"},
-                      {"pVariacaoImpostoGPS", "1"},   {"pTipoPagamento", "1"},      {"pNotificarLancamento", "2"},
-                      {"pCodigoLocalCtb", "10"},      {"pCargo", "1"},              {"pIndOpcCP1", "1;2"}};
-    auto inicio = Relogio::now();
-    const TnResultadoExecucao r = ExecutarTela(pedido);
-    tela = Ms(inicio);
-    const int gravados = ExecutarSQL("SELECT COUNT(*) FROM TERCEIROPGTO")->Fields(0)->AsInteger();
-    if (r.Codigo != csConcluido || gravados != kProdutores * kPorProdutor) {
-      state.SkipWithError(("a importação não gravou os pagamentos: " + r.Mensagem).c_str());
-      break;
-    }
-    Despejar(tipo == TTipoCon::PostgreSQL ? "pg" : "fb", r.Arvore);
-    ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO");
-    ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+      TnPedidoExecucao pedido;
+      pedido.Tela = "TnMoxDPImportarProdutorRuralFis";
+      pedido.Valores = {{"pDataInicial", "01/06/2025"}, {"pDataFinal", "30/06/2025"}, {"pOrganograma", "01"},
+                        {"pCodigoImpostoIRRF", "588"},  {"pVariacaoImpostoIRRF", "1"}, {"pCodigoImpostoGPS", "2631"},
+                        {"pVariacaoImpostoGPS", "1"},   {"pTipoPagamento", "1"},      {"pNotificarLancamento", "2"},
+                        {"pCodigoLocalCtb", "10"},      {"pCargo", "1"},              {"pIndOpcCP1", "1;2"}};
+      double cpu = CpuMs();
+      auto inicio = Relogio::now();
+      const TnResultadoExecucao r = ExecutarTela(pedido);
+      tela.push_back(Ms(inicio));
+      telaCpu.push_back(CpuMs() - cpu);
+      const int gravados = ExecutarSQL("SELECT COUNT(*) FROM TERCEIROPGTO")->Fields(0)->AsInteger();
+      if (r.Codigo != csConcluido || gravados != kProdutores * kPorProdutor) {
+        state.SkipWithError(("a importação não gravou os pagamentos: " + r.Mensagem).c_str());
+        return;
+      }
+      if (rodada == 0) Despejar(tipo == TTipoCon::PostgreSQL ? "pg" : "fb", r.Arvore);
+      for (const char* t :
+           {"TERCEIROPGTOSERVICO", "TERCEIROPGTO", "TERCEIROBANCO", "SERVICOTERCEMPRESA", "CALCULOPENSAOTERC"})
+        ExecutarSQLDireto(std::string("DELETE FROM ") + t);
 
-    inicio = Relogio::now();
-    {
-      TTransacao t;
-      ExecutarSQLLote("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
-                      "ORIGEMDADO, DATAPGTO, NUMERO, SERIE, GPSORIGEM, VALORORIGEMGPS) VALUES (1, :T, DATE "
-                      "'2025-06-01', :S, 1, '01', 3, DATE '2025-06-10', :N, '1', 2, :B)",
-                      linhas);
-      t.Commit();
+      cpu = CpuMs();
+      inicio = Relogio::now();
+      {
+        TTransacao t;
+        ExecutarSQLLote("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
+                        "ORIGEMDADO, DATAPGTO, NUMERO, SERIE, GPSORIGEM, VALORORIGEMGPS) VALUES (1, :T, DATE "
+                        "'2025-06-01', :S, 1, '01', 3, DATE '2025-06-10', :N, '1', 2, :B)",
+                        linhas);
+        t.Commit();
+      }
+      lote.push_back(Ms(inicio));
+      loteCpu.push_back(CpuMs() - cpu);
+      ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
     }
-    lote = Ms(inicio);
-    ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
   }
-  state.counters["tela_ms"] = tela;
-  state.counters["insert_ms"] = lote;
-  state.counters["razao"] = lote > 0 ? tela / lote : 0;
+  const double t = Mediana(tela), l = Mediana(lote), tc = Mediana(telaCpu), lc = Mediana(loteCpu);
+  state.counters["tela_ms"] = t;
+  state.counters["insert_ms"] = l;
+  state.counters["razao"] = l > 0 ? t / l : 0;
+  state.counters["tela_min"] = *std::min_element(tela.begin(), tela.end());
+  state.counters["tela_max"] = *std::max_element(tela.begin(), tela.end());
+  state.counters["insert_min"] = *std::min_element(lote.begin(), lote.end());
+  state.counters["insert_max"] = *std::max_element(lote.begin(), lote.end());
+  state.counters["tela_cpu_ms"] = tc;
+  state.counters["insert_cpu_ms"] = lc;
+  state.counters["razao_cpu"] = lc > 0 ? tc / lc : 0;
   LimparExternalVars();
   DescarregarPlugin(modulo);
 }

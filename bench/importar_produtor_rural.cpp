@@ -2,21 +2,25 @@
 // through the screen (`folha run TnMoxDPImportarProdutorRuralFis ...`:
 // providers, bank settings, payments, FUNRURAL services, notices and the
 // services' calculation), against inserting the same 10,000 TERCEIROPGTO
-// rows with one prepared statement in one transaction. Reported: both times
-// and their ratio (aim: at most 6), on embedded Firebird and, when FOLHA_PG
-// names a server, on PostgreSQL. Both are measured kRodadas times in turn,
-// the tables the import writes emptied between rounds so that each round is
-// a first import: the medians make the ratio (on a shared machine one
-// measurement of either swings by half), with the fastest and slowest of
+// rows with one prepared statement in one transaction, run once per row.
+// Reported: both times and their ratio (aim: at most 6), on embedded
+// Firebird and, when FOLHA_PG names a server, on PostgreSQL; beside them the
+// same rows through the database layer's bulk insert (several rows a
+// statement) and the import's ratio to that.
+// Each is measured kRodadas times in turn, the tables emptied between
+// measurements and the deleted rows collected, so that each round is a first
+// import on a clean database: the medians make the ratios (on a shared
+// machine one measurement swings by half), with the fastest and slowest of
 // each and the processor time of the process (the embedded engine's work
 // included).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sys/resource.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -83,6 +87,33 @@ void Despejar(const char* banco, const pl::TnListaMensagem& arvore) {
   f << arvore.ParaTexto();
 }
 
+// Empties the tables and reads them once more, so that Firebird collects the
+// deleted rows (and their index entries) now rather than in the middle of
+// the next measurement.
+void Esvaziar(std::initializer_list<const char*> tabelas) {
+  for (const char* t : tabelas) ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+  for (const char* t : tabelas) ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + t);
+}
+
+// The elapsed and processor times of each measurement of one kind.
+struct TMedidas {
+  std::vector<double> ms, cpu;
+  template <class F>
+  void Medir(F&& f) {
+    const double c = CpuMs();
+    const auto inicio = Relogio::now();
+    f();
+    ms.push_back(Ms(inicio));
+    cpu.push_back(CpuMs() - c);
+  }
+  void Informar(benchmark::State& state, const std::string& nome) const {
+    state.counters[nome + "_ms"] = Mediana(ms);
+    state.counters[nome + "_min"] = *std::min_element(ms.begin(), ms.end());
+    state.counters[nome + "_max"] = *std::max_element(ms.begin(), ms.end());
+    state.counters[nome + "_cpu_ms"] = Mediana(cpu);
+  }
+};
+
 void Preparar() {
   ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
   ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 1, 1, "
@@ -135,7 +166,11 @@ void ImportarProdutorRural(benchmark::State& state, TTipoCon tipo) {
   for (int p = 1, nf = 0; p <= kProdutores; ++p)
     for (int n = 1; n <= kPorProdutor; ++n) linhas.push_back({p, n, std::to_string(++nf), 1000.0 + n});
 
-  std::vector<double> tela, lote, telaCpu, loteCpu;
+  const char* const kInsercao =
+      "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, ORIGEMDADO, "
+      "DATAPGTO, NUMERO, SERIE, GPSORIGEM, VALORORIGEMGPS) VALUES (1, :T, DATE '2025-06-01', :S, 1, '01', 3, DATE "
+      "'2025-06-10', :N, '1', 2, :B)";
+  TMedidas tela, insercao, bloco;
   for (auto _ : state) {
     for (int rodada = 0; rodada < kRodadas; ++rodada) {
       TnPedidoExecucao pedido;
@@ -144,47 +179,37 @@ void ImportarProdutorRural(benchmark::State& state, TTipoCon tipo) {
                         {"pCodigoImpostoIRRF", "588"},  {"pVariacaoImpostoIRRF", "1"}, {"pCodigoImpostoGPS", "2631"},
                         {"pVariacaoImpostoGPS", "1"},   {"pTipoPagamento", "1"},      {"pNotificarLancamento", "2"},
                         {"pCodigoLocalCtb", "10"},      {"pCargo", "1"},              {"pIndOpcCP1", "1;2"}};
-      double cpu = CpuMs();
-      auto inicio = Relogio::now();
-      const TnResultadoExecucao r = ExecutarTela(pedido);
-      tela.push_back(Ms(inicio));
-      telaCpu.push_back(CpuMs() - cpu);
+      TnResultadoExecucao r;
+      tela.Medir([&] { r = ExecutarTela(pedido); });
       const int gravados = ExecutarSQL("SELECT COUNT(*) FROM TERCEIROPGTO")->Fields(0)->AsInteger();
       if (r.Codigo != csConcluido || gravados != kProdutores * kPorProdutor) {
         state.SkipWithError(("a importação não gravou os pagamentos: " + r.Mensagem).c_str());
         return;
       }
       if (rodada == 0) Despejar(tipo == TTipoCon::PostgreSQL ? "pg" : "fb", r.Arvore);
-      for (const char* t :
-           {"TERCEIROPGTOSERVICO", "TERCEIROPGTO", "TERCEIROBANCO", "SERVICOTERCEMPRESA", "CALCULOPENSAOTERC"})
-        ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+      Esvaziar({"TERCEIROPGTOSERVICO", "TERCEIROPGTO", "TERCEIROBANCO", "SERVICOTERCEMPRESA", "CALCULOPENSAOTERC"});
 
-      cpu = CpuMs();
-      inicio = Relogio::now();
-      {
+      insercao.Medir([&] {
         TTransacao t;
-        ExecutarSQLLote("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
-                        "ORIGEMDADO, DATAPGTO, NUMERO, SERIE, GPSORIGEM, VALORORIGEMGPS) VALUES (1, :T, DATE "
-                        "'2025-06-01', :S, 1, '01', 3, DATE '2025-06-10', :N, '1', 2, :B)",
-                        linhas);
+        for (const std::vector<Variant>& l : linhas) ExecutarSQLDireto(kInsercao, Variant(l));
         t.Commit();
-      }
-      lote.push_back(Ms(inicio));
-      loteCpu.push_back(CpuMs() - cpu);
-      ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+      });
+      Esvaziar({"TERCEIROPGTO"});
+      bloco.Medir([&] {
+        TTransacao t;
+        ExecutarSQLLote(kInsercao, linhas);
+        t.Commit();
+      });
+      Esvaziar({"TERCEIROPGTO"});
     }
   }
-  const double t = Mediana(tela), l = Mediana(lote), tc = Mediana(telaCpu), lc = Mediana(loteCpu);
-  state.counters["tela_ms"] = t;
-  state.counters["insert_ms"] = l;
-  state.counters["razao"] = l > 0 ? t / l : 0;
-  state.counters["tela_min"] = *std::min_element(tela.begin(), tela.end());
-  state.counters["tela_max"] = *std::max_element(tela.begin(), tela.end());
-  state.counters["insert_min"] = *std::min_element(lote.begin(), lote.end());
-  state.counters["insert_max"] = *std::max_element(lote.begin(), lote.end());
-  state.counters["tela_cpu_ms"] = tc;
-  state.counters["insert_cpu_ms"] = lc;
-  state.counters["razao_cpu"] = lc > 0 ? tc / lc : 0;
+  tela.Informar(state, "tela");
+  insercao.Informar(state, "insert");
+  bloco.Informar(state, "bloco");
+  const double t = Mediana(tela.ms), i = Mediana(insercao.ms), b = Mediana(bloco.ms);
+  state.counters["razao"] = i > 0 ? t / i : 0;
+  state.counters["razao_bloco"] = b > 0 ? t / b : 0;
+  state.counters["razao_cpu"] = Mediana(insercao.cpu) > 0 ? Mediana(tela.cpu) / Mediana(insercao.cpu) : 0;
   LimparExternalVars();
   DescarregarPlugin(modulo);
 }

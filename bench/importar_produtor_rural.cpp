@@ -2,15 +2,25 @@
 // through the screen (`folha run TnMoxDPImportarProdutorRuralFis ...`:
 // providers, bank settings, payments, FUNRURAL services, notices and the
 // services' calculation), against inserting the same 10,000 TERCEIROPGTO
-// rows with one prepared statement in one transaction. Reported: both times
-// and their ratio (aim: at most 6), on embedded Firebird and, when FOLHA_PG
-// names a server, on PostgreSQL.
+// rows with one prepared statement in one transaction, run once per row.
+// Reported: both times and their ratio (aim: at most 6), on embedded
+// Firebird and, when FOLHA_PG names a server, on PostgreSQL; beside them the
+// same rows through the database layer's bulk insert (several rows a
+// statement) and the import's ratio to that.
+// Each is measured kRodadas times in turn, the tables emptied between
+// measurements and the deleted rows collected, so that each round is a first
+// import on a clean database: the medians make the ratios (on a shared
+// machine one measurement swings by half), with the fastest and slowest of
+// each and the processor time of the process (the embedded engine's work
+// included).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,9 +42,22 @@ using Relogio = std::chrono::steady_clock;
 
 constexpr int kProdutores = 1000;
 constexpr int kPorProdutor = 10;
+constexpr int kRodadas = 3;
 
 double Ms(Relogio::time_point inicio) {
   return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// Processor time of the process so far (every thread: the embedded engine's too).
+double CpuMs() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 std::string Cpf(int p) { return std::to_string(p % 10) + std::to_string(1000000000 + p); }
@@ -63,6 +86,33 @@ void Despejar(const char* banco, const pl::TnListaMensagem& arvore) {
   for (const std::string& l : linhas) f << l << '\n';
   f << arvore.ParaTexto();
 }
+
+// Empties the tables and reads them once more, so that Firebird collects the
+// deleted rows (and their index entries) now rather than in the middle of
+// the next measurement.
+void Esvaziar(std::initializer_list<const char*> tabelas) {
+  for (const char* t : tabelas) ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+  for (const char* t : tabelas) ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + t);
+}
+
+// The elapsed and processor times of each measurement of one kind.
+struct TMedidas {
+  std::vector<double> ms, cpu;
+  template <class F>
+  void Medir(F&& f) {
+    const double c = CpuMs();
+    const auto inicio = Relogio::now();
+    f();
+    ms.push_back(Ms(inicio));
+    cpu.push_back(CpuMs() - c);
+  }
+  void Informar(benchmark::State& state, const std::string& nome) const {
+    state.counters[nome + "_ms"] = Mediana(ms);
+    state.counters[nome + "_min"] = *std::min_element(ms.begin(), ms.end());
+    state.counters[nome + "_max"] = *std::max_element(ms.begin(), ms.end());
+    state.counters[nome + "_cpu_ms"] = Mediana(cpu);
+  }
+};
 
 void Preparar() {
   ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
@@ -116,41 +166,50 @@ void ImportarProdutorRural(benchmark::State& state, TTipoCon tipo) {
   for (int p = 1, nf = 0; p <= kProdutores; ++p)
     for (int n = 1; n <= kPorProdutor; ++n) linhas.push_back({p, n, std::to_string(++nf), 1000.0 + n});
 
-  double tela = 0, lote = 0;
+  const char* const kInsercao =
+      "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, ORIGEMDADO, "
+      "DATAPGTO, NUMERO, SERIE, GPSORIGEM, VALORORIGEMGPS) VALUES (1, :T, DATE '2025-06-01', :S, 1, '01', 3, DATE "
+      "'2025-06-10', :N, '1', 2, :B)";
+  TMedidas tela, insercao, bloco;
   for (auto _ : state) {
-    TnPedidoExecucao pedido;
-    pedido.Tela = "TnMoxDPImportarProdutorRuralFis";
-    pedido.Valores = {{"pDataInicial", "01/06/2025"}, {"pDataFinal", "30/06/2025"}, {"pOrganograma", "01"},
-                      {"pCodigoImpostoIRRF", "588"},  {"pVariacaoImpostoIRRF", "1"}, {"pCodigoImpostoGPS", "2631"},
-                      {"pVariacaoImpostoGPS", "1"},   {"pTipoPagamento", "1"},      {"pNotificarLancamento", "2"},
-                      {"pCodigoLocalCtb", "10"},      {"pCargo", "1"},              {"pIndOpcCP1", "1;2"}};
-    auto inicio = Relogio::now();
-    const TnResultadoExecucao r = ExecutarTela(pedido);
-    tela = Ms(inicio);
-    const int gravados = ExecutarSQL("SELECT COUNT(*) FROM TERCEIROPGTO")->Fields(0)->AsInteger();
-    if (r.Codigo != csConcluido || gravados != kProdutores * kPorProdutor) {
-      state.SkipWithError(("a importação não gravou os pagamentos: " + r.Mensagem).c_str());
-      break;
-    }
-    Despejar(tipo == TTipoCon::PostgreSQL ? "pg" : "fb", r.Arvore);
-    ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO");
-    ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
+    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+      TnPedidoExecucao pedido;
+      pedido.Tela = "TnMoxDPImportarProdutorRuralFis";
+      pedido.Valores = {{"pDataInicial", "01/06/2025"}, {"pDataFinal", "30/06/2025"}, {"pOrganograma", "01"},
+                        {"pCodigoImpostoIRRF", "588"},  {"pVariacaoImpostoIRRF", "1"}, {"pCodigoImpostoGPS", "2631"},
+                        {"pVariacaoImpostoGPS", "1"},   {"pTipoPagamento", "1"},      {"pNotificarLancamento", "2"},
+                        {"pCodigoLocalCtb", "10"},      {"pCargo", "1"},              {"pIndOpcCP1", "1;2"}};
+      TnResultadoExecucao r;
+      tela.Medir([&] { r = ExecutarTela(pedido); });
+      const int gravados = ExecutarSQL("SELECT COUNT(*) FROM TERCEIROPGTO")->Fields(0)->AsInteger();
+      if (r.Codigo != csConcluido || gravados != kProdutores * kPorProdutor) {
+        state.SkipWithError(("a importação não gravou os pagamentos: " + r.Mensagem).c_str());
+        return;
+      }
+      if (rodada == 0) Despejar(tipo == TTipoCon::PostgreSQL ? "pg" : "fb", r.Arvore);
+      Esvaziar({"TERCEIROPGTOSERVICO", "TERCEIROPGTO", "TERCEIROBANCO", "SERVICOTERCEMPRESA", "CALCULOPENSAOTERC"});
 
-    inicio = Relogio::now();
-    {
-      TTransacao t;
-      ExecutarSQLLote("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
-                      "ORIGEMDADO, DATAPGTO, NUMERO, SERIE, GPSORIGEM, VALORORIGEMGPS) VALUES (1, :T, DATE "
-                      "'2025-06-01', :S, 1, '01', 3, DATE '2025-06-10', :N, '1', 2, :B)",
-                      linhas);
-      t.Commit();
+      insercao.Medir([&] {
+        TTransacao t;
+        for (const std::vector<Variant>& l : linhas) ExecutarSQLDireto(kInsercao, Variant(l));
+        t.Commit();
+      });
+      Esvaziar({"TERCEIROPGTO"});
+      bloco.Medir([&] {
+        TTransacao t;
+        ExecutarSQLLote(kInsercao, linhas);
+        t.Commit();
+      });
+      Esvaziar({"TERCEIROPGTO"});
     }
-    lote = Ms(inicio);
-    ExecutarSQLDireto("DELETE FROM TERCEIROPGTO");
   }
-  state.counters["tela_ms"] = tela;
-  state.counters["insert_ms"] = lote;
-  state.counters["razao"] = lote > 0 ? tela / lote : 0;
+  tela.Informar(state, "tela");
+  insercao.Informar(state, "insert");
+  bloco.Informar(state, "bloco");
+  const double t = Mediana(tela.ms), i = Mediana(insercao.ms), b = Mediana(bloco.ms);
+  state.counters["razao"] = i > 0 ? t / i : 0;
+  state.counters["razao_bloco"] = b > 0 ? t / b : 0;
+  state.counters["razao_cpu"] = Mediana(insercao.cpu) > 0 ? Mediana(tela.cpu) / Mediana(insercao.cpu) : 0;
   LimparExternalVars();
   DescarregarPlugin(modulo);
 }

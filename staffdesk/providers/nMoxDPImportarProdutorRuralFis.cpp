@@ -232,8 +232,9 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
 
   // The importable entries (3.1), with the further condition. The provider
   // is the person's own (by CPF) or, for a person linked to a natural-person
-  // producer, the producer's: two branches, each an equality join.
-  std::string SQLLancamentos(const std::string& condicao) {
+  // producer, the producer's: two branches, each an equality join. Sorted
+  // as the payments take them, unless `ordenar` is false.
+  std::string SQLLancamentos(const std::string& condicao, bool ordenar = true) {
     auto ramo = [&](const std::string& terceiro, const char* produtor) {
       return std::string(
                  "SELECT LF.CODIGOEMPRESA, LF.CODIGOESTAB, COALESCE(PSF.INSCRFEDERAL, PS.INSCRFEDERAL) AS "
@@ -253,7 +254,7 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     // (and the server need not walk the entries for it).
     return ramo("T.CPFTERC = PS.INSCRFEDERAL", " LEFT JOIN") + " UNION ALL " +
            ramo(MenorTerceiro("PSF.INSCRFEDERAL") + " AND T.CPFTERC <> PS.INSCRFEDERAL", " JOIN") +
-           " ORDER BY 1, 2, 11, 7, 16";
+           (ordenar ? " ORDER BY 1, 2, 11, 7, 16" : "");
   }
 
   pl::TAutoExecBlockCommand& Block() {
@@ -368,9 +369,6 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
         "AS L(C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17, C18, C19, C20)",
         "IIDIISDIIIINSSIIDINI"};
     pl::TTransacao t;
-    // PostgreSQL: the payments wait and go together, several rows a
-    // statement; a failing one raises before the commit.
-    pl::TAdiamentoGravacao adiamento;
     const pl::Variant usuario = pl::nDMConexao() ? pl::nDMConexao()->CodigoUsuario() : 0;
     const pl::Variant ir = Inteiro("pCodigoImpostoIRRF"), vir = Inteiro("pVariacaoImpostoIRRF");
     const pl::Variant gps = Inteiro("pCodigoImpostoGPS"), vgps = Inteiro("pVariacaoImpostoGPS");
@@ -378,6 +376,18 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     const pl::Variant local = Inteiro("pCodigoLocalCtb");
     // Payments of this run count as existing for the digits that follow.
     TPagamentos existentes = PagamentosExistentes();
+    if (existentes.chaves.empty()) {
+      const std::int64_t novos = IncluirNoServidor(pl::VarArrayOf(
+          {organ, ir, vir, gps, vgps, tipoPgto, local, usuario, Data("pDataFinal"), Data("pDataInicial")}));
+      if (novos >= 0) {
+        if (novos >= kPagamentosEstatisticas) pl::AtualizarEstatisticas({"TERCEIROPGTO", "TERCEIROBANCO"});
+        t.Commit();
+        return;
+      }
+    }
+    // PostgreSQL: the payments wait and go together, several rows a
+    // statement; a failing one raises before the commit.
+    pl::TAdiamentoGravacao adiamento;
     // The entries of every digit read at once, taken digit by digit (by the
     // first character of the person's CPF), each digit in the order read.
     auto ds = pl::ExecutarSQL(SQLLancamentos(""), pl::VarArrayOf({Data("pDataFinal"), Data("pDataInicial")}));
@@ -429,6 +439,50 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     // digit's join row by row.
     if (novos >= kPagamentosEstatisticas) pl::AtualizarEstatisticas({"TERCEIROPGTO", "TERCEIROBANCO"});
     t.Commit();
+  }
+
+  // A first import of the range (no payment in it yet) makes one payment of
+  // every entry: the server writes them from the entries, each provider's
+  // competence numbered in the order the entries are taken one by one (by
+  // the first digit of the person's CPF, then as sorted). Two entries of one
+  // invoice number of a provider and competence make the later an update
+  // there: then the rows written go again and -1 says the entries are to be
+  // taken one by one. The payments written otherwise. `valores`: organogram,
+  // taxes, payment type, accounting location, user, end and start of range.
+  std::int64_t IncluirNoServidor(const pl::Variant& valores) {
+    const std::string digito = "CAST(SUBSTRING(L.INSCRPESSOA FROM 1 FOR 1) AS INTEGER)";
+    const std::int64_t novos = pl::ExecutarSQLDireto(
+        "INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, CLASSIFORGAN, "
+        "ORIGEMDADO, ACRESSAT, DATAPGTO, CODIGOIMPOSTOIRRF, VARIACAOIMPOSTOIRRF, CODIGOIMPOSTOGPS, "
+        "VARIACAOIMPOSTOGPS, NUMERODEPENDIR, PERCGPS, NUMERO, SERIE, GPSORIGEM, TIPOPAGAMENTO, "
+        "CODIGOLOCALCTB, DATAEMISSAO, INDOPCCP, VALORORIGEMGPS, VALORDEDUZIRINSSCARNE, CODIGOUSUARIO, "
+        "DATAHORALCTO) "
+        "SELECT L.CODIGOEMPRESA, L.CODIGOTERC, L.COMPET, ROW_NUMBER() OVER (PARTITION BY L.CODIGOEMPRESA, "
+        "L.CODIGOTERC, L.COMPET ORDER BY " +
+            digito +
+            ", L.CODIGOEMPRESA, L.CODIGOESTAB, L.CODIGOTERC, L.DATALCTOFIS, L.CODIGOLCTOFIS), L.CODIGOESTAB, "
+            "CAST(:ORGAN AS VARCHAR(30)), 3, 0, L.DATALCTOFIS, CAST(:IR AS INTEGER), CAST(:VIR AS INTEGER), "
+            "CAST(:GPS AS INTEGER), CAST(:VGPS AS INTEGER), 0, L.ALIQFUNRURAL, "
+            "CAST(COALESCE(L.NUMERONF, 0) AS VARCHAR(20)), L.SERIENF, 2, CAST(:TIPOPGTO AS SMALLINT), "
+            "CAST(:LOCAL AS INTEGER), L.DATAEMISSAO, L.OPCAOTRIBUTACAOPRODRURAL, L.BASECALCULOFUNRURAL, 0, "
+            "CAST(:USUARIO AS INTEGER), {CURRENT_TIMESTAMP} FROM (" +
+            SQLLancamentos("", false) +
+            ") L WHERE SUBSTRING(L.INSCRPESSOA FROM 1 FOR 1) IN "
+            "('0', '1', '2', '3', '4', '5', '6', '7', '8', '9')",
+        valores);
+    // The range's payments are this run's.
+    const pl::TDateTime ini = Item("pDataInicial").GetAsDate();
+    const std::string doIntervalo = " FROM TERCEIROPGTO WHERE COMPET BETWEEN :INI AND :FIM" +
+                                    pl::FilterInterval("CODIGOEMPRESA", Param("pCodigoEmpresa"));
+    const pl::Variant intervalo =
+        pl::VarArrayOf({pl::Variant::FromDate(pl::StartOfTheMonth(ini)), Data("pDataFinal")});
+    auto repetidos =
+        pl::ExecutarSQL("SELECT COUNT(*) FROM (SELECT CODIGOEMPRESA" + doIntervalo +
+                            " GROUP BY CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO HAVING COUNT(*) > 1) R",
+                        intervalo);
+    if (repetidos->Fields(0)->AsInteger() == 0) return novos;
+    pl::ExecutarSQLDireto("DELETE" + doIntervalo, intervalo);
+    return -1;
   }
 
   // An insert's rows as column arrays (ExecutarSQLLoteColunas).

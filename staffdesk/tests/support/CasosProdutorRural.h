@@ -335,4 +335,50 @@ TEST_P(ProdutorRural, PersonsSharingACpfGetOneProvider) {
   }
 }
 
+// A first import numbers each provider's invoices of a competence in the
+// order its entries are taken: by the first digit of the person's CPF (the
+// ranch linked to Bento, CPF 0..., before the farm, 2...), then by branch,
+// date and entry. A second entry of an invoice number updates its payment.
+TEST_P(ProdutorRural, FirstImportNumbersInvoicesInEntryOrder) {
+  Sql("INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, INSCRFEDERAL, INSCRPROD, PRODUTRURAL, TIPOINSCR) "
+      "VALUES (6, 'Sitio', '06666666000100', '123/4567890', '1', 2)");
+  Sql("INSERT INTO PESSOAPRODUTORRURAL (CODIGOPESSOAJURIDICA, CODIGOPESSOA) VALUES (6, 3)");
+  Sql("INSERT INTO PESSOATRIBPRODRURAL (CODIGOPESSOA, COMPETENCIAINICIAL, OPCAOTRIBUTACAOPRODRURAL) "
+      "VALUES (6, DATE '2025-01-01', 1)");
+  struct TLancamento {
+    int lcto, pessoa;
+    const char* data;
+    int nf, base;
+  };
+  const struct {
+    const char* caso;
+    std::vector<TLancamento> lancamentos;
+    L pagamentos;  // company 1: provider, sequence, invoice, base
+  } casos[] = {
+      {"several invoices",
+       {{20, 1, "2025-06-25", 110, 300}, {21, 1, "2025-06-02", 105, 200}, {22, 6, "2025-06-20", 210, 800}},
+       {"7 1 105 200", "7 2 100 1000", "7 3 110 300", "8 1 210 800", "8 2 200 2000"}},
+      {"an invoice number twice", {{20, 1, "2025-06-28", 100, 1300}}, {"7 1 100 1300", "8 1 200 2000"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Sql("DELETE FROM TERCEIROPGTOSERVICO");
+    Sql("DELETE FROM TERCEIROPGTO");
+    Sql("DELETE FROM LCTOFISENT WHERE CODIGOLCTOFIS >= 20");
+    for (const TLancamento& l : c.lancamentos)
+      Sql("INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOLCTOFIS, CODIGOESTAB, CODIGOPESSOA, DATALCTOFIS, "
+          "DATAEMISSAO, NUMERONF, SERIENF, BASECALCULOFUNRURAL, ALIQFUNRURAL, VALORFUNRURAL) VALUES (1, " +
+          std::to_string(l.lcto) + ", 1, " + std::to_string(l.pessoa) + ", DATE '" + l.data + "', DATE '" +
+          l.data + "', " + std::to_string(l.nf) + ", '1', " + std::to_string(l.base) + ", 1.5, 1)");
+    const auto r = Rodar("TnMoxDPImportarProdutorRuralFis", Importar());
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+    EXPECT_EQ(Linhas("SELECT CODIGOTERC, SEQ, NUMERO, VALORORIGEMGPS FROM TERCEIROPGTO WHERE CODIGOEMPRESA = 1 "
+                     "ORDER BY 1, 2"),
+              c.pagamentos);
+    // Each payment has its gross value, the base of its entry.
+    EXPECT_EQ(Contar("TERCEIROPGTOSERVICO", "CODIGOEMPRESA = 1 AND CODIGOSERVICO = 9001"),
+              static_cast<int>(c.pagamentos.size()));
+  }
+}
+
 }  // namespace teste_produtor

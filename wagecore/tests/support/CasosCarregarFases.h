@@ -535,6 +535,82 @@ inline std::string LinhasDoCursorDoGrupo(pl::TnClientDataSet& ds) {
   return r;
 }
 
+// A cursor whose group rows are among the run's rows, read while the groups
+// run: the run's text is read once; without rows there, each group takes an
+// empty cursor of its own reading's fields and index without going to the
+// database; with rows, each group reads its own.
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeAnEmptyCursorWhenTheRunHasNoRows) {
+  TContratoTeste terceiro;
+  terceiro.Contrato = 3;
+  terceiro.Salario = 2000.00;
+  fab_.Contrato(terceiro);
+  auto salario = [](int contrato, int mes, int seq, double valor) {
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES (1, :F, :D, :S, 1, :V)",
+        pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2023, mes, 1)), seq, valor}));
+  };
+  salario(1, 5, 2, 3100.50);
+  salario(3, 7, 2, 3400.00);
+  salario(2, 4, 2, 1500.00);
+  const std::string texto =
+      "select TMP.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, CAST(FS.VALORSAL AS NUMERIC(18,2)) "
+      "AS VALORSAL from CLCFOLHA TMP join FUNCSALARIO FS on FS.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
+      "FS.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR where TMP.IDCalculo = %0:d %1:s and FS.VALORSAL > :V "
+      "order by 2, 3, 4";
+  const std::string contido = "curImpCalcChaveDebGPS";
+  ASSERT_TRUE(TnLeituraGruposProvisao::CursorContidoNoRun(contido));
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  calc.Container().FCalculandoProvisao = true;
+  // Layout, index and rows.
+  auto ler = [&](const std::string& cursor, double acima) {
+    auto ds = calc.ExecutarSQLTemp(texto, cursor, pl::VarArrayOf({acima}), true, false, {});
+    std::string r;
+    for (const pl::TFieldDef& def : ds->FieldDefs())
+      r += def.Name + ":" + std::to_string(static_cast<int>(def.DataType)) + ":" + std::to_string(def.Size) + ";";
+    return r + LinhasDoCursorDoGrupo(*ds);
+  };
+  const std::vector<std::string> grupos = {"1;3", "2"};
+  struct TCaso {
+    double acima;
+    std::vector<size_t> linhas;  // of each group
+  };
+  const TCaso casos[] = {{5000.00, {0, 0}}, {3000.00, {2, 0}}, {1000.00, {4, 1}}};
+  auto lerGrupos = [&](const std::string& cursor, double acima) {
+    std::vector<std::string> r;
+    for (const std::string& grupo : grupos) {
+      calc.Container().FFuncs = grupo;
+      calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+      r.push_back(ler(cursor, acima));
+      calc.EncerrarGrupoProvisaoFeriasEmDias();
+    }
+    return r;
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.acima);
+    const std::vector<std::string> proprias = lerGrupos(contido, caso.acima);
+    for (size_t g = 0; g < grupos.size(); ++g)
+      EXPECT_EQ(static_cast<size_t>(std::count(proprias[g].begin(), proprias[g].end(), '\n')), caso.linhas[g]);
+    TnLeituraGruposProvisao leitura(calc);
+    EXPECT_EQ(lerGrupos(contido, caso.acima), proprias);
+  }
+  // The run reads no row above 5,000: a row written after its reading (the
+  // run writes none of these tables) is not seen by the second group,
+  // whose own reading would find it, as a cursor outside the list does.
+  TnLeituraGruposProvisao leitura(calc);
+  std::vector<size_t> contidas, outras;
+  for (const std::string& grupo : grupos) {
+    calc.Container().FFuncs = grupo;
+    calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+    const std::string a = ler(contido, 5000.00), b = ler("Grupo", 5000.00);
+    contidas.push_back(static_cast<size_t>(std::count(a.begin(), a.end(), '\n')));
+    outras.push_back(static_cast<size_t>(std::count(b.begin(), b.end(), '\n')));
+    calc.EncerrarGrupoProvisaoFeriasEmDias();
+    if (grupo == grupos.front()) salario(2, 9, 3, 6000.00);
+  }
+  EXPECT_EQ(contidas, (std::vector<size_t>{0, 0}));
+  EXPECT_EQ(outras, (std::vector<size_t>{0, 1}));
+}
+
 TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheSchedulesOfTheirOwnContracts) {
   TContratoTeste terceiro;
   terceiro.Contrato = 3;

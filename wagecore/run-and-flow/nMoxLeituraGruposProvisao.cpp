@@ -121,7 +121,7 @@ bool TnLeituraGruposProvisao::CursorDoRun(const std::string& nomeCursor) {
       "FuncCargo",      "FuncLocal",     "FuncAdicional", "FuncSelecao",      "DireitoFerias",
       "SindicatoAssiduidade", "Afastamento", "AfastTempoServ", "PeriodoAquis", "HistCalculo",
       "FuncPerCalculo", "FuncCom13NaCompetRescicao", "CalculoEventoFalta", "CalculoEventoFaltaAnt",
-      "ReciboFeriasDiasDescon", "PeriodoAquisQuitadoAfastamento"};
+      "ReciboFeriasDiasDescon", "PeriodoAquisQuitadoAfastamento", "Dependente"};
   return kCursores.count(nomeCursor) != 0;
 }
 

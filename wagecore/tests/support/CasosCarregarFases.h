@@ -677,6 +677,58 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheSchedulesOfT
   }
 }
 
+// The dependants of a provision group's contracts, from one reading of the
+// run: each group sees its own reading's rows (the certificate, birth and
+// write-off conditions applied), in its order and index.
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheDependantsOfTheirOwnContracts) {
+  TContratoTeste terceiro;
+  terceiro.Contrato = 3;
+  fab_.Contrato(terceiro);
+  const struct {
+    int contrato, dependente;
+    pl::Variant nascimento, baixa;
+  } dependentes[] = {{3, 2, D(2015, 4, 2), pl::Variant::Null()}, {1, 1, D(2010, 1, 5), pl::Variant::Null()},
+                     {3, 1, D(2012, 8, 9), pl::Variant::Null()}, {2, 1, D(2024, 2, 1), pl::Variant::Null()},
+                     {1, 2, D(2008, 3, 3), D(2023, 6, 30)}, {2, 2, D(2011, 7, 7), pl::Variant::Null()}};
+  for (const auto& d : dependentes)
+    Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+        "ENTREGACERT, DATABAIXA) VALUES (1, :F, :D, :N, :A, 1, :C, :B)",
+        pl::VarArrayOf({d.contrato, d.dependente, "DEP " + std::to_string(d.contrato * 10 + d.dependente),
+                        d.nascimento, D(2023, 1, 10), d.baixa}));
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  TCalculoContainer& c = calc.Container();
+  c.FCalculandoProvisao = true;
+  TnMoxCalculoDB db;
+  db.FCalculo = &calc;
+  const std::vector<std::string> grupos = {"1;3", "2"};
+  auto lerGrupos = [&] {
+    std::vector<std::string> r;
+    for (const std::string& grupo : grupos) {
+      c.FFuncs = grupo;
+      calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+      TFactoryCarregarCursor::New<TnMoxDependente>()
+          ->AddIDCalculo(calc.FIDCalculo)
+          ->AddContainer(&c)
+          ->AddCalculo(&calc)
+          ->AddCalculoDB(&db)
+          ->CarregarDados();
+      r.push_back(LinhasDoCursorDoGrupo(*c.FcurDependente));
+      calc.EncerrarGrupoProvisaoFeriasEmDias();
+    }
+    return r;
+  };
+  const std::vector<std::string> proprias = lerGrupos();
+  ASSERT_EQ(proprias.size(), 2u);
+  EXPECT_EQ(std::count(proprias[0].begin(), proprias[0].end(), '\n'), 3);  // 1/1, 3/1, 3/2
+  EXPECT_EQ(std::count(proprias[1].begin(), proprias[1].end(), '\n'), 1);  // 2/2: 2/1 born after the period
+  std::vector<std::string> doRun;
+  {
+    TnLeituraGruposProvisao leitura(calc);
+    doRun = lerGrupos();
+  }
+  EXPECT_EQ(doRun, proprias);
+}
+
 TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysCheckTheBranchesOfTheirOwnContracts) {
   // Contract 3 works at branch 2, which has no configuration; contract 2
   // at branch 3, which has one.

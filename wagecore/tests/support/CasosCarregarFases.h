@@ -59,6 +59,13 @@ class CasosCarregarFases : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::ExecutarSQLDireto(texto, valores);
   }
 
+  // A salary of contract `contrato` of company 1 from the first day of `mes` of 2023.
+  static void Salario(int contrato, int mes, int seq, double valor, int tipo = 1) {
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES (1, :F, :D, :S, :T, :V)",
+        pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2023, mes, 1)), seq, tipo, valor}));
+  }
+
   // A run of company 1 over the month of `compet`, with CLCFOLHA rows for
   // the given contracts.
   TmoxOCalculo& Calculo(int tipo, pl::TDateTime compet, std::vector<int> contratos = {1, 2}) {
@@ -349,14 +356,9 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheRegisterRows
   terceiro.Contrato = 3;
   terceiro.Salario = 2000.00;
   fab_.Contrato(terceiro);
-  auto salario = [](int contrato, int mes, int seq, double valor, int tipo = 1) {
-    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
-        "VALUES (1, :F, :D, :S, :T, :V)",
-        pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2023, mes, 1)), seq, tipo, valor}));
-  };
-  salario(1, 5, 2, 3100.50);
-  salario(1, 9, 3, 3250.25);
-  salario(3, 7, 2, 2100.00);
+  Salario(1, 5, 2, 3100.50);
+  Salario(1, 9, 3, 3250.25);
+  Salario(3, 7, 2, 2100.00);
   const std::string porContrato =
       "select TMP.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, CAST(FS.VALORSAL AS NUMERIC(18,2)) "
       "AS VALORSAL from CLCFOLHA TMP join FUNCSALARIO FS on FS.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
@@ -414,7 +416,7 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheRegisterRows
       if (g == 0) {
         // A raise of the second group's contract after the run's reading:
         // the register's cursor does not see it, a result's cursor does.
-        salario(2, 11, 2, 16.75, 5);
+        Salario(2, 11, 2, 16.75, 5);
         EXPECT_EQ(ler(porContrato, "Grupo").linhas, proprias[0].porContrato.linhas);
       } else {
         EXPECT_EQ(ler(porContrato, "Grupo").linhas.size(), 2u);
@@ -544,14 +546,9 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeAnEmptyCursorWh
   terceiro.Contrato = 3;
   terceiro.Salario = 2000.00;
   fab_.Contrato(terceiro);
-  auto salario = [](int contrato, int mes, int seq, double valor) {
-    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
-        "VALUES (1, :F, :D, :S, 1, :V)",
-        pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2023, mes, 1)), seq, valor}));
-  };
-  salario(1, 5, 2, 3100.50);
-  salario(3, 7, 2, 3400.00);
-  salario(2, 4, 2, 1500.00);
+  Salario(1, 5, 2, 3100.50);
+  Salario(3, 7, 2, 3400.00);
+  Salario(2, 4, 2, 1500.00);
   const std::string texto =
       "select TMP.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, CAST(FS.VALORSAL AS NUMERIC(18,2)) "
       "AS VALORSAL from CLCFOLHA TMP join FUNCSALARIO FS on FS.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
@@ -605,7 +602,7 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeAnEmptyCursorWh
     contidas.push_back(static_cast<size_t>(std::count(a.begin(), a.end(), '\n')));
     outras.push_back(static_cast<size_t>(std::count(b.begin(), b.end(), '\n')));
     calc.EncerrarGrupoProvisaoFeriasEmDias();
-    if (grupo == grupos.front()) salario(2, 9, 3, 6000.00);
+    if (grupo == grupos.front()) Salario(2, 9, 3, 6000.00);
   }
   EXPECT_EQ(contidas, (std::vector<size_t>{0, 0}));
   EXPECT_EQ(outras, (std::vector<size_t>{0, 1}));

@@ -382,23 +382,21 @@ std::string Sql::GetSQLCurReciboFeriasComPgtoUmTercoPosterior() {
   return ReciboFeriasComPeriodo("RF.SEQRECIBOFERIAS > 1 AND RF.PAGAUMTERCO = '1'");
 }
 
-std::string Sql::GetSQLCurReciboFeriasFechamento() {
-  // Receipts touching the window (or of type 2 or 3), and receipts without
-  // the one-third whose later payment falls in it; each joined back to the
-  // first receipt of its acquisition period and type.
-  return R"(
-SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAINICIAL, Q.DATAINICIALCALC, Q.DATAFINALCALC,
+namespace {
+
+// The receipts of the closing: those touching the window (or of type 2 or
+// 3), and those without the one-third whose later payment falls in it; each
+// joined back to the first receipt of its acquisition period and type.
+// `grupo`: with the company and contract of each receipt's CLCFOLHA row
+// first (`doGrupo`), or the rows of one contract (`contrato`).
+std::string ReciboFeriasFechamento(const char* grupo, const char* doGrupo, const char* contrato, const char* fim) {
+  return std::string(R"(
+SELECT )") + grupo + R"(R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAINICIAL, Q.DATAINICIALCALC, Q.DATAFINALCALC,
        R.DATAINICIALFERIAS, R.DATAFINALFERIAS, COALESCE(R.DIASFERIAS, 0) + COALESCE(R.DIASABONO, 0) AS DIASFERIAS,
        R.TIPORECIBO, R.PAGAUMTERCO
-  FROM (SELECT RF.CODIGOEMPRESA, RF.CODIGOFUNCCONTR, RF.DATAINICIAL, RF.TIPORECIBO,
+  FROM (SELECT )" + doGrupo + R"(RF.CODIGOEMPRESA, RF.CODIGOFUNCCONTR, RF.DATAINICIAL, RF.TIPORECIBO,
                CAST(:DATAINICIAL AS DATE) AS DATAINICIALCALC, CAST(:DATAFINAL AS DATE) AS DATAFINALCALC
-          FROM RECIBOFERIAS RF
-          JOIN PERIODOAQUIS PA
-            ON PA.CODIGOEMPRESA = RF.CODIGOEMPRESA
-           AND PA.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR
-           AND PA.DATAINICIAL = RF.DATAINICIAL
-         WHERE RF.CODIGOEMPRESA = :CODIGOEMPRESA
-           AND RF.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+)" + contrato + R"(
            AND (EXISTS (SELECT 1 FROM RECIBOFERIAS R2
                          WHERE R2.CODIGOEMPRESA = RF.CODIGOEMPRESA
                            AND R2.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR
@@ -424,8 +422,35 @@ SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAINICIAL, Q.DATAINICIALCALC, Q.D
    AND R.DATAINICIAL = Q.DATAINICIAL
    AND R.TIPORECIBO = Q.TIPORECIBO
    AND R.SEQRECIBOFERIAS = 1
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
- ORDER BY 1, 2, 3)";
+)" + fim;
+}
+
+}  // namespace
+
+std::string Sql::GetSQLCurReciboFeriasFechamento() {
+  return ReciboFeriasFechamento("", "", R"(          FROM RECIBOFERIAS RF
+          JOIN PERIODOAQUIS PA
+            ON PA.CODIGOEMPRESA = RF.CODIGOEMPRESA
+           AND PA.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR
+           AND PA.DATAINICIAL = RF.DATAINICIAL
+         WHERE RF.CODIGOEMPRESA = :CODIGOEMPRESA
+           AND RF.CODIGOFUNCCONTR = :CODIGOFUNCCONTR)",
+                                " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\n ORDER BY 1, 2, 3");
+}
+
+std::string Sql::GetSQLCurReciboFeriasFechamentoDoGrupo() {
+  return ReciboFeriasFechamento("Q.GRUPO_EMPRESA, Q.GRUPO_CONTRATO, ",
+                                "GT.CODIGOEMPRESA AS GRUPO_EMPRESA, GT.CODIGOFUNCCONTR AS GRUPO_CONTRATO, ",
+                                R"(          FROM CLCFOLHA GT
+          JOIN RECIBOFERIAS RF
+            ON RF.CODIGOEMPRESA = GT.CODIGOEMPRESA
+           AND RF.CODIGOFUNCCONTR = GT.CODIGOFUNCCONTR
+          JOIN PERIODOAQUIS PA
+            ON PA.CODIGOEMPRESA = RF.CODIGOEMPRESA
+           AND PA.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR
+           AND PA.DATAINICIAL = RF.DATAINICIAL
+         WHERE GT.IDCALCULO = :GRUPO_IDCALCULO)",
+                                " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n ORDER BY 1, 2, 3, 4, 5");
 }
 
 std::string Sql::GetSQLCurReciboFeriasPagasAnt() {

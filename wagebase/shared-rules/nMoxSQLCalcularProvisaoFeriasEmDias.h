@@ -39,6 +39,9 @@ class TnMoxSQLCalcularProvisaoFeriasEmDias {
   static std::string GetSQLCurReciboFeriasSemPgtoUmTerco();
   static std::string GetSQLCurReciboFeriasComPgtoUmTercoPosterior();
   static std::string GetSQLCurReciboFeriasFechamento();
+  // The same for the contracts of the group :GRUPO_IDCALCULO of CLCFOLHA,
+  // each row with GRUPO_EMPRESA and GRUPO_CONTRATO first.
+  static std::string GetSQLCurReciboFeriasFechamentoDoGrupo();
   static std::string GetSQLCurReciboFeriasPagasAnt();
   static std::string GetSQLCurFeriasEvDctoProv();
   static std::string GetSQLCurFeriasEventoRescisaoNormal();

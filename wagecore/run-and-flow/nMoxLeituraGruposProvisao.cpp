@@ -121,7 +121,14 @@ bool TnLeituraGruposProvisao::CursorDoRun(const std::string& nomeCursor) {
       "FuncCargo",      "FuncLocal",     "FuncAdicional", "FuncSelecao",      "DireitoFerias",
       "SindicatoAssiduidade", "Afastamento", "AfastTempoServ", "PeriodoAquis", "HistCalculo",
       "FuncPerCalculo", "FuncCom13NaCompetRescicao", "CalculoEventoFalta", "CalculoEventoFaltaAnt",
-      "ReciboFeriasDiasDescon"};
+      "ReciboFeriasDiasDescon", "PeriodoAquisQuitadoAfastamento", "Dependente"};
+  return kCursores.count(nomeCursor) != 0;
+}
+
+bool TnLeituraGruposProvisao::CursorContidoNoRun(const std::string& nomeCursor) {
+  static const std::set<std::string> kCursores = {"MultVinculoINSSDecimoTerceiroSalIntegral",
+                                                  "curImpCalcChaveDebGPS", "FeriasEventoParcelado",
+                                                  "FeriasEvento"};
   return kCursores.count(nomeCursor) != 0;
 }
 
@@ -159,12 +166,17 @@ std::unique_ptr<pl::TnClientDataSet> TnLeituraGruposProvisao::Abrir(const std::s
       if (auto ds = PorVinculo(texto, valores, v->second, abrir)) return ds;
     return abrir(texto);
   }
-  if (!CursorDoRun(nomeCursor)) return abrir(texto);
+  const bool contido = CursorContidoNoRun(nomeCursor);
+  if (!contido && !CursorDoRun(nomeCursor)) return abrir(texto);
   // The group's id given as a value is the group's own reading.
   for (const pl::Variant& v : valores)
     if (v.IsNumeric() && v == pl::Variant(FIdGrupo)) return abrir(texto);
   const std::string textoRun = TextoDoRun(texto, FIdGrupo, FIdRun);
   if (textoRun.empty()) return abrir(texto);
+  if (contido) {
+    if (auto vazio = VazioDoRun(textoRun, valores, abrir)) return vazio;
+    return abrir(texto);
+  }
   const TLeitura& leitura = LeituraDoRun(textoRun, valores, true, abrir);
   // A text whose rows do not name their contract is read by each group.
   if (!leitura.linhas) return abrir(texto);
@@ -205,6 +217,22 @@ TnLeituraGruposProvisao::TLeitura& TnLeituraGruposProvisao::LeituraDoRun(const s
   leituras.back().valores = valores;
   leituras.back().porContrato = porContrato;
   return leituras.back();
+}
+
+std::unique_ptr<pl::TnClientDataSet> TnLeituraGruposProvisao::VazioDoRun(const std::string& textoRun,
+                                                                          const std::vector<pl::Variant>& valores,
+                                                                          const TAbrir& abrir) {
+  std::vector<TLeitura>& leituras = FLeituras[textoRun];
+  const bool nova = std::none_of(leituras.begin(), leituras.end(),
+                                 [&](const TLeitura& l) { return !l.porContrato && l.valores == valores; });
+  TLeitura& leitura = LeituraDoRun(textoRun, valores, false, abrir);
+  // Rows of the run are not kept: the groups read their own.
+  if (nova && !leitura.linhas->IsEmpty()) {
+    leitura.linhas = CopiaVazia(*leitura.linhas);
+    leitura.comLinhas = true;
+  }
+  if (leitura.comLinhas) return nullptr;
+  return Concluir(CopiaVazia(*leitura.linhas), leitura.indice, leitura.registrarAlteracoes);
 }
 
 std::unique_ptr<pl::TnClientDataSet> TnLeituraGruposProvisao::DoGrupo(const TLeitura& leitura) const {

@@ -77,6 +77,12 @@ class TnLeituraGruposProvisao {
   // The cursors read once per run: registers the calculation never writes,
   // each row of one contract with its CODIGOEMPRESA and CODIGOFUNCCONTR.
   static bool CursorDoRun(const std::string& nomeCursor);
+  // The cursors whose rows of a group are among those of the run: the
+  // group's CLCFOLHA rows joined to tables the run does not write, with no
+  // aggregate over them and no NOT EXISTS of them. The run's text is read
+  // once: when it has no rows, no group has any and each takes an empty
+  // cursor; otherwise each group reads its own.
+  static bool CursorContidoNoRun(const std::string& nomeCursor);
 
  private:
   struct TLeitura {
@@ -87,6 +93,7 @@ class TnLeituraGruposProvisao {
     std::string indice;                          // the reading's index fields
     bool registrarAlteracoes = false;
     bool porContrato = false;  // read as rows naming their contract
+    bool comLinhas = false;    // of a cursor contained in the run's: its rows were let go
   };
   struct TVinculo {
     std::string campos;
@@ -98,6 +105,10 @@ class TnLeituraGruposProvisao {
   // `porContrato`: one whose rows name their contract.
   TLeitura& LeituraDoRun(const std::string& textoRun, const std::vector<pl::Variant>& valores, bool porContrato,
                          const TAbrir& abrir);
+  // A cursor contained in the run's: an empty one when the run's reading has
+  // no rows, otherwise null (the group reads its own).
+  std::unique_ptr<pl::TnClientDataSet> VazioDoRun(const std::string& textoRun, const std::vector<pl::Variant>& valores,
+                                                  const TAbrir& abrir);
   // The group's rows of a reading whose rows name their contract.
   std::unique_ptr<pl::TnClientDataSet> DoGrupo(const TLeitura& leitura) const;
   // Through the group's contracts and `vinculo`, the group's rows of the

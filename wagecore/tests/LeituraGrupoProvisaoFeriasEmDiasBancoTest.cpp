@@ -131,6 +131,14 @@ TEST_P(CasosLeituraGrupoProvisaoFeriasEmDias, CadaContratoTemALeituraPropria) {
   };
   const Leitura::TLeituraGrupo recibos = {
       "RF", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {{"RF.DATAINICIAL", "DATAINICIALPERAQUIS"}}};
+  // The closing's receipts, compared inside a derived table: the group's
+  // own text tells which contracts have none.
+  Leitura::TLeituraGrupo fechamento = {"RF", "CODIGOEMPRESA", "CODIGOFUNCCONTR", {}};
+  fechamento.soVazio = true;
+  fechamento.textoDoGrupo = Sql::GetSQLCurReciboFeriasFechamentoDoGrupo();
+  auto janela = [](int contrato, const pl::Variant& inicio, const pl::Variant& fim) {
+    return Params({{"DATAINICIAL", inicio}, {"DATAFINAL", fim}, {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}});
+  };
   struct Caso {
     const char* nome;
     std::string sql;
@@ -207,6 +215,16 @@ TEST_P(CasosLeituraGrupoProvisaoFeriasEmDias, CadaContratoTemALeituraPropria) {
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIALPERAQUIS", D(2023, 3, 15)}}), 1},
       {"recibos de período encerrado pelo tipo 7", Sql::GetSQLCurReciboFeriasPagasAnt(), &recibos,
        Params({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 12}, {"DATAINICIALPERAQUIS", D(2023, 1, 1)}}), 0},
+      {"fechamento com recibo na janela", Sql::GetSQLCurReciboFeriasFechamento(), &fechamento,
+       janela(10, D(2024, 4, 1), D(2024, 4, 30)), 1},
+      {"fechamento de quem não tem recibo", Sql::GetSQLCurReciboFeriasFechamento(), &fechamento,
+       janela(11, D(2024, 4, 1), D(2024, 4, 30)), 0},
+      {"fechamento com recibos fora da janela", Sql::GetSQLCurReciboFeriasFechamento(), &fechamento,
+       janela(12, D(2024, 4, 1), D(2024, 4, 30)), 0},
+      {"fechamento de outra janela (lido do banco)", Sql::GetSQLCurReciboFeriasFechamento(), &fechamento,
+       janela(12, D(2024, 2, 1), D(2024, 2, 29)), 1},
+      {"fechamento fora do grupo", Sql::GetSQLCurReciboFeriasFechamento(), &fechamento,
+       janela(13, D(2024, 4, 1), D(2024, 4, 30)), 0},
   };
   std::map<std::string, std::unique_ptr<pl::TnClientDataSet>> cursores;
   for (const Caso& caso : casos) {

@@ -283,11 +283,20 @@ void Cursores::CarregarCursorRescisaoComplementar() {
 
 void Cursores::CarregarCursorCursorReciboFeriasFechamento() {
   const TCalculoContainer& c = FContainer;
-  Carregar(FCurReciboFeriasFechamento, Sql::GetSQLCurReciboFeriasFechamento(),
-           Params({{"DATAINICIAL", Data(c.FDataInicial)},
-                   {"DATAFINAL", Data(pl::DateOf(c.FDataFinal))},
-                   {"CODIGOEMPRESA", c.FCodigoEmpresa},
-                   {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}));
+  // The group's reading of the same receipts tells which contracts have
+  // none: those get the empty cursor, the others read the database.
+  static const TGrupo fechamento = [] {
+    TGrupo g = PorContrato("RF");
+    g.soVazio = true;
+    g.textoDoGrupo = Sql::GetSQLCurReciboFeriasFechamentoDoGrupo();
+    return g;
+  }();
+  FLeituraGrupo.Carregar(FCurReciboFeriasFechamento, Sql::GetSQLCurReciboFeriasFechamento(),
+                         Params({{"DATAINICIAL", Data(c.FDataInicial)},
+                                 {"DATAFINAL", Data(pl::DateOf(c.FDataFinal))},
+                                 {"CODIGOEMPRESA", c.FCodigoEmpresa},
+                                 {"CODIGOFUNCCONTR", c.FCodigoFuncContr}}),
+                         fechamento);
 }
 
 void Cursores::CarregarCursorListaDadosRateioOutraEmpresaRescCompl() {

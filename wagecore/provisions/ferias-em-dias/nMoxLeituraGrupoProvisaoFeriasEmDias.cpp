@@ -233,7 +233,7 @@ const Leitura::TLeitura* Leitura::Ler(const std::string& sql, const pl::TParams&
   if (lida != FLidas.end()) return lida->second.valores == lista ? &lida->second : nullptr;
 
   TLeitura leitura;
-  leitura.texto = TextoDoGrupo(sql, grupo);
+  leitura.texto = grupo.soVazio && !grupo.textoDoGrupo.empty() ? grupo.textoDoGrupo : TextoDoGrupo(sql, grupo);
   leitura.valores = std::move(lista);
   auto ds = pl::ExecutarSQL(leitura.texto, valores);
   const int n = 2 + static_cast<int>(grupo.chaves.size());

@@ -52,6 +52,12 @@ class TnMoxLeituraGrupoProvisaoFeriasEmDias {
     // database.
     std::vector<std::pair<std::string, std::string>> trocas;
     bool soVazio = false;
+    // With soVazio, for a statement TextoDoGrupo cannot rewrite (its
+    // contract compared inside a derived table): the group's text, written
+    // as TextoDoGrupo would give it (GRUPO_EMPRESA and GRUPO_CONTRATO, then
+    // the statement's own columns; :GRUPO_IDCALCULO and the statement's
+    // other parameters).
+    std::string textoDoGrupo;
   };
 
   // One reader per group of a run, for the employees of `container`: the

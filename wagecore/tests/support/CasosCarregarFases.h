@@ -59,6 +59,13 @@ class CasosCarregarFases : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::ExecutarSQLDireto(texto, valores);
   }
 
+  // A salary of contract `contrato` of company 1 from the first day of `mes` of 2023.
+  static void Salario(int contrato, int mes, int seq, double valor, int tipo = 1) {
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES (1, :F, :D, :S, :T, :V)",
+        pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2023, mes, 1)), seq, tipo, valor}));
+  }
+
   // A run of company 1 over the month of `compet`, with CLCFOLHA rows for
   // the given contracts.
   TmoxOCalculo& Calculo(int tipo, pl::TDateTime compet, std::vector<int> contratos = {1, 2}) {
@@ -349,14 +356,9 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheRegisterRows
   terceiro.Contrato = 3;
   terceiro.Salario = 2000.00;
   fab_.Contrato(terceiro);
-  auto salario = [](int contrato, int mes, int seq, double valor, int tipo = 1) {
-    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
-        "VALUES (1, :F, :D, :S, :T, :V)",
-        pl::VarArrayOf({contrato, pl::Variant::FromDate(pl::EncodeDate(2023, mes, 1)), seq, tipo, valor}));
-  };
-  salario(1, 5, 2, 3100.50);
-  salario(1, 9, 3, 3250.25);
-  salario(3, 7, 2, 2100.00);
+  Salario(1, 5, 2, 3100.50);
+  Salario(1, 9, 3, 3250.25);
+  Salario(3, 7, 2, 2100.00);
   const std::string porContrato =
       "select TMP.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, CAST(FS.VALORSAL AS NUMERIC(18,2)) "
       "AS VALORSAL from CLCFOLHA TMP join FUNCSALARIO FS on FS.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
@@ -414,7 +416,7 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheRegisterRows
       if (g == 0) {
         // A raise of the second group's contract after the run's reading:
         // the register's cursor does not see it, a result's cursor does.
-        salario(2, 11, 2, 16.75, 5);
+        Salario(2, 11, 2, 16.75, 5);
         EXPECT_EQ(ler(porContrato, "Grupo").linhas, proprias[0].porContrato.linhas);
       } else {
         EXPECT_EQ(ler(porContrato, "Grupo").linhas.size(), 2u);
@@ -535,6 +537,77 @@ inline std::string LinhasDoCursorDoGrupo(pl::TnClientDataSet& ds) {
   return r;
 }
 
+// A cursor whose group rows are among the run's rows, read while the groups
+// run: the run's text is read once; without rows there, each group takes an
+// empty cursor of its own reading's fields and index without going to the
+// database; with rows, each group reads its own.
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeAnEmptyCursorWhenTheRunHasNoRows) {
+  TContratoTeste terceiro;
+  terceiro.Contrato = 3;
+  terceiro.Salario = 2000.00;
+  fab_.Contrato(terceiro);
+  Salario(1, 5, 2, 3100.50);
+  Salario(3, 7, 2, 3400.00);
+  Salario(2, 4, 2, 1500.00);
+  const std::string texto =
+      "select TMP.CODIGOEMPRESA, FS.CODIGOFUNCCONTR, FS.DATAINICIAL, FS.SEQ, CAST(FS.VALORSAL AS NUMERIC(18,2)) "
+      "AS VALORSAL from CLCFOLHA TMP join FUNCSALARIO FS on FS.CODIGOEMPRESA = TMP.CODIGOEMPRESA and "
+      "FS.CODIGOFUNCCONTR = TMP.CODIGOFUNCCONTR where TMP.IDCalculo = %0:d %1:s and FS.VALORSAL > :V "
+      "order by 2, 3, 4";
+  const std::string contido = "curImpCalcChaveDebGPS";
+  ASSERT_TRUE(TnLeituraGruposProvisao::CursorContidoNoRun(contido));
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  calc.Container().FCalculandoProvisao = true;
+  // Layout, index and rows.
+  auto ler = [&](const std::string& cursor, double acima) {
+    auto ds = calc.ExecutarSQLTemp(texto, cursor, pl::VarArrayOf({acima}), true, false, {});
+    std::string r;
+    for (const pl::TFieldDef& def : ds->FieldDefs())
+      r += def.Name + ":" + std::to_string(static_cast<int>(def.DataType)) + ":" + std::to_string(def.Size) + ";";
+    return r + LinhasDoCursorDoGrupo(*ds);
+  };
+  const std::vector<std::string> grupos = {"1;3", "2"};
+  struct TCaso {
+    double acima;
+    std::vector<size_t> linhas;  // of each group
+  };
+  const TCaso casos[] = {{5000.00, {0, 0}}, {3000.00, {2, 0}}, {1000.00, {4, 1}}};
+  auto lerGrupos = [&](const std::string& cursor, double acima) {
+    std::vector<std::string> r;
+    for (const std::string& grupo : grupos) {
+      calc.Container().FFuncs = grupo;
+      calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+      r.push_back(ler(cursor, acima));
+      calc.EncerrarGrupoProvisaoFeriasEmDias();
+    }
+    return r;
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.acima);
+    const std::vector<std::string> proprias = lerGrupos(contido, caso.acima);
+    for (size_t g = 0; g < grupos.size(); ++g)
+      EXPECT_EQ(static_cast<size_t>(std::count(proprias[g].begin(), proprias[g].end(), '\n')), caso.linhas[g]);
+    TnLeituraGruposProvisao leitura(calc);
+    EXPECT_EQ(lerGrupos(contido, caso.acima), proprias);
+  }
+  // The run reads no row above 5,000: a row written after its reading (the
+  // run writes none of these tables) is not seen by the second group,
+  // whose own reading would find it, as a cursor outside the list does.
+  TnLeituraGruposProvisao leitura(calc);
+  std::vector<size_t> contidas, outras;
+  for (const std::string& grupo : grupos) {
+    calc.Container().FFuncs = grupo;
+    calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+    const std::string a = ler(contido, 5000.00), b = ler("Grupo", 5000.00);
+    contidas.push_back(static_cast<size_t>(std::count(a.begin(), a.end(), '\n')));
+    outras.push_back(static_cast<size_t>(std::count(b.begin(), b.end(), '\n')));
+    calc.EncerrarGrupoProvisaoFeriasEmDias();
+    if (grupo == grupos.front()) Salario(2, 9, 3, 6000.00);
+  }
+  EXPECT_EQ(contidas, (std::vector<size_t>{0, 0}));
+  EXPECT_EQ(outras, (std::vector<size_t>{0, 1}));
+}
+
 TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheSchedulesOfTheirOwnContracts) {
   TContratoTeste terceiro;
   terceiro.Contrato = 3;
@@ -599,6 +672,58 @@ TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheSchedulesOfT
     EXPECT_EQ(doRun, proprias);
     Sql("DELETE FROM HORARIODETALHE WHERE CODIGOHORARIO = 2 AND SEQ = 2");
   }
+}
+
+// The dependants of a provision group's contracts, from one reading of the
+// run: each group sees its own reading's rows (the certificate, birth and
+// write-off conditions applied), in its order and index.
+TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysTakeTheDependantsOfTheirOwnContracts) {
+  TContratoTeste terceiro;
+  terceiro.Contrato = 3;
+  fab_.Contrato(terceiro);
+  const struct {
+    int contrato, dependente;
+    pl::Variant nascimento, baixa;
+  } dependentes[] = {{3, 2, D(2015, 4, 2), pl::Variant::Null()}, {1, 1, D(2010, 1, 5), pl::Variant::Null()},
+                     {3, 1, D(2012, 8, 9), pl::Variant::Null()}, {2, 1, D(2024, 2, 1), pl::Variant::Null()},
+                     {1, 2, D(2008, 3, 3), D(2023, 6, 30)}, {2, 2, D(2011, 7, 7), pl::Variant::Null()}};
+  for (const auto& d : dependentes)
+    Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+        "ENTREGACERT, DATABAIXA) VALUES (1, :F, :D, :N, :A, 1, :C, :B)",
+        pl::VarArrayOf({d.contrato, d.dependente, "DEP " + std::to_string(d.contrato * 10 + d.dependente),
+                        d.nascimento, D(2023, 1, 10), d.baixa}));
+  TmoxOCalculo& calc = Calculo(50, pl::EncodeDate(2023, 12, 1), {1, 2, 3});
+  TCalculoContainer& c = calc.Container();
+  c.FCalculandoProvisao = true;
+  TnMoxCalculoDB db;
+  db.FCalculo = &calc;
+  const std::vector<std::string> grupos = {"1;3", "2"};
+  auto lerGrupos = [&] {
+    std::vector<std::string> r;
+    for (const std::string& grupo : grupos) {
+      c.FFuncs = grupo;
+      calc.IniciarGrupoProvisaoFeriasEmDias(grupo);
+      TFactoryCarregarCursor::New<TnMoxDependente>()
+          ->AddIDCalculo(calc.FIDCalculo)
+          ->AddContainer(&c)
+          ->AddCalculo(&calc)
+          ->AddCalculoDB(&db)
+          ->CarregarDados();
+      r.push_back(LinhasDoCursorDoGrupo(*c.FcurDependente));
+      calc.EncerrarGrupoProvisaoFeriasEmDias();
+    }
+    return r;
+  };
+  const std::vector<std::string> proprias = lerGrupos();
+  ASSERT_EQ(proprias.size(), 2u);
+  EXPECT_EQ(std::count(proprias[0].begin(), proprias[0].end(), '\n'), 3);  // 1/1, 3/1, 3/2
+  EXPECT_EQ(std::count(proprias[1].begin(), proprias[1].end(), '\n'), 1);  // 2/2: 2/1 born after the period
+  std::vector<std::string> doRun;
+  {
+    TnLeituraGruposProvisao leitura(calc);
+    doRun = lerGrupos();
+  }
+  EXPECT_EQ(doRun, proprias);
 }
 
 TEST_P(CasosCarregarFases, GroupsOfTheVacationProvisionInDaysCheckTheBranchesOfTheirOwnContracts) {

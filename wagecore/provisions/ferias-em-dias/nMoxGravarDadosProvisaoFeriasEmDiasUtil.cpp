@@ -167,10 +167,23 @@ void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GravarDados() {
     return true;
   }();
   (void)conferido;
+  auto gravar = [this] {
+    pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), Valores(FDadosProvisao, kColunasChave));
+    pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDias(),
+                          Valores(FDadosProvisao, static_cast<int>(std::size(kColunas))));
+  };
+  // Inside the run's transaction the row goes under a save point: a failing
+  // insert undoes this row's delete only (a rollback would end the run's
+  // transaction, and with it every row written before this one).
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (con != nullptr && con->EmTransacao()) {
+    pl::TSavePoint ponto(con);
+    gravar();
+    ponto.Liberar();
+    return;
+  }
   // The transaction scope rolls back unless committed, then the error goes on.
   pl::TTransacao transacao;
-  pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), Valores(FDadosProvisao, kColunasChave));
-  pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDias(),
-                        Valores(FDadosProvisao, static_cast<int>(std::size(kColunas))));
+  gravar();
   transacao.Commit();
 }

@@ -12,7 +12,8 @@ class TnMoxGravarDadosProvisaoFeriasEmDiasUtil {
   explicit TnMoxGravarDadosProvisaoFeriasEmDiasUtil(const TnMoxDadosProvisaoFeriasEmDias& dadosProvisao);
 
   // Deletes and inserts; on any failure both are undone and the error raised
-  // again.
+  // again. Inside an open transaction under a save point of it (the rest of
+  // the transaction stays), otherwise in a transaction of its own.
   void GravarDados();
 
   // The statements, with named parameters (the record's values are bound,

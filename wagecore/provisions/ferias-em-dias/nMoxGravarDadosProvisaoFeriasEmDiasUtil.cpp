@@ -10,6 +10,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 
 namespace {
 
@@ -167,23 +168,9 @@ void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GravarDados() {
     return true;
   }();
   (void)conferido;
-  auto gravar = [this] {
+  GravarProvisaoFeriasEmDias([this] {
     pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), Valores(FDadosProvisao, kColunasChave));
     pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDias(),
                           Valores(FDadosProvisao, static_cast<int>(std::size(kColunas))));
-  };
-  // Inside the run's transaction the row goes under a save point: a failing
-  // insert undoes this row's delete only (a rollback would end the run's
-  // transaction, and with it every row written before this one).
-  pl::TnDMConexao* con = pl::nDMConexao();
-  if (con != nullptr && con->EmTransacao()) {
-    pl::TSavePoint ponto(con);
-    gravar();
-    ponto.Liberar();
-    return;
-  }
-  // The transaction scope rolls back unless committed, then the error goes on.
-  pl::TTransacao transacao;
-  gravar();
-  transacao.Commit();
+  });
 }

@@ -201,6 +201,34 @@ TEST_P(CasosGravarProvisaoFeriasEmDias, DentroDeTransacaoDoChamadorSegueOChamado
   EXPECT_EQ(Contar(), 1);
 }
 
+// Inside the caller's transaction a failing write undoes only its own delete
+// and insert: the caller's transaction stays open with what it wrote before
+// (a rollback of the write used to end it), and commits.
+TEST_P(CasosGravarProvisaoFeriasEmDias, FalhaDentroDeTransacaoDoChamadorDesfazSoAGravacao) {
+  TnMoxDadosProvisaoFeriasEmDias d = Registro();
+  d.SetSaldoFinalRemuneracao(500);
+  TnMoxGravarDadosProvisaoFeriasEmDiasUtil(d).GravarDados();
+  {
+    pl::TTransacao t;
+    TnMoxDadosProvisaoFeriasEmDias antes = Registro(3);
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(antes).GravarDados();
+    d.SetSaldoFinalRemuneracao(600);
+    d.SetSaldoFinalFgts(1e20);  // beyond the column's precision
+    EXPECT_THROW(TnMoxGravarDadosProvisaoFeriasEmDiasUtil(d).GravarDados(), std::exception);
+    EXPECT_TRUE(pl::nDMConexao()->InTransaction());
+    TnMoxDadosProvisaoFeriasEmDias depois = Registro(4);
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(depois).GravarDados();
+    t.Commit();
+  }
+  auto r = Linhas();
+  ASSERT_EQ(r->RecordCount(), 3);
+  std::vector<int> estabs;
+  for (r->First(); !r->Eof(); r->Next()) estabs.push_back(r->FieldByName("CODIGOESTAB")->AsInteger());
+  EXPECT_EQ(estabs, (std::vector<int>{2, 3, 4}));
+  r->First();
+  EXPECT_DOUBLE_EQ(r->FieldByName("SALDOFINALREMUNERACAO")->AsFloat(), 500);  // the earlier row kept
+}
+
 // An employee of company 1 in the competence of May 2024, acquisition
 // period from 2023-08-01 to 2024-07-31: contract 10 moved from branch 3 to
 // branch 5 on 15 May; contract 11 stays in branch 5. Both have the April

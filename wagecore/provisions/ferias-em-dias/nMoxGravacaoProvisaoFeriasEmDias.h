@@ -1,18 +1,17 @@
 #pragma once
-// How the provision in days writes a row's statements: inside an open
-// transaction (the run's) under a save point of it, so that a failing
-// statement undoes this write only (a rollback would end the run's
-// transaction, and with it every row written before); otherwise in a
-// transaction of its own. The error goes on either way.
+// How the provision in days writes a row's statements: inside an open write
+// transaction (the run's) they simply run in it, and the caller's save
+// point decides what a failure undoes (the run's loop undoes the employee
+// whole; rolling back here would end the run's transaction, and with it
+// every row written before); otherwise in a transaction of their own. The
+// error goes on either way.
 #include "platform/db/Conexao.h"
 
 template <class F>
 void GravarProvisaoFeriasEmDias(F&& gravar) {
   pl::TnDMConexao* con = pl::nDMConexao();
-  if (con != nullptr && con->EmTransacao()) {
-    pl::TSavePoint ponto(con);
+  if (con != nullptr && con->InTransaction()) {
     gravar();
-    ponto.Liberar();
     return;
   }
   // The transaction scope rolls back unless committed.

@@ -201,32 +201,44 @@ TEST_P(CasosGravarProvisaoFeriasEmDias, DentroDeTransacaoDoChamadorSegueOChamado
   EXPECT_EQ(Contar(), 1);
 }
 
-// Inside the caller's transaction a failing write undoes only its own delete
-// and insert: the caller's transaction stays open with what it wrote before
-// (a rollback of the write used to end it), and commits.
-TEST_P(CasosGravarProvisaoFeriasEmDias, FalhaDentroDeTransacaoDoChamadorDesfazSoAGravacao) {
+// Inside the caller's transaction a failing write leaves the outcome to the
+// caller (a rollback of the write used to end the transaction): under the
+// caller's save point the transaction stays open, the save point undoes the
+// half-done write and what was written before it is committed; without one
+// the platform undoes the transaction, and the caller's commit says so.
+TEST_P(CasosGravarProvisaoFeriasEmDias, FalhaDentroDeTransacaoDoChamadorFicaComOChamador) {
   TnMoxDadosProvisaoFeriasEmDias d = Registro();
   d.SetSaldoFinalRemuneracao(500);
   TnMoxGravarDadosProvisaoFeriasEmDiasUtil(d).GravarDados();
+  TnMoxDadosProvisaoFeriasEmDias falha = d;
+  falha.SetSaldoFinalRemuneracao(600);
+  falha.SetSaldoFinalFgts(1e20);  // beyond the column's precision
   {
     pl::TTransacao t;
-    TnMoxDadosProvisaoFeriasEmDias antes = Registro(3);
-    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(antes).GravarDados();
-    d.SetSaldoFinalRemuneracao(600);
-    d.SetSaldoFinalFgts(1e20);  // beyond the column's precision
-    EXPECT_THROW(TnMoxGravarDadosProvisaoFeriasEmDiasUtil(d).GravarDados(), std::exception);
-    EXPECT_TRUE(pl::nDMConexao()->InTransaction());
-    TnMoxDadosProvisaoFeriasEmDias depois = Registro(4);
-    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(depois).GravarDados();
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(Registro(3)).GravarDados();
+    {
+      pl::TSavePoint ponto;
+      EXPECT_THROW(TnMoxGravarDadosProvisaoFeriasEmDiasUtil(falha).GravarDados(), std::exception);
+      EXPECT_TRUE(pl::nDMConexao()->InTransaction());
+    }  // undone to the save point
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(Registro(4)).GravarDados();
     t.Commit();
   }
   auto r = Linhas();
-  ASSERT_EQ(r->RecordCount(), 3);
   std::vector<int> estabs;
   for (r->First(); !r->Eof(); r->Next()) estabs.push_back(r->FieldByName("CODIGOESTAB")->AsInteger());
   EXPECT_EQ(estabs, (std::vector<int>{2, 3, 4}));
   r->First();
   EXPECT_DOUBLE_EQ(r->FieldByName("SALDOFINALREMUNERACAO")->AsFloat(), 500);  // the earlier row kept
+
+  {
+    pl::TTransacao t;
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(Registro(5)).GravarDados();
+    EXPECT_THROW(TnMoxGravarDadosProvisaoFeriasEmDiasUtil(falha).GravarDados(), std::exception);
+    EXPECT_THROW(t.Commit(), pl::Exception);
+  }
+  EXPECT_EQ(Contar(), 3);
+  EXPECT_DOUBLE_EQ(Linhas()->FieldByName("SALDOFINALREMUNERACAO")->AsFloat(), 500);
 }
 
 // An employee of company 1 in the competence of May 2024, acquisition

@@ -119,9 +119,6 @@ const TColuna kColunas[] = {
 // The five key values, the parameters of the delete.
 constexpr int kColunasChave = 5;
 
-// The first `quantidade` values in column order: the placeholders of both
-// statements follow that order, so the values go by position (a list of
-// parameters by name costs a search per column on every row).
 // Raises unless the placeholders of `sql` are the first `quantidade`
 // columns, in order (the values go by position).
 void ConferirOrdem(const std::string& sql, int quantidade) {
@@ -139,6 +136,9 @@ void ConferirOrdem(const std::string& sql, int quantidade) {
     throw pl::Exception("Provisão de férias em dias: os parâmetros do comando não seguem a ordem das colunas: " + sql);
 }
 
+// The first `quantidade` values in column order: the placeholders of both
+// statements follow that order, so the values go by position (a list of
+// parameters by name costs a search per column on every row).
 pl::Variant Valores(const D& d, int quantidade) {
   std::vector<pl::Variant> v;
   v.reserve(static_cast<std::size_t>(quantidade));

@@ -240,6 +240,45 @@ inline const char* kAvisoMaio =
     EXPECT_TRUE(Linhas("Competência:").empty());                                                               \
   }                                                                                                            \
                                                                                                                \
+  /* A row of one employee that cannot be written: the employee is reported */                                 \
+  /* with the database's message, the row of an earlier run stays as it was */                                 \
+  /* (its delete undone with the insert), the others are written again.   */                                   \
+  TEST_F(Fixture, VacationInDaysWriteFailureKeepsThatEmployeesEarlierRow) {                                    \
+    CalcularFolha(1);                                                                                          \
+    using TValores = std::vector<std::pair<std::string, std::string>>;                                         \
+    const TValores maio{                                                                                       \
+        {"Empresas", "1"}, {"pCompetInicial", "05/2025"}, {"pCompetFinal", "05/2025"}};                        \
+    Rodar("TnMoxDPCalculoProvisaoFeriasEmDias", maio);                                                         \
+    const std::string doMes = "SELECT COUNT(*) FROM PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = 1 "             \
+                              "AND COMPET = DATE '2025-05-01'";                                                \
+    const int linhas = Contar(doMes);                                                                          \
+    ASSERT_GT(linhas, 1);                                                                                      \
+    const std::string doContrato = doMes + " AND CODIGOFUNCCONTR = 3";                                         \
+    ASSERT_EQ(Contar(doContrato), 1);                                                                          \
+    pl::ExecutarSQLDireto("UPDATE PROVISAOFERIASEMDIAS SET AVOS = 99 WHERE CODIGOEMPRESA = 1");                \
+    if (Tipo() == pl::TTipoCon::FireBird) {                                                                    \
+      pl::ExecutarSQLDireto("CREATE EXCEPTION EX_PROVDIAS_TESTE 'falha forçada na provisão em dias'");         \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_PROVDIAS_TESTE FOR PROVISAOFERIASEMDIAS BEFORE INSERT AS BEGIN "\
+                            "IF (NEW.CODIGOEMPRESA = 1 AND NEW.CODIGOFUNCCONTR = 3) THEN "                     \
+                            "EXCEPTION EX_PROVDIAS_TESTE; END");                                               \
+    } else {                                                                                                   \
+      pl::ExecutarSQLDireto("CREATE FUNCTION FN_PROVDIAS_TESTE() RETURNS TRIGGER AS $$ BEGIN "                 \
+                            "IF NEW.CODIGOEMPRESA = 1 AND NEW.CODIGOFUNCCONTR = 3 THEN "                       \
+                            "RAISE EXCEPTION 'falha forçada na provisão em dias'; END IF; RETURN NEW; END $$ " \
+                            "LANGUAGE plpgsql");                                                               \
+      pl::ExecutarSQLDireto("CREATE TRIGGER TR_PROVDIAS_TESTE BEFORE INSERT ON PROVISAOFERIASEMDIAS "          \
+                            "FOR EACH ROW EXECUTE FUNCTION FN_PROVDIAS_TESTE()");                              \
+    }                                                                                                          \
+    Rodar("TnMoxDPCalculoProvisaoFeriasEmDias", maio);                                                         \
+    const std::string arvore = arvore_.ParaTexto();                                                            \
+    EXPECT_NE(arvore.find("falha forçada na provisão em dias"), std::string::npos) << arvore;                  \
+    EXPECT_NE(arvore.find("(Empresa: 1, Contrato: 3)"), std::string::npos) << arvore;                          \
+    EXPECT_EQ(Contar(doMes), linhas);                                                                          \
+    EXPECT_EQ(Contar(doContrato + " AND AVOS = 99"), 1); /* untouched */                                       \
+    EXPECT_EQ(Contar(doMes + " AND AVOS = 99"), 1);      /* the others written again */                        \
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, VacationInDaysInsideACallersTransactionLeavesNothingWhenItIsUndone) {                        \
     CalcularFolha(1);                                                                                          \
     {                                                                                                          \

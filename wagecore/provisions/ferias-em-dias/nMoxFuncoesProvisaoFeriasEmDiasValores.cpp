@@ -12,6 +12,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialMotivoCategoria.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
@@ -283,8 +284,5 @@ void Funcoes::AtualizarValoresINSSEmpresa(const TDados& d, double provisaoMesIns
   p.Add("CODIGOFUNCCONTR").SetValue(d.CodigoFuncContr());
   p.Add("DATAINICIAL").SetValue(pl::Variant::FromDate(d.DataInicial()));
   p.Add("COMPET").SetValue(pl::Variant::FromDate(d.Compet()));
-  // The scope rolls back unless committed, then the error goes on.
-  pl::TTransacao transacao;
-  pl::ExecutarSQLDireto("ProvisaoFeriasEmDiasUpd", p);
-  transacao.Commit();
+  GravarProvisaoFeriasEmDias([&] { pl::ExecutarSQLDireto("ProvisaoFeriasEmDiasUpd", p); });
 }

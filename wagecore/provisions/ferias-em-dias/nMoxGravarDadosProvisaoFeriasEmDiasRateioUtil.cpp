@@ -8,6 +8,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDiasRateio.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 
 using Util = TnMoxGravarDadosProvisaoFeriasEmDiasRateioUtil;
 
@@ -102,9 +103,8 @@ void Util::GravarDados() {
   AdicionarChave(ins, registro);
   for (const TColuna& c : kColunas) ins.Add(c.nome).SetValue(c.valor(r));
 
-  // The transaction scope rolls back unless committed, then the error goes on.
-  pl::TTransacao transacao;
-  pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDiasRateio(), del);
-  pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDiasRateio(), ins);
-  transacao.Commit();
+  GravarProvisaoFeriasEmDias([&] {
+    pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDiasRateio(), del);
+    pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDiasRateio(), ins);
+  });
 }

@@ -1,11 +1,16 @@
 #include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
 
+#include <cctype>
 #include <iterator>
+#include <string>
+#include <vector>
 
-#include "platform/data/Params.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Variant.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 
 namespace {
 
@@ -114,10 +119,31 @@ const TColuna kColunas[] = {
 // The five key values, the parameters of the delete.
 constexpr int kColunasChave = 5;
 
-pl::TParams Parametros(const D& d, int quantidade) {
-  pl::TParams p;
-  for (int i = 0; i < quantidade; ++i) p.Add(kColunas[i].nome).SetValue(kColunas[i].valor(d));
-  return p;
+// Raises unless the placeholders of `sql` are the first `quantidade`
+// columns, in order (the values go by position).
+void ConferirOrdem(const std::string& sql, int quantidade) {
+  std::vector<std::string> nomes;
+  for (std::size_t i = 0; i < sql.size(); ++i) {
+    if (sql[i] != ':') continue;
+    std::size_t fim = i + 1;
+    while (fim < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[fim])) || sql[fim] == '_')) ++fim;
+    if (fim > i + 1) nomes.push_back(sql.substr(i + 1, fim - i - 1));
+    i = fim - 1;
+  }
+  bool igual = nomes.size() == static_cast<std::size_t>(quantidade);
+  for (int k = 0; igual && k < quantidade; ++k) igual = nomes[k] == kColunas[k].nome;
+  if (!igual)
+    throw pl::Exception("Provisão de férias em dias: os parâmetros do comando não seguem a ordem das colunas: " + sql);
+}
+
+// The first `quantidade` values in column order: the placeholders of both
+// statements follow that order, so the values go by position (a list of
+// parameters by name costs a search per column on every row).
+pl::Variant Valores(const D& d, int quantidade) {
+  std::vector<pl::Variant> v;
+  v.reserve(static_cast<std::size_t>(quantidade));
+  for (int i = 0; i < quantidade; ++i) v.push_back(kColunas[i].valor(d));
+  return pl::Variant(std::move(v));
 }
 
 }  // namespace
@@ -135,10 +161,16 @@ std::string TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GetSQLInclusaoProvisaoFeri
 }
 
 void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GravarDados() {
-  // The transaction scope rolls back unless committed, then the error goes on.
-  pl::TTransacao transacao;
-  pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), Parametros(FDadosProvisao, kColunasChave));
-  pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDias(),
-                        Parametros(FDadosProvisao, static_cast<int>(std::size(kColunas))));
-  transacao.Commit();
+  // Checked once per process (again after a failure).
+  static const bool conferido = [] {
+    ConferirOrdem(GetSQLDeleteProvisaoFeriasEmDias(), kColunasChave);
+    ConferirOrdem(GetSQLInclusaoProvisaoFeriasEmDias(), static_cast<int>(std::size(kColunas)));
+    return true;
+  }();
+  (void)conferido;
+  GravarProvisaoFeriasEmDias([this] {
+    pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), Valores(FDadosProvisao, kColunasChave));
+    pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDias(),
+                          Valores(FDadosProvisao, static_cast<int>(std::size(kColunas))));
+  });
 }

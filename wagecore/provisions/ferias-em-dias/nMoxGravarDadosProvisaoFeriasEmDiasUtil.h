@@ -1,7 +1,7 @@
 #pragma once
 // Stores one vacation provision record as the row of its five key values in
 // PROVISAOFERIASEMDIAS: the earlier row is deleted and the new one inserted
-// in one transaction.
+// (GravarProvisaoFeriasEmDias).
 #include <string>
 
 class TnMoxDadosProvisaoFeriasEmDias;
@@ -11,8 +11,9 @@ class TnMoxGravarDadosProvisaoFeriasEmDiasUtil {
   // Keeps the record (not owned).
   explicit TnMoxGravarDadosProvisaoFeriasEmDiasUtil(const TnMoxDadosProvisaoFeriasEmDias& dadosProvisao);
 
-  // Deletes and inserts; on any failure both are undone and the error raised
-  // again.
+  // Deletes and inserts, the error raised again on any failure. Inside an
+  // open write transaction in it (the caller's save point undoes a failing
+  // write), otherwise in a transaction of its own undone on failure.
   void GravarDados();
 
   // The statements, with named parameters (the record's values are bound,

@@ -201,6 +201,46 @@ TEST_P(CasosGravarProvisaoFeriasEmDias, DentroDeTransacaoDoChamadorSegueOChamado
   EXPECT_EQ(Contar(), 1);
 }
 
+// Inside the caller's transaction a failing write leaves the outcome to the
+// caller (a rollback of the write used to end the transaction): under the
+// caller's save point the transaction stays open, the save point undoes the
+// half-done write and what was written before it is committed; without one
+// the platform undoes the transaction, and the caller's commit says so.
+TEST_P(CasosGravarProvisaoFeriasEmDias, FalhaDentroDeTransacaoDoChamadorFicaComOChamador) {
+  TnMoxDadosProvisaoFeriasEmDias d = Registro();
+  d.SetSaldoFinalRemuneracao(500);
+  TnMoxGravarDadosProvisaoFeriasEmDiasUtil(d).GravarDados();
+  TnMoxDadosProvisaoFeriasEmDias falha = d;
+  falha.SetSaldoFinalRemuneracao(600);
+  falha.SetSaldoFinalFgts(1e20);  // beyond the column's precision
+  {
+    pl::TTransacao t;
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(Registro(3)).GravarDados();
+    {
+      pl::TSavePoint ponto;
+      EXPECT_THROW(TnMoxGravarDadosProvisaoFeriasEmDiasUtil(falha).GravarDados(), std::exception);
+      EXPECT_TRUE(pl::nDMConexao()->InTransaction());
+    }  // undone to the save point
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(Registro(4)).GravarDados();
+    t.Commit();
+  }
+  auto r = Linhas();
+  std::vector<int> estabs;
+  for (r->First(); !r->Eof(); r->Next()) estabs.push_back(r->FieldByName("CODIGOESTAB")->AsInteger());
+  EXPECT_EQ(estabs, (std::vector<int>{2, 3, 4}));
+  r->First();
+  EXPECT_DOUBLE_EQ(r->FieldByName("SALDOFINALREMUNERACAO")->AsFloat(), 500);  // the earlier row kept
+
+  {
+    pl::TTransacao t;
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil(Registro(5)).GravarDados();
+    EXPECT_THROW(TnMoxGravarDadosProvisaoFeriasEmDiasUtil(falha).GravarDados(), std::exception);
+    EXPECT_THROW(t.Commit(), pl::Exception);
+  }
+  EXPECT_EQ(Contar(), 3);
+  EXPECT_DOUBLE_EQ(Linhas()->FieldByName("SALDOFINALREMUNERACAO")->AsFloat(), 500);
+}
+
 // An employee of company 1 in the competence of May 2024, acquisition
 // period from 2023-08-01 to 2024-07-31: contract 10 moved from branch 3 to
 // branch 5 on 15 May; contract 11 stays in branch 5. Both have the April

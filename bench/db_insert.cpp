@@ -104,47 +104,14 @@ void Lote(benchmark::State& state, TTipoCon tipo) {
   FecharConexao();
 }
 
-// The same rows in the short calls of a calculation's recording (23 rows,
-// one contract's days, per call).
-void LoteCurto(benchmark::State& state, TTipoCon tipo) {
+// The same rows in calls of `porChamada` rows each.
+void LoteEmChamadas(benchmark::State& state, TTipoCon tipo, int porChamada) {
   auto& b = Banco(tipo);
   if (!b) {
     state.SkipWithError("FOLHA_PG não definido");
     return;
   }
   TnDMConexao& con = b->Abrir();
-  constexpr int kPorChamada = 23;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Esvaziar(con);
-    std::vector<std::vector<std::vector<Variant>>> chamadas;
-    for (int i = 0; i < kLinhas; i += kPorChamada) {
-      chamadas.emplace_back();
-      for (int k = i; k < std::min(kLinhas, i + kPorChamada); ++k) {
-        Linha l = LinhaDe(k);
-        chamadas.back().push_back({l.empresa, l.contrato, l.periodo, l.evento, l.valor, l.base, l.referencia});
-      }
-    }
-    state.ResumeTiming();
-    con.StartTransaction(1, true, false);
-    for (const auto& linhas : chamadas) ExecutarSQLLote(kInsert, linhas);
-    con.Commit(1);
-  }
-  state.SetItemsProcessed(state.iterations() * kLinhas);
-  FecharConexao();
-}
-
-// The same rows in calls of state.range(0) rows each: what one employee's
-// recording sends (about 10 calculated events) against a block of several
-// employees' rows sent together.
-void LotePorChamada(benchmark::State& state, TTipoCon tipo) {
-  auto& b = Banco(tipo);
-  if (!b) {
-    state.SkipWithError("FOLHA_PG não definido");
-    return;
-  }
-  TnDMConexao& con = b->Abrir();
-  const int porChamada = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     Esvaziar(con);
@@ -163,6 +130,17 @@ void LotePorChamada(benchmark::State& state, TTipoCon tipo) {
   }
   state.SetItemsProcessed(state.iterations() * kLinhas);
   FecharConexao();
+}
+
+// The short calls of a calculation's recording (23 rows, one contract's
+// days, per call).
+void LoteCurto(benchmark::State& state, TTipoCon tipo) { LoteEmChamadas(state, tipo, 23); }
+
+// Calls of state.range(0) rows each: what one employee's recording sends
+// (about 10 calculated events) against a block of several employees' rows
+// sent together.
+void LotePorChamada(benchmark::State& state, TTipoCon tipo) {
+  LoteEmChamadas(state, tipo, static_cast<int>(state.range(0)));
 }
 
 void Direto(benchmark::State& state, TTipoCon tipo) {

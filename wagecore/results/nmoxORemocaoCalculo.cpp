@@ -11,18 +11,10 @@
 #include "platform/db/SqlFiltros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 
-void AtualizarEstatisticasRemocaoRecalc(const TCalculoContainer& c, pl::TnDMConexao* con) {
+void AtualizarEstatisticasRemocaoRecalc(pl::TnDMConexao* con) {
   if (con == nullptr) con = pl::nDMConexao();
   if (con == nullptr || con->PegarTipoCon() != pl::TTipoCon::PostgreSQL) return;
   pl::TTransacao t(con);
-  // The selection is checked by the filter: only codes and ranges reach the
-  // statement.
-  const bool haResultados =
-      !pl::ExecutarSQL("SELECT 1 FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = :P" +
-                           pl::FilterInterval("CODIGOEMPRESA", c.FEmpresas) + " FETCH FIRST 1 ROWS ONLY",
-                       pl::Variant(c.FCodigoPerCalc), true, false, -1, {}, con)
-           ->IsEmpty();
-  if (!haResultados) return;
   pl::AtualizarEstatisticasVencidas({"CALCULOEVENTO", "CALCULOEVENTODIF", "CALCULORATEIO", "FUNCPERCALCULO"}, con);
   t.Commit();
 }

@@ -22,16 +22,13 @@ class TnDMConexao;
 enum class TnRemocao { Nenhuma, Provisao, Resilicao, FeriasNormal, FeriasColet, Rescisao, Intermitente, Recalc };
 TnRemocao EscolherRemocao(const TCalculoContainer& c);
 
-// PostgreSQL, when the run's companies hold results of its period (a
-// recalculation): fresh planner figures, when stale, for the result tables
-// whose rows of a contract an index on the company and period alone also
-// reaches; with an empty table's figures (a large recording not analysed
-// yet) the server takes that index and reads the whole period for every
-// contract the recalculation removes. A first calculation leaves the figures
-// alone: those of the tables before the run's rows would mislead the plans
-// of its own statements. Committed on its own: run before the trial removal,
+// PostgreSQL: fresh planner figures, when stale, for the result tables whose
+// rows of a contract an index on the company and period alone also reaches;
+// with an empty table's figures (a large recording not analysed yet) the
+// server takes that index and reads the whole period for every contract a
+// recalculation removes. Committed on its own: run before the trial removal,
 // whose undoing would take the figures with it.
-void AtualizarEstatisticasRemocaoRecalc(const TCalculoContainer& c, pl::TnDMConexao* con = nullptr);
+void AtualizarEstatisticasRemocaoRecalc(pl::TnDMConexao* con = nullptr);
 
 // An employee dismissed within the run's dates keeps his earlier results in
 // a run of type 8 to 22. The date is the employee's own (the container's

@@ -368,7 +368,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     FFuncionariosGravados = 0;
     pl::LimparTrabalhoMantido();
     if (c.FSimulado != tsCalMen && c.FSimulado != tsCalXml && EscolherRemocao(c) == TnRemocao::Recalc)
-      AtualizarEstatisticasRemocaoRecalc(c);
+      AtualizarEstatisticasRemocaoRecalc();
     {
       pl::TnDMConexao* con = pl::nDMConexao();
       if (con) con->StartTransaction(1, true, false);

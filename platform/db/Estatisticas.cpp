@@ -36,28 +36,4 @@ void AtualizarEstatisticas(std::initializer_list<std::string_view> tabelas, TnDM
   for (const std::string& i : indices) con->ExecuteDirect("SET STATISTICS INDEX \"" + i + "\"");
 }
 
-void AtualizarEstatisticasVencidas(std::initializer_list<std::string_view> tabelas, TnDMConexao* con) {
-  if (con == nullptr) con = nDMConexao();
-  if (con == nullptr || tabelas.size() == 0 || con->PegarTipoCon() != TTipoCon::PostgreSQL) return;
-  std::string lista;
-  std::vector<Variant> nomes;
-  for (std::string_view t : tabelas) {
-    lista += (lista.empty() ? ":T" : ", :T") + std::to_string(nomes.size());
-    nomes.emplace_back(LowerCase(std::string(t)));
-  }
-  auto ds = ExecutarSQL(
-      "SELECT C.RELNAME FROM PG_CLASS C LEFT JOIN PG_STAT_USER_TABLES S ON S.RELID = C.OID"
-      " WHERE C.RELKIND = 'r' AND PG_TABLE_IS_VISIBLE(C.OID) AND C.RELNAME IN (" + lista + ")"
-      " AND (C.RELTUPLES < 0 OR COALESCE(S.N_MOD_SINCE_ANALYZE, 0) > 50 + 0.1 * C.RELTUPLES) ORDER BY 1",
-      Variant(std::move(nomes)), true, false, -1, {}, con);
-  // Names from the catalog, quoted as identifiers.
-  std::string sql;
-  for (; !ds->Eof(); ds->Next()) {
-    std::string nome;
-    for (char ch : ds->Fields(0)->AsString()) nome += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    sql += (sql.empty() ? "ANALYZE \"" : ", \"") + nome + "\"";
-  }
-  if (!sql.empty()) con->ExecuteDirect(sql);
-}
-
 }  // namespace pl

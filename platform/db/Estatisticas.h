@@ -15,12 +15,4 @@ class TnDMConexao;
 // connection.
 void AtualizarEstatisticas(std::initializer_list<std::string_view> tabelas, TnDMConexao* con = nullptr);
 
-// PostgreSQL: analyses those of the tables never analysed, or changed since
-// their last analysis by more rows than the server's automatic analysis
-// waits for (50 and a tenth of the table): the statements that follow a
-// large recording are then planned for the rows the table holds, not for an
-// empty table. The others are left alone. Firebird: nothing. In the running
-// transaction; no-op without a connection.
-void AtualizarEstatisticasVencidas(std::initializer_list<std::string_view> tabelas, TnDMConexao* con = nullptr);
-
 }  // namespace pl

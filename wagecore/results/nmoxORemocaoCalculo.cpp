@@ -6,18 +6,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
-#include "platform/db/Estatisticas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
-
-void AtualizarEstatisticasRemocaoRecalc(pl::TnDMConexao* con) {
-  if (con == nullptr) con = pl::nDMConexao();
-  if (con == nullptr || con->PegarTipoCon() != pl::TTipoCon::PostgreSQL) return;
-  pl::TTransacao t(con);
-  pl::AtualizarEstatisticasVencidas({"CALCULOEVENTO", "CALCULOEVENTODIF", "CALCULORATEIO", "FUNCPERCALCULO"}, con);
-  t.Commit();
-}
 
 TnRemocao EscolherRemocao(const TCalculoContainer& c) {
   if (c.FSimulado == tsCalMen || c.FSimulado == tsCalXml || c.FOpcoesFiltroImpostos != 0) return TnRemocao::Nenhuma;

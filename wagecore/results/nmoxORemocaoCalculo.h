@@ -13,22 +13,10 @@
 
 class TCalculoContainer;
 
-namespace pl {
-class TnDMConexao;
-}
-
 // The removal a run makes; Nenhuma in simulation modes 1 and 2, with tax
 // filter options, or when no rule applies.
 enum class TnRemocao { Nenhuma, Provisao, Resilicao, FeriasNormal, FeriasColet, Rescisao, Intermitente, Recalc };
 TnRemocao EscolherRemocao(const TCalculoContainer& c);
-
-// PostgreSQL: fresh planner figures, when stale, for the result tables whose
-// rows of a contract an index on the company and period alone also reaches;
-// with an empty table's figures (a large recording not analysed yet) the
-// server takes that index and reads the whole period for every contract a
-// recalculation removes. Committed on its own: run before the trial removal,
-// whose undoing would take the figures with it.
-void AtualizarEstatisticasRemocaoRecalc(pl::TnDMConexao* con = nullptr);
 
 // An employee dismissed within the run's dates keeps his earlier results in
 // a run of type 8 to 22. The date is the employee's own (the container's

@@ -367,8 +367,6 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     FContratosVistos.clear();
     FFuncionariosGravados = 0;
     pl::LimparTrabalhoMantido();
-    if (c.FSimulado != tsCalMen && c.FSimulado != tsCalXml && EscolherRemocao(c) == TnRemocao::Recalc)
-      AtualizarEstatisticasRemocaoRecalc();
     {
       pl::TnDMConexao* con = pl::nDMConexao();
       if (con) con->StartTransaction(1, true, false);

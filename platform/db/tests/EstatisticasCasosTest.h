@@ -90,44 +90,4 @@ TEST_P(CasosEstatisticas, VariasTabelasEForaDeTransacao) {
   EXPECT_NO_THROW(AtualizarEstatisticas({}, con_));
 }
 
-// Only what the server's own analysis would soon take up: a table never
-// analysed, or one changed well beyond its last analysis; a table analysed
-// and little changed since keeps its figures. Firebird is left as it is.
-TEST_P(CasosEstatisticas, VencidasSoAsNuncaAnalisadasOuMuitoAlteradas) {
-  const bool fb = GetParam() == TTipoCon::FireBird;
-  // PostgreSQL: the session's counts of changed rows reach the server's
-  // statistics now rather than within the next seconds.
-  auto enviarContagens = [fb] {
-    if (!fb) ExecutarSQL("SELECT COUNT(*) FROM (SELECT PG_STAT_FORCE_NEXT_FLUSH()) X");
-  };
-  Encher("ESTATA");
-  Encher("ESTATB");
-  enviarContagens();
-  AtualizarEstatisticas({"ESTATB"}, con_);
-  const double antesA = Medida("estata", "IX_ESTATA_GRUPO"), antesB = Medida("estatb", "IX_ESTATB_GRUPO");
-  // A few rows more on the analysed table: below the server's threshold.
-  ExecutarSQLDireto("INSERT INTO ESTATB (ID, GRUPO) VALUES (1001, 1)");
-  {
-    TTransacao t;
-    AtualizarEstatisticasVencidas({"ESTATA", "estatb", "NAOEXISTE"}, con_);
-    t.Commit();
-  }
-  if (fb) {
-    EXPECT_DOUBLE_EQ(Medida("estata", "IX_ESTATA_GRUPO"), antesA);
-    EXPECT_DOUBLE_EQ(Medida("estatb", "IX_ESTATB_GRUPO"), antesB);
-    return;
-  }
-  EXPECT_LT(antesA, 0.0);  // never analysed
-  EXPECT_NEAR(Medida("estata", "IX_ESTATA_GRUPO"), 1000.0, 0.5);
-  EXPECT_DOUBLE_EQ(Medida("estatb", "IX_ESTATB_GRUPO"), antesB);
-
-  // Many rows more, their counts sent to the server's statistics: analysed.
-  std::vector<std::vector<Variant>> linhas;
-  for (int i = 2001; i <= 3000; ++i) linhas.push_back({i, i % 10});
-  ExecutarSQLLote("INSERT INTO ESTATB (ID, GRUPO) VALUES (:I, :G)", linhas);
-  enviarContagens();
-  AtualizarEstatisticasVencidas({"ESTATB"}, con_);
-  EXPECT_NEAR(Medida("estatb", "IX_ESTATB_GRUPO"), 2001.0, 0.5);
-}
-
 }  // namespace pl::teste

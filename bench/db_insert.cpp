@@ -104,23 +104,21 @@ void Lote(benchmark::State& state, TTipoCon tipo) {
   FecharConexao();
 }
 
-// The same rows in the short calls of a calculation's recording (23 rows,
-// one contract's days, per call).
-void LoteCurto(benchmark::State& state, TTipoCon tipo) {
+// The same rows in calls of `porChamada` rows each.
+void LoteEmChamadas(benchmark::State& state, TTipoCon tipo, int porChamada) {
   auto& b = Banco(tipo);
   if (!b) {
     state.SkipWithError("FOLHA_PG não definido");
     return;
   }
   TnDMConexao& con = b->Abrir();
-  constexpr int kPorChamada = 23;
   for (auto _ : state) {
     state.PauseTiming();
     Esvaziar(con);
     std::vector<std::vector<std::vector<Variant>>> chamadas;
-    for (int i = 0; i < kLinhas; i += kPorChamada) {
+    for (int i = 0; i < kLinhas; i += porChamada) {
       chamadas.emplace_back();
-      for (int k = i; k < std::min(kLinhas, i + kPorChamada); ++k) {
+      for (int k = i; k < std::min(kLinhas, i + porChamada); ++k) {
         Linha l = LinhaDe(k);
         chamadas.back().push_back({l.empresa, l.contrato, l.periodo, l.evento, l.valor, l.base, l.referencia});
       }
@@ -132,6 +130,17 @@ void LoteCurto(benchmark::State& state, TTipoCon tipo) {
   }
   state.SetItemsProcessed(state.iterations() * kLinhas);
   FecharConexao();
+}
+
+// The short calls of a calculation's recording (23 rows, one contract's
+// days, per call).
+void LoteCurto(benchmark::State& state, TTipoCon tipo) { LoteEmChamadas(state, tipo, 23); }
+
+// Calls of state.range(0) rows each: what one employee's recording sends
+// (about 10 calculated events) against a block of several employees' rows
+// sent together.
+void LotePorChamada(benchmark::State& state, TTipoCon tipo) {
+  LoteEmChamadas(state, tipo, static_cast<int>(state.range(0)));
 }
 
 void Direto(benchmark::State& state, TTipoCon tipo) {
@@ -178,10 +187,14 @@ void Direto(benchmark::State& state, TTipoCon tipo) {
 BENCHMARK_CAPTURE(Pipeline, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lote, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoteCurto, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LotePorChamada, Firebird, TTipoCon::FireBird)
+    ->Arg(1)->Arg(4)->Arg(10)->Arg(32)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Direto, Firebird, TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pipeline, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lote, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoteCurto, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LotePorChamada, PostgreSQL, TTipoCon::PostgreSQL)
+    ->Arg(1)->Arg(4)->Arg(10)->Arg(32)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Direto, PostgreSQL, TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

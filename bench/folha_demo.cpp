@@ -14,7 +14,8 @@
 // transaction. Reported per case (FolhaDemo/<db>/<n>): the run's time as the
 // case's time, and the counters razao_limite (run / limit), limite_ms,
 // funcionarios/s, memoria_mb (the host's peak resident memory) and
-// razao_calculoevento (run / the older yardstick: CALCULOEVENTO alone).
+// razao_calculoevento (run / the older yardstick: CALCULOEVENTO alone). The
+// summary printed at the end gives the writing half per table as well.
 //
 // FOLHA_BENCH_PREFIXO, when set, is put before the host's command line (say
 // "valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.out");
@@ -78,6 +79,7 @@ struct TMedida {
   long LinhasLidas = 0, LinhasEscritas = 0;
   int TabelasLidas = 0, TabelasEscritas = 0;
   std::string SemCopia;  // written tables the limit could not copy
+  std::string EscritaPorTabela;  // the writing half per table: "TABELA linhas/ms"
   double DiretoCE = 0;   // ms: CALCULOEVENTO alone
   long LinhasCE = 0;
   std::string Resumo;  // the run's own time summary
@@ -291,7 +293,12 @@ void MedirEscrita(const TConfigConexao& cfg, TMedida& m, const std::map<std::str
   {
     TTransacao t;
     for (const auto& e : ordem) {
+      const auto daTabela = std::chrono::steady_clock::now();
       ExecutarSQLLote(e.Insert, e.Linhas);
+      char parte[160];
+      std::snprintf(parte, sizeof parte, "%s%s %zu/%.0f", m.EscritaPorTabela.empty() ? "" : ", ", e.Tabela.c_str(),
+                    e.Linhas.size(), Ms(daTabela));
+      m.EscritaPorTabela += parte;
       m.LinhasEscritas += static_cast<long>(e.Linhas.size());
       ++m.TabelasEscritas;
     }
@@ -506,6 +513,7 @@ int main(int argc, char** argv) {
         ", razão %.2f\n",
         m.Calculo, m.N / (m.Calculo / 1000), m.CpuCalculo, m.MemoriaMb, limite, m.Leitura, m.LinhasLidas,
         m.TabelasLidas, m.Escrita, m.LinhasEscritas, m.TabelasEscritas, limite > 0 ? m.Calculo / limite : 0);
+    std::printf("  escrita por tabela (linhas/ms): %s\n", m.EscritaPorTabela.c_str());
     if (!m.SemCopia.empty()) std::printf("  tabelas gravadas fora do limite: %s\n", m.SemCopia.c_str());
     std::printf("  só CALCULOEVENTO: %ld linhas em %.0f ms, razão %.2f\n", m.LinhasCE, m.DiretoCE,
                 m.DiretoCE > 0 ? m.Calculo / m.DiretoCE : 0);

@@ -8,6 +8,17 @@ DELETE FROM CALCULOEVENTODIF
    AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
    AND CODIGOPERCALCULO = :CODIGOPERCALCULO
 
+-- PostgreSQL, before it has analysed a freshly filled table, takes
+-- IX_CALCULOEVENTODIF_PERCALC (company and period) and reads the whole period of
+-- the company for every contract; the period as an expression leaves the
+-- key, led by company and contract, as the only path.
+-- name: CalculoEventoDifDel1  kind: model  dialect: pg
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
+DELETE FROM CALCULOEVENTODIF
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO + 0 = :CODIGOPERCALCULO
+
 -- Removes the differences of a vacation receipt
 -- (company, contract, acquisition-period start, vacation start, sequence; a
 -- row without sequence counts as 1) before the receipt is calculated again.

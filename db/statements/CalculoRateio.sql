@@ -8,6 +8,17 @@ DELETE FROM CALCULORATEIO
    AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
    AND CODIGOPERCALCULO = :CODIGOPERCALCULO
 
+-- PostgreSQL, before it has analysed a freshly filled table, takes
+-- IX_CALCULORATEIO_PERCALC (company and period) and reads the whole period of
+-- the company for every contract; the period as an expression leaves the
+-- key, led by company and contract, as the only path.
+-- name: CalculoRateioDel1  kind: model  dialect: pg
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
+DELETE FROM CALCULORATEIO
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO + 0 = :CODIGOPERCALCULO
+
 -- Removes the apportioned shares of one event of the contract's period
 -- before a tax recalculation records them again.
 -- name: CalculoRateioDel2  kind: model  dialect: any

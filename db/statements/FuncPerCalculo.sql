@@ -8,6 +8,17 @@ DELETE FROM FUNCPERCALCULO
    AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
    AND CODIGOPERCALCULO = :CODIGOPERCALCULO
 
+-- PostgreSQL, before it has analysed a freshly filled table, takes
+-- IX_FUNCPERCALCULO_PERCALC (company and period) and reads the whole period of
+-- the company for every contract; the period as an expression leaves the
+-- key, led by company and contract, as the only path.
+-- name: FuncPerCalculoDel  kind: model  dialect: pg
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
+DELETE FROM FUNCPERCALCULO
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO + 0 = :CODIGOPERCALCULO
+
 -- Releases the rows of other periods whose taxes the period took over.
 -- name: FuncPerCalculoUpd1  kind: model  dialect: any
 -- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER

@@ -10,7 +10,6 @@
 // too: on a busy machine it varies less than the clock (on PostgreSQL it
 // leaves out the server's share).
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/TempoProcessador.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -40,13 +40,6 @@ std::string gErro;
 
 double Ms(std::chrono::steady_clock::time_point inicio) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-}
-
-// Processor time of the whole process (the embedded engine's threads too).
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 pl::Variant D(int a, int m, int d) { return pl::Variant::FromDate(pl::EncodeDate(a, m, d)); }

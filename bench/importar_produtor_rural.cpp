@@ -14,7 +14,6 @@
 // each and the processor time of the process (the embedded engine's work
 // included).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/TempoProcessador.h"
 #include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
@@ -46,13 +46,6 @@ constexpr int kRodadas = 3;
 
 double Ms(Relogio::time_point inicio) {
   return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
-
-// Processor time of the process so far (every thread: the embedded engine's too).
-double CpuMs() {
-  rusage u{};
-  ::getrusage(RUSAGE_SELF, &u);
-  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
 double Mediana(std::vector<double> v) {

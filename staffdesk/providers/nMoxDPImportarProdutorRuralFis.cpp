@@ -471,11 +471,8 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
             "('0', '1', '2', '3', '4', '5', '6', '7', '8', '9')",
         valores);
     // The range's payments are this run's.
-    const pl::TDateTime ini = Item("pDataInicial").GetAsDate();
-    const std::string doIntervalo = " FROM TERCEIROPGTO WHERE COMPET BETWEEN :INI AND :FIM" +
-                                    pl::FilterInterval("CODIGOEMPRESA", Param("pCodigoEmpresa"));
-    const pl::Variant intervalo =
-        pl::VarArrayOf({pl::Variant::FromDate(pl::StartOfTheMonth(ini)), Data("pDataFinal")});
+    const std::string doIntervalo = DoIntervalo();
+    const pl::Variant intervalo = ValoresDoIntervalo();
     auto repetidos =
         pl::ExecutarSQL("SELECT COUNT(*) FROM (SELECT CODIGOEMPRESA" + doIntervalo +
                             " GROUP BY CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO HAVING COUNT(*) > 1) R",
@@ -537,16 +534,24 @@ class TnMoxDPImportarProdutorRuralFis : public pl::TnDMDovodOroza {
     std::map<std::string, int> seq;
   };
 
+  // The payments of the range's competences: the FROM and WHERE of a
+  // statement over them, and its values (:INI and :FIM).
+  std::string DoIntervalo() {
+    return " FROM TERCEIROPGTO WHERE COMPET BETWEEN :INI AND :FIM" +
+           pl::FilterInterval("CODIGOEMPRESA", Param("pCodigoEmpresa"));
+  }
+  pl::Variant ValoresDoIntervalo() {
+    return pl::VarArrayOf(
+        {pl::Variant::FromDate(pl::StartOfTheMonth(Item("pDataInicial").GetAsDate())), Data("pDataFinal")});
+  }
+
   // The payments of the range's competences (3.2): the entries' keys are
   // looked up among them. Read once for the whole step, rather than as one
   // condition per entry joined by OR, which the server scans row by row.
   TPagamentos PagamentosExistentes() {
-    const pl::TDateTime ini = Item("pDataInicial").GetAsDate();
     TPagamentos r;
-    auto p = pl::ExecutarSQL(
-        "SELECT CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO, SERIE, SEQ FROM TERCEIROPGTO WHERE COMPET BETWEEN :INI AND "
-        ":FIM" + pl::FilterInterval("CODIGOEMPRESA", Param("pCodigoEmpresa")),
-        pl::VarArrayOf({pl::Variant::FromDate(pl::StartOfTheMonth(ini)), Data("pDataFinal")}));
+    auto p = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOTERC, COMPET, NUMERO, SERIE, SEQ" + DoIntervalo(),
+                             ValoresDoIntervalo());
     for (; !p->Eof(); p->Next()) {
       const std::string competencia =
           ChaveCompet(p->Fields(0)->AsVariant(), p->Fields(1)->AsVariant(), p->Fields(2)->AsVariant());

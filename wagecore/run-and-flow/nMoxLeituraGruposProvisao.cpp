@@ -222,12 +222,10 @@ TnLeituraGruposProvisao::TLeitura& TnLeituraGruposProvisao::LeituraDoRun(const s
 std::unique_ptr<pl::TnClientDataSet> TnLeituraGruposProvisao::VazioDoRun(const std::string& textoRun,
                                                                           const std::vector<pl::Variant>& valores,
                                                                           const TAbrir& abrir) {
-  std::vector<TLeitura>& leituras = FLeituras[textoRun];
-  const bool nova = std::none_of(leituras.begin(), leituras.end(),
-                                 [&](const TLeitura& l) { return !l.porContrato && l.valores == valores; });
   TLeitura& leitura = LeituraDoRun(textoRun, valores, false, abrir);
-  // Rows of the run are not kept: the groups read their own.
-  if (nova && !leitura.linhas->IsEmpty()) {
+  // Rows of the run are not kept (the groups read their own): a reading
+  // with rows is found empty only once it has let them go.
+  if (!leitura.comLinhas && !leitura.linhas->IsEmpty()) {
     leitura.linhas = CopiaVazia(*leitura.linhas);
     leitura.comLinhas = true;
   }

@@ -1,6 +1,5 @@
 #include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
 
-#include <cctype>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlTexto.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 
@@ -119,17 +119,10 @@ const TColuna kColunas[] = {
 // The five key values, the parameters of the delete.
 constexpr int kColunasChave = 5;
 
-// Raises unless the placeholders of `sql` are the first `quantidade`
-// columns, in order (the values go by position).
+// Raises unless the parameters of `sql` are the first `quantidade` columns,
+// in order (the values go by position, as the platform binds them).
 void ConferirOrdem(const std::string& sql, int quantidade) {
-  std::vector<std::string> nomes;
-  for (std::size_t i = 0; i < sql.size(); ++i) {
-    if (sql[i] != ':') continue;
-    std::size_t fim = i + 1;
-    while (fim < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[fim])) || sql[fim] == '_')) ++fim;
-    if (fim > i + 1) nomes.push_back(sql.substr(i + 1, fim - i - 1));
-    i = fim - 1;
-  }
+  const std::vector<std::string> nomes = pl::ProcessarSQL(sql, pl::TTipoCon::FireBird, false).nomes;
   bool igual = nomes.size() == static_cast<std::size_t>(quantidade);
   for (int k = 0; igual && k < quantidade; ++k) igual = nomes[k] == kColunas[k].nome;
   if (!igual)

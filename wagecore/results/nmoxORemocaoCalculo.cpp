@@ -101,7 +101,8 @@ bool TnPlanoRemocao::TemRotinas() const {
   return false;
 }
 
-std::int64_t TnPlanoRemocao::Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con) const {
+std::int64_t TnPlanoRemocao::Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con,
+                                      bool adiavel) const {
   // Each statement is bound to its own contract's keys only (the one that
   // reaches beyond the company, FuncPerCalculoUpd1, just clears a
   // reference), so running them statement by statement removes what running
@@ -128,10 +129,16 @@ std::int64_t TnPlanoRemocao::Executar(const std::vector<TChave>& contratos, pl::
     if (!p->second.rotinas.empty()) comRotina.push_back(&p->second);
   }
   std::int64_t linhas = 0;
-  for (const TGrupo& g : grupos) linhas += pl::ExecutarSQLLote(g.nome, g.linhas, con);
+  for (const TGrupo& g : grupos) linhas += pl::ExecutarSQLLote(g.nome, g.linhas, con, adiavel);
   for (const TParte* parte : comRotina)
     for (const TRotina& rotina : parte->rotinas) rotina(con);
   return linhas;
+}
+
+void TnPlanoRemocao::ExecutarContrato(int empresa, int contrato, pl::TnDMConexao* con) const {
+  pl::TAdiamentoGravacao adiamento(con != nullptr ? con : pl::nDMConexao());
+  Executar({{empresa, contrato}}, con, true);
+  adiamento.Concluir();
 }
 
 namespace {

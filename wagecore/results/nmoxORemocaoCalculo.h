@@ -76,8 +76,17 @@ class TnPlanoRemocao {
   // the rows of every contract it applies to, in the order the statements
   // run for one contract; then the routines, contract by contract. The rows
   // the statements touched (the routines' are not counted).
-  std::int64_t Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con = nullptr) const;
+  // With `adiavel`, inside a TAdiamentoGravacao scope on PostgreSQL, the
+  // statements wait and go together (the count is then the rows given).
+  std::int64_t Executar(const std::vector<TChave>& contratos, pl::TnDMConexao* con = nullptr,
+                        bool adiavel = false) const;
   std::int64_t ExecutarTudo(pl::TnDMConexao* con = nullptr) const { return Executar(Contratos(), con); }
+  // One contract's removal as the run does it before recording the
+  // contract: its statements go to the server together (on PostgreSQL one
+  // round trip instead of one each) and the first failing one raises here,
+  // with the text it raises alone; what it did stays to the caller's save
+  // point.
+  void ExecutarContrato(int empresa, int contrato, pl::TnDMConexao* con = nullptr) const;
   bool TemRotinas() const;
   // True when the database holds no row any statement of the plan would
   // touch, found with one count per statement, company and period over the

@@ -260,7 +260,7 @@ void TmoxOCalculo::RemoverDoContrato(TnRemocao remocao, int empresa, int contrat
 void TmoxOCalculo::PrepararGravacaoFuncionario(int empresa, int contrato) {
   FContratosVistos.insert({empresa, contrato});
   if (FPlanoRemocao && !FPlanoRemocao->NadaARemover && FPlanoRemocao->Tem(empresa, contrato)) {
-    FPlanoRemocao->Executar({{empresa, contrato}});
+    FPlanoRemocao->ExecutarContrato(empresa, contrato);
     EsquecerUltSeqIRRF(empresa, contrato);
   }
   if (PodeCalcularContribSindical()) {

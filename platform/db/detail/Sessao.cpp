@@ -300,6 +300,11 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
     }
   } else if (auto* pg = dynamic_cast<const soci::postgresql_soci_error*>(&e)) {
     msg = pg->get_error_message();
+    // The server's own report, without the driver's words before it: a
+    // statement run alone and one sent in a pipeline raise the same text.
+    std::size_t inicio = std::string::npos;
+    for (const char* nivel : {"ERROR:  ", "FATAL:  ", "PANIC:  "}) inicio = std::min(inicio, msg.find(nivel));
+    if (inicio != std::string::npos) msg.erase(0, inicio);
     estado = pg->sqlstate();
     if (estado == "23503") {
       tipo = neFKViolation;

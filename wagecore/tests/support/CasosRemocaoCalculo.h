@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -182,6 +183,52 @@ TEST_P(CasosRemocaoCalculo, FalhaNoMeioDesfazTodaARemocao) {
   EXPECT_EQ(Contar("FUNCPERCALCULO"), 4);
   EXPECT_EQ(Contar("DEBITOFOLHA"), 4);
   EXPECT_EQ(Contar("CAGEDREMUN"), 4);
+}
+
+// Contract by contract, each under its save point, as the run removes them
+// before recording each employee: the second contract's last statement fails
+// on the server after its others ran (on PostgreSQL they went together,
+// already prepared by the first contract). The failure raises in that
+// contract's removal with the text the statement raises alone; the save
+// point brings back all of that contract's rows and the first contract's
+// removal stands.
+TEST_P(CasosRemocaoCalculo, ContratoAContratoFalhaSoDoSeuContrato) {
+  TnPlanoRemocao plano = PlanejarRemocaoRecalc(c, apoio);
+  const char* divide = "UPDATE CAGEDREMUN SET VALORREMUN = VALORREMUN / :Z WHERE CODIGOEMPRESA = :E AND "
+                       "CODIGOFUNCCONTR = :F";
+  plano.Adicionar(1, 2, divide, {0, 1, 2});
+  pl::TnDMConexao* con = pl::nDMConexao();
+  con->StartTransaction(1);
+  std::string sozinho;
+  {
+    pl::TSavePoint ponto(con);
+    try {
+      pl::ExecutarSQLLote(divide, {{0, 1, 2}});
+    } catch (const std::exception& e) {
+      sozinho = e.what();
+    }
+  }
+  ASSERT_FALSE(sozinho.empty());
+  std::vector<std::string> falhas(2);
+  for (int contrato : {1, 2}) {
+    pl::TSavePoint ponto(con);
+    try {
+      plano.ExecutarContrato(1, contrato);
+      ponto.Liberar();
+    } catch (const std::exception& e) {
+      falhas[static_cast<std::size_t>(contrato - 1)] = e.what();
+    }
+  }
+  con->Commit(1);
+  EXPECT_EQ(falhas, (std::vector<std::string>{"", sozinho}));
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 5"), 0);
+  EXPECT_EQ(Contar("DEBITOFOLHA WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 5"), 0);
+  EXPECT_EQ(Contar("CAGEDREMUN WHERE CODIGOFUNCCONTR = 1"), 1);
+  EXPECT_EQ(Contar("FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 5"), 1);
+  EXPECT_EQ(Contar("DEBITOFOLHA WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 5"), 1);
+  EXPECT_EQ(Contar("VALEPARCELA WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 5"), 1);
+  EXPECT_EQ(Contar("CAGEDREMUN WHERE CODIGOFUNCCONTR = 2"), 2);
+  EXPECT_EQ(Contar("CALCCONTRSIND WHERE CODIGOFUNCCONTR = 2"), 2);
 }
 
 TEST_P(CasosRemocaoCalculo, ContribuicaoSindicalDaCompetenciaDosContratosDaExecucao) {

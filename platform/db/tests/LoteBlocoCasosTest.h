@@ -155,7 +155,7 @@ TEST_P(CasosLoteBloco, AFailingRowFailsAsItWouldAlone) {
       }
       ASSERT_FALSE(sozinha.empty());
       // PostgreSQL undoes the whole statement (the save point must be rolled
-      // back) and its single statements' errors carry the driver's prefix.
+      // back).
       const bool fb = GetParam() == TTipoCon::FireBird;
       if (fb)
         for (int k = 0; k < posicao; ++k) ExecutarSQLDireto(Insert("LOTETIPOS2"), Variant(linhas[k]));
@@ -165,12 +165,7 @@ TEST_P(CasosLoteBloco, AFailingRowFailsAsItWouldAlone) {
           ExecutarSQLLote(Insert("LOTETIPOS"), linhas);
           ADD_FAILURE() << "a linha inválida foi aceita";
         } catch (const Exception& e) {
-          const std::string msg = e.what();
-          if (fb)
-            EXPECT_EQ(msg, sozinha);
-          else
-            EXPECT_TRUE(sozinha.size() >= msg.size() && sozinha.compare(sozinha.size() - msg.size(), msg.size(), msg) == 0)
-                << msg << "\n" << sozinha;
+          EXPECT_EQ(std::string(e.what()), sozinha);
         }
         if (fb) sp.Liberar();
       }
@@ -216,7 +211,6 @@ TEST_P(CasosLoteBloco, WaitingRowsRecordAsOneStatementPerRow) {
 // raises alone; the employees before and after him keep their rows.
 TEST_P(CasosLoteBloco, AWaitingFailingRowFailsItsOwnEmployee) {
   const std::vector<TCasoFalha> casos = CasosFalha();
-  const bool fb = GetParam() == TTipoCon::FireBird;
   auto faixa = [](int de, int ate) {
     std::vector<std::vector<Variant>> r;
     for (int k = de; k < ate; ++k) r.push_back(Linha(k));
@@ -256,12 +250,7 @@ TEST_P(CasosLoteBloco, AWaitingFailingRowFailsItsOwnEmployee) {
           sp.Desfazer();
         }
       }
-      if (fb)
-        EXPECT_EQ(erro, sozinha);
-      else
-        EXPECT_TRUE(!erro.empty() && sozinha.size() >= erro.size() &&
-                    sozinha.compare(sozinha.size() - erro.size(), erro.size(), erro) == 0)
-            << erro << "\n" << sozinha;
+      EXPECT_EQ(erro, sozinha);
       con_->Commit(1);
       for (const auto& linha : empregados[0]) ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(linha));
       for (const auto& linha : empregados[2]) ExecutarSQLDireto(InsertSimples("LOTETIPOS2"), Variant(linha));

@@ -334,6 +334,15 @@ class CasosLote : public CasosBuilder {
             comNota && k % 3 ? Variant("nota " + std::to_string(k)) : Variant::Null()};
   }
 
+  // The rows' ids and codes, "id/code " in id order.
+  static std::string IdsECodigos() {
+    std::string r;
+    auto ds = ExecutarSQL("SELECT ID, CODIGO FROM LOTETESTE ORDER BY ID");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " ";
+    return r;
+  }
+
   // The rows of ids de..ate as text, in id order, the id less `deslocar`.
   static std::string Lidas(int de, int ate, int deslocar) {
     auto ds = ExecutarSQL(
@@ -466,13 +475,6 @@ TEST_P(CasosLote, OutsideATransactionEachRowCommitsOnItsOwn) {
 // scope left by an exception still sends the rows given before it.
 TEST_P(CasosLote, DeferredRowsKeepOrderFailuresAndSavePoints) {
   const char* ins = "INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)";
-  auto ids = [] {
-    std::string r;
-    auto ds = ExecutarSQL("SELECT ID, CODIGO FROM LOTETESTE ORDER BY ID");
-    for (ds->First(); !ds->Eof(); ds->Next())
-      r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " ";
-    return r;
-  };
   con_->StartTransaction(1, true, false);
   {
     TAdiamentoGravacao adiamento(con_);
@@ -486,7 +488,7 @@ TEST_P(CasosLote, DeferredRowsKeepOrderFailuresAndSavePoints) {
     adiamento.Concluir();
   }
   con_->Commit(1);
-  EXPECT_EQ(ids(), "1/1 2/7 3/3 ");
+  EXPECT_EQ(IdsECodigos(), "1/1 2/7 3/3 ");
 
   con_->StartTransaction(1, true, false);
   {
@@ -517,7 +519,7 @@ TEST_P(CasosLote, DeferredRowsKeepOrderFailuresAndSavePoints) {
   } catch (const Exception&) {
   }
   con_->Commit(1);
-  EXPECT_EQ(ids(), "1/1 2/7 3/3 5/5 8/8 ");
+  EXPECT_EQ(IdsECodigos(), "1/1 2/7 3/3 5/5 8/8 ");
 }
 
 // Save points wait with the rows (PostgreSQL), as a walk over employees
@@ -669,20 +671,10 @@ TEST_P(CasosLote, ASavePointOfAnEndedTransactionLeavesTheNextOnesWorkAlone) {
   EXPECT_FALSE(con_->EmTransacao());
 }
 
-// Consecutive statements of one text run together; the rows affected add
-// up, the order holds across texts, a save-point block still skips its
-// tolerated rows one by one.
 // A deferrable block keeps the order of its statements; a failing row
 // raises by the end of the scope at the latest (at once on Firebird).
 TEST_P(CasosLote, DeferrableBlockKeepsOrderAndRaisesByTheEndOfTheScope) {
   const char* ins = "INSERT INTO LOTETESTE (ID, CODIGO) VALUES (:I, :C)";
-  auto ids = [] {
-    std::string r;
-    auto ds = ExecutarSQL("SELECT ID, CODIGO FROM LOTETESTE ORDER BY ID");
-    for (ds->First(); !ds->Eof(); ds->Next())
-      r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " ";
-    return r;
-  };
   con_->StartTransaction(1, true, false);
   {
     TAdiamentoGravacao adiamento(con_);
@@ -691,7 +683,7 @@ TEST_P(CasosLote, DeferrableBlockKeepsOrderAndRaisesByTheEndOfTheScope) {
     bloco.AddCommand("UPDATE LOTETESTE SET CODIGO = :C WHERE ID = :I", VarArrayOf({7, 2}));
     bloco.AddCommand(ins, VarArrayOf({4, 4}));
     bloco.ExecuteBlock();
-    EXPECT_EQ(ids(), "1/1 2/7 3/3 4/4 ");
+    EXPECT_EQ(IdsECodigos(), "1/1 2/7 3/3 4/4 ");
     adiamento.Concluir();
   }
   con_->Commit(1);
@@ -711,9 +703,12 @@ TEST_P(CasosLote, DeferrableBlockKeepsOrderAndRaisesByTheEndOfTheScope) {
   }
   EXPECT_TRUE(falhou);
   con_->RollBack(1);
-  EXPECT_EQ(ids(), "1/1 2/7 3/3 4/4 ");
+  EXPECT_EQ(IdsECodigos(), "1/1 2/7 3/3 4/4 ");
 }
 
+// Consecutive statements of one text run together; the rows affected add
+// up, the order holds across texts, a save-point block still skips its
+// tolerated rows one by one.
 TEST_P(CasosLote, BlockGroupsStatementsOfTheSameText) {
   con_->StartTransaction(1, true, false);
   TBlockCommand bloco(con_, Tipo());

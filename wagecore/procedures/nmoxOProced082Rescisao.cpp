@@ -58,17 +58,25 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
   const bool rescisao = CalculandoRescisao();
   const bool grfcCadastrada = rescisao && Sim(c.curRescisao, "EMITEGRFCORIGINAL") &&
                               CampoInt(c.curRescisao, "TIPORESCISAO") == 5;
-  if (!(rescisao && (Sim(c.curRescisao, "EMITEGRFC") || grfcCadastrada))) return;
+  if (!rescisao) return;
+  const bool grfc = Sim(c.curRescisao, "EMITEGRFC") || grfcCadastrada;
+  const int grupo = std::atoi(AEstrut.substr(6, 2).c_str());
+  const bool depositoMes = grupo == 1 || grupo == 2 || grupo == 3 || grupo == 10 || (grupo == 17 && EhAnoDiferente());
+  const bool deposito13 = grupo == 4 || grupo == 5 || grupo == 6 || grupo == 11 || grupo == 14;
+  // Without a GRFC the month's deposits go with the monthly guide, so the
+  // entered balance does not hold them yet: the fine still counts them.
+  if (!grfc && !depositoMes && !deposito13) return;
 
   TDadosEvento* acum = nullptr;
   c.EncontrarEvento(kAcumRescisao, acum, true);
   if (c.FUtilMemCalc) {
     pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
-    for (int tipo : {1, 3, 4, 6})
+    // Outside a GRFC only the kinds of this run's deposits are written.
+    const std::vector<int> tipos = grfc ? std::vector<int>{1, 3, 4, 6} : std::vector<int>{3, 6};
+    for (int tipo : tipos)
       if (m.GetIDByCodigoPeloTipoValor(kAcumRescisao, tipo) == 0)
         m.AddMemCalc(kAcumRescisao, std::to_string(kAcumRescisao), 0, 3, m.IdRaiz, pl::tnMCTpValor, 1, tipo);
   }
-  const int grupo = std::atoi(AEstrut.substr(6, 2).c_str());
   const double perc = container_linhas::Num(c.FcurTipoContrato, tcPercFGTS);
   const auto ferias = [&] {
     TDadosEvento* e = nullptr;
@@ -76,11 +84,11 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
     return e;
   };
 
-  if (grupo == 1 || grupo == 2 || grupo == 3 || grupo == 10 || (grupo == 17 && EhAnoDiferente())) {
+  if (depositoMes) {
     const double v = pl::RoundOrTruncateValor(perc * GetResultadoBase() / 100, 2, pl::taArredondarPadrao);
     acum->Valor += v;
     LinhaAcumulador(c, 3, ACodigoEvento, v);
-    if (AEstrut == "98.01.03") {
+    if (grfc && AEstrut == "98.01.03") {
       // The vacation deposit moves to its own structure.
       TDadosEvento* f = ferias();
       f->Valor = GetResultadoValor();
@@ -92,7 +100,7 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
     }
     return;
   }
-  if (grupo == 4 || grupo == 5 || grupo == 6 || grupo == 11 || grupo == 14) {
+  if (deposito13) {
     const double v = pl::TruncateValor(perc * GetResultadoBase() / 100, 2);
     acum->DiferencaValor += v;
     LinhaAcumulador(c, 6, ACodigoEvento, v);

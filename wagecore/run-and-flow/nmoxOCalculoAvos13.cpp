@@ -116,10 +116,11 @@ void TmoxOCalculo::CalcularAvos13() {
     }
   }
 
-  // The whole contract, from the first day of the admission month.
+  // The whole contract, from the admission day: the admission month is a
+  // twelfth only when the days worked in it reach the union's minimum.
   TnMoxOCalculo13 k(&c, FParametros.get());
   k.FCodigoProfTipoAula = 0;
-  k.FDataInicial = pl::StartOfTheMonth(c.FDataAdmFunc);
+  k.FDataInicial = pl::DateOf(c.FDataAdmFunc);
   k.CalcularAvos13();
   c.FAvos13Formula = k.FAvos13;
   c.FAvos13ComLicMatFormula = k.FAvos13ComLicMat;

@@ -103,6 +103,50 @@ TEST_F(Avos13Calculo, AvisoIndenizadoEmAvosQuandoAEmpresaPagaPorAvos) {
   }
 }
 
+// The contract is counted from its admission day: the admission month is a
+// twelfth only with 15 days worked in it (the union's minimum). December's
+// 13th of 2025 (February with 28 days counts as 29).
+TEST_F(Avos13Calculo, MesDaAdmissaoContaComQuinzeDias) {
+  struct Caso {
+    const char* nome;
+    pl::TDateTime admissao;
+    int avos;
+  };
+  const Caso casos[] = {
+      {"16/06: 15 dias de junho (30 dias)", EncodeDate(2025, 6, 16), 7},
+      {"17/06: 14 dias de junho", EncodeDate(2025, 6, 17), 6},
+      {"17/07: 15 dias de julho (31 dias)", EncodeDate(2025, 7, 17), 6},
+      {"18/07: 14 dias de julho", EncodeDate(2025, 7, 18), 5},
+      {"01/06: junho inteiro", EncodeDate(2025, 6, 1), 7},
+      {"28/02: 2 dias de fevereiro", EncodeDate(2025, 2, 28), 10},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Preparar(EncodeDate(2025, 12, 1), tncfDecTerSal);
+    c.FDataAdmFunc = k.admissao;
+    calc.VerificarCalcularAvos13();
+    EXPECT_EQ(c.FAvos13, k.avos);
+    EXPECT_EQ(c.FAvos13Formula, k.avos);
+    EXPECT_EQ(c.FCompetenciaAvos13, Meses(13 - k.avos, 12));
+  }
+}
+
+// Notice of 30 + 21 days from 20/08 projects the end to 10/10: the notice
+// adds September (counted from 19/09), the proportional days add nothing
+// (10 days of October); one twelfth on the notice in all.
+TEST_F(Avos13Calculo, AvisoProporcionalNaoSomaUmAvoPorQuinzeDias) {
+  Preparar(EncodeDate(2024, 8, 1), tncfRescisao);
+  c.FFormaCalcFer13Sal = 1;
+  c.FDataDemFunc = EncodeDate(2024, 8, 20);
+  c.FDataFinal = c.FDataDemFunc;
+  c.curRescisao = Linha(41, {{4, 30}, {8, D(c.FDataDemFunc)}, {26, 1}, {27, 1}, {28, 1}, {29, 1}, {34, 21}, {35, "1"}},
+                        {{8, pl::ftDateTime}, {35, pl::ftString}, {40, pl::ftString}});
+  calc.VerificarCalcularAvos13();
+  EXPECT_EQ(c.FAvos13, 8);
+  EXPECT_EQ(c.FAvos13API, 1);
+  EXPECT_EQ(c.FAvos13APP, 0);
+}
+
 TEST_F(Avos13Calculo, ProvisaoEDiretor) {
   struct Caso {
     bool porDia;

@@ -300,7 +300,10 @@ TEST_F(Avos13, AvosDeAvisoNaRescisao) {
   };
   const TCaso casos[] = {
       {45, "0", 0, 2, 0},  {14, "0", 0, 0, 0},  {75, "0", 0, 3, 0},  {200, "0", 0, 3, 0},
-      {0, "1", 14, 0, 0},  {0, "1", 44, 0, 1},  {0, "1", 45, 0, 2},  {0, "0", 45, 0, 0},
+      // Worked notice ending on 20/06: 14 proportional days end on 04/07, 44
+      // on 03/08 and 45 on 04/08, so only July is added (not one twelfth per
+      // 15 days, which gave 2 for 45).
+      {0, "1", 14, 0, 0},  {0, "1", 44, 0, 1},  {0, "1", 45, 0, 1},  {0, "0", 45, 0, 0},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(std::to_string(caso.diasAviso) + "/" + caso.avisoProp + "/" + std::to_string(caso.diasAvisoProp));
@@ -310,6 +313,45 @@ TEST_F(Avos13, AvosDeAvisoNaRescisao) {
     EXPECT_EQ(calc->FAvos13API, caso.api);
     EXPECT_EQ(calc->FAvos13APP, caso.app);
     EXPECT_EQ(calc->FAvos13, 6);  // January to June (20 days)
+  }
+}
+
+// The whole notice, its proportional days included, projects the end of
+// the contract: the proportional twelfths are the months the projection
+// from the end of the notice (dismissal + notice days) to that end plus the
+// proportional days adds, each month counting with 15 days (minDias 15).
+TEST_F(Avos13, AvosDoAvisoProporcionalPelasDatas) {
+  struct TCaso {
+    const char* nome;
+    pl::TDateTime demissao;
+    int aviso, proporcional;
+    int app;
+  };
+  const TCaso casos[] = {
+      // 20/08 + 30 = 19/09 (September counted by the notice); + 21 = 10/10:
+      // 10 days of October do not count.
+      {"fim projetado antes do dia 15", EncodeDate(2024, 8, 20), 30, 21, 0},
+      // 10/08 + 30 = 09/09 (9 days); + 36 = 15/10: September whole and 15
+      // days of October.
+      {"fim projetado no dia 15", EncodeDate(2024, 8, 10), 30, 36, 2},
+      // 05/08 + 30 = 04/09; + 12 = 16/09: 16 days make September a twelfth.
+      {"fim projetado depois do dia 15", EncodeDate(2024, 8, 5), 30, 12, 1},
+      // 15/08 + 30 = 14/09 (14 days); + 24 = 08/10: September only.
+      {"setembro pelo proporcional, outubro nao", EncodeDate(2024, 8, 15), 30, 24, 1},
+      // 16/08 + 30 = 15/09, September already counted; + 15 = 30/09.
+      {"dias proporcionais dentro de um mes ja contado", EncodeDate(2024, 8, 16), 30, 15, 0},
+      // 10/12 + 30 = 09/01/2025 (9 days); + 33 = 11/02/2025: January.
+      {"projecao no ano seguinte", EncodeDate(2024, 12, 10), 30, 33, 1},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Preparar({pl::StartOfTheMonth(k.demissao), tncfRescisao, EncodeDate(2020, 1, 6)});
+    Rescindir(k.demissao, {{4, k.aviso}, {34, k.proporcional}, {35, "1"}});
+    calc->CalcularAvos13(c->FDataDemFunc, c->FDataDemFunc);
+    EXPECT_EQ(calc->FAvos13APP, k.app);
+    // The second count up to the end of the notice gives the same.
+    calc->CalcularAvos13(c->FDataDemFunc + k.aviso, c->FDataDemFunc + 1);
+    EXPECT_EQ(calc->FAvos13APP, k.app);
   }
 }
 

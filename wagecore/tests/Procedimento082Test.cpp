@@ -232,21 +232,39 @@ TEST_F(Procedimento082, FeriasDaRescisaoComGRFCVaoPara980112) {
   EXPECT_DOUBLE_EQ(r.Valor, 24);
 }
 
-TEST_F(Procedimento082, GRFCCadastradaDaRescisaoTipo5AcumulaDepositos) {
-  for (const bool original : {true, false}) {
+// The notice's deposit goes into the termination's deposits whatever the
+// cause (the fine reads them); the vacation deposit moves to "98.01.12"
+// only when a GRFC is issued, registered or not (termination type 5).
+TEST_F(Procedimento082, DepositosDaRescisaoComESemGRFC) {
+  struct TCaso {
+    const char* nome;
+    bool emite, original;
+    bool feriasMovidas;
+  };
+  const TCaso casos[] = {
+      {"GRFC cadastrada da rescisão tipo 5", false, true, true},
+      {"com GRFC", true, true, true},
+      {"sem GRFC", false, false, false},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.nome);
     THarnessProcedimento h(tncfRescisao);
     Fgts(h);
     TRescisao resc;
-    resc.EmiteGRFC = false;
-    resc.EmiteGRFCOriginal = original;
+    resc.EmiteGRFC = k.emite;
+    resc.EmiteGRFCOriginal = k.original;
     resc.Tipo = 5;
     Rescisao(h, resc);
     h.Evento(kEvento, "98.01.02.01", 82);
-    AcumuladorFGTS(h, 0, 0, 0, 1234.59);
+    h.Evento(821, "98.01.03.01", 82);
+    AcumuladorFGTS(h, 0, 0, 300, 1234.59);
     EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, 98.76);
     TDadosEvento* acum = nullptr;
-    EXPECT_EQ(h.c.GetEvento(13975, acum), original);
-    if (original) EXPECT_DOUBLE_EQ(acum->Valor, 98.77);  // the guide's deposit is rounded
+    ASSERT_TRUE(h.c.GetEvento(13975, acum));
+    EXPECT_DOUBLE_EQ(acum->Valor, 98.77);  // the guide's deposit is rounded
+    // Vacation 300.00 x 8 % = 24.00, in the deposits too.
+    EXPECT_DOUBLE_EQ(h.Executar(821).Valor, k.feriasMovidas ? 0 : 24);
+    EXPECT_DOUBLE_EQ(acum->Valor, 98.77 + 24);
   }
 }
 
@@ -338,6 +356,49 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoMulta{"tipo 4: só os depósitos", 4, "01", 0, 320, 40, 128},
                       TCasoMulta{"multa adicional", 1, "01", 10, 5320, 50, 2660},
                       TCasoMulta{"tipo de contrato 06: só a primeira", 1, "06", 10, 5320, 40, 2128}));
+
+// The fine on the balance and on every deposit the termination calculates
+// (its month, notice and 13th), calculated before it in the run, whether the
+// cause issues a GRFC (structures 98.01.10 and 98.01.11) or not (98.01.01 and
+// 98.01.05, the month's FGTS going with the monthly guide); a resignation
+// has no fine. Balance 18,000.00; bases: month 1,800.00 x 8 % = 144.00,
+// notice 30 + 24 days 6,480.00 x 8 % = 518.40, 13th 2,700.00 x 8 % =
+// 216.00; deposits 878.40; fine 40 % of 18,878.40 = 7,551.36.
+TEST_F(Procedimento082, MultaSobreOsDepositosDaPropriaRescisao) {
+  struct TCaso {
+    const char* nome;
+    bool grfc;
+    double percMulta;
+    const char *mes, *decimo;
+    double multaBase, multa;
+  };
+  const TCaso casos[] = {
+      {"dispensa sem justa causa com GRFC", true, 40, "98.01.10.01", "98.01.11.01", 18878.40, 7551.36},
+      {"dispensa sem justa causa sem GRFC", false, 40, "98.01.01.01", "98.01.05.01", 18878.40, 7551.36},
+      {"pedido de demissão: sem multa", false, 0, "98.01.01.01", "98.01.05.01", 0, 0},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    THarnessProcedimento h(tncfRescisao);
+    Fgts(h);
+    TRescisao resc;
+    resc.Saldo = 18000;
+    resc.PercMulta = k.percMulta;
+    resc.EmiteGRFC = resc.EmiteGRFCOriginal = k.grfc;
+    Rescisao(h, resc);
+    h.Evento(820, k.mes, 82);
+    h.Evento(824, "98.01.02.01", 82);
+    h.Evento(825, k.decimo, 82);
+    h.Evento(823, "98.01.07.01", 82);
+    AcumuladorFGTS(h, 1800, 0, 0, 6480, 2700);
+    EXPECT_DOUBLE_EQ(h.Executar(820).Valor, 144.00);
+    EXPECT_DOUBLE_EQ(h.Executar(824).Valor, 518.40);
+    EXPECT_DOUBLE_EQ(h.Executar(825).Valor, 216.00);
+    const auto multa = h.Executar(823);
+    EXPECT_NEAR(multa.Base, k.multaBase, 0.001);
+    EXPECT_NEAR(multa.Valor, k.multa, 0.001);
+  }
+}
 
 TEST_F(Procedimento082, SemPercentualDeMultaNaoHaMulta) {
   THarnessProcedimento h(tncfRescisao);

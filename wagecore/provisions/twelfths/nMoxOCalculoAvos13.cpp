@@ -554,11 +554,37 @@ void TnMoxOCalculo13::CalcularPorMes(pl::TDateTime dataDemArg, pl::TDateTime dat
 
   if (rescisao) {
     FAvos13API = (diasAviso > 14) + (diasAviso > 44) + (diasAviso > 74);
+    // The proportional days project the end beyond the notice: their
+    // twelfths are the months that projection adds, each by its own days
+    // (a month the notice already counted adds nothing).
     FAvos13APP = 0;
-    if (pl::Trim(Texto(c.curRescisao, resAvisoProp)) == "1") {
-      for (int p = Int(c.curRescisao, resDiasAvisoProp); p >= 15; p -= 30) ++FAvos13APP;
+    const int diasProp = Int(c.curRescisao, resDiasAvisoProp);
+    if (pl::Trim(Texto(c.curRescisao, resAvisoProp)) == "1" && diasProp > 0 && c.FDataDemFunc > 0) {
+      const pl::TDateTime fimAviso = pl::DateOf(c.FDataDemFunc) + diasAviso;
+      FAvos13APP = AvosDaProjecao(fimAviso, fimAviso + diasProp);
     }
   }
+}
+
+int TnMoxOCalculo13::AvosDaProjecao(pl::TDateTime de, pl::TDateTime ate) {
+  const int minDias = Int(Container->curSindicato, sinDiasMinimos);
+  const int ano = Ano(de);
+  // Whether month m counts when the contract ends on `fim`.
+  const auto conta = [&](const TMes& mes, pl::TDateTime fim) {
+    if (fim < mes.Primeiro || pl::DateOf(FDataInicial) > mes.Ultimo) return false;
+    int dias = Dia(mes.Ultimo);
+    if (dias < 30) dias = 29;
+    if (mes.Contem(fim)) dias = Dia(fim);
+    if (mes.Contem(FDataInicial)) dias = dias - Dia(FDataInicial) + 1;
+    return dias >= minDias && ConsiderarAvosFevereiroAdm(mes, mes.Contem(fim) ? fim : 0);
+  };
+  int avos = 0;
+  const int ultimo = (Ano(ate) - ano) * 12 + Mes(ate);
+  for (int m = Mes(de); m <= ultimo; ++m) {
+    const TMes mes(m, ano);
+    if (conta(mes, ate) && !conta(mes, de)) ++avos;
+  }
+  return avos;
 }
 
 // ---- Helpers ----------------------------------------------------------------------------------

@@ -89,6 +89,9 @@ class TnMoxOCalculo13 {
   int PegarUltimaPosicaoValidoVetor(std::uint16_t valor) const;
   bool ContagemRescisao() const;
   int DiasAvisoIndenizado() const;
+  // Twelfths a projection of the contract's end from `de` to `ate` adds,
+  // month by month with the month mode's rule of days.
+  int AvosDaProjecao(pl::TDateTime de, pl::TDateTime ate);
   // Absence days and time of the termination movement / the monthly
   // calculations, turned into days.
   void SomarFaltasRescisao(int& dias, double& tempo);

@@ -143,6 +143,22 @@ TEST_F(OrdenarEventosBanco, OrdemGravadaPelasDependencias) {
   EXPECT_EQ(Ordens().at(7), 99);
 }
 
+// The FGTS fine reads every deposit of the termination: it is ordered after
+// the deposit events of the month, the notice and the 13th, also without the
+// GRFC read-back structures (98.01.12, 98.01.13, 98.01.15).
+TEST_F(OrdenarEventosBanco, MultaDoFGTSDepoisDosDepositosDaRescisao) {
+  Evento(1, "01.01.01.01", 1, 1);
+  Evento(820, "98.01.01", 82);  // FGTS of the month, on event 1's incidence
+  Evento(823, "98.01.07", 82);  // the fine
+  Evento(824, "98.01.02", 82);  // notice
+  Evento(825, "98.01.05", 82);  // 13th of the termination
+  pl::ExecutarSQLDireto("UPDATE EVENTO SET FGTSMENSAL = 1 WHERE CODIGOEVENTO = 1");
+  TnOrdenarEventos o;
+  o.Processar();
+  const std::map<int, int> ordem = Ordens();
+  for (int deposito : {820, 824, 825}) EXPECT_GT(ordem.at(823), ordem.at(deposito)) << deposito;
+}
+
 TEST_F(OrdenarEventosBanco, OrdemAtualNaoTocaEventosMasGravaAntecipacoes) {
   pl::ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET ORDEMEVENTO = 1");
   Evento(100, "03.07.01.01");          // advance of the vacation amounts (kind 1)

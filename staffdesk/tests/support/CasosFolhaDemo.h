@@ -271,7 +271,10 @@ inline constexpr TCasoTipoDemo kCasos13Salario[] = {
 //     none); total 359.46. IRRF: (1,800.00 - 607.20) and (2,700.00 -
 //     607.20) exempt. FGTS 8 % of balance, notices and 13th salaries
 //     (1,800.00 + 3,600.00 + 2,880.00 + 2,400.00 + 300.00 = 10,980.00) =
-//     878.40; fine 40 % of the balance 18,000.00 = 7,200.00 (apart).
+//     878.40; fine 40 % of the balance 18,000.00 and of these deposits,
+//     which the balance does not hold yet (the cause issues no GRFC: the
+//     month's FGTS goes with the monthly guide): 18,878.40 x 40 % =
+//     7,551.36 (apart).
 //     Net 12,180.00 - 359.46 = 11,820.54.
 // 2/2, 2,100.00, admitted 02/05/2023, resigns on 16/07/2025 and works the
 // 30 days of notice to 15/08/2025: no notice paid, no FGTS fine. Salary /
@@ -769,7 +772,7 @@ class CasosFolhaDemo : public ::testing::Test {
       std::map<int, double> multa;                                                                        \
       for (ds->First(); !ds->Eof(); ds->Next())                                                           \
         multa[ds->FieldByName("CONTRATO")->AsInteger()] = ds->FieldByName("MULTAFGTS")->AsFloat();       \
-      EXPECT_NEAR(multa[3], 7200.00, 0.001);                                                              \
+      EXPECT_NEAR(multa[3], 7551.36, 0.001);                                                              \
       ASSERT_EQ(multa.count(2), 1u);                                                                      \
       EXPECT_NEAR(multa[2], 0.0, 0.001);                                                                  \
       auto ferias = pl::ExecutarSQL(                                                                      \

@@ -759,6 +759,40 @@ class CasosFolhaDemo : public ::testing::Test {
     ConferirTipo(6, teste_demo::kCasos13Adiantamento);                                                    \
   }                                                                                                       \
                                                                                                           \
+  /* Contract 1/6 (3,000.00) admitted on other days of 2025: its admission */                            \
+  /* month is a twelfth only with 15 days worked; the first instalment of */                             \
+  /* 11/2025 pays 3,000.00 / 12 x twelfths to November x 50 %, FGTS 8 %.  */                             \
+  TEST_F(Fixture, TheAdmissionMonthIsATwelfthOnlyWithFifteenDaysWorked) {                                 \
+    struct Caso {                                                                                         \
+      const char* admissao;                                                                               \
+      double bruto, fgts;                                                                                 \
+    } casos[] = {                                                                                         \
+        {"2025-06-16", 750.00, 60.00}, /* 15 days of June (30): June to November, 6 */                   \
+        {"2025-06-17", 625.00, 50.00}, /* 14 days: July to November, 5 */                                 \
+        {"2025-07-17", 625.00, 50.00}, /* 15 days of July (31): 5 */                                      \
+        {"2025-07-18", 500.00, 40.00}, /* 14 days: August to November, 4 */                               \
+        {"2025-06-01", 750.00, 60.00}, /* the whole of June: 6 */                                         \
+        {"2025-02-28", 1125.00, 90.00}, /* 1 day of February: March to November, 9 */                     \
+    };                                                                                                    \
+    for (const Caso& k : casos) {                                                                         \
+      SCOPED_TRACE(k.admissao);                                                                           \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        pl::ExecutarSQLDireto(std::string("UPDATE FUNCCONTRATO SET DATAADM = DATE '") + k.admissao +     \
+                              "' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6");                       \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(1, 6, "'Funcs=6'");                                          \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(6);                                                                       \
+      auto it = r.find({1, 6});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.FGTS, k.fgts, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.bruto, 0.001);                                                    \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
   TEST_F(Fixture, TheSecondInstalmentOfThe13thTaxesTheWholeAndDiscountsTheFirst) {                        \
     ConferirTipo(7, teste_demo::kCasos13Salario);                                                         \
   }                                                                                                       \

@@ -171,7 +171,7 @@ void TmoxOBaseMedias::SetCalculoRefer(int ATipo) {
     case 8: t = "(" + tv + " / " + cm + ") * (" + hd + " + " + hn + ")"; break;
     case 9: t = "(" + tv + " / " + cm + ") * (" + hd + " + " + hn + ") * 0.5"; break;
     case 10: t = "(" + Int(avos().Avos13APP) + ")"; break;
-    case 11: t = "(" + Int(c.FAvos13APP) + ")"; break;
+    case 11: t = "(" + Int(c.FAvosFeriasAPP) + ")"; break;
     case 12: t = "(" + Int(c.FDiasLicMat) + ")"; break;
     case 13:
     case 15: t = "(" + bmh() + " / " + d13 + s30 + " * " + rb + ")"; break;

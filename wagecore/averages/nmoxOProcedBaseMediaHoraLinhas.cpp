@@ -168,7 +168,7 @@ void TmoxOProcedBaseMediaHora::CalcularLinha(int ALinha, int ACodigoEvento) {
     }
     case 30: {
       SetResultadoBase(mh);
-      const double refer = double(pl::Round(pl::Dividir(mh, cm) * (pl::Dividir(cm, GetDividir13()) * c.FAvos13APP)));
+      const double refer = double(pl::Round(pl::Dividir(mh, cm) * (pl::Dividir(cm, GetDividir13()) * c.FAvosFeriasAPP)));
       SetResultadoReferencia(refer);
       SetResultadoValor(noturno(refer));
       MemoriaLinha(1, 12);
@@ -187,7 +187,7 @@ void TmoxOProcedBaseMediaHora::CalcularLinha(int ALinha, int ACodigoEvento) {
     case 52: {
       if (!rescisao || Vazio(c.curRescisao) || c.curRescisao->Fields(36)->AsInteger() != 1) return;
       LerHorasSituacao(73);
-      const double base = mh / 12 * c.FAvos13APP;
+      const double base = mh / 12 * c.FAvosFeriasAPP;
       SetResultadoBase(base);
       const double refer = double(pl::Round(pl::Dividir(base * horas(), cm)));
       SetResultadoReferencia(refer);

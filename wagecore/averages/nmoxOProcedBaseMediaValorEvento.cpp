@@ -370,7 +370,7 @@ bool TmoxOProcedBaseMediaValor::ExecutarMediaValor(int ACodigoEvento, TVariante 
   } else if (e == "05.19.07.01" && !v026) {
     const auto& r = c.curRescisao;
     if (rescisao && !Vazio(r) && r->FieldCount() > 36 && pl::Trim(r->Fields(36)->AsString()) == "1") {
-      por13(c.FAvos13APP, false);
+      por13(c.FAvosFeriasAPP, false);
       MemoriaMedia(11, 7);
     }
   } else if (e == "05.20.07.01") {

@@ -383,7 +383,7 @@ void TCalculoContainer::LimparDadosParaReprocessar() {
 void TCalculoContainer::LimparDados() {
   LimparDadosParaReprocessar();
   FAvosFerias = FAvos13 = FAvos13API = FAvos13LicMat = FAvos13LicMatProrrog = FAvos13AcidTrab = 0;
-  FAvos13AuxDoenca = FAvos13ServMilitar = FAvos13APP = FAvos13ComLicMat = 0;
+  FAvos13AuxDoenca = FAvos13ServMilitar = FAvos13APP = FAvos13ComLicMat = FAvosFeriasAPP = 0;
   FDiasLicMat = FDiasLicMatProrrog = 0;
   FGravarEv = FCalculoComplementar = FTemFerias = FTemConvIntermitente = FTemFeriasIniciandoMes = false;
   FPreCalculo->LimparDados();

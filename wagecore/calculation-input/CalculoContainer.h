@@ -461,6 +461,9 @@ class TCalculoContainer {
   int FAvos13 = 0, FAvosFerias = 0, FAvos13API = 0, FAvos13APP = 0, FAvos13LicMat = 0;
   int FAvos13LicMatProrrog = 0, FAvos13AcidTrab = 0, FAvos13AuxDoenca = 0;
   int FAvos13ServMilitar = 0, FAvos13ComLicMat = 0;
+  // Vacation twelfths (or days, by day) the proportional notice adds to the
+  // projected end, by the months of the acquisition period.
+  int FAvosFeriasAPP = 0;
   int FDiasLicMat = 0, FDiasLicMatProrrog = 0, FDiasAuxDoenca = 0, FAuxMatern = 0;
   std::vector<std::uint16_t> FCompetenciaAvos13;
   // Copies exposed to the formulas.

@@ -379,7 +379,7 @@ void TmoxOProced009::CalculaAPP(int ACodigoEvento, const std::string& AEstrutura
   }
   const double dd = Num(c.curRescisao, resDiasAvisoProp);
   const double d13 = GetDividir13();
-  const double app = c.FAvos13APP;
+  const double app = ferias ? c.FAvosFeriasAPP : c.FAvos13APP;
   const double r = GetResultadoReferencia();
   const double b = GetTotalTipoBase(ACodigoEvento, 0, tbValores) +
                    GetTotalTipoBase(ACodigoEvento, 0, tbAvos) +

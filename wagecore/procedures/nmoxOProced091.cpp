@@ -246,8 +246,9 @@ bool TmoxOProced091::Avos(const std::string& e, double ABase, bool& AContinuar) 
   if (e == "05.18.11.06" || e == "05.19.11.06") {
     if (!proporc) return true;
     const char* horas = "Hrs Aviso Prévio Proporcional Diurno + Hrs Aviso Prévio Proporcional Noturnas";
-    referencia(c.FAvos13APP, horas);
-    SetResultadoValor(ABase / 12 * c.FAvos13APP);
+    const int avos = e == "05.19.11.06" ? c.FAvosFeriasAPP : c.FAvos13APP;
+    referencia(avos, horas);
+    SetResultadoValor(ABase / 12 * avos);
     if (memoria) {
       SetFormulaValor(std::string("(Bs Calc Vlrs / Carga Mensal) * (") + horas + ")");
       SetCalculoValor("(" + Real(ABase) + " / " + Real(GetCargaMensal()) + ") * (" +

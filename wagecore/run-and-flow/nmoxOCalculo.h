@@ -642,6 +642,9 @@ class TmoxOCalculo {
   // 13th-salary twelfths of the contract and of each class-type contract.
   void CalcularAvos13();
   void CalcularAvos13ProfProvisao();
+  // Vacation twelfths of the proportional notice of a termination on
+  // `dataResc` with `diasAviso` days of indemnified notice.
+  void CalcularAvosFeriasAPP(pl::TDateTime dataResc, int diasAviso);
   // 13th-salary base of the teacher contract dissolutions of the year.
   bool PodeAcumularBase13SalResilicao(int codigoProfTipoAula);
   void AcumularBase13SalResilicao(int codigoProfTipoAula, const std::string& codigoEstrut, double& baseCalculo,

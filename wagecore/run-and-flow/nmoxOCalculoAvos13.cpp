@@ -52,6 +52,19 @@ void CopiarParaObjeto(const TnMoxOCalculo13& k, TCalculoAvos& a) {
   a.RetornouLicMat = k.FRetornouLicMat;
 }
 
+// Vacation twelfths from `inicio` (the acquisition period's start) up to
+// `fim`: whole months from that day, and a remainder of at least `diasAvo`
+// days as one more (no cap: a projection may run into the next period).
+int AvosFeriasAte(pl::TDateTime inicio, pl::TDateTime fim, int diasAvo) {
+  inicio = pl::DateOf(inicio);
+  fim = pl::DateOf(fim);
+  if (fim < inicio) return 0;
+  int avos = 0;
+  pl::TDateTime mes = inicio;
+  while (pl::IncMonth(mes, 1) - 1 <= fim) mes = pl::IncMonth(inicio, ++avos);
+  return avos + (fim - mes + 1 >= diasAvo ? 1 : 0);
+}
+
 // Notice twelfths (indemnified, kind 2; proportional, kind 3) marked on a
 // month vector through the calculator.
 std::vector<std::uint16_t> MarcarAviso(TnMoxOCalculo13& k, std::vector<std::uint16_t> vetor, int api, int app) {
@@ -93,6 +106,7 @@ void TmoxOCalculo::CalcularAvos13() {
     d = pl::DateOf(resc->Fields(8)->AsDateTime());
   }
   const bool contarAviso = n > 0 && c.FFormaCalcFer13Sal == 1;
+  CalcularAvosFeriasAPP(d, n);
 
   if (c.FUtilCalcProfNovo) {
     for (const auto& [codigo, contrato] : c.FContratosTipoAula) {
@@ -161,6 +175,30 @@ void TmoxOCalculo::CalcularAvos13() {
   c.FTemAvosLicMatCompet = c.FTemAvosLicMatCompetFormula;
   c.FRetornouLicMat = c.FRetornouLicMatFormula;
   c.FCompetenciaAvos13 = c.FCompetenciaAvos13Formula;
+}
+
+// The proportional notice's vacation twelfths: the months of the acquisition
+// period (from its start, or the admission day when the run has none) that
+// the proportional days add to the end projected by the notice, a remainder
+// counting with the union's days for a twelfth (15 when it gives none).
+void TmoxOCalculo::CalcularAvosFeriasAPP(pl::TDateTime dataResc, int diasAviso) {
+  TCalculoContainer& c = *FContainer;
+  c.FAvosFeriasAPP = 0;
+  const pl::TnClientDataSet* resc = c.curRescisao.get();
+  if (!TemLinha(resc) || resc->FieldCount() <= 34 || dataResc <= 0) return;
+  const int dias = static_cast<int>(Num(*resc, 34));
+  if (dias <= 0) return;
+  if (Ligado(c.FcurTipoContrato.get(), 13)) {  // vacation by day
+    c.FAvosFeriasAPP = dias;
+    return;
+  }
+  const pl::TnClientDataSet* sind = c.curSindicato.get();
+  const pl::TField* f = TemLinha(sind) ? sind->FindField("DIASAVOFERIAS") : nullptr;
+  const int diasAvo = f != nullptr && !f->IsNull() && f->AsInteger() > 0 ? f->AsInteger() : 15;
+  const pl::TDateTime inicio = c.FDataInicioPerAquis > 0 ? c.FDataInicioPerAquis : c.FDataAdmFunc;
+  if (inicio <= 0) return;
+  const pl::TDateTime fimAviso = pl::DateOf(dataResc) + diasAviso;
+  c.FAvosFeriasAPP = AvosFeriasAte(inicio, fimAviso + dias, diasAvo) - AvosFeriasAte(inicio, fimAviso, diasAvo);
 }
 
 void TmoxOCalculo::CalcularAvos13ProfProvisao() {

@@ -147,6 +147,55 @@ TEST_F(Avos13Calculo, AvisoProporcionalNaoSomaUmAvoPorQuinzeDias) {
   EXPECT_EQ(c.FAvos13APP, 0);
 }
 
+// The vacation twelfths of the proportional notice count by the months of
+// the acquisition period (from its start, day to day), a remainder of 15
+// days making one more: the months the proportional days add to the end
+// projected by the notice.
+TEST_F(Avos13Calculo, AvosDeFeriasDoAvisoProporcionalPeloPeriodoAquisitivo) {
+  struct Caso {
+    const char* nome;
+    pl::TDateTime admissao, inicioPerAquis, demissao;
+    int aviso, proporcional;
+    bool porDia;
+    int avos13APP, avosFeriasAPP;
+  };
+  const Caso casos[] = {
+      // Period from 03/07/2025; 15/08 + 30 = 14/09 (2 months and 12 days);
+      // + 24 = 08/10 (3 months and 6 days): one; September for the 13th.
+      {"periodo de 03/07", EncodeDate(2017, 7, 3), EncodeDate(2025, 7, 3), EncodeDate(2025, 8, 15), 30, 24, false, 1,
+       1},
+      // Period from 20/01/2024; 20/08 + 30 = 19/09 (8 whole months); + 21 =
+      // 10/10 (21 days more): one for vacation, none for the 13th (10 days
+      // of October).
+      {"periodo de 20/01", EncodeDate(2020, 1, 20), EncodeDate(2024, 1, 20), EncodeDate(2024, 8, 20), 30, 21, false, 0,
+       1},
+      {"sem periodo no calculo: o dia da admissao", EncodeDate(2020, 1, 20), 0, EncodeDate(2024, 8, 20), 30, 21, false,
+       0, 1},
+      {"ferias por dia: os dias", EncodeDate(2020, 1, 20), EncodeDate(2024, 1, 20), EncodeDate(2024, 8, 20), 30, 21,
+       true, 0, 21},
+      {"sem dias proporcionais", EncodeDate(2020, 1, 20), EncodeDate(2024, 1, 20), EncodeDate(2024, 8, 20), 30, 0,
+       false, 0, 0},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Preparar(pl::StartOfTheMonth(k.demissao), tncfRescisao);
+    c.FDataAdmFunc = k.admissao;
+    c.FDataInicioPerAquis = k.inicioPerAquis;
+    if (k.porDia)
+      c.FcurTipoContrato = Linha(14, {{12, "0"}, {13, "1"}}, {{12, pl::ftString}, {13, pl::ftString}});
+    c.FFormaCalcFer13Sal = 1;
+    c.FDataDemFunc = k.demissao;
+    c.FDataFinal = k.demissao;
+    c.curRescisao = Linha(41,
+                          {{4, k.aviso}, {8, D(k.demissao)}, {26, 1}, {27, 1}, {28, 1}, {29, 1}, {34, k.proporcional},
+                           {35, "1"}, {36, "1"}},
+                          {{8, pl::ftDateTime}, {35, pl::ftString}, {36, pl::ftString}, {40, pl::ftString}});
+    calc.VerificarCalcularAvos13();
+    EXPECT_EQ(c.FAvos13APP, k.avos13APP);
+    EXPECT_EQ(c.FAvosFeriasAPP, k.avosFeriasAPP);
+  }
+}
+
 TEST_F(Avos13Calculo, ProvisaoEDiretor) {
   struct Caso {
     bool porDia;

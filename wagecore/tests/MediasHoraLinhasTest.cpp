@@ -155,7 +155,7 @@ TEST(MediasHoraLinhas, AvosDo13IndenizadoNoAviso) {
   // Row 30: 0.1 x (13200 / 12 x 6) = 660 minutes.
   {
     TCenarioLinha s({.estrutura = "05.19.11.04"});
-    s.c.FAvos13APP = 6;
+    s.c.FAvosFeriasAPP = 6;  // vacation twelfths of the proportional notice
     s.Executar();
     EXPECT_DOUBLE_EQ(s.Referencia(), 660);
     EXPECT_NEAR(s.Valor(), 10.0 * 660 / 60 * 0.2, 1e-9);
@@ -182,7 +182,7 @@ TEST(MediasHoraLinhas, AvosDo13IndenizadoNoAviso) {
   // Row 52: base 1320 / 12 x 6 = 660; reference 660 x 600 / 13200 = 30.
   for (auto [col36, refer] : {std::pair{1, 30.0}, std::pair{0, 0.0}}) {
     TCenarioLinha s({.estrutura = "05.19.09.01", .tipoCalc = tncfRescisaoCompl, .situacoes = {{73, 600, 0}}});
-    s.c.FAvos13APP = 6;
+    s.c.FAvosFeriasAPP = 6;
     s.Rescisao(0, col36);
     s.Executar();
     EXPECT_DOUBLE_EQ(s.Referencia(), refer) << col36;

@@ -42,6 +42,7 @@ TEST_P(MediasValorEvento, BaseReferenciaEValor) {
   s.h.c.FAvos13LicMat = 2;
   s.h.c.FAvos13API = 1;
   s.h.c.FAvos13APP = 2;
+  s.h.c.FAvosFeriasAPP = 2;  // the vacation twelfths of the proportional notice
   s.h.Rescisao({{35, 1}, {36, std::string("1")}});
   if (k.Dias365) s.h.TipoContrato({{12, std::string("1")}});
   const auto r = s.Rodar();

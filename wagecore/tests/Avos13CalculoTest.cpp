@@ -131,6 +131,38 @@ TEST_F(Avos13Calculo, MesDaAdmissaoContaComQuinzeDias) {
   }
 }
 
+// The 13th provision (June 2025) and a termination (31/08/2025, no notice)
+// read the same count: the admission month of 16/06 (15 days) is a twelfth,
+// that of 17/06 (14 days) is not.
+TEST_F(Avos13Calculo, ProvisaoERescisaoContamOMesDaAdmissaoPelosDias) {
+  struct Caso {
+    const char* nome;
+    bool provisao;
+    pl::TDateTime admissao;
+    int avos;
+  };
+  const Caso casos[] = {
+      {"provisao de junho, admitido 16/06", true, EncodeDate(2025, 6, 16), 1},
+      {"provisao de junho, admitido 17/06", true, EncodeDate(2025, 6, 17), 0},
+      {"rescisao em 31/08, admitido 16/06", false, EncodeDate(2025, 6, 16), 3},
+      {"rescisao em 31/08, admitido 17/06", false, EncodeDate(2025, 6, 17), 2},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Preparar(k.provisao ? EncodeDate(2025, 6, 1) : EncodeDate(2025, 8, 1), k.provisao ? tncfDecTerSal : tncfRescisao);
+    c.FDataAdmFunc = k.admissao;
+    c.FCalculandoProvisao = k.provisao;
+    if (!k.provisao) {
+      c.FDataDemFunc = EncodeDate(2025, 8, 31);
+      c.FDataFinal = c.FDataDemFunc;
+      c.curRescisao = Linha(41, {{8, D(c.FDataDemFunc)}, {26, 1}, {27, 1}, {28, 1}, {29, 1}},
+                            {{8, pl::ftDateTime}, {35, pl::ftString}, {40, pl::ftString}});
+    }
+    calc.CalcularAvos13();
+    EXPECT_EQ(c.FAvos13, k.avos);
+  }
+}
+
 // Notice of 30 + 21 days from 20/08 projects the end to 10/10: the notice
 // adds September (counted from 19/09), the proportional days add nothing
 // (10 days of October); one twelfth on the notice in all.

@@ -138,10 +138,12 @@ class TmoxOProced081 : public TmoxOProcedBaseImpostos {
   void GravarDependente();
   void AtualizarEventoIRRF(int ACodigoEvento);
   // Reduction of the monthly tax by the row in force at the payment date:
-  // ATributo the tax of the table, ABaseTabela the base it taxed, AS the
-  // simplified deduction taken out of that base.
-  double ReducaoDoImposto(double ATributo, double ABaseTabela, double AS);
+  // ATributo the tax of the table, AY the base it taxed, ADependentes the
+  // dependants' deduction taken out of it, AS the simplified deduction, N the
+  // dependants.
+  double ReducaoDoImposto(double ATributo, double AY, double ADependentes, double AS, int N);
   double DeducoesDaBaseIRRF(const std::string& AEstrutura);
+  double DeducoesDoMes(const std::string& AEstrutura, int N);
 
  private:
   void AddMemCalcPeriodo(double AValor, int AOperacao);

@@ -2,6 +2,7 @@
 // paid in the month of the payment date less the deductions; the tax of the
 // table band less the tax already withheld, with the minimum and the
 // negative tax carried to the event that gives it back.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/brand/MemoriaCalculo.h"
@@ -443,10 +444,25 @@ double TmoxOProced081::DeducoesDaBaseIRRF(const std::string& AEstrutura) {
   return total;
 }
 
+// The legal deductions of the month as the simplified discount counts them
+// for the structure (INSS of the month's payments and of the other
+// employments, private pension, alimony).
+double TmoxOProced081::DeducoesDoMes(const std::string& AEstrutura, int N) {
+  const char* simplificado = AEstrutura == "98.03.01"   ? "98.06.01"
+                             : AEstrutura == "98.03.03" ? "98.06.02"
+                                                        : "98.06.03";
+  TmoxIRRFSimplificado s;
+  s.AddContainer(Container).CarregarParametros(simplificado, N);
+  return s.SomaValorINSS() + s.PegarValorPrevidenciaPrivada() + s.SomaValorPensao() +
+         s.SomaValorPensaoPagamentoDentroDoMesAdiantamento();
+}
+
 // The reduction of the monthly tax in force at the payment date for the
 // taxable income of the event; 0 for the structures taxed apart from the
 // monthly table (profit sharing and distribution) and without a row in force.
-double TmoxOProced081::ReducaoDoImposto(double ATributo, double ABaseTabela, double AS) {
+// AY is the base the table taxed, ADependentes what the dependants took out
+// of it, AS the simplified deduction taken out before.
+double TmoxOProced081::ReducaoDoImposto(double ATributo, double AY, double ADependentes, double AS, int N) {
   TCalculoContainer& c = *Container;
   const std::string estrut = GetEstruturaEvento();
   if (estrut != "98.03.01" && estrut != "98.03.02" && estrut != "98.03.03" && estrut != "98.03.04" &&
@@ -459,7 +475,15 @@ double TmoxOProced081::ReducaoDoImposto(double ATributo, double ABaseTabela, dou
     FReducaoCarregada = true;
   }
   if (!FReducao) return 0;
-  const double rendimentos = pl::RoundValor(ABaseTabela + AS + DeducoesDaBaseIRRF(estrut), 2);
+  // The taxable income before any deduction: with the simplified discount
+  // the table taxed it less the whole discount; with the legal deductions,
+  // less the dependants and what the month's payments took out of the base.
+  double rendimentos = 0;
+  if (AS > 0)
+    rendimentos = AY + Num(c.curTabelaIRRF, tiDeducaoSimplificada);
+  else
+    rendimentos = AY + ADependentes + std::max(DeducoesDaBaseIRRF(estrut), DeducoesDoMes(estrut, N));
+  rendimentos = pl::RoundValor(rendimentos, 2);
   const double reducao = CalcularReducaoIRRF(*FReducao, rendimentos, ATributo);
   if (c.FUtilMemCalc && reducao > 0) {
     MemLinha("Rendimentos Tributáveis (Redução IRRF)", rendimentos, 1);
@@ -502,7 +526,7 @@ void TmoxOProced081::CalcularPelaTabela(int N, double AS) {
   const double ref = GetResultadoReferencia();
   // The reduction is of the month's tax by the table, before what earlier
   // payments of the month withheld (already reduced) comes off.
-  const double reducao = ReducaoDoImposto((ref / 100) * y - deduzir, base + FBaseAdtoFerias, AS);
+  const double reducao = ReducaoDoImposto((ref / 100) * y - deduzir, y, deducao * n, AS, n);
   if (estrut == "98.03.02" && c.FCodigoTipoCalc == tncfFeriasColet) {
     SetResultadoValor(ref * y / 100 - p0 - FValorAdtoFerias - c.FValorIRRFColet - deduzir - reducao);
   } else if (estrut == "98.03.01" && c.FCodigoTipoCalc == tncfFolhaCompl) {

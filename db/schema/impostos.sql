@@ -40,6 +40,22 @@ CREATE TABLE FAIXAIRRF (
   CONSTRAINT PK_FAIXAIRRF PRIMARY KEY (DATAINICIAL, TIPOALIQUOTA, LIMITEDE)
 );
 
+-- Reduction of the monthly IRRF in force from DATAINICIAL (to DATAFINAL
+-- when set), by the payment date: for taxable income R up to
+-- LIMITEISENCAO the tax is reduced by up to REDUCAOMAXIMA; up to
+-- LIMITEREDUCAO by PARCELAREDUCAO - FATORREDUCAO x R; above it by nothing.
+-- The reduction never exceeds the tax of the table.
+CREATE TABLE REDUCAOIRRF (
+  DATAINICIAL DATE NOT NULL,
+  DATAFINAL DATE,
+  LIMITEISENCAO NUMERIC(18,2) NOT NULL,
+  REDUCAOMAXIMA NUMERIC(18,2) NOT NULL,
+  LIMITEREDUCAO NUMERIC(18,2) NOT NULL,
+  PARCELAREDUCAO NUMERIC(18,2) NOT NULL,
+  FATORREDUCAO NUMERIC(16,6) NOT NULL,
+  CONSTRAINT PK_REDUCAOIRRF PRIMARY KEY (DATAINICIAL)
+);
+
 -- INSS tables (CODIGOTABINSS 1: employees and providers) by start date,
 -- with the minimum wage in force and a second wage value (union floors).
 CREATE TABLE TABELAINSSPER (

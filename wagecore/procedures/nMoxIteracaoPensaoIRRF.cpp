@@ -41,6 +41,8 @@ void TnIteracaoPensaoIRRF::CarregarParametro() {
   FValorPensao = num("pValorPesao");
   FDescINSS = num("pValorINSS");
   FValorIRRF = 0;
+  FReducao.reset();
+  if (!FBusca && FTipoAliquota == 1 && FDatabase > 0) FReducao = BuscarReducaoIRRF(FDatabase);
 }
 
 TFaixaPensaoIRRF TnIteracaoPensaoIRRF::CarregarAliquotaIRRF(double renda) {
@@ -66,6 +68,9 @@ void TnIteracaoPensaoIRRF::CalcularIRRF() {
   const double base = FBaseIRRF - FDescINSS - FValorPensao;
   const TFaixaPensaoIRRF f = CarregarAliquotaIRRF(base);
   FValorIRRF = base * f.Aliquota / 100 - f.Deduzir;
+  // The monthly tax of a date with a reduction in force, over the taxable
+  // income before INSS, dependants and alimony.
+  if (FReducao) FValorIRRF -= CalcularReducaoIRRF(*FReducao, FBaseIRRF + FValorDepend, FValorIRRF);
 }
 
 TDadoPensao TnIteracaoPensaoIRRF::CarregarDadoPensao() const {

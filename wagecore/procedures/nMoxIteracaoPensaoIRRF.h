@@ -7,11 +7,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "wagecore/procedures/nmoxReducaoIRRF.h"
 
 namespace pl {
 class TnClientDataSet;
@@ -80,6 +82,9 @@ class TnIteracaoPensaoIRRF {
   std::map<std::string, std::string, TMenorTexto> FParametros;
   std::unique_ptr<pl::TnClientDataSet> curFAIXAIRRF;
   pl::TDateTime FDatabase = 0;
+  // Reduction of the monthly tax in force at the date (bands read from
+  // FAIXAIRRF only).
+  std::optional<TReducaoIRRF> FReducao;
   int FTipoAliquota = 1;
   double FBaseIRRF = 0, FPercPensao = 0, FRendaBruta = 0, FValorPensao = 0, FDescINSS = 0, FValorDepend = 0;
   double FValorIRRF = 0;

@@ -5,10 +5,12 @@
 // terminations, other contracts and multiple employments already paid and
 // withheld in that month before it composes the base of its event.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/DateUtils.h"
 #include "wagecore/procedures/nmoxOProcedBaseImpostos.h"
+#include "wagecore/procedures/nmoxReducaoIRRF.h"
 
 namespace pl {
 class TnClientDataSet;
@@ -135,6 +137,13 @@ class TmoxOProced081 : public TmoxOProcedBaseImpostos {
   void EncontrarDependenteOutroContrato(int& ACount);
   void GravarDependente();
   void AtualizarEventoIRRF(int ACodigoEvento);
+  // Reduction of the monthly tax by the row in force at the payment date:
+  // ATributo the tax of the table, AY the base it taxed, ADependentes the
+  // dependants' deduction taken out of it, AS the simplified deduction, N the
+  // dependants.
+  double ReducaoDoImposto(double ATributo, double AY, double ADependentes, double AS, int N);
+  double DeducoesDaBaseIRRF(const std::string& AEstrutura);
+  double DeducoesDoMes(const std::string& AEstrutura, int N);
 
  private:
   void AddMemCalcPeriodo(double AValor, int AOperacao);
@@ -143,9 +152,14 @@ class TmoxOProced081 : public TmoxOProcedBaseImpostos {
   void SomarCalculoOutro(int AEmpresa, int AContrato);
   int MemLinha(const std::string& ATexto, double AValor, int AOperacao);
   void ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, bool& ACalcularTabela);
-  void CalcularPelaTabela(int N);
+  // N the dependants; AS the simplified deduction taken out of the base.
+  void CalcularPelaTabela(int N, double AS);
   void TakeOver(int ACodigoAcum, int ATipo);
   int FCodigoEventoAtual = 0;
   int FEmpresaEmpregado = -1;  // employee whose vacation base is held
   int FContratoEmpregado = -1;
+  // The reduction row of the last payment date looked up.
+  bool FReducaoCarregada = false;
+  pl::TDateTime FDataReducao = 0;
+  std::optional<TReducaoIRRF> FReducao;
 };

@@ -2,6 +2,7 @@
 // paid in the month of the payment date less the deductions; the tax of the
 // table band less the tax already withheld, with the minimum and the
 // negative tax carried to the event that gives it back.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/brand/MemoriaCalculo.h"
@@ -11,6 +12,7 @@
 #include "wagecore/procedures/nmoxIRRFSimplificado.h"
 #include "wagecore/procedures/nmoxOProced081.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
+#include "wagecore/procedures/nmoxReducaoIRRF.h"
 
 using namespace proced081;
 
@@ -34,6 +36,16 @@ constexpr int kFeValorEvento = 11;
 constexpr int kFeReferEvento = 10;
 
 bool Comeca(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// The slot of 13997 a vacation IRRF incidence of the event feeds, as the
+// accumulation of the bases chooses it.
+TTipoAcumulador SlotFeriasDoEvento(const TCalculoContainer& c, const std::string& estrutura) {
+  if (estrutura == "03.01.51.02" || estrutura == "03.02.51.02") return taDifBase;
+  if (estrutura.substr(0, 2) == "05" || estrutura == "97.02.05" ||
+      (estrutura == "03.01.51.05" && (c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl)))
+    return taDifReferencia;
+  return taValor;
+}
 
 TDadosEvento* Entrada(TCalculoContainer& c, int codigo) {
   TDadosEvento* e = nullptr;
@@ -175,7 +187,7 @@ bool TmoxOProced081::ExecutarInterno(int ACodigoEvento) {
         GetResultadoBase() - FBaseOriginalForaMes - FVlrINSSNormalPagoPeridoCalculo - FBaseSeqAntFerias;
     if (estrut != "98.03.01") base -= s;
     SetResultadoBase(pl::RoundValor(base, 2));
-    if (tabela) CalcularPelaTabela(n);
+    if (tabela) CalcularPelaTabela(n, s);
     // Negative tax and minimum.
     double valor = GetResultadoValor();
     if (valor < 0) {
@@ -405,7 +417,82 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
   }
 }
 
-void TmoxOProced081::CalcularPelaTabela(int N) {
+// What the calculation took out of the IRRF base of the structure (INSS,
+// alimony, private pension: the events of negative IRRF incidence), so that
+// base + deductions gives the taxable income of the month.
+double TmoxOProced081::DeducoesDaBaseIRRF(const std::string& AEstrutura) {
+  TCalculoContainer& c = *Container;
+  double total = 0;
+  for (const auto& e : c.FEventoCalculado) {
+    if (!e || e->CodigoEvento >= 13000 || e->Valor == 0) continue;
+    TCalculoIncidencia k = ticMensal;
+    if (AEstrutura == "98.03.01") {
+      k = ticMensal;
+    } else if (AEstrutura == "98.03.03") {
+      k = tic13;
+    } else {
+      const TTipoAcumulador slot = SlotFeriasDoEvento(c, e->CodigoEstrut);
+      const bool doSlot = AEstrutura == "98.03.02"   ? slot == taValor
+                          : AEstrutura == "98.03.04" ? slot == taDifBase
+                                                     : slot == taDifBase || slot == taDifReferencia;
+      if (!doSlot) continue;
+      k = ticFerias;
+    }
+    const std::int8_t op = c.PegarOperacaoIncidencia(e->CodigoEvento, tiIRRF, k, false);
+    if (op < 0) total += e->Valor * -op;
+  }
+  return total;
+}
+
+// The legal deductions of the month as the simplified discount counts them
+// for the structure (INSS of the month's payments and of the other
+// employments, private pension, alimony).
+double TmoxOProced081::DeducoesDoMes(const std::string& AEstrutura, int N) {
+  const char* simplificado = AEstrutura == "98.03.01"   ? "98.06.01"
+                             : AEstrutura == "98.03.03" ? "98.06.02"
+                                                        : "98.06.03";
+  TmoxIRRFSimplificado s;
+  s.AddContainer(Container).CarregarParametros(simplificado, N);
+  return s.SomaValorINSS() + s.PegarValorPrevidenciaPrivada() + s.SomaValorPensao() +
+         s.SomaValorPensaoPagamentoDentroDoMesAdiantamento();
+}
+
+// The reduction of the monthly tax in force at the payment date for the
+// taxable income of the event; 0 for the structures taxed apart from the
+// monthly table (profit sharing and distribution) and without a row in force.
+// AY is the base the table taxed, ADependentes what the dependants took out
+// of it, AS the simplified deduction taken out before.
+double TmoxOProced081::ReducaoDoImposto(double ATributo, double AY, double ADependentes, double AS, int N) {
+  TCalculoContainer& c = *Container;
+  const std::string estrut = GetEstruturaEvento();
+  if (estrut != "98.03.01" && estrut != "98.03.02" && estrut != "98.03.03" && estrut != "98.03.04" &&
+      estrut != "98.03.05")
+    return 0;
+  const pl::TDateTime pgto = pl::DateOf(c.FDataPgto);
+  if (!FReducaoCarregada || pgto != FDataReducao) {
+    FReducao = BuscarReducaoIRRF(pgto);
+    FDataReducao = pgto;
+    FReducaoCarregada = true;
+  }
+  if (!FReducao) return 0;
+  // The taxable income before any deduction: with the simplified discount
+  // the table taxed it less the whole discount; with the legal deductions,
+  // less the dependants and what the month's payments took out of the base.
+  double rendimentos = 0;
+  if (AS > 0)
+    rendimentos = AY + Num(c.curTabelaIRRF, tiDeducaoSimplificada);
+  else
+    rendimentos = AY + ADependentes + std::max(DeducoesDaBaseIRRF(estrut), DeducoesDoMes(estrut, N));
+  rendimentos = pl::RoundValor(rendimentos, 2);
+  const double reducao = CalcularReducaoIRRF(*FReducao, rendimentos, ATributo);
+  if (c.FUtilMemCalc && reducao > 0) {
+    MemLinha("Rendimentos Tributáveis (Redução IRRF)", rendimentos, 1);
+    MemLinha("Redução IRRF", reducao, 2);
+  }
+  return reducao;
+}
+
+void TmoxOProced081::CalcularPelaTabela(int N, double AS) {
   TCalculoContainer& c = *Container;
   auto& t = c.curTabelaIRRF;
   if (!Aberto(t)) return;
@@ -437,11 +524,14 @@ void TmoxOProced081::CalcularPelaTabela(int N) {
   const double y = base + FBaseAdtoFerias - deducao * n - r;
   const double p0 = GetResultadoValor();
   const double ref = GetResultadoReferencia();
+  // The reduction is of the month's tax by the table, before what earlier
+  // payments of the month withheld (already reduced) comes off.
+  const double reducao = ReducaoDoImposto((ref / 100) * y - deduzir, y, deducao * n, AS, n);
   if (estrut == "98.03.02" && c.FCodigoTipoCalc == tncfFeriasColet) {
-    SetResultadoValor(ref * y / 100 - p0 - FValorAdtoFerias - c.FValorIRRFColet - deduzir);
+    SetResultadoValor(ref * y / 100 - p0 - FValorAdtoFerias - c.FValorIRRFColet - deduzir - reducao);
   } else if (estrut == "98.03.01" && c.FCodigoTipoCalc == tncfFolhaCompl) {
     SetResultadoValor(ref * (y / 100) - p0 - FValorAdtoFerias - c.FValorIRRFColet - deduzir -
-                      FValorOriginalNoMesRescisaoCompl);
+                      FValorOriginalNoMesRescisaoCompl - reducao);
   } else {
     if (c.FUtilMemCalc) {
       SetFormulaValor(
@@ -453,6 +543,6 @@ void TmoxOProced081::CalcularPelaTabela(int N) {
                       pl::FloatToStr(r) + ") / 100 - " + pl::FloatToStr(p0) + " - " +
                       pl::FloatToStr(FValorAdtoFerias) + " - " + Texto(t, tiDeduzir) + ")");
     }
-    SetResultadoValor((ref / 100) * y - p0 - FValorAdtoFerias - deduzir);
+    SetResultadoValor((ref / 100) * y - p0 - FValorAdtoFerias - deduzir - reducao);
   }
 }

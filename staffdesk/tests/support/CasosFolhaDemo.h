@@ -1011,8 +1011,8 @@ class CasosFolhaDemo : public ::testing::Test {
     } casos[] = {                                                                                         \
         {"UPDATE FAIXAINSS SET CODIGOTABINSS = 9", "UPDATE FAIXAINSS SET CODIGOTABINSS = 1",              \
          "Tabela de INSS não cadastrada para a competência 06/2025"},                                     \
-        {"UPDATE FAIXAINSS SET DATAINICIAL = DATE '2025-07-01'",                                          \
-         "UPDATE FAIXAINSS SET DATAINICIAL = DATE '2025-01-01'",                                          \
+        {"UPDATE FAIXAINSS SET DATAINICIAL = DATE '2025-07-01' WHERE DATAINICIAL = DATE '2025-01-01'",    \
+         "UPDATE FAIXAINSS SET DATAINICIAL = DATE '2025-01-01' WHERE DATAINICIAL = DATE '2025-07-01'",    \
          "Tabela de INSS não cadastrada para a competência 06/2025"},                                     \
         {"UPDATE FAIXAIRRF SET TIPOALIQUOTA = 9 WHERE TIPOALIQUOTA = 1",                                  \
          "UPDATE FAIXAIRRF SET TIPOALIQUOTA = 1 WHERE TIPOALIQUOTA = 9",                                  \

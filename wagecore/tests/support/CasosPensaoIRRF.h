@@ -28,7 +28,8 @@ inline void Faixa(const pl::Variant& data, int tipo, double de, double ate, doub
       pl::VarArrayOf({data, tipo, de, ate > 0 ? pl::Variant(ate) : pl::Variant(), aliquota, deduzir}));
 }
 
-// Monthly and profit-sharing bands from 02/2024, monthly ones of 05/2023,
+// Monthly and profit-sharing bands from 02/2024 (the monthly ones again from
+// 01/2026, with a reduction to the end of 2026), monthly ones of 05/2023,
 // a profit-sharing-only table from 06/2025, and from 2030 a table whose
 // second band deducts more than the first one leaves (the tax falls at 1000).
 inline void CarregarFaixas() {
@@ -38,6 +39,7 @@ inline void CarregarFaixas() {
                               {3751.06, 4664.68, 22.5, 662.77},
                               {4664.69, 0, 27.5, 896.00}};
   for (const auto& f : mensal) Faixa(D(2024, 2, 1), 1, f[0], f[1], f[2], f[3]);
+  for (const auto& f : mensal) Faixa(D(2026, 1, 1), 1, f[0], f[1], f[2], f[3]);
   const double plr[][4] = {{0, 7640.80, 0, 0},
                            {7640.81, 9922.28, 7.5, 573.06},
                            {9922.29, 13167.00, 15, 1317.23},
@@ -49,6 +51,11 @@ inline void CarregarFaixas() {
   Faixa(D(2025, 6, 1), 2, 0, 0, 10, 0);
   Faixa(D(2030, 1, 1), 1, 0, 999.99, 10, 0);
   Faixa(D(2030, 1, 1), 1, 1000, 0, 11, 210);
+  // The reduction of the monthly tax of 2026 (Lei 15.270/2025), in force here
+  // to the end of 2026 only.
+  pl::ExecutarSQLDireto(
+      "INSERT INTO REDUCAOIRRF (DATAINICIAL, DATAFINAL, LIMITEISENCAO, REDUCAOMAXIMA, LIMITEREDUCAO, PARCELAREDUCAO, "
+      "FATORREDUCAO) VALUES (DATE '2026-01-01', DATE '2026-12-31', 5000.00, 312.89, 7350.00, 978.62, 0.133145)");
 }
 
 struct TCasoPensaoIRRF {
@@ -81,6 +88,13 @@ inline const TCasoPensaoIRRF kCasosPensaoIRRF[] = {
     {"a última tabela é de outro tipo: sem imposto", "10/07/2025", 5000, 5000, 0, 0, 0, 0, 1, "3", 0, 3},
     {"alíquota que alterna entre duas faixas para na 16a iteração", "10/01/2030", 3000, 3950, 0, 0, 100, 0, 1,
      "", 16, -96.1071},
+    // 2026: the tax of the table less the reduction over the taxable income
+    // (5,000.00: 479.00 - 312.89; 6,000.00: 754.00 - (978.62 - 798.87 =
+    // 179.75)).
+    {"2026: até 5.000,00 a redução de até 312,89", "15/03/2026", 5000, 5000, 0, 0, 0, 100, 1, "", 2,
+     5000 * 0.275 - 896 - 312.89},
+    {"2026: entre 5.000,00 e 7.350,00 a redução pela fórmula", "15/03/2026", 6000, 6000, 0, 0, 0, 100, 1, "", 2,
+     6000 * 0.275 - 896 - 179.75},
 };
 
 class CasosPensaoIRRF : public ::testing::TestWithParam<pl::TTipoCon> {

@@ -343,11 +343,12 @@ void TnUtilSQL::CarregarSQL(std::unique_ptr<TnClientDataSet>& ds, std::string_vi
   ds = ExecutarSQL(textoOuNome, valores);
 }
 
-std::string EmpresasGrupoCalculo(int grupo, std::string_view empresas, bool) {
+std::string EmpresasGrupoCalculo(int grupo, std::string_view empresas, bool, TnGrupoEmpresas modo) {
   std::string sel(empresas);
   sel.erase(0, sel.find_first_not_of(" \t\r\n"));
   sel.erase(sel.find_last_not_of(" \t\r\n") + 1);
   if (grupo == 0) return sel;
+  if (modo == TnGrupoEmpresas::Substituir) sel.clear();
   StrToInclusionExV(sel, tiNumeric);  // a typed selection must be valid
   auto ds = ExecutarSQL(
       "SELECT CODIGOEMPRESAPROC FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :CODIGOGRUPOPROC ORDER BY CODIGOEMPRESAPROC",

@@ -98,11 +98,17 @@ class TnUtilSQL {
 };
 
 // --- companies ------------------------------------------------------------------
+// How a processing group meets the typed company selection: its companies
+// added to the typed ones, or in their place (runs whose group stands for
+// the whole selection: audits, SEFIP).
+enum class TnGrupoEmpresas { Juntar, Substituir };
 // The companies to process as a selection text: group 0 gives the typed
 // selection as it stands; a group gives its member companies joined with the
-// typed selection. A group without companies and nothing typed gives "-1",
-// which selects nothing.
-std::string EmpresasGrupoCalculo(int grupo, std::string_view empresas, bool = true);
+// typed selection, or alone with Substituir (the typed text is then not
+// read). A group without companies and nothing typed gives "-1", which
+// selects nothing.
+std::string EmpresasGrupoCalculo(int grupo, std::string_view empresas, bool = true,
+                                 TnGrupoEmpresas modo = TnGrupoEmpresas::Juntar);
 // One row per company of the selection (column CODIGOEMPRESA), ordered.
 std::unique_ptr<TnClientDataSet> CriarListaEmpresa(std::string_view empresas);
 

@@ -227,6 +227,8 @@ struct TnColunaDescrita {
   bool ReadOnly = false;
   bool Chave = false;
   bool Oculta = false;
+  std::string Dicionario;
+  std::string Cor;
 };
 
 std::vector<TnColunaDescrita> ColunasDaGrade(const TnGradeTela& g) {
@@ -235,7 +237,8 @@ std::vector<TnColunaDescrita> ColunasDaGrade(const TnGradeTela& g) {
   if (!ds) return r;
   auto add = [&](const std::string& nome, TFieldType tipo, int tamanho) {
     r.push_back({nome, g.NomeTipoColuna(nome, tipo), IsTextFieldType(tipo) && !g.ColunaCheckBox(nome) ? tamanho : 0,
-                 g.ColunaReadOnly(nome) && !g.ColunaOculta(nome), g.EhChave(nome), g.ColunaOculta(nome)});
+                 g.ColunaReadOnly(nome) && !g.ColunaOculta(nome), g.EhChave(nome), g.ColunaOculta(nome),
+                 g.DicionarioColuna(nome), g.CorColuna(nome)});
   };
   if (ds->Active()) {
     for (int i = 0; i < ds->FieldCount(); ++i) add(ds->Fields(i)->FieldName(), ds->Fields(i)->DataType(), ds->Fields(i)->Size());
@@ -275,13 +278,13 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
       jg["delete"] = g->PermiteExcluir;
       jg["key"] = g->Chave();
       ojson cols = ojson::array();
-      for (const TnColunaDescrita& c : ColunasDaGrade(*g))
-        cols.push_back({{"name", c.Nome},
-                        {"type", c.Tipo},
-                        {"width", c.Largura},
-                        {"readOnly", c.ReadOnly},
-                        {"key", c.Chave},
-                        {"visible", !c.Oculta}});
+      for (const TnColunaDescrita& c : ColunasDaGrade(*g)) {
+        ojson col = {{"name", c.Nome},       {"type", c.Tipo}, {"width", c.Largura},
+                     {"readOnly", c.ReadOnly}, {"key", c.Chave},  {"visible", !c.Oculta}};
+        if (!c.Dicionario.empty()) col["dictionary"] = c.Dicionario;
+        if (!c.Cor.empty()) col["color"] = c.Cor;
+        cols.push_back(std::move(col));
+      }
       jg["columns"] = std::move(cols);
       gs.push_back(std::move(jg));
     }
@@ -352,6 +355,8 @@ std::string DescreverParametros(TnDMDovodOroza& tela, bool json) {
       if (c.Chave) out += " chave";
       if (c.ReadOnly) out += " somente leitura";
       if (c.Oculta) out += " oculta";
+      if (!c.Dicionario.empty()) out += " dicionário " + c.Dicionario;
+      if (!c.Cor.empty()) out += " cor " + c.Cor;
       out += "\n";
     }
   }

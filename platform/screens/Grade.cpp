@@ -97,6 +97,40 @@ void TnGradeTela::SetColunasOcultas(std::string_view campos, bool v) {
 
 bool TnGradeTela::ColunaOculta(std::string_view campo) const { return Contem(ocultas_, campo); }
 
+namespace {
+void Definir(std::vector<std::pair<std::string, std::string>>& lista, const std::string& campo, std::string_view v) {
+  auto it = std::find_if(lista.begin(), lista.end(), [&](const auto& x) { return SameText(x.first, campo); });
+  if (it != lista.end()) lista.erase(it);
+  if (!v.empty()) lista.emplace_back(campo, std::string(v));
+}
+std::string Ler(const std::vector<std::pair<std::string, std::string>>& lista, std::string_view campo) {
+  for (const auto& [c, v] : lista)
+    if (SameText(c, campo)) return v;
+  return {};
+}
+}  // namespace
+
+void TnGradeTela::SetDicionarioColuna(std::string_view campo, std::string_view dicionario) {
+  Definir(dicionarios_, std::string(campo), dicionario);
+}
+
+std::string TnGradeTela::DicionarioColuna(std::string_view campo) const { return Ler(dicionarios_, campo); }
+
+void TnGradeTela::SetCorColunas(std::string_view campos, std::string_view cor) {
+  for (const std::string& c : Lista(campos)) Definir(cores_, c, cor);
+}
+
+std::string TnGradeTela::CorColuna(std::string_view campo) const { return Ler(cores_, campo); }
+
+TnGradeTela::TnEstilo TnGradeTela::EstiloDaCelula(std::string_view campo) const {
+  TnEstilo e;
+  e.Fonte = CorColuna(campo);
+  if (!ds_ || !ds_->Active() || ds_->IsEmpty()) return e;
+  if (EstiloLinha) EstiloLinha(*ds_, e);
+  if (EstiloCelula) EstiloCelula(*ds_, Campo(campo), e);
+  return e;
+}
+
 void TnGradeTela::SetColunasCheckBox(std::string_view campos) {
   for (const std::string& c : Lista(campos))
     if (!Contem(checkBox_, c)) checkBox_.push_back(c);

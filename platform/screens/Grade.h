@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -73,6 +74,28 @@ class TnGradeTela {
   // Columns shown as check boxes: 1/0 (also S/N).
   void SetColunasCheckBox(std::string_view campos);
   bool ColunaCheckBox(std::string_view campo) const;
+  // The dictionary a column's values are shown through ("" for none).
+  void SetDicionarioColuna(std::string_view campo, std::string_view dicionario);
+  std::string DicionarioColuna(std::string_view campo) const;
+  // The font colour of the cells of the columns ("clBlue", "$578A2E"; ""
+  // gives the grid's own).
+  void SetCorColunas(std::string_view campos, std::string_view cor);
+  std::string CorColuna(std::string_view campo) const;
+  // How a cell is drawn: background and font colours ("" keeps the
+  // grid's own) and a bold font.
+  struct TnEstilo {
+    std::string Fundo;
+    std::string Fonte;
+    bool Negrito = false;
+    bool operator==(const TnEstilo&) const = default;
+  };
+  // The screen's drawing rules for the current row and for one cell of it
+  // (the cell's rule receives the row's style to change).
+  std::function<void(const TnClientDataSet&, TnEstilo&)> EstiloLinha;
+  std::function<void(const TnClientDataSet&, const TField&, TnEstilo&)> EstiloCelula;
+  // The look of a column's cell in the current row: the column's colour,
+  // then the row's rule, then the cell's.
+  TnEstilo EstiloDaCelula(std::string_view campo) const;
   // The column marked on every row the user changed or added (a boolean
   // column gets true, a number 1, a text "S"); none when empty.
   void SetCampoMarca(std::string_view campo);
@@ -138,6 +161,7 @@ class TnGradeTela {
   std::vector<std::string> readOnly_;
   std::vector<std::string> checkBox_;
   std::vector<std::string> ocultas_;
+  std::vector<std::pair<std::string, std::string>> dicionarios_, cores_;
   std::string campoMarca_;
   int alteradas_ = 0;
   bool editando_ = false;

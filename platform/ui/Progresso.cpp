@@ -96,22 +96,33 @@ void TnFraProgresso::ConfigurarProgressoParcial(long long total, std::string_vie
   Avisar();
 }
 
+namespace {
+long long Passos(long long passo) { return passo > 1 ? passo : 1; }
+}  // namespace
+
 void TnFraProgresso::IncProgressoTotal(long long passo) {
   VerificarCancelamento();
-  estado_.Posicao += passo;
+  estado_.Posicao += Passos(passo);
   Avisar();
 }
 
-void TnFraProgresso::IncProgressoTotal(std::string_view texto, long long passo) {
+void TnFraProgresso::IncProgressoTotal(std::string_view texto, long long) {
   VerificarCancelamento();
   estado_.Texto = std::string(texto);
-  estado_.Posicao += passo;
+  ++estado_.Posicao;
   Avisar();
 }
 
 void TnFraProgresso::IncProgressoParcial(long long passo) {
   VerificarCancelamento();
-  estado_.PosicaoParcial += passo;
+  estado_.PosicaoParcial += Passos(passo);
+  Avisar();
+}
+
+void TnFraProgresso::IncProgressoParcial(std::string_view texto, long long) {
+  VerificarCancelamento();
+  estado_.TextoParcial = std::string(texto);
+  ++estado_.PosicaoParcial;
   Avisar();
 }
 

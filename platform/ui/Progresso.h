@@ -53,9 +53,14 @@ class TnFraProgresso {
     ConfigurarProgressoParcial(static_cast<long long>(ds.RecordCount()), texto);
   }
 
+  // One step of a bar. Callers pass 0 or 1 for one step; a count above 1
+  // advances that many (runs that report items done in a batch).
   void IncProgressoTotal(long long passo = 1);
-  void IncProgressoTotal(std::string_view texto, long long passo = 1);
   void IncProgressoParcial(long long passo = 1);
+  // One step of a bar, showing the text; the number is the platform's 0 or 1
+  // and does not change the step.
+  void IncProgressoTotal(std::string_view texto, long long passo = 1);
+  void IncProgressoParcial(std::string_view texto, long long passo = 1);
   // Captions of the total and partial bars.
   void Progresso(std::string_view texto, std::string_view detalhe = {});
   void Progresso(long long posicao, long long total);

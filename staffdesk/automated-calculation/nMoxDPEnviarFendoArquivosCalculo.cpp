@@ -103,6 +103,17 @@ void TnMoxDPEnviarFendoArquivosCalculo::DepoisConfigurar(pl::TnFrmVisual& form) 
     const std::string& n = nClientDataSet->Fields(i)->FieldName();
     if (n != "SELECIONADO") g.SetColunasReadOnly(n);
   }
+  // Shown: the mark, the status, the company, the step, the guide kind and
+  // (outside the cloud build) the file.
+  g.SetColunasOcultas(
+      "CODIGOCONFIG;NOMECONFIG;NOMEEMPRESA;CNPJ;CODIGOESTAB;NOMEESTAB;COMPETENCIA;ETAPA;TIPOGUIA;TIPO;SARVELA;"
+      "NOMERELATORIO;FUNCIONARIOS;CODIGOFUNCCONTR");
+  if (pl::EhCloud()) {
+    g.SetColunasOcultas("ARQUIVO");
+  } else {
+    g.SetDicionarioColuna("STATUS", "DICINDICADORSTATUSVROZ");
+  }
+  if (!pl::EhExecutorJobs()) Item("pCompet").Dicionario = "DICDATAMESANO";
 }
 
 int TnMoxDPEnviarFendoArquivosCalculo::CodigoConfig() const {

@@ -1,5 +1,7 @@
 #include "staffdesk/contractutil/nMoxSQLAfastamentos.h"
 
+#include "platform/db/ExecutarSQL.h"
+
 namespace staffdesk {
 
 namespace {
@@ -88,9 +90,10 @@ std::string TnMoxSQLAfastamentos::SQLGetAfastamento11() { return PerdeFerias(tru
 std::string TnMoxSQLAfastamentos::SQLGetAfastamento12() { return PerdeFerias(false, false, true); }
 std::string TnMoxSQLAfastamentos::SQLGetAfastamento13() { return PerdeFerias(false, true, true); }
 
-// The stored statement's name, which the statement runners take as well as
-// a text (so its parameter types apply).
-std::string TnMoxSQLAfastamentos::SQLGetAfastamentoIns() { return "AfastamentoIns"; }
+// The text of the stored statement. Its end-date flag is cast to SMALLINT,
+// the column's type on both databases (a CHAR(1) value is refused by
+// PostgreSQL in a SMALLINT column).
+std::string TnMoxSQLAfastamentos::SQLGetAfastamentoIns() { return pl::PegarSQL("AfastamentoIns"); }
 
 std::string TnMoxSQLAfastamentos::SQLGetAfastamentoIns1() {
   return "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, QTDEHORAFALTA, HORAAFAST, "

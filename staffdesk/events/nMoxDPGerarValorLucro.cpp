@@ -52,6 +52,23 @@ void TnMoxDPGerarValorLucro::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetMsgExibir(true);
   pl::TnDMDovodOroza::DepoisConfigurar(form);
   form.Caption = "Gerar Valores Lucros Quorte";
+  form.CriarLabel("LblRegras", TextoRegras(), "clRed");
+}
+
+// The rules of the generation above the panel: five lines, the first four
+// filled with blanks to 135 characters.
+std::string TnMoxDPGerarValorLucro::TextoRegras() {
+  const char* linhas[] = {
+      "Abaixo são relacionados os itens avaliados para a geração dos valores. Onde menciona-se AAAA é o ano "
+      "informado.",
+      "Busca os funcionários não demitidos e antes de 31.12.AAAA.",
+      "O período de experiência deve ter se encerrado até 30.12.AAAA.",
+      "Quando admitido antes de AAAA, recebe o valor informado.",
+      "Se admitido durante AAAA, o valor é dividido por 12 e multiplicado pelo meses a partir da admissão. Ex: "
+      "15.08.AAAA será VALOR / 12 * 5."};
+  std::string texto;
+  for (int i = 0; i < 4; ++i) texto += pl::PreencherDireita(linhas[i], 135) + "\r\n";
+  return texto + linhas[4];
 }
 
 void TnMoxDPGerarValorLucro::Executar() {

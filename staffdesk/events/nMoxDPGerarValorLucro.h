@@ -4,6 +4,7 @@
 // year: the full amount for those admitted before it, a share by months for
 // those admitted during it.
 #include <span>
+#include <string>
 
 #include "platform/screens/DM.h"
 
@@ -16,6 +17,7 @@ class TnMoxDPGerarValorLucro : public pl::TnDMDovodOroza {
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void Executar() override;
+  static std::string TextoRegras();
 
  private:
   static const pl::ParamItemDef Form[];

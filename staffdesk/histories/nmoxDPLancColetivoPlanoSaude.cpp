@@ -1,6 +1,8 @@
 #include "staffdesk/histories/nmoxDPLancColetivoPlanoSaude.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <exception>
 #include <vector>
 
@@ -187,6 +189,42 @@ void TnmoxDPLancColetivoPlanoSaude::DepoisConfigurar(TnFrmVisual& form) {
                        "DescricaoDependente;DataAdmFuncDepend");
   g.SetCampoMarca("RegistroAlterado");
   g.PermiteExcluir = true;
+  // Drawing: the editable columns in sea green; a titular on grey in bold;
+  // the font tells an edit not yet written (blue), a written row (green) or
+  // a row left out (red); values that add up to nothing in brown.
+  static const char* const kSomenteLeitura[] = {"CodigoEmpresa", "CodigoFuncContr", "NomeFunc", "DataAdmissao",
+                                                "CodigoDepend", "NomeDependente", "DataNasc", "Idade",
+                                                "ValorAtual", "BeneficioEmpresaAtual", "TitularDependente"};
+  for (int i = 0; i < FCdsGridResultado.FieldCount(); ++i) {
+    const std::string& n = FCdsGridResultado.Fields(i)->FieldName();
+    if (std::none_of(std::begin(kSomenteLeitura), std::end(kSomenteLeitura),
+                     [&](const char* c) { return SameText(n, c); }))
+      g.SetCorColunas(n, "$578A2E");
+  }
+  g.EstiloLinha = [](const TnClientDataSet& ds, TnGradeTela::TnEstilo& e) {
+    auto txt = [&](const char* c) {
+      const TField* f = ds.FieldByName(c);
+      return f->IsNull() ? std::string() : f->AsString();
+    };
+    const bool titular = txt("TitularDependente") == "TITULAR";
+    e.Fundo = titular ? "$E2E2E2" : "clWindow";
+    e.Negrito = titular;
+    const bool sim = txt("SimNao") == "1";
+    const bool alterado = ds.FieldByName("RegistroAlterado")->AsBoolean();
+    const bool gravado = ds.FieldByName("RegistroCorrigido")->AsBoolean();
+    if (alterado && !gravado && sim)
+      e.Fonte = "clBlue";
+    else if (gravado && !alterado && sim)
+      e.Fonte = "clGreen";
+    else if (!sim)
+      e.Fonte = "clRed";
+  };
+  g.EstiloCelula = [](const TnClientDataSet& ds, const TField& campo, TnGradeTela::TnEstilo& e) {
+    const std::string n = UpperCase(campo.FieldName());
+    if ((n == "VALOR" || n == "BENEFICIOEMPRESA") &&
+        ds.FieldByName("Valor")->AsFloat() + ds.FieldByName("BeneficioEmpresa")->AsFloat() <= 0)
+      e.Fonte = "$2A2AA5";
+  };
   g.OnChange = [this](TField& campo) {
     // An edited row is written again by the next save.
     FCdsGridResultado.FieldByName("RegistroCorrigido")->SetValue(Variant(false));

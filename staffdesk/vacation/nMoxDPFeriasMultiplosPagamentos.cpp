@@ -20,7 +20,7 @@
 #include "platform/ui/TipoMensagem.h"
 #include "staffdesk/reduction-agreements/agreements/nMoxSQLFeriasMultiplosPagamentos.h"
 #include "staffdesk/vacation/ObservadorCalculoFerias.h"
-#include "staffdesk/vacation/SubstitutosMultiplosPagamentos.h"
+#include "staffdesk/vacation/RegrasMultiplosPagamentos.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -198,9 +198,11 @@ void TnMoxDPFeriasMultiplosPagamentos::CarregarParametros() {
   FParametros.AjutaReciboOriginalFerias = pl::Trim(Param("pAjutaReciboOriginalFerias")) == "1";
 }
 
-// The companies of the processing group and of the company list.
+// The companies of the processing group when one is chosen, else the
+// company list: no receipt of a company outside the group is split.
 std::string TnMoxDPFeriasMultiplosPagamentos::Empresas() const {
-  return pl::EmpresasGrupoCalculo(pl::StrToIntDef(FParametros.CodigoGrupoProc, 0), FParametros.CodigoEmpresa, true);
+  return pl::EmpresasGrupoCalculo(pl::StrToIntDef(FParametros.CodigoGrupoProc, 0), FParametros.CodigoEmpresa, true,
+                                  pl::TnGrupoEmpresas::Substituir);
 }
 
 std::string TnMoxDPFeriasMultiplosPagamentos::MontarFiltroRecibos() const {
@@ -383,19 +385,16 @@ void TnMoxDPFeriasMultiplosPagamentos::Postar(int seqRecibo, int seq, int evento
 void TnMoxDPFeriasMultiplosPagamentos::ZerarEventosReciboOriginal() {
   pl::TnClientDataSet& r = *FCursorRecibosOriginais;
   pl::TnClientDataSet& ev = *FCursorEventosFerias;
-  bool titulo = false;
   for (r.First(); !r.Eof(); r.Next()) {
     if (EhProfessor()) continue;
     const int empresa = Int(r, "CODIGOEMPRESA");
     const int contrato = Int(r, "CODIGOFUNCCONTR");
     if (PossuiMultiplosRecibosMesmaCompetencia(empresa, contrato)) {
-      if (!titulo) {
-        FAviso->AddTituloMensagem(
-            "ADVERTÊNCIA: Funcionário(s) possui(em) mais de um recibo de férias calculado com início de gozo na "
-            "mesma compêtencia, desta forma não será realizado o cálculo do parcelamento.",
-            pl::ntMsgIncosistencia);
-        titulo = true;
-      }
+      // The title goes with every such receipt; the list keeps one group of them.
+      FAviso->AddTituloMensagem(
+          "ADVERTÊNCIA: Funcionário(s) possui(em) mais de um recibo de férias calculado com início de gozo na "
+          "mesma compêtencia, desta forma não será realizado o cálculo do parcelamento.",
+          pl::ntMsgIncosistencia);
       FAviso->Add(pl::ntMsgIncosistencia, "", empresa, 0, contrato);
       continue;
     }

@@ -36,10 +36,7 @@ void TnMoxAuditor::CriarAuditorias(std::string_view selecao, const std::vector<T
 
 void TnMoxAuditor::ExecutarUma(const pl::TParams& AParams, IAuditoria& a) {
   const std::string descricao = a.Descricao();
-  if (FProgresso != nullptr) {
-    FProgresso->SetTextoParcial(descricao);
-    FProgresso->IncProgressoParcial(0);
-  }
+  if (FProgresso != nullptr) FProgresso->IncProgressoParcial(descricao, 0);
   ProcessarMensagensPendentes();
   a.Executar(AParams);
 }

@@ -15,7 +15,9 @@ pl::TDateTime Data(const pl::TParams& p, std::string_view nome) { return p.Param
 std::string Texto(const pl::TParams& p, std::string_view nome) { return p.ParamByName(nome).AsString(); }
 
 std::string Empresas(const pl::TParams& p) {
-  return pl::EmpresasGrupoCalculo(Inteiro(p, "pGrupoProcess"), pl::Trim(Texto(p, "pEmpresas")), true);
+  // A processing group stands for the whole selection of the run.
+  return pl::EmpresasGrupoCalculo(Inteiro(p, "pGrupoProcess"), pl::Trim(Texto(p, "pEmpresas")), true,
+                                  pl::TnGrupoEmpresas::Substituir);
 }
 
 std::string Filtro(std::string_view colunaEmpresa, const std::string& empresas, std::string_view colunaEstab,

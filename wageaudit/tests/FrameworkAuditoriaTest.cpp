@@ -186,7 +186,17 @@ TEST(AuditoriaRun, UmaAuditoriaQueFalhaParaORunDepoisDaSuaLimpeza) {
 
 TEST(AuditoriaRun, ExecutaGruposEAuditoriasEmOrdemComUmConjuntoDeParametros) {
   TDiario d;
-  pl::TnFraProgresso progresso([](const pl::TnEstadoProgresso&) {});
+  // Each step as the clerk sees it: "group step/total | audit step/total".
+  std::vector<std::string> passos;
+  std::string ultimo;
+  pl::TnFraProgresso progresso([&](const pl::TnEstadoProgresso& e) {
+    const std::string parcial = e.TextoParcial + " " + std::to_string(e.PosicaoParcial);
+    if (e.PosicaoParcial == 0 || parcial == ultimo) return;  // only the audits' steps
+    ultimo = parcial;
+    passos.push_back(e.Texto + " " + std::to_string(e.Posicao) + "/" + std::to_string(e.Total) + " | " +
+                       e.TextoParcial + " " + std::to_string(e.PosicaoParcial) + "/" +
+                       std::to_string(e.TotalParcial));
+  });
   TnMoxAuditoria run;
   run.Progresso = &progresso;
   run.AddAuditor(std::make_unique<TGrupoFalso>(
@@ -196,17 +206,23 @@ TEST(AuditoriaRun, ExecutaGruposEAuditoriasEmOrdemComUmConjuntoDeParametros) {
       &progresso));
   run.AddAuditor(std::make_unique<TGrupoFalso>(
       "B", std::vector<std::shared_ptr<IAuditoria>>{std::make_shared<TAuditoriaFalsa>("b1", d)}, &progresso));
+  run.AddAuditor(std::make_unique<TGrupoFalso>(
+      "C", std::vector<std::shared_ptr<IAuditoria>>{std::make_shared<TAuditoriaFalsa>("c1", d)}, &progresso));
   run.Executar();
-  EXPECT_EQ(d.executadas, (std::vector<std::string>{"a1", "a2", "b1"}));
-  EXPECT_EQ(progresso.Estado().Total, 2);
-  EXPECT_EQ(progresso.Estado().Texto, "B");
-  EXPECT_EQ(progresso.Estado().TextoParcial, "Falsa b1");
+  EXPECT_EQ(d.executadas, (std::vector<std::string>{"a1", "a2", "b1", "c1"}));
+  // The bars move one step per group and per audit: the run ends at 3 of 3.
+  EXPECT_EQ(passos, (std::vector<std::string>{"A 1/3 | Falsa a1 1/2", "A 1/3 | Falsa a2 2/2",
+                                              "B 2/3 | Falsa b1 1/1", "C 3/3 | Falsa c1 1/1"}));
+  EXPECT_EQ(progresso.Estado().Posicao, 3);
+  EXPECT_EQ(progresso.Estado().Total, 3);
   EXPECT_EQ(run.ParametrosEmUso(), nullptr);
 
   // One audit by its indexes.
   d.executadas.clear();
+  passos.clear();
   run.ExecutarAuditoria(0, 1);
   EXPECT_EQ(d.executadas, std::vector<std::string>{"a2"});
+  EXPECT_EQ(passos, std::vector<std::string>{"A 1/1 | Falsa a2 1/1"});
   EXPECT_THROW(run.ExecutarAuditoria(0, 5), std::out_of_range);
 }
 

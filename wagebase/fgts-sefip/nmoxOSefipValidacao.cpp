@@ -72,7 +72,10 @@ void TmoxOSefip::ConferirSelecoes() const {
   for (const std::string* lista : {&Empresas, &Estabs, &Funcs, &Tercs, &FuncsFiltro}) StrToInclusionExV(*lista);
 }
 
-std::string TmoxOSefip::EmpresasDaExecucao() const { return EmpresasGrupoCalculo(CodigoGrupoProc, Trim(Empresas)); }
+// A processing group replaces the typed list: the file is the group's.
+std::string TmoxOSefip::EmpresasDaExecucao() const {
+  return EmpresasGrupoCalculo(CodigoGrupoProc, Trim(Empresas), true, TnGrupoEmpresas::Substituir);
+}
 
 std::string TmoxOSefip::GetSelectEmpresa() const {
   const std::string condicao = FilterInterval("E.CODIGOEMPRESA", EmpresasDaExecucao(), tiNumeric, 0, false);

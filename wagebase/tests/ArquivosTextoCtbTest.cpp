@@ -1094,6 +1094,26 @@ TEST(ArquivosTextoCtb, CLEBrasilKnowHow) {
   pl::FormatSettings().DecimalSeparator = '.';
   pl::FormatSettings().ThousandSeparator = ',';
   EXPECT_EQ(Linhas(GerarMontado(40))[0], "1101;;1,234.50;0.00");
+  // A side whose account is 0 writes no line.
+  pl::FormatSettings().DecimalSeparator = ',';
+  pl::FormatSettings().ThousandSeparator = '.';
+  struct Lado {
+    double valor;
+    std::int64_t deb, cre;
+    std::vector<std::string> linhas;
+  };
+  for (const Lado& k : {Lado{1234.56, 5, 0, {"5;;1.234,56;0,00"}}, Lado{1234.56, 0, 9, {"9;;0,00;1.234,56"}},
+                        Lado{-7.5, 0, 9, {"9;;7,50;0,00"}} /* a negative entry turns its sides */,
+                        Lado{3, 0, 0, {}}}) {
+    SCOPED_TRACE(std::to_string(k.deb) + "/" + std::to_string(k.cre));
+    TContabiliza c;
+    c.AddOrUpdate(Lcto("C1", k.valor, k.deb, k.cre, 1, 1, ""));
+    Pasta d;
+    Gerador g;
+    g(d, 40, "a.txt", c);
+    const std::string conteudo = d.Bytes("a.txt");
+    EXPECT_EQ(conteudo.empty() ? std::vector<std::string>{} : Linhas(conteudo), k.linhas);
+  }
   auto linha = [](const char* conta, char lado, const char* cents, const char* hist, const std::string& complHist) {
     return Z(14) + " " + conta + " " + Z(14) + " 00000 20240307 " + std::string(1, lado) + " " +
            pl::PreencherEsquerda(cents, 15, "0") + " 00000 0000 " + hist + " 00 " + Pad(complHist, 50) + " M " +

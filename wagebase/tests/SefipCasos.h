@@ -1154,6 +1154,11 @@ class TSefipPreparo : public TmoxOSefip {
     Empresas = "1";
   }
   void SetProgresso(pl::TnFraProgresso* p) { Progresso = p; }
+  using TmoxOSefip::GetSelectEmpresa;
+  void Selecao(int grupo, std::string empresas) {
+    CodigoGrupoProc = grupo;
+    Empresas = std::move(empresas);
+  }
   // The built record cursors instead of none.
   bool cursoresReais = false;
   using TmoxOSefip::VerificarFuncContrMultVinculado;
@@ -1375,6 +1380,57 @@ TEST_P(SefipPreparacao, FiltroDoOrganogramaComOuSemProgresso) {
   s.Definir(EncodeDate(2024, 3, 1), 1, 115, 0, 1, true, 515);
   s.InicializaCursores();
   EXPECT_EQ(Linhas(s.IDCalculo()), semProgresso);
+}
+
+TEST_P(SefipPreparacao, GrupoDeProcessamentoSubstituiAListaDigitada) {
+  Inserir("GRUPOEMPRESA", "CODIGOGRUPOPROC, CODIGOEMPRESAPROC", pl::VarArrayOf({5, 1}));
+  Inserir("GRUPOEMPRESA", "CODIGOGRUPOPROC, CODIGOEMPRESAPROC", pl::VarArrayOf({6, 2}));
+  auto empresas = [](const TSefipPreparo& s) {
+    auto ds = pl::ExecutarSQL(s.GetSelectEmpresa() + " ORDER BY 1");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString();
+    return r;
+  };
+  const struct {
+    int grupo;
+    const char* digitadas;
+    const char* selecionadas;
+    bool linhasDaEmpresa1;
+  } casos[] = {
+      {5, "2", "1", true},     // the group's company, not the typed one
+      {6, "1", "2", false},    // the typed company 1 is outside the group: none of its rows
+      {0, "2;12", "2;12", false},
+      {0, "", "1;2;12", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.grupo) + " / " + c.digitadas);
+    TSefipPreparo s;
+    s.Definir(EncodeDate(2024, 3, 1));
+    s.Selecao(c.grupo, c.digitadas);
+    EXPECT_EQ(empresas(s), c.selecionadas);
+    s.InicializaCursores();
+    EXPECT_EQ(Linhas(s.IDCalculo()).find("1.10@1=") != std::string::npos, c.linhasDaEmpresa1)
+        << Linhas(s.IDCalculo());
+  }
+}
+
+TEST_P(SefipPreparacao, BarraDeProgressoAvancaUmPassoPorConsultaAteOTotal) {
+  // A company of a monthly file: its caption, eight employee selects, two
+  // third-party selects of ten slices each and a step each, five transfer
+  // selects and two more third-party selects of ten slices and a step.
+  const long long passos = 1 + 8 + 2 * 11 + 5 + 2 * 11;
+  std::vector<std::string> legendas;
+  pl::TnFraProgresso progresso([&](const pl::TnEstadoProgresso& e) {
+    if (legendas.empty() || legendas.back() != e.Texto) legendas.push_back(e.Texto);
+  });
+  progresso.ConfigurarProgressoTotal(passos);
+  TSefipPreparo s;
+  s.SetProgresso(&progresso);
+  s.Definir(EncodeDate(2024, 3, 1));
+  s.InicializaCursores();
+  EXPECT_EQ(progresso.Estado().Posicao, passos);
+  EXPECT_EQ(progresso.Estado().Total, passos);
+  EXPECT_EQ(legendas.back(), "Aguarde, Carregando dados. Empresa: 0001 - EMPRESA");
 }
 
 // ---------------------------------------------------------------- record cursors

@@ -284,6 +284,11 @@ TEST_P(CasosBanco, SelectionsAndGroups) {
   EXPECT_EQ(EmpresasGrupoCalculo(0, " 1..2 "), "1..2");
   EXPECT_EQ(EmpresasGrupoCalculo(1, ""), "2;3");
   EXPECT_EQ(EmpresasGrupoCalculo(1, "7"), "2;3;7");
+  // In place of the typed list: the group alone, the typed text not read.
+  EXPECT_EQ(EmpresasGrupoCalculo(1, "7", true, TnGrupoEmpresas::Substituir), "2;3");
+  EXPECT_EQ(EmpresasGrupoCalculo(1, "x", true, TnGrupoEmpresas::Substituir), "2;3");
+  EXPECT_EQ(EmpresasGrupoCalculo(9, "7", true, TnGrupoEmpresas::Substituir), "-1");
+  EXPECT_EQ(EmpresasGrupoCalculo(0, " 7 ", true, TnGrupoEmpresas::Substituir), "7");
   EXPECT_EQ(EmpresasGrupoCalculo(9, ""), "-1");
   EXPECT_TRUE(codigos(EmpresasGrupoCalculo(9, "")).empty());
   EXPECT_THROW(EmpresasGrupoCalculo(1, "x"), Exception);

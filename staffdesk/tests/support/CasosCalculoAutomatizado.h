@@ -23,6 +23,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
+#include "wagebase/fgts-sefip/nmoxOSefip.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
 namespace teste_calcauto {
@@ -100,6 +102,19 @@ class TnPeriodoCalculoTeste : public TnMoxDMPeriodoCalculo {
   void Excluir(const std::vector<pl::Variant>& linha) override {
     if (AoExcluir()) AoExcluir()(linha.at(0).AsInteger());
     TnMoxDMPeriodoCalculo::Excluir(linha);
+  }
+};
+
+// The companies a SEFIP run selects for a group and a typed list.
+class TSefipSelecaoTeste : public TmoxOSefip {
+ public:
+  std::vector<int> Selecionadas(int grupo, const std::string& empresas) {
+    CodigoGrupoProc = grupo;
+    Empresas = empresas;
+    auto ds = pl::ExecutarSQL(GetSelectEmpresa() + " ORDER BY 1");
+    std::vector<int> r;
+    for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0)->AsInteger());
+    return r;
   }
 };
 
@@ -474,6 +489,26 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Linhas("TnmoxDPContabilizacao").size(), 0u);                                                     \
     /* the control was finished: outside a run every company may go on */                                     \
     EXPECT_TRUE(pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(99, pl::tArquivoSefip));             \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, SefipStepOfOneFileIsTheGroupsNotTheTypedCompany) {                                        \
+    /* group 3 holds company 2; the configuration also names company 1 */                                     \
+    pl::ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (3, 2)");     \
+    pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET CODIGOGRUPOPROC = 3, CODIGOEMPRESACFG = '1'");       \
+    Config("CALCULO;SEFIP", {"INSERT INTO CFGCALCAUTOSEFIP (CODIGOCONFIG, GERARARQSEPARADOSEFIP) VALUES (1, 0)"}); \
+    std::vector<std::vector<int>> selecoes;                                                                    \
+    Substituir("TnmoxDPSefip",                                                                                 \
+               {"Compet", "TipoArq1", "pCodigoImposto", "pVariacaoImposto", "ModalidadeArquivo", "RecolFGTS",   \
+                "DataVctoGFIP", "DataRecolGFIP", "TipoGPS1", "DataRecolGPS", "CodigoGrupoProc", "Empresas",     \
+                "pGerarProdutorRural", "Organograma", "CodigoFPAS", "BuscarPorteEmp", "RespArq",                \
+                "PessoaContato", "PastaArq", "pGerarArqSeparado", "CodigoConfig"},                              \
+               [&](TnTelaEtapaTeste& t) {                                                                      \
+                 TSefipSelecaoTeste sefip;                                                                     \
+                 selecoes.push_back(                                                                           \
+                     sefip.Selecionadas(pl::StrToIntDef(t.Param("CodigoGrupoProc"), 0), t.Param("Empresas")));  \
+               });                                                                                             \
+    Executar();                                                                                                \
+    EXPECT_EQ(selecoes, std::vector<std::vector<int>>{{2}});                                                   \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, EveryStepScreenReceivesItsValues) {                                                         \

@@ -157,6 +157,31 @@ TEST_P(EventosPeriferia, ValorLucroProporcionalAosMeses) {
   EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOEMPRESA = 2"), 0);
 }
 
+// The rules of the generation in a red label above the panel: five lines,
+// the first four filled to 135 characters.
+TEST_P(EventosPeriferia, ValorLucroMostraAsRegrasAcimaDoPainel) {
+  dm_ = pl::CriarDMNovo("TnMoxDPGerarValorLucro");
+  auto* t = dynamic_cast<pl::TnDMDovodOroza*>(dm_);
+  ASSERT_NE(t, nullptr);
+  t->CriarForm();
+  const pl::TnLabel* l = t->GetForm().Label("LblRegras");
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->Cor, "clRed");
+  std::vector<std::string> linhas;
+  for (std::size_t ini = 0;;) {
+    const std::size_t fim = l->Caption.find("\r\n", ini);
+    linhas.push_back(l->Caption.substr(ini, fim == std::string::npos ? std::string::npos : fim - ini));
+    if (fim == std::string::npos) break;
+    ini = fim + 2;
+  }
+  ASSERT_EQ(linhas.size(), 5u) << l->Caption;
+  EXPECT_EQ(pl::TrimRight(linhas[1]), "Busca os funcionários não demitidos e antes de 31.12.AAAA.");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(pl::Length(linhas[static_cast<std::size_t>(i)]), 135) << i;
+  EXPECT_EQ(linhas[4],
+            "Se admitido durante AAAA, o valor é dividido por 12 e multiplicado pelo meses a partir da admissão. Ex: "
+            "15.08.AAAA será VALOR / 12 * 5.");
+}
+
 // A generation that fails writes nothing and is not announced as concluded.
 TEST_P(EventosPeriferia, ValorLucroComFalhaNaoDizConcluido) {
   Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (200, 'P')");

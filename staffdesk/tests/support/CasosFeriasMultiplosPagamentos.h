@@ -16,6 +16,9 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
     Evento(160, "03.01.16.01");
     Evento(170, "97.02.02");
     Evento(180, "97.09.04");
+    Evento(190, "98.03.02");
+    Evento(194, "97.07.03");
+    Evento(198, "01.01.18.20");
     Evento(5020, "99.01.01.01");
     Empregado(1, 11, "Ana");
     Empregado(1, 12, "Bia", 2);  // teacher
@@ -24,7 +27,8 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
     Empregado(1, 15, "Eva", 3);
     ana_ = {1, 11, "01/01/2024", "01/07/2025", "20/07/2025", "21/07/2025", "29/06/2025"};
     for (auto [ev, v, r] : {std::tuple{100, 1000.01, 20.0}, {150, 100.0, 0.0}, {160, 300.0, 0.0},
-                            {170, 20.0, 0.0}, {180, 40.0, 0.0}, {5020, 900.0, 0.0}})
+                            {170, 20.0, 0.0}, {180, 40.0, 0.0}, {190, 30.0, 0.0}, {194, 15.0, 0.0},
+                            {198, 25.0, 0.0}, {5020, 900.0, 0.0}})
       Calculado(ana_, ev, v, r);
     Gravar(ana_);
     bia_ = {1, 12, "01/01/2024", "02/07/2025", "21/07/2025", "22/07/2025", "30/06/2025"};
@@ -50,7 +54,8 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
   }
 
   pl::TnResultadoExecucao Rodar(const std::string& pagamentos, const std::string& contratos = "",
-                                bool ajustar = false) {
+                                bool ajustar = false,
+                                const std::vector<std::pair<std::string, std::string>>& extras = {}) {
     pedidos_.clear();
     pl::TnPedidoExecucao p;
     p.Tela = "actTnMoxDPFeriasMultiplosPagamentos";
@@ -59,6 +64,7 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
                  {"pAjutaReciboOriginalFerias", ajustar ? "1" : "0"},
                  {"pDataPgto", "@" + Arquivo("Data;Percentual\n" + pagamentos)}};
     if (!contratos.empty()) p.Valores.push_back({"pCodigoFuncContr", contratos});
+    for (const auto& e : extras) p.Valores.push_back(e);
     return pl::ExecutarTela(p);
   }
 
@@ -81,7 +87,8 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
     pl::TnResultadoExecucao r = Rodar("01/08/2025;100\n", "11");                                             \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_EQ(Parcelas(), (std::vector<std::string>{"11|2|100|01/08/2025|20|21/07/2025"}));                  \
-    /* 98.02.03 moves to 98.02.12; 03.01.16.01 and 97.02.02 are not split; 97.09.04 is zeroed */            \
+    /* 98.02.03 moves to 98.02.12; 03.01.16.01, 97.02.02, 98.03.02, 97.07.03 and 01.01.18.20 are not     */ \
+    /* split; 97.09.04 is zeroed                                                                            */ \
     EXPECT_EQ(Movimentos(11), (std::vector<std::string>{"2|100|1|20|1000.01", "2|150|1|0|0", "2|152|1|0|100", \
                                                         "2|180|1|0|0"}));                                    \
     EXPECT_EQ(Linhas("SELECT DATAPGTO FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 11 AND SEQRECIBOFERIAS = 1"),  \
@@ -212,11 +219,111 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
     pl::TnResultadoExecucao r = Rodar("01/08/2025;100\n", "11", true);                                       \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_EQ(Movimentos(11, "= 1"), (std::vector<std::string>{"1|100|2|0|7", "1|160|3|0|0", "1|170|1|0|0",  \
-                                                               "1|180|5|0|0"}));                             \
+                                                               "1|180|5|0|0", "1|190|6|0|0"}));              \
     std::vector<std::string> funcs;                                                                          \
     for (const auto& p : pedidos_) funcs.push_back(p.funcs + "/" + std::to_string(p.seq));                   \
     EXPECT_EQ(funcs, (std::vector<std::string>{"11/1", "11/2"}));                                            \
     EXPECT_EQ(pedidos_[0].pgto, 0);                                                                          \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, AProcessingGroupTakesThePlaceOfTheTypedCompanies) {                                        \
+    pl::ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (4, 2)");     \
+    pl::ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (5, 1)");     \
+    const struct {                                                                                           \
+      const char* grupo;                                                                                     \
+      const char* empresas;                                                                                  \
+      bool divide;                                                                                           \
+    } casos[] = {{"4", "1", false}, {"5", "2", true}, {"", "1", true}, {"", "2", false}};                    \
+    for (const auto& c : casos) {                                                                            \
+      SCOPED_TRACE(std::string(c.grupo) + " / " + c.empresas);                                               \
+      ASSERT_EQ(Rodar("01/08/2025;100\n", "11", false,                                                       \
+                      {{"pCodigoGrupoProc", c.grupo}, {"pCodigoEmpresa", c.empresas}})                       \
+                    .Codigo,                                                                                 \
+                pl::csConcluido);                                                                            \
+      EXPECT_EQ(Parcelas().size(), c.divide ? 1u : 0u);                                                      \
+      pl::ExecutarSQLDireto("DELETE FROM FERIASMOVIM WHERE SEQRECIBOFERIAS > 1");                            \
+      pl::ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE SEQRECIBOFERIAS > 1");                           \
+    }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, NoInstalmentCarriesTheStructuresThatAreNotSplitWithOrWithoutAdjusting) {                   \
+    for (bool ajustar : {false, true}) {                                                                     \
+      SCOPED_TRACE(ajustar);                                                                                 \
+      ASSERT_EQ(Rodar("01/08/2025;40\n01/09/2025;60\n", "11", ajustar).Codigo, pl::csConcluido);             \
+      EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOEVENTO FROM FERIASMOVIM WHERE CODIGOFUNCCONTR = 11 AND "        \
+                       "SEQRECIBOFERIAS > 1 ORDER BY 1"),                                                    \
+                (std::vector<std::string>{"100", "150", "152", "180"}));                                     \
+      /* the split events add up to the main receipt's values */                                            \
+      EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, SUM(VALOREVENTO) FROM FERIASMOVIM WHERE CODIGOFUNCCONTR = 11 "    \
+                       "AND SEQRECIBOFERIAS > 1 AND CODIGOEVENTO IN (100, 152) GROUP BY CODIGOEVENTO ORDER BY 1"), \
+                (std::vector<std::string>{"100|1000.01", "152|100"}));                                       \
+    }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, AdjustingRecalculatesTheMonthlyPayrollUnlessItIsClosedOrLater) {                           \
+    /* July's monthly period, the latest, calculated for Ana */                                             \
+    pl::ExecutarSQLDireto(                                                                                   \
+        "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "                \
+        "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 7, 1, DATE '2025-07-01', DATE '2025-07-01', "             \
+        "DATE '2025-07-31')");                                                                               \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) "     \
+                          "VALUES (1, 11, 7)");                                                              \
+    pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET CPFFUNC = '11122233344' WHERE CODIGOFUNCPESSOA = 1011");     \
+    const char* baixado = "recibo baixado ou com protocolo";                                                 \
+    const char* posterior = "recibo de férias posterior";                                                    \
+    const struct {                                                                                           \
+      const char* caso;                                                                                      \
+      std::vector<std::string> dados;                                                                        \
+      bool mensal;                                                                                           \
+      const char* aviso;                                                                                     \
+    } casos[] = {                                                                                            \
+        {"nada fechado", {}, true, nullptr},                                                                 \
+        {"débito em aberto",                                                                                 \
+         {"INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "     \
+          "SITUACAODEBITO) VALUES (1, 1, 11, 7, 1)"},                                                        \
+         true, nullptr},                                                                                     \
+        {"débito baixado",                                                                                   \
+         {"INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "     \
+          "SITUACAODEBITO) VALUES (1, 1, 11, 7, 2)"},                                                        \
+         false, baixado},                                                                                    \
+        {"débito de outro contrato",                                                                         \
+         {"INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "     \
+          "SITUACAODEBITO) VALUES (1, 1, 14, 7, 2)"},                                                        \
+         true, nullptr},                                                                                     \
+        {"S-1200 com protocolo",                                                                             \
+         {"INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, PROTOCOLO) "  \
+          "VALUES (1, 5, 'S-1200', 8, '1.2.3')",                                                             \
+          "INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) "          \
+          "VALUES (1, 5, DATE '2025-07-01', '11122233344')"},                                                \
+         false, baixado},                                                                                    \
+        {"S-1200 ainda sem protocolo",                                                                       \
+         {"INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS) "             \
+          "VALUES (1, 5, 'S-1200', 1)",                                                                      \
+          "INSERT INTO ESOCIALDADOSS1200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) "          \
+          "VALUES (1, 5, DATE '2025-07-01', '11122233344')"},                                                \
+         true, nullptr},                                                                                     \
+        {"férias posteriores",                                                                               \
+         {"INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "        \
+          "SEQRECIBOFERIAS, DATAFINALFERIAS, DIASFERIAS, ORIGEMDADO) VALUES (1, 11, DATE '2025-01-01', "      \
+          "DATE '2025-12-01', 1, DATE '2025-12-20', 20, 1)"},                                                \
+         true, posterior},                                                                                   \
+    };                                                                                                       \
+    for (const auto& c : casos) {                                                                            \
+      SCOPED_TRACE(c.caso);                                                                                  \
+      for (const std::string& sql : c.dados) pl::ExecutarSQLDireto(sql);                                     \
+      pl::TnResultadoExecucao r = Rodar("01/08/2025;100\n", "11", true);                                     \
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                    \
+      std::vector<std::string> funcs;                                                                        \
+      for (const auto& p : pedidos_) funcs.push_back(std::to_string(p.tipo) + ":" + p.funcs + "/" + std::to_string(p.seq)); \
+      EXPECT_EQ(funcs, c.mensal ? (std::vector<std::string>{"50:11/1", "1:11/0", "50:11/2"})               \
+                                : (std::vector<std::string>{"50:11/1", "50:11/2"}));                        \
+      const std::string arvore = r.Arvore.ParaTexto();                                                       \
+      for (const char* aviso : {baixado, posterior})                                                         \
+        EXPECT_EQ(arvore.find(aviso) != std::string::npos, c.aviso == aviso) << aviso << "\n" << arvore;   \
+      for (const char* t : {"DEBITOFOLHA", "ESOCIALDADOSS1200", "ESOCIALTRANSACAO"})                         \
+        pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);                                              \
+      pl::ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE DATAINICIALFERIAS = DATE '2025-12-01'");         \
+    }                                                                                                        \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, AClosedEsocialPaymentMonthRefusesBeforeAnyChange) {                                        \

@@ -304,6 +304,38 @@ inline const char* kFaixasNovo =
     EXPECT_FALSE(tela_->EdEnabledField("pTipoParentesco"));                                                       \
   }                                                                                                               \
                                                                                                                   \
+  TEST_F(Fixture, ResultRowsAreDrawnByKindStateAndValue) {                                                       \
+    Tela({{"pTipo", "0"}}, teste::kFaixasNovo);                                                                   \
+    using E = pl::TnGradeTela::TnEstilo;                                                                          \
+    pl::TnGradeTela& g = GradeResultado();                                                                        \
+    auto estilo = [&](int contrato, int depend, const char* coluna) {                                             \
+      Linha(contrato, depend);                                                                                    \
+      return g.EstiloDaCelula(coluna);                                                                            \
+    };                                                                                                            \
+    /* Editable columns in sea green, the others the grid's own; a titular on grey in bold. */                  \
+    EXPECT_EQ(estilo(1, 0, "Valor"), (E{"$E2E2E2", "$578A2E", true}));                                            \
+    EXPECT_EQ(estilo(1, 0, "NomeFunc"), (E{"$E2E2E2", "", true}));                                                \
+    EXPECT_EQ(estilo(1, 1, "Valor"), (E{"clWindow", "$578A2E", false}));                                          \
+    /* Above every band: 0 and 0, the value cells in brown. */                                                   \
+    EXPECT_EQ(estilo(2, 0, "BeneficioEmpresa"), (E{"$E2E2E2", "$2A2AA5", true}));                                 \
+    EXPECT_EQ(estilo(2, 0, "Descricao"), (E{"$E2E2E2", "$578A2E", true}));                                        \
+    /* Edited and not written: blue; left out: red. */                                                           \
+    Linha(1, 2);                                                                                                  \
+    g.Editar();                                                                                                   \
+    g.DefinirTexto("Descricao", "Outra");                                                                         \
+    g.Gravar();                                                                                                   \
+    EXPECT_EQ(estilo(1, 2, "NomeFunc").Fonte, "clBlue");                                                          \
+    Linha(1, 1);                                                                                                  \
+    g.Editar();                                                                                                   \
+    g.DefinirTexto("SimNao", "0");                                                                                \
+    g.Gravar();                                                                                                   \
+    EXPECT_EQ(estilo(1, 1, "Valor").Fonte, "clRed");                                                              \
+    /* The colours of the columns go with the grid's description. */                                            \
+    const std::string painel = pl::DescreverParametros(*tela_, false);                                            \
+    EXPECT_NE(painel.find("    Valor decimal cor $578A2E\n"), std::string::npos) << painel;                        \
+    Fechar();                                                                                                     \
+  }                                                                                                               \
+                                                                                                                  \
   TEST_F(Fixture, NovoPricesByAgeBandAndLeavesOutWhatTheFiltersSay) {                                             \
     Tela({{"pTipo", "0"}}, teste::kFaixasNovo);                                                                          \
     EXPECT_DOUBLE_EQ(Linha(1, 0).FieldByName("Valor")->AsFloat(), 300);                                           \

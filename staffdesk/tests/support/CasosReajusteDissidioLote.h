@@ -453,6 +453,26 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
   }                                                                                                             \
                                                                                                                 \
+  TEST_F(Fixture, AChosenBatchKeepsAnEffectDateBeforeTheAdmission) {                                            \
+    const std::vector<std::pair<std::string, std::string>> painel = {                                           \
+        {"pCodigoMotivo", "7"}, {"pCodigoFuncContr", "2"}, {"pConsiderarNormativo", "1"}};                     \
+    auto efeito = [](Tela& t) {                                                                                 \
+      pl::TnClientDataSet& g = t.Resultado();                                                                   \
+      EXPECT_EQ(g.RecordCount(), 1);                                                                            \
+      g.First();                                                                                                \
+      return g.FieldByName("DataEfeito")->AsDateTime();                                                         \
+    };                                                                                                          \
+    /* A new batch: the panel's 01/07 is before the admission of 10/07. */                                    \
+    EXPECT_EQ(efeito(Rodar(painel)), pl::EncodeDate(2025, 7, 10));                                              \
+    const int lote = static_cast<int>(Valor("SELECT MAX(CODIGOREAJUSTESALCONF) FROM REAJUSTESALCONF"));        \
+    ASSERT_GT(lote, 0);                                                                                         \
+    /* The batch chosen again: the panel's date as typed. */                                                  \
+    auto escolhido = painel;                                                                                    \
+    escolhido.push_back({"pCodigoLote", S(lote)});                                                              \
+    escolhido.push_back({"pCodigoSindDissidioLote", "7"});                                                      \
+    EXPECT_EQ(efeito(Rodar(escolhido)), pl::EncodeDate(2025, 7, 1));                                            \
+  }                                                                                                             \
+                                                                                                                \
   TEST_F(Fixture, DeletingTheBatchEmptiesIt) {                                                                  \
     Tela& t = Rodar({});                                                                                        \
     ASSERT_GT(Contar("FROM REAJUSTESALCONF"), 0);                                                               \

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/brand/CalcAutoFendo.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/RelatorioPdf.h"
@@ -347,6 +348,27 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
                [](teste_calcauto::TnTelaEtapaTeste&) { throw pl::Exception("Impressora de guias indisponível"); }); \
     Relatorio(11, "01/07/2018", {{1, pl::tsecaConcluido}});                                                    \
     EXPECT_EQ(Linhas("Impressora de guias indisponível").size(), 1u);                                          \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, UploadPageGridShowsTheStatusTheCompanyTheStepTheGuideAndTheFile) {                           \
+    for (bool nuvem : {false, true}) {                                                                         \
+      SCOPED_TRACE(nuvem);                                                                                     \
+      pl::SetEhCloud(nuvem);                                                                                   \
+      PaginaEnvio([&](pl::TnDMDovodOroza& t) {                                                                 \
+        const pl::TnGradeTela& g = *t.GetForm().Grade("nClientDataSet");                                       \
+        std::vector<std::string> visiveis;                                                                     \
+        for (int i = 0; i < g.DataSet()->FieldCount(); ++i)                                                    \
+          if (!g.ColunaOculta(g.DataSet()->Fields(i)->FieldName()))                                            \
+            visiveis.push_back(g.DataSet()->Fields(i)->FieldName());                                           \
+        std::vector<std::string> esperadas = {"SELECIONADO", "STATUS", "CODIGOEMPRESA", "NOMEETAPA",          \
+                                              "NOMETIPOGUIA"};                                                 \
+        if (!nuvem) esperadas.push_back("ARQUIVO");                                                            \
+        EXPECT_EQ(visiveis, esperadas);                                                                        \
+        EXPECT_EQ(g.DicionarioColuna("STATUS"), nuvem ? "" : "DICINDICADORSTATUSVROZ");                        \
+        EXPECT_EQ(t.Item("pCompet").Dicionario, "DICDATAMESANO");                                              \
+      });                                                                                                      \
+    }                                                                                                          \
+    pl::SetEhCloud(false);                                                                                     \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, UploadPageFiltersShowsMissingFilesAndSendsTheTickedOnes) {                                   \

@@ -295,15 +295,30 @@ inline void AfastamentosSQL() {
       return r;                                                                                                 \
     };                                                                                                          \
     const pl::Variant semFim = D(1900, 1, 1);                                                                   \
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM (" + S::SQLGetAfastamento05() + ") X",                               \
-                     pl::VarArrayOf({1, 20, D(2025, 5, 1), semFim, 1})),                                        \
-              1) << "outro SEQ do mesmo dia";                                                                   \
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM (" + S::SQLGetAfastamento05() + ") X",                               \
-                     pl::VarArrayOf({1, 20, D(2025, 5, 1), D(2025, 4, 1), 1})),                                 \
-              0);                                                                                               \
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM (" + S::SQLGetAfastamento05() + ") X",                               \
-                     pl::VarArrayOf({1, 20, D(2025, 4, 20), semFim, 9})),                                       \
-              2) << "sem fim: o aberto e o posterior";                                                          \
+    /* The conflicting leaves as start#SEQ: the text's own conditions with the leave's key shown. */         \
+    auto conflitos = [](const pl::Variant& v) {                                                                 \
+      std::string sql = S::SQLGetAfastamento05();                                                               \
+      const std::string coluna = "SELECT A.CODIGOFUNCCONTR ";                                                   \
+      EXPECT_EQ(sql.rfind(coluna, 0), 0u) << sql;                                                               \
+      sql.replace(0, coluna.size(), "SELECT A.DATAAFAST, A.SEQ ");                                              \
+      std::string r;                                                                                            \
+      auto ds = pl::ExecutarSQL(sql + ", 2", v);                                                                \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                                 \
+        r += (r.empty() ? "" : ";") + pl::FormatDateTime("dd/mm", ds->FieldByName("DATAAFAST")->AsDateTime()) + \
+             "#" + ds->FieldByName("SEQ")->AsString();                                                          \
+      return r;                                                                                                 \
+    };                                                                                                          \
+    const struct {                                                                                              \
+      pl::Variant valores;                                                                                      \
+      const char* esperado;                                                                                     \
+      const char* caso;                                                                                         \
+    } casos05[] = {                                                                                             \
+        {pl::VarArrayOf({1, 20, D(2025, 5, 1), semFim, 1}), "01/05#2", "editando 01/05#1: o outro SEQ do dia"},  \
+        {pl::VarArrayOf({1, 20, D(2025, 5, 1), semFim, 2}), "01/05#1", "editando 01/05#2: o outro SEQ do dia"},  \
+        {pl::VarArrayOf({1, 20, D(2025, 5, 1), D(2025, 4, 1), 1}), "", "termina antes de começar"},              \
+        {pl::VarArrayOf({1, 20, D(2025, 4, 20), semFim, 9}), "01/05#1;01/05#2", "sem fim: o aberto e o posterior"}, \
+    };                                                                                                          \
+    for (const auto& c : casos05) EXPECT_EQ(conflitos(c.valores), c.esperado) << c.caso;                       \
     EXPECT_EQ(linhas(S::SQLGetAfastamento06(), pl::VarArrayOf({1, 20, D(2025, 3, 10)})), "01/03");             \
     EXPECT_EQ(linhas(S::SQLGetAfastamento02(), pl::VarArrayOf({D(2025, 7, 31), D(2025, 4, 1), 1, 20})),          \
               "10/01;01/05;01/05;01/06;05/07");                                                                 \
@@ -325,6 +340,9 @@ inline void AfastamentosSQL() {
   TEST_F(Fixture, LeaveWritesAndTheOtherTexts) {                                                                \
     using S = staffdesk::TnMoxSQLAfastamentos;                                                                  \
     const pl::Variant n = pl::Variant::Null();                                                                  \
+    /* A statement's text, its end-date flag cast to the column's SMALLINT. */                                \
+    EXPECT_EQ(S::SQLGetAfastamentoIns().rfind("INSERT INTO AFASTAMENTO (", 0), 0u) << S::SQLGetAfastamentoIns(); \
+    EXPECT_NE(S::SQLGetAfastamentoIns().find("CAST(:ENVIARDATATERMINOESOCIAL AS SMALLINT)"), std::string::npos); \
     EXPECT_EQ(pl::ExecutarSQLDireto(S::SQLGetAfastamentoIns(),                                                  \
                                     pl::VarArrayOf({1, 21, D(2025, 3, 1), 1, 0, 0, 3, 15, D(2025, 3, 20), n,     \
                                                     D(2025, 3, 31), "1", 2, "0", "1", "0", "gripe", 2, n, "0", 1,  \

@@ -277,6 +277,42 @@ TEST_P(CasosAuditoriaCadastro, LocalNaAdmissaoPeloTipoDeAdmissao) {
   }
 }
 
+TEST_P(CasosAuditoriaCadastro, GrupoDeProcessamentoDoRunSubstituiAsEmpresasDigitadas) {
+  // Companies 2 and 3 each with a contract lacking its admission place;
+  // group 7 holds company 2 only.
+  for (int empresa : {2, 3}) {
+    TEmpresaTeste e;
+    e.Codigo = empresa;
+    fab_.Empresa(e);
+    TContratoTeste c;
+    c.Empresa = empresa;
+    c.Contrato = 5;
+    c.Pessoa = 10 + empresa;
+    fab_.Contrato(c);
+  }
+  Sql("UPDATE FUNCLOCAL SET TIPOADMRAIS = 2");
+  Sql("UPDATE FUNCLOCAL SET TIPOADMRAIS = 3 WHERE CODIGOEMPRESA IN (2, 3)");
+  Sql("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (7, 2)");
+  const struct {
+    int grupo;
+    const char* digitadas;
+    std::vector<int> reportadas;
+  } casos[] = {{7, "3", {2}}, {7, "", {2}}, {0, "3", {3}}, {0, "2..3", {2, 3}}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.grupo) + " / " + caso.digitadas);
+    TnMoxAuditoria run;
+    run.Empresas = caso.digitadas;
+    run.GrupoProcess = caso.grupo;
+    run.AddAuditor(std::make_unique<TnMoxAuditorHistoricos>("105", nullptr));
+    ASSERT_EQ(run.Auditores().size(), 1u);
+    run.Executar();
+    std::vector<int> empresas;
+    for (const auto& f : run.Auditores()[0]->Auditorias()[0]->Resultados()) empresas.push_back(f->CodigoEmpresa());
+    std::sort(empresas.begin(), empresas.end());
+    EXPECT_EQ(empresas, caso.reportadas);
+  }
+}
+
 // ---- 501 to 503 ---------------------------------------------------------------------------------
 
 TEST_P(CasosAuditoriaCadastro, OrgaoEmissorPorDocumentoEContratoAtivo) {

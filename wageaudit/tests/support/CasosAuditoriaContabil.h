@@ -467,7 +467,9 @@ TEST_P(CasosAuditoriaContabil, EventosSemTabelaContabilAdequada) {
       {601, "98.05.01", 4, 7, 0, true},      // tax of another structure: part 4
       {602, "98.01.09", 4, 2, 1, true},      // other, one side only: part 5
       {603, "98.06.01", 5, 2, 3, false},     // other, both sides
-      {5001, "99.01", 1, 2, 0, false}};      // 5000 and above: never
+      {4999, "01.05", 1, 2, 0, true},        // the last code audited
+      {5000, "99.02", 1, 2, 0, false},       // 5000 and above: never
+      {5001, "99.01", 1, 2, 0, false}};
   for (const Evento& e : eventos) {
     TEventoTeste t;
     t.Codigo = e.codigo;
@@ -502,6 +504,7 @@ TEST_P(CasosAuditoriaContabil, EventosSemTabelaContabilAdequada) {
       (std::vector<TAchado>{
           linha(1, "Alfa", "Evento Tipo Provento Sem Tabela Contábil: | Evento: ", 1, 1),
           linha(1, "Alfa", "Evento Tipo Provento Sem Tabela Contábil: | Evento: ", 1, 2),
+          linha(1, "Alfa", "Evento Tipo Provento Sem Tabela Contábil: | Evento: ", 4999, 1),
           linha(1, "Alfa", "Evento Tipo Provento Tabela Contábil somente Crédito: | Evento: ", 2, 1),
           linha(1, "Alfa", "Evento Tipo Desconto Sem Tabela Contábil: | Evento: ", 500, 1),
           linha(1, "Alfa", "Evento Tipo Desconto Tabela Contábil somente Débito: | Evento: ", 501, 1),

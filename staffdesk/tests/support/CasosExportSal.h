@@ -30,6 +30,7 @@
 #include "platform/db/SqlTexto.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/MessageTree.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
@@ -306,7 +307,11 @@ inline void ConferirTabelaDeLeiautes() {
     auto t = NovaTela();                                                                                       \
     Preencher(*t);                                                                                             \
     t->Set("NumeroSeqArq", "5");                                                                               \
+    t->Set("pImprimirRel", "1");                                                                               \
+    pl::ArquivosGravados();                                                                                    \
     EXPECT_EQ(Erro(*t), "");                                                                                   \
+    t->tela->ConcluirExecucao();                                                                               \
+    EXPECT_TRUE(pl::ArquivosGravados().empty()); /* no bank letter */                                         \
     const auto linhas = Arvore(*t->tela);                                                                      \
     EXPECT_TRUE(Tem(linhas, "Arquivo sem remessa bancária.")) << ::testing::PrintToString(linhas);             \
     EXPECT_EQ(Seq("NUMEROSEQARQ"), "5");                                                                       \

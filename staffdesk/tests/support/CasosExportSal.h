@@ -31,6 +31,8 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Saidas.h"
+#include "platform/screens/Wizard.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
@@ -388,4 +390,62 @@ inline void ConferirTabelaDeLeiautes() {
     EXPECT_EQ(Erro(*t), "");                                                                                   \
     EXPECT_EQ(Status(1), "4|");                                                                                \
     EXPECT_TRUE(Tem(Arvore(*t->tela), "Geração de Exportação de Salários"));                                  \
+  } \
+                                                                                                               \
+  TEST_F(Fixture, TheDissidioChecksFollowHowTheAgreementIsPaid) {                                              \
+    /* agreement 5 paid with the monthly payroll (integration 5), 6 apart (3) */                              \
+    for (auto [per, dissidio, integracao] : {std::tuple{90, 5, 5}, std::tuple{91, 6, 3}})                      \
+      pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, " \
+                            "CODIGOSINDDISSIDIOEMP, TIPOINTEGRACAO) VALUES (1, :P, 7, DATE '2025-06-01', :D, :I)", \
+                            pl::VarArrayOf({per, dissidio, integracao}));                                     \
+    struct Caso {                                                                                              \
+      const char* dissidio;                                                                                    \
+      const char* periodo;                                                                                     \
+      const char* resposta; /* to the payment-date question */                                                \
+      std::string mensagem;                                                                                    \
+    };                                                                                                         \
+    const std::vector<Caso> casos = {                                                                          \
+        {"5", "", "", "Selecione o Período de Cálculo Mensal com a mesma data de pagamento do Dissídio!\r"    \
+                      "O Dissídio selecionado está programado para pagamento junto a Folha Mensal\r"          \
+                      "e os valores deverão ser somados."},                                                    \
+        {"5", "2", "Não", "A data de Pagamento do Dissídio não é a mesma do cálculo mensal selecionado."},      \
+        {"5", "2", "Sim", ""},                                                                                 \
+        {"6", "2", "", "O Período de Cálculo não deverá ser informado!\r"                                     \
+                       "O Dissídio selecionado foi calculado para pagamento separado da Folha Mensal.\r"      \
+                       "Serão gerados apenas os valores do dissídio. "},                                       \
+        {"6", "", "", ""},                                                                                     \
+        {"99", "", "", "Não foi encontrado integração do cálculo para o dissídio informado!"},                 \
+    };                                                                                                         \
+    for (const Caso& c : casos) {                                                                              \
+      SCOPED_TRACE(std::string(c.dissidio) + "/" + c.periodo + "/" + c.resposta);                              \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      if (*c.resposta) pl::TnRespostasDialogo::Instancia().Adicionar("A data de Pagamento do Dissídio*", c.resposta); \
+      auto t = NovaTela();                                                                                     \
+      Preencher(*t);                                                                                           \
+      t->Set("pCodigoSindDissidio", c.dissidio);                                                               \
+      t->Set("CodigoPerCalc", c.periodo);                                                                      \
+      EXPECT_EQ(Erro(*t), c.mensagem);                                                                         \
+    }                                                                                                          \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                              \
+    /* leaving the agreement shows its grouping supplementary period */                                       \
+    auto t = NovaTela();                                                                                       \
+    t->Set("CodigoEmpresa", "1");                                                                              \
+    t->Set("pCodigoSindDissidio", "6");                                                                        \
+    t->tela->npqDovodOroza->SairDoItem("pCodigoSindDissidio");                                                 \
+    EXPECT_EQ(t->Get("pCodigoPerCalcAgrupador"), "91");                                                        \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, AsAWizardPageTheScreenTakesTheAgreementOfTheWizard) {                                        \
+    for (auto [valor, esperado] : {std::pair{"12", "12"}, {"0", "3"}, {"doze", "3"}}) {                        \
+      auto t = NovaTela();                                                                                     \
+      auto* pagina = dynamic_cast<pl::IWizardItem*>(t->dm);                                                    \
+      ASSERT_NE(pagina, nullptr);                                                                              \
+      t->Set("pCodigoSindDissidio", "3");                                                                      \
+      pl::TnWizardControl wizard;                                                                              \
+      wizard.SetValor("CODIGOSINDDISSIDIOEMP", pl::Variant(std::string(valor)));                               \
+      pagina->SetControl(&wizard);                                                                             \
+      pagina->Show();                                                                                          \
+      EXPECT_EQ(t->Get("pCodigoSindDissidio"), esperado) << valor;                                             \
+      pagina->Hide();                                                                                          \
+    }                                                                                                          \
   }

@@ -158,14 +158,29 @@ void TnmoxDPExportSal::AntesConfigurar(pl::TnFrmVisual& form) {
 }
 
 void TnmoxDPExportSal::RestringirDissidio() {
-  // Substituto: the look-up of pCodigoSindDissidio has no filter of its own
-  // here; the restriction to the company is the checks' (the periods read
-  // by company).
+  EdFindFieldControl("pCodigoSindDissidio").OnFiltroLookup = [this](pl::TnFraControle&, std::string& filtro) {
+    const int empresa = pl::StrToIntDef(Param("CodigoEmpresa"), 0);
+    if (empresa > 0) filtro = "CODIGOEMPRESA = " + std::to_string(empresa);
+  };
 }
+
+namespace {
+
+// Appends a condition to a look-up's filter (the filter itself when empty).
+void Acrescentar(std::string& filtro, const std::string& condicao) {
+  filtro = pl::Trim(filtro).empty() ? " " + condicao : filtro + " and " + condicao;
+}
+
+bool TemCondicao(const std::string& filtro, std::string_view coluna) {
+  return pl::UpperCase(filtro).find(coluna) != std::string::npos;
+}
+
+}  // namespace
 
 void TnmoxDPExportSal::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetMsgTreeExibir(true);
   pl::TnDMDovodOroza::DepoisConfigurar(form);
+  RestringirDissidio();
   if (Param("CodigoEmpresa").empty()) {
     const std::string e = pl::PegarValorExternalVar("gCodigoEmpresa");
     if (pl::StrToIntDef(e, 0) > 0) SetControlValues("CodigoEmpresa", e);
@@ -178,6 +193,21 @@ void TnmoxDPExportSal::DepoisConfigurar(pl::TnFrmVisual& form) {
     ForEach([this](pl::TnpqParamItem& i) { EdRequiredField(i.Alias, false); });
     return;
   }
+  // The accounts' look-ups follow the company, bank and agency chosen.
+  EdFindFieldControl("AgenciaOutraEmpresa").OnFiltroLookup = [this](pl::TnFraControle&, std::string& filtro) {
+    const int outra = pl::StrToIntDef(Param("CodigoOutEmpEmp"), 0);
+    Acrescentar(filtro, "CodigoOutEmp = " + std::to_string(outra));
+  };
+  auto conta = [this](const char* agencia) {
+    return [this, agencia](pl::TnFraControle&, std::string& filtro) {
+      const int banco = pl::StrToIntDef(Param("CodigoBanco"), 0);
+      const int ag = pl::StrToIntDef(Param(agencia), 0);
+      if (!TemCondicao(filtro, "CODIGOBANCO") && banco > 0) Acrescentar(filtro, "CodigoBanco = " + std::to_string(banco));
+      if (!TemCondicao(filtro, "NUMEROAGENCIA") && ag > 0) Acrescentar(filtro, "NumeroAgencia = " + std::to_string(ag));
+    };
+  };
+  EdFindFieldControl("NumeroConta1").OnFiltroLookup = conta("AgenciaEmpresa");
+  EdFindFieldControl("NumeroContaOutraEmpresa").OnFiltroLookup = conta("AgenciaOutraEmpresa");
   if (!FPastaArq.empty()) SetControlValues("PastaArq", FPastaArq);
   npqDovodOrozaParamExit(Item("NumeroSeqArq"));
   SetControlValues("QualBanco", "1");

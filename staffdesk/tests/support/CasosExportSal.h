@@ -245,6 +245,17 @@ inline void ConferirTabelaDeLeiautes() {
     t->Set("pExportHolerit", "1");                                                                             \
     t->tela->npqDovodOroza->SairDoItem("pExportHolerit");                                                      \
     EXPECT_EQ(t->Get("NumeroSeqHolerit"), "8");                                                                \
+    /* the account's look-up follows the bank and agency; the agreement's, the company */                    \
+    for (auto [alias, antes, depois] :                                                                         \
+         {std::tuple{"NumeroConta1", "", " CodigoBanco = 1 and NumeroAgencia = 1234"},                         \
+          {"NumeroConta1", "CodigoBanco = 1", "CodigoBanco = 1 and NumeroAgencia = 1234"},                     \
+          {"pCodigoSindDissidio", "", "CODIGOEMPRESA = 1"}}) {                                                 \
+      pl::TnFraControle& c = t->tela->EdFindFieldControl(alias);                                               \
+      std::string filtro = antes;                                                                              \
+      ASSERT_TRUE(c.OnFiltroLookup) << alias;                                                                  \
+      c.OnFiltroLookup(c, filtro);                                                                             \
+      EXPECT_EQ(filtro, depois) << alias;                                                                      \
+    }                                                                                                          \
     /* an item holding 0 is emptied by every change */                                                        \
     t->Set("Funcs", "0");                                                                                      \
     EXPECT_EQ(t->Get("Funcs"), "");                                                                            \

@@ -33,7 +33,7 @@ SELECT EA.DIGITOCONTA, EA.TIPOCONTA, EA.NUMEROCONTRATO, EA.CARTAOSALARIO, EA.RAZ
 -- The file sequence number the bank salary export used last on the paying
 -- account; the next export proposes it plus 1.
 -- name: EstabAgenciaUpd  kind: model  dialect: any
--- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER
+-- params: pNumeroSeqArq INTEGER, pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
 UPDATE ESTABAGENCIA
    SET NUMEROSEQARQ = :pNumeroSeqArq
  WHERE CODIGOEMPRESA = :pCodigoEmpresa
@@ -44,7 +44,7 @@ UPDATE ESTABAGENCIA
 
 -- The payslip file sequence number, likewise.
 -- name: EstabAgenciaUpd1  kind: model  dialect: any
--- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqHolerit INTEGER
+-- params: pNumeroSeqHolerit INTEGER, pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
 UPDATE ESTABAGENCIA
    SET NUMEROSEQHOLERIT = :pNumeroSeqHolerit
  WHERE CODIGOEMPRESA = :pCodigoEmpresa

@@ -164,7 +164,10 @@ CREATE TABLE OPCAOSISTEMA (
   NOMEUSUARIOORDEMEVENTO VARCHAR(60),
   FORMAGERARBASEINSSSEFIP SMALLINT,
   VERSAOLEIAUTEESOCIAL SMALLINT,
-  DEDUZINSSBCIRRFPGTOTRANSPAUT SMALLINT
+  DEDUZINSSBCIRRFPGTOTRANSPAUT SMALLINT,
+  -- Pattern of the unemployment-insurance request file's name (empty: the
+  -- default "Desligamentos_" + mmyyyy).
+  NOMEARQSDWEB VARCHAR(100)
 );
 
 -- Users of the system: the name shown beside a company another user is

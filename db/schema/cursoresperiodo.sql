@@ -52,6 +52,8 @@ CREATE TABLE CAUSADEMISSAO (
   PERCMULTAFGTS NUMERIC(16,4),
   -- Termination code of the cause in the RAIS.
   TIPOAFASTRAIS SMALLINT,
+  -- The dismissal gives the right to unemployment insurance ('1').
+  SEGURODESEMPR CHAR(1),
   CONSTRAINT PK_CAUSADEMISSAO PRIMARY KEY (CODIGOCAUSA)
 );
 

@@ -145,6 +145,11 @@ CREATE TABLE RESCISAO (
   TIPOAFASTCAGED SMALLINT,
   -- Days of indemnified notice that project the termination forward.
   DIASAVINDEN SMALLINT,
+  -- The last three salaries before the dismissal as the unemployment
+  -- insurance request gives them (antepenultimate, penultimate, last).
+  REMUNSEGDESEMPANT NUMERIC(14,2),
+  REMUNSEGDESEMPPEN NUMERIC(14,2),
+  REMUNSEGDESEMPULT NUMERIC(14,2),
   CONSTRAINT PK_RESCISAO PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR)
 );
 

@@ -29,3 +29,26 @@ SELECT EA.DIGITOCONTA, EA.TIPOCONTA, EA.NUMEROCONTRATO, EA.CARTAOSALARIO, EA.RAZ
    AND EA.NUMEROAGENCIA = :PNUMEROAGENCIA
    AND EA.NUMEROCONTA = :PNUMEROCONTA
  ORDER BY 1
+
+-- The file sequence number the bank salary export used last on the paying
+-- account; the next export proposes it plus 1.
+-- name: EstabAgenciaUpd  kind: model  dialect: any
+-- params: pNumeroSeqArq INTEGER, pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
+UPDATE ESTABAGENCIA
+   SET NUMEROSEQARQ = :pNumeroSeqArq
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta
+
+-- The payslip file sequence number, likewise.
+-- name: EstabAgenciaUpd1  kind: model  dialect: any
+-- params: pNumeroSeqHolerit INTEGER, pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
+UPDATE ESTABAGENCIA
+   SET NUMEROSEQHOLERIT = :pNumeroSeqHolerit
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta

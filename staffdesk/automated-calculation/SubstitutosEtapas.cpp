@@ -24,7 +24,6 @@ enum TnStatusSubstituto {
   ssNenhum,    // the caller writes them (reports, the third-party IRRF)
   ssEtapa,     // 1 for all companies, 4 for those without restrictions
   ssProvisao,  // 4 for its company unless it holds a warning or an error
-  ssEmpresa,   // 4 for the company of its CodigoEmpresa
 };
 
 std::string Lista(const std::vector<std::pair<std::string, std::string>>& valores) {
@@ -55,9 +54,6 @@ class TnMoxDPEtapaSubstituta : public pl::TnDMDovodOroza {
     if (Modo() == ssEtapa) {
       c.AtualizarStatusEtapaConfigTodasEmp(etapa, pl::tsecaProcessando, "");
       c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(etapa, pl::tsecaConcluido);
-    } else if (Modo() == ssEmpresa) {
-      c.AtualizarStatusEtapaConfig(pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0), etapa, pl::tsecaConcluido,
-                                   "");
     } else if (Modo() == ssProvisao) {
       const int empresa = pl::StrToIntDef(pl::Trim(Param("Empresas")), 0);
       const auto s = c.PegarStatusEtapa(empresa, etapa);
@@ -106,18 +102,6 @@ ETAPA_SUBSTITUTA(TnmoxDPContabilizacao, pl::tExecutarContabilizacao, ssEtapa, PL
 ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRF, pl::tCalculoIRRF, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
                  PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEmpresa"), PL_ITEM("pImprimirRel"),
                  PL_ITEM("CodigoConfig"))
-// Substituto: the bank salary export screen (later work of the salary
-// payment); writes step 15 of its company as concluded, as the real one does.
-ETAPA_SUBSTITUTA(TnmoxDPExportSal, pl::tGeracaoExportSal, ssEmpresa, PL_ITEM("CodigoEmpresa"), PL_ITEM("CodigoEstab"),
-                 PL_ITEM("CodigoOutEmpEmp"), PL_ITEM("AgenciaOutraEmpresa"), PL_ITEM("NumeroContaOutraEmpresa"),
-                 PL_ITEM("AgenciaFunc"), PL_ITEM("PastaArq"), PL_ITEM("CodigoBanco"), PL_ITEM("Banco"),
-                 PL_ITEM("pExportHolerit"), PL_ITEM("pTipoEventoOutros"), PL_ITEM("SalarioProfessor"),
-                 PL_ITEM("pDetPlanoSaude"), PL_ITEM("TipoOperacao"), PL_ITEM("QualBanco"), PL_ITEM("IgnoraBanco"),
-                 PL_ITEM("PensaoJud"), PL_ITEM("pTipoContaExp"), PL_ITEM("DataGerac"), PL_ITEM("DataPgto"),
-                 PL_ITEM("pDataDisponivel"), PL_ITEM("DataInicial"), PL_ITEM("DataFinal"), PL_ITEM("pValorLiqDe"),
-                 PL_ITEM("pValorLiqAte"), PL_ITEM("pImprimirRel"), PL_ITEM("GerarVlr"), PL_ITEM("pEmpresasGerar"),
-                 PL_ITEM("Funcs"), PL_ITEM("Organs"), PL_ITEM("CodigoOutEmp"), PL_ITEM("CodigoSind"),
-                 PL_ITEM("CodigoTipoContr"), PL_ITEM("Tercs"), PL_ITEM("RPAs"), PL_ITEM("Estabs"))
 // Substituto (outside this program): GPS debits.
 ETAPA_SUBSTITUTA(TnmoxDPCalculoGPS, pl::tCalculoGPS, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
                  PL_ITEM("pCalcular"), PL_ITEM("pTipoGPS1"), PL_ITEM("pGPSRecebIndiv"), PL_ITEM("pCompProdRural"),
@@ -199,7 +183,6 @@ PL_REGISTER_CLASS(staffdesk::TnVekDPEmitirGPS);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);
-PL_REGISTER_CLASS(staffdesk::TnmoxDPExportSal);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoPIS);

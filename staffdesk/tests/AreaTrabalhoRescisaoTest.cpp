@@ -144,6 +144,10 @@ TEST(AreaTrabalhoRescisao, TheHostListsTheEntriesUnderTheAreaAndMarksThoseNotReg
   const std::size_t homolog = menu.find("HomologNet (TnMoxDPGerarHomologaNet) [não registrada]", area);
   EXPECT_NE(homolog, std::string::npos) << menu;
   EXPECT_NE(menu.find("Termo de Quitação de Contrato de Trabalho (nmoxRRTermoQuitacao)", area), std::string::npos);
+  // The bank salary export and the unemployment-insurance file open their screens.
+  for (const char* entrada : {"Exportação Bancária de Salários (TnmoxDPExportSal)\n",
+                              "Seguro Desemprego - (SDWeb) (TnMoxDPGerarSeguroDesemprego)\n"})
+    EXPECT_NE(menu.find(entrada, area), std::string::npos) << entrada << menu;
   const std::string params = RodarFolha("params TnMoxDPAreaTrabalhoRescisao");
   EXPECT_NE(params.find("área de trabalho:\n"), std::string::npos) << params;
   EXPECT_NE(params.find("Simular Rescisão (nmoxRRSimulaRescisao) [não registrada]"), std::string::npos) << params;

@@ -742,6 +742,15 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     controle.IniciarControleEtapas(*empresas, ";15");                                                          \
     pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) " \
                           "VALUES (2, 3, 'Filial 3', 1, '98765432000350')");                                  \
+    /* the values handed over, as the recording double lists them; it ends */                                \
+    /* its company's step as the screen does */                                                              \
+    Substituir("TnmoxDPExportSal", kItensExportSal, [&](TnTelaEtapaTeste& t) {                               \
+      std::string r;                                                                                           \
+      for (const char* a : kItensExportSal) r += (r.empty() ? "" : "; ") + std::string(a) + "=" + t.Param(a);   \
+      t.MsgTree(pl::ntMsgInformacao, "TnmoxDPExportSal (teste) recebeu: " + r);                                \
+      pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(pl::StrToIntDef(t.Param("CodigoEmpresa"), 0),  \
+                                                                pl::tGeracaoExportSal, pl::tsecaConcluido, ""); \
+    });                                                                                                        \
     auto exportar = [&](const char* sep, const char* banco) {                                                  \
       staffdesk::TMoxMiddleManExportSalCalcAuto ponte;                                                         \
       ponte.MsgTreeLista = &arvore_;                                                                           \
@@ -755,13 +764,13 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       ponte.PastaArq = pasta_.string();                                                                        \
       arvore_ = pl::TnListaMensagem();                                                                         \
       ponte.ExecutarExportacao();                                                                              \
-      return Linhas("TnmoxDPExportSal (substituto) recebeu: ");                                               \
+      return Linhas("TnmoxDPExportSal (teste) recebeu: ");                                                    \
     };                                                                                                         \
     const std::string hoje = pl::FormatDateTime("dd/mm/yyyy", pl::DateOf(pl::Now()));                          \
     auto uma = exportar("0", "341");                                                                           \
     ASSERT_EQ(uma.size(), 2u); /* one export per company */                                                    \
     EXPECT_EQ(uma[1],                                                                                          \
-              "TnmoxDPExportSal (substituto) recebeu: CodigoEmpresa=2; CodigoEstab=1; CodigoOutEmpEmp=; "      \
+              "TnmoxDPExportSal (teste) recebeu: CodigoEmpresa=2; CodigoEstab=1; CodigoOutEmpEmp=; "           \
               "AgenciaOutraEmpresa=; NumeroContaOutraEmpresa=; AgenciaFunc=; PastaArq=" + pasta_.string() +     \
                   "; CodigoBanco=341; Banco=341; pExportHolerit=; pTipoEventoOutros=; SalarioProfessor=; "      \
                   "pDetPlanoSaude=; TipoOperacao=; QualBanco=; IgnoraBanco=; PensaoJud=; pTipoContaExp=; "      \
@@ -792,6 +801,30 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     /* a bank code that is not a number fails every company */                                                \
     exportar("0", "x");                                                                                        \
     EXPECT_EQ(Status(1, 15), "3|'x' não é um número inteiro válido");                                         \
+  }                                                                                                            \
+                                                                                                               \
+  /* The step through the bank salary export screen itself. */                                                \
+  TEST_F(Fixture, SalaryExportStepRunsTheRealScreen) {                                                         \
+    auto empresas = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY 1");                          \
+    pl::SetEhCalcAutoFolha(true);                                                                              \
+    auto& controle = pl::ControleCalcAutoEtapaEmp();                                                           \
+    controle.CodigoConfig = 1;                                                                                 \
+    controle.IniciarControleEtapas(*empresas, ";15");                                                          \
+    staffdesk::TMoxMiddleManExportSalCalcAuto ponte;                                                           \
+    ponte.MsgTreeLista = &arvore_;                                                                             \
+    ponte.GrupoProcessamento = "1";                                                                            \
+    ponte.DataInicial = "01/07/2025";                                                                          \
+    ponte.DataFinal = "31/07/2025";                                                                            \
+    ponte.DataPgto = "05/08/2025";                                                                             \
+    ponte.Banco = "1";                                                                                         \
+    ponte.GerarSepFilial = "0";                                                                                \
+    ponte.PastaArq = pasta_.string();                                                                          \
+    ponte.ExecutarExportacao();                                                                                \
+    /* the configuration gives no paying agency: each company's export is */                                 \
+    /* refused by the screen and its step fails with the reason */                                           \
+    for (int empresa : {1, 2})                                                                                 \
+      EXPECT_EQ(Status(empresa, 15), "3|O campo Agência da Empresa é obrigatório") << empresa;                 \
+    EXPECT_EQ(Linhas("TnmoxDPExportSal (teste)").size(), 0u);                                                  \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, PeriodicEventsReportAndHandOverOnlyTheCompaniesThatMayGoOn) {                                \

@@ -180,6 +180,7 @@ std::string TnmoxOExportABCBrasil240::GravarArquivo(const TArqSal& dados, const 
   const std::string numeroInscricao = socio ? dados.InscrFederalSocio : dados.InscrFederal;
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

@@ -269,6 +269,7 @@ std::string TmoxOExportAmericaMerrillLynch240::GravarArquivo(const TArqSal& dado
   }
 
   TnArquivoLeiaute arq(kLeiaute, CriarNomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

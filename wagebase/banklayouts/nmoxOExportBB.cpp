@@ -218,6 +218,7 @@ std::string TmoxOExportBB::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   std::unique_ptr<TmoxOExportBBHolerit> holerite;
   if (GerarHolerit) {
     holerite = NovoHolerite(NomeArquivo("BB_H"));

@@ -210,6 +210,7 @@ std::string TmoxOExportBNPParibas240::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(kLeiaute, CriarNomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("TipoInscricao", dados.TipoInscr)

@@ -156,6 +156,7 @@ std::string TmoxOExportBanrisul240::GravarArquivo(const TArqSal& dados) {
   const std::unique_ptr<TmoxOExportBanrisulHolerit> holerite = ConferirHolerit(dados);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

@@ -223,6 +223,7 @@ std::string TmoxOExportBcoBrasilia240::GravarArquivo(const TArqSal& dados) {
   const std::string digitoConta = Trim(dados.DigitoConta);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

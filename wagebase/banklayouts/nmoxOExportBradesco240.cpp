@@ -193,6 +193,7 @@ std::string TmoxOExportBradesco240::GravarArquivo(const TArqSal& dados) {
   TnMesclagemCreditos mesclagem(dados, true, TnMesclagemCreditos::TnMomento::NaUltima);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

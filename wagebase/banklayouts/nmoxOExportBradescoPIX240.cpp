@@ -143,28 +143,12 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-std::string CodigoDaConta(int tipoConta) {
-  switch (tipoConta) {
-    case 1:
-      return "01";
-    case 2:
-      return "05";
-    case 3:
-      return "03";
-    case 4:
-      return "04";
-    default:
-      return "00";
-  }
-}
-
-// Form of posting of a credit. In PIX mode a credit of neither PIX kind
-// takes the code of its account type, as outside PIX mode, so that a batch
-// it opens has a code.
+// Form of posting of a credit. Every credit goes through the PIX clearing
+// house (009), so a credit by account data (outside PIX mode, or of neither
+// PIX kind) is a PIX transfer, "45", as a credit by key.
 std::string FormaDoFavorecido(const TRegE& r, int formaLancamento) {
-  if (formaLancamento == 2 && r.TipoPix == 1) return "45";
   if (formaLancamento == 2 && r.TipoPix == 2) return "46";
-  return CodigoDaConta(r.TipoConta);
+  return "45";
 }
 
 bool ChaveDeCpfOuCnpj(const std::string& tipo) { return tipo == "01" || tipo == "02"; }
@@ -179,6 +163,8 @@ std::string TmoxOExportBradescoPIX240::NomeArquivo(const TArqSal& dados) const {
 
 void TmoxOExportBradescoPIX240::Executar() {
   TmoxOExportBase::Executar();
+  // A PIX transfer reaches any bank: no warning for other banks' accounts.
+  GetGerarSalario().AvisarContaOutroBanco = false;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }
@@ -205,6 +191,7 @@ std::string TmoxOExportBradescoPIX240::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)
@@ -276,7 +263,7 @@ std::string TmoxOExportBradescoPIX240::GravarArquivo(const TArqSal& dados) {
           .Txt("NumeroDocumento", TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, c.Indice, false))
           .Data("DataPgto", r.DataPgto)
           .Valor("ValorEvento", c.Valor)
-          .Txt("FinalidadeDoc", formaLote == "03" ? "06" : "");
+          .Txt("FinalidadeDoc", tipoContaLote == 3 ? "06" : "");
       arq.Gravar(l);
     }
     {

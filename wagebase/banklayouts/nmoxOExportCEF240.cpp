@@ -56,13 +56,13 @@ const TnRegistroLeiaute& HeaderLote() {
        {9, 9, K::Literal, "Operacao", "C"},
        {10, 11, K::Literal, "TipoServico", "30"},
        {12, 13, K::Codigo, "FormaLancamento"},
-       {14, 16, K::Codigo, "VersaoLote", {}, '0', true},
+       {14, 16, K::Numero, "VersaoLote"},
        {17, 17, K::Brancos, "Brancos"},
        {18, 18, K::Numero, "TipoInscricao"},
        {19, 32, K::Numero, "NumeroInscricao"},
        {33, 38, K::Texto, "NumeroContrato", {}, '0'},
-       {39, 40, K::Codigo, "ParteDoisDigitos", {}, '0', true},
-       {41, 44, K::Codigo, "ParteQuatroDigitos", {}, '0', true},
+       {39, 40, K::Numero, "ParteDoisDigitos"},
+       {41, 44, K::Numero, "ParteQuatroDigitos"},
        {45, 46, K::Numero, "IdentifServico"},
        {47, 52, K::Brancos, "Brancos"},
        {53, 57, K::Numero, "AgenciaEmpresa"},
@@ -226,6 +226,7 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
   const bool v041 = versao == "041";
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)
@@ -264,19 +265,21 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
     const std::string chave = ChaveLote(r.TipoConta);
     if (chave != chaveAberta) {
       if (!chaveAberta.empty()) fecharLote();
-      arq.SetFavorecido(r.ChaveFavorecido);
+      // The batch header holds the agreement's data: a refusal there names
+      // the company.
+      arq.SetFavorecido("");
       ++lote;
       ++lotes;
       auto l = arq.Linha(HeaderLote());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
           .Txt("FormaLancamento", chave)
-          .Txt("VersaoLote", versao)
+          .Num("VersaoLote", versao)
           .Num("TipoInscricao", tipoInscricao)
           .Num("NumeroInscricao", numeroInscricao)
           .Txt("NumeroContrato", contrato)
-          .Txt("ParteDoisDigitos", ParteDoisDigitos(dados.Razao))
-          .Txt("ParteQuatroDigitos", ParteQuatroDigitos(dados.Razao))
+          .Num("ParteDoisDigitos", ParteDoisDigitos(dados.Razao))
+          .Num("ParteQuatroDigitos", ParteQuatroDigitos(dados.Razao))
           .Num("IdentifServico", dados.IdentifServico)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
           .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
@@ -293,6 +296,7 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
       arq.Gravar(l);
     }
     chaveAberta = chave;
+    arq.SetFavorecido(r.ChaveFavorecido);
 
     std::string camara = "700";
     if (v041) camara = chave == "03" ? "700" : chave == "41" ? "018" : "000";

@@ -221,6 +221,7 @@ std::string TmoxOExportCecred240::GravarArquivo(TArqSal& dados) {
   });
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   const std::string digitoAgencia = Primeiro(dados.DigitoAgencia);
   {
     auto l = arq.Linha(HeaderArquivo());

@@ -244,6 +244,7 @@ std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
   const bool razaoVazia = Trim(dados.Razao).empty();
 
   TnArquivoLeiaute arq(dif.Leiaute, NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

@@ -164,6 +164,7 @@ void TmoxOExportHSBC::Executar() {
 
 std::string TmoxOExportHSBC::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(NomeLeiaute(), NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

@@ -199,6 +199,7 @@ std::string TmoxOExportInter240::GravarArquivo(const TArqSal& dados,
                       ") não tem tipo de conta. Arquivo não gerado.");
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

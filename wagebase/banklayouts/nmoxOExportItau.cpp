@@ -423,6 +423,7 @@ std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

@@ -435,6 +435,7 @@ std::string TmoxOExportItauDescEvento::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(NomeLeiaute(), NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

@@ -153,22 +153,10 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }  // namespace
 
 std::string TmoxOExportItauPix::FormaLancamentoFavorecido(const TRegE& r, int formaLancamento) {
-  if (formaLancamento == 2) {
-    if (r.TipoPix == 1) return "45";
-    if (r.TipoPix == 2) return "46";
-  }
-  switch (r.TipoConta) {
-    case 1:
-      return "01";
-    case 2:
-      return "05";
-    case 3:
-      return "03";
-    case 4:
-      return "04";
-    default:
-      return "00";
-  }
+  if (formaLancamento == 2 && r.TipoPix == 2) return "46";
+  // Every credit goes through the PIX clearing house (009): by key or by
+  // account data, it is a PIX transfer.
+  return "45";
 }
 
 std::string TmoxOExportItauPix::TipoChavePix(std::string_view tipo) {
@@ -205,6 +193,8 @@ std::string TmoxOExportItauPix::NomeArquivo(const TArqSal& dados) const {
 
 void TmoxOExportItauPix::Executar() {
   TmoxOExportBase::Executar();
+  // A PIX transfer reaches any bank: no warning for other banks' accounts.
+  GetGerarSalario().AvisarContaOutroBanco = false;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }
@@ -216,6 +206,7 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
     formas.push_back(FormaLancamentoFavorecido(dados.GetRegE(i), FormaLancamento));
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)
@@ -266,16 +257,15 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
           .Txt("Estado", dados.SiglaEstado);
       arq.Gravar(l);
     }
-    int sequencia = 0;
+    int sequencia = 0;  // every record of the batch, segments A and B alike
     for (int i : grupo.Indices) {
       const TRegE& r = dados.GetRegE(i);
       arq.SetFavorecido(r.ChaveFavorecido);
-      ++sequencia;
       {
         auto l = arq.Linha(SegmentoA());
         l.Num("CodigoBanco", banco)
             .Num("Lote", lote)
-            .Num("Sequencia", sequencia)
+            .Num("Sequencia", ++sequencia)
             .Txt("TipoMovimento", dados.ValidaCpfFuncionario == "1" ? "001" : "000")
             .Num("BancoFavorecido", r.CodigoBanco)
             .Num("NumeroAgencia", r.NumeroAgencia)
@@ -291,7 +281,7 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
         auto l = arq.Linha(SegmentoB());
         l.Num("CodigoBanco", 341)
             .Num("Lote", lote)
-            .Num("Sequencia", sequencia)
+            .Num("Sequencia", ++sequencia)
             .Txt("TipoChavePix", TipoChavePix(r.TipoChavePix))
             .Num("CpfFunc", r.CpfFunc)
             .Txt("ChavePix", ChavePix(r));

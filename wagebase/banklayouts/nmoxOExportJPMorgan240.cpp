@@ -238,6 +238,7 @@ std::string TmoxOExportJPMorgan240::GravarArquivo(const TArqSal& dados, const Tn
   const std::vector<TnLoteCredito> lotes = AgruparLotes(codigos);
 
   TnArquivoLeiaute arq(kLeiaute, CriarNomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

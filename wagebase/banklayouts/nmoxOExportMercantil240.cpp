@@ -139,6 +139,7 @@ void TmoxOExportMercantil240_U::Executar() {
 
 std::string TmoxOExportMercantil240_U::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

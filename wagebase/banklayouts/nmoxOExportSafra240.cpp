@@ -560,6 +560,7 @@ std::string TmoxOExportSafra240::GravarArquivo(const TArqSal& dados, const TnEnd
                     {"NomeEmpresa", TnValor::T(dados.NomeEmpresa)}};
 
   TnArquivoLeiaute arq(NomeLeiaute(), GerarNomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     TnValores v = empresa;
     v["DataGerac"] = TnValor::D(dados.DataGerac);

@@ -44,7 +44,9 @@ const TnRegistroLeiaute& HeaderLote() {
   static const TnRegistroLeiaute r("Header de lote", kTamanho,
       {{1, 3, K::Numero, "CodigoBanco"},
        {4, 7, K::Numero, "Lote"},
-       {8, 16, K::Literal, "OperacaoServicoVersao", "1D3000020"},
+       {8, 11, K::Literal, "OperacaoServico", "1C30"},
+       {12, 13, K::Codigo, "FormaLancamento"},
+       {14, 16, K::Literal, "VersaoLote", "020"},
        {17, 17, K::Brancos, "Brancos"},
        {18, 18, K::Numero, "TipoInscricao"},
        {19, 32, K::Numero, "NumeroInscricao"},
@@ -71,7 +73,7 @@ const TnRegistroLeiaute& SegmentoA() {
        {9, 13, K::Numero, "Sequencia"},
        {14, 15, K::Literal, "Segmento", "A0"},
        {16, 17, K::Codigo, "TipoConta"},
-       {18, 20, K::Literal, "CodigoCamara", "018"},
+       {18, 20, K::Codigo, "CodigoCamara"},
        {21, 23, K::Numero, "BancoFavorecido"},
        {24, 28, K::Numero, "NumeroAgencia"},
        {29, 29, K::Literal, "DigitoAgencia", "0"},
@@ -148,6 +150,17 @@ const TnRegistroLeiaute& TrailerArquivo() {
 // The first character of the company's account digit, "0" when empty.
 std::string DigitoOuZero(const std::string& s) { return s.empty() ? std::string("0") : Copy(s, 1, 1); }
 
+// Form of posting of an account type (credit in checking account, savings,
+// DOC/TED, salary card) and the clearing house of that form: a credit at
+// another bank goes by TED (018); one in the bank's own accounts through
+// none (000).
+std::string FormaDaConta(int tipoConta) {
+  TnmoxUtilsExportSal codigos;
+  codigos.TipoConta = tipoConta;
+  return codigos.PegarCodigoOper();
+}
+std::string CamaraDaForma(const std::string& forma) { return forma == "03" ? "018" : "000"; }
+
 std::string TipoContaSegmentoA(int tipoConta) {
   if (tipoConta == 1) return "01";
   if (tipoConta == 4) return "04";
@@ -169,6 +182,7 @@ void TmoxOExportSantander::Executar() {
 
 std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   const std::string digitoConta = DigitoOuZero(dados.DigitoConta);
 
   {
@@ -191,13 +205,13 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
   // Whether a batch is open is kept apart from its account type: a payee
   // without account type still opens (and later closes) a batch of its own.
   bool loteAberto = false;
-  int tipoContaLote = 0, lote = 0, lotes = 0, registrosLote = 0, segmentosB = 0;
+  int tipoContaLote = 0, lote = 0, lotes = 0, registrosLote = 0;
   auto fecharLote = [&] {
     arq.SetFavorecido("");
     auto l = arq.Linha(TrailerLote());
     l.Num("CodigoBanco", dados.CodigoBanco)
         .Num("Lote", lote)
-        .Num("QtdRegistros", registrosLote)
+        .Num("QtdRegistros", registrosLote + 2)  // with its header and trailer
         .Num("SomaValores", arq.CentavosLote());
     arq.Gravar(l);
     arq.ZerarLote();
@@ -216,6 +230,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
       auto l = arq.Linha(HeaderLote());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
+          .Txt("FormaLancamento", FormaDaConta(r.TipoConta))
           .Num("TipoInscricao", dados.TipoInscr)
           .Num("NumeroInscricao", dados.InscrFederal)
           .Txt("NumeroContrato", dados.NumeroContrato)
@@ -233,6 +248,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
           .Num("Lote", lote)
           .Num("Sequencia", registrosLote)
           .Txt("TipoConta", TipoContaSegmentoA(r.TipoConta))
+          .Txt("CodigoCamara", CamaraDaForma(FormaDaConta(r.TipoConta)))
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
           .Num("NumeroConta", r.NumeroConta)
@@ -246,7 +262,6 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
     }
     {
       ++registrosLote;
-      ++segmentosB;
       auto l = arq.Linha(SegmentoB());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
@@ -271,7 +286,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
     auto l = arq.Linha(TrailerArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)
         .Num("QtdLotes", lotes)
-        .Num("QtdRegistros", dados.TotalLinhas + segmentosB - 2);
+        .Num("QtdRegistros", arq.LinhasGravadas() + 1);  // every record, this one included
     arq.Gravar(l);
   }
   arq.Concluir();

@@ -184,6 +184,7 @@ void TmoxOExportSantanderBanespa::Executar() {
 
 std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   const std::string digitoConta = Primeiro(dados.DigitoConta);
 
   {

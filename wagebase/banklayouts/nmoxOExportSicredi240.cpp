@@ -229,6 +229,7 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
   const bool razaoVazia = Trim(dados.Razao).empty();
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   TnmoxUtilsExportSal codigos;
 
   {

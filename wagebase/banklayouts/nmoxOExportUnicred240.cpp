@@ -206,6 +206,7 @@ std::string TmoxOExportUnicred240::GravarArquivo(const TArqSal& dados) {
   const std::string camara = GetCodigoCamaraCentralizadora(dados.Razao);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

@@ -27,7 +27,7 @@ class PagamentoSalario : public BancoRegras {
     Inserir("ESTAB",
             "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, NOMEFANTASIA, CODIGOTIPOLOGR, "
             "ENDERESTAB, NUMENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC",
-            pl::VarArrayOf({1, 1, "Matriz", 1, "12345678000195", "Fantasia", 2, "Paulista", "10",
+            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195", "Fantasia", 2, "Paulista", "10",
                             "01.310-100", "sp", 1}));
     for (int banco : {1, 104, 212, 237, 341, 756}) {
       Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
@@ -320,7 +320,7 @@ TEST_P(PagamentoSalario, AgreementOfTheOwnAndOfTheOtherCompany) {
 
   // The other company's agreement: its own constants and the run's NSA.
   Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL, CEP",
-          pl::VarArrayOf({5, "Tomadora", 1, "98765432000198", "01001-000"}));
+          pl::VarArrayOf({5, "Tomadora", 2, "98765432000198", "01001-000"}));
   Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP", pl::VarArrayOf({1, 5}));
   Inserir(
       "OUTRAEMPRESAAGENCIABANCO",

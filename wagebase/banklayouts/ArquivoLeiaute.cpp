@@ -59,7 +59,10 @@ void Encaixar(std::string& destino, std::string_view bytes, int largura, char pr
 
 TnRegistroLeiaute::TnRegistroLeiaute(std::string_view nome, int tamanho,
                                      std::initializer_list<TnCampoLeiaute> campos)
-    : nome_(nome), tamanho_(tamanho), campos_(campos) {
+    : TnRegistroLeiaute(nome, tamanho, std::vector<TnCampoLeiaute>(campos)) {}
+
+TnRegistroLeiaute::TnRegistroLeiaute(std::string_view nome, int tamanho, std::vector<TnCampoLeiaute> campos)
+    : nome_(nome), tamanho_(tamanho), campos_(std::move(campos)) {
   int proxima = 1;
   for (const TnCampoLeiaute& c : campos_) {
     const std::string onde =

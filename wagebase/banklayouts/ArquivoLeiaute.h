@@ -63,6 +63,7 @@ struct TnCampoLeiaute {
 class TnRegistroLeiaute {
  public:
   TnRegistroLeiaute(std::string_view nome, int tamanho, std::initializer_list<TnCampoLeiaute> campos);
+  TnRegistroLeiaute(std::string_view nome, int tamanho, std::vector<TnCampoLeiaute> campos);
   const std::string& Nome() const { return nome_; }
   int Tamanho() const { return tamanho_; }
   const std::vector<TnCampoLeiaute>& Campos() const { return campos_; }

@@ -1,18 +1,19 @@
 -- The accounting group 1 with its two companies: a trading company with one
 -- establishment, an industrial company with a head office and a branch.
 -- Their payroll settings, unions with their agreements, the GPS tables and
--- the monthly periods of May and June 2025.
+-- the monthly periods of May and June 2025. The establishments are
+-- registered by CNPJ (registration type 2).
 INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Comércio Demonstração Ltda');
 INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Indústria Demonstração S.A.');
 INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (1, 1);
 INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (1, 2);
 
 INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, DATAINICIOATIV, CODIGOTABFERIADO)
-  VALUES (1, 1, 'Comércio Demonstração Ltda - Matriz', 1, '12345678000195', DATE '2010-03-01', 1);
+  VALUES (1, 1, 'Comércio Demonstração Ltda - Matriz', 2, '12345678000195', DATE '2010-03-01', 1);
 INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, DATAINICIOATIV, CODIGOTABFERIADO)
-  VALUES (2, 1, 'Indústria Demonstração S.A. - Matriz', 1, '98765432000198', DATE '2005-08-01', 1);
+  VALUES (2, 1, 'Indústria Demonstração S.A. - Matriz', 2, '98765432000198', DATE '2005-08-01', 1);
 INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, DATAINICIOATIV, CODIGOTABFERIADO)
-  VALUES (2, 2, 'Indústria Demonstração S.A. - Filial', 1, '98765432000279', DATE '2016-02-01', 1);
+  VALUES (2, 2, 'Indústria Demonstração S.A. - Filial', 2, '98765432000279', DATE '2016-02-01', 1);
 
 -- Monthly payroll settings: holidays paid as rest, admissions and
 -- dismissals of monthly-paid employees paid by days of a 30-day month,

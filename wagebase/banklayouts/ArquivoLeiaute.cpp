@@ -59,7 +59,10 @@ void Encaixar(std::string& destino, std::string_view bytes, int largura, char pr
 
 TnRegistroLeiaute::TnRegistroLeiaute(std::string_view nome, int tamanho,
                                      std::initializer_list<TnCampoLeiaute> campos)
-    : nome_(nome), tamanho_(tamanho), campos_(campos) {
+    : TnRegistroLeiaute(nome, tamanho, std::vector<TnCampoLeiaute>(campos)) {}
+
+TnRegistroLeiaute::TnRegistroLeiaute(std::string_view nome, int tamanho, std::vector<TnCampoLeiaute> campos)
+    : nome_(nome), tamanho_(tamanho), campos_(std::move(campos)) {
   int proxima = 1;
   for (const TnCampoLeiaute& c : campos_) {
     const std::string onde =
@@ -116,7 +119,10 @@ const TnCampoLeiaute& TnLinhaLeiaute::Proximo(std::string_view campo, bool (*ace
 void TnLinhaLeiaute::Recusar(const TnCampoLeiaute& c, const std::string& motivo) const {
   std::string msg = "Leiaute " + arquivo_.Leiaute() + ", " + registro_.Nome() + ", " + Posicoes(c) + " (" +
                     std::string(c.Nome) + ")";
-  if (!arquivo_.Favorecido().empty()) msg += ", favorecido " + arquivo_.Favorecido();
+  if (!arquivo_.Favorecido().empty())
+    msg += ", favorecido " + arquivo_.Favorecido();
+  else if (arquivo_.Empresa() != 0)
+    msg += ", empresa " + std::to_string(arquivo_.Empresa());
   throw Exception(msg + ": " + motivo + " Arquivo não gerado.");
 }
 

@@ -63,6 +63,7 @@ struct TnCampoLeiaute {
 class TnRegistroLeiaute {
  public:
   TnRegistroLeiaute(std::string_view nome, int tamanho, std::initializer_list<TnCampoLeiaute> campos);
+  TnRegistroLeiaute(std::string_view nome, int tamanho, std::vector<TnCampoLeiaute> campos);
   const std::string& Nome() const { return nome_; }
   int Tamanho() const { return tamanho_; }
   const std::vector<TnCampoLeiaute>& Campos() const { return campos_; }
@@ -140,6 +141,10 @@ class TnArquivoLeiaute {
   // The payee named by the refusals of the lines built from now on ("" for none).
   void SetFavorecido(std::string favorecido) { favorecido_ = std::move(favorecido); }
   const std::string& Favorecido() const { return favorecido_; }
+  // The company of the run, named by the refusals of lines without a payee
+  // (headers and trailers); 0 names none.
+  void SetEmpresa(int codigoEmpresa) { empresa_ = codigoEmpresa; }
+  int Empresa() const { return empresa_; }
   const std::string& Leiaute() const { return leiaute_; }
   const std::string& Caminho() const { return caminho_; }
 
@@ -160,6 +165,7 @@ class TnArquivoLeiaute {
   int tamanhoLinha_;
   std::unique_ptr<Temporario> temp_;
   std::string favorecido_;
+  int empresa_ = 0;
   std::int64_t centavosLote_ = 0;
   std::int64_t centavosArquivo_ = 0;
   int linhas_ = 0;

@@ -81,6 +81,7 @@ void TmoxOExportCecred::Executar() {
 std::string TmoxOExportCecred::GravarArquivo(const TArqSal& dados) {
   // Each record has its own length.
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), 0);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(Header());
     l.Data("DataGerac", dados.DataGerac).Num("IdentifServico", dados.IdentifServico);

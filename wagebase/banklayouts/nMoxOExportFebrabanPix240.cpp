@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
@@ -17,106 +18,49 @@ constexpr const char* kLeiaute = "FEBRABAN PIX 240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Brancos, "Convenio"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Brancos, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{58, 58, K::Brancos, "DigitoAgencia"},
        {71, 71, K::Brancos, "Brancos"},
        {72, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 132, K::Texto, "NomeBanco"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Literal, "NumeroSeqArq", "000000"},
-       {164, 166, K::Literal, "VersaoLeiaute", "103"},
-       {167, 171, K::Literal, "Densidade", "00000"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {164, 166, K::Literal, "VersaoLeiaute", "103"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "1"},
-       {9, 9, K::Literal, "Operacao", "C"},
-       {10, 11, K::Codigo, "TipoServico"},
-       {12, 13, K::Codigo, "FormaLancamento"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Codigo, "TipoServico"},
        {14, 16, K::Literal, "VersaoLote", "046"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 36, K::Codigo, "CodigoInstrucao"},
        {37, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Brancos, "Brancos"},
        {72, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 142, K::Brancos, "Brancos"},
-       {143, 172, K::Texto, "Logradouro"},
-       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-       {178, 192, K::Texto, "Complemento"},
-       {193, 212, K::Texto, "Cidade"},
-       {213, 220, K::Numero, "Cep"},
-       {221, 222, K::Texto, "Estado"},
-       {223, 240, K::Brancos, "Brancos"}});
+       {213, 220, K::Numero, "Cep"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "A"},
-       {15, 17, K::Codigo, "ValidaCpf"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
+       {15, 17, K::Literal, "Movimento", "000"},
        {18, 20, K::Literal, "CodigoCamara", "009"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
        {29, 29, K::Brancos, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
        {42, 42, K::Brancos, "Brancos"},
        {43, 43, K::Texto, "DigitoConta"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Brancos, "NumeroDocumento"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "REA"},
        {105, 112, K::Zeros, "Zeros"},
        {113, 114, K::Literal, "TipoChave", "04"},
        {115, 119, K::Zeros, "Zeros"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "NossoNumero"},
-       {155, 162, K::Data, "DataReal", "ddmmyyyy"},
        {163, 177, K::Valor, "ValorReal"},
        {178, 217, K::Codigo, "DadosBancarios"},
        {218, 219, K::Brancos, "Brancos"},
-       {220, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {220, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Codigo, "TipoChavePix"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{15, 17, K::Codigo, "TipoChavePix"},
        {33, 127, K::Brancos, "Brancos"},
        {128, 226, K::Codigo, "ChavePix"},
        {227, 232, K::Zeros, "Zeros"},
@@ -125,51 +69,29 @@ const TnRegistroLeiaute& SegmentoB() {
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Valor, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
-       {60, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote({{60, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo({{30, 240, K::Brancos, "Brancos"}});
   return r;
 }
 // clang-format on
 
 // Form of posting of a payee; `atual` is the code of the payee before.
+// Every credit of this file goes through the PIX clearing house (009), so a
+// credit by account data is a PIX transfer ("45"), whatever the account
+// type: the forms of account credit (01, 05...) do not go through PIX.
 std::string FormaDoFavorecido(const TRegE& r, int formaLancamento, const std::string& atual) {
   if (formaLancamento == 2) {
     if (r.TipoPix == 1) return "45";
     if (r.TipoPix == 2) return "46";
     // Neither PIX kind: the code before it, or, for the first payee of the
-    // file, the code of its account type, so the batch header has one.
+    // file, the PIX transfer by account data, so the batch header has one.
     if (!atual.empty()) return atual;
   }
-  switch (r.TipoConta) {
-    case 1:
-      return "01";
-    case 2:
-      return "05";
-    case 3:
-      return "03";
-    case 4:
-      return "04";
-    default:
-      return "00";
-  }
+  return "45";
 }
 
 }  // namespace
@@ -204,6 +126,8 @@ std::string TMoxOExportFebrabanPix240::NomeArquivo(const TArqSal& dados) const {
 
 void TMoxOExportFebrabanPix240::Executar() {
   TmoxOExportBase::Executar();
+  // A PIX transfer reaches any bank: no warning for other banks' accounts.
+  GetGerarSalario().AvisarContaOutroBanco = false;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }
@@ -212,32 +136,38 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
   const int banco = dados.CodigoBanco;
   TnmoxUtilsExportSal codigos;
 
-  // Form of posting of every payee, in the generator's order.
-  std::vector<std::string> formas;
+  // Service type and form of posting of every payee, in the generator's
+  // order: a batch holds the payees of one pair.
+  std::vector<std::string> chaves;
   std::string atual;
   for (int i = 0; i < dados.TotalRegE(); ++i) {
-    atual = FormaDoFavorecido(dados.GetRegE(i), FormaLancamento, atual);
-    formas.push_back(atual);
+    const TRegE& r = dados.GetRegE(i);
+    atual = FormaDoFavorecido(r, FormaLancamento, atual);
+    codigos.TipoConta = r.TipoConta;
+    chaves.push_back(codigos.PegarCodigoOperPixFebraban() + atual);
   }
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)
         .Num("TipoInscricao", dados.TipoInscr)
         .Num("NumeroInscricao", dados.InscrFederal)
+        .Txt("Convenio", dados.NumeroContrato)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
         .Num("CodigoConta", dados.CodigoConta)
         .Txt("DigitoConta", dados.DigitoConta)
         .Txt("NomeEmpresa", dados.NomeEmpresa)
         .Txt("NomeBanco", dados.NomeBanco)
         .Data("DataGerac", dados.DataGerac)
-        .Data("HoraGeracao", HoraAtual());
+        .Data("HoraGeracao", HoraAtual())
+        .Num("NumeroSeqArq", PegarNSA());
     arq.Gravar(l);
   }
 
   int lote = 0;
-  for (const TnLoteCredito& grupo : AgruparLotes(formas)) {
+  for (const TnLoteCredito& grupo : AgruparLotes(chaves)) {
     ++lote;
     const TRegE& abre = dados.GetRegE(grupo.Indices.front());
     codigos.TipoConta = abre.TipoConta;
@@ -246,8 +176,8 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
       auto l = arq.Linha(HeaderLote());
       l.Num("CodigoBanco", banco)
           .Num("Lote", lote)
-          .Txt("TipoServico", codigos.PegarCodigoOperPixFebraban())
-          .Txt("FormaLancamento", grupo.Chave)
+          .Txt("TipoServico", grupo.Chave.substr(0, 2))
+          .Txt("FormaLancamento", grupo.Chave.substr(2))
           .Num("TipoInscricao", dados.TipoInscr)
           .Num("NumeroInscricao", dados.InscrFederal)
           .Txt("CodigoInstrucao", dados.CodigoInstrucao == "1707" ? "1707" : "")
@@ -263,20 +193,19 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
           .Txt("Estado", dados.SiglaEstado);
       arq.Gravar(l);
     }
-    int ordinal = 0;
+    int sequencia = 0;  // every record of the batch, segments A and B alike
     for (int i : grupo.Indices) {
       const TRegE& r = dados.GetRegE(i);
       codigos.TipoConta = r.TipoConta;
       arq.SetFavorecido(r.ChaveFavorecido);
-      ++ordinal;
       const std::string cpf = ComDigitos(r.CpfFunc, 14);
-      const std::string dadosBancarios = cpf + dados.CodigoISPB + codigos.PegarTipoContaPixFebraban();
+      // The payee's own bank: the PIX credit goes to it.
+      const std::string dadosBancarios = cpf + r.CodigoISPB + codigos.PegarTipoContaPixFebraban();
       {
         auto l = arq.Linha(SegmentoA());
         l.Num("CodigoBanco", banco)
             .Num("Lote", lote)
-            .Num("Sequencia", ordinal)
-            .Txt("ValidaCpf", dados.ValidaCpfFuncionario == "1" ? "001" : "000")
+            .Num("Sequencia", ++sequencia)
             .Num("BancoFavorecido", r.CodigoBanco)
             .Num("NumeroAgencia", r.NumeroAgencia)
             .Num("NumeroConta", r.NumeroConta)
@@ -294,11 +223,11 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
         auto l = arq.Linha(SegmentoB());
         l.Num("CodigoBanco", banco)
             .Num("Lote", lote)
-            .Num("Sequencia", ordinal)
+            .Num("Sequencia", ++sequencia)
             .Txt("TipoChavePix", tipoChave)
             .Num("CpfFunc", r.CpfFunc)
             .Txt("ChavePix", tipoChave == "04 " ? dadosBancarios : r.ChavePix)
-            .Num("CodigoISPB", dados.CodigoISPB);
+            .Num("CodigoISPB", r.CodigoISPB);
         arq.Gravar(l);
       }
     }

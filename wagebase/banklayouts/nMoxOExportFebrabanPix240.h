@@ -1,9 +1,9 @@
 #pragma once
 // FEBRABAN 240-position salary credit file with PIX credits, for any bank
 // (layout identifier 0 when the configuration offers it): file header, per
-// form of posting a batch (header, segments A and B per payee, trailer), file
-// trailer. Every payee goes into the batch of its own form of posting;
-// batches follow the order in which their forms first appear.
+// service type and form of posting a batch (header, segments A and B per
+// payee, trailer), file trailer. Every payee goes into the batch of its own
+// pair; batches follow the order in which their pairs first appear.
 #include <string>
 #include <string_view>
 

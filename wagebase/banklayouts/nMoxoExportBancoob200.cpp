@@ -67,6 +67,7 @@ void TMoxoExportBancoob200::Executar() {
 
 std::string TMoxoExportBancoob200::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(Header());
     l.Num("AgenciaEmpresa", dados.AgenciaEmpresa)

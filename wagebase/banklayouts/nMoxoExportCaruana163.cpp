@@ -61,6 +61,7 @@ void TnMoxoExportCaruana163::Executar() {
 
 std::string TnMoxoExportCaruana163::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   for (int i = 0; i < dados.TotalRegE(); ++i) {
     const TRegE& r = dados.GetRegE(i);
     arq.SetFavorecido(r.ChaveFavorecido);

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
 
 using namespace pl;
@@ -18,120 +19,59 @@ constexpr const char* kLeiaute = "ABC Brasil 240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "00000"},
-       {9, 14, K::Brancos, "Brancos"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{9, 14, K::Brancos, "Brancos"},
        {15, 17, K::Literal, "VersaoLeiaute", "080"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 33, K::Literal, "Convenio", "2"},
        {34, 52, K::Brancos, "Brancos"},
        {53, 57, K::Literal, "AgenciaEmpresa", "00001"},
        {58, 58, K::Brancos, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Brancos, "Brancos"},
        {72, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "BANCO ABC BRASIL"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
        {158, 163, K::Literal, "NumeroSeqArq", "000000"},
-       {164, 166, K::Literal, "Versao", "000"},
-       {167, 171, K::Literal, "Densidade", "00000"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {164, 166, K::Literal, "Versao", "000"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "1"},
-       {9, 9, K::Literal, "Operacao", "C"},
-       {10, 11, K::Literal, "TipoServico", "30"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Literal, "TipoServico", "30"},
        {12, 13, K::Literal, "FormaLancamento", "41"},
        {14, 16, K::Literal, "VersaoLote", "030"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 40, K::Data, "DataPgto", "ddmmyyyy"},
        {41, 52, K::Brancos, "Brancos"},
        {53, 57, K::Literal, "AgenciaEmpresa", "00001"},
        {58, 58, K::Brancos, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Brancos, "Brancos"},
-       {72, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 142, K::Brancos, "Brancos"},
-       {143, 172, K::Texto, "Logradouro"},
-       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-       {178, 192, K::Texto, "Complemento"},
-       {193, 212, K::Texto, "Cidade"},
-       {213, 220, K::Codigo, "Cep"},
-       {221, 222, K::Texto, "Estado"},
-       {223, 240, K::Brancos, "Brancos"}});
+       {72, 72, K::Texto, "DigitoConta"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "A"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
        {15, 17, K::Literal, "TipoMovimento", "000"},
-       {18, 20, K::Literal, "CodigoCamara", "000"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
        {29, 29, K::Brancos, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
-       {42, 43, K::Codigo, "DigitoConta"},
-       {44, 73, K::Texto, "Nome"},
-       {74, 93, K::Codigo, "ChaveFavorecido"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
        {102, 104, K::Literal, "Moeda", "REA"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "NossoNumero"},
        {155, 162, K::Zeros, "DataReal"},
-       {163, 177, K::Zeros, "ValorReal"},
        {178, 197, K::Brancos, "Brancos"},
        {198, 203, K::Literal, "Zeros", "000000"},
        {204, 217, K::Numero, "CpfFunc"},
        {218, 218, K::Literal, "TipoInscricao", "1"},
        {219, 219, K::Literal, "Zero", "0"},
        {220, 224, K::Codigo, "Finalidade"},
-       {225, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {225, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Valor, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
-       {60, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote({{60, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo({{30, 240, K::Brancos, "Brancos"}});
   return r;
 }
 // clang-format on
@@ -180,6 +120,7 @@ std::string TnmoxOExportABCBrasil240::GravarArquivo(const TArqSal& dados, const 
   const std::string numeroInscricao = socio ? dados.InscrFederalSocio : dados.InscrFederal;
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

@@ -7,6 +7,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
 using namespace pl;
@@ -21,24 +22,9 @@ constexpr const char* kLeiaute = "Banco do Brasil CNAB-240";
 // variant 084 fills with zeros are Codigo fields given their text.
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Codigo, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
-       {71, 72, K::Codigo, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{33, 52, K::Codigo, "NumeroContrato"},
        {103, 132, K::Literal, "NomeBanco", "BANCO DO BRASIL"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
        {164, 171, K::Literal, "VersaoDensidade", "03000000"},
        {172, 222, K::Brancos, "Brancos"},
        {223, 225, K::Codigo, "Csp"},
@@ -49,22 +35,10 @@ const TnRegistroLeiaute& HeaderArquivo() {
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 9, K::Literal, "TipoOperacao", "1C"},
-       {10, 11, K::Numero, "TipoServico"},
-       {12, 13, K::Codigo, "FormaLancamento"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 9, K::Literal, "TipoOperacao", "1C"},
        {14, 16, K::Literal, "VersaoLote", "020"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 52, K::Codigo, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
-       {71, 72, K::Codigo, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 172, K::Brancos, "Brancos"},
        {173, 177, K::Literal, "NumeroEnder", "00000"},
        {178, 212, K::Brancos, "Brancos"},
@@ -75,86 +49,35 @@ const TnRegistroLeiaute& HeaderLote() {
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 17, K::Literal, "SegmentoMovimento", "A000"},
-       {18, 20, K::Codigo, "CodigoCamara"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
-       {29, 29, K::Texto, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
-       {42, 43, K::Codigo, "DigitoConta"},
-       {44, 73, K::Texto, "Nome"},
-       {74, 93, K::Codigo, "ChaveFavorecido"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "BRL"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "NossoNumero"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{18, 20, K::Codigo, "CodigoCamara"},
        {155, 177, K::Zeros, "DataValorReal"},
        {178, 216, K::Brancos, "Brancos"},
        {217, 218, K::Codigo, "FinalidadeDoc"},
        {219, 223, K::Codigo, "FinalidadeTed"},
        {224, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
        {231, 240, K::Codigo, "Final"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 62, K::Texto, "Endereco"},
-       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-       {68, 82, K::Texto, "ComplEnder"},
-       {83, 97, K::Texto, "Bairro"},
-       {98, 117, K::Texto, "NomeMunic"},
-       {118, 125, K::Numero, "CEP"},
-       {126, 127, K::Codigo, "SiglaEstado"},
-       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
-       {136, 150, K::Valor, "ValorEvento"},
-       {151, 210, K::Zeros, "Zeros"},
-       {211, 225, K::Brancos, "Brancos"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{126, 127, K::Codigo, "SiglaEstado"},
        {226, 226, K::Codigo, "Aviso"},
-       {227, 232, K::Codigo, "CodigoUG"},
-       {233, 240, K::Brancos, "Brancos"}});
+       {227, 232, K::Codigo, "CodigoUG"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Numero, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
-       {60, 65, K::Literal, "NumeroAviso", "000000"},
+  static const TnRegistroLeiaute r = febraban240::TrailerLote(
+      {{24, 41, K::Numero, "SomaValores"},
        {66, 230, K::Brancos, "Brancos"},
        {231, 240, K::Codigo, "Final"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo();
   return r;
 }
 // clang-format on
@@ -218,6 +141,7 @@ std::string TmoxOExportBB::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   std::unique_ptr<TmoxOExportBBHolerit> holerite;
   if (GerarHolerit) {
     holerite = NovoHolerite(NomeArquivo("BB_H"));

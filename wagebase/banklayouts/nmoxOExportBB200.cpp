@@ -110,6 +110,7 @@ std::string TmoxOExportBB200::GravarArquivo(const TArqSal& dados) {
   const std::string identifServico = Copy(std::to_string(dados.IdentifServico), 1, 3);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   std::unique_ptr<TmoxOExportBBHolerit> holerite;
   if (GerarHolerit) {
     holerite = NovoHolerite(NomeArquivo("BB2_H"));

@@ -6,6 +6,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/CodigoInstrucao.h"
 
@@ -20,143 +21,81 @@ constexpr int kInstrucao = 1;  // salary credit by transfer
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-    {{1, 8, K::Literal, "Banco", "75200000"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Numero, "TipoInscricao"},
-     {19, 32, K::Numero, "NumeroInscricao"},
-     {33, 52, K::Codigo, "Convenio", {}, '0', true},
-     {53, 57, K::Numero, "AgenciaEmpresa"},
-     {58, 58, K::Literal, "DigitoAgencia", "0"},
-     {59, 61, K::Brancos, "Brancos"},
-     {62, 70, K::Numero, "CodigoConta"},
-     {71, 72, K::Brancos, "Brancos"},
-     {73, 102, K::Texto, "NomeEmpresa"},
-     {103, 132, K::Literal, "NomeBanco", "BANCO BNP PARIBAS"},
-     {133, 142, K::Brancos, "Brancos"},
-     {143, 143, K::Literal, "CodigoRemessa", "1"},
-     {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-     {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-     {158, 163, K::Numero, "NumeroSeqArq"},
-     {164, 171, K::Literal, "VersaoLeiaute", "08200000"},
-     {172, 234, K::Brancos, "Brancos"},
-     {235, 240, K::Literal, "Zeros", "000000"}});
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{1, 8, K::Literal, "Banco", "75200000"},
+       {33, 52, K::Codigo, "Convenio", {}, '0', true},
+       {58, 58, K::Literal, "DigitoAgencia", "0"},
+       {59, 61, K::Brancos, "Brancos"},
+       {62, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Brancos, "Brancos"},
+       {103, 132, K::Literal, "NomeBanco", "BANCO BNP PARIBAS"},
+       {164, 171, K::Literal, "VersaoLeiaute", "08200000"},
+       {172, 234, K::Brancos, "Brancos"},
+       {235, 240, K::Literal, "Zeros", "000000"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-    {{1, 3, K::Literal, "CodigoBanco", "752"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "1"},
-     {9, 9, K::Literal, "Operacao", "C"},
-     {10, 11, K::Literal, "TipoServico", "30"},
-     {12, 13, K::Literal, "FormaLancamento", "03"},
-     {14, 16, K::Literal, "VersaoLote", "042"},
-     {17, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Literal, "TipoInscricao", "2"},
-     {19, 32, K::Numero, "NumeroInscricao"},
-     {33, 52, K::Codigo, "Convenio", {}, '0', true},
-     {53, 57, K::Numero, "AgenciaEmpresa"},
-     {58, 58, K::Literal, "DigitoAgencia", "0"},
-     {59, 61, K::Brancos, "Brancos"},
-     {62, 70, K::Numero, "CodigoConta"},
-     {71, 72, K::Brancos, "Brancos"},
-     {73, 102, K::Texto, "NomeEmpresa"},
-     {103, 142, K::Brancos, "Brancos"},
-     {143, 172, K::Texto, "Logradouro"},
-     {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-     {178, 192, K::Texto, "Complemento"},
-     {193, 212, K::Texto, "Cidade"},
-     {213, 220, K::Codigo, "Cep", {}, '0'},
-     {221, 222, K::Texto, "Estado"},
-     {223, 234, K::Brancos, "Brancos"},
-     {235, 240, K::Literal, "Zeros", "000000"}});
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{1, 3, K::Literal, "CodigoBanco", "752"},
+       {10, 11, K::Literal, "TipoServico", "30"},
+       {12, 13, K::Literal, "FormaLancamento", "03"},
+       {14, 16, K::Literal, "VersaoLote", "042"},
+       {18, 18, K::Literal, "TipoInscricao", "2"},
+       {33, 52, K::Codigo, "Convenio", {}, '0', true},
+       {58, 58, K::Literal, "DigitoAgencia", "0"},
+       {59, 61, K::Brancos, "Brancos"},
+       {62, 70, K::Numero, "CodigoConta"},
+       {71, 72, K::Brancos, "Brancos"},
+       {213, 220, K::Codigo, "Cep", {}, '0'},
+       {223, 234, K::Brancos, "Brancos"},
+       {235, 240, K::Literal, "Zeros", "000000"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-    {{1, 3, K::Literal, "CodigoBanco", "752"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "3"},
-     {9, 13, K::Numero, "Sequencia"},
-     {14, 14, K::Literal, "Segmento", "A"},
-     {15, 15, K::Literal, "TipoMovimento", "0"},
-     {16, 17, K::Codigo, "CodigoInstrucao"},
-     {18, 20, K::Codigo, "CodigoCamara"},
-     {21, 23, K::Numero, "BancoFavorecido"},
-     {24, 28, K::Numero, "NumeroAgencia"},
-     {29, 29, K::Texto, "DigitoAgencia"},
-     {30, 41, K::Numero, "NumeroConta"},
-     {42, 42, K::Texto, "DigitoConta"},
-     {43, 43, K::Brancos, "Brancos"},
-     {44, 73, K::Texto, "Nome"},
-     {74, 89, K::Codigo, "ChaveFavorecido"},
-     {90, 93, K::Brancos, "Brancos"},
-     {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-     {102, 104, K::Literal, "Moeda", "BRL"},
-     {105, 119, K::Zeros, "QuantidadeMoeda"},
-     {120, 134, K::Credito, "ValorEvento"},
-     {135, 177, K::Zeros, "Zeros"},
-     {178, 217, K::Brancos, "Brancos"},
-     {218, 219, K::Codigo, "FinalidadeDoc"},
-     {220, 224, K::Codigo, "FinalidadeTed"},
-     {225, 226, K::Brancos, "Brancos"},
-     {227, 230, K::Literal, "Zeros", "0000"},
-     {231, 234, K::Brancos, "Brancos"},
-     {235, 240, K::Literal, "Zeros", "000000"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{1, 3, K::Literal, "CodigoBanco", "752"},
+       {14, 14, K::Literal, "Segmento", "A"},
+       {15, 15, K::Literal, "TipoMovimento", "0"},
+       {16, 17, K::Codigo, "CodigoInstrucao"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {42, 42, K::Texto, "DigitoConta"},
+       {43, 43, K::Brancos, "Brancos"},
+       {74, 89, K::Codigo, "ChaveFavorecido"},
+       {90, 93, K::Brancos, "Brancos"},
+       {135, 177, K::Zeros, "Zeros"},
+       {178, 217, K::Brancos, "Brancos"},
+       {218, 219, K::Codigo, "FinalidadeDoc"},
+       {220, 224, K::Codigo, "FinalidadeTed"},
+       {225, 226, K::Brancos, "Brancos"},
+       {227, 230, K::Literal, "Zeros", "0000"},
+       {231, 234, K::Brancos, "Brancos"},
+       {235, 240, K::Literal, "Zeros", "000000"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-    {{1, 3, K::Literal, "CodigoBanco", "752"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "3"},
-     {9, 13, K::Numero, "Sequencia"},
-     {14, 14, K::Literal, "Segmento", "B"},
-     {15, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Literal, "TipoInscricao", "1"},
-     {19, 32, K::Numero, "CpfFunc"},
-     {33, 62, K::Texto, "Endereco"},
-     {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-     {68, 82, K::Texto, "ComplEnder"},
-     {83, 97, K::Texto, "Bairro"},
-     {98, 117, K::Texto, "NomeMunic"},
-     {118, 125, K::Numero, "CEP"},
-     {126, 127, K::Texto, "SiglaEstado"},
-     {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
-     {136, 150, K::Valor, "ValorEvento"},
-     {151, 210, K::Zeros, "Zeros"},
-     {211, 225, K::Brancos, "Brancos"},
-     {226, 240, K::Zeros, "Zeros"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{1, 3, K::Literal, "CodigoBanco", "752"},
+       {226, 240, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-    {{1, 3, K::Literal, "CodigoBanco", "752"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "5"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 23, K::Numero, "QtdRegistros"},
-     {24, 41, K::Valor, "SomaValores"},
-     {42, 59, K::Zeros, "SomaMoeda"},
-     {60, 234, K::Brancos, "Brancos"},
-     {235, 240, K::Literal, "Zeros", "000000"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote(
+      {{1, 3, K::Literal, "CodigoBanco", "752"},
+       {60, 234, K::Brancos, "Brancos"},
+       {235, 240, K::Literal, "Zeros", "000000"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-    {{1, 8, K::Literal, "Banco", "75299999"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 23, K::Literal, "QtdLotes", "000000"},
-     {24, 29, K::Numero, "QtdRegistros"},
-     {30, 35, K::Literal, "QtdContas", "000000"},
-     {36, 234, K::Brancos, "Brancos"},
-     {235, 240, K::Literal, "Zeros", "000000"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo(
+      {{1, 8, K::Literal, "Banco", "75299999"},
+       {18, 23, K::Literal, "QtdLotes", "000000"},
+       {36, 234, K::Brancos, "Brancos"},
+       {235, 240, K::Literal, "Zeros", "000000"}});
   return r;
 }
 // clang-format on
@@ -210,6 +149,7 @@ std::string TmoxOExportBNPParibas240::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(kLeiaute, CriarNomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("TipoInscricao", dados.TipoInscr)

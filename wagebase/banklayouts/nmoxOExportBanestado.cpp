@@ -91,6 +91,7 @@ void TmoxOExportBanestado::Executar() {
 
 std::string TmoxOExportBanestado::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(Registro0());
     l.Data("DataGerac", dados.DataGerac)

@@ -60,6 +60,7 @@ std::string TmoxOExportBanrisul::GravarArquivo(const TArqSal& dados) {
   const std::unique_ptr<TmoxOExportBanrisulHolerit> holerite = ConferirHolerit(dados);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(Header());
     arq.Gravar(l);

@@ -7,6 +7,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
 
 using namespace pl;
@@ -17,143 +18,64 @@ using K = TnTipoCampo;
 constexpr int kTamanho = 240;
 constexpr const char* kLeiaute = "BRB 240";
 
+// The shared FEBRABAN 240 records, with the fields where BRB's differ.
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Literal, "Lote", "0000"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{4, 7, K::Literal, "Lote", "0000"},
        {8, 8, K::Literal, "TipoRegistro", "0"},
-       {9, 17, K::Brancos, "Brancos"},
        {18, 18, K::Literal, "TipoInscricao", "2"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Codigo, "Convenio"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Codigo, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "BRB BANCO DE BRASILIA"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
-       {164, 166, K::Literal, "VersaoLeiaute", "089"},
-       {167, 171, K::Literal, "Densidade", "00000"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {164, 166, K::Literal, "VersaoLeiaute", "089"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "1"},
-       {9, 9, K::Literal, "Operacao", "C"},
-       {10, 11, K::Literal, "TipoServico", "77"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Literal, "TipoServico", "77"},
        {12, 13, K::Literal, "FormaLancamento", "04"},
        {14, 16, K::Literal, "VersaoLote", "045"},
-       {17, 17, K::Brancos, "Brancos"},
        {18, 18, K::Literal, "TipoInscricao", "2"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Codigo, "Convenio"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Codigo, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 142, K::Brancos, "Brancos"},
-       {143, 172, K::Texto, "Logradouro"},
-       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-       {178, 192, K::Texto, "Complemento"},
-       {193, 212, K::Texto, "Cidade"},
        {213, 220, K::Codigo, "Cep", {}, '0'},
-       {221, 222, K::Texto, "Estado"},
-       {223, 224, K::Literal, "Indicativo", "01"},
-       {225, 240, K::Brancos, "Brancos"}});
+       {223, 224, K::Literal, "Indicativo", "01"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "A"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
        {15, 15, K::Literal, "TipoMovimento", "0"},
        {16, 17, K::Literal, "CodigoInstrucao", "09"},
        {18, 20, K::Literal, "CodigoCamara", "452"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
        {29, 29, K::Brancos, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
        {42, 42, K::Codigo, "DigitoConta"},
        {43, 43, K::Brancos, "Brancos"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Codigo, "NumeroDocumento"},
        {94, 101, K::Data, "DataPgtoFavorecido", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "BRL"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 152, K::Brancos, "Brancos"},
        {153, 154, K::Literal, "TipoDocumento", "07"},
        {155, 162, K::Data, "DataPgto", "ddmmyyyy"},
-       {163, 177, K::Zeros, "ValorReal"},
-       {178, 224, K::Brancos, "Brancos"},
-       {225, 226, K::Codigo, "CodigoServico"},
-       {227, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {225, 226, K::Codigo, "CodigoServico"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 62, K::Texto, "Endereco"},
-       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-       {68, 82, K::Texto, "ComplEnder"},
-       {83, 97, K::Texto, "Bairro"},
-       {98, 117, K::Texto, "NomeMunic"},
-       {118, 125, K::Numero, "CEP"},
-       {126, 127, K::Texto, "SiglaEstado"},
-       {128, 240, K::Zeros, "Zeros"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoB({{128, 240, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Valor, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
-       {60, 65, K::Zeros, "AvisoDebito"},
-       {66, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote();
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo();
   return r;
 }
 // clang-format on
@@ -223,6 +145,7 @@ std::string TmoxOExportBcoBrasilia240::GravarArquivo(const TArqSal& dados) {
   const std::string digitoConta = Trim(dados.DigitoConta);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

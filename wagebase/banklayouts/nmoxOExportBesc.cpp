@@ -100,6 +100,7 @@ void TmoxOExportBesc::Executar() {
 std::string TmoxOExportBesc::GravarArquivo(const TArqSal& dados) {
   const std::string convenio = Convenio(dados.NumeroContrato);
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(Registro10());
     l.Txt("Convenio", convenio)

@@ -5,6 +5,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 
 using namespace pl;
 
@@ -16,47 +17,23 @@ constexpr const char* kLeiaute = "Besc CNAB-240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{33, 52, K::Texto, "NumeroContrato"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "BANCO EST STA CATARINA SA"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
        {164, 175, K::Literal, "VersaoDensidade", "02000000AGL0"},
        {176, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 11, K::Literal, "TipoServico", "1C30"},
-       {12, 13, K::Codigo, "FormaLancamento"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 11, K::Literal, "TipoServico", "1C30"},
        {14, 16, K::Literal, "Versao", "020"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 172, K::Brancos, "Brancos"},
        {173, 177, K::Zeros, "Zeros"},
        {178, 212, K::Brancos, "Brancos"},
@@ -66,32 +43,16 @@ const TnRegistroLeiaute& HeaderLote() {
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 20, K::Literal, "Segmento", "A000000"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
-       {29, 29, K::Texto, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 20, K::Literal, "Segmento", "A000000"},
        {42, 42, K::Texto, "DigitoConta"},
        {43, 43, K::Brancos, "Brancos"},
-       {44, 73, K::Texto, "Nome"},
        {74, 84, K::Numero, "CpfFunc"},
        {85, 93, K::Brancos, "Brancos"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "BRL"},
        {105, 119, K::Numero, "ValorCincoDecimais"},
-       {120, 134, K::Credito, "ValorEvento"},
        {135, 142, K::Data, "DataReal", "ddmmyyyy"},
        {143, 145, K::Literal, "Finalidade", "101"},
-       {146, 162, K::Brancos, "Brancos"},
-       {163, 177, K::Zeros, "Zeros"},
-       {178, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {146, 162, K::Brancos, "Brancos"}});
   return r;
 }
 
@@ -109,13 +70,8 @@ const TnRegistroLeiaute& TrailerLote() {
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 8, K::Literal, "BancoLote", "02799999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r =
+      febraban240::TrailerArquivo({{1, 8, K::Literal, "BancoLote", "02799999"}});
   return r;
 }
 // clang-format on
@@ -143,6 +99,7 @@ void TmoxOExportBesc240::Executar() {
 
 std::string TmoxOExportBesc240::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

@@ -104,6 +104,7 @@ std::string TmoxOExportBradesco::GravarArquivo(const TArqSal& dados) {
   // The name does not identify the company: an existing file is not replaced
   // without asking.
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(Header());
     l.Num("IdentifServico", dados.IdentifServico)

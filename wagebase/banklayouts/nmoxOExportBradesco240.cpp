@@ -2,6 +2,7 @@
 
 #include "platform/core/StrUtils.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/CodigoInstrucao.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
@@ -16,47 +17,20 @@ constexpr const char* kLeiaute = "Bradesco 240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Codigo, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
-       {71, 72, K::Codigo, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{33, 52, K::Codigo, "NumeroContrato"},
        {103, 132, K::Literal, "NomeBanco", "BANCO BRADESCO S.A."},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
        {164, 166, K::Codigo, "VersaoLeiaute"},
-       {167, 171, K::Literal, "Densidade", "01600"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {167, 171, K::Literal, "Densidade", "01600"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 9, K::Literal, "TipoOperacao", "1C"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 9, K::Literal, "TipoOperacao", "1C"},
        {10, 11, K::Codigo, "TipoServico"},
-       {12, 13, K::Codigo, "FormaLancamento"},
        {14, 16, K::Codigo, "VersaoLote"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 52, K::Codigo, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
-       {71, 72, K::Codigo, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 172, K::Brancos, "Brancos"},
        {173, 177, K::Zeros, "Zeros"},
        {178, 212, K::Brancos, "Brancos"},
@@ -68,85 +42,42 @@ const TnRegistroLeiaute& HeaderLote() {
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "A"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
        {15, 15, K::Literal, "TipoMovimento", "0"},
        {16, 17, K::Codigo, "CodigoInstrucao"},
        {18, 20, K::Codigo, "CodigoCamara"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
-       {29, 29, K::Texto, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
-       {42, 43, K::Codigo, "DigitoConta"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Codigo, "NumeroDocumento"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "BRL"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "NossoNumero"},
        {155, 177, K::Zeros, "DataValorReal"},
        {178, 217, K::Brancos, "Brancos"},
        {218, 219, K::Codigo, "FinalidadeDoc"},
        {220, 224, K::Codigo, "FinalidadeTed"},
        {225, 226, K::Codigo, "FinalidadeComplementar"},
-       {227, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {227, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 62, K::Brancos, "Brancos"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{33, 62, K::Brancos, "Brancos"},
        {63, 67, K::Zeros, "Zeros"},
        {68, 117, K::Brancos, "Brancos"},
        {118, 122, K::Zeros, "Zeros"},
        {123, 127, K::Brancos, "Brancos"},
        {128, 135, K::Data, "DataVencimento", "ddmmyyyy"},
        {136, 150, K::Valor, "ValorDocumento"},
-       {151, 210, K::Zeros, "Zeros"},
-       {211, 225, K::Brancos, "Brancos"},
        {226, 226, K::Codigo, "Aviso"},
        {227, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Valor, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
-       {60, 65, K::Literal, "AvisoDebito", "000000"},
-       {66, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote();
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo();
   return r;
 }
 // clang-format on
@@ -193,6 +124,7 @@ std::string TmoxOExportBradesco240::GravarArquivo(const TArqSal& dados) {
   TnMesclagemCreditos mesclagem(dados, true, TnMesclagemCreditos::TnMomento::NaUltima);
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

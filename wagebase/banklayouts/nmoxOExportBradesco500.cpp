@@ -93,6 +93,7 @@ std::string TmoxOExportBradesco500::GravarArquivo(const TArqSal& dados) {
   // The name does not identify the company: an existing file is not replaced
   // without asking.
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(Header());
     l.Txt("NumeroContrato", Copy(dados.NumeroContrato, 1, 8))

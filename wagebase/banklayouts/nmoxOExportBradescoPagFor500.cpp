@@ -145,6 +145,7 @@ void TmoxOExportBradescoPagFor500::Executar() {
 
 std::string TmoxOExportBradescoPagFor500::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   TnMesclagemCreditos mesclagem(dados, false, TnMesclagemCreditos::TnMomento::NaPrimeira);
   {
     auto l = arq.Linha(Header());

@@ -166,6 +166,7 @@ std::string TmoxOExportCEF::GravarArquivo(const TArqSal& dados) {
   const TnVersaoLeiauteCEF versao = Versaolayout(dados.Razao);
   const bool longo = Length(dados.NumeroContrato) == 12;
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
 
   {
     auto l = arq.Linha(longo ? RegistroALongo() : RegistroACurto());

@@ -5,6 +5,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 
 using namespace pl;
 
@@ -17,30 +18,16 @@ constexpr const char* kLeiaute = "CEF CNAB-240";
 // Record tables, one row per field as the layout gives it.
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 38, K::Texto, "NumeroContrato", {}, '0'},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{33, 38, K::Texto, "NumeroContrato", {}, '0'},
        {39, 40, K::Numero, "IdentifServico"},
        {41, 41, K::Literal, "Ambiente", "P"},
        {42, 45, K::Brancos, "Brancos"},
        {46, 49, K::Literal, "Zeros", "0000"},
        {50, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "CAIXA"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
        {164, 171, K::Literal, "VersaoDensidade", "08001600"},
        {172, 225, K::Brancos, "Brancos"},
        {226, 228, K::Literal, "Zeros", "000"},
@@ -49,62 +36,33 @@ const TnRegistroLeiaute& HeaderArquivo() {
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "1"},
-       {9, 9, K::Literal, "Operacao", "C"},
-       {10, 11, K::Literal, "TipoServico", "30"},
-       {12, 13, K::Codigo, "FormaLancamento"},
-       {14, 16, K::Codigo, "VersaoLote", {}, '0', true},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Literal, "TipoServico", "30"},
+       {14, 16, K::Numero, "VersaoLote"},
        {33, 38, K::Texto, "NumeroContrato", {}, '0'},
-       {39, 40, K::Codigo, "ParteDoisDigitos", {}, '0', true},
-       {41, 44, K::Codigo, "ParteQuatroDigitos", {}, '0', true},
+       {39, 40, K::Numero, "ParteDoisDigitos"},
+       {41, 44, K::Numero, "ParteQuatroDigitos"},
        {45, 46, K::Numero, "IdentifServico"},
        {47, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 142, K::Brancos, "Brancos"},
-       {143, 172, K::Texto, "Logradouro"},
        {173, 177, K::Texto, "NumEnderEstab", {}, '0', true},
        {178, 192, K::Texto, "ComplEnderEstab"},
        {193, 212, K::Texto, "NomeMunic"},
        {213, 217, K::Texto, "Cep", {}, '0', true},
        {218, 220, K::Texto, "CepComplemento", {}, ' ', true},
-       {221, 222, K::Codigo, "SiglaEstado"},
-       {223, 240, K::Brancos, "Brancos"}});
+       {221, 222, K::Codigo, "SiglaEstado"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 17, K::Literal, "SegmentoMovimento", "A000"},
-       {18, 20, K::Codigo, "CodigoCamara"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
-       {29, 29, K::Texto, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{18, 20, K::Codigo, "CodigoCamara"},
        {42, 42, K::Texto, "DigitoConta"},
        {43, 43, K::Brancos, "Brancos"},
-       {44, 73, K::Texto, "Nome"},
        {74, 79, K::Numero, "NumeroPagamento"},
        {80, 92, K::Brancos, "Brancos"},
        {93, 93, K::Codigo, "TipoContaFavorecido"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "BRL"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
        {135, 143, K::Zeros, "Zeros"},
        {144, 146, K::Brancos, "Brancos"},
        {147, 148, K::Literal, "Parcelas", "01"},
@@ -116,58 +74,25 @@ const TnRegistroLeiaute& SegmentoA() {
        {163, 177, K::Valor, "ValorReal"},
        {178, 217, K::Brancos, "Brancos"},
        {218, 219, K::Codigo, "FinalidadeDoc"},
-       {220, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {220, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 62, K::Texto, "Endereco"},
-       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-       {68, 82, K::Texto, "ComplEnder"},
-       {83, 97, K::Texto, "Bairro"},
-       {98, 117, K::Texto, "NomeMunic"},
-       {118, 125, K::Numero, "CEP"},
-       {126, 127, K::Codigo, "SiglaEstado"},
-       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{126, 127, K::Codigo, "SiglaEstado"},
        {136, 210, K::Zeros, "Zeros"},
        {211, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Numero, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
-       {60, 65, K::Zeros, "AvisoDebito"},
-       {66, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote({{24, 41, K::Numero, "SomaValores"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo();
   return r;
 }
 // clang-format on
@@ -226,6 +151,7 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
   const bool v041 = versao == "041";
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)
@@ -264,19 +190,21 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
     const std::string chave = ChaveLote(r.TipoConta);
     if (chave != chaveAberta) {
       if (!chaveAberta.empty()) fecharLote();
-      arq.SetFavorecido(r.ChaveFavorecido);
+      // The batch header holds the agreement's data: a refusal there names
+      // the company.
+      arq.SetFavorecido("");
       ++lote;
       ++lotes;
       auto l = arq.Linha(HeaderLote());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
           .Txt("FormaLancamento", chave)
-          .Txt("VersaoLote", versao)
+          .Num("VersaoLote", versao)
           .Num("TipoInscricao", tipoInscricao)
           .Num("NumeroInscricao", numeroInscricao)
           .Txt("NumeroContrato", contrato)
-          .Txt("ParteDoisDigitos", ParteDoisDigitos(dados.Razao))
-          .Txt("ParteQuatroDigitos", ParteQuatroDigitos(dados.Razao))
+          .Num("ParteDoisDigitos", ParteDoisDigitos(dados.Razao))
+          .Num("ParteQuatroDigitos", ParteQuatroDigitos(dados.Razao))
           .Num("IdentifServico", dados.IdentifServico)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
           .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
@@ -293,6 +221,7 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
       arq.Gravar(l);
     }
     chaveAberta = chave;
+    arq.SetFavorecido(r.ChaveFavorecido);
 
     std::string camara = "700";
     if (v041) camara = chave == "03" ? "700" : chave == "41" ? "018" : "000";

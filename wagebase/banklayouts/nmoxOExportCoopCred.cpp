@@ -36,6 +36,7 @@ void TmoxOExportCoopCred::Executar() {
 
 std::string TmoxOExportCoopCred::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   for (int i = 0; i < dados.TotalRegE(); ++i) {
     const TRegE& r = dados.GetRegE(i);
     arq.SetFavorecido(r.ChaveFavorecido);

@@ -10,6 +10,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
@@ -22,117 +23,51 @@ constexpr int kTamanho = 240;
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Literal, "Lote", "0000"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{4, 7, K::Literal, "Lote", "0000"},
        {8, 8, K::Literal, "TipoRegistro", "0"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 52, K::Texto, "Convenio"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 132, K::Texto, "NomeBanco"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
        {164, 166, K::Codigo, "VersaoLeiaute"},
-       {167, 171, K::Literal, "Densidade", "01600"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {167, 171, K::Literal, "Densidade", "01600"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "1"},
-       {9, 9, K::Literal, "Operacao", "C"},
-       {10, 11, K::Codigo, "TipoServico"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Codigo, "TipoServico"},
        {12, 13, K::Codigo, "CodigoOperacao"},
        {14, 16, K::Codigo, "VersaoLote"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 52, K::Texto, "Convenio"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 142, K::Brancos, "Brancos"},
-       {143, 172, K::Texto, "Logradouro"},
-       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-       {178, 192, K::Texto, "Complemento"},
-       {193, 212, K::Texto, "Cidade"},
-       {213, 220, K::Codigo, "Cep"},
-       {221, 222, K::Texto, "Estado"},
        {223, 224, K::Codigo, "Indicativo"},
        {225, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "A"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
        {15, 15, K::Literal, "TipoMovimento", "0"},
        {16, 17, K::Literal, "CodigoInstrucao", "00"},
        {18, 20, K::Codigo, "CodigoCamara"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
-       {29, 29, K::Texto, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
        {42, 42, K::Texto, "DigitoConta"},
        {43, 43, K::Brancos, "Brancos"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Codigo, "NumeroDocumento"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "BRL"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "NossoNumero"},
        {155, 162, K::Zeros, "DataReal"},
-       {163, 177, K::Zeros, "ValorReal"},
        {178, 217, K::Brancos, "Informacao2"},
        {218, 219, K::Codigo, "FinalidadeDoc"},
        {220, 224, K::Codigo, "FinalidadeTed"},
-       {225, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {225, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 62, K::Texto, "Endereco"},
-       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-       {68, 82, K::Texto, "ComplEnder"},
-       {83, 97, K::Texto, "Bairro"},
-       {98, 117, K::Texto, "NomeMunic"},
-       {118, 125, K::Numero, "CEP"},
-       {126, 127, K::Texto, "SiglaEstado"},
-       {128, 135, K::Codigo, "DataPgto"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{128, 135, K::Codigo, "DataPgto"},
        {136, 210, K::Zeros, "Valores"},
-       {211, 225, K::Brancos, "Brancos"},
        {226, 226, K::Literal, "Aviso", "0"},
        {227, 232, K::Codigo, "Razao6"},
        {233, 240, K::Codigo, "Razao8"}});
@@ -140,29 +75,14 @@ const TnRegistroLeiaute& SegmentoB() {
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Valor, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
-       {60, 65, K::Literal, "AvisoDebito", "000000"},
-       {66, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote();
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Literal, "Lote", "9999"},
-       {8, 8, K::Literal, "TipoRegistro", "9"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo(
+      {{4, 7, K::Literal, "Lote", "9999"},
+       {8, 8, K::Literal, "TipoRegistro", "9"}});
   return r;
 }
 // clang-format on
@@ -244,6 +164,7 @@ std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
   const bool razaoVazia = Trim(dados.Razao).empty();
 
   TnArquivoLeiaute arq(dif.Leiaute, NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

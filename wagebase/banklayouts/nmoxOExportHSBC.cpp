@@ -5,6 +5,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 
 using namespace pl;
 
@@ -16,49 +17,28 @@ constexpr const char* kLeiaute = "HSBC CNAB-240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 38, K::Texto, "NumeroContrato"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{33, 38, K::Texto, "NumeroContrato"},
        {39, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "Brancos"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "HSBC"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
        {164, 177, K::Literal, "VersaoDensidade", "02001600CPGY2K"},
        {178, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 11, K::Literal, "TipoServico", "1C30"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 11, K::Literal, "TipoServico", "1C30"},
        {12, 13, K::Codigo, "CodigoOperacao"},
        {14, 16, K::Literal, "Versao", "020"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 38, K::Texto, "NumeroContrato", {}, '0'},
        {39, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "Brancos"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 212, K::Brancos, "Brancos"},
        {213, 220, K::Zeros, "Zeros"},
        {221, 240, K::Brancos, "Brancos"}});
@@ -66,66 +46,38 @@ const TnRegistroLeiaute& HeaderLote() {
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 20, K::Literal, "Segmento", "A000000"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 20, K::Literal, "Segmento", "A000000"},
        {29, 29, K::Brancos, "Brancos"},
-       {30, 41, K::Numero, "NumeroConta"},
        {42, 42, K::Texto, "DigitoConta", {}, '0'},
        {43, 43, K::Brancos, "Brancos"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Codigo, "NumeroDocumento"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
        {102, 104, K::Literal, "Moeda", "R$ "},
        {105, 121, K::Brancos, "Brancos"},
        {122, 134, K::Credito, "ValorEvento"},
-       {135, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {135, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 117, K::Brancos, "Brancos"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{33, 117, K::Brancos, "Brancos"},
        {118, 125, K::Zeros, "Zeros"},
        {126, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 26, K::Brancos, "Brancos"},
+  static const TnRegistroLeiaute r = febraban240::TrailerLote(
+      {{24, 26, K::Brancos, "Brancos"},
        {27, 41, K::Numero, "SomaValores"},
        {42, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistrosMenosDois"},
-       {24, 29, K::Numero, "QtdRegistros"},
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo(
+      {{18, 23, K::Numero, "QtdRegistrosMenosDois"},
        {30, 240, K::Brancos, "Brancos"}});
   return r;
 }
@@ -164,6 +116,7 @@ void TmoxOExportHSBC::Executar() {
 
 std::string TmoxOExportHSBC::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(NomeLeiaute(), NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

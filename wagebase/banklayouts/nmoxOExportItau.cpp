@@ -8,6 +8,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/salarypayment/CargaHorariaContrato.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
@@ -23,92 +24,51 @@ constexpr const char* kLeiaute = "Itaú";
 // Record tables, one row per field as the layout gives it.
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "00000"},
-       {9, 14, K::Brancos, "Brancos"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{9, 14, K::Brancos, "Brancos"},
        {15, 17, K::Codigo, "VersaoLeiaute"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "Brancos"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Brancos, "Brancos"},
        {72, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "BANCO ITAU"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 171, K::Zeros, "Zeros"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {158, 171, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 9, K::Literal, "TipoRegistroOperacao", "1C"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 9, K::Literal, "TipoRegistroOperacao", "1C"},
        {10, 11, K::Codigo, "TipoPagamento"},
-       {12, 13, K::Codigo, "FormaLancamento"},
        {14, 16, K::Codigo, "VersaoLote"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 36, K::Codigo, "CodigoInstrucao"},
        {37, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "Brancos"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Brancos, "Brancos"},
        {72, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 104, K::Codigo, "FinalidadeLote"},
        {105, 142, K::Brancos, "Brancos"},
-       {143, 172, K::Texto, "Logradouro"},
-       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-       {178, 192, K::Texto, "Complemento"},
-       {193, 212, K::Texto, "Cidade"},
-       {213, 220, K::Numero, "Cep"},
-       {221, 222, K::Texto, "Estado"},
-       {223, 240, K::Brancos, "Brancos"}});
+       {213, 220, K::Numero, "Cep"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "A"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
        {15, 17, K::Codigo, "TipoMovimento"},
        {18, 20, K::Codigo, "CodigoCamara"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
        {29, 29, K::Brancos, "Brancos"},
-       {30, 41, K::Numero, "NumeroConta"},
        {42, 42, K::Brancos, "Brancos"},
        {43, 43, K::Texto, "DigitoConta"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Codigo, "NumeroDocumento"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
        {102, 104, K::Literal, "Moeda", "REA"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "NossoNumero"},
        {155, 177, K::Zeros, "DataValorReal"},
        {178, 181, K::Codigo, "FinalidadeDetalhe"},
        {182, 197, K::Brancos, "Brancos"},
        {198, 203, K::Zeros, "Zeros"},
        {204, 217, K::Numero, "CpfFunc"},
        {218, 224, K::Codigo, "ValidadorBanco"},
-       {225, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {225, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
@@ -171,26 +131,14 @@ const TnRegistroLeiaute& SegmentoF() {
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Numero, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
+  static const TnRegistroLeiaute r = febraban240::TrailerLote(
+      {{24, 41, K::Numero, "SomaValores"},
        {60, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo({{30, 240, K::Brancos, "Brancos"}});
   return r;
 }
 // clang-format on
@@ -423,6 +371,7 @@ std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

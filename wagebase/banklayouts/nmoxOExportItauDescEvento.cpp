@@ -6,6 +6,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/salarypayment/CargaHorariaContrato.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
 
@@ -18,84 +19,42 @@ constexpr int kTamanho = 240;
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "00000"},
-       {9, 14, K::Brancos, "Brancos"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{9, 14, K::Brancos, "Brancos"},
        {15, 17, K::Codigo, "VersaoLeiaute"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "Brancos"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Brancos, "Brancos"},
        {72, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "BANCO ITAU"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 171, K::Zeros, "Zeros"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {158, 171, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "1"},
-       {9, 9, K::Literal, "Operacao", "C"},
-       {10, 11, K::Codigo, "TipoServico"},
-       {12, 13, K::Codigo, "FormaLancamento"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Codigo, "TipoServico"},
        {14, 16, K::Codigo, "VersaoLote"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 36, K::Codigo, "CodigoInstrucao"},
        {37, 52, K::Brancos, "Brancos"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "Brancos"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Brancos, "Brancos"},
        {72, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 104, K::Codigo, "CodigoHolerite"},
        {105, 142, K::Brancos, "Brancos"},
-       {143, 172, K::Texto, "Logradouro"},
-       {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-       {178, 192, K::Texto, "Complemento"},
-       {193, 212, K::Texto, "Cidade"},
-       {213, 220, K::Numero, "Cep"},
-       {221, 222, K::Texto, "Estado"},
-       {223, 240, K::Brancos, "Brancos"}});
+       {213, 220, K::Numero, "Cep"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "A"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
        {15, 17, K::Codigo, "TipoMovimento"},
-       {18, 20, K::Literal, "CodigoCamara", "000"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
        {29, 29, K::Brancos, "Brancos"},
-       {30, 41, K::Numero, "NumeroConta"},
        {42, 42, K::Brancos, "Brancos"},
        {43, 43, K::Texto, "DigitoConta"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Brancos, "Brancos"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
        {102, 104, K::Literal, "Moeda", "REA"},
-       {105, 119, K::Zeros, "Zeros"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "Brancos"},
        {155, 177, K::Zeros, "Zeros"},
        {178, 181, K::Codigo, "TipoPagamento"},
        {182, 195, K::Codigo, "FinalidadeHolerite"},
@@ -104,9 +63,7 @@ const TnRegistroLeiaute& SegmentoA() {
        {204, 217, K::Numero, "CpfFunc"},
        {218, 219, K::Codigo, "FinalidadeDoc"},
        {220, 224, K::Codigo, "FinalidadeTed"},
-       {225, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Brancos"}});
+       {225, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
@@ -169,26 +126,12 @@ const TnRegistroLeiaute& SegmentoF() {
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Valor, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
-       {60, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote({{60, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo({{30, 240, K::Brancos, "Brancos"}});
   return r;
 }
 // clang-format on
@@ -435,6 +378,7 @@ std::string TmoxOExportItauDescEvento::GravarArquivo(const TArqSal& dados) {
   }
 
   TnArquivoLeiaute arq(NomeLeiaute(), NomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", banco)

@@ -18,9 +18,9 @@ class TmoxOExportItauPix : public TmoxOExportBase {
   // "ITAU", day and month of the generation date, ".txt".
   std::string NomeArquivo(const TArqSal& dados) const;
 
-  // Form of posting of a payee: with posting form 2, "45" for PIX type 1 and
-  // "46" for PIX type 2; otherwise, and for a payee of neither PIX type, the
-  // code of its account type (1 "01", 2 "05", 3 "03", 4 "04", other "00").
+  // Form of posting of a payee: with posting form 2, "46" for PIX type 2;
+  // every other credit, by key or by account data, goes through the PIX
+  // clearing house as a PIX transfer, "45".
   static std::string FormaLancamentoFavorecido(const TRegE& r, int formaLancamento);
   // Segment B's key type: the text read as a number, 1 "01", 2 "02", 3 "03",
   // 5 "04"; anything else two blanks.

@@ -5,6 +5,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 
 using namespace pl;
 
@@ -16,25 +17,11 @@ constexpr const char* kLeiaute = "Mercantil do Brasil CNAB-240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "LoteTipo", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{33, 52, K::Texto, "NumeroContrato"},
        {71, 71, K::Codigo, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "BANCO MERCANTIL DO BRASIL"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
        {164, 171, K::Literal, "VersaoDensidade", "05000000"},
        {172, 186, K::Numero, "InscricaoEmpresa"},
        {187, 191, K::Brancos, "Brancos"},
@@ -44,82 +31,42 @@ const TnRegistroLeiaute& HeaderArquivo() {
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 16, K::Literal, "OperacaoServicoVersao", "1C3001030"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 16, K::Literal, "OperacaoServicoVersao", "1C3001030"},
        {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "Brancos"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Codigo, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 142, K::Brancos, "Brancos"},
-       {143, 172, K::Texto, "Logradouro"},
        {173, 177, K::Numero, "NumEnderEstab"},
        {178, 192, K::Texto, "ComplEnderEstab"},
        {193, 212, K::Texto, "NomeMunic"},
        {213, 220, K::Numero, "CepEnderEstab"},
-       {221, 222, K::Codigo, "SiglaEstado"},
-       {223, 240, K::Brancos, "Brancos"}});
+       {221, 222, K::Codigo, "SiglaEstado"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 20, K::Literal, "Segmento", "A000000"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
-       {29, 29, K::Texto, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 20, K::Literal, "Segmento", "A000000"},
        {42, 42, K::Codigo, "DigitoConta"},
        {43, 43, K::Brancos, "Brancos"},
-       {44, 73, K::Texto, "Nome"},
-       {74, 93, K::Codigo, "ChaveFavorecido"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
        {102, 104, K::Brancos, "Brancos"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "Brancos"},
        {155, 177, K::Zeros, "Zeros"},
        {178, 217, K::Brancos, "Brancos"},
        {218, 219, K::Literal, "Finalidade", "00"},
-       {220, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {220, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Numero, "SomaValores"},
-       {42, 65, K::Zeros, "Zeros"},
-       {66, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote(
+      {{24, 41, K::Numero, "SomaValores"},
+       {42, 65, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo();
   return r;
 }
 // clang-format on
@@ -139,6 +86,7 @@ void TmoxOExportMercantil240_U::Executar() {
 
 std::string TmoxOExportMercantil240_U::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

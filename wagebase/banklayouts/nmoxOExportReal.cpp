@@ -83,6 +83,7 @@ void TmoxOExportReal::Executar() {
 
 std::string TmoxOExportReal::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(Header());
     l.Num("IdentifServico", dados.IdentifServico)

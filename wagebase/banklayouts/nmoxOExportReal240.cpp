@@ -4,6 +4,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 
 using namespace pl;
 
@@ -15,43 +16,23 @@ constexpr const char* kLeiaute = "Real CNAB-240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Codigo, "NumeroInscricao", {}, '0', true},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{19, 32, K::Codigo, "NumeroInscricao", {}, '0', true},
        {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
        {59, 70, K::Codigo, "CodigoConta", {}, '0', true},
        {71, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "ABN AMRO REAL S.A."},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
-       {164, 171, K::Literal, "VersaoDensidade", "04001600"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {164, 171, K::Literal, "VersaoDensidade", "04001600"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 16, K::Literal, "OperacaoServicoVersao", "1C3001030"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 16, K::Literal, "OperacaoServicoVersao", "1C3001030"},
        {19, 32, K::Codigo, "NumeroInscricao", {}, '0', true},
        {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
-       {58, 58, K::Texto, "DigitoAgencia"},
        {59, 70, K::Codigo, "CodigoConta", {}, '0', true},
        {71, 72, K::Texto, "DigitoConta"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 172, K::Brancos, "Brancos"},
        {173, 177, K::Zeros, "Zeros"},
        {178, 212, K::Brancos, "Brancos"},
@@ -61,81 +42,32 @@ const TnRegistroLeiaute& HeaderLote() {
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 17, K::Literal, "Segmento", "A000"},
-       {18, 20, K::Literal, "CodigoCamara", "700"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
-       {29, 29, K::Texto, "DigitoAgencia"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{18, 20, K::Literal, "CodigoCamara", "700"},
        {30, 41, K::Codigo, "NumeroConta", {}, '0', true},
        {42, 43, K::Texto, "DigitoConta"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Brancos, "Brancos"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "BRL"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
-       {135, 154, K::Brancos, "Brancos"},
-       {155, 162, K::Data, "DataReal", "ddmmyyyy"},
        {163, 177, K::Valor, "ValorReal"},
        {178, 217, K::Brancos, "Brancos"},
        {218, 219, K::Literal, "Finalidade", "06"},
-       {220, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {220, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 62, K::Texto, "Endereco"},
-       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-       {68, 82, K::Texto, "ComplEnder"},
-       {83, 97, K::Texto, "Bairro"},
-       {98, 117, K::Texto, "NomeMunic"},
-       {118, 125, K::Numero, "CEP"},
-       {126, 127, K::Texto, "SiglaEstado"},
-       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
-       {136, 150, K::Valor, "ValorEvento"},
-       {151, 210, K::Zeros, "Zeros"},
-       {211, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoB({{211, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Numero, "SomaValores"},
-       {42, 65, K::Zeros, "Zeros"},
-       {66, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote(
+      {{24, 41, K::Numero, "SomaValores"},
+       {42, 65, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo();
   return r;
 }
 // clang-format on
@@ -155,6 +87,7 @@ void TmoxOExportReal240::Executar() {
 
 std::string TmoxOExportReal240::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)

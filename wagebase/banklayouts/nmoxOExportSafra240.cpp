@@ -9,6 +9,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
 #include "wagebase/salarypayment/CodigoInstrucao.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
@@ -23,391 +24,173 @@ constexpr int kTamanho = 240;
 // clang-format off
 // ---- Safra 240 ----
 const TnRegistroLeiaute& kSafraHeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Literal, "Lote", "0000"},
-     {8, 8, K::Literal, "TipoRegistro", "0"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Numero, "TipoInscricao"},
-     {19, 32, K::Numero, "NumeroInscricao"},
-     {33, 52, K::Brancos, "Convenio"},
-     {53, 57, K::Numero, "AgenciaEmpresa"},
-     {58, 58, K::Brancos, "Brancos"},
-     {59, 70, K::Numero, "CodigoConta"},
-     {71, 71, K::Texto, "DigitoConta"},
-     {72, 72, K::Brancos, "Brancos"},
-     {73, 102, K::Texto, "NomeEmpresa"},
-     {103, 132, K::Literal, "NomeBanco", "BANCO SAFRA SA"},
-     {133, 142, K::Brancos, "Brancos"},
-     {143, 143, K::Literal, "CodigoRemessa", "1"},
-     {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-     {152, 157, K::Literal, "HoraGeracao", "000000"},
-     {158, 163, K::Numero, "NumeroSeqArq"},
-     {164, 166, K::Literal, "VersaoLeiaute", "103"},
-     {167, 171, K::Literal, "Densidade", "00000"},
-     {172, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{4, 7, K::Literal, "Lote", "0000"},
+       {8, 8, K::Literal, "TipoRegistro", "0"},
+       {33, 52, K::Brancos, "Convenio"},
+       {58, 58, K::Brancos, "Brancos"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {103, 132, K::Literal, "NomeBanco", "BANCO SAFRA SA"},
+       {152, 157, K::Literal, "HoraGeracao", "000000"},
+       {164, 166, K::Literal, "VersaoLeiaute", "103"}});
   return r;
 }
 
 const TnRegistroLeiaute& kSafraHeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "1"},
-     {9, 9, K::Literal, "Operacao", "C"},
-     {10, 11, K::Codigo, "TipoServico"},
-     {12, 13, K::Codigo, "ChaveLote"},
-     {14, 16, K::Literal, "VersaoLote", "000"},
-     {17, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Numero, "TipoInscricao"},
-     {19, 32, K::Numero, "NumeroInscricao"},
-     {33, 52, K::Brancos, "Convenio"},
-     {53, 57, K::Numero, "AgenciaEmpresa"},
-     {58, 58, K::Brancos, "Brancos"},
-     {59, 70, K::Numero, "CodigoConta"},
-     {71, 71, K::Texto, "DigitoConta"},
-     {72, 72, K::Brancos, "Brancos"},
-     {73, 102, K::Texto, "NomeEmpresa"},
-     {103, 142, K::Brancos, "Brancos"},
-     {143, 172, K::Texto, "Logradouro"},
-     {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-     {178, 192, K::Texto, "Complemento"},
-     {193, 212, K::Texto, "Cidade"},
-     {213, 220, K::Codigo, "Cep"},
-     {221, 222, K::Texto, "Estado"},
-     {223, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Codigo, "TipoServico"},
+       {12, 13, K::Codigo, "ChaveLote"},
+       {14, 16, K::Literal, "VersaoLote", "000"},
+       {33, 52, K::Brancos, "Convenio"},
+       {58, 58, K::Brancos, "Brancos"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& kSafraSegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "3"},
-     {9, 13, K::Numero, "Sequencia"},
-     {14, 14, K::Literal, "Segmento", "A"},
-     {15, 15, K::Literal, "TipoMovimento", "0"},
-     {16, 17, K::Literal, "CodigoInstrucao", "00"},
-     {18, 20, K::Codigo, "CodigoCamara"},
-     {21, 23, K::Numero, "BancoFavorecido"},
-     {24, 28, K::Numero, "NumeroAgencia"},
-     {29, 29, K::Texto, "DigitoAgencia"},
-     {30, 41, K::Numero, "NumeroConta"},
-     {42, 42, K::Texto, "DigitoConta"},
-     {43, 43, K::Brancos, "Brancos"},
-     {44, 73, K::Texto, "Nome"},
-     {74, 93, K::Codigo, "NumeroDocumento"},
-     {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-     {102, 104, K::Literal, "Moeda", "BRL"},
-     {105, 119, K::Zeros, "QuantidadeMoeda"},
-     {120, 134, K::Credito, "ValorEvento"},
-     {135, 154, K::Brancos, "NossoNumero"},
-     {155, 162, K::Zeros, "DataReal"},
-     {163, 177, K::Zeros, "ValorReal"},
-     {178, 229, K::Brancos, "Brancos"},
-     {230, 230, K::Literal, "Aviso", "0"},
-     {231, 240, K::Brancos, "Ocorrencias"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
+       {15, 15, K::Literal, "TipoMovimento", "0"},
+       {16, 17, K::Literal, "CodigoInstrucao", "00"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {42, 42, K::Texto, "DigitoConta"},
+       {43, 43, K::Brancos, "Brancos"},
+       {74, 93, K::Codigo, "NumeroDocumento"},
+       {155, 162, K::Zeros, "DataReal"}});
   return r;
 }
 
 const TnRegistroLeiaute& kSafraSegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "3"},
-     {9, 13, K::Numero, "Sequencia"},
-     {14, 14, K::Literal, "Segmento", "B"},
-     {15, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Literal, "TipoInscricao", "1"},
-     {19, 32, K::Numero, "CpfFunc"},
-     {33, 62, K::Texto, "Endereco"},
-     {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-     {68, 82, K::Texto, "ComplEnder"},
-     {83, 97, K::Texto, "Bairro"},
-     {98, 117, K::Texto, "NomeMunic"},
-     {118, 125, K::Numero, "CEP"},
-     {126, 127, K::Texto, "SiglaEstado"},
-     {128, 135, K::Zeros, "DataVencimento"},
-     {136, 210, K::Zeros, "Valores"},
-     {211, 225, K::Brancos, "Brancos"},
-     {226, 226, K::Literal, "Aviso", "0"},
-     {227, 232, K::Brancos, "Brancos"},
-     {233, 240, K::Zeros, "Zeros"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{128, 135, K::Zeros, "DataVencimento"},
+       {136, 210, K::Zeros, "Valores"},
+       {226, 226, K::Literal, "Aviso", "0"},
+       {227, 232, K::Brancos, "Brancos"},
+       {233, 240, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& kSafraTrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "5"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 23, K::Numero, "QtdRegistros"},
-     {24, 41, K::Valor, "SomaValores"},
-     {42, 59, K::Zeros, "SomaMoeda"},
-     {60, 65, K::Literal, "AvisoDebito", "000000"},
-     {66, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote();
   return r;
 }
 
 const TnRegistroLeiaute& kSafraTrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Literal, "Lote", "9999"},
-     {8, 8, K::Literal, "TipoRegistro", "9"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 23, K::Numero, "QtdLotes"},
-     {24, 29, K::Numero, "QtdRegistros"},
-     {30, 35, K::Literal, "QtdContas", "000000"},
-     {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo(
+      {{4, 7, K::Literal, "Lote", "9999"},
+       {8, 8, K::Literal, "TipoRegistro", "9"}});
   return r;
 }
 
 // ---- Safra 240 version 046 ----
 const TnRegistroLeiaute& k046HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Literal, "Lote", "0000"},
-     {8, 8, K::Literal, "TipoRegistro", "0"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Numero, "TipoInscricao"},
-     {19, 32, K::Numero, "NumeroInscricao"},
-     {33, 52, K::Codigo, "Convenio", {}, '0', true},
-     {53, 57, K::Numero, "AgenciaEmpresa"},
-     {58, 58, K::Brancos, "Brancos"},
-     {59, 70, K::Numero, "CodigoConta"},
-     {71, 71, K::Texto, "DigitoConta"},
-     {72, 72, K::Brancos, "Brancos"},
-     {73, 102, K::Texto, "NomeEmpresa"},
-     {103, 132, K::Literal, "NomeBanco", "BANCO SAFRA S/A"},
-     {133, 142, K::Brancos, "Brancos"},
-     {143, 143, K::Literal, "CodigoRemessa", "1"},
-     {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-     {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-     {158, 163, K::Numero, "NumeroSeqArq"},
-     {164, 166, K::Literal, "VersaoLeiaute", "103"},
-     {167, 171, K::Literal, "Densidade", "00000"},
-     {172, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{4, 7, K::Literal, "Lote", "0000"},
+       {8, 8, K::Literal, "TipoRegistro", "0"},
+       {33, 52, K::Codigo, "Convenio", {}, '0', true},
+       {58, 58, K::Brancos, "Brancos"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {103, 132, K::Literal, "NomeBanco", "BANCO SAFRA S/A"},
+       {164, 166, K::Literal, "VersaoLeiaute", "103"}});
   return r;
 }
 
 const TnRegistroLeiaute& k046HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "1"},
-     {9, 9, K::Literal, "Operacao", "C"},
-     {10, 11, K::Codigo, "TipoServico"},
-     {12, 13, K::Codigo, "ChaveLote"},
-     {14, 16, K::Literal, "VersaoLote", "046"},
-     {17, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Numero, "TipoInscricao"},
-     {19, 32, K::Numero, "NumeroInscricao"},
-     {33, 52, K::Codigo, "Convenio", {}, '0', true},
-     {53, 57, K::Numero, "AgenciaEmpresa"},
-     {58, 58, K::Brancos, "Brancos"},
-     {59, 70, K::Numero, "CodigoConta"},
-     {71, 71, K::Texto, "DigitoConta"},
-     {72, 72, K::Brancos, "Brancos"},
-     {73, 102, K::Texto, "NomeEmpresa"},
-     {103, 106, K::Literal, "Finalidade", "HD01"},
-     {107, 142, K::Brancos, "Brancos"},
-     {143, 172, K::Texto, "Logradouro"},
-     {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-     {178, 192, K::Texto, "Complemento"},
-     {193, 212, K::Texto, "Cidade"},
-     {213, 220, K::Codigo, "Cep"},
-     {221, 222, K::Texto, "Estado"},
-     {223, 224, K::Literal, "Indicativo", "01"},
-     {225, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Codigo, "TipoServico"},
+       {12, 13, K::Codigo, "ChaveLote"},
+       {14, 16, K::Literal, "VersaoLote", "046"},
+       {33, 52, K::Codigo, "Convenio", {}, '0', true},
+       {58, 58, K::Brancos, "Brancos"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {103, 106, K::Literal, "Finalidade", "HD01"},
+       {107, 142, K::Brancos, "Brancos"},
+       {223, 224, K::Literal, "Indicativo", "01"},
+       {225, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& k046SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "3"},
-     {9, 13, K::Numero, "Sequencia"},
-     {14, 14, K::Literal, "Segmento", "A"},
-     {15, 15, K::Literal, "TipoMovimento", "0"},
-     {16, 17, K::Literal, "CodigoInstrucao", "01"},
-     {18, 20, K::Codigo, "CodigoCamara"},
-     {21, 23, K::Numero, "BancoFavorecido"},
-     {24, 28, K::Numero, "NumeroAgencia"},
-     {29, 29, K::Brancos, "DigitoAgencia"},
-     {30, 41, K::Numero, "NumeroConta"},
-     {42, 42, K::Texto, "DigitoConta"},
-     {43, 43, K::Brancos, "Brancos"},
-     {44, 73, K::Texto, "Nome"},
-     {74, 93, K::Codigo, "NumeroDocumento"},
-     {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-     {102, 104, K::Literal, "Moeda", "BRL"},
-     {105, 119, K::Zeros, "QuantidadeMoeda"},
-     {120, 134, K::Credito, "ValorEvento"},
-     {135, 154, K::Brancos, "NossoNumero"},
-     {155, 162, K::Zeros, "DataReal"},
-     {163, 177, K::Zeros, "ValorReal"},
-     {178, 229, K::Brancos, "Brancos"},
-     {230, 230, K::Literal, "Aviso", "0"},
-     {231, 240, K::Brancos, "Ocorrencias"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
+       {15, 15, K::Literal, "TipoMovimento", "0"},
+       {16, 17, K::Literal, "CodigoInstrucao", "01"},
+       {18, 20, K::Codigo, "CodigoCamara"},
+       {29, 29, K::Brancos, "DigitoAgencia"},
+       {42, 42, K::Texto, "DigitoConta"},
+       {43, 43, K::Brancos, "Brancos"},
+       {74, 93, K::Codigo, "NumeroDocumento"},
+       {155, 162, K::Zeros, "DataReal"}});
   return r;
 }
 
 const TnRegistroLeiaute& k046SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "3"},
-     {9, 13, K::Numero, "Sequencia"},
-     {14, 14, K::Literal, "Segmento", "B"},
-     {15, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Literal, "TipoInscricao", "1"},
-     {19, 32, K::Numero, "CpfFunc"},
-     {33, 62, K::Texto, "Endereco"},
-     {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-     {68, 82, K::Texto, "ComplEnder"},
-     {83, 97, K::Texto, "Bairro"},
-     {98, 117, K::Texto, "NomeMunic"},
-     {118, 125, K::Numero, "CEP"},
-     {126, 127, K::Texto, "SiglaEstado"},
-     {128, 207, K::Brancos, "Brancos"},
-     {208, 240, K::Zeros, "Zeros"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{128, 207, K::Brancos, "Brancos"},
+       {208, 240, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& k046TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "5"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 23, K::Numero, "QtdRegistros"},
-     {24, 41, K::Valor, "SomaValores"},
-     {42, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote({{42, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 // ---- Original 240 ----
 const TnRegistroLeiaute& kOriginalHeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Literal, "Lote", "0000"},
-     {8, 8, K::Literal, "TipoRegistro", "0"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Numero, "TipoInscricao"},
-     {19, 32, K::Numero, "NumeroInscricao"},
-     {33, 52, K::Texto, "Convenio"},
-     {53, 57, K::Numero, "AgenciaEmpresa"},
-     {58, 58, K::Brancos, "Brancos"},
-     {59, 70, K::Numero, "CodigoConta"},
-     {71, 71, K::Texto, "DigitoConta"},
-     {72, 72, K::Brancos, "Brancos"},
-     {73, 102, K::Texto, "NomeEmpresa"},
-     {103, 132, K::Literal, "NomeBanco", "BANCO ORIGINAL S/A"},
-     {133, 142, K::Brancos, "Brancos"},
-     {143, 143, K::Literal, "CodigoRemessa", "1"},
-     {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-     {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-     {158, 163, K::Numero, "NumeroSeqArq"},
-     {164, 166, K::Literal, "VersaoLeiaute", "100"},
-     {167, 171, K::Literal, "Densidade", "00000"},
-     {172, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{4, 7, K::Literal, "Lote", "0000"},
+       {8, 8, K::Literal, "TipoRegistro", "0"},
+       {33, 52, K::Texto, "Convenio"},
+       {58, 58, K::Brancos, "Brancos"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"},
+       {103, 132, K::Literal, "NomeBanco", "BANCO ORIGINAL S/A"},
+       {164, 166, K::Literal, "VersaoLeiaute", "100"}});
   return r;
 }
 
 const TnRegistroLeiaute& kOriginalHeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "1"},
-     {9, 9, K::Literal, "Operacao", "C"},
-     {10, 11, K::Codigo, "TipoServico"},
-     {12, 13, K::Codigo, "ChaveLote"},
-     {14, 16, K::Literal, "VersaoLote", "045"},
-     {17, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Numero, "TipoInscricao"},
-     {19, 32, K::Numero, "NumeroInscricao"},
-     {33, 52, K::Codigo, "CodigoHistorico"},
-     {53, 57, K::Numero, "AgenciaEmpresa"},
-     {58, 58, K::Brancos, "Brancos"},
-     {59, 70, K::Numero, "CodigoConta"},
-     {71, 71, K::Texto, "DigitoConta"},
-     {72, 72, K::Brancos, "Brancos"},
-     {73, 102, K::Texto, "NomeEmpresa"},
-     {103, 142, K::Brancos, "Brancos"},
-     {143, 172, K::Texto, "Logradouro"},
-     {173, 177, K::Texto, "NumeroEndereco", {}, '0', true},
-     {178, 192, K::Texto, "Complemento"},
-     {193, 212, K::Texto, "Cidade"},
-     {213, 220, K::Codigo, "Cep"},
-     {221, 222, K::Texto, "Estado"},
-     {223, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{10, 11, K::Codigo, "TipoServico"},
+       {12, 13, K::Codigo, "ChaveLote"},
+       {33, 52, K::Codigo, "CodigoHistorico"},
+       {58, 58, K::Brancos, "Brancos"},
+       {71, 71, K::Texto, "DigitoConta"},
+       {72, 72, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& kOriginalSegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "3"},
-     {9, 13, K::Numero, "Sequencia"},
-     {14, 14, K::Literal, "Segmento", "A"},
-     {15, 15, K::Literal, "TipoMovimento", "0"},
-     {16, 17, K::Literal, "CodigoInstrucao", "00"},
-     {18, 20, K::Literal, "CodigoCamara", "000"},
-     {21, 23, K::Numero, "BancoFavorecido"},
-     {24, 28, K::Numero, "NumeroAgencia"},
-     {29, 29, K::Texto, "DigitoAgencia"},
-     {30, 41, K::Numero, "NumeroConta"},
-     {42, 42, K::Texto, "DigitoConta"},
-     {43, 43, K::Brancos, "Brancos"},
-     {44, 73, K::Texto, "Nome"},
-     {74, 93, K::Codigo, "NumeroDocumento"},
-     {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-     {102, 104, K::Literal, "Moeda", "BRL"},
-     {105, 119, K::Zeros, "QuantidadeMoeda"},
-     {120, 134, K::Credito, "ValorEvento"},
-     {135, 154, K::Brancos, "NossoNumero"},
-     {155, 162, K::Zeros, "DataReal"},
-     {163, 177, K::Zeros, "ValorReal"},
-     {178, 203, K::Brancos, "Brancos"},
-     {204, 217, K::Numero, "CpfFunc"},
-     {218, 218, K::Literal, "Indicativo", "1"},
-     {219, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 14, K::Literal, "Segmento", "A"},
+       {15, 15, K::Literal, "TipoMovimento", "0"},
+       {16, 17, K::Literal, "CodigoInstrucao", "00"},
+       {42, 42, K::Texto, "DigitoConta"},
+       {43, 43, K::Brancos, "Brancos"},
+       {74, 93, K::Codigo, "NumeroDocumento"},
+       {155, 162, K::Zeros, "DataReal"},
+       {178, 203, K::Brancos, "Brancos"},
+       {204, 217, K::Numero, "CpfFunc"},
+       {218, 218, K::Literal, "Indicativo", "1"},
+       {219, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& kOriginalSegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Numero, "Lote"},
-     {8, 8, K::Literal, "TipoRegistro", "3"},
-     {9, 13, K::Numero, "Sequencia"},
-     {14, 14, K::Literal, "Segmento", "B"},
-     {15, 17, K::Brancos, "Brancos"},
-     {18, 18, K::Literal, "TipoInscricao", "1"},
-     {19, 32, K::Numero, "CpfFunc"},
-     {33, 62, K::Texto, "Endereco"},
-     {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-     {68, 82, K::Texto, "ComplEnder"},
-     {83, 97, K::Texto, "Bairro"},
-     {98, 117, K::Texto, "NomeMunic"},
-     {118, 125, K::Numero, "CEP"},
-     {126, 127, K::Texto, "SiglaEstado"},
-     {128, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::SegmentoB({{128, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& kOriginalTrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-    {{1, 3, K::Numero, "CodigoBanco"},
-     {4, 7, K::Literal, "Lote", "9999"},
-     {8, 8, K::Literal, "TipoRegistro", "9"},
-     {9, 17, K::Brancos, "Brancos"},
-     {18, 23, K::Numero, "QtdLotes"},
-     {24, 29, K::Numero, "QtdRegistros"},
-     {30, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo(
+      {{4, 7, K::Literal, "Lote", "9999"},
+       {8, 8, K::Literal, "TipoRegistro", "9"},
+       {30, 240, K::Brancos, "Brancos"}});
   return r;
 }
 // clang-format on
@@ -560,6 +343,7 @@ std::string TmoxOExportSafra240::GravarArquivo(const TArqSal& dados, const TnEnd
                     {"NomeEmpresa", TnValor::T(dados.NomeEmpresa)}};
 
   TnArquivoLeiaute arq(NomeLeiaute(), GerarNomeArquivo(dados), kTamanho, true);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     TnValores v = empresa;
     v["DataGerac"] = TnValor::D(dados.DataGerac);

@@ -4,6 +4,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
 using namespace pl;
@@ -16,24 +17,12 @@ constexpr const char* kLeiaute = "Santander CNAB-240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{33, 52, K::Texto, "NumeroContrato"},
        {58, 58, K::Literal, "DigitoAgencia", "0"},
        {59, 69, K::Numero, "CodigoConta"},
        {70, 70, K::Texto, "DigitoConta"},
        {71, 72, K::Literal, "Zeros", "00"},
-       {73, 102, K::Texto, "NomeEmpresa"},
-       {103, 132, K::Texto, "NomeBanco"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
        {158, 171, K::Literal, "SequenciaVersaoDensidade", "00000102001600"},
        {172, 179, K::Data, "DataPgto", "ddmmyyyy"},
        {180, 240, K::Brancos, "Brancos"}});
@@ -41,20 +30,14 @@ const TnRegistroLeiaute& HeaderArquivo() {
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 16, K::Literal, "OperacaoServicoVersao", "1D3000020"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 11, K::Literal, "OperacaoServico", "1C30"},
+       {14, 16, K::Literal, "VersaoLote", "020"},
        {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Literal, "DigitoAgencia", "0"},
        {59, 69, K::Numero, "CodigoConta"},
        {70, 70, K::Texto, "DigitoConta"},
        {71, 72, K::Literal, "Zeros", "00"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 172, K::Brancos, "Brancos"},
        {173, 177, K::Zeros, "Zeros"},
        {178, 212, K::Brancos, "Brancos"},
@@ -64,54 +47,24 @@ const TnRegistroLeiaute& HeaderLote() {
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 15, K::Literal, "Segmento", "A0"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 15, K::Literal, "Segmento", "A0"},
        {16, 17, K::Codigo, "TipoConta"},
-       {18, 20, K::Literal, "CodigoCamara", "018"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
+       {18, 20, K::Codigo, "CodigoCamara"},
        {29, 29, K::Literal, "DigitoAgencia", "0"},
-       {30, 41, K::Numero, "NumeroConta"},
        {42, 43, K::Literal, "Zeros", "00"},
-       {44, 73, K::Texto, "Nome"},
        {74, 93, K::Codigo, "NumeroDocumento"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
        {102, 104, K::Brancos, "Brancos"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
        {135, 154, K::Zeros, "NossoNumero"},
-       {155, 162, K::Data, "DataReal", "ddmmyyyy"},
        {163, 177, K::Valor, "ValorReal"},
        {178, 211, K::Zeros, "Zeros"},
-       {212, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {212, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 62, K::Texto, "Endereco"},
-       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-       {68, 82, K::Texto, "ComplEnder"},
-       {83, 97, K::Texto, "Bairro"},
-       {98, 117, K::Texto, "NomeMunic"},
-       {118, 125, K::Numero, "CEP"},
-       {126, 127, K::Codigo, "SiglaEstado"},
-       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
-       {136, 150, K::Valor, "ValorEvento"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{126, 127, K::Codigo, "SiglaEstado"},
        {151, 214, K::Zeros, "Zeros"},
        {215, 225, K::Brancos, "Brancos"},
        {226, 230, K::Zeros, "Zeros"},
@@ -120,33 +73,31 @@ const TnRegistroLeiaute& SegmentoB() {
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Numero, "SomaValores"},
-       {42, 59, K::Zeros, "SomaMoeda"},
+  static const TnRegistroLeiaute r = febraban240::TrailerLote(
+      {{24, 41, K::Numero, "SomaValores"},
        {60, 240, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 35, K::Literal, "QtdContas", "000000"},
-       {36, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo();
   return r;
 }
 // clang-format on
 
 // The first character of the company's account digit, "0" when empty.
 std::string DigitoOuZero(const std::string& s) { return s.empty() ? std::string("0") : Copy(s, 1, 1); }
+
+// Form of posting of an account type (credit in checking account, savings,
+// DOC/TED, salary card) and the clearing house of that form: a credit at
+// another bank goes by TED (018); one in the bank's own accounts through
+// none (000).
+std::string FormaDaConta(int tipoConta) {
+  TnmoxUtilsExportSal codigos;
+  codigos.TipoConta = tipoConta;
+  return codigos.PegarCodigoOper();
+}
+std::string CamaraDaForma(const std::string& forma) { return forma == "03" ? "018" : "000"; }
 
 std::string TipoContaSegmentoA(int tipoConta) {
   if (tipoConta == 1) return "01";
@@ -169,6 +120,7 @@ void TmoxOExportSantander::Executar() {
 
 std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   const std::string digitoConta = DigitoOuZero(dados.DigitoConta);
 
   {
@@ -191,13 +143,13 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
   // Whether a batch is open is kept apart from its account type: a payee
   // without account type still opens (and later closes) a batch of its own.
   bool loteAberto = false;
-  int tipoContaLote = 0, lote = 0, lotes = 0, registrosLote = 0, segmentosB = 0;
+  int tipoContaLote = 0, lote = 0, lotes = 0, registrosLote = 0;
   auto fecharLote = [&] {
     arq.SetFavorecido("");
     auto l = arq.Linha(TrailerLote());
     l.Num("CodigoBanco", dados.CodigoBanco)
         .Num("Lote", lote)
-        .Num("QtdRegistros", registrosLote)
+        .Num("QtdRegistros", registrosLote + 2)  // with its header and trailer
         .Num("SomaValores", arq.CentavosLote());
     arq.Gravar(l);
     arq.ZerarLote();
@@ -216,6 +168,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
       auto l = arq.Linha(HeaderLote());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
+          .Txt("FormaLancamento", FormaDaConta(r.TipoConta))
           .Num("TipoInscricao", dados.TipoInscr)
           .Num("NumeroInscricao", dados.InscrFederal)
           .Txt("NumeroContrato", dados.NumeroContrato)
@@ -233,6 +186,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
           .Num("Lote", lote)
           .Num("Sequencia", registrosLote)
           .Txt("TipoConta", TipoContaSegmentoA(r.TipoConta))
+          .Txt("CodigoCamara", CamaraDaForma(FormaDaConta(r.TipoConta)))
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
           .Num("NumeroConta", r.NumeroConta)
@@ -246,7 +200,6 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
     }
     {
       ++registrosLote;
-      ++segmentosB;
       auto l = arq.Linha(SegmentoB());
       l.Num("CodigoBanco", dados.CodigoBanco)
           .Num("Lote", lote)
@@ -271,7 +224,7 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
     auto l = arq.Linha(TrailerArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)
         .Num("QtdLotes", lotes)
-        .Num("QtdRegistros", dados.TotalLinhas + segmentosB - 2);
+        .Num("QtdRegistros", arq.LinhasGravadas() + 1);  // every record, this one included
     arq.Gravar(l);
   }
   arq.Concluir();

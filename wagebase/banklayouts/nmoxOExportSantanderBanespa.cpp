@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
+#include "wagebase/banklayouts/Febraban240.h"
 
 using namespace pl;
 
@@ -15,48 +16,25 @@ constexpr const char* kLeiaute = "Santander (Banespa) CNAB-240";
 
 // clang-format off
 const TnRegistroLeiaute& HeaderArquivo() {
-  static const TnRegistroLeiaute r("Header de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "00000"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
-       {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
+  static const TnRegistroLeiaute r = febraban240::HeaderArquivo(
+      {{33, 52, K::Texto, "NumeroContrato"},
        {58, 58, K::Brancos, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 132, K::Literal, "NomeBanco", "Banco Santander"},
-       {133, 142, K::Brancos, "Brancos"},
-       {143, 143, K::Literal, "CodigoRemessa", "1"},
-       {144, 151, K::Data, "DataGerac", "ddmmyyyy"},
-       {152, 157, K::Data, "HoraGeracao", "hhnnss"},
-       {158, 163, K::Numero, "NumeroSeqArq"},
-       {164, 171, K::Literal, "VersaoDensidade", "06000000"},
-       {172, 240, K::Brancos, "Brancos"}});
+       {164, 171, K::Literal, "VersaoDensidade", "06000000"}});
   return r;
 }
 
 const TnRegistroLeiaute& HeaderLote() {
-  static const TnRegistroLeiaute r("Header de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 9, K::Literal, "TipoRegistroOperacao", "1C"},
+  static const TnRegistroLeiaute r = febraban240::HeaderLote(
+      {{8, 9, K::Literal, "TipoRegistroOperacao", "1C"},
        {10, 11, K::Codigo, "TipoServico"},
-       {12, 13, K::Codigo, "FormaLancamento"},
        {14, 16, K::Literal, "VersaoLote", "031"},
-       {17, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Numero, "TipoInscricao"},
-       {19, 32, K::Numero, "NumeroInscricao"},
        {33, 52, K::Texto, "NumeroContrato"},
-       {53, 57, K::Numero, "AgenciaEmpresa"},
        {58, 58, K::Brancos, "DigitoAgencia"},
-       {59, 70, K::Numero, "CodigoConta"},
        {71, 71, K::Texto, "DigitoConta"},
        {72, 72, K::Brancos, "Brancos"},
-       {73, 102, K::Texto, "NomeEmpresa"},
        {103, 172, K::Brancos, "Brancos"},
        {173, 177, K::Zeros, "Zeros"},
        {178, 212, K::Brancos, "Brancos"},
@@ -66,54 +44,22 @@ const TnRegistroLeiaute& HeaderLote() {
 }
 
 const TnRegistroLeiaute& SegmentoA() {
-  static const TnRegistroLeiaute r("Segmento A", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 15, K::Literal, "Segmento", "A0"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoA(
+      {{14, 15, K::Literal, "Segmento", "A0"},
        {16, 20, K::Codigo, "CodigoCamara"},
-       {21, 23, K::Numero, "BancoFavorecido"},
-       {24, 28, K::Numero, "NumeroAgencia"},
        {29, 29, K::Brancos, "DigitoAgencia"},
-       {30, 41, K::Numero, "NumeroConta"},
        {42, 42, K::Texto, "DigitoConta"},
        {43, 43, K::Brancos, "Brancos"},
-       {44, 73, K::Texto, "Nome"},
-       {74, 93, K::Codigo, "ChaveFavorecido"},
-       {94, 101, K::Data, "DataPgto", "ddmmyyyy"},
-       {102, 104, K::Literal, "Moeda", "BRL"},
-       {105, 119, K::Zeros, "QuantidadeMoeda"},
-       {120, 134, K::Credito, "ValorEvento"},
        {135, 154, K::Codigo, "NossoNumero"},
-       {155, 162, K::Data, "DataReal", "ddmmyyyy"},
        {163, 177, K::Valor, "ValorReal"},
        {178, 219, K::Zeros, "Zeros"},
-       {220, 229, K::Brancos, "Brancos"},
-       {230, 230, K::Literal, "Aviso", "0"},
-       {231, 240, K::Brancos, "Ocorrencias"}});
+       {220, 229, K::Brancos, "Brancos"}});
   return r;
 }
 
 const TnRegistroLeiaute& SegmentoB() {
-  static const TnRegistroLeiaute r("Segmento B", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "3"},
-       {9, 13, K::Numero, "Sequencia"},
-       {14, 14, K::Literal, "Segmento", "B"},
-       {15, 17, K::Brancos, "Brancos"},
-       {18, 18, K::Literal, "TipoInscricao", "1"},
-       {19, 32, K::Numero, "CpfFunc"},
-       {33, 62, K::Texto, "Endereco"},
-       {63, 67, K::Texto, "NumeroEnder", {}, '0', true},
-       {68, 82, K::Texto, "ComplEnder"},
-       {83, 97, K::Texto, "Bairro"},
-       {98, 117, K::Texto, "NomeMunic"},
-       {118, 125, K::Numero, "CEP"},
-       {126, 127, K::Codigo, "SiglaEstado"},
-       {128, 135, K::Data, "DataPgto", "ddmmyyyy"},
-       {136, 150, K::Valor, "ValorEvento"},
+  static const TnRegistroLeiaute r = febraban240::SegmentoB(
+      {{126, 127, K::Codigo, "SiglaEstado"},
        {151, 214, K::Zeros, "Zeros"},
        {215, 225, K::Brancos, "Brancos"},
        {226, 230, K::Codigo, "Historico"},
@@ -122,26 +68,14 @@ const TnRegistroLeiaute& SegmentoB() {
 }
 
 const TnRegistroLeiaute& TrailerLote() {
-  static const TnRegistroLeiaute r("Trailer de lote", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 7, K::Numero, "Lote"},
-       {8, 8, K::Literal, "TipoRegistro", "5"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdRegistros"},
-       {24, 41, K::Numero, "SomaValores"},
-       {42, 65, K::Zeros, "Zeros"},
-       {66, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerLote(
+      {{24, 41, K::Numero, "SomaValores"},
+       {42, 65, K::Zeros, "Zeros"}});
   return r;
 }
 
 const TnRegistroLeiaute& TrailerArquivo() {
-  static const TnRegistroLeiaute r("Trailer de arquivo", kTamanho,
-      {{1, 3, K::Numero, "CodigoBanco"},
-       {4, 8, K::Literal, "Lote", "99999"},
-       {9, 17, K::Brancos, "Brancos"},
-       {18, 23, K::Numero, "QtdLotes"},
-       {24, 29, K::Numero, "QtdRegistros"},
-       {30, 240, K::Brancos, "Brancos"}});
+  static const TnRegistroLeiaute r = febraban240::TrailerArquivo({{30, 240, K::Brancos, "Brancos"}});
   return r;
 }
 // clang-format on
@@ -184,6 +118,7 @@ void TmoxOExportSantanderBanespa::Executar() {
 
 std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   const std::string digitoConta = Primeiro(dados.DigitoConta);
 
   {

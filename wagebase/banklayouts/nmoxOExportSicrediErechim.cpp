@@ -52,6 +52,7 @@ void TmoxOExportSicrediErechim::Executar() {
 
 std::string TmoxOExportSicrediErechim::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   // The payee lines are built first: the header carries the sum of the
   // cents they write.
   std::vector<TnLinhaLeiaute> linhas;

@@ -153,6 +153,7 @@ void TmoxOExportUnibanco::Executar() {
 
 std::string TmoxOExportUnibanco::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   const TConvenio convenio = Convenio(dados.NumeroContrato);
   {
     auto l = arq.Linha(Header());

@@ -75,6 +75,7 @@ void TmoxOExportViacred::Executar() {
 
 std::string TmoxOExportViacred::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq("Viacred", NomeArquivo(dados), 0);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   const TnRegistroLeiaute header = HeaderRazao(static_cast<int>(dados.Razao.size()));
   {
     auto l = arq.Linha(header);
@@ -112,6 +113,7 @@ void TmoxOExportViacred2::Executar() {
 
 std::string TmoxOExportViacred2::GravarArquivo(const TArqSal& dados) {
   TnArquivoLeiaute arq("Viacred2", NomeArquivo(dados), 0);
+  arq.SetEmpresa(dados.CodigoEmpresa);
   {
     auto l = arq.Linha(HeaderEmpresa());
     // The last three digits of the company code.

@@ -1,6 +1,7 @@
 #include "wagebase/fgts-sefip/nmoxOSefipLinha.h"
 
 #include "platform/brand/ExcluiSimb.h"
+#include "platform/core/StrUtils.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -41,7 +42,9 @@ TnLinhaSefip& TnLinhaSefip::Brancos(int de, int ate) {
 
 TnLinhaSefip& TnLinhaSefip::Texto(int de, int ate, std::string_view texto) {
   Conferir(de, ate);
-  linha_ += ExcluiSimb(texto, 2, 1, ate - de + 1, ' ');
+  // The SEFIP program reads its names and addresses in upper case, without
+  // accents.
+  linha_ += UpperCase(ExcluiSimb(texto, 2, 1, ate - de + 1, ' '));
   return *this;
 }
 

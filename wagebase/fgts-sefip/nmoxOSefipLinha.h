@@ -19,7 +19,8 @@ class TnLinhaSefip {
   // A fixed text of exactly the field's width.
   TnLinhaSefip& Literal(int de, int ate, std::string_view texto);
   TnLinhaSefip& Brancos(int de, int ate);
-  // Free text: symbols removed, cut or blank-filled to the width.
+  // Free text: symbols and accents removed, upper case, cut or blank-filled
+  // to the width.
   TnLinhaSefip& Texto(int de, int ate, std::string_view texto);
   // Whole number zero-filled on the left; refused when negative or too wide.
   TnLinhaSefip& Numero(int de, int ate, std::string_view campo, std::int64_t valor);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -158,6 +160,17 @@ bool TmoxOSefip::RegistroTipo32() {
         "Empresa " + std::to_string(ACodigoEmpresa) + ", contrato " + std::to_string(ACodigoFuncContr);
     const std::string categoria = FLinhaTipo30.size() >= 53 ? FLinhaTipo30.substr(51, 2) : std::string();
     const std::string codigo = CodigoMovimentoTipo32(m, FCompetIni);
+    if (codigo.empty()) {
+      // A movement without its code would be read as none by the SEFIP
+      // program.
+      const std::string nome = FLinhaTipo30.size() >= 123 ? Trim(FLinhaTipo30.substr(53, 70)) : std::string();
+      const TDateTime quando = m.DataAfast != 0 ? m.DataAfast : m.Data2 != 0 ? m.Data2 : m.Data1;
+      throw Exception("Registro 32 do SEFIP: o afastamento de " +
+                      (quando != 0 ? FormatDateTime("dd/mm/yyyy", quando) : std::string("data não informada")) +
+                      " (situação " + Trim(m.TipoSit) + ") de " + (nome.empty() ? std::string() : nome + ", ") +
+                      quem + ", não tem o código de movimentação do SEFIP (TIPOAFASTSEFIP) na situação. "
+                      "Arquivo não gerado.");
+    }
     const TDateTime data =
         DataMovimentoTipo32(m, ACategESocialTipo30 == kCategESocialIntermitente, DataInicial, DataFinal);
     // 10.

@@ -63,8 +63,18 @@ void TmoxOSefip::RegistroTipo00() {
       VarArrayOf({APessoaContato, ARespArq}));
   // 2.
   if (Progresso) Progresso->IncProgressoTotal("Aguarde, gerando Sefip...", 0);
-  // 3. Without the accountant the file has no record 00.
-  if (cTipo00->Eof()) return;
+  // 3. Record 00 is mandatory, one per file: without the accountant no file
+  // is written. The FGTS Digital run writes no file and names nobody.
+  if (cTipo00->Eof()) {
+    if (FEhFGTSDigital) return;
+    auto existe = ExecutarSQL("SELECT CODIGOCONT FROM CONTADOR WHERE CODIGOCONT = :pResponsavel",
+                              VarArrayOf({ARespArq}));
+    if (!existe->Eof())
+      throw Exception("Responsável pelo Arquivo " + std::to_string(ARespArq) +
+                      " sem município cadastrado: o registro 00 do SEFIP exige o endereço do responsável. "
+                      "Arquivo não gerado.");
+    throw Exception("Falta informar o responsável pela entrega do SEFIP!");
+  }
   const TnClientDataSet& c = *cTipo00;
   const std::string quem = "Responsável " + std::to_string(ARespArq);
   TnLinhaSefip l("00", quem);

@@ -28,6 +28,7 @@ class TRegE {
   std::string NumeroConta;  // "0" when empty
   std::string DigitoConta;
   std::int32_t CodigoBanco = 0;
+  std::string CodigoISPB;  // ISPB of the payee's bank (BANCO), as stored
   std::string Nome;
   std::int64_t CpfFunc = 0;
   pl::TDateTime DataPgto = 0;

@@ -461,6 +461,33 @@ void PreencherFavorecido(TRegE& r, const TnClientDataSet& ds, const TmoxOGerarSa
   r.ChavePixQRCODE = s(cChavePixQRCode);
 }
 
+// Check digits of a CPF (11 digits) or CNPJ (14 digits), modulo 11; a
+// number of one repeated digit is no registration.
+bool DigitosVerificadoresConferem(const std::string& n) {
+  if (n.find_first_not_of(n[0]) == std::string::npos) return false;
+  const std::size_t base = n.size() - 2;
+  for (std::size_t dv = 0; dv < 2; ++dv) {
+    const std::size_t ate = base + dv;
+    int soma = 0;
+    for (std::size_t i = 0; i < ate; ++i) {
+      // CPF weights 10 (11) down to 2; CNPJ weights 5 (6) down to 2, then 9 down to 2.
+      const int peso = n.size() == 11 ? static_cast<int>(ate - i) + 1 : static_cast<int>((ate - 1 - i) % 8) + 2;
+      soma += (n[i] - '0') * peso;
+    }
+    const int resto = soma % 11;
+    if (n[ate] - '0' != (resto < 2 ? 0 : 11 - resto)) return false;
+  }
+  return true;
+}
+
+bool InscricaoConfere(int tipo, const std::string& numero) {
+  const std::size_t digitos = tipo == 1 ? 11 : 14;
+  if (numero.size() != digitos) return false;
+  for (char c : numero)
+    if (c < '0' || c > '9') return false;
+  return DigitosVerificadoresConferem(numero);
+}
+
 std::string DescricaoFavorecido(const TnClientDataSet& ds) {
   const std::string tipo = ds.Fields(cTipo)->AsString();
   const std::string cod = ds.Fields(cCodigo)->AsString();
@@ -494,6 +521,17 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
                   VarArrayOf({NSA, CodigoEmpresa, CodigoEmpEmp, CodigoBanco, AgenciaEmpresa, CodigoConta}));
     if (!ag->Eof()) {
       PreencherCabecalho(*arq, *ag);
+      // The files write the type at the position the bank reads the number
+      // by: a CPF type with a CNPJ would send the company as a person.
+      if ((arq->TipoInscr == 1 || arq->TipoInscr == 2) && !InscricaoConfere(arq->TipoInscr, arq->InscrFederal)) {
+        const std::string quem = CodigoEmpEmp < 1 ? "Estabelecimento " + std::to_string(CodigoEstab)
+                                                  : "Outra Empresa " + std::to_string(CodigoEmpEmp);
+        throw Exception(quem + " - " + arq->NomeEstab + ": o tipo de inscrição " +
+                        std::to_string(arq->TipoInscr) + (arq->TipoInscr == 1 ? " (CPF)" : " (CNPJ)") +
+                        " não confere com a inscrição federal \"" + arq->InscrFederal + "\" (" +
+                        (arq->TipoInscr == 1 ? "um CPF válido tem 11 dígitos" : "um CNPJ válido tem 14 dígitos") +
+                        "). Arquivo não gerado.");
+      }
       arq->CodigoEmpresa = CodigoEmpresa;
       arq->CodigoEstab = CodigoEstab;
       arq->CodigoBanco = CodigoBanco;
@@ -697,7 +735,8 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   }
 
   // The payee records.
-  bool tituloSemAgencia = false;
+  bool tituloSemAgencia = false, tituloOutroBanco = false;
+  std::map<int, std::string> ispbs;  // of the payees' banks
   for (; fav && !fav->Eof(); fav->Next()) {
     const double valor = fav->Fields(cValorEvento)->AsFloat();
     if (valor == 0) {
@@ -725,6 +764,28 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     }
     TRegE& r = arq->GetRegE(arq->AddRegE());
     PreencherFavorecido(r, *fav, *this, valor);
+    auto ispb = ispbs.find(r.CodigoBanco);
+    if (ispb == ispbs.end()) {
+      auto b = ExecutarSQL("BancoISPB01", Variant(r.CodigoBanco));
+      ispb = ispbs.emplace(r.CodigoBanco, b->Eof() ? std::string() : Trim(b->Fields(0)->AsString())).first;
+    }
+    r.CodigoISPB = ispb->second;
+    // The form of posting follows the account type alone: an account of
+    // another bank registered as an account credit goes into a batch the
+    // paying bank credits in its own accounts, and cannot.
+    if (AvisarContaOutroBanco && GerenteAviso && r.CodigoBanco != CodigoBanco &&
+        (r.TipoConta == 1 || r.TipoConta == 2 || r.TipoConta == 4)) {
+      if (!tituloOutroBanco)
+        GerenteAviso->AddTituloMensagem(
+            "Favorecidos de outro banco com conta do tipo crédito em conta: o banco do arquivo não credita "
+            "contas de outro banco; cadastre essas contas com o tipo 3 (DOC/TED)",
+            5);
+      tituloOutroBanco = true;
+      GerenteAviso->AddAviso("Empresa: " + std::to_string(r.CodigoEmpresa) + " - " + DescricaoFavorecido(*fav) +
+                                 " - " + r.Nome + " - Banco: " + std::to_string(r.CodigoBanco) +
+                                 " - Tipo de conta: " + std::to_string(r.TipoConta),
+                             r.CodigoEmpresa);
+    }
     arq->TotalLinhas += 1;
     arq->ValorTotal += valor;
     if (!eventos.empty()) {

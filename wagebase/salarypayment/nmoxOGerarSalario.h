@@ -81,6 +81,9 @@ class TmoxOGerarSalario {
   bool IgnorarLiqZerado = true;
   bool ValidarBanco = true;
   bool GerarEventos = false;
+  // Warn of the payees of another bank whose account type is an account
+  // credit (1, 2, 4); the PIX layouts, which credit any bank, turn it off.
+  bool AvisarContaOutroBanco = true;
   std::string Ordenar;
   bool Relatorio = false;
   std::int32_t NSA = 0;

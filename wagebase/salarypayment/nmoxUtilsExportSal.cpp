@@ -40,7 +40,9 @@ std::string TnmoxUtilsExportSal::PegarCodigoCamera() const {
 }
 
 std::string TnmoxUtilsExportSal::PegarCodigoOperPixFebraban() const {
-  return (TipoConta == 1 || TipoConta == 4) ? "30" : "20";
+  // Salaries credited to checking, savings and salary-card accounts alike;
+  // "20" is the suppliers' service.
+  return (TipoConta == 1 || TipoConta == 2 || TipoConta == 4) ? "30" : "20";
 }
 
 std::string TnmoxUtilsExportSal::PegarTipoContaPixFebraban() const {

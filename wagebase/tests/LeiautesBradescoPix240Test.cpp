@@ -76,11 +76,13 @@ TEST_F(BradescoPix240, NovoLoteACadaMudancaDeTipoDeConta) {
   Favorecidos(*d, {1, 1, 2, 1});
   auto l = Arquivo(*d, 1);
   ASSERT_EQ(l.size(), 16u);
-  EXPECT_EQ(Campo(l[1], 4, 13), "00011C3001");
+  // Every credit goes through the PIX clearing house: the batches of the
+  // account types are all of PIX transfers by account data ("45").
+  EXPECT_EQ(Campo(l[1], 4, 13), "00011C3045");
   EXPECT_EQ(Campo(l[5], 9, 13), "00004");
   EXPECT_EQ(Campo(l[6], 18, 23), "000006");
-  EXPECT_EQ(Campo(l[7], 4, 13), "00021C3005");
-  EXPECT_EQ(Campo(l[11], 4, 13), "00031C3001");
+  EXPECT_EQ(Campo(l[7], 4, 13), "00021C3045");
+  EXPECT_EQ(Campo(l[11], 4, 13), "00031C3045");
   EXPECT_EQ(Campo(l[15], 18, 29), "000003000016");
 }
 
@@ -88,8 +90,8 @@ TEST_F(BradescoPix240, FormaDoLoteVemDoPrimeiroFavorecido) {
   struct Caso {
     int forma, tipoConta, tipoPix;
     const char* esperado;
-  } casos[] = {{2, 1, 1, "45"}, {2, 1, 2, "46"}, {2, 3, 0, "03"}, {2, 2, 0, "05"},
-               {1, 1, 1, "01"}, {1, 3, 2, "03"}, {1, 4, 0, "04"}, {1, 0, 0, "00"}};
+  } casos[] = {{2, 1, 1, "45"}, {2, 1, 2, "46"}, {2, 3, 0, "45"}, {2, 2, 0, "45"},
+               {1, 1, 1, "45"}, {1, 3, 2, "45"}, {1, 4, 0, "45"}, {1, 0, 0, "45"}};
   for (const Caso& c : casos) {
     auto d = Dados(237);
     Favorecido(*d, "F000001", c.tipoConta, 10).TipoPix = c.tipoPix;
@@ -97,7 +99,7 @@ TEST_F(BradescoPix240, FormaDoLoteVemDoPrimeiroFavorecido) {
     const auto l = Arquivo(*d, c.forma);
     ASSERT_EQ(l.size(), 8u);
     EXPECT_EQ(Campo(l[1], 12, 13), c.esperado) << c.forma << " " << c.tipoConta << " " << c.tipoPix;
-    EXPECT_EQ(Campo(l[2], 218, 219), std::string(c.esperado) == "03" ? "06" : "  ");
+    EXPECT_EQ(Campo(l[2], 218, 219), c.tipoConta == 3 ? "06" : "  ");
   }
 }
 

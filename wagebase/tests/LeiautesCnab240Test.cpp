@@ -449,6 +449,35 @@ TEST_F(Leiautes240, CefVersao041DaRazao) {
   EXPECT_EQ(Campo(l[6], 9, 13), "00001");    // the sequence restarts
 }
 
+TEST_F(Leiautes240, CefRazaoComLetrasNosCamposNumericosERecusada) {
+  // The batch version (14-16) and the agreement parts (39-44) are numeric:
+  // a name in RAZAO stops the run, naming the field and the company, and
+  // leaves no file.
+  struct Caso {
+    const char* razao;
+    const char* erro;
+  } casos[] = {
+      {"COMERCIAL", "Leiaute CEF CNAB-240, Header de lote, posições 14 a 16 (VersaoLote), empresa 12: o valor "
+                    "\"IAL\" não é um número. Arquivo não gerado."},
+      {"12A4 6030", "Header de lote, posições 41 a 44 (ParteQuatroDigitos), empresa 12: o valor \"12A4\""},
+      {"1234X6030", "Header de lote, posições 39 a 40 (ParteDoisDigitos), empresa 12: o valor \"X6\""},
+  };
+  for (const Caso& c : casos) {
+    auto d = Dados(104, "1");
+    d->CodigoEmpresa = 12;
+    d->Razao = c.razao;
+    Favorecido(*d, "F000001", 1, 10);
+    std::string msg;
+    try {
+      Cef(*d);
+    } catch (const pl::Exception& e) {
+      msg = e.what();
+    }
+    EXPECT_NE(msg.find(c.erro), std::string::npos) << msg;
+    EXPECT_EQ(ArquivosNaPasta(), 0) << c.razao;
+  }
+}
+
 TEST_F(Leiautes240, CefTiposUmQuatroESeteNoMesmoLote) {
   auto d = Dados(104, "1");
   for (int tipo : {1, 4, 7}) Favorecido(*d, "F00000" + std::to_string(d->TotalRegE() + 1), tipo, 10);

@@ -74,6 +74,7 @@ inline TRegE& Favorecido(TArqSal& d, const std::string& chave, int tipoConta, do
   r.CodigoEmpresa = d.CodigoEmpresa;
   r.Codigo = std::stoi(chave.substr(1));
   r.CodigoBanco = 341;
+  r.CodigoISPB = "60701190";
   r.NumeroAgencia = 1234;
   r.DigitoAgencia = "1";
   r.NumeroConta = "11111";

@@ -49,7 +49,7 @@ class LeiautesCredito8Banco : public BancoRegras {
                             "SP", 1}));
     for (int banco : {237, 246}) {
       Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
-              pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, "60746948"}));
+              pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, banco == 237 ? "60746948" : "28195667"}));
       Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, "5"}));
       Inserir("ESTABAGENCIA",
               "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
@@ -137,21 +137,36 @@ TEST_P(LeiautesCredito8Banco, ABCBrasilDoBancoAteOArquivo) {
   EXPECT_EQ(leiautes_teste::Campo(l[2], 44, 48) + leiautes_teste::Campo(l[2], 120, 134), "JOSE 000000000100000");
   EXPECT_EQ(leiautes_teste::Campo(l[5], 44, 48) + leiautes_teste::Campo(l[5], 120, 134), "MARIA000000000050000");
   EXPECT_EQ(leiautes_teste::Campo(l[7], 18, 29), "000002000008");
+  // Both payees bank at 237 with account credits (checking, savings): the
+  // clerk is warned, payee by payee, before sending the file to 246.
+  const std::string aviso = e->GetGerenteAviso().ParaTexto();
+  EXPECT_NE(aviso.find("Favorecidos de outro banco com conta do tipo crédito em conta"), std::string::npos) << aviso;
+  EXPECT_NE(aviso.find("Empresa: 1 - Empregado 1 - JOSE - Banco: 237 - Tipo de conta: 1"), std::string::npos)
+      << aviso;
+  EXPECT_NE(aviso.find("Empresa: 1 - Empregado 2 - MARIA - Banco: 237 - Tipo de conta: 2"), std::string::npos)
+      << aviso;
 }
 
 TEST_P(LeiautesCredito8Banco, FebrabanPixDoBancoAteOArquivo) {
   Base();
   pl::nConfig().SetValor("ExportarArquivoFebrabanPix", "1");
-  auto e = CriarExportadorSalario(237, 0);
-  Configurar(*e, 237);
+  auto e = CriarExportadorSalario(246, 0);
+  Configurar(*e, 246);
   e->Executar();
   const auto l = Linhas("FEBRABANPIX0407.txt");
-  ASSERT_EQ(l.size(), 10u);
-  EXPECT_EQ(leiautes_teste::Campo(l[0], 1, 3) + leiautes_teste::Campo(l[0], 103, 111), "237Banco 237");
-  EXPECT_EQ(leiautes_teste::Campo(l[1], 12, 13) + leiautes_teste::Campo(l[5], 12, 13), "0105");
+  // Checking and savings accounts: one batch of salaries by PIX transfer.
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(leiautes_teste::Campo(l[0], 1, 3) + leiautes_teste::Campo(l[0], 103, 111), "246Banco 246");
+  EXPECT_EQ(leiautes_teste::Campo(l[1], 10, 13), "3045");
   EXPECT_EQ(leiautes_teste::Campo(l[2], 44, 48) + leiautes_teste::Campo(l[2], 120, 134), "JOSE 000000000100000");
-  EXPECT_EQ(leiautes_teste::Campo(l[3], 233, 240), "60746948");
-  EXPECT_NE(e->GetGerenteAviso().ParaTexto().find("FEBRABANPIX0407.txt"), std::string::npos);
+  // The ISPB of the payee's bank (237), from its register.
+  EXPECT_EQ(leiautes_teste::Campo(l[2], 178, 201), "000123456789096074694801");
+  EXPECT_EQ(leiautes_teste::Campo(l[3], 9, 14) + leiautes_teste::Campo(l[3], 233, 240), "00002B60746948");
+  EXPECT_EQ(leiautes_teste::Campo(l[4], 9, 14) + leiautes_teste::Campo(l[5], 233, 240), "00003A60746948");
+  const std::string aviso = e->GetGerenteAviso().ParaTexto();
+  EXPECT_NE(aviso.find("FEBRABANPIX0407.txt"), std::string::npos);
+  // A PIX transfer reaches any bank: no warning.
+  EXPECT_EQ(aviso.find("Favorecidos de outro banco"), std::string::npos) << aviso;
 }
 
 TEST_P(LeiautesCredito8Banco, BradescoDoBancoAteOArquivo) {

@@ -253,11 +253,14 @@ class LeiautesCredito9Banco : public BancoRegras {
 };
 
 TEST_P(LeiautesCredito9Banco, ArquivosItauDoBancoAteOArquivo) {
+  // Checking and savings accounts alike: one batch of PIX transfers by
+  // account data, its records numbered 1 to 4.
   auto l = Executar(341, 30341);
-  ASSERT_EQ(l.size(), 10u);
-  EXPECT_EQ(Campo(l[1], 10, 13) + Campo(l[5], 10, 13), "20012005");
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(Campo(l[1], 10, 13), "2045");
   EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
-  EXPECT_EQ(Campo(l[3], 1, 14), "3410001300001B");
+  EXPECT_EQ(Campo(l[3], 1, 14), "3410001300002B");
+  EXPECT_EQ(Campo(l[4], 9, 14) + Campo(l[4], 44, 48), "00003AMARIA");
 
   l = Executar(341, 20341);
   ASSERT_EQ(l.size(), 8u);

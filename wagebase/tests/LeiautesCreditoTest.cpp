@@ -208,8 +208,27 @@ TEST_F(LeiautesCredito, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   ASSERT_EQ(l.size(), 12u);
   // Batch totals are the sums of the cents written (100012 + 200012), not
   // the cents of the summed amounts (300025).
-  EXPECT_EQ(Campo(l[6], 18, 41), "000004000000000000300024");
-  EXPECT_EQ(Campo(l[10], 18, 41), "000002000000000000050000");
+  EXPECT_EQ(Campo(l[6], 18, 41), "000006000000000000300024");
+  EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000050000");
+}
+
+TEST_F(LeiautesCredito, SantanderCreditoComFormaECamaraDaConta) {
+  // A credit file: operation C; the form of posting and the clearing house
+  // follow the account type (a TED to another bank by 018, the bank's own
+  // accounts through none).
+  struct Caso {
+    int tipoConta;
+    const char* lote;    // batch header, positions 8-16
+    const char* camara;  // segment A, positions 18-20
+  } casos[] = {{1, "1C3001020", "000"}, {2, "1C3005020", "000"}, {3, "1C3003020", "018"}, {4, "1C3004020", "000"}};
+  for (const Caso& c : casos) {
+    auto d = Dados(353, "1");
+    Favorecido(*d, "F000001", c.tipoConta, 10);
+    const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d)));
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(Campo(l[1], 8, 16), c.lote) << c.tipoConta;
+    EXPECT_EQ(Campo(l[2], 18, 20), c.camara) << c.tipoConta;
+  }
 }
 
 TEST_F(LeiautesCredito, SemFavorecidoSoHeaderETrailerSemMensagem) {
@@ -218,7 +237,7 @@ TEST_F(LeiautesCredito, SemFavorecidoSoHeaderETrailerSemMensagem) {
   const std::vector<std::string> l = Linhas(pl::LerArquivo(Santander(*d, &aviso)));
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(Campo(l[1], 4, 8), "99999");
-  EXPECT_EQ(Campo(l[1], 18, 29), "000000000000");
+  EXPECT_EQ(Campo(l[1], 18, 29), "000000000002");
   EXPECT_TRUE(aviso->IsEmpty());
 }
 
@@ -242,12 +261,14 @@ TEST_F(LeiautesCredito, UmLotePorSequenciaDeTipoDeConta) {
     std::vector<const char*> registros;  // records of each batch trailer
     const char* trailerArquivo;          // batches and records, positions 18-29
   } casos[] = {
-      {{1, 1, 2, 1}, "0133335133513359", {6, 10, 14}, {"000004", "000002", "000002"}, "000003000008"},
-      {{1, 1, 2}, "013333513359", {6, 10}, {"000004", "000002"}, "000002000006"},
+      // The counts take in every record: a batch its header and trailer, the
+      // file all its records.
+      {{1, 1, 2, 1}, "0133335133513359", {6, 10, 14}, {"000006", "000004", "000004"}, "000003000016"},
+      {{1, 1, 2}, "013333513359", {6, 10}, {"000006", "000004"}, "000002000012"},
       // A payee without account type first: its batch is opened and closed too.
-      {{0, 1}, "0133513359", {4, 8}, {"000002", "000002"}, "000002000004"},
+      {{0, 1}, "0133513359", {4, 8}, {"000004", "000004"}, "000002000010"},
       // Types 1, 0, 1: three batches, each closed before the next opens.
-      {{1, 0, 1}, "01335133513359", {4, 8, 12}, {"000002", "000002", "000002"}, "000003000006"},
+      {{1, 0, 1}, "01335133513359", {4, 8, 12}, {"000004", "000004", "000004"}, "000003000014"},
   };
   for (const Caso& c : casos) {
     auto d = Dados(353, "1");

@@ -15,10 +15,11 @@ class FebrabanPix : public LeiautesCredito8 {
     LeiautesCredito8::SetUp();
     pl::TnRespostasDialogo::Instancia().Adicionar("já existe", "Sim");
   }
-  std::string Gerar(const TArqSal& d, int formaLancamento = 1) {
+  std::string Gerar(const TArqSal& d, int formaLancamento = 1, int nsa = 0) {
     e_ = std::make_unique<TMoxOExportFebrabanPix240>();
     e_->PastaArq = pasta_;
     e_->FormaLancamento = formaLancamento;
+    e_->NSA = nsa;
     return e_->GravarArquivo(d);
   }
   std::vector<std::string> Arquivo(const TArqSal& d, int formaLancamento = 1) {
@@ -33,6 +34,7 @@ class FebrabanPix : public LeiautesCredito8 {
     a.TipoChavePix = "5";
     TRegE& b = Favorecido(*d, "F000456", 2, 2000.125);
     b.CodigoBanco = 237;
+    b.CodigoISPB = "60746948";
     b.NumeroAgencia = 4321;
     b.NumeroConta = "22222";
     b.DigitoConta = "";
@@ -43,6 +45,7 @@ class FebrabanPix : public LeiautesCredito8 {
     b.ChavePix = "maria@exemplo.com.br";
     TRegE& c = Favorecido(*d, "P000123", 1, 500.00);
     c.CodigoBanco = 1;
+    c.CodigoISPB = "00000000";
     c.NumeroAgencia = 555;
     c.NumeroConta = "333333";
     c.DigitoConta = "9";
@@ -58,7 +61,7 @@ class FebrabanPix : public LeiautesCredito8 {
 
 TEST_F(FebrabanPix, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   auto d = DadosGolden();
-  const std::string nome = Gerar(*d, 2);
+  const std::string nome = Gerar(*d, 2, 12);
   EXPECT_EQ(nome, pasta_ + "/FEBRABANPIX0503.txt");
   const std::string bytes = pl::LerArquivo(nome);
   EXPECT_EQ(bytes, Golden("FebrabanPix240.golden"));
@@ -124,31 +127,35 @@ TEST_F(FebrabanPix, NoCalculoAutomaticoSoAConfirmacao) {
   EXPECT_NE(texto.find(nome), std::string::npos) << texto;
 }
 
-TEST_F(FebrabanPix, CadaFavorecidoNoLoteDaSuaForma) {
-  // Account types 1, 2, 1: the third payee joins the first batch ("01"),
-  // not the open one ("05").
+TEST_F(FebrabanPix, CadaFavorecidoNoLoteDaSuaFormaEServico) {
+  // Account types 1, 3, 1: the third payee joins the first batch (salaries,
+  // "3045"), not the open one (suppliers' service of the TED accounts,
+  // "2045"). Every record of a batch is numbered, 1, 2, 3...
   auto d = Dados(341);
-  Favorecidos(*d, {1, 2, 1});
+  Favorecidos(*d, {1, 3, 1});
   auto l = Arquivo(*d);
   ASSERT_EQ(l.size(), 12u);
-  EXPECT_EQ(Campo(l[1], 4, 13), "00011C3001");
-  EXPECT_EQ(Campo(l[2], 9, 13) + Campo(l[2], 44, 50), "00001FAVOREC");
-  EXPECT_EQ(Campo(l[4], 9, 13) + Campo(l[4], 55, 61), "00002F000003");
+  EXPECT_EQ(Campo(l[1], 4, 13), "00011C3045");
+  EXPECT_EQ(Campo(l[2], 9, 14) + Campo(l[2], 44, 50), "00001AFAVOREC");
+  EXPECT_EQ(Campo(l[3], 9, 14), "00002B");
+  EXPECT_EQ(Campo(l[4], 9, 14) + Campo(l[4], 55, 61), "00003AF000003");
+  EXPECT_EQ(Campo(l[5], 9, 14), "00004B");
   EXPECT_EQ(Campo(l[6], 18, 41), "000006000000000000002000");
-  EXPECT_EQ(Campo(l[7], 4, 13), "00021C2005");
-  EXPECT_EQ(Campo(l[8], 55, 61), "F000002");
+  EXPECT_EQ(Campo(l[7], 4, 13), "00021C2045");
+  EXPECT_EQ(Campo(l[8], 9, 14) + Campo(l[8], 55, 61), "00001AF000002");
+  EXPECT_EQ(Campo(l[9], 9, 14), "00002B");
   EXPECT_EQ(Campo(l[10], 18, 41), "000004000000000000001000");
   EXPECT_EQ(Campo(l[11], 18, 29), "000002000012");
 
-  // Ordered by CPF (account types 2, 1, 2, 1): the same batches as when
-  // ordered by account type, each payee in the batch of its form.
+  // Ordered by CPF (account types 3, 1, 3, 1): the same batches as when
+  // ordered by account type, each payee in the batch of its service.
   auto porCpf = Dados(341);
-  Favorecidos(*porCpf, {2, 1, 2, 1});
+  Favorecidos(*porCpf, {3, 1, 3, 1});
   l = Arquivo(*porCpf);
   ASSERT_EQ(l.size(), 14u);
-  EXPECT_EQ(Campo(l[1], 12, 13), "05");
+  EXPECT_EQ(Campo(l[1], 10, 13), "2045");
   EXPECT_EQ(Campo(l[2], 55, 61) + Campo(l[4], 55, 61), "F000001F000003");
-  EXPECT_EQ(Campo(l[7], 12, 13), "01");
+  EXPECT_EQ(Campo(l[7], 10, 13), "3045");
   EXPECT_EQ(Campo(l[8], 55, 61) + Campo(l[10], 55, 61), "F000002F000004");
   EXPECT_EQ(Campo(l[13], 18, 29), "000002000014");
 }
@@ -158,9 +165,11 @@ TEST_F(FebrabanPix, FormaDeLancamentoETipoDeServico) {
     int forma, tipoConta, tipoPix;
     const char* esperado;  // service type + form of posting of the batch header
   } casos[] = {
-      {1, 1, 1, "3001"}, {1, 2, 1, "2005"}, {1, 3, 0, "2003"}, {1, 4, 0, "3004"}, {1, 0, 0, "2000"},
-      {2, 1, 1, "3045"}, {2, 2, 2, "2046"},
-      {2, 4, 0, "3004"},  // first payee without PIX kind: the code of its account type
+      // Every credit goes through the PIX clearing house: by account data it
+      // is a PIX transfer ("45"); salaries to savings accounts are salaries.
+      {1, 1, 1, "3045"}, {1, 2, 1, "3045"}, {1, 3, 0, "2045"}, {1, 4, 0, "3045"}, {1, 0, 0, "2045"},
+      {2, 1, 1, "3045"}, {2, 2, 2, "3046"},
+      {2, 4, 0, "3045"},  // first payee without PIX kind: a transfer by account data
   };
   for (const Caso& c : casos) {
     auto d = Dados(341);
@@ -196,21 +205,24 @@ TEST_F(FebrabanPix, TipoEChaveDoSegmentoB) {
   const auto l = Arquivo(*d, 2);
   // Key type 5: the bank data (CPF, ISPB, PIX account type) as the key.
   EXPECT_EQ(Campo(l[3], 15, 17), "04 ");
-  EXPECT_EQ(Campo(l[3], 128, 226), pl::PreencherDireita("000123456789096074694803", 99));
-  EXPECT_EQ(Campo(l[2], 178, 217), pl::PreencherDireita("000123456789096074694803", 40));
-  EXPECT_EQ(Campo(l[4], 178, 201), "000123456789096074694802");
+  // The ISPB is the payee's bank's (Itaú), not the paying bank's.
+  EXPECT_EQ(Campo(l[3], 128, 226), pl::PreencherDireita("000123456789096070119003", 99));
+  EXPECT_EQ(Campo(l[2], 178, 217), pl::PreencherDireita("000123456789096070119003", 40));
+  EXPECT_EQ(Campo(l[4], 178, 201), "000123456789096070119002");
   EXPECT_EQ(Campo(l[5], 15, 17), "   ");
   EXPECT_EQ(Campo(l[5], 128, 140), "chave@exemplo");
-  EXPECT_EQ(Campo(l[5], 233, 240), "60746948");
+  EXPECT_EQ(Campo(l[5], 233, 240), "60701190");
 }
 
-TEST_F(FebrabanPix, CodigoDeInstrucaoEValidacaoDeCpf) {
+TEST_F(FebrabanPix, CodigoDeInstrucaoETipoDeMovimento) {
+  // Segment A 015-017 is the movement (type 0, instruction 00: inclusion),
+  // whatever the CPF-validation setting: "001" is no movement code.
   struct Caso {
     const char* instrucao;
     const char* valida;
     const char* esperado;  // batch header 033-036 + segment A 015-017
-  } casos[] = {{"1707", "1", "1707001"}, {"01707", "0", "    000"}, {"1707 ", "", "    000"},
-               {"", "1", "    001"}, {"1708", " 1", "    000"}};
+  } casos[] = {{"1707", "1", "1707000"}, {"01707", "0", "    000"}, {"1707 ", "", "    000"},
+               {"", "1", "    000"}, {"1708", " 1", "    000"}};
   for (const Caso& c : casos) {
     auto d = Dados(341);
     d->CodigoInstrucao = c.instrucao;

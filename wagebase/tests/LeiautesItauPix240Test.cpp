@@ -87,13 +87,15 @@ TEST_F(ItauPix240, LotesPorFormaDeLancamento) {
     std::vector<std::pair<int, int>> favorecidos;  // account type, PIX type
     const char* esperado;
   } casos[] = {
-      {1, {{1, 0}, {2, 0}, {1, 0}}, "0001:01 FAVOREC FAVOREC 0002:05 FAVOREC "},
-      {1, {{4, 1}}, "0001:04 FAVOREC "},
-      {1, {{3, 2}, {0, 1}}, "0001:03 FAVOREC 0002:00 FAVOREC "},
+      // Every credit goes through the PIX clearing house (009): by account
+      // data, whatever the account type, it is a PIX transfer ("45").
+      {1, {{1, 0}, {2, 0}, {1, 0}}, "0001:45 FAVOREC FAVOREC FAVOREC "},
+      {1, {{4, 1}}, "0001:45 FAVOREC "},
+      {1, {{3, 2}, {0, 1}}, "0001:45 FAVOREC FAVOREC "},
       {2, {{1, 1}, {1, 2}}, "0001:45 FAVOREC 0002:46 FAVOREC "},
-      // Neither PIX type: the code of the account type, wherever it stands.
-      {2, {{1, 1}, {2, 0}, {1, 1}}, "0001:45 FAVOREC FAVOREC 0002:05 FAVOREC "},
-      {2, {{3, 0}}, "0001:03 FAVOREC "},
+      // Neither PIX type: a transfer by account data, wherever it stands.
+      {2, {{1, 2}, {2, 0}, {1, 2}}, "0001:46 FAVOREC FAVOREC 0002:45 FAVOREC "},
+      {2, {{3, 0}}, "0001:45 FAVOREC "},
   };
   for (const Caso& c : casos) {
     auto d = Dados(341);
@@ -106,14 +108,20 @@ TEST_F(ItauPix240, LotesPorFormaDeLancamento) {
     EXPECT_EQ(Lotes(l), c.esperado);
     EXPECT_EQ(Campo(l[1], 10, 11), "20");
   }
-  // Types 1, 2, 1: the third payee follows the first in batch "01", numbered 2.
+  // PIX types 1, 2, 1: the third payee follows the first in batch "45";
+  // every record of a batch is numbered, its segment A 3 and its B 4.
   auto d = Dados(341);
-  Favorecidos(*d, {1, 2, 1});
-  const auto l = Arquivo(*d, 1);
+  Favorecidos(*d, {1, 1, 1});
+  d->GetRegE(0).TipoPix = 1;
+  d->GetRegE(1).TipoPix = 2;
+  d->GetRegE(2).TipoPix = 1;
+  const auto l = Arquivo(*d, 2);
   ASSERT_EQ(l.size(), 12u);
-  EXPECT_EQ(Campo(l[4], 9, 14) + Campo(l[4], 44, 53), "00002AFAVORECIDO");
+  EXPECT_EQ(Campo(l[2], 9, 14) + Campo(l[3], 9, 14), "00001A00002B");
+  EXPECT_EQ(Campo(l[4], 9, 14) + Campo(l[4], 44, 53), "00003AFAVORECIDO");
   EXPECT_EQ(Campo(l[4], 54, 60), " F00000");
-  EXPECT_EQ(Campo(l[5], 9, 14), "00002B");
+  EXPECT_EQ(Campo(l[5], 9, 14), "00004B");
+  EXPECT_EQ(Campo(l[8], 9, 14) + Campo(l[9], 9, 14), "00001A00002B");
   EXPECT_EQ(Campo(l[6], 4, 41), "00015         000006000000000000002000");
   EXPECT_EQ(Campo(l[10], 4, 41), "00025         000004000000000000001000");
   EXPECT_EQ(Campo(l[11], 18, 29), "000002000012");

@@ -27,7 +27,7 @@ class PagamentoSalario : public BancoRegras {
     Inserir("ESTAB",
             "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, NOMEFANTASIA, CODIGOTIPOLOGR, "
             "ENDERESTAB, NUMENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC",
-            pl::VarArrayOf({1, 1, "Matriz", 1, "12345678000195", "Fantasia", 2, "Paulista", "10",
+            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195", "Fantasia", 2, "Paulista", "10",
                             "01.310-100", "sp", 1}));
     for (int banco : {1, 104, 212, 237, 341, 756}) {
       Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
@@ -320,7 +320,7 @@ TEST_P(PagamentoSalario, AgreementOfTheOwnAndOfTheOtherCompany) {
 
   // The other company's agreement: its own constants and the run's NSA.
   Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL, CEP",
-          pl::VarArrayOf({5, "Tomadora", 1, "98765432000198", "01001-000"}));
+          pl::VarArrayOf({5, "Tomadora", 2, "98765432000198", "01001-000"}));
   Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP", pl::VarArrayOf({1, 5}));
   Inserir(
       "OUTRAEMPRESAAGENCIABANCO",
@@ -901,6 +901,45 @@ TEST_P(PagamentoSalario, ExportScreenTextsRunWithNamedParameters) {
   EXPECT_EQ(dis->FieldByName("CODIGOSINDDISSIDIOEMP")->AsInteger(), 4);
   auto per = pl::ExecutarSQL(S::PegarSqlPeriodoCalculoDissidio(), pl::VarArrayOf({1, 4, 11}));
   EXPECT_EQ(per->FieldByName("CODIGOPERCALCULO")->AsInteger(), 10);
+}
+
+// The files write the establishment's registration type at the position the
+// bank reads its number by: a type that disagrees with the number stops the
+// gathering, naming the establishment, before any file exists.
+TEST_P(PagamentoSalario, RegistrationTypeMustAgreeWithTheNumber) {
+  Base();
+  struct Caso {
+    int tipo;
+    const char* numero;
+    const char* erro;  // empty: gathered
+  } casos[] = {
+      {2, "12345678000195", ""},
+      {1, "12345678909", ""},
+      {1, "12345678000195",
+       "Estabelecimento 1 - Matriz: o tipo de inscrição 1 (CPF) não confere com a inscrição federal "
+       "\"12345678000195\" (um CPF válido tem 11 dígitos). Arquivo não gerado."},
+      {2, "12345678909",
+       "Estabelecimento 1 - Matriz: o tipo de inscrição 2 (CNPJ) não confere com a inscrição federal "
+       "\"12345678909\" (um CNPJ válido tem 14 dígitos). Arquivo não gerado."},
+      {2, "12345678000190", "(CNPJ) não confere com a inscrição federal \"12345678000190\""},  // check digit
+      {1, "12345678900", "(CPF) não confere com a inscrição federal \"12345678900\""},
+      {1, "11111111111", "(CPF) não confere"},  // one repeated digit
+      {3, "123456789012", ""},                   // other kinds are not CPF or CNPJ
+  };
+  for (const Caso& c : casos) {
+    pl::ExecutarSQLDireto("UPDATE ESTAB SET TIPOINSCR = " + std::to_string(c.tipo) + ", INSCRFEDERAL = '" +
+                          c.numero + "' WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
+    TmoxOGerarSalario& g = Gerador("1");
+    SCOPED_TRACE(c.numero);
+    if (*c.erro == 0) {
+      auto arq = g.GerarDados();
+      EXPECT_EQ(arq->TipoInscr, c.tipo);
+      EXPECT_EQ(arq->InscrFederal, c.numero);
+    } else {
+      const std::string msg = MensagemDe([&] { g.GerarDados(); });
+      EXPECT_NE(msg.find(c.erro), std::string::npos) << msg;
+    }
+  }
 }
 
 }  // namespace teste_regras

@@ -289,6 +289,13 @@ class Sefip : public teste_regras::BancoRegras {
     ExecucoesDebito().clear();
     DebitosCriados() = 0;
   }
+  // An accountant responsible for the file (record 00 is mandatory), with
+  // the municipality of its address.
+  void ResponsavelPeloArquivo(int codigo) {
+    Inserir("MUNICIPIO", "SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC", pl::VarArrayOf({"PR", 4106, "Curitiba"}));
+    Inserir("CONTADOR", "CODIGOCONT, NOMECONT, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO, CODIGOMUNIC",
+            pl::VarArrayOf({codigo, "Contabilidade", 2, "12345678000195", "PR", 4106}));
+  }
   void TearDown() override {
     if (idClasse_) pl::nUnRegisterClass(idClasse_);
     RegistrarLigacaoDebitoFGTS(ligacaoAnterior_);
@@ -553,10 +560,11 @@ TEST_P(Sefip, RelatorioNaoDisponivel) {
 }
 
 TEST_P(Sefip, MembrosAindaNaoConstruidos) {
+  ResponsavelPeloArquivo(8);
   TmoxOSefip s;
   const std::string msg = teste_regras::MensagemDe([&] {
     s.GenSefip("", "", 0, "", "", pasta_.string(), 600, 0, 0, 1, 115, 0, 1, false, 0, 0, 0, EncodeDate(2024, 3, 1), 0,
-               false, 0, 1, nullptr, nullptr, 0, "", 0, 0, 1, nullptr, 0, 0, 0, 1, false);
+               false, 0, 1, nullptr, nullptr, 0, "", 8, 0, 1, nullptr, 0, 0, 0, 1, false);
   });
   // The preparation, its cursors and the company step's own records are
   // built: without a company row the run reaches no member still to build.
@@ -828,12 +836,12 @@ TEST_P(SefipRegistro00, CamposNasPosicoes) {
       {54, 54, "1"},
       {55, 55, "3"},
       {56, 69, "   12345678901"},
-      {70, 99, "Joao da Silva  Filhos         "},
-      {100, 119, "Maria Contato       "},
-      {120, 169, "Rua das Flores 120 sala 5" + std::string(25, ' ')},
-      {170, 189, "Centro" + std::string(14, ' ')},
+      {70, 99, "JOAO DA SILVA  FILHOS         "},
+      {100, 119, "MARIA CONTATO       "},
+      {120, 169, "RUA DAS FLORES 120 SALA 5" + std::string(25, ' ')},
+      {170, 189, "CENTRO" + std::string(14, ' ')},
       {190, 197, "88010400"},
-      {198, 217, "Florianopolis       "},
+      {198, 217, "FLORIANOPOLIS       "},
       {218, 219, "SC"},
       {220, 231, "004832223333"},
       {232, 291, "contabil@exemplo.com.br" + std::string(37, ' ')},
@@ -887,10 +895,26 @@ TEST_P(SefipRegistro00, ValorQueNaoCabeEhRecusado) {
   EXPECT_NE(teste_regras::MensagemDe([&] { Registro00({}); }).find("inscrição do responsável"), std::string::npos);
 }
 
-TEST_P(SefipRegistro00, SemResponsavelNaoHaRegistro00) {
-  TArgs a;
-  a.resp = 99;
-  EXPECT_EQ(Registro00(a).substr(0, 2), "90");
+// Record 00 is mandatory, one per file: without the accountant the run
+// stops and leaves no file.
+TEST_P(SefipRegistro00, SemResponsavelNenhumArquivo) {
+  Inserir("CONTADOR", "CODIGOCONT, NOMECONT, TIPOINSCR, INSCRFEDERAL", pl::VarArrayOf({4, "Sem Endereco", 2, "1"}));
+  const struct {
+    int resp;
+    const char* erro;
+  } casos[] = {
+      {99, "Falta informar o responsável pela entrega do SEFIP!"},
+      {0, "Falta informar o responsável pela entrega do SEFIP!"},
+      {4, "Responsável pelo Arquivo 4 sem município cadastrado: o registro 00 do SEFIP exige o endereço do "
+          "responsável. Arquivo não gerado."},
+  };
+  for (const auto& c : casos) {
+    TArgs a;
+    a.resp = c.resp;
+    EXPECT_EQ(teste_regras::MensagemDe([&] { Registro00(a); }), c.erro) << c.resp;
+    EXPECT_EQ(ArquivosNaPasta(pasta_), 0) << c.resp;
+    EXPECT_EQ(Contar("CLCSEFIP"), 0) << c.resp;
+  }
 }
 
 }  // namespace teste_sefip
@@ -1061,10 +1085,10 @@ TEST_P(SefipRegistro10, CamposNasPosicoes) {
       {4, 17, "22222222000191"},
       {18, 53, std::string(36, '0')},
       {54, 93, "A" + std::string(39, ' ')},
-      {94, 143, " Lauro Linhares 10" + std::string(32, ' ')},
-      {144, 163, "Trindade" + std::string(12, ' ')},
+      {94, 143, " LAURO LINHARES 10" + std::string(32, ' ')},
+      {144, 163, "TRINDADE" + std::string(12, ' ')},
       {164, 171, "88036001"},
-      {172, 191, "Florianopolis       "},
+      {172, 191, "FLORIANOPOLIS       "},
       {192, 193, "SC"},
       {194, 205, "004833334444"},
       {206, 206, "N"},

@@ -33,7 +33,8 @@ class TSefipMovimento : public TmoxOSefip {
     ACodigoFuncContr = contrato;
     ACategESocialTipo30 = categESocial;
     AEofTipo10 = AEofTipo30 = true;
-    FLinhaTipo30 = "30" + std::string(49, 'x') + categoria + std::string(307, 'y');
+    FLinhaTipo30 = "30" + std::string(49, 'x') + categoria + pl::PreencherDireita("JOSE DA SILVA", 70) +
+                   std::string(237, 'y');
     SetEhFGTSDigital(true);
   }
   // The records 32: code, date and FGTS indicator of each, joined by blanks.
@@ -98,6 +99,7 @@ class SefipMovimento : public teste_regras::BancoRegras {
     Inserir("SITUACAO", s, pl::VarArrayOf({2, "DOENCA ATE 15 DIAS", "10", "P3", "Z5"}));
     Inserir("SITUACAO", s, pl::VarArrayOf({3, "ACIDENTE", "04", "O1", "Z2"}));
     Inserir("SITUACAO", s, pl::VarArrayOf({4, "FERIAS", "02", "Q1", "Z1"}));
+    Inserir("SITUACAO", s, pl::VarArrayOf({5, "DOENCA SEM CODIGO", "03", "", "Z5"}));
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, CATEGESOCIAL", pl::VarArrayOf({1, 101}));
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, CATEGESOCIAL", pl::VarArrayOf({2, 111}));
   }
@@ -170,6 +172,20 @@ TEST_P(SefipMovimento, AfastamentoSemTerminoNaoDaBlocos4_6_7) {
   EXPECT_EQ(s.Cursor(), "P3/3 Z5/5");
   s.Trabalhador(EncodeDate(2021, 4, 1), 10);
   EXPECT_EQ(s.Cursor(), "");
+}
+
+TEST_P(SefipMovimento, AfastamentoSemCodigoDeMovimentacaoERecusado) {
+  // A record 32 with a blank movement code is refused, naming the worker and
+  // the leave, instead of being written.
+  Contrato(10, D(2019, 1, 7));
+  Afastamento(10, D(2020, 3, 10), D(2020, 4, 30), 5, 20);
+  TSefipMovimento s;
+  s.Trabalhador(EncodeDate(2020, 3, 1), 10);
+  const std::string msg = teste_regras::MensagemDe([&] { s.Ler(); });
+  EXPECT_EQ(msg,
+            "Registro 32 do SEFIP: o afastamento de 10/03/2020 (situação 03) de JOSE DA SILVA, Empresa 1, "
+            "contrato 10, não tem o código de movimentação do SEFIP (TIPOAFASTSEFIP) na situação. Arquivo não "
+            "gerado.");
 }
 
 TEST_P(SefipMovimento, AcidenteZ2ViraZ6NoRetornoDaLicenca) {

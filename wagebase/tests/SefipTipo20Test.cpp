@@ -49,11 +49,11 @@ TEST(SefipTipo20, CamposNasPosicoesDoLeiaute) {
   EXPECT_EQ(Campo(l, 18, 18), "1");
   EXPECT_EQ(Campo(l, 19, 32), "98765432000110");
   EXPECT_EQ(Campo(l, 33, 53), std::string(21, '0'));
-  EXPECT_EQ(Campo(l, 54, 93), "Obra Alfa" + std::string(31, ' '));
-  EXPECT_EQ(Campo(l, 94, 143), "RUA Das Flores 12 Sala 3" + std::string(26, ' '));
-  EXPECT_EQ(Campo(l, 144, 163), "Centro" + std::string(14, ' '));
+  EXPECT_EQ(Campo(l, 54, 93), "OBRA ALFA" + std::string(31, ' '));
+  EXPECT_EQ(Campo(l, 94, 143), "RUA DAS FLORES 12 SALA 3" + std::string(26, ' '));
+  EXPECT_EQ(Campo(l, 144, 163), "CENTRO" + std::string(14, ' '));
   EXPECT_EQ(Campo(l, 164, 171), "01234567");
-  EXPECT_EQ(Campo(l, 172, 191), "Curitiba" + std::string(12, ' '));
+  EXPECT_EQ(Campo(l, 172, 191), "CURITIBA" + std::string(12, ' '));
   EXPECT_EQ(Campo(l, 192, 193), "PR");
   EXPECT_EQ(Campo(l, 194, 197), "2100");
   EXPECT_EQ(Campo(l, 198, 212), "000000000004321");

@@ -65,7 +65,7 @@ TEST(SefipTipo30, CadaCampoEmSuasPosicoes) {
       {33, 43, "12345678901"},
       {44, 51, "04032019"},
       {52, 53, "01"},
-      {54, 123, std::string("Jose da SilvaNeto") + std::string(70 - 17, ' ')},
+      {54, 123, std::string("JOSE DA SILVANETO") + std::string(70 - 17, ' ')},
       {124, 134, std::string(11, ' ')},
       {135, 141, "0004321"},
       {142, 146, "00123"},

@@ -48,7 +48,7 @@ TEST(SefipTipo32, CamposNasPosicoesDoLeiaute) {
   EXPECT_EQ(Campo(l, 33, 43), "12345678901");
   EXPECT_EQ(Campo(l, 44, 51), "04032019");
   EXPECT_EQ(Campo(l, 52, 53), "01");
-  EXPECT_EQ(Campo(l, 54, 123), "Jose da Silva" + std::string(57, ' '));
+  EXPECT_EQ(Campo(l, 54, 123), "JOSE DA SILVA" + std::string(57, ' '));
   EXPECT_EQ(Campo(l, 124, 125), "I1");
   EXPECT_EQ(Campo(l, 126, 133), "05032021");
   EXPECT_EQ(Campo(l, 134, 134), "S");

@@ -379,7 +379,7 @@ TEST_P(SefipTrabalhadores, Registro30DasLinhasDoCursor) {
   EXPECT_EQ(Campo(linhas[3], 44, 51), "05032019");
   EXPECT_EQ(Campo(linhas[3], 147, 154), "06032019");
   // Contract 10: the latest work card cut to 7, its remuneration and 13th.
-  EXPECT_EQ(Campo(linhas[2], 54, 123).substr(0, 18), "Ana Maria de Souza");
+  EXPECT_EQ(Campo(linhas[2], 54, 123).substr(0, 18), "ANA MARIA DE SOUZA");
   EXPECT_EQ(Campo(linhas[2], 135, 146), "123456700012");
   EXPECT_EQ(Campo(linhas[2], 163, 167), "04110");
   EXPECT_EQ(Campo(linhas[2], 168, 182), "000000000100000");
@@ -560,16 +560,17 @@ TEST_P(SefipTrabalhadores, ExecucaoComOsRegistrosDosTrabalhadores) {
   Inserir("CFGESTABMOX", "CODIGOEMPRESA, CODIGOESTAB, CODIGOTABGPS, CENTRALFGTS", pl::VarArrayOf({1, 1, 1, 1}));
   Inserir("GPS", "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOFPAS, PERCPARTESAT, TERCEIROS",
           pl::VarArrayOf({1, 1, D(2024, 1, 1), 515, 2, "115"}));
+  ResponsavelPeloArquivo(3);
   TSefipCompleto s;
   s.GenSefip("1", "", 0, "1..50", "", pasta_.string(), 600, 0, 0, 1, 115, 0, 1, false, 0, 0, 0, EncodeDate(2024, 3, 1),
-             0, false, 0, 1, nullptr, nullptr, 0, "7", 0, 0, 1, nullptr, 0, 0, 0, 1, true);
+             0, false, 0, 1, nullptr, nullptr, 0, "7", 3, 0, 1, nullptr, 0, 0, 0, 1, true);
   const auto linhas = Linhas(pl::LerArquivo((pasta_ / "SEFIP.RE").string()));
   std::string tipos;
   for (const auto& l : linhas) {
     EXPECT_EQ(l.size(), 360u);
     tipos += (tipos.empty() ? "" : " ") + l.substr(0, 2);
   }
-  EXPECT_EQ(tipos, "10 30 30 30 30 90");
+  EXPECT_EQ(tipos, "00 10 30 30 30 30 90");
   ASSERT_EQ(ExecucoesDebito().size(), 1u);
   EXPECT_EQ(ExecucoesDebito()[0].linhasFGTS, 4) << "10 monthly and 13th, 13 and 15 monthly";
   EXPECT_EQ(LinhasDaExecucao(kId), 0);

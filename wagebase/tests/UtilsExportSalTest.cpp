@@ -40,11 +40,12 @@ TEST(UtilsExportSal, CodigoOperECamaraPeloTipoDeContaELimiar) {
 }
 
 TEST(UtilsExportSal, CodigosPix) {
+  // Salaries to a savings account are salaries too ("20" is the suppliers' service).
   struct Caso {
     int tipoConta;
     const char* oper;
     const char* tipo;
-  } casos[] = {{1, "30", "01"}, {2, "20", "03"}, {3, "20", "01"}, {4, "30", "02"}, {0, "20", "01"}};
+  } casos[] = {{1, "30", "01"}, {2, "30", "03"}, {3, "20", "01"}, {4, "30", "02"}, {0, "20", "01"}};
   for (const Caso& c : casos) {
     EXPECT_EQ(Codigos(c.tipoConta).PegarCodigoOperPixFebraban(), c.oper) << c.tipoConta;
     EXPECT_EQ(Codigos(c.tipoConta).PegarTipoContaPixFebraban(), c.tipo) << c.tipoConta;

@@ -19,6 +19,9 @@ inline constexpr int kProcedPlanoSaude = 68;
 
 // Raises (for the events item) when the selection takes a payroll-loan event.
 void ValidarEmprestimo(const pl::TnpqParamItem& item, const std::string& eventos);
+// Raises (for the events item) naming the codes of the selection that no
+// event has: a single code missing, or a range holding no event.
+void ValidarEventosCadastrados(const pl::TnpqParamItem& item, const std::string& eventos);
 // Errors for the events of the selection inactive in a company; true when
 // none is. `condEmpresas` is the company condition without leading "and"
 // ("" for every company).

@@ -99,6 +99,7 @@ void TnMoxDPEventoFixoMultiplo::npqDovodOrozaParamChange(pl::TnpqParamItem& item
 void TnMoxDPEventoFixoMultiplo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
+  ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
 }
 
 std::string TnMoxDPEventoFixoMultiplo::GerarSQL(int tipo) const {

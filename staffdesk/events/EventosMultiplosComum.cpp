@@ -93,6 +93,14 @@ bool ValidarRubrica(pl::TnAviso& avisos, int evento, pl::TDateTime compet) {
   return false;
 }
 
+void ValidarCompetencia(const pl::TnpqParamItem& item, const std::string& texto) {
+  try {
+    LerCompetencia(texto);
+  } catch (const pl::Exception& e) {
+    throw pl::EnParam(item, e.what());
+  }
+}
+
 pl::TDateTime LerCompetencia(const std::string& texto) {
   const std::string t = pl::Trim(texto);
   if (t.empty()) return 0;

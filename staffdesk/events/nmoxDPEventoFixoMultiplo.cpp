@@ -100,6 +100,8 @@ void TnMoxDPEventoFixoMultiplo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
   ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
+  ValidarCompetencia(Item("CompetInicial"), Param("CompetInicial"));
+  ValidarCompetencia(Item("CompetFinal"), Param("CompetFinal"));
 }
 
 std::string TnMoxDPEventoFixoMultiplo::GerarSQL(int tipo) const {

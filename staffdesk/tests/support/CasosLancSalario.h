@@ -271,7 +271,7 @@ class CasosLancSalario : public ::testing::Test {
     for (const auto& c : casos) {                                                                             \
       r = Lancar(std::string("CodigoFuncContr;CodigoMotivo;DataEfeito;VALORSAL\n") + c.linha);                \
       ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                     \
-      EXPECT_TRUE(TemLinha(r, std::string("Ocorreu um problema na insersão do registro") + c.msg)) << c.msg;  \
+      EXPECT_TRUE(TemLinha(r, std::string("Ocorreu um problema na inserção do registro: ") + c.msg)) << c.msg;  \
       EXPECT_TRUE(Salarios(2).empty());                                                                       \
     }                                                                                                         \
   }                                                                                                           \
@@ -313,7 +313,7 @@ class CasosLancSalario : public ::testing::Test {
     EXPECT_TRUE(Salarios(3).empty());                                                                         \
     EXPECT_EQ(Salarios(5).size(), 1u);                                                                        \
     EXPECT_TRUE(TemLinha(r, " O Motivo para Reajuste do Funcionário 2 é Obrigatório a utilização com Data Efeito")); \
-    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na insersão do registro"));                                  \
+    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na inserção do registro"));                                  \
     EXPECT_FALSE(TemLinha(r, "Inclusão realizado com sucesso"));                                              \
     std::string grade;                                                                                        \
     for (const auto& a : r.Arquivos)                                                                          \

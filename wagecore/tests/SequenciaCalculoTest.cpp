@@ -389,6 +389,26 @@ TEST_F(SequenciaCalculo, FalhasDaRemocaoEDaRecarga) {
   EXPECT_TRUE(pl::PodeOnSQLConverte());
   EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
 
+  // Interrupted during the removal (Ctrl+C): said as an interruption that
+  // changed nothing, not as a failure of the removal.
+  TCalculoSequencia i;
+  i.aoPassar = [](const std::string& nome) {
+    if (nome == "RemoverDadosJaCalculados") {
+      pl::ExecutarSQLDireto("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (1, 'x')");
+      throw pl::EAbort("Processo cancelado pelo usuário.");
+    }
+  };
+  try {
+    Calcular(i, tncfNormal);
+    ADD_FAILURE() << "no interruption";
+  } catch (const pl::EAbort& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cálculo interrompido durante a preparação (remoção de ensaio dos resultados anteriores): nenhum "
+              "resultado foi alterado.");
+  }
+  EXPECT_TRUE(pl::ExecutarSQL("select * from USUARIO")->IsEmpty());
+  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+
   TCalculoSequencia r;
   r.falhar = "CarregarSQLAposLimparCalculo";
   EXPECT_EQ(MensagemDe([&] { Calcular(r, tncfNormal); }), "falha em CarregarSQLAposLimparCalculo");

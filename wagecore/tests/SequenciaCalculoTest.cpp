@@ -744,3 +744,21 @@ TEST_F(SequenciaCalculo, RetornoDaSincronizacaoIRRF) {
 }
 
 }  // namespace
+
+// The closing notice names the calculation: the caller's caption, else the
+// calculation type's description (a caller that set none, as the collective
+// vacation's recalculation of the month, no longer says "Cálculo de  concluído.").
+TEST_F(SequenciaCalculo, NomeDoCalculoNoAvisoFinal) {
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (52, 'Férias Coletivas')");
+  const struct {
+    int tipo;
+    const char* caption;
+    const char* nome;
+  } casos[] = {{52, "", "Férias Coletivas"}, {52, "Mensal", "Mensal"}, {77, "", "tipo 77"}, {77, "  ", "tipo 77"}};
+  for (const auto& c : casos) {
+    TCalculoFolha f;
+    f.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(c.tipo);
+    f.CaptionForm = c.caption;
+    EXPECT_EQ(f.NomeDoCalculo(), c.nome) << c.tipo << " '" << c.caption << "'";
+  }
+}

@@ -41,6 +41,7 @@ double Ms(Relogio::time_point inicio) {
 
 void Preparar() {
   ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa')");
+  ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (20, 'Operadora')");
   std::vector<std::vector<Variant>> pessoas, contratos, dependentes;
   for (int c = 1; c <= kTitulares; ++c) {
     pessoas.push_back({c, "Funcionário " + std::to_string(c)});

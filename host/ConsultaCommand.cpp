@@ -14,7 +14,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/repo/RepositorioSQL.h"
 #include "platform/screens/Saidas.h"
 
 namespace {
@@ -66,6 +68,37 @@ std::vector<std::string> Parametros(const std::string& texto) {
     i = j - 1;
   }
   return nomes;
+}
+
+// A refusal of the command line: the message, exit 2.
+void Recusar(const std::string& mensagem) {
+  std::cerr << "erro: " << mensagem << "\n";
+  OpcoesHost().Codigo = kSaidaUso;
+}
+
+std::string Listar(const std::vector<std::string>& nomes) {
+  std::string r;
+  for (const std::string& n : nomes) r += (r.empty() ? "" : ", ") + n;
+  return r.empty() ? "nenhum" : r;
+}
+
+// The value fits the type the statement declares for the parameter (whole
+// numbers, numbers with a decimal comma or point; other types are the
+// database's to read).
+bool ValorDoTipo(const std::string& valor, const std::string& tipo) {
+  const std::string t = Maiusculas(tipo);
+  const std::string v = pl::Trim(valor);
+  auto digitos = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  const std::string_view semSinal = !v.empty() && v[0] == '-' ? std::string_view(v).substr(1) : std::string_view(v);
+  if (t == "INTEGER" || t == "SMALLINT" || t == "BIGINT") return digitos(semSinal) && semSinal.size() <= 18;
+  if (t.rfind("NUMERIC", 0) == 0 || t.rfind("DECIMAL", 0) == 0 || t == "DOUBLE PRECISION" || t == "FLOAT") {
+    const std::size_t sep = semSinal.find_first_of(",.");
+    if (sep == std::string_view::npos) return digitos(semSinal);
+    return digitos(semSinal.substr(0, sep)) && digitos(semSinal.substr(sep + 1));
+  }
+  return true;
 }
 
 pl::Variant ValorDoTexto(const std::string& v) {
@@ -127,33 +160,48 @@ void ImprimirTabela(pl::TnClientDataSet& ds) {
 
 void ComandoConsulta(const std::string& nome, const std::vector<std::string>& itens, std::string formato) {
   try {
-    if (!NomeValido(nome)) throw pl::Exception("Nome de consulta inválido: \"" + nome + "\"");
+    if (!NomeValido(nome)) return Recusar("Nome de consulta inválido: \"" + nome + "\"");
     if (OpcoesHost().Json) formato = "json";
     PrepararHost(true);
+    pl::TnDMConexao* con = pl::nDMConexao();
+    const pl::TSQLArmazenado* armazenado =
+        pl::RepositorioSQLAtivo().Buscar(nome, con ? con->PegarTipoCon() : pl::TTipoCon::FireBird);
+    // An unknown name is a fault of the command line, as an unknown screen is.
+    if (!armazenado) return Recusar("Consulta \"" + nome + "\" desconhecida: não há instrução armazenada com esse nome.");
     const std::string texto = pl::PegarSQL(nome);
-    if (!EhConsulta(texto)) throw pl::Exception("A instrução \"" + nome + "\" não é uma consulta.");
+    if (!EhConsulta(texto)) return Recusar("A instrução \"" + nome + "\" não é uma consulta.");
+    const std::vector<std::string> parametros = Parametros(texto);
     std::vector<std::pair<std::string, std::string>> dados;
     for (const std::string& t : itens) {
       const auto igual = t.find('=');
-      if (igual == std::string::npos || igual == 0) {
-        std::cerr << "erro: Parâmetro sem \"=\": \"" << t << "\" (use NOME=VALOR).\n";
-        OpcoesHost().Codigo = kSaidaUso;
-        return;
-      }
-      dados.emplace_back(Maiusculas(pl::Trim(t.substr(0, igual))), t.substr(igual + 1));
+      if (igual == std::string::npos || igual == 0)
+        return Recusar("Parâmetro sem \"=\": \"" + t + "\" (use NOME=VALOR).");
+      const std::string p = Maiusculas(pl::Trim(t.substr(0, igual)));
+      if (std::find(parametros.begin(), parametros.end(), p) == parametros.end())
+        return Recusar("A consulta " + nome + " não tem o parâmetro " + p + " (parâmetros: " + Listar(parametros) +
+                       ").");
+      dados.emplace_back(p, t.substr(igual + 1));
     }
     std::vector<pl::Variant> valores;
-    for (const std::string& p : Parametros(texto)) {
+    for (const std::string& p : parametros) {
       auto it = std::find_if(dados.begin(), dados.end(), [&](const auto& d) { return d.first == p; });
-      if (it == dados.end()) {
-        std::cerr << "erro: Falta o parâmetro " << p << " da consulta " << nome << " (-p " << p << "=VALOR).\n";
-        OpcoesHost().Codigo = kSaidaUso;
-        return;
-      }
+      if (it == dados.end()) return Recusar("Falta o parâmetro " + p + " da consulta " + nome + " (-p " + p + "=VALOR).");
+      for (const pl::TParamSQLArmazenado& d : armazenado->params)
+        if (d.nome == p && !ValorDoTipo(it->second, d.tipo))
+          return Recusar("Valor \"" + it->second + "\" inválido para o parâmetro " + p + " (" + d.tipo +
+                         ") da consulta " + nome + ".");
       valores.push_back(ValorDoTexto(it->second));
     }
-    auto ds = pl::ExecutarSQL(nome, valores.empty() ? pl::Variant()
-                                                    : valores.size() == 1 ? valores[0] : pl::Variant(valores));
+    std::unique_ptr<pl::TnClientDataSet> ds;
+    try {
+      ds = pl::ExecutarSQL(nome, valores.empty() ? pl::Variant()
+                                                 : valores.size() == 1 ? valores[0] : pl::Variant(valores));
+    } catch (const pl::EConvertError& e) {
+      // A value the database cannot read as its parameter's type.
+      std::string dadosTexto;
+      for (const auto& [p, v] : dados) dadosTexto += (dadosTexto.empty() ? "" : ", ") + p + "=" + v;
+      return Recusar(std::string(e.what()) + " na consulta " + nome + " (" + dadosTexto + ").");
+    }
     if (formato == "json")
       std::cout << pl::DataSetParaJson(*ds) << "\n";
     else if (formato == "csv")
@@ -182,6 +230,8 @@ void RegistrarComandoConsulta(CLI::App& app) {
   c->add_option("--formato", *formato, "tabela (padrão), csv ou json")
       ->type_name("FORMATO")
       ->check(CLI::IsMember({"tabela", "csv", "json"}));
-  c->footer("Códigos de saída: 0 concluído, 1 falha (banco, consulta desconhecida), 2 linha de comando inválida.");
+  c->footer(
+      "Códigos de saída: 0 concluído, 1 falha (banco), 2 linha de comando inválida (consulta desconhecida, parâmetro "
+      "que a consulta não tem ou valor inválido).");
   c->callback([nome, itens, formato] { ComandoConsulta(*nome, *itens, *formato); });
 }

@@ -154,3 +154,22 @@ TEST_F(DbCreate, DemoDatabaseHoldsTheDemoCompany) {
 }
 
 }  // namespace
+
+// A disk that fills up under the database: the command ends with 1 saying so
+// in the system's words, and leaves no database behind. The small disk is a
+// memory file system mounted in a mount namespace of this test only; where
+// none can be made the case is skipped.
+TEST_F(DbCreate, AFullDiskIsSaidInTheSystemsWordsAndLeavesNoDatabase) {
+  const fs::path disco = pasta_ / "disco";
+  fs::create_directories(disco);
+  const std::string monta = std::string(::geteuid() == 0 ? "unshare -m" : "unshare -rm") +
+                            " sh -c 'mount -t tmpfs -o size=12m tmpfs " + disco.string() + " || exit 99; " + folha_ +
+                            " db demo --db fb:" + (disco / "cheio.fdb").string() + "; c=$?; ls -A " +
+                            disco.string() + "; exit $c'";
+  const Saida s = Rodar(monta);
+  if (s.codigo == 99 || s.texto.find("unshare:") != std::string::npos) GTEST_SKIP() << s.texto;
+  EXPECT_EQ(s.codigo, 1) << s.texto;
+  EXPECT_NE(s.texto.find("O disco do banco de dados está cheio: não há espaço livre para gravar."), std::string::npos)
+      << s.texto;
+  EXPECT_EQ(s.texto.find("cheio.fdb\n"), std::string::npos) << s.texto;
+}

@@ -8,6 +8,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/files/FileUtils.h"
 
 namespace pl {
 
@@ -325,23 +326,9 @@ std::string TnDMMemoriaCalculo::GravarMemCalculoArquivo(std::string_view nome) c
                     ec.message());
   }
   fs::path destino = pasta / (std::string(nome) + ".txt");
-  fs::path temp = pasta / (std::string(nome) + ".txt.tmp");
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    const std::string texto = ParaTexto();
-    out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      throw Exception("Não foi possível gravar a memória de cálculo em \"" + destino.string() + "\".");
-    }
-  }
-  fs::rename(temp, destino, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw Exception("Não foi possível gravar a memória de cálculo em \"" + destino.string() + "\".");
-  }
+  // Written beside the destination and renamed; a failed write or close
+  // leaves neither a half file nor its temporary.
+  GravarConteudoEmArquivo(destino.string(), ParaTexto());
   return destino.string();
 }
 

@@ -1,7 +1,5 @@
 #include "platform/brand/ValoresTesteCalculo.h"
 
-#include <fstream>
-
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
@@ -42,9 +40,7 @@ void Gravar(const char* subpasta, TnClientDataSet& ds, std::string_view rotulo, 
     texto += "\n";
   }
   ds.First();
-  std::ofstream f(caminho, std::ios::binary | std::ios::app);
-  f << texto;
-  if (!f) throw Exception("Não foi possível gravar o arquivo " + caminho);
+  AcrescentarConteudoEmArquivo(caminho, texto);
 }
 
 }  // namespace

@@ -121,6 +121,67 @@ void GravarConteudoEmArquivo(std::string_view path, std::string_view conteudo) {
   t.Concluir();
 }
 
+void AcrescentarConteudoEmArquivo(std::string_view path, std::string_view conteudo) {
+  const std::string p = NormalizarCaminho(path);
+  auto falha = [&](int erro) {
+    throw Exception("Não foi possível gravar o arquivo " + p + ": " + DescricaoErroArquivo(erro) + ".");
+  };
+  struct stat st {};
+  const bool existia = ::stat(p.c_str(), &st) == 0;
+  const int fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) falha(errno);
+  const off_t antes = existia ? st.st_size : 0;
+  int erro = 0;
+  std::size_t feito = 0;
+  while (erro == 0 && feito < conteudo.size()) {
+    if (const int simulado = files_detail::ErroGravacaoSimulado()) {
+      erro = simulado;
+      break;
+    }
+    const ssize_t n = ::write(fd, conteudo.data() + feito, conteudo.size() - feito);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) erro = n < 0 ? errno : EIO;
+    else feito += static_cast<std::size_t>(n);
+  }
+  if (erro != 0) {
+    // Back to what the file held: no half line stays behind.
+    if (!existia) ::unlink(p.c_str());
+    else if (::ftruncate(fd, antes) != 0) {
+    }
+    ::close(fd);
+    falha(erro);
+  }
+  if (::close(fd) != 0) {
+    erro = errno;
+    if (!existia) ::unlink(p.c_str());
+    else ::truncate(p.c_str(), antes);
+    falha(erro);
+  }
+}
+
+std::string DescricaoErroArquivo(int erro) {
+  switch (erro) {
+    case ENOSPC:
+      return "não há espaço livre no disco";
+    case EDQUOT:
+      return "a cota de disco do usuário se esgotou";
+    case EFBIG:
+      return "o arquivo passou do tamanho permitido";
+    case EACCES:
+    case EPERM:
+      return "sem permissão de gravação";
+    case EROFS:
+      return "o disco só permite leitura";
+    case EIO:
+      return "erro de entrada e saída no disco";
+    case ENOENT:
+      return "a pasta não existe";
+    default:
+      return std::strerror(erro);
+  }
+}
+
+
 std::string PegarDirTemp() {
   const char* env = std::getenv("TMPDIR");
   std::string d = (env && *env) ? env : "/tmp";
@@ -130,6 +191,13 @@ std::string PegarDirTemp() {
 // ---------------------------------------------------------------- temporary file
 
 namespace files_detail {
+
+int& ErroGravacaoSimuladoRef() {
+  static int erro = 0;
+  return erro;
+}
+
+int ErroGravacaoSimulado() { return ErroGravacaoSimuladoRef(); }
 
 ArquivoTemporario::ArquivoTemporario(std::string destino) : destino_(std::move(destino)) {
   fs::path p(destino_);
@@ -156,12 +224,17 @@ ArquivoTemporario::~ArquivoTemporario() {
 }
 
 void ArquivoTemporario::Falha(const std::string& oque) const {
-  throw Exception("Não foi possível " + oque + " o arquivo " + destino_ + ": " + std::strerror(errno));
+  throw Exception("Não foi possível " + oque + " o arquivo " + destino_ + ": " + DescricaoErroArquivo(errno) + ".");
 }
 
 void ArquivoTemporario::Escrever(std::string_view bytes) {
   if (!f_) Falha("gravar");
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) Falha("gravar");
+  if (bytes.empty()) return;
+  if (const int simulado = ErroGravacaoSimulado()) {
+    errno = simulado;
+    Falha("gravar");
+  }
+  if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) Falha("gravar");
 }
 
 void ArquivoTemporario::FecharStream() {
@@ -173,10 +246,17 @@ void ArquivoTemporario::FecharStream() {
 
 void ArquivoTemporario::Concluir() {
   if (f_) {
-    const bool ok = std::fflush(f_) == 0 && ::fsync(::fileno(f_)) == 0;
-    const bool fechou = std::fclose(f_) == 0;
+    bool ok = std::fflush(f_) == 0 && ::fsync(::fileno(f_)) == 0;
+    int erro = ok ? 0 : errno;
+    if (std::fclose(f_) != 0 && ok) {
+      ok = false;
+      erro = errno;
+    }
     f_ = nullptr;
-    if (!ok || !fechou) Falha("gravar");
+    if (!ok) {
+      errno = erro;
+      Falha("gravar");
+    }
   }
   if (std::rename(temp_.c_str(), destino_.c_str()) != 0) Falha("substituir");
   feito_ = true;
@@ -189,4 +269,7 @@ void ArquivoTemporario::Descartar() {
 }
 
 }  // namespace files_detail
+
+void SimularErroGravacao(int erro) { files_detail::ErroGravacaoSimuladoRef() = erro; }
+
 }  // namespace pl

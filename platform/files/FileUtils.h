@@ -33,6 +33,18 @@ std::string LerArquivo(std::string_view path);
 // Writes the bytes to the file through a temporary file in the same folder,
 // so a failure leaves any earlier file untouched.
 void GravarConteudoEmArquivo(std::string_view path, std::string_view conteudo);
+// Appends the bytes to the file, creating it when missing. Every write and the
+// close are checked: on a failure the file is cut back to what it held before
+// (a file it created is removed) and it raises naming the file and the cause.
+void AcrescentarConteudoEmArquivo(std::string_view path, std::string_view conteudo);
+
+// The cause of a failed file operation (an errno value) in the system's words,
+// e.g. "não há espaço livre no disco" for ENOSPC.
+std::string DescricaoErroArquivo(int erro);
+
+// Tests: from now on every write through these helpers fails as the disk
+// would with `erro` (ENOSPC: a full disk); 0 writes again.
+void SimularErroGravacao(int erro);
 
 // The temporary folder, ending in "/".
 std::string PegarDirTemp();

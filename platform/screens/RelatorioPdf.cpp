@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/files/FileUtils.h"
 
 namespace pl {
 
@@ -45,13 +46,17 @@ class TPdf {
   void Salvar(const std::string& arquivo) {
     if (!pagina_) NovaPagina();
     if (!erro_.empty()) throw Exception(erro_);
-    // The file is written by the library; its own failure is the system's.
-    errno = 0;
-    if (HPDF_SaveToFile(doc_, arquivo.c_str()) != HPDF_OK) {
-      const std::string motivo = errno != 0 ? std::string(std::strerror(errno)) : erro_;
-      std::remove(arquivo.c_str());
-      throw Exception(motivo.empty() ? std::string("falha ao gravar") : motivo);
-    }
+    // The document is built in memory and written by the file layer, which
+    // checks every write and the close and leaves no half file behind.
+    if (HPDF_SaveToStream(doc_) != HPDF_OK) throw Exception(erro_.empty() ? std::string("falha ao gerar o PDF") : erro_);
+    std::string bytes(HPDF_GetStreamSize(doc_), '\0');
+    HPDF_UINT32 lidos = static_cast<HPDF_UINT32>(bytes.size());
+    HPDF_ResetStream(doc_);
+    if (!bytes.empty() && HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &lidos) != HPDF_OK &&
+        lidos != bytes.size())
+      throw Exception(erro_.empty() ? std::string("falha ao gerar o PDF") : erro_);
+    bytes.resize(lidos);
+    GravarConteudoEmArquivo(arquivo, bytes);
   }
 
  private:

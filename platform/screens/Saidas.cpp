@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "platform/core/DateUtils.h"
@@ -12,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/FieldType.h"
+#include "platform/files/FileUtils.h"
 
 namespace pl {
 
@@ -34,24 +34,13 @@ void AnotarArquivo(const std::string& caminho) {
   ListaArquivos().push_back(caminho);
 }
 
-// Writes beside the destination and renames, so a reader never sees half a file.
+// Writes beside the destination and renames, so a reader never sees half a
+// file; a failed write or close leaves neither the file nor its temporary.
 void GravarArquivo(const std::string& arquivo, const std::string& conteudo) {
   fs::path destino(arquivo);
   std::error_code ec;
   if (destino.has_parent_path()) fs::create_directories(destino.parent_path(), ec);
-  fs::path tmp = destino;
-  tmp += ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) throw Exception("Não foi possível gravar o arquivo \"" + arquivo + "\".");
-    f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-    if (!f) throw Exception("Não foi possível gravar o arquivo \"" + arquivo + "\".");
-  }
-  fs::rename(tmp, destino, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    throw Exception("Não foi possível gravar o arquivo \"" + arquivo + "\".");
-  }
+  GravarConteudoEmArquivo(arquivo, conteudo);
 }
 
 std::string TextoCampo(const TField& f) {

@@ -328,6 +328,12 @@ void TnMoxDPCalculoAutomatizadoFolha::CarregarConfiguracao() {
   }
   if (FCurCfgAutomatizacao->IsEmpty()) {
     FCurCfgAutomatizacao.reset();
+    // A code no configuration has is named as such, not as an incomplete one.
+    if (pl::ExecutarSQL("SELECT 1 FROM CFGCALCAUTOINICIAL WHERE CODIGOCONFIG = :C", pl::Variant(CodigoConfig()))
+            ->IsEmpty())
+      throw pl::EnParam(Item("pCodigoConfig"), "A configuração \"" + pl::Trim(ValorParametro("pCodigoConfig")) +
+                                                   "\" não está cadastrada. Acesse o menu configurações e "
+                                                   "confira o código.");
     throw pl::EnParam(Item("pCodigoConfig"),
                       "O cadastro da configuração está incompleto! Acesse o menu configurações e confira o mesmo");
   }
@@ -346,10 +352,16 @@ void TnMoxDPCalculoAutomatizadoFolha::ValidarDado() {
   ValidarConfiguracao();
   const int tipo = CodigoTipoCalc();
   const std::string tipoInvalido = ValidarTipoCompetencia(tipo, 1);
-  if (!tipoInvalido.empty() && tipo != 20 && tipo != 21) {
-    GetMsgTreeLista()->MsgTree(pl::ntMsgErro, tipoInvalido);
-    pl::Abort();
-  }
+  // A refused parameter, as every screen refuses one (not an interruption).
+  if (!tipoInvalido.empty() && tipo != 20 && tipo != 21)
+    throw pl::EnParam(Item("pCodigoTipoCalc"), tipoInvalido + " Informe 1, 8, 20 ou 21 (informado: \"" +
+                                                   pl::Trim(ValorParametro("pCodigoTipoCalc")) + "\").");
+  // The steps reach the months around the competence (the next period, the
+  // payment dates): a competence at the end of the calendar is refused here
+  // rather than failing inside a step.
+  if (DataInicial() != 0 && (pl::YearOf(DataInicial()) < 1900 || pl::YearOf(DataInicial()) > 9998))
+    throw pl::EnParam(Item("pDataInicial"), "Competência fora do intervalo aceito (01/1900 a 12/9998): " +
+                                                pl::FormatDateTime("mm/yyyy", DataInicial()) + ".");
   const std::string mes = ValidarTipoCompetencia(tipo, pl::MonthOf(DataInicial()));
   if (!mes.empty()) throw pl::EnParam(Item("pDataInicial"), mes);
   if (!pl::EhExecutorJobs()) {

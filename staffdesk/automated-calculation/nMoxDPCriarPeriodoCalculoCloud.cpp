@@ -141,14 +141,16 @@ void TnMoxDPCriarPeriodoCalculoCloud::Executar() {
   std::string condicao = pl::FilterInterval("E.CODIGOEMPRESA", lista, pl::tiNumeric, 0, false);
   if (condicao.empty()) condicao = "1=1";
 
+  // A read-only level is closed as such: closing it as a writing one would
+  // end the host's own transaction and leave the periods uncommitted.
   std::unique_ptr<pl::TnClientDataSet> empresas;
   con->StartTransactionRO(1);
   try {
     empresas = pl::ExecutarSQL(pl::Format(TSql::GetSelectEmpresas(), {pl::Variant(TipoCalculo()), condicao}));
-    con->Commit(1);
+    con->CommitRO(1);
   } catch (...) {
     try {
-      con->RollBack(1);
+      con->RollBackRO(1);
     } catch (...) {
     }
     throw;
@@ -176,7 +178,15 @@ void TnMoxDPCriarPeriodoCalculoCloud::Executar() {
   for (empresas->First(); !empresas->Eof(); empresas->Next()) {
     const int empresa = empresas->FieldByName("CODIGOEMPRESA")->AsInteger();
     const pl::TField* anterior = empresas->FieldByName("COMPETANTERIOR");
-    const pl::TDateTime compAnterior = anterior->IsNull() ? 0 : pl::StartOfTheMonth(anterior->AsDateTime());
+    pl::TDateTime compAnterior = anterior->IsNull() ? 0 : pl::StartOfTheMonth(anterior->AsDateTime());
+    // The company's latest competence may hold only periods of other types:
+    // the previous period is then the latest one of this type, so that a
+    // competence already created is not created twice nor a gap passed over.
+    if (compAnterior == 0) {
+      auto ultima = pl::ExecutarSQL("PeriodoCalculoTipo01", pl::VarArrayOf({empresa, tipo}));
+      if (!ultima->IsEmpty() && !ultima->Fields(0)->IsNull())
+        compAnterior = pl::StartOfTheMonth(ultima->Fields(0)->AsDateTime());
+    }
     if (compAnterior != 0 && compAnterior != anteriorEsperada) {
       if (compAnterior >= compet) {
         informacao.AddTituloMensagem("Já Existe Período de Cálculo Criado! - " + mesAno + ".", pl::ntMsgInformacao);

@@ -96,7 +96,23 @@ int MaiorPeriodo(int empresa) {
   return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
 }
 
+// The competence as the first day of its month; 0 when unreadable.
+pl::TDateTime LerCompetencia(const std::string& texto) {
+  const std::string c = pl::Trim(texto);
+  pl::TDateTime d = 0;
+  if (pl::TryStrToDateTime(c, d) || pl::TryStrToDateTime("01/" + c, d)) return pl::StartOfTheMonth(d);
+  return 0;
+}
+
 }  // namespace
+
+void TnMoxDPExcluirPeriodoCalculoAutomatico::ValidarDado() {
+  pl::TnDMDovodOroza::ValidarDado();
+  if (Inteiro(Param("pCodigoTipoCalc")) <= 0)
+    throw pl::EnParam("pCodigoTipoCalc", "Tipo de cálculo inválido: \"" + Param("pCodigoTipoCalc") + "\"");
+  if (LerCompetencia(Param("pCompetencia")) == 0)
+    throw pl::EnParam("pCompetencia", "Competência inválida: \"" + Param("pCompetencia") + "\"");
+}
 
 void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
   pl::TnDMDovodOroza::Executar();
@@ -122,12 +138,7 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
 
   // The competence: a month/year or a date, read as the first day of its
   // month; the calculation type as a number.
-  pl::TDateTime compet = 0;
-  {
-    const std::string c = pl::Trim(Param("pCompetencia"));
-    pl::TDateTime d = 0;
-    if (pl::TryStrToDateTime(c, d) || pl::TryStrToDateTime("01/" + c, d)) compet = pl::StartOfTheMonth(d);
-  }
+  const pl::TDateTime compet = LerCompetencia(Param("pCompetencia"));
   const int tipo = Inteiro(Param("pCodigoTipoCalc"));
   const bool contabil = pl::Trim(Param("pIntegracaoContabil")) == "1";
   const std::string mesAno = pl::FormatDateTime("mm/yyyy", compet);

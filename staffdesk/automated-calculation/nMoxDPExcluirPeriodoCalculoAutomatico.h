@@ -23,6 +23,10 @@ class TnMoxDPExcluirPeriodoCalculoAutomatico : public pl::TnDMDovodOroza {
   void DataModuleCreate() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void Executar() override;
+  // A competence that is not a month/year and a calculation type that is not
+  // a whole number are refused, as the period creation refuses them: they
+  // would select nothing and the run would say only that nothing was found.
+  void ValidarDado() override;
 
  private:
   static const pl::ParamItemDef Form[];

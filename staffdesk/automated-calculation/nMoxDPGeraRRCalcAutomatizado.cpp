@@ -64,6 +64,23 @@ std::string QueryEtapa(int etapa) {
   }
 }
 
+// The step whose reports are generated, as the configuration names it.
+std::string NomeEtapa(int etapa) {
+  switch (etapa) {
+    case pl::tCalculoFolha: return "Cálculo da Folha";
+    case pl::tCalculoGPS: return "Cálculo da GPS";
+    case pl::tCalculoIRRF: return "Cálculo do IRRF";
+    case pl::tCalculoPIS: return "Cálculo do PIS";
+    case pl::tArquivoSefip: return "Arquivo SEFIP";
+    case pl::tExecutarContabilizacao: return "Contabilização";
+    case pl::tImprimirGPS: return "Guia GPS";
+    case pl::tImprimirHolerite: return "Holerites";
+    case pl::tImprimirSindical: return "Contribuição Sindical";
+    case pl::tGeracaoProvisoes: return "Provisões";
+    default: return "etapa " + std::to_string(etapa);
+  }
+}
+
 std::string Ler(const pl::TFieldMap* mapa, std::string_view nome) {
   if (mapa == nullptr) return {};
   for (const pl::MapField* m : mapa->Members())
@@ -227,11 +244,17 @@ void TnMoxDPGeraRRCalcAutomatizado::Preparar() {
   FDataCompetencia = pl::TryStrToDateTime(pl::Trim(Param("pCompet")), d) ? pl::DateOf(d) : 0;
 
   FCurConfigs = LerConfiguracao(Sql::GetSelectConfigsIniciais(), CodigoConfig());
-  if (FCurConfigs->IsEmpty()) FMsgRelatorio->AddInconsistencia(kInconsistenciaConfig);
+  // Which configuration and which step's reports, so the clerk knows where to look.
+  const std::string configuracao = "configuração " + std::to_string(CodigoConfig());
+  if (FCurConfigs->IsEmpty())
+    FMsgRelatorio->AddInconsistencia(std::string(kInconsistenciaConfig) + ": a " + configuracao +
+                                     " não tem as configurações iniciais.");
   const std::string sqlEtapa = QueryEtapa(FEtapa);
   if (!sqlEtapa.empty()) {
     FCurParams = LerConfiguracao(sqlEtapa, CodigoConfig());
-    if (FCurParams->IsEmpty()) FMsgRelatorio->AddInconsistencia(kInconsistenciaConfig);
+    if (FCurParams->IsEmpty())
+      FMsgRelatorio->AddInconsistencia(std::string(kInconsistenciaConfig) + ": a " + configuracao +
+                                       " não tem os relatórios da etapa \"" + NomeEtapa(FEtapa) + "\".");
   }
   FCurConfigs->Map<TnMoxMapConfigsIniciais>();
   MapaEtapa();

@@ -89,8 +89,9 @@ void TnMoxDPExcluirFunc::Executar() {
     return;
   FiltrosContrato();
   FEC->OnExecutar = [this] { ExcluirDados(); };
+  std::int64_t linhas = 0;
   try {
-    FEC->Executar(true, false, false);
+    linhas = FEC->Executar(true, false, false);
   } catch (...) {
     FEC->OnExecutar = nullptr;
     if (!FEC->Entity("FUNCCONTRATOPRE")) FEC->AddEntity("FUNCCONTRATOPRE", {"CODIGOEMPRESA", "CODIGOFUNCCONTR"});
@@ -99,6 +100,10 @@ void TnMoxDPExcluirFunc::Executar() {
   FEC->OnExecutar = nullptr;
   // Keeping the preliminary registration held for this deletion only.
   if (!FEC->Entity("FUNCCONTRATOPRE")) FEC->AddEntity("FUNCCONTRATOPRE", {"CODIGOEMPRESA", "CODIGOFUNCCONTR"});
+  // What was removed, so that a run from the command line does not end in silence.
+  MsgTree(ntMsgConfirmacao, "Contrato " + IntToStr(Contrato()) + " da empresa " + IntToStr(Empresa()) +
+                                " excluído com os seus dados (" + std::to_string(linhas) +
+                                (linhas == 1 ? " linha excluída)." : " linhas excluídas)."));
   if (EhCloud()) {
     nMessageDlg("Processo Concluído!", mtInformation, {"OK"});
     return;

@@ -91,10 +91,14 @@ void TnMoxDPTrocarFunc::Filtros() {
 void TnMoxDPTrocarFunc::Executar() {
   TnDMDovodOroza::Executar();
   Filtros();
-  FEC->Executar(false, false, true);
+  const std::int64_t linhas = FEC->Executar(false, false, true);
   const int empresa = StrToInt(Trim(Param("CodigoEmpresa")));
   AtualizarDM("TnMoxDMFuncContrato", {}, empresa);
   AtualizarDM("TnMoxDCFuncContrato", {}, empresa);
+  // What was changed, so that a run from the command line does not end in silence.
+  MsgTree(ntMsgConfirmacao, "Contrato " + Trim(Param("CodigoFuncContr")) + " da empresa " + IntToStr(empresa) +
+                                " passou para o código " + Trim(Param("CodigoFuncContrDest")) + " (" +
+                                std::to_string(linhas) + (linhas == 1 ? " linha alterada)." : " linhas alteradas)."));
 }
 
 std::vector<std::string> TnMoxDPTrocarFunc::Exportar(const std::string& pasta) {

@@ -471,6 +471,44 @@ void TnmoxDPTransfFunc::npqDovodOrozaParamExit(TnpqParamItem& item) {
 // --- checks ---------------------------------------------------------------------------------------------------
 
 // Every refusal is a parameter error on the item it concerns.
+// What the database would refuse in its own words, or what would select no
+// one, refused first naming the item: a cause that is no code, a registration
+// longer than its column, an origin contract or destination company that does
+// not exist, an organogram the destination branch lacks.
+void TnmoxDPTransfFunc::ValidarEntradas(int empOrig, int contrOrig, int empDest, bool dentro) {
+  constexpr std::size_t kTamanhoMatriculaESocial = 30;  // FUNCCONTRATO.MATRICULAESOCIAL, dicStr30
+  int causa = 0;
+  if (!FCodigoCausa.empty() && !TryStrToInt(FCodigoCausa, causa))
+    throw EnParam(Item("pCodigoCausa"), "Tipo Transferência: informe o código da causa (número inteiro); "
+                                        "informado \"" + FCodigoCausa + "\".");
+  const std::string matricula = Trim(Param("pMatriculaeSocialDest"));
+  auto caracteres = [](std::string_view t) {
+    std::size_t n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  if (caracteres(matricula) > kTamanhoMatriculaESocial)
+    throw EnParam(Item("pMatriculaeSocialDest"),
+                  "Matrícula eSocial: no máximo " + std::to_string(kTamanhoMatriculaESocial) + " caracteres (informados " +
+                      std::to_string(caracteres(matricula)) + ").");
+  if (contrOrig > 0 && ExecutarSQL("SELECT 1 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                   VarArrayOf({empOrig, contrOrig}))
+                           ->IsEmpty())
+    throw EnParam(Item("CodigoFuncContrOrig"), "Contrato " + std::to_string(contrOrig) +
+                                                   " não cadastrado na empresa de origem " + std::to_string(empOrig) +
+                                                   ".");
+  if (!dentro) return;
+  if (empDest > 0 && ExecutarSQL("SELECT 1 FROM EMPRESA WHERE CODIGOEMPRESA = :E", Variant(empDest))->IsEmpty())
+    throw EnParam(Item("pCodigoEmpresaDestino"), "Empresa de destino " + std::to_string(empDest) + " não cadastrada.");
+  if (empDest > 0 && Inteiro(FCodigoEstabDest) > 0 && !FClassifOrganDest.empty() &&
+      ExecutarSQL("SELECT 1 FROM ORGANOGRAMA WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :F AND CLASSIFORGAN = :O",
+                  VarArrayOf({empDest, Inteiro(FCodigoEstabDest), FClassifOrganDest}))
+          ->IsEmpty())
+    throw EnParam(Item("ClassifOrganDest"), "Organograma " + FClassifOrganDest + " não cadastrado na filial " +
+                                                Trim(FCodigoEstabDest) + " da empresa de destino " +
+                                                std::to_string(empDest) + ".");
+}
+
 void TnmoxDPTransfFunc::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
   // The checks read the loaded values (the desktop loads them here as well).
@@ -484,6 +522,7 @@ void TnmoxDPTransfFunc::ValidarDado() {
   const int contrOrig = Inteiro(FCodigoFuncContrOrig);
   const int contrDest = Inteiro(FCodigoFuncContrDest);
   const Variant dataTransf = Variant::FromDate(FDataTransfDest);
+  ValidarEntradas(empOrig, contrOrig, empDest, dentro);
 
   // 2
   if (filial && dentro && PrimeiroDoMes(FDataTransfDest))

@@ -86,6 +86,7 @@ class TnmoxDPTransfFunc : public pl::TnDMDovodOroza {
   std::string FCfgClassifOrgan;
 
  private:
+  void ValidarEntradas(int empOrig, int contrOrig, int empDest, bool dentro);
   // Opens the cursor on first use, refreshes it with the new values later.
   pl::TnClientDataSet& Cursor(std::unique_ptr<pl::TnClientDataSet>& c, std::string_view nome, const pl::Variant& v);
   void LiberarCursores();

@@ -1,6 +1,8 @@
 #include "staffdesk/events/EventosMultiplosComum.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
@@ -34,6 +36,29 @@ bool ListarInativos(pl::TnAviso& avisos, int empresa, const std::string& eventos
 }
 }  // namespace
 
+void ValidarEventosCadastrados(const pl::TnpqParamItem& item, const std::string& eventos) {
+  if (pl::Trim(eventos).empty()) return;
+  std::vector<std::string> faltam;
+  for (const pl::TItemInclusao& i : pl::StrToInclusionExV(eventos)) {
+    if (!i.faixa) {
+      if (pl::ExecutarSQL("SELECT 1 FROM EVENTO WHERE CODIGOEVENTO = :E", pl::Variant(pl::StrToIntDef(i.inicio, -1)))
+              ->IsEmpty())
+        faltam.push_back(i.inicio);
+      continue;
+    }
+    std::string cond = "1=1";
+    if (!i.inicio.empty()) cond += " AND CODIGOEVENTO >= " + pl::InteiroParaSQL(pl::StrToIntDef(i.inicio, 0));
+    if (!i.fim.empty()) cond += " AND CODIGOEVENTO <= " + pl::InteiroParaSQL(pl::StrToIntDef(i.fim, 0));
+    if (pl::ExecutarSQL("SELECT 1 FROM EVENTO WHERE " + cond)->IsEmpty())
+      faltam.push_back((i.inicio.empty() ? "" : i.inicio) + ".." + (i.fim.empty() ? "" : i.fim));
+  }
+  if (faltam.empty()) return;
+  std::string lista;
+  for (const std::string& f : faltam) lista += (lista.empty() ? "" : ", ") + f;
+  throw pl::EnParam(item, (faltam.size() == 1 ? "Evento não cadastrado: " : "Eventos não cadastrados: ") + lista +
+                              ". Nada foi lançado.");
+}
+
 void ValidarEmprestimo(const pl::TnpqParamItem& item, const std::string& eventos) {
   if (pl::Trim(eventos).empty()) return;
   if (pl::TnDMSQLDataSet().PegarTemRegistro(
@@ -66,6 +91,14 @@ bool ValidarRubrica(pl::TnAviso& avisos, int evento, pl::TDateTime compet) {
   avisos.AddTituloMensagem(pl::StringReplace(r->Mensagem, "\r\n", " "), pl::ntMsgErro);
   avisos.AddErro("Código evento: " + std::to_string(evento));
   return false;
+}
+
+void ValidarCompetencia(const pl::TnpqParamItem& item, const std::string& texto) {
+  try {
+    LerCompetencia(texto);
+  } catch (const pl::Exception& e) {
+    throw pl::EnParam(item, e.what());
+  }
 }
 
 pl::TDateTime LerCompetencia(const std::string& texto) {

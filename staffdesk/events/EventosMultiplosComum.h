@@ -19,6 +19,9 @@ inline constexpr int kProcedPlanoSaude = 68;
 
 // Raises (for the events item) when the selection takes a payroll-loan event.
 void ValidarEmprestimo(const pl::TnpqParamItem& item, const std::string& eventos);
+// Raises (for the events item) naming the codes of the selection that no
+// event has: a single code missing, or a range holding no event.
+void ValidarEventosCadastrados(const pl::TnpqParamItem& item, const std::string& eventos);
 // Errors for the events of the selection inactive in a company; true when
 // none is. `condEmpresas` is the company condition without leading "and"
 // ("" for every company).
@@ -27,6 +30,8 @@ bool ConferirEventosInativosEmpresa(pl::TnAviso& avisos, int empresa, const std:
 // The event's rubric valid at the competence's last day; else its message as
 // an error title and "Código evento: <code>" under it, and false.
 bool ValidarRubrica(pl::TnAviso& avisos, int evento, pl::TDateTime compet);
+// Raises (for the item) when its text is not blank and not a competence.
+void ValidarCompetencia(const pl::TnpqParamItem& item, const std::string& texto);
 // "mm/yyyy" (or a date) as the first day of its month; 0 when blank.
 pl::TDateTime LerCompetencia(const std::string& texto);
 // The chosen kinds of a multiple-choice text, "1,4" ("" when none).

@@ -273,6 +273,8 @@ void TnMoxDPLctoEvento::Gravar() {
   // Only this loop writes these rows meanwhile.
   util.SetGravacaoExclusiva(true);
   if (!FImportacaoESocial) pl::ComecarTransacao();
+  // The row being written, named in a failure.
+  std::string linhaAtual;
   try {
     pl::TAdiamentoGravacao adiamento;
     int ultEmpresa = -1, ultContrato = -1;
@@ -284,6 +286,9 @@ void TnMoxDPLctoEvento::Gravar() {
       const int evento = Int(ds, "CodigoEvento"), status = Int(ds, "Status");
       const int classe = Int(ds, "CodigoProfTipoAula"), classeOld = Int(ds, "CodigoProfTipoAulaOld");
       int periodo = Int(ds, "CodigoPerCalculo");
+      linhaAtual = "contrato " + std::to_string(contrato) + ", competência " +
+                   pl::FormatDateTime("mm/yyyy", ds.FieldByName("Compet")->AsDateTime()) + ", evento " +
+                   std::to_string(evento) + (classe > 0 ? ", tipo de aula " + std::to_string(classe) : std::string());
       util.SetCompet(ds.FieldByName("Compet")->AsDateTime());
       if (empresa != ultEmpresa || contrato != ultContrato) {
         auto it = professores.find(empresa);
@@ -350,6 +355,8 @@ void TnMoxDPLctoEvento::Gravar() {
       ultEmpresa = empresa;
       ultContrato = contrato;
     }
+    // The deferred statements go together: a failure there is no one row's.
+    linhaAtual.clear();
     adiamento.Concluir();
     if (!FImportacaoESocial) pl::ComitarTransacao();
     ds.EmptyDataSet();
@@ -363,7 +370,8 @@ void TnMoxDPLctoEvento::Gravar() {
       }
     }
     ds.EnableControls();
-    throw pl::Exception(std::string("Houve problemas ao gravar os Eventos. \n") + e.what());
+    throw pl::Exception(std::string("Houve problemas ao gravar os Eventos") +
+                        (linhaAtual.empty() ? std::string(".") : " (" + linhaAtual + ").") + " \n" + e.what());
   }
 }
 

@@ -99,6 +99,9 @@ void TnMoxDPEventoFixoMultiplo::npqDovodOrozaParamChange(pl::TnpqParamItem& item
 void TnMoxDPEventoFixoMultiplo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
+  ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
+  ValidarCompetencia(Item("CompetInicial"), Param("CompetInicial"));
+  ValidarCompetencia(Item("CompetFinal"), Param("CompetFinal"));
 }
 
 std::string TnMoxDPEventoFixoMultiplo::GerarSQL(int tipo) const {

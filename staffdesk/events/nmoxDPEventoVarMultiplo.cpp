@@ -77,6 +77,7 @@ void TnmoxDPEventoVarMultiplo::DepoisConfigurar(pl::TnFrmVisual& form) {
 void TnmoxDPEventoVarMultiplo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
+  ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
 }
 
 void TnmoxDPEventoVarMultiplo::Executar() {

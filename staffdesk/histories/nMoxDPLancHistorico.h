@@ -40,7 +40,7 @@ class TnMoxDPLancHistorico : public pl::TnDMDovodOrozaTab {
   // The item of the option date.
   virtual std::string AliasData() const { return "pDataOpcao"; }
   virtual std::string MensagemSemData() const { return "É necessário informar a Data da Opção do Histórico"; }
-  virtual std::string MensagemFalha() const { return "Ocorreu um problema na insersão do registro"; }
+  virtual std::string MensagemFalha() const { return "Ocorreu um problema na inserção do registro: "; }
   // The column marked on the rows the clerk changed: "Alterado", a small
   // integer, unless the member adds one of its own in CriarCampos.
   virtual std::string CampoMarca() const { return "Alterado"; }

@@ -44,7 +44,7 @@ class TnMoxDPLancHistSeguro : public TnMoxDPLancHistorico {
   virtual const char* Tabela() const { return "FUNCSEGURO"; }
   void CriarCampos(pl::TnClientDataSet& ds) override;
   std::string CaptionAba() const override { return "Definir Seguros"; }
-  std::string MensagemFalha() const override { return "Ocorreu um problema na inserção do registro"; }
+  std::string MensagemFalha() const override { return "Ocorreu um problema na inserção do registro: "; }
   std::string ColunasReadOnly() const override { return "CodigoEmpresa;CodigoFuncContr;NomeFunc;DataOpcao;NomeSeguro"; }
   std::unique_ptr<pl::TnClientDataSet> Consultar(const std::string& filtro) override;
   std::string Filtro() const override { return FiltroContrato() + FiltroIgual("FS.CodigoSeguro", "pCodigoSeguro"); }
@@ -68,7 +68,7 @@ class TnMoxDPLancHistSeguroProp : public TnMoxDPLancHistSeguro {
  protected:
   const char* Tabela() const override { return "FUNCSEGUROPROP"; }
   std::string CaptionAba() const override { return "Definir Seguros Proporcional"; }
-  std::string MensagemFalha() const override { return "Ocorreu um problema na insersão do registro"; }
+  std::string MensagemFalha() const override { return "Ocorreu um problema na inserção do registro: "; }
 };
 
 class TnMoxDPLancHistBeneficio : public TnMoxDPLancHistorico {

@@ -447,6 +447,12 @@ void TnmoxDPLancColetivoPlanoSaude::Executar() {
   }
   TnDMDovodOrozaTab::Executar();
   LimparMsgTreeLista();
+  // An operator that does not exist would select no one and save an empty
+  // grid as if done.
+  if (ExecutarSQL("SELECT 1 FROM OUTRAEMPRESA WHERE CODIGOOUTEMP = :O",
+                  Variant(StrToIntDef(Trim(Param("pCodigoOutEmp")), 0)))
+          ->IsEmpty())
+    throw EnParam(Item("pCodigoOutEmp"), "Operadora " + Trim(Param("pCodigoOutEmp")) + " não cadastrada.");
   // The bands as leaving the band grid checks them.
   for (FGrid.First(); !FGrid.Eof(); FGrid.Next()) {
     try {

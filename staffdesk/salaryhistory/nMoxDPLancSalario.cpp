@@ -1,6 +1,7 @@
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "platform/core/ClassRegistry.h"
@@ -381,6 +382,19 @@ void TnMoxDPLancSalario::GravarLinha() {
                 : existentes_.count({contrato, motivo}) > 0) {
     Adiar(ntMsgErro, "Funcionário " + IntToStr(contrato) + " possuí um histórico com data igual a informada");
   } else {
+    // A value past its column (NUMERIC(18,2)) is named with the contract and
+    // the field before the database refuses it in its own terms.
+    constexpr double kLimiteValor = 1e16;
+    const std::pair<const char*, double> campos[] = {
+        {"Salário (VALORSAL)", valor},
+        {"Complemento (COMPLSAL)", salarios_.FieldByName("COMPLSAL")->AsFloat()},
+        {"Antecipação (ANTECSAL)", salarios_.FieldByName("ANTECSAL")->AsFloat()},
+        {"Salário Carnê (SALCARNE)", salarios_.FieldByName("SALCARNE")->AsFloat()},
+        {"Percentual de Aumento (PERCAUMENTO)", perc}};
+    for (const auto& [campo, v] : campos)
+      if (!(std::fabs(v) < kLimiteValor))
+        throw Exception("contrato " + IntToStr(contrato) + ", campo " + campo + ": o valor " + FloatToStr(v) +
+                        " passa do limite do campo (até 9.999.999.999.999.999,99).");
     pendentes_.push_back({{empresa_, contrato, estrut != 0 ? Variant(estrut) : Variant::Null(), Variant::Null(),
                            Variant::FromDate(dataOpcao_), seq, motivo, salarios_.FieldByName("TipoSalario")->AsVariant(),
                            valor, salarios_.FieldByName("COMPLSAL")->AsVariant(),
@@ -520,7 +534,7 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
       erro = antes.what();
     }
     salarios_.EnableControls();
-    MsgTree(ntMsgErro, "Ocorreu um problema na insersão do registro" + erro);
+    MsgTree(ntMsgErro, "Ocorreu um problema na inserção do registro: " + erro);
   }
   transacao.Commit();
   SetTemAlteracao(false);

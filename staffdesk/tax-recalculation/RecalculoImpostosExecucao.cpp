@@ -4,6 +4,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 
 namespace staffdesk {
@@ -108,10 +109,9 @@ std::string TnExecucaoRecalcImpEmp::Concluir() {
   std::filesystem::remove(pasta_ / kArqLista, ec);
   if (erros_.size() <= 2) return {};
   const auto arq = pasta_ / kArqErros;
-  std::ofstream o(arq, std::ios::binary | std::ios::trunc);
-  for (const auto& e : erros_) o << e << "\r\n";
-  o.close();
-  if (!o) throw pl::Exception("Não foi possível gravar o arquivo " + arq.string() + ".");
+  std::string texto;
+  for (const auto& e : erros_) texto += e + "\r\n";
+  pl::GravarConteudoEmArquivo(arq.string(), texto);
   return arq.string();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
+#include "platform/files/FileUtils.h"
 
 namespace staffdesk {
 
@@ -124,10 +125,7 @@ TnLinhaRecalcImp LerLinhaRecalcImp(std::string_view linha, int numero) {
 void GravarListaRecalcImp(const std::filesystem::path& arq, const TnListaRecalcImp& lista) {
   std::string texto = EscreverCabecalhoRecalcImp(lista.Cabecalho) + "\r\n";
   for (const auto& l : lista.Linhas) texto += EscreverLinhaRecalcImp(l) + "\r\n";
-  std::ofstream o(arq, std::ios::binary | std::ios::trunc);
-  o << texto;
-  o.close();
-  if (!o) throw pl::Exception("Não foi possível gravar o arquivo " + arq.string() + ".");
+  pl::GravarConteudoEmArquivo(arq.string(), texto);
 }
 
 namespace {
@@ -159,10 +157,7 @@ TnListaRecalcImp LerListaRecalcImp(const std::filesystem::path& arq) {
 }
 
 void GravarProgressoRecalcImp(const std::filesystem::path& arq, int concluidas) {
-  std::ofstream o(arq, std::ios::binary | std::ios::trunc);
-  o << concluidas << "\r\n";
-  o.close();
-  if (!o) throw pl::Exception("Não foi possível gravar o arquivo " + arq.string() + ".");
+  pl::GravarConteudoEmArquivo(arq.string(), std::to_string(concluidas) + "\r\n");
 }
 
 std::optional<int> LerProgressoRecalcImp(const std::filesystem::path& arq) {

@@ -1,5 +1,6 @@
 // The main job end to end on the embedded Firebird database.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 
 namespace {
 
@@ -15,5 +16,6 @@ CASOS_FOLHA_DEMO_MOTOR(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RECALCULO(FolhaDemoFb)
 CASOS_FOLHA_DEMO_NOTIFICACOES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_PROVISOES(FolhaDemoFb)
+CASOS_FOLHA_DEMO_RECUSAS(FolhaDemoFb)
 
 }  // namespace

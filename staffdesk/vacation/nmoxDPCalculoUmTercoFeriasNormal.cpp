@@ -445,7 +445,7 @@ bool TnmoxDPCalculoUmTercoFeriasNormal::GravarRecibos() {
     t.Commit();
   } catch (const std::exception& e) {
     FBlock->LimparCommands();
-    const pl::TnNoMsg no = MsgTree(pl::ntMsgErro, "Ocorreu um problema na insersão do registro");
+    const pl::TnNoMsg no = MsgTree(pl::ntMsgErro, "Ocorreu um problema na inserção do registro");
     MsgTree(pl::ntMsgErro, e.what(), no);
     return false;
   }

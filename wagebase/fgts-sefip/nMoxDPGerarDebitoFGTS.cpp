@@ -12,6 +12,7 @@
 #include "platform/db/ExecutarSQLValor.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/repo/DMClientDataSet.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
 
@@ -119,6 +120,24 @@ void TnMoxDPGerarDebitoFGTS::AdicionarFGTSFunc(int codigoEmpresa, int codigoFunc
 }
 
 void TnMoxDPGerarDebitoFGTS::Executar() {
+  auto data = [&](const char* alias) {
+    const TnpqParamItem* item = npqDovodOroza->ParamUnCheck(alias);
+    return item ? DateOf(item->GetAsDate()) : TDateTime(0);
+  };
+  const TDateTime inicio = data("pDataInicial"), fim = data("pDataFinal");
+  // Dates the wrong way round select nothing: a refused parameter.
+  if (inicio != 0 && fim != 0 && fim < inicio)
+    throw EnParam("pDataFinal", "A data final (" + DateToStr(fim) + ") é anterior à data inicial (" +
+                                    DateToStr(inicio) + ").");
+  // Run by itself, with no employee values given, there is nothing to turn
+  // into a debit; going on would only clear the period's earlier debits.
+  if (GetExecucaoHost() && (!cdsFGTSFunc || !cdsFGTSFunc->Active() || cdsFGTSFunc->IsEmpty())) {
+    MsgTree(ntMsgInformacao, "Nenhum valor de FGTS por funcionário para gerar débito da empresa " +
+                                 Trim(Param("pCodigoEmpresa")) + " de " + DateToStr(inicio) + " a " +
+                                 DateToStr(fim) +
+                                 ": os débitos de FGTS são gerados pela SEFIP. Nada foi gravado.");
+    return;
+  }
   SetControlarPagoDebito(!FGRRF);
   TnMoxDPGerarDebito::Executar();
   AtualizarControleCTR();

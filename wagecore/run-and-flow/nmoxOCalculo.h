@@ -937,6 +937,9 @@ class TCalculoFolha {
   void ImprimeMensagemSimulacao();
   // Ready requests for one contract from a stored period; the caller owns them.
   static std::unique_ptr<TCalculoFolha> MontarCalculo(int codigoEmpresa, int codigoFuncContr, int codigoPerCalculo);
+  // The calculation's name in the closing notice: CaptionForm, else the
+  // calculation type's description.
+  std::string NomeDoCalculo() const;
   static std::unique_ptr<TCalculoFolha> MontarCalculoNormal(int codigoEmpresa, int codigoFuncContr,
                                                             TnTipoCalculoFolha codigoTipoCalc, pl::TDateTime compet);
   pl::TnEtapaCalcAuto PegarEtapaCalc() const;

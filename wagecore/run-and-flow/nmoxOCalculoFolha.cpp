@@ -141,7 +141,7 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
                  (CodigoTipoCalc == tncfProvisaoFerias || CodigoTipoCalc == tncfProvisaoFeriasEmDias))
           titulo = "Gerações Contábeis - Cálculo da Provisão de Férias";
         GerenteAviso->AddTituloMensagem(titulo, pl::ntMsgConfirmacao);
-        const std::string concluido = "Cálculo de " + CaptionForm + " concluído.\r\n" + calc.FMensagemTempo;
+        const std::string concluido = "Cálculo de " + NomeDoCalculo() + " concluído.\r\n" + calc.FMensagemTempo;
         if (!GerenteAviso->IsEmpty() || !ShowTempo) {
           if (!MensagemTempo.empty()) {
             GerenteAviso->AddInformacao(MensagemTempo);
@@ -523,6 +523,18 @@ std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculo(int codigoEmpresa, i
   r->DataPgtoDiret = ds->FieldByName("DataPgtoDiret")->AsDateTime();
   r->TipoDctoCompl = ds->FieldByName("TipoDctoCompl")->AsInteger();
   return r;
+}
+
+std::string TCalculoFolha::NomeDoCalculo() const {
+  if (!pl::Trim(CaptionForm).empty()) return CaptionForm;
+  // A caller that named no calculation: the type's own description.
+  try {
+    auto ds = pl::ExecutarSQL("SELECT DESCRTIPOCALC FROM TIPOCALCULO WHERE CODIGOTIPOCALC = :T",
+                              pl::Variant(static_cast<int>(CodigoTipoCalc)));
+    if (!ds->IsEmpty() && !pl::Trim(ds->Fields(0)->AsString()).empty()) return pl::Trim(ds->Fields(0)->AsString());
+  } catch (const std::exception&) {
+  }
+  return "tipo " + std::to_string(static_cast<int>(CodigoTipoCalc));
 }
 
 std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculoNormal(int codigoEmpresa, int codigoFuncContr,

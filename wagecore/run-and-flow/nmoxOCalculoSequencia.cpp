@@ -376,6 +376,11 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
         try {
           RemoverDadosJaCalculados();
           InserirCalcContrSind();
+        } catch (const pl::EAbort&) {
+          // An interruption is no failure of the removal, and the trial is undone.
+          throw pl::EAbort(
+              "Cálculo interrompido durante a preparação (remoção de ensaio dos resultados anteriores): nenhum "
+              "resultado foi alterado.");
         } catch (const std::exception& e) {
           throw pl::Exception(std::string("Ocorreu um erro ao Excluir os Dados : ") + e.what());
         }

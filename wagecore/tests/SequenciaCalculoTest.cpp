@@ -389,6 +389,26 @@ TEST_F(SequenciaCalculo, FalhasDaRemocaoEDaRecarga) {
   EXPECT_TRUE(pl::PodeOnSQLConverte());
   EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
 
+  // Interrupted during the removal (Ctrl+C): said as an interruption that
+  // changed nothing, not as a failure of the removal.
+  TCalculoSequencia i;
+  i.aoPassar = [](const std::string& nome) {
+    if (nome == "RemoverDadosJaCalculados") {
+      pl::ExecutarSQLDireto("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (1, 'x')");
+      throw pl::EAbort("Processo cancelado pelo usuário.");
+    }
+  };
+  try {
+    Calcular(i, tncfNormal);
+    ADD_FAILURE() << "no interruption";
+  } catch (const pl::EAbort& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cálculo interrompido durante a preparação (remoção de ensaio dos resultados anteriores): nenhum "
+              "resultado foi alterado.");
+  }
+  EXPECT_TRUE(pl::ExecutarSQL("select * from USUARIO")->IsEmpty());
+  EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+
   TCalculoSequencia r;
   r.falhar = "CarregarSQLAposLimparCalculo";
   EXPECT_EQ(MensagemDe([&] { Calcular(r, tncfNormal); }), "falha em CarregarSQLAposLimparCalculo");
@@ -724,3 +744,21 @@ TEST_F(SequenciaCalculo, RetornoDaSincronizacaoIRRF) {
 }
 
 }  // namespace
+
+// The closing notice names the calculation: the caller's caption, else the
+// calculation type's description (a caller that set none, as the collective
+// vacation's recalculation of the month, no longer says "Cálculo de  concluído.").
+TEST_F(SequenciaCalculo, NomeDoCalculoNoAvisoFinal) {
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (52, 'Férias Coletivas')");
+  const struct {
+    int tipo;
+    const char* caption;
+    const char* nome;
+  } casos[] = {{52, "", "Férias Coletivas"}, {52, "Mensal", "Mensal"}, {77, "", "tipo 77"}, {77, "  ", "tipo 77"}};
+  for (const auto& c : casos) {
+    TCalculoFolha f;
+    f.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(c.tipo);
+    f.CaptionForm = c.caption;
+    EXPECT_EQ(f.NomeDoCalculo(), c.nome) << c.tipo << " '" << c.caption << "'";
+  }
+}

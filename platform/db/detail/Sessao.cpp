@@ -276,6 +276,7 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   TnDBErros tipo = neDesconhecido;
   long codigo = 0;
   std::string estado;
+  bool invalidada = false;  // the engine gave the transaction up after a failed write
   if (auto* fb = dynamic_cast<const soci::firebird_soci_error*>(&e)) {
     msg = fb->get_error_message();
     const auto& st = fb->status_;
@@ -284,6 +285,7 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
       if (arg == isc_arg_gds) {
         long c = static_cast<long>(st[i + 1]);
         if (codigo == 0) codigo = c;
+        if (c == isc_trans_invalid) invalidada = true;
         if (tipo == neDesconhecido) {
           if (c == isc_unique_key_violation) tipo = neKeyViolation;
           else if (c == isc_no_dup) tipo = neIndexUnico;
@@ -332,6 +334,12 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
     msg = e.what();
   }
   while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ' || msg.back() == '.')) msg.pop_back();
+  // A full disk said in the system's words before the engine's own report.
+  if (msg.find("No space left on device") != std::string::npos || estado == "53100")
+    msg = "O disco do banco de dados está cheio: não há espaço livre para gravar.\n" + msg;
+  else if (invalidada)
+    msg = "O banco de dados desfez a transação depois de uma falha de gravação no seu disco (disco cheio ou erro "
+          "de entrada e saída); nada dela foi gravado.\n" + msg;
   if (!sql.empty()) msg += ".\nComando: " + sql.substr(0, 2000);
   throw EDatabaseError(msg, tipo, codigo, estado);
 }

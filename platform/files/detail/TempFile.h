@@ -7,6 +7,9 @@
 
 namespace pl::files_detail {
 
+// The failure a test asked for (SimularErroGravacao), 0 when none.
+int ErroGravacaoSimulado();
+
 class ArquivoTemporario {
  public:
   // Creates the temporary file; raises when the folder is missing or not writable.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "platform/core/Exceptions.h"
 #include "platform/files/tests/TempDir.h"
 
@@ -62,4 +65,50 @@ TEST(FileUtils, NamePartsOfFolders) {
   EXPECT_EQ(nFormatStr("0000", 7), "0007");
   EXPECT_EQ(nFormatStr("0000", 12345), "12345");
   EXPECT_EQ(RemoverBarraContraBarraString("Loja 1/2 \\ Centro"), "Loja 12  Centro");
+}
+
+// A full disk during a write: the file keeps what it held before (a new one
+// is not left behind), no temporary stays in the folder, and the cause is
+// named in the system's words.
+TEST(FileUtils, FullDiskLeavesNothingHalfWritten) {
+  TempDir dir;
+  GravarConteudoEmArquivo(dir.File("a.txt"), "antes");
+  AcrescentarConteudoEmArquivo(dir.File("b.txt"), "linha 1\n");
+  struct TFim {
+    ~TFim() { SimularErroGravacao(0); }
+  } fim;
+  SimularErroGravacao(ENOSPC);
+  const std::string cheio = "não há espaço livre no disco";
+  const struct {
+    const char* arquivo;
+    void (*gravar)(std::string_view, std::string_view);
+  } casos[] = {{"a.txt", GravarConteudoEmArquivo},      {"nova.txt", GravarConteudoEmArquivo},
+               {"b.txt", AcrescentarConteudoEmArquivo}, {"nova.txt", AcrescentarConteudoEmArquivo}};
+  for (const auto& c : casos) {
+    try {
+      c.gravar(dir.File(c.arquivo), "depois\n");
+      ADD_FAILURE() << c.arquivo << ": no error";
+    } catch (const Exception& e) {
+      const std::string m = e.what();
+      EXPECT_NE(m.find(dir.File(c.arquivo)), std::string::npos) << m;
+      EXPECT_NE(m.find(cheio), std::string::npos) << m;
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.txt", "b.txt"})) << c.arquivo;
+  }
+  EXPECT_EQ(LerArquivo(dir.File("a.txt")), "antes");
+  EXPECT_EQ(LerArquivo(dir.File("b.txt")), "linha 1\n");
+  SimularErroGravacao(0);
+  AcrescentarConteudoEmArquivo(dir.File("b.txt"), "linha 2\n");
+  EXPECT_EQ(LerArquivo(dir.File("b.txt")), "linha 1\nlinha 2\n");
+}
+
+// The device that is always full gives the real error, without a mount.
+TEST(FileUtils, AppendToTheFullDeviceNamesTheCause) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "/dev/full missing";
+  try {
+    AcrescentarConteudoEmArquivo("/dev/full", "x");
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo /dev/full: não há espaço livre no disco.");
+  }
 }

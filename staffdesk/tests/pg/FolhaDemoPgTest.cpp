@@ -1,5 +1,6 @@
 // The main job end to end on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 
 namespace {
 
@@ -15,5 +16,6 @@ CASOS_FOLHA_DEMO_MOTOR(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RECALCULO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_NOTIFICACOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_PROVISOES(FolhaDemoPg)
+CASOS_FOLHA_DEMO_RECUSAS(FolhaDemoPg)
 
 }  // namespace

@@ -4,6 +4,7 @@
 // calculation-period creation of the cloud assistant.
 #include <tuple>
 
+#include "platform/screens/Execucao.h"
 #include "platform/screens/Grade.h"
 #include "platform/screens/Painel.h"
 #include "staffdesk/tests/support/CasosCalculoAutomatizado.h"
@@ -470,6 +471,32 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     EXPECT_TRUE(PeriodosTipo(10, 1).empty());                                                                  \
     EXPECT_EQ(Linhas("Criação de Período de Cálculo - 07/2030").size(), 1u);         \
   }                                                                                                               \
+  TEST_F(Fixture, CloudPeriodsRunFromTheHostAreCommittedOrSayWhyNot) {                                        \
+    /* demo company 1: type 1 up to 07/2025, later competences of other types only */                          \
+    const struct {                                                                                             \
+      const char* compet;                                                                                      \
+      const char* aviso;                                                                                       \
+      std::size_t periodos;                                                                                    \
+    } casos[] = {                                                                                              \
+        {"07/2025", "Já Existe Período de Cálculo Criado! - 07/2025.", 3},                                     \
+        {"05/2025", "Já Existe Período de Cálculo Criado! - 05/2025.", 3},                                     \
+        {"10/2025", "Não Teve Criação de Período de Cálculo - 10/2025, Pois à Competência Anterior Não Está Criada.", 3}, \
+        {"08/2025", "Criação de Período de Cálculo - 08/2025", 4},                                             \
+        {"08/2025", "Já Existe Período de Cálculo Criado! - 08/2025.", 4},                                     \
+    };                                                                                                         \
+    for (const auto& c : casos) {                                                                              \
+      const pl::TnResultadoExecucao r = pl::ExecutarTela(                                                      \
+          {"TnMoxDPCriarPeriodoCalculoCloud", {{"pCodigoTipoCalc", "1"}, {"pCompetencia", c.compet}, {"pEmpresas", "1"}}}); \
+      EXPECT_EQ(r.Codigo, pl::csConcluido) << c.compet << " " << r.Mensagem;                                   \
+      arvore_ = r.Arvore;                                                                                      \
+      EXPECT_EQ(Linhas(c.aviso).size(), 1u) << c.compet;                                                       \
+      /* nothing is left open: what was confirmed is stored */                                                 \
+      EXPECT_FALSE(pl::nDMConexao()->EmTransacao()) << c.compet;                                               \
+      EXPECT_EQ(PeriodosTipo(1, 1).size(), c.periodos) << c.compet;                                            \
+    }                                                                                                          \
+    EXPECT_EQ(PeriodosTipo(1, 1).back(), "13|01/08/2025|01/08/2025|31/08/2025|05/09/2025|05/09/2025");         \
+    EXPECT_EQ(PeriodosTipo(2, 1).size(), 3u);                                                                  \
+  }                                                                                                            \
   TEST_F(Fixture, IdeDmDevSuggestionsKeepOrReplaceAndSaveAsOneBatch) {                                         \
     BaseIdeDmDev();                                                                                            \
     pl::ExecutarSQLDireto("INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "  \

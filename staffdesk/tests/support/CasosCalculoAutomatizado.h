@@ -607,7 +607,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       ADD_FAILURE() << "no error";                                                                             \
     } catch (const pl::EnParam& e) {                                                                           \
       EXPECT_EQ(std::string(e.what()),                                                                         \
-                "O cadastro da configuração está incompleto! Acesse o menu configurações e confira o mesmo");  \
+                "A configuração \"1\" não está cadastrada. Acesse o menu configurações e confira o código.");   \
     }                                                                                                          \
     EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCAUTOETAPAEMP")->Fields(0)->AsInteger(), 0);           \
   }                                                                                                            \

@@ -106,8 +106,8 @@ class CasosCalculoAutomatizadoDemo : public teste_demo::CasosFolhaDemo {
         Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \
               " pCodigoConfig=9 pDataInicial=06/2025 --selecao CodigoEmpresa=1 --yes");                     \
     EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                                 \
-    EXPECT_NE((s.Out + s.Err).find("O cadastro da configuração está incompleto! Acesse o menu configurações " \
-                                   "e confira o mesmo"),                                                      \
+    EXPECT_NE((s.Out + s.Err).find("A configuração \"9\" não está cadastrada. Acesse o menu configurações " \
+                                   "e confira o código."),                                                    \
               std::string::npos)                                                                              \
         << s.Out << s.Err;                                                                                    \
     Ler([] { pl::ExecutarSQLDireto("UPDATE CFGCALCAUTOINICIAL SET PASSOSEXECUCAO = 'CALCULO;GPS'"); });      \

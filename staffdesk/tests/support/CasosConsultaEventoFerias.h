@@ -2,10 +2,14 @@
 // Cases of the vacation events query over the demo data set, run unchanged
 // on Firebird and on PostgreSQL: the receipts are assumed and the vacation
 // calculated by the engine in simulation, and nothing of it may remain.
+#include <cerrno>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/db/Conexao.h"
 #include "platform/db/SqlTexto.h"
+#include "platform/files/FileUtils.h"
+#include "platform/screens/Saidas.h"
 #include "staffdesk/tests/support/BaseFeriasRecibos.h"
 
 namespace teste {
@@ -116,6 +120,31 @@ class CasosConsultaEventoFerias : public BaseFeriasRecibos {
     EXPECT_NE(std::find(eventos.begin(), eventos.end(), "2|200"), eventos.end());                            \
     const std::string arvore = r.Arvore.ParaTexto();                                                         \
     EXPECT_NE(arvore.find("Processo concluído com sucesso!"), std::string::npos) << arvore;                  \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture, FullDiskFailsTheQueryAndLeavesNoFile) {                                                   \
+    const auto antes = Rastros();                                                                            \
+    const pl::TnConfigSaida saida = pl::ConfigSaida();                                                       \
+    std::string molde = (std::filesystem::temp_directory_path() / "consultaferias-XXXXXX").string();         \
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);                                                             \
+    struct TFim {                                                                                            \
+      pl::TnConfigSaida saida;                                                                               \
+      std::string pasta;                                                                                     \
+      ~TFim() {                                                                                              \
+        pl::SimularErroGravacao(0);                                                                          \
+        pl::ConfigSaida() = saida;                                                                           \
+        std::filesystem::remove_all(pasta);                                                                  \
+      }                                                                                                      \
+    } fim{saida, molde};                                                                                     \
+    pl::ConfigSaida().Pasta = molde;                                                                         \
+    pl::SimularErroGravacao(ENOSPC);                                                                         \
+    const pl::TnResultadoExecucao r =                                                                        \
+        Consultar({{"pDataInicialFerias", "01/07/2025"}, {"pDataPgtoFerias", "27/06/2025"}});                \
+    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
+    EXPECT_NE(r.Mensagem.find("não há espaço livre no disco"), std::string::npos) << r.Mensagem;             \
+    EXPECT_TRUE(r.Arquivos.empty());                                                                         \
+    EXPECT_TRUE(std::filesystem::is_empty(molde));                                                           \
+    EXPECT_EQ(Rastros(), antes);                                                                             \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, DaysOfRightNeverPassTheMaximumNorThirtyAndAnEmployeeWithoutIsListed) {                      \

@@ -2,9 +2,11 @@
 // The multiple calculation test run end to end on the demo, run unchanged on
 // Firebird and on PostgreSQL: both companies, May and June 2025 (the monthly
 // payrolls and the provisions, twelve periods), through the host.
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/core/ModeFlags.h"
+#include "platform/files/FileUtils.h"
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 
 namespace teste_multipla {
@@ -152,6 +154,35 @@ inline std::vector<std::string> Exportacoes(const std::string& saida) {
     EXPECT_FALSE(std::filesystem::exists(Gerados()));                                                                     \
     EXPECT_FALSE(std::filesystem::exists(Carregados()));                                                                  \
     EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
+  }                                                                                                          \
+                                                                                                             \
+  TEST_F(Fixture##Multipla, FullDiskFailsTheRunAndLeavesNoFile) {                                          \
+    Ler([&] {                                                                                                \
+      pl::TnModulo m = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                            \
+      const char* tmp = std::getenv("TMPDIR");                                                               \
+      const std::string anterior = tmp ? tmp : "";                                                           \
+      ::setenv("TMPDIR", pasta_.c_str(), 1);                                                                 \
+      pl::SetarValorExternalVar("gCodigoEmpresa", "1");                                                      \
+      pl::SimularErroGravacao(ENOSPC);                                                                       \
+      const pl::TnResultadoExecucao r = pl::ExecutarTela({"TnMoxDPExecucaoMultiplaCalculo",                  \
+                                                          {{"pEmpresas", "2"},                               \
+                                                           {"pCompetIni", "05/2025"},                        \
+                                                           {"pCompetFim", "05/2025"},                        \
+                                                           {"pApenasExportarDados", "1"}}});                 \
+      pl::SimularErroGravacao(0);                                                                            \
+      const std::string arvore = r.Arvore.ParaTexto();                                                       \
+      /* each period an error of the tree (the host ends with 1), the cause named */                         \
+      EXPECT_NE(arvore.find("[Erro] Ocorreu erro ao processar a Empresa 2 - Competência 01/05/2025 - Tipo "  \
+                            "Cálculo 1: Não foi possível gravar o arquivo "),                                \
+                std::string::npos) << arvore << r.Mensagem;                                                  \
+      EXPECT_NE(arvore.find("_0002_1_202505.txt: não há espaço livre no disco."), std::string::npos) << arvore; \
+      /* no file, empty or half written, and no temporary */                                                 \
+      EXPECT_TRUE(teste_multipla::LerPasta(Gerados()).empty());                                              \
+      if (tmp) ::setenv("TMPDIR", anterior.c_str(), 1);                                                      \
+      else ::unsetenv("TMPDIR");                                                                             \
+      pl::LimparExternalVars();                                                                              \
+      pl::DescarregarPlugin(m);                                                                              \
+    });                                                                                                      \
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture##Multipla, FailingPeriodIsReportedAndTheNextOnesRun) {                                      \

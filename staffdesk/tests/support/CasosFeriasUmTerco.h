@@ -201,7 +201,7 @@ class CasosFeriasUmTerco : public BaseFeriasRecibos {
     pl::TnResultadoExecucao r = Rodar({{1, 11, "01/07/2025", ""}, {1, 14, "04/07/2025", ""}}, "Salvar");     \
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     const std::string arvore = r.Arvore.ParaTexto();                                                         \
-    EXPECT_NE(arvore.find("Ocorreu um problema na insersão do registro"), std::string::npos) << arvore;      \
+    EXPECT_NE(arvore.find("Ocorreu um problema na inserção do registro"), std::string::npos) << arvore;      \
     EXPECT_EQ(arvore.find("Inclusão realizado com sucesso"), std::string::npos) << arvore;                   \
     EXPECT_TRUE(Recibos2().empty());                                                                         \
     EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, PAGAUMTERCO FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR IN (11, 14) " \

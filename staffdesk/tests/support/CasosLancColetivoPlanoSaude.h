@@ -74,6 +74,8 @@ class CasosLancColetivoPlanoSaude : public ::testing::Test {
                     "VALUES (1, " + c + ", DATE '" + f.adm + "', 1, '01')");
     }
     for (const char* s : {
+             "INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (10, 'Operadora Dez')",
+             "INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (20, 'Operadora Vinte')",
              "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO) "
              "VALUES (1, 1, 1, 'Ana Filha', DATE '2015-03-01', 1)",
              "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO) "

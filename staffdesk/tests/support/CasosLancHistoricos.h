@@ -368,7 +368,7 @@ class CasosLancHistoricos : public ::testing::Test {
     EXPECT_EQ(CodigoNaData(t, 4), 1);                                                                         \
     /* The refusal ends the walk: rows after it are not written, those before stay. */                        \
     EXPECT_EQ(CodigoNaData(t, 5), -1);                                                                        \
-    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na insersão do registroO contrato 4 já possui local contábil")); \
+    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na inserção do registro: O contrato 4 já possui local contábil")); \
     EXPECT_FALSE(TemLinha(r, "Inclusão realizado com sucesso"));                                              \
     auto ds = pl::ExecutarSQL("SELECT LOCALCTBRATEIO FROM FUNCLOCALCTB WHERE CODIGOFUNCCONTR = 2 "             \
                               "AND DATAOPCAO = DATE '2025-08-01'");                                           \
@@ -485,7 +485,7 @@ class CasosLancHistoricos : public ::testing::Test {
     EXPECT_EQ(SindicatoNaData(5), "1|1|0|3");                                                                 \
     EXPECT_EQ(SindicatoNaData(6), "-");                                                                       \
     const std::string arvore = tela->MsgTreeProprio().ParaJson();                                                  \
-    EXPECT_NE(arvore.find("Ocorreu um problema na insersão do registro"), std::string::npos) << arvore;       \
+    EXPECT_NE(arvore.find("Ocorreu um problema na inserção do registro"), std::string::npos) << arvore;       \
     EXPECT_EQ(arvore.find("Inclusão realizado com sucesso"), std::string::npos);                              \
     pl::DestruirDMDefinitivo(dm);                                                                             \
   }                                                                                                           \
@@ -566,7 +566,7 @@ class CasosLancHistoricos : public ::testing::Test {
     EXPECT_NE(std::find(mensagens.begin(), mensagens.end(),                                                   \
                         "Existe histórico com a mesma Data para o Funcionário 4. Verifique!"),                \
               mensagens.end());                                                                               \
-    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na insersão do registro"));                                  \
+    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na inserção do registro"));                                  \
     EXPECT_FALSE(TemLinha(r, "Inclusão realizado com sucesso"));                                              \
     EXPECT_EQ(entradas(4), "01/01/2025>31/03/2025:1;01/04/2025>31/07/2025:1;01/08/2025>:2;");                 \
     EXPECT_EQ(entradas(6), "01/08/2025>:2;");                                                                 \

@@ -7,6 +7,7 @@
 // the entry date.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/ParamItem.h"
@@ -269,7 +271,7 @@ class CasosLancSalario : public ::testing::Test {
     for (const auto& c : casos) {                                                                             \
       r = Lancar(std::string("CodigoFuncContr;CodigoMotivo;DataEfeito;VALORSAL\n") + c.linha);                \
       ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                     \
-      EXPECT_TRUE(TemLinha(r, std::string("Ocorreu um problema na insersão do registro") + c.msg)) << c.msg;  \
+      EXPECT_TRUE(TemLinha(r, std::string("Ocorreu um problema na inserção do registro: ") + c.msg)) << c.msg;  \
       EXPECT_TRUE(Salarios(2).empty());                                                                       \
     }                                                                                                         \
   }                                                                                                           \
@@ -311,7 +313,7 @@ class CasosLancSalario : public ::testing::Test {
     EXPECT_TRUE(Salarios(3).empty());                                                                         \
     EXPECT_EQ(Salarios(5).size(), 1u);                                                                        \
     EXPECT_TRUE(TemLinha(r, " O Motivo para Reajuste do Funcionário 2 é Obrigatório a utilização com Data Efeito")); \
-    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na insersão do registro"));                                  \
+    EXPECT_TRUE(TemLinha(r, "Ocorreu um problema na inserção do registro"));                                  \
     EXPECT_FALSE(TemLinha(r, "Inclusão realizado com sucesso"));                                              \
     std::string grade;                                                                                        \
     for (const auto& a : r.Arquivos)                                                                          \
@@ -331,6 +333,30 @@ class CasosLancSalario : public ::testing::Test {
     ASSERT_EQ(s.size(), 1u);                                                                                  \
     EXPECT_EQ(s[0].motivo, 5);                                                                                \
     EXPECT_DOUBLE_EQ(s[0].valor, 1000);                                                                       \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, FullDiskForTheGridOutputFailsAndLeavesNoFile) {                                             \
+    struct TFim {                                                                                             \
+      ~TFim() { pl::SimularErroGravacao(0); }                                                                 \
+    } fim;                                                                                                    \
+    const std::string linhas = "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n";                           \
+    const std::string arq = (dir_ / "grade.csv").string();                                                    \
+    std::ofstream(arq) << linhas;                                                                             \
+    pl::SimularErroGravacao(ENOSPC);                                                                          \
+    const pl::TnResultadoExecucao r =                                                                         \
+        pl::ExecutarTela({"TnMoxDPLancSalario", {{"pDataOpcao", "01/07/2025"}}, true, {}, {{"", arq}}, {"actGravar"}}); \
+    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                         \
+    EXPECT_NE(r.Mensagem.find("foi concluída, mas os arquivos de saída não foram gravados"),                  \
+              std::string::npos) << r.Mensagem;                                                               \
+    EXPECT_NE(r.Mensagem.find("TnMoxDPLancSalario.csv: não há espaço livre no disco."), std::string::npos)    \
+        << r.Mensagem;                                                                                        \
+    EXPECT_TRUE(r.Arquivos.empty());                                                                          \
+    std::vector<std::string> nomes;                                                                           \
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) nomes.push_back(e.path().filename().string()); \
+    EXPECT_EQ(nomes, std::vector<std::string>{"grade.csv"});                                                  \
+    /* the salary itself was stored, as the message says */                                                   \
+    ASSERT_EQ(Salarios(1).size(), 1u);                                                                        \
+    EXPECT_DOUBLE_EQ(Salarios(1)[0].valor, 1100);                                                             \
   }
 
 }  // namespace teste

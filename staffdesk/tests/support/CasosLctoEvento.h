@@ -260,7 +260,14 @@ TEST_P(LctoEvento, FalhaNoBancoDesfazTudo) {
     t.actGravarExecute();
     FAIL() << "gravou";
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Houve problemas ao gravar os Eventos. \n", 0), 0u) << e.what();
+    const std::string m = e.what();
+    EXPECT_EQ(m.rfind("Houve problemas ao gravar os Eventos", 0), 0u) << m;
+    // The failing row is named where it fails alone (Firebird runs each row at
+    // once); PostgreSQL sends the rows together and its report names the key.
+    if (GetParam() == pl::TTipoCon::FireBird)
+      EXPECT_NE(m.find("(contrato 3, competência 02/2025, evento "), std::string::npos) << m;
+    else
+      EXPECT_NE(m.find("(1, 3, 3)"), std::string::npos) << m;
   }
   EXPECT_EQ(Contar("PERIODOCALCULO", "COMPET = DATE '2025-02-01'"), 0);
   EXPECT_EQ(Contar("CALCULOEVENTO", "ORIGEMDADO = 3"), 0);

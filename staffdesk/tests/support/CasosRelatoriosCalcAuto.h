@@ -227,6 +227,11 @@ class CasosRelatoriosCalcAuto : public teste_calcauto::CasosCalculoAutomatizado 
   TEST_F(Fixture, MissingConfigurationIsAnInconsistencyAndNoFile) {                                            \
     Relatorio(3, "01/06/2025", {{1, pl::tsecaConcluido}, {2, pl::tsecaConcluido}}, "99");                     \
     EXPECT_EQ(Linhas("inconsistência ao buscar configurações do relatório").size(), 2u);                       \
+    /* the configuration and the step are named */                                                            \
+    EXPECT_EQ(Linhas("inconsistência ao buscar configurações do relatório: a configuração 99 não tem as "     \
+                     "configurações iniciais.").size(), 1u);                                                   \
+    EXPECT_EQ(Linhas("inconsistência ao buscar configurações do relatório: a configuração 99 não tem os "     \
+                     "relatórios da etapa \"Cálculo da Folha\".").size(), 1u);                                   \
     EXPECT_FALSE(fs::exists(pasta_ / "99"));                                                                   \
     EXPECT_TRUE(Registrados().empty());                                                                        \
   }                                                                                                            \

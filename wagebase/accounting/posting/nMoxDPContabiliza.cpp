@@ -8,6 +8,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/accounting/Dadoscontabiliza.h"
@@ -63,7 +64,18 @@ void TnMoxDPContabiliza::Executar() {
   if (!DadosFolha()) {
     if (!GetExecucaoHost()) throw Exception("Informe o valor de DadosFolha!");
     // From the host's menu: the accounting run of the company and period
-    // builds the entries and posts them through a module of its own.
+    // builds the entries and posts them through a module of its own. A
+    // company or period that does not exist would find nothing and say
+    // nothing: both are refused first.
+    const int periodo = StrToIntDef(Trim(Param("pCodigoPerCalculo")), 0);
+    if (empresa <= 0 ||
+        ExecutarSQL("SELECT 1 FROM EMPRESA WHERE CODIGOEMPRESA = :E", Variant(empresa))->IsEmpty())
+      throw EnParam("pCodigoEmpresa", "Empresa \"" + Trim(Param("pCodigoEmpresa")) + "\" não cadastrada.");
+    if (periodo <= 0 || ExecutarSQL("SELECT 1 FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                                    VarArrayOf({empresa, periodo}))
+                            ->IsEmpty())
+      throw EnParam("pCodigoPerCalculo", "Período de cálculo \"" + Trim(Param("pCodigoPerCalculo")) +
+                                             "\" não cadastrado na empresa " + std::to_string(empresa) + ".");
     TmoxOContabilizacao run;
     TmoxOContabilizacao::TRequisicao r;
     r.Empresas = std::to_string(empresa);

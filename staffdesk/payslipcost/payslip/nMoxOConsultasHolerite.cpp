@@ -2,6 +2,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/data/Params.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/payslipcost/payslip/nMoxHoleriteRelSQL.h"
 #include "staffdesk/payslipcost/payslip/nMoxOParamEnvelopePgto.h"
@@ -10,7 +11,7 @@ namespace {
 
 // The window of the apportioned, teacher, alimony and memory queries:
 // the payroll dates and type of the first employee row, and its year.
-pl::Variant Janela(pl::TnClientDataSet& principal) {
+pl::TParams Janela(pl::TnClientDataSet& principal) {
   pl::TDateTime ini = 0, fim = 0;
   int tipo = 0;
   if (!principal.IsEmpty()) {
@@ -19,10 +20,13 @@ pl::Variant Janela(pl::TnClientDataSet& principal) {
     fim = principal.FieldByName("DATAFINALFOLHA")->AsDateTime();
     tipo = principal.FieldByName("CODIGOTIPOCALC")->AsInteger();
   }
-  const pl::TDateTime iniAno = ini > 0 ? pl::StartOfTheYear(ini) : 0;
-  const pl::TDateTime fimAno = fim > 0 ? pl::EndOfTheYear(fim) : 0;
-  return pl::VarArrayOf({pl::Variant::FromDate(ini), pl::Variant::FromDate(fim), pl::Variant(tipo),
-                         pl::Variant::FromDate(iniAno), pl::Variant::FromDate(fimAno)});
+  pl::TParams p;
+  p.CreateParam(pl::ftDate, "PDATAINICIAL").SetAsDate(ini);
+  p.CreateParam(pl::ftDate, "PDATAFINAL").SetAsDate(fim);
+  p.CreateParam(pl::ftInteger, "PCODIGOTIPOCALC").SetAsInteger(tipo);
+  p.CreateParam(pl::ftDate, "PDATAINICIALANO").SetAsDate(ini > 0 ? pl::StartOfTheYear(ini) : 0);
+  p.CreateParam(pl::ftDateTime, "PDATAFINALANO").SetAsDateTime(fim > 0 ? pl::EndOfTheYear(fim) : 0);
+  return p;
 }
 
 pl::Variant Folha(pl::TnClientDataSet& principal) {
@@ -40,7 +44,7 @@ pl::Variant Folha(pl::TnClientDataSet& principal) {
 void TnMoxOConsultasHolerite::Carregar(const TnMoxOParamEnvelopePgto& p) {
   pl::TTransacaoRO t;
   cdsPrincipal = pl::ExecutarSQL(TnMoxHoleriteRelSQL::Funcionarios(p));
-  const pl::Variant janela = Janela(*cdsPrincipal);
+  const pl::TParams janela = Janela(*cdsPrincipal);
   cdsEvento = pl::ExecutarSQL(TnMoxHoleriteRelSQL::Eventos(p));
   cdsEventosTotalizadores = pl::ExecutarSQL(TnMoxHoleriteRelSQL::EventosTotalizadores(p));
   cdsEventoCalculoRateio = pl::ExecutarSQL(TnMoxHoleriteRelSQL::EventosRateio(p), janela);

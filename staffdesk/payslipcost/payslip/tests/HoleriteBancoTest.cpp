@@ -5,6 +5,7 @@
 // monthly payroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/DateUtils.h"
@@ -311,6 +312,202 @@ TEST_P(Holerite, DiferencasDeDissidio) {
   painel_.Param("pCodigoPerCalculo").SetValue("13");
   c.Carregar(param_);
   EXPECT_TRUE(c.cdsEventosDissidio->IsEmpty());
+}
+
+TEST_P(Holerite, EventosDeFeriasSoComAOpcao) {
+  // Event 10 of contract 1 was already paid in the vacation receipt.
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+      "CODIGOEVENTO, CODIGOPERCALCULO) VALUES (1, 1, DATE '2024-01-01', DATE '2024-11-10', 1, 10, 1)");
+  Evento(430, "97.07.01", 3, 2, "Adiantamento de férias");
+  Calculo(1, 2, 430, 80, 0);
+  Painel(1);
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param_);
+  EXPECT_EQ(Coluna(*c.cdsEvento, "CODIGOEVENTO"), (std::vector<int>{400, 410, 420, 10}));
+  painel_.Param("pImprFerias").SetValue("1");
+  c.Carregar(param_);
+  EXPECT_EQ(Coluna(*c.cdsEvento, "CODIGOEVENTO"), (std::vector<int>{10, 400, 410, 420, 10, 430}));
+}
+
+TEST_P(Holerite, TotalizadoresDoRateioExcluemSo32767) {
+  pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (9, 'Obra')");
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL) VALUES (1, 10, DATE '2020-01-01')");
+  int seq = 0;
+  for (int evento : {10, 5020, 32767})
+    pl::ExecutarSQLDireto(
+        "INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "CODIGOOUTEMP, VALOREVENTO) VALUES (1, 1, 1, :E, :S, 9, 100)",
+        pl::VarArrayOf({Variant(evento), Variant(++seq)}));
+  Painel(1);
+  painel_.Param("pImpTomador").SetValue("1");
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param_);
+  EXPECT_EQ(Coluna(*c.cdsEventoCalculoRateio, "CODIGOEVENTO"), (std::vector<int>{10}));
+  std::vector<int> totalizadores = Coluna(*c.cdsTotalizadoresCalculoRateio, "CODIGOEVENTO");
+  std::sort(totalizadores.begin(), totalizadores.end());
+  EXPECT_EQ(totalizadores, (std::vector<int>{10, 5020}));
+  c.cdsEventoCalculoRateio->First();
+  EXPECT_EQ(c.cdsEventoCalculoRateio->FieldByName("NOMEOUTEMP")->AsString(), "Obra");
+  EXPECT_EQ(c.cdsEventoCalculoRateio->FieldByName("RATEIOTIPOAULA")->AsString(), "9");
+}
+
+TEST_P(Holerite, PensaoEDiasDesconsideradosSoComPensao) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RECIBOFERIASDIASDESCON (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATA) "
+      "VALUES (1, 1, DATE '2024-01-01', DATE '2024-11-10', DATE '2024-11-15')");
+  // A termination pension without period, paid in the payroll dates.
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC) VALUES (1, 1, 0, DATE "
+      "'2024-11-20')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, CODIGOESTRUT, "
+      "COMPLEMENTAR, VALORPENSAO) VALUES (1, 1, 2, NULL, 1, '97.02.03', 0, 90)");
+  Painel(1);
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param_);
+  EXPECT_TRUE(c.cdsPensaoJudicial->IsEmpty());
+  EXPECT_TRUE(c.cdsReciboFeriasDiasDesconsiderar->IsEmpty());
+  painel_.Param("pPensaoJudicial").SetValue("1");
+  c.Carregar(param_);
+  std::vector<std::string> linhas;
+  for (c.cdsPensaoJudicial->First(); !c.cdsPensaoJudicial->Eof(); c.cdsPensaoJudicial->Next())
+    linhas.push_back(c.cdsPensaoJudicial->FieldByName("CODIGOESTRUT")->AsString() + "|" +
+                     pl::FloatToStr(c.cdsPensaoJudicial->FieldByName("VALOR")->AsFloat()) + "|" +
+                     c.cdsPensaoJudicial->FieldByName("NOMEBENEF")->AsString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"97.02.02|300|Filha", "97.02.03|90|Filha"}));
+  EXPECT_EQ(c.cdsReciboFeriasDiasDesconsiderar->RecordCount(), 1);
+}
+
+TEST_P(Holerite, PlanoDeSaudeOpcaoQuatroFiltraPortalEPagamento) {
+  Painel(1);
+  painel_.Param("pPlanoSaude").SetValue("4");
+  painel_.Param("pModoPgto").SetValue("1");
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param_);
+  EXPECT_TRUE(c.cdsPlanoSaude->IsEmpty());
+  painel_.Param("pModoPgto").SetValue("3");
+  c.Carregar(param_);
+  EXPECT_EQ(c.cdsPlanoSaude->RecordCount(), 4);
+  painel_.Param("pPlanoSaude").SetValue("1");
+  c.Carregar(param_);
+  EXPECT_TRUE(c.cdsPlanoSaude->IsEmpty());
+}
+
+TEST_P(Holerite, ProfessorPorTipoDeAula) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PROFTIPOAULA (CODIGOEMPRESA, CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA) VALUES (1, 2, 'Ensino médio')");
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL) VALUES (1, 10, DATE '2020-01-01')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL, INDICESEMANAL, "
+      "INDICEDSR) VALUES (1, 1, 2, DATE '2020-01-01', 4.5, 0.75)");
+  for (const char* inicio : {"2020-01-01", "2024-06-01", "2025-01-01"})
+    pl::ExecutarSQLDireto(
+        std::string("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+                    "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 1, DATE '") +
+        inicio + "', 1, 2, " + (inicio[3] == '0' ? "20" : inicio[3] == '4' ? "25.5" : "30") + ")");
+  int seq = 0;
+  for (const auto& [evento, valor] : std::vector<std::pair<int, double>>{{10, 1200}, {5020, 1100}, {6000, 5}})
+    pl::ExecutarSQLDireto(
+        "INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, CODIGOPROFTIPOAULA, "
+        "SEQ, VALOREVENTO) VALUES (1, 1, 1, :E, 2, :S, :V)",
+        pl::VarArrayOf({Variant(evento), Variant(++seq), Variant(valor)}));
+  Painel(1);
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param_);
+  EXPECT_TRUE(c.cdsEventoCalculoProf->IsEmpty());
+  ASSERT_EQ(c.cdsFuncContratoProf->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(c.cdsFuncContratoProf->FieldByName("VALORAULA")->AsFloat(), 25.5);
+  painel_.Param("pProfessor").SetValue("2");
+  c.Carregar(param_);
+  EXPECT_EQ(Coluna(*c.cdsEventoCalculoProf, "CODIGOEVENTO"), (std::vector<int>{10}));
+}
+
+TEST_P(Holerite, MemoriaDoCalculoSoComDetalheDoINSS) {
+  for (int seq : {1, 2})
+    pl::ExecutarSQLDireto(
+        "INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "DESCFORMULA) VALUES (1, :C, :S, 1, 9001, 'Faixa')",
+        pl::VarArrayOf({Variant(seq), Variant(seq)}));
+  Painel(1);
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param_);
+  EXPECT_TRUE(c.cdsMemoriaCalculo->IsEmpty());
+  painel_.Param("pDetalharINSS").SetValue("1");
+  c.Carregar(param_);
+  EXPECT_EQ(Coluna(*c.cdsMemoriaCalculo, "CODIGOFUNCCONTR"), (std::vector<int>{1, 2}));
+  painel_.Param("pCodigoFuncContr").SetValue("2");
+  c.Carregar(param_);
+  EXPECT_EQ(Coluna(*c.cdsMemoriaCalculo, "CODIGOFUNCCONTR"), (std::vector<int>{2}));
+}
+
+// Agreement 6 paid in its complementary period 23 (integration `tipo`):
+// difference period 21 (type 5, October) under grouping period 22 (type 9,
+// November); contract 1 gets a difference of each event given, and the
+// complementary period calculates event 10 for contracts 1 and 2.
+void Acordo(int tipoIntegracao, std::initializer_list<int> eventos) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR) "
+      "VALUES (1, 21, 5, DATE '2024-10-01', 22)");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOSINDDISSIDIOEMP, "
+      "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 22, 9, DATE '2024-11-01', 6, DATE '2024-11-01', DATE '2024-11-30')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR, "
+      "TIPOINTEGRACAO, CODIGOSINDDISSIDIOEMP) VALUES (1, 23, 7, DATE '2024-11-01', 22, :T, 6)",
+      Variant(tipoIntegracao));
+  int seq = 0;
+  for (int evento : eventos)
+    pl::ExecutarSQLDireto(
+        "INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOPERCALCULODISSIDIO, CODIGOFUNCCONTR, "
+        "CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, "
+        "21, 1, 6, :S, 1, :E, 0, 0, 50)",
+        pl::VarArrayOf({Variant(++seq), Variant(evento)}));
+}
+
+std::vector<std::string> LinhasDissidio(pl::TnClientDataSet& d) {
+  std::vector<std::string> linhas;
+  for (d.First(); !d.Eof(); d.Next())
+    linhas.push_back(d.FieldByName("CODIGOFUNCCONTR")->AsString() + "|" + d.FieldByName("CODIGOEVENTO")->AsString() +
+                     "|" + d.FieldByName("EVENTOTOTALIZADO")->AsString() + "|" +
+                     pl::FloatToStr(d.FieldByName("VALOREVENTO")->AsFloat()));
+  return linhas;
+}
+
+TEST_P(Holerite, DissidioPagoNoComplementarSoEmSeuPeriodo) {
+  for (const auto& [codigo, proced, tipo] :
+       std::vector<std::tuple<int, int, int>>{{28, 28, 1}, {55, 55, 1}, {81, 81, 1}, {44, 1, 4}}) {
+    Evento(codigo, "01.01.09.01", tipo, 2, "Fora das diferenças");
+    pl::ExecutarSQLDireto("UPDATE EVENTO SET CODIGOPROCED = :P WHERE CODIGOEVENTO = :C",
+                          pl::VarArrayOf({Variant(proced), Variant(codigo)}));
+  }
+  Acordo(3, {10, 28, 55, 81, 44, 6000});
+  Calculo(23, 1, 10, 50, 0);
+  Calculo(23, 2, 10, 70, 0);
+  Painel(1);
+  // Not integrated into the monthly payroll: nothing there.
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param_);
+  EXPECT_TRUE(c.cdsEventosDissidio->IsEmpty());
+  painel_.Param("pCodigoPerCalculo").SetValue("23");
+  c.Carregar(param_);
+  EXPECT_EQ(LinhasDissidio(*c.cdsEventosDissidio),
+            (std::vector<std::string>{"1|10|0|50", "1|10|1|50", "2|10|1|70"}));
+  painel_.Param("pCodigoFuncContr").SetValue("2");
+  c.Carregar(param_);
+  EXPECT_EQ(LinhasDissidio(*c.cdsEventosDissidio), (std::vector<std::string>{"2|10|1|70"}));
+}
+
+TEST_P(Holerite, DemitidoNoAcordoSemDissidioTemAsDiferencasNoComplementar) {
+  Acordo(5, {10});
+  Calculo(23, 1, 10, 50, 0);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC) VALUES (1, 1, 0, DATE "
+      "'2024-11-20')");
+  Painel(23);
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param_);
+  EXPECT_EQ(LinhasDissidio(*c.cdsEventosDissidio), (std::vector<std::string>{"1|10|0|50", "1|10|1|50"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, Holerite, ::testing::Values(pl::TTipoCon::FireBird));

@@ -9,6 +9,7 @@
 #include "platform/core/StrUtils.h"
 #include "wagebase/payroll-records/ControleFerias.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
+#include "wagecore/services/hoursdays/HorasParaDia.h"
 #include "staffdesk/payslipcost/payslip/nMoxOConsultasHolerite.h"
 #include "staffdesk/payslipcost/payslip/nMoxOParamEnvelopePgto.h"
 
@@ -194,6 +195,9 @@ bool TnMoxRefinaDadosHoleriteSemQuebras::EventoDoFuncionarioAtual() {
 void TnMoxRefinaDadosHoleriteSemQuebras::ProcessarDadosFuncionario(TnMoxHoleriteFuncionario& AFuncionario) {
   TnMoxRefinaDadosHoleriteBase::ProcessarDadosFuncionario(AFuncionario);
   if (!FSomenteSemQuebras) return;
+  if (!FHorasParaDia)
+    FHorasParaDia = std::make_unique<TnHorasParaDia>(std::to_string(FParametros->CodigoEmpresaAtiva()), "",
+                                                     AFuncionario.DataFinalFolha, FMascEvento.get());
   try {
     for (FcdsEvento->First(); !FcdsEvento->Eof(); FcdsEvento->Next()) {
       auto e = std::make_unique<TnMoxHoleriteEvento>();

@@ -14,6 +14,7 @@
 
 class TnMoxOParamEnvelopePgto;
 class TmoxOMascEvento;
+class TnHorasParaDia;
 class TnMoxOConsultasHolerite;
 
 class TnMoxRefinaDadosHoleriteBase {
@@ -118,6 +119,7 @@ class TnMoxRefinaDadosHoleriteSemQuebras : public TnMoxRefinaDadosHoleriteBase {
   double FReferenciaEventoPlanoSaude = 0;
   double FVlrTotalPlanoSaude = 0;
   std::unique_ptr<TmoxOMascEvento> FMascEvento;
+  std::unique_ptr<TnHorasParaDia> FHorasParaDia;  // created for the first employee
   bool FSomenteSemQuebras = true;
 
  private:

@@ -44,6 +44,11 @@ class TCursorGuardado {
   pl::TBookmark marca_;
 };
 
+// The index a detail step searches by; set once, the dataset keeps it.
+void Indexar(pl::TnClientDataSet& ds, const char* campos) {
+  if (ds.GetIndexFieldNames() != campos) ds.SetIndexFieldNames(campos);
+}
+
 void Restringir(pl::TnClientDataSet& ds, const std::vector<Variant>& chave) {
   ds.SetRange(chave, chave);
   ds.First();
@@ -288,7 +293,7 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharPlanoSaude() {
   const bool valorEmpresa = n >= 7 && n <= 12;  // the employer's share
   const int opcao = FParametros->Inteiro("pPlanoSaude");
   TCursorGuardado cursor(*FcdsEvento);
-  FcdsPlanoSaude->SetIndexFieldNames("CodigoEmpresa;CodigoFunccontr;TipoDespesa");
+  Indexar(*FcdsPlanoSaude, "CodigoEmpresa;CodigoFunccontr;TipoDespesa");
   TRangeAberto r(*FcdsPlanoSaude);
   Restringir(*FcdsPlanoSaude, {Variant(f.CodigoEmpresa), Variant(f.CodigoFuncContr), Variant(tipoDespesa)});
   FVlrEventoPlanoSaude = m.ValorEvento->AsFloat();
@@ -333,7 +338,7 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharPlanoSaude() {
 void TnMoxRefinaDadosHoleriteSemQuebras::DetalharMemoriaINSS() {
   const TnMoxMapEvento& m = *FEvento;
   TCursorGuardado cursor(*FcdsEvento);
-  FcdsMemoriaCalculo->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO;SEQ");
+  Indexar(*FcdsMemoriaCalculo, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO;SEQ");
   const std::vector<Variant> chave{Variant(m.CodigoEmpresa->AsInteger()), Variant(m.CodigoFuncContr->AsInteger()),
                                    Variant(m.CodigoEvento->AsInteger())};
   if (!FcdsMemoriaCalculo->FindKey(chave)) return;

@@ -187,6 +187,31 @@ TEST_P(Holerite, FuncionariosPorCarteiraEEventosAbaixoDe5000) {
   c.Carregar(param_);
   EXPECT_EQ(Coluna(*c.cdsEvento, "CODIGOEVENTO"), (std::vector<int>{10, 400, 410}));
   EXPECT_EQ(Coluna(*c.cdsPrincipal, "CODIGOFUNCCONTR"), (std::vector<int>{1}));
+  // The panel's portal item starts with both answers: a contract written
+  // without the flag is still printed.
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (3, 'Caio')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+      "(1, 3, 3, 1, DATE '2022-01-01')");
+  for (const char* s : {"INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) "
+                        "VALUES (1, 3, DATE '2020-01-01', 1, '01')",
+                        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+                        "VALORSAL) VALUES (1, 3, DATE '2020-01-01', 1, 1, 2000)",
+                        "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 3, "
+                        "DATE '2020-01-01', 1)",
+                        "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, "
+                        "DATACARGO, DATASALARIO, SEQFUNCSALARIO) VALUES (1, 3, 1, DATE '2020-01-01', DATE "
+                        "'2020-01-01', DATE '2020-01-01', 1)"})
+    pl::ExecutarSQLDireto(s);
+  TnMoxOParamEnvelopePgto padrao;
+  pl::TnpqDovodOroza painel;
+  painel.Carregar(ItensPainelEnvelopePgto());
+  painel.Param("pEmpresaAtiva").SetValue("1");
+  painel.Param("pCodigoPerCalculo").SetValue("1");
+  padrao.CarregarParametros(painel);
+  c.Carregar(padrao);
+  EXPECT_EQ(Coluna(*c.cdsPrincipal, "CODIGOFUNCCONTR"), (std::vector<int>{1, 2, 2, 3}));
 }
 
 TEST_P(Holerite, GrupoDeProcessamentoRestringeAsEmpresas) {

@@ -40,10 +40,10 @@ struct TEventoBench {
 };
 // Earnings and deductions printed, then the totalizer events.
 const TEventoBench kEventos[] = {
-    {10, "01.01.01.01", 1, 3000}, {20, "01.01.02.01", 1, 250},  {30, "01.01.03.01", 1, 120},
-    {40, "01.02.01.01", 2, 80},   {300, "97.02.02", 3, 300},    {410, "97.09.01", 3, 200},
-    {500, "97.01.01", 3, 330},    {510, "97.01.06", 3, 150},    {9001, "98.02.01", 5, 0},
-    {9003, "98.01.01", 5, 0},     {9004, "98.03.01", 5, 0},     {5020, "", 5, 2470},
+    {10, "01.01.01.01", 1, 3000}, {20, "01.01.02.01", 1, 250}, {30, "01.01.03.01", 1, 120},
+    {40, "01.02.01.01", 2, 80},   {300, "97.02.02", 3, 300},   {410, "97.09.01", 3, 200},
+    {500, "97.01.01", 3, 330},    {510, "97.01.06", 3, 150},   {9001, "98.02.01", 5, 0},
+    {9003, "98.01.01", 5, 0},     {9004, "98.03.01", 5, 0},    {5020, "", 5, 2470},
     {5021, "", 5, 3450},          {5023, "", 5, 980},
 };
 
@@ -51,16 +51,20 @@ void Gerar() {
   pl::TTransacao t;
   for (const char* s : {
            "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",
-           "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, HORACENT, UTILRATEIO, FOLHAHORADIA) VALUES (1, '0', '0', 0)",
+           "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, HORACENT, UTILRATEIO, FOLHAHORADIA) VALUES (1, '0', "
+           "'0', 0)",
            "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('SP', 1, 'Campinas')",
            "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO, "
            "CODIGOMUNIC) VALUES (1, 1, 'Matriz', 2, '12345678000195', 'SP', 1)",
-           "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (1, 1, '01', 'Geral')",
+           "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (1, 1, "
+           "'01', 'Geral')",
            "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, TIPOCONTR) VALUES (1, '1')",
            "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Auxiliar', '411005')",
            "INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (1, 'Mensal')",
-           "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-           "DATAFINALFOLHA, DATAPGTO) VALUES (1, 1, 1, DATE '2024-11-01', DATE '2024-11-01', DATE '2024-11-30', DATE "
+           "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+           "DATAINICIALFOLHA, "
+           "DATAFINALFOLHA, DATAPGTO) VALUES (1, 1, 1, DATE '2024-11-01', DATE '2024-11-01', DATE "
+           "'2024-11-30', DATE "
            "'2024-12-05')",
        })
     pl::ExecutarSQLDireto(s);
@@ -68,12 +72,13 @@ void Gerar() {
   for (const TEventoBench& e : kEventos)
     eventos.push_back({Variant(e.codigo), Variant(e.estrutura), Variant(e.tipo), Variant("Evento")});
   pl::ExecutarSQLLote(
-      "INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO, DESCREVENTO, REFEREVENTO, CODIGOPROCED) VALUES "
+      "INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO, DESCREVENTO, REFEREVENTO, CODIGOPROCED) "
+      "VALUES "
       "(:C, :E, :T, :D, 2, 1)",
       eventos);
   const Variant d2020 = Variant::FromDate(pl::EncodeDate(2020, 1, 1));
-  std::vector<std::vector<Variant>> pessoa, contrato, local, salario, cargo, fpc, ctps, calc, imposto, plano, pensao,
-      pensaoJud, memoria;
+  std::vector<std::vector<Variant>> pessoa, contrato, local, salario, cargo, fpc, ctps, calc, imposto, plano,
+      pensao, pensaoJud, memoria;
   for (int c = 1; c <= kFuncionarios; ++c) {
     const Variant vc(c);
     pessoa.push_back({vc, Variant("Funcionário " + std::to_string(c))});
@@ -93,49 +98,61 @@ void Gerar() {
   }
   pl::ExecutarSQLLote("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (:P, :N)", pessoa);
   pl::ExecutarSQLLote(
-      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, MODOPGTO, "
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+      "MODOPGTO, "
       "UTILIZASARVELA, CHAPEIRA) VALUES (1, :C, :P, 1, :D, :M, '0', 'X')",
       contrato);
   pl::ExecutarSQLLote(
-      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (1, :C, "
+      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES "
+      "(1, :C, "
       ":D, 1, '01')",
       local);
   pl::ExecutarSQLLote(
-      "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES (1, "
+      "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+      "VALUES (1, "
       ":C, :D, 1, 1, 3000)",
       salario);
   pl::ExecutarSQLLote(
-      "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, :C, :D, 1)", cargo);
+      "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, :C, :D, "
+      "1)",
+      cargo);
   pl::ExecutarSQLLote(
       "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATACARGO, "
       "DATASALARIO, SEQFUNCSALARIO, EMITEENVEL) VALUES (1, :C, 1, :D, :D, :D, 1, '1')",
       fpc);
   pl::ExecutarSQLLote(
-      "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, :C, :D, "
+      "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, "
+      ":C, :D, "
       ":N, '1')",
       ctps);
   pl::ExecutarSQLLote(
-      "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+      "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "BASEEVENTO, "
       "REFEREVENTO, VALOREVENTO) VALUES (1, :C, 1, :E, :B, 30, :V)",
       calc);
   pl::ExecutarSQLLote(
-      "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, COMPROCESSO, VALORFGTSNORM, "
+      "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, COMPROCESSO, "
+      "VALORFGTSNORM, "
       "VALORFGTS13) VALUES (1, :C, 1, 1, '1', 240, 0)",
       imposto);
   pl::ExecutarSQLLote(
-      "INSERT INTO CALCULOFUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGODEPEND, "
+      "INSERT INTO CALCULOFUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, "
+      "CODIGODEPEND, "
       "TIPODESPESA, VALOR, VALORBENFEMP) VALUES (1, :C, :S, 1, 0, 1, :V, 0)",
       plano);
   pl::ExecutarSQLLote(
-      "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, CODIGOESTRUT, "
+      "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, "
+      "CODIGOESTRUT, "
       "VALORPENSAO) VALUES (1, :C, 1, 1, 1, '97.02.02', 300)",
       pensao);
   pl::ExecutarSQLLote(
-      "INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, PERCVALOR, TIPOPGTO) VALUES (1, "
+      "INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, PERCVALOR, TIPOPGTO) "
+      "VALUES (1, "
       ":C, 1, 'Beneficiário', 10, 1)",
       pensaoJud);
   pl::ExecutarSQLLote(
-      "INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, DESCFORMULA) "
+      "INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "DESCFORMULA) "
       "VALUES (1, :C, :S, 1, 9001, 'Faixa')",
       memoria);
   t.Commit();
@@ -165,8 +182,8 @@ int Refinar(pl::TnpqDovodOroza& painel, double& consultas) {
     TmoxOTotalizadorImpostosHolerite t;
     t.ZerarTotalizadores();
     t.CodigoTipoCalculo = f->CodigoTipoCalculo;
-    const std::vector<Variant> chave{Variant(f->CodigoPerCalculo), Variant(f->CodigoEmpresa), Variant(f->CodigoEstab),
-                                     Variant(f->CodigoFuncContr)};
+    const std::vector<Variant> chave{Variant(f->CodigoPerCalculo), Variant(f->CodigoEmpresa),
+                                     Variant(f->CodigoEstab), Variant(f->CodigoFuncContr)};
     tot.SetRange(chave, chave);
     for (tot.First(); !tot.Eof(); tot.Next()) {
       t.CodigoEstrutura = m.CodigoEstrut->AsString();
@@ -280,7 +297,9 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
 }
 
 BENCHMARK_CAPTURE(Holerite, firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Holerite, postgresql, pl::TTipoCon::PostgreSQL)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Holerite, postgresql, pl::TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,8 +14,9 @@ class TControleFerias {
                   double ADiasFerias, double ADiasAbono, pl::TDateTime AInicioPeriodo,
                   pl::TDateTime AFimPeriodo);
   TControleFerias(pl::TDateTime ADataInicialFerias, pl::TDateTime ADataFinalFerias, pl::TDateTime ADataAbono,
-                  double ADiasFerias, double ADiasAbono, const std::vector<pl::TDateTime>& ADatasDesconsiderar,
-                  pl::TDateTime AInicioPeriodo, pl::TDateTime AFimPeriodo);
+                  double ADiasFerias, double ADiasAbono,
+                  const std::vector<pl::TDateTime>& ADatasDesconsiderar, pl::TDateTime AInicioPeriodo,
+                  pl::TDateTime AFimPeriodo);
 
   // Days of the vacation: DiasFerias, or the days from the first to the last
   // vacation day, less the disregarded ones, when it is not given.

@@ -1,6 +1,6 @@
-#include "platform/brand/UtilEventos.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/brand/UtilEventos.h"
 
 namespace {
 
@@ -8,8 +8,8 @@ TEST(UtilEventos, EstruturaDeFaltaPeloGrupo) {
   const struct {
     const char* estrutura;
     bool falta;
-  } casos[] = {{"02.07.01.01", true}, {"02.07.02.05", true}, {"02.07", true},      {"02.01.01.01", false},
-               {"01.07.01.06", false}, {"", false},           {"02.0", false},      {"98.02.07", false}};
+  } casos[] = {{"02.07.01.01", true},  {"02.07.02.05", true}, {"02.07", true}, {"02.01.01.01", false},
+               {"01.07.01.06", false}, {"", false},           {"02.0", false}, {"98.02.07", false}};
   for (const auto& c : casos) EXPECT_EQ(pl::EstruturaDeFalta(c.estrutura), c.falta) << c.estrutura;
 }
 

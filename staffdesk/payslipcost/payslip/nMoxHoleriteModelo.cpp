@@ -1,6 +1,5 @@
 #include "staffdesk/payslipcost/payslip/nMoxHoleriteModelo.h"
 
-
 namespace {
 
 // A member without a column leaves the property as it is.
@@ -36,7 +35,9 @@ void GravarDec(const pl::MapField& m, double v) {
 
 }  // namespace
 
-bool EventoProvento(int ATipoEvento) noexcept { return ATipoEvento == 1 || ATipoEvento == 2 || ATipoEvento == 5; }
+bool EventoProvento(int ATipoEvento) noexcept {
+  return ATipoEvento == 1 || ATipoEvento == 2 || ATipoEvento == 5;
+}
 
 void TnMoxHoleriteEvento::CarregarDadosParaObjeto(TnMoxMapEvento& AMap) {
   LerInt(AMap.CodigoPercalculo, CodigoPerCalculo);

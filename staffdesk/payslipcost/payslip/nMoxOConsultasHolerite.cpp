@@ -1,8 +1,8 @@
 #include "staffdesk/payslipcost/payslip/nMoxOConsultasHolerite.h"
 
 #include "platform/core/DateUtils.h"
-#include "platform/db/Conexao.h"
 #include "platform/data/Params.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "staffdesk/payslipcost/payslip/nMoxHoleriteRelSQL.h"
 #include "staffdesk/payslipcost/payslip/nMoxOParamEnvelopePgto.h"
@@ -61,7 +61,8 @@ void TnMoxOConsultasHolerite::Carregar(const TnMoxOParamEnvelopePgto& p) {
   cdsEvento->SetIndexFieldNames("CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
   cdsEventoCalculoProf->SetIndexFieldNames("CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
   cdsEventoCalculoRateio->SetIndexFieldNames("CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
-  cdsFuncContratoProf->SetIndexFieldNames("CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPROFTIPOAULA");
+  cdsFuncContratoProf->SetIndexFieldNames(
+      "CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPROFTIPOAULA");
   cdsPensaoJudicial->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESTRUT");
   cdsReciboFeriasDiasDesconsiderar->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
 }

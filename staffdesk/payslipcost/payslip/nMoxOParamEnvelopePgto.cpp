@@ -21,94 +21,227 @@ using pl::TnTipoValor;
 // Items without a caption start as layout 1, no INSS detail and no teacher
 // base-salary detail.
 const ParamItemDef kItens[] = {
-    {.Alias = "pImprimirLogoMarca", .Caption = "Imprimir Logo Marca", .Dicionario = "DICSIMNAO", .Requerid = true,
-     .Value = "0", .CaptionSeparador = "Layout"},
-    {.Alias = "pImprimirMarcaDAgua", .Caption = "Imprimir Marca D'Água", .Dicionario = "DICSIMNAO", .Requerid = true,
+    {.Alias = "pImprimirLogoMarca",
+     .Caption = "Imprimir Logo Marca",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
+     .Value = "0",
+     .CaptionSeparador = "Layout"},
+    {.Alias = "pImprimirMarcaDAgua",
+     .Caption = "Imprimir Marca D'Água",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
      .Value = "0"},
-    {.Alias = "pEmpresaMarcaDAgua", .Caption = "Empresa para Marca D'Água", .Dicionario = "CODIGOEMPRESA",
-     .CtrlType = ntcLinkEdit, .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pImprimirNegrito", .Caption = "Imprimir títulos em negrito", .Dicionario = "DICSIMNAO",
-     .Requerid = true, .Value = "0"},
-    {.Alias = "pModeloLayout", .Visible = false, .Value = "1", .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pEmpresaAtiva", .Caption = "Empresa", .Dicionario = "CODIGOEMPRESA", .CtrlType = ntcLinkEdit,
-     .Requerid = true, .CaptionSeparador = "Parâmetros", .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoPerCalculo", .Caption = "Período de Cálculo", .Dicionario = "CODIGOPERCALCULO",
+    {.Alias = "pEmpresaMarcaDAgua",
+     .Caption = "Empresa para Marca D'Água",
+     .Dicionario = "CODIGOEMPRESA",
      .CtrlType = ntcLinkEdit,
-     .ConsultFields = "((T_T.CODIGOTIPOCALC <> 7) OR (T_T.CODIGOTIPOCALC = 7 AND T_T.CODIGOSINDDISSIDIOEMP IS NULL) OR "
-                      "(T_T.CODIGOTIPOCALC = 7 AND NOT T_T.CODIGOSINDDISSIDIOEMP IS NULL AND T_T.TIPOINTEGRACAO = 3))",
-     .Requerid = true, .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pConsidera", .Caption = "Considerar Emite Envelope?", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Sim=1;Não=2;Não, Ignorando Demitidos=3", .Requerid = true, .Value = "1"},
-    {.Alias = "pImprFerias", .Caption = "Eventos de Férias?", .Dicionario = "DICSIMNAO", .Requerid = true,
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pImprimirNegrito",
+     .Caption = "Imprimir títulos em negrito",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
      .Value = "0"},
-    {.Alias = "pImprAuxDoenca", .Caption = "Eventos de Auxílio Doença?", .Dicionario = "DICSIMNAO",
-     .Requerid = true, .Value = "1"},
-    {.Alias = "pListarLiquido", .Caption = "Listar líquidos zerados", .Dicionario = "DICSIMNAO", .Requerid = true,
+    {.Alias = "pModeloLayout", .Visible = false, .Value = "1", .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pEmpresaAtiva",
+     .Caption = "Empresa",
+     .Dicionario = "CODIGOEMPRESA",
+     .CtrlType = ntcLinkEdit,
+     .Requerid = true,
+     .CaptionSeparador = "Parâmetros",
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pCodigoPerCalculo",
+     .Caption = "Período de Cálculo",
+     .Dicionario = "CODIGOPERCALCULO",
+     .CtrlType = ntcLinkEdit,
+     .ConsultFields =
+         "((T_T.CODIGOTIPOCALC <> 7) OR (T_T.CODIGOTIPOCALC = 7 AND T_T.CODIGOSINDDISSIDIOEMP IS NULL) OR "
+         "(T_T.CODIGOTIPOCALC = 7 AND NOT T_T.CODIGOSINDDISSIDIOEMP IS NULL AND T_T.TIPOINTEGRACAO = 3))",
+     .Requerid = true,
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pConsidera",
+     .Caption = "Considerar Emite Envelope?",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Sim=1;Não=2;Não, Ignorando Demitidos=3",
+     .Requerid = true,
+     .Value = "1"},
+    {.Alias = "pImprFerias",
+     .Caption = "Eventos de Férias?",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
      .Value = "0"},
-    {.Alias = "pExibirFelicitacao", .Caption = "Exibir Felicitação de Aniversário", .Dicionario = "DICSIMNAO",
-     .Requerid = true, .Value = "0"},
-    {.Alias = "pQuebraRateio", .Caption = "Quebrar por Obra/Tomador", .Dicionario = "DICSIMNAO", .Requerid = true,
+    {.Alias = "pImprAuxDoenca",
+     .Caption = "Eventos de Auxílio Doença?",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
+     .Value = "1"},
+    {.Alias = "pListarLiquido",
+     .Caption = "Listar líquidos zerados",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
      .Value = "0"},
-    {.Alias = "pImpTomador", .Caption = "Imprimir Tomador", .Dicionario = "DICSIMNAO", .Requerid = true,
+    {.Alias = "pExibirFelicitacao",
+     .Caption = "Exibir Felicitação de Aniversário",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "pQuebraRateio",
+     .Caption = "Quebrar por Obra/Tomador",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "pImpTomador",
+     .Caption = "Imprimir Tomador",
+     .Dicionario = "DICSIMNAO",
+     .Requerid = true,
      .Value = "0"},
     {.Alias = "pMensagem", .Caption = "Mensagem", .CtrlType = ntcEdit, .Tipo = TnTipoValor::Texto},
-    {.Alias = "pHoraDia", .Caption = "Exibir Referência", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Horas=1;Dias=2;Dias Exceto Faltas=3", .Hint = "Exibir a referência em horas ou dias",
+    {.Alias = "pHoraDia",
+     .Caption = "Exibir Referência",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Horas=1;Dias=2;Dias Exceto Faltas=3",
+     .Hint = "Exibir a referência em horas ou dias",
      .Value = "1"},
-    {.Alias = "pMoeda", .Caption = "Moeda", .Dicionario = "CODIGOMOEDA", .CtrlType = ntcLinkEdit,
+    {.Alias = "pMoeda",
+     .Caption = "Moeda",
+     .Dicionario = "CODIGOMOEDA",
+     .CtrlType = ntcLinkEdit,
      .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pDiaConver", .Caption = "Dia Conversão", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Data Inicial do Cálculo=0;Data Final do Cálculo=1;Data do Pagamento=2", .Value = "0"},
-    {.Alias = "pCalcMediaSal", .Caption = "Salário Professores", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Média=1;Menor=2;Maior=3;Não Calcular=0", .Value = "0"},
-    {.Alias = "pQuantCopia", .Caption = "Quantidade Cópias", .CtrlType = ntcEdit, .Value = "1",
-     .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pModoPgto", .Caption = "Modo de Pagamento", .CtrlType = ntcCheckListBox,
-     .CtrlNameValues = "Dinheiro=1;Cheque=2;Bancária=3"},
-    {.Alias = "pPlanoSaude", .Caption = "Demonstrar Eventos de Plano de Saúde", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Somente Evento=1;Totalizar por Operadora=2;Totalizar por Operadora/Titular/Dependente=3;"
-                       "Totalizar por Operadora/Beneficiários=4;",
-     .Hint = "Forma de demonstrar os eventos de plano de saúde", .Requerid = true, .Value = "1",
-     .CaptionSeparador = "Detalhamentos"},
-    {.Alias = "pPensaoJudicial", .Caption = "Detalhar Eventos de Pensão Judicial", .Dicionario = "DICSIMNAO",
-     .Hint = "Detalha os valores da Pensão Judicial a cada Beneficiário", .Requerid = true, .Value = "0"},
-    {.Alias = "pDetalharINSS", .Dicionario = "DICSIMNAO", .Requerid = true, .Visible = false, .Value = "0"},
-    {.Alias = "pProfessor", .Caption = "Detalhar Eventos Professores", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Não Detalhar=0;Por Evento=1;Por Tipo Aula=2",
-     .Hint = "Detalhar Eventos Professores conforme o Tipo Aula", .Requerid = true, .Value = "0"},
-    {.Alias = "pDemonstrarRefProfessor", .Caption = "Demonstrar Referência Professores", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Aulas Semanais=1;Horas=2", .Value = "1"},
-    {.Alias = "pDetelharSalBase", .Visible = false, .Value = "0", .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CODIGOGRUPOPROC",
-     .CtrlType = ntcLinkEdit, .CaptionSeparador = "Filtros", .Tipo = TnTipoValor::Texto},
-    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CODIGOEMPRESA", .CtrlType = ntcLinkEdit,
-     .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pCodigoEstab", .Caption = "Filial", .Dicionario = "CODIGOESTAB", .CtrlType = ntcLinkEdit,
-     .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pClassifOrgan", .Caption = "Organograma", .Dicionario = "CLASSIFORGAN", .CtrlType = ntcLinkEdit,
-     .ConsultMultSelect = true, .Tipo = TnTipoValor::Texto},
-    {.Alias = "pCodigoFuncContr", .Caption = "Contrato do Empregado", .Dicionario = "CODIGOFUNCCONTR",
-     .CtrlType = ntcLinkEdit, .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pCodigoTipoContr", .Caption = "Tipo Contrato", .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
-     .CtrlType = ntcLinkEdit, .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pCodigoSind", .Caption = "Sindicato", .Dicionario = "CODIGOSIND", .CtrlType = ntcLinkEdit,
-     .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pOrdenarEmpresa", .Caption = "Ordenar Empresa", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Código = 1; Nome = 2", .Requerid = true, .Value = "1", .CaptionSeparador = "Ordenação"},
-    {.Alias = "pOrdenarFilial", .Caption = "Ordenar Filial", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Nenhum = 0; Código = 1; Nome = 2", .Requerid = true, .Value = "1"},
-    {.Alias = "pOrdenarTomador", .Caption = "Ordenar Tomador", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Nenhum = 0;Código = 1; Nome = 2",
-     .Hint = "Caso não seja efetuada a quebra por tomador este parâmetro será ignorado", .Requerid = true,
+    {.Alias = "pDiaConver",
+     .Caption = "Dia Conversão",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Data Inicial do Cálculo=0;Data Final do Cálculo=1;Data do Pagamento=2",
      .Value = "0"},
-    {.Alias = "pOrdenarOrganograma", .Caption = "Ordenar Organograma", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Nenhum = 0; Classificacao = 1; Descricao = 2", .Requerid = true, .Value = "0"},
-    {.Alias = "pOrdenarFuncionario", .Caption = "Ordenar Funcionário", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Código = 1; Nome = 2; Chapeira = 3", .Requerid = true, .Value = "1"},
-    {.Alias = "pOrdenarEvento", .Caption = "Ordenar Evento", .CtrlType = ntcComboBox,
-     .CtrlNameValues = "Código=0;Descrição=1;Tipo=2;Nenhum=-1;Personalizar=-2", .Requerid = true, .Value = "0"},
-    {.Alias = "pUtilizaSarvela", .Caption = "Utiliza Sarvela", .CtrlType = ntcCheckListBox,
-     .CtrlNameValues = "Sim=1;Não=0", .Requerid = true, .Value = "0;1"},
+    {.Alias = "pCalcMediaSal",
+     .Caption = "Salário Professores",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Média=1;Menor=2;Maior=3;Não Calcular=0",
+     .Value = "0"},
+    {.Alias = "pQuantCopia",
+     .Caption = "Quantidade Cópias",
+     .CtrlType = ntcEdit,
+     .Value = "1",
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pModoPgto",
+     .Caption = "Modo de Pagamento",
+     .CtrlType = ntcCheckListBox,
+     .CtrlNameValues = "Dinheiro=1;Cheque=2;Bancária=3"},
+    {.Alias = "pPlanoSaude",
+     .Caption = "Demonstrar Eventos de Plano de Saúde",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues =
+         "Somente Evento=1;Totalizar por Operadora=2;Totalizar por Operadora/Titular/Dependente=3;"
+         "Totalizar por Operadora/Beneficiários=4;",
+     .Hint = "Forma de demonstrar os eventos de plano de saúde",
+     .Requerid = true,
+     .Value = "1",
+     .CaptionSeparador = "Detalhamentos"},
+    {.Alias = "pPensaoJudicial",
+     .Caption = "Detalhar Eventos de Pensão Judicial",
+     .Dicionario = "DICSIMNAO",
+     .Hint = "Detalha os valores da Pensão Judicial a cada Beneficiário",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "pDetalharINSS", .Dicionario = "DICSIMNAO", .Requerid = true, .Visible = false, .Value = "0"},
+    {.Alias = "pProfessor",
+     .Caption = "Detalhar Eventos Professores",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Não Detalhar=0;Por Evento=1;Por Tipo Aula=2",
+     .Hint = "Detalhar Eventos Professores conforme o Tipo Aula",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "pDemonstrarRefProfessor",
+     .Caption = "Demonstrar Referência Professores",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Aulas Semanais=1;Horas=2",
+     .Value = "1"},
+    {.Alias = "pDetelharSalBase", .Visible = false, .Value = "0", .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pCodigoGrupoProc",
+     .Caption = "Grupo Processamento",
+     .Dicionario = "CODIGOGRUPOPROC",
+     .CtrlType = ntcLinkEdit,
+     .CaptionSeparador = "Filtros",
+     .Tipo = TnTipoValor::Texto},
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresa",
+     .Dicionario = "CODIGOEMPRESA",
+     .CtrlType = ntcLinkEdit,
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pCodigoEstab",
+     .Caption = "Filial",
+     .Dicionario = "CODIGOESTAB",
+     .CtrlType = ntcLinkEdit,
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pClassifOrgan",
+     .Caption = "Organograma",
+     .Dicionario = "CLASSIFORGAN",
+     .CtrlType = ntcLinkEdit,
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Texto},
+    {.Alias = "pCodigoFuncContr",
+     .Caption = "Contrato do Empregado",
+     .Dicionario = "CODIGOFUNCCONTR",
+     .CtrlType = ntcLinkEdit,
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pCodigoTipoContr",
+     .Caption = "Tipo Contrato",
+     .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
+     .CtrlType = ntcLinkEdit,
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pCodigoSind",
+     .Caption = "Sindicato",
+     .Dicionario = "CODIGOSIND",
+     .CtrlType = ntcLinkEdit,
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pOrdenarEmpresa",
+     .Caption = "Ordenar Empresa",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Código = 1; Nome = 2",
+     .Requerid = true,
+     .Value = "1",
+     .CaptionSeparador = "Ordenação"},
+    {.Alias = "pOrdenarFilial",
+     .Caption = "Ordenar Filial",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Nenhum = 0; Código = 1; Nome = 2",
+     .Requerid = true,
+     .Value = "1"},
+    {.Alias = "pOrdenarTomador",
+     .Caption = "Ordenar Tomador",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Nenhum = 0;Código = 1; Nome = 2",
+     .Hint = "Caso não seja efetuada a quebra por tomador este parâmetro será ignorado",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "pOrdenarOrganograma",
+     .Caption = "Ordenar Organograma",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Nenhum = 0; Classificacao = 1; Descricao = 2",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "pOrdenarFuncionario",
+     .Caption = "Ordenar Funcionário",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Código = 1; Nome = 2; Chapeira = 3",
+     .Requerid = true,
+     .Value = "1"},
+    {.Alias = "pOrdenarEvento",
+     .Caption = "Ordenar Evento",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Código=0;Descrição=1;Tipo=2;Nenhum=-1;Personalizar=-2",
+     .Requerid = true,
+     .Value = "0"},
+    {.Alias = "pUtilizaSarvela",
+     .Caption = "Utiliza Sarvela",
+     .CtrlType = ntcCheckListBox,
+     .CtrlNameValues = "Sim=1;Não=0",
+     .Requerid = true,
+     .Value = "0;1"},
 };
 
 }  // namespace
@@ -170,7 +303,9 @@ TnOrdenarEvento TnMoxOParamEnvelopePgto::OrdenarEvento() const {
 }
 bool TnMoxOParamEnvelopePgto::PensaoJudicial() const { return Flag("pPensaoJudicial"); }
 bool TnMoxOParamEnvelopePgto::DetalharINSS() const { return Flag("pDetalharINSS"); }
-TnProfessor TnMoxOParamEnvelopePgto::Professor() const { return static_cast<TnProfessor>(Inteiro("pProfessor")); }
+TnProfessor TnMoxOParamEnvelopePgto::Professor() const {
+  return static_cast<TnProfessor>(Inteiro("pProfessor"));
+}
 int TnMoxOParamEnvelopePgto::QuantCopia() const { return Inteiro("pQuantCopia"); }
 bool TnMoxOParamEnvelopePgto::QuebraRateio() const { return Flag("pQuebraRateio"); }
 TnDetalharSalBaseProf TnMoxOParamEnvelopePgto::DetalharSalBaseProf() const {
@@ -192,7 +327,9 @@ std::string TnMoxOParamEnvelopePgto::CodigoEmpresa() const {
 std::string TnMoxOParamEnvelopePgto::PeriodoCalculo() const {
   return Filtro("PC.CODIGOPERCALCULO", "pCodigoPerCalculo", pl::tiNumeric);
 }
-std::string TnMoxOParamEnvelopePgto::Estab() const { return Filtro("FL.CODIGOESTAB", "pCodigoEstab", pl::tiNumeric); }
+std::string TnMoxOParamEnvelopePgto::Estab() const {
+  return Filtro("FL.CODIGOESTAB", "pCodigoEstab", pl::tiNumeric);
+}
 std::string TnMoxOParamEnvelopePgto::Organograma() const {
   return Filtro("FL.CLASSIFORGAN", "pClassifOrgan", pl::tiString);
 }
@@ -205,7 +342,9 @@ std::string TnMoxOParamEnvelopePgto::CodigoTipoContr() const {
 std::string TnMoxOParamEnvelopePgto::UtilizaSarvela() const {
   return Filtro("FC.UTILIZASARVELA", "pUtilizaSarvela", pl::tiString);
 }
-std::string TnMoxOParamEnvelopePgto::ModoPgto() const { return Filtro("FC.MODOPGTO", "pModoPgto", pl::tiNumeric); }
+std::string TnMoxOParamEnvelopePgto::ModoPgto() const {
+  return Filtro("FC.MODOPGTO", "pModoPgto", pl::tiNumeric);
+}
 
 std::string TnMoxOParamEnvelopePgto::GrupoProcessamento() const {
   const std::string t = Texto("pCodigoGrupoProc");
@@ -215,8 +354,8 @@ std::string TnMoxOParamEnvelopePgto::GrupoProcessamento() const {
 }
 
 std::string TnMoxOParamEnvelopePgto::PegarFiltroPrincipal() const {
-  return EmpresaAtiva() + CodigoEmpresa() + PeriodoCalculo() + Estab() + Organograma() + CodigoFuncContrato() +
-         CodigoTipoContr();
+  return EmpresaAtiva() + CodigoEmpresa() + PeriodoCalculo() + Estab() + Organograma() +
+         CodigoFuncContrato() + CodigoTipoContr();
 }
 std::string TnMoxOParamEnvelopePgto::PegarFiltroEventos() const {
   return EmpresaAtiva() + CodigoEmpresa() + PeriodoCalculo() + Estab() + Organograma() + CodigoFuncContrato();
@@ -244,7 +383,8 @@ std::string TnMoxOParamEnvelopePgto::PegarFiltroPlanoDeSaude() const {
 std::string TnMoxOParamEnvelopePgto::FiltroDissidio(const char* colEmpresa, const char* colPeriodo,
                                                     const char* colContrato) const {
   return pl::FilterInterval(colEmpresa, ListaEmpresasGrupo(), pl::tiNumeric) +
-         Filtro(colPeriodo, "pCodigoPerCalculo", pl::tiNumeric) + Filtro(colContrato, "pCodigoFuncContr", pl::tiNumeric);
+         Filtro(colPeriodo, "pCodigoPerCalculo", pl::tiNumeric) +
+         Filtro(colContrato, "pCodigoFuncContr", pl::tiNumeric);
 }
 std::string TnMoxOParamEnvelopePgto::PegarFiltroEventosDissidioMensal() const {
   return FiltroDissidio("DISSIDIO.CODIGOEMPRESA", "PCMENSAL.CODIGOPERCALCULO", "DISSIDIO.CODIGOFUNCCONTR");
@@ -254,7 +394,8 @@ std::string TnMoxOParamEnvelopePgto::PegarFiltroEventosDissidioMensalTotalizado(
                         "CECOMPLEMENTAR.CODIGOFUNCCONTR");
 }
 std::string TnMoxOParamEnvelopePgto::PegarFiltroEventosDissidioComplementar() const {
-  return FiltroDissidio("DISSIDIO.CODIGOEMPRESA", "PCCOMPLEMENTAR.CODIGOPERCALCULO", "DISSIDIO.CODIGOFUNCCONTR");
+  return FiltroDissidio("DISSIDIO.CODIGOEMPRESA", "PCCOMPLEMENTAR.CODIGOPERCALCULO",
+                        "DISSIDIO.CODIGOFUNCCONTR");
 }
 std::string TnMoxOParamEnvelopePgto::PegarFiltroEventosDissidioComplementarTotalizado() const {
   return FiltroDissidio("CECOMPLEMENTAR.CODIGOEMPRESA", "CECOMPLEMENTAR.CODIGOPERCALCULO",

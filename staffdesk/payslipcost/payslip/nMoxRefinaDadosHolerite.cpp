@@ -7,11 +7,11 @@
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "staffdesk/payslipcost/payslip/nMoxOConsultasHolerite.h"
+#include "staffdesk/payslipcost/payslip/nMoxOParamEnvelopePgto.h"
 #include "wagebase/payroll-records/ControleFerias.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
 #include "wagecore/services/hoursdays/HorasParaDia.h"
-#include "staffdesk/payslipcost/payslip/nMoxOConsultasHolerite.h"
-#include "staffdesk/payslipcost/payslip/nMoxOParamEnvelopePgto.h"
 
 namespace {
 
@@ -107,8 +107,8 @@ void TnMoxRefinaDadosHoleriteBase::ProcessarDadosFuncionario(TnMoxHoleriteFuncio
 
 void TnMoxRefinaDadosHoleriteBase::FiltrarFuncionario() {
   const TnMoxHoleriteFuncionario& f = *FFuncionarioAtual;
-  const std::vector<Variant> chave{Variant(f.CodigoPerCalculo), Variant(f.CodigoEmpresa), Variant(f.CodigoEstab),
-                                   Variant(f.CodigoFuncContr)};
+  const std::vector<Variant> chave{Variant(f.CodigoPerCalculo), Variant(f.CodigoEmpresa),
+                                   Variant(f.CodigoEstab), Variant(f.CodigoFuncContr)};
   for (pl::TnClientDataSet* ds : {FcdsEvento, FcdsEventoCalculoProf, FcdsEventoCalculoRateio})
     if (ds) Restringir(*ds, chave);
 }
@@ -145,7 +145,8 @@ void TnMoxRefinaDadosHoleriteBase::AdicionarTitulo(const std::string& ATexto) {
   ListaEventosDestino().push_back(std::move(e));
 }
 
-void TnMoxRefinaDadosHoleriteBase::AdicionarTituloTipoAula(const std::string& ATexto, int ACodigoProfTipoAula) {
+void TnMoxRefinaDadosHoleriteBase::AdicionarTituloTipoAula(const std::string& ATexto,
+                                                           int ACodigoProfTipoAula) {
   FCodigoProfTipoAula = ACodigoProfTipoAula;
   AdicionarTitulo(ATexto);
 }
@@ -193,7 +194,8 @@ TnMoxRefinaDadosHoleriteSemQuebras::~TnMoxRefinaDadosHoleriteSemQuebras() = defa
 bool TnMoxRefinaDadosHoleriteSemQuebras::EventoDoFuncionarioAtual() {
   const TnMoxHoleriteFuncionario& f = *FFuncionarioAtual;
   const TnMoxMapEvento& m = *FEvento;
-  return m.CodigoFuncContr->AsInteger() == f.CodigoFuncContr && m.CodigoEmpresa->AsInteger() == f.CodigoEmpresa &&
+  return m.CodigoFuncContr->AsInteger() == f.CodigoFuncContr &&
+         m.CodigoEmpresa->AsInteger() == f.CodigoEmpresa &&
          m.CodigoPercalculo->AsInteger() == f.CodigoPerCalculo && m.CodigoEstab->AsInteger() == f.CodigoEstab;
 }
 
@@ -223,14 +225,15 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharEvento() {
   const TnMoxMapEvento& m = *FEvento;
   const std::string estrutura = m.CodigoEstrut->AsString();
   if (FParametros->PensaoJudicial() &&
-      FcdsPensaoJudicial->FindKey({Variant(m.CodigoEmpresa->AsInteger()), Variant(m.CodigoFuncContr->AsInteger()),
-                                   Variant(estrutura)}))
+      FcdsPensaoJudicial->FindKey({Variant(m.CodigoEmpresa->AsInteger()),
+                                   Variant(m.CodigoFuncContr->AsInteger()), Variant(estrutura)}))
     DetalharPensaoJudicial();
   if (FParametros->Inteiro("pPlanoSaude") != 1 && estrutura.size() == 8 && estrutura.starts_with("97.09.")) {
     const int n = std::atoi(estrutura.c_str() + 6);
     if (n >= 1 && n <= 14) DetalharPlanoSaude();
   }
-  if (FParametros->DetalharINSS() && Em(estrutura, {"98.02.01", "98.02.04", "98.02.09"})) DetalharMemoriaINSS();
+  if (FParametros->DetalharINSS() && Em(estrutura, {"98.02.01", "98.02.04", "98.02.09"}))
+    DetalharMemoriaINSS();
   if (FcdsEvento->RecNo() == FcdsEvento->RecordCount()) FinalizarFuncionario();
 }
 
@@ -264,8 +267,10 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharPensaoJudicial() {
   TCursorGuardado cursor(*FcdsEvento);
   TRangeAberto r(*FcdsPensaoJudicial);
   FcdsPensaoJudicial->SetRange(
-      {Variant(m.CodigoEmpresa->AsInteger()), Variant(m.CodigoFuncContr->AsInteger()), Variant(m.CodigoEstrut->AsString())},
-      {Variant(m.CodigoEmpresa->AsInteger()), Variant(m.CodigoFuncContr->AsInteger()), Variant(m.CodigoEstrut->AsString())});
+      {Variant(m.CodigoEmpresa->AsInteger()), Variant(m.CodigoFuncContr->AsInteger()),
+       Variant(m.CodigoEstrut->AsString())},
+      {Variant(m.CodigoEmpresa->AsInteger()), Variant(m.CodigoFuncContr->AsInteger()),
+       Variant(m.CodigoEstrut->AsString())});
   const TnMoxMapPensaoJudicial& p = *FPensaoJudicial;
   for (FcdsPensaoJudicial->First(); !FcdsPensaoJudicial->Eof(); FcdsPensaoJudicial->Next()) {
     auto e = NovoEvento();
@@ -311,7 +316,8 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharPlanoSaude() {
     const bool ultima = ps.RecNo() == total;
     auto e = NovoEvento();
     e->CodigoEstrutura = estrutura;
-    e->Descricao = " " + std::to_string(FContadorPlanoSaude + 1) + " - " + ps.FieldByName("NomeBenef")->AsString();
+    e->Descricao =
+        " " + std::to_string(FContadorPlanoSaude + 1) + " - " + ps.FieldByName("NomeBenef")->AsString();
     if (opcao == 3) e->Descricao += "/" + ps.FieldByName("NomeOutEmp")->AsString();
     ++FContadorPlanoSaude;
     e->Referencia = Dias(FReferenciaEventoPlanoSaude);
@@ -319,11 +325,10 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharPlanoSaude() {
       e->Valor = montante;
     } else {
       int p = 0;
-      e->Valor = ValorProporcionalFerias(montante, inicioFerias->AsDateTime(),
-                                         ps.FieldByName("DataFinalFerias")->AsDateTime(),
-                                         ps.FieldByName("DataAbono")->AsDateTime(),
-                                         ps.FieldByName("DiasFerias")->AsFloat(),
-                                         ps.FieldByName("DiasAbono")->AsFloat(), &p);
+      e->Valor = ValorProporcionalFerias(
+          montante, inicioFerias->AsDateTime(), ps.FieldByName("DataFinalFerias")->AsDateTime(),
+          ps.FieldByName("DataAbono")->AsDateTime(), ps.FieldByName("DiasFerias")->AsFloat(),
+          ps.FieldByName("DiasAbono")->AsFloat(), &p);
       FVlrTotalPlanoSaude += e->Valor;
       // The last share takes what the shares leave of the event's value.
       if (ultima) e->Valor += pl::RoundValor(std::fabs(FVlrEventoPlanoSaude - FVlrTotalPlanoSaude), 2);
@@ -339,7 +344,8 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharMemoriaINSS() {
   const TnMoxMapEvento& m = *FEvento;
   TCursorGuardado cursor(*FcdsEvento);
   Indexar(*FcdsMemoriaCalculo, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO;SEQ");
-  const std::vector<Variant> chave{Variant(m.CodigoEmpresa->AsInteger()), Variant(m.CodigoFuncContr->AsInteger()),
+  const std::vector<Variant> chave{Variant(m.CodigoEmpresa->AsInteger()),
+                                   Variant(m.CodigoFuncContr->AsInteger()),
                                    Variant(m.CodigoEvento->AsInteger())};
   if (!FcdsMemoriaCalculo->FindKey(chave)) return;
   TRangeAberto r(*FcdsMemoriaCalculo);

@@ -36,7 +36,9 @@ class TnMoxRefinaDadosHoleriteBase {
   void SetcdsEventosDissidio(pl::TnClientDataSet* ds) { FcdsEventosDissidio = ds; }
   void SetcdsPlanoSaude(pl::TnClientDataSet* ds) { FcdsPlanoSaude = ds; }
   void SetcdsPrincipal(pl::TnClientDataSet* ds) { FcdsPrincipal = ds; }
-  void SetcdsReciboFeriasDiasDesconsiderar(pl::TnClientDataSet* ds) { FcdsReciboFeriasDiasDesconsiderar = ds; }
+  void SetcdsReciboFeriasDiasDesconsiderar(pl::TnClientDataSet* ds) {
+    FcdsReciboFeriasDiasDesconsiderar = ds;
+  }
   void SetcdsTotalizadoresCalculoRateio(pl::TnClientDataSet* ds) { FcdsTotalizadoresCalculoRateio = ds; }
   void SetEvento(TnMoxMapEvento* m) { FEvento = m; }
   void SetEventoCalculoProf(TnMoxMapEventoCalculoProf* m) { FEventoCalculoProf = m; }
@@ -127,6 +129,7 @@ class TnMoxRefinaDadosHoleriteSemQuebras : public TnMoxRefinaDadosHoleriteBase {
   void DetalharPlanoSaude();
   void DetalharMemoriaINSS();
   // The vacation share of an amount: Dividir(amount, D) × P.
-  double ValorProporcionalFerias(double AValor, pl::TDateTime AInicio, pl::TDateTime AFim, pl::TDateTime AAbono,
-                                 double ADias, double ADiasAbono, int* ADiasNoPeriodo = nullptr);
+  double ValorProporcionalFerias(double AValor, pl::TDateTime AInicio, pl::TDateTime AFim,
+                                 pl::TDateTime AAbono, double ADias, double ADiasAbono,
+                                 int* ADiasNoPeriodo = nullptr);
 };

@@ -68,9 +68,10 @@ void TmoxOTotalizadorImpostosHolerite::SomarBases() {
     FBaseIRRFLucro = BaseEvento;
     FBaseIRRFLucroDissidio = BaseEventoDissidio;
   } else if (!ImpFerias && EncontrouFeriasevtDCTO &&
-             !Em(e, {"96.07.01", "97.01.01", "97.01.06", "97.01.07", "97.01.08", "97.01.09", "97.02.02", "97.07.01",
-                     "97.07.02", "97.09.04", "97.09.05", "97.09.06", "98.03.02", "98.03.04", "98.03.05", "98.04.02",
-                     "98.06.03", "98.07.02", "99.02.01.03.004", "99.02.01.03.041"})) {
+             !Em(e, {"96.07.01", "97.01.01", "97.01.06", "97.01.07",        "97.01.08",
+                     "97.01.09", "97.02.02", "97.07.01", "97.07.02",        "97.09.04",
+                     "97.09.05", "97.09.06", "98.03.02", "98.03.04",        "98.03.05",
+                     "98.04.02", "98.06.03", "98.07.02", "99.02.01.03.004", "99.02.01.03.041"})) {
     // A vacation event already paid in the receipt leaves both columns.
     FValorProvento -= ValorEvento + ValorEventoDissidio;
     FValorDesconto -= ValorEvento + ValorEventoDissidio;
@@ -89,15 +90,24 @@ void TmoxOTotalizadorImpostosHolerite::SomarBases() {
 void TmoxOTotalizadorImpostosHolerite::SomarTotais() {
   const double valor = ValorEvento + ValorEventoDissidio;
   switch (CodigoEvento) {
-    case 5002: FBaseSalario = BaseEvento; break;
+    case 5002:
+      FBaseSalario = BaseEvento;
+      break;
     case 5020:
       FValorLiquido += valor;
       FDEP = BaseEvento + BaseEventoDissidio;
       break;
-    case 5021: FValorProvento += valor; break;
-    case 5022: FValorVantagens += valor; break;
-    case 5023: FValorDesconto += valor; break;
-    default: break;
+    case 5021:
+      FValorProvento += valor;
+      break;
+    case 5022:
+      FValorVantagens += valor;
+      break;
+    case 5023:
+      FValorDesconto += valor;
+      break;
+    default:
+      break;
   }
 }
 
@@ -114,8 +124,8 @@ void TmoxOTotalizadorImpostosHolerite::SomarIRRFSimplificado() {
 }
 
 void TmoxOTotalizadorImpostosHolerite::SomarValorIRRFSimplificado() {
-  ValorIRRFSimplificado =
-      pl::ValidarValorNegativo(ValorIRRFSimpNo + ValorIRRFSimp13 + FValorIRRFSimpDependNo + FValorIRRFSimpDepend13);
+  ValorIRRFSimplificado = pl::ValidarValorNegativo(ValorIRRFSimpNo + ValorIRRFSimp13 +
+                                                   FValorIRRFSimpDependNo + FValorIRRFSimpDepend13);
 }
 
 void TnMoxTotaisFolhaFuncionarioHolerite::ZerarValores() {

@@ -6,7 +6,9 @@
 
 TnHorasParaDia::TnHorasParaDia(std::string AEmpresas, std::string AFiltroContrato, pl::TDateTime AData,
                                TmoxOMascEvento* AMascEvento)
-    : FEmpresas(std::move(AEmpresas)), FFiltroContrato(std::move(AFiltroContrato)), FData(AData),
+    : FEmpresas(std::move(AEmpresas)),
+      FFiltroContrato(std::move(AFiltroContrato)),
+      FData(AData),
       FMascPropria(AMascEvento ? nullptr : std::make_unique<TmoxOMascEvento>()),
       FMascEvento(AMascEvento ? AMascEvento : FMascPropria.get()) {}
 
@@ -28,7 +30,8 @@ TnHorasParaDia::TCursores& TnHorasParaDia::Cursores(int ACodigoEmpresa, pl::TDat
 bool TnHorasParaDia::EventoEmHoras(int ACodigoEvento) {
   auto it = FEmHoras.find(ACodigoEvento);
   if (it != FEmHoras.end()) return it->second;
-  auto ds = pl::ExecutarSQL("SELECT REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :C", pl::Variant(ACodigoEvento));
+  auto ds =
+      pl::ExecutarSQL("SELECT REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :C", pl::Variant(ACodigoEvento));
   ds->First();
   const bool horas = !ds->Eof() && ds->Fields(0)->AsInteger() == 1;  // reference kind 1: hours
   return FEmHoras.emplace(ACodigoEvento, horas).first->second;
@@ -36,21 +39,23 @@ bool TnHorasParaDia::EventoEmHoras(int ACodigoEvento) {
 
 std::string TnHorasParaDia::GetReferEventMask(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoEvento,
                                               pl::TDateTime ACompet, int, int, double AReferencia,
-                                              const std::string& AEstrutura, const std::string&, const std::string&,
-                                              const std::string&, pl::TnClientDataSet*, bool, bool, bool,
-                                              pl::TnClientDataSet*, pl::TnClientDataSet*, bool) {
+                                              const std::string& AEstrutura, const std::string&,
+                                              const std::string&, const std::string&, pl::TnClientDataSet*,
+                                              bool, bool, bool, pl::TnClientDataSet*, pl::TnClientDataSet*,
+                                              bool) {
   const bool falta = TnMoxCalculoHorasAfastamentoEmDias::PosicaoSituacaoDaEstrutura(AEstrutura) != 0;
   if (!falta && !EventoEmHoras(ACodigoEvento))
     return FMascEvento->GetReferEventEx(ACodigoEmpresa, ACodigoFuncContr, ACodigoEvento, AReferencia, true);
   TCursores& c = Cursores(ACodigoEmpresa, ACompet);
   pl::TnClientDataSet* func =
-      c.Funcionario->FindKey({pl::Variant(ACodigoEmpresa), pl::Variant(ACodigoFuncContr)}) ? c.Funcionario.get()
-                                                                                            : nullptr;
+      c.Funcionario->FindKey({pl::Variant(ACodigoEmpresa), pl::Variant(ACodigoFuncContr)})
+          ? c.Funcionario.get()
+          : nullptr;
   const pl::TDateTime compet = pl::DateOf(pl::EndOfTheMonth(ACompet));
   if (falta) {
-    TnMoxCalculoHorasAfastamentoEmDias h(ACodigoEmpresa, ACodigoFuncContr, ACodigoEvento, c.OpcaoDias, AReferencia,
-                                         compet, AEstrutura, true, pl::StartOfTheMonth(compet), compet, func,
-                                         FMascEvento);
+    TnMoxCalculoHorasAfastamentoEmDias h(ACodigoEmpresa, ACodigoFuncContr, ACodigoEvento, c.OpcaoDias,
+                                         AReferencia, compet, AEstrutura, true, pl::StartOfTheMonth(compet),
+                                         compet, func, FMascEvento);
     return h.FormatarHoraEmDia();
   }
   double carga = 0;

@@ -29,12 +29,13 @@ class TnHorasParaDia {
   // the competence `ACompet` (the month's last day), the mask form of any
   // other. The arguments after `AEstrutura` are taken as the payslip passes
   // them and do not change the text.
-  std::string GetReferEventMask(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoEvento, pl::TDateTime ACompet,
-                                int ACodigoProced, int ATipoQuebraCaixa, double AReferencia,
-                                const std::string& AEstrutura, const std::string& AReferenciaTexto = {},
-                                const std::string& AMascara = "1", const std::string& AHoraCent = {},
-                                pl::TnClientDataSet* = nullptr, bool = false, bool = false, bool = true,
-                                pl::TnClientDataSet* = nullptr, pl::TnClientDataSet* = nullptr, bool = false);
+  std::string GetReferEventMask(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoEvento,
+                                pl::TDateTime ACompet, int ACodigoProced, int ATipoQuebraCaixa,
+                                double AReferencia, const std::string& AEstrutura,
+                                const std::string& AReferenciaTexto = {}, const std::string& AMascara = "1",
+                                const std::string& AHoraCent = {}, pl::TnClientDataSet* = nullptr,
+                                bool = false, bool = false, bool = true, pl::TnClientDataSet* = nullptr,
+                                pl::TnClientDataSet* = nullptr, bool = false);
 
   const std::string& Empresas() const { return FEmpresas; }
   const std::string& FiltroContrato() const { return FFiltroContrato; }

@@ -29,9 +29,11 @@ const char* const kDados[] = {
     "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",
     "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, HORACENT, UTILRATEIO, FOLHAHORADIA) VALUES (1, '0', '0', 0)",
     "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('SP', 1, 'Campinas')",
-    "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO, CODIGOMUNIC) "
+    "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO, "
+    "CODIGOMUNIC) "
     "VALUES (1, 1, 'Matriz', 2, '12345678000195', 'SP', 1)",
-    "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (1, 1, '01', 'Geral')",
+    "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (1, 1, '01', "
+    "'Geral')",
     "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, TIPOCONTR) VALUES (1, '1')",
     "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Auxiliar', '411005')",
     "INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (1, 'Mensal')",
@@ -39,15 +41,20 @@ const char* const kDados[] = {
     "INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (21, '13º Salário')",
     "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, NOMESOCIAL) VALUES (1, 'Ana Civil', 'Ana Social')",
     "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (2, 'Bruno')",
-    "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, MODOPGTO, "
+    "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+    "MODOPGTO, "
     "UTILIZASARVELA, CHAPEIRA) VALUES (1, 1, 1, 1, DATE '2020-01-01', 3, '1', 'A1')",
-    "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, MODOPGTO, "
+    "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+    "MODOPGTO, "
     "UTILIZASARVELA, CHAPEIRA) VALUES (1, 2, 2, 1, DATE '2021-05-01', 1, '0', 'B2')",
-    "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, 1, DATE "
+    "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, 1, "
+    "DATE "
     "'2020-01-01', '111', '1')",
-    "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, 2, DATE "
+    "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, 2, "
+    "DATE "
     "'2021-05-01', '221', '1')",
-    "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, 2, DATE "
+    "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, 2, "
+    "DATE "
     "'2023-02-01', '222', '2')",
     "INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (2, DATE '2024-11-01', 5.0)",
     "INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (2, DATE '2024-11-30', 5.5)",
@@ -69,21 +76,26 @@ class Holerite : public ::testing::TestWithParam<pl::TTipoCon> {
     Periodo(3, 21, EncodeDate(2024, 12, 1), EncodeDate(2024, 12, 31));
     for (int contrato : {1, 2}) {
       pl::ExecutarSQLDireto(
-          "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (1, "
+          "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) "
+          "VALUES (1, "
           ":C, DATE '2020-01-01', 1, '01')",
           Variant(contrato));
       pl::ExecutarSQLDireto(
-          "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
+          "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+          "VALUES "
           "(1, :C, DATE '2020-01-01', 1, 1, 3000)",
           Variant(contrato));
       pl::ExecutarSQLDireto(
-          "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, :C, DATE "
+          "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, :C, "
+          "DATE "
           "'2020-01-01', 1)",
           Variant(contrato));
       for (int periodo : {1, 2, 3})
         pl::ExecutarSQLDireto(
-            "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATACARGO, "
-            "DATASALARIO, SEQFUNCSALARIO, EMITEENVEL) VALUES (1, :C, :P, DATE '2020-01-01', DATE '2020-01-01', DATE "
+            "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, "
+            "DATACARGO, "
+            "DATASALARIO, SEQFUNCSALARIO, EMITEENVEL) VALUES (1, :C, :P, DATE '2020-01-01', DATE "
+            "'2020-01-01', DATE "
             "'2020-01-01', 1, '1')",
             pl::VarArrayOf({Variant(contrato), Variant(periodo)}));
     }
@@ -105,22 +117,26 @@ class Holerite : public ::testing::TestWithParam<pl::TTipoCon> {
     Calculo(3, 1, 10, 1500, 0);
     // Three health-plan beneficiaries of 100 and one without value.
     int seq = 0;
-    for (const auto& [dep, nome, valor] :
-         std::vector<std::tuple<int, const char*, double>>{{0, "", 100}, {1, "Caio", 100}, {2, "Duda", 0}, {3, "Eva", 100}}) {
+    for (const auto& [dep, nome, valor] : std::vector<std::tuple<int, const char*, double>>{
+             {0, "", 100}, {1, "Caio", 100}, {2, "Duda", 0}, {3, "Eva", 100}}) {
       if (dep > 0)
         pl::ExecutarSQLDireto(
-            "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND) VALUES (1, 1, :D, :N)",
+            "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND) VALUES (1, 1, "
+            ":D, :N)",
             pl::VarArrayOf({Variant(dep), Variant(nome)}));
       pl::ExecutarSQLDireto(
-          "INSERT INTO CALCULOFUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOOUTEMP, "
+          "INSERT INTO CALCULOFUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, "
+          "CODIGOOUTEMP, "
           "CODIGODEPEND, TIPODESPESA, VALOR, VALORBENFEMP) VALUES (1, 1, :S, 1, NULL, :D, 1, :V, 0)",
           pl::VarArrayOf({Variant(++seq), Variant(dep), Variant(valor)}));
     }
     pl::ExecutarSQLDireto(
-        "INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, PERCVALOR, TIPOPGTO) VALUES "
+        "INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, PERCVALOR, TIPOPGTO) "
+        "VALUES "
         "(1, 1, 1, 'Filha', 30, 1)");
     pl::ExecutarSQLDireto(
-        "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, CODIGOESTRUT, "
+        "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, "
+        "CODIGOESTRUT, "
         "VALORPENSAO) VALUES (1, 1, 1, 1, 1, '97.02.02', 300)");
     t.Commit();
   }
@@ -131,21 +147,25 @@ class Holerite : public ::testing::TestWithParam<pl::TTipoCon> {
 
   static void Periodo(int codigo, int tipo, pl::TDateTime ini, pl::TDateTime fim) {
     pl::ExecutarSQLDireto(
-        "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+        "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+        "DATAINICIALFOLHA, "
         "DATAFINALFOLHA, DATAPGTO) VALUES (1, :C, :T, :I, :I, :F, :F)",
         pl::VarArrayOf({Variant(codigo), Variant(tipo), Variant::FromDate(ini), Variant::FromDate(fim)}));
   }
   static void Evento(int codigo, const char* estrutura, int tipo, int refer, const char* descr) {
     pl::ExecutarSQLDireto(
-        "INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO, REFEREVENTO, DESCREVENTO, CODIGOPROCED) VALUES "
+        "INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO, REFEREVENTO, DESCREVENTO, CODIGOPROCED) "
+        "VALUES "
         "(:C, :E, :T, :R, :D, 1)",
         pl::VarArrayOf({Variant(codigo), Variant(estrutura), Variant(tipo), Variant(refer), Variant(descr)}));
   }
   static void Calculo(int periodo, int contrato, int evento, double valor, double refer) {
     pl::ExecutarSQLDireto(
-        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "BASEEVENTO, "
         "REFEREVENTO, VALOREVENTO) VALUES (1, :C, :P, :E, 0, :R, :V)",
-        pl::VarArrayOf({Variant(contrato), Variant(periodo), Variant(evento), Variant(refer), Variant(valor)}));
+        pl::VarArrayOf(
+            {Variant(contrato), Variant(periodo), Variant(evento), Variant(refer), Variant(valor)}));
   }
 
   void Painel(int periodo) {
@@ -177,11 +197,13 @@ TEST_P(Holerite, FuncionariosPorCarteiraEEventosAbaixoDe5000) {
   EXPECT_EQ(c.cdsPrincipal->FieldByName("NOMEFUNC")->AsString(), "Ana Social");
   // Codes of 5000 and more never reach the event lines; sickness events are
   // read with "Eventos de Auxílio Doença?" on.
-  c.cdsEvento->SetRange({Variant(1), Variant(1), Variant(1), Variant(1)}, {Variant(1), Variant(1), Variant(1), Variant(1)});
+  c.cdsEvento->SetRange({Variant(1), Variant(1), Variant(1), Variant(1)},
+                        {Variant(1), Variant(1), Variant(1), Variant(1)});
   EXPECT_EQ(Coluna(*c.cdsEvento, "CODIGOEVENTO"), (std::vector<int>{10, 400, 410, 420}));
   c.cdsEvento->CancelRange();
   // The totalizer rows take every code.
-  EXPECT_EQ(Coluna(*c.cdsEventosTotalizadores, "CODIGOEVENTO"), (std::vector<int>{10, 400, 410, 420, 5020, 6000, 10}));
+  EXPECT_EQ(Coluna(*c.cdsEventosTotalizadores, "CODIGOEVENTO"),
+            (std::vector<int>{10, 400, 410, 420, 5020, 6000, 10}));
   painel_.Param("pImprAuxDoenca").SetValue("0");
   painel_.Param("pModoPgto").SetValue("3");
   c.Carregar(param_);
@@ -189,20 +211,21 @@ TEST_P(Holerite, FuncionariosPorCarteiraEEventosAbaixoDe5000) {
   EXPECT_EQ(Coluna(*c.cdsPrincipal, "CODIGOFUNCCONTR"), (std::vector<int>{1}));
   // The panel's portal item starts with both answers: a contract written
   // without the flag is still printed.
+  pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (3, 'Caio')");
   pl::ExecutarSQLDireto(
-      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (3, 'Caio')");
-  pl::ExecutarSQLDireto(
-      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) VALUES "
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM) "
+      "VALUES "
       "(1, 3, 3, 1, DATE '2022-01-01')");
-  for (const char* s : {"INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) "
-                        "VALUES (1, 3, DATE '2020-01-01', 1, '01')",
-                        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
-                        "VALORSAL) VALUES (1, 3, DATE '2020-01-01', 1, 1, 2000)",
-                        "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 3, "
-                        "DATE '2020-01-01', 1)",
-                        "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, "
-                        "DATACARGO, DATASALARIO, SEQFUNCSALARIO) VALUES (1, 3, 1, DATE '2020-01-01', DATE "
-                        "'2020-01-01', DATE '2020-01-01', 1)"})
+  for (const char* s :
+       {"INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) "
+        "VALUES (1, 3, DATE '2020-01-01', 1, '01')",
+        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+        "VALORSAL) VALUES (1, 3, DATE '2020-01-01', 1, 1, 2000)",
+        "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 3, "
+        "DATE '2020-01-01', 1)",
+        "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, "
+        "DATACARGO, DATASALARIO, SEQFUNCSALARIO) VALUES (1, 3, 1, DATE '2020-01-01', DATE "
+        "'2020-01-01', DATE '2020-01-01', 1)"})
     pl::ExecutarSQLDireto(s);
   TnMoxOParamEnvelopePgto padrao;
   pl::TnpqDovodOroza painel;
@@ -236,7 +259,8 @@ TEST_P(Holerite, RefinadorComPensaoEPlanoDeSaude) {
   painel_.Param("pPlanoSaude").SetValue("3");
   c.cdsPlanoSaude = pl::ExecutarSQL(
       pl::Format(pl::PegarSQL("PlanoSaudeHolerite"), {Variant(param_.PegarFiltroPlanoDeSaude())}),
-      pl::VarArrayOf({Variant::FromDate(EncodeDate(2024, 11, 1)), Variant::FromDate(EncodeDate(2024, 11, 30))}));
+      pl::VarArrayOf(
+          {Variant::FromDate(EncodeDate(2024, 11, 1)), Variant::FromDate(EncodeDate(2024, 11, 30))}));
   painel_.Param("pPlanoSaude").SetValue("2");
   TnMoxListaFuncionariosHolerite funcs;
   c.CriarFuncionarios(funcs);
@@ -255,8 +279,7 @@ TEST_P(Holerite, RefinadorComPensaoEPlanoDeSaude) {
 TEST_P(Holerite, TipoVinteEUmLeTambemOsDoTipoVinte) {
   Painel(3);
   painel_.Param("pQuebraRateio").SetValue("1");
-  pl::ExecutarSQLDireto(
-      "INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (9, 'Obra')");
+  pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (9, 'Obra')");
   pl::ExecutarSQLDireto(
       "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL) VALUES (1, 10, DATE '2020-01-01')");
   for (int periodo : {2, 3})
@@ -306,13 +329,17 @@ TEST_P(Holerite, DiferencasDeDissidio) {
   // period 12 (type 9, November), paid in the complementary period 13
   // (integrated into the monthly payroll 1).
   pl::ExecutarSQLDireto(
-      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR) "
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "CODIGOPERCALCULOAGRUPADOR) "
       "VALUES (1, 11, 5, DATE '2024-10-01', 12)");
   pl::ExecutarSQLDireto(
-      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOSINDDISSIDIOEMP, "
-      "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 12, 9, DATE '2024-11-01', 5, DATE '2024-11-01', DATE '2024-11-30')");
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "CODIGOSINDDISSIDIOEMP, "
+      "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 12, 9, DATE '2024-11-01', 5, DATE '2024-11-01', DATE "
+      "'2024-11-30')");
   pl::ExecutarSQLDireto(
-      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR, "
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "CODIGOPERCALCULOAGRUPADOR, "
       "TIPOINTEGRACAO) VALUES (1, 13, 7, DATE '2024-11-01', 12, 5)");
   Evento(27, "01.01.05.01", 1, 2, "Procedimento 27");
   pl::ExecutarSQLDireto("UPDATE EVENTO SET CODIGOPROCED = 27 WHERE CODIGOEVENTO = 27");
@@ -320,7 +347,8 @@ TEST_P(Holerite, DiferencasDeDissidio) {
   for (int evento : {10, 27, 6000})
     pl::ExecutarSQLDireto(
         "INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOPERCALCULODISSIDIO, CODIGOFUNCCONTR, "
-        "CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, "
+        "CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) "
+        "VALUES (1, "
         "11, 1, 5, :S, 1, :E, 0, 0, 120)",
         pl::VarArrayOf({Variant(++seq), Variant(evento)}));
   Calculo(13, 1, 10, 120, 0);
@@ -330,8 +358,10 @@ TEST_P(Holerite, DiferencasDeDissidio) {
   pl::TnClientDataSet& d = *c.cdsEventosDissidio;
   std::vector<std::string> linhas;
   for (d.First(); !d.Eof(); d.Next())
-    linhas.push_back(d.FieldByName("CODIGOEVENTO")->AsString() + "|" + pl::DateToStr(d.FieldByName("COMPET")->AsDateTime()) +
-                     "|" + d.FieldByName("EVENTOTOTALIZADO")->AsString() + "|" + pl::FloatToStr(d.FieldByName("VALOREVENTO")->AsFloat()));
+    linhas.push_back(d.FieldByName("CODIGOEVENTO")->AsString() + "|" +
+                     pl::DateToStr(d.FieldByName("COMPET")->AsDateTime()) + "|" +
+                     d.FieldByName("EVENTOTOTALIZADO")->AsString() + "|" +
+                     pl::FloatToStr(d.FieldByName("VALOREVENTO")->AsFloat()));
   EXPECT_EQ(linhas, (std::vector<std::string>{"10|01/10/2024|0|120", "10|01/11/2024|1|120"}));
   // The complementary period itself reads nothing of an integrated agreement.
   painel_.Param("pCodigoPerCalculo").SetValue("13");
@@ -342,7 +372,8 @@ TEST_P(Holerite, DiferencasDeDissidio) {
 TEST_P(Holerite, EventosDeFeriasSoComAOpcao) {
   // Event 10 of contract 1 was already paid in the vacation receipt.
   pl::ExecutarSQLDireto(
-      "INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+      "INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+      "SEQRECIBOFERIAS, "
       "CODIGOEVENTO, CODIGOPERCALCULO) VALUES (1, 1, DATE '2024-01-01', DATE '2024-11-10', 1, 10, 1)");
   Evento(430, "97.07.01", 3, 2, "Adiantamento de férias");
   Calculo(1, 2, 430, 80, 0);
@@ -357,7 +388,8 @@ TEST_P(Holerite, EventosDeFeriasSoComAOpcao) {
 
 TEST_P(Holerite, TotalizadoresDoRateioExcluemSo32767) {
   pl::ExecutarSQLDireto("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP) VALUES (9, 'Obra')");
-  pl::ExecutarSQLDireto("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL) VALUES (1, 10, DATE '2020-01-01')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL) VALUES (1, 10, DATE '2020-01-01')");
   int seq = 0;
   for (int evento : {10, 5020, 32767})
     pl::ExecutarSQLDireto(
@@ -379,14 +411,16 @@ TEST_P(Holerite, TotalizadoresDoRateioExcluemSo32767) {
 
 TEST_P(Holerite, PensaoEDiasDesconsideradosSoComPensao) {
   pl::ExecutarSQLDireto(
-      "INSERT INTO RECIBOFERIASDIASDESCON (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATA) "
+      "INSERT INTO RECIBOFERIASDIASDESCON (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+      "DATA) "
       "VALUES (1, 1, DATE '2024-01-01', DATE '2024-11-10', DATE '2024-11-15')");
   // A termination pension without period, paid in the payroll dates.
   pl::ExecutarSQLDireto(
       "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC) VALUES (1, 1, 0, DATE "
       "'2024-11-20')");
   pl::ExecutarSQLDireto(
-      "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, CODIGOESTRUT, "
+      "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, "
+      "CODIGOESTRUT, "
       "COMPLEMENTAR, VALORPENSAO) VALUES (1, 1, 2, NULL, 1, '97.02.03', 0, 90)");
   Painel(1);
   TnMoxOConsultasHolerite c;
@@ -421,20 +455,29 @@ TEST_P(Holerite, PlanoDeSaudeOpcaoQuatroFiltraPortalEPagamento) {
 
 TEST_P(Holerite, ProfessorPorTipoDeAula) {
   pl::ExecutarSQLDireto(
-      "INSERT INTO PROFTIPOAULA (CODIGOEMPRESA, CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA) VALUES (1, 2, 'Ensino médio')");
-  pl::ExecutarSQLDireto("INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL) VALUES (1, 10, DATE '2020-01-01')");
+      "INSERT INTO PROFTIPOAULA (CODIGOEMPRESA, CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA) VALUES (1, 2, 'Ensino "
+      "médio')");
   pl::ExecutarSQLDireto(
-      "INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL, INDICESEMANAL, "
+      "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL) VALUES (1, 10, DATE '2020-01-01')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL, "
+      "INDICESEMANAL, "
       "INDICEDSR) VALUES (1, 1, 2, DATE '2020-01-01', 4.5, 0.75)");
   for (const char* inicio : {"2020-01-01", "2024-06-01", "2025-01-01"})
     pl::ExecutarSQLDireto(
-        std::string("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
-                    "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 1, DATE '") +
-        inicio + "', 1, 2, " + (inicio[3] == '0' ? "20" : inicio[3] == '4' ? "25.5" : "30") + ")");
+        std::string(
+            "INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+            "CODIGOPROFTIPOAULA, VALORAULA) VALUES (1, 1, DATE '") +
+        inicio + "', 1, 2, " +
+        (inicio[3] == '0'   ? "20"
+         : inicio[3] == '4' ? "25.5"
+                            : "30") +
+        ")");
   int seq = 0;
   for (const auto& [evento, valor] : std::vector<std::pair<int, double>>{{10, 1200}, {5020, 1100}, {6000, 5}})
     pl::ExecutarSQLDireto(
-        "INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, CODIGOPROFTIPOAULA, "
+        "INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "CODIGOPROFTIPOAULA, "
         "SEQ, VALOREVENTO) VALUES (1, 1, 1, :E, 2, :S, :V)",
         pl::VarArrayOf({Variant(evento), Variant(++seq), Variant(valor)}));
   Painel(1);
@@ -472,20 +515,25 @@ TEST_P(Holerite, MemoriaDoCalculoSoComDetalheDoINSS) {
 // complementary period calculates event 10 for contracts 1 and 2.
 void Acordo(int tipoIntegracao, std::initializer_list<int> eventos) {
   pl::ExecutarSQLDireto(
-      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR) "
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "CODIGOPERCALCULOAGRUPADOR) "
       "VALUES (1, 21, 5, DATE '2024-10-01', 22)");
   pl::ExecutarSQLDireto(
-      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOSINDDISSIDIOEMP, "
-      "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 22, 9, DATE '2024-11-01', 6, DATE '2024-11-01', DATE '2024-11-30')");
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "CODIGOSINDDISSIDIOEMP, "
+      "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 22, 9, DATE '2024-11-01', 6, DATE '2024-11-01', DATE "
+      "'2024-11-30')");
   pl::ExecutarSQLDireto(
-      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, CODIGOPERCALCULOAGRUPADOR, "
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "CODIGOPERCALCULOAGRUPADOR, "
       "TIPOINTEGRACAO, CODIGOSINDDISSIDIOEMP) VALUES (1, 23, 7, DATE '2024-11-01', 22, :T, 6)",
       Variant(tipoIntegracao));
   int seq = 0;
   for (int evento : eventos)
     pl::ExecutarSQLDireto(
         "INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOPERCALCULODISSIDIO, CODIGOFUNCCONTR, "
-        "CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) VALUES (1, "
+        "CODIGOSINDDISSIDIOEMP, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO) "
+        "VALUES (1, "
         "21, 1, 6, :S, 1, :E, 0, 0, 50)",
         pl::VarArrayOf({Variant(++seq), Variant(evento)}));
 }
@@ -493,8 +541,9 @@ void Acordo(int tipoIntegracao, std::initializer_list<int> eventos) {
 std::vector<std::string> LinhasDissidio(pl::TnClientDataSet& d) {
   std::vector<std::string> linhas;
   for (d.First(); !d.Eof(); d.Next())
-    linhas.push_back(d.FieldByName("CODIGOFUNCCONTR")->AsString() + "|" + d.FieldByName("CODIGOEVENTO")->AsString() +
-                     "|" + d.FieldByName("EVENTOTOTALIZADO")->AsString() + "|" +
+    linhas.push_back(d.FieldByName("CODIGOFUNCCONTR")->AsString() + "|" +
+                     d.FieldByName("CODIGOEVENTO")->AsString() + "|" +
+                     d.FieldByName("EVENTOTOTALIZADO")->AsString() + "|" +
                      pl::FloatToStr(d.FieldByName("VALOREVENTO")->AsFloat()));
   return linhas;
 }

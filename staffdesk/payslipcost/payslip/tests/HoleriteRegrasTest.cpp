@@ -145,8 +145,8 @@ TEST(ModeloHolerite, FuncionarioIdaEVoltaPelasColunas) {
   ds.AddField("DATAADM", pl::ftDate);
   ds.AddField("NOMEFUNC", pl::ftString, 60);
   ds.CreateDataSet();
-  ds.AppendRecord({Variant(7), Variant(3), Variant(1), Variant(2500.75), Variant::FromDate(EncodeDate(2020, 3, 2)),
-                   Variant("Ana")});
+  ds.AppendRecord({Variant(7), Variant(3), Variant(1), Variant(2500.75),
+                   Variant::FromDate(EncodeDate(2020, 3, 2)), Variant("Ana")});
   auto& mapa = ds.Map<TnMoxMapFuncionario>();
   TnMoxHoleriteFuncionario f;
   f.CarregarDadosParaObjeto(mapa);
@@ -213,12 +213,14 @@ TmoxOTotalizadorImpostosHolerite Totalizar(int tipoCalc, std::initializer_list<L
 }
 
 TEST(TotalizadorImpostosHolerite, SalarioContribuicaoINSS) {
-  EXPECT_DOUBLE_EQ(Totalizar(1, {{"98.02.01", 9001, 100, 0, 0, 0, 0, false}, {"98.02.01", 9002, 150, 0, 0, 0, 0, false}})
-                       .SalContINSS(),
-                   250);
-  EXPECT_DOUBLE_EQ(Totalizar(1, {{"98.02.01", 9001, 150, 0, 0, 0, 0, false}, {"98.02.01", 9002, 100, 0, 0, 0, 0, false}})
-                       .SalContINSS(),
-                   150);
+  EXPECT_DOUBLE_EQ(
+      Totalizar(1, {{"98.02.01", 9001, 100, 0, 0, 0, 0, false}, {"98.02.01", 9002, 150, 0, 0, 0, 0, false}})
+          .SalContINSS(),
+      250);
+  EXPECT_DOUBLE_EQ(
+      Totalizar(1, {{"98.02.01", 9001, 150, 0, 0, 0, 0, false}, {"98.02.01", 9002, 100, 0, 0, 0, 0, false}})
+          .SalContINSS(),
+      150);
   EXPECT_DOUBLE_EQ(Totalizar(1, {{"98.02.01", 9001, 100, 0, 0, 0, 0, true}}).SalContINSS(), 0);
   EXPECT_DOUBLE_EQ(Totalizar(1, {{"98.02.01", 9001, 100, 30, 0, 0, 0, false}}).SalContINSS(), 100);
   EXPECT_DOUBLE_EQ(Totalizar(1, {{"98.01.01", 9003, 100, 30, 0, 0, 0, false}}).BaseCalculoFGTS(), 130);
@@ -255,9 +257,10 @@ TEST(TotalizadorImpostosHolerite, FeriasDescontadaBaixaOsDoisTotais) {
   EXPECT_DOUBLE_EQ(t.ValorLiquido(), 2200);
   EXPECT_DOUBLE_EQ(t.DEP(), 2);
   // Printed vacation events keep their row.
-  EXPECT_DOUBLE_EQ(Totalizar(1, {{"", 5021, 0, 0, 3000, 0, 0, false}, {"01.01.01.01", 130, 0, 0, 500, 0, 0, true}})
-                       .ValorProventos(),
-                   3000);
+  EXPECT_DOUBLE_EQ(
+      Totalizar(1, {{"", 5021, 0, 0, 3000, 0, 0, false}, {"01.01.01.01", 130, 0, 0, 500, 0, 0, true}})
+          .ValorProventos(),
+      3000);
 }
 
 // --- vacation days ------------------------------------------------------------------

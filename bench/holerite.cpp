@@ -240,6 +240,13 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
   }
   banco->Abrir();
   Gerar();
+  // A payslip is printed from tables the server has long analysed; freshly
+  // filled ones without statistics get plans that take minutes.
+  if (tipo == pl::TTipoCon::PostgreSQL)
+    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCCARGO",
+                          "FUNCPERCALCULO", "FUNCCTPS", "CALCULOEVENTO", "IMPOSTOCALCULO",
+                          "CALCULOFUNCPLANOSAUDE", "CALCULOPENSAO", "PENSAOJUD", "MEMORIACALCULO", "EVENTO"})
+      pl::ExecutarSQLDireto(std::string("ANALYZE ") + t);
   pl::TnpqDovodOroza painel;
   painel.Carregar(ItensPainelEnvelopePgto());
   painel.Param("pEmpresaAtiva").SetValue("1");
@@ -279,6 +286,10 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
   } partes[] = {{"q01_func_ms", TnMoxHoleriteRelSQL::Funcionarios(param), false},
                 {"q02_eventos_ms", TnMoxHoleriteRelSQL::Eventos(param), false},
                 {"q03_totalizadores_ms", TnMoxHoleriteRelSQL::EventosTotalizadores(param), false},
+                {"q04_rateio_ms", TnMoxHoleriteRelSQL::EventosRateio(param), true},
+                {"q05_totrateio_ms", TnMoxHoleriteRelSQL::TotalizadoresRateio(param), true},
+                {"q06_evprof_ms", TnMoxHoleriteRelSQL::EventosProfessor(param), true},
+                {"q07_diasdescon_ms", TnMoxHoleriteRelSQL::ReciboFeriasDiasDesconsiderar(param), false},
                 {"q08_pensao_ms", TnMoxHoleriteRelSQL::PensaoJudicial(param), true},
                 {"q10_prof_ms", TnMoxHoleriteRelSQL::FuncContratoProf(param), false},
                 {"q11_memoria_ms", TnMoxHoleriteRelSQL::MemoriaCalculo(param), true}};
@@ -290,6 +301,14 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
       pl::ExecutarSQL(p.sql);
     state.counters[p.nome] = Ms(t0);
   }
+  auto t0 = Relogio::now();
+  pl::ExecutarSQL(TnMoxHoleriteRelSQL::PlanoSaude(param),
+                  pl::VarArrayOf({Variant::FromDate(pl::EncodeDate(2024, 11, 1)),
+                                  Variant::FromDate(pl::EncodeDate(2024, 11, 30))}));
+  state.counters["q09_plano_ms"] = Ms(t0);
+  t0 = Relogio::now();
+  pl::ExecutarSQL(TnMoxHoleriteRelSQL::EventosDissidio(param), Variant(5000));
+  state.counters["q12_dissidio_ms"] = Ms(t0);
   state.counters["linhas"] = linhas;
   state.counters["linhas_regua"] = lidas;
   state.counters["razao"] = regua > 0 ? refinar / regua : 0;

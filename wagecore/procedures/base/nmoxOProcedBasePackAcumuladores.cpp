@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/brand/MemoriaCalculo.h"
+#include "platform/brand/UtilEventos.h"
 #include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
@@ -95,10 +96,6 @@ std::string DescricaoEvento(TCalculoContainer& c, int codigo, bool& achou) {
   achou = Localizar(c.FCloneCurEvento, {pl::Variant(codigo)});
   return achou ? Texto(c.FCloneCurEvento, ceDescricao) : std::string();
 }
-
-// Absence structures. Substituto: the product base's list is not at hand;
-// the absence events of the calculation are those of group "02.07".
-bool EstruturaDeFalta(const std::string& estrutura) { return estrutura.starts_with("02.07"); }
 
 }  // namespace
 
@@ -458,7 +455,7 @@ void TmoxOProcedBasePack::AcumularDescontaFaixaRemun(int ACodigoEvento) {
   TDadosEvento* faixa = nullptr;
   c.EncontrarEvento(5048, faixa, true);
   const std::string& s = FEstruturaEvento;
-  if (EstruturaDeFalta(s) ||
+  if (pl::EstruturaDeFalta(s) ||
       UmTexto(s, "01.02.02", "01.01.18.02", "01.01.18.10", "01.01.18.11", "01.01.18.12", "01.01.18.13"))
     faixa->Base += e->Valor;
   else if (s.substr(0, 5) == "04.01" ||

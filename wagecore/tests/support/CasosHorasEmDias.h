@@ -12,6 +12,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/TipoSituacaoEnum.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
+#include "wagecore/services/hoursdays/HorasParaDia.h"
 #include "wagecore/services/hoursdays/nMoxCalculoHorasEmDias.h"
 
 namespace teste {
@@ -194,6 +195,41 @@ TEST_P(CasosHorasEmDias, EscalaDoFuncionario) {
   // The employee cursor leaves out those dismissed before the month.
   auto f = TnMoxCalculoHorasEmDiasUtil::BuscarFuncionario(1, pl::EncodeDate(2025, 3, 1));
   EXPECT_EQ(f->RecordCount(), 4);
+}
+
+
+// The payslip's days form: hours events in days (leave structures by the
+// absences, other hours by the schedule's daily time), any other event and
+// an hourly-paid employee by the event's mask.
+TEST_P(CasosHorasEmDias, HorasParaDiaDoHolerite) {
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, REFEREVENTO) VALUES (50, 1)");
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, REFEREVENTO) VALUES (70, 2)");
+  Sql("INSERT INTO ESCALA (CODIGOESCALA, CARGAHORDIARIA) VALUES (1, 480)");
+  Sql("INSERT INTO ESCALA (CODIGOESCALA, CARGAHORDIARIA) VALUES (2, 240)");
+  Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, 1, :D, 2)",
+      {D(2020, 1, 1)});
+  Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, 1, :D, 1)",
+      {D(2024, 1, 1)});
+  Afastamento(1, D(2025, 3, 10), 1, 1, D(2025, 3, 12));
+  TnHorasParaDia h("1", "", pl::EncodeDate(2025, 3, 31), &mascara_);
+  const pl::TDateTime marco = pl::EncodeDate(2025, 3, 31);
+  const struct {
+    int contrato, evento;
+    double refer;
+    const char* estrutura;
+    const char* esperado;
+  } casos[] = {
+      {1, 50, 2400, "01.01.01.01", "5 Dias"},   // 40 hours of 8-hour days
+      {1, 50, 480, "01.01.01.01", "1 Dia"},
+      {1, 50, 0, "02.01.01.01", "3 Dias"},      // sick pay: the leave's days
+      {1, 70, 5, "01.01.02.01", "máscara 70:5"},
+      {2, 50, 2400, "01.01.01.01", "máscara 50:2400"},  // hourly-paid
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(h.GetReferEventMask(1, c.contrato, c.evento, marco, 1, 0, c.refer, c.estrutura), c.esperado)
+        << c.contrato << " " << c.evento << " " << c.estrutura;
+  // Without a schedule the normal-hours rule says so.
+  EXPECT_THROW(h.GetReferEventMask(1, 5, 50, marco, 1, 0, 480, "01.01.01.01"), pl::Exception);
 }
 
 }  // namespace teste

@@ -1,0 +1,325 @@
+// Loading and refining the payslips of a monthly period of 10,000 employees
+// (the twelve queries into datasets, one employee object each, the plain
+// refiner with the pension, health-plan and INSS-memory details, and the tax
+// totalizer over each employee's totalizer rows), against a yardstick in the
+// same run that reads the same rows with one SELECT per table into plain
+// datasets. Reported: both times and their ratio (aim: at most 2), on
+// embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateUtils.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Painel.h"
+#include "staffdesk/payslipcost/payslip/nMoxHoleriteRelSQL.h"
+#include "staffdesk/payslipcost/payslip/nMoxOConsultasHolerite.h"
+#include "staffdesk/payslipcost/payslip/nMoxOParamEnvelopePgto.h"
+#include "staffdesk/payslipcost/payslip/nMoxRefinaDadosHolerite.h"
+#include "staffdesk/payslipcost/payslip/nmoxOTotalizadorImpostosHolerite.h"
+
+namespace {
+
+using pl::Variant;
+using Relogio = std::chrono::steady_clock;
+constexpr int kFuncionarios = 10000;
+
+double Ms(Relogio::time_point inicio) {
+  return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+struct TEventoBench {
+  int codigo;
+  const char* estrutura;
+  int tipo;
+  double valor;
+};
+// Earnings and deductions printed, then the totalizer events.
+const TEventoBench kEventos[] = {
+    {10, "01.01.01.01", 1, 3000}, {20, "01.01.02.01", 1, 250}, {30, "01.01.03.01", 1, 120},
+    {40, "01.02.01.01", 2, 80},   {300, "97.02.02", 3, 300},   {410, "97.09.01", 3, 200},
+    {500, "97.01.01", 3, 330},    {510, "97.01.06", 3, 150},   {9001, "98.02.01", 5, 0},
+    {9003, "98.01.01", 5, 0},     {9004, "98.03.01", 5, 0},    {5020, "", 5, 2470},
+    {5021, "", 5, 3450},          {5023, "", 5, 980},
+};
+
+void Gerar() {
+  pl::TTransacao t;
+  for (const char* s : {
+           "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um')",
+           "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, HORACENT, UTILRATEIO, FOLHAHORADIA) VALUES (1, '0', "
+           "'0', 0)",
+           "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES ('SP', 1, 'Campinas')",
+           "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO, "
+           "CODIGOMUNIC) VALUES (1, 1, 'Matriz', 2, '12345678000195', 'SP', 1)",
+           "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (1, 1, "
+           "'01', 'Geral')",
+           "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, TIPOCONTR) VALUES (1, '1')",
+           "INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (1, 'Auxiliar', '411005')",
+           "INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (1, 'Mensal')",
+           "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+           "DATAINICIALFOLHA, "
+           "DATAFINALFOLHA, DATAPGTO) VALUES (1, 1, 1, DATE '2024-11-01', DATE '2024-11-01', DATE "
+           "'2024-11-30', DATE "
+           "'2024-12-05')",
+       })
+    pl::ExecutarSQLDireto(s);
+  std::vector<std::vector<Variant>> eventos;
+  for (const TEventoBench& e : kEventos)
+    eventos.push_back({Variant(e.codigo), Variant(e.estrutura), Variant(e.tipo), Variant("Evento")});
+  pl::ExecutarSQLLote(
+      "INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT, TIPOEVENTO, DESCREVENTO, REFEREVENTO, CODIGOPROCED) "
+      "VALUES "
+      "(:C, :E, :T, :D, 2, 1)",
+      eventos);
+  const Variant d2020 = Variant::FromDate(pl::EncodeDate(2020, 1, 1));
+  std::vector<std::vector<Variant>> pessoa, contrato, local, salario, cargo, fpc, ctps, calc, imposto, plano,
+      pensao, pensaoJud, memoria;
+  for (int c = 1; c <= kFuncionarios; ++c) {
+    const Variant vc(c);
+    pessoa.push_back({vc, Variant("Funcionário " + std::to_string(c))});
+    contrato.push_back({vc, vc, d2020, Variant(1 + c % 3)});
+    local.push_back({vc, d2020});
+    salario.push_back({vc, d2020});
+    cargo.push_back({vc, d2020});
+    fpc.push_back({vc, d2020});
+    ctps.push_back({vc, d2020, Variant(std::to_string(100000 + c))});
+    for (const TEventoBench& e : kEventos)
+      calc.push_back({vc, Variant(e.codigo), Variant(e.codigo > 9000 ? 3000.0 : 0.0), Variant(e.valor)});
+    imposto.push_back({vc});
+    for (int s = 1; s <= 2; ++s) plano.push_back({vc, Variant(s), Variant(100.0)});
+    pensao.push_back({vc});
+    pensaoJud.push_back({vc});
+    for (int s = 1; s <= 3; ++s) memoria.push_back({vc, Variant(s)});
+  }
+  pl::ExecutarSQLLote("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC) VALUES (:P, :N)", pessoa);
+  pl::ExecutarSQLLote(
+      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+      "MODOPGTO, "
+      "UTILIZASARVELA, CHAPEIRA) VALUES (1, :C, :P, 1, :D, :M, '0', 'X')",
+      contrato);
+  pl::ExecutarSQLLote(
+      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES "
+      "(1, :C, "
+      ":D, 1, '01')",
+      local);
+  pl::ExecutarSQLLote(
+      "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+      "VALUES (1, "
+      ":C, :D, 1, 1, 3000)",
+      salario);
+  pl::ExecutarSQLLote(
+      "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, :C, :D, "
+      "1)",
+      cargo);
+  pl::ExecutarSQLLote(
+      "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATACARGO, "
+      "DATASALARIO, SEQFUNCSALARIO, EMITEENVEL) VALUES (1, :C, 1, :D, :D, :D, 1, '1')",
+      fpc);
+  pl::ExecutarSQLLote(
+      "INSERT INTO FUNCCTPS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS, SERIECTPS) VALUES (1, "
+      ":C, :D, "
+      ":N, '1')",
+      ctps);
+  pl::ExecutarSQLLote(
+      "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "BASEEVENTO, "
+      "REFEREVENTO, VALOREVENTO) VALUES (1, :C, 1, :E, :B, 30, :V)",
+      calc);
+  pl::ExecutarSQLLote(
+      "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, COMPROCESSO, "
+      "VALORFGTSNORM, "
+      "VALORFGTS13) VALUES (1, :C, 1, 1, '1', 240, 0)",
+      imposto);
+  pl::ExecutarSQLLote(
+      "INSERT INTO CALCULOFUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, "
+      "CODIGODEPEND, "
+      "TIPODESPESA, VALOR, VALORBENFEMP) VALUES (1, :C, :S, 1, 0, 1, :V, 0)",
+      plano);
+  pl::ExecutarSQLLote(
+      "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, "
+      "CODIGOESTRUT, "
+      "VALORPENSAO) VALUES (1, :C, 1, 1, 1, '97.02.02', 300)",
+      pensao);
+  pl::ExecutarSQLLote(
+      "INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, PERCVALOR, TIPOPGTO) "
+      "VALUES (1, "
+      ":C, 1, 'Beneficiário', 10, 1)",
+      pensaoJud);
+  pl::ExecutarSQLLote(
+      "INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "DESCFORMULA) "
+      "VALUES (1, :C, :S, 1, 9001, 'Faixa')",
+      memoria);
+  t.Commit();
+}
+
+// Every employee's refined payslip and totals of the period; the time of the
+// queries and of the objects apart.
+int Refinar(pl::TnpqDovodOroza& painel, double& consultas) {
+  TnMoxOParamEnvelopePgto param;
+  param.CarregarParametros(painel);
+  TnMoxOConsultasHolerite c;
+  const auto t0 = Relogio::now();
+  c.Carregar(param);
+  consultas = Ms(t0);
+  TnMoxListaFuncionariosHolerite funcs;
+  c.CriarFuncionarios(funcs);
+  TnMoxRefinaDadosHoleriteSemQuebras r;
+  r.Configurar(param, c);
+  pl::TnClientDataSet& tot = *c.cdsEventosTotalizadores;
+  tot.SetIndexFieldNames("CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
+  auto& m = tot.Map<TnMoxMapEventosTotalizadores>();
+  int linhas = 0;
+  double liquido = 0;
+  for (const auto& f : funcs) {
+    r.ProcessarDadosFuncionario(*f);
+    linhas += static_cast<int>(f->ListaEventos().size());
+    TmoxOTotalizadorImpostosHolerite t;
+    t.ZerarTotalizadores();
+    t.CodigoTipoCalculo = f->CodigoTipoCalculo;
+    const std::vector<Variant> chave{Variant(f->CodigoPerCalculo), Variant(f->CodigoEmpresa),
+                                     Variant(f->CodigoEstab), Variant(f->CodigoFuncContr)};
+    tot.SetRange(chave, chave);
+    for (tot.First(); !tot.Eof(); tot.Next()) {
+      t.CodigoEstrutura = m.CodigoEstrut->AsString();
+      t.CodigoEvento = m.CodigoEvento->AsInteger();
+      t.BaseEvento = m.BaseEvento->AsFloat();
+      t.ValorEvento = m.ValorEvento->AsFloat();
+      t.SomarTotalizadores();
+    }
+    tot.CancelRange();
+    t.SomarValorIRRFSimplificado();
+    liquido += t.ValorLiquido();
+  }
+  benchmark::DoNotOptimize(liquido);
+  return linhas;
+}
+
+// The same rows, one SELECT per table.
+int Regua() {
+  const char* const consultas[] = {
+      "SELECT * FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1",
+      "SELECT * FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM FUNCPESSOA",
+      "SELECT * FROM FUNCLOCAL WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM FUNCCARGO WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM FUNCCTPS WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM CARGO",
+      "SELECT * FROM ESTAB WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM EMPRESA",
+      "SELECT * FROM CFGEMPRESAMOX",
+      "SELECT * FROM EVENTO",
+      // The events and the totalizer events.
+      "SELECT * FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1",
+      "SELECT * FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1",
+      "SELECT * FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1",
+      "SELECT * FROM CALCULOFUNCPLANOSAUDE WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM CALCULOPENSAO WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM PENSAOJUD WHERE CODIGOEMPRESA = 1",
+      "SELECT * FROM MEMORIACALCULO WHERE CODIGOEMPRESA = 1",
+  };
+  int linhas = 0;
+  pl::TTransacaoRO t;
+  for (const char* s : consultas) linhas += pl::ExecutarSQL(s)->RecordCount();
+  t.Commit();
+  return linhas;
+}
+
+void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
+  auto banco = pl::TBancoTeste::Novo(tipo);
+  if (!banco) {
+    state.SkipWithError("FOLHA_PG não definido");
+    return;
+  }
+  banco->Abrir();
+  Gerar();
+  // A payslip is printed from tables the server has long analysed; freshly
+  // filled ones without statistics get plans that take minutes.
+  if (tipo == pl::TTipoCon::PostgreSQL)
+    for (const char* t : {"FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "FUNCSALARIO", "FUNCCARGO",
+                          "FUNCPERCALCULO", "FUNCCTPS", "CALCULOEVENTO", "IMPOSTOCALCULO",
+                          "CALCULOFUNCPLANOSAUDE", "CALCULOPENSAO", "PENSAOJUD", "MEMORIACALCULO", "EVENTO"})
+      pl::ExecutarSQLDireto(std::string("ANALYZE ") + t);
+  pl::TnpqDovodOroza painel;
+  painel.Carregar(ItensPainelEnvelopePgto());
+  painel.Param("pEmpresaAtiva").SetValue("1");
+  painel.Param("pCodigoPerCalculo").SetValue("1");
+  painel.Param("pUtilizaSarvela").SetValue("");
+  painel.Param("pPensaoJudicial").SetValue("1");
+  painel.Param("pPlanoSaude").SetValue("2");
+  painel.Param("pDetalharINSS").SetValue("1");
+  double refinar = 0, regua = 0, consultas = 0;
+  int linhas = 0, lidas = 0;
+  for (auto _ : state) {
+    auto t0 = Relogio::now();
+    lidas = Regua();
+    regua = Ms(t0);
+    t0 = Relogio::now();
+    linhas = Refinar(painel, consultas);
+    refinar = Ms(t0);
+  }
+  state.counters["holerites_ms"] = refinar;
+  state.counters["regua_ms"] = regua;
+  state.counters["consultas_ms"] = consultas;
+  // Each query alone, for the profile.
+  TnMoxOParamEnvelopePgto param;
+  param.CarregarParametros(painel);
+  TnMoxOConsultasHolerite c;
+  c.Carregar(param);
+  pl::TParams janela;
+  janela.CreateParam(pl::ftDate, "PDATAINICIAL").SetAsDate(pl::EncodeDate(2024, 11, 1));
+  janela.CreateParam(pl::ftDate, "PDATAFINAL").SetAsDate(pl::EncodeDate(2024, 11, 30));
+  janela.CreateParam(pl::ftInteger, "PCODIGOTIPOCALC").SetAsInteger(1);
+  janela.CreateParam(pl::ftDate, "PDATAINICIALANO").SetAsDate(pl::EncodeDate(2024, 1, 1));
+  janela.CreateParam(pl::ftDate, "PDATAFINALANO").SetAsDate(pl::EncodeDate(2024, 12, 31));
+  const struct {
+    const char* nome;
+    std::string sql;
+    bool comJanela;
+  } partes[] = {{"q01_func_ms", TnMoxHoleriteRelSQL::Funcionarios(param), false},
+                {"q02_eventos_ms", TnMoxHoleriteRelSQL::Eventos(param), false},
+                {"q03_totalizadores_ms", TnMoxHoleriteRelSQL::EventosTotalizadores(param), false},
+                {"q04_rateio_ms", TnMoxHoleriteRelSQL::EventosRateio(param), true},
+                {"q05_totrateio_ms", TnMoxHoleriteRelSQL::TotalizadoresRateio(param), true},
+                {"q06_evprof_ms", TnMoxHoleriteRelSQL::EventosProfessor(param), true},
+                {"q07_diasdescon_ms", TnMoxHoleriteRelSQL::ReciboFeriasDiasDesconsiderar(param), false},
+                {"q08_pensao_ms", TnMoxHoleriteRelSQL::PensaoJudicial(param), true},
+                {"q10_prof_ms", TnMoxHoleriteRelSQL::FuncContratoProf(param), false},
+                {"q11_memoria_ms", TnMoxHoleriteRelSQL::MemoriaCalculo(param), true}};
+  for (const auto& p : partes) {
+    const auto t0 = Relogio::now();
+    if (p.comJanela)
+      pl::ExecutarSQL(p.sql, janela);
+    else
+      pl::ExecutarSQL(p.sql);
+    state.counters[p.nome] = Ms(t0);
+  }
+  auto t0 = Relogio::now();
+  pl::ExecutarSQL(TnMoxHoleriteRelSQL::PlanoSaude(param),
+                  pl::VarArrayOf({Variant::FromDate(pl::EncodeDate(2024, 11, 1)),
+                                  Variant::FromDate(pl::EncodeDate(2024, 11, 30))}));
+  state.counters["q09_plano_ms"] = Ms(t0);
+  t0 = Relogio::now();
+  pl::ExecutarSQL(TnMoxHoleriteRelSQL::EventosDissidio(param), Variant(5000));
+  state.counters["q12_dissidio_ms"] = Ms(t0);
+  state.counters["linhas"] = linhas;
+  state.counters["linhas_regua"] = lidas;
+  state.counters["razao"] = regua > 0 ? refinar / regua : 0;
+  pl::FecharConexao();
+}
+
+BENCHMARK_CAPTURE(Holerite, firebird, pl::TTipoCon::FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Holerite, postgresql, pl::TTipoCon::PostgreSQL)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxDPExcluirFunc.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 using namespace pl;
 
@@ -90,9 +91,12 @@ void TnMoxDPTrocarFunc::Filtros() {
 
 void TnMoxDPTrocarFunc::Executar() {
   TnDMDovodOroza::Executar();
+  const int empresa = StrToInt(Trim(Param("CodigoEmpresa")));
+  // Not under a running calculation of the company, nor one under it.
+  TnMarcaCalculoTrabalho marca({empresa});
   Filtros();
   FEC->Executar(false, false, true);
-  const int empresa = StrToInt(Trim(Param("CodigoEmpresa")));
+  marca.Liberar();
   AtualizarDM("TnMoxDMFuncContrato", {}, empresa);
   AtualizarDM("TnMoxDCFuncContrato", {}, empresa);
 }

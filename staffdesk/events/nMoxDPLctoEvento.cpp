@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/events/LctoPeriodosAnteriores.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -266,6 +267,11 @@ void TnMoxDPLctoEvento::actGravarExecute(void* sender) {
 void TnMoxDPLctoEvento::Gravar() {
   pl::TnClientDataSet& ds = linhas_;
   ds.SetFilter("");
+  // Results of past periods change: not under a running calculation of
+  // their companies, nor one under it.
+  std::vector<int> empresas{FCodigoEmpresa};
+  for (ds.First(); !ds.Eof(); ds.Next()) empresas.push_back(Int(ds, "CodigoEmpresa"));
+  TnMarcaCalculoTrabalho marca(empresas);
   ds.First();
   ds.DisableControls();
   TnMoxUtilLctoEvento util(FCodigoEmpresa, FCompetIni, FCompetFim, Param("pIdeDmDev"), false, FDataPgtoIns,

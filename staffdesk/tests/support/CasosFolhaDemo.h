@@ -738,6 +738,33 @@ class CasosFolhaDemo : public ::testing::Test {
     ConferirTipo(4, teste_demo::kCasosFerias);                                                            \
   }                                                                                                       \
                                                                                                           \
+  /* A recalculation of the vacation receipts replaces each receipt's      */                            \
+  /* history row (it has no period): the same receipts, one row each.      */                            \
+  TEST_F(Fixture, AVacationRecalculationReplacesItsHistoryRows) {                                         \
+    CalcularTiposAte(4);                                                                                  \
+    if (::testing::Test::HasFatalFailure()) return;                                                       \
+    auto linhas = [&] {                                                                                   \
+      std::vector<std::string> r;                                                                         \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL(                                                                        \
+            "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIALFERIAS, SEQRECIBOFERIAS FROM "             \
+            "HISTCALCULOMENSAL WHERE CODIGOPERCALCULO IS NULL ORDER BY 1, 2, 3, 4");                      \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                         \
+          r.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " " +                 \
+                      pl::FormatDateTime("dd/mm/yyyy", ds->Fields(2)->AsDateTime()) + " " +               \
+                      ds->Fields(3)->AsString());                                                         \
+      });                                                                                                 \
+      return r;                                                                                           \
+    };                                                                                                    \
+    const std::vector<std::string> primeira = linhas();                                                   \
+    EXPECT_EQ(primeira, (std::vector<std::string>{"1/1 01/07/2025 1", "1/7 01/07/2025 1", "2/1 01/07/2025 1"})); \
+    for (int vez = 0; vez < 2; ++vez) {                                                                   \
+      const teste_demo::TSaida s = Calcular(1, 4);                                                        \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      EXPECT_EQ(linhas(), primeira) << "vez " << vez;                                                     \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
   /* Abono before or after the vacation: the month pays 10 days either way. */                           \
   TEST_F(Fixture, AMonthWithVacationPaysTheDaysOutOfItAndDiscountsTheReceipt) {                           \
     ConferirTipo(5, teste_demo::kCasosFolhaFerias);                                                       \

@@ -930,6 +930,43 @@ class CasosFolhaDemo : public ::testing::Test {
 // results or its complete new ones, and says how many it recalculated; a
 // contract that fails keeps its earlier results and ends the run with 1.
 #define CASOS_FOLHA_DEMO_RECALCULO(Fixture)                                                                \
+  /* A contract reported as an error for a salary of zero or less is       */                          \
+  /* neither calculated nor recorded: it keeps every earlier result, its    */                          \
+  /* period row and memory included, as any other error contract does.      */                          \
+  TEST_F(Fixture, AContractWithoutAPositiveSalaryKeepsItsEarlierResults) {                                \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                     \
+    auto memoria = [&] {                                                                                  \
+      int n = 0;                                                                                          \
+      Ler([&] {                                                                                           \
+        n = pl::ExecutarSQL("SELECT COUNT(*) FROM MEMORIACALCULO WHERE CODIGOEMPRESA = 1 AND "            \
+                            "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2")                               \
+                ->Fields(0)                                                                               \
+                ->AsInteger();                                                                            \
+      });                                                                                                 \
+      return n;                                                                                           \
+    };                                                                                                    \
+    const auto antes = PorContrato(1);                                                                    \
+    const int memoriaAntes = memoria();                                                                   \
+    ASSERT_GT(memoriaAntes, 0);                                                                           \
+    for (const char* salario : {"0", "-10"}) {                                                            \
+      SCOPED_TRACE(salario);                                                                              \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        pl::ExecutarSQLDireto(std::string("UPDATE FUNCSALARIO SET VALORSAL = ") + salario +               \
+                              " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");                        \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(1);                                                           \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                           \
+      EXPECT_NE((s.Out + s.Err).find("Funcionário com salário zerado ou negativo."), std::string::npos)  \
+          << s.Out << s.Err;                                                                              \
+      const auto depois = PorContrato(1);                                                                 \
+      ASSERT_EQ(depois.size(), antes.size());                                                             \
+      EXPECT_EQ(depois.at(1), antes.at(1));                                                               \
+      EXPECT_EQ(memoria(), memoriaAntes);                                                                 \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
   TEST_F(Fixture, AnInterruptedCalculationLeavesEveryContractWhole) {                                     \
     /* A first calculation stopped after two contracts. */                                                \
     const pl::TnResultadoExecucao primeira = CalcularInterrompendo(1, 2);                                 \

@@ -67,6 +67,10 @@ void TnMoxDPTrocarFunc::DepoisConfigurar(TnFrmVisual& form) {
 
 void TnMoxDPTrocarFunc::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
+  // A destination code of zero or less names no contract (the transfer
+  // refuses it the same way).
+  if (StrToIntDef(Trim(Param("CodigoFuncContrDest")), 0) < 1)
+    throw EnParam(Item("CodigoFuncContrDest"), "Código de Contrato Inválido!");
   if (Trim(Param("CodigoFuncContr")) == Trim(Param("CodigoFuncContrDest")))
     throw EnParam(Item("CodigoFuncContrDest"), "O Funcionário origem e destino devem ser diferentes!");
   // Outside the look-up (the command line) an unknown origin would change nothing and say nothing; a

@@ -190,6 +190,15 @@ void TnMoxDPEventoFixoMultiplo::Executar() {
     }
   } listar{this};
   if (pl::Trim(Param("Eventos")).empty()) throw pl::EnParam(Item("Eventos"), "O Código do Evento não pode ser vazio!");
+  if (FTipoOperacao == 2) {
+    // An increase: neither negative (a negative one falls back to the
+    // typed value) nor beyond any plausible raise.
+    const std::string texto = pl::Trim(Param("PercentualAumento"));
+    double percentual = 0;
+    if (!texto.empty() && (!pl::TryStrToFloat(texto, percentual) || percentual < 0 || percentual > 1000))
+      throw pl::EnParam(Item("PercentualAumento"), "Percentual Aumento inválido (" + texto +
+                                                       "): informe de 0 a 1000%.");
+  }
   FCompetInicial = LerCompetencia(Param("CompetInicial"));
   FCompetFinal = LerCompetencia(Param("CompetFinal"));
   if (FCompetInicial && FCompetFinal && FCompetFinal < FCompetInicial)

@@ -164,6 +164,33 @@ TEST_P(EventoFixoMultiplo, AtualizarMantemOQueNaoFoiPedido) {
   EXPECT_DOUBLE_EQ(Campo("EVENTOFIXO", "VALOREVENTO", "CODIGOFUNCCONTR = 1").AsFloat(), 330);
 }
 
+// A percentage that is negative, beyond 1000 % or no number is refused
+// naming the field and its range; the row stays as it was.
+TEST_P(EventoFixoMultiplo, AtualizarRecusaPercentualForaDaFaixa) {
+  EventoFixo(1, 1, 150, 1, "2025-01-01", nullptr, 8, 300);
+  const std::string faixa = "): informe de 0 a 1000%.";
+  const std::pair<const char*, std::string> casos[] = {
+      {"-150", "Percentual Aumento inválido (-150" + faixa},
+      {"99999999999", "Percentual Aumento inválido (99999999999" + faixa},
+      {"1000,01", "Percentual Aumento inválido (1000,01" + faixa},
+      {"99.999.999.999", "Percentual Aumento: \"99.999.999.999\" não é um número."},
+  };
+  for (const auto& [percentual, mensagem] : casos) {
+    SCOPED_TRACE(percentual);
+    auto r = Rodar({{"Tipo", "2"}, {"AtualizarIncluir", "1"}, {"PercentualAumento", percentual}, {"Eventos", "150"},
+                    {"Empresas", "1"}});
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+    EXPECT_TRUE(Tem(r, mensagem)) << r.Mensagem;
+    auto l = Campo("EVENTOFIXO", "VALOREVENTO, COMPETINICIAL", "CODIGOFUNCCONTR = 1");
+    EXPECT_DOUBLE_EQ(l[0].AsFloat(), 300);
+    EXPECT_EQ(Data(l[1]), "01/2025");
+  }
+  auto r = Rodar({{"Tipo", "2"}, {"AtualizarIncluir", "1"}, {"PercentualAumento", "1000"}, {"Eventos", "150"},
+                  {"Empresas", "1"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_DOUBLE_EQ(Campo("EVENTOFIXO", "VALOREVENTO", "CODIGOFUNCCONTR = 1").AsFloat(), 3300);
+}
+
 // Exclude removes the rows of the selection, terminated contracts included.
 TEST_P(EventoFixoMultiplo, ExcluirTambemDeDemitidos) {
   EventoFixo(1, 3, 150, 1, nullptr, nullptr);

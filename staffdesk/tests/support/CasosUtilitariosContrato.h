@@ -246,6 +246,8 @@ inline void CasosUtilitariosContrato::CasoTrocaRecusada() {
       {"só contrato preliminar", "50", "Sim",
        "Funcionário destino já existente no cadastro de Contrato/Contrato Preliminar. Favor escolher outro código!"},
       {"confirmação negada", "40", "Não", "<abort>"},
+      {"destino zero", "0", "Sim", "Código de Contrato Inválido!"},
+      {"destino negativo", "-1", "Sim", "Código de Contrato Inválido!"},
   };
   // An origin no contract has (typed outside the look-up).
   {
@@ -260,6 +262,7 @@ inline void CasosUtilitariosContrato::CasoTrocaRecusada() {
     auto& t = Troca("4", c.destino);
     EXPECT_EQ(Erro([&] { t.Executar(); }), c.erro) << c.nome;
     EXPECT_EQ(Linhas("FUNCSALARIO", 4), 2) << c.nome;
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR < 1"), 0) << c.nome;
   }
 }
 

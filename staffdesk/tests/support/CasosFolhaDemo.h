@@ -31,6 +31,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
 #include "platform/ui/Aviso.h"
@@ -1079,6 +1080,100 @@ class CasosFolhaDemo : public ::testing::Test {
 //   2,155.56 x 26.8 % = 577.69, x 8 % = 172.44; in June 12.5 days.
 //   1/2's period ends on 14/06: it keeps its 30 days and the next period
 //   starts with one twelfth (3,900.00 / 30 x 2.5 = 325.00).
+// Refusals from the command line on the demo: per case the line, the exit
+// code, a fragment of the message and the tables that must stay as they
+// were (a case may set a calculation mark first and clear it after).
+#define CASOS_FOLHA_DEMO_RECUSAS(Fixture)                                                                  \
+  TEST_F(Fixture, RefusedCommandsEndWithTheirCodeAndChangeNoRow) {                                        \
+    const std::string proximo = std::to_string(pl::YearOf(pl::DataAtual()) + 1);                         \
+    const std::string criar = "run TnMoxDPCriarPeriodoCalculoAutomatico pCompetencia=09/2025 --yes ";     \
+    struct Caso {                                                                                         \
+      std::string linha;                                                                                  \
+      int codigo;                                                                                         \
+      std::string trecho;                                                                                 \
+      std::vector<std::string> tabelas;                                                                   \
+      bool marcada = false; /* company 1 held by another run meanwhile */                                \
+    };                                                                                                    \
+    const Caso casos[] = {                                                                                \
+        {"run TnMoxDPTrocarFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 CodigoFuncContrDest=901 --yes", \
+         1, "Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-",                  \
+         {"FUNCCONTRATO", "CALCULOEVENTO"}, true},                                                       \
+        {"run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 --yes", 1,                   \
+         "Empresas: [1] .Operação abortada: nada foi alterado.", {"FUNCCONTRATO", "CALCULOEVENTO"}, true}, \
+        {"run TnMoxDPTrocarFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 CodigoFuncContrDest=-1 --yes", \
+         2, "Código de Contrato Inválido!", {"FUNCCONTRATO"}},                                        \
+        {"run TnMoxDPEventoFixoMultiplo Tipo=2 AtualizarIncluir=1 PercentualAumento=-150 Eventos=40 "     \
+         "Empresas=1 --yes", 2, "Percentual Aumento inválido (-150): informe de 0 a 1000%.", {"EVENTOFIXO"}}, \
+        {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 Tipo=1 Eventos=40 ValorRef=5 "           \
+         "AtualizarIncluir=1 --yes", 4, "exige a seleção de CodigoPerCalculo", {"EVENTOVARIAVEL"}},    \
+        {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=99 Tipo=1 "   \
+         "Eventos=40 ValorRef=5 AtualizarIncluir=1 --yes", 2, "Período de cálculo 99 não cadastrado na empresa 1.", \
+         {"EVENTOVARIAVEL"}},                                                                         \
+        {"run TnmoxDPEventoVarExclui Ano=" + proximo + " pCodigoEmpresa=1 --yes", 2,                      \
+         "Ano " + proximo + " inválido: informe um ano de 1900 a", {"EVENTOVARIAVEL", "FERIASMOVIM"}}, \
+        {criar + "pCodigoTipoCalc=999 pEmpresas=1", 2, "Tipo de cálculo 999 não existe.", {"PERIODOCALCULO"}}, \
+        {criar + "pCodigoTipoCalc=8 pEmpresas=1 pDataPagamento=31/02/2025", 2,                            \
+         "Data de Pagamento inválida: \"31/02/2025\"", {"PERIODOCALCULO"}},                            \
+        {criar + "pCodigoTipoCalc=8 pEmpresas=1 pDiaPagamento=40", 2,                                      \
+         "Dia de Pagamento inválido: \"40\" (informe de 1 a 31)", {"PERIODOCALCULO"}},                 \
+        {criar + "pCodigoTipoCalc=1 pEmpresas=77", 2, "Empresa(s) não cadastrada(s): 77.", {"PERIODOCALCULO"}}, \
+    };                                                                                                    \
+    auto despejo = [&](const std::string& tabela) {                                                       \
+      std::vector<std::string> linhas;                                                                    \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL("SELECT * FROM " + tabela);                                             \
+        for (ds->First(); !ds->Eof(); ds->Next()) {                                                       \
+          std::string l;                                                                                  \
+          for (int i = 0; i < ds->FieldCount(); ++i) l += ds->Fields(i)->AsString() + "|";                \
+          linhas.push_back(l);                                                                            \
+        }                                                                                                 \
+      });                                                                                                 \
+      std::sort(linhas.begin(), linhas.end());                                                            \
+      return linhas;                                                                                      \
+    };                                                                                                    \
+    for (const Caso& c : casos) {                                                                         \
+      SCOPED_TRACE(c.linha);                                                                              \
+      /* the other run: on PostgreSQL its mark taken through a session of its own, kept open; */          \
+      /* the embedded Firebird opens the file in one process only: a mark of another machine. */          \
+      std::unique_ptr<pl::TnDMConexao> outra;                                                             \
+      std::unique_ptr<TnControleCalculo> calculo;                                                         \
+      auto marcar = [&](const char* texto) {                                                              \
+        Ler([&] {                                                                                         \
+          pl::TTransacao t;                                                                               \
+          pl::ExecutarSQLDireto(texto);                                                                   \
+          t.Commit();                                                                                     \
+        });                                                                                               \
+      };                                                                                                  \
+      const bool fb = Tipo() == pl::TTipoCon::FireBird;                                                   \
+      if (c.marcada && fb)                                                                                \
+        marcar("UPDATE CFGEMPRESAMOX SET CODIGOUSUARIOCALCULANDO = 9, USUARIOSISTEMACALCULANDO = 'bia', " \
+               "MAQUINACALCULANDO = 'outra-maquina', PROCESSOCALCULANDO = 4242 WHERE CODIGOEMPRESA = 1"); \
+      if (c.marcada && !fb) {                                                                             \
+        outra = std::make_unique<pl::TnDMConexao>(cfg_);                                                  \
+        outra->SetUsuario(9, "Bia");                                                                      \
+        const pl::TConexaoDaThread sessao(outra.get());                                                   \
+        calculo = std::make_unique<TnControleCalculo>("1");                                               \
+        ASSERT_TRUE(calculo->GravarEmpresas(800000).empty());                                             \
+      }                                                                                                   \
+      std::vector<std::vector<std::string>> antes;                                                        \
+      for (const std::string& t : c.tabelas) antes.push_back(despejo(t));                                 \
+      const teste_demo::TSaida s = Rodar(c.linha + " --db " + Especificacao());                           \
+      EXPECT_EQ(s.Codigo, c.codigo) << s.Out << s.Err;                                                    \
+      EXPECT_NE((s.Out + s.Err).find(c.trecho), std::string::npos) << s.Out << s.Err;                     \
+      for (std::size_t i = 0; i < c.tabelas.size(); ++i)                                                  \
+        EXPECT_EQ(despejo(c.tabelas[i]), antes[i]) << c.tabelas[i];                                       \
+      if (calculo) {                                                                                      \
+        const pl::TConexaoDaThread sessao(outra.get());                                                   \
+        calculo->LiberarEmpresas();                                                                       \
+        calculo.reset();                                                                                  \
+      }                                                                                                   \
+      outra.reset();                                                                                      \
+      if (c.marcada && fb)                                                                                \
+        marcar("UPDATE CFGEMPRESAMOX SET CODIGOUSUARIOCALCULANDO = NULL, USUARIOSISTEMACALCULANDO = NULL, " \
+               "MAQUINACALCULANDO = NULL, PROCESSOCALCULANDO = NULL");                                    \
+    }                                                                                                     \
+  }
+
 #define CASOS_FOLHA_DEMO_PROVISOES(Fixture)                                                                \
   TEST_F(Fixture, TheMonthlyProvisionsCarryTheirBalancesIntoJune) {                                       \
     auto rodar = [&](int periodo) {                                                                       \

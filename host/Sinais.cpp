@@ -25,10 +25,17 @@ sigset_t Sinais() {
   sigemptyset(&s);
   sigaddset(&s, SIGINT);
   sigaddset(&s, SIGTERM);
+  // The terminal closed or the connection dropped: stopped as SIGTERM
+  // stops it, not killed half-way.
+  sigaddset(&s, SIGHUP);
   return s;
 }
 
-const char* Nome(int sinal) { return sinal == SIGINT ? "SIGINT, Ctrl+C" : "SIGTERM"; }
+const char* Nome(int sinal) {
+  if (sinal == SIGINT) return "SIGINT, Ctrl+C";
+  if (sinal == SIGHUP) return "SIGHUP, terminal fechado ou conexão perdida";
+  return "SIGTERM";
+}
 
 void Escrever(const std::string& texto) {
   for (std::size_t feito = 0; feito < texto.size();) {

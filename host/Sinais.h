@@ -1,5 +1,6 @@
 #pragma once
-// Ctrl+C (SIGINT) and SIGTERM, for every command of the host.
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP (the terminal closed, the connection
+// dropped; handled as SIGTERM), for every command of the host.
 //
 // The signals are blocked in every thread of the process and taken by a
 // thread of their own, so that neither the database engine nor anything else

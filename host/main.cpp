@@ -22,7 +22,7 @@ const char* const kCodigosGerais =
     "  1 falha (plug-in, folha.ini, banco de dados, arquivo, expressão), também uma execução\n"
     "    concluída com erros (linhas [Erro] nos avisos)\n"
     "  2 linha de comando inválida, ou um parâmetro recusado pela tela\n"
-    "  3 interrompido (Ctrl+C, SIGTERM) ou abortado\n"
+    "  3 interrompido (Ctrl+C, SIGTERM, SIGHUP) ou abortado\n"
     "  4 run: falta uma variável de seleção exigida pela tela (--var gNOME=VALOR)\n"
     "\n"
     "As opções valem antes ou depois do comando; \"folha COMANDO --help\" descreve cada comando.";
@@ -39,7 +39,7 @@ const char* const kCodigosRun =
     "2 linha de comando inválida, tela desconhecida, parâmetro ou seleção (--selecao) recusados,\n"
     "grade, coluna, linha (arquivo e número da linha) ou botão recusados (a mensagem diz qual;\n"
     "as alterações são desfeitas e nenhum arquivo é gravado), 3 interrompido\n"
-    "(Ctrl+C, SIGTERM) ou abortado, 4 falta uma variável de seleção exigida pela tela (--var gNOME=VALOR).";
+    "(Ctrl+C, SIGTERM, SIGHUP) ou abortado, 4 falta uma variável de seleção exigida pela tela (--var gNOME=VALOR).";
 const char* const kCodigosExpr =
     "Sintaxe: FUNCAO(arg, ...), listas [a, b], textos \"...\" ou '...', números e os campos de -p.\n"
     "Exemplo: folha expr 'IF(IGUAL(A, 1), \"um\", \"outro\")' -p A=1   (imprime: um)\n"
@@ -51,7 +51,7 @@ const char* const kCodigosDb =
     "O banco: --db fb:/caminho/arquivo.fdb, --db pg:\"host=... dbname=...\" ou --ini ARQUIVO [--config "
     "SECAO].\n"
     "Códigos de saída: 0 banco criado, 1 falha (o banco já existe ou não pôde ser criado, --db ou\n"
-    "--ini inválido), 2 linha de comando inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM).";
+    "--ini inválido), 2 linha de comando inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM, SIGHUP).";
 
 // Refuses an empty value ("--db ''"), which would otherwise mean "not given".
 CLI::Validator NaoVazio() {

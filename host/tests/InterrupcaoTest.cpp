@@ -182,7 +182,7 @@ class Interrupcao : public ::testing::Test {
 TEST_F(Interrupcao, SignalsWhileADemoIsBuiltEndWithCode3AndLeaveNoDatabase) {
   const auto total = Duracao();
   int interrompidas = 0, n = 0;
-  for (int sinal : {SIGINT, SIGTERM}) {
+  for (int sinal : {SIGINT, SIGTERM, SIGHUP}) {
     for (double fracao : {0.15, 0.5, 0.85}) {
       SCOPED_TRACE(std::string(strsignal(sinal)) + " em " + std::to_string(fracao));
       const fs::path banco = pasta_ / ("sinal" + std::to_string(++n) + ".fdb");

@@ -18,6 +18,8 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/DiaUtil.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "wagebase/payroll-records/TiposFolha.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Aviso.h"
@@ -159,6 +161,44 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::ValidarDado() {
     throw pl::EnParam("pCodigoTipoCalc", "Tipo de cálculo inválido: \"" + Param("pCodigoTipoCalc") + "\"");
   if (LerCompetencia(Param("pCompetencia")) == 0)
     throw pl::EnParam("pCompetencia", "Competência inválida: \"" + Param("pCompetencia") + "\"");
+  // Only a kind the calculation knows gets a period.
+  static constexpr int kTipos[] = {tncfNormal, tncfFolhaApurDifSalRascunhoCalc, tncfFolhaDissidioColet,
+                                   tncfFolhaCompl, tncfAdiantSal, tncfFolhaComplAgrup, tncfDistrLucro,
+                                   tncfParticLucroResult, tncfAbonoSal, tncfDecTerAdiant, tncfDecTerSal,
+                                   tncfDecTerCompl, tncfDecTerSalMesDif, tncfIntermitenteMensal,
+                                   tncfIntermitenteCompl, tncfIntermitenteAdiant, tncfFerias, tncfFeriasColet,
+                                   tncfRescisao, tncfRescisaoCompl, tncfFeriasRescisao, tncfResilicao,
+                                   tncfProvisaoDecTer, tncfProvisaoFerias, tncfProvisaoFeriasEmDias,
+                                   tncfTranfEmpresa};
+  if (std::find(std::begin(kTipos), std::end(kTipos), tipo) == std::end(kTipos))
+    throw pl::EnParam("pCodigoTipoCalc", "Tipo de cálculo " + std::to_string(tipo) + " não existe.");
+  pl::TnDMSQLDataSet sql;
+  const std::string data = pl::Trim(Param("pDataPagamento"));
+  pl::TDateTime d = 0;
+  if (!data.empty() && !pl::TryStrToDateTime(data, d))
+    throw pl::EnParam("pDataPagamento", "Data de Pagamento inválida: \"" + data + "\"");
+  const std::string dia = pl::Trim(Param("pDiaPagamento"));
+  int n = 0;
+  if (!dia.empty() && (!pl::TryStrToInt(dia, n) || n < 1 || n > 31))
+    throw pl::EnParam("pDiaPagamento", "Dia de Pagamento inválido: \"" + dia + "\" (informe de 1 a 31)");
+  // Companies typed one by one must exist: one that does not would get no
+  // period and no word.
+  const std::string empresas = pl::Trim(Param("pEmpresas"));
+  std::string faltam;
+  std::string codigo;
+  for (std::size_t i = 0; i <= empresas.size(); ++i) {
+    const char c = i < empresas.size() ? empresas[i] : ';';
+    if (c != ';' && c != ',') {
+      codigo += c;
+      continue;
+    }
+    int e = 0;
+    if (pl::TryStrToInt(pl::Trim(codigo), e) &&
+        !sql.PegarTemRegistro("EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA = " + pl::InteiroParaSQL(e)))
+      faltam += (faltam.empty() ? "" : ", ") + std::to_string(e);
+    codigo.clear();
+  }
+  if (!faltam.empty()) throw pl::EnParam("pEmpresas", "Empresa(s) não cadastrada(s): " + faltam + ".");
 }
 
 void TnMoxDPCriarPeriodoCalculoAutomatico::Executar() {

@@ -20,6 +20,7 @@
 #include "platform/ui/Progresso.h"
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -175,6 +176,11 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
       if (pl::nMessageDlg(pergunta, pl::mtWarning, {"Sim", "Não"}, 1, 1) != 0) return;  // silent abort
   }
 
+  // Not under a running calculation of these companies, nor one under it.
+  std::vector<int> empresas;
+  for (periodos->First(); !periodos->Eof(); periodos->Next())
+    empresas.push_back(periodos->FieldByName("CODIGOEMPRESA")->AsInteger());
+  TnMarcaCalculoTrabalho marca(empresas);
   pl::TnDMConexao* con = pl::nDMConexao();
   con->StartTransaction(1);
   try {
@@ -258,6 +264,7 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
     }
     throw;
   }
+  marca.Liberar();
   progresso.IncProgressoTotal();
 
   // The active period of the host.

@@ -12,6 +12,7 @@
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxExcluirFuncESocial.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 using namespace pl;
 
@@ -87,6 +88,8 @@ void TnMoxDPExcluirFunc::Executar() {
                   "necessidade destes dados. Confirme!!!",
                   mtConfirmation, {"Cancelar", "Confirmar"}, 0, 0) != 1)
     return;
+  // Not under a running calculation of the company, nor one under it.
+  TnMarcaCalculoTrabalho marca({Empresa()});
   FiltrosContrato();
   FEC->OnExecutar = [this] { ExcluirDados(); };
   std::int64_t linhas = 0;
@@ -98,6 +101,7 @@ void TnMoxDPExcluirFunc::Executar() {
     throw;
   }
   FEC->OnExecutar = nullptr;
+  marca.Liberar();
   // Keeping the preliminary registration held for this deletion only.
   if (!FEC->Entity("FUNCCONTRATOPRE")) FEC->AddEntity("FUNCCONTRATOPRE", {"CODIGOEMPRESA", "CODIGOFUNCCONTR"});
   // What was removed, so that a run from the command line does not end in silence.

@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxDPExcluirFunc.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 using namespace pl;
 
@@ -66,6 +67,10 @@ void TnMoxDPTrocarFunc::DepoisConfigurar(TnFrmVisual& form) {
 
 void TnMoxDPTrocarFunc::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
+  // A destination code of zero or less names no contract (the transfer
+  // refuses it the same way).
+  if (StrToIntDef(Trim(Param("CodigoFuncContrDest")), 0) < 1)
+    throw EnParam(Item("CodigoFuncContrDest"), "Código de Contrato Inválido!");
   if (Trim(Param("CodigoFuncContr")) == Trim(Param("CodigoFuncContrDest")))
     throw EnParam(Item("CodigoFuncContrDest"), "O Funcionário origem e destino devem ser diferentes!");
   // Outside the look-up (the command line) an unknown origin would change nothing and say nothing; a
@@ -90,9 +95,12 @@ void TnMoxDPTrocarFunc::Filtros() {
 
 void TnMoxDPTrocarFunc::Executar() {
   TnDMDovodOroza::Executar();
+  const int empresa = StrToInt(Trim(Param("CodigoEmpresa")));
+  // Not under a running calculation of the company, nor one under it.
+  TnMarcaCalculoTrabalho marca({empresa});
   Filtros();
   const std::int64_t linhas = FEC->Executar(false, false, true);
-  const int empresa = StrToInt(Trim(Param("CodigoEmpresa")));
+  marca.Liberar();
   AtualizarDM("TnMoxDMFuncContrato", {}, empresa);
   AtualizarDM("TnMoxDCFuncContrato", {}, empresa);
   // What was changed, so that a run from the command line does not end in silence.

@@ -583,6 +583,14 @@ void TnmoxDPTransfFunc::ValidarDado() {
     TnClientDataSet& f = Cursor(cFuncionario01, "Funcionario01", VarArrayOf({Variant::FromDate(Now()), empOrig, contrOrig}));
     if (!f.IsEmpty() && !f.FieldByName("DATADEM")->IsNull() && f.FieldByName("DATADEM")->AsDateTime() != 0)
       throw EnParam(Item("CodigoFuncContrOrig"), "Funcionário já foi demitido!");
+    // A transfer before the admission would date the destination contract
+    // before the origin one began.
+    if (!f.IsEmpty() && FDataTransfDest != 0 && !f.FieldByName("DATAADM")->IsNull() &&
+        DateOf(FDataTransfDest) < DateOf(f.FieldByName("DATAADM")->AsDateTime()))
+      throw EnParam(Item("DataTransfDest"),
+                    "Data de Transferência " + FormatDateTime("dd/mm/yyyy", FDataTransfDest) +
+                        " anterior à admissão do contrato (" +
+                        FormatDateTime("dd/mm/yyyy", f.FieldByName("DATAADM")->AsDateTime()) + ").");
   }
   // 9
   if (!Cursor(cAfastamento, "Afastamento15", VarArrayOf({empOrig, contrOrig})).IsEmpty())

@@ -25,6 +25,7 @@
 #include "staffdesk/contractutil/nmoxOTransfFuncCalc.h"
 #include "staffdesk/contractutil/nmoxSQLTransfFunc.h"
 #include "staffdesk/contractutil/nmoxTransfFuncPeriodoAquis.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 using namespace pl;
 
@@ -102,6 +103,9 @@ void TnmoxDPTransfFunc::ExecutarTransferencia() {
   const Variant data = Variant::FromDate(DateOf(FDataTransfDest));
   const std::string tipo = Trim(Param("pTransferencia"));
   const bool empresa = tipo == "1", filial = tipo == "2";
+  // Not under a running calculation of either company, nor one under it;
+  // the transfer's own recalculation of the origin goes on under it.
+  TnMarcaCalculoTrabalho marca({empOrig, empDest});
 
   // 1. Health plans, before anything is written.
   if (FTransferenciaPlanoSaude) {

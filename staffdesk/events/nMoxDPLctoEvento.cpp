@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/events/LctoPeriodosAnteriores.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -242,6 +243,21 @@ void TnMoxDPLctoEvento::AntesPostar(pl::TnClientDataSet& ds) {
   compet.SetAsDateTime(c);
   if (Int(ds, "CodigoFuncContr") <= 0) throw pl::EnField("CodigoFuncContr", "Informe o Funcionário.");
   if (Int(ds, "CodigoEvento") <= 0) throw pl::EnField("CodigoEvento", "Informe o Evento.");
+  // A row is recorded as it stands: the contract must be one of the
+  // company's and of the selection, the event one of the catalogue.
+  const int empresa = Int(ds, "CodigoEmpresa") > 0 ? Int(ds, "CodigoEmpresa") : FCodigoEmpresa;
+  const int contrato = Int(ds, "CodigoFuncContr"), evento = Int(ds, "CodigoEvento");
+  pl::TnDMSQLDataSet sql;
+  if (!sql.PegarTemRegistro("FUNCCONTRATO", "CODIGOFUNCCONTR",
+                            "CODIGOEMPRESA = " + I(empresa) + " AND CODIGOFUNCCONTR = " + I(contrato)))
+    throw pl::EnField("CodigoFuncContr",
+                      "Contrato " + std::to_string(contrato) + " não cadastrado na empresa " + std::to_string(empresa) + ".");
+  const std::string selecao = pl::Trim(Param("pCodigoFuncContr"));
+  if (!FImportacaoESocial && !selecao.empty() && !pl::CheckInInclusion(Variant(contrato), selecao))
+    throw pl::EnField("CodigoFuncContr", "Contrato " + std::to_string(contrato) +
+                                             " fora dos Funcionários selecionados (" + selecao + ").");
+  if (!sql.PegarTemRegistro("EVENTO", "CODIGOEVENTO", "CODIGOEVENTO = " + I(evento)))
+    throw pl::EnField("CodigoEvento", "Evento " + std::to_string(evento) + " não cadastrado.");
   const int status = Int(ds, "Status");
   if (ds.State() == pl::TDataSetState::dsEdit && (status == slCarregada || status == slRemover) && FModificado)
     ds.FieldByName("Status")->SetAsInteger(slAlterada);
@@ -266,6 +282,11 @@ void TnMoxDPLctoEvento::actGravarExecute(void* sender) {
 void TnMoxDPLctoEvento::Gravar() {
   pl::TnClientDataSet& ds = linhas_;
   ds.SetFilter("");
+  // Results of past periods change: not under a running calculation of
+  // their companies, nor one under it.
+  std::vector<int> empresas{FCodigoEmpresa};
+  for (ds.First(); !ds.Eof(); ds.Next()) empresas.push_back(Int(ds, "CodigoEmpresa"));
+  TnMarcaCalculoTrabalho marca(empresas);
   ds.First();
   ds.DisableControls();
   TnMoxUtilLctoEvento util(FCodigoEmpresa, FCompetIni, FCompetFim, Param("pIdeDmDev"), false, FDataPgtoIns,

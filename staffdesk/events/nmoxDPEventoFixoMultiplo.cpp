@@ -113,7 +113,8 @@ std::string TnMoxDPEventoFixoMultiplo::GerarSQL(int tipo) const {
     s = "Select F.CodigoEmpresa, F.CodigoFuncContr, FF.TEMCALCULO, FF.Compet  from FuncContrato F";
   else
     s = "Select EF.CodigoEmpresa, EF.CodigoFuncContr, EF.CodigoEvento, EF.Seq, EF.ReferEvento, EF.ValorEvento, "
-        "EF.OrigemDado, EF.CodigoProfTipoAula, EF.CompetInicial, EF.CompetFinal, FF.TEMCALCULO, FF.COMPET "
+        "EF.OrigemDado, EF.CodigoProfTipoAula, EF.CodigoCentroCusto, EF.CodigoOutEmp, EF.CompetInicial, "
+        "EF.CompetFinal, FF.TEMCALCULO, FF.COMPET "
         "from EventoFixo EF join FuncContrato F on F.CodigoEmpresa = EF.CodigoEmpresa and F.CodigoFuncContr = "
         "EF.CodigoFuncContr";
   s += " join FuncSindicato FS on FS.CodigoEmpresa = F.CodigoEmpresa and FS.CodigoFuncContr = F.CodigoFuncContr"
@@ -192,6 +193,15 @@ void TnMoxDPEventoFixoMultiplo::Executar() {
     }
   } listar{this};
   if (pl::Trim(Param("Eventos")).empty()) throw pl::EnParam(Item("Eventos"), "O Código do Evento não pode ser vazio!");
+  if (FTipoOperacao == 2) {
+    // An increase: neither negative (a negative one falls back to the
+    // typed value) nor beyond any plausible raise.
+    const std::string texto = pl::Trim(Param("PercentualAumento"));
+    double percentual = 0;
+    if (!texto.empty() && (!pl::TryStrToFloat(texto, percentual) || percentual < 0 || percentual > 1000))
+      throw pl::EnParam(Item("PercentualAumento"), "Percentual Aumento inválido (" + texto +
+                                                       "): informe de 0 a 1000%.");
+  }
   FCompetInicial = LerCompetencia(Param("CompetInicial"));
   FCompetFinal = LerCompetencia(Param("CompetFinal"));
   if (FCompetInicial && FCompetFinal && FCompetFinal < FCompetInicial)
@@ -359,6 +369,8 @@ struct TLinhaFixa {
   int Empresa, Contrato, Evento, Seq;
   pl::Variant Origem;
   double Refer, Valor;
+  // What the update keeps unless asked to change it.
+  pl::Variant CompetInicial, CompetFinal, CentroCusto, OutEmp, ProfTipoAula;
   bool CalculoApos = false, CalculoNaInicial = false;
 };
 
@@ -370,6 +382,11 @@ void PorLinhaFixa(pl::TnClientDataSet& ds, pl::TDateTime competInicial, F&& f) {
                  ds.FieldByName("CODIGOEVENTO")->AsInteger(), ds.FieldByName("SEQ")->AsInteger(),
                  ds.FieldByName("ORIGEMDADO")->AsVariant(), ds.FieldByName("REFEREVENTO")->AsFloat(),
                  ds.FieldByName("VALOREVENTO")->AsFloat()};
+    l.CompetInicial = ds.FieldByName("COMPETINICIAL")->AsVariant();
+    l.CompetFinal = ds.FieldByName("COMPETFINAL")->AsVariant();
+    l.CentroCusto = ds.FieldByName("CODIGOCENTROCUSTO")->AsVariant();
+    l.OutEmp = ds.FieldByName("CODIGOOUTEMP")->AsVariant();
+    l.ProfTipoAula = ds.FieldByName("CODIGOPROFTIPOAULA")->AsVariant();
     while (!ds.Eof() && ds.FieldByName("CODIGOEMPRESA")->AsInteger() == l.Empresa &&
            ds.FieldByName("CODIGOFUNCCONTR")->AsInteger() == l.Contrato &&
            ds.FieldByName("CODIGOEVENTO")->AsInteger() == l.Evento && ds.FieldByName("SEQ")->AsInteger() == l.Seq) {
@@ -419,17 +436,22 @@ bool TnMoxDPEventoFixoMultiplo::Atualizar() {
       prm.ParamByName("REFEREVENTO").SetValue(pl::BitLigado(opcoes, 2) ? novaRefer : r.Refer);
       prm.ParamByName("VALOREVENTO").SetValue(pl::BitLigado(opcoes, 1) ? novoValor : r.Valor);
       prm.ParamByName("ORIGEMDADO").SetValue(r.Origem.IsClear() ? pl::Variant::Null() : r.Origem);
-      prm.ParamByName("CODIGOCENTROCUSTO").SetValue(pl::Variant::Null());
-      prm.ParamByName("CODIGOOUTEMP").SetValue(pl::Variant::Null());
+      // Every column the screen was not asked to change stays as stored:
+      // a competence left empty keeps the row's own.
+      auto ouNulo = [](const pl::Variant& v) { return v.IsClear() ? pl::Variant::Null() : v; };
+      prm.ParamByName("CODIGOCENTROCUSTO").SetValue(ouNulo(r.CentroCusto));
+      prm.ParamByName("CODIGOOUTEMP").SetValue(ouNulo(r.OutEmp));
       prm.ParamByName("CODIGOEMPRESA").SetValue(r.Empresa);
       prm.ParamByName("CODIGOEVENTO").SetValue(r.Evento);
       prm.ParamByName("SEQ").SetValue(r.Seq);
-      prm.ParamByName("CODIGOPROFTIPOAULA").SetValue(pl::Variant::Null());
-      prm.ParamByName("COMPETINICIAL").SetValue(DataOuNulo(FCompetInicial));
-      prm.ParamByName("COMPETFINAL").SetValue(DataOuNulo(FCompetFinal));
+      prm.ParamByName("CODIGOPROFTIPOAULA").SetValue(ouNulo(r.ProfTipoAula));
+      prm.ParamByName("COMPETINICIAL").SetValue(FCompetInicial ? DataOuNulo(FCompetInicial) : ouNulo(r.CompetInicial));
+      prm.ParamByName("COMPETFINAL").SetValue(FCompetFinal ? DataOuNulo(FCompetFinal) : ouNulo(r.CompetFinal));
       upd->Execute();
       FRegAlterados = true;
     });
+    if (cur->IsEmpty())
+      FAvisos->AddAviso("Nenhum evento fixo encontrado para os eventos e filtros informados: nada foi atualizado.");
   } catch (...) {
     pl::DesfazerTransacao();
     throw;

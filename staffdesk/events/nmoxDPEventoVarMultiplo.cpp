@@ -86,6 +86,14 @@ void TnmoxDPEventoVarMultiplo::Executar() {
   if (FCodigoEmpresa == 0) FCodigoEmpresa = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoEmpresa"), 0);
   FCodigoPerCalc = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
   if (FCodigoPerCalc == 0) FCodigoPerCalc = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoPerCalculo"), 0);
+  // A period the company does not have would receive the events all the same.
+  if (FCodigoPerCalc <= 0 || !pl::TnDMSQLDataSet().PegarTemRegistro(
+                                 "PERIODOCALCULO", "CODIGOPERCALCULO",
+                                 "CODIGOEMPRESA = " + pl::InteiroParaSQL(FCodigoEmpresa) +
+                                     " AND CODIGOPERCALCULO = " + pl::InteiroParaSQL(FCodigoPerCalc)))
+    throw pl::EnParam(Item("CodigoPerCalculo"), "Período de cálculo " + std::to_string(FCodigoPerCalc) +
+                                                    " não cadastrado na empresa " + std::to_string(FCodigoEmpresa) +
+                                                    ".");
   DoProcess();
 }
 

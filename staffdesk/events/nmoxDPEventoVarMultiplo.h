@@ -17,6 +17,9 @@ namespace staffdesk {
 
 class TnmoxDPEventoVarMultiplo : public pl::TnDMDovodOroza {
  public:
+  // The events go to the module's active period: without one nothing is
+  // recorded (rather than into period 0).
+  static std::string PegarVerificaSelecao() { return "CodigoPerCalculo"; }
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;

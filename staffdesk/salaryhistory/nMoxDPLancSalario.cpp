@@ -200,6 +200,18 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
   g.SetCampoMarca("Alterado");
   g.OnChange = [this](TField& campo) { AposEditar(campo); };
   g.BeforePost = [this](TnClientDataSet& ds) {
+    // A salary kind of the list and a salary above zero (zero only for the
+    // kinds paid by commission, class or task); refused on the line.
+    TField* tipo = ds.FieldByName("TipoSalario");
+    const int t = tipo->IsNull() ? 0 : tipo->AsInteger();
+    if (!tipo->IsNull() && (t < 1 || t > 7))
+      throw EnField(*tipo, "Tipo Salário " + IntToStr(t) + " inválido: informe de 1 a 7 (Mensal=1; Comissão=2; "
+                           "Aula=3; Diário=4; Hora=5; Tarefa=6; Bolsista=7).");
+    TField* valor = ds.FieldByName("VALORSAL");
+    const bool podeZero = t == 2 || t == 3 || t == 6;
+    if (!valor->IsNull() && (valor->AsFloat() < 0 || (valor->AsFloat() == 0 && !podeZero)))
+      throw EnField(*valor, "Salário " + FormatFloat("#,##0.00", valor->AsFloat()) +
+                                " inválido: informe um valor maior que zero.");
     // The effect date is kept only for the reasons that take one.
     TField* efeito = ds.FieldByName("DataEfeito");
     if (!efeito->IsNull() && !MotivoExigeDataEfeito(Motivo(ds.FieldByName("CodigoMotivo")->AsInteger()).first))

@@ -4,6 +4,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
@@ -146,6 +147,15 @@ void TnMoxDpTabSalPerc::DepoisConfigurar(TnFrmVisual& form) {
   TnGradeTela& f = npqDovodOroza->AddGradeItem("Faixas", &faixas_);
   f.Caption = "Faixas Salariais";
   f.SetChave("Inicial");
+  // A band's percentage is a raise: from 0 to 1000 %.
+  f.OnValidarCampo = [](TField& campo, const Variant& valor) {
+    const std::string nome = campo.FieldName();
+    if (!SameText(nome, "PercSal") && !SameText(nome, "PercCompl") && !SameText(nome, "PercAntec")) return;
+    if (valor.IsClear()) return;
+    const double p = valor.AsFloat();
+    if (p < 0 || p > 1000)
+      throw EnField(campo, nome + " " + FormatFloat("#,##0.00", p) + "% inválido: informe de 0 a 1000%.");
+  };
   form.CriarToolButton("LimparGrid", "LimparGrid", 214, [this] { faixas_.EmptyDataSet(); }, "F6");
   if (Param("Empresas").empty()) {
     const std::string empresa = PegarValorExternalVar("gCodigoEmpresa");

@@ -176,6 +176,12 @@ void TnMoxDPFeriasMultiplosPagamentos::ValidarDado() {
   std::vector<double> percentuais;
   for (const TnPagamento& p : Pagamentos()) {
     if (p.Data <= 0) throw pl::EnParam(Item("pDataPgto"), "Data do Pagamento não pode ser vazia!");
+    // Each instalment pays a part: a negative one (with another above 100 %)
+    // would still sum to 100 %.
+    if (p.Percentual <= 0)
+      throw pl::EnParam(Item("pDataPgto"), "Percentual do pagamento de " + pl::FormatDateTime("dd/mm/yyyy", p.Data) +
+                                               " inválido (" + pl::FormatFloat("#,##0.00", p.Percentual) +
+                                               "%): informe um percentual maior que zero.");
     percentuais.push_back(p.Percentual);
   }
   if (!PercentuaisSomam100(percentuais)) throw pl::EnParam(Item("pDataPgto"), "Percentual diferente de 100%!");

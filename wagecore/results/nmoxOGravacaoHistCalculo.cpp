@@ -6,6 +6,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxOGravacaoCalculo.h"
@@ -261,8 +262,41 @@ void InserirHistCalculoMensal(const std::vector<TColunaHistCalculo>& colunas, pl
   GravarBlocoCommandInsert(bloco, con);
 }
 
+namespace {
+
+const pl::Variant& Coluna(const std::vector<TColunaHistCalculo>& colunas, std::string_view nome) {
+  for (const auto& col : colunas)
+    if (col.nome == nome) return col.valor;
+  return kNulo;
+}
+
+// A vacation's row has no period: the earlier row of the same receipt (its
+// acquisition-period start, vacation start and sequence, a missing one
+// matching a missing one) is the one a recalculation replaces, so that each
+// run does not add one more.
+void RemoverHistoricoFeriasAnterior(const std::vector<TColunaHistCalculo>& colunas) {
+  std::string sql =
+      "DELETE FROM HISTCALCULOMENSAL WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
+      "AND CODIGOPERCALCULO IS NULL";
+  std::vector<pl::Variant> valores{Coluna(colunas, "CODIGOEMPRESA"), Coluna(colunas, "CODIGOFUNCCONTR")};
+  for (const char* nome : {"DATAINICIAL", "DATAINICIALFERIAS", "SEQRECIBOFERIAS"}) {
+    const pl::Variant& v = Coluna(colunas, nome);
+    if (v.IsNull()) {
+      sql += std::string(" AND ") + nome + " IS NULL";
+    } else {
+      sql += std::string(" AND ") + nome + " = :" + nome;
+      valores.push_back(v);
+    }
+  }
+  pl::ExecutarSQLDireto(sql, pl::Variant(std::move(valores)));
+}
+
+}  // namespace
+
 void TmoxOCalculo::GravarHistoricoDeCalculo() {
   TCalculoContainer& c = *FContainer;
   if (!GravaHistCalculoMensal(c)) return;
-  InserirHistCalculoMensal(MontarHistCalculoMensal(c, GerarSeqHistCalculoMensal()));
+  const std::vector<TColunaHistCalculo> colunas = MontarHistCalculoMensal(c, GerarSeqHistCalculoMensal());
+  if (Ferias(c)) RemoverHistoricoFeriasAnterior(colunas);
+  InserirHistCalculoMensal(colunas);
 }

@@ -821,6 +821,10 @@ class TmoxOCalculo {
   std::unique_ptr<TnPlanoRemocao> FPlanoRemocao;
   bool FRemocaoPorFuncionario = false;
   std::set<std::pair<int, int>> FContratosVistos;  // whose turn came (removed, or failed and kept)
+  // Contracts left out of the run as errors for faulty data (no work place,
+  // salary of zero or less): like a contract that fails in the loop, each
+  // keeps its complete earlier results.
+  std::set<std::pair<int, int>> FContratosComFalhaDeDados;
   // Earlier results of a block of the pass's employees, read together by
   // SQLCalculoEvento; dropped when a pass starts.
   std::shared_ptr<struct TBlocoCalculoEvento> FBlocoCalculoEvento;

@@ -243,7 +243,6 @@ namespace {
 // requires one) or a latest salary of zero or less. One query for the run.
 void AvisarFuncionariosComFalhaDeDados(TmoxOCalculo& calc, bool exigeLocal) {
   TCalculoContainer& c = calc.Container();
-  if (c.FGerenteAviso == nullptr) return;
   const std::string id = std::to_string(calc.FIDCalculo);
   const std::string df = Data(c.FDataFinal);
   std::string s;
@@ -268,6 +267,9 @@ void AvisarFuncionariosComFalhaDeDados(TmoxOCalculo& calc, bool exigeLocal) {
     const int empresa = ds->Fields(1)->AsInteger();
     const int contrato = ds->Fields(2)->AsInteger();
     const std::string texto = motivo == 1 ? kFuncionarioSemLocal : kFuncionarioSalarioNaoPositivo;
+    // Kept as they stand, with or without a notice manager to tell it.
+    calc.FContratosComFalhaDeDados.insert({empresa, contrato});
+    if (c.FGerenteAviso == nullptr) continue;
     if (motivo != motivoAtual) c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
     motivoAtual = motivo;
     c.FGerenteAviso->AddErro("", empresa, contrato);

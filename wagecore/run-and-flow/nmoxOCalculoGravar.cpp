@@ -274,7 +274,8 @@ void TmoxOCalculo::RemoverCalculoNaoVisitado() {
   if (!FPlanoRemocao) return;
   std::vector<std::pair<int, int>> restantes;
   for (const auto& chave : FPlanoRemocao->Contratos())
-    if (FContratosVistos.count(chave) == 0) restantes.push_back(chave);
+    if (FContratosVistos.count(chave) == 0 && FContratosComFalhaDeDados.count(chave) == 0)
+      restantes.push_back(chave);
   if (restantes.empty()) return;
   pl::TTransacao transacao;
   FPlanoRemocao->Executar(restantes);

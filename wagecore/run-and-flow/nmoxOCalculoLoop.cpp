@@ -157,6 +157,13 @@ void TmoxOCalculo::LoopFuncionarios() {
           falhou = false;
           alterou = false;
           if (con != nullptr) ponto.emplace(con);
+          // Reported as an error for faulty data when the run loaded its
+          // contracts: neither calculated nor recorded, it keeps its
+          // complete earlier results as a contract that fails here does.
+          if (FContratosComFalhaDeDados.count(chaveAtual) != 0) {
+            falhou = true;
+            FContratosVistos.insert(chaveAtual);
+          }
         }
         if (!falhou) {
           try {

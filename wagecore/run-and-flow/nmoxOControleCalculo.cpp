@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Processo.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -78,6 +81,32 @@ const char kLimparMarca[] =
     "CodigoUsuarioCalculando = null, UsuarioSistemaCalculando = null, MaquinaCalculando = null, "
     "ProcessoCalculando = null, InicioCalculando = null, IdCalculoCalculando = null ";
 
+// Companies whose mark a screen's work of this process holds, with how many
+// works hold each.
+std::mutex gTrabalhoMutex;
+std::map<int, int>& Trabalhos() {
+  static std::map<int, int> m;
+  return m;
+}
+
+std::vector<std::int64_t> EmpresasDoTrabalho() {
+  const std::lock_guard<std::mutex> l(gTrabalhoMutex);
+  std::vector<std::int64_t> r;
+  for (const auto& [empresa, n] : Trabalhos())
+    if (n > 0) r.push_back(empresa);
+  return r;
+}
+
+// " and not (CodigoEmpresa in the companies of this process's works)", or
+// nothing when there are none.
+std::string ForaDoTrabalho(const std::string& coluna) {
+  const std::vector<std::int64_t> e = EmpresasDoTrabalho();
+  if (e.empty()) return {};
+  return " and not (1 = 1 " + pl::FilterInterval(coluna, pl::MontarInclusao(e)) + ")";
+}
+
+const char kEmpresaEmCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
+
 }  // namespace
 
 std::string TnEmpresaCalulo::Titular() const {
@@ -122,6 +151,11 @@ void TnControleCalculo::LerMarcas() {
     e.Processo = ds->Fields(5)->IsNull() ? 0 : ds->Fields(5)->AsInteger();
     e.Inicio = ds->Fields(6)->IsNull() ? 0 : ds->Fields(6)->AsDateTime();
     e.IdCalculo = ds->Fields(7)->IsNull() ? 0 : ds->Fields(7)->AsInteger();
+    // The mark of a work of this very process: the work's own calculation
+    // goes on under it.
+    if (e.Processo == pl::ProcessoAtual() && e.Maquina == pl::NomeMaquina() &&
+        TnMarcaCalculoTrabalho::MarcadaPeloTrabalho(e.CodigoEmpresa))
+      continue;
     FEmpresasBloqueadas.push_back(std::move(e));
   }
 }
@@ -219,7 +253,8 @@ std::vector<int> TnControleCalculo::GravarEmpresas(int idCalculo) {
     EmTransacao([&] {
       auto empresas =
           pl::ExecutarSQL("select CodigoEmpresa from CfgEmpresaMox where 1 = 1 " +
-                          pl::FilterInterval("CodigoEmpresa", FEmpresas) + " order by CodigoEmpresa");
+                          pl::FilterInterval("CodigoEmpresa", FEmpresas) + ForaDoTrabalho("CodigoEmpresa") +
+                          " order by CodigoEmpresa");
       for (empresas->First(); !empresas->Eof(); empresas->Next()) {
         const int empresa = empresas->Fields(0)->AsInteger();
         const bool jaSabida =
@@ -278,7 +313,7 @@ void TnControleCalculo::LiberarEmpresas() {
   const int usuario = UsuarioAtual();
   std::string sql = std::string("update cfgempresamox set ") + kLimparMarca +
                     " where CodigoUsuarioCalculando = :USUARIO " +
-                    pl::FilterInterval("CodigoEmpresa", FEmpresas);
+                    pl::FilterInterval("CodigoEmpresa", FEmpresas) + ForaDoTrabalho("CodigoEmpresa");
   if (!FEmpresasTomadas.empty()) {
     std::vector<std::int64_t> tomadas(FEmpresasTomadas.begin(), FEmpresasTomadas.end());
     sql += " and not (1 = 1 " + pl::FilterInterval("CodigoEmpresa", pl::MontarInclusao(tomadas)) + ")";
@@ -322,4 +357,62 @@ std::string TnControleCalculo::ToJson() const {
                                        {"Inicio", e.Inicio},
                                        {"IdCalculo", e.IdCalculo}});
   return j.dump();
+}
+
+bool TnMarcaCalculoTrabalho::MarcadaPeloTrabalho(int empresa) {
+  const std::lock_guard<std::mutex> l(gTrabalhoMutex);
+  const auto it = Trabalhos().find(empresa);
+  return it != Trabalhos().end() && it->second > 0;
+}
+
+TnMarcaCalculoTrabalho::TnMarcaCalculoTrabalho(const std::vector<int>& empresas) {
+  std::vector<std::int64_t> proprias;  // not held yet by a work of this process
+  for (int e : empresas)
+    if (e > 0 && !MarcadaPeloTrabalho(e) &&
+        std::find(proprias.begin(), proprias.end(), e) == proprias.end())
+      proprias.push_back(e);
+  if (proprias.empty()) return;
+  std::sort(proprias.begin(), proprias.end());
+  FControle = std::make_unique<TnControleCalculo>(pl::MontarInclusao(proprias));
+  auto recusar = [&] {
+    throw pl::Exception(std::string(kEmpresaEmCalculo) + "  " +
+                        pl::StringReplace(FControle->EmpresasBloqueadasStr(), "\r\n", " ") +
+                        " .Operação abortada: nada foi alterado.");
+  };
+  if (FControle->TemEmpresasBloqueadas()) recusar();
+  const std::vector<int> tomadas = FControle->GravarEmpresas();
+  if (!tomadas.empty()) {
+    // A calculation marked them between the reading and the mark.
+    FControle->LiberarEmpresas();
+    FControle->VerificarEmpresas();
+    if (!FControle->TemEmpresasBloqueadas()) {
+      std::string lista;
+      for (int e : tomadas) lista += (lista.empty() ? "" : ", ") + std::to_string(e);
+      throw pl::Exception(std::string(kEmpresaEmCalculo) + "  Empresas: [" + lista +
+                          "] .Operação abortada: nada foi alterado.");
+    }
+    recusar();
+  }
+  FMarcadas.assign(proprias.begin(), proprias.end());
+  const std::lock_guard<std::mutex> l(gTrabalhoMutex);
+  for (int e : FMarcadas) ++Trabalhos()[e];
+}
+
+void TnMarcaCalculoTrabalho::Liberar() {
+  if (FMarcadas.empty()) return;
+  {
+    const std::lock_guard<std::mutex> l(gTrabalhoMutex);
+    for (int e : FMarcadas)
+      if (--Trabalhos()[e] <= 0) Trabalhos().erase(e);
+  }
+  FMarcadas.clear();
+  FControle->LiberarEmpresas();
+}
+
+TnMarcaCalculoTrabalho::~TnMarcaCalculoTrabalho() {
+  try {
+    Liberar();
+  } catch (...) {
+    // A mark left behind is found abandoned once this process is gone.
+  }
 }

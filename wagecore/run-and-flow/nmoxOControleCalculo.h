@@ -84,3 +84,27 @@ class TnControleCalculo {
   std::vector<int> FTravas;
   pl::TnDMConexao* FConexaoTravas = nullptr;
 };
+
+// The calculation mark held by a screen's own work on contracts, periods or
+// their results (code change, deletion, transfer, period deletion, postings
+// into previous periods): refused while a calculation of one of the
+// companies runs, naming its holder as a second calculation's refusal does;
+// otherwise marked for the work's duration, so that no calculation starts
+// under it, and released at the end. A calculation the work runs itself in
+// this process (the transfer's recalculation) takes those companies as its
+// own: it neither refuses them nor releases them.
+class TnMarcaCalculoTrabalho {
+ public:
+  explicit TnMarcaCalculoTrabalho(const std::vector<int>& empresas);
+  ~TnMarcaCalculoTrabalho();
+  TnMarcaCalculoTrabalho(const TnMarcaCalculoTrabalho&) = delete;
+  TnMarcaCalculoTrabalho& operator=(const TnMarcaCalculoTrabalho&) = delete;
+  // Releases the marks now (also done on destruction); raises on failure.
+  void Liberar();
+  // Companies marked by a work of this process.
+  static bool MarcadaPeloTrabalho(int empresa);
+
+ private:
+  std::vector<int> FMarcadas;  // marked by this object
+  std::unique_ptr<TnControleCalculo> FControle;
+};

@@ -49,6 +49,9 @@ class BaseLctoPeriodosAnteriores : public ::testing::TestWithParam<pl::TTipoCon>
     Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, CALCULOFALTAS, UTILCALCPROF, PGTOFOLHAMENSALADTO) VALUES (2, 0, 0, 1)");
     for (int s : {1, 2, 7, 9})
       Sql("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT) VALUES (" + std::to_string(s) + ", 'Sit')");
+    // The events the postings use (the recording refuses one the catalogue lacks).
+    for (int ev : {100, 150, 160, 200, 300, 5001})
+      Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO) VALUES (" + std::to_string(ev) + ", 'Evento')");
     for (int t : {1, 2})
       Sql("INSERT INTO PROFTIPOAULA (CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA) VALUES (" + std::to_string(t) + ", 'Aula')");
     struct C {

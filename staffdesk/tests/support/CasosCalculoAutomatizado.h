@@ -1257,7 +1257,21 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     };                                                                                                         \
     EXPECT_TRUE(recusa("1", "13/2030"));                                                                       \
     EXPECT_TRUE(recusa("x", "07/2030"));                                                                       \
+    EXPECT_TRUE(recusa("999", "07/2030"));                                                                     \
+    /* an impossible payment date, a company that does not exist: refused naming them */                      \
+    auto recusaCom = [&](const char* tipo, const char* pagamento, const char* empresas) -> std::string {       \
+      try {                                                                                                    \
+        CriarPeriodos(tipo, "07/2030", pagamento, empresas);                                                   \
+      } catch (const pl::EnParam& e) {                                                                         \
+        return e.what();                                                                                       \
+      }                                                                                                        \
+      return "";                                                                                               \
+    };                                                                                                         \
+    EXPECT_NE(recusaCom("8", "31/02/2030", "10..13").find("Data de Pagamento inválida: \"31/02/2030\""),       \
+              std::string::npos);                                                                              \
+    EXPECT_NE(recusaCom("1", "", "10;77").find("Empresa(s) não cadastrada(s): 77."), std::string::npos);      \
     EXPECT_TRUE(PeriodosCriados(10, 1).empty());                                                               \
+    EXPECT_TRUE(PeriodosCriados(10, 8).empty());                                                               \
     CriarPeriodos("1", "07/2030");                                                                             \
     /* no period yet: code 1, paid on the fifth working day of August */                                      \
     EXPECT_EQ(PeriodosCriados(10, 1), (std::vector<std::string>{"1|01/07/2030|01/07/2030|31/07/2030|06/08/2030"})); \

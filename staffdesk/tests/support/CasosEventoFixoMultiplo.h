@@ -115,6 +115,82 @@ TEST_P(EventoFixoMultiplo, AtualizarPorPercentual) {
   EXPECT_TRUE(Tem(r, "O Empregado já possui cálculo após a Competência Inicial")) << Arvore(r);
 }
 
+// The update changes only what it was asked to: the percentage on the value
+// keeps the reference, the row's own competences where the screen gives
+// none (a competence given also chooses the rows), and its other company,
+// cost centre and class type. No row of the selection says so.
+TEST_P(EventoFixoMultiplo, AtualizarMantemOQueNaoFoiPedido) {
+  struct Caso {
+    const char* oque;
+    const char* competInicial;
+    const char* competFinal;
+    const char* iniDepois;
+    const char* fimDepois;
+  };
+  const Caso casos[] = {
+      {"sem competências", "", "", "01/2025", "12/2025"},
+      {"com as duas: a inicial escolhe, a final muda", "01/2025", "06/2025", "01/2025", "06/2025"},
+      {"só a final, que escolhe", "", "12/2025", "01/2025", "12/2025"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.oque);
+    Sql("DELETE FROM EVENTOFIXO");
+    EventoFixo(1, 1, 150, 1, "2025-01-01", "2025-12-01", 8, 300);
+    Sql("UPDATE EVENTOFIXO SET CODIGOOUTEMP = 7, CODIGOCENTROCUSTO = 12, CODIGOPROFTIPOAULA = 3");
+    std::vector<std::pair<std::string, std::string>> v = {
+        {"Tipo", "2"}, {"AtualizarIncluir", "1"}, {"PercentualAumento", "10"}, {"Eventos", "150"}, {"Empresas", "1"}};
+    if (*c.competInicial) v.push_back({"CompetInicial", c.competInicial});
+    if (*c.competFinal) v.push_back({"CompetFinal", c.competFinal});
+    auto r = Rodar(v);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    auto l = Campo("EVENTOFIXO",
+                   "REFEREVENTO, VALOREVENTO, COMPETINICIAL, COMPETFINAL, CODIGOOUTEMP, CODIGOCENTROCUSTO, "
+                   "CODIGOPROFTIPOAULA",
+                   "CODIGOFUNCCONTR = 1");
+    EXPECT_DOUBLE_EQ(l[0].AsFloat(), 8);
+    EXPECT_DOUBLE_EQ(l[1].AsFloat(), 330);
+    EXPECT_EQ(Data(l[2]), c.iniDepois);
+    EXPECT_EQ(Data(l[3]), c.fimDepois);
+    EXPECT_EQ(l[4].AsInteger(), 7);
+    EXPECT_EQ(l[5].AsInteger(), 12);
+    EXPECT_EQ(l[6].AsInteger(), 3);
+    EXPECT_TRUE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
+  }
+  auto r = Rodar({{"Tipo", "2"}, {"PercentualAumento", "10"}, {"Eventos", "160"}, {"Empresas", "1"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_TRUE(Tem(r, "Nenhum evento fixo encontrado para os eventos e filtros informados: nada foi atualizado."))
+      << Arvore(r);
+  EXPECT_FALSE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
+  EXPECT_DOUBLE_EQ(Campo("EVENTOFIXO", "VALOREVENTO", "CODIGOFUNCCONTR = 1").AsFloat(), 330);
+}
+
+// A percentage that is negative, beyond 1000 % or no number is refused
+// naming the field and its range; the row stays as it was.
+TEST_P(EventoFixoMultiplo, AtualizarRecusaPercentualForaDaFaixa) {
+  EventoFixo(1, 1, 150, 1, "2025-01-01", nullptr, 8, 300);
+  const std::string faixa = "): informe de 0 a 1000%.";
+  const std::pair<const char*, std::string> casos[] = {
+      {"-150", "Percentual Aumento inválido (-150" + faixa},
+      {"99999999999", "Percentual Aumento inválido (99999999999" + faixa},
+      {"1000,01", "Percentual Aumento inválido (1000,01" + faixa},
+      {"99.999.999.999", "Percentual Aumento: \"99.999.999.999\" não é um número."},
+  };
+  for (const auto& [percentual, mensagem] : casos) {
+    SCOPED_TRACE(percentual);
+    auto r = Rodar({{"Tipo", "2"}, {"AtualizarIncluir", "1"}, {"PercentualAumento", percentual}, {"Eventos", "150"},
+                    {"Empresas", "1"}});
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+    EXPECT_TRUE(Tem(r, mensagem)) << r.Mensagem;
+    auto l = Campo("EVENTOFIXO", "VALOREVENTO, COMPETINICIAL", "CODIGOFUNCCONTR = 1");
+    EXPECT_DOUBLE_EQ(l[0].AsFloat(), 300);
+    EXPECT_EQ(Data(l[1]), "01/2025");
+  }
+  auto r = Rodar({{"Tipo", "2"}, {"AtualizarIncluir", "1"}, {"PercentualAumento", "1000"}, {"Eventos", "150"},
+                  {"Empresas", "1"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  EXPECT_DOUBLE_EQ(Campo("EVENTOFIXO", "VALOREVENTO", "CODIGOFUNCCONTR = 1").AsFloat(), 3300);
+}
+
 // Exclude removes the rows of the selection, terminated contracts included.
 TEST_P(EventoFixoMultiplo, ExcluirTambemDeDemitidos) {
   EventoFixo(1, 3, 150, 1, nullptr, nullptr);

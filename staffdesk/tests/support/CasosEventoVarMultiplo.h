@@ -111,6 +111,30 @@ TEST_P(EventoVarMultiplo, ExclusaoDaImportacaoSoLevaOrigem11) {
   EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOFUNCCONTR = 2"), 1);
 }
 
+// The events go to the module's period: without one the run ends asking
+// for the selection, a period the company lacks is refused; nothing is
+// recorded (never into period 0).
+TEST_P(EventoVarMultiplo, PeriodoAusenteOuDesconhecidoNaoGrava) {
+  struct Caso {
+    const char* periodo;  // gCodigoPerCalculo ("" none)
+    int codigo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"", pl::csSelecao, "exige a seleção de CodigoPerCalculo"},
+      {"9", pl::csParametro, "Período de cálculo 9 não cadastrado na empresa 1."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    pl::SetarValorExternalVar("gCodigoPerCalculo", c.periodo);
+    auto r = Rodar({{"CodigoEmpresa", "1"}, {"Tipo", "1"}, {"Eventos", "150"}, {"ValorRef", "50"},
+                    {"AtualizarIncluir", "1"}});
+    EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
+    EXPECT_TRUE(Tem(r, c.mensagem)) << r.Mensagem;
+    EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
+  }
+}
+
 // Missing events and payroll-loan events stop the run before any change.
 TEST_P(EventoVarMultiplo, VerificacoesAntesDeQualquerAlteracao) {
   auto r = Rodar({{"Tipo", "1"}, {"Eventos", ""}});

@@ -96,10 +96,66 @@ TEST_P(EventosPeriferia, LimpezaDeEventosVariaveisAntigos) {
   EXPECT_EQ(Contar("RESCISAOMOVIM", "CODIGOEMPRESA = 1 AND COMPLEMENTAR IN (2, 4)"), 2);
   EXPECT_EQ(Contar("RESCISAOMOVIM", "CODIGOEMPRESA = 2"), 4);
 
+  // Without a company: asked once more, naming what goes of how many companies.
+  std::vector<std::string> perguntas;
+  pl::TnRespostasDialogo::Instancia().SetRegistro([&](const pl::TnRegistroDialogo& d) { perguntas.push_back(d.Texto); });
+  pl::TnRespostasDialogo::Instancia().Adicionar("*Confirma a exclusão em todas as empresas?", "Não");
+  r = Rodar("TnmoxDPEventoVarExclui", {{"Ano", "2004"}});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  ASSERT_EQ(perguntas.size(), 2u);
+  EXPECT_EQ(perguntas[1],
+            "Nenhuma empresa foi informada: serão excluídos 1 evento(s) variável(is), 1 movimento(s) de férias e 2 "
+            "movimento(s) de rescisão de 1 empresa(s), competências até 12/2003, em todas as empresas. Confirma a "
+            "exclusão em todas as empresas?");
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOEMPRESA = 2"), 2) << "recusada: nada muda";
+  pl::TnRespostasDialogo::Instancia().Limpar();
+  pl::TnRespostasDialogo::Instancia().SetRegistro({});
+  pl::TnRespostasDialogo::Instancia().Adicionar("Confirma exclusão?", "Sim EXCLUIR");
+  pl::TnRespostasDialogo::Instancia().Adicionar("*Confirma a exclusão em todas as empresas?", "Sim EXCLUIR");
   r = Rodar("TnmoxDPEventoVarExclui", {{"Ano", "2004"}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOEMPRESA = 2"), 1);
   EXPECT_EQ(Contar("RESCISAOMOVIM", "CODIGOEMPRESA = 2"), 2);
+}
+
+// A base year after the current one would take the current competences'
+// variable events: refused, nothing asked, nothing removed; a year that
+// finds nothing says so and asks nothing.
+TEST_P(EventosPeriferia, LimpezaDeEventosVariaveisRecusaAnoAlemDoAtual) {
+  Antigos();
+  const int atual = pl::YearOf(pl::DataAtual());
+  struct Caso {
+    std::string ano;
+    int codigo;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {std::to_string(atual + 1), pl::csParametro,
+       "Ano " + std::to_string(atual + 1) + " inválido: informe um ano de 1900 a " + std::to_string(atual) +
+           " (são excluídos os Eventos Variáveis dos anos anteriores ao informado)."},
+      {"1899", pl::csParametro, "Informe o ano."},
+      {"2003", pl::csConcluido,
+       "Nada a excluir: nenhum Evento Variável nem movimento de férias ou rescisão até 12/2002 nas empresas 1."},
+  };
+  const int eventos = Contar("EVENTOVARIAVEL"), ferias = Contar("FERIASMOVIM"), rescisao = Contar("RESCISAOMOVIM");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ano);
+    std::vector<std::string> perguntas;
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::TnRespostasDialogo::Instancia().SetRegistro([&](const pl::TnRegistroDialogo& d) { perguntas.push_back(d.Texto); });
+    pl::TnRespostasDialogo::Instancia().Adicionar("Confirma exclusão?", "Sim EXCLUIR");
+    auto r = Rodar("TnmoxDPEventoVarExclui", {{"Ano", c.ano}, {"pCodigoEmpresa", "1"}});
+    EXPECT_EQ(r.Codigo, c.codigo) << r.Mensagem;
+    std::string textos = r.Mensagem;
+    for (const auto& m : r.Mensagens) textos += "\n" + m.second;
+    EXPECT_NE(textos.find(c.mensagem), std::string::npos) << textos;
+    EXPECT_FALSE(Concluido(r));
+    EXPECT_EQ(perguntas.size(), c.codigo == pl::csParametro ? 0u : 1u);
+    EXPECT_EQ(Contar("EVENTOVARIAVEL"), eventos);
+    EXPECT_EQ(Contar("FERIASMOVIM"), ferias);
+    EXPECT_EQ(Contar("RESCISAOMOVIM"), rescisao);
+  }
+  pl::TnRespostasDialogo::Instancia().SetRegistro({});
 }
 
 // Profit sharing of 2024, 1200: the full amount for those admitted before

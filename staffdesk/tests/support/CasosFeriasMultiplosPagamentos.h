@@ -124,9 +124,13 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
     struct Caso {                                                                                            \
       const char* linhas;                                                                                    \
       bool aceita;                                                                                           \
+      const char* mensagem = "Percentual diferente de 100%!";                                                \
     } casos[] = {{"01/08/2025;50\n01/09/2025;40\n", false},                                                  \
                  {"", false},                                                                                \
                  {"01/08/2025;100.0001\n", false},                                                           \
+                 /* a negative instalment beside one above 100 % still adds up to 100 */                     \
+                 {"01/08/2025;150\n01/09/2025;-50\n", false,                                                 \
+                  "Percentual do pagamento de 01/09/2025 inválido (-50,00%): informe um percentual maior que zero."}, \
                  {"01/08/2025;0.01\n01/09/2025;70.68\n01/10/2025;29.31\n", true}};                           \
     for (const Caso& c : casos) {                                                                            \
       pl::TnResultadoExecucao r = Rodar(c.linhas, "11");                                                     \
@@ -135,7 +139,7 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
         EXPECT_EQ(Parcelas().size(), 3u) << c.linhas;                                                        \
       } else {                                                                                               \
         EXPECT_EQ(r.Codigo, pl::csParametro) << c.linhas << r.Mensagem;                                      \
-        EXPECT_NE(r.Mensagem.find("Percentual diferente de 100%!"), std::string::npos) << r.Mensagem;        \
+        EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << r.Mensagem;                             \
         EXPECT_TRUE(Parcelas().empty()) << c.linhas;                                                         \
         EXPECT_TRUE(pedidos_.empty()) << c.linhas;                                                           \
         EXPECT_EQ(Linhas("SELECT DATAPGTO FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 11"),                     \

@@ -31,6 +31,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
 #include "platform/ui/Aviso.h"
@@ -741,6 +742,33 @@ class CasosFolhaDemo : public ::testing::Test {
     ConferirTipo(4, teste_demo::kCasosFerias);                                                            \
   }                                                                                                       \
                                                                                                           \
+  /* A recalculation of the vacation receipts replaces each receipt's      */                            \
+  /* history row (it has no period): the same receipts, one row each.      */                            \
+  TEST_F(Fixture, AVacationRecalculationReplacesItsHistoryRows) {                                         \
+    CalcularTiposAte(4);                                                                                  \
+    if (::testing::Test::HasFatalFailure()) return;                                                       \
+    auto linhas = [&] {                                                                                   \
+      std::vector<std::string> r;                                                                         \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL(                                                                        \
+            "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIALFERIAS, SEQRECIBOFERIAS FROM "             \
+            "HISTCALCULOMENSAL WHERE CODIGOPERCALCULO IS NULL ORDER BY 1, 2, 3, 4");                      \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                         \
+          r.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " " +                 \
+                      pl::FormatDateTime("dd/mm/yyyy", ds->Fields(2)->AsDateTime()) + " " +               \
+                      ds->Fields(3)->AsString());                                                         \
+      });                                                                                                 \
+      return r;                                                                                           \
+    };                                                                                                    \
+    const std::vector<std::string> primeira = linhas();                                                   \
+    EXPECT_EQ(primeira, (std::vector<std::string>{"1/1 01/07/2025 1", "1/7 01/07/2025 1", "2/1 01/07/2025 1"})); \
+    for (int vez = 0; vez < 2; ++vez) {                                                                   \
+      const teste_demo::TSaida s = Calcular(1, 4);                                                        \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      EXPECT_EQ(linhas(), primeira) << "vez " << vez;                                                     \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
   /* Abono before or after the vacation: the month pays 10 days either way. */                           \
   TEST_F(Fixture, AMonthWithVacationPaysTheDaysOutOfItAndDiscountsTheReceipt) {                           \
     ConferirTipo(5, teste_demo::kCasosFolhaFerias);                                                       \
@@ -940,6 +968,43 @@ class CasosFolhaDemo : public ::testing::Test {
 // results or its complete new ones, and says how many it recalculated; a
 // contract that fails keeps its earlier results and ends the run with 1.
 #define CASOS_FOLHA_DEMO_RECALCULO(Fixture)                                                                \
+  /* A contract reported as an error for a salary of zero or less is       */                          \
+  /* neither calculated nor recorded: it keeps every earlier result, its    */                          \
+  /* period row and memory included, as any other error contract does.      */                          \
+  TEST_F(Fixture, AContractWithoutAPositiveSalaryKeepsItsEarlierResults) {                                \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                     \
+    auto memoria = [&] {                                                                                  \
+      int n = 0;                                                                                          \
+      Ler([&] {                                                                                           \
+        n = pl::ExecutarSQL("SELECT COUNT(*) FROM MEMORIACALCULO WHERE CODIGOEMPRESA = 1 AND "            \
+                            "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2")                               \
+                ->Fields(0)                                                                               \
+                ->AsInteger();                                                                            \
+      });                                                                                                 \
+      return n;                                                                                           \
+    };                                                                                                    \
+    const auto antes = PorContrato(1);                                                                    \
+    const int memoriaAntes = memoria();                                                                   \
+    ASSERT_GT(memoriaAntes, 0);                                                                           \
+    for (const char* salario : {"0", "-10"}) {                                                            \
+      SCOPED_TRACE(salario);                                                                              \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        pl::ExecutarSQLDireto(std::string("UPDATE FUNCSALARIO SET VALORSAL = ") + salario +               \
+                              " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");                        \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(1);                                                           \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                           \
+      EXPECT_NE((s.Out + s.Err).find("Funcionário com salário zerado ou negativo."), std::string::npos)  \
+          << s.Out << s.Err;                                                                              \
+      const auto depois = PorContrato(1);                                                                 \
+      ASSERT_EQ(depois.size(), antes.size());                                                             \
+      EXPECT_EQ(depois.at(1), antes.at(1));                                                               \
+      EXPECT_EQ(memoria(), memoriaAntes);                                                                 \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
   TEST_F(Fixture, AnInterruptedCalculationLeavesEveryContractWhole) {                                     \
     /* A first calculation stopped after two contracts. */                                                \
     const pl::TnResultadoExecucao primeira = CalcularInterrompendo(1, 2);                                 \
@@ -1052,6 +1117,100 @@ class CasosFolhaDemo : public ::testing::Test {
 //   2,155.56 x 26.8 % = 577.69, x 8 % = 172.44; in June 12.5 days.
 //   1/2's period ends on 14/06: it keeps its 30 days and the next period
 //   starts with one twelfth (3,900.00 / 30 x 2.5 = 325.00).
+// Refusals from the command line on the demo: per case the line, the exit
+// code, a fragment of the message and the tables that must stay as they
+// were (a case may set a calculation mark first and clear it after).
+#define CASOS_FOLHA_DEMO_RECUSAS(Fixture)                                                                  \
+  TEST_F(Fixture, RefusedCommandsEndWithTheirCodeAndChangeNoRow) {                                        \
+    const std::string proximo = std::to_string(pl::YearOf(pl::DataAtual()) + 1);                         \
+    const std::string criar = "run TnMoxDPCriarPeriodoCalculoAutomatico pCompetencia=09/2025 --yes ";     \
+    struct Caso {                                                                                         \
+      std::string linha;                                                                                  \
+      int codigo;                                                                                         \
+      std::string trecho;                                                                                 \
+      std::vector<std::string> tabelas;                                                                   \
+      bool marcada = false; /* company 1 held by another run meanwhile */                                \
+    };                                                                                                    \
+    const Caso casos[] = {                                                                                \
+        {"run TnMoxDPTrocarFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 CodigoFuncContrDest=901 --yes", \
+         1, "Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-",                  \
+         {"FUNCCONTRATO", "CALCULOEVENTO"}, true},                                                       \
+        {"run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 --yes", 1,                   \
+         "Empresas: [1] .Operação abortada: nada foi alterado.", {"FUNCCONTRATO", "CALCULOEVENTO"}, true}, \
+        {"run TnMoxDPTrocarFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 CodigoFuncContrDest=-1 --yes", \
+         2, "Código de Contrato Inválido!", {"FUNCCONTRATO"}},                                        \
+        {"run TnMoxDPEventoFixoMultiplo Tipo=2 AtualizarIncluir=1 PercentualAumento=-150 Eventos=40 "     \
+         "Empresas=1 --yes", 2, "Percentual Aumento inválido (-150): informe de 0 a 1000%.", {"EVENTOFIXO"}}, \
+        {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 Tipo=1 Eventos=40 ValorRef=5 "           \
+         "AtualizarIncluir=1 --yes", 4, "exige a seleção de CodigoPerCalculo", {"EVENTOVARIAVEL"}},    \
+        {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=99 Tipo=1 "   \
+         "Eventos=40 ValorRef=5 AtualizarIncluir=1 --yes", 2, "Período de cálculo 99 não cadastrado na empresa 1.", \
+         {"EVENTOVARIAVEL"}},                                                                         \
+        {"run TnmoxDPEventoVarExclui Ano=" + proximo + " pCodigoEmpresa=1 --yes", 2,                      \
+         "Ano " + proximo + " inválido: informe um ano de 1900 a", {"EVENTOVARIAVEL", "FERIASMOVIM"}}, \
+        {criar + "pCodigoTipoCalc=999 pEmpresas=1", 2, "Tipo de cálculo 999 não existe.", {"PERIODOCALCULO"}}, \
+        {criar + "pCodigoTipoCalc=8 pEmpresas=1 pDataPagamento=31/02/2025", 2,                            \
+         "Data de Pagamento inválida: \"31/02/2025\"", {"PERIODOCALCULO"}},                            \
+        {criar + "pCodigoTipoCalc=8 pEmpresas=1 pDiaPagamento=40", 2,                                      \
+         "Dia de Pagamento inválido: \"40\" (informe de 1 a 31)", {"PERIODOCALCULO"}},                 \
+        {criar + "pCodigoTipoCalc=1 pEmpresas=77", 2, "Empresa(s) não cadastrada(s): 77.", {"PERIODOCALCULO"}}, \
+    };                                                                                                    \
+    auto despejo = [&](const std::string& tabela) {                                                       \
+      std::vector<std::string> linhas;                                                                    \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL("SELECT * FROM " + tabela);                                             \
+        for (ds->First(); !ds->Eof(); ds->Next()) {                                                       \
+          std::string l;                                                                                  \
+          for (int i = 0; i < ds->FieldCount(); ++i) l += ds->Fields(i)->AsString() + "|";                \
+          linhas.push_back(l);                                                                            \
+        }                                                                                                 \
+      });                                                                                                 \
+      std::sort(linhas.begin(), linhas.end());                                                            \
+      return linhas;                                                                                      \
+    };                                                                                                    \
+    for (const Caso& c : casos) {                                                                         \
+      SCOPED_TRACE(c.linha);                                                                              \
+      /* the other run: on PostgreSQL its mark taken through a session of its own, kept open; */          \
+      /* the embedded Firebird opens the file in one process only: a mark of another machine. */          \
+      std::unique_ptr<pl::TnDMConexao> outra;                                                             \
+      std::unique_ptr<TnControleCalculo> calculo;                                                         \
+      auto marcar = [&](const char* texto) {                                                              \
+        Ler([&] {                                                                                         \
+          pl::TTransacao t;                                                                               \
+          pl::ExecutarSQLDireto(texto);                                                                   \
+          t.Commit();                                                                                     \
+        });                                                                                               \
+      };                                                                                                  \
+      const bool fb = Tipo() == pl::TTipoCon::FireBird;                                                   \
+      if (c.marcada && fb)                                                                                \
+        marcar("UPDATE CFGEMPRESAMOX SET CODIGOUSUARIOCALCULANDO = 9, USUARIOSISTEMACALCULANDO = 'bia', " \
+               "MAQUINACALCULANDO = 'outra-maquina', PROCESSOCALCULANDO = 4242 WHERE CODIGOEMPRESA = 1"); \
+      if (c.marcada && !fb) {                                                                             \
+        outra = std::make_unique<pl::TnDMConexao>(cfg_);                                                  \
+        outra->SetUsuario(9, "Bia");                                                                      \
+        const pl::TConexaoDaThread sessao(outra.get());                                                   \
+        calculo = std::make_unique<TnControleCalculo>("1");                                               \
+        ASSERT_TRUE(calculo->GravarEmpresas(800000).empty());                                             \
+      }                                                                                                   \
+      std::vector<std::vector<std::string>> antes;                                                        \
+      for (const std::string& t : c.tabelas) antes.push_back(despejo(t));                                 \
+      const teste_demo::TSaida s = Rodar(c.linha + " --db " + Especificacao());                           \
+      EXPECT_EQ(s.Codigo, c.codigo) << s.Out << s.Err;                                                    \
+      EXPECT_NE((s.Out + s.Err).find(c.trecho), std::string::npos) << s.Out << s.Err;                     \
+      for (std::size_t i = 0; i < c.tabelas.size(); ++i)                                                  \
+        EXPECT_EQ(despejo(c.tabelas[i]), antes[i]) << c.tabelas[i];                                       \
+      if (calculo) {                                                                                      \
+        const pl::TConexaoDaThread sessao(outra.get());                                                   \
+        calculo->LiberarEmpresas();                                                                       \
+        calculo.reset();                                                                                  \
+      }                                                                                                   \
+      outra.reset();                                                                                      \
+      if (c.marcada && fb)                                                                                \
+        marcar("UPDATE CFGEMPRESAMOX SET CODIGOUSUARIOCALCULANDO = NULL, USUARIOSISTEMACALCULANDO = NULL, " \
+               "MAQUINACALCULANDO = NULL, PROCESSOCALCULANDO = NULL");                                    \
+    }                                                                                                     \
+  }
+
 #define CASOS_FOLHA_DEMO_PROVISOES(Fixture)                                                                \
   TEST_F(Fixture, TheMonthlyProvisionsCarryTheirBalancesIntoJune) {                                       \
     auto rodar = [&](int periodo) {                                                                       \

@@ -211,4 +211,33 @@ TEST_P(GerarLctoHoras, PeloHostEventosFicamQuandoAfastamentosFalham) {
   Sql("ALTER TABLE AFASTAMENTO DROP CONSTRAINT CK_TESTE_SIT8");
 }
 
+// A grid line naming a contract the company lacks, an event the catalogue
+// lacks or a contract outside the selection is refused naming the file and
+// its line; nothing is recorded.
+TEST_P(GerarLctoHoras, PeloHostLinhaComCodigoInexistenteOuForaDaSelecaoRecusada) {
+  struct Caso {
+    const char* linha;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"99;01/02/2025;150;0;33", "linha 2: Contrato 99 não cadastrado na empresa 1."},
+      {"1;01/02/2025;999;0;33", "linha 2: Evento 999 não cadastrado."},
+      {"3;01/02/2025;150;0;33", "linha 2: Contrato 3 fora dos Funcionários selecionados (1-2)."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linha);
+    const std::string eventos = Arquivo("lcto_eventos_recusa.csv",
+                                        std::string("CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n") +
+                                            c.linha + "\n");
+    auto v = Padrao("2");
+    v.back() = {"pCodigoEmpresa", "1"};
+    v.push_back({"pCodigoFuncContr", "1-2"});
+    auto r = Rodar(v, {{"TnMoxDPLctoEvento", eventos}}, {"actGravar"});
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+    EXPECT_NE(r.Mensagem.find("lcto_eventos_recusa.csv, "), std::string::npos) << r.Mensagem;
+    EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << r.Mensagem;
+    EXPECT_EQ(Contar("CALCULOEVENTO", "VALOREVENTO = 33"), 0);
+  }
+}
+
 }  // namespace teste

@@ -294,11 +294,27 @@ class CasosLancSalario : public ::testing::Test {
         "CodigoFuncContr;CodigoMotivo;VALORSAL;_EXCLUIR\n1;5;1100;\n5;;;1\n", /* rows are never deleted */    \
         "CodigoFuncContr;NomeFunc\n1;Outro\n",                           /* read-only column */               \
         "CodigoFuncContr;CodigoMotivo;VALORSAL;Seq\n1;5;1100;9\n",        /* hidden column */                  \
+        "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n5;5;0\n",      /* a monthly salary of zero */         \
+        "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n5;5;-100\n",   /* a negative salary */                \
+        "CodigoFuncContr;CodigoMotivo;TipoSalario;VALORSAL\n1;5;1;1100\n5;5;99;1000\n", /* no such kind */      \
     };                                                                                                        \
     for (const char* a : arquivos) {                                                                          \
       auto r = Lancar(a);                                                                                     \
       EXPECT_EQ(r.Codigo, pl::csParametro) << a;                                                              \
       EXPECT_TRUE(Salarios(1).empty()) << a;                                                                  \
+    }                                                                                                         \
+    /* the refusal names the file's line, the field and its range */                                          \
+    const std::pair<const char*, const char*> faixas[] = {                                                    \
+        {"CodigoFuncContr;CodigoMotivo;VALORSAL\n5;5;-100\n",                                                  \
+         "linha 2: Salário -100,00 inválido: informe um valor maior que zero."},                    \
+        {"CodigoFuncContr;CodigoMotivo;TipoSalario;VALORSAL\n5;5;99;1000\n",                                   \
+         "linha 2: Tipo Salário 99 inválido: informe de 1 a 7"},                                 \
+    };                                                                                                        \
+    for (const auto& [a, trecho] : faixas) {                                                                  \
+      auto r = Lancar(a);                                                                                     \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << a;                                                              \
+      EXPECT_NE(r.Mensagem.find(trecho), std::string::npos) << r.Mensagem;                                    \
+      EXPECT_TRUE(Salarios(5).size() <= 1u) << a;                                                             \
     }                                                                                                         \
   }                                                                                                           \
                                                                                                               \

@@ -299,6 +299,33 @@ class CasosTabSalPerc : public ::testing::Test {
     EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
   }                                                                                                             \
                                                                                                                 \
+  /* A band's percentage below 0 or above 1000 % is refused naming the file's line; nothing is written. */      \
+  TEST_F(Fixture, HostRunRefusesABandPercentageOutOfRange) {                                                    \
+    const auto dir = std::filesystem::temp_directory_path() /                                                   \
+                     ("tabsalperc-faixa-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())); \
+    std::filesystem::create_directories(dir);                                                                   \
+    const std::string faixas = (dir / "faixas.csv").string();                                                   \
+    const std::pair<const char*, const char*> casos[] = {                                                       \
+        {"0;1000;-150", "linha 2: PercSal -150,00% inválido: informe de 0 a 1000%."},                           \
+        {"0;1000;99999999999", "linha 2: PercSal 99.999.999.999,00% inválido: informe de 0 a 1000%."},          \
+    };                                                                                                          \
+    for (const auto& [linha, mensagem] : casos) {                                                               \
+      std::ofstream(faixas) << "Inicial;Final;PercSal\n" << linha << "\n";                                      \
+      pl::TnPedidoExecucao p;                                                                                   \
+      p.Tela = "TnMoxDpTabSalPerc";                                                                             \
+      p.Valores = {{"Data", "01/08/2025"}, {"CodigoMotivo", "5"}, {"Empresas", "1"}, {"Normativo", "0"},        \
+                   {"Funcs", "1;2"}, {"Faixas", "@" + faixas}};                                                 \
+      p.Botoes = {"Efetivar Reajustes"};                                                                        \
+      const pl::TnResultadoExecucao r = pl::ExecutarTela(p);                                                    \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                       \
+      EXPECT_NE(r.Mensagem.find(mensagem), std::string::npos) << r.Mensagem;                                    \
+      EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01'"), 0);                           \
+      EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                             \
+    }                                                                                                           \
+    std::error_code ec;                                                                                         \
+    std::filesystem::remove_all(dir, ec);                                                                       \
+  }                                                                                                             \
+                                                                                                                \
   TEST_F(Fixture, SimulationWritesTheSalaryHistoryInTheCallersTransaction) {                                    \
     if (dm_) pl::DestruirDMDefinitivo(dm_);                                                                     \
     dm_ = pl::CriarDM("TnMoxDpTabSalPerc", nullptr, Tela::kNomeSimulacao);                                      \

@@ -266,6 +266,8 @@ class CasosTransferencia : public ::testing::Test {
         {"contrato usado no destino", "", {{"CodigoFuncContrDest", "5"}},                                       \
          "Já existe um funcionário com este código na empresa destino!", "CodigoFuncContrDest"},                                   \
         {"demitido", "", {{"CodigoFuncContrOrig", "6"}}, "Funcionário já foi demitido!", "CodigoFuncContrOrig"},                  \
+        {"antes da admissão", "", {{"DataTransfDest", "15/01/2024"}},                                          \
+         "Data de Transferência 15/01/2024 anterior à admissão do contrato (01/02/2024).", "DataTransfDest"},     \
         {"afastado", "", {{"CodigoFuncContrOrig", "9"}},                                                        \
          "Funcionário não está Trabalhando, favor verificar os Afastamentos!", "CodigoFuncContrOrig"},                             \
         {"motivo zero", "", {{"CodigoMotivoDest", "0"}}, "Código do Motivo Inválido!", "CodigoMotivoDest"},                     \

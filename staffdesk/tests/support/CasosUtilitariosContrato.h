@@ -37,6 +37,7 @@
 #include "staffdesk/contractutil/nMoxDPTrocarFunc.h"
 #include "platform/screens/Grade.h"
 #include "staffdesk/salaryhistory/nmoxDPFuncCNAE.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace teste {
 
@@ -198,6 +199,7 @@ class CasosUtilitariosContrato : public ::testing::Test {
   void CasoGeradoresPorCompetencia();
   void CasoCNAE();
   void CasoCadastroPreliminarNT();
+  void CasoMarcaDeCalculo();
 
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
@@ -244,6 +246,8 @@ inline void CasosUtilitariosContrato::CasoTrocaRecusada() {
       {"só contrato preliminar", "50", "Sim",
        "Funcionário destino já existente no cadastro de Contrato/Contrato Preliminar. Favor escolher outro código!"},
       {"confirmação negada", "40", "Não", "<abort>"},
+      {"destino zero", "0", "Sim", "Código de Contrato Inválido!"},
+      {"destino negativo", "-1", "Sim", "Código de Contrato Inválido!"},
   };
   // An origin no contract has (typed outside the look-up).
   {
@@ -258,6 +262,7 @@ inline void CasosUtilitariosContrato::CasoTrocaRecusada() {
     auto& t = Troca("4", c.destino);
     EXPECT_EQ(Erro([&] { t.Executar(); }), c.erro) << c.nome;
     EXPECT_EQ(Linhas("FUNCSALARIO", 4), 2) << c.nome;
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR < 1"), 0) << c.nome;
   }
 }
 
@@ -552,6 +557,62 @@ inline void CasosUtilitariosContrato::CasoCNAE() {
   EXPECT_EQ(ds.RecordCount(), 0);
 }
 
+// While another run calculates the company (its mark taken through a
+// session of its own), the code change and the deletion refuse naming the
+// holder and change no row; once it is gone they run holding the mark
+// themselves (a calculation cannot start under them) and leave it free.
+inline void CasosUtilitariosContrato::CasoMarcaDeCalculo() {
+  Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (1)");
+  Sql("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO) VALUES (9, 'Bia')");
+  auto marcaDe = [] {
+    return Contar("SELECT COALESCE(MAX(CODIGOUSUARIOCALCULANDO), -1) FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = 1");
+  };
+  auto outra = std::make_unique<pl::TnDMConexao>(banco_->Config());
+  outra->SetUsuario(9, "Bia");
+  auto calculo = [&] {
+    const pl::TConexaoDaThread sessao(outra.get());
+    auto c = std::make_unique<TnControleCalculo>("1");
+    EXPECT_TRUE(c->GravarEmpresas(800000).empty());
+    return c;
+  }();
+  ASSERT_EQ(marcaDe(), 9);
+  struct Caso {
+    const char* nome;
+    std::function<void()> rodar;
+  };
+  Responder("Confirma Troca de Código?", "Sim");
+  ConfirmarExclusao();
+  const Caso casos[] = {
+      {"troca", [&] { Troca("4", "40").Executar(); }},
+      {"exclusão", [&] { Exclusao().Executar(); }},
+  };
+  for (const Caso& c : casos) {
+    const std::string msg = Erro(c.rodar);
+    EXPECT_EQ(msg.rfind("Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia (", 0), 0u)
+        << c.nome << ": " << msg;
+    EXPECT_NE(msg.find("Empresas: [1] .Operação abortada: nada foi alterado."), std::string::npos) << msg;
+    for (const auto& [tabela, n] : Dependentes()) EXPECT_EQ(Linhas(tabela, 4), n) << c.nome << " " << tabela;
+    EXPECT_EQ(Linhas("FUNCCONTRATO", 40), 0) << c.nome;
+    EXPECT_EQ(marcaDe(), 9) << c.nome << ": a marca do cálculo fica";
+  }
+  {
+    const pl::TConexaoDaThread sessao(outra.get());
+    calculo->LiberarEmpresas();
+  }
+  calculo.reset();
+  // Free: the change holds the mark while it moves the rows.
+  auto& t = Troca("4", "40");
+  int durante = -1;
+  t.Engine().OnExecutar = [&] { durante = marcaDe(); };
+  ASSERT_EQ(Erro([&] { t.Executar(); }), "");
+  EXPECT_EQ(durante, pl::nDMConexao()->CodigoUsuario());
+  EXPECT_EQ(Linhas("FUNCCONTRATO", 40), 1);
+  EXPECT_EQ(marcaDe(), -1) << "liberada ao fim";
+  ASSERT_EQ(Erro([&] { Exclusao("40").Executar(); }), "");
+  EXPECT_EQ(Linhas("FUNCCONTRATO", 40), 0);
+  EXPECT_EQ(marcaDe(), -1);
+}
+
 #define CASOS_UTILITARIOS_CONTRATO(Fixture)                                      \
   TEST_F(Fixture, TableSetComesFromTheCatalogue) { CasoConjuntoDeTabelas(); }    \
   TEST_F(Fixture, ChangeOfCodeRefusals) { CasoTrocaRecusada(); }                 \
@@ -565,6 +626,7 @@ inline void CasosUtilitariosContrato::CasoCNAE() {
   TEST_F(Fixture, PreliminaryRegistrationQuestion) { CasoCadastroPreliminar(); } \
   TEST_F(Fixture, PeriodicExclusionsSharePerCompetence) { CasoGeradoresPorCompetencia(); } \
   TEST_F(Fixture, CNAEHistoryWritesOnlyChangedRows) { CasoCNAE(); }                 \
-  TEST_F(Fixture, PreliminaryRegistrationUnderTheTechnicalNote) { CasoCadastroPreliminarNT(); }
+  TEST_F(Fixture, PreliminaryRegistrationUnderTheTechnicalNote) { CasoCadastroPreliminarNT(); } \
+  TEST_F(Fixture, ChangeAndDeletionRefuseUnderARunningCalculation) { CasoMarcaDeCalculo(); }
 
 }  // namespace teste

@@ -1436,4 +1436,55 @@ TEST_P(CasosCalculoFolha, MarcaDeOutraMaquinaComSessaoEncerrada) {
   }
 }
 
+// A screen's work on contracts or results (a code change, a transfer)
+// marks its companies as a calculation does: a calculation the work runs
+// itself goes on under the mark and leaves it to the work; seen from another
+// process the mark refuses a calculation naming its holder; the work's end
+// clears it.
+TEST_P(CasosCalculoFolha, MarcaDeTrabalhoDeTela) {
+  auto trabalho = std::make_unique<TnMarcaCalculoTrabalho>(std::vector<int>{2});
+  EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:7"}));
+  EXPECT_TRUE(TnMarcaCalculoTrabalho::MarcadaPeloTrabalho(2));
+  // A second work of the same process on the same company takes nothing more.
+  { TnMarcaCalculoTrabalho dentro({2}); }
+  EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:7"}));
+
+  auto p = Pedido();
+  EXPECT_EQ(Executar(*p), "");
+  EXPECT_EQ(reg_.calculos, 1);
+  EXPECT_EQ(reg_.marcasDuranteCalculo, (std::vector<std::string>{"1:7", "2:7"}));
+  EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:7"})) << "a marca do trabalho fica com ele";
+
+  // As another process sees it.
+  pl::ExecutarSQLDireto("update CFGEMPRESAMOX set PROCESSOCALCULANDO = :P where CODIGOEMPRESA = 2",
+                        pl::Variant(static_cast<int>(::getppid())));
+  reg_ = {};
+  aviso_.LimparTodosOsAvisos();
+  Respostas({});
+  auto q = Pedido();
+  const std::string erro = Executar(*q);
+  EXPECT_EQ(erro.rfind("Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 7-Ana (", 0),
+            0u)
+      << erro;
+  EXPECT_NE(erro.find("processo " + std::to_string(::getppid())), std::string::npos) << erro;
+  EXPECT_EQ(reg_.calculos, 0);
+
+  // And a work of another process refuses another work the same way.
+  pl::ExecutarSQLDireto("update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 9 where CODIGOEMPRESA = 2");
+  trabalho->Liberar();  // this process's own marks only: the other's stays
+  EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:9"}));
+  std::string recusa;
+  try {
+    TnMarcaCalculoTrabalho outra({1, 2});
+  } catch (const std::exception& e) {
+    recusa = e.what();
+  }
+  EXPECT_EQ(recusa.rfind("Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia (", 0), 0u)
+      << recusa;
+  EXPECT_NE(recusa.find("Empresas: [2] .Operação abortada: nada foi alterado."), std::string::npos) << recusa;
+  EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:9"})) << "a empresa 1 não ficou marcada";
+  trabalho.reset();
+  EXPECT_FALSE(TnMarcaCalculoTrabalho::MarcadaPeloTrabalho(2));
+}
+
 }  // namespace teste

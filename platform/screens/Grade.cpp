@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
@@ -442,16 +443,20 @@ int TnGradeTela::AplicarArquivo(const std::string& arquivo) {
     posChave.push_back(static_cast<std::size_t>(it - colunas.begin()));
   }
   int aplicadas = 0;
+  // The line that last gave each key: a second line of one key would
+  // silently write over the first.
+  std::map<std::vector<std::string>, int> linhaDaChave;
   for (const TnArquivoCsv::Linha& l : csv.Linhas) {
     ConferirLargura(csv, l);
     try {
       std::vector<Variant> chave;
-      std::vector<std::string> textos;
+      std::vector<std::string> textos, valores;
       for (std::size_t k = 0; k < posChave.size(); ++k) {
         const std::string& t = l.Celulas[posChave[k]];
         if (Trim(t).empty()) throw Exception("a coluna-chave " + chave_[k] + " está vazia.");
         chave.push_back(ConverterTexto(*colunas[posChave[k]], t));
         textos.push_back(Trim(t));
+        valores.push_back(VarToStr(chave.back()));
       }
       bool excluir = false;
       if (colExcluir >= 0) {
@@ -466,9 +471,13 @@ int TnGradeTela::AplicarArquivo(const std::string& arquivo) {
       if (excluir) {
         if (!achou) throw Exception("nenhuma linha da grade " + nome_ + " com " + TextoChave(chave_, textos) + " para excluir.");
         Excluir();
+        linhaDaChave.erase(valores);
         ++aplicadas;
         continue;
       }
+      if (auto [it, nova] = linhaDaChave.emplace(valores, l.Numero); !nova)
+        throw Exception("linha repetida: " + TextoChave(chave_, textos) + " já vem na linha " +
+                        std::to_string(it->second) + " do arquivo.");
       if (achou) {
         Editar();
       } else {

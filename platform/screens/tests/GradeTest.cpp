@@ -122,6 +122,17 @@ TEST_F(Grade, EditPathRunsTheHooksInOrderAndARefusalLeavesTheRow) {
   // whole run); the refused lines left their rows as they were.
   EXPECT_EQ(Linhas(), "1/1=11,a,1;1/2=25,5,b,1;");
   EXPECT_EQ(g.LinhasAlteradas(), 2);
+  // Two lines of one key (also written apart: "01" is 1) would write one over
+  // the other: the second is refused naming the first.
+  try {
+    g.AplicarArquivo(Arquivo("EMP;SEQ;VALOR\n1;1;12\n1;2;13\n1;01;14\n"));
+    FAIL() << "chave repetida aceita";
+  } catch (const EnGradeArquivo& e) {
+    EXPECT_EQ(e.Linha(), 4);
+    EXPECT_NE(std::string(e.what()).find(", linha 4: linha repetida: EMP=1, SEQ=01 já vem na linha 2 do arquivo."),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 // What the grid allows: a read-only grid refuses any file; without

@@ -240,4 +240,20 @@ TEST_P(GerarLctoHoras, PeloHostLinhaComCodigoInexistenteOuForaDaSelecaoRecusada)
   }
 }
 
+// Two grid lines of one key would record one over the other: the second is
+// refused naming both lines, and nothing is recorded.
+TEST_P(GerarLctoHoras, PeloHostDuasLinhasDaMesmaChaveRecusadas) {
+  const std::string eventos =
+      Arquivo("lcto_eventos_repetidos.csv",
+              "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n"
+              "1;01/02/2025;150;0;33\n2;01/02/2025;150;0;34\n1;01/02/2025;150;0;35\n");
+  auto v = Padrao("2");
+  v.back() = {"pCodigoEmpresa", "1"};
+  auto r = Rodar(v, {{"TnMoxDPLctoEvento", eventos}}, {"actGravar"});
+  EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+  EXPECT_NE(r.Mensagem.find("lcto_eventos_repetidos.csv, linha 4: linha repetida: "), std::string::npos) << r.Mensagem;
+  EXPECT_NE(r.Mensagem.find(" já vem na linha 2 do arquivo."), std::string::npos) << r.Mensagem;
+  EXPECT_EQ(Contar("CALCULOEVENTO", "VALOREVENTO IN (33, 34, 35)"), 0);
+}
+
 }  // namespace teste

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BancoBench.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/ExternalVars.h"
@@ -19,14 +20,12 @@
 #include "platform/db/Conexao.h"
 #include "platform/screens/DM.h"
 
-#include "bench/BancoBench.h"
-
 // The database opened and filled, a scratch folder named by the prefix and
 // the process id, and the plugin loaded; all undone at the end.
 class TAmbienteTelaBench {
  public:
-  TAmbienteTelaBench(benchmark::State& state, pl::TTipoCon tipo, void (*preencher)(), const std::string& prefixo,
-                     const std::string& plugin)
+  TAmbienteTelaBench(benchmark::State& state, pl::TTipoCon tipo, void (*preencher)(),
+                     const std::string& prefixo, const std::string& plugin)
       : banco_(AbrirBancoBench(state, tipo)) {
     if (!banco_) return;
     preencher();

@@ -139,8 +139,8 @@ std::string TnMoxHoleriteRelSQL::Eventos(const TnMoxOParamEnvelopePgto& p) {
          "CE.VALOREVENTO, EV.DESCREVENTO, EV.CODIGOPROCED, EV.REFEREVENTO as REFEREVENTO_1, EV.TIPOEVENTO, "
          "EV.CODIGOESTRUT, FC.DATADEM, TC.DESCRTIPOCALC, TC.CODIGOTIPOCALC, PERC.TIPOINTEGRACAO, "
          "PERC.CODIGOSINDDISSIDIOEMP, PERC.DATAINICIALFOLHA, PERC.DATAFINALFOLHA, PERC.COMPET" +
-         kPeriodos + kEventosCalculados +
-         p.GrupoProcessamento() + JuncaoFerias(p) + kLocal + kEstabAtual + kTipoCalculoEmpresa +
+         kPeriodos + kEventosCalculados + p.GrupoProcessamento() + JuncaoFerias(p) + kLocal + kEstabAtual +
+         kTipoCalculoEmpresa +
          pl::Format(
              " WHERE CE.VALOREVENTO > 0 AND EV.TIPOEVENTO IN (1, 2, 3, 5, 6) AND CE.CODIGOEVENTO < %0:s",
              {pl::Variant("5000")}) +
@@ -158,8 +158,8 @@ std::string TnMoxHoleriteRelSQL::EventosTotalizadores(const TnMoxOParamEnvelopeP
          "CAST(0 AS DECIMAL(16,2)) AS VALOREVENTODISSIDIO, CAST(0 AS DECIMAL(16,2)) AS BASEEVENTODISSIDIO, "
          "CE.REFEREVENTO, EV.CODIGOESTRUT, SOMAFGTS.VALORFGTS, CAST(0 AS INTEGER) AS CODIGOOUTEMP, "
          "PC.COMPET" +
-         kPeriodos + kEventosCalculados +
-         p.GrupoProcessamento() + kLocal + kEstabAtual + kTipoCalculoEmpresa +
+         kPeriodos + kEventosCalculados + p.GrupoProcessamento() + kLocal + kEstabAtual +
+         kTipoCalculoEmpresa +
          " LEFT JOIN (SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SUM(VALORFGTSNORM + "
          "VALORFGTS13) AS "
          "VALORFGTS FROM IMPOSTOCALCULO WHERE COMPROCESSO = '1' GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR, "
@@ -428,7 +428,8 @@ const char* const kRescisaoSemDissidio =
 // The complementary (type 7) periods of the grouping period.
 const char* const kComplementar =
     " JOIN PERIODOCALCULO PCCOMPLEMENTAR ON PCCOMPLEMENTAR.CODIGOEMPRESA = PCAGRUPADOR.CODIGOEMPRESA AND "
-    "PCCOMPLEMENTAR.CODIGOPERCALCULOAGRUPADOR = PCAGRUPADOR.CODIGOPERCALCULO AND PCCOMPLEMENTAR.CODIGOTIPOCALC = 7";
+    "PCCOMPLEMENTAR.CODIGOPERCALCULOAGRUPADOR = PCAGRUPADOR.CODIGOPERCALCULO AND "
+    "PCCOMPLEMENTAR.CODIGOTIPOCALC = 7";
 const char* const kEventosComplementar =
     " JOIN CALCULOEVENTO CECOMPLEMENTAR ON CECOMPLEMENTAR.CODIGOEMPRESA = PCCOMPLEMENTAR.CODIGOEMPRESA AND "
     "CECOMPLEMENTAR.CODIGOPERCALCULO = PCCOMPLEMENTAR.CODIGOPERCALCULO";
@@ -454,7 +455,8 @@ const char* Marca(int i) {
 
 std::string TnMoxHoleriteRelSQL::PegarSqlHoleriteEventosDissidioMensal() {
   return "SELECT " + Colunas("DISSIDIO", "PCDIFERENCAS", "0") + kDiferencasAgrupador + kMensal +
-         kComplementar + " AND PCCOMPLEMENTAR.TIPOINTEGRACAO = 5"
+         kComplementar +
+         " AND PCCOMPLEMENTAR.TIPOINTEGRACAO = 5"
          " JOIN ESTAB EST ON EST.CODIGOEMPRESA = DISSIDIO.CODIGOEMPRESA AND EST.CODIGOESTAB = 1" +
          kEventoDiferenca + " WHERE 1 =1 " + Marca(0) + Grupo("DISSIDIO", "PCDIFERENCAS");
 }
@@ -462,23 +464,24 @@ std::string TnMoxHoleriteRelSQL::PegarSqlHoleriteEventosDissidioMensal() {
 std::string TnMoxHoleriteRelSQL::PegarSqlHoleriteEventosDissidioMensalTotalizado() {
   return "SELECT " + Colunas("CECOMPLEMENTAR", "PCCOMPLEMENTAR", "1") + " FROM PERIODOCALCULO PCAGRUPADOR" +
          kMensal + kComplementar + " AND PCCOMPLEMENTAR.TIPOINTEGRACAO = 5" + kEventosComplementar +
-         kTotalizadoAgrupador + " " + Marca(1) + Grupo("CECOMPLEMENTAR", "PCCOMPLEMENTAR") + ", CECOMPLEMENTAR.REFEREVENTO";
+         kTotalizadoAgrupador + " " + Marca(1) + Grupo("CECOMPLEMENTAR", "PCCOMPLEMENTAR") +
+         ", CECOMPLEMENTAR.REFEREVENTO";
 }
 
 std::string TnMoxHoleriteRelSQL::PegarSqlHoleriteEventosDissidioComplementar() {
   return "SELECT " + Colunas("DISSIDIO", "PCDIFERENCAS", "0") + kDiferencasAgrupador +
-         pl::Format(kRescisaoSemDissidio, {pl::Variant("DISSIDIO")}) +
-         kComplementar + " AND ((PCCOMPLEMENTAR.TIPOINTEGRACAO = 3) OR (NOT R.CODIGOEMPRESA IS NULL))"
+         pl::Format(kRescisaoSemDissidio, {pl::Variant("DISSIDIO")}) + kComplementar +
+         " AND ((PCCOMPLEMENTAR.TIPOINTEGRACAO = 3) OR (NOT R.CODIGOEMPRESA IS NULL))"
          " JOIN ESTAB EST ON EST.CODIGOEMPRESA = DISSIDIO.CODIGOEMPRESA AND EST.CODIGOESTAB = 1" +
          kEventoDiferenca + " WHERE 1 =1 " + Marca(2) + Grupo("DISSIDIO", "PCDIFERENCAS");
 }
 
 std::string TnMoxHoleriteRelSQL::PegarSqlHoleriteEventosDissidioComplementarTotalizado() {
-  return "SELECT " + Colunas("CECOMPLEMENTAR", "PCCOMPLEMENTAR", "1") +
-         " FROM PERIODOCALCULO PCAGRUPADOR" + kComplementar + kEventosComplementar +
-         pl::Format(kRescisaoSemDissidio, {pl::Variant("CECOMPLEMENTAR")}) +
-         kTotalizadoAgrupador + " AND ((PCCOMPLEMENTAR.TIPOINTEGRACAO = 3) OR (NOT R.CODIGOEMPRESA IS NULL)) " +
-         Marca(3) + Grupo("CECOMPLEMENTAR", "PCCOMPLEMENTAR");
+  return "SELECT " + Colunas("CECOMPLEMENTAR", "PCCOMPLEMENTAR", "1") + " FROM PERIODOCALCULO PCAGRUPADOR" +
+         kComplementar + kEventosComplementar +
+         pl::Format(kRescisaoSemDissidio, {pl::Variant("CECOMPLEMENTAR")}) + kTotalizadoAgrupador +
+         " AND ((PCCOMPLEMENTAR.TIPOINTEGRACAO = 3) OR (NOT R.CODIGOEMPRESA IS NULL)) " + Marca(3) +
+         Grupo("CECOMPLEMENTAR", "PCCOMPLEMENTAR");
 }
 
 std::string TnMoxHoleriteRelSQL::PegarSqlHoleriteEventosDissidio() {

@@ -26,6 +26,8 @@
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
+#include "bench/TelaBench.h"
+
 using namespace pl;
 
 namespace {
@@ -133,34 +135,19 @@ int Leiaute(const std::string& pasta) {
 }
 
 void Exportacao(benchmark::State& state, TTipoCon tipo) {
-  auto banco = TBancoTeste::Novo(tipo);
-  if (!banco) {
-    state.SkipWithError("FOLHA_PG não definido");
-    return;
-  }
-  banco->Abrir();
-  Preencher();
-  const fs::path pasta = fs::temp_directory_path() / ("bench-exportsal-" + std::to_string(::getpid()));
-  fs::create_directories(pasta);
-  TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
-  LimparExternalVars();
+  TAmbienteTelaBench ambiente(state, tipo, Preencher, "bench-exportsal-", STAFFDESK_PLUGIN);
+  if (!ambiente.Pronto()) return;
+  const fs::path& pasta = ambiente.Pasta();
   double tTela = 0, tLeiaute = 0;
   int voltas = 0, gerados = 0;
   for (auto _ : state) {
     auto inicio = Relogio::now();
-    {
-      TnComponent* dm = CriarDMNovo("TnmoxDPExportSal");
-      auto* t = dynamic_cast<TnDMDovodOroza*>(dm);
-      for (auto [a, v] : std::vector<std::pair<const char*, std::string>>{
-               {"CodigoEmpresa", "1"}, {"CodigoEstab", "1"}, {"Banco", "10748"}, {"AgenciaEmpresa", "100"},
-               {"NumeroConta1", "555"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "10"},
-               {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "04/07/2025"},
-               {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", "2"},
-               {"PastaArq", pasta.string()}})
-        t->SetControlValues(a, v);
-      t->Executar();
-      DestruirDMDefinitivo(dm);
-    }
+    ExecutarTelaBench("TnmoxDPExportSal",
+                      {{"CodigoEmpresa", "1"}, {"CodigoEstab", "1"}, {"Banco", "10748"}, {"AgenciaEmpresa", "100"},
+                       {"NumeroConta1", "555"}, {"QualBanco", "2"}, {"GerarVlr", "1"}, {"CodigoPerCalc", "10"},
+                       {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "04/07/2025"},
+                       {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", "2"},
+                       {"PastaArq", pasta.string()}});
     tTela += Ms(inicio);
     inicio = Relogio::now();
     gerados = Leiaute(pasta.string());
@@ -171,10 +158,6 @@ void Exportacao(benchmark::State& state, TTipoCon tipo) {
   state.counters["tela_ms"] = tTela / voltas;
   state.counters["leiaute_ms"] = tLeiaute / voltas;
   state.counters["razao"] = tLeiaute > 0 ? tTela / tLeiaute : 0;
-  DescarregarPlugin(modulo);
-  std::error_code ec;
-  fs::remove_all(pasta, ec);
-  FecharConexao();
 }
 
 void BM_ExportacaoSalarioFirebird(benchmark::State& state) { Exportacao(state, TTipoCon::FireBird); }

@@ -22,6 +22,8 @@
 #include "staffdesk/payslipcost/payslip/nMoxRefinaDadosHolerite.h"
 #include "staffdesk/payslipcost/payslip/nmoxOTotalizadorImpostosHolerite.h"
 
+#include "bench/BancoBench.h"
+
 namespace {
 
 using pl::Variant;
@@ -233,12 +235,8 @@ int Regua() {
 }
 
 void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
-  auto banco = pl::TBancoTeste::Novo(tipo);
-  if (!banco) {
-    state.SkipWithError("FOLHA_PG não definido");
-    return;
-  }
-  banco->Abrir();
+  auto banco = AbrirBancoBench(state, tipo);
+  if (!banco) return;
   Gerar();
   // A payslip is printed from tables the server has long analysed; freshly
   // filled ones without statistics get plans that take minutes.

@@ -20,6 +20,8 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 
+#include "bench/BancoBench.h"
+
 using namespace pl;
 
 namespace {
@@ -121,12 +123,8 @@ std::size_t Ler(TnClientDataSet& ds) {
 }
 
 void Pagamento(benchmark::State& state, TTipoCon tipo) {
-  auto banco = TBancoTeste::Novo(tipo);
-  if (!banco) {
-    state.SkipWithError("FOLHA_PG não definido");
-    return;
-  }
-  banco->Abrir();
+  auto banco = AbrirBancoBench(state, tipo);
+  if (!banco) return;
   Preencher();
   TnAviso aviso;
   TmoxOGerarSalario g;

@@ -31,6 +31,8 @@
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 
+#include "bench/TelaBench.h"
+
 using namespace pl;
 
 namespace {
@@ -159,32 +161,17 @@ void Regua(const std::string& arquivo) {
 }
 
 void Seguro(benchmark::State& state, TTipoCon tipo) {
-  auto banco = TBancoTeste::Novo(tipo);
-  if (!banco) {
-    state.SkipWithError("FOLHA_PG não definido");
-    return;
-  }
-  banco->Abrir();
-  Preencher();
-  const fs::path pasta = fs::temp_directory_path() / ("bench-seguro-" + std::to_string(::getpid()));
-  fs::create_directories(pasta);
-  TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
-  LimparExternalVars();
+  TAmbienteTelaBench ambiente(state, tipo, Preencher, "bench-seguro-", STAFFDESK_PLUGIN);
+  if (!ambiente.Pronto()) return;
+  const fs::path& pasta = ambiente.Pasta();
   double tTela = 0, tRegua = 0;
   int voltas = 0;
   const std::string regua = (pasta / "regua.SD").string();
   for (auto _ : state) {
     auto inicio = Relogio::now();
-    {
-      TnComponent* dm = CriarDMNovo("TnMoxDPGerarSeguroDesemprego");
-      auto* t = dynamic_cast<TnDMDovodOroza*>(dm);
-      for (auto [a, v] : std::vector<std::pair<const char*, std::string>>{
-               {"pDataInicial", "01/06/2025"}, {"pDataFinal", "30/06/2025"}, {"pCodigoBanco", "1"},
-               {"pCodigoAgencia", "1234"}, {"pDigito", "5"}, {"pDiretorio", pasta.string()}})
-        t->SetControlValues(a, v);
-      t->Executar();
-      DestruirDMDefinitivo(dm);
-    }
+    ExecutarTelaBench("TnMoxDPGerarSeguroDesemprego",
+                      {{"pDataInicial", "01/06/2025"}, {"pDataFinal", "30/06/2025"}, {"pCodigoBanco", "1"},
+                       {"pCodigoAgencia", "1234"}, {"pDigito", "5"}, {"pDiretorio", pasta.string()}});
     tTela += Ms(inicio);
     inicio = Relogio::now();
     Regua(regua);
@@ -209,10 +196,6 @@ void Seguro(benchmark::State& state, TTipoCon tipo) {
   state.counters["tela_ms"] = tTela / voltas;
   state.counters["regua_ms"] = tRegua / voltas;
   state.counters["razao"] = tRegua > 0 ? tTela / tRegua : 0;
-  DescarregarPlugin(modulo);
-  std::error_code ec;
-  fs::remove_all(pasta, ec);
-  FecharConexao();
 }
 
 void BM_SeguroDesempregoFirebird(benchmark::State& state) { Seguro(state, TTipoCon::FireBird); }

@@ -38,6 +38,7 @@
 #include "staffdesk/automated-calculation/nMoxMiddleManExportSalCalcAuto.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
+#include "staffdesk/tests/support/DadosDemo.h"
 
 namespace teste_calcauto {
 
@@ -126,16 +127,7 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     banco_ = pl::TBancoTeste::Novo(Tipo());
     if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
     banco_->Abrir();
-    std::vector<fs::path> arquivos;
-    for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
-      if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-    std::sort(arquivos.begin(), arquivos.end());
-    for (const fs::path& a : arquivos) {
-      std::ifstream f(a, std::ios::binary);
-      std::stringstream texto;
-      texto << f.rdbuf();
-      for (const std::string& cmd : pl::SepararComandos(texto.str())) pl::ExecutarSQLDireto(cmd);
-    }
+    teste::CarregarDadosDemo();
     std::string molde = (fs::temp_directory_path() / "calcauto-XXXXXX").string();
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;

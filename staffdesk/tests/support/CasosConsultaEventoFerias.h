@@ -11,6 +11,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/screens/Saidas.h"
 #include "staffdesk/tests/support/BaseFeriasRecibos.h"
+#include "staffdesk/tests/support/DadosDemo.h"
 
 namespace teste {
 
@@ -18,20 +19,7 @@ class CasosConsultaEventoFerias : public BaseFeriasRecibos {
  protected:
   void SetUp() override {
     if (!AbrirBanco()) GTEST_SKIP() << "FOLHA_PG não definido";
-    std::vector<std::filesystem::path> arquivos;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
-      if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-    std::sort(arquivos.begin(), arquivos.end());
-    {
-      pl::TTransacao t;
-      for (const auto& a : arquivos) {
-        std::ifstream f(a, std::ios::binary);
-        std::stringstream texto;
-        texto << f.rdbuf();
-        for (const std::string& cmd : pl::SepararComandos(texto.str())) pl::ExecutarSQLDireto(cmd);
-      }
-      t.Commit();
-    }
+    teste::CarregarDadosDemo();
     CarregarPlugin();
     assumirCalculos_ = false;
     pl::SetarValorExternalVar("gCodigoEmpresa", "1");

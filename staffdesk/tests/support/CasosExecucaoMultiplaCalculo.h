@@ -36,6 +36,33 @@ inline std::vector<std::string> Exportacoes(const std::string& saida) {
   return r;
 }
 
+// A screen run inside this process: the plugin loaded, the temporary folder
+// pointed at the case's folder and company 1 active; all put back at the end.
+class TExecucaoNoProcesso {
+ public:
+  explicit TExecucaoNoProcesso(const std::filesystem::path& pasta)
+      : modulo_(pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN))) {
+    const char* tmp = std::getenv("TMPDIR");
+    tinhaTmp_ = tmp != nullptr;
+    anterior_ = tmp ? tmp : "";
+    ::setenv("TMPDIR", pasta.c_str(), 1);
+    pl::SetarValorExternalVar("gCodigoEmpresa", "1");
+  }
+  ~TExecucaoNoProcesso() {
+    if (tinhaTmp_) ::setenv("TMPDIR", anterior_.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    pl::LimparExternalVars();
+    pl::DescarregarPlugin(modulo_);
+  }
+  TExecucaoNoProcesso(const TExecucaoNoProcesso&) = delete;
+  TExecucaoNoProcesso& operator=(const TExecucaoNoProcesso&) = delete;
+
+ private:
+  pl::TnModulo modulo_;
+  bool tinhaTmp_ = false;
+  std::string anterior_;
+};
+
 }  // namespace teste_multipla
 
 #define CASOS_EXECUCAO_MULTIPLA_CALCULO(Fixture)                                                             \
@@ -158,11 +185,7 @@ inline std::vector<std::string> Exportacoes(const std::string& saida) {
                                                                                                              \
   TEST_F(Fixture##Multipla, FullDiskFailsTheRunAndLeavesNoFile) {                                          \
     Ler([&] {                                                                                                \
-      pl::TnModulo m = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                            \
-      const char* tmp = std::getenv("TMPDIR");                                                               \
-      const std::string anterior = tmp ? tmp : "";                                                           \
-      ::setenv("TMPDIR", pasta_.c_str(), 1);                                                                 \
-      pl::SetarValorExternalVar("gCodigoEmpresa", "1");                                                      \
+      const teste_multipla::TExecucaoNoProcesso processo(pasta_);                                            \
       pl::SimularErroGravacao(ENOSPC);                                                                       \
       const pl::TnResultadoExecucao r = pl::ExecutarTela({"TnMoxDPExecucaoMultiplaCalculo",                  \
                                                           {{"pEmpresas", "2"},                               \
@@ -178,10 +201,6 @@ inline std::vector<std::string> Exportacoes(const std::string& saida) {
       EXPECT_NE(arvore.find("_0002_1_202505.txt: não há espaço livre no disco."), std::string::npos) << arvore; \
       /* no file, empty or half written, and no temporary */                                                 \
       EXPECT_TRUE(teste_multipla::LerPasta(Gerados()).empty());                                              \
-      if (tmp) ::setenv("TMPDIR", anterior.c_str(), 1);                                                      \
-      else ::unsetenv("TMPDIR");                                                                             \
-      pl::LimparExternalVars();                                                                              \
-      pl::DescarregarPlugin(m);                                                                              \
     });                                                                                                      \
   }                                                                                                          \
                                                                                                              \
@@ -205,11 +224,7 @@ inline std::vector<std::string> Exportacoes(const std::string& saida) {
     EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
     /* in this process: the test flag is off again after the failing run */                                  \
     Ler([&] {                                                                                                \
-      pl::TnModulo m = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                            \
-      const char* tmp = std::getenv("TMPDIR");                                                               \
-      const std::string anterior = tmp ? tmp : "";                                                           \
-      ::setenv("TMPDIR", pasta_.c_str(), 1);                                                                 \
-      pl::SetarValorExternalVar("gCodigoEmpresa", "1");                                                      \
+      const teste_multipla::TExecucaoNoProcesso processo(pasta_);                                            \
       const pl::TnResultadoExecucao r = pl::ExecutarTela({"TnMoxDPExecucaoMultiplaCalculo",                  \
                                                           {{"pEmpresas", "1"},                               \
                                                            {"pCompetIni", "05/2025"},                        \
@@ -218,9 +233,5 @@ inline std::vector<std::string> Exportacoes(const std::string& saida) {
       EXPECT_NE(r.Arvore.ParaTexto().find("Ocorreu erro ao processar a Empresa 1"), std::string::npos)       \
           << r.Arvore.ParaTexto() << r.Mensagem;                                                             \
       EXPECT_FALSE(pl::EhTesteExecMultCalc());                                                               \
-      if (tmp) ::setenv("TMPDIR", anterior.c_str(), 1);                                                      \
-      else ::unsetenv("TMPDIR");                                                                             \
-      pl::LimparExternalVars();                                                                              \
-      pl::DescarregarPlugin(m);                                                                              \
     });                                                                                                      \
   }

@@ -36,6 +36,7 @@
 #include "platform/ui/MessageTree.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
+#include "staffdesk/tests/support/DadosDemo.h"
 
 namespace teste_exportsal {
 
@@ -49,16 +50,7 @@ class CasosExportSal : public ::testing::Test {
     banco_ = pl::TBancoTeste::Novo(Tipo());
     if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
     banco_->Abrir();
-    std::vector<fs::path> arquivos;
-    for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
-      if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-    std::sort(arquivos.begin(), arquivos.end());
-    for (const fs::path& a : arquivos) {
-      std::ifstream f(a, std::ios::binary);
-      std::stringstream texto;
-      texto << f.rdbuf();
-      for (const std::string& cmd : pl::SepararComandos(texto.str())) pl::ExecutarSQLDireto(cmd);
-    }
+    teste::CarregarDadosDemo();
     std::string molde = (fs::temp_directory_path() / "exportsal-XXXXXX").string();
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;

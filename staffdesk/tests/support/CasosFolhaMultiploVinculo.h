@@ -11,6 +11,7 @@
 //   809.17 x 14 % = 113.2838 -> 113.28; 352.35. The two together are the
 //   INSS of 5,000.00 (509.58); alone, 3,000.00 would pay 253.40.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/ContratoDemo.h"
 
 namespace teste_demo {
 
@@ -64,22 +65,7 @@ inline void InserirDoisContratosMesmaPessoa() {
 inline void InserirContratoDaPessoa(int empresa, int contrato, const char* salario, int ordem, int cargo, int sind) {
   const std::string e = std::to_string(empresa), n = std::to_string(contrato);
   const std::string chave = e + ", " + n;
-  pl::ExecutarSQLDireto(
-      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-      "DATADEM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, DATAOPCAOFGTS, OPTANTEFGTS, RECEBE13SAL, RECEBEADTO, "
-      "PERCADTO, PERPGTO) VALUES (" + chave + ", 13, 1, DATE '2023-03-01', NULL, 1, 101, 1, DATE '2023-03-01', "
-      "'1', '1', '0', 0, 1)");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, "
-                        "CLASSIFORGAN, TIPOTRANSF) VALUES (" + chave + ", DATE '2023-03-01', 1, '01', 1)");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
-                        "VALORSAL) VALUES (" + chave + ", DATE '2023-03-01', 1, 1, " + salario + ")");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "
-                        "VALUES (" + chave + ", DATE '2023-03-01', 1)");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (" +
-                        chave + ", DATE '2023-03-01', " + std::to_string(cargo) + ")");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, "
-                        "DESCMENSSIND, DESCCONTRIBSIND) VALUES (" + chave + ", DATE '2023-03-01', " +
-                        std::to_string(sind) + ", '0', '0')");
+  InserirContratoDemo(chave, "13", salario, cargo, sind);
   pl::ExecutarSQLDireto("INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, "
                         "CODIGOFUNCCONTR, COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, '12345678909', " +
                         chave + ", DATE '2025-01-01', 1, NULL, " + std::to_string(ordem) + ")");

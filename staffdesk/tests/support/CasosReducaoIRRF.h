@@ -38,6 +38,7 @@
 // - 7,350.01: INSS 830.50; base 6,519.51: tax 884.13525, no reduction
 //   above 7,350.00: 884.14.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/ContratoDemo.h"
 
 namespace teste_demo {
 
@@ -50,22 +51,7 @@ inline void InserirContratoMensalista(int empresa, int contrato, const char* cpf
   pl::ExecutarSQLDireto("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR) "
                         "VALUES (" + pessoa + ", 'Empregado " + pessoa + "', '" + cpf +
                         "', DATE '1985-05-10', 'F', '07')");
-  pl::ExecutarSQLDireto(
-      "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-      "DATADEM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, DATAOPCAOFGTS, OPTANTEFGTS, RECEBE13SAL, RECEBEADTO, "
-      "PERCADTO, PERPGTO) VALUES (" + chave + ", " + pessoa + ", 1, DATE '2023-03-01', NULL, 1, 101, 1, "
-      "DATE '2023-03-01', '1', '1', '0', 0, 1)");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, "
-                        "CLASSIFORGAN, TIPOTRANSF) VALUES (" + chave + ", DATE '2023-03-01', 1, '01', 1)");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
-                        "VALORSAL) VALUES (" + chave + ", DATE '2023-03-01', 1, 1, " + salario + ")");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) "
-                        "VALUES (" + chave + ", DATE '2023-03-01', 1)");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (" +
-                        chave + ", DATE '2023-03-01', " + std::to_string(cargo) + ")");
-  pl::ExecutarSQLDireto("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, "
-                        "DESCMENSSIND, DESCCONTRIBSIND) VALUES (" + chave + ", DATE '2023-03-01', " +
-                        std::to_string(sind) + ", '0', '0')");
+  InserirContratoDemo(chave, pessoa, salario, cargo, sind);
 }
 
 // Two children of the contract, dependants for IRRF.

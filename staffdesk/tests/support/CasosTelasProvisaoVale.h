@@ -38,6 +38,7 @@
 #include "platform/ui/MessageTree.h"
 #include "staffdesk/calculation/ValidarCalculoCompetenciaAnterior.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
+#include "staffdesk/tests/support/DadosDemo.h"
 
 namespace teste_telas_provisao {
 
@@ -51,20 +52,7 @@ class CasosTelasProvisaoVale : public ::testing::Test {
     banco_ = pl::TBancoTeste::Novo(Tipo());
     if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
     banco_->Abrir();
-    std::vector<fs::path> arquivos;
-    for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
-      if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-    std::sort(arquivos.begin(), arquivos.end());
-    {
-      pl::TTransacao t;
-      for (const fs::path& a : arquivos) {
-        std::ifstream f(a, std::ios::binary);
-        std::stringstream texto;
-        texto << f.rdbuf();
-        for (const std::string& cmd : pl::SepararComandos(texto.str())) pl::ExecutarSQLDireto(cmd);
-      }
-      t.Commit();
-    }
+    teste::CarregarDadosDemo();
     modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     pl::LimparExternalVars();
     for (const char* v : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) pl::SetarValorExternalVar(v, "1");

@@ -47,7 +47,11 @@ TEST_F(ExpressoesFerias, DateArithmetic) {
   const pl::Variant inicio = Externo("INICIOMES", {"31/12/2024 15:00"});
   ASSERT_EQ(inicio.Type(), pl::VarType::Date);
   EXPECT_EQ(inicio.AsDateTime(), pl::EncodeDate(2024, 12, 1));
-  EXPECT_EQ(Externo("DATENOW", {}).AsDateTime(), pl::DataAtual());
+  // The clock moves while the expression runs: between two readings.
+  const pl::TDateTime antes = pl::DataAtual();
+  const pl::TDateTime agora = Externo("DATENOW", {}).AsDateTime();
+  EXPECT_LE(antes, agora);
+  EXPECT_LE(agora, pl::DataAtual());
   EXPECT_FALSE(Externo("DATENOWFORMAT", {}).AsString().empty());
 }
 

@@ -24,7 +24,7 @@ struct TCasoLinha {
 
 }  // namespace teste_demo
 
-#define CASOS_FOLHA_DEMO_RECUSAS(Fixture)                                                                    \
+#define CASOS_FOLHA_DEMO_AVISOS(Fixture)                                                                     \
   TEST_F(Fixture, RefusalsAndRunsWithNothingToDoSaySoWithTheirCodeAndChangeNoTable) {                       \
     const std::string transf =                                                                              \
         "run TnmoxDPTransfFunc pCodigoEmpresaOrigem=1 CodigoFuncContrOrig=4 pTransferencia=1 "               \

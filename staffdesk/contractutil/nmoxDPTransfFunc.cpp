@@ -482,15 +482,11 @@ void TnmoxDPTransfFunc::ValidarEntradas(int empOrig, int contrOrig, int empDest,
     throw EnParam(Item("pCodigoCausa"), "Tipo Transferência: informe o código da causa (número inteiro); "
                                         "informado \"" + FCodigoCausa + "\".");
   const std::string matricula = Trim(Param("pMatriculaeSocialDest"));
-  auto caracteres = [](std::string_view t) {
-    std::size_t n = 0;
-    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
-    return n;
-  };
-  if (caracteres(matricula) > kTamanhoMatriculaESocial)
+  const auto caracteres = static_cast<std::size_t>(Length(matricula));
+  if (caracteres > kTamanhoMatriculaESocial)
     throw EnParam(Item("pMatriculaeSocialDest"),
                   "Matrícula eSocial: no máximo " + std::to_string(kTamanhoMatriculaESocial) + " caracteres (informados " +
-                      std::to_string(caracteres(matricula)) + ").");
+                      std::to_string(caracteres) + ").");
   if (contrOrig > 0 && ExecutarSQL("SELECT 1 FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                                    VarArrayOf({empOrig, contrOrig}))
                            ->IsEmpty())

@@ -11,6 +11,7 @@
 using namespace pl;
 
 const char* const kMascaraValorHolerite = "TR(6,2);AR;ED;FSM,JD;MP(9999Z,ZZ)";
+const char* const kMascaraAulasHolerite = "TR(11,2);AR;ED;FSM,JD;MP(99.999.999.99Z,ZZ)";
 
 namespace {
 
@@ -26,6 +27,12 @@ std::string DuasCasas(double valor) {
 
 std::string nFormatStr(std::string_view mascara, double valor) {
   if (SameText(mascara, kMascaraValorHolerite)) return DuasCasas(valor);
+  if (SameText(mascara, kMascaraAulasHolerite)) {
+    TFormatSettings fs = FormatSettings();
+    fs.DecimalSeparator = ',';
+    fs.ThousandSeparator = '.';
+    return FormatFloat("#,##0.00", valor, fs);
+  }
   if (SameText(mascara, "HH:NN")) return FormatarTipoData(ntdMinutoParaHoras, valor);
   throw Exception("nFormatStr: máscara \"" + std::string(mascara) + "\" não disponível ainda");
 }

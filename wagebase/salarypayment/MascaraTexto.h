@@ -6,6 +6,8 @@
 //       decimal comma, no thousands separator, "-" before a negative amount:
 //       1234.5 -> "1234,50", 0 -> "0,00", 99999.99 -> "99999,99" (so amounts
 //       up to 99999,99 fit eight positions);
+//   "TR(11,2);AR;ED;FSM,JD;MP(99.999.999.99Z,ZZ)"  the same with "." between
+//       thousands: 1234.5 -> "1.234,50" (weekly classes and hours of teachers);
 //   "HH:NN"  a count of minutes as hours and minutes: 90 -> "01:30",
 //       13200 -> "220:00".
 // Masks are compared without case; any other mask raises.
@@ -13,6 +15,7 @@
 #include <string_view>
 
 extern const char* const kMascaraValorHolerite;  // "TR(6,2);AR;ED;FSM,JD;MP(9999Z,ZZ)"
+extern const char* const kMascaraAulasHolerite;  // "TR(11,2);AR;ED;FSM,JD;MP(99.999.999.99Z,ZZ)"
 
 std::string nFormatStr(std::string_view mascara, double valor);
 

@@ -270,6 +270,14 @@ std::string TnMoxOParamEnvelopePgto::Texto(const char* alias) const {
 std::string TnMoxOParamEnvelopePgto::ConsideraEmiteEnvelope() const {
   return pl::ValorParaSQL(pl::Variant(Inteiro("pConsidera")));
 }
+int TnMoxOParamEnvelopePgto::RegraEmiteEnvelope() const {
+  switch (Inteiro("pConsidera")) {
+    case 1: return 1;
+    case 2: return 0;
+    case 3: return 2;
+    default: return -1;
+  }
+}
 TnDiaConversao TnMoxOParamEnvelopePgto::DiaConversao() const {
   return static_cast<TnDiaConversao>(Inteiro("pDiaConver"));
 }

@@ -35,6 +35,13 @@ class TnMoxOParamEnvelopePgto {
 
   // --- typed values (a flag is true only for the value 1) ---------------------------
   std::string ConsideraEmiteEnvelope() const;
+  // The emit-envelope rule of the end of a payslip, by the panel's
+  // "pConsidera": "Sim" (1) gives 1, the payslip printed when the employee's
+  // emit-envelope flag is "1"; "Não" (2) gives 0, the monthly payslip of
+  // everyone not dismissed or dismissed in the payroll dates; "Não,
+  // Ignorando Demitidos" (3) gives 2, flag "0" and not dismissed. Any other
+  // value gives -1 (no payslip kept by the rule).
+  int RegraEmiteEnvelope() const;
   TnDiaConversao DiaConversao() const;
   bool ExibirFelicitacao() const;
   bool ImprAuxDoenca() const;

@@ -8,7 +8,10 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "staffdesk/payslipcost/payslip/nMoxOConsultasHolerite.h"
+#include "staffdesk/payslipcost/payslip/nMoxOReplicadorDataset.h"
 #include "staffdesk/payslipcost/payslip/nMoxOParamEnvelopePgto.h"
+#include "platform/brand/UtilEventos.h"
+#include "platform/core/DateUtils.h"
 #include "wagebase/payroll-records/ControleFerias.h"
 #include "wagebase/salarypayment/Moxomascevento.h"
 #include "wagecore/services/hoursdays/HorasParaDia.h"
@@ -237,10 +240,195 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharEvento() {
   if (FcdsEvento->RecNo() == FcdsEvento->RecordCount()) FinalizarFuncionario();
 }
 
+namespace {
+
+const char* const kIndiceTotalizadores = "CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR;CODIGOOUTEMP";
+const char* const kIndiceTotalizadoresEvento =
+    "CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR;CODIGOOUTEMP;CODIGOEVENTO";
+
+bool ProcedimentoSemTotal(int proced) { return proced == 27 || proced == 28 || proced == 55 || proced == 81; }
+
+bool EstruturaFGTS(const std::string& e) {
+  return Em(e, {"98.01.01", "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"});
+}
+
+std::string TextoApuracao(int tipo) {
+  return tipo == 1 ? "Acordo Coletivo" : tipo == 3 ? "Conv. Coletiva" : "Dissídio";
+}
+
+}  // namespace
+
+TnHorasParaDia& TnMoxRefinaDadosHoleriteSemQuebras::HorasParaDia() {
+  if (!FHorasParaDia)
+    FHorasParaDia = std::make_unique<TnHorasParaDia>(std::to_string(FParametros->CodigoEmpresaAtiva()), "",
+                                                     FFuncionarioAtual->DataFinalFolha, FMascEvento.get());
+  return *FHorasParaDia;
+}
+
 void TnMoxRefinaDadosHoleriteSemQuebras::FinalizarFuncionario() {
-  // Substituto: the end-of-employee step (whether the payslip is printed,
-  // the agreement difference lines) comes with the payslip screens; until
-  // then an employee ends with the lines refined here.
+  const TnMoxMapEvento& ev = *FEvento;
+  const TnMoxHoleriteFuncionario& f = *FFuncionarioAtual;
+  pl::TnClientDataSet& diss = *FcdsEventosDissidio;
+  pl::TnClientDataSet& tot = *FcdsEventosTotalizadores;
+  const TnMoxMapEventosDissidio& d = *FEventosDissidio;
+  Indexar(diss, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  Indexar(tot, kIndiceTotalizadores);
+  const int empresa = ev.CodigoEmpresa->AsInteger();
+  const int contrato = ev.CodigoFuncContr->AsInteger();
+  const bool temDiss = diss.FindKey({Variant(empresa), Variant(contrato)});
+  const int tipoCalc = ev.CodigoTipoCalc.Bound() ? ev.CodigoTipoCalc->AsInteger() : f.CodigoTipoCalculo;
+  const bool t7 = tipoCalc == 7, t1 = tipoCalc == 1;
+  const int integracao = temDiss ? d.TipoIntegracao->AsInteger() : 0;
+  const bool i3 = integracao == 3, i5 = integracao == 5;
+  const bool dsd = f.DemissaoSemDissidio != 0;
+  const int regra = FParametros->RegraEmiteEnvelope();
+  const bool cl = regra != 0 && FParametros->ListarLiquidoZerado();
+  const bool dem = f.DataDem != 0;
+
+  bool descartar = false, linhas = false;
+  if (!temDiss) {
+    const bool semDemissaoOuNaFolha =
+        f.DataDem == 0 || (f.DataDem >= f.DataInicialFolha && f.DataDem <= f.DataFinalFolha);
+    const bool mantem = (regra == 1 && f.EmiteEnvel == "1") ||
+                        (regra == 0 && f.CodigoTipoCalculo == 1 && semDemissaoOuNaFolha) ||
+                        (regra == 2 && f.EmiteEnvel == "0" && f.DataDem == 0);
+    descartar = !mantem;
+  } else if (dsd) {
+    descartar = !cl || t7 || i3;
+  } else if (t7 || i3) {
+    descartar = true;
+    linhas = t7 && i3;
+  } else {
+    descartar = !cl && dem;
+    linhas = true;
+  }
+  if (descartar) DescartarHolerite();
+  if (!linhas || !((t7 && i3) || (t1 && i5))) return;
+
+  tot.SetIndexFieldNames(kIndiceTotalizadoresEvento);
+  try {
+    const bool duasColunas = FParametros->ModeloLayout() == TnMDHolerite2Colunas;
+    pl::TDateTime competTitulo = -1;
+    bool tituloProventos = false, tituloDescontos = false;
+    for (; !diss.Eof() && d.CodigoEmpresa->AsInteger() == empresa && d.CodigoFuncContr->AsInteger() == contrato;
+         diss.Next()) {
+      const int codigo = d.CodigoEvento->AsInteger();
+      const int proced = d.CodigoProced->AsInteger();
+      const std::string estrutura = d.CodigoEstrut->AsString();
+      const bool totalizado = d.EventoTotalizado->AsInteger() == 1;
+      const bool mostrar = codigo <= 4999 && d.ValorEvento->AsFloat() > 0 &&
+                           (!totalizado || (ProcedimentoSemTotal(proced) &&
+                                            !Em(estrutura, {"98.06.01", "98.06.02", "98.06.03", "98.07.01",
+                                                            "98.07.02", "98.07.03"})));
+      if (mostrar) {
+        const pl::TDateTime compet = d.Compet->AsDateTime();
+        const int tipo = d.TipoEvento->AsInteger();
+        const std::string apuracao = TextoApuracao(d.TipoApuracaoAnterior->AsInteger());
+        if (compet != competTitulo) {
+          tituloProventos = false;
+          tituloDescontos = !duasColunas;
+        }
+        const bool provento = EventoProvento(tipo);
+        if (!totalizado && ((provento && !tituloProventos) || (!provento && !tituloDescontos))) {
+          auto t = NovoEvento();
+          competTitulo = compet;
+          t->Descricao = "Dif. " + apuracao + " " + pl::FormatDateTime("mm/yyyy", compet);
+          t->TipoEvento = tipo;
+          FEventoAtual = t.get();
+          FFuncionarioAtual->ListaEventos().push_back(std::move(t));
+          (provento ? tituloProventos : tituloDescontos) = true;
+        }
+        auto e = NovoEvento();
+        e->Descricao = totalizado ? std::to_string(codigo) + " - " + d.DescrEvento->AsString() +
+                                        " - Folha Diferença " + apuracao
+                                  : "     " + std::to_string(codigo) + " - " + d.DescrEvento->AsString();
+        e->CodigoEstrutura = estrutura;
+        e->Valor = d.ValorEvento->AsFloat();
+        e->BaseEvento = d.BaseEvento->AsFloat();
+        e->Referencia = ReferenciaDissidio();
+        e->TipoEvento = tipo;
+        FEventoAtual = e.get();
+        FFuncionarioAtual->ListaEventos().push_back(std::move(e));
+      }
+      const int integ = d.TipoIntegracao->AsInteger();
+      if ((t1 && integ == 5 && !ProcedimentoSemTotal(proced)) || (t7 && integ == 3)) AcumularTotalizadorDissidio();
+    }
+  } catch (...) {
+    tot.SetIndexFieldNames(kIndiceTotalizadores);
+    throw;
+  }
+  tot.SetIndexFieldNames(kIndiceTotalizadores);
+}
+
+void TnMoxRefinaDadosHoleriteSemQuebras::DescartarHolerite() {
+  const TnMoxHoleriteFuncionario& f = *FFuncionarioAtual;
+  FFuncionarioAtual->ListaEventos().clear();
+  FEventoAtual = nullptr;
+  pl::TnClientDataSet& tot = *FcdsEventosTotalizadores;
+  const TnMoxMapEventosTotalizadores& m = *FEventosTotalizadores;
+  const std::vector<Variant> chave{Variant(f.CodigoPerCalculo), Variant(f.CodigoEmpresa), Variant(f.CodigoEstab),
+                                   Variant(f.CodigoFuncContr), Variant(f.CodigoOutEmp)};
+  if (!tot.FindKey(chave)) return;
+  while (!tot.Eof() && m.CodigoPercalculo->AsInteger() == f.CodigoPerCalculo &&
+         m.CodigoEmpresa->AsInteger() == f.CodigoEmpresa && m.CodigoEstab->AsInteger() == f.CodigoEstab &&
+         m.CodigoFuncContr->AsInteger() == f.CodigoFuncContr && m.CodigoOutEmp->AsInteger() == f.CodigoOutEmp)
+    tot.Delete();
+}
+
+void TnMoxRefinaDadosHoleriteSemQuebras::AcumularTotalizadorDissidio() {
+  const TnMoxMapEvento& ev = *FEvento;
+  const TnMoxMapEventosDissidio& d = *FEventosDissidio;
+  pl::TnClientDataSet& tot = *FcdsEventosTotalizadores;
+  const std::string estrutura = d.CodigoEstrut->AsString();
+  const double valor = d.ValorEvento->AsFloat();
+  const double base = d.BaseEvento->AsFloat();
+  auto somar = [&](const char* campo, double v) {
+    pl::TField* c = tot.FieldByName(campo);
+    c->SetAsFloat(c->AsFloat() + v);
+  };
+  if (tot.FindKey({Variant(ev.CodigoPercalculo->AsInteger()), Variant(ev.CodigoEmpresa->AsInteger()),
+                   Variant(ev.CodigoEstab->AsInteger()), Variant(ev.CodigoFuncContr->AsInteger()),
+                   Variant(ev.CodigoOutEmp->AsInteger()), Variant(d.CodigoEvento->AsInteger())})) {
+    tot.Edit();
+    if (EstruturaFGTS(estrutura)) somar("VALORFGTS", valor);
+    somar("BASEEVENTODISSIDIO", base);
+    somar("VALOREVENTODISSIDIO", valor);
+    tot.Post();
+    return;
+  }
+  tot.Append();
+  for (const char* c : {"CODIGOPERCALCULO", "CODIGOEMPRESA", "CODIGOTIPOCALC", "CODIGOESTAB", "CODIGOFUNCCONTR",
+                        "CLASSIFORGAN", "CODIGOOUTEMP", "COMPET"})
+    if (pl::TField* alvo = tot.FindField(c))
+      if (const pl::TField* origem = FcdsEvento->FindField(c)) alvo->SetValue(origem->AsVariant());
+  for (const char* c : {"NOMEEMPRESA", "NOMEFUNC", "NOMEESTAB", "CHAPEIRA"})
+    if (pl::TField* alvo = tot.FindField(c)) alvo->Clear();
+  tot.FieldByName("CODIGOEVENTO")->SetAsInteger(d.CodigoEvento->AsInteger());
+  tot.FieldByName("REFEREVENTO")->SetAsFloat(d.ReferEvento->AsFloat());
+  tot.FieldByName("CODIGOESTRUT")->SetAsString(estrutura);
+  tot.FieldByName("VALOREVENTO")->SetAsFloat(0);
+  tot.FieldByName("BASEEVENTO")->SetAsFloat(0);
+  tot.FieldByName("VALOREVENTODISSIDIO")->SetAsFloat(valor);
+  tot.FieldByName("BASEEVENTODISSIDIO")->SetAsFloat(base);
+  tot.FieldByName("VALORFGTS")->SetAsFloat(EstruturaFGTS(estrutura) ? valor : 0);
+  tot.Post();
+}
+
+std::string TnMoxRefinaDadosHoleriteSemQuebras::ReferenciaDissidio() {
+  const TnMoxMapEventosDissidio& d = *FEventosDissidio;
+  const TnMoxHoleriteFuncionario& f = *FFuncionarioAtual;
+  const double naoAgrupado = d.ReferEventoNaoAgrupado->AsFloat();
+  const double referencia = naoAgrupado > 0 ? naoAgrupado : d.ReferEvento->AsFloat();
+  const std::string estrutura = d.CodigoEstrut->AsString();
+  const int exibir = FParametros->Inteiro("pHoraDia");
+  const int empresa = d.CodigoEmpresa->AsInteger(), contrato = d.CodigoFuncContr->AsInteger();
+  const int evento = d.CodigoEvento->AsInteger();
+  if (exibir == 2 || (exibir == 3 && !pl::EstruturaDeFalta(estrutura)))
+    return HorasParaDia().GetReferEventMask(empresa, contrato, evento, pl::EndOfTheMonth(f.Compet),
+                                            d.CodigoProced->AsInteger(), f.TipoQuebraCaixa, referencia, estrutura,
+                                            pl::FloatToStr(referencia), "1", f.HoraCent, nullptr, false, false,
+                                            true, nullptr, nullptr, false);
+  return FMascEvento->GetReferEventEx(empresa, contrato, evento, referencia, true);
 }
 
 double TnMoxRefinaDadosHoleriteSemQuebras::ValorProporcionalFerias(double AValor, pl::TDateTime AInicio,
@@ -359,4 +547,199 @@ void TnMoxRefinaDadosHoleriteSemQuebras::DetalharMemoriaINSS() {
     FEventoAtual = e.get();
     FFuncionarioAtual->ListaEventos().push_back(std::move(e));
   }
+}
+
+// --- teacher refiner -----------------------------------------------------------------
+
+TnMoxRefinaDadosHoleriteProfessor::TnMoxRefinaDadosHoleriteProfessor() { FSomenteSemQuebras = false; }
+TnMoxRefinaDadosHoleriteProfessor::~TnMoxRefinaDadosHoleriteProfessor() = default;
+
+bool TnMoxRefinaDadosHoleriteProfessor::EventoDoFuncionarioAtual() {
+  const TnMoxHoleriteFuncionario& f = *FFuncionarioAtual;
+  const TnMoxMapEventoCalculoProf& m = *FEventoCalculoProf;
+  return m.CodigoFuncContr->AsInteger() == f.CodigoFuncContr && m.CodigoEmpresa->AsInteger() == f.CodigoEmpresa &&
+         m.CodigoPercalculo->AsInteger() == f.CodigoPerCalculo && m.CodigoEstab->AsInteger() == f.CodigoEstab;
+}
+
+void TnMoxRefinaDadosHoleriteProfessor::ProcessarDadosFuncionario(TnMoxHoleriteFuncionario& AFuncionario) {
+  TnMoxRefinaDadosHoleriteSemQuebras::ProcessarDadosFuncionario(AFuncionario);
+  try {
+    CopiarEventosSemRateio();
+    if (FParametros->Professor() == TnPorEvento)
+      DetalharPorEvento();
+    else if (FParametros->Professor() == TnPorTipoAula)
+      DetalharPorTipoAula();
+  } catch (...) {
+    CancelarFiltros();
+    FCloneEventosSemRateio.reset();
+    FEventosSomadosJaImpressos.clear();
+    throw;
+  }
+  CancelarFiltros();
+  FCloneEventosSemRateio.reset();
+  FEventosSomadosJaImpressos.clear();
+  DetalharSalarioBaseProfessor();
+}
+
+void TnMoxRefinaDadosHoleriteProfessor::CopiarEventosSemRateio() {
+  FCloneEventosSemRateio = std::make_unique<pl::TnClientDataSet>();
+  TnMoxOReplicadorDataset r;
+  r.SetTarget(FCloneEventosSemRateio.get());
+  r.PrepararComo(*FcdsEvento);
+  FCloneEventosSemRateio->SetIndexFieldNames(
+      "CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR;CODIGOEVENTO");
+  r.SetSource(FcdsEvento);
+  r.Replicar();
+}
+
+void TnMoxRefinaDadosHoleriteProfessor::DetalharPorEvento() {
+  FCodEvento = 0;
+  const TnMoxMapEventoCalculoProf& m = *FEventoCalculoProf;
+  for (FcdsEventoCalculoProf->First(); !FcdsEventoCalculoProf->Eof(); FcdsEventoCalculoProf->Next()) {
+    const int evento = m.CodigoEvento->AsInteger();
+    if (evento != FCodEvento && m.RateiotipoAula->AsInteger() == 1) {
+      const std::string titulo = m.DescrEvento->AsString();
+      AdicionarTitulo(titulo);
+      if (!pl::Trim(titulo).empty()) FEventoAtual->CodigoEvento = evento;
+      FCodEvento = evento;
+    }
+    IncluirLinhaProfessor();
+  }
+}
+
+void TnMoxRefinaDadosHoleriteProfessor::DetalharPorTipoAula() {
+  const TnMoxMapEventoCalculoProf& m = *FEventoCalculoProf;
+  FcdsEventoCalculoProf->First();
+  if (FcdsEventoCalculoProf->Eof()) return;
+  {
+    const int tipo = m.CodigoProfTipoAula->AsInteger();
+    AdicionarTituloTipoAula(DescricaoTipoAula(tipo), tipo);
+  }
+  for (; !FcdsEventoCalculoProf->Eof(); FcdsEventoCalculoProf->Next()) {
+    const int tipo = m.CodigoProfTipoAula->AsInteger();
+    if (tipo != FCodigoProfTipoAula && m.RateiotipoAula->AsInteger() == 1)
+      AdicionarTituloTipoAula(DescricaoTipoAula(tipo), tipo);
+    IncluirLinhaProfessor();
+  }
+}
+
+void TnMoxRefinaDadosHoleriteProfessor::IncluirLinhaProfessor() {
+  const TnMoxMapEventoCalculoProf& m = *FEventoCalculoProf;
+  const TnMoxHoleriteFuncionario& f = *FFuncionarioAtual;
+  const int evento = m.CodigoEvento->AsInteger();
+  if (m.RateiotipoAula->AsInteger() == 1) {
+    auto e = NovoEvento();
+    e->Descricao = "    " + (FParametros->Professor() == TnPorTipoAula ? m.DescrEvento->AsString()
+                                                                          : m.DescrProfTipoAula->AsString());
+    e->CodigoProfTipoAula = m.CodigoProfTipoAula->AsInteger();
+    e->CodigoEvento = evento;
+    e->BaseEvento = m.BaseEvento->AsFloat();
+    e->Referencia = m.ReferEvento->AsString();
+    e->TipoEvento = m.TipoEvento->AsInteger();
+    e->Valor = m.ValorEvento->AsFloat();
+    e->CodigoEstrutura = m.CodigoEstrut->AsString();
+    FEventoAtual = e.get();
+    FFuncionarioAtual->ListaEventos().push_back(std::move(e));
+    return;
+  }
+  if (std::find(FEventosSomadosJaImpressos.begin(), FEventosSomadosJaImpressos.end(), evento) !=
+      FEventosSomadosJaImpressos.end())
+    return;
+  pl::TnClientDataSet& c = *FCloneEventosSemRateio;
+  if (!c.FindKey({Variant(f.CodigoPerCalculo), Variant(f.CodigoEmpresa), Variant(f.CodigoEstab),
+                  Variant(f.CodigoFuncContr), Variant(evento)}))
+    return;
+  FEventosSomadosJaImpressos.push_back(evento);
+  auto e = NovoEvento();
+  e->CodigoEvento = c.FieldByName("CODIGOEVENTO")->AsInteger();
+  e->BaseEvento = c.FieldByName("BASEEVENTO")->AsFloat();
+  e->Referencia = c.FieldByName("REFEREVENTO")->AsString();
+  e->TipoEvento = c.FieldByName("TIPOEVENTO")->AsInteger();
+  e->Descricao = c.FieldByName("DESCREVENTO")->AsString();
+  e->Valor = c.FieldByName("VALOREVENTO")->AsFloat();
+  e->CodigoEstrutura = c.FieldByName("CodigoEstrut")->AsString();
+  e->CodigoProfTipoAula = m.CodigoProfTipoAula->AsInteger();
+  FEventoAtual = e.get();
+  FFuncionarioAtual->ListaEventos().push_back(std::move(e));
+  DetalharEvento();
+}
+
+// --- apportionment refiner ----------------------------------------------------------
+
+bool TnMoxRefinaDadosHoleriteRateio::EventoDoFuncionarioAtual() {
+  const TnMoxHoleriteFuncionario& f = *FFuncionarioAtual;
+  const TnMoxMapEventoCalculoRateio& m = *FEventoCalculoRateio;
+  return m.CodigoFuncContr->AsInteger() == f.CodigoFuncContr && m.CodigoEmpresa->AsInteger() == f.CodigoEmpresa &&
+         m.CodigoPercalculo->AsInteger() == f.CodigoPerCalculo && m.CodigoEstab->AsInteger() == f.CodigoEstab;
+}
+
+TnMoxListaEventosHolerite& TnMoxRefinaDadosHoleriteRateio::ListaEventosDestino() {
+  return FTomatorAtual ? FTomatorAtual->ListaEventos() : FFuncionarioAtual->ListaEventos();
+}
+
+void TnMoxRefinaDadosHoleriteRateio::ProcessarDadosFuncionario(TnMoxHoleriteFuncionario& AFuncionario) {
+  TnMoxRefinaDadosHoleriteBase::ProcessarDadosFuncionario(AFuncionario);
+  FTomatorAtual = nullptr;
+  try {
+    FcdsEventoCalculoRateio->First();
+    if (!FcdsEventoCalculoRateio->Eof()) {
+      IniciarTomador();
+      for (; !FcdsEventoCalculoRateio->Eof(); FcdsEventoCalculoRateio->Next()) {
+        if (FEventoCalculoRateio->CodigoOutEmp->AsInteger() != FTomatorAtual->Codigo) IniciarTomador();
+        IncluirLinhaRateio();
+      }
+    }
+  } catch (...) {
+    CancelarFiltros();
+    throw;
+  }
+  CancelarFiltros();
+}
+
+void TnMoxRefinaDadosHoleriteRateio::IniciarTomador() {
+  const TnMoxMapEventoCalculoRateio& m = *FEventoCalculoRateio;
+  auto t = std::make_unique<TnMoxHoleriteTomador>();
+  t->Codigo = m.CodigoOutEmp->AsInteger();
+  t->Nome = m.NomeOutEmp->AsString();
+  FTomatorAtual = t.get();
+  FFuncionarioAtual->ListaTomadores().push_back(std::move(t));
+  FFuncionarioAtual->NomeOutEmp = FTomatorAtual->Nome;
+  FFuncionarioAtual->CodigoOutEmp = FTomatorAtual->Codigo;
+  FEventosSomadosJaImpressos.clear();
+  AdicionarTitulo("Tomador: " + std::to_string(FTomatorAtual->Codigo) + "-" + FTomatorAtual->Nome);
+  AdicionarTituloTipoAula("    " + m.DescrProfTipoAula->AsString(), m.CodigoProfTipoAula->AsInteger());
+}
+
+void TnMoxRefinaDadosHoleriteRateio::IncluirLinhaRateio() {
+  const TnMoxMapEventoCalculoRateio& m = *FEventoCalculoRateio;
+  const int tipoAula = m.CodigoProfTipoAula->AsInteger();
+  if (tipoAula != FCodigoProfTipoAula)
+    AdicionarTituloTipoAula("    " + DescricaoTipoAula(tipoAula), tipoAula);
+  const int evento = m.CodigoEvento->AsInteger();
+  if (std::find(FEventosSomadosJaImpressos.begin(), FEventosSomadosJaImpressos.end(), evento) !=
+      FEventosSomadosJaImpressos.end())
+    return;
+  auto e = NovoEvento();
+  e->CodigoEvento = evento;
+  e->BaseEvento = m.BaseEvento->AsFloat();
+  e->Referencia = m.ReferEvento->AsString();
+  e->TipoEvento = m.TipoEvento->AsInteger();
+  e->CodigoEstrutura = m.CodigoEstrut->AsString();
+  e->NomeOutEmp = FTomatorAtual->Nome;
+  e->CodigoOutEmp = FTomatorAtual->Codigo;
+  if (m.RateiotipoAula->AsInteger() != 1 && tipoAula != 0) {
+    e->Descricao = m.DescrEvento->AsString();
+    FEventosSomadosJaImpressos.push_back(evento);
+    // The event's value over all the employee's takers.
+    double soma = 0;
+    TCursorGuardado cursor(*FcdsEventoCalculoRateio);
+    for (FcdsEventoCalculoRateio->First(); !FcdsEventoCalculoRateio->Eof(); FcdsEventoCalculoRateio->Next())
+      if (m.CodigoEvento->AsInteger() == evento) soma += m.ValorEvento->AsFloat();
+    e->Valor = soma;
+  } else {
+    e->Descricao = "    " + m.DescrEvento->AsString();
+    e->Valor = m.ValorEvento->AsFloat();
+  }
+  FEventoAtual = e.get();
+  FTomatorAtual->ListaEventos().push_back(std::move(e));
 }

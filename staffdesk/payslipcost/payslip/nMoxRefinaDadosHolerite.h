@@ -115,6 +115,13 @@ class TnMoxRefinaDadosHoleriteSemQuebras : public TnMoxRefinaDadosHoleriteBase {
   // The end of an employee's payslip (print decision, agreement
   // differences), run on its last event row.
   virtual void FinalizarFuncionario();
+  // Empties the employee's lines and deletes its totalizer rows.
+  void DescartarHolerite();
+  // Adds the current agreement difference row to the totalizer rows.
+  void AcumularTotalizadorDissidio();
+  // Reference text of the current agreement difference row.
+  std::string ReferenciaDissidio();
+  TnHorasParaDia& HorasParaDia();
 
   double FVlrEventoPlanoSaude = 0;
   int FContadorPlanoSaude = 0;
@@ -132,4 +139,39 @@ class TnMoxRefinaDadosHoleriteSemQuebras : public TnMoxRefinaDadosHoleriteBase {
   double ValorProporcionalFerias(double AValor, pl::TDateTime AInicio, pl::TDateTime AFim,
                                  pl::TDateTime AAbono, double ADias, double ADiasAbono,
                                  int* ADiasNoPeriodo = nullptr);
+};
+
+// Teacher refiner: a teacher's events split by class type, grouped by event
+// or by class type.
+class TnMoxRefinaDadosHoleriteProfessor : public TnMoxRefinaDadosHoleriteSemQuebras {
+ public:
+  TnMoxRefinaDadosHoleriteProfessor();
+  ~TnMoxRefinaDadosHoleriteProfessor() override;
+
+  bool EventoDoFuncionarioAtual() override;
+  void ProcessarDadosFuncionario(TnMoxHoleriteFuncionario& AFuncionario) override;
+
+ private:
+  void CopiarEventosSemRateio();
+  void DetalharPorEvento();
+  void DetalharPorTipoAula();
+  void IncluirLinhaProfessor();
+
+  std::unique_ptr<pl::TnClientDataSet> FCloneEventosSemRateio;
+  int FCodEvento = 0;
+};
+
+// Apportionment refiner: the events split by service taker, each taker with
+// its own lines.
+class TnMoxRefinaDadosHoleriteRateio : public TnMoxRefinaDadosHoleriteBase {
+ public:
+  bool EventoDoFuncionarioAtual() override;
+  TnMoxListaEventosHolerite& ListaEventosDestino() override;
+  void ProcessarDadosFuncionario(TnMoxHoleriteFuncionario& AFuncionario) override;
+
+ private:
+  void IniciarTomador();
+  void IncluirLinhaRateio();
+
+  TnMoxHoleriteTomador* FTomatorAtual = nullptr;  // owned by the employee's takers
 };

@@ -40,7 +40,8 @@ class RefinadorHolerite : public ::testing::Test {
                               {"CODIGOFUNCCONTR", I},
                               {"NOMEFUNC", S},
                               {"DATAINICIALFOLHA", D},
-                              {"DATAFINALFOLHA", D}});
+                              {"DATAFINALFOLHA", D},
+                              {"EMITEENVEL", S}});
     c_.cdsEvento = Tabela({{"CODIGOPERCALCULO", I},
                            {"CODIGOEMPRESA", I},
                            {"CODIGOESTAB", I},
@@ -56,9 +57,13 @@ class RefinadorHolerite : public ::testing::Test {
         std::pair{"CODIGOPERCALCULO", I}, {"CODIGOEMPRESA", I}, {"CODIGOESTAB", I}, {"CODIGOFUNCCONTR", I}};
     c_.cdsEventoCalculoProf = Tabela(chave, "CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
     c_.cdsEventoCalculoRateio = Tabela(chave, "CODIGOPERCALCULO;CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
-    c_.cdsEventosTotalizadores = Tabela(chave);
+    c_.cdsEventosTotalizadores = Tabela({{"CODIGOPERCALCULO", I},
+                                         {"CODIGOEMPRESA", I},
+                                         {"CODIGOESTAB", I},
+                                         {"CODIGOFUNCCONTR", I},
+                                         {"CODIGOOUTEMP", I}});
     c_.cdsTotalizadoresCalculoRateio = Tabela(chave);
-    c_.cdsEventosDissidio = Tabela({{"CODIGOEMPRESA", I}});
+    c_.cdsEventosDissidio = Tabela({{"CODIGOEMPRESA", I}, {"CODIGOFUNCCONTR", I}});
     c_.cdsFuncContratoProf = Tabela({{"CODIGOPERCALCULO", I},
                                      {"CODIGOEMPRESA", I},
                                      {"CODIGOFUNCCONTR", I},
@@ -100,7 +105,7 @@ class RefinadorHolerite : public ::testing::Test {
         {{"CODIGOEMPRESA", I}, {"CODIGOFUNCCONTR", I}, {"CODIGOEVENTO", I}, {"SEQ", I}, {"DESCFORMULA", S}});
     c_.cdsPrincipal->AppendRecord({Variant(1), Variant(1), Variant(1), Variant(7), Variant("Ana"),
                                    Variant::FromDate(EncodeDate(2024, 7, 1)),
-                                   Variant::FromDate(EncodeDate(2024, 7, 31))});
+                                   Variant::FromDate(EncodeDate(2024, 7, 31)), Variant("1")});
   }
 
   void Evento(int codigo, const char* estrutura, int tipo, double valor, double refer = 0) {

@@ -5,10 +5,20 @@
 // same run that reads the same rows with one SELECT per table into plain
 // datasets. Reported: both times and their ratio (aim: at most 2), on
 // embedded Firebird and, when FOLHA_PG names a server, on PostgreSQL.
+//
+// Then the graphic payslip screen over the same period, every step up to its
+// five print datasets written to the report output, against the yardstick's
+// reads plus writing the same bytes to the output (aim: at most 3).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -16,6 +26,8 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Painel.h"
+#include "platform/screens/Saidas.h"
+#include "staffdesk/payslipcost/payslip/nMoxDPHoleriteRel.h"
 #include "staffdesk/payslipcost/payslip/nMoxHoleriteRelSQL.h"
 #include "staffdesk/payslipcost/payslip/nMoxOConsultasHolerite.h"
 #include "staffdesk/payslipcost/payslip/nMoxOParamEnvelopePgto.h"
@@ -234,6 +246,34 @@ int Regua() {
   return linhas;
 }
 
+// The graphic payslip screen of the period, its print datasets written to
+// the report output (CSV files in `pasta`); the files it wrote.
+std::vector<std::string> Grafico(const std::filesystem::path& pasta) {
+  pl::ConfigSaida().Pasta = pasta.string();
+  pl::TnReportSinkArquivos sink;
+  pl::SetReportSink(&sink);
+  pl::TnComponent* dm = pl::CriarDMNovo("TnMoxDPHoleriteRelGrafico");
+  auto* t = dynamic_cast<pl::TnDMDovodOroza*>(dm);
+  for (const auto& [a, v] : std::vector<std::pair<const char*, const char*>>{
+           {"pEmpresaAtiva", "1"}, {"pCodigoPerCalculo", "1"}, {"pModeloLayout", "0"},
+           {"pPensaoJudicial", "1"}, {"pPlanoSaude", "2"}, {"pDetalharINSS", "1"}})
+    t->SetControlValues(a, v);
+  t->Executar();
+  pl::DestruirDMDefinitivo(dm);
+  pl::SetReportSink(nullptr);
+  return sink.Arquivos();
+}
+
+// The yardstick of the screen: the same reads, then the same bytes written.
+void ReguaGrafico(const std::filesystem::path& pasta, const std::vector<std::string>& conteudos) {
+  Regua();
+  int n = 0;
+  for (const std::string& c : conteudos) {
+    const auto arq = pasta / ("regua" + std::to_string(++n) + ".csv");
+    std::ofstream(arq, std::ios::binary) << c;
+  }
+}
+
 void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
   auto banco = AbrirBancoBench(state, tipo);
   if (!banco) return;
@@ -310,6 +350,28 @@ void Holerite(benchmark::State& state, pl::TTipoCon tipo) {
   state.counters["linhas"] = linhas;
   state.counters["linhas_regua"] = lidas;
   state.counters["razao"] = regua > 0 ? refinar / regua : 0;
+
+  const auto pasta = std::filesystem::temp_directory_path() / ("bench-holerite-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  t0 = Relogio::now();
+  const std::vector<std::string> arquivos = Grafico(pasta);
+  const double grafico = Ms(t0);
+  std::vector<std::string> conteudos;
+  double bytes = 0;
+  for (const std::string& a : arquivos) {
+    std::ifstream in(a, std::ios::binary);
+    conteudos.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes += static_cast<double>(conteudos.back().size());
+  }
+  t0 = Relogio::now();
+  ReguaGrafico(pasta, conteudos);
+  const double reguaGrafico = Ms(t0);
+  state.counters["grafico_ms"] = grafico;
+  state.counters["regua_grafico_ms"] = reguaGrafico;
+  state.counters["razao_grafico"] = reguaGrafico > 0 ? grafico / reguaGrafico : 0;
+  state.counters["saida_bytes"] = bytes;
+  std::error_code ec;
+  std::filesystem::remove_all(pasta, ec);
   pl::FecharConexao();
 }
 

@@ -10,10 +10,10 @@ SELECT MAX(V.SEQ) AS SEQ
  WHERE V.CODIGOEMPRESA = :CODIGOEMPRESA
    AND V.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
 
--- The instalments of the contract's discounted advances and loans due in a
--- competence (voucher types discounted in the payroll).
+-- The instalments of the discounted advances and loans of a company's
+-- contracts due in a competence (voucher types discounted in the payroll).
 -- name: Vale02  kind: query  dialect: any
--- params: pCODIGOEMPRESA INTEGER, pCODIGOFUNCCONTR INTEGER, pCOMPET DATE
+-- params: pCODIGOEMPRESA INTEGER, pCOMPET DATE
 -- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, VALORPARCELA
 SELECT V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, VP.COMPET, VP.VALORPARCELA
   FROM VALE V
@@ -22,9 +22,8 @@ SELECT V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, VP.COMPET, VP.VALORPARCELA
   JOIN TIPOVALE TV ON TV.CODIGOEMPRESA = V.CODIGOEMPRESA AND TV.CODIGOTIPOVALE = V.CODIGOTIPOVALE
                   AND TV.TPDESC = 1
  WHERE V.CODIGOEMPRESA = :pCODIGOEMPRESA
-   AND V.CODIGOFUNCCONTR = :pCODIGOFUNCCONTR
    AND VP.COMPET = :pCOMPET
- ORDER BY V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, VP.COMPET
+ ORDER BY V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, VP.COMPET, V.DATAVALE, V.SEQ
 
 -- Removes the voucher of the same key before it is written again.
 -- name: ValeDel  kind: model  dialect: any

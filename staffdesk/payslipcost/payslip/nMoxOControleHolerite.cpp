@@ -149,11 +149,10 @@ void TnMoxOControleTotalizadoresHolerite::CalcularTotais() {
   z.ZerarTotalizadores();
   tot.First();
   z.CodigoTipoCalculo = tot.FieldByName("CODIGOTIPOCALC")->AsInteger();
-  const Variant chave = pl::VarArrayOf({Variant(tot.FieldByName("CODIGOEMPRESA")->AsInteger()),
-                                        Variant(tot.FieldByName("CODIGOFUNCCONTR")->AsInteger()),
-                                        Variant(tot.FieldByName("CODIGOPERCALCULO")->AsInteger())});
-  cFeriasEvDcto = pl::ExecutarSQL("FeriasEvDcto01", chave);
-  cFeriasEvDcto->SetIndexFieldNames("CODIGOEVENTO");
+  const int contrato = tot.FieldByName("CODIGOFUNCCONTR")->AsInteger();
+  pl::TnClientDataSet& ferias =
+      FeriasEvDcto(tot.FieldByName("CODIGOEMPRESA")->AsInteger(), tot.FieldByName("CODIGOPERCALCULO")->AsInteger());
+  const bool temFerias = ferias.FindKey({Variant(contrato)});
   const pl::TField* estrut = tot.FieldByName("CODIGOESTRUT");
   const pl::TField* evento = tot.FieldByName("CODIGOEVENTO");
   const pl::TField* base = tot.FieldByName("BASEEVENTO");
@@ -172,7 +171,7 @@ void TnMoxOControleTotalizadoresHolerite::CalcularTotais() {
     z.ValorEvento = valor->AsFloat();
     z.ValorEventoDissidio = valorDiss ? valorDiss->AsFloat() : 0;
     z.ImpFerias = impFerias;
-    z.EncontrouFeriasevtDCTO = !cFeriasEvDcto->IsEmpty() && cFeriasEvDcto->FindKey({Variant(z.CodigoEvento)});
+    z.EncontrouFeriasevtDCTO = temFerias && ferias.FindKey({Variant(contrato), Variant(z.CodigoEvento)});
     if (fgts && fgts->AsFloat() > z.FGTSMes) z.FGTSMes = fgts->AsFloat();
     z.SomarTotalizadores();
   }
@@ -192,6 +191,27 @@ void TnMoxOControleTotalizadoresHolerite::CalcularTotais() {
   r.TotalLiquido = z.ValorLiquido();
   r.ValorIRRFSimplificado = pl::ValidarValorNegativo(z.ValorIRRFSimplificado);
   tot.First();
+}
+
+pl::TnClientDataSet& TnMoxOControleTotalizadoresHolerite::FeriasEvDcto(int AEmpresa, int APeriodo) {
+  if (!cFeriasEvDcto || AEmpresa != FFeriasEmpresa || APeriodo != FFeriasPeriodo) {
+    cFeriasEvDcto = pl::ExecutarSQL("FeriasEvDcto01", pl::VarArrayOf({Variant(AEmpresa), Variant(APeriodo)}));
+    cFeriasEvDcto->SetIndexFieldNames("CODIGOFUNCCONTR;CODIGOEVENTO");
+    FFeriasEmpresa = AEmpresa;
+    FFeriasPeriodo = APeriodo;
+  }
+  return *cFeriasEvDcto;
+}
+
+pl::TnClientDataSet& TnMoxOControleTotalizadoresHolerite::ParcelasVale(int AEmpresa, pl::TDateTime ACompet) {
+  if (!cParcelasVale || AEmpresa != FValeEmpresa || ACompet != FValeCompet) {
+    cParcelasVale = pl::ExecutarSQL("Vale02", pl::VarArrayOf({Variant(AEmpresa), Variant::FromDate(ACompet)}));
+    // Equal contracts keep the query's order: the first row is the first instalment.
+    cParcelasVale->SetIndexFieldNames("CODIGOFUNCCONTR");
+    FValeEmpresa = AEmpresa;
+    FValeCompet = ACompet;
+  }
+  return *cParcelasVale;
 }
 
 std::string TnMoxOControleTotalizadoresHolerite::Valor(double AValor) const {
@@ -274,10 +294,8 @@ void TnMoxOControleTotalizadoresHolerite::MontarMensagem() {
   if (tipo == 1) {
     double parcela = 0, descontado = 0;
     try {
-      const auto v = pl::ExecutarSQL(
-          "Vale02", pl::VarArrayOf({Variant(f.CodigoEmpresa), Variant(f.CodigoFuncContr), Variant::FromDate(compet)}));
-      v->First();
-      if (!v->Eof()) parcela = v->FieldByName("VALORPARCELA")->AsFloat();
+      pl::TnClientDataSet& v = ParcelasVale(f.CodigoEmpresa, compet);
+      if (v.FindKey({Variant(f.CodigoFuncContr)})) parcela = v.FieldByName("VALORPARCELA")->AsFloat();
     } catch (const std::exception&) {
       throw pl::Exception("Falha ao buscar valor da parcela do Vale.");
     }

@@ -64,7 +64,15 @@ class TnMoxOControleTotalizadoresHolerite : public TnMoxOControleBaseHolerite {
   const TnMoxOParamEnvelopePgto* FParametros = nullptr;
   pl::TnClientDataSet* FcdsEventosTotalizadoresCalculoRateio = nullptr;
   pl::TnClientDataSet* FcdsEventosTotalizadoresCalculoEvento = nullptr;
+  // The vacation events discounted and the loan instalments, read once per
+  // company and period (competence) and searched by contract.
+  pl::TnClientDataSet& FeriasEvDcto(int AEmpresa, int APeriodo);
+  pl::TnClientDataSet& ParcelasVale(int AEmpresa, pl::TDateTime ACompet);
   std::unique_ptr<pl::TnClientDataSet> cFeriasEvDcto;
+  int FFeriasEmpresa = -1, FFeriasPeriodo = -1;
+  std::unique_ptr<pl::TnClientDataSet> cParcelasVale;
+  int FValeEmpresa = -1;
+  pl::TDateTime FValeCompet = -1;
 };
 
 class TnMoxOControleReferenciasHolerite : public TnMoxOControleBaseHolerite {

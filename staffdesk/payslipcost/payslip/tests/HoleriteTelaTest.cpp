@@ -303,6 +303,34 @@ TEST_P(HoleriteTela, MensagemDoRodape) {
   EXPECT_EQ(Tabela(t.cdsTotais, {"MENSAGEM"}), (Linhas{"\rBanco: 001 Banco Um - Agência: 1234-X Conta: 5678-9\r"}));
 }
 
+TEST_P(HoleriteTela, ConsignadoQuitadoParcial) {
+  // An instalment of 200 of a discounted loan due in November.
+  for (const char* s : {
+           "INSERT INTO TIPOVALE (CODIGOEMPRESA, CODIGOTIPOVALE, DESCRTIPOVALE, TPDESC) VALUES (1, 1, 'Consignado', 1)",
+           "INSERT INTO VALE (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, CODIGOTIPOVALE) VALUES (1, 1, DATE "
+           "'2024-06-01', 1, 1)",
+           "INSERT INTO VALEPARCELA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET, VALORPARCELA) VALUES (1, 1, "
+           "DATE '2024-06-01', 1, DATE '2024-11-01', 200)",
+       })
+    pl::ExecutarSQLDireto(s);
+  Evento(450, "97.05.03", 3, 2, "Empréstimo consignado");
+  const std::string aviso = "Parcela Consignado quitado parcial, entre em contato com entidade financeira.";
+  const struct {
+    double descontado;
+    std::string mensagem;
+  } casos[] = {{150, kMensagem + aviso}, {200, kMensagem}};
+  bool primeiro = true;
+  for (const auto& c : casos) {
+    if (primeiro) Calculo(1, 1, 450, c.descontado, 0);
+    else
+      pl::ExecutarSQLDireto("UPDATE CALCULOEVENTO SET VALOREVENTO = :V WHERE CODIGOEVENTO = 450",
+                            Variant(c.descontado));
+    primeiro = false;
+    auto& t = Grafico({{"pCodigoFuncContr", "1"}});
+    EXPECT_EQ(Tabela(t.cdsTotais, {"MENSAGEM"}), (Linhas{c.mensagem})) << c.descontado;
+  }
+}
+
 TEST_P(HoleriteTela, BaseIRRFAbaixoDaDeducaoSimplificada) {
   Evento(5700, "98.03.01", 3, 2, "Base IRRF");
   Evento(5710, "98.06.01", 3, 2, "Dedução simplificada");

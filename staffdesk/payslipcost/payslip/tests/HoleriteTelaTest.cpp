@@ -478,6 +478,16 @@ TEST_P(HoleriteTela, ProfessorPorTipoDeAula) {
     linhas.resize(c.linhas.size());
     EXPECT_EQ(linhas, c.linhas) << c.professor;
   }
+  // References of the class-type lines: weekly classes (1080 minutes over an
+  // index of 4.5) or the contract's day hours (1200 minutes).
+  pl::ExecutarSQLDireto("UPDATE CALCULOPROF SET REFEREVENTO = 1080 WHERE CODIGOEVENTO = 10");
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATOPROF SET QTDEHORADIURNA = 1200");
+  for (const auto& [mostrar, referencia] : std::vector<std::pair<const char*, const char*>>{{"1", "4,00"}, {"2", "20,00"}}) {
+    auto& t = Grafico({{"pCodigoFuncContr", "1"}, {"pProfessor", "2"}, {"pDemonstrarRefProfessor", mostrar}});
+    Linhas refs = Tabela(t.cdsEvento, {"DESCREVENTO", "REFEREVENTO"});
+    refs.resize(2);
+    EXPECT_EQ(refs, (Linhas{"Médio|", std::string("    Salário|") + referencia})) << mostrar;
+  }
 }
 
 TEST_P(HoleriteTela, QuebraPorTomador) {

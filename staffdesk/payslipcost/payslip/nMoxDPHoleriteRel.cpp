@@ -126,7 +126,17 @@ void TnMoxDPHoleriteRelBase::CriarDataSetsImpressao() {
     Definir(cdsProventos, kEvento);
     Definir(cdsDescontos, kEvento);
   }
-  for (pl::TnClientDataSet* ds : {&cdsPrincipal, &cdsEvento, &cdsTotais, &cdsProventos, &cdsDescontos}) Abrir(*ds);
+  // A later run empties the datasets and keeps their fields (and the maps
+  // bound to them).
+  for (pl::TnClientDataSet* ds : {&cdsPrincipal, &cdsEvento, &cdsTotais, &cdsProventos, &cdsDescontos}) {
+    if (!ds->Active()) {
+      Abrir(*ds);
+      continue;
+    }
+    ds->CancelRange();
+    ds->EmptyDataSet();
+    ds->SetIndexFieldNames(kIndiceImpressao);
+  }
 }
 
 void TnMoxDPHoleriteRelBase::EsvaziarDataSetsImpressao() {

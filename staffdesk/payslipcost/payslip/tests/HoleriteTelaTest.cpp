@@ -231,6 +231,11 @@ TEST_P(HoleriteTela, LiquidoZeradoECopias) {
   EXPECT_EQ(tela_->cdsEvento.RecordCount(), 15);
   EXPECT_EQ(tela_->cdsTotais.RecordCount(), 1);
   EXPECT_EQ(linhas, 45);
+  // The same screen run again starts from empty datasets.
+  const Linhas eventos = Tabela(tela_->cdsEvento, {"NUMEROLINHA", "CODIGOEVENTO", "VALOREVENTO"});
+  tela_->Executar();
+  EXPECT_EQ(Tabela(tela_->cdsEvento, {"NUMEROLINHA", "CODIGOEVENTO", "VALOREVENTO"}), eventos);
+  EXPECT_EQ(tela_->cdsPrincipal.RecordCount(), 3);
 }
 
 TEST_P(HoleriteTela, CotacaoDaMoeda) {

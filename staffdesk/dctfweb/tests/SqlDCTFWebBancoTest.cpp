@@ -337,6 +337,54 @@ TEST_P(SqlDCTFWebBanco, LinhaDaEmpresaUmaVezPorBloco) {
   EXPECT_EQ(ds->RecordCount(), 2);
 }
 
+TEST_P(SqlDCTFWebBanco, TabelaGPSELotacaoPelaObraEPelaQuebra) {
+  Fixture();
+  // Contract 1's second cost centre works at a construction site (other
+  // company 5, with a GPS of its own: table 2 and the work's lotação 20).
+  Sql("INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, INSCRFEDERAL) VALUES (5, 'Obra', '99999999000199')");
+  Sql("INSERT INTO OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP, TIPOOUTEMP, TIPOOBRA, POSSUIGPS, CODIGOTABGPS) "
+      "VALUES (1, 5, 1, 1, '1', 2)");
+  Sql("INSERT INTO GPS (CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, PERCDIRAUTON) VALUES (1, 2, DATE '2020-01-01', 20)");
+  Sql("INSERT INTO LOTACAO (CODIGOEMPRESA, CODIGOLOTACAO, CODIGOTABGPS, CODIGOOUTEMP, DATAINICIAL) "
+      "VALUES (1, 20, 2, 5, DATE '2020-01-01')");
+  Sql("UPDATE IMPOSTOCALCULO SET CODIGOOUTEMP = 5 WHERE CODIGOFUNCCONTR = 1 AND SEQ = 2");
+  auto c1 = Com(Linhas(TSql::SqlResumoINSSDetFuncionario(), Parametros(1)), "CODIGOFUNCCONTR", "1");
+  ASSERT_EQ(c1.size(), 2u);
+  const TLinha obra = Com(c1, "CODIGOOUTEMP", "5").at(0);
+  EXPECT_EQ(obra.at("GRUPOOBRA"), "5");
+  EXPECT_EQ(obra.at("CODIGOLOTACAO"), "20");
+  EXPECT_EQ(obra.at("BASEINSSEMP"), "1000");
+  EXPECT_EQ(Com(c1, "CODIGOOUTEMP", "0").at(0).at("CODIGOLOTACAO"), "10");
+
+  // Split 3 without a work and without an organogram table: no rule gives
+  // a GPS table, the rows drop out; with an organogram table they come back.
+  Sql("UPDATE CFGEMPRESAMOXOPCAO SET QUEBRAGPS = 3");
+  c1 = Com(Linhas(TSql::SqlResumoINSSDetFuncionario(), Parametros(1)), "CODIGOFUNCCONTR", "1");
+  ASSERT_EQ(c1.size(), 1u);
+  EXPECT_EQ(c1[0].at("CODIGOOUTEMP"), "5");
+  Sql("UPDATE ORGANOGRAMA SET CODIGOTABGPS = 1");
+  EXPECT_EQ(Com(Linhas(TSql::SqlResumoINSSDetFuncionario(), Parametros(1)), "CODIGOFUNCCONTR", "1").size(), 2u);
+}
+
+TEST_P(SqlDCTFWebBanco, ComProcessoLeAsBasesSemProcessoDoContrato) {
+  Fixture();
+  // Contract 2's March calculation also has a tax row under a process.
+  Imposto(100, 2, 2, 2000, 1200, 240);
+  Sql("UPDATE IMPOSTOCALCULO SET COMPROCESSO = '1', CODIGOCENTROCUSTO = 1, BASEINSSCVA = 5 "
+      "WHERE CODIGOFUNCCONTR = 2 AND SEQ = 2");
+  Sql("UPDATE IMPOSTOCALCULO SET BASEINSS13EMP = 100, BASEINSSCVA = 30 WHERE CODIGOFUNCCONTR = 2 AND SEQ = 1");
+  const auto com = Linhas(TSql::SqlResumoINSSDetFuncionario(), Parametros(1, "1"));
+  ASSERT_EQ(com.size(), 1u);
+  EXPECT_EQ(com[0].at("CODIGOFUNCCONTR"), "2");
+  EXPECT_EQ(com[0].at("BASEINSSEMP"), "1200");
+  EXPECT_EQ(com[0].at("BASEINSSCVA"), "5");
+  EXPECT_EQ(com[0].at("BASEINSS_INSS13_SEM_PROCESSO"), "2100");
+  EXPECT_EQ(com[0].at("BASEINSSCVA_SEM_PROCESSO"), "30");
+  const auto sem = Com(Linhas(TSql::SqlResumoINSSDetFuncionario(), Parametros(1, "0")), "CODIGOFUNCCONTR", "2");
+  ASSERT_EQ(sem.size(), 1u);
+  EXPECT_EQ(sem[0].at("BASEINSSEMP"), "2000");
+}
+
 TEST_P(SqlDCTFWebBanco, RescisoesSemFolhaEDecimoTerceiroDeRescisao) {
   Fixture();
   const auto sem = Linhas(TSql::SqlFuncionarioDemitSemIntegracao(), Parametros(1));

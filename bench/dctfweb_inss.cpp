@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -278,6 +279,10 @@ void DCTFWebINSS(benchmark::State& state, pl::TTipoCon tipo) {
       const std::size_t b = x.find(ate, a);
       x.replace(a, b + ate.size() - a, ")");
       medir("sem_or", x, v1);
+    }
+    if (tipo == pl::TTipoCon::PostgreSQL && std::string(std::getenv("DCTFWEB_PERFIL")) == "plano") {
+      auto plano = pl::ExecutarSQL("EXPLAIN ANALYZE " + b1, v1);
+      for (plano->First(); !plano->Eof(); plano->Next()) std::fprintf(stderr, "%s\n", plano->Fields(0)->AsString().c_str());
     }
     medir("bloco2", TnmoxSqlDCTFWeb::SqlResumoINSSDetFuncionarioDemit(), Variant{fim, inicio, "0", 1});
     medir("bloco4", TnmoxSqlDCTFWeb::SqlResumoINSSDetTerceiroModificado(), Variant{fim, inicio, 1, 1});

@@ -240,6 +240,30 @@ void TnXMLNode::Remove() {
   n_ = nullptr;
 }
 
+namespace {
+std::vector<TnXMLNode> Selecionar(const pugi::xml_node& contexto, std::string_view xpath) {
+  std::vector<TnXMLNode> r;
+  if (!contexto) return r;
+  try {
+    const pugi::xpath_query q(std::string(xpath).c_str());
+    for (const pugi::xpath_node& x : q.evaluate_node_set(contexto)) {
+      const pugi::xml_node n = x.node();
+      if (n && n.type() == pugi::node_element) r.emplace_back(n.internal_object());
+    }
+  } catch (const pugi::xpath_exception& e) {
+    throw EXMLValor("Expressão XPath inválida \"" + std::string(xpath) + "\": " + e.what());
+  }
+  return r;
+}
+}  // namespace
+
+std::vector<TnXMLNode> TnXMLNode::SelectNodes(std::string_view xpath) const { return Selecionar(N(n_), xpath); }
+
+TnXMLNode TnXMLNode::SelectSingleNode(std::string_view xpath) const {
+  auto r = SelectNodes(xpath);
+  return r.empty() ? TnXMLNode() : r.front();
+}
+
 // ---------------------------------------------------------------- document
 
 struct TnXMLDocument::Impl {
@@ -292,6 +316,15 @@ TnXMLNode TnXMLDocument::Node(std::string_view path) const {
   if (!MesmoNome(root, path.substr(0, e))) return {};
   TnXMLNode r(root.internal_object());
   return e == std::string_view::npos ? r : r.Node(path.substr(e + 1));
+}
+
+std::vector<TnXMLNode> TnXMLDocument::SelectNodes(std::string_view xpath) const {
+  return Selecionar(impl_->doc, xpath);
+}
+
+TnXMLNode TnXMLDocument::SelectSingleNode(std::string_view xpath) const {
+  auto r = SelectNodes(xpath);
+  return r.empty() ? TnXMLNode() : r.front();
 }
 
 std::string TnXMLDocument::SaveToText(bool compacto) const {

@@ -54,6 +54,11 @@ class TnXMLNode {
   // Element at a path of names separated by "/" or "."; null when absent.
   TnXMLNode Node(std::string_view path) const;
   bool Exists(std::string_view path) const { return !Node(path).IsNull(); }
+  // Elements an XPath expression selects with this element as its context
+  // ("//*[local-name()=\"a\"]" from the root, ".//..." below this element),
+  // in document order; an invalid expression raises EXMLValor.
+  std::vector<TnXMLNode> SelectNodes(std::string_view xpath) const;
+  TnXMLNode SelectSingleNode(std::string_view xpath) const;
 
   // Text of the element at the path; `def` when it is absent.
   std::string Value(std::string_view path, std::string_view def = {}) const;
@@ -97,6 +102,9 @@ class TnXMLDocument {
   TnXMLNode CreateDocumentElement(std::string_view name);
   // Path from the root, the root's own name first ("eSocial/evtAdmissao").
   TnXMLNode Node(std::string_view path) const;
+  // XPath selection over the whole document (see TnXMLNode::SelectNodes).
+  std::vector<TnXMLNode> SelectNodes(std::string_view xpath) const;
+  TnXMLNode SelectSingleNode(std::string_view xpath) const;
 
   // UTF-8 with an XML declaration; indented by tabs unless `compacto`.
   std::string SaveToText(bool compacto = false) const;

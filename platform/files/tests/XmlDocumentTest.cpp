@@ -155,3 +155,23 @@ TEST(XmlConversions, DatesAndAmounts) {
   EXPECT_DOUBLE_EQ(GetCurrencyFromXML(Variant("")), 0);
   EXPECT_THROW(GetCurrencyFromXML(Variant("12,50")), EConvertError);
 }
+
+TEST(XmlDocument, XPathByLocalNameIgnoresPrefixes) {
+  const char* semPrefixo = "<Reinf xmlns=\"urn:r\"><evt><RTom><infoCRTom><CRTom>1</CRTom></infoCRTom>"
+                           "<infoCRTom><CRTom>2</CRTom></infoCRTom></RTom></evt></Reinf>";
+  const char* comPrefixo = "<r:Reinf xmlns:r=\"urn:r\"><r:evt><r:RTom><r:infoCRTom><r:CRTom>1</r:CRTom>"
+                           "</r:infoCRTom><r:infoCRTom><r:CRTom>2</r:CRTom></r:infoCRTom></r:RTom></r:evt></r:Reinf>";
+  for (const char* xml : {semPrefixo, comPrefixo}) {
+    TnXMLDocument doc;
+    doc.LoadFromText(xml);
+    auto infos = doc.SelectNodes("//*[local-name()=\"RTom\"]/*[local-name()=\"infoCRTom\"]");
+    ASSERT_EQ(infos.size(), 2u) << xml;
+    // Relative to a node: only its own descendants.
+    EXPECT_EQ(infos[1].SelectSingleNode(".//*[local-name()=\"CRTom\"]").Text(), "2");
+    EXPECT_EQ(infos[0].SelectNodes(".//*[local-name()=\"CRTom\"]").size(), 1u);
+    EXPECT_TRUE(doc.SelectSingleNode("//*[local-name()=\"nada\"]").IsNull());
+  }
+  TnXMLDocument doc;
+  doc.LoadFromText(semPrefixo);
+  EXPECT_THROW(doc.SelectNodes("//*[local-name()="), EXMLValor);
+}

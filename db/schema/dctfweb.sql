@@ -1,0 +1,11 @@
+-- What the DCTFWeb reconciliation reads beyond the tables of the other
+-- families.
+
+-- Competence kind of the grouping period (1 by default) and the start of the
+-- compensation of other-entity contributions.
+ALTER TABLE CFGEMPRESAMOX ADD COMPETPERAGRUPADOR SMALLINT;
+ALTER TABLE CFGEMPRESAMOX ADD DATACOMPENSACAOTERCEIROS DATE;
+
+-- Date of the lotação's last change.
+ALTER TABLE LOTACAO ADD DATAINICIAL DATE;
+

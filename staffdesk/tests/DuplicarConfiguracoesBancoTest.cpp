@@ -1,0 +1,13 @@
+// The configuration duplication screens and the users' date limits on Firebird.
+#include "staffdesk/tests/support/CasosDuplicarConfiguracoes.h"
+
+namespace {
+
+class DuplicarConfigFb : public teste::CasosDuplicarConfiguracoes {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::FireBird; }
+};
+
+CASOS_DUPLICAR_CONFIG_EMPRESA(DuplicarConfigFb)
+
+}  // namespace

@@ -1,0 +1,13 @@
+// The configuration duplication screens and the users' date limits on PostgreSQL (FOLHA_PG).
+#include "staffdesk/tests/support/CasosDuplicarConfiguracoes.h"
+
+namespace {
+
+class DuplicarConfigPg : public teste::CasosDuplicarConfiguracoes {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_DUPLICAR_CONFIG_EMPRESA(DuplicarConfigPg)
+
+}  // namespace

@@ -9,5 +9,7 @@ class DuplicarConfigPg : public teste::CasosDuplicarConfiguracoes {
 };
 
 CASOS_DUPLICAR_CONFIG_EMPRESA(DuplicarConfigPg)
+CASOS_DUPLICAR_SIND_AVISO(DuplicarConfigPg)
+CASOS_DEF_LCTO_USU(DuplicarConfigPg)
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/core/ControleUsuario.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
@@ -214,6 +215,77 @@ class CasosDuplicarConfiguracoes : public ::testing::Test {
     EXPECT_EQ(Contar("ORGANOGRAMA WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 2"), 2);                         \
     EXPECT_EQ(Contar("GPS"), 3);                                                                             \
     EXPECT_EQ(Contar("CFGEMPRESAMOXOPCAO"), 2);                                                              \
+  }
+// clang-format on
+
+// clang-format off
+#define CASOS_DUPLICAR_SIND_AVISO(Fixture)                                                                    \
+  /* Union 1's four rows replace the tables of the selected unions. */                                      \
+  TEST_F(Fixture, DuplicarSindAvisoReplacesTheSelectedUnions) {                                              \
+    for (int s = 1; s <= 5; ++s)                                                                             \
+      Sql("INSERT INTO SINDICATO (CODIGOSIND, NOMESIND) VALUES (" + std::to_string(s) + ", 'S')");           \
+    for (int q = 1; q <= 4; ++q)                                                                             \
+      Sql("INSERT INTO SINDAVISO (CODIGOSIND, SEQ, ANOSTRAB, TIPOAVISO, DIAS) VALUES (1, " + std::to_string(q) + \
+          ", " + std::to_string(q) + ", 1, " + std::to_string(30 + 3 * q) + ")");                           \
+    Sql("INSERT INTO SINDAVISO (CODIGOSIND, SEQ, ANOSTRAB, TIPOAVISO, DIAS) VALUES (3, 9, 1, 2, 90)");         \
+    /* Refused at the question: nothing changes. */                                                          \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Existem dados no(s) sindicato(s)", "Não");                \
+    auto r = Rodar("TnMoxDPDuplicarSindAviso", {{"pCodigoSindOrigem", "1"}, {"pCodigoSindDestino", "2..4"}}); \
+    EXPECT_EQ(r.Codigo, pl::csAbortado);                                                                     \
+    EXPECT_NE(Textos(r).find("4:Processo foi cancelado pelo usuário."), std::string::npos) << Textos(r);     \
+    EXPECT_EQ(Contar("SINDAVISO"), 5);                                                                       \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Existem dados no(s) sindicato(s)", "Sim");                \
+    /* The origin inside the selection keeps its rows. */                                                    \
+    r = Rodar("TnMoxDPDuplicarSindAviso", {{"pCodigoSindOrigem", "1"}, {"pCodigoSindDestino", "1..4"}});     \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                       \
+    EXPECT_NE(Textos(r).find("4:Processo concluído com sucesso!"), std::string::npos) << Textos(r);          \
+    EXPECT_EQ(Contar("SINDAVISO"), 16);                                                                      \
+    EXPECT_EQ(Contar("SINDAVISO WHERE CODIGOSIND = 3 AND SEQ = 9"), 0);                                      \
+    for (int s = 1; s <= 4; ++s)                                                                             \
+      EXPECT_EQ(Valor("SELECT SUM(SEQ * 100 + DIAS) FROM SINDAVISO WHERE CODIGOSIND = " + std::to_string(s)), \
+                "1150") << s;                                                                                \
+    EXPECT_EQ(Contar("SINDAVISO WHERE CODIGOSIND = 5"), 0);                                                  \
+    /* An origin without rows empties the destinations. */                                                   \
+    r = Rodar("TnMoxDPDuplicarSindAviso", {{"pCodigoSindOrigem", "5"}, {"pCodigoSindDestino", "2;3"}});      \
+    EXPECT_NE(Textos(r).find("4:Processo concluído com sucesso!"), std::string::npos) << Textos(r);          \
+    EXPECT_EQ(Contar("SINDAVISO"), 8);                                                                       \
+    r = Rodar("TnMoxDPDuplicarSindAviso", {{"pCodigoSindOrigem", "1"}, {"pCodigoSindDestino", "2;x"}});      \
+    EXPECT_EQ(r.Codigo, pl::csParametro);                                                                    \
+    EXPECT_EQ(Contar("SINDAVISO"), 8);                                                                       \
+  }
+
+#define CASOS_DEF_LCTO_USU(Fixture)                                                                           \
+  /* Each limit type writes its own pair of columns of the selected companies. */                           \
+  TEST_F(Fixture, DefLctoUsuWritesOnlyTheTypesColumns) {                                                     \
+    Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Dois')");                              \
+    Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (2)");                                             \
+    Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA) VALUES (3)");                                             \
+    auto linha = [](int e) {                                                                                 \
+      auto q = pl::ExecutarSQL("SELECT DATAINICIALCALCMOVUSU, DATAFINALCALCMOVUSU, DATAINICIALPROVUSU, "     \
+                               "DATAFINALPROVUSU, DATAINICIALCALCVTRUSU, DATAFINALCALCVTRUSU FROM CFGEMPRESAMOX " \
+                               "WHERE CODIGOEMPRESA = " + std::to_string(e));                                \
+      std::string t;                                                                                         \
+      for (int i = 0; i < 6; ++i) t += (q->Fields(i)->IsNull() ? "-" : q->Fields(i)->AsString().substr(0, 2)) + " "; \
+      return t;                                                                                              \
+    };                                                                                                       \
+    const int antes = pl::ControleUsuario()->QuantidadeLimparDatas();                                        \
+    auto r = Rodar("TnMoxDPDefLctoUsu", {{"pCodigoEmpresa", "1..3"}, {"pTipoLimite", "2"},                   \
+                                         {"pDataInicial", "01/05/2026"}, {"pDataFinal", "31/05/2026"}});     \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                       \
+    EXPECT_NE(Textos(r).find("4:Operação concluída!"), std::string::npos);                                   \
+    EXPECT_EQ(pl::ControleUsuario()->QuantidadeLimparDatas(), antes + 1);                                    \
+    for (int e : {1, 2, 3}) EXPECT_EQ(linha(e), "- - 01 31 - - ") << e;                                     \
+    EXPECT_EQ(linha(4), "- - - - - - ");                                                                     \
+    r = Rodar("TnMoxDPDefLctoUsu", {{"pCodigoEmpresa", "4"}, {"pTipoLimite", "0"},                          \
+                                    {"pDataInicial", "10/06/2026"}, {"pDataFinal", "10/06/2026"}});          \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                       \
+    EXPECT_EQ(linha(4), "10 10 10 10 10 10 ");                                                               \
+    r = Rodar("TnMoxDPDefLctoUsu", {{"pCodigoEmpresa", "4"}, {"pTipoLimite", "4"},                          \
+                                    {"pDataInicial", "11/06/2026"}, {"pDataFinal", "10/06/2026"}});          \
+    EXPECT_EQ(r.Codigo, pl::csFalha);                                                                        \
+    EXPECT_EQ(r.Mensagem, "Datas inválidas");                                                                \
+    EXPECT_EQ(linha(4), "10 10 10 10 10 10 ");                                                               \
   }
 // clang-format on
 

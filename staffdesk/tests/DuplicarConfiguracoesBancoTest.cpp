@@ -11,5 +11,6 @@ class DuplicarConfigFb : public teste::CasosDuplicarConfiguracoes {
 CASOS_DUPLICAR_CONFIG_EMPRESA(DuplicarConfigFb)
 CASOS_DUPLICAR_SIND_AVISO(DuplicarConfigFb)
 CASOS_DEF_LCTO_USU(DuplicarConfigFb)
+CASOS_DUPLICAR_ORGANOGRAMA(DuplicarConfigFb)
 
 }  // namespace

@@ -11,5 +11,6 @@ class DuplicarConfigPg : public teste::CasosDuplicarConfiguracoes {
 CASOS_DUPLICAR_CONFIG_EMPRESA(DuplicarConfigPg)
 CASOS_DUPLICAR_SIND_AVISO(DuplicarConfigPg)
 CASOS_DEF_LCTO_USU(DuplicarConfigPg)
+CASOS_DUPLICAR_ORGANOGRAMA(DuplicarConfigPg)
 
 }  // namespace

@@ -289,4 +289,73 @@ class CasosDuplicarConfiguracoes : public ::testing::Test {
   }
 // clang-format on
 
+// clang-format off
+#define CASOS_DUPLICAR_ORGANOGRAMA(Fixture)                                                                   \
+  /* Company 5 (mask "9.9.9", three branches) and 6 (mask "999", one branch with its own organogram). */     \
+  TEST_F(Fixture, DuplicarOrganogramaFollowsTheMasks) {                                                      \
+    for (const char* s : {                                                                                   \
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (5, 'Outra Máscara')",                 \
+             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (6, 'Sozinha')",                       \
+             "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, ORGANOGRAMA) VALUES (5, '9.9.9')",                   \
+             "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, ORGANOGRAMA) VALUES (6, '999')",                     \
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (5, 1, 'A')",                 \
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (5, 2, 'B')",                 \
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (5, 3, 'C')",                 \
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (6, 1, 'Única')",             \
+             "INSERT INTO ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN) VALUES (6, 1, "  \
+             "'100', 'Velho')",                                                                              \
+         })                                                                                                  \
+      Sql(s);                                                                                                \
+    auto r = Rodar("TnMoxDPDuplicarOrganograma", {{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"},           \
+                                                  {"pExisteCfg", "1"}, {"pCodigoEmpresaDest", "3..5"}});     \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                       \
+    std::string t = Textos(r);                                                                               \
+    EXPECT_NE(t.find("0:Empresa: 3 - NOVA MATRIZ  Antes de cadastrar os organogramas é necessário configurar a " \
+                     "empresa na folha de pagamento!"), std::string::npos) << t;                             \
+    EXPECT_NE(t.find("5:Empresa: 4 - FILIAL SEM GPS  Foi duplicada com sucesso!"), std::string::npos) << t;  \
+    const std::string mascara = "A máscara do organograma da empresa de destino 5, está diferente da de origem."; \
+    EXPECT_EQ(t.find(mascara), t.rfind(mascara)) << t;                                                       \
+    EXPECT_NE(t.find(mascara), std::string::npos) << t;                                                      \
+    EXPECT_EQ(Contar("ORGANOGRAMA WHERE CODIGOEMPRESA = 5"), 0);                                             \
+    EXPECT_EQ(Contar("ORGANOGRAMA WHERE CODIGOEMPRESA = 4 AND CODIGOESTAB = 1"), 2);                         \
+    EXPECT_EQ(Valor("SELECT CENTRAL FROM ORGANOGRAMA WHERE CODIGOEMPRESA = 4 AND CLASSIFORGAN = '01'"), "1"); \
+    EXPECT_NE(t.find("4:Processo concluído!"), std::string::npos);                                           \
+    /* "Ignora" with everything present: nothing written, the branch still reported. */                      \
+    Sql("UPDATE ORGANOGRAMA SET DESCRORGAN = 'Diretoria' WHERE CODIGOEMPRESA = 1 AND CLASSIFORGAN = '01'");   \
+    r = Rodar("TnMoxDPDuplicarOrganograma", {{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"},                \
+                                             {"pExisteCfg", "1"}, {"pCodigoEmpresaDest", "4"},               \
+                                             {"pCodigoFilialDest", "1"}});                                   \
+    EXPECT_NE(Textos(r).find("Empresa: 4 - FILIAL SEM GPS  Foi duplicada com sucesso!"), std::string::npos);  \
+    EXPECT_EQ(Valor("SELECT DESCRORGAN FROM ORGANOGRAMA WHERE CODIGOEMPRESA = 4 AND CLASSIFORGAN = '01'"),    \
+              "Administração");                                                                              \
+    /* "Substitui": the classification takes the origin's values. */                                         \
+    r = Rodar("TnMoxDPDuplicarOrganograma", {{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"},                \
+                                             {"pExisteCfg", "2"}, {"pCodigoEmpresaDest", "4"},               \
+                                             {"pCodigoFilialDest", "1"}});                                   \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                       \
+    EXPECT_EQ(Valor("SELECT DESCRORGAN FROM ORGANOGRAMA WHERE CODIGOEMPRESA = 4 AND CLASSIFORGAN = '01'"),    \
+              "Diretoria");                                                                                  \
+    EXPECT_EQ(Contar("ORGANOGRAMA WHERE CODIGOEMPRESA = 4"), 2);                                             \
+    /* A single destination with another mask, answered "Sim": its organograms go, its mask becomes the origin's. */ \
+    pl::TnRespostasDialogo::Instancia().Adicionar("Confirma esta operação", "Sim");                          \
+    r = Rodar("TnMoxDPDuplicarOrganograma", {{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"},                \
+                                             {"pExisteCfg", "1"}, {"pCodigoEmpresaDest", "6"},               \
+                                             {"pCodigoFilialDest", "1"}});                                   \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                       \
+    EXPECT_NE(Textos(r).find("5:Organogramas da empresa de destino removido e máscara do organograma atualizada " \
+                             "com sucesso."), std::string::npos) << Textos(r);                               \
+    EXPECT_EQ(Valor("SELECT ORGANOGRAMA FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = 6"), "99.99");              \
+    EXPECT_EQ(Contar("ORGANOGRAMA WHERE CODIGOEMPRESA = 6"), 2);                                             \
+    EXPECT_EQ(Contar("ORGANOGRAMA WHERE CODIGOEMPRESA = 6 AND CLASSIFORGAN = '100'"), 0);                    \
+    /* Every company, answered "Não": only the cancellation. */                                             \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+    pl::TnRespostasDialogo::Instancia().Adicionar("duplicar os organogramas de todas as empresas", "Não");    \
+    const int antes = Contar("ORGANOGRAMA");                                                                 \
+    r = Rodar("TnMoxDPDuplicarOrganograma", {{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"}, {"pExisteCfg", "1"}}); \
+    ASSERT_EQ(r.Mensagens.size(), 2u) << Textos(r);                                                          \
+    EXPECT_EQ(r.Mensagens[1].second, "Processo cancelado pelo usuário!");                                    \
+    EXPECT_EQ(Contar("ORGANOGRAMA"), antes);                                                                 \
+  }
+// clang-format on
+
 }  // namespace teste

@@ -210,6 +210,27 @@ class CasosConfigContabil : public ::testing::Test {
     EXPECT_EQ(Contar("TABCTBEMP"), 0);                                                                       \
   }                                                                                                          \
                                                                                                              \
+  /* The group look-up of a cell copies the chosen group; the accounting module's look-ups are not here. */ \
+  TEST_F(Fixture, ConfigContabilCellLookUps) {                                                               \
+    auto consulta = [&](const char* coluna, const char* codigo, const std::string& linhas) {                 \
+      pl::TnPedidoExecucao p;                                                                                \
+      p.Tela = "TnMoxDPTabCtbEmpGrid";                                                                       \
+      if (!linhas.empty()) p.Grades.push_back({"", Arquivo(linhas)});                                        \
+      p.Consultas.push_back({"", coluna, {"1", "10"}, codigo});                                              \
+      p.Botoes = {"Gravar"};                                                                                 \
+      return pl::ExecutarTela(p);                                                                            \
+    };                                                                                                       \
+    auto r = consulta("CONTACTBDEB", "5", "");                                                               \
+    EXPECT_NE(r.Codigo, pl::csConcluido);                                                                    \
+    EXPECT_NE(Textos(r).find("TnCtbDCPlanoEspec.Executar: não disponível ainda"), std::string::npos) << Textos(r); \
+    r = consulta("CodigoGrupoTabelaContabil", "3", "");                                                      \
+    EXPECT_NE(Textos(r).find("Código 3 não encontrado"), std::string::npos) << Textos(r);                    \
+    r = consulta("CodigoGrupoTabelaContabil", "2",                                                           \
+                 "CodigoGrupoTabelaContabil;CODIGOTABCTB;CONTACTBDEB;CODIGOHIST\n1;10;100;4\n");             \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << Textos(r);                                                       \
+    EXPECT_EQ(Contas(), "5/2/10:100 ");                                                                      \
+  }                                                                                                          \
+                                                                                                             \
   /* Copy of company 5's group-1 settings: the destinations and what each ends with. */                      \
   TEST_F(Fixture, ConfigContabilCopyReplacesOnlyTheDestinations) {                                           \
     struct Caso {                                                                                            \

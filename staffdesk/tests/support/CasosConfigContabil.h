@@ -21,6 +21,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
 
 namespace teste {
@@ -144,6 +145,13 @@ class CasosConfigContabil : public ::testing::Test {
                 g.FieldByName("CreditoEnabled")->AsString() + ":" + g.FieldByName("CONTACTBDEB")->AsString() +  \
                 ":" + g.FieldByName("RATEIODEBGER")->AsString() + " ";                                       \
     EXPECT_EQ(linhas, "10:10::0 20:10::0 30:11:777: ");                                                      \
+    /* A changed row is drawn in green until it is loaded again. */                                          \
+    pl::TnGradeTela& grade = *pl::GradesDaTela(*tela).front();                                               \
+    grade.AplicarArquivo(Arquivo("CodigoGrupoTabelaContabil;CODIGOTABCTB;CONTACTBCRED;CODIGOHIST\n1;30;888;2\n")); \
+    ASSERT_TRUE(g.Locate("CODIGOTABCTB", pl::Variant(30)));                                                  \
+    EXPECT_EQ(grade.EstiloDaCelula("CONTACTBDEB").Fonte, "clGreen");                                         \
+    ASSERT_TRUE(g.Locate("CODIGOTABCTB", pl::Variant(10)));                                                  \
+    EXPECT_EQ(grade.EstiloDaCelula("CONTACTBDEB").Fonte, "clWindowText");                                    \
     pl::DestruirDMDefinitivo(dm);                                                                            \
     auto r = Rodar("TnMoxDPTabCtbLocalCtbGrid", {{"pCodigoLocalCtb", "3"}},                                  \
                    "CodigoGrupoTabelaContabil;CODIGOTABCTB;CONTACTBCRED;CODIGOHIST\n1;20;555;4\n", {"Gravar"}); \

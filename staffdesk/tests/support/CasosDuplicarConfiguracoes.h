@@ -159,6 +159,16 @@ class CasosDuplicarConfiguracoes : public ::testing::Test {
     EXPECT_NE(Textos(r).find("Local Contábil (2 registros gerados)"), std::string::npos) << Textos(r);       \
     EXPECT_EQ(Valor("SELECT DESCRLOCALCTB FROM LOCALCONTABIL WHERE CODIGOEMPRESA = 3 AND CODIGOLOCALCTB = 1"), \
               "Sede Nova");                                                                                  \
+    /* The branch overwritten: the origin's values but the FGTS ones of the screen; unions never updated. */ \
+    Sql("UPDATE CFGESTABMOX SET CATEGFGTS = 3 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");                 \
+    Sql("UPDATE CFGESTABMOX SET EMPRESAFGTS = 7 WHERE CODIGOEMPRESA = 3");                                   \
+    r = Duplicar("1/1", "3/1", "4", {{"pSobscreve", "1"}, {"pCodigoBanco", "237"}, {"pGerarEstabSind", "1"}}); \
+    EXPECT_NE(Textos(r).find("Filial"), std::string::npos) << Textos(r);                                     \
+    EXPECT_EQ(Textos(r).find("Sindicato Patronal"), std::string::npos) << Textos(r);                         \
+    EXPECT_EQ(Valor("SELECT CATEGFGTS FROM CFGESTABMOX WHERE CODIGOEMPRESA = 3"), "3");                      \
+    EXPECT_EQ(Valor("SELECT CODIGOBANCOFGTS FROM CFGESTABMOX WHERE CODIGOEMPRESA = 3"), "237");              \
+    EXPECT_EQ(Valor("SELECT NOMEPREPOSTO FROM CFGESTABMOX WHERE CODIGOEMPRESA = 3"), "");                    \
+    EXPECT_EQ(Valor("SELECT EMPRESAFGTS FROM CFGESTABMOX WHERE CODIGOEMPRESA = 3"), "");                     \
   }                                                                                                          \
                                                                                                              \
   /* Refusals on the items: nothing written. */                                                              \

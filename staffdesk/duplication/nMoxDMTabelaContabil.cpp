@@ -37,9 +37,11 @@ void CopiarLinhas(TnClientDataSet& origem, TnClientDataSet& destino) {
 void TnMoxDMTabelaContabil::Preparar(std::string_view, std::string_view filtro) {
   filtro_ = std::string(filtro);
   auto q = ExecutarSQL(
-      "select CODIGOGRUPOTABELACONTABIL, CODIGOTABCTB, DESCRTABCTB, TIPOLCTO, NIVELLCTODEBITO, NIVELLCTOCREDITO "
+      "select CODIGOGRUPOTABELACONTABIL, CODIGOTABCTB, DESCRTABCTB, TIPOLCTO, NIVELLCTODEBITO, "
+      "NIVELLCTOCREDITO "
       "from TABELACONTABIL" +
-      (Trim(filtro_).empty() ? std::string() : " where " + filtro_) + " order by CODIGOGRUPOTABELACONTABIL, CODIGOTABCTB");
+      (Trim(filtro_).empty() ? std::string() : " where " + filtro_) +
+      " order by CODIGOGRUPOTABELACONTABIL, CODIGOTABCTB");
   CopiarLinhas(*q, dados_);
 }
 
@@ -80,7 +82,8 @@ int TnMoxDMTabCtbBase::ApplyUpdates(int maxErros) {
   }
   auto nome = [this](int i) { return dados_.Fields(i)->FieldName(); };
   std::string onde;
-  for (int i : posChave) onde += std::string(onde.empty() ? " where " : " and ") + nome(i) + " = :K" + nome(i);
+  for (int i : posChave)
+    onde += std::string(onde.empty() ? " where " : " and ") + nome(i) + " = :K" + nome(i);
   std::string insercao = std::string("insert into ") + Tabela() + " (";
   std::string valores;
   for (int i = 0; i < dados_.FieldCount(); ++i) {

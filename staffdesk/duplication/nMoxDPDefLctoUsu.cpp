@@ -15,11 +15,17 @@ using namespace pl;
 namespace staffdesk {
 
 const ParamItemDef TnMoxDPDefLctoUsu::Form[] = {
-    {.Alias = "pCodigoEmpresa", .Dicionario = "CodigoEmpresa", .ConsultFields = "CodigoEmpresa",
-     .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pTipoLimite", .Caption = "Definir Limite", .CtrlType = ntcComboBox,
+    {.Alias = "pCodigoEmpresa",
+     .Dicionario = "CodigoEmpresa",
+     .ConsultFields = "CodigoEmpresa",
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pTipoLimite",
+     .Caption = "Definir Limite",
+     .CtrlType = ntcComboBox,
      .CtrlNameValues = "Todas=0;Cálculos e Movimento=1;Provisões=2;Vale Transporte e Refeições=4",
-     .Hint = "Informe o tipo de limite que será definido", .Tipo = TnTipoValor::Opcao},
+     .Hint = "Informe o tipo de limite que será definido",
+     .Tipo = TnTipoValor::Opcao},
     {.Alias = "pDataInicial", .Caption = "Data Inicial", .Dicionario = "DicData", .Tipo = TnTipoValor::Data},
     {.Alias = "pDataFinal", .Caption = "Data Final", .Dicionario = "DicData", .Tipo = TnTipoValor::Data},
 };
@@ -61,14 +67,22 @@ void TnMoxDPDefLctoUsu::Executar() {
   const std::string f = ValorParaSQL(Variant::FromDate(final_), kTipoCampoData);
   std::string atribuicoes;
   switch (StrToIntDef(Trim(Param("pTipoLimite")), 0)) {
-    case 1: atribuicoes = "DATAINICIALCALCMOVUSU = " + i + "," + "DATAFINALCALCMOVUSU = " + f; break;
-    case 2: atribuicoes = "DATAINICIALPROVUSU = " + i + "," + "DATAFINALPROVUSU = " + f; break;
-    case 4: atribuicoes = "DATAINICIALCALCVTRUSU = " + i + "," + "DATAFINALCALCVTRUSU = " + f; break;
+    case 1:
+      atribuicoes = "DATAINICIALCALCMOVUSU = " + i + "," + "DATAFINALCALCMOVUSU = " + f;
+      break;
+    case 2:
+      atribuicoes = "DATAINICIALPROVUSU = " + i + "," + "DATAFINALPROVUSU = " + f;
+      break;
+    case 4:
+      atribuicoes = "DATAINICIALCALCVTRUSU = " + i + "," + "DATAFINALCALCVTRUSU = " + f;
+      break;
     default:
-      atribuicoes = "DATAINICIALCALCMOVUSU = " + i + ", DATAFINALCALCMOVUSU = " + f + ", DATAINICIALPROVUSU = " + i +
-                    ", DATAFINALPROVUSU = " + f + ", DATAINICIALCALCVTRUSU = " + i + ", DATAFINALCALCVTRUSU = " + f;
+      atribuicoes = "DATAINICIALCALCMOVUSU = " + i + ", DATAFINALCALCMOVUSU = " + f +
+                    ", DATAINICIALPROVUSU = " + i + ", DATAFINALPROVUSU = " + f +
+                    ", DATAINICIALCALCVTRUSU = " + i + ", DATAFINALCALCVTRUSU = " + f;
   }
-  ExecutarSQLDireto(Format("update CFGEMPRESAMOX set %s where %s ", {Variant(atribuicoes), Variant(empresas)}));
+  ExecutarSQLDireto(
+      Format("update CFGEMPRESAMOX set %s where %s ", {Variant(atribuicoes), Variant(empresas)}));
   Msg(4, "Operação concluída!");
   AtualizarDM("TnFisDCRelacaoLimiteUsuario", {}, 0);
   if (TnDMControleUsuario* c = ControleUsuario()) c->LimparDatas();

@@ -53,55 +53,125 @@ double Real(const std::string& t) {
 }  // namespace
 
 const ParamItemDef TnMoxDPDuplicarConfiguracoesEmpresa::Form[] = {
-    {.Alias = "pCodigoEmpresaOrigem", .Caption = "Empresa Origem", .Dicionario = "DICCODIGOEMPRESAORIG",
-     .Hint = "Informe o código da empresa de origem", .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoEstabOrigem", .Caption = "Filial Origem", .Dicionario = "DICCODIGOESTABORIG",
-     .Hint = "Informe o código da filial de origem", .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoEmpresaDestino", .Caption = "Empresa Destino", .Dicionario = "DICCODIGOEMPRESADEST",
-     .Hint = "Informe o código da empresa de destino", .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoEstabDestino", .Caption = "Filial Destino", .Dicionario = "DICCODIGOESTABDEST",
-     .Hint = "Informe o Código da Filial de destino", .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pTabelas", .Caption = "Tabelas a Duplicar (Configurações)", .CtrlType = ntcCheckListBox,
-     .CtrlNameValues = "Empresa=0;Porte Empresa e Regime Apuração Super Simples=1;Tabela GPS=2;GPS=3;Filial=4;"
-                       "Organogramas=5;Local Contábil=6",
-     .Hint = "Selecione quais configurações serão duplicadas", .Tipo = TnTipoValor::Opcoes},
-    {.Alias = "pSobscreve", .Caption = "Deseja Alterar Existentes", .Dicionario = "DICSIMNAO",
+    {.Alias = "pCodigoEmpresaOrigem",
+     .Caption = "Empresa Origem",
+     .Dicionario = "DICCODIGOEMPRESAORIG",
+     .Hint = "Informe o código da empresa de origem",
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pCodigoEstabOrigem",
+     .Caption = "Filial Origem",
+     .Dicionario = "DICCODIGOESTABORIG",
+     .Hint = "Informe o código da filial de origem",
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pCodigoEmpresaDestino",
+     .Caption = "Empresa Destino",
+     .Dicionario = "DICCODIGOEMPRESADEST",
+     .Hint = "Informe o código da empresa de destino",
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pCodigoEstabDestino",
+     .Caption = "Filial Destino",
+     .Dicionario = "DICCODIGOESTABDEST",
+     .Hint = "Informe o Código da Filial de destino",
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pTabelas",
+     .Caption = "Tabelas a Duplicar (Configurações)",
+     .CtrlType = ntcCheckListBox,
+     .CtrlNameValues =
+         "Empresa=0;Porte Empresa e Regime Apuração Super Simples=1;Tabela GPS=2;GPS=3;Filial=4;"
+         "Organogramas=5;Local Contábil=6",
+     .Hint = "Selecione quais configurações serão duplicadas",
+     .Tipo = TnTipoValor::Opcoes},
+    {.Alias = "pSobscreve",
+     .Caption = "Deseja Alterar Existentes",
+     .Dicionario = "DICSIMNAO",
      .Hint = "Sobscreve a configuração caso exista"},
-    {.Alias = "pDataOpcao", .Caption = "Data Opção", .Dicionario = "DICDATA",
+    {.Alias = "pDataOpcao",
+     .Caption = "Data Opção",
+     .Dicionario = "DICDATA",
      .Hint = "Informe a data de início da opção ",
-     .CaptionSeparador = "Porte Empresa e Regime Apuração Super Simples", .Tipo = TnTipoValor::Data,
-     .ExprRequired = "CONTAINS(PTABELAS,1)", .ExprEnabled = "CONTAINS(PTABELAS,1)"},
-    {.Alias = "pCodigoBanco", .Caption = "Banco FGTS", .Dicionario = "CODIGOBANCO", .Consult = "nkivDCBanco",
-     .Hint = "Banco FGTS", .CaptionSeparador = "Filial", .Tipo = TnTipoValor::Inteiro,
+     .CaptionSeparador = "Porte Empresa e Regime Apuração Super Simples",
+     .Tipo = TnTipoValor::Data,
+     .ExprRequired = "CONTAINS(PTABELAS,1)",
+     .ExprEnabled = "CONTAINS(PTABELAS,1)"},
+    {.Alias = "pCodigoBanco",
+     .Caption = "Banco FGTS",
+     .Dicionario = "CODIGOBANCO",
+     .Consult = "nkivDCBanco",
+     .Hint = "Banco FGTS",
+     .CaptionSeparador = "Filial",
+     .Tipo = TnTipoValor::Inteiro,
      .ExprEnabled = "CONTAINS(PTABELAS,4)"},
-    {.Alias = "pAgencia", .Caption = "Agência FGTS", .Dicionario = "NumeroAgencia",
-     .Hint = "Número da Agência para FGTS", .Tipo = TnTipoValor::Inteiro, .ExprEnabled = "CONTAINS(PTABELAS,4)"},
-    {.Alias = "pContaFGTS", .Caption = "Conta FGTS", .Dicionario = "DICINTEIRO6", .Hint = "Conta do FGTS",
-     .Tipo = TnTipoValor::Texto, .ExprEnabled = "CONTAINS(PTABELAS,4)"},
-    {.Alias = "pDigContaFGTS", .Caption = "Dígito Conta FGTS", .Dicionario = "DICINTEIRO2",
-     .Hint = "Dígito da Conta do FGTS", .Tipo = TnTipoValor::Texto, .ExprEnabled = "CONTAINS(PTABELAS,4)"},
-    {.Alias = "pFichaRegistro", .Caption = "Ficha Registro", .Dicionario = "DICINTEIRO6",
-     .Hint = "Número da Ficha Registro", .Tipo = TnTipoValor::Texto, .ExprEnabled = "CONTAINS(PTABELAS,4)"},
-    {.Alias = "pNomePreposto", .Caption = "Responsável/Preposto", .Hint = "Nome do Responsável/Preposto",
-     .Tipo = TnTipoValor::Texto, .ExprEnabled = "OR([CONTAINS(PTABELAS,4),CONTAINS(PTABELAS,3)])"},
-    {.Alias = "pGerarEstabSind", .Caption = "Gerar Sindicatos Patronais", .Dicionario = "DICSIMNAO",
-     .Hint = "Gera a Tabela de Sindicatos Patronais", .ExprEnabled = "CONTAINS(PTABELAS,4)"},
-    {.Alias = "pDataInicialGPS", .Caption = "Data Inicial", .Dicionario = "DICDATA", .Hint = "Data Inicial",
-     .CaptionSeparador = "GPS", .Tipo = TnTipoValor::Data, .ExprEnabled = "CONTAINS(PTABELAS,3)"},
-    {.Alias = "pFPASGPS", .Caption = "FPAS", .Dicionario = "DICINTEIRO6", .Hint = "FPAS", .Tipo = TnTipoValor::Texto,
+    {.Alias = "pAgencia",
+     .Caption = "Agência FGTS",
+     .Dicionario = "NumeroAgencia",
+     .Hint = "Número da Agência para FGTS",
+     .Tipo = TnTipoValor::Inteiro,
+     .ExprEnabled = "CONTAINS(PTABELAS,4)"},
+    {.Alias = "pContaFGTS",
+     .Caption = "Conta FGTS",
+     .Dicionario = "DICINTEIRO6",
+     .Hint = "Conta do FGTS",
+     .Tipo = TnTipoValor::Texto,
+     .ExprEnabled = "CONTAINS(PTABELAS,4)"},
+    {.Alias = "pDigContaFGTS",
+     .Caption = "Dígito Conta FGTS",
+     .Dicionario = "DICINTEIRO2",
+     .Hint = "Dígito da Conta do FGTS",
+     .Tipo = TnTipoValor::Texto,
+     .ExprEnabled = "CONTAINS(PTABELAS,4)"},
+    {.Alias = "pFichaRegistro",
+     .Caption = "Ficha Registro",
+     .Dicionario = "DICINTEIRO6",
+     .Hint = "Número da Ficha Registro",
+     .Tipo = TnTipoValor::Texto,
+     .ExprEnabled = "CONTAINS(PTABELAS,4)"},
+    {.Alias = "pNomePreposto",
+     .Caption = "Responsável/Preposto",
+     .Hint = "Nome do Responsável/Preposto",
+     .Tipo = TnTipoValor::Texto,
+     .ExprEnabled = "OR([CONTAINS(PTABELAS,4),CONTAINS(PTABELAS,3)])"},
+    {.Alias = "pGerarEstabSind",
+     .Caption = "Gerar Sindicatos Patronais",
+     .Dicionario = "DICSIMNAO",
+     .Hint = "Gera a Tabela de Sindicatos Patronais",
+     .ExprEnabled = "CONTAINS(PTABELAS,4)"},
+    {.Alias = "pDataInicialGPS",
+     .Caption = "Data Inicial",
+     .Dicionario = "DICDATA",
+     .Hint = "Data Inicial",
+     .CaptionSeparador = "GPS",
+     .Tipo = TnTipoValor::Data,
      .ExprEnabled = "CONTAINS(PTABELAS,3)"},
-    {.Alias = "pTerceirosGPS", .Caption = "Terceiros", .Dicionario = "DICPERCENTUAL", .Hint = "Terceiros",
-     .Tipo = TnTipoValor::Texto, .ExprEnabled = "CONTAINS(PTABELAS,3)"},
-    {.Alias = "pPercRATGPS", .Caption = "Percentual RAT", .Dicionario = "DICPERCENTUAL", .Hint = "Percentual RAT",
-     .Tipo = TnTipoValor::Texto, .ExprEnabled = "CONTAINS(PTABELAS,3)"},
-    {.Alias = "pAcreFAPGPS", .Caption = "Acréscimo FAP", .Dicionario = "DICPERCENTUAL", .Hint = "Acréscimo FAP",
-     .Tipo = TnTipoValor::Texto, .ExprEnabled = "CONTAINS(PTABELAS,3)"},
+    {.Alias = "pFPASGPS",
+     .Caption = "FPAS",
+     .Dicionario = "DICINTEIRO6",
+     .Hint = "FPAS",
+     .Tipo = TnTipoValor::Texto,
+     .ExprEnabled = "CONTAINS(PTABELAS,3)"},
+    {.Alias = "pTerceirosGPS",
+     .Caption = "Terceiros",
+     .Dicionario = "DICPERCENTUAL",
+     .Hint = "Terceiros",
+     .Tipo = TnTipoValor::Texto,
+     .ExprEnabled = "CONTAINS(PTABELAS,3)"},
+    {.Alias = "pPercRATGPS",
+     .Caption = "Percentual RAT",
+     .Dicionario = "DICPERCENTUAL",
+     .Hint = "Percentual RAT",
+     .Tipo = TnTipoValor::Texto,
+     .ExprEnabled = "CONTAINS(PTABELAS,3)"},
+    {.Alias = "pAcreFAPGPS",
+     .Caption = "Acréscimo FAP",
+     .Dicionario = "DICPERCENTUAL",
+     .Hint = "Acréscimo FAP",
+     .Tipo = TnTipoValor::Texto,
+     .ExprEnabled = "CONTAINS(PTABELAS,3)"},
 };
 
 std::span<const ParamItemDef> TnMoxDPDuplicarConfiguracoesEmpresa::FormParams() const { return Form; }
 
 void TnMoxDPDuplicarConfiguracoesEmpresa::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
-                                                          const TnNotifyEvent& e) {
+                                                           const TnNotifyEvent& e) {
   TnAction& a = NovaAction(c, l, e);
   a.Category = "10 Configurações\\100 Duplicar";
   a.SetCaption("Duplicar Configurações da Empresa");
@@ -143,11 +213,13 @@ void TnMoxDPDuplicarConfiguracoesEmpresa::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
   LerParametros();
   if (FCodigoEmpresaOrigem == FCodigoEmpresaDestino && FCodigoEstabOrigem == FCodigoEstabDestino)
-    throw EnParam(Item("pCodigoEmpresaDestino"), "Não é possível replicar as informações para a mesma Empresa e Filial");
+    throw EnParam(Item("pCodigoEmpresaDestino"),
+                  "Não é possível replicar as informações para a mesma Empresa e Filial");
   auto cadastrada = [](int empresa, int estab) {
     return !nDMSQLDataSet()
                 .PegarValorCampo("ESTAB", "CODIGOEMPRESA",
-                                 "CODIGOEMPRESA = " + InteiroParaSQL(empresa) + " AND CODIGOESTAB = " + InteiroParaSQL(estab))
+                                 "CODIGOEMPRESA = " + InteiroParaSQL(empresa) +
+                                     " AND CODIGOESTAB = " + InteiroParaSQL(estab))
                 .IsClear();
   };
   if (!cadastrada(FCodigoEmpresaOrigem, FCodigoEstabOrigem))
@@ -156,7 +228,8 @@ void TnMoxDPDuplicarConfiguracoesEmpresa::ValidarDado() {
     throw EnParam(Item("pCodigoEmpresaDestino"), "Empresa/Filial de Destino não está cadastrada.");
   for (const std::string& t : FTabelas)
     if (t == "1" && FDataOpcao == 0)
-      throw EnParam(Item("pDataOpcao"), "Informe a data de início da opção do Porte Empresa e Regime Apuração Super Simples.");
+      throw EnParam(Item("pDataOpcao"),
+                    "Informe a data de início da opção do Porte Empresa e Regime Apuração Super Simples.");
 }
 
 void TnMoxDPDuplicarConfiguracoesEmpresa::Executar() {
@@ -175,28 +248,47 @@ void TnMoxDPDuplicarConfiguracoesEmpresa::Executar() {
 
 void TnMoxDPDuplicarConfiguracoesEmpresa::DuplicarTabela(int opcao) {
   switch (opcao) {
-    case 0: DuplicarEmpresa(); break;
-    case 1: DuplicarPorteEmpresa(); break;
-    case 2: DuplicarTabelasGPS(); break;
-    case 3: DuplicarGPS(); break;
-    case 4: DuplicarFilial(); break;
-    case 5: DuplicarOrganogramas(); break;
-    case 6: DuplicarLocalContabil(); break;
-    default: FAviso->AddErro("Tabela de Configuração não foi programada para duplicação");
+    case 0:
+      DuplicarEmpresa();
+      break;
+    case 1:
+      DuplicarPorteEmpresa();
+      break;
+    case 2:
+      DuplicarTabelasGPS();
+      break;
+    case 3:
+      DuplicarGPS();
+      break;
+    case 4:
+      DuplicarFilial();
+      break;
+    case 5:
+      DuplicarOrganogramas();
+      break;
+    case 6:
+      DuplicarLocalContabil();
+      break;
+    default:
+      FAviso->AddErro("Tabela de Configuração não foi programada para duplicação");
   }
 }
 
 void TnMoxDPDuplicarConfiguracoesEmpresa::Notificar(int tipo, const std::string& texto) {
-  static constexpr const char* kTitulos[] = {"Configuração Criada", "Configuração Atualizada",
-                                             "Configuração com inconsistência, verifique",
-                                             "Empresa de Origem igual a de Destino, configuração ignorada",
-                                             "Configuração não gerada"};
+  static constexpr const char* kTitulos[] = {
+      "Configuração Criada", "Configuração Atualizada", "Configuração com inconsistência, verifique",
+      "Empresa de Origem igual a de Destino, configuração ignorada", "Configuração não gerada"};
   FAviso->AddTituloMensagem(kTitulos[tipo], 5);
   switch (tipo) {
     case kCriado:
-    case kAtualizado: FAviso->AddConfirmacao(texto); break;
-    case kInconsistencia: FAviso->AddInconsistencia(texto); break;
-    default: FAviso->AddAviso(texto);
+    case kAtualizado:
+      FAviso->AddConfirmacao(texto);
+      break;
+    case kInconsistencia:
+      FAviso->AddInconsistencia(texto);
+      break;
+    default:
+      FAviso->AddAviso(texto);
   }
 }
 
@@ -213,22 +305,23 @@ void TnMoxDPDuplicarConfiguracoesEmpresa::Passo(const char* prefixo, bool regraC
       const std::string msg = e.what();
       const bool chave = dynamic_cast<const ETabelaGPSAusente*>(&e) != nullptr ||
                          UpperCase(msg).find("FOREIGN KEY") != std::string::npos;
-      Notificar(kInconsistencia,
-                std::string(prefixo) + ", Motivo: " + (regraChaveEstrangeira && chave ? kTextoTabelaGPS : msg));
+      Notificar(kInconsistencia, std::string(prefixo) +
+                                     ", Motivo: " + (regraChaveEstrangeira && chave ? kTextoTabelaGPS : msg));
     }
   }
   transacao.Commit();
 }
 
 std::unique_ptr<TnClientDataSet> TnMoxDPDuplicarConfiguracoesEmpresa::Abrir(const std::string& tabela,
-                                                                           const std::string& condicao) {
+                                                                            const std::string& condicao) {
   return ExecutarSQL("SELECT * FROM " + tabela + " WHERE " + condicao);
 }
 
 TnMoxDPDuplicarConfiguracoesEmpresa::Valores TnMoxDPDuplicarConfiguracoesEmpresa::ValoresOrigem(
     const TnClientDataSet& origem, const Valores& trocas) const {
   Valores v;
-  for (int i = 0; i < origem.FieldCount(); ++i) v[UpperCase(origem.Fields(i)->FieldName())] = origem.Fields(i)->AsVariant();
+  for (int i = 0; i < origem.FieldCount(); ++i)
+    v[UpperCase(origem.Fields(i)->FieldName())] = origem.Fields(i)->AsVariant();
   v["CODIGOEMPRESA"] = Variant(FCodigoEmpresaDestino);
   for (const auto& [nome, valor] : trocas)
     if (v.count(nome)) v[nome] = valor;
@@ -242,7 +335,8 @@ TnMoxDPDuplicarConfiguracoesEmpresa::Valores TnMoxDPDuplicarConfiguracoesEmpresa
   if (!Trim(Param("pTerceirosGPS")).empty()) trocas["TERCEIROS"] = Variant(Real(Param("pTerceirosGPS")));
   if (!Trim(Param("pPercRATGPS")).empty()) trocas["PERCPARTESAT"] = Variant(Real(Param("pPercRATGPS")));
   if (!Trim(Param("pAcreFAPGPS")).empty()) trocas["PERCACRESCFAP"] = Variant(Real(Param("pAcreFAPGPS")));
-  if (comData && !Trim(Param("pDataInicialGPS")).empty()) trocas["DATAINICIAL"] = Variant::FromDate(FDataInicialGPS);
+  if (comData && !Trim(Param("pDataInicialGPS")).empty())
+    trocas["DATAINICIAL"] = Variant::FromDate(FDataInicialGPS);
   return ValoresOrigem(origem, trocas);
 }
 
@@ -266,7 +360,8 @@ void TnMoxDPDuplicarConfiguracoesEmpresa::Inserir(const std::string& tabela, con
   ExecutarSQLDireto("insert into " + tabela + " (" + colunas + ") values (" + parametros + ")", Variant(v));
 }
 
-void TnMoxDPDuplicarConfiguracoesEmpresa::Alterar(const std::string& tabela, const std::vector<std::string>& chave,
+void TnMoxDPDuplicarConfiguracoesEmpresa::Alterar(const std::string& tabela,
+                                                  const std::vector<std::string>& chave,
                                                   const TnClientDataSet& destino, const Valores& valores) {
   std::string atribuicoes, condicao;
   std::vector<Variant> v;
@@ -305,13 +400,15 @@ void TnMoxDPDuplicarConfiguracoesEmpresa::DuplicarEmpresa() {
 
 void TnMoxDPDuplicarConfiguracoesEmpresa::DuplicarPorteEmpresa() {
   const std::string rotulo = "Porte Empresa e Regime Apuração Super Simples";
-  if (FCodigoEmpresaOrigem == FCodigoEmpresaDestino) return Notificar(kIgnorado, "Configurações do " + rotulo);
+  if (FCodigoEmpresaOrigem == FCodigoEmpresaDestino)
+    return Notificar(kIgnorado, "Configurações do " + rotulo);
   Passo("Porte Empresa e Regime Apuração Super Simples", false, [this, &rotulo] {
     auto origem = Abrir("CFGEMPRESAMOXOPCAO O",
                         "O.CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresaOrigem) +
                             " AND O.DATAOPCAO = (SELECT MAX(O1.DATAOPCAO) FROM CFGEMPRESAMOXOPCAO O1 WHERE "
                             "O.CODIGOEMPRESA = O1.CODIGOEMPRESA)");
-    if (origem->IsEmpty()) return Notificar(kFalha, "Configurações do " + rotulo + " não encontrada na origem");
+    if (origem->IsEmpty())
+      return Notificar(kFalha, "Configurações do " + rotulo + " não encontrada na origem");
     auto destino = Abrir("CFGEMPRESAMOXOPCAO", "CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresaDestino) +
                                                    " AND DATAOPCAO = " + DataParaSQL(FDataOpcao));
     if (destino->IsEmpty()) {
@@ -350,23 +447,25 @@ void TnMoxDPDuplicarConfiguracoesEmpresa::DuplicarGPS() {
   Passo("GPS", true, [this] {
     const std::string empresa = "G.CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresaOrigem);
     const std::string ultimaDaTabela =
-        " AND G.DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM GPS G1 WHERE G1.CODIGOEMPRESA = G.CODIGOEMPRESA AND "
+        " AND G.DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM GPS G1 WHERE G1.CODIGOEMPRESA = G.CODIGOEMPRESA "
+        "AND "
         "G1.CODIGOTABGPS = G.CODIGOTABGPS GROUP BY G1.CODIGOEMPRESA, G1.CODIGOTABGPS)";
-    auto origem = Abrir("GPS G", empresa + (FDataInicialGPS != 0
-                                                ? " AND G.DATAINICIAL = " + DataParaSQL(FDataInicialGPS)
-                                                : ultimaDaTabela));
+    auto origem = Abrir(
+        "GPS G", empresa + (FDataInicialGPS != 0 ? " AND G.DATAINICIAL = " + DataParaSQL(FDataInicialGPS)
+                                                 : ultimaDaTabela));
     if (FDataInicialGPS != 0 && origem->IsEmpty())
-      origem = Abrir("GPS G", empresa +
-                                  " AND G.DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM GPS G1 WHERE G1.CODIGOEMPRESA = "
-                                  "G.CODIGOEMPRESA GROUP BY G1.CODIGOEMPRESA)");
+      origem = Abrir("GPS G",
+                     empresa +
+                         " AND G.DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM GPS G1 WHERE G1.CODIGOEMPRESA = "
+                         "G.CODIGOEMPRESA GROUP BY G1.CODIGOEMPRESA)");
     if (origem->IsEmpty()) return Notificar(kFalha, "Configurações da GPS não encontrada na origem");
     auto destino = Abrir("GPS", "CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresaDestino));
     int criados = 0, atualizados = 0;
     for (origem->First(); !origem->Eof(); origem->Next()) {
       const bool existe =
-          destino->Locate("CODIGOTABGPS;DATAINICIAL", Variant(std::vector<Variant>{
-                                                          origem->FieldByName("CODIGOTABGPS")->AsVariant(),
-                                                          origem->FieldByName("DATAINICIAL")->AsVariant()}));
+          destino->Locate("CODIGOTABGPS;DATAINICIAL",
+                          Variant(std::vector<Variant>{origem->FieldByName("CODIGOTABGPS")->AsVariant(),
+                                                       origem->FieldByName("DATAINICIAL")->AsVariant()}));
       if (!existe) {
         const Valores v = ValoresGPS(*origem, true);
         ConferirTabelaGPS(v);
@@ -442,20 +541,26 @@ void TnMoxDPDuplicarConfiguracoesEmpresa::DuplicarOrganogramas() {
   std::string mascaraOrigem;
   if (MascaraOrganogDiferenteOrigemEDestino(FCodigoEmpresaOrigem, FCodigoEmpresaDestino, mascaraOrigem)) {
     if (OrganogramasEmUso(FCodigoEmpresaDestino))
-      return Notificar(kFalha,
-                       "Máscara do organograma na empresa de origem e destino são diferêntes. Impossível prosseguir, "
-                       "existe lançamentos para os organogramas cadastrados.");
+      return Notificar(
+          kFalha,
+          "Máscara do organograma na empresa de origem e destino são diferêntes. Impossível prosseguir, "
+          "existe lançamentos para os organogramas cadastrados.");
     if (mascaraOrigem.empty())
-      return Notificar(kFalha, "Configurações da empresa na origem não encontrada. Organograma não duplicado.");
-    if (nMessageDlg("Máscara do organograma na empresa de origem e destino são diferêntes.\nPara prosseguir é "
-                    "necessário excluir os ogranogramas existentes e adotar a máscara da empresa de origem.\nConfirma "
-                    "esta operação?",
-                    mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)
+      return Notificar(kFalha,
+                       "Configurações da empresa na origem não encontrada. Organograma não duplicado.");
+    if (nMessageDlg(
+            "Máscara do organograma na empresa de origem e destino são diferêntes.\nPara prosseguir é "
+            "necessário excluir os ogranogramas existentes e adotar a máscara da empresa de "
+            "origem.\nConfirma "
+            "esta operação?",
+            mtConfirmation, {"Sim", "Não"}, 0, 1) != 0)
       return Notificar(kFalha,
                        "Duplicação do organograma abortado pelo usuário por conter máscaras dos organogramas "
                        "diferêntes nas empresas de origem e destino.");
     if (!ExcluirOrganogramasEAtualizaMascara(FCodigoEmpresaDestino, mascaraOrigem))
-      return Notificar(kFalha, "Configurações da empresa de destino não encontrada. Duplicação do organograma não gerada.");
+      return Notificar(
+          kFalha,
+          "Configurações da empresa de destino não encontrada. Duplicação do organograma não gerada.");
     Notificar(kAtualizado,
               "Organogramas na empresa de destino removido e máscara do organograma atualizada com sucesso.");
   }

@@ -51,8 +51,8 @@ class TnMoxDPDuplicarConfiguracoesEmpresa : public pl::TnDMDovodOroza {
   void Inserir(const std::string& tabela, const Valores& valores);
   // Updates the destination row found by the key columns (`chave`, the
   // values of `destino`'s current row) with the other columns of `valores`.
-  void Alterar(const std::string& tabela, const std::vector<std::string>& chave, const pl::TnClientDataSet& destino,
-               const Valores& valores);
+  void Alterar(const std::string& tabela, const std::vector<std::string>& chave,
+               const pl::TnClientDataSet& destino, const Valores& valores);
   // The destination company must hold the GPS table the row refers to.
   void ConferirTabelaGPS(const Valores& valores) const;
   void Notificar(int tipo, const std::string& texto);

@@ -38,21 +38,39 @@ int CodigoUnico(const std::string& texto) {
 }  // namespace
 
 const ParamItemDef TnMoxDPDuplicarOrganograma::Form[] = {
-    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true,
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresa",
+     .Dicionario = "CodigoEmpresa",
+     .Requerid = true,
      .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoEstab", .Caption = "Filial", .Dicionario = "CodigoEstab", .Requerid = true,
+    {.Alias = "pCodigoEstab",
+     .Caption = "Filial",
+     .Dicionario = "CodigoEstab",
+     .Requerid = true,
      .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pExisteCfg", .Caption = "Existe", .CtrlType = ntcComboBox, .CtrlNameValues = "Ignora=1;Substitui=2",
-     .Value = "1", .Tipo = TnTipoValor::Opcao},
-    {.Alias = "pCodigoEmpresaDest", .Caption = "Empresa Destino", .Dicionario = "CodigoEmpresa",
-     .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pCodigoFilialDest", .Caption = "Filial Destino", .Dicionario = "CodigoEstab",
-     .ConsultFields = "CodigoEstab", .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pExisteCfg",
+     .Caption = "Existe",
+     .CtrlType = ntcComboBox,
+     .CtrlNameValues = "Ignora=1;Substitui=2",
+     .Value = "1",
+     .Tipo = TnTipoValor::Opcao},
+    {.Alias = "pCodigoEmpresaDest",
+     .Caption = "Empresa Destino",
+     .Dicionario = "CodigoEmpresa",
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pCodigoFilialDest",
+     .Caption = "Filial Destino",
+     .Dicionario = "CodigoEstab",
+     .ConsultFields = "CodigoEstab",
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
 };
 
 std::span<const ParamItemDef> TnMoxDPDuplicarOrganograma::FormParams() const { return Form; }
 
-void TnMoxDPDuplicarOrganograma::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+void TnMoxDPDuplicarOrganograma::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
+                                                  const TnNotifyEvent& e) {
   TnAction& a = NovaAction(c, l, e);
   a.Category = "10 Configurações\\100 Duplicar";
   a.SetCaption("Duplicar Organogramas");
@@ -74,16 +92,19 @@ bool TnMoxDPDuplicarOrganograma::ConferirMascaras(int empresaOrigem, int empresa
   std::string mascara;
   if (!MascaraOrganogDiferenteOrigemEDestino(empresaOrigem, empresaDestino, mascara)) return true;
   if (OrganogramasEmUso(empresaDestino)) {
-    Msg(0, "Máscara do organograma da empresa de origem e destino são diferentes. Não é possível prosseguir, "
-           "existem lançamentos para os organogramas cadastrados.");
+    Msg(0,
+        "Máscara do organograma da empresa de origem e destino são diferentes. Não é possível prosseguir, "
+        "existem lançamentos para os organogramas cadastrados.");
     return false;
   }
-  if (nMessageDlg("Máscara do organograma da empresa de origem e destino são diferentes.\nPara prosseguir será "
-                  "necessário excluir os organogramas existentes e adotar a máscara da empresa de origem.\nConfirma "
-                  "esta operação?",
-                  mtConfirmation, {"Sim", "Não"}, 0, 1) != 0) {
-    Msg(4, "Duplicação do organograma abortado pelo usuário por conter máscaras dos organogramas diferentes nas "
-           "empresas de origem e destino.");
+  if (nMessageDlg(
+          "Máscara do organograma da empresa de origem e destino são diferentes.\nPara prosseguir será "
+          "necessário excluir os organogramas existentes e adotar a máscara da empresa de origem.\nConfirma "
+          "esta operação?",
+          mtConfirmation, {"Sim", "Não"}, 0, 1) != 0) {
+    Msg(4,
+        "Duplicação do organograma abortado pelo usuário por conter máscaras dos organogramas diferentes nas "
+        "empresas de origem e destino.");
     return false;
   }
   if (!ExcluirOrganogramasEAtualizaMascara(empresaDestino, mascara)) {
@@ -121,7 +142,8 @@ void TnMoxDPDuplicarOrganograma::Executar() {
   auto progresso = CriarProgresso(this);
   progresso->Mostrar();
   auto cdsOrigem = ExecutarSQL(
-      "select CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN, TIPOCONTA, CENTRAL, ATIVIDADESIMPLES from "
+      "select CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN, TIPOCONTA, CENTRAL, ATIVIDADESIMPLES "
+      "from "
       "ORGANOGRAMA where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab order by 1,2,3 ",
       VarArrayOf({origem, estabOrigem}));
   if (cdsOrigem->IsEmpty()) {
@@ -142,8 +164,8 @@ void TnMoxDPDuplicarOrganograma::Executar() {
       AtualizarDM("TnMoxDCOrganograma", {}, 0);
     }
   } concluir;
-  auto cdsFiliais = ExecutarSQL(" select CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB from ESTAB where 0 = 0 " + condicoes +
-                                " order by 1, 2");
+  auto cdsFiliais = ExecutarSQL(" select CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB from ESTAB where 0 = 0 " +
+                                condicoes + " order by 1, 2");
   if (substituir && empresasDest != textoOrigem && !filiaisDest.empty()) {
     // Replaced, not merged: the selection's organograms go before the copy
     // (the origin branch's own rows stay). Organograms an employee's
@@ -168,8 +190,9 @@ void TnMoxDPDuplicarOrganograma::Executar() {
     }
     transacao.Commit();
   }
-  auto cdsDuplOrgan = ExecutarSQL("select CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN from ORGANOGRAMA where 0 = 0 " +
-                                  condicoes + " order by 1, 2, 3");
+  auto cdsDuplOrgan =
+      ExecutarSQL("select CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN from ORGANOGRAMA where 0 = 0 " +
+                  condicoes + " order by 1, 2, 3");
   int empresaAnterior = -1;
   bool pularEmpresa = false;
   for (cdsFiliais->First(); !cdsFiliais->Eof(); cdsFiliais->Next()) {
@@ -178,7 +201,8 @@ void TnMoxDPDuplicarOrganograma::Executar() {
     const std::string nome = cdsFiliais->FieldByName("NOMEESTAB")->AsString();
     if (!TemConfiguracao(empresa)) {
       Msg(0, "Empresa: " + IntToStr(empresa) + " - " + UpperCase(nome) +
-                 "  Antes de cadastrar os organogramas é necessário configurar a empresa na folha de pagamento!");
+                 "  Antes de cadastrar os organogramas é necessário configurar a empresa na folha de "
+                 "pagamento!");
       continue;
     }
     if (empresa != empresaAnterior) {
@@ -194,35 +218,41 @@ void TnMoxDPDuplicarOrganograma::Executar() {
     for (cdsOrigem->First(); !cdsOrigem->Eof(); cdsOrigem->Next()) {
       const Variant classif = cdsOrigem->FieldByName("CLASSIFORGAN")->AsVariant();
       const int central = cdsOrigem->FieldByName("CENTRAL")->AsInteger();
-      const Variant valores = VarArrayOf({empresa, estab, classif, cdsOrigem->FieldByName("DESCRORGAN")->AsVariant(),
-                                          cdsOrigem->FieldByName("TIPOCONTA")->AsVariant(), central != 0 ? central : 1,
-                                          cdsOrigem->FieldByName("ATIVIDADESIMPLES")->AsVariant()});
+      const Variant valores =
+          VarArrayOf({empresa, estab, classif, cdsOrigem->FieldByName("DESCRORGAN")->AsVariant(),
+                      cdsOrigem->FieldByName("TIPOCONTA")->AsVariant(), central != 0 ? central : 1,
+                      cdsOrigem->FieldByName("ATIVIDADESIMPLES")->AsVariant()});
       const bool existe = cdsDuplOrgan->Locate("CODIGOEMPRESA;CODIGOESTAB;CLASSIFORGAN",
                                                Variant(std::vector<Variant>{empresa, estab, classif}));
       if (!existe) {
         ExecutarSQLDireto(
-            "insert into ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN, TIPOCONTA, CENTRAL, "
-            "ATIVIDADESIMPLES) values(:pCodigoEmpresa, :pCodigoEstab, :pClassifOrgan, :pDescrOrgan, :pTipoConta, "
+            "insert into ORGANOGRAMA (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DESCRORGAN, TIPOCONTA, "
+            "CENTRAL, "
+            "ATIVIDADESIMPLES) values(:pCodigoEmpresa, :pCodigoEstab, :pClassifOrgan, :pDescrOrgan, "
+            ":pTipoConta, "
             ":pCentral, :pAtivSimp) ",
             valores);
       } else if (substituir) {
-        const Variant mDestino = nDMSQLDataSet().PegarValorCampo("CfgEmpresaMox", "Organograma",
-                                                                 "CodigoEmpresa = " + InteiroParaSQL(empresa));
+        const Variant mDestino = nDMSQLDataSet().PegarValorCampo(
+            "CfgEmpresaMox", "Organograma", "CodigoEmpresa = " + InteiroParaSQL(empresa));
         const Variant mOrigem = nDMSQLDataSet().PegarValorCampo("CfgEmpresaMox", "Organograma",
                                                                 "CodigoEmpresa = " + InteiroParaSQL(origem));
         if (VarToStr(mDestino) != VarToStr(mOrigem))
-          ExecutarSQLDireto("update CFGEMPRESAMOX set ORGANOGRAMA = :pOrganograma  where CodigoEmpresa = :pCodigoEmpresa",
-                            VarArrayOf({Variant(VarToStr(mOrigem)), Variant(empresa)}));
+          ExecutarSQLDireto(
+              "update CFGEMPRESAMOX set ORGANOGRAMA = :pOrganograma  where CodigoEmpresa = :pCodigoEmpresa",
+              VarArrayOf({Variant(VarToStr(mOrigem)), Variant(empresa)}));
         ExecutarSQLDireto(
-            "update ORGANOGRAMA set CODIGOEMPRESA = :pCodigoEmpresa ,CODIGOESTAB = :pCodigoEstab ,CLASSIFORGAN = "
+            "update ORGANOGRAMA set CODIGOEMPRESA = :pCodigoEmpresa ,CODIGOESTAB = :pCodigoEstab "
+            ",CLASSIFORGAN = "
             ":pClassifOrgan ,DESCRORGAN = :pDescrOrgan ,TIPOCONTA = :pTipoConta ,CENTRAL = :pCentral "
-            ",ATIVIDADESIMPLES = :pAtivSimp where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab "
+            ",ATIVIDADESIMPLES = :pAtivSimp where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
+            ":pCodigoEstab "
             "and CLASSIFORGAN = :pClassifOrgan ",
             valores);
       }
       progresso->IncProgressoTotal();
       progresso->SetTexto(Format("Duplicando dados para empresa %d filial %d %s",
-                                      {Variant(empresa), Variant(estab), Variant(nome)}));
+                                 {Variant(empresa), Variant(estab), Variant(nome)}));
     }
     Msg(5, "Empresa: " + IntToStr(empresa) + " - " + UpperCase(nome) + "  Foi duplicada com sucesso!");
   }

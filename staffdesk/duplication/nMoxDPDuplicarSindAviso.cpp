@@ -14,15 +14,22 @@ using namespace pl;
 namespace staffdesk {
 
 const ParamItemDef TnMoxDPDuplicarSindAviso::Form[] = {
-    {.Alias = "pCodigoSindOrigem", .Caption = "Sindicato Origem", .Dicionario = "codigosind", .Requerid = true,
+    {.Alias = "pCodigoSindOrigem",
+     .Caption = "Sindicato Origem",
+     .Dicionario = "codigosind",
+     .Requerid = true,
      .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoSindDestino", .Caption = "Sindicato Destino", .Dicionario = "codigosind",
-     .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pCodigoSindDestino",
+     .Caption = "Sindicato Destino",
+     .Dicionario = "codigosind",
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
 };
 
 std::span<const ParamItemDef> TnMoxDPDuplicarSindAviso::FormParams() const { return Form; }
 
-void TnMoxDPDuplicarSindAviso::GerarPrincAction(const TnClassInfo& c, TnActionList& l, const TnNotifyEvent& e) {
+void TnMoxDPDuplicarSindAviso::GerarPrincAction(const TnClassInfo& c, TnActionList& l,
+                                                const TnNotifyEvent& e) {
   TnAction& a = NovaAction(c, l, e);
   a.Category = "01 Cadastros\\040 Sindicatos";
   a.SetCaption("Duplicar Aviso Indenizado/Reavido");
@@ -72,7 +79,8 @@ void TnMoxDPDuplicarSindAviso::Executar() {
     ExecutarSQLDireto("delete from SindAviso SD where " + FFiltro);
     ExecutarSQLDireto(
         "insert into SINDAVISO (CODIGOSIND, SEQ, ANOSTRAB, TIPOAVISO, DIAS) select SD.CODIGOSIND, SO.SEQ, "
-        "SO.ANOSTRAB, SO.TIPOAVISO, SO.DIAS from SINDICATO SD, SINDAVISO SO where SO.CODIGOSIND = :pOrigem and " +
+        "SO.ANOSTRAB, SO.TIPOAVISO, SO.DIAS from SINDICATO SD, SINDAVISO SO where SO.CODIGOSIND = :pOrigem "
+        "and " +
             FFiltro,
         Variant(FCodigoSindOrigem));
     transacao.Commit();

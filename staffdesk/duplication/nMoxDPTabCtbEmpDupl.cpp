@@ -32,14 +32,26 @@ std::string TempoDecorrido(std::chrono::steady_clock::time_point inicio) {
 }  // namespace
 
 const ParamItemDef TnMoxDPTabCtbEmpDupl::Form[] = {
-    {.Alias = "pCodigoEmpresa", .Caption = "Empresa Origem", .Dicionario = "CODIGOEMPRESA", .Requerid = true,
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresa Origem",
+     .Dicionario = "CODIGOEMPRESA",
+     .Requerid = true,
      .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoGrupoTabelaOrigem", .Caption = "Grupo Tabela Contábil Origem",
-     .Dicionario = "CODIGOGRUPOTABELACONTABIL", .Requerid = true, .Tipo = TnTipoValor::Inteiro},
-    {.Alias = "pCodigoEmpresaDestino", .Caption = "Empresa Destino", .Dicionario = "CODIGOEMPRESA",
-     .ConsultMultSelect = true, .Tipo = TnTipoValor::Intervalo},
-    {.Alias = "pCodigoGrupoTabelaDestino", .Caption = "Grupo Tabela Contábil Destino",
-     .Dicionario = "CODIGOGRUPOTABELACONTABIL", .Requerid = true, .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pCodigoGrupoTabelaOrigem",
+     .Caption = "Grupo Tabela Contábil Origem",
+     .Dicionario = "CODIGOGRUPOTABELACONTABIL",
+     .Requerid = true,
+     .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pCodigoEmpresaDestino",
+     .Caption = "Empresa Destino",
+     .Dicionario = "CODIGOEMPRESA",
+     .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Intervalo},
+    {.Alias = "pCodigoGrupoTabelaDestino",
+     .Caption = "Grupo Tabela Contábil Destino",
+     .Dicionario = "CODIGOGRUPOTABELACONTABIL",
+     .Requerid = true,
+     .Tipo = TnTipoValor::Inteiro},
 };
 
 std::span<const ParamItemDef> TnMoxDPTabCtbEmpDupl::FormParams() const { return Form; }
@@ -76,13 +88,14 @@ void TnMoxDPTabCtbEmpDupl::AntesExecutareAbrirTransacao() {
                   "Não é possível duplicar para a mesma Empresa e o mesmo Grupo da Tabela Contábil!");
   FEmpresaOrigemEDestinoEhIgualEGrupoDiferente = destino == FCodigoEmpresa && !gruposIguais;
 
-  if (Contar("E.CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresa) + " and E.CODIGOGRUPOTABELACONTABIL = " +
-             InteiroParaSQL(FCodigoGrupoTabelaContabilOrigem)) == 0) {
+  if (Contar("E.CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresa) +
+             " and E.CODIGOGRUPOTABELACONTABIL = " + InteiroParaSQL(FCodigoGrupoTabelaContabilOrigem)) == 0) {
     Msg(0, "Empresa origem não possuí tabelas contábeis cadastrada.");
     Abort();
   }
   try {
-    FCodigoEmpresaDestino = FilterInterval("E.CODIGOEMPRESA", Trim(FCodigoEmpresaDestino), tiNumeric, 0, false);
+    FCodigoEmpresaDestino =
+        FilterInterval("E.CODIGOEMPRESA", Trim(FCodigoEmpresaDestino), tiNumeric, 0, false);
   } catch (const EnParam&) {
     throw;
   } catch (const std::exception& e) {
@@ -97,10 +110,12 @@ void TnMoxDPTabCtbEmpDupl::AntesExecutareAbrirTransacao() {
     destinos = " and not (E.CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresa) + ")";
     if (!FCodigoEmpresaDestino.empty()) destinos += " and " + FCodigoEmpresaDestino;
   }
-  if (Contar("E.CODIGOGRUPOTABELACONTABIL = " + InteiroParaSQL(FCodigoGrupoTabelaContabilDestino) + destinos) > 0) {
-    if (nMessageDlg("Empresas destino possuem tabelas Contábeis cadastrada. Deseja limpar destino e continuar "
-                    "processamento?",
-                    mtConfirmation, {"Sim", "Não"}, 0, 1) != 0) {
+  if (Contar("E.CODIGOGRUPOTABELACONTABIL = " + InteiroParaSQL(FCodigoGrupoTabelaContabilDestino) +
+             destinos) > 0) {
+    if (nMessageDlg(
+            "Empresas destino possuem tabelas Contábeis cadastrada. Deseja limpar destino e continuar "
+            "processamento?",
+            mtConfirmation, {"Sim", "Não"}, 0, 1) != 0) {
       Msg(1, "Processamento cancelado pelo usuário.");
       Abort();
     }
@@ -117,7 +132,8 @@ void TnMoxDPTabCtbEmpDupl::Executar() {
     sql = "select E.CODIGOEMPRESA, E.NOMEEMPRESA from EMPRESA E  where E.CODIGOEMPRESA = " + origem +
           " order by E.CODIGOEMPRESA";
   } else {
-    sql = "select E.CODIGOEMPRESA, E.NOMEEMPRESA from EMPRESA E  where ((not(E.CODIGOEMPRESA = " + origem + "))";
+    sql = "select E.CODIGOEMPRESA, E.NOMEEMPRESA from EMPRESA E  where ((not(E.CODIGOEMPRESA = " + origem +
+          "))";
     if (!FCodigoEmpresaDestino.empty()) sql += "and" + FCodigoEmpresaDestino;
     sql += ") order by E.CODIGOEMPRESA";
   }
@@ -143,11 +159,13 @@ void TnMoxDPTabCtbEmpDupl::Executar() {
             " insert into TABCTBEMP ( CODIGOEMPRESA ,CODIGOGRUPOTABELACONTABIL ,CODIGOTABCTB ,CONTADEB "
             ",RATEIOGERENCIALDEB ,CONTACRED ,RATEIOGERENCIALCRE ,CODIGOHIST) select cast(%2:d as smallint) "
             "CODIGOEMPRESA ,cast(%3:d as smallint) CODIGOGRUPOTABELACONTABIL ,E1.CODIGOTABCTB ,E1.CONTADEB "
-            ",E1.RATEIOGERENCIALDEB ,E1.CONTACRED ,E1.RATEIOGERENCIALCRE ,E1.CODIGOHIST from TABCTBEMP E1 where "
+            ",E1.RATEIOGERENCIALDEB ,E1.CONTACRED ,E1.RATEIOGERENCIALCRE ,E1.CODIGOHIST from TABCTBEMP E1 "
+            "where "
             "E1.CODIGOEMPRESA = %0:d  and E1.CODIGOGRUPOTABELACONTABIL = %1:d ",
             {Variant(FCodigoEmpresa), Variant(FCodigoGrupoTabelaContabilOrigem), Variant(destino),
              Variant(FCodigoGrupoTabelaContabilDestino)}));
-        if (linhas == 0) Msg(0, "Erro na inserção das tabelas contábeis da empresa (" + IntToStr(destino) + ")");
+        if (linhas == 0)
+          Msg(0, "Erro na inserção das tabelas contábeis da empresa (" + IntToStr(destino) + ")");
       }
       transacao.Commit();
     }

@@ -9,7 +9,10 @@ using namespace pl;
 namespace staffdesk {
 
 const ParamItemDef TnMoxDPTabCtbEmpGrid::Form[] = {
-    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CODIGOEMPRESA", .Enabled = false,
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresa",
+     .Dicionario = "CODIGOEMPRESA",
+     .Enabled = false,
      .Tipo = TnTipoValor::Inteiro},
 };
 
@@ -25,7 +28,8 @@ void TnMoxDPTabCtbEmpGrid::GerarPrincAction(const TnClassInfo& c, TnActionList& 
 void TnMoxDPTabCtbEmpGrid::DepoisConfigurar(TnFrmVisual& form) {
   TnMoxDPTabCtbGrid::DepoisConfigurar(form);
   form.Caption = "Contas Contábeis por Empresa";
-  Item("pCodigoEmpresa").SetValue(IntToStr(StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0)));
+  Item("pCodigoEmpresa")
+      .SetValue(IntToStr(StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0)));
 }
 
 PL_REGISTER_CLASS(TnMoxDPTabCtbEmpGrid);

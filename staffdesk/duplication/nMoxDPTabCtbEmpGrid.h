@@ -20,7 +20,9 @@ class TnMoxDPTabCtbEmpGrid : public TnMoxDPTabCtbGrid {
   const char* InstanciaTabelas() const override { return "TabCtbEmp"; }
   const char* ClasseGravado() const override { return "TnMoxDMTabCtbEmp"; }
   const char* InstanciaGravar() const override { return "TabCtbEmpGrid"; }
-  const char* ErroGravar() const override { return "Erro ao gravar tabelas contábeis por empresa no banco de dados!"; }
+  const char* ErroGravar() const override {
+    return "Erro ao gravar tabelas contábeis por empresa no banco de dados!";
+  }
   const char* TituloAba() const override { return "Configurar Tabelas Contábeis Empresa"; }
   bool ConsultaSoHabilitada() const override { return true; }
 

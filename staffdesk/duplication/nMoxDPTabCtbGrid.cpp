@@ -22,9 +22,11 @@ namespace staffdesk {
 namespace {
 
 constexpr const char* kConfiguracoes[] = {"CONTACTBDEB", "RATEIODEBGER", "CONTACTBCRED", "RATEIOCREDGER",
-                                           "CODIGOHIST"};
+                                          "CODIGOHIST"};
 
-bool EhDebito(std::string_view campo) { return SameText(campo, "CONTACTBDEB") || SameText(campo, "RATEIODEBGER"); }
+bool EhDebito(std::string_view campo) {
+  return SameText(campo, "CONTACTBDEB") || SameText(campo, "RATEIODEBGER");
+}
 bool EhCredito(std::string_view campo) {
   return SameText(campo, "CONTACTBCRED") || SameText(campo, "RATEIOCREDGER");
 }
@@ -33,8 +35,8 @@ bool EhRateio(std::string_view campo) {
 }
 // Fields of the screen's own state, never edited nor checked.
 bool EhControle(std::string_view campo) {
-  return SameText(campo, "DebitoEnabled") || SameText(campo, "CreditoEnabled") || SameText(campo, "DadoBanco") ||
-         SameText(campo, "TemAlteracao") || SameText(campo, "DESCRTABCTB");
+  return SameText(campo, "DebitoEnabled") || SameText(campo, "CreditoEnabled") ||
+         SameText(campo, "DadoBanco") || SameText(campo, "TemAlteracao") || SameText(campo, "DESCRTABCTB");
 }
 
 bool PostaDebito(int tipo) { return tipo == 1 || tipo == 3; }
@@ -103,7 +105,8 @@ void TnMoxDPTabCtbGrid::AntesConfigurar(TnFrmVisual& form) {
 
 void TnMoxDPTabCtbGrid::DepoisConfigurar(TnFrmVisual& form) {
   TnDMDovodOrozaTab::DepoisConfigurar(form);
-  TnToolButton& excluir = form.CriarToolButton("DeletarGrid", "Excluir", -1, [this] { ExcluirConfiguracao(); }, "Ctrl+Del");
+  TnToolButton& excluir = form.CriarToolButton(
+      "DeletarGrid", "Excluir", -1, [this] { ExcluirConfiguracao(); }, "Ctrl+Del");
   excluir.Visible = false;
   CriarTab(TituloAba());
   TnGradeTela& g = form.CriarGrade(&nClientDataSet);
@@ -124,7 +127,8 @@ void TnMoxDPTabCtbGrid::DepoisConfigurar(TnFrmVisual& form) {
   g.OnValidarCampo = [this](TField& campo, const Variant& valor) {
     if (FInManut) return;
     if (!ColunaHabilitada(campo.FieldName()))
-      throw EnField(campo, "Campo '" + campo.DisplayLabel + "' não é configurado neste nível para esta tabela contábil.");
+      throw EnField(campo, "Campo '" + campo.DisplayLabel +
+                               "' não é configurado neste nível para esta tabela contábil.");
     if (EhRateio(campo.FieldName()) && !valor.IsClear()) {
       const std::string t = Trim(VarToStr(valor));
       if (t != "0" && t != "1") throw EnField(campo, "Valor inválido para '" + campo.DisplayLabel + "'");
@@ -136,7 +140,8 @@ void TnMoxDPTabCtbGrid::DepoisConfigurar(TnFrmVisual& form) {
   // A row changed from what was loaded is drawn in green.
   g.EstiloLinha = [](const TnClientDataSet& ds, TnGradeTela::TnEstilo& estilo) {
     estilo.Fonte = "clWindowText";
-    if (ds.FieldByName("TemAlteracao")->AsString() != ds.FieldByName("DadoBanco")->AsString()) estilo.Fonte = "clGreen";
+    if (ds.FieldByName("TemAlteracao")->AsString() != ds.FieldByName("DadoBanco")->AsString())
+      estilo.Fonte = "clGreen";
   };
   g.EstiloCelula = [](const TnClientDataSet&, const TField& campo, TnGradeTela::TnEstilo& estilo) {
     if (SameText(campo.FieldName(), "CODIGOHIST")) estilo.Negrito = true;
@@ -159,7 +164,8 @@ bool TnMoxDPTabCtbGrid::FiltrarTabelasContabeis(const TnClientDataSet& t) const 
 
 std::string TnMoxDPTabCtbGrid::DadosAtuais() const {
   std::string r;
-  for (const char* c : kConfiguracoes) r += (r.empty() ? "" : "|") + TextoValor(*nClientDataSet.FieldByName(c));
+  for (const char* c : kConfiguracoes)
+    r += (r.empty() ? "" : "|") + TextoValor(*nClientDataSet.FieldByName(c));
   return r;
 }
 
@@ -188,7 +194,8 @@ void TnMoxDPTabCtbGrid::Executar() {
                                                       "CODIGOEMPRESA = " + InteiroParaSQL(FCodigoEmpresa));
     FCodigoGrupoTabelaContabil = g.IsClear() ? 0 : g.AsInteger();
   }
-  if (PorLocal() && FCodigoLocalCtb == 0) throw EnParam(Item("pCodigoLocalCtb"), "Código do Local Contábil inválido!");
+  if (PorLocal() && FCodigoLocalCtb == 0)
+    throw EnParam(Item("pCodigoLocalCtb"), "Código do Local Contábil inválido!");
   SetTemAlteracao(false);
   FInManut = true;
   struct Concluir {
@@ -253,7 +260,8 @@ void TnMoxDPTabCtbGrid::Executar() {
     chave.emplace_back(grupo);
     chave.emplace_back(tabela);
     if (g.FindKey(chave)) {
-      if (!g.FieldByName("CONTADEB")->IsNull()) ds.FieldByName("CONTACTBDEB")->SetValue(g.FieldByName("CONTADEB")->AsVariant());
+      if (!g.FieldByName("CONTADEB")->IsNull())
+        ds.FieldByName("CONTACTBDEB")->SetValue(g.FieldByName("CONTADEB")->AsVariant());
       ds.FieldByName("RATEIODEBGER")->SetAsString(TextoValor(*g.FieldByName("RATEIOGERENCIALDEB")));
       if (!g.FieldByName("CONTACRED")->IsNull())
         ds.FieldByName("CONTACTBCRED")->SetValue(g.FieldByName("CONTACRED")->AsVariant());
@@ -265,9 +273,11 @@ void TnMoxDPTabCtbGrid::Executar() {
     }
     const int tipo = tabelas.FieldByName("TIPOLCTO")->AsInteger();
     ds.FieldByName("DebitoEnabled")
-        ->SetAsInteger(PostaDebito(tipo) && tabelas.FieldByName("NIVELLCTODEBITO")->AsInteger() == Nivel() ? 1 : 0);
+        ->SetAsInteger(
+            PostaDebito(tipo) && tabelas.FieldByName("NIVELLCTODEBITO")->AsInteger() == Nivel() ? 1 : 0);
     ds.FieldByName("CreditoEnabled")
-        ->SetAsInteger(PostaCredito(tipo) && tabelas.FieldByName("NIVELLCTOCREDITO")->AsInteger() == Nivel() ? 1 : 0);
+        ->SetAsInteger(
+            PostaCredito(tipo) && tabelas.FieldByName("NIVELLCTOCREDITO")->AsInteger() == Nivel() ? 1 : 0);
     const std::string dados = DadosAtuais();
     ds.FieldByName("DadoBanco")->SetAsString(dados);
     ds.FieldByName("TemAlteracao")->SetAsString(dados);
@@ -345,7 +355,8 @@ void TnMoxDPTabCtbGrid::AbrirConsultaCelula(TField& campo) {
   if ((ConsultaSoHabilitada() || grupo) && !ColunaHabilitada(c->coluna)) return;
   // The chart of accounts and the history look-ups belong to the accounting
   // module, not installed with the payroll.
-  if (!ClasseRegistrada(c->classe)) throw Exception(std::string(c->classe) + ".Executar: não disponível ainda");
+  if (!ClasseRegistrada(c->classe))
+    throw Exception(std::string(c->classe) + ".Executar: não disponível ainda");
   TnComponent* comp = CriarDMNovo(c->classe);
   struct Liberar {
     TnComponent*& c;

@@ -65,8 +65,8 @@ class TnMoxDPTabCtbGrid : public pl::TnDMDovodOrozaTab {
   std::string DadosAtuais() const;
 
   pl::TnClientDataSet nClientDataSet{"Configuracao"};
-  pl::TnComponent* FDM = nullptr;           // accounting tables
-  pl::TnComponent* FDMTabCtb = nullptr;     // stored settings
+  pl::TnComponent* FDM = nullptr;        // accounting tables
+  pl::TnComponent* FDMTabCtb = nullptr;  // stored settings
   pl::TnGradeTela* FGrade = nullptr;
   bool FAposPostSuspenso = false;
 };

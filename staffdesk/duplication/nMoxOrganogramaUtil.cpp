@@ -21,7 +21,8 @@ std::string Mascara(int empresa, bool& existe) {
 
 }  // namespace
 
-bool MascaraOrganogDiferenteOrigemEDestino(int empresaOrigem, int empresaDestino, std::string& mascaraOrigem) {
+bool MascaraOrganogDiferenteOrigemEDestino(int empresaOrigem, int empresaDestino,
+                                           std::string& mascaraOrigem) {
   bool existeOrigem = false, existeDestino = false;
   mascaraOrigem = Mascara(empresaOrigem, existeOrigem);
   const std::string destino = Mascara(empresaDestino, existeDestino);
@@ -29,9 +30,9 @@ bool MascaraOrganogDiferenteOrigemEDestino(int empresaOrigem, int empresaDestino
 }
 
 bool OrganogramasEmUso(int empresa) {
-  return nDMSQLDataSet().PegarTemRegistro("FUNCLOCAL", "CODIGOEMPRESA",
-                                          "CODIGOEMPRESA = " + InteiroParaSQL(empresa) +
-                                              " AND CLASSIFORGAN IS NOT NULL AND CLASSIFORGAN <> ''");
+  return nDMSQLDataSet().PegarTemRegistro(
+      "FUNCLOCAL", "CODIGOEMPRESA",
+      "CODIGOEMPRESA = " + InteiroParaSQL(empresa) + " AND CLASSIFORGAN IS NOT NULL AND CLASSIFORGAN <> ''");
 }
 
 bool ExcluirOrganogramasEAtualizaMascara(int empresa, const std::string& mascara) {

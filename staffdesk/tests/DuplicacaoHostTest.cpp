@@ -51,9 +51,9 @@ class DuplicacaoHost : public ::testing::Test {
     return r;
   }
   int Rodar(const std::string& args) {
-    const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN) +
-                              " --out " + pasta_.string() + " " + args + " > " + (pasta_ / "saida.txt").string() +
-                              " 2>&1";
+    const std::string linha = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
+                              pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta_.string() + " " +
+                              args + " > " + (pasta_ / "saida.txt").string() + " 2>&1";
     const int st = std::system(linha.c_str());
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
@@ -67,12 +67,14 @@ class DuplicacaoHost : public ::testing::Test {
 
 TEST_F(DuplicacaoHost, NewCompanyTakesTheConfigurationAndItsAccounts) {
   const std::string copia =
-      "run TnMoxDPDuplicarConfiguracoesEmpresa pCodigoEmpresaOrigem=1 pCodigoEstabOrigem=1 pCodigoEmpresaDestino=9 "
-      "pCodigoEstabDestino=1 --db " + banco_ + " ";
+      "run TnMoxDPDuplicarConfiguracoesEmpresa pCodigoEmpresaOrigem=1 pCodigoEstabOrigem=1 "
+      "pCodigoEmpresaDestino=9 "
+      "pCodigoEstabDestino=1 --db " +
+      banco_ + " ";
   // The branch refers to the GPS table: copied before it, it goes through.
   ASSERT_EQ(Rodar(copia + "'pTabelas=0;2;3;4;5'"), 0) << Saida();
-  for (const char* n : {"Configuração Criada", "Tabela GPS (1 registro gerado)", "GPS (1 registro gerado)", "Filial",
-                        "Organograma (1 registro gerado)"})
+  for (const char* n : {"Configuração Criada", "Tabela GPS (1 registro gerado)", "GPS (1 registro gerado)",
+                        "Filial", "Organograma (1 registro gerado)"})
     EXPECT_NE(Saida().find(n), std::string::npos) << n << "\n" << Saida();
   EXPECT_EQ(Valor("SELECT CODIGOTABGPS FROM CFGESTABMOX WHERE CODIGOEMPRESA = 9 AND CODIGOESTAB = 1"), "1");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORGANOGRAMA WHERE CODIGOEMPRESA = 9"), "1");
@@ -82,14 +84,16 @@ TEST_F(DuplicacaoHost, NewCompanyTakesTheConfigurationAndItsAccounts) {
   // The new company's accounts, typed in the grid and saved.
   Sql({"UPDATE CFGEMPRESAMOX SET CODIGOGRUPOTABELACONTABIL = 1 WHERE CODIGOEMPRESA = 9"});
   const std::string grade = (pasta_ / "contas.csv").string();
-  std::ofstream(grade) << "CodigoGrupoTabelaContabil;CODIGOTABCTB;CONTACTBDEB;CONTACTBCRED;CODIGOHIST\n1;10;3101;2101;7\n";
-  ASSERT_EQ(Rodar("run TnMoxDPTabCtbEmpGrid --var gCodigoEmpresaAtiva=9 --grade " + grade + " --botao Gravar --db " +
-                  banco_),
+  std::ofstream(grade)
+      << "CodigoGrupoTabelaContabil;CODIGOTABCTB;CONTACTBDEB;CONTACTBCRED;CODIGOHIST\n1;10;3101;2101;7\n";
+  ASSERT_EQ(Rodar("run TnMoxDPTabCtbEmpGrid --var gCodigoEmpresaAtiva=9 --grade " + grade +
+                  " --botao Gravar --db " + banco_),
             0)
       << Saida();
-  EXPECT_EQ(Valor("SELECT CONTADEB || '/' || CONTACRED || '/' || CODIGOHIST FROM TABCTBEMP WHERE CODIGOEMPRESA = 9 "
-                  "AND CODIGOTABCTB = 10 AND CODIGOGRUPOTABELACONTABIL = 1"),
-            "3101/2101/7");
+  EXPECT_EQ(
+      Valor("SELECT CONTADEB || '/' || CONTACRED || '/' || CODIGOHIST FROM TABCTBEMP WHERE CODIGOEMPRESA = 9 "
+            "AND CODIGOTABCTB = 10 AND CODIGOGRUPOTABELACONTABIL = 1"),
+      "3101/2101/7");
 }
 
 }  // namespace

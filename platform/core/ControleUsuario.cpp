@@ -14,6 +14,7 @@ struct State {
   bool administrador = true;
   bool recalcular = true;
   TnDMControleUsuario::Regra regra;
+  int limparDatas = 0;
 };
 
 State& S() {
@@ -86,6 +87,16 @@ void TnDMControleUsuario::RecusarAcoes(std::string motivo) {
   SetRegraAcao([motivo](int empresa, int, TDateTime inicio, TDateTime fim) {
     return motivo.empty() ? TextoPadrao(empresa, inicio, fim) : motivo;
   });
+}
+
+void TnDMControleUsuario::LimparDatas() {
+  std::lock_guard<std::mutex> lock(S().mutex);
+  ++S().limparDatas;
+}
+
+int TnDMControleUsuario::QuantidadeLimparDatas() const {
+  std::lock_guard<std::mutex> lock(S().mutex);
+  return S().limparDatas;
 }
 
 void TnDMControleUsuario::Restaurar() {

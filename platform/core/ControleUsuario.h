@@ -39,6 +39,11 @@ class TnDMControleUsuario {
   void SetRegraAcao(Regra regra);
   // Refuses every action with the standard text (or `motivo`).
   void RecusarAcoes(std::string motivo = {});
+  // Drops the users' date limits read from the companies' configuration so
+  // the next check reads them again (this control keeps none between
+  // checks); the calls are counted.
+  void LimparDatas();
+  int QuantidadeLimparDatas() const;
   // Back to the defaults: administrator, allowed to recalculate, every action allowed.
   void Restaurar();
   // Reads [Usuario] Administrador, PodeRecalcularReferencias and RecusarAcoes

@@ -49,18 +49,3 @@ VALUES (:AnoBase, :InscrEstab, :PrefixoEstab, :PisPasep, :NomeEmpreg, :DataNasc,
   :HorasTrabJun, :HorasTrabJul, :HorasTrabAgo, :HorasTrabSet, :HorasTrabOut, :HorasTrabNov, :HorasTrabDez,
   :Sindicalizado, :TrabalhoParcial, :TeleTrabalho, :TrabalhoIntermitente, :VinculoAprendizGravida,
   :MatriculaeSocial, :CategeSocial)
-
--- The responsible for the delivery: inscription type and number, CAEPF,
--- name, the two parts of the street address, number, complement,
--- neighbourhood, state, RAIS municipality code and name, postal code, area
--- code, phone and e-mail.
--- name: RaisTipo0  kind: query  dialect: any
--- params: CodigoContador INTEGER
--- columns: TIPOINSCR, INSCRFEDERAL, INSCRCAEPF, NOMECONT, DESCRTIPOLOGR, ENDERECOCONT, NUMENDERCONT, COMPLENDERCONT, BAIRROENDERCONT, SIGLAESTADO, CODIGORAIS, NOMEMUNIC, CEPENDERCONT, DDDFONE, NUMEROFONE, EMAIL
-SELECT C.TIPOINSCR, C.INSCRFEDERAL, CAST(NULL AS VARCHAR(14)) AS INSCRCAEPF, C.NOMECONT, T.DESCRTIPOLOGR,
-       C.ENDERECOCONT, C.NUMENDERCONT, C.COMPLENDERCONT, C.BAIRROENDERCONT, C.SIGLAESTADO,
-       M.CODIGORAIS, M.NOMEMUNIC, C.CEPENDERCONT, C.DDDFONE, C.NUMEROFONE, C.EMAIL
-  FROM CONTADOR C
-  LEFT JOIN TIPOLOGRADOURO T ON T.CODIGOTIPOLOGR = C.CODIGOTIPOLOGR
-  LEFT JOIN MUNICIPIO M ON M.SIGLAESTADO = C.SIGLAESTADO AND M.CODIGOMUNIC = C.CODIGOMUNIC
- WHERE C.CODIGOCONT = :CodigoContador

@@ -220,7 +220,8 @@ void MontarRegistro1(TnLinhaLeiaute& l, const TRaisEstab& e, const TRaisRegrasEs
 void MontarRegistro2(TnLinhaLeiaute& l, int sequencia, const TRaisEstab& e, const TReg2& f, bool matriculaCategoria,
                      TnRaisTipoArquivo arquivo) {
   const bool g = arquivo == TnRaisTipoArquivo::Generico;
-  const std::string nome = SemAcentos(pl::LimparString(f.NomeEmpreg, false, false, false));
+  // Names keep letters, digits and blanks only: the declaration takes no other character.
+  const std::string nome = SemAcentos(pl::LimparString(f.NomeEmpreg, false, true, false));
   l.Num("Sequência", sequencia)
       .Num("Inscrição", e.Inscricao())
       .Txt("Prefixo", e.Prefixo())

@@ -9,6 +9,7 @@ class DeclRaisFb : public teste_decl_rais::CasosDeclaracoesRais {
 };
 
 CASOS_DECL_RAIS_ARQUIVO(DeclRaisFb)
+CASOS_DECL_RAIS_ARQUIVO_GOLDEN(DeclRaisFb)
 CASOS_DECL_RAIS_GRAVACAO(DeclRaisFb)
 
 }  // namespace

@@ -317,6 +317,30 @@ class CasosDeclaracoesRais : public ::testing::Test {
     EXPECT_EQ(arquivos, 1u);                                                                                     \
   }
 
+// The whole Negativa file, byte for byte, against a golden file written by
+// hand from the record tables.
+#define CASOS_DECL_RAIS_ARQUIVO_GOLDEN(Fixture)                                                                  \
+  TEST_F(Fixture, DeclRaisArquivoNegativaIgualAoGolden) {                                                        \
+    auto [linhas, erro] = Rodar("TnmoxDPRais", Com(Base(), {{"TipoRais", "1"}, {"pConsidEntregue", ""}}));       \
+    ASSERT_EQ(erro, "");                                                                                         \
+    const std::string golden =                                                                                   \
+        Ler(std::string(FOLHA_SOURCE_DIR) + "/staffdesk/tests/fixtures/rais/RAIS2019-negativa.TXT");             \
+    ASSERT_FALSE(golden.empty());                                                                                \
+    const std::string escrito = Ler(Arquivo("RAIS2019.TXT"));                                                    \
+    const auto a = Linhas(escrito), b = Linhas(golden);                                                          \
+    ASSERT_EQ(a.size(), b.size());                                                                               \
+    for (std::size_t i = 0; i < a.size(); ++i)                                                                   \
+      for (std::size_t c = 0; c < a[i].size() && c < b[i].size(); ++c)                                           \
+        if (a[i][c] != b[i][c]) {                                                                                \
+          ADD_FAILURE() << "linha " << i + 1 << ", posição " << c + 1 << ": " << a[i].substr(c, 20) << " | "     \
+                        << b[i].substr(c, 20);                                                                   \
+          break;                                                                                                 \
+        }                                                                                                        \
+    EXPECT_EQ(escrito, golden);                                                                                  \
+    EXPECT_TRUE(Contem(linhas, "1 - PADARIA FILIAL: e-mail não informado"));                                     \
+    EXPECT_EQ(Marcas(), "1:0 1:0 2:1 ");                                                                         \
+  }
+
 // ------------------------------------------------------------------ storing the base year
 
 inline TRais RaisDeTres() {

@@ -11,5 +11,6 @@ class DeclRaisFb : public teste_decl_rais::CasosDeclaracoesRais {
 CASOS_DECL_RAIS_ARQUIVO(DeclRaisFb)
 CASOS_DECL_RAIS_ARQUIVO_GOLDEN(DeclRaisFb)
 CASOS_DECL_RAIS_GRAVACAO(DeclRaisFb)
+CASOS_DECL_RAIS_GERACAO(DeclRaisFb)
 
 }  // namespace

@@ -11,5 +11,6 @@ class DeclRaisPg : public teste_decl_rais::CasosDeclaracoesRais {
 CASOS_DECL_RAIS_ARQUIVO(DeclRaisPg)
 CASOS_DECL_RAIS_ARQUIVO_GOLDEN(DeclRaisPg)
 CASOS_DECL_RAIS_GRAVACAO(DeclRaisPg)
+CASOS_DECL_RAIS_GERACAO(DeclRaisPg)
 
 }  // namespace

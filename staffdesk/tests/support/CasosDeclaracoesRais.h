@@ -448,4 +448,60 @@ inline TRais RaisDeTres() {
     EXPECT_TRUE(Contem(l3, "1 Empresas pertencentes aos grupos 1 e 2 do eSocial"));                              \
   }
 
+
+// The RAIS data screen over the generator: company 1 with three
+// establishments active in 2019 (none with employees of its own).
+inline std::vector<std::string> FixtureGerador() {
+  std::vector<std::string> r = {
+      "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'PADARIA SAO JOAO')",
+      "INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, GERARAIS, UTILRATEIO) VALUES (1, '1', 0)",
+      "INSERT INTO CFGEMPRESAKIV (CODIGOEMPRESA, TIPOENQUAD) VALUES (1, 4)",
+  };
+  for (int i = 1; i <= 3; ++i) {
+    const std::string e = std::to_string(i);
+    r.push_back("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, TIPOINSCR, INSCRFEDERAL, CODIGOTIPOLOGR, ENDERESTAB, "
+                "NUMENDERESTAB, BAIRROENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC, EMAIL, DATAINICIOATIV, "
+                "DATAENCERATIV) VALUES (1, " + e + ", 2, '1234567800019" + e +
+                "', 1, 'DAS FLORES', '10', '', '88010-100', 'SC', 1, 'rh@padaria.com.br', DATE '2001-01-02', "
+                "DATE '2100-12-31')");
+    r.push_back("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, PARTICPAT, CENTRALRECOLHSIND, SINDICALIZADA, "
+                "TIPOCONTROLEPONTO) VALUES (1, " + e + ", '2', 2, 2, '1')");
+  }
+  return r;
+}
+
+#define CASOS_DECL_RAIS_GERACAO(Fixture)                                                                         \
+  TEST_F(Fixture, DeclRaisGeracaoPeloGeradorDuasVezesEFalha) {                                                   \
+    for (const std::string& sql : teste_decl_rais::FixtureGerador()) pl::ExecutarSQLDireto(sql);                 \
+    const TValores v = {{"AnoBase1", "2019"}, {"pGerar", "2"}, {"Empresas", "1"}};                               \
+    /* a row refused at the third establishment: company 1's earlier rows stay as they were */                   \
+    pl::ExecutarSQLDireto("ALTER TABLE RAISREG1 ADD CONSTRAINT CK_RAISREG1_TESTE2 CHECK (INSCRESTAB <> "         \
+                          "12345678000193)");                                                                    \
+    auto [l1, e1] = Rodar("TnmoxDPRaisGeracao", v);                                                              \
+    EXPECT_NE(e1.find("Empresa 1, estabelecimento 12345678000193/00"), std::string::npos) << e1;                 \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RAISREG1 WHERE CODIGOEMPRESA = 1 AND INSCRESTAB < "          \
+                              "12345678000000")->Fields(0)->AsInteger(), 2);                                     \
+    {                                                                                                            \
+      auto n = pl::ExecutarSQL("SELECT INSCRESTAB, PREFIXOESTAB FROM RAISREG1 WHERE CODIGOEMPRESA = 1 AND INSCRESTAB >= 12345678000000"); \
+      for (n->First(); !n->Eof(); n->Next())                                                                     \
+        ADD_FAILURE() << "ficou " << n->Fields(0)->AsString() << "/" << n->Fields(1)->AsString();                \
+    }                                                                                                            \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RAISREG2 WHERE CODIGOEMPRESA = 1")->Fields(0)->AsInteger(), 4); \
+    pl::ExecutarSQLDireto("ALTER TABLE RAISREG1 DROP CONSTRAINT CK_RAISREG1_TESTE2");                            \
+    /* twice: one row per establishment, not delivered; the earlier rows of company 1 replaced */                \
+    for (int vez = 0; vez < 2; ++vez) {                                                                          \
+      auto [l, e] = Rodar("TnmoxDPRaisGeracao", v);                                                              \
+      EXPECT_EQ(e, "");                                                                                          \
+      EXPECT_TRUE(Contem(l, "5 Geração Concluída."));                                                            \
+    }                                                                                                            \
+    auto r = pl::ExecutarSQL("SELECT INSCRESTAB, ENTREGUE, BAIRRO FROM RAISREG1 WHERE CODIGOEMPRESA = 1 "        \
+                             "ORDER BY INSCRESTAB");                                                             \
+    ASSERT_EQ(r->RecordCount(), 3);                                                                              \
+    for (r->First(); !r->Eof(); r->Next()) {                                                                     \
+      EXPECT_EQ(r->Fields(1)->AsString(), "0");                                                                  \
+      EXPECT_EQ(r->Fields(2)->AsString(), "CENTRO");                                                             \
+    }                                                                                                            \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RAISREG2 WHERE CODIGOEMPRESA = 1")->Fields(0)->AsInteger(), 0); \
+  }
+
 }  // namespace teste_decl_rais

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/ledger/eSocialEnums.h"
 #include "staffdesk/declarations/DeclaracaoTela.h"
 #include "staffdesk/declarations/rais/RaisRegistros.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
@@ -390,6 +391,15 @@ TEST_F(DeclRaisRegistros, PatDistincaoDeAdmissoesEValoresQueNaoCabem) {
   // the Genérico field has 12 digits
   EXPECT_NO_THROW(Linha(2, TnRaisTipoArquivo::Generico,
                         [&](auto& l) { staffdesk::MontarRegistro2(l, 3, e, f, false, TnRaisTipoArquivo::Generico); }));
+}
+
+// The phasing groups of the stored codes, and the codes of groups 1 to 3 as an SQL list.
+TEST(DeclRaisFaseamento, GruposDosCodigos) {
+  using E = pl::TneSocialFaseamentoEnum;
+  EXPECT_EQ(E::ListaSQL({1, 2, 3}), "(1, 2, 3, 5, 8, 9)");
+  EXPECT_EQ(E::ListaSQL({1, 2}), "(1, 2, 5)");
+  EXPECT_EQ(E::Grupo(E::ValueToEnum(7)), 4);
+  EXPECT_EQ(E::Grupo(pl::TneSocialFaseamento::nfNenhum), 0);
 }
 
 }  // namespace

@@ -293,8 +293,28 @@ class CasosDeclaracoesRais : public ::testing::Test {
       EXPECT_NE(erro.find(msg), std::string::npos) << erro;                                                      \
       EXPECT_FALSE(std::filesystem::exists(Arquivo("RAIS2019.TXT"))) << msg;                                                  \
     }                                                                                                            \
+    { std::ofstream(Arquivo("arquivo.txt")) << "x"; }                                                           \
+    auto [lp, ep] = Rodar("TnmoxDPRais", Com(Base(), {{"PastaArq", Arquivo("arquivo.txt") + "/sub"}}));           \
+    EXPECT_EQ(ep, "Não foi possível criar a pasta!");                                                            \
     auto [linhas, erro] = Rodar("TnmoxDPRais", Com(Base(), {{"AnoBase", "2003"}}));                               \
     EXPECT_EQ(erro, "");                                                                                         \
+  }                                                                                                              \
+                                                                                                                 \
+  /* The processing group empties and disables the companies; without it, the active company. */                 \
+  TEST_F(Fixture, DeclRaisTelasEmpresasPeloGrupo) {                                                              \
+    pl::SetarValorExternalVar("gCodigoEmpresa", "2");                                                               \
+    for (const char* classe : {"TnmoxDPRais", "TnmoxDPRaisGeracao"}) {                                           \
+      pl::TnComponent* dm = pl::CriarDMNovo(classe);                                                             \
+      auto* t = dynamic_cast<pl::TnDMDovodOroza*>(dm);                                                           \
+      ASSERT_NE(t, nullptr);                                                                                     \
+      t->SetControlValues("CodigoGrupoProc", "3");                                                               \
+      EXPECT_EQ(t->Param("Empresas"), "") << classe;                                                             \
+      EXPECT_FALSE(t->EdEnabledField("Empresas")) << classe;                                                     \
+      t->SetControlValues("CodigoGrupoProc", "");                                                                \
+      EXPECT_EQ(t->Param("Empresas"), "2") << classe;                                                            \
+      EXPECT_TRUE(t->EdEnabledField("Empresas")) << classe;                                                      \
+      pl::DestruirDMDefinitivo(dm);                                                                              \
+    }                                                                                                            \
   }                                                                                                              \
                                                                                                                  \
   /* A failure leaves the earlier file of that name and every mark as they were. */                              \

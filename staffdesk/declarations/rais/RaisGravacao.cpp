@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
@@ -51,10 +52,25 @@ void TnRaisGravacao::Gravar(const TRais& rais, bool comEmpregados) {
     const TReg1& e = rais.GetReg1(i);
     GravarEstabelecimento(e);
     if (!comEmpregados) continue;
+    // The employee rows of an establishment go as one prepared bulk.
+    std::vector<pl::TParams> linhas;
+    linhas.reserve(static_cast<std::size_t>(e.TotalReg2()));
     for (int j = 0; j < e.TotalReg2(); ++j) {
       const TReg2& f = e.GetReg2(j);
-      if (f.Valido) GravarEmpregado(e, f);
+      if (f.Valido) linhas.push_back(ParametrosEmpregado(e, f));
     }
+    if (linhas.empty()) continue;
+    std::vector<const pl::TParams*> ponteiros;
+    ponteiros.reserve(linhas.size());
+    for (const pl::TParams& l : linhas) ponteiros.push_back(&l);
+    try {
+      pl::ExecutarSQLLote("RaisReg2Ins", ponteiros);
+    } catch (const std::exception& x) {
+      throw pl::Exception("RAIS não gravada: " +
+                          DescreverEstabelecimentoRais(e.CodigoEmpresa, e.InscrEstab, e.PrefixoEstab) +
+                          ", empregados: " + x.what());
+    }
+    empregados_ += static_cast<int>(linhas.size());
   }
 }
 
@@ -145,7 +161,7 @@ void TnRaisGravacao::GravarEstabelecimento(const TReg1& r) {
   }
 }
 
-void TnRaisGravacao::GravarEmpregado(const TReg1& estab, const TReg2& r) {
+const pl::TParams& TnRaisGravacao::ParametrosEmpregado(const TReg1& estab, const TReg2& r) {
   try {
     if (!insReg2_) insReg2_ = std::make_unique<pl::TnDMClientDataSet>("RaisReg2Ins");
     pl::TParams& p = insReg2_->Params();
@@ -223,8 +239,7 @@ void TnRaisGravacao::GravarEmpregado(const TReg1& estab, const TReg2& r) {
     Txt(p, "VinculoAprendizGravida", r.VinculoAprendizGravida);
     Txt(p, "MatriculaeSocial", r.MatriculaeSocial);
     Int(p, "CategeSocial", r.CategeSocial);
-    insReg2_->Execute();
-    ++empregados_;
+    return p;
   } catch (const std::exception& e) {
     throw pl::Exception("RAIS não gravada: " +
                         DescreverEstabelecimentoRais(estab.CodigoEmpresa, estab.InscrEstab, estab.PrefixoEstab) +

@@ -14,6 +14,7 @@ class TReg1;
 struct TReg2;
 
 namespace pl {
+class TParams;
 class TnClientDataSet;
 class TnDMClientDataSet;
 }  // namespace pl
@@ -36,7 +37,8 @@ class TnRaisGravacao {
 
  private:
   void GravarEstabelecimento(const TReg1& r);
-  void GravarEmpregado(const TReg1& estab, const TReg2& r);
+  // The parameters of an employee row (the model's own list, filled anew).
+  const pl::TParams& ParametrosEmpregado(const TReg1& estab, const TReg2& r);
   // Digits of INSCRFEDERAL of establishment 1 of the company, as a number.
   std::int64_t InscricaoCentral(int empresa);
 

@@ -541,6 +541,11 @@ void TnmoxDPRais::Executar() {
         TnLinhaLeiaute l2 = arquivo.Linha(RegistroRais(2, tipoArquivo));
         MontarRegistro2(l2, ++sequencia, e, f, matricula, tipoArquivo);
         if (!(f.CPFEmpreg > 0)) problemas.AddInconsistencia(f.NomeEmpreg + ": CPF não informado", empresa);
+        // Written as zeros, and listed like the missing CPF.
+        if (!(f.DataNasc > 0))
+          problemas.AddInconsistencia(f.NomeEmpreg + ": data de nascimento não informada", empresa);
+        if (!(f.DataAdmTransf > 0))
+          problemas.AddInconsistencia(f.NomeEmpreg + ": data de admissão não informada", empresa);
         arquivo.Gravar(l2);
       }
     }

@@ -219,6 +219,7 @@ class CasosDeclaracoesRais : public ::testing::Test {
 
 #define CASOS_DECL_RAIS_ARQUIVO(Fixture)                                                                         \
   TEST_F(Fixture, DeclRaisArquivoDezRegistrosNumeradosETrailer) {                                                \
+    pl::ExecutarSQLDireto("UPDATE RAISREG2 SET DATANASC = NULL WHERE CODIGOFUNCCONTR = 8");                      \
     auto [linhas, erro] = Rodar("TnmoxDPRais", Base());                                                          \
     ASSERT_EQ(erro, "");                                                                                         \
     const std::string bytes = Ler(Arquivo("RAIS2019.TXT"));                                                     \
@@ -236,7 +237,9 @@ class CasosDeclaracoesRais : public ::testing::Test {
     EXPECT_EQ(l[9].substr(6, 29), "22222222000191009000002000006");                                              \
     EXPECT_EQ(Marcas(), "1:1 1:0 2:1 ");                                                                         \
     EXPECT_TRUE(Contem(linhas, "5 " + Arquivo("RAIS2019.TXT")));                                                 \
-    EXPECT_TRUE(Contem(linhas, "CARLA") == false);                                                               \
+    EXPECT_TRUE(Contem(linhas, "2 CARLA: data de nascimento não informada"));                                    \
+    EXPECT_EQ(l[8].substr(86, 8), "00000000");                                                                   \
+    EXPECT_EQ(l[7].substr(86, 8), "17051990");                                                                   \
     EXPECT_TRUE(Contem(linhas, "BRUNO SEM CPF: CPF não informado"));                                             \
     /* admissions of one PIS made distinct: 1, 2, 3 and 4 March */                                               \
     EXPECT_EQ(l[2].substr(126, 8), "01032019");                                                                  \

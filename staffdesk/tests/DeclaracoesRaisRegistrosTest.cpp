@@ -326,6 +326,11 @@ TEST_F(DeclRaisRegistros, RegrasDoEmpregadoETrailer) {
            {"1", 0}, {"2", 1}, {"3", 2}, {"03", 3}, {"5", 5}})
     EXPECT_EQ(staffdesk::TipoControlePonto(t, "x"), esperado) << t;
   EXPECT_THROW(staffdesk::TipoControlePonto("A", "x"), std::exception);
+  // closing date: base year 2019 generated in 2020 -> 2019; 2020 in 2020 -> 2019; none -> 2020
+  const pl::TDateTime fim = pl::EncodeDate(2019, 6, 30);
+  EXPECT_EQ(staffdesk::AnoDoEstabelecimento(2019, fim, 2020), 2019);
+  EXPECT_EQ(staffdesk::AnoDoEstabelecimento(2020, fim, 2020), 2019);
+  EXPECT_EQ(staffdesk::AnoDoEstabelecimento(2020, 0, 2020), 2020);
   for (const auto& [min, horas] : std::vector<std::pair<int, int>>{{2640, 44}, {2670, 44}, {2671, 45}, {0, 0}})
     EXPECT_EQ(staffdesk::HorasTrabalhadas(min), horas) << min;
   // trailer of an empty run: inscription 0, prefix "01"

@@ -58,6 +58,11 @@ std::string DigitosData(pl::TDateTime data, const char* padrao) {
   return pl::FormatDateTime(padrao, data);
 }
 
+int AnoDoEstabelecimento(int anoBase, pl::TDateTime dataEncer, int anoAtual) {
+  if (!(dataEncer > 0)) return anoBase;
+  return anoBase < anoAtual ? anoBase : anoBase - 1;
+}
+
 std::int64_t HorasTrabalhadas(std::int64_t minutos) {
   if (minutos < 0) return minutos / 60;  // refused by the field as negative
   const std::int64_t horas = minutos / 60;

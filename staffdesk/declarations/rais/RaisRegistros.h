@@ -57,6 +57,10 @@ const TnRegistroLeiaute& RegistroRais(int tipo, TnRaisTipoArquivo arquivo);
 
 // Date digits in the pattern ("ddmmyyyy", "ddmm"); "0" (zeros) when none.
 std::string DigitosData(pl::TDateTime data, const char* padrao);
+// The year of the establishment record: the base year, or, for an
+// establishment with a closing date, the base year when it is before the
+// current year and the year before it otherwise.
+int AnoDoEstabelecimento(int anoBase, pl::TDateTime dataEncer, int anoAtual);
 // Hours of a month's minutes: rounded up only above half an hour.
 std::int64_t HorasTrabalhadas(std::int64_t minutos);
 // The time-control type of the establishment record; raises for a text

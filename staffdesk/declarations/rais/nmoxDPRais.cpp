@@ -494,7 +494,7 @@ void TnmoxDPRais::Executar() {
       x.SemEmpregados = declaracao == TnRaisTipoDeclaracao::Negativa   ? 1
                         : declaracao == TnRaisTipoDeclaracao::Positiva ? 0
                                                                        : (e.TemEmpregados() ? 0 : 1);
-      x.Ano = !(e.r.DataEncer > 0) ? anoBase : (anoBase < pl::YearOf(pl::Now()) ? anoBase : anoBase - 1);
+      x.Ano = AnoDoEstabelecimento(anoBase, e.r.DataEncer, pl::YearOf(pl::Now()));
       ContarPAT(e, x.PatAte5, x.PatAcima5);
       if (e.TemEmpregados()) {
         x.Atividade = 1;

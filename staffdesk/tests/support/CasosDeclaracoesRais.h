@@ -362,6 +362,14 @@ class CasosDeclaracoesRais : public ::testing::Test {
     EXPECT_EQ(escrito, golden);                                                                                  \
     EXPECT_TRUE(Contem(linhas, "1 - PADARIA FILIAL: e-mail não informado"));                                     \
     EXPECT_EQ(Marcas(), "1:0 1:0 2:1 ");                                                                         \
+    /* a payroll of company 1 in January: the activity indicator becomes "1" */                                  \
+    pl::ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) " \
+                          "VALUES (1, 1, 1, DATE '2019-01-01')");                                                \
+    pl::ExecutarSQLDireto("INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO) "       \
+                          "VALUES (1, 1, 1)");                                                                   \
+    auto [l2, e2] = Rodar("TnmoxDPRais", Com(Base(), {{"TipoRais", "1"}, {"pConsidEntregue", ""}}));             \
+    ASSERT_EQ(e2, "");                                                                                           \
+    EXPECT_EQ(Linhas(Ler(Arquivo("RAIS2019.TXT")))[1].substr(435, 1), "1");                                      \
   }
 
 // ------------------------------------------------------------------ storing the base year

@@ -84,3 +84,14 @@ SELECT CAST(:CODIGOEMPRESADEST AS INTEGER),
  WHERE O.CODIGOEMPRESA = :CODIGOEMPRESAORIG
    AND O.CODIGOFUNCCONTR = :CODIGOFUNCCONTRORIG
    AND PO.CODIGOTIPOCALC NOT IN (7, 80)
+
+-- The contracts of a company in the calculation periods of a competence
+-- (above 0 when the company had a payroll in that month).
+-- name: FuncPerCalculo13  kind: query  dialect: any
+-- params: pCodigoEmpresa INTEGER, pCompet DATE
+-- columns: QUANTIDADE
+SELECT COUNT(*) AS QUANTIDADE
+  FROM FUNCPERCALCULO FPC
+  JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO
+ WHERE FPC.CODIGOEMPRESA = :pCodigoEmpresa
+   AND PC.COMPET = :pCompet

@@ -135,4 +135,39 @@ const std::vector<std::string>& TneSocialTipoAmbienteEnum::GetArrayNames() {
   return v;
 }
 
+const std::vector<std::string>& TneSocialFaseamentoEnum::GetArrayIdentifiers() {
+  static const std::vector<std::string> v{"nfNenhum",         "nfGrupo1",         "nfGrupo2",
+                                          "nfGrupo3",         "nfGrupo4",         "nfGrupo2Opcional",
+                                          "nfGrupo4Opcional", "nfGrupo4Federal",  "nfGrupo3Opcional",
+                                          "nfGrupo3PessoaFisica"};
+  return v;
+}
+
+const std::vector<std::string>& TneSocialFaseamentoEnum::GetArrayNames() {
+  static const std::vector<std::string> v{"",        "Grupo 1", "Grupo 2", "Grupo 3", "Grupo 4",
+                                          "Grupo 2", "Grupo 4", "Grupo 4", "Grupo 3", "Grupo 3"};
+  return v;
+}
+
+int TneSocialFaseamentoEnum::Grupo(TneSocialFaseamento f) {
+  static const int grupos[] = {0, 1, 2, 3, 4, 2, 4, 4, 3, 3};
+  return grupos[static_cast<int>(f)];
+}
+
+std::vector<TneSocialFaseamento> TneSocialFaseamentoEnum::DosGrupos(std::initializer_list<int> grupos) {
+  std::vector<TneSocialFaseamento> r;
+  for (int i = 1; i < Count(); ++i) {
+    const auto f = static_cast<TneSocialFaseamento>(i);
+    for (int g : grupos)
+      if (Grupo(f) == g) r.push_back(f);
+  }
+  return r;
+}
+
+std::string TneSocialFaseamentoEnum::ListaSQL(std::initializer_list<int> grupos) {
+  std::string r;
+  for (TneSocialFaseamento f : DosGrupos(grupos)) r += (r.empty() ? "" : ", ") + std::to_string(EnumToValue(f));
+  return "(" + r + ")";
+}
+
 }  // namespace pl

@@ -100,4 +100,31 @@ struct TneSocialTipoAmbienteEnum : TnEnumTipo<TneSocialTipoAmbiente, TneSocialTi
   static const std::vector<std::string>& GetArrayNames();
 };
 
+// eSocial phasing of a company (ESOCIALCFG.FASEAMENTO), stored as its number:
+// the implementation group and the variant of its calendar. Groups 1 to 3
+// are private employers (1 the largest, 3 Simples, individual employers and
+// non-profit bodies); group 4 the public bodies.
+enum class TneSocialFaseamento : std::uint8_t {
+  nfNenhum,          // 0: none configured
+  nfGrupo1,          // 1
+  nfGrupo2,          // 2
+  nfGrupo3,          // 3
+  nfGrupo4,          // 4
+  nfGrupo2Opcional,  // 5: group 2, calendar taken by option
+  nfGrupo4Opcional,  // 6
+  nfGrupo4Federal,   // 7
+  nfGrupo3Opcional,  // 8
+  nfGrupo3PessoaFisica  // 9
+};
+struct TneSocialFaseamentoEnum : TnEnumTipo<TneSocialFaseamento, TneSocialFaseamentoEnum> {
+  static const std::vector<std::string>& GetArrayIdentifiers();
+  static const std::vector<std::string>& GetArrayNames();
+  // The implementation group (1 to 4) of a member; 0 for nfNenhum.
+  static int Grupo(TneSocialFaseamento f);
+  // The members of the given groups, in code order.
+  static std::vector<TneSocialFaseamento> DosGrupos(std::initializer_list<int> grupos);
+  // The stored codes of the members of the given groups as an SQL list: "(1, 2, 5)".
+  static std::string ListaSQL(std::initializer_list<int> grupos);
+};
+
 }  // namespace pl

@@ -42,6 +42,13 @@ TeSocialCFGEmpresa TnESocial::PegarCFGEmpresa(int empresa, TDateTime data) {
   return c;
 }
 
+bool TnESocial::EhFaseamentoEmpresaGrupo1Ou2(int empresa, TDateTime data) {
+  const TeSocialCFGEmpresa c = PegarCFGEmpresa(empresa, data);
+  if (!c.Existe || c.Faseamento <= 0 || c.Faseamento >= TneSocialFaseamentoEnum::Count()) return false;
+  const int grupo = TneSocialFaseamentoEnum::Grupo(TneSocialFaseamentoEnum::ValueToEnum(c.Faseamento));
+  return grupo == 1 || grupo == 2;
+}
+
 TeSocialCFGEmpresa TnESocial::PegarCFGEmpresa(int empresa, bool recarregar) {
   if (!recarregar) {
     std::lock_guard<std::mutex> trava(mutex_);

@@ -37,6 +37,9 @@ class TnESocial {
   TeSocialCFGEmpresa PegarCFGEmpresa(int empresa, bool recarregar = true);
   // The configuration in force at a date (always read).
   TeSocialCFGEmpresa PegarCFGEmpresa(int empresa, TDateTime data);
+  // True when the company's phasing in force at the date belongs to
+  // implementation group 1 or 2.
+  bool EhFaseamentoEmpresaGrupo1Ou2(int empresa, TDateTime data);
   // True for a table of the eSocial machinery itself (its transactions,
   // their data, phasing and configuration). Substituto: the tables whose
   // name begins with "ESOCIAL", until the machinery's own list exists.

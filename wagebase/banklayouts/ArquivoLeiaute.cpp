@@ -119,7 +119,9 @@ const TnCampoLeiaute& TnLinhaLeiaute::Proximo(std::string_view campo, bool (*ace
 void TnLinhaLeiaute::Recusar(const TnCampoLeiaute& c, const std::string& motivo) const {
   std::string msg = "Leiaute " + arquivo_.Leiaute() + ", " + registro_.Nome() + ", " + Posicoes(c) + " (" +
                     std::string(c.Nome) + ")";
-  if (!arquivo_.Favorecido().empty())
+  if (!arquivo_.Contexto().empty())
+    msg += ", " + arquivo_.Contexto();
+  else if (!arquivo_.Favorecido().empty())
     msg += ", favorecido " + arquivo_.Favorecido();
   else if (arquivo_.Empresa() != 0)
     msg += ", empresa " + std::to_string(arquivo_.Empresa());

@@ -141,6 +141,10 @@ class TnArquivoLeiaute {
   // The payee named by the refusals of the lines built from now on ("" for none).
   void SetFavorecido(std::string favorecido) { favorecido_ = std::move(favorecido); }
   const std::string& Favorecido() const { return favorecido_; }
+  // What the refusals of the lines built from now on name in place of the
+  // payee ("estabelecimento ..., contrato ..."), when not empty.
+  void SetContexto(std::string contexto) { contexto_ = std::move(contexto); }
+  const std::string& Contexto() const { return contexto_; }
   // The company of the run, named by the refusals of lines without a payee
   // (headers and trailers); 0 names none.
   void SetEmpresa(int codigoEmpresa) { empresa_ = codigoEmpresa; }
@@ -165,6 +169,7 @@ class TnArquivoLeiaute {
   int tamanhoLinha_;
   std::unique_ptr<Temporario> temp_;
   std::string favorecido_;
+  std::string contexto_;
   int empresa_ = 0;
   std::int64_t centavosLote_ = 0;
   std::int64_t centavosArquivo_ = 0;

@@ -161,6 +161,15 @@ class TRais {
   std::deque<TReg1> regs_;
 };
 
-// The establishment (1) and employee (2) records of the RAIS file.
+// The records of the RAIS file: header (0), establishment (1), employee (2)
+// and trailer (9), of 584 characters, and the same records of the Genérico
+// variant, of 428. Dates are digit fields: "00000000" (or "0000") when there
+// is none.
+const TnRegistroLeiaute& LeiauteRaisReg0();
 const TnRegistroLeiaute& LeiauteRaisReg1();
 const TnRegistroLeiaute& LeiauteRaisReg2();
+const TnRegistroLeiaute& LeiauteRaisReg9();
+const TnRegistroLeiaute& LeiauteRaisReg0Generico();
+const TnRegistroLeiaute& LeiauteRaisReg1Generico();
+const TnRegistroLeiaute& LeiauteRaisReg2Generico();
+const TnRegistroLeiaute& LeiauteRaisReg9Generico();

@@ -1,0 +1,274 @@
+#pragma once
+// The agreement screen run headless (values, grid file, "Gravar Ajuste"),
+// unchanged on Firebird and on PostgreSQL. Fixture, company 1, every
+// contract admitted 01/03/2019 with salary, schedule 1, place, job and
+// union rows from then:
+//   1 "Ana"   monthly salary 1000.00 (complement 100.00), bank 341 account
+//             type 1 (checking);
+//   2 "Bruno" a teacher (salary type 7, 2000.00), class type 1 at 20.00;
+//   3 "Caio"  monthly 1500.00, open acquisition period 01/03/2021-28/02/2022;
+//             the suspension's situation 37 has vacation-loss code 3;
+//   4 "Duda"  salary type 4, bank 341 with account type 4 (salary account)
+//             and a stability of an earlier agreement 01/04-31/07/2021.
+// Motives 50 (change type 5, agreements) and 51 (type 6).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/PluginLoader.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/FieldType.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/Execucao.h"
+#include "platform/ui/Dialogos.h"
+
+namespace teste {
+
+class ReducaoContrato : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    banco_ = pl::TBancoTeste::Novo(GetParam());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
+    pl::LimparExternalVars();
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Um')");
+    Sql("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (50, 'Acordo', 5)");
+    Sql("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (51, 'Retorno', 6)");
+    Sql("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, PERDEFERIAS, AFASTAMENTOESOCIAL) VALUES (37, "
+        "'Suspensão', '08', 3, '37')");
+    Sql("INSERT INTO ESTABILIDADE (CODIGOESTABIL, DESCRESTABIL, DIAS) VALUES (9, 'B.E.M.', 0)");
+    struct C {
+      int contr;
+      const char* nome;
+      int tipoSal;
+      const char* valor;
+      const char* banco;
+      const char* tipoConta;
+    } cs[] = {{1, "Ana", 1, "1000", "341", "1"},
+              {2, "Bruno", 7, "2000", "NULL", "NULL"},
+              {3, "Caio", 1, "1500", "NULL", "NULL"},
+              {4, "Duda", 4, "1200", "341", "4"}};
+    for (const C& c : cs) {
+      const std::string f = std::to_string(c.contr);
+      Sql("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (" + f + ", '" + c.nome +
+          "', '0000000000" + f + "')");
+      Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+          "CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA) VALUES (1, " + f + ", " + f +
+          ", 1, DATE '2019-03-01', " + c.banco + ", " + (std::string(c.banco) == "NULL" ? "NULL" : "100") + ", " +
+          (std::string(c.banco) == "NULL" ? "NULL" : "'1234'") + ", " +
+          (std::string(c.banco) == "NULL" ? "NULL" : "'5'") + ", " + c.tipoConta + ")");
+      Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN) VALUES (1, " +
+          f + ", DATE '2019-03-01', 1, '01')");
+      Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, COMPLSAL, "
+          "ANTECSAL, CODIGOMOTIVO) VALUES (1, " + f + ", DATE '2019-03-01', 1, " + std::to_string(c.tipoSal) + ", " +
+          c.valor + ", 100, 0, 51)");
+      Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA, CODIGOMOTIVO, REGIMEJOR) "
+          "VALUES (1, " + f + ", DATE '2019-03-01', 1, 51, 1)");
+      Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, " + f +
+          ", DATE '2019-03-01', 1)");
+      Sql("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND) VALUES (1, " + f +
+          ", DATE '2019-03-01', 1)");
+    }
+    Sql("INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, CODIGOPROFTIPOAULA, "
+        "VALORAULA) VALUES (1, 2, DATE '2019-03-01', 1, 1, 20)");
+    Sql("INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO, DIASJAPAGOS, "
+        "DIASABONO, DIASSERVMILIT) VALUES (1, 3, DATE '2021-03-01', DATE '2022-02-28', 1, 0, 0, 0)");
+    Sql("INSERT INTO FUNCESTABIL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOESTABIL, CODIGOMOTIVO) "
+        "VALUES (1, 4, DATE '2021-04-01', DATE '2021-07-31', 9, 50)");
+  }
+  void TearDown() override {
+    pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::LimparExternalVars();
+    if (modulo_) pl::DescarregarPlugin(modulo_);
+    for (const auto& p : arquivos_) std::remove(p.c_str());
+  }
+
+  static void Sql(const std::string& s) { pl::ExecutarSQLDireto(s); }
+  static std::string F(pl::TDateTime d) { return d == 0 ? "" : pl::FormatDateTime("dd/mm/yyyy", d); }
+  // The rows of a query, each "a|b|c" (dates dd/mm/yyyy, empty for null).
+  static std::vector<std::string> Linhas(const std::string& sql) {
+    std::vector<std::string> r;
+    auto ds = pl::ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l;
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        const pl::TField* f = ds->Fields(i);
+        std::string v;
+        if (!f->IsNull()) {
+          v = pl::IsDateFieldType(f->DataType()) ? F(f->AsDateTime()) : f->AsString();
+        }
+        l += (i ? "|" : "") + v;
+      }
+      r.push_back(l);
+    }
+    return r;
+  }
+  std::string Arquivo(const std::string& conteudo) {
+    const std::string p = ::testing::TempDir() + "reducao_" + std::to_string(arquivos_.size()) + ".csv";
+    std::FILE* f = std::fopen(p.c_str(), "wb");
+    std::fwrite(conteudo.data(), 1, conteudo.size(), f);
+    std::fclose(f);
+    arquivos_.push_back(p);
+    return p;
+  }
+  // The mode-1 reduction of 01/05/2021 to 30/06/2021 at 25 %.
+  static std::vector<std::pair<std::string, std::string>> Inclusao(const char* adesao = "1") {
+    return {{"pTipoReducaoContrTrabalho", "1"}, {"pDataAcordo", "28/04/2021"}, {"pDataVigencia", "01/05/2021"},
+            {"pNumeroMeses", "61"},           {"pDataFinalVigencia", "30/06/2021"}, {"pCodigoEstabil", "9"},
+            {"pCodigoMotivo", "50"},          {"pTipoAdesao", adesao},          {"pPercentual", "25"},
+            {"pArredondar", "0"},             {"pCompetUltSal", "03/2021"},     {"pCodigoEmpresa", "1"},
+            {"pCodigoTipoContr", "1"}};
+  }
+  pl::TnResultadoExecucao Rodar(std::vector<std::pair<std::string, std::string>> valores, const std::string& grade,
+                                std::vector<std::string> botoes) {
+    pl::TnPedidoExecucao p;
+    p.Tela = "actTnMoxDPReducaoContratoTrabalhoParametro";
+    p.Valores = std::move(valores);
+    if (!grade.empty()) p.Grades = {{"", Arquivo(grade)}};
+    p.Botoes = std::move(botoes);
+    return pl::ExecutarTela(p);
+  }
+  static std::string Arvore(const pl::TnResultadoExecucao& r) {
+    std::string t;
+    for (std::size_t i = 1; i <= r.Arvore.Quantidade(); ++i)
+      if (auto* no = r.Arvore.No(static_cast<pl::TnNoMsg>(i))) t += no->Texto + "\n";
+    return t + r.Mensagem;
+  }
+
+  std::unique_ptr<pl::TBancoTeste> banco_;
+  pl::TnModulo modulo_ = nullptr;
+  std::vector<std::string> arquivos_;
+};
+
+// Mode 1, reduction: the marked rows get their agreement row, the reduced
+// salary (type 1 only), the teacher's class values, the reduced schedule
+// and the stability; a second press without a new run writes nothing.
+TEST_P(ReducaoContrato, InclusaoDeReducaoGravaAcordoEHistoricos) {
+  const auto r = Rodar(Inclusao(), "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCALA\n1;1;2\n1;2;2\n1;4;2\n",
+                       {"Gravar Ajuste", "Gravar Ajuste"});
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_NE(Arvore(r).find("Inclusão realizado com sucesso"), std::string::npos) << Arvore(r);
+  EXPECT_NE(r.Mensagem.find("Execute a tela novamente antes de gravar outro ajuste."), std::string::npos) << r.Mensagem;
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, SEQ, DATAACORDO, TIPOADESAO, DATAINICIAL, DATAFINAL, DURACAO, "
+                   "CODIGOESCALAANT, CODIGOESCALA, VALORSALANT, VALORSAL, CODIGOBANCO, NUMEROCONTA, TIPOCONTA, "
+                   "APLICOUREDUCAO, CANCELADO FROM REDUCAOCONTRATOTRABALHO ORDER BY 1"),
+            (std::vector<std::string>{
+                "1|1|28/04/2021|1|01/05/2021|30/06/2021|61|1|2|1000|750|341|1234|0|1|0",
+                "2|1|28/04/2021|1|01/05/2021|30/06/2021|61|1|2|2000|1500|||-1|1|0",
+                "4|1|28/04/2021|1|01/05/2021|30/06/2021|61|1|2|1200|0|||-1|1|0"}));
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, TIPOSALARIO, VALORSAL, COMPLSAL, PERCAUMENTO, CODIGOMOTIVO FROM FUNCSALARIO "
+                   "WHERE DATAINICIAL = DATE '2021-05-01' ORDER BY 1"),
+            (std::vector<std::string>{"1|1|750|75|-25|50", "2|7|1500|75|-25|50"}));
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, VALORAULA FROM FUNCSALARIOPROF WHERE DATAINICIAL = "
+                   "DATE '2021-05-01'"),
+            (std::vector<std::string>{"2|1|15"}));
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOESCALA, CODIGOMOTIVO, OBSERVACAO FROM FUNCESCALA WHERE DATAINICIAL = "
+                   "DATE '2021-05-01' ORDER BY 1"),
+            (std::vector<std::string>{
+                "1|2|50|Acordo de Redução Proporcional de Jornada de 01/05/2021 a 30/06/2021 - 25,00%",
+                "2|2|50|Acordo de Redução Proporcional de Jornada de 01/05/2021 a 30/06/2021 - 25,00%",
+                "4|2|50|Acordo de Redução Proporcional de Jornada de 01/05/2021 a 30/06/2021 - 25,00%"}));
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGOESTABIL, CODIGOMOTIVO FROM FUNCESTABIL ORDER "
+                   "BY 1, 2"),
+            (std::vector<std::string>{"1|01/05/2021|30/08/2021|9|50", "2|01/05/2021|30/08/2021|9|50",
+                                      "4|01/04/2021|31/07/2021|9|50", "4|01/08/2021|30/11/2021|9|50"}));
+}
+
+// Untouched reduction rows get nothing; the MPV period question answered
+// "Não" keeps the panel open on the final date.
+TEST_P(ReducaoContrato, LinhaNaoAlteradaEPerguntaDaVigencia) {
+  auto r = Rodar(Inclusao(), "", {"Gravar Ajuste"});
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM REDUCAOCONTRATOTRABALHO"), (std::vector<std::string>{"0"})) << Arvore(r);
+  auto v = Inclusao();
+  v[2].second = "27/04/2021";
+  pl::TnRespostasDialogo::Instancia().Adicionar("O período de Vigência dos Acordos Previstos na MPV*", "Não");
+  r = Rodar(v, "", {});
+  EXPECT_EQ(r.Codigo, pl::csParametro) << Arvore(r);
+  EXPECT_EQ(r.Alias, "pDataFinalVigencia");
+}
+
+// Mode 1, suspension of 60 days with a situation of vacation-loss code 3:
+// the leave and the open period moved by 60 days; the early end after 30
+// days gives the period back the 30 days no longer suspended.
+TEST_P(ReducaoContrato, SuspensaoEEncerramentoAntecipado) {
+  auto v = Inclusao("2");
+  v[3].second = "60";
+  v[4].second = "29/06/2021";
+  v.push_back({"pCodigoSit", "37"});
+  v.push_back({"pCodigoFuncContr", "3"});
+  auto r = Rodar(v, "", {"Gravar Ajuste"});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO FROM AFASTAMENTO"),
+            (std::vector<std::string>{"3|01/05/2021|1|37|29/06/2021"}));
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINAL, DIASSERVMILIT FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 3"),
+            (std::vector<std::string>{"01/03/2021|29/04/2022|60"}));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCSALARIO WHERE DATAINICIAL > DATE '2019-03-01'"),
+            (std::vector<std::string>{"0"}));
+  r = Rodar({{"pTipoReducaoContrTrabalho", "5"}, {"pDataAcordoOrigem", "28/04/2021"}, {"pNumeroMeses", "30"},
+             {"pDataFinalVigencia", "30/05/2021"}, {"pCodigoMotivo", "50"}, {"pTipoAdesao", "2"},
+             {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "3"}},
+            "", {"Gravar Ajuste"});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT DATAAFAST, DATATERMINO, ENVIARDATATERMINOESOCIAL FROM AFASTAMENTO"),
+            (std::vector<std::string>{"01/05/2021|30/05/2021|1"}));
+  EXPECT_EQ(Linhas("SELECT DATAFINAL, DURACAO, DATAFINALANTERIOR FROM REDUCAOCONTRATOTRABALHO"),
+            (std::vector<std::string>{"30/05/2021|30|29/06/2021"}));
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINAL, DIASSERVMILIT FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 3"),
+            (std::vector<std::string>{"01/03/2021|30/03/2022|30"}));
+}
+
+// A return whose schedule row clashes with one already there fails in the
+// middle of the block: the salary row written before it does not stay.
+// A cancellation stops while the agreement has an extension; without it
+// the rows are marked cancelled and the histories deleted.
+TEST_P(ReducaoContrato, FalhaNoBlocoRetornoECancelamento) {
+  Rodar(Inclusao(), "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCALA\n1;1;2\n", {"Gravar Ajuste"});
+  Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA, CODIGOMOTIVO) VALUES (1, 1, "
+      "DATE '2021-07-01', 3, 51)");
+  const std::vector<std::pair<std::string, std::string>> retorno = {
+      {"pTipoReducaoContrTrabalho", "4"}, {"pDataAcordoOrigem", "28/04/2021"}, {"pCodigoMotivo", "51"},
+      {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "1"}};
+  auto r = Rodar(retorno, "", {"Gravar Ajuste"});
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_NE(Arvore(r).find("Ocorreu um problema na inserção do registro"), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2021-07-01'"),
+            (std::vector<std::string>{"0"}));
+  Sql("DELETE FROM FUNCESCALA WHERE DATAINICIAL = DATE '2021-07-01'");
+  r = Rodar(retorno, "", {"Gravar Ajuste"});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT VALORSAL, CODIGOMOTIVO FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2021-07-01'"),
+            (std::vector<std::string>{"1000|51"}));
+  EXPECT_EQ(Linhas("SELECT CODIGOESCALA, CODIGOMOTIVO FROM FUNCESCALA WHERE DATAINICIAL = DATE '2021-07-01'"),
+            (std::vector<std::string>{"1|51"}));
+  const std::vector<std::pair<std::string, std::string>> cancelar = {
+      {"pTipoReducaoContrTrabalho", "6"}, {"pDataAcordoOrigem", "28/04/2021"}, {"pTipoAdesao", "1"}, {"pAlterarEstabilidade", "0"},
+      {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "1"}};
+  Sql("INSERT INTO REDUCAOCONTRATOTRABALHO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAACORDO, SEQ, DATAINICIAL, DATAFINAL, "
+      "TIPOADESAO, APLICOUREDUCAO, CANCELADO) VALUES (1, 1, DATE '2021-04-28', 2, DATE '2021-07-01', DATE "
+      "'2021-07-31', 3, '0', 0)");
+  r = Rodar(cancelar, "", {"Gravar Ajuste"});
+  EXPECT_NE(Arvore(r).find("Existe prorrogação para o Acordo, ou acordos posteriores."), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM REDUCAOCONTRATOTRABALHO WHERE CANCELADO = 1"), (std::vector<std::string>{"0"}));
+  Sql("DELETE FROM REDUCAOCONTRATOTRABALHO WHERE SEQ = 2");
+  r = Rodar(cancelar, "", {"Gravar Ajuste"});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT CANCELADO FROM REDUCAOCONTRATOTRABALHO"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 1 ORDER BY 1"),
+            (std::vector<std::string>{"01/03/2019", "01/07/2021"}));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCESTABIL WHERE CODIGOFUNCCONTR = 1"), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCESCALA WHERE CODIGOFUNCCONTR = 1 ORDER BY 1"),
+            (std::vector<std::string>{"01/03/2019", "01/07/2021"}));
+}
+
+}  // namespace teste

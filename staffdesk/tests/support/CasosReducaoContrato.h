@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,6 +272,116 @@ TEST_P(ReducaoContrato, FalhaNoBlocoRetornoECancelamento) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCESTABIL WHERE CODIGOFUNCCONTR = 1"), (std::vector<std::string>{"0"}));
   EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCESCALA WHERE CODIGOFUNCCONTR = 1 ORDER BY 1"),
             (std::vector<std::string>{"01/03/2019", "01/07/2021"}));
+}
+
+// The employer-portal file, its four kinds compared with lines written by
+// hand from the layout: kind 1 quoted, the percentage bands (49.995 % no
+// line, 50 % band 50, suspension 100 % band 70 and 0 % band 0), salaries
+// in cents, one mother per agreement; kinds 2 to 4 unquoted; the name from
+// the first establishment and the clock, "F" for establishments; an
+// existing file kept when the overwrite is refused.
+TEST_P(ReducaoContrato, ArquivoDoPortalDoEmpregador) {
+  Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 1, 'Matriz', 1, "
+      "'12345678000195')");
+  Sql("UPDATE FUNCPESSOA SET PISFUNC = '12345678901', DATANASC = DATE '1990-01-15'");
+  Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO) VALUES "
+      "(1, 1, 2, 'Maria', 3, '2')");
+  Sql("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO) VALUES "
+      "(1, 1, 1, 'Joana', 3, '2')");
+  struct A {
+    int contr, tipo;
+    const char* perc;
+    const char* banco;
+    const char* digitoAg;
+    int tipoConta;
+    const char* ult;
+    const char* penult;
+  } acordos[] = {{1, 1, "50", "341", "NULL", 0, "1.00", "0"},
+                 {2, 1, "49.995", "NULL", "NULL", 0, "NULL", "NULL"},
+                 {3, 2, "100", "NULL", "NULL", -1, "NULL", "NULL"},
+                 {4, 2, "0", "NULL", "NULL", 1, "NULL", "NULL"}};
+  for (const A& a : acordos)
+    Sql("INSERT INTO REDUCAOCONTRATOTRABALHO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, DATAACORDO, TIPOADESAO, DATAINICIAL, "
+        "DATAFINAL, DURACAO, PERCREDUCAO, CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
+        "VALORULTSAL, VALORPENULTSAL, CANCELADO, APLICOUREDUCAO) VALUES (1, " + std::to_string(a.contr) +
+        ", 1, DATE '2021-04-28', " + std::to_string(a.tipo) + ", DATE '2021-05-01', DATE '2021-06-30', 61, " + a.perc +
+        ", " + a.banco + ", " + (std::string(a.banco) == "NULL" ? "NULL" : "100") + ", " + a.digitoAg + ", " +
+        (std::string(a.banco) == "NULL" ? "NULL" : "'1234'") + ", " + (std::string(a.banco) == "NULL" ? "NULL" : "'5'") +
+        ", " + std::to_string(a.tipoConta) + ", " + a.ult + ", " + a.penult + ", 0, '1')");
+  const std::string pasta = ::testing::TempDir() + "portal_" + std::to_string(static_cast<int>(GetParam())) + "/";
+  std::filesystem::remove_all(pasta);
+  std::filesystem::create_directories(pasta);
+  pl::SetDataHoraFixa(pl::EncodeDate(2021, 7, 2) + pl::EncodeTime(10, 20, 30, 0));
+  const auto rodar = [&](const char* tipo, std::vector<std::pair<std::string, std::string>> extra = {}) {
+    std::vector<std::pair<std::string, std::string>> v = {
+        {"pTipoArquivo", tipo},    {"pDataInicial", "01/04/2021"}, {"pDataFinal", "30/04/2021"},
+        {"pGerarArquivo", "1"},    {"pCodigoEmpresa", "1"},        {"pDiretorio", pasta}};
+    for (auto& e : extra) v.push_back(e);
+    pl::TnPedidoExecucao p;
+    p.Tela = "actTnIntegraEmpregadorWEB";
+    p.Valores = v;
+    return pl::ExecutarTela(p);
+  };
+  const auto ler = [](const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  const std::string nome = "E1234567800019502072021102030.CSV";
+  auto r = rodar("1");
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_NE(Arvore(r).find("Processo concluído com sucesso! " + pasta + nome), std::string::npos) << Arvore(r);
+  EXPECT_NE(Arvore(r).find("Funcionários Com Conta Bancária Tipo DOC "), std::string::npos);
+  EXPECT_NE(Arvore(r).find("Funcionário: 3 - Caio"), std::string::npos);
+  EXPECT_NE(Arvore(r).find("Funcionário: 1 possui mais de uma mãe"), std::string::npos) << Arvore(r);
+  const std::string cadastro =
+      "\"Tipo Inscricao\";\"CNPJ/CEI\";\"CNO\";\"Data Admissao\";\"CPF Trabalhador\";\"PIS/PASEP Trabalhador\";"
+      "\"Nome Trabalhador\";\"Nome Mae Trabalhador\";\"Data Nascimento Trabalhador\";\"Tipo Adesao\";\"Data Acordo\";"
+      "\"Percentual Reducao Carga Horaria\";\"Dias Duracao\";\"Codigo Banco\";\"Agencia Bancaria\";\"DV Agencia "
+      "Bancaria\";\"Conta Bancaria\";\"DV Conta Bancaria\";\"Tipo Conta\";\"Ultimo Salario\";\"Penultimo Salario\";"
+      "\"Antepenultimo Salario\"\r\n"
+      "\"1\";\"12345678000195\";\"\";\"01/03/2019\";\"00000000001\";\"12345678901\";\"Ana\";\"Joana\";\"15/01/1990\";"
+      "\"1\";\"28/04/2021\";\"50\";\"61\";\"341\";\"100\";\"0\";\"1234\";\"5\";\"0\";\"100\";\"\";\"\"\r\n"
+      "\"1\";\"12345678000195\";\"\";\"01/03/2019\";\"00000000003\";\"12345678901\";\"Caio\";\"\";\"15/01/1990\";"
+      "\"0\";\"28/04/2021\";\"70\";\"61\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+      "\"1\";\"12345678000195\";\"\";\"01/03/2019\";\"00000000004\";\"12345678901\";\"Duda\";\"\";\"15/01/1990\";"
+      "\"0\";\"28/04/2021\";\"0\";\"61\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n";
+  EXPECT_EQ(ler(pasta + nome), cadastro);
+  // The same second again: the overwrite refused keeps the file.
+  Sql("UPDATE REDUCAOCONTRATOTRABALHO SET CANCELADO = 1 WHERE CODIGOFUNCCONTR = 1");
+  pl::TnRespostasDialogo::Instancia().Adicionar("já existe na pasta de destino", "Não");
+  r = rodar("2");
+  EXPECT_NE(r.Codigo, pl::csConcluido);
+  EXPECT_NE(r.Mensagem.find("Gravação do arquivo " + nome + " cancelada."), std::string::npos) << r.Mensagem;
+  EXPECT_EQ(ler(pasta + nome), cadastro);
+  r = rodar("2", {{"pGerarArquivo", "2"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(ler(pasta + "F1234567800019502072021102030.CSV"),
+            "Tipo Inscricao;CNPJ/CEI;CNO;Data Admissao;CPF Trabalhador;Data Acordo\r\n"
+            "1;12345678000195;;01/03/2019;00000000001;28/04/2021\r\n");
+  std::filesystem::remove(pasta + "F1234567800019502072021102030.CSV");
+  Sql("INSERT INTO REDUCAOCONTRATOTRABALHO (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, DATAACORDO, DATAACORDOPRORROGACAO, "
+      "TIPOADESAO, DATAINICIAL, DATAFINAL, DURACAO, PERCREDUCAO, TIPOCONTA, CANCELADO, APLICOUREDUCAO) VALUES (1, 3, 2, "
+      "DATE '2021-04-28', DATE '2021-06-25', 4, DATE '2021-07-01', DATE '2021-07-30', 30, 100, -1, 0, '1')");
+  r = rodar("3", {{"pGerarArquivo", "2"}, {"pDataInicialProrrogacao", "01/07/2021"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(ler(pasta + "F1234567800019502072021102030.CSV"),
+            "Tipo Inscricao;CNPJ/CEI;CNO;Data Admissao;CPF Trabalhador;Data Acordo;Dias Prorrogacao\r\n"
+            "1;12345678000195;;01/03/2019;00000000003;01/05/2021;30\r\n");
+  std::filesystem::remove(pasta + "F1234567800019502072021102030.CSV");
+  Sql("UPDATE REDUCAOCONTRATOTRABALHO SET DATAFINALANTERIOR = DATAFINAL, DATAFINAL = DATE '2021-06-15' WHERE "
+      "CODIGOFUNCCONTR = 4");
+  r = rodar("4", {{"pGerarArquivo", "2"}, {"pDataFinalVigencia", "15/06/2021"}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(ler(pasta + "F1234567800019502072021102030.CSV"),
+            "Tipo Inscricao;CNPJ/CEI;CNO;Data Admissao;CPF Trabalhador;Data Acordo;Data Antecipacao\r\n"
+            "1;12345678000195;;01/03/2019;00000000004;01/05/2021;15/06/2021\r\n");
+  // Nothing selected: no file.
+  std::filesystem::remove(pasta + "F1234567800019502072021102030.CSV");
+  r = rodar("4", {{"pGerarArquivo", "2"}, {"pDataFinalVigencia", "16/06/2021"}});
+  EXPECT_NE(Arvore(r).find("Não existe informação para gerar o arquivo!"), std::string::npos) << Arvore(r);
+  EXPECT_FALSE(std::filesystem::exists(pasta + "F1234567800019502072021102030.CSV"));
+  pl::SetDataHoraFixa(0);
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace teste

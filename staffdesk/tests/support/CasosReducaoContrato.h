@@ -229,6 +229,58 @@ TEST_P(ReducaoContrato, SuspensaoEEncerramentoAntecipado) {
             (std::vector<std::string>{"30/05/2021|30|29/06/2021"}));
   EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINAL, DIASSERVMILIT FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 3"),
             (std::vector<std::string>{"01/03/2021|30/03/2022|30"}));
+  // The cancellation deletes the leave, gives the period its days back and
+  // marks the agreement cancelled; a second press is refused.
+  r = Rodar({{"pTipoReducaoContrTrabalho", "6"}, {"pDataAcordoOrigem", "28/04/2021"}, {"pTipoAdesao", "2"},
+             {"pAlterarEstabilidade", "0"}, {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "3"}},
+            "", {"Gravar Ajuste", "Gravar Ajuste"});
+  EXPECT_NE(r.Mensagem.find("Execute a tela novamente antes de gravar outro ajuste."), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AFASTAMENTO"), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(Linhas("SELECT CANCELADO FROM REDUCAOCONTRATOTRABALHO"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINAL, DIASSERVMILIT FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 3"),
+            (std::vector<std::string>{"01/03/2021|28/02/2022|0"}));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCESTABIL WHERE CODIGOFUNCCONTR = 3"), (std::vector<std::string>{"0"}));
+}
+
+// Mode 2 extends the reductions that end the day before the new start (the
+// others get the inconsistency notice), rewrites the reduced schedule's
+// observation and continues the stability; mode 3 records a follow-up
+// reduction with its salary and schedule rows at the new start, and a
+// second press is refused.
+TEST_P(ReducaoContrato, ProrrogacaoEReducaoSubsequente) {
+  Rodar(Inclusao(), "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCALA\n1;1;2\n1;3;2\n", {"Gravar Ajuste"});
+  Sql("UPDATE REDUCAOCONTRATOTRABALHO SET DATAFINAL = DATE '2021-06-29' WHERE CODIGOFUNCCONTR = 3");
+  auto r = Rodar({{"pTipoReducaoContrTrabalho", "2"}, {"pDataAcordo", "25/06/2021"}, {"pDataVigencia", "01/07/2021"},
+                  {"pNumeroMeses", "31"}, {"pDataFinalVigencia", "31/07/2021"}, {"pDataAcordoOrigem", "28/04/2021"},
+                  {"pCodigoEstabil", "9"}, {"pCodigoMotivo", "50"}, {"pCodigoEmpresa", "1"}},
+                 "", {"Gravar Ajuste"});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_NE(Arvore(r).find("Não existem acordos a serem prorrogados"), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, SEQ, TIPOADESAO, DATAACORDO, DATAACORDOPRORROGACAO, DATAINICIAL, DATAFINAL, "
+                   "DURACAO, CODIGOESCALA, VALORSAL FROM REDUCAOCONTRATOTRABALHO ORDER BY 1, 2"),
+            (std::vector<std::string>{"1|1|1|28/04/2021||01/05/2021|30/06/2021|61|2|750",
+                                      "1|2|3|28/04/2021|25/06/2021|01/07/2021|31/07/2021|31|2|750",
+                                      "3|1|1|28/04/2021||01/05/2021|29/06/2021|61|2|1125"}));
+  EXPECT_EQ(Linhas("SELECT OBSERVACAO FROM FUNCESCALA WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = DATE '2021-05-01'"),
+            (std::vector<std::string>{"Acordo de Redução Proporcional de Jornada de 01/05/2021 a 31/07/2021 - 25,00%"}));
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINAL FROM FUNCESTABIL WHERE CODIGOFUNCCONTR = 1 ORDER BY 1"),
+            (std::vector<std::string>{"01/05/2021|30/08/2021", "31/08/2021|31/10/2021"}));
+  r = Rodar({{"pTipoReducaoContrTrabalho", "3"}, {"pDataAcordo", "25/05/2021"}, {"pDataVigencia", "01/06/2021"},
+             {"pNumeroMeses", "30"}, {"pDataFinalVigencia", "30/06/2021"}, {"pDataAcordoOrigem", "28/04/2021"},
+             {"pCodigoEstabil", "9"}, {"pCodigoMotivo", "50"}, {"pPercentual", "50"}, {"pArredondar", "0"},
+             {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "3"}},
+            "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCALA\n1;3;4\n", {"Gravar Ajuste", "Gravar Ajuste"});
+  EXPECT_NE(r.Mensagem.find("Execute a tela novamente antes de gravar outro ajuste."), std::string::npos) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT SEQ, DATAACORDO, DATAINICIAL, DATAFINAL, PERCREDUCAO, VALORSALANT, VALORSAL, CODIGOESCALA "
+                   "FROM REDUCAOCONTRATOTRABALHO WHERE CODIGOFUNCCONTR = 3 ORDER BY 2"),
+            (std::vector<std::string>{"1|28/04/2021|01/05/2021|29/06/2021|25|1500|1125|2",
+                                      "1|25/05/2021|01/06/2021|30/06/2021|50|1500|750|4"}));
+  EXPECT_EQ(Linhas("SELECT VALORSAL, COMPLSAL, PERCAUMENTO, CODIGOMOTIVO FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 3 AND "
+                   "DATAINICIAL = DATE '2021-06-01'"),
+            (std::vector<std::string>{"750|75|-50|50"}));
+  EXPECT_EQ(Linhas("SELECT CODIGOESCALA, OBSERVACAO FROM FUNCESCALA WHERE CODIGOFUNCCONTR = 3 AND DATAINICIAL = DATE "
+                   "'2021-06-01'"),
+            (std::vector<std::string>{"4|Acordo de Redução Proporcional de Jornada de 01/06/2021 a 30/06/2021 - 50,00%"}));
 }
 
 // A return whose schedule row clashes with one already there fails in the

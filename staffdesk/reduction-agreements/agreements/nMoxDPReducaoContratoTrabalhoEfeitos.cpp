@@ -111,11 +111,13 @@ void TnMoxDPReducaoContratoTrabalhoParametro::GravarEscalas() {
   const std::string motivo = Int(p.CodigoMotivo);
   pl::TnClientDataSet& g = nClientDataSet;
   if (Modo(TR::trInclusao)) {
-    const std::string obs = Texto(MontarObservacaoAcordo());
+    // One text for every row, the contract bound: the block runs the rows
+    // as one prepared statement.
+    const std::string sql = pl::Format(TnSQLReducaoContratoTrabalho::MergeUpsertFuncEscala(),
+                                       {motivo, ":CODIGOEMPRESA", ":CODIGOFUNCCONTR", MontarFiltroDataAcordo(),
+                                        Texto(MontarObservacaoAcordo())});
     PercorrerGrade(g, [&] {
-      FBlock->AddCommand(pl::Format(TnSQLReducaoContratoTrabalho::MergeUpsertFuncEscala(),
-                                    {motivo, Int(IntDe(g.FieldByName("CODIGOEMPRESA"))),
-                                     Int(IntDe(g.FieldByName("CODIGOFUNCCONTR"))), MontarFiltroDataAcordo(), obs}));
+      FBlock->AddCommand(sql, pl::VarArrayOf({IntDe(g.FieldByName("CODIGOEMPRESA")), IntDe(g.FieldByName("CODIGOFUNCCONTR"))}));
     });
     return;
   }

@@ -279,7 +279,11 @@ void TnMoxDPReducaoContratoTrabalhoParametro::GravarMergeAcordos() {
         g.FieldByName(c)->SetValue(origem.FieldByName(c)->AsVariant());
       g.Post();
     }
-    FBlock->AddCommand(TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalho(g, PegarCodigoTipoConta(), dataAcordo));
+    // Bound rather than written into the text: the rows run as one prepared
+    // statement.
+    const auto [sql, valores] =
+        TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalhoParametros(g, PegarCodigoTipoConta(), dataAcordo);
+    FBlock->AddCommand(sql, valores);
   });
 }
 

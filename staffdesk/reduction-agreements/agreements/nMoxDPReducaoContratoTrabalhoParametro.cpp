@@ -216,7 +216,14 @@ void TnMoxDPReducaoContratoTrabalhoParametro::DepoisConfigurar(pl::TnFrmVisual& 
   g.SetColunasReadOnly(
       "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAADM;TIPOADESAO;DATAINICIAL;DATAFINAL;DURACAO;PERCREDUCAO;CODIGOESCALAANT;"
       "VALORSALANT;VALORSAL;APLICOUREDUCAO;Alterado");
+  g.SetColunasOcultas("APLICOUREDUCAO;Alterado");
   g.SetCampoMarca("Alterado");
+  // A row to be written in one style, one already applied in another (that
+  // one wins).
+  g.EstiloLinha = [](const pl::TnClientDataSet& ds, pl::TnGradeTela::TnEstilo& e) {
+    if (!ds.FieldByName("Alterado")->IsNull() && ds.FieldByName("Alterado")->AsInteger() == 1) e.Fundo = "clInfoBk";
+    if (ds.FieldByName("APLICOUREDUCAO")->AsString() == "1") e.Fundo = "clMoneyGreen";
+  };
   g.PermiteIncluir = false;
   g.PermiteExcluir = false;
   form.CriarToolButton("btnGravarAjuste", "Gravar Ajuste", 8, [this] { GravarAjuste(); }, "Ctrl+E");

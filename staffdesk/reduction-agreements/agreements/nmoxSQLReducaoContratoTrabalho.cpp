@@ -1,5 +1,6 @@
 #include "staffdesk/reduction-agreements/agreements/nmoxSQLReducaoContratoTrabalho.h"
 
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -230,69 +231,127 @@ std::string TnSQLReducaoContratoTrabalho::MergeUpsertFuncSalarioProf() {
   return m.SQL();
 }
 
-std::string TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalho(const TnClientDataSet& ACDS, int ACodigoTipoConta,
-                                                                     TDateTime ADataAcordo) {
-  const TnClientDataSet& g = ACDS;
-  const std::string empresa = Campo(g, "CODIGOEMPRESA", kTipoCampoInteiro);
-  const std::string contrato = Campo(g, "CODIGOFUNCCONTR", kTipoCampoInteiro);
-  const std::string origem =
-      "SELECT F.CODIGOEMPRESA,F.CODIGOFUNCCONTR,1 SEQ ,CAST(" + Campo(g, "DATAADM", kTipoCampoData) +
-      " AS DATE) DATAADM, CAST(" + Data(ADataAcordo) + " AS DATE) DATAACORDO, CAST(" +
-      Campo(g, "TIPOADESAO", kTipoCampoInteiro) + " AS INTEGER) TIPOADESAO, CAST(" +
-      Campo(g, "DATAINICIAL", kTipoCampoData) + " AS DATE) DATAINICIAL, CAST(" + Campo(g, "DATAFINAL", kTipoCampoData) +
-      " AS DATE) DATAFINAL, CAST(" + Campo(g, "DURACAO", kTipoCampoInteiro) + " AS INTEGER) DURACAO, CAST(" +
-      Campo(g, "PERCREDUCAO", kTipoCampoReal) + " AS NUMERIC(16,4)) PERCREDUCAO, CAST(" +
-      Campo(g, "CODIGOESCALAANT", kTipoCampoInteiro) + " AS INTEGER) CODIGOESCALAANT, CAST(" +
-      Campo(g, "CODIGOESCALA", kTipoCampoInteiro) + " AS INTEGER) CODIGOESCALA, CAST(" +
-      Campo(g, "VALORSALANT", kTipoCampoReal) + " AS NUMERIC(14,2)) VALORSALANT, CAST(" +
-      Campo(g, "VALORSAL", kTipoCampoReal) + " AS NUMERIC(14,2)) VALORSAL, CAST(" +
-      Campo(g, "CODIGOBANCO", kTipoCampoInteiro) + " AS INTEGER) CODIGOBANCO, CAST(" +
-      Campo(g, "NUMEROAGENCIA", kTipoCampoInteiro) + " AS NUMERIC(18,0)) NUMEROAGENCIA, CAST(" +
-      Campo(g, "DIGITOAGENCIA", kTipoCampoTexto) + " AS VARCHAR(2)) DIGITOAGENCIA, CAST(" +
-      Campo(g, "NUMEROCONTA", kTipoCampoTexto) + " AS VARCHAR(30)) NUMEROCONTA, CAST(" +
-      Campo(g, "DIGITOCONTA", kTipoCampoTexto) + " AS VARCHAR(2)) DIGITOCONTA, CAST(" + Int(ACodigoTipoConta) +
-      " AS INTEGER) TIPOCONTA, CAST(" + Campo(g, "VALORULTSAL", kTipoCampoReal) +
-      " AS NUMERIC(14,2)) VALORULTSAL, CAST(" + Campo(g, "VALORPENULTSAL", kTipoCampoReal) +
-      " AS NUMERIC(14,2)) VALORPENULTSAL, CAST(" + Campo(g, "VALORANTPENULSAL", kTipoCampoReal) +
-      " AS NUMERIC(14,2)) VALORANTPENULSAL, CAST(" +
-      ValorParaSQL(Variant(g.FieldByName("Alterado")->AsString()), kTipoCampoTexto) +
-      " AS CHAR(1)) APLICOUREDUCAO, CAST(0 AS INTEGER) CANCELADO FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = " +
-      empresa + " AND F.CODIGOFUNCCONTR = " + contrato;
+namespace {
+
+// The agreement row's merge, its values written as literals or, for a run
+// of many rows, as parameters (one text for every row, each row bound).
+struct TMergeAcordo {
+  std::string sql;
+  std::vector<Variant> valores;
+};
+
+TMergeAcordo MontarMergeAcordo(const TnClientDataSet& g, int tipoConta, TDateTime dataAcordo, bool parametros) {
+  TMergeAcordo m;
+  // The value of a column as an SQL literal or a parameter; null when empty.
+  const auto valor = [&](const Variant& v, int tipo) -> std::string {
+    if (!parametros) return v.IsClear() ? "null" : ValorParaSQL(v, tipo);
+    m.valores.push_back(v);
+    return ":P" + std::to_string(m.valores.size());
+  };
+  const auto campo = [&](const char* nome, int tipo) -> std::string {
+    const TField* f = g.FieldByName(nome);
+    Variant v;
+    if (f->IsNull())
+      v = Variant::Null();
+    else if (tipo == kTipoCampoData)
+      v = Variant::FromDate(DateOf(f->AsDateTime()));
+    else if (tipo == kTipoCampoTexto)
+      v = f->AsString().empty() ? Variant::Null() : Variant(f->AsString());
+    else if (tipo == kTipoCampoInteiro)
+      v = Variant(f->AsInteger());
+    else
+      v = Variant(f->AsFloat());
+    return valor(v, tipo);
+  };
+  const auto cast = [&](const char* nome, int tipo, const char* sqlTipo) {
+    return "CAST(" + campo(nome, tipo) + " AS " + sqlTipo + ") " + nome;
+  };
+  std::string origem = "SELECT F.CODIGOEMPRESA,F.CODIGOFUNCCONTR,1 SEQ ," + cast("DATAADM", kTipoCampoData, "DATE") +
+                       ", CAST(" + valor(Variant::FromDate(DateOf(dataAcordo)), kTipoCampoData) +
+                       " AS DATE) DATAACORDO, " + cast("TIPOADESAO", kTipoCampoInteiro, "INTEGER") + ", " +
+                       cast("DATAINICIAL", kTipoCampoData, "DATE") + ", " + cast("DATAFINAL", kTipoCampoData, "DATE") +
+                       ", " + cast("DURACAO", kTipoCampoInteiro, "INTEGER") + ", " +
+                       cast("PERCREDUCAO", kTipoCampoReal, "NUMERIC(16,4)") + ", " +
+                       cast("CODIGOESCALAANT", kTipoCampoInteiro, "INTEGER") + ", " +
+                       cast("CODIGOESCALA", kTipoCampoInteiro, "INTEGER") + ", " +
+                       cast("VALORSALANT", kTipoCampoReal, "NUMERIC(14,2)") + ", " +
+                       cast("VALORSAL", kTipoCampoReal, "NUMERIC(14,2)") + ", " +
+                       cast("CODIGOBANCO", kTipoCampoInteiro, "INTEGER") + ", " +
+                       cast("NUMEROAGENCIA", kTipoCampoInteiro, "NUMERIC(18,0)") + ", " +
+                       cast("DIGITOAGENCIA", kTipoCampoTexto, "VARCHAR(2)") + ", " +
+                       cast("NUMEROCONTA", kTipoCampoTexto, "VARCHAR(30)") + ", " +
+                       cast("DIGITOCONTA", kTipoCampoTexto, "VARCHAR(2)") + ", CAST(" +
+                       valor(Variant(tipoConta), kTipoCampoInteiro) + " AS INTEGER) TIPOCONTA, " +
+                       cast("VALORULTSAL", kTipoCampoReal, "NUMERIC(14,2)") + ", " +
+                       cast("VALORPENULTSAL", kTipoCampoReal, "NUMERIC(14,2)") + ", " +
+                       cast("VALORANTPENULSAL", kTipoCampoReal, "NUMERIC(14,2)") + ", CAST(" +
+                       valor(Variant(g.FieldByName("Alterado")->AsString()), kTipoCampoTexto) +
+                       " AS CHAR(1)) APLICOUREDUCAO, CAST(0 AS INTEGER) CANCELADO FROM FUNCCONTRATO F WHERE "
+                       "F.CODIGOEMPRESA = " +
+                       campo("CODIGOEMPRESA", kTipoCampoInteiro) +
+                       " AND F.CODIGOFUNCCONTR = " + campo("CODIGOFUNCCONTR", kTipoCampoInteiro);
   const std::string colunas =
       "CODIGOEMPRESA,CODIGOFUNCCONTR,SEQ,DATAADM,DATAACORDO,TIPOADESAO,DATAINICIAL,DATAFINAL,DURACAO,PERCREDUCAO,"
       "CODIGOESCALAANT,CODIGOESCALA,VALORSALANT,VALORSAL,CODIGOBANCO,NUMEROAGENCIA,DIGITOAGENCIA,NUMEROCONTA,"
       "DIGITOCONTA,TIPOCONTA,VALORULTSAL,VALORPENULTSAL,VALORANTPENULSAL,APLICOUREDUCAO,CANCELADO";
-  const char* atualizadas[] = {"TIPOADESAO",   "DURACAO",     "PERCREDUCAO", "VALORSALANT",    "VALORSAL",
-                               "CODIGOBANCO",  "NUMEROAGENCIA", "DIGITOAGENCIA", "NUMEROCONTA", "DIGITOCONTA",
-                               "TIPOCONTA",    "VALORULTSAL", "VALORPENULTSAL", "VALORANTPENULSAL", "CANCELADO"};
-  const auto condicao = [&](const std::string& d) {
-    return d + "CODIGOEMPRESA = " + empresa + " AND " + d + "CODIGOFUNCCONTR = " + contrato + " AND " + d +
-           "DATAINICIAL = " + Campo(g, "DATAINICIAL", kTipoCampoData) + " AND " + d +
-           "DATAFINAL = " + Campo(g, "DATAFINAL", kTipoCampoData) + " AND " + d + "DATAACORDO = " + Data(ADataAcordo);
-  };
+  const char* atualizadas[] = {"TIPOADESAO",  "DURACAO",       "PERCREDUCAO",   "VALORSALANT",    "VALORSAL",
+                               "CODIGOBANCO", "NUMEROAGENCIA", "DIGITOAGENCIA", "NUMEROCONTA",    "DIGITOCONTA",
+                               "TIPOCONTA",   "VALORULTSAL",   "VALORPENULTSAL", "VALORANTPENULSAL", "CANCELADO"};
+  // The match: company, contract, start, end and agreement date.
+  const std::string empresa = Campo(g, "CODIGOEMPRESA", kTipoCampoInteiro);
+  const std::string contrato = Campo(g, "CODIGOFUNCCONTR", kTipoCampoInteiro);
+  const std::string condicaoLiteral =
+      "CODIGOEMPRESA = " + empresa + " AND CODIGOFUNCCONTR = " + contrato +
+      " AND DATAINICIAL = " + Campo(g, "DATAINICIAL", kTipoCampoData) +
+      " AND DATAFINAL = " + Campo(g, "DATAFINAL", kTipoCampoData) + " AND DATAACORDO = " + Data(dataAcordo);
+  const std::string condicao =
+      "D.CODIGOEMPRESA = O.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = O.CODIGOFUNCCONTR AND D.DATAINICIAL = O.DATAINICIAL "
+      "AND D.DATAFINAL = O.DATAFINAL AND D.DATAACORDO = O.DATAACORDO";
   TnDMConexao* con = nDMConexao();
   if (con != nullptr && con->PegarTipoCon() == TTipoCon::PostgreSQL) {
-    if (TnDMSQLDataSet().PegarTemRegistro("REDUCAOCONTRATOTRABALHO", "CODIGOEMPRESA", condicao(""))) {
+    if (TnDMSQLDataSet().PegarTemRegistro("REDUCAOCONTRATOTRABALHO", "CODIGOEMPRESA", condicaoLiteral)) {
       std::string set;
       for (const char* c : atualizadas) set += (set.empty() ? "" : ", ") + std::string(c) + " = O." + c;
-      return "UPDATE REDUCAOCONTRATOTRABALHO AS D SET " + set + " FROM (" + origem + ") AS O WHERE " +
-             condicao("D.");
+      m.sql = "UPDATE REDUCAOCONTRATOTRABALHO AS D SET " + set + " FROM (" + origem + ") AS O WHERE " + condicao;
+    } else {
+      m.sql = "INSERT INTO REDUCAOCONTRATOTRABALHO (" + colunas + ") (" + origem + ")";
     }
-    return "INSERT INTO REDUCAOCONTRATOTRABALHO (" + colunas + ") (" + origem + ")";
+    return m;
   }
   std::string set, valores;
   for (const char* c : atualizadas) set += (set.empty() ? "" : ", ") + std::string("D.") + c + " = O." + c;
-  std::string resto = colunas;
-  for (std::size_t i = 0; i <= resto.size();) {
-    const std::size_t v = resto.find(',', i);
-    const std::string c = resto.substr(i, v == std::string::npos ? std::string::npos : v - i);
-    valores += (valores.empty() ? "O." : ", O.") + c;
+  for (std::size_t i = 0; i <= colunas.size();) {
+    const std::size_t v = colunas.find(',', i);
+    valores += (valores.empty() ? "O." : ", O.") + colunas.substr(i, v == std::string::npos ? std::string::npos : v - i);
     if (v == std::string::npos) break;
     i = v + 1;
   }
-  return " MERGE INTO REDUCAOCONTRATOTRABALHO D  USING (" + origem + ") O  ON (" + condicao("D.") +
-         ") WHEN MATCHED THEN UPDATE SET " + set + " WHEN NOT MATCHED THEN INSERT (" + colunas + ") VALUES (" +
-         valores + ")";
+  m.sql = " MERGE INTO REDUCAOCONTRATOTRABALHO D  USING (" + origem + ") O  ON (" + condicao +
+          ") WHEN MATCHED THEN UPDATE SET " + set + " WHEN NOT MATCHED THEN INSERT (" + colunas + ") VALUES (" +
+          valores + ")";
+  return m;
+}
+
+}  // namespace
+
+std::string TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalho(const TnClientDataSet& ACDS, int ACodigoTipoConta,
+                                                                     TDateTime ADataAcordo) {
+  return MontarMergeAcordo(ACDS, ACodigoTipoConta, ADataAcordo, false).sql;
+}
+
+std::pair<std::string, Variant> TnSQLReducaoContratoTrabalho::MergeUpsertReducaoTrabalhoParametros(
+    const TnClientDataSet& ACDS, int ACodigoTipoConta, TDateTime ADataAcordo) {
+  TMergeAcordo m = MontarMergeAcordo(ACDS, ACodigoTipoConta, ADataAcordo, true);
+  // The values in the order the names appear in the text (they are bound
+  // so), whatever order the text's parts were built in.
+  std::vector<Variant> ordem;
+  for (std::size_t p = m.sql.find(":P"); p != std::string::npos; p = m.sql.find(":P", p + 2)) {
+    std::size_t f = p + 2;
+    while (f < m.sql.size() && std::isdigit(static_cast<unsigned char>(m.sql[f]))) ++f;
+    if (f == p + 2) continue;
+    ordem.push_back(m.valores.at(std::stoul(m.sql.substr(p + 2, f - p - 2)) - 1));
+  }
+  return {std::move(m.sql), Variant(std::move(ordem))};
 }
 
 std::string TnSQLReducaoContratoTrabalho::ConsultaContratosAhProrrogar(TDateTime ADataInicial, TDateTime ADataFinal,

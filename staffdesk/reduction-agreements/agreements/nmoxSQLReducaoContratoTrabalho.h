@@ -6,6 +6,9 @@
 // aliases R (agreement rows), RCT and FPC. Nothing here is executed, except
 // the existence test of the agreement row that PostgreSQL needs.
 #include <string>
+#include <utility>
+
+#include "platform/core/Variant.h"
 
 #include "platform/core/DateUtils.h"
 
@@ -38,6 +41,11 @@ class TnSQLReducaoContratoTrabalho {
   // (matched by company, contract, start, end and agreement date).
   static std::string MergeUpsertReducaoTrabalho(const pl::TnClientDataSet& ACDS, int ACodigoTipoConta,
                                                 pl::TDateTime ADataAcordo);
+  // The same statement with its values as parameters (:P1, :P2 ...), the
+  // same text for every row of a run, and the values to bind.
+  static std::pair<std::string, pl::Variant> MergeUpsertReducaoTrabalhoParametros(const pl::TnClientDataSet& ACDS,
+                                                                                  int ACodigoTipoConta,
+                                                                                  pl::TDateTime ADataAcordo);
   static std::string ConsultaContratosAhProrrogar(pl::TDateTime ADataInicial, pl::TDateTime ADataFinal,
                                                   const std::string& AFiltro, TnTipoAdesao ATipoAdesao);
   static std::string ConsultarFuncPerCalculo(const std::string& AFiltro, pl::TDateTime ADataAcordo);

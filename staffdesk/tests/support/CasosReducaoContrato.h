@@ -436,4 +436,41 @@ TEST_P(ReducaoContrato, ArquivoDoPortalDoEmpregador) {
   std::filesystem::remove_all(pasta);
 }
 
+// A rounding step raises a reduced salary that is no multiple of it to the
+// next one and keeps one that is; an early end of a reduction restores the
+// salary and schedule in force before it from the day after the new end
+// and rewrites the reduced schedule's observation.
+TEST_P(ReducaoContrato, ArredondamentoEEncerramentoDeReducao) {
+  auto v = Inclusao();
+  v[9].second = "10";
+  auto r = Rodar(v, "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCALA\n1;1;2\n1;3;2\n", {"Gravar Ajuste"});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, VALORSAL FROM REDUCAOCONTRATOTRABALHO ORDER BY 1"),
+            (std::vector<std::string>{"1|750", "3|1130"}));
+  r = Rodar({{"pTipoReducaoContrTrabalho", "5"}, {"pDataAcordoOrigem", "28/04/2021"}, {"pNumeroMeses", "46"},
+             {"pDataFinalVigencia", "15/06/2021"}, {"pCodigoMotivo", "51"}, {"pTipoAdesao", "1"},
+             {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "1"}},
+            "", {"Gravar Ajuste"});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT DATAFINAL, DURACAO, DATAFINALANTERIOR FROM REDUCAOCONTRATOTRABALHO WHERE CODIGOFUNCCONTR = 1"),
+            (std::vector<std::string>{"15/06/2021|46|30/06/2021"}));
+  EXPECT_EQ(Linhas("SELECT VALORSAL, CODIGOMOTIVO FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = DATE "
+                   "'2021-06-16'"),
+            (std::vector<std::string>{"1000|51"}));
+  EXPECT_EQ(Linhas("SELECT CODIGOESCALA, CODIGOMOTIVO FROM FUNCESCALA WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = DATE "
+                   "'2021-06-16'"),
+            (std::vector<std::string>{"1|51"}));
+  EXPECT_EQ(Linhas("SELECT OBSERVACAO FROM FUNCESCALA WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = DATE '2021-05-01'"),
+            (std::vector<std::string>{"Acordo de Redução Proporcional de Jornada de 01/05/2021 a 15/06/2021 - 25,00%"}));
+  // The same early end again is refused: the agreement was already shortened.
+  r = Rodar({{"pTipoReducaoContrTrabalho", "5"}, {"pDataAcordoOrigem", "28/04/2021"}, {"pNumeroMeses", "40"},
+             {"pDataFinalVigencia", "09/06/2021"}, {"pCodigoMotivo", "51"}, {"pTipoAdesao", "1"},
+             {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "1"}},
+            "", {"Gravar Ajuste"});
+  EXPECT_NE(Arvore(r).find("Existem acordos com redução de vigência, verifique os funcionários abaixo."), std::string::npos)
+      << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT DATAFINAL FROM REDUCAOCONTRATOTRABALHO WHERE CODIGOFUNCCONTR = 1"),
+            (std::vector<std::string>{"15/06/2021"}));
+}
+
 }  // namespace teste

@@ -11,7 +11,10 @@
 // names a server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 
 namespace {
@@ -132,10 +136,19 @@ void GravarReducao(benchmark::State& state, TTipoCon tipo) {
   TnModulo modulo = CarregarPlugin(JuntoAoPrograma(STAFFDESK_PLUGIN));
   SetarValorExternalVar("gCodigoEmpresa", "1");
   Preparar(n);
+  // The grid written after each run goes to a scratch folder.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bench-reducao-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const TnConfigSaida saida = ConfigSaida();
+  ConfigSaida().Pasta = dir.string();
   TnRespostasDialogo::Instancia().Limpar();
   TnRespostasDialogo::Instancia().Adicionar("Informe o valor do campo Escala", "2");
   TnRespostasDialogo::Instancia().Adicionar("Argumentos da Função", "OK");
   double semGravar = 0, comGravar = 0, referencia = 0;
+  // A first run outside the timing: the statements are prepared and the
+  // caches warm for both timed runs alike.
+  Tela(false);
   for (auto _ : state) {
     auto inicio = Relogio::now();
     TnResultadoExecucao r = Tela(false);
@@ -160,6 +173,9 @@ void GravarReducao(benchmark::State& state, TTipoCon tipo) {
   state.counters["referencia_ms"] = referencia;
   state.counters["razao"] = referencia > 0 ? gravar / referencia : 0;
   TnRespostasDialogo::Instancia().Limpar();
+  ConfigSaida() = saida;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
   LimparExternalVars();
   DescarregarPlugin(modulo);
 }

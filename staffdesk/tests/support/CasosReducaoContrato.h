@@ -473,4 +473,31 @@ TEST_P(ReducaoContrato, ArredondamentoEEncerramentoDeReducao) {
             (std::vector<std::string>{"15/06/2021"}));
 }
 
+// Mode 2 of a suspension: the extension row, a second leave for it with the
+// first one rewritten, the open period moved by the extension's days too
+// and the stability continued after the agreement's one.
+TEST_P(ReducaoContrato, ProrrogacaoDeSuspensao) {
+  auto v = Inclusao("2");
+  v[3].second = "60";
+  v[4].second = "29/06/2021";
+  v.push_back({"pCodigoSit", "37"});
+  v.push_back({"pCodigoFuncContr", "3"});
+  auto r = Rodar(v, "", {"Gravar Ajuste"});
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  r = Rodar({{"pTipoReducaoContrTrabalho", "2"}, {"pDataAcordo", "25/06/2021"}, {"pDataVigencia", "30/06/2021"},
+             {"pNumeroMeses", "31"}, {"pDataFinalVigencia", "30/07/2021"}, {"pDataAcordoOrigem", "28/04/2021"},
+             {"pCodigoEstabil", "9"}, {"pCodigoMotivo", "50"}, {"pTipoAdesao", "2"}, {"pCodigoSit", "37"},
+             {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "3"}},
+            "", {"Gravar Ajuste"});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << Arvore(r);
+  EXPECT_EQ(Linhas("SELECT SEQ, TIPOADESAO, DATAINICIAL, DATAFINAL, DURACAO FROM REDUCAOCONTRATOTRABALHO ORDER BY 1"),
+            (std::vector<std::string>{"1|2|01/05/2021|29/06/2021|60", "2|4|30/06/2021|30/07/2021|31"}));
+  EXPECT_EQ(Linhas("SELECT DATAAFAST, DATATERMINO, CODIGOSIT FROM AFASTAMENTO ORDER BY 1"),
+            (std::vector<std::string>{"01/05/2021|29/06/2021|37", "30/06/2021|30/07/2021|37"}));
+  EXPECT_EQ(Linhas("SELECT DATAFINAL, DIASSERVMILIT FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 3"),
+            (std::vector<std::string>{"30/05/2022|91"}));
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINAL FROM FUNCESTABIL WHERE CODIGOFUNCCONTR = 3 ORDER BY 1"),
+            (std::vector<std::string>{"01/05/2021|28/08/2021", "29/08/2021|29/10/2021"}));
+}
+
 }  // namespace teste

@@ -32,6 +32,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
 
 namespace teste {
@@ -45,6 +46,9 @@ class ReducaoContrato : public ::testing::TestWithParam<pl::TTipoCon> {
     modulo_ = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
     pl::LimparExternalVars();
     pl::TnRespostasDialogo::Instancia().Limpar();
+    // The grid each run leaves goes to the test's scratch folder.
+    saida_ = pl::ConfigSaida();
+    pl::ConfigSaida().Pasta = ::testing::TempDir();
     Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Um')");
     Sql("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (50, 'Acordo', 5)");
     Sql("INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (51, 'Retorno', 6)");
@@ -92,6 +96,7 @@ class ReducaoContrato : public ::testing::TestWithParam<pl::TTipoCon> {
   }
   void TearDown() override {
     pl::TnRespostasDialogo::Instancia().Limpar();
+    pl::ConfigSaida() = saida_;
     pl::LimparExternalVars();
     if (modulo_) pl::DescarregarPlugin(modulo_);
     for (const auto& p : arquivos_) std::remove(p.c_str());
@@ -152,6 +157,7 @@ class ReducaoContrato : public ::testing::TestWithParam<pl::TTipoCon> {
   std::unique_ptr<pl::TBancoTeste> banco_;
   pl::TnModulo modulo_ = nullptr;
   std::vector<std::string> arquivos_;
+  pl::TnConfigSaida saida_;
 };
 
 // Mode 1, reduction: the marked rows get their agreement row, the reduced

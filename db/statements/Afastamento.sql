@@ -157,3 +157,19 @@ DELETE FROM AFASTAMENTO
    AND CODIGOFUNCCONTR = :PCODIGOFUNCCONTR
    AND DATAAFAST = :PDATAAFAST
    AND SEQ = :PSEQ
+
+-- Leaves of a contract that touch an acquisition period (from its end back
+-- to its start), with the days the employer pays first and the vacation-
+-- loss code and type of the situation; an open leave has no DataTermino.
+-- name: Afastamento04  kind: query  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAFINAL DATE, DATAINICIAL DATE
+-- columns: DataAfast, DiasLicMedica, DataTermino, SitPerdeFerias, TipoSit
+SELECT A.DATAAFAST AS DataAfast, COALESCE(A.DIASLICMEDICA, 0) AS DiasLicMedica, A.DATATERMINO AS DataTermino,
+       COALESCE(S.PERDEFERIAS, 0) AS SitPerdeFerias, S.TIPOSIT AS TipoSit
+  FROM AFASTAMENTO A
+  JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT
+ WHERE A.CODIGOEMPRESA = :CODIGOEMPRESA
+   AND A.CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND A.DATAAFAST <= :DATAFINAL
+   AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :DATAINICIAL)
+ ORDER BY A.DATAAFAST, A.SEQ

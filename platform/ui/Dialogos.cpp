@@ -213,6 +213,16 @@ int TnRespostasDialogo::Roteiro(std::string_view texto, const std::vector<std::s
   return -1;
 }
 
+bool TnRespostasDialogo::RoteiroTexto(std::string_view texto, std::string& valor) const {
+  for (const auto& r : respostas_) {
+    if (!TextoCombinaPadrao(texto, r.padrao)) continue;
+    valor = r.botao;
+    Registrar({std::string(texto), mtInformation, {}, 0, "roteiro"});
+    return true;
+  }
+  return false;
+}
+
 int nMessageDlg(std::string_view texto, int tipo, const std::vector<std::string>& botoesDados, int padrao,
                 int cancelar) {
   const std::vector<std::string> botoes = botoesDados.empty() ? std::vector<std::string>{"OK"} : botoesDados;

@@ -58,6 +58,9 @@ class TnRespostasDialogo {
   // Index of the scripted answer to the question, or -1 when no pattern matches.
   // Raises when the scripted caption is not one of the buttons.
   int Roteiro(std::string_view texto, const std::vector<std::string>& botoes) const;
+  // The scripted text of the first pattern matching `texto` (a value asked
+  // by a dialog's input rather than a button); false when none matches.
+  bool RoteiroTexto(std::string_view texto, std::string& valor) const;
   void Registrar(const TnRegistroDialogo& r) const {
     if (registro_) registro_(r);
   }

@@ -13,6 +13,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "wagebase/shared-rules/nMoxRegrasFerias.h"
+#include "wagebase/shared-rules/nMoxUtilFeriasDataLimite.h"
 
 using namespace pl;
 
@@ -29,7 +30,12 @@ double Valor(const TField* f) { return f->IsNull() ? 0 : f->AsFloat(); }
 
 }  // namespace
 
-TDateTime DataLimitePeriodoAquisitivo(TDateTime dataFinal) { return IncMonth(dataFinal, 12) - 30; }
+TDateTime DataLimitePeriodoAquisitivo(TDateTime dataFinal) {
+  TnMoxUtilFeriasDataLimite u;
+  u.DataFinal = dataFinal;
+  u.CalcularDatasPeriodoAquisitivo();
+  return u.DataLimite();
+}
 
 TnDiasAfastamento TnMoxTransfFuncPeriodoAquis::ContarAfastamentos(TDateTime inicio, TDateTime fim) const {
   if (DiasAfastamento) return DiasAfastamento(inicio, fim);

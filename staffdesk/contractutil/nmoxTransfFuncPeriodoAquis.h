@@ -42,10 +42,8 @@ class TnMoxTransfFuncPeriodoAquis {
   int FCodigoDirFerias = 0;
 };
 
-// Substituto: the utility package's payment limit of an acquisition period
-// (TnMoxUtilFeriasDataLimite.CalcularDatasPeriodoAquisitivo), until the one
-// calculator of the vacation rules is in: the concession year after the
-// period's end, less the 30 days of the vacation itself.
+// The payment limit of a period that ends on `dataFinal`, by the shared
+// rules' calculator (TnMoxUtilFeriasDataLimite), with nothing taken or sold.
 pl::TDateTime DataLimitePeriodoAquisitivo(pl::TDateTime dataFinal);
 
 }  // namespace staffdesk

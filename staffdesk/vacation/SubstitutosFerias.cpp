@@ -38,11 +38,6 @@ TnEstabilSindicato PegarEstabilSindicato(int empresa, int contrato, int tipo, in
   return FonteEstabil()(empresa, contrato, tipo, codigoSit, data);
 }
 
-void TnMoxUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() {
-  FDataLimite = ::AtualizarDataLimPgto(CodigoEmpresa, CodigoFuncContr, DiasJaPagos, DiasAbono, DiasDireito,
-                                       DiasServMilit, DataInicial, DataFinal);
-}
-
 bool TnMoxDMReciboFeriasSubstituto::Localizar(int empresa, int contrato, pl::TDateTime dataInicial,
                                               pl::TDateTime dataInicialFerias) {
   auto ds = pl::ExecutarSQL(

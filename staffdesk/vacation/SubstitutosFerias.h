@@ -6,6 +6,7 @@
 
 #include "platform/core/Variant.h"
 #include "wagebase/payroll-records/FuncoesFerias.h"
+#include "wagebase/shared-rules/nMoxUtilFeriasDataLimite.h"
 
 namespace staffdesk {
 
@@ -75,25 +76,7 @@ using TnFonteEstabilSindicato =
     std::function<TnEstabilSindicato(int empresa, int contrato, int tipo, int codigoSit, pl::TDateTime data)>;
 TnFonteEstabilSindicato SetFonteEstabilSindicato(TnFonteEstabilSindicato fonte);
 
-// The payment-limit calculator of an acquisition period.
-class TnMoxUtilFeriasDataLimite {
- public:
-  int CodigoEmpresa = 0;
-  int CodigoFuncContr = 0;
-  bool PeriodoAberto = false;
-  int DiasJaPagos = 0;
-  int DiasServMilit = 0;
-  int DiasAbono = 0;
-  pl::TDateTime DataFinal = 0;    // end of the period
-  pl::TDateTime DataInicial = 0;  // start of the period
-  int DiasDireito = 0;
-  // The limit the run's calculation gives a new period (AtualizarDataLimPgto)
-  // from the period's end.
-  void CalcularDatasPeriodoAquisitivo();
-  pl::TDateTime DataLimite() const { return FDataLimite; }
-
- private:
-  pl::TDateTime FDataLimite = 0;
-};
+// The payment-limit calculator of an acquisition period: the shared rules' one.
+using ::TnMoxUtilFeriasDataLimite;
 
 }  // namespace staffdesk

@@ -1,8 +1,18 @@
 #include "wagecore/run-and-flow/nmoxOCalculoDataLimPgto.h"
 
-pl::TDateTime AtualizarDataLimPgto(int, int, int, int, int, double, pl::TDateTime inicio, pl::TDateTime fim) {
-  if (fim <= 0 || fim < inicio) return 0;
-  const pl::TDateTime fimConcessivo = pl::IncMonth(pl::DateOf(fim) + 1, 12) - 1;
-  const pl::TDateTime inicioUltimasFerias = fimConcessivo - 29;
-  return inicioUltimasFerias - 2;
+#include "wagebase/shared-rules/nMoxUtilFeriasDataLimite.h"
+
+pl::TDateTime AtualizarDataLimPgto(int codigoEmpresa, int codigoFuncContr, int diasJaPagos, int diasAbono,
+                                   int diasDireito, double diasAfastamento, pl::TDateTime inicio, pl::TDateTime fim) {
+  TnMoxUtilFeriasDataLimite u;
+  u.CodigoEmpresa = codigoEmpresa;
+  u.CodigoFuncContr = codigoFuncContr;
+  u.DiasJaPagos = diasJaPagos;
+  u.DiasAbono = diasAbono;
+  u.DiasDireito = diasDireito;
+  u.DiasServMilit = static_cast<int>(diasAfastamento);
+  u.DataInicial = inicio;
+  u.DataFinal = fim;
+  u.CalcularDatasPeriodoAquisitivo();
+  return u.DataLimite();
 }

@@ -306,3 +306,99 @@ CREATE TABLE TRANSACAOCTB (
   ULTIMATRANSACAO BIGINT,
   CONSTRAINT PK_TRANSACAOCTB PRIMARY KEY (CODIGOEMPRESA)
 );
+
+-- The consultation layout (code -1): the accounting consultation reads its
+-- file back by column position, "|"-separated, one line per side of each
+-- entry (a cost-centre line per share), after a header of the column names.
+INSERT INTO LAYOUTARQCONTABILIZACAO (CODIGOLAYOUTCONTABILIZACAO, DESCRLAYOUT, NOMEARQ, FORMATOARQUIVO, TIPOARQ,
+    CARACTERDELIMITATOR, NATUREZALCTOCREDITO, NATUREZALCTODEBITO, NATUREZALCTOPARTIDADOBRADA, CONSIDERARRATEIO,
+    PARTIDADOBRADA, GERARCABSEPARADOLANC, LAYOUTCABECALHO, LAYOUTCABECALHOGERENCIAL, LAYOUTTRAILLER,
+    LAYOUTTRAILLERGERENCIAL, LAYOUTRODAPE, LAYOUTRODAPEGERENCIAL, QTDECONTASLINHA)
+  VALUES (-1, 'Consulta Contabilização', 'ConsultaContabil{EMPRESA}{COMPET}', 0, 2, '|', 'C', 'D', 'DC', 1, 0, 0,
+'Campo=CODIGOEMPRESA;Sequencia=1;ValorFixo=CODIGOEMPRESA;CaracterPreenchimento=
+Campo=RAZAOSOCIALEMP;Sequencia=2;ValorFixo=NOMERAZAOSOCIALEMP;CaracterPreenchimento=
+Campo=ORIGEMLANCAMENTO;Sequencia=3;ValorFixo=ORIGEM;CaracterPreenchimento=
+Campo=CODIGOFUNCIONARIO;Sequencia=4;ValorFixo=CODIGOCONTR;CaracterPreenchimento=
+Campo=NOMEFUNCIONARIO;Sequencia=5;ValorFixo=NOMECONTR;CaracterPreenchimento=
+Campo=CODIGOTERCEIRO;Sequencia=6;ValorFixo=CODIGOTERCEIRO;CaracterPreenchimento=
+Campo=NOMETERCEIRO;Sequencia=7;ValorFixo=NOMETERCEIRO;CaracterPreenchimento=
+Campo=CODIGOOUTRAEMPLCTO;Sequencia=8;ValorFixo=CODIGOOUTRAEMPRESA;CaracterPreenchimento=
+Campo=RAZAOSOCIALOUTRAEMPLCTO;Sequencia=9;ValorFixo=NOMEOUTRAEMPRESA;CaracterPreenchimento=
+Campo=CODIGOLOCALCTB;Sequencia=10;ValorFixo=LOCALCONTABIL;CaracterPreenchimento=
+Campo=CODIGOEVENTO;Sequencia=11;ValorFixo=CODIGOEVENTO;CaracterPreenchimento=
+Campo=DESCRICAOEVENTO;Sequencia=12;ValorFixo=DESCEVENTO;CaracterPreenchimento=
+Campo=TIPOEVENTO;Sequencia=13;ValorFixo=TIPOEVENTO;CaracterPreenchimento=
+Campo=TABELACONTABIL;Sequencia=14;ValorFixo=TABELACONTABIL;CaracterPreenchimento=
+Campo=VALORLCTO;Sequencia=15;ValorFixo=VALOREVENTO;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CODIGOOUTEMP;Sequencia=16;ValorFixo=OUTRAEMPRESARATEIO;CaracterPreenchimento=
+Campo=TABELACTBDEBITO;Sequencia=17;ValorFixo=TIPOTABDEBITO;CaracterPreenchimento=
+Campo=CONTADEBITO;Sequencia=18;ValorFixo=CONTADEBITO;CaracterPreenchimento=
+Campo=DESCRICAOCONTADEBITO;Sequencia=19;ValorFixo=DESCDEBITO;CaracterPreenchimento=
+Campo=VALORLCTODEBITO;Sequencia=20;ValorFixo=VALORDEBITO;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=TABELACTBCREDITO;Sequencia=21;ValorFixo=TIPOTABCREDITO;CaracterPreenchimento=
+Campo=CONTACREDITO;Sequencia=22;ValorFixo=CONTACREDITO;CaracterPreenchimento=
+Campo=DESCRICAOCONTACREDITO;Sequencia=23;ValorFixo=DESCCREDITO;CaracterPreenchimento=
+Campo=VALORLCTOCREDITO;Sequencia=24;ValorFixo=VALORCREDITO;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=DESCRHIST;Sequencia=25;ValorFixo=COMPLEMENTO;CaracterPreenchimento=
+Campo=CODIGOCENTROCUSTO;Sequencia=26;ValorFixo=CODIGOCC;CaracterPreenchimento=
+Campo=VALORLCTOCC;Sequencia=27;ValorFixo=VALORLCTOCC;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CODIGOHIST;Sequencia=28;ValorFixo=HISTORICO;CaracterPreenchimento=
+Campo=DESCRLOCALCTB;Sequencia=29;ValorFixo=INFOADD;CaracterPreenchimento=', NULL,
+'Campo=CODIGOEMPRESA;Sequencia=1;CaracterPreenchimento=
+Campo=RAZAOSOCIALEMP;Sequencia=2;CaracterPreenchimento=
+Campo=ORIGEMLANCAMENTO;Sequencia=3;CaracterPreenchimento=
+Campo=CODIGOFUNCIONARIO;Sequencia=4;CaracterPreenchimento=
+Campo=NOMEFUNCIONARIO;Sequencia=5;CaracterPreenchimento=
+Campo=CODIGOTERCEIRO;Sequencia=6;CaracterPreenchimento=
+Campo=NOMETERCEIRO;Sequencia=7;CaracterPreenchimento=
+Campo=CODIGOOUTRAEMPLCTO;Sequencia=8;CaracterPreenchimento=
+Campo=RAZAOSOCIALOUTRAEMPLCTO;Sequencia=9;CaracterPreenchimento=
+Campo=CODIGOLOCALCTB;Sequencia=10;CaracterPreenchimento=
+Campo=CODIGOEVENTO;Sequencia=11;CaracterPreenchimento=
+Campo=DESCRICAOEVENTO;Sequencia=12;CaracterPreenchimento=
+Campo=TIPOEVENTO;Sequencia=13;CaracterPreenchimento=
+Campo=TABELACONTABIL;Sequencia=14;CaracterPreenchimento=
+Campo=VALORLCTO;Sequencia=15;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CODIGOOUTEMP;Sequencia=16;CaracterPreenchimento=
+Campo=TABELACTBDEBITO;Sequencia=17;CaracterPreenchimento=
+Campo=CONTADEBITO;Sequencia=18;CaracterPreenchimento=
+Campo=DESCRICAOCONTADEBITO;Sequencia=19;CaracterPreenchimento=
+Campo=VALORLCTODEBITO;Sequencia=20;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=TABELACTBCREDITO;Sequencia=21;CaracterPreenchimento=
+Campo=CONTACREDITO;Sequencia=22;CaracterPreenchimento=
+Campo=DESCRICAOCONTACREDITO;Sequencia=23;CaracterPreenchimento=
+Campo=VALORLCTOCREDITO;Sequencia=24;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=DESCRHIST;Sequencia=25;CaracterPreenchimento=
+Campo=CODIGOCENTROCUSTO;Sequencia=26;CaracterPreenchimento=
+Campo=VALORLCTOCC;Sequencia=27;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CODIGOHIST;Sequencia=28;CaracterPreenchimento=
+Campo=DESCRLOCALCTB;Sequencia=29;CaracterPreenchimento=',
+'Campo=CODIGOEMPRESA;Sequencia=1;CaracterPreenchimento=
+Campo=RAZAOSOCIALEMP;Sequencia=2;CaracterPreenchimento=
+Campo=ORIGEMLANCAMENTO;Sequencia=3;CaracterPreenchimento=
+Campo=CODIGOFUNCIONARIO;Sequencia=4;CaracterPreenchimento=
+Campo=NOMEFUNCIONARIO;Sequencia=5;CaracterPreenchimento=
+Campo=CODIGOTERCEIRO;Sequencia=6;CaracterPreenchimento=
+Campo=NOMETERCEIRO;Sequencia=7;CaracterPreenchimento=
+Campo=CODIGOOUTRAEMPLCTO;Sequencia=8;CaracterPreenchimento=
+Campo=RAZAOSOCIALOUTRAEMPLCTO;Sequencia=9;CaracterPreenchimento=
+Campo=CODIGOLOCALCTB;Sequencia=10;CaracterPreenchimento=
+Campo=CODIGOEVENTO;Sequencia=11;CaracterPreenchimento=
+Campo=DESCRICAOEVENTO;Sequencia=12;CaracterPreenchimento=
+Campo=TIPOEVENTO;Sequencia=13;CaracterPreenchimento=
+Campo=TABELACONTABIL;Sequencia=14;CaracterPreenchimento=
+Campo=VALORLCTO;Sequencia=15;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CODIGOOUTEMP;Sequencia=16;CaracterPreenchimento=
+Campo=TABELACTBDEBITO;Sequencia=17;CaracterPreenchimento=
+Campo=CONTADEBITO;Sequencia=18;CaracterPreenchimento=
+Campo=DESCRICAOCONTADEBITO;Sequencia=19;CaracterPreenchimento=
+Campo=VALORLCTOCCDEBITO;Sequencia=20;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=TABELACTBCREDITO;Sequencia=21;CaracterPreenchimento=
+Campo=CONTACREDITO;Sequencia=22;CaracterPreenchimento=
+Campo=DESCRICAOCONTACREDITO;Sequencia=23;CaracterPreenchimento=
+Campo=VALORLCTOCCCREDITO;Sequencia=24;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=DESCRHIST;Sequencia=25;CaracterPreenchimento=
+Campo=CODIGOCENTROCUSTO;Sequencia=26;CaracterPreenchimento=
+Campo=VALORLCTOCC;Sequencia=27;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CODIGOHIST;Sequencia=28;CaracterPreenchimento=
+Campo=DESCRLOCALCTB;Sequencia=29;CaracterPreenchimento=', NULL, NULL, 1);

@@ -165,6 +165,23 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     registros_.push_back(pl::nRegisterClass(info));
   }
 
+  // The accounting screen replaced by a recording double: lists the values
+  // handed over and writes the step's statuses as the screen does.
+  void SubstituirContabilizacao() {
+    static const std::vector<const char*> itens = {
+        "CodigoEmpresa", "EmpresaAtiva", "CodigoPerCalculo", "DataInicial", "DataFinal", "Compet", "DataLcto",
+        "TipoCtb", "TipoArqTexto", "PastaArq", "NumeroDocto", "CodigoGrupoProc", "Empresas", "pGerarArqSeparado",
+        "CodigoConfig"};
+    Substituir("TnmoxDPContabilizacao", itens, [](TnTelaEtapaTeste& t) {
+      std::string r;
+      for (const char* a : itens) r += (r.empty() ? "" : "; ") + std::string(a) + "=" + t.Param(a);
+      t.MsgTree(pl::ntMsgInformacao, "TnmoxDPContabilizacao (teste) recebeu: " + r);
+      auto& c = pl::ControleCalcAutoEtapaEmp();
+      c.AtualizarStatusEtapaConfigTodasEmp(pl::tExecutarContabilizacao, pl::tsecaProcessando, "");
+      c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tExecutarContabilizacao, pl::tsecaConcluido);
+    });
+  }
+
   // The report screen replaced by TnRelatorioEtapaTeste.
   void SubstituirRelatorios() {
     pl::TnClassInfo info;
@@ -443,6 +460,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
   TEST_F(Fixture, WarningsOfTheVerificationLetEveryProcedureRun) {                                            \
     Config(kPassosTodos, kTodasSecoes);                                                                        \
     SubstituirRelatorios();                                                                                    \
+    SubstituirContabilizacao();                                                                                \
     Substituir("TnMoxDPVerificacaoInicialAutomacao",                                                          \
                {"CodigoEmpresa", "CodigoEstab", "CodigoGrupoProc", "Funcs", "DataInicial", "TipoGPS1",          \
                 "CodigoPerCalculo", "PerfilCalculo", "CodigoConfig", "pPastaArq", "pPassosExecucao"},          \
@@ -506,6 +524,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
   TEST_F(Fixture, EveryStepScreenReceivesItsValues) {                                                         \
     Config(kPassosTodos, kTodasSecoes);                                                                        \
     SubstituirRelatorios();                                                                                    \
+    SubstituirContabilizacao();                                                                                \
     Executar("06/2025");                                                                                       \
     const auto gps = Linhas("TnmoxDPCalculoGPS (substituto)");                                                 \
     ASSERT_EQ(gps.size(), 1u);                                                                                 \
@@ -540,7 +559,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                       ->AsInteger(),                                                                           \
                   0)                                                                                           \
             << tabela << " " << empresa;                                                                       \
-    const auto ctb = Linhas("TnmoxDPContabilizacao (substituto)");                                             \
+    const auto ctb = Linhas("TnmoxDPContabilizacao (teste)");                                                   \
     ASSERT_EQ(ctb.size(), 1u);                                                                                 \
     /* the base company and period (last base row), day 31 of a 30-day month */                                \
     EXPECT_NE(ctb[0].find("CodigoEmpresa=2; EmpresaAtiva=2; CodigoPerCalculo=2; DataInicial=01/06/2025; "      \

@@ -64,7 +64,6 @@ bool OfereceLeiauteLogix() {
   return !cliente.empty() && pl::Trim(pl::nConfig().GetPersoCodigo()) == cliente;
 }
 
-TnmoxDPContabilizacao::TnmoxDPContabilizacao() = default;
 TnmoxDPContabilizacao::~TnmoxDPContabilizacao() = default;
 
 void TnmoxDPContabilizacao::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
@@ -75,9 +74,9 @@ void TnmoxDPContabilizacao::GerarPrincAction(const pl::TnClassInfo& c, pl::TnAct
   a.MenuIndex = 10;
 }
 
-void TnmoxDPContabilizacao::DataModuleCreate() {
-  pl::TnDMDovodOroza::DataModuleCreate();
-  FVisualDinamico = true;
+// The items are built with the screen: the option list of TipoArqTexto
+// depends on the installation.
+TnmoxDPContabilizacao::TnmoxDPContabilizacao() {
   FOpcoesTipoArqTexto = OpcoesTipoContabArqTxt();
   if (!OfereceLeiauteLogix()) {
     const std::size_t p = pl::UpperCase(FOpcoesTipoArqTexto).find(pl::UpperCase(kLogix));
@@ -120,6 +119,14 @@ void TnmoxDPContabilizacao::DataModuleCreate() {
       // The configuration of the automated calculation that opened the screen.
       {.Alias = "CodigoConfig", .Caption = "CodigoConfig", .Visible = false},
   };
+}
+
+void TnmoxDPContabilizacao::DataModuleCreate() {
+  pl::TnDMDovodOroza::DataModuleCreate();
+  FVisualDinamico = true;
+  // Each company's posting is a transaction of the posting run: one that
+  // fails is undone alone and the others are kept.
+  FNaoCriarTrans = true;
 }
 
 void TnmoxDPContabilizacao::DataModuleDestroy() {

@@ -82,6 +82,31 @@ class TnRelatorioEtapaTeste : public pl::TnDMDovodOroza {
                                               {.Alias = "pCodigoTipoCalc"}};
 };
 
+// Put in place of the accounting screen: lists the values the accounting
+// step hands over as a line of the run's tree and writes the step's
+// statuses as the screen does (processing for all companies, concluded for
+// those without restrictions).
+class TnContabilizacaoEtapaTeste : public pl::TnDMDovodOroza {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    std::string r;
+    for (const pl::ParamItemDef& d : Form) r += (r.empty() ? "" : "; ") + std::string(d.Alias) + "=" + Param(d.Alias);
+    MsgTree(pl::ntMsgInformacao, "TnmoxDPContabilizacao (teste) recebeu: " + r);
+    auto& c = pl::ControleCalcAutoEtapaEmp();
+    c.AtualizarStatusEtapaConfigTodasEmp(pl::tExecutarContabilizacao, pl::tsecaProcessando, "");
+    c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tExecutarContabilizacao, pl::tsecaConcluido);
+  }
+
+ private:
+  static constexpr pl::ParamItemDef Form[] = {
+      {.Alias = "CodigoEmpresa"}, {.Alias = "EmpresaAtiva"}, {.Alias = "CodigoPerCalculo"}, {.Alias = "DataInicial"},
+      {.Alias = "DataFinal"},     {.Alias = "Compet"},       {.Alias = "DataLcto"},         {.Alias = "TipoCtb"},
+      {.Alias = "TipoArqTexto"},  {.Alias = "PastaArq"},     {.Alias = "NumeroDocto"},      {.Alias = "CodigoGrupoProc"},
+      {.Alias = "Empresas"},      {.Alias = "pGerarArqSeparado"}, {.Alias = "CodigoConfig"}};
+};
+
 // The period registration put in place for one test: `antes` runs before
 // it loads its rows, `excluir` before it removes one.
 class TnPeriodoCalculoTeste : public TnMoxDMPeriodoCalculo {
@@ -165,21 +190,12 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     registros_.push_back(pl::nRegisterClass(info));
   }
 
-  // The accounting screen replaced by a recording double: lists the values
-  // handed over and writes the step's statuses as the screen does.
+  // The accounting screen replaced by TnContabilizacaoEtapaTeste.
   void SubstituirContabilizacao() {
-    static const std::vector<const char*> itens = {
-        "CodigoEmpresa", "EmpresaAtiva", "CodigoPerCalculo", "DataInicial", "DataFinal", "Compet", "DataLcto",
-        "TipoCtb", "TipoArqTexto", "PastaArq", "NumeroDocto", "CodigoGrupoProc", "Empresas", "pGerarArqSeparado",
-        "CodigoConfig"};
-    Substituir("TnmoxDPContabilizacao", itens, [](TnTelaEtapaTeste& t) {
-      std::string r;
-      for (const char* a : itens) r += (r.empty() ? "" : "; ") + std::string(a) + "=" + t.Param(a);
-      t.MsgTree(pl::ntMsgInformacao, "TnmoxDPContabilizacao (teste) recebeu: " + r);
-      auto& c = pl::ControleCalcAutoEtapaEmp();
-      c.AtualizarStatusEtapaConfigTodasEmp(pl::tExecutarContabilizacao, pl::tsecaProcessando, "");
-      c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tExecutarContabilizacao, pl::tsecaConcluido);
-    });
+    pl::TnClassInfo info;
+    info.Nome = "TnmoxDPContabilizacao";
+    info.Fabrica = []() -> pl::TPersistentObj* { return new TnContabilizacaoEtapaTeste(); };
+    registros_.push_back(pl::nRegisterClass(info));
   }
 
   // The report screen replaced by TnRelatorioEtapaTeste.

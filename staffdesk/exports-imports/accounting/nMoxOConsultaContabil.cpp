@@ -125,6 +125,16 @@ Variant Converter(const std::string& texto, pl::TFieldType tipo) {
   }
 }
 
+// A positive value as "#,##0.00" gives it ("1.234,50"), without the
+// general formatter (once or twice per row of a large period).
+std::string Moeda(double v) {
+  const long long centavos = std::llround(v * 100.0);
+  std::string inteiro = std::to_string(centavos / 100);
+  for (int i = static_cast<int>(inteiro.size()) - 3; i > 0; i -= 3) inteiro.insert(static_cast<std::size_t>(i), ".");
+  const long long c = centavos % 100;
+  return inteiro + "," + (c < 10 ? "0" : "") + std::to_string(c);
+}
+
 // Code, description, kind and value of the event joined with " - ".
 void ComporEvento(TLinhaValores& l) {
   const TIx& x = Ix();
@@ -132,7 +142,7 @@ void ComporEvento(TLinhaValores& l) {
   if (Int(l, x.evento) > 0) partes.push_back(Zeros(Int(l, x.evento), 4));
   for (int i : {x.descEvento, x.tipoEvento})
     if (!pl::Trim(Txt(l, i)).empty()) partes.push_back(pl::Trim(Txt(l, i)));
-  if (Num(l, x.valorEvento) > 0) partes.push_back(pl::FormatFloat("#,##0.00", Num(l, x.valorEvento)));
+  if (Num(l, x.valorEvento) > 0) partes.push_back(Moeda(Num(l, x.valorEvento)));
   std::string r;
   for (const std::string& p : partes) r += (r.empty() ? "" : " - ") + p;
   V(l, x.eventoCompleto) = Variant(pl::Trim(r));
@@ -356,7 +366,9 @@ void TnMoxOConsultaContabil::CarregarArquivo(const std::string& caminho) {
     for (std::size_t n = 1; n < texto.size(); ++n) {
       FProgresso->SetTextoParcial("Lendo registro...");
       FProgresso->IncProgressoParcial(1);
-      const std::string linhaTexto = pl::Cp1252ToUtf8(texto[n]);
+      const bool ascii = std::all_of(texto[n].begin(), texto[n].end(),
+                                     [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+      const std::string linhaTexto = ascii ? texto[n] : pl::Cp1252ToUtf8(texto[n]);
       if (pl::Trim(linhaTexto).empty()) continue;
       try {
         std::vector<std::string> partes = pl::StrToStrArray(linhaTexto, "|");
@@ -524,19 +536,22 @@ void TnMoxOConsultaContabil::CarregarArquivo(const std::string& caminho) {
   }
 
   // Text order of the line numbers; the payroll's own rows (no number) first.
-  std::stable_sort(ficam.begin(), ficam.end(), [&](const TLinhaValores& a, const TLinhaValores& b) {
-    const bool na = V(const_cast<TLinhaValores&>(a), x.indice).IsNull();
-    const bool nb = V(const_cast<TLinhaValores&>(b), x.indice).IsNull();
-    if (na != nb) return na;
-    return Txt(a, x.indice) < Txt(b, x.indice);
-  });
+  std::vector<std::pair<std::string, std::size_t>> ordem;
+  ordem.reserve(ficam.size());
+  for (std::size_t i = 0; i < ficam.size(); ++i) {
+    const Variant& v = ficam[i][static_cast<std::size_t>(x.indice)];
+    ordem.emplace_back(v.IsNull() || v.IsEmpty() ? std::string() : "#" + v.AsString(), i);
+  }
+  std::stable_sort(ordem.begin(), ordem.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<pl::TField*> campos;
   for (const TCampo& c : kCampos) campos.push_back(cur.FieldByName(c.nome));
-  for (const TLinhaValores& l : ficam) {
+  for (const auto& [chaveOrdem, i] : ordem) {
+    const TLinhaValores& l = ficam[i];
     cur.Append();
-    for (int i = 0; i < kQtdeCampos; ++i)
-      if (!l[static_cast<std::size_t>(i)].IsNull() && !l[static_cast<std::size_t>(i)].IsEmpty())
-        campos[static_cast<std::size_t>(i)]->SetValue(l[static_cast<std::size_t>(i)]);
+    for (int c = 0; c < kQtdeCampos; ++c)
+      if (!l[static_cast<std::size_t>(c)].IsNull() && !l[static_cast<std::size_t>(c)].IsEmpty())
+        campos[static_cast<std::size_t>(c)]->SetValue(l[static_cast<std::size_t>(c)]);
     cur.Post();
   }
   cur.SetIndexFieldNames("INDICE");

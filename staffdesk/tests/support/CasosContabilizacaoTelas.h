@@ -1,7 +1,8 @@
 #pragma once
 // The accounting file screen and the accounting consultation on the demo
-// payroll of June 2025 (calculated through the payroll screen) with
-// accounting tables of group 1, unchanged on Firebird and PostgreSQL.
+// payroll of June 2025 (calculated through the payroll screen) with the
+// demo's accounting tables of group 1 (db/demo/11-contabilidade.sql),
+// unchanged on Firebird and PostgreSQL.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -61,7 +62,6 @@ class CasosContabilizacaoTelas : public ::testing::Test {
     for (const char* v : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) pl::SetarValorExternalVar(v, "1");
     pl::SetarValorExternalVar("gCodigoPerCalculo", "2");
     pl::SetSinkProgressoPadrao(pl::SinkProgressoSilencioso());
-    Tabelas();
   }
 
   void TearDown() override {
@@ -75,45 +75,6 @@ class CasosContabilizacaoTelas : public ::testing::Test {
   }
 
   static void Sql(const std::string& s, const pl::Variant& v = pl::Variant()) { pl::ExecutarSQLDireto(s, v); }
-
-  // Group 1 posts the hours (table 1: expense 3001 against salaries payable
-  // 2001), the INSS (table 2: 2001 against INSS payable 2101) and the net
-  // pay (table 3: 2001 against the bank 1001) of both companies; the
-  // function bonus (event 40) has no table.
-  static void Tabelas() {
-    Sql("UPDATE CFGEMPRESAMOX SET CODIGOGRUPOTABELACONTABIL = 1");
-    Sql("UPDATE CFGESTABMOX SET CODIGOESTABCTB = CODIGOESTAB");
-    for (int e : {1, 2})
-      Sql("INSERT INTO CFGESTABCTB (CODIGOEMPRESA, CODIGOESTAB, USACONTABILIDADE, DATAINICIALEXERC, DATAFINALEXERC) "
-          "VALUES (:E, 1, '1', DATE '2025-01-01', DATE '2025-12-31')",
-          pl::Variant(e));
-    const struct {
-      int tabela;
-      const char* descr;
-      long long deb, cred;
-    } tabelas[] = {{1, "Salários", 3001, 2001}, {2, "INSS", 2001, 2101}, {3, "Líquido", 2001, 1001}};
-    for (const auto& t : tabelas) {
-      Sql("INSERT INTO TABELACONTABIL (CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, DESCRTABCTB, FORMACTB, TIPOLCTO, "
-          "NIVELLCTODEBITO, NIVELLCTOCREDITO) VALUES (:T, 1, :D, 1, 3, 2, 2)",
-          pl::VarArrayOf({t.tabela, t.descr}));
-      for (int e : {1, 2})
-        Sql("INSERT INTO TABCTBEMP (CODIGOEMPRESA, CODIGOTABCTB, CODIGOGRUPOTABELACONTABIL, CONTADEB, CONTACRED, "
-            "CODIGOHIST) VALUES (:E, :T, 1, :D, :C, 1)",
-            pl::VarArrayOf({e, t.tabela, t.deb, t.cred}));
-    }
-    // The chart of both companies and the history of the entries.
-    Sql("INSERT INTO HISTORICOCTB (CODIGOHISTCTB, DESCRHISTCTB) VALUES (1, 'Folha de pagamento')");
-    for (int e : {1, 2})
-      for (auto [conta, nome] : std::vector<std::pair<long long, const char*>>{
-               {3001, "Salários"}, {2001, "Salários a pagar"}, {2101, "INSS a recolher"}, {1001, "Banco"}})
-        Sql("INSERT INTO PLANOESPEC (CODIGOEMPRESA, CONTACTB, NOMECONTA) VALUES (:E, :C, :N)",
-            pl::VarArrayOf({e, conta, nome}));
-    for (auto [evento, tabela] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {20, 1}, {800, 2},
-                                                                   {5020, 3}})
-      Sql("INSERT INTO EVENTOTABELACONTABIL (CODIGOGRUPOTABELACONTABIL, CODIGOEVENTO, CODIGOTABCTB) "
-          "VALUES (1, :E, :T)",
-          pl::VarArrayOf({evento, tabela}));
-  }
 
   // The June payroll of a company, through the payroll screen.
   static void CalcularJunho(int empresa) {

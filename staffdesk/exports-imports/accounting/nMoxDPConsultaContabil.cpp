@@ -196,8 +196,8 @@ void TnMoxDPConsultaContabil::ConfigurarColunas() {
   visivel("CODIGOCC;VALORLCTOCC", comCentroCusto);
   visivel("ORIGEM;EVENTOCOMPLETO;DESCEVENTO;OUTRAEMPRESARATEIO;TIPOTABDEBITO;TIPOTABCREDITO", !contabil);
   GetGerenteGrid().Colunas().GetColuna("TIPOADVERTENCIA").VisivelCustomizacao = false;
-  // The grid is sorted by the accounting table; the rows keep the cursor's order.
-  GetGerenteGrid().Colunas().GetColuna("TABELACONTABIL");
+  // The desktop grid sorts its rows by TABELACONTABIL on screen; the rows
+  // written out keep the cursor's order (INDICE).
 }
 
 }  // namespace staffdesk

@@ -88,7 +88,7 @@ TnmoxDPContabilizacao::TnmoxDPContabilizacao() {
   const char* tipoCtb2 = "IGUAL ( TIPOCTB, 2 )";
   FForm = {
       {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "DICINTEIRO5", .Requerid = true},
-      {.Alias = "EmpresaAtiva", .Caption = "Empresa Ativa", .Dicionario = "DICINTEIRO5", .Visible = false},
+      {.Alias = "EmpresaAtiva", .Caption = "Empresa Ativa", .Dicionario = "DICINTEIRO5"},
       {.Alias = "CodigoPerCalculo", .Caption = "Período de Cálculo", .Dicionario = "CodigoPerCalculo",
        .Requerid = true},
       {.Alias = "DataInicial", .Caption = "Data Inicial", .Dicionario = "DICDATA", .Enabled = false,
@@ -104,8 +104,9 @@ TnmoxDPContabilizacao::TnmoxDPContabilizacao() {
        .Requerid = true, .Value = "1"},
       {.Alias = "TipoArqTexto", .Caption = "Tipo Arquivo Texto", .CtrlType = pl::ntcComboBox,
        .CtrlNameValues = FOpcoesTipoArqTexto.c_str(), .ExprRequired = tipoCtb2, .ExprEnabled = tipoCtb2},
+      // Required for a file run: ValidarDado refuses it with its own message.
       {.Alias = "PastaArq", .Caption = "Pasta", .Dicionario = "DICDIRETORIO",
-       .Hint = "Pasta para geração do(s) arquivo(s)", .ExprRequired = tipoCtb2, .ExprEnabled = tipoCtb2},
+       .Hint = "Pasta para geração do(s) arquivo(s)", .ExprEnabled = tipoCtb2},
       {.Alias = "NumeroDocto", .Caption = "Documento", .Hint = "Número do Documento"},
       {.Alias = "CodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc",
        .Consult = "nmoxDCGrupoProcessam"},

@@ -266,7 +266,10 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
         {1, "30/06/2025", "2", "23", "01VDP001", "", ""},                                                       \
         {1, "30/06/2025", "2", "67", "1", "", ""},                                                              \
         /* a file run needs its folder; direct posting does not */                                             \
-        {1, "30/06/2025", "2", "67", "", "PastaArq", ""},                                                       \
+        {1, "30/06/2025", "2", "67", "", "PastaArq",                                                            \
+         "Deverá ser informado um nome válido para a pasta de geração do(s) arquivo(s)!"},                      \
+        {1, "30/06/2025", "2", "67", "brancos", "PastaArq",                                                     \
+         "Deverá ser informado um nome válido para a pasta de geração do(s) arquivo(s)!"},                      \
     };                                                                                                          \
     for (const Caso& c : casos) {                                                                               \
       SCOPED_TRACE(std::to_string(c.tipoCalc) + " " + c.lcto + " " + c.layout + " " + c.docto);                 \
@@ -277,9 +280,9 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
           {"Empresas", "1"}};                                                                                   \
       if (c.tipoCtb == "2") {                                                                                   \
         v.push_back({"TipoArqTexto", c.layout});                                                                \
-        v.push_back({"PastaArq", c.alias == "PastaArq" ? "" : pasta});                                          \
+        v.push_back({"PastaArq", c.docto == "brancos" ? "   " : c.alias == "PastaArq" ? "" : pasta});           \
       }                                                                                                         \
-      v.push_back({"NumeroDocto", c.docto});                                                                    \
+      if (c.docto != "brancos") v.push_back({"NumeroDocto", c.docto});                                          \
       const pl::TnResultadoExecucao r = Rodar("TnmoxDPContabilizacao", v);                                      \
       if (c.alias.empty()) {                                                                                    \
         EXPECT_NE(r.Codigo, pl::csParametro) << r.Mensagem;                                                     \
@@ -430,6 +433,27 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
                 for (const char* c : {"CODIGOCC", "VALORLCTOCC", "CONTADEBITO", "VALORCREDITO"})                \
                   EXPECT_TRUE(ds.FieldByName(c)->Visible) << c;                                                 \
               });                                                                                               \
+  }                                                                                                             \
+                                                                                                                \
+  /* In web mode the fields' own visibility carries the column sets. */                                        \
+  TEST_F(Fixture, CtbConsultaColunasNaWeb) {                                                                    \
+    CalcularJunho(1);                                                                                           \
+    pl::SetEhHttp(true);                                                                                        \
+    struct TFimWeb {                                                                                            \
+      ~TFimWeb() { pl::SetEhHttp(false); }                                                                      \
+    } fimWeb;                                                                                                   \
+    for (const char* modelo : {"0", "1"})                                                                       \
+      Consultar({{"pCodigoEmpresa", "1"}, {"pCodigoPerCalculo", "2"}, {"pModeloImpressao", modelo}},           \
+                [&](pl::TnDMDovodOroza& t) {                                                                    \
+                  pl::TnClientDataSet& ds = *t.nDatasource;                                                     \
+                  const bool contabil = std::string(modelo) == "1";                                             \
+                  for (const char* c : {"EMPRESACOMPLETA", "NOMEORIGEM", "DIFVALDEBCRED", "TIPOADVERTENCIA",    \
+                                        "DESCEVENTO", "CODIGOCC", "VALORLCTOCC"})                               \
+                    EXPECT_FALSE(ds.FieldByName(c)->Visible) << c;                                              \
+                  for (const char* c : {"ORIGEM", "EVENTOCOMPLETO", "OUTRAEMPRESARATEIO", "TIPOTABDEBITO",      \
+                                        "TIPOTABCREDITO"})                                                      \
+                    EXPECT_EQ(ds.FieldByName(c)->Visible, !contabil) << c << " " << modelo;                     \
+                });                                                                                             \
   }                                                                                                             \
                                                                                                                 \
   /* A period without entries: the consultation says so, and leaves no */                                     \

@@ -456,6 +456,30 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
                 });                                                                                             \
   }                                                                                                             \
                                                                                                                 \
+  /* Limited to a third party without contracts: the run receives the */                                      \
+  /* contract filter "0" and no employee row is read from the payroll. */                                      \
+  TEST_F(Fixture, CtbConsultaSoDeTerceiro) {                                                                    \
+    CalcularJunho(1);                                                                                           \
+    pl::TnClientDataSet ds;                                                                                     \
+    staffdesk::CriarCamposConsultaContabil(ds);                                                                 \
+    auto c = Consulta("1");                                                                                     \
+    c->SetCursorConsulta(&ds).SetCompet(pl::EncodeDate(2025, 6, 1)).SetTipoCalc(1).SetCodigoLayout(-1);         \
+    c->SetCodigoTerc("5");                                                                                      \
+    c->Executar();                                                                                              \
+    EXPECT_EQ(c->Parametros().FCodigoFuncContr, "0");                                                           \
+    EXPECT_EQ(c->Parametros().FCodigoTerc, "5");                                                                \
+    EXPECT_EQ(c->Parametros().FTipoArqTexto, 67);                                                               \
+    EXPECT_EQ(c->Parametros().FDataLcto, pl::EncodeDate(2025, 6, 30));                                          \
+    EXPECT_THROW(c->CarregarCursorConsulta(), pl::Exception); /* no employee entry, no third-party one */       \
+    /* the same file with a third party: the payroll adds no employee row */                                   \
+    pl::TnClientDataSet ds2;                                                                                    \
+    staffdesk::CriarCamposConsultaContabil(ds2);                                                                \
+    auto d = Consulta("1");                                                                                     \
+    d->SetCursorConsulta(&ds2).SetCodigoTerc("5");                                                              \
+    d->CarregarArquivo(Arquivo({Lancamento(1, "Ana", 1, 100.0, 0)}));                                           \
+    EXPECT_EQ(ds2.RecordCount(), 1);                                                                            \
+  }                                                                                                             \
+                                                                                                                \
   /* A period without entries: the consultation says so, and leaves no */                                     \
   /* folder behind. */                                                                                          \
   TEST_F(Fixture, CtbConsultaSemLancamentos) {                                                                  \

@@ -306,3 +306,100 @@ CREATE TABLE TRANSACAOCTB (
   ULTIMATRANSACAO BIGINT,
   CONSTRAINT PK_TRANSACAOCTB PRIMARY KEY (CODIGOEMPRESA)
 );
+
+-- The consultation layout (code -1): the accounting consultation reads its
+-- file back by column position, "|"-separated, one line per side of each
+-- entry (a cost-centre line per share), after a header of the column names;
+-- entries are kept apart per employee, third party, other company and event.
+INSERT INTO LAYOUTARQCONTABILIZACAO (CODIGOLAYOUTCONTABILIZACAO, DESCRLAYOUT, NOMEARQ, FORMATOARQUIVO, TIPOARQ,
+    CARACTERDELIMITATOR, NATUREZALCTOCREDITO, NATUREZALCTODEBITO, NATUREZALCTOPARTIDADOBRADA, CONSIDERARRATEIO,
+    PARTIDADOBRADA, GERARCABSEPARADOLANC, LAYOUTCABECALHO, LAYOUTCABECALHOGERENCIAL, LAYOUTTRAILLER,
+    LAYOUTTRAILLERGERENCIAL, LAYOUTRODAPE, LAYOUTRODAPEGERENCIAL, QTDECONTASLINHA)
+  VALUES (-1, 'Consulta Contabilização', 'ConsultaContabil{EMPRESA}{COMPET}', 0, 2, '|', 'C', 'D', 'DC', 1, 0, 0,
+'Campo=CodigoEmpresa;Sequencia=1;ValorFixo=CODIGOEMPRESA;CaracterPreenchimento=
+Campo=RazaoSocialEmp;Sequencia=2;ValorFixo=NOMERAZAOSOCIALEMP;CaracterPreenchimento=
+Campo=OrigemLancamento;Sequencia=3;ValorFixo=ORIGEM;CaracterPreenchimento=
+Campo=CodigoFuncionario;Sequencia=4;ValorFixo=CODIGOCONTR;CaracterPreenchimento=
+Campo=NomeFuncionario;Sequencia=5;ValorFixo=NOMECONTR;CaracterPreenchimento=
+Campo=CodigoTerceiro;Sequencia=6;ValorFixo=CODIGOTERCEIRO;CaracterPreenchimento=
+Campo=NomeTerceiro;Sequencia=7;ValorFixo=NOMETERCEIRO;CaracterPreenchimento=
+Campo=CodigoOutraEmpLcto;Sequencia=8;ValorFixo=CODIGOOUTRAEMPRESA;CaracterPreenchimento=
+Campo=RazaoSocialOutraEmpLcto;Sequencia=9;ValorFixo=NOMEOUTRAEMPRESA;CaracterPreenchimento=
+Campo=CodigoLocalCtb;Sequencia=10;ValorFixo=LOCALCONTABIL;CaracterPreenchimento=
+Campo=CodigoEvento;Sequencia=11;ValorFixo=CODIGOEVENTO;CaracterPreenchimento=
+Campo=DescricaoEvento;Sequencia=12;ValorFixo=DESCEVENTO;CaracterPreenchimento=
+Campo=TipoEvento;Sequencia=13;ValorFixo=TIPOEVENTO;CaracterPreenchimento=
+Campo=TabelaContabil;Sequencia=14;ValorFixo=TABELACONTABIL;CaracterPreenchimento=
+Campo=ValorLcto;Sequencia=15;ValorFixo=VALOREVENTO;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CodigoOutEmp;Sequencia=16;ValorFixo=OUTRAEMPRESARATEIO;CaracterPreenchimento=
+Campo=TabelaCtbDebito;Sequencia=17;ValorFixo=TIPOTABDEBITO;CaracterPreenchimento=
+Campo=ContaDebito;Sequencia=18;ValorFixo=CONTADEBITO;CaracterPreenchimento=
+Campo=DescricaoContaDebito;Sequencia=19;ValorFixo=DESCDEBITO;CaracterPreenchimento=
+Campo=ValorLctoDebito;Sequencia=20;ValorFixo=VALORDEBITO;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=TabelaCtbCredito;Sequencia=21;ValorFixo=TIPOTABCREDITO;CaracterPreenchimento=
+Campo=ContaCredito;Sequencia=22;ValorFixo=CONTACREDITO;CaracterPreenchimento=
+Campo=DescricaoContaCredito;Sequencia=23;ValorFixo=DESCCREDITO;CaracterPreenchimento=
+Campo=ValorLctoCredito;Sequencia=24;ValorFixo=VALORCREDITO;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=DescrHist;Sequencia=25;ValorFixo=COMPLEMENTO;CaracterPreenchimento=
+Campo=CodigoCentroCusto;Sequencia=26;ValorFixo=CODIGOCC;CaracterPreenchimento=
+Campo=ValorLctoCC;Sequencia=27;ValorFixo=VALORLCTOCC;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CodigoHist;Sequencia=28;ValorFixo=HISTORICO;CaracterPreenchimento=
+Campo=DescrLocalCtb;Sequencia=29;ValorFixo=INFOADD;CaracterPreenchimento=', NULL,
+'Campo=CodigoEmpresa;Sequencia=1;CaracterPreenchimento=
+Campo=RazaoSocialEmp;Sequencia=2;CaracterPreenchimento=
+Campo=OrigemLancamento;Sequencia=3;CaracterPreenchimento=
+Campo=CodigoFuncionario;Sequencia=4;CaracterPreenchimento=
+Campo=NomeFuncionario;Sequencia=5;CaracterPreenchimento=
+Campo=CodigoTerceiro;Sequencia=6;CaracterPreenchimento=
+Campo=NomeTerceiro;Sequencia=7;CaracterPreenchimento=
+Campo=CodigoOutraEmpLcto;Sequencia=8;CaracterPreenchimento=
+Campo=RazaoSocialOutraEmpLcto;Sequencia=9;CaracterPreenchimento=
+Campo=CodigoLocalCtb;Sequencia=10;CaracterPreenchimento=
+Campo=CodigoEvento;Sequencia=11;CaracterPreenchimento=
+Campo=DescricaoEvento;Sequencia=12;CaracterPreenchimento=
+Campo=TipoEvento;Sequencia=13;CaracterPreenchimento=
+Campo=TabelaContabil;Sequencia=14;CaracterPreenchimento=
+Campo=ValorLcto;Sequencia=15;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CodigoOutEmp;Sequencia=16;CaracterPreenchimento=
+Campo=TabelaCtbDebito;Sequencia=17;CaracterPreenchimento=
+Campo=ContaDebito;Sequencia=18;CaracterPreenchimento=
+Campo=DescricaoContaDebito;Sequencia=19;CaracterPreenchimento=
+Campo=ValorLctoDebito;Sequencia=20;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=TabelaCtbCredito;Sequencia=21;CaracterPreenchimento=
+Campo=ContaCredito;Sequencia=22;CaracterPreenchimento=
+Campo=DescricaoContaCredito;Sequencia=23;CaracterPreenchimento=
+Campo=ValorLctoCredito;Sequencia=24;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=DescrHist;Sequencia=25;CaracterPreenchimento=
+Campo=CodigoCentroCusto;Sequencia=26;CaracterPreenchimento=
+Campo=ValorLctoCC;Sequencia=27;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CodigoHist;Sequencia=28;CaracterPreenchimento=
+Campo=DescrLocalCtb;Sequencia=29;CaracterPreenchimento=',
+'Campo=CodigoEmpresa;Sequencia=1;CaracterPreenchimento=
+Campo=RazaoSocialEmp;Sequencia=2;CaracterPreenchimento=
+Campo=OrigemLancamento;Sequencia=3;CaracterPreenchimento=
+Campo=CodigoFuncionario;Sequencia=4;CaracterPreenchimento=
+Campo=NomeFuncionario;Sequencia=5;CaracterPreenchimento=
+Campo=CodigoTerceiro;Sequencia=6;CaracterPreenchimento=
+Campo=NomeTerceiro;Sequencia=7;CaracterPreenchimento=
+Campo=CodigoOutraEmpLcto;Sequencia=8;CaracterPreenchimento=
+Campo=RazaoSocialOutraEmpLcto;Sequencia=9;CaracterPreenchimento=
+Campo=CodigoLocalCtb;Sequencia=10;CaracterPreenchimento=
+Campo=CodigoEvento;Sequencia=11;CaracterPreenchimento=
+Campo=DescricaoEvento;Sequencia=12;CaracterPreenchimento=
+Campo=TipoEvento;Sequencia=13;CaracterPreenchimento=
+Campo=TabelaContabil;Sequencia=14;CaracterPreenchimento=
+Campo=ValorLcto;Sequencia=15;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CodigoOutEmp;Sequencia=16;CaracterPreenchimento=
+Campo=TabelaCtbDebito;Sequencia=17;CaracterPreenchimento=
+Campo=ContaDebito;Sequencia=18;CaracterPreenchimento=
+Campo=DescricaoContaDebito;Sequencia=19;CaracterPreenchimento=
+Campo=ValorLctoCCDebito;Sequencia=20;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=TabelaCtbCredito;Sequencia=21;CaracterPreenchimento=
+Campo=ContaCredito;Sequencia=22;CaracterPreenchimento=
+Campo=DescricaoContaCredito;Sequencia=23;CaracterPreenchimento=
+Campo=ValorLctoCCCredito;Sequencia=24;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=DescrHist;Sequencia=25;CaracterPreenchimento=
+Campo=CodigoCentroCusto;Sequencia=26;CaracterPreenchimento=
+Campo=ValorLctoCC;Sequencia=27;SeparadorDecimal=.;CaracterPreenchimento=
+Campo=CodigoHist;Sequencia=28;CaracterPreenchimento=
+Campo=DescrLocalCtb;Sequencia=29;CaracterPreenchimento=', NULL, NULL, 1);

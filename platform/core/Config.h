@@ -44,6 +44,8 @@ class TnConfig {
   bool GetEhDataFixa() const { return GetBool("EhDataFixa"); }
   bool GetUsarDPeSocial() const { return GetBool("UsarDPeSocial"); }
   bool ExportarArquivoFebrabanPix() const { return GetBool("ExportarArquivoFebrabanPix"); }
+  // Customization code of the installation (empty: none).
+  std::string GetPersoCodigo() const { return GetString("PersoCodigo"); }
 };
 
 // The process-wide configuration object.

@@ -92,12 +92,6 @@ ETAPA_SUBSTITUTA(TnmoxDPSefip, pl::tArquivoSefip, ssEtapa, PL_ITEM("Compet"), PL
                  PL_ITEM("pGerarProdutorRural"), PL_ITEM("Organograma"), PL_ITEM("CodigoFPAS"),
                  PL_ITEM("BuscarPorteEmp"), PL_ITEM("RespArq"), PL_ITEM("PessoaContato"), PL_ITEM("PastaArq"),
                  PL_ITEM("pGerarArqSeparado"), PL_ITEM("CodigoConfig"))
-// Substituto: the payroll accounting screen.
-ETAPA_SUBSTITUTA(TnmoxDPContabilizacao, pl::tExecutarContabilizacao, ssEtapa, PL_ITEM("CodigoEmpresa"),
-                 PL_ITEM("EmpresaAtiva"), PL_ITEM("CodigoPerCalculo"), PL_ITEM("DataInicial"),
-                 PL_ITEM("DataFinal"), PL_ITEM("Compet"), PL_ITEM("DataLcto"), PL_ITEM("TipoCtb"),
-                 PL_ITEM("TipoArqTexto"), PL_ITEM("PastaArq"), PL_ITEM("NumeroDocto"), PL_ITEM("CodigoGrupoProc"),
-                 PL_ITEM("Empresas"), PL_ITEM("pGerarArqSeparado"), PL_ITEM("CodigoConfig"))
 // Substituto: the IRRF debit screen of the registrations.
 ETAPA_SUBSTITUTA(TnMoxDPCalculoIRRF, pl::tCalculoIRRF, ssEtapa, PL_ITEM("pDataInicial"), PL_ITEM("pDataFinal"),
                  PL_ITEM("pCodigoGrupoProc"), PL_ITEM("pCodigoEmpresa"), PL_ITEM("pImprimirRel"),
@@ -181,7 +175,6 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
 
 PL_REGISTER_CLASS(staffdesk::TnVekDPEmitirGPS);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPSefip);
-PL_REGISTER_CLASS(staffdesk::TnmoxDPContabilizacao);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRF);
 PL_REGISTER_CLASS(staffdesk::TnmoxDPCalculoGPS);
 PL_REGISTER_CLASS(staffdesk::TnMoxDPCalculoIRRFTercOutEmp);

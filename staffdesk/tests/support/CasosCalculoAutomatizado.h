@@ -82,6 +82,31 @@ class TnRelatorioEtapaTeste : public pl::TnDMDovodOroza {
                                               {.Alias = "pCodigoTipoCalc"}};
 };
 
+// Put in place of the accounting screen: lists the values the accounting
+// step hands over as a line of the run's tree and writes the step's
+// statuses as the screen does (processing for all companies, concluded for
+// those without restrictions).
+class TnContabilizacaoEtapaTeste : public pl::TnDMDovodOroza {
+ public:
+  std::span<const pl::ParamItemDef> FormParams() const override { return Form; }
+  void Executar() override {
+    pl::TnDMDovodOroza::Executar();
+    std::string r;
+    for (const pl::ParamItemDef& d : Form) r += (r.empty() ? "" : "; ") + std::string(d.Alias) + "=" + Param(d.Alias);
+    MsgTree(pl::ntMsgInformacao, "TnmoxDPContabilizacao (teste) recebeu: " + r);
+    auto& c = pl::ControleCalcAutoEtapaEmp();
+    c.AtualizarStatusEtapaConfigTodasEmp(pl::tExecutarContabilizacao, pl::tsecaProcessando, "");
+    c.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tExecutarContabilizacao, pl::tsecaConcluido);
+  }
+
+ private:
+  static constexpr pl::ParamItemDef Form[] = {
+      {.Alias = "CodigoEmpresa"}, {.Alias = "EmpresaAtiva"}, {.Alias = "CodigoPerCalculo"}, {.Alias = "DataInicial"},
+      {.Alias = "DataFinal"},     {.Alias = "Compet"},       {.Alias = "DataLcto"},         {.Alias = "TipoCtb"},
+      {.Alias = "TipoArqTexto"},  {.Alias = "PastaArq"},     {.Alias = "NumeroDocto"},      {.Alias = "CodigoGrupoProc"},
+      {.Alias = "Empresas"},      {.Alias = "pGerarArqSeparado"}, {.Alias = "CodigoConfig"}};
+};
+
 // The period registration put in place for one test: `antes` runs before
 // it loads its rows, `excluir` before it removes one.
 class TnPeriodoCalculoTeste : public TnMoxDMPeriodoCalculo {
@@ -162,6 +187,14 @@ class CasosCalculoAutomatizado : public ::testing::Test {
     pl::TnClassInfo info;
     info.Nome = classe;
     info.Fabrica = []() -> pl::TPersistentObj* { return new TnTelaEtapaTeste(); };
+    registros_.push_back(pl::nRegisterClass(info));
+  }
+
+  // The accounting screen replaced by TnContabilizacaoEtapaTeste.
+  void SubstituirContabilizacao() {
+    pl::TnClassInfo info;
+    info.Nome = "TnmoxDPContabilizacao";
+    info.Fabrica = []() -> pl::TPersistentObj* { return new TnContabilizacaoEtapaTeste(); };
     registros_.push_back(pl::nRegisterClass(info));
   }
 
@@ -443,6 +476,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
   TEST_F(Fixture, WarningsOfTheVerificationLetEveryProcedureRun) {                                            \
     Config(kPassosTodos, kTodasSecoes);                                                                        \
     SubstituirRelatorios();                                                                                    \
+    SubstituirContabilizacao();                                                                                \
     Substituir("TnMoxDPVerificacaoInicialAutomacao",                                                          \
                {"CodigoEmpresa", "CodigoEstab", "CodigoGrupoProc", "Funcs", "DataInicial", "TipoGPS1",          \
                 "CodigoPerCalculo", "PerfilCalculo", "CodigoConfig", "pPastaArq", "pPassosExecucao"},          \
@@ -506,6 +540,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
   TEST_F(Fixture, EveryStepScreenReceivesItsValues) {                                                         \
     Config(kPassosTodos, kTodasSecoes);                                                                        \
     SubstituirRelatorios();                                                                                    \
+    SubstituirContabilizacao();                                                                                \
     Executar("06/2025");                                                                                       \
     const auto gps = Linhas("TnmoxDPCalculoGPS (substituto)");                                                 \
     ASSERT_EQ(gps.size(), 1u);                                                                                 \
@@ -540,7 +575,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
                       ->AsInteger(),                                                                           \
                   0)                                                                                           \
             << tabela << " " << empresa;                                                                       \
-    const auto ctb = Linhas("TnmoxDPContabilizacao (substituto)");                                             \
+    const auto ctb = Linhas("TnmoxDPContabilizacao (teste)");                                                   \
     ASSERT_EQ(ctb.size(), 1u);                                                                                 \
     /* the base company and period (last base row), day 31 of a 30-day month */                                \
     EXPECT_NE(ctb[0].find("CodigoEmpresa=2; EmpresaAtiva=2; CodigoPerCalculo=2; DataInicial=01/06/2025; "      \

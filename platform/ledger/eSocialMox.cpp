@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -57,6 +58,52 @@ TeSocialCFGEmpresa TnESocial::PegarCFGEmpresa(int empresa, bool recarregar) {
 void TnESocial::AtualizarEmpresas() {
   std::lock_guard<std::mutex> trava(mutex_);
   cache_.clear();
+  versoes_.clear();
+  inscricoes_.clear();
+  ++recarregamentos_;
+}
+
+void TnESocial::AtualizarEmpresas(int, int, int) { AtualizarEmpresas(); }
+
+TneSocialVersaoLeiaute TnESocial::VersaoLeiauteEmpresaCache(int empresa) {
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    auto it = versoes_.find(empresa);
+    if (it != versoes_.end()) return it->second;
+  }
+  const TneSocialVersaoLeiaute v = VersaoLeiauteEmpresa(empresa);
+  std::lock_guard<std::mutex> trava(mutex_);
+  versoes_[empresa] = v;
+  return v;
+}
+
+std::string TnESocial::InscricaoEmpregador(int empresa) {
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    auto it = inscricoes_.find(empresa);
+    if (it != inscricoes_.end()) return it->second;
+  }
+  auto ds = ExecutarSQL(
+      "SELECT TIPOINSCR, INSCRFEDERAL FROM ESTAB WHERE CODIGOEMPRESA = :E AND INSCRFEDERAL IS NOT NULL ORDER BY "
+      "CODIGOESTAB",
+      VarArrayOf({empresa}));
+  std::string r;
+  for (ds->First(); !ds->Eof() && r.empty(); ds->Next()) {
+    std::string d;
+    for (char c : ds->Fields(1)->AsString())
+      if (c >= '0' && c <= '9') d += c;
+    if (d.size() == 14)
+      r = d.substr(0, 8);
+    else if (d.size() == 11)
+      r = d;
+  }
+  std::lock_guard<std::mutex> trava(mutex_);
+  inscricoes_[empresa] = r;
+  return r;
+}
+
+bool TnESocial::GetUsarMonitorTransmissaoEventos() const {
+  return nConfig().GetBool("UsarMonitorTransmissaoEventos");
 }
 
 TneSocialVersaoLeiaute TnESocial::VersaoLeiauteEmpresa(int empresa) {

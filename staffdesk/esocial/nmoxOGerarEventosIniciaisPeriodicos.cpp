@@ -105,7 +105,10 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FProgresso->MostrarMultiplo(nullptr);
   FEmpresasIgnorar.clear();
 
-  const std::string empresas = pl::Trim(pl::EmpresasGrupoCalculo(FCodigoGrupoProc, FEmpresas, true));
+  std::string empresas = pl::Trim(pl::EmpresasGrupoCalculo(FCodigoGrupoProc, FEmpresas, true));
+  // An empty selection selects no company (the filter of an empty text
+  // would take them all).
+  if (empresas.empty()) empresas = "-1";
   FEventoS1200 = std::make_unique<pl::TnMoxeSocialGravarEventoS1200>(empresas, FCompetInicial, 0, true);
   FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
@@ -339,6 +342,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::RodarEtapas() {
   if ((Ligado(12991) || PorPerfil(1299, false)) && ultimo) EmTransacao([&] { GerarS1299(1); });
   if ((Ligado(12992) || PorPerfil(1299, true)) && ultimo) EmTransacao([&] { GerarS1299(2); });
   if (Ligado(1300) && !FLeiauteSimplificado && ultimo) EmTransacao([&] { GerarS1300(); });
+}
+
+void ExecutarGeradorEventosPeriodicos(TnmoxOGerarEventosIniciaisPeriodicos& gerador) {
+  pl::eSocialCfg().AtualizarEmpresas(4, 0, 9999);
+  struct TDepois {
+    ~TDepois() { pl::eSocialCfg().AtualizarEmpresas(4, 0, 9999); }
+  } depois;
+  gerador.Executar();
 }
 
 }  // namespace staffdesk

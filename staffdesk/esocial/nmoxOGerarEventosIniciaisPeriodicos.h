@@ -165,4 +165,9 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   bool FLeiauteSimplificado = false;
 };
 
+// Runs the generator as its callers do: the companies' eSocial configuration
+// cache reloaded (environment 4, companies 0 to 9999) before the run and
+// after it, also when it fails.
+void ExecutarGeradorEventosPeriodicos(TnmoxOGerarEventosIniciaisPeriodicos& gerador);
+
 }  // namespace staffdesk

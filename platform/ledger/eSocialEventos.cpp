@@ -133,6 +133,21 @@ void MarcarS1210(int empresa, std::string_view cpf, TDateTime inicio, TDateTime 
       VarArrayOf({valor, empresa, Data(inicio), Data(fim), std::string(cpf)}));
 }
 
+// The intermittent receipts of the worker in the competence (one call
+// when `convocacao` is 0) become unsent for the event's column.
+void DesmarcarRecibos(const char* coluna, int empresa, int convocacao, TDateTime compet, const std::string& cpf) {
+  std::string sql = std::string("UPDATE RECIBOINTERMITENTE R SET ") + coluna +
+                    " = 0 WHERE R.CODIGOEMPRESA = :E AND R.COMPET = :C AND EXISTS (SELECT 1 FROM FUNCCONTRATO F "
+                    "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = "
+                    "R.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND P.CPFFUNC = :CPF)";
+  std::vector<Variant> v = {empresa, Data(StartOfTheMonth(compet)), cpf};
+  if (convocacao != 0) {
+    sql += " AND R.CODIGOCONVOCACAO = :V";
+    v.push_back(convocacao);
+  }
+  ExecutarSQLDireto(sql, Variant(v));
+}
+
 int EstabDe(const std::map<std::string, int>& estabs, int empresa, std::string_view cpf) {
   auto it = estabs.find(std::to_string(empresa) + "|" + std::string(cpf));
   return it == estabs.end() ? 0 : it->second;
@@ -184,6 +199,16 @@ std::int64_t TnMoxeSocialGravarEventoS1200::PegarTransacao1200(int empresa, std:
   return UltimaDoTrabalhador("S-1200", empresa, cpf, compet, ind);
 }
 
+bool TnMoxeSocialGravarEventoS1200::JaExisteTransacaoCompetencia(int empresa, TDateTime compet) {
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1200' AND "
+      "D.COMPET = :C AND T.STATUS NOT IN " +
+          Descartados(),
+      VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+
 void TnMoxeSocialGravarEventoS1200::AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo) {
   ExecutarSQLDireto(
       "UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = 0 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F "
@@ -198,14 +223,15 @@ void TnMoxeSocialGravarEventoS1200::AtualizarTerceiroPgtoEnviadaEsocial(int empr
       VarArrayOf({empresa, terceiro, Data(StartOfTheMonth(compet))}));
 }
 
-void TnMoxeSocialGravarEventoS1200::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int, TDateTime compet,
-                                                                             const std::string& cpf) {
+void TnMoxeSocialGravarEventoS1200::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao,
+                                                                             TDateTime compet, const std::string& cpf) {
   competRecibos_ = StartOfTheMonth(compet);
-  recibos_.emplace_back(empresa, Trim(cpf));
+  recibos_.push_back({empresa, convocacao, Trim(cpf)});
 }
 
 void TnMoxeSocialGravarEventoS1200::Aplicar() {
-  for (const auto& [empresa, cpf] : recibos_) {
+  for (const auto& [empresa, convocacao, cpf] : recibos_) {
+    DesmarcarRecibos("GEROUTRANSACAOESOCIAL1200", empresa, convocacao, competRecibos_, cpf);
     MarcarS1200(empresa, cpf, competRecibos_, 1, 0);
     gravados_.erase(Chave(empresa, cpf, competRecibos_, 1));
   }
@@ -290,14 +316,15 @@ void TnMoxeSocialGravarEventoS1210::AtualizarTerceiroPgtoEnviadaEsocial(int empr
       VarArrayOf({empresa, terceiro, Data(StartOfTheMonth(compet))}));
 }
 
-void TnMoxeSocialGravarEventoS1210::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int, TDateTime compet,
-                                                                             const std::string& cpf) {
+void TnMoxeSocialGravarEventoS1210::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao,
+                                                                             TDateTime compet, const std::string& cpf) {
   competRecibos_ = StartOfTheMonth(compet);
-  recibos_.emplace_back(empresa, Trim(cpf));
+  recibos_.push_back({empresa, convocacao, Trim(cpf)});
 }
 
 void TnMoxeSocialGravarEventoS1210::Aplicar() {
-  for (const auto& [empresa, cpf] : recibos_) {
+  for (const auto& [empresa, convocacao, cpf] : recibos_) {
+    DesmarcarRecibos("GEROUTRANSACAOESOCIAL1210", empresa, convocacao, competRecibos_, cpf);
     MarcarS1210(empresa, cpf, competRecibos_, EndOfTheMonth(competRecibos_), 0);
     gravados_.erase(Chave(empresa, cpf, competRecibos_, 0));
   }

@@ -49,13 +49,16 @@ class TnMoxeSocialGravarEventoS1200 {
   // counts (not replaced or excluded); PegarTransacao1200 gives the newest (0: none).
   static bool JaExisteTransacao1200(int empresa, std::string_view cpf, TDateTime compet, int indApuracao);
   static std::int64_t PegarTransacao1200(int empresa, std::string_view cpf, TDateTime compet, int indApuracao);
+  // Any S-1200 of the company for the competence that still counts.
+  static bool JaExisteTransacaoCompetencia(int empresa, TDateTime compet);
   // Clears the S-1200 "sent" mark of a contract's row in a period.
   static void AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo);
   // Clears the S-1200 mark of a third party's payments of the competence.
   static void AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet);
   // The intermittent calculation's refresh of the worker's events after his
-  // receipts changed: the worker's rows of the competence become candidates
-  // again (their marks cleared) when Aplicar runs.
+  // receipts changed: his intermittent receipts of the competence (of the
+  // call, or all for call 0) and his payroll rows become candidates again
+  // (their marks cleared) when Aplicar runs.
   void AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao, TDateTime compet,
                                                  const std::string& cpf);
   void Aplicar();
@@ -67,7 +70,11 @@ class TnMoxeSocialGravarEventoS1200 {
   TDateTime compet_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
-  std::vector<std::pair<int, std::string>> recibos_;  // (company, CPF) waiting for Aplicar
+  struct TRecibo {
+    int empresa, convocacao;
+    std::string cpf;
+  };
+  std::vector<TRecibo> recibos_;  // waiting for Aplicar
   TDateTime competRecibos_ = 0;
 };
 
@@ -122,7 +129,11 @@ class TnMoxeSocialGravarEventoS1210 {
   TDateTime compet_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
-  std::vector<std::pair<int, std::string>> recibos_;
+  struct TRecibo {
+    int empresa, convocacao;
+    std::string cpf;
+  };
+  std::vector<TRecibo> recibos_;
   TDateTime competRecibos_ = 0;
 };
 

@@ -91,10 +91,13 @@ std::unique_ptr<TnClientDataSet> SemLinhas(int empresa, const char* colunas) {
 
 // Candidate workers of a competence's periods: the rows of the company's
 // calculated contracts in the competence, grouped by CPF.
+using TLinhas = std::map<std::string, std::vector<std::pair<int, int>>>;
+
 std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_view contratos,
-                                            const std::string& condicao, const std::vector<Variant>& valores) {
+                                            const std::string& condicao, const std::vector<Variant>& valores,
+                                            TLinhas* linhas = nullptr, const std::string& chave = {}) {
   std::string sql =
-      "SELECT P.CPFFUNC, MIN(L.CODIGOESTAB) AS CODIGOESTAB FROM FUNCPERCALCULO FP "
+      "SELECT P.CPFFUNC, L.CODIGOESTAB, FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP "
       "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
       "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
       "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
@@ -111,8 +114,43 @@ std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_
     v.push_back(estab);
   }
   sql += FilterInterval("FP.CODIGOFUNCCONTR", contratos);
-  sql += " GROUP BY P.CPFFUNC ORDER BY P.CPFFUNC";
-  return ExecutarSQL(sql, Variant(v));
+  sql += " ORDER BY P.CPFFUNC, L.CODIGOESTAB, FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO";
+  // One row per worker (the lowest establishment), his rows kept aside.
+  auto ds = ExecutarSQL(sql, Variant(v));
+  auto r = ExecutarSQL(
+      "SELECT CAST(NULL AS VARCHAR(14)) AS CPFFUNC, CAST(NULL AS INTEGER) AS CODIGOESTAB FROM EMPRESA WHERE 1 = 0");
+  std::string anterior;
+  bool primeiro = true;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string cpf = ds->Fields(0)->AsString();
+    if (primeiro || cpf != anterior) {
+      r->Append();
+      r->Fields(0)->SetAsString(cpf);
+      if (ds->Fields(1)->IsNull())
+        r->Fields(1)->Clear();
+      else
+        r->Fields(1)->SetAsInteger(ds->Fields(1)->AsInteger());
+      r->Post();
+      anterior = cpf;
+      primeiro = false;
+    }
+    if (linhas != nullptr)
+      (*linhas)[chave + "|" + Trim(cpf)].emplace_back(ds->Fields(2)->AsInteger(), ds->Fields(3)->AsInteger());
+  }
+  r->First();
+  return r;
+}
+
+// Marks the prepared rows of the worker by key; false when none were kept.
+bool MarcarPorChave(TLinhas& linhas, const std::string& chave, const char* coluna, int valor, int empresa) {
+  auto it = linhas.find(chave);
+  if (it == linhas.end()) return false;
+  const std::string sql = std::string("UPDATE FUNCPERCALCULO SET ") + coluna +
+                          " = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = :P";
+  for (const auto& [contrato, periodo] : it->second)
+    TnLoteGravacaoeSocial::Executar(sql, {valor, empresa, contrato, periodo});
+  linhas.erase(it);
+  return true;
 }
 
 void MarcarS1200(int empresa, std::string_view cpf, TDateTime compet, int ind, int valor) {
@@ -169,9 +207,11 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciais
                                                                                       TDateTime compet,
                                                                                       std::string_view contratos,
                                                                                       std::string_view, int ind) {
+  const TDateTime mes = StartOfTheMonth(compet);
   auto ds = Candidatos(empresa, estab, contratos,
                        " AND PC.COMPET = :C" + CondicaoTipo(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0",
-                       {Data(StartOfTheMonth(compet))});
+                       {Data(mes)}, &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
+                                                  "|" + std::to_string(ind));
   LembrarEstabs(estabs_, empresa, *ds);
   return ds;
 }
@@ -185,7 +225,11 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
       Gravar(empresa, "S-1200", compet, operacao,
              {{"COMPET", Data(compet)}, {"CPFFUNC", Digitos(c)}, {"INDAPURACAO", ind},
               {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}});
-  MarcarS1200(empresa, c, compet, ind, 1);
+  if (!MarcarPorChave(linhas_,
+                      std::to_string(empresa) + "|" + std::to_string(static_cast<int>(compet)) + "|" +
+                          std::to_string(ind) + "|" + c,
+                      "GEROUTRANSACAOESOCIAL1200", 1, empresa))
+    MarcarS1200(empresa, c, compet, ind, 1);
   return codigo;
 }
 
@@ -277,7 +321,8 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
   auto ds = Candidatos(empresa, estab, contratos,
                        " AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF AND "
                        "COALESCE(FP.GEROUTRANSACAOESOCIAL1210, 0) = 0",
-                       {Data(dataInicial), Data(fim)});
+                       {Data(dataInicial), Data(fim)}, &linhas_,
+                       std::to_string(empresa) + "|" + std::to_string(static_cast<int>(StartOfTheMonth(dataInicial))));
   LembrarEstabs(estabs_, empresa, *ds);
   return ds;
 }
@@ -290,7 +335,9 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   const std::int64_t codigo = Gravar(empresa, "S-1210", inicio, operacao,
                                      {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)},
                                       {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}});
-  MarcarS1210(empresa, c, inicio, EndOfTheMonth(inicio), 1);
+  if (!MarcarPorChave(linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(inicio)) + "|" + c,
+                      "GEROUTRANSACAOESOCIAL1210", 1, empresa))
+    MarcarS1210(empresa, c, inicio, EndOfTheMonth(inicio), 1);
   return codigo;
 }
 

@@ -70,6 +70,9 @@ class TnMoxeSocialGravarEventoS1200 {
   TDateTime compet_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
+  // "empresa|cpf|compet|ind" -> the payroll rows (contract, period) of the
+  // last preparation, which the recording marks by key.
+  std::map<std::string, std::vector<std::pair<int, int>>> linhas_;
   struct TRecibo {
     int empresa, convocacao;
     std::string cpf;
@@ -129,6 +132,7 @@ class TnMoxeSocialGravarEventoS1210 {
   TDateTime compet_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
+  std::map<std::string, std::vector<std::pair<int, int>>> linhas_;  // as in the S-1200 writer
   struct TRecibo {
     int empresa, convocacao;
     std::string cpf;

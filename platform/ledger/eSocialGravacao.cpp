@@ -64,7 +64,43 @@ std::string IdEvento(const TnContextoXMLeSocial& c) {
   return "ID" + std::to_string(c.TpInscEmpregador) + nr + FormatDateTime("yyyymmddhhnnss", Now()) + seq;
 }
 
+thread_local TnLoteGravacaoeSocial* tLote = nullptr;
+
+// Codes reserved from the sequence at a time inside a batch.
+constexpr int kBlocoCodigos = 256;
+
 }  // namespace
+
+TnLoteGravacaoeSocial::TnLoteGravacaoeSocial() : anterior_(tLote) { tLote = this; }
+
+TnLoteGravacaoeSocial::~TnLoteGravacaoeSocial() { tLote = anterior_; }
+
+void TnLoteGravacaoeSocial::Concluir() {
+  auto pendentes = std::move(pendentes_);
+  pendentes_.clear();
+  for (auto& [sql, linhas] : pendentes) ExecutarSQLLote(sql, linhas);
+}
+
+std::int64_t TnLoteGravacaoeSocial::ProximoCodigo() {
+  if (proximo_ > limite_) {
+    limite_ = PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", kBlocoCodigos);
+    proximo_ = limite_ - kBlocoCodigos + 1;
+  }
+  return proximo_++;
+}
+
+void TnLoteGravacaoeSocial::Executar(const std::string& sql, std::vector<Variant> valores) {
+  if (tLote == nullptr) {
+    ExecutarSQLDireto(sql, Variant(std::move(valores)));
+    return;
+  }
+  for (auto& [texto, linhas] : tLote->pendentes_)
+    if (texto == sql) {
+      linhas.push_back(std::move(valores));
+      return;
+    }
+  tLote->pendentes_.emplace_back(sql, std::vector<std::vector<Variant>>{std::move(valores)});
+}
 
 void RegistrarMontadorXMLeSocial(std::string_view evento, TnMontadorXMLeSocial montador) {
   std::lock_guard<std::mutex> g(gMontadoresMutex);
@@ -135,20 +171,23 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   c.TipoAmbiente = cfg.TipoAmbiente;
   c.NrInscEmpregador = es.InscricaoEmpregador(t.Empresa);
   c.TpInscEmpregador = c.NrInscEmpregador.size() == 11 ? 2 : 1;
-  c.Codigo = PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  c.Codigo = tLote != nullptr ? tLote->ProximoCodigo() : PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  auto executar = [](const std::string& sql, std::vector<Variant> valores) {
+    TnLoteGravacaoeSocial::Executar(sql, std::move(valores));
+  };
   c.IdEvento = IdEvento(c);
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
-  ExecutarSQLDireto(
+  executar(
       "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, DATA, OPERACAO, EVENTO, STATUS, "
       "ORIGEMTRANSACAO, CODIGOUSUARIO, DATAHORALCTO, TIPOAMBIENTE, ORIGEMDADO, VERSAOLEIAUTEESOCIAL, "
       "CODIGOESOCIALTRANSACAORETIF, CODIGOESTAB, IDEVENTO) VALUES (:E, :C, :D, :O, :EV, 0, :ORIGEM, :U, :H, :A, 1, "
       ":V, :R, :ESTAB, :ID)",
-      VarArrayOf({t.Empresa, c.Codigo, Variant::FromDate(DateOf(t.Data)), static_cast<int>(t.Operacao), t.Evento,
-                  t.Origem.empty() ? nulo : Variant(t.Origem), con ? con->CodigoUsuario() : 0,
-                  Variant::FromDate(Now()), cfg.TipoAmbiente, static_cast<int>(c.Versao),
-                  t.TransacaoRetificada != 0 ? Variant(static_cast<long long>(t.TransacaoRetificada)) : nulo,
-                  t.CodigoEstab != 0 ? Variant(t.CodigoEstab) : nulo, c.IdEvento}));
+      {t.Empresa, static_cast<long long>(c.Codigo), Variant::FromDate(DateOf(t.Data)), static_cast<int>(t.Operacao),
+       t.Evento, t.Origem.empty() ? nulo : Variant(t.Origem), con ? con->CodigoUsuario() : 0,
+       Variant::FromDate(Now()), cfg.TipoAmbiente, static_cast<int>(c.Versao),
+       t.TransacaoRetificada != 0 ? Variant(static_cast<long long>(t.TransacaoRetificada)) : nulo,
+       t.CodigoEstab != 0 ? Variant(t.CodigoEstab) : nulo, c.IdEvento});
   std::string colunas = "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO", valores = ":E, :C";
   if (!t.SemLinhaDados) {
   std::vector<Variant> v = {t.Empresa, static_cast<long long>(c.Codigo)};
@@ -158,13 +197,12 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
     valores += ", :P" + std::to_string(v.size());
     v.push_back(valor);
   }
-  const Variant lista(v);
-  ExecutarSQLDireto("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + valores + ")", lista);
+  executar("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + valores + ")", std::move(v));
   }
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
   const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
-  ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (:E, :C, :X)",
-                    VarArrayOf({t.Empresa, static_cast<long long>(c.Codigo), Variant(CompactarXML(xml))}));
+  executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (:E, :C, :X)",
+           {t.Empresa, static_cast<long long>(c.Codigo), Variant(CompactarXML(xml))});
   return c.Codigo;
 }
 

@@ -11,6 +11,7 @@
 // the minimal document event by event, without touching the writers.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,35 @@ std::string NamespaceEventoeSocial(std::string_view evento, TneSocialVersaoLeiau
 // Records the transaction, its data row and its XML; returns its code.
 // Raises (and the caller's transaction is undone) when a row cannot be written.
 std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t);
+
+// A batch of recordings of the calling thread (a writer's walk over its
+// candidate rows): inside it the transaction codes are reserved from the
+// sequence in blocks, and the rows of each statement are kept and written
+// at Concluir with one prepared statement per table, in the order the
+// statements first came; a failing row raises there (the caller's
+// transaction is then undone). Rows of a batch that ends without Concluir
+// (an exception on its way out) are dropped with the caller's transaction.
+// Scopes nest; the innermost one serves. Statements run inside the batch do
+// not see its rows until Concluir.
+class TnLoteGravacaoeSocial {
+ public:
+  TnLoteGravacaoeSocial();
+  ~TnLoteGravacaoeSocial();
+  TnLoteGravacaoeSocial(const TnLoteGravacaoeSocial&) = delete;
+  TnLoteGravacaoeSocial& operator=(const TnLoteGravacaoeSocial&) = delete;
+  // Writes the rows kept.
+  void Concluir();
+  // The next transaction code of the batch.
+  std::int64_t ProximoCodigo();
+  // A row of a statement: kept in the thread's batch, or run at once
+  // when there is none.
+  static void Executar(const std::string& sql, std::vector<Variant> valores);
+
+ private:
+  TnLoteGravacaoeSocial* anterior_;
+  std::int64_t proximo_ = 0, limite_ = -1;
+  std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
+};
 
 // Statuses of a transaction that no longer counts (replaced, excluded).
 const std::vector<TneSocialStatusTransacao>& StatusDescartados();

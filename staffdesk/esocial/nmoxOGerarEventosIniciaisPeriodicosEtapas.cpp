@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ui/Progresso.h"
 #include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
@@ -63,10 +64,12 @@ template <class F>
 void TnmoxOGerarEventosIniciaisPeriodicos::PercorrerLinhas(std::unique_ptr<pl::TnClientDataSet> ds,
                                                            const std::string& titulo, F&& gravar) {
   FProgresso->ConfigurarProgressoParcial(ds->RecordCount(), titulo);
+  pl::TnLoteGravacaoeSocial lote;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     gravar(*ds);
     FProgresso->IncProgressoParcial();
   }
+  lote.Concluir();
 }
 
 void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200(int a) {

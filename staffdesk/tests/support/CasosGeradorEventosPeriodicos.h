@@ -6,8 +6,10 @@
 // clock fixed, and the transactions, data rows and XML it records read back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/brand/ProcessoCritico.h"
@@ -422,7 +424,15 @@ TEST_P(GeradorEventosPeriodicos, TravaPorEmpresaEntreConexoes) {
   EXPECT_EQ(Transacoes("S-1200"), 3);
   pl::nConfig().SetValor("UsarMonitorTransmissaoEventos", "0");
   // the holder's session ends (its process died): the lock is taken over
+  // (the server drops a closed session a moment after the client leaves)
   outra.reset();
+  bool livre = false;
+  for (int tentativa = 0; tentativa < 50 && !livre; ++tentativa) {
+    livre = pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, 1).PodeIniciarProcesso();
+    if (!livre) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(livre);
+  pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, 1).FinalizarProcesso();
   Gerador("1210", "1")->Executar();
   EXPECT_EQ(Transacoes("S-1210"), 3);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROCESSOCRITICO"), 0);

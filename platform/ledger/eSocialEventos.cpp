@@ -117,8 +117,10 @@ std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_
   sql += " ORDER BY P.CPFFUNC, L.CODIGOESTAB, FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO";
   // One row per worker (the lowest establishment), his rows kept aside.
   auto ds = ExecutarSQL(sql, Variant(v));
-  auto r = ExecutarSQL(
-      "SELECT CAST(NULL AS VARCHAR(14)) AS CPFFUNC, CAST(NULL AS INTEGER) AS CODIGOESTAB FROM EMPRESA WHERE 1 = 0");
+  auto r = std::make_unique<TnClientDataSet>();
+  r->AddField("CPFFUNC", ftString, 14);
+  r->AddField("CODIGOESTAB", ftInteger);
+  r->CreateDataSet();
   std::string anterior;
   bool primeiro = true;
   for (ds->First(); !ds->Eof(); ds->Next()) {

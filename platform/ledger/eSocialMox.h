@@ -3,6 +3,8 @@
 // the layout version each reports under.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -33,8 +35,31 @@ struct TeSocialCFGEmpresa {
   int BloqueioeSocial = 0;
 };
 
+// An event of the eSocial machinery, as TnESocial::Evento gives it.
+class TnEventoeSocial {
+ public:
+  explicit TnEventoeSocial(std::string evento) : evento_(std::move(evento)) {}
+  const std::string& Nome() const { return evento_; }
+  // Reads a stored transaction of the event and fills its start of
+  // validity (DATAINICIOVALIDADE) from its date when it has none; raises
+  // when the transaction is not one of this event.
+  void CarregarDadosArquivo(int empresa, std::int64_t transacao);
+  TDateTime InicioValidade() const { return inicioValidade_; }
+
+ private:
+  std::string evento_;
+  TDateTime inicioValidade_ = 0;
+};
+
 class TnESocial {
  public:
+  std::unique_ptr<TnEventoeSocial> Evento(std::string_view evento) const {
+    return std::make_unique<TnEventoeSocial>(std::string(evento));
+  }
+  // A one-row dataset of the values given (a text column per text, an
+  // integer, float or date column by the value's kind).
+  std::unique_ptr<TnClientDataSet> MontarCDS(const std::vector<std::pair<std::string, Variant>>& campos) const;
+
   // The configuration in force today. With `recarregar` it is read from the
   // database (and kept); without, the one kept since the last read is given.
   TeSocialCFGEmpresa PegarCFGEmpresa(int empresa, bool recarregar = true);

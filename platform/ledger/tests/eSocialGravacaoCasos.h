@@ -56,6 +56,7 @@ class GravacaoeSocial : public ::testing::TestWithParam<TTipoCon> {
     FecharConexao();
     db_.reset();
   }
+  static Variant Data(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
   static int Contar(const std::string& sql) { return ExecutarSQL(sql)->Fields(0)->AsInteger(); }
   static void Status(std::int64_t codigo, int status) {
     ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOESOCIALTRANSACAO = :C",
@@ -133,6 +134,18 @@ TEST_P(GravacaoeSocial, OperacaoDeEventoDeTabela) {
   EXPECT_FALSE(TneSocialUtil::EhEventoTabela("S-1200"));
   EXPECT_EQ(TneSocialUtil::PegarNomeEvento(TneSocialEvento::neS1299), "S-1299");
   EXPECT_EQ(TneSocialUtil::PegarTabelaeSocialDados("S-2206"), "ESOCIALDADOSS2206");
+  // the start of validity of the stored transaction comes from its date
+  const std::int64_t codigo = ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO")->Fields(0)->AsLargeInt();
+  auto evento = eSocialMox().Evento("S-1000");
+  evento->CarregarDadosArquivo(2, codigo);
+  EXPECT_EQ(evento->InicioValidade(), EncodeDate(2025, 1, 1));
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE DATAINICIOVALIDADE = DATE '2025-01-01'"), 1);
+  EXPECT_THROW(eSocialMox().Evento("S-1005")->CarregarDadosArquivo(2, codigo), Exception);
+  auto cds = eSocialMox().MontarCDS({{"CODIGOEMPRESA", 2}, {"NOME", "Empresa 2"}, {"DATA", Data(2025, 1, 1)}});
+  ASSERT_EQ(cds->RecordCount(), 1);
+  EXPECT_EQ(cds->FieldByName("CODIGOEMPRESA")->AsInteger(), 2);
+  EXPECT_EQ(cds->FieldByName("NOME")->AsString(), "Empresa 2");
+  EXPECT_EQ(cds->FieldByName("DATA")->AsDateTime(), EncodeDate(2025, 1, 1));
 }
 
 // The phasing calendar and the DCTFWeb rule for a company list.

@@ -5,6 +5,7 @@
 // driven from code (and from a bare screen in tree mode) with the platform's
 // clock fixed, and the transactions, data rows and XML it records read back.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <chrono>
 #include <memory>
@@ -196,6 +197,10 @@ TEST_P(GeradorEventosPeriodicos, TresEstabelecimentosGeramPorFilialEUmaVezPorEmp
   EXPECT_NE(xml.find("<CPFFUNC>11144477735</CPFFUNC>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<nrInsc>11222333</nrInsc>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<perApur>2025-07</perApur>"), std::string::npos) << xml;
+  pugi::xml_document documento;
+  ASSERT_TRUE(documento.load_string(xml.c_str())) << xml;
+  EXPECT_STREQ(documento.document_element().name(), "eSocial");
+  EXPECT_EQ(std::string(documento.document_element().first_child().attribute("Id").value()).size(), 36u);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), TodasTransacoes());
   // the workers' rows are marked sent: a second run finds no candidate
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND GEROUTRANSACAOESOCIAL1200 = 1 "

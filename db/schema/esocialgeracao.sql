@@ -134,9 +134,13 @@ CREATE TABLE PROCESSOCRITICO (
   CONSTRAINT PK_PROCESSOCRITICO PRIMARY KEY (TIPO, CODIGOEMPRESA)
 );
 
--- '1': the domestic employer or MEI sends through the eSocial site with a
--- digital certificate of its own.
-ALTER TABLE ESOCIALCFG ADD USACERTIFICADOSITE CHAR(1);
+-- The eSocial site configuration of a domestic employer or MEI company:
+-- USACERTIFICADO '1' it sends with a digital certificate of its own.
+CREATE TABLE ESOCIALCFGSITEDOMESTICOMEI (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  USACERTIFICADO CHAR(1),
+  CONSTRAINT PK_ESOCIALCFGSITEDOMESTICOMEI PRIMARY KEY (CODIGOEMPRESA)
+);
 -- 1: the company closes its periodic events with the S-1299 of specific
 -- events, which needs a distinct-environment process row starting at the
 -- competence (FILPROCAMBIENTEDISTINTO).

@@ -22,6 +22,16 @@ std::int64_t SessaoAtual() {
   return ds->Fields(0)->AsLargeInt();
 }
 
+// Firebird lists every attachment to the database's owner and
+// administrators only; another user sees just his own.
+bool VeTodasAsSessoes() {
+  if (EhPostgreSQL()) return true;
+  auto ds = ExecutarSQL(
+      "SELECT CASE WHEN CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN' OR CURRENT_USER = (SELECT "
+      "MON$OWNER FROM MON$DATABASE) THEN 1 ELSE 0 END FROM RDB$DATABASE");
+  return ds->Fields(0)->AsInteger() == 1;
+}
+
 bool SessaoExiste(std::int64_t sessao) {
   auto ds = ExecutarSQL(EhPostgreSQL() ? "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :S"
                                        : "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :S",
@@ -66,8 +76,8 @@ bool TnProcessoCritico::PodeIniciarProcesso() {
     }
     if (gravou) return true;
     auto ds = ExecutarSQL(
-        "SELECT CODIGOUSUARIO, USUARIOSISTEMA, MAQUINA, PROCESSO, CONEXAO FROM PROCESSOCRITICO WHERE TIPO = :T "
-        "AND CODIGOEMPRESA = :E",
+        "SELECT CODIGOUSUARIO, USUARIOSISTEMA, MAQUINA, PROCESSO, CONEXAO FROM PROCESSOCRITICO WHERE TIPO = :T AND "
+        "CODIGOEMPRESA = :E",
         VarArrayOf({FTipo, FEmpresa}));
     if (ds->IsEmpty()) continue;  // released meanwhile: try again
     const std::int64_t dono = ds->FieldByName("CONEXAO")->AsLargeInt();
@@ -75,8 +85,15 @@ bool TnProcessoCritico::PodeIniciarProcesso() {
     FTitular = "Usuário " + ds->FieldByName("CODIGOUSUARIO")->AsString() + " (" +
                ds->FieldByName("USUARIOSISTEMA")->AsString() + "@" + ds->FieldByName("MAQUINA")->AsString() +
                ", processo " + ds->FieldByName("PROCESSO")->AsString() + ")";
-    if (SessaoExiste(dono)) return false;
-    // Its session is gone (the process died): the lock is taken over.
+    // The holder is gone when its process no longer runs on this machine,
+    // or when the database no longer has its session (asked only where the
+    // database lists every session).
+    const bool aqui = ds->FieldByName("MAQUINA")->AsString() == NomeMaquina();
+    const int processo = ds->FieldByName("PROCESSO")->IsNull() ? 0 : ds->FieldByName("PROCESSO")->AsInteger();
+    // (a number reused by another process keeps the lock: the safe side)
+    const bool processoMorto = aqui && processo > 0 && processo != ProcessoAtual() && !ProcessoExiste(processo);
+    if (!processoMorto && (!VeTodasAsSessoes() || SessaoExiste(dono))) return false;
+    // Its holder is gone (the process died): the lock is taken over.
     TTransacao transacao;
     ExecutarSQLDireto("DELETE FROM PROCESSOCRITICO WHERE TIPO = :T AND CODIGOEMPRESA = :E AND CONEXAO = :C",
                       VarArrayOf({FTipo, FEmpresa, dono}));

@@ -5,7 +5,9 @@
 // (JaExisteTransacao... / PegarTransacao...) and the "sent" marks of the
 // payroll rows. Every recording goes through GravarTransacaoeSocial
 // (eSocialGravacao.h), inside the caller's transaction; the XML of each
-// event is the one its registered builder gives.
+// event is the one its registered builder gives. Substituto: no builder of
+// a published layout is registered yet, so every writer's XML is the
+// minimal document of MontarXMLMinimoeSocial.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,7 +39,9 @@ class TnMoxeSocialGravarEventoS1200 {
   // periods of the competence in the establishment (0: every one) whose rows
   // are not marked sent: monthly (1) every type but the full 13th salary,
   // annual (2) the full 13th salary (type 11). The contract filter takes the
-  // platform's selection syntax; `terceiro` is kept for the callers' sake.
+  // platform's selection syntax. Substituto: the payments to self-employed
+  // workers (TERCEIROPGTO) are no candidates yet; `terceiro` is kept for
+  // the callers' sake.
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1200(int empresa, int estab, TDateTime compet,
                                                          std::string_view contratos, std::string_view terceiro,
                                                          int indApuracao);
@@ -84,8 +88,9 @@ class TnMoxeSocialGravarEventoS1200 {
 class TnMoxeSocialGravarEventoS1202 {
  public:
   TnMoxeSocialGravarEventoS1202(std::string_view empresa, TDateTime compet, int = 0, bool = true);
-  // Company-wide: one row per civil servant (eSocial category 301 to 309)
-  // with calculated periods of the competence and apuração.
+  // Company-wide: one row per civil servant with calculated periods of the
+  // competence and apuração. Substituto: a contract's own-regime membership
+  // is not registered; the civil-servant categories (301 to 309) stand for it.
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1202(int empresa, TDateTime compet, std::string_view contratos,
                                                          int indApuracao);
   // 0 when the worker already has an S-1202 of the competence and period
@@ -109,6 +114,7 @@ class TnMoxeSocialGravarEventoS1210 {
 
   // One row per worker (CPFFUNC, CODIGOESTAB) paid between the dates in the
   // establishment (0: every one) whose rows are not marked sent for S-1210.
+  // Substituto: as for S-1200, self-employed workers are no candidates yet.
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1210(int empresa, int estab, TDateTime dataInicial,
                                                          TDateTime dataFinal, std::string_view contratos,
                                                          std::string_view terceiro);

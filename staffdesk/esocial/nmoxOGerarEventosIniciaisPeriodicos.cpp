@@ -38,14 +38,11 @@ const char kTituloSimplificado[] =
     "As Empresas selecionadas abaixo utilizam a versão do leiaute do eSocial Simplificado e por isso os eventos "
     "S-1250, S-1295 e S-1300 não serão gerados:";
 
-// The domestic-employer/MEI site configuration of a company: whether it
-// sends with its own digital certificate (ESOCIALCFG.USACERTIFICADOSITE '1'
-// in the configuration in force).
+// The domestic-employer/MEI site configuration of a company (BuscarConfigSite):
+// whether it sends with a digital certificate of its own.
 bool UsaCertificadoSite(int empresa) {
-  auto ds = pl::ExecutarSQL(
-      "SELECT C.USACERTIFICADOSITE FROM ESOCIALCFG C WHERE C.CODIGOEMPRESA = :E AND C.DATAINICIAL = (SELECT "
-      "MAX(X.DATAINICIAL) FROM ESOCIALCFG X WHERE X.CODIGOEMPRESA = :E2 AND X.DATAINICIAL <= :D)",
-      pl::VarArrayOf({empresa, empresa, pl::Variant::FromDate(pl::DataAtual())}));
+  auto ds = pl::ExecutarSQL("SELECT USACERTIFICADO FROM ESOCIALCFGSITEDOMESTICOMEI WHERE CODIGOEMPRESA = :E",
+                            pl::VarArrayOf({empresa}));
   return !ds->IsEmpty() && pl::Trim(ds->Fields(0)->AsString()) == "1";
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -366,6 +367,12 @@ TEST_P(GeradorEventosPeriodicos, CorteS1250EClassificacao22) {
   pl::eSocialMox().AtualizarEmpresas();
   Gerador("12001", "2", 2021, 10)->Executar();
   EXPECT_EQ(Transacoes("S-1200", 2), 1);
+  // with its own certificate on the site the company takes the ordinary
+  // road, also in the suspended months
+  Calculado(2, 1, 2);
+  Exec("INSERT INTO ESOCIALCFGSITEDOMESTICOMEI (CODIGOEMPRESA, USACERTIFICADO) VALUES (2, '1')");
+  Gerador("12001", "2", 2021, 8)->Executar();
+  EXPECT_EQ(Transacoes("S-1200", 2), 2);
 }
 
 // The phasing calendar: a group whose periodic events start after the
@@ -407,6 +414,18 @@ TEST_P(GeradorEventosPeriodicos, TravaPorEmpresaEntreConexoes) {
   }
   pl::TnProcessoCritico daqui(pl::tpcGeracaoEventoseSocial, 1);
   EXPECT_FALSE(daqui.PodeIniciarProcesso());
+  // a mark of the other session left by a process of this machine that no
+  // longer runs is taken over; the same from another machine stays
+  {
+    pl::TConexaoDaThread sessao(outra.get());
+    ASSERT_TRUE(pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, 9).PodeIniciarProcesso());
+  }
+  Exec("UPDATE PROCESSOCRITICO SET MAQUINA = 'outra-maquina', PROCESSO = 999999999 WHERE CODIGOEMPRESA = 9");
+  EXPECT_FALSE(pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, 9).PodeIniciarProcesso());
+  pl::ExecutarSQLDireto("UPDATE PROCESSOCRITICO SET MAQUINA = :M WHERE CODIGOEMPRESA = 9",
+                        pl::VarArrayOf({pl::NomeMaquina()}));
+  EXPECT_TRUE(pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, 9).PodeIniciarProcesso());
+  pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, 9).FinalizarProcesso();
   EXPECT_NE(daqui.Titular().find("Usuário"), std::string::npos);
   EXPECT_TRUE(pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, 2).PodeIniciarProcesso());
   pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, 2).FinalizarProcesso();

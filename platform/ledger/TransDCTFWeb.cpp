@@ -3,6 +3,8 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialSST.h"
 
@@ -36,5 +38,23 @@ class TnTransDCTFWeb : public ITransDCTFWeb {
 }  // namespace
 
 std::unique_ptr<ITransDCTFWeb> TTransDCTFWeb::New() { return std::make_unique<TnTransDCTFWeb>(); }
+
+bool TTransDCTFWeb::TransmissaoDCTFWebVigente(std::string_view empresas, TDateTime compet) {
+  if (Trim(empresas).empty()) return New()->RegraVigente(compet)->TransmissaoImediata();
+  auto lista = CriarListaEmpresa(empresas);
+  bool alguma = false;
+  for (lista->First(); !lista->Eof(); lista->Next()) {
+    const TeSocialCFGEmpresa cfg = eSocialMox().PegarCFGEmpresa(lista->FieldByName("CODIGOEMPRESA")->AsInteger(), true);
+    if (!cfg.Existe) continue;
+    const TDateTime inicio = PegarDataFaseamento(cfg.TipoAmbiente, cfg.Faseamento, 3);
+    if (inicio == 0 || DateOf(compet) < inicio) return false;
+    alguma = true;
+  }
+  return alguma;
+}
+
+int TTransDCTFWeb::RespostaPadrao(std::string_view empresas, TDateTime compet) {
+  return TransmissaoDCTFWebVigente(empresas, compet) ? 1 : 0;
+}
 
 }  // namespace pl

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialEventos.h"
 
 namespace pl {
 
@@ -44,6 +46,10 @@ class TnMoxeSocialGravarEventoS2190 {
   static std::unique_ptr<TnClientDataSet> PegarDataSetTransacaoS2190Processado(int empresa, std::string_view cpf,
                                                                                 std::string_view matricula,
                                                                                 int contrato);
+  // Records the preliminary admission of the contract (CPF and registration
+  // number read from it).
+  static std::int64_t GravarEventoS2190(int empresa, int contrato, TDateTime dataAdmissao,
+                                        TneSocialTipoOperacao operacao);
 };
 
 // The latest processed admission (S-2200) or worker without bond (S-2300) of
@@ -53,11 +59,20 @@ class TnMoxeSocialGravarEventoS2200 {
   static bool JaExisteTransacaoS2200Processada(int empresa, int contrato);
   // 0 when none; `ordem` is kept for the callers' sake.
   static std::int64_t PegarTransacaoS2200(int empresa, int contrato, int ordem = 0);
+  // Records the admission of the contract; the Inicial form takes the
+  // contract of the dataset's current row (CODIGOEMPRESA, CODIGOFUNCCONTR,
+  // DATAADM) and leaves it there.
+  static std::int64_t GravarEventoS2200(int empresa, int contrato, TDateTime dataAdmissao,
+                                        TneSocialTipoOperacao operacao);
+  static std::int64_t GravarEventoS2200Inicial(TnClientDataSet& contratos, TneSocialTipoOperacao operacao);
 };
 class TnMoxeSocialGravarEventoS2300 {
  public:
   static bool JaExisteTransacaoS2300Processada(int empresa, int contrato);
   static std::int64_t PegarTransacaoS2300(int empresa, int contrato);
+  static std::int64_t GravarEventoS2300(int empresa, int contrato, TDateTime dataInicio,
+                                        TneSocialTipoOperacao operacao);
+  static std::int64_t GravarEventoS2300Inicial(TnClientDataSet& contratos, TneSocialTipoOperacao operacao);
 };
 
 // What the exclusion stand-ins below were asked to do, one line each, in
@@ -70,28 +85,10 @@ class TnMoxeSocialControleEventoS3000 {
   static void PrepararEventoS3000Manualmente(TnClientDataSet& transacoes);
 };
 
-// Substituto: generators of one company and competence that record the
-// exclusions asked of them.
-class TnMoxeSocialGravarEventoS1200 {
- public:
-  TnMoxeSocialGravarEventoS1200(std::string_view empresa, TDateTime compet, int = 0, bool = true);
-  ~TnMoxeSocialGravarEventoS1200();
-  void GerarExclusaoS1200Processado(int empresa, TDateTime compet, std::string_view condicao, int indApuracao);
-
- private:
-  std::string empresa_;
-  TDateTime compet_;
-};
-class TnMoxeSocialGravarEventoS1210 {
- public:
-  TnMoxeSocialGravarEventoS1210(std::string_view empresa, TDateTime compet, int = 0, bool = true);
-  ~TnMoxeSocialGravarEventoS1210();
-  void GerarExclusaoS1210Processado(int empresa, TDateTime compet, std::string_view condicao);
-
- private:
-  std::string empresa_;
-  TDateTime compet_;
-};
+// The S-1200 and S-1210 writers (eSocialEventos.h) record, besides their
+// events, the exclusions asked of them: Substituto, each exclusion is
+// recorded in RegistroExclusoeseSocial (with a line as a writer is made and
+// freed) until the S-3000 of a processed event is generated.
 
 // Substituto: the exclusion of one processed transaction (operation on the
 // table, its earlier transactions loaded, the executor run), recorded.

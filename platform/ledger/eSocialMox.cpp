@@ -1,8 +1,11 @@
 #include "platform/ledger/eSocialMox.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -64,6 +67,52 @@ TeSocialCFGEmpresa TnESocial::PegarCFGEmpresa(int empresa, bool recarregar) {
 void TnESocial::AtualizarEmpresas() {
   std::lock_guard<std::mutex> trava(mutex_);
   cache_.clear();
+  versoes_.clear();
+  inscricoes_.clear();
+  ++recarregamentos_;
+}
+
+void TnESocial::AtualizarEmpresas(int, int, int) { AtualizarEmpresas(); }
+
+TneSocialVersaoLeiaute TnESocial::VersaoLeiauteEmpresaCache(int empresa) {
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    auto it = versoes_.find(empresa);
+    if (it != versoes_.end()) return it->second;
+  }
+  const TneSocialVersaoLeiaute v = VersaoLeiauteEmpresa(empresa);
+  std::lock_guard<std::mutex> trava(mutex_);
+  versoes_[empresa] = v;
+  return v;
+}
+
+std::string TnESocial::InscricaoEmpregador(int empresa) {
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    auto it = inscricoes_.find(empresa);
+    if (it != inscricoes_.end()) return it->second;
+  }
+  auto ds = ExecutarSQL(
+      "SELECT TIPOINSCR, INSCRFEDERAL FROM ESTAB WHERE CODIGOEMPRESA = :E AND INSCRFEDERAL IS NOT NULL ORDER BY "
+      "CODIGOESTAB",
+      VarArrayOf({empresa}));
+  std::string r;
+  for (ds->First(); !ds->Eof() && r.empty(); ds->Next()) {
+    std::string d;
+    for (char c : ds->Fields(1)->AsString())
+      if (c >= '0' && c <= '9') d += c;
+    if (d.size() == 14)
+      r = d.substr(0, 8);
+    else if (d.size() == 11)
+      r = d;
+  }
+  std::lock_guard<std::mutex> trava(mutex_);
+  inscricoes_[empresa] = r;
+  return r;
+}
+
+bool TnESocial::GetUsarMonitorTransmissaoEventos() const {
+  return nConfig().GetBool("UsarMonitorTransmissaoEventos");
 }
 
 TneSocialVersaoLeiaute TnESocial::VersaoLeiauteEmpresa(int empresa) {
@@ -79,6 +128,45 @@ bool TnESocial::ConferirVersaoLeiaute(int empresa, TneSocialVersaoLeiaute versao
   const TneSocialVersaoLeiaute atual = VersaoLeiauteEmpresa(empresa);
   return atual != TneSocialVersaoLeiaute::nvlNenhuma &&
          OrdemVersaoLeiaute(atual) >= OrdemVersaoLeiaute(versao);
+}
+
+void TnEventoeSocial::CarregarDadosArquivo(int empresa, std::int64_t transacao) {
+  auto ds = ExecutarSQL(
+      "SELECT EVENTO, DATA, DATAINICIOVALIDADE FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(transacao)}));
+  if (ds->IsEmpty() || Trim(ds->FieldByName("EVENTO")->AsString()) != evento_)
+    throw Exception("Transação " + std::to_string(transacao) + " do evento " + evento_ + " não encontrada.");
+  TField* inicio = ds->FieldByName("DATAINICIOVALIDADE");
+  TField* data = ds->FieldByName("DATA");
+  if (!inicio->IsNull()) {
+    inicioValidade_ = inicio->AsDateTime();
+    return;
+  }
+  inicioValidade_ = data->IsNull() ? 0 : data->AsDateTime();
+  if (inicioValidade_ != 0)
+    ExecutarSQLDireto(
+        "UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = :D WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf({Variant::FromDate(inicioValidade_), empresa, static_cast<long long>(transacao)}));
+}
+
+std::unique_ptr<TnClientDataSet> TnESocial::MontarCDS(const std::vector<std::pair<std::string, Variant>>& campos) const {
+  auto ds = std::make_unique<TnClientDataSet>();
+  for (const auto& [nome, valor] : campos) {
+    switch (valor.Type()) {
+      case VarType::Integer: case VarType::Int64: case VarType::Boolean: ds->AddField(nome, ftLargeint); break;
+      case VarType::Double: ds->AddField(nome, ftFloat); break;
+      case VarType::Date: ds->AddField(nome, ftDateTime); break;
+      default: ds->AddField(nome, ftString, static_cast<int>(std::max<std::size_t>(valor.AsString().size(), 1)));
+    }
+  }
+  ds->CreateDataSet();
+  ds->Append();
+  for (std::size_t i = 0; i < campos.size(); ++i)
+    if (!campos[i].second.IsClear()) ds->Fields(static_cast<int>(i))->SetAsVariant(campos[i].second);
+  ds->Post();
+  ds->First();
+  return ds;
 }
 
 TnESocial& eSocialMox() {

@@ -1,7 +1,10 @@
 #pragma once
 // The process-wide eSocial object: the companies' eSocial configuration and
 // the layout version each reports under.
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -10,6 +13,8 @@
 #include "platform/ledger/eSocialEnums.h"
 
 namespace pl {
+
+class TnClientDataSet;
 
 // The ESOCIALCFG row of a company in force at a date.
 struct TeSocialCFGEmpresa {
@@ -30,8 +35,31 @@ struct TeSocialCFGEmpresa {
   int BloqueioeSocial = 0;
 };
 
+// An event of the eSocial machinery, as TnESocial::Evento gives it.
+class TnEventoeSocial {
+ public:
+  explicit TnEventoeSocial(std::string evento) : evento_(std::move(evento)) {}
+  const std::string& Nome() const { return evento_; }
+  // Reads a stored transaction of the event and fills its start of
+  // validity (DATAINICIOVALIDADE) from its date when it has none; raises
+  // when the transaction is not one of this event.
+  void CarregarDadosArquivo(int empresa, std::int64_t transacao);
+  TDateTime InicioValidade() const { return inicioValidade_; }
+
+ private:
+  std::string evento_;
+  TDateTime inicioValidade_ = 0;
+};
+
 class TnESocial {
  public:
+  std::unique_ptr<TnEventoeSocial> Evento(std::string_view evento) const {
+    return std::make_unique<TnEventoeSocial>(std::string(evento));
+  }
+  // A one-row dataset of the values given (a text column per text, an
+  // integer, float or date column by the value's kind).
+  std::unique_ptr<TnClientDataSet> MontarCDS(const std::vector<std::pair<std::string, Variant>>& campos) const;
+
   // The configuration in force today. With `recarregar` it is read from the
   // database (and kept); without, the one kept since the last read is given.
   TeSocialCFGEmpresa PegarCFGEmpresa(int empresa, bool recarregar = true);
@@ -50,6 +78,40 @@ class TnESocial {
 
   // Forgets the configurations kept (eSocialCfg().AtualizarEmpresas()).
   void AtualizarEmpresas();
+  // The same for the environment (4: every one) and the companies from
+  // `de` to `ate`; every call forgets all companies kept.
+  void AtualizarEmpresas(int ambiente, int de, int ate);
+  // Counts the reloads (the runs that change eSocial data reload before and
+  // after themselves).
+  std::uint64_t Recarregamentos() const { return recarregamentos_; }
+
+  // The layout the company reports under, kept until the next reload.
+  TneSocialVersaoLeiaute VersaoLeiauteEmpresaCache(int empresa);
+  // The employer's inscription in the events: the CNPJ root (8 digits) of
+  // the company's first establishment with a CNPJ, or its CPF (11 digits);
+  // "" when it has none. Kept until the next reload.
+  std::string InscricaoEmpregador(int empresa);
+
+  // Transmission runs under the service monitor (setting
+  // "UsarMonitorTransmissaoEventos").
+  bool GetUsarMonitorTransmissaoEventos() const;
+
+  // Records one transaction of a table event (S-1000 to S-1080) for the
+  // current row of `dados`, inside the caller's transaction, and leaves the
+  // dataset on that row. The row's columns become the data of the event;
+  // CODIGOEMPRESA is read from it. Returns the transaction's code.
+  // Substituto: the table events' own data tables are not built yet; the
+  // row's values go into the event's XML only.
+  std::int64_t GravarOperacao(TnClientDataSet& dados, std::string_view evento, TneSocialTipoOperacao operacao,
+                              TDateTime data, std::string_view origem = {});
+  // Creates the rectifying transaction of a processed one: a new "Agendada"
+  // transaction (operation 4) of the same event, date and establishment,
+  // whose CODIGOESOCIALTRANSACAORETIF holds `transacao`, with a copy of its
+  // data row. Raises when the transaction does not exist or is not
+  // processed. The layout argument is kept for the callers' sake.
+  std::int64_t RetificarTransacao(int empresa, std::int64_t transacao,
+                                  TneSocialVersaoLeiaute = TneSocialVersaoLeiaute::nvlNenhuma,
+                                  std::string_view origem = {});
 
   // The layout the company reports under today: its own version, or the
   // system option (OPCAOSISTEMA) when its own is 0; nvlNenhuma for a company
@@ -61,6 +123,9 @@ class TnESocial {
  private:
   std::mutex mutex_;
   std::map<int, TeSocialCFGEmpresa> cache_;
+  std::map<int, TneSocialVersaoLeiaute> versoes_;
+  std::map<int, std::string> inscricoes_;
+  std::uint64_t recarregamentos_ = 0;
 };
 
 // The process's eSocial object; never null.

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "platform/core/Variant.h"
+#include "platform/ledger/eSocialEnums.h"
 
 namespace pl {
+
+class TnClientDataSet;
 
 // Assessment period indicator (INDAPURACAO).
 enum TnIndApuracao : int { niaMensal = 1, niaAnual = 2 };
@@ -43,6 +46,35 @@ class TneSocialUtil {
   // dependant or beneficiary. Substituto: eSocial's rule of 8 years for every
   // company, until the company setting behind it is registered.
   static int IdadeObrigatoriaCPFDependente(int empresa);
+
+  // The table events (S-1000 to S-1080).
+  static bool EhEventoTabela(std::string_view evento);
+  // The company reports under the simplified layout S-1.0 or a later one.
+  static bool EhLeiauteSimplicado01_00_00(int empresa);
+  // Substituto: whether the company's CNPJ was closed at the Federal Revenue
+  // (its rows are then skipped); no company carries that mark yet, so none
+  // is skipped.
+  static bool EsocialEmpresaKivBaixaCnpj(int empresa);
+  // Another contract of the company (or its preliminary registration) uses
+  // the eSocial registration number.
+  static bool ExisteMatriculaeSocial(int empresa, std::string_view matricula, int contratoIgnorar = 0);
+  // "S-1200" of the event.
+  static std::string PegarNomeEvento(TneSocialEvento evento);
+  static std::string PegarCPF(int empresa, int contrato);
+  static std::string PegarMatriculaeSocial(int empresa, int contrato, std::string_view cpf);
+  static std::string PegarTabelaeSocialDados(std::string_view evento);
+  // The newest transmitted (statuses 7, 8, 15) rectification in the chain
+  // that starts at the transaction, or the transaction itself.
+  static std::int64_t BuscarUltimaTransacaoRetificada(int empresa, std::int64_t transacao);
+  // Removes a transaction that was not sent (statuses 0, 1, 3, 6) with its
+  // data row, XML and return rows; raises for any other status.
+  static void ExcluirTransacao(int empresa, std::int64_t transacao);
+  // Checks the rows of a company selection (columns CODIGOEMPRESA,
+  // NOMEEMPRESA, FASEAMENTO and DATAENVIOPERIODICOS) against the phasing
+  // calendar for the event type: raises for the first company whose sending
+  // date is still ahead, naming it and its phasing group. Leaves the dataset
+  // on its first row.
+  static void ValidarDataEnvioFaseamento(TnClientDataSet& empresas, int tipoEvento);
 };
 
 inline std::string DescompactarXML(std::string_view armazenado) {

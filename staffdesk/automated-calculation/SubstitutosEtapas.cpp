@@ -148,28 +148,6 @@ class TnVekDPEmitirGPS : public TnMoxDPEtapaSubstituta {
       PL_ITEM("pOmiteObs"), PL_ITEM("pOrdenacao"), PL_ITEM("pImpValorTotal"), PL_ITEM("pArquivo")};
 };
 
-void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
-  auto data = [](pl::TDateTime d) { return d == 0 ? std::string() : pl::FormatDateTime("dd/mm/yyyy", d); };
-  auto sn = [](bool b) { return std::string(b ? "1" : "0"); };
-  Registrar(arvore_, "TnmoxOGerarEventosIniciaisPeriodicos",
-            {{"FExibirMsgTree", sn(FExibirMsgTree)},
-             {"FTransDCTFWeb", pl::IntToStr(FTransDCTFWeb)},
-             {"FEventosSelecionados", FEventosSelecionados},
-             {"FCodigoGrupoProc", pl::IntToStr(FCodigoGrupoProc)},
-             {"FEmpresas", FEmpresas},
-             {"FCompetInicial", data(FCompetInicial)},
-             {"FCompetFinal", data(FCompetFinal)},
-             {"FDataInicial", data(FDataInicial)},
-             {"FDataFinal", data(FDataFinal)},
-             {"FCodigoFuncContr", FCodigoFuncContr},
-             {"FCodigoTerc", FCodigoTerc},
-             {"FFaseamento", FFaseamento},
-             {"FExclusaoApuracaoS1250", pl::IntToStr(FExclusaoApuracaoS1250)},
-             {"FConfirmadaGeracaoS1298", sn(FConfirmadaGeracaoS1298)},
-             {"FConfirmadaGeracaoS1299", sn(FConfirmadaGeracaoS1299)},
-             {"FPerfilCalculoAut", pl::IntToStr(FPerfilCalculoAut)},
-             {"FEhCalculoAutomatizado", sn(FEhCalculoAutomatizado)}});
-}
 
 }  // namespace staffdesk
 

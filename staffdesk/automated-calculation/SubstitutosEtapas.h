@@ -5,43 +5,5 @@
 // run's notice tree, and writes its step's statuses as the real screen does.
 // Four of them ("TnmoxDPCalculoGPS", "TnMoxDPCalculoIRRFTercOutEmp",
 // "TnmoxDPCalculoPIS", "TnmoxDPCalculoGRCSFunc") belong to the suite outside
-// this program and stay as they are.
-//
-// Besides the screens: the generator of the periodic eSocial events and the
-// eSocial phase-in test, which the periodic-events step takes from outside.
-#include <string>
-
-#include "platform/core/Variant.h"
-
-namespace pl {
-class ITreeMessager;
-class TnDMDovodOroza;
-}  // namespace pl
-
-namespace staffdesk {
-
-// Substituto: the generator of the periodic eSocial events (S-1200 to
-// S-1300) of one competence for a list of companies. Keeps what it is given
-// and, when run, lists it as an information line of its tree.
-class TnmoxOGerarEventosIniciaisPeriodicos {
- public:
-  explicit TnmoxOGerarEventosIniciaisPeriodicos(pl::ITreeMessager* arvore) : arvore_(arvore) {}
-  bool FExibirMsgTree = false;
-  pl::TnDMDovodOroza* FClassDovodOroza = nullptr;
-  int FTransDCTFWeb = 0;
-  std::string FEventosSelecionados;
-  int FCodigoGrupoProc = 0;
-  std::string FEmpresas;
-  pl::TDateTime FCompetInicial = 0, FCompetFinal = 0, FDataInicial = 0, FDataFinal = 0;
-  std::string FCodigoFuncContr, FCodigoTerc, FFaseamento;
-  int FExclusaoApuracaoS1250 = 0;
-  bool FConfirmadaGeracaoS1298 = true, FConfirmadaGeracaoS1299 = true;
-  int FPerfilCalculoAut = 0;
-  bool FEhCalculoAutomatizado = false;
-  void Executar();
-
- private:
-  pl::ITreeMessager* arvore_;
-};
-
-}  // namespace staffdesk
+// this program and stay as they are. The screens register themselves; this
+// header declares nothing else.

@@ -14,10 +14,13 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
+#include "platform/ledger/TransDCTFWeb.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "staffdesk/automated-calculation/SubstitutosEtapas.h"
+#include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 
@@ -180,7 +183,7 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::DepoisConfigurar(pl::TnFrmVis
 
 bool TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::AtendeFaseamentoEmpresa(int empresa) {
   const pl::TeSocialCFGEmpresa cfg = pl::eSocialMox().PegarCFGEmpresa(empresa, true);
-  return AtendeFaseamento(cfg.TipoAmbiente, cfg.Faseamento, FCompet, 3);
+  return pl::ControleDataFaseamentoeSocial().AtendeFaseamento(cfg.TipoAmbiente, cfg.Faseamento, FCompet, 3);
 }
 
 bool TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::ChecarEmpresa(int empresa, const std::string& evento) {
@@ -276,29 +279,33 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Gerar() {
       aptas.push_back(empresa);
     }
   }
-  pl::eSocialCfg().AtualizarEmpresas();
+  pl::eSocialCfg().AtualizarEmpresas(4, 0, 9999);
   if (aptas.empty()) return;
-  // Substituto: the DCTFWeb rule of the competence is outside this system;
-  // an indicator of 0 stays 0 whatever it says.
-  if (transDCTFWeb != 0) NaoDisponivel("TTransDCTFWeb.TransmissaoDCTFWebVigente");
+  // The immediate DCTFWeb transmission asked for applies only where the
+  // companies' phasing already sends the periodic events at the competence.
+  const int dctfweb =
+      transDCTFWeb != 0 && pl::TTransDCTFWeb::TransmissaoDCTFWebVigente(pl::MontarInclusao(aptas), FCompet) ? 1 : 0;
   struct TAtualizar {
-    ~TAtualizar() { pl::eSocialCfg().AtualizarEmpresas(); }
+    ~TAtualizar() { pl::eSocialCfg().AtualizarEmpresas(4, 0, 9999); }
   } depois;
   TnmoxOGerarEventosIniciaisPeriodicos gerador(GetMsgTreeLista());
-  gerador.FExibirMsgTree = GetMsgTreeExibir();
-  gerador.FClassDovodOroza = this;
-  gerador.FTransDCTFWeb = 0;
-  gerador.FEventosSelecionados = eventos;
-  gerador.FCodigoGrupoProc = pl::StrToIntDef(pl::Trim(Param("pCodigoGrupoProc")), 0);
-  gerador.FDataInicial = inicio;
-  gerador.FDataFinal = pl::DateOf(fim);
-  gerador.FEmpresas = pl::MontarInclusao(aptas);
-  gerador.FCompetInicial = FCompet;
-  gerador.FExclusaoApuracaoS1250 = 0;
-  gerador.FConfirmadaGeracaoS1298 = false;
-  gerador.FConfirmadaGeracaoS1299 = s1299;
-  gerador.FPerfilCalculoAut = pl::StrToIntDef(pl::Trim(Param("pPerfilCalculo")), 0);
-  gerador.FEhCalculoAutomatizado = true;
+  gerador.SetExibirMsgTree(GetMsgTreeExibir());
+  gerador.SetClassDovodOroza(this);
+  gerador.SetTransDCTFWeb(dctfweb);
+  gerador.SetEventosSelecionados(eventos);
+  gerador.SetCodigoGrupoProc(pl::StrToIntDef(pl::Trim(Param("pCodigoGrupoProc")), 0));
+  gerador.SetDataInicial(inicio);
+  gerador.SetDataFinal(pl::DateOf(fim));
+  gerador.SetEmpresas(pl::MontarInclusao(aptas));
+  gerador.SetCompetInicial(FCompet);
+  gerador.SetCodigoFuncContr("");
+  gerador.SetCodigoTerc("");
+  gerador.SetFaseamento("");
+  gerador.SetExclusaoApuracaoS1250(0);
+  gerador.SetConfirmadaGeracaoS1298(false);
+  gerador.SetConfirmadaGeracaoS1299(s1299);
+  gerador.SetPerfilCalculoAut(pl::StrToIntDef(pl::Trim(Param("pPerfilCalculo")), 0));
+  gerador.SetEhCalculoAutomatizado(true);
   gerador.Executar();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
 
@@ -57,24 +58,14 @@ void TrocarCodigo(std::string& mascara, const std::string& token, int codigo) {
   }
 }
 
-// Substituto: the eSocial writers' existence queries: an S-1200 of the
-// company in the competence, an S-1210 (inclusion) of the CPF in the
-// payment competence, read from their transaction data.
+// The eSocial writers' existence queries: an S-1200 of the company in the
+// competence, an S-1210 of the CPF in the payment competence.
 bool ExisteS1200(int empresa, pl::TDateTime compet) {
-  return !pl::ExecutarSQL("SELECT 1 FROM ESOCIALDADOSS1200 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
-                          "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
-                          "WHERE D.CODIGOEMPRESA = :E AND D.COMPET = :C",
-                          pl::VarArrayOf({empresa, pl::Variant::FromDate(compet)}))
-              ->IsEmpty();
+  return pl::TnMoxeSocialGravarEventoS1200::JaExisteTransacaoCompetencia(empresa, compet);
 }
 
 bool ExisteS1210(int empresa, pl::TDateTime competPgto, const std::string& cpf) {
-  return !pl::ExecutarSQL("SELECT 1 FROM ESOCIALDADOSS1210 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
-                          "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
-                          "WHERE D.CODIGOEMPRESA = :E AND D.COMPET = :C AND D.CPFFUNC = :F "
-                          "AND COALESCE(T.OPERACAO, 0) = 0",
-                          pl::VarArrayOf({empresa, pl::Variant::FromDate(competPgto), cpf}))
-              ->IsEmpty();
+  return pl::TnMoxeSocialGravarEventoS1210::JaExisteTransacao1210(empresa, cpf, competPgto);
 }
 
 // Substituto: the period's competence and payment date.

@@ -4,6 +4,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/eSocialMox.h"
 #include "staffdesk/fieldexpressions/Argumentos.h"
 #include "staffdesk/fieldexpressions/nMoxFieldExpressions.h"
@@ -37,11 +38,7 @@ std::string PrepararMascara(std::string_view mascara, bool) { return std::string
 }  // namespace
 
 bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int tipoEvento) {
-  auto ds = pl::ExecutarSQL(
-      "SELECT COUNT(*) FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :F AND TIPOEVENTO = :T "
-      "AND DATA <= :D",
-      pl::VarArrayOf({tipoAmbiente, faseamento, tipoEvento, Variant::FromDate(pl::DateOf(data))}));
-  return ds->Fields(0)->AsInteger() > 0;
+  return pl::ControleDataFaseamentoeSocial().AtendeFaseamento(tipoAmbiente, faseamento, data, tipoEvento);
 }
 
 Variant TnMoxFieldExpressions::EMPRESAATENDEFASEAMENTO(const pl::TListaParametros& p) {

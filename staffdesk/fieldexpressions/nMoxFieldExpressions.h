@@ -48,9 +48,8 @@ int TipoSelecaoEmpresa(std::string_view selecao);
 // expression: a ";" or a comment marker ("--", "/*") outside quoted literals.
 void ValidarCondicaoUnica(std::string_view condicao, std::string_view funcao);
 
-// Substituto: the eSocial phase-in test — whether the phasing group of the
-// environment sends events of the kind at the date: a row of ESOCIALFASEAMENTO
-// for them whose date is not after it.
+// The eSocial phase-in test — whether the phasing group of the environment
+// generates events of the kind at the date (the phasing calendar's answer).
 bool AtendeFaseamento(int tipoAmbiente, int faseamento, pl::TDateTime data, int tipoEvento);
 
 }  // namespace staffdesk

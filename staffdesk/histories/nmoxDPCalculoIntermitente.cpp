@@ -12,12 +12,12 @@
 #include "platform/db/Convocacao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/frame/Substitutos.h"
 #include "staffdesk/histories/ReciboIntermitente.h"
-#include "staffdesk/histories/SubstitutoseSocialIntermitente.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -149,8 +149,8 @@ void TnmoxDPCalculoIntermitente::GerarRecibos() {
 void TnmoxDPCalculoIntermitente::AtualizarESocial() {
   const pl::TDateTime compet = pl::StartOfTheMonth(DataItem(Item("Compet")));
   const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
-  TnMoxeSocialGravarEventoS1200 s1200(Param("CodigoEmpresa"), compet, 0, true);
-  TnMoxeSocialGravarEventoS1210 s1210(Param("CodigoEmpresa"), compet, 0, true);
+  pl::TnMoxeSocialGravarEventoS1200 s1200(Param("CodigoEmpresa"), compet, 0, true);
+  pl::TnMoxeSocialGravarEventoS1210 s1210(Param("CodigoEmpresa"), compet, 0, true);
   auto cpfs = pl::ExecutarSQL(
       "SELECT FP.CPFFUNC FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
       "WHERE FC.CODIGOEMPRESA = :PCODIGOEMPRESA" + pl::FilterInterval("FC.CodigoFuncContr", pl::Trim(Param("CodigoFuncContr"))) +

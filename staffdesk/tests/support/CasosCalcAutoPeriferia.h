@@ -164,7 +164,8 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
                             const std::string& cpf) {
     pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, "
                           "OPERACAO) VALUES (7, :T, :E, 8, 0)",
-                          pl::VarArrayOf({pl::Variant(static_cast<std::int64_t>(transacao)), tabela + 11}));
+                          pl::VarArrayOf({pl::Variant(static_cast<std::int64_t>(transacao)),
+                                          "S-" + std::string(tabela + 13)}));
     pl::ExecutarSQLDireto(std::string("INSERT INTO ") + tabela +
                               " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (7, :T, " +
                               "DATE '" + compet + "', :C)",

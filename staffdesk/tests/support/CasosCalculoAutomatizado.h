@@ -881,14 +881,21 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Linhas("Eventos S-1299 gerados com sucesso para a empresa 0001").size(), 1u);                   \
     EXPECT_EQ(Linhas("Eventos S-1210").size(), 0u); /* service 9058 is no S-1210 payment */                   \
     EXPECT_EQ(Linhas(erro2).size(), 1u); /* without candidate rows, still told */                             \
-    auto gerador = Linhas("TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: ");                    \
-    ASSERT_EQ(gerador.size(), 1u);                                                                             \
-    EXPECT_EQ(gerador[0],                                                                                      \
-              "TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: FExibirMsgTree=1; FTransDCTFWeb=0; " \
-              "FEventosSelecionados=1200;1210;1299; FCodigoGrupoProc=1; FEmpresas=1; FCompetInicial=01/07/2025; " \
-              "FCompetFinal=; FDataInicial=01/07/2025; FDataFinal=31/07/2025; FCodigoFuncContr=; FCodigoTerc=; " \
-              "FFaseamento=; FExclusaoApuracaoS1250=0; FConfirmadaGeracaoS1298=0; FConfirmadaGeracaoS1299=1; " \
-              "FPerfilCalculoAut=2; FEhCalculoAutomatizado=1");                                               \
+    /* the generator ran for company 1 alone, as the automated run sets it */                                \
+    /* (monthly profile 2, closing confirmed, no final listing) */                                            \
+    const auto transacoes = [](int empresa, const char* evento) {                                              \
+      return pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO = :V", \
+                             pl::VarArrayOf({empresa, evento}))                                                \
+          ->Fields(0)->AsInteger();                                                                            \
+    };                                                                                                         \
+    EXPECT_EQ(transacoes(1, "S-1299"), 1);                                                                     \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALDADOSS1299 WHERE CODIGOEMPRESA = 1 AND "            \
+                              "COMPET = DATE '2025-07-01' AND INDAPURACAO = 1 AND TRANSDCTFWEB = 'N'")         \
+                  ->Fields(0)->AsInteger(), 1);                                                                \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2")                 \
+                  ->Fields(0)->AsInteger(), 0);                                                                \
+    EXPECT_EQ(Linhas("As Empresas selecionadas não possuem cálculo").size(), 0u);                             \
+    EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM PROCESSOCRITICO")->Fields(0)->AsInteger(), 0);            \
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 14), "4|");                                          \
     /* service 13001 makes the payment an S-1210 one */                                                       \
     pl::ExecutarSQLDireto("UPDATE TERCEIROPGTOSERVICO SET CODIGOSERVICO = 13001");                            \
@@ -1078,10 +1085,14 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
       primeiro.push_back(resultados(empresa, codigo));                                                         \
       EXPECT_FALSE(primeiro.back().empty());                                                                   \
     }                                                                                                          \
-    const auto gerador = Linhas("TnmoxOGerarEventosIniciaisPeriodicos (substituto) recebeu: ");              \
-    ASSERT_EQ(gerador.size(), 1u);                                                                             \
-    EXPECT_NE(gerador[0].find("FEmpresas=1;2; "), std::string::npos) << gerador[0];                             \
-    EXPECT_NE(gerador[0].find("FCompetInicial=01/07/2025;"), std::string::npos) << gerador[0];                 \
+    /* the periodic-events step handed both companies of the competence to */                               \
+    /* the generator, which closed each one's July */                                                          \
+    for (int empresa : {1, 2})                                                                                 \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON "         \
+                                "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "            \
+                                "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND D.COMPET = DATE "     \
+                                "'2025-07-01'", pl::VarArrayOf({empresa}))                                     \
+                    ->Fields(0)->AsInteger(), 1) << empresa;                                                   \
     /* the revert, from the driver's button */                                                                \
     const int codigo1 = julho(1), codigo2 = julho(2);                                                          \
     {                                                                                                          \

@@ -1,0 +1,574 @@
+#include "platform/ledger/eSocialEventos.h"
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialGravacao.h"
+#include "platform/ledger/eSocialMox.h"
+
+namespace pl {
+
+namespace {
+
+using Op = TneSocialTipoOperacao;
+
+Variant Data(TDateTime d) { return Variant::FromDate(DateOf(d)); }
+Variant Longo(std::int64_t v) { return Variant(static_cast<long long>(v)); }
+
+std::string Digitos(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
+
+std::string Chave(int empresa, std::string_view cpf, TDateTime compet, int ind) {
+  return std::to_string(empresa) + "|" + std::string(cpf) + "|" + std::to_string(static_cast<int>(compet)) + "|" +
+         std::to_string(ind);
+}
+
+std::string Descartados() { return TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()); }
+
+// Period types of an assessment period: monthly every type but the full
+// 13th salary (11), annual only that one.
+std::string CondicaoTipo(int indApuracao) {
+  return indApuracao == 2 ? " AND PC.CODIGOTIPOCALC = 11" : " AND PC.CODIGOTIPOCALC <> 11";
+}
+
+// The worker's payroll rows of the company (through his contracts' CPF).
+const char kDoTrabalhador[] =
+    " AND EXISTS (SELECT 1 FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+    "WHERE F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND P.CPFFUNC = :CPF)";
+
+// The newest transaction of the event for the worker and competence (and
+// period, for ind > 0) that still counts; 0 when none.
+std::int64_t UltimaDoTrabalhador(const char* evento, int empresa, std::string_view cpf, TDateTime compet, int ind) {
+  const std::string tabela = PegarTabelaeSocialDados(evento);
+  std::string sql = "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN " + tabela +
+                    " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                    "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.CPFFUNC = :CPF "
+                    "AND D.COMPET = :C AND T.STATUS NOT IN " +
+                    Descartados();
+  if (ind > 0) sql += " AND COALESCE(D.INDAPURACAO, 1) = " + std::to_string(ind);
+  auto ds = ExecutarSQL(sql, VarArrayOf({empresa, evento, Digitos(cpf), Data(StartOfTheMonth(compet))}));
+  return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
+}
+
+std::int64_t UltimaDoContrato(const char* evento, int empresa, int contrato, const std::string& extra,
+                              const Variant& valorExtra) {
+  const std::string tabela = PegarTabelaeSocialDados(evento);
+  auto ds = ExecutarSQL("SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN " + tabela +
+                            " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND "
+                            "D.CODIGOFUNCCONTR = :CONTRATO AND T.STATUS NOT IN " +
+                            Descartados() + extra,
+                        VarArrayOf({empresa, evento, contrato, valorExtra}));
+  return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
+}
+
+std::int64_t Gravar(int empresa, const char* evento, TDateTime data, Op operacao, std::vector<TnCampoeSocial> dados,
+                    int estab = 0) {
+  TnTransacaoeSocial t;
+  t.Empresa = empresa;
+  t.Evento = evento;
+  t.Data = data;
+  t.Operacao = operacao;
+  t.CodigoEstab = estab;
+  t.Dados = std::move(dados);
+  return GravarTransacaoeSocial(t);
+}
+
+// An empty candidate dataset with the columns the steps read.
+std::unique_ptr<TnClientDataSet> SemLinhas(int empresa, const char* colunas) {
+  return ExecutarSQL(std::string("SELECT ") + colunas + " FROM EMPRESA WHERE CODIGOEMPRESA = :E AND 1 = 0",
+                     VarArrayOf({empresa}));
+}
+
+// Candidate workers of a competence's periods: the rows of the company's
+// calculated contracts in the competence, grouped by CPF.
+using TLinhas = std::map<std::string, std::vector<std::pair<int, int>>>;
+
+std::unique_ptr<TnClientDataSet> Candidatos(int empresa, int estab, std::string_view contratos,
+                                            const std::string& condicao, const std::vector<Variant>& valores,
+                                            TLinhas* linhas = nullptr, const std::string& chave = {}) {
+  std::string sql =
+      "SELECT P.CPFFUNC, L.CODIGOESTAB, FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP "
+      "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
+      "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
+      "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+      "LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = FP.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR "
+      "AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = FP.CODIGOEMPRESA "
+      "AND L2.CODIGOFUNCCONTR = FP.CODIGOFUNCCONTR AND L2.DATATRANSF <= COALESCE(FP.DATALOCAL, PC.DATAFINALFOLHA, "
+      "PC.COMPET)) "
+      "WHERE FP.CODIGOEMPRESA = :E AND COALESCE(FP.GERARESOCIAL, 1) <> 0 AND P.CPFFUNC IS NOT NULL" +
+      condicao;
+  std::vector<Variant> v = {empresa};
+  v.insert(v.end(), valores.begin(), valores.end());
+  if (estab != 0) {
+    sql += " AND L.CODIGOESTAB = :ESTAB";
+    v.push_back(estab);
+  }
+  sql += FilterInterval("FP.CODIGOFUNCCONTR", contratos);
+  sql += " ORDER BY P.CPFFUNC, L.CODIGOESTAB, FP.CODIGOFUNCCONTR, FP.CODIGOPERCALCULO";
+  // One row per worker (the lowest establishment), his rows kept aside.
+  auto ds = ExecutarSQL(sql, Variant(v));
+  auto r = std::make_unique<TnClientDataSet>();
+  r->AddField("CPFFUNC", ftString, 14);
+  r->AddField("CODIGOESTAB", ftInteger);
+  r->CreateDataSet();
+  std::string anterior;
+  bool primeiro = true;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string cpf = ds->Fields(0)->AsString();
+    if (primeiro || cpf != anterior) {
+      r->Append();
+      r->Fields(0)->SetAsString(cpf);
+      if (ds->Fields(1)->IsNull())
+        r->Fields(1)->Clear();
+      else
+        r->Fields(1)->SetAsInteger(ds->Fields(1)->AsInteger());
+      r->Post();
+      anterior = cpf;
+      primeiro = false;
+    }
+    if (linhas != nullptr)
+      (*linhas)[chave + "|" + Trim(cpf)].emplace_back(ds->Fields(2)->AsInteger(), ds->Fields(3)->AsInteger());
+  }
+  r->First();
+  return r;
+}
+
+// Marks the prepared rows of the worker by key; false when none were kept.
+bool MarcarPorChave(TLinhas& linhas, const std::string& chave, const char* coluna, int valor, int empresa) {
+  auto it = linhas.find(chave);
+  if (it == linhas.end()) return false;
+  const std::string sql = std::string("UPDATE FUNCPERCALCULO SET ") + coluna +
+                          " = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = :P";
+  for (const auto& [contrato, periodo] : it->second)
+    TnLoteGravacaoeSocial::Executar(sql, {valor, empresa, contrato, periodo});
+  linhas.erase(it);
+  return true;
+}
+
+void MarcarS1200(int empresa, std::string_view cpf, TDateTime compet, int ind, int valor) {
+  ExecutarSQLDireto(
+      "UPDATE FUNCPERCALCULO FP SET GEROUTRANSACAOESOCIAL1200 = :V WHERE FP.CODIGOEMPRESA = :E AND EXISTS (SELECT 1 "
+      "FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+      "FP.CODIGOPERCALCULO AND PC.COMPET = :C" +
+          CondicaoTipo(ind) + ")" + kDoTrabalhador,
+      VarArrayOf({valor, empresa, Data(StartOfTheMonth(compet)), std::string(cpf)}));
+}
+
+void MarcarS1210(int empresa, std::string_view cpf, TDateTime inicio, TDateTime fim, int valor) {
+  ExecutarSQLDireto(
+      "UPDATE FUNCPERCALCULO FP SET GEROUTRANSACAOESOCIAL1210 = :V WHERE FP.CODIGOEMPRESA = :E AND EXISTS (SELECT 1 "
+      "FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+      "FP.CODIGOPERCALCULO AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF)" +
+          std::string(kDoTrabalhador),
+      VarArrayOf({valor, empresa, Data(inicio), Data(fim), std::string(cpf)}));
+}
+
+// The intermittent receipts of the worker in the competence (one call
+// when `convocacao` is 0) become unsent for the event's column.
+void DesmarcarRecibos(const char* coluna, int empresa, int convocacao, TDateTime compet, const std::string& cpf) {
+  std::string sql = std::string("UPDATE RECIBOINTERMITENTE R SET ") + coluna +
+                    " = 0 WHERE R.CODIGOEMPRESA = :E AND R.COMPET = :C AND EXISTS (SELECT 1 FROM FUNCCONTRATO F "
+                    "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = "
+                    "R.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND P.CPFFUNC = :CPF)";
+  std::vector<Variant> v = {empresa, Data(StartOfTheMonth(compet)), cpf};
+  if (convocacao != 0) {
+    sql += " AND R.CODIGOCONVOCACAO = :V";
+    v.push_back(convocacao);
+  }
+  ExecutarSQLDireto(sql, Variant(v));
+}
+
+int EstabDe(const std::map<std::string, int>& estabs, int empresa, std::string_view cpf) {
+  auto it = estabs.find(std::to_string(empresa) + "|" + std::string(cpf));
+  return it == estabs.end() ? 0 : it->second;
+}
+
+void LembrarEstabs(std::map<std::string, int>& estabs, int empresa, TnClientDataSet& ds) {
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    TField* e = ds.FieldByName("CODIGOESTAB");
+    estabs[std::to_string(empresa) + "|" + ds.FieldByName("CPFFUNC")->AsString()] = e->IsNull() ? 0 : e->AsInteger();
+  }
+  ds.First();
+}
+
+}  // namespace
+
+// --- S-1200 ---------------------------------------------------------------------
+
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciaisS1200(int empresa, int estab,
+                                                                                      TDateTime compet,
+                                                                                      std::string_view contratos,
+                                                                                      std::string_view, int ind) {
+  const TDateTime mes = StartOfTheMonth(compet);
+  auto ds = Candidatos(empresa, estab, contratos,
+                       " AND PC.COMPET = :C" + CondicaoTipo(ind) + " AND COALESCE(FP.GEROUTRANSACAOESOCIAL1200, 0) = 0",
+                       {Data(mes)}, &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
+                                                  "|" + std::to_string(ind));
+  LembrarEstabs(estabs_, empresa, *ds);
+  return ds;
+}
+
+std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDateTime data, std::string_view cpf,
+                                                              Op operacao, int ind, bool) {
+  const TDateTime compet = StartOfTheMonth(data);
+  const std::string c = Trim(cpf);
+  if (!gravados_.insert(Chave(empresa, c, compet, ind)).second) return 0;
+  const std::int64_t codigo =
+      Gravar(empresa, "S-1200", compet, operacao,
+             {{"COMPET", Data(compet)}, {"CPFFUNC", Digitos(c)}, {"INDAPURACAO", ind},
+              {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}});
+  if (!MarcarPorChave(linhas_,
+                      std::to_string(empresa) + "|" + std::to_string(static_cast<int>(compet)) + "|" +
+                          std::to_string(ind) + "|" + c,
+                      "GEROUTRANSACAOESOCIAL1200", 1, empresa))
+    MarcarS1200(empresa, c, compet, ind, 1);
+  return codigo;
+}
+
+bool TnMoxeSocialGravarEventoS1200::JaExisteTransacao1200(int empresa, std::string_view cpf, TDateTime compet,
+                                                          int ind) {
+  return PegarTransacao1200(empresa, cpf, compet, ind) != 0;
+}
+
+std::int64_t TnMoxeSocialGravarEventoS1200::PegarTransacao1200(int empresa, std::string_view cpf, TDateTime compet,
+                                                               int ind) {
+  return UltimaDoTrabalhador("S-1200", empresa, cpf, compet, ind);
+}
+
+bool TnMoxeSocialGravarEventoS1200::JaExisteTransacaoCompetencia(int empresa, TDateTime compet) {
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1200' AND "
+      "D.COMPET = :C AND T.STATUS NOT IN " +
+          Descartados(),
+      VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+
+void TnMoxeSocialGravarEventoS1200::AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo) {
+  ExecutarSQLDireto(
+      "UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = 0 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F "
+      "AND CODIGOPERCALCULO = :P",
+      VarArrayOf({empresa, contrato, periodo}));
+}
+
+void TnMoxeSocialGravarEventoS1200::AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet) {
+  ExecutarSQLDireto(
+      "UPDATE TERCEIROPGTO SET GEROUTRANSACAOESOCIAL1200 = '0' WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
+      "COMPET = :C",
+      VarArrayOf({empresa, terceiro, Data(StartOfTheMonth(compet))}));
+}
+
+void TnMoxeSocialGravarEventoS1200::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao,
+                                                                             TDateTime compet, const std::string& cpf) {
+  competRecibos_ = StartOfTheMonth(compet);
+  recibos_.push_back({empresa, convocacao, Trim(cpf)});
+}
+
+void TnMoxeSocialGravarEventoS1200::Aplicar() {
+  for (const auto& [empresa, convocacao, cpf] : recibos_) {
+    DesmarcarRecibos("GEROUTRANSACAOESOCIAL1200", empresa, convocacao, competRecibos_, cpf);
+    MarcarS1200(empresa, cpf, competRecibos_, 1, 0);
+    gravados_.erase(Chave(empresa, cpf, competRecibos_, 1));
+  }
+  recibos_.clear();
+}
+
+// --- S-1202 ---------------------------------------------------------------------
+
+TnMoxeSocialGravarEventoS1202::TnMoxeSocialGravarEventoS1202(std::string_view empresa, TDateTime compet, int, bool)
+    : empresa_(empresa), compet_(compet) {}
+
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1202::PrepararIniciaisS1202(int empresa, TDateTime compet,
+                                                                                      std::string_view contratos,
+                                                                                      int ind) {
+  return Candidatos(empresa, 0, contratos,
+                    " AND PC.COMPET = :C" + CondicaoTipo(ind) + " AND F.CATEGESOCIAL BETWEEN 301 AND 309",
+                    {Data(StartOfTheMonth(compet))});
+}
+
+std::int64_t TnMoxeSocialGravarEventoS1202::GravarEventoS1202(int empresa, TDateTime data, std::string_view cpf,
+                                                              Op operacao, int ind, bool) {
+  const TDateTime compet = StartOfTheMonth(data);
+  const std::string c = Trim(cpf);
+  if (!gravados_.insert(Chave(empresa, c, compet, ind)).second) return 0;
+  if (JaExisteTransacao1202(empresa, c, compet, ind)) return 0;
+  return Gravar(empresa, "S-1202", compet, operacao,
+                {{"COMPET", Data(compet)}, {"CPFFUNC", Digitos(c)}, {"INDAPURACAO", ind}});
+}
+
+bool TnMoxeSocialGravarEventoS1202::JaExisteTransacao1202(int empresa, std::string_view cpf, TDateTime compet,
+                                                          int ind) {
+  return UltimaDoTrabalhador("S-1202", empresa, cpf, compet, ind) != 0;
+}
+
+// --- S-1210 ---------------------------------------------------------------------
+
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciaisS1210(int empresa, int estab,
+                                                                                      TDateTime dataInicial,
+                                                                                      TDateTime dataFinal,
+                                                                                      std::string_view contratos,
+                                                                                      std::string_view) {
+  const TDateTime fim = dataFinal == 0 ? EndOfTheMonth(dataInicial) : dataFinal;
+  auto ds = Candidatos(empresa, estab, contratos,
+                       " AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF AND "
+                       "COALESCE(FP.GEROUTRANSACAOESOCIAL1210, 0) = 0",
+                       {Data(dataInicial), Data(fim)}, &linhas_,
+                       std::to_string(empresa) + "|" + std::to_string(static_cast<int>(StartOfTheMonth(dataInicial))));
+  LembrarEstabs(estabs_, empresa, *ds);
+  return ds;
+}
+
+std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDateTime compet, std::string_view cpf,
+                                                              Op operacao, bool) {
+  const TDateTime inicio = StartOfTheMonth(compet);
+  const std::string c = Trim(cpf);
+  if (!gravados_.insert(Chave(empresa, c, inicio, 0)).second) return 0;
+  const std::int64_t codigo = Gravar(empresa, "S-1210", inicio, operacao,
+                                     {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)},
+                                      {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}});
+  if (!MarcarPorChave(linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(inicio)) + "|" + c,
+                      "GEROUTRANSACAOESOCIAL1210", 1, empresa))
+    MarcarS1210(empresa, c, inicio, EndOfTheMonth(inicio), 1);
+  return codigo;
+}
+
+bool TnMoxeSocialGravarEventoS1210::JaExisteTransacao1210(int empresa, std::string_view cpf, TDateTime compet) {
+  return PegarTransacao1210(empresa, cpf, compet) != 0;
+}
+
+std::int64_t TnMoxeSocialGravarEventoS1210::PegarTransacao1210(int empresa, std::string_view cpf, TDateTime compet) {
+  return UltimaDoTrabalhador("S-1210", empresa, cpf, compet, 0);
+}
+
+void TnMoxeSocialGravarEventoS1210::AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo) {
+  ExecutarSQLDireto(
+      "UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1210 = 0 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F "
+      "AND CODIGOPERCALCULO = :P",
+      VarArrayOf({empresa, contrato, periodo}));
+}
+
+void TnMoxeSocialGravarEventoS1210::AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet) {
+  ExecutarSQLDireto(
+      "UPDATE TERCEIROPGTO SET GEROUTRANSACAOESOCIAL1210 = '0' WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
+      "COMPET = :C",
+      VarArrayOf({empresa, terceiro, Data(StartOfTheMonth(compet))}));
+}
+
+void TnMoxeSocialGravarEventoS1210::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao,
+                                                                             TDateTime compet, const std::string& cpf) {
+  competRecibos_ = StartOfTheMonth(compet);
+  recibos_.push_back({empresa, convocacao, Trim(cpf)});
+}
+
+void TnMoxeSocialGravarEventoS1210::Aplicar() {
+  for (const auto& [empresa, convocacao, cpf] : recibos_) {
+    DesmarcarRecibos("GEROUTRANSACAOESOCIAL1210", empresa, convocacao, competRecibos_, cpf);
+    MarcarS1210(empresa, cpf, competRecibos_, EndOfTheMonth(competRecibos_), 0);
+    gravados_.erase(Chave(empresa, cpf, competRecibos_, 0));
+  }
+  recibos_.clear();
+}
+
+// --- company-wide periodic events ---------------------------------------------------
+
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1250::PrepararIniciaisS1250(int empresa, TDateTime) {
+  return SemLinhas(empresa, "CODIGOEMPRESA, 0 AS CODIGOESTAB");
+}
+std::int64_t TnMoxeSocialGravarEventoS1250::GravarEventoS1250(int empresa, TDateTime data, int estab, Op operacao) {
+  const TDateTime c = StartOfTheMonth(data);
+  return Gravar(empresa, "S-1250", c, operacao, {{"COMPET", Data(c)}, {"CODIGOESTAB", estab}}, estab);
+}
+
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1260::PrepararIniciaisS1260(int empresa, TDateTime) {
+  return SemLinhas(empresa, "CODIGOEMPRESA");
+}
+std::int64_t TnMoxeSocialGravarEventoS1260::GravarEventoS1260(int empresa, TDateTime data, Op operacao) {
+  const TDateTime c = StartOfTheMonth(data);
+  return Gravar(empresa, "S-1260", c, operacao, {{"COMPET", Data(c)}});
+}
+
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1270::PrepararIniciaisS1270(int empresa, TDateTime) {
+  return SemLinhas(empresa, "CODIGOEMPRESA");
+}
+std::int64_t TnMoxeSocialGravarEventoS1270::GravarEventoS1270(int empresa, TDateTime data, Op operacao) {
+  const TDateTime c = StartOfTheMonth(data);
+  return Gravar(empresa, "S-1270", c, operacao, {{"COMPET", Data(c)}});
+}
+
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1300::PrepararIniciaisS1300(int empresa, TDateTime) {
+  return SemLinhas(empresa, "CODIGOEMPRESA");
+}
+std::int64_t TnMoxeSocialGravarEventoS1300::GravarEventoS1300(int empresa, TDateTime data, Op operacao) {
+  const TDateTime c = StartOfTheMonth(data);
+  return Gravar(empresa, "S-1300", c, operacao, {{"COMPET", Data(c)}});
+}
+
+bool TnMoxeSocialGravarEventoS1280::ValidarGeracaoS1280(int empresa, TDateTime data) {
+  return eSocialMox().PegarCFGEmpresa(empresa, data).DesoneraFolha == 1;
+}
+std::int64_t TnMoxeSocialGravarEventoS1280::GravarEventoS1280(int empresa, TDateTime data, Op operacao, int ind) {
+  const TDateTime c = StartOfTheMonth(data);
+  return Gravar(empresa, "S-1280", c, operacao, {{"COMPET", Data(c)}, {"INDAPURACAO", ind}});
+}
+
+bool TnMoxeSocialGravarEventoS1295::PodeGravarEventoS1295(int, TDateTime, int) { return false; }
+std::int64_t TnMoxeSocialGravarEventoS1295::GravarEventoS1295(int empresa, TDateTime data, Op operacao, int ind) {
+  const TDateTime c = StartOfTheMonth(data);
+  return Gravar(empresa, "S-1295", c, operacao, {{"COMPET", Data(c)}, {"INDAPURACAO", ind}});
+}
+
+std::int64_t TnMoxeSocialGravarEventoS1298::GravarEventoS1298(int empresa, TDateTime data, Op operacao, int ind) {
+  const TDateTime c = StartOfTheMonth(data);
+  return Gravar(empresa, "S-1298", c, operacao, {{"COMPET", Data(c)}, {"INDAPURACAO", ind}});
+}
+void TnMoxeSocialGravarEventoS1298::AtualizaPodeCalcularPeriodoCalculo() {}
+
+std::vector<TEventoFechamento> TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
+    int empresa, TDateTime competInicial, TDateTime competFinal, int ind, std::string_view) {
+  auto ds = ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, COALESCE(D.INDAPURACAO, 1) AS INDAPURACAO FROM ESOCIALTRANSACAO T "
+      "JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET BETWEEN :CI AND :CF "
+      "AND COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
+          Descartados() + " ORDER BY D.COMPET, T.CODIGOESOCIALTRANSACAO",
+      VarArrayOf({empresa, Data(StartOfTheMonth(competInicial)), Data(StartOfTheMonth(competFinal)), ind}));
+  std::vector<TEventoFechamento> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.push_back({ds->Fields(0)->AsLargeInt(), ds->Fields(1)->AsDateTime(), ds->Fields(2)->AsInteger()});
+  return r;
+}
+
+bool TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(int empresa) {
+  const std::string m = Trim(eSocialMox().PegarCFGEmpresa(empresa, false).Matriz);
+  return m.empty() || m == "1";
+}
+
+std::int64_t TnMoxeSocialGravarEventoS1299::GravarEventoS1299(int empresa, TDateTime data, Op operacao, int ind,
+                                                              int exclusaoApuracaoS1250, int transDCTFWeb) {
+  const TDateTime c = StartOfTheMonth(data);
+  return Gravar(empresa, "S-1299", c, operacao,
+                {{"COMPET", Data(c)},
+                 {"INDAPURACAO", ind},
+                 {"INDEXCAPURS1250", exclusaoApuracaoS1250 == 1 ? "S" : "N"},
+                 {"TRANSDCTFWEB", transDCTFWeb == 1 ? "S" : "N"}});
+}
+
+// --- contract events -------------------------------------------------------------------
+
+std::int64_t TnMoxeSocialGravarEventoS2206::GravarEventoS2206(int empresa, int contrato, TDateTime data,
+                                                              std::string_view tabela, Op operacao) {
+  return Gravar(empresa, "S-2206", data, operacao,
+                {{"CODIGOFUNCCONTR", contrato}, {"DATAALTERACAO", Data(data)}, {"TABELA", std::string(tabela)}});
+}
+std::int64_t TnMoxeSocialGravarEventoS2206::PegarTransacaoS2206(int empresa, int contrato, TDateTime data) {
+  return UltimaDoContrato("S-2206", empresa, contrato, " AND D.DATAALTERACAO = :D", Data(data));
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2306::GravarEventoS2306(int empresa, int contrato, TDateTime data,
+                                                              std::string_view tabela, Op operacao) {
+  return Gravar(empresa, "S-2306", data, operacao,
+                {{"CODIGOFUNCCONTR", contrato}, {"DATAALTERACAO", Data(data)}, {"TABELA", std::string(tabela)}});
+}
+std::int64_t TnMoxeSocialGravarEventoS2306::PegarTransacaoS2306(int empresa, int contrato, TDateTime data) {
+  return UltimaDoContrato("S-2306", empresa, contrato, " AND D.DATAALTERACAO = :D", Data(data));
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2230::GravarEventoS2230(int empresa, int contrato, TDateTime data, Op operacao) {
+  return Gravar(empresa, "S-2230", data, operacao, {{"CODIGOFUNCCONTR", contrato}});
+}
+std::int64_t TnMoxeSocialGravarEventoS2230::GravarEventoS2230DataFim(int empresa, int contrato,
+                                                                     std::int64_t transacao, TDateTime dataFim) {
+  TnTransacaoeSocial t;
+  t.Empresa = empresa;
+  t.Evento = "S-2230";
+  t.Data = dataFim;
+  t.Operacao = Op::ntoRetificacao;
+  t.TransacaoRetificada = transacao;
+  t.Dados = {{"CODIGOFUNCCONTR", contrato}};
+  return GravarTransacaoeSocial(t);
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2240::GravarEventoS2240(int empresa, int contrato, TDateTime data,
+                                                              Op operacao) {
+  return Gravar(empresa, "S-2240", data, operacao, {{"CODIGOFUNCCONTR", contrato}, {"DATAINICIO", Data(data)}});
+}
+void TnMoxeSocialGravarEventoS2240::AtualizarLaudos(int, bool, bool, TDateTime) {}
+
+std::int64_t TnMoxeSocialGravarEventoS2260::GravarEventoS2260(int empresa, int contrato, int convocacao,
+                                                              TDateTime data, Op operacao) {
+  return Gravar(empresa, "S-2260", data, operacao, {{"CODIGOFUNCCONTR", contrato}, {"CODIGOCONVOCACAO", convocacao}});
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2299::GravarEventoS2299(int empresa, int contrato, int complementar,
+                                                              TDateTime data, Op operacao) {
+  return Gravar(empresa, "S-2299", data, operacao, {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}});
+}
+std::int64_t TnMoxeSocialGravarEventoS2299::PegarTransacaoS2299(int empresa, int contrato, int complementar) {
+  return UltimaDoContrato("S-2299", empresa, contrato, " AND D.COMPLEMENTAR = :X", complementar);
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2399::GravarEventoS2399(int empresa, int contrato, int complementar,
+                                                              TDateTime data, Op operacao) {
+  return Gravar(empresa, "S-2399", data, operacao, {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}});
+}
+std::int64_t TnMoxeSocialGravarEventoS2399::PegarTransacaoS2399(int empresa, int contrato, int complementar) {
+  return UltimaDoContrato("S-2399", empresa, contrato, " AND D.COMPLEMENTAR = :X", complementar);
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2190::GravarEventoS2190(int empresa, int contrato, TDateTime data,
+                                                              Op operacao) {
+  const std::string cpf = PegarCPF(empresa, contrato);
+  return Gravar(empresa, "S-2190", data, operacao,
+                {{"CODIGOFUNCCONTR", contrato},
+                 {"CPFFUNC", cpf},
+                 {"MATRICULAESOCIAL", TratarMatricula(empresa, PegarMatriculaeSocial(empresa, contrato, cpf))}});
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2200::GravarEventoS2200(int empresa, int contrato, TDateTime data,
+                                                              Op operacao) {
+  return Gravar(empresa, "S-2200", data, operacao, {{"CODIGOFUNCCONTR", contrato}});
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2200::GravarEventoS2200Inicial(TnClientDataSet& ds, Op operacao) {
+  TField* adm = ds.FindField("DATAADM");
+  return GravarEventoS2200(ds.FieldByName("CODIGOEMPRESA")->AsInteger(), ds.FieldByName("CODIGOFUNCCONTR")->AsInteger(),
+                           adm == nullptr || adm->IsNull() ? DataAtual() : adm->AsDateTime(), operacao);
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2300::GravarEventoS2300(int empresa, int contrato, TDateTime data,
+                                                              Op operacao) {
+  return Gravar(empresa, "S-2300", data, operacao, {{"CODIGOFUNCCONTR", contrato}});
+}
+
+std::int64_t TnMoxeSocialGravarEventoS2300::GravarEventoS2300Inicial(TnClientDataSet& ds, Op operacao) {
+  TField* adm = ds.FindField("DATAADM");
+  return GravarEventoS2300(ds.FieldByName("CODIGOEMPRESA")->AsInteger(), ds.FieldByName("CODIGOFUNCCONTR")->AsInteger(),
+                           adm == nullptr || adm->IsNull() ? DataAtual() : adm->AsDateTime(), operacao);
+}
+
+// --- periods -----------------------------------------------------------------------------
+
+bool TnMoxeSocialControleEventosGeral::TemPeriodoCalculo(int empresa, int tipoCalculo, TDateTime compet) {
+  return PegarPeriodoCalculoCompet(empresa, compet, tipoCalculo) != 0;
+}
+
+int TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(int empresa, TDateTime compet, int tipoCalculo) {
+  std::string sql =
+      "SELECT MIN(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND COMPET = :C";
+  if (tipoCalculo != 0) sql += " AND CODIGOTIPOCALC = " + std::to_string(tipoCalculo);
+  auto ds = ExecutarSQL(sql, VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
+  return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+}
+
+}  // namespace pl

@@ -1,0 +1,277 @@
+#pragma once
+// The eSocial event writers, one class per event: the candidate rows of an
+// event read from the payroll (PrepararIniciais...), the recording of one
+// event transaction (GravarEvento...), the search for an existing one
+// (JaExisteTransacao... / PegarTransacao...) and the "sent" marks of the
+// payroll rows. Every recording goes through GravarTransacaoeSocial
+// (eSocialGravacao.h), inside the caller's transaction; the XML of each
+// event is the one its registered builder gives. Substituto: no builder of
+// a published layout is registered yet, so every writer's XML is the
+// minimal document of MontarXMLMinimoeSocial.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/ledger/eSocialEnums.h"
+
+namespace pl {
+
+class TnClientDataSet;
+
+// The worker events of a competence: S-1200 (remuneration), S-1202
+// (remuneration of civil servants of an own regime) and S-1210 (payments).
+// Made per run for a company selection and competence; a worker is recorded
+// at most once per object, competence and assessment period, and a worker
+// whose payroll rows are marked sent is no candidate any more.
+class TnMoxeSocialGravarEventoS1200 {
+ public:
+  TnMoxeSocialGravarEventoS1200(std::string_view empresa, TDateTime compet, int = 0, bool = true);
+  ~TnMoxeSocialGravarEventoS1200();
+  TnMoxeSocialGravarEventoS1200(const TnMoxeSocialGravarEventoS1200&) = delete;
+  TnMoxeSocialGravarEventoS1200& operator=(const TnMoxeSocialGravarEventoS1200&) = delete;
+
+  // One row per worker (column CPFFUNC, with CODIGOESTAB) with calculated
+  // periods of the competence in the establishment (0: every one) whose rows
+  // are not marked sent: monthly (1) every type but the full 13th salary,
+  // annual (2) the full 13th salary (type 11). The contract filter takes the
+  // platform's selection syntax. Substituto: the payments to self-employed
+  // workers (TERCEIROPGTO) are no candidates yet; `terceiro` is kept for
+  // the callers' sake.
+  std::unique_ptr<TnClientDataSet> PrepararIniciaisS1200(int empresa, int estab, TDateTime compet,
+                                                         std::string_view contratos, std::string_view terceiro,
+                                                         int indApuracao);
+  // Records the worker's S-1200 of the competence of `data` and marks his
+  // payroll rows sent; 0 when this object already recorded it.
+  std::int64_t GravarEventoS1200(int empresa, TDateTime data, std::string_view cpf, TneSocialTipoOperacao operacao,
+                                 int indApuracao, bool online = false);
+  // A transaction of the worker for the competence and period that still
+  // counts (not replaced or excluded); PegarTransacao1200 gives the newest (0: none).
+  static bool JaExisteTransacao1200(int empresa, std::string_view cpf, TDateTime compet, int indApuracao);
+  static std::int64_t PegarTransacao1200(int empresa, std::string_view cpf, TDateTime compet, int indApuracao);
+  // Any S-1200 of the company for the competence that still counts.
+  static bool JaExisteTransacaoCompetencia(int empresa, TDateTime compet);
+  // Clears the S-1200 "sent" mark of a contract's row in a period.
+  static void AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo);
+  // Clears the S-1200 mark of a third party's payments of the competence.
+  static void AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet);
+  // The intermittent calculation's refresh of the worker's events after his
+  // receipts changed: his intermittent receipts of the competence (of the
+  // call, or all for call 0) and his payroll rows become candidates again
+  // (their marks cleared) when Aplicar runs.
+  void AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao, TDateTime compet,
+                                                 const std::string& cpf);
+  void Aplicar();
+
+  void GerarExclusaoS1200Processado(int empresa, TDateTime compet, std::string_view condicao, int indApuracao);
+
+ private:
+  std::string empresa_;
+  TDateTime compet_;
+  std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
+  std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
+  // "empresa|cpf|compet|ind" -> the payroll rows (contract, period) of the
+  // last preparation, which the recording marks by key.
+  std::map<std::string, std::vector<std::pair<int, int>>> linhas_;
+  struct TRecibo {
+    int empresa, convocacao;
+    std::string cpf;
+  };
+  std::vector<TRecibo> recibos_;  // waiting for Aplicar
+  TDateTime competRecibos_ = 0;
+};
+
+class TnMoxeSocialGravarEventoS1202 {
+ public:
+  TnMoxeSocialGravarEventoS1202(std::string_view empresa, TDateTime compet, int = 0, bool = true);
+  // Company-wide: one row per civil servant with calculated periods of the
+  // competence and apuração. Substituto: a contract's own-regime membership
+  // is not registered; the civil-servant categories (301 to 309) stand for it.
+  std::unique_ptr<TnClientDataSet> PrepararIniciaisS1202(int empresa, TDateTime compet, std::string_view contratos,
+                                                         int indApuracao);
+  // 0 when the worker already has an S-1202 of the competence and period
+  // that counts, or this object recorded it.
+  std::int64_t GravarEventoS1202(int empresa, TDateTime data, std::string_view cpf, TneSocialTipoOperacao operacao,
+                                 int indApuracao, bool online = false);
+  static bool JaExisteTransacao1202(int empresa, std::string_view cpf, TDateTime compet, int indApuracao);
+
+ private:
+  std::string empresa_;
+  TDateTime compet_;
+  std::set<std::string> gravados_;
+};
+
+class TnMoxeSocialGravarEventoS1210 {
+ public:
+  TnMoxeSocialGravarEventoS1210(std::string_view empresa, TDateTime compet, int = 0, bool = true);
+  ~TnMoxeSocialGravarEventoS1210();
+  TnMoxeSocialGravarEventoS1210(const TnMoxeSocialGravarEventoS1210&) = delete;
+  TnMoxeSocialGravarEventoS1210& operator=(const TnMoxeSocialGravarEventoS1210&) = delete;
+
+  // One row per worker (CPFFUNC, CODIGOESTAB) paid between the dates in the
+  // establishment (0: every one) whose rows are not marked sent for S-1210.
+  // Substituto: as for S-1200, self-employed workers are no candidates yet.
+  std::unique_ptr<TnClientDataSet> PrepararIniciaisS1210(int empresa, int estab, TDateTime dataInicial,
+                                                         TDateTime dataFinal, std::string_view contratos,
+                                                         std::string_view terceiro);
+  // Records the worker's S-1210 of the competence `compet` (its payments
+  // from that month's first to last day) and marks his rows sent; 0 when
+  // this object already recorded it.
+  std::int64_t GravarEventoS1210(int empresa, TDateTime compet, std::string_view cpf, TneSocialTipoOperacao operacao,
+                                 bool online = false);
+  static bool JaExisteTransacao1210(int empresa, std::string_view cpf, TDateTime compet);
+  static std::int64_t PegarTransacao1210(int empresa, std::string_view cpf, TDateTime compet);
+  static void AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo);
+  static void AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet);
+  void AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao, TDateTime compet,
+                                                 const std::string& cpf);
+  void Aplicar();
+
+  void GerarExclusaoS1210Processado(int empresa, TDateTime compet, std::string_view condicao);
+
+ private:
+  std::string empresa_;
+  TDateTime compet_;
+  std::set<std::string> gravados_;
+  std::map<std::string, int> estabs_;
+  std::map<std::string, std::vector<std::pair<int, int>>> linhas_;  // as in the S-1200 writer
+  struct TRecibo {
+    int empresa, convocacao;
+    std::string cpf;
+  };
+  std::vector<TRecibo> recibos_;
+  TDateTime competRecibos_ = 0;
+};
+
+// The company-wide periodic events. The preparations return the candidate
+// rows; the recordings one transaction each.
+class TnMoxeSocialGravarEventoS1250 {
+ public:
+  // Substituto: rural production acquisitions are not registered in this
+  // system yet: no row (column CODIGOESTAB).
+  static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1250(int empresa, TDateTime compet);
+  static std::int64_t GravarEventoS1250(int empresa, TDateTime data, int estab, TneSocialTipoOperacao operacao);
+};
+class TnMoxeSocialGravarEventoS1260 {
+ public:
+  // Substituto: rural production sales are not registered yet: no row.
+  static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1260(int empresa, TDateTime compet);
+  static std::int64_t GravarEventoS1260(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
+};
+class TnMoxeSocialGravarEventoS1270 {
+ public:
+  // Substituto: hired casual workers (avulsos) are not registered yet: no row.
+  static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1270(int empresa, TDateTime compet);
+  static std::int64_t GravarEventoS1270(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
+};
+class TnMoxeSocialGravarEventoS1300 {
+ public:
+  // Substituto: the employer's union contributions are not registered yet: no row.
+  static std::unique_ptr<TnClientDataSet> PrepararIniciaisS1300(int empresa, TDateTime compet);
+  static std::int64_t GravarEventoS1300(int empresa, TDateTime data, TneSocialTipoOperacao operacao);
+};
+class TnMoxeSocialGravarEventoS1280 {
+ public:
+  // The S-1280 applies to a company with payroll relief (DESNONERAFOLHA 1).
+  static bool ValidarGeracaoS1280(int empresa, TDateTime data);
+  static std::int64_t GravarEventoS1280(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao);
+};
+class TnMoxeSocialGravarEventoS1295 {
+ public:
+  // Substituto: the S-1295 is due when eSocial refused the S-1299 of the
+  // period with occurrence 691 or 162; the returned occurrences are not
+  // stored yet, so it never is.
+  static bool PodeGravarEventoS1295(int empresa, TDateTime data, int indApuracao);
+  static std::int64_t GravarEventoS1295(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao);
+};
+
+// A closing event (S-1299) recorded for a competence.
+struct TEventoFechamento {
+  std::int64_t CodigoESocialTransacao = 0;
+  TDateTime Compet = 0;
+  int IndApuracao = 1;
+};
+
+class TnMoxeSocialGravarEventoS1298 {
+ public:
+  static std::int64_t GravarEventoS1298(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao);
+  // Substituto: brings the may-calculate state of the calculation periods
+  // up to date after a reopening or closing; the state is kept by the
+  // calculation screens, which read the eSocial period state themselves.
+  static void AtualizaPodeCalcularPeriodoCalculo();
+};
+class TnMoxeSocialGravarEventoS1299 {
+ public:
+  // The S-1299 transactions of the company between the competences for the
+  // apuração that still count, oldest first. `campo` is kept for the
+  // callers' sake.
+  static std::vector<TEventoFechamento> PegarEventoFechamentoCompetencia(int empresa, TDateTime competInicial,
+                                                                         TDateTime competFinal, int indApuracao,
+                                                                         std::string_view campo = {});
+  // The closing goes from a head office (MATRIZ '1' or not set), never from
+  // a branch company.
+  static bool ValidarGeracaoEventoS1299Matriz(int empresa);
+  static std::int64_t GravarEventoS1299(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao,
+                                        int exclusaoApuracaoS1250, int transDCTFWeb);
+};
+
+// The contract events.
+class TnMoxeSocialGravarEventoS2206 {
+ public:
+  static std::int64_t GravarEventoS2206(int empresa, int contrato, TDateTime dataAlteracao, std::string_view tabela,
+                                        TneSocialTipoOperacao operacao);
+  static std::int64_t PegarTransacaoS2206(int empresa, int contrato, TDateTime dataAlteracao);
+};
+class TnMoxeSocialGravarEventoS2306 {
+ public:
+  static std::int64_t GravarEventoS2306(int empresa, int contrato, TDateTime dataAlteracao, std::string_view tabela,
+                                        TneSocialTipoOperacao operacao);
+  static std::int64_t PegarTransacaoS2306(int empresa, int contrato, TDateTime dataAlteracao);
+};
+class TnMoxeSocialGravarEventoS2230 {
+ public:
+  static std::int64_t GravarEventoS2230(int empresa, int contrato, TDateTime data, TneSocialTipoOperacao operacao);
+  // A leave's end as a rectifying S-2230 of the leave's transaction.
+  static std::int64_t GravarEventoS2230DataFim(int empresa, int contrato, std::int64_t transacao, TDateTime dataFim);
+};
+class TnMoxeSocialGravarEventoS2240 {
+ public:
+  static std::int64_t GravarEventoS2240(int empresa, int contrato, TDateTime dataInicio,
+                                        TneSocialTipoOperacao operacao);
+  // Substituto: brings the company's occupational-risk reports up to date
+  // before a closing; the reports and their S-2240 changes come with the
+  // occupational-health events, until then nothing changes.
+  static void AtualizarLaudos(int empresa, bool, bool, TDateTime data);
+};
+class TnMoxeSocialGravarEventoS2260 {
+ public:
+  static std::int64_t GravarEventoS2260(int empresa, int contrato, int convocacao, TDateTime data,
+                                        TneSocialTipoOperacao operacao);
+};
+class TnMoxeSocialGravarEventoS2299 {
+ public:
+  static std::int64_t GravarEventoS2299(int empresa, int contrato, int complementar, TDateTime dataDemissao,
+                                        TneSocialTipoOperacao operacao);
+  static std::int64_t PegarTransacaoS2299(int empresa, int contrato, int complementar);
+};
+class TnMoxeSocialGravarEventoS2399 {
+ public:
+  static std::int64_t GravarEventoS2399(int empresa, int contrato, int complementar, TDateTime dataTermino,
+                                        TneSocialTipoOperacao operacao);
+  static std::int64_t PegarTransacaoS2399(int empresa, int contrato, int complementar);
+};
+
+// Whether a company has calculation periods of a type and competence.
+class TnMoxeSocialControleEventosGeral {
+ public:
+  static bool TemPeriodoCalculo(int empresa, int tipoCalculo, TDateTime compet);
+  // The first calculation period of the company in the competence (type 0:
+  // any type); 0 when none.
+  static int PegarPeriodoCalculoCompet(int empresa, TDateTime compet, int tipoCalculo = 0);
+};
+
+}  // namespace pl

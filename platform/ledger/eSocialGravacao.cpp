@@ -1,0 +1,273 @@
+#include "platform/ledger/eSocialGravacao.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/CopiarTabelas.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
+#include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+
+namespace pl {
+
+namespace {
+
+std::mutex gMontadoresMutex;
+std::map<std::string, TnMontadorXMLeSocial>& Montadores() {
+  static std::map<std::string, TnMontadorXMLeSocial> m;
+  return m;
+}
+
+TnMontadorXMLeSocial Montador(std::string_view evento) {
+  std::lock_guard<std::mutex> g(gMontadoresMutex);
+  auto it = Montadores().find(std::string(evento));
+  return it == Montadores().end() ? TnMontadorXMLeSocial() : it->second;
+}
+
+std::string EscaparXML(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      case '\'': r += "&apos;"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+// The value of a data column as the XML shows it: dates "yyyy-mm-dd".
+std::string TextoValor(const Variant& v) {
+  if (v.IsClear()) return {};
+  if (v.Type() == VarType::Date) return FormatDateTime("yyyy-mm-dd", v.AsDateTime());
+  return v.AsString();
+}
+
+std::string IdEvento(const TnContextoXMLeSocial& c) {
+  std::string nr = c.NrInscEmpregador;
+  if (nr.size() < 14) nr.append(14 - nr.size(), '0');
+  char seq[8];
+  std::snprintf(seq, sizeof seq, "%05lld", static_cast<long long>(c.Codigo % 100000));
+  return "ID" + std::to_string(c.TpInscEmpregador) + nr + FormatDateTime("yyyymmddhhnnss", Now()) + seq;
+}
+
+thread_local TnLoteGravacaoeSocial* tLote = nullptr;
+
+// Codes reserved from the sequence at a time inside a batch.
+constexpr int kBlocoCodigos = 256;
+
+}  // namespace
+
+TnLoteGravacaoeSocial::TnLoteGravacaoeSocial() : anterior_(tLote) { tLote = this; }
+
+TnLoteGravacaoeSocial::~TnLoteGravacaoeSocial() { tLote = anterior_; }
+
+void TnLoteGravacaoeSocial::Concluir() {
+  auto pendentes = std::move(pendentes_);
+  pendentes_.clear();
+  for (auto& [sql, linhas] : pendentes) ExecutarSQLLote(sql, linhas);
+}
+
+std::int64_t TnLoteGravacaoeSocial::ProximoCodigo() {
+  if (proximo_ > limite_) {
+    limite_ = PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO", kBlocoCodigos);
+    proximo_ = limite_ - kBlocoCodigos + 1;
+  }
+  return proximo_++;
+}
+
+void TnLoteGravacaoeSocial::Executar(const std::string& sql, std::vector<Variant> valores) {
+  if (tLote == nullptr) {
+    ExecutarSQLDireto(sql, Variant(std::move(valores)));
+    return;
+  }
+  for (auto& [texto, linhas] : tLote->pendentes_)
+    if (texto == sql) {
+      linhas.push_back(std::move(valores));
+      return;
+    }
+  tLote->pendentes_.emplace_back(sql, std::vector<std::vector<Variant>>{std::move(valores)});
+}
+
+void RegistrarMontadorXMLeSocial(std::string_view evento, TnMontadorXMLeSocial montador) {
+  std::lock_guard<std::mutex> g(gMontadoresMutex);
+  if (montador)
+    Montadores()[std::string(evento)] = std::move(montador);
+  else
+    Montadores().erase(std::string(evento));
+}
+
+bool TemMontadorXMLeSocial(std::string_view evento) { return static_cast<bool>(Montador(evento)); }
+
+std::string ElementoEventoeSocial(std::string_view evento) {
+  static const std::map<std::string, std::string, std::less<>> elementos = {
+      {"S-1000", "evtInfoEmpregador"}, {"S-1005", "evtTabEstab"},     {"S-1010", "evtTabRubrica"},
+      {"S-1020", "evtTabLotacao"},     {"S-1070", "evtTabProcesso"},  {"S-1200", "evtRemun"},
+      {"S-1202", "evtRmnRPPS"},        {"S-1207", "evtBenPrRP"},      {"S-1210", "evtPgtos"},
+      {"S-1250", "evtAqProd"},         {"S-1260", "evtComProd"},      {"S-1270", "evtContratAvNP"},
+      {"S-1280", "evtInfoComplPer"},   {"S-1295", "evtTotConting"},   {"S-1298", "evtReabreEvPer"},
+      {"S-1299", "evtFechaEvPer"},     {"S-1300", "evtContrSindPatr"}, {"S-2190", "evtAdmPrelim"},
+      {"S-2200", "evtAdmissao"},       {"S-2205", "evtAltCadastral"}, {"S-2206", "evtAltContratual"},
+      {"S-2230", "evtAfastTemp"},      {"S-2240", "evtExpRisco"},     {"S-2260", "evtConvInterm"},
+      {"S-2299", "evtDeslig"},         {"S-2300", "evtTSVInicio"},    {"S-2306", "evtTSVAltContr"},
+      {"S-2399", "evtTSVTermino"},     {"S-3000", "evtExclusao"}};
+  auto it = elementos.find(evento);
+  return it == elementos.end() ? std::string() : it->second;
+}
+
+std::string NamespaceEventoeSocial(std::string_view evento, TneSocialVersaoLeiaute versao) {
+  if (versao == TneSocialVersaoLeiaute::nvlNenhuma) versao = TneSocialVersaoLeiaute::nvlS01_03;
+  return "http://www.esocial.gov.br/schema/evt/" + ElementoEventoeSocial(evento) + "/" +
+         TneSocialVersaoLeiauteEnum::GetName(versao);
+}
+
+std::string MontarXMLMinimoeSocial(const TnContextoXMLeSocial& c) {
+  const TnTransacaoeSocial& t = *c.Transacao;
+  const std::string elemento = ElementoEventoeSocial(t.Evento);
+  if (elemento.empty()) throw Exception("Evento eSocial sem leiaute neste sistema: " + t.Evento);
+  std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  x += "<eSocial xmlns=\"" + NamespaceEventoeSocial(t.Evento, c.Versao) + "\">";
+  x += "<" + elemento + " Id=\"" + c.IdEvento + "\">";
+  x += "<ideEvento><indRetif>" + std::string(t.TransacaoRetificada != 0 ? "2" : "1") + "</indRetif>";
+  if (EhEventoPeriodico(t.Evento)) x += "<perApur>" + FormatDateTime("yyyy-mm", t.Data) + "</perApur>";
+  x += "<tpAmb>" + std::to_string(c.TipoAmbiente == 0 ? 1 : c.TipoAmbiente) +
+       "</tpAmb><procEmi>1</procEmi><verProc>folha</verProc></ideEvento>";
+  x += "<ideEmpregador><tpInsc>" + std::to_string(c.TpInscEmpregador) + "</tpInsc><nrInsc>" +
+       EscaparXML(c.NrInscEmpregador) + "</nrInsc></ideEmpregador>";
+  x += "<dados>";
+  for (const auto& [coluna, valor] : t.Dados)
+    x += "<" + coluna + ">" + EscaparXML(TextoValor(valor)) + "</" + coluna + ">";
+  x += "</dados></" + elemento + "></eSocial>";
+  return x;
+}
+
+const std::vector<TneSocialStatusTransacao>& StatusDescartados() {
+  using S = TneSocialStatusTransacao;
+  static const std::vector<S> s = {S::nstReagendada, S::nstSubstituida, S::nstExcluida,
+                                   S::nstExcluidaNaoProcessada};
+  return s;
+}
+
+std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
+  const std::string tabela = PegarTabelaeSocialDados(t.Evento);
+  TnESocial& es = eSocialMox();
+  const TeSocialCFGEmpresa cfg = es.PegarCFGEmpresa(t.Empresa, false);
+  TnContextoXMLeSocial c;
+  c.Transacao = &t;
+  c.Versao = es.VersaoLeiauteEmpresaCache(t.Empresa);
+  c.TipoAmbiente = cfg.TipoAmbiente;
+  c.NrInscEmpregador = es.InscricaoEmpregador(t.Empresa);
+  c.TpInscEmpregador = c.NrInscEmpregador.size() == 11 ? 2 : 1;
+  c.Codigo = tLote != nullptr ? tLote->ProximoCodigo() : PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+  auto executar = [](const std::string& sql, std::vector<Variant> valores) {
+    TnLoteGravacaoeSocial::Executar(sql, std::move(valores));
+  };
+  c.IdEvento = IdEvento(c);
+  const TnDMConexao* con = nDMConexao();
+  const Variant nulo = Variant::Null();
+  executar(
+      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, DATA, OPERACAO, EVENTO, STATUS, "
+      "ORIGEMTRANSACAO, CODIGOUSUARIO, DATAHORALCTO, TIPOAMBIENTE, ORIGEMDADO, VERSAOLEIAUTEESOCIAL, "
+      "CODIGOESOCIALTRANSACAORETIF, CODIGOESTAB, IDEVENTO) VALUES (:E, :C, :D, :O, :EV, 0, :ORIGEM, :U, :H, :A, 1, "
+      ":V, :R, :ESTAB, :ID)",
+      {t.Empresa, static_cast<long long>(c.Codigo), Variant::FromDate(DateOf(t.Data)), static_cast<int>(t.Operacao),
+       t.Evento, t.Origem.empty() ? nulo : Variant(t.Origem), con ? con->CodigoUsuario() : 0,
+       Variant::FromDate(Now()), cfg.TipoAmbiente, static_cast<int>(c.Versao),
+       t.TransacaoRetificada != 0 ? Variant(static_cast<long long>(t.TransacaoRetificada)) : nulo,
+       t.CodigoEstab != 0 ? Variant(t.CodigoEstab) : nulo, c.IdEvento});
+  std::string colunas = "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO", valores = ":E, :C";
+  if (!t.SemLinhaDados) {
+  std::vector<Variant> v = {t.Empresa, static_cast<long long>(c.Codigo)};
+  for (const auto& [coluna, valor] : t.Dados) {
+    ValidarIdentificadorSQL(coluna);
+    colunas += ", " + coluna;
+    valores += ", :P" + std::to_string(v.size());
+    v.push_back(valor);
+  }
+  executar("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + valores + ")", std::move(v));
+  }
+  const TnMontadorXMLeSocial montador = Montador(t.Evento);
+  const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
+  executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (:E, :C, :X)",
+           {t.Empresa, static_cast<long long>(c.Codigo), Variant(CompactarXML(xml))});
+  return c.Codigo;
+}
+
+std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view evento,
+                                      TneSocialTipoOperacao operacao, TDateTime data, std::string_view origem) {
+  if (dados.Eof() && dados.Bof()) throw Exception("Não há registro para gravar o evento " + std::string(evento) + ".");
+  if (!TneSocialUtil::EhEventoTabela(evento))
+    throw Exception("O evento " + std::string(evento) + " não é um evento de tabela do eSocial.");
+  TnTransacaoeSocial t;
+  t.Evento = std::string(evento);
+  t.Data = data;
+  t.Operacao = operacao;
+  t.Origem = std::string(origem);
+  t.SemLinhaDados = true;
+  for (int i = 0; i < dados.FieldCount(); ++i) {
+    TField* f = dados.Fields(i);
+    const std::string nome = UpperCase(f->FieldName());
+    if (nome == "CODIGOEMPRESA") {
+      t.Empresa = f->AsInteger();
+      continue;
+    }
+    t.Dados.emplace_back(nome, f->IsNull() ? Variant::Null() : f->AsVariant());
+  }
+  if (t.Empresa == 0) throw Exception("O registro do evento " + std::string(evento) + " não informa a empresa.");
+  return GravarTransacaoeSocial(t);
+}
+
+std::int64_t TnESocial::RetificarTransacao(int empresa, std::int64_t transacao, TneSocialVersaoLeiaute,
+                                          std::string_view origem) {
+  auto ds = ExecutarSQL(
+      "SELECT EVENTO, DATA, STATUS, CODIGOESTAB FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(transacao)}));
+  if (ds->IsEmpty())
+    throw Exception("Transação " + std::to_string(transacao) + " da empresa " + std::to_string(empresa) +
+                    " não encontrada.");
+  const int status = ds->FieldByName("STATUS")->AsInteger();
+  if (status != 8 && status != 15)
+    throw Exception("A transação " + std::to_string(transacao) +
+                    " não foi processada pelo eSocial e não pode ser retificada.");
+  TnTransacaoeSocial t;
+  t.Empresa = empresa;
+  t.Evento = Trim(ds->FieldByName("EVENTO")->AsString());
+  t.Data = ds->FieldByName("DATA")->IsNull() ? 0 : ds->FieldByName("DATA")->AsDateTime();
+  t.Operacao = TneSocialTipoOperacao::ntoRetificacao;
+  t.CodigoEstab = ds->FieldByName("CODIGOESTAB")->IsNull() ? 0 : ds->FieldByName("CODIGOESTAB")->AsInteger();
+  t.TransacaoRetificada = transacao;
+  t.Origem = std::string(origem);
+  const std::string tabela = PegarTabelaeSocialDados(t.Evento);
+  bool existe = false;
+  for (const std::string& n : TabelasComColunas({"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO"}))
+    if (n == tabela) existe = true;
+  t.SemLinhaDados = !existe;
+  if (existe) {
+    auto d = ExecutarSQL("SELECT * FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                         VarArrayOf({empresa, static_cast<long long>(transacao)}));
+    if (!d->IsEmpty())
+      for (int i = 0; i < d->FieldCount(); ++i) {
+        TField* f = d->Fields(i);
+        const std::string nome = UpperCase(f->FieldName());
+        if (nome == "CODIGOEMPRESA" || nome == "CODIGOESOCIALTRANSACAO") continue;
+        t.Dados.emplace_back(nome, f->IsNull() ? Variant::Null() : f->AsVariant());
+      }
+  }
+  return GravarTransacaoeSocial(t);
+}
+
+}  // namespace pl

@@ -1,0 +1,105 @@
+#pragma once
+// Recording of eSocial event transactions: one ESOCIALTRANSACAO row
+// ("Agendada"), the event's data row (ESOCIALDADOSS<event>) and the event's
+// XML, compressed, in ESOCIALXML, all inside the caller's transaction.
+//
+// The XML of each event is built by the builder registered for it; an event
+// without one gets the minimal document of MontarXMLMinimoeSocial (root
+// eSocial in the namespace of the company's layout, the event element with
+// its Id, ideEvento, ideEmpregador and the keys of the data row). The
+// builders of the published layouts register themselves here and so replace
+// the minimal document event by event, without touching the writers.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/ledger/eSocialEnums.h"
+
+namespace pl {
+
+// One column of the data row: name and value.
+using TnCampoeSocial = std::pair<std::string, Variant>;
+
+// What a writer records.
+struct TnTransacaoeSocial {
+  int Empresa = 0;
+  std::string Evento;  // "S-1200"
+  TDateTime Data = 0;  // reference date (competence, change date ...)
+  TneSocialTipoOperacao Operacao = TneSocialTipoOperacao::ntoInclusao;
+  int CodigoEstab = 0;                    // 0: none
+  std::int64_t TransacaoRetificada = 0;   // CODIGOESOCIALTRANSACAORETIF; 0: none
+  std::string Origem;                     // ORIGEMTRANSACAO
+  std::vector<TnCampoeSocial> Dados;      // the data row's columns beside the keys
+  bool SemLinhaDados = false;             // the event keeps no data row (the values go to the XML only)
+};
+
+// What a builder receives: the transaction as recorded, its code, the event
+// Id and the company's layout and inscription.
+struct TnContextoXMLeSocial {
+  const TnTransacaoeSocial* Transacao = nullptr;
+  std::int64_t Codigo = 0;
+  std::string IdEvento;
+  TneSocialVersaoLeiaute Versao = TneSocialVersaoLeiaute::nvlNenhuma;
+  int TipoAmbiente = 0;
+  std::string NrInscEmpregador;  // CNPJ root (8 digits) or full CPF
+  int TpInscEmpregador = 1;      // 1 CNPJ, 2 CPF
+};
+
+using TnMontadorXMLeSocial = std::function<std::string(const TnContextoXMLeSocial&)>;
+
+// Registers (or, with an empty function, removes) the builder of an event.
+void RegistrarMontadorXMLeSocial(std::string_view evento, TnMontadorXMLeSocial montador);
+bool TemMontadorXMLeSocial(std::string_view evento);
+
+// Substituto: the minimal XML of any event, until the published layout of
+// each event is built (well-formed UTF-8, not checked against the schema).
+std::string MontarXMLMinimoeSocial(const TnContextoXMLeSocial& contexto);
+
+// The element of the event in the layouts ("S-1200" -> "evtRemun"); "" for
+// an event this system does not send.
+std::string ElementoEventoeSocial(std::string_view evento);
+// The namespace of the event's schema in a layout version.
+std::string NamespaceEventoeSocial(std::string_view evento, TneSocialVersaoLeiaute versao);
+
+// Records the transaction, its data row and its XML; returns its code.
+// Raises (and the caller's transaction is undone) when a row cannot be written.
+std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t);
+
+// A batch of recordings of the calling thread (a writer's walk over its
+// candidate rows): inside it the transaction codes are reserved from the
+// sequence in blocks, and the rows of each statement are kept and written
+// at Concluir with one prepared statement per table, in the order the
+// statements first came; a failing row raises there (the caller's
+// transaction is then undone). Rows of a batch that ends without Concluir
+// (an exception on its way out) are dropped with the caller's transaction.
+// Scopes nest; the innermost one serves. Statements run inside the batch do
+// not see its rows until Concluir.
+class TnLoteGravacaoeSocial {
+ public:
+  TnLoteGravacaoeSocial();
+  ~TnLoteGravacaoeSocial();
+  TnLoteGravacaoeSocial(const TnLoteGravacaoeSocial&) = delete;
+  TnLoteGravacaoeSocial& operator=(const TnLoteGravacaoeSocial&) = delete;
+  // Writes the rows kept.
+  void Concluir();
+  // The next transaction code of the batch.
+  std::int64_t ProximoCodigo();
+  // A row of a statement: kept in the thread's batch, or run at once
+  // when there is none.
+  static void Executar(const std::string& sql, std::vector<Variant> valores);
+
+ private:
+  TnLoteGravacaoeSocial* anterior_;
+  std::int64_t proximo_ = 0, limite_ = -1;
+  std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
+};
+
+// Statuses of a transaction that no longer counts (replaced, excluded).
+const std::vector<TneSocialStatusTransacao>& StatusDescartados();
+
+}  // namespace pl

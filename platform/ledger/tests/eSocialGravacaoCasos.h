@@ -1,0 +1,194 @@
+#pragma once
+// Recording of eSocial transactions and the services around it, on Firebird
+// and on PostgreSQL: table-event operations, rectification, the chain of
+// rectifications, exclusion of unsent transactions, the phasing check of a
+// company selection and the DCTFWeb rule for a company list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
+#include "platform/ledger/TransDCTFWeb.h"
+#include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialGravacao.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+
+namespace pl::teste {
+
+class GravacaoeSocial : public ::testing::TestWithParam<TTipoCon> {
+ protected:
+  void SetUp() override {
+    db_ = TBancoTeste::Novo(GetParam());
+    if (!db_) GTEST_SKIP() << "FOLHA_PG não definido";
+    db_->Abrir();
+    SetDataHoraFixa(EncodeDate(2025, 8, 10) + 0.5);
+    eSocialMox().AtualizarEmpresas();
+    for (int e = 1; e <= 2; ++e) {
+      ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:E, :N)",
+                        VarArrayOf({e, "Empresa " + std::to_string(e)}));
+      ExecutarSQLDireto(
+          "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, VERSAOLEIAUTEESOCIAL) "
+          "VALUES (:E, DATE '2020-01-01', 1, :F, 12)",
+          VarArrayOf({e, e}));
+    }
+    ExecutarSQLDireto(
+        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, TIPOINSCR, INSCRFEDERAL) VALUES (1, 1, 2, '529.982.247-25')");
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 1, 3, DATE "
+        "'2018-05-01')");
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALFASEAMENTO (TIPOAMBIENTE, CODIGOFASEAMENTO, TIPOEVENTO, DATA) VALUES (1, 2, 3, DATE "
+        "'2021-10-01')");
+  }
+  void TearDown() override {
+    SetDataHoraFixa(0);
+    LimparExternalVars();
+    eSocialMox().AtualizarEmpresas();
+    FecharConexao();
+    db_.reset();
+  }
+  static Variant Data(int a, int m, int d) { return Variant::FromDate(EncodeDate(a, m, d)); }
+  static int Contar(const std::string& sql) { return ExecutarSQL(sql)->Fields(0)->AsInteger(); }
+  static void Status(std::int64_t codigo, int status) {
+    ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOESOCIALTRANSACAO = :C",
+                      VarArrayOf({status, static_cast<long long>(codigo)}));
+  }
+
+  std::unique_ptr<TBancoTeste> db_;
+};
+
+// A recorded S-1299 rectified: a new transaction of operation 4 pointing at
+// it with a copy of its data; the chain ends at the newest transmitted one;
+// an unsent transaction can be excluded with its rows, a sent one not.
+TEST_P(GravacaoeSocial, RetificacaoCadeiaEExclusao) {
+  std::int64_t original = 0;
+  {
+    TTransacao t;
+    original = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, EncodeDate(2025, 7, 15),
+                                                                TneSocialTipoOperacao::ntoInclusao, 1, 0, 1);
+    t.Commit();
+  }
+  // the employer by CPF: inscription kind 2 and the 11 digits
+  const std::string xml = DescompactarXML(
+      ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOESOCIALTRANSACAO = :C",
+                  VarArrayOf({static_cast<long long>(original)}))
+          ->Fields(0)
+          ->AsString());
+  EXPECT_NE(xml.find("<tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("evtFechaEvPer/v_S_01_03_00"), std::string::npos) << xml;
+  EXPECT_THROW(eSocialMox().RetificarTransacao(1, original), Exception);  // not processed yet
+  Status(original, 8);
+  const std::int64_t retif = eSocialMox().RetificarTransacao(1, original);
+  auto r = ExecutarSQL(
+      "SELECT T.OPERACAO, T.STATUS, T.CODIGOESOCIALTRANSACAORETIF, T.EVENTO, D.COMPET, D.TRANSDCTFWEB, "
+      "D.INDAPURACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({static_cast<long long>(retif)}));
+  ASSERT_EQ(r->RecordCount(), 1);
+  EXPECT_EQ(r->FieldByName("OPERACAO")->AsInteger(), 4);
+  EXPECT_EQ(r->FieldByName("STATUS")->AsInteger(), 0);
+  EXPECT_EQ(r->FieldByName("CODIGOESOCIALTRANSACAORETIF")->AsLargeInt(), original);
+  EXPECT_EQ(r->FieldByName("COMPET")->AsDateTime(), EncodeDate(2025, 7, 1));
+  EXPECT_EQ(r->FieldByName("TRANSDCTFWEB")->AsString(), "S");
+  // the chain: the rectification counts once transmitted
+  EXPECT_EQ(TneSocialUtil::BuscarUltimaTransacaoRetificada(1, original), original);
+  Status(retif, 15);
+  EXPECT_EQ(TneSocialUtil::BuscarUltimaTransacaoRetificada(1, original), retif);
+  EXPECT_EQ(TneSocialUtil::BuscarUltimaTransacaoRetificada(1, retif), retif);
+  // exclusion: a sent transaction stays; an unsent one goes with its rows
+  EXPECT_THROW(TneSocialUtil::ExcluirTransacao(1, retif), Exception);
+  Status(retif, 3);
+  TneSocialUtil::ExcluirTransacao(1, retif);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS1299"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALXML"), 1);
+}
+
+// A table event recorded from the current row of a dataset, which stays on
+// that row; a non-table event is refused.
+TEST_P(GravacaoeSocial, OperacaoDeEventoDeTabela) {
+  auto ds = ExecutarSQL("SELECT CODIGOEMPRESA, NOMEEMPRESA FROM EMPRESA ORDER BY 1");
+  ds->Next();
+  {
+    TTransacao t;
+    eSocialMox().GravarOperacao(*ds, "S-1000", TneSocialTipoOperacao::ntoInclusao, EncodeDate(2025, 1, 1));
+    t.Commit();
+  }
+  EXPECT_EQ(ds->FieldByName("CODIGOEMPRESA")->AsInteger(), 2);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND EVENTO = 'S-1000' AND "
+                   "STATUS = 0 AND OPERACAO = 1"),
+            1);
+  const std::string xml = DescompactarXML(ExecutarSQL("SELECT XML FROM ESOCIALXML")->Fields(0)->AsString());
+  EXPECT_NE(xml.find("<NOMEEMPRESA>Empresa 2</NOMEEMPRESA>"), std::string::npos) << xml;
+  EXPECT_THROW(eSocialMox().GravarOperacao(*ds, "S-1200", TneSocialTipoOperacao::ntoInclusao, 0), Exception);
+  EXPECT_TRUE(TneSocialUtil::EhEventoTabela("S-1080"));
+  EXPECT_FALSE(TneSocialUtil::EhEventoTabela("S-1200"));
+  EXPECT_EQ(TneSocialUtil::PegarNomeEvento(TneSocialEvento::neS1299), "S-1299");
+  EXPECT_EQ(TneSocialUtil::PegarTabelaeSocialDados("S-2206"), "ESOCIALDADOSS2206");
+  // the start of validity of the stored transaction comes from its date
+  const std::int64_t codigo = ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO")->Fields(0)->AsLargeInt();
+  auto evento = eSocialMox().Evento("S-1000");
+  evento->CarregarDadosArquivo(2, codigo);
+  EXPECT_EQ(evento->InicioValidade(), EncodeDate(2025, 1, 1));
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE DATAINICIOVALIDADE = DATE '2025-01-01'"), 1);
+  EXPECT_THROW(eSocialMox().Evento("S-1005")->CarregarDadosArquivo(2, codigo), Exception);
+  auto cds = eSocialMox().MontarCDS({{"CODIGOEMPRESA", 2}, {"NOME", "Empresa 2"}, {"DATA", Data(2025, 1, 1)}});
+  ASSERT_EQ(cds->RecordCount(), 1);
+  EXPECT_EQ(cds->FieldByName("CODIGOEMPRESA")->AsInteger(), 2);
+  EXPECT_EQ(cds->FieldByName("NOME")->AsString(), "Empresa 2");
+  EXPECT_EQ(cds->FieldByName("DATA")->AsDateTime(), EncodeDate(2025, 1, 1));
+}
+
+// The phasing calendar and the DCTFWeb rule for a company list.
+TEST_P(GravacaoeSocial, FaseamentoEDCTFWeb) {
+  auto& f = ControleDataFaseamentoeSocial();
+  EXPECT_TRUE(f.AtendeFaseamento(1, 1, EncodeDate(2018, 5, 1), 3));
+  EXPECT_FALSE(f.AtendeFaseamento(1, 1, EncodeDate(2018, 4, 30), 3));
+  EXPECT_FALSE(f.AtendeFaseamento(1, 9, EncodeDate(2025, 1, 1), 3));  // no calendar row
+  EXPECT_TRUE(f.AtendeFaseamentoEnvio(1, 1, EncodeDate(2025, 1, 1), 3));
+  EXPECT_EQ(f.DataFaseamento(1, 2, 3), EncodeDate(2021, 10, 1));
+  EXPECT_TRUE(TTransDCTFWeb::TransmissaoDCTFWebVigente("1", EncodeDate(2021, 9, 1)));
+  EXPECT_FALSE(TTransDCTFWeb::TransmissaoDCTFWebVigente("1;2", EncodeDate(2021, 9, 1)));  // group 2 from 10/2021
+  EXPECT_TRUE(TTransDCTFWeb::TransmissaoDCTFWebVigente("1;2", EncodeDate(2021, 10, 1)));
+  EXPECT_FALSE(TTransDCTFWeb::TransmissaoDCTFWebVigente("9", EncodeDate(2021, 10, 1)));  // no configuration
+  EXPECT_EQ(TTransDCTFWeb::RespostaPadrao("2", EncodeDate(2021, 9, 1)), 0);
+  EXPECT_EQ(TTransDCTFWeb::RespostaPadrao("2", EncodeDate(2021, 10, 1)), 1);
+  // no list: the active company's answer, as before
+  SetarValorExternalVar("gCodigoEmpresaAtiva", "2");
+  EXPECT_FALSE(TTransDCTFWeb::TransmissaoDCTFWebVigente("", EncodeDate(2021, 9, 1)));
+  EXPECT_TRUE(TTransDCTFWeb::TransmissaoDCTFWebVigente("", EncodeDate(2021, 10, 1)));
+}
+
+// The phasing check of a selection raises for the first company whose
+// sending date is still ahead and leaves the dataset on its first row.
+TEST_P(GravacaoeSocial, ValidarDataEnvioFaseamento) {
+  auto ds = ExecutarSQL(
+      "SELECT E.CODIGOEMPRESA, E.NOMEEMPRESA, 2 AS FASEAMENTO, CAST(NULL AS DATE) AS DATAENVIOPERIODICOS FROM "
+      "EMPRESA E ORDER BY 1",
+      Variant(), true, true);
+  TneSocialUtil::ValidarDataEnvioFaseamento(*ds, 3);  // no dates: passes
+  ds->Last();
+  ds->Edit();
+  ds->FieldByName("DATAENVIOPERIODICOS")->SetAsDateTime(EncodeDate(2025, 9, 1));
+  ds->Post();
+  try {
+    TneSocialUtil::ValidarDataEnvioFaseamento(*ds, 3);
+    ADD_FAILURE() << "sem erro";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("A empresa 2 - Empresa 2 pertence ao Grupo 2"), std::string::npos)
+        << e.what();
+    EXPECT_NE(std::string(e.what()).find("01/09/2025"), std::string::npos);
+  }
+  EXPECT_EQ(ds->FieldByName("CODIGOEMPRESA")->AsInteger(), 1);
+}
+
+}  // namespace pl::teste

@@ -1,0 +1,5 @@
+#include "eSocialGravacaoCasos.h"
+
+namespace pl::teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, GravacaoeSocial, ::testing::Values(TTipoCon::FireBird));
+}

@@ -1,0 +1,352 @@
+#include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
+
+#include "platform/brand/ProcessoCritico.h"
+#include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
+#include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/DM.h"
+#include "platform/ui/Aviso.h"
+#include "platform/ui/Progresso.h"
+
+namespace staffdesk {
+
+namespace {
+
+const char kEmExecucao[] =
+    "A geração dos Eventos Iniciais/Periódicos já está em execução na(s) empresa(s) selecionada(s). Aguarde o fim "
+    "do processamento para prosseguir com a operação. Dependendo do volume de dados isso pode levar alguns "
+    "minutos.";
+
+const char kCorteS1250[] =
+    "O evento S-1250 não será gerado, pois a partir de 21/07/2021 as informações contempladas no S-1250 passam a "
+    "ser enviadas pelo evento R-2055 na EFD-Reinf.\r\nExistindo a necessidade de retificar/excluir os dados "
+    "anteriores à competência 07/2021 será necessário enviar o S-1299 com o campo \"Exclusão Apuração S-1250\" "
+    "preenchido com 'Sim' e posteriormente realizar o envio do R-2055 por meio do EFD-Reinf.\r\n";
+
+const char kTituloSimplificado[] =
+    "As Empresas selecionadas abaixo utilizam a versão do leiaute do eSocial Simplificado e por isso os eventos "
+    "S-1250, S-1295 e S-1300 não serão gerados:";
+
+// The domestic-employer/MEI site configuration of a company (BuscarConfigSite):
+// whether it sends with a digital certificate of its own.
+bool UsaCertificadoSite(int empresa) {
+  auto ds = pl::ExecutarSQL("SELECT USACERTIFICADO FROM ESOCIALCFGSITEDOMESTICOMEI WHERE CODIGOEMPRESA = :E",
+                            pl::VarArrayOf({empresa}));
+  return !ds->IsEmpty() && pl::Trim(ds->Fields(0)->AsString()) == "1";
+}
+
+// The S-1202 options are offered by the installation (setting "HabilitaEventoS1202").
+bool S1202Habilitado() { return pl::nConfig().GetBool("HabilitaEventoS1202"); }
+
+}  // namespace
+
+TnmoxOGerarEventosIniciaisPeriodicos::TnmoxOGerarEventosIniciaisPeriodicos()
+    : FAvisos(std::make_unique<pl::TnAviso>()) {}
+
+TnmoxOGerarEventosIniciaisPeriodicos::TnmoxOGerarEventosIniciaisPeriodicos(pl::ITreeMessager* _AMsgListaTree)
+    : TnmoxOGerarEventosIniciaisPeriodicos() {
+  FMsgListaTree = _AMsgListaTree;
+}
+
+TnmoxOGerarEventosIniciaisPeriodicos::TnmoxOGerarEventosIniciaisPeriodicos(TListaMensagem _AMsgLista)
+    : TnmoxOGerarEventosIniciaisPeriodicos() {
+  FMsgLista = _AMsgLista.Lista;
+}
+
+TnmoxOGerarEventosIniciaisPeriodicos::~TnmoxOGerarEventosIniciaisPeriodicos() = default;
+
+// --- notices ---------------------------------------------------------------------------
+
+void TnmoxOGerarEventosIniciaisPeriodicos::AddMensagem(int tipo, const std::string& texto) {
+  if (FExibirMsgTree && FClassDovodOroza != nullptr) {
+    FClassDovodOroza->MsgTree(tipo, texto, 0);
+    return;
+  }
+  switch (tipo) {
+    case pl::ntMsgErro: FAvisos->AddErro(texto); break;
+    case pl::ntMsgAviso: FAvisos->AddAviso(texto); break;
+    case pl::ntMsgIncosistencia: FAvisos->AddInconsistencia(texto); break;
+    case pl::ntMsgSQL: FAvisos->AddSQL(texto); break;
+    case pl::ntMsgInformacao: FAvisos->AddInformacao(texto); break;
+    case pl::ntMsgExclusao: FAvisos->AddExclusao(texto); break;
+    default: FAvisos->Add(tipo, texto);
+  }
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::AddTitulo(const std::string& texto) {
+  if (FExibirMsgTree && FClassDovodOroza != nullptr)
+    FClassDovodOroza->MsgTree(texto, 0);
+  else
+    FAvisos->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+}
+
+// --- the run ----------------------------------------------------------------------------
+
+void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
+  FProgresso = pl::CriarProgresso(nullptr);
+  struct TLiberarProgresso {
+    std::unique_ptr<pl::TnFraProgresso>& p;
+    ~TLiberarProgresso() { p.reset(); }
+  } liberarProgresso{FProgresso};
+  FProgresso->MostrarMultiplo(nullptr);
+  FEmpresasIgnorar.clear();
+
+  std::string empresas = pl::Trim(pl::EmpresasGrupoCalculo(FCodigoGrupoProc, FEmpresas, true));
+  // An empty selection selects no company (the filter of an empty text
+  // would take them all).
+  if (empresas.empty()) empresas = "-1";
+  FEventoS1200 = std::make_unique<pl::TnMoxeSocialGravarEventoS1200>(empresas, FCompetInicial, 0, true);
+  FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
+  FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
+  struct TLiberarEscritores {
+    TnmoxOGerarEventosIniciaisPeriodicos& g;
+    ~TLiberarEscritores() {
+      g.FEventoS1200.reset();
+      g.FEventoS1202.reset();
+      g.FEventoS1210.reset();
+    }
+  } liberarEscritores{*this};
+
+  auto linhas = SelecionarEmpresas(empresas);
+  MarcarUltimoEstab(*linhas);
+  ProcessarEmpresas(*linhas);
+
+  FEventoS1200.reset();
+  FEventoS1202.reset();
+  FEventoS1210.reset();
+
+  if (FEhCalculoAutomatizado) return;
+  for (const auto& [compet, codigos] : FEmpresasIgnorar) {
+    std::string lista = pl::StringReplace(codigos, ";", ",");
+    if (!lista.empty()) lista.pop_back();
+    AddMensagem(pl::ntMsgIncosistencia,
+                pl::Format("As Empresas selecionadas não possuem cálculo na competência %s. Evento não gerado para: %s",
+                           {pl::FormatDateTime("mm/yyyy", compet), lista}));
+  }
+  if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
+  pl::ITreeMessager* destino = FExibirMsgTree ? FMsgListaTree : FMsgLista;
+  if (destino != nullptr)
+    FAvisos->Listar(*destino);
+  else
+    FAvisos->Listar();
+}
+
+std::unique_ptr<pl::TnClientDataSet> TnmoxOGerarEventosIniciaisPeriodicos::SelecionarEmpresas(
+    const std::string& empresas) {
+  std::string faseamento;
+  if (!pl::Trim(FFaseamento).empty()) {
+    int fase = 0;
+    if (!pl::TryStrToInt(pl::Trim(FFaseamento), fase))
+      throw pl::Exception("'" + pl::Trim(FFaseamento) + "' não é um número inteiro válido");
+    faseamento = " AND CFG.FASEAMENTO = " + std::to_string(fase);
+  }
+  const std::string sql =
+      "SELECT E.CODIGOEMPRESA, E.NOMEEMPRESA, CFG.FASEAMENTO, EFPERIODICOS.DATA AS DATAENVIOPERIODICOS, "
+      "ES.CODIGOESTAB, 0 AS ULTIMOESTAB, CFG.TIPOAMBIENTE, CFG.CLASSIFTRIB "
+      "FROM EMPRESA E JOIN ESTAB ES ON ES.CODIGOEMPRESA = E.CODIGOEMPRESA "
+      "JOIN ESOCIALCFG CFG ON CFG.CODIGOEMPRESA = E.CODIGOEMPRESA AND CFG.DATAINICIAL = (SELECT "
+      "MAX(C2.DATAINICIAL) FROM ESOCIALCFG C2 WHERE C2.CODIGOEMPRESA = E.CODIGOEMPRESA AND C2.DATAINICIAL <= :HOJE" +
+      pl::FilterInterval("C2.CODIGOEMPRESA", empresas) +
+      ") LEFT JOIN ESOCIALFASEAMENTO EFPERIODICOS ON EFPERIODICOS.TIPOAMBIENTE = CFG.TIPOAMBIENTE AND "
+      "EFPERIODICOS.CODIGOFASEAMENTO = CFG.FASEAMENTO AND EFPERIODICOS.TIPOEVENTO = 3 WHERE 1 = 1" +
+      faseamento + pl::FilterInterval("ES.CODIGOESTAB", FEstabs) + " ORDER BY E.CODIGOEMPRESA, ES.CODIGOESTAB";
+  auto ds = pl::ExecutarSQL(sql, pl::VarArrayOf({pl::Variant::FromDate(pl::DataAtual())}));
+  pl::TneSocialUtil::ValidarDataEnvioFaseamento(*ds, 3);
+  return ds;
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::MarcarUltimoEstab(pl::TnClientDataSet& ds) {
+  ds.First();
+  if (ds.Eof()) return;
+  int empresa = ds.FieldByName("CODIGOEMPRESA")->AsInteger();
+  auto marcar = [&ds] {
+    ds.Edit();
+    ds.FieldByName("ULTIMOESTAB")->SetAsInteger(1);
+    ds.Post();
+  };
+  for (; !ds.Eof(); ds.Next()) {
+    const int atual = ds.FieldByName("CODIGOEMPRESA")->AsInteger();
+    if (atual == empresa) continue;
+    ds.Prior();
+    marcar();
+    ds.Next();
+    empresa = atual;
+  }
+  ds.Last();
+  marcar();
+  ds.First();
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::ProcessarEmpresas(pl::TnClientDataSet& ds) {
+  const bool s1250 = Ligado(1250);
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    FCodigoEmpresa = ds.FieldByName("CODIGOEMPRESA")->AsInteger();
+    FCodigoEstab = ds.FieldByName("CODIGOESTAB")->AsInteger();
+    FUltimoEstab = ds.FieldByName("ULTIMOESTAB")->AsInteger() == 1;
+    FNomeEmpresa = pl::Trim(ds.FieldByName("NOMEEMPRESA")->AsString());
+    const pl::TeSocialCFGEmpresa cfg = pl::eSocialMox().PegarCFGEmpresa(FCodigoEmpresa, false);
+    FTipoAmbiente = cfg.TipoAmbiente;
+    FFaseamentoEmpresa = cfg.Faseamento;
+    FLeiauteSimplificado = pl::TneSocialUtil::EhLeiauteSimplicado01_00_00(FCodigoEmpresa);
+    const pl::TDateTime limite = cfg.TipoAmbiente == 1 ? pl::EncodeDate(2021, 10, 1) : pl::EncodeDate(2017, 7, 1);
+
+    if ((cfg.ClassifTrib == 21 || cfg.ClassifTrib == 22) && !UsaCertificadoSite(FCodigoEmpresa)) {
+      if (cfg.ClassifTrib == 21) {
+        GerarEventosEmpresa();
+      } else if (FCompetInicial >= limite) {
+        const int ativa = pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+        if (pl::EhLeiauteSimplificado(pl::eSocialMox().VersaoLeiauteEmpresaCache(ativa)))
+          GerarEventosEmpresa();
+        else
+          AddMensagem(pl::ntMsgErro,
+                      pl::Format("A Empresa %d - %s tem classificação tributária 22, portanto deve utilizar o layout "
+                                 "Simplificado S-1.0 para realizar o envio dos eventos periódicos.",
+                                 {FCodigoEmpresa, FNomeEmpresa}));
+      } else {
+        const pl::TDateTime c = pl::StartOfTheMonth(FCompetInicial);
+        if (c == pl::EncodeDate(2021, 7, 1) || c == pl::EncodeDate(2021, 8, 1) || c == pl::EncodeDate(2021, 9, 1))
+          AddMensagem(pl::ntMsgErro,
+                      "O envio dos eventos periódicos para os contribuintes pessoas físicas ou Segurados Especiais "
+                      "está suspenso temporariamente.");
+        if (FLeiauteSimplificado) AvisoLeiauteSimplificado();
+      }
+      continue;
+    }
+    if (s1250 && pl::DataAtual() >= pl::EncodeDate(2021, 7, 21) && !FLeiauteSimplificado)
+      FMensagemAdicional += std::to_string(FCodigoEmpresa) + " - " + FNomeEmpresa + "\r\n";
+    GerarEventosEmpresa();
+  }
+  if (!FMensagemAdicional.empty() && FMensagemAdicional.rfind(kCorteS1250, 0) != 0)
+    FMensagemAdicional = kCorteS1250 + FMensagemAdicional;
+  if (Ligado(12981) || Ligado(12982) || Ligado(12951) || Ligado(12952) || Ligado(12991) || Ligado(12992) ||
+      Ligado(1299)) {
+    try {
+      pl::TnMoxeSocialGravarEventoS1298::AtualizaPodeCalcularPeriodoCalculo();
+    } catch (const std::exception&) {
+      AddMensagem(pl::ntMsgAviso, "Erro ao atualizar período.");
+    }
+  }
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::AvisoLeiauteSimplificado() {
+  if (!Ligado(1250) && !Ligado(12951) && !Ligado(12952)) return;
+  AddTitulo(kTituloSimplificado);
+  AddMensagem(pl::ntMsgAviso, pl::Format("Empresa: %0:d - %1:s ", {FCodigoEmpresa, FNomeEmpresa}));
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::AtendeFaseamentoEmpresa() {
+  switch (FFaseamentoEmpresa) {
+    case 2: case 3: case 5: case 6: case 7: case 8: break;
+    default: return true;
+  }
+  if (pl::ControleDataFaseamentoeSocial().AtendeFaseamento(FTipoAmbiente, FFaseamentoEmpresa, FCompetAtual, 3))
+    return true;
+  AddTitulo(
+      "Os eventos Periódicos não foram gerados, pois a data do faseamento é superior a data atual. Consulte o "
+      "cronograma de implantação do Grupo ");
+  AddMensagem(pl::ntMsgErro,
+              pl::TneSocialFaseamentoEnum::GetName(FFaseamentoEmpresa) + " disponibilizado pelo eSocial.");
+  return false;
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
+  if (FCompetFinal == 0) FCompetFinal = FCompetInicial;
+  const bool avancar = Ligado(12991) || Ligado(12992) || Ligado(1299);
+  FCompetAtual = avancar ? FCompetInicial : FCompetFinal;
+
+  const bool comTrava = !pl::eSocialMox().GetUsarMonitorTransmissaoEventos();
+  if (comTrava && !pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, FCodigoEmpresa).PodeIniciarProcesso())
+    throw pl::Exception(kEmExecucao);
+  struct TLiberar {
+    bool ativa;
+    int empresa;
+    ~TLiberar() {
+      if (!ativa) return;
+      try {
+        pl::TnProcessoCritico(pl::tpcGeracaoEventoseSocial, empresa).FinalizarProcesso();
+      } catch (...) {
+        // the lock row stays and is taken over once this session ends
+      }
+    }
+  } liberar{comTrava, FCodigoEmpresa};
+
+  if (FLeiauteSimplificado) AvisoLeiauteSimplificado();
+  while (true) {
+    if (pl::TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(FCodigoEmpresa, FCompetAtual, 0) == 0) {
+      FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
+    } else if (AtendeFaseamentoEmpresa()) {
+      FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
+                                                          {FCodigoEmpresa}));
+      FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
+      RodarEtapas();
+    }
+    FCompetAtual = pl::IncMonth(FCompetAtual, avancar ? 1 : -1);
+    if (avancar ? !(FCompetFinal >= FCompetAtual) : !(FCompetAtual >= FCompetInicial)) break;
+  }
+}
+
+template <class F>
+void TnmoxOGerarEventosIniciaisPeriodicos::EmTransacao(F&& etapa) {
+  pl::TnDMConexao* con = pl::nDMConexao();
+  con->StartTransaction(1, true, false);
+  try {
+    etapa();
+  } catch (...) {
+    con->RollBack(1);
+    throw;
+  }
+  con->Commit(1);
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::Ligado(std::int64_t codigo) const {
+  return pl::BitLigado(FEventosSelecionados, codigo);
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::PorPerfil(std::int64_t codigo, bool anual) const {
+  if (!Ligado(codigo)) return false;
+  return anual ? FPerfilCalculoAut == 4 : (FPerfilCalculoAut == 1 || FPerfilCalculoAut == 2);
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::RodarEtapas() {
+  const bool ultimo = FUltimoEstab;
+  const bool s1202 = S1202Habilitado();
+  if (Ligado(12001) || PorPerfil(1200, false)) EmTransacao([&] { GerarS1200(1); });
+  if (Ligado(12002) || PorPerfil(1200, true)) EmTransacao([&] { GerarS1200(2); });
+  if (s1202 && (Ligado(12021) || PorPerfil(1202, false))) EmTransacao([&] { GerarS1202(1); });
+  if (s1202 && (Ligado(12022) || PorPerfil(1202, true))) EmTransacao([&] { GerarS1202(2); });
+  if (Ligado(1210)) EmTransacao([&] { GerarS1210(); });
+  if (Ligado(1250) && !FLeiauteSimplificado && pl::Now() <= pl::EncodeDate(2021, 7, 20) && ultimo)
+    EmTransacao([&] { GerarS1250(); });
+  if (Ligado(1260) && ultimo) EmTransacao([&] { GerarS1260(); });
+  if (Ligado(1270) && ultimo) EmTransacao([&] { GerarS1270(); });
+  if (Ligado(12801) && ultimo) EmTransacao([&] { GerarS1280(1); });
+  if (Ligado(12802) && ultimo) EmTransacao([&] { GerarS1280(2); });
+  if (Ligado(12951) && !FLeiauteSimplificado && ultimo) EmTransacao([&] { GerarS1295(1); });
+  if (Ligado(12952) && !FLeiauteSimplificado && ultimo) EmTransacao([&] { GerarS1295(2); });
+  if (Ligado(12981) && ultimo) EmTransacao([&] { GerarS1298(1); });
+  if (Ligado(12982) && ultimo) EmTransacao([&] { GerarS1298(2); });
+  if ((Ligado(12991) || PorPerfil(1299, false)) && ultimo) EmTransacao([&] { GerarS1299(1); });
+  if ((Ligado(12992) || PorPerfil(1299, true)) && ultimo) EmTransacao([&] { GerarS1299(2); });
+  if (Ligado(1300) && !FLeiauteSimplificado && ultimo) EmTransacao([&] { GerarS1300(); });
+}
+
+void ExecutarGeradorEventosPeriodicos(TnmoxOGerarEventosIniciaisPeriodicos& gerador) {
+  pl::eSocialCfg().AtualizarEmpresas(4, 0, 9999);
+  struct TDepois {
+    ~TDepois() { pl::eSocialCfg().AtualizarEmpresas(4, 0, 9999); }
+  } depois;
+  gerador.Executar();
+}
+
+}  // namespace staffdesk

@@ -1,0 +1,254 @@
+// The event steps of the periodic events generator: what each step checks,
+// which writer it calls with which values and which notices it adds.
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialGravacao.h"
+#include "platform/ui/Progresso.h"
+#include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
+
+namespace staffdesk {
+
+namespace {
+
+using Geral = pl::TnMoxeSocialControleEventosGeral;
+
+}  // namespace
+
+std::string TnmoxOGerarEventosIniciaisPeriodicos::Msg(const char* formato) const {
+  return pl::Format(formato, {FCodigoEmpresa, pl::FormatDateTime("mm/yyyy", FCompetAtual)});
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::PermiteApuracao(int a) const {
+  return a == 1 || pl::MonthOf(FCompetAtual) == 12;
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::TemPeriodoMensal(int a) const {
+  return a == 2 || Geral::TemPeriodoCalculo(FCodigoEmpresa, 1, pl::StartOfTheMonth(FCompetAtual));
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::TemPeriodoDecimoTerceiro(int a) const {
+  return a == 1 || Geral::TemPeriodoCalculo(FCodigoEmpresa, 11, pl::StartOfTheMonth(FCompetAtual));
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::ValidarEventoEspecificoS1299() const {
+  auto ds = pl::ExecutarSQL(
+      "SELECT CFG.CODIGOEMPRESA, CFG.EVESPECIFICOESOCIAL1299, COALESCE(DIS.DATAINICIAL, NULL) DATADISTINTA FROM "
+      "CFGEMPRESAMOX CFG LEFT JOIN FILPROCAMBIENTEDISTINTO DIS ON DIS.CODIGOEMPRESA = CFG.CODIGOEMPRESA AND "
+      "DIS.DATAINICIAL = :PDATAATUAL WHERE CFG.CODIGOEMPRESA = :PCODIGOEMPRESA ",
+      pl::VarArrayOf({pl::Variant::FromDate(pl::DateOf(FCompetAtual)), FCodigoEmpresa}));
+  if (ds->IsEmpty()) return true;
+  return !(pl::VarToIntDef(ds->FieldByName("EVESPECIFICOESOCIAL1299")->AsVariant(), 0) == 1 &&
+           ds->FieldByName("DATADISTINTA")->IsNull());
+}
+
+// The reference dates of the walked competence: the run's own dates when
+// it walks one competence (the screens and the automated run set them), the
+// walked month otherwise, so that each competence is recorded as itself.
+namespace {
+struct TDatas {
+  pl::TDateTime inicial, final;
+};
+TDatas DatasDaCompetencia(pl::TDateTime compet, pl::TDateTime dataInicial, pl::TDateTime dataFinal) {
+  const pl::TDateTime mes = pl::StartOfTheMonth(compet);
+  if (dataInicial != 0 && pl::StartOfTheMonth(dataInicial) == mes)
+    return {dataInicial, dataFinal != 0 ? dataFinal : pl::EndOfTheMonth(mes)};
+  return {mes, pl::DateOf(pl::EndOfTheMonth(mes))};
+}
+}  // namespace
+
+template <class F>
+void TnmoxOGerarEventosIniciaisPeriodicos::PercorrerLinhas(std::unique_ptr<pl::TnClientDataSet> ds,
+                                                           const std::string& titulo, F&& gravar) {
+  FProgresso->ConfigurarProgressoParcial(ds->RecordCount(), titulo);
+  pl::TnLoteGravacaoeSocial lote;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    gravar(*ds);
+    FProgresso->IncProgressoParcial();
+  }
+  lote.Concluir();
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200(int a) {
+  FProgresso->IncProgressoTotal();
+  if (!PermiteApuracao(a)) return;
+  if (!TemPeriodoMensal(a)) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1200. Empresa %d "
+                    "competência %s."));
+    return;
+  }
+  if (!TemPeriodoDecimoTerceiro(a)) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento S-1200. "
+                    "Empresa %d competência %s."));
+    return;
+  }
+  const TDatas d = DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal);
+  PercorrerLinhas(FEventoS1200->PrepararIniciaisS1200(FCodigoEmpresa, FCodigoEstab, FCompetAtual, FCodigoFuncContr,
+                                                      FCodigoTerc, a),
+                  "S-1200 | Empresa " + std::to_string(FCodigoEmpresa) + " | Filial " + std::to_string(FCodigoEstab),
+                  [&](pl::TnClientDataSet& ds) {
+                    FEventoS1200->GravarEventoS1200(FCodigoEmpresa, d.inicial, ds.FieldByName("CPFFUNC")->AsString(),
+                                                    FOperacao, a, false);
+                  });
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1202(int a) {
+  FProgresso->IncProgressoTotal();
+  if (!TemPeriodoDecimoTerceiro(a)) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento S-1202. "
+                    "Empresa %d competência %s."));
+    return;
+  }
+  const TDatas d = DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal);
+  PercorrerLinhas(FEventoS1202->PrepararIniciaisS1202(FCodigoEmpresa, FCompetAtual, FCodigoFuncContr, a), "S-1202",
+                  [&](pl::TnClientDataSet& ds) {
+                    FEventoS1202->GravarEventoS1202(FCodigoEmpresa, d.inicial, ds.FieldByName("CPFFUNC")->AsString(),
+                                                    FOperacao, a, false);
+                  });
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1210() {
+  FProgresso->IncProgressoTotal();
+  const TDatas d = DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal);
+  PercorrerLinhas(FEventoS1210->PrepararIniciaisS1210(FCodigoEmpresa, FCodigoEstab, d.inicial, d.final,
+                                                      FCodigoFuncContr, FCodigoTerc),
+                  "S-1210 | Empresa " + std::to_string(FCodigoEmpresa) + " | Filial " + std::to_string(FCodigoEstab),
+                  [&](pl::TnClientDataSet& ds) {
+                    FEventoS1210->GravarEventoS1210(FCodigoEmpresa, pl::StartOfTheMonth(d.inicial),
+                                                    ds.FieldByName("CPFFUNC")->AsString(), FOperacao, false);
+                  });
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1250() {
+  FProgresso->IncProgressoTotal();
+  const TDatas d = DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal);
+  PercorrerLinhas(pl::TnMoxeSocialGravarEventoS1250::PrepararIniciaisS1250(FCodigoEmpresa, FCompetAtual), "S-1250",
+                  [&](pl::TnClientDataSet& ds) {
+                    pl::TnMoxeSocialGravarEventoS1250::GravarEventoS1250(
+                        FCodigoEmpresa, pl::StartOfTheMonth(d.inicial), ds.FieldByName("CODIGOESTAB")->AsInteger(),
+                        FOperacao);
+                  });
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1260() {
+  FProgresso->IncProgressoTotal();
+  const TDatas d = DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal);
+  PercorrerLinhas(pl::TnMoxeSocialGravarEventoS1260::PrepararIniciaisS1260(FCodigoEmpresa, FCompetAtual), "S-1260",
+                  [&](pl::TnClientDataSet&) {
+                    pl::TnMoxeSocialGravarEventoS1260::GravarEventoS1260(FCodigoEmpresa,
+                                                                         pl::StartOfTheMonth(d.inicial), FOperacao);
+                  });
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1270() {
+  FProgresso->IncProgressoTotal();
+  const TDatas d = DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal);
+  PercorrerLinhas(pl::TnMoxeSocialGravarEventoS1270::PrepararIniciaisS1270(FCodigoEmpresa, FCompetAtual), "S-1270",
+                  [&](pl::TnClientDataSet&) {
+                    pl::TnMoxeSocialGravarEventoS1270::GravarEventoS1270(FCodigoEmpresa,
+                                                                         pl::StartOfTheMonth(d.inicial), FOperacao);
+                  });
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1300() {
+  FProgresso->IncProgressoTotal();
+  const TDatas d = DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal);
+  PercorrerLinhas(pl::TnMoxeSocialGravarEventoS1300::PrepararIniciaisS1300(FCodigoEmpresa, FCompetAtual), "S-1300",
+                  [&](pl::TnClientDataSet&) {
+                    pl::TnMoxeSocialGravarEventoS1300::GravarEventoS1300(FCodigoEmpresa,
+                                                                         pl::StartOfTheMonth(d.inicial), FOperacao);
+                  });
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1280(int a) {
+  FProgresso->IncProgressoTotal();
+  if (!PermiteApuracao(a)) return;
+  if (!TemPeriodoDecimoTerceiro(a)) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento 1280. "
+                    "Empresa %d competência %s."));
+    return;
+  }
+  const pl::TDateTime data = pl::StartOfTheMonth(DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal).inicial);
+  if (!pl::TnMoxeSocialGravarEventoS1280::ValidarGeracaoS1280(FCodigoEmpresa, data)) return;
+  pl::TnMoxeSocialGravarEventoS1280::GravarEventoS1280(FCodigoEmpresa, data, FOperacao, a);
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1295(int a) {
+  FProgresso->IncProgressoTotal();
+  if (a == 2 && !TemPeriodoDecimoTerceiro(a)) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento de "
+                    "fechamento. Empresa %d competência %s."));
+    return;
+  }
+  const pl::TDateTime data = pl::StartOfTheMonth(DatasDaCompetencia(FCompetAtual, FDataInicial, FDataFinal).inicial);
+  if (!pl::TnMoxeSocialGravarEventoS1295::PodeGravarEventoS1295(FCodigoEmpresa, data, a)) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                "Não foi gerado o evento S-1295. Este evento somente é gerado quando não for possível enviar o "
+                "fechamento dos eventos periódicos pelo S-1299. Códigos de ocorrência 691 ou 162; ");
+    return;
+  }
+  pl::TnMoxeSocialGravarEventoS1295::GravarEventoS1295(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), FOperacao,
+                                                       a);
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1298(int a) {
+  if (!PermiteApuracao(a) || !FConfirmadaGeracaoS1298) return;
+  const std::vector<pl::TEventoFechamento> fechamentos =
+      pl::TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(FCodigoEmpresa, FCompetAtual, FCompetAtual,
+                                                                          a, "CODIGOESOCIALTRANSACAO");
+  if (fechamentos.empty()) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                pl::Format("Não será possível gerar o evento de reabertura S-1298 para a empresa %d pois não foi "
+                           "encontrado evento de fechamento S-1299 na competência %s.",
+                           {FCodigoEmpresa, pl::FormatDateTime("mm/yyyy", FCompetAtual)}));
+    return;
+  }
+  for (const pl::TEventoFechamento& f : fechamentos) {
+    if (f.IndApuracao == 2 && !Geral::TemPeriodoCalculo(FCodigoEmpresa, 11, pl::StartOfTheMonth(FCompetAtual))) {
+      AddMensagem(pl::ntMsgIncosistencia,
+                  Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento de "
+                      "reabertura. Empresa %d competência %s."));
+      continue;
+    }
+    pl::TnMoxeSocialGravarEventoS1298::GravarEventoS1298(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), FOperacao,
+                                                         f.IndApuracao);
+  }
+}
+
+void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
+  FProgresso->IncProgressoTotal();
+  if (!FConfirmadaGeracaoS1299) return;
+  pl::TnMoxeSocialGravarEventoS2240::AtualizarLaudos(FCodigoEmpresa, true, false, pl::StartOfTheMonth(FCompetAtual));
+  if (!ValidarEventoEspecificoS1299()) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                Msg("Empresa configurada para Geração \"S-1299 Eventos Específicos\", porém não existem as "
+                    "informações cadastradas, por favor revise. Empresa %d competência %s."));
+    return;
+  }
+  if (!PermiteApuracao(a)) return;
+  if (!TemPeriodoMensal(a)) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. Empresa %d "
+                    "competência %s."));
+    return;
+  }
+  if (!TemPeriodoDecimoTerceiro(a)) {
+    AddMensagem(pl::ntMsgIncosistencia,
+                Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento de "
+                    "fechamento. Empresa %d competência %s."));
+    return;
+  }
+  if (!pl::TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(FCodigoEmpresa)) return;
+  pl::TnMoxeSocialGravarEventoS1299::GravarEventoS1299(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), FOperacao,
+                                                       a, FExclusaoApuracaoS1250, FTransDCTFWeb);
+}
+
+}  // namespace staffdesk

@@ -1,0 +1,6 @@
+// The periodic eSocial events generator on Firebird.
+#include "staffdesk/tests/support/CasosGeradorEventosPeriodicos.h"
+
+namespace teste {
+INSTANTIATE_TEST_SUITE_P(Firebird, GeradorEventosPeriodicos, ::testing::Values(pl::TTipoCon::FireBird));
+}

@@ -5,8 +5,6 @@
 
 namespace pl {
 
-std::string TneSocialFaseamentoEnum::GetName(int faseamento) { return "Grupo " + std::to_string(faseamento); }
-
 TDateTime TnUtilDataFaseamentoeSocial::DataFaseamento(int tipoAmbiente, int faseamento, int tipoEvento) {
   return PegarDataFaseamento(tipoAmbiente, faseamento, tipoEvento);
 }

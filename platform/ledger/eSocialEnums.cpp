@@ -149,6 +149,11 @@ const std::vector<std::string>& TneSocialFaseamentoEnum::GetArrayNames() {
   return v;
 }
 
+std::string TneSocialFaseamentoEnum::GetName(int faseamento) {
+  if (faseamento > 0 && faseamento < Count()) return GetName(ValueToEnum(faseamento));
+  return "Grupo " + std::to_string(faseamento);
+}
+
 int TneSocialFaseamentoEnum::Grupo(TneSocialFaseamento f) {
   static const int grupos[] = {0, 1, 2, 3, 4, 2, 4, 4, 3, 3};
   return grupos[static_cast<int>(f)];

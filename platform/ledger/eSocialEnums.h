@@ -119,6 +119,10 @@ enum class TneSocialFaseamento : std::uint8_t {
 struct TneSocialFaseamentoEnum : TnEnumTipo<TneSocialFaseamento, TneSocialFaseamentoEnum> {
   static const std::vector<std::string>& GetArrayIdentifiers();
   static const std::vector<std::string>& GetArrayNames();
+  using TnEnumTipo<TneSocialFaseamento, TneSocialFaseamentoEnum>::GetName;
+  // The display name of a stored code ("Grupo 2" for code 5, its group's
+  // calendar); "Grupo N" for a code outside the enumeration.
+  static std::string GetName(int faseamento);
   // The implementation group (1 to 4) of a member; 0 for nfNenhum.
   static int Grupo(TneSocialFaseamento f);
   // The members of the given groups, in code order.

@@ -12,7 +12,8 @@
 class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerarDebitoGPSEmpresa {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);
-  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
+  // The run names its company in its own items: no selection is needed.
+  static std::string PegarVerificaSelecao() { return {}; }
   std::span<const pl::ParamItemDef> FormParams() const override;
 
   TnMoxDPGerarDebitoGPSEmpresa();

@@ -147,13 +147,26 @@ TEST_P(DebitoGPSBanco, ValorPagoDaChaveConsumidoUmaVez) {
   EXPECT_EQ(g.cdsDebito->FieldByName("ValorSegurado")->AsFloat(), 60);
 }
 
-// Overpaid type-1 debit: a compensation of the difference, unless the
-// competence already has an INSS compensation of the company and establishment.
+// Overpaid type-1 debit (its paid row above it, other paid debits left): a
+// compensation of the difference, unless the competence already has an INSS
+// compensation of the company and establishment.
 TEST_P(DebitoGPSBanco, PagoAMaiorGeraCompensacaoSeACompetenciaNaoTem) {
+  auto pagos = [](TGravadorGPS& g) {
+    g.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
+    g.cdsPagoDebito = std::make_unique<pl::TnClientDataSet>("cdsPagoDebito");
+    auto& p = *g.cdsPagoDebito;
+    p.AddField("CODIGOIMPOSTO", pl::ftInteger);
+    p.AddField("VARIACAOIMPOSTO", pl::ftInteger);
+    p.AddField("CODIGOOUTEMP", pl::ftInteger);
+    for (int i = 0; i < 10; ++i) p.AddField("V" + std::to_string(i), pl::ftFloat);
+    p.CreateDataSet();
+    p.AppendRecord({2201, 71, pl::Variant::Null(), 200.0, 200.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    p.AppendRecord({2631, 71, pl::Variant::Null(), 30.0, 30.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    g.SetValorPagoDebito(230);
+  };
   {
     TGravadorGPS g;
-    g.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
-    g.SetValorPagoDebito(200);
+    pagos(g);
     g.Debito(Dt(2025, 6, 1), 150);
     EXPECT_EQ(g.cdsDebito->RecordCount(), 0);
     ASSERT_EQ(g.cdsCompensacao->RecordCount(), 1);
@@ -166,11 +179,30 @@ TEST_P(DebitoGPSBanco, PagoAMaiorGeraCompensacaoSeACompetenciaNaoTem) {
   }
   Inserir("INSSCOMP", "CODIGOEMPRESA, CODIGOESTAB, COMPET, SEQ, CODIGOINSSCOMP", pl::VarArrayOf({1, 1, D(2025, 6, 1), 1, 1}));
   TGravadorGPS g;
-  g.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
-  g.SetValorPagoDebito(200);
+  pagos(g);
   g.Debito(Dt(2025, 6, 1), 150);
   EXPECT_EQ(g.cdsDebito->RecordCount(), 0);
   EXPECT_EQ(g.cdsCompensacao->RecordCount(), 0);
+}
+
+// Without a table of paid debits the period's paid totals are deducted from
+// the first debit of the GPS's own kinds only.
+TEST_P(DebitoGPSBanco, TotaisPagosSemTabelaDeduzidosUmaVez) {
+  TGravadorGPS g;
+  g.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
+  g.SetValorPagoDebito(40);
+  g.FValorSeguradoPagoDebito = 40;
+  g.Debito(Dt(2025, 6, 1), 100);
+  g.Debito(Dt(2025, 6, 1), 100);
+  EXPECT_EQ(Linhas(*g.cdsDebito), (std::vector<std::string>{"0 60,00", "0 100,00"}));
+  g.cdsDebito->First();
+  EXPECT_EQ(g.cdsDebito->FieldByName("ValorSegurado")->AsFloat(), 60);
+  TGravadorGPS q;
+  q.Periodo(Dt(2025, 6, 1), Dt(2025, 6, 30));
+  q.SetValorPagoDebito(100);
+  q.Debito(Dt(2025, 6, 1), 100);  // settled
+  q.Debito(Dt(2025, 6, 1), 100);
+  EXPECT_EQ(Linhas(*q.cdsDebito), (std::vector<std::string>{"0 100,00"}));
 }
 
 // The complementary run keeps the typed due date (a Sunday here); the others
@@ -338,11 +370,16 @@ TEST_P(DebitoGPSBanco, TelaComplementarDataOsDadosNaHomologacao) {
   Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, TIPODCTOCOMPL, COMPET",
           pl::VarArrayOf({1, 40, 9, 0, D(2025, 6, 1)}));
   Inserir("PERIODOCALCULOOUTINF", "CODIGOEMPRESA, CODIGOPERCALCULO, DATAHOMOLG", pl::VarArrayOf({1, 40, D(2025, 3, 17)}));
+  Inserir("GPS", "CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, CODIGOIMPOSTO, VARIACAOIMPOSTO",
+          pl::VarArrayOf({1, 0, D(2020, 1, 1), 2100, 71}));
   {
     TTelaGPSEmpresa t;
-    t.Valores("9");
+    t.Valores("9", 3, "2909");
     t.Item("pCodigoPerCalculo").SetAsInteger(40);
     t.AntesGeracao();
+    // The labour-claim tax replaces the table's in the GPS data.
+    EXPECT_EQ(TnDadosGPSSingleton::GetInstance()->CodigoImposto, 2801);
+    EXPECT_EQ(TnDadosGPSSingleton::GetInstance()->VariacaoImposto, 71);
     EXPECT_EQ(t.GetDataHomolg(), Dt(2025, 3, 1));
     EXPECT_EQ(t.GetCodigoTipoCalc(), 9);
     EXPECT_EQ(TnDadosCfgEmpresaMoxSingleton::GetInstance()->Data(), Dt(2025, 3, 1));
@@ -354,6 +391,7 @@ TEST_P(DebitoGPSBanco, TelaComplementarDataOsDadosNaHomologacao) {
   t.Item("pCodigoPerCalculo").SetAsInteger(40);
   t.AntesGeracao();
   EXPECT_EQ(TnDadosCfgEmpresaMoxSingleton::GetInstance()->Data(), Dt(2025, 6, 1));
+  EXPECT_EQ(TnDadosGPSSingleton::GetInstance()->CodigoImposto, 2100);
 }
 
 TEST_P(DebitoGPSBanco, TelaRecusaParametrosNoItem) {

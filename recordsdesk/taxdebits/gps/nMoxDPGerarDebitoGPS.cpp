@@ -303,7 +303,7 @@ void TnMoxDPGerarDebitoGPS::InserirDebito(
       FValorSeguradoPagoDebito = FValorEmpresaPagoDebito = FValorTerceiroPagoDebito = FValorDeducaoPagoDebito = 0;
       FValorCompensacaoMObraPagoDebito = FValorCompensacao = FValorSalContribFuncPagoDebito = 0;
       FValorSalContribTercPagoDebito = FValorSalContribDirPagoDebito = 0;
-      // The total paid value stays: the overpayment test below reads it.
+      FValorPagoDebito = 0;  // deducted once
     }
     if (quitado) return;
   }

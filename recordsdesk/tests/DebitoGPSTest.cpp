@@ -438,6 +438,36 @@ TEST_P(DebitoGPSBanco, TelaFalhaNaCargaDesfazTudo) {
   pl::DestruirDM("TnMoxDPGerarDebitoGPSEmpresa");
 }
 
+// A whole run with the later steps replaced: the debit the totalling would
+// append is recorded with the screen's origin key, and the SAT check notes a
+// rate that differs from the federal activity's under the company node.
+TEST_P(DebitoGPSBanco, TelaExecucaoGravaPeloGravador) {
+  class TTelaCompleta : public TTelaGPSEmpresa {
+   protected:
+    void GerarDebito() override {
+      InserirDebito(1, 1, 0, 0, 1, 2201, 71, FDataIni, FDataFim, "", 0, 80, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100,
+                    0, 0, "", 0, 0);
+    }
+    void ExcluirDebito() override {}
+    void ValidarPerido(int, int, TDateTime) override {}
+    double PegarPercParteSat() override { return 2; }
+    double PegarPercAtivFederal(TDateTime) override { return 3; }
+  } t;
+  t.Valores("1");
+  const pl::TnNoMsg empresa = t.MsgTree(5, "Empresa 1");
+  t.SetEmpItem(empresa);
+  t.Executar();
+  EXPECT_EQ(t.tipos, (std::vector<int>{1}));
+  EXPECT_EQ(Contar("DEBITOGPS", "CHAVEORIGEM = 'MOX-GPS0' AND VALORDEBITO = 100 AND VALORSEGURADO = 80 AND "
+                                "DATALCTOCTR = '2025-06-01' AND DATAFINAL = '2025-06-30'"),
+            1);
+  const auto& filhos = t.MsgTreeProprio().Filhos(empresa);
+  ASSERT_EQ(filhos.size(), 1u);
+  EXPECT_EQ(t.MsgTreeProprio().No(filhos[0])->Texto,
+            "Percentual configurado na Atividade Federal é diferente do Parte SAT da GPS.");
+  EXPECT_EQ(t.MsgTreeProprio().No(filhos[0])->Tipo, 2);
+}
+
 TEST_P(DebitoGPSBanco, TelaRegistradaComAcaoInterna) {
   pl::TnActionList lista;
   pl::GerarActions(lista, {});
